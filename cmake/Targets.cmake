@@ -1,0 +1,73 @@
+# Helpers that keep each package's CMakeLists.txt to a line or two.
+#
+#   pelko_library(<name> [DEPS <targets>...])
+#     A static library of every *.cpp in the calling folder (not its
+#     subfolders). Headers are included as <derav2a/general/d2aObject.h> for
+#     framework packages and "Foo.h" / "Rgl700/Foo.h" for the application.
+#   pelko_test(<library> [DEPS <targets>...])
+#     One GoogleTest binary of every *.cpp in the calling folder, registered
+#     with CTest as test_<library>.
+#   pelko_bench(<library> [DEPS <targets>...])
+#     One Google Benchmark binary of every *.cpp in the calling folder.
+
+set(PELKO_PCH_HEADERS
+  <wx/wxprec.h> <wx/wx.h>
+  <algorithm> <cstdint> <functional> <map> <memory> <string> <unordered_map> <vector>)
+
+macro(pelko_add_optional_subdirectory dir)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  endif()
+endmacro()
+
+function(pelko_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    # A package folder whose code is still to come builds nothing yet.
+    return()
+  endif()
+  add_library(${name} STATIC ${sources} ${headers})
+  target_include_directories(${name} PUBLIC
+    ${CMAKE_SOURCE_DIR}/packages ${CMAKE_SOURCE_DIR}/include)
+  # A dependency on a package that has no code yet is skipped, so packages
+  # can grow in any order.
+  set(deps)
+  foreach(dep IN LISTS ARG_DEPS)
+    list(APPEND deps $<TARGET_NAME_IF_EXISTS:${dep}>)
+  endforeach()
+  target_link_libraries(${name} PUBLIC pelko_wx ${deps} PRIVATE pelko_warnings)
+  target_precompile_headers(${name} PRIVATE ${PELKO_PCH_HEADERS})
+endfunction()
+
+function(pelko_test library)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources OR NOT TARGET ${library})
+    return()
+  endif()
+  set(target test_${library})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${library} ${ARG_DEPS} pelko_testsupport pelko_warnings)
+  target_compile_definitions(${target} PRIVATE
+    PELKO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  target_precompile_headers(${target} PRIVATE ${PELKO_PCH_HEADERS} <gtest/gtest.h>)
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "LANG=C.UTF-8;LC_ALL=;GTK_A11Y=none;NO_AT_BRIDGE=1")
+endfunction()
+
+function(pelko_bench library)
+  if(NOT TARGET benchmark::benchmark)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources OR NOT TARGET ${library})
+    return()
+  endif()
+  set(target bench_${library})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${library} ${ARG_DEPS} benchmark::benchmark pelko_warnings)
+endfunction()

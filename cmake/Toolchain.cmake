@@ -1,0 +1,17 @@
+# Compiler launcher and warning flags shared by every target.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  # Precompiled headers need these for ccache to reuse results.
+  set(PELKO_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${PELKO_LAUNCHER})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${PELKO_LAUNCHER})
+endif()
+
+add_library(pelko_warnings INTERFACE)
+target_compile_options(pelko_warnings INTERFACE -Wall -Wextra)
+if(PELKO_WERROR)
+  target_compile_options(pelko_warnings INTERFACE -Werror)
+endif()

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test (under a virtual display).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+build=${PELKO_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja ${PELKO_CMAKE_ARGS:-}
+cmake --build "$build"
+jobs=$(nproc)
+xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -1,0 +1,104 @@
+// Helpers shared by every test binary: recording wx assertions, capturing
+// log output and answering modal dialogs without a user.
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pelkotest {
+
+// One wx assertion as the handler saw it.
+struct AssertRecord {
+    std::string file;
+    int line = 0;
+    std::string func;
+    std::string cond;
+    std::string msg;
+};
+
+// While an ExpectAsserts object lives, assertions are recorded instead of
+// failing the running test. Any assertion outside such a scope fails it.
+class ExpectAsserts {
+public:
+    ExpectAsserts();
+    ~ExpectAsserts();
+    ExpectAsserts(const ExpectAsserts&) = delete;
+    ExpectAsserts& operator=(const ExpectAsserts&) = delete;
+
+    const std::vector<AssertRecord>& Records() const { return m_records; }
+    // True when some recorded assertion has this exact message.
+    bool Saw(const std::string& msg) const;
+    size_t Count() const { return m_records.size(); }
+    void Clear() { m_records.clear(); }
+
+    void Add(AssertRecord rec) { m_records.push_back(std::move(rec)); }
+
+private:
+    std::vector<AssertRecord> m_records;
+    ExpectAsserts* m_outer;
+};
+
+// Collects wx log messages while it lives (and passes nothing on).
+class LogCapture : public wxLog {
+public:
+    struct Entry {
+        wxLogLevel level;
+        std::string text;
+    };
+    LogCapture();
+    ~LogCapture() override;
+
+    const std::vector<Entry>& Entries() const { return m_entries; }
+    bool Contains(const std::string& fragment) const;
+    size_t CountAt(wxLogLevel level) const;
+    void Clear() { m_entries.clear(); }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override;
+
+private:
+    std::vector<Entry> m_entries;
+    wxLog* m_previous;
+};
+
+// Answers modal dialogs in order. Each answer is a function that gets the
+// dialog (it may fill in controls) and returns the id ShowModal returns.
+// A dialog shown with no answer left fails the test and is cancelled.
+class ModalAnswers : public wxModalDialogHook {
+public:
+    using Answer = std::function<int(wxDialog*)>;
+    ModalAnswers();
+    ~ModalAnswers() override;
+
+    ModalAnswers& Then(Answer answer);
+    ModalAnswers& Then(int returnId);
+
+    size_t Remaining() const { return m_answers.size(); }
+    size_t Shown() const { return m_shown; }
+    // Titles (or class names) of the dialogs shown so far.
+    const std::vector<std::string>& Titles() const { return m_titles; }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+
+private:
+    std::deque<Answer> m_answers;
+    std::vector<std::string> m_titles;
+    size_t m_shown = 0;
+};
+
+// Folder with the test fixtures (tests/data).
+std::string DataDir();
+
+// Runs fn with LC_ALL (C and wx locale) set to the named locale, if the
+// system has it; returns false when the locale is missing.
+bool WithLocale(const char* name, const std::function<void()>& fn);
+
+}  // namespace pelkotest

@@ -1,0 +1,51 @@
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/msgdlg.h>
+
+using namespace pelkotest;
+
+TEST(TestSupport, ExpectedAssertionIsRecorded)
+{
+    ExpectAsserts expect;
+    wxFAIL_MSG("some message");
+    wxASSERT_MSG(1 + 1 == 3, "other message");
+    ASSERT_EQ(expect.Count(), 2u);
+    EXPECT_TRUE(expect.Saw("some message"));
+    EXPECT_TRUE(expect.Saw("other message"));
+    EXPECT_EQ(expect.Records()[1].cond, "1 + 1 == 3");
+}
+
+TEST(TestSupport, ModalDialogsAreAnsweredInOrder)
+{
+    ModalAnswers answers;
+    answers.Then(wxID_YES).Then([](wxDialog*) { return wxID_NO; });
+    wxMessageDialog first(nullptr, "first", "Title one", wxYES_NO);
+    wxMessageDialog second(nullptr, "second", "Title two", wxYES_NO);
+    EXPECT_EQ(first.ShowModal(), wxID_YES);
+    EXPECT_EQ(second.ShowModal(), wxID_NO);
+    EXPECT_EQ(answers.Shown(), 2u);
+    EXPECT_EQ(answers.Remaining(), 0u);
+    ASSERT_EQ(answers.Titles().size(), 2u);
+    EXPECT_EQ(answers.Titles()[0], "Title one");
+}
+
+TEST(TestSupport, LogCaptureCollectsMessages)
+{
+    LogCapture log;
+    wxLogError("broken %d", 7);
+    wxLogWarning("careful");
+    EXPECT_TRUE(log.Contains("broken 7"));
+    EXPECT_EQ(log.CountAt(wxLOG_Error), 1u);
+    EXPECT_EQ(log.CountAt(wxLOG_Warning), 1u);
+}
+
+TEST(TestSupport, GermanLocaleWritesDecimalComma)
+{
+    bool ran = WithLocale("de_DE.UTF-8", [] {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+        EXPECT_STREQ(buf, "1,5");
+    });
+    EXPECT_TRUE(ran) << "de_DE.UTF-8 locale is missing";
+}
