@@ -1,0 +1,64 @@
+// The base of the program's modal edit dialogs and the program's error
+// report dialog.
+#pragma once
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+
+// Every edit dialog gets the same frame from this base: a vertical main sizer
+// for its own controls and a standard button row with OK, an optional
+// "OK, ohne Zuweisen" and cancel. The button row is created but left for the
+// subclass to append to the main sizer, as a rule at the bottom.
+class ZODialog : public wxDialog
+{
+public:
+    // Only for creation by class name: makes no window and no buttons.
+    ZODialog();
+    ZODialog(wxWindow* parent, wxWindowID id, const wxString& title, bool withNoAssign = false,
+             bool resizable = false);
+
+    // Puts the focus on the initial focus window, then runs modally.
+    int ShowModal() override;
+
+    virtual void CreateButtons(bool withNoAssign);
+
+    wxBoxSizer* GetMainSizer() const { return m_mainSizer; }
+    wxStdDialogButtonSizer* GetButtonSizer() const { return m_buttonSizer; }
+    wxButton* GetOKButton() const { return m_okButton; }
+    // Null unless the dialog was made with the no-assign button.
+    wxButton* GetNoAssignButton() const { return m_noAssignButton; }
+    wxButton* GetCancelButton() const { return m_cancelButton; }
+    wxWindow* GetInitialFocus() const { return m_initialFocus; }
+    void SetInitialFocus(wxWindow* window) { m_initialFocus = window; }
+
+protected:
+    // What a subclass binds to the no-assign button: confirms like OK but
+    // ends the modal loop with wxID_NO, so the caller leaves the offered
+    // assignment out.
+    void ConfirmWithoutAssign();
+
+    wxBoxSizer* m_mainSizer = nullptr;
+    wxStdDialogButtonSizer* m_buttonSizer = nullptr;
+    wxButton* m_okButton = nullptr;
+    wxButton* m_noAssignButton = nullptr;
+    wxButton* m_cancelButton = nullptr;
+    wxWindow* m_initialFocus = nullptr;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(ZODialog);
+};
+
+// The program's error report: error icon, one-line message, a scrollable
+// read-only details text and an OK button. The style carries message-box
+// bits; wxCENTRE centres the dialog on the screen.
+class ZOMessageDlg : public wxDialog
+{
+public:
+    ZOMessageDlg() = default;
+    ZOMessageDlg(wxWindow* parent, const wxString& title, const wxString& message, const wxString& details,
+                 long style, int detailsWidth);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(ZOMessageDlg);
+};
