@@ -1,0 +1,233 @@
+#include <derav2a/general/d2aAtomicFile.h>
+
+#include <wx/filename.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+wxString SysText(int err)
+{
+    return wxString::FromUTF8(std::strerror(err));
+}
+
+mode_t CurrentUmask()
+{
+    // There is no call that only reads the umask; setting it back at once
+    // keeps it unchanged (the settings and savers run on the GUI thread).
+    mode_t old = ::umask(0);
+    ::umask(old);
+    return old;
+}
+
+// The file that really gets replaced: a link is followed so that the link
+// stays and the file it points to is saved.
+wxString ResolveTarget(const wxString& target)
+{
+    struct stat st;
+    if (::lstat(target.fn_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char buf[PATH_MAX];
+        if (::realpath(target.fn_str(), buf))
+            return wxString(buf, *wxConvFileName);
+    }
+    wxFileName fn(target);
+    fn.MakeAbsolute();
+    return fn.GetFullPath();
+}
+
+bool WriteAllFd(int fd, const char* p, size_t len, int& err)
+{
+    while (len > 0) {
+        ssize_t n = ::write(fd, p, len);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            err = errno;
+            return false;
+        }
+        p += n;
+        len -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+// A plain output stream onto the temporary file's descriptor that remembers
+// the first failure instead of losing it.
+class d2aAtomicFile::FdStream : public wxOutputStream
+{
+public:
+    explicit FdStream(d2aAtomicFile& owner) : m_owner(owner) {}
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        if (!m_owner.Write(buffer, size)) {
+            m_lasterror = wxSTREAM_WRITE_ERROR;
+            return 0;
+        }
+        return size;
+    }
+
+private:
+    d2aAtomicFile& m_owner;
+};
+
+d2aAtomicFile::d2aAtomicFile(const wxString& target, int newFileMode) : m_target(ResolveTarget(target))
+{
+    struct stat st;
+    if (::stat(m_target.fn_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            Fail("is not a regular file", EISDIR);
+            return;
+        }
+        m_mode = static_cast<int>(st.st_mode & 07777);
+        m_keepOwner = true;
+        m_uid = st.st_uid;
+        m_gid = st.st_gid;
+    } else {
+        m_mode = newFileMode >= 0 ? newFileMode : static_cast<int>(0666 & ~CurrentUmask());
+    }
+
+    wxFileName fn(m_target);
+    wxString pattern = fn.GetPathWithSep() + "." + fn.GetFullName() + ".XXXXXX";
+    wxCharBuffer buf = pattern.fn_str();
+    m_fd = ::mkostemp(buf.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        Fail("cannot create a temporary file in its folder", errno);
+        return;
+    }
+    m_tempName = wxString(buf.data(), *wxConvFileName);
+}
+
+d2aAtomicFile::~d2aAtomicFile()
+{
+    CloseAndRemove();
+}
+
+bool d2aAtomicFile::IsOk() const
+{
+    return m_fd >= 0 && !m_failed;
+}
+
+void d2aAtomicFile::Fail(const wxString& what, int err)
+{
+    if (m_failed)
+        return; // the first failure is the one worth telling
+    m_failed = true;
+    m_error = wxString::Format("Could not save '%s': %s (%s)", m_target, what, SysText(err));
+}
+
+void d2aAtomicFile::CloseAndRemove()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_tempName.empty()) {
+        ::unlink(m_tempName.fn_str());
+        m_tempName.clear();
+    }
+}
+
+bool d2aAtomicFile::Write(const void* data, size_t len)
+{
+    if (!IsOk())
+        return false;
+    int err = 0;
+    if (!WriteAllFd(m_fd, static_cast<const char*>(data), len, err)) {
+        Fail("writing failed", err);
+        return false;
+    }
+    return true;
+}
+
+bool d2aAtomicFile::Write(const wxString& text, const wxMBConv& conv)
+{
+    if (text.empty())
+        return IsOk();
+    wxCharBuffer bytes = text.mb_str(conv);
+    if (bytes.length() == 0) {
+        Fail("text cannot be converted to the file's encoding", EILSEQ);
+        return false;
+    }
+    return Write(bytes.data(), bytes.length());
+}
+
+wxOutputStream& d2aAtomicFile::Stream()
+{
+    if (!m_stream)
+        m_stream = std::make_unique<FdStream>(*this);
+    return *m_stream;
+}
+
+bool d2aAtomicFile::Commit()
+{
+    if (m_stream)
+        m_stream->Sync();
+    if (!IsOk()) {
+        CloseAndRemove();
+        return false;
+    }
+    if (!FinishTemp()) {
+        CloseAndRemove();
+        return false;
+    }
+    m_tempName.clear();
+    // Sync the folder too, so that the rename itself survives a crash.
+    int dir = ::open(wxFileName(m_target).GetPath().fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool d2aAtomicFile::FinishTemp()
+{
+    if (m_keepOwner && ::fchown(m_fd, m_uid, m_gid) != 0) {
+        // Only root may give a file away; keeping our own owner is fine.
+    }
+    if (::fchmod(m_fd, static_cast<mode_t>(m_mode)) != 0) {
+        Fail("cannot set the file mode", errno);
+        return false;
+    }
+    if (::fsync(m_fd) != 0) {
+        Fail("cannot flush to disk", errno);
+        return false;
+    }
+    int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        Fail("closing failed", errno);
+        return false;
+    }
+    if (::rename(m_tempName.fn_str(), m_target.fn_str()) != 0) {
+        Fail("cannot replace the file", errno);
+        return false;
+    }
+    return true;
+}
+
+void d2aAtomicFile::Discard()
+{
+    CloseAndRemove();
+}
+
+bool d2aAtomicFile::WriteFile(const wxString& target, const void* data, size_t len, int newFileMode,
+                              wxString* error)
+{
+    d2aAtomicFile file(target, newFileMode);
+    bool ok = file.Write(data, len) && file.Commit();
+    if (!ok && error)
+        *error = file.GetError();
+    return ok;
+}

@@ -1,0 +1,74 @@
+// Saving a user file so that a crash, a full disk or a failed write never
+// leaves a half-written target behind: the data goes to a temporary file in
+// the target's folder, is flushed and synced, and only then renamed over the
+// target. Every writer of a user file goes through this class.
+#pragma once
+
+#include <wx/stream.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <memory>
+
+class d2aAtomicFile
+{
+public:
+    // Mode value meaning "the usual mode of a new file" (0666 minus umask).
+    static constexpr int DefaultMode = -1;
+
+    // Opens a temporary file beside target. An existing target keeps its
+    // permission bits (and owner where allowed); a new target gets newFileMode
+    // (for example 0600 for a file holding access codes). A symbolic link as
+    // target is followed, so the file it points to is replaced.
+    explicit d2aAtomicFile(const wxString& target, int newFileMode = DefaultMode);
+    // Removes the temporary file unless Commit succeeded.
+    ~d2aAtomicFile();
+
+    d2aAtomicFile(const d2aAtomicFile&) = delete;
+    d2aAtomicFile& operator=(const d2aAtomicFile&) = delete;
+
+    // True while the temporary file is open and every write so far succeeded.
+    bool IsOk() const;
+
+    bool Write(const void* data, size_t len);
+    // Writes the text converted by conv; false when it cannot be converted.
+    bool Write(const wxString& text, const wxMBConv& conv);
+
+    // A stream onto the temporary file, for writers that produce streams.
+    // Failed stream writes make Commit fail.
+    wxOutputStream& Stream();
+
+    // Flushes, syncs, sets the mode and renames the temporary file over the
+    // target. On any failure the target is untouched, the temporary file is
+    // removed and false is returned; GetError then says why.
+    bool Commit();
+    // Drops the temporary file; the target stays as it was.
+    void Discard();
+
+    // The target that is (or would be) replaced, after following links.
+    const wxString& GetTarget() const { return m_target; }
+    // The reason of the last failure, with the system's error text.
+    const wxString& GetError() const { return m_error; }
+
+    // One-call form: writes len bytes to target atomically.
+    static bool WriteFile(const wxString& target, const void* data, size_t len, int newFileMode = DefaultMode,
+                          wxString* error = nullptr);
+
+private:
+    class FdStream;
+
+    void Fail(const wxString& what, int err);
+    void CloseAndRemove();
+    bool FinishTemp();
+
+    wxString m_target;
+    wxString m_tempName;
+    wxString m_error;
+    int m_fd = -1;
+    int m_mode = 0;
+    bool m_keepOwner = false;
+    unsigned m_uid = 0;
+    unsigned m_gid = 0;
+    bool m_failed = false;
+    std::unique_ptr<FdStream> m_stream;
+};
