@@ -106,6 +106,16 @@ void d2aAffineMatrix::ApplyOutside(const d2aAffineMatrix& t)
     *this = t * *this;
 }
 
+void d2aAffineMatrix::SetAll(double m00, double m01, double m10, double m11, double m20, double m21)
+{
+    m_matrix[0][0] = m00;
+    m_matrix[0][1] = m01;
+    m_matrix[1][0] = m10;
+    m_matrix[1][1] = m11;
+    m_matrix[2][0] = m20;
+    m_matrix[2][1] = m21;
+}
+
 void d2aAffineMatrix::Translate(double dx, double dy)
 {
     m_matrix[2][0] += dx;
@@ -147,12 +157,7 @@ void d2aAffineMatrix::Rotate(double angle, double cx, double cy)
     const double m11 = c * m[1][1] + s * m[1][0];
     const double m20 = c * m[2][0] - s * m[2][1] + (1.0 - c) * cx + s * cy;
     const double m21 = c * m[2][1] + s * m[2][0] + (1.0 - c) * cy - s * cx;
-    m[0][0] = m00;
-    m[0][1] = m01;
-    m[1][0] = m10;
-    m[1][1] = m11;
-    m[2][0] = m20;
-    m[2][1] = m21;
+    SetAll(m00, m01, m10, m11, m20, m21);
     UpdateIdentity();
 }
 
@@ -215,12 +220,7 @@ bool d2aAffineMatrix::Invert()
         const double m11 = m[0][0] / det;
         const double m20 = (m[2][1] * m[1][0] - m[2][0] * m[1][1]) / det;
         const double m21 = -(m[2][1] * m[0][0] - m[2][0] * m[0][1]) / det;
-        m[0][0] = m00;
-        m[0][1] = m01;
-        m[1][0] = m10;
-        m[1][1] = m11;
-        m[2][0] = m20;
-        m[2][1] = m21;
+        SetAll(m00, m01, m10, m11, m20, m21);
     } else if (m[0][0] == 0.0 && m[0][1] == 0.0 && m[1][0] == 0.0 && m[1][1] != 0.0) {
         // Only y survives: invert that axis and flip the x shift.
         m[2][1] = -m[2][1] / m[1][1];

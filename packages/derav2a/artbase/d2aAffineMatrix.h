@@ -58,6 +58,7 @@ private:
     void ApplyOutside(const d2aAffineMatrix& t);
     d2aAffineMatrix Unrotated() const;
     void ApplySkew(int column, int row, double angle);
+    void SetAll(double m00, double m01, double m10, double m11, double m20, double m21);
 
     double m_matrix[3][2];
     bool m_isIdentity;
