@@ -1,0 +1,205 @@
+#include <derav2a/general/d2aNumberText.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view SkipBlanks(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    return text.substr(i);
+}
+
+// True when what follows a number is acceptable for the requested end.
+bool EndsWell(std::string_view rest, d2aNumberEnd end)
+{
+    return end == d2aNumberEnd::Prefix || SkipBlanks(rest).empty();
+}
+
+struct SignedDigits {
+    bool negative = false;
+    uint64_t magnitude = 0;
+    std::string_view rest;
+};
+
+// Sign and decimal digits at the start of the text; false when there are no
+// digits or the magnitude exceeds 64 bits.
+bool ReadSignedDigits(std::string_view text, SignedDigits& out)
+{
+    text = SkipBlanks(text);
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        out.negative = text[i] == '-';
+        ++i;
+    }
+    const size_t first = i;
+    uint64_t magnitude = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        const uint64_t digit = uint64_t(text[i] - '0');
+        if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10)
+            return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    if (i == first)
+        return false;
+    out.magnitude = magnitude;
+    out.rest = text.substr(i);
+    return true;
+}
+
+template <typename T> bool ReadInteger(std::string_view text, T& value, d2aNumberEnd end)
+{
+    SignedDigits digits;
+    if (!ReadSignedDigits(text, digits) || !EndsWell(digits.rest, end))
+        return false;
+    using Limits = std::numeric_limits<T>;
+    if (!digits.negative) {
+        if (digits.magnitude > uint64_t(Limits::max()))
+            return false;
+        value = T(digits.magnitude);
+        return true;
+    }
+    if (digits.magnitude == 0) {
+        value = 0;
+        return true;
+    }
+    if constexpr (Limits::is_signed) {
+        // The magnitude of the lowest value is max + 1.
+        if (digits.magnitude - 1 > uint64_t(Limits::max()))
+            return false;
+        value = T(-int64_t(digits.magnitude - 1) - 1);
+        return true;
+    } else {
+        return false;
+    }
+}
+
+// Digits of the mantissa without leading and trailing zeros.
+int SignificantDigits(std::string_view text)
+{
+    text = text.substr(0, text.find('e'));
+    const size_t first = text.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return 0;
+    const size_t last = text.find_last_of("123456789");
+    int digits = 0;
+    for (size_t i = first; i <= last; ++i)
+        digits += IsDigit(text[i]) ? 1 : 0;
+    return digits;
+}
+
+size_t FormatWithPrecision(double value, int precision, char* buffer, size_t size)
+{
+    const auto result = std::to_chars(buffer, buffer + size, value, std::chars_format::general, precision);
+    return result.ec == std::errc() ? size_t(result.ptr - buffer) : 0;
+}
+
+bool ReadsBackAs(const char* text, size_t length, double value)
+{
+    double back = 0;
+    const auto result = std::from_chars(text, text + length, back);
+    return result.ec == std::errc() && back == value;
+}
+
+} // namespace
+
+size_t d2aFormatDouble(double value, char* buffer, size_t size)
+{
+    if (!std::isfinite(value))
+        return FormatWithPrecision(value, 6, buffer, size);
+    // No "%g" precision below the significant digits of the shortest text
+    // that reads back can read back, so the search starts there.
+    const auto shortest = std::to_chars(buffer, buffer + size, value, std::chars_format::scientific);
+    int precision = 6;
+    if (shortest.ec == std::errc())
+        precision =
+            std::max(precision, SignificantDigits(std::string_view(buffer, size_t(shortest.ptr - buffer))));
+    for (; precision < 17; ++precision) {
+        const size_t length = FormatWithPrecision(value, precision, buffer, size);
+        if (length > 0 && ReadsBackAs(buffer, length, value))
+            return length;
+    }
+    return FormatWithPrecision(value, 17, buffer, size);
+}
+
+std::string d2aDoubleToString(double value)
+{
+    char buffer[d2aDoubleTextMax];
+    return std::string(buffer, d2aFormatDouble(value, buffer, sizeof buffer));
+}
+
+wxString d2aDoubleToText(double value)
+{
+    char buffer[d2aDoubleTextMax];
+    return wxString::FromAscii(buffer, d2aFormatDouble(value, buffer, sizeof buffer));
+}
+
+bool d2aTextToNumber(std::string_view text, int16_t& value, d2aNumberEnd end)
+{
+    return ReadInteger(text, value, end);
+}
+
+bool d2aTextToNumber(std::string_view text, uint16_t& value, d2aNumberEnd end)
+{
+    return ReadInteger(text, value, end);
+}
+
+bool d2aTextToNumber(std::string_view text, int32_t& value, d2aNumberEnd end)
+{
+    return ReadInteger(text, value, end);
+}
+
+bool d2aTextToNumber(std::string_view text, uint32_t& value, d2aNumberEnd end)
+{
+    return ReadInteger(text, value, end);
+}
+
+bool d2aTextToNumber(std::string_view text, int64_t& value, d2aNumberEnd end)
+{
+    return ReadInteger(text, value, end);
+}
+
+bool d2aTextToNumber(std::string_view text, uint64_t& value, d2aNumberEnd end)
+{
+    return ReadInteger(text, value, end);
+}
+
+bool d2aTextToNumber(std::string_view text, double& value, d2aNumberEnd end)
+{
+    text = SkipBlanks(text);
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-'))
+        ++i;
+    // A digit or a full stop and a digit must come first: this keeps out
+    // "inf", "nan", a second sign and hexadecimal forms.
+    const bool startsNumber = (i < text.size() && IsDigit(text[i])) ||
+                              (i + 1 < text.size() && text[i] == '.' && IsDigit(text[i + 1]));
+    if (!startsNumber)
+        return false;
+    double magnitude = 0;
+    const auto result =
+        std::from_chars(text.data() + i, text.data() + text.size(), magnitude, std::chars_format::general);
+    if (result.ec != std::errc() || !std::isfinite(magnitude))
+        return false;
+    if (!EndsWell(text.substr(size_t(result.ptr - text.data())), end))
+        return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
