@@ -1,0 +1,124 @@
+// Validators for the entry fields of the program's dialogs: a time of day in
+// hours and minutes, a whole number and a decimal number with a fixed number
+// of decimals, each against a closed range. A valid text is rewritten in its
+// normal form when the field loses the focus; an invalid one shows a warning
+// balloon with the allowed range when the dialog validates.
+#pragma once
+
+#include <wx/textentry.h>
+#include <wx/validate.h>
+#include <wx/valtext.h>
+
+#include <cstdint>
+#include <optional>
+
+// Time of day as minutes since midnight, from 00:00 to 24:00.
+class ZOUhrValidator : public wxTextValidator
+{
+public:
+    ZOUhrValidator(long style, int32_t* value);
+    ZOUhrValidator(const ZOUhrValidator& other);
+
+    wxObject* Clone() const override { return new ZOUhrValidator(*this); }
+    bool Validate(wxWindow* parent) override;
+    bool TransferToWindow() override;
+    bool TransferFromWindow() override;
+
+    // "h", "h:mm", ":mm" (hours 0 to 24, minutes exactly two digits) within
+    // the range; minutes is only written on success.
+    virtual bool TextToValue(const wxString& text, int32_t& minutes) const;
+    virtual wxString ValueToText(int64_t minutes) const;
+    virtual wxString GetMinText() const { return ValueToText(m_min); }
+    virtual wxString GetMaxText() const { return ValueToText(m_max); }
+
+    void SetRange(int64_t min, int64_t max);
+
+private:
+    std::optional<wxString> NormalText(const wxString& text) const;
+    void OnKillFocus(wxFocusEvent& event);
+
+    int64_t m_min = 0;
+    int64_t m_max = 1440;
+    int32_t* m_value = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// What the whole-number and decimal validators share: they check and
+// normalise the field's text but never move a value into a variable.
+class ZONumberValidator : public wxValidator
+{
+public:
+    bool Validate(wxWindow* parent) override;
+    bool TransferToWindow() override { return true; }
+    bool TransferFromWindow() override { return true; }
+
+    // True when the field's text reads as a number within the range.
+    virtual bool IsValueValid() const = 0;
+    virtual wxString GetMinText() const = 0;
+    virtual wxString GetMaxText() const = 0;
+    // The text read in the current locale (thousands separators allowed)
+    // and written back without them; empty when it is no number.
+    virtual wxString NormalizeString(const wxString& text) const = 0;
+
+    // The validated window's text entry; asserts for other windows.
+    wxTextEntry* GetTextEntry() const;
+
+protected:
+    wxString GetText() const;
+
+private:
+    std::optional<wxString> NormalText(const wxString& text) const;
+    void OnKillFocus(wxFocusEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+class ZOIntValidator : public ZONumberValidator
+{
+public:
+    ZOIntValidator() = default;
+    ZOIntValidator(const ZOIntValidator& other);
+
+    wxObject* Clone() const override { return new ZOIntValidator(*this); }
+    bool IsValueValid() const override;
+    virtual bool IsOutOfRange(int64_t value) const { return value < m_min || value > m_max; }
+    wxString GetMinText() const override;
+    wxString GetMaxText() const override;
+    wxString NormalizeString(const wxString& text) const override;
+
+    void SetRange(int64_t min, int64_t max);
+
+private:
+    int64_t m_min = 0;
+    int64_t m_max = 0;
+};
+
+class ZOFloatingPointValidator : public ZONumberValidator
+{
+public:
+    ZOFloatingPointValidator() = default;
+    ZOFloatingPointValidator(const ZOFloatingPointValidator& other);
+
+    wxObject* Clone() const override { return new ZOFloatingPointValidator(*this); }
+    bool IsValueValid() const override;
+    // Written so that a text reading as not-a-number counts as outside.
+    virtual bool IsOutOfRange(double value) const { return !(value >= m_min && value <= m_max); }
+    wxString GetMinText() const override { return Format(m_min); }
+    wxString GetMaxText() const override { return Format(m_max); }
+    wxString NormalizeString(const wxString& text) const override;
+
+    void SetRange(double min, double max);
+    void SetPrecision(uint32_t precision) { m_precision = precision; }
+    uint32_t GetPrecision() const { return m_precision; }
+
+private:
+    wxString Format(double value) const;
+
+    double m_min = 0;
+    double m_max = 0;
+    uint32_t m_precision = 0;
+};
+
+// The text of the warning balloon for a value outside [min, max].
+wxString ZORangeMessage(const wxString& minText, const wxString& maxText);
