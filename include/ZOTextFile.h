@@ -1,0 +1,20 @@
+// A text file written in a chosen character encoding with the matching
+// byte-order mark. Characters the encoding cannot represent are dropped
+// instead of failing the whole file.
+#pragma once
+
+#include <wx/fontenc.h>
+#include <wx/textfile.h>
+
+class ZOTextFile : public wxTextFile
+{
+public:
+    ZOTextFile() = default;
+    explicit ZOTextFile(const wxString& fileName) : wxTextFile(fileName) {}
+
+    // Writes all lines with the line end type (each line's own type for
+    // wxTextFileType_None) in the encoding; wxFONTENCODING_SYSTEM is the
+    // locale's encoding. The file is replaced as a whole, so a failed write
+    // leaves the old file; failure is logged and returns false.
+    bool Write(wxTextFileType type, wxFontEncoding encoding);
+};

@@ -1,0 +1,13 @@
+// Catalog lookups of texts that carry markers: brackets around the text, so
+// that one German word can have several translations, or a "STR<tag>:" key
+// prefix. A broken entry is reported as an assertion; the functions never fail.
+#pragma once
+
+#include <wx/string.h>
+
+// The text without its first and last character, which must be beg and end.
+wxString ZOExtractBracketedText(const wxString& str, wxUniChar beg, wxUniChar end);
+// Translates a bracketed text and strips the brackets from the translation.
+wxString ZOGetBracketedTranslation(const wxString& str);
+// Translates a "STR<tag>:text" key and returns what follows the first colon.
+wxString ZOGetPrefixedTranslation(const wxString& str);
