@@ -9,7 +9,7 @@ wxString ZOExtractBracketedText(const wxString& str, wxUniChar beg, wxUniChar en
     if (str.length() >= 3)
         result = str.Mid(1, str.length() - 2);
     if (!(str.length() >= 2 && str[0] == beg && str.Last() == end))
-        wxFAIL_COND_MSG("str.Length() >= 2 && str[0] == beg && str.Last() == end",
+        wxFAIL_COND_MSG(str.Length() >= 2 && str[0] == beg && str.Last() == end,
                         wxString::Format("The text '%s' has no valid brackets", str));
     return result;
 }
@@ -40,7 +40,7 @@ wxString ZOGetPrefixedTranslation(const wxString& str)
         resultStr = transStr.AfterFirst(':');
     if (resultStr.empty())
         wxFAIL_COND_MSG(
-            "!resultStr.IsEmpty()",
+            !resultStr.IsEmpty(),
             wxString::Format("The translation '%s' of text '%s' has no valid prefix", transStr, str));
     return resultStr;
 }

@@ -27,6 +27,9 @@ TEST(Translation, ExtractBracketedText)
                   c.reported)
             << c.text;
         EXPECT_EQ(expect.Count(), c.reported ? 1u : 0u) << c.text;
+        if (c.reported) {
+            EXPECT_EQ(expect.Records()[0].cond, "str.Length() >= 2 && str[0] == beg && str.Last() == end");
+        }
     }
 }
 
