@@ -43,7 +43,8 @@ bool ValidateField(wxWindow* window, wxTextEntry* entry, const NormalForm& norma
         return true;
     std::optional<wxString> text = normal(entry->GetValue());
     if (!text) {
-        wxRichToolTip tip(_("Ungültige Eingabe"), ZORangeMessage(minText, maxText));
+        wxRichToolTip tip(wxGetTranslation(wxString::FromUTF8("Ungültige Eingabe")),
+                          ZORangeMessage(minText, maxText));
         tip.SetIcon(wxICON_WARNING);
         tip.ShowFor(window);
         return false;

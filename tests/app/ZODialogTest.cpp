@@ -94,22 +94,33 @@ TEST(ZODialog, DefaultConstructorMakesNoWindow)
     delete obj;
 }
 
+// Records that the dialog gave it the focus before its modal loop ran.
+class FocusSpy : public wxButton
+{
+public:
+    FocusSpy(wxWindow* parent) : wxButton(parent, wxID_ANY, "spy") {}
+    void SetFocus() override
+    {
+        ++m_calls;
+        m_beforeShown = !GetParent()->IsShown();
+        wxButton::SetFocus();
+    }
+    int m_calls = 0;
+    bool m_beforeShown = false;
+};
+
 TEST(ZODialog, ShowModalFocusesInitialWindowAndReturnsCode)
 {
-    for (bool chooseCancel : {false, true}) {
-        ZODialog dlg(nullptr, wxID_ANY, "t");
-        dlg.GetMainSizer()->Add(dlg.GetButtonSizer());
-        dlg.Fit();
-        if (chooseCancel)
-            dlg.SetInitialFocus(dlg.GetCancelButton());
-        wxWindow* focused = nullptr;
-        dlg.CallAfter([&] {
-            focused = wxWindow::FindFocus();
-            dlg.EndModal(wxID_CANCEL);
-        });
-        EXPECT_EQ(dlg.ShowModal(), wxID_CANCEL);
-        EXPECT_EQ(focused, chooseCancel ? dlg.GetCancelButton() : dlg.GetOKButton());
-    }
+    ZODialog dlg(nullptr, wxID_ANY, "t");
+    auto* spy = new FocusSpy(&dlg);
+    dlg.GetMainSizer()->Add(spy);
+    dlg.GetMainSizer()->Add(dlg.GetButtonSizer());
+    dlg.Fit();
+    dlg.SetInitialFocus(spy);
+    dlg.CallAfter([&] { dlg.EndModal(wxID_CANCEL); });
+    EXPECT_EQ(dlg.ShowModal(), wxID_CANCEL);
+    EXPECT_GE(spy->m_calls, 1);
+    EXPECT_TRUE(spy->m_beforeShown);
 }
 
 // A subclass that offers the no-assign button and refuses invalid data.

@@ -141,7 +141,7 @@ TEST(ZOUhrValidator, ValidateWarnsKeepsTextAndSkipsDisabledField)
     EXPECT_EQ(field.text->GetValue(), "24:01");
     EXPECT_NE(field.BalloonText().Find("Wert muss zwischen 00:00 und 24:00 liegen."), wxNOT_FOUND)
         << field.BalloonText();
-    EXPECT_NE(field.BalloonText().Find("Ungültige Eingabe"), wxNOT_FOUND);
+    EXPECT_NE(field.BalloonText().Find(wxString::FromUTF8("Ungültige Eingabe")), wxNOT_FOUND);
 
     field.text->Disable();
     EXPECT_TRUE(field.Validator().Validate(field.frame));

@@ -1,0 +1,89 @@
+// The program's combo boxes and the table of standard field widths.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/odcombo.h>
+
+#include <cstdint>
+
+// The program's combo box: fixed width, drop-down list of limited height.
+class ZOComboBox : public wxOwnerDrawnComboBox
+{
+public:
+    ZOComboBox(wxWindow* parent, wxWindowID id, int width, const wxArrayString& choices, long style = 0);
+};
+
+// Source of the choice texts of a just-in-time combo box.
+class ZOAuswahlProvider
+{
+public:
+    virtual ~ZOAuswahlProvider() = default;
+    // All choice texts, owned by the provider.
+    virtual const wxArrayString& GetAuswahl() = 0;
+    virtual wxString GetAuswahlText(int index) = 0;
+    // True when the texts change with the choice: the list is rebuilt then.
+    virtual bool GetVeraenderlich() = 0;
+};
+
+// A read-only combo box whose list is filled from its provider only when
+// the user moves into it or opens it; until then it shows only the text of
+// the current choice, so dialogs with many such boxes open quickly.
+class ZOJitComboBox : public wxOwnerDrawnComboBox
+{
+public:
+    ZOJitComboBox(wxWindow* parent, wxWindowID id, int width, const wxString& disabledText);
+
+    bool Enable(bool enable = true) override;
+    void SetFocus() override;
+
+    virtual void SetProvider(ZOAuswahlProvider* provider);
+    virtual void SetChoice(int index);
+    virtual int GetChoice() const;
+    virtual bool Disable() { return Enable(false); }
+    virtual void SetDisabledText(const wxString& text);
+
+    bool IsListFilled() const { return GetCount() > 0; }
+
+private:
+    // The text of a choice without filling the list; a box without a
+    // provider or without a choice shows nothing.
+    wxString ChoiceText(int index) const;
+    void SelectChoice();
+    // Empties list and text.
+    void ClearBox();
+
+    ZOAuswahlProvider* m_provider = nullptr;
+    wxString m_disabledText;
+    bool m_enabled = true;
+    int32_t m_choice = -1;
+};
+
+// Standard text widths, measured once with the main frame's font.
+enum : int {
+    ZOTW_WERT = 0, // most value fields: same as the temperature width
+    ZOTW_TEMPERATUR = 26,
+    ZOTW_ZEIT = 27,
+    ZOTW_STRAHLUNG = 28,
+    ZOTW_STRAHLUNG4 = 29,
+    ZOTW_WIDERSTAND = 30,
+    ZOTW_COUNT = 31
+};
+
+// Index n from 1 to 21: a field for n + 1 letters.
+constexpr int ZOTextWidthIndexForLetters(int letters)
+{
+    return letters - 1;
+}
+// Index n from 22 to 25: a field for n - 20 digits.
+constexpr int ZOTextWidthIndexForDigits(int digits)
+{
+    return digits + 20;
+}
+
+// The texts measured for index 1 to 30 (each ends in "WWA"); the entry is
+// the widest of them.
+wxArrayString ZOTextWidthSamples(int index);
+void ZOInitTextWidths(wxWindow* mainFrame);
+// The width of an index, 0 before ZOInitTextWidths ran or for an index
+// outside the table (which also asserts).
+int32_t ZOTextWidth(int index);
