@@ -49,6 +49,9 @@ private:
     // provider or without a choice shows nothing.
     wxString ChoiceText(int index) const;
     void SelectChoice();
+    // Disabled: the disabled text; filled: the choice selected in the
+    // list; otherwise the provider's text of the choice.
+    void ShowChoice();
     // Empties list and text.
     void ClearBox();
 

@@ -72,6 +72,11 @@ void ZOJitComboBox::SetChoice(int index)
     m_choice = index;
     if (m_provider && m_provider->GetVeraenderlich())
         ClearBox();
+    ShowChoice();
+}
+
+void ZOJitComboBox::ShowChoice()
+{
     if (!m_enabled)
         SetText(m_disabledText);
     else if (IsListFilled())
@@ -94,12 +99,7 @@ bool ZOJitComboBox::Enable(bool enable)
     if (m_enabled && IsListFilled())
         m_choice = GetSelection();
     m_enabled = enable;
-    if (!m_enabled)
-        SetText(m_disabledText);
-    else if (IsListFilled())
-        SelectChoice();
-    else
-        SetText(ChoiceText(m_choice));
+    ShowChoice();
     wxComboCtrlBase::Enable(enable);
     return true;
 }
