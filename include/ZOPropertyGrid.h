@@ -1,0 +1,35 @@
+// The program's property grid and the cell editor of rows that show a text
+// without being edited in place.
+#pragma once
+
+#include <wx/propgrid/editors.h>
+#include <wx/propgrid/propgrid.h>
+
+// A property grid with the same colours, focus rule, validation behaviour
+// and Enter keys in every parameter dialog: Enter edits the selected row,
+// and when it is already being edited, moves on to the next row.
+class ZOPropertyGrid : public wxPropertyGrid
+{
+public:
+    ZOPropertyGrid(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                   const wxSize& size = wxDefaultSize, long style = wxPG_DEFAULT_STYLE,
+                   const wxString& name = wxASCII_STR(wxPropertyGridNameStr));
+};
+
+// Shows the property's text, creates no editing control, and paints a
+// selected row over the grid's full row height so that it looks selected
+// like any other row.
+class ZOPGTextCtrlEditor : public wxPGTextCtrlEditor
+{
+public:
+    wxPGWindowList CreateControls(wxPropertyGrid* grid, wxPGProperty* property, const wxPoint& pos,
+                                  const wxSize& size) const override;
+    void DrawValue(wxDC& dc, const wxRect& rect, wxPGProperty* property, const wxString& text) const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(ZOPGTextCtrlEditor);
+};
+
+// The program's one instance, registered with the grid's editor registry
+// (which owns it) on the first call.
+wxPGEditor* ZOGetPGTextCtrlEditor();
