@@ -11,3 +11,8 @@ wxString ZOExtractBracketedText(const wxString& str, wxUniChar beg, wxUniChar en
 wxString ZOGetBracketedTranslation(const wxString& str);
 // Translates a "STR<tag>:text" key and returns what follows the first colon.
 wxString ZOGetPrefixedTranslation(const wxString& str);
+
+// Catalog lookup of a message id written in the UTF-8 sources (German texts
+// with umlauts): _() reads its literal in the locale's encoding, which loses
+// every such text under the C locale.
+wxString ZOTr(const char* utf8);

@@ -44,3 +44,8 @@ wxString ZOGetPrefixedTranslation(const wxString& str)
             wxString::Format("The translation '%s' of text '%s' has no valid prefix", transStr, str));
     return resultStr;
 }
+
+wxString ZOTr(const char* utf8)
+{
+    return wxGetTranslation(wxString::FromUTF8(utf8));
+}
