@@ -1,0 +1,63 @@
+#include <derav2a/general/d2aGeneralGlobal.h>
+
+#include <wx/log.h>
+
+wxIMPLEMENT_CLASS(d2aGeneralGlobal, d2aObject);
+
+std::vector<d2aError>& d2aGeneralGlobal::ErrorList()
+{
+    static std::vector<d2aError> errors;
+    return errors;
+}
+
+d2aGeneralGlobal::d2aGeneralGlobal()
+{
+    // The list is made before the first global, so it outlives every global
+    // destroyed at program end.
+    ErrorList();
+}
+
+d2aGeneralGlobal::~d2aGeneralGlobal()
+{
+    ErrorList().clear();
+}
+
+d2aObject* d2aGeneralGlobal::DoClone(d2aCloneOptions, d2aRefMap*) const
+{
+    wxLogMessage("%s", _("Not implemented"));
+    return nullptr;
+}
+
+void d2aGeneralGlobal::ClearErrors()
+{
+    ErrorList().clear();
+}
+
+void d2aGeneralGlobal::ReportError(const d2aError& error, const wxString& text)
+{
+    d2aError entry(error);
+    if (!text.empty())
+        entry.m_message = text;
+    ErrorList().push_back(entry);
+    wxLogError("%s", entry.GetErrorMessage());
+}
+
+void d2aGeneralGlobal::ReportWarning(const d2aError& error, const wxString& text)
+{
+    d2aError entry(error);
+    entry.m_message = text.empty() ? error.GetErrorMessage() : text;
+    entry.m_warning = true;
+    ErrorList().push_back(entry);
+    wxLogWarning("%s", entry.m_message);
+}
+
+d2aError d2aGeneralGlobal::GetLastError() const
+{
+    const std::vector<d2aError>& errors = ErrorList();
+    return errors.empty() ? d2aError_NoError : errors.back();
+}
+
+void d2aGeneralGlobal::SendToLogTarget()
+{
+    ClearErrors();
+}

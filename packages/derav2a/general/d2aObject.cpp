@@ -1,0 +1,465 @@
+#include <derav2a/general/d2aObject.h>
+#include <derav2a/general/d2aRefMap.h>
+
+#include <wx/app.h>
+
+#include <algorithm>
+#include <chrono>
+
+wxIMPLEMENT_ABSTRACT_CLASS(d2aObject, wxObject);
+
+// ---------------------------------------------------------------------------
+// Unique ids
+// ---------------------------------------------------------------------------
+
+namespace
+{
+
+std::int64_t SystemMicroseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+d2aIdClock& IdClock()
+{
+    static d2aIdClock clock = SystemMicroseconds;
+    return clock;
+}
+
+std::int64_t& LastUniqueId()
+{
+    static std::int64_t last = IdClock()();
+    return last;
+}
+
+} // namespace
+
+std::int64_t d2aNewUniqueId()
+{
+    std::int64_t& last = LastUniqueId();
+    const std::int64_t now = IdClock()();
+    last = now > last ? now : last + 1;
+    return last;
+}
+
+void d2aReserveUniqueId(std::int64_t id)
+{
+    std::int64_t& last = LastUniqueId();
+    last = std::max(last, id);
+}
+
+d2aIdClock d2aSetIdClock(d2aIdClock clock)
+{
+    if (!clock)
+        clock = SystemMicroseconds;
+    return std::exchange(IdClock(), std::move(clock));
+}
+
+// ---------------------------------------------------------------------------
+// Auto-zero pointers
+// ---------------------------------------------------------------------------
+
+void d2aAutoZeroPtrBase::Aim(d2aObject* target)
+{
+    if (m_target) {
+        if (m_previous)
+            m_previous->m_next = m_next;
+        else
+            m_target->m_autoZeroPointers = m_next;
+        if (m_next)
+            m_next->m_previous = m_previous;
+        m_next = m_previous = nullptr;
+    }
+    m_target = target;
+    if (target) {
+        m_next = target->m_autoZeroPointers;
+        if (m_next)
+            m_next->m_previous = this;
+        target->m_autoZeroPointers = this;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Counting, naming, cloning
+// ---------------------------------------------------------------------------
+
+d2aObject::d2aObject() : m_uniqueId(d2aNewUniqueId()) {}
+
+d2aObject::d2aObject(const d2aObject& other, d2aCloneOptions, d2aRefMap*)
+    : wxEvtHandler(), m_uniqueId(d2aNewUniqueId()), m_name(other.m_name), m_hasName(other.m_hasName)
+{
+}
+
+d2aObject::~d2aObject()
+{
+    wxASSERT_MSG(m_refcount == 0 || m_refcount == refcount_nondynamic, "deleting d2aObject while referenced");
+    while (d2aAutoZeroPtrBase* pointer = m_autoZeroPointers) {
+        m_autoZeroPointers = pointer->m_next;
+        pointer->m_target = nullptr;
+        pointer->m_next = nullptr;
+        pointer->m_previous = nullptr;
+    }
+}
+
+d2aObject* d2aObject::SetNonDynamic()
+{
+    wxASSERT_MSG(m_refcount == 0, "Setting a referenced d2aObject to non-dynamic");
+    m_refcount += refcount_nondynamic;
+    return this;
+}
+
+wxString d2aObject::GetName() const
+{
+    if (m_hasName)
+        return m_name;
+    return wxString::Format("%lld", static_cast<long long>(m_uniqueId));
+}
+
+void d2aObject::SetName(const wxString& name)
+{
+    m_name = name;
+    m_hasName = true;
+}
+
+void d2aObject::SetUniqueId(std::int64_t id)
+{
+    m_uniqueId = id;
+    d2aReserveUniqueId(id);
+}
+
+bool d2aObject::LinkReference(d2aObject*)
+{
+    wxFAIL_MSG("LinkReference is not overridden for this class");
+    return false;
+}
+
+void d2aObject::ResolveInform()
+{
+    wxFAIL_MSG("ResolveInform is not overridden for this class");
+}
+
+d2aObject* d2aObject::SmrtPtrOwn()
+{
+    ++m_refcount;
+    return this;
+}
+
+bool d2aObject::SmrtPtrRelease()
+{
+    --m_refcount;
+    wxASSERT_MSG(m_refcount >= 0, "d2aObject Own/Release not matched (extra Release calls)");
+    if (m_refcount > 0)
+        return false;
+    delete this;
+    return true;
+}
+
+d2aObject* d2aObject::Clone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    if (!refs)
+        return DoClone(options, nullptr);
+    wxASSERT_MSG(m_uniqueId != 0, "id != 0");
+    const wxString key = wxString::Format("%lld", static_cast<long long>(m_uniqueId));
+    if (d2aObject* done = refs->FindObject(key))
+        return done;
+    d2aObject* copy = DoClone(options, refs);
+    refs->SetObject(key, copy);
+    return copy;
+}
+
+// ---------------------------------------------------------------------------
+// Event dispatch
+// ---------------------------------------------------------------------------
+
+namespace
+{
+
+// Subscribers owned by the searches in progress, innermost last. Searches
+// nest strictly, so one stack serves every object, and its capacity is kept
+// so that dispatching allocates nothing once it has grown.
+std::vector<d2aObject*>& HeldSubscribers()
+{
+    static std::vector<d2aObject*> held;
+    return held;
+}
+
+// Keeps a counted object alive for the length of a scope. An object that no
+// counted pointer owns is left alone: owning it would delete it on release.
+class KeepAlive
+{
+public:
+    explicit KeepAlive(d2aObject* object) : m_object(object->GetRefCount() > 0 ? object : nullptr)
+    {
+        if (m_object)
+            m_object->SmrtPtrOwn();
+    }
+    ~KeepAlive()
+    {
+        if (m_object)
+            m_object->SmrtPtrRelease();
+    }
+    KeepAlive(const KeepAlive&) = delete;
+    KeepAlive& operator=(const KeepAlive&) = delete;
+
+private:
+    d2aObject* m_object;
+};
+
+wxObjectEventFunctor ConnectedFunctor(d2aObject* sink)
+{
+    return wxObjectEventFunctor(wxEventHandler(d2aObject::ProcessConnectedEvent), sink);
+}
+
+} // namespace
+
+bool d2aObject::ProcessEvent(wxEvent& event)
+{
+    // The application's filter sees each event once, at the first handler.
+    if (!event.WasProcessed() && wxTheApp) {
+        const int rc = wxTheApp->FilterEvent(event);
+        if (rc != -1) {
+            wxASSERT_MSG(rc == 1 || rc == 0, "unexpected wxApp::FilterEvent return value");
+            return rc != 0;
+        }
+    }
+
+    // A handler may drop the last outside reference to this object.
+    KeepAlive keep(this);
+
+    if (event.ShouldProcessOnlyIn(this))
+        return TryOwnTables(event);
+    if (TryOwnTables(event))
+        return !event.GetSkipped();
+
+    for (wxEvtHandler* next = GetNextHandler(); next; next = next->GetNextHandler()) {
+        wxEventProcessInHandlerOnly onlyIn(event, next);
+        if (next->ProcessEvent(event)) {
+            event.Skip(false);
+            return true;
+        }
+        if (!event.ShouldProcessOnlyIn(next)) {
+            // The handler walked the rest of the chain itself.
+            event.Skip();
+            return false;
+        }
+    }
+    return TryAfter(event);
+}
+
+bool d2aObject::TryOwnTables(wxEvent& event)
+{
+    if (TryBefore(event))
+        return true;
+    if (!GetEvtHandlerEnabled())
+        return false;
+    if (m_dynamicEvents && SearchDynamicEventTable(event))
+        return true;
+    return GetEventHashTable().HandleEvent(event, this);
+}
+
+bool d2aObject::SearchDynamicEventTable(wxEvent& event)
+{
+    if (!m_dynamicEvents) {
+        wxFAIL_MSG("caller should check that we have dynamic events");
+        return false;
+    }
+    DynamicEvents& table = *m_dynamicEvents;
+
+    std::vector<d2aObject*>& held = HeldSubscribers();
+    const size_t heldBase = held.size();
+    for (const wxDynamicEventTableEntry* entry : table) {
+        if (!entry)
+            continue;
+        wxEvtHandler* handler = entry->m_fn->GetEvtHandler();
+        if (!handler || handler == this)
+            continue;
+        auto* subscriber = dynamic_cast<d2aObject*>(handler);
+        if (subscriber && subscriber->m_refcount > 0) {
+            held.push_back(subscriber);
+            subscriber->SmrtPtrOwn();
+        }
+    }
+
+    ++m_dispatchDepth;
+    bool handled = false;
+    bool emptySlot = false;
+    // Newest first. Entries appended by handlers lie beyond the start
+    // position and are not reached; slots are only compacted when no search
+    // of this object is running, so positions stay valid.
+    for (size_t n = table.size(); n > 0 && !handled; --n) {
+        const wxDynamicEventTableEntry* entry = table[n - 1];
+        if (!entry) {
+            emptySlot = true;
+            continue;
+        }
+        if (entry->m_eventType != event.GetEventType() || IsMarked(entry))
+            continue;
+        wxEvtHandler* handler = entry->m_fn->GetEvtHandler();
+        handled = ProcessEventIfMatchesId(*entry, handler ? handler : this, event);
+    }
+    --m_dispatchDepth;
+
+    while (held.size() > heldBase) {
+        d2aObject* subscriber = held.back();
+        held.pop_back();
+        subscriber->SmrtPtrRelease();
+    }
+
+    if (m_dispatchDepth == 0) {
+        if (emptySlot)
+            PruneEmptySlots();
+        if (!m_markedConnections.empty())
+            RemoveMarkedConnections();
+    }
+    return handled;
+}
+
+void d2aObject::PruneEmptySlots()
+{
+    DynamicEvents& table = *m_dynamicEvents;
+    const size_t before = table.size();
+    table.erase(std::remove(table.begin(), table.end(), nullptr), table.end());
+    wxASSERT_MSG(table.size() != before, "nNew != dynamicEvents.size()");
+}
+
+void d2aObject::ProcessConnectedEvent(wxEvent& event)
+{
+    ProcessEvent(event);
+    event.Skip();
+}
+
+void d2aObject::ConnectEvent(wxEventType type, d2aObject* sink)
+{
+    wxCHECK_RET(sink, "ConnectEvent needs a sink");
+    const wxObjectEventFunctor functor = ConnectedFunctor(sink);
+    if (m_dynamicEvents) {
+        for (const wxDynamicEventTableEntry* entry : *m_dynamicEvents) {
+            // An entry waiting for removal is no subscription any more, so a
+            // sink that reconnects during a dispatch gets a fresh entry.
+            if (entry && (type == wxEVT_NULL || entry->m_eventType == type) &&
+                entry->m_fn->IsMatching(functor) && !IsMarked(entry))
+                return;
+        }
+    }
+    AddConnection(wxID_ANY, wxID_ANY, type, new wxObjectEventFunctor(functor), nullptr);
+}
+
+void d2aObject::AddConnection(int first, int last, wxEventType type, wxEventFunctor* functor,
+                              wxObject* userData)
+{
+    auto* entry = new wxDynamicEventTableEntry(type, first, last, functor, userData);
+    // A new entry may sit where a deleted marked one was.
+    Unmark(entry);
+    if (!m_dynamicEvents)
+        m_dynamicEvents = new DynamicEvents;
+    m_dynamicEvents->push_back(entry);
+
+    wxEvtHandler* handler = functor->GetEvtHandler();
+    if (handler && handler != this) {
+        if (wxEventConnectionRef* link = FindRefInTrackerList(handler))
+            link->IncRef();
+        else
+            new wxEventConnectionRef(this, handler); // the handler's tracker list owns it
+    }
+}
+
+bool d2aObject::OnDynamicBind(wxDynamicEventTableEntry& entry)
+{
+    Unmark(&entry);
+    return wxEvtHandler::OnDynamicBind(entry);
+}
+
+template <class Match> bool d2aObject::MarkMatching(Match match)
+{
+    if (!m_dynamicEvents)
+        return false;
+    bool marked = false;
+    for (wxDynamicEventTableEntry* entry : *m_dynamicEvents) {
+        if (entry && !IsMarked(entry) && match(*entry)) {
+            Mark(entry);
+            marked = true;
+        }
+    }
+    if (m_dispatchDepth == 0)
+        RemoveMarkedConnections();
+    return marked;
+}
+
+bool d2aObject::DisconnectEvent(wxEventType type, d2aObject* sink)
+{
+    const wxObjectEventFunctor functor = ConnectedFunctor(sink);
+    return MarkMatching([&](const wxDynamicEventTableEntry& entry) {
+        return entry.m_id == wxID_ANY && (type == wxEVT_NULL || entry.m_eventType == type) &&
+               entry.m_fn->IsMatching(functor);
+    });
+}
+
+bool d2aObject::DisconnectEventAll(wxEvtHandler* sink)
+{
+    return MarkMatching(
+        [&](const wxDynamicEventTableEntry& entry) { return entry.m_fn->GetEvtHandler() == sink; });
+}
+
+bool d2aObject::DisconnectBinding(int first, int last, wxEventType type, const wxEventFunctor& functor,
+                                  wxObject* userData)
+{
+    if (!m_dynamicEvents)
+        return false;
+    for (wxDynamicEventTableEntry* entry : *m_dynamicEvents) {
+        if (entry && !IsMarked(entry) && entry->m_id == first &&
+            (last == wxID_ANY || entry->m_lastId == last) &&
+            (type == wxEVT_NULL || entry->m_eventType == type) && entry->m_fn->IsMatching(functor) &&
+            (!userData || entry->m_callbackUserData == userData)) {
+            Mark(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+void d2aObject::RemoveMarkedConnections()
+{
+    if (m_dynamicEvents) {
+        DynamicEvents& table = *m_dynamicEvents;
+        size_t kept = 0;
+        for (size_t n = 0; n < table.size(); ++n) {
+            wxDynamicEventTableEntry* entry = table[n];
+            if (!entry)
+                continue;
+            if (IsMarked(entry))
+                DropConnection(entry);
+            else
+                table[kept++] = entry;
+        }
+        table.erase(table.begin() + kept, table.end());
+    }
+    m_markedConnections.clear();
+}
+
+void d2aObject::DropConnection(wxDynamicEventTableEntry* entry)
+{
+    wxEvtHandler* handler = entry->m_fn->GetEvtHandler();
+    if (handler && handler != this) {
+        if (wxEventConnectionRef* link = FindRefInTrackerList(handler))
+            link->DecRef();
+    }
+    delete entry->m_callbackUserData;
+    delete entry;
+}
+
+bool d2aObject::IsMarked(const wxDynamicEventTableEntry* entry) const
+{
+    return !m_markedConnections.empty() && std::find(m_markedConnections.begin(), m_markedConnections.end(),
+                                                     entry) != m_markedConnections.end();
+}
+
+void d2aObject::Mark(wxDynamicEventTableEntry* entry)
+{
+    m_markedConnections.push_back(entry);
+}
+
+void d2aObject::Unmark(const wxDynamicEventTableEntry* entry)
+{
+    std::erase(m_markedConnections, entry);
+}

@@ -1,0 +1,139 @@
+// The base of every model object: an intrusive reference count, a unique id
+// that increases in creation order, a name, cloning through a reference map,
+// and event dispatch with subscriptions of one object to another.
+#pragma once
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/event.h>
+#include <wx/object.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class d2aRefMap;
+
+// Bit set passed unchanged through Clone, DoClone and the copy constructors.
+using d2aCloneOptions = std::uint32_t;
+inline constexpr d2aCloneOptions clone_deep = 7;
+
+// The clock behind unique ids: microseconds since 1970-01-01 UTC.
+using d2aIdClock = std::function<std::int64_t()>;
+
+// Draws the next unique id: the clock's time when it is later than the last
+// id handed out, else the last id plus one, so ids strictly increase even
+// when the clock stands still or goes back.
+std::int64_t d2aNewUniqueId();
+// Makes sure no later d2aNewUniqueId() returns id or anything below it;
+// used when objects take their ids from a file.
+void d2aReserveUniqueId(std::int64_t id);
+// Replaces the clock (tests set it back); an empty function restores the
+// system clock. Returns the clock used before.
+d2aIdClock d2aSetIdClock(d2aIdClock clock);
+
+class d2aObject : public wxEvtHandler
+{
+public:
+    static constexpr std::int32_t refcount_nondynamic = 0x76543210;
+
+    d2aObject();
+    // Copies what a clone takes over: a new id, clear flags, no count, no
+    // subscriptions, no auto-zero pointers; the name is copied.
+    d2aObject(const d2aObject& other, d2aCloneOptions options, d2aRefMap* refs);
+    ~d2aObject() override;
+
+    d2aObject(const d2aObject&) = delete;
+    d2aObject& operator=(const d2aObject&) = delete;
+
+    virtual std::int64_t GetUniqueId() const { return m_uniqueId; }
+    // Marks an object on the stack or in static storage, so counted pointers
+    // can own and release it without ever deleting it.
+    virtual d2aObject* SetNonDynamic();
+    // The name given by SetName, else the unique id as decimal text.
+    virtual wxString GetName() const;
+    virtual void SetName(const wxString& name);
+    // True keeps the object out of every file.
+    virtual bool IsTemporary() const { return false; }
+    // True makes a save write the id even for an object with one reference.
+    virtual bool AlwaysWriteId() const { return false; }
+    // Receives an object that was referred to by id; classes that record
+    // such links override it.
+    virtual bool LinkReference(d2aObject* other);
+    // Told that the references recorded for this object were resolved.
+    virtual void ResolveInform();
+
+    virtual d2aObject* SmrtPtrOwn();
+    // Drops one reference; true when that deleted the object.
+    virtual bool SmrtPtrRelease();
+
+    // A copy made by the class's copy constructor. With a reference map an
+    // object reached twice during one clone is copied once.
+    d2aObject* Clone(d2aCloneOptions options, d2aRefMap* refs = nullptr) const;
+
+    std::int32_t GetRefCount() const { return m_refcount; }
+    bool GetCheck() const { return m_check; }
+    void SetCheck(bool check) { m_check = check; }
+    bool GetRelease() const { return m_release; }
+    void SetRelease(bool release) { m_release = release; }
+
+    // Event dispatch: the toolkit's order of lookups, with a search of the
+    // dynamic table that keeps subscribers alive and defers removals while
+    // this object dispatches.
+    bool ProcessEvent(wxEvent& event) override;
+    bool SearchDynamicEventTable(wxEvent& event);
+    // The handler bound by ConnectEvent; runs on the subscriber and always
+    // leaves the event skipped, so older subscribers still get it.
+    void ProcessConnectedEvent(wxEvent& event);
+
+    // Subscribes sink to every event of the type this object processes.
+    void ConnectEvent(wxEventType type, d2aObject* sink);
+    // Removes subscriptions of sink (every sink when null) of the type
+    // (every type for wxEVT_NULL).
+    bool DisconnectEvent(wxEventType type, d2aObject* sink);
+    // Removes every entry whose handler object is sink, whatever made it.
+    bool DisconnectEventAll(wxEvtHandler* sink);
+    // Appends a table entry and the link that tells this object when the
+    // functor's handler dies; the functor and user data are taken over.
+    void AddConnection(int first, int last, wxEventType type, wxEventFunctor* functor, wxObject* userData);
+    // Marks the first entry matching the toolkit's unbind arguments; the
+    // entry is deleted by the next removal run.
+    bool DisconnectBinding(int first, int last, wxEventType type, const wxEventFunctor& functor,
+                           wxObject* userData = nullptr);
+
+protected:
+    virtual d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const = 0;
+
+    // An id read from a file; later ids of the run stay above it.
+    void SetUniqueId(std::int64_t id);
+
+    void RemoveMarkedConnections();
+    bool OnDynamicBind(wxDynamicEventTableEntry& entry) override;
+
+private:
+    friend class d2aAutoZeroPtrBase;
+
+    bool TryOwnTables(wxEvent& event);
+    bool IsMarked(const wxDynamicEventTableEntry* entry) const;
+    void Mark(wxDynamicEventTableEntry* entry);
+    void Unmark(const wxDynamicEventTableEntry* entry);
+    void DropConnection(wxDynamicEventTableEntry* entry);
+    void PruneEmptySlots();
+    template <class Match> bool MarkMatching(Match match);
+
+    std::int32_t m_refcount = 0;
+    bool m_check : 1 = false;
+    bool m_release : 1 = false;
+    bool m_recursion_active : 1 = false;
+    std::uint32_t m_dispatchDepth = 0;
+    d2aAutoZeroPtrBase* m_autoZeroPointers = nullptr;
+    std::int64_t m_uniqueId;
+    // The name lives in its own field until objects carry a property list.
+    wxString m_name;
+    bool m_hasName = false;
+    // Entries disconnected while a search was running; deleted when the
+    // outermost search ends.
+    std::vector<const wxDynamicEventTableEntry*> m_markedConnections;
+
+    wxDECLARE_ABSTRACT_CLASS(d2aObject);
+};

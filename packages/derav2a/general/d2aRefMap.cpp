@@ -1,0 +1,182 @@
+#include <derav2a/general/d2aRefMap.h>
+
+#include <wx/intl.h>
+#include <wx/log.h>
+
+wxIMPLEMENT_CLASS(d2aRefMap, d2aObject);
+
+d2aRefMap::d2aRefMap() : m_idTable(100), m_classNameReplacements(100) {}
+
+d2aRefMap::~d2aRefMap() = default;
+
+d2aObject* d2aRefMap::DoClone(d2aCloneOptions, d2aRefMap*) const
+{
+    wxFAIL_MSG("cannot clone d2aRefMap");
+    return nullptr;
+}
+
+void d2aRefMap::Initialize()
+{
+    m_idTable.clear();
+    m_pendingLinks.clear();
+    m_lastObjectId.clear();
+}
+
+d2aObject* d2aRefMap::FindObject(const wxString& id) const
+{
+    const auto found = m_idTable.find(id);
+    return found == m_idTable.end() ? nullptr : found->second.Get();
+}
+
+bool d2aRefMap::RegisterObject(const wxString& id, d2aObject* object)
+{
+    d2aAutoZeroPtr<d2aObject>& slot = m_idTable[id];
+    if (slot && slot != object)
+        return false;
+    slot = object;
+    return true;
+}
+
+void d2aRefMap::SetObject(const wxString& id, d2aObject* object)
+{
+    m_idTable[id] = object;
+}
+
+void d2aRefMap::SetClassNameReplacement(const wxString& className, const wxString& replacement)
+{
+    m_classNameReplacements[className] = replacement;
+}
+
+wxString d2aRefMap::GetClassNameReplacement(const wxString& className) const
+{
+    const auto found = m_classNameReplacements.find(className);
+    return found == m_classNameReplacements.end() ? className : found->second;
+}
+
+void d2aRefMap::SetLastObjectLoadedId(const wxString& id)
+{
+    wxASSERT_MSG(m_lastObjectId.IsEmpty(), "last refid not resolved");
+    m_lastObjectId = id;
+}
+
+bool d2aRefMap::RemoveReference(const wxString& id)
+{
+    for (auto link = m_pendingLinks.begin(); link != m_pendingLinks.end(); ++link) {
+        if (link->m_id == id) {
+            m_pendingLinks.erase(link);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool d2aRefMap::ResolveOrRecord(d2aResolveIdInfo link, const wxString& id)
+{
+    const bool pendingId = id.empty();
+    if (pendingId && m_lastObjectId.empty())
+        return false;
+    link.m_id = pendingId ? m_lastObjectId : id;
+    if (pendingId)
+        m_lastObjectId.clear();
+    if (d2aObject* found = FindObject(link.m_id)) {
+        Resolve(link, found);
+        return true;
+    }
+    m_pendingLinks.push_back(std::move(link));
+    return false;
+}
+
+bool d2aRefMap::ResolveOrAdd(d2aSmrtPtr<d2aObject>* holder, const wxString& id)
+{
+    if (!holder)
+        return false;
+    d2aResolveIdInfo link(d2aResolveIdInfo::SmrtPtrHolder);
+    link.m_smrtPtr = holder;
+    return ResolveOrRecord(std::move(link), id);
+}
+
+bool d2aRefMap::ResolveOrAdd(d2aAutoZeroPtr<d2aObject>* holder, const wxString& id)
+{
+    if (!holder)
+        return false;
+    d2aResolveIdInfo link(d2aResolveIdInfo::AutoZeroPtrHolder);
+    link.m_autoZeroPtr = holder;
+    return ResolveOrRecord(std::move(link), id);
+}
+
+bool d2aRefMap::ResolveOrAddObject(d2aResolveIdInfo::Kind kind, d2aObject* object, const wxString& id)
+{
+    if (!object)
+        return false;
+    d2aResolveIdInfo link(kind);
+    link.m_object = object;
+    return ResolveOrRecord(std::move(link), id);
+}
+
+bool d2aRefMap::ResolveOrAddLink(d2aObject* object, const wxString& id)
+{
+    return ResolveOrAddObject(d2aResolveIdInfo::LinkHolder, object, id);
+}
+
+bool d2aRefMap::ResolveOrAddInform(d2aObject* object, const wxString& id)
+{
+    return ResolveOrAddObject(d2aResolveIdInfo::InformHolder, object, id);
+}
+
+void d2aRefMap::Resolve(d2aResolveIdInfo& link, d2aObject* found)
+{
+    switch (link.m_kind) {
+    case d2aResolveIdInfo::SmrtPtrHolder:
+        *link.m_smrtPtr = found;
+        break;
+    case d2aResolveIdInfo::AutoZeroPtrHolder:
+        *link.m_autoZeroPtr = found;
+        break;
+    case d2aResolveIdInfo::LinkHolder:
+        if (link.m_object)
+            link.m_object->LinkReference(found);
+        break;
+    case d2aResolveIdInfo::InformHolder:
+        if (link.m_object)
+            link.m_object->ResolveInform();
+        break;
+    default:
+        wxFAIL_MSG("unknown kind of pending link");
+    }
+}
+
+bool d2aRefMap::LinkReferences(bool ignoreUnresolved)
+{
+    // Work on a list of our own: linking calls into the objects, which may
+    // record or remove links of this map meanwhile.
+    d2aResolveIdList work;
+    work.swap(m_pendingLinks);
+    d2aResolveIdList kept;
+    while (!work.empty()) {
+        d2aResolveIdInfo link = std::move(work.front());
+        work.pop_front();
+        if (d2aObject* found = FindObject(link.m_id)) {
+            Resolve(link, found);
+            continue;
+        }
+        if (!ignoreUnresolved)
+            WarnUnresolved(link);
+        kept.push_back(std::move(link));
+    }
+    m_pendingLinks.splice(m_pendingLinks.begin(), kept);
+    return true;
+}
+
+void d2aRefMap::WarnUnresolved(const d2aResolveIdInfo& link) const
+{
+    const wxString intro = _("Reference not resolved: ");
+    const d2aObject* wanting = nullptr;
+    if (link.m_kind == d2aResolveIdInfo::SmrtPtrHolder)
+        wanting = link.m_smrtPtr->Get();
+    else if (link.m_kind == d2aResolveIdInfo::LinkHolder)
+        wanting = link.m_object.Get();
+    if (wanting)
+        wxLogWarning("%s %s %s", intro, wanting->GetClassInfo()->GetClassName(), link.m_id);
+    else
+        wxLogWarning("%s%s", intro, link.m_id);
+}

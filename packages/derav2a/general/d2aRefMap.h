@@ -1,0 +1,105 @@
+// Records loaded or cloned objects under the text of their ids and the links
+// that cannot be made yet, and makes those links once everything is read or
+// copied. Readers, writers and walkers are reference maps.
+#pragma once
+
+#include <derav2a/general/d2aObject.h>
+
+#include <wx/hashmap.h>
+#include <wx/string.h>
+
+#include <list>
+#include <unordered_map>
+
+// One pending link: what to do with the object of id m_id once it is known.
+struct d2aResolveIdInfo {
+    enum Kind {
+        SmrtPtrHolder = 0,     // the counted pointer takes the object
+        AutoZeroPtrHolder = 1, // the auto-zero pointer is aimed at it
+        LinkHolder = 2,        // m_object->LinkReference(found)
+        InformHolder = 3,      // m_object->ResolveInform()
+    };
+
+    explicit d2aResolveIdInfo(Kind kind) : m_kind(kind) {}
+
+    Kind m_kind;
+    wxString m_id;
+    d2aSmrtPtr<d2aObject>* m_smrtPtr = nullptr;
+    d2aAutoZeroPtr<d2aObject>* m_autoZeroPtr = nullptr;
+    // The object that wants the link; an object that dies before linking is
+    // skipped instead of being called.
+    d2aAutoZeroPtr<d2aObject> m_object;
+};
+
+using d2aResolveIdList = std::list<d2aResolveIdInfo>;
+
+class d2aRefMap : public d2aObject
+{
+public:
+    d2aRefMap();
+    ~d2aRefMap() override;
+
+    // Empties the id table and the pending links and clears the last
+    // reference id; class-name replacements stay.
+    virtual void Initialize();
+    // Makes every pending link whose id is known. Unknown ones stay pending,
+    // with a warning each unless ignoreUnresolved. Always true.
+    virtual bool LinkReferences(bool ignoreUnresolved = false);
+
+    // The holder takes the object of the id (or of the pending reference id
+    // when id is empty) and the result is true; when the object is not known
+    // yet, the link is recorded and the result is false.
+    bool ResolveOrAdd(d2aSmrtPtr<d2aObject>* holder, const wxString& id = wxEmptyString);
+    bool ResolveOrAdd(d2aAutoZeroPtr<d2aObject>* holder, const wxString& id = wxEmptyString);
+    // As ResolveOrAdd, calling object->LinkReference(found).
+    bool ResolveOrAddLink(d2aObject* object, const wxString& id = wxEmptyString);
+    // As ResolveOrAdd, calling object->ResolveInform().
+    bool ResolveOrAddInform(d2aObject* object, const wxString& id = wxEmptyString);
+
+    // The refid of the reference element read last, until a caller takes it.
+    void SetLastObjectLoadedId(const wxString& id);
+    const wxString& GetLastObjectLoadedId() const { return m_lastObjectId; }
+
+    // Deletes the first pending link of the id.
+    bool RemoveReference(const wxString& id);
+    const d2aResolveIdList& GetPendingLinks() const { return m_pendingLinks; }
+    void ClearPendingLinks() { m_pendingLinks.clear(); }
+
+    // The id table. The table does not own its objects; an object that dies
+    // while it is listed reads as unknown, so a later reference to its id
+    // stays unresolved instead of reaching a dead object.
+    d2aObject* FindObject(const wxString& id) const;
+    // Records object under id, unless id already names another live object:
+    // the first one stays and the result is false.
+    bool RegisterObject(const wxString& id, d2aObject* object);
+    // Records object under id, replacing what the id named.
+    void SetObject(const wxString& id, d2aObject* object);
+    void ClearIdTable() { m_idTable.clear(); }
+
+    // Class names to create instead of others while reading.
+    void SetClassNameReplacement(const wxString& className, const wxString& replacement);
+    // The replacement of className, or className itself when it has none.
+    wxString GetClassNameReplacement(const wxString& className) const;
+
+protected:
+    // A reference map is a working object of one load, save or clone.
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    using IdTable = std::unordered_map<wxString, d2aAutoZeroPtr<d2aObject>, wxStringHash, wxStringEqual>;
+    using NameTable = std::unordered_map<wxString, wxString, wxStringHash, wxStringEqual>;
+
+    // Resolves link at once when its id (the pending reference id when id is
+    // empty) is known, else records it.
+    bool ResolveOrRecord(d2aResolveIdInfo link, const wxString& id);
+    bool ResolveOrAddObject(d2aResolveIdInfo::Kind kind, d2aObject* object, const wxString& id);
+    void Resolve(d2aResolveIdInfo& link, d2aObject* found);
+    void WarnUnresolved(const d2aResolveIdInfo& link) const;
+
+    IdTable m_idTable;
+    NameTable m_classNameReplacements;
+    d2aResolveIdList m_pendingLinks;
+    wxString m_lastObjectId;
+
+    wxDECLARE_CLASS(d2aRefMap);
+};

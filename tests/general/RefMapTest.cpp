@@ -1,0 +1,141 @@
+#include "TestObjects.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace generaltest;
+using pelkotest::ExpectAsserts;
+using pelkotest::LogCapture;
+
+TEST(RefMap, ReferenceAfterTheObjectResolvesAtOnce)
+{
+    d2aRefMap refs;
+    d2aSmrtPtr<Thing> target = new Thing;
+    ASSERT_TRUE(refs.RegisterObject("7", target));
+    d2aSmrtPtr<d2aObject> holder;
+    EXPECT_TRUE(refs.ResolveOrAdd(&holder, "7"));
+    EXPECT_EQ(holder.Get(), target.Get());
+    EXPECT_EQ(target->GetRefCount(), 2);
+    EXPECT_TRUE(refs.GetPendingLinks().empty());
+}
+
+TEST(RefMap, ReferenceBeforeTheObjectIsLinkedAtTheEnd)
+{
+    d2aRefMap refs;
+    d2aSmrtPtr<d2aObject> counted;
+    d2aAutoZeroPtr<d2aObject> weak;
+    d2aSmrtPtr<Thing> linker = new Thing;
+    d2aSmrtPtr<Thing> informed = new Thing;
+    refs.SetLastObjectLoadedId("5");
+    EXPECT_FALSE(refs.ResolveOrAdd(&counted)); // takes the pending refid
+    EXPECT_TRUE(refs.GetLastObjectLoadedId().empty());
+    EXPECT_FALSE(refs.ResolveOrAdd(&weak, "5"));
+    EXPECT_FALSE(refs.ResolveOrAddLink(linker, "5"));
+    EXPECT_FALSE(refs.ResolveOrAddInform(informed, "5"));
+    EXPECT_EQ(refs.GetPendingLinks().size(), 4u);
+
+    d2aSmrtPtr<Thing> target = new Thing;
+    refs.RegisterObject("5", target);
+    LogCapture log;
+    EXPECT_TRUE(refs.LinkReferences(false));
+    EXPECT_EQ(log.Entries().size(), 0u);
+    EXPECT_EQ(counted.Get(), target.Get());
+    EXPECT_EQ(weak.Get(), target.Get());
+    ASSERT_EQ(linker->linked.size(), 1u);
+    EXPECT_EQ(linker->linked[0], target.Get());
+    EXPECT_EQ(informed->informed, 1);
+    EXPECT_TRUE(refs.GetPendingLinks().empty());
+}
+
+TEST(RefMap, UnresolvedLinksStayAndAreReportedUnlessIgnored)
+{
+    d2aRefMap refs;
+    d2aSmrtPtr<d2aObject> empty;
+    d2aSmrtPtr<d2aObject> full = new Thing;
+    d2aSmrtPtr<Thing> linker = new Thing;
+    refs.ResolveOrAdd(&empty, "11");
+    refs.ResolveOrAdd(&full, "12");
+    refs.ResolveOrAddLink(linker, "13");
+    {
+        LogCapture log;
+        EXPECT_TRUE(refs.LinkReferences(true));
+        EXPECT_EQ(log.Entries().size(), 0u);
+    }
+    LogCapture log;
+    EXPECT_TRUE(refs.LinkReferences(false));
+    ASSERT_EQ(log.CountAt(wxLOG_Warning), 3u);
+    EXPECT_EQ(log.Entries()[0].text, "Reference not resolved: 11");
+    EXPECT_EQ(log.Entries()[1].text, "Reference not resolved:  d2aObject 12");
+    EXPECT_EQ(refs.GetPendingLinks().size(), 3u);
+    EXPECT_EQ(empty.Get(), nullptr);
+
+    EXPECT_TRUE(refs.RemoveReference("12"));
+    EXPECT_FALSE(refs.RemoveReference("12"));
+    EXPECT_EQ(refs.GetPendingLinks().size(), 2u);
+}
+
+TEST(RefMap, NothingIsRecordedWithoutHolderOrId)
+{
+    d2aRefMap refs;
+    d2aSmrtPtr<d2aObject> holder;
+    EXPECT_FALSE(refs.ResolveOrAdd(static_cast<d2aSmrtPtr<d2aObject>*>(nullptr), "1"));
+    EXPECT_FALSE(refs.ResolveOrAdd(&holder));
+    EXPECT_TRUE(refs.GetPendingLinks().empty());
+}
+
+TEST(RefMap, ObjectsThatDiedAreNotReachedAgain)
+{
+    d2aRefMap refs;
+    auto* dropped = new Thing;
+    refs.RegisterObject("3", dropped);
+    delete dropped;
+    EXPECT_EQ(refs.FindObject("3"), nullptr);
+    d2aSmrtPtr<d2aObject> holder;
+    EXPECT_FALSE(refs.ResolveOrAdd(&holder, "3"));
+
+    // A link whose object died before linking is skipped.
+    auto* linker = new Thing;
+    refs.ResolveOrAddLink(linker, "4");
+    delete linker;
+    d2aSmrtPtr<Thing> target = new Thing;
+    refs.RegisterObject("4", target);
+    refs.LinkReferences(true);
+    EXPECT_EQ(refs.GetPendingLinks().size(), 1u); // only the one for "3"
+}
+
+TEST(RefMap, DuplicateIdKeepsTheFirstObject)
+{
+    d2aRefMap refs;
+    d2aSmrtPtr<Thing> first = new Thing, second = new Thing;
+    EXPECT_TRUE(refs.RegisterObject("9", first));
+    EXPECT_TRUE(refs.RegisterObject("9", first));
+    EXPECT_FALSE(refs.RegisterObject("9", second));
+    EXPECT_EQ(refs.FindObject("9"), first.Get());
+}
+
+TEST(RefMap, InitializeKeepsClassNameReplacements)
+{
+    d2aRefMap refs;
+    refs.SetClassNameReplacement("OldCircle", "d2aCircle");
+    d2aSmrtPtr<Thing> thing = new Thing;
+    refs.RegisterObject("1", thing);
+    d2aSmrtPtr<d2aObject> holder;
+    refs.ResolveOrAdd(&holder, "2");
+    refs.Initialize();
+    EXPECT_EQ(refs.FindObject("1"), nullptr);
+    EXPECT_TRUE(refs.GetPendingLinks().empty());
+    EXPECT_EQ(refs.GetClassNameReplacement("OldCircle"), "d2aCircle");
+    EXPECT_EQ(refs.GetClassNameReplacement("d2aRect"), "d2aRect");
+}
+
+TEST(RefMap, MisuseIsReported)
+{
+    ExpectAsserts expect;
+    d2aRefMap refs;
+    EXPECT_EQ(refs.Clone(0), nullptr);
+    EXPECT_TRUE(expect.Saw("cannot clone d2aRefMap"));
+    refs.SetLastObjectLoadedId("1");
+    refs.SetLastObjectLoadedId("2");
+    EXPECT_TRUE(expect.Saw("last refid not resolved"));
+    EXPECT_EQ(refs.GetLastObjectLoadedId(), "2");
+}
