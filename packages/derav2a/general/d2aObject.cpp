@@ -288,6 +288,8 @@ bool d2aObject::SearchDynamicEventTable(wxEvent& event)
     // position and are not reached; slots are only compacted when no search
     // of this object is running, so positions stay valid.
     for (size_t n = table.size(); n > 0 && !handled; --n) {
+        if (n > table.size()) // a toolkit search of this object compacted the table
+            continue;
         const wxDynamicEventTableEntry* entry = table[n - 1];
         if (!entry) {
             emptySlot = true;

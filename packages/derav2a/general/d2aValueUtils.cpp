@@ -61,7 +61,7 @@ wxString ColourToHexText(const wxColour& colour)
 
 int GetXRCIdOfName(const wxString& name, int valueIfNotFound)
 {
-    return wxXmlResource::GetXRCID(wxString::FromUTF8(name.utf8_str()), valueIfNotFound);
+    return wxXmlResource::GetXRCID(name, valueIfNotFound);
 }
 
 wxString DateTimeToText(const wxDateTime& dateTime, wxChar separator)
