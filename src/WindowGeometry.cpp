@@ -1,14 +1,14 @@
 #include "WindowGeometry.h"
 
+#include <derav2a/general/d2aNumberText.h>
+
 #include <wx/config.h>
 #include <wx/display.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
@@ -60,19 +60,6 @@ int DisplayOrPrimary(const wxRect& rect, const DisplayList& displays, bool& offD
 int32_t DipScale(int32_t v, int (wxWindow::*conv)(int) const, const wxWindow& window)
 {
     return v == -1 ? -1 : (window.*conv)(v);
-}
-
-bool ParseInt32(const wxString& text, int32_t& out)
-{
-    wxCharBuffer buf = text.utf8_str();
-    const char* s = buf.data();
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(s, &end, 10);
-    if (end == s || *end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX)
-        return false;
-    out = int32_t(v);
-    return true;
 }
 
 struct Field {
@@ -161,7 +148,7 @@ void WindowGeometry::Read(const wxConfigBase& config)
     for (const Field& f : kFields) {
         wxString text;
         if ((m_present & f.flag) && config.Read(f.key, &text))
-            ParseInt32(text, this->*f.member);
+            d2aTextToNumber(text, this->*f.member);
     }
 }
 

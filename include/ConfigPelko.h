@@ -1,0 +1,196 @@
+// The program's one settings object: every user setting with its default,
+// read at start-up from the INI file "Pelko2.ini" and written back at exit.
+// The rest of the program reads and changes the members directly through
+// ConfigPelko::Get().
+#pragma once
+
+#include "CustomColors.h"
+#include "WindowGeometry.h"
+
+#include <wx/colour.h>
+#include <wx/pen.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class wxFileConfig;
+
+// The stored form of a stroke style: the style name ("d2aSTROKE_SOLID", ...)
+// and the fields that go with it. The application turns it into the canvas's
+// stroke objects.
+struct ConfigStroke {
+    wxString m_style = "d2aSTROKE_SOLID";
+    wxPenCap m_cap = wxCAP_ROUND;
+    wxPenJoin m_join = wxJOIN_ROUND;
+    wxColour m_colour = *wxBLACK;
+    float m_width = 0;
+
+    // Styles without data of their own: nothing but the style is stored.
+    bool IsStyleOnly() const;
+    bool operator==(const ConfigStroke&) const = default;
+};
+
+// The stored form of a fill style: style name ("d2aFILL_SOLID", ...) and colour.
+struct ConfigFill {
+    wxString m_style = "d2aFILL_TRANSPARENT";
+    wxColour m_colour = *wxBLACK;
+
+    bool IsStyleOnly() const;
+    bool operator==(const ConfigFill&) const = default;
+};
+
+// The five fields of a font description: "Device font", "Freetype font" or
+// "Stroke font"; face name; style words; size in world units; font file.
+struct ConfigFont {
+    wxString m_type = "Device font";
+    wxString m_name;
+    wxString m_style = "Regular";
+    double m_size = 100;
+    wxString m_extra;
+
+    bool operator==(const ConfigFont&) const = default;
+};
+
+// What the settings need of the document templates (the document command
+// processor gives an adapter onto its template list).
+class ConfigDocTemplates
+{
+public:
+    virtual ~ConfigDocTemplates() = default;
+    virtual size_t GetCount() const = 0;
+    virtual wxString GetDocClassName(size_t i) const = 0;
+    virtual wxString GetDefaultExtension(size_t i) const = 0;
+    virtual wxString GetDirectory(size_t i) const = 0;
+    virtual void SetDirectory(size_t i, const wxString& dir) = 0;
+    // Index of the preferred template of the Open dialog and of the Import
+    // command, -1 for none.
+    virtual int GetPreferredOpen() const = 0;
+    virtual void SetPreferredOpen(int i) = 0;
+    virtual int GetPreferredImport() const = 0;
+    virtual void SetPreferredImport(int i) = 0;
+};
+
+class ConfigPelko
+{
+public:
+    // End-segment modes of new wires, kept by the canvas habitats.
+    enum WireEndMode : int32_t { WIREEND_STRAIGHT = 0, WIREEND_MANHATTAN_X = 1, WIREEND_MANHATTAN_Y = 2 };
+    // Reaches the wire end-segment mode of the habitats: get reads the
+    // controller drawings' habitat, set writes both habitats. Until the
+    // canvas installs its own, the mode is kept here.
+    struct WireEndModeAccess {
+        std::function<int32_t()> get;
+        std::function<void(int32_t)> set;
+    };
+    static void SetWireEndModeAccess(WireEndModeAccess access);
+
+    // Folders taken from the system instead of the real ones (tests, and a
+    // program that is told where it lives); empty texts mean the system's.
+    struct Folders {
+        wxString executableDir;   // where the portable marker is looked for
+        wxString globalConfigDir; // the all-users configuration folder
+    };
+    static void SetFolders(const Folders& folders);
+
+    // Standard paths without application or vendor suffix and in the XDG
+    // layout; the application object calls this before the settings exist.
+    static void PreparePaths();
+
+    static void Create();
+    static ConfigPelko* Get();
+    static void Destroy();
+
+    ~ConfigPelko();
+    ConfigPelko(const ConfigPelko&) = delete;
+    ConfigPelko& operator=(const ConfigPelko&) = delete;
+
+    void SetDefaults();
+    void Load();
+    // Writes every key and saves the file, asking to retry while that fails.
+    void Save();
+
+    wxString GetLanguageIso639() const;
+    void SetLanguageIso639(const wxString& code);
+
+    // The configuration folder, without a trailing separator: beside the
+    // executable in portable mode, else the user's configuration folder
+    // + "Zorvant" + "Pelko2" (made when missing).
+    static wxString GetConfigDir();
+    static bool IsPortable();
+    // The user's document folder of the program.
+    static wxString GetDocumentsDir(bool create);
+    static wxString GetLibrariesDir(bool create);
+    // The settings file's full path.
+    static wxString GetLocalFileName();
+    static wxString GetGlobalFileName();
+
+    // Exchanges the preferred Open and Import templates with the /History
+    // members: toConfig true takes them into the settings, false applies the
+    // settings to the templates.
+    void UpdatePreferredDocTemplates(bool toConfig, ConfigDocTemplates& templates);
+
+    // One style entry in the store's current group.
+    void ReadStroke(ConfigStroke& stroke);
+    void ReadFill(ConfigFill& fill);
+    void ReadFont(ConfigFont& font);
+    void WriteStroke(const ConfigStroke& stroke);
+    void WriteFill(const ConfigFill& fill);
+    void WriteFont(const ConfigFont& font);
+
+    // /Sprache
+    int32_t m_language; // wxLanguage
+    bool m_translateBDB;
+    // /Benutzerfarben
+    CustomColors m_customColors;
+    // /GlobalStroke, /GlobalFill, /GlobalText
+    ConfigStroke m_globalStroke;
+    ConfigFill m_globalFill;
+    ConfigFont m_textFont;
+    uint32_t m_textAlignment;
+    uint32_t m_textFlags; // not stored
+    ConfigStroke m_textStroke;
+    ConfigFill m_textFill;
+    // /Window
+    FrameGeometry m_mainFrame;
+    WindowGeometry m_nbPrjBib{WindowGeometry::PresentWidth};
+    // /Ansicht
+    bool m_showPageNumbers;
+    bool m_showPageRaster;
+    bool m_showGrid;
+    // /Paths
+    wxString m_userLibDir;
+    wxString m_sharedLibDir;
+    // /History
+    wxString m_lastBgsDir;
+    wxString m_lastOpenDoc;
+    wxString m_lastOpenDir;
+    wxString m_lastImportDoc;
+    wxString m_lastImportDir;
+    // /Geraet: default access codes of new controllers
+    int32_t m_rgl500ExpCode;
+    wxString m_rgl700ExpCode;
+    wxString m_rgl700FachCode;
+    // /CopyPaste
+    bool m_dontShowCPWizStartpage;
+
+private:
+    ConfigPelko();
+
+    // Writes the store to the settings file; false when that failed.
+    bool Flush();
+    void ReadEndSegmentMode();
+    void WriteEndSegmentMode();
+
+    bool ReadText(const char* key, wxString& value) const;
+    void ReadBool(const char* key, bool& value) const;
+    void ReadInt(const char* key, int32_t& value) const;
+    void ReadColour(const char* key, wxColour& value) const;
+    void WriteColour(const char* key, const wxColour& value);
+
+    std::unique_ptr<wxFileConfig> m_config;
+    bool m_storeDirty = false;
+
+    static ConfigPelko* m_pCfg;
+};

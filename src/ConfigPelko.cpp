@@ -1,0 +1,650 @@
+#include "ConfigPelko.h"
+
+#include "TextAlignment.h"
+
+#include <derav2a/general/d2aAtomicFile.h>
+#include <derav2a/general/d2aNumberText.h>
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+
+#include <cfloat>
+#include <cmath>
+
+ConfigPelko* ConfigPelko::m_pCfg = nullptr;
+
+namespace
+{
+
+const char* const kVendorDir = "Zorvant";
+const char* const kProgramDir = "Pelko2";
+const char* const kFileName = "Pelko2.ini";
+const char* const kPortableMarker = "UseLocalCfg.ini";
+// The file holds the controllers' default access codes: owner only.
+constexpr int kFileMode = 0600;
+
+ConfigPelko::Folders& FolderOverrides()
+{
+    static ConfigPelko::Folders folders;
+    return folders;
+}
+
+ConfigPelko::WireEndModeAccess& WireAccess()
+{
+    // Until the canvas installs its habitats the mode is simply kept here.
+    static int32_t kept = ConfigPelko::WIREEND_MANHATTAN_X;
+    static ConfigPelko::WireEndModeAccess access{[] { return kept; }, [](int32_t m) { kept = m; }};
+    return access;
+}
+
+struct Language {
+    const char* iso;
+    int32_t id;
+};
+const Language kLanguages[] = {
+    {"de", wxLANGUAGE_GERMAN},    {"en", wxLANGUAGE_ENGLISH},  {"fr", wxLANGUAGE_FRENCH},
+    {"it", wxLANGUAGE_ITALIAN},   {"es", wxLANGUAGE_SPANISH},  {"pt", wxLANGUAGE_PORTUGUESE},
+    {"da", wxLANGUAGE_DANISH},    {"nl", wxLANGUAGE_DUTCH},    {"cs", wxLANGUAGE_CZECH},
+    {"hu", wxLANGUAGE_HUNGARIAN}, {"ro", wxLANGUAGE_ROMANIAN},
+};
+
+const char* const kWireModes[] = {"WIREEND_STRAIGHT", "WIREEND_MANHATTAN_X", "WIREEND_MANHATTAN_Y"};
+
+const char* const kStrokeStyles[] = {
+    "d2aSTROKE_TRANSPARENT",
+    "d2aSTROKE_SOLID",
+    "d2aSTROKE_DOT",
+    "d2aSTROKE_LONG_DASH",
+    "d2aSTROKE_SHORT_DASH",
+    "d2aSTROKE_DOT_DASH",
+    "d2aSTROKE_USER_DASH",
+    "d2aSTROKE_BDIAGONAL_HATCH",
+    "d2aSTROKE_CROSSDIAG_HATCH",
+    "d2aSTROKE_FDIAGONAL_HATCH",
+    "d2aSTROKE_CROSS_HATCH",
+    "d2aSTROKE_HORIZONTAL_HATCH",
+    "d2aSTROKE_VERTICAL_HATCH",
+    "d2aSTROKE_STIPPLE",
+    "d2aSTROKE_STIPPLE_MASK_OPAQUE",
+    "d2aSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT",
+    "d2aSTROKE_INHERIT",
+    "d2aSTROKE_LAYER",
+    "d2aSTROKE_NULLSTROKE",
+};
+const char* const kStrokeStyleOnly[] = {"d2aSTROKE_TRANSPARENT", "d2aSTROKE_INHERIT", "d2aSTROKE_LAYER",
+                                        "d2aSTROKE_NULLSTROKE"};
+
+const char* const kFillStyles[] = {
+    "d2aFILL_TRANSPARENT",
+    "d2aFILL_SOLID",
+    "d2aFILL_BDIAGONAL_HATCH",
+    "d2aFILL_CROSSDIAG_HATCH",
+    "d2aFILL_FDIAGONAL_HATCH",
+    "d2aFILL_CROSS_HATCH",
+    "d2aFILL_HORIZONTAL_HATCH",
+    "d2aFILL_VERTICAL_HATCH",
+    "d2aFILL_TWOCOL_BDIAGONAL_HATCH",
+    "d2aFILL_TWOCOL_CROSSDIAG_HATCH",
+    "d2aFILL_TWOCOL_FDIAGONAL_HATCH",
+    "d2aFILL_TWOCOL_CROSS_HATCH",
+    "d2aFILL_TWOCOL_HORIZONTAL_HATCH",
+    "d2aFILL_TWOCOL_VERTICAL_HATCH",
+    "d2aFILL_STIPPLE",
+    "d2aFILL_STIPPLE_MASK_OPAQUE",
+    "d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT",
+    "d2aFILL_GRADIENT_FILL_XY_LINEAR",
+    "d2aFILL_GRADIENT_FILL_XY_RADIAL",
+    "d2aFILL_INHERIT",
+    "d2aFILL_LAYER",
+    "d2aFILL_NULLFILL",
+};
+const char* const kFillStyleOnly[] = {"d2aFILL_TRANSPARENT", "d2aFILL_INHERIT", "d2aFILL_LAYER",
+                                      "d2aFILL_NULLFILL"};
+
+const char* const kFontTypes[] = {"Device font", "Freetype font", "Stroke font"};
+
+template <size_t N> bool IsOneOf(const wxString& text, const char* const (&names)[N])
+{
+    for (const char* name : names)
+        if (text == name)
+            return true;
+    return false;
+}
+
+// Name and value pairs of the line caps and joins in the file.
+struct Named {
+    const char* name;
+    int value;
+};
+const Named kCaps[] = {{"round", wxCAP_ROUND}, {"projecting", wxCAP_PROJECTING}, {"butt", wxCAP_BUTT}};
+const Named kJoins[] = {{"bevel", wxJOIN_BEVEL}, {"miter", wxJOIN_MITER}, {"round", wxJOIN_ROUND}};
+
+template <size_t N> const Named* ByName(const wxString& name, const Named (&table)[N])
+{
+    for (const Named& n : table)
+        if (name == n.name)
+            return &n;
+    return nullptr;
+}
+template <size_t N> const Named* ByValue(int value, const Named (&table)[N])
+{
+    for (const Named& n : table)
+        if (value == n.value)
+            return &n;
+    return nullptr;
+}
+
+// A number in the C notation, else in the user's locale (files written by
+// hand or by older versions may carry a decimal comma).
+bool TextToDouble(const wxString& text, double& value)
+{
+    if (d2aTextToNumber(text, value))
+        return true;
+    double local = 0;
+    if (!text.ToDouble(&local) || !std::isfinite(local))
+        return false;
+    value = local;
+    return true;
+}
+
+wxString UserDocumentsDir()
+{
+    return wxStandardPaths::Get().GetDocumentsDir();
+}
+
+wxString ExecutableDir()
+{
+    const wxString& dir = FolderOverrides().executableDir;
+    if (!dir.empty())
+        return dir;
+    return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+}
+
+// Makes the folder with its parents (a fresh account may not even have
+// ~/.config); a failure shows later when the file is written.
+wxString MadeDir(const wxString& dir, bool create)
+{
+    if (create && !wxFileName::DirExists(dir))
+        wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return dir;
+}
+
+wxString Join(const wxString& dir, const wxString& name)
+{
+    return dir + wxFILE_SEP_PATH + name;
+}
+
+} // namespace
+
+bool ConfigStroke::IsStyleOnly() const
+{
+    return IsOneOf(m_style, kStrokeStyleOnly);
+}
+
+bool ConfigFill::IsStyleOnly() const
+{
+    return IsOneOf(m_style, kFillStyleOnly);
+}
+
+// ---- folders -----------------------------------------------------------
+
+void ConfigPelko::SetFolders(const Folders& folders)
+{
+    FolderOverrides() = folders;
+}
+
+void ConfigPelko::PreparePaths()
+{
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    paths.UseAppInfo(wxStandardPaths::AppInfo_None);
+    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+}
+
+bool ConfigPelko::IsPortable()
+{
+    return wxFileName::Exists(Join(ExecutableDir(), kPortableMarker));
+}
+
+wxString ConfigPelko::GetConfigDir()
+{
+    if (IsPortable())
+        return ExecutableDir();
+    wxString dir = Join(Join(wxStandardPaths::Get().GetUserConfigDir(), kVendorDir), kProgramDir);
+    return MadeDir(dir, true);
+}
+
+wxString ConfigPelko::GetDocumentsDir(bool create)
+{
+    if (IsPortable())
+        return MadeDir(Join(ExecutableDir(), "_User_Documents"), create);
+    return MadeDir(Join(Join(UserDocumentsDir(), kVendorDir), kProgramDir), create);
+}
+
+wxString ConfigPelko::GetLibrariesDir(bool create)
+{
+    return MadeDir(Join(GetDocumentsDir(create), "libraries"), create);
+}
+
+wxString ConfigPelko::GetLocalFileName()
+{
+    return Join(GetConfigDir(), kFileName);
+}
+
+wxString ConfigPelko::GetGlobalFileName()
+{
+    wxString dir = FolderOverrides().globalConfigDir;
+    if (dir.empty())
+        dir = Join(Join(wxStandardPaths::Get().GetConfigDir(), kVendorDir), kProgramDir);
+    return Join(dir, kFileName);
+}
+
+// ---- singleton ---------------------------------------------------------
+
+ConfigPelko::ConfigPelko()
+{
+    SetDefaults();
+    m_config =
+        std::make_unique<wxFileConfig>(wxString(), wxString(), GetLocalFileName(), GetGlobalFileName(),
+                                       wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE, wxConvAuto());
+    // The file is written through Flush only, so that it is replaced as a
+    // whole and keeps its owner-only mode.
+    m_config->DisableAutoSave();
+}
+
+ConfigPelko::~ConfigPelko()
+{
+    if (m_storeDirty)
+        Flush();
+}
+
+void ConfigPelko::Create()
+{
+    Destroy();
+    m_pCfg = new ConfigPelko;
+}
+
+ConfigPelko* ConfigPelko::Get()
+{
+    wxASSERT(m_pCfg);
+    return m_pCfg;
+}
+
+void ConfigPelko::Destroy()
+{
+    if (!m_pCfg)
+        return;
+    wxLogNull noLog;
+    delete m_pCfg;
+    m_pCfg = nullptr;
+}
+
+void ConfigPelko::SetWireEndModeAccess(WireEndModeAccess access)
+{
+    WireAccess() = std::move(access);
+}
+
+// ---- defaults, language ------------------------------------------------
+
+void ConfigPelko::SetDefaults()
+{
+    m_language = wxLANGUAGE_GERMAN;
+    m_translateBDB = false;
+    m_customColors.Reset();
+    m_globalStroke = ConfigStroke();
+    m_globalStroke.m_width = 20;
+    m_globalFill = ConfigFill();
+    m_textFont = ConfigFont();
+    m_textAlignment = TextAlign_MinX | TextAlign_MaxY | TextAlign_BaselineContra;
+    m_textFlags = 90;
+    m_textStroke = ConfigStroke();
+    m_textFill = ConfigFill();
+    m_mainFrame.SetRect(wxRect(0, 0, 1200, 800));
+    m_mainFrame.m_maximised = true;
+    m_nbPrjBib.SetRect(wxRect(-1, -1, -1, -1));
+    m_showPageNumbers = m_showPageRaster = m_showGrid = true;
+    m_userLibDir.clear();
+    m_sharedLibDir.clear();
+    m_lastBgsDir = m_lastOpenDir = m_lastImportDir = UserDocumentsDir();
+    m_lastOpenDoc = "pdw";
+    m_lastImportDoc = "png";
+    m_rgl500ExpCode = 395;
+    m_rgl700ExpCode = "395";
+    m_rgl700FachCode = "71";
+    m_dontShowCPWizStartpage = false;
+    WireAccess().set(WIREEND_MANHATTAN_X);
+}
+
+wxString ConfigPelko::GetLanguageIso639() const
+{
+    for (const Language& l : kLanguages)
+        if (l.id == m_language)
+            return l.iso;
+    wxFAIL_MSG(wxString::Format("ConfigPelko::GetLanguageIso639: language %d has no code", m_language));
+    return "??";
+}
+
+void ConfigPelko::SetLanguageIso639(const wxString& code)
+{
+    for (const Language& l : kLanguages)
+        if (code == l.iso) {
+            m_language = l.id;
+            return;
+        }
+    wxFAIL_MSG(wxString::Format("ConfigPelko::SetLanguageIso639: unknown language code '%s'", code));
+}
+
+// ---- single values -----------------------------------------------------
+
+bool ConfigPelko::ReadText(const char* key, wxString& value) const
+{
+    return m_config->Read(key, &value);
+}
+
+void ConfigPelko::ReadBool(const char* key, bool& value) const
+{
+    wxString text;
+    int64_t n = 0;
+    if (ReadText(key, text) && d2aTextToNumber(text, n))
+        value = n != 0;
+}
+
+void ConfigPelko::ReadInt(const char* key, int32_t& value) const
+{
+    wxString text;
+    if (ReadText(key, text))
+        d2aTextToNumber(text, value);
+}
+
+void ConfigPelko::ReadColour(const char* key, wxColour& value) const
+{
+    wxString text;
+    if (!ReadText(key, text))
+        return;
+    wxColour colour;
+    if (wxFromString(text, &colour)) // an empty text is the invalid colour
+        value = colour;
+}
+
+void ConfigPelko::WriteColour(const char* key, const wxColour& value)
+{
+    m_config->Write(key, wxToString(value));
+}
+
+// ---- style entries -----------------------------------------------------
+
+void ConfigPelko::ReadStroke(ConfigStroke& stroke)
+{
+    wxString text;
+    if (ReadText("style", text) && IsOneOf(text, kStrokeStyles))
+        stroke.m_style = text;
+    if (stroke.IsStyleOnly())
+        return;
+    if (ReadText("cap", text))
+        if (const Named* cap = ByName(text, kCaps))
+            stroke.m_cap = wxPenCap(cap->value);
+    if (ReadText("join", text))
+        if (const Named* join = ByName(text, kJoins))
+            stroke.m_join = wxPenJoin(join->value);
+    ReadColour("color", stroke.m_colour);
+    double width = 0;
+    // A width beyond the float range is as unreadable as no number at all.
+    if (ReadText("width", text) && TextToDouble(text, width) && std::fabs(width) <= FLT_MAX)
+        stroke.m_width = float(width);
+}
+
+void ConfigPelko::WriteStroke(const ConfigStroke& stroke)
+{
+    m_config->Write("style", stroke.m_style);
+    if (stroke.IsStyleOnly())
+        return;
+    if (const Named* cap = ByValue(stroke.m_cap, kCaps))
+        m_config->Write("cap", cap->name);
+    if (const Named* join = ByValue(stroke.m_join, kJoins))
+        m_config->Write("join", join->name);
+    WriteColour("color", stroke.m_colour);
+    m_config->Write("width", d2aDoubleToText(stroke.m_width));
+}
+
+void ConfigPelko::ReadFill(ConfigFill& fill)
+{
+    wxString text;
+    if (ReadText("style", text) && IsOneOf(text, kFillStyles))
+        fill.m_style = text;
+    if (!fill.IsStyleOnly())
+        ReadColour("color", fill.m_colour);
+}
+
+void ConfigPelko::WriteFill(const ConfigFill& fill)
+{
+    m_config->Write("style", fill.m_style);
+    if (!fill.IsStyleOnly())
+        WriteColour("color", fill.m_colour);
+}
+
+void ConfigPelko::ReadFont(ConfigFont& font)
+{
+    ConfigFont read = font;
+    ReadText("Type", read.m_type);
+    ReadText("Name", read.m_name);
+    ReadText("Style", read.m_style);
+    ReadText("Extra", read.m_extra);
+    wxString text;
+    double size = 0;
+    if (ReadText("Size", text) && TextToDouble(text, size))
+        read.m_size = size;
+    if (read.m_type.empty() && read.m_name.empty() && read.m_style.empty() && read.m_extra.empty())
+        return;
+    // Only a description a font can be made from replaces the current font.
+    bool usable = IsOneOf(read.m_type, kFontTypes) && !read.m_name.empty() && read.m_size > 0;
+    if (usable)
+        font = read;
+}
+
+void ConfigPelko::WriteFont(const ConfigFont& font)
+{
+    m_config->Write("Type", font.m_type);
+    m_config->Write("Name", font.m_name);
+    m_config->Write("Style", font.m_style);
+    m_config->Write("Size", d2aDoubleToText(font.m_size));
+    m_config->Write("Extra", font.m_extra);
+}
+
+void ConfigPelko::ReadEndSegmentMode()
+{
+    wxString text;
+    if (!ReadText("EndSegmentMode", text))
+        return;
+    for (int32_t mode = 0; mode < 3; ++mode)
+        if (text == kWireModes[mode]) {
+            WireAccess().set(mode);
+            return;
+        }
+    wxFAIL_MSG(wxString::Format("ConfigPelko::ReadEndSegmentMode: unknown mode '%s'", text));
+}
+
+void ConfigPelko::WriteEndSegmentMode()
+{
+    int32_t mode = WireAccess().get();
+    if (mode < 0 || mode > 2) {
+        wxFAIL_MSG(wxString::Format("ConfigPelko::WriteEndSegmentMode: unknown mode %d", mode));
+        return;
+    }
+    m_config->Write("EndSegmentMode", kWireModes[mode]);
+}
+
+// ---- load and save -----------------------------------------------------
+
+void ConfigPelko::Load()
+{
+    SetDefaults();
+    wxString text;
+    m_config->SetPath("/Sprache");
+    if (ReadText("Lang", text))
+        SetLanguageIso639(text);
+    ReadBool("TranslateBDB", m_translateBDB);
+
+    m_config->SetPath("/Benutzerfarben");
+    for (unsigned i = 0; i < wxColourData::NUM_CUSTOM; ++i) {
+        wxColour colour = m_customColors.Get(i);
+        ReadColour(wxString::Format("Farbe%u", i + 1).c_str(), colour);
+        m_customColors.Set(i, colour);
+    }
+
+    m_config->SetPath("/GlobalStroke");
+    ReadStroke(m_globalStroke);
+    m_config->SetPath("/GlobalFill");
+    ReadFill(m_globalFill);
+    m_config->SetPath("/GlobalText/Font");
+    ReadFont(m_textFont);
+    m_config->SetPath("/GlobalText/Alignment");
+    if (ReadText("Alignment", text))
+        m_textAlignment = AlignmentFromString(text);
+    m_config->SetPath("/GlobalText/Stroke");
+    ReadStroke(m_textStroke);
+    m_config->SetPath("/GlobalText/Fill");
+    ReadFill(m_textFill);
+    m_config->SetPath("/GlobalWire");
+    ReadEndSegmentMode();
+
+    m_config->SetPath("/Ansicht");
+    ReadBool("Seitennummer", m_showPageNumbers);
+    ReadBool("Seitenraster", m_showPageRaster);
+    ReadBool("Gitterraster", m_showGrid);
+    m_config->SetPath("/Paths");
+    ReadText("UserLibDir", m_userLibDir);
+    ReadText("SharedLibDir", m_sharedLibDir);
+    m_config->SetPath("/History");
+    ReadText("LastBgsDir", m_lastBgsDir);
+    ReadText("LastOpenDoc", m_lastOpenDoc);
+    ReadText("LastOpenDir", m_lastOpenDir);
+    ReadText("LastImportDoc", m_lastImportDoc);
+    ReadText("LastImportDir", m_lastImportDir);
+
+    m_config->SetPath("/Window/MainFrame");
+    m_mainFrame.Read(*m_config);
+    ReadBool("bMax", m_mainFrame.m_maximised);
+    m_config->SetPath("/Window/NBPrjBib");
+    m_nbPrjBib.Read(*m_config);
+
+    m_config->SetPath("/Geraet/RGL500");
+    ReadInt("ExpCode", m_rgl500ExpCode);
+    m_config->SetPath("/Geraet/RGL700");
+    ReadText("ExpCode", m_rgl700ExpCode);
+    ReadText("FachCode", m_rgl700FachCode);
+    m_config->SetPath("/CopyPaste");
+    ReadBool("DontShowCPWizStartpage", m_dontShowCPWizStartpage);
+    m_config->SetPath("/");
+}
+
+void ConfigPelko::Save()
+{
+    m_config->SetPath("/Sprache");
+    m_config->Write("Lang", GetLanguageIso639());
+    m_config->Write("TranslateBDB", m_translateBDB);
+
+    m_config->SetPath("/Benutzerfarben");
+    for (unsigned i = 0; i < wxColourData::NUM_CUSTOM; ++i)
+        WriteColour(wxString::Format("Farbe%u", i + 1).c_str(), m_customColors.Get(i));
+
+    m_config->SetPath("/GlobalStroke");
+    WriteStroke(m_globalStroke);
+    m_config->SetPath("/GlobalFill");
+    WriteFill(m_globalFill);
+    m_config->SetPath("/GlobalText/Font");
+    WriteFont(m_textFont);
+    m_config->SetPath("/GlobalText/Alignment");
+    m_config->Write("Alignment", AlignmentToString(m_textAlignment));
+    m_config->SetPath("/GlobalText/Stroke");
+    WriteStroke(m_textStroke);
+    m_config->SetPath("/GlobalText/Fill");
+    WriteFill(m_textFill);
+    m_config->SetPath("/GlobalWire");
+    WriteEndSegmentMode();
+
+    m_config->SetPath("/Ansicht");
+    m_config->Write("Seitennummer", m_showPageNumbers);
+    m_config->Write("Seitenraster", m_showPageRaster);
+    m_config->Write("Gitterraster", m_showGrid);
+    m_config->SetPath("/Paths");
+    m_config->Write("UserLibDir", m_userLibDir);
+    m_config->Write("SharedLibDir", m_sharedLibDir);
+    m_config->SetPath("/History");
+    m_config->Write("LastBgsDir", m_lastBgsDir);
+    m_config->Write("LastOpenDoc", m_lastOpenDoc);
+    m_config->Write("LastOpenDir", m_lastOpenDir);
+    m_config->Write("LastImportDoc", m_lastImportDoc);
+    m_config->Write("LastImportDir", m_lastImportDir);
+
+    m_config->SetPath("/Window/MainFrame");
+    m_mainFrame.Write(*m_config);
+    m_config->Write("bMax", m_mainFrame.m_maximised);
+    m_config->SetPath("/Window/NBPrjBib");
+    m_nbPrjBib.Write(*m_config);
+
+    m_config->SetPath("/Geraet/RGL500");
+    m_config->Write("ExpCode", long(m_rgl500ExpCode));
+    m_config->SetPath("/Geraet/RGL700");
+    m_config->Write("ExpCode", m_rgl700ExpCode);
+    m_config->Write("FachCode", m_rgl700FachCode);
+    m_config->SetPath("/CopyPaste");
+    m_config->Write("DontShowCPWizStartpage", m_dontShowCPWizStartpage);
+    m_config->SetPath("/");
+    m_storeDirty = true;
+
+    wxLogNull noLog;
+    while (!Flush()) {
+        wxString msg =
+            wxString::Format(_("Fehler beim Speichern der Programmeinstellungen.\nDie Datei \"%s\" "
+                               "konnte nicht geschrieben werden.\nNochmals versuchen?"),
+                             GetLocalFileName());
+        if (wxMessageBox(msg, "Pelko2", wxYES_NO | wxICON_WARNING) != wxYES)
+            break;
+    }
+}
+
+bool ConfigPelko::Flush()
+{
+    d2aAtomicFile file(GetLocalFileName(), kFileMode);
+    if (!m_config->Save(file.Stream(), wxConvUTF8) || !file.Commit())
+        return false;
+    m_storeDirty = false;
+    return true;
+}
+
+// ---- document templates ------------------------------------------------
+
+void ConfigPelko::UpdatePreferredDocTemplates(bool toConfig, ConfigDocTemplates& templates)
+{
+    if (templates.GetCount() == 0) {
+        wxFAIL_COND_MSG(!allDocTemplates.empty(), "document templates don't exist");
+        return;
+    }
+    if (toConfig) {
+        if (int i = templates.GetPreferredOpen(); i >= 0) {
+            m_lastOpenDoc = templates.GetDefaultExtension(size_t(i));
+            m_lastOpenDir = templates.GetDirectory(size_t(i));
+        }
+        if (int i = templates.GetPreferredImport(); i >= 0) {
+            m_lastImportDoc = templates.GetDefaultExtension(size_t(i));
+            m_lastImportDir = templates.GetDirectory(size_t(i));
+        }
+        return;
+    }
+    for (size_t i = 0; i < templates.GetCount(); ++i) {
+        if (templates.GetDocClassName(i) != "ZoDocument")
+            continue;
+        wxString ext = templates.GetDefaultExtension(i);
+        if (ext == m_lastOpenDoc) {
+            templates.SetPreferredOpen(int(i));
+            templates.SetDirectory(i, m_lastOpenDir);
+        }
+        if (ext == m_lastImportDoc) {
+            templates.SetPreferredImport(int(i));
+            templates.SetDirectory(i, m_lastImportDir);
+        }
+    }
+}
