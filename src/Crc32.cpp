@@ -1,13 +1,13 @@
 #include "Crc32.h"
 
+#include <zlib.h>
+
 uint32_t Crc32(const void* data, int32_t len)
 {
-    uint32_t crc = 0xFFFFFFFFu;
-    const auto* p = static_cast<const uint8_t*>(data);
-    for (int32_t i = 0; i < len; ++i) {
-        crc ^= p[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1u) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
-    }
-    return crc;
+    if (len <= 0)
+        return 0xFFFFFFFFu;
+    // zlib computes the same register by table, some thirty times faster than
+    // bit by bit (a full controller image is checksummed on every save and
+    // load), and returns it inverted, as the common CRC-32 is.
+    return ~static_cast<uint32_t>(crc32(0L, static_cast<const Bytef*>(data), static_cast<uInt>(len)));
 }
