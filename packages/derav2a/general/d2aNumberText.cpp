@@ -138,6 +138,20 @@ size_t d2aFormatDouble(double value, char* buffer, size_t size)
     return FormatWithPrecision(value, 17, buffer, size);
 }
 
+size_t d2aFormatFloat(float value, char* buffer, size_t size)
+{
+    if (!std::isfinite(value))
+        return FormatWithPrecision(value, 6, buffer, size);
+    for (int precision = 6; precision < 9; ++precision) {
+        const size_t length = FormatWithPrecision(value, precision, buffer, size);
+        float back = 0;
+        const auto result = std::from_chars(buffer, buffer + length, back);
+        if (length > 0 && result.ec == std::errc() && back == value)
+            return length;
+    }
+    return FormatWithPrecision(value, 9, buffer, size);
+}
+
 std::string d2aDoubleToString(double value)
 {
     char buffer[d2aDoubleTextMax];

@@ -18,6 +18,9 @@ constexpr size_t d2aDoubleTextMax = 32;
 // (1.5, 1e+06, 1.23457e+06 for 1234570). Returns the number of characters,
 // without a terminating zero. Infinities and NaN give "inf", "-inf", "nan".
 size_t d2aFormatDouble(double value, char* buffer, size_t size = d2aDoubleTextMax);
+// The same for a float: the shortest precision from 6 to 9 that reads back
+// as the same float (0.1f is 0.1, not the digits of its double).
+size_t d2aFormatFloat(float value, char* buffer, size_t size = d2aDoubleTextMax);
 std::string d2aDoubleToString(double value);
 wxString d2aDoubleToText(double value);
 

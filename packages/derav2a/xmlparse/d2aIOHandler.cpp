@@ -1,0 +1,167 @@
+#include <derav2a/xmlparse/d2aIOHandler.h>
+
+#include <derav2a/general/d2aNumberText.h>
+
+#include <cstring>
+
+wxIMPLEMENT_ABSTRACT_CLASS(d2aIOHandler, d2aRefMap);
+wxIMPLEMENT_ABSTRACT_CLASS(d2aIOHandlerStrIn, d2aIOHandler);
+wxIMPLEMENT_ABSTRACT_CLASS(d2aIOHandlerStrOut, d2aIOHandler);
+
+namespace
+{
+// A handler is owned by counted pointers or by a scope, never both.
+void CheckNotReferenced(const d2aObject& handler)
+{
+    if (handler.GetRefCount() != 0)
+        wxFAIL_COND_MSG("m_refcount == 0", "");
+}
+} // namespace
+
+d2aIOHandler::~d2aIOHandler()
+{
+    CheckNotReferenced(*this);
+}
+
+wxObject* d2aIOHandler::CreateObject(const wxString& className, const wxClassInfo* expectedBase)
+{
+    const wxClassInfo* info = wxClassInfo::FindClass(GetClassNameReplacement(className));
+    if (!info || !info->IsDynamic())
+        return nullptr;
+    if (expectedBase && !info->IsKindOf(expectedBase))
+        return nullptr;
+    return info->CreateObject();
+}
+
+d2aObject* d2aIOHandler::DoClone(d2aCloneOptions, d2aRefMap*) const
+{
+    wxFAIL_MSG("cannot clone d2aIOHandler");
+    return nullptr;
+}
+
+d2aIOHandlerStrIn::d2aIOHandlerStrIn(wxMBConv& conv) : m_conv(conv) {}
+
+d2aIOHandlerStrIn::~d2aIOHandlerStrIn()
+{
+    CheckNotReferenced(*this);
+}
+
+void d2aIOHandlerStrIn::InitializeLoad()
+{
+    Initialize();
+}
+
+void d2aIOHandlerStrIn::ResetLoad()
+{
+    Initialize();
+}
+
+int d2aIOHandlerStrIn::GetC()
+{
+    if (!m_stream)
+        return -1;
+    const auto c = m_stream->get();
+    return c == std::istream::traits_type::eof() ? -1 : int(c);
+}
+
+size_t d2aIOHandlerStrIn::Read(void* buffer, size_t size)
+{
+    if (!m_stream || size == 0)
+        return 0;
+    m_stream->read(static_cast<char*>(buffer), std::streamsize(size));
+    return size_t(m_stream->gcount());
+}
+
+void d2aIOHandlerStrIn::SeekI(std::streamoff offset)
+{
+    if (!m_stream)
+        return;
+    m_stream->clear();
+    m_stream->seekg(offset, std::ios::beg);
+}
+
+d2aIOHandlerStrOut::d2aIOHandlerStrOut(wxMBConv& conv) : m_conv(conv) {}
+
+d2aIOHandlerStrOut::~d2aIOHandlerStrOut() = default;
+
+void d2aIOHandlerStrOut::SetStream(std::ostream* stream)
+{
+    m_pending.clear();
+    m_failed = false;
+    m_stream = stream;
+}
+
+void d2aIOHandlerStrOut::InitializeSave()
+{
+    Initialize();
+}
+
+void d2aIOHandlerStrOut::ResetSave()
+{
+    Flush();
+    Initialize();
+}
+
+bool d2aIOHandlerStrOut::IsOk()
+{
+    PassPending();
+    return m_stream && !m_failed && !m_stream->fail();
+}
+
+void d2aIOHandlerStrOut::Flush()
+{
+    PassPending();
+    if (m_stream && !m_stream->flush())
+        m_failed = true;
+}
+
+void d2aIOHandlerStrOut::PassPending()
+{
+    if (m_pending.empty())
+        return;
+    if (!m_stream || !m_stream->write(m_pending.data(), std::streamsize(m_pending.size())))
+        m_failed = true;
+    m_pending.clear();
+}
+
+void d2aIOHandlerStrOut::WriteBytes(const char* bytes, size_t length)
+{
+    while (length > 0) {
+        const auto* lineFeed = static_cast<const char*>(std::memchr(bytes, '\n', length));
+        const size_t run = lineFeed ? size_t(lineFeed - bytes) : length;
+        WriteRaw(bytes, run);
+        if (!lineFeed)
+            return;
+        WriteRaw("\r\n", 2);
+        bytes += run + 1;
+        length -= run + 1;
+    }
+}
+
+void d2aIOHandlerStrOut::WriteChar(wxUniChar c)
+{
+    if (c.IsAscii()) {
+        WriteAscii(char(c.GetValue()));
+        return;
+    }
+    const wchar_t wide = wchar_t(c.GetValue());
+    char bytes[16];
+    const size_t length = m_conv.FromWChar(bytes, sizeof bytes, &wide, 1);
+    if (length == wxCONV_FAILED || length > sizeof bytes) {
+        WriteAscii('?');
+        return;
+    }
+    m_pending.append(bytes, length);
+}
+
+void d2aIOHandlerStrOut::WriteString(const wxString& text)
+{
+    for (const wxUniChar c : text)
+        WriteChar(c);
+}
+
+void d2aIOHandlerStrOut::WriteDouble(double value)
+{
+    char text[d2aDoubleTextMax];
+    WriteBytes(text, d2aFormatDouble(value, text, sizeof text));
+}

@@ -1,0 +1,143 @@
+// The bases of every reader and writer: an I/O handler is a reference map
+// (ids and pending links of one load or save) that can create objects by
+// class name; the stream bases add the byte stream, the text conversion and
+// the name of the file being read or written.
+#pragma once
+
+#include <derav2a/general/d2aRefMap.h>
+
+#include <wx/filename.h>
+#include <wx/strconv.h>
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+class d2aIOHandler : public d2aRefMap
+{
+    wxDECLARE_ABSTRACT_CLASS(d2aIOHandler);
+
+public:
+    d2aIOHandler() = default;
+    ~d2aIOHandler() override;
+
+    // Creates an object of the class registered under the name (or under
+    // its replacement from the class-name table); none when no such class
+    // is registered or when it is not derived from the expected base, so a
+    // file cannot make the loader build objects of unrelated classes.
+    virtual wxObject* CreateObject(const wxString& className, const wxClassInfo* expectedBase = nullptr);
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+};
+
+class d2aIOHandlerStrIn : public d2aIOHandler
+{
+    wxDECLARE_ABSTRACT_CLASS(d2aIOHandlerStrIn);
+
+public:
+    explicit d2aIOHandlerStrIn(wxMBConv& conv = wxConvUTF8);
+    ~d2aIOHandlerStrIn() override;
+
+    virtual void InitializeLoad();
+    virtual void ResetLoad();
+    virtual bool CanLoad(std::istream& stream, d2aObject* object = nullptr,
+                         const wxClassInfo* documentClass = nullptr) = 0;
+    virtual bool Load(std::istream& stream, d2aObject* object) = 0;
+
+    // Next byte of the input, -1 at its end (or when no stream is set).
+    int GetC();
+    // Up to size bytes; fewer at the end of the input or on a read error.
+    size_t Read(void* buffer, size_t size);
+    // Clears the stream's error state and moves to offset from the start.
+    void SeekI(std::streamoff offset);
+
+    void SetStream(std::istream* stream) { m_stream = stream; }
+    std::istream* GetStream() const { return m_stream; }
+    void SetFileName(const wxFileName& name) { m_fileName = name; }
+    const wxFileName& GetFileName() const { return m_fileName; }
+    wxMBConv& GetConv() const { return m_conv; }
+    const wxClassInfo* GetDocumentClassInfo() const { return m_documentClass; }
+
+protected:
+    wxFileName m_fileName;
+    wxMBConv& m_conv;
+    std::istream* m_stream = nullptr;
+    const wxClassInfo* m_documentClass = nullptr;
+};
+
+class d2aIOHandlerStrOut : public d2aIOHandler
+{
+    wxDECLARE_ABSTRACT_CLASS(d2aIOHandlerStrOut);
+
+public:
+    explicit d2aIOHandlerStrOut(wxMBConv& conv = wxConvUTF8);
+    ~d2aIOHandlerStrOut() override;
+
+    virtual void InitializeSave();
+    // Ends a save: writes out what is still held back and empties the id
+    // table. The stream stays known, so IsOk tells afterwards whether every
+    // byte reached it.
+    virtual void ResetSave();
+    virtual bool CanSave(d2aObject* object) = 0;
+    virtual bool Save(std::ostream& stream, d2aObject* object) = 0;
+
+    // All text reaches the output here: line feeds become CR LF, the text is
+    // converted with the handler's conversion.
+    virtual void WriteString(const wxString& text);
+    // The number in the C notation, as precise as needed to read it back.
+    virtual void WriteDouble(double value);
+
+    // True when a stream is set and neither it nor any write so far failed.
+    // Pending bytes are passed to the stream first, so a save that ends with
+    // IsOk learns whether the file was written in full (a full disk).
+    bool IsOk();
+    // Passes the bytes held back to the stream and flushes it.
+    void Flush();
+
+    void SetStream(std::ostream* stream);
+    std::ostream* GetStream() const { return m_stream; }
+    void SetFileName(const wxFileName& name) { m_fileName = name; }
+    const wxFileName& GetFileName() const { return m_fileName; }
+    wxMBConv& GetConv() const { return m_conv; }
+
+protected:
+    // Text already in the output encoding, passed on as it is except that
+    // each line feed becomes CR LF.
+    void WriteBytes(const char* bytes, size_t length);
+    // One character of text through the conversion.
+    void WriteChar(wxUniChar c);
+    void WriteAscii(char c)
+    {
+        if (c == '\n')
+            m_pending += '\r';
+        m_pending += c;
+        if (m_pending.size() >= FlushSize)
+            PassPending();
+    }
+    // Bytes appended as they are, with no line-end conversion.
+    void WriteRaw(const char* bytes, size_t length)
+    {
+        m_pending.append(bytes, length);
+        if (m_pending.size() >= FlushSize)
+            PassPending();
+    }
+    void WriteRepeated(size_t count, char c)
+    {
+        m_pending.append(count, c);
+        if (m_pending.size() >= FlushSize)
+            PassPending();
+    }
+    void PassPending();
+
+    wxFileName m_fileName;
+    wxMBConv& m_conv;
+    std::ostream* m_stream = nullptr;
+
+private:
+    // Writing in large blocks keeps the stream's per-call cost out of the
+    // many small pieces a document is made of.
+    static constexpr size_t FlushSize = 64 * 1024;
+    std::string m_pending;
+    bool m_failed = false;
+};

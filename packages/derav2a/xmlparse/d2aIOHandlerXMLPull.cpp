@@ -1,0 +1,348 @@
+#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
+
+#include <derav2a/general/d2aError.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+
+#include <wx/intl.h>
+
+#include <expat.h>
+
+wxIMPLEMENT_ABSTRACT_CLASS(d2aIOHandlerXMLPull, d2aIOHandlerStrIn);
+wxIMPLEMENT_ABSTRACT_CLASS(d2aIOHandlerXMLPullExpat, d2aIOHandlerXMLPull);
+
+d2aIOHandlerXMLException::d2aIOHandlerXMLException(const wxString& message, int line, int column)
+    : m_message(message), m_line(line), m_column(column)
+{
+}
+
+d2aIOHandlerXMLException::d2aIOHandlerXMLException(const wxString& message)
+    : d2aIOHandlerXMLException(message, -1, -1)
+{
+}
+
+d2aIOHandlerXMLPull::d2aIOHandlerXMLPull()
+    : d2aIOHandlerStrIn(wxConvUTF8),
+      m_startdoc(new d2aXMLTag(START_DOCUMENT, std::string_view("startdocument"))),
+      m_enddoc(new d2aXMLTag(END_DOCUMENT, std::string_view("enddocument")))
+{
+}
+
+d2aIOHandlerXMLPull::~d2aIOHandlerXMLPull() = default;
+
+void d2aIOHandlerXMLPull::InitializeLoad()
+{
+    d2aIOHandlerStrIn::InitializeLoad();
+    m_queue.clear();
+    m_current = m_startdoc.Get();
+}
+
+void d2aIOHandlerXMLPull::ResetLoad()
+{
+    m_queue.clear();
+    m_current = nullptr;
+    d2aIOHandlerStrIn::ResetLoad();
+}
+
+int d2aIOHandlerXMLPull::GetCurrentColumnNumber()
+{
+    return m_current ? m_current->GetColumn() : -1;
+}
+
+int d2aIOHandlerXMLPull::GetCurrentLineNumber()
+{
+    return m_current ? m_current->GetLine() : -1;
+}
+
+wxString d2aIOHandlerXMLPull::GetErrorString()
+{
+    return wxString();
+}
+
+d2aXMLEventType d2aIOHandlerXMLPull::Next()
+{
+    // Only the event the caller worked on is dropped: text asked for before
+    // the first Next may already have queued events that are still to come.
+    if (!m_queue.empty() && m_current == m_queue.front().Get())
+        m_queue.pop_front();
+    if (m_queue.empty())
+        FillQueue();
+    m_current = m_queue.empty() ? m_enddoc.Get() : m_queue.front().Get();
+    return m_current->GetType();
+}
+
+d2aXMLEventType d2aIOHandlerXMLPull::GetEventType() const
+{
+    return m_current ? m_current->GetType() : NO_EVENT;
+}
+
+wxString d2aIOHandlerXMLPull::GetTagName() const
+{
+    return m_current ? m_current->GetName() : wxString();
+}
+
+void d2aIOHandlerXMLPull::Report(const wxString& text)
+{
+    TheGeneralGlobal->ReportError(d2aError_XMLparse, text);
+}
+
+d2aIOHandlerXMLException d2aIOHandlerXMLPull::Failure(const wxString& message) const
+{
+    return m_current ? d2aIOHandlerXMLException(message, m_current->GetLine(), m_current->GetColumn())
+                     : d2aIOHandlerXMLException(message);
+}
+
+void d2aIOHandlerXMLPull::Require(d2aXMLEventType type, d2aXMLName name)
+{
+    if (m_queue.empty() || m_current != m_queue.front().Get()) {
+        Report(
+            wxString::Format(_("XML end of file reached  at line %d"), m_current ? m_current->GetLine() : 0));
+        throw Failure("XML end of file reached");
+    }
+    if (m_current->GetType() == type && m_current->HasName(name))
+        return;
+    Report(wxString::Format(_("expected: %s '%s'\ngot %s '%s' at line %d"), d2aXMLEventName(type),
+                            name.ToString(), d2aXMLEventName(m_current->GetType()), m_current->GetName(),
+                            m_current->GetLine()));
+    throw Failure("expected:" + name.ToString());
+}
+
+void d2aIOHandlerXMLPull::SkipSubTree()
+{
+    int level = 1;
+    while (level > 0) {
+        switch (Next()) {
+        case START_TAG:
+            ++level;
+            break;
+        case END_TAG:
+            --level;
+            break;
+        case END_DOCUMENT:
+            // The matching end tag never comes; report it as the end of
+            // the input instead of waiting for it forever.
+            Require(END_TAG, "");
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+const d2aXMLTag& d2aIOHandlerXMLPull::StartTag() const
+{
+    if (!m_current || m_current->GetType() != START_TAG)
+        throw Failure("GetAttributeValue on non starttag");
+    return *m_current;
+}
+
+const std::string& d2aIOHandlerXMLPull::RequiredText(d2aXMLName name) const
+{
+    const std::string* text = StartTag().FindAttribute(name);
+    if (!text)
+        throw Failure("No such attribute: " + name.ToString());
+    return *text;
+}
+
+bool d2aIOHandlerXMLPull::HasAttribute(d2aXMLName name) const
+{
+    return m_current && m_current->GetType() == START_TAG && m_current->FindAttribute(name);
+}
+
+wxString d2aIOHandlerXMLPull::GetAttributeValue(d2aXMLName name, const wxString& defaultValue) const
+{
+    const std::string* text = StartTag().FindAttribute(name);
+    return text ? d2aXMLFromUTF8(*text) : defaultValue;
+}
+
+namespace
+{
+bool IsTrueText(std::string_view text)
+{
+    return text.size() == 4 && (text[0] | 0x20) == 't' && (text[1] | 0x20) == 'r' &&
+           (text[2] | 0x20) == 'u' && (text[3] | 0x20) == 'e';
+}
+} // namespace
+
+bool d2aIOHandlerXMLPull::GetAttributeValueBool(d2aXMLName name, bool defaultValue) const
+{
+    const std::string* text = StartTag().FindAttribute(name);
+    return text && !text->empty() ? IsTrueText(*text) : defaultValue;
+}
+
+int d2aIOHandlerXMLPull::GetAttributeValueInt(d2aXMLName name, int defaultValue) const
+{
+    return GetAttributeValueNumber<int32_t>(name, defaultValue);
+}
+
+int64_t d2aIOHandlerXMLPull::GetAttributeValueLongLong(d2aXMLName name, int64_t defaultValue) const
+{
+    return GetAttributeValueNumber<int64_t>(name, defaultValue);
+}
+
+double d2aIOHandlerXMLPull::GetAttributeValueDouble(d2aXMLName name, double defaultValue) const
+{
+    return GetAttributeValueNumber<double>(name, defaultValue);
+}
+
+wxString d2aIOHandlerXMLPull::RequireAttributeValue(d2aXMLName name) const
+{
+    return d2aXMLFromUTF8(RequiredText(name));
+}
+
+bool d2aIOHandlerXMLPull::RequireAttributeValueBool(d2aXMLName name) const
+{
+    return IsTrueText(RequiredText(name));
+}
+
+int d2aIOHandlerXMLPull::RequireAttributeValueInt(d2aXMLName name) const
+{
+    return RequireAttributeValueNumber<int32_t>(name);
+}
+
+int64_t d2aIOHandlerXMLPull::RequireAttributeValueLongLong(d2aXMLName name) const
+{
+    return RequireAttributeValueNumber<int64_t>(name);
+}
+
+double d2aIOHandlerXMLPull::RequireAttributeValueDouble(d2aXMLName name) const
+{
+    return RequireAttributeValueNumber<double>(name);
+}
+
+// ---------------------------------------------------------------------------
+
+d2aIOHandlerXMLPullExpat::d2aIOHandlerXMLPullExpat() = default;
+
+d2aIOHandlerXMLPullExpat::~d2aIOHandlerXMLPullExpat()
+{
+    FreeParser();
+}
+
+void d2aIOHandlerXMLPullExpat::FreeParser()
+{
+    if (m_parser)
+        XML_ParserFree(m_parser);
+    m_parser = nullptr;
+}
+
+void d2aIOHandlerXMLPullExpat::InitializeLoad()
+{
+    d2aIOHandlerXMLPull::InitializeLoad();
+    FreeParser();
+    m_buffer = nullptr;
+    m_done = false;
+    m_depth = 0;
+    m_tooDeep = false;
+    // Without a parser the first block reports the failure.
+    m_parser = XML_ParserCreate(nullptr);
+    if (!m_parser)
+        return;
+    XML_SetUserData(m_parser, this);
+    XML_SetElementHandler(m_parser, &OnStartElement, &OnEndElement);
+    XML_SetCharacterDataHandler(m_parser, &OnCharacterData);
+    XML_SetCommentHandler(m_parser, &OnComment);
+    // With a default handler, references to entities that a document type
+    // declaration defines are passed to it and not expanded.
+    XML_SetDefaultHandler(m_parser, &OnIgnored);
+}
+
+void d2aIOHandlerXMLPullExpat::ResetLoad()
+{
+    m_buffer = nullptr;
+    m_done = false;
+    d2aIOHandlerXMLPull::ResetLoad();
+    FreeParser();
+}
+
+int d2aIOHandlerXMLPullExpat::GetParserLineNumber() const
+{
+    return m_parser ? int(XML_GetCurrentLineNumber(m_parser)) : 0;
+}
+
+int d2aIOHandlerXMLPullExpat::GetParserColumnNumber() const
+{
+    return m_parser ? int(XML_GetCurrentColumnNumber(m_parser)) : 0;
+}
+
+wxString d2aIOHandlerXMLPullExpat::GetParserErrorString() const
+{
+    if (!m_parser)
+        return wxString();
+    if (m_tooDeep)
+        return "elements nested too deeply";
+    return wxString::FromUTF8(XML_ErrorString(XML_GetErrorCode(m_parser)));
+}
+
+void d2aIOHandlerXMLPullExpat::ParseBlock()
+{
+    m_buffer = m_parser ? static_cast<char*>(XML_GetBuffer(m_parser, int(BlockSize))) : nullptr;
+    if (!m_buffer) {
+        m_done = true;
+        Report(_("XML couldnot allocate buffer"));
+        throw d2aIOHandlerXMLException(GetParserErrorString());
+    }
+    const size_t length = Read(m_buffer, BlockSize);
+    m_done = length < BlockSize;
+    if (XML_ParseBuffer(m_parser, int(length), m_done) == XML_STATUS_ERROR) {
+        // Nothing more is parsed or handed out after a failure: a loader
+        // that goes on anyway sees the end of the document.
+        m_done = true;
+        m_queue.clear();
+        m_current = m_enddoc.Get();
+        const wxString error = GetParserErrorString();
+        Report(wxString::Format(_("XML parsing error: '%s' at line %d"), error, GetParserLineNumber()));
+        throw d2aIOHandlerXMLException(error, GetParserLineNumber(), GetParserColumnNumber());
+    }
+}
+
+void d2aIOHandlerXMLPullExpat::FillQueue()
+{
+    while (m_queue.empty() && !m_done)
+        ParseBlock();
+}
+
+wxString d2aIOHandlerXMLPullExpat::GetContent()
+{
+    // The text after an event is complete once another event stands behind
+    // it in the queue, however many blocks the text spans.
+    while (m_queue.size() < 2 && !m_done)
+        ParseBlock();
+    return m_current ? m_current->GetText() : wxString();
+}
+
+void d2aIOHandlerXMLPullExpat::OnStartElement(void* self, const char* name, const char** attributes)
+{
+    auto* reader = static_cast<d2aIOHandlerXMLPullExpat*>(self);
+    if (++reader->m_depth > MaxDepth) {
+        reader->m_tooDeep = true;
+        XML_StopParser(reader->m_parser, XML_FALSE);
+        return;
+    }
+    d2aXMLTag* tag = new d2aXMLTag(START_TAG, std::string_view(name));
+    tag->SetPosition(int(XML_GetCurrentLineNumber(reader->m_parser)),
+                     int(XML_GetCurrentColumnNumber(reader->m_parser)));
+    for (const char** pair = attributes; pair[0]; pair += 2)
+        tag->AddAttribute(pair[0], pair[1]);
+    reader->m_queue.emplace_back(tag);
+}
+
+void d2aIOHandlerXMLPullExpat::OnEndElement(void* self, const char* name)
+{
+    auto* reader = static_cast<d2aIOHandlerXMLPullExpat*>(self);
+    --reader->m_depth;
+    d2aXMLTag* tag = new d2aXMLTag(END_TAG, std::string_view(name));
+    tag->SetPosition(int(XML_GetCurrentLineNumber(reader->m_parser)),
+                     int(XML_GetCurrentColumnNumber(reader->m_parser)));
+    reader->m_queue.emplace_back(tag);
+}
+
+void d2aIOHandlerXMLPullExpat::OnCharacterData(void* self, const char* text, int length)
+{
+    auto* reader = static_cast<d2aIOHandlerXMLPullExpat*>(self);
+    if (!reader->m_queue.empty())
+        reader->m_queue.back()->AppendText(std::string_view(text, size_t(length)));
+}
+
+void d2aIOHandlerXMLPullExpat::OnIgnored(void*, const char*, int) {}
+
+void d2aIOHandlerXMLPullExpat::OnComment(void*, const char*) {}

@@ -1,0 +1,164 @@
+// Reading XML as a sequence of events pulled one at a time: loaders ask for
+// the next event, check that it is the element they expect, read its
+// attributes with defaults and conversions, read its text and skip what
+// they do not know. Every failure is reported under d2aError_XMLparse and
+// raised as d2aIOHandlerXMLException, which the file handlers catch.
+#pragma once
+
+#include <derav2a/general/d2aNumberText.h>
+#include <derav2a/xmlparse/d2aIOHandler.h>
+#include <derav2a/xmlparse/d2aXMLTag.h>
+
+#include <deque>
+
+class d2aIOHandlerXMLException
+{
+public:
+    d2aIOHandlerXMLException(const wxString& message, int line, int column);
+    // Without a position: line and column are -1.
+    explicit d2aIOHandlerXMLException(const wxString& message);
+
+    const wxString& GetMessage() const { return m_message; }
+    int GetLine() const { return m_line; }
+    int GetColumn() const { return m_column; }
+
+private:
+    wxString m_message;
+    int m_line;
+    int m_column;
+};
+
+class d2aIOHandlerXMLPull : public d2aIOHandlerStrIn
+{
+    wxDECLARE_ABSTRACT_CLASS(d2aIOHandlerXMLPull);
+
+public:
+    d2aIOHandlerXMLPull();
+    ~d2aIOHandlerXMLPull() override;
+
+    void InitializeLoad() override;
+    void ResetLoad() override;
+
+    // The character data after the current event up to the next tag, as
+    // the parser delivers it (line ends as LF, references resolved).
+    virtual wxString GetContent() = 0;
+    // Position of the current event; -1 when there is none.
+    virtual int GetCurrentColumnNumber();
+    virtual int GetCurrentLineNumber();
+    virtual wxString GetErrorString();
+
+    // Drops the current event and makes the next one current;
+    // END_DOCUMENT once the input is exhausted, and on every call after.
+    d2aXMLEventType Next();
+    d2aXMLEventType GetEventType() const;
+    wxString GetTagName() const;
+    d2aXMLTag* GetCurrent() const { return m_current; }
+    // Fails (reported and raised) unless the current event is of this kind
+    // and has this element name.
+    void Require(d2aXMLEventType type, d2aXMLName name);
+    // From a start tag on to its matching end tag, which becomes current.
+    // Raises the end-of-file failure when the input ends before it.
+    void SkipSubTree();
+
+    // Attributes of the current event, which must be a start tag. An empty
+    // value counts as absent for the converting forms; numbers are read
+    // from the start of the text as far as they go ("12px" is 12) and a
+    // text that is no number or does not fit the type gives the default.
+    bool HasAttribute(d2aXMLName name) const;
+    wxString GetAttributeValue(d2aXMLName name, const wxString& defaultValue = wxString()) const;
+    bool GetAttributeValueBool(d2aXMLName name, bool defaultValue = false) const;
+    int GetAttributeValueInt(d2aXMLName name, int defaultValue = 0) const;
+    int64_t GetAttributeValueLongLong(d2aXMLName name, int64_t defaultValue = 0) const;
+    double GetAttributeValueDouble(d2aXMLName name, double defaultValue = 0) const;
+    // Any of int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, double.
+    template <typename T> T GetAttributeValueNumber(d2aXMLName name, T defaultValue) const
+    {
+        const std::string* text = StartTag().FindAttribute(name);
+        T value = defaultValue;
+        if (!text || !d2aTextToNumber(std::string_view(*text), value, d2aNumberEnd::Prefix))
+            return defaultValue;
+        return value;
+    }
+
+    // The same for attributes that must be there: a missing one fails with
+    // "No such attribute: " and its name, a number that cannot be read
+    // fails with "Not a number in attribute: " and its name.
+    wxString RequireAttributeValue(d2aXMLName name) const;
+    bool RequireAttributeValueBool(d2aXMLName name) const;
+    int RequireAttributeValueInt(d2aXMLName name) const;
+    int64_t RequireAttributeValueLongLong(d2aXMLName name) const;
+    double RequireAttributeValueDouble(d2aXMLName name) const;
+    template <typename T> T RequireAttributeValueNumber(d2aXMLName name) const
+    {
+        T value{};
+        if (!d2aTextToNumber(std::string_view(RequiredText(name)), value, d2aNumberEnd::Prefix))
+            throw Failure("Not a number in attribute: " + name.ToString());
+        return value;
+    }
+
+    double GetScale() const { return m_scale; }
+    void SetScale(double scale) { m_scale = scale; }
+
+    // Deepest element nesting a document may have; deeper input is a parse
+    // failure, so that recursive loaders cannot run out of stack.
+    static constexpr int MaxDepth = 1000;
+
+protected:
+    // Parses on until an event is queued or the input has ended.
+    virtual void FillQueue() = 0;
+
+    const d2aXMLTag& StartTag() const;
+    const std::string& RequiredText(d2aXMLName name) const;
+    // An exception at the current event's position.
+    d2aIOHandlerXMLException Failure(const wxString& message) const;
+    static void Report(const wxString& text);
+
+    std::deque<d2aSmrtPtr<d2aXMLTag>> m_queue;
+    double m_scale = 1.0;
+    d2aSmrtPtr<d2aXMLTag> m_startdoc;
+    d2aSmrtPtr<d2aXMLTag> m_enddoc;
+    d2aXMLTag* m_current = nullptr;
+};
+
+struct XML_ParserStruct;
+
+// Events from the expat parser, fed with the input in blocks of 1024 bytes
+// only as far as the pulling needs.
+class d2aIOHandlerXMLPullExpat : public d2aIOHandlerXMLPull
+{
+    wxDECLARE_ABSTRACT_CLASS(d2aIOHandlerXMLPullExpat);
+
+public:
+    d2aIOHandlerXMLPullExpat();
+    ~d2aIOHandlerXMLPullExpat() override;
+
+    void InitializeLoad() override;
+    void ResetLoad() override;
+    wxString GetContent() override;
+
+    // The parser's present position and error text; 0 and empty without one.
+    int GetParserLineNumber() const;
+    int GetParserColumnNumber() const;
+    wxString GetParserErrorString() const;
+
+    static constexpr size_t BlockSize = 1024;
+
+protected:
+    void FillQueue() override;
+    // Reads and parses one block; raises on a parse failure.
+    void ParseBlock();
+
+private:
+    static void OnStartElement(void* self, const char* name, const char** attributes);
+    static void OnEndElement(void* self, const char* name);
+    static void OnCharacterData(void* self, const char* text, int length);
+    static void OnIgnored(void* self, const char* text, int length);
+    static void OnComment(void* self, const char* text);
+    void FreeParser();
+
+    XML_ParserStruct* m_parser = nullptr;
+    char* m_buffer = nullptr;
+    bool m_done = false;
+    int m_depth = 0;
+    bool m_tooDeep = false;
+};

@@ -1,0 +1,112 @@
+// Writes XML in one fixed layout: an element per line, four spaces of
+// indentation per open element, CR LF line ends, UTF-8. The writer keeps
+// the open elements, so end tags need no name and misuse is asserted.
+#pragma once
+
+#include <derav2a/xmlparse/d2aIOHandler.h>
+#include <derav2a/xmlparse/d2aXMLTag.h>
+
+#include <wx/longlong.h>
+
+#include <vector>
+
+class d2aIOHandlerXMLWrite : public d2aIOHandlerStrOut
+{
+    wxDECLARE_ABSTRACT_CLASS(d2aIOHandlerXMLWrite);
+
+public:
+    d2aIOHandlerXMLWrite();
+    ~d2aIOHandlerXMLWrite() override;
+
+    // The writer keeps no positions: both are 0.
+    virtual int GetCurrentColumnNumber();
+    virtual int GetCurrentLineNumber();
+
+    void InitializeSave() override;
+    void ResetSave() override;
+
+    void WriteStartDocument(const wxString& version, const wxString& encoding, bool standalone);
+    void WriteNewLine();
+    void WriteStartElement(d2aXMLName name, bool newLine = true);
+    // Leaves the start tag open for attributes; WriteEndAttributes closes it.
+    void WriteStartElementAttributes(d2aXMLName name, bool newLine = true);
+
+    // Attribute values are always escaped (quotation marks, ampersands,
+    // angle brackets, and line ends and tabs as character references so
+    // that they read back as they were written).
+    void WriteAttribute(d2aXMLName name, const wxString& value);
+    void WriteAttribute(d2aXMLName name, const char* value);
+    void WriteAttribute(d2aXMLName name, const wchar_t* value);
+    void WriteAttribute(d2aXMLName name, bool value, bool onlyIfTrue = false);
+    void WriteAttribute(d2aXMLName name, int16_t value);
+    void WriteAttribute(d2aXMLName name, uint16_t value);
+    void WriteAttribute(d2aXMLName name, int32_t value);
+    void WriteAttribute(d2aXMLName name, uint32_t value);
+    void WriteAttribute(d2aXMLName name, long value);
+    void WriteAttribute(d2aXMLName name, unsigned long value);
+    void WriteAttribute(d2aXMLName name, long long value);
+    void WriteAttribute(d2aXMLName name, unsigned long long value);
+    void WriteAttribute(d2aXMLName name, const wxLongLong& value);
+    void WriteAttribute(d2aXMLName name, float value);
+    void WriteAttribute(d2aXMLName name, double value);
+    void WriteAttributeEnt(d2aXMLName name, const wxString& text);
+
+    void WriteEndAttributes(bool close = false);
+    void WriteEndElement(bool newLine = true);
+    // A whole element with escaped text; an empty text gives a start and an
+    // end tag, never an empty-element tag.
+    void WriteElement(d2aXMLName name, const wxString& content, bool newLine = true);
+    // Text as it is, without escaping: for callers that write markup.
+    void WriteContent(const wxString& text);
+    void WriteStringOnNewLine(const wxString& text);
+    // Text escaped for element content.
+    void WriteStringEnt(const wxString& text);
+    // Checks that the document is balanced; writes nothing.
+    void WriteEndDocument();
+
+    d2aIOHandlerXMLWrite& operator<<(const wxString& text);
+    d2aIOHandlerXMLWrite& operator<<(const char* text);
+    d2aIOHandlerXMLWrite& operator<<(int16_t value);
+    d2aIOHandlerXMLWrite& operator<<(uint16_t value);
+    d2aIOHandlerXMLWrite& operator<<(int32_t value);
+    d2aIOHandlerXMLWrite& operator<<(uint32_t value);
+    d2aIOHandlerXMLWrite& operator<<(long value);
+    d2aIOHandlerXMLWrite& operator<<(unsigned long value);
+    d2aIOHandlerXMLWrite& operator<<(long long value);
+    d2aIOHandlerXMLWrite& operator<<(unsigned long long value);
+    d2aIOHandlerXMLWrite& operator<<(const wxLongLong& value);
+    d2aIOHandlerXMLWrite& operator<<(float value);
+    d2aIOHandlerXMLWrite& operator<<(double value);
+
+    int GetDepth() const { return m_depth; }
+    double GetScale() const { return m_scale; }
+    void SetScale(double scale) { m_scale = scale; }
+    // The innermost open element, the start-document tag before the first
+    // element, the end-document tag after the last; none after a save.
+    d2aXMLTag* GetCurrent() const { return m_current; }
+
+protected:
+    enum class Escape { Content, Attribute };
+    void WriteEscaped(const wxString& text, Escape where);
+    void WriteEscaped(std::string_view utf8, Escape where);
+    // Escapes one ASCII character; false when it is to be written as it is.
+    bool WriteEscapedAscii(char c, Escape where);
+    void WriteName(d2aXMLName name);
+    void WriteFloat(float value);
+    void WriteInteger(long long value);
+    void WriteUnsigned(unsigned long long value);
+    // " name=" and the opening quotation mark, after the attribute check.
+    void BeginAttribute(d2aXMLName name);
+    void EndAttribute() { WriteAscii('"'); }
+    void CheckTakesAttributes();
+    void PushElement(d2aXMLName name, bool newLine, bool takesAttributes);
+    void PopElement();
+
+    int m_indentation = 4;
+    int m_depth = 0;
+    double m_scale = 1.0;
+    std::vector<d2aSmrtPtr<d2aXMLTag>> m_elements;
+    d2aSmrtPtr<d2aXMLTag> m_startdoc;
+    d2aSmrtPtr<d2aXMLTag> m_enddoc;
+    d2aXMLTag* m_current = nullptr;
+};

@@ -1,0 +1,91 @@
+#include <derav2a/xmlparse/d2aXMLTag.h>
+
+wxIMPLEMENT_ABSTRACT_CLASS(d2aXMLTag, d2aObject);
+
+const char* d2aXMLEventName(d2aXMLEventType type)
+{
+    switch (type) {
+    case START_DOCUMENT:
+        return "START_DOCUMENT";
+    case END_DOCUMENT:
+        return "END_DOCUMENT";
+    case START_TAG:
+        return "START_TAG";
+    case END_TAG:
+        return "END_TAG";
+    case CONTENT:
+        return "CONTENT";
+    default:
+        return "";
+    }
+}
+
+bool d2aXMLSameText(const wxString& text, std::string_view utf8)
+{
+    // Names are nearly always ASCII: compare in place as long as they are.
+    size_t i = 0;
+    for (const wxUniChar c : text) {
+        if (!c.IsAscii())
+            break;
+        if (i == utf8.size() || c.GetValue() != static_cast<unsigned char>(utf8[i]))
+            return false;
+        ++i;
+    }
+    if (i == text.length())
+        return i == utf8.size();
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string_view(bytes.data(), bytes.length()) == utf8;
+}
+
+wxString d2aXMLFromUTF8(std::string_view utf8)
+{
+    return wxString::FromUTF8(utf8.data(), utf8.size());
+}
+
+namespace
+{
+std::string ToUTF8(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+} // namespace
+
+d2aXMLTag::d2aXMLTag(d2aXMLEventType type, std::string_view utf8Name) : m_name(utf8Name), m_type(type) {}
+
+d2aXMLTag::d2aXMLTag(d2aXMLEventType type, const wxString& name) : m_name(ToUTF8(name)), m_type(type) {}
+
+d2aXMLTag::d2aXMLTag(const d2aXMLTag& other)
+    : d2aObject(), m_name(other.m_name), m_type(other.m_type), m_attributes(other.m_attributes)
+{
+}
+
+d2aXMLTag* d2aXMLTag::Copy() const
+{
+    return new d2aXMLTag(*this);
+}
+
+const std::string* d2aXMLTag::FindAttribute(d2aXMLName name) const
+{
+    for (const Attribute& attribute : m_attributes)
+        if (name.Matches(attribute.first))
+            return &attribute.second;
+    return nullptr;
+}
+
+void d2aXMLTag::Reset(d2aXMLEventType type, std::string_view utf8Name)
+{
+    m_name.assign(utf8Name);
+    m_text.clear();
+    m_type = type;
+    m_line = 0;
+    m_column = 0;
+    m_hasattributes = false;
+    m_attributes.clear();
+}
+
+d2aObject* d2aXMLTag::DoClone(d2aCloneOptions, d2aRefMap*) const
+{
+    // Tags are copied with Copy; an object clone of one makes nothing.
+    return nullptr;
+}

@@ -1,0 +1,115 @@
+// One element or event of an XML document, as the writer keeps its open
+// elements and as the pull reader hands out what it parsed.
+#pragma once
+
+#include <derav2a/general/d2aObject.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+enum d2aXMLEventType : int {
+    NO_EVENT = 0,
+    START_DOCUMENT = 1,
+    END_DOCUMENT = 2,
+    START_TAG = 3,
+    END_TAG = 4,
+    // Character data travels with the tag events; no event of this kind is made.
+    CONTENT = 5
+};
+
+// "START_TAG" and so on; empty for NO_EVENT and unknown values.
+const char* d2aXMLEventName(d2aXMLEventType type);
+
+// True when the toolkit text equals the UTF-8 bytes.
+bool d2aXMLSameText(const wxString& text, std::string_view utf8);
+wxString d2aXMLFromUTF8(std::string_view utf8);
+
+// An element or attribute name as callers pass it: a C text (UTF-8, as
+// every source file is) or a toolkit text, used as it comes, so that the
+// literal names of savers and loaders cost no conversion.
+class d2aXMLName
+{
+public:
+    d2aXMLName(const char* utf8) : m_utf8(utf8 ? utf8 : "") {}
+    d2aXMLName(const std::string& utf8) : m_utf8(utf8) {}
+    d2aXMLName(const wxString& text) : m_text(&text) {}
+
+    // Null when the name is a toolkit text.
+    const std::string_view* UTF8() const { return m_text ? nullptr : &m_utf8; }
+    const wxString* Text() const { return m_text; }
+    bool Matches(std::string_view utf8) const
+    {
+        return m_text ? d2aXMLSameText(*m_text, utf8) : m_utf8 == utf8;
+    }
+    wxString ToString() const { return m_text ? *m_text : wxString::FromUTF8(m_utf8.data(), m_utf8.size()); }
+
+private:
+    std::string_view m_utf8;
+    const wxString* m_text = nullptr;
+};
+
+class d2aXMLTag : public d2aObject
+{
+    wxDECLARE_ABSTRACT_CLASS(d2aXMLTag);
+
+public:
+    // Names and values are kept as the UTF-8 bytes of the document; they are
+    // turned into toolkit texts only when asked for, so that reading numbers
+    // and comparing names costs no conversion.
+    using Attribute = std::pair<std::string, std::string>;
+
+    d2aXMLTag(d2aXMLEventType type, std::string_view utf8Name);
+    d2aXMLTag(d2aXMLEventType type, const wxString& name);
+    // Name, kind and attributes; no text, no position, takes no attributes.
+    d2aXMLTag(const d2aXMLTag& other);
+
+    // A new tag made by the copy constructor.
+    virtual d2aXMLTag* Copy() const;
+
+    wxString GetName() const override { return d2aXMLFromUTF8(m_name); }
+    const std::string& GetNameUTF8() const { return m_name; }
+    bool HasName(d2aXMLName name) const { return name.Matches(m_name); }
+
+    d2aXMLEventType GetType() const { return m_type; }
+    int GetLine() const { return m_line; }
+    int GetColumn() const { return m_column; }
+    void SetPosition(int line, int column)
+    {
+        m_line = line;
+        m_column = column;
+    }
+
+    wxString GetText() const { return d2aXMLFromUTF8(m_text); }
+    const std::string& GetTextUTF8() const { return m_text; }
+    void AppendText(std::string_view utf8) { m_text.append(utf8); }
+
+    bool GetHasAttributes() const { return m_hasattributes; }
+    void SetHasAttributes(bool takes) { m_hasattributes = takes; }
+
+    // Attributes in document order; names are unique (the parser rejects a
+    // start tag that repeats one).
+    const std::vector<Attribute>& GetAttributes() const { return m_attributes; }
+    void AddAttribute(std::string_view utf8Name, std::string_view utf8Value)
+    {
+        m_attributes.emplace_back(utf8Name, utf8Value);
+    }
+    // The value's bytes, or none when the tag has no such attribute.
+    const std::string* FindAttribute(d2aXMLName name) const;
+
+    // A reused record starts afresh as a new event.
+    void Reset(d2aXMLEventType type, std::string_view utf8Name);
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    std::string m_name;
+    std::string m_text;
+    d2aXMLEventType m_type;
+    int m_line = 0;
+    int m_column = 0;
+    bool m_hasattributes = false;
+    std::vector<Attribute> m_attributes;
+};

@@ -1,0 +1,319 @@
+#include "TestSupport.h"
+#include "XmlTestHandlers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+using xmltest::Reader;
+using xmltest::Writer;
+
+namespace
+{
+
+const std::string Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+// Runs fn and yields the message of the exception it raises, if any.
+std::optional<d2aIOHandlerXMLException> Raised(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const d2aIOHandlerXMLException& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+TEST(XMLPull, WalksEventsAndStaysAtTheEnd)
+{
+    Reader r;
+    r.Begin(Declaration + "\n  <root>\n<a x=\"1\"/>tail</root>\n");
+    EXPECT_EQ(r.GetTagName(), "startdocument");
+    EXPECT_EQ(r.GetEventType(), START_DOCUMENT);
+    EXPECT_EQ(r.Next(), START_TAG);
+    EXPECT_EQ(r.GetTagName(), "root");
+    EXPECT_EQ(r.GetCurrentLineNumber(), 3);
+    EXPECT_EQ(r.GetCurrentColumnNumber(), 2);
+    EXPECT_EQ(r.Next(), START_TAG);
+    EXPECT_EQ(r.GetTagName(), "a");
+    EXPECT_EQ(r.GetAttributeValue("x"), "1");
+    EXPECT_EQ(r.Next(), END_TAG);
+    EXPECT_EQ(r.GetTagName(), "a");
+    EXPECT_EQ(r.GetContent(), "tail");
+    EXPECT_FALSE(r.HasAttribute("x"));
+    EXPECT_EQ(r.Next(), END_TAG);
+    // Text after the root element is no part of the document.
+    EXPECT_EQ(r.GetContent(), "");
+    EXPECT_EQ(r.Next(), END_DOCUMENT);
+    EXPECT_EQ(r.GetTagName(), "enddocument");
+    EXPECT_EQ(r.Next(), END_DOCUMENT);
+    r.ResetLoad();
+    EXPECT_EQ(r.GetCurrentLineNumber(), -1);
+}
+
+TEST(XMLPull, ContentCrossingBlocksIsWhole)
+{
+    // Texts that start before, at and after the first block boundary and
+    // span several blocks, with a character of two bytes cut in half.
+    for (size_t pad : {1000u, 1010u, 1023u, 1024u, 1030u}) {
+        std::string text;
+        for (int i = 0; i < 700; ++i)
+            text += "ab\xC3\xA4"
+                    "d ";
+        const std::string head = Declaration + "<root><t a=\"" + std::string(pad, 'x') + "\">";
+        Reader r;
+        r.Begin(head + text + "</t><u/></root>");
+        ASSERT_EQ(r.Next(), START_TAG);
+        ASSERT_EQ(r.Next(), START_TAG);
+        EXPECT_EQ(r.GetContent(), wxString::FromUTF8(text)) << pad;
+        EXPECT_EQ(r.Next(), END_TAG);
+        EXPECT_EQ(r.Next(), START_TAG);
+        EXPECT_EQ(r.GetTagName(), "u");
+    }
+}
+
+TEST(XMLPull, ContentBeforeFirstNextKeepsTheEvents)
+{
+    Reader r;
+    r.Begin(Declaration + "<root/>");
+    EXPECT_EQ(r.GetContent(), "");
+    EXPECT_EQ(r.Next(), START_TAG);
+    EXPECT_EQ(r.GetTagName(), "root");
+}
+
+TEST(XMLPull, WrittenTextsReadBackExactly)
+{
+    const char* texts[] = {
+        "a \"b\" & c <d>",     "R&amp;D", "&lt;", "it's", "a\nb", "a\r\nb", "a\tb", "  lead", "x\r", "",
+        "\xC3\xA4\xE2\x82\xAC"};
+    Writer w;
+    w.Begin();
+    w.WriteStartDocument("1.0", "UTF-8", true);
+    w.WriteStartElement("root");
+    for (const char* text : texts) {
+        w.WriteStartElementAttributes("e");
+        w.WriteAttributeEnt("a", wxString::FromUTF8(text));
+        w.WriteEndAttributes();
+        w.WriteStringEnt(wxString::FromUTF8(text));
+        w.WriteEndElement(false);
+    }
+    w.WriteEndElement();
+    w.WriteEndDocument();
+    Reader r;
+    r.Begin(w.End());
+    r.Next();
+    r.Require(START_TAG, "root");
+    for (const char* text : texts) {
+        r.Next();
+        r.Require(START_TAG, "e");
+        EXPECT_EQ(r.GetAttributeValue("a"), wxString::FromUTF8(text)) << text;
+        EXPECT_EQ(r.GetContent(), wxString::FromUTF8(text)) << text;
+        r.Next();
+        r.Require(END_TAG, "e");
+    }
+}
+
+TEST(XMLPull, AttributeConversions)
+{
+    struct Case {
+        const char* text;
+        bool asBool;          // default false
+        int asInt;            // default -1
+        long long asLongLong; // default -1
+        double asDouble;      // default -1
+    } const cases[] = {
+        {"TRUE", true, -1, -1, -1},
+        {"True", true, -1, -1, -1},
+        {"yes", false, -1, -1, -1},
+        {"1", false, 1, 1, 1},
+        {"", false, -1, -1, -1},
+        {"0x10", false, 0, 0, 0},
+        {" 5", false, 5, 5, 5},
+        {"abc", false, -1, -1, -1},
+        {"1,5", false, 1, 1, 1},
+        {"12px", false, 12, 12, 12},
+        {"-7", false, -7, -7, -7},
+        {"2.5e1", false, 2, 2, 25},
+        {"4294967296", false, -1, 4294967296LL, 4294967296.0},
+        {"1e999", false, 1, 1, -1},
+        {"nan", false, -1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        Reader r;
+        r.Begin("<e v=\"" + std::string(c.text) + "\"/>");
+        r.Next();
+        EXPECT_EQ(r.GetAttributeValueBool("v", false), c.asBool) << c.text;
+        EXPECT_EQ(r.GetAttributeValueInt("v", -1), c.asInt) << c.text;
+        EXPECT_EQ(r.GetAttributeValueLongLong("v", -1), c.asLongLong) << c.text;
+        EXPECT_EQ(r.GetAttributeValueDouble("v", -1), c.asDouble) << c.text;
+        EXPECT_EQ(r.GetAttributeValue("v", "d"), c.text);
+    }
+}
+
+TEST(XMLPull, AttributeAccessRules)
+{
+    Reader r;
+    r.Begin("<e Name=\"n\" empty=\"\" small=\"70000\" flag=\"true\" bad=\"x1\"/>");
+    r.Next();
+    EXPECT_TRUE(r.HasAttribute("Name"));
+    EXPECT_FALSE(r.HasAttribute("name"));
+    EXPECT_EQ(r.GetAttributeValue("missing", "d"), "d");
+    EXPECT_EQ(r.GetAttributeValue("empty", "d"), "");
+    EXPECT_TRUE(r.GetAttributeValueBool("empty", true));
+    EXPECT_EQ(r.GetAttributeValueNumber<int16_t>("small", 3), 3);
+    EXPECT_EQ(r.GetAttributeValueNumber<uint32_t>("small", 3), 70000u);
+    EXPECT_EQ(r.RequireAttributeValue("Name"), "n");
+    EXPECT_TRUE(r.RequireAttributeValueBool("flag"));
+    EXPECT_EQ(r.RequireAttributeValueLongLong("small"), 70000);
+
+    auto missing = Raised([&] { r.RequireAttributeValueInt("nope"); });
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->GetMessage(), "No such attribute: nope");
+    EXPECT_EQ(missing->GetLine(), 1);
+    auto notNumber = Raised([&] { r.RequireAttributeValueDouble("bad"); });
+    ASSERT_TRUE(notNumber);
+    EXPECT_EQ(notNumber->GetMessage(), "Not a number in attribute: bad");
+    auto tooBig = Raised([&] { r.RequireAttributeValueNumber<int16_t>("small"); });
+    ASSERT_TRUE(tooBig);
+
+    r.Next();
+    EXPECT_FALSE(r.HasAttribute("Name"));
+    auto onEnd = Raised([&] { r.GetAttributeValue("Name"); });
+    ASSERT_TRUE(onEnd);
+    EXPECT_EQ(onEnd->GetMessage(), "GetAttributeValue on non starttag");
+}
+
+TEST(XMLPull, RequireReportsExactTexts)
+{
+    pelkotest::LogCapture log;
+    Reader r;
+    r.Begin(Declaration + "<o>\n</o>");
+    auto before = Raised([&] { r.Require(START_TAG, "o"); });
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->GetMessage(), "XML end of file reached");
+
+    r.Next();
+    r.Require(START_TAG, "o");
+    auto wrong = Raised([&] { r.Require(END_TAG, "o"); });
+    ASSERT_TRUE(wrong);
+    EXPECT_EQ(wrong->GetMessage(), "expected:o");
+    EXPECT_EQ(wrong->GetLine(), 2);
+    EXPECT_EQ(wrong->GetColumn(), 0);
+    EXPECT_TRUE(log.Contains("expected: END_TAG 'o'\ngot START_TAG 'o' at line 2"));
+
+    r.Next();
+    r.Next();
+    log.Clear();
+    auto end = Raised([&] { r.Require(END_TAG, "o"); });
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->GetMessage(), "XML end of file reached");
+    EXPECT_EQ(end->GetLine(), 0);
+    EXPECT_TRUE(log.Contains("XML end of file reached  at line 0"));
+}
+
+TEST(XMLPull, SkipSubTreeStopsAtItsEndTag)
+{
+    Reader r;
+    r.Begin("<r><skip><a><b/></a>text<a/></skip><next/></r>");
+    r.Next();
+    r.Next();
+    r.SkipSubTree();
+    r.Require(END_TAG, "skip");
+    r.Next();
+    r.Require(START_TAG, "next");
+}
+
+TEST(XMLPull, BrokenInputFailsInsteadOfHanging)
+{
+    struct Case {
+        std::string xml;
+        const char* error;
+    } const cases[] = {
+        {"<r><a></a>", "no element found"},
+        {"<r><a></b></r>", "mismatched tag"},
+        {"", "no element found"},
+        {"<r a=\"1\" a=\"2\"/>", "duplicate attribute"},
+    };
+    for (const auto& c : cases) {
+        pelkotest::LogCapture log;
+        Reader r;
+        r.Begin(c.xml);
+        auto e = Raised([&] {
+            r.Next();
+            r.SkipSubTree();
+            r.Next();
+        });
+        ASSERT_TRUE(e) << c.xml;
+        EXPECT_EQ(e->GetMessage(), c.error);
+        EXPECT_TRUE(log.Contains(std::string("XML parsing error: '") + c.error + "' at line 1")) << c.xml;
+        EXPECT_EQ(r.Next(), END_DOCUMENT);
+    }
+}
+
+TEST(XMLPull, SkipSubTreeAtTheEndRaises)
+{
+    pelkotest::LogCapture log;
+    Reader r;
+    r.Begin("<r/>");
+    r.Next();
+    r.Next();
+    auto e = Raised([&] { r.SkipSubTree(); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetMessage(), "XML end of file reached");
+}
+
+TEST(XMLPull, NestingDepthIsBounded)
+{
+    auto nested = [](int depth) {
+        std::string xml;
+        for (int i = 0; i < depth; ++i)
+            xml += "<a>";
+        for (int i = 0; i < depth; ++i)
+            xml += "</a>";
+        return xml;
+    };
+    {
+        Reader r;
+        r.Begin(nested(d2aIOHandlerXMLPull::MaxDepth));
+        int events = 0;
+        while (r.Next() != END_DOCUMENT)
+            ++events;
+        EXPECT_EQ(events, 2 * d2aIOHandlerXMLPull::MaxDepth);
+    }
+    pelkotest::LogCapture log;
+    Reader r;
+    r.Begin(nested(d2aIOHandlerXMLPull::MaxDepth + 1));
+    auto e = Raised([&] {
+        while (r.Next() != END_DOCUMENT) {
+        }
+    });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetMessage(), "elements nested too deeply");
+}
+
+TEST(XMLPull, DocumentTypeEntitiesAreNotExpanded)
+{
+    Reader r;
+    r.Begin("<!DOCTYPE r [<!ENTITY e \"boom\">]><r>a&e;b&amp;</r>");
+    r.Next();
+    EXPECT_EQ(r.GetContent(), "ab&");
+}
+
+TEST(XMLPull, StreamAccess)
+{
+    Reader r;
+    r.Begin("xyz");
+    char buffer[8];
+    EXPECT_EQ(r.Read(buffer, sizeof buffer), 3u);
+    EXPECT_EQ(r.GetC(), -1);
+    r.SeekI(0);
+    EXPECT_EQ(r.GetC(), 'x');
+    r.SeekI(2);
+    EXPECT_EQ(r.GetC(), 'z');
+    r.SetStream(nullptr);
+    EXPECT_EQ(r.GetC(), -1);
+    EXPECT_EQ(r.Read(buffer, 1), 0u);
+}
+
+} // namespace

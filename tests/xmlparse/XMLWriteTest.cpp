@@ -1,0 +1,218 @@
+#include "TestSupport.h"
+#include "XmlTestHandlers.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+
+using xmltest::Writer;
+
+namespace
+{
+
+TEST(XMLWrite, DocumentLayoutIsExact)
+{
+    Writer w;
+    w.Begin();
+    w.WriteStartDocument("1.0", "UTF-8", true);
+    w.WriteStartElementAttributes("cvg");
+    w.WriteAttribute("classname", "d2aIOHandlerCVGOut");
+    w.WriteEndAttributes();
+    w.WriteElement("title", "layersettings");
+    w.WriteStartElementAttributes("o");
+    w.WriteAttribute("classname", "d2aLayers");
+    w.WriteEndAttributes(true);
+    w.WriteStartElement("desc");
+    w.WriteStartElement("p");
+    w.WriteContent("text");
+    w.WriteEndElement(false);
+    w.WriteEndElement();
+    w.WriteEndElement();
+    w.WriteEndDocument();
+    EXPECT_EQ(w.GetCurrentLineNumber(), 0);
+    EXPECT_EQ(w.GetCurrentColumnNumber(), 0);
+    EXPECT_EQ(w.End(), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                       "\r\n"
+                       "<cvg classname=\"d2aIOHandlerCVGOut\">\r\n"
+                       "    <title>layersettings</title>\r\n"
+                       "    <o classname=\"d2aLayers\"/>\r\n"
+                       "    <desc>\r\n"
+                       "        <p>text</p>\r\n"
+                       "    </desc>\r\n"
+                       "</cvg>");
+}
+
+TEST(XMLWrite, EmptyRootEndsWithoutLineEnd)
+{
+    Writer w;
+    w.Begin();
+    w.WriteStartDocument("1.0", "UTF-8", false);
+    w.WriteStartElementAttributes("root");
+    w.WriteEndAttributes(true);
+    w.WriteEndDocument();
+    EXPECT_EQ(w.End(), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n\r\n<root/>");
+}
+
+TEST(XMLWrite, AttributeValuesByType)
+{
+    struct Case {
+        std::function<void(Writer&)> write;
+        const char* text;
+    } const cases[] = {
+        {[](Writer& w) { w.WriteAttribute("v", int16_t(-1)); }, " v=\"-1\""},
+        {[](Writer& w) { w.WriteAttribute("v", uint16_t(0xFFFF)); }, " v=\"65535\""},
+        {[](Writer& w) { w.WriteAttribute("v", int32_t(INT32_MIN)); }, " v=\"-2147483648\""},
+        {[](Writer& w) { w.WriteAttribute("v", uint32_t(UINT32_MAX)); }, " v=\"4294967295\""},
+        {[](Writer& w) { w.WriteAttribute("v", int64_t(INT64_MIN)); }, " v=\"-9223372036854775808\""},
+        {[](Writer& w) { w.WriteAttribute("v", wxLongLong(1, 0)); }, " v=\"4294967296\""},
+        {[](Writer& w) { w.WriteAttribute("v", 1e6); }, " v=\"1e+06\""},
+        {[](Writer& w) { w.WriteAttribute("v", 0.1 + 0.2); }, " v=\"0.30000000000000004\""},
+        {[](Writer& w) { w.WriteAttribute("v", 0.1f); }, " v=\"0.1\""},
+        {[](Writer& w) { w.WriteAttribute("v", true); }, " v=\"true\""},
+        {[](Writer& w) { w.WriteAttribute("v", false); }, " v=\"false\""},
+        {[](Writer& w) { w.WriteAttribute("v", false, true); }, ""},
+        {[](Writer& w) { w.WriteAttribute("v", true, true); }, " v=\"true\""},
+        {[](Writer& w) { w << int16_t(-2) << " " << 2.5 << wxString(" x"); }, "-2 2.5 x"},
+    };
+    for (const auto& c : cases) {
+        Writer w;
+        w.Begin();
+        w.WriteStartElementAttributes("e", false);
+        const size_t start = w.End().size();
+        w.Begin();
+        w.WriteStartElementAttributes("e", false);
+        c.write(w);
+        EXPECT_EQ(w.End().substr(start), c.text);
+    }
+}
+
+TEST(XMLWrite, DoublesIgnoreTheUsersLocale)
+{
+    const bool ran = pelkotest::WithLocale("de_DE.UTF-8", [] {
+        Writer w;
+        w.Begin();
+        w.WriteDouble(-0.5);
+        w << " " << 1234567.0 << " " << 100000.0 << " " << 0.00001;
+        w.WriteStartElementAttributes("e", false);
+        w.WriteAttribute("x", 2.25);
+        EXPECT_EQ(w.End(), "-0.5 1234567 100000 1e-05<e x=\"2.25\"");
+    });
+    if (!ran)
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+}
+
+TEST(XMLWrite, EscapingTable)
+{
+    struct Case {
+        const char* text;
+        const char* attribute;
+        const char* content;
+    } const cases[] = {
+        {"a \"b\" & c <d>", "a &quot;b&quot; &amp; c &lt;d&gt;", "a &quot;b&quot; &amp; c &lt;d&gt;"},
+        // An escaped-looking text is text like any other: it must read back
+        // as itself, so its ampersand is escaped as well.
+        {"R&amp;D", "R&amp;amp;D", "R&amp;amp;D"},
+        {"&lt;", "&amp;lt;", "&amp;lt;"},
+        {"it's", "it's", "it's"},
+        {"a\nb", "a&#10;b", "a\r\nb"},
+        {"a\r\nb", "a&#13;&#10;b", "a&#13;\r\nb"},
+        {"a\tb", "a&#9;b", "a\tb"},
+        {"a\x01"
+         "b\x1f",
+         "ab", "ab"},
+        {"\xC3\xA4", "\xC3\xA4", "\xC3\xA4"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        const wxString text = wxString::FromUTF8(c.text);
+        Writer w;
+        w.Begin();
+        w.WriteStartElementAttributes("e", false);
+        w.WriteAttributeEnt("a", text);
+        w.WriteAttribute("b", text);
+        w.WriteEndAttributes(false);
+        w.WriteStringEnt(text);
+        w.WriteEndElement(false);
+        w.WriteElement("f", text, false);
+        const std::string a(c.attribute), t(c.content);
+        EXPECT_EQ(w.End(), "<e a=\"" + a + "\" b=\"" + a + "\">" + t + "</e><f>" + t + "</f>") << c.text;
+    }
+}
+
+TEST(XMLWrite, StringsGetCrLfAndUtf8)
+{
+    Writer w;
+    w.Begin();
+    w.WriteString("a\nb");
+    w.WriteString(wxString::FromUTF8("\xC3\xBC"));
+    w.WriteString("");
+    w.WriteContent("<raw/>");
+    w.WriteStringOnNewLine("x");
+    EXPECT_EQ(w.End(), "a\r\nb\xC3\xBC<raw/>\r\nx");
+}
+
+TEST(XMLWrite, MisuseIsAsserted)
+{
+    pelkotest::ExpectAsserts expect;
+    Writer w;
+    w.Begin();
+    w.WriteStartElement("o", false);
+    w.WriteAttribute("late", "1");
+    EXPECT_TRUE(expect.Saw("Wrong start tago"));
+    w.WriteStartElementAttributes("p", false);
+    w.WriteEndElement(false);
+    EXPECT_TRUE(expect.Saw("Wrong start tag or attributes not written"));
+    w.WriteEndDocument();
+    EXPECT_TRUE(expect.Saw("not end of document, still elements open"));
+    // The calls still wrote what they were asked to.
+    EXPECT_EQ(w.End(), "<o> late=\"1\"<p</p>");
+
+    // A new save starts with no element left open from a broken one.
+    expect.Clear();
+    w.Begin();
+    w.WriteEndDocument();
+    EXPECT_TRUE(expect.Saw("unBalanced"));
+    w.WriteEndElement(false);
+    EXPECT_EQ(w.End(), "");
+}
+
+// Accepts a fixed number of bytes, then fails like a full disk.
+class FullDisk : public std::streambuf
+{
+public:
+    explicit FullDisk(size_t room) : m_room(room) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (m_room == 0)
+            return traits_type::eof();
+        --m_room;
+        return traits_type::not_eof(c);
+    }
+
+private:
+    size_t m_room;
+};
+
+TEST(XMLWrite, FailedStreamShowsInIsOk)
+{
+    Writer w;
+    FullDisk disk(10);
+    std::ostream out(&disk);
+    w.SetStream(&out);
+    w.InitializeSave();
+    EXPECT_TRUE(w.IsOk());
+    w.WriteStartDocument("1.0", "UTF-8", true);
+    w.ResetSave();
+    EXPECT_FALSE(w.IsOk());
+
+    std::ostringstream good;
+    w.SetStream(&good);
+    EXPECT_TRUE(w.IsOk());
+    w.SetStream(nullptr);
+    EXPECT_FALSE(w.IsOk());
+}
+
+} // namespace
