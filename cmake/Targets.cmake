@@ -49,7 +49,9 @@ function(pelko_test library)
   endif()
   set(target test_${library})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${library} ${ARG_DEPS} pelko_testsupport pelko_warnings)
+  # The library goes through a generator expression: "general" alone is a
+  # keyword of target_link_libraries and would swallow the next item.
+  target_link_libraries(${target} PRIVATE $<TARGET_NAME:${library}> ${ARG_DEPS} pelko_testsupport pelko_warnings)
   target_compile_definitions(${target} PRIVATE
     PELKO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   target_precompile_headers(${target} PRIVATE ${PELKO_PCH_HEADERS} <gtest/gtest.h>)
@@ -69,5 +71,5 @@ function(pelko_bench library)
   endif()
   set(target bench_${library})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${library} ${ARG_DEPS} benchmark::benchmark pelko_warnings)
+  target_link_libraries(${target} PRIVATE $<TARGET_NAME:${library}> ${ARG_DEPS} benchmark::benchmark pelko_warnings)
 endfunction()
