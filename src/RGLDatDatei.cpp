@@ -129,13 +129,36 @@ wxString BadHeaderText()
 }
 
 // The whole file; false when it cannot be read.
-bool ReadWholeFile(const wxString& path, std::string& bytes)
+// The start of a text-kind file. The largest such file has some 150 KB (in
+// UTF-32 four times that); whatever lies beyond the cap would come after the
+// last data line and be ignored anyway, and a huge file chosen by mistake
+// must not exhaust the memory.
+bool ReadTextFileHead(const wxString& path, std::string& bytes)
 {
+    constexpr size_t MaxTextFileBytes = 4 << 20;
     std::ifstream in(path.fn_str(), std::ios::binary);
     if (!in)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes.resize(MaxTextFileBytes);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
     return !in.bad();
+}
+
+// Writes head and data to a temporary file beside path and only then
+// replaces path, so that a failed save leaves the previous file intact.
+bool WriteReplacing(const wxString& path, const std::string& head, const char* data, size_t length,
+                    wxString& errorText)
+{
+    d2aAtomicFile file(path);
+    bool ok =
+        file.Write(head.data(), head.size()) && (length == 0 || file.Write(data, length)) && file.Commit();
+    if (!ok) {
+        errorText += _("Fehler beim Schreiben der Daten.\n");
+        if (!file.GetError().empty())
+            errorText += file.GetError() + "\n";
+    }
+    return ok;
 }
 
 // Splits text into lines at CR LF, LF or CR, as a text file reads them.
@@ -521,7 +544,7 @@ bool DatDatei::LoadBinary(const wxString& path, wxString& errorText)
 bool DatDatei::LoadText(const wxString& path, wxString& errorText)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes))
+    if (!ReadTextFileHead(path, bytes))
         return false;
     // A byte-order mark is honoured; without one the text is UTF-8 when it
     // is valid UTF-8, else ISO-8859-1. The format itself is pure ASCII.
@@ -562,19 +585,8 @@ bool DatDatei::SaveBinary(const wxString& path, wxString& errorText)
     m_Header.SetCompression(m_Eeprom.IsCompressed() ? 1 : 0);
     m_Header.SetDataSize(m_Eeprom.GetDataLength());
     std::string header;
-    if (!m_Header.WriteBinary(header, errorText))
-        return false;
-    d2aAtomicFile file(path);
-    if (!file.Write(header.data(), header.size()) ||
-        !file.Write(m_Eeprom.GetData(), m_Eeprom.GetDataLength())) {
-        errorText += _("Fehler beim Schreiben der Daten.\n");
-        return false;
-    }
-    if (!file.Commit()) {
-        errorText += file.GetError() + "\n";
-        return false;
-    }
-    return true;
+    return m_Header.WriteBinary(header, errorText) &&
+           WriteReplacing(path, header, m_Eeprom.GetData(), m_Eeprom.GetDataLength(), errorText);
 }
 
 bool DatDatei::SaveText(const wxString& path, wxString& errorText)
@@ -584,15 +596,10 @@ bool DatDatei::SaveText(const wxString& path, wxString& errorText)
         return false;
     std::string bytes;
     for (size_t i = 0; i < lines.GetLineCount(); ++i) {
-        // Header and data lines are ASCII by construction.
+        // The header's texts were checked to be ISO-8859-1; the rest is ASCII.
         bytes += lines.GetLine(i).ToStdString(wxConvISO8859_1);
         if (lines.GetLineType(i) == wxTextFileType_Dos)
             bytes += CrLf;
     }
-    wxString error;
-    if (!d2aAtomicFile::WriteFile(path, bytes.data(), bytes.size(), d2aAtomicFile::DefaultMode, &error)) {
-        errorText += error + "\n";
-        return false;
-    }
-    return true;
+    return WriteReplacing(path, bytes, nullptr, 0, errorText);
 }

@@ -281,11 +281,33 @@ TEST(DatDatei, LoadFailuresShowTheirMessages)
     }
 
     // A file that cannot be read has no message of its own.
+    std::filesystem::create_directory(dir.File("folder.dat").ToStdString());
+    for (const char* name : {"missing.dat", "folder.dat"}) {
+        DatDatei dat;
+        Box box;
+        EXPECT_FALSE(LoadAnsweringBox(dat, dir.File(name), box));
+        EXPECT_EQ(box.details, "");
+        EXPECT_EQ(box.title, "Fehler");
+    }
+}
+
+// Lines behind the data are ignored, however many there are.
+TEST(DatDatei, TextKindIgnoresWhatFollowsTheData)
+{
+    TempDir dir;
     DatDatei dat;
+    ASSERT_TRUE(dat.Init(0x83, 0, 0));
+    Fill(dat.GetEeprom());
+    wxString errorText;
+    ASSERT_TRUE(dat.Save(dir.File("small.dat"), errorText));
+    std::string bytes = ReadFile(dir.File("small.dat")) + "\r\n";
+    for (int i = 0; i < 100000; ++i)
+        bytes += "trailing junk line of some length to pass a few megabytes\r\n";
+    WriteFile(dir.File("small.dat"), bytes);
+    DatDatei back;
     Box box;
-    EXPECT_FALSE(LoadAnsweringBox(dat, dir.File("missing.dat"), box));
-    EXPECT_EQ(box.details, "");
-    EXPECT_EQ(box.title, "Fehler");
+    ASSERT_TRUE(LoadAnsweringBox(back, dir.File("small.dat"), box)) << box.details;
+    EXPECT_EQ(std::memcmp(back.GetEeprom().GetData(), dat.GetEeprom().GetData(), 0x400), 0);
 }
 
 TEST(DatDatei, TextKindHonoursAByteOrderMark)
@@ -338,7 +360,8 @@ TEST(DatDatei, SavingReplacesTheWholeFileOrNothing)
     errorText.clear();
     big.GetHeader().SetFirmware("V0.00");
     EXPECT_FALSE(big.Save(dir.File("no-such-folder/target.dat"), errorText));
-    EXPECT_NE(errorText, "");
+    EXPECT_TRUE(errorText.StartsWith("Fehler beim Schreiben der Daten.\n")) << errorText;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("no-such-folder").ToStdString()));
 }
 
 // The native file chooser cannot be given a path without being shown, so
