@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
@@ -142,6 +143,250 @@ TEST_F(ConfigPelkoTest, DefaultsWrittenAsGoldenText)
     // Loading that file and saving again changes nothing.
     Loaded()->Save();
     EXPECT_EQ(TempDir::Read(LocalFile()), first);
+}
+
+TEST_F(ConfigPelkoTest, GlobalFileIsOverriddenKeyByKey)
+{
+    const std::string global = "[Sprache]\nLang=fr\nTranslateBDB=1\n[Paths]\nSharedLibDir=/srv/lib\n";
+    TempDir::Put(m_dir.Path("etc/Pelko2.ini"), global);
+    PutLocal("[Sprache]\nLang=en\n");
+    ConfigPelko* cfg = Loaded();
+    EXPECT_EQ(cfg->GetLanguageIso639(), "en");
+    EXPECT_TRUE(cfg->m_translateBDB);
+    EXPECT_EQ(cfg->m_sharedLibDir, "/srv/lib");
+
+    // The all-users file is never written; the user's file holds what differs from it.
+    cfg->Save();
+    EXPECT_EQ(TempDir::Read(m_dir.Path("etc/Pelko2.ini")), global);
+    std::string local = TempDir::Read(LocalFile());
+    EXPECT_NE(local.find("Lang=en\n"), std::string::npos);
+    EXPECT_EQ(local.find("SharedLibDir"), std::string::npos);
+}
+
+TEST_F(ConfigPelkoTest, EmptyFileGivesDefaults)
+{
+    PutLocal("");
+    ConfigPelko* cfg = Loaded();
+    EXPECT_EQ(cfg->m_language, wxLANGUAGE_GERMAN);
+    EXPECT_EQ(cfg->m_globalStroke.m_width, 20.0f);
+    EXPECT_EQ(cfg->m_textAlignment, 41u);
+    EXPECT_EQ(cfg->m_textFlags, 90u);
+    EXPECT_EQ(cfg->m_mainFrame.GetRect(), wxRect(0, 0, 1200, 800));
+    EXPECT_TRUE(cfg->m_mainFrame.m_maximised);
+    EXPECT_EQ(cfg->m_nbPrjBib.m_width, -1);
+    EXPECT_EQ(cfg->m_rgl500ExpCode, 395);
+    EXPECT_EQ(cfg->m_rgl700FachCode, "71");
+    EXPECT_EQ(cfg->m_lastImportDoc, "png");
+}
+
+TEST_F(ConfigPelkoTest, ValuesReadAndBadValuesKeepDefaults)
+{
+    PutLocal("[Sprache]\nLang=EN\nTranslateBDB=abc\n"
+             "[Benutzerfarben]\nFarbe3=\nFarbe4=green\nFarbe5=no colour\nFarbe6=rgba(10, 20, 30, 0.5)\n"
+             "[GlobalStroke]\nstyle=d2aSTROKE_DOT\ncap=butt\njoin=wobbly\ncolor=#FF0000\nwidth=1e99\n"
+             "[GlobalFill]\nstyle=d2aFILL_SOLID\ncolor=blue\n"
+             "[GlobalText/Stroke]\nstyle=d2aSTROKE_TRANSPARENT\ncolor=red\nwidth=3\n"
+             "[GlobalText/Fill]\nstyle=NO_SUCH_STYLE\ncolor=red\n"
+             "[GlobalText/Alignment]\nAlignment=wxBASELINE_CONTRA\n"
+             "[GlobalWire]\nEndSegmentMode=WIREEND_ZIGZAG\n"
+             "[Ansicht]\nSeitennummer=0\nSeitenraster=7\nGitterraster=\n"
+             "[Window/MainFrame]\nx=-1920\nwidth=12x\nbMax=0\n"
+             "[Window/NBPrjBib]\nwidth=250\n"
+             "[Geraet/RGL500]\nExpCode=99999999999\n"
+             "[Geraet/RGL700]\nExpCode=1234\n"
+             "[CopyPaste]\nDontShowCPWizStartpage=1\n");
+    ExpectAsserts expect;
+    ConfigPelko* cfg = Loaded();
+    EXPECT_EQ(expect.Count(), 2u); // the language code and the wire mode
+    EXPECT_EQ(cfg->m_language, wxLANGUAGE_GERMAN);
+    EXPECT_FALSE(cfg->m_translateBDB);
+    EXPECT_EQ(cfg->m_customColors.Get(1), *wxWHITE);
+    EXPECT_FALSE(cfg->m_customColors.Get(2).IsOk());
+    EXPECT_EQ(cfg->m_customColors.Get(3), wxColour("green"));
+    EXPECT_EQ(cfg->m_customColors.Get(4), *wxWHITE);
+    EXPECT_EQ(cfg->m_customColors.Get(5), wxColour(10, 20, 30, 128));
+
+    ConfigStroke dot;
+    dot.m_style = "d2aSTROKE_DOT";
+    dot.m_cap = wxCAP_BUTT;
+    dot.m_colour = *wxRED;
+    dot.m_width = 20;
+    EXPECT_EQ(cfg->m_globalStroke, dot);
+    EXPECT_EQ(cfg->m_globalFill.m_style, "d2aFILL_SOLID");
+    EXPECT_EQ(cfg->m_globalFill.m_colour, *wxBLUE);
+    EXPECT_EQ(cfg->m_textStroke.m_style, "d2aSTROKE_TRANSPARENT");
+    EXPECT_EQ(cfg->m_textStroke.m_colour, *wxBLACK); // not read for a transparent stroke
+    EXPECT_EQ(cfg->m_textStroke.m_width, 0.0f);
+    EXPECT_EQ(cfg->m_textFill, ConfigFill());
+    EXPECT_EQ(cfg->m_textAlignment, 0x20u);
+
+    EXPECT_FALSE(cfg->m_showPageNumbers);
+    EXPECT_TRUE(cfg->m_showPageRaster);
+    EXPECT_TRUE(cfg->m_showGrid);
+    EXPECT_EQ(cfg->m_mainFrame.GetRect(), wxRect(-1920, 0, 1200, 800));
+    EXPECT_FALSE(cfg->m_mainFrame.m_maximised);
+    EXPECT_EQ(cfg->m_nbPrjBib.m_width, 250);
+    EXPECT_EQ(cfg->m_rgl500ExpCode, 395);
+    EXPECT_EQ(cfg->m_rgl700ExpCode, "1234");
+    EXPECT_TRUE(cfg->m_dontShowCPWizStartpage);
+
+    // A transparent stroke writes its style alone: the colour keeps its old text.
+    cfg->Save();
+    std::string text = TempDir::Read(LocalFile());
+    EXPECT_NE(text.find("[GlobalText/Stroke]\nstyle=d2aSTROKE_TRANSPARENT\ncolor=red\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Farbe3=\n"), std::string::npos);
+    EXPECT_NE(text.find("Farbe6=rgba(10, 20, 30, 0.502)\n"), std::string::npos) << text;
+}
+
+TEST_F(ConfigPelkoTest, FontEntry)
+{
+    struct Case {
+        const char* entry;
+        ConfigFont expected;
+    } cases[] = {
+        {"Type=Freetype font\nName=LiberationSans\nStyle=Bold\nSize=12.5\nExtra=LiberationSans-Bold.ttf\n",
+         {"Freetype font", "LiberationSans", "Bold", 12.5, "LiberationSans-Bold.ttf"}},
+        {"Type=\nName=\nStyle=\nExtra=\nSize=3\n", ConfigFont()},               // all texts empty
+        {"Type=Bitmap font\nName=Fixed\n", ConfigFont()},                       // no such kind of font
+        {"Name=Arial\nSize=x\n", {"Device font", "Arial", "Regular", 100, ""}}, // no number: size stays
+        {"Name=Arial\nSize=-4\n", ConfigFont()},                                // no font of that size
+    };
+    for (const Case& c : cases) {
+        PutLocal(std::string("[GlobalText/Font]\n") + c.entry);
+        EXPECT_EQ(Loaded()->m_textFont, c.expected) << c.entry;
+    }
+}
+
+TEST_F(ConfigPelkoTest, WireEndModeGoesThroughTheHabitatAccess)
+{
+    int32_t habitat = -5;
+    ConfigPelko::SetWireEndModeAccess({[&] { return habitat; }, [&](int32_t m) { habitat = m; }});
+    PutLocal("[GlobalWire]\nEndSegmentMode=WIREEND_MANHATTAN_Y\n");
+    ConfigPelko* cfg = Loaded();
+    EXPECT_EQ(habitat, 2);
+    habitat = 0;
+    cfg->Save();
+    EXPECT_NE(TempDir::Read(LocalFile()).find("EndSegmentMode=WIREEND_STRAIGHT\n"), std::string::npos);
+    habitat = 9;
+    {
+        ExpectAsserts expect;
+        cfg->Save();
+        EXPECT_EQ(expect.Count(), 1u);
+    }
+    EXPECT_NE(TempDir::Read(LocalFile()).find("EndSegmentMode=WIREEND_STRAIGHT\n"), std::string::npos);
+    static int32_t kept = 1;
+    ConfigPelko::SetWireEndModeAccess({[] { return kept; }, [](int32_t m) { kept = m; }});
+}
+
+TEST_F(ConfigPelkoTest, PortableModeKeepsEverythingBesideTheExecutable)
+{
+    EXPECT_FALSE(ConfigPelko::IsPortable());
+    EXPECT_EQ(ConfigPelko::GetConfigDir(), m_dir.Path("home/cfg/Zorvant/Pelko2"));
+    EXPECT_EQ(ConfigPelko::GetLibrariesDir(false),
+              wxStandardPaths::Get().GetDocumentsDir() + "/Zorvant/Pelko2/libraries");
+
+    wxFileName::Mkdir(m_dir.Path("exe/UseLocalCfg.ini")); // a folder of that name counts too
+    EXPECT_TRUE(ConfigPelko::IsPortable());
+    EXPECT_EQ(ConfigPelko::GetConfigDir(), m_dir.Path("exe"));
+    EXPECT_EQ(ConfigPelko::GetLibrariesDir(true), m_dir.Path("exe/_User_Documents/libraries"));
+    EXPECT_TRUE(wxFileName::DirExists(m_dir.Path("exe/_User_Documents/libraries")));
+    Loaded()->Save();
+    EXPECT_FALSE(TempDir::Read(m_dir.Path("exe/Pelko2.ini")).empty());
+}
+
+TEST_F(ConfigPelkoTest, FailedSaveAsksToRetry)
+{
+    ConfigPelko* cfg = Loaded();
+    // A folder where the file should be: it cannot be replaced.
+    wxFileName::Mkdir(LocalFile(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    std::string text;
+    pelkotest::ModalAnswers answers;
+    answers
+        .Then([&](wxDialog* d) {
+            text = static_cast<wxMessageDialog*>(d)->GetMessage().utf8_string();
+            return wxID_YES;
+        })
+        .Then(wxID_NO);
+    cfg->Save();
+    EXPECT_EQ(answers.Shown(), 2u);
+    EXPECT_EQ(text, "Fehler beim Speichern der Programmeinstellungen.\nDie Datei \"" + LocalFile() +
+                        "\" konnte nicht geschrieben werden.\nNochmals versuchen?");
+    wxFileName::Rmdir(LocalFile());
+}
+
+class FakeTemplates : public ConfigDocTemplates
+{
+public:
+    struct T {
+        wxString cls, ext, dir;
+    };
+    std::vector<T> list;
+    int open = -1, import = -1;
+    size_t GetCount() const override { return list.size(); }
+    wxString GetDocClassName(size_t i) const override { return list[i].cls; }
+    wxString GetDefaultExtension(size_t i) const override { return list[i].ext; }
+    wxString GetDirectory(size_t i) const override { return list[i].dir; }
+    void SetDirectory(size_t i, const wxString& dir) override { list[i].dir = dir; }
+    int GetPreferredOpen() const override { return open; }
+    void SetPreferredOpen(int i) override { open = i; }
+    int GetPreferredImport() const override { return import; }
+    void SetPreferredImport(int i) override { import = i; }
+};
+
+TEST_F(ConfigPelkoTest, PreferredDocTemplates)
+{
+    ConfigPelko* cfg = Loaded();
+    FakeTemplates t;
+    t.list = {{"ZoDocument", "pdw", ""},
+              {"Other", "png", ""},
+              {"ZoDocument", "pdw", ""},
+              {"ZoDocument", "png", ""}};
+    cfg->m_lastOpenDir = "/open";
+    cfg->m_lastImportDir = "/import";
+    cfg->UpdatePreferredDocTemplates(false, t);
+    EXPECT_EQ(t.open, 2); // the later of two matches
+    EXPECT_EQ(t.import, 3);
+    EXPECT_EQ(t.list[2].dir, "/open");
+    EXPECT_EQ(t.list[1].dir, "");
+
+    t.list[3].dir = "/elsewhere";
+    cfg->UpdatePreferredDocTemplates(true, t);
+    EXPECT_EQ(cfg->m_lastImportDir, "/elsewhere");
+    EXPECT_EQ(cfg->m_lastOpenDoc, "pdw");
+
+    FakeTemplates none;
+    ExpectAsserts expect;
+    cfg->UpdatePreferredDocTemplates(true, none);
+    EXPECT_TRUE(expect.Saw("document templates don't exist"));
+}
+
+TEST_F(ConfigPelkoTest, GetWithoutInstanceAsserts)
+{
+    ExpectAsserts expect;
+    EXPECT_EQ(ConfigPelko::Get(), nullptr);
+    ASSERT_EQ(expect.Count(), 1u);
+    EXPECT_EQ(expect.Records()[0].cond, "m_pCfg");
+}
+
+TEST(TextAlignment, TextForms)
+{
+    struct Case {
+        const char* text;
+        uint32_t flags;
+        const char* written;
+    } cases[] = {
+        {"wxMINX|wxMAXY|wxBASELINE_CONTRA", 41, "wxMINX|wxMAXY|wxBASELINE_CONTRA"},
+        {"wxBASELINE_CONTRA", 0x20, "wxBASELINE_CONTRA"},
+        {"wxBASELINE", 0x10, "wxBASELINE"},
+        {"wxMIDX|wxMIDY", 0, ""},
+        {"wxMAXX wxMINY", 6, "wxMAXX|wxMINY"},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AlignmentFromString(c.text), c.flags) << c.text;
+        EXPECT_EQ(AlignmentToString(c.flags), c.written) << c.text;
+    }
 }
 
 } // namespace
