@@ -52,6 +52,23 @@ TEST(XMLPull, WalksEventsAndStaysAtTheEnd)
     EXPECT_EQ(r.GetCurrentLineNumber(), -1);
 }
 
+TEST(XMLPull, HeldEventStaysAsItWas)
+{
+    Reader r;
+    // Events after the padding are parsed once the held one was dropped.
+    r.Begin("<r><a x=\"1\">t</a><pad>" + std::string(3000, 'p') + "</pad><b y=\"2\"/><c/></r>");
+    r.Next();
+    r.Next();
+    r.GetContent();
+    const d2aSmrtPtr<d2aXMLTag> held(r.GetCurrent());
+    while (r.Next() != END_DOCUMENT) {
+    }
+    EXPECT_EQ(held->GetName(), "a");
+    EXPECT_EQ(held->GetText(), "t");
+    ASSERT_EQ(held->GetAttributes().size(), 1u);
+    EXPECT_EQ(*held->FindAttribute("x"), "1");
+}
+
 TEST(XMLPull, ContentCrossingBlocksIsWhole)
 {
     // Texts that start before, at and after the first block boundary and

@@ -80,10 +80,14 @@ public:
     // byte reached it.
     virtual void ResetSave();
     virtual bool CanSave(d2aObject* object) = 0;
+    // A writer checks IsOk before it writes and again after ResetSave: only
+    // then does a stream that failed half-way (a full disk) count as a
+    // failed save instead of a successful one.
     virtual bool Save(std::ostream& stream, d2aObject* object) = 0;
 
-    // All text reaches the output here: line feeds become CR LF, the text is
-    // converted with the handler's conversion.
+    // Text reaches the output here (or, already encoded, through
+    // WriteBytes): line feeds become CR LF, the text is converted with the
+    // handler's conversion.
     virtual void WriteString(const wxString& text);
     // The number in the C notation, as precise as needed to read it back.
     virtual void WriteDouble(double value);

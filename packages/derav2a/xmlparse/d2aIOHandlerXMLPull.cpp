@@ -63,11 +63,31 @@ d2aXMLEventType d2aIOHandlerXMLPull::Next()
     // Only the event the caller worked on is dropped: text asked for before
     // the first Next may already have queued events that are still to come.
     if (!m_queue.empty() && m_current == m_queue.front().Get())
-        m_queue.pop_front();
+        DropFront();
     if (m_queue.empty())
         FillQueue();
     m_current = m_queue.empty() ? m_enddoc.Get() : m_queue.front().Get();
     return m_current->GetType();
+}
+
+void d2aIOHandlerXMLPull::DropFront()
+{
+    // A tag that a caller still holds stays theirs.
+    if (m_queue.front()->GetRefCount() == 1 && m_spare.size() < 64)
+        m_spare.push_back(std::move(m_queue.front()));
+    m_queue.pop_front();
+}
+
+d2aXMLTag& d2aIOHandlerXMLPull::QueueTag(d2aXMLEventType type, std::string_view utf8Name)
+{
+    if (m_spare.empty()) {
+        m_queue.emplace_back(new d2aXMLTag(type, utf8Name));
+    } else {
+        m_queue.push_back(std::move(m_spare.back()));
+        m_spare.pop_back();
+        m_queue.back()->Reset(type, utf8Name);
+    }
+    return *m_queue.back();
 }
 
 d2aXMLEventType d2aIOHandlerXMLPull::GetEventType() const
@@ -318,22 +338,20 @@ void d2aIOHandlerXMLPullExpat::OnStartElement(void* self, const char* name, cons
         XML_StopParser(reader->m_parser, XML_FALSE);
         return;
     }
-    d2aXMLTag* tag = new d2aXMLTag(START_TAG, std::string_view(name));
-    tag->SetPosition(int(XML_GetCurrentLineNumber(reader->m_parser)),
-                     int(XML_GetCurrentColumnNumber(reader->m_parser)));
+    d2aXMLTag& tag = reader->QueueTag(START_TAG, std::string_view(name));
+    tag.SetPosition(int(XML_GetCurrentLineNumber(reader->m_parser)),
+                    int(XML_GetCurrentColumnNumber(reader->m_parser)));
     for (const char** pair = attributes; pair[0]; pair += 2)
-        tag->AddAttribute(pair[0], pair[1]);
-    reader->m_queue.emplace_back(tag);
+        tag.AddAttribute(pair[0], pair[1]);
 }
 
 void d2aIOHandlerXMLPullExpat::OnEndElement(void* self, const char* name)
 {
     auto* reader = static_cast<d2aIOHandlerXMLPullExpat*>(self);
     --reader->m_depth;
-    d2aXMLTag* tag = new d2aXMLTag(END_TAG, std::string_view(name));
-    tag->SetPosition(int(XML_GetCurrentLineNumber(reader->m_parser)),
-                     int(XML_GetCurrentColumnNumber(reader->m_parser)));
-    reader->m_queue.emplace_back(tag);
+    d2aXMLTag& tag = reader->QueueTag(END_TAG, std::string_view(name));
+    tag.SetPosition(int(XML_GetCurrentLineNumber(reader->m_parser)),
+                    int(XML_GetCurrentColumnNumber(reader->m_parser)));
 }
 
 void d2aIOHandlerXMLPullExpat::OnCharacterData(void* self, const char* text, int length)

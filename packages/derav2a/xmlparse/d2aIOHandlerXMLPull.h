@@ -112,12 +112,19 @@ protected:
     // An exception at the current event's position.
     d2aIOHandlerXMLException Failure(const wxString& message) const;
     static void Report(const wxString& text);
+    // Appends a tag for a new event: a released one again when there is
+    // one, so that reading costs no allocation per event.
+    d2aXMLTag& QueueTag(d2aXMLEventType type, std::string_view utf8Name);
+    void DropFront();
 
     std::deque<d2aSmrtPtr<d2aXMLTag>> m_queue;
     double m_scale = 1.0;
     d2aSmrtPtr<d2aXMLTag> m_startdoc;
     d2aSmrtPtr<d2aXMLTag> m_enddoc;
     d2aXMLTag* m_current = nullptr;
+
+private:
+    std::vector<d2aSmrtPtr<d2aXMLTag>> m_spare;
 };
 
 struct XML_ParserStruct;
