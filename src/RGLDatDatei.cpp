@@ -1,5 +1,6 @@
 #include "RGLDatDatei.h"
 
+#include "Version.h"
 #include "ZODialog.h"
 #include "ZOTranslation.h"
 
@@ -24,9 +25,6 @@ const char DataLine[] = "DATA";
 const char CrLf[] = "\r\n";
 // Key lines have the value from this index on (key right-aligned in 11).
 constexpr size_t ValueIndex = 13;
-// The program version the binary header names as its writer.
-constexpr int SoftwareMajor = 1;
-constexpr int SoftwareMinor = 25;
 // Lines 1 to 11 of the binary header with their line ends.
 constexpr size_t BinaryLinesMax = 248;
 constexpr size_t Format2Padding = 152;
@@ -88,20 +86,20 @@ wxString ValueOf(const wxString& line)
     return line.length() > ValueIndex ? line.substr(ValueIndex) : wxString();
 }
 
-bool ParseHexValue(const wxString& line, int32_t& value)
-{
-    uint32_t v = 0;
-    wxString text = ValueOf(line);
-    if (!DatParseHex(text, 0, text.length(), v))
-        return false;
-    value = static_cast<int32_t>(v);
-    return true;
-}
-
 bool ParseHexValue(const wxString& line, uint32_t& value)
 {
     wxString text = ValueOf(line);
     return DatParseHex(text, 0, text.length(), value);
+}
+
+// Signed fields written with %X read back bit for bit.
+bool ParseHexValue(const wxString& line, int32_t& value)
+{
+    uint32_t v = 0;
+    if (!ParseHexValue(line, v))
+        return false;
+    value = static_cast<int32_t>(v);
+    return true;
 }
 
 bool ParseDecValue(const wxString& line, int32_t& value)
@@ -128,7 +126,6 @@ wxString BadHeaderText()
     return ZOTr("Der Dateikopf enthält Zeichen, die das Dateiformat nicht erlaubt.\n");
 }
 
-// The whole file; false when it cannot be read.
 // The start of a text-kind file. The largest such file has some 150 KB (in
 // UTF-32 four times that); whatever lies beyond the cap would come after the
 // last data line and be ignored anyway, and a huge file chosen by mistake
@@ -159,6 +156,24 @@ bool WriteReplacing(const wxString& path, const std::string& head, const char* d
             errorText += file.GetError() + "\n";
     }
     return ok;
+}
+
+// Line n of the buffer; empty behind its end, which the callers' checks
+// then report.
+wxString LineAt(const wxTextBuffer& file, size_t n)
+{
+    return n < file.GetLineCount() ? file.GetLine(n) : wxString();
+}
+
+// Reads up to 256 bytes as the binary header's ISO-8859-1 text, which ends
+// at the first zero byte; `got` tells how many bytes there were.
+wxString ReadHeaderText(std::istream& in, size_t& got)
+{
+    char raw[DatHeader::BinaryHeaderSize];
+    in.read(raw, sizeof raw);
+    got = static_cast<size_t>(in.gcount());
+    const size_t textLength = std::find(raw, raw + got, '\0') - raw;
+    return wxString(raw, wxConvISO8859_1, textLength);
 }
 
 // Splits text into lines at CR LF, LF or CR, as a text file reads them.
@@ -264,12 +279,9 @@ bool DatHeader::Init(int32_t device, int32_t model, int32_t canNode)
 bool DatHeader::ReadBinary(std::istream& in, wxString& errorText)
 {
     Reset();
-    char raw[BinaryHeaderSize];
-    in.read(raw, BinaryHeaderSize);
-    const size_t got = static_cast<size_t>(in.gcount());
+    size_t got = 0;
+    wxString rest = ReadHeaderText(in, got);
     bool faulty = got < BinaryHeaderSize;
-    size_t textLength = std::find(raw, raw + got, '\0') - raw;
-    wxString rest(raw, wxConvISO8859_1, textLength);
 
     if (CutLine(rest) != MagicDat) {
         errorText += UnsupportedFormat();
@@ -307,7 +319,7 @@ bool DatHeader::ReadBinary(std::istream& in, wxString& errorText)
 
 bool DatHeader::ReadFormat2(wxTextBuffer& file, bool& faulty, wxString& errorText)
 {
-    auto line = [&file](size_t n) { return n < file.GetLineCount() ? file.GetLine(n) : wxString(); };
+    auto line = [&file](size_t n) { return LineAt(file, n); };
     if (line(1) == "7FFF") {
         m_FileFormat = 1;
         errorText += _("Das Dateiformat ist veraltet.\n");
@@ -326,7 +338,7 @@ bool DatHeader::ReadFormat2(wxTextBuffer& file, bool& faulty, wxString& errorTex
 
 bool DatHeader::ReadFormat3(wxTextBuffer& file, bool& faulty, wxString& errorText)
 {
-    auto line = [&file](size_t n) { return n < file.GetLineCount() ? file.GetLine(n) : wxString(); };
+    auto line = [&file](size_t n) { return LineAt(file, n); };
     int32_t format = 0;
     if (ParseDecValue(line(1), format)) {
         if (format != 3) {
@@ -349,7 +361,7 @@ bool DatHeader::ReadFormat3(wxTextBuffer& file, bool& faulty, wxString& errorTex
 bool DatHeader::ReadText(wxTextBuffer& file, wxString& errorText)
 {
     Reset();
-    const wxString first = file.GetLineCount() ? file.GetLine(0) : wxString();
+    const wxString first = LineAt(file, 0);
     bool faulty = false;
     size_t blankLine = 0;
     if (first == MagicText2) {
@@ -365,11 +377,9 @@ bool DatHeader::ReadText(wxTextBuffer& file, wxString& errorText)
         return false;
     }
     const size_t dataLine = blankLine + 1;
-    faulty |= dataLine >= file.GetLineCount();
-    if (!faulty) {
-        wxString blank = file.GetLine(blankLine);
-        faulty |= !blank.Trim(true).empty() || file.GetLine(dataLine) != DataLine;
-    }
+    wxString blank = LineAt(file, blankLine);
+    faulty |=
+        dataLine >= file.GetLineCount() || !blank.Trim(true).empty() || LineAt(file, dataLine) != DataLine;
     if (faulty) {
         errorText += FaultyHeader();
         return false;
@@ -395,7 +405,7 @@ bool DatHeader::WriteBinary(std::string& out, wxString& errorText) const
         lines.push_back(wxString::Format("   CAN_NODE: %d", m_CanNode));
     lines.push_back("   FIRMWARE: " + m_Firmware);
     lines.push_back(" BOOTSECTOR: " + m_Bootsector);
-    lines.push_back(wxString::Format("   SOFTWARE: P%d.%02d", SoftwareMajor, SoftwareMinor));
+    lines.push_back(wxString::Format("   SOFTWARE: P%d.%02d", PELKO_VERSION_MAJOR, PELKO_VERSION_MINOR));
     lines.push_back(wxString::Format(" ENCRYPTION: %X", static_cast<uint32_t>(m_Encryption)));
     if (m_FileFormat > 5)
         lines.push_back(wxString::Format("COMPRESSION: %X", static_cast<uint32_t>(m_Compression)));
@@ -485,16 +495,13 @@ bool DatDatei::GetKind(const wxString& path)
     std::ifstream in(path.fn_str(), std::ios::binary);
     if (!in)
         return false;
-    char raw[DatHeader::BinaryHeaderSize];
-    in.read(raw, sizeof raw);
-    const size_t got = static_cast<size_t>(in.gcount());
-    size_t textLength = std::find(raw, raw + got, '\0') - raw;
-    wxString rest(raw, wxConvISO8859_1, textLength);
+    size_t got = 0;
+    wxString rest = ReadHeaderText(in, got);
     if (CutLine(rest) != MagicDat)
         return false;
     wxString second = CutLine(rest);
     int32_t format = 0;
-    return got == sizeof raw && ParseDecValue(second, format) && format >= 4;
+    return got == DatHeader::BinaryHeaderSize && ParseDecValue(second, format) && format >= 4;
 }
 
 bool DatDatei::Open(const wxString& title)

@@ -181,27 +181,33 @@ TEST(DatHeader, BinaryHeaderRefusesWhatDoesNotFit)
     }
 }
 
+// Formats 4 and 5 lack some keys; the lines that follow must still be read
+// as what they are.
 TEST(DatHeader, BinaryHeaderReadsBackWhatWasWritten)
 {
-    DatHeader header;
-    ASSERT_TRUE(header.Init(0x91, 5, 33));
-    header.SetCompression(1);
-    header.SetDataSize(0xABCDE0);
-    header.SetEncryption(0);
-    std::istringstream in(BinaryHeader(header) + "image");
-    DatHeader back;
-    wxString errorText;
-    ASSERT_TRUE(back.ReadBinary(in, errorText)) << errorText;
-    EXPECT_EQ(back.GetFileFormat(), 6);
-    EXPECT_EQ(back.GetDevice(), 0x91);
-    EXPECT_EQ(back.GetModel(), 5);
-    EXPECT_EQ(back.GetCanNode(), 33);
-    EXPECT_EQ(back.GetFirmware(), "V0.00");
-    EXPECT_EQ(back.GetBootsector(), "B0.00");
-    EXPECT_EQ(back.GetSoftware(), "P1.25");
-    EXPECT_EQ(back.GetCompression(), 1);
-    EXPECT_EQ(back.GetDataSize(), 0xABCDE0u);
-    EXPECT_EQ(in.tellg(), 256);
+    for (int32_t format : {4, 5, 6}) {
+        SCOPED_TRACE(format);
+        DatHeader header;
+        ASSERT_TRUE(header.Init(0x91, 5, 33));
+        header.SetFileFormat(format);
+        header.SetFirmware("V1.23");
+        header.SetCompression(1);
+        header.SetDataSize(0xABCDE0);
+        std::istringstream in(BinaryHeader(header) + "image");
+        DatHeader back;
+        wxString errorText;
+        ASSERT_TRUE(back.ReadBinary(in, errorText)) << errorText;
+        EXPECT_EQ(back.GetFileFormat(), format);
+        EXPECT_EQ(back.GetDevice(), 0x91);
+        EXPECT_EQ(back.GetModel(), format > 4 ? 5 : 0);
+        EXPECT_EQ(back.GetCanNode(), format > 5 ? 33 : 0);
+        EXPECT_EQ(back.GetFirmware(), "V1.23");
+        EXPECT_EQ(back.GetBootsector(), "B0.00");
+        EXPECT_EQ(back.GetSoftware(), "P1.25");
+        EXPECT_EQ(back.GetCompression(), format > 5 ? 1 : 0);
+        EXPECT_EQ(back.GetDataSize(), 0xABCDE0u);
+        EXPECT_EQ(in.tellg(), 256);
+    }
 }
 
 TEST(DatHeader, BinaryHeaderFaults)
