@@ -8,9 +8,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <poll.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,8 +62,9 @@ public:
         return ::poll(&p, 1, timeoutMs) == 1 && ::read(m_readyFd, &c, 1) == 1;
     }
     // Exit code of the child, or -1 when it did not end in time (it is then
-    // killed) or died of a signal.
-    int Wait(int timeoutMs = 10000)
+    // killed) or died of a signal. whileWaiting runs between the looks (to
+    // serve the child, for example); without it the parent sleeps.
+    int Wait(int timeoutMs = 10000, const std::function<void()>& whileWaiting = {})
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (m_pid > 0) {
@@ -72,7 +76,10 @@ public:
             }
             if (std::chrono::steady_clock::now() > end)
                 break;
-            ::usleep(5000);
+            if (whileWaiting)
+                whileWaiting();
+            else
+                ::usleep(5000);
         }
         Kill();
         return -1;
@@ -143,6 +150,22 @@ private:
     std::string m_old;
     bool m_had = false;
 };
+
+using Clock = std::chrono::steady_clock;
+
+// A local stream socket bound to the path (not yet listening), or -1.
+inline int BindLocalSocket(const std::string& path)
+{
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
+        return s;
+    if (s >= 0)
+        ::close(s);
+    return -1;
+}
 
 inline long MsSince(std::chrono::steady_clock::time_point start)
 {

@@ -7,14 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <sys/socket.h>
-#include <sys/un.h>
 
-using shellpeer::MsSince;
-using shellpeer::Peer;
-using shellpeer::ScopedEnv;
-using shellpeer::TempDir;
-using Clock = std::chrono::steady_clock;
+using namespace shellpeer;
 
 namespace
 {
@@ -52,11 +46,8 @@ std::unique_ptr<Peer> ServePipe(const wxString& name, const std::function<int(in
     const std::string path(ZoGetSocketPath(name).fn_str());
     return std::make_unique<Peer>([=](const std::function<void()>& ready) {
         ::usleep(options.startDelayMs * 1000);
-        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::strcpy(addr.sun_path, path.c_str());
-        if (::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+        const int s = BindLocalSocket(path);
+        if (s < 0)
             return 90;
         if (options.asOtherUser && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             return 91;

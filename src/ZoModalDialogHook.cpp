@@ -1,0 +1,14 @@
+#include "ZoModalDialogHook.h"
+
+#include <wx/defs.h>
+
+int ZoModalDialogHook::Enter(wxDialog*)
+{
+    ++m_count;
+    return wxID_NONE; // let the dialog be shown
+}
+
+void ZoModalDialogHook::Exit(wxDialog*)
+{
+    --m_count;
+}
