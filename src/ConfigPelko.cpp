@@ -5,6 +5,7 @@
 #include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aNumberText.h>
 
+#include <wx/arrstr.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -148,6 +149,40 @@ bool TextToDouble(const wxString& text, double& value)
     if (!text.ToDouble(&local) || !std::isfinite(local))
         return false;
     value = local;
+    return true;
+}
+
+// The colour texts of the file. The toolkit writes the alpha of "rgba(...)"
+// with the locale's decimal separator (even through its C-notation call),
+// and a decimal comma cannot be told from the separating commas; so the
+// alpha is written and read here in the C notation, and the other forms are
+// left to the toolkit.
+wxString ColourToText(const wxColour& colour)
+{
+    if (!colour.IsOk())
+        return wxString();
+    if (colour.Alpha() == wxALPHA_OPAQUE)
+        return colour.GetAsString(wxC2S_CSS_SYNTAX);
+    // Three decimals as the toolkit writes them; alpha < 255 keeps it below 1.
+    long thousandths = std::lround(colour.Alpha() * 1000.0 / 255.0);
+    return wxString::Format("rgba(%d, %d, %d, 0.%03ld)", colour.Red(), colour.Green(), colour.Blue(),
+                            thousandths);
+}
+
+bool TextToColour(const wxString& text, wxColour& colour)
+{
+    wxString rest;
+    if (!text.StartsWith("rgba(", &rest) || !rest.EndsWith(")", &rest))
+        return wxFromString(text, &colour); // an empty text is the invalid colour
+    wxArrayString parts = wxSplit(rest, ',', '\0');
+    int32_t rgb[3];
+    double alpha = 0;
+    if (parts.size() != 4 || !d2aTextToNumber(parts[3], alpha) || alpha < 0 || alpha > 1)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (!d2aTextToNumber(parts[i], rgb[i]) || rgb[i] < 0 || rgb[i] > 255)
+            return false;
+    colour.Set(rgb[0], rgb[1], rgb[2], wxColour::ChannelType(std::lround(alpha * 255)));
     return true;
 }
 
@@ -365,13 +400,13 @@ void ConfigPelko::ReadColour(const char* key, wxColour& value) const
     if (!ReadText(key, text))
         return;
     wxColour colour;
-    if (wxFromString(text, &colour)) // an empty text is the invalid colour
+    if (TextToColour(text, colour))
         value = colour;
 }
 
 void ConfigPelko::WriteColour(const char* key, const wxColour& value)
 {
-    m_config->Write(key, wxToString(value));
+    m_config->Write(key, ColourToText(value));
 }
 
 // ---- style entries -----------------------------------------------------

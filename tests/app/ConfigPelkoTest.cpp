@@ -389,4 +389,24 @@ TEST(TextAlignment, TextForms)
     }
 }
 
+TEST_F(ConfigPelkoTest, NumbersAndColoursDoNotDependOnTheLocale)
+{
+    bool ran = pelkotest::WithLocale("de_DE.UTF-8", [&] {
+        ConfigPelko* cfg = Loaded();
+        cfg->m_globalStroke.m_width = 1.5f;
+        cfg->m_textFont.m_size = 12.25;
+        cfg->m_customColors.Set(0, wxColour(10, 20, 30, 128));
+        cfg->Save();
+        std::string text = TempDir::Read(LocalFile());
+        EXPECT_NE(text.find("width=1.5\n"), std::string::npos);
+        EXPECT_NE(text.find("Size=12.25\n"), std::string::npos);
+        EXPECT_NE(text.find("Farbe1=rgba(10, 20, 30, 0.502)\n"), std::string::npos) << text;
+        cfg = Loaded();
+        EXPECT_EQ(cfg->m_globalStroke.m_width, 1.5f);
+        EXPECT_EQ(cfg->m_customColors.Get(0), wxColour(10, 20, 30, 128));
+    });
+    if (!ran)
+        GTEST_SKIP() << "de_DE.UTF-8 locale missing";
+}
+
 } // namespace
