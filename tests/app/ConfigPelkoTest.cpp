@@ -409,4 +409,26 @@ TEST_F(ConfigPelkoTest, NumbersAndColoursDoNotDependOnTheLocale)
         GTEST_SKIP() << "de_DE.UTF-8 locale missing";
 }
 
+TEST_F(ConfigPelkoTest, LanguageCodes)
+{
+    ConfigPelko* cfg = Loaded();
+    const char* codes[] = {"cs", "da", "nl", "en", "fr", "de", "hu", "it", "pt", "ro", "es"};
+    for (const char* code : codes) {
+        cfg->SetLanguageIso639(code);
+        EXPECT_EQ(cfg->GetLanguageIso639(), code);
+    }
+    EXPECT_EQ(cfg->m_language, wxLANGUAGE_SPANISH);
+
+    ExpectAsserts expect;
+    cfg->SetLanguageIso639("EN");
+    EXPECT_EQ(cfg->m_language, wxLANGUAGE_SPANISH);
+    EXPECT_TRUE(expect.Saw("ConfigPelko::SetLanguageIso639: unknown language code 'EN'"));
+    // A language without a code is written as "??" and read back as German.
+    cfg->m_language = wxLANGUAGE_JAPANESE;
+    cfg->Save();
+    EXPECT_NE(TempDir::Read(LocalFile()).find("Lang=??\n"), std::string::npos);
+    EXPECT_EQ(Loaded()->m_language, wxLANGUAGE_GERMAN);
+    EXPECT_EQ(expect.Count(), 3u);
+}
+
 } // namespace
