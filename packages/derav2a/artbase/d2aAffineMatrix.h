@@ -18,6 +18,12 @@ public:
     bool IsIdentity() const;
     // The cached flag that the short cuts use.
     bool IsIdentityFlagged() const { return m_isIdentity; }
+    // True when the matrix only moves (no scale, turn, mirror or skew).
+    bool IsTranslation() const
+    {
+        return m_matrix[0][0] == 1.0 && m_matrix[1][1] == 1.0 && m_matrix[1][0] == 0.0 &&
+               m_matrix[0][1] == 0.0;
+    }
 
     double GetValue(int column, int row) const;
     void SetValue(int column, int row, double value);

@@ -49,23 +49,96 @@ void d2aAddJoin(const d2aStraightLine& ein, const d2aStraightLine& eout, double 
                     d2aGlobal::ArcToLineAberration, add);
 }
 
+void d2aPointContour(const wxPoint2DDouble& p, double d, int pathType, d2aContourOutput& out)
+{
+    if (pathType == d2aPATHTYPE_ROUND) {
+        out.Back({p.m_x - d, p.m_y});
+        out.BackArc({p.m_x + d, p.m_y}, {p.m_x, p.m_y + d});
+        out.BackArc({p.m_x - d, p.m_y}, {p.m_x, p.m_y - d});
+        return;
+    }
+    out.Back({p.m_x - d, p.m_y - d});
+    out.Back({p.m_x + d, p.m_y - d});
+    out.Back({p.m_x + d, p.m_y + d});
+    out.Back({p.m_x - d, p.m_y + d});
+}
+
+void d2aBuildContour(const std::vector<wxPoint2DDouble>& p, double d, int pathType, bool roundedJoins,
+                     d2aContourOutput& out)
+{
+    auto toBack = [&out](const wxPoint2DDouble& q) { out.Back(q); };
+    auto toFront = [&out](const wxPoint2DDouble& q) { out.Front(q); };
+
+    const size_t n = p.size() - 1;
+    const d2aStraightLine e0(p[0], p[1]);
+    wxPoint2DDouble l0 = e0.OffsetOf(p[0], d), r0 = e0.OffsetOf(p[0], -d);
+    if (pathType == d2aPATHTYPE_EXTENDED) {
+        const wxPoint2DDouble back = e0.PointAlong(-d) - p[0];
+        l0 += back;
+        r0 += back;
+    }
+    toFront(r0);
+    if (pathType == d2aPATHTYPE_ROUND)
+        out.BackArc(l0, e0.PointAlong(-d));
+    else
+        toBack(l0);
+
+    for (size_t i = 1; i < n; ++i) {
+        const d2aStraightLine ein(p[i - 1], p[i]), eout(p[i], p[i + 1]);
+        const int side = ein.SideOfEnd(eout, 1e-9);
+        if (side == 1) {
+            toBack(ein.OffsetOf(p[i], d));
+            toFront(ein.OffsetOf(p[i], -d));
+            continue;
+        }
+        // The inner side of a turn, and both sides without rounded joins,
+        // take the intersection of the shifted edges.
+        if (roundedJoins && side == 2) {
+            d2aAddJoin(ein, eout, d, toBack);
+        } else {
+            wxPoint2DDouble left = p[i];
+            ein.OffsetIntersection(eout, d, left);
+            toBack(left);
+        }
+        if (roundedJoins && side == 0) {
+            d2aAddJoin(ein, eout, -d, toFront);
+        } else {
+            wxPoint2DDouble right = p[i];
+            ein.OffsetIntersection(eout, -d, right);
+            toFront(right);
+        }
+    }
+
+    const d2aStraightLine en(p[n - 1], p[n]);
+    wxPoint2DDouble ln = en.OffsetOf(p[n], d), rn = en.OffsetOf(p[n], -d);
+    if (pathType == d2aPATHTYPE_EXTENDED) {
+        const wxPoint2DDouble ahead = en.PointAlong(d, false) - p[n];
+        ln += ahead;
+        rn += ahead;
+    }
+    toBack(ln);
+    if (pathType == d2aPATHTYPE_ROUND)
+        out.BackArc(rn, en.PointAlong(d, false));
+    toFront(rn);
+}
+
 namespace
 {
 
-// The outline of a single point: a circle for round ends, else a square.
-void PointOutline(d2aVertexList& out, const wxPoint2DDouble& p, double d, int pathType)
+class ListOutput : public d2aContourOutput
 {
-    if (pathType == d2aPATHTYPE_ROUND) {
-        out.AddPoint(p.m_x - d, p.m_y);
-        out.push_back(new d2aArcSegment(p.m_x + d, p.m_y, p.m_x, p.m_y + d));
-        out.push_back(new d2aArcSegment(p.m_x - d, p.m_y, p.m_x, p.m_y - d));
-        return;
+public:
+    explicit ListOutput(d2aVertexList& list) : m_list(list) {}
+    void Back(const wxPoint2DDouble& q) override { m_list.AddPoint(q.m_x, q.m_y, true); }
+    void Front(const wxPoint2DDouble& q) override { m_list.AddPoint(q.m_x, q.m_y, false); }
+    void BackArc(const wxPoint2DDouble& end, const wxPoint2DDouble& mid) override
+    {
+        m_list.push_back(new d2aArcSegment(end.m_x, end.m_y, mid.m_x, mid.m_y));
     }
-    out.AddPoint(p.m_x - d, p.m_y - d);
-    out.AddPoint(p.m_x + d, p.m_y - d);
-    out.AddPoint(p.m_x + d, p.m_y + d);
-    out.AddPoint(p.m_x - d, p.m_y + d);
-}
+
+private:
+    d2aVertexList& m_list;
+};
 
 } // namespace
 
@@ -81,64 +154,11 @@ void d2aVertexList::Contour(double distance, int pathType, bool closed)
     for (const auto& seg : m_segments)
         p.push_back(seg->GetPoint());
     m_segments.clear();
-    const double d = distance;
-    if (p.size() == 1) {
-        PointOutline(*this, p[0], d, pathType);
-        return;
-    }
-    auto toBack = [this](const wxPoint2DDouble& q) { AddPoint(q.m_x, q.m_y, true); };
-    auto toFront = [this](const wxPoint2DDouble& q) { AddPoint(q.m_x, q.m_y, false); };
-
-    const size_t n = p.size() - 1;
-    const d2aStraightLine e0(p[0], p[1]);
-    wxPoint2DDouble l0 = e0.OffsetOf(p[0], d), r0 = e0.OffsetOf(p[0], -d);
-    if (pathType == d2aPATHTYPE_EXTENDED) {
-        const wxPoint2DDouble back = e0.PointAlong(-d) - p[0];
-        l0 += back;
-        r0 += back;
-    }
-    if (pathType == d2aPATHTYPE_ROUND) {
-        const wxPoint2DDouble cap = e0.PointAlong(-d);
-        push_back(new d2aArcSegment(l0.m_x, l0.m_y, cap.m_x, cap.m_y));
-    } else {
-        toBack(l0);
-    }
-    toFront(r0);
-
-    for (size_t i = 1; i < n; ++i) {
-        const d2aStraightLine ein(p[i - 1], p[i]), eout(p[i], p[i + 1]);
-        wxPoint2DDouble x = p[i];
-        switch (ein.SideOfEnd(eout, 1e-9)) {
-        case 0:
-            ein.OffsetIntersection(eout, d, x);
-            toBack(x);
-            d2aAddJoin(ein, eout, -d, toFront);
-            break;
-        case 2:
-            d2aAddJoin(ein, eout, d, toBack);
-            ein.OffsetIntersection(eout, -d, x);
-            toFront(x);
-            break;
-        default:
-            toBack(ein.OffsetOf(p[i], d));
-            toFront(ein.OffsetOf(p[i], -d));
-            break;
-        }
-    }
-
-    const d2aStraightLine en(p[n - 1], p[n]);
-    wxPoint2DDouble ln = en.OffsetOf(p[n], d), rn = en.OffsetOf(p[n], -d);
-    if (pathType == d2aPATHTYPE_EXTENDED) {
-        const wxPoint2DDouble ahead = en.PointAlong(d, false) - p[n];
-        ln += ahead;
-        rn += ahead;
-    }
-    toBack(ln);
-    if (pathType == d2aPATHTYPE_ROUND) {
-        const wxPoint2DDouble cap = en.PointAlong(d, false);
-        push_back(new d2aArcSegment(rn.m_x, rn.m_y, cap.m_x, cap.m_y));
-    }
-    toFront(rn);
+    ListOutput out(*this);
+    if (p.size() == 1)
+        d2aPointContour(p[0], distance, pathType, out);
+    else
+        d2aBuildContour(p, distance, pathType, true, out);
 }
 
 d2aVertexList* d2aVertexList::ConvertToContour(double distance, int pathType, bool closed) const

@@ -1,3 +1,4 @@
+#include <derav2a/artbase/d2aCountedRelease.h>
 #include <derav2a/artbase/d2aStraightLine.h>
 #include <derav2a/artbase/d2aVertexList.h>
 
@@ -102,13 +103,7 @@ d2aLineSegment::~d2aLineSegment()
 
 bool d2aLineSegment::SmrtPtrRelease()
 {
-    --m_refcount;
-    wxASSERT_MSG(m_refcount >= 0, "d2aLineSegment Own/Release not matched (extra Release calls)");
-    if (m_refcount > 0)
-        return false;
-    m_refcount = 0;
-    delete this;
-    return true;
+    return d2aReleaseCounted(this, "d2aLineSegment Own/Release not matched (extra Release calls)");
 }
 
 d2aLineSegment* d2aLineSegment::Clone() const

@@ -1,3 +1,4 @@
+#include <derav2a/artbase/d2aCountedRelease.h>
 #include <derav2a/artbase/d2aGlobal.h>
 #include <derav2a/artbase/d2aVertexList.h>
 
@@ -38,13 +39,7 @@ d2aVertexList::~d2aVertexList()
 
 bool d2aVertexList::SmrtPtrRelease()
 {
-    --m_refcount;
-    wxASSERT_MSG(m_refcount >= 0, "d2aVertexList Own/Release not matched (extra Release calls)");
-    if (m_refcount > 0)
-        return false;
-    m_refcount = 0;
-    delete this;
-    return true;
+    return d2aReleaseCounted(this, "d2aVertexList Own/Release not matched (extra Release calls)");
 }
 
 d2aLineSegment* d2aVertexList::Item(size_t index) const
@@ -254,9 +249,8 @@ void d2aVertexList::Transform(const d2aAffineMatrix& matrix)
 {
     if (matrix.IsIdentityFlagged())
         return;
-    const bool translation = matrix.GetValue(0, 0) == 1.0 && matrix.GetValue(1, 1) == 1.0 &&
-                             matrix.GetValue(1, 0) == 0.0 && matrix.GetValue(0, 1) == 0.0;
-    if (!translation)
+    // Only a translation keeps circles circles.
+    if (!matrix.IsTranslation())
         ConvertToLines(0);
     for (auto& seg : m_segments) {
         matrix.TransformPoint(seg->m_x, seg->m_y, seg->m_x, seg->m_y);
