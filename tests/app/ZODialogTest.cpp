@@ -186,9 +186,13 @@ TEST(ZOMessageDlg, LayoutIconAndDetails)
     EXPECT_EQ(dlg.FindWindow(wxID_OK)->GetLabel(), "OK");
 }
 
-TEST(ZOMessageDlg, OkClosesIt)
+TEST(ZOMessageDlg, CentredOnScreenAndClosedByOk)
 {
     ZOMessageDlg dlg(nullptr, "Fehler", "m", "d", wxCENTRE | wxOK | wxICON_ERROR, 550);
+    const wxRect screen(wxGetDisplaySize());
+    const wxPoint centre = dlg.GetRect().GetPosition() + dlg.GetSize() / 2;
+    EXPECT_NEAR(centre.x, screen.width / 2, 2);
+    EXPECT_NEAR(centre.y, screen.height / 2, 2);
     ClickWhenShown(dlg, wxID_OK);
     EXPECT_EQ(dlg.ShowModal(), wxID_OK);
 }
