@@ -1,6 +1,17 @@
 #include <derav2a/artbase/d2aGlobal.h>
 
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+
+wxIMPLEMENT_CLASS(d2aGlobal, d2aGeneralGlobal);
+
+wxPathList d2aGlobal::FontPath;
+wxPathList d2aGlobal::IconPath;
+wxPathList d2aGlobal::ImagePath;
 
 double d2aGlobal::ArcToLineAberration = 1.0;
 double d2aGlobal::DisplayAberration = 0.5;
@@ -8,6 +19,59 @@ uint16_t d2aGlobal::PrimitiveThreshold = 3;
 uint16_t d2aGlobal::PolygonFillThreshold = 0;
 bool d2aGlobal::DrawRectangleAtThreshold = false;
 int d2aGlobal::UnitPrecision = 3;
+
+d2aGlobal::d2aGlobal()
+{
+    for (const char* folder : {".", "./icon", "..", "../common/icons", "../../common/icons"})
+        IconPath.Add(folder);
+    for (const char* folder : {".", "./images", "..", "../common/images", "../../common/images"})
+        ImagePath.Add(folder);
+    wxString trueType;
+    if (wxGetEnv("TRUETYPE", &trueType) && !trueType.empty())
+        FontPath.Add(trueType);
+    const wxString art = ArtRoot(true);
+    if (!art.empty()) {
+        FontPath.Add(art + "fonts");
+        FontPath.Add(art + "fonts/liberation-fonts-ttf-2.00.1");
+        ImagePath.Add(art + "layers");
+    }
+    FontPath.Add("./fonts");
+    for (const wxString& folder : SystemFontFolders())
+        FontPath.Add(folder);
+    ResetDefaults();
+}
+
+d2aGlobal::~d2aGlobal() = default;
+
+wxString d2aGlobal::ArtRoot(bool appendSeparator)
+{
+    wxString root;
+    if (!wxGetEnv("DERAV2A_ART", &root) || root.empty()) {
+        root.clear();
+        if (wxGetEnv("DERAV2A", &root) && !root.empty())
+            root += wxFileName::GetPathSeparator() + wxString("art");
+        else
+            root.clear();
+    }
+    if (appendSeparator && !root.empty() && !root.EndsWith(wxFileName::GetPathSeparator()))
+        root += wxFileName::GetPathSeparator();
+    return root;
+}
+
+wxArrayString d2aGlobal::SystemFontFolders()
+{
+    wxArrayString folders;
+    FcConfig* config = FcConfigGetCurrent();
+    if (!config)
+        return folders;
+    FcStrList* dirs = FcConfigGetFontDirs(config);
+    if (!dirs)
+        return folders;
+    while (FcChar8* dir = FcStrListNext(dirs))
+        folders.Add(wxString::FromUTF8(reinterpret_cast<const char*>(dir)));
+    FcStrListDone(dirs);
+    return folders;
+}
 
 void d2aGlobal::ResetDefaults()
 {

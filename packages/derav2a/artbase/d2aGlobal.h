@@ -2,11 +2,21 @@
 // new drawer copies, and the rule by which arcs become line segments.
 #pragma once
 
+#include <derav2a/general/d2aGeneralGlobal.h>
+
+#include <wx/filefn.h>
+
 #include <cstdint>
 
-class d2aGlobal
+// The canvas base's global object. It has no fields of its own: everything
+// it keeps is class-wide and lives as long as the program. Constructing one
+// fills the search paths and puts the class-wide values to their defaults.
+class d2aGlobal : public d2aGeneralGlobal
 {
 public:
+    d2aGlobal();
+    ~d2aGlobal() override;
+
     // Cuts an arc of the given angle (radians) and radius into segments
     // that deviate at most the aberration from it. The count is only ever
     // raised, never lowered; a count of 0 stays 0 with step 0.
@@ -16,10 +26,23 @@ public:
     // Puts the class-wide values back to their defaults.
     static void ResetDefaults();
 
+    // The art folder from DERAV2A_ART, else DERAV2A followed by "art";
+    // empty when neither is set.
+    static wxString ArtRoot(bool appendSeparator);
+    // Every font folder the system's font configuration knows, its
+    // subfolders included (the font scan does not descend).
+    static wxArrayString SystemFontFolders();
+
+    static wxPathList IconPath;
+    static wxPathList ImagePath;
+    static wxPathList FontPath;
     static double ArcToLineAberration;
     static double DisplayAberration;
     static uint16_t PrimitiveThreshold;
     static uint16_t PolygonFillThreshold;
     static bool DrawRectangleAtThreshold;
     static int UnitPrecision;
+
+private:
+    wxDECLARE_CLASS(d2aGlobal);
 };
