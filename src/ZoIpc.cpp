@@ -10,8 +10,13 @@
 #include <wx/windowid.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <pthread.h>
+#include <thread>
 #include <unistd.h>
 
 wxDEFINE_EVENT(ZoEvtOpenFiles, wxCommandEvent);
@@ -31,6 +36,53 @@ wxString ServicePath()
 {
     return ZoGetSocketPath(ZoIpcService);
 }
+
+void IgnoreSignal(int) {}
+
+// The GUI library's socket waits know no deadline of ours: a running
+// instance that is frozen would hold a second start for many minutes. Past
+// the deadline this interrupts the GUI thread's wait with a signal, which
+// makes the pending IPC call fail.
+class WaitBreaker
+{
+public:
+    explicit WaitBreaker(std::chrono::steady_clock::time_point deadline) : m_target(::pthread_self())
+    {
+        struct sigaction quiet = {};
+        quiet.sa_handler = IgnoreSignal;
+        sigemptyset(&quiet.sa_mask);
+        quiet.sa_flags = 0; // no SA_RESTART: the wait must end
+        ::sigaction(SIGALRM, &quiet, &m_previous);
+        m_thread = std::thread([this, deadline] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_done.wait_until(lock, deadline, [this] { return m_stop; }))
+                return;
+            // Again and again, in case a wait begins right after a signal.
+            while (!m_done.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_stop; }))
+                ::pthread_kill(m_target, SIGALRM);
+        });
+    }
+    ~WaitBreaker()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+        ::sigaction(SIGALRM, &m_previous, nullptr);
+    }
+    WaitBreaker(const WaitBreaker&) = delete;
+    WaitBreaker& operator=(const WaitBreaker&) = delete;
+
+private:
+    pthread_t m_target;
+    struct sigaction m_previous = {};
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_stop = false;
+    std::thread m_thread;
+};
 
 wxString ReplyText(const void* data, size_t size)
 {
@@ -182,6 +234,7 @@ bool ZoIpcClient::HandOver(const wxArrayString& files, int limitMs, int pauseMs)
     // A steady deadline rather than a timer: timers need the event loop,
     // which does not run yet during start-up.
     const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+    WaitBreaker breaker(deadline + std::chrono::seconds(1));
     ZoIpcClient client;
     for (;;) {
         std::unique_ptr<ZoIpcConnection> connection(

@@ -270,3 +270,15 @@ TEST_F(ZoIpcTest, NoUsableAnswerUntilTheLimitLetsTheSecondStartRunAlone)
     EXPECT_GE(MsSince(start), 1500);
     EXPECT_GE(server.requests, 3) << "asked again after each pause";
 }
+
+TEST_F(ZoIpcTest, FrozenInstanceDoesNotHoldTheSecondStartBeyondTheLimit)
+{
+    // Listens but never accepts: the conversation cannot even begin.
+    const int s = BindLocalSocket(std::string(ZoGetSocketPath(ZoIpcService).fn_str()));
+    ASSERT_GE(s, 0);
+    ::listen(s, 4);
+    const auto start = Clock::now();
+    EXPECT_FALSE(ZoIpcClient::HandOver(Names({"/a.pdw"}), 1500, 100));
+    EXPECT_LT(MsSince(start), 4000);
+    ::close(s);
+}
