@@ -5,12 +5,16 @@
 #include <wx/modalhook.h>
 
 #include <cstdint>
+#include <functional>
 
 class ZoModalDialogHook : public wxModalDialogHook
 {
 public:
     int32_t GetCount() const { return m_count; }
     bool IsModalDialogOpen() const { return m_count > 0; }
+    // Called when the last open modal dialog has closed: files that arrived
+    // meanwhile can be opened then instead of being dropped.
+    void SetOnAllClosed(std::function<void()> onAllClosed) { m_onAllClosed = std::move(onAllClosed); }
 
 protected:
     int Enter(wxDialog* dialog) override;
@@ -18,4 +22,5 @@ protected:
 
 private:
     int32_t m_count = 0;
+    std::function<void()> m_onAllClosed;
 };

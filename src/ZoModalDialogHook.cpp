@@ -11,4 +11,6 @@ int ZoModalDialogHook::Enter(wxDialog*)
 void ZoModalDialogHook::Exit(wxDialog*)
 {
     --m_count;
+    if (m_count == 0 && m_onAllClosed)
+        m_onAllClosed();
 }

@@ -6,6 +6,8 @@
 TEST(ZoModalDialogHook, CountsTheModalDialogsThatAreOpen)
 {
     ZoModalDialogHook hook;
+    std::vector<int32_t> countWhenAllClosed;
+    hook.SetOnAllClosed([&] { countWhenAllClosed.push_back(hook.GetCount()); });
     hook.Register();
     wxDialog outer(nullptr, wxID_ANY, "outer");
     wxDialog inner(&outer, wxID_ANY, "inner");
@@ -25,5 +27,6 @@ TEST(ZoModalDialogHook, CountsTheModalDialogsThatAreOpen)
     EXPECT_EQ(seenInOuter, 1);
     EXPECT_EQ(seenInInner, 2);
     EXPECT_EQ(hook.GetCount(), 0);
+    EXPECT_EQ(countWhenAllClosed, std::vector<int32_t>{0}) << "once, after the outer dialog";
     EXPECT_FALSE(hook.IsModalDialogOpen());
 }
