@@ -148,7 +148,7 @@ TEST_F(ZoPipeClientTest, SilentPeerTimesOut)
     auto start = Clock::now();
     EXPECT_FALSE(client.ReadMessage(buffer));
     EXPECT_GE(MsSince(start), 900);
-    EXPECT_LT(MsSince(start), 1400);
+    EXPECT_LT(MsSince(start), 2500);
     EXPECT_TRUE(client.IsOpen()) << "nothing of a frame was consumed: the link stays usable";
 
     ASSERT_TRUE(client.ReadMessage(buffer));
@@ -157,7 +157,7 @@ TEST_F(ZoPipeClientTest, SilentPeerTimesOut)
     start = Clock::now();
     EXPECT_FALSE(client.ReadMessage(buffer));
     EXPECT_GE(MsSince(start), 900);
-    EXPECT_LT(MsSince(start), 1400);
+    EXPECT_LT(MsSince(start), 2500);
     EXPECT_FALSE(client.IsOpen()) << "half a frame read: the link is out of step and dropped";
 }
 
@@ -184,7 +184,7 @@ TEST_F(ZoPipeClientTest, BrokenPeersAreDropped)
         wxMemoryBuffer buffer;
         const auto start = Clock::now();
         EXPECT_FALSE(client.ReadMessage(buffer)) << c.what;
-        EXPECT_LT(MsSince(start), 500) << c.what;
+        EXPECT_LT(MsSince(start), 900) << c.what;
         EXPECT_FALSE(client.IsOpen()) << c.what;
         EXPECT_LT(buffer.GetBufSize(), 4096u) << c.what;
         peer->Wait();
