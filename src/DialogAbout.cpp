@@ -1,4 +1,5 @@
 #include "DialogAbout.h"
+#include "ZOTranslation.h"
 
 #include "Version.h"
 
@@ -55,8 +56,8 @@ DialogAbout::DialogAbout(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Info"
              b);
 
     auto* notice = new wxBoxSizer(wxVERTICAL);
-    const wxString legal = wxString::Format(
-        wxGetTranslation(wxString::FromUTF8("© %d %s, alle Rechte vorbehalten.")), kNoticeYear, kMakerName);
+    const wxString legal =
+        wxString::Format(ZOTr("© %d %s, alle Rechte vorbehalten."), kNoticeYear, kMakerName);
     notice->Add(new wxStaticText(this, wxID_ANY, legal), 0, wxTOP | wxBOTTOM, 2);
     notice->Add(new wxStaticText(this, wxID_ANY, kMakerName), 0, wxTOP | wxBOTTOM, 2);
     auto* web = new wxBoxSizer(wxHORIZONTAL);

@@ -1,4 +1,5 @@
 #include "ZOComboBox.h"
+#include "ZOTranslation.h"
 
 #include <array>
 
@@ -12,12 +13,6 @@ std::array<int32_t, ZOTW_COUNT>& TextWidths()
 {
     static std::array<int32_t, ZOTW_COUNT> widths{};
     return widths;
-}
-
-// Message ids with letters beyond ASCII: read as UTF-8 whatever the locale.
-wxString Translated(const char* utf8)
-{
-    return wxGetTranslation(wxString::FromUTF8(utf8));
 }
 
 } // namespace
@@ -133,15 +128,15 @@ wxArrayString ZOTextWidthSamples(int index)
     } else if (index >= 22 && index <= 25) {
         samples.push_back(wxString('0', index - 20) + tail);
     } else if (index == ZOTW_TEMPERATUR) {
-        samples.push_back(Translated("000 °C") + tail);
+        samples.push_back(ZOTr("000 °C") + tail);
     } else if (index == ZOTW_ZEIT) {
         samples.push_back(wxString::Format("%03d ", 0) + _("Min") + tail);
         samples.push_back(wxString::Format("%3.1f ", 0.0) + _("Sek") + tail);
         samples.push_back(wxString::Format("%04.1f ", 0.0) + _("Std") + tail);
     } else if (index == ZOTW_STRAHLUNG) {
-        samples.push_back(Translated("000 W/m²") + tail);
+        samples.push_back(ZOTr("000 W/m²") + tail);
     } else if (index == ZOTW_STRAHLUNG4) {
-        samples.push_back(Translated("0000 W/m²") + tail);
+        samples.push_back(ZOTr("0000 W/m²") + tail);
     } else if (index == ZOTW_WIDERSTAND) {
         samples.push_back(wxString::FromUTF8("00,00 kΩ") + tail);
     }

@@ -1,4 +1,5 @@
 #include "ZoValidators.h"
+#include "ZOTranslation.h"
 
 #include <wx/combobox.h>
 #include <wx/richtooltip.h>
@@ -43,8 +44,7 @@ bool ValidateField(wxWindow* window, wxTextEntry* entry, const NormalForm& norma
         return true;
     std::optional<wxString> text = normal(entry->GetValue());
     if (!text) {
-        wxRichToolTip tip(wxGetTranslation(wxString::FromUTF8("Ungültige Eingabe")),
-                          ZORangeMessage(minText, maxText));
+        wxRichToolTip tip(ZOTr("Ungültige Eingabe"), ZORangeMessage(minText, maxText));
         tip.SetIcon(wxICON_WARNING);
         tip.ShowFor(window);
         return false;

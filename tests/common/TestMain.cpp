@@ -44,8 +44,10 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
-    // The C locale is the default; tests that want another one switch it.
-    std::setlocale(LC_ALL, "C");
+    // C rules with UTF-8 text, as on any current system; tests that want
+    // another locale switch to it.
+    if (!std::setlocale(LC_ALL, "C.UTF-8"))
+        std::setlocale(LC_ALL, "C");
     wxSetAssertHandler(TestAssertHandler);
 
     int result = RUN_ALL_TESTS();
