@@ -3,7 +3,7 @@
 #include "ZoRuntimeDir.h"
 
 #include <wx/app.h>
-#include <wx/filename.h>
+#include <wx/filefn.h>
 #include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/utils.h>
@@ -219,10 +219,9 @@ bool ZoIpcClient::HandOver(const wxArrayString& files, int limitMs, int pauseMs)
         // itself.
         if (name.Contains("|"))
             return false;
-        wxFileName file(name);
-        if (!name.empty())
-            file.MakeAbsolute();
-        absolute.Add(name.empty() ? name : file.GetFullPath());
+        // The running instance has another working folder. Only the folder
+        // is put in front: the name itself travels as given.
+        absolute.Add(name.empty() || wxIsAbsolutePath(name) ? name : wxGetCwd() + "/" + name);
     }
     const wxString list = ZoJoinFileList(absolute);
     const wxString service = ServicePath();

@@ -234,9 +234,10 @@ TEST_F(ZoIpcTest, HandOverToTheRunningInstance)
     ZoIpcServer server(m_host);
     ASSERT_TRUE(server.Start());
 
-    EXPECT_EQ(SecondStart(Names({"relative.pdw", "/abs/b.pdw"})), 0);
+    EXPECT_EQ(SecondStart(Names({"relative.pdw", "/abs/b.pdw", "~x.pdw"})), 0);
     wxTheApp->ProcessPendingEvents();
-    EXPECT_EQ(m_host.files, Names({(m_dir.Path() + "/relative.pdw").utf8_str(), "/abs/b.pdw"}))
+    EXPECT_EQ(m_host.files, Names({(m_dir.Path() + "/relative.pdw").utf8_str(), "/abs/b.pdw",
+                                   (m_dir.Path() + "/~x.pdw").utf8_str()}))
         << "in command-line order, relative names made absolute";
     EXPECT_EQ(m_openEvents, 1);
 
