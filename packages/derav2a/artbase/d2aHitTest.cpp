@@ -10,11 +10,15 @@
 namespace
 {
 
-int EdgePlace(const d2aLineSegment& a, const d2aLineSegment& b)
+struct Pt {
+    double x, y;
+};
+
+int EdgePlace(const Pt& a, const Pt& b)
 {
-    if (a.m_x == b.m_x)
+    if (a.x == b.x)
         return d2aHitResult::PLACE_VERTICAL;
-    if (a.m_y == b.m_y)
+    if (a.y == b.y)
         return d2aHitResult::PLACE_HORIZONTAL;
     return d2aHitResult::PLACE_EDGE;
 }
@@ -44,9 +48,9 @@ struct HitState {
         result.m_place = place;
     }
 
-    void Vertex(const d2aLineSegment& a, int index)
+    void Vertex(const Pt& a, int index)
     {
-        const double d = Dist2(px, py, a.m_x, a.m_y);
+        const double d = Dist2(px, py, a.x, a.y);
         if (d < bestPoint) {
             Stroke(index, d2aHitResult::PLACE_VERTEX);
             bestPoint = d;
@@ -55,29 +59,40 @@ struct HitState {
     }
 
     // Vertex, edge middle and perpendicular tests of the edge a -> b.
-    void Edge(const d2aLineSegment& a, const d2aLineSegment& b, int index)
+    void Edge(const Pt& a, const Pt& b, int index)
     {
         Vertex(a, index);
         const int place = EdgePlace(a, b);
-        const double d = Dist2(px, py, (a.m_x + b.m_x) / 2, (a.m_y + b.m_y) / 2);
+        const double d = Dist2(px, py, (a.x + b.x) / 2, (a.y + b.y) / 2);
         if (d < bestPoint) {
             Stroke(index, place);
             bestPoint = d;
             foundPoint = true;
         }
-        const double dx = b.m_x - a.m_x, dy = b.m_y - a.m_y;
+        const double dx = b.x - a.x, dy = b.y - a.y;
         const double len2 = dx * dx + dy * dy;
         if (len2 == 0.0)
             return;
-        const double t = ((px - a.m_x) * dx + (py - a.m_y) * dy) / len2;
+        const double t = ((px - a.x) * dx + (py - a.y) * dy) / len2;
         if (t <= 0.0 || t >= 1.0)
             return;
-        const double e = Dist2(px, py, a.m_x + t * dx, a.m_y + t * dy);
+        const double e = Dist2(px, py, a.x + t * dx, a.y + t * dy);
         if (e < bestEdge) {
             if (!foundPoint)
                 Stroke(index, place);
             bestEdge = e;
         }
+    }
+
+    // Counts the edge a -> b when it crosses the ray from the point towards
+    // increasing y (non-zero winding).
+    void Crossing(const Pt& a, const Pt& b, bool below)
+    {
+        if (!(std::min(a.x, b.x) <= px && px < std::max(a.x, b.x)))
+            return;
+        const int w = a.x < b.x ? 1 : -1;
+        if (below || (a.y != b.y ? py <= a.y + (px - a.x) * (b.y - a.y) / (b.x - a.x) : a.y >= py))
+            winding += w;
     }
 
     void Finish(double margin, bool polygon)
@@ -92,40 +107,37 @@ struct HitState {
     }
 };
 
-// Arcs count as straight edges from their previous point to their end.
+Pt PointOf(const d2aLineSegment* seg)
+{
+    return {seg->m_x, seg->m_y};
+}
+
+// Walks the edges once, each vertex read once; the closing edge runs from
+// the last vertex back to the first. Arcs count as straight edges.
 template <class It> d2aHitResult HitTestPolygonRange(It first, It last, const wxPoint2DDouble& p, double m)
 {
     HitState s(p, m);
     if (first == last)
         return s.result;
-    int index = 0;
-    for (It it = first; it != last; ++it, ++index) {
-        const d2aLineSegment& a = **it;
-        It nextIt = std::next(it);
-        const d2aLineSegment& b = nextIt == last ? **first : **nextIt;
-        const double minx = std::min(a.m_x, b.m_x), maxx = std::max(a.m_x, b.m_x);
-        if (!(minx - m <= s.px && s.px <= maxx + m))
-            continue;
-        const int w = a.m_x < b.m_x ? 1 : -1;
-        const bool crossesColumn = minx <= s.px && s.px < maxx && a.m_x != b.m_x;
-        const double miny = std::min(a.m_y, b.m_y), maxy = std::max(a.m_y, b.m_y);
-        if (s.py < miny - m) {
-            if (crossesColumn)
-                s.winding += w;
-            continue;
+    const Pt start = PointOf(*first);
+    Pt a = start;
+    It it = std::next(first);
+    for (int index = 0;; ++index) {
+        const bool closing = it == last;
+        const Pt b = closing ? start : PointOf(*it);
+        if (std::min(a.x, b.x) - m <= s.px && s.px <= std::max(a.x, b.x) + m) {
+            const double miny = std::min(a.y, b.y);
+            if (s.py < miny - m) {
+                s.Crossing(a, b, true);
+            } else if (s.py <= std::max(a.y, b.y) + m) {
+                s.Edge(a, b, index);
+                s.Crossing(a, b, false);
+            }
         }
-        if (s.py > maxy + m)
-            continue;
-        s.Edge(a, b, index);
-        if (!crossesColumn)
-            continue;
-        if (a.m_y != b.m_y) {
-            const double yAt = a.m_y + (s.px - a.m_x) * (b.m_y - a.m_y) / (b.m_x - a.m_x);
-            if (s.py <= yAt)
-                s.winding += w;
-        } else if (a.m_y >= s.py) {
-            s.winding += w;
-        }
+        if (closing)
+            break;
+        a = b;
+        ++it;
     }
     s.Finish(m, true);
     return s.result;
@@ -134,20 +146,18 @@ template <class It> d2aHitResult HitTestPolygonRange(It first, It last, const wx
 template <class It> d2aHitResult HitTestPolylineRange(It first, It last, const wxPoint2DDouble& p, double m)
 {
     HitState s(p, m);
+    if (first == last)
+        return s.result;
+    Pt a = PointOf(*first);
     int index = 0;
-    for (It it = first; it != last; ++it, ++index) {
-        const d2aLineSegment& a = **it;
-        It nextIt = std::next(it);
-        if (nextIt == last) {
-            s.Vertex(a, index);
-            break;
-        }
-        const d2aLineSegment& b = **nextIt;
-        if (s.px < std::min(a.m_x, b.m_x) - m || s.px > std::max(a.m_x, b.m_x) + m ||
-            s.py < std::min(a.m_y, b.m_y) - m || s.py > std::max(a.m_y, b.m_y) + m)
-            continue;
-        s.Edge(a, b, index);
+    for (It it = std::next(first); it != last; ++it, ++index) {
+        const Pt b = PointOf(*it);
+        if (s.px >= std::min(a.x, b.x) - m && s.px <= std::max(a.x, b.x) + m &&
+            s.py >= std::min(a.y, b.y) - m && s.py <= std::max(a.y, b.y) + m)
+            s.Edge(a, b, index);
+        a = b;
     }
+    s.Vertex(a, index);
     s.Finish(m, false);
     return s.result;
 }
