@@ -212,6 +212,11 @@ TEST(VertexList, ConvertArcsToLines)
     byAngle.ConvertToLinesByAngle(10, 3);
     EXPECT_EQ(byAngle.size(), 1u + 19u) << "18 pieces, 19 points, the first repeating the start";
     EXPECT_EQ(byAngle.Item(1)->GetPoint(), wxPoint2DDouble(1, 0));
+
+    d2aVertexList noStep = Points({{1, 0}});
+    noStep.push_back(new d2aArcSegment(-1, 0, 0, 1));
+    noStep.ConvertToLinesByAngle(0, 4);
+    EXPECT_EQ(noStep.size(), 1u + 5u) << "a step of 0 leaves the minimum count";
 }
 
 TEST(VertexList, LengthAndArea)

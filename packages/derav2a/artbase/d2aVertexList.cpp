@@ -206,10 +206,13 @@ void d2aVertexList::ConvertToLinesByAngle(double stepDegrees, unsigned int minim
 {
     ReplaceArcs(
         [stepDegrees, minimumCount](const d2aArcCircle& c, double& step, unsigned int& n) {
-            const double needed = std::ceil(std::fabs(c.sweep) / (stepDegrees * M_PI / 180));
-            // A step of 0 or less (or NaN) falls back to the minimum count.
-            n = needed > minimumCount && needed < 1e6 ? static_cast<unsigned int>(needed) : minimumCount;
-            n = std::max(n, 1u);
+            // A step of 0 or less (or NaN) gives no count of its own; a tiny
+            // one is held to a million pieces.
+            double needed =
+                stepDegrees > 0.0 ? std::ceil(std::fabs(c.sweep) / (stepDegrees * M_PI / 180)) : 0.0;
+            if (!(needed >= 0.0))
+                needed = 0.0;
+            n = std::max({minimumCount, static_cast<unsigned int>(std::min(needed, 1e6)), 1u});
             step = c.sweep / n;
         },
         true);
