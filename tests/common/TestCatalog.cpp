@@ -1,5 +1,6 @@
 #include "TestCatalog.h"
 
+#include <wx/arrstr.h>
 #include <wx/translation.h>
 
 #include <algorithm>

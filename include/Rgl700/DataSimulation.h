@@ -1,0 +1,7 @@
+// Choices of the simulation value dialogs. The stored value is the index into
+// the class's label table.
+#pragma once
+
+#include "Rgl700/DataWert.h"
+
+R700_WERT_ENUM(r700SimRMFModus, 4);
