@@ -1,6 +1,8 @@
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 wxIMPLEMENT_CLASS(d2aGeneralGlobal, d2aObject);
 
@@ -60,4 +62,25 @@ d2aError d2aGeneralGlobal::GetLastError() const
 void d2aGeneralGlobal::SendToLogTarget()
 {
     ClearErrors();
+}
+
+wxString d2aGeneralGlobal::d2aGetArtRoot(bool withSeparator, bool silent) const
+{
+    wxString root;
+    if (root.empty()) {
+        wxGetEnv("DERAV2A_ART", &root);
+        if (root.empty() && wxGetEnv("DERAV2A", &root) && !root.empty())
+            root << "/art";
+    }
+    if (root.empty()) {
+        if (!silent)
+            wxMessageBox(
+                _("DERAV2A_ART or DERAV2A variable not set\nPlease set the DERAV2A environment string "
+                  "to the correct dir.\n\nExample : DERAV2A=c:\\deRav2A\n\n"),
+                _("environment error"), wxOK, nullptr);
+        return root;
+    }
+    if (withSeparator)
+        root << '/';
+    return root;
 }

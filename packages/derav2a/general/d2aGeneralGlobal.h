@@ -44,6 +44,11 @@ public:
     // The shared error list in report order.
     static const std::vector<d2aError>& GetErrors() { return ErrorList(); }
 
+    // The art folder: the variable DERAV2A_ART, else the environment's
+    // DERAV2A_ART, else the environment's DERAV2A plus "/art". With neither,
+    // the user is told (unless silent) and the result is empty.
+    wxString d2aGetArtRoot(bool withSeparator, bool silent) const;
+
 protected:
     // A general global is neither copied nor stored.
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
