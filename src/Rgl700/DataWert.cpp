@@ -55,7 +55,7 @@ int WertTageImMonat(uint32_t jahr, int monat)
 
 int32_t WertBitRange::GetMin() const
 {
-    return m_Signed ? -static_cast<int32_t>(uint64_t(1) << (m_Last - m_First)) : 0;
+    return m_Signed ? static_cast<int32_t>(-static_cast<int64_t>(uint64_t(1) << (m_Last - m_First))) : 0;
 }
 
 int32_t WertBitRange::GetMax() const
