@@ -1,3 +1,4 @@
+#include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <wx/log.h>
@@ -5,6 +6,9 @@
 #include <wx/utils.h>
 
 wxIMPLEMENT_CLASS(d2aGeneralGlobal, d2aObject);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aGeneralModule, wxModule);
+
+wxDEFINE_EVENT(d2aEVT_COMMAND_TEXT, d2aCommandProcessorEvent);
 
 std::vector<d2aError>& d2aGeneralGlobal::ErrorList()
 {
@@ -28,6 +32,13 @@ d2aObject* d2aGeneralGlobal::DoClone(d2aCloneOptions, d2aRefMap*) const
 {
     wxLogMessage("%s", _("Not implemented"));
     return nullptr;
+}
+
+void d2aGeneralGlobal::SendCommandText(d2aObject* sender, const wxString&)
+{
+    d2aCommandProcessorEvent event(d2aEVT_COMMAND_TEXT, nullptr);
+    event.SetEventObject(sender ? sender : this);
+    ProcessEvent(event);
 }
 
 void d2aGeneralGlobal::ClearErrors()
@@ -83,4 +94,15 @@ wxString d2aGeneralGlobal::d2aGetArtRoot(bool withSeparator, bool silent) const
     if (withSeparator)
         root << '/';
     return root;
+}
+
+bool d2aGeneralModule::OnInit()
+{
+    TheGeneralGlobal = new d2aGeneralGlobal;
+    return true;
+}
+
+void d2aGeneralModule::OnExit()
+{
+    TheGeneralGlobal = nullptr;
 }

@@ -1,14 +1,21 @@
-// The process-wide object through which the framework reports failures.
-// Every report is logged at once and kept in one error list that all
-// general-global objects (and the globals derived from it) share.
+// The process-wide object through which the lowest layer reaches its
+// services: error reporting, the variable table, command-text notices and
+// the art folder. Every report is logged at once and kept in one error list
+// that all general-global objects (and the globals derived from it) share.
 #pragma once
 
 #include <derav2a/general/d2aError.h>
 #include <derav2a/general/d2aObject.h>
 
+#include <wx/module.h>
 #include <wx/string.h>
 
 #include <vector>
+
+class d2aCommandProcessorEvent;
+
+// A line of text telling what a tool did, sent through the general global.
+wxDECLARE_EVENT(d2aEVT_COMMAND_TEXT, d2aCommandProcessorEvent);
 
 class d2aGeneralGlobal : public d2aObject
 {
@@ -37,6 +44,19 @@ public:
         ReportWarning(error, FormatText(format, args...));
     }
 
+    // Sends a command-text event through this global, with the global (or
+    // the sender) as event object. The text is formatted printf-style and
+    // handed to SendCommandText.
+    template <typename... Args> void SendCommandTextF(const wxFormatString& format, Args... args)
+    {
+        SendCommandText(this, FormatText(format, args...));
+    }
+    template <typename... Args>
+    void SendCommandTextF(d2aObject* sender, const wxFormatString& format, Args... args)
+    {
+        SendCommandText(sender, FormatText(format, args...));
+    }
+
     // The last report, or d2aError_NoError when there is none.
     d2aError GetLastError() const;
     // Every report was logged when it was made, so this only empties the list.
@@ -53,6 +73,10 @@ protected:
     // A general global is neither copied nor stored.
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
+    // Sends the command-text event. This global's event carries no text;
+    // globals of higher layers override it to put the text in.
+    virtual void SendCommandText(d2aObject* sender, const wxString& text);
+
 private:
     template <typename... Args> static wxString FormatText(const wxFormatString& format, Args... args)
     {
@@ -63,5 +87,20 @@ private:
     wxDECLARE_CLASS(d2aGeneralGlobal);
 };
 
-// The current general global. It exists from program start on.
+// The current general global. It exists from program start on; the
+// general module replaces it at start-up and removes it at shut-down.
 inline d2aSmrtPtr<d2aGeneralGlobal> TheGeneralGlobal{new d2aGeneralGlobal};
+
+// The framework's first start-up module: it depends on no other module, and
+// the drawing modules depend on it.
+class d2aGeneralModule : public wxModule
+{
+public:
+    // A fresh general global becomes current.
+    bool OnInit() override;
+    // The current general global is dropped.
+    void OnExit() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(d2aGeneralModule);
+};
