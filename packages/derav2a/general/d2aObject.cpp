@@ -1,3 +1,4 @@
+#include <derav2a/general/d2aNamedProperty.h>
 #include <derav2a/general/d2aObject.h>
 #include <derav2a/general/d2aRefMap.h>
 
@@ -86,9 +87,12 @@ void d2aAutoZeroPtrBase::Aim(d2aObject* target)
 
 d2aObject::d2aObject() : m_uniqueId(d2aNewUniqueId()) {}
 
-d2aObject::d2aObject(const d2aObject& other, d2aCloneOptions, d2aRefMap*)
-    : wxEvtHandler(), m_uniqueId(d2aNewUniqueId()), m_name(other.m_name), m_hasName(other.m_hasName)
+d2aObject::d2aObject(const d2aObject& other, d2aCloneOptions options, d2aRefMap* refs)
+    : wxEvtHandler(), m_uniqueId(d2aNewUniqueId())
 {
+    m_properties.reserve(other.m_properties.size());
+    for (const d2aNamedPropertyPtr& property : other.m_properties)
+        m_properties.emplace_back(property->Clone(options, refs));
 }
 
 d2aObject::~d2aObject()
@@ -107,19 +111,6 @@ d2aObject* d2aObject::SetNonDynamic()
     wxASSERT_MSG(m_refcount == 0, "Setting a referenced d2aObject to non-dynamic");
     m_refcount += refcount_nondynamic;
     return this;
-}
-
-wxString d2aObject::GetName() const
-{
-    if (m_hasName)
-        return m_name;
-    return wxString::Format("%lld", static_cast<long long>(m_uniqueId));
-}
-
-void d2aObject::SetName(const wxString& name)
-{
-    m_name = name;
-    m_hasName = true;
 }
 
 void d2aObject::SetUniqueId(std::int64_t id)

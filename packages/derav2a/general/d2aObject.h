@@ -10,9 +10,31 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <vector>
 
 class d2aRefMap;
+class d2aNamedProperty;
+class d2aPropertyId;
+template <class T, class P> class d2aPropertyIdTyped;
+class d2aBoolProperty;
+class d2aStringProperty;
+class d2aUriProperty;
+class d2aVoidPtrProperty;
+class d2aIOHandlerXmlSerIn;
+class d2aIOHandlerXmlSerOut;
+class d2aWalkerIOHandler;
+class wxURI;
+
+// Counted references to properties: an object's own list, and the results of
+// collecting an object's current values.
+using d2aNamedPropertyPtr = d2aSmrtPtr<d2aNamedProperty>;
+using d2aNamedPropertyList = std::vector<d2aNamedPropertyPtr>;
+using d2aPropertyIdList = std::vector<const d2aPropertyId*>;
+// Objects still to be written in one save.
+using d2aObjectList = std::list<d2aObject*>;
+// The two passes of DoSave and DoLoad: attributes, then child elements.
+enum d2aXmlSerIOMode { d2aXmlSer_attrib = 0, d2aXmlSer_Content = 1 };
 
 // Bit set passed unchanged through Clone, DoClone and the copy constructors.
 using d2aCloneOptions = std::uint32_t;
@@ -50,7 +72,7 @@ public:
     // Marks an object on the stack or in static storage, so counted pointers
     // can own and release it without ever deleting it.
     virtual d2aObject* SetNonDynamic();
-    // The name given by SetName, else the unique id as decimal text.
+    // The own "Name" property, else the unique id as decimal text.
     virtual wxString GetName() const;
     virtual void SetName(const wxString& name);
     // True keeps the object out of every file.
@@ -66,6 +88,54 @@ public:
     virtual d2aObject* SmrtPtrOwn();
     // Drops one reference; true when that deleted the object.
     virtual bool SmrtPtrRelease();
+
+    // Properties (d2aObjectProperties.cpp). Ids registered by this class:
+    static d2aPropertyIdTyped<bool, d2aBoolProperty>* PROPID_Check();
+    static d2aPropertyIdTyped<wxURI, d2aUriProperty>* PROPID_URI();
+    static d2aPropertyIdTyped<wxString, d2aStringProperty>* PROPID_Name();
+    static d2aPropertyIdTyped<void*, d2aVoidPtrProperty>* PROPID_autozeroptrlist();
+    // Registers an id in d2aObject's class table; always true.
+    static bool AddPropertyId(d2aPropertyId* id);
+
+    // Whether the id carries the MemberOnly flag.
+    virtual bool TestPropertyIdFlag(const d2aPropertyId* id) const;
+    virtual d2aNamedProperty* FindPropertyByName(const wxString& name);
+    // The list's own property of the id (not a copy), when the id's flags
+    // hold the mask.
+    virtual d2aNamedProperty* FindLocalProperty(const d2aPropertyId* id, std::uint32_t mask = 0) const;
+    virtual bool HasPropertyValue(const d2aPropertyId* id, const wxString& value);
+    // Sends the property-change event for ids that ask for it.
+    virtual void OnPropertyChanged(const d2aPropertyId* id);
+    virtual bool EditProperties(const d2aPropertyId* id, bool withUndo);
+    virtual bool RemoveProperty(const d2aPropertyId* id, bool all = false);
+    virtual bool AddProperty(d2aNamedProperty* property);
+    virtual const d2aPropertyId* GetPropertyIdByName(const wxString& name) const;
+    virtual bool HasPropertyId(const d2aPropertyId* id) const;
+    // Appends, in name order, a new property holding the current value of
+    // each id of the class (only the given one when not null).
+    virtual void CollectProperties(d2aNamedPropertyList& list, const d2aPropertyId* id = nullptr,
+                                   std::uint32_t mask = 0);
+
+    // A new property holding the current value of the id. It lives until the
+    // next FindProperty anywhere, or as long as the caller holds the result.
+    d2aNamedPropertyPtr FindProperty(const d2aPropertyId* id, std::uint32_t mask = 0);
+    void SetProperty(d2aNamedProperty* property, std::uint32_t setFlags = 0);
+    void SetProperty(d2aNamedProperty& property, std::uint32_t setFlags = 0);
+    void TakePropertiesFrom(d2aObject* source, const d2aPropertyIdList* ids);
+    wxURI GetURI();
+    void SetURI(const wxURI& uri);
+    const d2aNamedPropertyList& GetPropertyList() const { return m_properties; }
+
+    // XML persistence (d2aObjectXml.cpp): one `o` element per object, a
+    // reference element for an object written before in the same save.
+    virtual void Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite);
+    virtual void Load(wxObject* parent, d2aIOHandlerXmlSerIn& in);
+
+    // Visits by walkers (d2aWalkerIOHandler.cpp).
+    bool Walker(wxObject* parent, d2aWalkerIOHandler& walker);
+    // Takes a fresh unique id (pasted copies must not share ids).
+    void Renumber();
+    virtual void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker);
 
     // A copy made by the class's copy constructor. With a reference map an
     // object reached twice during one clone is copied once.
@@ -103,6 +173,12 @@ public:
 
 protected:
     virtual d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const = 0;
+    virtual void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                        d2aObjectList* towrite);
+    virtual void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part);
+    // One property element of the properties block.
+    void LoadProperty(d2aIOHandlerXmlSerIn& in);
+    void SetLoadedProperty(d2aNamedProperty* property);
 
     // An id read from a file; later ids of the run stay above it.
     void SetUniqueId(std::int64_t id);
@@ -128,9 +204,8 @@ private:
     std::uint32_t m_dispatchDepth = 0;
     d2aAutoZeroPtrBase* m_autoZeroPointers = nullptr;
     std::int64_t m_uniqueId;
-    // The name lives in its own field until objects carry a property list.
-    wxString m_name;
-    bool m_hasName = false;
+    // Own properties in insertion order; the name is one of them.
+    d2aNamedPropertyList m_properties;
     // Entries disconnected while a search was running; deleted when the
     // outermost search ends.
     std::vector<const wxDynamicEventTableEntry*> m_markedConnections;

@@ -180,3 +180,13 @@ void d2aRefMap::WarnUnresolved(const d2aResolveIdInfo& link) const
     else
         wxLogWarning("%s%s", intro, link.m_id);
 }
+
+void d2aRefMap::DoSave(wxObject*, d2aIOHandlerXmlSerOut&, d2aXmlSerIOMode, d2aObjectList*)
+{
+    wxFAIL_MSG("cannot Save d2aRefMap");
+}
+
+void d2aRefMap::DoLoad(wxObject*, d2aIOHandlerXmlSerIn&, d2aXmlSerIOMode)
+{
+    wxFAIL_MSG("cannot Load d2aRefMap");
+}

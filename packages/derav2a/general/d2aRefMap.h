@@ -84,6 +84,9 @@ public:
 protected:
     // A reference map is a working object of one load, save or clone.
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
 private:
     using IdTable = std::unordered_map<wxString, d2aAutoZeroPtr<d2aObject>, wxStringHash, wxStringEqual>;

@@ -165,3 +165,13 @@ void d2aIOHandlerStrOut::WriteDouble(double value)
     char text[d2aDoubleTextMax];
     WriteBytes(text, d2aFormatDouble(value, text, sizeof text));
 }
+
+void d2aIOHandler::DoSave(wxObject*, d2aIOHandlerXmlSerOut&, d2aXmlSerIOMode, d2aObjectList*)
+{
+    wxFAIL_MSG("cannot Save d2aIOHandler");
+}
+
+void d2aIOHandler::DoLoad(wxObject*, d2aIOHandlerXmlSerIn&, d2aXmlSerIOMode)
+{
+    wxFAIL_MSG("cannot Load d2aIOHandler");
+}

@@ -89,3 +89,13 @@ d2aObject* d2aXMLTag::DoClone(d2aCloneOptions, d2aRefMap*) const
     // Tags are copied with Copy; an object clone of one makes nothing.
     return nullptr;
 }
+
+void d2aXMLTag::DoSave(wxObject*, d2aIOHandlerXmlSerOut&, d2aXmlSerIOMode, d2aObjectList*)
+{
+    wxFAIL_MSG("cannot Save d2aXMLTag");
+}
+
+void d2aXMLTag::DoLoad(wxObject*, d2aIOHandlerXmlSerIn&, d2aXmlSerIOMode)
+{
+    wxFAIL_MSG("cannot Load d2aXMLTag");
+}

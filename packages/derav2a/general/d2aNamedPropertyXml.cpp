@@ -1,0 +1,408 @@
+// The XML forms of the named properties: one `o` element with the class
+// name, the id's name and the value's attribute.
+#include <derav2a/general/d2aNamedProperty.h>
+
+#include <wx/intl.h>
+
+#include <limits>
+#include <map>
+
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aProperty.h>
+#include <derav2a/general/d2aPropertyIdTyped.h>
+#include <derav2a/general/d2aValueUtils.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+// ---------------------------------------------------------------- base
+
+void d2aNamedProperty::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite)
+{
+    const d2aPropertyId* id = GetId();
+    if (!id || id->CheckFlags(d2aPropertyId::NotSaved))
+        return;
+    out.WriteStartElementAttributes("o");
+    out.WriteAttribute("classname", GetClassInfo()->GetClassName());
+    out.WriteAttribute("name", id->GetName());
+    DoSave(parent, out, d2aXmlSer_attrib, towrite);
+    out.WriteEndAttributes();
+    DoSave(parent, out, d2aXmlSer_Content, towrite);
+    out.WriteEndElement();
+}
+
+void d2aNamedProperty::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
+{
+    in.Require(START_TAG, "o");
+    in.RequireAttributeValue("classname");
+    const wxString name = in.RequireAttributeValue("name");
+    if (d2aObject* object = wxDynamicCast(parent, d2aObject)) {
+        m_id = FindOrCreateId(object, name);
+        if (!m_id)
+            in.SetError(TheGeneralGlobal->GetLastError());
+    } else {
+        WrongClass();
+    }
+    DoLoad(parent, in, d2aXmlSer_attrib);
+    in.Next();
+    DoLoad(parent, in, d2aXmlSer_Content);
+    in.Require(END_TAG, "o");
+    in.Next();
+}
+
+void d2aNamedProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut&, d2aXmlSerIOMode, d2aObjectList*) {}
+
+void d2aNamedProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    if (part != d2aXmlSer_attrib)
+        return;
+    const wxString name = in.RequireAttributeValue("name");
+    d2aObject* object = wxDynamicCast(parent, d2aObject);
+    if (!object) {
+        WrongClass();
+        return;
+    }
+    // The id registered under the name, unless Load found that id to be of
+    // another value type and bound this property to one of its own type.
+    const d2aPropertyId* byName = object->GetPropertyIdByName(name);
+    if (byName && byName->AcceptsProperty(this))
+        m_id = byName;
+}
+
+namespace
+{
+
+void ReportUnknownName(const wxString& name)
+{
+    TheGeneralGlobal->ReportErrorF(
+        d2aError_XMLparse,
+        _("Property with name: %s has no internal d2aPropertyId, binding this name to an internal property"),
+        name);
+}
+
+// Ids for property names that no class registered, made when a file names
+// them. A name that some file used with another value type gets a second id
+// of this type, kept outside the class table (whose entry under the name
+// stays), so that a property of that name is never dropped for its type.
+template <class Id>
+const d2aPropertyId* FindOrCreateTypedId(const d2aNamedProperty& property, d2aObject* object,
+                                         const wxString& name, const typename Id::ValueType& defaultValue)
+{
+    const d2aPropertyId* id = object->GetPropertyIdByName(name);
+    if (id && id->AcceptsProperty(&property))
+        return id;
+    if (!id) {
+        Id* created = new Id(name, d2aPropertyId::CreatedOnLoad, defaultValue);
+        d2aObject::AddPropertyId(created);
+        return created;
+    }
+    static std::map<wxString, d2aPropertyIdPtr> otherType;
+    d2aPropertyIdPtr& second = otherType[name];
+    if (!second)
+        second = new Id(name, d2aPropertyId::CreatedOnLoad, defaultValue);
+    return second.Get();
+}
+
+} // namespace
+
+const d2aPropertyId* d2aNamedProperty::FindOrCreateId(d2aObject* object, const wxString& name)
+{
+    const d2aPropertyId* id = object->GetPropertyIdByName(name);
+    if (id && id->AcceptsProperty(this))
+        return id;
+    ReportUnknownName(name);
+    return nullptr;
+}
+
+const d2aPropertyId* d2aBoolProperty::FindOrCreateId(d2aObject* object, const wxString& name)
+{
+    return FindOrCreateTypedId<d2aPropertyIdBool>(*this, object, name, false);
+}
+
+const d2aPropertyId* d2aInt32Property::FindOrCreateId(d2aObject* object, const wxString& name)
+{
+    return FindOrCreateTypedId<d2aPropertyIdInt32>(*this, object, name, 0);
+}
+
+const d2aPropertyId* d2aDoubleProperty::FindOrCreateId(d2aObject* object, const wxString& name)
+{
+    return FindOrCreateTypedId<d2aPropertyIdDouble>(*this, object, name, 0);
+}
+
+const d2aPropertyId* d2aStringProperty::FindOrCreateId(d2aObject* object, const wxString& name)
+{
+    return FindOrCreateTypedId<d2aPropertyIdString>(*this, object, name, wxString());
+}
+
+// ---------------------------------------------------------------- values
+
+void d2aBoolProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttribute("value", m_value);
+}
+
+void d2aBoolProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        m_value = in.GetAttributeValueBool("value", true);
+}
+
+void d2aInt16Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttribute("value", m_value);
+}
+
+void d2aInt16Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        m_value = int16_t(in.GetAttributeValueInt("value", 0));
+}
+
+void d2aUint16Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttribute("value", m_value);
+}
+
+void d2aUint16Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        m_value = uint16_t(in.GetAttributeValueInt("value", 0));
+}
+
+void d2aInt32Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttribute("value", m_value);
+}
+
+void d2aInt32Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        m_value = in.GetAttributeValueInt("value", 0);
+}
+
+void d2aUint32Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttribute("value", m_value);
+}
+
+void d2aUint32Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part != d2aXmlSer_attrib)
+        return;
+    // Unsigned values above the signed range must read back as written; a
+    // negative 32-bit number keeps its bit pattern.
+    const int64_t value = in.GetAttributeValueLongLong("value", 0);
+    const bool fits =
+        value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<uint32_t>::max();
+    m_value = fits ? uint32_t(value) : 0;
+}
+
+void d2aFloatProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttribute("value", m_value);
+}
+
+void d2aFloatProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        m_value = float(in.GetAttributeValueDouble("value", 0));
+}
+
+void d2aDoubleProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttribute("value", m_value);
+}
+
+void d2aDoubleProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        m_value = in.GetAttributeValueDouble("value", 0);
+}
+
+void d2aStringProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttributeEnt("value", m_value);
+}
+
+void d2aStringProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        m_value = in.GetAttributeValue("value", wxString());
+}
+
+void d2aColourProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part != d2aXmlSer_attrib)
+        return;
+    wxString text;
+    if (m_value.IsOk() && m_value.Alpha() == wxALPHA_OPAQUE)
+        text.Printf("%d %d %d", m_value.Red(), m_value.Green(), m_value.Blue());
+    else if (m_value.IsOk())
+        text = "#" + ColourToHexText(m_value); // keeps the alpha of a translucent colour
+    out.WriteAttribute("colour", text);
+}
+
+void d2aColourProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        m_value = ParseSvgColour(in.GetAttributeValue("colour", wxString()));
+}
+
+void d2aDateTimeProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part != d2aXmlSer_attrib)
+        return;
+    if (!m_value.IsValid())
+        m_value = wxDateTime::Now();
+    out.WriteAttribute("datetime", DateTimeToText(m_value, 'T'));
+}
+
+void d2aDateTimeProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part != d2aXmlSer_attrib)
+        return;
+    const wxString text = in.GetAttributeValue("datetime", wxString());
+    if (DateTimeFromText(text, m_value, 'T'))
+        return;
+    wxString::const_iterator end;
+    if (!m_value.ParseFormat(text, "%c", &end))
+        m_value = wxDateTime::Now();
+}
+
+void d2aFileNameProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttribute("fullfilename", m_value.GetFullPath());
+}
+
+void d2aFileNameProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        m_value.Assign(in.GetAttributeValue("fullfilename", wxString()), wxPATH_NATIVE);
+}
+
+void d2aArrayStringProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                    d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttribute("value", wxJoin(m_value, ',', '\0'));
+}
+
+void d2aArrayStringProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part != d2aXmlSer_attrib)
+        return;
+    // Empty pieces between two commas count; nothing comes after a final one.
+    const wxString text = in.GetAttributeValue("value", wxString());
+    size_t start = 0;
+    while (start < text.length()) {
+        const size_t comma = text.find(',', start);
+        if (comma == wxString::npos) {
+            m_value.Add(text.Mid(start));
+            break;
+        }
+        m_value.Add(text.Mid(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+void d2aUriProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttribute("uri", m_value.BuildURI());
+}
+
+void d2aUriProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        m_value = wxURI(in.GetAttributeValue("uri", wxString()));
+}
+
+// ---------------------------------------------------------------- references
+
+void d2aProperty::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                         d2aObjectList* towrite)
+{
+    if (part == d2aXmlSer_Content && m_value)
+        m_value->Save(parent, out, towrite);
+}
+
+void d2aProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib) {
+        m_value = nullptr;
+        return;
+    }
+    if (in.GetEventType() == END_TAG)
+        return;
+    // A placeholder read from a reference element is released once the
+    // holder has taken the object it stands for.
+    const d2aSmrtPtr<d2aObject> loaded = in.LoadOneObject(this);
+    if (!loaded)
+        return;
+    m_value = loaded;
+    in.ResolveOrAdd(&m_value);
+}
+
+void d2aAutoZeroProperty::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                 d2aObjectList* towrite)
+{
+    if (part == d2aXmlSer_Content && m_value)
+        m_value->Save(parent, out, towrite);
+}
+
+void d2aAutoZeroProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib) {
+        m_value = nullptr;
+        return;
+    }
+    if (in.GetEventType() == END_TAG)
+        return;
+    d2aObject* loaded = in.LoadOneObject(this);
+    if (!loaded)
+        return;
+    const bool placeholder = !in.GetLastObjectLoadedId().empty();
+    m_value = loaded;
+    in.ResolveOrAdd(&m_value);
+    // Nothing owns the stand-in of a reference element once the pointer
+    // has been aimed at the object (or will be, when linking).
+    if (placeholder) {
+        if (m_value.Get() == loaded)
+            m_value = nullptr;
+        delete loaded;
+    }
+}
+
+void d2aVoidPtrProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttribute("value", "VOID");
+}
+
+void d2aVoidPtrProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    m_value = nullptr;
+}

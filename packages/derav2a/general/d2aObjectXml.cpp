@@ -1,0 +1,164 @@
+// XML persistence of d2aObject: one `o` element per object with its class
+// name, its id when the object is shared, and its saveable properties; an
+// object met again in the same save becomes a reference element.
+#include <derav2a/general/d2aObject.h>
+
+#include <wx/intl.h>
+
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aNamedProperty.h>
+#include <derav2a/general/d2aPropertyIdTyped.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+namespace
+{
+
+wxString IdText(std::int64_t id)
+{
+    return wxString::Format("%lld", static_cast<long long>(id));
+}
+
+} // namespace
+
+void d2aObject::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite)
+{
+    const wxString className = GetClassInfo()->GetClassName();
+    if (GetCheck()) {
+        out.WriteStartElementAttributes("o");
+        out.WriteAttribute("classname", className);
+        out.WriteAttribute("refid", static_cast<long long>(GetUniqueId()));
+        out.WriteEndAttributes();
+        out.WriteEndElement();
+        return;
+    }
+    if (IsTemporary())
+        return;
+    out.WriteStartElementAttributes("o");
+    out.WriteAttribute("classname", className);
+    if (m_refcount > 1 || AlwaysWriteId())
+        out.WriteAttribute("id", static_cast<long long>(GetUniqueId()));
+    const wxString name = GetName();
+    if (name != IdText(GetUniqueId()) && !FindLocalProperty(PROPID_Name(), 0))
+        out.WriteAttribute("name", name);
+    // Marked before the children are written: an object that its own
+    // children refer to back is then written as a reference, not again.
+    SetCheck(true);
+    DoSave(parent, out, d2aXmlSer_attrib, towrite);
+    out.WriteEndAttributes();
+    DoSave(parent, out, d2aXmlSer_Content, towrite);
+    out.WriteEndElement();
+}
+
+void d2aObject::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList* towrite)
+{
+    if (part != d2aXmlSer_Content || m_properties.empty())
+        return;
+    const auto saveable = [](const d2aNamedPropertyPtr& p) {
+        return !p->GetId() || !p->GetId()->CheckFlags(d2aPropertyId::NotSaved);
+    };
+    if (std::none_of(m_properties.begin(), m_properties.end(), saveable))
+        return;
+    out.WriteNewLine();
+    out.WriteStartElement("properties");
+    // A property may change the list while it writes itself (a date-time
+    // that is not set takes the current time); the copy keeps the walk sound.
+    const d2aNamedPropertyList properties = m_properties;
+    for (const d2aNamedPropertyPtr& property : properties)
+        if (saveable(property) && property->CanSave())
+            property->Save(this, out, towrite);
+    out.WriteEndElement();
+    out.WriteNewLine();
+}
+
+void d2aObject::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
+{
+    // A plain object read as a whole file starts before its element.
+    if (in.GetEventType() == START_DOCUMENT)
+        in.Next();
+    in.Require(START_TAG, "o");
+    in.SetLastObjectLoadedId(wxString());
+    if (in.HasAttribute("refid")) {
+        const std::int64_t refid = in.GetAttributeValueLongLong("refid", 0);
+        if (refid != 0)
+            in.SetLastObjectLoadedId(IdText(refid));
+        SetCheck(true);
+        in.Next();
+        in.Require(END_TAG, "o");
+        in.Next();
+        return;
+    }
+    if (in.HasAttribute("id")) {
+        const std::int64_t id = in.GetAttributeValueLongLong("id", 0);
+        wxASSERT_MSG(id != 0, "id != 0");
+        SetUniqueId(id);
+        in.SetObject(IdText(id), this);
+    }
+    DoLoad(parent, in, d2aXmlSer_attrib);
+    in.Next();
+    DoLoad(parent, in, d2aXmlSer_Content);
+    in.Require(END_TAG, "o");
+    in.Next();
+}
+
+void d2aObject::DoLoad(wxObject*, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    if (part != d2aXmlSer_Content || in.GetEventType() != START_TAG || in.GetTagName() != "properties")
+        return;
+    in.Next();
+    while (in.GetEventType() == START_TAG && in.GetTagName() == "o")
+        LoadProperty(in);
+    in.Require(END_TAG, "properties");
+    in.Next();
+}
+
+void d2aObject::LoadProperty(d2aIOHandlerXmlSerIn& in)
+{
+    const wxString className = in.GetAttributeValue("classname", wxString());
+    wxObject* created = in.CreateObject(className, wxCLASSINFO(d2aNamedProperty));
+    d2aNamedPropertyPtr property = wxDynamicCast(created, d2aNamedProperty);
+    if (!property) {
+        delete created;
+        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                       _("could not create d2aNamedProperty %s, will be skipped line %d"),
+                                       className, in.GetCurrentLineNumber());
+        in.SetError(d2aError_XMLparse);
+        in.SkipSubTree();
+        in.Require(END_TAG, "o");
+        in.Next();
+        return;
+    }
+    property->Load(this, in);
+    if (property->HasId())
+        SetLoadedProperty(property.Get());
+}
+
+void d2aObject::SetLoadedProperty(d2aNamedProperty* property)
+{
+    wxASSERT(!m_recursion_active);
+    const d2aPropertyId* id = property->GetId();
+    if (!id->AcceptsProperty(property))
+        return;
+    if (!id->KeepsValueInList()) {
+        id->SetPropertyToObject(this, property, 0);
+        OnPropertyChanged(id);
+        return;
+    }
+    // The loaded property itself goes into the list, not a copy: links it
+    // recorded while reading (a reference to an object further on in the
+    // file) fill its holder once the whole file has been read.
+    if (!HasPropertyId(id)) {
+        id->SetPropertyToObject(this, property, 0); // reports the unknown id
+        return;
+    }
+    d2aNamedProperty* existing = id->CheckFlags(d2aPropertyId::Multiple) ? nullptr : FindLocalProperty(id, 0);
+    if (existing) {
+        for (d2aNamedPropertyPtr& entry : m_properties)
+            if (entry.Get() == existing)
+                entry = property;
+    } else {
+        AddProperty(property);
+    }
+    // Announced as a set announces it: once for the store, once for the set.
+    OnPropertyChanged(id);
+    OnPropertyChanged(id);
+}

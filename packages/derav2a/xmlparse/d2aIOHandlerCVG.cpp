@@ -1,0 +1,84 @@
+#include <derav2a/xmlparse/d2aIOHandlerCVG.h>
+
+#include <cstring>
+#include <string_view>
+
+#include <derav2a/xmlparse/d2aWalkerIOHandler.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(d2aIOHandlerCVGIn, d2aIOHandlerXmlSerIn);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aIOHandlerCVGOut, d2aIOHandlerXmlSerOut);
+
+namespace
+{
+
+// Whether the class is the named one or derives from it; a class that is not
+// linked into the program has no instances.
+bool IsKindOfNamed(const wxClassInfo* info, const wxString& name)
+{
+    const wxClassInfo* base = wxClassInfo::FindClass(name);
+    return info && base && info->IsKindOf(base);
+}
+
+} // namespace
+
+d2aIOHandlerCVGIn::d2aIOHandlerCVGIn()
+{
+    m_documentClass = wxClassInfo::FindClass("d2aDrawing");
+    // Style classes of older files that have no creatable class of their own.
+    SetClassNameReplacement("d2aOneColourFill", "d2aFill");
+    SetClassNameReplacement("d2aLinearGradientFill", "d2aFill");
+    SetClassNameReplacement("d2aRadialGradientFill", "d2aFill");
+    SetClassNameReplacement("d2aOneColourStroke", "d2aStroke");
+}
+
+bool d2aIOHandlerCVGIn::CanLoad(std::istream& stream, d2aObject* object, const wxClassInfo* documentClass)
+{
+    if (object && !IsKindOfNamed(object->GetClassInfo(), "d2aDrawing") &&
+        !IsKindOfNamed(object->GetClassInfo(), "d2aLayers"))
+        return false;
+    if (documentClass && m_documentClass && !documentClass->IsKindOf(m_documentClass))
+        return false;
+    SetStream(&stream);
+    SeekI(0);
+    char start[SniffSize];
+    const size_t got = Read(start, sizeof start);
+    SeekI(0);
+    const std::string_view head(start, got);
+    return head.starts_with("<?xml ") && head.find("<cvg") != head.npos &&
+           head.find("classname") != head.npos && !stream.fail() && !stream.bad();
+}
+
+bool d2aIOHandlerCVGOut::WriteCvgStartDocument(std::ostream& stream)
+{
+    if (!StartStream(stream))
+        return false;
+    InitializeSave();
+    WriteStartDocument("1.0", "UTF-8", true);
+    WriteStartElementAttributes("cvg");
+    WriteAttribute("classname", GetClassInfo()->GetClassName());
+    WriteEndAttributes();
+    WriteElement("title", wxString());
+    WriteElement("desc", wxString());
+    return true;
+}
+
+bool d2aIOHandlerCVGOut::WriteCvgEndDocument()
+{
+    WriteEndElement();
+    WriteEndDocument();
+    ResetSave();
+    return FinishStream();
+}
+
+void d2aIOHandlerCVGOut::WriteObject(d2aObject* object)
+{
+    d2aWalker_SetCheck clear(false);
+    clear.Start(object);
+    // Plain pointers: the objects live in their tree, and a counted entry
+    // would make a save take them for shared ones.
+    d2aObjectList towrite{object};
+    while (!towrite.empty()) {
+        towrite.front()->Save(nullptr, *this, &towrite);
+        towrite.pop_front();
+    }
+}

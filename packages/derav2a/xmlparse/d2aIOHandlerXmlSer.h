@@ -1,0 +1,65 @@
+// Readers and writers of whole object trees in the object syntax: the reader
+// hands the input to an object's Load and links the references afterwards,
+// the writer hands the stream to the object's Save.
+#pragma once
+
+#include <derav2a/general/d2aError.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
+
+class d2aIOHandlerXmlSerIn : public d2aIOHandlerXMLPullExpat
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aIOHandlerXmlSerIn);
+
+public:
+    d2aIOHandlerXmlSerIn();
+
+    // True for input that starts with "<?xml" and a blank.
+    bool CanLoad(std::istream& stream, d2aObject* object = nullptr,
+                 const wxClassInfo* documentClass = nullptr) override;
+    // Reads the input from its present position into the object and links
+    // the references; false (reported) on an XML failure.
+    bool Load(std::istream& stream, d2aObject* object) override;
+    // Reads the object element at the current event; none when the current
+    // element is no `o` or its class cannot be created (then skipped).
+    d2aObject* LoadOneObject(wxObject* parent);
+
+    const wxString& GetFormatVersion() const { return m_formatVersion; }
+    void SetFormatVersion(const wxString& version) { m_formatVersion = version; }
+    d2aObject* GetObjectToLoad() const { return m_objectToLoad; }
+
+    // The last error met while reading the current file.
+    const d2aError& GetError() const { return m_error; }
+    void SetError(const d2aError& error) { m_error = error; }
+
+protected:
+    // Reports the failure that ended a load.
+    void ReportException(const d2aIOHandlerXMLException& e, const wxString& format);
+
+    wxString m_formatVersion;
+    d2aObject* m_objectToLoad = nullptr;
+    d2aError m_error = d2aError_NoError;
+};
+
+class d2aIOHandlerXmlSerOut : public d2aIOHandlerXMLWrite
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aIOHandlerXmlSerOut);
+
+public:
+    d2aIOHandlerXmlSerOut() = default;
+
+    bool CanSave(d2aObject*) override { return true; }
+    // Writes the object (a document or drawing writes its own declaration
+    // and root element); false, with nothing written, on an unusable stream.
+    bool Save(std::ostream& stream, d2aObject* object) override;
+
+    d2aObject* GetObjectToSave() const { return m_objectToSave; }
+
+protected:
+    // Takes the stream; false (reported) when it cannot be written.
+    bool StartStream(std::ostream& stream);
+    // True when every byte reached the stream; else reported.
+    bool FinishStream();
+
+    d2aObject* m_objectToSave = nullptr;
+};

@@ -1,0 +1,100 @@
+#include <derav2a/xmlparse/d2aWalkerIOHandler.h>
+
+#include <derav2a/general/d2aNamedProperty.h>
+
+wxIMPLEMENT_ABSTRACT_CLASS(d2aWalkerIOHandler, d2aIOHandler);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_Renumber, d2aWalkerIOHandler);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_SetCheck, d2aWalkerIOHandler);
+
+// Taken in this order from the toolkit's id counter.
+const int d2aWalkEvent_DrawingEnd = wxNewId();
+const int d2aWalkEvent_DrawingStart = wxNewId();
+const int d2aWalkEvent_PropertyEnd = wxNewId();
+const int d2aWalkEvent_PropertiesEnd = wxNewId();
+const int d2aWalkEvent_PropertiesStart = wxNewId();
+const int d2aWalkEvent_PropertyStart = wxNewId();
+const int d2aWalkEvent_ObjectEnd = wxNewId();
+const int d2aWalkEvent_ObjectStart = wxNewId();
+const int d2aWalkEvent_ObjectBodyEnd = wxNewId();
+const int d2aWalkEvent_ObjectBodyStart = wxNewId();
+
+void d2aWalkerIOHandler::Initialize()
+{
+    m_depth = 0;
+    m_currentParent = nullptr;
+    m_stopWalking = false;
+    m_result = false;
+}
+
+bool d2aWalkerIOHandler::WalkTask(wxObject* parent, wxObject* object, int event)
+{
+    const auto task = m_tasks.find(object->GetClassInfo()->GetClassName());
+    if (task == m_tasks.end())
+        return false;
+    task->second(parent, object, event);
+    return true;
+}
+
+bool d2aWalkerIOHandler::Start(d2aObject* object)
+{
+    if (m_useCheck && object->GetCheck())
+        return true;
+    ++m_depth;
+    WalkTask(nullptr, object, d2aWalkEvent_ObjectStart);
+    object->DoWalker(nullptr, *this);
+    WalkTask(nullptr, object, d2aWalkEvent_ObjectEnd);
+    --m_depth;
+    return true;
+}
+
+bool d2aObject::Walker(wxObject* parent, d2aWalkerIOHandler& walker)
+{
+    if (walker.GetUseCheck() && GetCheck())
+        return false;
+    walker.IncDepth();
+    walker.WalkTask(parent, this, d2aWalkEvent_ObjectStart);
+    DoWalker(parent, walker);
+    const bool result = walker.WalkTask(parent, this, d2aWalkEvent_ObjectEnd);
+    walker.DecDepth();
+    return result;
+}
+
+void d2aObject::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
+{
+    walker.WalkTask(parent, this, d2aWalkEvent_ObjectBodyStart);
+    if (!walker.GetStopWalking()) {
+        walker.WalkTask(this, this, d2aWalkEvent_PropertiesStart);
+        // A task may change the list; the walk keeps every property alive.
+        const d2aNamedPropertyList properties = GetPropertyList();
+        for (const d2aNamedPropertyPtr& property : properties) {
+            walker.WalkTask(this, property.Get(), d2aWalkEvent_PropertyStart);
+            walker.IncDepth();
+            property->DoWalker(this, walker);
+            walker.WalkTask(this, property.Get(), d2aWalkEvent_PropertyEnd);
+            walker.DecDepth();
+        }
+        walker.WalkTask(this, this, d2aWalkEvent_PropertiesEnd);
+    }
+    walker.WalkTask(parent, this, d2aWalkEvent_ObjectBodyEnd);
+}
+
+bool d2aWalker_Renumber::WalkTask(wxObject*, wxObject* object, int event)
+{
+    if (event == d2aWalkEvent_ObjectStart)
+        if (d2aObject* o = wxDynamicCast(object, d2aObject))
+            o->Renumber();
+    return true;
+}
+
+bool d2aWalker_SetCheck::WalkTask(wxObject*, wxObject* object, int event)
+{
+    if (event == d2aWalkEvent_ObjectStart)
+        if (d2aObject* o = wxDynamicCast(object, d2aObject))
+            o->SetCheck(m_value);
+    return true;
+}
+
+void d2aObject::Renumber()
+{
+    SetUniqueId(d2aNewUniqueId());
+}

@@ -1,0 +1,94 @@
+// Walkers: one task performed on every object of a tree. The traversal
+// belongs to the objects (their DoWalker reports each phase); the walker only
+// reacts in WalkTask.
+#pragma once
+
+#include <derav2a/xmlparse/d2aIOHandler.h>
+
+#include <functional>
+#include <unordered_map>
+
+// The phases a visit reports; fixed for a run, taken at start-up.
+extern const int d2aWalkEvent_DrawingEnd;
+extern const int d2aWalkEvent_DrawingStart;
+extern const int d2aWalkEvent_PropertyEnd;
+extern const int d2aWalkEvent_PropertiesEnd;
+extern const int d2aWalkEvent_PropertiesStart;
+extern const int d2aWalkEvent_PropertyStart;
+extern const int d2aWalkEvent_ObjectEnd;
+extern const int d2aWalkEvent_ObjectStart;
+extern const int d2aWalkEvent_ObjectBodyEnd;
+extern const int d2aWalkEvent_ObjectBodyStart;
+
+class d2aWalkerIOHandler : public d2aIOHandler
+{
+    wxDECLARE_ABSTRACT_CLASS(d2aWalkerIOHandler);
+
+public:
+    using Task = std::function<void(wxObject* parent, wxObject* object, int event)>;
+
+    d2aWalkerIOHandler() = default;
+
+    // Resets the walk state; the reference map keeps its content.
+    void Initialize() override;
+    // Calls the task registered for the visited object's class; false when
+    // there is none.
+    virtual bool WalkTask(wxObject* parent, wxObject* object, int event);
+    // Walks the tree below an object that has no parent.
+    bool Start(d2aObject* object);
+
+    void SetTask(const wxString& className, Task task) { m_tasks[className] = std::move(task); }
+
+    bool GetResult() const { return m_result; }
+    void SetResult(bool result) { m_result = result; }
+    wxObject* GetCurrentParent() const { return m_currentParent; }
+    void SetCurrentParent(wxObject* parent) { m_currentParent = parent; }
+    bool GetStopWalking() const { return m_stopWalking; }
+    void SetStopWalking(bool stop) { m_stopWalking = stop; }
+    int GetDepth() const { return m_depth; }
+    void IncDepth() { ++m_depth; }
+    void DecDepth() { --m_depth; }
+    bool GetContainersFirst() const { return m_containersFirst; }
+    void SetContainersFirst(bool first) { m_containersFirst = first; }
+    bool GetUseCheck() const { return m_useCheck; }
+    void SetUseCheck(bool useCheck) { m_useCheck = useCheck; }
+    bool GetSkipCameleonDrawings() const { return m_skipCameleonDrawings; }
+    void SetSkipCameleonDrawings(bool skip) { m_skipCameleonDrawings = skip; }
+
+protected:
+    bool m_result = false;
+    wxObject* m_currentParent = nullptr;
+    bool m_stopWalking = false;
+    int m_depth = 0;
+    bool m_containersFirst = false;
+    bool m_useCheck = false;
+    bool m_skipCameleonDrawings = false;
+
+private:
+    std::unordered_map<wxString, Task, wxStringHash, wxStringEqual> m_tasks;
+};
+
+// Gives every object reached a fresh unique id, in visiting order, so that
+// pasted copies do not collide with the objects already in a drawing.
+class d2aWalker_Renumber : public d2aWalkerIOHandler
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aWalker_Renumber);
+
+public:
+    d2aWalker_Renumber() { m_containersFirst = true; }
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+};
+
+// Sets the check flag of every object of a tree to one value; run with false
+// before a save, so that every object counts as not yet written.
+class d2aWalker_SetCheck : public d2aWalkerIOHandler
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aWalker_SetCheck);
+
+public:
+    explicit d2aWalker_SetCheck(bool value = false) : m_value(value) {}
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+
+private:
+    bool m_value;
+};

@@ -1,0 +1,171 @@
+#include "PropertyTestObjects.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <derav2a/general/d2aGeneralGlobal.h>
+
+using namespace proptest;
+using pelkotest::ExpectAsserts;
+using pelkotest::LogCapture;
+
+namespace
+{
+
+std::string IdOf(const d2aObject& o)
+{
+    return std::to_string(o.GetUniqueId());
+}
+
+} // namespace
+
+TEST(ObjectXml, PlainObjectLayoutWithPropertiesBlock)
+{
+    d2aSmrtPtr<Holder> holder = new Holder;
+    Holder::PROPID_Visible()->SetValue(holder, false);
+    Holder::PROPID_Tag()->SetValue(holder, "a \"b\" & c");
+    EXPECT_EQ(Lf(SaveToText(*holder)),
+              "\n"
+              "<o classname=\"Holder\">\n"
+              "    \n"
+              "    <properties>\n"
+              "        <o classname=\"d2aBoolProperty\" name=\"Visible\" value=\"false\">\n"
+              "        </o>\n"
+              "        <o classname=\"d2aStringProperty\" name=\"Tag\" "
+              "value=\"a &quot;b&quot; &amp; c\">\n"
+              "        </o>\n"
+              "    </properties>\n"
+              "    \n"
+              "</o>");
+    const std::string text = SaveToText(*holder);
+    EXPECT_NE(text.find("\r\n"), std::string::npos) << "lines end with CR LF";
+}
+
+TEST(ObjectXml, IdIsWrittenForSharedObjectsAndWhenAsked)
+{
+    struct Case {
+        int owners;
+        bool always;
+        bool nonDynamic;
+        bool id;
+    } cases[] = {
+        {1, false, false, false}, {2, false, false, true}, {1, true, false, true}, {0, false, true, true}};
+    for (const Case& c : cases) {
+        Holder* holder = new Holder;
+        if (c.nonDynamic)
+            holder->SetNonDynamic();
+        holder->alwaysWriteId = c.always;
+        std::vector<d2aSmrtPtr<Holder>> owners(c.owners, d2aSmrtPtr<Holder>(holder));
+        const std::string text = SaveToText(*holder);
+        EXPECT_EQ(text.find(" id=\"" + IdOf(*holder) + "\"") != std::string::npos, c.id) << text;
+        if (c.nonDynamic)
+            delete holder;
+    }
+}
+
+TEST(ObjectXml, NameAttributeOnlyForNamesOutsideTheList)
+{
+    d2aSmrtPtr<Holder> holder = new Holder;
+    holder->SetName("Kessel");
+    const std::string text = Lf(SaveToText(*holder));
+    EXPECT_EQ(text.find("name=\"Kessel\""), std::string::npos);
+    EXPECT_NE(text.find("<o classname=\"d2aStringProperty\" name=\"Name\" value=\"Kessel\">"),
+              std::string::npos);
+    holder->SetCheck(false);
+    EXPECT_EQ(LoadFromText(SaveToText(*holder))->GetName(), "Kessel");
+}
+
+TEST(ObjectXml, RepeatedObjectBecomesReferenceElement)
+{
+    d2aSmrtPtr<Holder> root = new Holder;
+    d2aSmrtPtr<Holder> shared = new Holder;
+    root->children = {shared, shared};
+    const std::string text = Lf(SaveToText(*root));
+    const std::string id = IdOf(*shared);
+    EXPECT_NE(text.find("<o classname=\"Holder\" id=\"" + id + "\">"), std::string::npos) << text;
+    EXPECT_NE(text.find("    <o classname=\"Holder\" refid=\"" + id + "\">\n    </o>"), std::string::npos)
+        << text;
+
+    // Without clearing the check flags a second save writes only references.
+    const std::string again = Lf(SaveToText(*root));
+    EXPECT_EQ(again, "\n<o classname=\"Holder\" refid=\"" + IdOf(*root) + "\">\n</o>");
+
+    root->SetCheck(false);
+    shared->SetCheck(false);
+    d2aSmrtPtr<Holder> loaded = LoadFromText(SaveToText(*root));
+    ASSERT_EQ(loaded->children.size(), 2u);
+    EXPECT_EQ(loaded->children.front().Get(), loaded->children.back().Get());
+    EXPECT_EQ(loaded->children.front()->GetUniqueId(), shared->GetUniqueId());
+}
+
+TEST(ObjectXml, ReferencesAreLinkedForwardAndBackward)
+{
+    const std::string target = "<o classname=\"Holder\" id=\"77\"><properties>"
+                               "<o classname=\"d2aStringProperty\" name=\"Name\" value=\"Ziel\"/>"
+                               "</properties></o>";
+    const std::string reference = "<o classname=\"Holder\" refid=\"77\"></o>";
+    const auto document = [](const std::string& inProperty, const std::string& child) {
+        return "<o classname=\"Holder\"><properties><o classname=\"d2aProperty\" name=\"Ref\">" + inProperty +
+               "</o></properties>" + child + "</o>";
+    };
+    // The reference first (linked after the load), then the reference last
+    // (resolved at once).
+    for (const std::string& text : {document(reference, target), document(target, reference)}) {
+        d2aSmrtPtr<Holder> loaded = LoadFromText(text);
+        ASSERT_EQ(loaded->children.size(), 1u);
+        d2aObject* ref = Holder::PROPID_Ref()->GetPropertyValue(loaded);
+        EXPECT_EQ(ref, loaded->children.front().Get()) << text;
+        ASSERT_NE(ref, nullptr);
+        EXPECT_EQ(ref->GetName(), "Ziel");
+        EXPECT_EQ(ref->GetUniqueId(), 77);
+    }
+}
+
+TEST(ObjectXml, NothingForTemporaryObjectsOrUnsavedProperties)
+{
+    d2aSmrtPtr<Holder> root = new Holder;
+    d2aSmrtPtr<Holder> temporary = new Holder;
+    temporary->temporary = true;
+    root->children = {temporary};
+    Holder::PROPID_Secret()->SetValue(root, "geheim");
+    EXPECT_EQ(Lf(SaveToText(*root)), "\n<o classname=\"Holder\">\n</o>");
+}
+
+TEST(ObjectXml, UnknownPropertyClassIsSkippedWithItsLine)
+{
+    const std::string text = "<?xml version=\"1.0\"?>\n"
+                             "<o classname=\"Holder\">\n"
+                             "<properties>\n"
+                             "<o classname=\"NoSuchProperty\" name=\"Visible\"><x/></o>\n"
+                             "<o classname=\"d2aInt32Property\" name=\"Count\" value=\"7\"/>\n"
+                             "</properties>\n"
+                             "</o>\n";
+    ExpectAsserts expect;
+    LogCapture log;
+    d2aSmrtPtr<Holder> loaded = LoadFromText(text);
+    EXPECT_TRUE(log.Contains("could not create d2aNamedProperty NoSuchProperty, will be skipped line 4"));
+    EXPECT_EQ(loaded->m_count, 7);
+}
+
+TEST(ObjectXml, ReferenceWithIdZeroKeepsThePlaceholder)
+{
+    const std::string text = "<o classname=\"Holder\"><o classname=\"Holder\" refid=\"0\"></o></o>";
+    d2aSmrtPtr<Holder> loaded = LoadFromText(text);
+    ASSERT_EQ(loaded->children.size(), 1u);
+    EXPECT_TRUE(loaded->children.front()->GetCheck());
+}
+
+TEST(ObjectXml, CycleThroughPropertiesIsWrittenOnce)
+{
+    d2aSmrtPtr<Holder> a = new Holder;
+    d2aSmrtPtr<Holder> b = new Holder;
+    Holder::PROPID_Ref()->SetValue(a, b);
+    Holder::PROPID_Ref()->SetValue(b, a);
+    d2aSmrtPtr<Holder> loaded = LoadFromText(SaveToText(*a));
+    d2aObject* loadedB = Holder::PROPID_Ref()->GetPropertyValue(loaded);
+    ASSERT_NE(loadedB, nullptr);
+    EXPECT_EQ(Holder::PROPID_Ref()->GetPropertyValue(loadedB).Get(), loaded.Get());
+    // Break the cycles so that both sides are freed.
+    Holder::PROPID_Ref()->SetValue(b, nullptr);
+    Holder::PROPID_Ref()->SetValue(loadedB, nullptr);
+}
