@@ -225,3 +225,40 @@ TEST(CommandGroupUndo, AFailingChildStopsTheGroup)
     EXPECT_TRUE(group->IsActive());
     EXPECT_EQ(processor->GetCurrentGroup(), group);
 }
+
+namespace
+{
+
+// Submits a further command each time it is redone.
+class SubmittingCommand : public JournalCommand
+{
+public:
+    using JournalCommand::JournalCommand;
+    bool Redo() override
+    {
+        JournalCommand::Redo();
+        GetCommandProcessor()->Submit(new JournalCommand(journalOfSubmitted, "S"));
+        return true;
+    }
+    Journal journalOfSubmitted;
+};
+
+} // namespace
+
+TEST(CommandGroupUndo, CommandsSubmittedWhileRedoingAreNotRedoneAgain)
+{
+    Journal journal;
+    d2aSmrtPtr<d2aCommandProcessor> processor = new d2aCommandProcessor;
+    d2aCommandGroup* group = processor->CommandGroupStart("edit");
+    auto* a = new SubmittingCommand(journal, "A");
+    processor->Submit(a);
+    processor->CommandGroupEnd(group);
+    ASSERT_TRUE(processor->Undo());
+    journal.clear();
+
+    ASSERT_TRUE(processor->Redo());
+    EXPECT_EQ(journal, Names{"redo A"});
+    EXPECT_EQ(a->journalOfSubmitted, Names{"do S"});
+    EXPECT_EQ(group->GetCount(), 2u);
+    EXPECT_EQ(processor->GetCurrentGroup(), processor->GetRootGroup());
+}

@@ -193,10 +193,16 @@ bool d2aCommandGroup::Redo()
 {
     d2aCommandProcessor* processor = GetCommandProcessor();
     wxCHECK_MSG(processor, false, "command group without processor");
-    d2aSmrtPtr<d2aCommandGroup> keep(this);
+    // A child may take the group out of the history while it redoes.
+    const d2aSmrtPtr<d2aCommandGroup> keep(GetRefCount() > 0 ? this : nullptr);
     processor->SetCurrentGroup(this);
-    for (size_t n = 0; n < m_commands.size(); ++n) {
-        d2aSmrtPtr<d2aCommand> child = m_commands[n];
+    // Commands that children submit while they redo land in this group,
+    // after its children: with the group as current command, storing them
+    // cuts nothing off (with no current command it would empty the group).
+    // They are not redone a second time.
+    processor->SetCurrentCommand(this);
+    const std::vector<d2aSmrtPtr<d2aCommand>> children = m_commands;
+    for (const d2aSmrtPtr<d2aCommand>& child : children) {
         child->SetCommandProcessor(processor);
         if (!child->Redo())
             return false;

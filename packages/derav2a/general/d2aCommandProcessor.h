@@ -110,6 +110,8 @@ public:
     d2aCommandGroup* GetRootGroup() const { return m_rootGroup; }
     d2aCommandGroup* GetCurrentGroup() const { return m_currentGroup; }
     d2aCommand* GetCurrentCommand() const { return m_currentCommand; }
+    // The command Undo would undo next; Store cuts off what follows it.
+    void SetCurrentCommand(d2aCommand* command) { m_currentCommand = command; }
 
 protected:
     // A processor is never cloned.
