@@ -1,0 +1,607 @@
+#include <derav2a/docview/d2aDocument.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocumentTemplate.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+#include <derav2a/general/d2aAtomicFile.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/xmlparse/d2aIOHandler.h>
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include <fstream>
+#include <streambuf>
+
+#include <initializer_list>
+
+wxIMPLEMENT_ABSTRACT_CLASS(d2aDocument, d2aObject);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(d2aDocument, d2aObject)
+    EVT_D2A_CLOSE_VIEW(d2aDocument::OnCloseView)
+    EVT_D2A_DOCUMENT(d2aEVT_DOC_VIEW_ATTACHED, d2aDocument::OnHandledNoEffect)
+    EVT_D2A_DOCUMENT(d2aEVT_DOC_VIEW_DETACHED, d2aDocument::OnRemoveView)
+    EVT_D2A_CLOSE_DOCUMENT(d2aDocument::OnCloseDocument)
+    EVT_D2A_DOCUMENT(d2aEVT_DOC_OPEN, d2aDocument::OnOpenDocument)
+    EVT_D2A_DOCUMENT(d2aEVT_DOC_SAVE, d2aDocument::OnSaveDocument)
+    EVT_D2A_DOCUMENT(d2aEVT_DOC_SAVE_AS, d2aDocument::OnSaveAsDocument)
+    EVT_D2A_DOCUMENT(d2aEVT_DOC_EXPORT, d2aDocument::OnExportDocument)
+    EVT_D2A_DOCUMENT(d2aEVT_DOC_IMPORT, d2aDocument::OnImportDocument)
+    EVT_D2A_DOCUMENT(d2aEVT_DOC_NEW, d2aDocument::OnNewDocument)
+    EVT_D2A_DOCUMENT(d2aEVT_DOC_CREATED, d2aDocument::OnHandledNoEffect)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    // An output stream buffer onto an atomic file. Writers buffer their output
+    // themselves, so this one passes every call straight on.
+    class AtomicFileBuf : public std::streambuf
+    {
+    public:
+        explicit AtomicFileBuf(d2aAtomicFile& file) : m_file(file) {}
+
+    protected:
+        int_type overflow(int_type c) override
+        {
+            if (traits_type::eq_int_type(c, traits_type::eof()))
+                return traits_type::not_eof(c);
+            const char byte = traits_type::to_char_type(c);
+            return m_file.Write(&byte, 1) ? c : traits_type::eof();
+        }
+        std::streamsize xsputn(const char* data, std::streamsize count) override
+        {
+            return m_file.Write(data, static_cast<size_t>(count)) ? count : 0;
+        }
+
+    private:
+        d2aAtomicFile& m_file;
+    };
+
+    void Report(const d2aError& error, const wxString& text = wxString())
+    {
+        TheGeneralGlobal->ReportError(error, text);
+    }
+
+    wxString AddDefaultExtension(const wxString& path, const d2aDocumentTemplate* docTemplate)
+    {
+        if (wxFileName(path).HasExt() || !docTemplate)
+            return path;
+        return path + "." + docTemplate->GetDefaultExtension();
+    }
+
+} // namespace
+
+d2aDocument::d2aDocument(std::uint32_t documentFlags)
+    : m_creationTime(wxDateTime::Now()), m_documentFlags(documentFlags), m_id(wxNewId())
+{
+}
+
+d2aDocument::d2aDocument(const d2aDocument& other, d2aCloneOptions options, d2aRefMap* refs)
+    : d2aObject(other, options, refs), m_askSaveOnViewClose(other.m_askSaveOnViewClose), m_file(other.m_file),
+      m_creationTime(other.m_creationTime), m_title(other.m_title),
+      m_documentTypeName(other.m_documentTypeName), m_documentFlags(other.m_documentFlags),
+      m_commandProcessor(other.m_commandProcessor), m_savedYet(other.m_savedYet), m_closed(other.m_closed),
+      m_id(wxNewId())
+{
+}
+
+d2aDocument::~d2aDocument()
+{
+    // Nothing may be asked while the document goes.
+    m_askSaveOnViewClose = false;
+    d2aDocumentEvent detach(d2aEVT_DOC_DETACH_VIEWS, m_file, 0, m_id);
+    detach.SetEventObject(this);
+    ProcessEvent(detach);
+}
+
+d2aObject* d2aDocument::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new d2aDocument(*this, options, refs);
+}
+
+d2aDocumentTemplate* d2aDocument::GetDocumentTemplate() const
+{
+    return static_cast<d2aDocumentTemplate*>(m_documentTemplate.Get());
+}
+
+void d2aDocument::SetDocumentTemplate(d2aDocumentTemplate* docTemplate)
+{
+    m_documentTemplate = docTemplate;
+}
+
+wxWindow* d2aDocument::GetAssociatedWindow() const
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+bool d2aDocument::SendToSelf(d2aDocumentEvent& event)
+{
+    event.SetEventObject(this);
+    return ProcessEvent(event) && event.IsSuccess();
+}
+
+void d2aDocument::SendModifiedChanged()
+{
+    d2aDocumentEvent event(d2aEVT_DOC_MODIFIED_CHANGED, m_file, 0, m_id);
+    event.SetEventObject(this);
+    ProcessEvent(event);
+}
+
+void d2aDocument::Modify(bool modified)
+{
+    m_modificationCount = modified ? m_modificationCount + 1 : 0;
+    SendModifiedChanged();
+}
+
+void d2aDocument::SetFilename(const wxFileName& file, bool notifyViews)
+{
+    m_file = file;
+    if (notifyViews) {
+        d2aDocumentEvent event(d2aEVT_DOC_FILENAME_CHANGED, m_file, 0, m_id);
+        SendToSelf(event);
+    }
+}
+
+void d2aDocument::SetTitle(const wxString& title, bool notifyViews)
+{
+    m_title = title;
+    if (notifyViews) {
+        d2aDocumentEvent event(d2aEVT_DOC_TITLE_CHANGED, m_file, 0, m_id);
+        SendToSelf(event);
+    }
+}
+
+wxString d2aDocument::GetPrintableName() const
+{
+    if (!m_title.empty())
+        return m_title;
+    if (!m_file.GetFullPath().empty())
+        return m_file.GetFullPath();
+    return _("unnamed");
+}
+
+void d2aDocument::CreateCommandProcessor()
+{
+    m_commandProcessor = new d2aCommandProcessor(-1);
+    for (wxEventType type : std::initializer_list<wxEventType>{d2aEVT_UNDO_REDO_LABELS, d2aEVT_COMMAND_DONE,
+                                                               d2aEVT_COMMAND_UNDONE, d2aEVT_COMMAND_REDONE})
+        m_commandProcessor->ConnectEvent(type, this);
+}
+
+bool d2aDocument::Close(bool force)
+{
+    if (m_closed)
+        return true;
+    m_closed = true;
+    d2aCloseDocumentEvent event(d2aEVT_DOC_CLOSE, m_id);
+    event.SetEventObject(this);
+    event.SetCanVeto(!force);
+    if (!ProcessEvent(event) || (event.CanVeto() && event.GetVeto())) {
+        m_closed = false;
+        return false;
+    }
+    return true;
+}
+
+bool d2aDocument::Save()
+{
+    d2aDocumentEvent event(d2aEVT_DOC_SAVE, m_file, 0, m_id);
+    return SendToSelf(event);
+}
+
+bool d2aDocument::SaveAs(const wxFileName& file, std::uint32_t flags)
+{
+    d2aDocumentEvent event(d2aEVT_DOC_SAVE_AS, file.GetFullPath().empty() ? m_file : file, flags, m_id);
+    return SendToSelf(event);
+}
+
+bool d2aDocument::Export(d2aDocumentTemplate* docTemplate, const wxFileName& file, std::uint32_t flags)
+{
+    d2aDocumentEvent event(d2aEVT_DOC_EXPORT, docTemplate, file.GetFullPath().empty() ? m_file : file, flags,
+                           m_id);
+    return SendToSelf(event);
+}
+
+bool d2aDocument::Import(d2aDocumentTemplate* docTemplate, const wxFileName& file, std::uint32_t flags)
+{
+    d2aDocumentEvent event(d2aEVT_DOC_IMPORT, docTemplate, file, flags, m_id);
+    return SendToSelf(event);
+}
+
+void d2aDocument::DisConnectAllViews()
+{
+    d2aDocumentEvent event(d2aEVT_DOC_DETACH_VIEWS, m_file, 0, m_id);
+    SendToSelf(event);
+}
+
+void d2aDocument::ReportViews(d2aViewList* views)
+{
+    d2aDocumentEvent event(views);
+    event.SetId(m_id);
+    SendToSelf(event);
+}
+
+void d2aDocument::UpdateAllViews(d2aView* sender, std::uint32_t hint, d2aObject* objectHint)
+{
+    d2aDocumentEvent event(d2aEVT_DOC_REFRESH_VIEWS, m_file, 0, m_id);
+    event.SetView(sender);
+    event.SetUpdateHint(hint);
+    event.SetObjectHint(objectHint);
+    SendToSelf(event);
+}
+
+// ---------------------------------------------------------------------------
+// Asking to save
+// ---------------------------------------------------------------------------
+
+int d2aDocument::AskToSave(bool mayCancel)
+{
+    const wxString name = m_file.GetFullPath().empty() ? _("unnamed") : m_file.GetFullPath();
+    wxString caption = wxTheApp ? wxTheApp->GetAppName() : wxString();
+    if (caption.empty())
+        caption = _("Warning");
+    long style = wxYES_NO | wxICON_QUESTION;
+    if (mayCancel)
+        style |= wxCANCEL;
+    return wxMessageBox(wxString::Format(_("Do you want to save changes to document %s?"), name), caption,
+                        style, GetAssociatedWindow());
+}
+
+int d2aDocument::SaveModified(bool mayCancel)
+{
+    if (m_modificationCount == 0)
+        return answerNo;
+    switch (AskToSave(mayCancel)) {
+    case wxNO:
+        m_modificationCount = 0;
+        SendModifiedChanged();
+        return answerNo;
+    case wxYES: {
+        d2aDocumentEvent save(d2aEVT_DOC_SAVE, m_file, 0, m_id);
+        return SendToSelf(save) ? answerYes : answerCancel;
+    }
+    case wxCANCEL:
+        return answerCancel;
+    default:
+        return answerNo;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Streams
+// ---------------------------------------------------------------------------
+
+std::istream& d2aDocument::LoadFromStream(std::istream& stream, d2aIOHandlerStrIn* reader)
+{
+    if (stream.fail() || stream.bad()) {
+        Report(d2aError_ImportObject);
+        m_lastError = d2aError_ImportObject;
+    } else if (!reader) {
+        Report(
+            d2aError_IOHandler,
+            _("I/O handler must be != NULL, maybe template I/O handler not available in document template."));
+        m_lastError = d2aError_IOHandler;
+    } else if (!reader->CanLoad(stream, this,
+                                GetDocumentTemplate() ? GetDocumentTemplate()->GetDocumentClassInfo()
+                                                      : nullptr)) {
+        Report(d2aError_IOHandler);
+        m_lastError = d2aError_IOHandler;
+    } else if (!reader->Load(stream, this)) {
+        Report(d2aError_CouldNotLoad);
+        m_lastError = d2aError_CouldNotLoad;
+    } else {
+        d2aDocumentEvent loaded(d2aEVT_DOC_LOADED, m_file, 0, m_id);
+        SendToSelf(loaded);
+    }
+    return stream;
+}
+
+std::ostream& d2aDocument::SaveToStream(std::ostream& stream, d2aIOHandlerStrOut* writer)
+{
+    if (stream.fail() || stream.bad()) {
+        Report(d2aError_SaveObject);
+        m_lastError = d2aError_SaveObject;
+    } else if (!writer) {
+        Report(d2aError_IOHandler, _("I/O handler must be != NULL, maybe not available in template"));
+        m_lastError = d2aError_IOHandler;
+    } else if (!writer->CanSave(this)) {
+        Report(d2aError_IOHandler, _("I/O handler cannot save document"));
+        m_lastError = d2aError_IOHandler;
+    } else if (!writer->Save(stream, this)) {
+        Report(d2aError_IOHandler);
+        m_lastError = d2aError_IOHandler;
+    }
+    return stream;
+}
+
+d2aDocument::IoResult d2aDocument::WriteFile(const wxString& path, d2aDocumentTemplate* docTemplate,
+                                             bool exporting)
+{
+    d2aAtomicFile file(path);
+    if (!file.IsOk())
+        return IoResult::cannotOpen;
+    if (!docTemplate)
+        return IoResult::noTemplate;
+    wxBusyCursor busy;
+    m_lastError = d2aError_NoError;
+    d2aIOHandlerStrOut* writer = docTemplate->GetDocumentIOHandlerForSave(path, this);
+    if (!writer && exporting) {
+        Report(d2aError_IOHandler,
+               wxString::Format(_("could not export document to file, no io handler %s"), path));
+        // Without a writer nothing was written, so the old file stays.
+        m_lastError = d2aError_IOHandler;
+        return IoResult::failed;
+    }
+    if (writer)
+        writer->SetFileName(wxFileName(path));
+    AtomicFileBuf buffer(file);
+    std::ostream stream(&buffer);
+    SaveToStream(stream, writer);
+    stream.flush();
+    if (m_lastError == d2aError_NoError && !stream)
+        m_lastError = d2aError_SaveFile;
+    // The target is only replaced once every byte of the new content is on
+    // disk; a failed writer leaves the old file as it was.
+    if (m_lastError == d2aError_NoError && !file.Commit())
+        m_lastError = d2aError_SaveFile;
+    return m_lastError == d2aError_NoError ? IoResult::ok : IoResult::failed;
+}
+
+bool d2aDocument::LoadFailed(const std::istream& stream) const
+{
+    return m_lastError != d2aError_NoError || ((stream.fail() || stream.bad()) && !stream.eof());
+}
+
+d2aDocument::IoResult d2aDocument::ReadFile(const wxString& path, d2aDocumentTemplate* docTemplate)
+{
+    std::ifstream stream(path.fn_str(), std::ios::binary);
+    if (!stream.is_open())
+        return IoResult::cannotOpen;
+    if (!docTemplate)
+        return IoResult::noTemplate;
+    d2aIOHandlerStrIn* reader = docTemplate->GetDocumentIOHandlerForLoad(stream, this);
+    wxBusyCursor busy;
+    m_lastError = d2aError_NoError;
+    if (reader)
+        reader->SetFileName(wxFileName(path));
+    LoadFromStream(stream, reader);
+    return LoadFailed(stream) ? IoResult::failed : IoResult::ok;
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+// ---------------------------------------------------------------------------
+
+void d2aDocument::OnHandledNoEffect(d2aDocumentEvent&) {}
+
+void d2aDocument::OnCloseView(d2aCloseViewEvent& event)
+{
+    if (GetRefCount() != 1 && !m_askSaveOnViewClose)
+        return;
+    if (SaveModified(event.CanVeto()) == answerCancel && event.CanVeto())
+        event.Veto();
+}
+
+void d2aDocument::OnRemoveView(d2aDocumentEvent& event)
+{
+    if (GetRefCount() != 1 && !m_askSaveOnViewClose)
+        return;
+    if (SaveModified(true) == answerCancel)
+        event.SetSuccess(false);
+}
+
+void d2aDocument::OnCloseDocument(d2aCloseDocumentEvent& event)
+{
+    int answer = SaveModified(event.CanVeto());
+    // A close that cannot be refused must not drop changes the user wanted
+    // saved: while the save fails the question comes again, and only "No"
+    // lets the changes go.
+    while (answer == answerCancel && !event.CanVeto())
+        answer = SaveModified(false);
+    if (answer == answerCancel) {
+        event.Veto();
+        return;
+    }
+    d2aSmrtPtr<d2aDocument> keep(GetRefCount() > 0 ? this : nullptr);
+    DisConnectAllViews();
+    DeleteContents();
+    if (m_commandProcessor)
+        m_commandProcessor->ClearCommands();
+    m_modificationCount = 0;
+    SendModifiedChanged();
+}
+
+void d2aDocument::OnOpenDocument(d2aDocumentEvent& event)
+{
+    if (SaveModified(true) == answerCancel) {
+        event.Fail(d2aError_Canceled);
+        return;
+    }
+    const wxString path = event.GetFileName().GetFullPath();
+    switch (ReadFile(path, GetDocumentTemplate())) {
+    case IoResult::cannotOpen:
+        Report(d2aError_FileCouldNotOpen,
+               wxString::Format(_("Sorry, could not open file %s for loading"), path));
+        event.Fail(d2aError_FileCouldNotOpen);
+        return;
+    case IoResult::noTemplate:
+        Report(d2aError_NoDocTemplateRef);
+        event.Fail(d2aError_NoDocTemplateRef);
+        return;
+    case IoResult::failed:
+        Report(d2aError_FileCouldNotOpen, wxString::Format(_("Sorry, could not Load file %s"), path));
+        event.Fail(m_lastError);
+        break;
+    case IoResult::ok:
+        break;
+    }
+    SetFilename(event.GetFileName(), true);
+    Modify(false);
+    // What a failed reader left is not the file's content: a later save must
+    // not go straight over the file, so the document counts as never saved.
+    m_savedYet = event.IsSuccess();
+    m_closed = false;
+    UpdateAllViews(nullptr, hintLoaded, nullptr);
+}
+
+void d2aDocument::OnSaveDocument(d2aDocumentEvent& event)
+{
+    const wxString path = event.GetFileName().GetFullPath();
+    if (m_modificationCount == 0 && m_savedYet) {
+        event.SetSuccess(false);
+        return;
+    }
+    if (path.empty() || !m_savedYet) {
+        d2aDocumentEvent saveAs(d2aEVT_DOC_SAVE_AS, path.empty() ? m_file : event.GetFileName(), 0, m_id);
+        if (!SendToSelf(saveAs))
+            event.Fail(saveAs.GetError());
+        return;
+    }
+    switch (WriteFile(path, GetDocumentTemplate(), false)) {
+    case IoResult::cannotOpen:
+        Report(d2aError_FileCouldNotOpen,
+               wxString::Format(_("Sorry, could not open file %s for saving."), path));
+        event.Fail(d2aError_FileCouldNotOpen);
+        break;
+    case IoResult::noTemplate:
+        Report(d2aError_NoDocTemplateRef);
+        event.Fail(d2aError_NoDocTemplateRef);
+        break;
+    case IoResult::failed:
+        Report(d2aError_SaveFile, wxString::Format(_("Sorry, could not save document to file %s"), path));
+        event.Fail(m_lastError);
+        break;
+    case IoResult::ok:
+        Modify(false);
+        SetFilename(wxFileName(path), false);
+        m_savedYet = true;
+        break;
+    }
+}
+
+void d2aDocument::OnSaveAsDocument(d2aDocumentEvent& event)
+{
+    d2aDocumentTemplate* docTemplate = GetDocumentTemplate();
+    if (!docTemplate) {
+        Report(d2aError_NoDocTemplateRef);
+        event.Fail(d2aError_NoDocTemplateRef);
+        return;
+    }
+    wxString path;
+    if (event.GetFlags() & saveAsNoDialog) {
+        // The caller named the file: it is saved where the caller said.
+        path = event.GetFileName().GetFullPath();
+    } else {
+        const wxString wildcard = docTemplate->GetDescription() + " (" + docTemplate->GetFileFilter() +
+                                  ") |" + docTemplate->GetFileFilter();
+        path = wxFileSelector(_("Save as"), docTemplate->GetDirectory(), event.GetFileName().GetFullName(),
+                              docTemplate->GetDefaultExtension(), wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                              GetAssociatedWindow(), -1, -1);
+    }
+    if (path.empty()) {
+        event.Fail(d2aError_CanceledFileDialog);
+        return;
+    }
+    path = AddDefaultExtension(path, docTemplate);
+    switch (WriteFile(path, docTemplate, false)) {
+    case IoResult::cannotOpen:
+    case IoResult::noTemplate:
+        Report(d2aError_FileCouldNotOpen,
+               wxString::Format(_("Sorry, could not open file %s for saving"), path));
+        event.Fail(d2aError_FileCouldNotOpen);
+        break;
+    case IoResult::failed:
+        Report(d2aError_SaveFile, wxString::Format(_("Sorry, could not save document to file %s"), path));
+        event.Fail(m_lastError);
+        break;
+    case IoResult::ok:
+        Modify(false);
+        SetFilename(wxFileName(path), true);
+        m_savedYet = true;
+        break;
+    }
+}
+
+void d2aDocument::OnExportDocument(d2aDocumentEvent& event)
+{
+    d2aDocumentTemplate* docTemplate = event.GetDocumentTemplate();
+    wxString path = event.GetFileName().GetFullPath();
+    if (!docTemplate) {
+        Report(d2aError_NoDocTemplateRef,
+               wxString::Format(_("Sorry, no document template for %s export."), path));
+        event.Fail(d2aError_NoDocTemplateRef);
+        return;
+    }
+    if (path.empty()) {
+        event.SetSuccess(false);
+        return;
+    }
+    path = AddDefaultExtension(path, docTemplate);
+    switch (WriteFile(path, docTemplate, true)) {
+    case IoResult::cannotOpen:
+    case IoResult::noTemplate:
+        Report(d2aError_FileCouldNotOpen,
+               wxString::Format(_("Sorry, could not open file %s for export."), path));
+        event.Fail(d2aError_FileCouldNotOpen);
+        break;
+    case IoResult::failed:
+        Report(d2aError_ExportFile, wxString::Format(_("Sorry, could not export document to file %s"), path));
+        event.Fail(m_lastError);
+        break;
+    case IoResult::ok:
+        break;
+    }
+}
+
+void d2aDocument::OnImportDocument(d2aDocumentEvent& event)
+{
+    d2aDocumentTemplate* docTemplate = event.GetDocumentTemplate();
+    wxString path = event.GetFileName().GetFullPath();
+    if (!docTemplate) {
+        Report(d2aError_NoDocTemplateRef,
+               wxString::Format(_("Sorry, no document template for %s import."), path));
+        event.Fail(d2aError_NoDocTemplateRef);
+        return;
+    }
+    if (path.empty()) {
+        event.Fail(d2aError_CouldNotEvaluatePath);
+        return;
+    }
+    path = AddDefaultExtension(path, docTemplate);
+    switch (ReadFile(path, docTemplate)) {
+    case IoResult::cannotOpen:
+    case IoResult::noTemplate:
+        Report(d2aError_FileCouldNotOpen,
+               wxString::Format(_("Sorry, could not open file %s for import"), path));
+        event.Fail(d2aError_FileCouldNotOpen);
+        return;
+    case IoResult::failed:
+        Report(d2aError_ImportFile,
+               wxString::Format(_("template I/O handler not capable of importing this format from file %s"),
+                                path));
+        event.Fail(m_lastError);
+        break;
+    case IoResult::ok:
+        break;
+    }
+    UpdateAllViews(nullptr, hintLoaded, nullptr);
+}
+
+void d2aDocument::OnNewDocument(d2aDocumentEvent&)
+{
+    m_closed = false;
+    m_modificationCount = 0;
+    SendModifiedChanged();
+    m_savedYet = false;
+    wxString name = _("unnamed");
+    if (TheDocviewGlobal && TheDocviewGlobal->GetDocviewCommandProcessor())
+        TheDocviewGlobal->GetDocviewCommandProcessor()->NextDefaultName(name);
+    m_title = name;
+    m_file = wxFileName(name);
+    d2aDocumentEvent changed(d2aEVT_DOC_FILENAME_CHANGED, m_file, 0, m_id);
+    SendToSelf(changed);
+}

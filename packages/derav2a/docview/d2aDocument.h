@@ -1,0 +1,139 @@
+// The base of every document. A document knows its file, title, template and
+// modification count, but no list of its views: views subscribe to the
+// document's events, and whatever the document asks of them goes out as an
+// event the document processes on itself. Opening, saving, exporting,
+// importing, new and close are events handled in the document's own table,
+// so a caller sends the event and reads back its success flag and error.
+#pragma once
+
+#include <derav2a/docview/d2aDocviewEvents.h>
+#include <derav2a/general/d2aCommandProcessor.h>
+#include <derav2a/general/d2aError.h>
+#include <derav2a/general/d2aObject.h>
+
+#include <wx/datetime.h>
+#include <wx/filename.h>
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+
+class d2aDocumentTemplate;
+class d2aIOHandlerStrIn;
+class d2aIOHandlerStrOut;
+class wxWindow;
+
+class d2aDocument : public d2aObject
+{
+public:
+    // Answers of SaveModified, the toolkit's message-box codes.
+    static constexpr int answerYes = 2;
+    static constexpr int answerNo = 8;
+    static constexpr int answerCancel = 16;
+    // Save-as flag: use the event's file as it is, without a file dialog.
+    static constexpr std::uint32_t saveAsNoDialog = 2;
+    // Update hint sent to the views after a load.
+    static constexpr std::uint32_t hintLoaded = 4;
+
+    explicit d2aDocument(std::uint32_t documentFlags = 0);
+    d2aDocument(const d2aDocument& other, d2aCloneOptions options = clone_deep, d2aRefMap* refs = nullptr);
+    ~d2aDocument() override;
+
+    virtual bool Revert() { return false; }
+    virtual std::istream& LoadFromStream(std::istream& stream, d2aIOHandlerStrIn* reader);
+    virtual std::ostream& SaveToStream(std::ostream& stream, d2aIOHandlerStrOut* writer);
+    // Asks whether to save changes: answerYes, answerNo or answerCancel.
+    virtual int SaveModified(bool mayCancel = true);
+    // Gives the document a new command processor without a command limit
+    // and listens to its done, undone, redone and label events.
+    virtual void CreateCommandProcessor();
+    virtual void DeleteContents() {}
+    virtual bool IsDocumentQuery() const { return true; }
+    virtual void UpdateAllViews(d2aView* sender = nullptr, std::uint32_t hint = 0,
+                                d2aObject* objectHint = nullptr);
+    virtual wxWindow* GetAssociatedWindow() const;
+
+    bool Close(bool force = false);
+    void Modify(bool modified);
+    bool IsModified() const { return m_modificationCount > 0; }
+    std::int32_t GetModificationCount() const { return m_modificationCount; }
+
+    wxFileName GetFilename() const { return m_file; }
+    void SetFilename(const wxFileName& file, bool notifyViews = false);
+    const wxString& GetTitle() const { return m_title; }
+    void SetTitle(const wxString& title, bool notifyViews = false);
+    // The title, else the file's full path, else "unnamed".
+    wxString GetPrintableName() const;
+    const wxString& GetDocumentTypeName() const { return m_documentTypeName; }
+    void SetDocumentTypeName(const wxString& name) { m_documentTypeName = name; }
+    d2aDocumentTemplate* GetDocumentTemplate() const;
+    void SetDocumentTemplate(d2aDocumentTemplate* docTemplate);
+    d2aCommandProcessor* GetCommandProcessor() const { return m_commandProcessor; }
+    void SetCommandProcessor(d2aCommandProcessor* processor) { m_commandProcessor = processor; }
+    std::uint32_t GetFlags() const { return m_documentFlags; }
+    void SetFlags(std::uint32_t flags) { m_documentFlags = flags; }
+    int GetId() const { return m_id; }
+    void SetId(int id) { m_id = id; }
+    const d2aError& GetLastError() const { return m_lastError; }
+    void SetLastError(const d2aError& error) { m_lastError = error; }
+    bool GetDocumentSaved() const { return m_savedYet; }
+    void SetDocumentSaved(bool saved) { m_savedYet = saved; }
+    bool GetAskSaveOnViewClose() const { return m_askSaveOnViewClose; }
+    void SetAskSaveOnViewClose(bool ask) { m_askSaveOnViewClose = ask; }
+    bool IsClosed() const { return m_closed; }
+    const wxDateTime& GetCreationTime() const { return m_creationTime; }
+
+    bool Save();
+    bool SaveAs(const wxFileName& file = wxFileName(), std::uint32_t flags = 0);
+    bool Export(d2aDocumentTemplate* docTemplate, const wxFileName& file = wxFileName(),
+                std::uint32_t flags = 0);
+    bool Import(d2aDocumentTemplate* docTemplate, const wxFileName& file, std::uint32_t flags = 0);
+    void DisConnectAllViews();
+    void ReportViews(d2aViewList* views);
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+    void OnCloseView(d2aCloseViewEvent& event);
+    void OnRemoveView(d2aDocumentEvent& event);
+    void OnCloseDocument(d2aCloseDocumentEvent& event);
+    void OnOpenDocument(d2aDocumentEvent& event);
+    void OnSaveDocument(d2aDocumentEvent& event);
+    void OnSaveAsDocument(d2aDocumentEvent& event);
+    void OnExportDocument(d2aDocumentEvent& event);
+    void OnImportDocument(d2aDocumentEvent& event);
+    void OnNewDocument(d2aDocumentEvent& event);
+    void OnHandledNoEffect(d2aDocumentEvent& event);
+
+private:
+    // Sends a document event to the document itself; true when it was
+    // processed and still successful.
+    bool SendToSelf(d2aDocumentEvent& event);
+    void SendModifiedChanged();
+    enum class IoResult { ok, cannotOpen, noTemplate, failed };
+    // Writes the document through the template's writer to path by way of a
+    // temporary file, so a failing writer leaves the old file intact.
+    IoResult WriteFile(const wxString& path, d2aDocumentTemplate* docTemplate, bool exporting);
+    IoResult ReadFile(const wxString& path, d2aDocumentTemplate* docTemplate);
+    // True when the last error is set or the stream failed before its end.
+    bool LoadFailed(const std::istream& stream) const;
+    // The save-changes question itself.
+    int AskToSave(bool mayCancel);
+
+    bool m_askSaveOnViewClose = true;
+    wxFileName m_file;
+    wxDateTime m_creationTime;
+    wxString m_title;
+    wxString m_documentTypeName;
+    d2aSmrtPtr<d2aObject> m_documentTemplate;
+    std::int32_t m_modificationCount = 0;
+    std::uint32_t m_documentFlags;
+    d2aSmrtPtr<d2aCommandProcessor> m_commandProcessor;
+    bool m_savedYet = false;
+    bool m_closed = false;
+    int m_id;
+    d2aError m_lastError = d2aError_NoError;
+
+    wxDECLARE_ABSTRACT_CLASS(d2aDocument);
+    wxDECLARE_EVENT_TABLE();
+};
