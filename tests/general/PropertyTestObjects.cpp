@@ -25,11 +25,15 @@ struct HolderIds {
         new d2aPropertyIdRefObject("Owned", d2aPropertyId::CloneHeldObject, nullptr);
     d2aPropertyIdRefObjectAutoZero* weak = new d2aPropertyIdRefObjectAutoZero("Weak", 0, nullptr);
     d2aPropertyIdString* secret = new d2aPropertyIdString("Secret", d2aPropertyId::NotSaved, wxString());
+    d2aPropertyIdColour* tint = new d2aPropertyIdColour("Tint", 0, wxColour());
+    d2aPropertyIdDateTime* when = new d2aPropertyIdDateTime("When", 0, wxDateTime());
+    d2aPropertyIdProp<d2aArrayStringProperty>* items =
+        new d2aPropertyIdProp<d2aArrayStringProperty>("Items", 0);
 
     HolderIds()
     {
-        for (d2aPropertyId* id : std::initializer_list<d2aPropertyId*>{count, width, tag, visible, locked,
-                                                                       mask, ref, owned, weak, secret})
+        for (d2aPropertyId* id : std::initializer_list<d2aPropertyId*>{
+                 count, width, tag, visible, locked, mask, ref, owned, weak, secret, tint, when, items})
             table.Add(id);
     }
 };
@@ -81,6 +85,18 @@ d2aPropertyIdRefObjectAutoZero* Holder::PROPID_Weak()
 d2aPropertyIdString* Holder::PROPID_Secret()
 {
     return Ids().secret;
+}
+d2aPropertyIdColour* Holder::PROPID_Tint()
+{
+    return Ids().tint;
+}
+d2aPropertyIdDateTime* Holder::PROPID_When()
+{
+    return Ids().when;
+}
+d2aPropertyIdProp<d2aArrayStringProperty>* Holder::PROPID_Items()
+{
+    return Ids().items;
 }
 
 const d2aPropertyId* Holder::GetPropertyIdByName(const wxString& name) const

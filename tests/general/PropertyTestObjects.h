@@ -35,6 +35,9 @@ public:
     static d2aPropertyIdRefObject* PROPID_Owned();        // list, CloneHeldObject
     static d2aPropertyIdRefObjectAutoZero* PROPID_Weak(); // list
     static d2aPropertyIdString* PROPID_Secret();          // list, NotSaved
+    static d2aPropertyIdColour* PROPID_Tint();            // list
+    static d2aPropertyIdDateTime* PROPID_When();          // list
+    static d2aPropertyIdProp<d2aArrayStringProperty>* PROPID_Items();
 
     const d2aPropertyId* GetPropertyIdByName(const wxString& name) const override;
     bool HasPropertyId(const d2aPropertyId* id) const override;
