@@ -1,0 +1,47 @@
+// Font data of a window-system font: measured once on a memory device
+// context at a large size and kept per unit of font size, with a FreeType
+// companion of the same face for glyphs, outlines and kerning.
+#pragma once
+
+#include <derav2a/artbase/d2aFont.h>
+
+#include <array>
+#include <unordered_map>
+
+class d2aFontDcData : public d2aFontRefData
+{
+public:
+    d2aFontDcData(const wxFont& font, double size);
+    d2aFontDcData(double size, wxFontFamily family, wxFontStyle style, wxFontWeight weight, bool underline,
+                  const wxString& faceName, wxFontEncoding encoding);
+
+    int GetType() const override { return 1; }
+    void SetSize(double size) override;
+    double GetKerning(wxChar first, wxChar second) override;
+    double GetWidth(wxChar c) override;
+    bool GetVpath(wxChar c, d2aVpath& path, const d2aAffineMatrix& matrix) override;
+    d2aFontRefData* Clone() const override;
+
+    void SetFont(const wxFont& font);
+    void SetDeviceHeight(double height);
+    double GetDeviceHeight() const { return m_deviceHeight; }
+    // The TrueType file of the face (with " Bold" and " Italic" as the
+    // font has them), or an empty text.
+    wxString FindFontFile() const;
+    const wxFont& GetFont() const { return m_font; }
+    const d2aFont& GetCompanion() const { return m_companion; }
+    // How often a character outside the printable ASCII range was measured.
+    int GetMeasureCount() const { return m_measureCount; }
+
+private:
+    d2aFontDcData(const d2aFontDcData& other);
+    // The font at the measuring size and the factor e of the sizes.
+    wxFont MeasuringFont(double& scale) const;
+
+    double m_deviceHeight = 1000;
+    wxFont m_font;
+    std::array<float, 95> m_widths{};
+    std::unordered_map<wxChar, double> m_widthMap;
+    d2aFont m_companion;
+    int m_measureCount = 0;
+};

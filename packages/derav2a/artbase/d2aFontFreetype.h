@@ -1,0 +1,76 @@
+// Font data of a scalable font file opened through FreeType: metrics, a
+// glyph cache, kerning, widths, text extents and glyph outlines.
+#pragma once
+
+#include <derav2a/artbase/d2aFont.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+class wxEncodingConverter;
+
+struct d2aGlyph {
+    FT_UInt m_index = static_cast<FT_UInt>(-1);
+    // Owned by the data; null until loaded.
+    FT_Glyph m_image = nullptr;
+    FT_Pos m_lsbDelta = 0;
+    FT_Pos m_rsbDelta = 0;
+    FT_Face m_face = nullptr;
+    // The load failed and '?' had no glyph either: not retried.
+    bool m_failed = false;
+};
+
+// The process-wide library handle; null outside the FreeType module.
+FT_Library& d2aFreetypeLibrary();
+// Flags passed to every glyph load (the application sets FT_LOAD_FORCE_AUTOHINT).
+void d2aSetFreetypeLoadFlags(int flags);
+int d2aGetFreetypeLoadFlags();
+
+class d2aFontFreetypeData : public d2aFontRefData
+{
+public:
+    d2aFontFreetypeData(const wxString& filename, double size,
+                        wxFontEncoding encoding = wxFONTENCODING_DEFAULT, int faceIndex = 0);
+    ~d2aFontFreetypeData() override;
+
+    int GetType() const override { return 2; }
+    double GetKerning(wxChar first, wxChar second) override;
+    double GetWidth(wxChar c) override;
+    bool GetVpath(wxChar c, d2aVpath& path, const d2aAffineMatrix& matrix) override;
+    void GetTextExtent(const wxString& text, double& width, double& height, double& descent,
+                       double& externalLeading) override;
+    d2aFontRefData* Clone() const override;
+
+    void SetFilename(const wxString& filename);
+    void SetDeviceHeight(double height);
+    double GetDeviceHeight() const { return m_deviceHeight; }
+    const d2aGlyph* GetGlyph(wxChar c);
+    const wxString& GetFilename() const { return m_filename; }
+    bool HasFace() const { return m_face != nullptr; }
+
+private:
+    d2aFontFreetypeData(const d2aFontFreetypeData& other);
+    void ComputeMetrics();
+    void ReleaseGlyphs();
+    void ReleaseFace();
+    bool LoadGlyph(d2aGlyph& entry, wxChar c);
+    // The kerning vector in 26.6 pixels; 0 on any error.
+    FT_Pos KerningX(const d2aGlyph& first, const d2aGlyph& second) const;
+
+    wxString m_filename;
+    std::array<d2aGlyph, 95> m_table{};
+    bool m_tableMade = false;
+    std::unordered_map<wxChar, d2aGlyph> m_map;
+    wxChar m_lastChar = static_cast<wxChar>(-1);
+    const d2aGlyph* m_lastGlyph = nullptr;
+    FT_Face m_face = nullptr;
+    wxFontEncoding m_encoding;
+    double m_deviceHeight = 1000;
+    int m_faceIndex;
+    std::unique_ptr<wxEncodingConverter> m_converter;
+};

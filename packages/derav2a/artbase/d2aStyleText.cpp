@@ -1,0 +1,161 @@
+#include <derav2a/artbase/d2aStyleText.h>
+
+#include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aNumberText.h>
+#include <derav2a/general/d2aValueUtils.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
+
+#include <wx/filename.h>
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+wxString d2aColourToText(const wxColour& colour)
+{
+    // The database matches red, green and blue only; a translucent colour
+    // must keep its alpha, so check the name's colour whole.
+    const wxString name = wxTheColourDatabase->FindName(colour);
+    if (!name.empty() && wxTheColourDatabase->Find(name) == colour)
+        return name;
+    return "#" + ColourToHexText(colour);
+}
+
+wxColour d2aHexTextToColour(const wxString& hex)
+{
+    const size_t length = hex.length();
+    if (length != 6 && length != 8)
+        return *wxBLACK;
+    unsigned char channels[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < length / 2; ++i) {
+        unsigned long value = 0;
+        if (!hex.Mid(2 * i, 2).ToULong(&value, 16) || !wxIsxdigit(hex[2 * i]) || !wxIsxdigit(hex[2 * i + 1]))
+            return *wxBLACK;
+        channels[i] = static_cast<unsigned char>(value);
+    }
+    return wxColour(channels[0], channels[1], channels[2], channels[3]);
+}
+
+wxColour d2aTextToColour(const wxString& text)
+{
+    if (text.StartsWith("#"))
+        return d2aHexTextToColour(text.Mid(1));
+    const wxColour named = text.empty() ? wxColour() : wxTheColourDatabase->Find(text);
+    return named.IsOk() ? named : *wxBLACK;
+}
+
+wxString d2aStyleToText(const d2aStyleNames& table, int32_t style)
+{
+    if (style >= 0 && style < table.count && table.names[style][0] != '\0')
+        return table.names[style];
+    TheGeneralGlobal->ReportError(d2aError_XMLparse, "CVG : invalid style");
+    return table.invalidName;
+}
+
+int32_t d2aTextToStyle(const d2aStyleNames& table, const wxString& text)
+{
+    if (text.empty()) {
+        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, "CVG : invalid style %s", text);
+        return table.invalidNumber;
+    }
+    for (int32_t i = 0; i < table.count; ++i)
+        if (table.names[i][0] != '\0' && text == table.names[i])
+            return i;
+    int32_t number = 0;
+    if (!d2aTextToNumber(text, number, d2aNumberEnd::Prefix))
+        number = 0;
+    return number;
+}
+
+void d2aMaskFromColour(wxBitmap& bitmap, const wxColour& colour)
+{
+    if (bitmap.IsOk())
+        bitmap.SetMask(new wxMask(bitmap, colour));
+}
+
+void d2aPatternFile::Load(d2aIOHandlerXMLPull& in)
+{
+    const wxString name = in.GetAttributeValue("filename");
+    wxImage image;
+    if (name.empty()) {
+        wxLogError("CVG : bitmap file for %s not specified or empty", kind);
+    } else {
+        fileName = d2aFindValidPath(d2aImagePath(), name);
+        if (fileName.empty()) {
+            wxLogError("CVG : Could not load bitmap \"%s\" for %s from path \"%s\" ", name, kind,
+                       d2aPathListAsString(d2aImagePath()));
+        } else {
+            wxLogNull quiet;
+            if (!image.LoadFile(fileName, wxBITMAP_TYPE_BMP))
+                image = wxImage();
+        }
+        if (!fileName.empty() && !image.IsOk())
+            wxLogError("CVG : Could not load bitmap %s for %s", fileName, kind);
+    }
+    stipple = image.IsOk() ? wxBitmap(image) : wxNullBitmap;
+}
+
+namespace
+{
+
+// A generated name for a bitmap that has no file yet. The counter starts
+// anew each run, so names already taken in the folder (by another drawing)
+// are passed over.
+wxString FreePatternName(const wxString& folder)
+{
+    for (;;) {
+        const wxString name = wxString::Format("canpat_%ld.bmp", static_cast<long>(d2aNewId()));
+        if (!wxFileName::FileExists(wxFileName(folder, name).GetFullPath()))
+            return name;
+    }
+}
+
+} // namespace
+
+void d2aPatternFile::Save(d2aIOHandlerXMLWrite& out)
+{
+    if (d2aFindValidPath(d2aImagePath(), fileName).empty()) {
+        const wxString folder = d2aPatternSaveFolder();
+        if (fileName.empty())
+            fileName = FreePatternName(folder);
+        const wxString target = wxFileName(folder, wxFileName(fileName).GetFullName()).GetFullPath();
+        bool saved = false;
+        if (stipple.IsOk()) {
+            wxLogNull quiet;
+            saved = stipple.SaveFile(target, wxBITMAP_TYPE_BMP);
+        }
+        if (!saved)
+            wxLogError("Could not save bitmap %s for %s", target, kind);
+    }
+    out.WriteAttribute("filename", wxFileName(fileName).GetFullName());
+}
+
+void d2aStyleNextEvent(d2aIOHandlerXMLPull& in)
+{
+    in.Next();
+}
+
+void d2aStyleEndElement(d2aIOHandlerXMLPull& in)
+{
+    in.Require(END_TAG, "o");
+    in.Next();
+}
+
+void d2aStyleStartElement(d2aIOHandlerXMLWrite& out, const char* className, const char* type)
+{
+    out.WriteStartElementAttributes("o");
+    out.WriteAttribute("classname", className);
+    if (type)
+        out.WriteAttribute("type", type);
+}
+
+void d2aStyleEndAttributes(d2aIOHandlerXMLWrite& out)
+{
+    out.WriteEndAttributes();
+}
+
+void d2aStyleEndElement(d2aIOHandlerXMLWrite& out)
+{
+    out.WriteEndElement();
+}
