@@ -8,7 +8,7 @@
 namespace
 {
 
-bool Holds(const wxPathList& list, const wxString& folder)
+bool Holds(const d2aPathList& list, const wxString& folder)
 {
     return list.Index(folder) != wxNOT_FOUND;
 }
@@ -41,17 +41,4 @@ TEST(CanvasGlobal, SearchPathsFromEnvironmentAndFontConfiguration)
     }
     wxUnsetEnv("TRUETYPE");
     wxUnsetEnv("DERAV2A_ART");
-}
-
-TEST(CanvasGlobal, ArtRoot)
-{
-    wxUnsetEnv("DERAV2A_ART");
-    wxSetEnv("DERAV2A", "/opt/d2a");
-    EXPECT_EQ(d2aGlobal::ArtRoot(false), "/opt/d2a/art");
-    EXPECT_EQ(d2aGlobal::ArtRoot(true), "/opt/d2a/art/");
-    wxSetEnv("DERAV2A_ART", "/srv/art/");
-    EXPECT_EQ(d2aGlobal::ArtRoot(true), "/srv/art/");
-    wxUnsetEnv("DERAV2A_ART");
-    wxUnsetEnv("DERAV2A");
-    EXPECT_EQ(d2aGlobal::ArtRoot(true), "");
 }

@@ -9,9 +9,9 @@
 
 wxIMPLEMENT_CLASS(d2aGlobal, d2aGeneralGlobal);
 
-wxPathList d2aGlobal::FontPath;
-wxPathList d2aGlobal::IconPath;
-wxPathList d2aGlobal::ImagePath;
+d2aPathList d2aGlobal::FontPath;
+d2aPathList d2aGlobal::IconPath;
+d2aPathList d2aGlobal::ImagePath;
 
 double d2aGlobal::ArcToLineAberration = 1.0;
 double d2aGlobal::DisplayAberration = 0.5;
@@ -29,7 +29,8 @@ d2aGlobal::d2aGlobal()
     wxString trueType;
     if (wxGetEnv("TRUETYPE", &trueType) && !trueType.empty())
         FontPath.Add(trueType);
-    const wxString art = ArtRoot(true);
+    // Silent: a missing art root only leaves its folders out.
+    const wxString art = d2aGetArtRoot(true, true);
     if (!art.empty()) {
         FontPath.Add(art + "fonts");
         FontPath.Add(art + "fonts/liberation-fonts-ttf-2.00.1");
@@ -42,21 +43,6 @@ d2aGlobal::d2aGlobal()
 }
 
 d2aGlobal::~d2aGlobal() = default;
-
-wxString d2aGlobal::ArtRoot(bool appendSeparator)
-{
-    wxString root;
-    if (!wxGetEnv("DERAV2A_ART", &root) || root.empty()) {
-        root.clear();
-        if (wxGetEnv("DERAV2A", &root) && !root.empty())
-            root += wxFileName::GetPathSeparator() + wxString("art");
-        else
-            root.clear();
-    }
-    if (appendSeparator && !root.empty() && !root.EndsWith(wxFileName::GetPathSeparator()))
-        root += wxFileName::GetPathSeparator();
-    return root;
-}
 
 wxArrayString d2aGlobal::SystemFontFolders()
 {

@@ -4,7 +4,7 @@
 
 #include <derav2a/general/d2aGeneralGlobal.h>
 
-#include <wx/filefn.h>
+#include <derav2a/general/d2aPathList.h>
 
 #include <cstdint>
 
@@ -26,16 +26,13 @@ public:
     // Puts the class-wide values back to their defaults.
     static void ResetDefaults();
 
-    // The art folder from DERAV2A_ART, else DERAV2A followed by "art";
-    // empty when neither is set.
-    static wxString ArtRoot(bool appendSeparator);
     // Every font folder the system's font configuration knows, its
     // subfolders included (the font scan does not descend).
     static wxArrayString SystemFontFolders();
 
-    static wxPathList IconPath;
-    static wxPathList ImagePath;
-    static wxPathList FontPath;
+    static d2aPathList IconPath;
+    static d2aPathList ImagePath;
+    static d2aPathList FontPath;
     static double ArcToLineAberration;
     static double DisplayAberration;
     static uint16_t PrimitiveThreshold;
