@@ -2,7 +2,7 @@
 // through the real templates, events and dialogs.
 #pragma once
 
-#include "../app/TempDir.h"
+#include "TempDir.h"
 
 #include <derav2a/docview/d2aDocument.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
