@@ -1,7 +1,7 @@
 #include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
-#include "ArtRootScope.h"
+#include "TestEnvironment.h"
 #include "TestObjects.h"
 #include "TestSupport.h"
 

@@ -1,12 +1,10 @@
 #include <derav2a/general/d2aCommandId.h>
 #include <derav2a/general/d2aMenuIdItem.h>
 
-#include "ArtRootScope.h"
+#include "TestEnvironment.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
-#include <wx/dir.h>
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
@@ -15,6 +13,7 @@
 #include <memory>
 
 using generaltest::ArtRootScope;
+using generaltest::TempFolder;
 using pelkotest::ExpectAsserts;
 
 namespace
@@ -125,25 +124,17 @@ TEST(MenuIdItem, AcceleratorIsTheLabelAfterTheTab)
 namespace
 {
 
-// An art root in a fresh temporary folder with a resources folder.
+// An art root in a fresh temporary folder.
 class ArtFolder : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_root = wxFileName::CreateTempFileName("d2aart");
-        wxRemoveFile(m_root);
-        ASSERT_TRUE(wxFileName::Mkdir(m_root + "/resources", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-        m_art = std::make_unique<ArtRootScope>(m_root);
+        ASSERT_TRUE(wxFileName::Mkdir(m_root.Path() + "/resources", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
         if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
             wxImage::AddHandler(new wxICOHandler);
-    }
-    void TearDown() override
-    {
-        m_art.reset();
-        wxFileName::Rmdir(m_root, wxPATH_RMDIR_RECURSIVE);
     }
 
     // A square image of the given edge, so sizes tell which file was read.
@@ -151,17 +142,16 @@ protected:
     {
         wxImage image(edge, edge);
         image.SetRGB(wxRect(0, 0, edge, edge), 10, 20, 30);
-        ASSERT_TRUE(image.SaveFile(m_root + "/resources/" + file, type));
+        ASSERT_TRUE(image.SaveFile(m_root.Path() + "/resources/" + file, type));
     }
     void WriteSvg(const wxString& file)
     {
-        wxFFile out(m_root + "/resources/" + file, "w");
-        out.Write("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
-                  "<rect width='4' height='4' fill='red'/></svg>");
+        m_root.Touch("resources/" + file, "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+                                          "<rect width='4' height='4' fill='red'/></svg>");
     }
 
-    wxString m_root;
-    std::unique_ptr<ArtRootScope> m_art;
+    TempFolder m_root;
+    ArtRootScope m_art{m_root.Path()};
 };
 
 } // namespace

@@ -46,6 +46,11 @@ d2aObject* d2aCommand::DoClone(d2aCloneOptions, d2aRefMap*) const
     return nullptr;
 }
 
+d2aCommandProcessor* d2aCommand::GetCommandProcessor() const
+{
+    return m_processor;
+}
+
 void d2aCommand::SetCommandProcessor(d2aCommandProcessor* processor)
 {
     m_processor = processor;

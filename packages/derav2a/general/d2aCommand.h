@@ -48,7 +48,7 @@ public:
 
     const d2aCommandId* GetCommandId() const { return m_commandId; }
     const d2aCommandId* GetCommandTypeId() const { return m_commandTypeId; }
-    d2aCommandProcessor* GetCommandProcessor() const { return m_processor; }
+    d2aCommandProcessor* GetCommandProcessor() const;
     void SetCommandProcessor(d2aCommandProcessor* processor);
     const wxString& GetMenuString() const { return m_menuString; }
     void SetMenuString(const wxString& menuString) { m_menuString = menuString; }

@@ -1,5 +1,6 @@
 #include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aVariableMap.h>
 
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -41,6 +42,12 @@ void d2aGeneralGlobal::SendCommandText(d2aObject* sender, const wxString&)
     ProcessEvent(event);
 }
 
+d2aVariableMap& d2aGeneralGlobal::GetVariableMap()
+{
+    static d2aVariableMap variables;
+    return variables;
+}
+
 void d2aGeneralGlobal::ClearErrors()
 {
     ErrorList().clear();
@@ -77,7 +84,7 @@ void d2aGeneralGlobal::SendToLogTarget()
 
 wxString d2aGeneralGlobal::d2aGetArtRoot(bool withSeparator, bool silent) const
 {
-    wxString root;
+    wxString root = GetVariableMap().GetVariableString("DERAV2A_ART").value_or(wxString());
     if (root.empty()) {
         wxGetEnv("DERAV2A_ART", &root);
         if (root.empty() && wxGetEnv("DERAV2A", &root) && !root.empty())

@@ -13,6 +13,7 @@
 #include <vector>
 
 class d2aCommandProcessorEvent;
+class d2aVariableMap;
 
 // A line of text telling what a tool did, sent through the general global.
 wxDECLARE_EVENT(d2aEVT_COMMAND_TEXT, d2aCommandProcessorEvent);
@@ -63,6 +64,10 @@ public:
     void SendToLogTarget();
     // The shared error list in report order.
     static const std::vector<d2aError>& GetErrors() { return ErrorList(); }
+
+    // The one table of framework variables, shared by every general global;
+    // it lives from its first use to the end of the program.
+    static d2aVariableMap& GetVariableMap();
 
     // The art folder: the variable DERAV2A_ART, else the environment's
     // DERAV2A_ART, else the environment's DERAV2A plus "/art". With neither,
