@@ -207,12 +207,23 @@ TEST_F(UebersetzungsspeicherTest, ExtraFieldsAskWhetherToGoOn)
     PutLast({kHeader, "Kessel\tboiler" + wxString(12, '\t') + "24\textra", "Pumpe\tpump"});
     const std::string before = TempDir::Read(LastFile());
     {
-        std::vector<wxString> asked;
+        wxString asked, caption;
+        long style = 0;
         ModalAnswers answers;
-        answers.Then(Note(asked, wxID_YES));
+        answers.Then([&](wxDialog* dialog) {
+            auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+            asked = box->GetMessage();
+            caption = box->GetCaption();
+            style = box->GetMessageDialogStyle();
+            return wxID_YES;
+        });
         Uebersetzungsspeicher mem;
         ASSERT_TRUE(mem.Load(true));
-        ASSERT_EQ(asked, std::vector<wxString>{kFaultyQuestion});
+        ASSERT_EQ(asked, kFaultyQuestion);
+        EXPECT_EQ(caption, "Pelko2");
+        // No is the safe answer: it is preselected.
+        EXPECT_EQ(style & (wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_EXCLAMATION),
+                  wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
         ASSERT_EQ(mem.GetCount(), 2);
         EXPECT_EQ(mem.GetText(0, "en"), "boiler");
         EXPECT_EQ(mem.GetText(1, "en"), "pump");
