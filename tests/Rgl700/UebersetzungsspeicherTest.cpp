@@ -551,8 +551,7 @@ TEST_F(UebersetzungsspeicherTest, ExportLeadsWithTheProgramLanguageAndReadsBack)
     ConfigPelko::Get()->SetLanguageIso639("pt");
     ASSERT_TRUE(again.SaveAsFile(m_dir.Path("pt.csv")));
     Uebersetzungsspeicher pt;
-    LoadFile(pt, {}); // a fresh memory with every column
-    EXPECT_TRUE(pt.Load(false, m_dir.Path("pt.csv")));
+    ASSERT_TRUE(pt.Load(false, m_dir.Path("pt.csv")));
     EXPECT_EQ(pt.GetColumns()[0], "en");
     EXPECT_EQ(Row(pt.GetEntry(0)), U("Kessel|boiler|chaudière|Heizraum"));
 }
