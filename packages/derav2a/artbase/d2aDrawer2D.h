@@ -262,6 +262,8 @@ protected:
     // Sets the stroke as current and active unless the style is fixed;
     // gives back the previous current stroke.
     d2aStroke SwapCurrentStroke(const d2aStroke& stroke);
+    // Width, height and radius given in pixels, as world lengths.
+    void PixelSizesToWorld(double& width, double& height, double& radius) const;
     void RecomputeUserToDevice() { m_userToDevice = m_worldToDevice * m_userToWorld; }
     // Device point storage for n points.
     wxPoint2DDouble* DevicePoints(size_t n);

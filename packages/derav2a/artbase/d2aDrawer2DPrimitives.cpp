@@ -300,18 +300,22 @@ void d2aDrawer2D::DrawArc(double startX, double startY, double endX, double endY
 
 // ------------------------------------------------------ rounded rectangles
 
+void d2aDrawer2D::PixelSizesToWorld(double& width, double& height, double& radius) const
+{
+    width /= m_worldToDevice.GetValue(0, 0);
+    radius /= m_worldToDevice.GetValue(0, 0);
+    height /= m_worldToDevice.GetValue(1, 1);
+    if (m_yaxis)
+        height = -height;
+}
+
 void d2aDrawer2D::DrawRoundedRectangle(double x, double y, double width, double height, double radius,
                                        bool pixelSize)
 {
     if (m_disableDrawing)
         return;
-    if (pixelSize) {
-        width /= m_worldToDevice.GetValue(0, 0);
-        radius /= m_worldToDevice.GetValue(0, 0);
-        height /= m_worldToDevice.GetValue(1, 1);
-        if (m_yaxis)
-            height = -height;
-    }
+    if (pixelSize)
+        PixelSizesToWorld(width, height, radius);
     const wxPoint2DDouble corners[4] = {{x, y}, {x, y + height}, {x + width, y + height}, {x + width, y}};
     m_scratchList.Clear();
     if (radius == 0) {
