@@ -2,6 +2,7 @@
 #include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
+#include "PropertyTestObjects.h"
 #include "TestCommands.h"
 #include "TestSupport.h"
 
@@ -261,4 +262,19 @@ TEST(CommandGroupUndo, CommandsSubmittedWhileRedoingAreNotRedoneAgain)
     EXPECT_EQ(a->journalOfSubmitted, Names{"do S"});
     EXPECT_EQ(group->GetCount(), 2u);
     EXPECT_EQ(processor->GetCurrentGroup(), processor->GetRootGroup());
+}
+
+TEST(Command, SavesNothingOfItsOwn)
+{
+    Journal journal;
+    d2aSmrtPtr<d2aCommand> command = new JournalCommand(journal, "A");
+    pelkotest::LogCapture log;
+    const std::string text = proptest::Lf(proptest::SaveToText(*command));
+    EXPECT_EQ(log.CountAt(wxLOG_Message), 2u); // attributes and content
+    EXPECT_TRUE(log.Contains("Not implemented"));
+    EXPECT_EQ(text.find("properties"), std::string::npos);
+
+    log.Clear();
+    proptest::SaveToText(*TheGeneralGlobal);
+    EXPECT_EQ(log.CountAt(wxLOG_Message), 2u);
 }

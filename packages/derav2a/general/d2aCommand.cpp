@@ -40,6 +40,16 @@ d2aCommand* d2aCommand::CloneAndBind(d2aObject*)
     return nullptr;
 }
 
+void d2aCommand::DoSave(wxObject*, d2aIOHandlerXmlSerOut&, d2aXmlSerIOMode, d2aObjectList*)
+{
+    wxLogMessage("%s", _("Not implemented"));
+}
+
+void d2aCommand::DoLoad(wxObject*, d2aIOHandlerXmlSerIn&, d2aXmlSerIOMode)
+{
+    wxLogMessage("%s", _("Not implemented"));
+}
+
 d2aObject* d2aCommand::DoClone(d2aCloneOptions, d2aRefMap*) const
 {
     TheGeneralGlobal->ReportErrorF(d2aError_CommandError, "%s", _("clone not implemented for this command"));

@@ -64,6 +64,10 @@ protected:
 
     // A command that cannot be cloned reports it and gives null.
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    // Nothing is written or read; the attempt is logged.
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
     void SetCommandId(const d2aCommandId* commandId) { m_commandId = commandId; }
 

@@ -1,5 +1,6 @@
 #include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aPropertyCommand.h>
 
 #include <wx/intl.h>
 
@@ -211,6 +212,26 @@ void d2aCommandProcessor::ClearCommands()
 {
     m_currentGroup->ClearChildren();
     m_currentCommand = nullptr;
+}
+
+bool d2aCommandProcessor::SetOrAddPropertyToObject(d2aObject* object, d2aNamedProperty* property,
+                                                   bool withUndo)
+{
+    wxCHECK_MSG(object, false, _("d2aObject not NULL"));
+    return Submit(new d2aCommand_SetProperty(object, property), withUndo);
+}
+
+bool d2aCommandProcessor::SetOrAddPropertyToObject(d2aObject* object, const wxString& name,
+                                                   const wxString& value, bool withUndo)
+{
+    wxCHECK_MSG(object, false, _("d2aObject not NULL"));
+    const d2aPropertyId* id = object->GetPropertyIdByName(name);
+    if (!id)
+        return false;
+    d2aNamedPropertyPtr property = id->CreatePropertyFromString(value);
+    if (!property)
+        return false;
+    return Submit(new d2aCommand_SetProperty(object, property.Get()), withUndo);
 }
 
 bool d2aCommandProcessor::DoCommand(d2aCommand* command)

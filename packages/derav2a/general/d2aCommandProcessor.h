@@ -12,6 +12,8 @@
 
 #include <vector>
 
+class d2aNamedProperty;
+
 // What a command processor tells its listeners. Handlers of the query
 // events set the veto to refuse an undo or redo.
 class d2aCommandProcessorEvent : public d2aEvent
@@ -84,6 +86,15 @@ public:
     virtual void SetMenuStrings();
     // Empties the current group.
     virtual void ClearCommands();
+    // Submits a property command that sets the property on the object;
+    // without undo it runs and is not kept.
+    virtual bool SetOrAddPropertyToObject(d2aObject* object, d2aNamedProperty* property,
+                                          bool withUndo = true);
+    // The same with the property named by the object's id of that name and
+    // made from the text; false, with nothing submitted, when the object has
+    // no id of that name or the id cannot read the text.
+    virtual bool SetOrAddPropertyToObject(d2aObject* object, const wxString& name, const wxString& value,
+                                          bool withUndo = true);
 
     virtual bool DoPreCommand(d2aCommand* command) { return command->PreDo(); }
     virtual bool DoPostCommand(d2aCommand* command) { return command->PostDo(); }

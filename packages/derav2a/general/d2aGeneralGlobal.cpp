@@ -29,6 +29,16 @@ d2aGeneralGlobal::~d2aGeneralGlobal()
     ErrorList().clear();
 }
 
+void d2aGeneralGlobal::DoSave(wxObject*, d2aIOHandlerXmlSerOut&, d2aXmlSerIOMode, d2aObjectList*)
+{
+    wxLogMessage("%s", _("Not implemented"));
+}
+
+void d2aGeneralGlobal::DoLoad(wxObject*, d2aIOHandlerXmlSerIn&, d2aXmlSerIOMode)
+{
+    wxLogMessage("%s", _("Not implemented"));
+}
+
 d2aObject* d2aGeneralGlobal::DoClone(d2aCloneOptions, d2aRefMap*) const
 {
     wxLogMessage("%s", _("Not implemented"));

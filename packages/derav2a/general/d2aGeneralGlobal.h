@@ -77,6 +77,10 @@ public:
 protected:
     // A general global is neither copied nor stored.
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    // Nothing is written or read; the attempt is logged.
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
     // Sends the command-text event. This global's event carries no text;
     // globals of higher layers override it to put the text in.

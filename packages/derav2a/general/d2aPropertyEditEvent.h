@@ -3,22 +3,22 @@
 // event as edited.
 #pragma once
 
-#include <wx/event.h>
-
+#include <derav2a/general/d2aEvent.h>
 #include <derav2a/general/d2aObject.h>
 
 class d2aPropertyEditEvent;
 wxDECLARE_EVENT(d2aEVT_EDIT_PROPERTIES, d2aPropertyEditEvent);
 
-class d2aPropertyEditEvent : public wxEvent
+class d2aPropertyEditEvent : public d2aEvent
 {
 public:
     // The list stays the sender's; handlers change the properties in it.
-    d2aPropertyEditEvent(d2aObject* object, d2aNamedPropertyList* properties)
-        : wxEvent(-1, d2aEVT_EDIT_PROPERTIES), m_properties(properties)
+    explicit d2aPropertyEditEvent(d2aObject* object = nullptr, d2aNamedPropertyList* properties = nullptr)
+        : d2aEvent(d2aEVT_EDIT_PROPERTIES, -1), m_properties(properties)
     {
         SetEventObject(object);
     }
+    d2aPropertyEditEvent(const d2aPropertyEditEvent& other) = default;
 
     wxEvent* Clone() const override { return new d2aPropertyEditEvent(*this); }
 
@@ -29,4 +29,6 @@ public:
 private:
     d2aNamedPropertyList* m_properties;
     bool m_edited = false;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_ASSIGN(d2aPropertyEditEvent);
 };

@@ -1,0 +1,48 @@
+#include <derav2a/general/d2aPropertyCommand.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_SetProperty, d2aCommand);
+
+d2aCommand_SetProperty::d2aCommand_SetProperty() : d2aCommand(true, SetPropertyCommandId, NoCommandTypeId) {}
+
+d2aCommand_SetProperty::d2aCommand_SetProperty(d2aObject* object, const d2aPropertyId* id)
+    : d2aCommand(true, SetPropertyCommandId, NoCommandTypeId), m_object(object), m_id(id)
+{
+}
+
+d2aCommand_SetProperty::d2aCommand_SetProperty(d2aObject* object, d2aNamedProperty* property)
+    : d2aCommand(true, SetPropertyCommandId, NoCommandTypeId), m_object(object), m_property(property),
+      m_id(property ? property->GetId() : nullptr)
+{
+}
+
+d2aCommand_SetProperty::d2aCommand_SetProperty(d2aObject* object, const d2aPropertyId* id, double value)
+    : d2aCommand(true, SetPropertyCommandId, NoCommandTypeId, id ? id->GetName() : wxString()),
+      m_object(object), m_property(new d2aDoubleProperty(id, value)), m_id(id)
+{
+}
+
+bool d2aCommand_SetProperty::Do()
+{
+    wxCHECK_MSG(!m_object || m_property, true, "d2aCommand_SetProperty: no property to set");
+    Swap();
+    return true;
+}
+
+bool d2aCommand_SetProperty::Undo()
+{
+    Swap();
+    return true;
+}
+
+void d2aCommand_SetProperty::Swap()
+{
+    d2aObject* object = m_object;
+    if (!object)
+        return;
+    d2aNamedPropertyPtr previous = object->FindProperty(m_id, 0);
+    if (m_property)
+        object->SetProperty(m_property.Get());
+    else
+        object->RemoveProperty(m_id, true);
+    m_property = std::move(previous);
+}
