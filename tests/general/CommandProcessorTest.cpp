@@ -342,3 +342,50 @@ TEST(ProcessorLifetime, TheHistoryDiesWithTheProcessor)
     EXPECT_EQ(made->Clone(clone_deep), nullptr);
     EXPECT_EQ(expect.Count(), 1u);
 }
+
+namespace
+{
+
+// A group that collects the commands it makes while it executes, as the
+// commands acting on a selection of objects do.
+class CollectingGroup : public d2aCommandGroup
+{
+public:
+    CollectingGroup(Journal& journal, const d2aCommandId& id)
+        : d2aCommandGroup(nullptr, id, NoCommandTypeId), m_journal(journal)
+    {
+    }
+    bool Do() override
+    {
+        d2aCommandProcessor* processor = GetCommandProcessor();
+        processor->SetCurrentGroup(this);
+        processor->Submit(new JournalCommand(m_journal, "part1"));
+        processor->Submit(new JournalCommand(m_journal, "part2"));
+        processor->CommandGroupEnd(this);
+        return true;
+    }
+
+private:
+    Journal& m_journal;
+};
+
+const d2aCommandId CollectingId{"CommandProcessorTest_Collecting"};
+
+} // namespace
+
+TEST_F(Processor, AGroupCommandCollectsWhatItSubmits)
+{
+    SubmitAll({"A"});
+    auto* group = new CollectingGroup(journal, CollectingId);
+    ASSERT_TRUE(processor->Submit(group));
+    EXPECT_EQ(RootNames(), (Names{"A", "CommandProcessorTest_Collecting"}));
+    EXPECT_EQ(group->GetCount(), 2u);
+    EXPECT_EQ(group->GetParentGroup(), processor->GetRootGroup());
+    EXPECT_EQ(processor->GetCurrentGroup(), processor->GetRootGroup());
+    EXPECT_EQ(processor->GetCurrentCommand(), group);
+
+    TakeJournal();
+    ASSERT_TRUE(processor->Undo());
+    EXPECT_EQ(TakeJournal(), (Names{"undo part2", "undo part1"}));
+    EXPECT_EQ(Current(), "A");
+}

@@ -54,7 +54,7 @@ wxBitmapBundle LoadSingleBitmap(const wxString& path, wxBitmapType type)
 d2aMenuIdItem::d2aMenuIdItem(const wxString& name, const wxString& label, const wxString& help, int kind)
     : m_label(label), m_help(help), m_kind(kind), m_name(name)
 {
-    m_id = GetXRCIdOfName(wxString::FromUTF8(name.utf8_string()));
+    m_id = GetXRCIdOfName(name);
     if (m_id == wxID_ANY)
         m_id = wxNewId();
     else if (m_id == wxID_SEPARATOR)
