@@ -13,7 +13,7 @@
 #include <agg_renderer_base.h>
 #include <agg_renderer_scanline.h>
 #include <agg_rendering_buffer.h>
-#include <agg_scanline_u.h>
+#include <agg_scanline_p.h>
 #include <agg_span_allocator.h>
 #include <agg_trans_affine.h>
 
@@ -43,7 +43,8 @@ struct d2aAggColourTable {
 // Everything the drawers of both pixel formats share and reuse per shape.
 struct d2aAggCommon {
     d2aAggRasterizer m_rasterizer;
-    agg::scanline_u8 m_scanline;
+    // Packed: solid runs are blended as runs, not pixel by pixel.
+    agg::scanline_p8 m_scanline;
     agg::path_storage m_path;
     double m_strokeWorldWidth = 0;
     double m_strokePixelWidth = 1;
@@ -65,8 +66,8 @@ public:
     virtual ~d2aAggTarget() = default;
     virtual void Attach(unsigned char* pixels, int width, int height, int stride) = 0;
     virtual void ClipBox(int x1, int y1, int x2, int y2) = 0;
-    virtual void Solid(d2aAggRasterizer& ras, agg::scanline_u8& sl, const agg::rgba8& colour) = 0;
-    virtual void Spans(d2aAggRasterizer& ras, agg::scanline_u8& sl, d2aAggSpanSource& source) = 0;
+    virtual void Solid(d2aAggRasterizer& ras, agg::scanline_p8& sl, const agg::rgba8& colour) = 0;
+    virtual void Spans(d2aAggRasterizer& ras, agg::scanline_p8& sl, d2aAggSpanSource& source) = 0;
     virtual void BlendPixel(int x, int y, const agg::rgba8& colour) = 0;
     virtual void CompOp(int) {}
 };
@@ -87,12 +88,12 @@ public:
         if (!m_base.clip_box(x1, y1, x2, y2))
             m_base.clip_box_naked(1, 1, 0, 0);
     }
-    void Solid(d2aAggRasterizer& ras, agg::scanline_u8& sl, const agg::rgba8& colour) override
+    void Solid(d2aAggRasterizer& ras, agg::scanline_p8& sl, const agg::rgba8& colour) override
     {
         m_solid.color(colour);
         agg::render_scanlines(ras, sl, m_solid);
     }
-    void Spans(d2aAggRasterizer& ras, agg::scanline_u8& sl, d2aAggSpanSource& source) override
+    void Spans(d2aAggRasterizer& ras, agg::scanline_p8& sl, d2aAggSpanSource& source) override
     {
         struct Generator {
             d2aAggSpanSource& source;
