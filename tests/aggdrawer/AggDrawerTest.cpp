@@ -302,3 +302,60 @@ TEST(AggDrawer, FreetypeTextInTheStrokeColour)
     EXPECT_EQ(other, 0);
     EXPECT_EQ(c.drawer.GetTransformDepth(), 0u);
 }
+
+TEST(AggDrawer, RgbaImageStandsUprightInAWorldWithTheYAxisUp)
+{
+    wxImage picture(2, 2);
+    picture.SetRGB(0, 0, 255, 0, 0); // top left red
+    picture.SetRGB(1, 1, 0, 0, 255); // bottom right blue
+    Canvas c(20, 20);
+    c.drawer.SetYaxis(true);
+    c.drawer.SetMapping(0, 0, 20, 20, 0, 0, 1, 1);
+    c.drawer.DrawImage(d2aImageRGBA(picture, 255), 0, 0, 20, 20);
+    EXPECT_EQ(c.At(5, 5), 0xFF0000);
+    EXPECT_EQ(c.At(15, 15), 0x0000FF);
+}
+
+TEST(AggDrawer, ClipRegionStackAndStyleReset)
+{
+    Canvas c;
+    d2aVertexList triangle;
+    triangle.AddPoint(0, 0), triangle.AddPoint(20, 0), triangle.AddPoint(0, 20);
+    c.drawer.SetClippingRegionDev(0, 0, 40, 40);
+    c.drawer.ExtendAndPushClippingRegion(&triangle);
+    EXPECT_LE(c.drawer.GetClipRect().GetRight(), 20);
+    c.drawer.ExtendAndPushClippingRegion(&triangle, false, wxODDEVEN_RULE, wxRGN_DIFF);
+    EXPECT_TRUE(c.drawer.GetClipRegion().IsEmpty());
+    c.drawer.PopClippingRegion();
+    EXPECT_FALSE(c.drawer.GetClipRegion().IsEmpty());
+    c.drawer.PopClippingRegion();
+    EXPECT_EQ(c.drawer.GetClipRegion().GetBox(), wxRect(0, 0, 40, 40));
+    c.drawer.PopClippingRegion(); // empty stack: nothing happens
+
+    c.drawer.ResetStyle();
+    EXPECT_TRUE(c.drawer.GetDrawerFill().IsSameAs(*d2aStockFillBlack));
+    EXPECT_TRUE(c.drawer.GetActiveStroke().IsSameAs(*d2aStockStrokeBlack));
+}
+
+TEST(AggDrawer, MadeOnABitmapOrByName)
+{
+    EnsureStockStyles();
+    wxImage white(12, 8);
+    white.SetRGB(wxRect(0, 0, 12, 8), 255, 255, 255);
+    d2aAggDrawer onBitmap{wxBitmap(white)};
+    EXPECT_EQ(onBitmap.GetBufferWidth(), 12);
+    EXPECT_EQ(onBitmap.GetImageBuffer().GetRed(11, 7), 255);
+
+    std::unique_ptr<wxObject> byName(wxCreateDynamicObject("d2aAggDrawerRgba"));
+    auto* drawer = dynamic_cast<d2aAggDrawerRgba*>(byName.get());
+    ASSERT_NE(drawer, nullptr);
+    // Size 0 draws nothing until the buffer gets a size.
+    drawer->BeginDraw();
+    drawer->DrawRoundedRectangle(0, 0, 50, 50, 0);
+    EXPECT_EQ(drawer->GetImageBuffer().GetData()[3], 0);
+    drawer->SetBufferSize(4, 4);
+    drawer->SetDrawerFill(d2aFill(*wxRED, d2aFILL_SOLID));
+    drawer->DrawRoundedRectangle(0, 0, 50, 50, 0);
+    EXPECT_EQ(drawer->GetImageBuffer().GetData()[3], 255);
+    drawer->EndDraw();
+}
