@@ -5,8 +5,6 @@
 
 #include <wx/intl.h>
 
-#include <charconv>
-
 #include <derav2a/general/d2aComEvent.h>
 #include <derav2a/general/d2aProperty.h>
 #include <derav2a/general/d2aPropertyEditEvent.h>
@@ -82,9 +80,7 @@ wxString d2aObject::GetName() const
 {
     if (const d2aNamedProperty* name = FindLocalProperty(PROPID_Name(), 0))
         return name->GetString();
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, GetUniqueId()).ptr;
-    return wxString::FromAscii(digits, end - digits);
+    return wxString::Format("%lld", static_cast<long long>(GetUniqueId()));
 }
 
 void d2aObject::SetName(const wxString& name)

@@ -1,0 +1,200 @@
+#include <derav2a/canvas/d2aCanvasOFlags.h>
+
+#include <wx/debug.h>
+#include <wx/tokenzr.h>
+
+#include <array>
+#include <bit>
+
+namespace
+{
+
+// Place in the set of the flag of each mask bit 0..39 (-1: bit 31 names none).
+constexpr std::array<int, 40> placeOfBit = {
+    0,  2,  54, 4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 24, 32, 33, 34,
+    39, 40, 41, 42, 36, 37, 43, 44, 45, 46, 38, -1, 47, 48, 17, 56, 53, 35, 1,  3,
+};
+
+// Mask bits each operation covers.
+constexpr d2aCanvasOFlagsMask lowBits = 0x7fffffff; // bits 0-30
+constexpr d2aCanvasOFlagsMask setFlagsCover = lowBits | 0xff00000000;
+constexpr d2aCanvasOFlagsMask setSpecificCover = lowBits | d2aCanvasOFlags::SnapTo |
+                                                 d2aCanvasOFlags::Reserved35 | d2aCanvasOFlags::FixedStyle |
+                                                 d2aCanvasOFlags::Selected2 | d2aCanvasOFlags::PendingSelect;
+constexpr d2aCanvasOFlagsMask checkCover = lowBits | 0xfc00000000;
+
+constexpr std::uint64_t Bit(int place)
+{
+    return std::uint64_t(1) << place;
+}
+
+constexpr std::uint64_t pushinByte = std::uint64_t(0xff) << 24;
+
+// Places that SetSpecificFlags(value, AllFlags) writes: every flag but
+// FixedStyle, ChildOnlyTranslate, AnyLayer, Used, EditingBelow and
+// PlainEmpty, plus the spare place 55; Pushin is written as a byte.
+constexpr std::uint64_t AllSpecificPlaces()
+{
+    std::uint64_t places = Bit(55) | Bit(49) | Bit(50);
+    for (int place : placeOfBit)
+        if (place >= 0 && place != 24)
+            places |= Bit(place);
+    return places & ~(Bit(35) | Bit(47) | Bit(48) | Bit(51) | Bit(52) | Bit(53));
+}
+
+// Places that SetFlags(AllFlags) sets: every flag but ChildOnlyTranslate,
+// AnyLayer, Used and EditingBelow.
+constexpr std::uint64_t AllSetFlagsPlaces()
+{
+    std::uint64_t places = Bit(49) | Bit(50);
+    for (int place : placeOfBit)
+        if (place >= 0 && place != 24)
+            places |= Bit(place);
+    return places & ~(Bit(47) | Bit(48));
+}
+
+struct SavedWord {
+    d2aCanvasOFlagsMask mask;
+    const char* word;
+};
+
+// Saved flags in file order. Showshadow is written as "showshadow"; older
+// files that say "shadow" are read too.
+constexpr std::array<SavedWord, 17> savedWords = {{
+    {d2aCanvasOFlags::Selected, "selected"},
+    {d2aCanvasOFlags::Selected2, "selected2"},
+    {d2aCanvasOFlags::Selectable, "selectable"},
+    {d2aCanvasOFlags::SubEdit, "subedit"},
+    {d2aCanvasOFlags::SubEditAsChild, "subeditaschild"},
+    {d2aCanvasOFlags::Visible, "visible"},
+    {d2aCanvasOFlags::Draggable, "draggable"},
+    {d2aCanvasOFlags::Showshadow, "showshadow"},
+    {d2aCanvasOFlags::Filled, "filled"},
+    {d2aCanvasOFlags::GroupA, "a"},
+    {d2aCanvasOFlags::GroupB, "b"},
+    {d2aCanvasOFlags::GeneratePins, "generatePins"},
+    {d2aCanvasOFlags::Bin, "bin"},
+    {d2aCanvasOFlags::Snap, "snap"},
+    {d2aCanvasOFlags::Pushin, "pushin"},
+    {d2aCanvasOFlags::FixedStyle, "fixedStyle"},
+    {d2aCanvasOFlags::ChildOnlyTranslate, "ChildOnlyTranslate"},
+}};
+
+} // namespace
+
+int d2aCanvasOFlags::PlaceOfBit(int bit)
+{
+    return bit >= 0 && bit < int(placeOfBit.size()) ? placeOfBit[bit] : -1;
+}
+
+int d2aCanvasOFlags::PlaceOf(d2aCanvasOFlagsMask mask)
+{
+    if (!std::has_single_bit(mask))
+        return -1;
+    return PlaceOfBit(std::countr_zero(mask));
+}
+
+bool d2aCanvasOFlags::Test(int place) const
+{
+    if (place == PushinPlace)
+        return (m_bits & pushinByte) != 0;
+    return place >= 0 && (m_bits & Bit(place)) != 0;
+}
+
+void d2aCanvasOFlags::Assign(int place, bool value)
+{
+    if (place == PushinPlace)
+        SetPushinByte(value ? 1 : 0);
+    else if (place >= 0)
+        m_bits = value ? (m_bits | Bit(place)) : (m_bits & ~Bit(place));
+}
+
+void d2aCanvasOFlags::SetPushinByte(std::uint8_t value)
+{
+    m_bits = (m_bits & ~pushinByte) | (std::uint64_t(value) << PushinPlace);
+}
+
+void d2aCanvasOFlags::SetFlags(d2aCanvasOFlagsMask mask)
+{
+    if (mask == AllFlags) {
+        m_bits |= AllSetFlagsPlaces();
+        SetPushinByte(1);
+        return;
+    }
+    for (int bit = 0; bit < 40; ++bit)
+        if (setFlagsCover & Bit(bit))
+            Assign(PlaceOfBit(bit), (mask & Bit(bit)) != 0);
+}
+
+void d2aCanvasOFlags::SetSpecificFlags(bool value, d2aCanvasOFlagsMask mask)
+{
+    if (mask == AllFlags) {
+        const std::uint64_t places = AllSpecificPlaces();
+        m_bits = value ? (m_bits | places) : (m_bits & ~places);
+        SetPushinByte(value ? 1 : 0);
+        return;
+    }
+    for (d2aCanvasOFlagsMask rest = mask & setSpecificCover; rest; rest &= rest - 1)
+        Assign(PlaceOfBit(std::countr_zero(rest)), value);
+}
+
+bool d2aCanvasOFlags::CheckMask(d2aCanvasOFlagsMask mask) const
+{
+    if (mask == NoFlags || mask == AllFlags)
+        return true;
+    for (d2aCanvasOFlagsMask rest = mask & checkCover; rest; rest &= rest - 1)
+        if (!Test(PlaceOfBit(std::countr_zero(rest))))
+            return false;
+    return true;
+}
+
+bool d2aCanvasOFlags::GetFlag(d2aCanvasOFlagsMask mask) const
+{
+    const int place = (mask & checkCover) == mask ? PlaceOf(mask) : -1;
+    if (place < 0) {
+        wxFAIL_MSG("This Flag not implemented");
+        return false;
+    }
+    return Test(place);
+}
+
+const d2aCanvasOFlags& d2aCanvasOFlags::Default()
+{
+    static const d2aCanvasOFlags defaults(DefaultMask);
+    return defaults;
+}
+
+wxString d2aCanvasOFlags::ToText() const
+{
+    const d2aCanvasOFlags& defaults = Default();
+    wxString text;
+    for (const SavedWord& saved : savedWords) {
+        const bool value = Get(saved.mask);
+        if (value == defaults.Get(saved.mask))
+            continue;
+        text << ' ' << saved.word;
+        if (!value)
+            text << "(0)";
+    }
+    return text;
+}
+
+void d2aCanvasOFlags::ApplyText(const wxString& text)
+{
+    wxStringTokenizer words(text, " \t\r\n", wxTOKEN_STRTOK);
+    while (words.HasMoreTokens()) {
+        wxString word = words.GetNextToken();
+        const bool value = !word.EndsWith("(0)", &word);
+        if (word == "shadow") {
+            Set(Showshadow, value);
+            continue;
+        }
+        if (word == "snap_to") {
+            Set(SnapTo, value);
+            continue;
+        }
+        for (const SavedWord& saved : savedWords)
+            if (word == saved.word)
+                Set(saved.mask, value);
+    }
+}

@@ -1,0 +1,352 @@
+#include <derav2a/canvas/d2aCanvasObject.h>
+
+#include <derav2a/general/d2aRefMap.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(d2aCanvasObject, d2aObject);
+
+d2aCanvasObject::d2aCanvasObject(double x, double y) : m_flags(d2aCanvasOFlags::Default())
+{
+    m_lworld.Translate(x, y);
+    if (!PendingSuppressed)
+        m_flags.Set(d2aCanvasOFlags::Pending, true);
+}
+
+d2aCanvasObject::d2aCanvasObject(const d2aCanvasObject& other, d2aCloneOptions options, d2aRefMap* refs)
+    : d2aObject(other, options, refs), m_root((options & CloneNoRoot) ? nullptr : other.m_root),
+      m_flags(other.m_flags), m_hitflags(other.m_hitflags), m_bbox(other.m_bbox),
+      m_worldExtend(other.m_worldExtend), m_pixelExtend(other.m_pixelExtend), m_layer(other.m_layer),
+      m_lworld(other.m_lworld)
+{
+    m_flags.Set(d2aCanvasOFlags::Showshadow, true);
+    m_bbox.SetValid(false);
+    if (other.m_childobjects != wxNullCanvasObjectList) {
+        d2aCanvasObjectList* children = CreateChildObjectList();
+        for (const d2aCanvasObjectPtr& child : *other.m_childobjects) {
+            if (!child || child->GetRelease())
+                continue;
+            if (options & CloneDeep) {
+                auto* copy = static_cast<d2aCanvasObject*>(child->Clone(options & ~CloneSetEditcopy, refs));
+                copy->SetParent(this);
+                children->push_back(copy);
+            } else {
+                children->push_back(child);
+            }
+        }
+    }
+    // The source is const for the copy, but the edit copy link belongs to it.
+    if (options & CloneSetEditcopy)
+        PropIdEditcopy->SetValue(const_cast<d2aCanvasObject*>(&other), this);
+    if (options & CloneSetOriginal)
+        PropIdOriginal->SetValue(this, const_cast<d2aCanvasObject*>(&other));
+}
+
+d2aCanvasObject::~d2aCanvasObject()
+{
+    if (m_childobjects != wxNullCanvasObjectList)
+        delete m_childobjects;
+}
+
+d2aObject* d2aCanvasObject::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new d2aCanvasObject(*this, options, refs);
+}
+
+// ------------------------------------------------------------------- children
+
+d2aCanvasObjectList* d2aCanvasObject::CreateChildObjectList()
+{
+    if (m_childobjects == wxNullCanvasObjectList)
+        m_childobjects = new d2aCanvasObjectList;
+    return m_childobjects;
+}
+
+std::size_t d2aCanvasObject::GetChildObjectsCount() const
+{
+    return m_childobjects == wxNullCanvasObjectList ? 0 : m_childobjects->size();
+}
+
+bool d2aCanvasObject::HasChildren() const
+{
+    return m_childobjects != wxNullCanvasObjectList && !m_childobjects->empty();
+}
+
+void d2aCanvasObject::SetRootRecursive(d2aDrawing* root)
+{
+    m_root = root;
+    if (m_childobjects == wxNullCanvasObjectList)
+        return;
+    for (const d2aCanvasObjectPtr& child : *m_childobjects)
+        if (child)
+            child->SetRootRecursive(root);
+}
+
+void d2aCanvasObject::Append(d2aCanvasObject* child)
+{
+    wxCHECK_RET(child, "child must not be null");
+    if (m_root)
+        child->SetRootRecursive(m_root);
+    CreateChildObjectList()->push_back(child);
+    child->SetPending(true);
+    child->SetParent(this);
+}
+
+d2aCanvasObject* d2aCanvasObject::Find(const wxString& name, const wxString& className,
+                                       d2aCanvasOFlagsMask mask, const d2aPropertyId* id,
+                                       const wxString& value, std::int64_t uniqueId) const
+{
+    if (m_childobjects == wxNullCanvasObjectList)
+        return nullptr;
+    return m_childobjects->Find(name, className, mask, id, value, uniqueId);
+}
+
+d2aCanvasObject* d2aCanvasObject::Find(const d2aCanvasObject* object) const
+{
+    if (m_childobjects == wxNullCanvasObjectList)
+        return nullptr;
+    return m_childobjects->Find(object);
+}
+
+int d2aCanvasObject::CollectObjects(d2aCanvasObjectList* result, const wxString& className,
+                                    d2aCanvasOFlagsMask mask, const d2aPropertyId* id,
+                                    const d2aBoundingBox& area) const
+{
+    if (m_childobjects == wxNullCanvasObjectList)
+        return 0;
+    return m_childobjects->CollectObjects(result, className, mask, id, area);
+}
+
+int d2aCanvasObject::GetPinCount() const
+{
+    // Pins are a class of their own package; counted by class information so
+    // that this base needs no knowledge of them.
+    static const wxClassInfo* pinClass = wxClassInfo::FindClass("d2aPin");
+    if (m_childobjects == wxNullCanvasObjectList || !pinClass)
+        return 0;
+    int count = 0;
+    for (const d2aCanvasObjectPtr& child : *m_childobjects)
+        if (child && !child->GetRelease() && child->IsKindOf(pinClass))
+            ++count;
+    return count;
+}
+
+void d2aCanvasObject::MakeChildrenUnique()
+{
+    if (m_childobjects == wxNullCanvasObjectList)
+        return;
+    for (d2aCanvasObjectPtr& child : *m_childobjects)
+        if (child && child->GetRefCount() > 2)
+            child = static_cast<d2aCanvasObject*>(child->Clone(clone_deep));
+}
+
+// ---------------------------------------------------------------------- flags
+
+#define D2A_PLAIN_FLAG(Name)                                                                                 \
+    void d2aCanvasObject::Set##Name(bool value)                                                              \
+    {                                                                                                        \
+        m_flags.Set(d2aCanvasOFlags::Name, value);                                                           \
+    }
+D2A_PLAIN_FLAG(Selected2)
+D2A_PLAIN_FLAG(Selectable)
+D2A_PLAIN_FLAG(SubEdit)
+D2A_PLAIN_FLAG(SubEditAsChild)
+D2A_PLAIN_FLAG(Draggable)
+D2A_PLAIN_FLAG(Showshadow)
+D2A_PLAIN_FLAG(Bin)
+D2A_PLAIN_FLAG(Bin2)
+D2A_PLAIN_FLAG(Snap)
+D2A_PLAIN_FLAG(SnapTo)
+D2A_PLAIN_FLAG(Pushin)
+D2A_PLAIN_FLAG(Prerenderaschild)
+D2A_PLAIN_FLAG(Visiblechilds)
+D2A_PLAIN_FLAG(Editable)
+D2A_PLAIN_FLAG(FixedStyle)
+D2A_PLAIN_FLAG(Editing)
+D2A_PLAIN_FLAG(EditingRender)
+D2A_PLAIN_FLAG(SuppressPendingNotify)
+D2A_PLAIN_FLAG(DoConnect)
+D2A_PLAIN_FLAG(IsOnCorridorPath)
+D2A_PLAIN_FLAG(HasPins)
+D2A_PLAIN_FLAG(MouseInObject)
+D2A_PLAIN_FLAG(HighLight)
+D2A_PLAIN_FLAG(ToolOwned)
+D2A_PLAIN_FLAG(ChildOnlyTranslate)
+D2A_PLAIN_FLAG(AnyLayer)
+D2A_PLAIN_FLAG(PlainEmpty)
+D2A_PLAIN_FLAG(SelectedBelow)
+D2A_PLAIN_FLAG(Reserved35)
+#undef D2A_PLAIN_FLAG
+
+// Flags that change what group operations and pin generation see: the
+// object is pending on every store, even an unchanged one.
+#define D2A_PENDING_FLAG(Name)                                                                               \
+    void d2aCanvasObject::Set##Name(bool value)                                                              \
+    {                                                                                                        \
+        SetFlagPendingFirst(d2aCanvasOFlags::Name, value, false);                                            \
+    }
+D2A_PENDING_FLAG(GroupA)
+D2A_PENDING_FLAG(GroupB)
+D2A_PENDING_FLAG(GeneratePins)
+D2A_PENDING_FLAG(ChildrenOnSameLayer)
+D2A_PENDING_FLAG(IsProperty)
+#undef D2A_PENDING_FLAG
+
+void d2aCanvasObject::SetFlagPendingFirst(d2aCanvasOFlagsMask mask, bool value, bool onlyOnChange)
+{
+    if (onlyOnChange && m_flags.Get(mask) == value)
+        return;
+    SetPending(true);
+    m_flags.Set(mask, value);
+}
+
+void d2aCanvasObject::SetFilled(bool value)
+{
+    SetFlagPendingFirst(d2aCanvasOFlags::Filled, value, true);
+}
+
+void d2aCanvasObject::SetVisible(bool value)
+{
+    if (m_flags.Get(d2aCanvasOFlags::Visible) == value)
+        return;
+    m_flags.Set(d2aCanvasOFlags::Visible, value);
+    SetPending(true);
+}
+
+void d2aCanvasObject::SetSelected(bool value)
+{
+    if (!GetSelectable() || GetSelected() == value)
+        return;
+    SetPendingSelect(true);
+    m_flags.Set(d2aCanvasOFlags::Selected, value);
+}
+
+void d2aCanvasObject::SetPending(bool pending)
+{
+    if (PendingSuppressed)
+        return;
+    m_flags.Set(d2aCanvasOFlags::Pending, pending);
+    // The drawing that holds the object learns of it with the drawing's
+    // update handling; an object outside a drawing tells nobody.
+}
+
+void d2aCanvasObject::SetPendingSelect(bool pending)
+{
+    if (PendingSuppressed)
+        return;
+    m_flags.Set(d2aCanvasOFlags::PendingSelect, pending);
+}
+
+// --------------------------------------------------------------------- values
+
+void d2aCanvasObject::SetLayer(std::uint16_t layer)
+{
+    wxASSERT_MSG(layer < 32767 - 1, " layer > wxMAXLAYER, index to high");
+    SetPending(true);
+    m_layer = layer;
+}
+
+void d2aCanvasObject::SetTransformMatrix(const d2aAffineMatrix& matrix)
+{
+    m_lworld = matrix;
+    SetPending(true);
+}
+
+wxPoint2DDouble d2aCanvasObject::GetPosition() const
+{
+    return wxPoint2DDouble(m_lworld.GetValue(2, 0), m_lworld.GetValue(2, 1));
+}
+
+void d2aCanvasObject::SetPosition(const wxPoint2DDouble& position)
+{
+    if (position == GetPosition())
+        return;
+    m_lworld.SetValue(2, 0, position.m_x);
+    m_lworld.SetValue(2, 1, position.m_y);
+    SetPending(true);
+}
+
+void d2aCanvasObject::Translate(double dx, double dy)
+{
+    m_lworld.Translate(dx, dy);
+    SetPending(true);
+}
+
+const d2aBoundingBox& d2aCanvasObject::GetBbox()
+{
+    if (!m_bbox.GetValid()) {
+        Update(3);
+        SetPending(true);
+    }
+    return m_bbox;
+}
+
+d2aBoundingBox d2aCanvasObject::GetMappedBbox(const d2aAffineMatrix& matrix)
+{
+    d2aBoundingBox box = GetBbox();
+    if (!matrix.IsIdentityFlagged() && box.GetValid())
+        box.MapBbox(matrix);
+    return box;
+}
+
+d2aBoundingBox d2aCanvasObject::DoGetUnTransformedBbox(int) const
+{
+    return d2aBoundingBox();
+}
+
+bool d2aCanvasObject::DoUpdate(int)
+{
+    if (m_bbox.GetValid())
+        return false;
+    m_bbox = DoGetUnTransformedBbox(0);
+    if (!m_bbox.GetValid())
+        return false;
+    m_bbox.MapBbox(m_lworld);
+    return true;
+}
+
+namespace
+{
+
+bool SameBox(const d2aBoundingBox& a, const d2aBoundingBox& b)
+{
+    if (a.GetValid() != b.GetValid())
+        return false;
+    return !a.GetValid() || (a.GetMinX() == b.GetMinX() && a.GetMinY() == b.GetMinY() &&
+                             a.GetMaxX() == b.GetMaxX() && a.GetMaxY() == b.GetMaxY());
+}
+
+} // namespace
+
+bool d2aCanvasObject::Update(int mode)
+{
+    const d2aBoundingBox old = m_bbox;
+    m_bbox.SetValid(false);
+    DoUpdate(mode);
+    if (m_childobjects != wxNullCanvasObjectList && GetVisiblechilds()) {
+        d2aBoundingBox children;
+        for (const d2aCanvasObjectPtr& child : *m_childobjects)
+            if (child && !child->GetRelease() && child->GetVisible())
+                children.Expand(child->GetBbox());
+        if (children.GetValid()) {
+            children.MapBbox(m_lworld);
+            m_bbox.Expand(children);
+        }
+    }
+    return !SameBox(old, m_bbox);
+}
+
+d2aCanvasObject* d2aCanvasObject::GetOriginal()
+{
+    return PropIdOriginal->GetPropertyValue(this).Get();
+}
+
+bool d2aCanvasObject::IsTemporary() const
+{
+    auto* self = const_cast<d2aCanvasObject*>(this);
+    return PropIdTemporaryObject->GetPropertyValue(self) || FindLocalProperty(PropIdToolObject, 0) ||
+           GetEditingRender();
+}
+
+d2aCanvasObject* d2aCanvasObject::PushInto(d2aCanvasObject*)
+{
+    return GetPushin() ? this : nullptr;
+}

@@ -1,0 +1,390 @@
+// The base of everything drawn: a position and orientation relative to the
+// parent, state flags, a layer, a cached box, named properties and an
+// ordered list of children, which makes every drawing a tree.
+#pragma once
+
+#include <derav2a/artbase/d2aAffineMatrix.h>
+#include <derav2a/artbase/d2aBoundingBox.h>
+#include <derav2a/canvas/d2aCanvasOFlags.h>
+#include <derav2a/canvas/d2aCanvasObjectList.h>
+#include <derav2a/canvas/d2aCanvasProperties.h>
+#include <derav2a/canvas/d2aStyleProperties.h>
+#include <derav2a/general/d2aProperty.h>
+#include <derav2a/general/d2aPropertyIdTyped.h>
+
+#include <wx/geometry.h>
+
+class d2aDrawing;
+
+using d2aPropertyIdBoundingBox = d2aPropertyIdTyped<d2aBoundingBox, d2aBoudingBoxProperty>;
+using d2aPropertyIdTagVec = d2aPropertyIdTyped<d2aTagVec, d2aTagVecProperty>;
+using d2aPropertyIdCanvasObject = d2aPropertyIdTyped<d2aSmrtPtr<d2aCanvasObject>, d2aCanvasObjectPtrProperty>;
+
+// Which parts of an object count as hit, in bit order.
+enum d2aHitFlag : std::uint8_t {
+    d2aHitNon = 0x1,
+    d2aHitFill = 0x2,
+    d2aHitStroke = 0x4,
+    d2aHitFillNonTransparent = 0x8,
+    d2aHitStrokeNonTransparent = 0x10,
+    d2aHitVisible = 0x20,
+    d2aHitAll = 0x40,
+};
+
+class d2aCanvasObject : public d2aObject
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aCanvasObject);
+
+public:
+    // Clone options the canvas object reads; other bits pass through.
+    static constexpr d2aCloneOptions CloneDeep = 4;
+    static constexpr d2aCloneOptions CloneSetOriginal = 0x10;
+    static constexpr d2aCloneOptions CloneSetEditcopy = 0x20;
+    static constexpr d2aCloneOptions CloneNoRoot = 0x200;
+
+    // While true, new objects and SetPending do not set Pending (pastes of
+    // many objects).
+    static inline bool PendingSuppressed = false;
+
+    explicit d2aCanvasObject(double x = 0.0, double y = 0.0);
+    d2aCanvasObject(const d2aCanvasObject& other, d2aCloneOptions options, d2aRefMap* refs);
+    ~d2aCanvasObject() override;
+
+    // Children. Objects without children share one empty list.
+    d2aCanvasObjectList* GetChildObjectList() const { return m_childobjects; }
+    d2aCanvasObjectList* CreateChildObjectList();
+    std::size_t GetChildObjectsCount() const;
+    virtual bool HasChildren() const;
+    void Append(d2aCanvasObject* child);
+    d2aCanvasObject* Find(const wxString& name, const wxString& className = wxEmptyString,
+                          d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags,
+                          const d2aPropertyId* id = nullptr, const wxString& value = wxEmptyString,
+                          std::int64_t uniqueId = 0) const;
+    d2aCanvasObject* Find(const d2aCanvasObject* object) const;
+    int CollectObjects(d2aCanvasObjectList* result, const wxString& className = wxEmptyString,
+                       d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags,
+                       const d2aPropertyId* id = nullptr,
+                       const d2aBoundingBox& area = d2aBoundingBox()) const;
+    // Children that are pins and not released.
+    int GetPinCount() const;
+    // Replaces every child with more than two owners by a deep clone.
+    virtual void MakeChildrenUnique();
+
+    // Flags.
+    const d2aCanvasOFlags& GetFlags() const { return m_flags; }
+    bool CheckMask(d2aCanvasOFlagsMask mask) const { return m_flags.CheckMask(mask); }
+    bool GetFlag(d2aCanvasOFlagsMask mask) const { return m_flags.GetFlag(mask); }
+    void SetSpecificFlags(bool value, d2aCanvasOFlagsMask mask) { m_flags.SetSpecificFlags(value, mask); }
+
+#define D2A_CANVAS_FLAG(Name)                                                                                \
+    bool Get##Name() const                                                                                   \
+    {                                                                                                        \
+        return m_flags.Get(d2aCanvasOFlags::Name);                                                           \
+    }                                                                                                        \
+    void Set##Name(bool value);
+    D2A_CANVAS_FLAG(Selected)
+    D2A_CANVAS_FLAG(Selected2)
+    D2A_CANVAS_FLAG(Selectable)
+    D2A_CANVAS_FLAG(SubEdit)
+    D2A_CANVAS_FLAG(SubEditAsChild)
+    D2A_CANVAS_FLAG(Visible)
+    D2A_CANVAS_FLAG(Draggable)
+    D2A_CANVAS_FLAG(Showshadow)
+    D2A_CANVAS_FLAG(Filled)
+    D2A_CANVAS_FLAG(GroupA)
+    D2A_CANVAS_FLAG(GroupB)
+    D2A_CANVAS_FLAG(GeneratePins)
+    D2A_CANVAS_FLAG(Bin)
+    D2A_CANVAS_FLAG(Bin2)
+    D2A_CANVAS_FLAG(Snap)
+    D2A_CANVAS_FLAG(SnapTo)
+    D2A_CANVAS_FLAG(Pushin)
+    D2A_CANVAS_FLAG(Prerenderaschild)
+    D2A_CANVAS_FLAG(Visiblechilds)
+    D2A_CANVAS_FLAG(Editable)
+    D2A_CANVAS_FLAG(FixedStyle)
+    D2A_CANVAS_FLAG(Editing)
+    D2A_CANVAS_FLAG(EditingRender)
+    D2A_CANVAS_FLAG(SuppressPendingNotify)
+    D2A_CANVAS_FLAG(ChildrenOnSameLayer)
+    D2A_CANVAS_FLAG(DoConnect)
+    D2A_CANVAS_FLAG(IsOnCorridorPath)
+    D2A_CANVAS_FLAG(HasPins)
+    D2A_CANVAS_FLAG(IsProperty)
+    D2A_CANVAS_FLAG(MouseInObject)
+    D2A_CANVAS_FLAG(HighLight)
+    D2A_CANVAS_FLAG(ToolOwned)
+    D2A_CANVAS_FLAG(ChildOnlyTranslate)
+    D2A_CANVAS_FLAG(AnyLayer)
+    D2A_CANVAS_FLAG(PlainEmpty)
+    D2A_CANVAS_FLAG(SelectedBelow)
+    D2A_CANVAS_FLAG(Reserved35)
+#undef D2A_CANVAS_FLAG
+    bool GetPending() const
+    {
+        return m_flags.Get(d2aCanvasOFlags::Pending);
+    }
+    bool GetPendingSelect() const
+    {
+        return m_flags.Get(d2aCanvasOFlags::PendingSelect);
+    }
+    bool GetTemplate() const
+    {
+        return m_flags.GetAt(d2aCanvasOFlags::PlaceTemplate);
+    }
+    void SetTemplate(bool value)
+    {
+        m_flags.SetAt(d2aCanvasOFlags::PlaceTemplate, value);
+    }
+    bool GetExternal() const
+    {
+        return m_flags.GetAt(d2aCanvasOFlags::PlaceExternal);
+    }
+    void SetExternal(bool value)
+    {
+        m_flags.SetAt(d2aCanvasOFlags::PlaceExternal, value);
+    }
+    bool GetUsed() const
+    {
+        return m_flags.GetAt(d2aCanvasOFlags::PlaceUsed);
+    }
+    void SetUsed(bool value)
+    {
+        m_flags.SetAt(d2aCanvasOFlags::PlaceUsed, value);
+    }
+    bool GetEditingBelow() const
+    {
+        return m_flags.GetAt(d2aCanvasOFlags::PlaceEditingBelow);
+    }
+
+    // Marks the object as changed (its area must be redrawn).
+    virtual void SetPending(bool pending);
+    // Marks the selection state as changed.
+    void SetPendingSelect(bool pending);
+
+    // Values.
+    std::uint16_t GetLayer() const
+    {
+        return m_layer;
+    }
+    virtual void SetLayer(std::uint16_t layer);
+    d2aDrawing* GetRoot() const
+    {
+        return m_root;
+    }
+    const d2aAffineMatrix& GetTransformMatrix() const
+    {
+        return m_lworld;
+    }
+    void SetTransformMatrix(const d2aAffineMatrix& matrix);
+    wxPoint2DDouble GetPosition() const;
+    void SetPosition(const wxPoint2DDouble& position);
+    void Translate(double dx, double dy);
+    std::uint8_t GetHitFlags() const
+    {
+        return m_hitflags;
+    }
+    void SetHitFlags(std::uint8_t flags)
+    {
+        m_hitflags = flags & 0x7f;
+    }
+    float GetWorldExtend() const
+    {
+        return m_worldExtend;
+    }
+    std::uint16_t GetPixelExtend() const
+    {
+        return m_pixelExtend;
+    }
+    virtual void SetContourWidth(double) {}
+    virtual double GetContourWidth() const
+    {
+        return 0.0;
+    }
+
+    // Fill and stroke live as the object's Fill and Stroke properties; an
+    // empty style removes them.
+    const d2aFill& GetFill() const;
+    void SetFill(const d2aFill& fill);
+    void SetFill(const wxColour& colour, std::int32_t style);
+    wxColour GetFillColour() const;
+    void SetFillColour(const wxColour& colour);
+    const d2aStroke& GetStroke() const;
+    void SetStroke(const d2aStroke& stroke);
+    void SetStroke(const wxColour& colour, int pixelWidth, std::int32_t style);
+    void SetStroke(const wxColour& colour, double worldWidth, std::int32_t style);
+    wxColour GetStrokeColour() const;
+    void SetStrokeColour(const wxColour& colour);
+
+    // The cached box in the parent's coordinates, recomputed when invalid.
+    const d2aBoundingBox& GetBbox();
+    d2aBoundingBox GetMappedBbox(const d2aAffineMatrix& matrix);
+    // Recomputes the box from the own geometry and the visible children;
+    // true when it changed.
+    virtual bool Update(int mode);
+    // The box of the own geometry in the object's own coordinates.
+    virtual d2aBoundingBox DoGetUnTransformedBbox(int flags) const;
+
+    // The object referred to by the Original property, or null.
+    d2aCanvasObject* GetOriginal();
+    bool IsTemporary() const override;
+
+    virtual d2aCanvasObject* PushInto(d2aCanvasObject* parent);
+    virtual void SetMode(int) {}
+    virtual int GetMode() const
+    {
+        return 0;
+    }
+    virtual bool IsConnect() const
+    {
+        return false;
+    }
+    virtual bool IsVirtualConnect() const
+    {
+        return false;
+    }
+    virtual bool IsWireLike() const
+    {
+        return false;
+    }
+    virtual bool IsTextLike() const
+    {
+        return false;
+    }
+    // Told by the object that holds it; pins and handles keep it.
+    virtual void SetParent(d2aCanvasObject*) {}
+    virtual d2aCanvasObject* GetParent() const
+    {
+        return nullptr;
+    }
+
+    // Property ids of the class (registry ordered by name).
+    static bool RegisterPropertyIds();
+    static bool AddPropertyId(d2aPropertyId* id);
+    // The class's own ids in name order.
+    static std::vector<const d2aPropertyId*> GetCanvasPropertyIds();
+    const d2aPropertyId* GetPropertyIdByName(const wxString& name) const override;
+    bool HasPropertyId(const d2aPropertyId* id) const override;
+    void CollectProperties(d2aNamedPropertyList& list, const d2aPropertyId* id = nullptr,
+                           std::uint32_t mask = 0) override;
+    d2aNamedProperty* FindPropertyByName(const wxString& name) override;
+
+    static d2aPropertyIdMatrix* PropIdTransformMatrix;
+    static d2aPropertyIdPoint2D* PropIdPosition;
+    static d2aPropertyIdUint16* PropIdLayer;
+    static d2aPropertyIdBool* PropIdSelected;
+    static d2aPropertyIdBool* PropIdSelectable;
+    static d2aPropertyIdBool* PropIdSubEdit;
+    static d2aPropertyIdBool* PropIdSubEditAsChild;
+    static d2aPropertyIdBool* PropIdVisible;
+    static d2aPropertyIdBool* PropIdDraggable;
+    static d2aPropertyIdBool* PropIdShowshadow;
+    static d2aPropertyIdBool* PropIdFilled;
+    static d2aPropertyIdBool* PropIdGroupA;
+    static d2aPropertyIdBool* PropIdGroupB;
+    static d2aPropertyIdBool* PropIdGeneratePins;
+    static d2aPropertyIdBool* PropIdBin;
+    static d2aPropertyIdBool* PropIdBin2;
+    static d2aPropertyIdBool* PropIdPending;
+    static d2aPropertyIdBool* PropIdSnap;
+    static d2aPropertyIdBool* PropIdSnapTo;
+    static d2aPropertyIdBool* PropIdPushin;
+    static d2aPropertyIdBool* PropIdPrerenderaschild;
+    static d2aPropertyIdBool* PropIdVisiblechilds;
+    static d2aPropertyIdBool* PropIdEditable;
+    static d2aPropertyIdBool* PropIdEditing;
+    static d2aPropertyIdBool* PropIdEditingRender;
+    static d2aPropertyIdBool* PropIdChildrenOnSameLayer;
+    static d2aPropertyIdBool* PropIdDoConnect;
+    static d2aPropertyIdBool* PropIdIsOnCorridorPath;
+    static d2aPropertyIdBool* PropIdHasPins;
+    static d2aPropertyIdBool* PropIdIsProperty;
+    static d2aPropertyIdBool* PropIdMouseInObject;
+    static d2aPropertyIdBool* PropIdHighLight;
+    static d2aPropertyIdBool* PropIdTemplate;
+    static d2aPropertyIdBool* PropIdExternal;
+    static d2aPropertyIdBool* PropIdUsed;
+    static d2aPropertyIdBool* PropIdRelease;
+    static d2aPropertyIdBool* PropIdDisableFeedback;
+    static d2aPropertyIdBool* PropIdAllowrotation;
+    static d2aPropertyIdBool* PropIdpreserveAspectRatio;
+    static d2aPropertyIdBool* PropIdAllowsizing;
+    static d2aPropertyIdBool* PropIdAllowskew;
+    static d2aPropertyIdBool* PropIdSkipBase;
+    static d2aPropertyIdBool* PropIdIncludeChildren;
+    static d2aPropertyIdBool* PropIdToolDecoration;
+    static d2aPropertyIdBool* PropIdTemporaryObject;
+    static d2aPropertyIdBool* PropIdFirstEventInObject;
+    static d2aPropertyIdCanvasObject* PropIdBegin;
+    static d2aPropertyIdCanvasObject* PropIdEnd;
+    static d2aPropertyIdDouble* PropIdEndScaleX;
+    static d2aPropertyIdDouble* PropIdEndScaleY;
+    static d2aPropertyIdBool* PropIdSpline;
+    static d2aPropertyIdDouble* PropIdContourWidth;
+    static d2aPropertyIdCanvasObject* PropIdOriginal;
+    static d2aPropertyIdCanvasObject* PropIdEditcopy;
+    static d2aPropertyIdCanvasObject* PropIdParent;
+    static d2aPropertyIdCanvasObject* PropIdObjecttip;
+    static d2aPropertyIdRefObjectAutoZero* PropIdController;
+    static d2aPropertyIdUint16* PropIdEditmode;
+    static d2aPropertyIdUint16* PropIdEditstyle;
+    static d2aPropertyIdUint16* PropIdIndex;
+    static d2aPropertyIdUint32* PropIdRefDesCount;
+    static d2aPropertyIdUint32* PropIdRefDesNr;
+    static d2aPropertyIdProp<d2aShadowStyleProperty>* PropIdShadowstyle;
+    static d2aPropertyIdFill* PropIdFill;
+    static d2aPropertyIdStroke* PropIdStroke;
+    static d2aPropertyIdVoidPtr* PropIdToolObject;
+    static d2aPropertyIdBoundingBox* PropIdBoundingBox;
+    static d2aPropertyIdColour* PropIdFillColour;
+    static d2aPropertyIdColour* PropIdStrokeColour;
+    static d2aPropertyIdRefObject* PropIdViewSpecific;
+    static d2aPropertyIdRefObject* PropIdViewDependent;
+    static d2aPropertyIdMatrix* PropIdIntViewDependTransform;
+    static d2aPropertyIdUint16* PropIdDatatype;
+    static d2aPropertyIdDateTime* PropIdDateTime;
+    static d2aPropertyIdDateTime* PropIdModificationDateTime;
+    static d2aPropertyIdDateTime* PropIdAccessDateTime;
+    static d2aPropertyIdMenu* PropIdPopupMenu;
+    static d2aPropertyIdWindow* PropIdTipWindow;
+    static d2aPropertyIdTagVec* PropIdTags;
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    // Base: the own box when it is invalid, from DoGetUnTransformedBbox
+    // mapped by the local matrix; true when that made it valid.
+    virtual bool DoUpdate(int mode);
+
+    // Gives this object and its whole subtree the drawing root.
+    void SetRootRecursive(d2aDrawing* root);
+
+    d2aDrawing* m_root = nullptr;
+    d2aCanvasOFlags m_flags;
+    std::uint8_t m_hitflags = d2aHitVisible;
+    d2aBoundingBox m_bbox;
+    float m_worldExtend = 0.0f;
+    std::uint16_t m_pixelExtend = 0;
+    std::uint16_t m_layer = 0;
+    d2aAffineMatrix m_lworld;
+    d2aCanvasObjectList* m_childobjects = wxNullCanvasObjectList;
+
+private:
+    // Accessors by value for the property ids.
+    d2aAffineMatrix GetTransformMatrixValue() const
+    {
+        return m_lworld;
+    }
+    void SetTransformMatrixValue(d2aAffineMatrix matrix)
+    {
+        SetTransformMatrix(matrix);
+    }
+    // The setters behind the Fill and Stroke ids: they keep the style as the
+    // object's own property.
+    void StoreFill(const d2aFill& fill);
+    void StoreStroke(const d2aStroke& stroke);
+    // Sets a flag; pending first or after as the flag requires.
+    void SetFlagPendingFirst(d2aCanvasOFlagsMask mask, bool value, bool onlyOnChange);
+    void SetFlagPendingAfter(d2aCanvasOFlagsMask mask, bool value);
+
+    static const bool sm_propertyIdsRegistered;
+};

@@ -1,0 +1,114 @@
+// Ordered lists of counted canvas objects with the bulk operations of the
+// canvas commands, and the corridor: the nested objects from a view's top
+// down to the object being edited.
+#pragma once
+
+#include <derav2a/artbase/d2aAffineMatrix.h>
+#include <derav2a/artbase/d2aBoundingBox.h>
+#include <derav2a/canvas/d2aCanvasOFlags.h>
+#include <derav2a/general/d2aObject.h>
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <vector>
+
+class d2aCanvasObject;
+class d2aPropertyId;
+class d2aFill;
+class d2aStroke;
+
+using d2aCanvasObjectPtr = d2aSmrtPtr<d2aCanvasObject>;
+using d2aIndexList = std::vector<int>;
+
+// The first entry is drawn first (at the back), the last on top. The same
+// object may stand in the list more than once. Null entries are passed over
+// by every operation.
+class d2aCanvasObjectList : public std::list<d2aCanvasObjectPtr>
+{
+public:
+    using Base = std::list<d2aCanvasObjectPtr>;
+    // True when the first object goes before the second.
+    using Compare = std::function<bool(const d2aCanvasObjectPtr&, const d2aCanvasObjectPtr&)>;
+
+    d2aCanvasObjectList() = default;
+    d2aCanvasObjectList(const d2aCanvasObjectList& other) : Base(other) {}
+    virtual ~d2aCanvasObjectList() = default;
+
+    // Empties this list, then refers to each object of the other in order.
+    d2aCanvasObjectList& operator=(const d2aCanvasObjectList& other);
+
+    // Moves the matching objects to the end, keeping their order.
+    int ToTop(d2aCanvasOFlagsMask mask, bool check = false);
+    // Moves the matching objects to the front one after the other, so they
+    // end up first in the reverse of their former order.
+    int ToBack(d2aCanvasOFlagsMask mask, bool check = false);
+    bool ChangeLayer(std::uint16_t layer, d2aCanvasOFlagsMask mask);
+    void SetFillStroke(const d2aFill& fill, const d2aStroke& stroke, d2aCanvasOFlagsMask mask);
+    int Move(double dx, double dy, d2aCanvasOFlagsMask mask, int layer = -1, bool check = false);
+    // Copies the matching objects to the front (reverse order), moved by
+    // (dx, dy); references between the copies lead to copies.
+    int Copy(double dx, double dy, d2aCanvasOFlagsMask mask, int layer = -1, bool check = false);
+    // A new list (owned by the caller), or this very list when this is the
+    // shared empty list.
+    d2aCanvasObjectList* Clone(d2aCanvasOFlagsMask mask, d2aCloneOptions options,
+                               d2aIndexList* indexes = nullptr,
+                               const d2aBoundingBox& area = d2aBoundingBox()) const;
+    d2aCanvasObjectList* CloneChecked(d2aCloneOptions options, d2aIndexList* indexes = nullptr) const;
+    int CollectObjects(d2aCanvasObjectList* target, const wxString& className = wxEmptyString,
+                       d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags,
+                       const d2aPropertyId* id = nullptr,
+                       const d2aBoundingBox& area = d2aBoundingBox()) const;
+    // The first object whose name matches the wildcard pattern (any when
+    // empty) and that fits the other filters.
+    d2aCanvasObject* Find(const wxString& objectName, const wxString& className = wxEmptyString,
+                          d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags,
+                          const d2aPropertyId* id = nullptr, const wxString& value = wxEmptyString,
+                          std::int64_t uniqueId = 0) const;
+    d2aCanvasObject* Find(const d2aCanvasObject* object) const;
+    d2aBoundingBox GetBBox(d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags) const;
+    void Insert(std::size_t index, d2aCanvasObject* object, bool ignoreReleased = false);
+    int Release(d2aCanvasObject* object, bool backwards = false, bool all = false, bool now = true,
+                const d2aPropertyId* id = nullptr);
+    int Release(d2aCanvasOFlagsMask mask, const wxString& className = wxEmptyString,
+                const d2aPropertyId* id = nullptr, const wxString& objectName = wxEmptyString,
+                bool now = true);
+    int TakeOverTo(d2aCanvasObjectList* target, const wxString& className = wxEmptyString,
+                   d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags, const d2aPropertyId* id = nullptr);
+    int TakeOverFrom(d2aCanvasObjectList* source, const wxString& className = wxEmptyString,
+                     d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags, const d2aPropertyId* id = nullptr);
+    bool SetSpecificFlags(bool value, d2aCanvasOFlagsMask flags, const wxString& className = wxEmptyString,
+                          d2aCanvasOFlagsMask filter = d2aCanvasOFlags::AllFlags,
+                          const d2aBoundingBox& area = d2aBoundingBox(),
+                          const d2aAffineMatrix& matrix = d2aAffineMatrix());
+    // Replaces objects also held elsewhere by deep clones.
+    void MakeUnique();
+    bool RemoveDuplicates(const wxString& className = wxEmptyString);
+    // Stable: objects the comparison does not order keep their order.
+    void SortOn(const Compare& goesBefore);
+
+private:
+    bool IsNull() const;
+};
+
+// The one shared list that stands for "no children"; never written.
+extern d2aCanvasObjectList* const wxNullCanvasObjectList;
+
+class d2aCorridor : public d2aCanvasObjectList
+{
+public:
+    d2aCorridor() = default;
+
+    // Appends the innermost object and recomputes both matrices.
+    void push_back(d2aCanvasObject* object);
+    const d2aAffineMatrix& GetTransform() const { return m_transform; }
+    const d2aAffineMatrix& GetInverseTransform() const { return m_inverse; }
+
+private:
+    void Recompute();
+
+    // From the innermost object's coordinates to those of the first object's
+    // parent, and back.
+    d2aAffineMatrix m_transform;
+    d2aAffineMatrix m_inverse;
+};

@@ -1,0 +1,264 @@
+#include <derav2a/canvas/d2aCanvasObject.h>
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using F = d2aCanvasOFlags;
+using pelkotest::ExpectAsserts;
+
+namespace
+{
+
+// Every flag with a mask, as its getter on the object sees it.
+struct Named {
+    d2aCanvasOFlagsMask mask;
+    const char* name;
+};
+const Named masked[] = {
+    {F::Selected, "Selected"},
+    {F::Selected2, "Selected2"},
+    {F::Selectable, "Selectable"},
+    {F::PendingSelect, "PendingSelect"},
+    {F::SubEdit, "SubEdit"},
+    {F::SubEditAsChild, "SubEditAsChild"},
+    {F::Visible, "Visible"},
+    {F::Draggable, "Draggable"},
+    {F::Showshadow, "Showshadow"},
+    {F::Filled, "Filled"},
+    {F::GroupA, "GroupA"},
+    {F::GroupB, "GroupB"},
+    {F::GeneratePins, "GeneratePins"},
+    {F::Bin, "Bin"},
+    {F::Bin2, "Bin2"},
+    {F::Pending, "Pending"},
+    {F::Snap, "Snap"},
+    {F::SnapTo, "SnapTo"},
+    {F::Pushin, "Pushin"},
+    {F::Prerenderaschild, "Prerenderaschild"},
+    {F::Visiblechilds, "Visiblechilds"},
+    {F::Editable, "Editable"},
+    {F::FixedStyle, "FixedStyle"},
+    {F::Editing, "Editing"},
+    {F::EditingRender, "EditingRender"},
+    {F::SuppressPendingNotify, "SuppressPendingNotify"},
+    {F::ChildrenOnSameLayer, "ChildrenOnSameLayer"},
+    {F::DoConnect, "DoConnect"},
+    {F::IsOnCorridorPath, "IsOnCorridorPath"},
+    {F::HasPins, "HasPins"},
+    {F::IsProperty, "IsProperty"},
+    {F::MouseInObject, "MouseInObject"},
+    {F::HighLight, "HighLight"},
+    {F::ToolOwned, "ToolOwned"},
+    {F::ChildOnlyTranslate, "ChildOnlyTranslate"},
+    {F::AnyLayer, "AnyLayer"},
+    {F::PlainEmpty, "PlainEmpty"},
+    {F::SelectedBelow, "SelectedBelow"},
+    {F::Reserved35, "Reserved35"},
+};
+
+} // namespace
+
+TEST(CanvasFlags, PlacesFollowTheDeclaredOrder)
+{
+    // One flag at a time lands at its own place, Pushin as a whole byte.
+    struct Case {
+        d2aCanvasOFlagsMask mask;
+        std::uint64_t bits;
+    } cases[] = {
+        {F::Selected, 1ull << 0},    {F::Selected2, 1ull << 1},   {F::PendingSelect, 1ull << 3},
+        {F::Snap, 1ull << 16},       {F::SnapTo, 1ull << 17},     {F::Pushin, 1ull << 24},
+        {F::FixedStyle, 1ull << 35}, {F::Editing, 1ull << 36},    {F::ChildrenOnSameLayer, 1ull << 39},
+        {F::AnyLayer, 1ull << 48},   {F::PlainEmpty, 1ull << 53}, {F::SelectedBelow, 1ull << 54},
+        {F::Reserved35, 1ull << 56}};
+    for (const Case& c : cases) {
+        F flags;
+        flags.Set(c.mask, true);
+        EXPECT_EQ(flags.GetBits(), c.bits) << std::hex << c.mask;
+    }
+    EXPECT_EQ(F::DefaultMask, 0x4002D89E2u);
+}
+
+TEST(CanvasFlags, EachMaskedFlagRoundTripsThroughSetFlagsAndGetFlag)
+{
+    for (const Named& n : masked) {
+        F flags(n.mask);
+        const bool covered = n.mask != F::ChildOnlyTranslate && n.mask != F::AnyLayer;
+        if (covered) {
+            EXPECT_TRUE(flags.GetFlag(n.mask)) << n.name;
+        }
+        EXPECT_TRUE(flags.Get(n.mask)) << n.name << " SetFlags covers bits 32-39 too";
+        for (const Named& other : masked)
+            if (other.mask != n.mask) {
+                EXPECT_FALSE(flags.Get(other.mask)) << n.name << " set " << other.name;
+            }
+    }
+}
+
+TEST(CanvasFlags, CheckMaskTable)
+{
+    F none;
+    F visibleOnly(F::Visible);
+    F translateOnly(F::ChildOnlyTranslate);
+    struct Case {
+        const F& flags;
+        d2aCanvasOFlagsMask mask;
+        bool expected;
+    } cases[] = {
+        {none, F::NoFlags, true},
+        {none, F::AllFlags, true},
+        {visibleOnly, F::Selected | F::Visible, false},
+        {visibleOnly, F::Visible, true},
+        {none, F::ChildOnlyTranslate, true},  // not covered: always passes
+        {none, F::AnyLayer | F::Bit31, true}, // neither names a checked flag
+        {translateOnly, F::ChildOnlyTranslate | F::Visible, false},
+        {F(F::Pushin), F::Pushin, true},
+        {F(F::PlainEmpty | F::PendingSelect), F::PlainEmpty | F::PendingSelect, true},
+        {none, F::PlainEmpty, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.flags.CheckMask(c.mask), c.expected) << std::hex << c.mask;
+}
+
+TEST(CanvasFlags, SetSpecificFlagsWithAllFlagsSparesStyleAndLayerMarks)
+{
+    F flags(F::AllFlags);
+    flags.SetSpecificFlags(true, F::FixedStyle); // SetFlags(AllFlags) keeps it as it was
+    flags.SetAt(F::PlaceUsed, true);
+    flags.SetSpecificFlags(false, F::AllFlags);
+    EXPECT_TRUE(flags.Get(F::FixedStyle));
+    EXPECT_TRUE(flags.GetAt(F::PlaceUsed));
+    EXPECT_FALSE(flags.Get(F::Pushin));
+    EXPECT_EQ(flags.GetPushinByte(), 0);
+    EXPECT_FALSE(flags.Get(F::Selected));
+    EXPECT_FALSE(flags.Get(F::SnapTo));
+    EXPECT_FALSE(flags.GetAt(F::PlaceTemplate));
+
+    F cleared;
+    cleared.SetSpecificFlags(true, F::AllFlags);
+    EXPECT_FALSE(cleared.Get(F::FixedStyle));
+    EXPECT_FALSE(cleared.Get(F::ChildOnlyTranslate));
+    EXPECT_FALSE(cleared.Get(F::AnyLayer));
+    EXPECT_FALSE(cleared.Get(F::PlainEmpty));
+    EXPECT_TRUE(cleared.GetAt(F::PlaceTemplate));
+    EXPECT_TRUE(cleared.GetAt(F::PlaceExternal));
+    EXPECT_FALSE(cleared.GetAt(F::PlaceEditingBelow));
+    EXPECT_EQ(cleared.GetPushinByte(), 1);
+}
+
+TEST(CanvasFlags, SetSpecificFlagsIgnoresUncoveredMasks)
+{
+    F flags;
+    flags.SetSpecificFlags(true, F::PlainEmpty | F::ChildOnlyTranslate | F::AnyLayer | F::Bit31);
+    EXPECT_EQ(flags.GetBits(), 0u);
+    flags.SetSpecificFlags(true, F::Selected | F::FixedStyle);
+    EXPECT_TRUE(flags.Get(F::Selected));
+    EXPECT_TRUE(flags.Get(F::FixedStyle));
+    flags.SetSpecificFlags(false, F::Selected);
+    EXPECT_FALSE(flags.Get(F::Selected));
+    EXPECT_TRUE(flags.Get(F::FixedStyle));
+}
+
+TEST(CanvasFlags, SetFlagsAssignsCoveredAndKeepsUnmaskedPlaces)
+{
+    F flags;
+    flags.SetAt(F::PlaceTemplate, true);
+    flags.SetAt(F::PlaceUsed, true);
+    flags.SetFlags(F::Visible | F::AnyLayer);
+    EXPECT_TRUE(flags.Get(F::Visible));
+    EXPECT_TRUE(flags.Get(F::AnyLayer));
+    EXPECT_TRUE(flags.GetAt(F::PlaceTemplate));
+    EXPECT_TRUE(flags.GetAt(F::PlaceUsed));
+    flags.SetFlags(F::NoFlags);
+    EXPECT_FALSE(flags.Get(F::Visible));
+    EXPECT_FALSE(flags.Get(F::AnyLayer));
+
+    F all;
+    all.SetFlags(F::AllFlags);
+    EXPECT_FALSE(all.Get(F::ChildOnlyTranslate));
+    EXPECT_FALSE(all.Get(F::AnyLayer));
+    EXPECT_FALSE(all.GetAt(F::PlaceUsed));
+    EXPECT_TRUE(all.GetAt(F::PlaceTemplate));
+    EXPECT_TRUE(all.Get(F::PlainEmpty));
+    EXPECT_TRUE(all.Get(F::Pushin));
+}
+
+TEST(CanvasFlags, GetFlagRefusesAnythingButOneCoveredFlag)
+{
+    F flags(F::AllFlags);
+    for (d2aCanvasOFlagsMask mask : {F::NoFlags, F::AllFlags, F::Selected | F::Selectable, F::Bit31,
+                                     F::ChildOnlyTranslate, F::AnyLayer, d2aCanvasOFlagsMask(1) << 40}) {
+        ExpectAsserts expect;
+        EXPECT_FALSE(flags.GetFlag(mask)) << std::hex << mask;
+        EXPECT_TRUE(expect.Saw("This Flag not implemented")) << std::hex << mask;
+    }
+}
+
+TEST(CanvasFlags, NewObjectHasTheDefaultsAndPending)
+{
+    d2aSmrtPtr<d2aCanvasObject> object = new d2aCanvasObject;
+    EXPECT_TRUE(object->GetFlag(F::Selectable));
+    EXPECT_TRUE(object->GetFlag(F::SnapTo));
+    EXPECT_TRUE(object->GetFlag(F::Pushin));
+    EXPECT_FALSE(object->GetFlag(F::Selected));
+    EXPECT_EQ(object->GetFlags().GetBits(), (F::Default().GetBits() | (1u << 15)));
+
+    d2aCanvasObject::PendingSuppressed = true;
+    d2aSmrtPtr<d2aCanvasObject> quiet = new d2aCanvasObject;
+    quiet->SetPending(true);
+    d2aCanvasObject::PendingSuppressed = false;
+    EXPECT_FALSE(quiet->GetPending());
+    EXPECT_EQ(quiet->GetFlags(), F::Default());
+}
+
+TEST(CanvasFlags, SettersMarkPendingAsEachFlagRequires)
+{
+    d2aSmrtPtr<d2aCanvasObject> object = new d2aCanvasObject;
+    const auto pendingAfter = [&](auto set) {
+        object->SetPending(false);
+        object->SetPendingSelect(false);
+        set();
+        return object->GetPending();
+    };
+    // Visible and Filled only on a change; the group marks on every store.
+    EXPECT_FALSE(pendingAfter([&] { object->SetVisible(true); }));
+    EXPECT_TRUE(pendingAfter([&] { object->SetVisible(false); }));
+    EXPECT_FALSE(pendingAfter([&] { object->SetFilled(true); }));
+    EXPECT_TRUE(pendingAfter([&] { object->SetFilled(false); }));
+    EXPECT_TRUE(pendingAfter([&] { object->SetGroupA(false); }));
+    EXPECT_TRUE(pendingAfter([&] { object->SetIsProperty(false); }));
+    EXPECT_FALSE(pendingAfter([&] { object->SetBin(true); }));
+
+    object->SetSelectable(false);
+    object->SetPendingSelect(false);
+    object->SetSelected(true);
+    EXPECT_FALSE(object->GetSelected());
+    EXPECT_FALSE(object->GetPendingSelect());
+    object->SetSelectable(true);
+    object->SetSelected(true);
+    EXPECT_TRUE(object->GetSelected());
+    EXPECT_TRUE(object->GetPendingSelect());
+}
+
+TEST(CanvasFlags, FileWordsDifferFromTheDefaults)
+{
+    F flags = F::Default();
+    EXPECT_EQ(flags.ToText(), "");
+    flags.Set(F::Selected, true);
+    flags.Set(F::Visible, false);
+    flags.Set(F::GroupB, true);
+    flags.Set(F::SnapTo, false); // read, never written
+    flags.Set(F::Pending, true); // not saved
+    EXPECT_EQ(flags.ToText(), " selected visible(0) b");
+
+    F read = F::Default();
+    read.ApplyText(" selected\tvisible(0)\nb shadow(0) snap_to(0) unknown");
+    EXPECT_TRUE(read.Get(F::Selected));
+    EXPECT_FALSE(read.Get(F::Visible));
+    EXPECT_TRUE(read.Get(F::GroupB));
+    EXPECT_FALSE(read.Get(F::Showshadow));
+    EXPECT_FALSE(read.Get(F::SnapTo));
+    read.ApplyText(read.ToText());
+    EXPECT_FALSE(read.Get(F::Showshadow));
+    EXPECT_NE(read.ToText().find("showshadow(0)"), wxString::npos);
+}
