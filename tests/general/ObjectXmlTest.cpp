@@ -169,3 +169,16 @@ TEST(ObjectXml, CycleThroughPropertiesIsWrittenOnce)
     Holder::PROPID_Ref()->SetValue(b, nullptr);
     Holder::PROPID_Ref()->SetValue(loadedB, nullptr);
 }
+
+TEST(ObjectXml, ReplacedPropertyWaitingForALinkIsHarmless)
+{
+    // Two elements of one property id, both referring forward: the second
+    // replaces the first on the object while the first still waits.
+    const std::string ref =
+        "<o classname=\"d2aProperty\" name=\"Ref\"><o classname=\"Holder\" refid=\"78\"></o></o>";
+    d2aSmrtPtr<Holder> loaded = LoadFromText("<o classname=\"Holder\"><properties>" + ref + ref +
+                                             "</properties><o classname=\"Holder\" id=\"78\"/></o>");
+    ASSERT_EQ(loaded->children.size(), 1u);
+    EXPECT_EQ(Holder::PROPID_Ref()->GetPropertyValue(loaded).Get(), loaded->children.front().Get());
+    EXPECT_EQ(loaded->GetPropertyList().size(), 1u);
+}

@@ -360,8 +360,10 @@ void d2aProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIO
     const d2aSmrtPtr<d2aObject> loaded = in.LoadOneObject(this);
     if (!loaded)
         return;
+    const bool reference = !in.GetLastObjectLoadedId().empty();
     m_value = loaded;
-    in.ResolveOrAdd(&m_value);
+    if (!in.ResolveOrAdd(&m_value) && reference)
+        in.KeepUntilLinked(this);
 }
 
 void d2aAutoZeroProperty::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
@@ -385,7 +387,8 @@ void d2aAutoZeroProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2a
         return;
     const bool placeholder = !in.GetLastObjectLoadedId().empty();
     m_value = loaded;
-    in.ResolveOrAdd(&m_value);
+    if (!in.ResolveOrAdd(&m_value) && placeholder)
+        in.KeepUntilLinked(this);
     // Nothing owns the stand-in of a reference element once the pointer
     // has been aimed at the object (or will be, when linking).
     if (placeholder) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aNamedProperty.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aIOHandlerXmlSerIn, d2aIOHandlerXMLPullExpat);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aIOHandlerXmlSerOut, d2aIOHandlerXMLWrite);
@@ -37,6 +38,12 @@ bool d2aIOHandlerXmlSerIn::Load(std::istream& stream, d2aObject* object)
     }
     ResetLoad();
     return result;
+}
+
+void d2aIOHandlerXmlSerIn::ResetLoad()
+{
+    d2aIOHandlerXMLPullExpat::ResetLoad();
+    m_keptForLinks.clear();
 }
 
 void d2aIOHandlerXmlSerIn::ReportException(const d2aIOHandlerXMLException& e, const wxString& format)

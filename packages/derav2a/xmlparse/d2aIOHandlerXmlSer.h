@@ -4,6 +4,7 @@
 #pragma once
 
 #include <derav2a/general/d2aError.h>
+#include <derav2a/general/d2aNamedProperty.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
@@ -28,6 +29,11 @@ public:
     void SetFormatVersion(const wxString& version) { m_formatVersion = version; }
     d2aObject* GetObjectToLoad() const { return m_objectToLoad; }
 
+    // Keeps a property whose holder waits for a link alive until the load
+    // has ended, whatever becomes of it on the object meanwhile.
+    void KeepUntilLinked(d2aNamedProperty* property) { m_keptForLinks.emplace_back(property); }
+    void ResetLoad() override;
+
     // The last error met while reading the current file.
     const d2aError& GetError() const { return m_error; }
     void SetError(const d2aError& error) { m_error = error; }
@@ -39,6 +45,7 @@ protected:
     wxString m_formatVersion;
     d2aObject* m_objectToLoad = nullptr;
     d2aError m_error = d2aError_NoError;
+    d2aNamedPropertyList m_keptForLinks;
 };
 
 class d2aIOHandlerXmlSerOut : public d2aIOHandlerXMLWrite
