@@ -1,5 +1,6 @@
 #include "DocviewFixtures.h"
 
+#include <initializer_list>
 #include <iterator>
 
 namespace docviewtest
@@ -13,10 +14,43 @@ wxBEGIN_EVENT_TABLE(CountingView, d2aView)
     EVT_D2A_VIEW(d2aEVT_VIEW_ACTIVATION, CountingView::OnActivation)
     EVT_D2A_VIEW(d2aEVT_VIEW_DOCUMENT_SET, CountingView::OnDocumentSet)
     EVT_D2A_VIEW(d2aEVT_VIEW_CREATED, CountingView::OnCreated)
+    EVT_D2A_DOCUMENT(d2aEVT_DOC_REFRESH_VIEWS, CountingView::OnRefresh)
 wxEND_EVENT_TABLE()
     // clang-format on
 
-    bool TextReader::Load(std::istream& stream, d2aObject* object)
+    void Recorder::Watch(d2aObject* source)
+{
+    for (wxEventType type : std::initializer_list<wxEventType>{d2aEVT_DOC_CLOSE,
+                                                               d2aEVT_DOC_OPEN,
+                                                               d2aEVT_DOC_NEW,
+                                                               d2aEVT_DOC_CREATED,
+                                                               d2aEVT_DOC_SAVE,
+                                                               d2aEVT_DOC_SAVE_AS,
+                                                               d2aEVT_DOC_EXPORT,
+                                                               d2aEVT_DOC_IMPORT,
+                                                               d2aEVT_DOC_LOADED,
+                                                               d2aEVT_DOC_FILENAME_CHANGED,
+                                                               d2aEVT_DOC_TITLE_CHANGED,
+                                                               d2aEVT_DOC_MODIFIED_CHANGED,
+                                                               d2aEVT_DOC_VIEW_ATTACHED,
+                                                               d2aEVT_DOC_VIEW_DETACHED,
+                                                               d2aEVT_DOC_REFRESH_VIEWS,
+                                                               d2aEVT_DOC_SET_VIEWS_ENABLED,
+                                                               d2aEVT_DOC_COLLECT_VIEWS,
+                                                               d2aEVT_DOC_DETACH_VIEWS,
+                                                               d2aEVT_VIEW_CLOSE,
+                                                               d2aEVT_VIEW_CREATED,
+                                                               d2aEVT_VIEW_DOCUMENT_SET,
+                                                               d2aEVT_VIEW_ACTIVATION,
+                                                               d2aEVT_VIEW_SET_ENABLED,
+                                                               d2aEVT_DOCUMENT_ADDED,
+                                                               d2aEVT_DOCUMENT_REMOVED,
+                                                               d2aEVT_CURRENT_DOCUMENT_CHANGED,
+                                                               d2aEVT_DOCUMENT_OPEN_FAILED})
+        source->ConnectEvent(type, this);
+}
+
+bool TextReader::Load(std::istream& stream, d2aObject* object)
 {
     auto* document = dynamic_cast<TextDocument*>(object);
     if (!document || m_fail)

@@ -72,8 +72,14 @@ public:
     int m_activations = 0;
     int m_documentSets = 0;
     int m_created = 0;
+    std::vector<std::uint32_t> m_refreshHints;
 
 protected:
+    void OnRefresh(d2aDocumentEvent& event)
+    {
+        m_refreshHints.push_back(event.GetUpdateHint());
+        event.Skip();
+    }
     void OnActivation(d2aViewEvent& event)
     {
         if (event.GetEventObject() == this)
@@ -85,6 +91,24 @@ protected:
 
     wxDECLARE_DYNAMIC_CLASS(CountingView);
     wxDECLARE_EVENT_TABLE();
+};
+
+// Records the types of the events it is subscribed to, in order.
+class Recorder : public d2aObject
+{
+public:
+    // Subscribes to every event type of the document framework on source.
+    void Watch(d2aObject* source);
+    bool ProcessEvent(wxEvent& event) override
+    {
+        m_types.push_back(event.GetEventType());
+        return false;
+    }
+
+    std::vector<wxEventType> m_types;
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return nullptr; }
 };
 
 // A fresh processor installed in the docview global for one test, and the
