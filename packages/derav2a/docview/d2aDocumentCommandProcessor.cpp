@@ -275,7 +275,9 @@ void d2aDocumentCommandProcessor::SetCurrentView(d2aView* view)
             return;
         }
     }
-    if (view && view != GetCurrentView()) {
+    // A closing view deactivates itself on the way out; it must not come
+    // back as the current view.
+    if (view && view != GetCurrentView() && !view->IsClosed()) {
         m_currentView = view;
         for (wxEventType type : std::initializer_list<wxEventType>{
                  d2aEVT_VIEW_CLOSE, d2aEVT_VIEW_SET_ENABLED, d2aEVT_DOC_SET_VIEWS_ENABLED,

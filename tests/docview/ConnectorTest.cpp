@@ -1,0 +1,58 @@
+#include "DocviewFixtures.h"
+
+#include "../common/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using docviewtest::CountingView;
+using docviewtest::NewDocument;
+using docviewtest::ProcessorScope;
+using docviewtest::TextDocument;
+
+TEST(ViewConnector, ListKeepsEachTemplateOnce)
+{
+    d2aSmrtPtr<d2aViewConnector> connector = new d2aViewConnector;
+    d2aSmrtPtr<d2aViewTemplate> viewTemplate =
+        new d2aViewTemplate("v", "text", "v", wxCLASSINFO(CountingView), connector);
+    connector->AddViewTemplate(viewTemplate);
+    connector->AddViewTemplate(viewTemplate);
+    EXPECT_EQ(connector->GetViewTemplates().size(), 1u);
+    EXPECT_TRUE(connector->RemoveViewTemplate(viewTemplate));
+    EXPECT_FALSE(connector->RemoveViewTemplate(viewTemplate));
+}
+
+TEST(ViewConnector, OwnTemplatesElseTheProcessors)
+{
+    ProcessorScope scope;
+    d2aSmrtPtr<TextDocument> document = NewDocument(scope);
+    d2aSmrtPtr<d2aView> fromProcessor = scope.m_connector->CreateView(document);
+    ASSERT_TRUE(fromProcessor);
+    EXPECT_EQ(fromProcessor->GetViewTypeName(), "textview");
+
+    d2aSmrtPtr<d2aViewTemplate> own =
+        new d2aViewTemplate("Own", "text", "ownview", wxCLASSINFO(CountingView), scope.m_connector);
+    scope.m_connector->AddViewTemplate(own);
+    d2aSmrtPtr<d2aView> fromOwn = scope.m_connector->CreateView(document);
+    ASSERT_TRUE(fromOwn);
+    EXPECT_EQ(fromOwn->GetViewTypeName(), "ownview");
+
+    pelkotest::LogCapture log;
+    EXPECT_EQ(scope.m_connector->CreateView(document, "unknown"), nullptr);
+    EXPECT_TRUE(log.Contains("No view available for this document in d2aViewConnector"));
+    fromProcessor->Close(true);
+    fromOwn->Close(true);
+}
+
+TEST(ViewConnector, OnlyDisconnectLeavesViewsOpenWithoutDocument)
+{
+    ProcessorScope scope;
+    scope.m_connector->SetOnlyDisconnect(true);
+    ASSERT_EQ(scope->CreateDocument("", d2aDOC_NEW), d2aError_NoError);
+    d2aSmrtPtr<d2aDocument> document = scope->GetCurrentDocument();
+    d2aSmrtPtr<d2aView> view = scope->GetCurrentView();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(scope->CloseCurrentDocument(false));
+    EXPECT_FALSE(view->IsClosed());
+    EXPECT_EQ(view->GetDocument(), nullptr);
+    view->Close(true);
+}
