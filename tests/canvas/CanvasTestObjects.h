@@ -1,0 +1,70 @@
+// Small canvas objects for the tests: named boxes of a given size.
+#pragma once
+
+#include <derav2a/canvas/d2aCanvasObject.h>
+
+#include <string>
+#include <vector>
+
+namespace canvastest
+{
+
+// A rectangle of its own size at its position; counts the live ones and
+// remembers the parent it was told of.
+class Box : public d2aCanvasObject
+{
+    wxDECLARE_DYNAMIC_CLASS(Box);
+
+public:
+    Box() { ++alive; }
+    Box(const wxString& name, double x = 0, double y = 0, double w = 10, double h = 10)
+        : d2aCanvasObject(x, y), m_w(w), m_h(h)
+    {
+        ++alive;
+        SetName(name);
+    }
+    Box(const Box& other, d2aCloneOptions options, d2aRefMap* refs)
+        : d2aCanvasObject(other, options, refs), m_w(other.m_w), m_h(other.m_h)
+    {
+        ++alive;
+    }
+    ~Box() override { --alive; }
+
+    void SetParent(d2aCanvasObject* parent) override { m_parent = parent; }
+    d2aCanvasObject* GetParent() const override { return m_parent; }
+    d2aBoundingBox DoGetUnTransformedBbox(int) const override { return d2aBoundingBox(0, 0, m_w, m_h); }
+
+    inline static int alive = 0;
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
+    {
+        return new Box(*this, options, refs);
+    }
+
+private:
+    double m_w = 10;
+    double m_h = 10;
+    d2aCanvasObject* m_parent = nullptr;
+};
+
+// The names of a list's objects in order.
+inline std::string Names(const d2aCanvasObjectList& list)
+{
+    std::string text;
+    for (const d2aCanvasObjectPtr& object : list) {
+        if (!text.empty())
+            text += ' ';
+        text += object ? object->GetName().ToStdString() : std::string("-");
+    }
+    return text;
+}
+
+// A list of boxes named by the letters of names.
+inline void Fill(d2aCanvasObjectList& list, const std::string& names)
+{
+    for (char c : names)
+        list.push_back(new Box(wxString(c)));
+}
+
+} // namespace canvastest
