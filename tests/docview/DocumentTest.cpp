@@ -3,11 +3,14 @@
 #include "../common/TestSupport.h"
 
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+
+#include <sstream>
 
 using docviewtest::NewDocument;
 using docviewtest::ProcessorScope;
@@ -258,4 +261,50 @@ TEST(Document, NewDocumentsTakeTheProcessorsDefaultNames)
     EXPECT_EQ(second->GetFilename().GetFullName(), "unnamed2");
     EXPECT_FALSE(second->GetDocumentSaved());
     EXPECT_EQ(scope->ComposeFrameTitle(second, "*"), "unnamed2 - " + wxTheApp->GetAppName());
+}
+
+TEST(Document, ReleasingTheLastReferenceAsksNothing)
+{
+    ProcessorScope scope;
+    d2aSmrtPtr<TextDocument> document = NewDocument(scope);
+    document->Modify(true);
+    d2aAutoZeroPtr<TextDocument> watch(document.Get());
+    ModalAnswers answers; // a dialog now would fail the test
+    document = nullptr;
+    EXPECT_EQ(watch.Get(), nullptr);
+    EXPECT_EQ(answers.Shown(), 0u);
+}
+
+TEST(Document, FileHeadNamesTheClassAndTitle)
+{
+    d2aSmrtPtr<TextDocument> document = new TextDocument;
+    document->SetTitle("Plant <1>");
+    std::ostringstream text;
+    d2aSmrtPtr<d2aIOHandlerXmlSerOut> out = new d2aIOHandlerXmlSerOut;
+    ASSERT_TRUE(out->Save(text, document));
+    const std::string written = text.str();
+    EXPECT_EQ(written.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"", 0), 0u) << written;
+    EXPECT_NE(written.find("<cvg classname=\"TextDocument\">"), std::string::npos) << written;
+    EXPECT_NE(written.find("<title>Plant &lt;1&gt;</title>"), std::string::npos) << written;
+
+    d2aSmrtPtr<TextDocument> loaded = new TextDocument;
+    std::istringstream input(written);
+    d2aSmrtPtr<d2aIOHandlerXmlSerIn> in = new d2aIOHandlerXmlSerIn;
+    ASSERT_TRUE(in->Load(input, loaded));
+    EXPECT_EQ(loaded->GetTitle(), "Plant <1>");
+}
+
+TEST(DocviewGlobal, CommandTextsCarryTheirText)
+{
+    wxString received;
+    auto handler = [&](d2aCommandProcessorEvent& event) {
+        if (auto* command = dynamic_cast<d2aCommandEvent*>(&event))
+            received = command->GetCommandText();
+        else
+            received = "<no text>";
+    };
+    TheDocviewGlobal->Bind(d2aEVT_COMMAND_TEXT, handler);
+    TheDocviewGlobal->SendCommandTextF("%d files", 3);
+    TheDocviewGlobal->Unbind(d2aEVT_COMMAND_TEXT, handler);
+    EXPECT_EQ(received, "3 files");
 }

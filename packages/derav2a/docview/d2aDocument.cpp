@@ -5,6 +5,7 @@
 #include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandler.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -116,6 +117,45 @@ void d2aDocument::SetDocumentTemplate(d2aDocumentTemplate* docTemplate)
 wxWindow* d2aDocument::GetAssociatedWindow() const
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+void d2aDocument::Save(wxObject*, d2aIOHandlerXmlSerOut& out, d2aObjectList*)
+{
+    out.WriteStartDocument("1.0", "UTF-8", true);
+    out.WriteStartElementAttributes("cvg");
+    out.WriteAttribute("classname", GetClassInfo()->GetClassName());
+    out.WriteEndAttributes();
+    out.WriteElement("title", GetPrintableName());
+    out.WriteEndElement();
+}
+
+namespace
+{
+
+// Moves to the next start or end tag (or the end of the input).
+d2aXMLEventType NextTag(d2aIOHandlerXmlSerIn& in)
+{
+    d2aXMLEventType type = in.Next();
+    while (type != START_TAG && type != END_TAG && type != END_DOCUMENT)
+        type = in.Next();
+    return type;
+}
+
+} // namespace
+
+void d2aDocument::Load(wxObject*, d2aIOHandlerXmlSerIn& in)
+{
+    if (in.GetEventType() != START_TAG)
+        NextTag(in);
+    in.Require(START_TAG, "cvg");
+    NextTag(in);
+    if (in.GetEventType() == START_TAG && in.GetTagName() == "title") {
+        m_title = in.GetContent();
+        NextTag(in);
+        in.Require(END_TAG, "title");
+        NextTag(in);
+    }
+    in.Require(END_TAG, "cvg");
 }
 
 bool d2aDocument::SendToSelf(d2aDocumentEvent& event)

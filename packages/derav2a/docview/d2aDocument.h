@@ -53,6 +53,11 @@ public:
                                 d2aObject* objectHint = nullptr);
     virtual wxWindow* GetAssociatedWindow() const;
 
+    // The file head of a document: the XML declaration and a "cvg" root
+    // element naming the class, with the printable name as its title.
+    void Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite) override;
+    void Load(wxObject* parent, d2aIOHandlerXmlSerIn& in) override;
+
     bool Close(bool force = false);
     void Modify(bool modified);
     bool IsModified() const { return m_modificationCount > 0; }

@@ -91,6 +91,16 @@ d2aObject* d2aDocumentTemplate::DoClone(d2aCloneOptions, d2aRefMap*) const
     return NotImplemented();
 }
 
+void d2aDocumentTemplate::DoSave(wxObject*, d2aIOHandlerXmlSerOut&, d2aXmlSerIOMode, d2aObjectList*)
+{
+    NotImplemented();
+}
+
+void d2aDocumentTemplate::DoLoad(wxObject*, d2aIOHandlerXmlSerIn&, d2aXmlSerIOMode)
+{
+    NotImplemented();
+}
+
 d2aViewConnector* d2aDocumentTemplate::GetViewConnector() const
 {
     return static_cast<d2aViewConnector*>(m_connector.Get());
@@ -220,6 +230,16 @@ d2aViewTemplate::~d2aViewTemplate() = default;
 d2aObject* d2aViewTemplate::DoClone(d2aCloneOptions, d2aRefMap*) const
 {
     return NotImplemented();
+}
+
+void d2aViewTemplate::DoSave(wxObject*, d2aIOHandlerXmlSerOut&, d2aXmlSerIOMode, d2aObjectList*)
+{
+    NotImplemented();
+}
+
+void d2aViewTemplate::DoLoad(wxObject*, d2aIOHandlerXmlSerIn&, d2aXmlSerIOMode)
+{
+    NotImplemented();
 }
 
 d2aViewConnector* d2aViewTemplate::GetViewConnector() const

@@ -104,7 +104,11 @@ public:
     void SetPageSetupData(wxPageSetupDialogData* data);
 
 protected:
+    // Templates are never cloned, written or read; each attempt is logged.
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
 private:
     d2aTemplateFlag m_flags;
@@ -153,7 +157,11 @@ public:
     void SetPageSetupData(wxPageSetupDialogData* data);
 
 protected:
+    // Templates are never cloned, written or read; each attempt is logged.
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
 private:
     wxSize m_initialSize;

@@ -17,7 +17,19 @@ d2aCommandEvent::d2aCommandEvent(wxEventType type, d2aDocument* document)
 {
 }
 
+d2aCommandEvent::d2aCommandEvent(const wxString& text)
+    : d2aCommandProcessorEvent(d2aEVT_COMMAND_TEXT, nullptr), m_document(nullptr), m_text(text)
+{
+}
+
 d2aDocviewGlobal::d2aDocviewGlobal() = default;
+
+void d2aDocviewGlobal::SendCommandText(d2aObject* sender, const wxString& text)
+{
+    d2aCommandEvent event(text);
+    event.SetEventObject(sender ? sender : this);
+    ProcessEvent(event);
+}
 
 d2aDocviewGlobal::~d2aDocviewGlobal()
 {

@@ -17,6 +17,8 @@ class d2aCommandEvent : public d2aCommandProcessorEvent
 {
 public:
     d2aCommandEvent(wxEventType type = wxEVT_NULL, d2aDocument* document = nullptr);
+    // A command-text event carrying text.
+    explicit d2aCommandEvent(const wxString& text);
     d2aCommandEvent(const d2aCommandEvent& other) = default;
 
     wxEvent* Clone() const override { return new d2aCommandEvent(*this); }
@@ -46,6 +48,10 @@ public:
     d2aDocumentCommandProcessor* GetDocviewCommandProcessor() const;
     // The new processor is owned before the old one is released.
     void SetDocviewCommandProcessor(d2aDocumentCommandProcessor* processor);
+
+protected:
+    // The event carries the formatted text.
+    void SendCommandText(d2aObject* sender, const wxString& text) override;
 
 private:
     d2aSmrtPtr<d2aObject> m_processor;
