@@ -339,13 +339,6 @@ void d2aUriProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSe
 
 // ---------------------------------------------------------------- references
 
-void d2aProperty::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                         d2aObjectList* towrite)
-{
-    if (part == d2aXmlSer_Content && m_value)
-        m_value->Save(parent, out, towrite);
-}
-
 void d2aProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
@@ -364,13 +357,6 @@ void d2aProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIO
     m_value = loaded;
     if (!in.ResolveOrAdd(&m_value) && reference)
         in.KeepUntilLinked(this);
-}
-
-void d2aAutoZeroProperty::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                 d2aObjectList* towrite)
-{
-    if (part == d2aXmlSer_Content && m_value)
-        m_value->Save(parent, out, towrite);
 }
 
 void d2aAutoZeroProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)

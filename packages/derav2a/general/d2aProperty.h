@@ -9,61 +9,61 @@
 
 #include <derav2a/general/d2aNamedProperty.h>
 
-// Holds a counted reference to an object; written as the object's own
-// element (or a reference to it) inside the property element.
-class d2aProperty : public d2aValuePropertyT<d2aProperty, d2aSmrtPtr<d2aObject>>
+// The part that the counted and the auto-zero reference share: the held
+// object, its text forms and its element inside the property element.
+template <class Derived, class Ptr> class d2aObjectRefPropertyT : public d2aValuePropertyT<Derived, Ptr>
+{
+public:
+    d2aObject* GetRefObject() const override { return this->m_value.Get(); }
+    d2aObject* FindRefObject() const override { return this->m_value.Get(); }
+    wxString StringRepresentation() const override { return this->GetName() + StringValueRepresentation(); }
+    wxString StringValueRepresentation() const override { return this->m_value ? "RefObject" : "NULL"; }
+
+protected:
+    d2aObjectRefPropertyT() : d2aValuePropertyT<Derived, Ptr>(Ptr()) {}
+    d2aObjectRefPropertyT(const d2aPropertyId* id, d2aObject* object)
+        : d2aValuePropertyT<Derived, Ptr>(id, Ptr(object))
+    {
+    }
+    d2aObjectRefPropertyT(const d2aObjectRefPropertyT& other) = default;
+
+    // The held object as a child element, or as a reference element when it
+    // was written before in this save.
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override
+    {
+        if (part == d2aXmlSer_Content && this->m_value)
+            this->m_value->Save(parent, out, towrite);
+    }
+};
+
+// Holds a counted reference to an object.
+class d2aProperty : public d2aObjectRefPropertyT<d2aProperty, d2aSmrtPtr<d2aObject>>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aProperty);
 
 public:
-    d2aProperty() : d2aValuePropertyT(d2aSmrtPtr<d2aObject>()) {}
-    d2aProperty(const d2aPropertyId* id, const d2aSmrtPtr<d2aObject>& object) : d2aValuePropertyT(id, object)
-    {
-    }
-    d2aProperty(const d2aPropertyId* id, d2aObject* object)
-        : d2aValuePropertyT(id, d2aSmrtPtr<d2aObject>(object))
-    {
-    }
+    d2aProperty() = default;
+    d2aProperty(const d2aPropertyId* id, d2aObject* object) : d2aObjectRefPropertyT(id, object) {}
     d2aProperty(const d2aProperty& other) = default;
-
-    d2aObject* GetRefObject() const override { return m_value.Get(); }
-    d2aObject* FindRefObject() const override { return m_value.Get(); }
-    wxString StringRepresentation() const override { return GetName() + StringValueRepresentation(); }
-    wxString StringValueRepresentation() const override { return m_value ? "RefObject" : "NULL"; }
 
 protected:
     d2aNamedProperty* DoClone(uint32_t options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 };
 
 // Points at an object without owning it; reads none once the object is gone.
-class d2aAutoZeroProperty : public d2aValuePropertyT<d2aAutoZeroProperty, d2aAutoZeroPtr<d2aObject>>
+class d2aAutoZeroProperty : public d2aObjectRefPropertyT<d2aAutoZeroProperty, d2aAutoZeroPtr<d2aObject>>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aAutoZeroProperty);
 
 public:
-    d2aAutoZeroProperty() : d2aValuePropertyT(d2aAutoZeroPtr<d2aObject>()) {}
-    d2aAutoZeroProperty(const d2aPropertyId* id, const d2aAutoZeroPtr<d2aObject>& object)
-        : d2aValuePropertyT(id, object)
-    {
-    }
-    d2aAutoZeroProperty(const d2aPropertyId* id, d2aObject* object)
-        : d2aValuePropertyT(id, d2aAutoZeroPtr<d2aObject>(object))
-    {
-    }
+    d2aAutoZeroProperty() = default;
+    d2aAutoZeroProperty(const d2aPropertyId* id, d2aObject* object) : d2aObjectRefPropertyT(id, object) {}
     d2aAutoZeroProperty(const d2aAutoZeroProperty& other) = default;
-
-    d2aObject* GetRefObject() const override { return m_value.Get(); }
-    d2aObject* FindRefObject() const override { return m_value.Get(); }
-    wxString StringRepresentation() const override { return GetName() + StringValueRepresentation(); }
-    wxString StringValueRepresentation() const override { return m_value ? "RefObject" : "NULL"; }
 
 protected:
     d2aNamedProperty* DoClone(uint32_t options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 };
 

@@ -59,6 +59,8 @@ public:
     {
         if constexpr (requires { P::CreateFromString(this, text); })
             return P::CreateFromString(this, text);
+        else if constexpr (requires { P::CreatePropertyFromString(this, text); })
+            return P::CreatePropertyFromString(this, text);
         else
             return nullptr;
     }
