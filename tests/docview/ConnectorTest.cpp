@@ -2,7 +2,10 @@
 
 #include "../common/TestSupport.h"
 
+#include <derav2a/docview/d2aWindowConnector.h>
+
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 
 using docviewtest::CountingView;
 using docviewtest::NewDocument;
@@ -55,4 +58,32 @@ TEST(ViewConnector, OnlyDisconnectLeavesViewsOpenWithoutDocument)
     EXPECT_FALSE(view->IsClosed());
     EXPECT_EQ(view->GetDocument(), nullptr);
     view->Close(true);
+}
+
+TEST(WindowConnector, ShowsNewViewsInItsWindowOrNowhere)
+{
+    ProcessorScope scope;
+    d2aSmrtPtr<TextDocument> document = NewDocument(scope);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "views");
+    auto* window = new d2aDocumentViewScrolledWindow(frame);
+    d2aSmrtPtr<d2aScrolledWindowViewConnector> connector = new d2aScrolledWindowViewConnector(window);
+    d2aSmrtPtr<d2aViewTemplate> viewTemplate =
+        new d2aViewTemplate("Shown", "text", "shown", wxCLASSINFO(CountingView), connector);
+
+    d2aSmrtPtr<d2aView> view = viewTemplate->CreateView(document);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(window->GetView(), view.Get());
+    EXPECT_EQ(view->GetDisplayWindow(), window);
+    EXPECT_TRUE(view->Close(false));
+    EXPECT_EQ(window->GetView(), nullptr);
+
+    connector->SetDisplayWindow(nullptr);
+    d2aSmrtPtr<d2aView> hidden = viewTemplate->CreateView(document);
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(hidden->GetDisplayWindow(), nullptr);
+    EXPECT_TRUE(hidden->Close(false));
+    frame->Destroy();
+
+    EXPECT_TRUE(wxClassInfo::FindClass("d2aWindowViewConnector")->IsDynamic());
+    EXPECT_NE(wxClassInfo::FindClass("d2aFrameViewConnector"), nullptr);
 }
