@@ -5,6 +5,8 @@
 
 #include <wx/intl.h>
 
+#include <charconv>
+
 #include <derav2a/general/d2aComEvent.h>
 #include <derav2a/general/d2aProperty.h>
 #include <derav2a/general/d2aPropertyEditEvent.h>
@@ -80,7 +82,9 @@ wxString d2aObject::GetName() const
 {
     if (const d2aNamedProperty* name = FindLocalProperty(PROPID_Name(), 0))
         return name->GetString();
-    return wxString::Format("%lld", static_cast<long long>(GetUniqueId()));
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, GetUniqueId()).ptr;
+    return wxString::FromAscii(digits, end - digits);
 }
 
 void d2aObject::SetName(const wxString& name)

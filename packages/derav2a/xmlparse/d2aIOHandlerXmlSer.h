@@ -8,6 +8,19 @@
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
+// Element and attribute names of the object syntax, made once: loaders and
+// savers name them for every object and property they handle.
+struct d2aXmlNames {
+    const wxString o{"o"};
+    const wxString classname{"classname"};
+    const wxString name{"name"};
+    const wxString value{"value"};
+    const wxString properties{"properties"};
+    const wxString refid{"refid"};
+    const wxString id{"id"};
+};
+const d2aXmlNames& d2aXmlName();
+
 class d2aIOHandlerXmlSerIn : public d2aIOHandlerXMLPullExpat
 {
     wxDECLARE_DYNAMIC_CLASS(d2aIOHandlerXmlSerIn);
