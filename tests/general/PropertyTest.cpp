@@ -130,3 +130,14 @@ TEST(WindowProperty, ClosesItsWindowOnceAndForgetsAClosedOne)
     second = nullptr; // must not touch the destroyed window
     EXPECT_EQ(closes, 1);
 }
+
+TEST(WindowProperty, TipCopyKeepsTextButNotRectangle)
+{
+    d2aPropertyIdWindow id("Tip", 0, nullptr);
+    d2aTipWindowProperty tip(&id, nullptr, "Vorlauf");
+    EXPECT_EQ(tip.GetRect(), wxRect(-20, -20, 40, 40));
+    d2aNamedPropertyPtr copy = tip.Clone(0);
+    auto* tipCopy = static_cast<d2aTipWindowProperty*>(copy.Get());
+    EXPECT_EQ(tipCopy->GetTipText(), "Vorlauf");
+    EXPECT_EQ(tipCopy->GetRect(), wxRect(0, 0, 0, 0));
+}
