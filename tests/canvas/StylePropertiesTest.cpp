@@ -128,3 +128,30 @@ TEST(StyleProperties, ObjectStyleSettersKeepOneProperty)
     list.SetFillStroke(d2aFill(), d2aStroke(), d2aCanvasOFlags::NoFlags);
     EXPECT_EQ(object->FindLocalProperty(C::PropIdStroke), nullptr);
 }
+
+TEST(CanvasValueProperties, ReferencesTagsAndBoxesInFiles)
+{
+    d2aSmrtPtr<C> object = new C;
+    d2aSmrtPtr<C> begin = new C(4, 5);
+    begin->SetName("start");
+    C::PropIdBegin->SetValue(object, begin.Get());
+    C::PropIdTags->SetValue(object, d2aTagVec{1, 200});
+    C::PropIdBoundingBox->SetValue(object, d2aBoundingBox(0, 1, 2, 3));
+    const std::string text = Save(*object);
+    EXPECT_NE(text.find("<o classname=\"d2aTagVecProperty\" name=\"Tags\">\n"
+                        "            <tag v=\"1\"/>\n"
+                        "            <tag v=\"200\"/>\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("BoundingBox"), std::string::npos) << "never saved";
+
+    const d2aSmrtPtr<C> read = Load(text);
+    EXPECT_EQ(C::PropIdTags->GetPropertyValue(read), (d2aTagVec{1, 200}));
+    const d2aSmrtPtr<C> readBegin = C::PropIdBegin->GetPropertyValue(read);
+    ASSERT_TRUE(readBegin);
+    EXPECT_EQ(readBegin->GetName(), "start");
+    EXPECT_NE(readBegin.Get(), begin.Get());
+
+    d2aBoudingBoxProperty box(C::PropIdBoundingBox, d2aBoundingBox(0, 1, 2.5, 3));
+    EXPECT_EQ(box.StringValueRepresentation(), "0 1 2.5 3");
+}

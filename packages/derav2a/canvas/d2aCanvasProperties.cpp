@@ -1,7 +1,9 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aCanvasProperties.h>
 
+#include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aRefMap.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <wx/tokenzr.h>
 
@@ -22,6 +24,46 @@ d2aBoudingBoxProperty* d2aBoudingBoxProperty::CreateFromString(const d2aProperty
         box.Expand(x, y);
     }
     return new d2aBoudingBoxProperty(id, box);
+}
+
+wxString d2aBoudingBoxProperty::StringValueRepresentation() const
+{
+    if (!m_value.GetValid())
+        return wxString();
+    return wxString::FromCDouble(m_value.GetMinX()) + " " + wxString::FromCDouble(m_value.GetMinY()) + " " +
+           wxString::FromCDouble(m_value.GetMaxX()) + " " + wxString::FromCDouble(m_value.GetMaxY());
+}
+
+void d2aBoudingBoxProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                   d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        out.WriteAttribute("value", StringValueRepresentation());
+}
+
+void d2aTagVecProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part != d2aXmlSer_Content)
+        return;
+    for (std::uint8_t tag : m_value) {
+        out.WriteStartElementAttributes("tag");
+        out.WriteAttribute("v", uint16_t(tag));
+        out.WriteEndAttributes(true);
+    }
+}
+
+void d2aTagVecProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part != d2aXmlSer_Content)
+        return;
+    m_value.clear();
+    while (in.GetEventType() == START_TAG && in.GetTagName() == "tag") {
+        m_value.push_back(std::uint8_t(in.GetAttributeValueInt("v", 0) & 0xff));
+        in.SkipSubTree();
+        in.Require(END_TAG, "tag");
+        in.Next();
+    }
 }
 
 d2aTagVecProperty* d2aTagVecProperty::CreateFromString(const d2aPropertyId* id, const wxString&)
@@ -59,7 +101,32 @@ void d2aCanvasObjectPtrProperty::SetValue(const ValueType& object)
 
 d2aCanvasObject* d2aCanvasObjectPtrProperty::GetCanvasObject() const
 {
-    return static_cast<d2aCanvasObject*>(m_object.Get());
+    // A reference read from a file may name an object of another class.
+    return dynamic_cast<d2aCanvasObject*>(m_object.Get());
+}
+
+void d2aCanvasObjectPtrProperty::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                        d2aObjectList* towrite)
+{
+    if (part == d2aXmlSer_Content && m_object)
+        m_object->Save(parent, out, towrite);
+}
+
+void d2aCanvasObjectPtrProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib) {
+        m_object = nullptr;
+        return;
+    }
+    if (in.GetEventType() != START_TAG)
+        return;
+    const d2aSmrtPtr<d2aObject> loaded = in.LoadOneObject(this);
+    if (!loaded)
+        return;
+    m_object = loaded;
+    // A reference element is linked to its object once the file is read.
+    in.ResolveOrAdd(&m_object);
 }
 
 void d2aCanvasObjectPtrProperty::Assign(const d2aNamedProperty& other)

@@ -22,6 +22,14 @@ public:
     D2A_VALUE_PROPERTY_CTORS(d2aBoudingBoxProperty, d2aBoundingBox, d2aBoundingBox())
     // Numbers read as x y pairs; the box encloses every pair (none: invalid).
     static d2aBoudingBoxProperty* CreateFromString(const d2aPropertyId* id, const wxString& text);
+    // "minx miny maxx maxy"; empty for an invalid box.
+    wxString StringValueRepresentation() const override;
+    wxString StringRepresentation() const override { return GetName() + " = " + StringValueRepresentation(); }
+
+protected:
+    // Written for reading by eye; a box is recomputed, never read back.
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
 };
 
 using d2aTagVec = std::vector<std::uint8_t>;
@@ -34,6 +42,12 @@ public:
     D2A_VALUE_PROPERTY_CTORS(d2aTagVecProperty, d2aTagVec, d2aTagVec())
     // Tags have no text form: any text gives an empty tag list.
     static d2aTagVecProperty* CreateFromString(const d2aPropertyId* id, const wxString& text);
+
+protected:
+    // One empty "tag" element with its value "v" per tag.
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 };
 
 // A counted reference to a canvas object, with the switches that say whether
@@ -73,6 +87,10 @@ protected:
     // object once the whole run is cloned, so copies refer to copies; an
     // object outside the run stays the one referred to.
     d2aNamedProperty* DoClone(uint32_t options, d2aRefMap* refs) const override;
+    // The referred object is written inside the property element.
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
 private:
     bool m_preRender = false;
