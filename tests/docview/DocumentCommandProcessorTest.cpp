@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/choicdlg.h>
+#include <wx/paper.h>
 
 using docviewtest::NewDocument;
 using docviewtest::ProcessorScope;
@@ -223,4 +224,23 @@ TEST(DocviewGlobal, ProcessorReplacementKeepsTheSameOneAlive)
     EXPECT_EQ(watch.Get(), nullptr);
     EXPECT_EQ(TheDocviewGlobal->GetDocviewCommandProcessor(), nullptr);
     TheDocviewGlobal->SetDocviewCommandProcessor(saved);
+}
+
+TEST(DocviewModule, MakesTheGlobalAndLeavesAnInstalledPaperDatabase)
+{
+    d2aDocviewGlobal* running = TheDocviewGlobal;
+    wxPrintPaperDatabase* installed = wxThePrintPaperDatabase;
+    ASSERT_NE(installed, nullptr);
+    {
+        d2aDocviewModule module;
+        EXPECT_TRUE(module.OnInit());
+        ASSERT_NE(TheDocviewGlobal, running);
+        ASSERT_NE(TheDocviewGlobal->GetDocviewCommandProcessor(), nullptr);
+        EXPECT_EQ(TheDocviewGlobal->GetDocviewCommandProcessor()->GetMaxDocsOpen(), 10000);
+        EXPECT_EQ(wxThePrintPaperDatabase, installed);
+        module.OnExit();
+        EXPECT_EQ(TheDocviewGlobal, nullptr);
+        EXPECT_EQ(wxThePrintPaperDatabase, installed);
+    }
+    TheDocviewGlobal = running;
 }
