@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/choicdlg.h>
+#include <wx/filedlg.h>
 #include <wx/paper.h>
 
 using docviewtest::NewDocument;
@@ -243,4 +244,26 @@ TEST(DocviewModule, MakesTheGlobalAndLeavesAnInstalledPaperDatabase)
         EXPECT_EQ(wxThePrintPaperDatabase, installed);
     }
     TheDocviewGlobal = running;
+}
+
+TEST(DocumentCommandProcessor, InteractiveOpenOffersOneFilterPerTemplate)
+{
+    ProcessorScope scope;
+    d2aSmrtPtr<d2aDocumentTemplate> hidden = new d2aDocumentTemplate(
+        "Export only", "*.png", "", "png", "image", wxCLASSINFO(TextDocument), nullptr, 32);
+    scope->AddDocumentTemplate(hidden);
+    wxString message, wildcard;
+    ModalAnswers answers;
+    answers.Then([&](wxDialog* dialog) {
+        if (auto* files = wxDynamicCast(dialog, wxFileDialog)) {
+            message = files->GetMessage();
+            wildcard = files->GetWildcard();
+        }
+        return wxID_CANCEL;
+    });
+    EXPECT_EQ(scope->CreateDocument("", 0, nullptr, wxFD_OPEN, 1), d2aError_Canceled);
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(message, "File Open");
+    EXPECT_EQ(wildcard, "Text files (*.txt) |*.txt");
+    EXPECT_TRUE(scope->GetDocuments().empty());
 }
