@@ -291,6 +291,11 @@ int d2aDocument::AskToSave(bool mayCancel)
                         style, GetAssociatedWindow());
 }
 
+void d2aDocument::RememberFileTime()
+{
+    m_fileTime = m_file.FileExists() ? m_file.GetModificationTime() : wxDateTime();
+}
+
 int d2aDocument::SaveModified(bool mayCancel)
 {
     if (m_modificationCount == 0)
@@ -484,6 +489,8 @@ void d2aDocument::OnOpenDocument(d2aDocumentEvent& event)
     // What a failed reader left is not the file's content: a later save must
     // not go straight over the file, so the document counts as never saved.
     m_savedYet = event.IsSuccess();
+    if (m_savedYet)
+        RememberFileTime();
     m_closed = false;
     UpdateAllViews(nullptr, hintLoaded, nullptr);
 }
@@ -519,6 +526,7 @@ void d2aDocument::OnSaveDocument(d2aDocumentEvent& event)
         Modify(false);
         SetFilename(wxFileName(path), false);
         m_savedYet = true;
+        RememberFileTime();
         break;
     }
 }
@@ -562,6 +570,7 @@ void d2aDocument::OnSaveAsDocument(d2aDocumentEvent& event)
         Modify(false);
         SetFilename(wxFileName(path), true);
         m_savedYet = true;
+        RememberFileTime();
         break;
     }
 }

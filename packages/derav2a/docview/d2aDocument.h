@@ -87,6 +87,9 @@ public:
     void SetAskSaveOnViewClose(bool ask) { m_askSaveOnViewClose = ask; }
     bool IsClosed() const { return m_closed; }
     const wxDateTime& GetCreationTime() const { return m_creationTime; }
+    // The modification time the file had when the document last read or
+    // wrote it; invalid before the first.
+    const wxDateTime& GetFileTime() const { return m_fileTime; }
 
     bool Save();
     bool SaveAs(const wxFileName& file = wxFileName(), std::uint32_t flags = 0);
@@ -124,10 +127,12 @@ private:
     bool LoadFailed(const std::istream& stream) const;
     // The save-changes question itself.
     int AskToSave(bool mayCancel);
+    void RememberFileTime();
 
     bool m_askSaveOnViewClose = true;
     wxFileName m_file;
     wxDateTime m_creationTime;
+    wxDateTime m_fileTime;
     wxString m_title;
     wxString m_documentTypeName;
     d2aSmrtPtr<d2aObject> m_documentTemplate;

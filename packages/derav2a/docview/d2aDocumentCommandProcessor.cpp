@@ -19,19 +19,16 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aDocumentCommandProcessor, d2aCommandProcessor);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(d2aDocumentCommandProcessor, d2aCommandProcessor)
-    EVT_D2A_VIEW(d2aEVT_VIEW_ACTIVATION, d2aDocumentCommandProcessor::OnActivateView)
-wxEND_EVENT_TABLE()
-    // clang-format on
+// The event table, with the menu commands it binds, is with the file
+// commands.
 
-    namespace
+namespace
 {
 
-    template <class List, class Item> bool Contains(const List& list, Item* item)
-    {
-        return std::find(list.begin(), list.end(), item) != list.end();
-    }
+template <class List, class Item> bool Contains(const List& list, Item* item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
 
 } // namespace
 
@@ -502,8 +499,9 @@ d2aError d2aFileSelectorEx(const wxString& title, const wxString& directory, con
         dialog.SetFilterIndex(*filterIndex);
     if (dialog.ShowModal() != wxID_OK)
         return d2aError_Canceled;
+    // A dialog without filters has no filter to hand back.
     if (filterIndex)
-        *filterIndex = dialog.GetFilterIndex();
+        *filterIndex = wildcard.empty() ? -1 : dialog.GetFilterIndex();
     if (style & wxFD_MULTIPLE)
         dialog.GetPaths(*paths);
     else

@@ -4,6 +4,7 @@
 // history and the default page setup.
 #pragma once
 
+#include <derav2a/docview/d2aDocCommands.h>
 #include <derav2a/docview/d2aDocviewEvents.h>
 #include <derav2a/docview/d2aViewConnector.h>
 #include <derav2a/general/d2aCommandProcessor.h>
@@ -17,15 +18,18 @@
 #include <memory>
 #include <vector>
 
+class d2aCommandEvent;
 class d2aDocument;
 class d2aDocumentTemplate;
 class d2aFileHistory;
 class d2aFileHistoryItem;
 class d2aView;
 class d2aViewTemplate;
+class wxCommandEvent;
 class wxConfigBase;
 class wxMenu;
 class wxPageSetupDialogData;
+class wxUpdateUIEvent;
 class wxWindow;
 
 using d2aDocumentList = std::vector<d2aSmrtPtr<d2aDocument>>;
@@ -124,8 +128,47 @@ public:
     // Takes ownership of data.
     void SetDefaultPageSetupData(wxPageSetupDialogData* data);
 
+    // The file commands behind the menus. The document arguments hand back
+    // the document made or found; every failure but a cancel is reported.
+    d2aError FileNew(d2aSmrtPtr<d2aDocument>& document, std::uint32_t templateMask = 1);
+    // An empty file name asks for the file.
+    d2aError FileOpen(d2aSmrtPtr<d2aDocument>& document, const wxFileName& file, std::uint32_t templateMask = 5);
+    // Brings the document of an open file forward instead of opening it
+    // again, unless the file changed on disk since the document read or
+    // wrote it.
+    d2aError FileOpenCheck(d2aSmrtPtr<d2aDocument>& document, const wxFileName& file, bool reserved = true);
+    bool FileSave();
+    // False when any modified document could not be saved.
+    bool FileSaveAll();
+    bool FileSaveAs(const wxFileName& file = wxFileName(), std::uint32_t flags = 0);
+    bool FileExport(const wxFileName& file = wxFileName(), const wxString& description = wxString(),
+                    std::uint32_t flags = 0);
+    bool FileImport(const wxFileName& file = wxFileName(), const wxString& description = wxString(),
+                    std::uint32_t flags = 0);
+    // False when there is nothing to print or printing failed or was
+    // cancelled.
+    bool Print(std::uint16_t what);
+    bool Preview(std::uint16_t what);
+    // The page setup a print of that kind (d2aPrintKind) uses: a template's
+    // when there is one, else the processor's own.
+    wxPageSetupDialogData* GetPageSetupData(std::uint16_t what) const;
+    void SetPageSetupData(wxPageSetupDialogData* data) { SetDefaultPageSetupData(data); }
+    // Shows the page-setup dialog for the page setup of kind d2aPAGE_SETUP.
+    void PageSetup();
+
 protected:
     void OnActivateView(d2aViewEvent& event);
+    void OnMenu(wxCommandEvent& event);
+    void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
+    void OnUpdateNeedsDocument(wxUpdateUIEvent& event);
+    void OnUpdateCloseAll(wxUpdateUIEvent& event);
+    void OnUpdateSave(wxUpdateUIEvent& event);
+    void OnUpdateSaveAll(wxUpdateUIEvent& event);
+    void OnUpdateUndo(wxUpdateUIEvent& event);
+    void OnUpdateRedo(wxUpdateUIEvent& event);
+    void OnAddView(d2aDocumentEvent& event);
+    void OnRemoveView(d2aDocumentEvent& event);
+    void OnDocumentOpenFailed(d2aCommandEvent& event);
 
 private:
     void SendDocumentEvent(wxEventType type, d2aDocument* document);
@@ -137,6 +180,16 @@ private:
     int AskChoice(const wxString& message, const wxString& caption, const wxArrayString& texts) const;
     d2aError OpenFiles(const wxArrayString& paths, d2aDocumentTemplate* docTemplate,
                        std::uint32_t documentFlags);
+    // Opens the file, or asks for one when the name is empty, and reports
+    // what went wrong unless the user cancelled.
+    d2aError OpenReported(d2aSmrtPtr<d2aDocument>& document, const wxFileName& file, std::uint32_t templateMask,
+                          bool reportFileVersion);
+    // Remembers where a saved document went.
+    void NoteSaved(d2aDocument* document);
+    struct TransferKind;
+    // The common course of import and export.
+    bool TransferFile(const TransferKind& kind, const wxFileName& file, const wxString& description,
+                      std::uint32_t flags);
 
     std::uint32_t m_flags;
     std::int32_t m_defaultDocumentNameCounter = 1;

@@ -1,0 +1,91 @@
+// Printing, print preview and page setup of the document command processor.
+#include <derav2a/docview/d2aDocument.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocumentTemplate.h>
+#include <derav2a/docview/d2aView.h>
+
+#include <wx/app.h>
+#include <wx/cmndata.h>
+#include <wx/msgdlg.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+
+wxPageSetupDialogData* d2aDocumentCommandProcessor::GetPageSetupData(std::uint16_t what) const
+{
+    d2aView* view = GetCurrentView();
+    d2aViewTemplate* viewTemplate = view ? view->GetViewTemplate() : nullptr;
+    d2aDocument* document = GetCurrentDocument();
+    d2aDocumentTemplate* docTemplate = document ? document->GetDocumentTemplate() : nullptr;
+    wxPageSetupDialogData* data = nullptr;
+    switch (what) {
+    case d2aPAGE_SETUP:
+        data = viewTemplate ? viewTemplate->GetPageSetupData()
+                            : (docTemplate ? docTemplate->GetPageSetupData() : nullptr);
+        break;
+    case d2aPRINT_VIEW:
+        data = viewTemplate ? viewTemplate->GetPageSetupData() : nullptr;
+        break;
+    case d2aPRINT_DOCUMENT:
+    case d2aPREVIEW_DOCUMENT:
+        data = docTemplate ? docTemplate->GetPageSetupData() : nullptr;
+        break;
+    default:
+        break;
+    }
+    return data ? data : GetDefaultPageSetupData();
+}
+
+bool d2aDocumentCommandProcessor::Print(std::uint16_t what)
+{
+    d2aSmrtPtr<d2aView> view = GetCurrentView();
+    if (!view)
+        return false;
+    wxPageSetupDialogData* pageSetup = GetPageSetupData(d2aPAGE_SETUP);
+    wxPrintDialogData printData(pageSetup->GetPrintData());
+    wxPrintout* printout = view->OnCreatePrintout(what, pageSetup);
+    if (!printout)
+        return false;
+    wxPrinter printer(&printData);
+    const bool printed = printer.Print(view->GetDisplayWindow(), printout, true);
+    if (printed)
+        pageSetup->SetPrintData(printer.GetPrintDialogData().GetPrintData());
+    delete printout;
+    return printed;
+}
+
+bool d2aDocumentCommandProcessor::Preview(std::uint16_t what)
+{
+    d2aSmrtPtr<d2aView> view = GetCurrentView();
+    if (!view)
+        return false;
+    wxPageSetupDialogData* pageSetup = GetPageSetupData(d2aPAGE_SETUP);
+    wxPrintDialogData printData(pageSetup->GetPrintData());
+    wxPrintout* shown = view->OnCreatePrintout(what, pageSetup);
+    wxPrintout* forPrinting = view->OnCreatePrintout(what, pageSetup);
+    if (!shown) {
+        delete forPrinting;
+        return false;
+    }
+    auto* preview = new wxPrintPreview(shown, forPrinting, &printData);
+    if (!preview->IsOk()) {
+        delete preview;
+        wxMessageBox(_("Sorry, print preview needs a printer to be installed."), _("Message"),
+                     wxOK | wxCENTRE, nullptr);
+        return false;
+    }
+    auto* frame = new wxPreviewFrame(preview, wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                                     _("Print Preview"), wxDefaultPosition, wxDefaultSize,
+                                     wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
+    frame->Initialize();
+    frame->Centre(wxBOTH);
+    frame->Show(true);
+    return true;
+}
+
+void d2aDocumentCommandProcessor::PageSetup()
+{
+    wxPageSetupDialogData* data = GetPageSetupData(d2aPAGE_SETUP);
+    wxPageSetupDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, data);
+    if (dialog.ShowModal() == wxID_OK)
+        *data = dialog.GetPageSetupDialogData();
+}
