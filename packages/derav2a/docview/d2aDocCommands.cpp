@@ -443,7 +443,7 @@ bool d2aDocumentCommandProcessor::TransferFile(const TransferKind& kind, const w
                                                     kind.dialogStyle, kind.dialogMask, kind.remembered);
         if (result == d2aError_Canceled)
             return false;
-        if (result != d2aError_NoError || !picked) {
+        if (result != d2aError_NoError || !picked || paths[0].empty()) {
             Report(d2aError_IOHandler, kind.dialogFailure);
             return false;
         }
