@@ -13,6 +13,7 @@
 #include <fstream>
 
 wxIMPLEMENT_ABSTRACT_CLASS(d2aDocumentTemplate, d2aObject);
+wxIMPLEMENT_ABSTRACT_CLASS(d2aDocumentTemplateAuto, d2aDocumentTemplate);
 wxIMPLEMENT_ABSTRACT_CLASS(d2aViewTemplate, d2aObject);
 
 namespace

@@ -127,6 +127,15 @@ private:
     wxDECLARE_ABSTRACT_CLASS(d2aDocumentTemplate);
 };
 
+// A template kind registered by name for files and settings that name it.
+class d2aDocumentTemplateAuto : public d2aDocumentTemplate
+{
+public:
+    using d2aDocumentTemplate::d2aDocumentTemplate;
+
+    wxDECLARE_ABSTRACT_CLASS(d2aDocumentTemplateAuto);
+};
+
 class d2aViewTemplate : public d2aObject
 {
 public:
