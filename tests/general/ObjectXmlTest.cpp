@@ -5,6 +5,8 @@
 
 #include <derav2a/general/d2aGeneralGlobal.h>
 
+#include <sstream>
+
 using namespace proptest;
 using pelkotest::ExpectAsserts;
 using pelkotest::LogCapture;
@@ -181,4 +183,24 @@ TEST(ObjectXml, ReplacedPropertyWaitingForALinkIsHarmless)
     ASSERT_EQ(loaded->children.size(), 1u);
     EXPECT_EQ(Holder::PROPID_Ref()->GetPropertyValue(loaded).Get(), loaded->children.front().Get());
     EXPECT_EQ(loaded->GetPropertyList().size(), 1u);
+}
+
+TEST(ObjectXml, BrokenFilesFailWithAReport)
+{
+    const char* texts[] = {
+        "<o classname=\"Holder\"><properties><o classname=\"d2aBoolProperty\" name=\"Visible\"",
+        "<o classname=\"Holder\"><properties><o classname=\"d2aBoolProperty\"/></properties></o>",
+        "<o classname=\"Holder\"><properties><o classname=\"Nowhere\"><x>",
+        "<o classname=\"Holder\" refid=\"5\"><o classname=\"Holder\"/></o>",
+        "<other/>",
+        "",
+    };
+    for (const char* text : texts) {
+        std::istringstream stream(text);
+        d2aIOHandlerXmlSerIn in;
+        d2aSmrtPtr<Holder> holder = new Holder;
+        LogCapture log;
+        EXPECT_FALSE(in.Load(stream, holder)) << text;
+        EXPECT_TRUE(log.Contains("CVG parsing error: ")) << text;
+    }
 }
