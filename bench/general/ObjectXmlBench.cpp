@@ -76,7 +76,7 @@ protected:
         d2aObject::DoLoad(parent, in, part);
         if (part != d2aXmlSer_Content)
             return;
-        while (in.GetEventType() == START_TAG && in.GetTagName() == "o")
+        while (in.AtStartTag("o"))
             if (d2aObject* item = in.LoadOneObject(this)) {
                 items.emplace_back(item);
                 in.ResolveOrAdd(&items.back());

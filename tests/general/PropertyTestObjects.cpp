@@ -131,7 +131,7 @@ void Holder::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode 
     d2aObject::DoLoad(parent, in, part);
     if (part != d2aXmlSer_Content)
         return;
-    while (in.GetEventType() == START_TAG && in.GetTagName() == "o") {
+    while (in.AtStartTag("o")) {
         const d2aSmrtPtr<d2aObject> child = in.LoadOneObject(this);
         if (!child)
             continue;

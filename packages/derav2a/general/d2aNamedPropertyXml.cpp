@@ -20,9 +20,9 @@ void d2aNamedProperty::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObj
     const d2aPropertyId* id = GetId();
     if (!id || id->CheckFlags(d2aPropertyId::NotSaved))
         return;
-    out.WriteStartElementAttributes(d2aXmlName().o);
-    out.WriteAttribute(d2aXmlName().classname, GetClassInfo()->GetClassName());
-    out.WriteAttribute(d2aXmlName().name, id->GetName());
+    out.WriteStartElementAttributes("o");
+    out.WriteAttribute("classname", GetClassInfo()->GetClassName());
+    out.WriteAttribute("name", id->GetName());
     DoSave(parent, out, d2aXmlSer_attrib, towrite);
     out.WriteEndAttributes();
     DoSave(parent, out, d2aXmlSer_Content, towrite);
@@ -31,10 +31,10 @@ void d2aNamedProperty::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObj
 
 void d2aNamedProperty::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
 {
-    in.Require(START_TAG, d2aXmlName().o);
-    if (!in.HasAttribute(d2aXmlName().classname))
-        in.RequireAttributeValue(d2aXmlName().classname); // raises the missing-attribute failure
-    const wxString name = in.RequireAttributeValue(d2aXmlName().name);
+    in.Require(START_TAG, "o");
+    if (!in.HasAttribute("classname"))
+        in.RequireAttributeValue("classname"); // raises the missing-attribute failure
+    const wxString name = in.RequireAttributeValue("name");
     if (d2aObject* object = wxDynamicCast(parent, d2aObject)) {
         m_id = FindOrCreateId(object, name);
         if (!m_id)
@@ -45,7 +45,7 @@ void d2aNamedProperty::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
     DoLoad(parent, in, d2aXmlSer_attrib);
     in.Next();
     DoLoad(parent, in, d2aXmlSer_Content);
-    in.Require(END_TAG, d2aXmlName().o);
+    in.Require(END_TAG, "o");
     in.Next();
 }
 
@@ -57,7 +57,7 @@ void d2aNamedProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXml
     // only for a property read without it.
     if (part != d2aXmlSer_attrib || m_id)
         return;
-    const wxString name = in.RequireAttributeValue(d2aXmlName().name);
+    const wxString name = in.RequireAttributeValue("name");
     d2aObject* object = wxDynamicCast(parent, d2aObject);
     if (!object) {
         WrongClass();
@@ -140,59 +140,59 @@ const d2aPropertyId* d2aStringProperty::FindOrCreateId(d2aObject* object, const 
 void d2aBoolProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
 {
     if (part == d2aXmlSer_attrib)
-        out.WriteAttribute(d2aXmlName().value, m_value);
+        out.WriteAttribute("value", m_value);
 }
 
 void d2aBoolProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
     if (part == d2aXmlSer_attrib)
-        m_value = in.GetAttributeValueBool(d2aXmlName().value, true);
+        m_value = in.GetAttributeValueBool("value", true);
 }
 
 void d2aInt16Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
 {
     if (part == d2aXmlSer_attrib)
-        out.WriteAttribute(d2aXmlName().value, m_value);
+        out.WriteAttribute("value", m_value);
 }
 
 void d2aInt16Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
     if (part == d2aXmlSer_attrib)
-        m_value = int16_t(in.GetAttributeValueInt(d2aXmlName().value, 0));
+        m_value = int16_t(in.GetAttributeValueInt("value", 0));
 }
 
 void d2aUint16Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
 {
     if (part == d2aXmlSer_attrib)
-        out.WriteAttribute(d2aXmlName().value, m_value);
+        out.WriteAttribute("value", m_value);
 }
 
 void d2aUint16Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
     if (part == d2aXmlSer_attrib)
-        m_value = uint16_t(in.GetAttributeValueInt(d2aXmlName().value, 0));
+        m_value = uint16_t(in.GetAttributeValueInt("value", 0));
 }
 
 void d2aInt32Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
 {
     if (part == d2aXmlSer_attrib)
-        out.WriteAttribute(d2aXmlName().value, m_value);
+        out.WriteAttribute("value", m_value);
 }
 
 void d2aInt32Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
     if (part == d2aXmlSer_attrib)
-        m_value = in.GetAttributeValueInt(d2aXmlName().value, 0);
+        m_value = in.GetAttributeValueInt("value", 0);
 }
 
 void d2aUint32Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
 {
     if (part == d2aXmlSer_attrib)
-        out.WriteAttribute(d2aXmlName().value, m_value);
+        out.WriteAttribute("value", m_value);
 }
 
 void d2aUint32Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
@@ -202,7 +202,7 @@ void d2aUint32Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXm
         return;
     // Unsigned values above the signed range must read back as written; a
     // negative 32-bit number keeps its bit pattern.
-    const int64_t value = in.GetAttributeValueLongLong(d2aXmlName().value, 0);
+    const int64_t value = in.GetAttributeValueLongLong("value", 0);
     const bool fits =
         value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<uint32_t>::max();
     m_value = fits ? uint32_t(value) : 0;
@@ -211,40 +211,40 @@ void d2aUint32Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXm
 void d2aFloatProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
 {
     if (part == d2aXmlSer_attrib)
-        out.WriteAttribute(d2aXmlName().value, m_value);
+        out.WriteAttribute("value", m_value);
 }
 
 void d2aFloatProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
     if (part == d2aXmlSer_attrib)
-        m_value = float(in.GetAttributeValueDouble(d2aXmlName().value, 0));
+        m_value = float(in.GetAttributeValueDouble("value", 0));
 }
 
 void d2aDoubleProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
 {
     if (part == d2aXmlSer_attrib)
-        out.WriteAttribute(d2aXmlName().value, m_value);
+        out.WriteAttribute("value", m_value);
 }
 
 void d2aDoubleProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
     if (part == d2aXmlSer_attrib)
-        m_value = in.GetAttributeValueDouble(d2aXmlName().value, 0);
+        m_value = in.GetAttributeValueDouble("value", 0);
 }
 
 void d2aStringProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
 {
     if (part == d2aXmlSer_attrib)
-        out.WriteAttributeEnt(d2aXmlName().value, m_value);
+        out.WriteAttributeEnt("value", m_value);
 }
 
 void d2aStringProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
     if (part == d2aXmlSer_attrib)
-        m_value = in.GetAttributeValue(d2aXmlName().value, wxString());
+        m_value = in.GetAttributeValue("value", wxString());
 }
 
 void d2aColourProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
@@ -305,7 +305,7 @@ void d2aArrayStringProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXm
                                     d2aObjectList*)
 {
     if (part == d2aXmlSer_attrib)
-        out.WriteAttribute(d2aXmlName().value, wxJoin(m_value, ',', '\0'));
+        out.WriteAttribute("value", wxJoin(m_value, ',', '\0'));
 }
 
 void d2aArrayStringProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
@@ -314,7 +314,7 @@ void d2aArrayStringProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, 
     if (part != d2aXmlSer_attrib)
         return;
     // Empty pieces between two commas count; nothing comes after a final one.
-    const wxString text = in.GetAttributeValue(d2aXmlName().value, wxString());
+    const wxString text = in.GetAttributeValue("value", wxString());
     size_t start = 0;
     while (start < text.length()) {
         const size_t comma = text.find(',', start);
@@ -390,7 +390,7 @@ void d2aAutoZeroProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2a
 void d2aVoidPtrProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
 {
     if (part == d2aXmlSer_attrib)
-        out.WriteAttribute(d2aXmlName().value, "VOID");
+        out.WriteAttribute("value", "VOID");
 }
 
 void d2aVoidPtrProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)

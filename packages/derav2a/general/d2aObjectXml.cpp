@@ -28,23 +28,23 @@ void d2aObject::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList
 {
     const wxString className = GetClassInfo()->GetClassName();
     if (GetCheck()) {
-        out.WriteStartElementAttributes(d2aXmlName().o);
-        out.WriteAttribute(d2aXmlName().classname, className);
-        out.WriteAttribute(d2aXmlName().refid, static_cast<long long>(GetUniqueId()));
+        out.WriteStartElementAttributes("o");
+        out.WriteAttribute("classname", className);
+        out.WriteAttribute("refid", static_cast<long long>(GetUniqueId()));
         out.WriteEndAttributes();
         out.WriteEndElement();
         return;
     }
     if (IsTemporary())
         return;
-    out.WriteStartElementAttributes(d2aXmlName().o);
-    out.WriteAttribute(d2aXmlName().classname, className);
+    out.WriteStartElementAttributes("o");
+    out.WriteAttribute("classname", className);
     if (m_refcount > 1 || AlwaysWriteId())
-        out.WriteAttribute(d2aXmlName().id, static_cast<long long>(GetUniqueId()));
+        out.WriteAttribute("id", static_cast<long long>(GetUniqueId()));
     if (!FindLocalProperty(PROPID_Name(), 0)) {
         const wxString name = GetName();
         if (name != IdText(GetUniqueId()))
-            out.WriteAttribute(d2aXmlName().name, name);
+            out.WriteAttribute("name", name);
     }
     // Marked before the children are written: an object that its own
     // children refer to back is then written as a reference, not again.
@@ -65,7 +65,7 @@ void d2aObject::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode pa
     if (std::none_of(m_properties.begin(), m_properties.end(), saveable))
         return;
     out.WriteNewLine();
-    out.WriteStartElement(d2aXmlName().properties);
+    out.WriteStartElement("properties");
     for (const d2aNamedPropertyPtr& property : m_properties)
         if (saveable(property) && property->CanSave())
             property->Save(this, out, towrite);
@@ -78,20 +78,20 @@ void d2aObject::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
     // A plain object read as a whole file starts before its element.
     if (in.GetEventType() == START_DOCUMENT)
         in.Next();
-    in.Require(START_TAG, d2aXmlName().o);
+    in.Require(START_TAG, "o");
     in.SetLastObjectLoadedId(wxString());
-    if (in.HasAttribute(d2aXmlName().refid)) {
-        const std::int64_t refid = in.GetAttributeValueLongLong(d2aXmlName().refid, 0);
+    if (in.HasAttribute("refid")) {
+        const std::int64_t refid = in.GetAttributeValueLongLong("refid", 0);
         if (refid != 0)
             in.SetLastObjectLoadedId(IdText(refid));
         SetCheck(true);
         in.Next();
-        in.Require(END_TAG, d2aXmlName().o);
+        in.Require(END_TAG, "o");
         in.Next();
         return;
     }
-    if (in.HasAttribute(d2aXmlName().id)) {
-        const std::int64_t id = in.GetAttributeValueLongLong(d2aXmlName().id, 0);
+    if (in.HasAttribute("id")) {
+        const std::int64_t id = in.GetAttributeValueLongLong("id", 0);
         wxASSERT_MSG(id != 0, "id != 0");
         SetUniqueId(id);
         in.SetObject(IdText(id), this);
@@ -99,25 +99,24 @@ void d2aObject::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
     DoLoad(parent, in, d2aXmlSer_attrib);
     in.Next();
     DoLoad(parent, in, d2aXmlSer_Content);
-    in.Require(END_TAG, d2aXmlName().o);
+    in.Require(END_TAG, "o");
     in.Next();
 }
 
 void d2aObject::DoLoad(wxObject*, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
-    if (part != d2aXmlSer_Content || in.GetEventType() != START_TAG ||
-        in.GetTagName() != d2aXmlName().properties)
+    if (part != d2aXmlSer_Content || !in.AtStartTag("properties"))
         return;
     in.Next();
-    while (in.GetEventType() == START_TAG && in.GetTagName() == d2aXmlName().o)
+    while (in.AtStartTag("o"))
         LoadProperty(in);
-    in.Require(END_TAG, d2aXmlName().properties);
+    in.Require(END_TAG, "properties");
     in.Next();
 }
 
 void d2aObject::LoadProperty(d2aIOHandlerXmlSerIn& in)
 {
-    const wxString className = in.GetAttributeValue(d2aXmlName().classname, wxString());
+    const wxString className = in.GetAttributeValue("classname", wxString());
     wxObject* created = in.CreateObject(className, wxCLASSINFO(d2aNamedProperty));
     d2aNamedPropertyPtr property = wxDynamicCast(created, d2aNamedProperty);
     if (!property) {
@@ -127,7 +126,7 @@ void d2aObject::LoadProperty(d2aIOHandlerXmlSerIn& in)
                                        className, in.GetCurrentLineNumber());
         in.SetError(d2aError_XMLparse);
         in.SkipSubTree();
-        in.Require(END_TAG, d2aXmlName().o);
+        in.Require(END_TAG, "o");
         in.Next();
         return;
     }

@@ -10,12 +10,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(d2aIOHandlerXmlSerIn, d2aIOHandlerXMLPullExpat);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aIOHandlerXmlSerOut, d2aIOHandlerXMLWrite);
 
-const d2aXmlNames& d2aXmlName()
-{
-    static const d2aXmlNames names;
-    return names;
-}
-
 d2aIOHandlerXmlSerIn::d2aIOHandlerXmlSerIn() = default;
 
 bool d2aIOHandlerXmlSerIn::CanLoad(std::istream& stream, d2aObject*, const wxClassInfo*)
@@ -60,10 +54,10 @@ void d2aIOHandlerXmlSerIn::ReportException(const d2aIOHandlerXMLException& e, co
 
 d2aObject* d2aIOHandlerXmlSerIn::LoadOneObject(wxObject* parent)
 {
-    if (GetTagName() != d2aXmlName().o)
+    if (!IsNamed("o"))
         return nullptr;
-    Require(START_TAG, d2aXmlName().o);
-    const wxString className = GetAttributeValue(d2aXmlName().classname, wxString());
+    Require(START_TAG, "o");
+    const wxString className = GetAttributeValue("classname", wxString());
     wxObject* created = CreateObject(className);
     d2aObject* object = wxDynamicCast(created, d2aObject);
     if (created && !object) {
@@ -79,7 +73,7 @@ d2aObject* d2aIOHandlerXmlSerIn::LoadOneObject(wxObject* parent)
                                    GetCurrentLineNumber());
     m_error = d2aError_XMLparse;
     SkipSubTree();
-    Require(END_TAG, d2aXmlName().o);
+    Require(END_TAG, "o");
     Next();
     return nullptr;
 }

@@ -8,19 +8,6 @@
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
-// Element and attribute names of the object syntax, made once: loaders and
-// savers name them for every object and property they handle.
-struct d2aXmlNames {
-    const wxString o{"o"};
-    const wxString classname{"classname"};
-    const wxString name{"name"};
-    const wxString value{"value"};
-    const wxString properties{"properties"};
-    const wxString refid{"refid"};
-    const wxString id{"id"};
-};
-const d2aXmlNames& d2aXmlName();
-
 class d2aIOHandlerXmlSerIn : public d2aIOHandlerXMLPullExpat
 {
     wxDECLARE_DYNAMIC_CLASS(d2aIOHandlerXmlSerIn);
@@ -37,6 +24,10 @@ public:
     // Reads the object element at the current event; none when the current
     // element is no `o` or its class cannot be created (then skipped).
     d2aObject* LoadOneObject(wxObject* parent);
+    // Whether the current event has this name, and is a start tag; names are
+    // compared as the document's bytes, without making a text of them.
+    bool IsNamed(d2aXMLName name) const { return m_current && m_current->HasName(name); }
+    bool AtStartTag(d2aXMLName name) const { return GetEventType() == START_TAG && IsNamed(name); }
 
     const wxString& GetFormatVersion() const { return m_formatVersion; }
     void SetFormatVersion(const wxString& version) { m_formatVersion = version; }
