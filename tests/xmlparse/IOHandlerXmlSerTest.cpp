@@ -110,7 +110,7 @@ TEST(IOHandlerXmlSer, OneObjectAtATime)
 {
     std::istringstream stream(
         "<?xml version=\"1.0\"?>\n<list>\n<o classname=\"Gone\"><o classname=\"Leaf\"/></o>\n"
-        "<o classname=\"Leaf\" id=\"12\"/>\n</list>");
+        "<o classname=\"d2aBoolProperty\"/>\n<o classname=\"Leaf\" id=\"12\"/>\n</list>");
     d2aIOHandlerXmlSerIn in;
     in.SetStream(&stream);
     in.InitializeLoad();
@@ -121,6 +121,8 @@ TEST(IOHandlerXmlSer, OneObjectAtATime)
     LogCapture log;
     EXPECT_EQ(in.LoadOneObject(nullptr), nullptr);
     EXPECT_TRUE(log.Contains("could not create d2aObject Gone, will be skipped line 3"));
+    EXPECT_EQ(in.LoadOneObject(nullptr), nullptr) << "a class that is no model object";
+    EXPECT_TRUE(log.Contains("could not create d2aObject d2aBoolProperty, will be skipped line 4"));
     d2aSmrtPtr<d2aObject> leaf = in.LoadOneObject(nullptr);
     ASSERT_TRUE(leaf);
     EXPECT_EQ(leaf->GetUniqueId(), 12);

@@ -58,13 +58,9 @@ d2aObject* d2aIOHandlerXmlSerIn::LoadOneObject(wxObject* parent)
         return nullptr;
     Require(START_TAG, "o");
     const wxString className = GetAttributeValue("classname", wxString());
-    wxObject* created = CreateObject(className);
-    d2aObject* object = wxDynamicCast(created, d2aObject);
-    if (created && !object) {
-        wxFAIL_MSG("wxStaticCast() used incorrectly");
-        delete created;
-    }
-    if (object) {
+    // Only model objects: a file must not make the reader build objects of
+    // unrelated classes.
+    if (d2aObject* object = wxDynamicCast(CreateObject(className, wxCLASSINFO(d2aObject)), d2aObject)) {
         object->Load(parent, *this);
         return object;
     }
