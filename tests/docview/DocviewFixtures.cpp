@@ -15,10 +15,10 @@ wxBEGIN_EVENT_TABLE(CountingView, d2aView)
     EVT_D2A_VIEW(d2aEVT_VIEW_DOCUMENT_SET, CountingView::OnDocumentSet)
     EVT_D2A_VIEW(d2aEVT_VIEW_CREATED, CountingView::OnCreated)
     EVT_D2A_DOCUMENT(d2aEVT_DOC_REFRESH_VIEWS, CountingView::OnRefresh)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    void Recorder::Watch(d2aObject* source)
+void Recorder::Watch(d2aObject* source)
 {
     for (wxEventType type : std::initializer_list<wxEventType>{d2aEVT_DOC_CLOSE,
                                                                d2aEVT_DOC_OPEN,

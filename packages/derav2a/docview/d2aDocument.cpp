@@ -32,47 +32,47 @@ wxBEGIN_EVENT_TABLE(d2aDocument, d2aObject)
     EVT_D2A_DOCUMENT(d2aEVT_DOC_IMPORT, d2aDocument::OnImportDocument)
     EVT_D2A_DOCUMENT(d2aEVT_DOC_NEW, d2aDocument::OnNewDocument)
     EVT_D2A_DOCUMENT(d2aEVT_DOC_CREATED, d2aDocument::OnHandledNoEffect)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    namespace
+namespace
 {
 
-    // An output stream buffer onto an atomic file. Writers buffer their output
-    // themselves, so this one passes every call straight on.
-    class AtomicFileBuf : public std::streambuf
+// An output stream buffer onto an atomic file. Writers buffer their output
+// themselves, so this one passes every call straight on.
+class AtomicFileBuf : public std::streambuf
+{
+public:
+    explicit AtomicFileBuf(d2aAtomicFile& file) : m_file(file) {}
+
+protected:
+    int_type overflow(int_type c) override
     {
-    public:
-        explicit AtomicFileBuf(d2aAtomicFile& file) : m_file(file) {}
-
-    protected:
-        int_type overflow(int_type c) override
-        {
-            if (traits_type::eq_int_type(c, traits_type::eof()))
-                return traits_type::not_eof(c);
-            const char byte = traits_type::to_char_type(c);
-            return m_file.Write(&byte, 1) ? c : traits_type::eof();
-        }
-        std::streamsize xsputn(const char* data, std::streamsize count) override
-        {
-            return m_file.Write(data, static_cast<size_t>(count)) ? count : 0;
-        }
-
-    private:
-        d2aAtomicFile& m_file;
-    };
-
-    void Report(const d2aError& error, const wxString& text = wxString())
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        return m_file.Write(&byte, 1) ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* data, std::streamsize count) override
     {
-        TheGeneralGlobal->ReportError(error, text);
+        return m_file.Write(data, static_cast<size_t>(count)) ? count : 0;
     }
 
-    wxString AddDefaultExtension(const wxString& path, const d2aDocumentTemplate* docTemplate)
-    {
-        if (wxFileName(path).HasExt() || !docTemplate)
-            return path;
-        return path + "." + docTemplate->GetDefaultExtension();
-    }
+private:
+    d2aAtomicFile& m_file;
+};
+
+void Report(const d2aError& error, const wxString& text = wxString())
+{
+    TheGeneralGlobal->ReportError(error, text);
+}
+
+wxString AddDefaultExtension(const wxString& path, const d2aDocumentTemplate* docTemplate)
+{
+    if (wxFileName(path).HasExt() || !docTemplate)
+        return path;
+    return path + "." + docTemplate->GetDefaultExtension();
+}
 
 } // namespace
 

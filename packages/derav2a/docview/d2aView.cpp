@@ -23,11 +23,10 @@ wxBEGIN_EVENT_TABLE(d2aView, d2aObject)
     EVT_D2A_DOCUMENT(d2aEVT_DOC_SET_VIEWS_ENABLED, d2aView::OnSetViewsEnabled)
     EVT_D2A_DOCUMENT(d2aEVT_DOC_COLLECT_VIEWS, d2aView::OnCollectViews)
     EVT_D2A_DOCUMENT(d2aEVT_DOC_DETACH_VIEWS, d2aView::OnDetachViews)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    d2aView::d2aView()
-    : m_id(wxNewId())
+d2aView::d2aView() : m_id(wxNewId())
 {
     m_keepAlive = this;
 }

@@ -17,10 +17,10 @@ wxBEGIN_EVENT_TABLE(d2aViewConnector, d2aObject)
     EVT_D2A_TEMPLATE(d2aEVT_TEMPLATE_DOC_CREATED, d2aViewConnector::OnPostCreateDocument)
     EVT_D2A_TEMPLATE(d2aEVT_TEMPLATE_VIEW_DETACH, d2aViewConnector::OnDisConnectView)
     EVT_D2A_CLOSE_VIEW(d2aViewConnector::OnCloseView)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    d2aViewConnector::d2aViewConnector() = default;
+d2aViewConnector::d2aViewConnector() = default;
 
 d2aViewConnector::~d2aViewConnector()
 {
