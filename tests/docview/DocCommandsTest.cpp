@@ -83,6 +83,20 @@ public:
     std::vector<std::uint16_t> m_kinds;
 };
 
+// A text document that counts what is asked of its contents.
+class CountingDocument : public TextDocument
+{
+public:
+    void DeleteContents() override { ++deleted; }
+    bool Revert() override { return ++reverted > 0; }
+
+    static inline int deleted = 0;
+    static inline int reverted = 0;
+
+    wxDECLARE_DYNAMIC_CLASS(CountingDocument);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CountingDocument, TextDocument);
+
 class DocCommands : public testing::Test
 {
 protected:
@@ -241,6 +255,25 @@ TEST_F(DocCommands, MenuCommandsCloseEmptyAndEndWithAnEmptyErrorList)
     EXPECT_TRUE(Menu(CmdMenu_FileNew()));
     EXPECT_TRUE(m_log.Contains("could not create document, d2aDocumentCommandProcessor::FileNew"));
     EXPECT_TRUE(d2aGeneralGlobal::GetErrors().empty());
+}
+
+TEST_F(DocCommands, ContentsCommandsAndAFailedOpenReachTheDocument)
+{
+    m_scope.m_docTemplate->SetDocumentClassInfo(wxCLASSINFO(CountingDocument));
+    CountingDocument::deleted = CountingDocument::reverted = 0;
+    New();
+    EXPECT_TRUE(Menu(CmdMenu_FileRevert()));
+    EXPECT_EQ(CountingDocument::reverted, 1);
+    EXPECT_TRUE(Menu(CmdMenu_EmptyDocument()));
+    EXPECT_EQ(CountingDocument::deleted, 1);
+
+    // What a failing reader left in a new document is thrown away.
+    m_scope.m_reader->m_fail = true;
+    d2aSmrtPtr<d2aDocument> document;
+    EXPECT_NE(m_scope->FileOpen(document, wxFileName(Put("bad.txt", "x"))), d2aError_NoError);
+    EXPECT_FALSE(document);
+    EXPECT_EQ(CountingDocument::deleted, 2);
+    EXPECT_EQ(m_scope->GetDocuments().size(), 1u);
 }
 
 TEST_F(DocCommands, NewHandsBackTheDocumentOrReportsWhyNot)
