@@ -1,0 +1,123 @@
+// The drawer that renders on a device context: a client DC on its display
+// window for the length of a drawing pass, or a paint, printer or memory DC
+// handed in from outside. Styles become pens, brushes, text colours and
+// raster operations; clipping is kept as a device region.
+#pragma once
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+
+#include <wx/dc.h>
+#include <wx/region.h>
+
+class d2aDcDrawer : public d2aDrawer2D
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aDcDrawer);
+
+public:
+    d2aDcDrawer(int width = 0, int height = 0);
+    ~d2aDcDrawer() override;
+
+    // The DC of the next drawing pass; it is forgotten when that pass ends.
+    void SetRenderDC(wxDC* dc);
+    wxDC* GetRenderDC() const override { return m_renderDC; }
+    bool IsExternalDc() const { return m_externalDc; }
+    const wxRegion& GetClipRegion() const { return m_clipRegion; }
+
+    wxBitmap GetBuffer() const override { return wxBitmap(); }
+    void SetBufferSize(int width, int height) override;
+    void BlitBuffer(wxDC*, wxRect, const wxPoint& = wxPoint(0, 0)) override {}
+    wxBitmap GetSubBitmap(wxRect rect) const override;
+
+    void ResetStyle() override;
+
+    void SetClippingRegion(double minx, double miny, double maxx, double maxy) override;
+    void SetClippingRegion(const d2aVertexList* list, bool spline = false,
+                           wxPolygonFillMode fillStyle = wxODDEVEN_RULE) override;
+    void ExtendClippingRegion(const d2aVertexList* list, bool spline = false,
+                              wxPolygonFillMode fillStyle = wxODDEVEN_RULE,
+                              wxRegionOp operation = wxRGN_AND) override;
+    void ExtendAndPushClippingRegion(const d2aVertexList* list, bool spline = false,
+                                     wxPolygonFillMode fillStyle = wxODDEVEN_RULE,
+                                     wxRegionOp operation = wxRGN_AND) override;
+    void PopClippingRegion() override;
+    void SetClippingRegionDev(int x, int y, int width, int height) override;
+    void DestroyClippingRegion() override;
+
+    void BeginDraw() override;
+    void EndDraw() override;
+
+    // Shapes with device-context fast paths.
+    void DrawPolyPolygon(const std::vector<d2aSmrtPtr<d2aVertexList>>& lists, int fillStyle) override;
+    void DrawLine(double startX, double startY, double endX, double endY) override;
+    void DrawXCross(double x, double y, double width, double height) override;
+    void DrawRoundedRectangle(double x, double y, double width, double height, double radius,
+                              bool pixelSize = false) override;
+    void DrawCircle(double x, double y, double radius) override;
+    void DrawEllipse(double xc, double yc, double width, double height) override;
+    void DrawPoint(double x, double y) override;
+    void DeviceDrawAnnotation(const wxString& text, int x, int y, const wxFont& font) override;
+
+    // Images and text.
+    void DrawImage(const wxImage& image, double x, double y, double width, double height,
+                   unsigned char opacity = 255) override;
+    void DrawImage(const d2aImageRGBA& image, double x, double y, double width, double height,
+                   unsigned char opacity = 255) override;
+
+    // A bitmap at the rounded device position; only its frame in the
+    // inverting wireframe style.
+    void DeviceDrawBitmap(const wxBitmap& bitmap, double x, double y, bool useMask);
+
+protected:
+    void DoSetDrawStyle(d2aDrawStyle style) override;
+    void DoSetActiveStroke() override;
+    void DoSetActiveFill() override;
+
+    void DeviceDrawPolygon(int n, bool spline, int fillStyle) override;
+    void DeviceDrawLines(int n, bool spline) override;
+    void DeviceDrawLine(double startX, double startY, double endX, double endY) override;
+    void DeviceDrawHorizontalLine(int xStart, int y, int xEnd, bool useStrokeColour) override;
+    void DeviceDrawVerticalLine(int x, int yStart, int yEnd, bool useStrokeColour) override;
+    void DeviceDrawPixel(int x, int y, unsigned char r, unsigned char g, unsigned char b,
+                         unsigned char a) override;
+
+    void DrawCharFreetype(wxChar c) override;
+    void DrawCharDc(wxChar c) override;
+    void DrawTextDc(const wxString& text, double x, double y) override;
+
+    // Half up, as device coordinates are rounded.
+    static int Round(double v);
+    // Axis-aligned and evenly scaled, possibly mirrored: text can be drawn
+    // as whole strings.
+    static bool IsUprightUniform(const d2aAffineMatrix& m);
+    void SetClipRect(const wxRect& rect);
+    // A line in the DC's pen, or in a thin pen of the stroke colour.
+    void DrawStrokeLine(int x1, int y1, int x2, int y2, bool useStrokeColour);
+
+    // The pass steps shared with the memory drawer: styles put on the fresh
+    // DC, clipping removed, text map mode.
+    void PrepareRenderDC();
+    // The raster operation is only set where a DC is present.
+    void SetLogicalFunction(wxRasterOperationMode mode);
+    // True (and "no renderDc set" reported) when there is no DC.
+    bool MissingDC() const;
+    // Fast paths need plain fills and an unmoved user space.
+    bool FastPathApplies() const;
+    bool StrokeVisible() const;
+    wxColour StrokeColour() const { return wxColour(m_strokeR, m_strokeG, m_strokeB, m_strokeAlpha); }
+    // The device clip rectangle and world clip box from the region.
+    void ClipRectFromRegion();
+    void ApplyRegionToDC();
+    // Polygon region of the first n device points, moved by the DC origin.
+    wxRegion DeviceRegion(int n, wxPolygonFillMode fillStyle);
+    // The masked-transparent stipple: the fill colour where the stipple is
+    // set, the old pixels elsewhere.
+    void DrawMaskedStipple(int n, const wxPoint* points, wxPolygonFillMode rule);
+    // The outline of a fill the primitives paint themselves.
+    void DrawClosedOutline(int n, const wxPoint* points);
+    int PenWidth(float width, bool pixels) const;
+    wxPoint DeviceOrigin() const;
+
+    wxDC* m_renderDC = nullptr;
+    bool m_externalDc = false;
+    wxRegion m_clipRegion;
+};

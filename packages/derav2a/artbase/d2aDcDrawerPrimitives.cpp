@@ -1,0 +1,363 @@
+// Device primitives of the DC drawer, the fills a brush cannot paint alone,
+// and the fast paths for shapes drawn in an unmoved user space.
+#include <derav2a/artbase/d2aDcDrawer.h>
+
+#include <derav2a/artbase/d2aStockStyles.h>
+
+#include <wx/dcmemory.h>
+#include <wx/debug.h>
+
+#include <cmath>
+
+namespace
+{
+
+// A rectangle with its size made positive, the corner moved to match.
+wxRect Normalised(int x, int y, int width, int height)
+{
+    if (width < 0)
+        x += width, width = -width;
+    if (height < 0)
+        y += height, height = -height;
+    return wxRect(x, y, width, height);
+}
+
+} // namespace
+
+bool d2aDcDrawer::FastPathApplies() const
+{
+    const d2aFillType type = m_activeFill.GetData() ? m_activeFill.GetType() : d2aFILL_NULL;
+    if (type == d2aFILL_GRADIENT_FILL_LINEAR || type == d2aFILL_GRADIENT_FILL_RADIAL)
+        return false;
+    if (type != d2aFILL_NULL && m_activeFill.GetStyle() == d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT)
+        return false;
+    return m_userToDevice.IsIdentityFlagged();
+}
+
+bool d2aDcDrawer::StrokeVisible() const
+{
+    return m_activeStroke.GetData() && m_activeStroke.GetStyle() != d2aSTROKE_TRANSPARENT;
+}
+
+void d2aDcDrawer::DrawClosedOutline(int n, const wxPoint* points)
+{
+    if (!StrokeVisible())
+        return;
+    m_renderDC->DrawLines(n, points);
+    m_renderDC->DrawLine(points[0], points[n - 1]);
+}
+
+void d2aDcDrawer::DeviceDrawPolygon(int n, bool spline, int fillStyle)
+{
+    if (m_disableDrawing || MissingDC())
+        return;
+    if (spline)
+        n = SplineDevicePolygon(n);
+    if (n < 2)
+        return;
+    const std::vector<wxPoint> points = ToIntegerPoints(n, m_devicePoints.data());
+    const wxPolygonFillMode rule = static_cast<wxPolygonFillMode>(fillStyle);
+    const d2aFillType type = m_activeFill.GetData() ? m_activeFill.GetType() : d2aFILL_NULL;
+    const bool wireframe = m_drawStyle >= d2aWIREFRAME && m_drawStyle <= d2aWIREFRAME_INVERT_ZERO_WIDTH;
+    if (wireframe || type == d2aFILL_NULL || m_activeFill.GetStyle() == d2aFILL_TRANSPARENT) {
+        if (n == 2) {
+            m_renderDC->DrawLines(n, points.data());
+            if (m_drawStyle == d2aWIREFRAME || m_drawStyle == d2aWIREFRAME_ZERO_WIDTH)
+                m_renderDC->DrawLine(points[0], points[1]);
+        } else
+            m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule);
+        return;
+    }
+    if (type == d2aFILL_GRADIENT_FILL_LINEAR || type == d2aFILL_GRADIENT_FILL_RADIAL) {
+        const std::vector<wxPoint2DDouble> exact(m_devicePoints.begin(), m_devicePoints.begin() + n);
+        FillPolygonScanlines(n, exact.data());
+        DrawClosedOutline(n, points.data());
+        return;
+    }
+    if (type == d2aFILL_BITMAP && m_activeFill.GetStyle() == d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT) {
+        DrawMaskedStipple(n, points.data(), rule);
+        DrawClosedOutline(n, points.data());
+        return;
+    }
+    if (type == d2aFILL_BITMAP) {
+        m_renderDC->SetTextForeground(m_activeFill.GetColour());
+        m_renderDC->SetTextBackground(m_activeFill.GetColour2());
+        m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule);
+        m_renderDC->SetTextForeground(StrokeColour());
+        m_renderDC->SetTextBackground(m_activeFill.GetColour());
+        return;
+    }
+    if (type == d2aFILL_HATCH_TWO_COLOUR) {
+        const wxBrush hatch = m_renderDC->GetBrush();
+        m_renderDC->SetBrush(wxBrush(m_activeFill.GetColour2(), wxBRUSHSTYLE_SOLID));
+        m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule);
+        m_renderDC->SetBrush(hatch);
+    }
+    m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule);
+}
+
+void d2aDcDrawer::DrawMaskedStipple(int n, const wxPoint* points, wxPolygonFillMode rule)
+{
+    // Where the stipple is set the fill's colour shows, elsewhere what lies
+    // underneath stays: the stipple is expanded into a brush bitmap whose
+    // mask holds the set pixels, so no raster operation is needed.
+    const wxBitmap& stipple = m_activeFill.GetStipple();
+    if (!stipple.IsOk()) {
+        m_renderDC->DrawPolygon(n, points, 0, 0, rule);
+        return;
+    }
+    wxImage pattern = stipple.ConvertToImage();
+    const wxColour colour = m_activeFill.GetColour();
+    const int size = pattern.GetWidth() * pattern.GetHeight();
+    unsigned char* rgb = pattern.GetData();
+    if (!pattern.HasAlpha())
+        pattern.InitAlpha();
+    unsigned char* alpha = pattern.GetAlpha();
+    for (int i = 0; i < size; ++i) {
+        // Dark stipple pixels are the set ones.
+        const bool set = rgb[3 * i] + rgb[3 * i + 1] + rgb[3 * i + 2] < 3 * 128;
+        rgb[3 * i] = colour.Red(), rgb[3 * i + 1] = colour.Green(), rgb[3 * i + 2] = colour.Blue();
+        alpha[i] = set ? 255 : 0;
+    }
+    const wxBrush previous = m_renderDC->GetBrush();
+    const wxPen pen = m_renderDC->GetPen();
+    m_renderDC->SetBrush(wxBrush(wxBitmap(pattern)));
+    m_renderDC->SetPen(*wxTRANSPARENT_PEN);
+    m_renderDC->DrawPolygon(n, points, 0, 0, rule);
+    m_renderDC->SetPen(pen);
+    m_renderDC->SetBrush(previous);
+    m_renderDC->SetTextForeground(StrokeColour());
+    m_renderDC->SetTextBackground(colour);
+}
+
+void d2aDcDrawer::DeviceDrawLines(int n, bool spline)
+{
+    if (m_disableDrawing || MissingDC())
+        return;
+    if (spline)
+        n = SplineDevicePolyline(n);
+    if (n < 1)
+        return;
+    const std::vector<wxPoint>& points = ToIntegerPoints(n, m_devicePoints.data());
+    if (n == 1) {
+        m_renderDC->DrawEllipse(points[0].x - 2, points[0].y - 2, 4, 4);
+        return;
+    }
+    m_renderDC->DrawLines(n, points.data());
+    // A one-pixel line leaves its end pixel out; the polyline owns it.
+    if (m_renderDC->GetPen().GetWidth() <= 1)
+        m_renderDC->DrawPoint(points[n - 1]);
+}
+
+void d2aDcDrawer::DeviceDrawLine(double startX, double startY, double endX, double endY)
+{
+    if (m_disableDrawing || MissingDC())
+        return;
+    m_renderDC->DrawLine(Round(startX), Round(startY), Round(endX), Round(endY));
+}
+
+void d2aDcDrawer::DrawStrokeLine(int x1, int y1, int x2, int y2, bool useStrokeColour)
+{
+    if (m_disableDrawing || MissingDC())
+        return;
+    if (!useStrokeColour) {
+        m_renderDC->DrawLine(x1, y1, x2, y2);
+        return;
+    }
+    const wxPen saved = m_renderDC->GetPen();
+    m_renderDC->SetPen(wxPen(StrokeColour(), 1, wxPENSTYLE_SOLID));
+    m_renderDC->DrawLine(x1, y1, x2, y2);
+    m_renderDC->SetPen(saved);
+}
+
+void d2aDcDrawer::DeviceDrawHorizontalLine(int xStart, int y, int xEnd, bool useStrokeColour)
+{
+    DrawStrokeLine(xStart, y, xEnd, y, useStrokeColour);
+}
+
+void d2aDcDrawer::DeviceDrawVerticalLine(int x, int yStart, int yEnd, bool useStrokeColour)
+{
+    DrawStrokeLine(x, yStart, x, yEnd, useStrokeColour);
+}
+
+void d2aDcDrawer::DeviceDrawPixel(int x, int y, unsigned char r, unsigned char g, unsigned char b,
+                                  unsigned char)
+{
+    if (!m_renderDC)
+        return;
+    const wxPen saved = m_renderDC->GetPen();
+    m_renderDC->SetPen(wxPen(wxColour(r, g, b), 1, wxPENSTYLE_SOLID));
+    m_renderDC->DrawPoint(x, y);
+    m_renderDC->SetPen(saved);
+}
+
+void d2aDcDrawer::DeviceDrawAnnotation(const wxString& text, int x, int y, const wxFont& font)
+{
+    if (m_disableDrawing || MissingDC())
+        return;
+    m_renderDC->SetFont(font);
+    wxCoord w, h;
+    m_renderDC->GetTextExtent(text, &w, &h);
+    m_renderDC->SetPen(*wxBLACK_PEN);
+    m_renderDC->SetBrush(*wxCYAN_BRUSH);
+    m_renderDC->DrawRectangle(x - 1, y - 1, w + 2, h + 2);
+    m_renderDC->SetTextBackground(*wxCYAN);
+    m_renderDC->SetTextForeground(*wxBLACK);
+    m_renderDC->DrawText(text, x, y);
+}
+
+void d2aDcDrawer::DeviceDrawBitmap(const wxBitmap& bitmap, double x, double y, bool useMask)
+{
+    if (m_disableDrawing || MissingDC() || !bitmap.IsOk())
+        return;
+    if (m_drawStyle == d2aWIREFRAME_INVERT)
+        m_renderDC->DrawRectangle(Round(x), Round(y), bitmap.GetWidth(), bitmap.GetHeight());
+    else
+        m_renderDC->DrawBitmap(bitmap, Round(x), Round(y), useMask);
+}
+
+// ------------------------------------------------------------- world shapes
+
+void d2aDcDrawer::DrawLine(double startX, double startY, double endX, double endY)
+{
+    if (m_disableDrawing)
+        return;
+    if (!FastPathApplies()) {
+        d2aDrawer2D::DrawLine(startX, startY, endX, endY);
+        return;
+    }
+    DeviceDrawLine(startX, startY, endX, endY);
+}
+
+void d2aDcDrawer::DrawXCross(double x, double y, double width, double height)
+{
+    if (m_disableDrawing)
+        return;
+    if (!m_userToDevice.IsIdentityFlagged()) {
+        d2aDrawer2D::DrawXCross(x, y, width, height);
+        return;
+    }
+    if (MissingDC())
+        return;
+    const int left = Round(x - width / 2), right = Round(x + width / 2);
+    const int bottom = Round(y - height / 2), top = Round(y + height / 2);
+    if (m_renderDC->GetPen().GetWidth() > 1) {
+        m_renderDC->DrawLine(left, bottom, right, top);
+        m_renderDC->DrawLine(left, top, right, bottom);
+    } else {
+        // A thin line leaves out its end pixel: one further reaches it.
+        m_renderDC->DrawLine(left, bottom, right + 1, top + 1);
+        m_renderDC->DrawLine(left, top, right + 1, bottom - 1);
+    }
+}
+
+void d2aDcDrawer::DrawRoundedRectangle(double x, double y, double width, double height, double radius,
+                                       bool pixelSize)
+{
+    if (m_disableDrawing)
+        return;
+    if (!FastPathApplies()) {
+        d2aDrawer2D::DrawRoundedRectangle(x, y, width, height, radius, pixelSize);
+        return;
+    }
+    if (MissingDC())
+        return;
+    if (pixelSize) {
+        width /= m_worldToDevice.GetValue(0, 0);
+        radius /= m_worldToDevice.GetValue(0, 0);
+        height /= m_worldToDevice.GetValue(1, 1);
+        if (m_yaxis)
+            height = -height;
+    }
+    const wxRect r = Normalised(Round(x), Round(y), Round(width), Round(height));
+    m_renderDC->DrawRoundedRectangle(r, Round(radius));
+}
+
+void d2aDcDrawer::DrawEllipse(double xc, double yc, double width, double height)
+{
+    if (m_disableDrawing)
+        return;
+    if (!FastPathApplies()) {
+        d2aDrawer2D::DrawEllipse(xc, yc, width, height);
+        return;
+    }
+    if (MissingDC())
+        return;
+    m_renderDC->DrawEllipse(
+        Normalised(Round(xc - width / 2), Round(yc - height / 2), Round(width), Round(height)));
+}
+
+void d2aDcDrawer::DrawCircle(double x, double y, double radius)
+{
+    if (m_disableDrawing)
+        return;
+    if (FastPathApplies()) {
+        if (MissingDC())
+            return;
+        const int cx = Round(x), cy = Round(y), r = Round(radius);
+        m_renderDC->DrawEllipse(cx - r, cy - r, 2 * r, 2 * r);
+        return;
+    }
+    const d2aFillType type = m_activeFill.GetData() ? m_activeFill.GetType() : d2aFILL_NULL;
+    if (type == d2aFILL_GRADIENT_FILL_LINEAR || type == d2aFILL_GRADIENT_FILL_RADIAL ||
+        (type == d2aFILL_BITMAP && m_activeFill.GetStyle() == d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT)) {
+        d2aDrawer2D::DrawEllipse(x, y, 2 * radius, 2 * radius);
+        return;
+    }
+    double dx, dy;
+    m_userToDevice.TransformPoint(x, y, dx, dy);
+    if (radius == 0) {
+        if (m_renderDC)
+            m_renderDC->DrawPoint(Round(dx), Round(dy));
+        return;
+    }
+    const d2aAffineMatrix& m = m_userToDevice;
+    const double a = std::fabs(m.GetValue(0, 0)), b = std::fabs(m.GetValue(1, 1));
+    const double c = std::fabs(m.GetValue(1, 0)), d = std::fabs(m.GetValue(0, 1));
+    double h, v;
+    if (a == b && c == d)
+        h = v = Round(radius * std::hypot(a, d));
+    else if (a > 100 * c && b > 100 * d)
+        h = a * radius, v = b * radius;
+    else if (c > 100 * a && d > 100 * b)
+        h = c * radius, v = d * radius;
+    else {
+        DrawEllipse(x, y, 2 * radius, 2 * radius);
+        return;
+    }
+    if (!m_renderDC)
+        return;
+    m_renderDC->DrawEllipse(Round(dx - h), Round(dy - v), Round(2 * h), Round(2 * v));
+}
+
+void d2aDcDrawer::DrawPoint(double x, double y)
+{
+    if (m_disableDrawing)
+        return;
+    double dx, dy;
+    m_userToDevice.TransformPoint(x, y, dx, dy);
+    DeviceDrawPixel(static_cast<int>(dx), static_cast<int>(dy), m_strokeR, m_strokeG, m_strokeB,
+                    m_strokeAlpha);
+}
+
+void d2aDcDrawer::DrawPolyPolygon(const std::vector<d2aSmrtPtr<d2aVertexList>>& lists, int fillStyle)
+{
+    if (m_disableDrawing || !m_renderDC)
+        return;
+    std::vector<wxPoint> all;
+    std::vector<int> counts;
+    for (const d2aVertexList* list : lists) {
+        d2aBoundingBox box;
+        bool small;
+        const int n = ConvertToDevice(list, box, small);
+        if (n == 0)
+            continue;
+        const std::vector<wxPoint>& points = ToIntegerPoints(n, m_devicePoints.data());
+        all.insert(all.end(), points.begin(), points.begin() + n);
+        counts.push_back(n);
+    }
+    if (all.empty())
+        return;
+    m_renderDC->DrawPolyPolygon(int(counts.size()), counts.data(), all.data(), 0, 0,
+                                static_cast<wxPolygonFillMode>(fillStyle));
+}

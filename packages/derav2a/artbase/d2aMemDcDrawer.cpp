@@ -1,0 +1,247 @@
+#include <derav2a/artbase/d2aMemDcDrawer.h>
+
+#include <derav2a/artbase/d2aImageRGBA.h>
+
+#include <wx/debug.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(d2aMemDcDrawer, d2aDcDrawer);
+
+namespace
+{
+
+// A drawer made without a size still has a bitmap to select.
+constexpr int kDefaultBufferSide = 100;
+
+// The part of the picture that a shift keeps: its source rectangle and
+// where it goes.
+bool ShiftPart(int dxy, int w, int h, bool yShift, wxRect& part, wxPoint& to)
+{
+    const int extent = yShift ? h : w;
+    if (dxy == 0 || dxy <= -extent || dxy >= extent)
+        return false;
+    const int kept = extent - std::abs(dxy);
+    const int from = dxy < 0 ? -dxy : 0;
+    const int dest = dxy > 0 ? dxy : 0;
+    if (yShift) {
+        part = wxRect(0, from, w, kept);
+        to = wxPoint(0, dest);
+    } else {
+        part = wxRect(from, 0, kept, h);
+        to = wxPoint(dest, 0);
+    }
+    return true;
+}
+
+} // namespace
+
+d2aMemDcDrawer::d2aMemDcDrawer(int width, int height)
+    : d2aDcDrawer(width, height), m_buffer(width > 0 && height > 0 ? width : kDefaultBufferSide,
+                                           width > 0 && height > 0 ? height : kDefaultBufferSide)
+{
+}
+
+d2aMemDcDrawer::~d2aMemDcDrawer()
+{
+    if (m_drawDC) {
+        m_drawDC->SelectObject(wxNullBitmap);
+        if (m_renderDC == m_drawDC.get())
+            m_renderDC = nullptr;
+    }
+}
+
+// ------------------------------------------------------------------ buffer
+
+void d2aMemDcDrawer::SetBuffer(const wxBitmap& buffer)
+{
+    // The size fields follow the bitmap: clamping and clipping read them,
+    // and a buffer smaller than they say would be read past its edge.
+    m_buffer = buffer;
+    if (buffer.IsOk()) {
+        m_bufferWidth = buffer.GetWidth();
+        m_bufferHeight = buffer.GetHeight();
+    }
+    if (m_drawDC && m_renderDC == m_drawDC.get())
+        m_drawDC->SelectObject(m_buffer);
+}
+
+void d2aMemDcDrawer::SetBufferSize(int width, int height)
+{
+    wxBitmap fresh(std::max(width, 1), std::max(height, 1));
+    const int w = std::min({width, m_bufferWidth, m_buffer.GetWidth()});
+    const int h = std::min({height, m_bufferHeight, m_buffer.GetHeight()});
+    const bool drawing = m_drawDC && m_renderDC == m_drawDC.get();
+    {
+        wxMemoryDC target(fresh);
+        if (w > 0 && h > 0) {
+            if (drawing)
+                target.Blit(0, 0, w, h, m_drawDC.get(), 0, 0, wxCOPY, false);
+            else {
+                m_copyDC2.SelectObject(m_buffer);
+                target.Blit(0, 0, w, h, &m_copyDC2, 0, 0, wxCOPY, false);
+                m_copyDC2.SelectObject(wxNullBitmap);
+            }
+        }
+        target.SelectObject(wxNullBitmap);
+    }
+    m_buffer = fresh;
+    m_bufferWidth = width;
+    m_bufferHeight = height;
+    if (drawing)
+        m_drawDC->SelectObject(m_buffer);
+}
+
+void d2aMemDcDrawer::BlitBuffer(wxDC* dc, wxRect rect, const wxPoint& offset)
+{
+    if (!dc)
+        return;
+    if (rect.x < 0)
+        rect.width += rect.x, rect.x = 0;
+    if (rect.width < 1)
+        return;
+    if (rect.y < 0)
+        rect.height += rect.y, rect.y = 0;
+    if (rect.height < 1)
+        return;
+    rect.width = std::min(rect.width, m_bufferWidth - rect.x);
+    if (rect.width < 1)
+        return;
+    rect.height = std::min(rect.height, m_bufferHeight - rect.y);
+    if (rect.height < 1)
+        return;
+    if (m_renderDC) {
+        dc->Blit(rect.x - offset.x, rect.y - offset.y, rect.width, rect.height, m_renderDC, rect.x, rect.y,
+                 wxCOPY, false);
+        return;
+    }
+    m_copyDC1.SelectObject(m_buffer);
+    dc->Blit(rect.x - offset.x, rect.y - offset.y, rect.width, rect.height, &m_copyDC1, rect.x, rect.y,
+             wxCOPY, false);
+    m_copyDC1.SelectObject(wxNullBitmap);
+}
+
+void d2aMemDcDrawer::ShiftBuffer(int dxy, bool yShift)
+{
+    wxRect part;
+    wxPoint to;
+    if (!ShiftPart(dxy, m_buffer.GetWidth(), m_buffer.GetHeight(), yShift, part, to)) {
+        wxFAIL_MSG(yShift ? "you can only shift within height of buffer"
+                          : "you can only shift within width of buffer");
+        return;
+    }
+    // Through a copy: source and target overlap.
+    const wxBitmap kept = GetSubBitmap(part);
+    if (!kept.IsOk())
+        return;
+    if (m_renderDC) {
+        m_renderDC->DrawBitmap(kept, to, false);
+        return;
+    }
+    m_copyDC1.SelectObject(m_buffer);
+    m_copyDC1.DrawBitmap(kept, to, false);
+    m_copyDC1.SelectObject(wxNullBitmap);
+}
+
+wxBitmap d2aMemDcDrawer::GetSubBitmap(wxRect rect) const
+{
+    wxBitmap ret;
+    if (rect.width > 0 && rect.height > 0)
+        ret.Create(rect.width, rect.height, m_buffer.GetDepth());
+    wxASSERT_MSG(ret.IsOk(), "GetSubImage error");
+    if (!ret.IsOk())
+        return ret;
+    wxMemoryDC copy(ret);
+    if (m_renderDC)
+        copy.Blit(0, 0, rect.width, rect.height, m_renderDC, rect.x, rect.y, wxCOPY, false);
+    else {
+        m_copyDC2.SelectObject(const_cast<wxBitmap&>(m_buffer));
+        copy.Blit(0, 0, rect.width, rect.height, &m_copyDC2, rect.x, rect.y, wxCOPY, false);
+        m_copyDC2.SelectObject(wxNullBitmap);
+    }
+    copy.SelectObject(wxNullBitmap);
+    return ret;
+}
+
+// ------------------------------------------------------------ drawing pass
+
+void d2aMemDcDrawer::BeginDraw()
+{
+    wxASSERT_MSG(m_beginDraw_endDraw >= 0, "d2aMemDcDrawer, unbalanced BeginDraw EndDraw");
+    if (m_beginDraw_endDraw > 0) {
+        ++m_beginDraw_endDraw;
+        return;
+    }
+    if (m_externalDc)
+        wxASSERT_MSG(m_renderDC != 0, "d2aMemDcDrawer,  wxClientDc not set yet");
+    else {
+        wxASSERT_MSG(m_renderDC == 0, "d2aMemDcDrawer, unbalanced BeginDraw EndDraw");
+        m_drawDC = std::make_unique<wxMemoryDC>(m_buffer);
+        m_renderDC = m_drawDC.get();
+    }
+    PrepareRenderDC();
+    ++m_beginDraw_endDraw;
+}
+
+void d2aMemDcDrawer::EndDraw()
+{
+    --m_beginDraw_endDraw;
+    wxASSERT_MSG(m_beginDraw_endDraw >= 0, "d2aMemDcDrawer, unbalanced BeginDraw EndDraw");
+    if (m_beginDraw_endDraw != 0) {
+        m_beginDraw_endDraw = std::max(m_beginDraw_endDraw, 0);
+        return;
+    }
+    wxASSERT_MSG(m_renderDC != 0, "m_renderDC != 0");
+    if (m_drawDC) {
+        // Frees the buffer for the copy operations.
+        m_drawDC->SelectObject(wxNullBitmap);
+        m_drawDC.reset();
+    }
+    m_renderDC = nullptr;
+}
+
+// ---------------------------------------------------------- shapes, images
+
+void d2aMemDcDrawer::DrawPolygon(const d2aVertexList* list, bool spline, int fillStyle)
+{
+    if (m_disableDrawing)
+        return;
+    d2aDcDrawer::DrawPolygon(list, spline, fillStyle);
+}
+
+void d2aMemDcDrawer::DrawImage(const d2aImageRGBA& image, double x, double y, double width, double height,
+                               unsigned char opacity)
+{
+    if (m_disableDrawing || width == 0 || height == 0)
+        return;
+    if (m_drawStyle != d2aFILLED) {
+        DrawRoundedRectangle(x, y, width, height, 0, false);
+        return;
+    }
+    // The image's rows stand bottom-up; the image path mirrors them upright
+    // under a world whose y axis points up.
+    DrawImage(image.GetImage(), x, y, width, height, opacity);
+}
+
+void d2aMemDcDrawer::DrawImage(const wxImage& image, double x, double y, double width, double height,
+                               unsigned char opacity)
+{
+    if (m_disableDrawing || width == 0 || height == 0)
+        return;
+    if (m_drawStyle != d2aFILLED) {
+        DrawCenterRoundedRectangle(x, y, width, height, 0, false);
+        return;
+    }
+    if (opacity == 255 || !image.IsOk()) {
+        d2aDcDrawer::DrawImage(image, x, y, width, height, 255);
+        return;
+    }
+    // Opacity scales the image's own alpha; the bitmap is then blended.
+    wxImage faded = image.Copy();
+    if (!faded.HasAlpha())
+        faded.InitAlpha();
+    unsigned char* alpha = faded.GetAlpha();
+    for (size_t i = 0, n = size_t(faded.GetWidth()) * faded.GetHeight(); i < n; ++i)
+        alpha[i] = static_cast<unsigned char>(alpha[i] * opacity / 255);
+    d2aDcDrawer::DrawImage(faded, x, y, width, height, 255);
+}

@@ -1,0 +1,90 @@
+// The DC drawer that draws into an off-screen bitmap: the canvas window
+// draws its scene there and copies changed areas out with BlitBuffer,
+// scrolls with ShiftBuffer, and FreeType text is blended straight into the
+// buffer's pixels.
+#pragma once
+
+#include <derav2a/artbase/d2aDcDrawer.h>
+
+#include <wx/dcmemory.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_IMAGE_H
+#include FT_GLYPH_H
+
+#include <memory>
+
+struct d2aGlyph;
+
+// Where the FreeType span callback blends: a copy of buffer pixels, rows
+// top first, three bytes red, green, blue per pixel.
+struct d2aSpanTarget {
+    unsigned char red = 0, green = 0, blue = 0;
+    // General layout: the clipped glyph box's minimum x; strip layout: the
+    // glyph's pen position in the strip.
+    int xOffset = 0;
+    // General layout: the clipped glyph box's maximum y plus 1.
+    int top = 0;
+    // Strip layout: rows from the strip's bottom to the baseline row.
+    int baseline = 0;
+    int stride = 0;
+    int height = 0;
+    unsigned char* pixels = nullptr;
+    long size = 0;
+    bool strip = false;
+};
+
+// FreeType's gray-spans callback with a d2aSpanTarget as user data: blends
+// the spans' coverage of the colour into the pixels; a span that would
+// leave the pixel copy ends the call.
+void d2aBlendSpans(int y, int count, const FT_Span* spans, void* target);
+
+class d2aMemDcDrawer : public d2aDcDrawer
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aMemDcDrawer);
+
+public:
+    d2aMemDcDrawer(int width = 0, int height = 0);
+    ~d2aMemDcDrawer() override;
+
+    wxBitmap GetBuffer() const override { return m_buffer; }
+    void SetBufferSize(int width, int height) override;
+    void SetBuffer(const wxBitmap& buffer) override;
+    void BlitBuffer(wxDC* dc, wxRect rect, const wxPoint& bufferpos = wxPoint(0, 0)) override;
+    void ShiftBuffer(int dxy, bool yShift) override;
+    wxBitmap GetSubBitmap(wxRect rect) const override;
+
+    void BeginDraw() override;
+    void EndDraw() override;
+
+    void DrawPolygon(const d2aVertexList* list, bool spline = false, int fillStyle = wxODDEVEN_RULE) override;
+    using d2aDcDrawer::DrawPolygon;
+    void DrawImage(const wxImage& image, double x, double y, double width, double height,
+                   unsigned char opacity = 255) override;
+    void DrawImage(const d2aImageRGBA& image, double x, double y, double width, double height,
+                   unsigned char opacity = 255) override;
+
+protected:
+    void DrawCharFreetype(wxChar c) override;
+    void DrawTextFreetype(const wxString& text, double x, double y) override;
+
+private:
+    // Pixels of a device rectangle, read and written back as 24-bit rows.
+    struct PixelCopy {
+        wxRect rect;
+        wxImage image;
+        d2aSpanTarget target;
+    };
+    bool ReadPixels(const wxRect& rect, PixelCopy& copy) const;
+    void WritePixels(PixelCopy& copy);
+    // The fast path of horizontal text: one strip for the whole line.
+    void DrawTextStrip(const wxString& text);
+    // One glyph of the strip, its left edge at the pen position.
+    void DrawCharFreetypeHorizontal(FT_Glyph glyph, const FT_BBox& box, int pen, d2aSpanTarget& target);
+
+    wxBitmap m_buffer;
+    std::unique_ptr<wxMemoryDC> m_drawDC;
+    mutable wxMemoryDC m_copyDC1;
+    mutable wxMemoryDC m_copyDC2;
+};
