@@ -6,6 +6,7 @@
 
 #include <derav2a/docview/d2aDocFrame.h>
 #include <derav2a/docview/d2aFileHistory.h>
+#include <derav2a/docview/d2aWindowConnector.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <gtest/gtest.h>
@@ -142,6 +143,32 @@ TEST_F(DocFrame, AFrameOfItsOwnViewClosesTheViewAndItself)
     EXPECT_EQ(frame->GetView(), nullptr);
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
     EXPECT_FALSE(document->IsClosed());
+}
+
+TEST_F(DocFrame, TakesTheViewThatActivatesInAWindowInside)
+{
+    d2aDocumentFrame* frame = MakeFrame(true);
+    auto* window = new d2aDocumentViewWindow(frame);
+    d2aSmrtPtr<d2aWindowViewConnector> connector = new d2aWindowViewConnector;
+    connector->SetDisplayWindow(window);
+    m_scope.m_viewTemplate->SetViewConnector(connector);
+
+    d2aSmrtPtr<d2aDocument> document = New();
+    d2aSmrtPtr<d2aView> view = FirstView(document);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(window->GetView(), view.Get());
+    EXPECT_EQ(view->GetDisplayWindow(), window);
+    EXPECT_EQ(frame->GetView(), view.Get());
+
+    document->SetTitle("Anlage", false);
+    document->SetFilename(wxFileName("/somewhere/anlage.txt"), true);
+    EXPECT_EQ(frame->GetTitle(), "Anlage");
+
+    // The closing view leaves the window and the frame; the main frame stays.
+    ASSERT_TRUE(view->Close(false));
+    EXPECT_EQ(window->GetView(), nullptr);
+    EXPECT_EQ(frame->GetView(), nullptr);
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
 }
 
 TEST_F(DocFrame, ExitInTheMainFrameClosesItWithForce)

@@ -205,7 +205,10 @@ void d2aDocumentFrame::OnChangeFilename(d2aViewEvent& event)
 void d2aDocumentFrame::OnCloseView(d2aCloseViewEvent& event)
 {
     if (event.GetView() && event.GetView() == m_view.Get()) {
-        if (m_destroyOnCloseView)
+        // The main frame takes the view of whatever page activates inside
+        // it; it lives until the exit has closed every document, so only
+        // a frame of its own view goes with it.
+        if (m_destroyOnCloseView && !m_parentFrame)
             Destroy();
         m_view = nullptr;
     }

@@ -32,6 +32,8 @@ public:
     void SetView(d2aView* view);
     bool IsParentFrame() const { return m_parentFrame; }
     void SetParentFrame(bool parentFrame) { m_parentFrame = parentFrame; }
+    // A frame that is not the main frame destroys itself when its view
+    // closes while this is set.
     bool GetDestroyOnCloseView() const { return m_destroyOnCloseView; }
     void SetDestroyOnCloseView(bool destroy) { m_destroyOnCloseView = destroy; }
 
