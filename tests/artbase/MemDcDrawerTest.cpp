@@ -1,0 +1,261 @@
+#include "RecordingDrawer.h"
+#include "TestSupport.h"
+
+#include <derav2a/artbase/d2aImageRGBA.h>
+#include <derav2a/artbase/d2aMemDcDrawer.h>
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+
+#include <memory>
+
+using pelkotest::EnsureStockStyles;
+using pelkotest::ExpectAsserts;
+
+namespace
+{
+
+// A memory drawer whose buffer shows a colour per column band, identity
+// mapping.
+struct MemScene {
+    explicit MemScene(int w = 100, int h = 100) : drawer(w, h)
+    {
+        EnsureStockStyles();
+        drawer.SetMapping(0, 0, w, h, 0, 0, 1, 1);
+        Fill(*wxWHITE);
+    }
+    void Fill(const wxColour& colour, wxRect rect = wxRect())
+    {
+        drawer.SetDrawerFill(d2aFill(colour, d2aFILL_SOLID));
+        drawer.SetDrawerStroke(*d2aStockStrokeTransparent);
+        drawer.BeginDraw();
+        drawer.PushIdentityTransform();
+        if (rect.IsEmpty())
+            rect = wxRect(0, 0, drawer.GetBufferWidth(), drawer.GetBufferHeight());
+        drawer.DrawRoundedRectangle(rect.x, rect.y, rect.width, rect.height, 0);
+        drawer.PopTransform();
+        drawer.EndDraw();
+    }
+    wxImage Image() const { return drawer.GetBuffer().ConvertToImage(); }
+    d2aMemDcDrawer drawer;
+};
+
+wxColour At(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+// The box of the pixels that are not white.
+wxRect Ink(const wxImage& image)
+{
+    wxRect box;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (At(image, x, y) != *wxWHITE)
+                box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
+    return box;
+}
+
+} // namespace
+
+TEST(MemDcDrawer, CreatedByNameHasADefaultBuffer)
+{
+    std::unique_ptr<wxObject> object(wxCreateDynamicObject("d2aMemDcDrawer"));
+    auto* drawer = wxDynamicCast(object.get(), d2aMemDcDrawer);
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(drawer->GetBuffer().GetSize(), wxSize(100, 100));
+    EXPECT_EQ(drawer->GetBufferWidth(), 0);
+    EXPECT_EQ(drawer->GetBufferHeight(), 0);
+}
+
+TEST(MemDcDrawer, PassDrawsIntoTheBufferAndFreesIt)
+{
+    MemScene s(40, 30);
+    s.Fill(*wxRED, wxRect(10, 10, 5, 5));
+    EXPECT_EQ(s.drawer.GetRenderDC(), nullptr);
+    const wxImage image = s.Image();
+    EXPECT_EQ(At(image, 12, 12), *wxRED);
+    EXPECT_EQ(At(image, 9, 12), *wxWHITE);
+    EXPECT_EQ(At(image, 15, 12), *wxWHITE);
+}
+
+TEST(MemDcDrawer, BlitBufferClampsToTheBuffer)
+{
+    MemScene s(50, 20);
+    s.Fill(*wxRED, wxRect(0, 0, 5, 20));
+    wxBitmap target(60, 20, 24);
+    wxMemoryDC dc(target);
+    dc.SetBackground(*wxBLUE_BRUSH);
+    dc.Clear();
+    // x = -10, width 30: columns 0 to 19 land at 0 to 19.
+    s.drawer.BlitBuffer(&dc, wxRect(-10, 0, 30, 20));
+    // Wholly right of the buffer: nothing.
+    s.drawer.BlitBuffer(&dc, wxRect(55, 0, 10, 20), wxPoint(30, 0));
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = target.ConvertToImage();
+    EXPECT_EQ(At(image, 0, 5), *wxRED);
+    EXPECT_EQ(At(image, 19, 5), *wxWHITE);
+    EXPECT_EQ(At(image, 20, 5), *wxBLUE);
+    EXPECT_EQ(At(image, 30, 5), *wxBLUE);
+}
+
+TEST(MemDcDrawer, ShiftMovesThePictureAndKeepsTheUncoveredStrip)
+{
+    MemScene s(100, 100);
+    s.Fill(*wxRED, wxRect(0, 0, 100, 10));
+    s.drawer.ShiftBuffer(5, true);
+    wxImage image = s.Image();
+    EXPECT_EQ(At(image, 50, 0), *wxRED); // uncovered, left as it was
+    EXPECT_EQ(At(image, 50, 14), *wxRED);
+    EXPECT_EQ(At(image, 50, 15), *wxWHITE);
+
+    s.drawer.ShiftBuffer(-20, false);
+    s.Fill(*wxBLUE, wxRect(0, 50, 10, 10));
+    s.drawer.ShiftBuffer(-4, false);
+    image = s.Image();
+    EXPECT_EQ(At(image, 5, 55), *wxBLUE);
+    EXPECT_EQ(At(image, 6, 55), *wxWHITE);
+
+    ExpectAsserts expect;
+    s.drawer.ShiftBuffer(0, false);
+    EXPECT_TRUE(expect.Saw("you can only shift within width of buffer"));
+    s.drawer.ShiftBuffer(100, true);
+    EXPECT_TRUE(expect.Saw("you can only shift within height of buffer"));
+}
+
+TEST(MemDcDrawer, ResizingKeepsTheTopLeftPicture)
+{
+    MemScene s(20, 20);
+    s.Fill(*wxRED, wxRect(15, 15, 5, 5));
+    s.drawer.SetBufferSize(40, 30);
+    EXPECT_EQ(s.drawer.GetBuffer().GetSize(), wxSize(40, 30));
+    EXPECT_EQ(s.drawer.GetBufferWidth(), 40);
+    const wxImage image = s.Image();
+    EXPECT_EQ(At(image, 17, 17), *wxRED);
+    EXPECT_EQ(At(image, 5, 5), *wxWHITE);
+
+    // A buffer handed in brings its size along.
+    s.drawer.SetBuffer(wxBitmap(8, 6, 24));
+    EXPECT_EQ(s.drawer.GetBufferWidth(), 8);
+    EXPECT_EQ(s.drawer.GetBufferHeight(), 6);
+}
+
+TEST(MemDcDrawer, SubBitmapOfNothingIsReportedNotBlitted)
+{
+    MemScene s(20, 20);
+    s.Fill(*wxRED, wxRect(2, 3, 4, 4));
+    const wxImage part = s.drawer.GetSubBitmap(wxRect(2, 3, 2, 2)).ConvertToImage();
+    EXPECT_EQ(At(part, 0, 0), *wxRED);
+    ExpectAsserts expect;
+    EXPECT_FALSE(s.drawer.GetSubBitmap(wxRect(0, 0, 0, 5)).IsOk());
+    EXPECT_TRUE(expect.Saw("GetSubImage error"));
+}
+
+TEST(MemDcDrawer, SpansBlendTheirCoverage)
+{
+    unsigned char pixels[2 * 3 * 2];
+    std::fill(std::begin(pixels), std::end(pixels), 255);
+    d2aSpanTarget t;
+    t.stride = 6, t.height = 2, t.size = sizeof pixels, t.pixels = pixels;
+    t.red = 10, t.green = 20, t.blue = 30;
+    t.top = 1; // general layout: y 1 is row 0
+    const FT_Span spans[] = {{0, 1, 128}, {1, 1, 255}};
+    d2aBlendSpans(1, 2, spans, &t);
+    EXPECT_EQ(pixels[0], (128 * 10 + 127 * 255) / 255);
+    EXPECT_EQ(pixels[1], (128 * 20 + 127 * 255) / 255);
+    EXPECT_EQ(pixels[3], 10);
+    EXPECT_EQ(pixels[5], 30);
+    // Black at half coverage on white: 127.
+    t.red = t.green = t.blue = 0;
+    const FT_Span half[] = {{0, 1, 128}};
+    d2aBlendSpans(0, 1, half, &t);
+    EXPECT_EQ(pixels[6], 127);
+    // A span that would leave the copy ends the call.
+    const FT_Span outside[] = {{1, 5, 255}, {0, 1, 255}};
+    d2aBlendSpans(0, 2, outside, &t);
+    EXPECT_EQ(pixels[9], 255);
+    EXPECT_EQ(pixels[6], 127);
+}
+
+TEST(MemDcDrawer, FreetypeTextIsBlendedIntoTheBuffer)
+{
+    struct Case {
+        double rotation;
+        wxRect clip;
+    };
+    const Case cases[] = {{0, wxRect(0, 0, 200, 60)}, {30, wxRect(0, 0, 200, 60)}, {0, wxRect(0, 0, 40, 60)}};
+    for (const Case& c : cases) {
+        MemScene s(200, 60);
+        s.drawer.SetFont(pelkotest::TestFont(20));
+        s.drawer.SetDrawerStroke(d2aStroke(*wxBLACK, 1, d2aSTROKE_SOLID));
+        s.drawer.SetDrawerFill(*d2aStockFillTransparent);
+        s.drawer.BeginDraw();
+        s.drawer.SetClippingRegionDev(c.clip.x, c.clip.y, c.clip.width, c.clip.height);
+        s.drawer.PushTransform(d2aAffineMatrix(10, 10, 1, 1, c.rotation));
+        s.drawer.DrawText("Hello", 0, 0, wxMINX | wxMINY, false);
+        s.drawer.PopTransform();
+        s.drawer.EndDraw();
+        const wxImage image = s.Image();
+        const wxRect ink = Ink(image);
+        ASSERT_FALSE(ink.IsEmpty()) << c.rotation;
+        EXPECT_TRUE(c.clip.Contains(ink)) << c.rotation;
+        EXPECT_GE(ink.x, 9) << c.rotation;
+        // Full coverage writes the colour itself.
+        bool black = false;
+        for (int y = ink.y; y < ink.GetBottom() && !black; ++y)
+            for (int x = ink.x; x < ink.GetRight() && !black; ++x)
+                black = At(image, x, y) == *wxBLACK;
+        EXPECT_TRUE(black) << c.rotation;
+        if (c.rotation == 0 && c.clip.width == 200) {
+            EXPECT_GT(ink.width, 40);
+            EXPECT_LE(ink.GetBottom(), 10 + 25);
+        }
+        if (c.clip.width == 40) {
+            EXPECT_EQ(ink.GetRight(), 39);
+        }
+    }
+}
+
+TEST(MemDcDrawer, StripAndGlyphPathsPlaceTheSameGlyph)
+{
+    // One character: the strip path (upright) and the glyph path (a turn
+    // too small to see) put it on the same rows.
+    wxRect boxes[2];
+    for (int i = 0; i < 2; ++i) {
+        MemScene s(80, 60);
+        s.drawer.SetFont(pelkotest::TestFont(30));
+        s.drawer.SetDrawerStroke(d2aStroke(*wxBLACK, 1, d2aSTROKE_SOLID));
+        s.drawer.SetDrawerFill(*d2aStockFillTransparent);
+        s.drawer.BeginDraw();
+        s.drawer.PushTransform(d2aAffineMatrix(10, 10, 1, 1, i == 0 ? 0 : 1e-7));
+        s.drawer.DrawText("H", 0, 0, wxMINX | wxMINY, false);
+        s.drawer.PopTransform();
+        s.drawer.EndDraw();
+        boxes[i] = Ink(s.Image());
+    }
+    EXPECT_EQ(boxes[0].y, boxes[1].y);
+    EXPECT_EQ(boxes[0].height, boxes[1].height);
+}
+
+TEST(MemDcDrawer, ImagesInTheBufferAndTheirFrames)
+{
+    wxImage picture(10, 10);
+    picture.SetRGB(wxRect(0, 0, 10, 10), 0, 0, 255);
+    MemScene s(60, 60);
+    s.drawer.BeginDraw();
+    s.drawer.DrawImage(picture, 20, 20, 20, 20);
+    s.drawer.DrawImage(d2aImageRGBA(picture, 255), 45, 45, 10, 10, 128);
+    s.drawer.SetDrawerStroke(d2aStroke(*wxBLACK, 1, d2aSTROKE_SOLID));
+    s.drawer.SetDrawStyle(d2aWIREFRAME);
+    s.drawer.PushTransform(d2aAffineMatrix(0, 0, 1, 1, 30));
+    s.drawer.DrawImage(picture, 0, 0, 4, 4);
+    s.drawer.PopTransform();
+    s.drawer.EndDraw();
+    const wxImage image = s.Image();
+    EXPECT_EQ(At(image, 20, 20), *wxBLUE);
+    EXPECT_EQ(At(image, 9, 20), *wxWHITE);
+    // Half opacity over white.
+    const wxColour faded = At(image, 45, 45);
+    EXPECT_NEAR(faded.Red(), 127, 2);
+    EXPECT_EQ(faded.Blue(), 255);
+}
