@@ -276,6 +276,29 @@ TEST_F(DocCommands, ContentsCommandsAndAFailedOpenReachTheDocument)
     EXPECT_EQ(m_scope->GetDocuments().size(), 1u);
 }
 
+TEST_F(DocCommands, ViewsMovedToAnotherDocumentBecomeCurrentAndDetachedOnesInactive)
+{
+    d2aSmrtPtr<d2aDocument> document = New();
+    d2aSmrtPtr<KindView> view = new KindView;
+    view->SetDocument(document);
+    m_scope->ForgetView(nullptr);
+
+    // Attached for the first time: nothing changes.
+    d2aDocumentEvent attachedFirst(d2aEVT_DOC_VIEW_ATTACHED, view.Get(), false, view->GetId());
+    m_scope->ProcessEvent(attachedFirst);
+    EXPECT_EQ(m_scope->GetCurrentView(), nullptr);
+    d2aDocumentEvent moved(d2aEVT_DOC_VIEW_ATTACHED, view.Get(), true, view->GetId());
+    m_scope->ProcessEvent(moved);
+    EXPECT_EQ(m_scope->GetCurrentView(), view.Get());
+
+    // Detaching the current view deactivates it.
+    ASSERT_TRUE(view->GetActive());
+    d2aDocumentEvent detached(d2aEVT_DOC_VIEW_DETACHED, view.Get(), true, view->GetId());
+    m_scope->ProcessEvent(detached);
+    EXPECT_FALSE(view->GetActive());
+    view->Close(true);
+}
+
 TEST_F(DocCommands, NewHandsBackTheDocumentOrReportsWhyNot)
 {
     d2aSmrtPtr<d2aDocument> document;
