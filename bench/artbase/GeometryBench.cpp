@@ -101,5 +101,3 @@ BENCHMARK_TEMPLATE(BM_ArcFitting, Circle)
     ->Complexity();
 
 } // namespace
-
-BENCHMARK_MAIN();
