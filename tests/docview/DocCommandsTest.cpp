@@ -576,6 +576,30 @@ TEST_F(Transfers, SeveralTemplatesOfferAFilterEachAndRememberTheChoice)
     EXPECT_TRUE(d2aGeneralGlobal::GetErrors().empty());
 }
 
+TEST_F(Transfers, AFailedImportDialogIsReported)
+{
+    d2aSmrtPtr<d2aDocumentTemplate> second = new d2aDocumentTemplate(
+        "Other import", "*.im2", "", "im2", "text", wxCLASSINFO(TextDocument), m_scope.m_connector,
+        d2aTemplateFlag::visible | d2aTemplateFlag::import, m_scope.m_reader, m_scope.m_writer);
+    m_scope->AddDocumentTemplate(second);
+    const std::string vanishing = m_dir.Path("vanishing.imp");
+    TempDir::Put(vanishing, "x");
+    ModalAnswers answers;
+    answers
+        .Then([&](wxDialog* dialog) {
+            EXPECT_EQ(static_cast<wxFileDialog*>(dialog)->GetMessage(), "File import");
+            const int answer = ChooseFile(vanishing)(dialog);
+            wxRemoveFile(vanishing);
+            return answer;
+        })
+        .Then(wxID_OK);
+    EXPECT_FALSE(m_scope->FileImport());
+    EXPECT_EQ(answers.Shown(), 2u);
+    EXPECT_TRUE(Reported(d2aError_IOHandler,
+                         "suitable template I/O handler for import not available in document templates."));
+    EXPECT_EQ(m_document->m_text, "payload");
+}
+
 TEST_F(Transfers, NoSuitableTemplateIsReported)
 {
     // A description that names no template, and a file whose extension
