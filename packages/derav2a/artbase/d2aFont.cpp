@@ -15,6 +15,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(d2aFreetypeModule, wxModule);
 
 // ---- description strings ----
 
+wxString d2aFontFileName(const wxString& path)
+{
+    return path.AfterLast('/').AfterLast('\\');
+}
+
 wxString d2aFontSizeText(double size)
 {
     char text[d2aDoubleTextMax];
@@ -39,7 +44,7 @@ wxString d2aFontInfo::CreateString() const
 {
     const wxString head = m_type + "-" + m_name + "-" + m_style + "-" + d2aFontSizeText(m_size);
     if (m_type == "Freetype font")
-        return m_extra.empty() ? head : head + "--" + wxFileName(m_extra).GetFullName();
+        return m_extra.empty() ? head : head + "--" + d2aFontFileName(m_extra);
     return m_extra.empty() ? head + "-" : head + "--" + m_extra;
 }
 
@@ -137,9 +142,9 @@ void d2aFont::SetData(d2aFontRefData* data)
 
 d2aFont::d2aFont(const wxString& filename, double size, wxFontEncoding encoding, int faceIndex)
 {
-    const wxFileName file(filename);
-    const wxString key =
-        "Freetype font-" + file.GetName() + "-Regular-" + d2aFontSizeText(size) + "--" + file.GetFullName();
+    const wxString file = d2aFontFileName(filename);
+    const wxString stem = file.Contains(".") ? file.BeforeLast('.') : file;
+    const wxString key = "Freetype font-" + stem + "-Regular-" + d2aFontSizeText(size) + "--" + file;
     FromCache(key, [&] { return new d2aFontFreetypeData(filename, size, encoding, faceIndex); });
 }
 

@@ -71,6 +71,9 @@ private:
 
 using d2aFontInfoList = std::vector<std::unique_ptr<d2aFontInfo>>;
 
+// The name and extension of a font file, whether its folders are separated
+// by slashes or (in files written on Windows) by backslashes.
+wxString d2aFontFileName(const wxString& path);
 // Font sizes in description strings: "%g" with a full stop.
 wxString d2aFontSizeText(double size);
 // "Regular", "Light", "Bold", with " Italic" for an italic or slanted style.

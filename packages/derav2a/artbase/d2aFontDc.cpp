@@ -116,8 +116,9 @@ double d2aFontDcData::GetWidth(wxChar c)
     wxCoord w = 0, h = 0;
     dc.GetTextExtent(wxString(c), &w, &h);
     dc.SetFont(wxNullFont);
-    m_widthMap[c] = w / m_deviceHeight;
-    return w * GetSize() / m_deviceHeight;
+    const double perUnit = w / m_deviceHeight;
+    m_widthMap[c] = perUnit;
+    return perUnit * GetSize();
 }
 
 double d2aFontDcData::GetKerning(wxChar first, wxChar second)

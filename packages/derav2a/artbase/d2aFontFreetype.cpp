@@ -189,7 +189,7 @@ void d2aFontFreetypeData::SetFilename(const wxString& filename)
     ComputeMetrics();
     m_info.SetName(wxString::FromUTF8(face->family_name ? face->family_name : ""));
     m_info.SetStyle(wxString::FromUTF8(face->style_name ? face->style_name : ""));
-    m_info.SetExtra(wxFileName(filename).GetFullName());
+    m_info.SetExtra(d2aFontFileName(filename));
     m_ok = true;
 }
 

@@ -54,22 +54,27 @@ d2aFontRefData* NewStroke(const wxString& file, const d2aFontInfo& info)
     return data;
 }
 
-bool IsGenericFamily(const wxString& family)
-{
-    static const char* const generic[] = {"sans-serif", "serif",   "monospace", "sans",  "mono",
-                                          "cursive",    "fantasy", "system-ui", "emoji", "math"};
-    for (const char* name : generic)
-        if (family.IsSameAs(name, false))
-            return true;
-    return false;
-}
-
 wxString FcText(FcPattern* pattern, const char* object, int id = 0)
 {
     FcChar8* text = nullptr;
     if (FcPatternGetString(pattern, object, id, &text) != FcResultMatch || !text)
         return wxString();
     return wxString::FromUTF8(reinterpret_cast<const char*>(text));
+}
+
+// The first family the configuration adds to a name it does not know.
+wxString FallbackStart()
+{
+    static const wxString start = [] {
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("d2a no such family"));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        const wxString first = FcText(pattern, FC_FAMILY, 1);
+        FcPatternDestroy(pattern);
+        return first;
+    }();
+    return start;
 }
 
 } // namespace
@@ -239,12 +244,14 @@ bool FindFontFileByFaceName(const wxString& face, wxString& name, wxString& file
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
-    // The family and its stand-ins come before the first generic family
-    // the configuration appends; fonts after it are mere fallbacks.
+    // The configuration lists the family, its metric-compatible stand-ins
+    // ("Arial" gives "Liberation Sans"), then the fallbacks it offers for
+    // any name at all: only fonts before those fallbacks count.
+    const wxString fallback = FallbackStart();
     wxArrayString accepted;
     for (int i = 0;; ++i) {
         const wxString listed = FcText(pattern, FC_FAMILY, i);
-        if (listed.empty() || IsGenericFamily(listed))
+        if (listed.empty() || (i > 0 && listed == fallback))
             break;
         accepted.push_back(listed.Upper());
     }

@@ -164,7 +164,7 @@ void d2aFontStrokeData::SetFilename(const wxString& filename)
     if (!Load(path))
         return;
     m_ok = true;
-    m_info.SetExtra(wxFileName(filename).GetFullName());
+    m_info.SetExtra(d2aFontFileName(filename));
 }
 
 bool d2aFontStrokeData::Load(const wxString& path)

@@ -1,5 +1,12 @@
 #include <derav2a/artbase/d2aStockStyles.h>
 
+#include <derav2a/artbase/d2aArtBaseModule.h>
+
+// The module that makes and deletes the stock values must be linked
+// wherever they are used, or nobody would make them.
+extern const wxClassInfo* const d2aArtBaseModuleClass;
+const wxClassInfo* const d2aArtBaseModuleClass = wxCLASSINFO(d2aArtBaseModule);
+
 d2aFill* d2aStockFillBlack = nullptr;
 d2aFill* d2aStockFillWhite = nullptr;
 d2aFill* d2aStockFillTransparent = nullptr;

@@ -1,0 +1,126 @@
+#include "TestSupport.h"
+
+#include <derav2a/artbase/d2aArtBaseModule.h>
+#include <derav2a/artbase/d2aFontFreetype.h>
+#include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/artbase/d2aStockStyles.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const wxColour red(255, 0, 0), blue(0, 0, 255);
+
+} // namespace
+
+// The module system started FreeType and the canvas base before the tests.
+TEST(StockStyles, MadeAtModuleStart)
+{
+    EXPECT_NE(d2aFreetypeLibrary(), nullptr);
+    ASSERT_NE(d2aStockFillBlack, nullptr);
+    EXPECT_EQ(d2aStockFillNull->GetData(), nullptr);
+    EXPECT_EQ(d2aStockStrokeNull->GetData(), nullptr);
+    EXPECT_EQ(d2aStockFontNull->GetData(), nullptr);
+    EXPECT_EQ(d2aStockFillInherit->GetStyle(), d2aFILL_SOLID);
+    EXPECT_NE(d2aStockFillInherit->GetData(), d2aStockFillBlack->GetData());
+    EXPECT_EQ(d2aStockFillTransparent->GetStyle(), d2aFILL_TRANSPARENT);
+    EXPECT_EQ(d2aStockFillTransparent->GetColour(), *wxWHITE);
+    EXPECT_TRUE(d2aStockStrokeInherit->GetPixelStroke());
+    EXPECT_FALSE(d2aStockStrokeBlack->GetPixelStroke());
+    EXPECT_EQ(d2aStockStrokeYellow->GetWidth(), 2);
+    EXPECT_EQ(d2aStockStrokeYellow->GetColour(), wxTheColourDatabase->Find("YELLOW"));
+
+    ASSERT_EQ(d2aStockFontDefault->GetType(), 1);
+    EXPECT_TRUE(d2aStockFontDefault->Ok());
+    EXPECT_EQ(d2aStockFontDefault->GetSize(), 100);
+    const d2aFont same(100, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    EXPECT_EQ(same.GetData(), d2aStockFontDefault->GetData());
+
+    EXPECT_GT(d2aFontPath().GetCount(), 1u);
+    EXPECT_NE(d2aImagePath().Index("./images"), wxNOT_FOUND);
+}
+
+TEST(StockStyles, FillMask)
+{
+    d2aExtFill hatch;
+    const d2aFill vertical(red, d2aFILL_VERTICAL_HATCH);
+    hatch.Set(vertical);
+    EXPECT_FALSE(hatch.IsSet());
+    EXPECT_EQ(hatch.Get(vertical).GetData(), vertical.GetData());
+
+    struct Case {
+        d2aFill first;
+        d2aFill second;
+        bool set;
+    };
+    const Case cases[] = {
+        {d2aFill(red, d2aFILL_SOLID), d2aFill(red, d2aFILL_SOLID), true},
+        {d2aFill(red, d2aFILL_SOLID), d2aFill(blue, d2aFILL_SOLID), false},
+        {d2aFill(red, d2aFILL_TRANSPARENT), d2aFill(red, d2aFILL_SOLID), false},
+        {d2aFill(red, d2aFILL_TRANSPARENT), d2aFill(blue, d2aFILL_TRANSPARENT), true},
+        {d2aFill(), d2aFill(), false},
+    };
+    for (const Case& c : cases) {
+        d2aExtFill mask;
+        mask.Set(c.first);
+        mask.Mix(c.second);
+        EXPECT_EQ(mask.IsSet(), c.set);
+    }
+}
+
+TEST(StockStyles, StrokeMask)
+{
+    d2aExtStroke mixed;
+    mixed.Set(d2aStroke(red, 1.0, d2aSTROKE_SOLID));
+    mixed.Mix(d2aStroke(red, 2.0, d2aSTROKE_SOLID));
+    EXPECT_TRUE(mixed.IsColourSet());
+    EXPECT_FALSE(mixed.IsWidthSet());
+    EXPECT_TRUE(mixed.IsStyleSet());
+    mixed.Mix(d2aStroke(red, 2.0, d2aSTROKE_DOT));
+    EXPECT_FALSE(mixed.IsStyleSet());
+
+    d2aExtStroke transparent;
+    transparent.SetStyle(d2aSTROKE_TRANSPARENT);
+    EXPECT_EQ(transparent.Get(d2aStroke(red, d2aSTROKE_SOLID)).GetData(),
+              d2aStockStrokeTransparent->GetData());
+
+    d2aExtStroke widthOnly;
+    widthOnly.SetWidth(4);
+    const d2aStroke empty;
+    EXPECT_EQ(widthOnly.Get(empty).GetData(), nullptr);
+
+    // Only the colour is set: each object keeps width and style, and the
+    // object's stroke itself is not changed.
+    d2aExtStroke colourOnly;
+    colourOnly.SetColour(blue);
+    const d2aStroke dashed(red, 3.0, d2aSTROKE_LONG_DASH);
+    const d2aStroke recoloured = colourOnly.Get(dashed);
+    EXPECT_EQ(recoloured.GetColour(), blue);
+    EXPECT_EQ(recoloured.GetWidth(), 3);
+    EXPECT_EQ(recoloured.GetStyle(), d2aSTROKE_LONG_DASH);
+    EXPECT_EQ(dashed.GetColour(), red);
+
+    d2aExtStroke dotted;
+    dotted.SetStyle(d2aSTROKE_DOT);
+    dotted.SetColour(blue);
+    const d2aStroke made = dotted.Get(empty);
+    EXPECT_EQ(made.GetStyle(), d2aSTROKE_DOT);
+    EXPECT_EQ(made.GetColour(), blue);
+
+    d2aExtStroke inherit;
+    inherit.SetStyle(d2aSTROKE_INHERIT);
+    EXPECT_EQ(inherit.Get(dashed).GetData(), nullptr);
+}
+
+TEST(StockStyles, ModuleEndsAndStartsAgain)
+{
+    d2aArtBaseModule module;
+    const d2aFill kept = *d2aStockFillBlack;
+    module.OnExit();
+    EXPECT_EQ(d2aStockFillBlack, nullptr);
+    EXPECT_EQ(kept.GetColour(), *wxBLACK);
+    EXPECT_TRUE(module.OnInit());
+    EXPECT_NE(d2aStockFillBlack, nullptr);
+    EXPECT_NE(d2aStockFontDefault, nullptr);
+}
