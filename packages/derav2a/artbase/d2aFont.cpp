@@ -42,10 +42,21 @@ wxString d2aFontStyleWords(int weight, wxFontStyle style)
 
 wxString d2aFontInfo::CreateString() const
 {
-    const wxString head = m_type + "-" + m_name + "-" + m_style + "-" + d2aFontSizeText(m_size);
-    if (m_type == "Freetype font")
-        return m_extra.empty() ? head : head + "--" + d2aFontFileName(m_extra);
-    return m_extra.empty() ? head + "-" : head + "--" + m_extra;
+    // Built in one buffer: the cache looks every record up by this text.
+    char size[d2aDoubleTextMax];
+    const size_t sizeLength = d2aFormatDouble(m_size, size, sizeof size);
+    const bool freetype = m_type == "Freetype font";
+    const wxString extra = freetype ? d2aFontFileName(m_extra) : m_extra;
+    wxString text;
+    text.reserve(m_type.length() + m_name.length() + m_style.length() + extra.length() + sizeLength + 6);
+    text.append(m_type).append('-').append(m_name).append('-').append(m_style).append('-');
+    for (size_t i = 0; i < sizeLength; ++i)
+        text.append(wxUniChar(size[i]));
+    if (!freetype)
+        text.append('-');
+    if (!extra.empty())
+        text.append(freetype ? "--" : "-").append(extra);
+    return text;
 }
 
 void d2aFontInfo::ParseString(const wxString& text)
