@@ -4,8 +4,11 @@
 #include <derav2a/artbase/d2aFontFreetype.h>
 #include <derav2a/artbase/d2aSearchPaths.h>
 #include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aVariableMap.h>
 
 #include <gtest/gtest.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -115,7 +118,11 @@ TEST(StockStyles, StrokeMask)
 
 TEST(StockStyles, ModuleEndsAndStartsAgain)
 {
+    d2aVariableMap& variables = d2aGeneralGlobal::GetVariableMap();
+    variables.SetVariableString("derav2alayers", "earlier.cvg");
     d2aArtBaseModule module;
+    EXPECT_EQ(variables.GetVariableString("derav2alayers"), wxString("derav2alayers.cvg"));
+    EXPECT_EQ(variables.GetVariableString("layerFileSavePath"), wxGetHomeDir());
     const d2aFill kept = *d2aStockFillBlack;
     module.OnExit();
     EXPECT_EQ(d2aStockFillBlack, nullptr);

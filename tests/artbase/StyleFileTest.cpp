@@ -6,6 +6,7 @@
 #include <derav2a/artbase/d2aStroke.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aValueUtils.h>
+#include <derav2a/general/d2aVariableMap.h>
 
 #include <gtest/gtest.h>
 #include <wx/file.h>
@@ -278,5 +279,22 @@ TEST(StyleFile, BitmapStrokeWritesOneStyle)
         EXPECT_NE(xml.find("style="), std::string::npos) << xml;
     }
     d2aPatternSaveFolder() = savedFolder;
+    TheGeneralGlobal->ClearErrors();
+}
+
+TEST(StyleFile, WithoutADrawingFolderBitmapsGoToTheLayerSaveFolder)
+{
+    TempFolder folder;
+    const wxString layerFolder = wxFileName(folder.Path(), "layers").GetFullPath();
+    d2aVariableMap& variables = d2aGeneralGlobal::GetVariableMap();
+    const std::optional<wxString> saved = variables.GetVariableString("layerFileSavePath");
+    variables.SetVariableString("layerFileSavePath", layerFolder);
+    LogCapture log;
+    const std::string xml = Written(d2aFill(Checker(), d2aFILL_STIPPLE));
+    const size_t name = xml.find("canpat_");
+    ASSERT_NE(name, std::string::npos);
+    const wxString file = xml.substr(name, xml.find('"', name) - name);
+    EXPECT_TRUE(wxFileName::FileExists(wxFileName(layerFolder, file).GetFullPath()));
+    variables.SetVariableString("layerFileSavePath", saved.value_or(wxString()));
     TheGeneralGlobal->ClearErrors();
 }

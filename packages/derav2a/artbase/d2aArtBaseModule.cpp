@@ -4,12 +4,22 @@
 #include <derav2a/artbase/d2aGlobal.h>
 #include <derav2a/artbase/d2aSearchPaths.h>
 #include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aVariableMap.h>
+
+#include <wx/utils.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aArtBaseModule, wxModule);
 
 d2aArtBaseModule::d2aArtBaseModule()
 {
+    AddDependency(wxCLASSINFO(d2aGeneralModule));
     AddDependency(wxCLASSINFO(d2aFreetypeModule));
+    // The canvas reads the layer file's name and the folder new layer files
+    // (and the bitmaps of their pattern styles) are saved to.
+    d2aVariableMap& variables = d2aGeneralGlobal::GetVariableMap();
+    variables.SetVariableString("derav2alayers", "derav2alayers.cvg");
+    variables.SetVariableString("layerFileSavePath", wxGetHomeDir());
 }
 
 bool d2aArtBaseModule::OnInit()

@@ -6,12 +6,18 @@
 #include <derav2a/artbase/d2aFontMatch.h>
 #include <derav2a/artbase/d2aFontStroke.h>
 #include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNumberText.h>
 
 #include <wx/filename.h>
 
 wxIMPLEMENT_CLASS(d2aFont, wxObject);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aFreetypeModule, wxModule);
+
+d2aFreetypeModule::d2aFreetypeModule()
+{
+    AddDependency(wxCLASSINFO(d2aGeneralModule));
+}
 
 // ---- description strings ----
 

@@ -184,6 +184,7 @@ class d2aFreetypeModule : public wxModule
     wxDECLARE_DYNAMIC_CLASS(d2aFreetypeModule);
 
 public:
+    d2aFreetypeModule();
     bool OnInit() override;
     void OnExit() override;
 };

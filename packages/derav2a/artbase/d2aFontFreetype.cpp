@@ -163,7 +163,7 @@ void d2aFontFreetypeData::SetFilename(const wxString& filename)
         TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, "Font file path is empty");
         return;
     }
-    const wxString path = d2aFindValidPath(d2aFontPath(), filename);
+    const wxString path = d2aFontPath().FindValidPath(filename, true, d2aPathList::VariablesOnly);
     if (path.empty() || !wxFileName::FileExists(path)) {
         TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen,
                                        "Sorry, could not open file %s for loading font", filename);

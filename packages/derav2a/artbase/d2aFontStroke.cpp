@@ -158,7 +158,7 @@ void d2aFontStrokeData::SetFilename(const wxString& filename)
     m_filename = filename;
     if (filename.empty())
         return;
-    wxString path = d2aFindValidPath(d2aFontPath(), filename);
+    wxString path = d2aFontPath().FindValidPath(filename, true, d2aPathList::VariablesOnly);
     if (path.empty())
         path = filename;
     if (!Load(path))

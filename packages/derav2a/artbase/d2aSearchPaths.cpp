@@ -3,19 +3,18 @@
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <fontconfig/fontconfig.h>
-#include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
-wxPathList& d2aFontPath()
+d2aPathList& d2aFontPath()
 {
-    static wxPathList list;
+    static d2aPathList list;
     return list;
 }
 
-wxPathList& d2aImagePath()
+d2aPathList& d2aImagePath()
 {
-    static wxPathList list;
+    static d2aPathList list;
     return list;
 }
 
@@ -27,19 +26,6 @@ wxString& d2aPatternSaveFolder()
 
 namespace
 {
-
-wxString ArtRoot()
-{
-    wxString root;
-    if (!wxGetEnv("DERAV2A_ART", &root) || root.empty()) {
-        wxString base;
-        if (wxGetEnv("DERAV2A", &base) && !base.empty())
-            root = base + wxFILE_SEP_PATH + "art";
-    }
-    if (!root.empty() && !wxIsPathSeparator(root.Last()))
-        root += wxFILE_SEP_PATH;
-    return root;
-}
 
 // wxPathList::Add refuses folders that do not exist; a listed folder that
 // does not exist simply yields nothing, so keep it as given.
@@ -77,7 +63,7 @@ void d2aFillDefaultSearchPaths()
     wxString trueType;
     if (wxGetEnv("TRUETYPE", &trueType))
         AddFolder(fonts, trueType);
-    const wxString art = ArtRoot();
+    const wxString art = TheGeneralGlobal->d2aGetArtRoot(true, true);
     if (!art.empty()) {
         AddFolder(fonts, art + "fonts");
         AddFolder(fonts, art + "fonts/liberation-fonts-ttf-2.00.1");
@@ -85,37 +71,4 @@ void d2aFillDefaultSearchPaths()
     }
     AddFolder(fonts, "./fonts");
     AddFontconfigFolders(fonts);
-}
-
-wxString d2aFindValidPath(const wxPathList& list, const wxString& name, bool report)
-{
-    if (name.empty())
-        return wxString();
-    const wxString expanded = wxExpandEnvVars(name);
-    if (wxFileName::FileExists(expanded))
-        return name;
-    // Only the name part is looked for in the folders: a stored path of
-    // another machine must not lead outside them.
-    const wxString bare = wxFileName(expanded).GetFullName();
-    for (const wxString& folder : list) {
-        const wxString path = wxFileName(folder, bare).GetFullPath();
-        if (!bare.empty() && wxFileName::FileExists(path))
-            return path;
-    }
-    if (report)
-        TheGeneralGlobal->ReportErrorF(d2aError_CouldNotEvaluatePath,
-                                       "valid Path not found for: %s in path list: %s", name,
-                                       d2aPathListAsString(list));
-    return wxString();
-}
-
-wxString d2aPathListAsString(const wxPathList& list)
-{
-    wxString text;
-    for (const wxString& folder : list) {
-        if (!text.empty())
-            text += wxPATH_SEP;
-        text += folder;
-    }
-    return text;
 }

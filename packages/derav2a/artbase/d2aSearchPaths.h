@@ -2,14 +2,15 @@
 // and font files, and the lookup of a file name in such a list.
 #pragma once
 
-#include <wx/filefn.h>
+#include <derav2a/general/d2aPathList.h>
+
 #include <wx/string.h>
 
 // Folders searched for TrueType and stroke font files. Filled by
 // d2aFillDefaultSearchPaths; the application adds its own folders later.
-wxPathList& d2aFontPath();
+d2aPathList& d2aFontPath();
 // Folders searched for pattern bitmaps and layer files.
-wxPathList& d2aImagePath();
+d2aPathList& d2aImagePath();
 
 // Puts the standard folders into both lists: the folder of the environment
 // variable TRUETYPE, the art root's font folders, "./fonts" and every font
@@ -18,14 +19,8 @@ wxPathList& d2aImagePath();
 // "../../common/images" and the art root's layers.
 void d2aFillDefaultSearchPaths();
 
-// A name that already leads to an existing file is returned as it is;
-// otherwise the path of the file in the first folder that holds it; empty
-// when none does, reported when report is set.
-wxString d2aFindValidPath(const wxPathList& list, const wxString& name, bool report = true);
-// The folders joined with the platform's path-list separator.
-wxString d2aPathListAsString(const wxPathList& list);
-
 // The folder into which pattern bitmaps without a file of their own are
 // written when a drawing is saved; the saver of a drawing sets it to the
-// drawing's folder. Empty means the current folder.
+// drawing's folder. Empty means the layer save folder of the variables
+// "derav2alayers" and "layerFileSavePath", else the current folder.
 wxString& d2aPatternSaveFolder();

@@ -4,6 +4,7 @@
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNumberText.h>
 #include <derav2a/general/d2aValueUtils.h>
+#include <derav2a/general/d2aVariableMap.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
@@ -81,10 +82,10 @@ void d2aPatternFile::Load(d2aIOHandlerXMLPull& in)
     if (name.empty()) {
         wxLogError("CVG : bitmap file for %s not specified or empty", kind);
     } else {
-        fileName = d2aFindValidPath(d2aImagePath(), name);
+        fileName = d2aImagePath().FindValidPath(name, true, d2aPathList::VariablesOnly);
         if (fileName.empty()) {
             wxLogError("CVG : Could not load bitmap \"%s\" for %s from path \"%s\" ", name, kind,
-                       d2aPathListAsString(d2aImagePath()));
+                       d2aImagePath().GetAsString());
         } else {
             wxLogNull quiet;
             if (!image.LoadFile(fileName, wxBITMAP_TYPE_BMP))
@@ -111,12 +112,31 @@ wxString FreePatternName(const wxString& folder)
     }
 }
 
+// The folder new bitmaps go to: the drawing's own when its saver set one,
+// else the layer save folder when layer files are in use.
+wxString PatternFolder()
+{
+    if (!d2aPatternSaveFolder().empty())
+        return d2aPatternSaveFolder();
+    d2aVariableMap& variables = d2aGeneralGlobal::GetVariableMap();
+    const std::optional<wxString> layers = variables.GetVariableString("derav2alayers");
+    const std::optional<wxString> folder = variables.GetVariableString("layerFileSavePath");
+    if (!layers || layers->empty() || !folder)
+        return wxString();
+    if (!wxDirExists(*folder))
+        wxFileName::Mkdir(*folder, 0777, wxPATH_MKDIR_FULL);
+    wxASSERT_MSG(wxDirExists(*folder),
+                 *folder + *layers + " directory does not exist, and could not be created");
+    return *folder;
+}
+
 } // namespace
 
 void d2aPatternFile::Save(d2aIOHandlerXMLWrite& out)
 {
-    if (d2aFindValidPath(d2aImagePath(), fileName).empty()) {
-        const wxString folder = d2aPatternSaveFolder();
+    if (fileName.empty() ||
+        d2aImagePath().FindValidPath(fileName, true, d2aPathList::VariablesOnly).empty()) {
+        const wxString folder = PatternFolder();
         if (fileName.empty())
             fileName = FreePatternName(folder);
         const wxString target = wxFileName(folder, wxFileName(fileName).GetFullName()).GetFullPath();
