@@ -382,3 +382,28 @@ TEST(DcDrawer, FreetypeGlyphKeepsItsCounterOpen)
     ASSERT_GT(middle, 0);
     EXPECT_EQ(s.Pixel(middle + 3, 50), *wxWHITE);
 }
+
+TEST(DcDrawer, InvertingStylesInvertThePixelsTwiceBack)
+{
+    for (int times = 1; times <= 2; ++times) {
+        DcScene s;
+        s.drawer.SetDrawerFill(d2aFill(*wxRED, d2aFILL_SOLID));
+        s.drawer.SetDrawerStroke(*d2aStockStrokeTransparent);
+        s.Begin();
+        const d2aVertexList left = Square(0, 0, 20, 40);
+        s.drawer.DrawPolygon(&left);
+        s.drawer.SetDrawStyle(d2aWIREFRAME_INVERT);
+        const d2aVertexList box = Square(10, 20, 30, 30);
+        for (int i = 0; i < times; ++i) {
+            s.drawer.DrawLine(5, 10, 35, 10);
+            s.drawer.DrawPolygon(&box);
+        }
+        s.drawer.EndDraw();
+        const bool once = times == 1;
+        EXPECT_EQ(s.Pixel(8, 10), once ? *wxCYAN : *wxRED);
+        EXPECT_EQ(s.Pixel(30, 10), once ? *wxBLACK : *wxWHITE);
+        EXPECT_EQ(s.Pixel(25, 20), once ? *wxBLACK : *wxWHITE);
+        EXPECT_EQ(s.Pixel(25, 25), *wxWHITE) << "a wireframe is not filled";
+        EXPECT_EQ(s.Pixel(30, 12), *wxWHITE);
+    }
+}

@@ -93,6 +93,12 @@ protected:
     // A line in the DC's pen, or in a thin pen of the stroke colour.
     void DrawStrokeLine(int x1, int y1, int x2, int y2, bool useStrokeColour);
 
+    // In an inverting draw style, outside the mask pass of DrawInverted.
+    bool Inverting() const;
+    // Draws through a mask and inverts the pixels under it.
+    void DrawInverted(const wxRect& box, const std::function<void()>& draw);
+    wxRect DevicePointsBox(int n) const;
+
     // The pass steps shared with the memory drawer: styles put on the fresh
     // DC, clipping removed, text map mode.
     void PrepareRenderDC();
@@ -120,4 +126,5 @@ protected:
     wxDC* m_renderDC = nullptr;
     bool m_externalDc = false;
     wxRegion m_clipRegion;
+    bool m_invertingPass = false;
 };

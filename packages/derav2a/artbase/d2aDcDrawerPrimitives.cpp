@@ -6,6 +6,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/debug.h>
+#include <wx/graphics.h>
 
 #include <cmath>
 
@@ -31,7 +32,72 @@ bool d2aDcDrawer::FastPathApplies() const
         return false;
     if (type != d2aFILL_NULL && m_activeFill.GetStyle() == d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT)
         return false;
-    return m_userToDevice.IsIdentityFlagged();
+    // Inverting shapes go through the device primitives, which invert.
+    return m_userToDevice.IsIdentityFlagged() && !Inverting();
+}
+
+bool d2aDcDrawer::Inverting() const
+{
+    return !m_invertingPass &&
+           (m_drawStyle == d2aWIREFRAME_INVERT || m_drawStyle == d2aWIREFRAME_INVERT_ZERO_WIDTH ||
+            m_drawStyle == d2aFIX_STYLE_INVERT);
+}
+
+wxRect d2aDcDrawer::DevicePointsBox(int n) const
+{
+    wxRect box;
+    for (int i = 0; i < n; ++i) {
+        const wxRect p(Round(m_devicePoints[i].m_x), Round(m_devicePoints[i].m_y), 1, 1);
+        box = i == 0 ? p : box.Union(p);
+    }
+    return box;
+}
+
+// Device contexts here ignore the inverting raster operation, so the shape
+// is drawn white on black into a mask, and the pixels under the mask are
+// inverted and put back.
+void d2aDcDrawer::DrawInverted(const wxRect& box, const std::function<void()>& draw)
+{
+    const int margin = m_renderDC->GetPen().GetWidth() + 3;
+    const wxRect area = wxRect(box).Inflate(margin).Intersect(GetClipRect());
+    if (area.IsEmpty())
+        return;
+    wxBitmap mask(area.width, area.height, 24);
+    {
+        wxMemoryDC maskDC(mask);
+        maskDC.SetBackground(*wxBLACK_BRUSH);
+        maskDC.Clear();
+        maskDC.SetDeviceOrigin(-area.x, -area.y);
+        if (wxGraphicsContext* gc = maskDC.GetGraphicsContext())
+            gc->SetAntialiasMode(wxANTIALIAS_NONE);
+        wxPen pen = m_renderDC->GetPen();
+        if (pen.GetStyle() != wxPENSTYLE_TRANSPARENT)
+            pen.SetColour(*wxWHITE);
+        maskDC.SetPen(pen);
+        const bool filled = m_renderDC->GetBrush().IsOk() && !m_renderDC->GetBrush().IsTransparent();
+        maskDC.SetBrush(filled ? *wxWHITE_BRUSH : *wxTRANSPARENT_BRUSH);
+        wxDC* target = m_renderDC;
+        m_renderDC = &maskDC;
+        m_invertingPass = true;
+        draw();
+        m_invertingPass = false;
+        m_renderDC = target;
+        maskDC.SelectObject(wxNullBitmap);
+    }
+    const wxBitmap under = GetSubBitmap(area);
+    if (!under.IsOk())
+        return;
+    const wxImage maskImage = mask.ConvertToImage();
+    wxImage pixels = under.ConvertToImage();
+    const unsigned char* m = maskImage.GetData();
+    unsigned char* p = pixels.GetData();
+    for (size_t i = 0, n = size_t(area.width) * area.height * 3; i < n; i += 3)
+        if (m[i] || m[i + 1] || m[i + 2])
+            p[i] = 255 - p[i], p[i + 1] = 255 - p[i + 1], p[i + 2] = 255 - p[i + 2];
+    const wxRasterOperationMode mode = m_renderDC->GetLogicalFunction();
+    m_renderDC->SetLogicalFunction(wxCOPY);
+    m_renderDC->DrawBitmap(wxBitmap(pixels), area.x, area.y, false);
+    m_renderDC->SetLogicalFunction(mode);
 }
 
 bool d2aDcDrawer::StrokeVisible() const
@@ -55,6 +121,10 @@ void d2aDcDrawer::DeviceDrawPolygon(int n, bool spline, int fillStyle)
         n = SplineDevicePolygon(n);
     if (n < 2)
         return;
+    if (Inverting()) {
+        DrawInverted(DevicePointsBox(n), [&] { DeviceDrawPolygon(n, false, fillStyle); });
+        return;
+    }
     const std::vector<wxPoint> points = ToIntegerPoints(n, m_devicePoints.data());
     const wxPolygonFillMode rule = static_cast<wxPolygonFillMode>(fillStyle);
     const d2aFillType type = m_activeFill.GetData() ? m_activeFill.GetType() : d2aFILL_NULL;
@@ -138,6 +208,10 @@ void d2aDcDrawer::DeviceDrawLines(int n, bool spline)
         n = SplineDevicePolyline(n);
     if (n < 1)
         return;
+    if (Inverting()) {
+        DrawInverted(DevicePointsBox(n), [&] { DeviceDrawLines(n, false); });
+        return;
+    }
     const std::vector<wxPoint>& points = ToIntegerPoints(n, m_devicePoints.data());
     if (n == 1) {
         m_renderDC->DrawEllipse(points[0].x - 2, points[0].y - 2, 4, 4);
@@ -153,6 +227,12 @@ void d2aDcDrawer::DeviceDrawLine(double startX, double startY, double endX, doub
 {
     if (m_disableDrawing || MissingDC())
         return;
+    if (Inverting()) {
+        const wxRect box = wxRect(wxPoint(Round(startX), Round(startY)), wxSize(1, 1))
+                               .Union(wxRect(wxPoint(Round(endX), Round(endY)), wxSize(1, 1)));
+        DrawInverted(box, [&] { DeviceDrawLine(startX, startY, endX, endY); });
+        return;
+    }
     m_renderDC->DrawLine(Round(startX), Round(startY), Round(endX), Round(endY));
 }
 
@@ -210,8 +290,11 @@ void d2aDcDrawer::DeviceDrawBitmap(const wxBitmap& bitmap, double x, double y, b
 {
     if (m_disableDrawing || MissingDC() || !bitmap.IsOk())
         return;
-    if (m_drawStyle == d2aWIREFRAME_INVERT)
-        m_renderDC->DrawRectangle(Round(x), Round(y), bitmap.GetWidth(), bitmap.GetHeight());
+    const wxRect frame(Round(x), Round(y), bitmap.GetWidth(), bitmap.GetHeight());
+    if (m_drawStyle == d2aWIREFRAME_INVERT && Inverting())
+        DrawInverted(frame, [&] { m_renderDC->DrawRectangle(frame); });
+    else if (m_drawStyle == d2aWIREFRAME_INVERT)
+        m_renderDC->DrawRectangle(frame);
     else
         m_renderDC->DrawBitmap(bitmap, Round(x), Round(y), useMask);
 }
@@ -233,7 +316,7 @@ void d2aDcDrawer::DrawXCross(double x, double y, double width, double height)
 {
     if (m_disableDrawing)
         return;
-    if (!m_userToDevice.IsIdentityFlagged()) {
+    if (!m_userToDevice.IsIdentityFlagged() || Inverting()) {
         d2aDrawer2D::DrawXCross(x, y, width, height);
         return;
     }
@@ -299,7 +382,7 @@ void d2aDcDrawer::DrawCircle(double x, double y, double radius)
         return;
     }
     const d2aFillType type = m_activeFill.GetData() ? m_activeFill.GetType() : d2aFILL_NULL;
-    if (type == d2aFILL_GRADIENT_FILL_LINEAR || type == d2aFILL_GRADIENT_FILL_RADIAL ||
+    if (Inverting() || type == d2aFILL_GRADIENT_FILL_LINEAR || type == d2aFILL_GRADIENT_FILL_RADIAL ||
         (type == d2aFILL_BITMAP && m_activeFill.GetStyle() == d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT)) {
         d2aDrawer2D::DrawEllipse(x, y, 2 * radius, 2 * radius);
         return;

@@ -29,6 +29,7 @@ struct d2aSpanTarget {
     // Strip layout: rows from the strip's bottom to the baseline row.
     int baseline = 0;
     int stride = 0;
+    int width = 0;
     int height = 0;
     unsigned char* pixels = nullptr;
     long size = 0;

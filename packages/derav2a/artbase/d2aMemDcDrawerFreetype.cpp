@@ -89,6 +89,8 @@ void d2aBlendSpans(int y, int count, const FT_Span* spans, void* user)
 
 bool d2aMemDcDrawer::ReadPixels(const wxRect& rect, PixelCopy& copy) const
 {
+    // Through an image: raw access to a bitmap that a memory DC drew does
+    // not see what the DC drew.
     copy.rect = rect;
     const wxBitmap part = GetSubBitmap(rect);
     if (!part.IsOk())
@@ -98,8 +100,9 @@ bool d2aMemDcDrawer::ReadPixels(const wxRect& rect, PixelCopy& copy) const
         return false;
     d2aSpanTarget& t = copy.target;
     t.red = m_strokeR, t.green = m_strokeG, t.blue = m_strokeB;
-    t.stride = copy.image.GetWidth() * 3;
-    t.height = copy.image.GetHeight();
+    t.width = rect.width;
+    t.stride = rect.width * 3;
+    t.height = rect.height;
     t.pixels = copy.image.GetData();
     t.size = long(t.stride) * t.height;
     return true;
@@ -261,7 +264,7 @@ void d2aMemDcDrawer::DrawCharFreetypeHorizontal(FT_Glyph glyph, const FT_BBox& b
     // the next row.
     FT_BBox clip = box;
     clip.xMin = std::max<FT_Pos>(clip.xMin, -pen);
-    clip.xMax = std::min<FT_Pos>(clip.xMax, target.stride / 3 - pen);
+    clip.xMax = std::min<FT_Pos>(clip.xMax, target.width - pen);
     if (clip.xMax > clip.xMin)
         RenderSpans(glyph, clip, target);
 }
