@@ -72,6 +72,11 @@ TEST(WindowFont, DeviceHeightMeasuresAgain)
     // At 20 pixels the pair is hinted to whole pixels of that height.
     const double kerning = data->GetKerning('A', 'V');
     EXPECT_NEAR(kerning * 20 / 10, std::round(kerning * 20 / 10), 1e-9);
+    // Below 1.3 pixels the point size would be 0: measured at 1 point.
+    data->SetDeviceHeight(0.5);
+    EXPECT_EQ(data->GetDeviceHeight(), 1);
+    EXPECT_TRUE(data->m_ok);
+    EXPECT_GT(data->GetWidth(0x20AC), 0);
     data->SetDeviceHeight(1000);
 }
 

@@ -6,6 +6,18 @@
 
 #include <wx/dcmemory.h>
 
+namespace
+{
+
+// A point size below 1 would make an invalid font: small heights are
+// measured at 1 point.
+int PointSize(double points)
+{
+    return points < 1 ? 1 : static_cast<int>(points);
+}
+
+} // namespace
+
 d2aFontDcData::d2aFontDcData(const wxFont& font, double size) : d2aFontRefData(size)
 {
     m_info.SetType("Device font");
@@ -32,7 +44,7 @@ wxFont d2aFontDcData::MeasuringFont(double& scale) const
 {
     scale = m_deviceHeight / 1.3 < 2 ? 10 : 1;
     wxFont font(m_font);
-    font.SetPointSize(static_cast<int>(scale * m_deviceHeight / 1.3));
+    font.SetPointSize(PointSize(scale * m_deviceHeight / 1.3));
     return font;
 }
 
@@ -111,7 +123,7 @@ double d2aFontDcData::GetWidth(wxChar c)
     ++m_measureCount;
     wxMemoryDC dc;
     wxFont font(m_font);
-    font.SetPointSize(static_cast<int>(m_deviceHeight / 1.3));
+    font.SetPointSize(PointSize(m_deviceHeight / 1.3));
     dc.SetFont(font);
     wxCoord w = 0, h = 0;
     dc.GetTextExtent(wxString(c), &w, &h);
