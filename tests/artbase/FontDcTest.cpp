@@ -68,6 +68,7 @@ TEST(WindowFont, DeviceHeightMeasuresAgain)
     EXPECT_EQ(data->GetMeasureCount(), 0);
     data->SetDeviceHeight(20);
     EXPECT_EQ(data->GetDeviceHeight(), 20);
+    EXPECT_EQ(data->GetFont().GetPointSize(), 15);
     EXPECT_EQ(data->GetCompanion().GetDeviceHeight(), 20);
     // At 20 pixels the pair is hinted to whole pixels of that height.
     const double kerning = data->GetKerning('A', 'V');
@@ -76,6 +77,7 @@ TEST(WindowFont, DeviceHeightMeasuresAgain)
     data->SetDeviceHeight(0.5);
     EXPECT_EQ(data->GetDeviceHeight(), 1);
     EXPECT_TRUE(data->m_ok);
+    EXPECT_EQ(data->GetFont().GetPointSize(), 1);
     EXPECT_GT(data->GetWidth(0x20AC), 0);
     data->SetDeviceHeight(1000);
 }

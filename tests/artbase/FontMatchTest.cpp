@@ -139,6 +139,20 @@ TEST(FontMatch, WindowMatcherStyles)
     EXPECT_EQ(d2aMatchWindow(d2aFontInfo("Freetype font", "Liberation Sans", "", 10, ""), false), nullptr);
 }
 
+TEST(FontMatch, WindowListHasSixStylesPerFace)
+{
+    d2aFontInfoList list;
+    d2aGetWindowInfoList(list);
+    ASSERT_GE(list.size(), 6u);
+    EXPECT_EQ(list.size() % 6, 0u);
+    const char* const styles[] = {"Regular", "Italic", "Bold", "Bold Italic", "Light", "Light Italic"};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(list[i]->GetStyle(), styles[i]);
+        EXPECT_EQ(list[i]->GetName(), list[0]->GetName());
+        EXPECT_EQ(list[i]->GetType(), "Device font");
+    }
+}
+
 TEST(FontMatch, FaceNamesToFontFiles)
 {
     struct Case {

@@ -197,10 +197,12 @@ d2aFont::d2aFont(const d2aFontInfo& info, bool force)
         data = d2aMatchFont(info, true);
     if (data) {
         SetData(data);
-    } else {
+    } else if (d2aStockFontDefault) {
         // Nothing at all fits: a private copy of the default font.
         Ref(*d2aStockFontDefault);
         SetSize(info.GetSize());
+    } else {
+        return;
     }
     cache.emplace(key, *this);
 }

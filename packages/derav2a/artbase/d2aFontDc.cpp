@@ -101,7 +101,11 @@ void d2aFontDcData::SetDeviceHeight(double height)
     if (height == m_deviceHeight)
         return;
     m_deviceHeight = height < 1 ? 1 : height;
-    SetFont(m_font);
+    // Drawers draw with the window font itself at the height they set.
+    wxFont font(m_font);
+    if (font.IsOk())
+        font.SetPointSize(PointSize(static_cast<int>(m_deviceHeight) / 1.3));
+    SetFont(font);
 }
 
 void d2aFontDcData::SetSize(double size)
