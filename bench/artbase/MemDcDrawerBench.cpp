@@ -34,6 +34,8 @@ void BM_TextLabels(benchmark::State& state)
 {
     d2aMemDcDrawer drawer(kWidth, kHeight);
     drawer.SetMapping(0, 0, kWidth, kHeight, 0, 0, 1, 1);
+    // Glyphs at their pixel size, so that the labels take the strip path.
+    drawer.SetFontHeightThreshold(100);
     drawer.SetFont(d2aFont(wxString("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), 12));
     drawer.SetDrawerStroke(d2aStroke(*wxBLACK, 1, d2aSTROKE_SOLID));
     drawer.SetDrawerFill(*d2aStockFillTransparent);

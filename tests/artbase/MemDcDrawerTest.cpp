@@ -22,6 +22,8 @@ struct MemScene {
     {
         EnsureStockStyles();
         drawer.SetMapping(0, 0, w, h, 0, 0, 1, 1);
+        // Glyphs at their pixel size: text takes the strip path when upright.
+        drawer.SetFontHeightThreshold(100);
         Fill(*wxWHITE);
     }
     void Fill(const wxColour& colour, wxRect rect = wxRect())
