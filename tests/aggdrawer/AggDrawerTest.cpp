@@ -1,3 +1,4 @@
+#include "../artbase/StrokeFontFixture.h"
 #include "TestSupport.h"
 
 #include <derav2a/aggdrawer/d2aAggDrawer.h>
@@ -358,4 +359,23 @@ TEST(AggDrawer, MadeOnABitmapOrByName)
     drawer->DrawRoundedRectangle(0, 0, 50, 50, 0);
     EXPECT_EQ(drawer->GetImageBuffer().GetData()[3], 255);
     drawer->EndDraw();
+}
+
+TEST(AggDrawer, StrokeFontWithAPixelPenIsVisible)
+{
+    const wxString path = wxFileName::CreateTempFileName("pelko-stroke");
+    strokefont::Write(path, strokefont::Bytes(strokefont::Sample()));
+    {
+        Canvas c(60, 40);
+        c.drawer.SetDrawerFill(*d2aStockFillTransparent);
+        c.drawer.SetDrawerStroke(d2aStroke(*wxGREEN, 0, d2aSTROKE_SOLID));
+        c.drawer.SetFont(d2aFont(path, 20, false, 0));
+        c.drawer.DrawText("A", 10, 10);
+        int green = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x)
+                green += (c.At(x, y) >> 8 & 0xFF) > 100;
+        EXPECT_GT(green, 20);
+    }
+    wxRemoveFile(path);
 }

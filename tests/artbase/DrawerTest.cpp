@@ -1,4 +1,5 @@
 #include "RecordingDrawer.h"
+#include "StrokeFontFixture.h"
 #include "TestSupport.h"
 
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
@@ -373,4 +374,25 @@ TEST(BlindDrawer, TextKeepsTheTransformStackBalanced)
     drawer.DrawText("Hello", 5, 5);
     EXPECT_EQ(drawer.GetTransformDepth(), 0u);
     EXPECT_TRUE(drawer.GetUserToWorld().IsIdentityFlagged());
+}
+
+TEST(DrawerText, StrokeFontTextLendsItsPenOnly)
+{
+    const wxString path = wxFileName::CreateTempFileName("pelko-stroke");
+    strokefont::Write(path, strokefont::Bytes(strokefont::Sample()));
+    {
+        RecordingDrawer drawer;
+        const d2aStroke red(*wxRED, 2, d2aSTROKE_SOLID);
+        drawer.SetDrawerStroke(red);
+        drawer.SetDrawerFill(*d2aStockFillTransparent);
+        drawer.SetFont(d2aFont(path, 20, false, 0));
+        drawer.DrawText("AA", 10, 10);
+        // Two strokes of the glyph for each character.
+        EXPECT_EQ(drawer.Of("lines").size(), 4u);
+        // The caller's stroke is current and active again afterwards.
+        EXPECT_TRUE(drawer.GetDrawerStroke().IsSameAs(red));
+        EXPECT_TRUE(drawer.GetActiveStroke().IsSameAs(red));
+        EXPECT_EQ(drawer.GetTransformDepth(), 0u);
+    }
+    wxRemoveFile(path);
 }

@@ -22,6 +22,7 @@
 #include <wx/window.h>
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <vector>
 
