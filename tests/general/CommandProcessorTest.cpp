@@ -341,6 +341,13 @@ TEST(ProcessorLifetime, TheHistoryDiesWithTheProcessor)
     pelkotest::ExpectAsserts expect;
     EXPECT_EQ(made->Clone(clone_deep), nullptr);
     EXPECT_EQ(expect.Count(), 1u);
+
+    // An extra release still ends the processor and names the processor.
+    d2aAutoZeroPtr<d2aCommandProcessor> watch = new d2aCommandProcessor;
+    EXPECT_TRUE(watch->SmrtPtrRelease());
+    EXPECT_EQ(watch.Get(), nullptr);
+    EXPECT_TRUE(expect.Saw("d2aCommandProcessor Own/Release not matched (extra Release calls)"));
+    EXPECT_FALSE(expect.Saw("d2aObject Own/Release not matched (extra Release calls)"));
 }
 
 namespace

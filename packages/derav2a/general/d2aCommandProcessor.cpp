@@ -55,6 +55,11 @@ d2aCommandProcessor::~d2aCommandProcessor()
     m_rootGroup = nullptr;
 }
 
+bool d2aCommandProcessor::SmrtPtrRelease()
+{
+    return ReleaseReference("d2aCommandProcessor Own/Release not matched (extra Release calls)");
+}
+
 d2aObject* d2aCommandProcessor::DoClone(d2aCloneOptions, d2aRefMap*) const
 {
     wxFAIL_MSG("d2aCommandProcessor cannot be cloned");

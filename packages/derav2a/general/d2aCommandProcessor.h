@@ -124,6 +124,8 @@ public:
     // The command Undo would undo next; Store cuts off what follows it.
     void SetCurrentCommand(d2aCommand* command) { m_currentCommand = command; }
 
+    bool SmrtPtrRelease() override;
+
 protected:
     // A processor is never cloned.
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;

@@ -138,8 +138,14 @@ d2aObject* d2aObject::SmrtPtrOwn()
 
 bool d2aObject::SmrtPtrRelease()
 {
+    return ReleaseReference("d2aObject Own/Release not matched (extra Release calls)");
+}
+
+bool d2aObject::ReleaseReference(const char* unmatchedMessage)
+{
     --m_refcount;
-    wxASSERT_MSG(m_refcount >= 0, "d2aObject Own/Release not matched (extra Release calls)");
+    if (m_refcount < 0)
+        wxFAIL_COND_MSG("m_refcount >= 0", unmatchedMessage);
     if (m_refcount > 0)
         return false;
     delete this;

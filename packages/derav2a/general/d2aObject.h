@@ -180,6 +180,10 @@ protected:
     void LoadProperty(d2aIOHandlerXmlSerIn& in);
     void SetLoadedProperty(d2aNamedProperty* property);
 
+    // Drops one reference and deletes the object when none is left; an extra
+    // release reports unmatchedMessage (each counted class names itself).
+    bool ReleaseReference(const char* unmatchedMessage);
+
     // An id read from a file; later ids of the run stay above it.
     void SetUniqueId(std::int64_t id);
 
