@@ -104,6 +104,21 @@ TEST(AggDrawer, DashesAndOnePixelStrokes)
     EXPECT_EQ(c.At(12, 10), 0);
     EXPECT_EQ(c.At(20, 10), 0xFFFFFF);
 
+    // User dashes are drawn solid; short and long dashes look the same.
+    struct DashCase {
+        int style;
+        int at12;
+    } cases[] = {{d2aSTROKE_USER_DASH, 0xFFFFFF}, {d2aSTROKE_SHORT_DASH, 0}, {d2aSTROKE_SOLID, 0xFFFFFF}};
+    for (const DashCase& dc : cases) {
+        Canvas d(64, 20);
+        d2aStroke stroke(*wxWHITE, 4, dc.style);
+        stroke.SetCap(wxCAP_BUTT);
+        d.drawer.SetDrawerStroke(stroke);
+        d.drawer.DrawLine(0, 10, 64, 10);
+        EXPECT_EQ(d.At(4, 10), 0xFFFFFF) << dc.style;
+        EXPECT_EQ(d.At(12, 10), dc.at12) << dc.style;
+    }
+
     // World width 0 and pixel width 0 are both one pixel wide.
     for (const d2aStroke& thin :
          {d2aStroke(*wxWHITE, 0.0, d2aSTROKE_SOLID), d2aStroke(*wxWHITE, 0, d2aSTROKE_SOLID)}) {
@@ -160,6 +175,12 @@ TEST(AggDrawer, ImagesAreSampledNearestAndPlacedByCornerOrCentre)
     EXPECT_EQ(c.At(5, 15), 0xFF0000);
     EXPECT_EQ(c.At(15, 15), 0x00FF00);
     EXPECT_EQ(c.At(25, 25), 0);
+
+    // An image in blue, green, red order is read in that order.
+    d2aImageRGBA bgr(1, 1);
+    bgr.GetData()[0] = 255, bgr.GetData()[3] = 255;
+    c.drawer.DrawImage(bgr, 30, 30, 5, 5);
+    EXPECT_EQ(c.At(32, 32), 0x0000FF);
 
     Canvas centred;
     centred.drawer.DrawImage(picture, 20, 20, 20, 20);
