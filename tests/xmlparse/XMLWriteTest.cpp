@@ -108,7 +108,12 @@ TEST(XMLWrite, EscapingTable)
         const char* text;
         const char* attribute;
         const char* content;
-    } const cases[] = {
+    };
+    // Longer than the blocks in which plain text is passed on.
+    std::string longText(300, 'x'), longEscaped(300, 'x');
+    longText.append("<").append(300, 'y').append("\xC3\xA4&");
+    longEscaped.append("&lt;").append(300, 'y').append("\xC3\xA4&amp;");
+    const Case cases[] = {
         {"a \"b\" & c <d>", "a &quot;b&quot; &amp; c &lt;d&gt;", "a &quot;b&quot; &amp; c &lt;d&gt;"},
         // An escaped-looking text is text like any other: it must read back
         // as itself, so its ampersand is escaped as well.
@@ -123,6 +128,7 @@ TEST(XMLWrite, EscapingTable)
          "ab", "ab"},
         {"\xC3\xA4", "\xC3\xA4", "\xC3\xA4"},
         {"", "", ""},
+        {longText.c_str(), longEscaped.c_str(), longEscaped.c_str()},
     };
     for (const auto& c : cases) {
         const wxString text = wxString::FromUTF8(c.text);
@@ -131,13 +137,37 @@ TEST(XMLWrite, EscapingTable)
         w.WriteStartElementAttributes("e", false);
         w.WriteAttributeEnt("a", text);
         w.WriteAttribute("b", text);
+        w.WriteAttribute("c", c.text);
+        w.WriteAttribute("d", text.wc_str());
         w.WriteEndAttributes(false);
         w.WriteStringEnt(text);
         w.WriteEndElement(false);
         w.WriteElement("f", text, false);
         const std::string a(c.attribute), t(c.content);
-        EXPECT_EQ(w.End(), "<e a=\"" + a + "\" b=\"" + a + "\">" + t + "</e><f>" + t + "</f>") << c.text;
+        EXPECT_EQ(w.End(), "<e a=\"" + a + "\" b=\"" + a + "\" c=\"" + a + "\" d=\"" + a + "\">" + t +
+                               "</e><f>" + t + "</f>")
+            << c.text;
     }
+}
+
+TEST(XMLWrite, HeldTagStaysAsItWas)
+{
+    // Finished elements' tags are used again for later ones, but never one
+    // that a caller still holds.
+    Writer w;
+    w.Begin();
+    w.WriteStartElement("r", false);
+    w.WriteStartElement("a", false);
+    const d2aSmrtPtr<d2aXMLTag> held(w.GetCurrent());
+    w.WriteEndElement(false);
+    for (const char* name : {"b", "c"}) {
+        w.WriteStartElementAttributes(name, false);
+        w.WriteEndAttributes(true);
+    }
+    w.WriteEndElement(false);
+    EXPECT_EQ(w.End(), "<r><a></a><b/><c/></r>");
+    EXPECT_EQ(held->GetName(), "a");
+    EXPECT_EQ(held->GetType(), START_TAG);
 }
 
 TEST(XMLWrite, StringsGetCrLfAndUtf8)

@@ -26,7 +26,7 @@ wxString IdText(std::int64_t id)
 
 void d2aObject::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite)
 {
-    const wxString className = GetClassInfo()->GetClassName();
+    const wxChar* className = GetClassInfo()->GetClassName();
     if (GetCheck()) {
         out.WriteStartElementAttributes("o");
         out.WriteAttribute("classname", className);

@@ -72,21 +72,13 @@ d2aXMLEventType d2aIOHandlerXMLPull::Next()
 
 void d2aIOHandlerXMLPull::DropFront()
 {
-    // A tag that a caller still holds stays theirs.
-    if (m_queue.front()->GetRefCount() == 1 && m_spare.size() < 64)
-        m_spare.push_back(std::move(m_queue.front()));
+    m_pool.Give(std::move(m_queue.front()));
     m_queue.pop_front();
 }
 
 d2aXMLTag& d2aIOHandlerXMLPull::QueueTag(d2aXMLEventType type, std::string_view utf8Name)
 {
-    if (m_spare.empty()) {
-        m_queue.emplace_back(new d2aXMLTag(type, utf8Name));
-    } else {
-        m_queue.push_back(std::move(m_spare.back()));
-        m_spare.pop_back();
-        m_queue.back()->Reset(type, utf8Name);
-    }
+    m_queue.push_back(m_pool.Take(type, utf8Name));
     return *m_queue.back();
 }
 

@@ -124,7 +124,7 @@ protected:
     d2aXMLTag* m_current = nullptr;
 
 private:
-    std::vector<d2aSmrtPtr<d2aXMLTag>> m_spare;
+    d2aXMLTagPool m_pool;
 };
 
 struct XML_ParserStruct;

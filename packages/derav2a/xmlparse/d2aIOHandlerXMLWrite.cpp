@@ -66,10 +66,9 @@ void d2aIOHandlerXMLWrite::PushElement(d2aXMLName name, bool newLine, bool takes
 {
     if (newLine)
         WriteNewLine();
-    d2aXMLTag* tag =
-        name.UTF8() ? new d2aXMLTag(START_TAG, *name.UTF8()) : new d2aXMLTag(START_TAG, *name.Text());
+    m_elements.push_back(m_pool.Take(START_TAG, name));
+    d2aXMLTag* tag = m_elements.back().Get();
     tag->SetHasAttributes(takesAttributes);
-    m_elements.emplace_back(tag);
     m_current = tag;
     ++m_depth;
     WriteAscii('<');
@@ -81,6 +80,7 @@ void d2aIOHandlerXMLWrite::PushElement(d2aXMLName name, bool newLine, bool takes
 void d2aIOHandlerXMLWrite::PopElement()
 {
     --m_depth;
+    m_pool.Give(std::move(m_elements.back()));
     m_elements.pop_back();
     m_current = m_elements.empty() ? m_enddoc.Get() : m_elements.back().Get();
 }
@@ -126,7 +126,9 @@ void d2aIOHandlerXMLWrite::WriteAttribute(d2aXMLName name, const char* value)
 
 void d2aIOHandlerXMLWrite::WriteAttribute(d2aXMLName name, const wchar_t* value)
 {
-    WriteAttribute(name, wxString(value ? value : L""));
+    BeginAttribute(name);
+    WriteEscaped(std::wstring_view(value ? value : L""), Escape::Attribute);
+    EndAttribute();
 }
 
 void d2aIOHandlerXMLWrite::WriteAttributeEnt(d2aXMLName name, const wxString& text)
@@ -236,8 +238,7 @@ void d2aIOHandlerXMLWrite::WriteEndElement(bool newLine)
         wxFAIL_MSG("unBalanced");
         return;
     }
-    // The tag stays alive while its name is written.
-    const d2aSmrtPtr<d2aXMLTag> tag = m_elements.back();
+    const d2aXMLTag* tag = m_elements.back().Get();
     --m_depth;
     if (newLine)
         WriteNewLine();
@@ -344,20 +345,54 @@ bool IsForbiddenInXml(wxUint32 c)
 
 void d2aIOHandlerXMLWrite::WriteEscaped(const wxString& text, Escape where)
 {
-    for (const wxUniChar c : text) {
-        const wxUint32 code = c.GetValue();
+    static_assert(wxUSE_UNICODE_WCHAR, "texts are scanned as wide characters");
+    WriteEscaped(std::wstring_view(text.wx_str(), text.length()), where);
+}
+
+namespace
+{
+// Printable ASCII that no escaping touches.
+bool IsPlainAscii(wchar_t c)
+{
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '&' && c != '<' && c != '>';
+}
+} // namespace
+
+void d2aIOHandlerXMLWrite::WriteEscaped(std::wstring_view text, Escape where)
+{
+    // Runs of plain ASCII go out in blocks; only the rest is looked at one
+    // character at a time.
+    char run[256];
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t length = 0;
+        while (i < text.size() && length < sizeof run && IsPlainAscii(text[i]))
+            run[length++] = char(text[i++]);
+        if (length > 0) {
+            WriteRaw(run, length);
+            continue;
+        }
+        const wxUint32 code = wxUint32(text[i++]);
         if (code < 0x80) {
             if (!WriteEscapedAscii(char(code), where))
                 WriteAscii(char(code));
         } else if (!IsForbiddenInXml(code)) {
-            WriteChar(c);
+            WriteChar(wxUniChar(code));
         }
     }
 }
 
 void d2aIOHandlerXMLWrite::WriteEscaped(std::string_view utf8, Escape where)
 {
-    for (const char c : utf8)
-        if (!WriteEscapedAscii(c, where))
-            WriteAscii(c);
+    size_t start = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x80 || IsPlainAscii(c))
+            continue;
+        WriteRaw(utf8.data() + start, i - start);
+        if (!WriteEscapedAscii(char(c), where))
+            WriteAscii(char(c));
+        start = i + 1;
+    }
+    WriteRaw(utf8.data() + start, utf8.size() - start);
 }

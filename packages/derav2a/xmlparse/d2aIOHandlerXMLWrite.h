@@ -88,6 +88,7 @@ public:
 protected:
     enum class Escape { Content, Attribute };
     void WriteEscaped(const wxString& text, Escape where);
+    void WriteEscaped(std::wstring_view text, Escape where);
     void WriteEscaped(std::string_view utf8, Escape where);
     // Escapes one ASCII character; false when it is to be written as it is.
     bool WriteEscapedAscii(char c, Escape where);
@@ -109,4 +110,7 @@ protected:
     d2aSmrtPtr<d2aXMLTag> m_startdoc;
     d2aSmrtPtr<d2aXMLTag> m_enddoc;
     d2aXMLTag* m_current = nullptr;
+
+private:
+    d2aXMLTagPool m_pool;
 };

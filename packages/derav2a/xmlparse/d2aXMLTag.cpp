@@ -84,6 +84,31 @@ void d2aXMLTag::Reset(d2aXMLEventType type, std::string_view utf8Name)
     m_attributes.clear();
 }
 
+void d2aXMLTag::Reset(d2aXMLEventType type, d2aXMLName name)
+{
+    if (name.UTF8())
+        Reset(type, *name.UTF8());
+    else
+        Reset(type, std::string_view(ToUTF8(*name.Text())));
+}
+
+d2aSmrtPtr<d2aXMLTag> d2aXMLTagPool::Take(d2aXMLEventType type, d2aXMLName name)
+{
+    if (m_spare.empty())
+        return name.UTF8() ? new d2aXMLTag(type, *name.UTF8()) : new d2aXMLTag(type, *name.Text());
+    d2aSmrtPtr<d2aXMLTag> tag = std::move(m_spare.back());
+    m_spare.pop_back();
+    tag->Reset(type, name);
+    return tag;
+}
+
+void d2aXMLTagPool::Give(d2aSmrtPtr<d2aXMLTag>&& tag)
+{
+    if (tag && tag->GetRefCount() == 1 && m_spare.size() < MaxKept)
+        m_spare.push_back(std::move(tag));
+    tag = nullptr;
+}
+
 d2aObject* d2aXMLTag::DoClone(d2aCloneOptions, d2aRefMap*) const
 {
     // Tags are copied with Copy; an object clone of one makes nothing.

@@ -34,6 +34,7 @@ class d2aXMLName
 public:
     d2aXMLName(const char* utf8) : m_utf8(utf8 ? utf8 : "") {}
     d2aXMLName(const std::string& utf8) : m_utf8(utf8) {}
+    d2aXMLName(std::string_view utf8) : m_utf8(utf8) {}
     d2aXMLName(const wxString& text) : m_text(&text) {}
 
     // Null when the name is a toolkit text.
@@ -100,6 +101,7 @@ public:
 
     // A reused record starts afresh as a new event.
     void Reset(d2aXMLEventType type, std::string_view utf8Name);
+    void Reset(d2aXMLEventType type, d2aXMLName name);
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
@@ -115,4 +117,18 @@ private:
     int m_column = 0;
     bool m_hasattributes = false;
     std::vector<Attribute> m_attributes;
+};
+
+// Released tags kept for the next element or event, so that writing and
+// reading cost no object construction per element. A tag that someone
+// still holds is left to them.
+class d2aXMLTagPool
+{
+public:
+    d2aSmrtPtr<d2aXMLTag> Take(d2aXMLEventType type, d2aXMLName name);
+    void Give(d2aSmrtPtr<d2aXMLTag>&& tag);
+
+private:
+    static constexpr size_t MaxKept = 64;
+    std::vector<d2aSmrtPtr<d2aXMLTag>> m_spare;
 };
