@@ -18,6 +18,7 @@ class DatEeprom;
 class d2aIOHandlerXMLPull;
 class d2aIOHandlerXMLWrite;
 class wxObject;
+class wxValidator;
 
 // Everything that has a place in a controller image.
 class EepromInhalt
@@ -207,6 +208,9 @@ public:
     // The input validator of the value's unit and range, for a property-grid
     // row or a window.
     void SetValidator(wxObject* target) const;
+    // Gives a copy of the validator to a property-grid row or a window; any
+    // other target is an internal error.
+    static void SetValidatorTo(wxObject* target, const wxValidator& validator);
 
 protected:
     Einheit m_Eh;
@@ -273,12 +277,14 @@ protected:
 
 // Label lookups shared by all enumeration classes. A value outside the table
 // gives the empty text; with check set, a value of N or more also fails the
-// internal check "wert < Anz".
-wxString WertEnumLabel(const char* const* labels, int32_t anz, int32_t wert, bool check);
-wxArrayString WertEnumLabels(const char* const* labels, int32_t anz, const WertEnumMask& mask);
+// internal check "wert < Anz", reported in "<klasse>::GetText".
+wxString WertEnumLabel(const char* klasse, const char* const* labels, int32_t anz, int32_t wert, bool check);
+wxArrayString WertEnumLabels(const char* klasse, const char* const* labels, int32_t anz,
+                             const WertEnumMask& mask);
 
 // An enumeration class with its label table: T supplies `Labels`, N texts
-// indexed by value (German message ids, translated on every lookup).
+// indexed by value (German message ids, translated on every lookup), and
+// `KlassenName` for its internal checks.
 template <class T, int32_t N> class WertEnumTabelle : public WertEnum
 {
 public:
@@ -290,10 +296,10 @@ public:
     }
 
     static int32_t GetEnumCount() { return N; }
-    static wxString GetText(int32_t wert) { return WertEnumLabel(T::Labels, N, wert, true); }
+    static wxString GetText(int32_t wert) { return WertEnumLabel(T::KlassenName, T::Labels, N, wert, true); }
     int32_t GetAnz() const override { return m_Mask.GetSize() > 0 ? m_Mask.GetSize() : N; }
-    wxString GetText() const override { return WertEnumLabel(T::Labels, N, m_Wert, false); }
-    wxArrayString GetTexte() const override { return WertEnumLabels(T::Labels, N, m_Mask); }
+    wxString GetText() const override { return WertEnumLabel(T::KlassenName, T::Labels, N, m_Wert, false); }
+    wxArrayString GetTexte() const override { return WertEnumLabels(T::KlassenName, T::Labels, N, m_Mask); }
 };
 
 // Declares an enumeration class of N values; its label table is defined
@@ -305,6 +311,7 @@ public:
         using WertEnumTabelle<Name, N>::WertEnumTabelle;                                                     \
         using WertEnum::operator=;                                                                           \
         static const char* const Labels[N];                                                                  \
+        static constexpr const char* KlassenName = #Name;                                                    \
     }
 
 R700_WERT_ENUM(WertAusEin, 2);

@@ -8,6 +8,8 @@
 #include <wx/debug.h>
 #include <wx/intl.h>
 
+#include <string>
+
 namespace
 {
 
@@ -114,26 +116,31 @@ void WertEnum::LiesEeprom(DatEeprom& ctx, const char*& pos)
         ctx.AddErrorAt(first, BereichsMeldung(GetTextZahl(raw), GetTextZahl(m_Min), GetTextZahl(m_Max)));
 }
 
-wxString WertEnumLabel(const char* const* labels, int32_t anz, int32_t wert, bool check)
+wxString WertEnumLabel(const char* klasse, const char* const* labels, int32_t anz, int32_t wert, bool check)
 {
-    if (check && wert >= anz)
-        wxFAIL_COND_MSG("wert < Anz", "wert < Anz");
+    if (check) {
+        // Reported as the class's own lookup, which is what callers know.
+        const int32_t Anz = anz;
+        const std::string funktion = std::string(klasse) + "::GetText";
+        wxASSERT_MSG_AT(wert < Anz, "wert < Anz", __FILE__, __LINE__, funktion.c_str());
+    }
     // A value outside the table, negative ones included, has no label.
     if (wert < 0 || wert >= anz || !*labels[wert])
         return wxString();
     return ZOTr(labels[wert]);
 }
 
-wxArrayString WertEnumLabels(const char* const* labels, int32_t anz, const WertEnumMask& mask)
+wxArrayString WertEnumLabels(const char* klasse, const char* const* labels, int32_t anz,
+                             const WertEnumMask& mask)
 {
     wxArrayString texte;
     if (mask.GetSize() <= 0) {
         for (int32_t i = 0; i < anz; ++i)
-            texte.Add(WertEnumLabel(labels, anz, i, false));
+            texte.Add(WertEnumLabel(klasse, labels, anz, i, false));
         return texte;
     }
     for (int32_t i = 0; i < mask.GetSize(); ++i)
-        texte.Add(WertEnumLabel(labels, anz, mask.GetWert(i), true));
+        texte.Add(WertEnumLabel(klasse, labels, anz, mask.GetWert(i), true));
     return texte;
 }
 

@@ -209,10 +209,10 @@ void Einheit::InitTexts()
     // unit text, so the source's own brackets are put back around it.
     for (const char* quelle : Texte) {
         const wxString text = wxString::FromUTF8(quelle);
-        if (text.empty())
-            texte.Add(wxString());
-        else
-            texte.Add(text[0] + ZOGetBracketedTranslation(text) + text.Last());
+        // A translation too short to hold a unit inside its brackets gives
+        // no unit text at all, not a pair of empty brackets.
+        const wxString einheit = text.empty() ? wxString() : ZOGetBracketedTranslation(text);
+        texte.Add(einheit.empty() ? wxString() : text[0] + einheit + text.Last());
     }
 }
 
@@ -531,7 +531,9 @@ wxTextValidator ZeichenValidator(const wxString& zeichen)
     return validator;
 }
 
-void SetValidatorTo(wxObject* target, const wxValidator& validator)
+} // namespace
+
+void Wert::SetValidatorTo(wxObject* target, const wxValidator& validator)
 {
     if (auto* zeile = wxDynamicCast(target, wxPGProperty)) {
         zeile->SetValidator(validator);
@@ -543,8 +545,6 @@ void SetValidatorTo(wxObject* target, const wxValidator& validator)
     }
     wxFAIL_COND_MSG("target is a wxPGProperty or a wxWindow", "Wert::SetValidatorTo: unknown target");
 }
-
-} // namespace
 
 void Wert::SetValidator(wxObject* target) const
 {

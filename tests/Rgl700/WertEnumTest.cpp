@@ -165,7 +165,12 @@ TEST(WertEnum, LookupsOutsideTheTable)
     r700EinTyp typ("t", 0);
     typ.SetMask({1, 9});
     EXPECT_EQ(Utf8(typ.GetTexte()), (std::vector<std::string>{"Digital", ""}));
-    EXPECT_EQ(expect.Count(), 2u);
+    ASSERT_EQ(expect.Count(), 2u);
+    // Both checks name the class whose table was asked.
+    for (const auto& record : expect.Records()) {
+        EXPECT_EQ(record.func, "r700EinTyp::GetText");
+        EXPECT_EQ(record.cond, "wert < Anz");
+    }
 }
 
 TEST(WertEnum, LabelsTranslatedOnEveryLookup)

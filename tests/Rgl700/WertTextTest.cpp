@@ -235,6 +235,18 @@ TEST(WertText, UnitTextsTranslatedAtLanguageSetUp)
         EXPECT_EQ(WertIn(5, 1440).GetTextEh(), "[HH:MM]");
     }
     EXPECT_EQ(Einheit::GetText(1).utf8_string(), "[°F]");
+    {
+        // Translations without their brackets: the assertion, and the text
+        // without its first and last character (none at all when too short).
+        pelkotest::TestCatalog catalog({{"[Min]", "Minuten"}, {"[Sek]", "s"}});
+        ExpectAsserts expect;
+        Einheit::InitTexts();
+        EXPECT_EQ(Einheit::GetText(5), "[inute]");
+        EXPECT_EQ(Einheit::GetText(4), "");
+        EXPECT_EQ(Einheit::GetText(57), "");
+        EXPECT_TRUE(expect.Saw("The text '[Min]' or its translation 'Minuten' has no valid brackets"));
+        EXPECT_EQ(expect.Count(), 3u);
+    }
     Einheit::InitTexts();
     EXPECT_EQ(Einheit::GetText(1).utf8_string(), "[°C]");
     EXPECT_EQ(WertIn(5, 1440).GetTextEh(), "[hh:mm]");
