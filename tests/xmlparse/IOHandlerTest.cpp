@@ -1,7 +1,11 @@
 #include "TestSupport.h"
 #include "XmlTestHandlers.h"
 
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace
 {
@@ -46,15 +50,37 @@ TEST(IOHandler, CreatesObjectsByClassName)
         {"d2aObject", nullptr, nullptr},
         {"", nullptr, nullptr},
     };
+    // The object reader finds the class named in the current start tag.
+    d2aIOHandlerXmlSerIn in;
+    in.SetClassNameReplacement("OldName", "CreatableObject");
+    const auto fromTag = [&in](const char* name, const wxClassInfo* base) {
+        std::istringstream stream(std::string("<o classname=\"") + name + "\"/>");
+        in.SetStream(&stream);
+        in.InitializeLoad();
+        in.Next();
+        wxObject* made = in.CreateTagObject(base);
+        in.ResetLoad();
+        return made;
+    };
     for (const auto& c : cases) {
-        std::unique_ptr<wxObject> made(r.CreateObject(c.name, c.base));
-        if (!c.made) {
-            EXPECT_EQ(made, nullptr) << c.name;
-            continue;
+        for (int pass = 0; pass < 3; ++pass) {
+            std::unique_ptr<wxObject> made(pass == 0 ? r.CreateObject(c.name, c.base)
+                                                     : fromTag(c.name, c.base));
+            if (!c.made) {
+                EXPECT_EQ(made, nullptr) << c.name << pass;
+                continue;
+            }
+            ASSERT_NE(made, nullptr) << c.name << pass;
+            EXPECT_EQ(made->GetClassInfo(), c.made) << c.name << pass;
         }
-        ASSERT_NE(made, nullptr) << c.name;
-        EXPECT_EQ(made->GetClassInfo(), c.made) << c.name;
     }
+    // A replacement set later counts for names looked up before.
+    std::unique_ptr<wxObject> before(fromTag("NoSuchClass", nullptr));
+    in.SetClassNameReplacement("NoSuchClass", "CreatablePlain");
+    std::unique_ptr<wxObject> after(fromTag("NoSuchClass", nullptr));
+    EXPECT_EQ(before, nullptr);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetClassInfo(), wxCLASSINFO(CreatablePlain));
 }
 
 TEST(IOHandler, HandlersCannotBeCloned)

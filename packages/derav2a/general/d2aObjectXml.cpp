@@ -116,14 +116,13 @@ void d2aObject::DoLoad(wxObject*, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part
 
 void d2aObject::LoadProperty(d2aIOHandlerXmlSerIn& in)
 {
-    const wxString className = in.GetAttributeValue("classname", wxString());
-    wxObject* created = in.CreateObject(className, wxCLASSINFO(d2aNamedProperty));
+    wxObject* created = in.CreateTagObject(wxCLASSINFO(d2aNamedProperty));
     d2aNamedPropertyPtr property = wxDynamicCast(created, d2aNamedProperty);
     if (!property) {
         delete created;
-        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
-                                       _("could not create d2aNamedProperty %s, will be skipped line %d"),
-                                       className, in.GetCurrentLineNumber());
+        TheGeneralGlobal->ReportErrorF(
+            d2aError_XMLparse, _("could not create d2aNamedProperty %s, will be skipped line %d"),
+            in.GetAttributeValue("classname", wxString()), in.GetCurrentLineNumber());
         in.SetError(d2aError_XMLparse);
         in.SkipSubTree();
         in.Require(END_TAG, "o");

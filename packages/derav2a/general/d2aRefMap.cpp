@@ -45,12 +45,26 @@ void d2aRefMap::SetObject(const wxString& id, d2aObject* object)
 void d2aRefMap::SetClassNameReplacement(const wxString& className, const wxString& replacement)
 {
     m_classNameReplacements[className] = replacement;
+    m_classesByName.clear();
 }
 
 wxString d2aRefMap::GetClassNameReplacement(const wxString& className) const
 {
     const auto found = m_classNameReplacements.find(className);
     return found == m_classNameReplacements.end() ? className : found->second;
+}
+
+const wxClassInfo* d2aRefMap::FindClassForName(std::string_view utf8Name)
+{
+    for (const auto& [name, info] : m_classesByName)
+        if (name == utf8Name)
+            return info;
+    const wxClassInfo* info =
+        wxClassInfo::FindClass(GetClassNameReplacement(wxString::FromUTF8(utf8Name.data(), utf8Name.size())));
+    // Files name few classes; a file that names very many is read without help.
+    if (m_classesByName.size() < 64)
+        m_classesByName.emplace_back(utf8Name, info);
+    return info;
 }
 
 void d2aRefMap::SetLastObjectLoadedId(const wxString& id)

@@ -9,7 +9,11 @@
 #include <wx/string.h>
 
 #include <list>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // One pending link: what to do with the object of id m_id once it is known.
 struct d2aResolveIdInfo {
@@ -80,6 +84,10 @@ public:
     void SetClassNameReplacement(const wxString& className, const wxString& replacement);
     // The replacement of className, or className itself when it has none.
     wxString GetClassNameReplacement(const wxString& className) const;
+    // The registered class that a class name in a file (UTF-8) stands for,
+    // after its replacement; none when there is no such class. Kept per
+    // name, so that reading many objects of a few classes looks each up once.
+    const wxClassInfo* FindClassForName(std::string_view utf8Name);
 
 protected:
     // A reference map is a working object of one load, save or clone.
@@ -101,6 +109,7 @@ private:
 
     IdTable m_idTable;
     NameTable m_classNameReplacements;
+    std::vector<std::pair<std::string, const wxClassInfo*>> m_classesByName;
     d2aResolveIdList m_pendingLinks;
     wxString m_lastObjectId;
 

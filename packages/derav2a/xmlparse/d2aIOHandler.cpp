@@ -25,7 +25,11 @@ d2aIOHandler::~d2aIOHandler()
 
 wxObject* d2aIOHandler::CreateObject(const wxString& className, const wxClassInfo* expectedBase)
 {
-    const wxClassInfo* info = wxClassInfo::FindClass(GetClassNameReplacement(className));
+    return CreateObjectOf(wxClassInfo::FindClass(GetClassNameReplacement(className)), expectedBase);
+}
+
+wxObject* d2aIOHandler::CreateObjectOf(const wxClassInfo* info, const wxClassInfo* expectedBase)
+{
     if (!info || !info->IsDynamic())
         return nullptr;
     if (expectedBase && !info->IsKindOf(expectedBase))

@@ -26,6 +26,8 @@ public:
     // is registered or when it is not derived from the expected base, so a
     // file cannot make the loader build objects of unrelated classes.
     virtual wxObject* CreateObject(const wxString& className, const wxClassInfo* expectedBase = nullptr);
+    // The same for a class already looked up; none for none.
+    static wxObject* CreateObjectOf(const wxClassInfo* info, const wxClassInfo* expectedBase);
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;

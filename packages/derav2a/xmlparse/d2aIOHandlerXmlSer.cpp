@@ -57,21 +57,27 @@ d2aObject* d2aIOHandlerXmlSerIn::LoadOneObject(wxObject* parent)
     if (!IsNamed("o"))
         return nullptr;
     Require(START_TAG, "o");
-    const wxString className = GetAttributeValue("classname", wxString());
     // Only model objects: a file must not make the reader build objects of
     // unrelated classes.
-    if (d2aObject* object = wxDynamicCast(CreateObject(className, wxCLASSINFO(d2aObject)), d2aObject)) {
+    if (d2aObject* object = wxDynamicCast(CreateTagObject(wxCLASSINFO(d2aObject)), d2aObject)) {
         object->Load(parent, *this);
         return object;
     }
     TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
-                                   _("could not create d2aObject %s, will be skipped line %d"), className,
-                                   GetCurrentLineNumber());
+                                   _("could not create d2aObject %s, will be skipped line %d"),
+                                   GetAttributeValue("classname", wxString()), GetCurrentLineNumber());
     m_error = d2aError_XMLparse;
     SkipSubTree();
     Require(END_TAG, "o");
     Next();
     return nullptr;
+}
+
+wxObject* d2aIOHandlerXmlSerIn::CreateTagObject(const wxClassInfo* expectedBase)
+{
+    const std::string* name = StartTag().FindAttribute("classname");
+    return CreateObjectOf(FindClassForName(name ? std::string_view(*name) : std::string_view()),
+                          expectedBase);
 }
 
 bool d2aIOHandlerXmlSerOut::StartStream(std::ostream& stream)

@@ -24,6 +24,10 @@ public:
     // Reads the object element at the current event; none when the current
     // element is no `o` or its class cannot be created (then skipped).
     d2aObject* LoadOneObject(wxObject* parent);
+    // An object of the class that the current start tag names in its
+    // classname attribute, when that class derives from expectedBase; none
+    // otherwise.
+    wxObject* CreateTagObject(const wxClassInfo* expectedBase);
     // Whether the current event has this name, and is a start tag; names are
     // compared as the document's bytes, without making a text of them.
     bool IsNamed(d2aXMLName name) const { return m_current && m_current->HasName(name); }

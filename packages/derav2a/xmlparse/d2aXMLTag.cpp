@@ -1,5 +1,7 @@
 #include <derav2a/xmlparse/d2aXMLTag.h>
 
+#include <iterator>
+
 wxIMPLEMENT_ABSTRACT_CLASS(d2aXMLTag, d2aObject);
 
 const char* d2aXMLEventName(d2aXMLEventType type)
@@ -39,7 +41,18 @@ bool d2aXMLSameText(const wxString& text, std::string_view utf8)
 
 wxString d2aXMLFromUTF8(std::string_view utf8)
 {
-    return wxString::FromUTF8(utf8.data(), utf8.size());
+    // Names, numbers and most values are short ASCII: widened in place they
+    // skip the general conversion and its intermediate buffers.
+    wchar_t wide[128];
+    if (utf8.size() > std::size(wide))
+        return wxString::FromUTF8(utf8.data(), utf8.size());
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x80)
+            return wxString::FromUTF8(utf8.data(), utf8.size());
+        wide[i] = wchar_t(c);
+    }
+    return wxString(wide, utf8.size());
 }
 
 namespace
