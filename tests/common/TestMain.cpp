@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include <clocale>
 #include <cstdio>
@@ -49,6 +50,9 @@ int main(int argc, char** argv)
     if (!std::setlocale(LC_ALL, "C.UTF-8"))
         std::setlocale(LC_ALL, "C");
     wxSetAssertHandler(TestAssertHandler);
+    // A GUI application logs errors into a message box, which would wait
+    // for a user; tests read the log through LogCapture or on stderr.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
 
     int result = RUN_ALL_TESTS();
 

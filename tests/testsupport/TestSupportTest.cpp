@@ -49,3 +49,11 @@ TEST(TestSupport, GermanLocaleWritesDecimalComma)
     });
     EXPECT_TRUE(ran) << "de_DE.UTF-8 locale is missing";
 }
+
+TEST(TestSupport, ErrorsOutsideACaptureDoNotOpenAMessageBox)
+{
+    ModalAnswers none; // any dialog shown would fail the test
+    wxLogError("reported without a capture");
+    wxLog::FlushActive();
+    EXPECT_EQ(none.Shown(), 0u);
+}

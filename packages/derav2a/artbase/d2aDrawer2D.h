@@ -3,10 +3,6 @@
 // world shapes to the device primitives each concrete drawer provides.
 #pragma once
 
-// The pen's join and cap values come before the stroke's header, which
-// relies on them.
-#include <wx/pen.h>
-
 #include <derav2a/artbase/d2aAffineMatrix.h>
 #include <derav2a/artbase/d2aBoundingBox.h>
 #include <derav2a/artbase/d2aFill.h>

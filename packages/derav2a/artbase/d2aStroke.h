@@ -7,6 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/object.h>
+#include <wx/pen.h>
 
 #include <cstdint>
 

@@ -3,10 +3,6 @@
 // a later change through the style's own setters copies the data first.
 #pragma once
 
-// The stroke header uses the toolkit's cap and join values without
-// including them.
-#include <wx/pen.h>
-
 #include <derav2a/artbase/d2aFill.h>
 #include <derav2a/artbase/d2aFont.h>
 #include <derav2a/artbase/d2aStroke.h>
