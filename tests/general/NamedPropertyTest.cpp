@@ -257,6 +257,26 @@ TEST(NamedProperty, NameMetWithAnotherTypeInALaterFileIsKept)
               std::string::npos);
 }
 
+TEST(NamedProperty, OneNameOfTwoTypesInOneFileKeepsBoth)
+{
+    // Ids are bound by name and value type alike, also when one file
+    // repeats a name; a name without an id is reported each time.
+    LogCapture log;
+    d2aSmrtPtr<Holder> loaded =
+        LoadFromText(WithProperty("<o classname=\"d2aBoolProperty\" name=\"Twice\" value=\"true\"/>"
+                                  "<o classname=\"d2aInt16Property\" name=\"Lost16\" value=\"1\"/>"
+                                  "<o classname=\"d2aInt32Property\" name=\"Twice\" value=\"7\"/>"
+                                  "<o classname=\"d2aInt16Property\" name=\"Lost16\" value=\"2\"/>"));
+    const auto lost = std::count_if(log.Entries().begin(), log.Entries().end(),
+                                    [](const auto& e) { return e.text.find("Lost16") != std::string::npos; });
+    EXPECT_EQ(lost, 2);
+    const d2aNamedPropertyList& list = loaded->GetPropertyList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_TRUE(list.front()->GetBool());
+    EXPECT_EQ(list.back()->GetInt32(), 7);
+    EXPECT_NE(list.front()->GetId(), list.back()->GetId());
+}
+
 TEST(NamedProperty, NotSavedIdWritesNothing)
 {
     d2aSmrtPtr<Holder> holder = new Holder;

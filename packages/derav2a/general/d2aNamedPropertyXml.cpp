@@ -34,9 +34,10 @@ void d2aNamedProperty::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
     in.Require(START_TAG, "o");
     if (!in.HasAttribute("classname"))
         in.RequireAttributeValue("classname"); // raises the missing-attribute failure
-    const wxString name = in.RequireAttributeValue("name");
+    if (!in.HasAttribute("name"))
+        in.RequireAttributeValue("name");
     if (d2aObject* object = wxDynamicCast(parent, d2aObject)) {
-        m_id = FindOrCreateId(object, name);
+        m_id = in.FindPropertyIdByTag(object, *this);
         if (!m_id)
             in.SetError(TheGeneralGlobal->GetLastError());
     } else {

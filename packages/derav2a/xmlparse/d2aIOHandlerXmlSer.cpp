@@ -44,6 +44,22 @@ void d2aIOHandlerXmlSerIn::ResetLoad()
 {
     d2aIOHandlerXMLPullExpat::ResetLoad();
     m_keptForLinks.clear();
+    m_knownIds.clear();
+}
+
+const d2aPropertyId* d2aIOHandlerXmlSerIn::FindPropertyIdByTag(d2aObject* object, d2aNamedProperty& property)
+{
+    const std::string& name = RequiredText("name");
+    const wxClassInfo* objectClass = object->GetClassInfo();
+    const wxClassInfo* propertyClass = property.GetClassInfo();
+    for (const KnownId& known : m_knownIds)
+        if (known.objectClass == objectClass && known.propertyClass == propertyClass && known.name == name)
+            return known.id;
+    // Only found ids are kept: a name without one is reported each time.
+    const d2aPropertyId* id = property.FindOrCreateId(object, d2aXMLFromUTF8(name));
+    if (id && m_knownIds.size() < 64)
+        m_knownIds.push_back({objectClass, propertyClass, name, id});
+    return id;
 }
 
 void d2aIOHandlerXmlSerIn::ReportException(const d2aIOHandlerXMLException& e, const wxString& format)

@@ -28,6 +28,10 @@ public:
     // classname attribute, when that class derives from expectedBase; none
     // otherwise.
     wxObject* CreateTagObject(const wxClassInfo* expectedBase);
+    // The id that the current start tag's required name attribute gives the
+    // property on the object (FindOrCreateId); kept for the rest of the
+    // load, so that the many properties of one name are bound at once.
+    const d2aPropertyId* FindPropertyIdByTag(d2aObject* object, d2aNamedProperty& property);
     // Whether the current event has this name, and is a start tag; names are
     // compared as the document's bytes, without making a text of them.
     bool IsNamed(d2aXMLName name) const { return m_current && m_current->HasName(name); }
@@ -54,6 +58,15 @@ protected:
     d2aObject* m_objectToLoad = nullptr;
     d2aError m_error = d2aError_NoError;
     d2aNamedPropertyList m_keptForLinks;
+
+private:
+    struct KnownId {
+        const wxClassInfo* objectClass;
+        const wxClassInfo* propertyClass;
+        std::string name;
+        const d2aPropertyId* id;
+    };
+    std::vector<KnownId> m_knownIds;
 };
 
 class d2aIOHandlerXmlSerOut : public d2aIOHandlerXMLWrite
