@@ -77,6 +77,27 @@ TEST(ObjectXml, NameAttributeOnlyForNamesOutsideTheList)
     EXPECT_EQ(LoadFromText(SaveToText(*holder))->GetName(), "Kessel");
 }
 
+TEST(ObjectXml, NameAttributeOnlyForNamesOtherThanTheId)
+{
+    struct Named : Holder {
+        wxString name;
+        wxString GetName() const override { return name; }
+    };
+    d2aSmrtPtr<Named> named = new Named;
+    const std::string id = IdOf(*named);
+    struct Case {
+        std::string name;
+        bool written;
+    } const cases[] = {{"Pumpe", true}, {id, false}, {id + "0", true}, {id.substr(1), true}, {"", true}};
+    for (const Case& c : cases) {
+        named->name = wxString::FromUTF8(c.name);
+        named->SetCheck(false);
+        const std::string text = SaveToText(*named);
+        const std::string startTag = text.substr(0, text.find('>'));
+        EXPECT_EQ(startTag.find(" name=\"" + c.name + "\"") != std::string::npos, c.written) << startTag;
+    }
+}
+
 TEST(ObjectXml, RepeatedObjectBecomesReferenceElement)
 {
     d2aSmrtPtr<Holder> root = new Holder;

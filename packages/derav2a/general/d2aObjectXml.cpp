@@ -15,11 +15,24 @@
 namespace
 {
 
+std::string_view IdDigits(std::int64_t id, char (&digits)[24])
+{
+    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+    return std::string_view(digits, size_t(end - digits));
+}
+
 wxString IdText(std::int64_t id)
 {
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
-    return wxString::FromAscii(digits, end - digits);
+    const std::string_view text = IdDigits(id, digits);
+    return wxString::FromAscii(text.data(), text.size());
+}
+
+// Whether the text is the id's decimal form, compared without making a text.
+bool IsIdText(const wxString& text, std::int64_t id)
+{
+    char digits[24];
+    return d2aXMLSameText(text, IdDigits(id, digits));
 }
 
 } // namespace
@@ -43,7 +56,7 @@ void d2aObject::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList
         out.WriteAttribute("id", static_cast<long long>(GetUniqueId()));
     if (!FindLocalProperty(PROPID_Name(), 0)) {
         const wxString name = GetName();
-        if (name != IdText(GetUniqueId()))
+        if (!IsIdText(name, GetUniqueId()))
             out.WriteAttribute("name", name);
     }
     // Marked before the children are written: an object that its own
