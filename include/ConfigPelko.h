@@ -7,8 +7,11 @@
 #include "CustomColors.h"
 #include "WindowGeometry.h"
 
+#include <derav2a/artbase/d2aFill.h>
+#include <derav2a/artbase/d2aFont.h>
+#include <derav2a/artbase/d2aStroke.h>
+
 #include <wx/colour.h>
-#include <wx/pen.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -16,42 +19,6 @@
 #include <memory>
 
 class wxFileConfig;
-
-// The stored form of a stroke style: the style name ("d2aSTROKE_SOLID", ...)
-// and the fields that go with it. The application turns it into the canvas's
-// stroke objects.
-struct ConfigStroke {
-    wxString m_style = "d2aSTROKE_SOLID";
-    wxPenCap m_cap = wxCAP_ROUND;
-    wxPenJoin m_join = wxJOIN_ROUND;
-    wxColour m_colour = *wxBLACK;
-    float m_width = 0;
-
-    // Styles without data of their own: nothing but the style is stored.
-    bool IsStyleOnly() const;
-    bool operator==(const ConfigStroke&) const = default;
-};
-
-// The stored form of a fill style: style name ("d2aFILL_SOLID", ...) and colour.
-struct ConfigFill {
-    wxString m_style = "d2aFILL_TRANSPARENT";
-    wxColour m_colour = *wxBLACK;
-
-    bool IsStyleOnly() const;
-    bool operator==(const ConfigFill&) const = default;
-};
-
-// The five fields of a font description: "Device font", "Freetype font" or
-// "Stroke font"; face name; style words; size in world units; font file.
-struct ConfigFont {
-    wxString m_type = "Device font";
-    wxString m_name;
-    wxString m_style = "Regular";
-    double m_size = 100;
-    wxString m_extra;
-
-    bool operator==(const ConfigFont&) const = default;
-};
 
 // What the settings need of the document templates (the document command
 // processor gives an adapter onto its template list).
@@ -132,12 +99,12 @@ public:
     void UpdatePreferredDocTemplates(bool toConfig, ConfigDocTemplates& templates);
 
     // One style entry in the store's current group.
-    void ReadStroke(ConfigStroke& stroke);
-    void ReadFill(ConfigFill& fill);
-    void ReadFont(ConfigFont& font);
-    void WriteStroke(const ConfigStroke& stroke);
-    void WriteFill(const ConfigFill& fill);
-    void WriteFont(const ConfigFont& font);
+    void ReadStroke(d2aStroke& stroke);
+    void ReadFill(d2aFill& fill);
+    void ReadFont(d2aFont& font);
+    void WriteStroke(const d2aStroke& stroke);
+    void WriteFill(const d2aFill& fill);
+    void WriteFont(const d2aFont& font);
 
     // /Sprache
     int32_t m_language; // wxLanguage
@@ -145,13 +112,13 @@ public:
     // /Benutzerfarben
     CustomColors m_customColors;
     // /GlobalStroke, /GlobalFill, /GlobalText
-    ConfigStroke m_globalStroke;
-    ConfigFill m_globalFill;
-    ConfigFont m_textFont;
+    d2aStroke m_globalStroke;
+    d2aFill m_globalFill;
+    d2aFont m_textFont;
     uint32_t m_textAlignment;
     uint32_t m_textFlags; // not stored
-    ConfigStroke m_textStroke;
-    ConfigFill m_textFill;
+    d2aStroke m_textStroke;
+    d2aFill m_textFill;
     // /Window
     FrameGeometry m_mainFrame;
     WindowGeometry m_nbPrjBib{WindowGeometry::PresentWidth};

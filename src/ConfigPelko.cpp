@@ -2,6 +2,7 @@
 
 #include "TextAlignment.h"
 
+#include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aNumberText.h>
 
@@ -55,65 +56,54 @@ const Language kLanguages[] = {
 
 const char* const kWireModes[] = {"WIREEND_STRAIGHT", "WIREEND_MANHATTAN_X", "WIREEND_MANHATTAN_Y"};
 
-const char* const kStrokeStyles[] = {
-    "d2aSTROKE_TRANSPARENT",
-    "d2aSTROKE_SOLID",
-    "d2aSTROKE_DOT",
-    "d2aSTROKE_LONG_DASH",
-    "d2aSTROKE_SHORT_DASH",
-    "d2aSTROKE_DOT_DASH",
-    "d2aSTROKE_USER_DASH",
-    "d2aSTROKE_BDIAGONAL_HATCH",
-    "d2aSTROKE_CROSSDIAG_HATCH",
-    "d2aSTROKE_FDIAGONAL_HATCH",
-    "d2aSTROKE_CROSS_HATCH",
-    "d2aSTROKE_HORIZONTAL_HATCH",
-    "d2aSTROKE_VERTICAL_HATCH",
-    "d2aSTROKE_STIPPLE",
-    "d2aSTROKE_STIPPLE_MASK_OPAQUE",
-    "d2aSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT",
-    "d2aSTROKE_INHERIT",
-    "d2aSTROKE_LAYER",
-    "d2aSTROKE_NULLSTROKE",
-};
-const char* const kStrokeStyleOnly[] = {"d2aSTROKE_TRANSPARENT", "d2aSTROKE_INHERIT", "d2aSTROKE_LAYER",
-                                        "d2aSTROKE_NULLSTROKE"};
-
-const char* const kFillStyles[] = {
-    "d2aFILL_TRANSPARENT",
-    "d2aFILL_SOLID",
-    "d2aFILL_BDIAGONAL_HATCH",
-    "d2aFILL_CROSSDIAG_HATCH",
-    "d2aFILL_FDIAGONAL_HATCH",
-    "d2aFILL_CROSS_HATCH",
-    "d2aFILL_HORIZONTAL_HATCH",
-    "d2aFILL_VERTICAL_HATCH",
-    "d2aFILL_TWOCOL_BDIAGONAL_HATCH",
-    "d2aFILL_TWOCOL_CROSSDIAG_HATCH",
-    "d2aFILL_TWOCOL_FDIAGONAL_HATCH",
-    "d2aFILL_TWOCOL_CROSS_HATCH",
-    "d2aFILL_TWOCOL_HORIZONTAL_HATCH",
-    "d2aFILL_TWOCOL_VERTICAL_HATCH",
-    "d2aFILL_STIPPLE",
-    "d2aFILL_STIPPLE_MASK_OPAQUE",
-    "d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT",
-    "d2aFILL_GRADIENT_FILL_XY_LINEAR",
-    "d2aFILL_GRADIENT_FILL_XY_RADIAL",
-    "d2aFILL_INHERIT",
-    "d2aFILL_LAYER",
-    "d2aFILL_NULLFILL",
-};
-const char* const kFillStyleOnly[] = {"d2aFILL_TRANSPARENT", "d2aFILL_INHERIT", "d2aFILL_LAYER",
-                                      "d2aFILL_NULLFILL"};
-
-const char* const kFontTypes[] = {"Device font", "Freetype font", "Stroke font"};
-
-template <size_t N> bool IsOneOf(const wxString& text, const char* const (&names)[N])
+// A style name of the settings file, through the canvas's own name table.
+// Only a style's exact name counts (the name reader would take any other
+// text as a style number); bad names keep the current style.
+bool StyleFromName(const wxString& text, int32_t (*toStyle)(const wxString&), wxString (*toText)(int32_t),
+                   int32_t& style)
 {
-    for (const char* name : names)
-        if (text == name)
-            return true;
-    return false;
+    // An empty text or a number never names a style, and the conversion
+    // would report the empty one as an error.
+    if (text.empty() || !wxIsalpha(text[0]))
+        return false;
+    int32_t found = toStyle(text);
+    if (toText(found) != text)
+        return false;
+    style = found;
+    return true;
+}
+
+// The file holds no pattern bitmap, so pattern styles cannot be rebuilt
+// from it; the drop gradient has no fill of its own.
+bool IsReadableStrokeStyle(int32_t style)
+{
+    return style < d2aSTROKE_STIPPLE || style > d2aSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT;
+}
+
+bool IsReadableFillStyle(int32_t style)
+{
+    return (style < d2aFILL_STIPPLE || style > d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT) &&
+           style != d2aFILL_GRADIENT_FILL_XY_DROP;
+}
+
+// Styles without data of their own: nothing but the style is stored.
+bool IsStyleOnly(const d2aStroke& stroke)
+{
+    int32_t style = stroke.GetStyle();
+    return style == d2aSTROKE_TRANSPARENT || style == d2aSTROKE_INHERIT || style == d2aSTROKE_LAYER ||
+           style == d2aSTROKE_NULLSTROKE;
+}
+
+bool IsStyleOnly(const d2aFill& fill)
+{
+    int32_t style = fill.GetStyle();
+    return style == d2aFILL_TRANSPARENT || style == d2aFILL_INHERIT || style == d2aFILL_LAYER ||
+           style == d2aFILL_NULLFILL;
+}
+
+template <typename T> T Stock(const T* stock)
+{
+    return stock ? *stock : T();
 }
 
 // Name and value pairs of the line caps and joins in the file.
@@ -214,16 +204,6 @@ wxString Join(const wxString& dir, const wxString& name)
 }
 
 } // namespace
-
-bool ConfigStroke::IsStyleOnly() const
-{
-    return IsOneOf(m_style, kStrokeStyleOnly);
-}
-
-bool ConfigFill::IsStyleOnly() const
-{
-    return IsOneOf(m_style, kFillStyleOnly);
-}
 
 // ---- folders -----------------------------------------------------------
 
@@ -329,14 +309,13 @@ void ConfigPelko::SetDefaults()
     m_language = wxLANGUAGE_GERMAN;
     m_translateBDB = false;
     m_customColors.Reset();
-    m_globalStroke = ConfigStroke();
-    m_globalStroke.m_width = 20;
-    m_globalFill = ConfigFill();
-    m_textFont = ConfigFont();
+    m_globalStroke = d2aStroke(*wxBLACK, 20.0, d2aSTROKE_SOLID);
+    m_globalFill = Stock(d2aStockFillTransparent);
+    m_textFont = Stock(d2aStockFontDefault);
     m_textAlignment = TextAlign_MinX | TextAlign_MaxY | TextAlign_BaselineContra;
     m_textFlags = 90;
-    m_textStroke = ConfigStroke();
-    m_textFill = ConfigFill();
+    m_textStroke = d2aStroke(*wxBLACK, d2aSTROKE_SOLID);
+    m_textFill = Stock(d2aStockFillTransparent);
     m_mainFrame.SetRect(wxRect(0, 0, 1200, 800));
     m_mainFrame.m_maximised = true;
     m_nbPrjBib.SetRect(wxRect(-1, -1, -1, -1));
@@ -411,81 +390,100 @@ void ConfigPelko::WriteColour(const char* key, const wxColour& value)
 
 // ---- style entries -----------------------------------------------------
 
-void ConfigPelko::ReadStroke(ConfigStroke& stroke)
+void ConfigPelko::ReadStroke(d2aStroke& stroke)
 {
     wxString text;
-    if (ReadText("style", text) && IsOneOf(text, kStrokeStyles))
-        stroke.m_style = text;
-    if (stroke.IsStyleOnly())
+    int32_t style = 0;
+    if (ReadText("style", text) && StyleFromName(text, d2aTextToStrokeStyle, d2aStrokeStyleToText, style) &&
+        IsReadableStrokeStyle(style))
+        stroke.SetStyle(style);
+    if (IsStyleOnly(stroke))
         return;
     if (ReadText("cap", text))
         if (const Named* cap = ByName(text, kCaps))
-            stroke.m_cap = wxPenCap(cap->value);
+            stroke.SetCap(cap->value);
     if (ReadText("join", text))
         if (const Named* join = ByName(text, kJoins))
-            stroke.m_join = wxPenJoin(join->value);
-    ReadColour("color", stroke.m_colour);
+            stroke.SetJoin(join->value);
+    wxColour colour = stroke.GetColour();
+    ReadColour("color", colour);
+    stroke.SetColour(colour);
     double width = 0;
     // A width beyond the float range is as unreadable as no number at all.
     if (ReadText("width", text) && TextToDouble(text, width) && std::fabs(width) <= FLT_MAX)
-        stroke.m_width = float(width);
+        stroke.SetWidth(float(width));
 }
 
-void ConfigPelko::WriteStroke(const ConfigStroke& stroke)
+void ConfigPelko::WriteStroke(const d2aStroke& stroke)
 {
-    m_config->Write("style", stroke.m_style);
-    if (stroke.IsStyleOnly())
+    m_config->Write("style", d2aStrokeStyleToText(stroke.GetStyle()));
+    if (IsStyleOnly(stroke))
         return;
-    if (const Named* cap = ByValue(stroke.m_cap, kCaps))
+    if (const Named* cap = ByValue(stroke.GetCap(), kCaps))
         m_config->Write("cap", cap->name);
-    if (const Named* join = ByValue(stroke.m_join, kJoins))
+    if (const Named* join = ByValue(stroke.GetJoin(), kJoins))
         m_config->Write("join", join->name);
-    WriteColour("color", stroke.m_colour);
-    m_config->Write("width", d2aDoubleToText(stroke.m_width));
+    WriteColour("color", stroke.GetColour());
+    m_config->Write("width", d2aDoubleToText(stroke.GetWidth()));
 }
 
-void ConfigPelko::ReadFill(ConfigFill& fill)
+void ConfigPelko::ReadFill(d2aFill& fill)
 {
     wxString text;
-    if (ReadText("style", text) && IsOneOf(text, kFillStyles))
-        fill.m_style = text;
-    if (!fill.IsStyleOnly())
-        ReadColour("color", fill.m_colour);
+    int32_t style = 0;
+    if (ReadText("style", text) && StyleFromName(text, d2aTextToFillStyle, d2aFillStyleToText, style) &&
+        IsReadableFillStyle(style))
+        fill.SetStyle(style);
+    if (IsStyleOnly(fill))
+        return;
+    wxColour colour = fill.GetColour();
+    ReadColour("color", colour);
+    fill.SetColour(colour);
 }
 
-void ConfigPelko::WriteFill(const ConfigFill& fill)
+void ConfigPelko::WriteFill(const d2aFill& fill)
 {
-    m_config->Write("style", fill.m_style);
-    if (!fill.IsStyleOnly())
-        WriteColour("color", fill.m_colour);
+    m_config->Write("style", d2aFillStyleToText(fill.GetStyle()));
+    if (!IsStyleOnly(fill))
+        WriteColour("color", fill.GetColour());
 }
 
-void ConfigPelko::ReadFont(ConfigFont& font)
+void ConfigPelko::ReadFont(d2aFont& font)
 {
-    ConfigFont read = font;
-    ReadText("Type", read.m_type);
-    ReadText("Name", read.m_name);
-    ReadText("Style", read.m_style);
-    ReadText("Extra", read.m_extra);
+    d2aFontInfo info = font.GetFontInfo();
     wxString text;
+    if (ReadText("Type", text))
+        info.SetType(text);
+    if (ReadText("Name", text))
+        info.SetName(text);
+    if (ReadText("Style", text))
+        info.SetStyle(text);
+    if (ReadText("Extra", text))
+        info.SetExtra(text);
     double size = 0;
     if (ReadText("Size", text) && TextToDouble(text, size))
-        read.m_size = size;
-    if (read.m_type.empty() && read.m_name.empty() && read.m_style.empty() && read.m_extra.empty())
+        info.SetSize(size);
+    if (info.GetType().empty() && info.GetName().empty() && info.GetStyle().empty() &&
+        info.GetExtra().empty())
+        return;
+    // A font of no size would draw nothing.
+    if (!(info.GetSize() > 0))
         return;
     // Only a description a font can be made from replaces the current font.
-    bool usable = IsOneOf(read.m_type, kFontTypes) && !read.m_name.empty() && read.m_size > 0;
-    if (usable)
-        font = read;
+    d2aFont made(info, false);
+    const d2aFontInfo& madeInfo = made.GetFontInfo();
+    if (!madeInfo.GetType().empty() && !madeInfo.GetName().empty())
+        font = made;
 }
 
-void ConfigPelko::WriteFont(const ConfigFont& font)
+void ConfigPelko::WriteFont(const d2aFont& font)
 {
-    m_config->Write("Type", font.m_type);
-    m_config->Write("Name", font.m_name);
-    m_config->Write("Style", font.m_style);
-    m_config->Write("Size", d2aDoubleToText(font.m_size));
-    m_config->Write("Extra", font.m_extra);
+    const d2aFontInfo& info = font.GetFontInfo();
+    m_config->Write("Type", info.GetType());
+    m_config->Write("Name", info.GetName());
+    m_config->Write("Style", info.GetStyle());
+    m_config->Write("Size", d2aDoubleToText(info.GetSize()));
+    m_config->Write("Extra", info.GetExtra());
 }
 
 void ConfigPelko::ReadEndSegmentMode()

@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 #include "TextAlignment.h"
 
+#include <derav2a/artbase/d2aStockStyles.h>
+
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -65,6 +67,9 @@ TEST_F(ConfigPelkoTest, DefaultsWrittenAsGoldenText)
 {
     Loaded()->Save();
     std::string docs = wxStandardPaths::Get().GetDocumentsDir().utf8_string();
+    // The default text font describes itself by the window system's face name.
+    std::string face = d2aStockFontDefault->GetFontInfo().GetName().utf8_string();
+    ASSERT_FALSE(face.empty());
     std::string expected = "[Sprache]\n"
                            "Lang=de\n"
                            "TranslateBDB=0\n"
@@ -82,7 +87,9 @@ TEST_F(ConfigPelkoTest, DefaultsWrittenAsGoldenText)
                 "[GlobalText]\n"
                 "[GlobalText/Font]\n"
                 "Type=Device font\n"
-                "Name=\n"
+                "Name=" +
+                face +
+                "\n"
                 "Style=Regular\n"
                 "Size=100\n"
                 "Extra=\n"
@@ -168,7 +175,7 @@ TEST_F(ConfigPelkoTest, EmptyFileGivesDefaults)
     PutLocal("");
     ConfigPelko* cfg = Loaded();
     EXPECT_EQ(cfg->m_language, wxLANGUAGE_GERMAN);
-    EXPECT_EQ(cfg->m_globalStroke.m_width, 20.0f);
+    EXPECT_EQ(cfg->m_globalStroke.GetWidth(), 20.0f);
     EXPECT_EQ(cfg->m_textAlignment, 41u);
     EXPECT_EQ(cfg->m_textFlags, 90u);
     EXPECT_EQ(cfg->m_mainFrame.GetRect(), wxRect(0, 0, 1200, 800));
@@ -206,18 +213,18 @@ TEST_F(ConfigPelkoTest, ValuesReadAndBadValuesKeepDefaults)
     EXPECT_EQ(cfg->m_customColors.Get(4), *wxWHITE);
     EXPECT_EQ(cfg->m_customColors.Get(5), wxColour(10, 20, 30, 128));
 
-    ConfigStroke dot;
-    dot.m_style = "d2aSTROKE_DOT";
-    dot.m_cap = wxCAP_BUTT;
-    dot.m_colour = *wxRED;
-    dot.m_width = 20;
-    EXPECT_EQ(cfg->m_globalStroke, dot);
-    EXPECT_EQ(cfg->m_globalFill.m_style, "d2aFILL_SOLID");
-    EXPECT_EQ(cfg->m_globalFill.m_colour, *wxBLUE);
-    EXPECT_EQ(cfg->m_textStroke.m_style, "d2aSTROKE_TRANSPARENT");
-    EXPECT_EQ(cfg->m_textStroke.m_colour, *wxBLACK); // not read for a transparent stroke
-    EXPECT_EQ(cfg->m_textStroke.m_width, 0.0f);
-    EXPECT_EQ(cfg->m_textFill, ConfigFill());
+    const d2aStroke& dot = cfg->m_globalStroke;
+    EXPECT_EQ(dot.GetStyle(), d2aSTROKE_DOT);
+    EXPECT_EQ(dot.GetCap(), wxCAP_BUTT);
+    EXPECT_EQ(dot.GetJoin(), wxJOIN_ROUND);
+    EXPECT_EQ(dot.GetColour(), *wxRED);
+    EXPECT_EQ(dot.GetWidth(), 20.0f);
+    EXPECT_EQ(cfg->m_globalFill.GetStyle(), d2aFILL_SOLID);
+    EXPECT_EQ(cfg->m_globalFill.GetColour(), *wxBLUE);
+    EXPECT_EQ(cfg->m_textStroke.GetStyle(), d2aSTROKE_TRANSPARENT);
+    EXPECT_EQ(cfg->m_textStroke.GetColour(), *wxBLACK); // not read for a transparent stroke
+    EXPECT_EQ(cfg->m_textStroke.GetWidth(), 0.0f);
+    EXPECT_EQ(cfg->m_textFill.GetStyle(), d2aFILL_TRANSPARENT);
     EXPECT_EQ(cfg->m_textAlignment, 0x20u);
 
     EXPECT_FALSE(cfg->m_showPageNumbers);
@@ -239,22 +246,58 @@ TEST_F(ConfigPelkoTest, ValuesReadAndBadValuesKeepDefaults)
     EXPECT_NE(text.find("Farbe6=rgba(10, 20, 30, 0.502)\n"), std::string::npos) << text;
 }
 
-TEST_F(ConfigPelkoTest, FontEntry)
+TEST_F(ConfigPelkoTest, StyleNamesTheSettingsCannotRebuildKeepTheStyle)
 {
     struct Case {
+        const char* stroke;
+        int32_t strokeStyle;
+        const char* fill;
+        int32_t fillStyle;
+    } cases[] = {
+        {"d2aSTROKE_LONG_DASH", d2aSTROKE_LONG_DASH, "d2aFILL_TWOCOL_CROSS_HATCH",
+         d2aFILL_TWOCOL_CROSS_HATCH},
+        {"d2aSTROKE_STIPPLE", d2aSTROKE_SOLID, "d2aFILL_STIPPLE_MASK_OPAQUE",
+         d2aFILL_TRANSPARENT},                            // no bitmap
+        {"5", d2aSTROKE_SOLID, "1", d2aFILL_TRANSPARENT}, // numbers are no names
+        {"", d2aSTROKE_SOLID, "d2aFILL_GRADIENT_FILL_XY_DROP", d2aFILL_TRANSPARENT},
+        {"d2aSTROKE_INHERIT", d2aSTROKE_NULLSTROKE, "d2aFILL_NULLFILL",
+         d2aFILL_NULLFILL}, // data-less strokes
+    };
+    for (const Case& c : cases) {
+        PutLocal(std::string("[GlobalStroke]\nstyle=") + c.stroke +
+                 "\ncolor=red\n[GlobalFill]\nstyle=" + c.fill + "\ncolor=blue\n");
+        ConfigPelko* cfg = Loaded();
+        EXPECT_EQ(cfg->m_globalStroke.GetStyle(), c.strokeStyle) << c.stroke;
+        EXPECT_EQ(cfg->m_globalFill.GetStyle(), c.fillStyle) << c.fill;
+        if (c.fillStyle == d2aFILL_TWOCOL_CROSS_HATCH) {
+            EXPECT_EQ(cfg->m_globalFill.GetColour(), *wxBLUE);
+        }
+    }
+    // What was read is written back under the canvas's names.
+    Loaded()->Save();
+    std::string text = TempDir::Read(LocalFile());
+    EXPECT_NE(text.find("[GlobalStroke]\nstyle=d2aSTROKE_NULLSTROKE\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[GlobalFill]\nstyle=d2aFILL_NULLFILL\n"), std::string::npos) << text;
+}
+
+TEST_F(ConfigPelkoTest, FontEntry)
+{
+    ConfigPelko::Create();
+    const d2aFontInfo standard = ConfigPelko::Get()->m_textFont.GetFontInfo();
+    struct Case {
         const char* entry;
-        ConfigFont expected;
+        d2aFontInfo expected;
     } cases[] = {
         {"Type=Freetype font\nName=LiberationSans\nStyle=Bold\nSize=12.5\nExtra=LiberationSans-Bold.ttf\n",
-         {"Freetype font", "LiberationSans", "Bold", 12.5, "LiberationSans-Bold.ttf"}},
-        {"Type=\nName=\nStyle=\nExtra=\nSize=3\n", ConfigFont()},               // all texts empty
-        {"Type=Bitmap font\nName=Fixed\n", ConfigFont()},                       // no such kind of font
-        {"Name=Arial\nSize=x\n", {"Device font", "Arial", "Regular", 100, ""}}, // no number: size stays
-        {"Name=Arial\nSize=-4\n", ConfigFont()},                                // no font of that size
+         {"Freetype font", "Liberation Sans", "Bold", 12.5, "LiberationSans-Bold.ttf"}},
+        {"Type=\nName=\nStyle=\nExtra=\nSize=3\n", standard}, // all texts empty
+        {"Type=Bitmap font\nName=Fixed\n", standard},         // no such kind of font
+        {"Name=DejaVu Sans\nSize=x\n", {"Device font", "DejaVu Sans", "Regular", 100, ""}}, // size stays
+        {"Name=Arial\nSize=-4\n", standard}, // no font of that size
     };
     for (const Case& c : cases) {
         PutLocal(std::string("[GlobalText/Font]\n") + c.entry);
-        EXPECT_EQ(Loaded()->m_textFont, c.expected) << c.entry;
+        EXPECT_EQ(Loaded()->m_textFont.GetDescription(), c.expected.CreateString()) << c.entry;
     }
 }
 
@@ -393,8 +436,8 @@ TEST_F(ConfigPelkoTest, NumbersAndColoursDoNotDependOnTheLocale)
 {
     bool ran = pelkotest::WithLocale("de_DE.UTF-8", [&] {
         ConfigPelko* cfg = Loaded();
-        cfg->m_globalStroke.m_width = 1.5f;
-        cfg->m_textFont.m_size = 12.25;
+        cfg->m_globalStroke.SetWidth(1.5f);
+        cfg->m_textFont.SetSize(12.25);
         cfg->m_customColors.Set(0, wxColour(10, 20, 30, 128));
         cfg->Save();
         std::string text = TempDir::Read(LocalFile());
@@ -402,7 +445,7 @@ TEST_F(ConfigPelkoTest, NumbersAndColoursDoNotDependOnTheLocale)
         EXPECT_NE(text.find("Size=12.25\n"), std::string::npos);
         EXPECT_NE(text.find("Farbe1=rgba(10, 20, 30, 0.502)\n"), std::string::npos) << text;
         cfg = Loaded();
-        EXPECT_EQ(cfg->m_globalStroke.m_width, 1.5f);
+        EXPECT_EQ(cfg->m_globalStroke.GetWidth(), 1.5f);
         EXPECT_EQ(cfg->m_customColors.Get(0), wxColour(10, 20, 30, 128));
     });
     if (!ran)
