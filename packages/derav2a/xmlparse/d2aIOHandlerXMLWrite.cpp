@@ -106,8 +106,7 @@ void d2aIOHandlerXMLWrite::BeginAttribute(d2aXMLName name)
     CheckTakesAttributes();
     WriteAscii(' ');
     WriteName(name);
-    WriteAscii('=');
-    WriteAscii('"');
+    WriteRaw("=\"", 2);
 }
 
 void d2aIOHandlerXMLWrite::WriteAttribute(d2aXMLName name, const wxString& value)
@@ -225,8 +224,7 @@ void d2aIOHandlerXMLWrite::WriteEndAttributes(bool close)
         WriteAscii('>');
         return;
     }
-    WriteAscii('/');
-    WriteAscii('>');
+    WriteRaw("/>", 2);
     if (!m_elements.empty())
         PopElement();
 }
@@ -243,8 +241,7 @@ void d2aIOHandlerXMLWrite::WriteEndElement(bool newLine)
     if (newLine)
         WriteNewLine();
     ++m_depth;
-    WriteAscii('<');
-    WriteAscii('/');
+    WriteRaw("</", 2);
     WriteBytes(tag->GetNameUTF8().data(), tag->GetNameUTF8().size());
     WriteAscii('>');
     PopElement();
@@ -258,8 +255,7 @@ void d2aIOHandlerXMLWrite::WriteElement(d2aXMLName name, const wxString& content
     WriteName(name);
     WriteAscii('>');
     WriteEscaped(content, Escape::Content);
-    WriteAscii('<');
-    WriteAscii('/');
+    WriteRaw("</", 2);
     WriteName(name);
     WriteAscii('>');
 }
