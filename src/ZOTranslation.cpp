@@ -26,8 +26,8 @@ wxString ZOGetBracketedTranslation(const wxString& str)
         str.length() > 2 && transStr.length() > 2 && transStr[0] == str[0] && transStr.Last() == str.Last();
     if (!valid)
         wxFAIL_COND_MSG(
-            "str.Length() > 2 && transStr.Length() > 2 && transStr[0] == str[0] && transStr.Last() == "
-            "str.Last()",
+            str.Length() > 2 && transStr.Length() > 2 && transStr[0] == str[0] &&
+                transStr.Last() == str.Last(),
             wxString::Format("The text '%s' or its translation '%s' has no valid brackets", str, transStr));
     return result;
 }

@@ -67,9 +67,15 @@ TEST(Translation, BracketedAndPrefixedTranslations)
         ExpectAsserts expect;
         wxString got = c.prefixed ? ZOGetPrefixedTranslation(c.text) : ZOGetBracketedTranslation(c.text);
         EXPECT_EQ(got, c.result) << c.text;
-        if (*c.report)
+        if (*c.report) {
             EXPECT_TRUE(expect.Saw(c.report)) << c.text;
-        else
+            ASSERT_EQ(expect.Count(), 1u) << c.text;
+            EXPECT_EQ(expect.Records()[0].cond,
+                      c.prefixed ? "!resultStr.IsEmpty()"
+                                 : "str.Length() > 2 && transStr.Length() > 2 && transStr[0] == str[0] && "
+                                   "transStr.Last() == str.Last()")
+                << c.text;
+        } else
             EXPECT_EQ(expect.Count(), 0u) << c.text;
     }
 }
