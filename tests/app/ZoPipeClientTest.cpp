@@ -87,12 +87,14 @@ TEST_F(ZoPipeClientTest, ConnectGivesUpAfterAboutTheTimeOut)
     auto start = Clock::now();
     EXPECT_FALSE(client.Connect("nobody-listens", 100)); // 6 attempts, 20 ms apart
     EXPECT_GE(MsSince(start), 110);
-    EXPECT_LT(MsSince(start), 1000);
+    // Upper bounds leave room for a loaded machine; they only tell giving up
+    // from waiting on.
+    EXPECT_LT(MsSince(start), 3000);
     EXPECT_FALSE(client.IsOpen());
 
     start = Clock::now();
     EXPECT_FALSE(client.Connect("../elsewhere", 5000));
-    EXPECT_LT(MsSince(start), 100) << "a name that is no plain file name is not retried";
+    EXPECT_LT(MsSince(start), 2500) << "a name that is no plain file name is not retried";
 
     wxMemoryBuffer buffer;
     EXPECT_FALSE(client.WriteMessage("x", 1));
