@@ -359,6 +359,21 @@ TEST(AggDrawer, ClipRegionStackAndStyleReset)
     EXPECT_TRUE(c.drawer.GetActiveStroke().IsSameAs(*d2aStockStrokeBlack));
 }
 
+TEST(AggDrawer, SplineClipRegionCutsTheCornersOfItsControlPolygon)
+{
+    Canvas c;
+    d2aVertexList square;
+    square.AddPoint(10.4, 10.4), square.AddPoint(29.6, 10.4), square.AddPoint(29.6, 29.6),
+        square.AddPoint(10.4, 29.6);
+    c.drawer.SetClippingRegion(&square, true);
+    const wxRegion& region = c.drawer.GetClipRegion();
+    EXPECT_TRUE(wxRect(10, 10, 20, 20).Contains(region.GetBox()));
+    EXPECT_EQ(region.Contains(20, 20), wxInRegion);
+    EXPECT_EQ(region.Contains(11, 11), wxOutRegion);
+    // The renderer still clips to the rectangle of the last pass reset.
+    EXPECT_EQ(c.drawer.GetClipRect(), wxRect(0, 0, 40, 40));
+}
+
 TEST(AggDrawer, MadeOnABitmapOrByName)
 {
     EnsureStockStyles();

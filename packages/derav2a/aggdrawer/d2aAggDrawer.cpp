@@ -188,22 +188,21 @@ void d2aAggDrawerBase::SetClippingRegion(double minx, double miny, double maxx, 
 
 wxRegion d2aAggDrawerBase::PolygonRegion(const d2aVertexList* list, bool spline, wxPolygonFillMode fillStyle)
 {
-    std::vector<wxPoint> points;
+    // The spline runs on the exact device points; rounding comes last so
+    // that a curved clip does not follow the pixel grid of its corners.
+    m_devicePoints.clear();
     for (const d2aLineSegment* seg : *list) {
         double x, y;
         m_userToDevice.TransformPoint(seg->m_x, seg->m_y, x, y);
-        points.emplace_back(RoundHalfUp(x), RoundHalfUp(y));
+        m_devicePoints.emplace_back(x, y);
     }
-    if (spline && points.size() > 2) {
-        std::vector<wxPoint2DDouble> device(points.begin(), points.end());
-        m_devicePoints.assign(device.begin(), device.end());
-        const int n = SplineDevicePolygon(int(device.size()));
-        points.assign(ToIntegerPoints(n, m_devicePoints.data()).begin(),
-                      ToIntegerPoints(n, m_devicePoints.data()).begin() + n);
-    }
-    if (points.size() < 3)
+    int n = int(m_devicePoints.size());
+    if (spline && n > 2)
+        n = SplineDevicePolygon(n);
+    if (n < 3)
         return wxRegion();
-    return wxRegion(points.size(), points.data(), fillStyle);
+    const std::vector<wxPoint>& points = ToIntegerPoints(n, m_devicePoints.data());
+    return wxRegion(size_t(n), points.data(), fillStyle);
 }
 
 void d2aAggDrawerBase::SetClippingRegion(const d2aVertexList* list, bool spline, wxPolygonFillMode fillStyle)
