@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using docviewtest::ProcessorScope;
 using docviewtest::TextDocument;
 using pelkotest::TempDir;
@@ -91,4 +93,31 @@ TEST(DocumentTemplate, NoClassMakesNoDocumentAndTemplatesAreNotCloned)
     pelkotest::LogCapture log;
     EXPECT_EQ(docTemplate->Clone(clone_deep), nullptr);
     EXPECT_TRUE(log.Contains("Not implemented"));
+}
+
+// An unmatched release names the class whose counting went wrong. (A view
+// holds itself alive until it is closed, so it has no plain release to test.)
+TEST(DocviewObjects, UnmatchedReleaseNamesItsClass)
+{
+    ProcessorScope scope;
+    struct Case {
+        std::function<d2aObject*()> make;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[] { return new TextDocument; }, "d2aDocument::Release Negative reference count"},
+        {[] { return new d2aDocumentTemplate("T", "*.t", "", "t", "t", nullptr, nullptr); },
+         "d2aDocumentTemplate::Release Negative reference count"},
+        {[] { return new d2aViewTemplate("V", "t", "v", nullptr, nullptr); },
+         "d2aViewTemplate::Release Negative reference count"},
+    };
+    for (const Case& c : cases) {
+        pelkotest::ExpectAsserts expect;
+        d2aObject* object = c.make();
+        object->SmrtPtrOwn();
+        EXPECT_TRUE(object->SmrtPtrRelease()) << c.message; // matched: deleted at 0, nothing reported
+        EXPECT_FALSE(expect.Saw(c.message));
+        EXPECT_TRUE(c.make()->SmrtPtrRelease()) << c.message;
+        EXPECT_TRUE(expect.Saw(c.message)) << c.message;
+    }
 }

@@ -99,6 +99,11 @@ d2aDocument::~d2aDocument()
     ProcessEvent(detach);
 }
 
+bool d2aDocument::SmrtPtrRelease()
+{
+    return ReleaseReference("d2aDocument::Release Negative reference count");
+}
+
 d2aObject* d2aDocument::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 {
     return new d2aDocument(*this, options, refs);

@@ -39,6 +39,8 @@ public:
     d2aDocument(const d2aDocument& other, d2aCloneOptions options = clone_deep, d2aRefMap* refs = nullptr);
     ~d2aDocument() override;
 
+    bool SmrtPtrRelease() override;
+
     virtual bool Revert() { return false; }
     virtual std::istream& LoadFromStream(std::istream& stream, d2aIOHandlerStrIn* reader);
     virtual std::ostream& SaveToStream(std::ostream& stream, d2aIOHandlerStrOut* writer);

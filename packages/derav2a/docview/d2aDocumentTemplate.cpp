@@ -87,6 +87,11 @@ d2aDocumentTemplate::d2aDocumentTemplate(const wxString& description, const wxSt
 
 d2aDocumentTemplate::~d2aDocumentTemplate() = default;
 
+bool d2aDocumentTemplate::SmrtPtrRelease()
+{
+    return ReleaseReference("d2aDocumentTemplate::Release Negative reference count");
+}
+
 d2aObject* d2aDocumentTemplate::DoClone(d2aCloneOptions, d2aRefMap*) const
 {
     return NotImplemented();
@@ -227,6 +232,11 @@ d2aViewTemplate::d2aViewTemplate(const wxString& description, const wxString& do
 }
 
 d2aViewTemplate::~d2aViewTemplate() = default;
+
+bool d2aViewTemplate::SmrtPtrRelease()
+{
+    return ReleaseReference("d2aViewTemplate::Release Negative reference count");
+}
 
 d2aObject* d2aViewTemplate::DoClone(d2aCloneOptions, d2aRefMap*) const
 {

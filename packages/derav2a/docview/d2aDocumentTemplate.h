@@ -63,6 +63,8 @@ public:
                         d2aIOHandlerStrIn* reader = nullptr, d2aIOHandlerStrOut* writer = nullptr);
     ~d2aDocumentTemplate() override;
 
+    bool SmrtPtrRelease() override;
+
     virtual d2aDocument* CreateDocument(const wxFileName& file, std::uint32_t documentFlags = 0);
     virtual bool FileMatchesTemplate(const wxString& path);
     virtual d2aIOHandlerStrIn* GetDocumentIOHandlerIn() const { return m_reader; }
@@ -144,6 +146,8 @@ public:
                     std::uint32_t flags = d2aTemplateFlag::defaultMask,
                     const wxSize& initialSize = wxSize(0, 0));
     ~d2aViewTemplate() override;
+
+    bool SmrtPtrRelease() override;
 
     virtual d2aView* CreateView(d2aDocument* document, std::uint32_t viewFlags = 0);
 

@@ -41,6 +41,11 @@ d2aView::~d2aView()
     }
 }
 
+bool d2aView::SmrtPtrRelease()
+{
+    return ReleaseReference("d2aView::Release Negative reference count");
+}
+
 d2aObject* d2aView::DoClone(d2aCloneOptions, d2aRefMap*) const
 {
     return nullptr;

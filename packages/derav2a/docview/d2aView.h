@@ -25,6 +25,8 @@ public:
     d2aView();
     ~d2aView() override;
 
+    bool SmrtPtrRelease() override;
+
     virtual void SetDisplayWindow(wxWindow* window);
     // Redraws through a refresh event from the view's document.
     virtual void Update(std::uint32_t hint = 0, d2aObject* objectHint = nullptr);
