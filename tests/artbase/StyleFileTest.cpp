@@ -298,3 +298,26 @@ TEST(StyleFile, WithoutADrawingFolderBitmapsGoToTheLayerSaveFolder)
     variables.SetVariableString("layerFileSavePath", saved.value_or(wxString()));
     TheGeneralGlobal->ClearErrors();
 }
+
+// A mask style read from a file masks out the bitmap's black pixels,
+// whatever colour the style's own colour would have masked.
+TEST(StyleFile, MaskStylesReadMaskOutBlack)
+{
+    TempFolder folder;
+    ASSERT_TRUE(Checker().SaveFile(wxFileName(folder.Path(), "mask.bmp").GetFullPath(), wxBITMAP_TYPE_BMP));
+    d2aImagePath().push_back(folder.Path());
+    const d2aFill fill = Read<d2aFill>(R"(<o classname="d2aFill" type="d2aFILL_BITMAP" colour="WHITE" )"
+                                       R"(style="d2aFILL_STIPPLE_MASK_OPAQUE" filename="mask.bmp">)");
+    const d2aStroke stroke =
+        Read<d2aStroke>(R"(<o classname="d2aStroke" type="d2aSTROKE_BITMAP" colour="WHITE" )"
+                        R"(style="d2aSTROKE_STIPPLE_MASK_OPAQUE" filename="mask.bmp">)");
+    d2aImagePath().pop_back();
+    for (const wxBitmap& stipple : {fill.GetStipple(), stroke.GetStipple()}) {
+        ASSERT_NE(stipple.GetMask(), nullptr);
+        const wxImage image = stipple.ConvertToImage();
+        EXPECT_TRUE(image.IsTransparent(0, 0));
+        EXPECT_FALSE(image.IsTransparent(1, 1));
+    }
+    EXPECT_EQ(fill.GetStyle(), d2aFILL_STIPPLE_MASK_OPAQUE);
+    EXPECT_EQ(stroke.GetStyle(), d2aSTROKE_STIPPLE_MASK_OPAQUE);
+}
