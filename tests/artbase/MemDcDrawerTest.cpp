@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include <cstring>
 #include <memory>
 
 using pelkotest::EnsureStockStyles;
@@ -260,4 +261,24 @@ TEST(MemDcDrawer, ImagesInTheBufferAndTheirFrames)
     const wxColour faded = At(image, 45, 45);
     EXPECT_NEAR(faded.Red(), 127, 2);
     EXPECT_EQ(faded.Blue(), 255);
+}
+
+TEST(MemDcDrawer, RepeatedLabelGivesTheSamePixels)
+{
+    // The first label rasterises its glyphs, the second reuses what they
+    // gave: both must come out alike, pixel for pixel.
+    MemScene s(160, 80);
+    s.drawer.SetFont(pelkotest::TestFont(17));
+    s.drawer.SetDrawerStroke(d2aStroke(wxColour(20, 60, 200), 1, d2aSTROKE_SOLID));
+    s.drawer.SetDrawerFill(*d2aStockFillTransparent);
+    s.drawer.BeginDraw();
+    s.drawer.DrawText("Vorlauf 42", 5, 5, wxMINX | wxMINY, false);
+    s.drawer.DrawText("Vorlauf 42", 5, 45, wxMINX | wxMINY, false);
+    s.drawer.EndDraw();
+    const wxImage image = s.Image();
+    const wxImage first = image.GetSubImage(wxRect(0, 0, 160, 40));
+    const wxImage second = image.GetSubImage(wxRect(0, 40, 160, 40));
+    ASSERT_FALSE(Ink(first).IsEmpty());
+    EXPECT_EQ(Ink(first), Ink(second));
+    EXPECT_EQ(0, std::memcmp(first.GetData(), second.GetData(), size_t(160) * 40 * 3));
 }

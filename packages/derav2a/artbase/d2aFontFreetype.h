@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class wxEncodingConverter;
 
@@ -23,6 +25,12 @@ struct d2aGlyph {
     FT_Face m_face = nullptr;
     // The load failed and '?' had no glyph either: not retried.
     bool m_failed = false;
+    // The image's anti-aliased spans at its own pixel position, kept from
+    // the first rendering so that repeated labels skip the rasteriser:
+    // rows of (y, span count) over the spans in their order.
+    mutable std::vector<FT_Span> m_spans;
+    mutable std::vector<std::pair<int, int>> m_spanRows;
+    mutable bool m_spansMade = false;
 };
 
 // The process-wide library handle; null outside the FreeType module.

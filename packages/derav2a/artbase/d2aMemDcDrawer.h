@@ -82,7 +82,8 @@ private:
     // The fast path of horizontal text: one strip for the whole line.
     void DrawTextStrip(const wxString& text);
     // One glyph of the strip, its left edge at the pen position.
-    void DrawCharFreetypeHorizontal(FT_Glyph glyph, const FT_BBox& box, int pen, d2aSpanTarget& target);
+    void DrawCharFreetypeHorizontal(const d2aGlyph& glyph, const FT_BBox& box, int pen,
+                                    d2aSpanTarget& target);
 
     wxBitmap m_buffer;
     std::unique_ptr<wxMemoryDC> m_drawDC;

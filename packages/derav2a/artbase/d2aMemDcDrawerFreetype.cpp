@@ -54,6 +54,35 @@ int KerningStep(const d2aGlyph& previous, const d2aGlyph& glyph)
     return step;
 }
 
+void RecordSpans(int y, int count, const FT_Span* spans, void* user)
+{
+    const d2aGlyph& glyph = *static_cast<const d2aGlyph*>(user);
+    glyph.m_spanRows.emplace_back(y, count);
+    glyph.m_spans.insert(glyph.m_spans.end(), spans, spans + count);
+}
+
+// Blends the glyph's spans, clipped to its own pixel box, as the rasteriser
+// would hand them over; they are rendered once and then replayed.
+void BlendGlyphSpans(const d2aGlyph& glyph, const FT_BBox& box, d2aSpanTarget& target)
+{
+    if (!glyph.m_spansMade) {
+        glyph.m_spansMade = true;
+        FT_Raster_Params params{};
+        params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
+        params.gray_spans = RecordSpans;
+        params.user = const_cast<d2aGlyph*>(&glyph);
+        params.clip_box = box;
+        FT_Outline* outline = &reinterpret_cast<FT_OutlineGlyph>(glyph.m_image)->outline;
+        if (FT_Outline_Render(d2aFreetypeLibrary(), outline, &params) != 0)
+            glyph.m_spans.clear(), glyph.m_spanRows.clear();
+    }
+    size_t first = 0;
+    for (const auto& [y, count] : glyph.m_spanRows) {
+        d2aBlendSpans(y, count, glyph.m_spans.data() + first, &target);
+        first += size_t(count);
+    }
+}
+
 FT_BBox PixelBox(FT_Glyph glyph)
 {
     FT_BBox box;
@@ -235,7 +264,7 @@ void d2aMemDcDrawer::DrawTextStrip(const wxString& text)
                 const wxRect own(bx + pen + int(box.xMin), by - int(box.yMax), int(box.xMax - box.xMin),
                                  int(box.yMax - box.yMin));
                 if (own.Intersects(clip))
-                    DrawCharFreetypeHorizontal(image, box, pen, copy.target);
+                    DrawCharFreetypeHorizontal(*glyphs[i], box, pen, copy.target);
                 drawn = true;
             } else if (drawn)
                 break;
@@ -246,9 +275,10 @@ void d2aMemDcDrawer::DrawTextStrip(const wxString& text)
         WritePixels(copy);
 }
 
-void d2aMemDcDrawer::DrawCharFreetypeHorizontal(FT_Glyph glyph, const FT_BBox& box, int pen,
+void d2aMemDcDrawer::DrawCharFreetypeHorizontal(const d2aGlyph& entry, const FT_BBox& box, int pen,
                                                 d2aSpanTarget& target)
 {
+    const FT_Glyph glyph = entry.m_image;
     if (box.xMax - box.xMin <= 0 || box.yMax - box.yMin <= 0)
         return;
     if (glyph->format == FT_GLYPH_FORMAT_BITMAP) {
@@ -265,6 +295,8 @@ void d2aMemDcDrawer::DrawCharFreetypeHorizontal(FT_Glyph glyph, const FT_BBox& b
     FT_BBox clip = box;
     clip.xMin = std::max<FT_Pos>(clip.xMin, -pen);
     clip.xMax = std::min<FT_Pos>(clip.xMax, target.width - pen);
-    if (clip.xMax > clip.xMin)
+    if (clip.xMin == box.xMin && clip.xMax == box.xMax)
+        BlendGlyphSpans(entry, box, target);
+    else if (clip.xMax > clip.xMin)
         RenderSpans(glyph, clip, target);
 }
