@@ -8,7 +8,8 @@
 #     One GoogleTest binary of every *.cpp in the calling folder, registered
 #     with CTest as test_<library>.
 #   pelko_bench(<library> [DEPS <targets>...])
-#     One Google Benchmark binary of every *.cpp in the calling folder.
+#     One Google Benchmark binary of every *.cpp in the calling folder, with
+#     the shared main and allocation counters of bench/common.
 
 set(PELKO_PCH_HEADERS
   <wx/wxprec.h> <wx/wx.h>
@@ -71,5 +72,5 @@ function(pelko_bench library)
   endif()
   set(target bench_${library})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE $<TARGET_NAME:${library}> ${ARG_DEPS} benchmark::benchmark pelko_warnings)
+  target_link_libraries(${target} PRIVATE $<TARGET_NAME:${library}> ${ARG_DEPS} pelko_benchsupport pelko_warnings)
 endfunction()

@@ -191,12 +191,3 @@ BENCHMARK(XmlWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(XmlRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    wxInitializer wx;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -97,19 +97,3 @@ void BM_DiscLinearGradient(benchmark::State& state)
 BENCHMARK(BM_DiscLinearGradient)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The styles need the GUI library (its colour database): run under a
-// display, xvfb-run -a where there is none.
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "bench_aggdrawer needs a display (xvfb-run -a)\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
-}

@@ -80,14 +80,3 @@ void BM_ReadFullImage(benchmark::State& state)
 BENCHMARK(BM_ReadFullImage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The translations and the message box of a failed load need the
-    // toolkit's base set up; a successful run shows nothing.
-    wxInitializer init;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -32,6 +32,10 @@ BENCHMARK(BM_ShiftAndBlit)->Unit(benchmark::kMillisecond);
 // 1000 labels of ten characters, 12 pixels high, in rows over the buffer.
 void BM_TextLabels(benchmark::State& state)
 {
+    if (!d2aFreetypeLibrary())
+        FT_Init_FreeType(&d2aFreetypeLibrary());
+    if (!d2aStockFillBlack)
+        d2aCreateStockStyles();
     d2aMemDcDrawer drawer(kWidth, kHeight);
     drawer.SetMapping(0, 0, kWidth, kHeight, 0, 0, 1, 1);
     // Glyphs at their pixel size, so that the labels take the strip path.
@@ -49,23 +53,3 @@ void BM_TextLabels(benchmark::State& state)
 BENCHMARK(BM_TextLabels)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Bitmaps and fonts need the GUI library and FreeType: run under a display,
-// xvfb-run -a where there is none.
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "bench_artbase needs a display (xvfb-run -a)\n");
-        return 1;
-    }
-    if (!d2aFreetypeLibrary())
-        FT_Init_FreeType(&d2aFreetypeLibrary());
-    if (!d2aStockFillBlack)
-        d2aCreateStockStyles();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
-}

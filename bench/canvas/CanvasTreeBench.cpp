@@ -3,6 +3,8 @@
 // per object counted by replacing the global allocation functions.
 #include <derav2a/canvas/d2aCanvasObject.h>
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
@@ -13,8 +15,6 @@
 namespace
 {
 
-std::atomic<long long> allocations{0};
-std::atomic<long long> allocatedBytes{0};
 
 constexpr int groups = 1000;
 constexpr int leavesPerGroup = 99; // with its group, 100 objects a group
@@ -46,11 +46,11 @@ void BM_BuildTree(benchmark::State& state)
     long long allocs = 0;
     long long bytes = 0;
     for (auto _ : state) {
-        const long long a0 = allocations.load();
-        const long long b0 = allocatedBytes.load();
+        const long long a0 = pelkobench::Allocations();
+        const long long b0 = pelkobench::AllocatedBytes();
         d2aSmrtPtr<d2aCanvasObject> root = BuildTree();
-        allocs += allocations.load() - a0;
-        bytes += allocatedBytes.load() - b0;
+        allocs += pelkobench::Allocations() - a0;
+        bytes += pelkobench::AllocatedBytes() - b0;
         state.PauseTiming();
         root = nullptr;
         state.ResumeTiming();
@@ -65,11 +65,11 @@ void BM_DeepCopyTree(benchmark::State& state)
     long long allocs = 0;
     long long bytes = 0;
     for (auto _ : state) {
-        const long long a0 = allocations.load();
-        const long long b0 = allocatedBytes.load();
+        const long long a0 = pelkobench::Allocations();
+        const long long b0 = pelkobench::AllocatedBytes();
         d2aSmrtPtr<d2aObject> copy = root->Clone(clone_deep);
-        allocs += allocations.load() - a0;
-        bytes += allocatedBytes.load() - b0;
+        allocs += pelkobench::Allocations() - a0;
+        bytes += pelkobench::AllocatedBytes() - b0;
         state.PauseTiming();
         copy = nullptr;
         state.ResumeTiming();
@@ -91,38 +91,3 @@ void BM_ReleaseTree(benchmark::State& state)
 BENCHMARK(BM_ReleaseTree)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Counting replacements of the global allocation functions. GCC takes the
-// free() in a replaced delete for a mismatch with new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    allocatedBytes += static_cast<long long>(size);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-#pragma GCC diagnostic pop
-
-int main(int argc, char** argv)
-{
-    wxInitializer wx;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,6 +2,8 @@
 // and heap allocations per dispatch (none are expected once connected).
 #include <derav2a/general/d2aObject.h>
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
@@ -13,7 +15,6 @@
 namespace
 {
 
-std::atomic<long long> allocations{0};
 
 wxDEFINE_EVENT(EVT_BENCH, wxCommandEvent);
 
@@ -52,13 +53,13 @@ wxEND_EVENT_TABLE()
     wxCommandEvent event(EVT_BENCH);
     source->ProcessEvent(event); // lets the dispatch buffers grow once
 
-    const long long before = allocations.load();
+    const long long before = pelkobench::Allocations();
     for (auto _ : state) {
         wxCommandEvent fresh(EVT_BENCH);
         benchmark::DoNotOptimize(source->ProcessEvent(fresh));
     }
     const double dispatches = static_cast<double>(state.iterations());
-    state.counters["allocs_per_dispatch"] = static_cast<double>(allocations.load() - before) / dispatches;
+    state.counters["allocs_per_dispatch"] = static_cast<double>(pelkobench::Allocations() - before) / dispatches;
     state.counters["subscriber_ns"] =
         benchmark::Counter(dispatches * static_cast<double>(state.range(0)),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -68,37 +69,3 @@ wxEND_EVENT_TABLE()
 BENCHMARK(BM_DispatchToSubscribers)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
 
 } // namespace
-
-// Counting replacements of the global allocation functions. GCC takes the
-// free() in a replaced delete for a mismatch with new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-#pragma GCC diagnostic pop
-
-int main(int argc, char** argv)
-{
-    wxInitializer wx;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

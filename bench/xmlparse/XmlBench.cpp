@@ -198,12 +198,3 @@ void BM_ReadOverExpat(benchmark::State& state)
 BENCHMARK(BM_ReadOverExpat)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    wxInitializer toolkit;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,0 +1,29 @@
+// The main of every benchmark binary: starts the toolkit (as a GUI
+// application when a display is there, else its base alone) and runs the
+// registered benchmarks. Binaries with the drawing styles need the GUI:
+// run them under xvfb-run -a.
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    const bool gui = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (gui) {
+        wxApp::SetInstance(new wxApp);
+        if (!wxEntryStart(argc, argv))
+            return 1;
+    } else if (!wxInitialize()) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (gui)
+        wxEntryCleanup();
+    else
+        wxUninitialize();
+    return 0;
+}

@@ -1,0 +1,13 @@
+// Shared by the benchmark binaries: their main (in BenchMain.cpp) and heap
+// allocation counters. Linking a call to Allocations() or AllocatedBytes()
+// pulls in the counting replacements of the global allocation functions.
+#pragma once
+
+namespace pelkobench {
+
+// Heap allocations made through operator new since the start.
+long long Allocations();
+// Bytes requested through operator new since the start.
+long long AllocatedBytes();
+
+} // namespace pelkobench
