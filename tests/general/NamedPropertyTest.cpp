@@ -167,6 +167,20 @@ TEST(NamedProperty, ValuesTravelThroughAFile)
     EXPECT_EQ(loaded->GetWidth(), 0);
 }
 
+TEST(NamedProperty, SixteenBitValuesOutOfRangeReadAsTheDefault)
+{
+    struct Case {
+        const char* text;
+        uint16_t expected;
+    };
+    const Case cases[] = {{"65535", 65535}, {"65536", 0}, {"70000", 0}, {"-1", 0}, {"12", 12}};
+    for (const Case& c : cases) {
+        d2aSmrtPtr<Holder> loaded = LoadFromText(WithProperty(
+            std::string("<o classname=\"d2aUint16Property\" name=\"Small\" value=\"") + c.text + "\"/>"));
+        EXPECT_EQ(Holder::PROPID_Small()->GetPropertyValue(loaded), c.expected) << c.text;
+    }
+}
+
 TEST(NamedProperty, ColourKeepsItsAlpha)
 {
     struct Case {

@@ -29,11 +29,12 @@ struct HolderIds {
     d2aPropertyIdDateTime* when = new d2aPropertyIdDateTime("When", 0, wxDateTime());
     d2aPropertyIdProp<d2aArrayStringProperty>* items =
         new d2aPropertyIdProp<d2aArrayStringProperty>("Items", 0);
+    d2aPropertyIdUint16* small = new d2aPropertyIdUint16("Small", 0, 0);
 
     HolderIds()
     {
         for (d2aPropertyId* id : std::initializer_list<d2aPropertyId*>{
-                 count, width, tag, visible, locked, mask, ref, owned, weak, secret, tint, when, items})
+                 count, width, tag, visible, locked, mask, ref, owned, weak, secret, tint, when, items, small})
             table.Add(id);
     }
 };
@@ -69,6 +70,10 @@ d2aPropertyIdInt32* Holder::PROPID_Locked()
 d2aPropertyIdUint32* Holder::PROPID_Mask()
 {
     return Ids().mask;
+}
+d2aPropertyIdUint16* Holder::PROPID_Small()
+{
+    return Ids().small;
 }
 d2aPropertyIdRefObject* Holder::PROPID_Ref()
 {

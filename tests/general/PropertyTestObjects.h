@@ -31,6 +31,7 @@ public:
     static d2aPropertyIdBool* PROPID_Visible();           // list, NotifyChange
     static d2aPropertyIdInt32* PROPID_Locked();           // MemberOnly without a member
     static d2aPropertyIdUint32* PROPID_Mask();            // list
+    static d2aPropertyIdUint16* PROPID_Small();           // list
     static d2aPropertyIdRefObject* PROPID_Ref();          // list, shares the held object
     static d2aPropertyIdRefObject* PROPID_Owned();        // list, CloneHeldObject
     static d2aPropertyIdRefObjectAutoZero* PROPID_Weak(); // list

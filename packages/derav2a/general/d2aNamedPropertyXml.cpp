@@ -161,7 +161,7 @@ void d2aInt16Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXml
 {
     d2aNamedProperty::DoLoad(parent, in, part);
     if (part == d2aXmlSer_attrib)
-        m_value = int16_t(in.GetAttributeValueInt("value", 0));
+        m_value = in.GetAttributeValueNumber<int16_t>("value", 0);
 }
 
 void d2aUint16Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
@@ -174,7 +174,7 @@ void d2aUint16Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXm
 {
     d2aNamedProperty::DoLoad(parent, in, part);
     if (part == d2aXmlSer_attrib)
-        m_value = uint16_t(in.GetAttributeValueInt("value", 0));
+        m_value = in.GetAttributeValueNumber<uint16_t>("value", 0);
 }
 
 void d2aInt32Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
