@@ -30,6 +30,18 @@ bool Matches(d2aCanvasObject& object, const wxString& className, d2aCanvasOFlags
     return ClassMatches(object, className) && CarriesProperty(object, id) && object.CheckMask(mask);
 }
 
+// The selection step of the bulk list operations. With check set, every
+// object's check flag is cleared first, so that afterwards it marks exactly
+// the objects the operation took.
+bool Selected(d2aCanvasObject* object, d2aCanvasOFlagsMask mask, bool check)
+{
+    if (!object)
+        return false;
+    if (check)
+        object->SetCheck(false);
+    return object->CheckMask(mask);
+}
+
 // A valid area takes only objects whose box lies wholly inside it.
 bool InArea(const d2aBoundingBox& area, const d2aBoundingBox& box)
 {
@@ -60,13 +72,7 @@ int d2aCanvasObjectList::ToTop(d2aCanvasOFlagsMask mask, bool check)
     Base moved;
     for (auto it = begin(); it != end();) {
         d2aCanvasObject* object = it->Get();
-        if (!object) {
-            ++it;
-            continue;
-        }
-        if (check)
-            object->SetCheck(false);
-        if (!object->CheckMask(mask)) {
+        if (!Selected(object, mask, check)) {
             ++it;
             continue;
         }
@@ -85,13 +91,7 @@ int d2aCanvasObjectList::ToBack(d2aCanvasOFlagsMask mask, bool check)
     int count = 0;
     for (auto it = begin(); it != end();) {
         d2aCanvasObject* object = it->Get();
-        if (!object) {
-            ++it;
-            continue;
-        }
-        if (check)
-            object->SetCheck(false);
-        if (!object->CheckMask(mask)) {
+        if (!Selected(object, mask, check)) {
             ++it;
             continue;
         }
@@ -131,11 +131,7 @@ int d2aCanvasObjectList::Move(double dx, double dy, d2aCanvasOFlagsMask mask, in
 {
     int count = 0;
     for (const d2aCanvasObjectPtr& object : *this) {
-        if (!object)
-            continue;
-        if (check)
-            object->SetCheck(false);
-        if (!object->CheckMask(mask))
+        if (!Selected(object.Get(), mask, check))
             continue;
         object->Translate(dx, dy);
         if (layer != -1)
@@ -156,11 +152,7 @@ int d2aCanvasObjectList::Copy(double dx, double dy, d2aCanvasOFlagsMask mask, in
     // Copies go in front of the first entry, behind the pass.
     for (auto it = begin(); it != end(); ++it) {
         d2aCanvasObject* object = it->Get();
-        if (!object)
-            continue;
-        if (check)
-            object->SetCheck(false);
-        if (!object->CheckMask(mask))
+        if (!Selected(object, mask, check))
             continue;
         d2aCanvasObjectPtr copy = static_cast<d2aCanvasObject*>(object->Clone(clone_deep, &refs));
         push_front(copy);
