@@ -1,8 +1,8 @@
 # Helpers that keep each package's CMakeLists.txt to a line or two.
 #
-#   pelko_library(<name> [DEPS <targets>...])
+#   pelko_library(<name> [SUBDIRS <folders>...] [DEPS <targets>...])
 #     A static library of every *.cpp in the calling folder (not its
-#     subfolders). Headers are included as <derav2a/general/d2aObject.h> for
+#     subfolders, except those named by SUBDIRS). Headers are included as <derav2a/general/d2aObject.h> for
 #     framework packages and "Foo.h" / "Rgl700/Foo.h" for the application.
 #   pelko_test(<library> [DEPS <targets>...])
 #     One GoogleTest binary of every *.cpp in the calling folder, registered
@@ -22,9 +22,15 @@ macro(pelko_add_optional_subdirectory dir)
 endmacro()
 
 function(pelko_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(sub IN LISTS ARG_SUBDIRS)
+    file(GLOB sub_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+    file(GLOB sub_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h)
+    list(APPEND sources ${sub_sources})
+    list(APPEND headers ${sub_headers})
+  endforeach()
   if(NOT sources)
     # A package folder whose code is still to come builds nothing yet.
     return()
