@@ -1,0 +1,86 @@
+// The controller of the current generation as the variables, blocks and
+// records of its program see it: the numbers of its elements, the texts and
+// capabilities of its inputs, outputs, fixed values and bus channels, its
+// function blocks and peripheral devices by id, and its system values.
+//
+// The operations carry the controller's own names; where the controller
+// hands out a whole list (its inputs, its function list), the operation here
+// answers the one question asked of that list, and its comment names the
+// list. The controller class implements this interface; tests fake it.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <cstdint>
+
+class ReglerQ9Access
+{
+public:
+    virtual ~ReglerQ9Access() = default;
+
+    // Numbers of the controller's elements. Elements are numbered from 1, so
+    // a source number must lie between 1 and these.
+    virtual int GetAnzEingaenge() const = 0;
+    virtual int GetAnzAusgaenge() const = 0;
+    virtual int GetAnzFixwerte() const = 0;
+    virtual int GetAnzCANEinAnalog() const = 0;
+    virtual int GetAnzCANEinDigital() const = 0;
+    virtual int GetAnzSXEin() const = 0;
+    virtual int GetAnzMBusEin() const = 0;
+    virtual int GetAnzModbusEin() const = 0;
+    virtual int GetAnzKnxEin() const = 0;
+
+    // Designation texts (GetBez) of element nr of the controller's 1-based
+    // lists: GetEingaenge, GetAusgaenge, GetFixwerte and the input channels of
+    // GetSXBus, GetCANBus (analog and digital), GetMBus, GetKnx, GetModbus.
+    // A number outside the list gives the empty text.
+    virtual wxString GetEingangBez(int nr) const = 0;
+    virtual wxString GetAusgangBez(int nr) const = 0;
+    virtual wxString GetFixwertBez(int nr) const = 0;
+    virtual wxString GetSXEinBez(int nr) const = 0;
+    virtual wxString GetCANEinAnalogBez(int nr) const = 0;
+    virtual wxString GetCANEinDigitalBez(int nr) const = 0;
+    virtual wxString GetMBusEinBez(int nr) const = 0;
+    virtual wxString GetKnxEinBez(int nr) const = 0;
+    virtual wxString GetModbusEinBez(int nr) const = 0;
+
+    // Capability mask of output nr of GetAusgaenge: bit m set when the output
+    // can run in mode m of r700AusDigTyp. 0 outside the list.
+    virtual uint32_t GetAusgangTypMaske(int nr) const = 0;
+
+    // The function list (GetFunktionen), by function id: whether a block has
+    // the id, and that block's number, designation text and the labels of its
+    // output variables in index order. An unknown id gives 0 and empty texts.
+    virtual bool HatFunkId(int id) const = 0;
+    virtual int GetFunkNr(int id) const = 0;
+    virtual wxString GetFunkBez(int id) const = 0;
+    virtual wxArrayString GetFunkAusVarBez(int id) const = 0;
+
+    // The peripheral-device list (GetVexaGeraete), by device id. Models
+    // without peripheral devices have no list.
+    virtual bool HatVexaGeraete() const = 0;
+    virtual bool HasVexaGeId(int id) const = 0;
+    virtual int GetVexaGeNr(int id) const = 0;
+    virtual wxString GetVexaGeBez(int id) const = 0;
+    virtual wxArrayString GetVexaGeAusVarBez(int id) const = 0;
+
+    // The system values (GetSystemwerte): whether the group selector accepts
+    // a group and that group's value selector a value, the labels of a
+    // group's values in value order, and the name of a group.
+    virtual bool IsSystemwertGruppe(int gruppe) const = 0;
+    virtual bool IsSystemwert(int gruppe, int wert) const = 0;
+    virtual wxArrayString GetSystemwertLabels(int gruppe) const = 0;
+    virtual wxString GetSysWertGruppeText(int gruppe) const = 0;
+};
+
+// An element of a controller's drawing (a function block, a peripheral
+// device) as the variables it owns see it: they reach their controller
+// through it. GetReglerQ9 gives the owning controller when it is one of the
+// current generation, else none.
+class ZocoAccess
+{
+public:
+    virtual ~ZocoAccess() = default;
+    virtual ReglerQ9Access* GetReglerQ9() const = 0;
+};
