@@ -314,6 +314,16 @@ public:
         static constexpr const char* KlassenName = #Name;                                                    \
     }
 
+// An enumeration of class E with key, value, storage type and allowed values
+// of another enumeration, whatever that one's class.
+template <class E> E WertEnumKopie(const WertEnum& vorlage)
+{
+    E e(vorlage.GetXmlName(), vorlage.GetWert(), vorlage.GetTyp());
+    e.SetMask(vorlage.GetMask());
+    e = vorlage.GetWert();
+    return e;
+}
+
 R700_WERT_ENUM(WertAusEin, 2);
 R700_WERT_ENUM(WertNeinJa, 2);
 R700_WERT_ENUM(WertGeschlOffen, 2);

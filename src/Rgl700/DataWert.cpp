@@ -1,6 +1,7 @@
 #include "Rgl700/DataWert.h"
 
 #include "DatEeprom.h"
+#include "Rgl700/XmlList.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -192,21 +193,7 @@ void WertBase::Load(d2aIOHandlerXMLPull& reader)
 
 void LoadWertList(d2aIOHandlerXMLPull& reader, std::vector<WertBase*> list)
 {
-    while (reader.GetEventType() == START_TAG && reader.GetTagName() == "wert") {
-        const wxString name = reader.RequireAttributeValue("name");
-        auto found = std::find_if(list.begin(), list.end(),
-                                  [&name](const WertBase* w) { return w && w->GetXmlName() == name; });
-        if (found != list.end()) {
-            (*found)->Load(reader);
-            *found = nullptr;
-            continue;
-        }
-        wxFAIL_MSG(wxString::Format("No corresponding object for Wert '%s' at line %d.", name,
-                                    reader.GetCurrentLineNumber()));
-        reader.SkipSubTree();
-        reader.Require(END_TAG, "wert");
-        reader.Next();
-    }
+    LoadXmlList(reader, "wert", "Wert", std::move(list));
 }
 
 // ---------------------------------------------------------------- Wert

@@ -1,8 +1,6 @@
 // The value model's storage: image bytes, range tests and clamping, read
 // messages, and the project XML forms.
-#include "../xmlparse/XmlTestHandlers.h"
-#include "DatEeprom.h"
-#include "Rgl700/DataWert.h"
+#include "RglTestSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,31 +13,8 @@ using pelkotest::ExpectAsserts;
 namespace
 {
 
-std::vector<uint8_t> Schreib(const EepromInhalt& wert)
-{
-    char buffer[8] = {};
-    char* pos = buffer;
-    wert.SchreibEeprom(pos);
-    return std::vector<uint8_t>(buffer, reinterpret_cast<char*>(pos));
-}
-
-// An image holding the bytes, read back through the value.
-struct Image {
-    DatEeprom image;
-    explicit Image(const std::vector<uint8_t>& bytes)
-    {
-        image.Alloc(uint32_t(bytes.size()), 0);
-        std::copy(bytes.begin(), bytes.end(), image.GetData());
-    }
-    const char* Start() const { return image.GetData(); }
-    std::vector<std::string> Errors() const
-    {
-        std::vector<std::string> texts;
-        for (const wxString& s : image.GetErrors())
-            texts.push_back(s.utf8_string());
-        return texts;
-    }
-};
+using pelkotest::Image;
+using pelkotest::Schreib;
 
 constexpr WertRange Weit{INT32_MIN, INT32_MAX};
 
@@ -230,26 +205,8 @@ TEST(Wert, BitRangesPutPartsBack)
 
 // ---------------------------------------------------------------- XML
 
-std::string Gespeichert(const std::function<void(d2aIOHandlerXMLWrite&)>& save)
-{
-    xmltest::Writer writer;
-    writer.Begin();
-    writer.WriteStartElement("r");
-    save(writer);
-    writer.WriteEndElement();
-    return writer.End();
-}
-
-// A reader standing on the first child of the root element.
-struct Leser {
-    xmltest::Reader reader;
-    explicit Leser(const std::string& kinder)
-    {
-        reader.Begin("<r>" + kinder + "</r>");
-        reader.Next();
-        reader.Next();
-    }
-};
+using pelkotest::Gespeichert;
+using pelkotest::Leser;
 
 TEST(Wert, SavedAsWertElement)
 {
