@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using pelkotest::Doku;
 using pelkotest::ExpectAsserts;
 using pelkotest::FakeReglerQ9;
@@ -193,6 +195,32 @@ TEST(EinVar, ReadChecksEachSource)
         const std::vector<std::string> erwartet =
             c.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.meldung};
         EXPECT_EQ(image.Errors(), erwartet) << c.was;
+    }
+}
+
+TEST(EinVar, AnyRecordReadsToASourceTheTablesKnow)
+{
+    Umgebung u;
+    std::mt19937 zufall(11);
+    for (int i = 0; i < 500; ++i) {
+        std::vector<uint8_t> bytes(11);
+        for (uint8_t& b : bytes)
+            b = uint8_t(zufall());
+        // Small types and numbers hit the checks more often than random ones.
+        bytes[0] %= 15;
+        if (i % 2)
+            bytes[2] = bytes[3] = bytes[4] = 0;
+        Image image(bytes);
+        r700EinVar ev = u.Analog();
+        const char* pos = image.Start();
+        ev.LiesEeprom(image.image, pos);
+        ASSERT_EQ(pos - image.Start(), 11);
+        ASSERT_LT(ev.GetQTyp(), int32_t(r700EinVar::AnzQuelleTyp));
+        if (ev.IsBenutzt()) {
+            // Every source read is one whose texts exist.
+            EXPECT_FALSE(ev.GetQuelleInfo().empty());
+            EXPECT_EQ(Schreib(ev, 11).size(), 11u);
+        }
     }
 }
 

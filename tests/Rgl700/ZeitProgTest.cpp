@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using pelkotest::Doku;
 using pelkotest::ExpectAsserts;
 using pelkotest::Gespeichert;
@@ -70,9 +72,9 @@ TEST(ZeitProg, RecordRoundTrip)
     EXPECT_EQ(bytes[0], 2);
     EXPECT_EQ(bytes[1 + 81 * 2], 0x3E);
     const size_t o = FensterOffset(2, 4);
-    EXPECT_EQ(
-        std::vector<uint8_t>(bytes.begin() + long(o), bytes.begin() + long(o) + 16),
-        (std::vector<uint8_t>{3, 0x68, 0x01, 20, 0xA0, 0x05, 0, 0xFB, 0xFF, 0xFF, 0xFF, 11, 0x20, 0x4E, 0, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + long(o), bytes.begin() + long(o) + 16),
+              (std::vector<uint8_t>{3, 0x68, 0x01, 20, 0xA0, 0x05, 0, 0xFB, 0xFF, 0xFF, 0xFF, 11, 0x20, 0x4E,
+                                    0, 0}));
 
     Image image(bytes);
     r700ZeitProg gelesen(0);
@@ -112,6 +114,31 @@ TEST(ZeitProg, BadImageValuesAreReportedAndKeepTheirDefaults)
     EXPECT_EQ(f.m_OffsEin.GetWert(), 0);
     EXPECT_EQ(f.m_Ein.GetWert(), 0);
     EXPECT_EQ(f.m_Quelle[0].GetWert(), 1);
+}
+
+TEST(ZeitProg, AnyRecordReadsWithinTheRanges)
+{
+    std::mt19937 zufall(7);
+    for (int i = 0; i < 16; ++i) {
+        std::vector<uint8_t> bytes(Groesse);
+        for (uint8_t& b : bytes)
+            b = uint8_t(zufall());
+        Image image(bytes);
+        r700ZeitProg zp(0);
+        const char* pos = image.Start();
+        zp.LiesEeprom(image.image, pos);
+        ASSERT_EQ(pos - image.Start(), ptrdiff_t(Groesse));
+        EXPECT_LE(zp.GetAnzSw().GetWert(), 2);
+        for (int p = 0; p < 7; ++p) {
+            EXPECT_LE(zp.GetProgramm(p).m_Wt.GetWert(), 127);
+            for (const r700ZeitProg::Fenster& f : zp.GetProgramm(p).m_Fenster) {
+                EXPECT_LE(f.m_Ein.GetWert(), 1440);
+                EXPECT_LT(f.m_OffsAus.GetWert(), 21);
+                EXPECT_LT(f.m_Quelle[1].GetWert(), 12);
+            }
+        }
+        Doku([&](DokuTextFile& d) { zp.ZuText(d); });
+    }
 }
 
 TEST(ZeitProg, SetFktGrChangesOneSetValue)
