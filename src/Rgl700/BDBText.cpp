@@ -30,3 +30,48 @@ wxString BDBTextCut(const wxString& text, int32_t maxUnits)
     }
     return text.Left(count);
 }
+
+void BDBTextSchreib(char*& pos, const wxString& text, int32_t bytes)
+{
+    char* const ende = pos + bytes;
+    auto unit = [&pos](uint32_t u) {
+        *pos++ = char(u & 0xFF);
+        *pos++ = char(u >> 8);
+    };
+    for (wxUniChar ch : BDBTextCut(text, bytes / 2)) {
+        const uint32_t c = ch.GetValue();
+        if (c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    while (pos < ende)
+        *pos++ = 0;
+}
+
+wxString BDBTextLies(const char*& pos, int32_t bytes)
+{
+    const char* const ende = pos + bytes;
+    const auto* p = reinterpret_cast<const uint8_t*>(pos);
+    const auto* const e = p + (bytes & ~1);
+    wxString text;
+    while (p < e) {
+        const uint32_t u = p[0] | (uint32_t(p[1]) << 8);
+        p += 2;
+        if (u == 0)
+            break;
+        if (u >= 0xD800 && u < 0xDC00 && p < e) {
+            const uint32_t lo = p[0] | (uint32_t(p[1]) << 8);
+            if (lo >= 0xDC00 && lo < 0xE000) {
+                p += 2;
+                text += wxUniChar(0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+                continue;
+            }
+        }
+        text += (u >= 0xD800 && u < 0xE000) ? wxUniChar(0xFFFD) : wxUniChar(u);
+    }
+    pos = ende;
+    return text;
+}

@@ -1,0 +1,49 @@
+// Helpers of the bus tests: images pre-filled with 0xA5 so that every byte
+// a writer leaves alone shows, project-file writers and readers that carry
+// the file's version and library flag, and hex dumps of image bytes.
+#pragma once
+
+#include "../xmlparse/XmlTestHandlers.h"
+#include "DatEeprom.h"
+#include "ZoProjektDatei.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bustest
+{
+
+constexpr uint8_t Fill = 0xA5;
+
+// An image of n fill bytes.
+struct Image {
+    DatEeprom image;
+    explicit Image(uint32_t n) { image.Alloc(n, Fill); }
+    char* Data() { return image.GetData(); }
+    const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(image.GetData()); }
+    uint8_t operator[](size_t i) const { return Bytes()[i]; }
+    // The bytes [from, to) as "61 00 62".
+    std::string Hex(size_t from, size_t to) const;
+    // True when every byte of [from, to) still holds the fill value.
+    bool Untouched(size_t from, size_t to) const;
+    std::vector<std::string> Errors() const;
+};
+
+class Writer : public xmltest::Writer, public ZoProjektDatei
+{
+};
+
+class Reader : public xmltest::Reader, public ZoProjektDatei
+{
+public:
+    // A reader standing on the first child of a root element around xml.
+    void Start(const std::string& xml, const char* version = "1.0.20");
+};
+
+// What save writes inside a root element <r>, without the root and with
+// line ends dropped.
+std::string Saved(const std::function<void(d2aIOHandlerXMLWrite&)>& save, bool library = false);
+
+} // namespace bustest
