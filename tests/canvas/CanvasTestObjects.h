@@ -2,6 +2,11 @@
 #pragma once
 
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
 
 #include <string>
 #include <vector>
@@ -65,6 +70,29 @@ inline void Fill(d2aCanvasObjectList& list, const std::string& names)
 {
     for (char c : names)
         list.push_back(new Box(wxString(c)));
+}
+
+// The object's XML text, line ends without carriage returns.
+inline std::string SaveText(d2aObject& object)
+{
+    std::ostringstream stream;
+    d2aIOHandlerXmlSerOut out;
+    EXPECT_TRUE(out.Save(stream, &object));
+    std::string text;
+    for (char c : stream.str())
+        if (c != '\r')
+            text += c;
+    return text;
+}
+
+// Reads the text into a new object of the class.
+template <class T> d2aSmrtPtr<T> LoadText(const std::string& text)
+{
+    std::istringstream stream(text);
+    d2aIOHandlerXmlSerIn in;
+    d2aSmrtPtr<T> object = new T;
+    EXPECT_TRUE(in.Load(stream, object.Get()));
+    return object;
 }
 
 } // namespace canvastest

@@ -15,23 +15,12 @@ namespace
 
 std::string Save(d2aObject& object)
 {
-    std::ostringstream stream;
-    d2aIOHandlerXmlSerOut out;
-    EXPECT_TRUE(out.Save(stream, &object));
-    std::string text;
-    for (char c : stream.str())
-        if (c != '\r')
-            text += c;
-    return text;
+    return canvastest::SaveText(object);
 }
 
 d2aSmrtPtr<C> Load(const std::string& text)
 {
-    std::istringstream stream(text);
-    d2aIOHandlerXmlSerIn in;
-    d2aSmrtPtr<C> object = new C;
-    EXPECT_TRUE(in.Load(stream, object.Get()));
-    return object;
+    return canvastest::LoadText<C>(text);
 }
 
 } // namespace
@@ -154,4 +143,38 @@ TEST(CanvasValueProperties, ReferencesTagsAndBoxesInFiles)
 
     d2aBoudingBoxProperty box(C::PropIdBoundingBox, d2aBoundingBox(0, 1, 2.5, 3));
     EXPECT_EQ(box.StringValueRepresentation(), "0 1 2.5 3");
+}
+
+TEST(StyleProperties, ShadowStyleKeepsDepthAngleAndStylesInTheFile)
+{
+    d2aSmrtPtr<C> object = new C;
+    object->SetProperty(new d2aShadowStyleProperty(C::PropIdShadowstyle,
+                                                   d2aStroke(wxColour(1, 2, 3), 2, d2aSTROKE_SOLID),
+                                                   d2aFill(wxColour(4, 5, 6), d2aFILL_SOLID), 3, 45));
+    const std::string text = Save(*object);
+    EXPECT_NE(text.find("depth=\"3\""), std::string::npos) << text;
+    const d2aSmrtPtr<C> read = Load(text);
+    const auto* shadow =
+        dynamic_cast<const d2aShadowStyleProperty*>(read->FindLocalProperty(C::PropIdShadowstyle));
+    ASSERT_TRUE(shadow);
+    EXPECT_EQ(shadow->GetDepth(), 3);
+    EXPECT_EQ(shadow->GetAngle(), 45);
+    EXPECT_EQ(shadow->GetFill().GetColour(), wxColour(4, 5, 6));
+    EXPECT_EQ(shadow->GetStroke().GetColour(), wxColour(1, 2, 3));
+    EXPECT_EQ(shadow->StringValueRepresentation(), "fill stroke ");
+    EXPECT_EQ(d2aShadowStyleProperty().GetAngle(), 30);
+}
+
+TEST(StyleProperties, ShadowWithoutAttributesAndUnknownStyleReadsEmpty)
+{
+    pelkotest::LogCapture log;
+    const d2aSmrtPtr<C> read =
+        Load("<o classname=\"d2aCanvasObject\"><properties><o classname=\"d2aShadowStyleProperty\" "
+             "name=\"Shadowstyle\"><o classname=\"NoStyle\"/></o></properties></o>");
+    const auto* shadow =
+        dynamic_cast<const d2aShadowStyleProperty*>(read->FindLocalProperty(C::PropIdShadowstyle));
+    ASSERT_TRUE(shadow);
+    EXPECT_EQ(shadow->GetAngle(), 0);
+    EXPECT_FALSE(shadow->GetFill().GetData());
+    EXPECT_TRUE(log.Contains("could not create style NoStyle"));
 }

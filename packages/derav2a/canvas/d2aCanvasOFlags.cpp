@@ -1,6 +1,7 @@
 #include <derav2a/canvas/d2aCanvasOFlags.h>
 
 #include <wx/debug.h>
+#include <wx/intl.h>
 #include <wx/tokenzr.h>
 
 #include <array>
@@ -72,13 +73,51 @@ constexpr std::array<SavedWord, 17> savedWords = {{
     {d2aCanvasOFlags::Filled, "filled"},
     {d2aCanvasOFlags::GroupA, "a"},
     {d2aCanvasOFlags::GroupB, "b"},
+    {d2aCanvasOFlags::FixedStyle, "fixedStyle"},
     {d2aCanvasOFlags::GeneratePins, "generatePins"},
     {d2aCanvasOFlags::Bin, "bin"},
     {d2aCanvasOFlags::Snap, "snap"},
     {d2aCanvasOFlags::Pushin, "pushin"},
-    {d2aCanvasOFlags::FixedStyle, "fixedStyle"},
     {d2aCanvasOFlags::ChildOnlyTranslate, "ChildOnlyTranslate"},
 }};
+
+// One word of a flags attribute: a name, optionally followed by "(digits)";
+// "(0)" clears the flag, any other digits (or none) set it. False, with the
+// reason, for a word whose parenthesis is missing.
+bool ParseFlagWord(const wxString& word, wxString& name, bool& value, wxString& error)
+{
+    size_t at = 0;
+    const size_t size = word.length();
+    const auto skipBlanks = [&] {
+        while (at < size && wxIsspace(word[at]))
+            ++at;
+    };
+    skipBlanks();
+    const size_t start = at;
+    while (at < size && (wxIsalnum(word[at]) || word[at] == '_'))
+        ++at;
+    name = word.substr(start, at - start);
+    skipBlanks();
+    value = true;
+    if (at == size)
+        return true;
+    if (word[at] != '(') {
+        error = _("CVG parsing error: missing");
+        return false;
+    }
+    ++at;
+    skipBlanks();
+    wxString digits;
+    for (; at < size && word[at] != ')'; ++at)
+        if (wxIsdigit(word[at]))
+            digits += word[at];
+    if (at == size) {
+        error = _("CVG parsing error: missing");
+        return false;
+    }
+    value = digits != "0";
+    return true;
+}
 
 } // namespace
 
@@ -179,22 +218,33 @@ wxString d2aCanvasOFlags::ToText() const
     return text;
 }
 
-void d2aCanvasOFlags::ApplyText(const wxString& text)
+void d2aCanvasOFlags::ApplyText(const wxString& text, const FlagError& onError)
 {
     wxStringTokenizer words(text, " \t\r\n", wxTOKEN_STRTOK);
     while (words.HasMoreTokens()) {
-        wxString word = words.GetNextToken();
-        const bool value = !word.EndsWith("(0)", &word);
-        if (word == "shadow") {
+        const wxString word = words.GetNextToken();
+        wxString name;
+        wxString error;
+        bool value = true;
+        if (!ParseFlagWord(word, name, value, error)) {
+            if (onError)
+                onError(word, error);
+            continue;
+        }
+        if (name == "shadow") {
             Set(Showshadow, value);
             continue;
         }
-        if (word == "snap_to") {
+        if (name == "snap_to") {
             Set(SnapTo, value);
             continue;
         }
+        if (name == "pushin") {
+            SetPushinByte(value ? 1 : 0);
+            continue;
+        }
         for (const SavedWord& saved : savedWords)
-            if (word == saved.word)
+            if (name == saved.word)
                 Set(saved.mask, value);
     }
 }

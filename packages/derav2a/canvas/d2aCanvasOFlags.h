@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 
 using d2aCanvasOFlagsMask = std::uint64_t;
 
@@ -99,8 +100,10 @@ public:
     // The flags attribute of a file: the words of the saved flags that
     // differ from the default set, "(0)" after a cleared one.
     wxString ToText() const;
-    // Applies each known word of a flags attribute; unknown words are skipped.
-    void ApplyText(const wxString& text);
+    // Applies each known word of a flags attribute; unknown words are
+    // skipped, and a word that cannot be parsed is handed to onError.
+    using FlagError = std::function<void(const wxString& word, const wxString& message)>;
+    void ApplyText(const wxString& text, const FlagError& onError = {});
 
     // The shared default set.
     static const d2aCanvasOFlags& Default();

@@ -70,16 +70,6 @@ bool d2aCanvasObject::HasChildren() const
     return m_childobjects != wxNullCanvasObjectList && !m_childobjects->empty();
 }
 
-void d2aCanvasObject::SetRootRecursive(d2aDrawing* root)
-{
-    m_root = root;
-    if (m_childobjects == wxNullCanvasObjectList)
-        return;
-    for (const d2aCanvasObjectPtr& child : *m_childobjects)
-        if (child)
-            child->SetRootRecursive(root);
-}
-
 void d2aCanvasObject::Append(d2aCanvasObject* child)
 {
     wxCHECK_RET(child, "child must not be null");
@@ -219,120 +209,7 @@ void d2aCanvasObject::SetSelected(bool value)
     m_flags.Set(d2aCanvasOFlags::Selected, value);
 }
 
-void d2aCanvasObject::SetPending(bool pending)
-{
-    if (PendingSuppressed)
-        return;
-    m_flags.Set(d2aCanvasOFlags::Pending, pending);
-    // The drawing that holds the object learns of it with the drawing's
-    // update handling; an object outside a drawing tells nobody.
-}
-
-void d2aCanvasObject::SetPendingSelect(bool pending)
-{
-    if (PendingSuppressed)
-        return;
-    m_flags.Set(d2aCanvasOFlags::PendingSelect, pending);
-}
-
 // --------------------------------------------------------------------- values
-
-void d2aCanvasObject::SetLayer(std::uint16_t layer)
-{
-    wxASSERT_MSG(layer < 32767 - 1, " layer > wxMAXLAYER, index to high");
-    SetPending(true);
-    m_layer = layer;
-}
-
-void d2aCanvasObject::SetTransformMatrix(const d2aAffineMatrix& matrix)
-{
-    m_lworld = matrix;
-    SetPending(true);
-}
-
-wxPoint2DDouble d2aCanvasObject::GetPosition() const
-{
-    return wxPoint2DDouble(m_lworld.GetValue(2, 0), m_lworld.GetValue(2, 1));
-}
-
-void d2aCanvasObject::SetPosition(const wxPoint2DDouble& position)
-{
-    if (position == GetPosition())
-        return;
-    m_lworld.SetValue(2, 0, position.m_x);
-    m_lworld.SetValue(2, 1, position.m_y);
-    SetPending(true);
-}
-
-void d2aCanvasObject::Translate(double dx, double dy)
-{
-    m_lworld.Translate(dx, dy);
-    SetPending(true);
-}
-
-const d2aBoundingBox& d2aCanvasObject::GetBbox()
-{
-    if (!m_bbox.GetValid()) {
-        Update(3);
-        SetPending(true);
-    }
-    return m_bbox;
-}
-
-d2aBoundingBox d2aCanvasObject::GetMappedBbox(const d2aAffineMatrix& matrix)
-{
-    d2aBoundingBox box = GetBbox();
-    if (!matrix.IsIdentityFlagged() && box.GetValid())
-        box.MapBbox(matrix);
-    return box;
-}
-
-d2aBoundingBox d2aCanvasObject::DoGetUnTransformedBbox(int) const
-{
-    return d2aBoundingBox();
-}
-
-bool d2aCanvasObject::DoUpdate(int)
-{
-    if (m_bbox.GetValid())
-        return false;
-    m_bbox = DoGetUnTransformedBbox(0);
-    if (!m_bbox.GetValid())
-        return false;
-    m_bbox.MapBbox(m_lworld);
-    return true;
-}
-
-namespace
-{
-
-bool SameBox(const d2aBoundingBox& a, const d2aBoundingBox& b)
-{
-    if (a.GetValid() != b.GetValid())
-        return false;
-    return !a.GetValid() || (a.GetMinX() == b.GetMinX() && a.GetMinY() == b.GetMinY() &&
-                             a.GetMaxX() == b.GetMaxX() && a.GetMaxY() == b.GetMaxY());
-}
-
-} // namespace
-
-bool d2aCanvasObject::Update(int mode)
-{
-    const d2aBoundingBox old = m_bbox;
-    m_bbox.SetValid(false);
-    DoUpdate(mode);
-    if (m_childobjects != wxNullCanvasObjectList && GetVisiblechilds()) {
-        d2aBoundingBox children;
-        for (const d2aCanvasObjectPtr& child : *m_childobjects)
-            if (child && !child->GetRelease() && child->GetVisible())
-                children.Expand(child->GetBbox());
-        if (children.GetValid()) {
-            children.MapBbox(m_lworld);
-            m_bbox.Expand(children);
-        }
-    }
-    return !SameBox(old, m_bbox);
-}
 
 d2aCanvasObject* d2aCanvasObject::GetOriginal()
 {

@@ -15,6 +15,8 @@
 #include <wx/geometry.h>
 
 class d2aDrawing;
+class d2aHabitat;
+class d2aLayers;
 
 using d2aPropertyIdBoundingBox = d2aPropertyIdTyped<d2aBoundingBox, d2aBoudingBoxProperty>;
 using d2aPropertyIdTagVec = d2aPropertyIdTyped<d2aTagVec, d2aTagVecProperty>;
@@ -56,6 +58,19 @@ public:
     std::size_t GetChildObjectsCount() const;
     virtual bool HasChildren() const;
     void Append(d2aCanvasObject* child);
+    // Puts the object before the child at index (released children skipped
+    // in the count with skipReleased); an index at or past the end appends.
+    void Insert(std::size_t index, d2aCanvasObject* object, bool skipReleased = false);
+    void Prepend(d2aCanvasObject* object);
+    // The position in the child list, -1 when absent.
+    int IndexOf(const d2aCanvasObject* object) const;
+    // Removes released children (recursively); true when one was removed.
+    bool PurgeReleasedChildren();
+    // Releases the child (marked, or erased with now); the number released.
+    int ReleaseChild(d2aCanvasObject* object, bool backwards = false, bool all = false, bool now = false,
+                     bool undo = false);
+    // Erases the children that have all flags of the mask.
+    bool ReleaseChildObjects(d2aCanvasOFlagsMask mask);
     d2aCanvasObject* Find(const wxString& name, const wxString& className = wxEmptyString,
                           d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags,
                           const d2aPropertyId* id = nullptr, const wxString& value = wxEmptyString,
@@ -157,7 +172,8 @@ public:
         return m_flags.GetAt(d2aCanvasOFlags::PlaceEditingBelow);
     }
 
-    // Marks the object as changed (its area must be redrawn).
+    // Marks the object as changed (its area must be redrawn) and tells its
+    // drawing that updates are pending.
     virtual void SetPending(bool pending);
     // Marks the selection state as changed.
     void SetPendingSelect(bool pending);
@@ -172,13 +188,40 @@ public:
     {
         return m_root;
     }
+    // Sets the drawing root, on the whole subtree with recurse.
+    void SetRoot(d2aDrawing* root, bool recurse = true);
+    // Gives this object and its whole subtree the drawing root.
+    void SetRootRecursive(d2aDrawing* root);
+    // The drawing root's habitat, else the canvas globals' one.
+    d2aHabitat* GetHabitat() const;
+    // The layer table of the drawing root, or null.
+    d2aLayers* GetLayerSetup() const;
     const d2aAffineMatrix& GetTransformMatrix() const
     {
         return m_lworld;
     }
     void SetTransformMatrix(const d2aAffineMatrix& matrix);
+    // Matrix := matrix times local matrix.
+    void Transform(const d2aAffineMatrix& matrix);
+    // Rotation about the parent's origin, after the local transform.
+    void Rotate(double angle);
+    // The rotation becomes angle, about the object's own position.
+    void SetRotation(double angle);
+    // Scales about the object's position.
+    void Scale(double sx, double sy);
+    void Mirror(bool x = true, bool y = false);
+    void SkewX(double angle);
+    void SkewY(double angle);
     wxPoint2DDouble GetPosition() const;
     void SetPosition(const wxPoint2DDouble& position);
+    // Moves the object; pending only when the position changed.
+    void SetPosXY(double x, double y, bool restrict = false);
+    // Moves to (x, y); true when the position changed.
+    bool SetPosXYRestrict(double& x, double& y);
+    void SetPosXyPoint(const wxPoint2DDouble& point)
+    {
+        SetPosXY(point.m_x, point.m_y);
+    }
     void Translate(double dx, double dy);
     std::uint8_t GetHitFlags() const
     {
@@ -219,9 +262,21 @@ public:
     // The cached box in the parent's coordinates, recomputed when invalid.
     const d2aBoundingBox& GetBbox();
     d2aBoundingBox GetMappedBbox(const d2aAffineMatrix& matrix);
-    // Recomputes the box from the own geometry and the visible children;
-    // true when it changed.
+    // Update modes: remember the area left behind, add a remembered area,
+    // count the object on its layer; exactly UpdateAll recomputes all.
+    enum : int {
+        UpdateRememberOld = 1,
+        UpdateAddOld = 2,
+        UpdateCountLayer = 4,
+        UpdateAll = 3,
+    };
+    // Brings box and stroke extensions up to date for the object, its
+    // children and the objects its properties show; removes released
+    // children; true when something changed.
     virtual bool Update(int mode);
+    // The box in the object's own coordinates; with flags bit 1 the
+    // children's boxes are added.
+    virtual d2aBoundingBox GetUnTransformedBbox(int flags = 0);
     // The box of the own geometry in the object's own coordinates.
     virtual d2aBoundingBox DoGetUnTransformedBbox(int flags) const;
 
@@ -253,6 +308,8 @@ public:
     }
     // Told by the object that holds it; pins and handles keep it.
     virtual void SetParent(d2aCanvasObject*) {}
+    // Takes the object a reference element of a child stood for.
+    bool LinkReference(d2aObject* other) override;
     virtual d2aCanvasObject* GetParent() const
     {
         return nullptr;
@@ -353,10 +410,18 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     // Base: the own box when it is invalid, from DoGetUnTransformedBbox
     // mapped by the local matrix; true when that made it valid.
-    virtual bool DoUpdate(int mode);
+    virtual bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
+                          const d2aBoundingBox& propbox);
+    // The canvas XML: layer, flags, hit flags and transform as attributes,
+    // then properties and children.
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
-    // Gives this object and its whole subtree the drawing root.
-    void SetRootRecursive(d2aDrawing* root);
+    // The setters behind the Fill and Stroke ids: they keep the style as the
+    // object's own property.
+    void StoreFill(const d2aFill& fill);
+    void StoreStroke(const d2aStroke& stroke);
 
     d2aDrawing* m_root = nullptr;
     d2aCanvasOFlags m_flags;
@@ -378,10 +443,17 @@ private:
     {
         SetTransformMatrix(matrix);
     }
-    // The setters behind the Fill and Stroke ids: they keep the style as the
-    // object's own property.
-    void StoreFill(const d2aFill& fill);
-    void StoreStroke(const d2aStroke& stroke);
+    // Reading a file.
+    void LoadAttributes(d2aIOHandlerXmlSerIn& in);
+    void LoadProperties(d2aIOHandlerXmlSerIn& in);
+    void LoadChildren(d2aIOHandlerXmlSerIn& in);
+    // Parts of Update.
+    void RecomputeExtensions(d2aLayers* layers);
+    void WidenByStroke(const d2aStroke& stroke);
+    void AddChildBoxes(d2aBoundingBox& childbox, d2aBoundingBox& translatebox);
+    void AddPropertyBoxes(int mode, d2aBoundingBox& clipbox, d2aBoundingBox& propbox,
+                          const class d2aShadowStyleProperty*& shadow);
+    void FreeEmptyChildList();
     // Sets a flag; pending first or after as the flag requires.
     void SetFlagPendingFirst(d2aCanvasOFlagsMask mask, bool value, bool onlyOnChange);
     void SetFlagPendingAfter(d2aCanvasOFlagsMask mask, bool value);

@@ -3,6 +3,7 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 
 #include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/canvas/d2aLayers.h>
 
 #include <algorithm>
 
@@ -134,7 +135,11 @@ void d2aCanvasObject::SetStroke(const wxColour& colour, double worldWidth, std::
 wxColour d2aCanvasObject::GetStrokeColour() const
 {
     const d2aStroke& stroke = GetStroke();
-    return stroke.GetData() ? stroke.GetColour() : opaqueBlack;
+    if (stroke.GetData())
+        return stroke.GetColour();
+    if (d2aLayers* layers = GetLayerSetup())
+        return layers->GetStroke(m_layer).GetColour();
+    return opaqueBlack;
 }
 
 void d2aCanvasObject::SetStrokeColour(const wxColour& colour)

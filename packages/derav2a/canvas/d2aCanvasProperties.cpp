@@ -5,6 +5,7 @@
 #include <derav2a/general/d2aRefMap.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
+#include <wx/intl.h>
 #include <wx/tokenzr.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aBoudingBoxProperty, d2aNamedProperty);
@@ -119,12 +120,24 @@ void d2aCanvasObjectPtrProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& 
         m_object = nullptr;
         return;
     }
-    if (in.GetEventType() != START_TAG)
+    if (!in.AtStartTag("o"))
         return;
-    const d2aSmrtPtr<d2aObject> loaded = in.LoadOneObject(this);
-    if (!loaded)
+    // Only a canvas object can be held; anything else is skipped.
+    wxObject* created = in.CreateTagObject(wxCLASSINFO(d2aCanvasObject));
+    auto* object = wxDynamicCast(created, d2aCanvasObject);
+    if (!object) {
+        delete created;
+        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                       _("could not create d2aCanvasObject %s, will be skipped line %d"),
+                                       in.GetAttributeValue("classname"), in.GetCurrentLineNumber());
+        in.SetError(d2aError_XMLparse);
+        in.SkipSubTree();
+        in.Require(END_TAG, "o");
+        in.Next();
         return;
-    m_object = loaded;
+    }
+    m_object = object;
+    object->Load(this, in);
     // A reference element is linked to its object once the file is read.
     in.ResolveOrAdd(&m_object);
 }

@@ -1,6 +1,12 @@
 #include <derav2a/canvas/d2aStyleProperties.h>
 
+#include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+
+#include <memory>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aFillProperty, d2aNamedProperty);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aStrokeProperty, d2aNamedProperty);
@@ -74,4 +80,79 @@ void d2aShadowStyleProperty::Assign(const d2aNamedProperty& other)
     d2aStyleProperty::Assign(other);
     m_depth = same->m_depth;
     m_angle = same->m_angle;
+}
+
+namespace
+{
+
+// Whether the current element describes a style of the class.
+bool IsStyleElement(d2aIOHandlerXmlSerIn& in, const wxClassInfo* styleClass)
+{
+    std::unique_ptr<wxObject> created(in.CreateTagObject(styleClass));
+    return created != nullptr;
+}
+
+// A style element: the shared inherit style when its style says so, else
+// the style it describes.
+template <class Style>
+void LoadStyleElement(Style& style, const Style* inherit, wxObject* parent, d2aIOHandlerXmlSerIn& in)
+{
+    if (in.GetAttributeValue("style") == "inherit" && inherit) {
+        style = *inherit;
+        in.SkipSubTree();
+        in.Require(END_TAG, "o");
+        in.Next();
+        return;
+    }
+    style.Load(parent, in);
+}
+
+} // namespace
+
+void d2aStyleProperty::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                              d2aObjectList*)
+{
+    SaveStyle(m_fill, parent, out, part);
+    SaveStyle(m_stroke, parent, out, part);
+}
+
+void d2aStyleProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aNamedProperty::DoLoad(parent, in, part);
+    if (part != d2aXmlSer_Content)
+        return;
+    while (in.AtStartTag("o")) {
+        if (IsStyleElement(in, wxCLASSINFO(d2aFill))) {
+            LoadStyleElement(m_fill, d2aStockFillInherit, parent, in);
+        } else if (IsStyleElement(in, wxCLASSINFO(d2aStroke))) {
+            LoadStyleElement(m_stroke, d2aStockStrokeInherit, parent, in);
+        } else {
+            // A style this program does not know keeps the style empty.
+            TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                           _("could not create style %s, will be skipped line %d"),
+                                           in.GetAttributeValue("classname"), in.GetCurrentLineNumber());
+            in.SkipSubTree();
+            in.Require(END_TAG, "o");
+            in.Next();
+        }
+    }
+}
+
+void d2aShadowStyleProperty::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                    d2aObjectList* towrite)
+{
+    if (part == d2aXmlSer_attrib) {
+        out.WriteAttribute("depth", m_depth);
+        out.WriteAttribute("angle", m_angle);
+    }
+    d2aStyleProperty::DoSave(parent, out, part, towrite);
+}
+
+void d2aShadowStyleProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    if (part == d2aXmlSer_attrib) {
+        m_depth = in.GetAttributeValueDouble("depth", 0);
+        m_angle = in.GetAttributeValueDouble("angle", 0);
+    }
+    d2aStyleProperty::DoLoad(parent, in, part);
 }

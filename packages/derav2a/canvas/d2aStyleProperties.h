@@ -89,11 +89,16 @@ public:
     void SetStroke(const d2aStroke& stroke) { m_stroke = stroke; }
     void SetFill(const d2aFill& fill) { m_fill = fill; }
     void Assign(const d2aNamedProperty& other) override;
-    wxString StringRepresentation() const override { return "VOID"; }
-    wxString StringValueRepresentation() const override { return "VOID"; }
+    wxString StringRepresentation() const override { return GetName() + " = " + StringValueRepresentation(); }
+    wxString StringValueRepresentation() const override { return "fill stroke "; }
 
 protected:
     d2aNamedProperty* DoClone(uint32_t, d2aRefMap*) const override { return new d2aStyleProperty(*this); }
+    // The fill's and then the stroke's element, each only when it holds a
+    // style.
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
 private:
     d2aStroke m_stroke;
@@ -123,6 +128,10 @@ protected:
     {
         return new d2aShadowStyleProperty(*this);
     }
+    // Depth and angle as attributes before the style's elements.
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
 private:
     double m_depth = 0.0;

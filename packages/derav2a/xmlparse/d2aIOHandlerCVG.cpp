@@ -3,7 +3,10 @@
 #include <cstring>
 #include <string_view>
 
+#include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
+
+#include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aIOHandlerCVGIn, d2aIOHandlerXmlSerIn);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aIOHandlerCVGOut, d2aIOHandlerXmlSerOut);
@@ -46,6 +49,64 @@ bool d2aIOHandlerCVGIn::CanLoad(std::istream& stream, d2aObject* object, const w
     const std::string_view head(start, got);
     return head.starts_with("<?xml ") && head.find("<cvg") != head.npos &&
            head.find("classname") != head.npos && !stream.fail() && !stream.bad();
+}
+
+bool d2aIOHandlerCVGIn::LoadLayers(std::istream& stream, d2aObject* layers)
+{
+    SetStream(&stream);
+    m_objectToLoad = layers;
+    m_error = d2aError_NoError;
+    InitializeLoad();
+    bool result = true;
+    try {
+        Next();
+        Require(START_TAG, "cvg");
+        Next();
+        for (const char* optional : {"title", "desc"}) {
+            if (!AtStartTag(optional))
+                continue;
+            SkipSubTree();
+            Require(END_TAG, optional);
+            Next();
+        }
+        // Only a layer table is read; anything else fails the end of cvg.
+        if (layers && AtStartTag("o") && GetAttributeValue("classname") == "d2aLayers")
+            layers->Load(nullptr, *this);
+        Require(END_TAG, "cvg");
+        Next();
+        LinkReferences(false);
+    } catch (const d2aIOHandlerXMLException& e) {
+        ReportException(e, _("CVG parsing error: '%s' at line %d column %d"));
+        result = false;
+    }
+    ResetLoad();
+    return result;
+}
+
+bool d2aIOHandlerCVGOut::SaveLayers(std::ostream& stream, d2aObject* layers)
+{
+    m_objectToSave = layers;
+    if (!StartStream(stream))
+        return false;
+    InitializeSave();
+    if (layers) {
+        d2aWalker_SetCheck clear(false);
+        clear.Start(layers);
+    }
+    WriteStartDocument("1.0", "UTF-8", true);
+    WriteStartElementAttributes("cvg");
+    WriteAttribute("classname", GetClassInfo()->GetClassName());
+    WriteEndAttributes();
+    WriteElement("title", "layersettings");
+    WriteElement("desc", "description");
+    if (layers) {
+        d2aObjectList towrite;
+        layers->Save(nullptr, *this, &towrite);
+    }
+    WriteEndElement();
+    WriteEndDocument();
+    ResetSave();
+    return FinishStream();
 }
 
 bool d2aIOHandlerCVGOut::WriteCvgStartDocument(std::ostream& stream)

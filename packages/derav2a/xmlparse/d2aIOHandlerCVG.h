@@ -17,6 +17,12 @@ public:
     bool CanLoad(std::istream& stream, d2aObject* object = nullptr,
                  const wxClassInfo* documentClass = nullptr) override;
 
+    // Reads a layer settings file (from the stream's present position)
+    // into the given table: an optional title and description, then one
+    // object element of the class "d2aLayers". The table's own loader marks
+    // its indexes out of date. False, reported, on a broken file.
+    bool LoadLayers(std::istream& stream, d2aObject* layers);
+
     // How many bytes the recognition looks at.
     static constexpr size_t SniffSize = 169;
 };
@@ -34,6 +40,8 @@ public:
     bool WriteCvgStartDocument(std::ostream& stream);
     // Closes the root; false when not every byte reached the stream.
     bool WriteCvgEndDocument();
+    // Writes a whole layer settings file holding the table.
+    bool SaveLayers(std::ostream& stream, d2aObject* layers);
     // Writes the object, and the objects it names for writing, as object
     // elements of the open document.
     void WriteObject(d2aObject* object);

@@ -1,0 +1,150 @@
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+
+#include <derav2a/artbase/d2aArtBaseModule.h>
+#include <derav2a/artbase/d2aFont.h>
+#include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aLayers.h>
+
+#include <wx/paper.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(d2aCanvasGlobal, d2aGlobal);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aCanvasModule, wxModule);
+
+const d2aSignal d2aCanvasGlobal::ActiveDrawingPartChanged = wxNewEventType();
+
+d2aCanvasGlobal* d2aCanvasGlobals = nullptr;
+d2aFont* d2aDefaultFontBold = nullptr;
+d2aFont* d2aDefaultFont = nullptr;
+d2aFont* d2aDefaultFontSmall = nullptr;
+d2aFont* d2aDefaultFontTiny = nullptr;
+
+d2aPathList& d2aCanvasGlobal::GetConfigSearchPath()
+{
+    static d2aPathList path;
+    return path;
+}
+
+d2aCanvasGlobal::d2aCanvasGlobal() : m_artProvider(new d2aArtProvider)
+{
+    for (const char* folder : {".", "..", "./config"})
+        GetConfigSearchPath().Add(folder);
+}
+
+d2aCanvasGlobal::~d2aCanvasGlobal() = default;
+
+d2aHabitat* d2aCanvasGlobal::GetHabitat() const
+{
+    return m_habitat.Get();
+}
+
+void d2aCanvasGlobal::SetHabitat(d2aHabitat* habitat)
+{
+    m_habitat = habitat;
+}
+
+d2aHabitat* d2aCanvasGlobal::GetHabitatByDrawingId(const d2aDrawingId&)
+{
+    return m_habitat.Get();
+}
+
+void d2aCanvasGlobal::SetActiveDrawingPart(d2aDrawingPart* part, bool force)
+{
+    const bool changed = part != m_activeDrawingPart;
+    m_activeDrawingPart = part;
+    if (!changed && !force)
+        return;
+    d2aComEvent event(this, ActiveDrawingPartChanged);
+    ProcessEvent(event);
+}
+
+void d2aCanvasGlobal::SetArtProvider(d2aArtProvider* provider)
+{
+    m_artProvider.reset(provider);
+}
+
+// ------------------------------------------------------------------- module
+
+d2aCanvasModule::d2aCanvasModule()
+{
+    AddDependency(wxCLASSINFO(d2aFreetypeModule));
+    AddDependency(wxCLASSINFO(d2aArtBaseModule));
+    AddDependency(wxCLASSINFO(d2aGeneralModule));
+}
+
+namespace
+{
+
+// A FreeType font of the first file of the list that is on the font path.
+bool FreetypeFontOf(std::initializer_list<const char*> files, wxString& found)
+{
+    for (const char* file : files) {
+        found = d2aFontPath().FindValidPath(file, false, d2aPathList::VariablesOnly);
+        if (!found.empty())
+            return true;
+    }
+    return false;
+}
+
+void Replace(d2aFont*& font, const d2aFont& by)
+{
+    delete font;
+    font = new d2aFont(by);
+}
+
+} // namespace
+
+void d2aCanvasModule::CreateDefaultFonts()
+{
+    DeleteDefaultFonts();
+    d2aDefaultFontBold = new d2aFont(1.0, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    d2aDefaultFont = new d2aFont(1.0, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    d2aDefaultFontSmall = new d2aFont(0.8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    d2aDefaultFontTiny = new d2aFont(0.5, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    wxString file;
+    if (FreetypeFontOf({"LiberationSans-Bold.ttf", "arialbd.ttf"}, file))
+        Replace(d2aDefaultFontBold, d2aFont(file, 1.0));
+    if (FreetypeFontOf({"LiberationSans-Regular.ttf", "arial.ttf"}, file)) {
+        Replace(d2aDefaultFont, d2aFont(file, 1.0));
+        Replace(d2aDefaultFontSmall, d2aFont(file, 0.8));
+        Replace(d2aDefaultFontTiny, d2aFont(file, 0.5));
+    }
+}
+
+void d2aCanvasModule::DeleteDefaultFonts()
+{
+    for (d2aFont** font : {&d2aDefaultFontBold, &d2aDefaultFont, &d2aDefaultFontSmall, &d2aDefaultFontTiny}) {
+        delete *font;
+        *font = nullptr;
+    }
+}
+
+bool d2aCanvasModule::OnInit()
+{
+    if (!wxThePrintPaperDatabase) {
+        wxThePrintPaperDatabase = new wxPrintPaperDatabase;
+        wxThePrintPaperDatabase->CreateDatabase();
+        m_ownsPaperDatabase = true;
+    }
+    d2aCanvasGlobals = new d2aCanvasGlobal;
+    d2aCanvasGlobals->SmrtPtrOwn();
+    d2aCanvasGlobals->SetHabitat(new d2aHabitat);
+    d2aSetNullLayerInfo(new d2aLayerInfo(0, "not defined"));
+    CreateDefaultFonts();
+    return true;
+}
+
+void d2aCanvasModule::OnExit()
+{
+    if (m_ownsPaperDatabase) {
+        delete wxThePrintPaperDatabase;
+        wxThePrintPaperDatabase = nullptr;
+        m_ownsPaperDatabase = false;
+    }
+    if (d2aCanvasGlobals) {
+        d2aCanvasGlobals->SetHabitat(nullptr);
+        d2aCanvasGlobals->SmrtPtrRelease();
+        d2aCanvasGlobals = nullptr;
+    }
+    DeleteDefaultFonts();
+}

@@ -1,0 +1,206 @@
+// The canvas XML form of every canvas object: layer, flags, hit flags and
+// transform as attributes; the properties (fills and strokes of older files
+// among them) and the children as elements.
+#include <derav2a/canvas/d2aCanvasObject.h>
+
+#include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/artbase/d2aTransformText.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aNumberText.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+#include <wx/tokenzr.h>
+
+#include <array>
+
+namespace
+{
+
+// Hit-flag words in bit order.
+constexpr std::array<const char*, 7> hitWords = {
+    "non", "fill", "stroke", "fill_non_transparent", "stroke_non_transparent", "visible", "all",
+};
+
+wxString HitFlagsText(std::uint8_t flags)
+{
+    wxString text;
+    for (size_t bit = 0; bit < hitWords.size(); ++bit)
+        if (flags & (1u << bit))
+            text << ' ' << hitWords[bit];
+    return text;
+}
+
+std::uint8_t HitFlagsFromText(const wxString& text, std::uint8_t flags)
+{
+    wxArrayString words = wxStringTokenize(text, " \t\r\n", wxTOKEN_STRTOK);
+    for (size_t bit = 0; bit < hitWords.size(); ++bit) {
+        const bool set = words.Index(hitWords[bit]) != wxNOT_FOUND;
+        flags = set ? (flags | (1u << bit)) : (flags & ~(1u << bit));
+    }
+    return flags;
+}
+
+wxString TransformText(const d2aAffineMatrix& m, double scale)
+{
+    const auto number = [](double value) { return d2aDoubleToText(value); };
+    const double x = m.GetValue(2, 0) * scale;
+    const double y = m.GetValue(2, 1) * scale;
+    if (m.GetValue(0, 0) == 1 && m.GetValue(1, 1) == 1 && m.GetValue(1, 0) == 0 && m.GetValue(0, 1) == 0)
+        return "translate( " + number(x) + " " + number(y) + " )";
+    return "matrix( " + number(m.GetValue(0, 0)) + " " + number(m.GetValue(0, 1)) + " " +
+           number(m.GetValue(1, 0)) + " " + number(m.GetValue(1, 1)) + " " + number(x) + " " + number(y) +
+           " )";
+}
+
+bool IsInherit(const d2aFill& fill)
+{
+    return fill.GetData() && d2aStockFillInherit && fill.GetData() == d2aStockFillInherit->GetData();
+}
+
+bool IsInherit(const d2aStroke& stroke)
+{
+    return stroke.GetData() && d2aStockStrokeInherit && stroke.GetData() == d2aStockStrokeInherit->GetData();
+}
+
+} // namespace
+
+void d2aCanvasObject::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                             d2aObjectList* towrite)
+{
+    d2aObject::DoSave(parent, out, part, towrite);
+    if (part == d2aXmlSer_Content) {
+        if (m_childobjects != wxNullCanvasObjectList)
+            for (const d2aCanvasObjectPtr& child : *m_childobjects)
+                if (child)
+                    child->Save(this, out, towrite);
+        return;
+    }
+    if (m_layer != 0)
+        out.WriteAttribute("layer", m_layer);
+    const wxString flags = m_flags.ToText();
+    if (!flags.empty())
+        out.WriteAttribute("flags", flags);
+    if (m_hitflags != d2aHitVisible)
+        out.WriteAttribute("hitflags", HitFlagsText(m_hitflags));
+    if (!m_lworld.IsIdentityFlagged()) {
+        out.WriteNewLine();
+        out.WriteAttribute("transform", TransformText(m_lworld, out.GetScale()));
+        out.WriteNewLine();
+    }
+    if (IsInherit(GetFill()))
+        out.WriteAttribute("fill", "inherit");
+    if (IsInherit(GetStroke()))
+        out.WriteAttribute("stroke", "inherit");
+}
+
+void d2aCanvasObject::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    if (part == d2aXmlSer_attrib) {
+        d2aObject::DoLoad(parent, in, part);
+        LoadAttributes(in);
+        return;
+    }
+    if (in.AtStartTag("properties"))
+        LoadProperties(in);
+    else
+        d2aObject::DoLoad(parent, in, part);
+    LoadChildren(in);
+}
+
+void d2aCanvasObject::LoadAttributes(d2aIOHandlerXmlSerIn& in)
+{
+    const wxString transform = in.GetAttributeValue("transform");
+    wxString error;
+    if (transform.empty() || ParseCvgTransform(m_lworld, transform, error)) {
+        m_lworld.SetValue(2, 0, m_lworld.GetValue(2, 0) * in.GetScale());
+        m_lworld.SetValue(2, 1, m_lworld.GetValue(2, 1) * in.GetScale());
+    } else {
+        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, _("CVG : invalid transform %s at line %d"),
+                                       transform, in.GetCurrentLineNumber());
+    }
+    m_layer = in.GetAttributeValueNumber<std::uint16_t>("layer", 0);
+    const int line = in.GetCurrentLineNumber();
+    m_flags.ApplyText(in.GetAttributeValue("flags"), [line](const wxString& word, const wxString& message) {
+        TheGeneralGlobal->ReportErrorF(
+            d2aError_XMLparse, _("could not parse %s, %s, will be skipped line %d"), word, message, line);
+    });
+    if (in.HasAttribute("hitflags"))
+        m_hitflags = HitFlagsFromText(in.GetAttributeValue("hitflags"), m_hitflags);
+    else
+        m_hitflags |= d2aHitVisible;
+    // "inherit" is written for an inherited style, so it is read back too.
+    if (in.GetAttributeValue("fill") == "inherit" && d2aStockFillInherit)
+        StoreFill(*d2aStockFillInherit);
+    if (in.GetAttributeValue("stroke") == "inherit" && d2aStockStrokeInherit)
+        StoreStroke(*d2aStockStrokeInherit);
+}
+
+void d2aCanvasObject::LoadProperties(d2aIOHandlerXmlSerIn& in)
+{
+    in.Next();
+    while (in.AtStartTag("o")) {
+        // Older files keep fills and strokes as plain elements.
+        if (wxObject* created = in.CreateTagObject(wxCLASSINFO(d2aFill))) {
+            std::unique_ptr<d2aFill> fill(static_cast<d2aFill*>(created));
+            fill->Load(this, in);
+            PropIdFill->SetValue(this, *fill);
+        } else if (wxObject* stroked = in.CreateTagObject(wxCLASSINFO(d2aStroke))) {
+            std::unique_ptr<d2aStroke> stroke(static_cast<d2aStroke*>(stroked));
+            stroke->Load(this, in);
+            PropIdStroke->SetValue(this, *stroke);
+        } else {
+            LoadProperty(in);
+        }
+    }
+    in.Require(END_TAG, "properties");
+    in.Next();
+}
+
+void d2aCanvasObject::LoadChildren(d2aIOHandlerXmlSerIn& in)
+{
+    while (in.AtStartTag("o")) {
+        if (in.HasAttribute("refid")) {
+            // A stand-in until the object it refers to is known; named after
+            // the id so that the link replaces the right one.
+            d2aCanvasObjectPtr placeholder(new d2aCanvasObject(0, 0));
+            Append(placeholder.Get());
+            placeholder->Load(this, in);
+            const wxString refid = in.GetLastObjectLoadedId();
+            placeholder->SetName(refid);
+            in.ResolveOrAddLink(this, refid);
+            continue;
+        }
+        wxObject* created = in.CreateTagObject(wxCLASSINFO(d2aCanvasObject));
+        if (auto* child = wxDynamicCast(created, d2aCanvasObject)) {
+            const d2aCanvasObjectPtr keep(child);
+            Append(child);
+            child->Load(this, in);
+            continue;
+        }
+        delete created;
+        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                       _("could not create d2aCanvasObject %s, will be skipped line %d"),
+                                       in.GetAttributeValue("classname"), in.GetCurrentLineNumber());
+        in.SetError(d2aError_XMLparse);
+        in.SkipSubTree();
+        in.Require(END_TAG, "o");
+        in.Next();
+    }
+}
+
+bool d2aCanvasObject::LinkReference(d2aObject* other)
+{
+    auto* object = dynamic_cast<d2aCanvasObject*>(other);
+    if (!object || m_childobjects == wxNullCanvasObjectList)
+        return false;
+    const wxString id = wxString::Format("%lld", static_cast<long long>(object->GetUniqueId()));
+    for (d2aCanvasObjectPtr& child : *m_childobjects) {
+        if (!child || child->GetClassInfo() != wxCLASSINFO(d2aCanvasObject) || !child->GetCheck() ||
+            child->GetName() != id || child.Get() == object)
+            continue;
+        child = object;
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,234 @@
+// The settings and templates that a drawing and its objects fall back on:
+// the layer table new drawings start from, drawing templates, the current
+// styles, layer and target for new objects, the looks of selection, the
+// accuracy and the settings of the geometry operations. Setters of the
+// current styles announce each change to the canvas globals.
+#pragma once
+
+#include <derav2a/artbase/d2aFill.h>
+#include <derav2a/artbase/d2aFont.h>
+#include <derav2a/artbase/d2aStroke.h>
+#include <derav2a/artbase/d2aUnitValue.h>
+#include <derav2a/general/d2aComEvent.h>
+#include <derav2a/general/d2aObject.h>
+
+#include <cstdint>
+
+class d2aLayers;
+class d2aDrawing;
+class d2aText;
+class d2aCanvasObject;
+
+class d2aHabitat : public d2aObject
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aHabitat);
+
+public:
+    // Signals sent to the canvas globals.
+    static const d2aSignal FillChanged;
+    static const d2aSignal StrokeChanged;
+    static const d2aSignal FontChanged;
+    static const d2aSignal LayerChanged;
+    static const d2aSignal TargetChanged;
+    static const d2aSignal PathTypeChanged;
+    static const d2aSignal ContourWidthChanged;
+    static const d2aSignal TextFillChanged;
+    static const d2aSignal TextStrokeChanged;
+    static const d2aSignal TextFontChanged;
+    // Window id of the symbol editor.
+    static const int SymbolEditorId;
+
+    d2aHabitat();
+    ~d2aHabitat() override;
+
+    // Puts every setting back to its default; a given layer table is cloned,
+    // else the default table (layer 0 and layers 1 to 19) is made.
+    void Initialize(d2aLayers* layers = nullptr);
+
+    // Replaces the layers of the table by those of a layer file found on the
+    // canvas globals' configuration search path.
+    bool LoadLayers(const wxString& filename);
+    d2aLayers* GetLayerSetup() const;
+    void SetLayerSetup(d2aLayers* layers);
+
+    // The text template's style while it is in use, else the habitat's own.
+    const d2aFill& GetFill() const;
+    const d2aStroke& GetStroke() const;
+    const d2aFont& GetFont() const;
+    void SetFill(const d2aFill& fill);
+    void SetStroke(const d2aStroke& stroke);
+    void SetFont(const d2aFont& font);
+    void SetTextFill(const d2aFill& fill);
+    void SetTextStroke(const d2aStroke& stroke);
+    void SetTextFont(const d2aFont& font);
+    d2aText* GetTextTemplateObject() const;
+    bool GetTextTemplateInUse() const { return m_textTemplateInUse; }
+    void SetTextTemplateInUse(bool inUse) { m_textTemplateInUse = inUse; }
+
+    std::uint16_t GetLayer() const { return m_layer; }
+    // With useLayerStyle, new objects take their layer's style.
+    void SetLayer(std::uint16_t layer, bool useLayerStyle);
+    std::uint16_t GetTarget() const { return m_target; }
+    void SetTarget(std::uint16_t target);
+    int GetPathType() const { return m_pathType; }
+    void SetPathType(int pathType);
+    const d2aUnitValue& GetContourWidth() const { return m_contourWidth; }
+    void SetContourWidth(const d2aUnitValue& width);
+
+    const d2aStroke& GetSelectStroke() const { return m_selectStroke; }
+    const d2aFill& GetSelectFill() const { return m_selectFill; }
+    void SetSelectStroke(const d2aStroke& stroke) { m_selectStroke = stroke; }
+    void SetSelectFill(const d2aFill& fill) { m_selectFill = fill; }
+    const d2aStroke& GetSelect2Stroke() const { return m_select2Stroke; }
+    const d2aFill& GetSelect2Fill() const { return m_select2Fill; }
+    void SetSelect2Stroke(const d2aStroke& stroke) { m_select2Stroke = stroke; }
+    void SetSelect2Fill(const d2aFill& fill) { m_select2Fill = fill; }
+    const d2aStroke& GetHighLightStroke() const { return m_highlightStroke; }
+    const d2aFill& GetHighLightFill() const { return m_highlightFill; }
+    void SetHighLightStroke(const d2aStroke& stroke) { m_highlightStroke = stroke; }
+    void SetHighLightFill(const d2aFill& fill) { m_highlightFill = fill; }
+    const d2aStroke& GetDefaultStroke() const { return m_defaultStroke; }
+    const d2aFill& GetDefaultFill() const { return m_defaultFill; }
+    void SetDefaultStroke(const d2aStroke& stroke) { m_defaultStroke = stroke; }
+    void SetDefaultFill(const d2aFill& fill) { m_defaultFill = fill; }
+
+    d2aDrawing* GetSymbolTemplate() const;
+    d2aDrawing* GetDrawingTemplate() const;
+    d2aDrawing* GetBuildInTemplate() const;
+
+    double GetPinSize() const { return m_pinSize; }
+    void SetPinSize(double size) { m_pinSize = size; }
+    double GetHandleSize() const { return m_handleSize; }
+    void SetHandleSize(double size) { m_handleSize = size; }
+
+    int GetSelectionDistance() const { return m_selectionDistance; }
+    void SetSelectionDistance(int pixels) { m_selectionDistance = pixels; }
+    double GetHitMarginWorld() const { return m_hitMargin; }
+    void SetHitMarginWorld(double margin) { m_hitMargin = margin; }
+    // Points closer than this in x and in y lie at the same place.
+    double ACCUR() const { return m_accuracy / 10000; }
+    double GetAccuracy() const { return m_accuracy; }
+    void SetAccuracy(double accuracy) { m_accuracy = accuracy; }
+    // Render style a drawing part takes over with the habitat's settings.
+    std::uint32_t GetRenderStyle() const { return m_renderStyleA | m_renderStyleB; }
+
+    // Unit settings of new drawings.
+    double GetUnitsScale() const { return m_unitsScale; }
+    void SetUnitsScale(double scale) { m_unitsScale = scale; }
+    double GetUnitsAccuracy() const { return m_unitsAccuracy; }
+    double GetNormalizeScale() const { return m_normalizeScale; }
+    const wxString& GetUnits() const { return m_units; }
+    void SetUnits(const wxString& units) { m_units = units; }
+    const wxString& GetUnitsMeasure() const { return m_unitsMeasure; }
+    void SetUnitsMeasure(const wxString& units) { m_unitsMeasure = units; }
+
+    // Settings of the geometry operations.
+    const d2aUnitValue& GetSnapFactor() const { return m_snapFactor; }
+    void SetSnapFactor(const d2aUnitValue& value) { m_snapFactor = value; }
+    int GetBooleanGrid() const { return m_booleanGrid; }
+    void SetBooleanGrid(int grid) { m_booleanGrid = grid; }
+    const d2aUnitValue& GetOffsetAberration() const { return m_offsetAberration; }
+    void SetOffsetAberration(const d2aUnitValue& value) { m_offsetAberration = value; }
+    const d2aUnitValue& GetOffsetAmount() const { return m_offsetAmount; }
+    void SetOffsetAmount(const d2aUnitValue& value) { m_offsetAmount = value; }
+    const d2aUnitValue& GetMaxLineMerge() const { return m_maxLineMerge; }
+    void SetMaxLineMerge(const d2aUnitValue& value) { m_maxLineMerge = value; }
+    bool GetWindingRule() const { return m_windingRule; }
+    void SetWindingRule(bool value) { m_windingRule = value; }
+    double GetRoundFactor() const { return m_roundFactor; }
+    void SetRoundFactor(double value) { m_roundFactor = value; }
+    const d2aUnitValue& GetSmoothAberration() const { return m_smoothAberration; }
+    void SetSmoothAberration(const d2aUnitValue& value) { m_smoothAberration = value; }
+    bool GetLinkHoles() const { return m_linkHoles; }
+    void SetLinkHoles(bool value) { m_linkHoles = value; }
+    const d2aUnitValue& GetRadiusMin() const { return m_radiusMin; }
+    void SetRadiusMin(const d2aUnitValue& value) { m_radiusMin = value; }
+    const d2aUnitValue& GetRadiusMax() const { return m_radiusMax; }
+    void SetRadiusMax(const d2aUnitValue& value) { m_radiusMax = value; }
+    const d2aUnitValue& GetConversionAberration() const { return m_conversionAberration; }
+    // Also the process-wide polygon-to-arc aberration.
+    void SetConversionAberration(const d2aUnitValue& value);
+    const d2aUnitValue& GetArcConversionAberration() const { return m_arcConversionAberration; }
+    // Also the process-wide arc-to-polygon aberration.
+    void SetArcConversionAberration(const d2aUnitValue& value);
+    static void SetDisplayAberration(double aberration);
+    static double GetDisplayAberration();
+    // The process-wide polygon-to-arc aberration the conversions use.
+    static double GetPolygonToArcAberration();
+
+    bool SetGdsIoSaveTextAsPolygon(bool value)
+    {
+        m_gdsTextAsPolygon = value;
+        return true;
+    }
+    bool GetGdsIoSaveTextAsPolygon() const { return m_gdsTextAsPolygon; }
+    bool SetKeyIoSaveTextAsPolygon(bool value)
+    {
+        m_keyTextAsPolygon = value;
+        return true;
+    }
+    bool GetKeyIoSaveTextAsPolygon() const { return m_keyTextAsPolygon; }
+    bool GetGdsIoSaveFromView() const { return m_gdsSaveFromView; }
+    void SetGdsIoSaveFromView(bool value) { m_gdsSaveFromView = value; }
+    bool GetKeyIoSaveFromView() const { return m_keySaveFromView; }
+    void SetKeyIoSaveFromView(bool value) { m_keySaveFromView = value; }
+
+    // Opens the symbol editor on a cameleon instance; the framework has no
+    // cameleons of its own to edit, so its answer is false.
+    virtual bool EditCanvasObject(wxEvent* event, d2aCanvasObject* object);
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    void Signal(d2aSignal signal);
+
+    d2aSmrtPtr<d2aLayers> m_layers;
+    d2aSmrtPtr<d2aDrawing> m_templates[5];
+    d2aSmrtPtr<d2aText> m_textTemplate;
+    bool m_textTemplateInUse = true;
+    double m_pinSize = 9;
+    double m_handleSize = 7;
+    d2aStroke m_highlightStroke;
+    d2aFill m_highlightFill;
+    d2aStroke m_selectStroke;
+    d2aFill m_selectFill;
+    d2aStroke m_select2Stroke;
+    d2aFill m_select2Fill;
+    d2aStroke m_defaultStroke;
+    d2aFill m_defaultFill;
+    int m_selectionDistance = 2;
+    double m_hitMargin = 2;
+    double m_accuracy = 1e-6;
+    std::uint32_t m_renderStyleA = 512;
+    std::uint32_t m_renderStyleB = 0x40001;
+    double m_unitsScale = 1;
+    double m_unitsAccuracy = 0.001;
+    double m_normalizeScale = 1;
+    wxString m_units;
+    wxString m_unitsMeasure;
+    d2aUnitValue m_snapFactor;
+    int m_booleanGrid = 100;
+    d2aUnitValue m_offsetAberration;
+    d2aUnitValue m_offsetAmount;
+    d2aUnitValue m_maxLineMerge;
+    bool m_windingRule = true;
+    double m_roundFactor = 1.5;
+    d2aUnitValue m_smoothAberration;
+    bool m_linkHoles = false;
+    d2aUnitValue m_radiusMin;
+    d2aUnitValue m_radiusMax;
+    d2aUnitValue m_conversionAberration;
+    d2aUnitValue m_arcConversionAberration;
+    std::uint16_t m_target = 0;
+    d2aUnitValue m_contourWidth;
+    int m_pathType = 0;
+    std::uint16_t m_layer = 0;
+    d2aFont m_font;
+    bool m_keyTextAsPolygon = false;
+    bool m_gdsTextAsPolygon = false;
+    bool m_keySaveFromView = false;
+    bool m_gdsSaveFromView = false;
+    d2aFill m_fill;
+    d2aStroke m_stroke;
+};

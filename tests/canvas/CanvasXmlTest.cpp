@@ -1,0 +1,163 @@
+#include "CanvasTestObjects.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using canvastest::Box;
+using canvastest::LoadText;
+using canvastest::SaveText;
+using pelkotest::LogCapture;
+using C = d2aCanvasObject;
+
+namespace
+{
+
+// The attribute's value in the text, or "(none)".
+std::string Attribute(const std::string& text, const std::string& name)
+{
+    const std::string key = " " + name + "=\"";
+    const size_t at = text.find(key);
+    if (at == std::string::npos)
+        return "(none)";
+    const size_t start = at + key.size();
+    return text.substr(start, text.find('"', start) - start);
+}
+
+std::string Element(const std::string& attributes, const std::string& content = "")
+{
+    return "<o classname=\"d2aCanvasObject\" " + attributes + ">" + content + "</o>";
+}
+
+} // namespace
+
+TEST(CanvasXml, DefaultObjectWritesNoCanvasAttributes)
+{
+    d2aSmrtPtr<C> object(new C);
+    const std::string text = SaveText(*object);
+    for (const char* name : {"layer", "flags", "hitflags", "transform", "fill", "stroke"})
+        EXPECT_EQ(Attribute(text, name), "(none)") << name << "\n" << text;
+}
+
+TEST(CanvasXml, AttributesAreWrittenInTheirFileForms)
+{
+    struct Case {
+        const char* name;
+        std::function<void(C&)> change;
+        const char* attribute;
+        const char* value;
+    } cases[] = {
+        {"selected", [](C& o) { o.SetSelected(true); }, "flags", " selected"},
+        {"not selectable", [](C& o) { o.SetSelectable(false); }, "flags", " selectable(0)"},
+        {"selected, invisible",
+         [](C& o) {
+             o.SetSelected(true);
+             o.SetVisible(false);
+         },
+         "flags", " selected visible(0)"},
+        {"layer", [](C& o) { o.SetLayer(7); }, "layer", "7"},
+        {"hit flags", [](C& o) { o.SetHitFlags(d2aHitFillNonTransparent); }, "hitflags",
+         " fill_non_transparent"},
+        {"translation", [](C& o) { o.SetPosXY(10, 20); }, "transform", "translate( 10 20 )"},
+        {"identity values without mark",
+         [](C& o) {
+             // Values of the identity, but the mark of the translation.
+             d2aAffineMatrix m(5, 0);
+             m(2, 0) = 0;
+             o.SetTransformMatrix(m);
+         },
+         "transform", "translate( 0 0 )"},
+        {"scale", [](C& o) { o.Scale(2, 3); }, "transform", "matrix( 2 0 0 3 0 0 )"},
+    };
+    for (const Case& c : cases) {
+        d2aSmrtPtr<C> object(new C);
+        c.change(*object);
+        EXPECT_EQ(Attribute(SaveText(*object), c.attribute), c.value) << c.name;
+    }
+}
+
+TEST(CanvasXml, FlagWordsAreReadInOrderAndBadWordsAreSkipped)
+{
+    struct Case {
+        const char* flags;
+        bool visible;
+        bool selected;
+        size_t errors;
+    } cases[] = {
+        {"visible(0) visible", true, false, 0}, {"visible(0)", false, false, 0},
+        {"visible(00)", true, false, 0},        {"visible()", true, false, 0},
+        {"visible( selected", true, true, 1},   {"selected unknownword", true, true, 0},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const d2aSmrtPtr<C> read = LoadText<C>(Element(std::string("flags=\"") + c.flags + "\""));
+        EXPECT_EQ(read->GetVisible(), c.visible) << c.flags;
+        EXPECT_EQ(read->GetSelected(), c.selected) << c.flags;
+        EXPECT_EQ(log.CountAt(wxLOG_Error), c.errors) << c.flags;
+    }
+}
+
+TEST(CanvasXml, AttributesReadBack)
+{
+    d2aSmrtPtr<C> object(new C);
+    object->SetLayer(3);
+    object->SetHitFlags(d2aHitStroke | d2aHitAll);
+    object->Rotate(30);
+    object->SetPosXY(4, 5);
+    object->SetSelectable(false);
+    const d2aSmrtPtr<C> read = LoadText<C>(SaveText(*object));
+    EXPECT_EQ(read->GetLayer(), 3);
+    EXPECT_EQ(read->GetHitFlags(), d2aHitStroke | d2aHitAll);
+    EXPECT_FALSE(read->GetSelectable());
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 2; ++row)
+            EXPECT_DOUBLE_EQ(read->GetTransformMatrix().GetValue(col, row),
+                             object->GetTransformMatrix().GetValue(col, row));
+}
+
+TEST(CanvasXml, BadTransformIsReported)
+{
+    LogCapture log;
+    LoadText<C>(Element("transform=\"skew( 1 2\""));
+    EXPECT_TRUE(log.Contains("CVG : invalid transform skew( 1 2 at line"));
+}
+
+TEST(CanvasXml, UnknownChildIsSkippedOnceAndTheNextIsRead)
+{
+    LogCapture log;
+    const d2aSmrtPtr<C> read =
+        LoadText<C>(Element("", "<o classname=\"NoSuchClass\"><o classname=\"canvastest::Box\"/></o>"
+                                "<o classname=\"canvastest::Box\" transform=\"translate( 3 4 )\"/>"));
+    EXPECT_EQ(log.CountAt(wxLOG_Error), 1u);
+    EXPECT_TRUE(log.Contains("could not create d2aCanvasObject NoSuchClass, will be skipped line"));
+    ASSERT_EQ(read->GetChildObjectsCount(), 1u);
+    EXPECT_EQ(read->GetChildObjectList()->front()->GetPosition(), wxPoint2DDouble(3, 4));
+}
+
+TEST(CanvasXml, ChildrenRoundTripAndAReferenceIsTheSameObject)
+{
+    d2aSmrtPtr<C> parent(new C);
+    d2aSmrtPtr<Box> shared(new Box("shared", 1, 2));
+    shared->SetFill(wxColour(10, 20, 30), d2aFILL_SOLID);
+    parent->Append(shared.Get());
+    parent->Append(new Box("other"));
+    parent->Append(shared.Get());
+    const std::string text = SaveText(*parent);
+    EXPECT_NE(text.find("refid="), std::string::npos) << text;
+    const d2aSmrtPtr<C> read = LoadText<C>(text);
+    ASSERT_EQ(read->GetChildObjectsCount(), 3u);
+    const auto& children = *read->GetChildObjectList();
+    EXPECT_EQ(canvastest::Names(children), "shared other shared");
+    EXPECT_EQ(children.front().Get(), children.back().Get());
+    EXPECT_EQ(children.front()->GetClassInfo(), wxCLASSINFO(Box));
+    EXPECT_EQ(children.front()->GetFillColour(), wxColour(10, 20, 30));
+    EXPECT_EQ(children.front()->GetPosition(), wxPoint2DDouble(1, 2));
+}
+
+TEST(CanvasXml, FillAndStrokeElementsOfOlderFilesBecomeProperties)
+{
+    const d2aSmrtPtr<C> read = LoadText<C>(
+        Element("", "<properties><o classname=\"d2aFill\" type=\"d2aFILL_ONE_COLOUR\" colour=\"#0A141EFF\"/>"
+                    "</properties>"));
+    ASSERT_TRUE(read->GetFill().GetData());
+    EXPECT_EQ(read->GetFill().GetColour(), wxColour(10, 20, 30));
+}
