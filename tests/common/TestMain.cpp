@@ -2,6 +2,7 @@
 // object (the tests run under xvfb-run), installs the recording assertion
 // handler and runs GoogleTest.
 #include "TestSupport.h"
+#include "ZoSprachSetup.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     // A GUI application logs errors into a message box, which would wait
     // for a user; tests read the log through LogCapture or on stderr.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    // The translated tables, as the application builds them at start-up.
+    ZoSprachSetup::Run();
 
     int result = RUN_ALL_TESTS();
 

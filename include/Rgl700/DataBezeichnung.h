@@ -1,0 +1,94 @@
+// The designation of an element: a choice of one text from the standard
+// groups of the element's kind or from the controller's user-defined texts,
+// with an optional running index. Only the three numbers are stored; the
+// text is composed when shown, in the program's language.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class d2aIOHandlerXMLPull;
+class d2aIOHandlerXMLWrite;
+
+// One designation list: the short texts offered for choice (and shown as
+// designation) and, position for position, longer explanations (may be
+// empty).
+class r700BezList
+{
+public:
+    // One entry of a standard table: short text, long text (German message
+    // ids).
+    struct Paar {
+        const char* kurz;
+        const char* lang;
+    };
+
+    r700BezList() = default;
+    // Texts already translated, or the controller's user-defined texts.
+    explicit r700BezList(const wxArrayString& kurz) : m_Short(kurz) {}
+    // A standard table: short texts translated in the context, long texts
+    // without one.
+    r700BezList(const Paar* tabelle, size_t anz, const char* kontext);
+
+    const wxArrayString& GetBezShortList() const { return m_Short; }
+    const wxArrayString& GetBezLongList() const { return m_Long; }
+
+private:
+    wxArrayString m_Short;
+    wxArrayString m_Long;
+};
+
+// The designation part every designated element inherits.
+class r700Bezeichnung
+{
+public:
+    r700Bezeichnung() = default;
+    r700Bezeichnung(const r700Bezeichnung&) = default;
+    r700Bezeichnung& operator=(const r700Bezeichnung&) = default;
+    virtual ~r700Bezeichnung();
+
+    virtual void ClearBez();
+    virtual int GetBezGrp() const { return m_BezGrp; }
+    virtual int GetBezNr() const { return m_BezNr; }
+    virtual int GetBezIdx() const { return m_BezIdx; }
+    // Stores the low 8 bits of each; callers keep them within the lists.
+    virtual void SetBez(int grp, int nr, int idx);
+    virtual void SetBezNr(int nr);
+
+    // The designation text.
+    virtual wxString GetBez() const = 0;
+    // The number of the user-defined designation in use, -1 for none.
+    virtual int GetBezListIdx() const = 0;
+    // Translated group names of the element's current kind; the last one is
+    // the user-defined group.
+    virtual const wxArrayString& GetBezGruppen() const = 0;
+    // Rebuilds the lists (one per group name, the user-defined one last).
+    virtual const std::vector<r700BezList>& GetBezListe() = 0;
+
+    // The XML attributes "bgrp", "bnr", "bidx".
+    virtual void SaveBez(d2aIOHandlerXMLWrite& writer) const;
+    virtual void LoadBez(d2aIOHandlerXMLPull& reader);
+
+    // The three raw bytes group, number, index of an image record; pos moves
+    // on by 3.
+    void SchreibBezEeprom(char*& pos) const;
+    void LiesBezEeprom(const char*& pos);
+    // After an image read: a group or number outside the lists is cleared.
+    void CheckBezNachLesen();
+
+    // The composing rule shared by the owners: the text, and for an index 1
+    // or more a blank and the index. A number outside the list gives the
+    // text "Fehler" instead of reading past it.
+    static wxString ComposeBez(const wxArrayString& texte, int nr, int idx);
+    static wxString ComposeBez(const wxString& text, int idx);
+
+protected:
+    std::vector<r700BezList> m_BezListen;
+    uint8_t m_BezGrp = 0;
+    uint8_t m_BezNr = 0;
+    uint8_t m_BezIdx = 0;
+};

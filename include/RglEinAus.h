@@ -1,0 +1,25 @@
+// The common base of every input and output record of a controller (inputs,
+// outputs, fixed values, bus channels). It carries no data; it lets the
+// element that shows a record empty it on deletion and put it back on undo
+// without knowing the record's class.
+#pragma once
+
+class RglEinAus
+{
+public:
+    RglEinAus() = default;
+    RglEinAus(const RglEinAus&) = default;
+    RglEinAus& operator=(const RglEinAus&) = default;
+    virtual ~RglEinAus();
+
+    // Copies a record of the same class; a record of another class is
+    // refused (internal check "psrc") and this record stays as it was.
+    virtual void Assign(const RglEinAus& src) = 0;
+    virtual RglEinAus* Clone() const = 0;
+    // Whether the record holds anything a deletion could lose; the base has
+    // nothing.
+    virtual bool IsAktiv() const;
+    // Back to the state of a record not in use. The base has no such state
+    // and only reports the call.
+    virtual void Reset();
+};

@@ -1,0 +1,121 @@
+#include "Rgl700/DataBezeichnung.h"
+
+#include "ZOTranslation.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
+
+#include <wx/translation.h>
+
+#include <charconv>
+#include <string>
+
+namespace
+{
+
+// A designation attribute: required, its decimal value's low 8 bits. A text
+// that is no number (or has trailing rubbish) reads as 0, which keeps the
+// element valid.
+uint8_t LiesBezAttr(d2aIOHandlerXMLPull& reader, const char* name)
+{
+    const std::string text = reader.RequireAttributeValue(name).utf8_string();
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end)
+        return 0;
+    return static_cast<uint8_t>(value & 0xFF);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- r700BezList
+
+r700BezList::r700BezList(const Paar* tabelle, size_t anz, const char* kontext)
+{
+    const wxString ctx = wxString::FromUTF8(kontext ? kontext : "");
+    m_Short.reserve(anz);
+    m_Long.reserve(anz);
+    for (size_t i = 0; i < anz; ++i) {
+        m_Short.Add(wxGetTranslation(wxString::FromUTF8(tabelle[i].kurz), wxString(), ctx));
+        m_Long.Add(ZOTr(tabelle[i].lang));
+    }
+}
+
+// ---------------------------------------------------------------- r700Bezeichnung
+
+r700Bezeichnung::~r700Bezeichnung() = default;
+
+void r700Bezeichnung::ClearBez()
+{
+    m_BezGrp = 0;
+    m_BezNr = 0;
+    m_BezIdx = 0;
+}
+
+void r700Bezeichnung::SetBez(int grp, int nr, int idx)
+{
+    m_BezGrp = static_cast<uint8_t>(grp);
+    m_BezNr = static_cast<uint8_t>(nr);
+    m_BezIdx = static_cast<uint8_t>(idx);
+}
+
+void r700Bezeichnung::SetBezNr(int nr)
+{
+    m_BezNr = static_cast<uint8_t>(nr);
+}
+
+void r700Bezeichnung::SaveBez(d2aIOHandlerXMLWrite& writer) const
+{
+    writer.WriteAttribute("bgrp", uint32_t(m_BezGrp));
+    writer.WriteAttribute("bnr", uint32_t(m_BezNr));
+    writer.WriteAttribute("bidx", uint32_t(m_BezIdx));
+}
+
+void r700Bezeichnung::LoadBez(d2aIOHandlerXMLPull& reader)
+{
+    const uint8_t grp = LiesBezAttr(reader, "bgrp");
+    const uint8_t nr = LiesBezAttr(reader, "bnr");
+    uint8_t idx = LiesBezAttr(reader, "bidx");
+    // An index past 16 is no designation index: no element shows one.
+    if (idx > 16)
+        idx = 0;
+    m_BezGrp = grp;
+    m_BezNr = nr;
+    m_BezIdx = idx;
+}
+
+void r700Bezeichnung::SchreibBezEeprom(char*& pos) const
+{
+    *pos++ = static_cast<char>(m_BezGrp);
+    *pos++ = static_cast<char>(m_BezNr);
+    *pos++ = static_cast<char>(m_BezIdx);
+}
+
+void r700Bezeichnung::LiesBezEeprom(const char*& pos)
+{
+    m_BezGrp = static_cast<uint8_t>(*pos++);
+    m_BezNr = static_cast<uint8_t>(*pos++);
+    m_BezIdx = static_cast<uint8_t>(*pos++);
+}
+
+void r700Bezeichnung::CheckBezNachLesen()
+{
+    const std::vector<r700BezList>& listen = GetBezListe();
+    if (m_BezGrp >= listen.size() || m_BezNr >= listen[m_BezGrp].GetBezShortList().size())
+        ClearBez();
+}
+
+wxString r700Bezeichnung::ComposeBez(const wxArrayString& texte, int nr, int idx)
+{
+    if (nr < 0 || size_t(nr) >= texte.size())
+        return ComposeBez(_("Fehler"), idx);
+    return ComposeBez(texte[size_t(nr)], idx);
+}
+
+wxString r700Bezeichnung::ComposeBez(const wxString& text, int idx)
+{
+    if (idx == 0)
+        return text;
+    return text + wxString::Format(" %d", idx);
+}
