@@ -68,6 +68,10 @@ public:
     virtual const wxArrayString& GetBezGruppen() const = 0;
     // Rebuilds the lists (one per group name, the user-defined one last).
     virtual const std::vector<r700BezList>& GetBezListe() = 0;
+    // Length of the short list of group grp, -1 for no such group. Owners
+    // answer it without building the lists, so that the check after an
+    // image read copies no user-defined texts.
+    virtual int GetBezListLaenge(int grp) const;
 
     // The XML attributes "bgrp", "bnr", "bidx".
     virtual void SaveBez(d2aIOHandlerXMLWrite& writer) const;

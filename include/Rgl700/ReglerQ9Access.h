@@ -13,6 +13,11 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <vector>
+
+class r700Ausgang;
+class r700BenDefBezListe;
+class r700Bezeichnung;
 
 class ReglerQ9Access
 {
@@ -72,6 +77,31 @@ public:
     virtual bool IsSystemwert(int gruppe, int wert) const = 0;
     virtual wxArrayString GetSystemwertLabels(int gruppe) const = 0;
     virtual wxString GetSysWertGruppeText(int gruppe) const = 0;
+
+    // What the records of inputs, outputs and designations ask of their
+    // controller. Each has a default, so that a fake answers only what its
+    // test needs.
+
+    // The user-defined designations (GetBenDefBezListe); none until the
+    // controller has them.
+    virtual r700BenDefBezListe* GetBenDefBezListe() { return nullptr; }
+    virtual const r700BenDefBezListe* GetBenDefBezListe() const { return nullptr; }
+    // Output nr of GetAusgaenge (0 the placeholder); none outside the list.
+    virtual r700Ausgang* GetAusgang(int) { return nullptr; }
+    virtual const r700Ausgang* GetAusgang(int) const { return nullptr; }
+    // The designation parts of one kind of element (the kinds of BDBErsatz:
+    // function blocks in list order, the other kinds elements 1..n), added to
+    // halter for the usage test of the user-defined designations. Outputs
+    // come from GetAusgang.
+    virtual void GetBezHalter(int art, std::vector<const r700Bezeichnung*>& halter) const;
+    // The peripheral devices (GetVexaGeraete): their number, and device p's
+    // own designation part followed by those of its input and output
+    // channels.
+    virtual int GetAnzVexaGeraete() const { return 0; }
+    virtual void GetVexaBezHalter(int, std::vector<const r700Bezeichnung*>&) const {}
+    // Regler::SetModified, and whether the program drawing exists.
+    virtual void SetModified(bool) {}
+    virtual bool HatDrawing() const { return true; }
 };
 
 // An element of a controller's drawing (a function block, a peripheral

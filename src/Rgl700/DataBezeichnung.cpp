@@ -99,10 +99,19 @@ void r700Bezeichnung::LiesBezEeprom(const char*& pos)
     m_BezIdx = static_cast<uint8_t>(*pos++);
 }
 
+int r700Bezeichnung::GetBezListLaenge(int grp) const
+{
+    // The lists are a cache of the owner's tables: rebuilding them changes
+    // nothing the element stores.
+    const std::vector<r700BezList>& listen = const_cast<r700Bezeichnung*>(this)->GetBezListe();
+    if (grp < 0 || size_t(grp) >= listen.size())
+        return -1;
+    return int(listen[size_t(grp)].GetBezShortList().size());
+}
+
 void r700Bezeichnung::CheckBezNachLesen()
 {
-    const std::vector<r700BezList>& listen = GetBezListe();
-    if (m_BezGrp >= listen.size() || m_BezNr >= listen[m_BezGrp].GetBezShortList().size())
+    if (m_BezGrp >= GetBezGruppen().size() || m_BezNr >= GetBezListLaenge(m_BezGrp))
         ClearBez();
 }
 

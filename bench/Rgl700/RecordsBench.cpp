@@ -1,0 +1,105 @@
+// The I/O areas of a full RGL700 image, all outputs used and all 250
+// user-defined designations set: written and read, against a memcpy of the
+// same bytes in the same run.
+#include "../../tests/Rgl700/TestRegler.h"
+#include "BenchSupport.h"
+#include "DatEeprom.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace
+{
+
+constexpr int AnzAusgaenge = 16;
+constexpr int32_t BdbBytes = 12512;
+constexpr uint32_t Bytes = AnzAusgaenge * AusgEepromSize + BdbBytes;
+
+struct Voll {
+    rgltest::TestRegler regler;
+    DatEeprom image;
+
+    Voll()
+    {
+        image.Alloc(Bytes, 0);
+        image.SetDataFormatVersion(21);
+        for (int nr = 1; nr <= AnzAusgaenge; ++nr) {
+            r700Ausgang& aus = regler.ausgaenge[size_t(nr)];
+            aus.SetTyp(nr >= 12  ? r700Ausgang::PWM
+                       : nr <= 2 ? r700Ausgang::Drehzahlregelung
+                                 : r700Ausgang::Schaltausgang);
+            aus.SetBez(nr >= 12 ? 3 : 2, nr * 10, nr % 17);
+        }
+        for (int i = 0; i < regler.bdb.GetAnz(); ++i)
+            regler.bdb.SetText(i, wxString::Format("Bezeichnung %d", i));
+    }
+
+    void Schreib()
+    {
+        char* pos = image.GetData();
+        for (int nr = 1; nr <= AnzAusgaenge; ++nr)
+            regler.ausgaenge[size_t(nr)].SchreibEeprom(pos);
+        regler.bdb.SchreibEeprom(pos);
+    }
+
+    void Lies()
+    {
+        const char* pos = image.GetData();
+        for (int nr = 1; nr <= AnzAusgaenge; ++nr)
+            regler.ausgaenge[size_t(nr)].LiesEeprom(image, pos);
+        regler.bdb.LiesEeprom(image, pos);
+    }
+};
+
+// Nanoseconds of one memcpy of the area, measured now.
+double MemcpyNs()
+{
+    static std::vector<char> quelle(Bytes, 1), ziel(Bytes);
+    constexpr int Runden = 20000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < Runden; ++i) {
+        std::memcpy(ziel.data(), quelle.data(), Bytes);
+        benchmark::DoNotOptimize(ziel.data());
+        benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+           Runden;
+}
+
+template <class F> void Messe(benchmark::State& state, Voll& voll, F schritt)
+{
+    long long allocs = 0;
+    int64_t runden = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const long long a0 = pelkobench::Allocations();
+        schritt(voll);
+        allocs += pelkobench::Allocations() - a0;
+        ++runden;
+    }
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    state.counters["ratio_to_memcpy"] = ns / double(runden) / MemcpyNs();
+    state.counters["allocs_per_record"] = double(allocs) / double(runden) / AnzAusgaenge;
+    state.SetBytesProcessed(runden * Bytes);
+}
+
+void BM_RecordsSchreiben(benchmark::State& state)
+{
+    Voll voll;
+    Messe(state, voll, [](Voll& v) { v.Schreib(); });
+}
+
+void BM_RecordsLesen(benchmark::State& state)
+{
+    Voll voll;
+    voll.Schreib();
+    Messe(state, voll, [](Voll& v) { v.Lies(); });
+}
+
+} // namespace
+
+BENCHMARK(BM_RecordsSchreiben);
+BENCHMARK(BM_RecordsLesen);
