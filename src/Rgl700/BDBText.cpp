@@ -38,8 +38,14 @@ void BDBTextSchreib(char*& pos, const wxString& text, int32_t bytes)
         *pos++ = char(u & 0xFF);
         *pos++ = char(u >> 8);
     };
-    for (wxUniChar ch : BDBTextCut(text, bytes / 2)) {
+    // Cut as BDBTextCut does, without a copy of the text: every user-defined
+    // designation of an image passes here.
+    int32_t units = 0;
+    for (wxUniChar ch : text) {
         const uint32_t c = ch.GetValue();
+        units += Units(ch);
+        if (units > bytes / 2)
+            break;
         if (c >= 0x10000) {
             unit(0xD800 + ((c - 0x10000) >> 10));
             unit(0xDC00 + ((c - 0x10000) & 0x3FF));
@@ -57,6 +63,7 @@ wxString BDBTextLies(const char*& pos, int32_t bytes)
     const auto* p = reinterpret_cast<const uint8_t*>(pos);
     const auto* const e = p + (bytes & ~1);
     wxString text;
+    text.reserve(size_t(bytes / 2));
     while (p < e) {
         const uint32_t u = p[0] | (uint32_t(p[1]) << 8);
         p += 2;

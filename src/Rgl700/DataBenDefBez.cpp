@@ -10,6 +10,8 @@
 
 #include <wx/debug.h>
 
+#include <cstring>
+
 namespace
 {
 
@@ -74,14 +76,19 @@ r700BenDefBez::r700BenDefBez(int32_t nr) : m_Name(wxString::Format("bdb%d", nr))
 void r700BenDefBez::SchreibEeprom(char*& pos) const
 {
     wxASSERT_MSG(BDBTextLength(m_Text) <= BDBLengthMax, "m_Text.length() <= BDBLengthMax");
-    BDBTextSchreib(pos, BDBTextCut(m_Text, BDBLengthMax), BDBEepromSize);
+    // At most 24 units, so the record always ends with a zero unit.
+    BDBTextSchreib(pos, m_Text, 2 * BDBLengthMax);
+    std::memset(pos, 0, BDBEepromSize - 2 * BDBLengthMax);
+    pos += BDBEepromSize - 2 * BDBLengthMax;
 }
 
 void r700BenDefBez::LiesEeprom(DatEeprom&, const char*& pos)
 {
     // A record without a zero unit is taken whole and cut to the longest
     // text the controller holds.
-    m_Text = BDBTextCut(BDBTextLies(pos, BDBEepromSize), BDBLengthMax);
+    m_Text = BDBTextLies(pos, BDBEepromSize);
+    if (BDBTextLength(m_Text) > BDBLengthMax)
+        m_Text = BDBTextCut(m_Text, BDBLengthMax);
 }
 
 void r700BenDefBez::Save(d2aIOHandlerXMLWrite& writer) const
