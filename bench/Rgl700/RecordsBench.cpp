@@ -1,9 +1,10 @@
-// The I/O areas of a full RGL700 image, all outputs used and all 250
-// user-defined designations set: written and read, against a memcpy of the
-// same bytes in the same run.
+// The output, anti-blocking and user-defined designation areas of a full
+// RGL700 image, all outputs used and all 250 designations set: written and
+// read, against a memcpy of the same bytes in the same run.
 #include "../../tests/Rgl700/TestRegler.h"
 #include "BenchSupport.h"
 #include "DatEeprom.h"
+#include "Rgl700/DataBlockierSchutz.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,10 +16,11 @@ namespace
 
 constexpr int AnzAusgaenge = 16;
 constexpr int32_t BdbBytes = 12512;
-constexpr uint32_t Bytes = AnzAusgaenge * AusgEepromSize + BdbBytes;
+constexpr uint32_t Bytes = AnzAusgaenge * AusgEepromSize + BsEepromSize + BdbBytes;
 
 struct Voll {
     rgltest::TestRegler regler;
+    r700BlockierSchutz bs{&regler};
     DatEeprom image;
 
     Voll()
@@ -32,6 +34,9 @@ struct Voll {
                                  : r700Ausgang::Schaltausgang);
             aus.SetBez(nr >= 12 ? 3 : 2, nr * 10, nr % 17);
         }
+        bs.GetWt() = 0x41;
+        for (size_t i = 0; i < bs.GetGs().size(); ++i)
+            bs.GetGs()[i] = int32_t(1u << i);
         for (int i = 0; i < regler.bdb.GetAnz(); ++i)
             regler.bdb.SetText(i, wxString::Format("Bezeichnung %d", i));
     }
@@ -41,6 +46,7 @@ struct Voll {
         char* pos = image.GetData();
         for (int nr = 1; nr <= AnzAusgaenge; ++nr)
             regler.ausgaenge[size_t(nr)].SchreibEeprom(pos);
+        bs.SchreibEeprom(pos);
         regler.bdb.SchreibEeprom(pos);
     }
 
@@ -49,6 +55,7 @@ struct Voll {
         const char* pos = image.GetData();
         for (int nr = 1; nr <= AnzAusgaenge; ++nr)
             regler.ausgaenge[size_t(nr)].LiesEeprom(image, pos);
+        bs.LiesEeprom(image, pos);
         regler.bdb.LiesEeprom(image, pos);
     }
 };
