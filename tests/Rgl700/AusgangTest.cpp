@@ -337,3 +337,25 @@ TEST(Ausgang, AssignRefusesOtherClasses)
     EXPECT_TRUE(aus.Unbenutzt());
     EXPECT_TRUE(aus.IsAktiv());
 }
+
+TEST(Ausgang, DocumentationLines)
+{
+    TestRegler regler;
+    r700Ausgang& aus = regler.ausgaenge[13];
+    aus.SetTyp(r700Ausgang::PWM);
+    aus.SetAnalogBereiche(r700Ausgang::PWM);
+    aus.SetBez(2, 1, 0);
+    aus.GetBetr() = r700Ausgang::Hand;
+    aus.GetHw() = 500;
+    const std::string doku = pelkotest::Doku([&](DokuTextFile& doc) { aus.ZuText(doc); });
+    for (const char* teil : {"Ausgang 13", "PWM", "Steuersignal", "PWM Heizkreispumpe", "Dominant Aus",
+                             "Skalierung", "EIN wenn", "Handbetrieb", "Hand/50.0"}) {
+        EXPECT_NE(doku.find(teil), std::string::npos) << teil << " in\n" << doku;
+    }
+    EXPECT_EQ(doku.find("Verzögerung"), std::string::npos);
+
+    r700Ausgang& leer = regler.ausgaenge[2];
+    const std::string unbenutzt = pelkotest::Doku([&](DokuTextFile& doc) { leer.ZuText(doc); });
+    EXPECT_NE(unbenutzt.find("unbenutzt"), std::string::npos);
+    EXPECT_EQ(unbenutzt.find("Bezeichnung"), std::string::npos);
+}
