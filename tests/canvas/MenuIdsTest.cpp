@@ -30,8 +30,8 @@ std::vector<d2aMenuIdItem*> AllItems()
 
 } // namespace
 
-// Comes first in this file so that, in a plain run, the resource asks for
-// the name before any accessor has made the item.
+// A resource naming a command and the command's item meet one id: the
+// resource table reserves the id on the first request, from either side.
 TEST(CanvasMenuIds, ResourceMenuAndItemShareTheIdWhicheverAsksFirst)
 {
     const char* xrc =
@@ -50,7 +50,7 @@ TEST(CanvasMenuIds, ResourceMenuAndItemShareTheIdWhicheverAsksFirst)
     ASSERT_EQ(menu->GetMenuItemCount(), 1u);
     EXPECT_EQ(menu->FindItemByPosition(0)->GetId(), CmdMenu_Selected_ToTop().GetId());
 
-    // The other order: the item first, then the resource table.
+    // Asked of the resource table by name alone.
     const int itemId = CmdMenu_Selected_ToBack().GetId();
     EXPECT_EQ(wxXmlResource::GetXRCID("CmdMenu_Selected_ToBack"), itemId);
 }
@@ -264,7 +264,7 @@ TEST(CanvasToolIds, ToolAndDialogIdsAreDistinctObjectsNamedLikeThemselves)
     EXPECT_EQ(names.size(), 49u);
 }
 
-TEST(CanvasToolIds, CameleonEventTypeAndZoomFirstProperty)
+TEST(CanvasToolIds, CameleonEventTypeZoomFirstPropertyAndBusyCursor)
 {
     EXPECT_NE(d2aEVT_CAMELEON, wxEVT_NULL);
     EXPECT_NE(d2aEVT_CAMELEON, wxEVT_MENU);
@@ -273,4 +273,8 @@ TEST(CanvasToolIds, CameleonEventTypeAndZoomFirstProperty)
     EXPECT_EQ(PropIdZoomFirst.GetName(), "zoomfirst");
     EXPECT_FALSE(PropIdZoomFirst.GetDefault());
     EXPECT_TRUE(PropIdZoomFirst.KeepsValueInList());
+
+    d2aArtProvider provider;
+    EXPECT_EQ(d2aCURSOR_BUSY, d2aCURSOR_WAIT);
+    EXPECT_TRUE(provider.GetCursor(d2aCURSOR_BUSY).IsOk());
 }

@@ -5,6 +5,7 @@
 #include <derav2a/artbase/d2aSearchPaths.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 
 #include <wx/paper.h>
 
@@ -131,6 +132,10 @@ bool d2aCanvasModule::OnInit()
     d2aCanvasGlobals->SetHabitat(new d2aHabitat);
     d2aSetNullLayerInfo(new d2aLayerInfo(0, "not defined"));
     CreateDefaultFonts();
+    // Event handlers bind at construction, so nothing has asked for the
+    // canvas commands yet; made now, they are all there for the image
+    // loading that follows the modules' start-up.
+    d2aMakeCanvasMenuIdItems();
     return true;
 }
 

@@ -1,7 +1,9 @@
 // Process-wide registrations the drawing code shares with its users: the
-// event type of the cameleon event and the "zoomfirst" property id.
+// event type of the cameleon event, the "zoomfirst" property id and the
+// busy cursor.
 #pragma once
 
+#include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/general/d2aPropertyIdTyped.h>
 
 #include <wx/event.h>
@@ -13,3 +15,7 @@ wxDECLARE_EVENT(d2aEVT_CAMELEON, d2aCameleonEvent);
 
 // A bool kept in an object's own property list; false unless set.
 inline const d2aPropertyIdBool PropIdZoomFirst{"zoomfirst", 0, false};
+
+// The cursor a drawing part shows while its command processor is busy; the
+// art provider answers it with the stock wait cursor.
+inline const int& d2aCURSOR_BUSY = d2aCURSOR_WAIT;
