@@ -107,6 +107,9 @@ public:
     wxString GetQuelleInfo() const;
     wxString GetPinZusatz() const;
     const wxString& GetLabel() const { return m_Label; }
+    // The documentation of a bus output lists the variable under the
+    // output's number.
+    void SetLabel(const wxString& label) { m_Label = label; }
     void ZuText(DokuTextFile& doc) const;
 
     // The 11-byte image record.

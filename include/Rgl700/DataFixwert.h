@@ -5,6 +5,8 @@
 
 #include "Rgl700/DataWert.h"
 
+#include "Rgl700/DataBezeichnung.h"
+
 #include <cstdint>
 
 R700_WERT_ENUM(r700FixTyp, 4);
@@ -14,10 +16,7 @@ R700_WERT_ENUM(r700FixBedienbarDurch, 3);
 
 // One standard designation: the short text offered for choice and shown,
 // and its longer explanation (the same text where none is longer).
-struct r700FixBezEintrag {
-    const char* kurz;
-    const char* lang;
-};
+using r700FixBezEintrag = r700BezList::Paar;
 
 // The seventeen standard tables, in the order the bus channels and the
 // fixed values name them.
@@ -53,3 +52,25 @@ r700FixBezTabelleRoh r700GetFixBezTabelleRoh(r700FixBezTabelle tabelle);
 // its function quantity (an index of r700WertFktGr). A type without
 // standard designations (0 and unknown types) gives FixBezTabAnz.
 r700FixBezTabelle r700GetFixBezTabelle(int32_t fixTyp, int32_t fktGr);
+
+// The translated designation lists of fixed values. The language set-up
+// builds them before the bus channels' tables, which copy some of them.
+class r700Fixwert
+{
+public:
+    static void InitStrings();
+
+    // A standard table as a list; an empty list before the first set-up and
+    // for FixBezTabAnz.
+    static const r700BezList& GetFixBezListe(r700FixBezTabelle tabelle);
+    // "unbenutzt": the designation text of a fixed value of type 0.
+    static const wxArrayString& GetFixBezUnbenutzt();
+    // The only group of a fixed value of type 0: one empty designation.
+    static const r700BezList& GetFixBezLeer();
+    // Group names of types 1 to 3 ("Allgemein", "Benutzerdef."), of type 0
+    // (one empty name).
+    static const wxArrayString& GetFixBezGruppen();
+    static const wxArrayString& GetFixBezGruppenLeer();
+    // The letter drawn before a fixed value's number.
+    static const wxString& GetElementText();
+};

@@ -102,6 +102,17 @@ public:
     // Regler::SetModified, and whether the program drawing exists.
     virtual void SetModified(bool) {}
     virtual bool HatDrawing() const { return true; }
+
+    // Bus channel counts of the model beyond the inputs above: the CAN
+    // outputs of each kind and the SX-Bus outputs.
+    virtual int GetAnzCANAusAnalog() const { return 0; }
+    virtual int GetAnzCANAusDigital() const { return 0; }
+    virtual int GetAnzSXAus() const { return 0; }
+    // The placed elements per kind (m_IOZocoList): whether the lists exist,
+    // and whether an element of the kind (6 analog and 7 digital CAN
+    // outputs, 9 SX-Bus outputs, 14 KNX outputs) stands for channel nr.
+    virtual bool HatIOZocoList() const { return false; }
+    virtual bool IsIOZocoPlatziert(int, int) const { return false; }
 };
 
 // An element of a controller's drawing (a function block, a peripheral

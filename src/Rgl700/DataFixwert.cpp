@@ -1,5 +1,9 @@
 #include "Rgl700/DataFixwert.h"
 
+#include "ZOArrayString.h"
+
+#include <wx/intl.h>
+
 #include <iterator>
 
 const char* const r700FixTyp::Labels[4] = {"unbenutzt", "Digital", "Analog", "Impuls"};
@@ -126,4 +130,70 @@ r700FixBezTabelle r700GetFixBezTabelle(int32_t fixTyp, int32_t fktGr)
     default:
         return FixBezTabAnz;
     }
+}
+
+namespace
+{
+
+struct FixTexte {
+    r700BezList listen[FixBezTabAnz];
+    r700BezList leer;
+    wxArrayString unbenutzt, gruppen, gruppenLeer;
+    wxString element;
+};
+
+FixTexte& Texte()
+{
+    static FixTexte t;
+    return t;
+}
+
+} // namespace
+
+void r700Fixwert::InitStrings()
+{
+    FixTexte& t = Texte();
+    t.element = _("F");
+    for (int i = 0; i < FixBezTabAnz; ++i) {
+        const r700FixBezTabelleRoh roh = Tabellen[i];
+        t.listen[i] = r700BezList(roh.eintraege, size_t(roh.anz), "22");
+    }
+    const char* const unbenutzt[] = {"unbenutzt"};
+    t.unbenutzt = ZOArrayString(1, unbenutzt, "22");
+    // The empty text is never looked up: the catalogs keep their header there.
+    t.leer = r700BezList(wxArrayString(1, &wxEmptyString));
+    const char* const gruppen[] = {"Allgemein", "Benutzerdef."};
+    t.gruppen = ZOArrayString(2, gruppen, ZOArrayString::TranslatePlain);
+    t.gruppenLeer = wxArrayString(1, &wxEmptyString);
+}
+
+const r700BezList& r700Fixwert::GetFixBezListe(r700FixBezTabelle tabelle)
+{
+    static const r700BezList keine;
+    return tabelle >= 0 && tabelle < FixBezTabAnz ? Texte().listen[tabelle] : keine;
+}
+
+const wxArrayString& r700Fixwert::GetFixBezUnbenutzt()
+{
+    return Texte().unbenutzt;
+}
+
+const r700BezList& r700Fixwert::GetFixBezLeer()
+{
+    return Texte().leer;
+}
+
+const wxArrayString& r700Fixwert::GetFixBezGruppen()
+{
+    return Texte().gruppen;
+}
+
+const wxArrayString& r700Fixwert::GetFixBezGruppenLeer()
+{
+    return Texte().gruppenLeer;
+}
+
+const wxString& r700Fixwert::GetElementText()
+{
+    return Texte().element;
 }

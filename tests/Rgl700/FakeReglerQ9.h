@@ -6,6 +6,8 @@
 #include "Rgl700/ReglerQ9Access.h"
 
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace pelkotest
@@ -45,6 +47,13 @@ public:
     std::map<int, Modul> funktionen;
     bool hatVexaGeraete = true;
     std::map<int, Modul> vexaGeraete;
+    // Bus outputs of the model.
+    int anzCANAusAna = 64, anzCANAusDig = 64, anzSXAus = 16;
+    // User-defined designations; none unless a test gives a list.
+    r700BenDefBezListe* benDefListe = nullptr;
+    bool ioZocoList = true;
+    // Placed output elements as (element kind, channel number).
+    std::set<std::pair<int, int>> platziert;
     // Groups 1 to 5, each with the labels of its values.
     std::map<int, std::vector<wxString>> systemwerte;
 
@@ -96,6 +105,14 @@ public:
         return it == systemwerte.end() ? wxArrayString() : Labels(it->second);
     }
     wxString GetSysWertGruppeText(int gruppe) const override { return wxString::Format("Gruppe %d", gruppe); }
+
+    int GetAnzCANAusAnalog() const override { return anzCANAusAna; }
+    int GetAnzCANAusDigital() const override { return anzCANAusDig; }
+    int GetAnzSXAus() const override { return anzSXAus; }
+    r700BenDefBezListe* GetBenDefBezListe() override { return benDefListe; }
+    const r700BenDefBezListe* GetBenDefBezListe() const override { return benDefListe; }
+    bool HatIOZocoList() const override { return ioZocoList; }
+    bool IsIOZocoPlatziert(int art, int nr) const override { return platziert.count({art, nr}) > 0; }
 
 private:
     wxString Bez(const char* art, Liste liste, int nr) const
