@@ -1,6 +1,8 @@
 #include "CanvasTestObjects.h"
 #include "TestSupport.h"
 
+#include <derav2a/artbase/d2aStockStyles.h>
+
 #include <gtest/gtest.h>
 
 using canvastest::Box;
@@ -160,4 +162,17 @@ TEST(CanvasXml, FillAndStrokeElementsOfOlderFilesBecomeProperties)
                     "</properties>"));
     ASSERT_TRUE(read->GetFill().GetData());
     EXPECT_EQ(read->GetFill().GetColour(), wxColour(10, 20, 30));
+}
+
+TEST(CanvasXml, InheritedStylesAreWrittenAndReadBack)
+{
+    d2aSmrtPtr<C> object(new C);
+    object->SetFill(*d2aStockFillInherit);
+    object->SetStroke(*d2aStockStrokeInherit);
+    const std::string text = SaveText(*object);
+    EXPECT_EQ(Attribute(text, "fill"), "inherit");
+    EXPECT_EQ(Attribute(text, "stroke"), "inherit");
+    const d2aSmrtPtr<C> read = LoadText<C>(text);
+    EXPECT_EQ(read->GetFill().GetData(), d2aStockFillInherit->GetData());
+    EXPECT_EQ(read->GetStroke().GetData(), d2aStockStrokeInherit->GetData());
 }

@@ -178,3 +178,16 @@ TEST(StyleProperties, ShadowWithoutAttributesAndUnknownStyleReadsEmpty)
     EXPECT_FALSE(shadow->GetFill().GetData());
     EXPECT_TRUE(log.Contains("could not create style NoStyle"));
 }
+
+TEST(CanvasValueProperties, ReferenceToAnObjectThatIsNoCanvasObjectIsSkipped)
+{
+    pelkotest::LogCapture log;
+    const d2aSmrtPtr<C> read =
+        Load("<o classname=\"d2aCanvasObject\"><properties>"
+             "<o classname=\"d2aCanvasObjectPtrProperty\" name=\"Begin\"><o classname=\"d2aHabitat\"/></o>"
+             "<o classname=\"d2aTagVecProperty\" name=\"Tags\"><tag v=\"7\"/></o>"
+             "</properties></o>");
+    EXPECT_TRUE(log.Contains("could not create d2aCanvasObject d2aHabitat, will be skipped line"));
+    EXPECT_FALSE(C::PropIdBegin->GetPropertyValue(read));
+    EXPECT_EQ(C::PropIdTags->GetPropertyValue(read), d2aTagVec{7});
+}

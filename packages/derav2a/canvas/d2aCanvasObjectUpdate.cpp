@@ -110,11 +110,12 @@ bool d2aCanvasObject::PurgeReleasedChildren()
     d2aLayers* layers = GetLayerSetup();
     bool removed = false;
     for (auto it = m_childobjects->begin(); it != m_childobjects->end();) {
-        const d2aCanvasObjectPtr child = *it;
-        if (!child || !child->GetRelease()) {
+        // Looked at before a reference is taken: most children stay.
+        if (!*it || !(*it)->GetRelease()) {
             ++it;
             continue;
         }
+        const d2aCanvasObjectPtr child = *it;
         child->PurgeReleasedChildren();
         // A child shown here but owned by another parent stays.
         const d2aCanvasObject* owner = PropIdParent->GetPropertyValue(child.Get()).Get();

@@ -35,6 +35,17 @@ void LoadStyle(Style& style, wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlS
 
 } // namespace
 
+bool d2aFillProperty::CanSave() const
+{
+    return m_value.GetData() && !(d2aStockFillInherit && m_value.GetData() == d2aStockFillInherit->GetData());
+}
+
+bool d2aStrokeProperty::CanSave() const
+{
+    return m_value.GetData() &&
+           !(d2aStockStrokeInherit && m_value.GetData() == d2aStockStrokeInherit->GetData());
+}
+
 void d2aFillProperty::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                              d2aObjectList*)
 {

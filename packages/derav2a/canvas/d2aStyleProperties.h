@@ -39,8 +39,9 @@ class d2aFillProperty : public d2aStylePropertyT<d2aFillProperty, d2aFill>
 
 public:
     D2A_STYLE_PROPERTY_CTORS(d2aFillProperty, d2aFill)
-    // The null fill is not written.
-    bool CanSave() const override { return m_value.GetData() != nullptr; }
+    // The null fill is not written, nor the inherit fill: a canvas object
+    // carries that in its "fill" attribute.
+    bool CanSave() const override;
 
 protected:
     void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
@@ -54,7 +55,7 @@ class d2aStrokeProperty : public d2aStylePropertyT<d2aStrokeProperty, d2aStroke>
 
 public:
     D2A_STYLE_PROPERTY_CTORS(d2aStrokeProperty, d2aStroke)
-    bool CanSave() const override { return m_value.GetData() != nullptr; }
+    bool CanSave() const override;
 
 protected:
     void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
