@@ -77,10 +77,10 @@ void Report(benchmark::State& state, long long allocs)
     state.counters["objects_per_s"] = benchmark::Counter(runs * objectsInTree, benchmark::Counter::kIsRate);
 }
 
-void BM_Update(benchmark::State& state)
+void BM_Update(benchmark::State& state, Decorate decorate)
 {
     const int mode = static_cast<int>(state.range(0));
-    d2aSmrtPtr<d2aCanvasObject> root = BuildTree(Plain);
+    d2aSmrtPtr<d2aCanvasObject> root = BuildTree(decorate);
     root->Update(d2aCanvasObject::UpdateAll);
     ClearPending(*root);
     long long allocs = 0;
@@ -91,7 +91,10 @@ void BM_Update(benchmark::State& state)
     }
     Report(state, allocs);
 }
-BENCHMARK(BM_Update)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+// Plain objects have nothing to recompute; styled ones have strokes to
+// measure and a transform to map their children through.
+BENCHMARK_CAPTURE(BM_Update, plain, Plain)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Update, styled, Styled)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 std::string Write(d2aCanvasObject& root)
 {
