@@ -1,7 +1,12 @@
 // Anti-aliased rendering: a 1920 x 1080 page of blocks, labels and wires,
-// and a disc of radius 500, solid and with a linear gradient.
+// and a disc of radius 500, solid and with a linear gradient. Beside it the
+// memory-DC drawer on the same work: 1000 x 600 gradients (goal: within 3x
+// of the anti-aliased drawer) and the drawers' test page (within 2x).
+#include "../../tests/aggdrawer/TestPage.h"
+
 #include <derav2a/aggdrawer/d2aAggDrawer.h>
 #include <derav2a/artbase/d2aFontFreetype.h>
+#include <derav2a/artbase/d2aMemDcDrawer.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 
 #include <benchmark/benchmark.h>
@@ -95,5 +100,76 @@ void BM_DiscLinearGradient(benchmark::State& state)
                         wxPoint2DDouble(1050, 1050)));
 }
 BENCHMARK(BM_DiscLinearGradient)->Unit(benchmark::kMillisecond);
+
+// A 1000 x 600 rectangle in a gradient, drawn again and again in one pass.
+template <typename Drawer> void GradientRectangle(benchmark::State& state, const d2aFill& fill)
+{
+    Prepare();
+    Drawer drawer(1000, 600);
+    drawer.SetMapping(0, 0, 1000, 600, 0, 0, 1, 1);
+    drawer.BeginDraw();
+    drawer.SetDrawerStroke(*d2aStockStrokeTransparent);
+    drawer.SetDrawerFill(fill);
+    for (auto _ : state)
+        drawer.DrawRoundedRectangle(0.5, 0.5, 999, 599, 0);
+    drawer.EndDraw();
+}
+
+d2aFill LinearFill()
+{
+    return d2aFill(wxColour(200, 40, 40), wxColour(40, 40, 200), wxPoint2DDouble(0, 0),
+                   wxPoint2DDouble(1000, 0));
+}
+
+d2aFill RadialFill()
+{
+    return d2aFill(wxColour(255, 255, 0), wxColour(0, 128, 0), 500, 300, 500, 300, 400);
+}
+
+void BM_LinearGradientAgg(benchmark::State& state)
+{
+    GradientRectangle<d2aAggDrawer>(state, LinearFill());
+}
+BENCHMARK(BM_LinearGradientAgg)->Unit(benchmark::kMillisecond);
+
+void BM_LinearGradientMemDc(benchmark::State& state)
+{
+    GradientRectangle<d2aMemDcDrawer>(state, LinearFill());
+}
+BENCHMARK(BM_LinearGradientMemDc)->Unit(benchmark::kMillisecond);
+
+void BM_RadialGradientAgg(benchmark::State& state)
+{
+    GradientRectangle<d2aAggDrawer>(state, RadialFill());
+}
+BENCHMARK(BM_RadialGradientAgg)->Unit(benchmark::kMillisecond);
+
+void BM_RadialGradientMemDc(benchmark::State& state)
+{
+    GradientRectangle<d2aMemDcDrawer>(state, RadialFill());
+}
+BENCHMARK(BM_RadialGradientMemDc)->Unit(benchmark::kMillisecond);
+
+template <typename Drawer> void TestPage(benchmark::State& state)
+{
+    Prepare();
+    Drawer drawer(testpage::kWidth, testpage::kHeight);
+    testpage::Prepare(drawer);
+    const d2aFont font(wxString(testpage::FontFile()), 20);
+    for (auto _ : state)
+        testpage::Draw(drawer, font);
+}
+
+void BM_TestPageAgg(benchmark::State& state)
+{
+    TestPage<d2aAggDrawer>(state);
+}
+BENCHMARK(BM_TestPageAgg)->Unit(benchmark::kMillisecond);
+
+void BM_TestPageMemDc(benchmark::State& state)
+{
+    TestPage<d2aMemDcDrawer>(state);
+}
+BENCHMARK(BM_TestPageMemDc)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -125,7 +125,7 @@ TEST(AggDrawer, DashesAndOnePixelStrokes)
         Canvas t(20, 20);
         t.drawer.SetDrawerStroke(thin);
         EXPECT_EQ(t.drawer.GetStrokePixelWidth(), 1);
-        t.drawer.DrawLine(2, 10.5, 18, 10.5);
+        t.drawer.DrawLine(2, 10, 18, 10);
         EXPECT_EQ(t.At(10, 10), 0xFFFFFF);
         EXPECT_EQ(t.At(10, 9), 0);
         EXPECT_EQ(t.At(10, 11), 0);

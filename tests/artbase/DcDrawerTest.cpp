@@ -209,8 +209,9 @@ TEST(DcDrawer, FillsBecomeBrushes)
     EnsureStockStyles();
     const Case cases[] = {
         {d2aFill(*wxBLUE, d2aFILL_SOLID), wxBRUSHSTYLE_SOLID},
-        {d2aFill(*wxBLUE, d2aFILL_VERTICAL_HATCH), wxBRUSHSTYLE_VERTICAL_HATCH},
-        {d2aFill(*wxBLUE, *wxGREEN, d2aFILL_TWOCOL_CROSS_HATCH), wxBRUSHSTYLE_CROSS_HATCH},
+        // Hatches are the drawers' common pattern, not the library's own.
+        {d2aFill(*wxBLUE, d2aFILL_VERTICAL_HATCH), wxBRUSHSTYLE_STIPPLE},
+        {d2aFill(*wxBLUE, *wxGREEN, d2aFILL_TWOCOL_CROSS_HATCH), wxBRUSHSTYLE_STIPPLE},
         {d2aFill(*wxBLUE, d2aFILL_TRANSPARENT), wxBRUSHSTYLE_TRANSPARENT},
     };
     for (const Case& c : cases) {
@@ -290,16 +291,9 @@ TEST(DcDrawer, TwoColourHatchShowsItsSecondColourBetweenTheLines)
     const d2aVertexList square = Square(0, 0, 40, 40);
     s.drawer.DrawPolygon(&square);
     s.drawer.EndDraw();
-    int green = 0, black = 0;
-    for (int y = 5; y < 35; ++y) {
-        const wxColour c = s.Pixel(20, y);
-        green += c == *wxGREEN;
-        // The library smooths its hatch lines: they blend the two colours.
-        black += c.Red() == 0 && c.Blue() == 0 && c.Green() < 255;
-    }
-    EXPECT_GT(green, 0);
-    EXPECT_GT(black, 0);
-    EXPECT_EQ(green + black, 30) << "nothing of the background shows";
+    // Crisp lines on every eighth row, the second colour everywhere else.
+    for (int y = 5; y < 35; ++y)
+        EXPECT_EQ(s.Pixel(20, y), y % 8 == 0 ? *wxBLACK : *wxGREEN) << y;
 }
 
 TEST(DcDrawer, GradientPolygonGetsAClosedOutline)

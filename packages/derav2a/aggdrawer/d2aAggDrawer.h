@@ -32,6 +32,7 @@ public:
     void DrawPolygon(const d2aVertexList* list, bool spline = false, int fillStyle = wxODDEVEN_RULE) override;
     void DrawPolygon(const d2aVertexArray* array, bool spline = false,
                      int fillStyle = wxODDEVEN_RULE) override;
+    void DrawPolyPolygon(const std::vector<d2aSmrtPtr<d2aVertexList>>& lists, int fillRule) override;
     void DrawLines(const d2aVertexList* list, bool spline = false) override;
     void DrawLines(const d2aVertexArray* array, bool spline = false) override;
     void DrawRoundedRectangle(double x, double y, double width, double height, double radius,
@@ -95,6 +96,9 @@ protected:
     void DoSetActiveFill() override;
     void DrawCharStroke(wxChar c) override;
     void DrawCharFreetype(wxChar c) override;
+    // Small upright text is laid on whole pixels and drawn from the spans
+    // FreeType gives its glyphs, as the memory-DC drawer draws it.
+    void DrawTextFreetype(const wxString& text, double x, double y) override;
     void DrawCharDc(wxChar c) override;
     void DeviceDrawPixel(int x, int y, unsigned char r, unsigned char g, unsigned char b,
                          unsigned char a) override;
@@ -105,12 +109,16 @@ protected:
 
 private:
     // Path of the drawer from vertices, in user units; the number of points.
-    template <typename Vertices> int BuildPath(const Vertices& vertices, const d2aLineSegment* previous);
-    template <typename Vertices> void PolygonOf(const Vertices* vertices, const Vertices* splined);
+    // Appended, the vertices become one more closed ring of the path.
+    template <typename Vertices>
+    int BuildPath(const Vertices& vertices, const d2aLineSegment* previous, bool append = false);
+    template <typename Vertices>
+    void PolygonOf(const Vertices* vertices, const Vertices* splined, int fillRule);
     template <typename Vertices> void LinesOf(const Vertices* vertices);
-    // Fills and strokes the drawer's path as one closed shape.
-    void FillAndStrokePath();
-    void FillPath();
+    // Fills and strokes the drawer's path as one closed shape, by the fill
+    // rule (wxODDEVEN_RULE or wxWINDING_RULE).
+    void FillAndStrokePath(int fillRule);
+    void FillPath(int fillRule);
     void StrokePath(bool close);
     bool ToBeFilled() const;
     bool ToBeStroked() const;

@@ -4,7 +4,9 @@
 #include <derav2a/aggdrawer/d2aAggTarget.h>
 #include <derav2a/artbase/d2aFontFreetype.h>
 #include <derav2a/artbase/d2aGlobal.h>
+#include <derav2a/artbase/d2aHatchPattern.h>
 #include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/artbase/d2aTextStrip.h>
 
 #include <agg_conv_curve.h>
 #include <agg_conv_dash.h>
@@ -32,6 +34,37 @@ template <typename Source> void CopyPath(agg::path_storage& path, Source& source
         path.vertices().add_vertex(x, y, command);
 }
 
+// Puts the device vertices of a stroke on the pixel grid the memory-DC
+// drawer draws on: a line of odd width on pixel centres, one of even width
+// on pixel edges, so that thin lines cover whole pixel rows at full
+// strength instead of two rows at half. Lines of a fractional width are
+// left where they are.
+template <typename Source> class PixelSnap
+{
+public:
+    PixelSnap(Source& source, double width) : m_source(source)
+    {
+        const double whole = std::round(width);
+        m_snap = std::fabs(width - whole) < 1e-6;
+        m_offset = std::fmod(whole, 2.0) == 1.0 ? 0.5 : 0.0;
+    }
+    void rewind(unsigned id) { m_source.rewind(id); }
+    unsigned vertex(double* x, double* y)
+    {
+        const unsigned command = m_source.vertex(x, y);
+        if (m_snap && agg::is_vertex(command)) {
+            *x = std::floor(*x + 0.5) + m_offset;
+            *y = std::floor(*y + 0.5) + m_offset;
+        }
+        return command;
+    }
+
+private:
+    Source& m_source;
+    bool m_snap = false;
+    double m_offset = 0;
+};
+
 agg::trans_affine ToAgg(const d2aAffineMatrix& m)
 {
     return agg::trans_affine(m.GetValue(0, 0), m.GetValue(0, 1), m.GetValue(1, 0), m.GetValue(1, 1),
@@ -48,38 +81,6 @@ agg::int8u Lerp(agg::int8u c1, agg::int8u c2, int k)
 agg::rgba8 Blend(const agg::rgba8& c1, const agg::rgba8& c2, int k)
 {
     return agg::rgba8(Lerp(c1.r, c2.r, k), Lerp(c1.g, c2.g, k), Lerp(c1.b, c2.b, k), Lerp(c1.a, c2.a, k));
-}
-
-// The line pixels of the hatch patterns, 32 x 32, by fill style.
-bool HatchLine(int style, int x, int y)
-{
-    const int sum = (x + y) % 8, diff = ((x - y) % 8 + 8) % 8;
-    switch ((style - 2) % 6) {
-    case 0:
-        return sum == 7;
-    case 1:
-        return diff == 0 || sum == 0;
-    case 2:
-        return diff == 0;
-    case 3:
-        return x % 8 == 2 || y % 8 == 2;
-    case 4:
-        return y % 8 == 0;
-    default:
-        return x % 8 == 2;
-    }
-}
-
-// Black lines on white.
-wxImage HatchImage(int style)
-{
-    wxImage image(32, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            const unsigned char v = HatchLine(style, x, y) ? 0 : 255;
-            image.SetRGB(x, y, v, v, v);
-        }
-    return image;
 }
 
 template <typename GradientF> class GradientSource : public d2aAggSpanSource
@@ -219,14 +220,14 @@ void d2aAggDrawerBase::DoSetActiveFill()
     switch (m_activeFill.GetType()) {
     case d2aFILL_ONE_COLOUR:
         if (style >= d2aFILL_BDIAGONAL_HATCH && style <= d2aFILL_VERTICAL_HATCH) {
-            agg.m_pattern = HatchImage(style);
+            agg.m_pattern = d2aHatchImage(style);
             agg.m_pattern.Replace(0, 0, 0, m_fillR1, m_fillG1, m_fillB1);
             pattern = true;
         }
         break;
     case d2aFILL_HATCH_TWO_COLOUR:
         if (style >= d2aFILL_TWOCOL_BDIAGONAL_HATCH && style <= d2aFILL_TWOCOL_VERTICAL_HATCH)
-            agg.m_pattern = HatchImage(style);
+            agg.m_pattern = d2aHatchImage(style);
         if (agg.m_pattern.IsOk()) {
             agg.m_pattern.Replace(255, 255, 255, m_fillR2, m_fillG2, m_fillB2);
             agg.m_pattern.Replace(0, 0, 0, m_fillR1, m_fillG1, m_fillB1);
@@ -343,15 +344,22 @@ void d2aAggDrawerBase::RenderFill()
 
 // ------------------------------------------------------------------ paths
 
-void d2aAggDrawerBase::FillPath()
+void d2aAggDrawerBase::FillPath(int fillRule)
 {
     d2aAggCommon& agg = *m_agg;
     agg.m_rasterizer.reset();
     agg.m_path.close_polygon();
     agg::trans_affine mtx = ToAgg(m_userToDevice);
     agg::conv_transform<agg::path_storage> mapped(agg.m_path, mtx);
+    // Gradients fill by the non-zero rule whatever the caller asks, as the
+    // scan-line gradient fill of the device-context drawers does.
+    const d2aFillType type = m_activeFill.GetType();
+    const bool gradient = type == d2aFILL_GRADIENT_FILL_LINEAR || type == d2aFILL_GRADIENT_FILL_RADIAL;
+    agg.m_rasterizer.filling_rule(fillRule == wxODDEVEN_RULE && !gradient ? agg::fill_even_odd
+                                                                          : agg::fill_non_zero);
     agg.m_rasterizer.add_path(mapped);
     RenderFill();
+    agg.m_rasterizer.filling_rule(agg::fill_non_zero);
 }
 
 void d2aAggDrawerBase::StrokePath(bool close)
@@ -361,7 +369,8 @@ void d2aAggDrawerBase::StrokePath(bool close)
     if (close)
         agg.m_path.close_polygon();
     agg::trans_affine mtx = ToAgg(m_userToDevice);
-    agg::conv_transform<agg::path_storage> mapped(agg.m_path, mtx);
+    agg::conv_transform<agg::path_storage> transformed(agg.m_path, mtx);
+    PixelSnap<decltype(transformed)> mapped(transformed, agg.m_strokePixelWidth);
     auto widen = [&](auto& source) {
         agg::conv_stroke<std::remove_reference_t<decltype(source)>> stroke(source);
         stroke.width(agg.m_strokePixelWidth);
@@ -382,19 +391,22 @@ void d2aAggDrawerBase::StrokePath(bool close)
     RenderSolid(false);
 }
 
-void d2aAggDrawerBase::FillAndStrokePath()
+void d2aAggDrawerBase::FillAndStrokePath(int fillRule)
 {
     if (ToBeFilled())
-        FillPath();
+        FillPath(fillRule);
     if (ToBeStroked())
         StrokePath(true);
 }
 
 template <typename Vertices>
-int d2aAggDrawerBase::BuildPath(const Vertices& vertices, const d2aLineSegment* previous)
+int d2aAggDrawerBase::BuildPath(const Vertices& vertices, const d2aLineSegment* previous, bool append)
 {
     agg::path_storage& path = m_agg->m_path;
-    path.remove_all();
+    if (append)
+        path.close_polygon();
+    else
+        path.remove_all();
     int count = 0;
     double lastX = 0, lastY = 0;
     auto add = [&](double x, double y) {
@@ -426,7 +438,7 @@ int d2aAggDrawerBase::BuildPath(const Vertices& vertices, const d2aLineSegment* 
 }
 
 template <typename Vertices>
-void d2aAggDrawerBase::PolygonOf(const Vertices* vertices, const Vertices* splined)
+void d2aAggDrawerBase::PolygonOf(const Vertices* vertices, const Vertices* splined, int fillRule)
 {
     const Vertices* shape = splined ? splined : vertices;
     if (shape->empty())
@@ -437,7 +449,7 @@ void d2aAggDrawerBase::PolygonOf(const Vertices* vertices, const Vertices* splin
     else
         previous = shape->Item(0);
     if (BuildPath(*shape, previous) > 0)
-        FillAndStrokePath();
+        FillAndStrokePath(fillRule);
 }
 
 template <typename Vertices> void d2aAggDrawerBase::LinesOf(const Vertices* vertices)
@@ -453,22 +465,36 @@ template <typename Vertices> void d2aAggDrawerBase::LinesOf(const Vertices* vert
         StrokePath(false);
 }
 
-void d2aAggDrawerBase::DrawPolygon(const d2aVertexList* list, bool spline, int)
+void d2aAggDrawerBase::DrawPolygon(const d2aVertexList* list, bool spline, int fillRule)
 {
     if (m_disableDrawing || !list)
         return;
     std::unique_ptr<d2aVertexList> splined(spline ? list->ConvertToSplinedPolygon(m_splineAberration)
                                                   : nullptr);
-    PolygonOf(list, splined.get());
+    PolygonOf(list, splined.get(), fillRule);
 }
 
-void d2aAggDrawerBase::DrawPolygon(const d2aVertexArray* array, bool spline, int)
+void d2aAggDrawerBase::DrawPolygon(const d2aVertexArray* array, bool spline, int fillRule)
 {
     if (m_disableDrawing || !array)
         return;
     std::unique_ptr<d2aVertexArray> splined(spline ? array->ConvertToSplinedPolyline(m_splineAberration)
                                                    : nullptr);
-    PolygonOf(array, splined.get());
+    PolygonOf(array, splined.get(), fillRule);
+}
+
+void d2aAggDrawerBase::DrawPolyPolygon(const std::vector<d2aSmrtPtr<d2aVertexList>>& lists, int fillRule)
+{
+    // One path of all rings, so that the fill rule can leave holes where
+    // rings lie inside each other, as the device-context drawers do.
+    if (m_disableDrawing)
+        return;
+    int points = 0;
+    for (const d2aVertexList* list : lists)
+        if (list && !list->empty())
+            points += BuildPath(*list, list->back(), points > 0);
+    if (points > 0)
+        FillAndStrokePath(fillRule);
 }
 
 void d2aAggDrawerBase::DrawLines(const d2aVertexList* list, bool spline)
@@ -513,7 +539,7 @@ void d2aAggDrawerBase::DrawRoundedRectangle(double x, double y, double width, do
         shape.approximation_scale(m_userToDevice.TransformDistance(1));
         CopyPath(path, shape);
     }
-    FillAndStrokePath();
+    FillAndStrokePath(wxWINDING_RULE);
 }
 
 void d2aAggDrawerBase::DrawCircle(double x, double y, double radius)
@@ -533,7 +559,7 @@ void d2aAggDrawerBase::DrawEllipse(double xc, double yc, double width, double he
     agg::path_storage& path = m_agg->m_path;
     path.remove_all();
     CopyPath(path, shape);
-    FillAndStrokePath();
+    FillAndStrokePath(wxWINDING_RULE);
 }
 
 void d2aAggDrawerBase::DrawPoint(double x, double y)
@@ -690,6 +716,37 @@ void d2aAggDrawerBase::DrawCharFreetype(wxChar c)
     m_agg->m_rasterizer.reset();
     m_agg->m_rasterizer.add_path(curves);
     RenderSolid(false);
+}
+
+void d2aAggDrawerBase::DrawTextFreetype(const wxString& text, double x, double y)
+{
+    RecomputeUserToDevice();
+    if (m_largeFontHeight || !d2aIsUprightUniform(m_userToDevice)) {
+        d2aDrawer2D::DrawTextFreetype(text, x, y);
+        return;
+    }
+    d2aTextStrip strip;
+    if (!strip.Layout(text, m_font, m_userToDevice))
+        return;
+    struct Spans {
+        d2aAggTarget& target;
+        agg::rgba8 colour;
+        int column;
+        const d2aTextStrip& strip;
+    } spans{Target(), agg::rgba8(m_strokeR, m_strokeG, m_strokeB, m_strokeAlpha), 0, strip};
+    auto blend = [](int y, int count, const FT_Span* runs, void* user) {
+        Spans& s = *static_cast<Spans*>(user);
+        const int row = s.strip.Row(y);
+        for (int i = 0; i < count; ++i)
+            s.target.BlendHline(s.column + runs[i].x, row, s.column + runs[i].x + runs[i].len - 1, s.colour,
+                                runs[i].coverage);
+    };
+    strip.ForVisible(GetClipRect(), [&](const d2aTextStrip::Glyph& g) {
+        if (g.glyph->m_image->format != FT_GLYPH_FORMAT_OUTLINE)
+            return;
+        spans.column = strip.Column(g);
+        d2aReplayGlyphSpans(*g.glyph, g.box, blend, &spans);
+    });
 }
 
 void d2aAggDrawerBase::DrawCharStroke(wxChar c)

@@ -69,6 +69,8 @@ public:
     virtual void Solid(d2aAggRasterizer& ras, agg::scanline_p8& sl, const agg::rgba8& colour) = 0;
     virtual void Spans(d2aAggRasterizer& ras, agg::scanline_p8& sl, d2aAggSpanSource& source) = 0;
     virtual void BlendPixel(int x, int y, const agg::rgba8& colour) = 0;
+    // A run of pixels from x1 to x2 (both included) at one coverage.
+    virtual void BlendHline(int x1, int y, int x2, const agg::rgba8& colour, agg::int8u cover) = 0;
     virtual void CompOp(int) {}
 };
 
@@ -105,6 +107,10 @@ public:
     void BlendPixel(int x, int y, const agg::rgba8& colour) override
     {
         m_base.blend_pixel(x, y, colour, agg::cover_full);
+    }
+    void BlendHline(int x1, int y, int x2, const agg::rgba8& colour, agg::int8u cover) override
+    {
+        m_base.blend_hline(x1, y, x2, colour, cover);
     }
 
 protected:

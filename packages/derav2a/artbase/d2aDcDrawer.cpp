@@ -1,6 +1,8 @@
 #include <derav2a/artbase/d2aDcDrawer.h>
 
+#include <derav2a/artbase/d2aHatchPattern.h>
 #include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/artbase/d2aTextStrip.h>
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -18,9 +20,7 @@ int d2aDcDrawer::Round(double v)
 
 bool d2aDcDrawer::IsUprightUniform(const d2aAffineMatrix& m)
 {
-    return m.GetValue(0, 0) != 0 && m.GetValue(1, 1) != 0 &&
-           std::fabs(m.GetValue(0, 0)) == std::fabs(m.GetValue(1, 1)) && m.GetValue(1, 0) == 0 &&
-           m.GetValue(0, 1) == 0;
+    return d2aIsUprightUniform(m);
 }
 
 namespace
@@ -60,14 +60,16 @@ wxPenStyle PenStyleFor(int32_t style)
     }
 }
 
-// Hatches of one-colour fills, and of two-colour fills by their own names.
-wxBrushStyle HatchFor(int32_t style, int32_t firstHatch)
+// A hatch fill as the pattern every drawer repeats from the buffer's
+// corner; null for a style that is no hatch. A device's own hatch brushes
+// differ in spacing and leave the background showing.
+wxBrush HatchBrush(const d2aFill& fill, int32_t firstHatch, const wxColour& between)
 {
-    static const wxBrushStyle hatches[] = {wxBRUSHSTYLE_BDIAGONAL_HATCH,  wxBRUSHSTYLE_CROSSDIAG_HATCH,
-                                           wxBRUSHSTYLE_FDIAGONAL_HATCH,  wxBRUSHSTYLE_CROSS_HATCH,
-                                           wxBRUSHSTYLE_HORIZONTAL_HATCH, wxBRUSHSTYLE_VERTICAL_HATCH};
-    const int32_t i = style - firstHatch;
-    return i >= 0 && i < 6 ? hatches[i] : wxBRUSHSTYLE_SOLID;
+    const int32_t style = fill.GetStyle();
+    if (style < firstHatch || style >= firstHatch + 6)
+        return wxNullBrush;
+    const wxImage pattern = d2aHatchImage(style, fill.GetColour(), between);
+    return wxBrush(wxBitmap(pattern));
 }
 
 wxPenCap CapFor(int32_t cap)
@@ -426,10 +428,12 @@ void d2aDcDrawer::DoSetActiveFill()
     wxBrush brush(f.GetColour(), wxBRUSHSTYLE_SOLID);
     switch (type) {
     case d2aFILL_ONE_COLOUR:
-        brush.SetStyle(HatchFor(f.GetStyle(), d2aFILL_BDIAGONAL_HATCH));
+        if (const wxBrush hatch = HatchBrush(f, d2aFILL_BDIAGONAL_HATCH, *wxWHITE); hatch.IsOk())
+            brush = hatch;
         break;
     case d2aFILL_HATCH_TWO_COLOUR:
-        brush.SetStyle(HatchFor(f.GetStyle(), d2aFILL_TWOCOL_BDIAGONAL_HATCH));
+        if (const wxBrush hatch = HatchBrush(f, d2aFILL_TWOCOL_BDIAGONAL_HATCH, f.GetColour2()); hatch.IsOk())
+            brush = hatch;
         break;
     case d2aFILL_BITMAP:
         if (f.GetStipple().IsOk() && f.GetStyle() == d2aFILL_STIPPLE) {

@@ -108,6 +108,8 @@ protected:
     bool MissingDC() const;
     // Fast paths need plain fills and an unmoved user space.
     bool FastPathApplies() const;
+    // The active fill is one of the hatches.
+    bool HatchFill() const;
     bool StrokeVisible() const;
     wxColour StrokeColour() const { return wxColour(m_strokeR, m_strokeG, m_strokeB, m_strokeAlpha); }
     // The device clip rectangle and world clip box from the region.
@@ -115,6 +117,8 @@ protected:
     void ApplyRegionToDC();
     // Polygon region of the first n device points, moved by the DC origin.
     wxRegion DeviceRegion(int n, wxPolygonFillMode fillStyle);
+    // A polygon of device points in the active fill's gradient.
+    virtual void FillGradient(int n, const wxPoint2DDouble* points);
     // The masked-transparent stipple: the fill colour where the stipple is
     // set, the old pixels elsewhere.
     void DrawMaskedStipple(int n, const wxPoint* points, wxPolygonFillMode rule);

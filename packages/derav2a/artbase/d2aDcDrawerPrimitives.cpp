@@ -25,10 +25,18 @@ wxRect Normalised(int x, int y, int width, int height)
 
 } // namespace
 
+bool d2aDcDrawer::HatchFill() const
+{
+    const d2aFillType type = m_activeFill.GetData() ? m_activeFill.GetType() : d2aFILL_NULL;
+    const int32_t style = type == d2aFILL_NULL ? d2aFILL_TRANSPARENT : m_activeFill.GetStyle();
+    return (type == d2aFILL_ONE_COLOUR || type == d2aFILL_HATCH_TWO_COLOUR) &&
+           style >= d2aFILL_BDIAGONAL_HATCH && style <= d2aFILL_TWOCOL_VERTICAL_HATCH;
+}
+
 bool d2aDcDrawer::FastPathApplies() const
 {
     const d2aFillType type = m_activeFill.GetData() ? m_activeFill.GetType() : d2aFILL_NULL;
-    if (type == d2aFILL_GRADIENT_FILL_LINEAR || type == d2aFILL_GRADIENT_FILL_RADIAL)
+    if (type == d2aFILL_GRADIENT_FILL_LINEAR || type == d2aFILL_GRADIENT_FILL_RADIAL || HatchFill())
         return false;
     if (type != d2aFILL_NULL && m_activeFill.GetStyle() == d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT)
         return false;
@@ -140,7 +148,7 @@ void d2aDcDrawer::DeviceDrawPolygon(int n, bool spline, int fillStyle)
     }
     if (type == d2aFILL_GRADIENT_FILL_LINEAR || type == d2aFILL_GRADIENT_FILL_RADIAL) {
         const std::vector<wxPoint2DDouble> exact(m_devicePoints.begin(), m_devicePoints.begin() + n);
-        FillPolygonScanlines(n, exact.data());
+        FillGradient(n, exact.data());
         DrawClosedOutline(n, points.data());
         return;
     }
@@ -157,13 +165,23 @@ void d2aDcDrawer::DeviceDrawPolygon(int n, bool spline, int fillStyle)
         m_renderDC->SetTextBackground(m_activeFill.GetColour());
         return;
     }
-    if (type == d2aFILL_HATCH_TWO_COLOUR) {
-        const wxBrush hatch = m_renderDC->GetBrush();
-        m_renderDC->SetBrush(wxBrush(m_activeFill.GetColour2(), wxBRUSHSTYLE_SOLID));
+    if (HatchFill()) {
+        // Filled without a pen: a thin pen moves the whole shape by half a
+        // pixel, its pattern with it, and the hatch lines come out blurred.
+        // A two-colour hatch brush carries its second colour between them.
+        const wxPen pen = m_renderDC->GetPen();
+        m_renderDC->SetPen(*wxTRANSPARENT_PEN);
         m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule);
-        m_renderDC->SetBrush(hatch);
+        m_renderDC->SetPen(pen);
+        DrawClosedOutline(n, points.data());
+        return;
     }
     m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule);
+}
+
+void d2aDcDrawer::FillGradient(int n, const wxPoint2DDouble* points)
+{
+    FillPolygonScanlines(n, points);
 }
 
 void d2aDcDrawer::DrawMaskedStipple(int n, const wxPoint* points, wxPolygonFillMode rule)

@@ -492,7 +492,7 @@ void d2aDrawer2D::DeviceDrawPixel(int, int, unsigned char, unsigned char, unsign
 
 // ------------------------------------------------------ gradient scan fill
 
-void d2aDrawer2D::FillPolygonScanlines(int count, const wxPoint2DDouble* points)
+d2aScanGradient d2aDrawer2D::ScanGradient() const
 {
     d2aScanGradient gradient;
     const d2aFillType type = m_activeFill.GetType();
@@ -513,6 +513,12 @@ void d2aDrawer2D::FillPolygonScanlines(int count, const wxPoint2DDouble* points)
             gradient.m_radius = std::hypot(rx - gradient.m_endX, ry - gradient.m_endY);
         }
     }
+    return gradient;
+}
+
+void d2aDrawer2D::FillPolygonScanlines(int count, const wxPoint2DDouble* points)
+{
+    const d2aScanGradient gradient = ScanGradient();
 
     // A local class shares the drawer's access to its device primitives.
     class DeviceSink : public d2aScanlineSink

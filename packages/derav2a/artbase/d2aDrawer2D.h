@@ -222,6 +222,8 @@ public:
     // Fills the polygon of device points with the active fill's gradient,
     // span by span through the device primitives.
     void FillPolygonScanlines(int count, const wxPoint2DDouble* points);
+    // The active fill's gradient in device coordinates.
+    d2aScanGradient ScanGradient() const;
 
 protected:
     virtual void DoInit() {}
@@ -258,6 +260,10 @@ protected:
     // loop ends at the first one outside after something was drawn.
     template <typename DrawChar>
     void TextCharacterLoop(const wxString& text, double x, double y, DrawChar draw);
+    // The user space's y axis points up on the device.
+    bool UserYaxisUp() const;
+    // A box in user units lies wholly outside the device clip rectangle.
+    bool OutsideClip(const d2aBoundingBox& userBox) const;
     // Stroke made active for the duration of a scope and then given back.
     void WithActiveStroke(const d2aStroke& stroke, const std::function<void()>& draw);
     // Sets the stroke as current and active unless the style is fixed;

@@ -378,6 +378,8 @@ void d2aDrawer2D::AppendPathPoints(const d2aVpath& path, size_t i, d2aVertexList
     list.AddPoint(seg->m_x, seg->m_y);
 }
 
+// Every closed figure is filled on its own, by the odd-even rule: a figure
+// that winds round twice leaves its inner ring open in every drawer.
 void d2aDrawer2D::DrawVpathFillPass(const d2aVpath& path, bool& strokePass)
 {
     d2aVertexList list;
@@ -398,11 +400,11 @@ void d2aDrawer2D::DrawVpathFillPass(const d2aVpath& path, bool& strokePass)
         if (strokePass || seg->GetClose() == d2aPATHSEG_END_CLOSED_NOSTROKE) {
             // Filled here, outlined by the stroke pass.
             d2aStroke previous = SwapCurrentStroke(*d2aStockStrokeTransparent);
-            DrawPolygon(&list, false, wxWINDING_RULE);
+            DrawPolygon(&list, false, wxODDEVEN_RULE);
             SwapCurrentStroke(previous);
             strokePass = true;
         } else
-            DrawPolygon(&list, false, wxWINDING_RULE);
+            DrawPolygon(&list, false, wxODDEVEN_RULE);
         list.Clear();
     }
     if (!list.empty())

@@ -36,9 +36,7 @@ void d2aDrawer2D::DrawText(const wxString& text, double x, double y, int alignme
     }
     d2aBoundingBox box = m_font.GetTextExtent(text, alignment);
     box.Translate(x, y);
-    d2aBoundingBox worldBox = box;
-    worldBox.MapBbox(m_userToWorld);
-    if (m_clipBoxWorld.GetValid() && worldBox.Intersect(m_clipBoxWorld) == d2aBBOX_OUTSIDE) {
+    if (OutsideClip(box)) {
         m_largeFontHeight = largeFont;
         return;
     }
@@ -51,7 +49,7 @@ void d2aDrawer2D::DrawText(const wxString& text, double x, double y, int alignme
     }
     // Characters are drawn with the y axis up from the box's lower left.
     d2aAffineMatrix placement;
-    if (!m_yaxis) {
+    if (!UserYaxisUp()) {
         placement.Translate(0, -m_font.GetLineHeight());
         placement.Mirror();
     }
@@ -71,6 +69,26 @@ void d2aDrawer2D::DrawText(const wxString& text, double x, double y, int alignme
     m_largeFontHeight = largeFont;
 }
 
+bool d2aDrawer2D::UserYaxisUp() const
+{
+    // The mapping in use decides, not the world's flag: under an identity
+    // transform pushed on a y-up world the user units are device pixels
+    // with y down.
+    return (m_worldToDevice.GetValue(1, 1) < 0) != m_deviceYaxis;
+}
+
+bool d2aDrawer2D::OutsideClip(const d2aBoundingBox& userBox) const
+{
+    // In device units: the user space may be the device itself, where the
+    // world clip box means nothing.
+    if (!m_clipBoxWorld.GetValid())
+        return false;
+    d2aBoundingBox deviceBox = userBox;
+    deviceBox.MapBbox(m_userToDevice);
+    const d2aBoundingBox clip(m_clipX, m_clipY, m_clipX + m_clipWidth, m_clipY + m_clipHeight);
+    return deviceBox.Intersect(clip) == d2aBBOX_OUTSIDE;
+}
+
 template <typename DrawChar>
 void d2aDrawer2D::TextCharacterLoop(const wxString& text, double x, double y, DrawChar draw)
 {
@@ -88,9 +106,7 @@ void d2aDrawer2D::TextCharacterLoop(const wxString& text, double x, double y, Dr
             RecomputeUserToDevice();
         }
         previous = c;
-        d2aBoundingBox charBox(0, 0, m_font.GetWidth(c), m_font.GetLineHeight());
-        charBox.MapBbox(m_userToWorld);
-        if (m_clipBoxWorld.GetValid() && charBox.Intersect(m_clipBoxWorld) == d2aBBOX_OUTSIDE) {
+        if (OutsideClip(d2aBoundingBox(0, 0, m_font.GetWidth(c), m_font.GetLineHeight()))) {
             if (drawn)
                 break;
             continue;

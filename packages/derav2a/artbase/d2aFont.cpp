@@ -432,12 +432,17 @@ wxObjectRefData* d2aFont::CloneRefData(const wxObjectRefData* data) const
 
 bool d2aFreetypeModule::OnInit()
 {
-    return FT_Init_FreeType(&d2aFreetypeLibrary()) == 0;
+    if (FT_Init_FreeType(&d2aFreetypeLibrary()) != 0)
+        return false;
+    d2aAdoptFreetypeLibrary(d2aFreetypeLibrary());
+    return true;
 }
 
 void d2aFreetypeModule::OnExit()
 {
     d2aFontCache().clear();
-    FT_Done_FreeType(d2aFreetypeLibrary());
+    // Font data still held elsewhere keeps the library until it goes.
+    const FT_Library library = d2aFreetypeLibrary();
     d2aFreetypeLibrary() = nullptr;
+    d2aReleaseFreetypeLibrary(library);
 }

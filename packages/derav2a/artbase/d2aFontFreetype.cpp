@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 
 #include <cmath>
+#include <map>
 
 namespace
 {
@@ -73,6 +74,41 @@ FT_Library& d2aFreetypeLibrary()
     return library;
 }
 
+namespace
+{
+
+std::map<FT_Library, int>& LibraryOwners()
+{
+    static std::map<FT_Library, int> owners;
+    return owners;
+}
+
+} // namespace
+
+void d2aAdoptFreetypeLibrary(FT_Library library)
+{
+    if (library)
+        LibraryOwners()[library] = 1;
+}
+
+FT_Library d2aHoldFreetypeLibrary()
+{
+    const FT_Library library = d2aFreetypeLibrary();
+    const auto owner = LibraryOwners().find(library);
+    if (owner != LibraryOwners().end())
+        ++owner->second;
+    return library;
+}
+
+void d2aReleaseFreetypeLibrary(FT_Library library)
+{
+    const auto owner = LibraryOwners().find(library);
+    if (owner == LibraryOwners().end() || --owner->second > 0)
+        return;
+    LibraryOwners().erase(owner);
+    FT_Done_FreeType(library);
+}
+
 void d2aSetFreetypeLoadFlags(int flags)
 {
     loadFlags = flags;
@@ -121,9 +157,13 @@ d2aFontRefData* d2aFontFreetypeData::Clone() const
 
 void d2aFontFreetypeData::ReleaseFace()
 {
-    if (m_face && d2aFreetypeLibrary())
+    // The held library is alive even after the module's end.
+    if (m_face)
         FT_Done_Face(m_face);
     m_face = nullptr;
+    if (m_library)
+        d2aReleaseFreetypeLibrary(m_library);
+    m_library = nullptr;
 }
 
 void d2aFontFreetypeData::ReleaseGlyphs()
@@ -155,10 +195,11 @@ void d2aFontFreetypeData::SetFilename(const wxString& filename)
         return;
     }
     m_filename = filename;
-    ReleaseFace();
-    m_ok = false;
+    // Glyphs first: they need the library the face holds.
     m_tableMade = true;
     ReleaseGlyphs();
+    ReleaseFace();
+    m_ok = false;
     if (filename.empty()) {
         TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, "Font file path is empty");
         return;
@@ -170,22 +211,29 @@ void d2aFontFreetypeData::SetFilename(const wxString& filename)
         return;
     }
     FT_Face face = nullptr;
-    if (!d2aFreetypeLibrary() || FT_New_Face(d2aFreetypeLibrary(), FilePath(path), m_faceIndex, &face) != 0) {
+    const FT_Library library = d2aHoldFreetypeLibrary();
+    if (!library || FT_New_Face(library, FilePath(path), m_faceIndex, &face) != 0) {
+        d2aReleaseFreetypeLibrary(library);
         TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, "file %s contains wrong font", filename);
         return;
     }
-    if (!(face->face_flags & FT_FACE_FLAG_SCALABLE)) {
+    auto refuse = [&] {
         FT_Done_Face(face);
+        d2aReleaseFreetypeLibrary(library);
+    };
+    if (!(face->face_flags & FT_FACE_FLAG_SCALABLE)) {
+        refuse();
         TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, "file %s contains non scalable font",
                                        filename);
         return;
     }
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(m_deviceHeight)) != 0) {
-        FT_Done_Face(face);
+        refuse();
         wxFAIL_MSG("d2aText problem setting character size");
         return;
     }
     m_face = face;
+    m_library = library;
     ComputeMetrics();
     m_info.SetName(wxString::FromUTF8(face->family_name ? face->family_name : ""));
     m_info.SetStyle(wxString::FromUTF8(face->style_name ? face->style_name : ""));

@@ -35,6 +35,15 @@ struct d2aGlyph {
 
 // The process-wide library handle; null outside the FreeType module.
 FT_Library& d2aFreetypeLibrary();
+// The library is owned by the module that started it and by every face
+// opened from it, and ends with the last of them: font data that outlives
+// the module (a drawer destroyed late) still releases its glyphs and face
+// into a live library. A library started outside the module is never
+// adopted and never ended here.
+void d2aAdoptFreetypeLibrary(FT_Library library);
+// The current library with one more owner; null when there is none.
+FT_Library d2aHoldFreetypeLibrary();
+void d2aReleaseFreetypeLibrary(FT_Library library);
 // Flags passed to every glyph load (the application sets FT_LOAD_FORCE_AUTOHINT).
 void d2aSetFreetypeLoadFlags(int flags);
 int d2aGetFreetypeLoadFlags();
@@ -77,6 +86,9 @@ private:
     wxChar m_lastChar = static_cast<wxChar>(-1);
     const d2aGlyph* m_lastGlyph = nullptr;
     FT_Face m_face = nullptr;
+    // The library the face and the glyph images came from, held while
+    // either exists.
+    FT_Library m_library = nullptr;
     wxFontEncoding m_encoding;
     double m_deviceHeight = 1000;
     int m_faceIndex;

@@ -5,6 +5,7 @@
 #include <wx/debug.h>
 
 #include <algorithm>
+#include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aMemDcDrawer, d2aDcDrawer);
 
@@ -33,6 +34,40 @@ bool ShiftPart(int dxy, int w, int h, bool yShift, wxRect& part, wxPoint& to)
     }
     return true;
 }
+
+// Writes the scan-line filler's spans into an image of a part of the
+// buffer; what falls outside the image is dropped.
+class ImageSink : public d2aScanlineSink
+{
+public:
+    ImageSink(wxImage& image, const wxPoint& origin) : m_image(image), m_origin(origin) {}
+    void FillSpan(int, int, int) override {}
+    void ColourSpan(int left, int y, int right, unsigned char r, unsigned char g, unsigned char b) override
+    {
+        Write(left, y, right, r, g, b);
+    }
+    void Pixel(int x, int y, unsigned char r, unsigned char g, unsigned char b) override
+    {
+        Write(x, y, x + 1, r, g, b);
+    }
+
+private:
+    void Write(int left, int y, int right, unsigned char r, unsigned char g, unsigned char b)
+    {
+        const int w = m_image.GetWidth();
+        y -= m_origin.y;
+        left = std::max(left - m_origin.x, 0);
+        right = std::min(right - m_origin.x, w);
+        if (y < 0 || y >= m_image.GetHeight() || left >= right)
+            return;
+        unsigned char* p = m_image.GetData() + (size_t(y) * w + left) * 3;
+        for (int x = left; x < right; ++x, p += 3)
+            p[0] = r, p[1] = g, p[2] = b;
+    }
+
+    wxImage& m_image;
+    wxPoint m_origin;
+};
 
 } // namespace
 
@@ -207,6 +242,30 @@ void d2aMemDcDrawer::DrawPolygon(const d2aVertexList* list, bool spline, int fil
     if (m_disableDrawing)
         return;
     d2aDcDrawer::DrawPolygon(list, spline, fillStyle);
+}
+
+void d2aMemDcDrawer::FillGradient(int n, const wxPoint2DDouble* points)
+{
+    if (n < 3 || !m_renderDC)
+        return;
+    double minX = points[0].m_x, maxX = minX, minY = points[0].m_y, maxY = minY;
+    for (int i = 1; i < n; ++i) {
+        minX = std::min(minX, points[i].m_x), maxX = std::max(maxX, points[i].m_x);
+        minY = std::min(minY, points[i].m_y), maxY = std::max(maxY, points[i].m_y);
+    }
+    // The spans reach one pixel past the truncated edges.
+    const wxRect bounds(wxPoint(int(std::floor(minX)), int(std::floor(minY))),
+                        wxPoint(int(std::ceil(maxX)) + 1, int(std::ceil(maxY)) + 1));
+    const wxRect area =
+        bounds.Intersect(GetClipRect()).Intersect(wxRect(0, 0, m_buffer.GetWidth(), m_buffer.GetHeight()));
+    if (area.IsEmpty())
+        return;
+    PixelCopy copy;
+    if (!ReadPixels(area, copy))
+        return;
+    ImageSink sink(copy.image, area.GetTopLeft());
+    m_scanFill.Fill(points, n, GetClipRect(), ScanGradient(), sink);
+    WritePixels(copy);
 }
 
 void d2aMemDcDrawer::DrawImage(const d2aImageRGBA& image, double x, double y, double width, double height,

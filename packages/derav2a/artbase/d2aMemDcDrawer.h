@@ -68,6 +68,9 @@ public:
 
 protected:
     void DrawCharFreetype(wxChar c) override;
+    // Gradients are computed into a copy of the pixels under the shape and
+    // put back as one image, not pixel by pixel through the DC.
+    void FillGradient(int n, const wxPoint2DDouble* points) override;
     void DrawTextFreetype(const wxString& text, double x, double y) override;
 
 private:

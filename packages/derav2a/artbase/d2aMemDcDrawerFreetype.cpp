@@ -6,6 +6,7 @@
 #include <derav2a/artbase/d2aMemDcDrawer.h>
 
 #include <derav2a/artbase/d2aFontFreetype.h>
+#include <derav2a/artbase/d2aTextStrip.h>
 
 #include <wx/debug.h>
 
@@ -34,60 +35,7 @@ bool RenderSpans(FT_Glyph glyph, const FT_BBox& clip, d2aSpanTarget& target)
     params.user = &target;
     params.clip_box = clip;
     FT_Outline* outline = &reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
-    return FT_Outline_Render(d2aFreetypeLibrary(), outline, &params) == 0;
-}
-
-// The pen movement from one glyph to the next: kerning, and a whole pixel
-// where hinting moved the facing edges by half a pixel or more.
-int KerningStep(const d2aGlyph& previous, const d2aGlyph& glyph)
-{
-    FT_Vector kerning{0, 0};
-    if (glyph.m_face &&
-        FT_Get_Kerning(glyph.m_face, previous.m_index, glyph.m_index, FT_KERNING_DEFAULT, &kerning) != 0)
-        kerning.x = 0;
-    int step = static_cast<int>(kerning.x / 64);
-    const FT_Pos delta = previous.m_rsbDelta - glyph.m_lsbDelta;
-    if (delta >= 32)
-        step -= 1;
-    else if (delta < -32)
-        step += 1;
-    return step;
-}
-
-void RecordSpans(int y, int count, const FT_Span* spans, void* user)
-{
-    const d2aGlyph& glyph = *static_cast<const d2aGlyph*>(user);
-    glyph.m_spanRows.emplace_back(y, count);
-    glyph.m_spans.insert(glyph.m_spans.end(), spans, spans + count);
-}
-
-// Blends the glyph's spans, clipped to its own pixel box, as the rasteriser
-// would hand them over; they are rendered once and then replayed.
-void BlendGlyphSpans(const d2aGlyph& glyph, const FT_BBox& box, d2aSpanTarget& target)
-{
-    if (!glyph.m_spansMade) {
-        glyph.m_spansMade = true;
-        FT_Raster_Params params{};
-        params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
-        params.gray_spans = RecordSpans;
-        params.user = const_cast<d2aGlyph*>(&glyph);
-        params.clip_box = box;
-        FT_Outline* outline = &reinterpret_cast<FT_OutlineGlyph>(glyph.m_image)->outline;
-        if (FT_Outline_Render(d2aFreetypeLibrary(), outline, &params) != 0)
-            glyph.m_spans.clear(), glyph.m_spanRows.clear();
-    }
-    size_t first = 0;
-    for (const auto& [y, count] : glyph.m_spanRows) {
-        d2aBlendSpans(y, count, glyph.m_spans.data() + first, &target);
-        first += size_t(count);
-    }
-}
-
-FT_BBox PixelBox(FT_Glyph glyph)
-{
-    FT_BBox box;
-    FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_PIXELS, &box);
-    return box;
+    return FT_Outline_Render(glyph->library, outline, &params) == 0;
 }
 
 } // namespace
@@ -172,7 +120,7 @@ void d2aMemDcDrawer::DrawCharFreetype(wxChar c)
     }
     // Glyph pixel row y lies on device row iy - 1 - y; the box's maxima are
     // edges, so a row or column at the clip edge is kept, not dropped.
-    FT_BBox box = PixelBox(image);
+    FT_BBox box = d2aGlyphPixelBox(image);
     const wxRect clip = GetClipRect();
     box.xMin = std::max<FT_Pos>(box.xMin, clip.x - ix);
     box.xMax = std::min<FT_Pos>(box.xMax, clip.x + clip.width - ix);
@@ -210,67 +158,19 @@ void d2aMemDcDrawer::DrawTextFreetype(const wxString& text, double x, double y)
         DrawTextStrip(text);
 }
 
-// Characters the font cannot give a glyph are left out; the others keep
-// their places.
 void d2aMemDcDrawer::DrawTextStrip(const wxString& text)
 {
-    const d2aAffineMatrix& m = m_userToDevice;
-    double ox, oy, bxd, byd;
-    m.TransformPoint(0, 0, ox, oy);
-    m.TransformPoint(0, m_font.GetDescent(), bxd, byd);
-    const int bottom = Round(oy);
-    const int bx = Round(bxd), by = Round(byd);
-    const auto up = static_cast<uint16_t>(std::ceil(m.TransformDistance(m_font.GetLineHeight())) + 1);
-    const auto down = static_cast<uint16_t>(std::ceil(m.TransformDistance(m_font.GetDescent())) + 1);
-
-    std::vector<const d2aGlyph*> glyphs;
-    glyphs.reserve(text.length());
-    for (wxChar c : text) {
-        const d2aGlyph* g = m_font.GetGlyphFreetype(c);
-        if (g && g->m_image)
-            glyphs.push_back(g);
-    }
-    if (glyphs.empty())
-        return;
-    int pen = 0;
-    int first = 0;
-    for (size_t i = 0; i < glyphs.size(); ++i) {
-        if (i > 0)
-            pen += KerningStep(*glyphs[i - 1], *glyphs[i]);
-        else
-            first = int(PixelBox(glyphs[0]->m_image).xMin);
-        pen += int(glyphs[i]->m_image->advance.x / 64);
-    }
-    const wxRect strip(bx, bottom - up, pen - first, up);
-    if (strip.width <= 0 || strip.height <= 0)
+    d2aTextStrip strip;
+    if (!strip.Layout(text, m_font, m_userToDevice))
         return;
     PixelCopy copy;
-    if (!ReadPixels(strip, copy))
+    if (!ReadPixels(strip.Strip(), copy))
         return;
     copy.target.strip = true;
-    copy.target.baseline = down;
-    const wxRect clip = GetClipRect();
-    bool drawn = false;
-    pen = -first;
-    for (size_t i = 0; i < glyphs.size(); ++i) {
-        const FT_Glyph image = glyphs[i]->m_image;
-        if (i > 0)
-            pen += KerningStep(*glyphs[i - 1], *glyphs[i]);
-        const FT_BBox box = PixelBox(image);
-        const int advance = int(image->advance.x / 64);
-        if (!(box.xMin == box.xMax && box.yMin == box.yMax)) {
-            const wxRect cell(bx + pen + int(box.xMin), bottom - up, advance, up);
-            if (cell.Intersects(clip)) {
-                const wxRect own(bx + pen + int(box.xMin), by - int(box.yMax), int(box.xMax - box.xMin),
-                                 int(box.yMax - box.yMin));
-                if (own.Intersects(clip))
-                    DrawCharFreetypeHorizontal(*glyphs[i], box, pen, copy.target);
-                drawn = true;
-            } else if (drawn)
-                break;
-        }
-        pen += advance;
-    }
+    copy.target.baseline = strip.Baseline();
+    const bool drawn = strip.ForVisible(GetClipRect(), [&](const d2aTextStrip::Glyph& g) {
+        DrawCharFreetypeHorizontal(*g.glyph, g.box, g.pen, copy.target);
+    });
     if (drawn)
         WritePixels(copy);
 }
@@ -296,7 +196,7 @@ void d2aMemDcDrawer::DrawCharFreetypeHorizontal(const d2aGlyph& entry, const FT_
     clip.xMin = std::max<FT_Pos>(clip.xMin, -pen);
     clip.xMax = std::min<FT_Pos>(clip.xMax, target.width - pen);
     if (clip.xMin == box.xMin && clip.xMax == box.xMax)
-        BlendGlyphSpans(entry, box, target);
+        d2aReplayGlyphSpans(entry, box, d2aBlendSpans, &target);
     else if (clip.xMax > clip.xMin)
         RenderSpans(glyph, clip, target);
 }

@@ -195,13 +195,13 @@ void d2aPolygonScanFill::DrawSpan(int left, int y, int right, d2aScanlineSink& s
             sink.ColourSpan(left, y, right, r, g, b);
             return;
         }
-        for (int x = left; x <= right; ++x) {
+        for (int x = left; x < right; ++x) {
             Colour(LinearT(x, y), r, g, b);
             sink.Pixel(x, y, r, g, b);
         }
         return;
     case d2aScanGradient::RADIAL:
-        for (int x = left; x <= right; ++x) {
+        for (int x = left; x < right; ++x) {
             const double d = std::hypot(x - grad.m_startX, y - grad.m_startY);
             const double t = grad.m_radius == 0 ? 0.0 : grad.m_radius < d ? 1.0 : d / grad.m_radius;
             Colour(t, r, g, b);

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-// Where the filler's output goes. Spans include both ends.
+// Where the filler's output goes. Spans run from left up to right, the
+// right end left out as a device line leaves out its end pixel: a gradient
+// shape covers the pixels a solid one does.
 class d2aScanlineSink
 {
 public:

@@ -1,0 +1,333 @@
+// The anti-aliased drawer and the memory-DC drawer draw the same picture.
+#include "../artbase/RecordingDrawer.h"
+#include "TestPage.h"
+#include "TestSupport.h"
+
+#include <derav2a/aggdrawer/d2aAggDrawer.h>
+#include <derav2a/artbase/d2aMemDcDrawer.h>
+
+#include <gtest/gtest.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+// The picture of a drawer as an image.
+wxImage Picture(const d2aDrawer2D& drawer)
+{
+    return drawer.GetBuffer().ConvertToImage();
+}
+
+// Each channel averaged over the 3 x 3 neighbourhood (edges clamped): what
+// the eye sees of anti-aliased and crisp edges alike.
+std::vector<int> Blurred(const wxImage& image)
+{
+    const int w = image.GetWidth(), h = image.GetHeight();
+    const unsigned char* p = image.GetData();
+    std::vector<int> out(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int xx = std::clamp(x + dx, 0, w - 1), yy = std::clamp(y + dy, 0, h - 1);
+                        sum += p[(size_t(yy) * w + xx) * 3 + c];
+                    }
+                out[(size_t(y) * w + x) * 3 + c] = sum / 9;
+            }
+    return out;
+}
+
+// The share of pixels whose blurred colours differ by more than 64 in a
+// channel.
+double DifferingShare(const wxImage& a, const wxImage& b, wxImage* marks = nullptr)
+{
+    const std::vector<int> ba = Blurred(a), bb = Blurred(b);
+    const size_t pixels = size_t(a.GetWidth()) * a.GetHeight();
+    size_t differing = 0;
+    if (marks)
+        *marks = wxImage(a.GetWidth(), a.GetHeight(), true);
+    for (size_t i = 0; i < pixels; ++i) {
+        bool differs = false;
+        for (int c = 0; c < 3; ++c)
+            differs = differs || std::abs(ba[i * 3 + c] - bb[i * 3 + c]) > 64;
+        differing += differs;
+        if (differs && marks)
+            marks->SetRGB(int(i % a.GetWidth()), int(i / a.GetWidth()), 255, 0, 0);
+    }
+    return double(differing) / double(pixels);
+}
+
+// With PELKO_DUMP_PAGES set the pictures are saved for a look.
+void Dump(const wxImage& image, const char* name)
+{
+    wxString folder;
+    if (wxGetEnv("PELKO_DUMP_PAGES", &folder))
+        image.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+struct Pages {
+    wxImage agg, mem;
+};
+
+Pages DrawBoth(bool everything)
+{
+    const d2aFont font(wxString(testpage::FontFile()), 20);
+    d2aAggDrawer agg(testpage::kWidth, testpage::kHeight);
+    d2aMemDcDrawer mem(testpage::kWidth, testpage::kHeight);
+    testpage::Prepare(agg);
+    testpage::Prepare(mem);
+    testpage::Draw(agg, font, everything);
+    testpage::Draw(mem, font, everything);
+    return {Picture(agg), Picture(mem)};
+}
+
+// One of the drawers under test on a white buffer, identity mapping
+// unless the test sets another.
+struct Subject {
+    const char* name;
+    std::function<std::unique_ptr<d2aDrawer2D>(int, int)> make;
+};
+
+std::vector<Subject> Drawers()
+{
+    return {{"agg", [](int w, int h) { return std::unique_ptr<d2aDrawer2D>(new d2aAggDrawer(w, h)); }},
+            {"rgba", [](int w, int h) { return std::unique_ptr<d2aDrawer2D>(new d2aAggDrawerRgba(w, h)); }},
+            {"memdc", [](int w, int h) { return std::unique_ptr<d2aDrawer2D>(new d2aMemDcDrawer(w, h)); }}};
+}
+
+struct Scene {
+    Scene(const Subject& subject, int w, int h) : drawer(subject.make(w, h))
+    {
+        pelkotest::EnsureStockStyles();
+        drawer->SetMapping(0, 0, w, h, 0, 0, 1, 1);
+        drawer->BeginDraw();
+        drawer->SetDrawerStroke(*d2aStockStrokeTransparent);
+        drawer->SetDrawerFill(d2aFill(*wxWHITE, d2aFILL_SOLID));
+        drawer->DrawRoundedRectangle(0, 0, w, h, 0);
+    }
+    ~Scene()
+    {
+        if (drawer->GetBeginDrawCount() > 0)
+            drawer->EndDraw();
+    }
+    // 0xRRGGBB of a pixel after the pass.
+    int At(int x, int y)
+    {
+        if (drawer->GetBeginDrawCount() > 0)
+            drawer->EndDraw();
+        if (!image.IsOk())
+            image = Picture(*drawer);
+        return image.GetRed(x, y) << 16 | image.GetGreen(x, y) << 8 | image.GetBlue(x, y);
+    }
+    // The box of the pixels that are not white.
+    wxRect Ink()
+    {
+        At(0, 0);
+        wxRect box;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (At(x, y) != 0xFFFFFF)
+                    box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
+        return box;
+    }
+
+    std::unique_ptr<d2aDrawer2D> drawer;
+    wxImage image;
+};
+
+} // namespace
+
+TEST(DrawersAgree, ThinLinesCoverWholePixelsAtFullStrength)
+{
+    for (const Subject& subject : Drawers()) {
+        Scene s(subject, 40, 40);
+        s.drawer->SetDrawerStroke(d2aStroke(*wxBLACK, 1, d2aSTROKE_SOLID));
+        s.drawer->DrawLine(5, 10, 35, 10);
+        s.drawer->DrawLine(20, 15, 20, 35);
+        // Two pixels wide: on the pixel edges, rows 24 and 25.
+        s.drawer->SetDrawerStroke(d2aStroke(*wxBLACK, 2, d2aSTROKE_SOLID));
+        s.drawer->DrawLine(25, 25, 38, 25);
+        for (int x : {6, 20, 34})
+            EXPECT_EQ(s.At(x, 10), 0) << subject.name << " x " << x;
+        EXPECT_EQ(s.At(12, 9), 0xFFFFFF) << subject.name;
+        EXPECT_EQ(s.At(12, 11), 0xFFFFFF) << subject.name;
+        EXPECT_EQ(s.At(20, 25), 0) << subject.name;
+        EXPECT_EQ(s.At(19, 25), 0xFFFFFF) << subject.name;
+        EXPECT_EQ(s.At(21, 25), 0xFFFFFF) << subject.name;
+        EXPECT_EQ(s.At(30, 24), 0) << subject.name;
+        EXPECT_EQ(s.At(30, 25), 0) << subject.name;
+        EXPECT_EQ(s.At(30, 23), 0xFFFFFF) << subject.name;
+        EXPECT_EQ(s.At(30, 26), 0xFFFFFF) << subject.name;
+    }
+}
+
+TEST(DrawersAgree, OddEvenRuleLeavesTheStarCentreAndTheHoleOpen)
+{
+    for (const Subject& subject : Drawers()) {
+        for (int rule : {wxODDEVEN_RULE, wxWINDING_RULE}) {
+            Scene s(subject, 100, 60);
+            s.drawer->SetDrawerFill(d2aFill(*wxBLUE, d2aFILL_SOLID));
+            d2aVertexList star = testpage::Star(30, 30, 25);
+            s.drawer->DrawPolygon(&star, false, rule);
+            std::vector<d2aSmrtPtr<d2aVertexList>> rings;
+            rings.emplace_back(new d2aVertexList(testpage::Square(60, 20, 20)));
+            rings.emplace_back(new d2aVertexList(testpage::Square(65, 25, 10)));
+            s.drawer->DrawPolyPolygon(rings, rule);
+            const int open = rule == wxODDEVEN_RULE ? 0xFFFFFF : 0x0000FF;
+            EXPECT_EQ(s.At(30, 30), open) << subject.name << " rule " << rule;
+            EXPECT_EQ(s.At(30, 50), 0x0000FF) << subject.name; // an arm of the star
+            EXPECT_EQ(s.At(70, 30), open) << subject.name << " rule " << rule;
+            EXPECT_EQ(s.At(62, 22), 0x0000FF) << subject.name;
+        }
+    }
+}
+
+TEST(DrawersAgree, ClosedFigureWoundTwiceLeavesItsInnerRingOpen)
+{
+    for (const Subject& subject : Drawers()) {
+        Scene s(subject, 40, 40);
+        s.drawer->SetDrawerFill(d2aFill(*wxGREEN, d2aFILL_SOLID));
+        // Round the outer square, across to the inner one and round it the
+        // same way: one closed figure, its inner ring covered twice.
+        d2aVpath path;
+        path.MoveTo(5, 5);
+        for (const auto& [x, y] :
+             {std::pair{35, 5}, {35, 35}, {5, 35}, {5, 5}, {15, 15}, {25, 15}, {25, 25}, {15, 25}, {15, 15}})
+            path.LineTo(x, y);
+        path.Close();
+        s.drawer->DrawVpath(&path);
+        EXPECT_EQ(s.At(20, 20), 0xFFFFFF) << subject.name;
+        EXPECT_EQ(s.At(8, 30), 0x00FF00) << subject.name;
+    }
+}
+
+TEST(DrawersAgree, HatchesRepeatOnePatternFromTheBufferCorner)
+{
+    std::vector<wxImage> pictures;
+    for (const Subject& subject : Drawers()) {
+        Scene s(subject, 48, 48);
+        s.drawer->SetDrawerFill(d2aFill(*wxBLUE, d2aFILL_CROSS_HATCH));
+        s.drawer->DrawRoundedRectangle(0, 0, 24, 48, 0);
+        s.drawer->SetDrawerFill(d2aFill(*wxRED, *wxGREEN, d2aFILL_TWOCOL_BDIAGONAL_HATCH));
+        s.drawer->DrawRoundedRectangle(24, 0, 24, 48, 0);
+        // Lines one pixel wide, eight apart; opaque white or the second
+        // colour between them.
+        EXPECT_EQ(s.At(2, 5), 0x0000FF) << subject.name;
+        EXPECT_EQ(s.At(5, 10), 0x0000FF) << subject.name;
+        EXPECT_EQ(s.At(4, 4), 0xFFFFFF) << subject.name;
+        EXPECT_EQ(s.At(3, 4), 0xFFFFFF) << subject.name;
+        EXPECT_EQ(s.At(30, 1), 0xFF0000) << subject.name; // (x + y) % 8 == 7
+        EXPECT_EQ(s.At(30, 2), 0x00FF00) << subject.name;
+        pictures.push_back(s.image);
+    }
+    const wxImage& agg = pictures[0];
+    const wxImage& mem = pictures[2];
+    int differing = 0;
+    for (int y = 1; y < 47; ++y)
+        for (int x = 1; x < 47; ++x)
+            differing += agg.GetRed(x, y) != mem.GetRed(x, y) || agg.GetBlue(x, y) != mem.GetBlue(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(DrawersAgree, GradientsOfTheMemoryDrawerMatchTheAntiAliasedOnes)
+{
+    for (bool radial : {false, true}) {
+        std::vector<wxImage> pictures;
+        for (const Subject& subject : Drawers()) {
+            Scene s(subject, 120, 60);
+            s.drawer->SetDrawerFill(
+                radial ? d2aFill(*wxBLACK, *wxRED, 60, 30, 60, 30, 50)
+                       : d2aFill(*wxBLACK, *wxRED, wxPoint2DDouble(10, 0), wxPoint2DDouble(110, 0)));
+            s.drawer->DrawRoundedRectangle(10, 10, 100, 40, 0);
+            s.At(0, 0);
+            EXPECT_EQ(s.At(5, 30), 0xFFFFFF) << subject.name; // outside the shape
+            pictures.push_back(s.image);
+        }
+        for (int x = 12; x < 108; x += 8) {
+            const int agg = pictures[0].GetRed(x, 30), mem = pictures[2].GetRed(x, 30);
+            EXPECT_NEAR(agg, mem, 6) << (radial ? "radial" : "linear") << " at " << x;
+        }
+        EXPECT_NEAR(pictures[2].GetRed(60, 30), radial ? 0 : 127, 4);
+    }
+}
+
+TEST(DrawersAgree, DeviceTextIsUprightAndClippedInPixels)
+{
+    for (const Subject& subject : Drawers()) {
+        // World units of a tenth of a pixel, y up: the world clip box ends
+        // at x = 20, the device one at 200 pixels.
+        Scene s(subject, 200, 60);
+        s.drawer->SetYaxis(true);
+        s.drawer->SetMapping(0, 0, 200, 60, 0, 0, 0.1, 0.1);
+        s.drawer->BeginDraw();
+        s.drawer->SetDrawerStroke(d2aStroke(*wxBLACK, 1, d2aSTROKE_SOLID));
+        s.drawer->SetDrawerFill(*d2aStockFillTransparent);
+        s.drawer->SetFont(d2aFont(wxString(testpage::FontFile()), 24));
+        s.drawer->PushIdentityTransform();
+        s.drawer->DrawText("TTTTTTTT", 10, 10, wxMINX | wxMINY, false);
+        s.drawer->PopTransform();
+        s.drawer->EndDraw();
+        const wxRect ink = s.Ink();
+        ASSERT_FALSE(ink.IsEmpty()) << subject.name;
+        EXPECT_GT(ink.GetRight(), 100) << subject.name << ": every character drawn";
+        // Upright: the bar of the T on top, below the y of the text.
+        EXPECT_GE(ink.y, 10) << subject.name;
+        int top = 0, bottom = 0;
+        for (int x = ink.x; x < ink.x + 14; ++x) {
+            top += s.At(x, ink.y + 1) != 0xFFFFFF;
+            bottom += s.At(x, ink.GetBottom() - 1) != 0xFFFFFF;
+        }
+        EXPECT_GT(top, bottom) << subject.name;
+    }
+}
+
+TEST(DrawersAgree, DrawerOutlivesTheFreetypeModule)
+{
+    // The module's own library, not the one of the test program.
+    const FT_Library outer = d2aFreetypeLibrary();
+    d2aFreetypeLibrary() = nullptr;
+    {
+        d2aFreetypeModule module;
+        ASSERT_TRUE(module.OnInit());
+        std::vector<std::unique_ptr<Scene>> scenes;
+        for (const Subject& subject : Drawers()) {
+            scenes.push_back(std::make_unique<Scene>(subject, 120, 40));
+            d2aDrawer2D& d = *scenes.back()->drawer;
+            // Sizes no other test asks for: the font cache makes them anew,
+            // from the module's library.
+            d.SetFont(d2aFont(wxString(testpage::FontFile()), 7.25));
+            d.SetDrawerStroke(d2aStroke(*wxBLACK, 1, d2aSTROKE_SOLID));
+            d.DrawText("Vorlauf", 5, 5, wxMINX | wxMINY, false);
+            d.SetFont(d2aFont(wxString(testpage::FontFile()), 21.75));
+            d.DrawText("Vorlauf", 5, 15, wxMINX | wxMINY, false);
+            d.EndDraw();
+        }
+        module.OnExit();
+        EXPECT_EQ(d2aFreetypeLibrary(), nullptr);
+        // The drawers' fonts release their glyphs into a library that lives on.
+        scenes.clear();
+    }
+    d2aFreetypeLibrary() = outer;
+}
+
+TEST(DrawersAgree, TestPageLooksTheSameInBothDrawers)
+{
+    wxInitAllImageHandlers();
+    for (bool everything : {false, true}) {
+        const Pages pages = DrawBoth(everything);
+        wxImage marks;
+        const double share = DifferingShare(pages.agg, pages.mem, &marks);
+        if (everything) {
+            Dump(pages.agg, "page-agg");
+            Dump(pages.mem, "page-mem");
+            Dump(marks, "page-diff");
+        }
+        EXPECT_LT(share, 0.01) << (everything ? "whole page" : "page without round shapes and hatches");
+    }
+}
