@@ -111,7 +111,7 @@ template <typename Drawer> void GradientRectangle(benchmark::State& state, const
     drawer.SetDrawerStroke(*d2aStockStrokeTransparent);
     drawer.SetDrawerFill(fill);
     for (auto _ : state)
-        drawer.DrawRoundedRectangle(0.5, 0.5, 999, 599, 0);
+        drawer.DrawRoundedRectangle(0, 0, 1000, 600, 0);
     drawer.EndDraw();
 }
 

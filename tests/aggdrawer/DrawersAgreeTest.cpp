@@ -67,8 +67,10 @@ double DifferingShare(const wxImage& a, const wxImage& b, wxImage* marks = nullp
 void Dump(const wxImage& image, const char* name)
 {
     wxString folder;
-    if (wxGetEnv("PELKO_DUMP_PAGES", &folder))
-        image.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    if (!wxGetEnv("PELKO_DUMP_PAGES", &folder))
+        return;
+    wxInitAllImageHandlers();
+    image.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
 struct Pages {
@@ -287,6 +289,29 @@ TEST(DrawersAgree, DeviceTextIsUprightAndClippedInPixels)
     }
 }
 
+TEST(DrawersAgree, SmallTextLiesOnTheSamePixels)
+{
+    // Small text is laid on whole pixels from the same glyph spans in both
+    // drawers; only the rounding of the blend may differ.
+    std::vector<wxImage> pictures;
+    for (const Subject& subject : Drawers()) {
+        Scene s(subject, 90, 20);
+        s.drawer->SetDrawerStroke(d2aStroke(wxColour(0, 0, 120), 1, d2aSTROKE_SOLID));
+        s.drawer->SetDrawerFill(*d2aStockFillTransparent);
+        s.drawer->SetFont(d2aFont(wxString(testpage::FontFile()), 9));
+        s.drawer->DrawText("Vorlauf 42", 3.3, 4.6, wxMINX | wxMINY, false);
+        ASSERT_FALSE(s.Ink().IsEmpty()) << subject.name;
+        Dump(s.image, (std::string("small-text-") + subject.name).c_str());
+        pictures.push_back(s.image);
+    }
+    const unsigned char* agg = pictures[0].GetData();
+    const unsigned char* mem = pictures[2].GetData();
+    int worst = 0;
+    for (size_t i = 0; i < size_t(90) * 20 * 3; ++i)
+        worst = std::max(worst, std::abs(int(agg[i]) - int(mem[i])));
+    EXPECT_LE(worst, 2);
+}
+
 TEST(DrawersAgree, DrawerOutlivesTheFreetypeModule)
 {
     // The module's own library, not the one of the test program.
@@ -318,7 +343,6 @@ TEST(DrawersAgree, DrawerOutlivesTheFreetypeModule)
 
 TEST(DrawersAgree, TestPageLooksTheSameInBothDrawers)
 {
-    wxInitAllImageHandlers();
     for (bool everything : {false, true}) {
         const Pages pages = DrawBoth(everything);
         wxImage marks;

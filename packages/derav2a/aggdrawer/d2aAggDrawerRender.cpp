@@ -737,9 +737,12 @@ void d2aAggDrawerBase::DrawTextFreetype(const wxString& text, double x, double y
     auto blend = [](int y, int count, const FT_Span* runs, void* user) {
         Spans& s = *static_cast<Spans*>(user);
         const int row = s.strip.Row(y);
+        // FreeType hands on empty runs at the clip edge; AGG would take
+        // their reversed ends for a run of two pixels.
         for (int i = 0; i < count; ++i)
-            s.target.BlendHline(s.column + runs[i].x, row, s.column + runs[i].x + runs[i].len - 1, s.colour,
-                                runs[i].coverage);
+            if (runs[i].len > 0)
+                s.target.BlendHline(s.column + runs[i].x, row, s.column + runs[i].x + runs[i].len - 1,
+                                    s.colour, runs[i].coverage);
     };
     strip.ForVisible(GetClipRect(), [&](const d2aTextStrip::Glyph& g) {
         if (g.glyph->m_image->format != FT_GLYPH_FORMAT_OUTLINE)

@@ -23,6 +23,16 @@ wxRect Normalised(int x, int y, int width, int height)
     return wxRect(x, y, width, height);
 }
 
+// A thin pen moves the whole shape by half a pixel, the brush's pattern with
+// it, and hatch lines would come out blurred: patterns are filled without.
+void FillWithoutPen(wxDC& dc, const std::function<void()>& fill)
+{
+    const wxPen pen = dc.GetPen();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    fill();
+    dc.SetPen(pen);
+}
+
 } // namespace
 
 bool d2aDcDrawer::HatchFill() const
@@ -166,13 +176,8 @@ void d2aDcDrawer::DeviceDrawPolygon(int n, bool spline, int fillStyle)
         return;
     }
     if (HatchFill()) {
-        // Filled without a pen: a thin pen moves the whole shape by half a
-        // pixel, its pattern with it, and the hatch lines come out blurred.
-        // A two-colour hatch brush carries its second colour between them.
-        const wxPen pen = m_renderDC->GetPen();
-        m_renderDC->SetPen(*wxTRANSPARENT_PEN);
-        m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule);
-        m_renderDC->SetPen(pen);
+        // A two-colour hatch brush carries its second colour between the lines.
+        FillWithoutPen(*m_renderDC, [&] { m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule); });
         DrawClosedOutline(n, points.data());
         return;
     }
@@ -459,6 +464,17 @@ void d2aDcDrawer::DrawPolyPolygon(const std::vector<d2aSmrtPtr<d2aVertexList>>& 
     }
     if (all.empty())
         return;
-    m_renderDC->DrawPolyPolygon(int(counts.size()), counts.data(), all.data(), 0, 0,
-                                static_cast<wxPolygonFillMode>(fillStyle));
+    const wxPolygonFillMode rule = static_cast<wxPolygonFillMode>(fillStyle);
+    if (!HatchFill()) {
+        m_renderDC->DrawPolyPolygon(int(counts.size()), counts.data(), all.data(), 0, 0, rule);
+        return;
+    }
+    FillWithoutPen(*m_renderDC, [&] {
+        m_renderDC->DrawPolyPolygon(int(counts.size()), counts.data(), all.data(), 0, 0, rule);
+    });
+    size_t first = 0;
+    for (int count : counts) {
+        DrawClosedOutline(count, all.data() + first);
+        first += size_t(count);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aMemDcDrawer, d2aDcDrawer);
 
@@ -36,11 +37,14 @@ bool ShiftPart(int dxy, int w, int h, bool yShift, wxRect& part, wxPoint& to)
 }
 
 // Writes the scan-line filler's spans into an image of a part of the
-// buffer; what falls outside the image is dropped.
+// buffer and marks the pixels written; what falls outside is dropped.
 class ImageSink : public d2aScanlineSink
 {
 public:
-    ImageSink(wxImage& image, const wxPoint& origin) : m_image(image), m_origin(origin) {}
+    ImageSink(wxImage& image, const wxPoint& origin)
+        : m_image(image), m_origin(origin), m_written(size_t(image.GetWidth()) * image.GetHeight())
+    {
+    }
     void FillSpan(int, int, int) override {}
     void ColourSpan(int left, int y, int right, unsigned char r, unsigned char g, unsigned char b) override
     {
@@ -49,6 +53,16 @@ public:
     void Pixel(int x, int y, unsigned char r, unsigned char g, unsigned char b) override
     {
         Write(x, y, x + 1, r, g, b);
+    }
+    bool Covered() const { return m_count == m_written.size(); }
+    // The pixels of the shape over the buffer's own.
+    void CopyOnto(wxImage& under) const
+    {
+        const unsigned char* from = m_image.GetData();
+        unsigned char* to = under.GetData();
+        for (size_t i = 0; i < m_written.size(); ++i)
+            if (m_written[i])
+                std::memcpy(to + 3 * i, from + 3 * i, 3);
     }
 
 private:
@@ -60,13 +74,19 @@ private:
         right = std::min(right - m_origin.x, w);
         if (y < 0 || y >= m_image.GetHeight() || left >= right)
             return;
-        unsigned char* p = m_image.GetData() + (size_t(y) * w + left) * 3;
+        const size_t first = size_t(y) * w + left;
+        unsigned char* p = m_image.GetData() + first * 3;
         for (int x = left; x < right; ++x, p += 3)
             p[0] = r, p[1] = g, p[2] = b;
+        // Spans of one shape do not overlap: each pixel is counted once.
+        std::memset(m_written.data() + first, 1, size_t(right - left));
+        m_count += size_t(right - left);
     }
 
     wxImage& m_image;
     wxPoint m_origin;
+    std::vector<unsigned char> m_written;
+    size_t m_count = 0;
 };
 
 } // namespace
@@ -253,19 +273,29 @@ void d2aMemDcDrawer::FillGradient(int n, const wxPoint2DDouble* points)
         minX = std::min(minX, points[i].m_x), maxX = std::max(maxX, points[i].m_x);
         minY = std::min(minY, points[i].m_y), maxY = std::max(maxY, points[i].m_y);
     }
-    // The spans reach one pixel past the truncated edges.
-    const wxRect bounds(wxPoint(int(std::floor(minX)), int(std::floor(minY))),
-                        wxPoint(int(std::ceil(maxX)) + 1, int(std::ceil(maxY)) + 1));
+    // The spans end before the pixel of the right edge, the rows before the
+    // bottom one.
+    // Far-off points of a deep zoom are kept to integers.
+    auto whole = [](double v) { return int(std::clamp(v, -1e8, 1e8)); };
+    const int left = whole(std::floor(minX)), top = whole(std::floor(minY));
+    const wxRect bounds(left, top, whole(std::ceil(maxX)) - left, whole(std::ceil(maxY)) - top);
     const wxRect area =
         bounds.Intersect(GetClipRect()).Intersect(wxRect(0, 0, m_buffer.GetWidth(), m_buffer.GetHeight()));
     if (area.IsEmpty())
         return;
-    PixelCopy copy;
-    if (!ReadPixels(area, copy))
-        return;
-    ImageSink sink(copy.image, area.GetTopLeft());
+    // The buffer is read only when the shape leaves some of its box
+    // uncovered: copying pixels between the DC and an image is what costs.
+    wxImage image(area.width, area.height, false);
+    ImageSink sink(image, area.GetTopLeft());
     m_scanFill.Fill(points, n, GetClipRect(), ScanGradient(), sink);
-    WritePixels(copy);
+    if (!sink.Covered()) {
+        PixelCopy copy;
+        if (!ReadPixels(area, copy))
+            return;
+        sink.CopyOnto(copy.image);
+        image = copy.image;
+    }
+    DeviceDrawBitmap(wxBitmap(image), area.x, area.y, false);
 }
 
 void d2aMemDcDrawer::DrawImage(const d2aImageRGBA& image, double x, double y, double width, double height,

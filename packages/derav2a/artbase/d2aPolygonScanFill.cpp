@@ -15,6 +15,24 @@ int32_t Truncate(double v)
     return static_cast<int32_t>(std::clamp(v, -limit, limit));
 }
 
+// The gradient's two colours as plain numbers, read once per span rather
+// than once per pixel.
+struct Channels {
+    explicit Channels(const d2aScanGradient& g)
+        : r1(g.m_colour1.Red()), g1(g.m_colour1.Green()), b1(g.m_colour1.Blue()), r2(g.m_colour2.Red()),
+          g2(g.m_colour2.Green()), b2(g.m_colour2.Blue())
+    {
+    }
+    void At(double t, unsigned char& r, unsigned char& g, unsigned char& b) const
+    {
+        auto channel = [t](int a, int z) { return static_cast<unsigned char>(int(t * (z - a) + a) & 0xFF); };
+        r = channel(r1, r2);
+        g = channel(g1, g2);
+        b = channel(b1, b2);
+    }
+    int r1, g1, b1, r2, g2, b2;
+};
+
 } // namespace
 
 void d2aPolygonScanFill::Prepare(const wxPoint2DDouble* points, int count, const d2aScanGradient& gradient)
@@ -187,6 +205,7 @@ void d2aPolygonScanFill::DrawSpan(int left, int y, int right, d2aScanlineSink& s
 {
     unsigned char r, g, b;
     const d2aScanGradient& grad = m_gradient;
+    const Channels colours(grad);
     switch (grad.m_kind) {
     case d2aScanGradient::LINEAR:
         if (grad.m_startX == grad.m_endX) {
@@ -196,15 +215,16 @@ void d2aPolygonScanFill::DrawSpan(int left, int y, int right, d2aScanlineSink& s
             return;
         }
         for (int x = left; x < right; ++x) {
-            Colour(LinearT(x, y), r, g, b);
+            colours.At(LinearT(x, y), r, g, b);
             sink.Pixel(x, y, r, g, b);
         }
         return;
     case d2aScanGradient::RADIAL:
         for (int x = left; x < right; ++x) {
-            const double d = std::hypot(x - grad.m_startX, y - grad.m_startY);
+            const double dx = x - grad.m_startX, dy = y - grad.m_startY;
+            const double d = std::sqrt(dx * dx + dy * dy);
             const double t = grad.m_radius == 0 ? 0.0 : grad.m_radius < d ? 1.0 : d / grad.m_radius;
-            Colour(t, r, g, b);
+            colours.At(t, r, g, b);
             sink.Pixel(x, y, r, g, b);
         }
         return;

@@ -2,6 +2,7 @@
 
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -90,15 +91,18 @@ bool d2aTextStrip::Layout(const wxString& text, const d2aFont& font, const d2aAf
     }
     if (m_glyphs.empty())
         return false;
-    // The strip starts at the first glyph's left edge.
+    // The strip starts at the first glyph's left edge and ends where the
+    // pen ends, or where a glyph reaching past its advance ends.
     int pen = -int(m_glyphs[0].box.xMin);
+    int right = 0;
     for (size_t i = 0; i < m_glyphs.size(); ++i) {
         if (i > 0)
             pen += d2aKerningStep(*m_glyphs[i - 1].glyph, *m_glyphs[i].glyph);
         m_glyphs[i].pen = pen;
+        right = std::max(right, pen + int(m_glyphs[i].box.xMax));
         pen += m_glyphs[i].advance;
     }
-    m_width = pen;
+    m_width = std::max(pen, right);
     return m_width > 0 && m_up > 0;
 }
 
