@@ -154,6 +154,11 @@ protected:
 // skipped.
 void LoadWertList(d2aIOHandlerXMLPull& reader, std::vector<WertBase*> list);
 
+// Takes the value's attribute when present and applies the value's class
+// rule: enumerations refuse a value they do not allow, numbers are clamped
+// into their range.
+void LoadWertAttr(d2aIOHandlerXMLPull& reader, WertBase& wert);
+
 // A numeric parameter with unit and range.
 class Wert : public WertBase
 {

@@ -199,16 +199,6 @@ constexpr int32_t VersionLzbgr = 6;
 constexpr WertRange Bereich1000{0, 1000};
 constexpr WertRange BereichSek{0, 1859};
 
-// Takes the value's attribute when present and applies the value's class
-// rule: enumerations refuse a value they do not allow, numbers are clamped
-// into their range.
-void LoadWertAttr(d2aIOHandlerXMLPull& reader, WertBase& wert)
-{
-    wert.LoadAttr(reader);
-    if (auto* zahl = dynamic_cast<Wert*>(&wert); zahl && !dynamic_cast<WertEnum*>(&wert))
-        *zahl = zahl->GetWert();
-}
-
 void SchreibNullen(char*& pos, size_t n)
 {
     std::memset(pos, 0, n);

@@ -290,3 +290,10 @@ std::unique_ptr<Wert> Wert::CreateCompositePartWert(int part) const
     wxFAIL_COND_MSG("m_Eh == 46 && part < 2", "Wert::CreateCompositePartWert: no such part");
     return nullptr;
 }
+
+void LoadWertAttr(d2aIOHandlerXMLPull& reader, WertBase& wert)
+{
+    wert.LoadAttr(reader);
+    if (auto* zahl = dynamic_cast<Wert*>(&wert); zahl && !dynamic_cast<WertEnum*>(&wert))
+        *zahl = zahl->GetWert();
+}

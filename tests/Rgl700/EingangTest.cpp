@@ -1,0 +1,397 @@
+// The input record: type and quantity rules, image record, project element,
+// designation groups and copying between inputs.
+#include "BusTestSupport.h"
+#include "DatEeprom.h"
+#include "Rgl700/DataEingang.h"
+#include "RglTestSupport.h"
+#include "TestRegler.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using pelkotest::Gespeichert;
+using pelkotest::Leser;
+using rgltest::TestRegler;
+
+namespace
+{
+
+constexpr int32_t MaskeRgl700 = 0x1F;
+constexpr int32_t MaskeStrom = 0x3F;
+
+// The bytes an input writes into an image pre-filled with 0xA5.
+std::vector<uint8_t> Record(const r700Eingang& ein)
+{
+    DatEeprom image;
+    image.Alloc(EingEepromSize + 1, 0xA5);
+    char* pos = image.GetData();
+    ein.SchreibEeprom(pos);
+    EXPECT_EQ(pos - image.GetData(), EingEepromSize);
+    return std::vector<uint8_t>(image.GetData(), image.GetData() + EingEepromSize + 1);
+}
+
+// Reads a record into the input; gives the read messages.
+std::vector<wxString> Lies(r700Eingang& ein, const std::vector<uint8_t>& bytes, int32_t version = 21)
+{
+    DatEeprom image;
+    image.Alloc(EingEepromSize, 0);
+    image.SetDataFormatVersion(version);
+    std::copy(bytes.begin(), bytes.begin() + EingEepromSize, image.GetData());
+    const char* pos = image.GetData();
+    ein.LiesEeprom(image, pos);
+    EXPECT_EQ(pos - image.GetData(), EingEepromSize);
+    return std::vector<wxString>(image.GetErrors().begin(), image.GetErrors().end());
+}
+
+int32_t WertVon(r700Eingang& ein, const char* key)
+{
+    return ein.GetWert(key)->GetWert();
+}
+
+std::string Element(const r700Eingang& ein)
+{
+    const std::string xml = Gespeichert([&](d2aIOHandlerXMLWrite& w) { ein.Save(w); });
+    const size_t start = xml.find("<ein");
+    return start == std::string::npos ? std::string() : xml.substr(start, xml.find("/>") + 2 - start);
+}
+
+} // namespace
+
+TEST(Eingang, FreshRecordBytes)
+{
+    TestRegler regler;
+    r700Eingang ein(&regler, 3, MaskeRgl700);
+    EXPECT_EQ(ein.GetMgr().GetWert(), 1);
+    EXPECT_EQ(ein.GetPgr().GetWert(), 0);
+    EXPECT_EQ(WertVon(ein, "skorr"), 0);
+    EXPECT_EQ(WertVon(ein, "mw"), 10);
+    EXPECT_EQ(WertVon(ein, "schk"), 1);
+    const std::vector<uint8_t> bytes = Record(ein);
+    std::map<size_t, uint8_t> gesetzt{{46, 0x13}, {47, 0x01}, {48, 0xE8}, {49, 0x03}, {50, 0xD8}, {51, 0x0E},
+                                      {52, 0x64}, {53, 0x00}, {54, 0x78}, {55, 0x21}, {56, 0x0C}, {57, 0x00},
+                                      {58, 0x30}, {59, 0xC1}, {60, 0x1D}, {61, 0x00}};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(bytes[i], 0) << "byte " << i;
+    for (size_t i = 4; i <= 128; ++i)
+        EXPECT_EQ(bytes[i], gesetzt.count(i) ? gesetzt[i] : 0xA5) << "byte " << i;
+}
+
+TEST(Eingang, QuantitiesByTypeAndCapability)
+{
+    struct Case {
+        int32_t maske, typ, messgrMaske, standard;
+    } cases[] = {
+        {MaskeRgl700, r700Eingang::Analog, 0x32E, 1},   {MaskeStrom, r700Eingang::Analog, 0x33E, 1},
+        {0x5F, r700Eingang::Analog, 0x40, 6},           {MaskeRgl700, r700Eingang::Impuls, 0x3C00, 10},
+        {0x0F, r700Eingang::Impuls, 0x1C00, 10},        {MaskeRgl700, r700Eingang::Digital, 0xFC000, 14},
+        {MaskeRgl700, r700Eingang::TypUnbenutzt, 0, 1},
+    };
+    for (const Case& c : cases) {
+        r700Eingang ein(nullptr, 1, c.maske);
+        ein.SetTyp(c.typ);
+        EXPECT_EQ(ein.GetMessgrMaske(), c.messgrMaske) << c.maske << "/" << c.typ;
+        EXPECT_EQ(ein.GetMgr().GetWert(), c.standard) << c.maske << "/" << c.typ;
+        EXPECT_EQ(ein.CanMessgr(4), c.messgrMaske == 0x33E) << c.maske << "/" << c.typ;
+    }
+    r700Eingang fix(nullptr, 1, 0x84);
+    EXPECT_EQ(fix.GetTyp().GetWert(), r700Eingang::Analog) << "a fixed input starts analog";
+    EXPECT_FALSE(fix.CanReset());
+    pelkotest::ExpectAsserts asserts;
+    fix.Reset();
+    EXPECT_EQ(fix.GetTyp().GetWert(), r700Eingang::Analog);
+}
+
+TEST(Eingang, SetMessgrUnitsAndRanges)
+{
+    struct Bereich {
+        const char* key;
+        int32_t eh, min, max, wert;
+    };
+    struct Case {
+        int32_t mg;
+        std::vector<Bereich> bereiche;
+    } cases[] = {
+        {1,
+         {{"skorr", 7, -2000, 2000, 0},
+          {"kss", 1, -2732, 19999, -1},
+          {"ubs", 1, -2731, 20000, 1},
+          {"ksw", 1, -2732, 20000, 0},
+          {"ubw", 1, -2732, 20000, 0}}},
+        {2,
+         {{"skorr", 2, -200, 200, 0},
+          {"kss", 2, 0, 1999, 0},
+          {"ubs", 2, 1, 2000, 1},
+          {"ksw", 2, 0, 2000, 0}}},
+        {6, {{"kss", 3, 0, 29999, 0}, {"ubs", 3, 1, 30000, 1}, {"ubw", 3, 0, 30000, 0}}},
+        {8, {{"skorr", 8, -1000, 1000, 0}, {"kss", 8, -10000, 9999, -1}, {"ubs", 8, -9999, 10000, 1}}},
+        // The value on short circuit allows ±10^9 but is stored in two
+        // signed bytes: its range is the storage's.
+        {9, {{"skorr", 0, -10000, 10000, 0}, {"ksw", 0, -32768, 32767, 0}, {"ubw", 0, -32768, 32767, 0}}},
+    };
+    for (const Case& c : cases) {
+        r700Eingang ein(nullptr, 1, c.mg == 6 ? 0x5F : MaskeRgl700);
+        ein.SetTyp(r700Eingang::Analog);
+        ein.SetMessgr(c.mg);
+        EXPECT_EQ(ein.HatSensortyp(), c.mg == 1 || c.mg == 6);
+        for (const Bereich& b : c.bereiche) {
+            const Wert* w = ein.GetWert(b.key);
+            EXPECT_EQ(int32_t(w->GetEinheit()), b.eh) << c.mg << " " << b.key;
+            EXPECT_EQ(w->GetMin(), b.min) << c.mg << " " << b.key;
+            EXPECT_EQ(w->GetMax(), b.max) << c.mg << " " << b.key;
+            EXPECT_EQ(w->GetWert(), b.wert) << c.mg << " " << b.key;
+        }
+    }
+}
+
+TEST(Eingang, ScaledThresholdsStayInTheirStorage)
+{
+    r700Eingang ein(nullptr, 8, MaskeStrom);
+    ein.SetTyp(r700Eingang::Analog);
+    for (int32_t mg : {3, 4, 5}) {
+        ein.SetMessgr(mg);
+        for (int32_t pgr : {0, 4, 14, 21, 33, 38, 44, 49}) {
+            ein.SetFktGr(pgr);
+            for (const char* key : {"kss", "ksw", "ubs", "ubw", "skorr"}) {
+                EXPECT_GE(ein.GetWert(key)->GetMin(), INT16_MIN) << mg << "/" << pgr << " " << key;
+                EXPECT_LE(ein.GetWert(key)->GetMax(), INT16_MAX) << mg << "/" << pgr << " " << key;
+            }
+        }
+    }
+}
+
+TEST(Eingang, VoltageScaling)
+{
+    r700Eingang ein(nullptr, 2, MaskeRgl700);
+    ein.SetTyp(r700Eingang::Analog);
+    ein.SetMessgr(3);
+    EXPECT_TRUE(ein.HatSkalierung());
+    const Wert& s1 = *ein.GetWert("mgrs1");
+    const Wert& s2 = *ein.GetWert("mgrs2");
+    EXPECT_EQ(int32_t(s1.GetEinheit()), 13);
+    EXPECT_EQ((std::tuple{s1.GetMin(), s1.GetMax(), s1.GetWert()}), (std::tuple{0, 999, 0}));
+    EXPECT_EQ((std::tuple{s2.GetMin(), s2.GetMax(), s2.GetWert()}), (std::tuple{1, 1000, 330}));
+    EXPECT_EQ(WertVon(ein, "pgrs1"), 0);
+    EXPECT_EQ(WertVon(ein, "pgrs2"), 1000);
+    EXPECT_EQ(ein.GetWert("pgrs1")->GetEinheit(), r700GetFktGrEinh(ein.GetPgr()));
+}
+
+TEST(Eingang, SetEinhTable)
+{
+    struct Case {
+        int32_t einh, quotEh, zteh;
+        std::vector<int32_t> erlaubt;
+    } cases[] = {{19, 34, 1, {1, 2, 3}}, {25, 29, 2, {2}},       {26, 30, 0, {0}},
+                 {27, 33, 1, {1, 2, 3}}, {28, 32, 1, {1, 2, 3}}, {10, 31, 1, {1, 2, 3}}};
+    r700Eingang ein(nullptr, 1, MaskeRgl700);
+    ein.SetTyp(r700Eingang::Impuls);
+    ein.SetMessgr(13);
+    for (const Case& c : cases) {
+        ein.SetEinh(c.einh);
+        EXPECT_EQ(int32_t(ein.GetWert("quot")->GetEinheit()), c.quotEh) << c.einh;
+        EXPECT_EQ(ein.GetWert("quot")->GetMax(), 100000000) << c.einh;
+        // kW keeps the time base the unit before it left.
+        EXPECT_EQ(WertVon(ein, "zteh"), c.zteh) << c.einh;
+    }
+}
+
+TEST(Eingang, QuantityCodes)
+{
+    TestRegler regler;
+    r700Eingang dig(&regler, 1, MaskeRgl700);
+    dig.SetTyp(r700Eingang::Digital);
+    dig.SetMessgr(17);
+    std::vector<uint8_t> bytes = Record(dig);
+    EXPECT_EQ(bytes[3], 1);
+    EXPECT_EQ(bytes[4], 3);
+    for (size_t i = 5; i < 46; ++i)
+        EXPECT_EQ(bytes[i], 0xA5) << "digital writes only byte 4, not " << i;
+
+    r700Eingang imp(&regler, 2, MaskeRgl700);
+    imp.SetTyp(r700Eingang::Impuls);
+    imp.SetMessgr(12);
+    bytes = Record(imp);
+    EXPECT_EQ(bytes[4], 2);
+    for (size_t i : {7u, 10u, 30u, 33u})
+        EXPECT_EQ(bytes[i], 0xA5) << "no mean time and no divisor for pulses, byte " << i;
+
+    r700Eingang gelesen(&regler, 1, MaskeRgl700);
+    EXPECT_TRUE(Lies(gelesen, Record(dig)).empty());
+    EXPECT_EQ(gelesen.GetMgr().GetWert(), 17);
+}
+
+TEST(Eingang, RecordRoundTrip)
+{
+    TestRegler regler;
+    r700Eingang ein(&regler, 8, MaskeStrom);
+    ein.SetTyp(r700Eingang::Analog);
+    ein.SetMessgr(4);
+    ein.SetFktGr(8);
+    ein.GetWert("pgrs2")->operator=(600);
+    ein.GetWert("skorr")->operator=(5);
+    ein.GetWert("nkss")->operator=(1);
+    ein.GetWert("kss")->operator=(3);
+    ein.SetBez(0, 2, 4);
+    r700Eingang ziel(&regler, 8, MaskeStrom);
+    EXPECT_TRUE(Lies(ziel, Record(ein)).empty());
+    EXPECT_EQ(Element(ziel), Element(ein));
+    EXPECT_EQ(ziel.GetBez(), "Systemdruck 4");
+}
+
+TEST(Eingang, OldImageProcessQuantity)
+{
+    TestRegler regler;
+    r700Eingang ein(&regler, 8, MaskeStrom);
+    ein.SetTyp(r700Eingang::Analog);
+    ein.SetMessgr(4);
+    std::vector<uint8_t> bytes = Record(ein);
+    bytes[13] = 4;
+    for (auto [version, pgr] : {std::pair{1, 25}, std::pair{2, 4}}) {
+        r700Eingang ziel(&regler, 8, MaskeStrom);
+        Lies(ziel, bytes, version);
+        EXPECT_EQ(ziel.GetPgr().GetWert(), pgr) << "version " << version;
+    }
+}
+
+TEST(Eingang, InconsistentThresholdsAreReportedAndKept)
+{
+    TestRegler regler;
+    r700Eingang ein(&regler, 4, MaskeRgl700);
+    ein.SetTyp(r700Eingang::Analog);
+    for (const char* key : {"nkss", "nubs"})
+        ein.GetWert(key)->operator=(1);
+    ein.GetWert("kss")->operator=(500);
+    ein.GetWert("ubs")->operator=(400);
+    r700Eingang ziel(&regler, 4, MaskeRgl700);
+    const std::vector<wxString> meldungen = Lies(ziel, Record(ein));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].StartsWith("Adresse 0x002B")) << meldungen[0];
+    EXPECT_NE(meldungen[0].Find("Schwellwert Kurzschluss nicht kleiner Schwellwert Unterbrechung"),
+              wxNOT_FOUND);
+    EXPECT_EQ(WertVon(ziel, "kss"), 500);
+    EXPECT_EQ(WertVon(ziel, "ubs"), 400);
+}
+
+TEST(Eingang, DesignationGroups)
+{
+    TestRegler regler;
+    r700Eingang ein(&regler, 1, MaskeRgl700);
+    EXPECT_EQ(ein.GetBez(), "unbenutzt");
+    EXPECT_EQ(ein.GetBezGruppen().size(), 1u);
+    ein.SetTyp(r700Eingang::Analog);
+    ein.SetBez(2, 14, 2);
+    EXPECT_EQ(ein.GetBez(), "T.Ref.Speicher 2");
+    ein.SetBez(2, 14, 0);
+    EXPECT_EQ(ein.GetBez(), "T.Ref.Speicher");
+    EXPECT_EQ(ein.GetText(), "S1 - T.Ref.Speicher");
+    EXPECT_EQ(ein.GetBezGruppen().size(), 6u);
+    EXPECT_EQ(ein.GetBezListe().size(), 6u);
+    EXPECT_EQ(ein.GetBezListIdx(), -1);
+    ein.SetBez(5, 7, 0);
+    EXPECT_EQ(ein.GetBezListIdx(), 7);
+
+    // A temperature group on an input now digital is cleared on reading.
+    ein.SetBez(4, 3, 0);
+    std::vector<uint8_t> bytes = Record(ein);
+    bytes[3] = r700Eingang::Digital;
+    bytes[4] = 0;
+    r700Eingang ziel(&regler, 1, MaskeRgl700);
+    Lies(ziel, bytes);
+    EXPECT_EQ(ziel.GetBezGrp(), 0);
+    EXPECT_EQ(ziel.GetBezNr(), 0);
+
+    // A scaled input with a process quantity of no own list offers the
+    // general list.
+    r700Eingang imp(&regler, 2, MaskeRgl700);
+    imp.SetTyp(r700Eingang::Analog);
+    imp.SetMessgr(3);
+    imp.SetFktGr(33);
+    EXPECT_EQ(imp.GetBezGruppen().size(), 2u);
+    EXPECT_EQ(imp.GetBezListe()[0].GetBezShortList()[1], "Motorposition");
+}
+
+TEST(Eingang, CanZuweisen)
+{
+    r700Eingang strom(nullptr, 8, MaskeStrom);
+    strom.SetTyp(r700Eingang::Analog);
+    strom.SetMessgr(4);
+    EXPECT_FALSE(r700Eingang(nullptr, 1, MaskeRgl700).CanZuweisen(strom));
+    EXPECT_TRUE(r700Eingang(nullptr, 8, MaskeStrom).CanZuweisen(strom));
+    r700Eingang dig(nullptr, 2, MaskeRgl700);
+    dig.SetTyp(r700Eingang::Digital);
+    EXPECT_TRUE(r700Eingang(nullptr, 1, MaskeRgl700).CanZuweisen(dig));
+    EXPECT_FALSE(r700Eingang(nullptr, 1, 0x84).CanZuweisen(dig)) << "a fixed input takes only its own number";
+
+    r700Eingang ziel(nullptr, 8, MaskeStrom);
+    strom.SetBez(0, 1, 0);
+    ziel.UebernimmParameter(strom);
+    EXPECT_EQ(ziel.GetNr(), 8);
+    EXPECT_EQ(Element(ziel), Element(strom));
+}
+
+TEST(Eingang, ProjectElement)
+{
+    TestRegler regler;
+    r700Eingang unbenutzt(&regler, 5, MaskeRgl700);
+    EXPECT_EQ(Element(unbenutzt), "");
+    r700Eingang ein(&regler, 5, MaskeRgl700);
+    ein.SetTyp(r700Eingang::Analog);
+    ein.SetMessgr(1);
+    ein.SetBez(0, 9, 1);
+    EXPECT_EQ(Element(ein),
+              "<ein nr=\"5\" bgrp=\"0\" bnr=\"9\" bidx=\"1\" typ=\"2\" mgr=\"1\" pgr=\"0\" styp=\"1\" "
+              "styph=\"0\" r25=\"1000\" beta=\"3800\" r25PTC=\"100\" aPTC=\"795000\" "
+              "bPTC=\"1950000\" mw=\"10\" quot=\"0\" schk=\"1\" skorr=\"0\" mgrs1=\"0\" mgrs2=\"0\" "
+              "pgrs1=\"0\" pgrs2=\"0\" nkss=\"0\" kss=\"-1\" nksw=\"0\" ksw=\"0\" nubs=\"0\" "
+              "ubs=\"1\" nubw=\"0\" ubw=\"0\" einh=\"19\" zteh=\"1\"/>");
+    r700Eingang ziel(&regler, 5, MaskeRgl700);
+    Leser leser(Element(ein) + "<next/>");
+    ziel.Load(leser.reader);
+    EXPECT_EQ(Element(ziel), Element(ein));
+    EXPECT_EQ(leser.reader.GetTagName(), "next");
+
+    r700Eingang andere(&regler, 6, MaskeRgl700);
+    Leser fremd(Element(ein));
+    andere.Load(fremd.reader);
+    EXPECT_EQ(andere.GetTyp().GetWert(), 0);
+    EXPECT_EQ(fremd.reader.GetTagName(), "ein") << "another input's element is left for it";
+}
+
+TEST(Eingang, OldProjectFiles)
+{
+    struct Case {
+        const char* version;
+        const char* element;
+        const char* key;
+        int32_t erwartet;
+    } cases[] = {
+        {"1.0.1", "<ein nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"3\" mgr=\"13\" quot=\"70\"/>", "quot",
+         700},
+        {"1.0.2", "<ein nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"3\" mgr=\"13\" quot=\"70\"/>", "quot",
+         70},
+        // Clamped into the divisor's range rather than overflowing.
+        {"1.0.1", "<ein nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"3\" mgr=\"13\" quot=\"99999999\"/>",
+         "quot", 100000000},
+        {"1.0.12",
+         "<ein nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"2\" mgr=\"3\" pgr=\"4\" skorr=\"7\"/>", "skorr",
+         0},
+        {"1.0.13",
+         "<ein nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"2\" mgr=\"3\" pgr=\"4\" skorr=\"7\"/>", "skorr",
+         7},
+        // A quantity the type does not allow gives the type's default.
+        {"1.0.13", "<ein nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"2\" mgr=\"7\"/>", "mgr", 1},
+        {"1.0.13", "<ein nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"2\" mgr=\"0\"/>", "mgr", 1},
+        {"1.0.13", "<ein nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"2\" mgr=\"1\" kss=\"-30000\"/>",
+         "kss", -2732},
+    };
+    for (const Case& c : cases) {
+        bustest::Reader reader;
+        reader.Start(c.element, c.version);
+        TestRegler regler;
+        r700Eingang ein(&regler, 1, MaskeRgl700);
+        ein.Load(reader);
+        const int32_t wert = std::string(c.key) == "mgr" ? ein.GetMgr().GetWert() : WertVon(ein, c.key);
+        EXPECT_EQ(wert, c.erwartet) << c.version << " " << c.element;
+    }
+}
