@@ -6,6 +6,8 @@
 // whenever the program language changes.
 #pragma once
 
+#include <wx/module.h>
+
 #include <vector>
 
 namespace ZoSprachSetup
@@ -31,3 +33,21 @@ void Run();
 std::vector<const char*> GetNamen();
 
 } // namespace ZoSprachSetup
+
+// Defines a module that adds one step to the language set-up when the
+// program starts: the usual way a table of a translation unit joins the list.
+#define ZO_SPRACH_SCHRITT_MODULE(Klasse, rang, name, schritt)                  \
+    class Klasse : public wxModule                                             \
+    {                                                                          \
+    public:                                                                    \
+        bool OnInit() override                                                 \
+        {                                                                      \
+            ZoSprachSetup::AddSchritt(rang, name, schritt);                    \
+            return true;                                                       \
+        }                                                                      \
+        void OnExit() override {}                                              \
+                                                                               \
+    private:                                                                   \
+        wxDECLARE_DYNAMIC_CLASS(Klasse);                                       \
+    };                                                                         \
+    wxIMPLEMENT_DYNAMIC_CLASS(Klasse, wxModule)

@@ -12,7 +12,6 @@
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
 #include <wx/debug.h>
-#include <wx/module.h>
 
 #include <cstring>
 
@@ -176,21 +175,7 @@ AusTexte& Texte()
 }
 
 // Registers the output tables with the language set-up at start-up.
-class r700AusgangModule : public wxModule
-{
-public:
-    bool OnInit() override
-    {
-        ZoSprachSetup::AddSchritt(ZoSprachSetup::RangAusgaenge, "r700Ausgang", r700Ausgang::InitTexte);
-        return true;
-    }
-    void OnExit() override {}
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(r700AusgangModule);
-};
-
-wxIMPLEMENT_DYNAMIC_CLASS(r700AusgangModule, wxModule);
+ZO_SPRACH_SCHRITT_MODULE(r700AusgangModule, ZoSprachSetup::RangAusgaenge, "r700Ausgang", r700Ausgang::InitTexte);
 
 // The image record's fixed bytes at offset 68.
 constexpr uint32_t AusgKennung = 0x076C0101;

@@ -42,7 +42,6 @@ const char* const r700Zeiteinheit::Labels[4] = {"/s", "/min", "/h", "/d"};
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
 #include <wx/debug.h>
-#include <wx/module.h>
 
 #include <algorithm>
 
@@ -400,21 +399,7 @@ Art ArtImpuls(int32_t mg, int32_t einh)
 }
 
 // Registers the input tables with the language set-up at start-up.
-class r700EingangModule : public wxModule
-{
-public:
-    bool OnInit() override
-    {
-        ZoSprachSetup::AddSchritt(ZoSprachSetup::RangEingaenge, "r700Eingang", r700Eingang::InitTexte);
-        return true;
-    }
-    void OnExit() override {}
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(r700EingangModule);
-};
-
-wxIMPLEMENT_DYNAMIC_CLASS(r700EingangModule, wxModule);
+ZO_SPRACH_SCHRITT_MODULE(r700EingangModule, ZoSprachSetup::RangEingaenge, "r700Eingang", r700Eingang::InitTexte);
 
 // Thresholds and values are stored in two signed bytes: a range wider than
 // that would be cut in the image, so it is narrowed to the storage.
