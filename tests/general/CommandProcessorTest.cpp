@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace generaltest;
 using Names = std::vector<std::string>;
 
@@ -140,6 +142,77 @@ TEST_F(Processor, AGroupIsUndoneAsOneStep)
     ASSERT_TRUE(processor->Redo());
     EXPECT_EQ(TakeJournal(), (Names{"redo X", "redo Y"}));
     EXPECT_EQ(processor->GetCurrentCommand(), group);
+    EXPECT_EQ(processor->GetCurrentGroup(), processor->GetRootGroup());
+}
+
+TEST_F(Processor, AbandoningTheOpenGroupLeavesNoTrace)
+{
+    // With a redo tail, with nothing current, and with the group empty.
+    struct Case {
+        int undos;
+        Names inside;
+    } cases[] = {{1, {"X", "Y"}}, {2, {"X"}}, {0, {}}, {1, {}}};
+    for (const Case& c : cases) {
+        SubmitAll({"A", "B"});
+        for (int i = 0; i < c.undos; ++i)
+            ASSERT_TRUE(processor->Undo());
+        const std::string current = Current();
+        const bool couldRedo = processor->CanRedo();
+        const int alive = JournalCommand::alive;
+        TakeJournal();
+
+        d2aCommandGroup* group = processor->CommandGroupStart("edit");
+        for (const std::string& name : c.inside)
+            ASSERT_TRUE(processor->Submit(Make(name)));
+        TakeJournal();
+        recorder.Take();
+        EXPECT_TRUE(processor->CommandGroupAbandon(group));
+
+        Names undone;
+        for (auto it = c.inside.rbegin(); it != c.inside.rend(); ++it)
+            undone.push_back("undo " + *it);
+        EXPECT_EQ(TakeJournal(), undone);
+        EXPECT_EQ(RootNames(), (Names{"A", "B"}));
+        EXPECT_EQ(Current(), current);
+        EXPECT_EQ(processor->CanRedo(), couldRedo);
+        EXPECT_EQ(processor->GetCurrentGroup(), processor->GetRootGroup());
+        EXPECT_EQ(JournalCommand::alive, alive); // the group's commands are gone
+        EXPECT_TRUE(std::any_of(recorder.events.begin(), recorder.events.end(),
+                                [](const std::string& e) { return e.rfind("labels", 0) == 0; }));
+        if (c.undos == 1) {
+            ASSERT_TRUE(processor->Redo());
+            EXPECT_EQ(TakeJournal(), Names{"redo B"});
+        }
+        processor->ClearCommands();
+    }
+}
+
+TEST_F(Processor, OnlyTheOpenGroupCanBeAbandoned)
+{
+    d2aCommandGroup* outer = processor->CommandGroupStart("outer");
+    d2aCommandGroup* inner = processor->CommandGroupStart("inner");
+    {
+        pelkotest::ExpectAsserts expect;
+        EXPECT_FALSE(processor->CommandGroupAbandon(outer));
+        EXPECT_TRUE(expect.Saw("only the open command group can be abandoned"));
+    }
+    EXPECT_TRUE(processor->CommandGroupAbandon(inner));
+    EXPECT_EQ(processor->GetCurrentGroup(), outer);
+    EXPECT_TRUE(outer->IsEmpty());
+    processor->CommandGroupEnd(outer);
+    {
+        pelkotest::ExpectAsserts expect;
+        EXPECT_FALSE(processor->CommandGroupAbandon(outer)); // closed already
+        EXPECT_EQ(expect.Count(), 1u);
+    }
+
+    // A command that cannot be undone: the group is dropped all the same.
+    d2aCommandGroup* group = processor->CommandGroupStart("edit");
+    JournalCommand* stuck = Make("S");
+    stuck->undoResult = false;
+    ASSERT_TRUE(processor->Submit(stuck));
+    EXPECT_FALSE(processor->CommandGroupAbandon(group));
+    EXPECT_EQ(RootNames(), Names{outer->GetName().utf8_string()});
     EXPECT_EQ(processor->GetCurrentGroup(), processor->GetRootGroup());
 }
 

@@ -144,6 +144,12 @@ private:
     template <class Test> long FindFromNewest(Test test) const;
 
     d2aAutoZeroPtr<d2aCommandGroup> m_parentGroup;
+    // While the group is open: its parent's children and the processor's
+    // current command as they were before the group was opened, so that
+    // abandoning it can put back what storing it cut off.
+    std::vector<d2aSmrtPtr<d2aCommand>> m_before;
+    d2aSmrtPtr<d2aCommand> m_currentBefore;
+    bool m_hasBefore = false;
     wxString m_groupName;
     // The group's own id when it made one.
     d2aCommandId* m_ownId = nullptr;

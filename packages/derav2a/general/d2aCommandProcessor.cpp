@@ -267,6 +267,9 @@ d2aCommandGroup* d2aCommandProcessor::CommandGroupStart(const wxString& name)
 {
     auto* group = new d2aCommandGroup(name, m_currentGroup);
     group->SetCommandProcessor(this);
+    group->m_before = m_currentGroup->GetCommands();
+    group->m_currentBefore = m_currentCommand;
+    group->m_hasBefore = true;
     Store(group);
     m_currentGroup = group;
     return group;
@@ -277,9 +280,30 @@ void d2aCommandProcessor::CommandGroupEnd(d2aCommandGroup* group)
     wxCHECK_RET(group && group->GetParentGroup(), "a command group without parent cannot be closed");
     m_currentGroup = group->GetParentGroup();
     group->SetActive(false);
+    group->m_before.clear();
+    group->m_currentBefore = nullptr;
+    group->m_hasBefore = false;
     wxASSERT(m_currentGroup->m_active);
     SetCurrentToLastActive();
     SetMenuStrings();
+}
+
+bool d2aCommandProcessor::CommandGroupAbandon(d2aCommandGroup* group)
+{
+    wxCHECK_MSG(group && group == m_currentGroup && group->GetParentGroup() && group->m_hasBefore, false,
+                "only the open command group can be abandoned");
+    const d2aSmrtPtr<d2aCommandGroup> keep(group);
+    const bool undone = group->Undo();
+    d2aCommandGroup* parent = group->GetParentGroup();
+    parent->m_commands = std::move(group->m_before);
+    m_currentGroup = parent;
+    m_currentCommand = group->m_currentBefore;
+    group->m_currentBefore = nullptr;
+    group->m_hasBefore = false;
+    group->SetActive(false);
+    group->ClearChildren();
+    SetMenuStrings();
+    return undone;
 }
 
 void d2aCommandProcessor::SetCurrentGroup(d2aCommandGroup* group)

@@ -106,6 +106,12 @@ public:
     d2aCommandGroup* CommandGroupStart(const wxString& name);
     // Closes the group opened last and makes its parent current.
     void CommandGroupEnd(d2aCommandGroup* group);
+    // Abandons the open group (an edit that was cancelled): its commands are
+    // undone and dropped with it, and the current command and what could be
+    // redone are as before the group was opened. False when the group is not
+    // the open one or a command of it could not be undone (the group is
+    // dropped all the same).
+    bool CommandGroupAbandon(d2aCommandGroup* group);
     // Makes an existing group the open, current one.
     void SetCurrentGroup(d2aCommandGroup* group);
 
