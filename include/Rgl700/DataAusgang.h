@@ -12,6 +12,10 @@
 class DokuTextFile;
 class ReglerQ9Access;
 
+// The standard designation lists of outputs that other records (bus
+// channels) name by group.
+enum r700AusBezTabelle : int32_t { AusBezAll, AusBezKlima, AusBezPaar, AusBez010V, AusBezPWM };
+
 R700_WERT_ENUM(r700AusTyp, 2);
 R700_WERT_ENUM(r700AusDigTyp, 6);
 R700_WERT_ENUM(r700AusDigWellePhase, 2);
@@ -77,6 +81,8 @@ public:
     // Builds the translated designation lists and group names; run by the
     // language set-up.
     static void InitTexte();
+    // One standard designation list in the current language.
+    static const r700BezList& GetStandardListe(r700AusBezTabelle tabelle);
 
     ReglerQ9Access* GetRegler() const { return m_Regler; }
     void SetRegler(ReglerQ9Access* regler) { m_Regler = regler; }

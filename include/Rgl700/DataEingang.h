@@ -19,6 +19,26 @@ R700_WERT_ENUM(r700Zeiteinheit, 4);
 class DokuTextFile;
 class ReglerQ9Access;
 
+// The standard designation lists of inputs that other records (bus
+// channels) name by group.
+enum r700EinBezTabelle : int32_t {
+    EinBezTemp,
+    EinBezTempErzeuger,
+    EinBezTempVerbraucher,
+    EinBezTempLeitung,
+    EinBezTempKlima,
+    EinBezSolar,
+    EinBezDruck,
+    EinBezFeuchte,
+    EinBezRegen,
+    EinBezAllgemein,
+    EinBezDurchfluss,
+    EinBezWind,
+    EinBezLeistung,
+    EinBezLuft,
+    EinBezDigital
+};
+
 // Size of an input's image record.
 inline constexpr int32_t EingEepromSize = 128;
 
@@ -83,6 +103,8 @@ public:
     // Builds the translated designation lists and group names; run by the
     // language set-up.
     static void InitTexte();
+    // One standard designation list in the current language.
+    static const r700BezList& GetStandardListe(r700EinBezTabelle tabelle);
     // The element text drawn before the input number.
     static const wxString& GetElementText();
 

@@ -102,9 +102,6 @@ public:
     // Builds the designation tables in the current language; the language
     // set-up runs it after the tables of inputs, outputs and fixed values.
     static void InitStrings();
-    // Adds the fixed-value and bus-channel tables to the language set-up;
-    // the module start-up calls it once.
-    static void AddSprachSchritte();
 
 protected:
     r700NWEinAusTyp m_EinAusTyp;

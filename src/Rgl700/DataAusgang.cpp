@@ -175,7 +175,8 @@ AusTexte& Texte()
 }
 
 // Registers the output tables with the language set-up at start-up.
-ZO_SPRACH_SCHRITT_MODULE(r700AusgangModule, ZoSprachSetup::RangAusgaenge, "r700Ausgang", r700Ausgang::InitTexte);
+ZO_SPRACH_SCHRITT_MODULE(r700AusgangModule, ZoSprachSetup::RangAusgaenge, "r700Ausgang",
+                         r700Ausgang::InitTexte);
 
 // The image record's fixed bytes at offset 68.
 constexpr uint32_t AusgKennung = 0x076C0101;
@@ -434,6 +435,24 @@ void r700Ausgang::Load(d2aIOHandlerXMLPull& reader)
 void r700Ausgang::InitTexte()
 {
     Texte().Baue();
+}
+
+const r700BezList& r700Ausgang::GetStandardListe(r700AusBezTabelle tabelle)
+{
+    const AusTexte& t = Texte();
+    switch (tabelle) {
+    case AusBezAll:
+        return t.allgemein;
+    case AusBezKlima:
+        return t.klima;
+    case AusBezPaar:
+        return t.paar;
+    case AusBez010V:
+        return t.v010;
+    case AusBezPWM:
+        return t.pwm;
+    }
+    return t.leer;
 }
 
 r700Ausgang::Art r700Ausgang::GetArt() const

@@ -399,7 +399,8 @@ Art ArtImpuls(int32_t mg, int32_t einh)
 }
 
 // Registers the input tables with the language set-up at start-up.
-ZO_SPRACH_SCHRITT_MODULE(r700EingangModule, ZoSprachSetup::RangEingaenge, "r700Eingang", r700Eingang::InitTexte);
+ZO_SPRACH_SCHRITT_MODULE(r700EingangModule, ZoSprachSetup::RangEingaenge, "r700Eingang",
+                         r700Eingang::InitTexte);
 
 // Thresholds and values are stored in two signed bytes: a range wider than
 // that would be cut in the image, so it is narrowed to the storage.
@@ -923,6 +924,44 @@ void r700Eingang::Load(d2aIOHandlerXMLPull& reader)
 void r700Eingang::InitTexte()
 {
     Texte().Baue();
+}
+
+const r700BezList& r700Eingang::GetStandardListe(r700EinBezTabelle tabelle)
+{
+    const EinTexte& t = Texte();
+    switch (tabelle) {
+    case EinBezTemp:
+        return t.temp[0];
+    case EinBezTempErzeuger:
+        return t.temp[1];
+    case EinBezTempVerbraucher:
+        return t.temp[2];
+    case EinBezTempLeitung:
+        return t.temp[3];
+    case EinBezTempKlima:
+        return t.temp[4];
+    case EinBezSolar:
+        return t.solar;
+    case EinBezDruck:
+        return t.druck;
+    case EinBezFeuchte:
+        return t.feuchte;
+    case EinBezRegen:
+        return t.regen;
+    case EinBezAllgemein:
+        return t.allgemein;
+    case EinBezDurchfluss:
+        return t.durchfluss;
+    case EinBezWind:
+        return t.wind;
+    case EinBezLeistung:
+        return t.leistung;
+    case EinBezLuft:
+        return t.luft;
+    case EinBezDigital:
+        return t.digital;
+    }
+    return t.leer;
 }
 
 const wxString& r700Eingang::GetElementText()

@@ -1,6 +1,7 @@
 #include "Rgl700/DataFixwert.h"
 
 #include "ZOArrayString.h"
+#include "ZoSprachSetup.h"
 
 #include <wx/intl.h>
 
@@ -147,6 +148,10 @@ FixTexte& Texte()
     static FixTexte t;
     return t;
 }
+
+// Registers the fixed-value tables with the language set-up at start-up.
+ZO_SPRACH_SCHRITT_MODULE(r700FixwertModule, ZoSprachSetup::RangFixwerte, "r700Fixwert::InitStrings",
+                         r700Fixwert::InitStrings);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Rgl700/DataNetzwerk.h"
 
 #include "DokuTextFile.h"
+#include "Rgl700/DataAusgang.h"
 #include "Rgl700/DataBenDefBez.h"
 #include "Rgl700/DataEinVar.h"
 #include "Rgl700/DataFixwert.h"
@@ -77,64 +78,42 @@ const r700BezList::Paar Funk[] = {{"------------", "------------"},
 enum class Quelle { Fix, Funk, Eingang, Ausgang };
 struct GruppenListe {
     Quelle quelle;
-    int32_t tabelle; // r700FixBezTabelle, or the list of an input or output table
+    int32_t tabelle; // r700FixBezTabelle, r700EinBezTabelle or r700AusBezTabelle
 };
-// Lists of the input and output tables the groups name.
-enum : int32_t {
-    EinTempAllgemein,
-    EinTempVerbraucher,
-    EinTempErzeuger,
-    EinTempKlima,
-    EinTempLeitung,
-    EinSolar,
-    EinDruck,
-    EinFeuchte,
-    EinRegen,
-    EinAllgemein,
-    EinDurchfluss,
-    EinWind,
-    EinLeistung,
-    EinLuftqualitaet,
-    EinDigital,
-    AusAllgemein,
-    AusKlima,
-    AusSteuer010V,
-    AusSteuerPWM
-};
-const GruppenListe ListenAna[r700NWEinAus::AnzGrpAna] = {{Quelle::Eingang, EinTempAllgemein},
+const GruppenListe ListenAna[r700NWEinAus::AnzGrpAna] = {{Quelle::Eingang, EinBezTemp},
                                                          {Quelle::Fix, FixBezTabAllgTemp},
-                                                         {Quelle::Eingang, EinTempVerbraucher},
-                                                         {Quelle::Eingang, EinTempErzeuger},
-                                                         {Quelle::Eingang, EinTempKlima},
-                                                         {Quelle::Eingang, EinTempLeitung},
-                                                         {Quelle::Eingang, EinSolar},
+                                                         {Quelle::Eingang, EinBezTempVerbraucher},
+                                                         {Quelle::Eingang, EinBezTempErzeuger},
+                                                         {Quelle::Eingang, EinBezTempKlima},
+                                                         {Quelle::Eingang, EinBezTempLeitung},
+                                                         {Quelle::Eingang, EinBezSolar},
                                                          {Quelle::Fix, FixBezTabAllgStrahl},
-                                                         {Quelle::Eingang, EinDruck},
+                                                         {Quelle::Eingang, EinBezDruck},
                                                          {Quelle::Fix, FixBezTabAllgDruck},
-                                                         {Quelle::Eingang, EinFeuchte},
+                                                         {Quelle::Eingang, EinBezFeuchte},
                                                          {Quelle::Fix, FixBezTabAllgFeuchte},
-                                                         {Quelle::Eingang, EinRegen},
+                                                         {Quelle::Eingang, EinBezRegen},
                                                          {Quelle::Fix, FixBezTabAllgRegen},
-                                                         {Quelle::Eingang, EinAllgemein},
+                                                         {Quelle::Eingang, EinBezAllgemein},
                                                          {Quelle::Fix, FixBezTabAllgWert},
-                                                         {Quelle::Eingang, EinDurchfluss},
+                                                         {Quelle::Eingang, EinBezDurchfluss},
                                                          {Quelle::Fix, FixBezTabAllgDurchfl},
-                                                         {Quelle::Eingang, EinWind},
+                                                         {Quelle::Eingang, EinBezWind},
                                                          {Quelle::Fix, FixBezTabAllgGeschw},
                                                          {Quelle::Fix, FixBezTabAllgZeit},
                                                          {Quelle::Fix, FixBezTabAllgSpann},
                                                          {Quelle::Fix, FixBezTabAllgStrom},
                                                          {Quelle::Fix, FixBezTabAllgWiderst},
-                                                         {Quelle::Eingang, EinLeistung},
+                                                         {Quelle::Eingang, EinBezLeistung},
                                                          {Quelle::Fix, FixBezTabAllgEnergie},
-                                                         {Quelle::Eingang, EinLuftqualitaet},
+                                                         {Quelle::Eingang, EinBezLuft},
                                                          {Quelle::Funk, 0},
-                                                         {Quelle::Ausgang, AusSteuer010V},
-                                                         {Quelle::Ausgang, AusSteuerPWM}};
+                                                         {Quelle::Ausgang, AusBez010V},
+                                                         {Quelle::Ausgang, AusBezPWM}};
 const GruppenListe ListenDig[r700NWEinAus::AnzGrpDig] = {{Quelle::Fix, FixBezTabAllgDig},
-                                                         {Quelle::Eingang, EinDigital},
-                                                         {Quelle::Ausgang, AusAllgemein},
-                                                         {Quelle::Ausgang, AusKlima}};
+                                                         {Quelle::Eingang, EinBezDigital},
+                                                         {Quelle::Ausgang, AusBezAll},
+                                                         {Quelle::Ausgang, AusBezKlima}};
 
 // The translated tables; rebuilt by every language set-up.
 struct Tabellen {
@@ -157,12 +136,13 @@ const r700BezList& Liste(const GruppenListe& g)
         return r700Fixwert::GetFixBezListe(r700FixBezTabelle(g.tabelle));
     case Quelle::Funk:
         return T().funk;
-    default:
-        // The input and output tables are wired here once they exist; until
-        // then their groups offer no designation.
-        static const r700BezList keine;
-        return keine;
+    case Quelle::Eingang:
+        return r700Eingang::GetStandardListe(r700EinBezTabelle(g.tabelle));
+    case Quelle::Ausgang:
+        return r700Ausgang::GetStandardListe(r700AusBezTabelle(g.tabelle));
     }
+    static const r700BezList keine;
+    return keine;
 }
 
 size_t BenDefAnz(const ReglerQ9Access* regler)
@@ -339,12 +319,10 @@ void r700NWEinAus::InitStrings()
     t.grpLeer = wxArrayString(1, &wxEmptyString);
 }
 
-void r700NWEinAus::AddSprachSchritte()
-{
-    ZoSprachSetup::AddSchritt(ZoSprachSetup::RangFixwerte, "r700Fixwert::InitStrings",
-                              r700Fixwert::InitStrings);
-    ZoSprachSetup::AddSchritt(ZoSprachSetup::RangBusKanaele, "r700NWEinAus::InitStrings", InitStrings);
-}
+// Registers the bus-channel tables with the language set-up at start-up,
+// after the input, output and fixed-value tables they copy.
+ZO_SPRACH_SCHRITT_MODULE(r700NWEinAusModule, ZoSprachSetup::RangBusKanaele, "r700NWEinAus::InitStrings",
+                         r700NWEinAus::InitStrings);
 
 bool r700NWEinAus::IsBezGleich(const r700NWEinAus& o) const
 {

@@ -10,8 +10,11 @@
 #include "Rgl700/DataSX.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "ZoSprachSetup.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using bustest::Image;
 using pelkotest::ExpectAsserts;
@@ -23,14 +26,6 @@ namespace
 class BusKanal : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        r700Fixwert::InitStrings();
-        // The input and output tables are not wired yet: the set-up reports
-        // their empty lists and goes on.
-        ExpectAsserts expect;
-        r700NWEinAus::InitStrings();
-    }
     BusKanal()
     {
         benDef.SetText(1, "Mein Wert");
@@ -441,6 +436,106 @@ TEST_F(BusKanal, DocumentationOfASmallCANBus)
                   "DIGITALE AUSGANGSVARIABLE:\n");
     // Documenting leaves the outputs' own labels alone.
     EXPECT_EQ(bus.m_CanAnaAs[1].GetEinVar().GetLabel(), "Eingangsvariable");
+}
+
+} // namespace
+
+namespace
+{
+
+// Groups whose designations come from the input and output tables: a load
+// keeps them and shows the same texts (a group without its list would be
+// cleared to group 0 on load).
+TEST_F(BusKanal, DesignationsFromInputAndOutputTablesSurviveALoad)
+{
+    struct Case {
+        const char* kanal;
+        int grp, nr;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"AE", 0, 1, "T.Kollektor"},
+        {"AE", 2, 5, "T.Boiler"},
+        {"AE", 3, 1, "T.Ölkessel VL"},
+        {"AE", 4, 5, "Taupunkt"},
+        {"AE", 5, 4, "T.Verteiler VL"},
+        {"AE", 6, 1, "Solarstrahlung"},
+        {"AE", 8, 2, "Systemdruck"},
+        {"AE", 10, 3, "Absolute Feuchte"},
+        {"AE", 12, 1, "Regen"},
+        {"AE", 14, 4, "Sollwert"},
+        {"AE", 16, 5, "Durchfluss Warmwasser"},
+        {"AE", 18, 1, "Windgeschwindigkeit"},
+        {"AE", 24, 3, "Sollleistung"},
+        {"AE", 26, 2, "Ozonkonzentration"},
+        {"AA", 28, 2, "0-10V Solarpumpe"},
+        {"AA", 29, 11, "PWM Warmwasserpumpe"},
+        {"DE", 1, 2, "Strömungsschalter"},
+        {"DA", 2, 31, "Ventil-Fernwärme"},
+        {"DA", 3, 4, "Abluftventilator"},
+    };
+    r700CANBus bus(&regler, 1, "R");
+    std::vector<std::pair<r700NWEinAus*, const Case*>> gesetzt;
+    int nr[4] = {1, 1, 1, 1};
+    for (const Case& c : cases) {
+        const std::string k = c.kanal;
+        r700NWEinAus* kanal = nullptr;
+        if (k == "AE" || k == "DE") {
+            r700CANEingang& e =
+                (k == "AE" ? bus.m_CanAnaEs : bus.m_CanDigEs)[size_t(nr[k == "AE" ? 0 : 1]++)];
+            e.m_Knoten = 2;
+            kanal = &e;
+        } else {
+            const bool ana = k == "AA";
+            const int n = nr[ana ? 2 : 3]++;
+            regler.platziert.insert({ana ? 6 : 7, n});
+            kanal = &(ana ? bus.m_CanAnaAs : bus.m_CanDigAs)[size_t(n)];
+        }
+        kanal->SetBez(c.grp, c.nr, 0);
+        EXPECT_EQ(kanal->GetBez(), wxString::FromUTF8(c.text)) << c.kanal << " " << c.grp;
+        gesetzt.emplace_back(kanal, &c);
+    }
+    const std::string xml = bustest::Saved([&](d2aIOHandlerXMLWrite& w) { bus.Save(w); });
+
+    bustest::Reader r;
+    r.Start(xml);
+    r700CANBus back(&regler, 1, "R");
+    back.Load(r);
+    for (const auto& [kanal, c] : gesetzt) {
+        // The same channel of the loaded bus, found by its place in the vectors.
+        const std::string k = c->kanal;
+        r700NWEinAus* geladen = nullptr;
+        auto suche = [&](auto& von, auto& nach) {
+            for (size_t i = 0; i < von.size(); ++i)
+                if (&von[i] == kanal)
+                    geladen = &nach[i];
+        };
+        suche(bus.m_CanAnaEs, back.m_CanAnaEs);
+        suche(bus.m_CanDigEs, back.m_CanDigEs);
+        suche(bus.m_CanAnaAs, back.m_CanAnaAs);
+        suche(bus.m_CanDigAs, back.m_CanDigAs);
+        ASSERT_NE(geladen, nullptr);
+        EXPECT_EQ(geladen->GetBezGrp(), c->grp) << c->kanal << " " << c->grp;
+        EXPECT_EQ(geladen->GetBezNr(), c->nr) << c->kanal << " " << c->grp;
+        EXPECT_EQ(geladen->GetBez(), wxString::FromUTF8(c->text));
+    }
+}
+
+TEST(NWEinAus, LanguageSetUpBuildsBusTablesAfterTheTablesTheyCopy)
+{
+    std::vector<std::string> namen;
+    for (const char* n : ZoSprachSetup::GetNamen())
+        namen.push_back(n);
+    auto pos = [&](const char* name) { return std::find(namen.begin(), namen.end(), name) - namen.begin(); };
+    const auto bus = pos("r700NWEinAus::InitStrings");
+    ASSERT_LT(size_t(bus), namen.size());
+    for (const char* frueher : {"r700Ausgang", "r700Eingang", "r700Fixwert::InitStrings"}) {
+        ASSERT_LT(size_t(pos(frueher)), namen.size()) << frueher;
+        EXPECT_LT(pos(frueher), bus) << frueher;
+    }
+    // A rebuild reports nothing (an assertion fails the test): every list
+    // the bus tables copy exists.
+    r700NWEinAus::InitStrings();
 }
 
 } // namespace
