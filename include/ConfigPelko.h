@@ -67,6 +67,9 @@ public:
 
     static void Create();
     static ConfigPelko* Get();
+    // Whether the settings object exists (records made before the
+    // application has loaded its settings take plain defaults).
+    static bool Exists() { return m_pCfg != nullptr; }
     static void Destroy();
 
     ~ConfigPelko();
