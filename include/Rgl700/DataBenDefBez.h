@@ -137,6 +137,9 @@ private:
 // The controller's user-defined texts as the last designation list of a
 // designated element.
 void r700GetBenDefBezList(const ReglerQ9Access* regler, r700BezList& list);
+// The controller's user-defined text nr; none when the controller has no
+// list or the number lies outside it.
+const wxString* r700GetBenDefText(const ReglerQ9Access* regler, int nr);
 
 // Replaces the controller's list by a prepared copy; undo puts the old texts
 // back.

@@ -17,6 +17,7 @@ R700_WERT_ENUM(r700Zeiteinheit, 4);
 #include <vector>
 
 class DokuTextFile;
+class r700EinVar;
 class ReglerQ9Access;
 
 // The standard designation lists of inputs that other records (bus
@@ -80,6 +81,14 @@ public:
 
     // "S%d - %s".
     wxString GetText() const;
+    // The documentation lines of the input; a fixed input leaves out what
+    // the device fixes.
+    void ZuText(DokuTextFile& doc) const;
+    // Same designation and the same settings that take effect for the
+    // input's type and quantity; in the user-defined group the texts count.
+    bool IstGleich(const r700Eingang& b) const;
+    // Whether one of the block input variables reads this input.
+    bool IstVerwendet(const std::vector<const r700EinVar*>& vars) const;
 
     wxString GetBez() const override;
     int GetBezListIdx() const override;

@@ -551,10 +551,7 @@ bool r700Ausgang::IstBenDefGruppe() const
 
 const wxString* r700Ausgang::GetBenDefText(int nr) const
 {
-    const r700BenDefBezListe* bdb = m_Regler ? m_Regler->GetBenDefBezListe() : nullptr;
-    if (!bdb || nr < 0 || nr >= bdb->GetAnz())
-        return nullptr;
-    return &bdb->GetTextRef(nr);
+    return r700GetBenDefText(m_Regler, nr);
 }
 
 wxString r700Ausgang::GetBez() const

@@ -229,6 +229,14 @@ void r700GetBenDefBezList(const ReglerQ9Access* regler, r700BezList& list)
     list = r700BezList(bdb ? bdb->GetTexte() : wxArrayString());
 }
 
+const wxString* r700GetBenDefText(const ReglerQ9Access* regler, int nr)
+{
+    const r700BenDefBezListe* bdb = regler ? regler->GetBenDefBezListe() : nullptr;
+    if (!bdb || nr < 0 || nr >= bdb->GetAnz())
+        return nullptr;
+    return &bdb->GetTextRef(nr);
+}
+
 // ---------------------------------------------------------------- d2aCommand_r700BenDefBez
 
 const d2aCommandId& d2aCommand_r700BenDefBez::CommandId()

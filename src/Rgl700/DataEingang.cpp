@@ -32,7 +32,9 @@ const char* const r700EingEinh::Labels[63] = {
 const char* const r700Zeiteinheit::Labels[4] = {"/s", "/min", "/h", "/d"};
 
 #include "DatEeprom.h"
+#include "DokuTextFile.h"
 #include "Rgl700/DataBenDefBez.h"
+#include "Rgl700/DataEinVar.h"
 #include "Rgl700/ReglerQ9Access.h"
 #include "ZOTranslation.h"
 #include "ZoProjektDatei.h"
@@ -1124,4 +1126,178 @@ void r700Eingang::UebernimmParameter(const r700Eingang& src)
     m_Zteh = src.m_Zteh;
     // The source's designation may point into its own controller's lists.
     PruefeBez();
+}
+
+// ---------------------------------------------------------------- documentation and comparison
+
+namespace
+{
+
+bool IstSkaliert(int32_t mg)
+{
+    return mg >= 3 && mg <= 5;
+}
+
+bool HatKorrektur(int32_t mg)
+{
+    return (mg >= 2 && mg <= 5) || mg == 8 || mg == 9;
+}
+
+bool HatQuotient(int32_t mg)
+{
+    return mg == 10 || mg == 11 || mg == 13;
+}
+
+constexpr int32_t EinheitKW = 10;
+constexpr int32_t SensorNTC = 10;
+constexpr int32_t SensorPTC = 11;
+
+} // namespace
+
+void r700Eingang::ZuText(DokuTextFile& doc) const
+{
+    const bool fix = IsMessFix();
+    // Rows the device fixes are left out for a fixed input.
+    auto zeile = [&doc, fix](bool variabel, const wxString& label, const wxString& wert) {
+        if (!variabel || !fix)
+            doc.AddValue(0, ZOTr(label), wert);
+    };
+    doc.AddHeading(0, ZOTr("Eingang") + wxString::Format(" %d", m_Nr), true);
+    zeile(true, "Typ", m_Typ.GetText());
+    if (m_Typ == TypUnbenutzt)
+        return;
+    zeile(true, "Messgröße", m_Mgr.GetText());
+    const wxArrayString& gruppen = GetBezGruppen();
+    const auto bez = [&] {
+        doc.AddValue(0, ZOTr("Bez.-Gruppe"), m_BezGrp < gruppen.size() ? gruppen[m_BezGrp] : wxString());
+        doc.AddValue(0, ZOTr("Bezeichnung"), GetBez());
+    };
+    const int32_t mg = m_Mgr;
+    if (m_Typ == Digital) {
+        bez();
+        return;
+    }
+    if (IstSkaliert(mg))
+        zeile(true, "Prozessgröße", m_Pgr.GetText());
+    bez();
+    if (mg == 1) {
+        zeile(true, "Sensor", m_Styp.GetText());
+        zeile(false, "Sensorkorrektur", m_Skorr.GetTextZahlEh());
+        if (m_Styp == SensorNTC) {
+            zeile(true, "R25", m_R25.GetTextZahlEh());
+            zeile(true, "Beta", m_Beta.GetTextZahlEh());
+        } else if (m_Styp == SensorPTC) {
+            zeile(true, "R25", m_R25PTC.GetTextZahlEh());
+            zeile(true, "Alpha (x10^-3)", m_APTC.GetTextZahlEh());
+            zeile(true, "Beta (x10^-6)", m_BPTC.GetTextZahlEh());
+        }
+    }
+    if (HatKorrektur(mg))
+        zeile(false, "Sensorkorrektur", m_Skorr.GetTextZahlEh());
+    if (mg == 6)
+        zeile(true, "Sensor", m_Styph.GetText());
+    if (HatQuotient(mg))
+        zeile(true, "Quotient", m_Quot.GetTextZahlEh());
+    if (mg == 13)
+        zeile(true, "Einheit", m_Einh.GetText() + (m_Einh == EinheitKW ? wxString() : m_Zteh.GetText()));
+    if (mg != 12)
+        zeile(false, "Mittelwert", m_Mw.GetTextZahlEh());
+    if (IstSkaliert(mg)) {
+        zeile(true, "Skalierung", m_MgrS1.GetTextZahlEh() + " : " + m_PgrS1.GetTextZahlEh());
+        if (!fix)
+            doc.AddValue(0, wxString(), m_MgrS2.GetTextZahlEh() + " : " + m_PgrS2.GetTextZahlEh());
+    }
+    if (m_Typ != Analog)
+        return;
+    zeile(false, "Sensorcheck", m_Schk.GetText());
+    const std::pair<const r700KsUbNutzung*, const Wert*> schwellen[] = {
+        {&m_Nkss, &m_Kss}, {&m_Nksw, &m_Ksw}, {&m_Nubs, &m_Ubs}, {&m_Nubw, &m_Ubw}};
+    const bool benutzer = std::any_of(std::begin(schwellen), std::end(schwellen),
+                                      [](const auto& s) { return s.first->GetWert() == 1; });
+    if (m_Schk != 1 || !benutzer)
+        return;
+    const char* const labels[] = {"Kurzschlussschwelle", "Kurzschlusswert", "Unterbrechungsschwelle",
+                                  "Unterbrechungswert"};
+    for (size_t i = 0; i < std::size(schwellen); ++i) {
+        const auto [nutzung, wert] = schwellen[i];
+        zeile(false, labels[i], nutzung->GetWert() != 0 ? wert->GetTextZahlEh() : nutzung->GetText());
+    }
+}
+
+bool r700Eingang::IstGleich(const r700Eingang& b) const
+{
+    if (m_BezGrp != b.m_BezGrp || m_BezIdx != b.m_BezIdx)
+        return false;
+    if (IstBenDefGruppe()) {
+        const wxString* ta = r700GetBenDefText(m_Regler, m_BezNr);
+        const wxString* tb = r700GetBenDefText(b.m_Regler, b.m_BezNr);
+        if (!ta || !tb || *ta != *tb)
+            return false;
+    } else if (m_BezNr != b.m_BezNr) {
+        return false;
+    }
+    if (m_Typ != b.m_Typ)
+        return false;
+    if (m_Typ == TypUnbenutzt)
+        return true;
+    if (m_Mgr != b.m_Mgr)
+        return false;
+    if (m_Typ == Digital)
+        return true;
+    bool gleich = true;
+    auto mit = [&gleich, &b, this](auto r700Eingang::*m) {
+        gleich = gleich && (this->*m).GetWert() == (b.*m).GetWert();
+    };
+    const int32_t mg = m_Mgr;
+    if (IstSkaliert(mg))
+        mit(&r700Eingang::m_Pgr);
+    if (mg == 1) {
+        mit(&r700Eingang::m_Styp);
+        if (m_Styp == SensorNTC) {
+            mit(&r700Eingang::m_R25);
+            mit(&r700Eingang::m_Beta);
+        } else if (m_Styp == SensorPTC) {
+            mit(&r700Eingang::m_R25PTC);
+            mit(&r700Eingang::m_APTC);
+            mit(&r700Eingang::m_BPTC);
+        }
+    }
+    if (mg == 1 || HatKorrektur(mg))
+        mit(&r700Eingang::m_Skorr);
+    if (mg == 6)
+        mit(&r700Eingang::m_Styph);
+    if (HatQuotient(mg))
+        mit(&r700Eingang::m_Quot);
+    if (mg == 13) {
+        mit(&r700Eingang::m_Einh);
+        if (m_Einh != EinheitKW)
+            mit(&r700Eingang::m_Zteh);
+    }
+    if (mg != 12)
+        mit(&r700Eingang::m_Mw);
+    if (IstSkaliert(mg))
+        for (Wert r700Eingang::*w :
+             {&r700Eingang::m_MgrS1, &r700Eingang::m_MgrS2, &r700Eingang::m_PgrS1, &r700Eingang::m_PgrS2})
+            mit(w);
+    if (m_Typ == Analog) {
+        mit(&r700Eingang::m_Schk);
+        using Schwelle = std::pair<r700KsUbNutzung r700Eingang::*, Wert r700Eingang::*>;
+        if (m_Schk == 1)
+            for (auto [nutzung, wert] : {Schwelle{&r700Eingang::m_Nkss, &r700Eingang::m_Kss},
+                                         Schwelle{&r700Eingang::m_Nksw, &r700Eingang::m_Ksw},
+                                         Schwelle{&r700Eingang::m_Nubs, &r700Eingang::m_Ubs},
+                                         Schwelle{&r700Eingang::m_Nubw, &r700Eingang::m_Ubw}}) {
+                mit(nutzung);
+                if ((this->*nutzung).GetWert() == 1)
+                    mit(wert);
+            }
+    }
+    return gleich;
+}
+
+bool r700Eingang::IstVerwendet(const std::vector<const r700EinVar*>& vars) const
+{
+    return std::any_of(vars.begin(), vars.end(), [this](const r700EinVar* v) {
+        return v && v->GetQTyp() == r700EinVar::QEingang && v->GetQEANr() == m_Nr;
+    });
 }

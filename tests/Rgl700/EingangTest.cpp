@@ -2,6 +2,7 @@
 // designation groups and copying between inputs.
 #include "BusTestSupport.h"
 #include "DatEeprom.h"
+#include "Rgl700/DataEinVar.h"
 #include "Rgl700/DataEingang.h"
 #include "RglTestSupport.h"
 #include "TestRegler.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using pelkotest::Gespeichert;
@@ -394,4 +396,193 @@ TEST(Eingang, OldProjectFiles)
         const int32_t wert = std::string(c.key) == "mgr" ? ein.GetMgr().GetWert() : WertVon(ein, c.key);
         EXPECT_EQ(wert, c.erwartet) << c.version << " " << c.element;
     }
+}
+
+namespace
+{
+
+// An input of type, quantity, process quantity and unit, set through the
+// setters as the dialog does.
+r700Eingang Eingang(TestRegler& regler, int32_t typ, int32_t mg = -1, int32_t pgr = -1, int32_t einh = -1)
+{
+    r700Eingang ein(&regler, 8, MaskeStrom);
+    ein.SetTyp(typ);
+    if (mg >= 0)
+        ein.SetMessgr(mg);
+    if (pgr >= 0)
+        ein.SetFktGr(pgr);
+    if (einh >= 0)
+        ein.SetEinh(einh);
+    return ein;
+}
+
+} // namespace
+
+TEST(Eingang, StandardDesignationsByTypeAndQuantity)
+{
+    struct Case {
+        int32_t typ, mg, pgr, einh;
+        size_t gruppen;
+        // Entry 1 of each standard list; the user-defined list follows.
+        std::vector<const char*> listen;
+    };
+    const int32_t A = r700Eingang::Analog, I = r700Eingang::Impuls;
+    const std::vector<const char*> temp = {"T.Kollektor", "T.Ölkessel VL", "T.Puffer",
+                                           "T.Wärmetauscher Warmw.", "T.Zuluft"};
+    const std::vector<Case> cases = {
+        {A, 1, -1, -1, 6, temp},
+        {A, 3, 4, -1, 6, temp},
+        {A, 4, 6, -1, 3, {"Füllstand", "Feuchte"}},
+        {A, 3, 5, -1, 2, {"Solarstrahlung"}},
+        {A, 3, 7, -1, 2, {"Feuchte"}},
+        {A, 3, 8, -1, 2, {"Kesseldruck"}},
+        {A, 5, 35, -1, 2, {"Kesseldruck"}},
+        {A, 3, 14, -1, 2, {"Füllstand"}},
+        {A, 3, 20, -1, 2, {"Durchfluss Solar"}},
+        {A, 3, 39, -1, 2, {"Leistung"}},
+        {A, 3, 29, -1, 2, {"Windgeschwindigkeit"}},
+        {A, 3, 32, -1, 2, {"Winkel"}},
+        {A, 3, 51, -1, 2, {"CO2-Gehalt"}},
+        {A, 3, 33, -1, 2, {"Motorposition"}},
+        {A, 2, -1, -1, 2, {"Solarstrahlung"}},
+        {A, 8, -1, -1, 2, {"Feuchte"}},
+        {A, 9, -1, -1, 2, {"Regen"}},
+        {r700Eingang::Digital, -1, -1, -1, 2, {"Digitaleingang"}},
+        {I, 10, -1, -1, 2, {"Windgeschwindigkeit"}},
+        {I, 11, -1, -1, 2, {"Durchfluss Solar"}},
+        {I, 12, -1, -1, 2, {"Impuls"}},
+        {I, 13, -1, 10, 2, {"Leistung"}},
+        {I, 13, -1, 28, 2, {"Durchfluss Solar"}},
+        {I, 13, -1, 26, 2, {"Windgeschwindigkeit"}},
+    };
+    TestRegler regler;
+    regler.bdb.SetText(0, "Eigene");
+    for (const Case& c : cases) {
+        r700Eingang ein = Eingang(regler, c.typ, c.mg, c.pgr, c.einh);
+        const std::string was = std::to_string(c.typ) + "/" + std::to_string(c.mg) + "/" +
+                                std::to_string(c.pgr) + "/" + std::to_string(c.einh);
+        EXPECT_EQ(ein.GetBezGruppen().size(), c.gruppen) << was;
+        const std::vector<r700BezList>& listen = ein.GetBezListe();
+        ASSERT_EQ(listen.size(), c.listen.size() + 1) << was;
+        for (size_t i = 0; i < c.listen.size(); ++i) {
+            EXPECT_EQ(listen[i].GetBezShortList()[0], "------------") << was;
+            EXPECT_EQ(listen[i].GetBezShortList()[1], wxString::FromUTF8(c.listen[i])) << was;
+        }
+        EXPECT_EQ(listen.back().GetBezShortList()[0], "Eigene") << was;
+    }
+    // Levels offer their four entries, the percentage level list only one.
+    EXPECT_EQ(Eingang(regler, A, 3, 13).GetBezListe()[0].GetBezShortList().size(), 5u);
+    EXPECT_EQ(Eingang(regler, A, 4, 6).GetBezListe()[0].GetBezShortList().size(), 2u);
+    // Long texts differ from the short ones where the table says so.
+    EXPECT_EQ(Eingang(regler, A, 1).GetBezListe()[0].GetBezLongList()[1], "Kollektortemperatur");
+
+    // A pressure input has no group 4 any more: the designation is cleared
+    // on the next read.
+    r700Eingang ein = Eingang(regler, A, 3, 4);
+    ein.SetBez(4, 2, 0);
+    EXPECT_EQ(ein.GetBez(), "T.Abluft");
+    ein.SetFktGr(8);
+    EXPECT_EQ(ein.GetBezGruppen().size(), 2u);
+    r700Eingang ziel(&regler, 8, MaskeStrom);
+    Lies(ziel, Record(ein));
+    EXPECT_EQ(ziel.GetBezGrp(), 0);
+    EXPECT_EQ(ziel.GetBezNr(), 0);
+}
+
+TEST(Eingang, DocumentationLines)
+{
+    TestRegler regler;
+    r700Eingang ntc = Eingang(regler, r700Eingang::Analog, 1);
+    ntc.GetWert("styp")->operator=(10);
+    ntc.SetBez(0, 1, 2);
+    ntc.GetWert("nkss")->operator=(1);
+    ntc.GetWert("kss")->operator=(-300);
+    EXPECT_EQ(pelkotest::Doku([&](DokuTextFile& doc) { ntc.ZuText(doc); }),
+              "Eingang 8:\r\n"
+              "Typ: Analog\r\n"
+              "Messgröße: Temperatur\r\n"
+              "Bez.-Gruppe: Allgemein\r\n"
+              "Bezeichnung: T.Kollektor 2\r\n"
+              "Sensor: NTC\r\n"
+              "Sensorkorrektur: 0.0 [K]\r\n"
+              "R25: 10.00 [kΩ]\r\n"
+              "Beta: 3800\r\n"
+              "Mittelwert: 1.0 [Sek]\r\n"
+              "Sensorcheck: Ja\r\n"
+              "Kurzschlussschwelle: -30.0 [°C]\r\n"
+              "Kurzschlusswert: Standard\r\n"
+              "Unterbrechungsschwelle: Standard\r\n"
+              "Unterbrechungswert: Standard\r\n");
+
+    // A fixed input leaves out what the device fixes.
+    r700Eingang fix(&regler, 3, r700Eingang::MessFix | 0x1F);
+    fix.SetTyp(r700Eingang::Impuls);
+    fix.SetMessgr(11);
+    const std::string text = pelkotest::Doku([&](DokuTextFile& doc) { fix.ZuText(doc); });
+    EXPECT_EQ(text.find("Typ"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Quotient"), std::string::npos) << text;
+    EXPECT_NE(text.find("Mittelwert"), std::string::npos) << text;
+
+    r700Eingang leer(&regler, 2, MaskeRgl700);
+    EXPECT_EQ(pelkotest::Doku([&](DokuTextFile& doc) { leer.ZuText(doc); }),
+              "Eingang 2:\r\nTyp: unbenutzt\r\n");
+}
+
+TEST(Eingang, IstGleichComparesWhatTakesEffect)
+{
+    TestRegler regler, andere;
+    regler.bdb.SetText(3, "Kessel");
+    andere.bdb.SetText(7, "Kessel");
+    const r700Eingang basis = Eingang(regler, r700Eingang::Analog, 1);
+    struct Case {
+        const char* was;
+        std::function<void(r700Eingang&)> aendern;
+        bool gleich;
+    };
+    const Case cases[] = {
+        {"nothing", [](r700Eingang&) {}, true},
+        {"designation number", [](r700Eingang& e) { e.SetBez(0, 2, 0); }, false},
+        {"index", [](r700Eingang& e) { e.SetBez(0, 0, 1); }, false},
+        {"sensor correction", [](r700Eingang& e) { *e.GetWert("skorr") = 5; }, false},
+        {"NTC values of a PT1000", [](r700Eingang& e) { *e.GetWert("r25") = 2000; }, true},
+        {"divisor of a temperature", [](r700Eingang& e) { *e.GetWert("quot") = 7; }, true},
+        {"mean value", [](r700Eingang& e) { *e.GetWert("mw") = 20; }, false},
+        {"threshold in standard use", [](r700Eingang& e) { *e.GetWert("kss") = 20; }, true},
+        {"threshold use", [](r700Eingang& e) { *e.GetWert("nkss") = 1; }, false},
+        {"threshold without sensor check",
+         [](r700Eingang& e) {
+             *e.GetWert("schk") = 0;
+             *e.GetWert("nkss") = 1;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        r700Eingang b = basis;
+        c.aendern(b);
+        EXPECT_EQ(basis.IstGleich(b), c.gleich) << c.was;
+    }
+    // In the user-defined group the texts count, each from its own list.
+    r700Eingang a = basis, b = Eingang(andere, r700Eingang::Analog, 1);
+    a.SetBez(5, 3, 0);
+    b.SetBez(5, 7, 0);
+    EXPECT_TRUE(a.IstGleich(b));
+    b.SetBez(5, 6, 0);
+    EXPECT_FALSE(a.IstGleich(b));
+    // Two unused inputs differ in nothing that takes effect.
+    r700Eingang u1(&regler, 1, MaskeRgl700), u2(&regler, 2, MaskeRgl700);
+    *u2.GetWert("mw") = 30;
+    EXPECT_TRUE(u1.IstGleich(u2));
+}
+
+TEST(Eingang, IstVerwendetByABlockInput)
+{
+    TestRegler regler;
+    r700EinVar ev(&regler, "Ev", "Wert", r700EinVarTyp("", 2, U8), true);
+    ev.SetQuelle(r700EinVar::QEingang, 3, 0, 0);
+    r700EinVar aus(&regler, "Ev", "Wert", r700EinVarTyp("", 2, U8), true);
+    aus.SetQuelle(r700EinVar::QAusgang, 4, 0, 0);
+    const std::vector<const r700EinVar*> vars = {&aus, nullptr, &ev};
+    EXPECT_TRUE(r700Eingang(&regler, 3, MaskeRgl700).IstVerwendet(vars));
+    EXPECT_FALSE(r700Eingang(&regler, 4, MaskeRgl700).IstVerwendet(vars)) << "output 4 is no input";
+    EXPECT_FALSE(r700Eingang(&regler, 3, MaskeRgl700).IstVerwendet({}));
 }
