@@ -4,6 +4,8 @@
 // without knowing the record's class.
 #pragma once
 
+#include <wx/debug.h>
+
 class RglEinAus
 {
 public:
@@ -23,3 +25,15 @@ public:
     // and only reports the call.
     virtual void Reset();
 };
+
+// The usual Assign of a record class T: a copy of a T, nothing for the
+// record itself, and for a record of another class the internal check
+// "psrc" with the target unchanged.
+template <class T> void RglAssignGleich(T& ziel, const RglEinAus& src)
+{
+    if (&src == &ziel)
+        return;
+    const T* psrc = dynamic_cast<const T*>(&src);
+    wxCHECK_RET(psrc, "psrc");
+    ziel = *psrc;
+}

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class DokuTextFile;
 class d2aIOHandlerXMLPull;
 class d2aIOHandlerXMLWrite;
 
@@ -83,6 +84,9 @@ public:
     void LiesBezEeprom(const char*& pos);
     // After an image read: a group or number outside the lists is cleared.
     void CheckBezNachLesen();
+    // The documentation lines "Bez.-Gruppe" (the group's name, empty for a
+    // group outside the names) and "Bezeichnung" in column 0.
+    void ZuTextBez(DokuTextFile& doc) const;
 
     // The composing rule shared by the owners: the text, and for an index 1
     // or more a blank and the index. A number outside the list gives the

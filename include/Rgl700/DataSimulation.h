@@ -6,8 +6,10 @@
 
 #include "Rgl700/DataWert.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 R700_WERT_ENUM(r700SimRMFModus, 4);
@@ -16,6 +18,16 @@ R700_WERT_ENUM(r700SimHzkrBetr, 12);
 R700_WERT_ENUM(r700SimHzkrBeSt, 7);
 
 // The value the user sets for the simulator, with its unit and range.
+// One object of a simulator reply: object index, sub-index, value, unit.
+struct r700SimCanObject {
+    uint16_t index;
+    uint8_t subIndex;
+    int32_t value;
+    int32_t unit;
+};
+// The objects a poll request asks for, as (object index, sub-index).
+using r700SimPollListe = std::vector<std::pair<uint16_t, uint8_t>>;
+
 class r700SimBenWert
 {
 public:

@@ -219,11 +219,7 @@ r700Ausgang::~r700Ausgang() = default;
 
 void r700Ausgang::Assign(const RglEinAus& src)
 {
-    if (&src == this)
-        return;
-    const r700Ausgang* psrc = dynamic_cast<const r700Ausgang*>(&src);
-    wxCHECK_RET(psrc, "psrc");
-    *this = *psrc;
+    RglAssignGleich(*this, src);
 }
 
 void r700Ausgang::Reset()
@@ -599,9 +595,7 @@ void r700Ausgang::ZuText(DokuTextFile& doc) const
     doc.AddValue(0, ZOTr("Typ"), m_Typ.GetText());
     if (m_Typ == TypUnbenutzt)
         return;
-    const wxArrayString& gruppen = GetBezGruppen();
-    doc.AddValue(0, ZOTr("Bez.-Gruppe"), m_BezGrp < gruppen.size() ? gruppen[m_BezGrp] : wxString());
-    doc.AddValue(0, ZOTr("Bezeichnung"), GetBez());
+    ZuTextBez(doc);
     if (m_Typ == Drehzahlregelung)
         doc.AddValue(0, ZOTr("Modus"), m_Wp.GetText());
     if (m_Typ == Schaltausgang || m_Typ == Drehzahlregelung) {

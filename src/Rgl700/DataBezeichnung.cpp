@@ -1,5 +1,6 @@
 #include "Rgl700/DataBezeichnung.h"
 
+#include "DokuTextFile.h"
 #include "ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -113,6 +114,13 @@ void r700Bezeichnung::CheckBezNachLesen()
 {
     if (m_BezGrp >= GetBezGruppen().size() || m_BezNr >= GetBezListLaenge(m_BezGrp))
         ClearBez();
+}
+
+void r700Bezeichnung::ZuTextBez(DokuTextFile& doc) const
+{
+    const wxArrayString& gruppen = GetBezGruppen();
+    doc.AddValue(0, ZOTr("Bez.-Gruppe"), m_BezGrp < gruppen.size() ? gruppen[m_BezGrp] : wxString());
+    doc.AddValue(0, ZOTr("Bezeichnung"), GetBez());
 }
 
 wxString r700Bezeichnung::ComposeBez(const wxArrayString& texte, int nr, int idx)

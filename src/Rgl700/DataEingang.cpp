@@ -458,11 +458,7 @@ void r700Eingang::Init()
 
 void r700Eingang::Assign(const RglEinAus& src)
 {
-    if (&src == this)
-        return;
-    const r700Eingang* psrc = dynamic_cast<const r700Eingang*>(&src);
-    wxCHECK_RET(psrc, "psrc");
-    *this = *psrc;
+    RglAssignGleich(*this, src);
 }
 
 void r700Eingang::SetDefaults()
@@ -1167,19 +1163,14 @@ void r700Eingang::ZuText(DokuTextFile& doc) const
     if (m_Typ == TypUnbenutzt)
         return;
     zeile(true, "Messgröße", m_Mgr.GetText());
-    const wxArrayString& gruppen = GetBezGruppen();
-    const auto bez = [&] {
-        doc.AddValue(0, ZOTr("Bez.-Gruppe"), m_BezGrp < gruppen.size() ? gruppen[m_BezGrp] : wxString());
-        doc.AddValue(0, ZOTr("Bezeichnung"), GetBez());
-    };
     const int32_t mg = m_Mgr;
     if (m_Typ == Digital) {
-        bez();
+        ZuTextBez(doc);
         return;
     }
     if (IstSkaliert(mg))
         zeile(true, "Prozessgröße", m_Pgr.GetText());
-    bez();
+    ZuTextBez(doc);
     if (mg == 1) {
         zeile(true, "Sensor", m_Styp.GetText());
         zeile(false, "Sensorkorrektur", m_Skorr.GetTextZahlEh());
