@@ -176,3 +176,25 @@ TEST(CanvasObject, FillColourOutsideADrawing)
     object->SetFilled(false);
     EXPECT_NE(object->GetFillColour(), wxColour(0, 0, 0, 255));
 }
+
+TEST(CanvasObject, BaseAnswersOfTheHooks)
+{
+    d2aSmrtPtr<C> object = new C;
+    // The request kinds with bit 2 or bit 3.
+    const struct {
+        std::uint32_t kind;
+        bool answer;
+    } cases[] = {{0, false}, {1, false},  {2, false},    {4, true},
+                 {8, true},  {0xc, true}, {0x13, false}, {0x1c, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(object->SpareHookH(c.kind), c.answer) << c.kind;
+    EXPECT_TRUE(object->SpareHookD());
+    EXPECT_EQ(object->SpareHookB(), nullptr);
+    EXPECT_FALSE(object->GeneratePins(nullptr, 1, 0, 0, 1));
+    EXPECT_EQ(object->GetAsCanvasVpaths(), wxNullCanvasObjectList);
+    EXPECT_EQ(object->GetAsPolygons(), wxNullCanvasObjectList);
+    EXPECT_EQ(object->GetAsPolylines(), wxNullCanvasObjectList);
+    bool isPolygon = true;
+    EXPECT_EQ(object->GetAsVertexList(isPolygon), nullptr);
+    EXPECT_TRUE(isPolygon);
+}

@@ -53,6 +53,13 @@ private:
     d2aCanvasObject* m_parent = nullptr;
 };
 
+// A valid box with exactly these corners.
+inline bool SameBox(const d2aBoundingBox& box, double minx, double miny, double maxx, double maxy)
+{
+    return box.GetValid() && box.GetMinX() == minx && box.GetMinY() == miny && box.GetMaxX() == maxx &&
+           box.GetMaxY() == maxy;
+}
+
 // The names of a list's objects in order.
 inline std::string Names(const d2aCanvasObjectList& list)
 {

@@ -81,6 +81,22 @@ TEST(CanvasTransform, StrokeColourFallsBackToTheLayerThenBlack)
     EXPECT_EQ(box->GetStrokeColour(), wxColour(1, 1, 1));
 }
 
+TEST(CanvasTransform, FillColourOfAFilledObjectFallsBackToTheLayer)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    drawing->GetLayerSetup()->SetFill(6, d2aFill(wxColour(9, 8, 7), d2aFILL_SOLID));
+    auto* box = new Box("b");
+    drawing->Append(box);
+    box->SetLayer(6);
+    EXPECT_EQ(box->GetFillColour(), wxColour(9, 8, 7));
+    box->SetFill(wxColour(1, 1, 1), d2aFILL_SOLID);
+    EXPECT_EQ(box->GetFillColour(), wxColour(1, 1, 1));
+    // Not filled, without a fill of its own: transparent, not the layer's.
+    box->SetFill(d2aFill());
+    box->SetFilled(false);
+    EXPECT_NE(box->GetFillColour(), wxColour(9, 8, 7));
+}
+
 TEST(CanvasTransform, HabitatIsTheDrawingsElseTheGlobalOne)
 {
     d2aSmrtPtr<Box> loose(new Box("a"));

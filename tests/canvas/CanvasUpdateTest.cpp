@@ -7,18 +7,8 @@
 #include <gtest/gtest.h>
 
 using canvastest::Box;
+using canvastest::SameBox;
 using C = d2aCanvasObject;
-
-namespace
-{
-
-bool SameBox(const d2aBoundingBox& box, double minx, double miny, double maxx, double maxy)
-{
-    return box.GetValid() && box.GetMinX() == minx && box.GetMinY() == miny && box.GetMaxX() == maxx &&
-           box.GetMaxY() == maxy;
-}
-
-} // namespace
 
 TEST(CanvasUpdate, ObjectWithoutGeometryIsThePointOfItsPosition)
 {

@@ -16,7 +16,12 @@
 
 class d2aDrawing;
 class d2aHabitat;
+class d2aHitEvent;
+class d2aIterC;
 class d2aLayers;
+class d2aPinClass;
+class d2aVertexArray;
+class d2aVertexList;
 
 using d2aPropertyIdBoundingBox = d2aPropertyIdTyped<d2aBoundingBox, d2aBoudingBoxProperty>;
 using d2aPropertyIdTagVec = d2aPropertyIdTyped<d2aTagVec, d2aTagVecProperty>;
@@ -32,6 +37,14 @@ enum d2aHitFlag : std::uint8_t {
     d2aHitVisible = 0x20,
     d2aHitAll = 0x40,
 };
+
+// The phases of a canvas object's visit by a walker, beside those every
+// object sends: the object begins, its children are walked in up to two
+// passes (the walker's answer decides), the object is done.
+extern const int d2aWalkEvent_CanvasObjectBegin;
+extern const int d2aWalkEvent_ChildrenPass;
+extern const int d2aWalkEvent_SecondChildrenPass;
+extern const int d2aWalkEvent_CanvasObjectDone;
 
 class d2aCanvasObject : public d2aObject
 {
@@ -314,6 +327,96 @@ public:
     {
         return nullptr;
     }
+
+    // Hooks for derived classes, with the base answers every class that does
+    // not override them relies on.
+    virtual void SpareHookA() {}
+    virtual d2aObject* SpareHookB()
+    {
+        return nullptr;
+    }
+    virtual d2aObject* SpareHookC()
+    {
+        return nullptr;
+    }
+    virtual bool SpareHookD()
+    {
+        return true;
+    }
+    virtual bool SpareHookE(int, int)
+    {
+        return true;
+    }
+    virtual bool SpareHookF()
+    {
+        return true;
+    }
+    virtual bool SpareHookG(int, const wxString&)
+    {
+        return true;
+    }
+    // True when bit 2 or bit 3 of the request's kind word is set.
+    virtual bool SpareHookH(std::uint32_t kind)
+    {
+        return (kind & 0xc) != 0;
+    }
+    // Program elements react to command events here.
+    virtual void OnCommandEvent(wxObject*, wxEvent&) {}
+    // The hit test of the object's own geometry; sets the hit event's how
+    // bits. An object without geometry is never hit itself.
+    virtual bool DoIsHitWorld(d2aIterC&, d2aHitEvent&)
+    {
+        return false;
+    }
+    // Creates pins where a pin of the class could connect.
+    virtual bool GeneratePins(d2aPinClass*, int /*task*/, double /*x*/, double /*y*/, double /*margin*/)
+    {
+        return false;
+    }
+    // The object as vector paths, polygons or polylines: new lists the
+    // caller owns, or the shared empty list when the object has no outline.
+    virtual d2aCanvasObjectList* GetAsCanvasVpaths(bool /*transform*/ = true) const
+    {
+        return wxNullCanvasObjectList;
+    }
+    virtual d2aCanvasObjectList* GetAsPolygons(bool transform = true) const;
+    virtual d2aCanvasObjectList* GetAsPolylines(bool transform = true) const;
+    // The object as one new vertex list (isPolygon tells whether it is
+    // closed; left alone when there is no list).
+    virtual d2aVertexList* GetAsVertexList(bool& /*isPolygon*/) const
+    {
+        return nullptr;
+    }
+    // Called while pending areas are collected; references pass it on.
+    virtual void OnPendingAreaHook(d2aIterC&) {}
+    // First step of ending an edit; classes with edit state clean up here.
+    virtual void DoEndEdit() {}
+
+    // Areas (d2aCanvasObjectAreas.cpp).
+    // The box in the parent's coordinates computed without the cache, with
+    // the children down to levels deep; no geometry gives the position.
+    d2aBoundingBox GetCalculatedBoundingBox(int levels);
+    // Four corners to align and rotate the object on, from (min x, min y)
+    // round to (max x, min y); pins do not count. The caller owns them.
+    virtual d2aVertexArray* GetAlignmentPoints();
+    d2aBoundingBox GetAlignmentBbox();
+
+    // Structure (d2aCanvasObjectHierarchy.cpp).
+    // Moves the children that match the mask into a new group, placed at
+    // the minimum corner of their boxes; null when none matched.
+    d2aCanvasObject* CreateHierarchy(d2aCanvasOFlagsMask mask);
+    // Moves the children of every child up into this object, all the way
+    // down; the emptied children stay.
+    virtual void RemoveHierarchy();
+    // Folds the local matrix into the children and makes it the identity.
+    virtual bool EliminateMatrix();
+
+    // Visits by walkers (d2aCanvasObjectWalk.cpp): the object and its
+    // properties, then its children, containers first when the walker asks.
+    void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+    // Marks the walker's current parent pending when it is highlighted and
+    // this object is pending, so that the highlight follows the change.
+    virtual void DependencyPending(d2aWalkerIOHandler& walker);
 
     // Property ids of the class (registry ordered by name).
     static bool RegisterPropertyIds();

@@ -85,10 +85,13 @@ wxColour d2aCanvasObject::GetFillColour() const
     const d2aFill& fill = GetFill();
     if (fill.GetData())
         return fill.GetColour();
-    // The layer's colour comes with the drawing's layer table; outside a
-    // drawing a filled object is black.
-    if (GetFilled())
+    // A filled object without a fill of its own takes its layer's; outside a
+    // drawing with a layer table it is black.
+    if (GetFilled()) {
+        if (d2aLayers* layers = GetLayerSetup())
+            return layers->GetFill(m_layer).GetColour();
         return opaqueBlack;
+    }
     return d2aStockFillTransparent ? d2aStockFillTransparent->GetColour() : wxColour(*wxWHITE);
 }
 

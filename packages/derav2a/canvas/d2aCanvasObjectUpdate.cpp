@@ -4,6 +4,7 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aWalkers.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <derav2a/artbase/d2aStockStyles.h>
@@ -14,12 +15,9 @@
 
 void d2aCanvasObject::SetRootRecursive(d2aDrawing* root)
 {
-    m_root = root;
-    if (m_childobjects == wxNullCanvasObjectList)
-        return;
-    for (const d2aCanvasObjectPtr& child : *m_childobjects)
-        if (child)
-            child->SetRootRecursive(root);
+    // The walker also reaches the objects shown through properties.
+    d2aWalker_SetRoot walker(root);
+    walker.Start(this);
 }
 
 void d2aCanvasObject::SetRoot(d2aDrawing* root, bool recurse)

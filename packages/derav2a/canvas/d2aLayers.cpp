@@ -1,6 +1,7 @@
 // The layer table: layers by number, name and order, switches of all layers
 // at once, and the layer file.
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aWalkers.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <derav2a/general/d2aAtomicFile.h>
@@ -373,6 +374,16 @@ void d2aLayers::SetOutlineAll(bool outline)
         layer.d2aCanvasObject::SetFill(fill);
     });
     Signal(OutlineAllChanged);
+}
+
+void d2aLayers::SetAvailable(d2aCanvasObject* root)
+{
+    SetAvailableAll(false);
+    GetLayerInfo(0)->SetAvailable(true);
+    if (root) {
+        d2aWalker_SetAvailable walker(this);
+        walker.Start(root);
+    }
 }
 
 void d2aLayers::MergeAvailable(d2aLayers* other)

@@ -193,6 +193,9 @@ public:
     void SetSelectableAll(bool selectable);
     void SetReadAll(bool read);
     void SetAvailableAll(bool available);
+    // Marks exactly the layers used by the objects under the root (and
+    // layer 0) available.
+    void SetAvailable(d2aCanvasObject* root);
     // Switches the filling of every layer's fill off (outline) or on.
     void SetOutlineAll(bool outline);
     // Takes over the other table's available switches; layer 0 is always

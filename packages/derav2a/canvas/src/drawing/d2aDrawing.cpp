@@ -4,6 +4,7 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/general/d2aRefMap.h>
+#include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aDrawing, d2aObject);
 
@@ -168,4 +169,15 @@ bool d2aDrawing::ProcessEvent(wxEvent& event)
         m_parent->ProcessEvent(event);
     event.Skip();
     return d2aObject::ProcessEvent(event);
+}
+
+void d2aDrawing::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
+{
+    walker.WalkTask(parent, this, d2aWalkEvent_DrawingStart);
+    if (m_layersetup)
+        m_layersetup->Walker(this, walker);
+    if (m_rootObject)
+        m_rootObject->Walker(this, walker);
+    d2aObject::DoWalker(parent, walker);
+    walker.WalkTask(parent, this, d2aWalkEvent_DrawingEnd);
 }

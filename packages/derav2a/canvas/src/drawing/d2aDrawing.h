@@ -82,6 +82,9 @@ public:
 
     // The parent sees every event first.
     bool ProcessEvent(wxEvent& event) override;
+    // Walkers see the drawing, its layer setup, its root object and then its
+    // own properties.
+    void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;

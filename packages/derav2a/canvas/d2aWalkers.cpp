@@ -1,0 +1,196 @@
+#include <derav2a/canvas/d2aWalkers.h>
+
+#include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aWalkerFilter.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_CallMemberFuncW, d2aWalkerIOHandler);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_ConnectEvent, d2aWalkerIOHandler);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_FindCanvasObject, d2aWalkerIOHandler);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_FindAndSetCorridorPath, d2aWalker_FindCanvasObject);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_RemovePropertyCandoc, d2aWalkerIOHandler);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_SetAvailable, d2aWalkerIOHandler);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_SetRoot, d2aWalkerIOHandler);
+
+// --------------------------------------------------------------- call member
+
+bool d2aWalker_CallMemberFuncW::WalkTask(wxObject* parent, wxObject* object, int event)
+{
+    m_currentParent = parent;
+    if (d2aCanvasObject* o = d2aCanvasObjectBegun(object, event); o && m_member)
+        (o->*m_member)(*this);
+    return d2aWalkPhaseAnswer(event);
+}
+
+bool d2aWalker_CallMemberFuncW::Start(d2aObject* object, Member member)
+{
+    m_member = member;
+    object->Walker(nullptr, *this);
+    return true;
+}
+
+// ------------------------------------------------------------ connect event
+
+d2aWalker_ConnectEvent::d2aWalker_ConnectEvent(d2aObject* handler, wxEventType type, bool connect)
+    : m_handler(handler), m_type(type), m_connect(connect)
+{
+}
+
+void d2aWalker_ConnectEvent::Initialize()
+{
+    d2aWalkerIOHandler::Initialize();
+    m_handler = nullptr;
+    m_connect = true;
+}
+
+bool d2aWalker_ConnectEvent::Chosen(const wxObject* object) const
+{
+    if (m_classNames.count(object->GetClassInfo()->GetClassName()))
+        return true;
+    return std::any_of(m_classInfos.begin(), m_classInfos.end(),
+                       [object](const wxClassInfo* info) { return object->IsKindOf(info); });
+}
+
+bool d2aWalker_ConnectEvent::WalkTask(wxObject*, wxObject* object, int event)
+{
+    if ((event == d2aWalkEvent_CanvasObjectBegin || event == d2aWalkEvent_DrawingStart) && m_handler &&
+        Chosen(object)) {
+        auto* o = static_cast<d2aObject*>(object);
+        if (m_connect)
+            o->ConnectEvent(m_type, m_handler.Get());
+        else
+            o->DisconnectEvent(m_type, m_handler.Get());
+        m_result = true;
+    }
+    return d2aWalkPhaseAnswer(event);
+}
+
+bool d2aWalker_ConnectEvent::Start(d2aObject* object)
+{
+    object->Walker(nullptr, *this);
+    return m_result;
+}
+
+// ---------------------------------------------------------------------- find
+
+void d2aWalker_FindCanvasObject::Initialize()
+{
+    d2aWalkerIOHandler::Initialize();
+    m_target = nullptr;
+}
+
+bool d2aWalker_FindCanvasObject::WalkTask(wxObject*, wxObject* object, int event)
+{
+    if (event == d2aWalkEvent_CanvasObjectBegin && m_target && object == m_target.Get()) {
+        // Stop stays set: nothing more is entered.
+        m_result = true;
+        m_stopWalking = true;
+    }
+    return d2aWalkPhaseAnswer(event);
+}
+
+bool d2aWalker_FindCanvasObject::Start(d2aObject* object)
+{
+    m_result = false;
+    object->Walker(nullptr, *this);
+    return m_result;
+}
+
+bool d2aWalker_FindAndSetCorridorPath::WalkTask(wxObject*, wxObject* object, int event)
+{
+    if (event == d2aWalkEvent_ObjectBodyStart) {
+        m_stopWalking = true;
+    } else if (event == d2aWalkEvent_ObjectBodyEnd) {
+        if (!m_result)
+            m_stopWalking = false;
+    } else if (event == d2aWalkEvent_CanvasObjectBegin || event == d2aWalkEvent_CanvasObjectDone) {
+        auto* o = wxDynamicCast(object, d2aCanvasObject);
+        if (!o || m_result)
+            return true;
+        // Set on the way down, cleared again on the way back up unless the
+        // target was found below.
+        const bool begin = event == d2aWalkEvent_CanvasObjectBegin;
+        o->SetIsOnCorridorPath(begin);
+        if (begin && o == m_target.Get()) {
+            m_result = true;
+            m_stopWalking = true;
+        }
+    }
+    return d2aWalkPhaseAnswer(event);
+}
+
+// ----------------------------------------------------------- remove property
+
+d2aWalker_RemovePropertyCandoc::d2aWalker_RemovePropertyCandoc(const d2aPropertyId* id,
+                                                               d2aCanvasOFlagsMask mask, bool all,
+                                                               bool setPending)
+    : m_mask(mask), m_all(all), m_setPending(setPending)
+{
+    if (id)
+        m_ids.push_back(id);
+}
+
+bool d2aWalker_RemovePropertyCandoc::WalkTask(wxObject*, wxObject* object, int event)
+{
+    if (event == d2aWalkEvent_ObjectBodyStart)
+        m_stopWalking = true;
+    else if (event == d2aWalkEvent_ObjectBodyEnd)
+        m_stopWalking = false;
+    d2aCanvasObject* o = d2aCanvasObjectBegun(object, event);
+    if (o && o->CheckMask(m_mask)) {
+        bool removed = false;
+        for (const d2aPropertyId* id : m_ids)
+            removed = o->RemoveProperty(id, m_all) || removed;
+        if (removed) {
+            m_result = true;
+            if (m_setPending)
+                o->SetPending(true);
+        }
+    }
+    return d2aWalkPhaseAnswer(event);
+}
+
+bool d2aWalker_RemovePropertyCandoc::Start(d2aObject* object)
+{
+    object->Walker(nullptr, *this);
+    return m_result;
+}
+
+// ----------------------------------------------------------------- available
+
+bool d2aWalker_SetAvailable::WalkTask(wxObject*, wxObject* object, int event)
+{
+    if (d2aCanvasObject* o = d2aCanvasObjectBegun(object, event); o && m_layers) {
+        m_layers->GetLayerInfo(o->GetLayer())->SetAvailable(true);
+        m_result = true;
+    }
+    return d2aWalkPhaseAnswer(event);
+}
+
+bool d2aWalker_SetAvailable::Start(d2aObject* object)
+{
+    object->Walker(nullptr, *this);
+    return m_result;
+}
+
+// ---------------------------------------------------------------------- root
+
+d2aWalker_SetRoot::d2aWalker_SetRoot(d2aDrawing* root) : m_root(root)
+{
+    m_skipCameleonDrawings = true;
+}
+
+bool d2aWalker_SetRoot::WalkTask(wxObject*, wxObject* object, int event)
+{
+    if (d2aCanvasObject* o = d2aCanvasObjectBegun(object, event))
+        o->SetRoot(m_root, false);
+    return d2aWalkPhaseAnswer(event);
+}
+
+bool d2aWalker_SetRoot::Start(d2aObject* object)
+{
+    object->Walker(nullptr, *this);
+    return true;
+}

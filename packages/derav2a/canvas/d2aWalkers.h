@@ -1,0 +1,140 @@
+// Walkers that visit every object of a canvas tree for one task: calling a
+// member, connecting events, finding an object and the path to it, removing
+// properties, marking used layers and setting the drawing root.
+#pragma once
+
+#include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/xmlparse/d2aWalkerIOHandler.h>
+
+#include <set>
+#include <vector>
+
+class d2aDrawing;
+class d2aLayers;
+
+// Calls a member function of every canvas object with the walker; the
+// parent of each phase is kept as the current parent for it.
+class d2aWalker_CallMemberFuncW : public d2aWalkerIOHandler
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aWalker_CallMemberFuncW);
+
+public:
+    using Member = void (d2aCanvasObject::*)(d2aWalkerIOHandler&);
+
+    d2aWalker_CallMemberFuncW() = default;
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+    bool Start(d2aObject* object, Member member);
+
+private:
+    Member m_member = nullptr;
+};
+
+// Connects (or disconnects) one event type of the objects of the classes
+// named to a handler.
+class d2aWalker_ConnectEvent : public d2aWalkerIOHandler
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aWalker_ConnectEvent);
+
+public:
+    d2aWalker_ConnectEvent() = default;
+    d2aWalker_ConnectEvent(d2aObject* handler, wxEventType type, bool connect = true);
+    void Initialize() override;
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+    bool Start(d2aObject* object);
+
+    void AddClassName(const wxString& name) { m_classNames.insert(name); }
+    // The class and the classes derived from it.
+    void AddClassInfo(const wxClassInfo* info) { m_classInfos.push_back(info); }
+
+private:
+    bool Chosen(const wxObject* object) const;
+
+    d2aSmrtPtr<d2aObject> m_handler;
+    wxEventType m_type = wxEVT_NULL;
+    bool m_connect = true;
+    std::set<wxString> m_classNames;
+    std::vector<const wxClassInfo*> m_classInfos;
+};
+
+// Finds one object; once found nothing more is entered.
+class d2aWalker_FindCanvasObject : public d2aWalkerIOHandler
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aWalker_FindCanvasObject);
+
+public:
+    explicit d2aWalker_FindCanvasObject(d2aCanvasObject* target = nullptr) : m_target(target) {}
+    void Initialize() override;
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+    // True when the target lies in the tree.
+    bool Start(d2aObject* object);
+
+    void SetTarget(d2aCanvasObject* target) { m_target = target; }
+
+protected:
+    d2aSmrtPtr<d2aCanvasObject> m_target;
+};
+
+// Leaves IsOnCorridorPath set on the objects from the start object down to
+// the target, and cleared on those passed before it was found.
+class d2aWalker_FindAndSetCorridorPath : public d2aWalker_FindCanvasObject
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aWalker_FindAndSetCorridorPath);
+
+public:
+    explicit d2aWalker_FindAndSetCorridorPath(d2aCanvasObject* target = nullptr)
+        : d2aWalker_FindCanvasObject(target)
+    {
+    }
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+};
+
+// Removes the properties of the ids from the objects that match the mask.
+class d2aWalker_RemovePropertyCandoc : public d2aWalkerIOHandler
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aWalker_RemovePropertyCandoc);
+
+public:
+    d2aWalker_RemovePropertyCandoc() = default;
+    d2aWalker_RemovePropertyCandoc(const d2aPropertyId* id, d2aCanvasOFlagsMask mask, bool all,
+                                   bool setPending = false);
+    void AddPropertyId(const d2aPropertyId* id) { m_ids.push_back(id); }
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+    // True when a property was removed.
+    bool Start(d2aObject* object);
+
+private:
+    std::vector<const d2aPropertyId*> m_ids;
+    d2aCanvasOFlagsMask m_mask = d2aCanvasOFlags::AllFlags;
+    bool m_all = false;
+    bool m_setPending = false;
+};
+
+// Marks the layers of the objects visited as available in a layer table,
+// adding layers that are missing.
+class d2aWalker_SetAvailable : public d2aWalkerIOHandler
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aWalker_SetAvailable);
+
+public:
+    explicit d2aWalker_SetAvailable(d2aLayers* layers = nullptr) : m_layers(layers) {}
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+    bool Start(d2aObject* object);
+
+private:
+    d2aLayers* m_layers;
+};
+
+// Gives every canvas object reached, also through properties, the drawing
+// root. Symbol drawings keep their own.
+class d2aWalker_SetRoot : public d2aWalkerIOHandler
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aWalker_SetRoot);
+
+public:
+    explicit d2aWalker_SetRoot(d2aDrawing* root = nullptr);
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+    bool Start(d2aObject* object);
+
+private:
+    d2aDrawing* m_root;
+};
