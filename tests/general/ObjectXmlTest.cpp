@@ -170,12 +170,13 @@ TEST(ObjectXml, UnknownPropertyClassIsSkippedWithItsLine)
     EXPECT_EQ(loaded->m_count, 7);
 }
 
-TEST(ObjectXml, ReferenceWithIdZeroKeepsThePlaceholder)
+TEST(ObjectXml, ReferenceWithIdZeroLeavesItsHolderEmpty)
 {
     const std::string text = "<o classname=\"Holder\"><o classname=\"Holder\" refid=\"0\"></o></o>";
+    LogCapture log;
     d2aSmrtPtr<Holder> loaded = LoadFromText(text);
     ASSERT_EQ(loaded->children.size(), 1u);
-    EXPECT_TRUE(loaded->children.front()->GetCheck());
+    EXPECT_EQ(loaded->children.front().Get(), nullptr);
 }
 
 TEST(ObjectXml, CycleThroughPropertiesIsWrittenOnce)

@@ -33,8 +33,9 @@ struct HolderIds {
 
     HolderIds()
     {
-        for (d2aPropertyId* id : std::initializer_list<d2aPropertyId*>{
-                 count, width, tag, visible, locked, mask, ref, owned, weak, secret, tint, when, items, small})
+        for (d2aPropertyId* id :
+             std::initializer_list<d2aPropertyId*>{count, width, tag, visible, locked, mask, ref, owned, weak,
+                                                   secret, tint, when, items, small})
             table.Add(id);
     }
 };
@@ -128,7 +129,8 @@ void Holder::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMod
     d2aObject::DoSave(parent, out, part, towrite);
     if (part == d2aXmlSer_Content)
         for (const d2aSmrtPtr<d2aObject>& child : children)
-            child->Save(this, out, towrite);
+            if (child)
+                child->Save(this, out, towrite);
 }
 
 void Holder::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
@@ -140,7 +142,8 @@ void Holder::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode 
         const d2aSmrtPtr<d2aObject> child = in.LoadOneObject(this);
         if (!child)
             continue;
-        children.push_back(child);
+        const bool reference = !in.GetLastObjectLoadedId().empty();
+        children.push_back(reference ? nullptr : child);
         in.ResolveOrAdd(&children.back());
     }
 }

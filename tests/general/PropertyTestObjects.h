@@ -19,11 +19,16 @@ class Holder : public d2aObject
     wxDECLARE_DYNAMIC_CLASS(Holder);
 
 public:
-    Holder() = default;
+    Holder() { ++live; }
     Holder(const Holder& other, d2aCloneOptions options, d2aRefMap* refs)
         : d2aObject(other, options, refs), m_count(other.m_count), m_width(other.m_width)
     {
+        ++live;
     }
+    ~Holder() override { --live; }
+
+    // Holders alive now: a load that fails must free what it made.
+    inline static int live = 0;
 
     static d2aPropertyIdInt32* PROPID_Count();            // member m_count
     static d2aPropertyIdDouble* PROPID_Width();           // getter and setter

@@ -65,7 +65,9 @@ TEST(RefMap, UnresolvedLinksStayAndAreReportedUnlessIgnored)
     EXPECT_TRUE(refs.LinkReferences(false));
     ASSERT_EQ(log.CountAt(wxLOG_Warning), 3u);
     EXPECT_EQ(log.Entries()[0].text, "Reference not resolved: 11");
-    EXPECT_EQ(log.Entries()[1].text, "Reference not resolved:  d2aObject 12");
+    // The holder is never looked at (its property may be gone); a map that
+    // knows no owner names the id alone.
+    EXPECT_EQ(log.Entries()[1].text, "Reference not resolved: 12");
     EXPECT_EQ(refs.GetPendingLinks().size(), 3u);
     EXPECT_EQ(empty.Get(), nullptr);
 

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 
 using xmltest::Writer;
 
@@ -246,3 +247,25 @@ TEST(XMLWrite, FailedStreamShowsInIsOk)
 }
 
 } // namespace
+
+TEST(XMLWrite, WhatXmlCannotHoldIsLeftOutWithAReport)
+{
+    pelkotest::LogCapture log;
+    Writer w;
+    w.Begin();
+    w.WriteStartElementAttributes("e", false);
+    w.WriteAttribute("finite", 1.5);
+    w.WriteAttribute("nan", std::numeric_limits<double>::quiet_NaN());
+    w.WriteAttribute("inf", -std::numeric_limits<float>::infinity());
+    w.WriteAttribute("text", wxString::FromUTF8("a\x01"
+                                                "b\x02"));
+    w.WriteAttribute("more", wxString::FromUTF8("c\x1f"));
+    w.WriteEndAttributes(true);
+    EXPECT_EQ(w.End(), "<e finite=\"1.5\" text=\"ab\" more=\"c\"/>");
+    EXPECT_TRUE(log.Contains("Not a finite number in attribute nan"));
+    EXPECT_TRUE(log.Contains("Not a finite number in attribute inf"));
+    size_t dropped = 0;
+    for (const auto& entry : log.Entries())
+        dropped += entry.text.find("Control characters") != std::string::npos;
+    EXPECT_EQ(dropped, 1u) << "reported once per save";
+}

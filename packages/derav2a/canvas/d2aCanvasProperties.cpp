@@ -138,8 +138,13 @@ void d2aCanvasObjectPtrProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& 
     }
     m_object = object;
     object->Load(this, in);
-    // A reference element is linked to its object once the file is read.
-    in.ResolveOrAdd(&m_object);
+    if (in.GetLastObjectLoadedId().empty())
+        return;
+    // A reference element is linked to its object once the file is read;
+    // its stand-in is never held, so an unknown id leaves the pointer empty.
+    m_object = nullptr;
+    if (!in.ResolveOrAdd(&m_object))
+        in.KeepUntilLinked(this);
 }
 
 void d2aCanvasObjectPtrProperty::Assign(const d2aNamedProperty& other)

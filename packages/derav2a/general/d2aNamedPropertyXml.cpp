@@ -4,6 +4,7 @@
 
 #include <wx/intl.h>
 
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -218,8 +219,15 @@ void d2aFloatProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIO
 void d2aFloatProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        m_value = float(in.GetAttributeValueDouble("value", 0));
+    if (part != d2aXmlSer_attrib)
+        return;
+    const double value = in.GetAttributeValueDouble("value", 0);
+    if (std::fabs(value) <= std::numeric_limits<float>::max()) {
+        m_value = float(value);
+        return;
+    }
+    in.ReportNotFinite("value");
+    m_value = 0;
 }
 
 void d2aDoubleProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
@@ -352,14 +360,16 @@ void d2aProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIO
     }
     if (in.GetEventType() == END_TAG)
         return;
-    // A placeholder read from a reference element is released once the
-    // holder has taken the object it stands for.
+    // The stand-in of a reference element is never held: the holder takes
+    // the object it stands for, or stays empty when the file has none.
     const d2aSmrtPtr<d2aObject> loaded = in.LoadOneObject(this);
     if (!loaded)
         return;
-    const bool reference = !in.GetLastObjectLoadedId().empty();
-    m_value = loaded;
-    if (!in.ResolveOrAdd(&m_value) && reference)
+    if (in.GetLastObjectLoadedId().empty()) {
+        m_value = loaded;
+        return;
+    }
+    if (!in.ResolveOrAdd(&m_value))
         in.KeepUntilLinked(this);
 }
 
@@ -372,20 +382,12 @@ void d2aAutoZeroProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2a
     }
     if (in.GetEventType() == END_TAG)
         return;
-    d2aObject* loaded = in.LoadOneObject(this);
-    if (!loaded)
-        return;
-    const bool placeholder = !in.GetLastObjectLoadedId().empty();
-    m_value = loaded;
-    if (!in.ResolveOrAdd(&m_value) && placeholder)
+    // Nothing owns what was read here: an object element would die at
+    // once, and the stand-in of a reference element only names the object
+    // to aim at.
+    const d2aSmrtPtr<d2aObject> loaded = in.LoadOneObject(this);
+    if (loaded && !in.GetLastObjectLoadedId().empty() && !in.ResolveOrAdd(&m_value))
         in.KeepUntilLinked(this);
-    // Nothing owns the stand-in of a reference element once the pointer
-    // has been aimed at the object (or will be, when linking).
-    if (placeholder) {
-        if (m_value.Get() == loaded)
-            m_value = nullptr;
-        delete loaded;
-    }
 }
 
 void d2aVoidPtrProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)

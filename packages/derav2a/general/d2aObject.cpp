@@ -40,12 +40,16 @@ std::int64_t d2aNewUniqueId()
 {
     std::int64_t& last = LastUniqueId();
     const std::int64_t now = IdClock()();
-    last = now > last ? now : last + 1;
+    // Files cannot push the last id beyond d2aMaxUniqueId, so adding one
+    // never wraps; a clock beyond it is not taken either.
+    last = now > last && now <= d2aMaxUniqueId ? now : last + 1;
     return last;
 }
 
 void d2aReserveUniqueId(std::int64_t id)
 {
+    if (id > d2aMaxUniqueId)
+        return;
     std::int64_t& last = LastUniqueId();
     last = std::max(last, id);
 }
@@ -139,6 +143,13 @@ d2aObject* d2aObject::SmrtPtrOwn()
 bool d2aObject::SmrtPtrRelease()
 {
     return ReleaseReference("d2aObject Own/Release not matched (extra Release calls)");
+}
+
+d2aObject* d2aObject::SmrtPtrDisown()
+{
+    wxCHECK_MSG(m_refcount > 0, this, "d2aObject disowned without an owner");
+    --m_refcount;
+    return this;
 }
 
 bool d2aObject::ReleaseReference(const char* unmatchedMessage)

@@ -48,8 +48,12 @@ using d2aIdClock = std::function<std::int64_t()>;
 // when the clock stands still or goes back.
 std::int64_t d2aNewUniqueId();
 // Makes sure no later d2aNewUniqueId() returns id or anything below it;
-// used when objects take their ids from a file.
+// used when objects take their ids from a file. Ids above d2aMaxUniqueId
+// are ignored, so that no file can push the generator to its end.
 void d2aReserveUniqueId(std::int64_t id);
+// The largest id a file may give an object: microseconds up to the year
+// 33658, far beyond any clock, yet far below the end of the type.
+inline constexpr std::int64_t d2aMaxUniqueId = 1'000'000'000'000'000'000;
 // Replaces the clock (tests set it back); an empty function restores the
 // system clock. Returns the clock used before.
 d2aIdClock d2aSetIdClock(d2aIdClock clock);
@@ -88,6 +92,9 @@ public:
     virtual d2aObject* SmrtPtrOwn();
     // Drops one reference; true when that deleted the object.
     virtual bool SmrtPtrRelease();
+    // Drops one reference without deleting at none: hands an object that a
+    // counted pointer held while it loaded on to its caller as a new one.
+    d2aObject* SmrtPtrDisown();
 
     // Properties (d2aObjectProperties.cpp). Ids registered by this class:
     static d2aPropertyIdTyped<bool, d2aBoolProperty>* PROPID_Check();
@@ -178,6 +185,8 @@ protected:
     virtual void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part);
     // One property element of the properties block.
     void LoadProperty(d2aIOHandlerXmlSerIn& in);
+    // The id attribute of the object's start tag.
+    void LoadId(d2aIOHandlerXmlSerIn& in);
     void SetLoadedProperty(d2aNamedProperty* property);
 
     // Drops one reference and deletes the object when none is left; an extra

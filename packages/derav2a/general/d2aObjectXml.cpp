@@ -94,26 +94,39 @@ void d2aObject::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
     in.Require(START_TAG, "o");
     in.SetLastObjectLoadedId(wxString());
     if (in.HasAttribute("refid")) {
+        // A reference element always stands for another object: one whose
+        // id cannot be read is kept as text that no object answers.
         const std::int64_t refid = in.GetAttributeValueLongLong("refid", 0);
-        if (refid != 0)
-            in.SetLastObjectLoadedId(IdText(refid));
+        in.SetLastObjectLoadedId(refid != 0 ? IdText(refid) : "?" + in.GetAttributeValue("refid"));
         SetCheck(true);
         in.Next();
         in.Require(END_TAG, "o");
         in.Next();
         return;
     }
-    if (in.HasAttribute("id")) {
-        const std::int64_t id = in.GetAttributeValueLongLong("id", 0);
-        wxASSERT_MSG(id != 0, "id != 0");
-        SetUniqueId(id);
-        in.SetObject(IdText(id), this);
-    }
+    if (in.HasAttribute("id"))
+        LoadId(in);
     DoLoad(parent, in, d2aXmlSer_attrib);
     in.Next();
     DoLoad(parent, in, d2aXmlSer_Content);
     in.Require(END_TAG, "o");
     in.Next();
+}
+
+void d2aObject::LoadId(d2aIOHandlerXmlSerIn& in)
+{
+    // Links find the object under the file's id in any case; only an id in
+    // the generator's range becomes the object's own, so that no file can
+    // make later ids run past the end of the type.
+    const std::int64_t id = in.GetAttributeValueLongLong("id", 0);
+    if (id > 0 && id <= d2aMaxUniqueId)
+        SetUniqueId(id);
+    else
+        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                       _("Object id %s out of range at line %d: a new id is used"),
+                                       in.GetAttributeValue("id"), in.GetCurrentLineNumber());
+    if (id != 0)
+        in.SetObject(IdText(id), this);
 }
 
 void d2aObject::DoLoad(wxObject*, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)

@@ -69,7 +69,9 @@ const wxClassInfo* d2aRefMap::FindClassForName(std::string_view utf8Name)
 
 void d2aRefMap::SetLastObjectLoadedId(const wxString& id)
 {
-    wxASSERT_MSG(m_lastObjectId.IsEmpty(), "last refid not resolved");
+    // Clearing is always allowed: a reference element that nobody took
+    // (a damaged file) is simply forgotten by the next object.
+    wxASSERT_MSG(id.empty() || m_lastObjectId.IsEmpty(), "last refid not resolved");
     m_lastObjectId = id;
 }
 
@@ -92,7 +94,10 @@ bool d2aRefMap::ResolveOrRecord(d2aResolveIdInfo link, const wxString& id)
     link.m_id = pendingId ? m_lastObjectId : id;
     if (pendingId)
         m_lastObjectId.clear();
+    link.m_owner = LinkOwner();
     if (d2aObject* found = FindObject(link.m_id)) {
+        if (RefusesLink(link, found))
+            return false;
         Resolve(link, found);
         return true;
     }
@@ -170,7 +175,8 @@ bool d2aRefMap::LinkReferences(bool ignoreUnresolved)
         d2aResolveIdInfo link = std::move(work.front());
         work.pop_front();
         if (d2aObject* found = FindObject(link.m_id)) {
-            Resolve(link, found);
+            if (!RefusesLink(link, found))
+                Resolve(link, found);
             continue;
         }
         if (!ignoreUnresolved)
@@ -184,11 +190,10 @@ bool d2aRefMap::LinkReferences(bool ignoreUnresolved)
 void d2aRefMap::WarnUnresolved(const d2aResolveIdInfo& link) const
 {
     const wxString intro = _("Reference not resolved: ");
-    const d2aObject* wanting = nullptr;
-    if (link.m_kind == d2aResolveIdInfo::SmrtPtrHolder)
-        wanting = link.m_smrtPtr->Get();
-    else if (link.m_kind == d2aResolveIdInfo::LinkHolder)
-        wanting = link.m_object.Get();
+    // The holder itself is not looked at: it may belong to a property that
+    // was dropped meanwhile.
+    const d2aObject* wanting =
+        link.m_kind == d2aResolveIdInfo::LinkHolder ? link.m_object.Get() : link.m_owner.Get();
     if (wanting)
         wxLogWarning("%s %s %s", intro, wanting->GetClassInfo()->GetClassName(), link.m_id);
     else

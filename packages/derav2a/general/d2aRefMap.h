@@ -33,6 +33,9 @@ struct d2aResolveIdInfo {
     // The object that wants the link; an object that dies before linking is
     // skipped instead of being called.
     d2aAutoZeroPtr<d2aObject> m_object;
+    // The object whose holder it is, when the map knows it (a reader knows
+    // the object it is reading): the link must not make it hold itself.
+    d2aAutoZeroPtr<d2aObject> m_owner;
 };
 
 using d2aResolveIdList = std::list<d2aResolveIdInfo>;
@@ -90,6 +93,12 @@ public:
     const wxClassInfo* FindClassForName(std::string_view utf8Name);
 
 protected:
+    // The object whose holders the links recorded now belong to; none here.
+    virtual d2aObject* LinkOwner() const { return nullptr; }
+    // Whether linking found would make an object hold itself; a refused
+    // link is dropped and its holder stays empty. Never here.
+    virtual bool RefusesLink(const d2aResolveIdInfo&, d2aObject*) { return false; }
+
     // A reference map is a working object of one load, save or clone.
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,

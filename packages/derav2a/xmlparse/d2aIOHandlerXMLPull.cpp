@@ -196,6 +196,12 @@ double d2aIOHandlerXMLPull::GetAttributeValueDouble(d2aXMLName name, double defa
     return GetAttributeValueNumber<double>(name, defaultValue);
 }
 
+void d2aIOHandlerXMLPull::ReportNotFinite(d2aXMLName name) const
+{
+    TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, _("Not a finite number in attribute %s at line %d"),
+                                   name.ToString(), m_current ? m_current->GetLine() : 0);
+}
+
 wxString d2aIOHandlerXMLPull::RequireAttributeValue(d2aXMLName name) const
 {
     return d2aXMLFromUTF8(RequiredText(name));

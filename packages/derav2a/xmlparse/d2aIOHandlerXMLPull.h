@@ -10,6 +10,7 @@
 #include <derav2a/xmlparse/d2aXMLTag.h>
 
 #include <deque>
+#include <type_traits>
 
 class d2aIOHandlerXMLException
 {
@@ -75,10 +76,18 @@ public:
     {
         const std::string* text = StartTag().FindAttribute(name);
         T value = defaultValue;
-        if (!text || !d2aTextToNumber(std::string_view(*text), value, d2aNumberEnd::Prefix))
+        if (!text || !d2aTextToNumber(std::string_view(*text), value, d2aNumberEnd::Prefix)) {
+            // "nan", "inf" and values beyond the type are no numbers a
+            // writer of ours made: they are not taken silently.
+            if constexpr (std::is_floating_point_v<T>)
+                if (text && !text->empty())
+                    ReportNotFinite(name);
             return defaultValue;
+        }
         return value;
     }
+    // Reports an attribute whose text is no finite number of its type.
+    void ReportNotFinite(d2aXMLName name) const;
 
     // The same for attributes that must be there: a missing one fails with
     // "No such attribute: " and its name, a number that cannot be read
@@ -129,8 +138,10 @@ private:
 
 struct XML_ParserStruct;
 
-// Events from the expat parser, fed with the input in blocks of 1024 bytes
-// only as far as the pulling needs.
+// Events from the expat parser, fed with the input in blocks of 64 KiB only
+// as far as the pulling needs. Smaller blocks cost more than they save: the
+// parser scans a token that spans blocks again with every block, so a long
+// attribute fed in small blocks takes quadratic time.
 class d2aIOHandlerXMLPullExpat : public d2aIOHandlerXMLPull
 {
     wxDECLARE_ABSTRACT_CLASS(d2aIOHandlerXMLPullExpat);
@@ -148,7 +159,7 @@ public:
     int GetParserColumnNumber() const;
     wxString GetParserErrorString() const;
 
-    static constexpr size_t BlockSize = 1024;
+    static constexpr size_t BlockSize = 64 * 1024;
 
 protected:
     void FillQueue() override;

@@ -1,6 +1,11 @@
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
+#include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNumberText.h>
+
+#include <wx/intl.h>
+
+#include <cmath>
 
 #include <charconv>
 
@@ -33,6 +38,7 @@ void d2aIOHandlerXMLWrite::InitializeSave()
     m_elements.clear();
     m_depth = 0;
     m_current = m_startdoc.Get();
+    m_droppedReported = false;
 }
 
 void d2aIOHandlerXMLWrite::ResetSave()
@@ -168,9 +174,59 @@ D2A_INTEGER_ATTRIBUTE(long, WriteInteger)
 D2A_INTEGER_ATTRIBUTE(unsigned long, WriteUnsigned)
 D2A_INTEGER_ATTRIBUTE(long long, WriteInteger)
 D2A_INTEGER_ATTRIBUTE(unsigned long long, WriteUnsigned)
-D2A_INTEGER_ATTRIBUTE(float, WriteFloat)
-D2A_INTEGER_ATTRIBUTE(double, WriteDouble)
 #undef D2A_INTEGER_ATTRIBUTE
+
+// A non-finite number has no text that reads back: the attribute is left out
+// (a reader takes its default) and the save says so.
+void d2aIOHandlerXMLWrite::WriteAttribute(d2aXMLName name, float value)
+{
+    if (!CheckFinite(name, value))
+        return;
+    BeginAttribute(name);
+    WriteFloat(value);
+    EndAttribute();
+}
+
+void d2aIOHandlerXMLWrite::WriteAttribute(d2aXMLName name, double value)
+{
+    if (!CheckFinite(name, value))
+        return;
+    BeginAttribute(name);
+    WriteDouble(value);
+    EndAttribute();
+}
+
+d2aIOHandlerXMLWrite& d2aIOHandlerXMLWrite::operator<<(float value)
+{
+    if (CheckFinite("", value))
+        WriteFloat(value);
+    return *this;
+}
+
+d2aIOHandlerXMLWrite& d2aIOHandlerXMLWrite::operator<<(double value)
+{
+    if (CheckFinite("", value))
+        WriteDouble(value);
+    return *this;
+}
+
+bool d2aIOHandlerXMLWrite::CheckFinite(d2aXMLName name, double value)
+{
+    if (std::isfinite(value))
+        return true;
+    TheGeneralGlobal->ReportWarningF(
+        d2aError_SaveFile, _("Not a finite number in attribute %s: left out of the file"), name.ToString());
+    return false;
+}
+
+void d2aIOHandlerXMLWrite::NoteDropped()
+{
+    if (m_droppedReported)
+        return;
+    m_droppedReported = true;
+    TheGeneralGlobal->ReportWarning(d2aError_SaveFile,
+                                    _("Control characters that XML cannot hold were left out of the file"));
+}
 
 void d2aIOHandlerXMLWrite::WriteAttribute(d2aXMLName name, const wxLongLong& value)
 {
@@ -326,7 +382,10 @@ bool d2aIOHandlerXMLWrite::WriteEscapedAscii(char c, Escape where)
     default:
         // Other control characters cannot stand in XML 1.0 at all, not even
         // as references; the parser would refuse the whole file.
-        return static_cast<unsigned char>(c) < 0x20;
+        if (static_cast<unsigned char>(c) >= 0x20)
+            return false;
+        NoteDropped();
+        return true;
     }
 }
 
@@ -374,6 +433,8 @@ void d2aIOHandlerXMLWrite::WriteEscaped(std::wstring_view text, Escape where)
                 WriteAscii(char(code));
         } else if (!IsForbiddenInXml(code)) {
             WriteChar(wxUniChar(code));
+        } else {
+            NoteDropped();
         }
     }
 }

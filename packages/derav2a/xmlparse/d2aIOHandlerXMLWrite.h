@@ -93,6 +93,10 @@ protected:
     // Escapes one ASCII character; false when it is to be written as it is.
     bool WriteEscapedAscii(char c, Escape where);
     void WriteName(d2aXMLName name);
+    // Reports a non-finite number, which is then not written.
+    bool CheckFinite(d2aXMLName name, double value);
+    // Reports, once per save, that characters XML cannot hold were dropped.
+    void NoteDropped();
     void WriteFloat(float value);
     void WriteInteger(long long value);
     void WriteUnsigned(unsigned long long value);
@@ -110,6 +114,7 @@ protected:
     d2aSmrtPtr<d2aXMLTag> m_startdoc;
     d2aSmrtPtr<d2aXMLTag> m_enddoc;
     d2aXMLTag* m_current = nullptr;
+    bool m_droppedReported = false;
 
 private:
     d2aXMLTagPool m_pool;

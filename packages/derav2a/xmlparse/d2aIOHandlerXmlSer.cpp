@@ -2,10 +2,13 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNamedProperty.h>
+#include <derav2a/general/d2aProperty.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aIOHandlerXmlSerIn, d2aIOHandlerXMLPullExpat);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aIOHandlerXmlSerOut, d2aIOHandlerXMLWrite);
@@ -29,15 +32,77 @@ bool d2aIOHandlerXmlSerIn::Load(std::istream& stream, d2aObject* object)
     m_error = d2aError_NoError;
     InitializeLoad();
     bool result = true;
+    // Held for the load, as every object read is; the caller keeps it.
+    object->SmrtPtrOwn();
     try {
-        object->Load(nullptr, *this);
+        {
+            const OpenObject open(*this, object);
+            object->Load(nullptr, *this);
+        }
         LinkReferences(false);
+        ReportUnresolved();
     } catch (const d2aIOHandlerXMLException& e) {
         ReportException(e, _("CVG parsing error: %s at line %d column %d"));
         result = false;
     }
     ResetLoad();
+    object->SmrtPtrDisown();
     return result;
+}
+
+void d2aIOHandlerXmlSerIn::ReportUnresolved()
+{
+    // Each link was warned about when linking; its holder stays empty.
+    if (GetPendingLinks().empty())
+        return;
+    m_error = d2aError_XMLparse;
+    ClearPendingLinks();
+}
+
+d2aObject* d2aIOHandlerXmlSerIn::LinkOwner() const
+{
+    // Only a reference read as a child of an object makes a child link; a
+    // property may hold its own object or one that holds it (the writer
+    // writes such rings once).
+    return m_childLink && !m_openObjects.empty() ? m_openObjects.back() : nullptr;
+}
+
+namespace
+{
+
+// Whether target can be reached from object through the counted references
+// of properties (auto-zero ones own nothing).
+bool Holds(d2aObject* object, const d2aObject* target, std::unordered_set<const d2aObject*>& seen)
+{
+    if (object == target)
+        return true;
+    if (!seen.insert(object).second)
+        return false;
+    for (const d2aNamedPropertyPtr& property : object->GetPropertyList()) {
+        if (dynamic_cast<const d2aAutoZeroProperty*>(property.Get()))
+            continue;
+        if (d2aObject* held = property->FindRefObject(); held && Holds(held, target, seen))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool d2aIOHandlerXmlSerIn::RefusesLink(const d2aResolveIdInfo& link, d2aObject* found)
+{
+    const d2aObject* owner = link.m_owner.Get();
+    if (link.m_kind != d2aResolveIdInfo::SmrtPtrHolder || !owner)
+        return false;
+    std::unordered_set<const d2aObject*> seen;
+    const bool open = std::find(m_openObjects.begin(), m_openObjects.end(), found) != m_openObjects.end();
+    if (!open && !Holds(found, owner, seen))
+        return false;
+    TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                   _("Reference %s refused: the object would hold itself (line %d)"),
+                                   link.m_id, GetCurrentLineNumber());
+    m_error = d2aError_XMLparse;
+    return true;
 }
 
 void d2aIOHandlerXmlSerIn::ResetLoad()
@@ -75,10 +140,21 @@ d2aObject* d2aIOHandlerXmlSerIn::LoadOneObject(wxObject* parent)
     Require(START_TAG, "o");
     // Only model objects: a file must not make the reader build objects of
     // unrelated classes.
-    if (d2aObject* object = wxDynamicCast(CreateTagObject(wxCLASSINFO(d2aObject)), d2aObject)) {
-        object->Load(parent, *this);
-        return object;
+    wxObject* created = CreateTagObject(wxCLASSINFO(d2aObject));
+    if (d2aObject* object = dynamic_cast<d2aObject*>(created)) {
+        // Frees the object when its load fails.
+        d2aSmrtPtr<d2aObject> hold = object;
+        {
+            const OpenObject open(*this, object);
+            object->Load(parent, *this);
+        }
+        m_childLink = dynamic_cast<d2aObject*>(parent) != nullptr;
+        // Handed on uncounted, as if new.
+        object->SmrtPtrOwn();
+        hold = nullptr;
+        return object->SmrtPtrDisown();
     }
+    delete created;
     TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
                                    _("could not create d2aObject %s, will be skipped line %d"),
                                    GetAttributeValue("classname", wxString()), GetCurrentLineNumber());

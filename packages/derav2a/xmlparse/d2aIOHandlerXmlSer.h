@@ -22,7 +22,9 @@ public:
     // the references; false (reported) on an XML failure.
     bool Load(std::istream& stream, d2aObject* object) override;
     // Reads the object element at the current event; none when the current
-    // element is no `o` or its class cannot be created (then skipped).
+    // element is no `o` or its class cannot be created (then skipped). The
+    // object is held while it loads (its own properties may refer to it and
+    // be dropped), and freed when the load fails inside it.
     d2aObject* LoadOneObject(wxObject* parent);
     // An object of the class that the current start tag names in its
     // classname attribute, when that class derives from expectedBase; none
@@ -53,6 +55,32 @@ public:
 protected:
     // Reports the failure that ended a load.
     void ReportException(const d2aIOHandlerXMLException& e, const wxString& format);
+    // The innermost object being read, when the last object element was
+    // one of its children.
+    d2aObject* LinkOwner() const override;
+    // A child link is refused when its object is the holder's owner, one of
+    // the objects it lies in, or one that already holds the owner: a file
+    // must not make an object its own child (it would never be freed, and
+    // every walk over the tree would run without end).
+    bool RefusesLink(const d2aResolveIdInfo& link, d2aObject* found) override;
+    // Reports the links that no object of the file answered.
+    void ReportUnresolved();
+
+    // Keeps an object on the open path while it is read.
+    class OpenObject
+    {
+    public:
+        OpenObject(d2aIOHandlerXmlSerIn& in, d2aObject* object) : m_in(in)
+        {
+            in.m_openObjects.push_back(object);
+        }
+        ~OpenObject() { m_in.m_openObjects.pop_back(); }
+        OpenObject(const OpenObject&) = delete;
+        OpenObject& operator=(const OpenObject&) = delete;
+
+    private:
+        d2aIOHandlerXmlSerIn& m_in;
+    };
 
     wxString m_formatVersion;
     d2aObject* m_objectToLoad = nullptr;
@@ -67,6 +95,11 @@ private:
         const d2aPropertyId* id;
     };
     std::vector<KnownId> m_knownIds;
+    // The objects whose elements are open, outermost first.
+    std::vector<d2aObject*> m_openObjects;
+    // Whether the object element read last was read for an object (a
+    // child) rather than for a property.
+    bool m_childLink = false;
 };
 
 class d2aIOHandlerXmlSerOut : public d2aIOHandlerXMLWrite
