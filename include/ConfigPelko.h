@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CustomColors.h"
+#include "Whirlpool.h"
 #include "WindowGeometry.h"
 
 #include <derav2a/artbase/d2aFill.h>
@@ -109,6 +110,13 @@ public:
     void WriteFill(const d2aFill& fill);
     void WriteFont(const d2aFont& font);
 
+    using AccessDigest = std::array<uint8_t, WhirlpoolDigestSize>;
+    // An access code's digest as the settings store it: 128 hexadecimal
+    // digits. Reading takes those digits, or any other text as a code of
+    // the older form (whose digest is then taken); false for the latter.
+    static wxString DigestToText(const AccessDigest& digest);
+    static bool DigestFromText(const wxString& text, AccessDigest& digest);
+
     // /Sprache
     int32_t m_language; // wxLanguage
     bool m_translateBDB;
@@ -138,10 +146,11 @@ public:
     wxString m_lastOpenDir;
     wxString m_lastImportDoc;
     wxString m_lastImportDir;
-    // /Geraet: default access codes of new controllers
+    // /Geraet: default access codes of new controllers. The current
+    // controller's codes are kept (and stored) only as their digests.
     int32_t m_rgl500ExpCode;
-    wxString m_rgl700ExpCode;
-    wxString m_rgl700FachCode;
+    AccessDigest m_rgl700ExpCode;
+    AccessDigest m_rgl700FachCode;
     // /CopyPaste
     bool m_dontShowCPWizStartpage;
 
@@ -151,6 +160,7 @@ private:
     // Writes the store to the settings file; false when that failed.
     bool Flush();
     void ReadEndSegmentMode();
+    void ReadDigest(const char* key, AccessDigest& digest);
     void WriteEndSegmentMode();
 
     bool ReadText(const char* key, wxString& value) const;

@@ -17,6 +17,8 @@ public:
     ZODialog();
     ZODialog(wxWindow* parent, wxWindowID id, const wxString& title, bool withNoAssign = false,
              bool resizable = false);
+    // Frees the button row when no subclass took it into its sizers.
+    ~ZODialog() override;
 
     // Puts the focus on the initial focus window, then runs modally.
     int ShowModal() override;

@@ -5,6 +5,7 @@
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aNumberText.h>
+#include <derav2a/general/d2aRegularFile.h>
 
 #include <wx/arrstr.h>
 #include <wx/fileconf.h>
@@ -262,9 +263,23 @@ wxString ConfigPelko::GetGlobalFileName()
 ConfigPelko::ConfigPelko()
 {
     SetDefaults();
-    m_config =
-        std::make_unique<wxFileConfig>(wxString(), wxString(), GetLocalFileName(), GetGlobalFileName(),
-                                       wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE, wxConvAuto());
+    // A FIFO, a device or a folder in place of a settings file would block
+    // the reader or never end: it is left unread, with a message.
+    long style = 0;
+    wxString why;
+    if (d2aIsRegularFileOrNone(GetLocalFileName(), &why))
+        style |= wxCONFIG_USE_LOCAL_FILE;
+    else
+        wxLogError(_("Settings file \"%s\" not read: %s"), GetLocalFileName(), why);
+    if (d2aIsRegularFileOrNone(GetGlobalFileName(), &why))
+        style |= wxCONFIG_USE_GLOBAL_FILE;
+    else
+        wxLogError(_("Settings file \"%s\" not read: %s"), GetGlobalFileName(), why);
+    m_config = std::make_unique<wxFileConfig>(wxString(), wxString(), GetLocalFileName(), GetGlobalFileName(),
+                                              style, wxConvAuto());
+    // Texts read back exactly as they were written: a folder named
+    // "/srv/$HOME" is no variable to expand.
+    m_config->SetExpandEnvVars(false);
     // The file is written through Flush only, so that it is replaced as a
     // whole and keeps its owner-only mode.
     m_config->DisableAutoSave();
@@ -326,8 +341,8 @@ void ConfigPelko::SetDefaults()
     m_lastOpenDoc = "pdw";
     m_lastImportDoc = "png";
     m_rgl500ExpCode = 395;
-    m_rgl700ExpCode = "395";
-    m_rgl700FachCode = "71";
+    m_rgl700ExpCode = AccessCodeDigest("395");
+    m_rgl700FachCode = AccessCodeDigest("71");
     m_dontShowCPWizStartpage = false;
     WireAccess().set(WIREEND_MANHATTAN_X);
 }
@@ -356,6 +371,52 @@ void ConfigPelko::SetLanguageIso639(const wxString& code)
 bool ConfigPelko::ReadText(const char* key, wxString& value) const
 {
     return m_config->Read(key, &value);
+}
+
+wxString ConfigPelko::DigestToText(const AccessDigest& digest)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    wxString text;
+    text.reserve(2 * digest.size());
+    for (uint8_t byte : digest) {
+        text += digits[byte >> 4];
+        text += digits[byte & 15];
+    }
+    return text;
+}
+
+bool ConfigPelko::DigestFromText(const wxString& text, AccessDigest& digest)
+{
+    const auto nibble = [](wxUniChar c) {
+        const int v = int(c.GetValue());
+        if (v >= '0' && v <= '9')
+            return v - '0';
+        if (v >= 'a' && v <= 'f')
+            return v - 'a' + 10;
+        if (v >= 'A' && v <= 'F')
+            return v - 'A' + 10;
+        return -1;
+    };
+    AccessDigest read{};
+    bool hex = text.length() == 2 * read.size();
+    for (size_t i = 0; hex && i < read.size(); ++i) {
+        const int high = nibble(text[2 * i]), low = nibble(text[2 * i + 1]);
+        hex = high >= 0 && low >= 0;
+        read[i] = uint8_t(high << 4 | low);
+    }
+    digest = hex ? read : AccessCodeDigest(text);
+    return hex;
+}
+
+void ConfigPelko::ReadDigest(const char* key, AccessDigest& digest)
+{
+    wxString text;
+    // A code still written as text is replaced by its digest in the store
+    // at once, and in the file at the next save (at the latest at exit).
+    if (ReadText(key, text) && !DigestFromText(text, digest)) {
+        m_config->Write(key, DigestToText(digest));
+        m_storeDirty = true;
+    }
 }
 
 void ConfigPelko::ReadBool(const char* key, bool& value) const
@@ -566,8 +627,8 @@ void ConfigPelko::Load()
     m_config->SetPath("/Geraet/RGL500");
     ReadInt("ExpCode", m_rgl500ExpCode);
     m_config->SetPath("/Geraet/RGL700");
-    ReadText("ExpCode", m_rgl700ExpCode);
-    ReadText("FachCode", m_rgl700FachCode);
+    ReadDigest("ExpCode", m_rgl700ExpCode);
+    ReadDigest("FachCode", m_rgl700FachCode);
     m_config->SetPath("/CopyPaste");
     ReadBool("DontShowCPWizStartpage", m_dontShowCPWizStartpage);
     m_config->SetPath("/");
@@ -621,8 +682,8 @@ void ConfigPelko::Save()
     m_config->SetPath("/Geraet/RGL500");
     m_config->Write("ExpCode", long(m_rgl500ExpCode));
     m_config->SetPath("/Geraet/RGL700");
-    m_config->Write("ExpCode", m_rgl700ExpCode);
-    m_config->Write("FachCode", m_rgl700FachCode);
+    m_config->Write("ExpCode", DigestToText(m_rgl700ExpCode));
+    m_config->Write("FachCode", DigestToText(m_rgl700FachCode));
     m_config->SetPath("/CopyPaste");
     m_config->Write("DontShowCPWizStartpage", m_dontShowCPWizStartpage);
     m_config->SetPath("/");
@@ -642,6 +703,9 @@ void ConfigPelko::Save()
 bool ConfigPelko::Flush()
 {
     d2aAtomicFile file(GetLocalFileName(), kFileMode);
+    // Owner-only after every save, also for a file that had wider rights:
+    // it holds the digests of access codes.
+    file.SetMode(kFileMode);
     if (!m_config->Save(file.Stream(), wxConvUTF8) || !file.Commit())
         return false;
     m_storeDirty = false;

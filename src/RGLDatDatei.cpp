@@ -6,6 +6,7 @@
 
 #include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aNumberText.h>
+#include <derav2a/general/d2aRegularFile.h>
 
 #include <wx/convauto.h>
 #include <wx/filedlg.h>
@@ -566,7 +567,13 @@ bool DatDatei::Load(const wxString& path)
 {
     m_FileName = path;
     wxString errorText;
-    bool ok = GetKind(path) ? LoadBinary(path, errorText) : LoadText(path, errorText);
+    // A FIFO or a device would block the reader or never end.
+    wxString why;
+    bool ok = d2aIsRegularFile(path, &why);
+    if (!ok)
+        errorText << path << ": " << why << '\n';
+    else
+        ok = GetKind(path) ? LoadBinary(path, errorText) : LoadText(path, errorText);
     if (!ok) {
         wxString message = wxString::Format(
             ZOTr("Die Datei %s konnte nicht geladen werden.\nDas Dateiformat ist fehlerhaft oder wird nicht "
@@ -583,6 +590,14 @@ bool DatDatei::Load(const wxString& path)
 bool DatDatei::Save(const wxString& path, wxString& errorText)
 {
     m_FileName = path;
+    // Only format 6 has a compression line: a compressed image in an older
+    // format would be read back as uncompressed data.
+    if (m_Eeprom.IsCompressed() && m_Header.GetFileFormat() < 6) {
+        errorText += wxString::Format(
+            ZOTr("Komprimierte Funktionsdaten können im Dateiformat %d nicht gespeichert werden.\n"),
+            m_Header.GetFileFormat());
+        return false;
+    }
     return m_Header.GetFileFormat() < 4 ? SaveText(path, errorText) : SaveBinary(path, errorText);
 }
 

@@ -21,6 +21,15 @@ ZODialog::ZODialog(wxWindow* parent, wxWindowID id, const wxString& title, bool 
     CreateButtons(withNoAssign);
 }
 
+ZODialog::~ZODialog()
+{
+    // A row in the dialog's sizers goes with them; one that no subclass
+    // took belongs to nobody else. Its buttons are the dialog's children.
+    wxSizer* top = GetSizer();
+    if (m_buttonSizer && !(top && (top == m_buttonSizer || top->GetItem(m_buttonSizer, true))))
+        delete m_buttonSizer;
+}
+
 void ZODialog::CreateButtons(bool withNoAssign)
 {
     m_mainSizer = new wxBoxSizer(wxVERTICAL);

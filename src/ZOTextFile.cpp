@@ -62,10 +62,12 @@ wxString Representable(const wxMBConv& conv, const wxString& text)
 
 bool ZOTextFile::Write(wxTextFileType type, wxFontEncoding encoding)
 {
+    // The name is used as given: "Preis$HOME.txt" or "~x" are names, not
+    // variables or someone's home folder; a relative one lies in the
+    // working folder.
     wxFileName fn(m_strBufferName);
     if (!fn.IsAbsolute())
-        fn.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE |
-                     wxPATH_NORM_LONG);
+        fn.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
     wxString name = fn.GetFullPath();
 
     d2aAtomicFile file(name);

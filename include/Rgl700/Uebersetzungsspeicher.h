@@ -30,7 +30,9 @@ public:
     wxString GetText(const wxString& code) const;
     void SetText(const wxString& code, const wxString& text);
     const wxString& GetComment() const { return m_Comment; }
-    void SetComment(const wxString& comment) { m_Comment = comment; }
+    // Texts and comments never hold TAB, CR or LF (each becomes a blank):
+    // the file separates its columns and entries with them.
+    void SetComment(const wxString& comment);
     int32_t GetMaxLength() const { return m_MaxLength; }
     void SetMaxLength(int32_t length) { m_MaxLength = length; }
     const Uebersetzungsspeicher* GetOwner() const { return m_Owner; }

@@ -7,6 +7,7 @@
 #include "ZOTranslation.h"
 
 #include <derav2a/general/d2aNumberText.h>
+#include <derav2a/general/d2aRegularFile.h>
 
 #include <wx/convauto.h>
 #include <wx/file.h>
@@ -147,12 +148,29 @@ wxString UebersSpeicherEintrag::GetText(const wxString& code) const
     return it == m_Texts.end() ? wxString() : it->second;
 }
 
+namespace
+{
+// The text with every TAB, CR and LF as a blank.
+wxString OneLine(wxString text)
+{
+    for (auto c = text.begin(); c != text.end(); ++c)
+        if (*c == '\t' || *c == '\r' || *c == '\n')
+            *c = ' ';
+    return text;
+}
+} // namespace
+
 void UebersSpeicherEintrag::SetText(const wxString& code, const wxString& text)
 {
     if (text.empty())
         m_Texts.erase(code);
     else
-        m_Texts[code] = text;
+        m_Texts[code] = OneLine(text);
+}
+
+void UebersSpeicherEintrag::SetComment(const wxString& comment)
+{
+    m_Comment = OneLine(comment);
 }
 
 int32_t UebersSpeicherEintrag::GetTranslationCount() const
@@ -234,8 +252,9 @@ void Uebersetzungsspeicher::AddBez(const wxString& text, const wxString& languag
     wxCHECK_RET(IsSupportedLanguage(languageCode),
                 wxString::Format("Uebersetzungsspeicher::AddBez: unsupported language '%s'", languageCode));
     m_Modified = true;
+    const wxString line = OneLine(text);
     for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it) {
-        if (it->GetText(languageCode) == text) {
+        if (it->GetText(languageCode) == line) {
             std::rotate(m_Entries.begin(), it, it + 1);
             return;
         }
@@ -399,6 +418,12 @@ void Uebersetzungsspeicher::ReleaseFile()
 // checks that nobody holds a given one) and reads the file into m_File.
 bool Uebersetzungsspeicher::OpenForLoad(const wxString& file, bool ownFile)
 {
+    // A FIFO, a device or a folder would block the reader or never end.
+    wxString why;
+    if (!d2aIsRegularFileOrNone(file, &why)) {
+        ShowError(wxString::Format("%s: %s", file, why));
+        return false;
+    }
     if (!wxFileName::FileExists(file)) {
         wxFile created;
         if (!created.Create(file)) {

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -602,3 +603,36 @@ TEST_F(UebersetzungsspeicherTest, SaveAsCancelledWritesNothing)
 }
 
 } // namespace
+
+TEST_F(UebersetzungsspeicherTest, TabsAndLineEndsBecomeBlanksSoColumnsSurvive)
+{
+    {
+        Uebersetzungsspeicher mem;
+        ASSERT_TRUE(mem.Load(true));
+        mem.AddBez(U("Kessel\tVor\r\nlauf\rA\nB"), "de");
+        UebersSpeicherEintrag entry = mem.GetEntry(0);
+        entry.SetComment("HK1\tHK2");
+        EXPECT_EQ(entry.GetComment(), "HK1 HK2");
+        mem.AddBez(U("Kessel Vor  lauf A B"), "de"); // the same text once blanked
+        EXPECT_EQ(mem.GetCount(), 1);
+        ASSERT_TRUE(mem.SaveLastDesignations());
+    }
+    Uebersetzungsspeicher again;
+    ASSERT_TRUE(again.Load(true));
+    ASSERT_EQ(again.GetCount(), 1);
+    EXPECT_EQ(again.GetText(0, "de"), U("Kessel Vor  lauf A B"));
+    EXPECT_EQ(again.GetText(0, "en"), "");
+}
+
+TEST_F(UebersetzungsspeicherTest, PathThatIsNoRegularFileIsRefused)
+{
+    const std::string fifo = m_dir.Path("pipe.csv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<wxString> shown;
+    ModalAnswers answers;
+    answers.Then(Note(shown, wxID_OK));
+    Uebersetzungsspeicher mem;
+    EXPECT_FALSE(mem.Load(false, fifo)); // would block on the FIFO
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("not a regular file"), wxString::npos);
+}

@@ -11,6 +11,8 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include "Whirlpool.h"
+
 #include <sys/stat.h>
 
 using pelkotest::ExpectAsserts;
@@ -137,8 +139,12 @@ TEST_F(ConfigPelkoTest, DefaultsWrittenAsGoldenText)
                 "[Geraet/RGL500]\n"
                 "ExpCode=395\n"
                 "[Geraet/RGL700]\n"
-                "ExpCode=395\n"
-                "FachCode=71\n"
+                "ExpCode=" +
+                ConfigPelko::DigestToText(AccessCodeDigest("395")).utf8_string() +
+                "\n"
+                "FachCode=" +
+                ConfigPelko::DigestToText(AccessCodeDigest("71")).utf8_string() +
+                "\n"
                 "[CopyPaste]\n"
                 "DontShowCPWizStartpage=0\n";
     std::string first = TempDir::Read(LocalFile());
@@ -475,3 +481,63 @@ TEST_F(ConfigPelkoTest, LanguageCodes)
 }
 
 } // namespace
+
+TEST_F(ConfigPelkoTest, TextsReadBackExactlyAsWritten)
+{
+    const char* texts[] = {"/srv/Projekt $HOME", "${HOME}/x",     "C:\\$Recycle",
+                           "  leading blanks",   "back\\slash\\", "tab\there",
+                           "line\nfeed",         "%PATH%",        ""};
+    for (const char* text : texts) {
+        const wxString value = wxString::FromUTF8(text);
+        ConfigPelko* cfg = Loaded();
+        cfg->m_userLibDir = value;
+        cfg->m_lastOpenDir = value;
+        cfg->Save();
+        cfg = Loaded();
+        EXPECT_EQ(cfg->m_userLibDir, value) << text;
+        EXPECT_EQ(cfg->m_lastOpenDir, value) << text;
+    }
+    // Written by hand: a dollar sign in a file is no variable either.
+    PutLocal("[Paths]\nUserLibDir=/srv/$HOME/${USER}\n");
+    EXPECT_EQ(Loaded()->m_userLibDir, "/srv/$HOME/${USER}");
+}
+
+TEST_F(ConfigPelkoTest, EverySaveLeavesTheFileOwnerOnly)
+{
+    PutLocal("[Sprache]\nLang=en\n");
+    ASSERT_EQ(::chmod(LocalFile().c_str(), 0644), 0);
+    Loaded()->Save();
+    struct stat st;
+    ASSERT_EQ(::stat(LocalFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(ConfigPelkoTest, AccessCodesAreStoredAsDigests)
+{
+    // A code of the older form is read as text and written back as its
+    // digest; a digest reads as itself.
+    PutLocal("[Geraet/RGL700]\nExpCode=geheim\nFachCode=" +
+             ConfigPelko::DigestToText(AccessCodeDigest("42")).utf8_string() + "\n");
+    ConfigPelko* cfg = Loaded();
+    EXPECT_EQ(cfg->m_rgl700ExpCode, AccessCodeDigest("geheim"));
+    EXPECT_EQ(cfg->m_rgl700FachCode, AccessCodeDigest("42"));
+    ConfigPelko::Destroy(); // a legacy code makes the settings save themselves
+    const std::string text = TempDir::Read(LocalFile());
+    EXPECT_EQ(text.find("geheim"), std::string::npos) << text;
+    const std::string line =
+        "ExpCode=" + ConfigPelko::DigestToText(AccessCodeDigest("geheim")).utf8_string() + "\n";
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(line.size(), 8u + 128u + 1u);
+    EXPECT_EQ(Loaded()->m_rgl700ExpCode, AccessCodeDigest("geheim"));
+}
+
+TEST_F(ConfigPelkoTest, SettingsPathThatIsNoRegularFileIsNotRead)
+{
+    wxFileName::Mkdir(wxFileName(LocalFile()).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_EQ(::mkfifo(LocalFile().c_str(), 0600), 0);
+    pelkotest::LogCapture log;
+    ConfigPelko* cfg = Loaded(); // would block on the FIFO
+    EXPECT_TRUE(log.Contains("not a regular file"));
+    EXPECT_EQ(cfg->GetLanguageIso639(), "de");
+    ConfigPelko::Destroy();
+}

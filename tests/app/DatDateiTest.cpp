@@ -3,6 +3,8 @@
 #include "ZODialog.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <wx/filedlg.h>
 #include <wx/textctrl.h>
 
@@ -280,14 +282,40 @@ TEST(DatDatei, LoadFailuresShowTheirMessages)
         EXPECT_EQ(dat.GetFileName(), path);
     }
 
-    // A file that cannot be read has no message of its own.
+    // A path that is no regular file is refused with the reason, without
+    // reading: a FIFO would block the reader.
     std::filesystem::create_directory(dir.File("folder.dat").ToStdString());
-    for (const char* name : {"missing.dat", "folder.dat"}) {
+    ASSERT_EQ(::mkfifo(dir.File("fifo.dat").fn_str(), 0600), 0);
+    const struct {
+        const char* name;
+        const char* reason;
+    } unreadable[] = {{"missing.dat", "No such file or directory"},
+                      {"folder.dat", "not a regular file"},
+                      {"fifo.dat", "not a regular file"}};
+    for (const auto& c : unreadable) {
         DatDatei dat;
         Box box;
-        EXPECT_FALSE(LoadAnsweringBox(dat, dir.File(name), box));
-        EXPECT_EQ(box.details, "");
+        EXPECT_FALSE(LoadAnsweringBox(dat, dir.File(c.name), box));
+        EXPECT_EQ(box.details, dir.File(c.name) + ": " + c.reason + "\n");
         EXPECT_EQ(box.title, "Fehler");
+    }
+}
+
+TEST(DatDatei, CompressedImageIsRefusedInFormatsWithoutACompressionLine)
+{
+    TempDir dir;
+    DatDatei dat;
+    ASSERT_TRUE(dat.Init(0x87, 0, 4));
+    Fill(dat.GetEeprom());
+    ASSERT_TRUE(dat.GetEeprom().SetCrc());
+    ASSERT_TRUE(dat.GetEeprom().Compress());
+    for (int format : {2, 3, 4, 5}) {
+        dat.GetHeader().SetFileFormat(format);
+        wxString errorText;
+        EXPECT_FALSE(dat.Save(dir.File("rgl.dat"), errorText)) << format;
+        EXPECT_EQ(errorText, U("Komprimierte Funktionsdaten können im Dateiformat ") +
+                                 wxString::Format("%d", format) + U(" nicht gespeichert werden.\n"));
+        EXPECT_FALSE(wxFileExists(dir.File("rgl.dat")));
     }
 }
 

@@ -83,6 +83,23 @@ TEST(TextFile, RelativeNameIsResolvedAgainstTheCurrentFolder)
                                                   "x\n");
 }
 
+TEST(TextFile, NameIsUsedAsGiven)
+{
+    TempDir dir;
+    wxString old = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(dir.Path()));
+    bool ok = true;
+    for (const char* name : {"Preis$HOME.txt", "${HOME}x.txt", "~x.txt"}) {
+        ZOTextFile file(name);
+        file.AddLine("x");
+        ok = file.Write(wxTextFileType_Unix, wxFONTENCODING_UTF8) && ok;
+    }
+    wxSetWorkingDirectory(old);
+    ASSERT_TRUE(ok);
+    for (const char* name : {"Preis$HOME.txt", "${HOME}x.txt", "~x.txt"})
+        EXPECT_TRUE(wxFileExists(dir.Path(name))) << name;
+}
+
 TEST(TextFile, UnwritableTargetIsLoggedAndFails)
 {
     TempDir dir;

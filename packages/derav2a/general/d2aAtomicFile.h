@@ -27,6 +27,10 @@ public:
     d2aAtomicFile(const d2aAtomicFile&) = delete;
     d2aAtomicFile& operator=(const d2aAtomicFile&) = delete;
 
+    // Gives the saved file this mode whatever the target's was (a file that
+    // holds secrets stays owner-only even when it was made wider).
+    void SetMode(int mode) { m_mode = mode; }
+
     // True while the temporary file is open and every write so far succeeded.
     bool IsOk() const;
 
