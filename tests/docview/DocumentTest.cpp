@@ -12,6 +12,8 @@
 
 #include <sstream>
 
+#include <sys/stat.h>
+
 using docviewtest::NewDocument;
 using docviewtest::ProcessorScope;
 using docviewtest::Recorder;
@@ -119,6 +121,28 @@ TEST(Document, AFailingWriterLeavesTheOldFileAndTheChanges)
     EXPECT_EQ(LastErrorText(), "Sorry, could not save document to file " + dir.Path("a.txt"));
 }
 
+TEST(Document, FailuresNameTheSystemsReason)
+{
+    ProcessorScope scope;
+    TempDir dir;
+    pelkotest::LogCapture log;
+    d2aSmrtPtr<TextDocument> document = NewDocument(scope);
+    document->m_text = "abc";
+    EXPECT_FALSE(document->SaveAs(wxFileName(dir.Path("gone/a.txt")), d2aDocument::saveAsNoDialog));
+    const wxString text = LastErrorText();
+    EXPECT_TRUE(text.StartsWith("Sorry, could not open file " + dir.Path("gone/a.txt") + " for saving: "))
+        << text;
+    EXPECT_TRUE(text.EndsWith("No such file or directory")) << text;
+
+    // A FIFO is refused before it is opened, which would block.
+    ASSERT_EQ(::mkfifo(dir.Path("fifo.txt").c_str(), 0600), 0);
+    d2aDocumentEvent open(d2aEVT_DOC_OPEN, wxFileName(dir.Path("fifo.txt")), 0, 0);
+    document->ProcessEvent(open);
+    EXPECT_EQ(open.GetError(), d2aError_FileCouldNotOpen);
+    EXPECT_EQ(LastErrorText(),
+              "Sorry, could not open file " + dir.Path("fifo.txt") + " for loading: not a regular file");
+}
+
 TEST(Document, OpeningReportsAndKeepsAFailedReadUnsaved)
 {
     ProcessorScope scope;
@@ -130,7 +154,8 @@ TEST(Document, OpeningReportsAndKeepsAFailedReadUnsaved)
     d2aDocumentEvent open(d2aEVT_DOC_OPEN, wxFileName(dir.Path("none.txt")), 0, 0);
     missing->ProcessEvent(open);
     EXPECT_EQ(open.GetError(), d2aError_FileCouldNotOpen);
-    EXPECT_EQ(LastErrorText(), "Sorry, could not open file " + dir.Path("none.txt") + " for loading");
+    EXPECT_EQ(LastErrorText(), "Sorry, could not open file " + dir.Path("none.txt") +
+                                   " for loading: No such file or directory");
 
     struct Case {
         bool readerFails;

@@ -4,6 +4,7 @@
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aRegularFile.h>
 #include <derav2a/xmlparse/d2aIOHandler.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -12,6 +13,8 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <streambuf>
 
@@ -371,9 +374,12 @@ std::ostream& d2aDocument::SaveToStream(std::ostream& stream, d2aIOHandlerStrOut
 d2aDocument::IoResult d2aDocument::WriteFile(const wxString& path, d2aDocumentTemplate* docTemplate,
                                              bool exporting)
 {
+    m_ioReason.clear();
     d2aAtomicFile file(path);
-    if (!file.IsOk())
+    if (!file.IsOk()) {
+        m_ioReason = file.GetError();
         return IoResult::cannotOpen;
+    }
     if (!docTemplate)
         return IoResult::noTemplate;
     wxBusyCursor busy;
@@ -392,13 +398,22 @@ d2aDocument::IoResult d2aDocument::WriteFile(const wxString& path, d2aDocumentTe
     std::ostream stream(&buffer);
     SaveToStream(stream, writer);
     stream.flush();
-    if (m_lastError == d2aError_NoError && !stream)
+    if (m_lastError == d2aError_NoError && !stream) {
         m_lastError = d2aError_SaveFile;
+        m_ioReason = file.GetError();
+    }
     // The target is only replaced once every byte of the new content is on
     // disk; a failed writer leaves the old file as it was.
-    if (m_lastError == d2aError_NoError && !file.Commit())
+    if (m_lastError == d2aError_NoError && !file.Commit()) {
         m_lastError = d2aError_SaveFile;
+        m_ioReason = file.GetError();
+    }
     return m_lastError == d2aError_NoError ? IoResult::ok : IoResult::failed;
+}
+
+wxString d2aDocument::WithReason(const wxString& message) const
+{
+    return m_ioReason.empty() ? message : message + ": " + m_ioReason;
 }
 
 bool d2aDocument::LoadFailed(const std::istream& stream) const
@@ -408,9 +423,15 @@ bool d2aDocument::LoadFailed(const std::istream& stream) const
 
 d2aDocument::IoResult d2aDocument::ReadFile(const wxString& path, d2aDocumentTemplate* docTemplate)
 {
-    std::ifstream stream(path.fn_str(), std::ios::binary);
-    if (!stream.is_open())
+    // A FIFO or a device would block the reader or never end.
+    m_ioReason.clear();
+    if (!d2aIsRegularFile(path, &m_ioReason))
         return IoResult::cannotOpen;
+    std::ifstream stream(path.fn_str(), std::ios::binary);
+    if (!stream.is_open()) {
+        m_ioReason = wxString::FromUTF8(std::strerror(errno));
+        return IoResult::cannotOpen;
+    }
     if (!docTemplate)
         return IoResult::noTemplate;
     d2aIOHandlerStrIn* reader = docTemplate->GetDocumentIOHandlerForLoad(stream, this);
@@ -475,7 +496,7 @@ void d2aDocument::OnOpenDocument(d2aDocumentEvent& event)
     switch (ReadFile(path, GetDocumentTemplate())) {
     case IoResult::cannotOpen:
         Report(d2aError_FileCouldNotOpen,
-               wxString::Format(_("Sorry, could not open file %s for loading"), path));
+               WithReason(wxString::Format(_("Sorry, could not open file %s for loading"), path)));
         event.Fail(d2aError_FileCouldNotOpen);
         return;
     case IoResult::noTemplate:
@@ -516,7 +537,7 @@ void d2aDocument::OnSaveDocument(d2aDocumentEvent& event)
     switch (WriteFile(path, GetDocumentTemplate(), false)) {
     case IoResult::cannotOpen:
         Report(d2aError_FileCouldNotOpen,
-               wxString::Format(_("Sorry, could not open file %s for saving."), path));
+               WithReason(wxString::Format(_("Sorry, could not open file %s for saving."), path)));
         event.Fail(d2aError_FileCouldNotOpen);
         break;
     case IoResult::noTemplate:
@@ -524,7 +545,8 @@ void d2aDocument::OnSaveDocument(d2aDocumentEvent& event)
         event.Fail(d2aError_NoDocTemplateRef);
         break;
     case IoResult::failed:
-        Report(d2aError_SaveFile, wxString::Format(_("Sorry, could not save document to file %s"), path));
+        Report(d2aError_SaveFile,
+               WithReason(wxString::Format(_("Sorry, could not save document to file %s"), path)));
         event.Fail(m_lastError);
         break;
     case IoResult::ok:
@@ -564,11 +586,12 @@ void d2aDocument::OnSaveAsDocument(d2aDocumentEvent& event)
     case IoResult::cannotOpen:
     case IoResult::noTemplate:
         Report(d2aError_FileCouldNotOpen,
-               wxString::Format(_("Sorry, could not open file %s for saving"), path));
+               WithReason(wxString::Format(_("Sorry, could not open file %s for saving"), path)));
         event.Fail(d2aError_FileCouldNotOpen);
         break;
     case IoResult::failed:
-        Report(d2aError_SaveFile, wxString::Format(_("Sorry, could not save document to file %s"), path));
+        Report(d2aError_SaveFile,
+               WithReason(wxString::Format(_("Sorry, could not save document to file %s"), path)));
         event.Fail(m_lastError);
         break;
     case IoResult::ok:
@@ -599,11 +622,12 @@ void d2aDocument::OnExportDocument(d2aDocumentEvent& event)
     case IoResult::cannotOpen:
     case IoResult::noTemplate:
         Report(d2aError_FileCouldNotOpen,
-               wxString::Format(_("Sorry, could not open file %s for export."), path));
+               WithReason(wxString::Format(_("Sorry, could not open file %s for export."), path)));
         event.Fail(d2aError_FileCouldNotOpen);
         break;
     case IoResult::failed:
-        Report(d2aError_ExportFile, wxString::Format(_("Sorry, could not export document to file %s"), path));
+        Report(d2aError_ExportFile,
+               WithReason(wxString::Format(_("Sorry, could not export document to file %s"), path)));
         event.Fail(m_lastError);
         break;
     case IoResult::ok:
@@ -630,7 +654,7 @@ void d2aDocument::OnImportDocument(d2aDocumentEvent& event)
     case IoResult::cannotOpen:
     case IoResult::noTemplate:
         Report(d2aError_FileCouldNotOpen,
-               wxString::Format(_("Sorry, could not open file %s for import"), path));
+               WithReason(wxString::Format(_("Sorry, could not open file %s for import"), path)));
         event.Fail(d2aError_FileCouldNotOpen);
         return;
     case IoResult::failed:

@@ -127,6 +127,8 @@ private:
     IoResult ReadFile(const wxString& path, d2aDocumentTemplate* docTemplate);
     // True when the last error is set or the stream failed before its end.
     bool LoadFailed(const std::istream& stream) const;
+    // The message followed by the system's reason of the last failure, if any.
+    wxString WithReason(const wxString& message) const;
     // The save-changes question itself.
     int AskToSave(bool mayCancel);
     void RememberFileTime();
@@ -145,6 +147,9 @@ private:
     bool m_closed = false;
     int m_id;
     d2aError m_lastError = d2aError_NoError;
+    // The system's reason of the last failed read or write ("No space left
+    // on device"); the messages of a failed save, load or export end with it.
+    wxString m_ioReason;
 
     wxDECLARE_ABSTRACT_CLASS(d2aDocument);
     wxDECLARE_EVENT_TABLE();
