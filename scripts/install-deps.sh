@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, only those
-# that are missing, and generates the de_DE.UTF-8 locale for the tests that
-# need a decimal comma.
+# Installs the Debian packages that building and testing need (with
+# PELKO_FUZZ=1 also those of fuzzing), only those that are missing, and
+# generates the de_DE.UTF-8 locale for the tests that need a decimal comma.
 set -euo pipefail
 
 packages=(
@@ -13,6 +13,12 @@ packages=(
   xvfb xauth ccache gettext locales
   fonts-liberation2 fonts-dejavu-core
 )
+
+# The fuzz targets need clang (libFuzzer and the sanitizers); only
+# scripts/fuzz.sh asks for it.
+if [ "${PELKO_FUZZ:-0}" = 1 ]; then
+  packages+=(clang)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,114 @@
+#include "FuzzMain.h"
+
+#include "ConfigPelko.h"
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace
+{
+
+class FuzzApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+// Reports of bad input come by the thousand: they are dropped unread.
+class DropLog : public wxLog
+{
+protected:
+    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override {}
+};
+
+// Message boxes of the readers are answered at once, as a user would
+// close them.
+class CloseDialogs : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog*) override { return wxID_CANCEL; }
+    void Exit(wxDialog*) override {}
+};
+
+// Assertions that a file can reach are faults the fuzzer must report; the
+// toolkit's own way of reporting them would wait for a user.
+void AbortOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                   const wxString& msg)
+{
+    std::fprintf(stderr, "assertion %s:%d %s: %s %s\n", static_cast<const char*>(file.utf8_str()), line,
+                 static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
+                 static_cast<const char*>(msg.utf8_str()));
+    std::abort();
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(FuzzApp);
+
+namespace pelkofuzz
+{
+
+void Start()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    wxApp::SetInstance(new FuzzApp);
+    int argc = 1;
+    char name[] = "fuzz";
+    char* argv[] = {name, nullptr};
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "wxWidgets could not start (no display?): run under xvfb-run -a\n");
+        std::exit(1);
+    }
+    wxTheApp->CallOnInit();
+    if (!std::setlocale(LC_ALL, "C.UTF-8"))
+        std::setlocale(LC_ALL, "C");
+    wxSetAssertHandler(AbortOnAssert);
+    delete wxLog::SetActiveTarget(new DropLog);
+    static CloseDialogs closeDialogs;
+    closeDialogs.Register();
+}
+
+const std::string& WorkDir()
+{
+    static const std::string dir = [] {
+        char pattern[] = "/tmp/pelkofuzz-XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        if (!made) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        return std::string(made);
+    }();
+    return dir;
+}
+
+void UsePortableSettings()
+{
+    static const bool made = [] {
+        const std::string& dir = WorkDir();
+        PutFile(dir + "/UseLocalCfg.ini", nullptr, 0);
+        ConfigPelko::SetFolders({dir, dir + "/etc"});
+        return true;
+    }();
+    (void)made;
+}
+
+void PutFile(const std::string& path, const uint8_t* data, size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+}
+
+} // namespace pelkofuzz

@@ -1,0 +1,24 @@
+// The translation-memory reader on hostile bytes, as an import of a chosen
+// file; what was read is checked for length as an import does.
+#include "FuzzMain.h"
+
+#include "ConfigPelko.h"
+#include "Rgl700/Uebersetzungsspeicher.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    pelkofuzz::Start();
+    static const bool settings = [] {
+        pelkofuzz::UsePortableSettings();
+        ConfigPelko::Create();
+        ConfigPelko::Get()->SetLanguageIso639("de");
+        return true;
+    }();
+    (void)settings;
+    static const std::string path = pelkofuzz::WorkDir() + "/memory.csv";
+    pelkofuzz::PutFile(path, data, size);
+    Uebersetzungsspeicher memory;
+    if (memory.Load(false, path))
+        memory.CheckLength(nullptr, true);
+    return 0;
+}
