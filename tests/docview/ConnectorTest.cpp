@@ -24,6 +24,32 @@ TEST(ViewConnector, ListKeepsEachTemplateOnce)
     EXPECT_FALSE(connector->RemoveViewTemplate(viewTemplate));
 }
 
+TEST(ViewConnector, ConnectorAndItsTemplatesDoNotHoldEachOther)
+{
+    d2aAutoZeroPtr<d2aObject> connectorGone, templateGone;
+    {
+        d2aSmrtPtr<d2aViewConnector> connector = new d2aViewConnector;
+        d2aViewTemplate* viewTemplate =
+            new d2aViewTemplate("v", "text", "v", wxCLASSINFO(CountingView), connector);
+        connector->AddViewTemplate(viewTemplate);
+        EXPECT_EQ(viewTemplate->GetViewConnector(), connector.Get());
+        connectorGone = connector.Get();
+        templateGone = viewTemplate;
+    }
+    EXPECT_EQ(connectorGone.Get(), nullptr);
+    EXPECT_EQ(templateGone.Get(), nullptr);
+
+    // A template taken off the list holds its connector again.
+    d2aSmrtPtr<d2aViewConnector> connector = new d2aViewConnector;
+    d2aSmrtPtr<d2aViewTemplate> viewTemplate =
+        new d2aViewTemplate("v", "text", "v", wxCLASSINFO(CountingView), connector);
+    connector->AddViewTemplate(viewTemplate);
+    connector->ClearViewTemplates();
+    d2aViewConnector* raw = connector.Get();
+    connector = nullptr;
+    EXPECT_EQ(viewTemplate->GetViewConnector(), raw);
+}
+
 TEST(ViewConnector, OwnTemplatesElseTheProcessors)
 {
     ProcessorScope scope;

@@ -255,12 +255,25 @@ void d2aViewTemplate::DoLoad(wxObject*, d2aIOHandlerXmlSerIn&, d2aXmlSerIOMode)
 
 d2aViewConnector* d2aViewTemplate::GetViewConnector() const
 {
-    return static_cast<d2aViewConnector*>(m_connector.Get());
+    return static_cast<d2aViewConnector*>(m_connector ? m_connector.Get() : m_owningConnector.Get());
 }
 
 void d2aViewTemplate::SetViewConnector(d2aViewConnector* connector)
 {
     m_connector = connector;
+    m_owningConnector = nullptr;
+}
+
+void d2aViewTemplate::SetOwnedByConnector(bool owned)
+{
+    d2aObject* connector = GetViewConnector();
+    if (owned) {
+        m_owningConnector = connector;
+        m_connector = nullptr;
+    } else {
+        m_connector = connector;
+        m_owningConnector = nullptr;
+    }
 }
 
 void d2aViewTemplate::SetPageSetupData(wxPageSetupDialogData* data)

@@ -166,6 +166,10 @@ public:
     void SetViewClassInfo(const wxClassInfo* info) { m_viewClassInfo = info; }
     d2aViewConnector* GetViewConnector() const;
     void SetViewConnector(d2aViewConnector* connector);
+    // Called by a connector that lists this template (owns, true) or drops
+    // it again (false): while the connector owns the template, the template
+    // only points back at it, so that neither keeps the other alive.
+    void SetOwnedByConnector(bool owned);
     wxPageSetupDialogData* GetPageSetupData() const { return m_pageSetupData.get(); }
     void SetPageSetupData(wxPageSetupDialogData* data);
 
@@ -184,6 +188,8 @@ private:
     wxString m_viewTypeName;
     const wxClassInfo* m_viewClassInfo;
     d2aSmrtPtr<d2aObject> m_connector;
+    // The connector while it owns this template.
+    d2aAutoZeroPtr<d2aObject> m_owningConnector;
     std::unique_ptr<wxPageSetupDialogData> m_pageSetupData;
 
     wxDECLARE_ABSTRACT_CLASS(d2aViewTemplate);

@@ -35,9 +35,14 @@ d2aObject* d2aViewConnector::DoClone(d2aCloneOptions, d2aRefMap*) const
 
 void d2aViewConnector::AddViewTemplate(d2aViewTemplate* viewTemplate)
 {
-    if (viewTemplate &&
-        std::find(m_viewTemplates.begin(), m_viewTemplates.end(), viewTemplate) == m_viewTemplates.end())
-        m_viewTemplates.emplace_back(viewTemplate);
+    if (!viewTemplate ||
+        std::find(m_viewTemplates.begin(), m_viewTemplates.end(), viewTemplate) != m_viewTemplates.end())
+        return;
+    m_viewTemplates.emplace_back(viewTemplate);
+    // A template of this connector would otherwise hold the connector that
+    // holds it, and neither would ever be freed.
+    if (viewTemplate->GetViewConnector() == this)
+        viewTemplate->SetOwnedByConnector(true);
 }
 
 bool d2aViewConnector::RemoveViewTemplate(d2aViewTemplate* viewTemplate)
@@ -45,13 +50,23 @@ bool d2aViewConnector::RemoveViewTemplate(d2aViewTemplate* viewTemplate)
     auto found = std::find(m_viewTemplates.begin(), m_viewTemplates.end(), viewTemplate);
     if (found == m_viewTemplates.end())
         return false;
+    Release(*found);
     m_viewTemplates.erase(found);
     return true;
 }
 
 void d2aViewConnector::ClearViewTemplates()
 {
+    for (const d2aSmrtPtr<d2aViewTemplate>& viewTemplate : m_viewTemplates)
+        Release(viewTemplate);
     m_viewTemplates.clear();
+}
+
+void d2aViewConnector::Release(d2aViewTemplate* viewTemplate)
+{
+    // A template that someone else still holds takes its connector back.
+    if (viewTemplate->GetViewConnector() == this && viewTemplate->GetRefCount() > 1)
+        viewTemplate->SetOwnedByConnector(false);
 }
 
 const d2aViewTemplateList& d2aViewConnector::ViewTemplatesInUse() const

@@ -54,6 +54,8 @@ protected:
     // The connector's own view templates, else the document command
     // processor's.
     const d2aViewTemplateList& ViewTemplatesInUse() const;
+    // Gives a template that leaves the list its counted pointer back.
+    void Release(d2aViewTemplate* viewTemplate);
 
 private:
     wxPoint m_initialPos{0, 0};
