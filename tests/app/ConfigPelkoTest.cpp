@@ -188,7 +188,7 @@ TEST_F(ConfigPelkoTest, EmptyFileGivesDefaults)
     EXPECT_TRUE(cfg->m_mainFrame.m_maximised);
     EXPECT_EQ(cfg->m_nbPrjBib.m_width, -1);
     EXPECT_EQ(cfg->m_rgl500ExpCode, 395);
-    EXPECT_EQ(cfg->m_rgl700FachCode, "71");
+    EXPECT_EQ(cfg->m_rgl700FachCode, AccessCodeDigest("71"));
     EXPECT_EQ(cfg->m_lastImportDoc, "png");
 }
 
@@ -240,7 +240,7 @@ TEST_F(ConfigPelkoTest, ValuesReadAndBadValuesKeepDefaults)
     EXPECT_FALSE(cfg->m_mainFrame.m_maximised);
     EXPECT_EQ(cfg->m_nbPrjBib.m_width, 250);
     EXPECT_EQ(cfg->m_rgl500ExpCode, 395);
-    EXPECT_EQ(cfg->m_rgl700ExpCode, "1234");
+    EXPECT_EQ(cfg->m_rgl700ExpCode, AccessCodeDigest("1234"));
     EXPECT_TRUE(cfg->m_dontShowCPWizStartpage);
 
     // A transparent stroke writes its style alone: the colour keeps its old text.

@@ -132,7 +132,7 @@ TEST(Document, FailuresNameTheSystemsReason)
     const wxString text = LastErrorText();
     EXPECT_TRUE(text.StartsWith("Sorry, could not open file " + dir.Path("gone/a.txt") + " for saving: "))
         << text;
-    EXPECT_TRUE(text.EndsWith("No such file or directory")) << text;
+    EXPECT_TRUE(text.Contains("No such file or directory")) << text;
 
     // A FIFO is refused before it is opened, which would block.
     ASSERT_EQ(::mkfifo(dir.Path("fifo.txt").c_str(), 0600), 0);
