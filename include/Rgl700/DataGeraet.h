@@ -57,11 +57,12 @@ public:
     bool IsSameExpCode(const DatEeprom& image, const char* pos) const;
 
     // A code entered in the settings dialog: its digest replaces the stored
-    // one, and the code is remembered until SetConfigCodes.
+    // one and is marked as entered for SetConfigCodes (the code itself is
+    // not kept).
     void SetFachCode(const wxString& code);
     void SetExpCode(const wxString& code);
-    // Stores the codes entered into this record (only those) as the program
-    // settings' codes of new devices.
+    // Stores the digests of the codes entered into this record (only those)
+    // as the program settings' codes of new devices.
     void SetConfigCodes(ConfigPelko& settings) const;
     bool HatNeueCodes() const { return m_NeuFachCode || m_NeuExpCode; }
 
@@ -102,9 +103,7 @@ private:
     wxString m_SpracheBDB;
     int32_t m_DisplayTyp;
     bool m_ElMessung;
-    // Codes entered since the record was copied; in memory only.
-    wxString m_FachCodeText;
-    wxString m_ExpCodeText;
+    // Codes entered since the record was copied.
     bool m_NeuFachCode = false;
     bool m_NeuExpCode = false;
 };

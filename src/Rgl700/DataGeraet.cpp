@@ -115,8 +115,9 @@ r700GeraeteEinst::r700GeraeteEinst(int32_t displayTyp, bool elMessung)
       m_DisplayTyp(displayTyp), m_ElMessung(elMessung)
 {
     const ConfigPelko* cfg = ConfigPelko::Exists() ? ConfigPelko::Get() : nullptr;
-    m_FachCode = AccessCodeDigest(cfg ? cfg->m_rgl700FachCode : wxString());
-    m_ExpCode = AccessCodeDigest(cfg ? cfg->m_rgl700ExpCode : wxString());
+    // The settings keep the default codes as digests already.
+    m_FachCode = cfg ? cfg->m_rgl700FachCode : AccessCodeDigest(wxString());
+    m_ExpCode = cfg ? cfg->m_rgl700ExpCode : AccessCodeDigest(wxString());
     if (cfg && cfg->m_translateBDB)
         m_SpracheBDB = cfg->GetLanguageIso639();
 }
@@ -257,23 +258,21 @@ bool r700GeraeteEinst::IsSameExpCode(const DatEeprom& image, const char* pos) co
 void r700GeraeteEinst::SetFachCode(const wxString& code)
 {
     m_FachCode = AccessCodeDigest(code);
-    m_FachCodeText = code;
     m_NeuFachCode = true;
 }
 
 void r700GeraeteEinst::SetExpCode(const wxString& code)
 {
     m_ExpCode = AccessCodeDigest(code);
-    m_ExpCodeText = code;
     m_NeuExpCode = true;
 }
 
 void r700GeraeteEinst::SetConfigCodes(ConfigPelko& settings) const
 {
     if (m_NeuExpCode)
-        settings.m_rgl700ExpCode = m_ExpCodeText;
+        settings.m_rgl700ExpCode = m_ExpCode;
     if (m_NeuFachCode)
-        settings.m_rgl700FachCode = m_FachCodeText;
+        settings.m_rgl700FachCode = m_FachCode;
 }
 
 wxString r700GeraeteEinst::DigestText(const Digest& digest)
