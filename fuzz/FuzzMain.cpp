@@ -1,6 +1,7 @@
 #include "FuzzMain.h"
 
 #include "ConfigPelko.h"
+#include "ZoSprachSetup.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -71,6 +72,8 @@ void Start()
     delete wxLog::SetActiveTarget(new DropLog);
     static CloseDialogs closeDialogs;
     closeDialogs.Register();
+    // The translated tables, as the program builds them at start-up.
+    ZoSprachSetup::Run();
 }
 
 const std::string& WorkDir()

@@ -71,6 +71,9 @@ d2aCanvasModule::d2aCanvasModule()
     AddDependency(wxCLASSINFO(d2aFreetypeModule));
     AddDependency(wxCLASSINFO(d2aArtBaseModule));
     AddDependency(wxCLASSINFO(d2aGeneralModule));
+    // The toolkit's paper module makes its database without looking for
+    // one: started before it, ours would be replaced and lost.
+    AddDependency("wxPrintPaperModule");
 }
 
 namespace
