@@ -118,9 +118,14 @@ public:
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     // The "ev" element.
     void Save(d2aIOHandlerXMLWrite& writer) const override;
+    // The element with one more attribute of the owner's (none when zusatz
+    // is none).
+    void Save(d2aIOHandlerXMLWrite& writer, const WertBase* zusatz) const;
     void Load(d2aIOHandlerXMLPull& reader) override;
 
     const wxString& GetXmlName() const { return m_XmlName; }
+    // Older files keep some variables under other names.
+    void SetXmlName(const wxString& name) { m_XmlName = name; }
     int32_t GetIndex() const { return m_Index; }
     int32_t GetQTyp() const { return m_QTyp; }
     int32_t GetQEANr() const { return m_QEANr; }

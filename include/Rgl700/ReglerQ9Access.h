@@ -61,6 +61,11 @@ public:
     virtual int GetFunkNr(int id) const = 0;
     virtual wxString GetFunkBez(int id) const = 0;
     virtual wxArrayString GetFunkAusVarBez(int id) const = 0;
+    // Ids of the function blocks, in list order, whose class is or derives
+    // from the class of that name in the class-info registry.
+    virtual std::vector<int> GetFunkIdsVonKlasse(const char*) const { return {}; }
+    // Whether the model logs to an SD card (its documentation shows it).
+    virtual bool HasDatLog() const { return true; }
 
     // The peripheral-device list (GetVexaGeraete), by device id. Models
     // without peripheral devices have no list.

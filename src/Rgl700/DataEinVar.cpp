@@ -476,6 +476,11 @@ void r700EinVar::LiesEeprom(DatEeprom& ctx, const char*& pos)
 
 void r700EinVar::Save(d2aIOHandlerXMLWrite& writer) const
 {
+    Save(writer, nullptr);
+}
+
+void r700EinVar::Save(d2aIOHandlerXMLWrite& writer, const WertBase* zusatz) const
+{
     writer.WriteStartElementAttributes("ev");
     writer.WriteAttribute("name", m_XmlName);
     writer.WriteAttribute("qu", m_QTyp);
@@ -485,6 +490,8 @@ void r700EinVar::Save(d2aIOHandlerXMLWrite& writer) const
     writer.WriteAttribute("eanr", m_QEANr);
     writer.WriteAttribute("avi", m_QAvIndex);
     writer.WriteAttribute("spin", m_ShowPin, true);
+    if (zusatz)
+        zusatz->SaveAttr(writer);
     writer.WriteEndAttributes(true);
 }
 
