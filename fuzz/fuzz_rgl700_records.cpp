@@ -15,8 +15,10 @@
 #include "Rgl700/DataBlockierSchutz.h"
 #include "Rgl700/DataCAN.h"
 #include "Rgl700/DataCAN2.h"
+#include "Rgl700/DataDatLog.h"
 #include "Rgl700/DataEinVar.h"
 #include "Rgl700/DataEingang.h"
+#include "Rgl700/DataFixwert.h"
 #include "Rgl700/DataGeraet.h"
 #include "Rgl700/DataSX.h"
 #include "Rgl700/DataZeitProg.h"
@@ -121,6 +123,8 @@ const std::vector<Factory>& Factories()
         [](Umgebung& u) { return std::make_unique<Held<r700CANBus2>>(&u.rgl, 1, "CAN 2"); },
         [](Umgebung& u) { return std::make_unique<Held<r700SX>>(&u.rgl); },
         [](Umgebung&) { return std::make_unique<Held<r700GeraeteEinst>>(1, true); },
+        [](Umgebung& u) { return std::make_unique<Held<r700Fixwert>>(&u.rgl, 3); },
+        [](Umgebung& u) { return std::make_unique<Held<r700DatLog>>(&u.rgl); },
     };
     return factories;
 }
