@@ -7,6 +7,8 @@
 #include "Rgl700/DataEinVar.h"
 #include "Rgl700/DataWert.h"
 
+#include <derav2a/general/d2aCommand.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -77,4 +79,27 @@ private:
     std::vector<r700EinVar> m_Analog;
     std::vector<WertNeinJa> m_SendD;
     std::vector<Wert> m_SendA;
+};
+
+// A change of a controller's data-logging configuration as one undoable
+// step: the old and the new configuration, applied to the configuration of
+// the controller, which the command keeps alive. It fails, changing nothing,
+// when the controller has no configuration.
+class d2aCommand_r700DatLog : public d2aCommand
+{
+public:
+    // regler is the controller as an object; it must also be the
+    // ReglerQ9Access that owns the configuration.
+    d2aCommand_r700DatLog(d2aObject* regler, const r700DatLog& alt, const r700DatLog& neu);
+    bool Do() override;
+    bool Undo() override;
+
+    static const d2aCommandId& CommandId();
+
+private:
+    bool Setze(const r700DatLog& datLog);
+
+    d2aSmrtPtr<d2aObject> m_Regler;
+    r700DatLog m_Alt;
+    r700DatLog m_Neu;
 };

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+class r700DatLog;
 class r700Ausgang;
 class r700BenDefBezListe;
 class r700Bezeichnung;
@@ -66,6 +67,8 @@ public:
     virtual std::vector<int> GetFunkIdsVonKlasse(const char*) const { return {}; }
     // Whether the model logs to an SD card (its documentation shows it).
     virtual bool HasDatLog() const { return true; }
+    // The data-logging configuration; none for a controller without one.
+    virtual r700DatLog* GetDatLog() { return nullptr; }
 
     // The peripheral-device list (GetVexaGeraete), by device id. Models
     // without peripheral devices have no list.

@@ -351,3 +351,39 @@ void r700DatLog::ZuText(DokuTextFile& doc) const
     doc.AddHeading(0, ZOTr("Digital"), true);
     liste(m_Digital);
 }
+
+// ---------------------------------------------------------------- command
+
+const d2aCommandId& d2aCommand_r700DatLog::CommandId()
+{
+    static const d2aCommandId id("r700DatLog");
+    return id;
+}
+
+d2aCommand_r700DatLog::d2aCommand_r700DatLog(d2aObject* regler, const r700DatLog& alt, const r700DatLog& neu)
+    : d2aCommand(true, CommandId(), NoCommandTypeId), m_Regler(regler), m_Alt(alt), m_Neu(neu)
+{
+}
+
+bool d2aCommand_r700DatLog::Setze(const r700DatLog& datLog)
+{
+    ReglerQ9Access* regler = dynamic_cast<ReglerQ9Access*>(m_Regler.Get());
+    r700DatLog* ziel = regler ? regler->GetDatLog() : nullptr;
+    if (!ziel) {
+        wxFAIL_COND_MSG("datLog", "d2aCommand_r700DatLog: the controller has no data-logging configuration");
+        return false;
+    }
+    *ziel = datLog;
+    ziel->SetRegler(regler);
+    return true;
+}
+
+bool d2aCommand_r700DatLog::Do()
+{
+    return Setze(m_Neu);
+}
+
+bool d2aCommand_r700DatLog::Undo()
+{
+    return Setze(m_Alt);
+}

@@ -7,6 +7,7 @@
 #include "Rgl700/DataDatLog.h"
 #include "RglTestSupport.h"
 #include "TestRegler.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -271,4 +272,38 @@ TEST(DatLog, Documentation)
     EXPECT_EQ(text.find("Analog 3"), std::string::npos) << text;
     EXPECT_EQ(text.find("Digital 1"), std::string::npos) << text;
     EXPECT_NE(text.find(std::string(35, '-')), std::string::npos) << text;
+}
+
+TEST(DatLog, CommandRemovingADeletedBlock)
+{
+    struct Regler : d2aObject, FakeReglerQ9 {
+        r700DatLog datLog{this};
+        r700DatLog* GetDatLog() override { return &datLog; }
+        d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return nullptr; }
+    };
+    d2aSmrtPtr<Regler> regler(new Regler);
+    regler->funktionen[12] = {3, "Heizkreis", {"Vorlauf"}};
+    regler->datLog.GetAnalog(5).SetQuelle(r700EinVar::QFunktion, 0, 12, 0);
+    r700DatLog neu = regler->datLog;
+    ASSERT_TRUE(neu.IsFunkUsed(12));
+    neu.RemoveFunk(12);
+    d2aSmrtPtr<d2aCommand_r700DatLog> cmd(new d2aCommand_r700DatLog(regler.Get(), regler->datLog, neu));
+    EXPECT_EQ(regler->GetRefCount(), 2);
+    EXPECT_TRUE(cmd->Do());
+    EXPECT_FALSE(regler->datLog.GetAnalog(5).IsBenutzt());
+    EXPECT_EQ(regler->datLog.GetAnalog(5).GetRegler(), regler.Get());
+    EXPECT_TRUE(cmd->Undo());
+    EXPECT_EQ(Quelle(regler->datLog.GetAnalog(5)), "3/0/12/0");
+    EXPECT_TRUE(cmd->Do());
+    EXPECT_FALSE(regler->datLog.GetAnalog(5).IsBenutzt());
+
+    // A controller without a configuration: the command fails and says so.
+    struct Ohne : d2aObject, FakeReglerQ9 {
+        d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return nullptr; }
+    };
+    d2aSmrtPtr<Ohne> ohne(new Ohne);
+    d2aCommand_r700DatLog leer(ohne.Get(), neu, neu);
+    pelkotest::ExpectAsserts expect;
+    EXPECT_FALSE(leer.Do());
+    EXPECT_EQ(expect.Count(), 1u);
 }
