@@ -236,3 +236,47 @@ TEST(CanvasCorridor, TransformIsTheProductOfTheLocalMatrices)
     EXPECT_DOUBLE_EQ(x, 1);
     EXPECT_DOUBLE_EQ(y, 1);
 }
+
+// The check flag is left on exactly the objects an operation took, so undo
+// can find them.
+TEST(CanvasObjectList, BulkChangesMarkWhatTheyTook)
+{
+    const std::string marked = "BD";
+    d2aCanvasObjectList list;
+    Fill(list, "ABCD");
+    Mark(list, marked);
+    list.front()->SetCheck(true); // a stale mark of an earlier operation
+    auto checked = [&list] {
+        std::string names;
+        for (const d2aCanvasObjectPtr& object : list)
+            if (object->GetCheck())
+                names += object->GetName().ToStdString();
+        return names;
+    };
+    EXPECT_EQ(list.Move(3, 4, F::GroupA, 7, true), 2);
+    EXPECT_EQ(checked(), "BD");
+    for (const d2aCanvasObjectPtr& object : list) {
+        const bool moved = marked.find(object->GetName().ToStdString()) != std::string::npos;
+        EXPECT_EQ(object->GetPosition(), moved ? wxPoint2DDouble(3, 4) : wxPoint2DDouble(0, 0));
+        EXPECT_EQ(object->GetLayer(), moved ? 7 : 0);
+        EXPECT_EQ(object->GetPending(), true);
+    }
+    EXPECT_EQ(list.ToTop(F::GroupA, true), 2);
+    EXPECT_EQ(Names(list), "A C B D");
+    EXPECT_EQ(checked(), "BD");
+    list.front()->SetCheck(true);
+    EXPECT_EQ(list.ToBack(F::GroupA, true), 2);
+    EXPECT_EQ(Names(list), "D B A C");
+    EXPECT_EQ(checked(), "DB");
+
+    EXPECT_TRUE(list.ChangeLayer(9, F::GroupA));
+    EXPECT_FALSE(list.ChangeLayer(9, F::GroupB));
+    EXPECT_EQ(list.front()->GetLayer(), 9);
+    EXPECT_EQ(list.back()->GetLayer(), 0);
+    const d2aFill fill(wxColour(255, 0, 0), d2aFILL_SOLID);
+    const d2aStroke stroke(wxColour(0, 0, 255), 2, d2aSTROKE_SOLID);
+    list.SetFillStroke(fill, stroke, F::GroupA);
+    EXPECT_EQ(list.front()->GetFill().GetColour(), wxColour(255, 0, 0));
+    EXPECT_EQ(list.front()->GetStroke().GetColour(), wxColour(0, 0, 255));
+    EXPECT_FALSE(list.back()->GetFill().GetData());
+}

@@ -390,21 +390,3 @@ void d2aCanvasObjectList::SortOn(const Compare& goesBefore)
     // so sorts need no shared slot and may nest.
     sort(goesBefore);
 }
-
-// ------------------------------------------------------------------- corridor
-
-void d2aCorridor::push_back(d2aCanvasObject* object)
-{
-    d2aCanvasObjectList::push_back(object);
-    Recompute();
-}
-
-void d2aCorridor::Recompute()
-{
-    m_transform = d2aAffineMatrix();
-    for (const d2aCanvasObjectPtr& object : *this)
-        if (object)
-            m_transform *= object->GetTransformMatrix();
-    m_inverse = m_transform;
-    m_inverse.Invert();
-}

@@ -94,13 +94,45 @@ private:
 // The one shared list that stands for "no children"; never written.
 extern d2aCanvasObjectList* const wxNullCanvasObjectList;
 
-class d2aCorridor : public d2aCanvasObjectList
+class d2aDrawingPart;
+class d2aIterC;
+
+// The list is held privately: every change goes through an operation that
+// keeps the two matrices right, and callers read the objects in order.
+class d2aCorridor : private d2aCanvasObjectList
 {
 public:
+    using const_iterator = d2aCanvasObjectList::const_iterator;
+
     d2aCorridor() = default;
+    // The objects flagged on the corridor path below the part's show object,
+    // parent before child.
+    explicit d2aCorridor(d2aDrawingPart* drawingPart);
+    // The objects of the context's levels, with its current matrices.
+    explicit d2aCorridor(const d2aIterC& ic);
+
+    const_iterator begin() const { return cbegin(); }
+    const_iterator end() const { return cend(); }
+    using d2aCanvasObjectList::empty;
+    using d2aCanvasObjectList::size;
+    d2aCanvasObject* front() const { return empty() ? nullptr : d2aCanvasObjectList::front().Get(); }
+    d2aCanvasObject* back() const { return empty() ? nullptr : d2aCanvasObjectList::back().Get(); }
+    const d2aCanvasObjectList& GetObjects() const { return *this; }
+    using d2aCanvasObjectList::Find;
+    using d2aCanvasObjectList::GetBBox;
 
     // Appends the innermost object and recomputes both matrices.
     void push_back(d2aCanvasObject* object);
+    void pop_back();
+    void clear();
+    // The bulk operations of the list, followed by a recomputation where
+    // they change order or placement.
+    int ToTop(d2aCanvasOFlagsMask mask, bool check = false);
+    int ToBack(d2aCanvasOFlagsMask mask, bool check = false);
+    int Move(double dx, double dy, d2aCanvasOFlagsMask mask, int layer = -1, bool check = false);
+    using d2aCanvasObjectList::ChangeLayer;
+    using d2aCanvasObjectList::SetFillStroke;
+
     const d2aAffineMatrix& GetTransform() const { return m_transform; }
     const d2aAffineMatrix& GetInverseTransform() const { return m_inverse; }
 
