@@ -191,9 +191,11 @@ public:
     void SetDisplayAberration(double aberration) { m_displayAberration = aberration; }
     double GetDisplayAberration() const { return m_displayAberration; }
     void SetPrimitiveThreshold(uint16_t pixels) { m_primitiveThreshold = pixels; }
+    uint16_t GetPrimitiveThreshold() const { return m_primitiveThreshold; }
     void SetPolygonFillThreshold(uint16_t pixels) { m_polygonFillThreshold = pixels; }
     void SetFontHeightThreshold(uint16_t pixels) { m_fontHeightThreshold = pixels; }
     bool GetDrawRectangleAtThreshold() const { return m_drawRectangleAtThreshold; }
+    void SetDrawRectangleAtThreshold(bool on) { m_drawRectangleAtThreshold = on; }
     void SetDisableDrawing(bool disable) { m_disableDrawing = disable; }
     bool GetDisableDrawing() const { return m_disableDrawing; }
     void SetLayer(int16_t layer) { m_layer = layer; }

@@ -14,6 +14,7 @@
 
 #include <wx/geometry.h>
 
+class d2aComEvent;
 class d2aDrawing;
 class d2aHabitat;
 class d2aHitEvent;
@@ -45,6 +46,13 @@ extern const int d2aWalkEvent_CanvasObjectBegin;
 extern const int d2aWalkEvent_ChildrenPass;
 extern const int d2aWalkEvent_SecondChildrenPass;
 extern const int d2aWalkEvent_CanvasObjectDone;
+
+// Kinds of children a child pass takes (in) and found (out).
+enum d2aChildKind : std::uint8_t {
+    d2aChildPrerender = 0x1, // drawn before the parent itself
+    d2aChildNormal = 0x2,
+    d2aChildProperty = 0x4, // drawn after the other children
+};
 
 class d2aCanvasObject : public d2aObject
 {
@@ -418,6 +426,44 @@ public:
     // this object is pending, so that the highlight follows the change.
     virtual void DependencyPending(d2aWalkerIOHandler& walker);
 
+    // Rendering (d2aCanvasObjectRender.cpp). clipparent is how the parent
+    // lies against the clip box: 1 inside, 2 overlapping, 4 outside.
+    virtual void Render(d2aIterC& ic, int clipparent);
+    virtual void RenderChildObjects(d2aIterC& ic, std::uint8_t& whichchilds, int clipparent);
+    virtual void RenderChildObjectsOneLayer(d2aIterC& ic, std::uint8_t& whichchilds, int clipparent);
+    // The own geometry in local coordinates; the base draws a small cross at
+    // the origin of an object without children.
+    virtual void DoRender(d2aIterC& ic, int clipparent);
+    // A rectangle over the cached box in the habitat's highlight style.
+    virtual void DrawHighLighted(d2aIterC& ic);
+    // World extension plus the pixel extension at the drawer's scale.
+    double GetExtensionWorld(const d2aIterC& ic) const;
+    bool IsExtensionZero() const
+    {
+        return m_worldExtend == 0 && m_pixelExtend == 0;
+    }
+
+    // Hit testing and event routing (d2aCanvasObjectHit.cpp).
+    // The object hit in this subtree: this object or a direct child.
+    d2aCanvasObject* IsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent);
+    d2aCanvasObject* IsHitWorldChildObjects(d2aIterC& ic, std::uint8_t& whichchilds, d2aHitEvent& hitEvent);
+    d2aCanvasObject* IsHitWorldChildObjectsOneLayer(d2aIterC& ic, std::uint8_t& whichchilds,
+                                                    d2aHitEvent& hitEvent);
+    // Whether the own shape is hit in a part the hit flags count.
+    bool HitWorldStyleTest(d2aIterC& ic, d2aHitEvent& hitEvent);
+    // Routes the event; true when an object processed it.
+    virtual bool ProcessCanvasObjectEvent(d2aIterC& ic, d2aHitEvent& hitEvent);
+    bool ProcessCanvasEventChild(d2aIterC& ic, std::uint8_t whichchilds, d2aHitEvent& hitEvent);
+    // Leave events to every descendant that still has the mouse, deepest
+    // first.
+    void LeaveChildren(d2aIterC& ic, d2aHitEvent& hitEvent);
+    // The property id a child shows of its owner; such children follow the
+    // owner's change events of that id.
+    virtual const d2aPropertyId* GetShownPropertyId() const
+    {
+        return nullptr;
+    }
+
     // Property ids of the class (registry ordered by name).
     static bool RegisterPropertyIds();
     static bool AddPropertyId(d2aPropertyId* id);
@@ -511,6 +557,9 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    // A property change sets the object pending (unless its id says not to)
+    // and reaches the children that show that id.
+    void OnPropertyChangeEvent(d2aComEvent& event);
     // Base: the own box when it is invalid, from DoGetUnTransformedBbox
     // mapped by the local matrix; true when that made it valid.
     virtual bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
@@ -550,6 +599,23 @@ private:
     void LoadAttributes(d2aIOHandlerXmlSerIn& in);
     void LoadProperties(d2aIOHandlerXmlSerIn& in);
     void LoadChildren(d2aIOHandlerXmlSerIn& in);
+    // Parts of Render.
+    bool AbovePrimitiveThreshold(d2aIterC& ic);
+    // False when nothing was drawn (no highlight follows).
+    bool RenderAsThresholdRectangle(d2aIterC& ic);
+    bool RenderAtLevel(d2aIterC& ic, int clipparent);
+    void RenderShadow(d2aIterC& ic, int clipparent, const d2aShadowStyleProperty& shadow);
+    void RenderPostProperties(d2aIterC& ic, int clipparent);
+    // How the box, extended, lies against the drawer's clip box.
+    int ClipAgainstDrawer(d2aIterC& ic);
+    // Parts of the hit test and the event routing.
+    bool HitLayerDrawn(d2aIterC& ic);
+    void RecordHit(d2aIterC& ic, d2aHitEvent& hitEvent, d2aCanvasObject* object) const;
+    d2aCanvasObject* IsHitWorldHere(d2aIterC& ic, d2aHitEvent& hitEvent);
+    d2aCanvasObject* HitChild(d2aIterC& ic, d2aCanvasObject* child, d2aHitEvent& hitEvent);
+    bool RouteAlongCorridor(d2aIterC& ic, d2aHitEvent& hitEvent);
+    bool RouteToChildren(d2aIterC& ic, std::uint8_t whichchilds, d2aHitEvent& hitEvent);
+    void SendEnterLeave(d2aIterC& ic, d2aHitEvent& hitEvent, bool hit);
     // Parts of Update.
     void RecomputeExtensions(d2aLayers* layers);
     void WidenByStroke(const d2aStroke& stroke);
@@ -562,4 +628,6 @@ private:
     void SetFlagPendingAfter(d2aCanvasOFlagsMask mask, bool value);
 
     static const bool sm_propertyIdsRegistered;
+
+    wxDECLARE_EVENT_TABLE();
 };

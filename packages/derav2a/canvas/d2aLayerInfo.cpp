@@ -10,9 +10,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aLayerInfo, d2aCanvasObject);
 
-using d2aComEventFunction = void (wxEvtHandler::*)(d2aComEvent&);
-#define EVT_COM_EVENT(func) wx__DECLARE_EVT0(d2aEVT_COM_EVENT, wxEVENT_HANDLER_CAST(d2aComEventFunction, func))
-
 wxBEGIN_EVENT_TABLE(d2aLayerInfo, d2aCanvasObject) EVT_COM_EVENT(d2aLayerInfo::OnComEvent) wxEND_EVENT_TABLE()
 
     namespace
@@ -144,15 +141,11 @@ d2aNamedProperty* d2aLayerInfo::FindPropertyByName(const wxString& name)
 
 void d2aLayerInfo::OnComEvent(d2aComEvent& event)
 {
-    event.Skip();
-    if (event.GetId() != d2aComEvent::sm_propertyChanged)
+    // First what every canvas object does with a change.
+    OnPropertyChangeEvent(event);
+    if (event.GetId() != d2aComEvent::sm_propertyChanged || !m_root)
         return;
-    // A member-bound id travels without a property, so its id is unknown.
     const d2aPropertyId* id = event.GetPropertyId();
-    if (!id || !id->CheckFlags(d2aPropertyId::NoRedraw))
-        SetPending(true);
-    if (!m_root)
-        return;
     d2aComEvent changed(this, id, d2aLayers::LayersChanged);
     m_root->ProcessEvent(changed);
 }

@@ -12,6 +12,9 @@ using d2aSignal = int;
 
 wxDECLARE_EVENT(d2aEVT_COM_EVENT, class d2aComEvent);
 
+using d2aComEventFunction = void (wxEvtHandler::*)(class d2aComEvent&);
+#define EVT_COM_EVENT(func) wx__DECLARE_EVT0(d2aEVT_COM_EVENT, wxEVENT_HANDLER_CAST(d2aComEventFunction, func))
+
 class d2aComEvent : public wxEvent
 {
     wxDECLARE_DYNAMIC_CLASS(d2aComEvent);

@@ -1,0 +1,82 @@
+// A rectangle shape for the render, hit and event passes: it draws its
+// rectangle, notes every draw in a trace and is hit inside its area.
+#pragma once
+
+#include "../artbase/RecordingDrawer.h"
+
+#include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aIterC.h>
+
+#include <string>
+
+namespace passtest
+{
+
+// Names of drawn objects in drawing order, one space after each.
+inline std::string trace;
+
+class Rect : public d2aCanvasObject
+{
+public:
+    Rect(const wxString& name, double x = 0, double y = 0, double w = 10, double h = 10)
+        : d2aCanvasObject(x, y), m_w(w), m_h(h)
+    {
+        SetName(name);
+    }
+    Rect(const Rect& other, d2aCloneOptions options, d2aRefMap* refs)
+        : d2aCanvasObject(other, options, refs), m_w(other.m_w), m_h(other.m_h)
+    {
+    }
+
+    d2aBoundingBox DoGetUnTransformedBbox(int) const override { return d2aBoundingBox(0, 0, m_w, m_h); }
+    void DoRender(d2aIterC& ic, int) override
+    {
+        trace += GetName().ToStdString() + ' ';
+        lastTransform = ic.GetTransform();
+        lastFill = ic.GetDrawer2D()->GetDrawerFill();
+        lastStroke = ic.GetDrawer2D()->GetDrawerStroke();
+        ic.GetDrawer2D()->DrawRoundedRectangle(0, 0, m_w, m_h, 0);
+    }
+
+    d2aAffineMatrix lastTransform;
+    d2aFill lastFill;
+    d2aStroke lastStroke;
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
+    {
+        return new Rect(*this, options, refs);
+    }
+
+private:
+    double m_w;
+    double m_h;
+};
+
+// A drawing part on a recording drawer of 200 x 100 pixels at the scale,
+// world (0, 0) at the top left.
+inline d2aSmrtPtr<d2aDrawingPart> RecordingPart(double scale = 1.0, int width = 200, int height = 100)
+{
+    auto* drawer = new pelkotest::RecordingDrawer(width, height);
+    drawer->SetMappingUpp(0, 0, 1 / scale, 1 / scale);
+    drawer->DestroyClippingRegion();
+    return new d2aDrawingPart(width, height, drawer);
+}
+
+inline pelkotest::RecordingDrawer& Recorder(d2aDrawingPart* part)
+{
+    return *static_cast<pelkotest::RecordingDrawer*>(part->GetDrawer2D());
+}
+
+// Renders the show object as a layered pass of all layers does: the
+// inverse of the top's matrix first, then the top.
+inline void RenderTop(d2aIterC& ic, d2aCanvasObject* top, int clip = 1)
+{
+    d2aAffineMatrix inverse = top->GetTransformMatrix();
+    inverse.Invert();
+    const d2aIterCU partLevel(ic, inverse);
+    top->Render(ic, clip);
+}
+
+} // namespace passtest
