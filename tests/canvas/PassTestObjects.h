@@ -6,6 +6,7 @@
 
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
 
 #include <string>
@@ -37,6 +38,17 @@ public:
         lastFill = ic.GetDrawer2D()->GetDrawerFill();
         lastStroke = ic.GetDrawer2D()->GetDrawerStroke();
         ic.GetDrawer2D()->DrawRoundedRectangle(0, 0, m_w, m_h, 0);
+    }
+
+    // Inside: the fill; within the margin of the outline: the stroke.
+    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hit) override
+    {
+        const double m = ic.GetTransformedHitMargin() + ic.GetStrokeWorldExtend();
+        if (hit.x < -m || hit.y < -m || hit.x > m_w + m || hit.y > m_h + m)
+            return false;
+        const bool inner = hit.x > m && hit.y > m && hit.x < m_w - m && hit.y < m_h - m;
+        hit.how[0] |= inner ? d2aHitEvent::HowFill : d2aHitEvent::HowStroke;
+        return true;
     }
 
     d2aAffineMatrix lastTransform;
