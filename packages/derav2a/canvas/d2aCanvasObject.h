@@ -12,6 +12,7 @@
 #include <derav2a/general/d2aProperty.h>
 #include <derav2a/general/d2aPropertyIdTyped.h>
 
+#include <wx/gdicmn.h>
 #include <wx/geometry.h>
 
 class d2aComEvent;
@@ -408,6 +409,20 @@ public:
     // round to (max x, min y); pins do not count. The caller owns them.
     virtual d2aVertexArray* GetAlignmentPoints();
     d2aBoundingBox GetAlignmentBbox();
+    // The area covered on the drawer's device, in pixels, widened by the
+    // extensions and by inflate on every side.
+    wxRect GetAbsoluteArea(const d2aIterC& ic, int inflate);
+    // How the box lies against the drawer's clip box (1 inside, 2 partly,
+    // 4 outside); only asked when the parent lies partly inside.
+    int GetClipStatus(d2aIterC& ic, int clipparent);
+    // Collects the areas of the pending objects of the subtree into the
+    // context's drawing part and counts the objects per layer.
+    void AddPending(d2aIterC& ic);
+    // Where the object is shown in a view that keeps its size on the screen
+    // (d2aCanvasObjectView.cpp); called for the view's show object.
+    void UpdateViewDependentObjects(d2aIterC& ic);
+    virtual void SetViewDependentTransform(d2aIterC& ic);
+    virtual void UpdateViewDependentTransform(d2aIterC& ic);
 
     // Structure (d2aCanvasObjectHierarchy.cpp).
     // Moves the children that match the mask into a new group, placed at
@@ -422,6 +437,10 @@ public:
     // Visits by walkers (d2aCanvasObjectWalk.cpp): the object and its
     // properties, then its children, containers first when the walker asks.
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+    // The visit by a walker that carries an iteration context: a level is
+    // pushed for the object around its children.
+    void WalkerWithContext(d2aIterC& ic, wxObject* parent, d2aWalkerIOHandler& walker);
+    virtual void DoWalkerWithContext(d2aIterC& ic, wxObject* parent, d2aWalkerIOHandler& walker);
     // Marks the walker's current parent pending when it is highlighted and
     // this object is pending, so that the highlight follows the change.
     virtual void DependencyPending(d2aWalkerIOHandler& walker);
@@ -616,6 +635,9 @@ private:
     bool RouteAlongCorridor(d2aIterC& ic, d2aHitEvent& hitEvent);
     bool RouteToChildren(d2aIterC& ic, std::uint8_t whichchilds, d2aHitEvent& hitEvent);
     void SendEnterLeave(d2aIterC& ic, d2aHitEvent& hitEvent, bool hit);
+    // The cached box, brought up to date when invalid, in the context's
+    // coordinates.
+    d2aBoundingBox GetBboxInContext(const d2aIterC& ic);
     // Parts of Update.
     void RecomputeExtensions(d2aLayers* layers);
     void WidenByStroke(const d2aStroke& stroke);

@@ -4,7 +4,13 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 
 #include <derav2a/artbase/d2aVertexList.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aLayers.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -83,4 +89,75 @@ d2aBoundingBox d2aCanvasObject::GetAlignmentBbox()
     for (const d2aLineSegmentPtr& point : *points)
         box.Expand(point->GetPoint());
     return box;
+}
+
+// -------------------------------------------------------------- on the device
+
+d2aBoundingBox d2aCanvasObject::GetBboxInContext(const d2aIterC& ic)
+{
+    if (!m_bbox.GetValid()) {
+        Update(UpdateAll);
+        SetPending(true);
+    }
+    d2aBoundingBox box = m_bbox;
+    if (!ic.GetTransform().IsIdentityFlagged())
+        box.MapBbox(ic.GetTransform());
+    return box;
+}
+
+wxRect d2aCanvasObject::GetAbsoluteArea(const d2aIterC& ic, int inflate)
+{
+    d2aBoundingBox box = GetBboxInContext(ic);
+    box.Enlarge(m_worldExtend);
+    const d2aAffineMatrix& m = ic.GetMappingTransform();
+    auto pixel = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    const int x1 = pixel(m.GetValue(2, 0) + m.GetValue(0, 0) * box.GetMinX());
+    const int y1 = pixel(m.GetValue(2, 1) + m.GetValue(1, 1) * box.GetMinY());
+    const int x2 = pixel(m.GetValue(2, 0) + m.GetValue(0, 0) * box.GetMaxX());
+    const int y2 = pixel(m.GetValue(2, 1) + m.GetValue(1, 1) * box.GetMaxY());
+    // A mapping that turns the y axis over gives the same rectangle.
+    wxRect area(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
+    area.Inflate(m_pixelExtend);
+    area.Inflate(inflate);
+    return area;
+}
+
+int d2aCanvasObject::GetClipStatus(d2aIterC& ic, int clipparent)
+{
+    return clipparent == d2aBBOX_OVERLAP ? ClipAgainstDrawer(ic) : clipparent;
+}
+
+void d2aCanvasObject::AddPending(d2aIterC& ic)
+{
+    {
+        d2aIterCU level(ic, this);
+        if (m_childobjects != wxNullCanvasObjectList && GetVisiblechilds())
+            for (const d2aCanvasObjectPtr& child : *m_childobjects)
+                if (child)
+                    child->AddPending(ic);
+        OnPendingAreaHook(ic);
+    }
+    d2aDrawingPart* part = ic.GetDrawingPart();
+    int& count = part->GetLayerRenderInfo(m_layer).objectCount;
+    ++count;
+    // A layer used but missing from the table is added, so that it is
+    // counted and shown like the others.
+    if (d2aLayers* layers = GetLayerSetup())
+        layers->GetLayerInfo(m_layer)->AddToObjectCount(1);
+    if (!GetPending() && !GetPendingSelect() && !GetRelease())
+        return;
+    if (GetRelease() && (ic.GetUpdateHint() & 0x200))
+        --count;
+    // The areas the object covered before it changed stand for it.
+    bool oldAreas = false;
+    for (const d2aNamedPropertyPtr& property : GetPropertyList()) {
+        if (property->GetId() != PropIdBoundingBox)
+            continue;
+        if (const auto* box = dynamic_cast<const d2aBoudingBoxProperty*>(property.Get())) {
+            part->AddPendingUpdateArea(this, box->GetValue());
+            oldAreas = true;
+        }
+    }
+    if (!oldAreas)
+        part->AddPendingUpdateArea(this, GetAbsoluteArea(ic, 2));
 }

@@ -2,6 +2,7 @@
 // the children in the passes the walker asks for.
 #include <derav2a/canvas/d2aCanvasObject.h>
 
+#include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
 #include <vector>
@@ -34,27 +35,57 @@ std::vector<d2aCanvasObjectPtr> PassChildren(const d2aCanvasObjectList& list, Wh
     return children;
 }
 
+// The children passes of a visit: containers first when the walker asks,
+// then the passes the walker answers true for.
+template <class Ask, class Visit>
+void WalkChildren(const d2aCanvasObject& object, d2aWalkerIOHandler& walker, Ask ask, Visit visit)
+{
+    const bool containersFirst = walker.GetContainersFirst();
+    auto pass = [&](Which which) {
+        for (const d2aCanvasObjectPtr& child : PassChildren(*object.GetChildObjectList(), which))
+            visit(child.Get());
+    };
+    // Stop is looked at once before each pass, not between children.
+    if (containersFirst && object.HasChildren() && !walker.GetStopWalking())
+        pass(Which::Containers);
+    const Which rest = containersFirst ? Which::AllButContainers : Which::All;
+    if (ask(d2aWalkEvent_ChildrenPass) && object.HasChildren() && !walker.GetStopWalking())
+        pass(rest);
+    if (ask(d2aWalkEvent_SecondChildrenPass) && object.HasChildren() && !walker.GetStopWalking())
+        pass(rest);
+}
+
 } // namespace
 
 void d2aCanvasObject::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
 {
     walker.WalkTask(parent, this, d2aWalkEvent_CanvasObjectBegin);
     d2aObject::DoWalker(parent, walker);
-    const bool containersFirst = walker.GetContainersFirst();
-    auto walkChildren = [&](Which which) {
-        for (const d2aCanvasObjectPtr& child : PassChildren(*m_childobjects, which))
-            child->Walker(this, walker);
-    };
-    // Stop is looked at once before each pass, not between children.
-    if (containersFirst && HasChildren() && !walker.GetStopWalking())
-        walkChildren(Which::Containers);
-    const Which rest = containersFirst ? Which::AllButContainers : Which::All;
-    if (walker.WalkTask(parent, this, d2aWalkEvent_ChildrenPass) && HasChildren() && !walker.GetStopWalking())
-        walkChildren(rest);
-    if (walker.WalkTask(parent, this, d2aWalkEvent_SecondChildrenPass) && HasChildren() &&
-        !walker.GetStopWalking())
-        walkChildren(rest);
+    WalkChildren(
+        *this, walker, [&](int phase) { return walker.WalkTask(parent, this, phase); },
+        [&](d2aCanvasObject* child) { child->Walker(this, walker); });
     walker.WalkTask(parent, this, d2aWalkEvent_CanvasObjectDone);
+}
+
+void d2aCanvasObject::DoWalkerWithContext(d2aIterC& ic, wxObject* parent, d2aWalkerIOHandler& walker)
+{
+    WalkChildren(
+        *this, walker, [&](int phase) { return walker.WalkTaskWithContext(ic, parent, this, phase); },
+        [&](d2aCanvasObject* child) { child->WalkerWithContext(ic, this, walker); });
+}
+
+void d2aCanvasObject::WalkerWithContext(d2aIterC& ic, wxObject* parent, d2aWalkerIOHandler& walker)
+{
+    if (walker.GetSkipReleased() && GetRelease())
+        return;
+    walker.IncDepth();
+    walker.WalkTaskWithContext(ic, parent, this, d2aWalkEvent_ObjectStart);
+    {
+        d2aIterCU level(ic, this);
+        DoWalkerWithContext(ic, parent, walker);
+    }
+    walker.WalkTaskWithContext(ic, parent, this, d2aWalkEvent_ObjectEnd);
+    walker.DecDepth();
 }
 
 void d2aCanvasObject::DependencyPending(d2aWalkerIOHandler& walker)

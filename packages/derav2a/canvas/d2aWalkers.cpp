@@ -1,5 +1,6 @@
 #include <derav2a/canvas/d2aWalkers.h>
 
+#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aWalkerFilter.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -162,10 +163,12 @@ bool d2aWalker_RemovePropertyCandoc::Start(d2aObject* object)
 
 bool d2aWalker_SetAvailable::WalkTask(wxObject*, wxObject* object, int event)
 {
-    if (d2aCanvasObject* o = d2aCanvasObjectBegun(object, event); o && m_layers) {
+    d2aCanvasObject* o = d2aCanvasObjectBegun(object, event);
+    if (o && m_layers)
         m_layers->GetLayerInfo(o->GetLayer())->SetAvailable(true);
-        m_result = true;
-    }
+    if (o && m_part)
+        m_part->GetLayerRenderInfo(o->GetLayer()).available = true;
+    m_result = m_result || (o && (m_layers || m_part));
     return d2aWalkPhaseAnswer(event);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 class d2aDrawing;
+class d2aDrawingPart;
 class d2aLayers;
 
 // Calls a member function of every canvas object with the walker; the
@@ -109,19 +110,21 @@ private:
     bool m_setPending = false;
 };
 
-// Marks the layers of the objects visited as available in a layer table,
-// adding layers that are missing.
+// Marks the layers of the objects visited as available, in a layer table
+// or in a view's layer render records; missing layers are added.
 class d2aWalker_SetAvailable : public d2aWalkerIOHandler
 {
     wxDECLARE_DYNAMIC_CLASS(d2aWalker_SetAvailable);
 
 public:
     explicit d2aWalker_SetAvailable(d2aLayers* layers = nullptr) : m_layers(layers) {}
+    explicit d2aWalker_SetAvailable(d2aDrawingPart* part) : m_part(part) {}
     bool WalkTask(wxObject* parent, wxObject* object, int event) override;
     bool Start(d2aObject* object);
 
 private:
-    d2aLayers* m_layers;
+    d2aLayers* m_layers = nullptr;
+    d2aDrawingPart* m_part = nullptr;
 };
 
 // Gives every canvas object reached, also through properties, the drawing

@@ -35,6 +35,11 @@ bool d2aWalkerIOHandler::WalkTask(wxObject* parent, wxObject* object, int event)
     return true;
 }
 
+bool d2aWalkerIOHandler::WalkTaskWithContext(d2aIterC&, wxObject* parent, wxObject* object, int event)
+{
+    return WalkTask(parent, object, event);
+}
+
 bool d2aWalkerIOHandler::Start(d2aObject* object)
 {
     if (m_useCheck && object->GetCheck())

@@ -20,6 +20,8 @@ extern const int d2aWalkEvent_ObjectStart;
 extern const int d2aWalkEvent_ObjectBodyEnd;
 extern const int d2aWalkEvent_ObjectBodyStart;
 
+class d2aIterC;
+
 class d2aWalkerIOHandler : public d2aIOHandler
 {
     wxDECLARE_ABSTRACT_CLASS(d2aWalkerIOHandler);
@@ -34,6 +36,9 @@ public:
     // Calls the task registered for the visited object's class; false when
     // there is none.
     virtual bool WalkTask(wxObject* parent, wxObject* object, int event);
+    // The task of a walk that carries an iteration context (the passes over
+    // canvas trees); the base does the plain task.
+    virtual bool WalkTaskWithContext(d2aIterC& ic, wxObject* parent, wxObject* object, int event);
     // Walks the tree below an object that has no parent.
     bool Start(d2aObject* object);
 
@@ -52,6 +57,9 @@ public:
     void SetContainersFirst(bool first) { m_containersFirst = first; }
     bool GetUseCheck() const { return m_useCheck; }
     void SetUseCheck(bool useCheck) { m_useCheck = useCheck; }
+    // Released objects are left out of walks with a context unless cleared.
+    bool GetSkipReleased() const { return m_skipReleased; }
+    void SetSkipReleased(bool skip) { m_skipReleased = skip; }
     bool GetSkipCameleonDrawings() const { return m_skipCameleonDrawings; }
     void SetSkipCameleonDrawings(bool skip) { m_skipCameleonDrawings = skip; }
 
@@ -63,6 +71,7 @@ protected:
     bool m_containersFirst = false;
     bool m_useCheck = false;
     bool m_skipCameleonDrawings = false;
+    bool m_skipReleased = true;
 
 private:
     std::unordered_map<wxString, Task, wxStringHash, wxStringEqual> m_tasks;
