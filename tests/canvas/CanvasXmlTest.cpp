@@ -176,3 +176,28 @@ TEST(CanvasXml, InheritedStylesAreWrittenAndReadBack)
     EXPECT_EQ(read->GetFill().GetData(), d2aStockFillInherit->GetData());
     EXPECT_EQ(read->GetStroke().GetData(), d2aStockStrokeInherit->GetData());
 }
+
+TEST(CanvasXml, AChildReferringToItsOwnParentOrAncestorIsRefused)
+{
+    // Found by fuzzing: such a child made a ring of objects that no walk
+    // over the tree ended in and that was never freed.
+    LogCapture log;
+    std::istringstream stream(
+        "<o classname=\"d2aCanvasObject\" id=\"11\">"
+        "<o classname=\"d2aCanvasObject\" id=\"12\"><o classname=\"d2aCanvasObject\" refid=\"11\"/>"
+        "<o classname=\"d2aCanvasObject\" refid=\"12\"/></o>"
+        "<o classname=\"d2aCanvasObject\" refid=\"11\"/></o>");
+    d2aIOHandlerXmlSerIn in;
+    const d2aSmrtPtr<C> root(new C);
+    in.Load(stream, root.Get());
+    EXPECT_TRUE(log.Contains("the object would hold itself"));
+    ASSERT_EQ(root->GetChildObjectsCount(), 2u);
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList()) {
+        EXPECT_NE(child.Get(), root.Get());
+        if (child->GetChildObjectList() != wxNullCanvasObjectList)
+            for (const d2aCanvasObjectPtr& grandChild : *child->GetChildObjectList()) {
+                EXPECT_NE(grandChild.Get(), root.Get());
+                EXPECT_NE(grandChild.Get(), child.Get());
+            }
+    }
+}

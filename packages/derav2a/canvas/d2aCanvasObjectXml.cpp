@@ -13,9 +13,24 @@
 #include <wx/tokenzr.h>
 
 #include <array>
+#include <unordered_set>
 
 namespace
 {
+
+// Whether object is target or holds it somewhere among its descendants.
+bool HoldsInTree(const d2aCanvasObject* object, const d2aCanvasObject* target,
+                 std::unordered_set<const d2aCanvasObject*>& seen)
+{
+    if (object == target)
+        return true;
+    if (!seen.insert(object).second || object->GetChildObjectList() == wxNullCanvasObjectList)
+        return false;
+    for (const d2aCanvasObjectPtr& child : *object->GetChildObjectList())
+        if (child && HoldsInTree(child.Get(), target, seen))
+            return true;
+    return false;
+}
 
 // Hit-flag words in bit order.
 constexpr std::array<const char*, 7> hitWords = {
@@ -195,6 +210,14 @@ bool d2aCanvasObject::LinkReference(d2aObject* other)
     if (!object || m_childobjects == wxNullCanvasObjectList)
         return false;
     const wxString id = wxString::Format("%lld", static_cast<long long>(object->GetUniqueId()));
+    // An object that is this one or one of its ancestors would become its
+    // own descendant: a ring no walk over the tree ends in, never freed.
+    std::unordered_set<const d2aCanvasObject*> seen;
+    if (HoldsInTree(object, this, seen)) {
+        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                       _("Reference %s refused: the object would hold itself"), id);
+        return false;
+    }
     for (d2aCanvasObjectPtr& child : *m_childobjects) {
         if (!child || child->GetClassInfo() != wxCLASSINFO(d2aCanvasObject) || !child->GetCheck() ||
             child->GetName() != id || child.Get() == object)
