@@ -505,9 +505,11 @@ TEST_F(BusKanal, DesignationsFromInputAndOutputTablesSurviveALoad)
         // The same channel of the loaded bus, found by its place in the vectors.
         const std::string k = c->kanal;
         r700NWEinAus* geladen = nullptr;
+        // A copy: lambdas may not capture structured bindings in every compiler.
+        const auto* const gesucht = kanal;
         auto suche = [&](auto& von, auto& nach) {
             for (size_t i = 0; i < von.size(); ++i)
-                if (&von[i] == kanal)
+                if (&von[i] == gesucht)
                     geladen = &nach[i];
         };
         suche(bus.m_CanAnaEs, back.m_CanAnaEs);
