@@ -2,6 +2,7 @@
 
 #include "ConfigPelko.h"
 #include "ZoSprachSetup.h"
+#include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -53,6 +54,12 @@ namespace pelkofuzz
 
 void Start()
 {
+    // The program empties the shared error list each time it has shown it;
+    // without this a long run would keep every report of every input.
+    if (!d2aGeneralGlobal::GetErrors().empty()) {
+        d2aGeneralGlobal global;
+        global.ClearErrors();
+    }
     static bool started = false;
     if (started)
         return;
