@@ -9,8 +9,7 @@
 #include "Rgl700/DataFixwert.h"
 #include "Rgl700/DataSX.h"
 
-#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
-#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
+#include "../../tests/xmlparse/XmlTestHandlers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,19 +19,8 @@
 namespace
 {
 
-class Writer : public d2aIOHandlerXMLWrite
-{
-public:
-    bool CanSave(d2aObject*) override { return true; }
-    bool Save(std::ostream&, d2aObject*) override { return false; }
-};
-
-class Reader : public d2aIOHandlerXMLPullExpat
-{
-public:
-    bool CanLoad(std::istream&, d2aObject*, const wxClassInfo*) override { return true; }
-    bool Load(std::istream&, d2aObject*) override { return false; }
-};
+using Writer = xmltest::Writer;
+using Reader = xmltest::Reader;
 
 struct Busse {
     pelkotest::FakeReglerQ9 regler;

@@ -5,8 +5,7 @@
 #include "Rgl700/DataEingang.h"
 #include "Rgl700/DataWert.h"
 
-#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
-#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
+#include "../../tests/xmlparse/XmlTestHandlers.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
@@ -18,19 +17,8 @@
 namespace
 {
 
-class Writer : public d2aIOHandlerXMLWrite
-{
-public:
-    bool CanSave(d2aObject*) override { return true; }
-    bool Save(std::ostream&, d2aObject*) override { return false; }
-};
-
-class Reader : public d2aIOHandlerXMLPullExpat
-{
-public:
-    bool CanLoad(std::istream&, d2aObject*, const wxClassInfo*) override { return true; }
-    bool Load(std::istream&, d2aObject*) override { return false; }
-};
+using Writer = xmltest::Writer;
+using Reader = xmltest::Reader;
 
 constexpr int Bloecke = 128;
 constexpr int WerteJeBlock = 60;

@@ -1,7 +1,6 @@
 // Writing and reading back a document of about 10 MB of nested object
 // elements, and the same bytes through a bare expat parse for comparison.
-#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
-#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
+#include "../../tests/xmlparse/XmlTestHandlers.h"
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -13,19 +12,8 @@
 namespace
 {
 
-class Writer : public d2aIOHandlerXMLWrite
-{
-public:
-    bool CanSave(d2aObject*) override { return true; }
-    bool Save(std::ostream&, d2aObject*) override { return false; }
-};
-
-class Reader : public d2aIOHandlerXMLPullExpat
-{
-public:
-    bool CanLoad(std::istream&, d2aObject*, const wxClassInfo*) override { return true; }
-    bool Load(std::istream&, d2aObject*) override { return false; }
-};
+using Writer = xmltest::Writer;
+using Reader = xmltest::Reader;
 
 constexpr size_t TargetSize = 10 * 1024 * 1024;
 
