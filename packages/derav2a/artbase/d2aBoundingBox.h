@@ -47,6 +47,10 @@ public:
     void MapBbox(const d2aAffineMatrix& matrix);
     bool PointInBox(double x, double y, double margin = 0) const;
     bool PointOnBox(double x, double y, double margin) const;
+    // The corners as they are stored, also those of an invalid box, without
+    // the report the measuring operations make for it.
+    wxPoint2DDouble GetStoredMin() const { return {m_minx, m_miny}; }
+    wxPoint2DDouble GetStoredMax() const { return {m_maxx, m_maxy}; }
 
 private:
     // True when the two boxes are farther apart than twice the margin.
@@ -58,3 +62,8 @@ private:
     double m_maxy = 0.0;
     bool m_validbbox = false;
 };
+
+// The one shared empty box. Callers that take a box by reference may compare
+// its address with this object to tell "no box given" from any real box,
+// invalid ones included.
+inline constexpr d2aBoundingBox d2aNullBoundingBox{};

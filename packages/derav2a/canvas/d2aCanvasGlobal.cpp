@@ -5,6 +5,7 @@
 #include <derav2a/artbase/d2aSearchPaths.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aShape.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 
 #include <wx/paper.h>
@@ -139,6 +140,7 @@ bool d2aCanvasModule::OnInit()
     // canvas commands yet; made now, they are all there for the image
     // loading that follows the modules' start-up.
     d2aMakeCanvasMenuIdItems();
+    d2aShape::ClassInfos();
     return true;
 }
 

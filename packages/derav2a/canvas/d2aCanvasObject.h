@@ -625,6 +625,8 @@ private:
     bool RenderAtLevel(d2aIterC& ic, int clipparent);
     void RenderShadow(d2aIterC& ic, int clipparent, const d2aShadowStyleProperty& shadow);
     void RenderPostProperties(d2aIterC& ic, int clipparent);
+    // Pops the clip paths the property pass pushed.
+    void PopClipPaths(d2aIterC& ic);
     // How the box, extended, lies against the drawer's clip box.
     int ClipAgainstDrawer(d2aIterC& ic);
     // Parts of the hit test and the event routing.

@@ -5,6 +5,7 @@
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aCanvasObjectPasses.h>
+#include <derav2a/canvas/d2aClipPathProperty.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aLayers.h>
@@ -209,9 +210,16 @@ bool d2aCanvasObject::RenderAtLevel(d2aIterC& ic, int clipparent)
     d2aDrawer2D* drawer = ic.GetDrawer2D();
     const d2aIterCU level(ic, this);
     StyleMarks marks;
+    bool clipPushed = false;
     for (const d2aNamedPropertyPtr& property : GetPropertyList()) {
         d2aNamedProperty* p = property.Get();
-        if (const auto* shadow = dynamic_cast<const d2aShadowStyleProperty*>(p)) {
+        if (const auto* clip = dynamic_cast<const d2aClipPathProperty*>(p)) {
+            // An edit copy shows all of itself, its handles included.
+            if (!GetEditingRender()) {
+                clip->PushClip(ic.GetDrawingPart(), clipPushed ? wxRGN_OR : wxRGN_AND);
+                clipPushed = true;
+            }
+        } else if (const auto* shadow = dynamic_cast<const d2aShadowStyleProperty*>(p)) {
             if (GetShowshadow())
                 RenderShadow(ic, clipparent, *shadow);
         } else if (const auto* held = dynamic_cast<const d2aCanvasObjectPtrProperty*>(p)) {
@@ -221,8 +229,12 @@ bool d2aCanvasObject::RenderAtLevel(d2aIterC& ic, int clipparent)
             ApplyStyleProperty(*this, ic, p, marks);
         }
     }
-    if (marks.wrongView)
+    if (marks.wrongView) {
+        // Nothing is drawn, but the clips pushed must not outlive the
+        // object: they would cut everything drawn after it.
+        PopClipPaths(ic);
         return false;
+    }
     ApplyFallbackStyle(*this, drawer, marks);
     const KeptStyle own(drawer);
 
@@ -260,10 +272,22 @@ void d2aCanvasObject::RenderShadow(d2aIterC& ic, int clipparent, const d2aShadow
     drawer->SetTransform(moved);
 }
 
+void d2aCanvasObject::PopClipPaths(d2aIterC& ic)
+{
+    if (GetEditingRender())
+        return;
+    for (const d2aNamedPropertyPtr& property : GetPropertyList())
+        if (const auto* clip = dynamic_cast<const d2aClipPathProperty*>(property.Get()))
+            clip->PopClip(ic.GetDrawingPart());
+}
+
 void d2aCanvasObject::RenderPostProperties(d2aIterC& ic, int clipparent)
 {
     for (const d2aNamedPropertyPtr& property : GetPropertyList()) {
-        if (const auto* held = dynamic_cast<const d2aCanvasObjectPtrProperty*>(property.Get())) {
+        if (const auto* clip = dynamic_cast<const d2aClipPathProperty*>(property.Get())) {
+            if (!GetEditingRender())
+                clip->PopClip(ic.GetDrawingPart());
+        } else if (const auto* held = dynamic_cast<const d2aCanvasObjectPtrProperty*>(property.Get())) {
             if (d2aCanvasObject* object = RenderedObject(*this, *held, false))
                 object->Render(ic, clipparent);
         } else if (property->CanRender() && property->IsVisible()) {

@@ -2,6 +2,7 @@
 // the child-list changes that affect them.
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aClipPathProperty.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aWalkers.h>
@@ -285,11 +286,21 @@ d2aCanvasObject* ShownObject(const d2aNamedProperty& property)
 
 } // namespace
 
-void d2aCanvasObject::AddPropertyBoxes(int mode, d2aBoundingBox&, d2aBoundingBox& propbox,
+void d2aCanvasObject::AddPropertyBoxes(int mode, d2aBoundingBox& clipbox, d2aBoundingBox& propbox,
                                        const d2aShadowStyleProperty*& shadow)
 {
     for (const d2aNamedPropertyPtr& property : GetPropertyList()) {
-        if (const auto* style = dynamic_cast<const d2aShadowStyleProperty*>(property.Get())) {
+        if (const auto* clip = dynamic_cast<const d2aClipPathProperty*>(property.Get())) {
+            // The box is cut to the clip; a visible clip outline also counts.
+            if (d2aPolygonL* outline = clip->GetClipObject()) {
+                d2aBoundingBox box = outline->GetBbox();
+                if (!m_lworld.IsIdentityFlagged())
+                    box.MapBbox(m_lworld);
+                clipbox.Expand(box);
+                if (outline->GetVisible())
+                    propbox.Expand(box);
+            }
+        } else if (const auto* style = dynamic_cast<const d2aShadowStyleProperty*>(property.Get())) {
             shadow = style;
         } else if (d2aCanvasObject* shown = ShownObject(*property)) {
             d2aBoundingBox box = shown->GetBbox();

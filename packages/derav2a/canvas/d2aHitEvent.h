@@ -3,9 +3,11 @@
 // the event being routed.
 #pragma once
 
+#include <derav2a/artbase/d2aVertexList.h>
 #include <derav2a/canvas/d2aCanvasObjectEvent.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +47,28 @@ public:
         : x(worldX), y(worldY), worldX(worldX), worldY(worldY), relative(relative), options(options),
           event(event)
     {
+    }
+
+    // A shape's hit record goes into how: the kind as the stroke and fill
+    // bits of the first word (the other bits of that word are kept), then
+    // side, part, index and the distance's bits.
+    void SetHitResult(const d2aHitResult& result)
+    {
+        how[0] = (how[0] & ~std::uint32_t(HowStroke | HowFill)) | std::uint32_t(result.m_hit & 3);
+        how[1] = std::uint32_t(result.m_side);
+        how[2] = std::uint32_t(result.m_place);
+        how[3] = std::uint32_t(result.m_index);
+        how[4] = std::bit_cast<std::uint32_t>(result.m_distance);
+    }
+    d2aHitResult GetHitResult() const
+    {
+        d2aHitResult result;
+        result.m_hit = int(how[0] & (HowStroke | HowFill));
+        result.m_side = int(how[1]);
+        result.m_place = int(how[2]);
+        result.m_index = int(how[3]);
+        result.m_distance = std::bit_cast<float>(how[4]);
+        return result;
     }
 
     // The point in the coordinates of the level being tested.

@@ -1,0 +1,124 @@
+// A closed outline of line and arc vertices: every vertex ends the edge that
+// starts at the vertex before it, the first one the edge from the last. It
+// may be drawn as a spline through its vertices as control points, or as a
+// band of a contour width centred on the outline. The base of polylines,
+// wires, surfaces and clipping polygons.
+#pragma once
+
+#include <derav2a/artbase/d2aVertexList.h>
+#include <derav2a/canvas/d2aCanvasObject.h>
+
+class d2aPolygonL : public d2aCanvasObject
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aPolygonL);
+
+public:
+    d2aPolygonL();
+    // Shares the list (null: a new empty one).
+    explicit d2aPolygonL(d2aVertexList* segments, bool spline = false);
+    // Copies the vertex list vertex by vertex, whatever the options.
+    d2aPolygonL(const d2aPolygonL& other, d2aCloneOptions options, d2aRefMap* refs);
+    ~d2aPolygonL() override;
+
+    d2aVertexList* GetSegments() const { return m_segments.Get(); }
+    // The list becomes the given one (shared; null: a new empty one). The
+    // object is not marked pending: callers do that.
+    void SetSegments(d2aVertexList* segments);
+    bool GetSpline() const { return m_spline; }
+    void SetSpline(bool spline);
+    // While set, every vertex is drawn with a small circle (hovering).
+    bool GetShowVertexMarkers() const { return m_showVertexMarkers; }
+    void SetShowVertexMarkers(bool show);
+    // Also sets Filled: a polygon with a band is always filled.
+    void SetContourWidth(double width) override;
+    double GetContourWidth() const override { return m_contourwidth; }
+
+    // Vertices by index and by identity.
+    // A new line vertex at (x, y), with afterInversion mapped from the
+    // parent's coordinates into the polygon's. Index -1 (or the vertex count)
+    // appends, another index puts it before the vertex there; an index out
+    // of that range is refused (reported, null).
+    d2aLineSegment* AddPoint(double x, double y, int index = -1, bool afterInversion = false);
+    // The same, put before the given vertex (null: appended); a vertex the
+    // polygon does not hold is refused (reported, null), so that nothing
+    // ends up added where the caller did not ask for it.
+    d2aLineSegment* AddPoint(double x, double y, d2aLineSegment* before, bool afterInversion);
+    // Inserts before the vertex at index (index == count appends); false,
+    // reported, for an index out of range. Not marked pending.
+    virtual bool InsertSegment(int index, d2aLineSegment* segment);
+    // Removes the vertex (the last one for null) and gives its position,
+    // with transform in the parent's coordinates; false, with x and y left
+    // alone, when there is no such vertex.
+    virtual bool RemoveSegment(double& x, double& y, d2aLineSegment* segment = nullptr,
+                               bool transform = true);
+    // Moves the vertex; arcs next to it stay circular.
+    virtual void SetPosXYSegment(d2aLineSegment* segment, double x, double y, bool afterInversion = true);
+    // Position of the vertex (the last one for null); an empty polygon
+    // leaves x and y alone.
+    virtual void GetPosXYSegment(d2aLineSegment* segment, double& x, double& y, bool transform = true) const;
+    // Moves the pins of a derived class after its geometry changed.
+    virtual bool UpdatePinPositions(bool final);
+    // Index of the vertex (of the last one for null); -1 when absent.
+    virtual int GetIndexSegment(const d2aLineSegment* segment) const;
+    // The list position of the vertex at index; false, reported, for an
+    // index that names no vertex.
+    virtual bool GetSegmentAt(d2aVertexList::iterator& position, int index);
+    // The list that an index up to the vertex count belongs to, else null.
+    virtual d2aVertexList* GetSegmentsForIndex(int index) const;
+    // Hit test of a point in the polygon's coordinates: on a vertex or an
+    // edge within the margin (stroke), or inside by the winding rule (fill).
+    virtual bool PointOnOutline(d2aHitResult& result, const wxPoint2DDouble& point, double margin) const;
+
+    // Mid point of an arc vertex (the last vertex for null), with transform
+    // in the parent's coordinates. A vertex that is no arc is reported and
+    // leaves x and y alone.
+    void GetPosXYMidSegment(const d2aLineSegment* segment, double& x, double& y, bool transform = true) const;
+    // Puts the arc's mid point on the perpendicular bisector of its chord,
+    // at the foot of (x, y); a vertex that is no arc is reported and left.
+    void SetPosXYMidSegment(d2aLineSegment* segment, double x, double y, bool afterInversion = true);
+    d2aLineSegment* GetFirstPoint() const;
+    // Index of the edge (or vertex) near a local point, tested as an open
+    // line (the closing edge is not), -1 when none is near.
+    int FindSegmentIndexAt(const wxPoint2DDouble& point, double margin) const;
+
+    // Canvas object operations.
+    void DoRender(d2aIterC& ic, int clipparent) override;
+    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
+    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
+    d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
+    d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
+    bool EliminateMatrix() override;
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
+                  const d2aBoundingBox& propbox) override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+
+    // The list holding the vertex, null when none does; surfaces search
+    // their holes too.
+    virtual d2aVertexList* ListHolding(const d2aLineSegment* segment) const;
+    // Whether the edge from the last vertex back to the first belongs to the
+    // outline (false for polylines).
+    virtual bool IsClosedOutline() const { return true; }
+    // The box of the outline in the polygon's coordinates, as a spline or
+    // as the plain vertex list.
+    d2aBoundingBox OutlineBox(bool spline) const;
+    // The cached box becomes the outline's mapped by the matrix (children
+    // do not widen it); the control polygon is added while the handles of a
+    // splined outline show.
+    void SetBoxFromOutline(const d2aAffineMatrix& matrix);
+    // The band of the contour width around the outline (the caller owns it).
+    d2aVertexList* Band() const;
+
+    d2aSmrtPtr<d2aVertexList> m_segments;
+    bool m_spline = false;
+    bool m_showVertexMarkers = false;
+    double m_contourwidth = 0;
+
+private:
+    void DrawVertexMarkers(d2aIterC& ic);
+    void DrawEditOverlay(d2aIterC& ic);
+};

@@ -1,0 +1,98 @@
+// What every shape class of the canvas shares: its own table of property
+// ids searched before its base's, the rules for its attributes in the canvas
+// XML, the margin and drawing of a contour band, and the curve tolerances of
+// its drawing.
+#pragma once
+
+#include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/general/d2aPropertyId.h>
+#include <derav2a/xmlparse/d2aXMLTag.h>
+
+#include <vector>
+
+class d2aIOHandlerXmlSerIn;
+class d2aIOHandlerXmlSerOut;
+class d2aIterC;
+
+// In the class body of a shape with property ids of its own: the lookups
+// that consult the class's table first and then the base's.
+#define D2A_DECLARE_SHAPE_PROPERTY_IDS()                                                                     \
+public:                                                                                                      \
+    /* A name taken already keeps its first id (reported); always true. */                                   \
+    static bool AddPropertyId(d2aPropertyId* id);                                                            \
+    const d2aPropertyId* GetPropertyIdByName(const wxString& name) const override;                           \
+    bool HasPropertyId(const d2aPropertyId* id) const override;                                              \
+    void CollectProperties(d2aNamedPropertyList& list, const d2aPropertyId* id = nullptr,                    \
+                           std::uint32_t mask = 0) override;                                                 \
+    d2aNamedProperty* FindPropertyByName(const wxString& name) override;                                     \
+                                                                                                             \
+private:                                                                                                     \
+    static d2aPropertyIdTable& PropertyIdTable();
+
+// In the source of that shape; the table is made on first use, so the ids
+// may be registered from any static initialiser.
+#define D2A_IMPLEMENT_SHAPE_PROPERTY_IDS(Class, Base)                                                        \
+    d2aPropertyIdTable& Class::PropertyIdTable()                                                             \
+    {                                                                                                        \
+        static d2aPropertyIdTable table;                                                                     \
+        return table;                                                                                        \
+    }                                                                                                        \
+    bool Class::AddPropertyId(d2aPropertyId* id)                                                             \
+    {                                                                                                        \
+        return PropertyIdTable().Add(id);                                                                    \
+    }                                                                                                        \
+    const d2aPropertyId* Class::GetPropertyIdByName(const wxString& name) const                              \
+    {                                                                                                        \
+        if (const d2aPropertyId* id = PropertyIdTable().Find(name))                                          \
+            return id;                                                                                       \
+        return Base::GetPropertyIdByName(name);                                                              \
+    }                                                                                                        \
+    bool Class::HasPropertyId(const d2aPropertyId* id) const                                                 \
+    {                                                                                                        \
+        return PropertyIdTable().Has(id) || Base::HasPropertyId(id);                                         \
+    }                                                                                                        \
+    void Class::CollectProperties(d2aNamedPropertyList& list, const d2aPropertyId* id, std::uint32_t mask)   \
+    {                                                                                                        \
+        PropertyIdTable().Collect(this, list, id, mask);                                                     \
+        Base::CollectProperties(list, id, mask);                                                             \
+    }                                                                                                        \
+    d2aNamedProperty* Class::FindPropertyByName(const wxString& name)                                        \
+    {                                                                                                        \
+        if (const d2aPropertyId* id = PropertyIdTable().Find(name))                                          \
+            return FindProperty(id, 0).Get();                                                                \
+        return Base::FindPropertyByName(name);                                                               \
+    }
+
+namespace d2aShape
+{
+
+// The shape classes that files create by name. The canvas module asks for
+// them at start-up, which keeps each in every program that links the canvas.
+const std::vector<const wxClassInfo*>& ClassInfos();
+
+// Lengths in the canvas XML are scaled by the handler's length scale. An
+// optional one is written only when it is not 0 and reads as 0 when absent;
+// a mandatory one fails the load with "No such attribute: " and its name.
+void WriteOptionalLength(d2aIOHandlerXmlSerOut& out, d2aXMLName name, double value);
+void WriteLength(d2aIOHandlerXmlSerOut& out, d2aXMLName name, double value);
+double ReadLength(const d2aIOHandlerXmlSerIn& in, d2aXMLName name);
+double RequireLength(const d2aIOHandlerXmlSerIn& in, d2aXMLName name);
+
+// A band of a positive contour width reaches half its width beyond the
+// outline on every side.
+void AddContourMargin(d2aBoundingBox& box, double contourWidth);
+
+// Draws a shape that shows a contour band through its outline as vector
+// paths, each drawing its own band.
+void RenderVpaths(const d2aCanvasObject& shape, d2aIterC& ic, int clipparent);
+
+// The tolerances of curve conversions: the habitat's aberrations divided by
+// the units scale of the shape's drawing (1 outside a drawing).
+double ArcAberration(const d2aCanvasObject& shape);
+double SplineAberration(const d2aCanvasObject& shape);
+
+// The inverse of the shape's local matrix applied to (x, y): a point in the
+// parent's coordinates becomes one in the shape's.
+void ToLocal(const d2aCanvasObject& shape, double& x, double& y);
+
+} // namespace d2aShape
