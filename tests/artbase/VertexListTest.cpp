@@ -1,6 +1,7 @@
 #include "GeometryFixtures.h"
 #include "TestSupport.h"
 
+#include <derav2a/artbase/d2aHitTest.h>
 #include <derav2a/artbase/d2aVertexList.h>
 
 #include <gtest/gtest.h>
@@ -328,6 +329,20 @@ TEST(VertexList, HitTests)
     EXPECT_EQ(array.HitTestPolygon({5, 0.5}, 1).m_place, 2);
     EXPECT_EQ(array.HitTestPolygon({5, 5}, 1).m_hit, 2);
     EXPECT_EQ(d2aVertexArray().HitTestPolygon({5, 5}, 1).m_hit, 0);
+
+    // The walk tells whether it met an arc, the first vertex included.
+    for (bool arcFirst : {false, true}) {
+        d2aVertexList withArc = square;
+        bool arcs = true;
+        d2aHitTestPolygonNotingArcs(withArc, {5, 5}, 1, arcs);
+        EXPECT_FALSE(arcs);
+        if (arcFirst)
+            withArc.push_front(new d2aArcSegment(0, 5, -2, 2));
+        else
+            withArc.push_back(new d2aArcSegment(0, 5, -2, 7));
+        d2aHitTestPolygonNotingArcs(withArc, {5, 5}, 1, arcs);
+        EXPECT_TRUE(arcs) << arcFirst;
+    }
 
     ExpectAsserts expect;
     square.HitTestPolygon({5, 5}, -1);

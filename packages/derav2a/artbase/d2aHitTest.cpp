@@ -1,7 +1,7 @@
 // Hit tests of vertex lists and arrays: one pass over the vertices, edges
 // rejected by their box grown by the margin, squared distances throughout
 // and one square root at the end.
-#include <derav2a/artbase/d2aVertexList.h>
+#include <derav2a/artbase/d2aHitTest.h>
 
 #include <wx/debug.h>
 
@@ -113,17 +113,27 @@ Pt PointOf(const d2aLineSegment* seg)
 }
 
 // Walks the edges once, each vertex read once; the closing edge runs from
-// the last vertex back to the first. Arcs count as straight edges.
-template <class It> d2aHitResult HitTestPolygonRange(It first, It last, const wxPoint2DDouble& p, double m)
+// the last vertex back to the first. Arcs count as straight edges; whether
+// there were any is noted on the way, so that a caller who must treat them
+// as arcs need not walk the vertices a second time to find out.
+template <class It>
+d2aHitResult HitTestPolygonRange(It first, It last, const wxPoint2DDouble& p, double m, bool* sawArcs)
 {
     HitState s(p, m);
-    if (first == last)
+    bool arcs = false;
+    if (first == last) {
+        if (sawArcs)
+            *sawArcs = false;
         return s.result;
+    }
     const Pt start = PointOf(*first);
+    arcs = (*first)->GetArc();
     Pt a = start;
     It it = std::next(first);
     for (int index = 0;; ++index) {
         const bool closing = it == last;
+        if (!closing)
+            arcs = arcs || (*it)->GetArc();
         const Pt b = closing ? start : PointOf(*it);
         if (std::min(a.x, b.x) - m <= s.px && s.px <= std::max(a.x, b.x) + m) {
             const double miny = std::min(a.y, b.y);
@@ -140,6 +150,8 @@ template <class It> d2aHitResult HitTestPolygonRange(It first, It last, const wx
         ++it;
     }
     s.Finish(m, true);
+    if (sawArcs)
+        *sawArcs = arcs;
     return s.result;
 }
 
@@ -167,7 +179,14 @@ template <class It> d2aHitResult HitTestPolylineRange(It first, It last, const w
 d2aHitResult d2aVertexList::HitTestPolygon(const wxPoint2DDouble& point, double margin) const
 {
     wxASSERT(margin >= 0);
-    return HitTestPolygonRange(begin(), end(), point, margin);
+    return HitTestPolygonRange(begin(), end(), point, margin, nullptr);
+}
+
+d2aHitResult d2aHitTestPolygonNotingArcs(const d2aVertexList& list, const wxPoint2DDouble& point,
+                                         double margin, bool& sawArcs)
+{
+    wxASSERT(margin >= 0);
+    return HitTestPolygonRange(list.begin(), list.end(), point, margin, &sawArcs);
 }
 
 d2aHitResult d2aVertexList::HitTestPolyline(const wxPoint2DDouble& point, double margin) const
@@ -179,5 +198,5 @@ d2aHitResult d2aVertexList::HitTestPolyline(const wxPoint2DDouble& point, double
 d2aHitResult d2aVertexArray::HitTestPolygon(const wxPoint2DDouble& point, double margin) const
 {
     wxASSERT(margin >= 0);
-    return HitTestPolygonRange(begin(), end(), point, margin);
+    return HitTestPolygonRange(begin(), end(), point, margin, nullptr);
 }

@@ -2,6 +2,7 @@
 // hit test, conversions and folding the local matrix into the vertices.
 #include <derav2a/canvas/d2aPolygonL.h>
 
+#include <derav2a/artbase/d2aHitTest.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aShape.h>
@@ -198,10 +199,13 @@ bool d2aPolygonL::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
 
 bool d2aPolygonL::PointOnOutline(d2aHitResult& result, const wxPoint2DDouble& point, double margin) const
 {
-    // A list of straight edges is tested as it is, without a copy.
-    if (!m_spline && !m_segments->HasArcs()) {
-        result = m_segments->HitTestPolygon(point, margin);
-        return result.m_hit != d2aHitResult::HIT_NONE;
+    // A list of straight edges is tested as it is, without a copy, in one
+    // walk that also finds out whether it has arcs after all.
+    if (!m_spline) {
+        bool arcs = false;
+        result = d2aHitTestPolygonNotingArcs(*m_segments, point, margin, arcs);
+        if (!arcs)
+            return result.m_hit != d2aHitResult::HIT_NONE;
     }
     const double aberration = d2aShape::ArcAberration(*this);
     std::unique_ptr<d2aVertexList> lines;
