@@ -5,6 +5,7 @@
 // within 1.5 times).
 #include <derav2a/aggdrawer/d2aAggDrawer.h>
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/artbase/d2aHitTest.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
@@ -40,6 +41,15 @@ void BM_VertexListHitTestPolygon(benchmark::State& state)
         benchmark::DoNotOptimize(list->HitTestPolygon(inside, 1.0));
 }
 BENCHMARK(BM_VertexListHitTestPolygon)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_VertexListHitTestNotingArcs(benchmark::State& state)
+{
+    d2aSmrtPtr<d2aVertexList> list = Ring(int(state.range(0)));
+    bool arcs = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d2aHitTestPolygonNotingArcs(*list, inside, 1.0, arcs));
+}
+BENCHMARK(BM_VertexListHitTestNotingArcs)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_PolygonIsHitWorld(benchmark::State& state)
 {

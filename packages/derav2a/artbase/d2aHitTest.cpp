@@ -120,21 +120,21 @@ template <class It>
 d2aHitResult HitTestPolygonRange(It first, It last, const wxPoint2DDouble& p, double m, bool* sawArcs)
 {
     HitState s(p, m);
-    bool arcs = false;
+    unsigned arcs = 0;
     if (first == last) {
         if (sawArcs)
             *sawArcs = false;
         return s.result;
     }
     const Pt start = PointOf(*first);
-    arcs = (*first)->GetArc();
+    arcs = (*first)->m_isArc;
     Pt a = start;
     It it = std::next(first);
     for (int index = 0;; ++index) {
         const bool closing = it == last;
-        if (!closing)
-            arcs = arcs || (*it)->GetArc();
         const Pt b = closing ? start : PointOf(*it);
+        if (!closing)
+            arcs |= (*it)->m_isArc;
         if (std::min(a.x, b.x) - m <= s.px && s.px <= std::max(a.x, b.x) + m) {
             const double miny = std::min(a.y, b.y);
             if (s.py < miny - m) {
@@ -151,7 +151,7 @@ d2aHitResult HitTestPolygonRange(It first, It last, const wxPoint2DDouble& p, do
     }
     s.Finish(m, true);
     if (sawArcs)
-        *sawArcs = arcs;
+        *sawArcs = arcs != 0;
     return s.result;
 }
 
