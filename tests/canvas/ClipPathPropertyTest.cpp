@@ -191,3 +191,20 @@ TEST(ClipPathProperty, WalkersReachThePolygonWhileItRenders)
         EXPECT_EQ(find.Start(owner.Get()), render) << render;
     }
 }
+
+TEST(ClipPathProperty, APolygonSharedByTwoClipPathsIsReadOnce)
+{
+    d2aSmrtPtr<d2aCanvasObject> owner = new d2aCanvasObject();
+    d2aSmrtPtr<d2aPolygonL> polygon = Square(0, 0, 5, 5);
+    owner->SetProperty(Clip(clipId, polygon.Get()));
+    owner->SetProperty(Clip(secondClipId, polygon.Get()));
+    const std::string text = SaveText(*owner);
+    EXPECT_NE(text.find("refid="), std::string::npos) << text;
+    d2aSmrtPtr<d2aCanvasObject> read = LoadText<d2aCanvasObject>(text);
+    const auto* first = dynamic_cast<const d2aClipPathProperty*>(read->FindLocalProperty(&clipId));
+    const auto* second = dynamic_cast<const d2aClipPathProperty*>(read->FindLocalProperty(&secondClipId));
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(first->GetClipObject());
+    EXPECT_EQ(first->GetClipObject(), second->GetClipObject());
+    EXPECT_EQ(second->GetClipObject()->GetSegments()->size(), 4u);
+}

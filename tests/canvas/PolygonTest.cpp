@@ -525,3 +525,30 @@ TEST(Polygon, MarkersAndTheEditOverlay)
     // The edge from the last vertex runs back to the first.
     EXPECT_NEAR(lines[0].points[1].m_x, 10, 0.5);
 }
+
+// Odd values a file may hold: arcs without a mid point's y, huge numbers, a
+// clip polygon named twice. Read, brought up to date, drawn and written again.
+TEST(Polygon, OddFilesAreReadWithoutHarm)
+{
+    const std::string text =
+        "<o classname=\"d2aCanvasObject\"><properties>"
+        "<o classname=\"d2aClipPathProperty\" name=\"clip\" clippath=\"clip\">"
+        "<o classname=\"d2aPolygonLClipper2\" id=\"8\" spline=\"true\" points=\"3\"><xy x=\"0\" y=\"0\"/> "
+        "<xy x=\"10\" y=\"0\" xm=\"5\" ym=\"-4\"/> <xy x=\"5\" y=\"9\"/> </o></o>"
+        "<o classname=\"d2aClipPathProperty\" name=\"again\"><o classname=\"d2aPolygonLClipper2\" "
+        "refid=\"8\"/></o>"
+        "</properties>"
+        "<o classname=\"d2aPolygonL\" contourwidth=\"2\" transform=\"matrix( 2 0 0 2 5 5 )\"><xy x=\"1\" "
+        "y=\"2\"/> "
+        "<xy x=\"3\" y=\"4\" xm=\"9\"/> </o>"
+        "<o classname=\"d2aPolygonLClipper\"><xy x=\"0\" y=\"0\"/><xy x=\"1e308\" y=\"-1e308\"/></o></o>";
+    pelkotest::LogCapture log;
+    d2aSmrtPtr<d2aCanvasObject> read = LoadText<d2aCanvasObject>(text);
+    read->SetVisiblechilds(true);
+    read->Update(d2aCanvasObject::UpdateAll);
+    d2aSmrtPtr<d2aDrawingPart> part = passtest::RecordingPart();
+    d2aIterC ic(part);
+    passtest::RenderTop(ic, read);
+    EXPECT_EQ(read->GetChildObjectsCount(), 2u);
+    EXPECT_FALSE(SaveText(*read).empty());
+}
