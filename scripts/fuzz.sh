@@ -39,7 +39,7 @@ cmake --build "$build" -j "${PELKO_BUILD_JOBS:-3}" --target "${targets[@]}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp}
-export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 export GTK_A11Y=none NO_AT_BRIDGE=1 PELKO_FUZZ_BUILD_DIR=$build
 status=0
 printf '%s\n' "${targets[@]}" |

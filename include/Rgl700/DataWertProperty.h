@@ -54,6 +54,8 @@ private:
     Wert m_WertOrig;
     std::vector<std::shared_ptr<Wert>> m_CompositeWerte;
     std::vector<wxPGProperty*> m_CompositeChildren;
+    // The validator this row was last given; the row frees only its last one.
+    wxValidator* m_GivenValidator = nullptr;
 };
 
 // A choice row of an enumeration; with a mask it offers the allowed values

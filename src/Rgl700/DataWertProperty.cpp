@@ -56,7 +56,12 @@ void WertProperty::SetWert(const Wert& wert)
     } else {
         m_Wert = wert;
     }
+    // A row replaces its validator without freeing the one it had.
+    wxValidator* earlier = m_GivenValidator;
     m_Wert.SetValidator(this);
+    m_GivenValidator = GetValidator();
+    if (earlier != m_GivenValidator)
+        delete earlier;
     ShowContent();
 }
 

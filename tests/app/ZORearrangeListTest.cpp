@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/utils.h>
@@ -184,7 +185,9 @@ TEST_F(ListFixture, BeginDragCarriesRecord)
 
     wxDataViewEvent drag(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, list, list->RowToItem(2));
     list->GetEventHandler()->ProcessEvent(drag);
-    auto* data = dynamic_cast<wxCustomDataObject*>(drag.GetDataObject());
+    // The control that starts a real drag frees the data; here the test does.
+    const std::unique_ptr<wxDataObject> dragged(drag.GetDataObject());
+    auto* data = dynamic_cast<wxCustomDataObject*>(dragged.get());
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->GetFormat(), ZORearrangeListDnDFormat());
     EXPECT_EQ(data->GetSize(), ZORearrangeDnDRecord::kSize);

@@ -37,9 +37,11 @@ protected:
     d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return nullptr; }
 };
 
-d2aCanvasObjectPtrProperty* Held(const d2aPropertyIdCanvasObject* id, d2aCanvasObject* object, bool pre)
+// The object stores a copy of the property it is given.
+d2aSmrtPtr<d2aCanvasObjectPtrProperty> Held(const d2aPropertyIdCanvasObject* id, d2aCanvasObject* object,
+                                            bool pre)
 {
-    auto* property = new d2aCanvasObjectPtrProperty(id, object, true, true);
+    d2aSmrtPtr<d2aCanvasObjectPtrProperty> property = new d2aCanvasObjectPtrProperty(id, object, true, true);
     property->SetPreRender(pre);
     return property;
 }
@@ -69,8 +71,8 @@ TEST(CanvasRender, DrawingOrderOfOneObject)
     top->Append(new Rect("before"));
     top->GetChildObjectList()->front()->SetIsProperty(true);
     top->GetChildObjectList()->back()->SetPrerenderaschild(true);
-    top->SetProperty(Held(C::PropIdEnd, post, false));
-    top->SetProperty(Held(C::PropIdBegin, pre, true));
+    top->SetProperty(*Held(C::PropIdEnd, post, false));
+    top->SetProperty(*Held(C::PropIdBegin, pre, true));
     top->SetHighLight(true);
     top->Update(C::UpdateAll);
     const std::size_t before = Recorder(part).calls.size();
@@ -203,7 +205,7 @@ TEST(CanvasRender, ContextLayerSelectsOwnGeometry)
     top->Append(five);
     top->Append(four);
     top->Append(group);
-    top->SetProperty(Held(C::PropIdEnd, new Rect("post"), false));
+    top->SetProperty(*Held(C::PropIdEnd, new Rect("post"), false));
     top->Update(C::UpdateAll);
     const std::size_t before = Recorder(part).calls.size();
     // The post object is on layer 0: it is drawn only on its own layer.

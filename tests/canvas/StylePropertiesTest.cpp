@@ -148,9 +148,9 @@ TEST(CanvasValueProperties, ReferencesTagsAndBoxesInFiles)
 TEST(StyleProperties, ShadowStyleKeepsDepthAngleAndStylesInTheFile)
 {
     d2aSmrtPtr<C> object = new C;
-    object->SetProperty(new d2aShadowStyleProperty(C::PropIdShadowstyle,
-                                                   d2aStroke(wxColour(1, 2, 3), 2, d2aSTROKE_SOLID),
-                                                   d2aFill(wxColour(4, 5, 6), d2aFILL_SOLID), 3, 45));
+    d2aShadowStyleProperty shadowStyle(C::PropIdShadowstyle, d2aStroke(wxColour(1, 2, 3), 2, d2aSTROKE_SOLID),
+                                       d2aFill(wxColour(4, 5, 6), d2aFILL_SOLID), 3, 45);
+    object->SetProperty(shadowStyle);
     const std::string text = Save(*object);
     EXPECT_NE(text.find("depth=\"3\""), std::string::npos) << text;
     const d2aSmrtPtr<C> read = Load(text);

@@ -39,7 +39,7 @@ TEST(DocPrint, PreviewRendersTheViewsPage)
     const int before = view->m_draws;
     EXPECT_TRUE(preview->RenderPage(1));
     EXPECT_GT(view->m_draws, before);
-    frame->Destroy();
+    frame->Close(true); // closing, not destroying, lets the frame free what it took for modality
     wxTheApp->ProcessIdle();
 }
 

@@ -91,9 +91,9 @@ TEST(NamedProperty, MadeFromText)
         ASSERT_TRUE(property) << c.text;
         EXPECT_EQ(property->StringValueRepresentation(), c.value) << c.text;
     }
-    EXPECT_FALSE(
-        d2aPropertyIdDateTime("When", 0, wxDateTime()).CreatePropertyFromString("2024-01-31")->GetId() ==
-        nullptr);
+    const d2aNamedPropertyPtr dateOnly =
+        d2aPropertyIdDateTime("When", 0, wxDateTime()).CreatePropertyFromString("2024-01-31");
+    EXPECT_NE(dateOnly->GetId(), nullptr);
     d2aNamedPropertyPtr bad = whenId.CreatePropertyFromString("2024-01-31T12:00:00x");
     EXPECT_FALSE(static_cast<d2aDateTimeProperty*>(bad.Get())->GetValue().IsValid());
     EXPECT_EQ(d2aPropertyIdVoidPtr("P", 0, nullptr).CreatePropertyFromString("x"), nullptr);

@@ -64,7 +64,8 @@ TEST(ObjectProperties, FoundPropertiesAreCopiesThatLiveWhileHeld)
     Holder::PROPID_Tag()->SetValue(holder, "t");
     holder->FindProperty(Holder::PROPID_Tag()); // a later search must not free the held result
     EXPECT_TRUE(check->GetBool());
-    holder->SetProperty(new d2aBoolProperty(d2aObject::PROPID_Check(), false));
+    d2aBoolProperty unchecked(d2aObject::PROPID_Check(), false);
+    holder->SetProperty(unchecked);
     EXPECT_FALSE(holder->GetCheck());
 }
 
