@@ -16,6 +16,7 @@
 #include <wx/geometry.h>
 
 class d2aComEvent;
+class d2aCommand;
 class d2aDrawing;
 class d2aHabitat;
 class d2aHitEvent;
@@ -336,6 +337,10 @@ public:
     {
         return nullptr;
     }
+    // Told before a command acts on this object under parent, so that the
+    // object can submit commands of its own first (the program's elements
+    // do); the base has nothing to prepare.
+    virtual void PrepareCommand(d2aCanvasObject* /*parent*/, d2aCommand* /*command*/) {}
 
     // Hooks for derived classes, with the base answers every class that does
     // not override them relies on.

@@ -12,6 +12,8 @@
 #include <derav2a/general/d2aComEvent.h>
 #include <derav2a/general/d2aObject.h>
 
+#include <wx/geometry.h>
+
 #include <cstdint>
 
 class d2aLayers;
@@ -70,6 +72,10 @@ public:
     void SetLayer(std::uint16_t layer, bool useLayerStyle);
     std::uint16_t GetTarget() const { return m_target; }
     void SetTarget(std::uint16_t target);
+    // The world point the drawing tools and the cursor command last put the
+    // mouse pointer at.
+    const wxPoint2DDouble& GetCursorPosition() const { return m_cursorPosition; }
+    void SetCursorPosition(const wxPoint2DDouble& position) { m_cursorPosition = position; }
     int GetPathType() const { return m_pathType; }
     void SetPathType(int pathType);
     const d2aUnitValue& GetContourWidth() const { return m_contourWidth; }
@@ -221,6 +227,7 @@ private:
     d2aUnitValue m_conversionAberration;
     d2aUnitValue m_arcConversionAberration;
     std::uint16_t m_target = 0;
+    wxPoint2DDouble m_cursorPosition{0, 0};
     d2aUnitValue m_contourWidth;
     int m_pathType = 0;
     std::uint16_t m_layer = 0;

@@ -1,0 +1,170 @@
+// Delete, copy and move of the selected half of 2,000 children through the
+// canvas commands: Do, Undo and Redo, each timed against the bare list
+// operation the command wraps (release by mask, Copy, Move) on a fresh tree
+// in the same iteration, with heap allocations per selected object.
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
+#include <derav2a/general/d2aCommandProcessor.h>
+
+#include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+using C = d2aCanvasOFlags;
+
+constexpr int children = 2000;
+
+enum class Op { Delete, Copy, Move };
+enum class Phase { Do, Undo, Redo };
+
+struct Scene {
+    d2aSmrtPtr<d2aDrawing> drawing{new d2aDrawing};
+    d2aSmrtPtr<d2aCommandProcessor> processor{new d2aCommandProcessor};
+
+    // Every (children / selected)-th child is selected.
+    explicit Scene(int selected)
+    {
+        const int step = children / selected;
+        for (int n = 0; n < children; ++n) {
+            auto* object = new d2aCanvasObject(n, 0);
+            drawing->Append(object);
+            object->SetSelected(n % step == 0);
+        }
+    }
+    d2aCanvasObject* Parent() const { return drawing->GetRootObject(); }
+    d2aCanvasObjectList& List() const { return *Parent()->GetChildObjectList(); }
+};
+
+d2aCommand* NewCommand(Op op, d2aCanvasObject* parent)
+{
+    switch (op) {
+    case Op::Delete:
+        return new d2aCommand_DeleteMask(parent, C::Selected);
+    case Op::Copy:
+        return new d2aCommand_CopyMask(parent, 10, 0, 0, 0, C::Selected);
+    default:
+        return new d2aCommand_MoveMask(parent, 10, 0, 0, 0, C::Selected);
+    }
+}
+
+void Bare(Op op, d2aCanvasObjectList& list)
+{
+    switch (op) {
+    case Op::Delete:
+        list.Release(C::Selected, wxEmptyString, nullptr, wxEmptyString, false);
+        break;
+    case Op::Copy:
+        list.Copy(10, 0, C::Selected, -1, true);
+        break;
+    case Op::Move:
+        list.Move(10, 0, C::Selected, -1, false);
+        break;
+    }
+}
+
+double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+void Run(benchmark::State& state, Op op, Phase phase)
+{
+    const int selected = int(state.range(0));
+    double commandTime = 0;
+    double bareTime = 0;
+    long long allocs = 0;
+    for (auto _ : state) {
+        Scene scene(selected);
+        if (phase != Phase::Do)
+            scene.processor->Submit(NewCommand(op, scene.Parent()));
+        if (phase == Phase::Redo)
+            scene.processor->Undo();
+        const long long a0 = pelkobench::Allocations();
+        const Clock::time_point t0 = Clock::now();
+        switch (phase) {
+        case Phase::Do:
+            scene.processor->Submit(NewCommand(op, scene.Parent()));
+            break;
+        case Phase::Undo:
+            scene.processor->Undo();
+            break;
+        case Phase::Redo:
+            scene.processor->Redo();
+            break;
+        }
+        const Clock::time_point t1 = Clock::now();
+        allocs += pelkobench::Allocations() - a0;
+        state.SetIterationTime(Seconds(t0, t1));
+        commandTime += Seconds(t0, t1);
+
+        Scene bare(selected);
+        const Clock::time_point b0 = Clock::now();
+        Bare(op, bare.List());
+        bareTime += Seconds(b0, Clock::now());
+    }
+    const double runs = double(state.iterations());
+    state.counters["ratio_to_bare"] = commandTime / bareTime;
+    state.counters["allocs_per_object"] = double(allocs) / runs / selected;
+    state.SetComplexityN(selected);
+}
+
+void BM_DeleteDo(benchmark::State& state)
+{
+    Run(state, Op::Delete, Phase::Do);
+}
+void BM_DeleteUndo(benchmark::State& state)
+{
+    Run(state, Op::Delete, Phase::Undo);
+}
+void BM_DeleteRedo(benchmark::State& state)
+{
+    Run(state, Op::Delete, Phase::Redo);
+}
+void BM_CopyDo(benchmark::State& state)
+{
+    Run(state, Op::Copy, Phase::Do);
+}
+void BM_CopyUndo(benchmark::State& state)
+{
+    Run(state, Op::Copy, Phase::Undo);
+}
+void BM_CopyRedo(benchmark::State& state)
+{
+    Run(state, Op::Copy, Phase::Redo);
+}
+void BM_MoveDo(benchmark::State& state)
+{
+    Run(state, Op::Move, Phase::Do);
+}
+void BM_MoveUndo(benchmark::State& state)
+{
+    Run(state, Op::Move, Phase::Undo);
+}
+void BM_MoveRedo(benchmark::State& state)
+{
+    Run(state, Op::Move, Phase::Redo);
+}
+
+} // namespace
+
+// Delete is run over growing selections to show it linear.
+BENCHMARK(BM_DeleteDo)
+    ->RangeMultiplier(2)
+    ->Range(250, 1000)
+    ->Complexity(benchmark::oN)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteUndo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteRedo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyDo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyUndo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyRedo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveDo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveUndo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveRedo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);

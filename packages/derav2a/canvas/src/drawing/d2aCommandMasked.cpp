@@ -1,0 +1,134 @@
+#include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
+
+#include <derav2a/general/d2aCommandProcessor.h>
+#include <derav2a/general/d2aValueUtils.h>
+
+namespace
+{
+
+// The flags of a mask that stand for a state the command may put back. A
+// mask that selects every object (no flags, or all of them) names no state:
+// setting or clearing "all flags" would wipe out the objects' visibility,
+// layers of behaviour and pending marks.
+d2aCanvasOFlagsMask RestorableFlags(d2aCanvasOFlagsMask mask)
+{
+    return mask == d2aCanvasOFlags::AllFlags ? d2aCanvasOFlags::NoFlags : mask;
+}
+
+} // namespace
+
+d2aCommandMasked::d2aCommandMasked(d2aCanvasObject* parent, d2aCommandGroup* parentGroup,
+                                   d2aCanvasOFlagsMask objectMask, d2aCanvasOFlagsMask targetMask,
+                                   bool recordPositions, bool withWires, const d2aCommandId& commandId,
+                                   const d2aCommandId& commandTypeId, const wxString& menuString)
+    : d2aCommandGroup(parentGroup, commandId, commandTypeId, menuString), m_objectMask(objectMask),
+      m_targetMask(targetMask), m_recordPositions(recordPositions), m_withWires(withWires), m_parent(parent)
+{
+    SetMenuString(wxString::Format("gr_%s_%ld", commandId.GetName(), long(d2aNewId())));
+}
+
+d2aCommandMasked::~d2aCommandMasked()
+{
+    m_target = nullptr;
+    m_positions.clear();
+    m_objects.clear();
+}
+
+void d2aCommandMasked::Record()
+{
+    if (!m_parent || !m_parent->HasChildren())
+        return;
+    int index = 0;
+    for (const d2aCanvasObjectPtr& child : *m_parent->GetChildObjectList()) {
+        if (!child || child->GetRelease())
+            continue;
+        if (child->CheckMask(m_objectMask)) {
+            if (m_recordPositions)
+                m_positions.push_back(index);
+            m_objects.push_back(child);
+        }
+        if (child->CheckMask(m_targetMask))
+            m_target = child;
+        ++index;
+    }
+}
+
+bool d2aCommandMasked::Do()
+{
+    Record();
+    if (m_withWires)
+        PrepareWires();
+    return true;
+}
+
+bool d2aCommandMasked::PostDo()
+{
+    if (m_withWires)
+        FinishWires();
+    return true;
+}
+
+void d2aCommandMasked::RestoreSelection()
+{
+    const d2aCanvasOFlagsMask objectFlags = RestorableFlags(m_objectMask);
+    const d2aCanvasOFlagsMask targetFlags = RestorableFlags(m_targetMask);
+    if (m_parent && m_parent->HasChildren()) {
+        for (const d2aCanvasObjectPtr& child : *m_parent->GetChildObjectList()) {
+            if (!child || child->GetRelease() || !child->CheckMask(m_objectMask))
+                continue;
+            child->SetSpecificFlags(false, objectFlags | targetFlags);
+            child->SetPending(true);
+        }
+    }
+    for (const d2aCanvasObjectPtr& object : m_objects) {
+        object->SetSpecificFlags(true, objectFlags);
+        if (object == m_target)
+            object->SetSpecificFlags(true, targetFlags);
+        object->SetPending(true);
+    }
+}
+
+bool d2aCommandMasked::Undo()
+{
+    RestoreSelection();
+    return d2aCommandGroup::Undo();
+}
+
+bool d2aCommandMasked::Redo()
+{
+    RestoreSelection();
+    return d2aCommandGroup::Redo();
+}
+
+bool d2aCommandMasked::OpenGroup()
+{
+    d2aCommandProcessor* processor = GetCommandProcessor();
+    wxCHECK_MSG(processor, false, "a masked command runs only when submitted to a command processor");
+    processor->SetCurrentGroup(this);
+    return true;
+}
+
+void d2aCommandMasked::CloseGroup()
+{
+    if (d2aCommandProcessor* processor = GetCommandProcessor())
+        processor->CommandGroupEnd(this);
+}
+
+void d2aCommandMasked::CloneSubCommandsInto(d2aCommandMasked* copy, d2aCloneOptions options,
+                                            d2aRefMap* refs) const
+{
+    for (const d2aSmrtPtr<d2aCommand>& child : GetCommands()) {
+        // A sub-command that cannot be copied has said so; the copy goes
+        // without it.
+        if (auto* clone = dynamic_cast<d2aCommand*>(child->Clone(options, refs)))
+            copy->Append(clone);
+    }
+}
+
+d2aObject* d2aCommandMasked::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    auto* copy = new d2aCommandMasked(m_parent.Get(), GetParentGroup(), m_objectMask, m_targetMask,
+                                      m_recordPositions, false);
+    CloneSubCommandsInto(copy, options, refs);
+    return copy;
+}

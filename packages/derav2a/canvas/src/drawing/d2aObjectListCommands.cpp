@@ -1,0 +1,151 @@
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+
+#include <derav2a/general/d2aGeneralGlobal.h>
+
+#include <unordered_set>
+
+namespace
+{
+
+// The position of object among the children that are not released, -1 when
+// the parent does not hold it as a live child. Positions among live children
+// stay right when the released ones are purged between a release and its
+// undo, which all-children positions do not.
+int LiveIndexOf(const d2aCanvasObject& parent, const d2aCanvasObject* object)
+{
+    if (!parent.HasChildren())
+        return -1;
+    int index = 0;
+    for (const d2aCanvasObjectPtr& child : *parent.GetChildObjectList()) {
+        if (!child || child->GetRelease())
+            continue;
+        if (child.Get() == object)
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+// Whether the parent still lists the object, marked released and not yet
+// purged by an update.
+bool ListedReleased(const d2aCanvasObject& parent, const d2aCanvasObject* object)
+{
+    return object->GetRelease() && parent.Find(object);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// d2aCommand_AddObject
+// ---------------------------------------------------------------------------
+
+d2aCommand_AddObject::d2aCommand_AddObject(d2aCanvasObject* parent, d2aCanvasObject* object)
+    : d2aCommand(true, d2aCommandId_AddObject, NoCommandTypeId), m_object(object), m_parent(parent)
+{
+}
+
+bool d2aCommand_AddObject::Do()
+{
+    wxCHECK_MSG(m_object && m_parent, false, "d2aCommand_AddObject needs a parent and an object");
+    // A redo before the parent's next update finds the object still listed:
+    // it goes to the end once, not twice.
+    if (ListedReleased(*m_parent, m_object.Get()))
+        m_parent->ReleaseChild(m_object.Get(), false, false, true);
+    m_object->SetRelease(false);
+    m_object->SetPending(true);
+    m_object->SetParent(m_parent.Get());
+    m_parent->Append(m_object.Get());
+    return true;
+}
+
+bool d2aCommand_AddObject::Undo()
+{
+    wxCHECK_MSG(m_object && m_parent, false, "d2aCommand_AddObject needs a parent and an object");
+    m_object->SetParent(nullptr);
+    m_parent->ReleaseChild(m_object.Get(), false, false, false, false);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// d2aCommand_AddObjects
+// ---------------------------------------------------------------------------
+
+d2aCommand_AddObjects::d2aCommand_AddObjects(d2aCanvasObject* parent, const d2aCanvasObjectList& objects)
+    : d2aCommand(true, d2aCommandId_AddObjects, NoCommandTypeId), m_objects(objects), m_parent(parent)
+{
+}
+
+bool d2aCommand_AddObjects::Do()
+{
+    wxCHECK_MSG(m_parent, false, "d2aCommand_AddObjects needs a parent");
+    for (const d2aCanvasObjectPtr& object : m_objects)
+        if (object)
+            m_parent->Append(object.Get());
+    return true;
+}
+
+bool d2aCommand_AddObjects::Undo()
+{
+    wxCHECK_MSG(m_parent, false, "d2aCommand_AddObjects needs a parent");
+    if (m_parent->HasChildren()) {
+        std::unordered_set<const d2aCanvasObject*> added;
+        for (const d2aCanvasObjectPtr& object : m_objects)
+            added.insert(object.Get());
+        m_parent->GetChildObjectList()->remove_if(
+            [&added](const d2aCanvasObjectPtr& child) { return added.count(child.Get()) != 0; });
+    }
+    m_parent->SetPending(true);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// d2aCommand_ReleaseObject
+// ---------------------------------------------------------------------------
+
+d2aCommand_ReleaseObject::d2aCommand_ReleaseObject(d2aCanvasObject* parent, d2aCanvasObject* object,
+                                                   std::int32_t noParentLink)
+    : d2aCommand(true, d2aCommandId_ReleaseObject, NoCommandTypeId), m_object(object), m_parent(parent),
+      m_noParentLink(noParentLink)
+{
+}
+
+bool d2aCommand_ReleaseObject::PreDo()
+{
+    wxCHECK_MSG(m_object && m_parent, false, "d2aCommand_ReleaseObject needs a parent and an object");
+    m_object->PrepareCommand(m_parent.Get(), this);
+    Unhook();
+    return true;
+}
+
+bool d2aCommand_ReleaseObject::Do()
+{
+    wxCHECK_MSG(m_object && m_parent, false, "d2aCommand_ReleaseObject needs a parent and an object");
+    m_index = LiveIndexOf(*m_parent, m_object.Get());
+    if (m_index == -1) {
+        // Marking an object the parent does not hold would hide it wherever
+        // it does stand, and undo would then add it here.
+        TheGeneralGlobal->ReportError(d2aError_canvasObjectRelease);
+        return false;
+    }
+    if (m_noParentLink == 0)
+        d2aCanvasObject::PropIdParent->SetValue(m_object.Get(), m_parent);
+    m_object->SetRelease(true);
+    m_object->SetPending(true);
+    return true;
+}
+
+bool d2aCommand_ReleaseObject::Undo()
+{
+    wxCHECK_MSG(m_object && m_parent, false, "d2aCommand_ReleaseObject needs a parent and an object");
+    if (m_index == -1)
+        return true;
+    const bool listed = ListedReleased(*m_parent, m_object.Get());
+    m_object->SetRelease(false);
+    m_object->SetPending(true);
+    // Until the parent's next update the object still stands in its place;
+    // inserting it again would show it twice.
+    if (!listed)
+        m_parent->Insert(std::size_t(m_index), m_object.Get(), true);
+    return true;
+}

@@ -1,0 +1,72 @@
+// Undoable changes of which objects a parent holds: adding one object,
+// adding several, releasing one. The masked list commands are in
+// d2aMaskCommands.h.
+#pragma once
+
+#include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/general/d2aCommand.h>
+
+class d2aCommand_AddObject : public d2aCommand
+{
+public:
+    d2aCommand_AddObject(d2aCanvasObject* parent, d2aCanvasObject* object);
+
+    // Appends the object as the parent's last child.
+    bool Do() override;
+    // Marks the object released in the parent's list.
+    bool Undo() override;
+
+    d2aCanvasObject* GetObject() const { return m_object.Get(); }
+
+private:
+    d2aCanvasObjectPtr m_object;
+    d2aCanvasObjectPtr m_parent;
+};
+
+class d2aCommand_AddObjects : public d2aCommand
+{
+public:
+    // The command keeps its own references to the objects of the list.
+    d2aCommand_AddObjects(d2aCanvasObject* parent, const d2aCanvasObjectList& objects);
+
+    bool Do() override;
+    // Takes exactly the command's objects out of the parent's list.
+    bool Undo() override;
+
+private:
+    d2aCanvasObjectList m_objects;
+    d2aCanvasObjectPtr m_parent;
+};
+
+class d2aCommand_ReleaseObject : public d2aCommand
+{
+public:
+    // With noParentLink 0 the released object keeps its parent in its Parent
+    // property (which holds the parent); the program passes 1.
+    d2aCommand_ReleaseObject(d2aCanvasObject* parent, d2aCanvasObject* object, std::int32_t noParentLink = 1);
+
+    // Lets the object prepare (it may submit commands of its own), then
+    // unhooks it from what it is connected to.
+    bool PreDo() override;
+    // Marks the object released; false (reported) when the parent does not
+    // hold it, and then nothing changes.
+    bool Do() override;
+    // Brings the object back at the place it had among the live children.
+    bool Undo() override;
+
+    d2aCanvasObject* GetObject() const { return m_object.Get(); }
+    d2aCanvasObject* GetParentObject() const { return m_parent.Get(); }
+
+protected:
+    // Keeps what was connected through the object joined and disconnects
+    // the object. Nothing to do while the program has no pins.
+    virtual void Unhook() {}
+
+private:
+    d2aCanvasObjectPtr m_object;
+    d2aCanvasObjectPtr m_parent;
+    // The object's position among the parent's live children at Do; -1 when
+    // Do found it missing.
+    std::int32_t m_index = 0;
+    std::int32_t m_noParentLink;
+};
