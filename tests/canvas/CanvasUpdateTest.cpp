@@ -124,12 +124,13 @@ TEST(CanvasUpdate, PendingTellsTheDrawingUnlessSuppressed)
     EXPECT_FALSE(box->GetPending());
     EXPECT_FALSE(drawing->GetUpdatesPending());
 
-    // While pending objects are ignored, nothing reaches the drawing.
+    // While pending objects are ignored the drawing reports nothing to do;
+    // the change is drawn by the first pass after.
     drawing->SetIgnorePendingObjects(true);
     box->SetPending(true);
     EXPECT_FALSE(drawing->GetUpdatesPending());
     drawing->SetIgnorePendingObjects(false);
-    EXPECT_FALSE(drawing->GetUpdatesPending());
+    EXPECT_TRUE(drawing->GetUpdatesPending());
 }
 
 TEST(CanvasUpdate, InsertAndPrependPlaceAndAttachTheObject)

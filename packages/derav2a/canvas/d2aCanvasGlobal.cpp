@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aShape.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 
 #include <wx/paper.h>
 
@@ -146,6 +147,7 @@ bool d2aCanvasModule::OnInit()
 
 void d2aCanvasModule::OnExit()
 {
+    d2aSharedDialogs::DestroyAll();
     if (m_ownsPaperDatabase) {
         delete wxThePrintPaperDatabase;
         wxThePrintPaperDatabase = nullptr;

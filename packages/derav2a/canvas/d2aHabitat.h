@@ -127,6 +127,14 @@ public:
     void SetUnits(const wxString& units) { m_units = units; }
     const wxString& GetUnitsMeasure() const { return m_unitsMeasure; }
     void SetUnitsMeasure(const wxString& units) { m_unitsMeasure = units; }
+    // Where the last measurement started, in world units.
+    double GetMeasureStartX() const { return m_measureStartX; }
+    double GetMeasureStartY() const { return m_measureStartY; }
+    void SetMeasureStart(double x, double y)
+    {
+        m_measureStartX = x;
+        m_measureStartY = y;
+    }
 
     // Settings of the geometry operations.
     const d2aUnitValue& GetSnapFactor() const { return m_snapFactor; }
@@ -213,6 +221,8 @@ private:
     double m_normalizeScale = 1;
     wxString m_units;
     wxString m_unitsMeasure;
+    double m_measureStartX = 0;
+    double m_measureStartY = 0;
     d2aUnitValue m_snapFactor;
     int m_booleanGrid = 100;
     d2aUnitValue m_offsetAberration;

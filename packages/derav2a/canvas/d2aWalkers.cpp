@@ -189,6 +189,11 @@ bool d2aWalker_SetRoot::WalkTask(wxObject*, wxObject* object, int event)
 {
     if (d2aCanvasObject* o = d2aCanvasObjectBegun(object, event))
         o->SetRoot(m_root, false);
+    // A drawing held inside the tree (a cameleon's) is the root of its own
+    // objects; the drawing does not let this walk descend.
+    if (event == d2aWalkEvent_DrawingStart)
+        if (auto* drawing = wxDynamicCast(object, d2aDrawing); drawing && drawing != m_root)
+            drawing->SetRootRecursive();
     return d2aWalkPhaseAnswer(event);
 }
 

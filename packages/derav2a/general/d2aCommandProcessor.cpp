@@ -69,12 +69,17 @@ d2aObject* d2aCommandProcessor::DoClone(d2aCloneOptions, d2aRefMap*) const
 bool d2aCommandProcessor::Submit(d2aCommand* command, bool storeIt)
 {
     wxCHECK_MSG(command, false, _("no command in d2aCommandProcessor::Submit"));
+    return Execute(command, storeIt);
+}
+
+bool d2aCommandProcessor::Execute(d2aCommand* command, bool storeIt)
+{
     SendBusyEvent(true, command);
     const d2aSmrtPtr<d2aCommand> keep(command);
-    const d2aSmrtPtr<d2aCommandGroup> submittedInto(m_currentGroup);
     command->SetCommandProcessor(this);
     if (d2aCommandGroup* group = command->IsCommandGroup())
-        group->SetParentGroup(m_currentGroup);
+        AttachSubmittedGroup(group);
+    const d2aSmrtPtr<d2aCommandGroup> submittedInto(m_currentGroup);
 
     bool ok = false;
     try {

@@ -136,6 +136,16 @@ protected:
     // A processor is never cloned.
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
+    // Submit after the null check: the busy period, the three steps, the
+    // report of a thrown command exception and the removal of a failed
+    // stored command.
+    bool Execute(d2aCommand* command, bool storeIt);
+    // Where a submitted command group goes; the base nests it in the
+    // current group.
+    virtual void AttachSubmittedGroup(d2aCommandGroup* group) { group->SetParentGroup(m_currentGroup); }
+    // Makes the group current without opening it.
+    void MakeGroupCurrent(d2aCommandGroup* group) { m_currentGroup = group; }
+
     void SendBusyEvent(bool start, d2aCommand* command);
     // Sends an event about the command; false when a listener vetoed it.
     bool SendEvent(wxEventType type, d2aCommand* command);

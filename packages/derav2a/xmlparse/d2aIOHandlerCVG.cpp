@@ -55,10 +55,7 @@ bool d2aIOHandlerCVGIn::LoadLayers(std::istream& stream, d2aObject* layers)
 {
     SetStream(&stream);
     m_objectToLoad = layers;
-    m_error = d2aError_NoError;
-    InitializeLoad();
-    bool result = true;
-    try {
+    return ReadReported([this, layers] {
         Next();
         Require(START_TAG, "cvg");
         Next();
@@ -74,6 +71,27 @@ bool d2aIOHandlerCVGIn::LoadLayers(std::istream& stream, d2aObject* layers)
             layers->Load(nullptr, *this);
         Require(END_TAG, "cvg");
         Next();
+    });
+}
+
+bool d2aIOHandlerCVGIn::LoadDrawing(std::istream& stream, d2aObject* drawing, d2aObject*)
+{
+    wxCHECK_MSG(drawing, false, "no drawing to load");
+    SetStream(&stream);
+    SeekI(0);
+    m_objectToLoad = drawing;
+    m_formatVersion.clear();
+    // The drawing reads its own root element.
+    return ReadReported([this, drawing] { drawing->Load(nullptr, *this); });
+}
+
+bool d2aIOHandlerCVGIn::ReadReported(const std::function<void()>& read)
+{
+    m_error = d2aError_NoError;
+    InitializeLoad();
+    bool result = true;
+    try {
+        read();
         LinkReferences(false);
     } catch (const d2aIOHandlerXMLException& e) {
         ReportException(e, _("CVG parsing error: '%s' at line %d column %d"));
@@ -81,6 +99,20 @@ bool d2aIOHandlerCVGIn::LoadLayers(std::istream& stream, d2aObject* layers)
     }
     ResetLoad();
     return result;
+}
+
+bool d2aIOHandlerCVGOut::SaveDrawing(std::ostream& stream, d2aObject* drawing, d2aObject* start)
+{
+    auto* saver = dynamic_cast<d2aContentSaver*>(drawing);
+    wxCHECK_MSG(saver, false, "SaveDrawing needs a drawing");
+    m_objectToSave = drawing;
+    if (!StartStream(stream))
+        return false;
+    InitializeSave();
+    d2aObjectList towrite;
+    saver->SaveContent(nullptr, *this, &towrite, start);
+    ResetSave();
+    return FinishStream();
 }
 
 bool d2aIOHandlerCVGOut::SaveLayers(std::ostream& stream, d2aObject* layers)

@@ -3,13 +3,12 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aWalkers.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/general/d2aRefMap.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aDrawing, d2aObject);
-
-const d2aSignal d2aSIG_LAYERS_CHANGED = wxNewEventType();
-const d2aSignal d2aSIG_LAYER_AVAILABILITY_CHANGED = wxNewEventType();
 
 namespace
 {
@@ -43,6 +42,7 @@ d2aDrawing::d2aDrawing(const wxString& name, d2aHabitat* habitat)
     m_rootObject->SetAnyLayer(true);
     m_contentObject = m_rootObject;
     SetRootRecursive();
+    CreateCommandProcessor();
     m_creationTime = m_lastCheckTime = wxDateTime::Now();
     if (!name.empty())
         SetName(name);
@@ -75,11 +75,15 @@ d2aDrawing::d2aDrawing(const d2aDrawing& other, d2aCloneOptions options, d2aRefM
     if (m_rootObject)
         m_rootObject->Update(3);
     m_contentObject = m_rootObject;
+    CreateCommandProcessor();
     m_creationTime = m_lastCheckTime = wxDateTime::Now();
 }
 
 d2aDrawing::~d2aDrawing()
 {
+    // The processor goes first: commands in its history may still refer to
+    // the tree.
+    m_commandProcessor = nullptr;
     // Objects that outlive the drawing (a root shared with a copy, a table
     // held elsewhere) must not report to it any more.
     if (m_rootObject && m_rootObject->GetRefCount() > 1 && m_rootObject->GetRoot() == this)
@@ -88,9 +92,47 @@ d2aDrawing::~d2aDrawing()
         m_layersetup->SetRootRecursive(nullptr);
 }
 
+bool d2aDrawing::SmrtPtrRelease()
+{
+    return ReleaseReference("d2aDrawing::Release Negative reference count");
+}
+
 d2aObject* d2aDrawing::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 {
     return new d2aDrawing(*this, options, refs);
+}
+
+void d2aDrawing::CreateCommandProcessor()
+{
+    if (m_commandProcessor)
+        m_commandProcessor->DisconnectEvent(wxEVT_NULL, this);
+    m_commandProcessor = new d2aCanvasCommandProcessor(this, -1);
+    // Views connect to the drawing alone: it hands these on to them.
+    const wxEventType relayed[] = {d2aEVT_COMMAND_DONE, d2aEVT_COMMAND_UNDONE, d2aEVT_COMMAND_REDONE,
+                                   d2aEVT_QUERY_UNDO,   d2aEVT_QUERY_REDO,     d2aEVT_UNDO_REDO_LABELS};
+    for (const wxEventType type : relayed)
+        m_commandProcessor->ConnectEvent(type, this);
+}
+
+void d2aDrawing::CloneRootFrom(d2aDrawing* other)
+{
+    wxCHECK_RET(other && other->m_rootObject, "no drawing root to clone");
+    d2aSmrtPtr<d2aRefMap> refs(new d2aRefMap);
+    m_rootObject = static_cast<d2aCanvasObject*>(other->m_rootObject->Clone(0x2CF, refs.Get()));
+    refs->LinkReferences(false);
+    SetRootRecursive();
+}
+
+bool d2aDrawing::LinkReference(d2aObject* other)
+{
+    if (!other || m_rootObject)
+        return false;
+    auto* root = wxDynamicCast(other, d2aCanvasObject);
+    if (!root)
+        return false;
+    m_rootObject = root;
+    root->SetCheck(true);
+    return true;
 }
 
 d2aLayers* d2aDrawing::HabitatLayerSetup() const
@@ -136,29 +178,6 @@ void d2aDrawing::Append(d2aCanvasObject* object)
     m_rootObject->Append(object);
 }
 
-void d2aDrawing::ClearPending(d2aCanvasObject* object)
-{
-    object->SetPending(false);
-    if (const d2aCanvasObjectList* children = object->GetChildObjectList();
-        children != wxNullCanvasObjectList)
-        for (const d2aCanvasObjectPtr& child : *children)
-            if (child)
-                ClearPending(child.Get());
-}
-
-void d2aDrawing::SetUpdatesPending(bool pending)
-{
-    if (m_ignorePendingObjects)
-        return;
-    if (!pending) {
-        if (m_rootObject)
-            ClearPending(m_rootObject.Get());
-        if (m_layersetup)
-            ClearPending(m_layersetup.Get());
-    }
-    m_updatesPending = pending;
-}
-
 bool d2aDrawing::ProcessEvent(wxEvent& event)
 {
     if (!GetEvtHandlerEnabled())
@@ -174,6 +193,10 @@ bool d2aDrawing::ProcessEvent(wxEvent& event)
 void d2aDrawing::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
 {
     walker.WalkTask(parent, this, d2aWalkEvent_DrawingStart);
+    // A root-setting walk gives objects their own drawing: it does not
+    // descend into another (the walker sets that one's tree itself).
+    if (wxDynamicCast(&walker, d2aWalker_SetRoot))
+        return;
     if (m_layersetup)
         m_layersetup->Walker(this, walker);
     if (m_rootObject)

@@ -1,26 +1,30 @@
 // A tree of canvas objects under one root, with the layer table it is drawn
-// with, its kind, its habitat and the updates-pending state its objects
-// report to.
+// with, its kind, its habitat, the command processor every edit of it goes
+// through, and the updates-pending state its objects report to. Changed
+// objects are not drawn at once: an update pass (normally from idle time)
+// tells the views what to redraw before and after they are brought up to
+// date, so that a burst of changes costs one pass.
 #pragma once
 
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingId.h>
+#include <derav2a/canvas/src/drawing/d2aDrawingEvent.h>
 #include <derav2a/general/d2aComEvent.h>
 #include <derav2a/general/d2aObject.h>
+#include <derav2a/xmlparse/d2aIOHandlerCVG.h>
 
 #include <wx/datetime.h>
 
+class d2aCanvasCommandProcessor;
+class d2aCommandProcessorEvent;
 class d2aHabitat;
 class d2aLayers;
+class wxIdleEvent;
 
-// The layer setup of a drawing was replaced or changed (value: the setup).
-extern const d2aSignal d2aSIG_LAYERS_CHANGED;
-// A layer got its first object or lost its last (value: the layer).
-extern const d2aSignal d2aSIG_LAYER_AVAILABILITY_CHANGED;
-
-class d2aDrawing : public d2aObject
+class d2aDrawing : public d2aObject, public d2aContentSaver
 {
     wxDECLARE_DYNAMIC_CLASS(d2aDrawing);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // Class-wide defaults of the two layer-setup switches of new drawings.
@@ -32,11 +36,24 @@ public:
     d2aDrawing(const d2aDrawing& other, d2aCloneOptions options, d2aRefMap* refs);
     ~d2aDrawing() override;
 
+    bool SmrtPtrRelease() override;
+
     d2aCanvasObject* GetRootObject() const { return m_rootObject.Get(); }
     // An empty root is refused; the old one stays.
     void SetRootObject(d2aCanvasObject* root);
+    // Replaces the root by a deep clone of the other drawing's root, with
+    // the references among its objects relinked to the clones.
+    virtual void CloneRootFrom(d2aDrawing* other);
     // Appends to the root object.
     void Append(d2aCanvasObject* object);
+    // A reference resolved by id while loading: a canvas object becomes the
+    // root of a drawing that has none.
+    bool LinkReference(d2aObject* other) override;
+
+    // Makes a new processor for this drawing and connects the drawing to
+    // its command events (the history of the old one is dropped).
+    virtual void CreateCommandProcessor();
+    d2aCanvasCommandProcessor* GetCanvasCommandProcessor() const { return m_commandProcessor.Get(); }
 
     d2aLayers* GetLayerSetup() const;
     // Without a table, a clone of the habitat's (or the default habitat's).
@@ -49,15 +66,48 @@ public:
     void SetHabitat(d2aHabitat* habitat) { m_habitat = habitat; }
     const d2aDrawingId& GetDrawingId() const { return m_drawingId; }
     void SetDrawingId(const d2aDrawingId& id) { m_drawingId = id; }
-    d2aObject* GetParent() const { return m_parent; }
+    // The document or cameleon holding the drawing; it sees every event of
+    // the drawing first. Not held: it reads null once the holder is gone.
+    d2aObject* GetParent() const { return m_parent.Get(); }
     void SetParent(d2aObject* parent) { m_parent = parent; }
 
     // False while pending objects are ignored.
     bool GetUpdatesPending() const { return !m_ignorePendingObjects && m_updatesPending; }
-    // False clears the pending flag of every object of the tree.
+    // False clears the pending flag of every object of the tree; while
+    // pending objects are ignored only true is noted.
     void SetUpdatesPending(bool pending);
+    // Sets the flag alone, without touching the objects.
+    void MarkUpdatesPending() { m_updatesPending = true; }
     bool GetIgnorePendingObjects() const { return m_ignorePendingObjects; }
+    // Suspends the update handling (tools while they drag, views around
+    // their own area updates); objects keep their pending marks meanwhile.
     void SetIgnorePendingObjects(bool ignore) { m_ignorePendingObjects = ignore; }
+
+    // Lets pending objects mark pending what depends on them, until no new
+    // mark is made.
+    void PropagatePendingDependencies();
+    // The update pass: tells the views what to redraw, brings the tree up
+    // to date and clears the pending marks. False when nothing was to do.
+    bool UpdatePendingObjects();
+    // Sends an update event with the hint; a hint with d2aUPDATE_ALL first
+    // brings pending objects up to date. The second argument is unused.
+    void SendUpdateEvent(std::int32_t hint, void* extra = nullptr);
+    // Changes the modification count by one and tells the listeners.
+    void Modify(bool increase);
+    std::int32_t GetModificationCount() const { return m_modificationCount; }
+
+    // When the idle handler last propagated pending dependencies; tests set
+    // it to drive the periodic check without waiting.
+    const wxDateTime& GetLastCheckTime() const { return m_lastCheckTime; }
+    void SetLastCheckTime(const wxDateTime& time) { m_lastCheckTime = time; }
+    const wxDateTime& GetCreationTime() const { return m_creationTime; }
+
+    void OnIdle(wxIdleEvent& event);
+    void OnComEvent(d2aComEvent& event);
+    void OnCameleonEvent(d2aCameleonEvent& event);
+    void OnCommandDone(d2aCommandProcessorEvent& event);
+    void OnCommandUndone(d2aCommandProcessorEvent& event);
+    void OnModified(d2aDrawingEvent& event);
 
     double GetInitialSizeX() const { return m_initialSizeX; }
     double GetInitialSizeY() const { return m_initialSizeY; }
@@ -79,6 +129,10 @@ public:
     void SetUseGlobalLayerSetup(bool use) { m_useGlobalLayerSetup = use; }
     const wxString& GetDescription() const { return m_description; }
     void SetDescription(const wxString& text) { m_description = text; }
+    // The text of the title element read last; nothing uses it.
+    const wxString& GetTitle() const { return m_title; }
+    // What a save writes as the drawing's content.
+    d2aCanvasObject* GetContentObject() const { return m_contentObject.Get(); }
 
     // The parent sees every event first.
     bool ProcessEvent(wxEvent& event) override;
@@ -86,19 +140,44 @@ public:
     // own properties.
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
 
+    // Without a parent, a whole canvas XML document (declaration, `cvg`,
+    // the drawing's element); with one, the drawing's element as any object.
+    void Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite) override;
+    void Load(wxObject* parent, d2aIOHandlerXmlSerIn& in) override;
+    // Saves with the object (the root object when none) as the content; the
+    // content object stays set afterwards.
+    virtual void SaveObject(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite,
+                            d2aCanvasObject* object);
+    void SaveContent(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite,
+                     d2aObject* content) override;
+
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
 private:
     // A clone of the habitat's layer table, else of the default habitat's.
     d2aLayers* HabitatLayerSetup() const;
-    static void ClearPending(d2aCanvasObject* object);
+    // Clears the pending marks of the tree and of the layer setup.
+    void ResetPendingFlags();
+    // The pass taken when the layer setup or one of its layers changed.
+    bool UpdateAfterLayerChange(bool signal);
+    // The pass over pending objects with the availability of each layer.
+    void UpdatePendingPass();
+    void SendHint(std::int32_t hint);
+    void SendSignal(d2aObject* value, d2aSignal signal);
+    void LoadAttributes(d2aIOHandlerXmlSerIn& in);
+    void LoadChildren(wxObject* parent, d2aIOHandlerXmlSerIn& in);
+    void LoadLayerElement(d2aIOHandlerXmlSerIn& in);
 
     d2aDrawingId m_drawingId;
     d2aSmrtPtr<d2aLayers> m_layersetup;
+    d2aSmrtPtr<d2aCanvasCommandProcessor> m_commandProcessor;
     d2aSmrtPtr<d2aCanvasObject> m_rootObject;
     d2aSmrtPtr<d2aCanvasObject> m_contentObject;
-    d2aObject* m_parent = nullptr;
+    d2aAutoZeroPtr<d2aObject> m_parent;
     bool m_updatesPending = false;
     bool m_ignorePendingObjects = false;
     std::int32_t m_modificationCount = 0;

@@ -1,0 +1,93 @@
+// The command processor of one drawing. Every undoable change of the
+// drawing's tree goes through its Submit; it also clears the selection of
+// the active view before undo and redo, relays the measuring tool's points
+// to the measuring dialog, and keeps the page setup used for printing.
+#pragma once
+
+#include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/general/d2aCommandProcessor.h>
+
+#include <functional>
+#include <memory>
+
+class d2aDrawing;
+class d2aHabitat;
+class d2aPropertyEditEvent;
+class wxPageSetupDialogData;
+
+class d2aCanvasCommandProcessor : public d2aCommandProcessor
+{
+    wxDECLARE_CLASS(d2aCanvasCommandProcessor);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    // Only a drawing makes its processor.
+    d2aCanvasCommandProcessor(d2aDrawing* drawing, int maxCommands = -1);
+    ~d2aCanvasCommandProcessor() override;
+
+    // Runs the command and, with storeIt, keeps it for undo. A command run
+    // without storing does not count as a change of the document.
+    bool Submit(d2aCommand* command, bool storeIt = true) override;
+    // Both clear the selection of the active view first.
+    bool Undo() override;
+    bool Redo() override;
+
+    // Clears, without undo, the selection of the children of the object the
+    // active drawing part shows; they are redrawn by the next update pass.
+    // The drawing acted on, or null without an active part.
+    static d2aDrawing* DeselectAllMarkPending();
+    // The habitat of the drawing the command was submitted to; null (with
+    // an assertion) when its processor is no canvas command processor.
+    static d2aHabitat* GetDrawingHabitat(const d2aCommand* command);
+
+    // The measuring tool's points; the measuring dialog listens to the
+    // signals (d2aSIG_ADD_MEASUREMENT and the others).
+    void AddMeasurement(double x, double y);
+    void ClearMeasurements();
+    void StartMeasurement(double x, double y);
+    double GetMeasuredX() const { return m_measuredX; }
+    double GetMeasuredY() const { return m_measuredY; }
+
+    // The page setup for printing; the processor takes ownership.
+    void SetPageSetupData(wxPageSetupDialogData* data);
+    wxPageSetupDialogData* GetPageSetupData() const { return m_pageSetupData.get(); }
+
+    d2aDrawing* GetDrawing() const { return m_drawing.Get(); }
+    // Where new objects are added; the drawing's root object at first.
+    d2aCanvasObject* GetParentObject() const { return m_parentObject.Get(); }
+    void SetParentObject(d2aCanvasObject* object) { m_parentObject = object; }
+    d2aCanvasObject* GetCurrentCanvasObject() const { return m_currentObject.Get(); }
+    void SetCurrentObject(d2aCanvasObject* object) { m_currentObject = object; }
+    // Whether objects added without undo go at the end of the root's list.
+    bool GetAppend() const { return m_append; }
+    void SetAppend(bool append) { m_append = append; }
+    double GetZoomFactor() const { return m_zoomFactor; }
+    void SetZoomFactor(double factor) { m_zoomFactor = factor; }
+
+    // The active drawing part shows the busy cursor while a submission
+    // runs, the normal one after it.
+    void OnBusyBegin(d2aCommandProcessorEvent& event);
+    void OnBusyEnd(d2aCommandProcessorEvent& event);
+    // Property edits that reach the processor are taken and dropped.
+    void OnPropertyEdit(d2aPropertyEditEvent& event);
+
+protected:
+    // A group that names the group it belongs in is stored there.
+    void AttachSubmittedGroup(d2aCommandGroup* group) override;
+
+private:
+    // Undo and redo in a busy period, after the shown selection is cleared.
+    bool WithSelectionCleared(const std::function<bool()>& step);
+    void SendSignal(int signal);
+
+    // Not held: the objects and the drawing own each other the other way
+    // round; each reads null once its object is gone.
+    d2aAutoZeroPtr<d2aCanvasObject> m_parentObject;
+    d2aAutoZeroPtr<d2aCanvasObject> m_currentObject;
+    bool m_append = true;
+    d2aAutoZeroPtr<d2aDrawing> m_drawing;
+    double m_measuredX = 0;
+    double m_measuredY = 0;
+    double m_zoomFactor = 1.5;
+    std::unique_ptr<wxPageSetupDialogData> m_pageSetupData;
+};

@@ -1,0 +1,394 @@
+// The drawing: construction, copies, root replacement, event routing,
+// walks, and the update passes and modification count.
+#include "CanvasTestObjects.h"
+#include "DrawingTestSupport.h"
+
+#include "../common/TestSupport.h"
+
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aWalkers.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
+#include <gtest/gtest.h>
+
+using canvastest::Box;
+using canvastest::DrawingEventLog;
+using canvastest::StepCommand;
+using pelkotest::ExpectAsserts;
+using Entries = std::vector<std::string>;
+
+namespace
+{
+
+// A drawing with a box on layer 3 and nothing pending.
+struct QuietDrawing {
+    QuietDrawing() : drawing(new d2aDrawing)
+    {
+        box = new Box("box");
+        box->SetLayer(3);
+        drawing->GetLayerSetup()->GetLayerInfo(3);
+        drawing->Append(box);
+        drawing->SetUpdatesPending(false);
+        EXPECT_FALSE(drawing->GetUpdatesPending());
+    }
+    d2aSmrtPtr<d2aDrawing> drawing;
+    Box* box;
+};
+
+// Records the events a parent of a drawing sees.
+class Holder : public d2aObject
+{
+public:
+    std::vector<wxEventType> seen;
+    bool ProcessEvent(wxEvent& event) override
+    {
+        seen.push_back(event.GetEventType());
+        return false;
+    }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return nullptr; }
+};
+
+} // namespace
+
+TEST(Drawing, NewDrawingHasItsOwnProcessorAndACloneOfTheHabitatLayers)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing("plan"));
+    EXPECT_EQ(drawing->GetName(), "plan");
+    EXPECT_EQ(drawing->GetHabitat(), d2aCanvasGlobals->GetHabitat());
+    ASSERT_TRUE(drawing->GetLayerSetup());
+    EXPECT_NE(drawing->GetLayerSetup(), d2aCanvasGlobals->GetHabitat()->GetLayerSetup());
+    d2aCanvasCommandProcessor* processor = drawing->GetCanvasCommandProcessor();
+    ASSERT_TRUE(processor);
+    EXPECT_EQ(processor->GetDrawing(), drawing.Get());
+    EXPECT_EQ(processor->GetParentObject(), drawing->GetRootObject());
+    EXPECT_EQ(processor->GetMaxCommands(), -1);
+    EXPECT_EQ(drawing->GetContentObject(), drawing->GetRootObject());
+    EXPECT_TRUE(drawing->GetRootObject()->GetAnyLayer());
+    EXPECT_EQ(drawing->GetDrawingId().GetName(), "d2aDrawingId_normal");
+}
+
+TEST(Drawing, IsMadeByClassName)
+{
+    wxObject* made = wxCreateDynamicObject("d2aDrawing");
+    d2aSmrtPtr<d2aDrawing> drawing(wxDynamicCast(made, d2aDrawing));
+    ASSERT_TRUE(drawing);
+    EXPECT_TRUE(drawing->GetCanvasCommandProcessor());
+}
+
+TEST(Drawing, CopyWithoutDeepOptionSharesTheRootButNotTheProcessor)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    drawing->SetDescription("text");
+    drawing->GetCanvasCommandProcessor()->Submit(new StepCommand);
+    ASSERT_EQ(drawing->GetModificationCount(), 1);
+    const int rootRefs = drawing->GetRootObject()->GetRefCount();
+
+    d2aSmrtPtr<d2aDrawing> copy(static_cast<d2aDrawing*>(drawing->Clone(0)));
+    EXPECT_EQ(copy->GetRootObject(), drawing->GetRootObject());
+    EXPECT_GT(drawing->GetRootObject()->GetRefCount(), rootRefs);
+    EXPECT_NE(copy->GetCanvasCommandProcessor(), drawing->GetCanvasCommandProcessor());
+    EXPECT_TRUE(copy->GetCanvasCommandProcessor()->GetRootGroup()->IsEmpty());
+    EXPECT_EQ(copy->GetModificationCount(), 0);
+    EXPECT_TRUE(copy->GetDescription().empty());
+    EXPECT_NE(copy->GetLayerSetup(), drawing->GetLayerSetup());
+}
+
+TEST(Drawing, DeepCopyRelinksObjectsSharedInsideTheTree)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    d2aSmrtPtr<Box> shared(new Box("shared"));
+    auto* left = new Box("left");
+    auto* right = new Box("right");
+    left->Append(shared.Get());
+    right->Append(shared.Get());
+    drawing->Append(left);
+    drawing->Append(right);
+
+    d2aSmrtPtr<d2aDrawing> copy(static_cast<d2aDrawing*>(drawing->Clone(clone_deep)));
+    d2aCanvasObject* root = copy->GetRootObject();
+    ASSERT_NE(root, drawing->GetRootObject());
+    d2aCanvasObject* copiedLeft = root->Find("left");
+    d2aCanvasObject* copiedRight = root->Find("right");
+    ASSERT_TRUE(copiedLeft && copiedRight);
+    d2aCanvasObject* fromLeft = copiedLeft->Find("shared");
+    EXPECT_NE(fromLeft, shared.Get());
+    EXPECT_EQ(fromLeft, copiedRight->Find("shared"));
+    EXPECT_EQ(fromLeft->GetRoot(), copy.Get());
+}
+
+TEST(Drawing, NullRootIsRefusedAndCloneRootFromCopiesTheTree)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    d2aCanvasObject* root = drawing->GetRootObject();
+    {
+        ExpectAsserts asserts;
+        drawing->SetRootObject(nullptr);
+        EXPECT_TRUE(asserts.Saw("d2aDrawing its root object can not be NULL"));
+    }
+    EXPECT_EQ(drawing->GetRootObject(), root);
+
+    d2aSmrtPtr<d2aDrawing> other(new d2aDrawing);
+    other->Append(new Box("a"));
+    drawing->CloneRootFrom(other.Get());
+    ASSERT_NE(drawing->GetRootObject(), other->GetRootObject());
+    d2aCanvasObject* a = drawing->GetRootObject()->Find("a");
+    ASSERT_TRUE(a);
+    EXPECT_NE(a, other->GetRootObject()->Find("a"));
+    EXPECT_EQ(a->GetRoot(), drawing.Get());
+    // The content stays what it was.
+    EXPECT_EQ(drawing->GetContentObject(), root);
+}
+
+TEST(Drawing, LinkReferenceTakesARootOnlyWhenThereIsNone)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    d2aCanvasObject* root = drawing->GetRootObject();
+    d2aSmrtPtr<Box> box(new Box("b"));
+    EXPECT_FALSE(drawing->LinkReference(box.Get()));
+    EXPECT_FALSE(drawing->LinkReference(nullptr));
+    EXPECT_EQ(drawing->GetRootObject(), root);
+}
+
+TEST(Drawing, ParentSeesEveryEventFirst)
+{
+    d2aSmrtPtr<Holder> holder(new Holder);
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    drawing->SetParent(holder.Get());
+    std::vector<std::string> order;
+    drawing->Bind(d2aEVT_DRAWING_UPDATE, [&](d2aDrawingEvent& event) {
+        order.push_back(!holder ? "no parent" : holder->seen.empty() ? "drawing first" : "parent first");
+        event.Skip();
+    });
+    drawing->SendUpdateEvent(d2aUPDATE_VIEW_8);
+    EXPECT_EQ(order, Entries{"parent first"});
+    ASSERT_EQ(holder->seen.size(), 1u);
+    EXPECT_EQ(holder->seen[0], d2aEVT_DRAWING_UPDATE);
+
+    // A parent that goes away is not reached any more.
+    holder = nullptr;
+    EXPECT_FALSE(drawing->GetParent());
+    drawing->SendUpdateEvent(d2aUPDATE_VIEW_8);
+    EXPECT_EQ(order, (Entries{"parent first", "no parent"}));
+}
+
+TEST(Drawing, HandlerDroppingTheLastReferenceDoesNotEndTheDrawingMidEvent)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    drawing->Bind(d2aEVT_DRAWING_UPDATE, [&](d2aDrawingEvent& event) {
+        drawing = nullptr;
+        event.Skip();
+    });
+    d2aDrawing* raw = drawing.Get();
+    raw->SendUpdateEvent(d2aUPDATE_VIEW_8);
+    EXPECT_FALSE(drawing);
+}
+
+TEST(Drawing, RootWalkOfOneDrawingLeavesAnotherDrawingItsObjects)
+{
+    d2aSmrtPtr<d2aDrawing> outer(new d2aDrawing);
+    d2aSmrtPtr<d2aDrawing> inner(new d2aDrawing);
+    auto* box = new Box("inner");
+    inner->Append(box);
+    d2aWalker_SetRoot walker(outer.Get());
+    walker.Start(inner.Get());
+    EXPECT_EQ(box->GetRoot(), inner.Get());
+    EXPECT_EQ(inner->GetRootObject()->GetRoot(), inner.Get());
+}
+
+// ----------------------------------------------------------------- updates
+
+TEST(DrawingUpdates, PassSendsItsHintsThenTheAvailabilityOfLayers)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    DrawingEventLog log(*drawing);
+    d2aLayers* layers = drawing->GetLayerSetup();
+    layers->GetLayerInfo(3);
+    layers->GetLayerInfo(5);
+    drawing->SetUpdatesPending(false);
+    auto* kept = new Box("kept");
+    kept->SetLayer(5);
+    auto* gone = new Box("gone");
+    gone->SetLayer(3);
+    drawing->Append(kept);
+    drawing->Append(gone);
+    ASSERT_TRUE(drawing->UpdatePendingObjects());
+    EXPECT_EQ(log.entries, (Entries{"0x802", "0x102", "0x202"}));
+    EXPECT_TRUE(layers->GetLayerInfo(3)->GetAvailable());
+    EXPECT_FALSE(kept->GetPending());
+    EXPECT_FALSE(drawing->GetUpdatesPending());
+    EXPECT_FALSE(drawing->UpdatePendingObjects());
+
+    // Layer 3 loses its only object, layer 5 keeps its own.
+    log.entries.clear();
+    drawing->GetRootObject()->ReleaseChild(gone);
+    kept->SetPending(true);
+    ASSERT_TRUE(drawing->UpdatePendingObjects());
+    EXPECT_EQ(log.entries, (Entries{"0x802", "0x102", "0x202", "avail 3"}));
+    EXPECT_FALSE(layers->GetLayerInfo(3)->GetAvailable());
+    EXPECT_TRUE(layers->GetLayerInfo(5)->GetAvailable());
+}
+
+TEST(DrawingUpdates, PendingLayerSetupTakesTheLayerRoute)
+{
+    QuietDrawing quiet;
+    d2aDrawing& drawing = *quiet.drawing;
+    drawing.GetLayerSetup()->SetPending(true);
+    ASSERT_TRUE(drawing.GetUpdatesPending());
+    DrawingEventLog log(drawing);
+    ASSERT_TRUE(drawing.UpdatePendingObjects());
+    EXPECT_EQ(log.entries, (Entries{"layers", "0x802", "0x004"}));
+    EXPECT_FALSE(drawing.GetLayerSetup()->GetPending());
+
+    // A single pending layer takes it without the signal.
+    log.entries.clear();
+    drawing.GetLayerSetup()->GetLayerInfo(3)->SetPending(true);
+    ASSERT_TRUE(drawing.UpdatePendingObjects());
+    EXPECT_EQ(log.entries, (Entries{"0x802", "0x004"}));
+}
+
+TEST(DrawingUpdates, LayerPropertyChangeLeadsToTheLayerRoute)
+{
+    QuietDrawing quiet;
+    d2aDrawing& drawing = *quiet.drawing;
+    d2aLayerInfo::PropIdLayerVisible->SetValue(drawing.GetLayerSetup()->GetLayerInfo(3), false);
+    EXPECT_TRUE(drawing.GetLayerSetup()->GetPending());
+    DrawingEventLog log(drawing);
+    drawing.UpdatePendingObjects();
+    ASSERT_FALSE(log.entries.empty());
+    EXPECT_EQ(log.entries.front(), "layers");
+}
+
+TEST(DrawingUpdates, SuspensionDefersThePassToTheFirstIdleAfterIt)
+{
+    QuietDrawing quiet;
+    d2aDrawing& drawing = *quiet.drawing;
+    DrawingEventLog log(drawing);
+    drawing.SetIgnorePendingObjects(true);
+    quiet.box->SetPending(true);
+    EXPECT_FALSE(drawing.GetUpdatesPending());
+    wxIdleEvent idle;
+    drawing.ProcessEvent(idle);
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(quiet.box->GetPending());
+
+    drawing.SetIgnorePendingObjects(false);
+    drawing.ProcessEvent(idle);
+    EXPECT_EQ(log.entries, (Entries{"0x802", "0x102", "0x202", "0x028"}));
+    EXPECT_FALSE(quiet.box->GetPending());
+}
+
+TEST(DrawingUpdates, IdleWithNothingPendingSendsNothing)
+{
+    QuietDrawing quiet;
+    DrawingEventLog log(*quiet.drawing);
+    wxIdleEvent idle;
+    quiet.drawing->ProcessEvent(idle);
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST(DrawingUpdates, IdlePropagatesOnlyAfterFourSeconds)
+{
+    QuietDrawing quiet;
+    d2aDrawing& drawing = *quiet.drawing;
+    const wxDateTime recent = wxDateTime::UNow() - wxTimeSpan::Milliseconds(1000);
+    drawing.SetLastCheckTime(recent);
+    wxIdleEvent idle;
+    drawing.ProcessEvent(idle);
+    EXPECT_EQ(drawing.GetLastCheckTime(), recent);
+
+    const wxDateTime old = wxDateTime::UNow() - wxTimeSpan::Milliseconds(4500);
+    drawing.SetLastCheckTime(old);
+    drawing.ProcessEvent(idle);
+    EXPECT_GT(drawing.GetLastCheckTime(), old + wxTimeSpan::Milliseconds(4000));
+}
+
+TEST(DrawingUpdates, PropagationMarksDependentsUntilNothingNewIsMarked)
+{
+    QuietDrawing quiet;
+    d2aDrawing& drawing = *quiet.drawing;
+    // A highlighted parent redraws with its pending child, and its own
+    // highlighted parent with it.
+    auto* outer = new Box("outer");
+    auto* middle = new Box("middle");
+    auto* inner = new Box("inner");
+    outer->Append(middle);
+    middle->Append(inner);
+    drawing.Append(outer);
+    drawing.UpdatePendingObjects();
+    outer->SetHighLight(true);
+    middle->SetHighLight(true);
+    drawing.UpdatePendingObjects();
+    ASSERT_FALSE(outer->GetPending());
+    inner->SetPending(true);
+    drawing.PropagatePendingDependencies();
+    EXPECT_TRUE(middle->GetPending());
+    EXPECT_TRUE(outer->GetPending());
+    EXPECT_TRUE(drawing.GetUpdatesPending());
+}
+
+TEST(DrawingUpdates, FullUpdateEventBringsPendingObjectsUpToDateFirst)
+{
+    QuietDrawing quiet;
+    d2aDrawing& drawing = *quiet.drawing;
+    DrawingEventLog log(drawing);
+    quiet.box->SetPending(true);
+    drawing.SendUpdateEvent(d2aUPDATE_ALL);
+    EXPECT_EQ(log.entries, (Entries{"0x040", "0x004"}));
+    EXPECT_FALSE(quiet.box->GetPending());
+    EXPECT_FALSE(drawing.GetUpdatesPending());
+
+    log.entries.clear();
+    drawing.SendUpdateEvent(d2aUPDATE_ALL);
+    EXPECT_EQ(log.entries, Entries{"0x004"});
+}
+
+TEST(DrawingUpdates, NewLayerSetupIsSignalled)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    DrawingEventLog log(*drawing);
+    d2aSmrtPtr<d2aLayers> layers(new d2aLayers);
+    drawing->SetLayerSetup(layers.Get());
+    EXPECT_EQ(drawing->GetLayerSetup(), layers.Get());
+    EXPECT_EQ(layers->GetRoot(), drawing.Get());
+    drawing->SetLayerSetup(nullptr);
+    EXPECT_NE(drawing->GetLayerSetup(), layers.Get());
+    EXPECT_EQ(log.entries, (Entries{"layers", "layers"}));
+}
+
+TEST(DrawingUpdates, DoneUndoneRedoneChangeTheModificationCount)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    DrawingEventLog log(*drawing);
+    d2aCanvasCommandProcessor* processor = drawing->GetCanvasCommandProcessor();
+    ASSERT_TRUE(processor->Submit(new StepCommand));
+    ASSERT_TRUE(processor->Undo());
+    ASSERT_TRUE(processor->Redo());
+    EXPECT_EQ(drawing->GetModificationCount(), 1);
+    EXPECT_EQ(log.entries, (Entries{"mod +1", "mod -1", "mod +1"}));
+
+    // A command that changes nothing of the document leaves the count.
+    auto* quiet = new StepCommand;
+    quiet->SetModifies(false);
+    processor->Submit(quiet);
+    processor->Undo();
+    EXPECT_EQ(drawing->GetModificationCount(), 1);
+}
+
+TEST(DrawingUpdates, ViewsLearnOfCommandsThroughTheDrawing)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    std::vector<wxEventType> seen;
+    for (wxEventType type : {wxEventType(d2aEVT_COMMAND_DONE), wxEventType(d2aEVT_UNDO_REDO_LABELS)})
+        drawing->Bind(wxEventTypeTag<d2aCommandProcessorEvent>(type), [&](d2aCommandProcessorEvent& event) {
+            seen.push_back(event.GetEventType());
+            event.Skip();
+        });
+    drawing->GetCanvasCommandProcessor()->Submit(new StepCommand);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), d2aEVT_COMMAND_DONE), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), d2aEVT_UNDO_REDO_LABELS), seen.end());
+}
