@@ -5,6 +5,7 @@
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
+#include <deque>
 #include <vector>
 
 // Taken once from the toolkit's id counter; compared by identity only.
@@ -18,22 +19,52 @@ namespace
 
 enum class Which { Containers, All, AllButContainers };
 
-// The live children of the pass. A task may change the child list, so the
-// pass runs over the children it had when it began, each kept alive.
-std::vector<d2aCanvasObjectPtr> PassChildren(const d2aCanvasObjectList& list, Which which)
+// The live children of a pass. A task may change the child list, so the
+// pass runs over the children it had when it began, each kept alive. The
+// lists are kept per nesting depth with their capacity, so that a walk
+// allocates nothing once they have grown.
+class PassChildren
 {
-    std::vector<d2aCanvasObjectPtr> children;
-    children.reserve(list.size());
-    for (const d2aCanvasObjectPtr& child : list) {
-        if (!child || child->GetRelease())
-            continue;
-        const bool container = child->HasChildren();
-        if ((which == Which::Containers && !container) || (which == Which::AllButContainers && container))
-            continue;
-        children.push_back(child);
+public:
+    PassChildren(const d2aCanvasObjectList& list, Which which) : m_depth(Depth()++)
+    {
+        if (Pool().size() <= m_depth)
+            Pool().emplace_back();
+        std::vector<d2aCanvasObjectPtr>& children = Pool()[m_depth];
+        for (const d2aCanvasObjectPtr& child : list) {
+            if (!child || child->GetRelease())
+                continue;
+            const bool container = child->HasChildren();
+            if ((which == Which::Containers && !container) || (which == Which::AllButContainers && container))
+                continue;
+            children.push_back(child);
+        }
     }
-    return children;
-}
+    ~PassChildren()
+    {
+        Pool()[m_depth].clear();
+        --Depth();
+    }
+    PassChildren(const PassChildren&) = delete;
+    PassChildren& operator=(const PassChildren&) = delete;
+
+    const std::vector<d2aCanvasObjectPtr>& Get() const { return Pool()[m_depth]; }
+
+private:
+    // A deque: lists of outer passes stay where they are while it grows.
+    static std::deque<std::vector<d2aCanvasObjectPtr>>& Pool()
+    {
+        static std::deque<std::vector<d2aCanvasObjectPtr>> pool;
+        return pool;
+    }
+    static std::size_t& Depth()
+    {
+        static std::size_t depth = 0;
+        return depth;
+    }
+
+    std::size_t m_depth;
+};
 
 // The children passes of a visit: containers first when the walker asks,
 // then the passes the walker answers true for.
@@ -42,7 +73,8 @@ void WalkChildren(const d2aCanvasObject& object, d2aWalkerIOHandler& walker, Ask
 {
     const bool containersFirst = walker.GetContainersFirst();
     auto pass = [&](Which which) {
-        for (const d2aCanvasObjectPtr& child : PassChildren(*object.GetChildObjectList(), which))
+        const PassChildren children(*object.GetChildObjectList(), which);
+        for (const d2aCanvasObjectPtr& child : children.Get())
             visit(child.Get());
     };
     // Stop is looked at once before each pass, not between children.
