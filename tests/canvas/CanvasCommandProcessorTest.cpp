@@ -14,6 +14,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aPropertyEditEvent.h>
 
 #include <wx/cmndata.h>
 #include <wx/dialog.h>
@@ -301,4 +302,11 @@ TEST(SharedDialogs, OutliveTheProcessorsThatShowThem)
     second->Destroy();
     wxTheApp->ProcessIdle();
     EXPECT_EQ(d2aSharedDialogs::Get(d2aSharedDialog::Style), nullptr);
+}
+
+TEST_F(ProcessorFixture, PropertyEditsReachingTheProcessorAreTaken)
+{
+    d2aPropertyEditEvent edit(drawing.Get());
+    EXPECT_TRUE(processor->ProcessEvent(edit));
+    EXPECT_FALSE(edit.GetEdited());
 }
