@@ -4,8 +4,8 @@
 
 #include "CanvasTestObjects.h"
 
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
-#include <derav2a/general/d2aCommandProcessor.h>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ class CommandFixture : public ::testing::Test
 {
 protected:
     d2aCanvasObject* Parent() const { return m_drawing->GetRootObject(); }
-    d2aCommandProcessor* Processor() const { return m_processor.Get(); }
+    d2aCanvasCommandProcessor* Processor() const { return m_drawing->GetCanvasCommandProcessor(); }
     d2aDrawing* Drawing() const { return m_drawing.Get(); }
 
     // A box of w x h with its lower left corner at (x, y).
@@ -89,7 +89,6 @@ private:
     }
 
     d2aSmrtPtr<d2aDrawing> m_drawing{new d2aDrawing};
-    d2aSmrtPtr<d2aCommandProcessor> m_processor{new d2aCommandProcessor};
 };
 
 } // namespace canvastest

@@ -337,6 +337,10 @@ public:
     {
         return nullptr;
     }
+    // Lets the handlers of the property-edit event change the values of the
+    // id (all when null); with undo the changes go through the drawing's
+    // command processor as one step (src/drawing/d2aCanvasObjectEdit.cpp).
+    bool EditProperties(const d2aPropertyId* id, bool withUndo) override;
     // Told before a command acts on this object under parent, so that the
     // object can submit commands of its own first (the program's elements
     // do); the base has nothing to prepare.

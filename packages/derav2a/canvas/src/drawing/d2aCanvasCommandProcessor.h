@@ -64,6 +64,21 @@ public:
     double GetZoomFactor() const { return m_zoomFactor; }
     void SetZoomFactor(double factor) { m_zoomFactor = factor; }
 
+    // The current object, through which the tools add what they make
+    // (d2aCanvasCommandProcessorCurrent.cpp). The object becomes current,
+    // takes over the processor's properties of the listed ids and is added:
+    // with undo through an add command under the parent object (a parent
+    // given replaces it), without undo to the end or the front of the root.
+    d2aCanvasObject* AddCurrent(d2aCanvasObject* object, bool withUndo = false,
+                                const d2aPropertyIdList* ids = nullptr, d2aCanvasObject* parent = nullptr);
+    // With takeProperties the processor keeps the object's style properties
+    // as its own, for the next objects added with a list of ids.
+    void SetCurrentCanvasObject(d2aCanvasObject* object, bool takeProperties = false);
+    // Submits one clone of the prototype bound to each object, stored as one
+    // group "Multiple " + the prototype's name; true when every submission
+    // succeeded. The prototype is used up.
+    virtual bool SubmitMultiple(d2aCommand* prototype, const d2aCanvasObjectList& objects, bool store = true);
+
     // The active drawing part shows the busy cursor while a submission
     // runs, the normal one after it.
     void OnBusyBegin(d2aCommandProcessorEvent& event);
@@ -76,6 +91,8 @@ protected:
     void AttachSubmittedGroup(d2aCommandGroup* group) override;
 
 private:
+    // Gives the object copies of the kept style properties of the ids.
+    void TakeStyle(d2aCanvasObject* object, const d2aPropertyIdList& ids);
     // Undo and redo in a busy period, after the shown selection is cleared.
     bool WithSelectionCleared(const std::function<bool()>& step);
     void SendSignal(int signal);

@@ -3,6 +3,8 @@
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aCommandProcessor.h>
 
 #include <wx/intl.h>
@@ -172,6 +174,10 @@ d2aCommand_ShiftMask::d2aCommand_ShiftMask(const d2aCommandId& commandId, d2aCan
 
 d2aHabitat* d2aCommand_ShiftMask::Habitat() const
 {
+    // The habitat of the drawing the command was submitted to; a command
+    // run on its own takes the one of its parent's drawing.
+    if (wxDynamicCast(GetCommandProcessor(), d2aCanvasCommandProcessor))
+        return d2aCanvasCommandProcessor::GetDrawingHabitat(this);
     return m_parent ? m_parent->GetHabitat() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <wx/window.h>
@@ -220,7 +221,11 @@ bool d2aCommand_Select::Redo()
     return Do();
 }
 
-void d2aCommand_Select::SendSelectionUpdate() {}
+void d2aCommand_Select::SendSelectionUpdate()
+{
+    if (d2aDrawing* drawing = m_parent ? m_parent->GetRoot() : nullptr)
+        drawing->SendUpdateEvent(d2aUPDATE_ALL);
+}
 
 // ---------------------------------------------------------------------------
 // d2aCommand_SetSelectFlag
@@ -330,8 +335,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_SetCursor, d2aCommand);
 namespace
 {
 
-d2aHabitat* CursorHabitat(const d2aCommand&)
+// The habitat of the drawing the command was submitted to, else the
+// current one of the canvas globals.
+d2aHabitat* CursorHabitat(const d2aCommand& command)
 {
+    if (wxDynamicCast(command.GetCommandProcessor(), d2aCanvasCommandProcessor))
+        return d2aCanvasCommandProcessor::GetDrawingHabitat(&command);
     return d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr;
 }
 
