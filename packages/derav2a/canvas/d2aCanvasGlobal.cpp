@@ -5,6 +5,7 @@
 #include <derav2a/artbase/d2aSearchPaths.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aShape.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
@@ -132,6 +133,9 @@ bool d2aCanvasModule::OnInit()
         wxThePrintPaperDatabase->CreateDatabase();
         m_ownsPaperDatabase = true;
     }
+    // Pin classes first: the default habitat's template pin is of class
+    // "standard".
+    d2aPinClass::InitializeStockClasses();
     d2aCanvasGlobals = new d2aCanvasGlobal;
     d2aCanvasGlobals->SmrtPtrOwn();
     d2aCanvasGlobals->SetHabitat(new d2aHabitat);
@@ -158,5 +162,6 @@ void d2aCanvasModule::OnExit()
         d2aCanvasGlobals->SmrtPtrRelease();
         d2aCanvasGlobals = nullptr;
     }
+    d2aPinClass::DeleteAll();
     DeleteDefaultFonts();
 }

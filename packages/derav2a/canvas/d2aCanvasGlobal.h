@@ -11,6 +11,7 @@
 #include <derav2a/general/d2aPathList.h>
 
 #include <wx/module.h>
+#include <wx/toplevel.h>
 
 #include <memory>
 

@@ -22,6 +22,7 @@ class d2aHabitat;
 class d2aHitEvent;
 class d2aIterC;
 class d2aLayers;
+class d2aPin;
 class d2aPinClass;
 class d2aVertexArray;
 class d2aVertexList;
@@ -237,10 +238,15 @@ public:
     void SkewY(double angle);
     wxPoint2DDouble GetPosition() const;
     void SetPosition(const wxPoint2DDouble& position);
-    // Moves the object; pending only when the position changed.
+    // Moves the object, snapped first with restrict; pending only when the
+    // position changed.
     void SetPosXY(double x, double y, bool restrict = false);
-    // Moves to (x, y); true when the position changed.
+    // Snaps (x, y) in place when the Snap flag is set, then moves there;
+    // true when the position changed.
     bool SetPosXYRestrict(double& x, double& y);
+    // Lets the habitat's restriction engine snap the point when the object
+    // has its Snap flag.
+    void SnapPoint(double& x, double& y) const;
     void SetPosXyPoint(const wxPoint2DDouble& point)
     {
         SetPosXY(point.m_x, point.m_y);
@@ -491,6 +497,70 @@ public:
     {
         return nullptr;
     }
+
+    // Pins and connections (d2aCanvasObjectPins.cpp). Operations with undo
+    // change through commands of the drawing's processor when there is one.
+    // A new pin made from the class's template, at (x, y) in this object.
+    d2aPin* AddPin(const wxString& name, double x, double y, int pinFlags, d2aPinClass* pinClass,
+                   bool undo = false);
+    // Joins two pins that lie at the same place (reported otherwise).
+    void ConnectPins(d2aCanvasObject* connectObject, d2aPin* pinc, d2aPin* pinother, bool undo = false);
+    // Joins pin (of another object) to a pin of this object near it.
+    virtual bool ConnectWithPin(d2aCanvasObject* connectObject, d2aPin* pin, double margin,
+                                bool undo = false);
+    // Joins the near pins of this object and other, or this object's first
+    // pin to other's pin of that name.
+    virtual bool ConnectWith(d2aCanvasObject* connectObject, d2aCanvasObject* other, const wxString& pinName,
+                             double margin, bool undo = false);
+    // Directly at the same place, else through a new wire.
+    virtual void JoinPins(d2aCanvasObject* connectObject, d2aPin* pinc, d2aPin* pinother, bool undo = false);
+    // Joins two pins by a wire of the connection generator of pinc's class.
+    virtual void ConnectByWire(d2aCanvasObject* connectObject, d2aPin* pinc, d2aPin* pinother,
+                               bool undo = false);
+    virtual bool DisConnectWith(d2aCanvasObject* other = nullptr, const wxString& pinName = wxEmptyString,
+                                bool undo = false);
+    virtual bool DisConnectAt(d2aPin* pin, bool undo = false);
+    virtual void DisConnectAll(bool undo = false);
+    // The pin of this object that pin could join within margin.
+    d2aPin* CanConnectWith(d2aIterC& ic, d2aPin* pin, double margin, bool generate);
+    // Sets Bin on the pins of this object that could join a pin of other.
+    bool MarkConnectablePins(d2aIterC& ic, d2aCanvasObject* other, bool generate);
+    virtual bool GeneratePinToConnect(d2aIterC& ic, d2aPin* pin, double margin, bool generate);
+    // Asks the class's connection generator to make pins on this object.
+    virtual bool GeneratePinsPossibleConnections(d2aPinClass* pinClass, int task, double x, double y,
+                                                 double margin);
+    // The pins reached from this object's pins (only pin when given), on
+    // through wires with walkWires. Bin marks what was visited.
+    virtual bool FindConnectedPins(d2aCanvasObjectList& result, d2aPin* pin = nullptr, bool walkWires = true,
+                                   d2aPinClass* pinClass = nullptr, d2aCanvasObject* isConnectedTo = nullptr);
+    // The wires reachable from this object's pins, each once.
+    bool FindConnectedWires(d2aCanvasObjectList& result, d2aPin* pin = nullptr, bool walkWires = true,
+                            bool selectedOnly = false, bool stopAtSelectedWire = false, bool addSelf = false);
+    // Whether a chain of wires leads from a pin of this object to pin.
+    virtual bool FindWiresToPin(d2aIterC& ic, d2aPin* pin, d2aCanvasObjectList* result,
+                                d2aSmrtPtr<d2aPin>& foundPin);
+    // The search of d2aPin::FindWiresToPin going on through this object,
+    // which it entered at from.
+    virtual bool FindWiresThroughObject(d2aPin* from, d2aPin* target, d2aCanvasObjectList* list);
+    // Pins are kept (or marked released without now) as the switches say.
+    void RemovePins(bool onlyUnconnected = false, bool onlyTemporary = false, bool now = false);
+    // With realCheck the pins are counted and the flag follows.
+    bool HasPins(bool realCheck = false);
+    // The first live pin whose name matches the wildcard pattern.
+    d2aPin* HasPinNamed(const wxString& name, bool onlyUnconnected = false) const;
+    // Whether a pin is joined to a pin of other (of anything with null).
+    bool IsConnected(bool wiresOnly = false, const d2aCanvasObject* other = nullptr) const;
+    // Joins this object to the near pins of its siblings.
+    void ConnectWithSiblings(d2aCanvasObject* parent, bool undo = false);
+
+    // Snapping (d2aCanvasObjectSnap.cpp). As a target: the own features
+    // that the mask selects are offered to best; true when best moved.
+    virtual bool RestrictToObject(d2aIterC& ic, const wxPoint2DDouble& point, wxPoint2DDouble& best,
+                                  std::uint32_t features, double threshold);
+    // candidate becomes best when it is nearer to point in both axes and
+    // within threshold in both.
+    static bool SetPointIfCloser(const wxPoint2DDouble& point, const wxPoint2DDouble& candidate,
+                                 wxPoint2DDouble& best, double threshold);
 
     // Property ids of the class (registry ordered by name).
     static bool RegisterPropertyIds();

@@ -1,7 +1,9 @@
 // Where a canvas object stands (its local matrix) and on which layer: every
 // change marks the object pending so the next update pass redraws it.
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
 
 void d2aCanvasObject::SetTransformMatrix(const d2aAffineMatrix& matrix)
 {
@@ -61,10 +63,10 @@ void d2aCanvasObject::SetPosition(const wxPoint2DDouble& position)
     SetPosXY(position.m_x, position.m_y);
 }
 
-void d2aCanvasObject::SetPosXY(double x, double y, bool)
+void d2aCanvasObject::SetPosXY(double x, double y, bool restrict)
 {
-    // Snapping to the habitat's restriction engine comes with the engine;
-    // until then the point is taken as given.
+    if (restrict)
+        SnapPoint(x, y);
     if (x == m_lworld.GetValue(2, 0) && y == m_lworld.GetValue(2, 1))
         return;
     m_lworld.SetValue(2, 0, x);
@@ -72,10 +74,20 @@ void d2aCanvasObject::SetPosXY(double x, double y, bool)
     SetPending(true);
 }
 
+void d2aCanvasObject::SnapPoint(double& x, double& y) const
+{
+    if (!GetSnap())
+        return;
+    const d2aHabitat* habitat = GetHabitat();
+    if (d2aRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+        engine->RestrictPoint(x, y, d2aRestrictionEngine::AllButAngles, false);
+}
+
 bool d2aCanvasObject::SetPosXYRestrict(double& x, double& y)
 {
+    SnapPoint(x, y);
     const wxPoint2DDouble before = GetPosition();
-    SetPosXY(x, y, GetSnap());
+    SetPosXY(x, y, false);
     return GetPosition() != before;
 }
 

@@ -122,6 +122,8 @@ bool d2aCanvasObject::PurgeReleasedChildren()
             ++it;
             continue;
         }
+        if (child->HasChildren() && child->GetHasPins())
+            child->DisConnectWith(nullptr, wxEmptyString, false);
         it = m_childobjects->erase(it);
         removed = true;
         if (layers) {
@@ -134,12 +136,14 @@ bool d2aCanvasObject::PurgeReleasedChildren()
     return removed;
 }
 
-int d2aCanvasObject::ReleaseChild(d2aCanvasObject* object, bool backwards, bool all, bool now, bool)
+int d2aCanvasObject::ReleaseChild(d2aCanvasObject* object, bool backwards, bool all, bool now, bool undo)
 {
     if (!object || m_childobjects == wxNullCanvasObjectList)
         return 0;
     const d2aCanvasObjectPtr keep(object);
     const int count = m_childobjects->Release(object, backwards, all, now);
+    if (count != 0 && object->HasChildren() && object->GetHasPins())
+        object->DisConnectWith(nullptr, wxEmptyString, undo);
     if (now)
         SetPending(true);
     FreeEmptyChildList();

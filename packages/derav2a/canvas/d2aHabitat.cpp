@@ -3,7 +3,11 @@
 #include <derav2a/artbase/d2aGlobal.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
@@ -117,12 +121,58 @@ void d2aHabitat::Initialize(d2aLayers* layers)
     m_stroke = d2aStroke(wxColour(0, 255, 0), 0, d2aSTROKE_SOLID);
     m_pinSize = 9;
     m_handleSize = 7;
+    m_pin = nullptr;
+    m_handle = nullptr;
+    m_connectionGenerator = new d2aConnectionGenerator;
 
     // The templates are made after the layer table: a new drawing clones the
     // habitat's table.
     d2aSmrtPtr<d2aDrawing> empty(new d2aDrawing(wxString(), this));
     for (d2aSmrtPtr<d2aDrawing>& drawing : m_templates)
         drawing = empty;
+}
+
+d2aPin* d2aHabitat::GetPin()
+{
+    if (!m_pin) {
+        d2aPinClass* standard = d2aPinClass::GetClassByName("standard");
+        if (!standard)
+            standard = d2aPinClass::Standard;
+        m_pin = new d2aPin(nullptr, "global", standard, 0, 0, 0, m_pinSize, m_pinSize, 0);
+        m_pin->SetFill(*wxGREEN, d2aFILL_SOLID);
+        m_pin->SetStroke(wxColour(66, 159, 235), 1, d2aSTROKE_SOLID);
+    }
+    return m_pin.Get();
+}
+
+d2aHandle* d2aHabitat::GetHandle()
+{
+    if (!m_handle) {
+        m_handle = new d2aHandle(nullptr, 0, 0, "global", m_handleSize, m_handleSize, 0, 0);
+        m_handle->SetFill(*wxCYAN, d2aFILL_SOLID);
+        m_handle->SetStroke(wxColour(66, 159, 235), 1, d2aSTROKE_SOLID);
+    }
+    return m_handle.Get();
+}
+
+d2aConnectionGenerator* d2aHabitat::GetConnectionGenerator() const
+{
+    return m_connectionGenerator.Get();
+}
+
+void d2aHabitat::SetConnectionGenerator(d2aConnectionGenerator* generator)
+{
+    m_connectionGenerator = generator;
+}
+
+d2aRestrictionEngine* d2aHabitat::GetRestrictionEngine() const
+{
+    return m_restrictionEngine.Get();
+}
+
+void d2aHabitat::SetRestrictionEngine(d2aRestrictionEngine* engine)
+{
+    m_restrictionEngine = engine;
 }
 
 d2aLayers* d2aHabitat::GetLayerSetup() const

@@ -20,6 +20,10 @@ class d2aLayers;
 class d2aDrawing;
 class d2aText;
 class d2aCanvasObject;
+class d2aConnectionGenerator;
+class d2aHandle;
+class d2aPin;
+class d2aRestrictionEngine;
 
 class d2aHabitat : public d2aObject
 {
@@ -106,6 +110,17 @@ public:
     void SetPinSize(double size) { m_pinSize = size; }
     double GetHandleSize() const { return m_handleSize; }
     void SetHandleSize(double size) { m_handleSize = size; }
+
+    // The template pin ("global", class "standard") and the default edit
+    // handle, made on first use.
+    d2aPin* GetPin();
+    d2aHandle* GetHandle();
+    // Makes wires and pins for connections.
+    d2aConnectionGenerator* GetConnectionGenerator() const;
+    void SetConnectionGenerator(d2aConnectionGenerator* generator);
+    // The snapping engine the program hands to its habitats; may be none.
+    d2aRestrictionEngine* GetRestrictionEngine() const;
+    void SetRestrictionEngine(d2aRestrictionEngine* engine);
 
     int GetSelectionDistance() const { return m_selectionDistance; }
     void SetSelectionDistance(int pixels) { m_selectionDistance = pixels; }
@@ -200,6 +215,10 @@ private:
     d2aSmrtPtr<d2aLayers> m_layers;
     d2aSmrtPtr<d2aDrawing> m_templates[5];
     d2aSmrtPtr<d2aText> m_textTemplate;
+    d2aSmrtPtr<d2aPin> m_pin;
+    d2aSmrtPtr<d2aHandle> m_handle;
+    d2aSmrtPtr<d2aConnectionGenerator> m_connectionGenerator;
+    d2aSmrtPtr<d2aRestrictionEngine> m_restrictionEngine;
     bool m_textTemplateInUse = true;
     double m_pinSize = 9;
     double m_handleSize = 7;

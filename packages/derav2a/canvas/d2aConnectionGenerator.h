@@ -1,0 +1,115 @@
+// The rules and machinery with which pins are joined: which pin class a pin
+// must have for a connection task, and the searches that find and generate
+// pins to join while the user drags a pin or an object. Every pin class
+// names one generator; the habitat holds the one the tools use. The
+// application derives its own and overrides the rule slots. Never stored.
+#pragma once
+
+#include <derav2a/canvas/d2aCanvasOFlags.h>
+#include <derav2a/general/d2aObject.h>
+
+#include <wx/string.h>
+
+class d2aCanvasObject;
+class d2aDrawingPart;
+class d2aPin;
+class d2aPinClass;
+
+class d2aConnectionGenerator : public d2aObject
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aConnectionGenerator);
+
+public:
+    // How wires follow their pins when objects move.
+    enum RouteMethod : int {
+        StraightSegment = 0,
+        StraightEndSegment = 1,
+        GridRouting = 2,
+        StraightEndSegmentUnlessPins = 3,
+        StraightSegmentUnlessPins = 4,
+        ManhattanSegments = 5,
+        ManhattanEndSegments = 6,
+        ManhattanEndSegmentsStay = 7,
+        ManhattanEndSegmentsConvertAndStay = 8,
+    };
+    // Why GetPinClassForTask is asked.
+    enum Task : int {
+        TaskWireStart = 1,
+        TaskWireBeginPins = 5,
+        TaskWireEndPins = 6,
+        TaskPinToPin = 8,
+        TaskConnect = 10,
+    };
+
+    d2aConnectionGenerator();
+    d2aConnectionGenerator(const d2aConnectionGenerator& other, d2aCloneOptions options, d2aRefMap* refs);
+
+    // The rule: the pin class a pin of pinClass gets (or needs) in task,
+    // null when the connection is not possible.
+    virtual d2aPinClass* GetPinClassForTask(d2aPinClass* pinClass, int task, d2aCanvasObject* object,
+                                            d2aPinClass* otherPinClass, d2aPin* otherPin);
+    // A wire joining pin and other; the framework has no wire template of
+    // its own to make one from, so it makes none.
+    virtual d2aCanvasObject* CreateWireBetweenPins(d2aCanvasObject* parent, d2aPin* pin, d2aPin* other,
+                                                   bool undo);
+    virtual void SetPinsToBeginState(d2aCanvasObject* root, d2aCanvasOFlagsMask mask);
+    virtual void SetPinsToEndState(d2aCanvasObject* root, d2aCanvasOFlagsMask mask);
+    // The object's own pin generation, unless only wires get pins.
+    virtual bool GeneratePinsForObject(d2aCanvasObject* object, d2aPinClass* pinClass, int task, double x,
+                                       double y, double margin);
+    // Temporary candidate pins on the objects under (x, y) of root.
+    virtual bool GeneratePinsToConnect(d2aDrawingPart* part, d2aCanvasObject* root, d2aPinClass* pinClass,
+                                       int task, double x, double y,
+                                       d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags);
+    // The first pin of root's children near pin that pin may end on.
+    virtual d2aPin* FindPinToConnectToPin(d2aCanvasObject* root, d2aPin* pin, double margin,
+                                          d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags);
+    // The first pin of root's children near (x, y) a wire may start at.
+    virtual d2aPin* FindPinAtPoint(d2aCanvasObject* root, double x, double y, d2aPinClass* pinClass,
+                                   double margin, d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags);
+    // Candidate pins on the neighbours of object, where its pins could join.
+    virtual bool GeneratePinsToConnectObject(d2aDrawingPart* part, d2aCanvasObject* root,
+                                             d2aCanvasObject* object,
+                                             d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags);
+    // Joins the object's pins with the pins at the same place.
+    virtual bool ConnectToPinsOfObject(d2aCanvasObject* root, d2aCanvasObject* object, double margin,
+                                       d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags);
+
+    int GetRouteMethod() const { return m_routeMethod; }
+    void SetRouteMethod(int method) { m_routeMethod = method; }
+    wxString GetRouteMethodName() const;
+    // 1, 3, 0, 4, 5, 6, 7, 8, 2 and round again; anything else gives 1.
+    void NextRouteMethod();
+    bool GetRerouteWhileDragging() const { return m_rerouteWhileDragging; }
+    void SetRerouteWhileDragging(bool value) { m_rerouteWhileDragging = value; }
+    bool GetAllowReverse() const { return m_allowReverse; }
+    void SetAllowReverse(bool value) { m_allowReverse = value; }
+    bool GetGeneratePinsOnAnyObject() const { return m_generatePinsOnAnyObject; }
+    void SetGeneratePinsOnAnyObject(bool value) { m_generatePinsOnAnyObject = value; }
+    double GetRerouteDistance() const { return m_rerouteDistance; }
+    void SetRerouteDistance(double distance) { m_rerouteDistance = distance; }
+    bool GetSignalBusy() const { return m_signalBusy; }
+    void SetSignalBusy(bool value) { m_signalBusy = value; }
+    // The class the last point search found for a new wire's first pin.
+    d2aPinClass* GetStartWireClass() const { return m_startWireClass; }
+    d2aPinClass* GetStartWireClass2() const { return m_startWireClass2; }
+    // The class the application gives generated pins.
+    d2aPinClass* GetGeneralPinClass() const { return m_generalPinClass; }
+    void SetGeneralPinClass(d2aPinClass* pinClass) { m_generalPinClass = pinClass; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+
+    bool m_rerouteWhileDragging = true;
+    int m_routeMethod = GridRouting;
+    d2aPinClass* m_startWireClass = nullptr;
+    d2aPinClass* m_startWireClass2 = nullptr;
+    bool m_allowReverse = true;
+    bool m_generatePinsOnAnyObject = true;
+    double m_rerouteDistance = 100.0;
+    bool m_signalBusy = true;
+    d2aPinClass* m_generalPinClass = nullptr;
+};

@@ -1,0 +1,88 @@
+// The small square an object shows while it is edited. A handle sits at a
+// point of its parent's edit copy; dragging it sends handle events to the
+// parent, which does the editing. Pins are handles that can be connected.
+#pragma once
+
+#include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aCanvasObjectEvent.h>
+
+class d2aHandle : public d2aCanvasObject
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aHandle);
+
+public:
+    // Looks; process-wide ids whose values mean nothing.
+    static const int HandleNormal;
+    static const int HandleHighlight;
+    // Sizes of handles that are not pins are world lengths when set, else
+    // device pixels.
+    static inline bool HandleSizeInWorld = false;
+    // Set while a handle is dragged with the left button; the last world
+    // position of the drag.
+    static inline bool HandleDragging = false;
+    static inline wxPoint2DDouble LastDragPosition;
+
+    // For loading: the habitat's handle size and default handle radius.
+    d2aHandle();
+    d2aHandle(d2aCanvasObject* parent, double x, double y, const wxString& name, double width, double height,
+              double angle = 0, double radius = 0);
+    d2aHandle(const d2aHandle& other, d2aCloneOptions options, d2aRefMap* refs);
+
+    wxString GetName() const override { return m_name; }
+    void SetName(const wxString& name) override { m_name = name; }
+    double GetWidth() const { return m_width; }
+    double GetHeight() const { return m_height; }
+    double GetRadius() const { return m_radius; }
+    void SetWidth(double width) { m_width = width; }
+    void SetHeight(double height) { m_height = height; }
+    void SetRadius(double radius) { m_radius = radius; }
+
+    // Stores the look and sets the handle pending, so it is redrawn.
+    void SetMode(int mode) override;
+    int GetMode() const override { return m_mode; }
+    void SetParent(d2aCanvasObject* parent) override { m_parent = parent; }
+    d2aCanvasObject* GetParent() const override { return m_parent.Get(); }
+
+    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
+    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
+    void DoRender(d2aIterC& ic, int clipparent) override;
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
+                  const d2aBoundingBox& propbox) override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+
+    // Whether width, height and radius are world lengths; pins follow their
+    // own switch.
+    virtual bool SizeInWorld() const { return HandleSizeInWorld; }
+    // The drawn sizes in device pixels: full sizes scaled for world units,
+    // else widened by the context's stroke extension.
+    void DeviceSizes(d2aIterC& ic, double width, double height, double radius, double& w, double& h,
+                     double& r) const;
+    // The origin in device coordinates.
+    void DevicePosition(d2aIterC& ic, double& px, double& py) const;
+    // Width, height and radius from the attributes: whole numbers.
+    void LoadSizes(d2aIOHandlerXmlSerIn& in);
+    void SaveSizes(d2aIOHandlerXmlSerOut& out) const;
+
+    // Bound by the handle's event table; pins override them to leave the
+    // drag handling of handles alone.
+    virtual void OnMouseEvent(d2aCanvasObjectMouseEvent& event);
+    virtual void OnEnter(d2aCanvasObjectMouseEvent& event);
+    virtual void OnLeave(d2aCanvasObjectMouseEvent& event);
+    void SendToParent(d2aCanvasObjectMouseEvent& event, wxEventType type);
+
+    wxString m_name;
+    double m_width = 0;
+    double m_height = 0;
+    double m_radius = 0;
+    int m_mode;
+    // The object the handle belongs to; cleared when that object dies.
+    d2aAutoZeroPtr<d2aCanvasObject> m_parent;
+
+private:
+    wxDECLARE_EVENT_TABLE();
+};
