@@ -1,16 +1,21 @@
 // Snapping a point against the children of one parent. RestrictPoint over
 // 1,000 and 5,000 snap targets should stay within 3 times a bare loop over
 // the children's cached boxes, grow linearly, and allocate nothing for the
-// children it rejects.
+// children it rejects. RestrictObject of an object with 100 and 1,000 snap
+// vertices should stay within 1.2 times as many RestrictPoint calls.
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/artbase/d2aVertexList.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aPolygonL.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 namespace
 {
@@ -78,5 +83,42 @@ void BM_BareBoxLoop(benchmark::State& state)
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BareBoxLoop)->Arg(1000)->Arg(5000);
+
+// A polygon of the given number of vertices on a circle far from the
+// targets, so that every vertex is tried and none snaps.
+d2aSmrtPtr<d2aPolygonL> Dragged(int vertices)
+{
+    auto* list = new d2aVertexList;
+    for (int i = 0; i < vertices; ++i)
+        list->push_back(new d2aLineSegment(2000 + 100 * std::cos(i * 0.01), 2000 + 100 * std::sin(i * 0.01)));
+    return new d2aPolygonL(list);
+}
+
+void BM_RestrictObject(benchmark::State& state)
+{
+    Targets targets(1000);
+    targets.engine->SetSnapSourceFeatures(d2aRestrictionEngine::SnapObjectVertexes);
+    d2aSmrtPtr<d2aPolygonL> dragged = Dragged(int(state.range(0)));
+    wxPoint2DDouble vertex;
+    double dx = 0, dy = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(targets.engine->RestrictObject(dragged.Get(), vertex, dx, dy,
+                                                                d2aRestrictionEngine::SnapObjectPosX, true));
+}
+BENCHMARK(BM_RestrictObject)->Arg(100)->Arg(1000);
+
+// The same points snapped one by one.
+void BM_RestrictPointsOneByOne(benchmark::State& state)
+{
+    Targets targets(1000);
+    d2aSmrtPtr<d2aPolygonL> dragged = Dragged(int(state.range(0)));
+    for (auto _ : state)
+        for (const auto& segment : *dragged->GetSegments()) {
+            double x = segment->m_x, y = segment->m_y;
+            benchmark::DoNotOptimize(
+                targets.engine->RestrictPoint(x, y, d2aRestrictionEngine::SnapObjectPosX, true));
+        }
+}
+BENCHMARK(BM_RestrictPointsOneByOne)->Arg(100)->Arg(1000);
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 using canvastest::Box;
@@ -295,4 +296,45 @@ TEST(RestrictionEngine, NeverStored)
     pelkotest::ExpectAsserts asserts;
     canvastest::SaveText(*engine);
     EXPECT_TRUE(asserts.Saw("0"));
+}
+
+TEST(RestrictionEngine, ObjectSnapsByItsBestSourcePoint)
+{
+    ActivePart part;
+    d2aSmrtPtr<d2aCanvasObject> parent = new d2aCanvasObject;
+    d2aSmrtPtr<Box> target = pintest::Block("target", 50, 50, {{"t", {0, 0}}});
+    parent->Append(target.Get());
+    parent->Update(d2aCanvasObject::UpdateAll);
+    d2aSmrtPtr<E> engine = Engine();
+    engine->SetParentObject(parent.Get());
+    engine->SetSnapSourceFeatures(E::SnapPins);
+    // The dragged object's pin lies 1 right of and 2 above the target's.
+    d2aSmrtPtr<Box> dragged = pintest::Block("dragged", 0, 0, {{"d", {51, 48}}});
+    wxPoint2DDouble vertex;
+    double dx = 0, dy = 0;
+    EXPECT_TRUE(engine->RestrictObject(dragged.Get(), vertex, dx, dy, E::SnapPins, true));
+    EXPECT_EQ(vertex, wxPoint2DDouble(51, 48));
+    EXPECT_EQ(dx, -1);
+    EXPECT_EQ(dy, 2);
+
+    dragged->SetSnap(false);
+    EXPECT_FALSE(engine->RestrictObject(dragged.Get(), vertex, dx, dy, E::SnapPins, true));
+    EXPECT_EQ(dx, DBL_MAX);
+    dragged->SetSnap(true);
+    engine->SetAltDown(true);
+    EXPECT_FALSE(engine->RestrictObject(dragged.Get(), vertex, dx, dy, E::SnapPins, true));
+}
+
+TEST(RestrictionEngine, SnapPathsOfTheTargets)
+{
+    ActivePart part;
+    d2aSmrtPtr<d2aCanvasObject> parent = new d2aCanvasObject;
+    d2aSmrtPtr<Box> target = new Box("target", 50, 50);
+    parent->Append(target.Get());
+    parent->Update(d2aCanvasObject::UpdateAll);
+    d2aSmrtPtr<E> engine = Engine();
+    engine->SetParentObject(parent.Get());
+    double x = 59, y = 61;
+    EXPECT_TRUE(engine->RestrictPoint(x, y, E::SnapObjectPaths | E::SnapObjectBbox, true));
+    EXPECT_EQ(wxPoint2DDouble(x, y), wxPoint2DDouble(60, 60));
 }

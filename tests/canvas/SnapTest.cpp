@@ -1,11 +1,15 @@
 #include "PinTestObjects.h"
 #include "TestSupport.h"
 
+#include <derav2a/artbase/d2aVertexList.h>
 #include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aPolygonL.h>
+#include <derav2a/canvas/d2aVectorPath.h>
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <memory>
 
 using canvastest::Box;
 using pintest::Block;
@@ -107,4 +111,66 @@ TEST(Snap, ZeroHeightBoxTakesTheChildren)
     auto [moved, best] = Snap(line.Get(), {10.2, 3.9}, 0x2000000, 1);
     EXPECT_TRUE(moved);
     EXPECT_EQ(best, wxPoint2DDouble(10, 4));
+}
+
+TEST(Snap, SnapVpathOfNothingIsOneEmptyPath)
+{
+    d2aSmrtPtr<Box> box = new Box("box");
+    const std::unique_ptr<d2aCanvasObjectList> paths(box->GetSnapVpath(0));
+    ASSERT_EQ(paths->size(), 1u);
+    auto* path = wxDynamicCast(paths->front().Get(), d2aVectorPath);
+    ASSERT_TRUE(path);
+    EXPECT_TRUE(path->GetSegments()->empty());
+}
+
+TEST(Snap, SnapVpathListsPinsPositionAndCorners)
+{
+    d2aSmrtPtr<Box> box = Block("box", 20, 30, {{"free", {1, 1}}, {"joined", {2, 2}}});
+    d2aSmrtPtr<Box> other = Block("other", 22, 32, {{"q", {0, 0}}});
+    PinOf(box.Get(), "joined")->ConnectTo(PinOf(other.Get(), "q"));
+    // Without SnapTo or DoConnect an object still offers its own points.
+    box->SetSnapTo(false);
+    box->SetDoConnect(false);
+    const std::unique_ptr<d2aCanvasObjectList> paths(box->GetSnapVpath(0x800 | 0x1 | 0x2000000));
+    const d2aVpath* points = static_cast<d2aVectorPath*>(paths->front().Get())->GetSegments();
+    std::vector<wxPoint2DDouble> got;
+    for (std::size_t i = 0; i < points->size(); ++i) {
+        got.push_back(points->Item(i)->GetPoint());
+        EXPECT_EQ(points->Item(i)->GetType(), d2aPATHSEG_MOVETO);
+    }
+    const std::vector<wxPoint2DDouble> expected = {{21, 31}, {20, 30}, {20, 30},
+                                                   {20, 40}, {30, 40}, {30, 30}};
+    EXPECT_EQ(got, expected);
+}
+
+TEST(Snap, PolygonOffersVerticesMidpointsAndNearestEdgePoints)
+{
+    d2aVertexList* square = new d2aVertexList;
+    for (const wxPoint2DDouble& at :
+         {wxPoint2DDouble(0, 0), wxPoint2DDouble(10, 0), wxPoint2DDouble(10, 10), wxPoint2DDouble(0, 10)})
+        square->push_back(new d2aLineSegment(at.m_x, at.m_y));
+    d2aSmrtPtr<d2aPolygonL> polygon = new d2aPolygonL(square);
+    polygon->SetPosXY(100, 0);
+    polygon->SetStroke(*wxBLACK, 0.0, d2aSTROKE_SOLID);
+    struct Case {
+        std::uint32_t features;
+        wxPoint2DDouble point;
+        bool moved;
+        wxPoint2DDouble best;
+    };
+    const Case cases[] = {
+        {0x2000, {109.5, 0.5}, true, {110, 0}}, {0x4000, {104.5, 0.8}, true, {105, 0}},
+        {0x8000, {103, 0.4}, true, {103, 0}},   {0x2000, {105, 5}, false, Far},
+        {0x1, {100.2, 0.3}, true, {100, 0}},
+    };
+    for (const Case& c : cases) {
+        auto [moved, best] = Snap(polygon.Get(), c.point, c.features, 1);
+        EXPECT_EQ(moved, c.moved) << c.features;
+        EXPECT_EQ(best, c.best) << c.features;
+    }
+    const std::unique_ptr<d2aCanvasObjectList> paths(polygon->GetSnapVpath(0x2000 | 0x1));
+    ASSERT_EQ(paths->size(), 2u);
+    EXPECT_EQ(static_cast<d2aVectorPath*>(paths->front().Get())->GetSegments()->size(), 1u);
+    const d2aVpath* outline = static_cast<d2aVectorPath*>(paths->back().Get())->GetSegments();
+    EXPECT_EQ(outline->Item(0)->GetPoint(), wxPoint2DDouble(100, 0));
 }

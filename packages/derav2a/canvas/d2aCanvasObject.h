@@ -557,6 +557,10 @@ public:
     // that the mask selects are offered to best; true when best moved.
     virtual bool RestrictToObject(d2aIterC& ic, const wxPoint2DDouble& point, wxPoint2DDouble& best,
                                   std::uint32_t features, double threshold);
+    // As a source: a new list whose first object is a vector path of the
+    // own snap points (pins, position, box corners), followed by the outline
+    // as vector paths for 0x2000. The caller deletes it.
+    virtual d2aCanvasObjectList* GetSnapVpath(std::uint32_t features);
     // candidate becomes best when it is nearer to point in both axes and
     // within threshold in both.
     static bool SetPointIfCloser(const wxPoint2DDouble& point, const wxPoint2DDouble& candidate,
@@ -726,6 +730,9 @@ private:
     void AddPropertyBoxes(int mode, d2aBoundingBox& clipbox, d2aBoundingBox& propbox,
                           const class d2aShadowStyleProperty*& shadow);
     void FreeEmptyChildList();
+    // The box whose corners are snap points: the own one, with the
+    // children when it has no width or height.
+    d2aBoundingBox SnapBox();
     // Sets a flag; pending first or after as the flag requires.
     void SetFlagPendingFirst(d2aCanvasOFlagsMask mask, bool value, bool onlyOnChange);
     void SetFlagPendingAfter(d2aCanvasOFlagsMask mask, bool value);

@@ -88,6 +88,12 @@ public:
     d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
     d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
     bool EliminateMatrix() override;
+    // Snapping (d2aPolygonLSnap.cpp): nearest edge points (0x8000), edge
+    // midpoints (0x4000) and vertices (0x2000) as targets, before the
+    // canvas object's own; the snap points of a dragged polygon.
+    bool RestrictToObject(d2aIterC& ic, const wxPoint2DDouble& point, wxPoint2DDouble& best,
+                          std::uint32_t features, double threshold) override;
+    d2aCanvasObjectList* GetSnapVpath(std::uint32_t features) override;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;

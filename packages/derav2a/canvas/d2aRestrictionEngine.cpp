@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aVectorPath.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <wx/intl.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aRestrictionEngine, d2aObject);
@@ -332,6 +334,43 @@ bool d2aRestrictionEngine::RestrictToReferencePoint(double& x, double& y, std::u
     return true;
 }
 
+namespace
+{
+
+// Calls visit with every point-carrying segment of the paths.
+template <class Visit> void ForEachSnapPoint(const d2aCanvasObjectList& paths, Visit visit)
+{
+    for (const d2aCanvasObjectPtr& object : paths) {
+        const auto* path = wxDynamicCast(object.Get(), d2aVectorPath);
+        const d2aVpath* segments = path ? path->GetSegments() : nullptr;
+        if (!segments)
+            continue;
+        for (std::size_t i = 0; i < segments->size(); ++i) {
+            const d2aVpathSegment* segment = segments->Item(i);
+            if (segment->GetType() >= d2aPATHSEG_MOVETO && segment->GetType() <= d2aPATHSEG_ARCTO_NOSTROKE)
+                visit(segment->GetPoint());
+        }
+    }
+}
+
+} // namespace
+
+bool d2aRestrictionEngine::RestrictToSnapPaths(double& x, double& y, std::uint32_t features, double threshold)
+{
+    bool moved = false;
+    ForEachCandidate(x, y, threshold, [&](d2aCanvasObject* child) {
+        const std::unique_ptr<d2aCanvasObjectList> paths(child->GetSnapVpath(features));
+        ForEachSnapPoint(*paths, [&](const wxPoint2DDouble& point) {
+            if (!d2aCanvasObject::SetPointIfCloser(m_pointToSnap, point, m_bestPoint, threshold))
+                return;
+            x = point.m_x;
+            y = point.m_y;
+            moved = true;
+        });
+    });
+    return moved;
+}
+
 bool d2aRestrictionEngine::RestrictToGrid(double& x, double& y, std::uint32_t features, double threshold)
 {
     wxPoint2DDouble g(x, y);
@@ -370,7 +409,9 @@ bool d2aRestrictionEngine::RestrictPoint(double& x, double& y, std::uint32_t fea
     if ((features & (SnapPointX | SnapPointY | SnapPointAxis | SnapPointXY)) || m_shiftDown)
         if (RestrictToReferencePoint(x, y, features, threshold))
             return true;
-    const bool moved = false;
+    bool moved = false;
+    if (features & SnapObjectPaths)
+        moved = RestrictToSnapPaths(x, y, features, threshold);
     if ((features & (SnapGridX | SnapGridY | SnapGridForced)) && RestrictToGrid(x, y, features, threshold))
         return true;
     return moved;
@@ -455,6 +496,32 @@ double d2aRestrictionEngine::RoundToRationalAngle(double a)
 }
 
 // -------------------------------------------------------- objects
+
+bool d2aRestrictionEngine::RestrictObject(d2aCanvasObject* object, wxPoint2DDouble& vertex, double& dx,
+                                          double& dy, std::uint32_t features, bool ignoreEngineFeatures)
+{
+    dx = dy = DBL_MAX;
+    if (!m_snap || m_altDown || !object)
+        return false;
+    if (!ignoreEngineFeatures)
+        features &= m_targetFeatures;
+    if (!object->GetSnap())
+        return false;
+    bool result = false;
+    const std::unique_ptr<d2aCanvasObjectList> paths(object->GetSnapVpath(m_sourceFeatures));
+    ForEachSnapPoint(*paths, [&](const wxPoint2DDouble& source) {
+        double x = source.m_x, y = source.m_y;
+        if (!RestrictPoint(x, y, features, ignoreEngineFeatures))
+            return;
+        if (std::fabs(dx) > std::fabs(x - source.m_x) && std::fabs(dy) > std::fabs(y - source.m_y)) {
+            dx = x - source.m_x;
+            dy = y - source.m_y;
+            vertex = source;
+            result = true;
+        }
+    });
+    return result;
+}
 
 template <class Points>
 bool d2aRestrictionEngine::RestrictPoints(const Points& points, wxPoint2DDouble& vertex, double& dx,

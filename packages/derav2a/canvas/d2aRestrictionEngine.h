@@ -79,6 +79,10 @@ public:
     // Snaps an angle (radians) in place; true when it snapped.
     virtual bool RestrictAngle(double& angle, std::uint32_t features = AllButAngles,
                                bool ignoreEngineFeatures = false);
+    // The snap point of a dragged object that lands best: the signed move
+    // to apply (dx, dy) and the object's point that snapped.
+    virtual bool RestrictObject(d2aCanvasObject* object, wxPoint2DDouble& vertex, double& dx, double& dy,
+                                std::uint32_t features = AllButAngles, bool ignoreEngineFeatures = false);
     // The same for points: dx and dy are absolute distances.
     virtual bool RestrictVertexList(d2aVertexList& points, wxPoint2DDouble& vertex, double& dx, double& dy,
                                     std::uint32_t features = AllButAngles, bool ignoreEngineFeatures = false);
@@ -150,6 +154,7 @@ private:
     bool RestrictToObjects(double x, double y, std::uint32_t features, double threshold);
     bool RestrictToAngles(double& x, double& y, std::uint32_t features) const;
     bool RestrictToReferencePoint(double& x, double& y, std::uint32_t features, double threshold) const;
+    bool RestrictToSnapPaths(double& x, double& y, std::uint32_t features, double threshold);
     bool RestrictToGrid(double& x, double& y, std::uint32_t features, double threshold);
     double SnapToGridX(double x) const;
     double SnapToGridY(double y) const;

@@ -110,3 +110,15 @@ d2aCanvasObjectList* d2aVectorPath::GetAsCanvasVpaths(bool transform) const
     list->push_back(copy);
     return list;
 }
+
+bool d2aVectorPath::RestrictToObject(d2aIterC& ic, const wxPoint2DDouble& point, wxPoint2DDouble& best,
+                                     std::uint32_t features, double threshold)
+{
+    constexpr std::uint32_t vertexes = 0x2000;
+    bool moved = false;
+    if ((features & vertexes) && m_segments)
+        for (std::size_t i = 0; i < m_segments->size(); ++i)
+            moved |= SetPointIfCloser(point, m_segments->Item(i)->GetPoint(), best, threshold);
+    // Without the vertex bit the core cannot ask this path's outline again.
+    return d2aCanvasObject::RestrictToObject(ic, point, best, features & ~vertexes, threshold) || moved;
+}

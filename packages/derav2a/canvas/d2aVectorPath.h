@@ -38,6 +38,10 @@ public:
     // the local matrix and the copy's matrix is the identity, so that the
     // copy lies where this path lies and is not moved a second time.
     d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
+    // With 0x2000 the end point of every segment, as stored, is a target;
+    // the rest is the canvas object's.
+    bool RestrictToObject(d2aIterC& ic, const wxPoint2DDouble& point, wxPoint2DDouble& best,
+                          std::uint32_t features, double threshold) override;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
