@@ -5,8 +5,11 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aHierarchyWalkers.h>
 #include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aPinCommands.h>
 #include <derav2a/canvas/d2aPinWalkers.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+#include <derav2a/general/d2aCommandProcessor.h>
 
 #include <gtest/gtest.h>
 
@@ -319,4 +322,57 @@ TEST(HierarchyWalkers, OnlyChildrenThatPassTheFilterAreDissolved)
     EXPECT_TRUE(chosen->GetRelease());
     EXPECT_FALSE(kept->GetRelease());
     EXPECT_EQ(kept->GetChildObjectsCount(), 1u);
+}
+
+// ---------------------------------------------------------------- commands
+
+TEST(PinCommands, ConnectUndoRedo)
+{
+    d2aSmrtPtr<d2aCommandProcessor> processor = new d2aCommandProcessor;
+    d2aSmrtPtr<Box> a = Block("a", 0, 0, {{"p", {0, 0}}});
+    d2aSmrtPtr<Box> b = Block("b", 0, 0, {{"q", {0, 0}}});
+    d2aPin* p = PinOf(a.Get(), "p");
+    d2aPin* q = PinOf(b.Get(), "q");
+    EXPECT_TRUE(processor->Submit(new d2aCommand_ConnectPins(p, q)));
+    EXPECT_TRUE(q->IsConnectedTo(p));
+    EXPECT_TRUE(processor->Undo());
+    EXPECT_EQ(p->IsConnectedTo(nullptr), nullptr);
+    EXPECT_EQ(q->GetMode(), d2aPin::PinUnconnected);
+    EXPECT_TRUE(processor->Redo());
+    EXPECT_TRUE(p->IsConnectedTo(q));
+
+    EXPECT_TRUE(processor->Submit(new d2aCommand_DisConnectPins(p, q)));
+    EXPECT_EQ(q->IsConnectedTo(nullptr), nullptr);
+    EXPECT_TRUE(processor->Undo());
+    EXPECT_TRUE(q->IsConnectedTo(p));
+}
+
+TEST(PinCommands, RefusedPairsAreNotJoined)
+{
+    d2aPinClass lonely("lonelyCommandTest");
+    lonely.SetConnectionGenerator(d2aPinClass::Standard->GetConnectionGenerator());
+    d2aSmrtPtr<d2aPin> a = new d2aPin(nullptr, "a", d2aPinClass::Standard, 0, 0);
+    d2aSmrtPtr<d2aPin> b = new d2aPin(nullptr, "b", &lonely, 0, 0);
+    d2aSmrtPtr<d2aCommand_ConnectPins> command = new d2aCommand_ConnectPins(a.Get(), b.Get());
+    pelkotest::ExpectAsserts asserts;
+    EXPECT_FALSE(command->Do());
+    EXPECT_TRUE(asserts.Saw("!m_pin1 || m_pin1->MayConnectTo( m_pin2 )"));
+    EXPECT_EQ(a->IsConnectedTo(nullptr), nullptr);
+}
+
+TEST(PinCommands, ReleasedObjectLeavesWhatMetAtItJoined)
+{
+    d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing("pins");
+    d2aSmrtPtr<d2aCommandProcessor> processor = new d2aCommandProcessor;
+    d2aSmrtPtr<Box> hub = Block("hub", 0, 0, {{"h", {0, 0}}});
+    d2aSmrtPtr<Wire> w1 = new Wire("w1", {-10, 0}, {0, 0});
+    d2aSmrtPtr<Wire> w2 = new Wire("w2", {0, 0}, {10, 0});
+    for (d2aCanvasObject* o : std::initializer_list<d2aCanvasObject*>{hub.Get(), w1.Get(), w2.Get()})
+        drawing->Append(o);
+    PinOf(hub.Get(), "h")->ConnectTo(PinOf(w1.Get(), "end"));
+    PinOf(hub.Get(), "h")->ConnectTo(PinOf(w2.Get(), "begin"));
+    EXPECT_TRUE(processor->Submit(new d2aCommand_ReleaseObject(drawing->GetRootObject(), hub.Get())));
+    EXPECT_TRUE(hub->GetRelease());
+    EXPECT_EQ(PinOf(hub.Get(), "h")->IsConnectedTo(nullptr), nullptr);
+    EXPECT_TRUE(PinOf(w1.Get(), "end")->IsConnectedTo(PinOf(w2.Get(), "begin")));
 }

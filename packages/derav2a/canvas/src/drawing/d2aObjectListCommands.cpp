@@ -1,6 +1,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
+#include <derav2a/canvas/d2aPin.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <unordered_set>
@@ -116,6 +117,19 @@ bool d2aCommand_ReleaseObject::PreDo()
     m_object->PrepareCommand(m_parent.Get(), this);
     Unhook();
     return true;
+}
+
+void d2aCommand_ReleaseObject::Unhook()
+{
+    d2aCanvasObject* object = m_object.Get();
+    if (!object->GetHasPins() || !object->HasChildren())
+        return;
+    // What met at the object stays joined once the object is gone.
+    const d2aCanvasObjectList children = *object->GetChildObjectList();
+    for (const d2aCanvasObjectPtr& child : children)
+        if (auto* pin = wxDynamicCast(child.Get(), d2aPin); pin && !pin->GetRelease())
+            pin->ConnectConnectionsTogether(true);
+    object->DisConnectWith(nullptr, wxEmptyString, true);
 }
 
 bool d2aCommand_ReleaseObject::Do()

@@ -59,8 +59,8 @@ public:
 
 protected:
     // Keeps what was connected through the object joined and disconnects
-    // the object. Nothing to do while the program has no pins.
-    virtual void Unhook() {}
+    // the object, both undoably where the drawing has a processor.
+    virtual void Unhook();
 
 private:
     d2aCanvasObjectPtr m_object;
