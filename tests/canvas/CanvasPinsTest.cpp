@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aPinCommands.h>
 #include <derav2a/canvas/d2aPinWalkers.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/general/d2aCommandProcessor.h>
@@ -375,4 +376,25 @@ TEST(PinCommands, ReleasedObjectLeavesWhatMetAtItJoined)
     EXPECT_TRUE(hub->GetRelease());
     EXPECT_EQ(PinOf(hub.Get(), "h")->IsConnectedTo(nullptr), nullptr);
     EXPECT_TRUE(PinOf(w1.Get(), "end")->IsConnectedTo(PinOf(w2.Get(), "begin")));
+}
+
+TEST(PinCommands, JoinsInADrawingGoThroughItsProcessor)
+{
+    d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing("pins");
+    d2aSmrtPtr<Box> a = Block("a", 0, 0, {{"p", {0, 0}}});
+    d2aSmrtPtr<Box> b = Block("b", 0, 0, {{"q", {0, 0}}});
+    drawing->Append(a.Get());
+    drawing->Append(b.Get());
+    d2aCommandProcessor* processor = drawing->GetCanvasCommandProcessor();
+    ASSERT_TRUE(processor);
+    a->ConnectPins(nullptr, PinOf(a.Get(), "p"), PinOf(b.Get(), "q"), true);
+    EXPECT_TRUE(PinOf(a.Get(), "p")->IsConnectedTo(PinOf(b.Get(), "q")));
+    EXPECT_TRUE(processor->Undo());
+    EXPECT_EQ(PinOf(a.Get(), "p")->IsConnectedTo(nullptr), nullptr);
+    EXPECT_TRUE(processor->Redo());
+    EXPECT_TRUE(PinOf(b.Get(), "q")->IsConnectedTo(PinOf(a.Get(), "p")));
+    EXPECT_TRUE(a->DisConnectWith(nullptr, wxEmptyString, true));
+    EXPECT_FALSE(a->IsConnected());
+    EXPECT_TRUE(processor->Undo());
+    EXPECT_TRUE(a->IsConnected(false, b.Get()));
 }

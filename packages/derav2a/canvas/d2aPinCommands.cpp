@@ -2,6 +2,8 @@
 
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 d2aCommand_ConnectPins::d2aCommand_ConnectPins(d2aPin* pin1, d2aPin* pin2)
     : d2aCommand(true, d2aCommandId_ConnectPins, NoCommandTypeId), m_pin1(pin1), m_pin2(pin2)
@@ -49,9 +51,14 @@ bool d2aCommand_DisConnectPins::Undo()
     return true;
 }
 
-bool d2aSubmitPinCommand(const d2aCanvasObject*, d2aPin*, d2aPin*, bool)
+bool d2aSubmitPinCommand(const d2aCanvasObject* owner, d2aPin* a, d2aPin* b, bool connect)
 {
-    // Drawings carry no command processor of their own yet: every change is
-    // made directly.
-    return false;
+    d2aDrawing* drawing = owner ? owner->GetRoot() : nullptr;
+    d2aCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+    if (!processor)
+        return false;
+    d2aCommand* command = connect ? static_cast<d2aCommand*>(new d2aCommand_ConnectPins(a, b))
+                                  : new d2aCommand_DisConnectPins(a, b);
+    processor->Submit(command, true);
+    return true;
 }
