@@ -69,6 +69,32 @@ TEST(ObjectProperties, FoundPropertiesAreCopiesThatLiveWhileHeld)
     EXPECT_FALSE(holder->GetCheck());
 }
 
+namespace
+{
+struct CountedTag : d2aStringProperty {
+    using d2aStringProperty::d2aStringProperty;
+    ~CountedTag() override { ++freed; }
+    static inline int freed = 0;
+};
+} // namespace
+
+TEST(ObjectProperties, SetPropertyStoresACopyAndFreesOnlyWhatNobodyHolds)
+{
+    d2aSmrtPtr<Holder> holder = new Holder;
+    CountedTag::freed = 0;
+    holder->SetProperty(new CountedTag(Holder::PROPID_Tag(), "fresh"));
+    EXPECT_EQ(CountedTag::freed, 1);
+    EXPECT_EQ(Holder::PROPID_Tag()->GetPropertyValue(holder), "fresh");
+
+    d2aSmrtPtr<CountedTag> held = new CountedTag(Holder::PROPID_Tag(), "held");
+    holder->SetProperty(held.Get());
+    EXPECT_EQ(held->GetRefCount(), 1);
+    CountedTag onStack(Holder::PROPID_Tag(), "stack");
+    holder->SetProperty(onStack);
+    EXPECT_EQ(CountedTag::freed, 1);
+    EXPECT_EQ(holder->GetPropertyList().size(), 3u); // tags are kept side by side
+}
+
 TEST(ObjectProperties, CollectingFollowsNameOrder)
 {
     d2aSmrtPtr<Holder> holder = new Holder;

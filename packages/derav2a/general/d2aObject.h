@@ -126,6 +126,8 @@ public:
     // A new property holding the current value of the id. It lives until the
     // next FindProperty anywhere, or as long as the caller holds the result.
     d2aNamedPropertyPtr FindProperty(const d2aPropertyId* id, std::uint32_t mask = 0);
+    // Stores a copy of the property. Given by pointer, a property nobody holds
+    // is freed afterwards, so SetProperty(new ...) leaks nothing.
     void SetProperty(d2aNamedProperty* property, std::uint32_t setFlags = 0);
     void SetProperty(d2aNamedProperty& property, std::uint32_t setFlags = 0);
     void TakePropertiesFrom(d2aObject* source, const d2aPropertyIdList* ids);

@@ -189,21 +189,23 @@ d2aNamedPropertyPtr d2aObject::FindProperty(const d2aPropertyId* id, uint32_t ma
     return lastFound;
 }
 
-void d2aObject::SetProperty(d2aNamedProperty* property, uint32_t)
+void d2aObject::SetProperty(d2aNamedProperty* property, uint32_t setFlags)
 {
-    wxASSERT(!m_recursion_active);
-    if (!property)
-        return;
-    const d2aPropertyId* id = property->GetId();
-    if (!id)
-        return;
-    id->SetPropertyToObject(this, property, 0);
-    OnPropertyChanged(id);
+    // The object stores a copy; a property nobody holds yet was made for this
+    // call and goes with it.
+    const d2aNamedPropertyPtr given = property;
+    if (property)
+        SetProperty(*property, setFlags);
 }
 
-void d2aObject::SetProperty(d2aNamedProperty& property, uint32_t setFlags)
+void d2aObject::SetProperty(d2aNamedProperty& property, uint32_t)
 {
-    SetProperty(&property, setFlags);
+    wxASSERT(!m_recursion_active);
+    const d2aPropertyId* id = property.GetId();
+    if (!id)
+        return;
+    id->SetPropertyToObject(this, &property, 0);
+    OnPropertyChanged(id);
 }
 
 void d2aObject::TakePropertiesFrom(d2aObject* source, const d2aPropertyIdList* ids)
