@@ -50,12 +50,12 @@ protected:
         return box;
     }
     // Boxes named by the letters; a letter followed by '*' is selected.
-    void AddNamed(const std::string& spec)
+    void AddNamed(const std::string& letters)
     {
         double x = 0;
-        for (std::size_t n = 0; n < spec.size(); ++n) {
-            const bool selected = n + 1 < spec.size() && spec[n + 1] == '*';
-            Add(wxString(spec[n]), x, 0, 10, 10, selected);
+        for (std::size_t n = 0; n < letters.size(); ++n) {
+            const bool selected = n + 1 < letters.size() && letters[n + 1] == '*';
+            Add(wxString(letters[n]), x, 0, 10, 10, selected);
             x += 20;
             if (selected)
                 ++n;
