@@ -10,6 +10,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 using pelkotest::LogCapture;
 using pelkotest::TempDir;
 
@@ -203,11 +205,14 @@ TEST(LayerFile, BrokenOrMissingFilesAreReportedAndKeepTheTable)
     TempDir dir;
     WriteFile(dir.Path("other.cvg"), std::string(fileHead) + "<o classname=\"d2aDrawing\"/>\n</cvg>");
     WriteFile(dir.Path("plain.txt"), "no xml at all");
+    ASSERT_EQ(::mkfifo(dir.Path("fifo.cvg").c_str(), 0600), 0);
     struct Case {
         std::string file;
         std::string message;
     } cases[] = {
         {dir.Path("missing.cvg"), "Could not open layers settings file"},
+        {dir.Path(""), "not a regular file"},
+        {dir.Path("fifo.cvg"), "not a regular file"},
         {dir.Path("plain.txt"), "Cannot load layers from this file"},
         {dir.Path("other.cvg"), "CVG parsing error"},
     };

@@ -7,6 +7,7 @@
 #include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aPropertyId.h>
+#include <derav2a/general/d2aRegularFile.h>
 #include <derav2a/xmlparse/d2aIOHandlerCVG.h>
 
 #include <wx/intl.h>
@@ -419,6 +420,13 @@ void d2aLayers::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMo
 
 bool d2aLayers::LoadLayers(const wxString& filename)
 {
+    // A FIFO would block the reader, a folder opens but never reads.
+    wxString why;
+    if (!d2aIsRegularFile(filename, &why)) {
+        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("Could not open layers settings file %s: %s"),
+                                       filename, why);
+        return false;
+    }
     std::ifstream stream(filename.fn_str(), std::ios::binary);
     if (!stream) {
         TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("Could not open layers settings file %s"),
