@@ -423,8 +423,8 @@ bool d2aLayers::LoadLayers(const wxString& filename)
     // A FIFO would block the reader, a folder opens but never reads.
     wxString why;
     if (!d2aIsRegularFile(filename, &why)) {
-        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("Could not open layers settings file %s: %s"),
-                                       filename, why);
+        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen,
+                                       _("Could not open layers settings file %s: %s"), filename, why);
         return false;
     }
     std::ifstream stream(filename.fn_str(), std::ios::binary);
