@@ -4,12 +4,14 @@
 #pragma once
 
 #include "Rgl700/DataBezeichnung.h"
+#include "Rgl700/DataSimulation.h"
 #include "Rgl700/DataWert.h"
 #include "RglEinAus.h"
 
 #include <vector>
 
 class DokuTextFile;
+class r700AusVar;
 class ReglerQ9Access;
 
 // The standard designation lists of outputs that other records (bus
@@ -77,6 +79,23 @@ public:
     void UebernimmParameter(const r700Ausgang& src);
     bool IstGleich(const r700Ausgang& other) const;
     bool Unbenutzt() const { return m_Typ == TypUnbenutzt && !m_PaarTeil; }
+    // Whether one of the block output variables switches this output; a pair
+    // part is switched through the pair's first output.
+    bool IstVerwendet(const std::vector<const r700AusVar*>& vars) const;
+
+    // Simulator objects of an output, sub-index number - 1: the switching
+    // state and the analog value.
+    static constexpr uint16_t SimObjZustand = 0x20D0;
+    static constexpr uint16_t SimObjAnalog = 0x20D1;
+    // The objects a poll asks for this output; none while it is unused.
+    void AddSimAnfragen(r700SimPollListe& liste) const;
+    // Takes a reply object of this output into its cell; others are ignored.
+    void SetSimWert(const r700SimCanObject& objekt);
+    // The state or value; the analog value of a pair lies in the second cell.
+    const r700SimWertCanValue& GetSimWert1() const { return m_SimWert1; }
+    r700SimWertCanValue& GetSimWert1() { return m_SimWert1; }
+    const r700SimWertCanValue& GetSimWert2() const { return m_SimWert2; }
+    r700SimWertCanValue& GetSimWert2() { return m_SimWert2; }
 
     // Builds the translated designation lists and group names; run by the
     // language set-up.
@@ -121,6 +140,9 @@ protected:
     r700AusBedienbarDurch m_Bed;
     r700AusBetrieb m_Betr;
     Wert m_Hw;
+    // The user cannot set what an output sends: both cells are read-only.
+    r700SimWertCanValue m_SimWert1{true};
+    r700SimWertCanValue m_SimWert2{true};
 
 private:
     // The kind that decides groups and lists.

@@ -18,6 +18,10 @@ class d2aIOHandlerXMLWrite;
 // One designation list: the short texts offered for choice (and shown as
 // designation) and, position for position, longer explanations (may be
 // empty).
+// The first entry of every standard designation table: a separator line,
+// the same in every language.
+inline constexpr const char* BezTrenner = "------------";
+
 class r700BezList
 {
 public:
@@ -32,7 +36,7 @@ public:
     // Texts already translated, or the controller's user-defined texts.
     explicit r700BezList(const wxArrayString& kurz) : m_Short(kurz) {}
     // A standard table: short texts translated in the context, long texts
-    // without one.
+    // without one; the separator stays as it is.
     r700BezList(const Paar* tabelle, size_t anz, const char* kontext);
 
     const wxArrayString& GetBezShortList() const { return m_Short; }

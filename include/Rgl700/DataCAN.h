@@ -85,6 +85,16 @@ public:
     bool IsUnbenutzt() const { return GetNWTyp() == Unbenutzt || m_Knoten.GetWert() == 0; }
     bool IsQuelle(const std::vector<const r700EinVar*>& vars) const;
 
+    // Simulator objects: the analog value and its status, the digital value.
+    static constexpr uint16_t SimObjAnalog = 0x2250;
+    static constexpr uint16_t SimObjStatus = 0x2252;
+    static constexpr uint16_t SimObjDigital = 0x2350;
+    // Poll entries of an input in use; none for one that is not.
+    void AddSimObjects(r700SimPollListe& liste) const;
+    void InterpretSimCanObject(const r700SimCanObject& objekt);
+    // Prepares the user-set value before a run.
+    void InitSimWert();
+
     int32_t GetNr() const { return m_Nr; }
     const wxString& GetName() const { return m_Name; }
     // "A" or "D" and the number: the name of the project-file element.
@@ -96,6 +106,7 @@ public:
     Wert m_Ausgang; // ausg
     Wert m_Timeout; // tmot
     r700NWEingWerte m_Werte;
+    r700SimWertCanValueEing m_SimWert;
 
 private:
     bool IsAnalog() const { return GetNWTyp() == Analog; }
@@ -139,6 +150,13 @@ public:
     void TakeOver(const r700CANAusgang& other);
     bool IsUnbenutzt() const { return !m_EinVar.IsBenutzt(); }
 
+    // Simulator objects of the value sent, analog or digital.
+    static constexpr uint16_t SimObjAnalog = 0x2294;
+    static constexpr uint16_t SimObjDigital = 0x2394;
+    // Polls the value while the input variable has a source.
+    void AddSimObjects(r700SimPollListe& liste) const;
+    void InterpretSimCanObject(const r700SimCanObject& objekt);
+
     int32_t GetNr() const { return m_Nr; }
     const wxString& GetName() const { return m_Name; }
     wxString GetXmlName() const;
@@ -150,6 +168,7 @@ public:
     Wert m_Blockier;      // blo
     int32_t m_Nr;
     r700EinVar m_EinVar;
+    r700SimWertCanValue m_SimWert{true};
 
 private:
     bool NichtBenutzt() const { return GetNWTyp() == Unbenutzt; }

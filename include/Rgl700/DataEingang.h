@@ -12,6 +12,7 @@ R700_WERT_ENUM(r700EingEinh, 63);
 R700_WERT_ENUM(r700Zeiteinheit, 4);
 
 #include "Rgl700/DataBezeichnung.h"
+#include "Rgl700/DataSimulation.h"
 #include "RglEinAus.h"
 
 #include <vector>
@@ -96,6 +97,23 @@ public:
     const std::vector<r700BezList>& GetBezListe() override;
     int GetBezListLaenge(int grp) const override;
 
+    // Simulator objects of an input, sub-index number - 1: the measured
+    // value with its unit and the sensor's fault status.
+    static constexpr uint16_t SimObjWert = 0x2050;
+    static constexpr uint16_t SimObjStatus = 0x2052;
+    // The objects a poll asks for this input; none while it is unused.
+    void AddSimAnfragen(r700SimPollListe& liste) const;
+    // Takes a reply object of this input into its cell; others are ignored.
+    void SetSimWert(const r700SimCanObject& objekt);
+    // Prepares the user-set value before a run: the unit follows the
+    // input's settings; a value kept from the last run survives while its
+    // unit stays.
+    void InitSimWert();
+    // The unit the simulator works in for this input's settings.
+    Einheit GetSimEinheit() const;
+    const r700SimWertCanValueEing& GetSimWert() const { return m_SimWert; }
+    r700SimWertCanValueEing& GetSimWert() { return m_SimWert; }
+
     void SetTyp(int32_t typ);
     void SetMessgr(int32_t mg);
     void SetFktGr(int32_t pgr);
@@ -169,6 +187,7 @@ protected:
     Wert m_Ubw;
     r700EingEinh m_Einh;
     r700Zeiteinheit m_Zteh;
+    r700SimWertCanValueEing m_SimWert;
 
 private:
     void Init();

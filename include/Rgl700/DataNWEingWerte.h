@@ -44,6 +44,12 @@ struct r700NWEingWerte {
     // Lines from the unit on, in column 2.
     void ZuText(DokuTextFile& doku, bool analog) const;
 
+    // Prepares the user-set simulation value of the input before a run: a
+    // user-defined unit gives the quantity's unit, the automatic unit keeps
+    // the unit the value has (a digital one becomes unit 1), a digital input
+    // counts on/off and an unused one unit 1.
+    void InitSimWert(r700SimBenEing& wert, int32_t signal, bool benutzt) const;
+
     r700NWEinheitNutzung m_EhNutzung;       // nueh
     r700WertFktGr m_FktGr;                  // einha
     r700FktGrDigital m_FktGrDig;            // einhd

@@ -5,9 +5,11 @@
 
 #include "Rgl700/DataBezeichnung.h"
 #include "Rgl700/DataEingang.h"
+#include "Rgl700/DataSimulation.h"
 #include "Rgl700/DataWert.h"
 #include "RglEinAus.h"
 
+#include <initializer_list>
 #include <vector>
 
 class d2aVersion;
@@ -82,6 +84,18 @@ public:
     // Whether one of the variables takes its value from the channel of this
     // source type and number.
     static bool IsQuelleVon(const std::vector<const r700EinVar*>& vars, int32_t quelleTyp, int32_t nr);
+
+    // The simulation of channel nr: its poll entries are (object, nr - 1),
+    // an analog input's status object before its value object; a reply
+    // object of another channel or of an object the channel does not poll
+    // leaves its cell alone. A digital input passes no status object (0).
+    static void AddSimObjekte(r700SimPollListe& liste, int32_t nr, std::initializer_list<uint16_t> objekte);
+    static void AddSimEingang(r700SimPollListe& liste, int32_t nr, uint16_t wertObjekt,
+                              uint16_t statusObjekt);
+    static void SetSimEingang(r700SimWertCanValueEing& zelle, const r700SimCanObject& objekt, int32_t nr,
+                              uint16_t wertObjekt, uint16_t statusObjekt);
+    static void SetSimAusgang(r700SimWertCanValue& zelle, const r700SimCanObject& objekt, int32_t nr,
+                              uint16_t wertObjekt);
     // The lines "Bez.-Gruppe" and "Bezeichnung" in column 2.
     void ZuTextBez(DokuTextFile& doku) const;
 

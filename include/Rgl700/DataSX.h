@@ -50,6 +50,17 @@ public:
     bool IsUnbenutzt() const { return GetNWTyp() == Unbenutzt; }
     bool IsQuelle(const std::vector<const r700EinVar*>& vars) const;
 
+    // Simulator objects: the value (analog or digital) and an analog
+    // value's status.
+    static constexpr uint16_t SimObjWert = 0x2150;
+    static constexpr uint16_t SimObjStatus = 0x2152;
+    // Poll entries of an input in use; none for one that is not.
+    void AddSimObjects(r700SimPollListe& liste) const;
+    // An input not in use takes nothing.
+    void InterpretSimCanObject(const r700SimCanObject& objekt);
+    // Prepares the user-set value before a run.
+    void InitSimWert();
+
     int32_t GetNr() const { return m_Nr; }
     const wxString& GetName() const { return m_Name; }
 
@@ -58,6 +69,7 @@ public:
     Wert m_Adr;  // adr
     Wert m_Indx; // indx
     r700NWEingWerte m_Werte;
+    r700SimWertCanValueEing m_SimWert;
 
 private:
     bool IsAnalog() const { return GetNWTyp() == Analog; }
@@ -94,6 +106,12 @@ public:
     bool IsUnbenutzt() const { return !m_EinVar.IsBenutzt(); }
     void TakeOver(const r700SXAusgang& src);
 
+    // Simulator object of the value sent.
+    static constexpr uint16_t SimObjWert = 0x2193;
+    // Polls the value while the input variable has a source.
+    void AddSimObjects(r700SimPollListe& liste) const;
+    void InterpretSimCanObject(const r700SimCanObject& objekt);
+
     int32_t GetNr() const { return m_Nr; }
     const wxString& GetName() const { return m_Name; }
 
@@ -102,6 +120,7 @@ public:
     Wert m_Indx; // indx
     int32_t m_Nr;
     r700EinVar m_EinVar;
+    r700SimWertCanValue m_SimWert{true};
 };
 
 class r700SX : public XmlIO

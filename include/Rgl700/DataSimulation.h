@@ -81,6 +81,11 @@ public:
         m_Flag1 = first;
         m_Impuls = pulse;
     }
+    // The owner's preparation for a run: unit eh stored signed 32-bit with
+    // the unit's default range and the two flags; a value kept from the last
+    // run survives only while it was in use and its unit stays, else value
+    // and mode start at 0. The value counts as in use when benutzt.
+    void InitFuerLauf(Einheit eh, bool first, bool pulse, bool benutzt);
     bool GetFlag1() const { return m_Flag1; }
     bool IsImpuls() const { return m_Impuls; }
     bool HatModus() const { return m_HatModus; }

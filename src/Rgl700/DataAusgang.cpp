@@ -2,6 +2,7 @@
 
 #include "DatEeprom.h"
 #include "DokuTextFile.h"
+#include "Rgl700/DataAusVar.h"
 #include "Rgl700/DataBenDefBez.h"
 #include "Rgl700/ReglerQ9Access.h"
 #include "ZOTranslation.h"
@@ -13,6 +14,7 @@
 
 #include <wx/debug.h>
 
+#include <algorithm>
 #include <cstring>
 
 const char* const r700AusTyp::Labels[2] = {"unbenutzt", "Digital"};
@@ -30,7 +32,7 @@ namespace
 
 using Paar = r700BezList::Paar;
 
-constexpr const char* Strich = "------------";
+constexpr const char* Strich = BezTrenner;
 
 const Paar AusAllgemein[] = {
     {Strich, Strich},
@@ -711,4 +713,37 @@ bool r700Ausgang::IstGleich(const r700Ausgang& o) const
         return false;
     const bool mitHw = m_Typ == Drehzahlregelung || m_Typ == Analog010 || m_Typ == PWM;
     return !(m_Betr == Hand && mitHw) || m_Hw.GetWert() == o.m_Hw.GetWert();
+}
+
+bool r700Ausgang::IstVerwendet(const std::vector<const r700AusVar*>& vars) const
+{
+    const int ausgang = m_PaarTeil ? m_Nr - 1 : m_Nr;
+    return std::any_of(vars.begin(), vars.end(),
+                       [ausgang](const r700AusVar* v) { return v && v->HatAusgang(ausgang); });
+}
+
+// ---------------------------------------------------------------- simulation
+
+void r700Ausgang::AddSimAnfragen(r700SimPollListe& liste) const
+{
+    if (Unbenutzt())
+        return;
+    const uint8_t sub = static_cast<uint8_t>(m_Nr - 1);
+    // The switching state of switching outputs and of both outputs of a
+    // pair; the analog value of the modulating kinds and of a pair's first
+    // output.
+    if (m_PaarTeil || m_Typ == Schaltausgang || m_Typ == Ausgangspaar)
+        liste.emplace_back(SimObjZustand, sub);
+    if (!m_PaarTeil && m_Typ != Schaltausgang)
+        liste.emplace_back(SimObjAnalog, sub);
+}
+
+void r700Ausgang::SetSimWert(const r700SimCanObject& objekt)
+{
+    if (objekt.subIndex + 1 != m_Nr)
+        return;
+    if (objekt.index == SimObjZustand)
+        m_SimWert1.GetCanValue().SetValue(objekt.value, objekt.unit);
+    else if (objekt.index == SimObjAnalog)
+        (m_Typ == Ausgangspaar ? m_SimWert2 : m_SimWert1).GetCanValue().SetValue(objekt.value, objekt.unit);
 }

@@ -9,6 +9,7 @@
 #include <wx/translation.h>
 
 #include <charconv>
+#include <cstring>
 #include <string>
 
 namespace
@@ -38,6 +39,12 @@ r700BezList::r700BezList(const Paar* tabelle, size_t anz, const char* kontext)
     m_Short.reserve(anz);
     m_Long.reserve(anz);
     for (size_t i = 0; i < anz; ++i) {
+        // The separator line that opens the tables is no text of a language.
+        if (std::strcmp(tabelle[i].kurz, BezTrenner) == 0) {
+            m_Short.Add(BezTrenner);
+            m_Long.Add(wxString::FromUTF8(tabelle[i].lang));
+            continue;
+        }
         m_Short.Add(wxGetTranslation(wxString::FromUTF8(tabelle[i].kurz), wxString(), ctx));
         m_Long.Add(ZOTr(tabelle[i].lang));
     }

@@ -155,3 +155,16 @@ void r700CANAusgang::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
     doku.AddValue(2, _("Blockierzeit"), m_Blockier.GetTextZahlEh());
     doku.AddValue(2, _("Intervallzeit"), m_Intervall.GetTextZahlEh());
 }
+
+// ---------------------------------------------------------------- simulation
+
+void r700CANAusgang::AddSimObjects(r700SimPollListe& liste) const
+{
+    if (!IsUnbenutzt())
+        AddSimObjekte(liste, m_Nr, {IsAnalog() ? SimObjAnalog : SimObjDigital});
+}
+
+void r700CANAusgang::InterpretSimCanObject(const r700SimCanObject& objekt)
+{
+    SetSimAusgang(m_SimWert, objekt, m_Nr, IsAnalog() ? SimObjAnalog : SimObjDigital);
+}

@@ -203,3 +203,22 @@ void r700CANEingang::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
     doku.AddValue(2, _("Messgröße"), m_Werte.m_EhNutzung.GetText());
     m_Werte.ZuText(doku, IsAnalog());
 }
+
+// ---------------------------------------------------------------- simulation
+
+void r700CANEingang::AddSimObjects(r700SimPollListe& liste) const
+{
+    if (!IsUnbenutzt())
+        AddSimEingang(liste, m_Nr, IsAnalog() ? SimObjAnalog : SimObjDigital, IsAnalog() ? SimObjStatus : 0);
+}
+
+void r700CANEingang::InterpretSimCanObject(const r700SimCanObject& objekt)
+{
+    SetSimEingang(m_SimWert, objekt, m_Nr, IsAnalog() ? SimObjAnalog : SimObjDigital,
+                  IsAnalog() ? SimObjStatus : 0);
+}
+
+void r700CANEingang::InitSimWert()
+{
+    m_Werte.InitSimWert(m_SimWert.GetBenWert(), GetNWTyp(), !IsUnbenutzt());
+}

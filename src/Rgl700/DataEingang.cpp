@@ -52,7 +52,7 @@ namespace
 
 using Paar = r700BezList::Paar;
 
-constexpr const char* Strich = "------------";
+constexpr const char* Strich = BezTrenner;
 
 const Paar TempAllgemein[] = {
     {Strich, Strich},
@@ -1291,4 +1291,89 @@ bool r700Eingang::IstVerwendet(const std::vector<const r700EinVar*>& vars) const
     return std::any_of(vars.begin(), vars.end(), [this](const r700EinVar* v) {
         return v && v->GetQTyp() == r700EinVar::QEingang && v->GetQEANr() == m_Nr;
     });
+}
+
+// ---------------------------------------------------------------- simulation
+
+void r700Eingang::AddSimAnfragen(r700SimPollListe& liste) const
+{
+    if (m_Typ == TypUnbenutzt)
+        return;
+    const uint8_t sub = static_cast<uint8_t>(m_Nr - 1);
+    liste.emplace_back(SimObjStatus, sub);
+    liste.emplace_back(SimObjWert, sub);
+}
+
+void r700Eingang::SetSimWert(const r700SimCanObject& objekt)
+{
+    if (objekt.subIndex + 1 != m_Nr)
+        return;
+    if (objekt.index == SimObjStatus)
+        m_SimWert.GetCanValue().SetStatus(objekt.value != 0);
+    else if (objekt.index == SimObjWert)
+        m_SimWert.GetCanValue().SetValue(objekt.value, objekt.unit);
+}
+
+namespace
+{
+
+// The simulator's unit of a user-defined pulse quantity: the counted unit
+// per time base (minute, hour, day); 0 where the pair has none.
+Einheit ImpulsEinheit(int32_t einh, int32_t zteh)
+{
+    auto proZeit = [zteh](Einheit proMin, Einheit proH, Einheit proTag) {
+        return zteh == 1 ? proMin : zteh == 2 ? proH : zteh == 3 ? proTag : Einheit(0);
+    };
+    switch (einh) {
+    case 10:
+        return 10;
+    case 19:
+        return proZeit(22, 3, 35);
+    case 25:
+        return 20;
+    case 26:
+        return 36;
+    case 27:
+        return proZeit(40, 41, 42);
+    case 28:
+        return proZeit(37, 38, 39);
+    default:
+        return 0;
+    }
+}
+
+constexpr Einheit RaumfuehlerEinheit = 46;
+
+} // namespace
+
+Einheit r700Eingang::GetSimEinheit() const
+{
+    const int32_t mg = m_Mgr;
+    switch (m_Typ.GetWert()) {
+    case Analog:
+        if (mg == 1 && (m_Styp == 2 || m_Styp == 3))
+            return RaumfuehlerEinheit;
+        return mg >= 3 && mg <= 5 ? m_PgrS1.GetEinheit() : m_Ksw.GetEinheit();
+    case Impuls:
+        switch (mg) {
+        case 10:
+            return 20;
+        case 11:
+            return m_Quot.GetWert() <= 100 ? 3 : 22;
+        case 12:
+            return 17;
+        default:
+            return ImpulsEinheit(m_Einh, m_Zteh);
+        }
+    case Digital:
+        return mg == 14 || mg == 16 ? 43 : mg == 15 || mg == 17 ? 44 : 78;
+    default:
+        return 0;
+    }
+}
+
+void r700Eingang::InitSimWert()
+{
+    m_SimWert.GetBenWert().InitFuerLauf(GetSimEinheit(), true, m_Typ == Impuls && m_Mgr == 12,
+                                        m_Typ != TypUnbenutzt);
 }

@@ -229,3 +229,16 @@ void r700NWEingWerte::ZuText(DokuTextFile& doku, bool analog) const
     doku.AddValue(2, _("Unterbrechungsschwelle"), WertOderNutzung(m_NutzUbSchwelle, m_UbSchwelle));
     doku.AddValue(2, _("Unterbrechungswert"), WertOderNutzung(m_NutzUbWert, m_UbWert));
 }
+
+void r700NWEingWerte::InitSimWert(r700SimBenEing& wert, int32_t signal, bool benutzt) const
+{
+    Einheit eh = 1;
+    if (signal == r700NWEinAus::Digital) {
+        eh = 43;
+    } else if (signal == r700NWEinAus::Analog) {
+        eh = IsBenutzerEinheit() ? r700GetFktGrEinh(m_FktGr) : wert.GetEinheit();
+        if (Einheit::IsDigital(eh))
+            eh = 1;
+    }
+    wert.InitFuerLauf(eh, IsBenutzerEinheit(), false, benutzt);
+}

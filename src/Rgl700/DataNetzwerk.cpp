@@ -349,6 +349,39 @@ bool r700NWEinAus::IsQuelleVon(const std::vector<const r700EinVar*>& vars, int32
     return false;
 }
 
+void r700NWEinAus::AddSimObjekte(r700SimPollListe& liste, int32_t nr, std::initializer_list<uint16_t> objekte)
+{
+    for (uint16_t objekt : objekte)
+        liste.emplace_back(objekt, static_cast<uint8_t>(nr - 1));
+}
+
+void r700NWEinAus::AddSimEingang(r700SimPollListe& liste, int32_t nr, uint16_t wertObjekt,
+                                 uint16_t statusObjekt)
+{
+    if (statusObjekt != 0)
+        AddSimObjekte(liste, nr, {statusObjekt, wertObjekt});
+    else
+        AddSimObjekte(liste, nr, {wertObjekt});
+}
+
+void r700NWEinAus::SetSimEingang(r700SimWertCanValueEing& zelle, const r700SimCanObject& objekt, int32_t nr,
+                                 uint16_t wertObjekt, uint16_t statusObjekt)
+{
+    if (objekt.subIndex + 1 != nr)
+        return;
+    if (statusObjekt != 0 && objekt.index == statusObjekt)
+        zelle.GetCanValue().SetStatus(objekt.value != 0);
+    else if (objekt.index == wertObjekt)
+        zelle.GetCanValue().SetValue(objekt.value, objekt.unit);
+}
+
+void r700NWEinAus::SetSimAusgang(r700SimWertCanValue& zelle, const r700SimCanObject& objekt, int32_t nr,
+                                 uint16_t wertObjekt)
+{
+    if (objekt.subIndex + 1 == nr && objekt.index == wertObjekt)
+        zelle.GetCanValue().SetValue(objekt.value, objekt.unit);
+}
+
 void r700NWEinAus::ZuTextBez(DokuTextFile& doku) const
 {
     const wxArrayString& gruppen = GetBezGruppen();

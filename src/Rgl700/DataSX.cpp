@@ -241,3 +241,16 @@ void r700SX::ZuText(DokuTextFile& doku, bool nurBenutzte) const
         kopie.ZuText(doku, nurBenutzte);
     }
 }
+
+// ---------------------------------------------------------------- simulation
+
+void r700SXAusgang::AddSimObjects(r700SimPollListe& liste) const
+{
+    if (!IsUnbenutzt())
+        AddSimObjekte(liste, m_Nr, {SimObjWert});
+}
+
+void r700SXAusgang::InterpretSimCanObject(const r700SimCanObject& objekt)
+{
+    SetSimAusgang(m_SimWert, objekt, m_Nr, SimObjWert);
+}

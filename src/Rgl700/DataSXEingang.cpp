@@ -176,3 +176,22 @@ void r700SXEingang::ZuText(DokuTextFile& doku, bool nurBenutzte) const
     doku.AddValue(2, _("Messgröße"), m_Werte.m_EhNutzung.GetText());
     m_Werte.ZuText(doku, IsAnalog());
 }
+
+// ---------------------------------------------------------------- simulation
+
+void r700SXEingang::AddSimObjects(r700SimPollListe& liste) const
+{
+    if (!IsUnbenutzt())
+        AddSimEingang(liste, m_Nr, SimObjWert, IsAnalog() ? SimObjStatus : 0);
+}
+
+void r700SXEingang::InterpretSimCanObject(const r700SimCanObject& objekt)
+{
+    if (!IsUnbenutzt())
+        SetSimEingang(m_SimWert, objekt, m_Nr, SimObjWert, IsAnalog() ? SimObjStatus : 0);
+}
+
+void r700SXEingang::InitSimWert()
+{
+    m_Werte.InitSimWert(m_SimWert.GetBenWert(), GetNWTyp(), !IsUnbenutzt());
+}

@@ -129,6 +129,18 @@ void r700SimBenEing::SetEinheitBereich(Einheit eh, const WertRange& range)
     r700SimBenWert::SetEinheitBereich(m_HatModus ? Einheit(Temperatur) : eh, range);
 }
 
+void r700SimBenEing::InitFuerLauf(Einheit eh, bool first, bool pulse, bool benutzt)
+{
+    const Einheit vorher = GetEinheit();
+    SetEinheit(eh, S32);
+    SetEingFlags(first, pulse);
+    if (!IsInitialisiert() || vorher != eh) {
+        m_Wert = 0;
+        m_Modus = 0;
+    }
+    SetInitialisiert(benutzt);
+}
+
 // ---------------------------------------------------------------- received values
 
 void r700SimCanValue::SetValue(int32_t value, int32_t unit)

@@ -2,6 +2,7 @@
 // designation groups and texts, copying and comparing.
 #include "BusTestSupport.h"
 #include "DatEeprom.h"
+#include "Rgl700/DataAusVar.h"
 #include "Rgl700/DataAusgang.h"
 #include "RglTestSupport.h"
 #include "TestRegler.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 using pelkotest::Gespeichert;
 using pelkotest::Leser;
@@ -358,4 +360,79 @@ TEST(Ausgang, DocumentationLines)
     const std::string unbenutzt = pelkotest::Doku([&](DokuTextFile& doc) { leer.ZuText(doc); });
     EXPECT_NE(unbenutzt.find("unbenutzt"), std::string::npos);
     EXPECT_EQ(unbenutzt.find("Bezeichnung"), std::string::npos);
+}
+
+TEST(Ausgang, IstVerwendetThroughTheSwitchedOutputsOfBlockVariables)
+{
+    TestRegler regler;
+    regler.ausgaenge[3].SetTyp(r700Ausgang::Ausgangspaar);
+    ASSERT_TRUE(regler.ausgaenge[4].PruefePaarTeil());
+    r700AusVar paar(&regler, r700AusVarTyp::Paar, "Av", "Mischer");
+    paar.SetAusgang(3, true);
+    r700AusVar leer(&regler, r700AusVarTyp::Schaltend, "Av", "Pumpe");
+    const std::vector<const r700AusVar*> vars = {&leer, nullptr, &paar};
+    EXPECT_TRUE(regler.ausgaenge[3].IstVerwendet(vars));
+    EXPECT_TRUE(regler.ausgaenge[4].IstVerwendet(vars)) << "a pair part is switched through output 3";
+    EXPECT_FALSE(regler.ausgaenge[5].IstVerwendet(vars));
+    EXPECT_FALSE(regler.ausgaenge[3].IstVerwendet({}));
+}
+
+TEST(Ausgang, SimulationPollsByType)
+{
+    constexpr uint16_t Z = r700Ausgang::SimObjZustand, A = r700Ausgang::SimObjAnalog;
+    struct Case {
+        int nr;
+        int32_t typ;
+        r700SimPollListe erwartet;
+    };
+    const Case cases[] = {
+        {2, r700Ausgang::TypUnbenutzt, {}},           {2, r700Ausgang::Schaltausgang, {{Z, 1}}},
+        {2, r700Ausgang::Drehzahlregelung, {{A, 1}}}, {8, r700Ausgang::Ausgangspaar, {{Z, 7}, {A, 7}}},
+        {13, r700Ausgang::Analog010, {{A, 12}}},      {13, r700Ausgang::PWM, {{A, 12}}},
+    };
+    for (const Case& c : cases) {
+        TestRegler regler;
+        regler.ausgaenge[size_t(c.nr)].SetTyp(c.typ);
+        r700SimPollListe liste = {{1, 1}};
+        regler.ausgaenge[size_t(c.nr)].AddSimAnfragen(liste);
+        liste.erase(liste.begin());
+        EXPECT_EQ(liste, c.erwartet) << "type " << c.typ;
+    }
+    // The pair part of a pair on 8 and 9 polls its own state.
+    TestRegler regler;
+    regler.ausgaenge[8].SetTyp(r700Ausgang::Ausgangspaar);
+    regler.ausgaenge[9].PruefePaarTeil();
+    r700SimPollListe liste;
+    regler.ausgaenge[9].AddSimAnfragen(liste);
+    EXPECT_EQ(liste, (r700SimPollListe{{Z, 8}}));
+}
+
+TEST(Ausgang, SimulationRepliesReachTheirCell)
+{
+    TestRegler regler;
+    r700Ausgang& paar = regler.ausgaenge[3];
+    paar.SetTyp(r700Ausgang::Ausgangspaar);
+    paar.SetSimWert({r700Ausgang::SimObjZustand, 2, 1, 43});
+    paar.SetSimWert({r700Ausgang::SimObjAnalog, 2, 470, 8});
+    paar.SetSimWert({r700Ausgang::SimObjAnalog, 3, 999, 8}); // output 4's
+    paar.SetSimWert({0x2050, 2, 999, 8});                    // not an output object
+    EXPECT_EQ(paar.GetSimWert1().GetCanValue().GetValue(), 1);
+    EXPECT_EQ(paar.GetSimWert1().GetCanValue().GetChangeCounter(), 1);
+    EXPECT_EQ(paar.GetSimWert2().GetCanValue().GetValue(), 470);
+    EXPECT_EQ(paar.GetSimWert2().GetCanValue().GetUnit(), 8);
+    EXPECT_TRUE(paar.GetSimWert1().IsReadOnly());
+    EXPECT_TRUE(paar.GetSimWert2().IsReadOnly());
+
+    r700Ausgang& pwm = regler.ausgaenge[13];
+    pwm.SetTyp(r700Ausgang::PWM);
+    pwm.SetSimWert({r700Ausgang::SimObjAnalog, 12, 250, 8});
+    EXPECT_EQ(pwm.GetSimWert1().GetCanValue().GetValue(), 250);
+    EXPECT_EQ(pwm.GetSimWert2().GetCanValue().GetUnit(), -1);
+
+    // Taking over another output's parameters keeps the own cells; a copy
+    // carries them.
+    r700Ausgang ziel = regler.ausgaenge[14];
+    ziel.UebernimmParameter(pwm);
+    EXPECT_EQ(ziel.GetSimWert1().GetCanValue().GetUnit(), -1);
+    EXPECT_EQ(std::unique_ptr<r700Ausgang>(pwm.Clone())->GetSimWert1().GetCanValue().GetValue(), 250);
 }

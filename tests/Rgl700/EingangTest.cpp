@@ -5,8 +5,10 @@
 #include "Rgl700/DataEinVar.h"
 #include "Rgl700/DataEingang.h"
 #include "RglTestSupport.h"
+#include "TestCatalog.h"
 #include "TestRegler.h"
 #include "TestSupport.h"
+#include "ZoSprachSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -585,4 +587,151 @@ TEST(Eingang, IstVerwendetByABlockInput)
     EXPECT_TRUE(r700Eingang(&regler, 3, MaskeRgl700).IstVerwendet(vars));
     EXPECT_FALSE(r700Eingang(&regler, 4, MaskeRgl700).IstVerwendet(vars)) << "output 4 is no input";
     EXPECT_FALSE(r700Eingang(&regler, 3, MaskeRgl700).IstVerwendet({}));
+}
+
+TEST(Eingang, SimulationPollsAndReplies)
+{
+    TestRegler regler;
+    r700Eingang ein(&regler, 5, MaskeRgl700);
+    r700SimPollListe liste;
+    ein.AddSimAnfragen(liste);
+    EXPECT_TRUE(liste.empty()) << "an unused input is not polled";
+    ein.SetTyp(r700Eingang::Analog);
+    ein.AddSimAnfragen(liste);
+    EXPECT_EQ(liste, (r700SimPollListe{{r700Eingang::SimObjStatus, 4}, {r700Eingang::SimObjWert, 4}}));
+
+    const r700SimCanValueEing& zelle = ein.GetSimWert().GetCanValue();
+    ein.SetSimWert({r700Eingang::SimObjWert, 4, 215, 1});
+    ein.SetSimWert({r700Eingang::SimObjStatus, 4, 7, 0});
+    EXPECT_EQ(zelle.GetValue(), 215);
+    EXPECT_EQ(zelle.GetUnit(), 1);
+    EXPECT_TRUE(zelle.GetStatus());
+    ein.SetSimWert({r700Eingang::SimObjStatus, 4, 0, 0});
+    EXPECT_FALSE(zelle.GetStatus());
+    const int32_t zaehler = zelle.GetChangeCounter();
+    ein.SetSimWert({r700Eingang::SimObjWert, 5, 999, 1}); // input 6's
+    ein.SetSimWert({0x20D1, 4, 999, 1});                  // an output object
+    EXPECT_EQ(zelle.GetValue(), 215);
+    EXPECT_EQ(zelle.GetChangeCounter(), zaehler);
+}
+
+TEST(Eingang, SimulationUnitFollowsTheSettings)
+{
+    constexpr int32_t A = r700Eingang::Analog, I = r700Eingang::Impuls, D = r700Eingang::Digital;
+    struct Case {
+        int32_t typ, mg;
+        const char* key; // a value set after the quantity
+        int32_t wert;
+        int32_t einheit;
+    };
+    const Case cases[] = {
+        {A, 1, nullptr, 0, 1},   {A, 1, "styp", 2, 46},   {A, 1, "styp", 3, 46},   {A, 2, nullptr, 0, 2},
+        {A, 8, nullptr, 0, 8},   {I, 10, nullptr, 0, 20}, {I, 11, "quot", 100, 3}, {I, 11, "quot", 101, 22},
+        {I, 12, nullptr, 0, 17}, {I, 13, "einh", 10, 10}, {I, 13, "einh", 25, 20}, {I, 13, "einh", 26, 36},
+        {D, 14, nullptr, 0, 43}, {D, 15, nullptr, 0, 44}, {D, 16, nullptr, 0, 43}, {D, 17, nullptr, 0, 44},
+        {D, 18, nullptr, 0, 78}, {D, 19, nullptr, 0, 78},
+    };
+    TestRegler regler;
+    for (const Case& c : cases) {
+        r700Eingang ein = Eingang(regler, c.typ, c.mg);
+        if (c.key && std::string(c.key) == "einh")
+            ein.SetEinh(c.wert);
+        else if (c.key)
+            *ein.GetWert(c.key) = c.wert;
+        EXPECT_EQ(int32_t(ein.GetSimEinheit()), c.einheit)
+            << c.typ << "/" << c.mg << " " << (c.key ? c.key : "");
+    }
+    // A user-defined pulse count per time base: litres, millimetres and
+    // cubic metres per minute, hour and day.
+    const int32_t proZeit[3][4] = {{19, 22, 3, 35}, {27, 40, 41, 42}, {28, 37, 38, 39}};
+    for (const auto& zeile : proZeit) {
+        r700Eingang ein = Eingang(regler, I, 13, -1, zeile[0]);
+        for (int32_t zteh = 1; zteh <= 3; ++zteh) {
+            *ein.GetWert("zteh") = zteh;
+            EXPECT_EQ(int32_t(ein.GetSimEinheit()), zeile[zteh]) << zeile[0] << " time base " << zteh;
+        }
+    }
+    // The scaled quantities take the unit of their process side.
+    r700Eingang spannung = Eingang(regler, A, 3, 8);
+    EXPECT_EQ(spannung.GetSimEinheit(), spannung.GetWert("pgrs1")->GetEinheit());
+    EXPECT_EQ(int32_t(r700Eingang(&regler, 1, MaskeRgl700).GetSimEinheit()), 0);
+}
+
+TEST(Eingang, InitSimWertKeepsTheUserValueWhileTheUnitStays)
+{
+    TestRegler regler;
+    r700Eingang ein = Eingang(regler, r700Eingang::Analog, 1);
+    r700SimBenEing& wert = ein.GetSimWert().GetBenWert();
+    ein.InitSimWert();
+    EXPECT_TRUE(wert.IsInitialisiert());
+    EXPECT_TRUE(wert.GetFlag1());
+    EXPECT_FALSE(wert.IsImpuls());
+    EXPECT_EQ(wert.GetWert().GetTyp(), S32);
+    wert.GetWert() = 215;
+    ein.InitSimWert();
+    EXPECT_EQ(wert.GetWert().GetWert(), 215) << "same unit: the value of the last run stays";
+
+    // A room sensor has a mode beside its temperature; the change of unit
+    // starts both at 0.
+    *ein.GetWert("styp") = 2;
+    ein.InitSimWert();
+    EXPECT_EQ(int32_t(wert.GetEinheit()), 46);
+    EXPECT_TRUE(wert.HatModus());
+    EXPECT_EQ(wert.GetWert().GetWert(), 0);
+    wert.GetModus() = 2;
+    ein.SetTyp(r700Eingang::Impuls);
+    ein.SetMessgr(12);
+    ein.InitSimWert();
+    EXPECT_TRUE(wert.IsImpuls());
+    EXPECT_FALSE(wert.HatModus());
+    EXPECT_EQ(wert.GetModus().GetWert(), 0);
+
+    // An unused input is not in use: its next run starts from 0.
+    wert.GetWert() = 3;
+    ein.SetTyp(r700Eingang::TypUnbenutzt);
+    ein.InitSimWert();
+    EXPECT_FALSE(wert.IsInitialisiert());
+    ein.SetTyp(r700Eingang::Impuls);
+    ein.SetMessgr(12);
+    wert.GetWert() = 3;
+    ein.InitSimWert();
+    EXPECT_EQ(wert.GetWert().GetWert(), 0);
+}
+
+// The language set-up rebuilds every list: designations keep their positions
+// and show the texts of the new catalog, short ones in context "22".
+TEST(Eingang, LanguageSwitchRebuildsTheDesignationLists)
+{
+    TestRegler regler;
+    r700Eingang temp = Eingang(regler, r700Eingang::Analog, 1);
+    temp.SetBez(2, 14, 0);
+    r700Eingang regen = Eingang(regler, r700Eingang::Analog, 9);
+    const r700Eingang leer(&regler, 1, MaskeRgl700);
+    ASSERT_EQ(temp.GetBez(), "T.Ref.Speicher");
+    {
+        pelkotest::TestCatalog catalog({{"22\x04T.Ref.Speicher", "T.Ref.Tank"},
+                                        {"T.Ref.Speicher", "wrong: no context"},
+                                        {"Referenztemperatur Speicher", "Reference temperature tank"},
+                                        {"22\x04Regen", "Rain"},
+                                        {"Regen", "Rain (long)"},
+                                        {"Verbraucher", "Consumers"},
+                                        {"22\x04unbenutzt", "unused"},
+                                        {"22\x04------------", "wrong: the separator"},
+                                        {"S", "I"}});
+        ZoSprachSetup::Run();
+        EXPECT_EQ(temp.GetBez(), "T.Ref.Tank");
+        const r700BezList& verbraucher = temp.GetBezListe()[2];
+        EXPECT_EQ(verbraucher.GetBezLongList()[14], "Reference temperature tank");
+        EXPECT_EQ(verbraucher.GetBezShortList()[0], "------------");
+        EXPECT_EQ(verbraucher.GetBezLongList()[0], "------------");
+        EXPECT_EQ(temp.GetBezGruppen()[2], "Consumers");
+        EXPECT_EQ(regen.GetBezListe()[0].GetBezShortList()[1], "Rain");
+        EXPECT_EQ(regen.GetBezListe()[0].GetBezLongList()[1], "Rain (long)");
+        EXPECT_EQ(leer.GetBez(), "unused");
+        EXPECT_EQ(r700Eingang::GetElementText(), "I");
+    }
+    ZoSprachSetup::Run();
+    EXPECT_EQ(temp.GetBez(), "T.Ref.Speicher");
+    EXPECT_EQ(temp.GetBezGruppen()[2], "Verbraucher");
+    EXPECT_EQ(r700Eingang::GetElementText(), "S");
 }
