@@ -69,6 +69,11 @@ const int d2aCURSOR_TEXT = d2aNewId();
 const int d2aCURSOR_IMAGE = d2aNewId();
 const int d2aCURSOR_TEXTEDIT = d2aNewId();
 const int d2aCURSOR_TOOL = d2aNewId();
+const int d2aCURSOR_EDITCOPY_ENTER = d2aNewId();
+const int d2aCURSOR_EDITCOPY_OVER = d2aNewId();
+const int d2aCURSOR_EDITCOPY_LEAVE = d2aNewId();
+const int d2aCURSOR_EDITCOPY_BESIDE = d2aNewId();
+const int d2aCURSOR_EDITCOPY_HANDLE = d2aNewId();
 
 namespace
 {
@@ -114,6 +119,11 @@ const CursorEntry toolCursors[] = {
     {&d2aCURSOR_IMAGE, noStock, nullptr, wxCURSOR_HAND},
     {&d2aCURSOR_TEXTEDIT, noStock, "edit_cur.cur", noStock},
     {&d2aCURSOR_TOOL, noStock, nullptr, wxCURSOR_ARROW},
+    {&d2aCURSOR_EDITCOPY_ENTER, wxCURSOR_CROSS, "over_editable.cur", noStock},
+    {&d2aCURSOR_EDITCOPY_OVER, wxCURSOR_CROSS, "over_editable.cur", noStock},
+    {&d2aCURSOR_EDITCOPY_LEAVE, wxCURSOR_ARROW, "edit_cur.cur", noStock},
+    {&d2aCURSOR_EDITCOPY_BESIDE, wxCURSOR_ARROW, "edit_cur.cur", noStock},
+    {&d2aCURSOR_EDITCOPY_HANDLE, wxCURSOR_ARROW, "edit_cur.cur", noStock},
 };
 
 const CursorEntry* FindToolCursor(int id)

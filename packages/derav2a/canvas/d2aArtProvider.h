@@ -70,6 +70,13 @@ extern const int d2aCURSOR_TEXT;
 extern const int d2aCURSOR_IMAGE;
 extern const int d2aCURSOR_TEXTEDIT;
 extern const int d2aCURSOR_TOOL;
+// The edit copy's cursors: entering it, moving over it, leaving it, moving
+// beside it, and moving over one of its handles.
+extern const int d2aCURSOR_EDITCOPY_ENTER;
+extern const int d2aCURSOR_EDITCOPY_OVER;
+extern const int d2aCURSOR_EDITCOPY_LEAVE;
+extern const int d2aCURSOR_EDITCOPY_BESIDE;
+extern const int d2aCURSOR_EDITCOPY_HANDLE;
 
 class d2aArtProvider : public wxObject
 {

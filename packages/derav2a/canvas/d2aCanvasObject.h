@@ -15,7 +15,14 @@
 #include <wx/gdicmn.h>
 #include <wx/geometry.h>
 
+class d2aBaseTool;
+class d2aCanvasObjectMouseEvent;
 class d2aComEvent;
+class d2aFont;
+class d2aHandle;
+class d2aHandleMouseEvent;
+class d2aText;
+class wxKeyEvent;
 class d2aCommand;
 class d2aDrawing;
 class d2aHabitat;
@@ -416,6 +423,25 @@ public:
     // First step of ending an edit; classes with edit state clean up here.
     virtual void DoEndEdit() {}
 
+    // Interactive editing (d2aCanvasObjectEditing.cpp): the object is edited
+    // on an edit copy that the tool adds to the drawing; null when the
+    // object is not editable or its copy refuses to start.
+    virtual d2aCanvasObject* StartEdit(d2aBaseTool* tool, std::uint16_t editmode, std::uint16_t editstyle,
+                                       d2aRefMap* refs = nullptr);
+    // Called on an edit copy: ends its edit and starts it again in the mode.
+    void ReStartEdit(std::uint16_t editmode);
+    // Builds the copy's handles and edit markers; false (nothing done) when
+    // the object is not editable.
+    virtual bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle);
+    // Called on the edit copy: markers gone, links to the original removed,
+    // the copy hidden and taken out of its parent.
+    virtual void EndEdit();
+    // A tip text shown while the mouse is inside the object.
+    d2aText* SetObjectTip(const wxString& text, double x, double y, double height, double angle,
+                          const d2aFont& font);
+    // Moves the handle child of that name; null when there is none.
+    d2aHandle* SetHandlePos(const wxString& name, double x, double y);
+
     // Areas (d2aCanvasObjectAreas.cpp).
     // The box in the parent's coordinates computed without the cache, with
     // the children down to levels deep; no geometry gives the position.
@@ -441,8 +467,9 @@ public:
 
     // Structure (d2aCanvasObjectHierarchy.cpp).
     // Moves the children that match the mask into a new group, placed at
-    // the minimum corner of their boxes; null when none matched.
-    d2aCanvasObject* CreateHierarchy(d2aCanvasOFlagsMask mask);
+    // the minimum corner of their boxes (with createRef a reference to the
+    // group stands there instead); null when none matched.
+    d2aCanvasObject* CreateHierarchy(d2aCanvasOFlagsMask mask, bool createRef = false);
     // Moves the children of every child up into this object, all the way
     // down; the emptied children stay.
     virtual void RemoveHierarchy();
@@ -659,6 +686,15 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    // The base event table's editing handlers (d2aCanvasObjectEditEvents.cpp):
+    // dragging an edit copy, dragging its handles, tips and cursors on enter
+    // and leave, popup menus, and the space key that ends an edit.
+    void OnCanvasObjectMouseEvent(d2aCanvasObjectMouseEvent& event);
+    void OnCanvasObjectHandleEvent(d2aHandleMouseEvent& event);
+    void OnCanvasObjectEnter(d2aCanvasObjectMouseEvent& event);
+    void OnCanvasObjectLeave(d2aCanvasObjectMouseEvent& event);
+    void OnCanvasObjectPopup(d2aCanvasObjectMouseEvent& event);
+    void OnCanvasObjectChar(wxKeyEvent& event);
     // A property change sets the object pending (unless its id says not to)
     // and reaches the children that show that id.
     void OnPropertyChangeEvent(d2aComEvent& event);
@@ -736,6 +772,16 @@ private:
     // Sets a flag; pending first or after as the flag requires.
     void SetFlagPendingFirst(d2aCanvasOFlagsMask mask, bool value, bool onlyOnChange);
     void SetFlagPendingAfter(d2aCanvasOFlagsMask mask, bool value);
+    // Parts of editing.
+    void AddEditMarkers(const d2aBoundingBox& box, bool sizing, bool rotation, bool skew);
+    // The Original's matrix becomes the copy's through one command.
+    void SubmitTransformToOriginal(const char* recordFormat);
+    void ScaleByHandle(const wxString& name, double x, double y, const d2aBoundingBox& box, bool keepAspect);
+    void SkewByHandle(bool skewX, double x, double y, const d2aBoundingBox& box);
+    void RotateByHandle(double wx, double wy, const d2aBoundingBox& box);
+    // The child of the edited object a press on its copy starts a sub-edit
+    // of: its label, else (with SubEdit) a child that allows it.
+    d2aCanvasObject* FindSubEditObject(d2aIterC& ic, d2aCanvasObject& original, double wx, double wy);
 
     static const bool sm_propertyIdsRegistered;
 

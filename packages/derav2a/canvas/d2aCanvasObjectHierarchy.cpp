@@ -1,10 +1,11 @@
 // Changes to the shape of a canvas tree: grouping children, dissolving
 // groups and folding a matrix into the children.
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aCanvasObjectReference.h>
 
 #include <vector>
 
-d2aCanvasObject* d2aCanvasObject::CreateHierarchy(d2aCanvasOFlagsMask mask)
+d2aCanvasObject* d2aCanvasObject::CreateHierarchy(d2aCanvasOFlagsMask mask, bool createRef)
 {
     d2aCanvasObjectList* children = CreateChildObjectList();
     d2aSmrtPtr<d2aCanvasObject> group;
@@ -32,8 +33,14 @@ d2aCanvasObject* d2aCanvasObject::CreateHierarchy(d2aCanvasOFlagsMask mask)
     const double y0 = box.GetMinY();
     for (const d2aCanvasObjectPtr& child : *group->GetChildObjectList())
         child->Translate(-x0, -y0);
-    group->SetPosXY(x0, y0);
-    Append(group.Get());
+    if (createRef) {
+        auto* reference = new d2aCanvasObjectReference(x0, y0, group.Get());
+        reference->SetRootRecursive(m_root);
+        Append(reference);
+    } else {
+        group->SetPosXY(x0, y0);
+        Append(group.Get());
+    }
     Update(UpdateAll);
     return group.Get();
 }

@@ -14,10 +14,19 @@ using d2aPasses::OnPassLayer;
 using d2aPasses::OwnLayer;
 using d2aPasses::TakeChildKind;
 
-wxBEGIN_EVENT_TABLE(d2aCanvasObject, d2aObject) EVT_COM_EVENT(d2aCanvasObject::OnPropertyChangeEvent)
-    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(d2aCanvasObject, d2aObject)
+    EVT_CANVAS_OBJECT_MOUSE_EVENT(d2aCanvasObject::OnCanvasObjectMouseEvent)
+    EVT_CANVAS_HANDLE_MOUSE_EVENT(d2aCanvasObject::OnCanvasObjectHandleEvent)
+    EVT_CANVAS_OBJECT_ENTER_EVENT(d2aCanvasObject::OnCanvasObjectEnter)
+    EVT_CANVAS_OBJECT_LEAVE_EVENT(d2aCanvasObject::OnCanvasObjectLeave)
+    EVT_CANVAS_OBJECT_POPUP_EVENT(d2aCanvasObject::OnCanvasObjectPopup)
+    EVT_COM_EVENT(d2aCanvasObject::OnPropertyChangeEvent)
+    EVT_CHAR(d2aCanvasObject::OnCanvasObjectChar)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-        namespace
+    namespace
 {
 
     // Half the stroke width in world units.

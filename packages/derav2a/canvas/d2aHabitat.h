@@ -15,6 +15,7 @@
 #include <wx/geometry.h>
 
 #include <cstdint>
+#include <vector>
 
 class d2aLayers;
 class d2aDrawing;
@@ -61,6 +62,13 @@ public:
     const d2aFill& GetFill() const;
     const d2aStroke& GetStroke() const;
     const d2aFont& GetFont() const;
+    // The central fill and stroke themselves, also while the text template
+    // stands in for them.
+    const d2aFill& GetOwnFill() const { return m_fill; }
+    const d2aStroke& GetOwnStroke() const { return m_stroke; }
+    // The two layer groups the group A-B operations work on.
+    std::vector<std::uint16_t>& GetGroupALayers() { return m_groupA; }
+    std::vector<std::uint16_t>& GetGroupBLayers() { return m_groupB; }
     void SetFill(const d2aFill& fill);
     void SetStroke(const d2aStroke& stroke);
     void SetFont(const d2aFont& font);
@@ -265,6 +273,8 @@ private:
     bool m_gdsTextAsPolygon = false;
     bool m_keySaveFromView = false;
     bool m_gdsSaveFromView = false;
+    std::vector<std::uint16_t> m_groupA;
+    std::vector<std::uint16_t> m_groupB;
     d2aFill m_fill;
     d2aStroke m_stroke;
 };

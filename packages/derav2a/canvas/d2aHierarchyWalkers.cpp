@@ -1,6 +1,7 @@
 #include <derav2a/canvas/d2aHierarchyWalkers.h>
 
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aCanvasObjectReference.h>
 #include <derav2a/canvas/d2aPin.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_MakeTree, d2aWalker_FilterCanvasObjects);
@@ -30,8 +31,9 @@ bool d2aWalker_MakeTree::WalkTask(wxObject*, wxObject* object, int event)
         m_chosen = true;
         canvasObject->SetCheck(true);
     } else if (event == d2aWalkEvent_CanvasObjectDone && m_chosen && canvasObject) {
-        // References inside chosen objects become copies with the object
-        // references; until then sharing is undone child by child.
+        // References inside chosen objects become copies of what they show.
+        if (auto* reference = wxDynamicCast(canvasObject, d2aCanvasObjectReference))
+            reference->CopyReferencedIntoChildren();
         canvasObject->MakeChildrenUnique();
         canvasObject->SetCheck(true);
     } else if (event == d2aWalkEvent_ObjectEnd && m_depth <= 2) {
@@ -91,6 +93,8 @@ bool d2aWalker_RemoveHierarchy::WalkTask(wxObject* parent, wxObject* object, int
     } else if (event == d2aWalkEvent_CanvasObjectDone && m_chosen && canvasObject &&
                !canvasObject->GetBin()) {
         auto* canvasParent = wxDynamicCast(parent, d2aCanvasObject);
+        if (auto* reference = wxDynamicCast(canvasObject, d2aCanvasObjectReference))
+            wxASSERT_MSG(reference->GetCanvasObject() == nullptr, "No references allowed at this stage");
         if (canvasParent && canvasObject->HasChildren())
             Dissolve(canvasObject, canvasParent);
     } else if (event == d2aWalkEvent_ObjectEnd) {

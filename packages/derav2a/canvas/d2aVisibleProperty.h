@@ -1,0 +1,50 @@
+// A text next to an object that shows the value of one of its properties
+// (after the property's name and " = " when asked) and lets the user edit
+// it there; the edited value reaches the object as one undoable command.
+#pragma once
+
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/general/d2aSmrtPtr.h>
+
+class d2aVisibleProperty : public d2aText
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aVisibleProperty);
+
+public:
+    d2aVisibleProperty();
+    d2aVisibleProperty(const d2aVisibleProperty& other, d2aCloneOptions options, d2aRefMap* refs);
+
+    // The owner is the object whose property is shown.
+    void SetParent(d2aCanvasObject* owner) override;
+    d2aCanvasObject* GetParent() const override { return m_owner.Get(); }
+    void SetShownPropertyId(const d2aPropertyId* id) { m_shown = id; }
+    const d2aPropertyId* GetShownPropertyId() const override { return m_shown; }
+    bool GetShowName() const { return m_showName; }
+    void SetShowName(bool show) { m_showName = show; }
+    int GetFirstEditable() const { return m_firstEditable; }
+
+    // Takes the value text after the name part, makes a property of the
+    // shown id from it and submits it to the owner's drawing.
+    void DoEndEdit() override;
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
+                  const d2aBoundingBox& propbox) override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+
+private:
+    void RebuildText();
+    void OnMouse(d2aCanvasObjectMouseEvent& event);
+    void OnOwnerChange(d2aComEvent& event);
+
+    // Weak: the visible property lives as a child of its owner, but a copy
+    // may outlive it.
+    d2aAutoZeroPtr<d2aCanvasObject> m_owner;
+    const d2aPropertyId* m_shown = nullptr;
+    bool m_showName = true;
+
+    wxDECLARE_EVENT_TABLE();
+};
