@@ -78,17 +78,13 @@ TEST(CanvasReference, AReferenceIntoItselfIsRefused)
     EXPECT_FALSE(reference->LinkReference(group.Get()));
     EXPECT_EQ(reference->GetCanvasObject(), nullptr);
 
-    // Two references that reach each other through their objects stop
-    // where they came in.
+    // Nor through another reference: the ring would draw without end and
+    // keep both alive.
     d2aSmrtPtr<Box> other = new Box("other");
-    other->SetVisiblechilds(true);
     auto* back = new d2aCanvasObjectReference(0, 0, group.Get());
     other->Append(back);
-    EXPECT_TRUE(reference->SetCanvasObject(other.Get()));
-    Render(group.Get());
-    EXPECT_TRUE(group->GetBbox().GetValid());
-    // The ring would keep both alive.
-    reference->SetCanvasObject(nullptr);
+    EXPECT_FALSE(reference->SetCanvasObject(other.Get()));
+    EXPECT_EQ(Render(group.Get()), "");
 }
 
 TEST(CanvasReference, FileFormWritesTheObjectOnceAndLinksIt)

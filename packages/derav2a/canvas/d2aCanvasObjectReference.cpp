@@ -71,17 +71,39 @@ void LoadReferenceId(d2aObject* self, d2aIOHandlerXmlSerIn& in)
                                                                in.GetAttributeValueLongLong("object", 0))));
 }
 
-// Whether object lies in the tree below root, or is root.
-bool HoldsInTree(const d2aCanvasObject* root, const d2aCanvasObject* object)
+// The object a reference of any kind holds, or null.
+const d2aCanvasObject* HeldBy(const d2aCanvasObject* object)
 {
-    if (root == object)
+    if (auto* reference = dynamic_cast<const d2aCanvasObjectReference*>(object))
+        return reference->GetCanvasObject();
+    if (auto* name = dynamic_cast<const d2aNameReference*>(object))
+        return name->GetCanvasObject();
+    return nullptr;
+}
+
+// Whether object can be reached from root through children and referenced
+// objects: a reference to such an object would hold itself.
+bool Reaches(const d2aCanvasObject* root, const d2aCanvasObject* object,
+             std::unordered_set<const d2aCanvasObject*>& seen)
+{
+    if (!root || root == object)
+        return root != nullptr;
+    if (!seen.insert(root).second)
+        return false;
+    if (Reaches(HeldBy(root), object, seen))
         return true;
     if (!root->HasChildren())
         return false;
     for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
-        if (child && HoldsInTree(child.Get(), object))
+        if (child && Reaches(child.Get(), object, seen))
             return true;
     return false;
+}
+
+bool HoldsInTree(const d2aCanvasObject* root, const d2aCanvasObject* object)
+{
+    std::unordered_set<const d2aCanvasObject*> seen;
+    return Reaches(root, object, seen);
 }
 
 // A full copy of the object, moved by (dx, dy) on top of its own matrix,
@@ -465,7 +487,7 @@ d2aCanvasObject* d2aNameReference::PushInto(d2aCanvasObject*)
 bool d2aNameReference::LinkReference(d2aObject* other)
 {
     auto* object = dynamic_cast<d2aCanvasObject*>(other);
-    if (!object || m_object)
+    if (!object || m_object || HoldsInTree(object, this))
         return false;
     m_object = object;
     object->SetCheck(true);
