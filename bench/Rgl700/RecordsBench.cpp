@@ -1,10 +1,13 @@
-// The output, anti-blocking and user-defined designation areas of a full
-// RGL700 image, all outputs used and all 250 designations set: written and
-// read, against a memcpy of the same bytes in the same run.
+// The five record areas of a full RGL700 image (inputs, outputs,
+// anti-blocking protection, device settings, user-defined designations), all
+// inputs and outputs used and all 250 designations set: written and read,
+// against a memcpy of the same bytes in the same run.
 #include "../../tests/Rgl700/TestRegler.h"
 #include "BenchSupport.h"
 #include "DatEeprom.h"
 #include "Rgl700/DataBlockierSchutz.h"
+#include "Rgl700/DataEingang.h"
+#include "Rgl700/DataGeraet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,18 +18,33 @@ namespace
 {
 
 constexpr int AnzAusgaenge = 16;
+constexpr int AnzEingaenge = 16;
 constexpr int32_t BdbBytes = 12512;
-constexpr uint32_t Bytes = AnzAusgaenge * AusgEepromSize + BsEepromSize + BdbBytes;
+constexpr uint32_t Bytes = AnzEingaenge * EingEepromSize + AnzAusgaenge * AusgEepromSize + BsEepromSize +
+                           r700GeraeteEinst::EepromSize + BdbBytes;
 
 struct Voll {
     rgltest::TestRegler regler;
+    std::vector<r700Eingang> eingaenge;
     r700BlockierSchutz bs{&regler};
+    r700GeraeteEinst geraet{r700GeraeteEinst::DisplayKontrast, true};
     DatEeprom image;
+    // Allocations while the input and output records alone ran.
+    long long ioAllocs = 0;
 
     Voll()
     {
         image.Alloc(Bytes, 0);
         image.SetDataFormatVersion(21);
+        eingaenge.emplace_back(&regler, 0, 1);
+        // Temperatures, pulse counts and switches, each with a designation.
+        for (int nr = 1; nr <= AnzEingaenge; ++nr) {
+            r700Eingang& ein = eingaenge.emplace_back(&regler, nr, nr == 8 ? 0x3F : 0x1F);
+            ein.SetTyp(nr <= 10   ? r700Eingang::Analog
+                       : nr <= 13 ? r700Eingang::Impuls
+                                  : r700Eingang::Digital);
+            ein.SetBez(nr <= 10 ? 1 : 0, 1, nr % 17);
+        }
         for (int nr = 1; nr <= AnzAusgaenge; ++nr) {
             r700Ausgang& aus = regler.ausgaenge[size_t(nr)];
             aus.SetTyp(nr >= 12  ? r700Ausgang::PWM
@@ -44,18 +62,28 @@ struct Voll {
     void Schreib()
     {
         char* pos = image.GetData();
+        const long long a0 = pelkobench::Allocations();
+        for (int nr = 1; nr <= AnzEingaenge; ++nr)
+            eingaenge[size_t(nr)].SchreibEeprom(pos);
         for (int nr = 1; nr <= AnzAusgaenge; ++nr)
             regler.ausgaenge[size_t(nr)].SchreibEeprom(pos);
+        ioAllocs += pelkobench::Allocations() - a0;
         bs.SchreibEeprom(pos);
+        geraet.SchreibEeprom(pos);
         regler.bdb.SchreibEeprom(pos);
     }
 
     void Lies()
     {
         const char* pos = image.GetData();
+        const long long a0 = pelkobench::Allocations();
+        for (int nr = 1; nr <= AnzEingaenge; ++nr)
+            eingaenge[size_t(nr)].LiesEeprom(image, pos);
         for (int nr = 1; nr <= AnzAusgaenge; ++nr)
             regler.ausgaenge[size_t(nr)].LiesEeprom(image, pos);
+        ioAllocs += pelkobench::Allocations() - a0;
         bs.LiesEeprom(image, pos);
+        geraet.LiesEeprom(image, pos);
         regler.bdb.LiesEeprom(image, pos);
     }
 };
@@ -79,6 +107,7 @@ template <class F> void Messe(benchmark::State& state, Voll& voll, F schritt)
 {
     long long allocs = 0;
     int64_t runden = 0;
+    voll.ioAllocs = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const long long a0 = pelkobench::Allocations();
@@ -89,7 +118,9 @@ template <class F> void Messe(benchmark::State& state, Voll& voll, F schritt)
     const double ns =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     state.counters["ratio_to_memcpy"] = ns / double(runden) / MemcpyNs();
-    state.counters["allocs_per_record"] = double(allocs) / double(runden) / AnzAusgaenge;
+    state.counters["allocs_per_iter"] = double(allocs) / double(runden);
+    state.counters["allocs_per_io_record"] =
+        double(voll.ioAllocs) / double(runden) / (AnzEingaenge + AnzAusgaenge);
     state.SetBytesProcessed(runden * Bytes);
 }
 

@@ -197,6 +197,8 @@ private:
     // inconsistent thresholds are reported and kept.
     void LiesSchwellen(DatEeprom& ctx, const char* start);
     void SetSchwellen(Einheit eh, WertRange ks, WertRange ub, WertRange kw);
+    // The allowed quantities of a quantity mask (bit n: quantity n).
+    static const WertEnumMask& MessgrMaske(uint32_t bits);
     bool IstBenDefGruppe() const;
     int StandardListenAnz() const;
     void PruefeBez() { CheckBezNachLesen(); }

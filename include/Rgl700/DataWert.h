@@ -6,6 +6,7 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/debug.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -127,9 +128,57 @@ public:
 
     // One raw value in the storage type's width and signedness; pos moves on
     // by the width. An unknown storage type reads 0 and does not move.
-    int32_t LiesEeprom(const char*& pos) const;
-    // The low bytes of value in the storage type's width; pos moves on.
-    void SchreibEeprom(char*& pos, int32_t value) const;
+    // Inline: every value of an image passes here.
+    int32_t LiesEeprom(const char*& pos) const
+    {
+        const auto* p = reinterpret_cast<const uint8_t*>(pos);
+        switch (m_Typ) {
+        case S8:
+        case U8:
+            pos += 1;
+            return m_Typ == S8 ? static_cast<int8_t>(p[0]) : p[0];
+        case S16:
+        case U16: {
+            pos += 2;
+            const auto bits = static_cast<uint16_t>(p[0] | (p[1] << 8));
+            return m_Typ == S16 ? static_cast<int16_t>(bits) : bits;
+        }
+        case S32:
+        case U32:
+            pos += 4;
+            return static_cast<int32_t>(p[0] | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
+                                        (uint32_t(p[3]) << 24));
+        }
+        wxFAIL_MSG("unknown storage type");
+        return 0;
+    }
+    // The low bytes of value in the storage type's width, little-endian; pos
+    // moves on. Inline: every value of an image passes here.
+    void SchreibEeprom(char*& pos, int32_t value) const
+    {
+        const auto bits = static_cast<uint32_t>(value);
+        switch (m_Typ) {
+        case S8:
+        case U8:
+            *pos++ = static_cast<char>(bits);
+            return;
+        case S16:
+        case U16:
+            pos[0] = static_cast<char>(bits);
+            pos[1] = static_cast<char>(bits >> 8);
+            pos += 2;
+            return;
+        case S32:
+        case U32:
+            pos[0] = static_cast<char>(bits);
+            pos[1] = static_cast<char>(bits >> 8);
+            pos[2] = static_cast<char>(bits >> 16);
+            pos[3] = static_cast<char>(bits >> 24);
+            pos += 4;
+            return;
+        }
+        wxFAIL_MSG("unknown storage type");
+    }
     // Bytes of a storage type, 0 for an unknown one.
     static int GetBreite(EepromTyp typ);
 

@@ -1,5 +1,7 @@
 #include "Rgl700/BDBText.h"
 
+#include <cstring>
+
 namespace
 {
 
@@ -12,9 +14,11 @@ int32_t Units(wxUniChar ch)
 
 int32_t BDBTextLength(const wxString& text)
 {
+    const wchar_t* const zeichen = text.wc_str();
+    const size_t anz = text.length();
     int32_t units = 0;
-    for (wxUniChar ch : text)
-        units += Units(ch);
+    for (size_t i = 0; i < anz; ++i)
+        units += static_cast<uint32_t>(zeichen[i]) >= 0x10000 ? 2 : 1;
     return units;
 }
 
@@ -31,21 +35,26 @@ wxString BDBTextCut(const wxString& text, int32_t maxUnits)
     return text.Left(count);
 }
 
-void BDBTextSchreib(char*& pos, const wxString& text, int32_t bytes)
+bool BDBTextSchreib(char*& pos, const wxString& text, int32_t bytes)
 {
     char* const ende = pos + bytes;
     auto unit = [&pos](uint32_t u) {
         *pos++ = char(u & 0xFF);
         *pos++ = char(u >> 8);
     };
-    // Cut as BDBTextCut does, without a copy of the text: every user-defined
-    // designation of an image passes here.
+    // Cut as BDBTextCut does, without a copy of the text and straight on the
+    // characters: every user-defined designation of an image passes here.
+    const wchar_t* const zeichen = text.wc_str();
+    const size_t anz = text.length();
     int32_t units = 0;
-    for (wxUniChar ch : text) {
-        const uint32_t c = ch.GetValue();
-        units += Units(ch);
-        if (units > bytes / 2)
+    bool ganz = true;
+    for (size_t i = 0; i < anz; ++i) {
+        const auto c = static_cast<uint32_t>(zeichen[i]);
+        units += c >= 0x10000 ? 2 : 1;
+        if (units > bytes / 2) {
+            ganz = false;
             break;
+        }
         if (c >= 0x10000) {
             unit(0xD800 + ((c - 0x10000) >> 10));
             unit(0xDC00 + ((c - 0x10000) & 0x3FF));
@@ -53,16 +62,24 @@ void BDBTextSchreib(char*& pos, const wxString& text, int32_t bytes)
             unit(c);
         }
     }
-    while (pos < ende)
-        *pos++ = 0;
+    std::memset(pos, 0, size_t(ende - pos));
+    pos = ende;
+    return ganz;
 }
 
 wxString BDBTextLies(const char*& pos, int32_t bytes)
 {
+    wxString text;
+    BDBTextLies(pos, bytes, text);
+    return text;
+}
+
+void BDBTextLies(const char*& pos, int32_t bytes, wxString& text)
+{
     const char* const ende = pos + bytes;
     const auto* p = reinterpret_cast<const uint8_t*>(pos);
     const auto* const e = p + (bytes & ~1);
-    wxString text;
+    text.clear();
     text.reserve(size_t(bytes / 2));
     while (p < e) {
         const uint32_t u = p[0] | (uint32_t(p[1]) << 8);
@@ -80,5 +97,4 @@ wxString BDBTextLies(const char*& pos, int32_t bytes)
         text += (u >= 0xD800 && u < 0xE000) ? wxUniChar(0xFFFD) : wxUniChar(u);
     }
     pos = ende;
-    return text;
 }

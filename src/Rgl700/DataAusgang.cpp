@@ -256,6 +256,13 @@ void r700Ausgang::SetTyp(int32_t typ)
     if (!m_Typ.ImBereich(typ))
         wxFAIL_COND_MSG("m_Typ.ImBereich( typ )", "r700Ausgang::SetTyp");
     m_Typ = typ;
+    // The modes of each type, the fallback first; built once, so that
+    // reading an image builds no list.
+    static const WertEnumMask ModiSchalt{Automatik, HandAus, HandEin};
+    static const WertEnumMask ModiDrehzahl{Automatik, Hand};
+    static const WertEnumMask ModiPaar{Automatik, Hand, HandAuf, HandZu};
+    static const WertEnumMask ModiAnalog{Automatik, Hand, HandAus, HandEin};
+    const WertEnumMask* modi = nullptr;
     switch (m_Typ.GetWert()) {
     case TypUnbenutzt:
         m_Hw.SetEhRange(Einheit::dimlos, {0, 0});
@@ -263,33 +270,29 @@ void r700Ausgang::SetTyp(int32_t typ)
         return;
     case Schaltausgang:
         m_Hw.SetEhRange(Einheit::dimlos, {0, 0});
-        if (!WertEnumMask{Automatik, HandAus, HandEin}.HasWert(m_Betr))
-            m_Betr = Automatik;
-        m_Betr.SetMask({Automatik, HandAus, HandEin});
-        return;
+        modi = &ModiSchalt;
+        break;
     case Drehzahlregelung:
         m_Hw.SetEhRange(Einheit::dimlos, {0, 30});
-        if (m_Betr != Automatik && m_Betr != Hand)
-            m_Betr = Automatik;
-        m_Betr.SetMask({Automatik, Hand});
-        return;
+        modi = &ModiDrehzahl;
+        break;
     case Ausgangspaar:
         m_Hw.SetEhRange(Einheit::dimlos, {0, 0});
-        if (m_Betr != Automatik && m_Betr != Hand && m_Betr != HandAuf && m_Betr != HandZu)
-            m_Betr = Automatik;
-        m_Betr.SetMask({Automatik, Hand, HandAuf, HandZu});
-        return;
+        modi = &ModiPaar;
+        break;
     case Analog010:
     case PWM:
         m_Hw.SetEhRange(m_Typ == PWM ? 8 : 13, Bereich1000);
-        if (m_Betr != Automatik && m_Betr != Hand && m_Betr != HandAus && m_Betr != HandEin)
-            m_Betr = Automatik;
-        m_Betr.SetMask({Automatik, Hand, HandAus, HandEin});
-        return;
+        modi = &ModiAnalog;
+        break;
     default:
         wxFAIL_COND_MSG("m_Typ == r700AusDigTyp::Unbenutzt", "r700Ausgang::SetTyp");
         SetTyp(TypUnbenutzt);
+        return;
     }
+    if (!modi->HasWert(m_Betr))
+        m_Betr = Automatik;
+    m_Betr.SetMask(*modi);
 }
 
 void r700Ausgang::SetAnalogBereiche(int32_t typ)

@@ -75,9 +75,9 @@ r700BenDefBez::r700BenDefBez(int32_t nr) : m_Name(wxString::Format("bdb%d", nr))
 
 void r700BenDefBez::SchreibEeprom(char*& pos) const
 {
-    wxASSERT_MSG(BDBTextLength(m_Text) <= BDBLengthMax, "m_Text.length() <= BDBLengthMax");
     // At most 24 units, so the record always ends with a zero unit.
-    BDBTextSchreib(pos, m_Text, 2 * BDBLengthMax);
+    [[maybe_unused]] const bool ganz = BDBTextSchreib(pos, m_Text, 2 * BDBLengthMax);
+    wxASSERT_MSG(ganz, "m_Text.length() <= BDBLengthMax");
     std::memset(pos, 0, BDBEepromSize - 2 * BDBLengthMax);
     pos += BDBEepromSize - 2 * BDBLengthMax;
 }
@@ -86,7 +86,7 @@ void r700BenDefBez::LiesEeprom(DatEeprom&, const char*& pos)
 {
     // A record without a zero unit is taken whole and cut to the longest
     // text the controller holds.
-    m_Text = BDBTextLies(pos, BDBEepromSize);
+    BDBTextLies(pos, BDBEepromSize, m_Text);
     if (BDBTextLength(m_Text) > BDBLengthMax)
         m_Text = BDBTextCut(m_Text, BDBLengthMax);
 }

@@ -48,10 +48,36 @@ const char* const AvAusgang[] = {"Ausgangsstatus",
 const char* const AvBus[] = {"Messwert", "RMF Modus", "Sensorfehler", "Netzwerkfehler"};
 const char* const AvCANDigital[] = {"Messwert", "Netzwerkfehler"};
 
-template <size_t N> void AddLabels(wxArrayString& liste, const char* const (&labels)[N])
+// The fixed output-value table of a source kind; none (and 0 entries) for
+// the kinds whose list the controller gives.
+struct AvTabelle {
+    const char* const* labels = nullptr;
+    size_t anz = 0;
+};
+
+template <size_t N> AvTabelle Tabelle(const char* const (&labels)[N])
 {
-    for (const char* label : labels)
-        liste.Add(ZOTr(label));
+    return {labels, N};
+}
+
+AvTabelle FesteAvTabelle(int32_t qTyp)
+{
+    switch (qTyp) {
+    case r700EinVar::QEingang:
+        return Tabelle(AvEingang);
+    case r700EinVar::QAusgang:
+        return Tabelle(AvAusgang);
+    case r700EinVar::QSXEin:
+    case r700EinVar::QCANEinAnalog:
+    case r700EinVar::QMBusEin:
+    case r700EinVar::QKnxEin:
+    case r700EinVar::QModbusEin:
+        return Tabelle(AvBus);
+    case r700EinVar::QCANEinDigital:
+        return Tabelle(AvCANDigital);
+    default:
+        return {};
+    }
 }
 
 bool IstFunkIdTyp(int32_t typ)
@@ -235,6 +261,11 @@ bool r700EinVar::ChkQAvIndex(int32_t index) const
         return r->IsSystemwert(m_QEANr, index);
     if (m_QTyp == QFixwert)
         return index == 0;
+    // A fixed table is counted, not translated: every variable of an image
+    // passes here.
+    const AvTabelle tabelle = FesteAvTabelle(m_QTyp);
+    if (tabelle.labels)
+        return static_cast<uint32_t>(index) < tabelle.anz;
     wxArrayString liste;
     GetQuelleAvListe(liste);
     return static_cast<uint32_t>(index) < liste.size();
@@ -306,30 +337,14 @@ wxString r700EinVar::GetQuelleText() const
 void r700EinVar::GetQuelleAvListe(wxArrayString& liste) const
 {
     liste.clear();
-    switch (m_QTyp) {
-    case QEingang:
-        AddLabels(liste, AvEingang);
-        return;
-    case QAusgang:
-        AddLabels(liste, AvAusgang);
-        return;
-    case QSXEin:
-    case QCANEinAnalog:
-    case QMBusEin:
-    case QKnxEin:
-    case QModbusEin:
-        AddLabels(liste, AvBus);
-        return;
-    case QCANEinDigital:
-        AddLabels(liste, AvCANDigital);
-        return;
-    case QFunktion:
-    case QVexaGe:
-    case QSystemwert:
-        break;
-    default:
+    const AvTabelle tabelle = FesteAvTabelle(m_QTyp);
+    if (tabelle.labels) {
+        for (size_t i = 0; i < tabelle.anz; ++i)
+            liste.Add(ZOTr(tabelle.labels[i]));
         return;
     }
+    if (m_QTyp != QFunktion && m_QTyp != QVexaGe && m_QTyp != QSystemwert)
+        return;
     const ReglerQ9Access* r = GetRGL();
     if (!r)
         return;

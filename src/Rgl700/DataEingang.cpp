@@ -46,6 +46,7 @@ const char* const r700Zeiteinheit::Labels[4] = {"/s", "/min", "/h", "/d"};
 #include <wx/debug.h>
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -551,8 +552,19 @@ void r700Eingang::SetTyp(int32_t typ)
     default:
         m_MessgrMaske = 0;
     }
-    m_Mgr.SetMask(m_MessgrMaske ? WertEnumMask(uint32_t(m_MessgrMaske)) : WertEnumMask());
+    m_Mgr.SetMask(MessgrMaske(uint32_t(m_MessgrMaske)));
     SetMessgr(standard);
+}
+
+const WertEnumMask& r700Eingang::MessgrMaske(uint32_t bits)
+{
+    // The types and capabilities give a handful of masks; each is built
+    // once, so that reading an image builds none.
+    static std::map<uint32_t, WertEnumMask> masken;
+    auto it = masken.find(bits);
+    if (it == masken.end())
+        it = masken.emplace(bits, bits ? WertEnumMask(bits) : WertEnumMask()).first;
+    return it->second;
 }
 
 void r700Eingang::SetSchwellen(Einheit eh, WertRange ks, WertRange ub, WertRange kw)
@@ -762,8 +774,10 @@ void r700Eingang::LiesEeprom(DatEeprom& ctx, const char*& pos)
     m_Typ.LiesEeprom(ctx, p);
     SetTyp(m_Typ);
     if (m_Typ != TypUnbenutzt) {
-        const WertRange codes = GetMessgrRange(m_Typ);
-        Wert code("mgr", 0, Einheit::dimlos, codes, U8);
+        // One key for every record: a key built from a literal costs a
+        // conversion and an allocation each time.
+        static const wxString KeyMgr = "mgr";
+        Wert code(KeyMgr, 0, Einheit::dimlos, GetMessgrRange(m_Typ), U8);
         code.LiesEeprom(ctx, p);
         m_Mgr = code.GetWert() + GetMessgrOffset(m_Typ);
         SetMessgr(m_Mgr);

@@ -119,33 +119,6 @@ void WertBase::SchreibEeprom(char*& pos) const
     SchreibEeprom(pos, m_Wert);
 }
 
-void WertBase::SchreibEeprom(char*& pos, int32_t value) const
-{
-    const int breite = GetBreite(m_Typ);
-    wxCHECK_RET(breite > 0, "unknown storage type");
-    const uint32_t bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < breite; ++i)
-        *pos++ = static_cast<char>(bits >> (8 * i));
-}
-
-int32_t WertBase::LiesEeprom(const char*& pos) const
-{
-    const int breite = GetBreite(m_Typ);
-    wxCHECK_MSG(breite > 0, 0, "unknown storage type");
-    uint32_t bits = 0;
-    for (int i = 0; i < breite; ++i)
-        bits |= uint32_t(static_cast<uint8_t>(pos[i])) << (8 * i);
-    pos += breite;
-    switch (m_Typ) {
-    case S8:
-        return static_cast<int8_t>(bits);
-    case S16:
-        return static_cast<int16_t>(bits);
-    default:
-        return static_cast<int32_t>(bits);
-    }
-}
-
 void WertBase::SetXmlName(const wxString& key, EepromTyp typ)
 {
     m_XmlName = key;

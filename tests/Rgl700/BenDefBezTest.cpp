@@ -77,17 +77,19 @@ TEST(BenDefBez, RecordReadStopsAtZeroAndNeverPastTheRecord)
         std::vector<uint8_t> bytes;
         const char* text;
     } cases[] = {
-        {{0x61, 0, 0x62, 0, 0, 0, 0x63, 0}, "ab"},
-        {{0xE4, 0, 0x3D, 0xD8, 0x00, 0xDE}, "ä\U0001F600"},
         {std::vector<uint8_t>(50, 0x41), "䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁䅁"},
+        {{0xE4, 0, 0x3D, 0xD8, 0x00, 0xDE}, "ä\U0001F600"},
+        {{0x61, 0, 0x62, 0, 0, 0, 0x63, 0}, "ab"},
     };
+    // One record reads every case in turn: a shorter text replaces a longer
+    // one whole.
+    r700BenDefBez bdb(0);
     for (const Case& c : cases) {
         Image img(64);
         std::memset(img.image.GetData(), 0, 64);
         std::copy(c.bytes.begin(), c.bytes.end(), img.image.GetData());
         img.image.GetData()[50] = 0x5A;
         const char* pos = img.image.GetData();
-        r700BenDefBez bdb(0);
         bdb.LiesEeprom(img.image, pos);
         EXPECT_EQ(pos - img.image.GetData(), BDBEepromSize);
         EXPECT_EQ(bdb.GetText().utf8_string(), c.text);
