@@ -1,15 +1,11 @@
 // Edit copies: their handles and markers, the drags of the copy and of its
 // handles, and the one command a release hands to the edited object.
-#include "CommandTestSupport.h"
+#include "EditTestSupport.h"
 
-#include <derav2a/artbase/d2aBlindDrawer2D.h>
-#include <derav2a/canvas/d2aBaseTool.h>
 #include <derav2a/canvas/d2aCanvasObjectEvent.h>
-#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHandle.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aText.h>
-#include <derav2a/canvas/d2aToolContr.h>
 
 #include <gtest/gtest.h>
 
@@ -25,20 +21,9 @@ using C = d2aCanvasObject;
 namespace
 {
 
-class EditCopyTest : public CommandFixture
+class EditCopyTest : public EditFixture
 {
 protected:
-    EditCopyTest()
-    {
-        m_part->SetShowObject(Parent());
-        m_tool = new d2aBaseTool(m_controller.Get());
-    }
-    ~EditCopyTest() override
-    {
-        // The copy's back link to the view would keep both alive.
-        m_part->SetShowObject(nullptr);
-    }
-
     C* Edit(C* object) { return object->StartEdit(m_tool.Get(), 0, 0); }
 
     static std::string ChildNames(const C* object)
@@ -99,10 +84,6 @@ protected:
                       m.GetValue(1, 0), m.GetValue(1, 1), m.GetValue(2, 0), m.GetValue(2, 1));
         return text;
     }
-
-    d2aSmrtPtr<d2aDrawingPart> m_part{new d2aDrawingPart(200, 100, new d2aBlindDrawer2D(200, 100))};
-    d2aSmrtPtr<d2aToolContr> m_controller{new d2aToolContr(m_part.Get())};
-    d2aSmrtPtr<d2aBaseTool> m_tool;
 };
 
 TEST_F(EditCopyTest, StartEditMakesTheCopyWithAllHandlesInOrder)

@@ -8,6 +8,9 @@
 #include <derav2a/artbase/d2aVertexList.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
 
+class d2aPolyHandleL;
+class wxKeyEvent;
+
 class d2aPolygonL : public d2aCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(d2aPolygonL);
@@ -95,6 +98,19 @@ public:
                           std::uint32_t features, double threshold) override;
     d2aCanvasObjectList* GetSnapVpath(std::uint32_t features) override;
 
+    // Editing (d2aPolygonLEdit.cpp). In edit mode 1 the edit copy gets a
+    // handle on every vertex and arc mid-point; other modes use the box
+    // handles of every object.
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    // Binds the vertex handle to the vertex at index here and in the edited
+    // polygon.
+    void SetHandleIndex(d2aPolyHandleL* handle, int index);
+    // Puts every live vertex handle back on its vertex (or arc mid-point).
+    void SyncHandlesWithSegments();
+    // While on, a polygon that is not being edited shows its vertices while
+    // the mouse is over it; the program turns it on at start-up.
+    static inline bool VertexMarkersOnHover = false;
+
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
@@ -102,6 +118,11 @@ protected:
     void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                 d2aObjectList* towrite) override;
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    // The polygon's event table: vertex markers on hover and the edit-mode
+    // switch by Tab on an edit copy.
+    void OnEnterObject(d2aCanvasObjectMouseEvent& event);
+    void OnLeaveObject(d2aCanvasObjectMouseEvent& event);
+    void OnPolygonChar(wxKeyEvent& event);
 
     // The list holding the vertex, null when none does; surfaces search
     // their holes too.
@@ -127,4 +148,8 @@ protected:
 private:
     void DrawVertexMarkers(d2aIterC& ic);
     void DrawEditOverlay(d2aIterC& ic);
+    void AddVertexHandle(d2aLineSegment* segment, d2aLineSegment* originalSegment, const wxString& name,
+                         double x, double y, bool arcMid);
+
+    wxDECLARE_EVENT_TABLE();
 };
