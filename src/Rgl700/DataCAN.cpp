@@ -28,13 +28,14 @@ r700CANBusSettings::r700CANBusSettings(int32_t knoten, const wxString& name)
 
 void r700CANBusSettings::SchreibEeprom(char*& pos) const
 {
-    wxASSERT_MSG(BDBTextLength(m_CANBez) <= BezLaengeMax,
-                 "r700CANBusSettings::SchreibEeprom: m_CANBez.length() < 25");
     m_Knoten.SchreibEeprom(pos);
     m_Busrate.SchreibEeprom(pos);
     // A longer name (only an edited file has one) is cut so that a zero unit
     // still ends it.
-    BDBTextSchreib(pos, BDBTextCut(m_CANBez, BezLaengeMax), BezBytes);
+    [[maybe_unused]] const bool ganz = BDBTextSchreib(pos, m_CANBez, 2 * BezLaengeMax);
+    wxASSERT_MSG(ganz, "r700CANBusSettings::SchreibEeprom: m_CANBez.length() < 25");
+    for (int32_t i = 2 * BezLaengeMax; i < BezBytes; ++i)
+        *pos++ = 0;
 }
 
 void r700CANBusSettings::LiesEeprom(DatEeprom& image, const char*& pos)
