@@ -100,7 +100,7 @@ bool Reaches(const d2aCanvasObject* root, const d2aCanvasObject* object,
     return false;
 }
 
-bool HoldsInTree(const d2aCanvasObject* root, const d2aCanvasObject* object)
+bool WouldHoldItself(const d2aCanvasObject* root, const d2aCanvasObject* object)
 {
     std::unordered_set<const d2aCanvasObject*> seen;
     return Reaches(root, object, seen);
@@ -168,7 +168,7 @@ d2aObject* d2aCanvasObjectReference::DoClone(d2aCloneOptions options, d2aRefMap*
 
 bool d2aCanvasObjectReference::SetCanvasObject(d2aCanvasObject* object)
 {
-    if (object && HoldsInTree(object, this)) {
+    if (object && WouldHoldItself(object, this)) {
         TheGeneralGlobal->ReportErrorF(
             d2aError_XMLparse, _("Reference %s refused: the object would hold itself"), IdOf(*object));
         return false;
@@ -487,7 +487,7 @@ d2aCanvasObject* d2aNameReference::PushInto(d2aCanvasObject*)
 bool d2aNameReference::LinkReference(d2aObject* other)
 {
     auto* object = dynamic_cast<d2aCanvasObject*>(other);
-    if (!object || m_object || HoldsInTree(object, this))
+    if (!object || m_object || WouldHoldItself(object, this))
         return false;
     m_object = object;
     object->SetCheck(true);
