@@ -381,6 +381,8 @@ template <class E> E WertEnumKopie(const WertEnum& vorlage)
 R700_WERT_ENUM(WertAusEin, 2);
 R700_WERT_ENUM(WertNeinJa, 2);
 R700_WERT_ENUM(WertGeschlOffen, 2);
+// Whether a digital input is taken as it is or inverted.
+R700_WERT_ENUM(WertNormInv, 2);
 R700_WERT_ENUM(WertRmfModus, 4);
 R700_WERT_ENUM(r700VlsTyp, 6);
 R700_WERT_ENUM(r700WertFktGr, 52);

@@ -19,6 +19,7 @@ class r700DatLog;
 class r700Ausgang;
 class r700BenDefBezListe;
 class r700Bezeichnung;
+class r700SimCanValue;
 
 class ReglerQ9Access
 {
@@ -132,4 +133,9 @@ class ZocoAccess
 public:
     virtual ~ZocoAccess() = default;
     virtual ReglerQ9Access* GetReglerQ9() const = 0;
+    // While the controller's simulation runs: the simulated value of the
+    // output variable with that index, held by the output-pin record of the
+    // module with this element's id in the controller's lists (an edited
+    // copy finds its original's); none otherwise.
+    virtual const r700SimCanValue* GetSimAusVarValue(int) const { return nullptr; }
 };

@@ -8,6 +8,7 @@
 const char* const WertAusEin::Labels[2] = {"Aus", "Ein"};
 const char* const WertNeinJa::Labels[2] = {"Nein", "Ja"};
 const char* const WertGeschlOffen::Labels[2] = {"Geschlossen", "Offen"};
+const char* const WertNormInv::Labels[2] = {"Normal", "Invers"};
 const char* const WertRmfModus::Labels[4] = {"Zeit/Auto", "Normal", "Abgesenkt", "Standby"};
 const char* const r700VlsTyp::Labels[6] = {"VLS 1-15 (DN8)",  "VLS 2-32 (DN10)",  "VLS 4-50 (DN15)",
                                            "VLS 5-85 (DN20)", "VLS 9-150 (DN25)", "VLS 14-240 (DN32)"};

@@ -140,7 +140,14 @@ class FakeZoco : public ZocoAccess
 public:
     explicit FakeZoco(ReglerQ9Access* rgl = nullptr) : rgl(rgl) {}
     ReglerQ9Access* GetReglerQ9() const override { return rgl; }
+    const r700SimCanValue* GetSimAusVarValue(int index) const override
+    {
+        auto it = simAusVars.find(index);
+        return it == simAusVars.end() ? nullptr : it->second;
+    }
     ReglerQ9Access* rgl;
+    // The simulated output values of a running simulation, by variable index.
+    std::map<int, const r700SimCanValue*> simAusVars;
 };
 
 } // namespace pelkotest

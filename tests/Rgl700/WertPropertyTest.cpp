@@ -1,6 +1,7 @@
 // The value rows of the parameter dialogs in a real property grid: texts,
 // validation, composite child rows, disabled content, choices, counts and
 // the bit-set dialog.
+#include "GridTestSupport.h"
 #include "Rgl700/DataWertProperty.h"
 #include "TestSupport.h"
 #include "ZOPropertyGrid.h"
@@ -9,29 +10,19 @@
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 
+using pelkotest::ClickButton;
 using pelkotest::ExpectAsserts;
 using pelkotest::ModalAnswers;
 
 namespace
 {
 
-struct WertGrid : ::testing::Test {
-    void SetUp() override
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, "f", wxDefaultPosition, wxSize(400, 300));
-        grid = new ZOPropertyGrid(frame);
-        frame->Show();
-    }
-    void TearDown() override { frame->Destroy(); }
-
+struct WertGrid : pelkotest::GridTest {
     std::string Units(wxPGProperty* p) const
     {
         return p->GetAttribute(wxPG_ATTR_UNITS).GetString().utf8_string();
     }
     std::string Text(wxPGProperty* p) const { return p->GetValueAsString().utf8_string(); }
-
-    wxFrame* frame = nullptr;
-    ZOPropertyGrid* grid = nullptr;
 };
 
 Wert Temperatur(int32_t v)
@@ -219,17 +210,6 @@ TEST_F(WertGrid, CountRowOffersMinimumToMaximum)
     ExpectAsserts asserts;
     row->SetWert(Temperatur(10));
     EXPECT_TRUE(asserts.Saw("wert.GetEinheit() == Einheit::dimlos"));
-}
-
-// Opens the bit-set dialog through the row's button, as a click does.
-void ClickButton(wxPropertyGrid* grid, wxPGProperty* row)
-{
-    grid->SelectProperty(row, false);
-    wxWindow* button = grid->GetEditorControlSecondary();
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
 }
 
 TEST_F(WertGrid, BitSetDialogLaysOutBoxesAndWritesTheTickedBits)
