@@ -20,6 +20,8 @@
 class d2aCommand;
 class d2aCommand_r700Simulation;
 class d2aCommandProcessor;
+class r700BezPropGroup;
+class wxPropertyGridEvent;
 
 class r700DataDlg : public ZODialog
 {
@@ -44,6 +46,16 @@ public:
     d2aCommand_r700Simulation* GetSimStopCommand() const;
 
     wxPropertyGrid* GetPGParam() const { return m_PGParam; }
+    // The designation rows of the edited element; the subclass appends them
+    // to its parameter grid and fills them.
+    r700BezPropGroup* GetBezPropGroup() const { return m_BezPropGrp.get(); }
+
+    // The title: the prefix and the designation the rows have chosen.
+    virtual void UpdateTitle();
+    // The designation row's button: a dialog that edits a designated element
+    // writes its rows into a working copy and opens the designation dialog
+    // for it. The base has nothing to open.
+    virtual void ShowBezDlg(r700BezPropGroup* rows);
 
     // Whether the restart notice is shown; for the rest of the program run
     // once the user ticked its check box.
@@ -53,10 +65,14 @@ protected:
     d2aSmrtPtr<d2aCommand_r700Simulation> m_SimStop;
     ReglerQ9SimAccess* m_Regler = nullptr;
     wxPropertyGrid* m_PGParam = nullptr;
+    std::unique_ptr<r700BezPropGroup> m_BezPropGrp;
     wxString m_TitlePrefix;
 
 private:
     bool ConfirmSimRestart();
+    // A changed designation row updates the rows and the title; other rows
+    // are the subclass's.
+    void OnBezPropertyChanged(wxPropertyGridEvent& event);
 
     wxDECLARE_DYNAMIC_CLASS(r700DataDlg);
 };

@@ -1,5 +1,6 @@
 #include "Rgl700/DataDlg.h"
 
+#include "Rgl700/DataBezPropGroup.h"
 #include "Rgl700/DataWertProperty.h"
 #include "Rgl700/SimulationCommand.h"
 #include "ZOPropertyGrid.h"
@@ -27,8 +28,10 @@ constexpr wxWindowID DataDlgId = 11100;
 r700DataDlg::r700DataDlg() = default;
 
 r700DataDlg::r700DataDlg(wxWindow* parent, bool withNoAssign, bool resizable)
-    : ZODialog(parent, DataDlgId, wxString(), withNoAssign, resizable)
+    : ZODialog(parent, DataDlgId, wxString(), withNoAssign, resizable),
+      m_BezPropGrp(std::make_unique<r700BezPropGroup>(this))
 {
+    Bind(wxEVT_PG_CHANGED, &r700DataDlg::OnBezPropertyChanged, this);
 }
 
 r700DataDlg::~r700DataDlg() = default;
@@ -43,6 +46,26 @@ void r700DataDlg::SetRegler(ReglerQ9SimAccess* regler, const wxString& name)
 {
     m_Regler = regler;
     m_TitlePrefix = name + " - ";
+}
+
+void r700DataDlg::UpdateTitle()
+{
+    SetTitle(m_TitlePrefix + (m_BezPropGrp ? m_BezPropGrp->GetBezText() : wxString()));
+}
+
+void r700DataDlg::ShowBezDlg(r700BezPropGroup*)
+{
+    wxFAIL_MSG("Assert failure");
+}
+
+void r700DataDlg::OnBezPropertyChanged(wxPropertyGridEvent& event)
+{
+    if (!m_BezPropGrp || !m_BezPropGrp->HasProperty(event.GetProperty())) {
+        event.Skip();
+        return;
+    }
+    m_BezPropGrp->OnPropertyChanged(event.GetProperty());
+    UpdateTitle();
 }
 
 d2aCommand_r700Simulation* r700DataDlg::GetSimStopCommand() const
