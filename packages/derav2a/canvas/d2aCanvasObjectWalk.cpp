@@ -122,7 +122,7 @@ void d2aCanvasObject::WalkerWithContext(d2aIterC& ic, wxObject* parent, d2aWalke
 
 void d2aCanvasObject::DependencyPending(d2aWalkerIOHandler& walker)
 {
-    auto* parent = wxDynamicCast(walker.GetCurrentParent(), d2aCanvasObject);
+    auto* parent = dynamic_cast<d2aCanvasObject*>(walker.GetCurrentParent());
     if (parent && parent->GetHighLight() && !parent->GetPending() && GetPending())
         parent->SetPending(true);
 }

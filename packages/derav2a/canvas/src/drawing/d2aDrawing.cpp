@@ -127,7 +127,7 @@ bool d2aDrawing::LinkReference(d2aObject* other)
 {
     if (!other || m_rootObject)
         return false;
-    auto* root = wxDynamicCast(other, d2aCanvasObject);
+    auto* root = dynamic_cast<d2aCanvasObject*>(other);
     if (!root)
         return false;
     m_rootObject = root;
@@ -195,7 +195,7 @@ void d2aDrawing::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
     walker.WalkTask(parent, this, d2aWalkEvent_DrawingStart);
     // A root-setting walk gives objects their own drawing: it does not
     // descend into another (the walker sets that one's tree itself).
-    if (wxDynamicCast(&walker, d2aWalker_SetRoot))
+    if (dynamic_cast<d2aWalker_SetRoot*>(&walker))
         return;
     if (m_layersetup)
         m_layersetup->Walker(this, walker);

@@ -31,7 +31,7 @@ d2aDrawingEvent d2aDrawingEvent::Modification(d2aDrawing* drawing, std::int32_t 
 
 d2aDrawing* d2aDrawingEvent::GetDrawing() const
 {
-    return wxDynamicCast(GetEventObject(), d2aDrawing);
+    return dynamic_cast<d2aDrawing*>(GetEventObject());
 }
 
 d2aCameleonEvent::d2aCameleonEvent(wxObject* sender, d2aCameleon* cameleon)

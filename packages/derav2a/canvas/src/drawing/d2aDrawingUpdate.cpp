@@ -209,7 +209,9 @@ void d2aDrawing::OnComEvent(d2aComEvent& event)
     const bool layerChange = signal == d2aLayers::LayersChanged || signal == d2aLayers::VisibleAllChanged ||
                              signal == d2aLayers::SelectableAllChanged ||
                              signal == d2aLayers::ReadAllChanged || signal == d2aLayers::OutlineAllChanged;
-    auto* sender = wxDynamicCast(event.GetEventObject(), d2aCanvasObject);
+    // Not the toolkit's cast macro: it casts down statically before it
+    // checks, which is undefined for the many senders of other classes.
+    auto* sender = dynamic_cast<d2aCanvasObject*>(event.GetEventObject());
     if (!GetEvtHandlerEnabled() || !layerChange || !sender || sender->GetRoot() != this || !m_layersetup) {
         event.Skip();
         return;

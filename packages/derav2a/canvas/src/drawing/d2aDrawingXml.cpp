@@ -21,7 +21,7 @@ void d2aDrawing::SaveObject(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObj
 void d2aDrawing::SaveContent(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite,
                              d2aObject* content)
 {
-    auto* object = wxDynamicCast(content, d2aCanvasObject);
+    auto* object = dynamic_cast<d2aCanvasObject*>(content);
     wxASSERT_MSG(object || !content, "the content of a drawing is a canvas object");
     SaveObject(parent, out, towrite, object);
 }
@@ -160,7 +160,7 @@ void d2aDrawing::LoadLayerElement(d2aIOHandlerXmlSerIn& in)
     m_layersetup->Load(this, in);
     // A reference element stands for a table read before in the file.
     if (const wxString id = in.GetLastObjectLoadedId(); !id.empty())
-        if (auto* known = wxDynamicCast(in.FindObject(id), d2aLayers))
+        if (auto* known = dynamic_cast<d2aLayers*>(in.FindObject(id)))
             m_layersetup = known;
     m_layersetup->UpdateIndexes();
     m_layersetup->SetRootRecursive(this);
