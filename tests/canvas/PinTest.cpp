@@ -329,4 +329,17 @@ TEST(PinXml, LinkToAnotherKindOfObjectIsRefused)
     EXPECT_TRUE(pin->LinkReference(other.Get()));
     EXPECT_TRUE(pin->LinkReference(other.Get()));
     EXPECT_EQ(pin->GetConnectedPinsNr(), 1);
+
+    // The same link read from a file: the pin stays free, the rest is read.
+    TheGeneralGlobal->ClearErrors();
+    d2aSmrtPtr<d2aCanvasObject> read = canvastest::LoadText<d2aCanvasObject>(
+        "<o classname=\"d2aCanvasObject\"><o classname=\"d2aCanvasObject\" id=\"2\"/>"
+        "<o classname=\"d2aPin\" name=\"p\" width=\"9\" height=\"9\" pinclass=\"standard\" "
+        "resolveid=\"2\"/></o>");
+    EXPECT_EQ(read->GetChildObjectList()->size(), 2u);
+    d2aPin* loaded = PinOf(read.Get(), "p");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->GetConnectedPinsNr(), 0);
+    EXPECT_EQ(TheGeneralGlobal->GetLastError(), d2aError_LinkPin);
+    TheGeneralGlobal->ClearErrors();
 }

@@ -31,7 +31,7 @@ std::vector<d2aSmrtPtr<d2aPin>> PinsOf(const d2aCanvasObject* object, bool visib
     if (children == wxNullCanvasObjectList)
         return pins;
     for (const d2aCanvasObjectPtr& child : *children) {
-        auto* pin = wxDynamicCast(child.Get(), d2aPin);
+        auto* pin = dynamic_cast<d2aPin*>(child.Get());
         if (Live(pin) && (!visibleOnly || pin->GetVisible()))
             pins.emplace_back(pin);
     }
@@ -64,7 +64,7 @@ d2aPin* d2aCanvasObject::AddPin(const wxString& name, double x, double y, int pi
 {
     wxCHECK_MSG(pinClass, nullptr, "pinClass may not be NULL");
     d2aObject* clone = pinClass->GetTemplatePin()->Clone(clone_deep);
-    auto* pin = wxDynamicCast(clone, d2aPin);
+    auto* pin = dynamic_cast<d2aPin*>(clone);
     if (!pin) {
         wxFAIL_MSG("wxStaticCast() used incorrectly");
         delete clone;
@@ -387,7 +387,7 @@ void d2aCanvasObject::RemovePins(bool onlyUnconnected, bool onlyTemporary, bool 
         return;
     bool kept = false;
     for (auto it = m_childobjects->begin(); it != m_childobjects->end();) {
-        auto* pin = wxDynamicCast(it->Get(), d2aPin);
+        auto* pin = dynamic_cast<d2aPin*>(it->Get());
         if (!pin) {
             ++it;
             continue;

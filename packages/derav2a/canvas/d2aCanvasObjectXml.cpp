@@ -187,7 +187,7 @@ void d2aCanvasObject::LoadChildren(d2aIOHandlerXmlSerIn& in)
             continue;
         }
         wxObject* created = in.CreateTagObject(wxCLASSINFO(d2aCanvasObject));
-        if (auto* child = wxDynamicCast(created, d2aCanvasObject)) {
+        if (auto* child = dynamic_cast<d2aCanvasObject*>(created)) {
             const d2aCanvasObjectPtr keep(child);
             Append(child);
             child->Load(this, in);

@@ -120,7 +120,7 @@ void d2aClipPathProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2a
     const wxString className = in.GetAttributeValue("classname");
     // Only polygons clip: any other class, and a reference, is passed by.
     wxObject* created = className == "ref" ? nullptr : in.CreateTagObject(wxCLASSINFO(d2aPolygonL));
-    if (auto* clip = wxDynamicCast(created, d2aPolygonL)) {
+    if (auto* clip = dynamic_cast<d2aPolygonL*>(created)) {
         m_clip = clip;
         clip->Load(this, in);
         if (in.GetLastObjectLoadedId().empty())

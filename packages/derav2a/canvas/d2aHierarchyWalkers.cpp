@@ -25,14 +25,14 @@ void d2aWalker_MakeTree::Initialize()
 
 bool d2aWalker_MakeTree::WalkTask(wxObject*, wxObject* object, int event)
 {
-    auto* canvasObject = wxDynamicCast(object, d2aCanvasObject);
+    auto* canvasObject = dynamic_cast<d2aCanvasObject*>(object);
     if (event == d2aWalkEvent_ObjectStart && m_depth == 2 && canvasObject && !canvasObject->GetCheck() &&
         Allowed(canvasObject)) {
         m_chosen = true;
         canvasObject->SetCheck(true);
     } else if (event == d2aWalkEvent_CanvasObjectDone && m_chosen && canvasObject) {
         // References inside chosen objects become copies of what they show.
-        if (auto* reference = wxDynamicCast(canvasObject, d2aCanvasObjectReference))
+        if (auto* reference = dynamic_cast<d2aCanvasObjectReference*>(canvasObject))
             reference->CopyReferencedIntoChildren();
         canvasObject->MakeChildrenUnique();
         canvasObject->SetCheck(true);
@@ -71,7 +71,7 @@ void d2aWalker_RemoveHierarchy::Dissolve(d2aCanvasObject* group, d2aCanvasObject
         if (!child || child->GetRelease())
             continue;
         // A pin leaves its object: it cannot stay joined as the object's.
-        if (auto* pin = wxDynamicCast(child.Get(), d2aPin))
+        if (auto* pin = dynamic_cast<d2aPin*>(child.Get()))
             pin->Disconnect(nullptr);
         parent->CreateChildObjectList()->push_back(child);
         child->SetParent(parent);
@@ -83,7 +83,7 @@ void d2aWalker_RemoveHierarchy::Dissolve(d2aCanvasObject* group, d2aCanvasObject
 
 bool d2aWalker_RemoveHierarchy::WalkTask(wxObject* parent, wxObject* object, int event)
 {
-    auto* canvasObject = wxDynamicCast(object, d2aCanvasObject);
+    auto* canvasObject = dynamic_cast<d2aCanvasObject*>(object);
     if (event == d2aWalkEvent_ObjectStart) {
         m_stack.push_back(object);
         if (m_stack.size() == 2 && canvasObject && !canvasObject->GetCheck() && Allowed(canvasObject)) {
@@ -92,8 +92,8 @@ bool d2aWalker_RemoveHierarchy::WalkTask(wxObject* parent, wxObject* object, int
         }
     } else if (event == d2aWalkEvent_CanvasObjectDone && m_chosen && canvasObject &&
                !canvasObject->GetBin()) {
-        auto* canvasParent = wxDynamicCast(parent, d2aCanvasObject);
-        if (auto* reference = wxDynamicCast(canvasObject, d2aCanvasObjectReference))
+        auto* canvasParent = dynamic_cast<d2aCanvasObject*>(parent);
+        if (auto* reference = dynamic_cast<d2aCanvasObjectReference*>(canvasObject))
             wxASSERT_MSG(reference->GetCanvasObject() == nullptr, "No references allowed at this stage");
         if (canvasParent && canvasObject->HasChildren())
             Dissolve(canvasObject, canvasParent);

@@ -398,7 +398,7 @@ void d2aPin::SetParent(d2aCanvasObject* parent)
 
 bool d2aPin::LinkReference(d2aObject* other)
 {
-    auto* pin = wxDynamicCast(other, d2aPin);
+    auto* pin = dynamic_cast<d2aPin*>(other);
     if (!pin) {
         TheGeneralGlobal->ReportErrorF(d2aError_LinkPin,
                                        _("d2aPin with name %s \n Linked to wrong object type"), GetName());
@@ -518,7 +518,7 @@ void d2aPin::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMod
 void d2aPin::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     if (part == d2aXmlSer_attrib) {
-        auto* object = wxDynamicCast(parent, d2aCanvasObject);
+        auto* object = dynamic_cast<d2aCanvasObject*>(parent);
         wxASSERT_MSG(object || !parent, "wxStaticCast() used incorrectly");
         if (object) {
             m_parent = object;

@@ -60,7 +60,7 @@ std::vector<d2aSmrtPtr<d2aPin>> d2aWalker_PinsBase::CandidatePins(d2aCanvasObjec
 {
     std::vector<d2aSmrtPtr<d2aPin>> pins;
     for (const d2aCanvasObjectPtr& object : ChildrenOf(child)) {
-        auto* pin = wxDynamicCast(object.Get(), d2aPin);
+        auto* pin = dynamic_cast<d2aPin*>(object.Get());
         if (CandidatePin(pin))
             pins.emplace_back(pin);
     }

@@ -107,7 +107,7 @@ bool d2aWalker_FindAndSetCorridorPath::WalkTask(wxObject*, wxObject* object, int
         if (!m_result)
             m_stopWalking = false;
     } else if (event == d2aWalkEvent_CanvasObjectBegin || event == d2aWalkEvent_CanvasObjectDone) {
-        auto* o = wxDynamicCast(object, d2aCanvasObject);
+        auto* o = dynamic_cast<d2aCanvasObject*>(object);
         if (!o || m_result)
             return true;
         // Set on the way down, cleared again on the way back up unless the
@@ -192,7 +192,7 @@ bool d2aWalker_SetRoot::WalkTask(wxObject*, wxObject* object, int event)
     // A drawing held inside the tree (a cameleon's) is the root of its own
     // objects; the drawing does not let this walk descend.
     if (event == d2aWalkEvent_DrawingStart)
-        if (auto* drawing = wxDynamicCast(object, d2aDrawing); drawing && drawing != m_root)
+        if (auto* drawing = dynamic_cast<d2aDrawing*>(object); drawing && drawing != m_root)
             drawing->SetRootRecursive();
     return d2aWalkPhaseAnswer(event);
 }

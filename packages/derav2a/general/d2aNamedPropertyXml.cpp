@@ -37,7 +37,7 @@ void d2aNamedProperty::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
         in.RequireAttributeValue("classname"); // raises the missing-attribute failure
     if (!in.HasAttribute("name"))
         in.RequireAttributeValue("name");
-    if (d2aObject* object = wxDynamicCast(parent, d2aObject)) {
+    if (d2aObject* object = dynamic_cast<d2aObject*>(parent)) {
         m_id = in.FindPropertyIdByTag(object, *this);
         if (!m_id)
             in.SetError(TheGeneralGlobal->GetLastError());
@@ -60,7 +60,7 @@ void d2aNamedProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXml
     if (part != d2aXmlSer_attrib || m_id)
         return;
     const wxString name = in.RequireAttributeValue("name");
-    d2aObject* object = wxDynamicCast(parent, d2aObject);
+    d2aObject* object = dynamic_cast<d2aObject*>(parent);
     if (!object) {
         WrongClass();
         return;

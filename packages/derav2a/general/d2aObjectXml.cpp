@@ -143,7 +143,7 @@ void d2aObject::DoLoad(wxObject*, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part
 void d2aObject::LoadProperty(d2aIOHandlerXmlSerIn& in)
 {
     wxObject* created = in.CreateTagObject(wxCLASSINFO(d2aNamedProperty));
-    d2aNamedPropertyPtr property = wxDynamicCast(created, d2aNamedProperty);
+    d2aNamedPropertyPtr property = dynamic_cast<d2aNamedProperty*>(created);
     if (!property) {
         delete created;
         TheGeneralGlobal->ReportErrorF(

@@ -86,7 +86,7 @@ void d2aObject::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
 bool d2aWalker_Renumber::WalkTask(wxObject*, wxObject* object, int event)
 {
     if (event == d2aWalkEvent_ObjectStart)
-        if (d2aObject* o = wxDynamicCast(object, d2aObject))
+        if (d2aObject* o = dynamic_cast<d2aObject*>(object))
             o->Renumber();
     return true;
 }
@@ -94,7 +94,7 @@ bool d2aWalker_Renumber::WalkTask(wxObject*, wxObject* object, int event)
 bool d2aWalker_SetCheck::WalkTask(wxObject*, wxObject* object, int event)
 {
     if (event == d2aWalkEvent_ObjectStart)
-        if (d2aObject* o = wxDynamicCast(object, d2aObject))
+        if (d2aObject* o = dynamic_cast<d2aObject*>(object))
             o->SetCheck(m_value);
     return true;
 }
