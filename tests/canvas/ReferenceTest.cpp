@@ -85,6 +85,19 @@ TEST(CanvasReference, AReferenceIntoItselfIsRefused)
     other->Append(back);
     EXPECT_FALSE(reference->SetCanvasObject(other.Get()));
     EXPECT_EQ(Render(group.Get()), "");
+
+    // Nor when the file writes the ring inside the reference.
+    d2aSmrtPtr<d2aCanvasObject> read = LoadText<d2aCanvasObject>(
+        "<o classname=\"d2aCanvasObject\" id=\"5\"><o classname=\"d2aCanvasObjectReference\" object=\"7\">"
+        "<derived><o classname=\"d2aCanvasObject\" id=\"7\">"
+        "<o classname=\"d2aCanvasObjectReference\" object=\"5\"/></o></derived></o></o>");
+    auto* outer = dynamic_cast<d2aCanvasObjectReference*>(read->GetChildObjectList()->front().Get());
+    ASSERT_TRUE(outer);
+    const d2aCanvasObject* inner = outer->GetCanvasObject();
+    const auto* back2 =
+        inner ? dynamic_cast<const d2aCanvasObjectReference*>(inner->GetChildObjectList()->front().Get())
+              : nullptr;
+    EXPECT_FALSE(inner && back2 && back2->GetCanvasObject() == read.Get());
 }
 
 TEST(CanvasReference, FileFormWritesTheObjectOnceAndLinksIt)

@@ -49,7 +49,7 @@ d2aCanvasObjectPtr LoadReferenced(d2aObject* self, d2aIOHandlerXmlSerIn& in)
         return loaded;
     in.Next();
     wxObject* created = in.CreateTagObject(wxCLASSINFO(d2aCanvasObject));
-    loaded = wxDynamicCast(created, d2aCanvasObject);
+    loaded = dynamic_cast<d2aCanvasObject*>(created);
     if (loaded) {
         loaded->Load(self, in);
     } else {
@@ -321,8 +321,10 @@ void d2aCanvasObjectReference::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in
         LoadReferenceId(this, in);
         return;
     }
-    if (d2aCanvasObjectPtr loaded = LoadReferenced(this, in))
-        m_object = loaded;
+    // The object written inside may hold the reference's own parents: the
+    // ring is refused as a link would be.
+    if (d2aCanvasObjectPtr loaded = LoadReferenced(this, in); loaded && loaded != m_object)
+        SetCanvasObject(loaded.Get());
     d2aCanvasObject::DoLoad(parent, in, part);
 }
 
