@@ -1,5 +1,6 @@
 #include "CanvasTestObjects.h"
 #include "PassTestObjects.h"
+#include "TestSupport.h"
 
 #include <derav2a/canvas/d2aVectorPath.h>
 
@@ -8,7 +9,9 @@
 #include <cmath>
 #include <memory>
 
+using canvastest::LoadText;
 using canvastest::SameBox;
+using canvastest::SaveText;
 
 TEST(VectorPath, BoxOfEveryKindOfSegment)
 {
@@ -111,5 +114,89 @@ TEST(VectorPath, DrawsThePathOrItsBand)
                 minx = std::min(minx, p.m_x);
         // The band reaches half its width beyond the path.
         EXPECT_NEAR(minx, contour == 0 ? 10 : 9, 0.51) << contour;
+    }
+}
+
+TEST(VectorPath, FileHoldsTwoSegmentsALineAndEveryKind)
+{
+    auto* segments = new d2aVpath();
+    segments->MoveTo(0, 0);
+    segments->LineTo(1, 2, false);
+    segments->QBCurveTo(3, 0, 2, 1);
+    segments->CBCurveTo(4, 4, 1, 2, 3, 4);
+    segments->push_back(new d2aVpathArcSegment(6, 0, 5, 1, d2aPATHSEG_ARCTO, d2aPATHSEG_END_CLOSED_NOSTROKE));
+    d2aSmrtPtr<d2aVectorPath> path = new d2aVectorPath(segments);
+    const std::string text = SaveText(*path);
+    EXPECT_NE(text.find("segments=\"5\""), std::string::npos) << text;
+    const std::string first = "<seg type=\"moveto\" x1=\"0\" y1=\"0\" end=\"open\"/>";
+    const std::string second = "<seg type=\"lineto_nostroke\" x1=\"1\" y1=\"2\" end=\"open\"/>";
+    const std::string third = "<seg type=\"qb_curveto\" x1=\"3\" y1=\"0\" x2=\"2\" y2=\"1\" end=\"open\"/>";
+    const size_t a = text.find(first), b = text.find(second), c = text.find(third);
+    ASSERT_NE(a, std::string::npos) << text;
+    ASSERT_NE(b, std::string::npos) << text;
+    ASSERT_NE(c, std::string::npos) << text;
+    EXPECT_EQ(text.find('\n', a), text.find('\n', b)) << "the first two share a line";
+    EXPECT_LT(text.find('\n', b), c) << "the third starts the next";
+    EXPECT_NE(text.find("x3=\"3\" y3=\"4\""), std::string::npos);
+    EXPECT_NE(text.find("type=\"arcto\" x1=\"6\" y1=\"0\" x2=\"5\" y2=\"1\" end=\"closed_nostroke\""),
+              std::string::npos);
+
+    d2aSmrtPtr<d2aVectorPath> read = LoadText<d2aVectorPath>(text);
+    const d2aVpath& back = *read->GetSegments();
+    ASSERT_EQ(back.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(back[i]->GetType(), (*segments)[i]->GetType()) << i;
+        EXPECT_EQ(back[i]->GetPoint(), (*segments)[i]->GetPoint()) << i;
+        EXPECT_EQ(back[i]->GetClose(), (*segments)[i]->GetClose()) << i;
+    }
+    EXPECT_EQ(static_cast<const d2aVpathCBCurveSegment*>(back[3])->m_ctrl2Y, 4);
+    EXPECT_EQ(static_cast<const d2aVpathArcSegment*>(back[4])->m_midY, 1);
+}
+
+TEST(VectorPath, UnknownSegmentsAreSkippedAndReported)
+{
+    pelkotest::LogCapture log;
+    d2aSmrtPtr<d2aVectorPath> read = LoadText<d2aVectorPath>(
+        "<o classname=\"d2aVectorPath\" segments=\"9\"><seg type=\"moveto\" x1=\"1\"/>"
+        "<seg type=\"spiral\" x1=\"5\"/><seg type=\"lineto\" x1=\"2\" end=\"bogus\"/></o>");
+    const d2aVpath& back = *read->GetSegments();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1]->m_x, 2);
+    EXPECT_EQ(back[1]->GetClose(), d2aPATHSEG_END_OPEN);
+    EXPECT_TRUE(log.Contains("spiral"));
+}
+
+TEST(VectorPath, FoldingTheMatrixKeepsArcsOnlyWhereCirclesStayRound)
+{
+    for (const bool turned : {true, false}) {
+        auto* segments = new d2aVpath();
+        segments->MoveTo(0, 0);
+        segments->push_back(new d2aVpathArcSegment(10, 0, 5, 5));
+        segments->QBCurveTo(20, 0, 15, 5);
+        d2aSmrtPtr<d2aVectorPath> path = new d2aVectorPath(segments);
+        if (turned)
+            path->Rotate(90);
+        else
+            path->Scale(2, 1);
+        d2aBoundingBox expected = path->DoGetUnTransformedBbox(0);
+        expected.MapBbox(path->GetTransformMatrix());
+        EXPECT_TRUE(path->EliminateMatrix());
+        EXPECT_TRUE(path->GetTransformMatrix().IsIdentity());
+        const d2aVpath& folded = *path->GetSegments();
+        bool arcs = false;
+        for (size_t i = 0; i < folded.size(); ++i)
+            arcs |= folded[i]->IsArc();
+        EXPECT_EQ(arcs, turned);
+        const d2aBoundingBox after = path->DoGetUnTransformedBbox(0);
+        if (turned) {
+            // The whole circle of the kept arc maps onto itself.
+            EXPECT_NEAR(after.GetMaxX(), expected.GetMaxX(), 1e-6);
+            EXPECT_NEAR(after.GetMinY(), expected.GetMinY(), 1e-6);
+        } else {
+            // Lines through the swept half circle and the curve.
+            EXPECT_NEAR(after.GetMaxX(), 40, 1e-9);
+            EXPECT_NEAR(after.GetMaxY(), 5, 0.1);
+            EXPECT_NEAR(after.GetMinY(), 0, 1e-9);
+        }
     }
 }

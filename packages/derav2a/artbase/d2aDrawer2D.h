@@ -194,6 +194,11 @@ public:
     uint16_t GetPrimitiveThreshold() const { return m_primitiveThreshold; }
     void SetPolygonFillThreshold(uint16_t pixels) { m_polygonFillThreshold = pixels; }
     void SetFontHeightThreshold(uint16_t pixels) { m_fontHeightThreshold = pixels; }
+    // Normalised text: outline and stroke fonts are drawn from glyphs made at
+    // the fixed device height 1000 and scaled, so that text being edited
+    // keeps its shape and width at every zoom.
+    void SetNormalizedText(bool on) { m_largeFontHeight = on; }
+    bool GetNormalizedText() const { return m_largeFontHeight; }
     bool GetDrawRectangleAtThreshold() const { return m_drawRectangleAtThreshold; }
     void SetDrawRectangleAtThreshold(bool on) { m_drawRectangleAtThreshold = on; }
     void SetDisableDrawing(bool disable) { m_disableDrawing = disable; }

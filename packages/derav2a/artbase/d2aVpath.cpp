@@ -369,6 +369,11 @@ void d2aVpath::Transform(const d2aAffineMatrix& matrix)
     // Only a translation keeps circles circles.
     if (!matrix.IsTranslation())
         ConvertToLines(0);
+    MapPoints(matrix);
+}
+
+void d2aVpath::MapPoints(const d2aAffineMatrix& matrix)
+{
     for (auto& seg : m_segments) {
         matrix.TransformPoint(seg->m_x, seg->m_y, seg->m_x, seg->m_y);
         if (seg->IsArc()) {

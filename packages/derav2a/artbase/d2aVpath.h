@@ -145,6 +145,9 @@ public:
     void ConvertToLines(double aberration = 0.0);
     void ConvertToPolygons(std::vector<d2aSmrtPtr<d2aVertexList>>& lists, bool arcsToLines) const;
     void Transform(const d2aAffineMatrix& matrix);
+    // Maps every point (end, control and mid points) as it is: curves map
+    // exactly, arcs only under a matrix that keeps circles round.
+    void MapPoints(const d2aAffineMatrix& matrix);
     bool IsPolygon() const;
     bool IsPolyline() const;
 

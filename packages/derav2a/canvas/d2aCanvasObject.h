@@ -404,6 +404,12 @@ public:
     {
         return false;
     }
+    // Moves pins made by GeneratePins to where they belong after the
+    // object's geometry changed; false when nothing was moved.
+    virtual bool RepositionPins()
+    {
+        return false;
+    }
     // The object as vector paths, polygons or polylines: new lists the
     // caller owns, or the shared empty list when the object has no outline.
     virtual d2aCanvasObjectList* GetAsCanvasVpaths(bool /*transform*/ = true) const

@@ -20,18 +20,6 @@ namespace
 // Band ends of the polygon's contour: rounded.
 constexpr int bandPathType = 1;
 
-// Whether the matrix maps circles onto circles (turns, mirrors, uniform
-// scales and moves), so that an arc stays an arc through the mapped points.
-bool KeepsCircles(const d2aAffineMatrix& m)
-{
-    const double a = m.GetValue(0, 0), b = m.GetValue(0, 1);
-    const double c = m.GetValue(1, 0), d = m.GetValue(1, 1);
-    const double lengthX = a * a + b * b;
-    const double lengthY = c * c + d * d;
-    const double tolerance = 1e-12 * std::max(lengthX, lengthY);
-    return lengthX > 0 && std::fabs(a * c + b * d) <= tolerance && std::fabs(lengthX - lengthY) <= tolerance;
-}
-
 } // namespace
 
 d2aPolygonL::d2aPolygonL() : m_segments(new d2aVertexList()) {}
@@ -261,7 +249,7 @@ bool d2aPolygonL::EliminateMatrix()
     if (!m_lworld.IsIdentityFlagged()) {
         // Arcs are flattened only where the matrix would bend them out of
         // their circles: a moved or turned wire keeps its arcs.
-        if (!KeepsCircles(m_lworld))
+        if (!d2aShape::KeepsCircles(m_lworld))
             m_segments->ConvertToLines(d2aShape::ArcAberration(*this));
         for (const d2aLineSegmentPtr& seg : *m_segments) {
             m_lworld.TransformPoint(seg->m_x, seg->m_y, seg->m_x, seg->m_y);

@@ -91,6 +91,10 @@ public:
     d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
     d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
     bool EliminateMatrix() override;
+    // One object per edge in vertex order, the closing edge first: a line
+    // (band 0) for a straight vertex. Each takes the polygon's styles, layer,
+    // band and drawing.
+    virtual d2aCanvasObjectList* GetAsLinesArcs(bool transform = true) const;
     // Snapping (d2aPolygonLSnap.cpp): nearest edge points (0x8000), edge
     // midpoints (0x4000) and vertices (0x2000) as targets, before the
     // canvas object's own; the snap points of a dragged polygon.
@@ -112,6 +116,8 @@ public:
     static inline bool VertexMarkersOnHover = false;
 
 protected:
+    // The edges as lines, with the closing edge first when closed.
+    d2aCanvasObjectList* EdgeLines(bool transform, bool closed) const;
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
                   const d2aBoundingBox& propbox) override;

@@ -1,14 +1,24 @@
 #include <derav2a/canvas/d2aShape.h>
 
+#include <derav2a/artbase/d2aVpath.h>
 #include <derav2a/canvas/d2aClipPathProperty.h>
+#include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aHandle.h>
 #include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aPolygonLClipper.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/d2aSLine.h>
+#include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aVectorPath.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace d2aShape
 {
@@ -16,8 +26,14 @@ namespace d2aShape
 const std::vector<const wxClassInfo*>& ClassInfos()
 {
     static const std::vector<const wxClassInfo*> classes = {
-        wxCLASSINFO(d2aPolygonL),   wxCLASSINFO(d2aPolygonLClipper),  wxCLASSINFO(d2aPolygonLClipper2),
-        wxCLASSINFO(d2aVectorPath), wxCLASSINFO(d2aClipPathProperty),
+        wxCLASSINFO(d2aPolygonL),
+        wxCLASSINFO(d2aPolygonLClipper),
+        wxCLASSINFO(d2aPolygonLClipper2),
+        wxCLASSINFO(d2aVectorPath),
+        wxCLASSINFO(d2aClipPathProperty),
+        wxCLASSINFO(d2aSLine),
+        wxCLASSINFO(d2aRect),
+        wxCLASSINFO(d2aText),
     };
     return classes;
 }
@@ -93,6 +109,106 @@ void ToLocal(const d2aCanvasObject& shape, double& x, double& y)
     d2aAffineMatrix inverse = shape.GetTransformMatrix();
     inverse.Invert();
     inverse.TransformPoint(x, y, x, y);
+}
+
+d2aCanvasObjectList* OutlineList(const d2aCanvasObject& shape, d2aVpath* segments, bool transform)
+{
+    const d2aAffineMatrix& matrix = shape.GetTransformMatrix();
+    if (transform && !matrix.IsIdentityFlagged()) {
+        if (KeepsCircles(matrix))
+            segments->MapPoints(matrix);
+        else
+            segments->Transform(matrix);
+    }
+    auto* path = new d2aVectorPath(segments);
+    path->SetStroke(shape.GetStroke());
+    path->SetFill(shape.GetFill());
+    path->SetLayer(shape.GetLayer());
+    auto* list = new d2aCanvasObjectList();
+    list->push_back(path);
+    return list;
+}
+
+d2aVertexList* VertexListFromOutline(const d2aCanvasObject& shape, bool& isPolygon)
+{
+    auto* vertices = new d2aVertexList();
+    isPolygon = true;
+    d2aCanvasObjectList* paths = shape.GetAsCanvasVpaths(true);
+    // The shared empty list of shapes without an outline is not ours.
+    if (!paths || paths == wxNullCanvasObjectList)
+        return vertices;
+    const std::unique_ptr<d2aCanvasObjectList> owned(paths);
+    const auto* path = paths->empty() ? nullptr : wxDynamicCast(paths->front().Get(), d2aVectorPath);
+    if (!path) {
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+        return vertices;
+    }
+    d2aVpath flat(*path->GetSegments());
+    flat.ConvertToLines(ArcAberration(shape));
+    for (std::size_t i = 0; i < flat.size(); ++i)
+        vertices->push_back(new d2aLineSegment(flat[i]->m_x, flat[i]->m_y));
+    return vertices;
+}
+
+bool GeneratePinsAt(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, const wxPoint2DDouble& centre,
+                    const wxPoint2DDouble (&outline)[8])
+{
+    if (!shape.GetGeneratePins() || !pinClass || !pinClass->GetConnectionGenerator())
+        return false;
+    d2aPinClass* chosen =
+        pinClass->GetConnectionGenerator()->GetPinClassForTask(pinClass, task, &shape, nullptr, nullptr);
+    if (!chosen)
+        return false;
+    // Temporary (2) and generated (4): never saved, removed when unused.
+    constexpr int pinFlags = 6;
+    shape.SetVisiblechilds(true);
+    if (!shape.HasPinNamed("pinc*", true))
+        if (d2aPin* pin = shape.AddPin("pinc", centre.m_x, centre.m_y, pinFlags, chosen))
+            pin->SetInternal(true);
+    for (int i = 0; i < 8; ++i) {
+        const wxString name = wxString::Format("pin%d", i + 1);
+        if (!shape.HasPinNamed(name, true))
+            shape.AddPin(name, outline[i].m_x, outline[i].m_y, pinFlags, chosen);
+    }
+    wxASSERT_MSG(shape.HasPins(true), "HasPins( true )");
+    if (d2aCanvasObjectList* children = shape.GetChildObjectList(); children != wxNullCanvasObjectList)
+        children->SetSpecificFlags(false, d2aCanvasOFlags::Prerenderaschild, "d2aPin");
+    return true;
+}
+
+bool StartBoxEdit(d2aCanvasObject& copy, std::uint16_t editmode, std::uint16_t editstyle)
+{
+    d2aCanvasObject::PropIdIncludeChildren->SetValue(&copy, false);
+    d2aCanvasObject::PropIdAllowrotation->SetValue(&copy, true);
+    d2aCanvasObject::PropIdAllowskew->SetValue(&copy, true);
+    return copy.d2aCanvasObject::DoStartEdit(editmode, editstyle);
+}
+
+void AddHandle(d2aCanvasObject& copy, const wxString& name, double x, double y)
+{
+    auto* handle = new d2aHandle(&copy, x, y, name, 0, 0, 0, 0);
+    handle->SetLayer(copy.GetLayer());
+    copy.Append(handle);
+}
+
+void MarkEditAids(d2aCanvasObject& copy)
+{
+    if (d2aCanvasObjectList* children = copy.GetChildObjectList(); children != wxNullCanvasObjectList) {
+        children->SetSpecificFlags(false, d2aCanvasOFlags::Prerenderaschild, "d2aHandle");
+        children->SetSpecificFlags(true, d2aCanvasOFlags::Bin2, "d2aHandle");
+    }
+    copy.Update(d2aCanvasObject::UpdateAll);
+    copy.SetPending(true);
+}
+
+bool KeepsCircles(const d2aAffineMatrix& m)
+{
+    const double a = m.GetValue(0, 0), b = m.GetValue(0, 1);
+    const double c = m.GetValue(1, 0), d = m.GetValue(1, 1);
+    const double lengthX = a * a + b * b;
+    const double lengthY = c * c + d * d;
+    const double tolerance = 1e-12 * std::max(lengthX, lengthY);
+    return lengthX > 0 && std::fabs(a * c + b * d) <= tolerance && std::fabs(lengthX - lengthY) <= tolerance;
 }
 
 } // namespace d2aShape

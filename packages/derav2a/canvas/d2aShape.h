@@ -13,6 +13,8 @@
 class d2aIOHandlerXmlSerIn;
 class d2aIOHandlerXmlSerOut;
 class d2aIterC;
+class d2aPinClass;
+class d2aVpath;
 
 // In the class body of a shape with property ids of its own: the lookups
 // that consult the class's table first and then the base's.
@@ -94,5 +96,38 @@ double SplineAberration(const d2aCanvasObject& shape);
 // The inverse of the shape's local matrix applied to (x, y): a point in the
 // parent's coordinates becomes one in the shape's.
 void ToLocal(const d2aCanvasObject& shape, double& x, double& y);
+
+// The list of one vector path made of segments (taken over) with the
+// shape's stroke, fill and layer; with transform the segments are mapped
+// through the shape's local matrix (arcs flattened where it bends circles).
+d2aCanvasObjectList* OutlineList(const d2aCanvasObject& shape, d2aVpath* segments, bool transform);
+
+// The shared vertex list of the rectangle family and the round shapes: the
+// first outline path in the parent's coordinates, arcs flattened within the
+// drawing's arc aberration, one straight vertex per segment end. Always a
+// polygon.
+d2aVertexList* VertexListFromOutline(const d2aCanvasObject& shape, bool& isPolygon);
+
+// Connection pins at the centre ("pinc", internal) and at eight outline
+// points ("pin1" to "pin8"), made only where no unconnected pin of that name
+// is left from before. False when the shape does not generate pins or the
+// connection generator gives no pin class for the task.
+bool GeneratePinsAt(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, const wxPoint2DDouble& centre,
+                    const wxPoint2DDouble (&outline)[8]);
+
+// Edit modes a shape has no handles of its own for: the canvas object's
+// box handles on the copy, without its children, rotating and skewing.
+bool StartBoxEdit(d2aCanvasObject& copy, std::uint16_t editmode, std::uint16_t editstyle);
+
+// A handle of size 0 named by its role, on the copy's layer.
+void AddHandle(d2aCanvasObject& copy, const wxString& name, double x, double y);
+
+// After a shape's edit start has added its handles: they and the edit aids
+// are drawn after the copy and removed with the edit; the copy is updated.
+void MarkEditAids(d2aCanvasObject& copy);
+
+// Whether the matrix maps circles onto circles (turns, mirrors, uniform
+// scales and moves), so that an arc stays an arc through its mapped points.
+bool KeepsCircles(const d2aAffineMatrix& matrix);
 
 } // namespace d2aShape

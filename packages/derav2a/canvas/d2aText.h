@@ -1,5 +1,6 @@
 // Lines of text in one font at the object's position, placed around it by
-// alignment bits. Used as a shape and as the habitat's text template.
+// alignment bits. Used as a shape, as the habitat's text template and as the
+// base of the program's value displays.
 #pragma once
 
 #include <derav2a/artbase/d2aFont.h>
@@ -16,6 +17,11 @@ enum : std::int32_t {
     d2aTEXTFLAG_FRAME = 0x80,
 };
 
+// The alignment as names joined by "|" ("wxMINX|wxMAXY"); centred is "".
+wxString d2aAlignmentToString(int alignment);
+// The alignment bits named anywhere in the text; unknown words add nothing.
+int d2aAlignmentFromString(const wxString& text);
+
 class d2aText : public d2aCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(d2aText);
@@ -27,6 +33,7 @@ public:
     // lines go towards +y.
     d2aText(const wxString& text, double x, double y, const d2aFont& font, double angle = 0, bool up = true,
             int alignment = wxMINX | wxMAXY);
+    // Caret and selection are not copied.
     d2aText(const d2aText& other, d2aCloneOptions options, d2aRefMap* refs);
 
     const wxString& GetText() const { return m_text; }
@@ -34,23 +41,95 @@ public:
     const d2aFont& GetFont() const { return m_font; }
     // The line spacing becomes the font size times factor.
     void SetFont(const d2aFont& font, double factor = 0.1);
+    void SetTextHeight(double size);
     double GetLineSpacing() const { return m_linespace; }
     void SetLineSpacing(double spacing);
     int GetAlignment() const { return m_alignment; }
     void SetAlignment(int alignment);
     std::int32_t GetTextFlags() const { return m_textflags; }
+    void SetTextFlags(std::int32_t flags);
+    void SetShowCaret(bool show);
+    void SetNextLineUp(bool up);
+    void SetBackground(bool background);
+    void SetFrame(bool frame);
     bool GetChanged() const { return m_changed; }
+    bool GetFontSubstituted() const { return m_fontSubstituted; }
     int GetCaret() const { return m_caret; }
+    // Kept within the text (-1 for no caret).
+    void SetCaret(int caret);
+    int GetSelectionStart() const { return m_selectionStart; }
+    int GetSelectionEnd() const { return m_selectionEnd; }
+    // Kept within the text, the start before the end.
+    void SetSelection(int start, int end);
+    int GetFirstEditable() const { return m_firstEditable; }
+    void SetFirstEditable(int index);
+    const wxPoint2DDouble& GetCaretPoint() const { return m_caretPoint; }
+
+    // Edits of an edit copy, each submitted to the original as one undoable
+    // text change.
+    void DeleteSelection();
+    void DeleteForward();
+    void CollapseSelection();
+
+    // The box of all lines in the text's coordinates (cached in caret mode).
+    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
+    // Turns the text by 180 degrees about its box centre where the view
+    // would show it upside down; else the identity.
+    d2aAffineMatrix GetUprightMatrix(const d2aIterC& ic) const;
+    void DoRender(d2aIterC& ic, int clipparent) override;
+    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
+    // "pinc" at the box centre, "pin1" to "pin8" round the box.
+    bool GeneratePins(d2aPinClass* pinClass, int task, double x, double y, double margin) override;
+    // Moves the generated pins to the box as it is now; false without pins.
+    bool RepositionPins() override;
+    // One path of glyph outlines per drawn line.
+    d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
+                  const d2aBoundingBox& propbox) override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+
+    // Line i from index start up to end (its line feed or the text end).
+    struct Line {
+        int index;
+        int start;
+        int end;
+    };
+    // +1 when following lines go towards +y, else -1.
+    int LineDirection() const { return (m_textflags & d2aTEXTFLAG_NEXTLINEUP) ? 1 : -1; }
+    double LineStep() const { return m_linespace + m_font.GetLineHeight(); }
+    // The box of one line at its place; an empty line has no width and the
+    // full height.
+    d2aBoundingBox LineBox(const Line& line) const;
+    // Calls visit for every line whose start is at most (all) or below (not
+    // all) the text length: the box counts a trailing empty line, drawing
+    // does not.
+    template <typename Visit> void ForEachLine(bool all, Visit visit) const;
+    void ComputeCaretPoint();
+    void DrawLines(d2aIterC& ic);
+    void DrawPartlySelected(d2aIterC& ic, const Line& line, double y, bool background);
+    void DrawSelected(d2aIterC& ic, const wxString& piece, double x, double y, int alignment);
+    void DrawBoxRect(d2aIterC& ic);
+    void DrawEditFrame(d2aIterC& ic);
+    void CommitToOriginal();
+    void BoxPinPositions(wxPoint2DDouble& centre, wxPoint2DDouble (&outline)[8]) const;
 
     d2aFont m_font;
+    // The description read from the file, written back while a substitute
+    // font stands in for it.
+    d2aFontInfo m_fontInfo;
+    bool m_fontSubstituted = false;
     double m_linespace = 0;
     wxString m_text;
     std::int32_t m_textflags = d2aTEXTFLAG_MULTILINE | d2aTEXTFLAG_CARET | d2aTEXTFLAG_NEXTLINEUP;
     int m_caret = -1;
-    bool m_changed = true;
+    wxPoint2DDouble m_caretPoint{0, 0};
+    mutable d2aBoundingBox m_textBox;
+    mutable bool m_changed = true;
     int m_selectionStart = 0;
     int m_selectionEnd = 0;
     int m_firstEditable = 0;

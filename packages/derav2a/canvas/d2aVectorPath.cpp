@@ -3,6 +3,7 @@
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aShape.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aVectorPath, d2aCanvasObject);
 
@@ -121,4 +122,14 @@ bool d2aVectorPath::RestrictToObject(d2aIterC& ic, const wxPoint2DDouble& point,
             moved |= SetPointIfCloser(point, m_segments->Item(i)->GetPoint(), best, threshold);
     // Without the vertex bit the core cannot ask this path's outline again.
     return d2aCanvasObject::RestrictToObject(ic, point, best, features & ~vertexes, threshold) || moved;
+}
+
+bool d2aVectorPath::EliminateMatrix()
+{
+    if (!m_lworld.IsIdentityFlagged()) {
+        if (!d2aShape::KeepsCircles(m_lworld))
+            m_segments->ConvertToLines(d2aShape::ArcAberration(*this));
+        m_segments->MapPoints(m_lworld);
+    }
+    return d2aCanvasObject::EliminateMatrix();
 }

@@ -42,9 +42,21 @@ public:
     // the rest is the canvas object's.
     bool RestrictToObject(d2aIterC& ic, const wxPoint2DDouble& point, wxPoint2DDouble& best,
                           std::uint32_t features, double threshold) override;
+    // Maps every point into the parent's coordinates. Curves stay curves (a
+    // mapped control polygon is the mapped curve); arcs stay arcs where the
+    // matrix keeps circles round and become lines where it would not.
+    bool EliminateMatrix() override;
+    // Polygons and polylines of the path in its parent's coordinates: a
+    // plain polygon or polyline path under a moving matrix keeps its arcs;
+    // anything else becomes point runs, filled parts as polygons and, where
+    // parts are not stroked, the stroked runs as polylines after them.
+    d2aCanvasObjectList* ConvertToCanvasObjects() const;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
 private:
     std::unique_ptr<d2aVpath> m_segments;
