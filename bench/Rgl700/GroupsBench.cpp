@@ -28,7 +28,10 @@ struct Dialog {
     std::vector<r700AusVar> ausVars;
     std::vector<Wert> params;
     wxFrame* frame;
+    // The dialog's input, parameter and output pages each have a grid; the
+    // rows of one grid need names of their own.
     ZOPropertyGrid* grid;
+    ZOPropertyGrid* ausGrid;
 
     Dialog()
     {
@@ -46,6 +49,7 @@ struct Dialog {
             params.emplace_back(wxString::Format("p%d", i), 215 + i, Einheit(1), WertRange{-500, 1500}, S16);
         frame = new wxFrame(nullptr, wxID_ANY, "bench");
         grid = new ZOPropertyGrid(frame);
+        ausGrid = new ZOPropertyGrid(frame);
     }
     ~Dialog() { frame->Destroy(); }
 };
@@ -69,7 +73,7 @@ void BM_BlockDialogGroups(benchmark::State& state)
             }
             for (int i = 0; i < AnzAus; ++i) {
                 aus.push_back(std::make_unique<r700AusVarPropGroup>(i));
-                aus.back()->AppendTo(*d.grid);
+                aus.back()->AppendTo(*d.ausGrid);
                 aus.back()->SetAusVar(d.ausVars[size_t(i)]);
             }
             for (int i = 0; i < AnzParam; ++i) {
@@ -85,6 +89,7 @@ void BM_BlockDialogGroups(benchmark::State& state)
                 rows[size_t(i)]->GetWert(d.params[size_t(i)]);
         }
         d.grid->Clear();
+        d.ausGrid->Clear();
     }
     state.counters["rows"] = AnzZeilen;
 }
