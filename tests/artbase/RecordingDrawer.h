@@ -37,6 +37,8 @@ public:
         bool strokeVisible = true;
         int x1 = 0, y = 0, x2 = 0;
         unsigned char r = 0, g = 0, b = 0;
+        // The active fill's colour when the call was made.
+        wxColour fill;
     };
 
     RecordingDrawer(int width = 100, int height = 100) : d2aDrawer2D((EnsureStockStyles(), width), height)
@@ -135,6 +137,8 @@ private:
                        ? std::vector<wxPoint2DDouble>(m_devicePoints.begin(), m_devicePoints.begin() + n)
                        : points;
         c.strokeVisible = m_activeStroke.GetData() && m_activeStroke.GetStyle() != d2aSTROKE_TRANSPARENT;
+        if (m_activeFill.GetData())
+            c.fill = m_activeFill.GetColour();
         calls.push_back(c);
         return calls.back();
     }

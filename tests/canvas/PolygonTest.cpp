@@ -2,6 +2,8 @@
 #include "PassTestObjects.h"
 #include "TestSupport.h"
 
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aHandle.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aPolygonL.h>
@@ -512,9 +514,19 @@ TEST(Polygon, MarkersAndTheEditOverlay)
         return passtest::Recorder(part).Of("polygon").size();
     };
     EXPECT_EQ(drawn(), 1u);
-    // A circle on each of the three vertices.
+    // A circle on each of the three vertices, in the look of the habitat's
+    // edit handles; the drawer's own style comes back afterwards.
     polygon->SetShowVertexMarkers(true);
+    d2aHandle* handle = polygon->GetHabitat()->GetHandle();
+    const d2aFill kept = handle->GetFill();
+    handle->SetFill(wxColour(1, 2, 3), d2aFILL_SOLID);
     EXPECT_EQ(drawn(), 4u);
+    const auto markers = passtest::Recorder(part).Of("polygon");
+    EXPECT_NE(markers[0].fill, wxColour(1, 2, 3));
+    for (size_t i = 1; i < markers.size(); ++i)
+        EXPECT_EQ(markers[i].fill, wxColour(1, 2, 3)) << i;
+    EXPECT_EQ(part->GetDrawer2D()->GetDrawerFill().GetColour(), markers[0].fill);
+    handle->SetFill(kept);
     polygon->SetShowVertexMarkers(false);
     // An edit copy adds its dashed box and a line along each selected edge.
     polygon->SetEditingRender(true);

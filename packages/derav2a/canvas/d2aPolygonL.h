@@ -137,8 +137,8 @@ protected:
     // outline (false for polylines).
     virtual bool IsClosedOutline() const { return true; }
     // The box of the outline in the polygon's coordinates, as a spline or
-    // as the plain vertex list.
-    d2aBoundingBox OutlineBox(bool spline) const;
+    // as the plain vertex list, with the band.
+    virtual d2aBoundingBox OutlineBox(bool spline) const;
     // The cached box becomes the outline's mapped by the matrix (children
     // do not widen it); the control polygon is added while the handles of a
     // splined outline show.
@@ -151,8 +151,10 @@ protected:
     bool m_showVertexMarkers = false;
     double m_contourwidth = 0;
 
-private:
+    // A small circle in the habitat's handle style on every vertex.
     void DrawVertexMarkers(d2aIterC& ic);
+    // On an edit copy: the control points of a spline, the dashed box and
+    // the edges that leave selected vertices.
     void DrawEditOverlay(d2aIterC& ic);
     void AddVertexHandle(d2aLineSegment* segment, d2aLineSegment* originalSegment, const wxString& name,
                          double x, double y, bool arcMid);

@@ -6,6 +6,7 @@
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aHandle.h>
 #include <derav2a/canvas/d2aIterC.h>
 
 #include <memory>
@@ -60,9 +61,11 @@ void d2aPolygonL::DrawVertexMarkers(d2aIterC& ic)
 {
     d2aDrawer2D* drawer = ic.GetDrawer2D();
     const KeptDrawerStyle kept(drawer);
-    if (const d2aHabitat* habitat = GetHabitat()) {
-        drawer->SetDrawerStroke(habitat->GetSelectStroke());
-        drawer->SetDrawerFill(habitat->GetSelectFill());
+    // Markers look like the edit handles of the habitat.
+    if (d2aHabitat* habitat = GetHabitat()) {
+        const d2aHandle* handle = habitat->GetHandle();
+        drawer->SetDrawerStroke(handle->GetStroke());
+        drawer->SetDrawerFill(handle->GetFill());
     }
     // Markers keep their size in pixels at any zoom.
     const d2aAffineMatrix toDevice = drawer->GetUserToDevice();
@@ -79,8 +82,11 @@ void d2aPolygonL::DrawEditOverlay(d2aIterC& ic)
 {
     d2aDrawer2D* drawer = ic.GetDrawer2D();
     drawer->SuspendFixedStyle();
-    if (m_spline)
+    const bool closed = IsClosedOutline();
+    if (m_spline && closed)
         drawer->DrawPolygon(m_segments.Get(), false, wxWINDING_RULE);
+    else if (m_spline)
+        drawer->DrawLines(m_segments.Get(), false);
     drawer->SetDrawerFill(*d2aStockFillTransparent);
     drawer->SetDrawerStroke(d2aStroke(wxColour(255, 0, 0), 1, d2aSTROKE_DOT_DASH));
     const d2aBoundingBox box = DoGetUnTransformedBbox(0);
@@ -89,11 +95,13 @@ void d2aPolygonL::DrawEditOverlay(d2aIterC& ic)
         drawer->SetDrawerFill(habitat->GetSelectFill());
         drawer->SetDrawerStroke(habitat->GetSelectStroke());
     }
-    // A selected vertex marks the edge that leaves it.
+    // A selected vertex marks the edge that leaves it; the last vertex of an
+    // open line leaves none.
     for (auto it = m_segments->begin(); it != m_segments->end(); ++it) {
-        if (!(*it)->m_mark)
+        const bool last = std::next(it) == m_segments->end();
+        if (!(*it)->m_mark || (last && !closed))
             continue;
-        const auto next = std::next(it) == m_segments->end() ? m_segments->begin() : std::next(it);
+        const auto next = last ? m_segments->begin() : std::next(it);
         drawer->DrawLine((*it)->m_x, (*it)->m_y, (*next)->m_x, (*next)->m_y);
     }
     drawer->ResumeFixedStyle();
