@@ -1,3 +1,4 @@
+#include "PassTestObjects.h"
 #include "PinTestObjects.h"
 #include "TestSupport.h"
 
@@ -16,6 +17,7 @@
 
 using canvastest::Box;
 using pintest::Block;
+using pintest::PinMaker;
 using pintest::PinOf;
 using pintest::Wire;
 
@@ -397,4 +399,109 @@ TEST(PinCommands, JoinsInADrawingGoThroughItsProcessor)
     EXPECT_FALSE(a->IsConnected());
     EXPECT_TRUE(processor->Undo());
     EXPECT_TRUE(a->IsConnected(false, b.Get()));
+}
+
+TEST(PinCommands, AddPinWithUndoIsOneStepOfTheDrawing)
+{
+    d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing("pins");
+    d2aSmrtPtr<Box> box = new Box("box");
+    drawing->Append(box.Get());
+    d2aCommandProcessor* processor = drawing->GetCanvasCommandProcessor();
+    d2aPin* pin = box->AddPin("p", 3, 4, 0, d2aPinClass::Standard, true);
+    ASSERT_TRUE(pin);
+    EXPECT_EQ(PinOf(box.Get(), "p"), pin);
+    EXPECT_EQ(pin->GetRoot(), drawing.Get());
+    EXPECT_TRUE(processor->Undo());
+    EXPECT_TRUE(pin->GetRelease());
+    EXPECT_EQ(PinOf(box.Get(), "p"), nullptr);
+    EXPECT_TRUE(processor->Redo());
+    EXPECT_EQ(PinOf(box.Get(), "p"), pin);
+}
+
+// A pin of another object over a pin maker: the maker's generated pin is
+// turned into a real one (one undo step), without joining the two.
+TEST(PinCommands, ConnectWithPinMakesTheGeneratedPinReal)
+{
+    d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing("pins");
+    d2aSmrtPtr<PinMaker> maker = new PinMaker("maker");
+    maker->SetGeneratePins(true);
+    d2aSmrtPtr<Box> other = Block("other", 0, 0, {{"q", {5, 5}}});
+    drawing->Append(maker.Get());
+    drawing->Append(other.Get());
+    drawing->GetRootObject()->Update(d2aCanvasObject::UpdateAll);
+    d2aPin* q = PinOf(other.Get(), "q");
+
+    EXPECT_TRUE(maker->ConnectWithPin(nullptr, q, 1, true));
+    std::vector<d2aPin*> real;
+    for (const d2aCanvasObjectPtr& child : *maker->GetChildObjectList())
+        if (auto* pin = wxDynamicCast(child.Get(), d2aPin);
+            pin && !pin->GetRelease() && !pin->IsTemporaryPin())
+            real.push_back(pin);
+    ASSERT_EQ(real.size(), 1u);
+    EXPECT_EQ(real[0]->GetName(), "made");
+    EXPECT_EQ(real[0]->GetAbsXY(), wxPoint2DDouble(5, 5));
+    EXPECT_EQ(real[0]->IsConnectedTo(nullptr), nullptr);
+    EXPECT_TRUE(drawing->GetCanvasCommandProcessor()->Undo());
+    EXPECT_TRUE(real[0]->GetRelease());
+
+    // Nothing under the pin: nothing made.
+    q->SetTransformMatrix(d2aAffineMatrix(50, 50));
+    EXPECT_FALSE(maker->ConnectWithPin(nullptr, q, 1, false));
+}
+
+TEST(PinGeneration, ThroughADrawingPartPinsAreMadeUnderThePoint)
+{
+    d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing("pins");
+    d2aSmrtPtr<PinMaker> maker = new PinMaker("maker", 20, 0);
+    maker->SetGeneratePins(true);
+    d2aSmrtPtr<PinMaker> idle = new PinMaker("idle", 20, 0);
+    idle->SetGeneratePins(false);
+    d2aCanvasObject* root = drawing->GetRootObject();
+    drawing->Append(maker.Get());
+    drawing->Append(idle.Get());
+    root->Update(d2aCanvasObject::UpdateAll);
+    d2aSmrtPtr<d2aDrawingPart> part = passtest::RecordingPart();
+    part->SetShowObject(root);
+    d2aConnectionGenerator* generator = d2aPinClass::Standard->GetConnectionGenerator();
+
+    EXPECT_TRUE(generator->GeneratePinsToConnect(part.Get(), root, d2aPinClass::Standard,
+                                                 d2aConnectionGenerator::TaskConnect, 25, 5));
+    d2aPin* first = PinOf(maker.Get(), "made");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->IsTemporaryPin());
+    EXPECT_EQ(first->GetAbsXY(), wxPoint2DDouble(25, 5));
+    EXPECT_EQ(PinOf(idle.Get(), "made"), nullptr); // its GeneratePins flag is clear
+
+    // The next point takes the unconnected generated pin away.
+    generator->GeneratePinsToConnect(part.Get(), root, d2aPinClass::Standard,
+                                     d2aConnectionGenerator::TaskConnect, 28, 2);
+    EXPECT_TRUE(first->GetRelease());
+    ASSERT_TRUE(PinOf(maker.Get(), "made"));
+    EXPECT_EQ(PinOf(maker.Get(), "made")->GetAbsXY(), wxPoint2DDouble(28, 2));
+}
+
+// The pins of an object are shown as joinable where a neighbour could make
+// a pin for them; a neighbour that makes none leaves them as they are.
+TEST(PinGeneration, ObjectPinsLookJoinableOverAPinMaker)
+{
+    d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing("pins");
+    d2aSmrtPtr<PinMaker> maker = new PinMaker("maker");
+    maker->SetGeneratePins(true);
+    d2aSmrtPtr<Box> moved = Block("moved", 5, 0, {{"over", {0, 5}}, {"beside", {9, 5}}});
+    d2aCanvasObject* root = drawing->GetRootObject();
+    drawing->Append(maker.Get());
+    drawing->Append(moved.Get());
+    root->Update(d2aCanvasObject::UpdateAll);
+    d2aSmrtPtr<d2aDrawingPart> part = passtest::RecordingPart();
+    part->SetShowObject(root);
+    d2aConnectionGenerator* generator = d2aPinClass::Standard->GetConnectionGenerator();
+
+    EXPECT_TRUE(generator->GeneratePinsToConnectObject(part.Get(), root, moved.Get()));
+    EXPECT_EQ(PinOf(moved.Get(), "over")->GetMode(), d2aPin::PinCanConnect);
+    EXPECT_EQ(PinOf(moved.Get(), "beside")->GetMode(), d2aPin::PinUnconnected);
+
+    maker->SetGeneratePins(false);
+    maker->RemovePins(false, false, true);
+    generator->GeneratePinsToConnectObject(part.Get(), root, moved.Get());
+    EXPECT_EQ(PinOf(moved.Get(), "over")->GetMode(), d2aPin::PinUnconnected);
 }

@@ -1,9 +1,13 @@
 #include "PinTestObjects.h"
 #include "TestSupport.h"
 
+#include <derav2a/artbase/d2aBlindDrawer2D.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aCanvasObjectEvent.h>
 #include <derav2a/canvas/d2aConnectionGenerator.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aRefMap.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
@@ -342,4 +346,65 @@ TEST(PinXml, LinkToAnotherKindOfObjectIsRefused)
     EXPECT_EQ(loaded->GetConnectedPinsNr(), 0);
     EXPECT_EQ(TheGeneralGlobal->GetLastError(), d2aError_LinkPin);
     TheGeneralGlobal->ClearErrors();
+}
+
+namespace
+{
+
+// Mouse events as the routing hands them to a hit handle.
+d2aCanvasObjectMouseEvent MouseAt(d2aIterC& ic, d2aHandle* handle, wxEventType type, double x, double y,
+                                  bool leftDown)
+{
+    wxMouseEvent mouse(type);
+    mouse.SetLeftDown(leftDown);
+    return d2aCanvasObjectMouseEvent(&ic, handle, d2aEVT_OBJECT_MOUSE, x, y, &mouse);
+}
+
+} // namespace
+
+// A handle of an edit copy: the button press starts the drag (capture,
+// cursor, look), moves are passed on with the last position, the release
+// ends it; the parent hears of each. The handle of an object that is not
+// being edited leaves the events to others.
+TEST(Handle, DragOfAnEditCopysHandle)
+{
+    d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(100, 100, new d2aBlindDrawer2D(100, 100));
+    d2aSmrtPtr<Box> top = new Box("top");
+    d2aSmrtPtr<Box> copy = new Box("copy");
+    top->Append(copy.Get());
+    auto* handle = new d2aHandle(copy.Get(), 5, 5, "h", 4, 4);
+    copy->Append(handle);
+    part->SetShowObject(top.Get());
+    std::vector<std::string> heard;
+    copy->Bind(d2aEVT_HANDLE_MOUSE, [&](d2aHandleMouseEvent& event) {
+        const wxMouseEvent& mouse = event.GetMouseEvent();
+        heard.push_back(mouse.LeftDown() ? "down" : mouse.LeftUp() ? "up" : "drag");
+    });
+    d2aIterC ic(part);
+
+    auto down = MouseAt(ic, handle, wxEVT_LEFT_DOWN, 5, 5, true);
+    handle->ProcessEvent(down);
+    EXPECT_TRUE(heard.empty()); // not an edit copy: skipped
+    EXPECT_FALSE(d2aHandle::HandleDragging);
+
+    copy->SetEditingRender(true);
+    down = MouseAt(ic, handle, wxEVT_LEFT_DOWN, 5, 5, true);
+    handle->ProcessEvent(down);
+    EXPECT_TRUE(d2aHandle::HandleDragging);
+    EXPECT_EQ(part->GetCaptureObject(), handle);
+    EXPECT_EQ(part->GetCursorCount(), 1u);
+    EXPECT_EQ(handle->GetMode(), d2aHandle::HandleHighlight);
+
+    auto drag = MouseAt(ic, handle, wxEVT_MOTION, 7, 8, true);
+    handle->ProcessEvent(drag);
+    EXPECT_EQ(d2aHandle::LastDragPosition, wxPoint2DDouble(7, 8));
+
+    auto up = MouseAt(ic, handle, wxEVT_LEFT_UP, 7, 8, false);
+    handle->ProcessEvent(up);
+    EXPECT_FALSE(d2aHandle::HandleDragging);
+    EXPECT_EQ(part->GetCursorCount(), 0u);
+    EXPECT_EQ(handle->GetMode(), d2aHandle::HandleNormal);
+    EXPECT_NE(part->GetCaptureObject(), handle);
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "drag", "up"}));
+    part->SetShowObject(nullptr);
 }

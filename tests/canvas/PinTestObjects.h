@@ -4,6 +4,7 @@
 
 #include "CanvasTestObjects.h"
 
+#include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
 
@@ -49,6 +50,30 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
     {
         return new Wire(*this, options, refs);
+    }
+};
+
+// A 10 x 10 box that makes a temporary pin "made" wherever it is asked for
+// one (it needs its GeneratePins flag for the generator's walks).
+class PinMaker : public canvastest::Box
+{
+public:
+    using canvastest::Box::Box;
+
+    // Anywhere on its box (in its own coordinates).
+    bool DoIsHitWorld(d2aIterC&, d2aHitEvent& hit) override
+    {
+        return hit.x >= 0 && hit.y >= 0 && hit.x <= 10 && hit.y <= 10;
+    }
+
+    // (x, y) in the parent's coordinates.
+    bool GeneratePins(d2aPinClass* pinClass, int, double x, double y, double) override
+    {
+        d2aAffineMatrix inverse = GetTransformMatrix();
+        inverse.Invert();
+        inverse.TransformPoint(x, y, x, y);
+        AddPin("made", x, y, d2aPin::FlagTemporary, pinClass);
+        return true;
     }
 };
 

@@ -346,6 +346,15 @@ public:
     virtual void SetParent(d2aCanvasObject*) {}
     // Takes the object a reference element of a child stood for.
     bool LinkReference(d2aObject* other) override;
+    // Objects held and drawn outside the child list (a line's end objects),
+    // by index from 0; null past the last.
+    virtual d2aCanvasObject* GetDerivedObject(std::size_t) const
+    {
+        return nullptr;
+    }
+    // Whether target is this object or lies below it, among the children
+    // and the derived objects at any depth: linking it would make a ring.
+    bool HoldsInTree(const d2aCanvasObject* target) const;
     virtual d2aCanvasObject* GetParent() const
     {
         return nullptr;
@@ -559,6 +568,9 @@ public:
     // Sets Bin on the pins of this object that could join a pin of other.
     bool MarkConnectablePins(d2aIterC& ic, d2aCanvasObject* other, bool generate);
     virtual bool GeneratePinToConnect(d2aIterC& ic, d2aPin* pin, double margin, bool generate);
+    // Whether this object is hit where the pin is; then (x, y) is that place
+    // in this object's parent's coordinates (the context's current level).
+    bool HitAtPin(d2aIterC& ic, const d2aPin* pin, double& x, double& y);
     // Asks the class's connection generator to make pins on this object.
     virtual bool GeneratePinsPossibleConnections(d2aPinClass* pinClass, int task, double x, double y,
                                                  double margin);

@@ -83,9 +83,8 @@ d2aPin* d2aCanvasObject::AddPin(const wxString& name, double x, double y, int pi
     }
     pin->SetPinFlags(pinFlags);
     SetHasPins(true);
-    // The undoable addition comes with the drawing's command processor.
-    Append(pin);
-    (void)undo;
+    if (!undo || !d2aSubmitAddObject(this, pin))
+        Append(pin);
     return pin;
 }
 
@@ -116,13 +115,23 @@ bool d2aCanvasObject::GeneratePinToConnect(d2aIterC& ic, d2aPin* pin, double mar
     if (!generate)
         return false;
     RemovePins(true, true, false);
+    double x = 0, y = 0;
+    if (!HitAtPin(ic, pin, x, y))
+        return false;
+    return GeneratePinsPossibleConnections(pin->GetPinClass(), d2aConnectionGenerator::TaskConnect, x, y,
+                                           margin);
+}
+
+bool d2aCanvasObject::HitAtPin(d2aIterC& ic, const d2aPin* pin, double& x, double& y)
+{
     const wxPoint2DDouble at = pin->GetAbsXY();
     d2aHitEvent hitEvent(at.m_x, at.m_y);
     if (!IsHitWorld(ic, hitEvent))
         return false;
-    const wxPoint2DDouble local = pin->GetPosition();
-    return GeneratePinsPossibleConnections(pin->GetPinClass(), d2aConnectionGenerator::TaskConnect, local.m_x,
-                                           local.m_y, margin);
+    // New pins go where the pin is: its own position is in its parent's
+    // coordinates, which may lie elsewhere.
+    ic.GetInverseTransform().TransformPoint(at.m_x, at.m_y, x, y);
+    return true;
 }
 
 bool d2aCanvasObject::GeneratePinsPossibleConnections(d2aPinClass* pinClass, int task, double x, double y,
@@ -145,7 +154,8 @@ bool d2aCanvasObject::ConnectWithPin(d2aCanvasObject* connectObject, d2aPin* pin
         d2aSmrtPtr<d2aPin> real(static_cast<d2aPin*>(found->Clone(clone_deep)));
         real->SetTemporaryPin(false);
         if (d2aCanvasObject* parent = found->GetParent())
-            parent->Append(real.Get());
+            if (!undo || !d2aSubmitAddObject(parent, real.Get()))
+                parent->Append(real.Get());
         return true;
     }
     ConnectPins(connectObject, found, pin, undo);

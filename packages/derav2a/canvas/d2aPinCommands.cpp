@@ -4,6 +4,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
 d2aCommand_ConnectPins::d2aCommand_ConnectPins(d2aPin* pin1, d2aPin* pin2)
     : d2aCommand(true, d2aCommandId_ConnectPins, NoCommandTypeId), m_pin1(pin1), m_pin2(pin2)
@@ -51,14 +52,33 @@ bool d2aCommand_DisConnectPins::Undo()
     return true;
 }
 
-bool d2aSubmitPinCommand(const d2aCanvasObject* owner, d2aPin* a, d2aPin* b, bool connect)
+namespace
+{
+
+d2aCanvasCommandProcessor* ProcessorOf(const d2aCanvasObject* owner)
 {
     d2aDrawing* drawing = owner ? owner->GetRoot() : nullptr;
-    d2aCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+    return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+}
+
+} // namespace
+
+bool d2aSubmitPinCommand(const d2aCanvasObject* owner, d2aPin* a, d2aPin* b, bool connect)
+{
+    d2aCanvasCommandProcessor* processor = ProcessorOf(owner);
     if (!processor)
         return false;
     d2aCommand* command = connect ? static_cast<d2aCommand*>(new d2aCommand_ConnectPins(a, b))
                                   : new d2aCommand_DisConnectPins(a, b);
     processor->Submit(command, true);
+    return true;
+}
+
+bool d2aSubmitAddObject(d2aCanvasObject* parent, d2aCanvasObject* object)
+{
+    d2aCanvasCommandProcessor* processor = ProcessorOf(parent);
+    if (!processor)
+        return false;
+    processor->Submit(new d2aCommand_AddObject(parent, object), true);
     return true;
 }

@@ -39,3 +39,8 @@ private:
 // processor of owner's drawing; false when there is none to take it, so
 // that the caller changes the pins directly.
 bool d2aSubmitPinCommand(const d2aCanvasObject* owner, d2aPin* a, d2aPin* b, bool connect);
+
+// Submits the addition of object as parent's last child to the command
+// processor of parent's drawing; false when there is none to take it, so
+// that the caller appends directly.
+bool d2aSubmitAddObject(d2aCanvasObject* parent, d2aCanvasObject* object);
