@@ -19,15 +19,20 @@ namespace
 {
 
 // Whether object is target or holds it somewhere among its descendants.
-bool HoldsInTree(const d2aCanvasObject* object, const d2aCanvasObject* target,
-                 std::unordered_set<const d2aCanvasObject*>& seen)
+bool TreeHolds(const d2aCanvasObject* object, const d2aCanvasObject* target,
+               std::unordered_set<const d2aCanvasObject*>& seen)
 {
     if (object == target)
         return true;
-    if (!seen.insert(object).second || object->GetChildObjectList() == wxNullCanvasObjectList)
+    if (!object || !seen.insert(object).second)
+        return false;
+    for (std::size_t i = 0; const d2aCanvasObject* derived = object->GetDerivedObject(i); ++i)
+        if (TreeHolds(derived, target, seen))
+            return true;
+    if (object->GetChildObjectList() == wxNullCanvasObjectList)
         return false;
     for (const d2aCanvasObjectPtr& child : *object->GetChildObjectList())
-        if (child && HoldsInTree(child.Get(), target, seen))
+        if (child && TreeHolds(child.Get(), target, seen))
             return true;
     return false;
 }
@@ -204,6 +209,12 @@ void d2aCanvasObject::LoadChildren(d2aIOHandlerXmlSerIn& in)
     }
 }
 
+bool d2aCanvasObject::HoldsInTree(const d2aCanvasObject* target) const
+{
+    std::unordered_set<const d2aCanvasObject*> seen;
+    return TreeHolds(this, target, seen);
+}
+
 bool d2aCanvasObject::LinkReference(d2aObject* other)
 {
     auto* object = dynamic_cast<d2aCanvasObject*>(other);
@@ -212,8 +223,7 @@ bool d2aCanvasObject::LinkReference(d2aObject* other)
     const wxString id = wxString::Format("%lld", static_cast<long long>(object->GetUniqueId()));
     // An object that is this one or one of its ancestors would become its
     // own descendant: a ring no walk over the tree ends in, never freed.
-    std::unordered_set<const d2aCanvasObject*> seen;
-    if (HoldsInTree(object, this, seen)) {
+    if (object->HoldsInTree(this)) {
         TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
                                        _("Reference %s refused: the object would hold itself"), id);
         return false;

@@ -40,6 +40,8 @@ public:
         HowStroke = 0x1,
         HowFill = 0x2,
         HowDeeper = 0x4,
+        // With a hit of a line: met on its begin or end object.
+        HowEndObject = 0x8,
     };
 
     d2aHitEvent(double worldX = 0, double worldY = 0, bool relative = false, std::uint32_t options = 0,

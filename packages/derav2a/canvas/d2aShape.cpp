@@ -9,6 +9,7 @@
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aPolygonLClipper.h>
+#include <derav2a/canvas/d2aPolylineL.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aSLine.h>
 #include <derav2a/canvas/d2aText.h>
@@ -29,6 +30,7 @@ const std::vector<const wxClassInfo*>& ClassInfos()
         wxCLASSINFO(d2aPolygonL),
         wxCLASSINFO(d2aPolygonLClipper),
         wxCLASSINFO(d2aPolygonLClipper2),
+        wxCLASSINFO(d2aPolylineL),
         wxCLASSINFO(d2aVectorPath),
         wxCLASSINFO(d2aClipPathProperty),
         wxCLASSINFO(d2aSLine),
