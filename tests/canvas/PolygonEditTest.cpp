@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aPolyHandleL.h>
 #include <derav2a/canvas/d2aPolygonL.h>
 
+#include <TestSupport.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -129,6 +130,113 @@ TEST_F(PolygonEditTest, VertexMarkersShowWhileTheMouseIsOver)
     polygon->ProcessEvent(leave);
     EXPECT_FALSE(polygon->GetShowVertexMarkers());
     d2aPolygonL::VertexMarkersOnHover = false;
+}
+
+// A press, drags to each point and a release on a vertex handle of the
+// copy, with the context at the copy's level as the handle passes them on.
+void DragHandle(d2aDrawingPart* part, C* copy, C* handle, std::initializer_list<wxPoint2DDouble> points,
+                bool alt = false)
+{
+    d2aIterC ic(part);
+    const d2aIterCU partLevel(ic, d2aAffineMatrix());
+    const d2aIterCU copyLevel(ic, copy);
+    auto send = [&](wxEventType type, const wxPoint2DDouble& at, bool down) {
+        wxMouseEvent mouse(type);
+        mouse.SetLeftDown(down);
+        mouse.SetAltDown(alt);
+        d2aHandleMouseEvent event(&ic, handle, at.m_x, at.m_y, mouse);
+        copy->ProcessEvent(event);
+    };
+    const wxPoint2DDouble start = handle->GetPosition();
+    send(wxEVT_LEFT_DOWN, start, true);
+    wxPoint2DDouble last = start;
+    for (const wxPoint2DDouble& point : points) {
+        send(wxEVT_MOTION, point, true);
+        last = point;
+    }
+    send(wxEVT_LEFT_UP, last, false);
+}
+
+std::string Points(const d2aPolygonL* polygon)
+{
+    std::string text;
+    for (const d2aLineSegmentPtr& segment : *polygon->GetSegments())
+        text += wxString::Format("(%g,%g)", segment->m_x, segment->m_y).ToStdString();
+    return text;
+}
+
+TEST_F(PolygonEditTest, VertexDragIsOneStepAndAClickSelects)
+{
+    d2aPolygonL* polygon = Square();
+    auto* copy = wxDynamicCast(polygon->StartEdit(m_tool.Get(), 1, 0), d2aPolygonL);
+    ASSERT_TRUE(copy);
+    copy->SetSnap(false);
+    C* second = nullptr;
+    for (const d2aCanvasObjectPtr& child : *copy->GetChildObjectList())
+        if (child->GetPosition() == wxPoint2DDouble(10, 0))
+            second = child.Get();
+    ASSERT_TRUE(second);
+    DragHandle(m_part.Get(), copy, second, {{12, 1}, {14, 2}, {15, -3}});
+    EXPECT_EQ(Points(copy), "(0,0)(15,-3)(10,10)(0,10)");
+    EXPECT_EQ(Points(polygon), "(0,0)(15,-3)(10,10)(0,10)");
+    EXPECT_EQ(second->GetPosition(), wxPoint2DDouble(15, -3));
+    // However many motions: one step, which undo takes back as a whole.
+    Processor()->Undo();
+    EXPECT_EQ(Points(polygon), "(0,0)(10,0)(10,10)(0,10)");
+    EXPECT_FALSE(Processor()->CanUndo());
+    Processor()->Redo();
+    EXPECT_EQ(Points(polygon), "(0,0)(15,-3)(10,10)(0,10)");
+
+    // A click toggles the selection and submits nothing.
+    Processor()->Undo();
+    DragHandle(m_part.Get(), copy, second, {});
+    EXPECT_TRUE(second->GetSelected());
+    EXPECT_FALSE(Processor()->CanUndo());
+    DragHandle(m_part.Get(), copy, second, {});
+    EXPECT_FALSE(second->GetSelected());
+}
+
+TEST_F(PolygonEditTest, DeleteCollapsesMarkedEdgesAndRemovesSelectedVertices)
+{
+    d2aPolygonL* polygon = new d2aPolygonL();
+    for (const auto& [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}})
+        polygon->AddPoint(x, y);
+    Drawing()->Append(polygon);
+    auto* copy = wxDynamicCast(polygon->StartEdit(m_tool.Get(), 1, 0), d2aPolygonL);
+    ASSERT_TRUE(copy);
+    // The edge from vertex 0 to vertex 1 is marked.
+    copy->GetFirstPoint()->m_mark = 1;
+    Key(copy, WXK_DELETE);
+    EXPECT_EQ(Points(copy), "(5,0)(10,10)(0,10)");
+    EXPECT_EQ(Points(polygon), "(5,0)(10,10)(0,10)");
+    EXPECT_EQ(Handles(copy), "__index__(5,0) __index__(10,10) __index__(0,10) ");
+    Processor()->Undo();
+    Processor()->Undo();
+    EXPECT_EQ(Points(polygon), "(0,0)(10,0)(10,10)(0,10)");
+    Processor()->Redo();
+    Processor()->Redo();
+
+    // Selected vertices go, but never the last two.
+    pelkotest::LogCapture log;
+    for (const d2aCanvasObjectPtr& child : *copy->GetChildObjectList())
+        child->SetSelected(true);
+    Key(copy, WXK_DELETE);
+    EXPECT_EQ(copy->GetSegments()->size(), 2u);
+    EXPECT_EQ(polygon->GetSegments()->size(), 2u);
+}
+
+TEST_F(PolygonEditTest, AltPressDeletesAVertexAtOnce)
+{
+    d2aPolygonL* polygon = Square();
+    auto* copy = wxDynamicCast(polygon->StartEdit(m_tool.Get(), 1, 0), d2aPolygonL);
+    ASSERT_TRUE(copy);
+    C* first = copy->Find("__index__");
+    DragHandle(m_part.Get(), copy, first, {}, true);
+    EXPECT_EQ(copy->GetSegments()->size(), 3u);
+    EXPECT_EQ(polygon->GetSegments()->size(), 3u);
+    EXPECT_TRUE(first->GetRelease());
+    Processor()->Undo();
+    EXPECT_EQ(polygon->GetSegments()->size(), 4u);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 
 #include <derav2a/artbase/d2aVertexList.h>
 #include <derav2a/canvas/d2aHandle.h>
+#include <derav2a/general/d2aCommand.h>
 
-class d2aCommandGroup;
 class d2aPin;
 
 class d2aPolyHandleL : public d2aHandle
@@ -25,6 +25,8 @@ public:
     // A copy has neither a pin nor a drag under way.
     d2aPolyHandleL(const d2aPolyHandleL& other, d2aCloneOptions options, d2aRefMap* refs);
 
+    // The role by name, without a copy of it: drags ask at every motion.
+    bool IsNamed(const wxString& name) const { return m_name == name; }
     d2aLineSegment* GetSegment() const { return m_segment.Get(); }
     d2aLineSegment* GetOriginalSegment() const { return m_originalSegment.Get(); }
     void SetSegments(d2aLineSegment* segment, d2aLineSegment* originalSegment);
@@ -34,6 +36,9 @@ public:
     void SetDragging(bool dragging) { m_dragging = dragging; }
     d2aPin* GetPin() const;
     void SetPin(d2aPin* pin);
+    // The "move vertex" group a press opened, until its release.
+    d2aCommandGroup* GetCommandGroup() const { return m_group.Get(); }
+    void SetCommandGroup(d2aCommandGroup* group) { m_group = group; }
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
@@ -44,4 +49,5 @@ private:
     d2aLineSegmentPtr m_originalSegment;
     bool m_arcMid = false;
     d2aSmrtPtr<d2aCanvasObject> m_pin;
+    d2aAutoZeroPtr<d2aCommandGroup> m_group;
 };

@@ -129,6 +129,10 @@ protected:
     void OnEnterObject(d2aCanvasObjectMouseEvent& event);
     void OnLeaveObject(d2aCanvasObjectMouseEvent& event);
     void OnPolygonChar(wxKeyEvent& event);
+    // Drags and clicks of the vertex handles of an edit copy in vertex mode.
+    void OnHandleEvent(d2aHandleMouseEvent& event);
+    // An open "move vertex" group ends with the edit.
+    void DoEndEdit() override;
 
     // The list holding the vertex, null when none does; surfaces search
     // their holes too.
@@ -158,6 +162,16 @@ protected:
     void DrawEditOverlay(d2aIterC& ic);
     void AddVertexHandle(d2aLineSegment* segment, d2aLineSegment* originalSegment, const wxString& name,
                          double x, double y, bool arcMid);
+    // Parts of the vertex editing.
+    void OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x, double y);
+    void OnArcHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, double x, double y);
+    void EndMoveGroup(d2aPolyHandleL& handle);
+    // Takes the handle's vertex out of the copy and the edited polygon.
+    void RemoveVertexOf(d2aPolyHandleL& handle);
+    // The Delete key: marked edges collapse onto their middles, the vertices
+    // of selected handles go; at least two vertices stay.
+    void DeleteMarkedAndSelected();
+    bool KeepsTwoVertices() const;
 
     wxDECLARE_EVENT_TABLE();
 };

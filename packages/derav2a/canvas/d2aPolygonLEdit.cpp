@@ -1,16 +1,29 @@
 // Vertex editing of polygons on their edit copies: the vertex handles made
 // at the edit start, kept on their vertices, and the keys of the copy.
+#include <derav2a/canvas/d2aArtProvider.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObjectEvent.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aPolyHandleL.h>
 #include <derav2a/canvas/d2aPolygonL.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
 
 #include <wx/event.h>
+#include <wx/log.h>
+
+#include <vector>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(d2aPolygonL, d2aCanvasObject)
     EVT_CANVAS_OBJECT_ENTER_EVENT(d2aPolygonL::OnEnterObject)
     EVT_CANVAS_OBJECT_LEAVE_EVENT(d2aPolygonL::OnLeaveObject)
     EVT_CHAR(d2aPolygonL::OnPolygonChar)
+    EVT_CANVAS_HANDLE_MOUSE_EVENT(d2aPolygonL::OnHandleEvent)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -21,6 +34,26 @@ wxEND_EVENT_TABLE()
     constexpr std::uint16_t VertexMode = 1;
     // The edit style bit that leaves the vertices without handles.
     constexpr std::uint16_t NoVertexHandles = 2;
+
+    // Snap features of a dragged vertex.
+    constexpr std::uint32_t VertexSnapFeatures = 0xfe3fffff;
+
+    void SetCursorOf(d2aIterC & ic, int id)
+    {
+        d2aDrawingPart* part = ic.GetDrawingPart();
+        if (part && d2aCanvasGlobals && d2aCanvasGlobals->GetArtProvider())
+            part->SetCursor(d2aCanvasGlobals->GetArtProvider()->GetCursor(id));
+    }
+
+    d2aSegmentArgs ArgsOf(d2aCanvasObject * object, const wxPoint2DDouble& point, d2aLineSegment* segment)
+    {
+        d2aSegmentArgs args;
+        args.object = object;
+        args.x = point.m_x;
+        args.y = point.m_y;
+        args.segment = segment;
+        return args;
+    }
 
 } // namespace
 
@@ -120,6 +153,10 @@ void d2aPolygonL::OnLeaveObject(d2aCanvasObjectMouseEvent& event)
 
 void d2aPolygonL::OnPolygonChar(wxKeyEvent& event)
 {
+    if (GetEditingRender() && event.GetKeyCode() == WXK_DELETE) {
+        DeleteMarkedAndSelected();
+        return;
+    }
     if (!GetEditingRender() || event.GetKeyCode() != WXK_TAB) {
         event.Skip();
         return;
@@ -130,4 +167,210 @@ void d2aPolygonL::OnPolygonChar(wxKeyEvent& event)
         return;
     const std::uint16_t mode = PropIdEditmode->GetPropertyValue(this) + 1;
     ReStartEdit(mode > VertexMode ? 0 : mode);
+}
+
+// ------------------------------------------------------------- vertex drags
+
+void d2aPolygonL::OnHandleEvent(d2aHandleMouseEvent& event)
+{
+    auto* handle = wxDynamicCast(event.GetEventObject(), d2aPolyHandleL);
+    d2aIterC* ic = event.GetIterC();
+    if (!handle || handle->GetRelease() || !ic || !GetEditingRender() ||
+        PropIdEditmode->GetPropertyValue(this) != VertexMode) {
+        event.Skip();
+        return;
+    }
+    // The context stands at this copy's level: the point in its coordinates.
+    double x = 0, y = 0;
+    ic->GetInverseTransform().TransformPoint(event.GetX(), event.GetY(), x, y);
+    d2aHabitat* habitat = GetHabitat();
+    if (GetSnap() && habitat && habitat->GetRestrictionEngine())
+        habitat->GetRestrictionEngine()->RestrictPoint(x, y, VertexSnapFeatures);
+    static const wxString vertexRole("__index__");
+    static const wxString arcRole("__indexarc__");
+    if (handle->IsNamed(vertexRole))
+        OnVertexHandle(*handle, event.GetMouseEvent(), *ic, x, y);
+    else if (handle->IsNamed(arcRole))
+        OnArcHandle(*handle, event.GetMouseEvent(), x, y);
+    else
+        event.Skip();
+}
+
+void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x,
+                                 double y)
+{
+    d2aLineSegment* segment = handle.GetSegment();
+    d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
+    if (mouse.AltDown()) {
+        SetCursorOf(ic, d2aCURSOR_DELETEVERTEX);
+        if (!mouse.LeftDown())
+            return;
+        // The Delete key keeps two vertices; so does the quick delete.
+        if (!KeepsTwoVertices())
+            return;
+        RemoveVertexOf(handle);
+        ic.SetCorridorPath();
+        if (d2aDrawingPart* part = ic.GetDrawingPart())
+            part->PopCursor();
+    } else if (mouse.LeftDown()) {
+        if (processor)
+            handle.SetCommandGroup(processor->CommandGroupStart("move vertex"));
+        SetCursorOf(ic, d2aCURSOR_DRAGVERTEX);
+    } else if (mouse.Dragging()) {
+        handle.SetDragging(true);
+        SetPending(true);
+        handle.SetPosXY(x, y);
+        SetPosXYSegment(segment, x, y, false);
+        UpdatePinPositions(false);
+    } else if (mouse.LeftUp() && handle.GetDragging()) {
+        handle.SetDragging(false);
+        auto* original = wxDynamicCast(GetOriginal(), d2aPolygonL);
+        if (processor && original && handle.GetOriginalSegment())
+            processor->Submit(new d2aCommand_MoveSegment(
+                ArgsOf(original, segment->GetPoint(), handle.GetOriginalSegment())));
+        handle.SetPosXY(segment->m_x, segment->m_y);
+        if (original)
+            original->UpdatePinPositions(true);
+        EndMoveGroup(handle);
+    } else if (mouse.LeftUp()) {
+        // A click selects the vertex for the Delete key.
+        handle.SetSelected(!handle.GetSelected());
+        EndMoveGroup(handle);
+    } else if (!mouse.Moving()) {
+        return;
+    }
+}
+
+void d2aPolygonL::OnArcHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, double x, double y)
+{
+    auto* arc = dynamic_cast<d2aArcSegment*>(handle.GetSegment());
+    if (!arc)
+        return;
+    if (mouse.Dragging()) {
+        arc->m_midX = x;
+        arc->m_midY = y;
+        SetPending(true);
+        double hx = x, hy = y;
+        handle.SetPosXYRestrict(hx, hy);
+        SyncHandlesWithSegments();
+        UpdatePinPositions(false);
+    } else if (mouse.LeftUp()) {
+        auto* original = wxDynamicCast(GetOriginal(), d2aPolygonL);
+        d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
+        if (processor && original && handle.GetOriginalSegment())
+            processor->Submit(new d2aCommand_MoveMidSegment(
+                ArgsOf(original, arc->GetMidPoint(), handle.GetOriginalSegment())));
+        handle.SetPosXY(arc->m_midX, arc->m_midY);
+        if (original)
+            original->UpdatePinPositions(true);
+    }
+}
+
+void d2aPolygonL::EndMoveGroup(d2aPolyHandleL& handle)
+{
+    d2aCommandGroup* group = handle.GetCommandGroup();
+    handle.SetCommandGroup(nullptr);
+    d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
+    if (!group || !processor)
+        return;
+    // A click moved nothing: it leaves no empty step in the history.
+    if (group->GetCommands().empty())
+        processor->CommandGroupAbandon(group);
+    else
+        processor->CommandGroupEnd(group);
+}
+
+void d2aPolygonL::DoEndEdit()
+{
+    // A press whose release never came (the edit ended, the mouse was taken
+    // away) leaves no group open behind it.
+    if (HasChildren())
+        for (const d2aCanvasObjectPtr& child : *m_childobjects)
+            if (auto* handle = wxDynamicCast(child.Get(), d2aPolyHandleL);
+                handle && handle->GetCommandGroup())
+                EndMoveGroup(*handle);
+    d2aCanvasObject::DoEndEdit();
+}
+
+// ------------------------------------------------------------------ delete
+
+bool d2aPolygonL::KeepsTwoVertices() const
+{
+    if (m_segments->size() > 2)
+        return true;
+    wxLogWarning("stopped removing segment or vertexes, object should keep at least one segment");
+    return false;
+}
+
+void d2aPolygonL::RemoveVertexOf(d2aPolyHandleL& handle)
+{
+    auto* original = wxDynamicCast(GetOriginal(), d2aPolygonL);
+    d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
+    if (processor && original && handle.GetOriginalSegment()) {
+        d2aCommand_RemoveSegment::Args args;
+        args.object = original;
+        args.segment = handle.GetOriginalSegment();
+        processor->Submit(new d2aCommand_RemoveSegment(args));
+    }
+    double x = 0, y = 0;
+    RemoveSegment(x, y, handle.GetSegment(), false);
+    // Both handles of an arc vertex go with it.
+    for (const d2aCanvasObjectPtr& child : *m_childobjects)
+        if (auto* other = wxDynamicCast(child.Get(), d2aPolyHandleL);
+            other && other->GetSegment() == handle.GetSegment())
+            other->SetRelease(true);
+}
+
+void d2aPolygonL::DeleteMarkedAndSelected()
+{
+    if (!KeepsTwoVertices() || !HasChildren())
+        return;
+    auto* original = wxDynamicCast(GetOriginal(), d2aPolygonL);
+    d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
+    std::vector<d2aSmrtPtr<d2aPolyHandleL>> handles;
+    for (const d2aCanvasObjectPtr& child : *m_childobjects)
+        if (auto* handle = wxDynamicCast(child.Get(), d2aPolyHandleL);
+            handle && !handle->GetArcMid() && handle->GetSegment())
+            handles.push_back(handle);
+    auto handleOf = [&handles](const d2aLineSegment* segment) -> d2aPolyHandleL* {
+        for (const auto& handle : handles)
+            if (!handle->GetRelease() && handle->GetSegment() == segment)
+                return handle.Get();
+        return nullptr;
+    };
+
+    // Marked edges collapse onto their middles: the vertex after the edge
+    // moves there and the edge's first vertex goes.
+    const bool closed = IsClosedOutline();
+    for (const auto& handle : handles) {
+        d2aLineSegment* v = handle->GetSegment();
+        if (handle->GetRelease() || !v->m_mark)
+            continue;
+        const int index = GetIndexSegment(v);
+        const int count = int(m_segments->size());
+        if (index < 0 || (!closed && index == count - 1))
+            continue;
+        if (!KeepsTwoVertices())
+            break;
+        d2aLineSegment* w = m_segments->Item(size_t((index + 1) % count));
+        d2aPolyHandleL* next = handleOf(w);
+        const wxPoint2DDouble middle((v->m_x + w->m_x) / 2, (v->m_y + w->m_y) / 2);
+        RemoveVertexOf(*handle);
+        if (processor && original && next && next->GetOriginalSegment())
+            processor->Submit(
+                new d2aCommand_MoveSegment(ArgsOf(original, middle, next->GetOriginalSegment())));
+        w->SetPoint(middle.m_x, middle.m_y);
+        if (next)
+            next->SetPosXY(middle.m_x, middle.m_y);
+    }
+    for (const auto& handle : handles) {
+        if (handle->GetRelease() || !handle->GetSelected())
+            continue;
+        if (!KeepsTwoVertices())
+            break;
+        RemoveVertexOf(*handle);
+    }
+    SetPending(true);
+    if (original)
+        original->UpdatePinPositions(true);
 }
