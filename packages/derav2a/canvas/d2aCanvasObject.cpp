@@ -228,16 +228,3 @@ d2aCanvasObject* d2aCanvasObject::PushInto(d2aCanvasObject*)
     return GetPushin() ? this : nullptr;
 }
 
-// ------------------------------------------------------------------ outlines
-
-// Shapes give their outlines through their vertex lists and vector paths;
-// the base object has no outline of its own.
-d2aCanvasObjectList* d2aCanvasObject::GetAsPolygons(bool) const
-{
-    return wxNullCanvasObjectList;
-}
-
-d2aCanvasObjectList* d2aCanvasObject::GetAsPolylines(bool) const
-{
-    return wxNullCanvasObjectList;
-}

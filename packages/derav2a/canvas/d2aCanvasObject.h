@@ -425,7 +425,11 @@ public:
     {
         return wxNullCanvasObjectList;
     }
+    // In the parent's coordinates: a closed vertex list as one polygon, else
+    // the converted vector paths (which may hold lines too).
     virtual d2aCanvasObjectList* GetAsPolygons(bool transform = true) const;
+    // The vertex list as one line, else the converted vector paths; polygons
+    // among them become closed lines at the end of the list.
     virtual d2aCanvasObjectList* GetAsPolylines(bool transform = true) const;
     // The object as one new vertex list (isPolygon tells whether it is
     // closed; left alone when there is no list).

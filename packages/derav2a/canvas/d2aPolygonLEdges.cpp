@@ -1,11 +1,16 @@
-// The polygon's edges as separate line objects.
-#include <derav2a/canvas/d2aPolygonL.h>
+// The edges of polygons and polylines as separate line objects.
+#include <derav2a/canvas/d2aPolylineL.h>
 
 #include <derav2a/canvas/d2aSLine.h>
 
 d2aCanvasObjectList* d2aPolygonL::GetAsLinesArcs(bool transform) const
 {
     return EdgeLines(transform, true);
+}
+
+d2aCanvasObjectList* d2aPolylineL::GetAsLinesArcs(bool transform) const
+{
+    return EdgeLines(transform, false);
 }
 
 d2aCanvasObjectList* d2aPolygonL::EdgeLines(bool transform, bool closed) const

@@ -90,6 +90,8 @@ public:
     bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
     d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
     d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
+    // One object per edge from the first vertex on: no closing edge.
+    d2aCanvasObjectList* GetAsLinesArcs(bool transform = true) const override;
     bool LinkReference(d2aObject* other) override;
     d2aCanvasObject* GetDerivedObject(std::size_t index) const override;
 
