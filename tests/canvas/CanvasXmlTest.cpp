@@ -191,13 +191,19 @@ TEST(CanvasXml, AChildReferringToItsOwnParentOrAncestorIsRefused)
     const d2aSmrtPtr<C> root(new C);
     in.Load(stream, root.Get());
     EXPECT_TRUE(log.Contains("the object would hold itself"));
-    ASSERT_EQ(root->GetChildObjectsCount(), 2u);
-    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList()) {
-        EXPECT_NE(child.Get(), root.Get());
-        if (child->GetChildObjectList() != wxNullCanvasObjectList)
-            for (const d2aCanvasObjectPtr& grandChild : *child->GetChildObjectList()) {
-                EXPECT_NE(grandChild.Get(), root.Get());
-                EXPECT_NE(grandChild.Get(), child.Get());
-            }
-    }
+    // Only object 12 stays; the refused references leave no empty stand-ins.
+    ASSERT_EQ(root->GetChildObjectsCount(), 1u);
+    const d2aCanvasObjectPtr& child = root->GetChildObjectList()->front();
+    EXPECT_EQ(child->GetUniqueId(), 12);
+    EXPECT_EQ(child->GetChildObjectsCount(), 0u);
+}
+
+TEST(CanvasXml, AnUnresolvedChildReferenceLeavesNoStandIn)
+{
+    LogCapture log;
+    const d2aSmrtPtr<C> read = LoadText<C>(Element("", "<o classname=\"canvastest::Box\"/>"
+                                                      "<o classname=\"d2aCanvasObject\" refid=\"99\"/>"));
+    EXPECT_TRUE(log.Contains("Reference not resolved"));
+    ASSERT_EQ(read->GetChildObjectsCount(), 1u);
+    EXPECT_EQ(read->GetChildObjectList()->front()->GetClassInfo(), wxCLASSINFO(Box));
 }

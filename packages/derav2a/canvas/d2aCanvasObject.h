@@ -346,6 +346,8 @@ public:
     virtual void SetParent(d2aCanvasObject*) {}
     // Takes the object a reference element of a child stood for.
     bool LinkReference(d2aObject* other) override;
+    // Drops the stand-in a child reference left when its object never came.
+    void UnlinkReference(const wxString& id) override;
     // Objects held and drawn outside the child list (a line's end objects),
     // by index from 0; null past the last.
     virtual d2aCanvasObject* GetDerivedObject(std::size_t) const

@@ -209,6 +209,15 @@ void d2aCanvasObject::LoadChildren(d2aIOHandlerXmlSerIn& in)
     }
 }
 
+namespace {
+// The plain object a child reference leaves in the tree until its link.
+bool IsStandIn(const d2aCanvasObject* child, const wxString& id)
+{
+    return child && child->GetClassInfo() == wxCLASSINFO(d2aCanvasObject) && child->GetCheck() &&
+           child->GetName() == id;
+}
+} // namespace
+
 bool d2aCanvasObject::HoldsInTree(const d2aCanvasObject* target) const
 {
     std::unordered_set<const d2aCanvasObject*> seen;
@@ -229,11 +238,22 @@ bool d2aCanvasObject::LinkReference(d2aObject* other)
         return false;
     }
     for (d2aCanvasObjectPtr& child : *m_childobjects) {
-        if (!child || child->GetClassInfo() != wxCLASSINFO(d2aCanvasObject) || !child->GetCheck() ||
-            child->GetName() != id || child.Get() == object)
+        if (!IsStandIn(child.Get(), id) || child.Get() == object)
             continue;
         child = object;
         return true;
     }
     return false;
+}
+
+void d2aCanvasObject::UnlinkReference(const wxString& id)
+{
+    if (m_childobjects == wxNullCanvasObjectList)
+        return;
+    for (auto child = m_childobjects->begin(); child != m_childobjects->end(); ++child) {
+        if (IsStandIn(child->Get(), id)) {
+            m_childobjects->erase(child);
+            return;
+        }
+    }
 }

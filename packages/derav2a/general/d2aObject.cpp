@@ -129,6 +129,8 @@ bool d2aObject::LinkReference(d2aObject*)
     return false;
 }
 
+void d2aObject::UnlinkReference(const wxString&) {}
+
 void d2aObject::ResolveInform()
 {
     wxFAIL_MSG("ResolveInform is not overridden for this class");

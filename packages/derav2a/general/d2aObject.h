@@ -86,6 +86,10 @@ public:
     // Receives an object that was referred to by id; classes that record
     // such links override it.
     virtual bool LinkReference(d2aObject* other);
+    // Told that the object of id will not be linked: it is unknown at the
+    // end of a read, or LinkReference refused it. Classes that keep a
+    // stand-in for it until the link drop it here.
+    virtual void UnlinkReference(const wxString& id);
     // Told that the references recorded for this object were resolved.
     virtual void ResolveInform();
 

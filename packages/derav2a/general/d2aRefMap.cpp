@@ -96,10 +96,11 @@ bool d2aRefMap::ResolveOrRecord(d2aResolveIdInfo link, const wxString& id)
         m_lastObjectId.clear();
     link.m_owner = LinkOwner();
     if (d2aObject* found = FindObject(link.m_id)) {
-        if (RefusesLink(link, found))
+        if (RefusesLink(link, found)) {
+            GiveUp(link);
             return false;
-        Resolve(link, found);
-        return true;
+        }
+        return Resolve(link, found);
     }
     m_pendingLinks.push_back(std::move(link));
     return false;
@@ -142,7 +143,13 @@ bool d2aRefMap::ResolveOrAddInform(d2aObject* object, const wxString& id)
     return ResolveOrAddObject(d2aResolveIdInfo::InformHolder, object, id);
 }
 
-void d2aRefMap::Resolve(d2aResolveIdInfo& link, d2aObject* found)
+void d2aRefMap::GiveUp(const d2aResolveIdInfo& link)
+{
+    if (link.m_kind == d2aResolveIdInfo::LinkHolder && link.m_object)
+        link.m_object->UnlinkReference(link.m_id);
+}
+
+bool d2aRefMap::Resolve(d2aResolveIdInfo& link, d2aObject* found)
 {
     switch (link.m_kind) {
     case d2aResolveIdInfo::SmrtPtrHolder:
@@ -152,8 +159,10 @@ void d2aRefMap::Resolve(d2aResolveIdInfo& link, d2aObject* found)
         *link.m_autoZeroPtr = found;
         break;
     case d2aResolveIdInfo::LinkHolder:
-        if (link.m_object)
-            link.m_object->LinkReference(found);
+        if (link.m_object && !link.m_object->LinkReference(found)) {
+            GiveUp(link);
+            return false;
+        }
         break;
     case d2aResolveIdInfo::InformHolder:
         if (link.m_object)
@@ -162,6 +171,7 @@ void d2aRefMap::Resolve(d2aResolveIdInfo& link, d2aObject* found)
     default:
         wxFAIL_MSG("unknown kind of pending link");
     }
+    return true;
 }
 
 bool d2aRefMap::LinkReferences(bool ignoreUnresolved)
@@ -177,10 +187,14 @@ bool d2aRefMap::LinkReferences(bool ignoreUnresolved)
         if (d2aObject* found = FindObject(link.m_id)) {
             if (!RefusesLink(link, found))
                 Resolve(link, found);
+            else
+                GiveUp(link);
             continue;
         }
-        if (!ignoreUnresolved)
+        if (!ignoreUnresolved) {
             WarnUnresolved(link);
+            GiveUp(link);
+        }
         kept.push_back(std::move(link));
     }
     m_pendingLinks.splice(m_pendingLinks.begin(), kept);

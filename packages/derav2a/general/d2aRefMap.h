@@ -113,7 +113,10 @@ private:
     // empty) is known, else records it.
     bool ResolveOrRecord(d2aResolveIdInfo link, const wxString& id);
     bool ResolveOrAddObject(d2aResolveIdInfo::Kind kind, d2aObject* object, const wxString& id);
-    void Resolve(d2aResolveIdInfo& link, d2aObject* found);
+    // False when a holder refused the link it asked for.
+    bool Resolve(d2aResolveIdInfo& link, d2aObject* found);
+    // Tells the holder of a link that will not be made.
+    void GiveUp(const d2aResolveIdInfo& link);
     void WarnUnresolved(const d2aResolveIdInfo& link) const;
 
     IdTable m_idTable;
