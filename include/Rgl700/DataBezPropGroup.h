@@ -13,6 +13,7 @@
 
 class r700DataDlg;
 class ReglerQ9Access;
+struct BDBErsatz;
 
 class r700BezPropGroup
 {
@@ -47,6 +48,12 @@ public:
     // Takes the new choice of a changed row; another group starts at its
     // first designation without index.
     void OnPropertyChanged(wxPGProperty* row);
+
+    // The designation dialog: its choice goes into the rows on OK; the
+    // user-defined texts edited there are stored at once as one undoable
+    // step of the controller's drawing (also with "OK, ohne Zuweisen").
+    // ersatz holds the dialog's working copies for the usage marking.
+    void DoShowBezDlg(const BDBErsatz* ersatz);
 
     wxString GetBezText() const;
     // Two or more elements with the same text: the rows turn pale yellow.

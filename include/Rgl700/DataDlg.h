@@ -21,6 +21,7 @@ class d2aCommand;
 class d2aCommand_r700Simulation;
 class d2aCommandProcessor;
 class r700BezPropGroup;
+struct BDBErsatz;
 class wxPropertyGridEvent;
 
 class r700DataDlg : public ZODialog
@@ -54,8 +55,11 @@ public:
     virtual void UpdateTitle();
     // The designation row's button: a dialog that edits a designated element
     // writes its rows into a working copy and opens the designation dialog
-    // for it. The base has nothing to open.
+    // for it. The base has no working copies.
     virtual void ShowBezDlg(r700BezPropGroup* rows);
+    // Opens the designation dialog for the rows while their designation row
+    // is the selected row of the parameter grid.
+    void DoShowBezDlg(const BDBErsatz* ersatz, r700BezPropGroup* rows);
 
     // Whether the restart notice is shown; for the rest of the program run
     // once the user ticked its check box.

@@ -19,6 +19,7 @@ class r700DatLog;
 class r700Ausgang;
 class r700BenDefBezListe;
 class r700Bezeichnung;
+class r700GeraeteEinst;
 class r700SimCanValue;
 
 class ReglerQ9Access
@@ -95,6 +96,10 @@ public:
     // controller has them.
     virtual r700BenDefBezListe* GetBenDefBezListe() { return nullptr; }
     virtual const r700BenDefBezListe* GetBenDefBezListe() const { return nullptr; }
+    // The device settings (GetGeraeteEinst): among them the language the
+    // user-defined designations are written in; none until the controller
+    // has them.
+    virtual const r700GeraeteEinst* GetGeraeteEinst() const { return nullptr; }
     // Output nr of GetAusgaenge (0 the placeholder); none outside the list.
     virtual r700Ausgang* GetAusgang(int) { return nullptr; }
     virtual const r700Ausgang* GetAusgang(int) const { return nullptr; }

@@ -2,7 +2,14 @@
 #include "Rgl700/DataBezPropGroup.h"
 
 #include "PropGroupRows.h"
+#include "Rgl700/DataBenDefBez.h"
+#include "Rgl700/DataBezDlg.h"
 #include "Rgl700/DataDlg.h"
+#include "Rgl700/DataGeraet.h"
+#include "Rgl700/ReglerQ9Access.h"
+#include "Rgl700/Uebersetzungsspeicher.h"
+
+#include <derav2a/general/d2aCommandProcessor.h>
 
 #include <wx/intl.h>
 
@@ -20,6 +27,13 @@ wxPGChoices Positionen(const wxArrayString& texte)
     for (size_t i = 0; i < texte.size(); ++i)
         choices.Add(texte[i], static_cast<int>(i));
     return choices;
+}
+
+// The language the controller's user-defined designations are written in.
+wxString SpracheBDB(const ReglerQ9Access* regler)
+{
+    const r700GeraeteEinst* einst = regler ? regler->GetGeraeteEinst() : nullptr;
+    return einst ? einst->GetSpracheBDB() : wxString("none");
 }
 
 wxArrayString Indizes()
@@ -141,6 +155,42 @@ wxString r700BezPropGroup::GetBezText() const
     if (m_SelGrp < 0 || size_t(m_SelGrp) >= m_BezListen.size())
         return wxString();
     return r700Bezeichnung::ComposeBez(m_BezListen[size_t(m_SelGrp)].GetBezShortList(), m_SelNr, m_SelIdx);
+}
+
+void r700BezPropGroup::DoShowBezDlg(const BDBErsatz* ersatz)
+{
+    r700BenDefBezListe* liste = m_Regler ? m_Regler->GetBenDefBezListe() : nullptr;
+    ReglerQ9SimAccess* drawing = m_Dlg ? m_Dlg->GetRegler() : nullptr;
+    d2aCommandProcessor* processor = drawing ? drawing->GetDrawingCommandProcessor() : nullptr;
+    // Without the drawing's history the edited texts could not be kept: the
+    // dialog is not offered at all.
+    wxCHECK_RET(liste && processor && !m_BezListen.empty(), "drawing");
+    const wxString sprache = SpracheBDB(m_Regler);
+
+    r700BezDlg dlg(m_Dlg);
+    if (dlg.GetLastBez().GetColumns().empty())
+        return;
+    dlg.FillGrid(m_BezGruppen, m_BezListen, *liste, m_SelGrp, m_SelNr, sprache, ersatz);
+    const int result = dlg.ShowModal();
+    if (result != wxID_OK && result != wxID_NO) {
+        dlg.GetLastBez().SetModified(false);
+        return;
+    }
+    r700BenDefBezListe neu(*liste);
+    int grp = -1, nr = -1;
+    dlg.GetResult(neu, grp, nr);
+    dlg.UpdateLastDesignations(*liste, neu, sprache);
+    if (result == wxID_OK && grp >= 0 && size_t(grp) < m_BezListen.size() && nr >= 0) {
+        m_PropGrp->SetChoiceSelection(grp);
+        m_SelGrp = grp;
+        UpdateBezChoices(nr);
+    }
+    processor->Submit(new d2aCommand_r700BenDefBez(liste, neu), true);
+    r700GetBenDefBezList(m_Regler, m_BezListen.back());
+    if (size_t(m_SelGrp) + 1 == m_BezListen.size())
+        UpdateBezChoices(m_SelNr);
+    if (m_Dlg)
+        m_Dlg->UpdateTitle();
 }
 
 void r700BezPropGroup::MarkMultipleUse(int count)

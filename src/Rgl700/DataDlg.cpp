@@ -53,9 +53,16 @@ void r700DataDlg::UpdateTitle()
     SetTitle(m_TitlePrefix + (m_BezPropGrp ? m_BezPropGrp->GetBezText() : wxString()));
 }
 
-void r700DataDlg::ShowBezDlg(r700BezPropGroup*)
+void r700DataDlg::ShowBezDlg(r700BezPropGroup* rows)
 {
-    wxFAIL_MSG("Assert failure");
+    DoShowBezDlg(nullptr, rows);
+}
+
+void r700DataDlg::DoShowBezDlg(const BDBErsatz* ersatz, r700BezPropGroup* rows)
+{
+    wxCHECK_RET(m_PGParam && rows && rows->IsPropertyBez(m_PGParam->GetSelectedProperty()),
+                "m_PGParam && bezPropGrp && bezPropGrp->IsPropertyBez( m_PGParam->GetSelectedProperty() )");
+    rows->DoShowBezDlg(ersatz);
 }
 
 void r700DataDlg::OnBezPropertyChanged(wxPropertyGridEvent& event)

@@ -146,14 +146,15 @@ TEST_F(BezRows, MultipleUseMarksTheRowsAndPrefixesKeepNamesApart)
     EXPECT_TRUE(ausgang.IsPropertyBez(ausgang.GetPropBez()));
 }
 
-TEST_F(BezRows, ButtonOfTheBaseDialogHasNothingToOpen)
+TEST_F(BezRows, ButtonOutsideTheParameterGridOpensNothing)
 {
     TestBez bez = Bez(0, 0, 0);
     Rows().LoadBez(&rgl, bez);
     dlg->Show();
     ExpectAsserts expect;
     pelkotest::ClickButton(grid, Rows().GetPropBez());
-    EXPECT_TRUE(expect.Saw("Assert failure"));
+    EXPECT_TRUE(expect.Saw(
+        "m_PGParam && bezPropGrp && bezPropGrp->IsPropertyBez( m_PGParam->GetSelectedProperty() )"));
 }
 
 TEST(BezPropGroup, RowsOutsideAGridBelongToTheGroup)
