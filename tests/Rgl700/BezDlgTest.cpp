@@ -366,13 +366,15 @@ struct BezRoundTrip : BezDlgTest {
         BezDlgTest::TearDown();
     }
     // Runs the designation dialog for real: act inside it, then press the
-    // button id.
+    // button id (none for 0: the action ends the dialog).
     ModalAnswers::Answer Im(std::function<void(r700BezDlg&)> act, int id)
     {
         return [act, id](wxDialog* d) {
             d->CallAfter([d, act, id] {
                 auto& bezDlg = dynamic_cast<r700BezDlg&>(*d);
                 act(bezDlg);
+                if (id == 0)
+                    return;
                 wxCommandEvent click(wxEVT_BUTTON, id);
                 click.SetEventObject(d->FindWindow(id));
                 d->FindWindow(id)->GetEventHandler()->ProcessEvent(click);
@@ -417,6 +419,33 @@ TEST_F(BezRoundTrip, OkAssignsAndStoresTheTextsAsOneUndoableStep)
     ASSERT_TRUE(regler.processor->Undo());
     EXPECT_EQ(regler.bdb.GetText(1), "");
     EXPECT_EQ(regler.bdb.GetText(2), "Dach");
+}
+
+TEST_F(BezRoundTrip, EnterTakesTheOnlyRowTheSearchLeaves)
+{
+    ModalAnswers answers;
+    answers.Then(Im(
+        [](r700BezDlg& d) {
+            d.GetSearchText()->SetValue("misch");
+            wxCommandEvent enter(wxEVT_TEXT_ENTER, ID_R700_BEZDLG_SEARCH);
+            d.GetSearchText()->GetEventHandler()->ProcessEvent(enter);
+        },
+        0));
+    Klick();
+    EXPECT_EQ(answers.Remaining(), 0u);
+    EXPECT_EQ(rows->GetBezText(), "Mischer 2");
+}
+
+TEST_F(BezRoundTrip, MemoryHeldElsewhereKeepsTheDialogClosed)
+{
+    Uebersetzungsspeicher andere;
+    ASSERT_TRUE(andere.Load(true));
+    ModalAnswers answers;
+    answers.Then(wxID_OK);
+    Klick();
+    EXPECT_EQ(answers.Shown(), 1u) << "only the memory's message";
+    EXPECT_EQ(rows->GetBezText(), "Kesselpumpe 2");
+    EXPECT_FALSE(regler.processor->CanUndo());
 }
 
 TEST_F(BezRoundTrip, OkWithoutAssigningKeepsTheChoice)
