@@ -381,9 +381,12 @@ TEST_F(EditCopyTest, PopupMenuAndTipWindowOpenOnTheDisplayWindow)
     box->ProcessEvent(enter);
     wxWindow* first = tip()->GetValue();
     ASSERT_TRUE(first);
-    // The next enter closes the tip still open and opens a new one.
+    // The next enter closes the tip still open and opens a new one, also
+    // over the object's own area on the screen.
+    tip()->SetUseObjectArea(true);
     box->ProcessEvent(enter);
     EXPECT_TRUE(tip()->GetValue());
+    EXPECT_TRUE(d2aSmrtPtr<d2aTipWindowProperty>(new d2aTipWindowProperty(*tip()))->GetUseObjectArea());
     m_part->SetDisplayWindow(nullptr);
     // A tip window holds the mouse until it is dismissed.
     static_cast<wxTipWindow*>(tip()->GetValue())->Close();

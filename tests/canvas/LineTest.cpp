@@ -177,6 +177,37 @@ TEST(Line, ReleaseWithoutALineToEditSubmitsNothing)
     EXPECT_FALSE(edit.Processor().CanUndo());
 }
 
+TEST(Line, TabSwitchesBetweenBoxAndEndPointHandles)
+{
+    canvastest::EditCopy<d2aSLine> edit(new d2aSLine(0, 0, 10, 0), 0);
+    auto live = [&edit](const char* name) {
+        d2aCanvasObject* handle = edit.copy->Find(name);
+        return handle && !handle->GetRelease();
+    };
+    auto key = [&edit](int code) {
+        wxKeyEvent event(wxEVT_CHAR);
+        event.m_keyCode = code;
+        return edit.copy->ProcessEvent(event);
+    };
+    EXPECT_TRUE(live("rotate"));
+    EXPECT_FALSE(live("__endpoint__"));
+    struct Step {
+        std::uint16_t from, to;
+    } const steps[] = {{0, 1}, {1, 0}, {5, 0}};
+    for (const Step& step : steps) {
+        d2aCanvasObject::PropIdEditmode->SetValue(edit.copy.Get(), step.from);
+        EXPECT_TRUE(key(WXK_TAB));
+        EXPECT_EQ(d2aCanvasObject::PropIdEditmode->GetPropertyValue(edit.copy.Get()), step.to);
+        EXPECT_EQ(live("__endpoint__"), step.to == 1) << step.from;
+        EXPECT_EQ(live("rotate"), step.to == 0) << step.from;
+    }
+    EXPECT_FALSE(key('a'));
+    // The edited line is no copy: Tab is not its key.
+    wxKeyEvent tab(wxEVT_CHAR);
+    tab.m_keyCode = WXK_TAB;
+    EXPECT_FALSE(edit.original->ProcessEvent(tab));
+}
+
 TEST(Line, PlainLineHasNoEndObjects)
 {
     d2aSmrtPtr<d2aSLine> line = new d2aSLine(0, 0, 1, 1);

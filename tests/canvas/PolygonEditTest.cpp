@@ -3,9 +3,16 @@
 #include "EditTestSupport.h"
 
 #include <derav2a/canvas/d2aCanvasObjectEvent.h>
+#include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/canvas/d2aPinCommands.h>
 #include <derav2a/canvas/d2aPolyHandleL.h>
 #include <derav2a/canvas/d2aPolygonL.h>
+#include <derav2a/canvas/d2aPolylineL.h>
+
+#include "PinTestObjects.h"
 
 #include <TestSupport.h>
 #include <gtest/gtest.h>
@@ -237,6 +244,225 @@ TEST_F(PolygonEditTest, AltPressDeletesAVertexAtOnce)
     EXPECT_TRUE(first->GetRelease());
     Processor()->Undo();
     EXPECT_EQ(polygon->GetSegments()->size(), 4u);
+}
+
+// A press on the outline of a copy at (x, y), hit as the routing of the
+// view would report it, followed by drags to the points and a release on
+// the handle the press made (or on none).
+struct EdgeGesture {
+    d2aDrawingPart* part;
+    C* copy;
+    bool alt = false;
+
+    C* Press(int place, int index, const wxPoint2DDouble& at) const
+    {
+        d2aIterC ic(part);
+        const d2aIterCU partLevel(ic, d2aAffineMatrix());
+        d2aHitEvent hit;
+        d2aHitResult result;
+        result.m_hit = place == 0 ? d2aHitResult::HIT_NONE : d2aHitResult::HIT_STROKE;
+        result.m_place = place;
+        result.m_index = index;
+        hit.SetHitResult(result);
+        wxMouseEvent mouse(wxEVT_LEFT_DOWN);
+        mouse.SetLeftDown(true);
+        mouse.SetAltDown(alt);
+        d2aCanvasObjectMouseEvent event(&ic, copy, hit.how, at.m_x, at.m_y, mouse);
+        copy->ProcessEvent(event);
+        // The new handle holds the capture.
+        return part->GetCaptureObject();
+    }
+    void Follow(C* handle, std::initializer_list<wxPoint2DDouble> points) const
+    {
+        d2aIterC ic(part);
+        const d2aIterCU partLevel(ic, d2aAffineMatrix());
+        const d2aIterCU copyLevel(ic, copy);
+        wxPoint2DDouble last = handle->GetPosition();
+        for (const wxPoint2DDouble& point : points) {
+            wxMouseEvent motion(wxEVT_MOTION);
+            motion.SetLeftDown(true);
+            motion.SetAltDown(alt);
+            d2aHandleMouseEvent event(&ic, handle, point.m_x, point.m_y, motion);
+            copy->ProcessEvent(event);
+            last = point;
+        }
+        wxMouseEvent up(wxEVT_LEFT_UP);
+        up.SetAltDown(alt);
+        d2aHandleMouseEvent event(&ic, handle, last.m_x, last.m_y, up);
+        copy->ProcessEvent(event);
+    }
+};
+
+d2aPolygonL* Square10(d2aDrawing* drawing)
+{
+    auto* polygon = new d2aPolygonL();
+    for (const auto& [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}})
+        polygon->AddPoint(x, y);
+    drawing->Append(polygon);
+    return polygon;
+}
+
+TEST_F(PolygonEditTest, EdgeDragInsertsOneVertexWhereItIsReleased)
+{
+    d2aPolygonL* polygon = Square10(Drawing());
+    auto* copy = wxDynamicCast(polygon->StartEdit(m_tool.Get(), 1, 0), d2aPolygonL);
+    ASSERT_TRUE(copy);
+    copy->SetSnap(false);
+    const EdgeGesture gesture{m_part.Get(), copy};
+    // The edge from (10, 0) to (10, 10), and the closing edge back to (0, 0).
+    C* handle = gesture.Press(d2aHitResult::PLACE_VERTICAL, 1, {10, 4});
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(handle->GetName(), "__insert__");
+    gesture.Follow(handle, {{12, 4}, {13, 5}, {14, 6}});
+    EXPECT_EQ(Points(copy), "(0,0)(10,0)(14,6)(10,10)(0,10)");
+    EXPECT_EQ(Points(polygon), "(0,0)(10,0)(14,6)(10,10)(0,10)");
+    // The handle stays as the new vertex's, bound to it on both sides.
+    auto* added = wxDynamicCast(handle, d2aPolyHandleL);
+    EXPECT_EQ(added->GetName(), "__index__");
+    EXPECT_FALSE(added->GetRelease());
+    EXPECT_EQ(polygon->GetIndexSegment(added->GetOriginalSegment()), 2);
+    EXPECT_EQ(copy->GetIndexSegment(added->GetSegment()), 2);
+
+    C* closing = gesture.Press(d2aHitResult::PLACE_VERTICAL, 4, {0, 5});
+    gesture.Follow(closing, {{-2, 5}});
+    EXPECT_EQ(Points(polygon), "(-2,5)(0,0)(10,0)(14,6)(10,10)(0,10)");
+    Processor()->Undo();
+    Processor()->Undo();
+    EXPECT_EQ(Points(polygon), "(0,0)(10,0)(10,10)(0,10)");
+}
+
+TEST_F(PolygonEditTest, EdgeClickTogglesItsMarkAndLeavesNoHandle)
+{
+    d2aPolygonL* polygon = Square10(Drawing());
+    auto* copy = wxDynamicCast(polygon->StartEdit(m_tool.Get(), 1, 0), d2aPolygonL);
+    ASSERT_TRUE(copy);
+    const EdgeGesture gesture{m_part.Get(), copy};
+    for (const bool marked : {true, false}) {
+        C* handle = gesture.Press(d2aHitResult::PLACE_HORIZONTAL, 0, {5, 0});
+        ASSERT_TRUE(handle);
+        gesture.Follow(handle, {});
+        EXPECT_TRUE(handle->GetRelease());
+        EXPECT_EQ(bool(copy->GetFirstPoint()->m_mark), marked);
+    }
+    // Under the no-handles style a press on an edge makes nothing.
+    C* bare = polygon->StartEdit(m_tool.Get(), 1, 2);
+    ASSERT_TRUE(bare);
+    EdgeGesture{m_part.Get(), bare}.Press(d2aHitResult::PLACE_HORIZONTAL, 0, {5, 0});
+    EXPECT_EQ(bare->GetChildObjectsCount(), 0u);
+    EXPECT_FALSE(Processor()->CanUndo());
+}
+
+TEST_F(PolygonEditTest, AltEdgeDragMovesBothEndsAsOneStep)
+{
+    d2aPolygonL* polygon = Square10(Drawing());
+    auto* copy = wxDynamicCast(polygon->StartEdit(m_tool.Get(), 1, 0), d2aPolygonL);
+    ASSERT_TRUE(copy);
+    copy->SetSnap(false);
+    const EdgeGesture gesture{m_part.Get(), copy, true};
+    C* handle = gesture.Press(d2aHitResult::PLACE_VERTICAL, 1, {10, 5});
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(handle->GetName(), "__segment__");
+    gesture.Follow(handle, {{12, 6}, {13, 7}});
+    EXPECT_EQ(Points(copy), "(0,0)(13,2)(13,12)(0,10)");
+    EXPECT_EQ(Points(polygon), "(0,0)(13,2)(13,12)(0,10)");
+    EXPECT_TRUE(handle->GetRelease());
+    EXPECT_EQ(Handles(copy), "__index__(0,0) __index__(13,2) __index__(13,12) __index__(0,10) ");
+    Processor()->Undo();
+    EXPECT_EQ(Points(polygon), "(0,0)(10,0)(10,10)(0,10)");
+    EXPECT_FALSE(Processor()->CanUndo());
+}
+
+TEST_F(PolygonEditTest, PressBesideTheOutlineEndsTheEdit)
+{
+    d2aPolygonL* polygon = Square10(Drawing());
+    C* copy = polygon->StartEdit(m_tool.Get(), 1, 0);
+    ASSERT_TRUE(copy);
+    EdgeGesture{m_part.Get(), copy}.Press(0, 0, {50, 50});
+    EXPECT_FALSE(polygon->GetEditing());
+    EXPECT_FALSE(copy->GetEditingRender());
+}
+
+TEST_F(PolygonEditTest, PolylineDeleteKeepsTheMarkOfItsLastVertex)
+{
+    auto* line = new d2aPolylineL();
+    for (const auto& [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}})
+        line->AddPoint(x, y);
+    Drawing()->Append(line);
+    auto* copy = wxDynamicCast(line->StartEdit(m_tool.Get(), 1, 0), d2aPolylineL);
+    ASSERT_TRUE(copy);
+    // An open line has no edge after its last vertex.
+    copy->GetSegments()->Item(3)->m_mark = 1;
+    Key(copy, WXK_DELETE);
+    EXPECT_EQ(Points(line), "(0,0)(10,0)(10,10)(0,10)");
+    copy->GetSegments()->Item(1)->m_mark = 1;
+    Key(copy, WXK_DELETE);
+    EXPECT_EQ(Points(line), "(0,0)(10,5)(0,10)");
+    // Tab still reaches the polygon's mode switch.
+    Key(copy, WXK_TAB);
+    EXPECT_EQ(C::PropIdEditmode->GetPropertyValue(copy), 0);
+}
+
+// A polyline that keeps an "end" pin on its last vertex, as a wire does.
+class PinnedLine : public d2aPolylineL
+{
+public:
+    PinnedLine() = default;
+    PinnedLine(const PinnedLine& other, d2aCloneOptions options, d2aRefMap* refs)
+        : d2aPolylineL(other, options, refs)
+    {
+    }
+    bool UpdatePinPositions(bool) override
+    {
+        d2aPin* end = FindEndPin();
+        if (!end)
+            return false;
+        const d2aLineSegment* last = GetSegments()->Item(GetSegments()->size() - 1);
+        end->SetPosXY(last->m_x, last->m_y);
+        return true;
+    }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
+    {
+        return new PinnedLine(*this, options, refs);
+    }
+};
+
+TEST_F(PolygonEditTest, DraggedLineEndLeavesItsPinAndJoinsThePinItIsDroppedOn)
+{
+    auto* line = new PinnedLine();
+    for (const auto& [x, y] : {std::pair{0, 0}, {10, 0}, {20, 0}})
+        line->AddPoint(x, y);
+    d2aPin* end = line->AddPin("end", 20, 0, 0, d2aPinClass::Standard);
+    Drawing()->Append(line);
+    d2aSmrtPtr<canvastest::Box> from = pintest::Block("from", 15, -5, {{"p", {5, 5}}});
+    d2aSmrtPtr<canvastest::Box> to = pintest::Block("to", 35, -5, {{"q", {5, 5}}});
+    Drawing()->Append(from.Get());
+    Drawing()->Append(to.Get());
+    d2aPin* p = pintest::PinOf(from.Get(), "p");
+    d2aPin* q = pintest::PinOf(to.Get(), "q");
+    end->ConnectTo(p);
+
+    auto* copy = wxDynamicCast(line->StartEdit(m_tool.Get(), 1, 0), d2aPolylineL);
+    ASSERT_TRUE(copy);
+    copy->SetSnap(false);
+    d2aPolyHandleL* handle = nullptr;
+    for (const d2aCanvasObjectPtr& child : *copy->GetChildObjectList())
+        if (auto* vertex = wxDynamicCast(child.Get(), d2aPolyHandleL);
+            vertex && vertex->GetPosition() == wxPoint2DDouble(20, 0))
+            handle = vertex;
+    ASSERT_TRUE(handle);
+    handle->SetPin(end);
+    DragHandle(m_part.Get(), copy, handle, {{30, 0}, {40, 0}});
+    EXPECT_EQ(Points(line), "(0,0)(10,0)(40,0)");
+    EXPECT_FALSE(end->IsConnectedTo(p));
+    EXPECT_TRUE(end->IsConnectedTo(q));
+    // Parting, moving and joining are one step.
+    Processor()->Undo();
+    EXPECT_EQ(Points(line), "(0,0)(10,0)(20,0)");
+    EXPECT_TRUE(end->IsConnectedTo(p));
+    EXPECT_FALSE(end->IsConnectedTo(q));
+    EXPECT_FALSE(Processor()->CanUndo());
 }
 
 } // namespace

@@ -737,6 +737,16 @@ protected:
     void StoreFill(const d2aFill& fill);
     void StoreStroke(const d2aStroke& stroke);
 
+    // The generic handle drags on an edit copy, shared with the shapes that
+    // drag the same handles by their own rules. The Original's matrix
+    // becomes the copy's through one command (nothing for an unchanged or
+    // singular matrix).
+    void SubmitTransformToOriginal(const char* recordFormat);
+    // False, nothing changed, for a name that is no size handle.
+    bool ScaleByHandle(const wxString& name, double x, double y, const d2aBoundingBox& box, bool keepAspect);
+    void SkewByHandle(bool skewX, double x, double y, const d2aBoundingBox& box);
+    void RotateByHandle(double wx, double wy, const d2aBoundingBox& box);
+
     d2aDrawing* m_root = nullptr;
     d2aCanvasOFlags m_flags;
     std::uint8_t m_hitflags = d2aHitVisible;
@@ -798,11 +808,6 @@ private:
     void SetFlagPendingAfter(d2aCanvasOFlagsMask mask, bool value);
     // Parts of editing.
     void AddEditMarkers(const d2aBoundingBox& box, bool sizing, bool rotation, bool skew);
-    // The Original's matrix becomes the copy's through one command.
-    void SubmitTransformToOriginal(const char* recordFormat);
-    void ScaleByHandle(const wxString& name, double x, double y, const d2aBoundingBox& box, bool keepAspect);
-    void SkewByHandle(bool skewX, double x, double y, const d2aBoundingBox& box);
-    void RotateByHandle(double wx, double wy, const d2aBoundingBox& box);
     // The child of the edited object a press on its copy starts a sub-edit
     // of: its label, else (with SubEdit) a child that allows it.
     d2aCanvasObject* FindSubEditObject(d2aIterC& ic, d2aCanvasObject& original, double wx, double wy);

@@ -273,9 +273,7 @@ void d2aCanvasObject::OnCanvasObjectHandleEvent(d2aHandleMouseEvent& event)
             RotateByHandle(wx, wy, box);
         else if (name == "skewx" || name == "skewy")
             SkewByHandle(name == "skewx", x, y, box);
-        else if (FindScaleRule(name))
-            ScaleByHandle(name, x, y, box, PropIdpreserveAspectRatio->GetPropertyValue(this));
-        else
+        else if (!ScaleByHandle(name, x, y, box, PropIdpreserveAspectRatio->GetPropertyValue(this)))
             event.Skip();
         // A handle pulled through a singular point (a skew of 90 degrees)
         // leaves the copy as it was.
@@ -285,10 +283,12 @@ void d2aCanvasObject::OnCanvasObjectHandleEvent(d2aHandleMouseEvent& event)
     }
 }
 
-void d2aCanvasObject::ScaleByHandle(const wxString& name, double x, double y, const d2aBoundingBox& box,
+bool d2aCanvasObject::ScaleByHandle(const wxString& name, double x, double y, const d2aBoundingBox& box,
                                     bool keepAspect)
 {
     const ScaleRule* rule = FindScaleRule(name);
+    if (!rule)
+        return false;
     double sx = SideFactor(rule->sideX, x, box.GetMinX(), box.GetMaxX());
     double sy = SideFactor(rule->sideY, y, box.GetMinY(), box.GetMaxY());
     if (keepAspect && rule->sideX != 0 && rule->sideY != 0)
@@ -305,6 +305,7 @@ void d2aCanvasObject::ScaleByHandle(const wxString& name, double x, double y, co
     double bx = 0, by = 0;
     m_lworld.TransformPoint(fx, fy, bx, by);
     Translate(ax - bx, ay - by);
+    return true;
 }
 
 void d2aCanvasObject::SkewByHandle(bool skewX, double x, double y, const d2aBoundingBox& box)
@@ -359,10 +360,16 @@ void d2aCanvasObject::OnCanvasObjectEnter(d2aCanvasObjectMouseEvent& event)
             else
                 open->Destroy();
         }
-        // The property's rectangle lies about the mouse, on the screen.
-        const wxPoint mouse = display->ClientToScreen(event.GetMouseEvent().GetPosition());
+        // The property's rectangle lies about the mouse, on the screen; or
+        // the tip covers the object's own area there.
         wxRect bounds = tip->GetRect();
-        bounds.Offset(mouse);
+        if (tip->GetUseObjectArea() && event.GetIterC()) {
+            const wxRect area = GetAbsoluteArea(*event.GetIterC(), 2);
+            bounds = wxRect(display->ClientToScreen(area.GetTopLeft()),
+                            display->ClientToScreen(area.GetBottomRight()));
+        } else {
+            bounds.Offset(display->ClientToScreen(event.GetMouseEvent().GetPosition()));
+        }
         tip->SetValue(new wxTipWindow(display, tip->GetTipText(), 200, nullptr, &bounds));
     }
     if (IsEditCopy(*this) && part)

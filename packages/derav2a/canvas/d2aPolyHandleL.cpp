@@ -3,7 +3,31 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aPin.h>
 
+#include <iterator>
+
 wxIMPLEMENT_DYNAMIC_CLASS(d2aPolyHandleL, d2aHandle);
+D2A_IMPLEMENT_SHAPE_PROPERTY_IDS(d2aPolyHandleL, d2aHandle)
+
+d2aPropertyIdDouble* d2aPolyHandleL::PropIdTmpXIH = nullptr;
+d2aPropertyIdDouble* d2aPolyHandleL::PropIdTmpYIH = nullptr;
+d2aPropertyIdDouble* d2aPolyHandleL::PropIdTmpXIV1 = nullptr;
+d2aPropertyIdDouble* d2aPolyHandleL::PropIdTmpYIV1 = nullptr;
+d2aPropertyIdDouble* d2aPolyHandleL::PropIdTmpXIV2 = nullptr;
+d2aPropertyIdDouble* d2aPolyHandleL::PropIdTmpYIV2 = nullptr;
+
+bool d2aPolyHandleL::RegisterIds()
+{
+    d2aPropertyIdDouble** ids[] = {&PropIdTmpXIH,  &PropIdTmpYIH,  &PropIdTmpXIV1,
+                                   &PropIdTmpYIV1, &PropIdTmpXIV2, &PropIdTmpYIV2};
+    const char* names[] = {"tmpXIH", "tmpYIH", "tmpXIV1", "tmpYIV1", "tmpXIV2", "tmpYIV2"};
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        *ids[i] = new d2aPropertyIdDouble(names[i], d2aPropertyId::NotSaved, 0.0);
+        AddPropertyId(*ids[i]);
+    }
+    return true;
+}
+
+const bool d2aPolyHandleL::sm_idsRegistered = d2aPolyHandleL::RegisterIds();
 
 d2aPolyHandleL::d2aPolyHandleL() : d2aHandle(nullptr, 0, 0, "dummy", 0, 0)
 {

@@ -5,6 +5,7 @@
 
 #include <derav2a/artbase/d2aVertexList.h>
 #include <derav2a/canvas/d2aHandle.h>
+#include <derav2a/canvas/d2aShape.h>
 #include <derav2a/general/d2aCommand.h>
 
 class d2aPin;
@@ -12,8 +13,18 @@ class d2aPin;
 class d2aPolyHandleL : public d2aHandle
 {
     wxDECLARE_DYNAMIC_CLASS(d2aPolyHandleL);
+    D2A_DECLARE_SHAPE_PROPERTY_IDS()
 
 public:
+    // Where an edge drag started: the grip point and the edge's two
+    // vertices at the press. Never saved.
+    static d2aPropertyIdDouble* PropIdTmpXIH;
+    static d2aPropertyIdDouble* PropIdTmpYIH;
+    static d2aPropertyIdDouble* PropIdTmpXIV1;
+    static d2aPropertyIdDouble* PropIdTmpYIV1;
+    static d2aPropertyIdDouble* PropIdTmpXIV2;
+    static d2aPropertyIdDouble* PropIdTmpYIV2;
+
     // A handle named "dummy" at (0, 0) with no parent and no vertex.
     d2aPolyHandleL();
     // At the vertex's end point.
@@ -44,6 +55,9 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
+    static bool RegisterIds();
+    static const bool sm_idsRegistered;
+
     bool m_dragging = false;
     d2aLineSegmentPtr m_segment;
     d2aLineSegmentPtr m_originalSegment;

@@ -129,6 +129,9 @@ protected:
     void OnEnterObject(d2aCanvasObjectMouseEvent& event);
     void OnLeaveObject(d2aCanvasObjectMouseEvent& event);
     void OnPolygonChar(wxKeyEvent& event);
+    // Mouse events on an edit copy in vertex mode: cursors over vertices and
+    // edges, a press on an edge makes an edge handle that takes the drag.
+    void OnPolygonMouseEvent(d2aCanvasObjectMouseEvent& event);
     // Drags and clicks of the vertex handles of an edit copy in vertex mode.
     void OnHandleEvent(d2aHandleMouseEvent& event);
     // An open "move vertex" group ends with the edit.
@@ -160,11 +163,37 @@ protected:
     // On an edit copy: the control points of a spline, the dashed box and
     // the edges that leave selected vertices.
     void DrawEditOverlay(d2aIterC& ic);
+    // The edit mode that edits vertices; the edit style bit that leaves
+    // them without handles; the snap features of a dragged vertex or edge.
+    static constexpr std::uint16_t VertexMode = 1;
+    static constexpr std::uint16_t NoVertexHandles = 2;
+    static constexpr std::uint32_t VertexSnapFeatures = 0xfe3fffff;
+    // The view's cursor by its role.
+    static void ShowCursor(d2aIterC& ic, int id);
     void AddVertexHandle(d2aLineSegment* segment, d2aLineSegment* originalSegment, const wxString& name,
                          double x, double y, bool arcMid);
     // Parts of the vertex editing.
     void OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x, double y);
     void OnArcHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, double x, double y);
+    // Edge handles (d2aPolygonLEdgeHandles.cpp); false for events they leave
+    // to others. Without Alt a drag on an edge inserts a vertex, with Alt it
+    // moves the edge; a click toggles the edge's mark.
+    static const wxString InsertRole;
+    static const wxString SegmentRole;
+    bool OnInsertHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x, double y);
+    bool OnSegmentHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x, double y);
+    // The handle for a press on the edge starting at the vertex at index,
+    // handed the press so that it captures the drag.
+    void StartEdgeHandle(const wxString& role, int index, d2aCanvasObjectMouseEvent& event);
+    // The vertex after segment in the list that holds it, the first after
+    // the last; null when no list holds it.
+    d2aLineSegment* VertexAfter(const d2aLineSegment* segment) const;
+    // The point as the copy's Snap flag and the habitat's engine snap it.
+    void SnapVertexPoint(double& x, double& y) const;
+    // The pin a wire gave a vertex handle: undoably parted from its
+    // connections when the drag starts, joined to a pin it is dropped on.
+    void DisconnectHandlePin(d2aPolyHandleL& handle);
+    void ConnectHandlePin(d2aPolyHandleL& handle, d2aIterC& ic);
     void EndMoveGroup(d2aPolyHandleL& handle);
     // Takes the handle's vertex out of the copy and the edited polygon.
     void RemoveVertexOf(d2aPolyHandleL& handle);

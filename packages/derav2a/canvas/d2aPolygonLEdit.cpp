@@ -9,6 +9,7 @@
 #include <derav2a/canvas/d2aPolyHandleL.h>
 #include <derav2a/canvas/d2aPolygonL.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/d2aShape.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
@@ -23,27 +24,13 @@ wxBEGIN_EVENT_TABLE(d2aPolygonL, d2aCanvasObject)
     EVT_CANVAS_OBJECT_ENTER_EVENT(d2aPolygonL::OnEnterObject)
     EVT_CANVAS_OBJECT_LEAVE_EVENT(d2aPolygonL::OnLeaveObject)
     EVT_CHAR(d2aPolygonL::OnPolygonChar)
+    EVT_CANVAS_OBJECT_MOUSE_EVENT(d2aPolygonL::OnPolygonMouseEvent)
     EVT_CANVAS_HANDLE_MOUSE_EVENT(d2aPolygonL::OnHandleEvent)
 wxEND_EVENT_TABLE()
     // clang-format on
 
     namespace
 {
-
-    // The edit mode that edits vertices.
-    constexpr std::uint16_t VertexMode = 1;
-    // The edit style bit that leaves the vertices without handles.
-    constexpr std::uint16_t NoVertexHandles = 2;
-
-    // Snap features of a dragged vertex.
-    constexpr std::uint32_t VertexSnapFeatures = 0xfe3fffff;
-
-    void SetCursorOf(d2aIterC & ic, int id)
-    {
-        d2aDrawingPart* part = ic.GetDrawingPart();
-        if (part && d2aCanvasGlobals && d2aCanvasGlobals->GetArtProvider())
-            part->SetCursor(d2aCanvasGlobals->GetArtProvider()->GetCursor(id));
-    }
 
     d2aSegmentArgs ArgsOf(d2aCanvasObject * object, const wxPoint2DDouble& point, d2aLineSegment* segment)
     {
@@ -56,6 +43,13 @@ wxEND_EVENT_TABLE()
     }
 
 } // namespace
+
+void d2aPolygonL::ShowCursor(d2aIterC& ic, int id)
+{
+    d2aDrawingPart* part = ic.GetDrawingPart();
+    if (part && d2aCanvasGlobals && d2aCanvasGlobals->GetArtProvider())
+        part->SetCursor(d2aCanvasGlobals->GetArtProvider()->GetCursor(id));
+}
 
 void d2aPolygonL::AddVertexHandle(d2aLineSegment* segment, d2aLineSegment* originalSegment,
                                   const wxString& name, double x, double y, bool arcMid)
@@ -157,16 +151,9 @@ void d2aPolygonL::OnPolygonChar(wxKeyEvent& event)
         DeleteMarkedAndSelected();
         return;
     }
-    if (!GetEditingRender() || event.GetKeyCode() != WXK_TAB) {
+    // Tab switches between the box handles (0) and the vertices (1).
+    if (!d2aShape::SwitchEditModeOnTab(*this, event))
         event.Skip();
-        return;
-    }
-    // Tab switches between the box handles (0) and the vertices (1); any
-    // other mode goes back to 0.
-    if (!FindLocalProperty(PropIdEditmode))
-        return;
-    const std::uint16_t mode = PropIdEditmode->GetPropertyValue(this) + 1;
-    ReStartEdit(mode > VertexMode ? 0 : mode);
 }
 
 // ------------------------------------------------------------- vertex drags
@@ -183,17 +170,34 @@ void d2aPolygonL::OnHandleEvent(d2aHandleMouseEvent& event)
     // The context stands at this copy's level: the point in its coordinates.
     double x = 0, y = 0;
     ic->GetInverseTransform().TransformPoint(event.GetX(), event.GetY(), x, y);
+    static const wxString vertexRole("__index__");
+    static const wxString arcRole("__indexarc__");
+    const wxMouseEvent& mouse = event.GetMouseEvent();
+    // Edge handles snap in their own ways.
+    if (handle->IsNamed(InsertRole)) {
+        if (!OnInsertHandle(*handle, mouse, *ic, x, y))
+            event.Skip();
+        return;
+    }
+    if (handle->IsNamed(SegmentRole)) {
+        if (!OnSegmentHandle(*handle, mouse, *ic, x, y))
+            event.Skip();
+        return;
+    }
+    SnapVertexPoint(x, y);
+    if (handle->IsNamed(vertexRole))
+        OnVertexHandle(*handle, mouse, *ic, x, y);
+    else if (handle->IsNamed(arcRole))
+        OnArcHandle(*handle, mouse, x, y);
+    else
+        event.Skip();
+}
+
+void d2aPolygonL::SnapVertexPoint(double& x, double& y) const
+{
     d2aHabitat* habitat = GetHabitat();
     if (GetSnap() && habitat && habitat->GetRestrictionEngine())
         habitat->GetRestrictionEngine()->RestrictPoint(x, y, VertexSnapFeatures);
-    static const wxString vertexRole("__index__");
-    static const wxString arcRole("__indexarc__");
-    if (handle->IsNamed(vertexRole))
-        OnVertexHandle(*handle, event.GetMouseEvent(), *ic, x, y);
-    else if (handle->IsNamed(arcRole))
-        OnArcHandle(*handle, event.GetMouseEvent(), x, y);
-    else
-        event.Skip();
 }
 
 void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x,
@@ -202,7 +206,7 @@ void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mou
     d2aLineSegment* segment = handle.GetSegment();
     d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
     if (mouse.AltDown()) {
-        SetCursorOf(ic, d2aCURSOR_DELETEVERTEX);
+        ShowCursor(ic, d2aCURSOR_DELETEVERTEX);
         if (!mouse.LeftDown())
             return;
         // The Delete key keeps two vertices; so does the quick delete.
@@ -215,8 +219,11 @@ void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mou
     } else if (mouse.LeftDown()) {
         if (processor)
             handle.SetCommandGroup(processor->CommandGroupStart("move vertex"));
-        SetCursorOf(ic, d2aCURSOR_DRAGVERTEX);
+        ShowCursor(ic, d2aCURSOR_DRAGVERTEX);
     } else if (mouse.Dragging()) {
+        // A wire end leaves what it was joined to as soon as it moves.
+        if (!handle.GetDragging())
+            DisconnectHandlePin(handle);
         handle.SetDragging(true);
         SetPending(true);
         handle.SetPosXY(x, y);
@@ -231,6 +238,7 @@ void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mou
         handle.SetPosXY(segment->m_x, segment->m_y);
         if (original)
             original->UpdatePinPositions(true);
+        ConnectHandlePin(handle, ic);
         EndMoveGroup(handle);
     } else if (mouse.LeftUp()) {
         // A click selects the vertex for the Delete key.

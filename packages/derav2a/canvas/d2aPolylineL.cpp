@@ -8,9 +8,17 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
+#include <wx/event.h>
+
 #include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aPolylineL, d2aPolygonL);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(d2aPolylineL, d2aPolygonL)
+    EVT_CHAR(d2aPolylineL::OnPolylineChar)
+wxEND_EVENT_TABLE()
+// clang-format on
 
 const int d2aWalkEvent_DerivedMembersStart = wxNewId();
 const int d2aWalkEvent_DerivedMembersEnd = wxNewId();
@@ -320,4 +328,14 @@ d2aVertexList* d2aPolylineL::GetAsVertexList(bool& isPolygon) const
     }
     list->Transform(m_lworld);
     return list;
+}
+
+void d2aPolylineL::OnPolylineChar(wxKeyEvent& event)
+{
+    // Delete only: Tab goes on to the polygon's mode switch. The mark of the
+    // last vertex names no edge of an open line and is passed over.
+    if (GetEditingRender() && event.GetKeyCode() == WXK_DELETE)
+        DeleteMarkedAndSelected();
+    else
+        event.Skip();
 }

@@ -107,6 +107,9 @@ protected:
     // The open outline's box with the band and the placed end objects.
     d2aBoundingBox OutlineBox(bool spline) const override;
 
+    // The Delete key on an edit copy.
+    void OnPolylineChar(wxKeyEvent& event);
+
 private:
     // The object at one end and the scope that places it.
     void RenderEndObject(d2aIterC& ic, d2aCanvasObject* object, const d2aAffineMatrix& placement, int layer);
@@ -132,4 +135,6 @@ private:
     // linked.
     wxString m_beginId;
     wxString m_endId;
+
+    wxDECLARE_EVENT_TABLE();
 };

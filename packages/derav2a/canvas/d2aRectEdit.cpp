@@ -96,7 +96,7 @@ bool d2aRect::DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle)
     if (!FindProperty(PropIdAllowRounding, 0))
         PropIdAllowRounding->SetValue(this, true);
     if (editmode != 1 && editmode != 2)
-        return d2aShape::StartBoxEdit(*this, editmode, editstyle);
+        return d2aWH::DoStartEdit(editmode, editstyle);
     const bool rotation = PropIdAllowrotation->GetPropertyValue(this);
     const bool skew = PropIdAllowskew->GetPropertyValue(this);
     SetVisiblechilds(true);

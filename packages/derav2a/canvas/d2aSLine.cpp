@@ -20,10 +20,14 @@
 wxIMPLEMENT_DYNAMIC_CLASS(d2aSLine, d2aCanvasObject);
 D2A_IMPLEMENT_SHAPE_PROPERTY_IDS(d2aSLine, d2aCanvasObject)
 
-wxBEGIN_EVENT_TABLE(d2aSLine, d2aCanvasObject) EVT_CANVAS_HANDLE_MOUSE_EVENT(d2aSLine::OnHandleEvent)
-    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(d2aSLine, d2aCanvasObject)
+    EVT_CANVAS_HANDLE_MOUSE_EVENT(d2aSLine::OnHandleEvent)
+    EVT_CHAR(d2aSLine::OnChar)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        d2aPropertyIdDouble* d2aSLine::PropIdX1 = nullptr;
+d2aPropertyIdDouble* d2aSLine::PropIdX1 = nullptr;
 d2aPropertyIdDouble* d2aSLine::PropIdX2 = nullptr;
 d2aPropertyIdDouble* d2aSLine::PropIdY1 = nullptr;
 d2aPropertyIdDouble* d2aSLine::PropIdY2 = nullptr;
@@ -302,4 +306,11 @@ void d2aSLine::OnHandleEvent(d2aHandleMouseEvent& event)
     } else {
         event.Skip();
     }
+}
+
+void d2aSLine::OnChar(wxKeyEvent& event)
+{
+    // Tab switches between the box handles (0) and the end points (1).
+    if (!d2aShape::SwitchEditModeOnTab(*this, event))
+        event.Skip();
 }

@@ -72,6 +72,7 @@ protected:
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
     void OnHandleEvent(d2aHandleMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
 
     double m_x1 = 0;
     double m_y1 = 0;

@@ -17,6 +17,8 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
+#include <wx/event.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -184,6 +186,17 @@ bool StartBoxEdit(d2aCanvasObject& copy, std::uint16_t editmode, std::uint16_t e
     d2aCanvasObject::PropIdAllowrotation->SetValue(&copy, true);
     d2aCanvasObject::PropIdAllowskew->SetValue(&copy, true);
     return copy.d2aCanvasObject::DoStartEdit(editmode, editstyle);
+}
+
+bool SwitchEditModeOnTab(d2aCanvasObject& copy, const wxKeyEvent& key)
+{
+    if (!copy.GetEditingRender() || key.GetKeyCode() != WXK_TAB)
+        return false;
+    if (!copy.FindLocalProperty(d2aCanvasObject::PropIdEditmode))
+        return true;
+    const int mode = d2aCanvasObject::PropIdEditmode->GetPropertyValue(&copy) + 1;
+    copy.ReStartEdit(mode > 1 ? 0 : std::uint16_t(mode));
+    return true;
 }
 
 void AddHandle(d2aCanvasObject& copy, const wxString& name, double x, double y)

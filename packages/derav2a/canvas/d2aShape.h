@@ -15,6 +15,7 @@ class d2aIOHandlerXmlSerOut;
 class d2aIterC;
 class d2aPinClass;
 class d2aVpath;
+class wxKeyEvent;
 
 // In the class body of a shape with property ids of its own: the lookups
 // that consult the class's table first and then the base's.
@@ -118,6 +119,12 @@ bool GeneratePinsAt(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, con
 // Edit modes a shape has no handles of its own for: the canvas object's
 // box handles on the copy, without its children, rotating and skewing.
 bool StartBoxEdit(d2aCanvasObject& copy, std::uint16_t editmode, std::uint16_t editstyle);
+
+// Tab on an edit copy: the edit mode goes from 0 to 1 and from 1 (or any
+// other mode) back to 0, and the edit restarts in it. False, the key left to
+// others, for other keys and on objects that are no edit copy; a copy
+// without an edit mode takes the key and stays as it is.
+bool SwitchEditModeOnTab(d2aCanvasObject& copy, const wxKeyEvent& key);
 
 // A handle of size 0 named by its role, on the copy's layer.
 void AddHandle(d2aCanvasObject& copy, const wxString& name, double x, double y);

@@ -1,15 +1,25 @@
 #include <derav2a/canvas/d2aWH.h>
 
+#include <derav2a/canvas/d2aCanvasObjectEvent.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aHandle.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aHitTestRectangle.h>
 #include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/d2aVectorPath.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <algorithm>
+#include <cmath>
 
 wxIMPLEMENT_ABSTRACT_CLASS(d2aWH, d2aCanvasObject);
+// clang-format off
 wxIMPLEMENT_ABSTRACT_CLASS(d2aWHCenter, d2aWH);
+wxBEGIN_EVENT_TABLE(d2aWH, d2aCanvasObject)
+    EVT_CANVAS_HANDLE_MOUSE_EVENT(d2aWH::OnHandleEvent)
+wxEND_EVENT_TABLE()
+// clang-format on
 D2A_IMPLEMENT_SHAPE_PROPERTY_IDS(d2aWH, d2aCanvasObject)
 D2A_IMPLEMENT_SHAPE_PROPERTY_IDS(d2aWHCenter, d2aWH)
 
@@ -115,4 +125,53 @@ d2aCanvasObjectList* d2aWH::GetAsCanvasVpaths(bool transform) const
 d2aVertexList* d2aWH::GetAsVertexList(bool& isPolygon) const
 {
     return d2aShape::VertexListFromOutline(*this, isPolygon);
+}
+
+// ---------------------------------------------------------------- editing
+
+bool d2aWH::DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle)
+{
+    return d2aShape::StartBoxEdit(*this, editmode, editstyle);
+}
+
+void d2aWH::OnHandleEvent(d2aHandleMouseEvent& event)
+{
+    auto* handle = wxDynamicCast(event.GetEventObject(), d2aHandle);
+    if (!GetEditingRender() || PropIdEditmode->GetPropertyValue(this) != 1 || !handle) {
+        event.Skip();
+        return;
+    }
+    const wxMouseEvent& mouse = event.GetMouseEvent();
+    if (mouse.LeftDown())
+        return;
+    if (mouse.LeftUp()) {
+        // Only a width/height shape takes the matrix of its copy.
+        if (wxDynamicCast(GetOriginal(), d2aWH))
+            SubmitTransformToOriginal("setproperty __M_Transform { matrix ( %s %s %s %s %s %s ) } transform");
+        return;
+    }
+    if (!mouse.Dragging()) {
+        event.Skip();
+        return;
+    }
+    double x = event.GetX(), y = event.GetY();
+    if (d2aHabitat* habitat = GetHabitat(); habitat && habitat->GetRestrictionEngine())
+        habitat->GetRestrictionEngine()->RestrictPoint(x, y, 0xFE3FFFFF);
+    double lx = x, ly = y;
+    d2aShape::ToLocal(*this, lx, ly);
+    const d2aBoundingBox box = GetUnTransformedBbox(1);
+    const d2aAffineMatrix before = m_lworld;
+    const wxString& name = handle->GetName();
+    if (name == "rotate")
+        RotateByHandle(x, y, box);
+    else if (name == "skewx" || name == "skewy")
+        SkewByHandle(name == "skewx", lx, ly, box);
+    else if (!ScaleByHandle(name, lx, ly, box, false))
+        event.Skip();
+    // A side without extent, or a skew through a right angle, would leave
+    // the copy flat: it stays as it was.
+    const double det = m_lworld.GetDeterminant();
+    if (!std::isfinite(det) || det == 0)
+        SetTransformMatrix(before);
+    SetPending(true);
 }

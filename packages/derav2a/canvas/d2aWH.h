@@ -26,6 +26,9 @@ public:
     // The outline with its arcs flattened, one vertex a segment end; always
     // a polygon.
     d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
+    // The box handles of every object on the copy, without its children,
+    // with rotation and skew.
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
 
 protected:
     d2aWH(double x = 0, double y = 0, double width = 0, double height = 0);
@@ -36,6 +39,10 @@ protected:
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     // The hit margin of the family: half the stroke plus the hit margin.
     static double HitMargin(const d2aIterC& ic);
+    // Edit mode 1: the box handles resize, turn and skew the copy through
+    // its matrix alone; width and height stay. Other modes and handles go
+    // on to the canvas object's handlers.
+    void OnHandleEvent(d2aHandleMouseEvent& event);
 
     double m_width = 0;
     double m_height = 0;
@@ -43,6 +50,8 @@ protected:
 private:
     static bool RegisterIds();
     static const bool sm_idsRegistered;
+
+    wxDECLARE_EVENT_TABLE();
 };
 
 class d2aWHCenter : public d2aWH

@@ -46,7 +46,8 @@ d2aTipWindowProperty::d2aTipWindowProperty(const d2aPropertyId* id, wxWindow* wi
 }
 
 d2aTipWindowProperty::d2aTipWindowProperty(const d2aTipWindowProperty& other)
-    : d2aWindowProperty(other), m_tipText(other.m_tipText), m_rect(0, 0, 0, 0)
+    : d2aWindowProperty(other), m_tipText(other.m_tipText), m_rect(0, 0, 0, 0),
+      m_useObjectArea(other.m_useObjectArea)
 {
 }
 

@@ -146,6 +146,10 @@ public:
     void Assign(const d2aNamedProperty& other) override;
     const wxString& GetTipText() const { return m_tipText; }
     const wxRect& GetRect() const { return m_rect; }
+    // With the switch set the tip covers the object's area on the screen in
+    // place of the rectangle about the mouse.
+    bool GetUseObjectArea() const { return m_useObjectArea; }
+    void SetUseObjectArea(bool use) { m_useObjectArea = use; }
 
 protected:
     d2aNamedProperty* DoClone(uint32_t, d2aRefMap*) const override { return new d2aTipWindowProperty(*this); }
@@ -153,4 +157,5 @@ protected:
 private:
     wxString m_tipText;
     wxRect m_rect{-20, -20, 40, 40};
+    bool m_useObjectArea = false;
 };
