@@ -92,6 +92,17 @@ inline std::string SaveText(d2aObject& object)
     return text;
 }
 
+// The value of the first attribute of that name in the text, or "(none)".
+inline std::string Attribute(const std::string& text, const std::string& name)
+{
+    const std::string key = " " + name + "=\"";
+    const size_t at = text.find(key);
+    if (at == std::string::npos)
+        return "(none)";
+    const size_t start = at + key.size();
+    return text.substr(start, text.find('"', start) - start);
+}
+
 // Reads the text into a new object of the class.
 template <class T> d2aSmrtPtr<T> LoadText(const std::string& text)
 {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using canvastest::Attribute;
 using canvastest::Box;
 using canvastest::LoadText;
 using canvastest::SaveText;
@@ -13,17 +14,6 @@ using C = d2aCanvasObject;
 
 namespace
 {
-
-// The attribute's value in the text, or "(none)".
-std::string Attribute(const std::string& text, const std::string& name)
-{
-    const std::string key = " " + name + "=\"";
-    const size_t at = text.find(key);
-    if (at == std::string::npos)
-        return "(none)";
-    const size_t start = at + key.size();
-    return text.substr(start, text.find('"', start) - start);
-}
 
 std::string Element(const std::string& attributes, const std::string& content = "")
 {

@@ -6,7 +6,13 @@
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/canvas/d2aPinCommands.h>
 #include <derav2a/canvas/d2aPinWalkers.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+#include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
 
 #include <array>
 
@@ -27,9 +33,28 @@ double HabitatPinSize()
     return habitat ? habitat->GetPinSize() : 9.0;
 }
 
+// Whether pins of class x may be joined to pins of class y.
+bool Lists(const d2aPinClass* x, const d2aPinClass* y)
+{
+    return x && x->CanConnectTo(y) != nullptr;
+}
+
+d2aCanvasCommandProcessor* ProcessorOf(const d2aCanvasObject* object)
+{
+    d2aDrawing* drawing = object ? object->GetRoot() : nullptr;
+    return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+}
+
 } // namespace
 
 d2aConnectionGenerator::d2aConnectionGenerator() = default;
+
+d2aConnectionGenerator::~d2aConnectionGenerator() = default;
+
+d2aCanvasObject* d2aConnectionGenerator::GetParent() const
+{
+    return m_parent.Get();
+}
 
 d2aConnectionGenerator::d2aConnectionGenerator(const d2aConnectionGenerator& other, d2aCloneOptions options,
                                                d2aRefMap* refs)
@@ -38,6 +63,8 @@ d2aConnectionGenerator::d2aConnectionGenerator(const d2aConnectionGenerator& oth
       m_generatePinsOnAnyObject(other.m_generatePinsOnAnyObject), m_rerouteDistance(other.m_rerouteDistance),
       m_signalBusy(other.m_signalBusy), m_generalPinClass(other.m_generalPinClass)
 {
+    if (other.m_wireTemplate)
+        m_wireTemplate = wxDynamicCast(other.m_wireTemplate->Clone(clone_deep), d2aCanvasObject);
 }
 
 d2aObject* d2aConnectionGenerator::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
@@ -75,9 +102,199 @@ d2aPinClass* d2aConnectionGenerator::GetPinClassForTask(d2aPinClass* pinClass, i
     }
 }
 
-d2aCanvasObject* d2aConnectionGenerator::CreateWireBetweenPins(d2aCanvasObject*, d2aPin*, d2aPin*, bool)
+// ----------------------------------------------------------------- wires
+
+d2aCanvasObject* d2aConnectionGenerator::GetWireTemplate()
 {
-    return nullptr;
+    if (!m_wireTemplate) {
+        auto* wire = new d2aWirePolylineL();
+        wire->SetStroke(d2aStroke(wxColour(170, 0, 170), 2, 1));
+        wire->SetWireBeginPinClass(d2aPinClass::Standard);
+        wire->SetWireEndPinClass(d2aPinClass::Standard);
+        m_wireTemplate = wire;
+    }
+    return m_wireTemplate.Get();
+}
+
+d2aCanvasObject* d2aConnectionGenerator::SelectWireTemplate(d2aCanvasObject*, d2aPinClass* a,
+                                                            d2aCanvasObject*, d2aPinClass* b)
+{
+    d2aCanvasObject* object = GetWireTemplate();
+    auto* wire = wxDynamicCast(object, d2aWirePolylineL);
+    if (!wire) {
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+        return object;
+    }
+    d2aPinClass* wb = wire->GetWireBeginPinClass();
+    d2aPinClass* we = wire->GetWireEndPinClass();
+    // Which way round the ends fit: straight, reversed, or not at all.
+    bool straight = true, reversed = false;
+    if (a && b) {
+        straight = Lists(a, wb) && Lists(b, we);
+        reversed = !straight && Lists(b, wb) && Lists(a, we);
+    } else if (a) {
+        straight = Lists(a, wb);
+        reversed = !straight && Lists(a, we);
+    } else if (b) {
+        straight = Lists(b, we);
+        reversed = !straight && Lists(b, wb);
+    } else {
+        return object;
+    }
+    if (!straight && !reversed)
+        return nullptr;
+    m_reversed = reversed;
+    return object;
+}
+
+d2aCanvasObject* d2aConnectionGenerator::CreateWireBetweenPins(d2aCanvasObject* parent, d2aPin* pin,
+                                                               d2aPin* other, bool undo)
+{
+    wxCHECK_MSG(parent, nullptr, "parent");
+    m_reversed = false;
+    d2aCanvasObject* selected =
+        SelectWireTemplate(pin ? pin->GetParent() : nullptr, pin ? pin->GetPinClass() : nullptr,
+                           other ? other->GetParent() : nullptr, other ? other->GetPinClass() : nullptr);
+    if (selected && !wxDynamicCast(selected, d2aWirePolylineL)) {
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+        return nullptr;
+    }
+    if (m_reversed)
+        std::swap(pin, other);
+    if (!selected)
+        return nullptr;
+    d2aSmrtPtr<d2aWirePolylineL> wire = wxDynamicCast(selected->Clone(clone_deep), d2aWirePolylineL);
+    wxCHECK_MSG(wire, nullptr, "wxStaticCast() used incorrectly");
+    d2aCanvasCommandProcessor* processor = undo ? ProcessorOf(parent) : nullptr;
+    if (processor)
+        processor->Submit(new d2aCommand_AddObject(parent, wire.Get()), true);
+    else
+        parent->Append(wire.Get());
+    AddWireEnd(*wire, processor, pin, other, "begin", wire->GetWireBeginPinClass());
+    AddWireEnd(*wire, processor, other, pin, "end", wire->GetWireEndPinClass());
+    wire->SetConnectionInfo(true, pin ? pin->GetPinClass() : nullptr, other ? other->GetPinClass() : nullptr);
+    return wire.Get();
+}
+
+void d2aConnectionGenerator::AddWireEnd(d2aWirePolylineL& wire, d2aCanvasCommandProcessor* processor,
+                                        d2aPin* pin, d2aPin* fallback, const wxString& name,
+                                        d2aPinClass* pinClass)
+{
+    // Without a pin the end lies, unconnected, where the other pin is.
+    d2aPin* at = pin ? pin : fallback;
+    if (!at)
+        return;
+    const double x = at->GetAbsX(), y = at->GetAbsY();
+    if (pin) {
+        if (processor)
+            processor->Submit(new d2aCommand_AddPoint(&wire, x, y, -1, true), true);
+        else
+            wire.AddPoint(x, y, -1, true);
+    }
+    double lx = x, ly = y;
+    d2aAffineMatrix inverse = wire.GetTransformMatrix();
+    if (inverse.Invert())
+        inverse.TransformPoint(lx, ly, lx, ly);
+    d2aPin* end = wire.AddPin(name, lx, ly, 0, pinClass, processor != nullptr);
+    if (!pin || !end)
+        return;
+    if (!processor || !processor->Submit(new d2aCommand_ConnectPins(pin, end), true))
+        if (!pin->IsConnectedTo(end))
+            wire.ConnectPins(&wire, pin, end);
+}
+
+void d2aConnectionGenerator::CreateWiresOnPins(d2aCanvasObject* parent, const d2aCanvasObjectList& objects,
+                                               bool undo, bool skipSelected)
+{
+    for (const d2aCanvasObjectPtr& object : objects) {
+        if (!object || !object->HasChildren() || !object->HasPins())
+            continue;
+        const d2aCanvasObjectList children = *object->GetChildObjectList();
+        for (const d2aCanvasObjectPtr& child : children) {
+            auto* pin = wxDynamicCast(child.Get(), d2aPin);
+            if (!pin || pin->GetRelease())
+                continue;
+            for (d2aPin* other : std::vector<d2aPin*>(pin->GetConnections())) {
+                if (!other || other->GetRelease() || !pin->IsConnectedTo(other))
+                    continue;
+                if (skipSelected && other->GetParent() && other->GetParent()->GetSelected())
+                    continue;
+                ConvertConnection(parent, object.Get(), pin, other, undo);
+            }
+        }
+    }
+}
+
+void d2aConnectionGenerator::ConvertConnection(d2aCanvasObject* parent, d2aCanvasObject* object, d2aPin* pin,
+                                               d2aPin* other, bool undo)
+{
+    d2aConnectionGenerator* generator =
+        pin->GetPinClass() ? pin->GetPinClass()->GetConnectionGenerator() : nullptr;
+    d2aConnectionGenerator* otherGenerator =
+        other->GetPinClass() ? other->GetPinClass()->GetConnectionGenerator() : nullptr;
+    wxASSERT_MSG(generator == otherGenerator, "incompatible connection generator on connected pins");
+    if (!generator)
+        generator = this;
+    auto* wire = wxDynamicCast(other->GetParent(), d2aWirePolylineL);
+    const bool otherIsWire = other->GetParent() && other->GetParent()->IsConnect();
+    const auto viaWire = [&](const d2aCanvasObject* strokeFrom) {
+        if (!undo || !d2aSubmitPinCommand(parent, pin, other, false))
+            pin->Disconnect(other);
+        if (other == pin)
+            return;
+        d2aCanvasObject* made = generator->CreateWireBetweenPins(parent, pin, other, undo);
+        if (made && strokeFrom)
+            made->SetStroke(strokeFrom->GetStroke());
+    };
+    if (!otherIsWire) {
+        viaWire(object->IsConnect() ? object : nullptr);
+        return;
+    }
+    if (m_routeMethod >= ManhattanSegments && m_routeMethod <= ManhattanEndSegmentsConvertAndStay)
+        return;
+    d2aPin* begin = wire ? wire->FindBeginPin() : nullptr;
+    d2aPin* end = wire ? wire->FindEndPin() : nullptr;
+    const bool middle = other != begin && other != end;
+    const bool loop = begin && end && begin->IsConnectedTo(pin) && end->IsConnectedTo(pin);
+    if (middle || loop) {
+        viaWire(other->GetParent());
+        return;
+    }
+    if (wire &&
+        (m_routeMethod == StraightEndSegmentUnlessPins || m_routeMethod == StraightSegmentUnlessPins) &&
+        wire->GetPinCount() > 2)
+        ExtendWireEnds(*wire, pin, other);
+}
+
+void d2aConnectionGenerator::ExtendWireEnds(d2aWirePolylineL& wire, d2aPin* pin, d2aPin* other)
+{
+    // A new end vertex at the pin keeps the end segment where it is, so
+    // that pins in the middle of that segment stay on the wire.
+    d2aSmrtPtr<d2aVertexList> points = new d2aVertexList(*wire.GetSegments());
+    const bool atBegin = other->GetName() == "begin";
+    const bool atEnd = other->GetName() == "end";
+    const wxPoint2DDouble at = other->GetPosition();
+    bool add = points->size() < 3;
+    if (!add) {
+        for (const d2aCanvasObjectPtr& child : *wire.GetChildObjectList()) {
+            auto* middle = wxDynamicCast(child.Get(), d2aPin);
+            if (!middle || middle->GetRelease() || d2aWirePolylineL::IsEndPin(middle) ||
+                !middle->IsConnectedTo(pin))
+                continue;
+            const int index = wire.FindSegmentIndexAt(middle->GetPosition(), 1e-6);
+            add |= (index == 0 && atBegin) || (index == int(points->size()) - 2 && atEnd);
+        }
+    }
+    if (!add || (!atBegin && !atEnd))
+        return;
+    if (atBegin)
+        points->push_front(new d2aLineSegment(at.m_x, at.m_y));
+    else
+        points->push_back(new d2aLineSegment(at.m_x, at.m_y));
+    if (d2aCanvasCommandProcessor* processor = ProcessorOf(&wire))
+        processor->Submit(new d2aCommand_SetSegments(&wire, points.Get(), true), true);
+    else
+        wire.SetSegments(points.Get());
 }
 
 bool d2aConnectionGenerator::GeneratePinsForObject(d2aCanvasObject* object, d2aPinClass* pinClass, int task,

@@ -6,14 +6,24 @@
 #pragma once
 
 #include <derav2a/canvas/d2aCanvasOFlags.h>
+#include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/general/d2aObject.h>
 
+#include <wx/geometry.h>
 #include <wx/string.h>
+
+#include <utility>
+#include <vector>
 
 class d2aCanvasObject;
 class d2aDrawingPart;
 class d2aPin;
 class d2aPinClass;
+class d2aBaseTool;
+class d2aCanvasCommandProcessor;
+class d2aRefMap;
+class d2aVertexList;
+class d2aWirePolylineL;
 
 class d2aConnectionGenerator : public d2aObject
 {
@@ -43,15 +53,22 @@ public:
 
     d2aConnectionGenerator();
     d2aConnectionGenerator(const d2aConnectionGenerator& other, d2aCloneOptions options, d2aRefMap* refs);
+    ~d2aConnectionGenerator() override;
 
     // The rule: the pin class a pin of pinClass gets (or needs) in task,
     // null when the connection is not possible.
     virtual d2aPinClass* GetPinClassForTask(d2aPinClass* pinClass, int task, d2aCanvasObject* object,
                                             d2aPinClass* otherPinClass, d2aPin* otherPin);
-    // A wire joining pin and other; the framework has no wire template of
-    // its own to make one from, so it makes none.
+    // A wire from the template joining pin (at its begin) and other (at its
+    // end), either of which may be null; with undo through the commands of
+    // the parent's drawing. Null when no template end fits the pins.
     virtual d2aCanvasObject* CreateWireBetweenPins(d2aCanvasObject* parent, d2aPin* pin, d2aPin* other,
                                                    bool undo);
+    // The template whose begin class pins of classA and whose end class
+    // pins of classB accept, or reversed (GetReversed) when they accept it
+    // the other way round; null when neither fits.
+    virtual d2aCanvasObject* SelectWireTemplate(d2aCanvasObject* objectA, d2aPinClass* classA,
+                                                d2aCanvasObject* objectB, d2aPinClass* classB);
     virtual void SetPinsToBeginState(d2aCanvasObject* root, d2aCanvasOFlagsMask mask);
     virtual void SetPinsToEndState(d2aCanvasObject* root, d2aCanvasOFlagsMask mask);
     // The object's own pin generation, unless only wires get pins.
@@ -74,6 +91,40 @@ public:
     // Joins the object's pins with the pins at the same place.
     virtual bool ConnectToPinsOfObject(d2aCanvasObject* root, d2aCanvasObject* object, double margin,
                                        d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags);
+
+    // Turns the direct pin-to-pin connections of the objects into wires, so
+    // that they stay joined when moved; skipSelected leaves connections to
+    // selected objects direct.
+    void CreateWiresOnPins(d2aCanvasObject* parent, const d2aCanvasObjectList& objects, bool undo,
+                           bool skipSelected);
+
+    // Rerouting (d2aConnectionGeneratorReroute.cpp). Prepares the wires
+    // joined to the objects for a move: edit copies (or the wires themselves
+    // in place) and wire-end markers go to the edit list.
+    void PrepareForRerouteWires(d2aCanvasObject* parent, const d2aCanvasObjectList& objects, bool a, bool b,
+                                bool c, bool createWires, d2aBaseTool* tool = nullptr,
+                                d2aRefMap* refs = nullptr);
+    // Reroutes the edit list by the route method; final commits the shapes
+    // to the wires as commands and tidies them.
+    void RerouteWires(bool final, bool resetFirst = true);
+    // Unconnected middle pins go, zero-length wires go (removeZero), wires
+    // that continue each other merge.
+    void OptimizeRerouteWires(bool removeZero);
+    // Puts every edit copy back into its original's shape.
+    void ResetPositionsToOrignals();
+    // All phases at once for objects that were already moved.
+    void RerouteWiresOfObjects(d2aCanvasObject* parent, const d2aCanvasObjectList& objects);
+
+    // The wire every new wire is cloned from (made on first use).
+    d2aCanvasObject* GetWireTemplate();
+    void SetWireTemplate(d2aCanvasObject* wire) { m_wireTemplate = wire; }
+    // Whether the last template selection swapped the two pins.
+    bool GetReversed() const { return m_reversed; }
+    bool GetInPlace() const { return m_inPlace; }
+    void SetInPlace(bool inPlace) { m_inPlace = inPlace; }
+    d2aCanvasObject* GetParent() const;
+    const d2aCanvasObjectList& GetWireList() const { return m_wireList; }
+    const d2aCanvasObjectList& GetEditList() const { return m_editList; }
 
     int GetRouteMethod() const { return m_routeMethod; }
     void SetRouteMethod(int method) { m_routeMethod = method; }
@@ -102,6 +153,42 @@ protected:
     void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                 d2aObjectList* towrite) override;
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+
+    // The passes of a route method and the change one method makes for a
+    // wire pin that has to follow its apart peer; methods of other files
+    // extend both.
+    virtual int PassLimit(int method) const;
+    virtual bool RouteEnd(int method, d2aWirePolylineL& wire, d2aPin& pin, d2aPin& peer);
+    // One pass over the edit list; true when something moved.
+    bool ReroutePass(int method);
+    // Steps of the phases.
+    void MakeEditList(const d2aCanvasObjectList& objects, d2aBaseTool* tool, d2aRefMap* refs);
+    void AddWireEnds(d2aWirePolylineL& wire, d2aRefMap* refs);
+    void CommitEditList(d2aCanvasCommandProcessor* processor);
+    // In place the wires change while they are rerouted; their shapes from
+    // before are kept, so that the commit can record the change for undo.
+    void SaveShapes();
+    void RestoreShape(d2aWirePolylineL& wire);
+    d2aCanvasCommandProcessor* ParentProcessor() const;
+    void ConvertConnection(d2aCanvasObject* parent, d2aCanvasObject* object, d2aPin* pin, d2aPin* other,
+                           bool undo);
+    void AddWireEnd(d2aWirePolylineL& wire, d2aCanvasCommandProcessor* processor, d2aPin* pin,
+                    d2aPin* fallback, const wxString& name, d2aPinClass* pinClass);
+    void ExtendWireEnds(d2aWirePolylineL& wire, d2aPin* pin, d2aPin* other);
+
+    d2aSmrtPtr<d2aCanvasObject> m_wireTemplate;
+    bool m_reversed = false;
+    bool m_inPlace = false;
+    // The object whose children move; it may go while the generator waits
+    // for the next move.
+    d2aAutoZeroPtr<d2aCanvasObject> m_parent;
+    d2aCanvasObjectList m_wireList;
+    d2aCanvasObjectList m_editList;
+    struct Shape {
+        d2aSmrtPtr<d2aVertexList> points;
+        std::vector<std::pair<d2aSmrtPtr<d2aPin>, wxPoint2DDouble>> pins;
+    };
+    std::vector<std::pair<d2aCanvasObjectPtr, Shape>> m_savedShapes;
 
     bool m_rerouteWhileDragging = true;
     int m_routeMethod = GridRouting;

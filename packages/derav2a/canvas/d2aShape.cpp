@@ -14,6 +14,8 @@
 #include <derav2a/canvas/d2aSLine.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aVectorPath.h>
+#include <derav2a/canvas/d2aWireEnd.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -33,6 +35,8 @@ const std::vector<const wxClassInfo*>& ClassInfos()
         wxCLASSINFO(d2aPolygonLClipper),
         wxCLASSINFO(d2aPolygonLClipper2),
         wxCLASSINFO(d2aPolylineL),
+        wxCLASSINFO(d2aWirePolylineL),
+        wxCLASSINFO(d2aWireEnd),
         wxCLASSINFO(d2aVectorPath),
         wxCLASSINFO(d2aClipPathProperty),
         wxCLASSINFO(d2aSLine),

@@ -1,0 +1,399 @@
+// Rerouting the wires of moved objects in three phases: prepare (edit copies
+// of the wires and markers for the objects at their other ends), reroute by
+// the route method on every step, and commit the final shapes to the wires
+// as commands and tidy them.
+#include <derav2a/canvas/d2aConnectionGenerator.h>
+
+#include <derav2a/canvas/d2aBaseTool.h>
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aShape.h>
+#include <derav2a/canvas/d2aWireCommands.h>
+#include <derav2a/canvas/d2aWireEnd.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
+#include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
+#include <derav2a/general/d2aRefMap.h>
+
+#include <unordered_set>
+
+namespace
+{
+
+// Clone options of an edit copy of a wire and of a copy of a moved object.
+constexpr d2aCloneOptions editCopyOptions = 52;
+constexpr d2aCloneOptions moveCopyOptions = 436;
+constexpr double zeroLength = 1e-6;
+
+// While the phases run the processor reports busy once, or not at all.
+class BusyScope
+{
+public:
+    BusyScope(d2aCanvasCommandProcessor* processor, bool signal) : m_processor(signal ? nullptr : processor)
+    {
+        if (m_processor)
+            m_processor->PushSendBusyEvent(false);
+    }
+    ~BusyScope()
+    {
+        if (m_processor)
+            m_processor->PopSendBusyEvent();
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    d2aCanvasCommandProcessor* m_processor;
+};
+
+void ClearBinTree(d2aCanvasObject& object)
+{
+    if (!object.HasChildren())
+        return;
+    for (const d2aCanvasObjectPtr& child : *object.GetChildObjectList())
+        if (child) {
+            child->SetBin(false);
+            ClearBinTree(*child);
+        }
+}
+
+// The point in the object's own coordinates.
+wxPoint2DDouble Local(const d2aCanvasObject& object, const wxPoint2DDouble& point)
+{
+    double x = point.m_x, y = point.m_y;
+    d2aShape::ToLocal(object, x, y);
+    return {x, y};
+}
+
+void RemoveOriginals(d2aCanvasObject& object)
+{
+    object.RemoveProperty(d2aCanvasObject::PropIdOriginal, true);
+    if (object.HasChildren())
+        for (const d2aCanvasObjectPtr& child : *object.GetChildObjectList())
+            if (child)
+                RemoveOriginals(*child);
+}
+
+} // namespace
+
+d2aCanvasCommandProcessor* d2aConnectionGenerator::ParentProcessor() const
+{
+    d2aDrawing* drawing = m_parent ? m_parent->GetRoot() : nullptr;
+    return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+}
+
+// ------------------------------------------------------------------ prepare
+
+void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
+                                                    const d2aCanvasObjectList& objects, bool a, bool b,
+                                                    bool c, bool createWires, d2aBaseTool* tool,
+                                                    d2aRefMap* refs)
+{
+    m_parent = parent;
+    wxCHECK_RET(parent, "parent object must be set");
+    BusyScope busy(ParentProcessor(), m_signalBusy);
+    if (createWires)
+        CreateWiresOnPins(parent, objects, true, true);
+    ClearBinTree(*parent);
+    std::unordered_set<const d2aCanvasObject*> moved;
+    d2aCanvasObjectList found;
+    for (const d2aCanvasObjectPtr& object : objects) {
+        if (!object)
+            continue;
+        moved.insert(object.Get());
+        object->SetBin(true);
+        object->FindConnectedWires(found, nullptr, a, b, c, false);
+    }
+    for (const d2aCanvasObjectPtr& wire : found) {
+        if (!wire || moved.count(wire.Get()) || m_wireList.Find(wire.Get()))
+            continue;
+        wire->SetBin(false);
+        wire->EliminateMatrix();
+        m_wireList.push_back(wire);
+    }
+    OptimizeRerouteWires(false);
+    MakeEditList(objects, tool, refs);
+    ClearBinTree(*parent);
+}
+
+void d2aConnectionGenerator::MakeEditList(const d2aCanvasObjectList&, d2aBaseTool* tool, d2aRefMap* refs)
+{
+    if (m_inPlace) {
+        for (const d2aCanvasObjectPtr& wire : m_wireList)
+            m_editList.push_back(wire);
+        SaveShapes();
+    } else {
+        for (const d2aCanvasObjectPtr& object : m_wireList) {
+            auto* copy = wxDynamicCast(object->Clone(editCopyOptions, refs), d2aCanvasObject);
+            if (!copy)
+                continue;
+            m_editList.push_back(copy);
+            copy->SetEditingRender(true);
+            copy->SetEditable(false);
+            if (auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL))
+                AddWireEnds(*wire, refs);
+        }
+    }
+    const bool shownByTool = !m_inPlace && m_rerouteWhileDragging && tool;
+    for (const d2aCanvasObjectPtr& object : shownByTool ? m_editList : m_wireList) {
+        if (shownByTool)
+            tool->AddEditobject(object.Get());
+        if (!object->GetVisible()) {
+            object->SetVisible(true);
+            object->SetPending(true);
+        }
+    }
+}
+
+void d2aConnectionGenerator::AddWireEnds(d2aWirePolylineL& wire, d2aRefMap* refs)
+{
+    for (const d2aSmrtPtr<d2aPin>& pin : wire.GetLivePins()) {
+        for (d2aPin* peer : std::vector<d2aPin*>(pin->GetConnections())) {
+            d2aCanvasObject* object = peer && !peer->GetRelease() ? peer->GetParent() : nullptr;
+            if (!object || object->IsConnect() || object->GetBin())
+                continue;
+            // The object stays; a marker with a copy of its pin stands for
+            // it, joined to the copy of this wire's pin only.
+            const wxPoint2DDouble at = pin->GetPosition();
+            d2aSmrtPtr<d2aWireEnd> end = new d2aWireEnd(at.m_x, at.m_y);
+            d2aSmrtPtr<d2aPin> copy = wxDynamicCast(peer->Clone(16, refs), d2aPin);
+            if (!copy)
+                continue;
+            copy->SetInternal(true);
+            copy->SetPosXY(0, 0);
+            end->Append(copy.Get());
+            copy->SetParent(end.Get());
+            end->SetHasPins(true);
+            if (refs)
+                for (d2aPin* other : peer->GetConnections())
+                    if (other && other != pin.Get()) {
+                        wxASSERT_MSG(other->GetUniqueId() != 0, "id != 0");
+                        refs->RemoveReference(
+                            wxString::Format("%lld", static_cast<long long>(other->GetUniqueId())));
+                    }
+            d2aCanvasObject::PropIdOriginal->SetValue(end.Get(), object);
+            end->SetEditingRender(true);
+            m_editList.push_back(end.Get());
+        }
+    }
+}
+
+void d2aConnectionGenerator::SaveShapes()
+{
+    m_savedShapes.clear();
+    for (const d2aCanvasObjectPtr& object : m_editList) {
+        auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL);
+        if (!wire)
+            continue;
+        Shape shape;
+        shape.points = new d2aVertexList(*wire->GetSegments());
+        for (const d2aSmrtPtr<d2aPin>& pin : wire->GetLivePins())
+            shape.pins.emplace_back(pin, pin->GetPosition());
+        m_savedShapes.emplace_back(object, std::move(shape));
+    }
+}
+
+void d2aConnectionGenerator::RestoreShape(d2aWirePolylineL& wire)
+{
+    for (auto& [object, shape] : m_savedShapes) {
+        if (object.Get() != &wire)
+            continue;
+        wire.SetSegments(shape.points.Get());
+        for (auto& [pin, position] : shape.pins)
+            pin->SetPosXY(position.m_x, position.m_y);
+    }
+}
+
+// ------------------------------------------------------------------ reroute
+
+int d2aConnectionGenerator::PassLimit(int method) const
+{
+    switch (method) {
+    case StraightSegment:
+    case StraightSegmentUnlessPins:
+        return 1000;
+    case StraightEndSegment:
+    case StraightEndSegmentUnlessPins:
+        return 10000;
+    default:
+        return 0;
+    }
+}
+
+bool d2aConnectionGenerator::RouteEnd(int method, d2aWirePolylineL& wire, d2aPin& pin, d2aPin& peer)
+{
+    const bool begin = pin.GetName() == "begin";
+    if (!begin && pin.GetName() != "end")
+        return false;
+    if (method != StraightSegment && method != StraightEndSegment && method != StraightEndSegmentUnlessPins &&
+        method != StraightSegmentUnlessPins)
+        return false;
+    const wxPoint2DDouble to = Local(wire, peer.GetAbsXY());
+    d2aSmrtPtr<d2aVertexList> points = new d2aVertexList(*wire.GetSegments());
+    if (points->empty())
+        return false;
+    if (method == StraightSegment) {
+        // A straight line from the peer to the other end's pin.
+        d2aPin* far = begin ? wire.FindEndPin() : wire.FindBeginPin();
+        const wxPoint2DDouble other =
+            far ? far->GetPosition()
+                : wxPoint2DDouble(begin ? points->back()->m_x : points->front()->m_x,
+                                  begin ? points->back()->m_y : points->front()->m_y);
+        points->Clear();
+        points->push_back(new d2aLineSegment(begin ? to.m_x : other.m_x, begin ? to.m_y : other.m_y));
+        points->push_back(new d2aLineSegment(begin ? other.m_x : to.m_x, begin ? other.m_y : to.m_y));
+    } else {
+        d2aLineSegment* end = begin ? points->front() : points->back();
+        end->SetPoint(to.m_x, to.m_y);
+    }
+    wire.SetSegments(points.Get());
+    const bool changed = wire.UpdatePinPositions(false);
+    wire.SetPending(true);
+    return changed;
+}
+
+bool d2aConnectionGenerator::ReroutePass(int method)
+{
+    bool changed = false;
+    const d2aCanvasObjectList edits = m_editList;
+    for (const d2aCanvasObjectPtr& object : edits) {
+        auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL);
+        if (!wire)
+            continue;
+        for (const d2aSmrtPtr<d2aPin>& pin : wire->GetLivePins()) {
+            d2aPin* peer = pin->FindApartConnectedPin();
+            if (!peer)
+                continue;
+            if (pin->IsDynamicPin())
+                changed |= wire->MoveDynamicPinCloseTo(pin.Get(), peer->GetAbsXY(), false);
+            else
+                changed |= RouteEnd(method, *wire, *pin, *peer);
+        }
+    }
+    return changed;
+}
+
+void d2aConnectionGenerator::RerouteWires(bool final, bool)
+{
+    if (m_editList.empty())
+        return;
+    wxASSERT_MSG(m_parent, "parent object must be set");
+    d2aCanvasCommandProcessor* processor = ParentProcessor();
+    BusyScope busy(processor, m_signalBusy);
+    if (m_rerouteWhileDragging || final) {
+        const int limit = PassLimit(m_routeMethod);
+        for (int pass = 0; pass < limit && ReroutePass(m_routeMethod); ++pass) {
+        }
+    }
+    if (final)
+        CommitEditList(processor);
+}
+
+void d2aConnectionGenerator::CommitEditList(d2aCanvasCommandProcessor* processor)
+{
+    for (const d2aCanvasObjectPtr& object : m_editList) {
+        auto* copy = wxDynamicCast(object.Get(), d2aWirePolylineL);
+        auto* target =
+            m_inPlace ? copy : wxDynamicCast(copy ? copy->GetOriginal() : nullptr, d2aWirePolylineL);
+        if (!copy || !target)
+            continue;
+        // In place the wire holds the new shape: it goes back to the old one
+        // first, so that the commands below record the change.
+        d2aSmrtPtr<d2aVertexList> points = new d2aVertexList(*copy->GetSegments());
+        std::vector<std::pair<d2aSmrtPtr<d2aPin>, wxPoint2DDouble>> positions;
+        for (const d2aSmrtPtr<d2aPin>& pin : copy->GetLivePins()) {
+            d2aPin* to = m_inPlace ? pin.Get() : wxDynamicCast(pin->GetOriginal(), d2aPin);
+            if (to && pin->IsConnectedTo())
+                positions.emplace_back(to, pin->GetPosition());
+        }
+        if (m_inPlace)
+            RestoreShape(*target);
+        if (processor)
+            processor->Submit(new d2aCommand_SetSegments(target, points.Get(), true), true);
+        else
+            target->SetSegments(points.Get());
+        for (auto& [pin, at] : positions) {
+            if (processor)
+                processor->Submit(new d2aCommand_SetCanvasProperty(pin.Get(), d2aCanvasObject::PropIdPosition,
+                                                                   at.m_x, at.m_y, -1, false),
+                                  true);
+            else
+                pin->SetPosXY(at.m_x, at.m_y);
+        }
+        target->SetPending(true);
+    }
+    m_editList.clear();
+    m_savedShapes.clear();
+    for (const d2aCanvasObjectPtr& wire : m_wireList) {
+        wire->RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
+        wire->EliminateMatrix();
+        wire->SetVisible(true);
+        wire->SetPending(true);
+    }
+    OptimizeRerouteWires(true);
+    m_wireList.clear();
+}
+
+// ------------------------------------------------------------------- tidying
+
+void d2aConnectionGenerator::OptimizeRerouteWires(bool removeZero)
+{
+    wxASSERT_MSG(m_parent, "parent object must be set");
+    const d2aCanvasObjectList wires = m_wireList;
+    for (const d2aCanvasObjectPtr& object : wires)
+        if (auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL); wire && m_parent)
+            wire->OptimizeRerouteWires(m_parent.Get(), removeZero, m_allowReverse, true);
+    m_wireList.remove_if([](const d2aCanvasObjectPtr& wire) { return !wire || wire->GetRelease(); });
+    for (const d2aCanvasObjectPtr& wire : m_wireList)
+        wire->EliminateMatrix();
+}
+
+void d2aConnectionGenerator::ResetPositionsToOrignals()
+{
+    wxASSERT_MSG(m_parent, "parent object must be set");
+    for (const d2aCanvasObjectPtr& object : m_editList) {
+        auto* copy = wxDynamicCast(object.Get(), d2aWirePolylineL);
+        auto* original = copy ? wxDynamicCast(copy->GetOriginal(), d2aWirePolylineL) : nullptr;
+        if (!original)
+            continue;
+        copy->SetSegments(new d2aVertexList(*original->GetSegments()));
+        for (const d2aSmrtPtr<d2aPin>& pin : copy->GetLivePins())
+            if (auto* from = wxDynamicCast(pin->GetOriginal(), d2aPin)) {
+                pin->SetTransformMatrix(from->GetTransformMatrix());
+                pin->SetPending(true);
+            }
+        copy->UpdatePinPositions(false);
+    }
+}
+
+void d2aConnectionGenerator::RerouteWiresOfObjects(d2aCanvasObject* parent,
+                                                   const d2aCanvasObjectList& objects)
+{
+    d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap();
+    d2aCanvasObjectList clones;
+    for (const d2aCanvasObjectPtr& object : objects) {
+        if (!object)
+            continue;
+        auto* clone = wxDynamicCast(object->Clone(moveCopyOptions, refs.Get()), d2aCanvasObject);
+        if (!clone)
+            continue;
+        clones.push_back(clone);
+        object->SetBin(true);
+        if (clone->GetSelected() && clone->GetSelectable()) {
+            clone->SetPendingSelect(true);
+            clone->SetSelected(false);
+        }
+    }
+    PrepareForRerouteWires(parent, objects, true, false, false, true, nullptr, refs.Get());
+    refs->LinkReferences(true);
+    RerouteWires(true, true);
+    for (const d2aCanvasObjectPtr& clone : clones)
+        RemoveOriginals(*clone);
+    // The moved objects no longer have copies.
+    for (const d2aCanvasObjectPtr& object : objects)
+        if (object) {
+            object->RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
+            object->SetBin(false);
+        }
+}

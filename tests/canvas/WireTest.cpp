@@ -1,0 +1,284 @@
+#include "TestSupport.h"
+#include "WireTestSupport.h"
+
+#include <derav2a/canvas/d2aPinCommands.h>
+#include <derav2a/canvas/d2aWireEnd.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+#include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
+#include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using canvastest::Attribute;
+using canvastest::LoadText;
+using canvastest::SaveText;
+using wiretest::PinOf;
+using wiretest::Points;
+using wiretest::Wire;
+using wiretest::WireFixture;
+
+namespace
+{
+
+// What a submitted command did, for comparing the order of submissions.
+std::string Kind(d2aCommand* command)
+{
+    if (auto* add = dynamic_cast<d2aCommand_AddObject*>(command))
+        return wxDynamicCast(add->GetObject(), d2aPin)
+                   ? "add pin " + add->GetObject()->GetName().ToStdString()
+                   : "add wire";
+    if (dynamic_cast<d2aCommand_AddPoint*>(command))
+        return "point";
+    if (dynamic_cast<d2aCommand_ConnectPins*>(command))
+        return "connect";
+    return "other";
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ object
+
+TEST(WireObject, MadeByClassNameAndClonedWithClassesAndKeptFlags)
+{
+    d2aSmrtPtr<d2aObject> made = static_cast<d2aObject*>(wxCreateDynamicObject("d2aWirePolylineL"));
+    auto* wire = wxDynamicCast(made.Get(), d2aWirePolylineL);
+    ASSERT_TRUE(wire);
+    EXPECT_TRUE(wire->IsConnect());
+    EXPECT_TRUE(wire->IsWireLike());
+    EXPECT_TRUE(wire->GetGeneratePins());
+    EXPECT_TRUE(wxCreateDynamicObject("d2aWireEnd"));
+
+    d2aPinClass other("wiretest-other");
+    wire->SetWireBeginPinClass(&other);
+    wire->SetWireEndPinClass(d2aPinClass::Standard);
+    wire->SetConnectionInfo(true, &other, d2aPinClass::Any);
+    for (std::uint8_t flag : {d2aWirePolylineL::FlagKept, d2aWirePolylineL::FlagCopied,
+                              d2aWirePolylineL::FlagReroutePending, d2aWirePolylineL::FlagRerouted})
+        wire->SetWireFlag(flag, true);
+    wire->SetRerouteOrder(7);
+    wire->SetDraggable(false);
+    wire->SetGeneratePins(false);
+
+    d2aSmrtPtr<d2aWirePolylineL> copy = wxDynamicCast(wire->Clone(clone_deep), d2aWirePolylineL);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetWireBeginPinClass(), &other);
+    EXPECT_EQ(copy->GetBeginObjectPinClass(), &other);
+    EXPECT_EQ(copy->GetEndObjectPinClass(), d2aPinClass::Any);
+    EXPECT_EQ(copy->GetWireFlags(), 0x7);
+    EXPECT_EQ(copy->GetRerouteOrder(), 0);
+    EXPECT_FALSE(copy->GetDraggable());
+    EXPECT_FALSE(copy->GetGeneratePins());
+}
+
+TEST(WireXml, ClassesAndInvertAreWrittenAndReadBack)
+{
+    d2aSmrtPtr<d2aWirePolylineL> wire = Wire({{0, 0}, {10, 0}});
+    wire->SetConnectionInfo(true, d2aPinClass::Any, d2aPinClass::Standard);
+    const std::string text = SaveText(*wire);
+    EXPECT_EQ(Attribute(text, "invert"), "true");
+    EXPECT_EQ(Attribute(text, "pcobjbegin"), "anyPinClass");
+    EXPECT_EQ(Attribute(text, "pcwirebegin"), "standard");
+    EXPECT_EQ(Attribute(text, "pcwireend"), "standard");
+
+    TheGeneralGlobal->ClearErrors();
+    d2aSmrtPtr<d2aWirePolylineL> read = LoadText<d2aWirePolylineL>(text);
+    EXPECT_TRUE(read->GetInvert());
+    EXPECT_EQ(read->GetBeginObjectPinClass(), d2aPinClass::Any);
+    EXPECT_EQ(read->GetEndObjectPinClass(), nullptr);
+    EXPECT_EQ(Points(*read), "0,0 10,0");
+    EXPECT_TRUE(TheGeneralGlobal->GetErrors().empty());
+}
+
+TEST(WireXml, UnknownPinClassBecomesStandardWithOneReport)
+{
+    std::string text = SaveText(*Wire({{0, 0}, {10, 0}}));
+    text.replace(text.find("pcwireend=\"standard\""), 20, "pcwireend=\"nosuchclass\"");
+    TheGeneralGlobal->ClearErrors();
+    d2aSmrtPtr<d2aWirePolylineL> read = LoadText<d2aWirePolylineL>(text);
+    EXPECT_EQ(read->GetWireEndPinClass(), d2aPinClass::Standard);
+    ASSERT_EQ(TheGeneralGlobal->GetErrors().size(), 1u);
+    EXPECT_EQ(TheGeneralGlobal->GetLastError(), d2aError_NoPinClass);
+    TheGeneralGlobal->ClearErrors();
+}
+
+// -------------------------------------------------------------------- pins
+
+TEST(WirePins, GeneratedPinsFollowTheCursorAlongTheWire)
+{
+    d2aSmrtPtr<d2aWirePolylineL> wire = Wire({{0, 0}, {10, 10}, {30, 10}});
+    wire->RemovePins(false, false, true);
+    const int task = d2aConnectionGenerator::TaskConnect;
+
+    // Far from the slanted segment: only the end pins appear.
+    EXPECT_FALSE(wire->GeneratePins(d2aPinClass::Standard, task, 8, 0, 1));
+    ASSERT_TRUE(wire->FindBeginPin() && wire->FindEndPin());
+    EXPECT_TRUE(wire->FindBeginPin()->IsTemporaryPin());
+    EXPECT_FALSE(PinOf(wire.Get(), "dynamic"));
+
+    ASSERT_TRUE(wire->GeneratePins(d2aPinClass::Standard, task, 15, 10.5, 1));
+    d2aPin* offered = PinOf(wire.Get(), "dynamic");
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->IsDynamicPin() && offered->IsTemporaryPin());
+    EXPECT_EQ(offered->GetMode(), d2aPin::PinConnectTarget);
+    EXPECT_EQ(offered->GetPosition(), wxPoint2DDouble(15, 10));
+
+    // A second call moves the offered pin.
+    ASSERT_TRUE(wire->GeneratePins(d2aPinClass::Standard, task, 25, 9.5, 1));
+    EXPECT_EQ(wire->GetPinCount(), 3);
+    EXPECT_EQ(offered->GetPosition(), wxPoint2DDouble(25, 10));
+
+    wire->SetGeneratePins(false);
+    EXPECT_FALSE(wire->GeneratePins(d2aPinClass::Standard, task, 20, 10, 1));
+    // A class that is neither end class of the wire gets nothing.
+    d2aPinClass lonely("wiretest-lonely");
+    lonely.SetConnectionGenerator(d2aPinClass::Standard->GetConnectionGenerator());
+    lonely.AddConnectableClass(&lonely);
+    wire->SetGeneratePins(true);
+    EXPECT_FALSE(wire->GeneratePins(&lonely, task, 20, 10, 1));
+}
+
+TEST_F(WireFixture, EndPinsFollowTheirVerticesDirectlyOrByCommand)
+{
+    d2aWirePolylineL* wire = AddWire({{0, 0}, {10, 0}, {10, 10}});
+    wire->GetSegments()->front()->SetPoint(-5, 0);
+    wire->GetSegments()->back()->SetPoint(10, 20);
+    EXPECT_TRUE(wire->AdjustPinsToVertices(false));
+    EXPECT_EQ(wire->FindBeginPin()->GetPosition(), wxPoint2DDouble(-5, 0));
+    EXPECT_FALSE(wire->AdjustPinsToVertices(true));
+
+    wire->GetSegments()->front()->SetPoint(0, 0);
+    wire->GetSegments()->back()->SetPoint(10, 10);
+    const size_t before = Processor()->GetCurrentGroup()->GetCount();
+    EXPECT_TRUE(wire->AdjustPinsToVertices(true));
+    EXPECT_EQ(Processor()->GetCurrentGroup()->GetCount(), before + 2);
+    EXPECT_EQ(wire->FindEndPin()->GetPosition(), wxPoint2DDouble(10, 10));
+    Processor()->Undo();
+    Processor()->Undo();
+    EXPECT_EQ(wire->FindBeginPin()->GetPosition(), wxPoint2DDouble(-5, 0));
+    EXPECT_EQ(wire->FindEndPin()->GetPosition(), wxPoint2DDouble(10, 20));
+}
+
+// --------------------------------------------------------------- generator
+
+TEST(WireGenerator, DefaultTemplateAndRouteMethodCycle)
+{
+    d2aSmrtPtr<d2aConnectionGenerator> generator = new d2aConnectionGenerator();
+    auto* wire = wxDynamicCast(generator->GetWireTemplate(), d2aWirePolylineL);
+    ASSERT_TRUE(wire);
+    EXPECT_EQ(wire->GetStroke().GetColour(), wxColour(170, 0, 170));
+    EXPECT_EQ(wire->GetStroke().GetWidth(), 2);
+    EXPECT_TRUE(wire->GetStroke().GetPixelStroke());
+    EXPECT_EQ(wire->GetWireBeginPinClass(), d2aPinClass::Standard);
+
+    struct Case {
+        int from, to;
+    } cases[] = {{1, 3}, {3, 0}, {0, 4}, {4, 5}, {8, 2}, {2, 1}, {9, 1}, {-1, 1}};
+    for (const Case& c : cases) {
+        generator->SetRouteMethod(c.from);
+        generator->NextRouteMethod();
+        EXPECT_EQ(generator->GetRouteMethod(), c.to) << c.from;
+    }
+    generator->SetRouteMethod(9);
+    EXPECT_EQ(generator->GetRouteMethodName(), "GridRouting");
+}
+
+// Pins whose classes accept the template only the other way round get a
+// reversed wire: the second pin at its begin.
+TEST_F(WireFixture, ReversedTemplatePutsTheSecondPinAtTheBegin)
+{
+    d2aPinClass wireBegin("wiretest-wb"), wireEnd("wiretest-we"), a("wiretest-a"), b("wiretest-b");
+    a.AddConnectableClass(&wireEnd);
+    b.AddConnectableClass(&wireBegin);
+    d2aSmrtPtr<d2aConnectionGenerator> generator = new d2aConnectionGenerator();
+    d2aSmrtPtr<d2aWirePolylineL> model = Wire({});
+    model->SetWireBeginPinClass(&wireBegin);
+    model->SetWireEndPinClass(&wireEnd);
+    generator->SetWireTemplate(model.Get());
+
+    EXPECT_EQ(generator->SelectWireTemplate(nullptr, &a, nullptr, &b), model.Get());
+    EXPECT_TRUE(generator->GetReversed());
+    EXPECT_EQ(generator->SelectWireTemplate(nullptr, &b, nullptr, &a), model.Get());
+    EXPECT_FALSE(generator->GetReversed());
+    EXPECT_EQ(generator->SelectWireTemplate(nullptr, &a, nullptr, &a), nullptr);
+
+    canvastest::Box* blockA = AddBlock("A", 0, 0, {});
+    canvastest::Box* blockB = AddBlock("B", 50, 0, {});
+    d2aPin* pinA = blockA->AddPin("a", 10, 5, 0, &a);
+    d2aPin* pinB = blockB->AddPin("b", 0, 5, 0, &b);
+    auto* wire =
+        wxDynamicCast(generator->CreateWireBetweenPins(Parent(), pinA, pinB, false), d2aWirePolylineL);
+    ASSERT_TRUE(wire);
+    EXPECT_EQ(Points(*wire), "50,5 10,5");
+    EXPECT_TRUE(wire->FindBeginPin()->IsConnectedTo(pinB));
+    EXPECT_TRUE(wire->FindEndPin()->IsConnectedTo(pinA));
+    EXPECT_EQ(wire->FindBeginPin()->GetPinClass(), &wireBegin);
+    EXPECT_EQ(wire->GetBeginObjectPinClass(), &b);
+    EXPECT_TRUE(wire->GetInvert());
+    pinA->Disconnect();
+    pinB->Disconnect();
+}
+
+TEST_F(WireFixture, WireBetweenPinsWithUndoIsSevenStepsThatUndoCompletely)
+{
+    canvastest::Box* a = AddBlock("A", 0, 0, {{"p", {10, 5}}});
+    canvastest::Box* b = AddBlock("B", 50, 0, {{"p", {0, 5}}});
+    d2aCommandGroup* group = Processor()->GetCurrentGroup();
+    const size_t before = group->GetCount();
+    auto* wire = wxDynamicCast(
+        m_generator->CreateWireBetweenPins(Parent(), PinOf(a, "p"), PinOf(b, "p"), true), d2aWirePolylineL);
+    ASSERT_TRUE(wire);
+    std::vector<std::string> kinds;
+    for (size_t n = before; n < group->GetCount(); ++n)
+        kinds.push_back(Kind(group->GetCommands()[n].Get()));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"add wire", "point", "add pin begin", "connect", "point",
+                                               "add pin end", "connect"}));
+    EXPECT_EQ(Points(*wire), "10,5 50,5");
+    EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(wire->FindBeginPin()));
+
+    for (int n = 0; n < 7; ++n)
+        Processor()->Undo();
+    EXPECT_TRUE(Wires().empty());
+    EXPECT_EQ(PinOf(a, "p")->GetConnectedPinsNr(), 0);
+    EXPECT_EQ(PinOf(b, "p")->GetConnectedPinsNr(), 0);
+}
+
+TEST_F(WireFixture, DirectConnectionsBecomeZeroLengthWires)
+{
+    canvastest::Box* a = AddBlock("A", 0, 0, {{"p", {10, 5}}});
+    canvastest::Box* b = AddBlock("B", 10, 0, {{"p", {0, 5}}});
+    PinOf(a, "p")->ConnectTo(PinOf(b, "p"));
+    d2aCanvasObjectList moved;
+    moved.push_back(a);
+
+    b->SetSelected(true);
+    m_generator->CreateWiresOnPins(Parent(), moved, false, true);
+    EXPECT_TRUE(Wires().empty());
+    EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(PinOf(b, "p")));
+
+    b->SetSelected(false);
+    m_generator->CreateWiresOnPins(Parent(), moved, true, true);
+    ASSERT_EQ(Wires().size(), 1u);
+    d2aWirePolylineL* wire = Wires().front();
+    EXPECT_EQ(Points(*wire), "10,5 10,5");
+    EXPECT_FALSE(PinOf(a, "p")->IsConnectedTo(PinOf(b, "p")));
+    EXPECT_TRUE(wire->FindBeginPin()->IsConnectedTo(PinOf(a, "p")));
+    EXPECT_TRUE(wire->FindEndPin()->IsConnectedTo(PinOf(b, "p")));
+}
+
+TEST_F(WireFixture, ManhattanMethodsLeaveWireEndsAlone)
+{
+    canvastest::Box* a = AddBlock("A", 0, 0, {{"p", {10, 5}}});
+    d2aWirePolylineL* wire = AddWire({{10, 5}, {40, 5}});
+    PinOf(a, "p")->ConnectTo(wire->FindBeginPin());
+    d2aCanvasObjectList moved;
+    moved.push_back(a);
+    for (int method : {5, 6, 7, 8, 1}) {
+        m_generator->SetRouteMethod(method);
+        m_generator->CreateWiresOnPins(Parent(), moved, false, false);
+        EXPECT_EQ(Wires().size(), 1u) << method;
+        EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(wire->FindBeginPin())) << method;
+    }
+}
