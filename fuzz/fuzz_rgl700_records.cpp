@@ -20,6 +20,7 @@
 #include "Rgl700/DataEingang.h"
 #include "Rgl700/DataFixwert.h"
 #include "Rgl700/DataGeraet.h"
+#include "Rgl700/DataModbus.h"
 #include "Rgl700/DataSX.h"
 #include "Rgl700/DataZeitProg.h"
 #include "ZoProjektDatei.h"
@@ -80,6 +81,8 @@ struct Umgebung {
         rgl.systemwerte[2] = {"Uhrzeit", "Datum", "Wochentag"};
         rgl.typMasken = {1, 3, 3, 3, 3, 5, 5, 9, 17, 33, 1, 1, 1, 1, 1, 1, 1};
         rgl.benDefListe = &bdb;
+        rgl.anz[pelkotest::FakeReglerQ9::ModbusEin] = 3;
+        rgl.anzModbusAus = 2;
     }
 };
 
@@ -125,6 +128,7 @@ const std::vector<Factory>& Factories()
         [](Umgebung&) { return std::make_unique<Held<r700GeraeteEinst>>(1, true); },
         [](Umgebung& u) { return std::make_unique<Held<r700Fixwert>>(&u.rgl, 3); },
         [](Umgebung& u) { return std::make_unique<Held<r700DatLog>>(&u.rgl); },
+        [](Umgebung& u) { return std::make_unique<Held<r700Modbus>>(&u.rgl); },
     };
     return factories;
 }

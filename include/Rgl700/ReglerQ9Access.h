@@ -122,9 +122,12 @@ public:
     virtual int GetAnzCANAusAnalog() const { return 0; }
     virtual int GetAnzCANAusDigital() const { return 0; }
     virtual int GetAnzSXAus() const { return 0; }
+    // The Modbus outputs of the model (its inputs: GetAnzModbusEin).
+    virtual int GetAnzModbusAus() const { return 0; }
     // The placed elements per kind (m_IOZocoList): whether the lists exist,
     // and whether an element of the kind (6 analog and 7 digital CAN
-    // outputs, 9 SX-Bus outputs, 14 KNX outputs) stands for channel nr.
+    // outputs, 9 SX-Bus outputs, 12 Modbus outputs, 14 KNX
+    // outputs) stands for channel nr.
     virtual bool HatIOZocoList() const { return false; }
     virtual bool IsIOZocoPlatziert(int, int) const { return false; }
 };

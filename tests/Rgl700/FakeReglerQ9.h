@@ -48,7 +48,7 @@ public:
     bool hatVexaGeraete = true;
     std::map<int, Modul> vexaGeraete;
     // Bus outputs of the model.
-    int anzCANAusAna = 64, anzCANAusDig = 64, anzSXAus = 16;
+    int anzCANAusAna = 64, anzCANAusDig = 64, anzSXAus = 16, anzModbusAus = 0;
     // User-defined designations; none unless a test gives a list.
     r700BenDefBezListe* benDefListe = nullptr;
     bool ioZocoList = true;
@@ -109,6 +109,7 @@ public:
     int GetAnzCANAusAnalog() const override { return anzCANAusAna; }
     int GetAnzCANAusDigital() const override { return anzCANAusDig; }
     int GetAnzSXAus() const override { return anzSXAus; }
+    int GetAnzModbusAus() const override { return anzModbusAus; }
     r700BenDefBezListe* GetBenDefBezListe() override { return benDefListe; }
     const r700BenDefBezListe* GetBenDefBezListe() const override { return benDefListe; }
     bool HatIOZocoList() const override { return ioZocoList; }
