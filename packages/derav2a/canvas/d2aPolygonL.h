@@ -182,6 +182,16 @@ protected:
     static const wxString SegmentRole;
     bool OnInsertHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x, double y);
     bool OnSegmentHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x, double y);
+    // Parts of an edge drag: the grip and the edge at the press; both ends
+    // follow the mouse; the moves of both ends as one step of the edited
+    // polygon; the edge handles of a role go when it is released.
+    void StoreEdgeGrip(d2aPolyHandleL& handle, double x, double y);
+    void DragEdge(d2aPolyHandleL& handle, double x, double y);
+    void SubmitEdgeMove(const wxPoint2DDouble& first, const wxPoint2DDouble& second, d2aLineSegment* originalFirst);
+    void ReleaseEdgeHandles(const wxString& role);
+    // The vertex an insert handle added after its vertex goes to the edited
+    // polygon too; the handle becomes that vertex's handle of the role.
+    void CommitInsertedVertex(d2aPolyHandleL& handle, const wxString& vertexRole);
     // The handle for a press on the edge starting at the vertex at index,
     // handed the press so that it captures the drag.
     void StartEdgeHandle(const wxString& role, int index, d2aCanvasObjectMouseEvent& event);
@@ -195,6 +205,10 @@ protected:
     void DisconnectHandlePin(d2aPolyHandleL& handle);
     void ConnectHandlePin(d2aPolyHandleL& handle, d2aIterC& ic);
     void EndMoveGroup(d2aPolyHandleL& handle);
+    // A vertex handle's drag moves its vertex in the copy; its release hands
+    // the vertex's place to the edited polygon.
+    void DragVertex(d2aPolyHandleL& handle, double x, double y);
+    void CommitVertexMove(d2aPolyHandleL& handle);
     // Takes the handle's vertex out of the copy and the edited polygon.
     void RemoveVertexOf(d2aPolyHandleL& handle);
     // The Delete key: marked edges collapse onto their middles, the vertices

@@ -55,15 +55,15 @@ int CursorOver(const d2aHitResult& hit, bool alt)
     return d2aCURSOR_DRAGSEGMENT;
 }
 
-void SubmitMove(d2aCanvasCommandProcessor* processor, d2aCanvasObject* original, const d2aLineSegment* from,
+void SubmitMove(d2aCanvasCommandProcessor* processor, d2aCanvasObject* original, const wxPoint2DDouble& at,
                 d2aLineSegment* to)
 {
-    if (!processor || !original || !to)
+    if (!to)
         return;
     d2aSegmentArgs args;
     args.object = original;
-    args.x = from->m_x;
-    args.y = from->m_y;
+    args.x = at.m_x;
+    args.y = at.m_y;
     args.segment = to;
     processor->Submit(new d2aCommand_MoveSegment(args));
 }
@@ -163,23 +163,7 @@ bool d2aPolygonL::OnInsertHandle(d2aPolyHandleL& handle, const wxMouseEvent& mou
         UpdatePinPositions(false);
     } else if (mouse.LeftUp() && handle.GetDragging()) {
         handle.SetDragging(false);
-        d2aLineSegment* added = VertexAfter(v);
-        d2aLineSegment* vo = handle.GetOriginalSegment();
-        d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
-        if (processor && original && vo) {
-            d2aSegmentArgs args;
-            args.object = original;
-            args.x = added->m_x;
-            args.y = added->m_y;
-            args.segment = original->VertexAfter(vo);
-            processor->Submit(new d2aCommand_AddPoint(args));
-        }
-        handle.SetPosXY(added->m_x, added->m_y);
-        // The handle stays as the new vertex's own.
-        handle.SetName("__index__");
-        handle.SetSegments(added, original && vo ? original->VertexAfter(vo) : nullptr);
-        if (original)
-            original->UpdatePinPositions(true);
+        CommitInsertedVertex(handle, "__index__");
         v->m_mark = 0;
     } else if (mouse.LeftUp()) {
         v->m_mark = !v->m_mark;
@@ -194,6 +178,30 @@ bool d2aPolygonL::OnInsertHandle(d2aPolyHandleL& handle, const wxMouseEvent& mou
     return true;
 }
 
+void d2aPolygonL::CommitInsertedVertex(d2aPolyHandleL& handle, const wxString& vertexRole)
+{
+    auto* original = wxDynamicCast(GetOriginal(), d2aPolygonL);
+    d2aLineSegment* added = VertexAfter(handle.GetSegment());
+    d2aLineSegment* vo = handle.GetOriginalSegment();
+    if (!added)
+        return;
+    d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
+    if (processor && original && vo) {
+        d2aSegmentArgs args;
+        args.object = original;
+        args.x = added->m_x;
+        args.y = added->m_y;
+        args.segment = original->VertexAfter(vo);
+        processor->Submit(new d2aCommand_AddPoint(args));
+    }
+    handle.SetPosXY(added->m_x, added->m_y);
+    // The handle stays as the new vertex's own.
+    handle.SetName(vertexRole);
+    handle.SetSegments(added, original && vo ? original->VertexAfter(vo) : nullptr);
+    if (original)
+        original->UpdatePinPositions(true);
+}
+
 bool d2aPolygonL::OnSegmentHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x,
                                   double y)
 {
@@ -201,65 +209,87 @@ bool d2aPolygonL::OnSegmentHandle(d2aPolyHandleL& handle, const wxMouseEvent& mo
     d2aLineSegment* n = VertexAfter(v);
     if (!n)
         return false;
-    using H = d2aPolyHandleL;
     if (mouse.LeftDown()) {
-        H::PropIdTmpXIH->SetValue(&handle, x);
-        H::PropIdTmpYIH->SetValue(&handle, y);
-        H::PropIdTmpXIV1->SetValue(&handle, v->m_x);
-        H::PropIdTmpYIV1->SetValue(&handle, v->m_y);
-        H::PropIdTmpXIV2->SetValue(&handle, n->m_x);
-        H::PropIdTmpYIV2->SetValue(&handle, n->m_y);
+        StoreEdgeGrip(handle, x, y);
     } else if (mouse.Dragging()) {
-        handle.SetDragging(true);
-        const double gripX = H::PropIdTmpXIH->GetPropertyValue(&handle);
-        const double gripY = H::PropIdTmpYIH->GetPropertyValue(&handle);
-        const double d1x = H::PropIdTmpXIV1->GetPropertyValue(&handle) - gripX;
-        const double d1y = H::PropIdTmpYIV1->GetPropertyValue(&handle) - gripY;
-        const double d2x = H::PropIdTmpXIV2->GetPropertyValue(&handle) - gripX;
-        const double d2y = H::PropIdTmpYIV2->GetPropertyValue(&handle) - gripY;
-        // The edge's first vertex is the one that lands on a snap point.
-        d2aHabitat* habitat = GetHabitat();
-        if (GetSnap() && habitat && habitat->GetRestrictionEngine()) {
-            double sx = x + d1x, sy = y + d1y;
-            habitat->GetRestrictionEngine()->RestrictPoint(sx, sy, VertexSnapFeatures);
-            x = sx - d1x;
-            y = sy - d1y;
-        }
-        handle.SetPosXY(x, y);
-        v->SetPoint(x + d1x, y + d1y);
-        n->SetPoint(x + d2x, y + d2y);
-        SetPending(true);
-        UpdatePinPositions(false);
+        DragEdge(handle, x, y);
     } else if (mouse.Moving()) {
         ShowCursor(ic, d2aCURSOR_DRAGSEGMENT);
     } else if (mouse.LeftUp()) {
-        auto* original = wxDynamicCast(GetOriginal(), d2aPolygonL);
         if (handle.GetDragging()) {
             v->m_mark = 0;
             handle.SetDragging(false);
-            // Both ends of the edge are one step of the history.
-            d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
-            d2aCommandGroup* group = processor ? processor->CommandGroupStart("move vertex") : nullptr;
-            d2aLineSegment* vo = handle.GetOriginalSegment();
-            SubmitMove(processor, original, v, vo);
-            SubmitMove(processor, original, n, original ? original->VertexAfter(vo) : nullptr);
-            if (group)
-                processor->CommandGroupEnd(group);
+            SubmitEdgeMove(v->GetPoint(), n->GetPoint(), handle.GetOriginalSegment());
         } else {
             v->m_mark = !v->m_mark;
             SetPending(true);
         }
-        SyncHandlesWithSegments();
-        for (const d2aCanvasObjectPtr& child : *m_childobjects)
-            if (auto* other = wxDynamicCast(child.Get(), d2aPolyHandleL);
-                other && other->IsNamed(SegmentRole))
-                other->SetRelease(true);
-        if (original)
-            original->UpdatePinPositions(true);
+        ReleaseEdgeHandles(SegmentRole);
     } else {
         return false;
     }
     return true;
+}
+
+void d2aPolygonL::StoreEdgeGrip(d2aPolyHandleL& handle, double x, double y)
+{
+    const d2aLineSegment* v = handle.GetSegment();
+    const d2aLineSegment* n = VertexAfter(v);
+    using H = d2aPolyHandleL;
+    H::PropIdTmpXIH->SetValue(&handle, x);
+    H::PropIdTmpYIH->SetValue(&handle, y);
+    H::PropIdTmpXIV1->SetValue(&handle, v->m_x);
+    H::PropIdTmpYIV1->SetValue(&handle, v->m_y);
+    H::PropIdTmpXIV2->SetValue(&handle, n->m_x);
+    H::PropIdTmpYIV2->SetValue(&handle, n->m_y);
+}
+
+void d2aPolygonL::DragEdge(d2aPolyHandleL& handle, double x, double y)
+{
+    d2aLineSegment* v = handle.GetSegment();
+    d2aLineSegment* n = VertexAfter(v);
+    handle.SetDragging(true);
+    using H = d2aPolyHandleL;
+    const double gripX = H::PropIdTmpXIH->GetPropertyValue(&handle);
+    const double gripY = H::PropIdTmpYIH->GetPropertyValue(&handle);
+    const double d1x = H::PropIdTmpXIV1->GetPropertyValue(&handle) - gripX;
+    const double d1y = H::PropIdTmpYIV1->GetPropertyValue(&handle) - gripY;
+    const double d2x = H::PropIdTmpXIV2->GetPropertyValue(&handle) - gripX;
+    const double d2y = H::PropIdTmpYIV2->GetPropertyValue(&handle) - gripY;
+    // The edge's first vertex is the one that lands on a snap point.
+    double sx = x + d1x, sy = y + d1y;
+    SnapVertexPoint(sx, sy);
+    x = sx - d1x;
+    y = sy - d1y;
+    handle.SetPosXY(x, y);
+    v->SetPoint(x + d1x, y + d1y);
+    n->SetPoint(x + d2x, y + d2y);
+    SetPending(true);
+    UpdatePinPositions(false);
+}
+
+void d2aPolygonL::SubmitEdgeMove(const wxPoint2DDouble& first, const wxPoint2DDouble& second,
+                                 d2aLineSegment* originalFirst)
+{
+    auto* original = wxDynamicCast(GetOriginal(), d2aPolygonL);
+    d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
+    if (!original || !processor || !originalFirst)
+        return;
+    // Both ends of the edge are one step of the history.
+    d2aCommandGroup* group = processor->CommandGroupStart("move vertex");
+    SubmitMove(processor, original, first, originalFirst);
+    SubmitMove(processor, original, second, original->VertexAfter(originalFirst));
+    processor->CommandGroupEnd(group);
+}
+
+void d2aPolygonL::ReleaseEdgeHandles(const wxString& role)
+{
+    SyncHandlesWithSegments();
+    for (const d2aCanvasObjectPtr& child : *m_childobjects)
+        if (auto* other = wxDynamicCast(child.Get(), d2aPolyHandleL); other && other->IsNamed(role))
+            other->SetRelease(true);
+    if (auto* original = wxDynamicCast(GetOriginal(), d2aPolygonL))
+        original->UpdatePinPositions(true);
 }
 
 // ------------------------------------------------------------------ pins

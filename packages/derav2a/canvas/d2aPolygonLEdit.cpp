@@ -203,7 +203,6 @@ void d2aPolygonL::SnapVertexPoint(double& x, double& y) const
 void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x,
                                  double y)
 {
-    d2aLineSegment* segment = handle.GetSegment();
     d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
     if (mouse.AltDown()) {
         ShowCursor(ic, d2aCURSOR_DELETEVERTEX);
@@ -224,20 +223,9 @@ void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mou
         // A wire end leaves what it was joined to as soon as it moves.
         if (!handle.GetDragging())
             DisconnectHandlePin(handle);
-        handle.SetDragging(true);
-        SetPending(true);
-        handle.SetPosXY(x, y);
-        SetPosXYSegment(segment, x, y, false);
-        UpdatePinPositions(false);
+        DragVertex(handle, x, y);
     } else if (mouse.LeftUp() && handle.GetDragging()) {
-        handle.SetDragging(false);
-        auto* original = wxDynamicCast(GetOriginal(), d2aPolygonL);
-        if (processor && original && handle.GetOriginalSegment())
-            processor->Submit(new d2aCommand_MoveSegment(
-                ArgsOf(original, segment->GetPoint(), handle.GetOriginalSegment())));
-        handle.SetPosXY(segment->m_x, segment->m_y);
-        if (original)
-            original->UpdatePinPositions(true);
+        CommitVertexMove(handle);
         ConnectHandlePin(handle, ic);
         EndMoveGroup(handle);
     } else if (mouse.LeftUp()) {
@@ -247,6 +235,29 @@ void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mou
     } else if (!mouse.Moving()) {
         return;
     }
+}
+
+void d2aPolygonL::DragVertex(d2aPolyHandleL& handle, double x, double y)
+{
+    handle.SetDragging(true);
+    SetPending(true);
+    handle.SetPosXY(x, y);
+    SetPosXYSegment(handle.GetSegment(), x, y, false);
+    UpdatePinPositions(false);
+}
+
+void d2aPolygonL::CommitVertexMove(d2aPolyHandleL& handle)
+{
+    handle.SetDragging(false);
+    const d2aLineSegment* segment = handle.GetSegment();
+    auto* original = wxDynamicCast(GetOriginal(), d2aPolygonL);
+    d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
+    if (processor && original && handle.GetOriginalSegment())
+        processor->Submit(
+            new d2aCommand_MoveSegment(ArgsOf(original, segment->GetPoint(), handle.GetOriginalSegment())));
+    handle.SetPosXY(segment->m_x, segment->m_y);
+    if (original)
+        original->UpdatePinPositions(true);
 }
 
 void d2aPolygonL::OnArcHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, double x, double y)

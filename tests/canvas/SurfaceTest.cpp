@@ -1,0 +1,245 @@
+// Surfaces with holes: one running index over the outer ring and the holes,
+// hit records that name hole vertices and edges, and the vertex handles of
+// holes on an edit copy.
+#include "EditTestSupport.h"
+
+#include <derav2a/canvas/d2aCanvasObjectEvent.h>
+#include <derav2a/canvas/d2aHitEvent.h>
+#include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aPolyHandleL.h>
+#include <derav2a/canvas/d2aSurface.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace canvastest;
+
+namespace
+{
+
+d2aVertexList* Ring(std::initializer_list<wxPoint2DDouble> points)
+{
+    auto* ring = new d2aVertexList();
+    for (const wxPoint2DDouble& p : points)
+        ring->AddPoint(p.m_x, p.m_y);
+    return ring;
+}
+
+std::string Points(const d2aVertexList& ring)
+{
+    std::string text;
+    for (const d2aLineSegmentPtr& s : ring)
+        text += wxString::Format("(%g,%g)", s->m_x, s->m_y).ToStdString();
+    return text;
+}
+
+// An outer square of side 100 with a triangular hole and a pentagon.
+d2aSurface* MakeSurface()
+{
+    auto* surface = new d2aSurface();
+    for (const auto& [x, y] : {std::pair{0, 0}, {100, 0}, {100, 100}, {0, 100}})
+        surface->AddPoint(x, y);
+    surface->AddHole(Ring({{10, 10}, {30, 10}, {20, 30}}));
+    surface->AddHole(Ring({{50, 50}, {70, 50}, {80, 60}, {70, 70}, {50, 70}}));
+    return surface;
+}
+
+TEST(Surface, OneRunningIndexOverTheOuterRingAndTheHoles)
+{
+    d2aSmrtPtr<d2aSurface> surface = MakeSurface();
+    const auto& holes = surface->GetHoles();
+    std::string indices;
+    for (const d2aVertexList* ring : {surface->GetSegments(), holes[0].Get(), holes[1].Get()})
+        for (const d2aLineSegmentPtr& s : *ring)
+            indices += std::to_string(surface->GetIndexSegment(s.Get())) + " ";
+    EXPECT_EQ(indices, "0 1 2 3 5 6 7 9 10 11 12 13 ");
+    EXPECT_EQ(surface->GetSegmentsForIndex(4), surface->GetSegments());
+    EXPECT_EQ(surface->GetSegmentsForIndex(8), holes[0].Get());
+    EXPECT_EQ(surface->GetSegmentsForIndex(14), holes[1].Get());
+    EXPECT_EQ(surface->GetSegmentsForIndex(15), nullptr);
+
+    d2aVertexList::iterator at;
+    ASSERT_TRUE(surface->GetSegmentAt(at, 10));
+    EXPECT_EQ((*at)->GetPoint(), wxPoint2DDouble(70, 50));
+    ASSERT_TRUE(surface->GetSegmentAt(at, 14));
+    EXPECT_TRUE(at == holes[1]->end());
+    EXPECT_FALSE(surface->GetSegmentAt(at, 15));
+
+    // The after-last index of a hole appends to it; beyond all, nothing.
+    EXPECT_TRUE(surface->InsertSegment(8, new d2aLineSegment(15, 25)));
+    EXPECT_EQ(Points(*holes[0]), "(10,10)(30,10)(20,30)(15,25)");
+    EXPECT_FALSE(surface->InsertSegment(16, new d2aLineSegment(1, 1)));
+
+    // Vertices move and go in whichever ring holds them.
+    d2aLineSegment* pentagonTip = holes[1]->Item(2);
+    surface->SetPosXYSegment(pentagonTip, 85, 60, false);
+    EXPECT_EQ(pentagonTip->GetPoint(), wxPoint2DDouble(85, 60));
+    double x = 0, y = 0;
+    EXPECT_TRUE(surface->RemoveSegment(x, y, pentagonTip, false));
+    EXPECT_EQ(wxPoint2DDouble(x, y), wxPoint2DDouble(85, 60));
+    EXPECT_EQ(holes[1]->size(), 4u);
+}
+
+TEST(Surface, CopiesOwnTheirHoles)
+{
+    d2aSmrtPtr<d2aSurface> surface = MakeSurface();
+    d2aSmrtPtr<d2aSurface> copy = static_cast<d2aSurface*>(surface->Clone(d2aCanvasObject::CloneDeep));
+    ASSERT_EQ(copy->GetHoles().size(), 2u);
+    EXPECT_NE(copy->GetHoles()[0].Get(), surface->GetHoles()[0].Get());
+    EXPECT_EQ(Points(*copy->GetHoles()[1]), Points(*surface->GetHoles()[1]));
+    EXPECT_NE(copy->GetHoles()[1]->front(), surface->GetHoles()[1]->front());
+}
+
+TEST(Surface, HoleHitsNameTheHoleAndItsInsideMissesTheOutline)
+{
+    d2aSmrtPtr<d2aSurface> surface = MakeSurface();
+    d2aHitResult result;
+    EXPECT_FALSE(surface->PointOnOutline(result, {60, 60}, 1));
+    EXPECT_TRUE(surface->PointOnOutline(result, {40, 40}, 1));
+    EXPECT_EQ(result.m_hit, d2aHitResult::HIT_FILL);
+
+    d2aIterC ic;
+    ic.SetHitMarginWorld(1);
+    struct Case {
+        wxPoint2DDouble at;
+        int hit;
+        int index;
+    } const cases[] = {
+        // On the pentagon's edge from (70, 50) to (80, 60): its vertex 10.
+        {{75, 55}, d2aHitResult::HIT_STROKE, 10},
+        {{20, 10}, d2aHitResult::HIT_STROKE, 5},
+        {{100, 50}, d2aHitResult::HIT_STROKE, 1},
+        {{40, 40}, d2aHitResult::HIT_FILL, -1},
+    };
+    for (const Case& c : cases) {
+        d2aHitEvent hit(c.at.m_x, c.at.m_y);
+        EXPECT_TRUE(surface->DoIsHitWorld(ic, hit));
+        const d2aHitResult r = hit.GetHitResult();
+        EXPECT_EQ(r.m_hit, c.hit) << c.at.m_x;
+        if (c.index >= 0) {
+            EXPECT_EQ(r.m_index, c.index) << c.at.m_x;
+        }
+    }
+    // Inside a hole is on the surface, with the hole's record.
+    d2aHitEvent inside(60, 60);
+    EXPECT_TRUE(surface->DoIsHitWorld(ic, inside));
+    EXPECT_GE(inside.GetHitResult().m_index, 9);
+}
+
+class SurfaceEditTest : public EditFixture
+{
+protected:
+    SurfaceEditTest()
+    {
+        m_surface = MakeSurface();
+        Drawing()->Append(m_surface);
+        m_copy = wxDynamicCast(m_surface->StartEdit(m_tool.Get(), 1, 0), d2aSurface);
+        m_copy->SetSnap(false);
+    }
+    d2aPolyHandleL* HandleAt(const wxString& name, const wxPoint2DDouble& at) const
+    {
+        for (const d2aCanvasObjectPtr& child : *m_copy->GetChildObjectList())
+            if (auto* handle = wxDynamicCast(child.Get(), d2aPolyHandleL);
+                handle && !handle->GetRelease() && handle->GetName() == name && handle->GetPosition() == at)
+                return handle;
+        return nullptr;
+    }
+    // A press (on an edge when place is given), drags and a release.
+    d2aCanvasObject* Press(int index, const wxPoint2DDouble& at, bool alt)
+    {
+        d2aIterC ic(m_part.Get());
+        const d2aIterCU partLevel(ic, d2aAffineMatrix());
+        d2aHitEvent hit;
+        d2aHitResult result;
+        result.m_hit = d2aHitResult::HIT_STROKE;
+        result.m_place = d2aHitResult::PLACE_EDGE;
+        result.m_index = index;
+        hit.SetHitResult(result);
+        wxMouseEvent mouse(wxEVT_LEFT_DOWN);
+        mouse.SetLeftDown(true);
+        mouse.SetAltDown(alt);
+        d2aCanvasObjectMouseEvent event(&ic, m_copy.Get(), hit.how, at.m_x, at.m_y, mouse);
+        m_copy->ProcessEvent(event);
+        return m_part->GetCaptureObject();
+    }
+    void Send(d2aCanvasObject* handle, wxEventType type, const wxPoint2DDouble& at, bool ctrl = false)
+    {
+        d2aIterC ic(m_part.Get());
+        const d2aIterCU partLevel(ic, d2aAffineMatrix());
+        const d2aIterCU copyLevel(ic, m_copy.Get());
+        wxMouseEvent mouse(type);
+        mouse.SetLeftDown(type != wxEVT_LEFT_UP);
+        mouse.SetControlDown(ctrl);
+        d2aHandleMouseEvent event(&ic, handle, at.m_x, at.m_y, mouse);
+        m_copy->ProcessEvent(event);
+    }
+    const d2aVertexList& Hole(const d2aSurface* surface, int n) const { return *surface->GetHoles()[n]; }
+
+    d2aSmrtPtr<d2aSurface> m_surface;
+    d2aSmrtPtr<d2aSurface> m_copy;
+};
+
+TEST_F(SurfaceEditTest, HoleVertexDragIsOneMoveOfTheEditedHole)
+{
+    ASSERT_TRUE(m_copy);
+    d2aPolyHandleL* handle = HandleAt("__indexhole__", {30, 10});
+    ASSERT_TRUE(handle);
+    EXPECT_TRUE(HandleAt("__index__", {100, 100}));
+    Send(handle, wxEVT_LEFT_DOWN, {30, 10});
+    Send(handle, wxEVT_MOTION, {33, 12});
+    Send(handle, wxEVT_MOTION, {35, 15});
+    Send(handle, wxEVT_LEFT_UP, {35, 15});
+    EXPECT_EQ(Points(Hole(m_copy.Get(), 0)), "(10,10)(35,15)(20,30)");
+    EXPECT_EQ(Points(Hole(m_surface.Get(), 0)), "(10,10)(35,15)(20,30)");
+    Processor()->Undo();
+    EXPECT_EQ(Points(Hole(m_surface.Get(), 0)), "(10,10)(30,10)(20,30)");
+    EXPECT_FALSE(Processor()->CanUndo());
+
+    // Ctrl with a press removes the vertex from both at once.
+    Send(HandleAt("__indexhole__", {10, 10}), wxEVT_LEFT_DOWN, {10, 10}, true);
+    EXPECT_EQ(Points(Hole(m_surface.Get(), 0)), "(30,10)(20,30)");
+    EXPECT_EQ(Hole(m_copy.Get(), 0).size(), 2u);
+    Processor()->Undo();
+    EXPECT_EQ(Points(Hole(m_surface.Get(), 0)), "(10,10)(30,10)(20,30)");
+}
+
+TEST_F(SurfaceEditTest, AltPressOnAHoleEdgeInsertsAVertexThere)
+{
+    ASSERT_TRUE(m_copy);
+    // The pentagon's edge from (50, 70) back to (50, 50) is its vertex 13.
+    d2aCanvasObject* handle = Press(13, {50, 60}, true);
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(handle->GetName(), "__inserthole__");
+    EXPECT_EQ(Points(Hole(m_copy.Get(), 1)), "(50,60)(50,50)(70,50)(80,60)(70,70)(50,70)");
+    Send(handle, wxEVT_MOTION, {45, 60});
+    Send(handle, wxEVT_LEFT_UP, {45, 60});
+    EXPECT_EQ(Points(Hole(m_surface.Get(), 1)), "(45,60)(50,50)(70,50)(80,60)(70,70)(50,70)");
+    EXPECT_EQ(handle->GetName(), "__indexhole__");
+    Processor()->Undo();
+    EXPECT_EQ(Points(Hole(m_surface.Get(), 1)), "(50,50)(70,50)(80,60)(70,70)(50,70)");
+    // A press on the outer ring is left to the polygon: no hole handle.
+    d2aCanvasObject* outer = Press(1, {100, 50}, false);
+    ASSERT_TRUE(outer);
+    EXPECT_EQ(outer->GetName(), "__insert__");
+}
+
+TEST_F(SurfaceEditTest, HoleEdgeDragMovesBothEndsAsOneStep)
+{
+    ASSERT_TRUE(m_copy);
+    d2aCanvasObject* handle = Press(5, {20, 10}, false);
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(handle->GetName(), "__segmenthole__");
+    Send(handle, wxEVT_MOTION, {20, 8});
+    Send(handle, wxEVT_MOTION, {21, 6});
+    Send(handle, wxEVT_LEFT_UP, {21, 6});
+    EXPECT_EQ(Points(Hole(m_surface.Get(), 0)), "(11,6)(31,6)(20,30)");
+    EXPECT_EQ(Points(Hole(m_copy.Get(), 0)), "(11,6)(31,6)(20,30)");
+    EXPECT_TRUE(handle->GetRelease());
+    EXPECT_TRUE(HandleAt("__indexhole__", {31, 6}));
+    Processor()->Undo();
+    EXPECT_EQ(Points(Hole(m_surface.Get(), 0)), "(10,10)(30,10)(20,30)");
+    EXPECT_FALSE(Processor()->CanUndo());
+}
+
+} // namespace
