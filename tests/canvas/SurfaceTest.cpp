@@ -1,9 +1,13 @@
 // Surfaces with holes: one running index over the outer ring and the holes,
 // hit records that name hole vertices and edges, and the vertex handles of
 // holes on an edit copy.
+#include "../artbase/RecordingDrawer.h"
+#include "CanvasTestObjects.h"
 #include "EditTestSupport.h"
+#include "ShapeEditSupport.h"
 
 #include <derav2a/canvas/d2aCanvasObjectEvent.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aPolyHandleL.h>
@@ -125,6 +129,48 @@ TEST(Surface, HoleHitsNameTheHoleAndItsInsideMissesTheOutline)
     d2aHitEvent inside(60, 60);
     EXPECT_TRUE(surface->DoIsHitWorld(ic, inside));
     EXPECT_GE(inside.GetHitResult().m_index, 9);
+}
+
+TEST(Surface, FileKeepsEveryHoleWithItsArcs)
+{
+    d2aSmrtPtr<d2aSurface> surface = MakeSurface();
+    surface->GetHoles()[0]->push_back(new d2aArcSegment(12, 20, 11, 16));
+    const std::string text = SaveText(*surface);
+    EXPECT_EQ(Attribute(text, "holes"), "2");
+    d2aSmrtPtr<d2aSurface> read = LoadText<d2aSurface>(text);
+    ASSERT_EQ(read->GetHoles().size(), 2u);
+    EXPECT_EQ(Points(*read->GetSegments()), "(0,0)(100,0)(100,100)(0,100)");
+    EXPECT_EQ(Points(*read->GetHoles()[0]), "(10,10)(30,10)(20,30)(12,20)");
+    EXPECT_TRUE(read->GetHoles()[0]->back()->GetArc());
+    EXPECT_EQ(Points(*read->GetHoles()[1]), Points(*surface->GetHoles()[1]));
+    EXPECT_EQ(SaveText(*read), text);
+
+    // A hole that holds anything but vertices fails the load, nothing else.
+    EXPECT_TRUE(LoadFails<d2aSurface>("<o classname=\"d2aSurface\"><hole><xy x=\"1\"/><foo/></hole></o>"));
+}
+
+TEST(Surface, DrawsItsRingsClosedAndLeavesThemAsTheyWere)
+{
+    d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(100, 100, new pelkotest::RecordingDrawer(100, 100));
+    auto* drawer = static_cast<pelkotest::RecordingDrawer*>(part->GetDrawer2D());
+    d2aIterC ic(part.Get());
+    d2aSmrtPtr<d2aSurface> surface = MakeSurface();
+    // A hole of one vertex is kept but not drawn.
+    surface->AddHole(Ring({{5, 5}}));
+    surface->DoRender(ic, 0);
+    const auto polygons = drawer->Of("polygon");
+    ASSERT_EQ(polygons.size(), 3u);
+    EXPECT_EQ(polygons[1].points.size(), 4u);
+    EXPECT_EQ(polygons[1].points.front(), polygons[1].points.back());
+    EXPECT_EQ(surface->GetSegments()->size(), 4u);
+    EXPECT_EQ(surface->GetHoles()[0]->size(), 3u);
+    EXPECT_EQ(surface->GetHoles()[2]->size(), 1u);
+
+    // An empty outer ring draws nothing.
+    drawer->calls.clear();
+    d2aSmrtPtr<d2aSurface> empty = new d2aSurface();
+    empty->DoRender(ic, 0);
+    EXPECT_TRUE(drawer->calls.empty());
 }
 
 class SurfaceEditTest : public EditFixture

@@ -93,15 +93,7 @@ void d2aPolygonL::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSer
     for (const d2aLineSegmentPtr& seg : *m_segments) {
         if (index++ % 6 == 0)
             out.WriteNewLine();
-        out.WriteStartElementAttributes("xy", false);
-        d2aShape::WriteLength(out, "x", seg->m_x);
-        d2aShape::WriteLength(out, "y", seg->m_y);
-        if (seg->GetArc()) {
-            const auto* arc = static_cast<const d2aArcSegment*>(seg.Get());
-            d2aShape::WriteLength(out, "xm", arc->m_midX);
-            d2aShape::WriteLength(out, "ym", arc->m_midY);
-        }
-        out.WriteEndAttributes(true);
+        SaveVertex(out, *seg);
         out << " ";
     }
 }
@@ -116,18 +108,35 @@ void d2aPolygonL::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIO
         SetContourWidth(d2aShape::ReadLength(in, "contourwidth"));
         return;
     }
+    LoadVertices(in, *m_segments);
+}
+
+void d2aPolygonL::LoadVertices(d2aIOHandlerXmlSerIn& in, d2aVertexList& list)
+{
     while (in.AtStartTag("xy")) {
         const double x = d2aShape::ReadLength(in, "x");
         const double y = d2aShape::ReadLength(in, "y");
         if (in.HasAttribute("xm"))
-            m_segments->push_back(
-                new d2aArcSegment(x, y, d2aShape::ReadLength(in, "xm"), d2aShape::ReadLength(in, "ym")));
+            list.push_back(new d2aArcSegment(x, y, d2aShape::ReadLength(in, "xm"), d2aShape::ReadLength(in, "ym")));
         else
-            m_segments->push_back(new d2aLineSegment(x, y));
+            list.push_back(new d2aLineSegment(x, y));
         in.SkipSubTree();
         in.Require(END_TAG, "xy");
         in.Next();
     }
+}
+
+void d2aPolygonL::SaveVertex(d2aIOHandlerXmlSerOut& out, const d2aLineSegment& seg)
+{
+    out.WriteStartElementAttributes("xy", false);
+    d2aShape::WriteLength(out, "x", seg.m_x);
+    d2aShape::WriteLength(out, "y", seg.m_y);
+    if (seg.GetArc()) {
+        const auto& arc = static_cast<const d2aArcSegment&>(seg);
+        d2aShape::WriteLength(out, "xm", arc.m_midX);
+        d2aShape::WriteLength(out, "ym", arc.m_midY);
+    }
+    out.WriteEndAttributes(true);
 }
 
 // ------------------------------------------------------------------- boxes

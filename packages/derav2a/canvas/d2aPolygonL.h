@@ -124,6 +124,10 @@ protected:
     void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                 d2aObjectList* towrite) override;
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    // The "xy" elements of a vertex list: one vertex, an arc's with its mid
+    // point; reading takes every "xy" element that follows.
+    static void SaveVertex(d2aIOHandlerXmlSerOut& out, const d2aLineSegment& seg);
+    static void LoadVertices(d2aIOHandlerXmlSerIn& in, d2aVertexList& list);
     // The polygon's event table: vertex markers on hover and the edit-mode
     // switch by Tab on an edit copy.
     void OnEnterObject(d2aCanvasObjectMouseEvent& event);

@@ -12,6 +12,7 @@
 #include <derav2a/canvas/d2aPolylineL.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aSLine.h>
+#include <derav2a/canvas/d2aSurface.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aVectorPath.h>
 #include <derav2a/canvas/d2aWireEnd.h>
@@ -34,6 +35,7 @@ const std::vector<const wxClassInfo*>& ClassInfos()
         wxCLASSINFO(d2aPolygonL),
         wxCLASSINFO(d2aPolygonLClipper),
         wxCLASSINFO(d2aPolygonLClipper2),
+        wxCLASSINFO(d2aSurface),
         wxCLASSINFO(d2aPolylineL),
         wxCLASSINFO(d2aWirePolylineL),
         wxCLASSINFO(d2aWireEnd),

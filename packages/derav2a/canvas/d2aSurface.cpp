@@ -1,5 +1,6 @@
 #include <derav2a/canvas/d2aSurface.h>
 
+#include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aCanvasObjectEvent.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -12,6 +13,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <algorithm>
 
@@ -58,6 +60,63 @@ void d2aSurface::AddHole(d2aVertexList* hole)
         return;
     m_holes.emplace_back(hole);
     SetPending(true);
+}
+
+// ---------------------------------------------------- file and drawing
+
+void d2aSurface::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                        d2aObjectList* towrite)
+{
+    d2aPolygonL::DoSave(parent, out, part, towrite);
+    if (part == d2aXmlSer_attrib) {
+        out.WriteAttribute("holes", static_cast<std::uint32_t>(m_holes.size()));
+        return;
+    }
+    std::size_t index = 0;
+    for (const d2aSmrtPtr<d2aVertexList>& hole : m_holes) {
+        out.WriteStartElement("hole", true);
+        for (const d2aLineSegmentPtr& seg : *hole) {
+            // One more break before every sixth vertex of all the holes.
+            if (index++ % 6 == 0)
+                out.WriteNewLine();
+            out.WriteNewLine();
+            SaveVertex(out, *seg);
+        }
+        out.WriteEndElement(true);
+    }
+}
+
+void d2aSurface::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aPolygonL::DoLoad(parent, in, part);
+    // The "hole" elements themselves say how many holes there are.
+    if (part == d2aXmlSer_attrib)
+        return;
+    while (in.AtStartTag("hole")) {
+        d2aSmrtPtr<d2aVertexList> hole(new d2aVertexList());
+        in.Next();
+        LoadVertices(in, *hole);
+        in.Require(END_TAG, "hole");
+        in.Next();
+        m_holes.push_back(hole);
+    }
+}
+
+void d2aSurface::DoRender(d2aIterC& ic, int)
+{
+    // An empty outer ring has nothing to close.
+    if (m_segments->empty())
+        return;
+    std::vector<d2aSmrtPtr<d2aVertexList>> rings{m_segments};
+    for (const d2aSmrtPtr<d2aVertexList>& hole : m_holes)
+        if (hole->size() > 1)
+            rings.push_back(hole);
+    // Each ring closed for the moment by its own first vertex.
+    for (const d2aSmrtPtr<d2aVertexList>& ring : rings)
+        ring->push_back(ring->front());
+    ic.GetDrawer2D()->DrawPolyPolygon(rings, wxWINDING_RULE);
+    for (const d2aSmrtPtr<d2aVertexList>& ring : rings)
+        ring->erase(std::prev(ring->end()));
 }
 
 // ------------------------------------------------------- running index

@@ -41,6 +41,9 @@ public:
     // A point inside a hole, or on its outline, misses the surface.
     bool PointOnOutline(d2aHitResult& result, const wxPoint2DDouble& point, double margin) const override;
 
+    // The outer ring and every hole of two vertices or more as one figure
+    // filled by the winding rule.
+    void DoRender(d2aIterC& ic, int clipparent) override;
     // A hit on a hole names the hole's vertex or edge by running index.
     bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
     // In vertex mode the hole vertices get handles beside the outer ring's.
@@ -49,6 +52,11 @@ public:
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     d2aVertexList* ListHolding(const d2aLineSegment* segment) const override;
+    // After the polygon's: the number of holes, and a "hole" element of
+    // "xy" elements for each.
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
     // The edges and vertices of holes on an edit copy; the outer ring is
     // left to the polygon's handlers.
