@@ -8,9 +8,12 @@
 #include "Rgl700/DataNWEingWerte.h"
 #include "Rgl700/DataWert.h"
 
+#include <derav2a/general/d2aCommandId.h>
+
 #include <vector>
 
 class DatEeprom;
+class DokuTextFile;
 class ReglerQ9Access;
 class r700Modbus;
 
@@ -32,6 +35,9 @@ extern const WertEnumMask ModbusFunkAusDigAuswahl;
 extern const WertEnumMask ModbusDtypAuswahl;
 extern const WertEnumMask ModbusBordAuswahl;
 
+// The id of the undoable edit of a Modbus element.
+extern const d2aCommandId r700ZocoModbusCommandId;
+
 // The controller's serial settings on the Modbus: the first bytes of the
 // Modbus block and six `wert` elements of the bus element.
 class r700ModbSettings
@@ -52,6 +58,8 @@ public:
     // A run of `wert` elements in any order; missing ones keep their value.
     // Files before 1.0.15 knew no common address space.
     void Load(d2aIOHandlerXMLPull& reader);
+    // The device address and common address space only for a slave.
+    void ZuText(DokuTextFile& doku) const;
 
     bool IsSlave() const { return m_MasterSlave.GetWert() == Slave; }
 
@@ -120,6 +128,8 @@ public:
     int32_t Ueberlappt(const r700ModbusEingang& other) const;
     r700ModbusZugriff GetSlaveZugriff() const;
     bool IsGleich(const r700ModbusEingang& other) const;
+    // With ohneUnbenutzte an input without a signal kind writes nothing.
+    void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
     bool IsQuelleBenutzt(const std::vector<const r700EinVar*>& vars) const;
     bool IsUnbenutzt() const { return GetNWTyp() == Unbenutzt; }
 
@@ -204,6 +214,9 @@ public:
     int32_t GetAnzRegister() const;
     int32_t Ueberlappt(const r700ModbusAusgang& other) const;
     bool IsUnbenutzt() const { return !m_EinVar.IsBenutzt(); }
+    // The input variable's lines, then the parameters while it has a
+    // source; with ohneUnbenutzte an output without one writes nothing.
+    void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
     r700EinVar& GetEinVar() { return m_EinVar; }
     const r700EinVar& GetEinVar() const { return m_EinVar; }
 
@@ -264,6 +277,7 @@ public:
     void SetRegler(ReglerQ9Access* regler);
     // No input has a signal kind and no output a source.
     bool IsUnbenutzt() const;
+    void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
 
     // The bus name the Modbus elements draw, in the language of the last
     // bus built.

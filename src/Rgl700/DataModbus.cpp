@@ -2,6 +2,7 @@
 #include "Rgl700/DataModbus.h"
 
 #include "DatEeprom.h"
+#include "DokuTextFile.h"
 #include "Rgl700/ReglerQ9Access.h"
 #include "ZoProjektDatei.h"
 
@@ -46,6 +47,8 @@ const WertEnumMask ModbusFunkAusAnaAuswahl{6, 16};
 const WertEnumMask ModbusFunkAusDigAuswahl{5, 15};
 const WertEnumMask ModbusDtypAuswahl{0, 1, 2, 3};
 const WertEnumMask ModbusBordAuswahl{0, 1};
+
+const d2aCommandId r700ZocoModbusCommandId{"r700ZocoModbus"};
 
 // ---------------------------------------------------------------- settings
 
@@ -100,6 +103,19 @@ void r700ModbSettings::Load(d2aIOHandlerXMLPull& reader)
         m_AdrRaum = 0;
     if (m_Owner)
         m_Owner->SetMasterSlave(m_MasterSlave.GetWert());
+}
+
+void r700ModbSettings::ZuText(DokuTextFile& doku) const
+{
+    doku.AddValue(0, _("Master/Slave"), m_MasterSlave.GetText());
+    if (IsSlave()) {
+        doku.AddValue(0, _("Gerät"), m_Geraet.GetTextZahl());
+        doku.AddValue(0, _("Gemeinsamer Adressraum"), m_AdrRaum.GetText());
+    }
+    doku.AddValue(0, _("Baudrate"), m_Baudrate.GetText());
+    doku.AddValue(0, _("Parität"), m_Parity.GetText());
+    doku.AddValue(0, _("Stopbits"), m_Stopbits.GetTextZahl());
+    doku.AddText(0, wxString());
 }
 
 // ---------------------------------------------------------------- bus
@@ -232,6 +248,22 @@ void r700Modbus::Load(d2aIOHandlerXMLPull& reader)
     for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
         m_Ausgaenge[nr].Load(reader);
     r700NWBlockLoadEnde(reader);
+}
+
+void r700Modbus::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
+{
+    m_Settings.ZuText(doku);
+    doku.AddHeading(0, _("Eingangsvariable").Upper(), true);
+    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
+        m_Eingaenge[nr].ZuText(doku, ohneUnbenutzte);
+    doku.AddHeading(0, _("Ausgangsvariable").Upper(), true);
+    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr) {
+        // The variable is documented under the output's number; the copy
+        // keeps the project unchanged.
+        r700ModbusAusgang kopie(m_Ausgaenge[nr]);
+        kopie.m_EinVar.SetLabel(wxString::Format("%s %d", _("Ausgang"), int(nr)));
+        kopie.ZuText(doku, ohneUnbenutzte);
+    }
 }
 
 void r700Modbus::SetMasterSlave(int32_t wert)

@@ -2,6 +2,7 @@
 // in the Modbus block, its project element and the hooks of copying, the
 // connection check and the simulation.
 #include "DatEeprom.h"
+#include "DokuTextFile.h"
 #include "Rgl700/DataModbus.h"
 #include "ZoProjektDatei.h"
 
@@ -271,6 +272,42 @@ int32_t r700ModbusAusgang::Ueberlappt(const r700ModbusAusgang& other) const
         return 0;
     return r700ModbusUeberlappung(m_Adr.GetWert(), GetAnzRegister(), other.m_Adr.GetWert(),
                                   other.GetAnzRegister());
+}
+
+// ---------------------------------------------------------------- documentation
+
+void r700ModbusAusgang::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
+{
+    if (ohneUnbenutzte && IsUnbenutzt())
+        return;
+    m_EinVar.ZuText(doku);
+    if (IsUnbenutzt())
+        return;
+    const bool slave = IsSlave();
+    ZuTextBez(doku);
+    doku.AddValue(2, _("Typ"), m_NWTyp.GetText());
+    doku.AddValue(2, _("Gerät"), slave ? m_Owner->m_Settings.m_Geraet.GetTextZahl() : m_Geraet.GetTextZahl());
+    // A slave's outputs are read by the external master.
+    doku.AddValue(2, _("Funktion"),
+                  slave ? r700ModbusFunktion::GetText(IsAnalog() ? 4 : 2) : m_Funktion.GetText());
+    doku.AddValue(2, _("Adresse"), m_Adr.GetTextZahl());
+    if (IsAnalog()) {
+        doku.AddValue(2, _("Datentyp"), m_Datentyp.GetText());
+        doku.AddValue(2, _("Byte-Reihenfolge"), m_Byteorder.GetText());
+        doku.AddValue(2, _("Teiler"), m_Teiler.GetTextZahl());
+        doku.AddValue(2, _("Faktor"), m_Faktor.GetTextZahl());
+    }
+    if (slave)
+        return;
+    doku.AddValue(2, _("Ruhezeit [ms]"), m_Ruhezeit.GetTextZahl());
+    if (IsAnalog())
+        doku.AddValue(2, _("bei Änderung >"), m_SendAna.GetTextZahlEh());
+    else
+        doku.AddValue(2, _("bei Änderung"), m_SendDig.GetText());
+    doku.AddValue(2, _("Blockierzeit"), m_Blockier.GetTextZahlEh());
+    doku.AddValue(2, _("Im Intervall senden"), m_IntervallSenden.GetText());
+    if (m_IntervallSenden.GetWert() == 1)
+        doku.AddValue(2, _("Intervallzeit"), m_Intervall.GetTextZahlEh());
 }
 
 // ---------------------------------------------------------------- simulation

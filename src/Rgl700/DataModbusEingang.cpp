@@ -2,6 +2,7 @@
 // the Modbus block, its project element and the hooks of copying,
 // rearranging, the connection check and the simulation.
 #include "DatEeprom.h"
+#include "DokuTextFile.h"
 #include "Rgl700/DataModbus.h"
 #include "ZoProjektDatei.h"
 
@@ -354,6 +355,45 @@ bool r700ModbusEingang::IsGleich(const r700ModbusEingang& o) const
 bool r700ModbusEingang::IsQuelleBenutzt(const std::vector<const r700EinVar*>& vars) const
 {
     return IsQuelleVon(vars, r700EinVar::QModbusEin, m_Nr);
+}
+
+// ---------------------------------------------------------------- documentation
+
+void r700ModbusEingang::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
+{
+    if (ohneUnbenutzte && IsUnbenutzt())
+        return;
+    doku.AddHeading(1, wxString::Format("%s %d", _("Eingang"), m_Nr), false);
+    doku.AddValue(2, _("Typ"), m_NWTyp.GetText());
+    if (IsUnbenutzt())
+        return;
+    const bool slave = IsSlave();
+    doku.AddValue(2, _("Gerät"), slave ? wxString::Format("%d", GetOwnGeraet()) : m_Geraet.GetTextZahl());
+    doku.AddValue(2, _("Funktion"),
+                  slave ? r700ModbusFunktion::GetText(GetSlaveZugriff().funktion) : m_Funktion.GetText());
+    doku.AddValue(2, _("Adresse"), m_Adr.GetTextZahl());
+    ZuTextBez(doku);
+    if (IsAnalog()) {
+        doku.AddValue(2, _("Datentyp"), m_Datentyp.GetText());
+        doku.AddValue(2, _("Byte-Reihenfolge"), m_Byteorder.GetText());
+        doku.AddValue(2, _("Teiler"), m_Teiler.GetTextZahl());
+        doku.AddValue(2, _("Faktor"), m_Faktor.GetTextZahl());
+    }
+    if (!slave) {
+        doku.AddValue(2, _("Ruhezeit [ms]"), m_Ruhezeit.GetTextZahl());
+        doku.AddValue(2, _("Intervallzeit"), m_Intervall.GetTextZahlEh());
+    }
+    doku.AddValue(2, _("Einheit"), IsAnalog() ? m_Werte.m_FktGr.GetText() : m_Werte.m_FktGrDig.GetText());
+    if (IsAnalog())
+        doku.AddValue(2, _("Sensorkorrektur"), m_Werte.m_SensorKorr.GetTextZahlEh());
+    doku.AddValue(2, _("Startwert"),
+                  IsAnalog() ? m_Werte.m_WertTimeoutAna.GetTextZahlEh()
+                             : m_Werte.m_WertTimeoutDig.GetWertDigital().GetText());
+    if (slave)
+        doku.AddValue(2, _("Timeout"), m_Timeout.GetTextZahlEh());
+    doku.AddValue(2, _("Wert bei Timeout"), m_VhTimeout.GetText());
+    if (IsAnalog())
+        m_Werte.ZuText(doku, true); // sensor check; the unit use is never user-defined here
 }
 
 // ---------------------------------------------------------------- simulation

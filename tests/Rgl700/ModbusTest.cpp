@@ -2,9 +2,11 @@
 // pre-filled with 0xA5), the rules between function, data type, byte order
 // and role, channel records and project elements, and the address checks.
 #include "BusTestSupport.h"
+#include "DokuTextFile.h"
 #include "FakeReglerQ9.h"
 #include "Rgl700/DataBenDefBez.h"
 #include "Rgl700/DataModbus.h"
+#include "TempDir.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -798,6 +800,91 @@ TEST_F(Modbus, HostileImageBytesStayInsideTheBlock)
         bus.SchreibEeprom(to);
         ASSERT_EQ(to - out.Data(), bus.GetBlockGroesse());
     }
+}
+
+} // namespace
+
+namespace
+{
+
+std::string Doku(const r700Modbus& bus, bool ohneUnbenutzte)
+{
+    pelkotest::TempDir dir;
+    const wxString name = wxString::FromUTF8(dir.Path("doku.txt"));
+    {
+        DokuTextFile doku(name, DokuTextFile::FormatText);
+        r700EinVar::OhneUnbenutzte = ohneUnbenutzte;
+        bus.ZuText(doku, ohneUnbenutzte);
+        r700EinVar::OhneUnbenutzte = false;
+        EXPECT_TRUE(doku.Write());
+    }
+    std::string out;
+    for (char c : pelkotest::TempDir::Read(name.utf8_string()))
+        if (c != '\r')
+            out += c;
+    return out;
+}
+
+TEST_F(Modbus, DocumentationByRole)
+{
+    regler.anz[FakeReglerQ9::ModbusEin] = 2;
+    r700Modbus bus(&regler);
+    bus.m_Eingaenge[1].SetTyp(r700NWEinAus::Analog);
+    bus.m_Eingaenge[1].m_Datentyp = 7;
+    bus.m_Ausgaenge[1].GetEinVar().SetQuelle(r700EinVar::QFixwert, 1, 0, 0);
+    const std::string alle = Doku(bus, false);
+    EXPECT_NE(alle.find("    Eingang 2:\n        Typ: unbenutzt\nAUSGANGSVARIABLE:"), std::string::npos)
+        << alle;
+    EXPECT_NE(alle.find("    Ausgang 2:\n        Quelletyp: unbenutzt\n"), std::string::npos) << alle;
+    const std::string master = Doku(bus, true);
+    EXPECT_EQ(master.find("Eingang 2"), std::string::npos);
+    EXPECT_EQ(master.find("Ausgang 2"), std::string::npos);
+    EXPECT_EQ(master.rfind("Master/Slave: Master\nBaudrate: 1200\n", 0), 0u) << master;
+    EXPECT_EQ(master.find("        Timeout:"), std::string::npos);
+    EXPECT_NE(master.find("        Ruhezeit [ms]: 0\n        Intervallzeit: 00:10 [mm:ss]\n"),
+              std::string::npos);
+    EXPECT_NE(master.find("        Funktion: 5 - Write single coil\n"), std::string::npos);
+    EXPECT_NE(master.find("        Blockierzeit: 00:10 [mm:ss]\n        Im Intervall senden: Nein\n"),
+              std::string::npos);
+
+    bus.SetMasterSlave(r700ModbSettings::Slave);
+    bus.m_Settings.m_Geraet = 17;
+    EXPECT_EQ(Doku(bus, true), "Master/Slave: Slave\n"
+                               "Gerät: 17\n"
+                               "Gemeinsamer Adressraum: Nein\n"
+                               "Baudrate: 1200\n"
+                               "Parität: Gerade\n"
+                               "Stopbits: 1\n"
+                               "\n"
+                               "EINGANGSVARIABLE:\n"
+                               "    Eingang 1:\n"
+                               "        Typ: Analog\n"
+                               "        Gerät: 17\n"
+                               "        Funktion: 16 - Write multiple registers\n"
+                               "        Adresse: 0\n"
+                               "        Bez.-Gruppe: Temperatur Istwert\n"
+                               "        Bezeichnung: ------------\n"
+                               "        Datentyp: 64-bit floating point\n"
+                               "        Byte-Reihenfolge: Big-endian\n"
+                               "        Teiler: 1\n"
+                               "        Faktor: 1\n"
+                               "        Einheit: dimensionslos\n"
+                               "        Sensorkorrektur: 0\n"
+                               "        Startwert: 0\n"
+                               "        Timeout: 00:00 [hh:mm]\n"
+                               "        Wert bei Timeout: Unverändert\n"
+                               "        Sensorcheck: Nein\n"
+                               "AUSGANGSVARIABLE:\n"
+                               "    Ausgang 1:\n"
+                               "        Quelletyp: Fixwert\n"
+                               "        Quelle: 1: Fixwert 1\n"
+                               "        Bez.-Gruppe: Allgemein\n"
+                               "        Bezeichnung: ------------\n"
+                               "        Typ: Digital\n"
+                               "        Gerät: 17\n"
+                               "        Funktion: 2 - Read discrete inputs\n"
+                               "        Adresse: 0\n");
+    EXPECT_EQ(r700ZocoModbusCommandId.GetName(), "r700ZocoModbus");
 }
 
 } // namespace
