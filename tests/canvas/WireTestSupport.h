@@ -7,6 +7,7 @@
 #include "PolylineTestSupport.h"
 
 #include <derav2a/canvas/d2aConnectionGenerator.h>
+#include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 
 #include <initializer_list>
@@ -45,12 +46,16 @@ protected:
         m_method = m_generator->GetRouteMethod();
         m_whileDragging = m_generator->GetRerouteWhileDragging();
         m_generator->SetRouteMethod(d2aConnectionGenerator::StraightEndSegment);
+        // The drawing's tools and commands use the same one.
+        m_habitatGenerator = Drawing()->GetHabitat()->GetConnectionGenerator();
+        Drawing()->GetHabitat()->SetConnectionGenerator(m_generator.Get());
     }
     ~WireFixture() override
     {
         m_generator->SetRouteMethod(m_method);
         m_generator->SetRerouteWhileDragging(m_whileDragging);
         m_generator->SetInPlace(false);
+        Drawing()->GetHabitat()->SetConnectionGenerator(m_habitatGenerator.Get());
     }
 
     // A 10 x 10 block at (x, y) with pins at its own points, in the drawing.
@@ -78,6 +83,7 @@ protected:
     }
 
     d2aSmrtPtr<d2aConnectionGenerator> m_generator;
+    d2aSmrtPtr<d2aConnectionGenerator> m_habitatGenerator;
     int m_method = 0;
     bool m_whileDragging = true;
 };

@@ -1,6 +1,13 @@
 #include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
 
+#include <derav2a/canvas/d2aConnectionGenerator.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aWireCommands.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aCommandProcessor.h>
+#include <derav2a/general/d2aRefMap.h>
 #include <derav2a/general/d2aValueUtils.h>
 
 namespace
@@ -29,6 +36,7 @@ d2aCommandMasked::d2aCommandMasked(d2aCanvasObject* parent, d2aCommandGroup* par
 
 d2aCommandMasked::~d2aCommandMasked()
 {
+    m_wireClones.clear();
     m_target = nullptr;
     m_positions.clear();
     m_objects.clear();
@@ -66,6 +74,89 @@ bool d2aCommandMasked::PostDo()
     if (m_withWires)
         FinishWires();
     return true;
+}
+
+namespace
+{
+
+// Clone options of the copies of moved objects: deep, each copy pointing at
+// its object and the object at its copy.
+constexpr d2aCloneOptions moveCopyOptions = 0x1B4;
+
+d2aConnectionGenerator* GeneratorOf(const d2aCommand* command)
+{
+    d2aHabitat* habitat = d2aCanvasCommandProcessor::GetDrawingHabitat(command);
+    return habitat ? habitat->GetConnectionGenerator() : nullptr;
+}
+
+void RemoveLinks(d2aCanvasObject& object, bool editcopy)
+{
+    object.RemoveProperty(d2aCanvasObject::PropIdOriginal, true);
+    if (editcopy)
+        object.RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
+    if (object.HasChildren())
+        for (const d2aCanvasObjectPtr& child : *object.GetChildObjectList())
+            if (child)
+                RemoveLinks(*child, editcopy);
+}
+
+} // namespace
+
+void d2aCommandMasked::PrepareWires()
+{
+    d2aConnectionGenerator* generator = GeneratorOf(this);
+    if (!m_parent || !generator)
+        return;
+    d2aCanvasObjectList objects;
+    m_parent->CollectObjects(&objects, wxEmptyString, m_objectMask);
+    objects.remove_if([](const d2aCanvasObjectPtr& object) { return !object || object->IsConnect(); });
+    d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap();
+    for (const d2aCanvasObjectPtr& object : objects) {
+        auto* clone = wxDynamicCast(object->Clone(moveCopyOptions, refs.Get()), d2aCanvasObject);
+        object->SetBin(true);
+        if (!clone)
+            continue;
+        m_wireClones.push_back(clone);
+        if (clone->GetSelectable() && clone->GetSelected()) {
+            clone->SetPendingSelect(true);
+            clone->SetSelected(false);
+        }
+    }
+    refs->LinkReferences(true);
+    generator->PrepareForRerouteWires(m_parent.Get(), objects, true, false, false, true, nullptr, refs.Get());
+    refs->LinkReferences(true);
+}
+
+void d2aCommandMasked::FinishWires()
+{
+    d2aConnectionGenerator* generator = GeneratorOf(this);
+    d2aCommandProcessor* processor = GetCommandProcessor();
+    if (!m_parent || !generator || !processor)
+        return;
+    // What follows belongs to this step, also when the group was closed.
+    const bool reopen = processor->GetCurrentGroup() != this;
+    if (reopen)
+        processor->SetCurrentGroup(this);
+    if (m_parent->HasChildren()) {
+        const d2aCanvasObjectList children = *m_parent->GetChildObjectList();
+        for (const d2aCanvasObjectPtr& child : children)
+            if (child && child->CheckMask(m_objectMask) && wxDynamicCast(child.Get(), d2aWirePolylineL) &&
+                !child->GetTransformMatrix().IsIdentity())
+                processor->Submit(new d2aCommand_EliminateMatrix(child.Get()), true);
+    }
+    for (const d2aCanvasObjectPtr& clone : m_wireClones)
+        if (d2aCanvasObject* object = clone->GetOriginal()) {
+            clone->SetTransformMatrix(object->GetTransformMatrix());
+            clone->SetPending(true);
+        }
+    generator->RerouteWires(true, true);
+    for (const d2aCanvasObjectPtr& clone : m_wireClones)
+        RemoveLinks(*clone, false);
+    m_wireClones.clear();
+    for (const d2aCanvasObjectPtr& object : m_objects)
+        RemoveLinks(*object, true);
+    if (reopen)
+        processor->CommandGroupEnd(this);
 }
 
 void d2aCommandMasked::RestoreSelection()

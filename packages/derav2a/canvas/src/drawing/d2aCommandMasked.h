@@ -56,10 +56,10 @@ protected:
     void CloseGroup();
 
     // The wire handling of commands that move objects with wires set: the
-    // wires of the chosen objects are made ready to follow at Do and rerouted
-    // at PostDo. Empty until the program has wires to reroute.
-    virtual void PrepareWires() {}
-    virtual void FinishWires() {}
+    // wires of the chosen objects are made ready to follow at Do (before the
+    // move) and rerouted at PostDo, inside this group.
+    virtual void PrepareWires();
+    virtual void FinishWires();
 
     // Also used by subclasses that make a copy of themselves.
     void CloneSubCommandsInto(d2aCommandMasked* copy, d2aCloneOptions options, d2aRefMap* refs) const;
@@ -72,6 +72,9 @@ private:
     d2aCanvasObjectList m_objects;
     d2aIndexList m_positions;
     d2aCanvasObjectPtr m_target;
+    // Copies of the chosen objects as they stood at Do, which the wires'
+    // edit copies are joined to while they are rerouted.
+    d2aCanvasObjectList m_wireClones;
     // Held, so that an undo long after the parent left the drawing still
     // finds it.
     d2aCanvasObjectPtr m_parent;

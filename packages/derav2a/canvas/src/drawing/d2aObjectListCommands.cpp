@@ -2,8 +2,12 @@
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
 #include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace
@@ -33,6 +37,12 @@ int LiveIndexOf(const d2aCanvasObject& parent, const d2aCanvasObject* object)
 bool ListedReleased(const d2aCanvasObject& parent, const d2aCanvasObject* object)
 {
     return object->GetRelease() && parent.Find(object);
+}
+
+d2aCanvasCommandProcessor* ProcessorOf(const d2aCanvasObject& object)
+{
+    d2aDrawing* drawing = object.GetRoot();
+    return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
 }
 
 } // namespace
@@ -114,8 +124,23 @@ d2aCommand_ReleaseObject::d2aCommand_ReleaseObject(d2aCanvasObject* parent, d2aC
 bool d2aCommand_ReleaseObject::PreDo()
 {
     wxCHECK_MSG(m_object && m_parent, false, "d2aCommand_ReleaseObject needs a parent and an object");
+    // Alone, the release and what it submits to keep the wires joined are
+    // one step.
+    d2aCanvasCommandProcessor* processor = ProcessorOf(*m_parent);
+    if (processor && processor->GetCurrentGroup() == processor->GetRootGroup())
+        m_group = processor->CommandGroupStart(GetName());
     m_object->PrepareCommand(m_parent.Get(), this);
     Unhook();
+    return true;
+}
+
+bool d2aCommand_ReleaseObject::PostDo()
+{
+    if (m_group) {
+        if (d2aCanvasCommandProcessor* processor = ProcessorOf(*m_parent))
+            processor->CommandGroupEnd(m_group.Get());
+        m_group = nullptr;
+    }
     return true;
 }
 
@@ -124,12 +149,28 @@ void d2aCommand_ReleaseObject::Unhook()
     d2aCanvasObject* object = m_object.Get();
     if (!object->GetHasPins() || !object->HasChildren())
         return;
-    // What met at the object stays joined once the object is gone.
+    // What met at the object stays joined once the object is gone, and the
+    // wires that met there are tidied (wires going too carry Bin).
     const d2aCanvasObjectList children = *object->GetChildObjectList();
+    std::vector<d2aSmrtPtr<d2aWirePolylineL>> wires;
+    for (const d2aCanvasObjectPtr& child : children) {
+        auto* pin = wxDynamicCast(child.Get(), d2aPin);
+        if (!pin || pin->GetRelease())
+            continue;
+        for (d2aPin* other : pin->GetConnections()) {
+            auto* wire =
+                other && !other->GetRelease() ? wxDynamicCast(other->GetParent(), d2aWirePolylineL) : nullptr;
+            if (wire && wire != object && wire->IsConnect() && !wire->GetBin() && !wire->GetRelease() &&
+                std::find(wires.begin(), wires.end(), wire) == wires.end())
+                wires.push_back(wire);
+        }
+    }
     for (const d2aCanvasObjectPtr& child : children)
         if (auto* pin = wxDynamicCast(child.Get(), d2aPin); pin && !pin->GetRelease())
             pin->ConnectConnectionsTogether(true);
     object->DisConnectWith(nullptr, wxEmptyString, true);
+    for (const d2aSmrtPtr<d2aWirePolylineL>& wire : wires)
+        wire->OptimizeRerouteWires(m_parent.Get(), true, true, true);
 }
 
 bool d2aCommand_ReleaseObject::Do()

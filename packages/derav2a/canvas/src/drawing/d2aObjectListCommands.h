@@ -51,6 +51,8 @@ public:
     // Marks the object released; false (reported) when the parent does not
     // hold it, and then nothing changes.
     bool Do() override;
+    // Closes the group PreDo opened when the release was submitted alone.
+    bool PostDo() override;
     // Brings the object back at the place it had among the live children.
     bool Undo() override;
 
@@ -69,4 +71,5 @@ private:
     // Do found it missing.
     std::int32_t m_index = 0;
     std::int32_t m_noParentLink;
+    d2aAutoZeroPtr<d2aCommandGroup> m_group;
 };

@@ -1,0 +1,374 @@
+#include "TestSupport.h"
+#include "WireTestSupport.h"
+
+#include <derav2a/canvas/d2aPolyHandleL.h>
+#include <derav2a/canvas/d2aWireCommands.h>
+#include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
+#include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+#include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
+
+#include <gtest/gtest.h>
+
+using pelkotest::ExpectAsserts;
+using pelkotest::LogCapture;
+using wiretest::PinOf;
+using wiretest::Points;
+using wiretest::WireFixture;
+
+namespace
+{
+
+// Moves the selected children by (dx, dy) as one masked step with wires,
+// as the drag tools and transform commands do.
+class MoveWithWires : public d2aCommandMasked
+{
+public:
+    MoveWithWires(d2aCanvasObject* parent, double dx, double dy)
+        : d2aCommandMasked(parent, nullptr, d2aCanvasOFlags::Selected, d2aCanvasOFlags::Selected2, false,
+                           true),
+          m_dx(dx), m_dy(dy)
+    {
+    }
+    bool Do() override
+    {
+        OpenGroup();
+        d2aCommandMasked::Do();
+        for (const d2aCanvasObjectPtr& object : d2aCanvasObjectList(GetRecordedObjects())) {
+            const wxPoint2DDouble at = object->GetPosition();
+            GetCommandProcessor()->Submit(new d2aCommand_SetCanvasProperty(
+                object.Get(), d2aCanvasObject::PropIdPosition, at.m_x + m_dx, at.m_y + m_dy, -1, false));
+        }
+        CloseGroup();
+        return true;
+    }
+
+private:
+    double m_dx, m_dy;
+};
+
+// An edit copy of the wire in vertex mode, with its handles.
+d2aSmrtPtr<d2aWirePolylineL> VertexEditCopy(d2aWirePolylineL& wire)
+{
+    d2aSmrtPtr<d2aWirePolylineL> copy =
+        wxDynamicCast(wire.Clone(d2aCanvasObject::CloneSetOriginal), d2aWirePolylineL);
+    copy->SetEditable(true);
+    return copy->DoStartEdit(1, 0) ? copy : nullptr;
+}
+
+void PressDelete(d2aCanvasObject& object)
+{
+    wxKeyEvent key(wxEVT_CHAR);
+    key.m_keyCode = WXK_DELETE;
+    object.ProcessEvent(key);
+}
+
+} // namespace
+
+// ------------------------------------------------------------- split, join
+
+TEST_F(WireFixture, SplitAtADynamicPinAndUndoRedo)
+{
+    d2aWirePolylineL* wire = AddWire({{0, 0}, {20, 0}});
+    canvastest::Box* block = AddBlock("A", 3, -5, {{"p", {5, 5}}});
+    d2aPin* dynamic = wire->AddPin("dynamic", 8, 0, d2aPin::FlagDynamic, d2aPinClass::Standard);
+    dynamic->ConnectTo(PinOf(block, "p"));
+
+    auto* split = new d2aCommand_SplitAtPin(Parent(), dynamic, 1e-6);
+    ASSERT_TRUE(Processor()->Submit(split));
+    ASSERT_EQ(Wires().size(), 2u);
+    d2aPin* made = split->GetNewPin();
+    EXPECT_EQ(Points(*wire), "0,0 8,0");
+    EXPECT_EQ(Points(*split->GetNewWire()), "8,0 20,0");
+    EXPECT_EQ(dynamic->GetName(), "end");
+    EXPECT_FALSE(dynamic->IsDynamicPin());
+    EXPECT_EQ(made->GetName(), "begin");
+    EXPECT_EQ(split->GetNewWire()->FindEndPin()->GetPosition(), wxPoint2DDouble(20, 0));
+    EXPECT_TRUE(made->IsConnectedTo(dynamic));
+    EXPECT_TRUE(made->IsConnectedTo(PinOf(block, "p")));
+    EXPECT_TRUE(dynamic->IsConnectedTo(PinOf(block, "p")));
+
+    Processor()->Undo();
+    ASSERT_EQ(Wires().size(), 1u);
+    EXPECT_EQ(Points(*wire), "0,0 20,0");
+    EXPECT_EQ(dynamic->GetName(), "dynamic");
+    EXPECT_TRUE(dynamic->IsDynamicPin());
+    EXPECT_EQ(wire->FindEndPin()->GetPosition(), wxPoint2DDouble(20, 0));
+    EXPECT_EQ(wire->FindEndPin()->GetParent(), wire);
+    EXPECT_FALSE(made->IsConnectedTo(PinOf(block, "p")));
+
+    Processor()->Redo();
+    EXPECT_EQ(Wires().size(), 2u);
+    EXPECT_EQ(Points(*wire), "0,0 8,0");
+}
+
+TEST_F(WireFixture, SplitRefusesPinsOffTheWireAndEndPins)
+{
+    d2aWirePolylineL* wire = AddWire({{0, 0}, {20, 0}});
+    d2aPin* off = wire->AddPin("dynamic", 8, 3, d2aPin::FlagDynamic, d2aPinClass::Standard);
+    EXPECT_EQ(wire->SplitAtPin(Parent(), off, nullptr, nullptr, 1), nullptr);
+    EXPECT_EQ(wire->SplitAtPin(Parent(), wire->FindEndPin(), nullptr, nullptr, 1), nullptr);
+    EXPECT_EQ(Points(*wire), "0,0 20,0");
+    EXPECT_EQ(Wires().size(), 1u);
+}
+
+// A wire drawn backwards ("begin" at its last vertex) keeps "end" and hands
+// "begin" to the new part.
+TEST_F(WireFixture, SplitOfAReversedWireHandsOnItsBegin)
+{
+    d2aWirePolylineL* wire = AddWire({{0, 0}, {20, 0}});
+    wire->FindBeginPin()->SetName("x");
+    wire->FindEndPin()->SetName("begin");
+    PinOf(wire, "x")->SetName("end");
+    d2aPin* dynamic = wire->AddPin("dynamic", 8, 0, d2aPin::FlagDynamic, d2aPinClass::Standard);
+    d2aPin* made = wire->SplitAtPin(Parent(), dynamic, nullptr, nullptr, 1e-6);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetName(), "end");
+    EXPECT_EQ(dynamic->GetName(), "begin");
+    EXPECT_EQ(wire->FindEndPin()->GetPosition(), wxPoint2DDouble(0, 0));
+    EXPECT_EQ(wxDynamicCast(made->GetParent(), d2aWirePolylineL)->FindBeginPin()->GetPosition(),
+              wxPoint2DDouble(20, 0));
+}
+
+// ------------------------------------------------------------------- merge
+
+TEST_F(WireFixture, MergeOfBeginsRenamesAndUndoRenamesBack)
+{
+    d2aWirePolylineL* first = AddWire({{10, 0}, {20, 0}}, "first");
+    d2aWirePolylineL* second = AddWire({{10, 0}, {0, 0}}, "second");
+    first->FindBeginPin()->ConnectTo(second->FindBeginPin());
+    d2aPin* far = second->FindEndPin();
+
+    ASSERT_TRUE(Processor()->Submit(
+        new d2aCommand_JoinAtPin(Parent(), first->FindBeginPin(), second->FindBeginPin())));
+    ASSERT_EQ(Wires().size(), 1u);
+    EXPECT_EQ(Points(*first), "0,0 10,0 20,0");
+    EXPECT_EQ(far->GetName(), "begin");
+    EXPECT_EQ(far->GetParent(), first);
+    EXPECT_EQ(first->FindBeginPin(), far);
+
+    Processor()->Undo();
+    ASSERT_EQ(Wires().size(), 2u);
+    EXPECT_EQ(Points(*first), "10,0 20,0");
+    EXPECT_EQ(far->GetName(), "end");
+    EXPECT_EQ(far->GetParent(), second);
+    EXPECT_TRUE(first->FindBeginPin()->IsConnectedTo(second->FindBeginPin()));
+
+    Processor()->Redo();
+    EXPECT_EQ(Points(*first), "0,0 10,0 20,0");
+}
+
+// End to begin merges keep the order; wires of other strokes merge only
+// when the other one has no length.
+TEST_F(WireFixture, TidyingMergesWiresOfOneStrokeOrOfNoLength)
+{
+    struct Case {
+        const char* name;
+        wxColour stroke;
+        wxPoint2DDouble secondEnd;
+        size_t wires;
+        const char* points;
+    } cases[] = {
+        {"same stroke", wxColour(170, 0, 170), {20, 0}, 1, "0,0 10,0 20,0"},
+        {"other stroke", *wxRED, {20, 0}, 2, "0,0 10,0"},
+        {"other stroke, no length", *wxRED, {10, 0}, 1, "0,0 10,0 10,0"},
+    };
+    for (const Case& c : cases) {
+        d2aWirePolylineL* first = AddWire({{0, 0}, {10, 0}}, "first");
+        d2aWirePolylineL* second = AddWire({{10, 0}, c.secondEnd}, "second");
+        first->SetStroke(d2aStroke(wxColour(170, 0, 170), 2, 1));
+        second->SetStroke(d2aStroke(c.stroke, 2, 1));
+        first->FindEndPin()->ConnectTo(second->FindBeginPin());
+        first->OptimizeRerouteWires(Parent(), false, true, false);
+        EXPECT_EQ(Wires().size(), c.wires) << c.name;
+        EXPECT_EQ(Points(*first), c.points) << c.name;
+        for (d2aWirePolylineL* wire : Wires())
+            Parent()->ReleaseChild(wire, false, false, true);
+    }
+}
+
+TEST_F(WireFixture, ZeroLengthWireBetweenTwoPinsIsRemovedAndComesBack)
+{
+    canvastest::Box* a = AddBlock("A", 0, 0, {{"p", {10, 5}}});
+    canvastest::Box* b = AddBlock("B", 10, 0, {{"p", {0, 5}}});
+    d2aWirePolylineL* wire = AddWire({{10, 5}, {10, 5}});
+    wire->AddPin("dynamic", 10, 5, d2aPin::FlagDynamic, d2aPinClass::Standard);
+    PinOf(a, "p")->ConnectTo(wire->FindBeginPin());
+    PinOf(b, "p")->ConnectTo(wire->FindEndPin());
+
+    Processor()->CommandGroupStart("tidy");
+    wire->OptimizeRerouteWires(Parent(), true, true, true);
+    Processor()->CommandGroupEnd(Processor()->GetCurrentGroup());
+    EXPECT_TRUE(Wires().empty());
+    EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(PinOf(b, "p")));
+    EXPECT_TRUE(PinOf(wire, "dynamic") == nullptr);
+
+    Processor()->Undo();
+    ASSERT_EQ(Wires().size(), 1u);
+    EXPECT_FALSE(PinOf(a, "p")->IsConnectedTo(PinOf(b, "p")));
+    EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(wire->FindBeginPin()));
+    EXPECT_TRUE(PinOf(b, "p")->IsConnectedTo(wire->FindEndPin()));
+    EXPECT_TRUE(PinOf(wire, "dynamic"));
+}
+
+// ------------------------------------------------------------- Delete key
+
+TEST_F(WireFixture, DeleteOnATwoVertexWireOnlyWarns)
+{
+    d2aWirePolylineL* wire = AddWire({{0, 0}, {20, 0}});
+    d2aSmrtPtr<d2aWirePolylineL> copy = VertexEditCopy(*wire);
+    ASSERT_TRUE(copy);
+    for (const d2aCanvasObjectPtr& child : *copy->GetChildObjectList())
+        if (auto* handle = wxDynamicCast(child.Get(), d2aPolyHandleL))
+            handle->SetSelected(true);
+    LogCapture log;
+    PressDelete(*copy);
+    EXPECT_TRUE(log.Contains("object should keep at least one segment"));
+    EXPECT_EQ(Points(*wire), "0,0 20,0");
+    EXPECT_EQ(Points(*copy), "0,0 20,0");
+}
+
+TEST_F(WireFixture, DeleteKeepsTheVerticesUnderTheEndPins)
+{
+    d2aWirePolylineL* wire = AddWire({{0, 0}, {10, 0}, {10, 10}, {20, 10}});
+    d2aSmrtPtr<d2aWirePolylineL> copy = VertexEditCopy(*wire);
+    ASSERT_TRUE(copy);
+    int handles = 0, withPins = 0;
+    for (const d2aCanvasObjectPtr& child : *copy->GetChildObjectList())
+        if (auto* handle = wxDynamicCast(child.Get(), d2aPolyHandleL)) {
+            ++handles;
+            withPins += handle->GetPin() != nullptr;
+            handle->SetSelected(handle->GetPosition() != wxPoint2DDouble(10, 0));
+        }
+    EXPECT_EQ(handles, 4);
+    EXPECT_EQ(withPins, 2);
+    LogCapture log;
+    PressDelete(*copy);
+    EXPECT_TRUE(log.Contains("end or begin pins maybe not be deleted this way"));
+    EXPECT_EQ(Points(*copy), "0,0 10,0 20,10");
+    EXPECT_EQ(Points(*wire), "0,0 10,0 20,10");
+    Processor()->Undo();
+    EXPECT_EQ(Points(*wire), "0,0 10,0 10,10 20,10");
+}
+
+// ----------------------------------------------------------------- moving
+
+// A block and a fixed one joined by a wire; the first is moved.
+class WireMoveTest : public WireFixture
+{
+protected:
+    WireMoveTest()
+    {
+        m_a = AddBlock("A", 0, 0, {{"p", {10, 5}}});
+        m_b = AddBlock("B", 60, 45, {{"p", {0, 5}}});
+        m_wire = AddWire({{10, 5}, {30, 5}, {30, 50}, {60, 50}});
+        PinOf(m_a, "p")->ConnectTo(m_wire->FindBeginPin());
+        PinOf(m_b, "p")->ConnectTo(m_wire->FindEndPin());
+        m_a->SetSelected(true);
+    }
+    void Move(double dx, double dy) { ASSERT_TRUE(Processor()->Submit(new MoveWithWires(Parent(), dx, dy))); }
+
+    canvastest::Box* m_a;
+    canvastest::Box* m_b;
+    d2aWirePolylineL* m_wire;
+};
+
+TEST_F(WireMoveTest, StraightMethodsMoveTheEndOrStraightenAsOneStep)
+{
+    struct Case {
+        int method;
+        bool whileDragging;
+        const char* points;
+    } cases[] = {
+        {d2aConnectionGenerator::StraightEndSegment, false, "10,-15 30,5 30,50 60,50"},
+        {d2aConnectionGenerator::StraightEndSegmentUnlessPins, true, "10,-15 30,5 30,50 60,50"},
+        {d2aConnectionGenerator::StraightSegment, true, "10,-15 60,50"},
+    };
+    for (const Case& c : cases) {
+        m_generator->SetRouteMethod(c.method);
+        m_generator->SetRerouteWhileDragging(c.whileDragging);
+        Move(0, -20);
+        // The move with all it did to the wire is the step undo takes back.
+        EXPECT_TRUE(dynamic_cast<MoveWithWires*>(Processor()->GetCurrentCommand())) << c.method;
+        EXPECT_EQ(Points(*m_wire), c.points) << c.method;
+        EXPECT_EQ(m_wire->FindBeginPin()->GetPosition(), wxPoint2DDouble(10, -15)) << c.method;
+        EXPECT_TRUE(m_wire->FindBeginPin()->IsConnectedTo(PinOf(m_a, "p")));
+        EXPECT_EQ(d2aCanvasObject::PropIdEditcopy->GetPropertyValue(m_wire).Get(), nullptr);
+
+        Processor()->Undo();
+        EXPECT_EQ(Points(*m_wire), "10,5 30,5 30,50 60,50") << c.method;
+        EXPECT_EQ(m_wire->FindBeginPin()->GetPosition(), wxPoint2DDouble(10, 5)) << c.method;
+        EXPECT_EQ(m_a->GetPosition(), wxPoint2DDouble(0, 0));
+    }
+}
+
+TEST_F(WireMoveTest, BlocksJoinedDirectlyGrowAWireWhenMovedApart)
+{
+    Parent()->ReleaseChild(m_wire, false, false, true);
+    m_b->SetPosXY(10, 0);
+    PinOf(m_a, "p")->ConnectTo(PinOf(m_b, "p"));
+
+    Move(0, 0);
+    EXPECT_TRUE(Wires().empty());
+    EXPECT_TRUE(PinOf(m_a, "p")->IsConnectedTo(PinOf(m_b, "p")));
+
+    Move(0, -20);
+    ASSERT_EQ(Wires().size(), 1u);
+    d2aWirePolylineL* grown = Wires().front();
+    EXPECT_EQ(Points(*grown), "10,-15 10,5");
+    EXPECT_FALSE(PinOf(m_a, "p")->IsConnectedTo(PinOf(m_b, "p")));
+
+    Processor()->Undo();
+    EXPECT_TRUE(Wires().empty());
+    EXPECT_TRUE(PinOf(m_a, "p")->IsConnectedTo(PinOf(m_b, "p")));
+}
+
+TEST_F(WireMoveTest, RerouteOfObjectsMovedByOtherMeans)
+{
+    m_a->SetPosXY(0, -20);
+    d2aCanvasObjectList moved;
+    moved.push_back(m_a);
+    m_generator->RerouteWiresOfObjects(Parent(), moved);
+    EXPECT_EQ(Points(*m_wire), "10,-15 30,5 30,50 60,50");
+    EXPECT_EQ(m_generator->GetEditList().size(), 0u);
+    EXPECT_EQ(m_a->GetOriginal(), nullptr);
+}
+
+// --------------------------------------------------------------- deleting
+
+TEST_F(WireMoveTest, DeletingBothBlocksWithTheirWireAndBack)
+{
+    m_b->SetSelected(true);
+    m_wire->SetSelected(true);
+    ASSERT_TRUE(Processor()->Submit(new d2aCommand_DeleteMask(Parent(), d2aCanvasOFlags::Selected)));
+    EXPECT_EQ(Live(), "");
+    Processor()->Undo();
+    EXPECT_EQ(Live(), "A B w");
+    EXPECT_TRUE(PinOf(m_a, "p")->IsConnectedTo(m_wire->FindBeginPin()));
+    EXPECT_TRUE(PinOf(m_b, "p")->IsConnectedTo(m_wire->FindEndPin()));
+    EXPECT_EQ(Points(*m_wire), "10,5 30,5 30,50 60,50");
+    Processor()->Redo();
+    EXPECT_EQ(Live(), "");
+}
+
+// A block where two wires meet goes; the wires stay joined as one.
+TEST_F(WireFixture, ReleasingABlockJoinsAndMergesItsWiresInOneStep)
+{
+    canvastest::Box* a = AddBlock("A", 5, -5, {{"p", {5, 5}}});
+    d2aWirePolylineL* first = AddWire({{0, 0}, {10, 0}}, "first");
+    d2aWirePolylineL* second = AddWire({{10, 0}, {20, 0}}, "second");
+    PinOf(a, "p")->ConnectTo(first->FindEndPin());
+    PinOf(a, "p")->ConnectTo(second->FindBeginPin());
+    const size_t steps = Processor()->GetRootGroup()->GetCount();
+    ASSERT_TRUE(Processor()->Submit(new d2aCommand_ReleaseObject(Parent(), a, 1)));
+    EXPECT_EQ(Processor()->GetRootGroup()->GetCount(), steps + 1);
+    EXPECT_EQ(Live(), "first");
+    EXPECT_EQ(Points(*first), "0,0 10,0 20,0");
+
+    Processor()->Undo();
+    EXPECT_EQ(Live(), "A first second");
+    EXPECT_EQ(Points(*first), "0,0 10,0");
+    EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(first->FindEndPin()));
+    EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(second->FindBeginPin()));
+    EXPECT_FALSE(first->FindEndPin()->IsConnectedTo(second->FindBeginPin()));
+}
