@@ -888,3 +888,41 @@ TEST_F(Modbus, DocumentationByRole)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Modbus, SimulationObjects)
+{
+    r700Modbus bus(&regler);
+    r700ModbusEingang& ana = bus.m_Eingaenge[2];
+    ana.SetTyp(r700NWEinAus::Analog);
+    bus.m_Eingaenge[3].SetTyp(r700NWEinAus::Digital);
+    bus.m_Ausgaenge[2].GetEinVar().SetQuelle(r700EinVar::QFixwert, 1, 0, 0);
+    r700SimPollListe liste;
+    for (const r700ModbusEingang& e : bus.m_Eingaenge)
+        e.AddSimCanObjects(liste);
+    for (const r700ModbusAusgang& a : bus.m_Ausgaenge)
+        a.AddSimCanObjects(liste);
+    const r700SimPollListe erwartet = {{10066, 1}, {10064, 1}, {10064, 2}, {10142, 1}};
+    EXPECT_EQ(liste, erwartet);
+
+    ana.InterpretSimCanObject({10064, 1, 215, 1});
+    ana.InterpretSimCanObject({10066, 1, 1, 0});
+    ana.InterpretSimCanObject({10064, 2, 999, 1}); // another input's value
+    EXPECT_EQ(ana.m_SimWert.GetCanValue().GetValue(), 215);
+    EXPECT_TRUE(ana.m_SimWert.GetCanValue().GetStatus());
+    bus.m_Ausgaenge[2].InterpretSimCanObject({10142, 1, 7, 0});
+    EXPECT_EQ(bus.m_Ausgaenge[2].m_SimWert.GetCanValue().GetValue(), 7);
+
+    // The user-set value starts at the start value, and keeps a value set
+    // while unit and use stay.
+    ana.m_Werte.m_WertTimeoutAna = 40;
+    ana.InitSimWert();
+    EXPECT_EQ(ana.m_SimWert.GetBenWert().GetWert().GetWert(), 40);
+    ana.m_SimWert.GetBenWert().GetWert() = 55;
+    ana.InitSimWert();
+    EXPECT_EQ(ana.m_SimWert.GetBenWert().GetWert().GetWert(), 55);
+}
+
+} // namespace
