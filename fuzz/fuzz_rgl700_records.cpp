@@ -20,6 +20,7 @@
 #include "Rgl700/DataEingang.h"
 #include "Rgl700/DataFixwert.h"
 #include "Rgl700/DataGeraet.h"
+#include "Rgl700/DataMBus.h"
 #include "Rgl700/DataModbus.h"
 #include "Rgl700/DataSX.h"
 #include "Rgl700/DataZeitProg.h"
@@ -129,6 +130,12 @@ const std::vector<Factory>& Factories()
         [](Umgebung& u) { return std::make_unique<Held<r700Fixwert>>(&u.rgl, 3); },
         [](Umgebung& u) { return std::make_unique<Held<r700DatLog>>(&u.rgl); },
         [](Umgebung& u) { return std::make_unique<Held<r700Modbus>>(&u.rgl); },
+        [](Umgebung& u) {
+            // The largest M-Bus model: 8 devices, 64 inputs.
+            u.rgl.anzMBusGeraete = 8;
+            u.rgl.anz[pelkotest::FakeReglerQ9::MBusEin] = 64;
+            return std::make_unique<Held<r700MBus>>(&u.rgl);
+        },
     };
     return factories;
 }

@@ -26,6 +26,18 @@ struct r700NWEingWerte {
     // Everything but the quantities' derived ranges, which follow them.
     void TakeOver(const r700NWEingWerte& other);
 
+    // The uses, one byte each: unit, time-out behaviour, sensor check and
+    // the four limits (nueh, vhwto, schk, nkss, nksw, nubs, nubw).
+    void SchreibNutzungen(char*& pos) const;
+    void LiesNutzungen(DatEeprom& image, const char*& pos);
+    // The values of the signal kind after the uses: an analog input's
+    // quantity, time-out value, limits and sensor correction, a digital
+    // input's quantity and time-out value; nothing for an unused one. The
+    // reader takes the kind from the channel and sets the quantities'
+    // ranges as it goes.
+    void SchreibSignalWerte(char*& pos, int32_t signal) const;
+    void LiesSignalWerte(DatEeprom& image, const char*& pos, const r700NWEinAus& kanal);
+
     // The four thresholds and values in the order kss, ksw, ubs, ubw.
     void SchreibSchwellen(char*& pos) const;
     // Reads each of them only when its use is user-defined (else its four
@@ -43,6 +55,9 @@ struct r700NWEingWerte {
     bool IsGleich(const r700NWEingWerte& other, bool analog) const;
     // Lines from the unit on, in column 2.
     void ZuText(DokuTextFile& doku, bool analog) const;
+    // The sensor check of an analog input and, when it is on and one of its
+    // limits user-defined, the four limits; in column 2.
+    void ZuTextSensorCheck(DokuTextFile& doku) const;
 
     // Prepares the user-set simulation value of the input before a run: a
     // user-defined unit gives the quantity's unit, the automatic unit keeps

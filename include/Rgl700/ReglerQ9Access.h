@@ -124,6 +124,9 @@ public:
     virtual int GetAnzSXAus() const { return 0; }
     // The Modbus outputs of the model (its inputs: GetAnzModbusEin).
     virtual int GetAnzModbusAus() const { return 0; }
+    // M-Bus devices of the model variant; they bound an M-Bus input's
+    // device number. 0 without M-Bus.
+    virtual int GetAnzMBusGeraete() const { return 0; }
     // The placed elements per kind (m_IOZocoList): whether the lists exist,
     // and whether an element of the kind (6 analog and 7 digital CAN
     // outputs, 9 SX-Bus outputs, 12 Modbus outputs, 14 KNX

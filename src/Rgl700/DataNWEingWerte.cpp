@@ -93,6 +93,53 @@ void r700NWEingWerte::TakeOver(const r700NWEingWerte& other)
     *this = other;
 }
 
+void r700NWEingWerte::SchreibNutzungen(char*& pos) const
+{
+    for (const WertBase* w :
+         {static_cast<const WertBase*>(&m_EhNutzung), static_cast<const WertBase*>(&m_VhTimeout),
+          static_cast<const WertBase*>(&m_SensorCheck), static_cast<const WertBase*>(&m_NutzKsSchwelle),
+          static_cast<const WertBase*>(&m_NutzKsWert), static_cast<const WertBase*>(&m_NutzUbSchwelle),
+          static_cast<const WertBase*>(&m_NutzUbWert)})
+        w->SchreibEeprom(pos);
+}
+
+void r700NWEingWerte::LiesNutzungen(DatEeprom& image, const char*& pos)
+{
+    for (WertBase* w : {static_cast<WertBase*>(&m_EhNutzung), static_cast<WertBase*>(&m_VhTimeout),
+                        static_cast<WertBase*>(&m_SensorCheck), static_cast<WertBase*>(&m_NutzKsSchwelle),
+                        static_cast<WertBase*>(&m_NutzKsWert), static_cast<WertBase*>(&m_NutzUbSchwelle),
+                        static_cast<WertBase*>(&m_NutzUbWert)})
+        w->LiesEeprom(image, pos);
+}
+
+void r700NWEingWerte::SchreibSignalWerte(char*& pos, int32_t signal) const
+{
+    if (signal == r700NWEinAus::Analog) {
+        m_FktGr.SchreibEeprom(pos);
+        m_WertTimeoutAna.SchreibEeprom(pos);
+        SchreibSchwellen(pos);
+        m_SensorKorr.SchreibEeprom(pos);
+    } else if (signal == r700NWEinAus::Digital) {
+        m_FktGrDig.SchreibEeprom(pos);
+        m_WertTimeoutDig.GetWertDigital().SchreibEeprom(pos);
+    }
+}
+
+void r700NWEingWerte::LiesSignalWerte(DatEeprom& image, const char*& pos, const r700NWEinAus& kanal)
+{
+    if (kanal.GetNWTyp() == r700NWEinAus::Analog) {
+        m_FktGr.LiesEeprom(image, pos);
+        SetFktGr(m_FktGr);
+        m_WertTimeoutAna.LiesEeprom(image, pos);
+        LiesSchwellen(image, pos, kanal);
+        m_SensorKorr.LiesEeprom(image, pos);
+    } else if (kanal.GetNWTyp() == r700NWEinAus::Digital) {
+        m_FktGrDig.LiesEeprom(image, pos);
+        SetFktGrDigital(m_FktGrDig);
+        m_WertTimeoutDig.GetWertDigital().LiesEeprom(image, pos);
+    }
+}
+
 void r700NWEingWerte::SchreibSchwellen(char*& pos) const
 {
     m_KsSchwelle.SchreibEeprom(pos);
@@ -218,8 +265,12 @@ void r700NWEingWerte::ZuText(DokuTextFile& doku, bool analog) const
                                               : m_VhTimeout.GetText());
         }
     }
-    if (!analog)
-        return;
+    if (analog)
+        ZuTextSensorCheck(doku);
+}
+
+void r700NWEingWerte::ZuTextSensorCheck(DokuTextFile& doku) const
+{
     doku.AddValue(2, _("Sensorcheck"), m_SensorCheck.GetText());
     if (m_SensorCheck.GetWert() != 1 || !(Benutzerdef(m_NutzKsSchwelle) || Benutzerdef(m_NutzKsWert) ||
                                           Benutzerdef(m_NutzUbSchwelle) || Benutzerdef(m_NutzUbWert)))

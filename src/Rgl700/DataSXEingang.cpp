@@ -52,25 +52,11 @@ void r700SXEingang::SchreibEeprom(char*& pos) const
 {
     char* const start = pos;
     SchreibBezEeprom(pos);
-    for (const WertBase* w :
-         {static_cast<const WertBase*>(&m_NWTyp), static_cast<const WertBase*>(&m_Adr),
-          static_cast<const WertBase*>(&m_Indx), static_cast<const WertBase*>(&m_Werte.m_EhNutzung),
-          static_cast<const WertBase*>(&m_Werte.m_VhTimeout),
-          static_cast<const WertBase*>(&m_Werte.m_SensorCheck),
-          static_cast<const WertBase*>(&m_Werte.m_NutzKsSchwelle),
-          static_cast<const WertBase*>(&m_Werte.m_NutzKsWert),
-          static_cast<const WertBase*>(&m_Werte.m_NutzUbSchwelle),
-          static_cast<const WertBase*>(&m_Werte.m_NutzUbWert)})
-        w->SchreibEeprom(pos);
-    if (IsAnalog()) {
-        m_Werte.m_FktGr.SchreibEeprom(pos);
-        m_Werte.m_WertTimeoutAna.SchreibEeprom(pos);
-        m_Werte.SchreibSchwellen(pos);
-        m_Werte.m_SensorKorr.SchreibEeprom(pos);
-    } else if (GetNWTyp() == Digital) {
-        m_Werte.m_FktGrDig.SchreibEeprom(pos);
-        m_Werte.m_WertTimeoutDig.GetWertDigital().SchreibEeprom(pos);
-    }
+    m_NWTyp.SchreibEeprom(pos);
+    m_Adr.SchreibEeprom(pos);
+    m_Indx.SchreibEeprom(pos);
+    m_Werte.SchreibNutzungen(pos);
+    m_Werte.SchreibSignalWerte(pos, GetNWTyp());
     wxASSERT_MSG(pos - start <= Record, "r700SXEingang::SchreibEeprom: pos - start <= 0x40");
     pos = start + Record;
 }
@@ -79,25 +65,13 @@ void r700SXEingang::LiesEeprom(DatEeprom& image, const char*& pos)
 {
     const char* const start = pos;
     LiesBezEeprom(pos);
-    for (WertBase* w :
-         {static_cast<WertBase*>(&m_NWTyp), static_cast<WertBase*>(&m_Adr), static_cast<WertBase*>(&m_Indx),
-          static_cast<WertBase*>(&m_Werte.m_EhNutzung), static_cast<WertBase*>(&m_Werte.m_VhTimeout),
-          static_cast<WertBase*>(&m_Werte.m_SensorCheck), static_cast<WertBase*>(&m_Werte.m_NutzKsSchwelle),
-          static_cast<WertBase*>(&m_Werte.m_NutzKsWert), static_cast<WertBase*>(&m_Werte.m_NutzUbSchwelle),
-          static_cast<WertBase*>(&m_Werte.m_NutzUbWert)})
-        w->LiesEeprom(image, pos);
-    if (IsAnalog()) {
+    m_NWTyp.LiesEeprom(image, pos);
+    m_Adr.LiesEeprom(image, pos);
+    m_Indx.LiesEeprom(image, pos);
+    m_Werte.LiesNutzungen(image, pos);
+    if (IsAnalog())
         MigriereBezEeprom(image.GetDataFormatVersion());
-        m_Werte.m_FktGr.LiesEeprom(image, pos);
-        m_Werte.SetFktGr(m_Werte.m_FktGr);
-        m_Werte.m_WertTimeoutAna.LiesEeprom(image, pos);
-        m_Werte.LiesSchwellen(image, pos, *this);
-        m_Werte.m_SensorKorr.LiesEeprom(image, pos);
-    } else if (GetNWTyp() == Digital) {
-        m_Werte.m_FktGrDig.LiesEeprom(image, pos);
-        m_Werte.SetFktGrDigital(m_Werte.m_FktGrDig);
-        m_Werte.m_WertTimeoutDig.GetWertDigital().LiesEeprom(image, pos);
-    }
+    m_Werte.LiesSignalWerte(image, pos, *this);
     CheckBez(IsUnbenutzt());
     wxASSERT_MSG(pos - start <= Record, "r700SXEingang::LiesEeprom: pos - start <= 0x40");
     pos = start + Record;

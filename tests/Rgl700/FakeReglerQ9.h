@@ -49,6 +49,8 @@ public:
     std::map<int, Modul> vexaGeraete;
     // Bus outputs of the model.
     int anzCANAusAna = 64, anzCANAusDig = 64, anzSXAus = 16, anzModbusAus = 0;
+    // M-Bus devices; none on an RGL700.
+    int anzMBusGeraete = 0;
     // User-defined designations; none unless a test gives a list.
     r700BenDefBezListe* benDefListe = nullptr;
     bool ioZocoList = true;
@@ -110,6 +112,7 @@ public:
     int GetAnzCANAusDigital() const override { return anzCANAusDig; }
     int GetAnzSXAus() const override { return anzSXAus; }
     int GetAnzModbusAus() const override { return anzModbusAus; }
+    int GetAnzMBusGeraete() const override { return anzMBusGeraete; }
     r700BenDefBezListe* GetBenDefBezListe() override { return benDefListe; }
     const r700BenDefBezListe* GetBenDefBezListe() const override { return benDefListe; }
     bool HatIOZocoList() const override { return ioZocoList; }
