@@ -6,6 +6,8 @@
 #pragma once
 
 #include <derav2a/canvas/d2aCanvasOFlags.h>
+#include <derav2a/canvas/d2aManhattanRouter.h>
+#include <derav2a/canvas/d2aRouteData.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/general/d2aObject.h>
 
@@ -176,6 +178,25 @@ protected:
                     d2aPin* fallback, const wxString& name, d2aPinClass* pinClass);
     void ExtendWireEnds(d2aWirePolylineL& wire, d2aPin* pin, d2aPin* other);
 
+    // Manhattan methods and grid routing (d2aConnectionGeneratorRoutes.cpp).
+    bool RouteManhattan(int method, d2aWirePolylineL& wire, d2aPin& pin, d2aPin& peer);
+    bool RouteManhattanSegments(d2aWirePolylineL& wire, d2aPin& pin, d2aPin& peer);
+    bool RouteManhattanEnd(d2aWirePolylineL& wire, d2aPin& pin, d2aPin& peer);
+    bool RouteManhattanStay(int method, d2aWirePolylineL& wire, d2aPin& pin, d2aPin& peer);
+    // Routes from the peer to the wire's other end (its connection, else
+    // its own position); false without an other end.
+    bool RouteToFarEnd(d2aWirePolylineL& wire, d2aPin& pin, d2aPin& peer);
+    void ManhattanEndAdjust(int method, const wxPoint2DDouble& to, double angle, d2aVertexList& list, bool begin);
+    // Removes the points a Manhattan route made; true when one went.
+    static bool RemoveRouteMarks(d2aWirePolylineL& wire);
+    bool SetRoutedPoints(d2aWirePolylineL& wire, d2aVertexList* list);
+    // Grid routing: orders the wires (branches after the wire they leave)
+    // and lays a new grid; routes the pending ends of one wire.
+    void PrepareGridRoute();
+    void RerouteWire(d2aWirePolylineL& wire, bool& changed);
+    void RerouteGrid(bool final, bool resetFirst);
+    void SortEditList();
+
     d2aSmrtPtr<d2aCanvasObject> m_wireTemplate;
     bool m_reversed = false;
     bool m_inPlace = false;
@@ -190,6 +211,10 @@ protected:
     };
     std::vector<std::pair<d2aCanvasObjectPtr, Shape>> m_savedShapes;
 
+    // The margin of the Manhattan routes of one RerouteWires call.
+    double m_runningDistance = 0;
+    d2aManhattanRouter m_router;
+    d2aSmrtPtr<d2aRouteData> m_routeData;
     bool m_rerouteWhileDragging = true;
     int m_routeMethod = GridRouting;
     d2aPinClass* m_startWireClass = nullptr;

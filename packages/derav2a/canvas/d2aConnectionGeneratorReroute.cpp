@@ -216,6 +216,12 @@ int d2aConnectionGenerator::PassLimit(int method) const
     case StraightEndSegment:
     case StraightEndSegmentUnlessPins:
         return 10000;
+    case ManhattanSegments:
+        return 1000;
+    case ManhattanEndSegments:
+    case ManhattanEndSegmentsStay:
+    case ManhattanEndSegmentsConvertAndStay:
+        return 10;
     default:
         return 0;
     }
@@ -226,6 +232,8 @@ bool d2aConnectionGenerator::RouteEnd(int method, d2aWirePolylineL& wire, d2aPin
     const bool begin = pin.GetName() == "begin";
     if (!begin && pin.GetName() != "end")
         return false;
+    if (method >= ManhattanSegments && method <= ManhattanEndSegmentsConvertAndStay)
+        return RouteManhattan(method, wire, pin, peer);
     if (method != StraightSegment && method != StraightEndSegment && method != StraightEndSegmentUnlessPins &&
         method != StraightSegmentUnlessPins)
         return false;
@@ -265,6 +273,8 @@ bool d2aConnectionGenerator::ReroutePass(int method)
             d2aPin* peer = pin->FindApartConnectedPin();
             if (!peer)
                 continue;
+            if (pin->IsDynamicPin() && method == ManhattanEndSegments)
+                RemoveRouteMarks(*wire);
             if (pin->IsDynamicPin())
                 changed |= wire->MoveDynamicPinCloseTo(pin.Get(), peer->GetAbsXY(), false);
             else
@@ -274,14 +284,17 @@ bool d2aConnectionGenerator::ReroutePass(int method)
     return changed;
 }
 
-void d2aConnectionGenerator::RerouteWires(bool final, bool)
+void d2aConnectionGenerator::RerouteWires(bool final, bool resetFirst)
 {
     if (m_editList.empty())
         return;
     wxASSERT_MSG(m_parent, "parent object must be set");
     d2aCanvasCommandProcessor* processor = ParentProcessor();
     BusyScope busy(processor, m_signalBusy);
-    if (m_rerouteWhileDragging || final) {
+    m_runningDistance = m_rerouteDistance;
+    if ((m_rerouteWhileDragging || final) && m_routeMethod == GridRouting) {
+        RerouteGrid(final, resetFirst);
+    } else if (m_rerouteWhileDragging || final) {
         const int limit = PassLimit(m_routeMethod);
         for (int pass = 0; pass < limit && ReroutePass(m_routeMethod); ++pass) {
         }

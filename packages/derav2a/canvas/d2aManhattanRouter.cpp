@@ -1,5 +1,9 @@
 #include <derav2a/canvas/d2aManhattanRouter.h>
 
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aWireEnd.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -230,4 +234,45 @@ void d2aManhattanRouter::AvoidRect(double rx, double ry, double rw, double rh)
         axis(a) = moved;
         axis(b) = moved;
     }
+}
+
+void d2aManhattanRouter::RoutePins(d2aPin* a, d2aPin* b)
+{
+    m_count = 0;
+    if (!a || !b)
+        return;
+    const wxPoint2DDouble from = a->GetAbsXY();
+    const wxPoint2DDouble to = b->GetAbsXY();
+    Route(from.m_x, from.m_y, DirectionOf(a->GetAbsAngle()), to.m_x, to.m_y, DirectionOf(b->GetAbsAngle()));
+    AvoidObjectOf(a);
+    AvoidObjectOf(b);
+}
+
+void d2aManhattanRouter::RoutePinToPoint(d2aPin* a, double x, double y, double angle)
+{
+    m_count = 0;
+    if (!a)
+        return;
+    const wxPoint2DDouble from = a->GetAbsXY();
+    Route(from.m_x, from.m_y, DirectionOf(a->GetAbsAngle()), x, y, DirectionOf(angle));
+    AvoidObjectOf(a);
+}
+
+void d2aManhattanRouter::AvoidObjectOf(const d2aPin* pin)
+{
+    d2aCanvasObject* object = pin->GetParent();
+    // A wire-end marker stands for the object it was made for.
+    if (object && wxDynamicCast(object, d2aWireEnd))
+        object = object->GetOriginal();
+    if (!object)
+        return;
+    if (wxDynamicCast(object, d2aWirePolylineL)) {
+        // A wire is only in the way at the pin itself.
+        const wxPoint2DDouble at = pin->GetAbsXY();
+        AvoidRect(at.m_x, at.m_y, 0, 0);
+        return;
+    }
+    const d2aBoundingBox box = object->GetCalculatedBoundingBox(0);
+    if (box.GetValid())
+        AvoidRect(box.GetMinX(), box.GetMinY(), box.GetWidth(), box.GetHeight());
 }

@@ -74,6 +74,9 @@ public:
     // the line. True when a pin moved.
     bool UpdatePinPositions(bool final) override;
     bool AdjustPinsToVertices(bool final) { return UpdatePinPositions(final); }
+    // Turns "begin" and "end" outwards along the end segments and puts them
+    // on the end vertices (unsnapped); nothing below two vertices.
+    void OrientEndPins();
     // In vertex mode the handles at the edited wire's end pins carry them.
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
 
