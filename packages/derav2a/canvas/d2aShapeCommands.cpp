@@ -28,9 +28,10 @@ bool d2aCommand_MovePoint::Do()
 }
 
 d2aCommand_ChangeText::d2aCommand_ChangeText(d2aText* text, const wxString& value, int caret,
-                                             const d2aFont& font, double linespace, std::int32_t textflags)
+                                             const d2aFont& font, double linespace, std::int32_t textflags,
+                                             int alignment)
     : d2aCommand(true, d2aCommandId_ChangeText, NoCommandTypeId), m_text(text), m_value(value),
-      m_caret(caret), m_font(font), m_linespace(linespace), m_textflags(textflags)
+      m_caret(caret), m_font(font), m_linespace(linespace), m_textflags(textflags), m_alignment(alignment)
 {
 }
 
@@ -49,6 +50,11 @@ bool d2aCommand_ChangeText::Do()
     // The command's spacing stands, not the one the font gave.
     m_text->SetLineSpacing(m_linespace);
     m_text->SetTextFlags(m_textflags);
+    if (m_alignment != KeepAlignment) {
+        const int alignment = m_text->GetAlignment();
+        m_text->SetAlignment(m_alignment);
+        m_alignment = alignment;
+    }
     m_value = std::move(value);
     m_caret = caret;
     m_font = font;

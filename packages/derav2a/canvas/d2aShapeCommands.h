@@ -31,12 +31,16 @@ private:
     bool m_afterinversion;
 };
 
-// Exchanges the text, caret, font, line spacing and text flags of a text.
+// Exchanges the text, caret, font, line spacing and text flags of a text,
+// and its alignment when one is given, so that an alignment chosen while
+// typing is undone with the typing.
 class d2aCommand_ChangeText : public d2aCommand
 {
 public:
+    static constexpr int KeepAlignment = -1;
+
     d2aCommand_ChangeText(d2aText* text, const wxString& value, int caret, const d2aFont& font,
-                          double linespace, std::int32_t textflags);
+                          double linespace, std::int32_t textflags, int alignment = KeepAlignment);
     bool Do() override;
     bool Undo() override { return Do(); }
     bool Redo() override { return Do(); }
@@ -48,4 +52,5 @@ private:
     d2aFont m_font;
     double m_linespace;
     std::int32_t m_textflags;
+    int m_alignment;
 };

@@ -13,6 +13,21 @@
 #include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aText, d2aCanvasObject);
+D2A_IMPLEMENT_SHAPE_PROPERTY_IDS(d2aText, d2aCanvasObject)
+
+d2aPropertyIdFont* d2aText::PropIdFont = nullptr;
+d2aPropertyIdString* d2aText::PropIdPreEditText = nullptr;
+
+bool d2aText::RegisterIds()
+{
+    PropIdFont = new d2aPropertyIdFont("Font", 0x42, &d2aText::m_font);
+    PropIdPreEditText = new d2aPropertyIdString("PreEditText", 1, wxString());
+    AddPropertyId(PropIdFont);
+    AddPropertyId(PropIdPreEditText);
+    return true;
+}
+
+const bool d2aText::sm_idsRegistered = d2aText::RegisterIds();
 
 namespace
 {
@@ -214,28 +229,28 @@ void d2aText::SetFirstEditable(int index)
 
 // ------------------------------------------------------- edits of a copy
 
-void d2aText::CommitToOriginal()
+void d2aText::CommitToOriginal(bool onlyChanged)
 {
     auto* original = wxDynamicCast(GetOriginal(), d2aText);
     if (!original) {
         wxFAIL_MSG("wxStaticCast() used incorrectly");
         return;
     }
-    d2aDrawing* drawing = GetRoot();
-    if (drawing && drawing->GetCanvasCommandProcessor())
-        drawing->GetCanvasCommandProcessor()->Submit(
-            new d2aCommand_ChangeText(original, m_text, m_caret, m_font, m_linespace, m_textflags));
+    const bool sameAlignment = m_alignment == original->m_alignment;
+    if (onlyChanged && sameAlignment && m_text == original->m_text)
+        return;
+    SubmitToOriginal(*original, new d2aCommand_ChangeText(
+                                    original, m_text, m_caret, m_font, m_linespace, m_textflags,
+                                    sameAlignment ? d2aCommand_ChangeText::KeepAlignment : m_alignment));
 }
 
 void d2aText::DeleteSelection()
 {
     // Indices that came from outside are held to the text first.
     SetSelection(m_selectionStart, m_selectionEnd);
-    if (m_selectionStart == m_selectionEnd)
+    if (!HasSelection())
         return;
-    m_text.erase(m_selectionStart, m_selectionEnd - m_selectionStart);
-    m_caret = m_selectionEnd = m_selectionStart;
-    m_changed = true;
+    EraseSelection();
     SetPending(true);
     CommitToOriginal();
 }
@@ -243,15 +258,14 @@ void d2aText::DeleteSelection()
 void d2aText::DeleteForward()
 {
     SetSelection(m_selectionStart, m_selectionEnd);
-    if (m_selectionStart != m_selectionEnd) {
+    if (HasSelection()) {
         DeleteSelection();
         return;
     }
     if (m_caret < 0 || m_caret >= static_cast<int>(m_text.length()))
         return;
-    m_text.erase(m_caret, 1);
+    EraseRange(m_caret, m_caret + 1);
     m_selectionStart = m_selectionEnd = m_caret;
-    m_changed = true;
     SetPending(true);
     if (GetEditingRender())
         CommitToOriginal();

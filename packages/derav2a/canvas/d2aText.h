@@ -5,8 +5,15 @@
 
 #include <derav2a/artbase/d2aFont.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aShape.h>
+#include <derav2a/canvas/d2aStyleProperties.h>
 
 #include <cstdint>
+
+class d2aCanvasObjectMouseEvent;
+class d2aCommand;
+class d2aHandleMouseEvent;
+class wxKeyEvent;
 
 enum : std::int32_t {
     d2aTEXTFLAG_MULTILINE = 0x02,
@@ -25,8 +32,14 @@ int d2aAlignmentFromString(const wxString& text);
 class d2aText : public d2aCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(d2aText);
+    wxDECLARE_EVENT_TABLE();
+    D2A_DECLARE_SHAPE_PROPERTY_IDS()
 
 public:
+    static d2aPropertyIdFont* PropIdFont;
+    // The text as it was when the edit copy was made.
+    static d2aPropertyIdString* PropIdPreEditText;
+
     // At (0, 0) in the default canvas font, aligned top-left (9).
     explicit d2aText(const wxString& text = "not specified");
     // Turned by angle degrees, then moved to (x, y); up makes following
@@ -54,6 +67,9 @@ public:
     void SetFrame(bool frame);
     bool GetChanged() const { return m_changed; }
     bool GetFontSubstituted() const { return m_fontSubstituted; }
+    // Cleared once the text's font was chosen anew: the stand-in is then
+    // what it asked for.
+    void SetFontSubstituted(bool substituted) { m_fontSubstituted = substituted; }
     int GetCaret() const { return m_caret; }
     // Kept within the text (-1 for no caret).
     void SetCaret(int caret);
@@ -71,6 +87,25 @@ public:
     void DeleteForward();
     void CollapseSelection();
 
+    // Caret placement from a point: the line the point falls in, then the
+    // character boundary nearest to it, never before the first editable
+    // character. The world form maps through the context's transform.
+    bool SetCaretWorld(const d2aIterC& ic, double x, double y);
+    void SetCaretLocal(double x, double y);
+    // s goes in at the caret; the caret follows it.
+    void InsertAtCaret(const wxString& s);
+    // s replaces the selection, or goes in at the caret without one.
+    void InsertText(const wxString& s);
+    void SelectAll();
+    wxString GetSelectedText() const;
+
+    // Mode 1 types with a caret; other modes get handles: for a device font
+    // one for the size and one for the direction, else the box handles.
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void DoEndEdit() override;
+    // Pins, position and the eight points of the box.
+    d2aCanvasObjectList* GetSnapVpath(std::uint32_t features) override;
+
     // The box of all lines in the text's coordinates (cached in caret mode).
     d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
     // Turns the text by 180 degrees about its box centre where the view
@@ -86,6 +121,11 @@ public:
     d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
 
 protected:
+    // The edit copy's keys, mouse and handles.
+    void OnChar(wxKeyEvent& event);
+    void OnCanvasObjectMouseEvent(d2aCanvasObjectMouseEvent& event);
+    void OnHandleEvent(d2aHandleMouseEvent& event);
+
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
                   const d2aBoundingBox& propbox) override;
@@ -115,7 +155,41 @@ protected:
     void DrawSelected(d2aIterC& ic, const wxString& piece, double x, double y, int alignment);
     void DrawBoxRect(d2aIterC& ic);
     void DrawEditFrame(d2aIterC& ic);
-    void CommitToOriginal();
+    // Hands the copy's text to the original as one undoable step; with
+    // onlyChanged only when text or alignment differ from the original's.
+    void CommitToOriginal(bool onlyChanged = false);
+    // To the history of the original's drawing; done at once without one.
+    void SubmitToOriginal(d2aText& original, d2aCommand* command);
+    // Edits of the key handler (d2aTextKeys.cpp).
+    struct KeyStep;
+    enum class KeyResult { Tail, NoTail, Skip };
+    KeyResult ApplyKey(const wxKeyEvent& event, KeyStep& step);
+    KeyResult ApplyNamedKey(const wxKeyEvent& event, KeyStep& step, bool& named);
+    KeyResult ApplyControlKey(int code, KeyStep& step);
+    KeyResult ApplyAltKey(int code, KeyStep& step);
+    KeyResult ApplyBackspace(bool ctrl, KeyStep& step);
+    KeyResult ApplyDelete(bool ctrl, KeyStep& step);
+    KeyResult ApplyHorizontal(int code, bool ctrl, KeyStep& step);
+    KeyResult TypeCharacter(const wxKeyEvent& event, KeyStep& step);
+    void KeyTail(const KeyStep& step);
+    void SwitchEditMode();
+    bool HasSelection() const { return m_selectionStart != m_selectionEnd; }
+    void EraseRange(int from, int to);
+    void EraseSelection();
+    void EraseCaretLine();
+    int WordBackward(int from) const;
+    int WordForward(int from) const;
+    int LineStartOf(int index) const;
+    int LineEndOf(int index) const;
+    bool IsSeparatorAt(int index) const;
+    // The clipboard: false when it cannot be opened or has no text.
+    bool CopySelection() const;
+    bool PasteAtCaret();
+    // The caret at a local point, the rule of SetCaretLocal for one line.
+    int CaretInLine(const Line& line, double x) const;
+    void DragRotateHandle(d2aIterC& ic, double x, double y);
+    // The copy's matrix to the original as one undoable step.
+    void SubmitRotationToOriginal(d2aText& original);
     void BoxPinPositions(wxPoint2DDouble& centre, wxPoint2DDouble (&outline)[8]) const;
 
     d2aFont m_font;
@@ -134,4 +208,8 @@ protected:
     int m_selectionEnd = 0;
     int m_firstEditable = 0;
     int m_alignment = wxMINX | wxMAXY;
+
+private:
+    static bool RegisterIds();
+    static const bool sm_idsRegistered;
 };

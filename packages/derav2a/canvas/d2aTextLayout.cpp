@@ -119,6 +119,48 @@ d2aAffineMatrix d2aText::GetUprightMatrix(const d2aIterC& ic) const
     return upright;
 }
 
+// ------------------------------------------------------- caret by a point
+
+int d2aText::CaretInLine(const Line& line, double x) const
+{
+    const d2aBoundingBox box = LineBox(line);
+    const double x0 = box.GetMinX();
+    double p = x0;
+    double cellStart = x0;
+    for (int j = line.start; j < line.end; ++j) {
+        const wxChar c = m_text.GetChar(j);
+        const double kerning = j > line.start ? m_font.GetKerning(m_text.GetChar(j - 1), c) : 0.0;
+        const double cellEnd = p + m_font.GetWidth(c) + kerning / 2;
+        if (x < (cellEnd + cellStart) / 2)
+            return j;
+        p = cellEnd + kerning / 2;
+        cellStart = cellEnd;
+    }
+    return line.end;
+}
+
+void d2aText::SetCaretLocal(double x, double y)
+{
+    int caret = 0;
+    bool hit = false;
+    const int s = LineDirection();
+    const double half = m_linespace / 2;
+    ForEachLine(true, [&](const Line& line) {
+        if (hit)
+            return;
+        const d2aBoundingBox box = LineBox(line);
+        bool inLine = box.GetMinY() - half <= y && y < box.GetMaxY() + half;
+        if (line.index == 0)
+            inLine = inLine || (s == 1 && y < box.GetMaxY() + half) || (s == -1 && y >= box.GetMinY() - half);
+        if (!inLine)
+            return;
+        hit = true;
+        caret = line.end == line.start ? line.start : CaretInLine(line, x);
+    });
+    m_caret = std::max(caret, m_firstEditable);
+    SetPending(true);
+}
+
 // ----------------------------------------------------------------- drawing
 
 void d2aText::DrawBoxRect(d2aIterC& ic)
