@@ -1,5 +1,10 @@
 #include "BusTestSupport.h"
 
+#include "DokuTextFile.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
 namespace bustest
@@ -73,6 +78,22 @@ std::string Saved(const std::function<void(d2aIOHandlerXMLWrite&)>& save, bool l
         compact += c;
     }
     return compact;
+}
+
+std::string Doku(const std::function<void(DokuTextFile&)>& zuText)
+{
+    pelkotest::TempDir dir;
+    const wxString name = wxString::FromUTF8(dir.Path("doku.txt"));
+    {
+        DokuTextFile doku(name, DokuTextFile::FormatText);
+        zuText(doku);
+        EXPECT_TRUE(doku.Write());
+    }
+    std::string out;
+    for (char c : pelkotest::TempDir::Read(name.utf8_string()))
+        if (c != '\r')
+            out += c;
+    return out;
 }
 
 } // namespace bustest

@@ -7,6 +7,8 @@
 #include "DatEeprom.h"
 #include "ZoProjektDatei.h"
 
+class DokuTextFile;
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,5 +47,8 @@ public:
 // What save writes inside a root element <r>, without the root and with
 // line ends dropped.
 std::string Saved(const std::function<void(d2aIOHandlerXMLWrite&)>& save, bool library = false);
+
+// The text documentation that zuText writes, with line ends as "\n".
+std::string Doku(const std::function<void(DokuTextFile&)>& zuText);
 
 } // namespace bustest

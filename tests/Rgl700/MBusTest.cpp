@@ -6,7 +6,6 @@
 #include "DokuTextFile.h"
 #include "FakeReglerQ9.h"
 #include "Rgl700/DataMBus.h"
-#include "TempDir.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -358,21 +357,7 @@ TEST_F(MBus, ProjectElementRulesOfOlderAndBadFiles)
     EXPECT_EQ(bus.m_Settings.m_MBGer[0].m_Freigabe.GetWert(), 1);
 }
 
-std::string Doku(const std::function<void(DokuTextFile&)>& zuText)
-{
-    pelkotest::TempDir dir;
-    const wxString name = wxString::FromUTF8(dir.Path("doku.txt"));
-    {
-        DokuTextFile doku(name, DokuTextFile::FormatText);
-        zuText(doku);
-        EXPECT_TRUE(doku.Write());
-    }
-    std::string out;
-    for (char c : pelkotest::TempDir::Read(name.utf8_string()))
-        if (c != '\r')
-            out += c;
-    return out;
-}
+using bustest::Doku;
 
 TEST_F(MBus, Documentation)
 {
