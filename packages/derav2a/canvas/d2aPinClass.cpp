@@ -5,6 +5,7 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aParPin.h>
 #include <derav2a/canvas/d2aPin.h>
 
 d2aPinClass* d2aPinClass::Standard = nullptr;
@@ -69,6 +70,20 @@ d2aPin* d2aPinClass::GetCannotConnectPin()
     if (!m_cannotConnectPin)
         m_cannotConnectPin = MakeTemplate(wxColour(255, 128, 128), wxColour(255, 0, 0));
     return m_cannotConnectPin.Get();
+}
+
+d2aPin* d2aPinClass::GetParPin()
+{
+    if (!m_parPin) {
+        const double size = DefaultPinSize();
+        m_parPin = new d2aParPin(this, size, size);
+    }
+    return m_parPin.Get();
+}
+
+void d2aPinClass::SetParPin(d2aPin* pin)
+{
+    m_parPin = pin;
 }
 
 void d2aPinClass::SetTemplatePin(d2aPin* pin)

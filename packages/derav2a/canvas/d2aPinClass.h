@@ -41,6 +41,10 @@ public:
     void SetTemplatePin(d2aPin* pin);
     void SetCanConnectPin(d2aPin* pin);
     void SetCannotConnectPin(d2aPin* pin);
+    // The pin a symbol instance shows for a port of this class; a parameter
+    // pin of the habitat's pin size when none is set.
+    d2aPin* GetParPin();
+    void SetParPin(d2aPin* pin);
 
     d2aConnectionGenerator* GetConnectionGenerator() const;
     void SetConnectionGenerator(d2aConnectionGenerator* generator);
@@ -62,5 +66,6 @@ private:
     d2aSmrtPtr<d2aPin> m_templatePin;
     d2aSmrtPtr<d2aPin> m_canConnectPin;
     d2aSmrtPtr<d2aPin> m_cannotConnectPin;
+    d2aSmrtPtr<d2aPin> m_parPin;
     d2aSmrtPtr<d2aConnectionGenerator> m_generator;
 };

@@ -1,0 +1,63 @@
+// A place in a symbol's or diagram's drawing where a connection enters from
+// outside: a named canvas object with a pin class and one pin of its own,
+// to which the objects inside connect. Drawn as an arrow whose point is the
+// port's origin, with a notch cut into its far end.
+#pragma once
+
+#include <derav2a/canvas/d2aCanvasObject.h>
+
+class d2aPin;
+class d2aPinClass;
+
+class d2aPort : public d2aCanvasObject
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aPort);
+
+public:
+    // Ports draw themselves only while set; instances clear it while they
+    // draw their appearance. Hit tests ignore it.
+    static inline bool RenderPorts = true;
+    // The length of one shape unit in drawing units.
+    static inline double GridUnit = 1;
+    // The shape: points (0, 0), (a, h/2), (c, h/2), (b, 0), (c, -h/2),
+    // (a, -h/2) in grid units.
+    static void SetPortShape(double a, double b, double c, double h);
+
+    // At the origin, named after its id, of class "standard", without pin.
+    d2aPort();
+    // At (x, y), named by name (after its id when empty), with its pin "1"
+    // of pinClass at the origin; the port's own class is portPinClass. The
+    // caller appends the port to its parent.
+    d2aPort(d2aCanvasObject* parent, double x, double y, const wxString& name, d2aPinClass* pinClass,
+            d2aPinClass* portPinClass);
+    d2aPort(const d2aPort& other, d2aCloneOptions options, d2aRefMap* refs);
+
+    wxString GetName() const override { return m_name; }
+    void SetName(const wxString& name) override { m_name = name; }
+    d2aPinClass* GetPinClass() const { return m_pinClass; }
+    void SetPinClass(d2aPinClass* pinClass);
+    // The first child that is a pin.
+    d2aPin* GetPin() const;
+    void SetParent(d2aCanvasObject* parent) override { m_parent = parent; }
+    d2aCanvasObject* GetParent() const override { return m_parent; }
+
+    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
+    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
+    void DoRender(d2aIterC& ic, int clipparent) override;
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    // Reads "name" and "pinclass"; an unknown class becomes "standard" with
+    // one report. Shared with the program's ports.
+    void LoadPortAttributes(d2aIOHandlerXmlSerIn& in);
+
+private:
+    d2aVertexArray Shape() const;
+
+    wxString m_name;
+    d2aPinClass* m_pinClass;
+    d2aCanvasObject* m_parent = nullptr;
+};
