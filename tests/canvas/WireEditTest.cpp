@@ -1,9 +1,9 @@
+#include "MoveWithWires.h"
 #include "TestSupport.h"
 #include "WireTestSupport.h"
 
 #include <derav2a/canvas/d2aPolyHandleL.h>
 #include <derav2a/canvas/d2aWireCommands.h>
-#include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
 #include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
@@ -12,40 +12,13 @@
 
 using pelkotest::ExpectAsserts;
 using pelkotest::LogCapture;
+using wiretest::MoveWithWires;
 using wiretest::PinOf;
 using wiretest::Points;
 using wiretest::WireFixture;
 
 namespace
 {
-
-// Moves the selected children by (dx, dy) as one masked step with wires,
-// as the drag tools and transform commands do.
-class MoveWithWires : public d2aCommandMasked
-{
-public:
-    MoveWithWires(d2aCanvasObject* parent, double dx, double dy)
-        : d2aCommandMasked(parent, nullptr, d2aCanvasOFlags::Selected, d2aCanvasOFlags::Selected2, false,
-                           true),
-          m_dx(dx), m_dy(dy)
-    {
-    }
-    bool Do() override
-    {
-        OpenGroup();
-        d2aCommandMasked::Do();
-        for (const d2aCanvasObjectPtr& object : d2aCanvasObjectList(GetRecordedObjects())) {
-            const wxPoint2DDouble at = object->GetPosition();
-            GetCommandProcessor()->Submit(new d2aCommand_SetCanvasProperty(
-                object.Get(), d2aCanvasObject::PropIdPosition, at.m_x + m_dx, at.m_y + m_dy, -1, false));
-        }
-        CloseGroup();
-        return true;
-    }
-
-private:
-    double m_dx, m_dy;
-};
 
 // An edit copy of the wire in vertex mode, with its handles.
 d2aSmrtPtr<d2aWirePolylineL> VertexEditCopy(d2aWirePolylineL& wire)

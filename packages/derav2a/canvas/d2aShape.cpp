@@ -15,6 +15,7 @@
 #include <derav2a/canvas/d2aSurface.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aVectorPath.h>
+#include <derav2a/canvas/d2aVirtWire.h>
 #include <derav2a/canvas/d2aWireEnd.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -39,6 +40,7 @@ const std::vector<const wxClassInfo*>& ClassInfos()
         wxCLASSINFO(d2aPolylineL),
         wxCLASSINFO(d2aWirePolylineL),
         wxCLASSINFO(d2aWireEnd),
+        wxCLASSINFO(d2aVirtWire),
         wxCLASSINFO(d2aVectorPath),
         wxCLASSINFO(d2aClipPathProperty),
         wxCLASSINFO(d2aSLine),

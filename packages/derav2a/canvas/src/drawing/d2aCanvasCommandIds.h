@@ -16,6 +16,9 @@ inline const d2aCommandId d2aCommandId_MoveMask{"MoveMask"};
 inline const d2aCommandId d2aCommandId_ToTopMask{"ToTopMask"};
 inline const d2aCommandId d2aCommandId_ToBackMask{"ToBackMask"};
 
+// Virtual wires.
+inline const d2aCommandId d2aCommandId_VirtWire{"d2aVirtWire"};
+
 // Grouping and cameleon commands.
 inline const d2aCommandId d2aCommandId_GroupMask{"GroupMask"};
 inline const d2aCommandId d2aCommandId_UnGroupMask{"UnGroupMask"};

@@ -1,0 +1,96 @@
+// Moves of 100 and 1,000 elements, each wired to a fixed neighbour, by a
+// masked step with wires (straight end segments): Do, Undo and Redo through
+// the processor, against deep copies of the same elements and wires (goal:
+// within 6 times, linear, allocations per element constant).
+#include "../../tests/canvas/MoveWithWires.h"
+
+#include <derav2a/canvas/d2aConnectionGenerator.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
+#include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+// n selected elements in a row, each joined by a two-segment wire to a
+// fixed neighbour below it.
+struct WiredRow {
+    d2aSmrtPtr<d2aDrawing> drawing{new d2aDrawing};
+    d2aSmrtPtr<d2aConnectionGenerator> previous;
+    d2aCanvasObjectList parts;
+
+    explicit WiredRow(int n)
+    {
+        d2aHabitat* habitat = drawing->GetHabitat();
+        previous = habitat->GetConnectionGenerator();
+        d2aConnectionGenerator* generator = d2aPinClass::Standard->GetConnectionGenerator();
+        generator->SetRouteMethod(d2aConnectionGenerator::StraightEndSegment);
+        habitat->SetConnectionGenerator(generator);
+        for (int i = 0; i < n; ++i) {
+            const double x = 30.0 * i;
+            auto* element = new d2aCanvasObject(x, 0);
+            d2aPin* out = element->AddPin("out", 10, 5, 0, d2aPinClass::Standard);
+            element->SetSelected(true);
+            auto* neighbour = new d2aCanvasObject(x, 100);
+            d2aPin* in = neighbour->AddPin("in", 10, 0, 0, d2aPinClass::Standard);
+            auto* wire = new d2aWirePolylineL();
+            wire->SetWireBeginPinClass(d2aPinClass::Standard);
+            wire->SetWireEndPinClass(d2aPinClass::Standard);
+            wire->AddPoint(x + 10, 5);
+            wire->AddPoint(x + 20, 50);
+            wire->AddPoint(x + 10, 100);
+            out->ConnectTo(wire->AddPin("begin", x + 10, 5, 0, d2aPinClass::Standard));
+            in->ConnectTo(wire->AddPin("end", x + 10, 100, 0, d2aPinClass::Standard));
+            for (d2aCanvasObject* object : {element, neighbour, static_cast<d2aCanvasObject*>(wire)}) {
+                drawing->Append(object);
+                if (object != neighbour)
+                    parts.push_back(object);
+            }
+        }
+    }
+    ~WiredRow() { drawing->GetHabitat()->SetConnectionGenerator(previous.Get()); }
+};
+
+void Report(benchmark::State& state, long long allocs)
+{
+    state.counters["allocs/element"] = double(allocs) / double(state.iterations() * state.range(0));
+}
+
+void BM_MoveWithWires(benchmark::State& state)
+{
+    WiredRow row(int(state.range(0)));
+    d2aCanvasCommandProcessor* processor = row.drawing->GetCanvasCommandProcessor();
+    long long allocs = 0;
+    for (auto _ : state) {
+        const long long a0 = pelkobench::Allocations();
+        processor->Submit(new wiretest::MoveWithWires(row.drawing->GetRootObject(), 5, -5));
+        processor->Undo();
+        processor->Redo();
+        allocs += pelkobench::Allocations() - a0;
+    }
+    Report(state, allocs);
+}
+BENCHMARK(BM_MoveWithWires)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_CloneElementsAndWires(benchmark::State& state)
+{
+    WiredRow row(int(state.range(0)));
+    long long allocs = 0;
+    for (auto _ : state) {
+        const long long a0 = pelkobench::Allocations();
+        for (const d2aCanvasObjectPtr& part : row.parts)
+            d2aSmrtPtr<d2aObject> copy = part->Clone(clone_deep);
+        allocs += pelkobench::Allocations() - a0;
+    }
+    Report(state, allocs);
+}
+BENCHMARK(BM_CloneElementsAndWires)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
