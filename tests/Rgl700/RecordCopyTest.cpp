@@ -10,6 +10,7 @@
 #include "Rgl700/DataEingang.h"
 #include "Rgl700/DataFixwert.h"
 #include "Rgl700/DataGeraet.h"
+#include "Rgl700/DataMBus.h"
 #include "Rgl700/DataSX.h"
 #include "Rgl700/DataSimulation.h"
 #include "Rgl700/DataSystemwert.h"
@@ -114,6 +115,16 @@ TEST(RecordCopy, CopiesCarryEveryMember)
     {
         SCOPED_TRACE("SX-Bus input");
         ExpectCopiesAll<r700SXEingang>([&] { return r700SXEingang(&rgl, 2); });
+    }
+    rgl.anzMBusGeraete = 4;
+    rgl.anz[FakeReglerQ9::MBusEin] = 2;
+    {
+        SCOPED_TRACE("M-Bus input");
+        ExpectCopiesAll<r700MBusEingang>([&] { return r700MBusEingang(&rgl, 2); });
+    }
+    {
+        SCOPED_TRACE("M-Bus");
+        ExpectCopiesAll<r700MBus>([&] { return r700MBus(&rgl); });
     }
 }
 
