@@ -105,8 +105,13 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
         object->SetBin(true);
         object->FindConnectedWires(found, nullptr, a, b, c, false);
     }
+    // A set, not a search of the list: a move of many objects collects many
+    // wires.
+    std::unordered_set<const d2aCanvasObject*> listed;
+    for (const d2aCanvasObjectPtr& wire : m_wireList)
+        listed.insert(wire.Get());
     for (const d2aCanvasObjectPtr& wire : found) {
-        if (!wire || moved.count(wire.Get()) || m_wireList.Find(wire.Get()))
+        if (!wire || moved.count(wire.Get()) || !listed.insert(wire.Get()).second)
             continue;
         wire->SetBin(false);
         wire->EliminateMatrix();
