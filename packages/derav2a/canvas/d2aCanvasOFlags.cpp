@@ -128,7 +128,9 @@ int d2aCanvasOFlags::PlaceOfBit(int bit)
 
 int d2aCanvasOFlags::PlaceOf(d2aCanvasOFlagsMask mask)
 {
-    if (!std::has_single_bit(mask))
+    // Without a popcount instruction std::has_single_bit is a library call,
+    // and this runs for every flag read.
+    if (mask == 0 || (mask & (mask - 1)) != 0)
         return -1;
     return PlaceOfBit(std::countr_zero(mask));
 }

@@ -173,30 +173,32 @@ void d2aPolygonL::OnHandleEvent(d2aHandleMouseEvent& event)
     static const wxString vertexRole("__index__");
     static const wxString arcRole("__indexarc__");
     const wxMouseEvent& mouse = event.GetMouseEvent();
-    // Edge handles snap in their own ways.
-    if (handle->IsNamed(InsertRole)) {
-        if (!OnInsertHandle(*handle, mouse, *ic, x, y))
-            event.Skip();
-        return;
-    }
-    if (handle->IsNamed(SegmentRole)) {
-        if (!OnSegmentHandle(*handle, mouse, *ic, x, y))
-            event.Skip();
-        return;
-    }
-    SnapVertexPoint(x, y);
-    if (handle->IsNamed(vertexRole))
+    // Vertex handles first: they take the most events. Edge handles snap in
+    // their own ways.
+    bool taken = true;
+    if (handle->IsNamed(vertexRole)) {
+        SnapVertexPoint(x, y);
         OnVertexHandle(*handle, mouse, *ic, x, y);
-    else if (handle->IsNamed(arcRole))
+    } else if (handle->IsNamed(arcRole)) {
+        SnapVertexPoint(x, y);
         OnArcHandle(*handle, mouse, x, y);
-    else
+    } else if (handle->IsNamed(InsertRole)) {
+        taken = OnInsertHandle(*handle, mouse, *ic, x, y);
+    } else if (handle->IsNamed(SegmentRole)) {
+        taken = OnSegmentHandle(*handle, mouse, *ic, x, y);
+    } else {
+        taken = false;
+    }
+    if (!taken)
         event.Skip();
 }
 
 void d2aPolygonL::SnapVertexPoint(double& x, double& y) const
 {
+    if (!GetSnap())
+        return;
     d2aHabitat* habitat = GetHabitat();
-    if (GetSnap() && habitat && habitat->GetRestrictionEngine())
+    if (habitat && habitat->GetRestrictionEngine())
         habitat->GetRestrictionEngine()->RestrictPoint(x, y, VertexSnapFeatures);
 }
 
