@@ -2,8 +2,11 @@
 #include "WireTestSupport.h"
 
 #include <derav2a/canvas/d2aRouteData.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using namespace wiretest;
 
@@ -152,4 +155,37 @@ TEST_F(RouteDataTest, SecondWireKeepsOffTheFirst)
     // enter along its way) and crosses the first once.
     EXPECT_EQ(Points(*first), "40,20 120,20 120,60 200,60");
     EXPECT_EQ(Points(*second), "40,60 116,60 116,56 124,56 124,20 200,20");
+}
+
+// The moved end is joined to the middle of another wire: the route may end
+// on any node of that wire, and keeps its end at the pin on it.
+TEST_F(RouteDataTest, RouteEndsOnTheWireItIsJoinedTo)
+{
+    canvastest::Box* a = AddBox("A", 80, 0, 40, 20, {{"p", {20, 20}}});
+    d2aWirePolylineL* trunk = AddWire({{0, 100}, {200, 100}}, "trunk");
+    d2aPin* middle = trunk->AddPin("m", 100, 100, 0, d2aPinClass::Standard);
+    d2aWirePolylineL* branch = Joined(PinOf(a, "p"), middle, {100, 60});
+    d2aSmrtPtr<d2aRouteData> data = new d2aRouteData(Parent(), true);
+    EXPECT_TRUE(data->RerouteWire(branch, branch->FindEndPin(), branch->FindBeginPin(), true, false));
+    EXPECT_EQ(Points(*branch), "100,20 100,100");
+
+    // Met off the pin: the route runs along the wire to the pin.
+    middle->SetPosXY(140, 100);
+    EXPECT_TRUE(data->RerouteWire(branch, branch->FindEndPin(), branch->FindBeginPin(), true, false));
+    EXPECT_EQ(Points(*branch), "100,20 100,100 140,100");
+}
+
+TEST(RouteData, IsNeverStored)
+{
+    d2aSmrtPtr<d2aCanvasObject> parent = new d2aCanvasObject;
+    d2aSmrtPtr<d2aRouteData> data = new d2aRouteData(parent.Get(), false);
+    EXPECT_FALSE(data->IsValid());
+    pelkotest::ExpectAsserts asserts;
+    std::ostringstream stream;
+    d2aIOHandlerXmlSerOut out;
+    out.SetStream(&stream);
+    out.InitializeSave();
+    d2aObjectList towrite;
+    data->Save(nullptr, out, &towrite);
+    EXPECT_TRUE(asserts.Saw("0"));
 }

@@ -249,8 +249,10 @@ std::vector<wxPoint2DDouble> d2aRouteData::RoutePoints(const d2aRouteGrid::Node&
     int lastDirection = -1;
     const bool corner = (target.flags & d2aRouteGrid::FlagTargetCorner) != 0;
     if (corner || (target.flags & d2aRouteGrid::FlagOnEndWire)) {
-        if (corner || at != dst)
-            points.push_back(dst);
+        // The found node is not added again below (it lies on the segment
+        // it was entered by), so dst is the route's end even where the
+        // route meets the wire at dst itself.
+        points.push_back(dst);
         if (Vertical(found.direction) && at.m_x != dst.m_x)
             points.emplace_back(at.m_x, dst.m_y);
         else if (!Vertical(found.direction) && at.m_y != dst.m_y)

@@ -21,24 +21,8 @@ d2aRouteQueue::Element* d2aRouteQueue::NewElement()
     return &m_block->elements[m_used++];
 }
 
-const d2aRouteQueue::BorderPoint* d2aRouteQueue::GetBest() const
+const d2aRouteQueue::BorderPoint* d2aRouteQueue::Empty()
 {
-    const Element* best = m_costring[m_mincostindex];
-    wxCHECK_MSG(best, nullptr, "m_costring[ m_mincostindex ]");
-    return &best->point;
-}
-
-void d2aRouteQueue::RmvBest()
-{
-    Element* best = m_costring[m_mincostindex];
-    wxCHECK_RET(best, "m_costring[ m_mincostindex ]");
-    m_costring[m_mincostindex] = best->next;
-    best->next = m_free;
-    m_free = best;
-    if (--m_count == 0) {
-        m_mincostindex = 0;
-        return;
-    }
-    while (!m_costring[m_mincostindex])
-        m_mincostindex = (m_mincostindex + 1) & (Buckets - 1);
+    wxFAIL_MSG("m_costring[ m_mincostindex ]");
+    return nullptr;
 }

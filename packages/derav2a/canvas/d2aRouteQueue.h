@@ -42,8 +42,29 @@ public:
     }
     // The cheapest point; of equal costs the one added last. Null (and a
     // failed check) when the queue is empty.
-    const BorderPoint* GetBest() const;
-    void RmvBest();
+    const BorderPoint* GetBest() const
+    {
+        const Element* best = m_costring[m_mincostindex];
+        if (!best)
+            return Empty();
+        return &best->point;
+    }
+    void RmvBest()
+    {
+        Element* best = m_costring[m_mincostindex];
+        if (!best) {
+            Empty();
+            return;
+        }
+        m_costring[m_mincostindex] = best->next;
+        best->next = m_free;
+        m_free = best;
+        if (--m_count == 0)
+            m_mincostindex = 0;
+        else
+            while (!m_costring[m_mincostindex])
+                m_mincostindex = (m_mincostindex + 1) & (Buckets - 1);
+    }
     bool IsEmpty() const { return m_count == 0; }
     // Blocks taken so far (for the memory figures).
     int GetBlockCount() const { return m_blocks; }
@@ -57,6 +78,8 @@ private:
         Block* previous;
         Element elements[BlockSize];
     };
+    // Reports the empty queue; null.
+    static const BorderPoint* Empty();
     // An element of the current block, or of a new one.
     Element* NewElement();
 
