@@ -3,6 +3,7 @@
 
 #include <derav2a/canvas/d2aPinCommands.h>
 #include <derav2a/canvas/d2aWireEnd.h>
+#include <derav2a/canvas/d2aHierarchyWalkers.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using canvastest::Attribute;
@@ -243,6 +245,43 @@ TEST_F(WireFixture, WireBetweenPinsWithUndoIsSevenStepsThatUndoCompletely)
     EXPECT_TRUE(Wires().empty());
     EXPECT_EQ(PinOf(a, "p")->GetConnectedPinsNr(), 0);
     EXPECT_EQ(PinOf(b, "p")->GetConnectedPinsNr(), 0);
+}
+
+TEST_F(WireFixture, PinsApartAreJoinedThroughAWireThatSearchesWalk)
+{
+    canvastest::Box* a = AddBlock("A", 0, 0, {{"p", {10, 5}}});
+    canvastest::Box* b = AddBlock("B", 50, 0, {{"q", {0, 5}}});
+    canvastest::Box* c = AddBlock("C", 0, 50, {{"r", {0, 5}}});
+    a->JoinPins(Parent(), PinOf(a, "p"), PinOf(b, "q"), true);
+    ASSERT_EQ(Wires().size(), 1u);
+    EXPECT_EQ(Points(*Wires().front()), "10,5 50,5");
+
+    // By name, far from the first pin: a second wire, also ending on p.
+    EXPECT_TRUE(a->ConnectWith(Parent(), c, "r", 0.5, true));
+    ASSERT_EQ(Wires().size(), 2u);
+    EXPECT_EQ(PinOf(a, "p")->GetConnectedPinsNr(), 2);
+
+    // The searches go on through both wires to the far pins.
+    const auto clearVisits = [this] {
+        d2aWalker_SetSpecificFlagsCanvasObjects(d2aCanvasOFlags::Bin).Start(Parent(), false);
+    };
+    clearVisits();
+    d2aCanvasObjectList through;
+    EXPECT_TRUE(a->FindConnectedPins(through, nullptr, true));
+    std::vector<wxString> names;
+    for (const d2aCanvasObjectPtr& pin : through)
+        names.push_back(static_cast<d2aPin*>(pin.Get())->GetParent()->GetName() + "." + pin->GetName());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<wxString>{"B.q", "C.r"}));
+    clearVisits();
+    d2aCanvasObjectList wires;
+    EXPECT_TRUE(a->FindConnectedWires(wires, nullptr, true, false, false, false));
+    EXPECT_EQ(wires.size(), 2u);
+
+    while (Processor()->CanUndo())
+        Processor()->Undo();
+    EXPECT_TRUE(Wires().empty());
+    EXPECT_EQ(PinOf(a, "p")->GetConnectedPinsNr(), 0);
 }
 
 TEST_F(WireFixture, DirectConnectionsBecomeZeroLengthWires)
