@@ -41,7 +41,7 @@ public:
                                            bool undo) override;
     // A port at the pin's place for a connection cut when objects become a
     // symbol; always of class "FunctionPinIn".
-    d2aPort* CreatePort(d2aPin* pin, d2aPin* otherPin);
+    d2aPort* CreatePortForPin(d2aPin* pin, d2aPin* otherPin = nullptr) override;
 
     bool GetRestyleDefaultWire() const { return m_restyleDefault; }
     void SetRestyleDefaultWire(bool value) { m_restyleDefault = value; }

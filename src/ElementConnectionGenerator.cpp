@@ -173,7 +173,7 @@ d2aCanvasObject* ElementConnectionGenerator::CreateWireBetweenPins(d2aCanvasObje
     return CreateConnectingWire(parent, pin, other, undo);
 }
 
-d2aPort* ElementConnectionGenerator::CreatePort(d2aPin* pin, d2aPin*)
+d2aPort* ElementConnectionGenerator::CreatePortForPin(d2aPin* pin, d2aPin*)
 {
     wxCHECK_MSG(pin, nullptr, "a port needs a pin");
     return new ZoPort(nullptr, pin->GetAbsX(), pin->GetAbsY(), "zoport_", FunctionPinIn, FunctionPinIn);

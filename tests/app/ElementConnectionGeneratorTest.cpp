@@ -106,7 +106,7 @@ TEST_F(WireCreation, FromASinglePinBothEndsLieOnIt)
 TEST_F(WireCreation, PortsForCutConnectionsAreFunctionInputs)
 {
     ZoPin* water = PinOn(WaterPin, 40, 60);
-    d2aSmrtPtr<d2aPort> port = Generator()->CreatePort(water, nullptr);
+    d2aSmrtPtr<d2aPort> port = Generator()->CreatePortForPin(water, nullptr);
     auto* zoPort = wxDynamicCast(port.Get(), ZoPort);
     ASSERT_TRUE(zoPort);
     EXPECT_EQ(zoPort->GetName(), "zoport_");

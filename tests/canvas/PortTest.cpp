@@ -1,5 +1,7 @@
+#include "PinTestObjects.h"
 #include "TestSupport.h"
 
+#include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aParPin.h>
@@ -94,4 +96,19 @@ TEST(ParPin, BoundToItsPortAndToThePortsCopyInADeepCopy)
     EXPECT_FALSE(loose->LinkReference(instance.Get()));
     EXPECT_TRUE(loose->LinkReference(port));
     EXPECT_FALSE(loose->LinkReference(portCopy.Get()));
+}
+
+TEST(Port, TheGeneratorMakesAPortWhereAPinIsOfItsClass)
+{
+    d2aSmrtPtr<canvastest::Box> block = pintest::Block("b", 100, 50, {{"p", {10, 5}}});
+    d2aPin* pin = pintest::PinOf(block.Get(), "p");
+    d2aSmrtPtr<d2aConnectionGenerator> generator = new d2aConnectionGenerator;
+    d2aSmrtPtr<d2aPort> port = generator->CreatePortForPin(pin);
+    ASSERT_TRUE(port);
+    EXPECT_EQ(port->GetName(), "1");
+    EXPECT_EQ(port->GetPosition(), wxPoint2DDouble(110, 55));
+    EXPECT_EQ(port->GetPinClass(), pin->GetPinClass());
+    ASSERT_TRUE(port->GetPin());
+    EXPECT_EQ(port->GetPin()->GetPinClass(), pin->GetPinClass());
+    EXPECT_EQ(port->GetParent(), nullptr);
 }

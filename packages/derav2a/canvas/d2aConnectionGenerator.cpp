@@ -8,6 +8,7 @@
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aPinCommands.h>
 #include <derav2a/canvas/d2aPinWalkers.h>
+#include <derav2a/canvas/d2aPort.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -145,6 +146,12 @@ d2aCanvasObject* d2aConnectionGenerator::SelectWireTemplate(d2aCanvasObject*, d2
         return nullptr;
     m_reversed = reversed;
     return object;
+}
+
+d2aPort* d2aConnectionGenerator::CreatePortForPin(d2aPin* pin, d2aPin*)
+{
+    wxCHECK_MSG(pin, nullptr, "a port needs a pin");
+    return new d2aPort(nullptr, pin->GetAbsX(), pin->GetAbsY(), "1", pin->GetPinClass(), pin->GetPinClass());
 }
 
 d2aCanvasObject* d2aConnectionGenerator::CreateWireBetweenPins(d2aCanvasObject* parent, d2aPin* pin,

@@ -21,6 +21,7 @@ class d2aCanvasObject;
 class d2aDrawingPart;
 class d2aPin;
 class d2aPinClass;
+class d2aPort;
 class d2aBaseTool;
 class d2aCanvasCommandProcessor;
 class d2aRefMap;
@@ -66,6 +67,10 @@ public:
     // the parent's drawing. Null when no template end fits the pins.
     virtual d2aCanvasObject* CreateWireBetweenPins(d2aCanvasObject* parent, d2aPin* pin, d2aPin* other,
                                                    bool undo);
+    // A port, without parent, for a connection of pin (to otherPin, which
+    // may be null) that is cut when objects become a symbol: at the pin's
+    // absolute place, named "1", of the pin's class inside and out.
+    virtual d2aPort* CreatePortForPin(d2aPin* pin, d2aPin* otherPin = nullptr);
     // The template whose begin class pins of classA and whose end class
     // pins of classB accept, or reversed (GetReversed) when they accept it
     // the other way round; null when neither fits.
