@@ -58,14 +58,6 @@ void ClearBinTree(d2aCanvasObject& object)
         }
 }
 
-// The point in the object's own coordinates.
-wxPoint2DDouble Local(const d2aCanvasObject& object, const wxPoint2DDouble& point)
-{
-    double x = point.m_x, y = point.m_y;
-    d2aShape::ToLocal(object, x, y);
-    return {x, y};
-}
-
 void RemoveOriginals(d2aCanvasObject& object)
 {
     object.RemoveProperty(d2aCanvasObject::PropIdOriginal, true);
@@ -242,7 +234,7 @@ bool d2aConnectionGenerator::RouteEnd(int method, d2aWirePolylineL& wire, d2aPin
     if (method != StraightSegment && method != StraightEndSegment && method != StraightEndSegmentUnlessPins &&
         method != StraightSegmentUnlessPins)
         return false;
-    const wxPoint2DDouble to = Local(wire, peer.GetAbsXY());
+    const wxPoint2DDouble to = d2aShape::ToLocal(wire, peer.GetAbsXY());
     d2aSmrtPtr<d2aVertexList> points = new d2aVertexList(*wire.GetSegments());
     if (points->empty())
         return false;

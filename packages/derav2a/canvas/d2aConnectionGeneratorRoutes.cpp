@@ -30,17 +30,9 @@ bool IsEnd(const d2aPin& pin)
     return pin.GetName() == "end";
 }
 
-// The point in the wire's own coordinates.
-wxPoint2DDouble Local(const d2aCanvasObject& object, const wxPoint2DDouble& point)
-{
-    double x = point.m_x, y = point.m_y;
-    d2aShape::ToLocal(object, x, y);
-    return {x, y};
-}
-
 d2aLineSegment* NewPoint(const d2aCanvasObject& wire, const d2aManhattanRouter::Point& point, bool mark)
 {
-    const wxPoint2DDouble local = Local(wire, {point.x, point.y});
+    const wxPoint2DDouble local = d2aShape::ToLocal(wire, {point.x, point.y});
     auto* segment = new d2aLineSegment(local.m_x, local.m_y);
     segment->m_mark = mark;
     return segment;
@@ -209,7 +201,7 @@ bool d2aConnectionGenerator::RouteManhattanStay(int method, d2aWirePolylineL& wi
     const bool begin = IsBegin(pin);
     d2aSmrtPtr<d2aVertexList> list = new d2aVertexList(*wire.GetSegments());
     if ((begin || IsEnd(pin)) && !list->empty()) {
-        const wxPoint2DDouble to = Local(wire, peer.GetAbsXY());
+        const wxPoint2DDouble to = d2aShape::ToLocal(wire, peer.GetAbsXY());
         d2aPin* far = begin ? wire.FindEndPin() : wire.FindBeginPin();
         d2aLineSegment* e = begin ? list->front() : list->back();
         if (!far || !far->IsConnectedTo()) {

@@ -123,6 +123,13 @@ void ToLocal(const d2aCanvasObject& shape, double& x, double& y)
     inverse.TransformPoint(x, y, x, y);
 }
 
+wxPoint2DDouble ToLocal(const d2aCanvasObject& shape, const wxPoint2DDouble& point)
+{
+    double x = point.m_x, y = point.m_y;
+    ToLocal(shape, x, y);
+    return {x, y};
+}
+
 d2aCanvasObjectList* OutlineList(const d2aCanvasObject& shape, d2aVpath* segments, bool transform)
 {
     const d2aAffineMatrix& matrix = shape.GetTransformMatrix();

@@ -97,6 +97,7 @@ double SplineAberration(const d2aCanvasObject& shape);
 // The inverse of the shape's local matrix applied to (x, y): a point in the
 // parent's coordinates becomes one in the shape's.
 void ToLocal(const d2aCanvasObject& shape, double& x, double& y);
+wxPoint2DDouble ToLocal(const d2aCanvasObject& shape, const wxPoint2DDouble& point);
 
 // The list of one vector path made of segments (taken over) with the
 // shape's stroke, fill and layer; with transform the segments are mapped
