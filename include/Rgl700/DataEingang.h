@@ -136,6 +136,7 @@ public:
     static const wxString& GetElementText();
 
     ReglerQ9Access* GetRegler() const { return m_Regler; }
+    void SetRegler(ReglerQ9Access* regler) { m_Regler = regler; }
     int32_t GetNr() const { return m_Nr; }
     int32_t GetTypMaske() const { return m_TypMaske; }
     int32_t GetMessgrMaske() const { return m_MessgrMaske; }

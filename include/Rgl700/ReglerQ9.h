@@ -1,0 +1,171 @@
+// The base of every device of the current generation: the freely
+// programmable controllers and the bus devices. It knows the model's limits
+// and capabilities through virtual queries, reaches each data area of the
+// controller through a pair of accessors (the model class owns the areas;
+// an area the model lacks is answered with none and a count of 0), copies a
+// whole controller into another, and collects the input variables, output
+// variables and designated elements of all its areas.
+//
+// The records of the program reach their controller through
+// ReglerQ9Access; this class answers those questions from its areas.
+#pragma once
+
+#include "RGLGeneric.h"
+#include "Rgl700/ReglerQ9Access.h"
+
+#include <cstdint>
+#include <vector>
+
+class r700AusVar;
+class r700Bezeichnung;
+class r700BezList;
+class r700BlockierSchutz;
+class r700CANBus;
+class r700CANBus2;
+class r700DokuOptBase;
+class r700EinVar;
+class r700Eingang;
+class r700ErzInfo;
+class r700Fixwert;
+class r700Funktionen;
+class r700KnxBus;
+class r700MBus;
+class r700Modbus;
+class r700SX;
+class r700Systemwert;
+class r700VexaGeraete;
+
+class ReglerQ9 : public Regler, public ReglerQ9Access
+{
+    wxDECLARE_ABSTRACT_CLASS(ReglerQ9);
+
+public:
+    // The link kinds a controller offers its peripheral devices, one bit
+    // per value of the devices' link-kind enumeration.
+    enum VexaAnbindung : int { AnbFunk = 1 << 0, AnbSX = 1 << 1, AnbCAN = 1 << 2 };
+
+    ReglerQ9(double x, double y, const wxString& name);
+    // Copies no data area: the model's own cloning constructor builds its
+    // areas and drawing and then takes the data over with AssignIOData.
+    ReglerQ9(const ReglerQ9& src, d2aCloneOptions options, d2aRefMap* refs);
+    ~ReglerQ9() override;
+
+    // Copies the data areas of src into this controller's and makes this
+    // controller their owner. Function and device lists are rebuilt from
+    // the drawing, not copied; a bus only one of the two has is left alone.
+    void AssignIOData(const ReglerQ9& src);
+
+    // The link kinds offered to peripheral devices (VexaAnbindung bits):
+    // radio when the model has it, SX and CAN when it has those buses.
+    int GetVexaAnbindungen() const;
+
+    // ---------------------------------------------------------- model queries
+    virtual int GetMaxFunktionen() const = 0;
+    virtual int GetMaxBenDefBez() const = 0;
+    int GetAnzEingaenge() const override = 0;
+    int GetAnzAusgaenge() const override = 0;
+    int GetAnzFixwerte() const override = 0;
+    int GetAnzCANEinAnalog() const override = 0;
+    int GetAnzCANEinDigital() const override = 0;
+    int GetAnzCANAusAnalog() const override = 0;
+    int GetAnzCANAusDigital() const override = 0;
+    int GetAnzSXEin() const override = 0;
+    int GetAnzSXAus() const override = 0;
+    // The element kinds and features of the model, one bit each, laid out
+    // as the drag-and-drop compatibility flags.
+    virtual uint32_t GetModelFlags() const = 0;
+    bool HasDatLog() const override { return false; }
+    virtual bool HasVexaFunk() const { return false; }
+    // Model number handed to the simulator.
+    virtual int GetSimModell() const { return 0; }
+    virtual int GetMaxFunkId() const { return GetMaxFunktionen(); }
+    virtual int GetMaxVexaGeId() const { return GetMaxVexaGeraete(); }
+
+    // The user-defined designations as short texts, in list order.
+    r700BezList GetBenDefBezList() const;
+
+    // Every input variable with a source: blocks, devices, then the digital
+    // and analog CAN outputs, SX-Bus, Modbus and KNX outputs. Returns the
+    // number of entries.
+    int CollectEinVars(std::vector<r700EinVar*>& vars);
+    // Every output variable of the blocks, then of the devices.
+    int CollectAusVars(std::vector<r700AusVar*>& vars);
+    // The designation part of every named element: inputs, outputs, fixed
+    // values, bus channels, blocks, then each device followed by its
+    // channels. Copy, paste and rearranging work on this list.
+    int CollectQuellen(std::vector<r700Bezeichnung*>& quellen);
+
+    // ---------------------------------------------------------- data areas
+    virtual r700Funktionen* GetFunktionen() = 0;
+    virtual const r700Funktionen* GetFunktionen() const = 0;
+    r700BenDefBezListe* GetBenDefBezListe() override = 0;
+    const r700BenDefBezListe* GetBenDefBezListe() const override = 0;
+    virtual std::vector<r700Eingang>* GetEingaenge() = 0;
+    virtual const std::vector<r700Eingang>* GetEingaenge() const = 0;
+    virtual std::vector<r700Ausgang>* GetAusgaenge() = 0;
+    virtual const std::vector<r700Ausgang>* GetAusgaenge() const = 0;
+    virtual r700BlockierSchutz* GetBlockierSchutz() = 0;
+    virtual const r700BlockierSchutz* GetBlockierSchutz() const = 0;
+    virtual std::vector<r700Fixwert>* GetFixwerte() = 0;
+    virtual const std::vector<r700Fixwert>* GetFixwerte() const = 0;
+    virtual r700CANBus* GetCANBus() = 0;
+    virtual const r700CANBus* GetCANBus() const = 0;
+    virtual r700SX* GetSXBus() = 0;
+    virtual const r700SX* GetSXBus() const = 0;
+    r700DatLog* GetDatLog() override = 0;
+    virtual const r700DatLog* GetDatLog() const = 0;
+    virtual r700GeraeteEinst* GetGeraeteEinst() = 0;
+    const r700GeraeteEinst* GetGeraeteEinst() const override = 0;
+    virtual r700DokuOptBase* GetDokuOpt() = 0;
+    virtual const r700DokuOptBase* GetDokuOpt() const = 0;
+    virtual r700ErzInfo* GetErzInfo() = 0;
+    virtual const r700ErzInfo* GetErzInfo() const = 0;
+    virtual r700Systemwert* GetSystemwerte() = 0;
+    virtual const r700Systemwert* GetSystemwerte() const = 0;
+
+    virtual int GetMaxVexaGeraete() const { return 0; }
+    virtual r700VexaGeraete* GetVexaGeraete() { return nullptr; }
+    virtual const r700VexaGeraete* GetVexaGeraete() const { return nullptr; }
+    int GetAnzMBusGeraete() const override { return 0; }
+    int GetAnzMBusEin() const override { return 0; }
+    virtual r700MBus* GetMBus() { return nullptr; }
+    virtual const r700MBus* GetMBus() const { return nullptr; }
+    int GetAnzModbusEin() const override { return 0; }
+    int GetAnzModbusAus() const override { return 0; }
+    virtual r700Modbus* GetModbus() { return nullptr; }
+    virtual const r700Modbus* GetModbus() const { return nullptr; }
+    int GetAnzKnxEin() const override { return 0; }
+    virtual int GetAnzKnxAus() const { return 0; }
+    virtual r700KnxBus* GetKnx() { return nullptr; }
+    virtual const r700KnxBus* GetKnx() const { return nullptr; }
+    virtual r700CANBus2* GetCANBus2() { return nullptr; }
+    virtual const r700CANBus2* GetCANBus2() const { return nullptr; }
+
+    // ---------------------------------------------- what the records ask
+    wxString GetEingangBez(int nr) const override;
+    wxString GetAusgangBez(int nr) const override;
+    wxString GetFixwertBez(int nr) const override;
+    wxString GetSXEinBez(int nr) const override;
+    wxString GetCANEinAnalogBez(int nr) const override;
+    wxString GetCANEinDigitalBez(int nr) const override;
+    wxString GetMBusEinBez(int nr) const override;
+    wxString GetKnxEinBez(int nr) const override;
+    wxString GetModbusEinBez(int nr) const override;
+    uint32_t GetAusgangTypMaske(int nr) const override;
+    r700Ausgang* GetAusgang(int nr) override;
+    const r700Ausgang* GetAusgang(int nr) const override;
+    void GetBezHalter(int art, std::vector<const r700Bezeichnung*>& halter) const override;
+    bool HatVexaGeraete() const override { return GetVexaGeraete() != nullptr; }
+    bool IsSystemwertGruppe(int gruppe) const override;
+    bool IsSystemwert(int gruppe, int wert) const override;
+    wxArrayString GetSystemwertLabels(int gruppe) const override;
+    wxString GetSysWertGruppeText(int gruppe) const override;
+    void SetModified(bool modified) override { Regler::SetModified(modified); }
+    using Regler::SetModified;
+    bool HatDrawing() const override { return GetDrawing() != nullptr; }
+
+private:
+    // The designation parts of one kind of element (BDBErsatz::Art),
+    // elements 1..n; for both the read-only and the changeable collection.
+    template <class Self, class Bez> static void SammleBez(Self& self, int art, std::vector<Bez*>& halter);
+};

@@ -1,0 +1,155 @@
+// A model of the current generation with the RGL700's counts and areas:
+// 16 inputs and outputs, 64 fixed values and channels of each CAN kind, 32
+// SX-Bus inputs and 16 outputs, 250 user designations, 128 blocks. A test
+// may give it an M-Bus, a Modbus or a second CAN bus, and take away its SX
+// bus, which the RGL700 itself never does.
+#pragma once
+
+#include "Rgl700/DataAusgang.h"
+#include "Rgl700/DataBenDefBez.h"
+#include "Rgl700/DataBlockierSchutz.h"
+#include "Rgl700/DataCAN.h"
+#include "Rgl700/DataCAN2.h"
+#include "Rgl700/DataDatLog.h"
+#include "Rgl700/DataEingang.h"
+#include "Rgl700/DataFixwert.h"
+#include "Rgl700/DataGeraet.h"
+#include "Rgl700/DataMBus.h"
+#include "Rgl700/DataModbus.h"
+#include "Rgl700/DataSX.h"
+#include "Rgl700/DataSystemwert.h"
+#include "Rgl700/ReglerQ9.h"
+
+#include <memory>
+#include <vector>
+
+namespace rgltest
+{
+
+// What a test model has beyond the RGL700's areas (or lacks: the SX-Bus).
+struct Q9Ausstattung {
+    bool sx = true;
+    bool funk = false;
+    bool mbus = false;
+    bool modbus = false;
+    bool can2 = false;
+};
+
+class Q9TestModell : public ReglerQ9
+{
+public:
+    using Ausstattung = Q9Ausstattung;
+
+    explicit Q9TestModell(Ausstattung a = {}) : ReglerQ9(0, 0, "Q9"), m_Ausstattung(a)
+    {
+        m_Eingaenge.emplace_back(this, 0, 0x01);
+        for (int nr = 1; nr <= 16; ++nr)
+            m_Eingaenge.emplace_back(this, nr, nr == 8 ? 0x3F : 0x1F);
+        m_Ausgaenge.emplace_back(this, 0, 0x01);
+        for (int nr = 1; nr <= 16; ++nr)
+            m_Ausgaenge.emplace_back(this, nr, AusgangMaske(nr));
+        for (int nr = 0; nr <= 64; ++nr)
+            m_Fixwerte.emplace_back(this, nr);
+        if (a.sx)
+            m_SX = std::make_unique<r700SX>(this);
+        if (a.mbus)
+            m_MBus = std::make_unique<r700MBus>(this);
+        if (a.modbus)
+            m_Modbus = std::make_unique<r700Modbus>(this);
+        if (a.can2)
+            m_CAN2 = std::make_unique<r700CANBus2>(this);
+    }
+
+    // The RGL700's output capabilities.
+    static int AusgangMaske(int nr)
+    {
+        int maske = 3;
+        if (nr == 1 || nr == 2 || nr == 6 || nr == 7)
+            maske |= 4;
+        if (nr == 1 || nr == 3 || nr == 6 || nr == 8 || nr == 10 || nr == 12 || nr == 14)
+            maske |= 8;
+        if (nr >= 12)
+            maske |= 48;
+        return maske;
+    }
+
+    int GetMaxFunktionen() const override { return 128; }
+    int GetMaxBenDefBez() const override { return 250; }
+    int GetAnzEingaenge() const override { return 16; }
+    int GetAnzAusgaenge() const override { return 16; }
+    int GetAnzFixwerte() const override { return 64; }
+    int GetAnzCANEinAnalog() const override { return 64; }
+    int GetAnzCANEinDigital() const override { return 64; }
+    int GetAnzCANAusAnalog() const override { return 64; }
+    int GetAnzCANAusDigital() const override { return 64; }
+    int GetAnzSXEin() const override { return m_Ausstattung.sx ? 32 : 0; }
+    int GetAnzSXAus() const override { return m_Ausstattung.sx ? 16 : 0; }
+    uint32_t GetModelFlags() const override { return 0x5FF7; }
+    bool HasDatLog() const override { return true; }
+    bool HasVexaFunk() const override { return m_Ausstattung.funk; }
+    int GetMaxVexaGeraete() const override { return 16; }
+    int GetAnzMBusGeraete() const override { return m_Ausstattung.mbus ? 4 : 0; }
+    int GetAnzMBusEin() const override { return m_Ausstattung.mbus ? 8 : 0; }
+    int GetAnzModbusEin() const override { return m_Ausstattung.modbus ? 8 : 0; }
+    int GetAnzModbusAus() const override { return m_Ausstattung.modbus ? 8 : 0; }
+
+    r700Funktionen* GetFunktionen() override { return nullptr; }
+    const r700Funktionen* GetFunktionen() const override { return nullptr; }
+    r700BenDefBezListe* GetBenDefBezListe() override { return &m_BDB; }
+    const r700BenDefBezListe* GetBenDefBezListe() const override { return &m_BDB; }
+    std::vector<r700Eingang>* GetEingaenge() override { return &m_Eingaenge; }
+    const std::vector<r700Eingang>* GetEingaenge() const override { return &m_Eingaenge; }
+    std::vector<r700Ausgang>* GetAusgaenge() override { return &m_Ausgaenge; }
+    const std::vector<r700Ausgang>* GetAusgaenge() const override { return &m_Ausgaenge; }
+    r700BlockierSchutz* GetBlockierSchutz() override { return &m_BS; }
+    const r700BlockierSchutz* GetBlockierSchutz() const override { return &m_BS; }
+    std::vector<r700Fixwert>* GetFixwerte() override { return &m_Fixwerte; }
+    const std::vector<r700Fixwert>* GetFixwerte() const override { return &m_Fixwerte; }
+    r700CANBus* GetCANBus() override { return &m_CAN; }
+    const r700CANBus* GetCANBus() const override { return &m_CAN; }
+    r700SX* GetSXBus() override { return m_SX.get(); }
+    const r700SX* GetSXBus() const override { return m_SX.get(); }
+    r700DatLog* GetDatLog() override { return &m_DatLog; }
+    const r700DatLog* GetDatLog() const override { return &m_DatLog; }
+    r700GeraeteEinst* GetGeraeteEinst() override { return &m_Geraet; }
+    const r700GeraeteEinst* GetGeraeteEinst() const override { return &m_Geraet; }
+    r700DokuOptBase* GetDokuOpt() override { return nullptr; }
+    const r700DokuOptBase* GetDokuOpt() const override { return nullptr; }
+    r700ErzInfo* GetErzInfo() override { return nullptr; }
+    const r700ErzInfo* GetErzInfo() const override { return nullptr; }
+    r700Systemwert* GetSystemwerte() override { return &m_Systemwerte; }
+    const r700Systemwert* GetSystemwerte() const override { return &m_Systemwerte; }
+    r700MBus* GetMBus() override { return m_MBus.get(); }
+    const r700MBus* GetMBus() const override { return m_MBus.get(); }
+    r700Modbus* GetModbus() override { return m_Modbus.get(); }
+    const r700Modbus* GetModbus() const override { return m_Modbus.get(); }
+    r700CANBus2* GetCANBus2() override { return m_CAN2.get(); }
+    const r700CANBus2* GetCANBus2() const override { return m_CAN2.get(); }
+
+    // No blocks and no devices until the drawing has some.
+    bool HatFunkId(int) const override { return false; }
+    int GetFunkNr(int) const override { return 0; }
+    wxString GetFunkBez(int) const override { return {}; }
+    wxArrayString GetFunkAusVarBez(int) const override { return {}; }
+    bool HasVexaGeId(int) const override { return false; }
+    int GetVexaGeNr(int) const override { return 0; }
+    wxString GetVexaGeBez(int) const override { return {}; }
+    wxArrayString GetVexaGeAusVarBez(int) const override { return {}; }
+
+    Ausstattung m_Ausstattung;
+    std::vector<r700Eingang> m_Eingaenge;
+    std::vector<r700Ausgang> m_Ausgaenge;
+    std::vector<r700Fixwert> m_Fixwerte;
+    r700CANBus m_CAN{this, 1, "RGL700"};
+    std::unique_ptr<r700SX> m_SX;
+    r700BlockierSchutz m_BS{this};
+    r700BenDefBezListe m_BDB{this, 250};
+    r700DatLog m_DatLog{this};
+    r700GeraeteEinst m_Geraet{1, false};
+    r700Systemwert m_Systemwerte{r700Systemwert::MaskeRegler, false};
+    std::unique_ptr<r700MBus> m_MBus;
+    std::unique_ptr<r700Modbus> m_Modbus;
+    std::unique_ptr<r700CANBus2> m_CAN2;
+};
+
+} // namespace rgltest
