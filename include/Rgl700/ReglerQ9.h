@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+class d2aDrawingId;
 class r700AusVar;
 class r700Bezeichnung;
 class r700BezList;
@@ -49,6 +50,15 @@ public:
     // areas and drawing and then takes the data over with AssignIOData.
     ReglerQ9(const ReglerQ9& src, d2aCloneOptions options, d2aRefMap* refs);
     ~ReglerQ9() override;
+
+    // A new empty controller of the same model; every model makes its own.
+    virtual Regler* CreateNewObject() const = 0;
+    // The drawing id of the model's programming drawing.
+    virtual const d2aDrawingId& GetDrawingId() const = 0;
+    // A new empty controller of the same model that keeps this one's bus
+    // settings (no channel, input, output or block). None, with an
+    // assertion, when the model makes no controller of this generation.
+    virtual Regler* CreateNewLike() const;
 
     // Copies the data areas of src into this controller's and makes this
     // controller their owner. Function and device lists are rebuilt from
@@ -164,7 +174,17 @@ public:
     using Regler::SetModified;
     bool HatDrawing() const override { return GetDrawing() != nullptr; }
 
+protected:
+    // A new programming drawing for this controller: a clone of the
+    // template of the controller drawings' habitat, named "RGL Diagram",
+    // with the model's drawing id and this controller as its parent.
+    void ErzeugeDrawing();
+
 private:
+    // The bus settings into a new controller of the same model: both CAN
+    // buses', the SX-Bus data output, the M-Bus's with its device list and
+    // the Modbus's.
+    void UebernimmBusSettings(ReglerQ9& neu) const;
     // The designation parts of one kind of element (BDBErsatz::Art),
     // elements 1..n; for both the read-only and the changeable collection.
     template <class Self, class Bez> static void SammleBez(Self& self, int art, std::vector<Bez*>& halter);

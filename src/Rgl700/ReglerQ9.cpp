@@ -39,28 +39,6 @@ template <class Vec, class Bez> void Anhaengen(Vec* v, std::vector<Bez*>& out)
         out.push_back(&(*v)[i]);
 }
 
-// A vector of records takes src's elements, placeholder included, and
-// every element this controller as owner.
-template <class T>
-void UebernimmVektor(std::vector<T>* ziel, const std::vector<T>* src, ReglerQ9Access* regler)
-{
-    if (!ziel || !src)
-        return;
-    *ziel = *src;
-    for (T& e : *ziel)
-        e.SetRegler(regler);
-}
-
-// A whole area copied where both controllers have it; false where one
-// lacks it.
-template <class T> bool Uebernimm(T* ziel, const T* src)
-{
-    if (!ziel || !src)
-        return false;
-    *ziel = *src;
-    return true;
-}
-
 } // namespace
 
 ReglerQ9::ReglerQ9(double x, double y, const wxString& name)
@@ -74,32 +52,6 @@ ReglerQ9::ReglerQ9(const ReglerQ9& src, d2aCloneOptions options, d2aRefMap* refs
 }
 
 ReglerQ9::~ReglerQ9() = default;
-
-// ------------------------------------------------------------------ copying
-
-void ReglerQ9::AssignIOData(const ReglerQ9& src)
-{
-    Uebernimm(GetGeraeteEinst(), src.GetGeraeteEinst());
-    if (Uebernimm(GetBenDefBezListe(), src.GetBenDefBezListe()))
-        GetBenDefBezListe()->SetRegler(this);
-    if (Uebernimm(GetDatLog(), src.GetDatLog()))
-        GetDatLog()->SetRegler(this);
-    UebernimmVektor(GetEingaenge(), src.GetEingaenge(), this);
-    UebernimmVektor(GetAusgaenge(), src.GetAusgaenge(), this);
-    if (Uebernimm(GetBlockierSchutz(), src.GetBlockierSchutz()))
-        GetBlockierSchutz()->SetRegler(this);
-    UebernimmVektor(GetFixwerte(), src.GetFixwerte(), this);
-    if (Uebernimm(GetCANBus(), src.GetCANBus()))
-        GetCANBus()->SetRegler(this);
-    if (GetCANBus2() && src.GetCANBus2())
-        GetCANBus2()->m_Settings = src.GetCANBus2()->m_Settings;
-    if (Uebernimm(GetSXBus(), src.GetSXBus()))
-        GetSXBus()->SetRegler(this);
-    if (Uebernimm(GetMBus(), src.GetMBus()))
-        GetMBus()->SetRegler(this);
-    if (Uebernimm(GetModbus(), src.GetModbus()))
-        GetModbus()->SetRegler(this);
-}
 
 int ReglerQ9::GetVexaAnbindungen() const
 {

@@ -20,6 +20,8 @@
 #include "Rgl700/DataSystemwert.h"
 #include "Rgl700/ReglerQ9.h"
 
+#include <derav2a/canvas/d2aDrawingId.h>
+
 #include <memory>
 #include <vector>
 
@@ -33,6 +35,8 @@ struct Q9Ausstattung {
     bool mbus = false;
     bool modbus = false;
     bool can2 = false;
+    // The programming drawing a model makes in its constructor.
+    bool drawing = false;
 };
 
 class Q9TestModell : public ReglerQ9
@@ -58,6 +62,8 @@ public:
             m_Modbus = std::make_unique<r700Modbus>(this);
         if (a.can2)
             m_CAN2 = std::make_unique<r700CANBus2>(this);
+        if (a.drawing)
+            ErzeugeDrawing();
     }
 
     // The RGL700's output capabilities.
@@ -72,6 +78,9 @@ public:
             maske |= 48;
         return maske;
     }
+
+    Regler* CreateNewObject() const override { return new Q9TestModell(m_Ausstattung); }
+    const d2aDrawingId& GetDrawingId() const override { return d2aDrawingId_programming(); }
 
     int GetMaxFunktionen() const override { return 128; }
     int GetMaxBenDefBez() const override { return 250; }

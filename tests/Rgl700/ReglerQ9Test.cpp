@@ -5,6 +5,10 @@
 // controller's own areas.
 #include "Q9TestModell.h"
 #include "TestSupport.h"
+#include "ZoHabitat.h"
+
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <gtest/gtest.h>
 
@@ -220,4 +224,58 @@ TEST(ReglerQ9, CollectQuellenListsEveryNamedElementInOrder)
     rgl.GetBezHalter(BDBErsatz::CanAusAnalog, halter);
     ASSERT_EQ(halter.size(), 64u);
     EXPECT_EQ(halter[0], &rgl.m_CAN.m_CanAnaAs[1]);
+}
+
+TEST(ReglerQ9, CreateNewLikeKeepsTheBusSettingsAndNothingElse)
+{
+    Q9TestModell src({.mbus = true, .modbus = true, .can2 = true});
+    src.m_CAN.m_Settings.m_Knoten = 9;
+    src.m_CAN.m_CanDigAs[3].GetEinVar().SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+    src.m_CAN2->m_Settings.m_Busrate = 2;
+    src.m_SX->m_DatenAusgabe = 1;
+    src.m_SX->m_Ausgaenge[2].GetEinVar().SetQuelle(r700EinVar::QFixwert, 1, 0, 0);
+    src.m_MBus->m_Settings.m_Intzt = 600;
+    src.m_MBus->m_Settings.m_MBGer[1].m_Adr = 42;
+    src.m_MBus->m_MBEs[1].SetBez(0, 3, 0);
+    src.m_Modbus->m_Settings.m_Geraet = 17;
+    src.m_Modbus->m_Ausgaenge[1].GetEinVar().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    src.m_Eingaenge[3].SetBez(0, 3, 2);
+    src.m_BDB.SetText(5, "Puffer oben");
+    src.m_DatLog.m_Interv = 60;
+
+    d2aSmrtPtr<Regler> neu(src.CreateNewLike());
+    auto* q9 = dynamic_cast<Q9TestModell*>(neu.Get());
+    ASSERT_TRUE(q9);
+    ASSERT_NE(q9, &src);
+    EXPECT_EQ(q9->m_CAN.m_Settings.m_Knoten.GetWert(), 9);
+    EXPECT_EQ(q9->m_CAN2->m_Settings.m_Busrate.GetWert(), 2);
+    EXPECT_EQ(q9->m_SX->m_DatenAusgabe.GetWert(), 1);
+    EXPECT_EQ(q9->m_MBus->m_Settings.m_Intzt.GetWert(), 600);
+    EXPECT_EQ(q9->m_MBus->m_Settings.m_MBGer[1].m_Adr.GetWert(), 42);
+    EXPECT_EQ(q9->m_Modbus->m_Settings.m_Geraet.GetWert(), 17);
+    EXPECT_EQ(q9->m_Modbus->m_Settings.m_Owner, q9->m_Modbus.get());
+
+    // No channel, input, designation or record comes along.
+    EXPECT_FALSE(q9->m_CAN.m_CanDigAs[3].GetEinVar().IsBenutzt());
+    EXPECT_FALSE(q9->m_SX->m_Ausgaenge[2].GetEinVar().IsBenutzt());
+    EXPECT_FALSE(q9->m_Modbus->m_Ausgaenge[1].GetEinVar().IsBenutzt());
+    EXPECT_NE(q9->m_MBus->m_MBEs[1].GetBezNr(), 3);
+    EXPECT_NE(q9->m_Eingaenge[3].GetBezNr(), 3);
+    EXPECT_EQ(q9->m_BDB.GetText(5), "");
+    EXPECT_NE(q9->m_DatLog.m_Interv.GetWert(), 60);
+    EXPECT_EQ(q9->m_Eingaenge[3].GetRegler(), static_cast<ReglerQ9Access*>(q9));
+}
+
+TEST(ReglerQ9, ANewProgramDrawingIsAnOwnCloneOfTheControllerTemplate)
+{
+    Q9TestModell rgl({.drawing = true});
+    d2aDrawing* drawing = rgl.GetDrawing();
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(drawing->GetName(), "RGL Diagram");
+    EXPECT_EQ(drawing->GetDrawingId().GetName(), "d2aDrawingId_programming");
+    EXPECT_EQ(drawing->GetParent(), &rgl);
+    EXPECT_NE(drawing, ZoGetHabitatRgl()->GetDrawingTemplate());
+    ASSERT_TRUE(drawing->GetRootObject());
+    EXPECT_NE(drawing->GetRootObject(), ZoGetHabitatRgl()->GetDrawingTemplate()->GetRootObject());
+    EXPECT_TRUE(rgl.HatDrawing());
 }
