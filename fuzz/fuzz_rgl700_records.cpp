@@ -23,6 +23,7 @@
 #include "Rgl700/DataMBus.h"
 #include "Rgl700/DataModbus.h"
 #include "Rgl700/DataSX.h"
+#include "Rgl700/DataVexaGeAnb.h"
 #include "Rgl700/DataZeitProg.h"
 #include "ZoProjektDatei.h"
 
@@ -136,6 +137,8 @@ const std::vector<Factory>& Factories()
             u.rgl.anz[pelkotest::FakeReglerQ9::MBusEin] = 64;
             return std::make_unique<Held<r700MBus>>(&u.rgl);
         },
+        // The link header of a thermostat, which may use radio.
+        [](Umgebung&) { return std::make_unique<Held<r700VexaGeAnb>>(3); },
     };
     return factories;
 }
