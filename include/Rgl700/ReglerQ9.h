@@ -166,6 +166,13 @@ public:
     const r700Ausgang* GetAusgang(int nr) const override;
     void GetBezHalter(int art, std::vector<const r700Bezeichnung*>& halter) const override;
     bool HatVexaGeraete() const override { return GetVexaGeraete() != nullptr; }
+    // The device list's answers; a model without list has no device.
+    bool HasVexaGeId(int id) const override;
+    int GetVexaGeNr(int id) const override;
+    wxString GetVexaGeBez(int id) const override;
+    wxArrayString GetVexaGeAusVarBez(int id) const override;
+    int GetAnzVexaGeraete() const override;
+    void GetVexaBezHalter(int nr, std::vector<const r700Bezeichnung*>& halter) const override;
     bool IsSystemwertGruppe(int gruppe) const override;
     bool IsSystemwert(int gruppe, int wert) const override;
     wxArrayString GetSystemwertLabels(int gruppe) const override;
