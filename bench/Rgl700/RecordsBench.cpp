@@ -88,21 +88,6 @@ struct Voll {
     }
 };
 
-// Nanoseconds of one memcpy of the area, measured now.
-double MemcpyNs()
-{
-    static std::vector<char> quelle(Bytes, 1), ziel(Bytes);
-    constexpr int Runden = 20000;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < Runden; ++i) {
-        std::memcpy(ziel.data(), quelle.data(), Bytes);
-        benchmark::DoNotOptimize(ziel.data());
-        benchmark::ClobberMemory();
-    }
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-           Runden;
-}
-
 template <class F> void Messe(benchmark::State& state, Voll& voll, F schritt)
 {
     long long allocs = 0;
@@ -117,7 +102,7 @@ template <class F> void Messe(benchmark::State& state, Voll& voll, F schritt)
     }
     const double ns =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    state.counters["ratio_to_memcpy"] = ns / double(runden) / MemcpyNs();
+    state.counters["ratio_to_memcpy"] = ns / double(runden) / pelkobench::MemcpyNs(Bytes, 20000);
     state.counters["allocs_per_iter"] = double(allocs) / double(runden);
     state.counters["allocs_per_io_record"] =
         double(voll.ioAllocs) / double(runden) / (AnzEingaenge + AnzAusgaenge);

@@ -6,7 +6,25 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include "BenchSupport.h"
+
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
+
+double pelkobench::MemcpyNs(unsigned long bytes, int runden)
+{
+    std::vector<char> quelle(bytes, 1), ziel(bytes);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runden; ++i) {
+        std::memcpy(ziel.data(), quelle.data(), bytes);
+        benchmark::DoNotOptimize(ziel.data());
+        benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+           runden;
+}
 
 int main(int argc, char** argv)
 {

@@ -9,5 +9,8 @@ namespace pelkobench {
 long long Allocations();
 // Bytes requested through operator new since the start.
 long long AllocatedBytes();
+// Nanoseconds of one memcpy of that many bytes, measured now over that many
+// rounds: the yardstick of the image passes, taken in the same run.
+double MemcpyNs(unsigned long bytes, int runden);
 
 } // namespace pelkobench

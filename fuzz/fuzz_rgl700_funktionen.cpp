@@ -1,0 +1,38 @@
+// The function area of a controller image on hostile bytes: the definition
+// pass creates the blocks the bytes name, the parameter pass runs when the
+// definition pass reported nothing (as the controller runs it), and what was
+// read is written back into a fresh area.
+#include "FuzzMain.h"
+
+#include "../tests/Rgl700/FunkTestSupport.h"
+#include "DatEeprom.h"
+
+#include <algorithm>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    pelkofuzz::Start();
+    rgltest::RegistriereTestFunks();
+    d2aSmrtPtr<rgltest::FunkTestModell> regler(new rgltest::FunkTestModell);
+    r700Funktionen& funks = regler->m_Funks;
+    const uint32_t bytes = uint32_t(funks.GetAnzRgl() * r700Funktion::FunkEepromSize);
+
+    DatEeprom image;
+    image.Alloc(bytes, 0);
+    std::memcpy(image.GetData(), data, std::min<size_t>(size, bytes));
+    const char* pos = image.GetData();
+    funks.LiesEepromDefs(image, pos);
+    if (image.GetErrors().empty()) {
+        pos = image.GetData();
+        funks.LiesEeprom(image, pos);
+    }
+
+    DatEeprom out;
+    out.Alloc(bytes, 0);
+    char* to = out.GetData();
+    funks.SchreibEepromDefs(to);
+    to = out.GetData();
+    funks.SchreibEeprom(to);
+    return 0;
+}
