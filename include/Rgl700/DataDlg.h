@@ -16,11 +16,17 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class d2aCommand;
 class d2aCommand_r700Simulation;
 class d2aCommandProcessor;
+class r700AusVar;
+class r700AusVarPropGroup;
 class r700BezPropGroup;
+class r700EinVar;
+class r700EinVarPropGroup;
+class r700Funktion;
 struct BDBErsatz;
 class wxPropertyGridEvent;
 
@@ -130,6 +136,71 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(r700DlgZocoModul);
 };
+
+// The dialog of a function block: one group of rows per input and output
+// variable, the buttons that tick or clear every show-pin row, the block's
+// designation (with the marking of a text other blocks use too) and the
+// registration as the simulation's open dialog while a run goes on. Each
+// block class derives its own dialog and fills it through these.
+class r700DlgFunktion : public r700DlgZocoModul
+{
+public:
+    // Only for creation by class name: no controls.
+    r700DlgFunktion();
+    explicit r700DlgFunktion(wxWindow* parent);
+    ~r700DlgFunktion() override;
+
+    // Binds the block: controller and title, and the designation rows from
+    // the block's designation (their result is returned); the parameter
+    // page is shown.
+    bool SetFunktion(r700Funktion* funk);
+    r700Funktion* GetFunktion() const { return m_Funktion; }
+    // A group for the variable with index idx (one after the other) on grid;
+    // it shows a working copy of var.
+    r700EinVarPropGroup* NeueEinVarPropGrp(int idx, wxPropertyGridInterface& grid, const r700EinVar& var);
+    r700AusVarPropGroup* NeueAusVarPropGrp(int idx, wxPropertyGridInterface& grid, const r700AusVar& var);
+    const std::vector<std::unique_ptr<r700EinVarPropGroup>>& GetEVP() const { return m_EVP; }
+    const std::vector<std::unique_ptr<r700AusVarPropGroup>>& GetAVP() const { return m_AVP; }
+    // The rows' designation into the block (the edited copy).
+    bool ApplyBez(r700Funktion& funk) const;
+
+    // The designation dialog for a copy of the block with the rows'
+    // designation.
+    void ShowBezDlg(r700BezPropGroup* rows) override;
+    // Also marks the rows when other blocks of the controller have the same
+    // designation text.
+    void UpdateTitle() override;
+    // During a run the simulation polls this dialog's values.
+    int ShowModal() override;
+    virtual void UpdateSimValues();
+    // Each block dialog enables its rows by the current use of its inputs.
+    virtual void UpdatePropStates() {}
+
+private:
+    void SetShowPins(bool eingaenge, bool on);
+    Q9SimulationAccess* Simulation() const;
+
+    r700Funktion* m_Funktion = nullptr;
+    std::vector<std::unique_ptr<r700EinVarPropGroup>> m_EVP;
+    std::vector<std::unique_ptr<r700AusVarPropGroup>> m_AVP;
+
+    wxDECLARE_DYNAMIC_CLASS(r700DlgFunktion);
+};
+
+// The edit of a block from its edit copy (whose Original is the block), in
+// the order every block's edit follows: a command group named after the
+// block class with " edit"; the dialog built, bound (SetFunktion) and, when
+// that succeeded, filled; the row states; the dialog shown. After OK the
+// designation and the rows go into a copy of the block, which replaces the
+// block's data as one undoable step with the restart of a stopped run.
+// False, and no trace in the history, on Cancel, on a failed write-back and
+// for an edit copy without its block.
+struct r700FunkEditSchritte {
+    std::function<std::unique_ptr<r700DlgFunktion>()> create;
+    std::function<void(r700DlgFunktion&, const r700Funktion&)> fill;
+    std::function<bool(r700DlgFunktion&, r700Funktion&)> writeBack;
+};
+bool r700EditFunktion(r700Funktion& editCopy, const r700FunkEditSchritte& schritte);
 
 // Keep two value rows of a grid in order after the user changed one of them:
 // when the order is broken, one row is corrected and written back, and the

@@ -113,9 +113,12 @@ inline void RegistriereTestFunks()
 class FunkTestModell : public Q9TestModell
 {
 public:
-    FunkTestModell()
+    FunkTestModell() { SetDrawing(new d2aDrawing); }
+    // Commands hold the controller: a test lets them go at its end.
+    void ClearCommands()
     {
-        SetDrawing(new d2aDrawing);
+        if (GetDrawing())
+            Processor()->ClearCommands();
     }
 
     r700Funktionen* GetFunktionen() override { return &m_Funks; }

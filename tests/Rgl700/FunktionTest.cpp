@@ -19,6 +19,8 @@ namespace
 
 struct Funktion : ::testing::Test {
     void SetUp() override { rgltest::RegistriereTestFunks(); }
+    // The commands hold the controller.
+    void TearDown() override { regler->ClearCommands(); }
     d2aSmrtPtr<FunkTestModell> regler{new FunkTestModell};
 };
 

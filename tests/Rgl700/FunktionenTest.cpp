@@ -21,6 +21,8 @@ constexpr int Slot = r700Funktion::FunkEepromSize;
 
 struct Funktionen : ::testing::Test {
     void SetUp() override { rgltest::RegistriereTestFunks(); }
+    // The commands hold the controller.
+    void TearDown() override { regler->ClearCommands(); }
     r700Funktionen& Liste() { return regler->m_Funks; }
     d2aSmrtPtr<FunkTestModell> regler{new FunkTestModell};
 };
