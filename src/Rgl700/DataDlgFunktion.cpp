@@ -114,7 +114,8 @@ void r700DlgFunktion::ShowBezDlg(r700BezPropGroup* rows)
 void r700DlgFunktion::UpdateTitle()
 {
     r700DataDlg::UpdateTitle();
-    if (!m_Funktion || !m_BezPropGrp)
+    // The rows exist once the block's dialog has put them on its grid.
+    if (!m_Funktion || !m_BezPropGrp || !m_BezPropGrp->GetPropBez() || !m_BezPropGrp->GetPropBez()->GetGrid())
         return;
     const ReglerQ9* regler = m_Funktion->GetQ9();
     const r700Funktionen* funks = regler ? regler->GetFunktionen() : nullptr;

@@ -36,10 +36,12 @@ public:
     HaltedSimulation sim;
 };
 
-// A block dialog with the enable input's group and no parameter rows.
+// A block dialog with the designation rows as its only parameter rows.
 std::unique_ptr<r700DlgFunktion> FreigabeDlg()
 {
-    return std::make_unique<r700DlgFunktion>(nullptr);
+    auto dlg = std::make_unique<r700DlgFunktion>(nullptr);
+    dlg->GetBezPropGroup()->AppendTo(*dlg->GetPGParam());
+    return dlg;
 }
 
 struct DlgFunktion : ::testing::Test {
@@ -80,10 +82,10 @@ TEST_F(DlgFunktion, TitleIsTypeNameAndDesignation)
 {
     TestFunk* funk = regler->Neu(1);
     funk->r700Bezeichnung::SetBez(0, 1, 1);
-    r700DlgFunktion dlg(nullptr);
-    EXPECT_TRUE(dlg.SetFunktion(funk));
-    EXPECT_EQ(dlg.GetTitle(), "Heizkreisregelung - Heizkreis 1");
-    EXPECT_EQ(dlg.GetNotebook()->GetSelection(), 1);
+    std::unique_ptr<r700DlgFunktion> dlg = FreigabeDlg();
+    EXPECT_TRUE(dlg->SetFunktion(funk));
+    EXPECT_EQ(dlg->GetTitle(), "Heizkreisregelung - Heizkreis 1");
+    EXPECT_EQ(dlg->GetNotebook()->GetSelection(), 1);
 }
 
 TEST_F(DlgFunktion, SameDesignationAsAnotherBlockIsMarked)
@@ -92,12 +94,12 @@ TEST_F(DlgFunktion, SameDesignationAsAnotherBlockIsMarked)
     TestFunk* zwei = regler->Neu(1);
     eins->r700Bezeichnung::SetBez(0, 1, 0);
     zwei->r700Bezeichnung::SetBez(0, 1, 0);
-    r700DlgFunktion dlg(nullptr);
-    dlg.SetFunktion(zwei);
-    r700BezPropGroup& rows = *dlg.GetBezPropGroup();
+    std::unique_ptr<r700DlgFunktion> dlg = FreigabeDlg();
+    dlg->SetFunktion(zwei);
+    r700BezPropGroup& rows = *dlg->GetBezPropGroup();
     EXPECT_EQ(rows.GetPropBez()->GetCell(0).GetBgCol(), wxColour(255, 250, 150));
     zwei->r700Bezeichnung::SetBez(0, 2, 0);
-    dlg.SetFunktion(zwei);
+    dlg->SetFunktion(zwei);
     EXPECT_EQ(rows.GetPropBez()->GetCell(0).GetBgCol(), *wxWHITE);
 }
 
