@@ -2,6 +2,8 @@
 // the blocks, devices and data logging that refer to it.
 #include "Rgl700/DataDatLog.h"
 #include "Rgl700/DataFunktion.h"
+#include "Rgl700/DataVexaGeraetCmd.h"
+#include "Rgl700/DataVexaGeraete.h"
 #include "Rgl700/Funktionen.h"
 #include "Rgl700/ReglerQ9.h"
 
@@ -71,6 +73,38 @@ bool d2aCommand_r700Funktion::Do()
 
 // ------------------------------------------------------- deleting a block
 
+namespace
+{
+
+// The modules of a list (blocks or devices) that list the released block r
+// lose it when a holds; those that list the renumbered block (id from) follow
+// it to r when b holds. Each change is one command of the release.
+template <class Modul, class Command>
+void AufraeumenListe(const std::vector<d2aSmrtPtr<Modul>>& liste, d2aCanvasCommandProcessor& processor, bool a,
+                     bool b, int r, int from)
+{
+    if (!a && !b)
+        return;
+    // The list may change while the commands run: walk a copy.
+    const std::vector<d2aSmrtPtr<Modul>> module = liste;
+    for (const d2aSmrtPtr<Modul>& modul : module) {
+        const bool entfernen = a && modul->HatBetFunk(r);
+        const bool umbenennen = b && modul->HatBetFunk(from);
+        if (!entfernen && !umbenennen)
+            continue;
+        auto* kopie = dynamic_cast<Modul*>(modul->Clone(KopieFuerDaten));
+        if (!kopie)
+            continue;
+        if (entfernen)
+            kopie->RemoveBetFunk(r);
+        if (umbenennen)
+            kopie->MapBetFunk(from, r);
+        processor.Submit(new Command(modul.Get(), kopie), true);
+    }
+}
+
+} // namespace
+
 void r700Funktion::PrepareCommand(d2aCanvasObject* parent, d2aCommand* command)
 {
     if (command && command->GetCommandId() == &d2aCommandId_ReleaseObject)
@@ -107,26 +141,14 @@ void r700Funktion::AufraeumenNachLoeschen()
         }
     }
 
-    const bool a = WirdVonFunkReferenziert(GetFunkTyp());
-    const bool b = letzte && WirdVonFunkReferenziert(letzte->GetFunkTyp());
-    if (a || b) {
-        // The list may change while commands run: walk a copy.
-        const r700Funktionen::Liste funks = liste->GetListe();
-        for (const d2aSmrtPtr<r700Funktion>& funk : funks) {
-            const bool entfernen = a && funk->HatBetFunk(r);
-            const bool umbenennen = b && funk->HatBetFunk(letzteId);
-            if (!entfernen && !umbenennen)
-                continue;
-            r700Funktion* kopie = KlonVon(*funk);
-            if (!kopie)
-                continue;
-            if (entfernen)
-                kopie->RemoveBetFunk(r);
-            if (umbenennen)
-                kopie->MapBetFunk(letzteId, r);
-            processor->Submit(new d2aCommand_r700Funktion(funk.Get(), kopie), true);
-        }
-    }
+    AufraeumenListe<r700Funktion, d2aCommand_r700Funktion>(
+        liste->GetListe(), *processor, WirdVonFunkReferenziert(GetFunkTyp()),
+        letzte && WirdVonFunkReferenziert(letzte->GetFunkTyp()), r, letzteId);
+
+    if (const r700VexaGeraete* geraete = regler->GetVexaGeraete())
+        AufraeumenListe<r700VexaGeraet, d2aCommand_r700VexaGeraet>(
+            geraete->GetListe(), *processor, r700VexaGeraete::IsBetFunkTyp(GetFunkTyp()),
+            letzte && r700VexaGeraete::IsBetFunkTyp(letzte->GetFunkTyp()), r, letzteId);
 
     if (letzte) {
         if (r700Funktion* kopie = KlonVon(*letzte)) {

@@ -1,6 +1,7 @@
 // The function list of a controller: registration, look-ups, reference
 // rules, memory demand and the rearranging command.
 #include "Rgl700/Funktionen.h"
+#include "Rgl700/DataVexaGeraete.h"
 #include "Rgl700/ReglerQ9.h"
 
 #include <wx/debug.h>
@@ -159,14 +160,7 @@ bool r700Funktionen::IsBetFunkTypMgl(int geraeteTyp, bool flag, int id) const
 {
     if (!HatFunkId(id))
         return false;
-    const int typ = GetFunkById(id)->GetFunkTyp();
-    // Room sensors take heating, cooling and single-room control and the
-    // stage switch, or (with the flag) a time switch.
-    if (geraeteTyp != 9)
-        return false;
-    if (flag)
-        return typ == 15;
-    return typ == 1 || typ == 28 || typ == 34 || typ == 45;
+    return r700VexaGeraete::IsBetFunkTypMgl(geraeteTyp, flag ? 1 : 0, GetFunkById(id)->GetFunkTyp());
 }
 
 bool r700Funktionen::IsBetVexaGeTypMgl(int typ, int geraeteTyp)

@@ -4,6 +4,8 @@
 #include "RglTestSupport.h"
 #include "TestSupport.h"
 
+#include "Rgl700/DataVexaGeraete.h"
+
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
 #include <gtest/gtest.h>
@@ -228,6 +230,65 @@ TEST_F(Funktion, DeletingWithinTheIdRangeKeepsTheOtherIds)
     EXPECT_EQ(letzte->GetId(), 2);
     EXPECT_TRUE(prio->HatBetFunk(-1));
     EXPECT_FALSE(prio->HatBetFunk(1));
+}
+
+// A room sensor that lists up to two blocks.
+class Raumfuehler : public r700VexaGeMitBetFunk
+{
+public:
+    Raumfuehler() : r700VexaGeMitBetFunk(r700VexaGeTyp::RmfK9, "BetF", 1, 2) { SetPinAnz(0, 0); }
+    Raumfuehler(const Raumfuehler& o, d2aCloneOptions options, d2aRefMap* refs)
+        : r700VexaGeMitBetFunk(o, options, refs)
+    {
+        SetPinAnz(0, 0);
+    }
+    r700AusVar* GetAV(int32_t) const override { return nullptr; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
+    {
+        return new Raumfuehler(*this, options, refs);
+    }
+};
+
+struct FunkVexaModell : FunkTestModell {
+    r700VexaGeraete* GetVexaGeraete() override { return &m_Vexa; }
+    const r700VexaGeraete* GetVexaGeraete() const override { return &m_Vexa; }
+    Raumfuehler* NeuerFuehler()
+    {
+        auto* fuehler = new Raumfuehler;
+        fuehler->SetRegler(this);
+        GetDrawing()->GetRootObject()->Append(fuehler);
+        m_Vexa.AddVexaGe(*fuehler, true);
+        return fuehler;
+    }
+    r700VexaGeraete m_Vexa{*this, 16};
+};
+
+// Devices follow the renumbering as blocks do: a heating circuit deleted
+// is cleared from a room sensor's list, the one renumbered is renamed.
+TEST(FunktionGeraete, DeletingClearsAndRenamesTheDevicesReferences)
+{
+    rgltest::RegistriereTestFunks();
+    d2aSmrtPtr<FunkVexaModell> regler(new FunkVexaModell);
+    regler->m_MaxFunkId = 1;
+    TestFunk* geloescht = regler->Neu(1);
+    regler->Neu(9);
+    TestFunk* letzte = regler->Neu(28);
+    Raumfuehler* aufGeloeschte = regler->NeuerFuehler();
+    Raumfuehler* aufLetzte = regler->NeuerFuehler();
+    aufGeloeschte->GetBetFunks().SetId(0, 0);
+    aufLetzte->GetBetFunks().SetId(0, 2);
+
+    d2aCanvasObject* root = regler->GetDrawing()->GetRootObject();
+    ASSERT_TRUE(regler->Processor()->Submit(new d2aCommand_ReleaseObject(root, geloescht, 0), true));
+    EXPECT_EQ(letzte->GetId(), 0);
+    EXPECT_EQ(aufGeloeschte->GetBetFunks().GetId(0), -1);
+    EXPECT_EQ(aufLetzte->GetBetFunks().GetId(0), 0);
+    ASSERT_TRUE(regler->Processor()->Undo());
+    EXPECT_EQ(aufGeloeschte->GetBetFunks().GetId(0), 0);
+    EXPECT_EQ(aufLetzte->GetBetFunks().GetId(0), 2);
+    regler->ClearCommands();
 }
 
 } // namespace
