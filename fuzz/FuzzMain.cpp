@@ -5,6 +5,7 @@
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -81,6 +82,10 @@ void Start()
     closeDialogs.Register();
     // The translated tables, as the program builds them at start-up.
     ZoSprachSetup::Run();
+    // Embedded images are decoded as in the program, whose menu bitmaps
+    // bring the PNG reader.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
 }
 
 const std::string& WorkDir()

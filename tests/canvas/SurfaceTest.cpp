@@ -11,11 +11,16 @@
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aPolyHandleL.h>
+#include <derav2a/canvas/d2aPolylineL.h>
 #include <derav2a/canvas/d2aSurface.h>
+#include <derav2a/canvas/d2aVectorPath.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 using namespace canvastest;
 
@@ -171,6 +176,136 @@ TEST(Surface, DrawsItsRingsClosedAndLeavesThemAsTheyWere)
     d2aSmrtPtr<d2aSurface> empty = new d2aSurface();
     empty->DoRender(ic, 0);
     EXPECT_TRUE(drawer->calls.empty());
+}
+
+// The path as text: M move, L line, n unstroked line, a trailing C on the
+// segment that closes the figure.
+std::string PathText(const d2aCanvasObjectList& list)
+{
+    auto* path = wxDynamicCast(list.front().Get(), d2aVectorPath);
+    std::string text;
+    for (std::size_t i = 0; path && i < path->GetSegments()->size(); ++i) {
+        const d2aVpathSegment& seg = *path->GetSegments()->Item(i);
+        const char kind[] = {'M', 'L', 'n', '?', '?', '?', '?', 'A', 'a'};
+        text += kind[seg.GetType()] + wxString::Format("(%g,%g)", seg.m_x, seg.m_y).ToStdString();
+        if (seg.GetClose() != d2aPATHSEG_END_OPEN)
+            text += "C";
+        text += " ";
+    }
+    return text;
+}
+
+TEST(Surface, OnePathHoldsEveryRingJoinedByUnstrokedLines)
+{
+    d2aSmrtPtr<d2aSurface> surface = MakeSurface();
+    surface->GetHoles()[0]->push_back(new d2aArcSegment(12, 20, 11, 16));
+    // A hole of one vertex has no place in the path.
+    surface->AddHole(Ring({{5, 5}}));
+    surface->SetLayer(4);
+    std::unique_ptr<d2aCanvasObjectList> paths(surface->GetAsCanvasVpaths(false));
+    ASSERT_EQ(paths->size(), 1u);
+    EXPECT_EQ(paths->front()->GetLayer(), 4);
+    EXPECT_EQ(PathText(*paths),
+              "M(0,0) L(100,0) L(100,100) L(0,100) "
+              "n(10,10) L(10,10) L(30,10) L(20,30) L(12,20) L(10,10) n(0,100) "
+              "n(50,50) L(50,50) L(70,50) L(80,60) L(70,70) L(50,70) L(50,50) n(0,100)C ");
+
+    // Moved with the surface; without holes the outer ring alone, closed.
+    surface->SetPosXY(5, 5);
+    paths.reset(surface->GetAsCanvasVpaths(true));
+    EXPECT_EQ(PathText(*paths).substr(0, 32), "M(5,5) L(105,5) L(105,105) L(5,1");
+    d2aSmrtPtr<d2aSurface> plain = new d2aSurface();
+    for (const auto& [x, y] : {std::pair{0, 0}, {10, 0}, {0, 10}})
+        plain->AddPoint(x, y);
+    paths.reset(plain->GetAsCanvasVpaths(true));
+    EXPECT_EQ(PathText(*paths), "M(0,0) L(10,0) L(0,10)C ");
+}
+
+TEST(Surface, EliminatingTheMatrixMovesEveryRing)
+{
+    d2aSmrtPtr<d2aSurface> surface = MakeSurface();
+    surface->SetPosXY(5, 5);
+    surface->EliminateMatrix();
+    EXPECT_TRUE(surface->GetTransformMatrix().IsIdentity());
+    EXPECT_EQ(Points(*surface->GetSegments()), "(5,5)(105,5)(105,105)(5,105)");
+    EXPECT_EQ(Points(*surface->GetHoles()[0]), "(15,15)(35,15)(25,35)");
+    EXPECT_EQ(Points(*surface->GetHoles()[1]), "(55,55)(75,55)(85,65)(75,75)(55,75)");
+}
+
+// The points of every drawn polygon in drawing order.
+std::vector<std::vector<wxPoint2DDouble>> DrawnRings(const pelkotest::RecordingDrawer& drawer)
+{
+    std::vector<std::vector<wxPoint2DDouble>> rings;
+    for (const auto& call : drawer.Of("polygon"))
+        rings.push_back(call.points);
+    return rings;
+}
+
+bool SameRings(const std::vector<std::vector<wxPoint2DDouble>>& a,
+               const std::vector<std::vector<wxPoint2DDouble>>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t r = 0; r < a.size(); ++r) {
+        if (a[r].size() != b[r].size())
+            return false;
+        for (std::size_t i = 0; i < a[r].size(); ++i)
+            if (std::abs(a[r][i].m_x - b[r][i].m_x) > 1e-6 || std::abs(a[r][i].m_y - b[r][i].m_y) > 1e-6)
+                return false;
+    }
+    return true;
+}
+
+TEST(Surface, PolygonsOfATurnedSurfaceLieWhereItIsDrawn)
+{
+    d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(200, 200, new pelkotest::RecordingDrawer(200, 200));
+    auto* drawer = static_cast<pelkotest::RecordingDrawer*>(part->GetDrawer2D());
+    d2aSmrtPtr<d2aSurface> surface = MakeSurface();
+    surface->SetLayer(2);
+    surface->Rotate(30);
+    surface->SetPosXY(20, 10);
+    {
+        d2aIterC ic(part.Get());
+        const d2aIterCU level(ic, surface.Get());
+        surface->DoRender(ic, 0);
+    }
+    const auto drawn = DrawnRings(*drawer);
+    ASSERT_EQ(drawn.size(), 3u);
+
+    for (const bool transform : {true, false}) {
+        std::unique_ptr<d2aCanvasObjectList> polygons(surface->GetAsPolygons(transform));
+        ASSERT_EQ(polygons->size(), 3u);
+        drawer->calls.clear();
+        for (const d2aCanvasObjectPtr& object : *polygons) {
+            auto* polygon = wxDynamicCast(object.Get(), d2aPolygonL);
+            ASSERT_TRUE(polygon && !polygon->GetSpline());
+            EXPECT_EQ(polygon->GetLayer(), 2);
+            d2aIterC ic(part.Get());
+            const d2aIterCU level(ic, polygon);
+            // Closed as the surface closes its rings for drawing.
+            polygon->GetSegments()->AddPoint(polygon->GetSegments()->front()->m_x,
+                                             polygon->GetSegments()->front()->m_y);
+            ic.GetDrawer2D()->DrawPolygon(polygon->GetSegments(), false, wxWINDING_RULE);
+        }
+        EXPECT_TRUE(SameRings(DrawnRings(*drawer), drawn)) << transform;
+        // The outer ring's polygon keeps the matrix unless asked to fold it.
+        EXPECT_EQ(polygons->front()->GetTransformMatrix().IsIdentity(), transform);
+        EXPECT_TRUE(polygons->back()->GetTransformMatrix().IsIdentity());
+    }
+
+    // As lines every ring is closed by a last vertex on its first.
+    std::unique_ptr<d2aCanvasObjectList> lines(surface->GetAsPolylines(true));
+    ASSERT_EQ(lines->size(), 3u);
+    for (const d2aCanvasObjectPtr& object : *lines) {
+        auto* line = wxDynamicCast(object.Get(), d2aPolylineL);
+        ASSERT_TRUE(line);
+        const d2aVertexList& ring = *line->GetSegments();
+        EXPECT_NEAR(ring.front()->m_x, ring.back()->m_x, 1e-9);
+        EXPECT_NEAR(ring.front()->m_y, ring.back()->m_y, 1e-9);
+    }
+    EXPECT_EQ(wxDynamicCast(lines->front().Get(), d2aPolylineL)->GetSegments()->size(), 5u);
+    bool isPolygon = true;
+    EXPECT_EQ(surface->GetAsVertexList(isPolygon), nullptr);
 }
 
 class SurfaceEditTest : public EditFixture

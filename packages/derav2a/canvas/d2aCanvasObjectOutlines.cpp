@@ -3,6 +3,7 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 
 #include <derav2a/canvas/d2aPolylineL.h>
+#include <derav2a/canvas/d2aShape.h>
 #include <derav2a/canvas/d2aVectorPath.h>
 
 #include <memory>
@@ -26,18 +27,6 @@ d2aCanvasObjectList* ConvertVpaths(d2aCanvasObjectList* paths)
         result->splice(result->end(), *converted);
     }
     return result->empty() ? nullptr : result.release();
-}
-
-// A closed outline drawn as an open line needs its closing edge as a last
-// vertex of its own.
-void CloseRun(d2aVertexList& vertices)
-{
-    if (vertices.size() < 2)
-        return;
-    const d2aLineSegment* first = vertices.front();
-    const d2aLineSegment* last = vertices.back();
-    if (first->m_x != last->m_x || first->m_y != last->m_y)
-        vertices.AddPoint(first->m_x, first->m_y);
 }
 
 bool IsPlainPolygon(const d2aCanvasObject* object)
@@ -70,7 +59,7 @@ d2aCanvasObjectList* d2aCanvasObject::GetAsPolylines(bool) const
     if (d2aVertexList* vertices = GetAsVertexList(isPolygon)) {
         // A shape that can only give its closed outline gives it closed.
         if (isPolygon)
-            CloseRun(*vertices);
+            d2aShape::CloseRun(*vertices);
         list = new d2aCanvasObjectList();
         list->push_back(new d2aPolylineL(vertices));
     } else {
@@ -89,7 +78,7 @@ d2aCanvasObjectList* d2aCanvasObject::GetAsPolylines(bool) const
             continue;
         }
         auto* polygon = static_cast<d2aPolygonL*>(entry->Get());
-        CloseRun(*polygon->GetSegments());
+        d2aShape::CloseRun(*polygon->GetSegments());
         auto* polyline = new d2aPolylineL(polygon->GetSegments());
         polyline->SetLayer(GetLayer());
         list->push_back(polyline);

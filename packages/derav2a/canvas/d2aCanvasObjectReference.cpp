@@ -3,6 +3,7 @@
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aLibraryReference.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -78,6 +79,8 @@ const d2aCanvasObject* HeldBy(const d2aCanvasObject* object)
         return reference->GetCanvasObject();
     if (auto* name = dynamic_cast<const d2aNameReference*>(object))
         return name->GetCanvasObject();
+    if (auto* library = dynamic_cast<const d2aLibraryReference*>(object))
+        return library->GetLibraryObject();
     return nullptr;
 }
 
@@ -98,12 +101,6 @@ bool Reaches(const d2aCanvasObject* root, const d2aCanvasObject* object,
         if (child && Reaches(child.Get(), object, seen))
             return true;
     return false;
-}
-
-bool WouldHoldItself(const d2aCanvasObject* root, const d2aCanvasObject* object)
-{
-    std::unordered_set<const d2aCanvasObject*> seen;
-    return Reaches(root, object, seen);
 }
 
 // A full copy of the object, moved by (dx, dy) on top of its own matrix,
@@ -129,6 +126,12 @@ std::int32_t CheckedCount(d2aIOHandlerXmlSerIn& in, const char* name)
 }
 
 } // namespace
+
+bool d2aReferenceWouldHoldItself(const d2aCanvasObject* object, const d2aCanvasObject* reference)
+{
+    std::unordered_set<const d2aCanvasObject*> seen;
+    return Reaches(object, reference, seen);
+}
 
 d2aReferenceVisit::d2aReferenceVisit(const d2aObject* reference)
     : m_reference(reference), m_entered(ReferencesInVisit().insert(reference).second)
@@ -168,7 +171,7 @@ d2aObject* d2aCanvasObjectReference::DoClone(d2aCloneOptions options, d2aRefMap*
 
 bool d2aCanvasObjectReference::SetCanvasObject(d2aCanvasObject* object)
 {
-    if (object && WouldHoldItself(object, this)) {
+    if (object && d2aReferenceWouldHoldItself(object, this)) {
         TheGeneralGlobal->ReportErrorF(
             d2aError_XMLparse, _("Reference %s refused: the object would hold itself"), IdOf(*object));
         return false;
@@ -489,7 +492,7 @@ d2aCanvasObject* d2aNameReference::PushInto(d2aCanvasObject*)
 bool d2aNameReference::LinkReference(d2aObject* other)
 {
     auto* object = dynamic_cast<d2aCanvasObject*>(other);
-    if (!object || m_object || WouldHoldItself(object, this))
+    if (!object || m_object || d2aReferenceWouldHoldItself(object, this))
         return false;
     m_object = object;
     object->SetCheck(true);

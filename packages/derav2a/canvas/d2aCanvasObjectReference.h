@@ -27,6 +27,10 @@ private:
     bool m_entered;
 };
 
+// Whether reference can be reached from object through children and the
+// objects that references hold: a reference to object would hold itself.
+bool d2aReferenceWouldHoldItself(const d2aCanvasObject* object, const d2aCanvasObject* reference);
+
 class d2aCanvasObjectReference : public d2aCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(d2aCanvasObjectReference);

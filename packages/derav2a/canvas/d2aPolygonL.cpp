@@ -253,20 +253,24 @@ d2aVertexList* d2aPolygonL::GetAsVertexList(bool& isPolygon) const
     return list;
 }
 
-bool d2aPolygonL::EliminateMatrix()
+void d2aPolygonL::FoldMatrixInto(d2aVertexList& ring) const
 {
-    if (!m_lworld.IsIdentityFlagged()) {
-        // Arcs are flattened only where the matrix would bend them out of
-        // their circles: a moved or turned wire keeps its arcs.
-        if (!d2aShape::KeepsCircles(m_lworld))
-            m_segments->ConvertToLines(d2aShape::ArcAberration(*this));
-        for (const d2aLineSegmentPtr& seg : *m_segments) {
-            m_lworld.TransformPoint(seg->m_x, seg->m_y, seg->m_x, seg->m_y);
-            if (seg->GetArc()) {
-                auto* arc = static_cast<d2aArcSegment*>(seg.Get());
-                m_lworld.TransformPoint(arc->m_midX, arc->m_midY, arc->m_midX, arc->m_midY);
-            }
+    // Arcs are flattened only where the matrix would bend them out of their
+    // circles: a moved or turned wire keeps its arcs.
+    if (!d2aShape::KeepsCircles(m_lworld))
+        ring.ConvertToLines(d2aShape::ArcAberration(*this));
+    for (const d2aLineSegmentPtr& seg : ring) {
+        m_lworld.TransformPoint(seg->m_x, seg->m_y, seg->m_x, seg->m_y);
+        if (seg->GetArc()) {
+            auto* arc = static_cast<d2aArcSegment*>(seg.Get());
+            m_lworld.TransformPoint(arc->m_midX, arc->m_midY, arc->m_midX, arc->m_midY);
         }
     }
+}
+
+bool d2aPolygonL::EliminateMatrix()
+{
+    if (!m_lworld.IsIdentityFlagged())
+        FoldMatrixInto(*m_segments);
     return d2aCanvasObject::EliminateMatrix();
 }

@@ -156,11 +156,18 @@ protected:
     void SetBoxFromOutline(const d2aAffineMatrix& matrix);
     // The band of the contour width around the outline (the caller owns it).
     d2aVertexList* Band() const;
+    // The ring's vertices mapped through the local matrix, which itself is
+    // left as it is.
+    void FoldMatrixInto(d2aVertexList& ring) const;
 
     d2aSmrtPtr<d2aVertexList> m_segments;
     bool m_spline = false;
     bool m_showVertexMarkers = false;
     double m_contourwidth = 0;
+    // The edit mode the copy was started in is vertex editing. Kept here
+    // because every motion of a drag asks, and the mode only changes by
+    // starting the edit anew.
+    bool m_vertexEditing = false;
 
     // A small circle in the habitat's handle style on every vertex.
     void DrawVertexMarkers(d2aIterC& ic);

@@ -87,7 +87,7 @@ void d2aPolygonL::OnPolygonMouseEvent(d2aCanvasObjectMouseEvent& event)
 {
     d2aIterC* ic = event.GetIterC();
     if (!ic || !GetEditable() || !GetEditingRender() ||
-        PropIdEditmode->GetPropertyValue(this) != VertexMode) {
+        !m_vertexEditing) {
         event.Skip();
         return;
     }

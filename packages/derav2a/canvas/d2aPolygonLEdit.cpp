@@ -63,6 +63,7 @@ void d2aPolygonL::AddVertexHandle(d2aLineSegment* segment, d2aLineSegment* origi
 
 bool d2aPolygonL::DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle)
 {
+    m_vertexEditing = editmode == VertexMode;
     if (!GetEditable())
         return false;
     if (editmode != VertexMode) {
@@ -163,7 +164,7 @@ void d2aPolygonL::OnHandleEvent(d2aHandleMouseEvent& event)
     auto* handle = wxDynamicCast(event.GetEventObject(), d2aPolyHandleL);
     d2aIterC* ic = event.GetIterC();
     if (!handle || handle->GetRelease() || !ic || !GetEditingRender() ||
-        PropIdEditmode->GetPropertyValue(this) != VertexMode) {
+        !m_vertexEditing) {
         event.Skip();
         return;
     }
@@ -310,6 +311,7 @@ void d2aPolygonL::DoEndEdit()
             if (auto* handle = wxDynamicCast(child.Get(), d2aPolyHandleL);
                 handle && handle->GetCommandGroup())
                 EndMoveGroup(*handle);
+    m_vertexEditing = false;
     d2aCanvasObject::DoEndEdit();
 }
 

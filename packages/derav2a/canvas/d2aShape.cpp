@@ -5,7 +5,9 @@
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aHandle.h>
+#include <derav2a/canvas/d2aImage.h>
 #include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aLibraryReference.h>
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aPolygonLClipper.h>
@@ -46,6 +48,8 @@ const std::vector<const wxClassInfo*>& ClassInfos()
         wxCLASSINFO(d2aSLine),
         wxCLASSINFO(d2aRect),
         wxCLASSINFO(d2aText),
+        wxCLASSINFO(d2aImage),
+        wxCLASSINFO(d2aLibraryReference),
     };
     return classes;
 }
@@ -128,6 +132,16 @@ wxPoint2DDouble ToLocal(const d2aCanvasObject& shape, const wxPoint2DDouble& poi
     double x = point.m_x, y = point.m_y;
     ToLocal(shape, x, y);
     return {x, y};
+}
+
+void CloseRun(d2aVertexList& vertices)
+{
+    if (vertices.size() < 2)
+        return;
+    const d2aLineSegment* first = vertices.front();
+    const d2aLineSegment* last = vertices.back();
+    if (first->m_x != last->m_x || first->m_y != last->m_y)
+        vertices.AddPoint(first->m_x, first->m_y);
 }
 
 d2aCanvasObjectList* OutlineList(const d2aCanvasObject& shape, d2aVpath* segments, bool transform)

@@ -134,6 +134,10 @@ void AddHandle(d2aCanvasObject& copy, const wxString& name, double x, double y);
 // are drawn after the copy and removed with the edit; the copy is updated.
 void MarkEditAids(d2aCanvasObject& copy);
 
+// A closed outline drawn as an open line needs its closing edge as a last
+// vertex of its own.
+void CloseRun(d2aVertexList& vertices);
+
 // Whether the matrix maps circles onto circles (turns, mirrors, uniform
 // scales and moves), so that an arc stays an arc through its mapped points.
 bool KeepsCircles(const d2aAffineMatrix& matrix);

@@ -326,7 +326,7 @@ void d2aSurface::OnSurfaceHandleEvent(d2aHandleMouseEvent& event)
     const bool holeRole = handle && (handle->IsNamed(holeVertexRole) || handle->IsNamed(holeArcRole) ||
                                      handle->IsNamed(holeInsertRole) || handle->IsNamed(holeSegmentRole));
     if (!holeRole || handle->GetRelease() || !ic || !GetEditingRender() ||
-        PropIdEditmode->GetPropertyValue(this) != VertexMode) {
+        !m_vertexEditing) {
         event.Skip();
         return;
     }

@@ -49,6 +49,22 @@ public:
     // In vertex mode the hole vertices get handles beside the outer ring's.
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
 
+    // Conversions (d2aSurfaceConvert.cpp), every result with the surface's
+    // stroke, fill, layer and drawing. One vector path: the outer ring, then
+    // each hole of two vertices or more reached and left by unstroked lines,
+    // so that the whole figure is one closed path.
+    d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
+    // One object for the outer ring, then one for every hole, in the
+    // surface's place; with transform the outer ring's has its matrix folded
+    // into its vertices, the holes' always have. Polylines are closed by a
+    // last vertex on their first.
+    d2aCanvasObjectList* GetAsPolygons(bool transform = true) const override;
+    d2aCanvasObjectList* GetAsPolylines(bool transform = true) const override;
+    // No single list holds the holes.
+    d2aVertexList* GetAsVertexList(bool&) const override { return nullptr; }
+    // Every ring, holes included, takes the matrix into its vertices.
+    bool EliminateMatrix() override;
+
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     d2aVertexList* ListHolding(const d2aLineSegment* segment) const override;
@@ -64,6 +80,9 @@ protected:
     void OnSurfaceHandleEvent(d2aHandleMouseEvent& event);
 
 private:
+    // A polygon-like object per ring, as GetAsPolygons describes.
+    template <class Ring>
+    d2aCanvasObjectList* RingsAs(bool transform) const;
     // The ring of a running index and the position in it; false beyond all
     // rings.
     bool Locate(int index, d2aVertexList*& ring, int& position) const;

@@ -1,0 +1,346 @@
+#include <derav2a/canvas/d2aImage.h>
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/canvas/d2aCanvasObjectPasses.h>
+#include <derav2a/canvas/d2aHitEvent.h>
+#include <derav2a/canvas/d2aHitTestRectangle.h>
+#include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/base64.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+wxIMPLEMENT_DYNAMIC_CLASS(d2aImage, d2aCanvasObject);
+D2A_IMPLEMENT_SHAPE_PROPERTY_IDS(d2aImage, d2aCanvasObject)
+
+d2aPropertyIdDouble* d2aImage::PropIdWidth = nullptr;
+d2aPropertyIdDouble* d2aImage::PropIdHeight = nullptr;
+
+bool d2aImage::RegisterIds()
+{
+    PropIdWidth = new d2aPropertyIdDouble("Width", 0, &d2aImage::GetWidth, &d2aImage::SetWidth);
+    PropIdHeight = new d2aPropertyIdDouble("Height", 0, &d2aImage::GetHeight, &d2aImage::SetHeight);
+    AddPropertyId(PropIdWidth);
+    AddPropertyId(PropIdHeight);
+    return true;
+}
+
+const bool d2aImage::sm_idsRegistered = d2aImage::RegisterIds();
+
+namespace
+{
+
+// Whole pixels of a size read from a file, at least one and at most the
+// bound: a stand-in never asks for more memory than a real image would.
+int StandInPixels(double size)
+{
+    if (!std::isfinite(size) || size < 1)
+        return 1;
+    return static_cast<int>(std::min(size, double(d2aImage::MaxStandInPixels)));
+}
+
+// The image of encoded bytes, invalid when they cannot be read. The image
+// library's own complaints are left out: the callers report once.
+wxImage ReadImage(const void* data, std::size_t size, int type)
+{
+    wxLogNull quiet;
+    wxMemoryInputStream stream(data, size);
+    wxImage image;
+    if (!image.LoadFile(stream, static_cast<wxBitmapType>(type)))
+        return wxImage();
+    return image;
+}
+
+wxImage ReadImageFile(const wxString& path, int type)
+{
+    wxLogNull quiet;
+    wxImage image;
+    if (!image.LoadFile(path, static_cast<wxBitmapType>(type)))
+        return wxImage();
+    return image;
+}
+
+} // namespace
+
+d2aImage::d2aImage() : m_image(10, 10, true) {}
+
+d2aImage::d2aImage(const wxImage& image, double x, double y, double width, double height)
+    : d2aCanvasObject(x, y), m_width(width != 0 ? width : image.GetWidth()),
+      m_height(height != 0 ? height : image.GetHeight()), m_image(image)
+{
+}
+
+d2aImage::d2aImage(const d2aImage& other, d2aCloneOptions options, d2aRefMap* refs)
+    : d2aCanvasObject(other, options, refs), m_width(other.m_width), m_height(other.m_height),
+      m_image(other.m_image), m_filename(other.m_filename), m_type(other.m_type),
+      m_patternOnTop(other.m_patternOnTop), m_opacity(other.m_opacity)
+{
+}
+
+d2aObject* d2aImage::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new d2aImage(*this, options, refs);
+}
+
+void d2aImage::SetWidth(double width)
+{
+    m_width = width;
+    SetPending(true);
+}
+
+void d2aImage::SetHeight(double height)
+{
+    m_height = height;
+    SetPending(true);
+}
+
+void d2aImage::SetImage(const wxImage& image)
+{
+    m_image = image;
+    SetPending(true);
+}
+
+void d2aImage::SetImageType(int type)
+{
+    m_type = type;
+}
+
+void d2aImage::SetOpacity(std::uint8_t opacity)
+{
+    m_opacity = opacity;
+    SetPending(true);
+}
+
+void d2aImage::SetPatternOnTop(bool onTop)
+{
+    if (onTop == m_patternOnTop)
+        return;
+    m_patternOnTop = onTop;
+    SetPending(true);
+}
+
+void d2aImage::SetFilename(const wxString& filename, int type, bool doread)
+{
+    m_filename = filename;
+    m_type = type;
+    SetPending(true);
+    if (!doread)
+        return;
+    if (!wxFileName::FileExists(filename))
+        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("image file %s not found"), filename);
+    // A file that cannot be read leaves the image as it was.
+    const wxImage read = ReadImageFile(filename, type);
+    if (!read.IsOk()) {
+        wxFAIL_MSG("\"m_image.LoadFile( m_filename, type )\"");
+        return;
+    }
+    m_image = read;
+}
+
+// ------------------------------------------------------ geometry, drawing
+
+d2aBoundingBox d2aImage::DoGetUnTransformedBbox(int) const
+{
+    return d2aBoundingBox(-m_width / 2, -m_height / 2, m_width / 2, m_height / 2);
+}
+
+bool d2aImage::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
+{
+    const double w = std::fabs(m_width / 2), h = std::fabs(m_height / 2);
+    const double margin = ic.GetStrokeWorldExtend() + std::fabs(ic.GetTransformedHitMargin());
+    const d2aHitResult result = HitTestRectangle(hitEvent.x, hitEvent.y, -w, -h, w, h, margin);
+    hitEvent.SetHitResult(result);
+    return result.m_hit != d2aHitResult::HIT_NONE;
+}
+
+bool d2aImage::ShowsBox() const
+{
+    return !(d2aPasses::Shares(GetStroke(), d2aStockStrokeTransparent) &&
+             d2aPasses::Shares(GetFill(), d2aStockFillTransparent));
+}
+
+void d2aImage::DrawBox(d2aIterC& ic) const
+{
+    ic.GetDrawer2D()->DrawCenterRoundedRectangle(0, 0, m_width, m_height, 0);
+}
+
+void d2aImage::DoRender(d2aIterC& ic, int)
+{
+    d2aDrawer2D* drawer = ic.GetDrawer2D();
+    const bool box = ShowsBox();
+    if (!m_patternOnTop && box)
+        DrawBox(ic);
+    if (drawer->GetDrawStyle() == d2aWIREFRAME_INVERT)
+        DrawBox(ic);
+    else if (m_image.IsOk())
+        drawer->DrawImage(m_image, 0, 0, m_width, m_height, m_opacity);
+    if (m_patternOnTop && box)
+        DrawBox(ic);
+    // The passes of selected objects outline the image once more.
+    if ((ic.GetRenderPass() & (0x200 | 0x400)) && GetSelected())
+        DrawBox(ic);
+}
+
+bool d2aImage::DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle)
+{
+    if (!GetEditable())
+        return false;
+    PropIdIncludeChildren->SetValue(this, false);
+    PropIdAllowrotation->SetValue(this, true);
+    PropIdAllowskew->SetValue(this, false);
+    return d2aCanvasObject::DoStartEdit(editmode, editstyle);
+}
+
+d2aCanvasObjectList* d2aImage::GetAsRectangles(const wxColour& colour1, const wxColour& colour2,
+                                               bool transform) const
+{
+    auto* list = new d2aCanvasObjectList();
+    if (!m_image.IsOk())
+        return list;
+    const int columns = m_image.GetWidth(), rows = m_image.GetHeight();
+    const double pw = m_width / columns, ph = m_height / rows;
+    const auto inside = [&](int c, int r) {
+        const unsigned char red = m_image.GetRed(c, r), green = m_image.GetGreen(c, r),
+                            blue = m_image.GetBlue(c, r);
+        return colour1.Red() <= red && red <= colour2.Red() && colour1.Green() <= green &&
+               green <= colour2.Green() && colour1.Blue() <= blue && blue <= colour2.Blue();
+    };
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns;) {
+            if (!inside(c, r)) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < columns && inside(c, r))
+                ++c;
+            // Each run reaches down from the top of its pixel row.
+            auto* rect = new d2aRect(first * pw - m_width / 2, m_height / 2 - r * ph, (c - first) * pw, -ph);
+            if (transform)
+                rect->Transform(m_lworld);
+            rect->SetLayer(GetLayer());
+            rect->SetContourWidth(GetContourWidth());
+            rect->SetRoot(GetRoot(), false);
+            rect->SetPending(true);
+            list->push_back(rect);
+        }
+    }
+    return list;
+}
+
+// ------------------------------------------------------------------- file
+
+void d2aImage::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                      d2aObjectList* towrite)
+{
+    d2aCanvasObject::DoSave(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        return;
+    if (!m_filename.empty()) {
+        SaveBesideDrawing(out);
+        out.WriteAttribute("filename", m_filename);
+    } else {
+        wxString data;
+        if (m_image.IsOk()) {
+            wxLogNull quiet;
+            wxMemoryOutputStream stream;
+            if (m_image.SaveFile(stream, static_cast<wxBitmapType>(m_type))) {
+                std::vector<char> bytes(static_cast<std::size_t>(stream.GetLength()));
+                stream.CopyTo(bytes.data(), bytes.size());
+                data = wxBase64Encode(bytes.data(), bytes.size());
+            }
+        }
+        out.WriteAttribute("filedata", data);
+    }
+    out.WriteAttribute("width", m_width);
+    out.WriteAttribute("height", m_height);
+    out.WriteAttribute("type", static_cast<std::int32_t>(m_type));
+    out.WriteAttribute("patternontop", m_patternOnTop);
+    out.WriteAttribute("opacityfactor", static_cast<std::int32_t>(m_opacity));
+}
+
+void d2aImage::SaveBesideDrawing(const d2aIOHandlerXmlSerOut& out) const
+{
+    if (!d2aImagePath().FindValidPath(m_filename, false, d2aPathList::VariablesOnly).empty())
+        return;
+    // Only the bare name goes beside the drawing: a name from a file must
+    // not choose where on the disk something is written. Without a drawing
+    // file there is no place for it, and a file already there is kept as it
+    // is rather than encoded anew on every save.
+    const wxFileName& drawing = out.GetFileName();
+    if (!drawing.IsOk() || drawing.GetFullName().empty() || !m_image.IsOk())
+        return;
+    const wxFileName target(drawing.GetPath(), wxFileName(m_filename).GetFullName());
+    if (target.GetFullName().empty() || target.FileExists())
+        return;
+    wxLogNull quiet;
+    if (!m_image.SaveFile(target.GetFullPath(), static_cast<wxBitmapType>(m_type)))
+        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not save image file %s"),
+                                       target.GetFullPath());
+}
+
+void d2aImage::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aCanvasObject::DoLoad(parent, in, part);
+    if (part != d2aXmlSer_attrib)
+        return;
+    m_filename = in.GetAttributeValue("filename");
+    m_width = in.GetAttributeValueDouble("width", 0);
+    m_height = in.GetAttributeValueDouble("height", 0);
+    m_type = in.GetAttributeValueNumber<std::int32_t>("type", 0);
+    m_patternOnTop = in.GetAttributeValueBool("patternontop", false);
+    m_opacity = static_cast<std::uint8_t>(std::clamp(in.GetAttributeValueNumber<std::int32_t>("opacityfactor", 0), 0, 255));
+    if (!m_filename.empty())
+        LoadNamedFile(in);
+    else
+        LoadEmbedded(in.GetAttributeValue("filedata"));
+}
+
+void d2aImage::LoadNamedFile(const d2aIOHandlerXmlSerIn& in)
+{
+    wxString path;
+    const wxFileName& drawing = in.GetFileName();
+    if (drawing.IsOk() && !drawing.GetFullName().empty()) {
+        const wxFileName beside(drawing.GetPath(), m_filename);
+        if (beside.FileExists())
+            path = beside.GetFullPath();
+    }
+    if (path.empty())
+        path = d2aImagePath().FindValidPath(m_filename, false, d2aPathList::VariablesOnly);
+    if (path.empty() || !wxFileName::FileExists(path)) {
+        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not open file %s for loading image"),
+                                       m_filename);
+        return;
+    }
+    const wxImage read = ReadImageFile(path, m_type);
+    if (read.IsOk())
+        m_image = read;
+    else
+        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not open file %s for loading image"),
+                                       m_filename);
+}
+
+void d2aImage::LoadEmbedded(const wxString& data)
+{
+    const wxMemoryBuffer bytes = wxBase64Decode(data, wxBase64DecodeMode_Strict);
+    wxImage read;
+    if (bytes.GetDataLen() > 0)
+        read = ReadImage(bytes.GetData(), bytes.GetDataLen(), m_type);
+    if (read.IsOk()) {
+        m_image = read;
+        return;
+    }
+    TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not load embedded image %s"), GetName());
+    m_image = wxImage(StandInPixels(m_width), StandInPixels(m_height), true);
+}

@@ -1,0 +1,358 @@
+// Images on the canvas: the embedded and the linked file form, the box and
+// hit test, pixels drawn into a buffer, the runs of pixels as rectangles;
+// and the library reference, an image with a name text standing for a
+// library object.
+#include "CanvasTestObjects.h"
+#include "PassTestObjects.h"
+
+#include <TempDir.h>
+#include <TestSupport.h>
+#include <derav2a/aggdrawer/d2aAggDrawer.h>
+#include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aHitEvent.h>
+#include <derav2a/canvas/d2aImage.h>
+#include <derav2a/canvas/d2aLibraryReference.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+#include <derav2a/xmlparse/d2aWalkerIOHandler.h>
+
+#include <gtest/gtest.h>
+
+#include <wx/base64.h>
+
+#include <memory>
+#include <sstream>
+
+using namespace canvastest;
+
+namespace
+{
+
+void NeedPng()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+}
+
+// A 3 x 2 image with a different colour in every pixel.
+wxImage Pixels()
+{
+    wxImage image(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            image.SetRGB(x, y, static_cast<unsigned char>(40 * x), static_cast<unsigned char>(100 * y), 7);
+    return image;
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.IsOk() && b.IsOk() && a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+}
+
+bool Reported(const std::string& fragment)
+{
+    for (const d2aError& error : d2aGeneralGlobal::GetErrors())
+        if (error.GetRawMessage().ToStdString().find(fragment) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Read as a drawing file at path would be read.
+d2aSmrtPtr<d2aImage> LoadAt(const std::string& text, const std::string& path)
+{
+    std::istringstream stream(text);
+    d2aIOHandlerXmlSerIn in;
+    in.SetFileName(wxFileName(path));
+    d2aSmrtPtr<d2aImage> image = new d2aImage;
+    EXPECT_TRUE(in.Load(stream, image.Get()));
+    return image;
+}
+
+std::string SaveAt(d2aObject& object, const std::string& path)
+{
+    std::ostringstream stream;
+    d2aIOHandlerXmlSerOut out;
+    out.SetFileName(wxFileName(path));
+    EXPECT_TRUE(out.Save(stream, &object));
+    return stream.str();
+}
+
+class ImageTest : public ::testing::Test
+{
+protected:
+    ImageTest()
+    {
+        NeedPng();
+        TheGeneralGlobal->SendToLogTarget();
+    }
+    pelkotest::LogCapture m_log;
+};
+
+TEST_F(ImageTest, EmbeddedPixelsTravelAsBase64OfTheirPng)
+{
+    d2aSmrtPtr<d2aImage> image = new d2aImage(Pixels(), 4, 5, 30, 20);
+    image->SetOpacity(128);
+    image->SetPatternOnTop(true);
+    const std::string text = SaveText(*image);
+    const std::string data = Attribute(text, "filedata");
+    const wxMemoryBuffer bytes = wxBase64Decode(data, wxBase64DecodeMode_Strict);
+    ASSERT_GT(bytes.GetDataLen(), 8u);
+    EXPECT_EQ(std::string(static_cast<const char*>(bytes.GetData()), 4), "\x89PNG");
+    EXPECT_EQ(data.size(), 4 * ((bytes.GetDataLen() + 2) / 3));
+    EXPECT_EQ(Attribute(text, "type"), "15");
+    EXPECT_EQ(Attribute(text, "filename"), "(none)");
+
+    d2aSmrtPtr<d2aImage> read = LoadText<d2aImage>(text);
+    EXPECT_TRUE(SamePixels(read->GetImage(), Pixels()));
+    EXPECT_EQ(read->GetWidth(), 30);
+    EXPECT_EQ(read->GetHeight(), 20);
+    EXPECT_EQ(read->GetOpacity(), 128);
+    EXPECT_TRUE(read->GetPatternOnTop());
+    EXPECT_EQ(read->GetPosition(), wxPoint2DDouble(4, 5));
+    EXPECT_EQ(SaveText(*read), text);
+    EXPECT_TRUE(d2aGeneralGlobal::GetErrors().empty());
+
+    // Copies share the pixels.
+    d2aSmrtPtr<d2aImage> copy = static_cast<d2aImage*>(read->Clone(d2aCanvasObject::CloneDeep));
+    EXPECT_TRUE(copy->GetImage().IsSameAs(read->GetImage()));
+    EXPECT_EQ(copy->GetOpacity(), 128);
+}
+
+TEST_F(ImageTest, BrokenOrMissingPixelsGiveABlackImageOfItsSize)
+{
+    struct Case {
+        const char* attributes;
+        int pixelWidth, pixelHeight;
+    } const cases[] = {
+        {"filedata=\"bm90IGFuIGltYWdl\" width=\"3.7\" height=\"2\" type=\"15\"", 3, 2},
+        {"filedata=\"%%%\" width=\"5\" height=\"4\" type=\"15\"", 5, 4},
+        {"width=\"2\" height=\"3\" type=\"15\"", 2, 3},
+        // Sizes from a file never ask for more than a bounded stand-in.
+        {"filedata=\"\" width=\"1e300\" height=\"-7\"", d2aImage::MaxStandInPixels, 1},
+        {"filedata=\"\" width=\"nan\" height=\"0\"", 1, 1},
+    };
+    for (const Case& c : cases) {
+        TheGeneralGlobal->SendToLogTarget();
+        d2aSmrtPtr<d2aImage> read =
+            LoadText<d2aImage>(std::string("<o classname=\"d2aImage\" name=\"pic\" ") + c.attributes + "/>");
+        EXPECT_TRUE(Reported("could not load embedded image ")) << c.attributes;
+        ASSERT_TRUE(read->GetImage().IsOk());
+        EXPECT_EQ(read->GetImage().GetWidth(), c.pixelWidth) << c.attributes;
+        EXPECT_EQ(read->GetImage().GetHeight(), c.pixelHeight) << c.attributes;
+        EXPECT_EQ(read->GetImage().GetRed(0, 0), 0);
+        // Without the attribute the image is fully transparent.
+        EXPECT_EQ(read->GetOpacity(), 0);
+    }
+}
+
+TEST_F(ImageTest, LinkedFilesAreFoundBesideTheDrawing)
+{
+    pelkotest::TempDir folder;
+    ASSERT_TRUE(Pixels().SaveFile(folder.Path("pic.png"), wxBITMAP_TYPE_PNG));
+    const std::string text =
+        "<o classname=\"d2aImage\" filename=\"pic.png\" width=\"3\" height=\"2\" type=\"15\" opacityfactor=\"255\"/>";
+    d2aSmrtPtr<d2aImage> read = LoadAt(text, folder.Path("drawing.cvg"));
+    EXPECT_TRUE(SamePixels(read->GetImage(), Pixels()));
+    EXPECT_EQ(read->GetFilename(), "pic.png");
+
+    // Elsewhere the default image stays, and the name is reported.
+    pelkotest::TempDir other;
+    read = LoadAt(text, other.Path("drawing.cvg"));
+    EXPECT_TRUE(Reported("could not open file pic.png for loading image"));
+    EXPECT_EQ(read->GetImage().GetWidth(), 10);
+    EXPECT_EQ(read->GetImage().GetRed(5, 5), 0);
+}
+
+TEST_F(ImageTest, SavingPutsALinkedImageBesideTheDrawingByItsBareName)
+{
+    pelkotest::TempDir folder;
+    d2aSmrtPtr<d2aImage> image = new d2aImage(Pixels(), 0, 0);
+    image->SetFilename("../../escape/pic.png", wxBITMAP_TYPE_PNG, false);
+    const std::string text = SaveAt(*image, folder.Path("drawing.cvg"));
+    EXPECT_EQ(Attribute(text, "filename"), "../../escape/pic.png");
+    wxImage written;
+    ASSERT_TRUE(written.LoadFile(folder.Path("pic.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(SamePixels(written, Pixels()));
+
+    // A file already there is left as it is; without a drawing file
+    // nothing is written anywhere.
+    image->SetImage(wxImage(1, 1, true));
+    SaveAt(*image, folder.Path("drawing.cvg"));
+    ASSERT_TRUE(written.LoadFile(folder.Path("pic.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(written.GetWidth(), 3);
+    image->SetFilename("stray-image-of-a-test.png", wxBITMAP_TYPE_PNG, false);
+    SaveText(*image);
+    EXPECT_FALSE(wxFileName::FileExists("stray-image-of-a-test.png"));
+
+    // Reading a named file that is missing reports it and keeps the image.
+    pelkotest::ExpectAsserts asserts;
+    image->SetFilename(folder.Path("none.png"), wxBITMAP_TYPE_PNG, true);
+    EXPECT_TRUE(Reported("image file " + folder.Path("none.png") + " not found"));
+    EXPECT_TRUE(asserts.Saw("\"m_image.LoadFile( m_filename, type )\""));
+    EXPECT_EQ(image->GetImage().GetWidth(), 1);
+    image->SetFilename(folder.Path("pic.png"), wxBITMAP_TYPE_PNG, true);
+    EXPECT_EQ(image->GetImage().GetWidth(), 3);
+}
+
+TEST_F(ImageTest, BoxAndHitAreCentredOnTheOrigin)
+{
+    d2aSmrtPtr<d2aImage> image = new d2aImage(Pixels(), 0, 0, 20, 10);
+    EXPECT_TRUE(SameBox(image->GetUnTransformedBbox(0), -10, -5, 10, 5));
+    d2aIterC ic;
+    ic.SetHitMarginWorld(1);
+    d2aHitEvent hit(9.5, 0);
+    EXPECT_TRUE(image->DoIsHitWorld(ic, hit));
+    EXPECT_EQ(hit.GetHitResult().m_hit, d2aHitResult::HIT_STROKE);
+    EXPECT_EQ(hit.GetHitResult().m_place, d2aHitResult::PLACE_VERTICAL);
+    EXPECT_EQ(hit.GetHitResult().m_index, 1);
+    EXPECT_EQ(hit.GetHitResult().m_side, d2aHitResult::SIDE_INSIDE);
+    d2aHitEvent miss(11.5, 0);
+    EXPECT_FALSE(image->DoIsHitWorld(ic, miss));
+
+    // The sizes are properties of their own.
+    ASSERT_EQ(image->GetPropertyIdByName("Width"), d2aImage::PropIdWidth);
+    image->Update(d2aCanvasObject::UpdateAll);
+    d2aImage::PropIdHeight->SetValue(image.Get(), 30.0);
+    EXPECT_EQ(image->GetHeight(), 30);
+    EXPECT_TRUE(image->GetPending());
+}
+
+TEST_F(ImageTest, DrawsItsPixelsScaledIntoTheBuffer)
+{
+    wxImage pixels(2, 2);
+    pixels.SetRGB(wxRect(0, 0, 2, 2), 255, 0, 0);
+    // Drawn as the top object, at its own origin: a 20 x 10 image covers
+    // -10..10 by -5..5; its box is blue.
+    d2aSmrtPtr<d2aImage> image = new d2aImage(pixels, 10, 10, 20, 10);
+    image->SetFill(d2aFill(*wxBLUE, d2aFILL_SOLID));
+    image->SetStroke(*d2aStockStrokeTransparent);
+    // The colours at the image's middle and outside it.
+    const auto draw = [&image]() {
+        auto* drawer = new d2aAggDrawer(40, 20);
+        drawer->SetMappingUpp(0, 0, 1, 1);
+        drawer->DestroyClippingRegion();
+        d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(40, 20, drawer);
+        drawer->BeginDraw();
+        d2aIterC ic(part.Get());
+        ic.SetDisableInverse(true);
+        image->Update(d2aCanvasObject::UpdateAll);
+        passtest::RenderTop(ic, image.Get());
+        drawer->EndDraw();
+        const wxImage& buffer = drawer->GetImageBuffer();
+        const auto at = [&buffer](int x, int y) {
+            return wxColour(buffer.GetRed(x, y), buffer.GetGreen(x, y), buffer.GetBlue(x, y)).GetAsString(
+                wxC2S_HTML_SYNTAX);
+        };
+        return (at(5, 2) + " " + at(30, 10)).ToStdString();
+    };
+    const std::string red = wxColour(*wxRED).GetAsString(wxC2S_HTML_SYNTAX).ToStdString();
+    const std::string blue = wxColour(*wxBLUE).GetAsString(wxC2S_HTML_SYNTAX).ToStdString();
+    const std::string outside = draw().substr(8);
+    EXPECT_EQ(draw(), red + " " + outside);
+    image->SetPatternOnTop(true);
+    EXPECT_EQ(draw(), blue + " " + outside);
+    image->SetPatternOnTop(false);
+    image->SetOpacity(0);
+    EXPECT_EQ(draw(), blue + " " + outside);
+}
+
+TEST_F(ImageTest, RunsOfPixelsInTheRangeBecomeRectangles)
+{
+    wxImage image(2, 2, true);
+    image.SetRGB(wxRect(0, 0, 2, 1), 200, 200, 200);
+    d2aSmrtPtr<d2aImage> object = new d2aImage(image, 5, 0, 2, 2);
+    object->SetLayer(3);
+    std::unique_ptr<d2aCanvasObjectList> rects(
+        object->GetAsRectangles(wxColour(100, 100, 100), wxColour(255, 255, 255), false));
+    ASSERT_EQ(rects->size(), 1u);
+    auto* rect = wxDynamicCast(rects->front().Get(), d2aRect);
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->GetPosition(), wxPoint2DDouble(-1, 1));
+    EXPECT_EQ(rect->GetWidth(), 2);
+    EXPECT_EQ(rect->GetHeight(), -1);
+    EXPECT_EQ(rect->GetLayer(), 3);
+    rects.reset(object->GetAsRectangles(wxColour(0, 0, 0), wxColour(10, 10, 10), true));
+    ASSERT_EQ(rects->size(), 1u);
+    EXPECT_EQ(rects->front()->GetPosition(), wxPoint2DDouble(4, 0));
+}
+
+// ------------------------------------------------------- library reference
+
+TEST_F(ImageTest, LibraryReferenceStandsForItsObjectWithANameAbove)
+{
+    d2aCanvasGlobals->GetHabitat()->SetLayer(2, false);
+    d2aSmrtPtr<d2aLibraryReference> reference =
+        wxDynamicCast(wxCreateDynamicObject("d2aLibraryReference"), d2aLibraryReference);
+    d2aCanvasGlobals->GetHabitat()->SetLayer(0, false);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(wxString(reference->GetClassInfo()->GetBaseClassName1()), "d2aImage");
+    EXPECT_EQ(reference->GetName(), "libraryref");
+    EXPECT_EQ(reference->GetLayer(), 2);
+    EXPECT_EQ(reference->GetSize(), 100);
+    ASSERT_TRUE(reference->GetNameText());
+    EXPECT_EQ(reference->GetNameText()->GetText(), "libraryref");
+    EXPECT_EQ(reference->GetNameText()->GetPosition(), wxPoint2DDouble(-50, -70));
+
+    // Its box reaches the name text where it is drawn.
+    reference->Update(d2aCanvasObject::UpdateAll);
+    const d2aBoundingBox text = reference->GetNameText()->GetBbox();
+    const d2aBoundingBox box = reference->GetUnTransformedBbox(0);
+    EXPECT_LE(box.GetMinX(), text.GetMinX());
+    EXPECT_LE(box.GetMinY(), text.GetMinY());
+    EXPECT_EQ(reference->GetLibWidth(), reference->GetBbox().GetWidth());
+
+    // Copies share the library object and have their own name text.
+    d2aSmrtPtr<Box> element = new Box("element");
+    ASSERT_TRUE(reference->SetLibraryObject(element.Get()));
+    reference->SetDescription("a pump");
+    d2aSmrtPtr<d2aLibraryReference> copy =
+        static_cast<d2aLibraryReference*>(reference->Clone(d2aCanvasObject::CloneDeep));
+    EXPECT_EQ(copy->GetLibraryObject(), element.Get());
+    EXPECT_EQ(copy->GetDescription(), "a pump");
+    EXPECT_NE(copy->GetNameText(), reference->GetNameText());
+    EXPECT_EQ(copy->GetNameText()->GetText(), "libraryref");
+
+    // The file holds the image only.
+    const std::string saved = SaveText(*reference);
+    EXPECT_NE(Attribute(saved, "filedata"), "(none)");
+    EXPECT_EQ(saved.find("element"), std::string::npos);
+}
+
+// Counts the objects a walk enters.
+class CountWalk : public d2aWalkerIOHandler
+{
+public:
+    bool WalkTask(wxObject*, wxObject*, int event) override
+    {
+        if (event == d2aWalkEvent_ObjectStart && ++starts > 1000)
+            return false;
+        return true;
+    }
+    int starts = 0;
+};
+
+TEST_F(ImageTest, LibraryReferenceNeverHoldsItself)
+{
+    d2aSmrtPtr<Box> group = new Box("group");
+    auto* reference = new d2aLibraryReference;
+    group->Append(reference);
+    EXPECT_FALSE(reference->SetLibraryObject(group.Get()));
+    EXPECT_FALSE(reference->SetLibraryObject(reference));
+    EXPECT_EQ(reference->GetLibraryObject(), nullptr);
+
+    // An object that comes to hold the reference later is walked once.
+    d2aSmrtPtr<Box> element = new Box("element");
+    auto* held = new d2aLibraryReference;
+    ASSERT_TRUE(held->SetLibraryObject(element.Get()));
+    element->Append(held);
+    CountWalk walk;
+    held->Walker(nullptr, walk);
+    EXPECT_LT(walk.starts, 10);
+    held->SetLibraryObject(nullptr);
+}
+
+} // namespace
