@@ -16,14 +16,17 @@ using rgltest::TestFunk;
 namespace
 {
 
-class HaltedSimulation : public Q9SimulationAccess
+class TestSimulation : public Q9SimulationAccess
 {
 public:
-    int GetState() const override { return Halted; }
+    int GetState() const override { return state; }
     bool IsWithGui() const override { return false; }
     bool Start(bool, int) override { return true; }
     void Stop(int) override {}
-    void SetOpenModuleDialog(wxDialog*) override {}
+    void SetOpenModuleDialog(wxDialog* dialog) override { offen.push_back(dialog); }
+
+    int state = Halted;
+    std::vector<wxDialog*> offen;
 };
 
 // The test model as the data dialogs see their controller.
@@ -33,7 +36,7 @@ public:
     d2aObject* GetReglerObject() override { return this; }
     Q9SimulationAccess* GetQ9Simulation() override { return &sim; }
     d2aCommandProcessor* GetDrawingCommandProcessor() override { return Processor(); }
-    HaltedSimulation sim;
+    TestSimulation sim;
 };
 
 // A block dialog with the designation rows as its only parameter rows.
@@ -138,6 +141,22 @@ TEST_F(DlgFunktion, OkIsOneUndoStepAndCancelLeavesNoTrace)
     EXPECT_TRUE(funk->GetFreigabe().IsShowPin());
     EXPECT_EQ(funk->GetBezIdx(), 0);
     EXPECT_FALSE(processor->CanUndo());
+}
+
+TEST_F(DlgFunktion, DuringARunTheSimulationKnowsTheOpenDialog)
+{
+    TestFunk* funk = regler->Neu(1);
+    regler->sim.state = Q9SimulationAccess::Running;
+    wxDialog* gezeigt = nullptr;
+    {
+        std::unique_ptr<r700DlgFunktion> dlg = FreigabeDlg();
+        dlg->SetFunktion(funk);
+        gezeigt = dlg.get();
+        ModalAnswers answers;
+        answers.Then(RunAndEnd(wxID_CANCEL));
+        EXPECT_EQ(dlg->ShowModal(), wxID_CANCEL);
+    }
+    EXPECT_EQ(regler->sim.offen, (std::vector<wxDialog*>{gezeigt, nullptr}));
 }
 
 TEST_F(DlgFunktion, EditCopyWithoutItsBlockDoesNothing)

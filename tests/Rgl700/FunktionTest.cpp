@@ -162,6 +162,22 @@ TEST_F(Funktion, ParticipatingBlocksAreTakenOnlyFromTheSameClass)
     EXPECT_EQ(funk->GetBezIdx(), 2) << "nothing taken from a block of another class";
 }
 
+TEST_F(Funktion, ParticipatingListTakesRowsBelowThePins)
+{
+    d2aSmrtPtr<TestBetFunk> funk(new TestBetFunk(7));
+    funk->Relayout();
+    // One pin row, then the heading and one row of entries.
+    EXPECT_EQ(funk->GetRowAnz(), 1 + 2);
+    EXPECT_EQ(funk->GetHeight(), 3 * 300 + 800);
+    funk->GetBetFunks().GetAnz() = 2;
+    EXPECT_TRUE(funk->Relayout());
+    EXPECT_EQ(funk->GetRowAnz(), 1 + 2);
+    funk->GetFreigabe().SetShowPin(false);
+    EXPECT_TRUE(funk->Relayout());
+    EXPECT_EQ(funk->GetRowAnz(), 2);
+    EXPECT_EQ(funk->GetHeight(), 2 * 300 + 800);
+}
+
 TEST_F(Funktion, CommandSwapsDataAndKeepsTheSelection)
 {
     TestFunk* funk = regler->Neu(9);
