@@ -28,6 +28,7 @@ class r700EinVar;
 class r700Eingang;
 class r700ErzInfo;
 class r700Fixwert;
+class r700Funktion;
 class r700Funktionen;
 class r700KnxBus;
 class r700MBus;
@@ -64,6 +65,15 @@ public:
     // controller their owner. Function and device lists are rebuilt from
     // the drawing, not copied; a bus only one of the two has is left alone.
     void AssignIOData(const ReglerQ9& src);
+
+    // Gives the function blocks of the drawing the numbers 1..n, each once:
+    // a block keeps its number when it is valid and no block before it has
+    // it, the others get the lowest numbers left. Project files of one old
+    // version need it before the lists are built.
+    void RenumberFunks();
+    // Rebuilds the function list from the blocks of the drawing, each at
+    // its number.
+    void ModulsLoaded();
 
     // The link kinds offered to peripheral devices (VexaAnbindung bits):
     // radio when the model has it, SX and CAN when it has those buses.
@@ -162,6 +172,11 @@ public:
     wxString GetKnxEinBez(int nr) const override;
     wxString GetModbusEinBez(int nr) const override;
     uint32_t GetAusgangTypMaske(int nr) const override;
+    bool HatFunkId(int id) const override;
+    int GetFunkNr(int id) const override;
+    wxString GetFunkBez(int id) const override;
+    wxArrayString GetFunkAusVarBez(int id) const override;
+    std::vector<int> GetFunkIdsVonKlasse(const char* klasse) const override;
     r700Ausgang* GetAusgang(int nr) override;
     const r700Ausgang* GetAusgang(int nr) const override;
     void GetBezHalter(int art, std::vector<const r700Bezeichnung*>& halter) const override;
@@ -188,6 +203,8 @@ protected:
     void ErzeugeDrawing();
 
 private:
+    // The block of the function list with that id; none without one.
+    const r700Funktion* FindFunk(int id) const;
     // The bus settings into a new controller of the same model: both CAN
     // buses', the SX-Bus data output, the M-Bus's with its device list and
     // the Modbus's.

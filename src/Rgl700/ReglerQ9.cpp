@@ -8,11 +8,13 @@
 #include "Rgl700/DataDatLog.h"
 #include "Rgl700/DataEingang.h"
 #include "Rgl700/DataFixwert.h"
+#include "Rgl700/DataFunktion.h"
 #include "Rgl700/DataGeraet.h"
 #include "Rgl700/DataMBus.h"
 #include "Rgl700/DataModbus.h"
 #include "Rgl700/DataSX.h"
 #include "Rgl700/DataSystemwert.h"
+#include "Rgl700/Funktionen.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(ReglerQ9, Regler);
 
@@ -104,6 +106,11 @@ template <class Self, class Bez> void ReglerQ9::SammleBez(Self& self, int art, s
         return Anhaengen(modbus ? &modbus->m_Eingaenge : nullptr, halter);
     case BDBErsatz::ModbusAus:
         return Anhaengen(modbus ? &modbus->m_Ausgaenge : nullptr, halter);
+    case BDBErsatz::Funktion:
+        // The blocks in list order.
+        for (int i = 0; self.GetFunktionen() && i < self.GetFunktionen()->GetAnz(); ++i)
+            halter.push_back(self.GetFunktionen()->GetFunk(i));
+        return;
     default:
         return;
     }
@@ -132,6 +139,11 @@ int ReglerQ9::CollectQuellen(std::vector<r700Bezeichnung*>& quellen)
 int ReglerQ9::CollectEinVars(std::vector<r700EinVar*>& vars)
 {
     vars.clear();
+    const r700Funktionen* funks = GetFunktionen();
+    for (int i = 0; funks && i < funks->GetAnz(); ++i)
+        for (int32_t n = 0; r700EinVar* ev = funks->GetFunk(i)->GetEV(n); ++n)
+            if (ev->IsBenutzt())
+                vars.push_back(ev);
     auto benutzte = [&vars](auto* kanaele) {
         for (size_t i = 1; kanaele && i < kanaele->size(); ++i)
             if (r700EinVar& ev = (*kanaele)[i].GetEinVar(); ev.IsBenutzt())
@@ -151,6 +163,10 @@ int ReglerQ9::CollectEinVars(std::vector<r700EinVar*>& vars)
 int ReglerQ9::CollectAusVars(std::vector<r700AusVar*>& vars)
 {
     vars.clear();
+    const r700Funktionen* funks = GetFunktionen();
+    for (int i = 0; funks && i < funks->GetAnz(); ++i)
+        for (int32_t n = 0; r700AusVar* av = funks->GetFunk(i)->GetAV(n); ++n)
+            vars.push_back(av);
     return int(vars.size());
 }
 

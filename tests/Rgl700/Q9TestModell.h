@@ -135,11 +135,7 @@ public:
     r700CANBus2* GetCANBus2() override { return m_CAN2.get(); }
     const r700CANBus2* GetCANBus2() const override { return m_CAN2.get(); }
 
-    // No blocks and no devices until the drawing has some.
-    bool HatFunkId(int) const override { return false; }
-    int GetFunkNr(int) const override { return 0; }
-    wxString GetFunkBez(int) const override { return {}; }
-    wxArrayString GetFunkAusVarBez(int) const override { return {}; }
+    // No devices until the drawing has some.
     bool HasVexaGeId(int) const override { return false; }
     int GetVexaGeNr(int) const override { return 0; }
     wxString GetVexaGeBez(int) const override { return {}; }
