@@ -66,6 +66,9 @@ public:
     // the drawing, not copied; a bus only one of the two has is left alone.
     void AssignIOData(const ReglerQ9& src);
 
+    // The function blocks among the direct children of the drawing's root,
+    // in child order.
+    std::vector<r700Funktion*> GetDrawingFunks() const;
     // Gives the function blocks of the drawing the numbers 1..n, each once:
     // a block keeps its number when it is valid and no block before it has
     // it, the others get the lowest numbers left. Project files of one old

@@ -11,26 +11,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-// The blocks among the root children of the controller's drawing, in child
-// order.
-std::vector<r700Funktion*> FunksDerZeichnung(const ReglerQ9& regler)
-{
-    std::vector<r700Funktion*> funks;
-    const d2aDrawing* drawing = regler.GetDrawing();
-    const d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
-    if (!root || !root->GetChildObjectList())
-        return funks;
-    for (const d2aCanvasObjectPtr& object : *root->GetChildObjectList())
-        if (auto* funk = dynamic_cast<r700Funktion*>(object.Get()))
-            funks.push_back(funk);
-    return funks;
-}
-
-} // namespace
-
 void r700Funktionen::MapPasteFunks(ReglerQ9* target, bool flag, r700MapIds& map)
 {
     wxCHECK_RET(target && m_Regler, "pasting needs both controllers");
@@ -38,7 +18,7 @@ void r700Funktionen::MapPasteFunks(ReglerQ9* target, bool flag, r700MapIds& map)
     const int c = zielListe ? zielListe->GetAnz() : 0;
     const bool warLeer = m_Funktionen.empty();
     int nr = c;
-    for (r700Funktion* funk : FunksDerZeichnung(*m_Regler)) {
+    for (r700Funktion* funk : m_Regler->GetDrawingFunks()) {
         funk->SetNr(++nr);
         if (warLeer)
             m_Funktionen.emplace_back(funk);

@@ -9,28 +9,22 @@
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
-namespace
+std::vector<r700Funktion*> ReglerQ9::GetDrawingFunks() const
 {
-
-// The objects of class T among the direct children of the drawing's root,
-// in child order.
-template <class T> std::vector<T*> Kinder(const d2aDrawing* drawing)
-{
-    std::vector<T*> gefunden;
+    std::vector<r700Funktion*> funks;
+    const d2aDrawing* drawing = GetDrawing();
     const d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
     if (!root || !root->GetChildObjectList())
-        return gefunden;
+        return funks;
     for (const d2aCanvasObjectPtr& kind : *root->GetChildObjectList())
-        if (T* t = dynamic_cast<T*>(kind.Get()))
-            gefunden.push_back(t);
-    return gefunden;
+        if (auto* funk = dynamic_cast<r700Funktion*>(kind.Get()))
+            funks.push_back(funk);
+    return funks;
 }
-
-} // namespace
 
 void ReglerQ9::RenumberFunks()
 {
-    const std::vector<r700Funktion*> funks = Kinder<r700Funktion>(GetDrawing());
+    const std::vector<r700Funktion*> funks = GetDrawingFunks();
     const int32_t anz = int32_t(funks.size());
     std::vector<bool> vergeben(funks.size() + 1, false);
     // Every number below frei is taken.
@@ -50,7 +44,7 @@ void ReglerQ9::RenumberFunks()
 void ReglerQ9::ModulsLoaded()
 {
     if (r700Funktionen* funks = GetFunktionen())
-        funks->FunksLoaded(Kinder<r700Funktion>(GetDrawing()));
+        funks->FunksLoaded(GetDrawingFunks());
 }
 
 // ------------------------------------------------------ what records ask
