@@ -35,7 +35,9 @@ class r700MBus;
 class r700Modbus;
 class r700SX;
 class r700Systemwert;
+class r700VexaGeraet;
 class r700VexaGeraete;
+class r700ZocoModul;
 
 class ReglerQ9 : public Regler, public ReglerQ9Access
 {
@@ -66,16 +68,17 @@ public:
     // the drawing, not copied; a bus only one of the two has is left alone.
     void AssignIOData(const ReglerQ9& src);
 
-    // The function blocks among the direct children of the drawing's root,
-    // in child order.
+    // The function blocks and the peripheral devices among the direct
+    // children of the drawing's root, in child order.
     std::vector<r700Funktion*> GetDrawingFunks() const;
+    std::vector<r700VexaGeraet*> GetDrawingVexaGes() const;
     // Gives the function blocks of the drawing the numbers 1..n, each once:
     // a block keeps its number when it is valid and no block before it has
     // it, the others get the lowest numbers left. Project files of one old
     // version need it before the lists are built.
     void RenumberFunks();
-    // Rebuilds the function list from the blocks of the drawing, each at
-    // its number.
+    // Rebuilds the function list and the device list from the blocks and
+    // devices of the drawing, each at its number.
     void ModulsLoaded();
 
     // The link kinds offered to peripheral devices (VexaAnbindung bits):
@@ -206,6 +209,8 @@ protected:
     void ErzeugeDrawing();
 
 private:
+    // The blocks in list order, then the devices in list order.
+    std::vector<const r700ZocoModul*> GetModuls() const;
     // The block of the function list with that id; none without one.
     const r700Funktion* FindFunk(int id) const;
     // The bus settings into a new controller of the same model: both CAN

@@ -31,7 +31,10 @@ constexpr int FunkTypSchaltuhr = 15;
 
 } // namespace
 
-r700VexaGeraete::r700VexaGeraete(ReglerQ9& regler, int kapazitaet) : m_Regler(regler), m_Kapazitaet(kapazitaet) {}
+r700VexaGeraete::r700VexaGeraete(ReglerQ9& regler, int kapazitaet)
+    : m_Regler(regler), m_Kapazitaet(kapazitaet)
+{
+}
 
 r700VexaGeraete::~r700VexaGeraete() = default;
 
@@ -123,8 +126,9 @@ void r700VexaGeraete::AddVexaGe(r700VexaGeraet& geraet, bool neu)
 
 void r700VexaGeraete::RemoveVexaGe(r700VexaGeraet& geraet)
 {
-    const auto it = std::find_if(m_VexaGeraete.begin(), m_VexaGeraete.end(),
-                                 [&geraet](const d2aSmrtPtr<r700VexaGeraet>& g) { return g.Get() == &geraet; });
+    const auto it =
+        std::find_if(m_VexaGeraete.begin(), m_VexaGeraete.end(),
+                     [&geraet](const d2aSmrtPtr<r700VexaGeraet>& g) { return g.Get() == &geraet; });
     if (it == m_VexaGeraete.end())
         return;
     // The device keeps number and id for its return.
@@ -165,18 +169,11 @@ void r700VexaGeraete::MapPasteVexaGs(ReglerQ9& ziel, bool, r700MapIds& vexaIds)
     const r700VexaGeraete* zielListe = ziel.GetVexaGeraete();
     const int zielAnz = zielListe ? zielListe->GetAnz() : 0;
     const bool warLeer = m_VexaGeraete.empty();
-    const d2aDrawing* drawing = m_Regler.GetDrawing();
-    const d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
-    if (root && root->GetChildObjectList()) {
-        int nr = zielAnz;
-        for (const d2aCanvasObjectPtr& object : *root->GetChildObjectList()) {
-            auto* geraet = wxDynamicCast(object.Get(), r700VexaGeraet);
-            if (!geraet)
-                continue;
-            geraet->SetNr(++nr);
-            if (warLeer)
-                m_VexaGeraete.emplace_back(geraet);
-        }
+    int nr = zielAnz;
+    for (r700VexaGeraet* geraet : m_Regler.GetDrawingVexaGes()) {
+        geraet->SetNr(++nr);
+        if (warLeer)
+            m_VexaGeraete.emplace_back(geraet);
     }
     if (m_VexaGeraete.empty())
         return;
@@ -225,7 +222,8 @@ void r700VexaGeraete::LiesEepromDefs(DatEeprom& ctx, const char*& pos)
             break;
         d2aSmrtPtr<r700VexaGeraet> geraet(r700VexaGeraet::ErzeugeVexaGeraet(typ));
         if (!geraet) {
-            ctx.AddErrorAt(slot, wxString::Format(ZOTr("Parameter hat unzulässigen Wert %s"), wxString::Format("%d", typ)));
+            ctx.AddErrorAt(slot, wxString::Format(ZOTr("Parameter hat unzulässigen Wert %s"),
+                                                  wxString::Format("%d", typ)));
             break;
         }
         geraet->SetRegler(&m_Regler);
@@ -254,7 +252,8 @@ void r700VexaGeraete::LiesEeprom(DatEeprom& ctx, const char*& pos)
     const char* const start = pos;
     const int anz = std::min(GetAnz(), m_Kapazitaet);
     for (int k = 0; k < anz; ++k) {
-        const char* const par = start + k * r700VexaGeraet::VexaGeEepromSize + r700VexaGeraet::VexaGeDefEepromSize;
+        const char* const par =
+            start + k * r700VexaGeraet::VexaGeEepromSize + r700VexaGeraet::VexaGeDefEepromSize;
         const char* p = par;
         m_VexaGeraete[size_t(k)]->LiesEeprom(ctx, p);
         wxASSERT_MSG(p - par == r700VexaGeraet::VexaGeParEepromSize, "pos - start == VexaGeParEepromSize");

@@ -14,6 +14,7 @@
 #include "Rgl700/DataModbus.h"
 #include "Rgl700/DataSX.h"
 #include "Rgl700/DataSystemwert.h"
+#include "Rgl700/DataVexaGeraete.h"
 #include "Rgl700/Funktionen.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(ReglerQ9, Regler);
@@ -133,15 +134,34 @@ int ReglerQ9::CollectQuellen(std::vector<r700Bezeichnung*>& quellen)
     quellen.clear();
     for (int art : arten)
         SammleBez(*this, art, quellen);
+    for (int nr = 1; nr <= GetAnzVexaGeraete(); ++nr) {
+        std::vector<const r700Bezeichnung*> geraet;
+        GetVexaBezHalter(nr, geraet);
+        // The device and its channels belong to this controller, which hands
+        // them out for change.
+        for (const r700Bezeichnung* bez : geraet)
+            quellen.push_back(const_cast<r700Bezeichnung*>(bez));
+    }
     return int(quellen.size());
+}
+
+std::vector<const r700ZocoModul*> ReglerQ9::GetModuls() const
+{
+    std::vector<const r700ZocoModul*> moduls;
+    const r700Funktionen* funks = GetFunktionen();
+    for (int i = 0; funks && i < funks->GetAnz(); ++i)
+        moduls.push_back(funks->GetFunk(i));
+    const r700VexaGeraete* geraete = GetVexaGeraete();
+    for (int i = 0; geraete && i < geraete->GetAnz(); ++i)
+        moduls.push_back(geraete->Get(i));
+    return moduls;
 }
 
 int ReglerQ9::CollectEinVars(std::vector<r700EinVar*>& vars)
 {
     vars.clear();
-    const r700Funktionen* funks = GetFunktionen();
-    for (int i = 0; funks && i < funks->GetAnz(); ++i)
-        for (int32_t n = 0; r700EinVar* ev = funks->GetFunk(i)->GetEV(n); ++n)
+    for (const r700ZocoModul* modul : GetModuls())
+        for (int32_t n = 0; r700EinVar* ev = modul->GetEV(n); ++n)
             if (ev->IsBenutzt())
                 vars.push_back(ev);
     auto benutzte = [&vars](auto* kanaele) {
@@ -163,9 +183,8 @@ int ReglerQ9::CollectEinVars(std::vector<r700EinVar*>& vars)
 int ReglerQ9::CollectAusVars(std::vector<r700AusVar*>& vars)
 {
     vars.clear();
-    const r700Funktionen* funks = GetFunktionen();
-    for (int i = 0; funks && i < funks->GetAnz(); ++i)
-        for (int32_t n = 0; r700AusVar* av = funks->GetFunk(i)->GetAV(n); ++n)
+    for (const r700ZocoModul* modul : GetModuls())
+        for (int32_t n = 0; r700AusVar* av = modul->GetAV(n); ++n)
             vars.push_back(av);
     return int(vars.size());
 }

@@ -4,22 +4,39 @@
 #include "Rgl700/ReglerQ9.h"
 
 #include "Rgl700/DataFunktion.h"
+#include "Rgl700/DataVexaGeraete.h"
 #include "Rgl700/Funktionen.h"
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
-std::vector<r700Funktion*> ReglerQ9::GetDrawingFunks() const
+namespace
 {
-    std::vector<r700Funktion*> funks;
-    const d2aDrawing* drawing = GetDrawing();
+
+// The objects of class T among the direct children of the drawing's root,
+// in child order.
+template <class T> std::vector<T*> KinderVon(const d2aDrawing* drawing)
+{
+    std::vector<T*> gefunden;
     const d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
     if (!root || !root->GetChildObjectList())
-        return funks;
+        return gefunden;
     for (const d2aCanvasObjectPtr& kind : *root->GetChildObjectList())
-        if (auto* funk = dynamic_cast<r700Funktion*>(kind.Get()))
-            funks.push_back(funk);
-    return funks;
+        if (auto* t = dynamic_cast<T*>(kind.Get()))
+            gefunden.push_back(t);
+    return gefunden;
+}
+
+} // namespace
+
+std::vector<r700Funktion*> ReglerQ9::GetDrawingFunks() const
+{
+    return KinderVon<r700Funktion>(GetDrawing());
+}
+
+std::vector<r700VexaGeraet*> ReglerQ9::GetDrawingVexaGes() const
+{
+    return KinderVon<r700VexaGeraet>(GetDrawing());
 }
 
 void ReglerQ9::RenumberFunks()
@@ -45,6 +62,8 @@ void ReglerQ9::ModulsLoaded()
 {
     if (r700Funktionen* funks = GetFunktionen())
         funks->FunksLoaded(GetDrawingFunks());
+    if (r700VexaGeraete* geraete = GetVexaGeraete())
+        geraete->VexaGsLoaded(GetDrawingVexaGes());
 }
 
 // ------------------------------------------------------ what records ask

@@ -135,12 +135,6 @@ public:
     r700CANBus2* GetCANBus2() override { return m_CAN2.get(); }
     const r700CANBus2* GetCANBus2() const override { return m_CAN2.get(); }
 
-    // No devices until the drawing has some.
-    bool HasVexaGeId(int) const override { return false; }
-    int GetVexaGeNr(int) const override { return 0; }
-    wxString GetVexaGeBez(int) const override { return {}; }
-    wxArrayString GetVexaGeAusVarBez(int) const override { return {}; }
-
     Ausstattung m_Ausstattung;
     std::vector<r700Eingang> m_Eingaenge;
     std::vector<r700Ausgang> m_Ausgaenge;

@@ -4,12 +4,14 @@
 // the collections over blocks and bus channels.
 #include "FunkTestSupport.h"
 #include "TestSupport.h"
+#include "VexaTestModelle.h"
 
 #include <gtest/gtest.h>
 
 using rgltest::FunkTestModell;
 using rgltest::TestBetFunk;
 using rgltest::TestFunk;
+using rgltest::TestVexaGe;
 
 namespace
 {
@@ -47,6 +49,28 @@ std::vector<TestFunk*> Platziere(FunkTestModell& rgl, std::initializer_list<int>
     }
     return funks;
 }
+
+// A controller with blocks and a list of 16 devices.
+class MitGeraeten : public FunkTestModell
+{
+public:
+    r700VexaGeraete* GetVexaGeraete() override { return &m_Vexa; }
+    const r700VexaGeraete* GetVexaGeraete() const override { return &m_Vexa; }
+
+    // A device on the drawing with its number and id, as a project reader
+    // leaves it.
+    TestVexaGe* Platziere(int nr, int id)
+    {
+        auto* geraet = new TestVexaGe;
+        geraet->SetRegler(this);
+        geraet->SetNr(nr);
+        geraet->SetId(id);
+        GetDrawing()->GetRootObject()->Append(geraet);
+        return geraet;
+    }
+
+    r700VexaGeraete m_Vexa{*this, 16};
+};
 
 std::vector<int> Nummern(const std::vector<TestFunk*>& funks)
 {
@@ -158,5 +182,32 @@ TEST(ReglerQ9Funk, CollectionsTakeTheBlocksFirstAndSkipUnusedVariables)
     BDBErsatz::Halter halter;
     rgl.GetBezHalter(BDBErsatz::Funktion, halter);
     EXPECT_EQ(halter, (BDBErsatz::Halter{erster, zweiter}));
+    rgl.ClearCommands();
+}
+
+TEST(ReglerQ9Funk, DevicesAreListedByNumberAndCollectedAfterTheBlocks)
+{
+    MitGeraeten rgl;
+    auto* funk = rgl.Neu<FunkMitAusgaengen>(9);
+    TestVexaGe* zweites = rgl.Platziere(2, 4);
+    TestVexaGe* erstes = rgl.Platziere(1, 7);
+    rgl.ModulsLoaded();
+    ASSERT_EQ(rgl.m_Vexa.GetAnz(), 2);
+    EXPECT_EQ(rgl.m_Vexa.Get(0), erstes);
+    EXPECT_EQ(rgl.m_Vexa.Get(1), zweites);
+    ASSERT_EQ(rgl.m_Funks.GetAnz(), 1);
+    EXPECT_EQ(rgl.m_Funks.GetFunk(0), funk);
+    EXPECT_EQ(rgl.GetVexaGeNr(4), 2);
+
+    std::vector<r700AusVar*> aus;
+    EXPECT_EQ(rgl.CollectAusVars(aus), 4);
+    EXPECT_EQ(
+        aus, (std::vector<r700AusVar*>{funk->GetAV(0), funk->GetAV(1), erstes->GetAV(0), zweites->GetAV(0)}));
+
+    std::vector<r700Bezeichnung*> quellen;
+    ASSERT_EQ(rgl.CollectQuellen(quellen), 403);
+    EXPECT_EQ(quellen[400], static_cast<r700Bezeichnung*>(funk));
+    EXPECT_EQ(quellen[401], static_cast<r700Bezeichnung*>(erstes));
+    EXPECT_EQ(quellen[402], static_cast<r700Bezeichnung*>(zweites));
     rgl.ClearCommands();
 }
