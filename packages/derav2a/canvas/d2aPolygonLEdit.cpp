@@ -161,10 +161,10 @@ void d2aPolygonL::OnPolygonChar(wxKeyEvent& event)
 
 void d2aPolygonL::OnHandleEvent(d2aHandleMouseEvent& event)
 {
-    auto* handle = wxDynamicCast(event.GetEventObject(), d2aPolyHandleL);
+    // The cheapest tests first: every motion of a drag comes here.
     d2aIterC* ic = event.GetIterC();
-    if (!handle || handle->GetRelease() || !ic || !GetEditingRender() ||
-        !m_vertexEditing) {
+    auto* handle = m_vertexEditing && ic ? wxDynamicCast(event.GetEventObject(), d2aPolyHandleL) : nullptr;
+    if (!handle || handle->GetRelease() || !GetEditingRender()) {
         event.Skip();
         return;
     }
@@ -206,7 +206,6 @@ void d2aPolygonL::SnapVertexPoint(double& x, double& y) const
 void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x,
                                  double y)
 {
-    d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
     if (mouse.AltDown()) {
         ShowCursor(ic, d2aCURSOR_DELETEVERTEX);
         if (!mouse.LeftDown())
@@ -219,7 +218,7 @@ void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mou
         if (d2aDrawingPart* part = ic.GetDrawingPart())
             part->PopCursor();
     } else if (mouse.LeftDown()) {
-        if (processor)
+        if (d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr)
             handle.SetCommandGroup(processor->CommandGroupStart("move vertex"));
         ShowCursor(ic, d2aCURSOR_DRAGVERTEX);
     } else if (mouse.Dragging()) {
@@ -242,8 +241,8 @@ void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mou
 
 void d2aPolygonL::DragVertex(d2aPolyHandleL& handle, double x, double y)
 {
+    // Moving the vertex marks the copy pending.
     handle.SetDragging(true);
-    SetPending(true);
     handle.SetPosXY(x, y);
     SetPosXYSegment(handle.GetSegment(), x, y, false);
     UpdatePinPositions(false);
