@@ -10,12 +10,15 @@
 #include <derav2a/aggdrawer/d2aAggDrawer.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aCanvasObjectReference.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aImage.h>
 #include <derav2a/canvas/d2aLibraryReference.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/xmlparse/d2aIOHandlerCVG.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
@@ -23,6 +26,7 @@
 
 #include <wx/base64.h>
 
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -353,6 +357,29 @@ TEST_F(ImageTest, LibraryReferenceNeverHoldsItself)
     held->Walker(nullptr, walk);
     EXPECT_LT(walk.starts, 10);
     held->SetLibraryObject(nullptr);
+}
+
+TEST_F(ImageTest, ADrawingOfImagesAndReferencesReadsAndUpdates)
+{
+    // The fuzzer's seed, from the repository the fixtures folder lies in.
+    const std::string data = pelkotest::DataDir();
+    std::ifstream file(data.substr(0, data.rfind("tests/data")) + "fuzz/corpus/fuzz_drawing/images-references.cvg");
+    ASSERT_TRUE(file.good());
+    d2aIOHandlerCVGIn in;
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    ASSERT_TRUE(in.LoadDrawing(file, drawing.Get(), drawing->GetRootObject()));
+    drawing->UpdatePendingObjects();
+    // The missing file and the undecodable data are reported, nothing else.
+    EXPECT_TRUE(Reported("could not open file missing-picture.png for loading image"));
+    EXPECT_TRUE(Reported("could not load embedded image "));
+    auto* array = wxDynamicCast(drawing->GetRootObject()->Find("", "d2aCanvasObjectArrayReference"),
+                                d2aCanvasObjectArrayReference);
+    ASSERT_TRUE(array);
+    auto* cell = wxDynamicCast(array->GetCanvasObject(), d2aImage);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->GetImage().GetWidth(), 2);
+    EXPECT_TRUE(SameBox(array->GetUnTransformedBbox(0), -2.5, -2.5, 22.5, 22.5));
+    EXPECT_TRUE(drawing->GetRootObject()->Find("", "d2aLibraryReference"));
 }
 
 } // namespace
