@@ -11,6 +11,7 @@
 #pragma once
 
 #include "RGLGeneric.h"
+#include "Rgl700/Q9Simulation.h"
 #include "Rgl700/ReglerQ9Access.h"
 
 #include <cstdint>
@@ -39,7 +40,7 @@ class r700VexaGeraet;
 class r700VexaGeraete;
 class r700ZocoModul;
 
-class ReglerQ9 : public Regler, public ReglerQ9Access
+class ReglerQ9 : public Regler, public ReglerQ9Access, public ReglerQ9SimAccess
 {
     wxDECLARE_ABSTRACT_CLASS(ReglerQ9);
 
@@ -167,6 +168,13 @@ public:
     virtual r700CANBus2* GetCANBus2() { return nullptr; }
     virtual const r700CANBus2* GetCANBus2() const { return nullptr; }
 
+    // ---------------------------------------------------------- simulation
+    Q9Simulation& GetSimulation() { return m_Simulation; }
+    const Q9Simulation& GetSimulation() const { return m_Simulation; }
+    d2aObject* GetReglerObject() override { return this; }
+    Q9SimulationAccess* GetQ9Simulation() override { return &m_Simulation; }
+    d2aCommandProcessor* GetDrawingCommandProcessor() override;
+
     // ---------------------------------------------- what the records ask
     wxString GetEingangBez(int nr) const override;
     wxString GetAusgangBez(int nr) const override;
@@ -220,4 +228,7 @@ private:
     // The designation parts of one kind of element (BDBErsatz::Art),
     // elements 1..n; for both the read-only and the changeable collection.
     template <class Self, class Bez> static void SammleBez(Self& self, int art, std::vector<Bez*>& halter);
+
+    // Every controller owns its simulation; a copy starts halted.
+    Q9Simulation m_Simulation{this};
 };

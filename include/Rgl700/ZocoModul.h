@@ -83,6 +83,10 @@ public:
     // The owning controller when it is of the current generation; none
     // without an owner.
     ReglerQ9* GetQ9() const;
+    // While the controller's simulation runs: the received value of output
+    // variable index of the module of this kind and id in the controller's
+    // drawing, so that an edited copy shows its original's. None otherwise.
+    const r700SimCanValue* GetSimAusVarValue(int index) const override;
 
     // Element data and designation of another module of the same kind and
     // type, then id and number; pins and variables stay.

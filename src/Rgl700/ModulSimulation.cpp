@@ -5,6 +5,10 @@
 
 #include "Rgl700/DataAusVar.h"
 #include "Rgl700/DataEinVar.h"
+#include "Rgl700/ReglerQ9.h"
+
+#include <derav2a/canvas/d2aCanvasObjectList.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 namespace
 {
@@ -88,4 +92,21 @@ void r700ZocoModul::UpdateSimOwnValues()
         else if (benTyp == BenTypAusEin)
             d.m_SimWert.GetCanValue().SetValue(var.GetWert().GetWert(), EinheitAusEin);
     }
+}
+
+const r700SimCanValue* r700ZocoModul::GetSimAusVarValue(int index) const
+{
+    const ReglerQ9* q9 = GetQ9();
+    if (!q9 || !q9->GetSimulation().IsRunning())
+        return nullptr;
+    const d2aDrawing* drawing = q9->GetDrawing();
+    const d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
+    if (!root || !root->GetChildObjectList())
+        return nullptr;
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList()) {
+        const auto* modul = wxDynamicCast(child.Get(), r700ZocoModul);
+        if (modul && modul->GetArt() == GetArt() && modul->GetId() == m_Id)
+            return modul->GetFopSimValueByIndex(index);
+    }
+    return nullptr;
 }
