@@ -29,8 +29,8 @@ public:
     std::vector<wxDialog*> offen;
 };
 
-// The test model as the data dialogs see their controller.
-class DlgModell : public FunkTestModell, public ReglerQ9SimAccess
+// The test model with a simulation that is always halted.
+class DlgModell : public FunkTestModell
 {
 public:
     d2aObject* GetReglerObject() override { return this; }
