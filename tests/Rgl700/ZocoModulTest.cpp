@@ -389,7 +389,7 @@ bool HasColour(const wxImage& image, int x0, int y0, int x1, int y1, const wxCol
 }
 
 // The module drawn on white: a tenth of a pixel per unit.
-wxImage DrawOnWhite(r700ZocoModul* modul)
+wxImage DrawOnWhite(r700ZocoModul* modul, std::int32_t renderPass = 0)
 {
     const int size = 512;
     auto* drawer = new d2aAggDrawer(size, size);
@@ -401,6 +401,7 @@ wxImage DrawOnWhite(r700ZocoModul* modul)
     drawer->SetDrawerFill(*d2aStockFillWhite);
     drawer->DrawRoundedRectangle(-100, -100, 10 * size + 200, 10 * size + 200, 0);
     d2aIterC ic(part);
+    ic.SetRenderPass(renderPass);
     modul->Update(d2aCanvasObject::UpdateAll);
     {
         const d2aIterCU level(ic, modul);
@@ -437,4 +438,16 @@ TEST_F(ZocoModulTest, SymbolShowsBoxStubsAndHeadColourOfItsKind)
     const wxImage deviceImage = DrawOnWhite(device.Get());
     EXPECT_TRUE(HasColour(deviceImage, 27, 8, 200, 40, wxColour(0, 255, 255)));
     EXPECT_TRUE(elementtest::Like(elementtest::At(deviceImage, 470, 90), black));
+}
+
+TEST_F(ZocoModulTest, ThePassWithoutTextsDrawsOnlyBoxAndStubs)
+{
+    d2aSmrtPtr<TestModul> block = TestModul::Standard();
+    const wxImage image = DrawOnWhite(block.Get(), 0x200);
+    EXPECT_FALSE(HasColour(image, 27, 8, 200, 40, wxColour(255, 255, 0)));
+    EXPECT_FALSE(HasColour(image, 25, 80, 200, 100, wxColour(0, 128, 0)));
+    EXPECT_TRUE(elementtest::Like(elementtest::At(image, 10, 90), wxColour(0, 0, 0)));
+    EXPECT_TRUE(elementtest::Like(elementtest::At(image, 470, 90), wxColour(0, 0, 0)));
+    // Drawn with texts, the input's label is green.
+    EXPECT_TRUE(HasColour(DrawOnWhite(block.Get()), 25, 80, 200, 100, wxColour(0, 128, 0)));
 }
