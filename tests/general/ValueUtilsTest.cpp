@@ -42,6 +42,24 @@ TEST(ValueUtils, ColourHexText)
     EXPECT_EQ(ColourToHexText(wxColour(1, 0xab, 0x10)), "01AB10FF");
 }
 
+TEST(ValueUtils, IdTextIsTheDecimalForm)
+{
+    struct Case {
+        std::int64_t id;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {1234567890123, "1234567890123"},
+        {-5, "-5"},
+        {INT64_MAX, "9223372036854775807"},
+        {INT64_MIN, "-9223372036854775808"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(d2aIdText(c.id), c.text) << c.id;
+}
+
 TEST(ValueUtils, IdsOfNames)
 {
     EXPECT_EQ(GetXRCIdOfName("42", -3), 42);

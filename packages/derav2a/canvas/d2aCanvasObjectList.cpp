@@ -215,8 +215,12 @@ int d2aCanvasObjectList::CollectObjects(d2aCanvasObjectList* target, const wxStr
                                         const d2aBoundingBox& area) const
 {
     int count = 0;
+    // Without an area no box is asked for: asking brings every object whose
+    // box is out of date up to date, which a move has just made all of them.
+    const bool anywhere = !area.GetValid();
     for (const d2aCanvasObjectPtr& object : *this) {
-        if (!object || !InArea(area, object->GetBbox()) || !Matches(*object, className, mask, id))
+        if (!object || (!anywhere && !InArea(area, object->GetBbox())) ||
+            !Matches(*object, className, mask, id))
             continue;
         if (target && target != wxNullCanvasObjectList)
             target->push_back(object);

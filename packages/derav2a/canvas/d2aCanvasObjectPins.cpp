@@ -432,9 +432,20 @@ bool d2aCanvasObject::HasPins(bool realCheck)
 
 d2aPin* d2aCanvasObject::HasPinNamed(const wxString& name, bool onlyUnconnected) const
 {
-    for (const d2aSmrtPtr<d2aPin>& pin : PinsOf(this))
-        if (pin->GetName().Matches(name) && !(onlyUnconnected && pin->IsConnectedTo(nullptr)))
-            return pin.Get();
+    // Nothing here changes the child list: it is read in place, without a
+    // held copy (wires ask for their end pins on every rerouting step).
+    if (m_childobjects == wxNullCanvasObjectList)
+        return nullptr;
+    // A name without wildcards matches itself alone, which a plain comparison
+    // finds without the pattern matcher's copies.
+    const bool pattern = name.find_first_of(wxS("*?")) != wxString::npos;
+    for (const d2aCanvasObjectPtr& child : *m_childobjects) {
+        auto* pin = dynamic_cast<d2aPin*>(child.Get());
+        if (!Live(pin) || !(pattern ? pin->GetName().Matches(name) : pin->GetName() == name))
+            continue;
+        if (!(onlyUnconnected && pin->IsConnectedTo(nullptr)))
+            return pin;
+    }
     return nullptr;
 }
 

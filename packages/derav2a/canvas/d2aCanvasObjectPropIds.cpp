@@ -240,12 +240,22 @@ bool d2aCanvasObject::HasPropertyId(const d2aPropertyId* id) const
 void d2aCanvasObject::CollectProperties(d2aNamedPropertyList& list, const d2aPropertyId* id,
                                         std::uint32_t mask)
 {
-    for (const auto& entry : Registry()) {
-        const d2aPropertyId* registered = entry.second.Get();
+    const auto collect = [&](const d2aPropertyId* registered) {
         if ((id && !registered->IsSameId(id)) || !registered->CheckFlags(mask))
-            continue;
+            return;
         if (d2aNamedProperty* property = registered->CreatePropertyFromObject(this))
             list.emplace_back(property);
+    };
+    auto& registry = Registry();
+    if (id) {
+        // Ids are the same only as one object, and names are unique in the
+        // registry: the one entry of the name is the only candidate. Every
+        // property command looks its property up this way.
+        if (const auto it = registry.find(id->GetName()); it != registry.end())
+            collect(it->second.Get());
+    } else {
+        for (const auto& entry : registry)
+            collect(entry.second.Get());
     }
     d2aObject::CollectProperties(list, id, mask);
 }

@@ -7,6 +7,7 @@
 #include <derav2a/artbase/d2aTransformText.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNumberText.h>
+#include <derav2a/general/d2aValueUtils.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <wx/intl.h>
@@ -209,7 +210,8 @@ void d2aCanvasObject::LoadChildren(d2aIOHandlerXmlSerIn& in)
     }
 }
 
-namespace {
+namespace
+{
 // The plain object a child reference leaves in the tree until its link.
 bool IsStandIn(const d2aCanvasObject* child, const wxString& id)
 {
@@ -229,7 +231,7 @@ bool d2aCanvasObject::LinkReference(d2aObject* other)
     auto* object = dynamic_cast<d2aCanvasObject*>(other);
     if (!object || m_childobjects == wxNullCanvasObjectList)
         return false;
-    const wxString id = wxString::Format("%lld", static_cast<long long>(object->GetUniqueId()));
+    const wxString id = d2aIdText(object->GetUniqueId());
     // An object that is this one or one of its ancestors would become its
     // own descendant: a ring no walk over the tree ends in, never freed.
     if (object->HoldsInTree(this)) {

@@ -3,6 +3,7 @@
 
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aRefMap.h>
+#include <derav2a/general/d2aValueUtils.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <wx/intl.h>
@@ -171,7 +172,6 @@ d2aNamedProperty* d2aCanvasObjectPtrProperty::DoClone(uint32_t options, d2aRefMa
         return copy;
     }
     if (refs)
-        refs->ResolveOrAdd(&copy->m_object,
-                           wxString::Format("%lld", static_cast<long long>(m_object->GetUniqueId())));
+        refs->ResolveOrAdd(&copy->m_object, d2aIdText(m_object->GetUniqueId()));
     return copy;
 }

@@ -15,6 +15,7 @@
 #include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
 #include <derav2a/general/d2aRefMap.h>
+#include <derav2a/general/d2aValueUtils.h>
 
 #include <unordered_set>
 
@@ -166,8 +167,7 @@ void d2aConnectionGenerator::AddWireEnds(d2aWirePolylineL& wire, d2aRefMap* refs
                 for (d2aPin* other : peer->GetConnections())
                     if (other && other != pin.Get()) {
                         wxASSERT_MSG(other->GetUniqueId() != 0, "id != 0");
-                        refs->RemoveReference(
-                            wxString::Format("%lld", static_cast<long long>(other->GetUniqueId())));
+                        refs->RemoveReference(d2aIdText(other->GetUniqueId()));
                     }
             d2aCanvasObject::PropIdOriginal->SetValue(end.Get(), object);
             end->SetEditingRender(true);
@@ -226,8 +226,8 @@ int d2aConnectionGenerator::PassLimit(int method) const
 
 bool d2aConnectionGenerator::RouteEnd(int method, d2aWirePolylineL& wire, d2aPin& pin, d2aPin& peer)
 {
-    const bool begin = pin.GetName() == "begin";
-    if (!begin && pin.GetName() != "end")
+    const bool begin = pin.GetName() == wxS("begin");
+    if (!begin && pin.GetName() != wxS("end"))
         return false;
     if (method >= ManhattanSegments && method <= ManhattanEndSegmentsConvertAndStay)
         return RouteManhattan(method, wire, pin, peer);

@@ -3,6 +3,7 @@
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aPort.h>
 #include <derav2a/general/d2aRefMap.h>
+#include <derav2a/general/d2aValueUtils.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aParPin, d2aPin);
@@ -59,7 +60,7 @@ d2aParPin::d2aParPin(const d2aParPin& other, d2aCloneOptions options, d2aRefMap*
         return;
     wxASSERT_MSG(port->GetUniqueId() != 0, "id != 0");
     if (port->GetUniqueId() != 0)
-        refs->ResolveOrAddLink(this, wxString::Format("%lld", static_cast<long long>(port->GetUniqueId())));
+        refs->ResolveOrAddLink(this, d2aIdText(port->GetUniqueId()));
 }
 
 d2aParPin::~d2aParPin() = default;

@@ -44,11 +44,6 @@ double Accuracy(const d2aCanvasObject* object)
     return habitat ? habitat->ACCUR() : 1e-10;
 }
 
-wxString IdText(std::int64_t id)
-{
-    return wxString::Format("%lld", static_cast<long long>(id));
-}
-
 } // namespace
 
 d2aPin::d2aPin() : m_pinClass(StandardClass())
@@ -100,7 +95,7 @@ d2aPin::d2aPin(const d2aPin& other, d2aCloneOptions options, d2aRefMap* refs)
         if (!Live(peer))
             continue;
         wxASSERT_MSG(peer->GetUniqueId() != 0, "id != 0");
-        refs->ResolveOrAddLink(this, IdText(peer->GetUniqueId()));
+        refs->ResolveOrAddLink(this, d2aIdText(peer->GetUniqueId()));
     }
 }
 

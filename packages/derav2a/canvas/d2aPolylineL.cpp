@@ -5,6 +5,7 @@
 #include <derav2a/canvas/d2aShape.h>
 #include <derav2a/canvas/d2aVectorPath.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aValueUtils.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
@@ -18,18 +19,13 @@ wxIMPLEMENT_DYNAMIC_CLASS(d2aPolylineL, d2aPolygonL);
 wxBEGIN_EVENT_TABLE(d2aPolylineL, d2aPolygonL)
     EVT_CHAR(d2aPolylineL::OnPolylineChar)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-const int d2aWalkEvent_DerivedMembersStart = wxNewId();
+    const int d2aWalkEvent_DerivedMembersStart = wxNewId();
 const int d2aWalkEvent_DerivedMembersEnd = wxNewId();
 
 namespace
 {
-
-wxString IdOf(const d2aObject* object)
-{
-    return wxString::Format("%lld", static_cast<long long>(object->GetUniqueId()));
-}
 
 // Scale, turn by the angle from p towards q, move onto p.
 d2aAffineMatrix Placement(const d2aLineSegment& p, const d2aLineSegment& q, double xscale, double yscale)
@@ -247,7 +243,7 @@ bool d2aPolylineL::TakeDerived(d2aObject* object)
     auto* canvasObject = wxDynamicCast(object, d2aCanvasObject);
     if (!canvasObject)
         return false;
-    const wxString id = IdOf(canvasObject);
+    const wxString id = d2aIdText(canvasObject->GetUniqueId());
     // A line that reached itself through its end objects would be drawn,
     // walked and freed without end.
     if ((id == m_beginId || id == m_endId) && canvasObject->HoldsInTree(this)) {
@@ -274,7 +270,7 @@ bool d2aPolylineL::TakeDerived(d2aObject* object)
 bool d2aPolylineL::LinkReference(d2aObject* other)
 {
     auto* object = wxDynamicCast(other, d2aCanvasObject);
-    const wxString id = object ? IdOf(object) : wxString();
+    const wxString id = object ? d2aIdText(object->GetUniqueId()) : wxString();
     if (!object || (id != m_beginId && id != m_endId))
         return d2aPolygonL::LinkReference(other);
     return TakeDerived(object);

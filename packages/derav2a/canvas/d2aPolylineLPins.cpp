@@ -117,12 +117,16 @@ d2aCanvasCommandProcessor* ProcessorOf(const d2aCanvasObject& object)
 
 d2aPin* d2aPolylineL::FindBeginPin() const
 {
-    return HasPinNamed("begin");
+    // Names made once: a name from a narrow literal is converted on every
+    // call, and wires ask for their ends in every rerouting pass.
+    static const wxString name(wxS("begin"));
+    return HasPinNamed(name);
 }
 
 d2aPin* d2aPolylineL::FindEndPin() const
 {
-    return HasPinNamed("end");
+    static const wxString name(wxS("end"));
+    return HasPinNamed(name);
 }
 
 bool d2aPolylineL::GeneratePins(d2aPinClass* toConnectTo, int task, double x, double y, double)

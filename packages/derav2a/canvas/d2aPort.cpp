@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aRefMap.h>
+#include <derav2a/general/d2aValueUtils.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <wx/intl.h>
@@ -28,7 +29,7 @@ PortShape& ShapeValues()
 
 wxString IdName(const d2aObject& object)
 {
-    return wxString::Format("%lld", static_cast<long long>(object.GetUniqueId()));
+    return d2aIdText(object.GetUniqueId());
 }
 
 d2aPinClass* StandardClass()
@@ -148,7 +149,7 @@ void d2aPort::LoadPortAttributes(d2aIOHandlerXmlSerIn& in)
         return;
     }
     m_pinClass = StandardClass();
-    TheGeneralGlobal->ReportErrorF(d2aError_NoPinClass,
-                                   _("d2aPin with name %s \n Pin class %s not found (replaced with Standard)"),
-                                   m_name, className);
+    TheGeneralGlobal->ReportErrorF(
+        d2aError_NoPinClass, _("d2aPin with name %s \n Pin class %s not found (replaced with Standard)"),
+        m_name, className);
 }

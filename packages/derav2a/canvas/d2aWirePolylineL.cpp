@@ -120,7 +120,7 @@ void d2aWirePolylineL::SetWireFlag(std::uint8_t flag, bool value)
 
 bool d2aWirePolylineL::IsEndPin(const d2aPin* pin)
 {
-    return pin && (pin->GetName() == "begin" || pin->GetName() == "end");
+    return pin && (pin->GetName() == wxS("begin") || pin->GetName() == wxS("end"));
 }
 
 // --------------------------------------------------------------------- pins
@@ -128,10 +128,13 @@ bool d2aWirePolylineL::IsEndPin(const d2aPin* pin)
 std::vector<d2aSmrtPtr<d2aPin>> d2aWirePolylineL::GetLivePins() const
 {
     std::vector<d2aSmrtPtr<d2aPin>> pins;
-    if (HasChildren())
-        for (const d2aCanvasObjectPtr& child : *m_childobjects)
-            if (auto* pin = wxDynamicCast(child.Get(), d2aPin); pin && !pin->GetRelease())
-                pins.push_back(pin);
+    if (!HasChildren())
+        return pins;
+    // Wires hold little but their pins: one allocation, not one per growth.
+    pins.reserve(m_childobjects->size());
+    for (const d2aCanvasObjectPtr& child : *m_childobjects)
+        if (auto* pin = wxDynamicCast(child.Get(), d2aPin); pin && !pin->GetRelease())
+            pins.push_back(pin);
     return pins;
 }
 
@@ -245,9 +248,9 @@ bool d2aWirePolylineL::UpdatePinPositions(bool final)
             changed |= MoveDynamicPinCloseTo(pin, pin->GetAbsXY(), final);
             continue;
         }
-        const d2aLineSegment* vertex = pin->GetName() == "begin" ? m_segments->front()
-                                       : pin->GetName() == "end" ? m_segments->back()
-                                                                 : nullptr;
+        const d2aLineSegment* vertex = pin->GetName() == wxS("begin") ? m_segments->front()
+                                       : pin->GetName() == wxS("end") ? m_segments->back()
+                                                                      : nullptr;
         if (!vertex || pin->GetPosition() == wxPoint2DDouble(vertex->m_x, vertex->m_y))
             continue;
         if (processor)

@@ -189,20 +189,50 @@ wxString d2aCommandProcessor::CommandName(const d2aCommand* command)
     return name.empty() ? _("Unnamed command") : name;
 }
 
+namespace
+{
+
+// The message ids of the menu labels, made once: the labels are made again
+// for every command stored, also inside groups that store thousands, and an
+// id given as a narrow literal would be converted on every call. The
+// translation itself is looked up each time, so a change of language shows.
+const wxString& UndoText()
+{
+    static const wxString id(wxTRANSLATE("&Undo"));
+    return wxGetTranslation(id);
+}
+
+const wxString& CannotUndoText()
+{
+    static const wxString id(wxTRANSLATE("Can't &Undo"));
+    return wxGetTranslation(id);
+}
+
+const wxString& RedoText()
+{
+    static const wxString id(wxTRANSLATE("&Redo"));
+    return wxGetTranslation(id);
+}
+
+} // namespace
+
 wxString d2aCommandProcessor::GetUndoMenuLabel() const
 {
     if (!m_currentCommand)
-        return _("&Undo") + m_undoAccelerator;
-    const wxString label = m_currentCommand->CanUndo() ? _("&Undo") : _("Can't &Undo");
-    return label + " " + CommandName(m_currentCommand) + m_undoAccelerator;
+        return UndoText() + m_undoAccelerator;
+    wxString label = m_currentCommand->CanUndo() ? UndoText() : CannotUndoText();
+    label << wxS(' ') << CommandName(m_currentCommand) << m_undoAccelerator;
+    return label;
 }
 
 wxString d2aCommandProcessor::GetRedoMenuLabel() const
 {
     const d2aCommand* next = NextCommand();
     if (!next)
-        return _("&Redo") + m_redoAccelerator;
-    return _("&Redo") + " " + CommandName(next) + m_redoAccelerator;
+        return RedoText() + m_redoAccelerator;
+    wxString label = RedoText();
+    label << wxS(' ') << CommandName(next) << m_redoAccelerator;
+    return label;
 }
 
 void d2aCommandProcessor::SetMenuStrings()

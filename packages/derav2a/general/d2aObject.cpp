@@ -1,6 +1,7 @@
 #include <derav2a/general/d2aNamedProperty.h>
 #include <derav2a/general/d2aObject.h>
 #include <derav2a/general/d2aRefMap.h>
+#include <derav2a/general/d2aValueUtils.h>
 
 #include <wx/app.h>
 
@@ -170,7 +171,7 @@ d2aObject* d2aObject::Clone(d2aCloneOptions options, d2aRefMap* refs) const
     if (!refs)
         return DoClone(options, nullptr);
     wxASSERT_MSG(m_uniqueId != 0, "id != 0");
-    const wxString key = wxString::Format("%lld", static_cast<long long>(m_uniqueId));
+    const wxString key = d2aIdText(m_uniqueId);
     if (d2aObject* done = refs->FindObject(key))
         return done;
     d2aObject* copy = DoClone(options, refs);
@@ -278,8 +279,12 @@ bool d2aObject::SearchDynamicEventTable(wxEvent& event)
 
     std::vector<d2aObject*>& held = HeldSubscribers();
     const size_t heldBase = held.size();
+    // Only the subscribers this event can reach are held: an object that
+    // many kinds of events are connected to would otherwise pay for all of
+    // them on every dispatch.
+    const wxEventType type = event.GetEventType();
     for (const wxDynamicEventTableEntry* entry : table) {
-        if (!entry)
+        if (!entry || entry->m_eventType != type)
             continue;
         wxEvtHandler* handler = entry->m_fn->GetEvtHandler();
         if (!handler || handler == this)

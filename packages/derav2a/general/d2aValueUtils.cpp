@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <tuple>
 
 namespace
@@ -52,6 +53,24 @@ std::int32_t d2aNewId()
 {
     static std::int32_t last = 0;
     return ++last;
+}
+
+wxString d2aIdText(std::int64_t id)
+{
+    // Digits from the back of a buffer that holds the longest one, sign
+    // included; the magnitude is taken unsigned so that the smallest value
+    // has one too.
+    wchar_t digits[24];
+    wchar_t* const end = digits + std::size(digits);
+    wchar_t* at = end;
+    std::uint64_t rest = id < 0 ? 0 - static_cast<std::uint64_t>(id) : static_cast<std::uint64_t>(id);
+    do {
+        *--at = static_cast<wchar_t>(L'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (id < 0)
+        *--at = L'-';
+    return wxString(at, static_cast<size_t>(end - at));
 }
 
 wxString ColourToHexText(const wxColour& colour)

@@ -39,6 +39,11 @@ private:
 // A fresh integer of this run: 1 on the first call, one more on each next.
 std::int32_t d2aNewId();
 
+// The decimal text of an object id, as reference maps and files key objects
+// by it. Built without the printf machinery: a copy or a load of many
+// objects asks for one per object.
+wxString d2aIdText(std::int64_t id);
+
 // Eight upper-case hex digits: red, green, blue, alpha; no "#".
 wxString ColourToHexText(const wxColour& colour);
 
