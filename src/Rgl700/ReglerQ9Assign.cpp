@@ -75,7 +75,8 @@ void ReglerQ9::AssignIOData(const ReglerQ9& src)
 
 Regler* ReglerQ9::CreateNewLike() const
 {
-    Regler* neu = CreateNewObject();
+    // The base copies the identity and the transfer flag.
+    Regler* neu = Regler::CreateNewLike();
     auto* q9 = wxDynamicCast(neu, ReglerQ9);
     if (!q9) {
         wxFAIL_MSG("wxStaticCast() used incorrectly");

@@ -257,6 +257,8 @@ void d2aAggDrawerBase::PopClippingRegion()
         return;
     m_clipRegion = m_clipRegionStack.front();
     m_clipRegionStack.pop_front();
+    // The clip rectangle follows the region back, as text culls by it.
+    ClipRectFromRegion();
 }
 
 void d2aAggDrawerBase::SetClippingRegionDev(int x, int y, int width, int height)

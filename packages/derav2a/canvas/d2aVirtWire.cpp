@@ -1,6 +1,7 @@
 #include <derav2a/canvas/d2aVirtWire.h>
 
 #include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aNamedNet.h>
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
@@ -45,21 +46,13 @@ bool d2aVirtWire::FindConnectedPins(d2aCanvasObjectList& result, d2aPin* pin, bo
 {
     bool found = d2aText::FindConnectedPins(result, pin, walkWires, pinClass, isConnectedTo);
     SetBin(true);
-    d2aCanvasObject* parent = m_parent.Get();
-    if (!parent || !parent->HasChildren())
-        return found;
-    const d2aCanvasObjectList siblings = *parent->GetChildObjectList();
-    for (const d2aCanvasObjectPtr& child : siblings) {
-        auto* other = wxDynamicCast(child.Get(), d2aVirtWire);
-        if (!other || other == this || other->GetBin() || other->GetRelease() || other->m_name != m_name)
-            continue;
-        bool livePin = false;
-        for (const d2aCanvasObjectPtr& sub : *other->GetChildObjectList())
-            if (auto* otherPin = wxDynamicCast(sub.Get(), d2aPin))
-                livePin |= !otherPin->GetRelease() && !otherPin->GetBin();
-        if (livePin)
+    const auto sameName = [this](const d2aCanvasObject& object) {
+        auto* other = wxDynamicCast(&object, d2aVirtWire);
+        return other && other->m_name == m_name;
+    };
+    for (const d2aCanvasObjectPtr& other : d2aNamedNetPeers(*this, m_parent.Get(), sameName))
+        if (!other->GetBin())
             found |= other->FindConnectedPins(result, nullptr, walkWires, pinClass, isConnectedTo);
-    }
     return found;
 }
 
