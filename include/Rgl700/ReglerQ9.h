@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+class d2aCanvasObject;
 class d2aDrawingId;
 class r700AusVar;
 class r700Bezeichnung;
@@ -56,13 +57,20 @@ public:
     ~ReglerQ9() override;
 
     // A new empty controller of the same model; every model makes its own.
-    virtual Regler* CreateNewObject() const = 0;
+    Regler* CreateNewObject() const override = 0;
     // The drawing id of the model's programming drawing.
-    virtual const d2aDrawingId& GetDrawingId() const = 0;
-    // A new empty controller of the same model that keeps this one's bus
-    // settings (no channel, input, output or block). None, with an
-    // assertion, when the model makes no controller of this generation.
-    virtual Regler* CreateNewLike() const;
+    const d2aDrawingId& GetDrawingId() const override = 0;
+    // A new empty controller of the same model with this one's identity,
+    // transfer flag and bus settings (no channel, input, output or block).
+    // None, with an assertion, when the model makes no controller of this
+    // generation.
+    Regler* CreateNewLike() const override;
+    // Takes over the drawing and the data of src, a controller of this
+    // generation (else an assertion, and nothing changes): the drawing gets
+    // a deep clone of src's root (or keeps root when given), every element
+    // this controller as owner, the lists are rebuilt from the drawing and
+    // the data areas copied. A controller without drawing gets one first.
+    void Assign(const Regler& src, d2aCanvasObject* root) override;
 
     // Copies the data areas of src into this controller's and makes this
     // controller their owner. Function and device lists are rebuilt from

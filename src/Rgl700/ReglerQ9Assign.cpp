@@ -1,6 +1,6 @@
-// Copying a whole controller of the current generation: its data areas into
-// another controller, and a new empty controller of the same model that
-// keeps the bus settings.
+// Copying a whole controller of the current generation: its program and
+// data into another controller, its data areas alone, and a new empty
+// controller of the same model that keeps the bus settings.
 #include "Rgl700/ReglerQ9.h"
 
 #include "Rgl700/DataAusgang.h"
@@ -104,6 +104,23 @@ void ReglerQ9::UebernimmBusSettings(ReglerQ9& neu) const
     }
 }
 
+void ReglerQ9::Assign(const Regler& src, d2aCanvasObject* root)
+{
+    const auto* src_rgl = dynamic_cast<const ReglerQ9*>(&src);
+    wxCHECK_RET(src_rgl, "Wrong type of Regler");
+    if (!GetDrawing())
+        ErzeugeDrawing();
+    d2aDrawing* drawing = GetDrawing();
+    wxCHECK_RET(drawing, "controller without drawing");
+    if (d2aDrawing* quelle = src_rgl->GetDrawing(); quelle && quelle->GetRootObject())
+        drawing->CloneRootFrom(quelle);
+    if (root)
+        drawing->SetRootObject(root);
+    d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
+    ModulsLoaded();
+    AssignIOData(*src_rgl);
+}
+
 void ReglerQ9::ErzeugeDrawing()
 {
     d2aHabitat* habitat = ZoGetHabitatRgl();
@@ -112,6 +129,5 @@ void ReglerQ9::ErzeugeDrawing()
     auto* drawing = static_cast<d2aDrawing*>(vorlage->Clone(clone_deep));
     drawing->SetName("RGL Diagram");
     drawing->SetDrawingId(GetDrawingId());
-    drawing->SetParent(this);
     SetDrawing(drawing);
 }

@@ -211,3 +211,67 @@ TEST(ReglerQ9Funk, DevicesAreListedByNumberAndCollectedAfterTheBlocks)
     EXPECT_EQ(quellen[402], static_cast<r700Bezeichnung*>(zweites));
     rgl.ClearCommands();
 }
+
+TEST(ReglerQ9Funk, AssignTakesOverTheProgramAndTheDataOfAnotherController)
+{
+    FunkTestModell src;
+    src.m_Ausstattung.mbus = true;
+    src.m_MBus = std::make_unique<r700MBus>(&src);
+    src.m_MBus->m_Settings.m_Intzt = 600;
+    src.m_Eingaenge[2].SetBez(0, 4, 0);
+    auto* erster = src.Neu(9);
+    auto* zweiter = src.Neu<FunkMitAusgaengen>(9);
+    zweiter->GetFreigabe().SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+
+    // Into a controller without M-Bus and without a drawing yet.
+    FunkTestModell ziel;
+    ziel.SetDrawing(nullptr);
+    ziel.Assign(src, nullptr);
+
+    d2aDrawing* drawing = ziel.GetDrawing();
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(drawing->GetName(), "RGL Diagram");
+    EXPECT_EQ(drawing->GetDrawingId().GetName(), "d2aDrawingId_programming");
+    EXPECT_EQ(drawing->GetParent(), &ziel);
+    EXPECT_NE(drawing->GetRootObject(), src.GetDrawing()->GetRootObject());
+    // The blocks are copies of the source's, owned by the target and listed
+    // at their numbers with their ids.
+    ASSERT_EQ(ziel.m_Funks.GetAnz(), 2);
+    EXPECT_NE(ziel.m_Funks.GetFunk(0), erster);
+    EXPECT_EQ(ziel.Ids(), src.Ids());
+    EXPECT_EQ(ziel.Nrn(), (std::vector<int>{1, 2}));
+    for (const r700Funktion* funk : ziel.GetDrawingFunks())
+        EXPECT_EQ(funk->GetRegler(), &ziel);
+    std::vector<r700EinVar*> vars;
+    EXPECT_EQ(ziel.CollectEinVars(vars), 1);
+    // The data areas come along, the M-Bus the target lacks does not.
+    EXPECT_EQ(ziel.m_Eingaenge[2].GetBezNr(), 4);
+    EXPECT_FALSE(ziel.m_MBus);
+    // The source keeps its own program.
+    EXPECT_EQ(src.m_Funks.GetFunk(0), erster);
+    EXPECT_EQ(erster->GetRegler(), &src);
+
+    // With a root given, the drawing keeps that root.
+    d2aSmrtPtr<d2aCanvasObject> alt(new d2aCanvasObject(0, 0));
+    ziel.Assign(src, alt.Get());
+    EXPECT_EQ(ziel.GetDrawing(), drawing);
+    EXPECT_EQ(drawing->GetRootObject(), alt.Get());
+    EXPECT_EQ(ziel.m_Funks.GetAnz(), 0);
+    src.ClearCommands();
+}
+
+TEST(ReglerQ9Funk, AssignFromAnotherKindOfControllerChangesNothing)
+{
+    FunkTestModell ziel;
+    ziel.Neu(9);
+    d2aCanvasObject* root = ziel.GetDrawing()->GetRootObject();
+    d2aSmrtPtr<Regler> fremd(new Regler);
+    {
+        pelkotest::ExpectAsserts asserts;
+        ziel.Assign(*fremd, nullptr);
+        EXPECT_TRUE(asserts.Saw("Wrong type of Regler"));
+    }
+    EXPECT_EQ(ziel.GetDrawing()->GetRootObject(), root);
+    EXPECT_EQ(ziel.m_Funks.GetAnz(), 1);
+    ziel.ClearCommands();
+}

@@ -243,10 +243,16 @@ TEST(ReglerQ9, CreateNewLikeKeepsTheBusSettingsAndNothingElse)
     src.m_BDB.SetText(5, "Puffer oben");
     src.m_DatLog.m_Interv = 60;
 
+    src.SetTransfer(true);
+
     d2aSmrtPtr<Regler> neu(src.CreateNewLike());
     auto* q9 = dynamic_cast<Q9TestModell*>(neu.Get());
     ASSERT_TRUE(q9);
     ASSERT_NE(q9, &src);
+    // The identity of the source and its transfer flag come along.
+    EXPECT_TRUE(q9->GetTransfer());
+    EXPECT_EQ(q9->GetSrcAddr(), src.GetSrcAddr());
+    EXPECT_EQ(q9->GetSrcProcId(), src.GetSrcProcId());
     EXPECT_EQ(q9->m_CAN.m_Settings.m_Knoten.GetWert(), 9);
     EXPECT_EQ(q9->m_CAN2->m_Settings.m_Busrate.GetWert(), 2);
     EXPECT_EQ(q9->m_SX->m_DatenAusgabe.GetWert(), 1);
