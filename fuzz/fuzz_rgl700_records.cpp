@@ -23,6 +23,9 @@
 #include "Rgl700/DataMBus.h"
 #include "Rgl700/DataModbus.h"
 #include "Rgl700/DataSX.h"
+#include "Rgl700/DataVexaAusgang.h"
+#include "Rgl700/DataVexaBlockierSchutz.h"
+#include "Rgl700/DataVexaEingang.h"
 #include "Rgl700/DataVexaGeAnb.h"
 #include "Rgl700/DataZeitProg.h"
 #include "ZoProjektDatei.h"
@@ -66,6 +69,35 @@ public:
 
 private:
     T m_record;
+};
+
+// A device input with the output variable it keeps in step, as the device
+// holds them.
+class VexaEingang : public Record
+{
+public:
+    explicit VexaEingang(ZocoAccess* geraet)
+        : m_AusVar(geraet, 1, r700AusVarTyp::KeinAusgang, "E1", "Eingang 1", true,
+                   r700VexaGeBenTyp("", 1, U8), Wert("E1", 0, Einheit(1), {-2732, 20000}, S32)),
+          m_Eingang(geraet, &m_AusVar, 1, 0x1F)
+    {
+    }
+    void Schreib(char*& pos) const override { m_Eingang.SchreibEeprom(pos); }
+    void Lies(DatEeprom& image, const char*& pos) override
+    {
+        m_Eingang.LiesEeprom(image, pos);
+        m_Eingang.UpdateAusVar();
+    }
+    void Save(d2aIOHandlerXMLWrite& writer) const override { m_Eingang.Save(writer); }
+    void Load(d2aIOHandlerXMLPull& reader) override
+    {
+        m_Eingang.Load(reader);
+        m_Eingang.UpdateAusVar();
+    }
+
+private:
+    r700AusVarVexaGe m_AusVar;
+    r700VexaEingang m_Eingang;
 };
 
 // A controller with a block (id 12, two outputs), a device (id 4), a
@@ -139,6 +171,9 @@ const std::vector<Factory>& Factories()
         },
         // The link header of a thermostat, which may use radio.
         [](Umgebung&) { return std::make_unique<Held<r700VexaGeAnb>>(3); },
+        [](Umgebung& u) { return std::make_unique<VexaEingang>(&u.block); },
+        [](Umgebung& u) { return std::make_unique<Held<r700VexaAusgang>>(&u.block, 2, 51); },
+        [](Umgebung&) { return std::make_unique<Held<r700VexaBlockierSchutz>>(16); },
     };
     return factories;
 }

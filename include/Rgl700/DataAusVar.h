@@ -121,6 +121,8 @@ public:
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
 
     const r700VexaGeBenTyp& GetBenTyp() const { return m_BenTyp; }
+    // The device's input record sets the kind to what the input delivers.
+    r700VexaGeBenTyp& GetBenTyp() { return m_BenTyp; }
     r700VexaGeTimeoutVerh& GetTimeoutVerh() { return m_TimeoutVerh; }
     const r700VexaGeTimeoutVerh& GetTimeoutVerh() const { return m_TimeoutVerh; }
     Wert& GetWertTimeout() { return m_WertTimeout; }

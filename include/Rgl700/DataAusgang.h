@@ -71,6 +71,11 @@ public:
 
     void SetTyp(int32_t typ);
     void SetAnalogBereiche(int32_t typ);
+    // Unit and range of the manual value of an output type.
+    static void SetHwBereich(Wert& hw, int32_t typ);
+    // The operating modes of an output type, the fallback "Automatik" first;
+    // none for an unused output.
+    static const WertEnumMask* GetBetriebMaske(int32_t typ);
     // Re-evaluates the pair-part flag from the output before this one; an
     // output that becomes a pair part is reset once.
     bool PruefePaarTeil();
@@ -102,6 +107,9 @@ public:
     static void InitTexte();
     // One standard designation list in the current language.
     static const r700BezList& GetStandardListe(r700AusBezTabelle tabelle);
+    // The designation groups of an output of the type; device outputs share
+    // them.
+    static r700BezStandardListen GetBezStandardListen(int32_t typ);
 
     ReglerQ9Access* GetRegler() const { return m_Regler; }
     void SetRegler(ReglerQ9Access* regler) { m_Regler = regler; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class DokuTextFile;
+class ReglerQ9Access;
 class d2aIOHandlerXMLPull;
 class d2aIOHandlerXMLWrite;
 
@@ -45,6 +46,17 @@ public:
 private:
     wxArrayString m_Short;
     wxArrayString m_Long;
+};
+
+// The designation groups of an element kind whose groups are standard lists
+// followed, for a used element, by the controller's user-defined list.
+struct r700BezStandardListen {
+    const r700BezList* listen[5] = {};
+    size_t anz = 0;
+    // The translated group names, the user-defined group last.
+    const wxArrayString* gruppen = nullptr;
+    // An unused element offers no user-defined list.
+    bool mitBenDef = false;
 };
 
 // The designation part every designated element inherits.
@@ -89,8 +101,8 @@ public:
     // After an image read: a group or number outside the lists is cleared.
     void CheckBezNachLesen();
     // The documentation lines "Bez.-Gruppe" (the group's name, empty for a
-    // group outside the names) and "Bezeichnung" in column 0.
-    void ZuTextBez(DokuTextFile& doc) const;
+    // group outside the names) and "Bezeichnung" in the column.
+    void ZuTextBez(DokuTextFile& doc, int32_t spalte = 0) const;
 
     // The composing rule shared by the owners: the text, and for an index 1
     // or more a blank and the index. A number outside the list gives the
@@ -99,6 +111,16 @@ public:
     static wxString ComposeBez(const wxString& text, int idx);
 
 protected:
+    // The rules of owners whose groups are r700BezStandardListen: the lists
+    // with the controller's user-defined one, the length of group grp (-1
+    // for no such group), whether the designation is a user-defined one and
+    // its text ("Fehler" for a group or number outside the lists).
+    const std::vector<r700BezList>& FillBezListe(const r700BezStandardListen& s,
+                                                 const ReglerQ9Access* regler);
+    static int BezListLaenge(const r700BezStandardListen& s, const ReglerQ9Access* regler, int grp);
+    bool IstBenDefGruppe(const r700BezStandardListen& s) const { return s.mitBenDef && m_BezGrp == s.anz; }
+    wxString BezText(const r700BezStandardListen& s, const ReglerQ9Access* regler) const;
+
     std::vector<r700BezList> m_BezListen;
     uint8_t m_BezGrp = 0;
     uint8_t m_BezNr = 0;

@@ -16,6 +16,25 @@ class ReglerQ9Access;
 inline constexpr int32_t BsEepromSize = 80;
 inline constexpr int32_t BsEepromSizeAlt = 16;
 
+// The weekday byte of the image keeps Sunday in bit 0 and Monday to
+// Saturday in bits 1 to 6; the value keeps Monday in bit 0 and Sunday in
+// bit 6. Bit 7 of the byte means nothing.
+inline uint8_t r700WochentageZuBild(int32_t wt)
+{
+    return uint8_t(((wt & 0x3F) << 1) | ((wt >> 6) & 1));
+}
+
+inline int32_t r700WochentageAusBild(uint8_t b)
+{
+    return ((b >> 1) & 0x3F) | ((b & 1) << 6);
+}
+
+// The documentation of the joint-switching sets: under a heading at the
+// level "Gemeinsames Schalten", written only when some set is not empty, one
+// line in the column per such set.
+void r700ZuTextGemSchalt(DokuTextFile& doc, const std::vector<WertAusgaenge>& gs, int32_t ebene,
+                         int32_t spalte);
+
 class r700BlockierSchutz : public EepromInhalt, public XmlIO
 {
 public:

@@ -124,6 +124,13 @@ public:
     bool CanZuweisen(const r700Eingang& src) const;
     void UebernimmParameter(const r700Eingang& src);
 
+    // The target values of a scaling take the process quantity's unit and
+    // range; they start as the input values when those are in that unit,
+    // else at 0 and 1000.
+    static void SetZielwerte(const r700WertFktGr& pgr, const Wert& mgrs1, const Wert& mgrs2, Wert& pgrs1,
+                             Wert& pgrs2);
+    // The process quantities a scaled input offers, in the editor's order.
+    static const WertEnumMask& GetProzgrMaske();
     static int32_t GetMessgrOffset(int32_t typ);
     static WertRange GetMessgrRange(int32_t typ);
 
@@ -132,6 +139,10 @@ public:
     static void InitTexte();
     // One standard designation list in the current language.
     static const r700BezList& GetStandardListe(r700EinBezTabelle tabelle);
+    // The designation groups of an input of the type with the measured and
+    // process quantity (and, for pulse inputs, the unit); device inputs
+    // share them.
+    static r700BezStandardListen GetBezStandardListen(int32_t typ, int32_t mg, int32_t pgr, int32_t einh);
     // The element text drawn before the input number.
     static const wxString& GetElementText();
 
@@ -201,6 +212,6 @@ private:
     // The allowed quantities of a quantity mask (bit n: quantity n).
     static const WertEnumMask& MessgrMaske(uint32_t bits);
     bool IstBenDefGruppe() const;
-    int StandardListenAnz() const;
+    r700BezStandardListen StandardListen() const;
     void PruefeBez() { CheckBezNachLesen(); }
 };

@@ -256,43 +256,59 @@ void r700Ausgang::SetTyp(int32_t typ)
     if (!m_Typ.ImBereich(typ))
         wxFAIL_COND_MSG("m_Typ.ImBereich( typ )", "r700Ausgang::SetTyp");
     m_Typ = typ;
-    // The modes of each type, the fallback first; built once, so that
-    // reading an image builds no list.
-    static const WertEnumMask ModiSchalt{Automatik, HandAus, HandEin};
-    static const WertEnumMask ModiDrehzahl{Automatik, Hand};
-    static const WertEnumMask ModiPaar{Automatik, Hand, HandAuf, HandZu};
-    static const WertEnumMask ModiAnalog{Automatik, Hand, HandAus, HandEin};
-    const WertEnumMask* modi = nullptr;
-    switch (m_Typ.GetWert()) {
-    case TypUnbenutzt:
-        m_Hw.SetEhRange(Einheit::dimlos, {0, 0});
-        m_Betr.SetMask(WertEnumMask());
-        return;
-    case Schaltausgang:
-        m_Hw.SetEhRange(Einheit::dimlos, {0, 0});
-        modi = &ModiSchalt;
-        break;
-    case Drehzahlregelung:
-        m_Hw.SetEhRange(Einheit::dimlos, {0, 30});
-        modi = &ModiDrehzahl;
-        break;
-    case Ausgangspaar:
-        m_Hw.SetEhRange(Einheit::dimlos, {0, 0});
-        modi = &ModiPaar;
-        break;
-    case Analog010:
-    case PWM:
-        m_Hw.SetEhRange(m_Typ == PWM ? 8 : 13, Bereich1000);
-        modi = &ModiAnalog;
-        break;
-    default:
+    if (m_Typ < TypUnbenutzt || m_Typ > PWM) {
         wxFAIL_COND_MSG("m_Typ == r700AusDigTyp::Unbenutzt", "r700Ausgang::SetTyp");
         SetTyp(TypUnbenutzt);
+        return;
+    }
+    SetHwBereich(m_Hw, m_Typ);
+    const WertEnumMask* modi = GetBetriebMaske(m_Typ);
+    if (!modi) {
+        m_Betr.SetMask(WertEnumMask());
         return;
     }
     if (!modi->HasWert(m_Betr))
         m_Betr = Automatik;
     m_Betr.SetMask(*modi);
+}
+
+void r700Ausgang::SetHwBereich(Wert& hw, int32_t typ)
+{
+    switch (typ) {
+    case Drehzahlregelung:
+        hw.SetEhRange(Einheit::dimlos, {0, 30});
+        break;
+    case Analog010:
+    case PWM:
+        hw.SetEhRange(typ == PWM ? 8 : 13, Bereich1000);
+        break;
+    default:
+        hw.SetEhRange(Einheit::dimlos, {0, 0});
+        break;
+    }
+}
+
+const WertEnumMask* r700Ausgang::GetBetriebMaske(int32_t typ)
+{
+    // The fallback first; built once, so that reading an image builds no
+    // list.
+    static const WertEnumMask ModiSchalt{Automatik, HandAus, HandEin};
+    static const WertEnumMask ModiDrehzahl{Automatik, Hand};
+    static const WertEnumMask ModiPaar{Automatik, Hand, HandAuf, HandZu};
+    static const WertEnumMask ModiAnalog{Automatik, Hand, HandAus, HandEin};
+    switch (typ) {
+    case Schaltausgang:
+        return &ModiSchalt;
+    case Drehzahlregelung:
+        return &ModiDrehzahl;
+    case Ausgangspaar:
+        return &ModiPaar;
+    case Analog010:
+    case PWM:
+        return &ModiAnalog;
+    default:
+        return nullptr;
+    }
 }
 
 void r700Ausgang::SetAnalogBereiche(int32_t typ)
@@ -475,79 +491,82 @@ r700Ausgang::Art r700Ausgang::GetArt() const
     }
 }
 
-const wxArrayString& r700Ausgang::GetBezGruppen() const
-{
-    const AusTexte& t = Texte();
-    switch (GetArt()) {
-    case Art::Schalt:
-        return t.grpSchalt;
-    case Art::Paar:
-        return t.grpPaar;
-    case Art::Analog010:
-    case Art::PWM:
-        return t.grpAnalog;
-    default:
-        return t.grpLeer;
-    }
-}
-
 namespace
 {
 
-// The standard lists of a kind in group order (the user-defined list follows
-// them for every used kind).
-struct ListenFolge {
-    const r700BezList* listen[3];
-    size_t anz;
-};
-
-ListenFolge StandardListen(int art)
+// The standard lists of a kind in group order with the group names (the
+// user-defined list follows them for every used kind).
+r700BezStandardListen StandardListenVon(int art)
 {
     const AusTexte& t = Texte();
+    r700BezStandardListen s;
+    s.mitBenDef = art != 0;
     switch (art) {
     case 1:
-        return {{&t.allgemein, &t.klima, nullptr}, 2};
+        s.listen[0] = &t.allgemein;
+        s.listen[1] = &t.klima;
+        s.anz = 2;
+        s.gruppen = &t.grpSchalt;
+        break;
     case 2:
-        return {{&t.paar, nullptr, nullptr}, 1};
+        s.listen[0] = &t.paar;
+        s.anz = 1;
+        s.gruppen = &t.grpPaar;
+        break;
     case 3:
-        return {{&t.allgemein, &t.klima, &t.v010}, 3};
     case 4:
-        return {{&t.allgemein, &t.klima, &t.pwm}, 3};
+        s.listen[0] = &t.allgemein;
+        s.listen[1] = &t.klima;
+        s.listen[2] = art == 3 ? &t.v010 : &t.pwm;
+        s.anz = 3;
+        s.gruppen = &t.grpAnalog;
+        break;
     default:
-        return {{&t.leer, nullptr, nullptr}, 1};
+        s.listen[0] = &t.leer;
+        s.anz = 1;
+        s.gruppen = &t.grpLeer;
+        break;
     }
+    return s;
 }
 
 } // namespace
 
+r700BezStandardListen r700Ausgang::GetBezStandardListen(int32_t typ)
+{
+    switch (typ) {
+    case Schaltausgang:
+    case Drehzahlregelung:
+        return StandardListenVon(int(Art::Schalt));
+    case Ausgangspaar:
+        return StandardListenVon(int(Art::Paar));
+    case Analog010:
+        return StandardListenVon(int(Art::Analog010));
+    case PWM:
+        return StandardListenVon(int(Art::PWM));
+    default:
+        return StandardListenVon(int(Art::Unbenutzt));
+    }
+}
+
+const wxArrayString& r700Ausgang::GetBezGruppen() const
+{
+    return *StandardListenVon(int(GetArt())).gruppen;
+}
+
 const std::vector<r700BezList>& r700Ausgang::GetBezListe()
 {
-    m_BezListen.clear();
-    const ListenFolge folge = StandardListen(int(GetArt()));
-    for (size_t i = 0; i < folge.anz; ++i)
-        m_BezListen.push_back(*folge.listen[i]);
-    if (GetArt() != Art::Unbenutzt) {
-        m_BezListen.emplace_back();
-        r700GetBenDefBezList(m_Regler, m_BezListen.back());
-    }
-    return m_BezListen;
+    return FillBezListe(StandardListenVon(int(GetArt())), m_Regler);
 }
 
 int r700Ausgang::GetBezListLaenge(int grp) const
 {
-    const ListenFolge folge = StandardListen(int(GetArt()));
-    if (grp >= 0 && size_t(grp) < folge.anz)
-        return int(folge.listen[grp]->GetBezShortList().size());
-    if (GetArt() != Art::Unbenutzt && size_t(grp) == folge.anz) {
-        const r700BenDefBezListe* bdb = m_Regler ? m_Regler->GetBenDefBezListe() : nullptr;
-        return bdb ? bdb->GetAnz() : 0;
-    }
-    return -1;
+    return BezListLaenge(StandardListenVon(int(GetArt())), m_Regler, grp);
 }
 
 bool r700Ausgang::IstBenDefGruppe() const
 {
-    return GetArt() != Art::Unbenutzt && size_t(m_BezGrp) + 1 == GetBezGruppen().size();
+    return r700Bezeichnung::IstBenDefGruppe(StandardListenVon(int(GetArt())));
 }
 
 const wxString* r700Ausgang::GetBenDefText(int nr) const
@@ -564,14 +583,7 @@ wxString r700Ausgang::GetBez() const
     }
     if (GetArt() == Art::Unbenutzt)
         return Texte().unbenutzt.GetBezShortList()[0];
-    if (IstBenDefGruppe()) {
-        const wxString* text = GetBenDefText(m_BezNr);
-        return text ? ComposeBez(*text, m_BezIdx) : ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
-    }
-    const ListenFolge folge = StandardListen(int(GetArt()));
-    if (m_BezGrp >= folge.anz)
-        return ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
-    return ComposeBez(folge.listen[m_BezGrp]->GetBezShortList(), m_BezNr, m_BezIdx);
+    return BezText(StandardListenVon(int(GetArt())), m_Regler);
 }
 
 int r700Ausgang::GetBezListIdx() const

@@ -1,6 +1,8 @@
 #include "Rgl700/DataBezeichnung.h"
 
 #include "DokuTextFile.h"
+#include "Rgl700/DataBenDefBez.h"
+#include "Rgl700/ReglerQ9Access.h"
 #include "ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -123,11 +125,46 @@ void r700Bezeichnung::CheckBezNachLesen()
         ClearBez();
 }
 
-void r700Bezeichnung::ZuTextBez(DokuTextFile& doc) const
+void r700Bezeichnung::ZuTextBez(DokuTextFile& doc, int32_t spalte) const
 {
     const wxArrayString& gruppen = GetBezGruppen();
-    doc.AddValue(0, ZOTr("Bez.-Gruppe"), m_BezGrp < gruppen.size() ? gruppen[m_BezGrp] : wxString());
-    doc.AddValue(0, ZOTr("Bezeichnung"), GetBez());
+    doc.AddValue(spalte, ZOTr("Bez.-Gruppe"), m_BezGrp < gruppen.size() ? gruppen[m_BezGrp] : wxString());
+    doc.AddValue(spalte, ZOTr("Bezeichnung"), GetBez());
+}
+
+const std::vector<r700BezList>& r700Bezeichnung::FillBezListe(const r700BezStandardListen& s,
+                                                              const ReglerQ9Access* regler)
+{
+    m_BezListen.clear();
+    for (size_t i = 0; i < s.anz; ++i)
+        m_BezListen.push_back(*s.listen[i]);
+    if (s.mitBenDef) {
+        m_BezListen.emplace_back();
+        r700GetBenDefBezList(regler, m_BezListen.back());
+    }
+    return m_BezListen;
+}
+
+int r700Bezeichnung::BezListLaenge(const r700BezStandardListen& s, const ReglerQ9Access* regler, int grp)
+{
+    if (grp >= 0 && size_t(grp) < s.anz)
+        return int(s.listen[grp]->GetBezShortList().size());
+    if (s.mitBenDef && size_t(grp) == s.anz) {
+        const r700BenDefBezListe* bdb = regler ? regler->GetBenDefBezListe() : nullptr;
+        return bdb ? bdb->GetAnz() : 0;
+    }
+    return -1;
+}
+
+wxString r700Bezeichnung::BezText(const r700BezStandardListen& s, const ReglerQ9Access* regler) const
+{
+    if (IstBenDefGruppe(s)) {
+        const wxString* text = r700GetBenDefText(regler, m_BezNr);
+        return text ? ComposeBez(*text, m_BezIdx) : ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
+    }
+    if (m_BezGrp >= s.anz)
+        return ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
+    return ComposeBez(s.listen[m_BezGrp]->GetBezShortList(), m_BezNr, m_BezIdx);
 }
 
 wxString r700Bezeichnung::ComposeBez(const wxArrayString& texte, int nr, int idx)

@@ -16,17 +16,6 @@ namespace
 
 constexpr int32_t VersionGs = 18;
 
-// The image keeps Sunday in bit 0 and Monday to Saturday in bits 1 to 6.
-uint8_t WtZuBild(int32_t wt)
-{
-    return uint8_t(((wt & 0x3F) << 1) | ((wt >> 6) & 1));
-}
-
-int32_t WtAusBild(uint8_t b)
-{
-    return ((b >> 1) & 0x3F) | ((b & 1) << 6);
-}
-
 } // namespace
 
 r700BlockierSchutz::r700BlockierSchutz(ReglerQ9Access* regler)
@@ -69,7 +58,7 @@ void r700BlockierSchutz::AssignDaten(const r700BlockierSchutz& src)
 void r700BlockierSchutz::SchreibEeprom(char*& pos) const
 {
     char* const start = pos;
-    *pos++ = static_cast<char>(WtZuBild(m_Wt));
+    *pos++ = static_cast<char>(r700WochentageZuBild(m_Wt));
     m_Az.WertBase::SchreibEeprom(pos);
     m_Sch.SchreibEeprom(pos);
     for (const WertAusgaenge& gs : m_Gs)
@@ -81,7 +70,7 @@ void r700BlockierSchutz::SchreibEeprom(char*& pos) const
 void r700BlockierSchutz::LiesEeprom(DatEeprom& ctx, const char*& pos)
 {
     const char* p = pos;
-    m_Wt = WtAusBild(uint8_t(*p++));
+    m_Wt = r700WochentageAusBild(uint8_t(*p++));
     m_Az.LiesEeprom(ctx, p);
     m_Sch.LiesEeprom(ctx, p);
     const bool mitGs = ctx.GetDataFormatVersion() >= VersionGs;
@@ -135,13 +124,19 @@ void r700BlockierSchutz::ZuText(DokuTextFile& doc) const
     doc.AddValue(0, ZOTr("Tag"), m_Wt.GetWert() ? tage.GetText() : ZOTr("keiner"));
     doc.AddValue(0, ZOTr("Zeit"), m_Az.GetTextZahlEh());
     doc.AddValue(0, ZOTr("Ausgang"), m_Sch.GetAusgaengeText());
+    r700ZuTextGemSchalt(doc, m_Gs, 0, 1);
+}
+
+void r700ZuTextGemSchalt(DokuTextFile& doc, const std::vector<WertAusgaenge>& gs, int32_t ebene,
+                         int32_t spalte)
+{
     bool kopf = false;
-    for (size_t i = 0; i < m_Gs.size(); ++i) {
-        if (m_Gs[i].GetWert() == 0)
+    for (size_t i = 0; i < gs.size(); ++i) {
+        if (gs[i].GetWert() == 0)
             continue;
         if (!kopf)
-            doc.AddHeading(0, ZOTr("Gemeinsames Schalten"), true);
+            doc.AddHeading(ebene, ZOTr("Gemeinsames Schalten"), true);
         kopf = true;
-        doc.AddValue(1, wxString::Format(ZOTr("A%d"), int(i + 1)), m_Gs[i].GetText());
+        doc.AddValue(spalte, wxString::Format(ZOTr("A%d"), int(i + 1)), gs[i].GetText());
     }
 }

@@ -284,7 +284,7 @@ struct ListenFolge {
     size_t anz;
 };
 
-ListenFolge StandardListen(Art art)
+ListenFolge StandardListenFolge(Art art)
 {
     const EinTexte& t = Texte();
     switch (art) {
@@ -443,8 +443,7 @@ void r700Eingang::Init()
         if (CanTyp(t))
             typen.push_back(t);
     m_Typ.SetMask(WertEnumMask(typen.data(), int32_t(typen.size())));
-    m_Pgr.SetMask({0,  1,  2,  3,  4,  5,  36, 51, 6,  7,  8,  34, 35, 13, 14, 15, 16, 17, 18,
-                   19, 20, 39, 21, 24, 25, 33, 26, 38, 28, 29, 32, 40, 41, 42, 43, 44, 45, 49});
+    m_Pgr.SetMask(GetProzgrMaske());
     m_Einh.SetMask({19, 10, 25, 26, 27, 28});
     m_Einh = 19;
     m_Zteh = 1;
@@ -519,6 +518,14 @@ WertRange r700Eingang::GetMessgrRange(int32_t typ)
         wxFAIL_MSG("Assert failure");
         return {0, 0};
     }
+}
+
+const WertEnumMask& r700Eingang::GetProzgrMaske()
+{
+    static const WertEnumMask maske{0,  1,  2,  3,  4,  5,  36, 51, 6,  7,  8,  34, 35,
+                                    13, 14, 15, 16, 17, 18, 19, 20, 39, 21, 24, 25, 33,
+                                    26, 38, 28, 29, 32, 40, 41, 42, 43, 44, 45, 49};
+    return maske;
 }
 
 bool r700Eingang::CanMessgr(int32_t mg) const
@@ -654,15 +661,7 @@ void r700Eingang::SetFktGr(int32_t pgr)
     m_Pgr = pgr;
     const Einheit u = r700GetFktGrEinh(m_Pgr);
     const WertRange r = r700GetFktGrRange(m_Pgr);
-    m_PgrS1.SetEhRange(u, r);
-    m_PgrS2.SetEhRange(u, r);
-    if (u == m_MgrS1.GetEinheit()) {
-        m_PgrS1 = m_MgrS1.GetWert();
-        m_PgrS2 = m_MgrS2.GetWert();
-    } else {
-        m_PgrS1 = 0;
-        m_PgrS2 = 1000;
-    }
+    SetZielwerte(m_Pgr, m_MgrS1, m_MgrS2, m_PgrS1, m_PgrS2);
     if (m_Mgr >= 3 && m_Mgr <= 5) {
         m_Kss.SetEhRange(u, S16Bereich({r.Min, r.Max - 1}));
         m_Ubs.SetEhRange(u, S16Bereich({r.Min + 1, r.Max}));
@@ -670,6 +669,23 @@ void r700Eingang::SetFktGr(int32_t pgr)
         m_Ubw.SetEhRange(m_Ksw);
         m_Skorr.SetEhRange(r700GetFktGrOffsetEinh(m_Pgr), S16Bereich(r700GetFktGrOffsetRange(m_Pgr)));
         m_Skorr = 0;
+    }
+}
+
+void r700Eingang::SetZielwerte(const r700WertFktGr& pgr, const Wert& mgrs1, const Wert& mgrs2, Wert& pgrs1,
+                               Wert& pgrs2)
+{
+    const Einheit u = r700GetFktGrEinh(pgr);
+    const WertRange r = r700GetFktGrRange(pgr);
+    pgrs1.SetEhRange(u, r);
+    pgrs2.SetEhRange(u, r);
+    // A quantity in the signal's own unit starts as the identity.
+    if (u == mgrs1.GetEinheit()) {
+        pgrs1 = mgrs1.GetWert();
+        pgrs2 = mgrs2.GetWert();
+    } else {
+        pgrs1 = 0;
+        pgrs2 = 1000;
     }
 }
 
@@ -1000,72 +1016,65 @@ Art ArtVon(int32_t typ, int32_t mg, int32_t pgr, int32_t einh)
 
 } // namespace
 
-int r700Eingang::StandardListenAnz() const
+r700BezStandardListen r700Eingang::GetBezStandardListen(int32_t typ, int32_t mg, int32_t pgr, int32_t einh)
 {
-    return int(StandardListen(ArtVon(m_Typ, m_Mgr, m_Pgr, m_Einh)).anz);
+    const Art art = ArtVon(typ, mg, pgr, einh);
+    const ListenFolge folge = StandardListenFolge(art);
+    r700BezStandardListen s;
+    std::copy(folge.listen, folge.listen + folge.anz, s.listen);
+    s.anz = folge.anz;
+    s.mitBenDef = typ != TypUnbenutzt;
+    const EinTexte& t = Texte();
+    switch (art) {
+    case Art::Unbenutzt:
+        s.gruppen = &t.grpLeer;
+        break;
+    case Art::Temperatur:
+        s.gruppen = &t.grpTemp;
+        break;
+    case Art::Prozent:
+        s.gruppen = &t.grpProzent;
+        break;
+    case Art::Keine:
+        s.gruppen = &t.grpBenDef;
+        break;
+    default:
+        s.gruppen = &t.grpNormal;
+        break;
+    }
+    return s;
+}
+
+r700BezStandardListen r700Eingang::StandardListen() const
+{
+    return GetBezStandardListen(m_Typ, m_Mgr, m_Pgr, m_Einh);
 }
 
 const wxArrayString& r700Eingang::GetBezGruppen() const
 {
-    const EinTexte& t = Texte();
-    switch (ArtVon(m_Typ, m_Mgr, m_Pgr, m_Einh)) {
-    case Art::Unbenutzt:
-        return t.grpLeer;
-    case Art::Temperatur:
-        return t.grpTemp;
-    case Art::Prozent:
-        return t.grpProzent;
-    case Art::Keine:
-        return t.grpBenDef;
-    default:
-        return t.grpNormal;
-    }
+    return *StandardListen().gruppen;
 }
 
 const std::vector<r700BezList>& r700Eingang::GetBezListe()
 {
-    m_BezListen.clear();
-    const ListenFolge folge = StandardListen(ArtVon(m_Typ, m_Mgr, m_Pgr, m_Einh));
-    for (size_t i = 0; i < folge.anz; ++i)
-        m_BezListen.push_back(*folge.listen[i]);
-    if (m_Typ != TypUnbenutzt) {
-        m_BezListen.emplace_back();
-        r700GetBenDefBezList(m_Regler, m_BezListen.back());
-    }
-    return m_BezListen;
+    return FillBezListe(StandardListen(), m_Regler);
 }
 
 int r700Eingang::GetBezListLaenge(int grp) const
 {
-    const ListenFolge folge = StandardListen(ArtVon(m_Typ, m_Mgr, m_Pgr, m_Einh));
-    if (grp >= 0 && size_t(grp) < folge.anz)
-        return int(folge.listen[grp]->GetBezShortList().size());
-    if (m_Typ != TypUnbenutzt && size_t(grp) == folge.anz) {
-        const r700BenDefBezListe* bdb = m_Regler ? m_Regler->GetBenDefBezListe() : nullptr;
-        return bdb ? bdb->GetAnz() : 0;
-    }
-    return -1;
+    return BezListLaenge(StandardListen(), m_Regler, grp);
 }
 
 bool r700Eingang::IstBenDefGruppe() const
 {
-    return m_Typ != TypUnbenutzt && int(m_BezGrp) == StandardListenAnz();
+    return r700Bezeichnung::IstBenDefGruppe(StandardListen());
 }
 
 wxString r700Eingang::GetBez() const
 {
     if (m_Typ == TypUnbenutzt)
         return Texte().unbenutzt.GetBezShortList()[0];
-    if (IstBenDefGruppe()) {
-        const r700BenDefBezListe* bdb = m_Regler ? m_Regler->GetBenDefBezListe() : nullptr;
-        if (bdb && m_BezNr < bdb->GetAnz())
-            return ComposeBez(bdb->GetTextRef(m_BezNr), m_BezIdx);
-        return ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
-    }
-    const ListenFolge folge = StandardListen(ArtVon(m_Typ, m_Mgr, m_Pgr, m_Einh));
-    if (m_BezGrp >= folge.anz)
-        return ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
-    return ComposeBez(folge.listen[m_BezGrp]->GetBezShortList(), m_BezNr, m_BezIdx);
+    return BezText(StandardListen(), m_Regler);
 }
 
 int r700Eingang::GetBezListIdx() const
