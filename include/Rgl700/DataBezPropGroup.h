@@ -58,6 +58,20 @@ public:
     wxString GetBezText() const;
     // Two or more elements with the same text: the rows turn pale yellow.
     void MarkMultipleUse(int count);
+    // Counts the used elements of liste that show the rows' designation, the
+    // element eigenes (the edited one) once whatever it shows, and marks the
+    // rows for that count.
+    template <class T> void MarkMultipleUse(const std::vector<T>& liste, size_t eigenes)
+    {
+        int anz = 1;
+        if (eigenes < liste.size() && !liste[eigenes].IsUnbenutzt()) {
+            const wxString text = GetBezText();
+            for (size_t i = 0; i < liste.size(); ++i)
+                if (i != eigenes && !liste[i].IsUnbenutzt() && liste[i].GetBez() == text)
+                    ++anz;
+        }
+        MarkMultipleUse(anz);
+    }
 
     r700DataDlg* GetDlg() const { return m_Dlg; }
     ReglerQ9Access* GetRegler() const { return m_Regler; }
