@@ -212,7 +212,9 @@ void d2aAggDrawerBase::SetClippingRegion(const d2aVertexList* list, bool spline,
 
 void d2aAggDrawerBase::ClipRectFromRegion()
 {
-    const wxRect box = m_clipRegion.IsEmpty() ? wxRect() : m_clipRegion.GetBox();
+    // No region means no clipping, as after DestroyClippingRegion.
+    const wxRect box = m_clipRegion.IsEmpty() ? wxRect(0, 0, m_bufferWidth, m_bufferHeight)
+                                              : m_clipRegion.GetBox();
     m_clipX = box.x, m_clipY = box.y, m_clipWidth = box.width, m_clipHeight = box.height;
     m_clipBoxWorld = DeviceToWorld(GetClipRect());
 }
