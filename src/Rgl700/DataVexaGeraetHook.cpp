@@ -3,9 +3,11 @@
 // a controller holds more devices than its id range, the id of the device
 // that takes over the deleted one's.
 #include "Rgl700/DataDatLog.h"
+#include "Rgl700/DataFunktion.h"
 #include "Rgl700/DataVexaGeraet.h"
 #include "Rgl700/DataVexaGeraetCmd.h"
 #include "Rgl700/DataVexaGeraete.h"
+#include "Rgl700/Funktionen.h"
 #include "Rgl700/ReglerQ9.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
@@ -27,6 +29,31 @@ void FolgeDatLog(ReglerQ9& regler, d2aCanvasCommandProcessor& processor, int id,
     if (nachfolger >= 0)
         neu.MapVexaGe(nachfolger, id);
     processor.Submit(new d2aCommand_r700DatLog(&regler, *log, neu), true);
+}
+
+// Blocks that reference the device drop it, and those that reference the
+// successor follow its new id. Only heating rods can be referenced.
+void FolgeFunktionen(ReglerQ9& regler, d2aCanvasCommandProcessor& processor, const r700VexaGeraet& geraet,
+                     const r700VexaGeraet* nachfolger)
+{
+    const auto istStab = [](const r700VexaGeraet* g) { return g && g->GetTyp().GetWert() == r700VexaGeTyp::Hzr; };
+    r700Funktionen* funks = regler.GetFunktionen();
+    if (!funks || !(istStab(&geraet) || istStab(nachfolger)))
+        return;
+    const int id = geraet.GetId();
+    const int nachfolgerId = nachfolger ? nachfolger->GetId() : -1;
+    for (const d2aSmrtPtr<r700Funktion>& funk : funks->GetListe()) {
+        const bool entfernen = funk->HatBetVexaGe(id);
+        const bool umnummern = nachfolgerId >= 0 && funk->HatBetVexaGe(nachfolgerId);
+        if (!entfernen && !umnummern)
+            continue;
+        d2aSmrtPtr<r700Funktion> kopie(wxStaticCast(funk->Clone(clone_deep), r700Funktion));
+        if (entfernen)
+            kopie->RemoveBetVexaGe(id);
+        if (umnummern)
+            kopie->MapBetVexaGe(nachfolgerId, id);
+        processor.Submit(new d2aCommand_r700Funktion(funk.Get(), kopie.Get()), true);
+    }
 }
 
 } // namespace
@@ -51,6 +78,7 @@ void r700VexaGeraet::PrepareCommand(d2aCanvasObject*, d2aCommand* command)
     const int nachfolgerId = nachfolger ? n - 1 : -1;
 
     FolgeDatLog(*regler, *processor, d, nachfolgerId);
+    FolgeFunktionen(*regler, *processor, *this, nachfolger);
     if (nachfolger) {
         d2aSmrtPtr<r700VexaGeraet> kopie(wxStaticCast(nachfolger->Clone(clone_deep), r700VexaGeraet));
         kopie->SetId(d);

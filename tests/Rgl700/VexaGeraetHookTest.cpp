@@ -1,7 +1,9 @@
 // Deleting a device from its controller's drawing: the data-logging entries
 // that name it are emptied, and a device past the id range hands its id on,
 // all undone with the deletion.
+#include "FunkTestSupport.h"
 #include "Rgl700/DataDatLog.h"
+#include "Rgl700/Funktionen.h"
 #include "Rgl700/DataVexaGeraetCmd.h"
 #include "TestSupport.h"
 #include "VexaTestModelle.h"
@@ -19,8 +21,35 @@ using rgltest::VexaTestRegler;
 namespace
 {
 
+// A power-control block that may reference one heating rod.
+class TestLeistung : public rgltest::NurFreigabe<r700FunkMitBetVexaGe>
+{
+public:
+    TestLeistung() : NurFreigabe(43, "BetV", 1, 1) { SetPins(); }
+    TestLeistung(const TestLeistung& src, d2aCloneOptions options, d2aRefMap* refs) : NurFreigabe(src, options, refs)
+    {
+        SetPins();
+    }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
+    {
+        return new TestLeistung(*this, options, refs);
+    }
+};
+
+class ReglerMitFunks : public VexaTestRegler
+{
+public:
+    ReglerMitFunks() : VexaTestRegler(true) {}
+    r700Funktionen* GetFunktionen() override { return &m_Funks; }
+    const r700Funktionen* GetFunktionen() const override { return &m_Funks; }
+    r700Funktionen m_Funks{this, 128};
+};
+
 struct Loeschen : ::testing::Test {
     Loeschen() { regler->SetDrawing(drawing.Get()); }
+    ~Loeschen() override { drawing->GetCanvasCommandProcessor()->ClearCommands(); }
 
     TestVexaGe* Neu(int32_t typ = r700VexaGeTyp::Hzr)
     {
@@ -43,7 +72,7 @@ struct Loeschen : ::testing::Test {
     bool Undo() { return drawing->GetCanvasCommandProcessor()->Undo(); }
 
     d2aSmrtPtr<d2aDrawing> drawing{new d2aDrawing};
-    d2aSmrtPtr<VexaTestRegler> regler{new VexaTestRegler(true)};
+    d2aSmrtPtr<ReglerMitFunks> regler{new ReglerMitFunks};
 };
 
 } // namespace
@@ -83,4 +112,29 @@ TEST_F(Loeschen, PastTheIdRangeTheLastIdTakesOverTheFreeOne)
     ASSERT_TRUE(Undo());
     EXPECT_EQ(letzter->GetId(), 16);
     EXPECT_EQ(regler->m_DatLog.GetDigital(1).GetQFunkId(), 16);
+}
+
+TEST_F(Loeschen, BlocksDropTheDeletedHeatingRodUndoably)
+{
+    TestVexaGe* stab = Neu(r700VexaGeTyp::Hzr);
+    TestVexaGe* sensor = Neu(r700VexaGeTyp::Vls);
+    auto* block = new TestLeistung;
+    block->SetRegler(regler.Get());
+    drawing->Append(block);
+    regler->m_Funks.FunkAdded(block, true);
+    block->GetBetVexaGes().SetId(0, stab->GetId());
+    ASSERT_TRUE(block->HatBetVexaGe(stab->GetId()));
+
+    d2aCanvasCommandProcessor* p = drawing->GetCanvasCommandProcessor();
+    d2aCommandGroup* group = p->CommandGroupStart("Delete");
+    p->Submit(new d2aCommand_ReleaseObject(drawing->GetRootObject(), sensor), true);
+    p->CommandGroupEnd(group);
+    for (const auto& c : group->GetCommands())
+        EXPECT_NE(c->GetCommandId(), &d2aCommand_r700Funktion::CommandId()) << "a flow sensor is never referenced";
+    ASSERT_TRUE(Undo());
+
+    Loesche(stab);
+    EXPECT_FALSE(block->HatBetVexaGe(stab->GetId()));
+    ASSERT_TRUE(Undo());
+    EXPECT_TRUE(block->HatBetVexaGe(stab->GetId()));
 }
