@@ -20,6 +20,10 @@ class DokuTextFile;
 class ReglerQ9;
 class r700BetModulList;
 class r700MapIds;
+class r700VexaAusgang;
+class r700VexaBlockierSchutz;
+class r700VexaEingang;
+class r700VexaUniv;
 
 class r700VexaGeraet : public r700ZocoModul
 {
@@ -88,6 +92,30 @@ public:
     void SchreibEepromDef(char*& pos) const;
     static void SchreibEepromDefLeer(char*& pos);
 
+    // Universal inputs and outputs (only models that have them): none when
+    // the device has no record or none of the kind. The lookups by pin
+    // answer none for a pin of another kind.
+    r700VexaUniv* GetUniv() const { return m_Univ.get(); }
+    std::vector<r700VexaAusgang>* GetAusgaenge() const;
+    std::vector<r700VexaEingang>* GetEingaenge() const;
+    r700VexaBlockierSchutz* GetBlockierSchutz() const;
+    r700VexaAusgang* GetAusgang(const d2aPin* pin) const;
+    r700VexaEingang* GetEingang(const d2aPin* pin) const;
+
+    // The channels in the image (inputs; then the protection and the
+    // outputs), in the project file ("ein"; "aus" with the outputs and then
+    // the protection) and in the documentation.
+    void LiesEepromEing(DatEeprom& ctx, const char*& pos);
+    void SchreibEepromEing(char*& pos) const;
+    void LiesEepromAusg(DatEeprom& ctx, const char*& pos);
+    void SchreibEepromAusg(char*& pos) const;
+    void LoadEing(d2aIOHandlerXMLPull& reader);
+    void SaveEing(d2aIOHandlerXMLWrite& writer) const;
+    void LoadAusg(d2aIOHandlerXMLPull& reader);
+    void SaveAusg(d2aIOHandlerXMLWrite& writer) const;
+    void ZuTextEing(DokuTextFile& doc) const;
+    void ZuTextAusg(DokuTextFile& doc) const;
+
     // The device's own designation part, then those of its channels.
     void GetBezHalter(std::vector<const r700Bezeichnung*>& halter) const;
 
@@ -117,8 +145,24 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    // The channel a variable is linked to names its pin.
+    bool GetEinVarLinkText(const r700EinVar& var, wxString& text) const override;
+    bool GetAusVarLinkText(const r700AusVar& var, wxString& text) const override;
+
+    // The models build their channels in their constructors, inputs
+    // first: n outputs driven by input variables with the ids firstId..,
+    // the first shown of them with pins, with or without an anti-blocking
+    // protection; n inputs delivering through output variables likewise.
+    // Copy constructors copy them from src, inputs first.
+    void NeueAusgaenge(int n, int firstId, int shown, bool withProtection);
+    void NeueEingaenge(int n, int firstId, int shown);
+    void CloneAusgaenge(const r700VexaGeraet& src);
+    void CloneEingaenge(const r700VexaGeraet& src);
+    // Creates the record when the device has none yet.
+    r700VexaUniv& Univ();
     r700VexaGeAnb m_Anb;
     r700AusVarVexaGe m_To;
+    std::unique_ptr<r700VexaUniv> m_Univ;
     r700VexaGeTyp m_Typ;
 };
 

@@ -3,6 +3,7 @@
 #include "DatEeprom.h"
 #include "DokuTextFile.h"
 #include "Rgl700/DataBenDefBez.h"
+#include "Rgl700/DataVexaUniv.h"
 #include "Rgl700/EepromBytes.h"
 #include "Rgl700/ReglerQ9.h"
 #include "ZOTranslation.h"
@@ -95,6 +96,10 @@ void r700VexaGeraet::AssignGeraet(const r700VexaGeraet& other)
     Assign(other);
     m_Anb = other.m_Anb;
     m_To.Assign(other.m_To);
+    if (m_Univ) {
+        wxCHECK_RET(other.m_Univ, "both devices must be of the same model");
+        m_Univ->Assign(*other.m_Univ);
+    }
 }
 
 void r700VexaGeraet::RemoveBetFunk(int32_t)
@@ -200,6 +205,12 @@ int r700VexaGeraet::GetBezListLaenge(int grp) const
 void r700VexaGeraet::GetBezHalter(std::vector<const r700Bezeichnung*>& halter) const
 {
     halter.push_back(this);
+    if (!m_Univ)
+        return;
+    for (const r700VexaEingang& ein : m_Univ->m_Eingaenge)
+        halter.push_back(&ein);
+    for (const r700VexaAusgang& aus : m_Univ->m_Ausgaenge)
+        halter.push_back(&aus);
 }
 
 void r700VexaGeraet::ZuTextDef(DokuTextFile& doc) const

@@ -7,6 +7,7 @@
 #include "Q9TestModell.h"
 #include "Rgl700/DataVexaGeraet.h"
 #include "Rgl700/DataVexaGeraete.h"
+#include "Rgl700/DataVexaUniv.h"
 #include "ZOTranslation.h"
 
 #include <vector>
@@ -68,13 +69,106 @@ protected:
     }
 };
 
+// A model shaped like the extension module KX310: 2 inputs whose values
+// reach the program through output variables 1 and 2, 16 switched outputs
+// driven through input variables 0 to 15 (6 of them with pins) and an
+// anti-blocking protection. After the channels it writes its variables.
+class TestKx310 : public r700VexaGeraet
+{
+public:
+    TestKx310() : r700VexaGeraet(r700VexaGeTyp::Kx310)
+    {
+        NeueEingaenge(2, 1, 2);
+        NeueAusgaenge(16, 0, 6, true);
+        SetPins();
+    }
+    TestKx310(const TestKx310& other, d2aCloneOptions options, d2aRefMap* refs)
+        : r700VexaGeraet(other, options, refs)
+    {
+        CloneEingaenge(other);
+        CloneAusgaenge(other);
+        SetPins();
+    }
+
+    // Bytes of the parameter area the model writes.
+    static constexpr int Bytes = r700VexaGeAnb::EepromSize + 2 * r700VexaEingang::EingEepromSize + 7 + 4 * 16 +
+                                 16 * r700VexaAusgang::AusgEepromSize + 16 * r700EinVar::EepromSize +
+                                 3 * r700AusVarVexaGe::EepromSize;
+
+    int32_t GetTypMglMaskeEingang(int32_t) const override { return 0x1F; }
+    int32_t GetTypMglMaskeAusgang(int32_t) const override { return 3; }
+    void SetPins() override
+    {
+        SetPinAnz(16, 3);
+        for (int i = 0; i < 16; ++i)
+            SetFip(i, i, wxString::Format("A%d", i + 1), wxString::Format("Ausgang %d", i + 1));
+        SetFop(0, 0, "To", ZOTr("Timeout"));
+        for (int k = 1; k <= 2; ++k)
+            SetFop(k, k, wxString::Format("E%d", k), wxString::Format("Eingang %d", k));
+        Relayout();
+    }
+    r700EinVar* GetEV(int32_t index) const override
+    {
+        return index >= 0 && index < 16 ? GetUniv()->m_AusgEinVars[size_t(index)].get() : nullptr;
+    }
+    r700AusVar* GetAV(int32_t index) const override
+    {
+        if (index == 0)
+            return const_cast<r700AusVarVexaGe*>(&m_To);
+        return index <= 2 ? GetUniv()->m_EingAusVars[size_t(index - 1)].get() : nullptr;
+    }
+    void SchreibEeprom(char*& pos) const override
+    {
+        char* const start = pos;
+        SchreibEepromAnb(pos);
+        SchreibEepromEing(pos);
+        SchreibEepromAusg(pos);
+        for (const auto& ev : GetUniv()->m_AusgEinVars)
+            ev->SchreibEeprom(pos);
+        m_To.SchreibEeprom(pos);
+        for (const auto& av : GetUniv()->m_EingAusVars)
+            av->SchreibEeprom(pos);
+        wxASSERT_MSG(pos - start <= VexaGeParEepromSize, "pos - start <= VexaGeParEepromSize");
+        pos = start + VexaGeParEepromSize;
+    }
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override
+    {
+        const char* const start = pos;
+        LiesEepromAnb(ctx, pos);
+        LiesEepromEing(ctx, pos);
+        LiesEepromAusg(ctx, pos);
+        for (const auto& ev : GetUniv()->m_AusgEinVars)
+            ev->LiesEeprom(ctx, pos);
+        m_To.LiesEeprom(ctx, pos);
+        for (const auto& av : GetUniv()->m_EingAusVars)
+            av->LiesEeprom(ctx, pos);
+        pos = start + VexaGeParEepromSize;
+    }
+    void ZuText(DokuTextFile& doc) const override
+    {
+        ZuTextAnb(doc);
+        ZuTextEing(doc);
+        ZuTextAusg(doc);
+    }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
+    {
+        return new TestKx310(*this, options, refs);
+    }
+};
+
 // Registers test models for the types while it lives.
 struct ModelleRegistriert {
     std::vector<int32_t> typen;
     explicit ModelleRegistriert(std::vector<int32_t> t = {1, 2, 3, 7}) : typen(std::move(t))
     {
         for (int32_t typ : typen)
-            r700VexaGeraet::RegisterVexaGeraet(typ, [typ] { return new TestVexaGe(typ); });
+            r700VexaGeraet::RegisterVexaGeraet(typ, [typ]() -> r700VexaGeraet* {
+                if (typ == r700VexaGeTyp::Kx310)
+                    return new TestKx310;
+                return new TestVexaGe(typ);
+            });
     }
     ~ModelleRegistriert()
     {
