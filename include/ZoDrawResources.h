@@ -12,5 +12,8 @@ const d2aStroke& ZoGetStrokeSignal();
 const d2aFill& ZoGetFillElement();
 // No fill, set again after an outline is drawn.
 const d2aFill& ZoGetFillEmpty();
+// Font file of that name from the font path at size units; without the
+// file the window system's sans font of that weight stands in.
+d2aFont ZoLoadFont(const char* file, double size, wxFontWeight weight);
 // Sans regular at 190 units: texts on input/output and signal elements.
 const d2aFont& ZoGetFontSmall();

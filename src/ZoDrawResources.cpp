@@ -20,13 +20,14 @@ const d2aFill& ZoGetFillEmpty()
     return fill;
 }
 
+d2aFont ZoLoadFont(const char* file, double size, wxFontWeight weight)
+{
+    const wxString path = d2aFontPath().FindValidPath(file, false);
+    return path.empty() ? d2aFont(size, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight) : d2aFont(path, size);
+}
+
 const d2aFont& ZoGetFontSmall()
 {
-    static const d2aFont font = [] {
-        const wxString file = d2aFontPath().FindValidPath("LiberationSans-Regular.ttf", false);
-        // Without the file the window system's sans font stands in.
-        return file.empty() ? d2aFont(190.0, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL)
-                            : d2aFont(file, 190.0);
-    }();
+    static const d2aFont font = ZoLoadFont("LiberationSans-Regular.ttf", 190.0, wxFONTWEIGHT_NORMAL);
     return font;
 }

@@ -1,18 +1,6 @@
 #include "ZocoModulStyle.h"
 
-#include <derav2a/artbase/d2aSearchPaths.h>
-
-namespace
-{
-
-d2aFont LiberationSans(const char* file, wxFontWeight weight)
-{
-    const wxString path = d2aFontPath().FindValidPath(file, false);
-    return path.empty() ? d2aFont(220.0, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight)
-                        : d2aFont(path, 220.0);
-}
-
-} // namespace
+#include "ZoDrawResources.h"
 
 namespace r700ModulStyle
 {
@@ -25,8 +13,7 @@ const d2aStroke& Black()
 
 const d2aStroke& Green()
 {
-    static const d2aStroke stroke(wxColour(0, 128, 0), 20.0, d2aSTROKE_SOLID);
-    return stroke;
+    return ZoGetStrokeSignal();
 }
 
 const d2aStroke& Purple()
@@ -55,13 +42,13 @@ const d2aStroke& Yellow()
 
 const d2aFont& FontBold()
 {
-    static const d2aFont font = LiberationSans("LiberationSans-Bold.ttf", wxFONTWEIGHT_BOLD);
+    static const d2aFont font = ZoLoadFont("LiberationSans-Bold.ttf", 220.0, wxFONTWEIGHT_BOLD);
     return font;
 }
 
 const d2aFont& FontRegular()
 {
-    static const d2aFont font = LiberationSans("LiberationSans-Regular.ttf", wxFONTWEIGHT_NORMAL);
+    static const d2aFont font = ZoLoadFont("LiberationSans-Regular.ttf", 220.0, wxFONTWEIGHT_NORMAL);
     return font;
 }
 
