@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+class DatDatei;
 class d2aDrawing;
 class d2aDrawingEvent;
 class d2aCommandProcessorEvent;
@@ -50,6 +51,15 @@ public:
     virtual wxString GetModelName() const;
     virtual const d2aDrawingId& GetDrawingId() const;
     virtual wxString GetModelKey() const;
+    // Fills this new controller from a loaded function-data file, with the
+    // controller of the drawing the data is meant for as reference. 0 on
+    // success, 1 when the file is of another device or model (or the
+    // reference is missing), 4 when the data could not be read; the read
+    // messages then go to errors and warnings, one line each.
+    virtual int InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warnings, const Regler* reference);
+    // Fills an empty function-data file from this controller; false when
+    // it could not be filled.
+    virtual bool WriteDatDatei(DatDatei& dat) const;
     // The connection check without a report; with deleteInvalid the wires
     // of faulty nets go.
     virtual void ConnUpdateQuiet(bool deleteInvalid);
@@ -115,6 +125,9 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    // Another reference to a drawing that stays with its owner: a copy made
+    // only to share the program neither owns nor reparents it.
+    void ShareDrawing(d2aDrawing* drawing);
 
 private:
     // Reads the drawing at the current element, wrapped or bare.

@@ -107,6 +107,18 @@ bool Regler::ImportIntoExisting(Regler*)
     return false;
 }
 
+int Regler::InterpretDatDatei(DatDatei&, wxString&, wxString&, const Regler*)
+{
+    wxFAIL_MSG("Regler::InterpretDatDatei");
+    return 1;
+}
+
+bool Regler::WriteDatDatei(DatDatei&) const
+{
+    wxFAIL_MSG("Regler::WriteDatDatei");
+    return false;
+}
+
 wxString Regler::GetModelName() const
 {
     wxFAIL_MSG("Regler::GetModelName");
@@ -194,6 +206,11 @@ void Regler::SetModified(bool modified)
 d2aDrawing* Regler::GetDrawing() const
 {
     return m_drawing.Get();
+}
+
+void Regler::ShareDrawing(d2aDrawing* drawing)
+{
+    m_drawing = drawing;
 }
 
 void Regler::SetDrawing(d2aDrawing* drawing)

@@ -64,6 +64,14 @@ public:
     // Stores the digests of the codes entered into this record (only those)
     // as the program settings' codes of new devices.
     void SetConfigCodes(ConfigPelko& settings) const;
+    // The digests of the specialist and the expert code of another record
+    // (an image carries only the expert digest, so a controller read from
+    // one takes both from the drawing's controller).
+    void UebernimmCodes(const r700GeraeteEinst& von)
+    {
+        m_FachCode = von.m_FachCode;
+        m_ExpCode = von.m_ExpCode;
+    }
     bool HatNeueCodes() const { return m_NeuFachCode || m_NeuExpCode; }
 
     const Digest& GetFachCode() const { return m_FachCode; }
