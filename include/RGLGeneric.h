@@ -24,6 +24,12 @@ class d2aCommandProcessorEvent;
 class d2aIOHandlerXMLPull;
 class d2aIOHandlerXMLWrite;
 
+// What a connection check found: its error and its warning count.
+struct ConnErgebnis {
+    std::int32_t fehler = 0;
+    std::int32_t warnungen = 0;
+};
+
 class Regler : public Zoco
 {
     wxDECLARE_DYNAMIC_CLASS(Regler);
@@ -60,9 +66,17 @@ public:
     // Fills an empty function-data file from this controller; false when
     // it could not be filled.
     virtual bool WriteDatDatei(DatDatei& dat) const;
+    // Copying out of a drawing: a transient controller takes over from src,
+    // the controller element was copied from, the record or records element
+    // shows, then the texts of the user-defined designations they use.
+    virtual void TakeOverEinAus(Zoco* element, Regler* src);
+    virtual void TakeOverBDB(Zoco* element, Regler* src);
     // The connection check without a report; with deleteInvalid the wires
     // of faulty nets go.
     virtual void ConnUpdateQuiet(bool deleteInvalid);
+    // The connection check of the whole program with its report and the
+    // blocks' memory needs.
+    virtual ConnErgebnis ConnUpdateReport(wxString& report, int& ramA, int& ramB);
     // The connection check for one element; true to go on.
     virtual bool ConnUpdateConfirm(Zoco* element);
 

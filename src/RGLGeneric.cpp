@@ -137,9 +137,25 @@ wxString Regler::GetModelKey() const
     return wxString();
 }
 
+void Regler::TakeOverEinAus(Zoco*, Regler*)
+{
+    wxFAIL_MSG("Regler::TakeOverEinAus");
+}
+
+void Regler::TakeOverBDB(Zoco*, Regler*)
+{
+    wxFAIL_MSG("Regler::TakeOverBDB");
+}
+
 void Regler::ConnUpdateQuiet(bool)
 {
     wxFAIL_MSG("Regler::ConnUpdateQuiet");
+}
+
+ConnErgebnis Regler::ConnUpdateReport(wxString&, int&, int&)
+{
+    wxFAIL_MSG("Regler::ConnUpdateReport");
+    return {};
 }
 
 bool Regler::ConnUpdateConfirm(Zoco*)

@@ -13,14 +13,12 @@
 #include "RGLGeneric.h"
 #include "Rgl700/Q9Simulation.h"
 #include "Rgl700/ReglerQ9Access.h"
-#include "ZOArrayString.h"
 
 #include <cstdint>
 #include <vector>
 
 class d2aCanvasObject;
 class d2aDrawingId;
-class DokuTextFile;
 class r700AusVar;
 class r700Bezeichnung;
 class r700BezList;
@@ -46,6 +44,7 @@ class r700ZocoModul;
 class ReglerQ9 : public Regler, public ReglerQ9Access, public ReglerQ9SimAccess
 {
     wxDECLARE_ABSTRACT_CLASS(ReglerQ9);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // The link kinds a controller offers its peripheral devices, one bit
@@ -91,10 +90,39 @@ public:
     // Rebuilds the function list and the device list from the blocks and
     // devices of the drawing, each at its number.
     void ModulsLoaded();
+    // A block or device joins or leaves the drawing: its list gives a new
+    // one the lowest free id and the next number, puts one that comes back
+    // at its stored number, and closes the gap of one that leaves. Other
+    // objects are ignored.
+    void ModulAdded(d2aCanvasObject* module, bool isNew);
+    void ModulRemoved(d2aCanvasObject* module);
+    // The lists follow the drawing's add and release commands as they are
+    // done, undone and redone.
+    void OnCommandDone(d2aCommandProcessorEvent& event);
+    void OnCommandUndone(d2aCommandProcessorEvent& event);
+    void OnCommandRedone(d2aCommandProcessorEvent& event);
+    // Called on the transient controller that holds pasted modules, before
+    // they move into target: they are numbered behind target's modules, get
+    // ids target does not use, and their references among each other follow
+    // the new ids. sameSource: the modules were copied from target itself.
+    void MapPasteModuls(ReglerQ9* target, bool sameSource);
+    // Whether a device type has a link kind this controller offers.
+    bool CanLinkVexaTyp(int deviceType) const;
 
     // The link kinds offered to peripheral devices (VexaAnbindung bits):
     // radio when the model has it, SX and CAN when it has those buses.
     int GetVexaAnbindungen() const;
+
+    // ---------------------------------------------------- connection check
+    // The installed connection check (ConnUpdateSeam.h) for element (none:
+    // the whole program).
+    ConnErgebnis ConnUpdate(Zoco* element, wxString& report, int& ramA, int& ramB, bool deleteInvalid);
+    // Only the check's effects on the modules remain.
+    void ConnUpdateQuiet(bool deleteInvalid) override;
+    ConnErgebnis ConnUpdateReport(wxString& report, int& ramA, int& ramB) override;
+    // With errors the report is shown in a box with OK and Cancel; true
+    // without errors or on OK.
+    bool ConnUpdateConfirm(Zoco* element) override;
 
     // ---------------------------------------------------------- model queries
     virtual int GetMaxFunktionen() const = 0;
@@ -115,19 +143,6 @@ public:
     virtual bool HasVexaFunk() const { return false; }
     // Model number handed to the simulator.
     virtual int GetSimModell() const { return 0; }
-    // The minimum requirements of the drawn program (operating-system
-    // version, serial numbers): the caller passes one text array per device
-    // type in each list, the model fills those of its device type with the
-    // short and the long lines. The two counts are the connection check's
-    // errors and warnings. True when the lists are filled.
-    virtual bool GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang,
-                           int& anzFehler, int& anzWarnungen) const = 0;
-
-    // The parameter documentation of the sections the options select, in
-    // the order requirements, inputs, outputs, functions, fixed values,
-    // SX-Bus, CAN bus, second CAN bus, devices, M-Bus, Modbus, KNX, data
-    // logging. A section whose area the model lacks is left out.
-    bool ZuText(const r700DokuOptBase& opt, DokuTextFile& doku) const;
     virtual int GetMaxFunkId() const { return GetMaxFunktionen(); }
     virtual int GetMaxVexaGeId() const { return GetMaxVexaGeraete(); }
 

@@ -117,9 +117,13 @@ void r700VexaGeraete::AddVexaGe(r700VexaGeraet& geraet, bool neu)
         m_VexaGeraete.emplace_back(&geraet);
         return;
     }
-    // A device that comes back takes its old place; a number past the end
-    // (the devices behind it left meanwhile) appends it.
-    const size_t idx = std::min(size_t(std::max(geraet.GetNr() - 1, 0)), m_VexaGeraete.size());
+    // A device that comes back takes its old place. Its number lies in
+    // 1..n + 1; any other is reported and the device appended, never
+    // inserted before another or past the end.
+    const int nr = geraet.GetNr();
+    if (nr < 1 || nr > GetAnz() + 1)
+        wxFAIL_COND_MSG("nr >= 1 && nr <= anz + 1", "nr >= 1 && nr <= anz + 1");
+    const size_t idx = nr >= 1 && nr <= GetAnz() + 1 ? size_t(nr - 1) : m_VexaGeraete.size();
     m_VexaGeraete.insert(m_VexaGeraete.begin() + ptrdiff_t(idx), d2aSmrtPtr<r700VexaGeraet>(&geraet));
     Nummeriere(idx);
 }

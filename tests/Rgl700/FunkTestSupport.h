@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Q9TestModell.h"
-#include "DokuTextFile.h"
 #include "Rgl700/DataFunktion.h"
+#include "Rgl700/DataVexaGeraete.h"
 #include "Rgl700/Funktionen.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -70,12 +70,6 @@ public:
         m_Fg.LiesEeprom(ctx, pos);
         m_W.LiesEeprom(ctx, pos);
         pos = start + FunkParEepromSize;
-    }
-
-    void ZuText(DokuTextFile& doku) const override
-    {
-        m_Fg.ZuText(doku);
-        doku.AddValue(0, "W", m_W.GetTextZahlEh());
     }
 
     Wert m_W{"W", 5, Einheit::dimlos, {0, 100}, S16};
@@ -161,6 +155,16 @@ public:
 
     int m_MaxFunkId = 128;
     r700Funktionen m_Funks{this, 128};
+};
+
+// The block test model with a list of 16 peripheral devices as well.
+class FunkVexaTestModell : public FunkTestModell
+{
+public:
+    r700VexaGeraete* GetVexaGeraete() override { return &m_Vexa; }
+    const r700VexaGeraete* GetVexaGeraete() const override { return &m_Vexa; }
+
+    r700VexaGeraete m_Vexa{*this, 16};
 };
 
 } // namespace rgltest

@@ -51,12 +51,9 @@ std::vector<TestFunk*> Platziere(FunkTestModell& rgl, std::initializer_list<int>
 }
 
 // A controller with blocks and a list of 16 devices.
-class MitGeraeten : public FunkTestModell
+class MitGeraeten : public rgltest::FunkVexaTestModell
 {
 public:
-    r700VexaGeraete* GetVexaGeraete() override { return &m_Vexa; }
-    const r700VexaGeraete* GetVexaGeraete() const override { return &m_Vexa; }
-
     // A device on the drawing with its number and id, as a project reader
     // leaves it.
     TestVexaGe* Platziere(int nr, int id)
@@ -68,8 +65,6 @@ public:
         GetDrawing()->GetRootObject()->Append(geraet);
         return geraet;
     }
-
-    r700VexaGeraete m_Vexa{*this, 16};
 };
 
 std::vector<int> Nummern(const std::vector<TestFunk*>& funks)

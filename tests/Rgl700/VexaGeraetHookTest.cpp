@@ -96,7 +96,8 @@ TEST_F(Loeschen, NoIdMovesWithinTheIdRange)
     for (int i = 0; i < 16; ++i)
         Neu();
     EXPECT_EQ(Loesche(regler->m_Vexa.Get(2)), 0);
-    EXPECT_EQ(Loesche(regler->m_Vexa.Get(15)), 0);
+    // The list follows the deletion: the last device is now at 14.
+    EXPECT_EQ(Loesche(regler->m_Vexa.Get(regler->m_Vexa.GetAnz() - 1)), 0);
 }
 
 TEST_F(Loeschen, PastTheIdRangeTheLastIdTakesOverTheFreeOne)

@@ -33,6 +33,9 @@ public:
     // Takes exactly the command's objects out of the parent's list.
     bool Undo() override;
 
+    // The added objects in the order they were added.
+    const d2aCanvasObjectList& GetObjectList() const { return m_objects; }
+
 private:
     d2aCanvasObjectList m_objects;
     d2aCanvasObjectPtr m_parent;
