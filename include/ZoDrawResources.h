@@ -6,8 +6,19 @@
 #include <derav2a/artbase/d2aFont.h>
 #include <derav2a/artbase/d2aStroke.h>
 
-// Green (0, 128, 0), 20 units wide: signal elements.
+// Green (0, 128, 0), 20 units wide: signal elements, M-Bus element texts.
 const d2aStroke& ZoGetStrokeSignal();
+// Black, 20 units wide, butt caps and miter joins: element outlines and pin
+// stubs.
+const d2aStroke& ZoGetStrokeOutline();
+// Blue (0, 0, 255), thin: number texts of input and output elements.
+const d2aStroke& ZoGetStrokeIO();
+// Purple (128, 0, 128), thin: SX-Bus element texts.
+const d2aStroke& ZoGetStrokeNetwork();
+// Orange (255, 102, 0), thin: KNX and Modbus element texts.
+const d2aStroke& ZoGetStrokeFieldBus();
+// Black, thin: the stroke new objects draw their texts with.
+const d2aStroke& ZoGetStrokeDefault();
 // The filled background of an element's outline.
 const d2aFill& ZoGetFillElement();
 // No fill, set again after an outline is drawn.

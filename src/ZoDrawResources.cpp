@@ -8,6 +8,41 @@ const d2aStroke& ZoGetStrokeSignal()
     return stroke;
 }
 
+const d2aStroke& ZoGetStrokeOutline()
+{
+    static const d2aStroke stroke = [] {
+        d2aStroke s(wxColour(0, 0, 0), 20.0, d2aSTROKE_SOLID);
+        s.SetCap(wxCAP_BUTT);
+        s.SetJoin(wxJOIN_MITER);
+        return s;
+    }();
+    return stroke;
+}
+
+const d2aStroke& ZoGetStrokeIO()
+{
+    static const d2aStroke stroke(wxColour(0, 0, 255), 0, d2aSTROKE_SOLID);
+    return stroke;
+}
+
+const d2aStroke& ZoGetStrokeNetwork()
+{
+    static const d2aStroke stroke(wxColour(128, 0, 128), 0, d2aSTROKE_SOLID);
+    return stroke;
+}
+
+const d2aStroke& ZoGetStrokeFieldBus()
+{
+    static const d2aStroke stroke(wxColour(255, 102, 0), 0, d2aSTROKE_SOLID);
+    return stroke;
+}
+
+const d2aStroke& ZoGetStrokeDefault()
+{
+    static const d2aStroke stroke(wxColour(0, 0, 0), 0, d2aSTROKE_SOLID);
+    return stroke;
+}
+
 const d2aFill& ZoGetFillElement()
 {
     static const d2aFill fill(wxColour(255, 255, 255), d2aFILL_SOLID);

@@ -13,12 +13,14 @@
 #include "RGLGeneric.h"
 #include "Rgl700/Q9Simulation.h"
 #include "Rgl700/ReglerQ9Access.h"
+#include "ZOArrayString.h"
 
 #include <cstdint>
 #include <vector>
 
 class d2aCanvasObject;
 class d2aDrawingId;
+class DokuTextFile;
 class r700AusVar;
 class r700Bezeichnung;
 class r700BezList;
@@ -143,6 +145,19 @@ public:
     virtual bool HasVexaFunk() const { return false; }
     // Model number handed to the simulator.
     virtual int GetSimModell() const { return 0; }
+    // The minimum requirements of the drawn program (operating-system
+    // version, serial numbers): the caller passes one text array per device
+    // type in each list, the model fills those of its device type with the
+    // short and the long lines. The two counts are the connection check's
+    // errors and warnings. True when the lists are filled.
+    virtual bool GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang,
+                           int& anzFehler, int& anzWarnungen) const = 0;
+
+    // The parameter documentation of the sections the options select, in
+    // the order requirements, inputs, outputs, functions, fixed values,
+    // SX-Bus, CAN bus, second CAN bus, devices, M-Bus, Modbus, KNX, data
+    // logging. A section whose area the model lacks is left out.
+    bool ZuText(const r700DokuOptBase& opt, DokuTextFile& doku) const;
     virtual int GetMaxFunkId() const { return GetMaxFunktionen(); }
     virtual int GetMaxVexaGeId() const { return GetMaxVexaGeraete(); }
 

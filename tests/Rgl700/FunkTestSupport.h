@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Q9TestModell.h"
+#include "DokuTextFile.h"
 #include "Rgl700/DataFunktion.h"
 #include "Rgl700/DataVexaGeraete.h"
 #include "Rgl700/Funktionen.h"
@@ -70,6 +71,12 @@ public:
         m_Fg.LiesEeprom(ctx, pos);
         m_W.LiesEeprom(ctx, pos);
         pos = start + FunkParEepromSize;
+    }
+
+    void ZuText(DokuTextFile& doku) const override
+    {
+        m_Fg.ZuText(doku);
+        doku.AddValue(0, "W", m_W.GetTextZahlEh());
     }
 
     Wert m_W{"W", 5, Einheit::dimlos, {0, 100}, S16};

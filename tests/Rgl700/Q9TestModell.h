@@ -18,10 +18,13 @@
 #include "Rgl700/DataModbus.h"
 #include "Rgl700/DataSX.h"
 #include "Rgl700/DataSystemwert.h"
+#include "Rgl700/DokuOpt.h"
+#include "Rgl700/ErzInfo.h"
 #include "Rgl700/ReglerQ9.h"
 
 #include <derav2a/canvas/d2aDrawingId.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -37,6 +40,24 @@ struct Q9Ausstattung {
     bool can2 = false;
     // The programming drawing a model makes in its constructor.
     bool drawing = false;
+};
+
+// The documentation options of a model with every area: all rows offered,
+// in row order.
+class Q9AlleDokuOpt : public r700DokuOptBase
+{
+public:
+    Q9AlleDokuOpt()
+    {
+        for (int32_t z = 0; z < AnzZeilen; ++z)
+            Offer(Zeile(z));
+    }
+    std::unique_ptr<r700DokuOptBase> Clone() const override
+    {
+        auto kopie = std::make_unique<Q9AlleDokuOpt>();
+        kopie->Assign(*this);
+        return kopie;
+    }
 };
 
 class Q9TestModell : public ReglerQ9
@@ -122,10 +143,23 @@ public:
     const r700DatLog* GetDatLog() const override { return &m_DatLog; }
     r700GeraeteEinst* GetGeraeteEinst() override { return &m_Geraet; }
     const r700GeraeteEinst* GetGeraeteEinst() const override { return &m_Geraet; }
-    r700DokuOptBase* GetDokuOpt() override { return nullptr; }
-    const r700DokuOptBase* GetDokuOpt() const override { return nullptr; }
-    r700ErzInfo* GetErzInfo() override { return nullptr; }
-    const r700ErzInfo* GetErzInfo() const override { return nullptr; }
+    r700DokuOptBase* GetDokuOpt() override { return &m_DokuOpt; }
+    const r700DokuOptBase* GetDokuOpt() const override { return &m_DokuOpt; }
+    r700ErzInfo* GetErzInfo() override { return &m_ErzInfo; }
+    const r700ErzInfo* GetErzInfo() const override { return &m_ErzInfo; }
+    // One requirement block of m_MinAnfVersion in the first array of each
+    // list.
+    bool GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang, int&,
+                   int&) const override
+    {
+        anfKurz.resize(std::max<size_t>(anfKurz.size(), 1));
+        anfLang.resize(anfKurz.size());
+        int maxSerial = 0;
+        anfKurz[0].Clear();
+        AddMinAnfZeilen(m_MinAnfVersion, 0, maxSerial, anfKurz[0]);
+        anfLang[0] = anfKurz[0];
+        return true;
+    }
     r700Systemwert* GetSystemwerte() override { return &m_Systemwerte; }
     const r700Systemwert* GetSystemwerte() const override { return &m_Systemwerte; }
     r700MBus* GetMBus() override { return m_MBus.get(); }
@@ -149,6 +183,9 @@ public:
     std::unique_ptr<r700MBus> m_MBus;
     std::unique_ptr<r700Modbus> m_Modbus;
     std::unique_ptr<r700CANBus2> m_CAN2;
+    r700DokuOpt m_DokuOpt;
+    r700ErzInfo m_ErzInfo;
+    int m_MinAnfVersion = 177;
 };
 
 } // namespace rgltest

@@ -67,6 +67,15 @@ struct Leser {
     }
 };
 
+// The texts as UTF-8, in order.
+inline std::vector<std::string> Utf8(const wxArrayString& texte)
+{
+    std::vector<std::string> result;
+    for (const wxString& s : texte)
+        result.push_back(s.utf8_string());
+    return result;
+}
+
 // The text documentation that fill writes, as UTF-8 whatever the locale.
 inline std::string Doku(const std::function<void(DokuTextFile&)>& fill)
 {

@@ -8,23 +8,17 @@
 #include "Rgl700/DataKNX.h"
 #include "Rgl700/DataModbus.h"
 #include "Rgl700/DataZeitProg.h"
+#include "RglTestSupport.h"
 #include "TestCatalog.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using pelkotest::ExpectAsserts;
+using pelkotest::Utf8;
 
 namespace
 {
-
-std::vector<std::string> Utf8(const wxArrayString& texte)
-{
-    std::vector<std::string> result;
-    for (const wxString& s : texte)
-        result.push_back(s.utf8_string());
-    return result;
-}
 
 // Reads one value from the bytes and returns the read messages.
 std::vector<std::string> Lies(EepromInhalt& wert, std::vector<uint8_t> bytes)

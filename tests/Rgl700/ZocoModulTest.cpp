@@ -378,15 +378,7 @@ TEST_F(ZocoModulTest, AnotherTypeInTheFileIsReportedAndLoadingGoesOn)
 namespace
 {
 
-// Whether some pixel of the rectangle is like the colour.
-bool HasColour(const wxImage& image, int x0, int y0, int x1, int y1, const wxColour& colour)
-{
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (elementtest::Like(elementtest::At(image, x, y), colour))
-                return true;
-    return false;
-}
+using elementtest::HasColour;
 
 // The module drawn on white: a tenth of a pixel per unit.
 wxImage DrawOnWhite(r700ZocoModul* modul, std::int32_t renderPass = 0)
