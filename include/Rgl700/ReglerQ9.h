@@ -110,10 +110,25 @@ public:
     void MapPasteModuls(ReglerQ9* target, bool sameSource);
     // Whether a device type has a link kind this controller offers.
     bool CanLinkVexaTyp(int deviceType) const;
+    // Called on the transient controller of a paste of CAN outputs into
+    // another controller on the same bus: its drawing keeps only new CAN
+    // input elements, one for each CAN output element, whose records
+    // receive those outputs from this controller's node; every other
+    // channel's data is cleared.
+    void PasteAsCANInputs();
 
     // The link kinds offered to peripheral devices (VexaAnbindung bits):
     // radio when the model has it, SX and CAN when it has those buses.
     int GetVexaAnbindungen() const;
+
+    // ---------------------------------------------------- copying elements
+    // The record or records element shows (a pair's two outputs, an output
+    // in pair mode with its second) copied from src; nothing for number 0,
+    // an element without records or a number past them.
+    void TakeOverEinAus(Zoco* element, Regler* src) override;
+    // The texts of the user-defined designations those records (or the
+    // module and a device's channels) use, from src's list into this one's.
+    void TakeOverBDB(Zoco* element, Regler* src) override;
 
     // ---------------------------------------------------- connection check
     // The installed connection check (ConnUpdateSeam.h) for element (none:
