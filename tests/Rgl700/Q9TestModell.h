@@ -20,6 +20,7 @@
 #include "Rgl700/DataSystemwert.h"
 #include "Rgl700/DokuOpt.h"
 #include "Rgl700/ErzInfo.h"
+#include "Rgl700/RGL700.h"
 #include "Rgl700/ReglerQ9.h"
 
 #include <derav2a/canvas/d2aDrawingId.h>
@@ -88,17 +89,7 @@ public:
     }
 
     // The RGL700's output capabilities.
-    static int AusgangMaske(int nr)
-    {
-        int maske = 3;
-        if (nr == 1 || nr == 2 || nr == 6 || nr == 7)
-            maske |= 4;
-        if (nr == 1 || nr == 3 || nr == 6 || nr == 8 || nr == 10 || nr == 12 || nr == 14)
-            maske |= 8;
-        if (nr >= 12)
-            maske |= 48;
-        return maske;
-    }
+    static int AusgangMaske(int nr) { return RGL700::AusgangMaske(nr); }
 
     Regler* CreateNewObject() const override { return new Q9TestModell(m_Ausstattung); }
     const d2aDrawingId& GetDrawingId() const override { return d2aDrawingId_programming(); }

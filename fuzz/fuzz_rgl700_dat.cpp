@@ -1,0 +1,64 @@
+// An RGL700 reading hostile function data. The input patches a valid image
+// of a controller: records of a 4-byte little-endian offset, a 2-byte
+// length and that many bytes, applied in turn (an offset past the image
+// wraps around), so that every area and the version word can be reached.
+// The patched image is read into a fresh controller, written back, and
+// then the same image goes through the whole file: saved, loaded, and read
+// by InterpretDatDatei with its check sum.
+#include "FuzzMain.h"
+
+#include "../tests/Rgl700/FunkTestSupport.h"
+#include "../tests/Rgl700/VexaTestModelle.h"
+#include "RGLDatDatei.h"
+#include "Rgl700/RGL700.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+
+void Patche(DatEeprom& ee, const uint8_t* data, size_t size)
+{
+    const uint32_t groesse = ee.GetGroesse();
+    while (size >= 6) {
+        const uint32_t offset = (uint32_t(data[0]) | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16 |
+                                 uint32_t(data[3]) << 24) % groesse;
+        const size_t anz = std::min<size_t>({size_t(data[4]) | size_t(data[5]) << 8, size - 6, groesse - offset});
+        std::memcpy(ee.GetData() + offset, data + 6, anz);
+        data += 6 + anz;
+        size -= 6 + anz;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    pelkofuzz::Start();
+    static rgltest::ModelleRegistriert modelle;
+    static const bool funks = (rgltest::RegistriereTestFunks(), true);
+    (void)funks;
+    const d2aSmrtPtr<RGL700> referenz = new RGL700;
+    DatDatei dat;
+    if (!referenz->WriteDatDatei(dat) || !dat.GetEeprom().Decompress())
+        return 0;
+    Patche(dat.GetEeprom(), data, size);
+    {
+        const d2aSmrtPtr<RGL700> rgl = new RGL700;
+        rgl->InterpretEeprom(dat.GetEeprom());
+        DatEeprom out;
+        out.Alloc(dat.GetEeprom().GetGroesse(), 0);
+        rgl->FillEeprom(out);
+    }
+    dat.GetEeprom().SetCrc();
+    static const std::string path = pelkofuzz::WorkDir() + "/rgl700.dat";
+    wxString errorText;
+    DatDatei geladen;
+    if (!dat.Save(path, errorText) || !geladen.Load(path))
+        return 0;
+    const d2aSmrtPtr<RGL700> rgl = new RGL700;
+    wxString errors, warnings;
+    rgl->InterpretDatDatei(geladen, errors, warnings, referenz.Get());
+    return 0;
+}
