@@ -5,7 +5,10 @@
 #include "Q9TestModell.h"
 #include "RGLDatDatei.h"
 #include "Rgl700/ConnUpdateSeam.h"
+#include "Rgl700/DataAusVar.h"
+#include "Rgl700/DataEinVar.h"
 #include "Rgl700/DialogErzeug.h"
+#include "Rgl700/RGL700.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 
@@ -73,6 +76,11 @@ std::string Meldung(const std::function<void()>& schritt)
 }
 
 struct DialogErzeug : ::testing::Test {
+    void TearDown() override
+    {
+        r700EinVar::OhneUnbenutzte = false;
+        r700AusVar::OhneUnbenutzte = false;
+    }
     ErzeugModell regler;
     pelkotest::TempDir dir;
 };
@@ -312,4 +320,32 @@ TEST_F(DialogErzeug, CommandTakesTheOptionsOverOnlyAfterOk)
         EXPECT_EQ(answers.Shown(), 2u);
     }
     EXPECT_FALSE(regler.m_DokuOpt.GetRow(O::Eingaenge).checked);
+}
+
+TEST_F(DialogErzeug, Rgl700GeneratesItsFileAndDocumentsVariantA)
+{
+    const d2aSmrtPtr<RGL700> rgl(static_cast<RGL700*>(RGL700().CreateNewObject()));
+    const wxString datei = dir.Path("rgl.dat");
+    {
+        r700DialogErzeug dlg(nullptr, r700DialogErzeug::ModusFunktionsdaten);
+        dlg.SetRegler(rgl.Get(), dir.Path("rgl.pdw"));
+        ASSERT_TRUE(dlg.IsErzeugenErlaubt());
+        EXPECT_EQ(dlg.GetAnfText()->GetValue(), "Betriebssystem: ab V1.77\nSeriennummer: jedes Gerät\n");
+        EXPECT_TRUE(dlg.SchreibFunktionsdaten(datei));
+    }
+    DatDatei dat;
+    ASSERT_TRUE(dat.Load(datei));
+    const d2aSmrtPtr<RGL700> geladen(static_cast<RGL700*>(RGL700().CreateNewObject()));
+    wxString fehler, warnungen;
+    EXPECT_EQ(geladen->InterpretDatDatei(dat, fehler, warnungen, rgl.Get()), 0) << fehler;
+
+    r700DialogErzeug dlg(nullptr, r700DialogErzeug::ModusDokumentation);
+    dlg.SetRegler(rgl.Get(), dir.Path("rgl.pdw"));
+    const wxString doku = dir.Path("rgl.txt");
+    EXPECT_TRUE(dlg.SchreibDoku(doku, DokuTextFile::FormatText));
+    const std::string text = pelkotest::TempDir::Read(doku.utf8_string());
+    EXPECT_NE(text.find("RGL700-A:"), std::string::npos);
+    EXPECT_NE(text.find("ab V1.77"), std::string::npos);
+    EXPECT_NE(text.find("FUNKTIONEN:"), std::string::npos);
+    EXPECT_EQ(text.find("M-BUS:"), std::string::npos);
 }

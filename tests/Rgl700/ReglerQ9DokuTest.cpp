@@ -70,9 +70,19 @@ template <class Opt> void NurZeilen(Opt& opt, std::initializer_list<O::Zeile> ze
         opt.SetChecked(z, true);
 }
 
+// The writer leaves the variables' switches as its last section set them;
+// other tests expect them off.
+struct ReglerQ9Doku : ::testing::Test {
+    void TearDown() override
+    {
+        r700EinVar::OhneUnbenutzte = false;
+        r700AusVar::OhneUnbenutzte = false;
+    }
+};
+
 } // namespace
 
-TEST(ReglerQ9Doku, EveryRowUncheckedWritesTheTitleOnly)
+TEST_F(ReglerQ9Doku, EveryRowUncheckedWritesTheTitleOnly)
 {
     Q9TestModell regler;
     Q9AlleDokuOpt opt;
@@ -80,7 +90,7 @@ TEST(ReglerQ9Doku, EveryRowUncheckedWritesTheTitleOnly)
     EXPECT_EQ(Zeilen(regler, opt), Titel());
 }
 
-TEST(ReglerQ9Doku, SectionsInTheirOrder)
+TEST_F(ReglerQ9Doku, SectionsInTheirOrder)
 {
     Q9TestModell regler({.mbus = true, .modbus = true, .can2 = true});
     Q9AlleDokuOpt opt;
@@ -102,7 +112,7 @@ TEST(ReglerQ9Doku, SectionsInTheirOrder)
     EXPECT_EQ(zeilen.back(), E);
 }
 
-TEST(ReglerQ9Doku, RequirementsOfTheDocumentedVariant)
+TEST_F(ReglerQ9Doku, RequirementsOfTheDocumentedVariant)
 {
     Q9TestModell regler;
     r700DokuOpt& opt = regler.m_DokuOpt;
@@ -131,7 +141,7 @@ TEST(ReglerQ9Doku, RequirementsOfTheDocumentedVariant)
     EXPECT_EQ(std::vector<std::string>(zeilen.end() - 2, zeilen.end()), ohne);
 }
 
-TEST(ReglerQ9Doku, PairDocumentsItsSecondOutput)
+TEST_F(ReglerQ9Doku, PairDocumentsItsSecondOutput)
 {
     Q9TestModell regler;
     NurZeilen(regler.m_DokuOpt, {O::Ausgaenge});
@@ -148,7 +158,7 @@ TEST(ReglerQ9Doku, PairDocumentsItsSecondOutput)
     EXPECT_TRUE(Hat(abschnitt, "BLOCKIERSCHUTZ:"));
 }
 
-TEST(ReglerQ9Doku, UnusedRecordsLeftOutWithTheirSeparators)
+TEST_F(ReglerQ9Doku, UnusedRecordsLeftOutWithTheirSeparators)
 {
     Q9TestModell regler;
     regler.m_Eingaenge[2].SetTyp(r700Eingang::Analog);
@@ -181,7 +191,7 @@ TEST(ReglerQ9Doku, UnusedRecordsLeftOutWithTheirSeparators)
     }
 }
 
-TEST(ReglerQ9Doku, BusSubOptionLeavesOutUnusedChannels)
+TEST_F(ReglerQ9Doku, BusSubOptionLeavesOutUnusedChannels)
 {
     Q9TestModell regler;
     r700DokuOpt& opt = regler.m_DokuOpt;
@@ -197,7 +207,7 @@ TEST(ReglerQ9Doku, BusSubOptionLeavesOutUnusedChannels)
     EXPECT_LT(benutzte.size(), alle.size());
 }
 
-TEST(ReglerQ9Doku, RowsNotOfferedOrWithoutTheirAreaHaveNoEffect)
+TEST_F(ReglerQ9Doku, RowsNotOfferedOrWithoutTheirAreaHaveNoEffect)
 {
     // The RGL700's options never offer the M-Bus, whatever is checked.
     Q9TestModell mitMBus({.mbus = true});
@@ -212,7 +222,7 @@ TEST(ReglerQ9Doku, RowsNotOfferedOrWithoutTheirAreaHaveNoEffect)
     EXPECT_EQ(Zeilen(ohneBusse, alle), Titel());
 }
 
-TEST(ReglerQ9Doku, FunctionsAndDevicesNumberedInListOrder)
+TEST_F(ReglerQ9Doku, FunctionsAndDevicesNumberedInListOrder)
 {
     rgltest::RegistriereTestFunks();
     rgltest::FunkTestModell regler;
