@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace
@@ -54,7 +55,7 @@ void Vollausbau(RGL700& rgl)
     }
     for (size_t nr = 1; nr < sx.m_Ausgaenge.size(); ++nr)
         sx.m_Ausgaenge[nr].GetEinVar().SetQuelle(r700EinVar::QEingang, int32_t(nr), 0, 0);
-    for (int nr = 1; nr <= 250; ++nr)
+    for (int nr = 0; nr < 250; ++nr)
         rgl.GetBenDefBezListe()->SetText(nr, wxString::Format("Text %d", nr));
 }
 
@@ -109,20 +110,34 @@ struct Voll {
     }
 };
 
+// Processor time of this process: the atomic save waits for the disk, which
+// the wall-clock ratio counts and the processor ratio does not.
+double CpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
 template <class F> void Messe(benchmark::State& state, Voll& voll, bool packen, F schritt)
 {
     long long allocs = 0;
     int64_t runden = 0;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuNs();
     for (auto _ : state) {
         const long long a0 = pelkobench::Allocations();
         schritt(voll);
         allocs += pelkobench::Allocations() - a0;
         ++runden;
     }
+    const double cpu = (CpuNs() - cpuStart) / double(runden);
     const double ns =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / double(runden);
-    state.counters["ratio_to_zlib"] = ns / voll.ZlibNs(packen, 5);
+    const double cpuZlibStart = CpuNs();
+    const double zlib = voll.ZlibNs(packen, 5);
+    state.counters["ratio_to_zlib"] = ns / zlib;
+    state.counters["cpu_ratio_to_zlib"] = cpu / ((CpuNs() - cpuZlibStart) / 5);
     state.counters["allocs_per_block"] = double(allocs) / double(runden) / AnzBloecke;
 }
 
@@ -142,3 +157,4 @@ void BM_RGL700Lesen(benchmark::State& state)
 
 BENCHMARK(BM_RGL700Schreiben)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RGL700Lesen)->Unit(benchmark::kMillisecond);
+

@@ -9,6 +9,7 @@
 #include "Rgl700/Q9Image.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
+#include "VexaTestModelle.h"
 #include "ZoConnectionRules.h"
 #include "ZoHabitat.h"
 #include "ZoPin.h"
@@ -42,6 +43,16 @@ rgltest::TestFunk* NeuerBlock(RGL700& rgl, int w)
     rgl.GetDrawing()->GetRootObject()->Append(funk);
     rgl.GetFunktionen()->FunkAdded(funk, true);
     return funk;
+}
+
+// A test device added as the drawing's add command does; the list holds
+// it while the controller lives.
+void NeuesGeraet(RGL700& rgl)
+{
+    auto* geraet = new rgltest::TestVexaGe;
+    geraet->SetRegler(&rgl);
+    rgl.GetDrawing()->GetRootObject()->Append(geraet);
+    rgl.GetVexaGeraete()->AddVexaGe(*geraet, true);
 }
 
 // Changes in several areas, so that a lost area shows.
@@ -338,7 +349,10 @@ TEST(RGL700, FunctionDataFileWrittenAndReadBack)
 {
     const d2aSmrtPtr<RGL700> quelle = NeuerRegler();
     rgltest::RegistriereTestFunks();
+    const rgltest::ModelleRegistriert modelle;
     NeuerBlock(*quelle, 42);
+    NeuesGeraet(*quelle);
+    NeuesGeraet(*quelle);
     Fuelle(*quelle);
     DatDatei dat;
     ASSERT_TRUE(quelle->WriteDatDatei(dat));
@@ -352,6 +366,7 @@ TEST(RGL700, FunctionDataFileWrittenAndReadBack)
     ASSERT_EQ(rgl->InterpretDatDatei(dat, errors, warnings, quelle.Get()), 0);
     ASSERT_EQ(rgl->GetFunktionen()->GetAnz(), 1);
     EXPECT_EQ(static_cast<rgltest::TestFunk*>(rgl->GetFunktionen()->GetFunk(0))->m_W.GetWert(), 42);
+    EXPECT_EQ(rgl->GetVexaGeraete()->GetAnz(), 2);
     EXPECT_EQ(Bild(VolleDatei(*rgl).ee, 0, Q9Image::Ende(*rgl)),
               Bild(VolleDatei(*quelle).ee, 0, Q9Image::Ende(*quelle)));
 }
@@ -402,16 +417,24 @@ TEST(RGL700, FaultyFunctionDataGivesFourWithTheMessages)
     }
 }
 
-TEST(RGL700, MoreBlocksThanSlotsFailTheFileInsteadOfDroppingThem)
+TEST(RGL700, MoreBlocksOrDevicesThanSlotsFailTheFileInsteadOfDroppingThem)
 {
-    const d2aSmrtPtr<RGL700> rgl = NeuerRegler();
     rgltest::RegistriereTestFunks();
-    for (int k = 0; k < 129; ++k)
-        NeuerBlock(*rgl, 1);
-    DatDatei dat;
-    pelkotest::ExpectAsserts asserts;
-    EXPECT_FALSE(rgl->WriteDatDatei(dat));
-    EXPECT_GE(asserts.Count(), 1u);
+    const rgltest::ModelleRegistriert modelle;
+    for (const bool geraete : {false, true}) {
+        SCOPED_TRACE(geraete);
+        const d2aSmrtPtr<RGL700> rgl = NeuerRegler();
+        // Blocks past the area are an internal error, devices past their
+        // slots a warning to the user.
+        pelkotest::ExpectAsserts asserts;
+        pelkotest::LogCapture log;
+        for (int k = 0; k < (geraete ? 17 : 129); ++k)
+            geraete ? NeuesGeraet(*rgl) : void(NeuerBlock(*rgl, 1));
+        DatDatei dat;
+        EXPECT_FALSE(rgl->WriteDatDatei(dat));
+        EXPECT_EQ(asserts.Count() >= 1, !geraete);
+        EXPECT_EQ(log.Contains("16"), geraete);
+    }
 }
 
 TEST(RGL700, RequirementsAreOperatingSystem177OnAnyDevice)
