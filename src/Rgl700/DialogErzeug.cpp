@@ -12,13 +12,20 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DialogErzeug, wxDialog)
+    EVT_INIT_DIALOG(r700DialogErzeug::OnInitDialog)
+    EVT_PG_CHANGED(r700DialogErzeug::IdOptionen, r700DialogErzeug::OnPropertyChanged)
+wxEND_EVENT_TABLE()
+// clang-format on
+
 namespace
 {
 
 wxString Titel(int modus)
 {
     return modus == r700DialogErzeug::ModusDokumentation ? ZOTr("Dokumentation erzeugen")
-                                                          : ZOTr("Funktionsdaten erzeugen");
+                                                         : ZOTr("Funktionsdaten erzeugen");
 }
 
 // A page holding one control that grows with it, below an optional label.
@@ -43,11 +50,6 @@ wxTextCtrl* Protokoll(wxWindow* seite)
 }
 
 } // namespace
-
-wxBEGIN_EVENT_TABLE(r700DialogErzeug, wxDialog)
-    EVT_INIT_DIALOG(r700DialogErzeug::OnInitDialog)
-    EVT_PG_CHANGED(r700DialogErzeug::IdOptionen, r700DialogErzeug::OnPropertyChanged)
-wxEND_EVENT_TABLE()
 
 r700DialogErzeug::r700DialogErzeug(wxWindow* parent, int modus)
     : wxDialog(parent, wxID_ANY, Titel(modus), wxDefaultPosition, wxDefaultSize,

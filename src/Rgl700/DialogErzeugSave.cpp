@@ -35,8 +35,9 @@ bool r700DialogErzeug::Erzeuge(wxWindow* parent, int modus, ReglerQ9* regler, co
 bool r700DialogErzeug::SaveFunktionsdaten()
 {
     wxCHECK_MSG(m_Regler && m_Erlaubt, false, "m_Regler && m_Erlaubt");
-    wxFileDialog dlg(this, ZOTr("Funktionsdaten speichern unter"), m_DatName.GetPath(), m_DatName.GetFullName(),
-                     ZOTr("Funktionsdaten") + " (*.dat)|*.dat", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dlg(this, ZOTr("Funktionsdaten speichern unter"), m_DatName.GetPath(),
+                     m_DatName.GetFullName(), ZOTr("Funktionsdaten") + " (*.dat)|*.dat",
+                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dlg.ShowModal() != wxID_OK)
         return false;
     return SchreibFunktionsdaten(dlg.GetPath());
@@ -64,7 +65,8 @@ bool r700DialogErzeug::SaveAsDoku()
     wxFileDialog dlg(this, ZOTr("Parameter-Dokumentation speichern unter"), m_DokuName.GetPath(),
                      m_DokuName.GetFullName(), DokuWildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     const int32_t vorher = m_Opt->GetFormat();
-    dlg.SetFilterIndex(vorher >= DokuTextFile::FormatText && vorher <= DokuTextFile::FormatCsvUnicode ? vorher : 0);
+    dlg.SetFilterIndex(vorher >= DokuTextFile::FormatText && vorher <= DokuTextFile::FormatCsvUnicode ? vorher
+                                                                                                      : 0);
     if (dlg.ShowModal() != wxID_OK)
         return false;
     int32_t format = dlg.GetFilterIndex();
@@ -92,8 +94,9 @@ bool r700DialogErzeug::SchreibDoku(const wxString& path, int32_t format)
 
 void r700DialogErzeug::ZeigeFehler(const wxString& path, const wxString& meldung)
 {
-    const wxString text = wxString::Format(ZOTr("Die Datei \"%s\" konnte nicht gespeichert werden.\n"), path) +
-                          ZOTr("Versuchen Sie es erneut unter anderem Namen oder an einem anderen Ort.\n") + meldung;
+    const wxString text =
+        wxString::Format(ZOTr("Die Datei \"%s\" konnte nicht gespeichert werden.\n"), path) +
+        ZOTr("Versuchen Sie es erneut unter anderem Namen oder an einem anderen Ort.\n") + meldung;
     wxMessageDialog box(this, text, ZOTr("Fehler"), wxOK | wxICON_ERROR);
     box.ShowModal();
 }

@@ -80,7 +80,8 @@ private:
     }
     // A section of function blocks or devices in list order, numbered from
     // 1; the sub-option switches the unused variables off.
-    void Module(Zeile ohne, const char* titel, const char* einzel, int anz, const std::function<void(int)>& zuText);
+    void Module(Zeile ohne, const char* titel, const char* einzel, int anz,
+                const std::function<void(int)>& zuText);
 
     bool Gilt(Zeile zeile) const { return m_Opt.Gilt(zeile); }
     void Abschnitt(const char* titel, bool align)
@@ -114,7 +115,8 @@ void DokuSchreiber::Anforderungen()
 
 void DokuSchreiber::Eingaenge()
 {
-    Kanaele(m_Regler.GetEingaenge(), m_Regler.GetAnzEingaenge(), "Eingänge", r700DokuOptBase::OhneUnbEingaenge,
+    Kanaele(m_Regler.GetEingaenge(), m_Regler.GetAnzEingaenge(), "Eingänge",
+            r700DokuOptBase::OhneUnbEingaenge,
             [](const r700Eingang& e) { return e.GetTyp().GetWert() == r700Eingang::TypUnbenutzt; });
 }
 

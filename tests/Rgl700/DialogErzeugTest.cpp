@@ -1,13 +1,13 @@
 // The function-data and documentation dialog: what the connection check's
 // result shows, the pages of each mode, the option grid with its
 // sub-options, taking the options over, and both saves with their failures.
+#include "Rgl700/DialogErzeug.h"
 #include "DokuTextFile.h"
 #include "Q9TestModell.h"
 #include "RGLDatDatei.h"
 #include "Rgl700/ConnUpdateSeam.h"
 #include "Rgl700/DataAusVar.h"
 #include "Rgl700/DataEinVar.h"
-#include "Rgl700/DialogErzeug.h"
 #include "Rgl700/RGL700.h"
 #include "TempDir.h"
 #include "TestSupport.h"
@@ -17,7 +17,6 @@
 #include <wx/notebook.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
-
 
 using O = r700DokuOptBase;
 using pelkotest::ModalAnswers;
@@ -144,7 +143,8 @@ TEST_F(DialogErzeug, WarningsOpenTheLogWithGenerationAllowed)
     EXPECT_EQ(dlg.GetNotebook()->GetSelection(), 1);
     EXPECT_TRUE(dlg.GetOKButton()->IsEnabled());
     EXPECT_TRUE(dlg.GetNotebook()->GetPage(0)->IsEnabled());
-    const wxString zeilen = "Betriebssystem: ab V1.77\nSeriennummer: jedes Gerät\n" + wxString('-', 30) + "\n";
+    const wxString zeilen =
+        "Betriebssystem: ab V1.77\nSeriennummer: jedes Gerät\n" + wxString('-', 30) + "\n";
     EXPECT_EQ(dlg.GetAnfText()->GetValue(), zeilen);
     EXPECT_EQ(dlg.GetAnfLangText()->GetValue(), zeilen);
 
@@ -255,7 +255,8 @@ TEST_F(DialogErzeug, FailedFunctionDataSavesShowPathHintAndMessage)
     const wxString ziel = dir.Path("fehlt/anlage.dat");
     pelkotest::LogCapture log;
     text = Meldung([&] { EXPECT_FALSE(dlg.SchreibFunktionsdaten(ziel)); });
-    const std::string kopf = "Die Datei \"" + ziel.utf8_string() + "\" konnte nicht gespeichert werden.\n" + hinweis;
+    const std::string kopf =
+        "Die Datei \"" + ziel.utf8_string() + "\" konnte nicht gespeichert werden.\n" + hinweis;
     EXPECT_EQ(text.rfind(kopf, 0), 0u) << text;
     EXPECT_GT(text.size(), kopf.size()) << "the writer's own message follows";
     EXPECT_FALSE(wxFileExists(ziel));
@@ -280,7 +281,8 @@ TEST_F(DialogErzeug, DocumentationWrittenWithTheGridsChoices)
 
     const wxString fehlt = dir.Path("fehlt/anlage.txt");
     pelkotest::LogCapture log;
-    const std::string meldung = Meldung([&] { EXPECT_FALSE(dlg.SchreibDoku(fehlt, DokuTextFile::FormatText)); });
+    const std::string meldung =
+        Meldung([&] { EXPECT_FALSE(dlg.SchreibDoku(fehlt, DokuTextFile::FormatText)); });
     EXPECT_EQ(meldung, "Die Datei \"" + fehlt.utf8_string() +
                            "\" konnte nicht gespeichert werden.\n"
                            "Versuchen Sie es erneut unter anderem Namen oder an einem anderen Ort.\n");
@@ -301,14 +303,16 @@ TEST_F(DialogErzeug, CommandTakesTheOptionsOverOnlyAfterOk)
             auto* dlg = dynamic_cast<r700DialogErzeug*>(d);
             EXPECT_NE(dlg, nullptr);
             if (dlg)
-                dlg->GetOptionen()->ChangePropertyValue(dlg->GetOptionen()->GetRoot()->Item(0)->Item(1), false);
+                dlg->GetOptionen()->ChangePropertyValue(dlg->GetOptionen()->GetRoot()->Item(0)->Item(1),
+                                                        false);
             return id;
         };
     };
     {
         ModalAnswers answers;
         answers.Then(ohneEingaenge(wxID_CANCEL));
-        EXPECT_FALSE(r700DialogErzeug::Erzeuge(nullptr, r700DialogErzeug::ModusDokumentation, &regler, projekt));
+        EXPECT_FALSE(
+            r700DialogErzeug::Erzeuge(nullptr, r700DialogErzeug::ModusDokumentation, &regler, projekt));
         EXPECT_EQ(answers.Shown(), 1u);
     }
     EXPECT_TRUE(regler.m_DokuOpt.GetRow(O::Eingaenge).checked);
@@ -316,7 +320,8 @@ TEST_F(DialogErzeug, CommandTakesTheOptionsOverOnlyAfterOk)
         // OK, then the file dialog is cancelled: the choice is kept all the same.
         ModalAnswers answers;
         answers.Then(ohneEingaenge(wxID_OK)).Then(wxID_CANCEL);
-        EXPECT_FALSE(r700DialogErzeug::Erzeuge(nullptr, r700DialogErzeug::ModusDokumentation, &regler, projekt));
+        EXPECT_FALSE(
+            r700DialogErzeug::Erzeuge(nullptr, r700DialogErzeug::ModusDokumentation, &regler, projekt));
         EXPECT_EQ(answers.Shown(), 2u);
     }
     EXPECT_FALSE(regler.m_DokuOpt.GetRow(O::Eingaenge).checked);

@@ -1,7 +1,7 @@
 // The documentation options: rows, offers, assignment between option sets
 // and the RGL700's variant.
-#include "Q9TestModell.h"
 #include "Rgl700/DokuOpt.h"
+#include "Q9TestModell.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +43,8 @@ TEST(DokuOpt, Rgl700OffersItsRowsInOrderWithTheirDefaults)
         EXPECT_EQ(row.subOption, expected[i].sub) << i;
         EXPECT_TRUE(row.offered) << i;
     }
-    for (O::Zeile z : {O::CANBus2, O::OhneUnbCAN2, O::MBus, O::OhneUnbMBus, O::Modbus, O::OhneUnbModbus, O::KNX,
-                       O::OhneUnbKNX}) {
+    for (O::Zeile z : {O::CANBus2, O::OhneUnbCAN2, O::MBus, O::OhneUnbMBus, O::Modbus, O::OhneUnbModbus,
+                       O::KNX, O::OhneUnbKNX}) {
         EXPECT_FALSE(opt.GetRow(z).offered) << z;
         // Checked by default, yet without effect.
         EXPECT_TRUE(opt.GetRow(z).checked) << z;

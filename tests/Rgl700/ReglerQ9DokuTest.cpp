@@ -101,8 +101,15 @@ TEST_F(ReglerQ9Doku, SectionsInTheirOrder)
     for (size_t i = 1; i < zeilen.size(); ++i)
         if (zeilen[i - 1] == E && i + 1 < zeilen.size() && zeilen[i] != E)
             headings.push_back(zeilen[i]);
-    const std::vector<std::string> expected = {"MINDESTANFORDERUNGEN:", "EINGÄNGE:", "AUSGÄNGE:", "FIXWERTE:",
-                                               "SX-BUS:", "CAN-BUS:", "CAN-BUS2:", "M-BUS:", "MODBUS:",
+    const std::vector<std::string> expected = {"MINDESTANFORDERUNGEN:",
+                                               "EINGÄNGE:",
+                                               "AUSGÄNGE:",
+                                               "FIXWERTE:",
+                                               "SX-BUS:",
+                                               "CAN-BUS:",
+                                               "CAN-BUS2:",
+                                               "M-BUS:",
+                                               "MODBUS:",
                                                "DATENLOGGING:"};
     // The title's own line sits between its two separators.
     headings.erase(headings.begin());
@@ -236,7 +243,9 @@ TEST_F(ReglerQ9Doku, FunctionsAndDevicesNumberedInListOrder)
     ASSERT_NE(f1, abschnitt.end());
     ASSERT_NE(f2, abschnitt.end());
     EXPECT_LT(f1, f2);
-    EXPECT_TRUE(std::any_of(f1, f2, [](const std::string& z) { return z.rfind("W", 0) == 0 && z.find("17") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(f1, f2, [](const std::string& z) {
+        return z.rfind("W", 0) == 0 && z.find("17") != std::string::npos;
+    }));
     regler.ClearCommands();
 
     rgltest::VexaTestRegler vexa;
