@@ -46,6 +46,8 @@ public:
     // The one pin of the side, kept when it is there.
     void SetPins() override;
     void DoRender(d2aIterC& ic, int clipparent) override;
+    // No edit dialog yet: a double click changes nothing.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override { return false; }
 
     // The number in "num"; a CAN element's signal kind in "typ".
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;

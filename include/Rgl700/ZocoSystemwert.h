@@ -28,12 +28,15 @@ public:
     // selector does not offer is an internal error and selects nothing.
     void SetSystemwert(int gruppe, int wert);
 
-    // While the update flag is set the designation is the selector's label.
+    // While the update flag is set the number is the selector's group and
+    // the designation its label.
     bool Update(int mode) override;
     // "Systemwert - Sonnenhöhe".
     wxString GetZocoLongBez() const override;
     void SetPins() override;
     void DoRender(d2aIterC& ic, int clipparent) override;
+    // No edit dialog yet: a double click changes nothing.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override { return false; }
 
     // After the number: "typ", "tAllg", "tZeit", "tDatum", "tSonne",
     // "tLeist".

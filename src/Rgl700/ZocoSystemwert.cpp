@@ -55,8 +55,15 @@ void r700ZocoSystemwert::SetSystemwert(int gruppe, int wert)
 bool r700ZocoSystemwert::Update(int mode)
 {
     bool changed = false;
-    if (GetUpdateFlag())
-        changed = SetBez(m_Systemwert.GetText());
+    if (GetUpdateFlag()) {
+        // The selector may have been set directly, as the creator of
+        // elements for block inputs does.
+        if (m_num != m_Systemwert.GetGruppe()) {
+            SetNum(m_Systemwert.GetGruppe());
+            changed = true;
+        }
+        changed |= SetBez(m_Systemwert.GetText());
+    }
     return Zoco::Update(mode) || changed;
 }
 

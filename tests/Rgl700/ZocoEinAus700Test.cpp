@@ -4,6 +4,8 @@
 #include "ZocoTestSupport.h"
 
 #include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,15 @@ TEST(r700ZocoElemente, ASystemValueIsItsGroupAndLabel)
     // The group that only energy meters offer is still the element's own.
     sys->SetSystemwert(5, 1);
     EXPECT_EQ(sys->GetNum(), 5);
+    // A selector set directly, as for a block input's source, is followed on
+    // the next update.
+    sys->GetSystemwert().SetGruppe(4);
+    sys->GetSystemwert().SetWert(3);
+    sys->SetModified();
+    sys->Update(d2aCanvasObject::UpdateAll);
+    EXPECT_EQ(sys->GetNum(), 4);
+    EXPECT_EQ(sys->GetBez(), r700Systemwert::GetWertText(4, 3));
+    sys->SetSystemwert(5, 1);
 
     d2aSmrtPtr<r700ZocoSystemwert> kopie = new r700ZocoSystemwert;
     kopie->AssignSystemwert(*sys);
@@ -219,4 +230,26 @@ TEST(r700ZocoElemente, DrawnWithTheNumberInBlueAndTextsKeptOffThePin)
     EXPECT_TRUE(elementtest::HasColour(paarBild, 95, 8, 120, 27, blue));   // "4"
     EXPECT_TRUE(elementtest::HasColour(paarBild, 132, 8, 200, 27, black)); // "Auf/Zu"
     EXPECT_TRUE(elementtest::HasColour(paarBild, 27, 30, 200, 55, black)); // the designation
+}
+
+TEST(r700ZocoElemente, DeletingAnElementEmptiesItsRecordUndoably)
+{
+    Q9TestModell rgl({.drawing = true});
+    rgl.m_Eingaenge[3].SetTyp(r700Eingang::Analog);
+    rgl.m_CAN.m_CanDigEs[2].m_Knoten = 9;
+    auto* ein = Platziere<r700ZocoEingang>(rgl, 3);
+    auto* can = PlatziereCAN<r700ZocoCANEingang>(rgl, 2, r700NWEinAus::Digital);
+    d2aCanvasCommandProcessor* processor = rgl.GetDrawing()->GetCanvasCommandProcessor();
+    d2aCommandGroup* group = processor->CommandGroupStart("Delete");
+    for (ZocoEinAus* element : std::initializer_list<ZocoEinAus*>{ein, can}) {
+        element->SetBin2(true);
+        processor->Submit(new d2aCommand_ReleaseObject(rgl.GetDrawing()->GetRootObject(), element), true);
+    }
+    processor->CommandGroupEnd(group);
+    EXPECT_EQ(rgl.m_Eingaenge[3].GetTyp().GetWert(), r700Eingang::TypUnbenutzt);
+    EXPECT_EQ(rgl.m_CAN.m_CanDigEs[2].m_Knoten.GetWert(), 0);
+
+    ASSERT_TRUE(processor->Undo());
+    EXPECT_EQ(rgl.m_Eingaenge[3].GetTyp().GetWert(), r700Eingang::Analog);
+    EXPECT_EQ(rgl.m_CAN.m_CanDigEs[2].m_Knoten.GetWert(), 9);
 }
