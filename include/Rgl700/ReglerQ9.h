@@ -284,6 +284,15 @@ protected:
     // with the model's drawing id and this controller as its parent.
     void ErzeugeDrawing();
 
+    // The data areas in a controller's project-file element, as both
+    // controller models keep them: device settings, user designations, CAN
+    // bus, SX-Bus and data logging, then the blocks "Eingaenge" (inputs),
+    // "Ausgaenge" (outputs and the anti-blocking protection) and "Fixwerte".
+    // Reading requires the same order; a block of another name is reported
+    // and read all the same.
+    void SaveBereiche(d2aIOHandlerXMLWrite& writer) const;
+    void LoadBereiche(d2aIOHandlerXMLPull& reader);
+
 private:
     // The blocks in list order, then the devices in list order.
     std::vector<const r700ZocoModul*> GetModuls() const;

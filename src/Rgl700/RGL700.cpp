@@ -135,71 +135,14 @@ void RGL700::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIO
         NachLaden(in);
 }
 
-namespace
-{
-
-template <class F> void SchreibBlock(d2aIOHandlerXMLWrite& writer, const char* block, F inhalt)
-{
-    writer.WriteStartElementAttributes("rgl");
-    writer.WriteAttribute("block", block);
-    writer.WriteEndAttributes();
-    inhalt();
-    writer.WriteEndElement();
-}
-
-template <class F> void LiesBlock(d2aIOHandlerXMLPull& reader, const char* block, F inhalt)
-{
-    reader.Require(START_TAG, "rgl");
-    if (reader.RequireAttributeValue("block") != block)
-        wxFAIL_MSG(wxString::Format("xml == \"%s\"", block));
-    reader.Next();
-    inhalt();
-    reader.Require(END_TAG, "rgl");
-    reader.Next();
-}
-
-template <class V> void SpeichereAb1(d2aIOHandlerXMLWrite& writer, const V& v)
-{
-    for (size_t nr = 1; nr < v.size(); ++nr)
-        v[nr].Save(writer);
-}
-
-template <class V> void LadeAb1(d2aIOHandlerXMLPull& reader, V& v)
-{
-    for (size_t nr = 1; nr < v.size(); ++nr)
-        v[nr].Load(reader);
-}
-
-} // namespace
-
 void RGL700::SchreibBloecke(d2aIOHandlerXMLWrite& writer) const
 {
-    m_Geraet.Save(writer);
-    m_BDB.Save(writer);
-    m_CAN.Save(writer);
-    m_SX.Save(writer);
-    m_DatLog.Save(writer);
-    SchreibBlock(writer, "Eingaenge", [&] { SpeichereAb1(writer, m_Eingaenge); });
-    SchreibBlock(writer, "Ausgaenge", [&] {
-        SpeichereAb1(writer, m_Ausgaenge);
-        m_BS.Save(writer);
-    });
-    SchreibBlock(writer, "Fixwerte", [&] { SpeichereAb1(writer, m_Fixwerte); });
+    SaveBereiche(writer);
 }
 
 void RGL700::LiesBloecke(d2aIOHandlerXMLPull& reader)
 {
-    m_Geraet.Load(reader);
-    m_BDB.Load(reader);
-    m_CAN.Load(reader);
-    m_SX.Load(reader);
-    m_DatLog.Load(reader);
-    LiesBlock(reader, "Eingaenge", [&] { LadeAb1(reader, m_Eingaenge); });
-    LiesBlock(reader, "Ausgaenge", [&] {
-        LadeAb1(reader, m_Ausgaenge);
-        m_BS.Load(reader);
-    });
-    LiesBlock(reader, "Fixwerte", [&] { LadeAb1(reader, m_Fixwerte); });
+    LoadBereiche(reader);
 }
 
 void RGL700::NachLaden(d2aIOHandlerXmlSerIn& in)
