@@ -1,5 +1,5 @@
-// An RGL700 reading hostile function data. The input patches a valid image
-// of a controller: records of a 4-byte little-endian offset, a 2-byte
+// An RGL700 and an RGL300 of each variant reading hostile function data.
+// The input patches a valid image of each controller: records of a 4-byte little-endian offset, a 2-byte
 // length and that many bytes, applied in turn (an offset past the image
 // wraps around), so that every area and the version word can be reached.
 // The patched image is read into a fresh controller, written back, and
@@ -10,6 +10,7 @@
 #include "../tests/Rgl700/FunkTestSupport.h"
 #include "../tests/Rgl700/VexaTestModelle.h"
 #include "RGLDatDatei.h"
+#include "Rgl300/RGL300.h"
 #include "Rgl700/RGL700.h"
 
 #include <algorithm>
@@ -31,6 +32,33 @@ void Patche(DatEeprom& ee, const uint8_t* data, size_t size)
     }
 }
 
+// Reads the patched image into a fresh controller made by neu, writes it
+// back, then takes the same image through the whole file.
+template <class R, class Neu> void Lies(const uint8_t* data, size_t size, Neu neu, const char* datei)
+{
+    const d2aSmrtPtr<R> referenz = neu();
+    DatDatei dat;
+    if (!referenz->WriteDatDatei(dat) || !dat.GetEeprom().Decompress())
+        return;
+    Patche(dat.GetEeprom(), data, size);
+    {
+        const d2aSmrtPtr<R> rgl = neu();
+        rgl->InterpretEeprom(dat.GetEeprom());
+        DatEeprom out;
+        out.Alloc(dat.GetEeprom().GetGroesse(), 0);
+        rgl->FillEeprom(out);
+    }
+    dat.GetEeprom().SetCrc();
+    const std::string path = pelkofuzz::WorkDir() + "/" + datei;
+    wxString errorText;
+    DatDatei geladen;
+    if (!dat.Save(path, errorText) || !geladen.Load(path))
+        return;
+    const d2aSmrtPtr<R> rgl = neu();
+    wxString errors, warnings;
+    rgl->InterpretDatDatei(geladen, errors, warnings, referenz.Get());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -39,26 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static rgltest::ModelleRegistriert modelle;
     static const bool funks = (rgltest::RegistriereTestFunks(), true);
     (void)funks;
-    const d2aSmrtPtr<RGL700> referenz = new RGL700;
-    DatDatei dat;
-    if (!referenz->WriteDatDatei(dat) || !dat.GetEeprom().Decompress())
-        return 0;
-    Patche(dat.GetEeprom(), data, size);
-    {
-        const d2aSmrtPtr<RGL700> rgl = new RGL700;
-        rgl->InterpretEeprom(dat.GetEeprom());
-        DatEeprom out;
-        out.Alloc(dat.GetEeprom().GetGroesse(), 0);
-        rgl->FillEeprom(out);
-    }
-    dat.GetEeprom().SetCrc();
-    static const std::string path = pelkofuzz::WorkDir() + "/rgl700.dat";
-    wxString errorText;
-    DatDatei geladen;
-    if (!dat.Save(path, errorText) || !geladen.Load(path))
-        return 0;
-    const d2aSmrtPtr<RGL700> rgl = new RGL700;
-    wxString errors, warnings;
-    rgl->InterpretDatDatei(geladen, errors, warnings, referenz.Get());
+    Lies<RGL700>(data, size, [] { return new RGL700; }, "rgl700.dat");
+    // The RGL300's image ends with its variant's field bus.
+    for (int variante : {0, 1})
+        Lies<RGL300>(data, size, [variante] { return new RGL300(0, 0, "", false, variante); }, "rgl300.dat");
     return 0;
 }
