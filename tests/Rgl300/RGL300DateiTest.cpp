@@ -1,0 +1,166 @@
+// A whole function-data file of an RGL300 in each variant: one block whose
+// input takes input 1, written through the controller and saved, checked
+// byte by byte on its own, and read back into a fresh controller that
+// writes the same image again.
+#include "R300TestSupport.h"
+#include "Crc32.h"
+#include "RGLDatDatei.h"
+#include "Rgl700/DataMBus.h"
+#include "Rgl700/DataModbus.h"
+#include "Rgl700/Q9Image.h"
+#include "TempDir.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using pelkotest::TempDir;
+using r300test::Hex;
+
+namespace
+{
+
+// The bytes an area writes by itself.
+template <class T> std::string Bytes(const T& area, size_t n)
+{
+    DatEeprom ee;
+    // Room for the largest area written here, the Modbus block.
+    ee.Alloc(uint32_t(n + 16384), 0);
+    char* pos = ee.GetData();
+    area.SchreibEeprom(pos);
+    return Hex(ee, 0, n);
+}
+
+constexpr int BlockTyp = 6;
+
+// The program of the test: input 1 is analog, a block takes it at its
+// input, output 1 switches - the records as the connection check leaves
+// them.
+d2aSmrtPtr<RGL300> Programm(int variante)
+{
+    rgltest::RegistriereTestFunks();
+    d2aSmrtPtr<RGL300> rgl = r300test::Neu(variante);
+    rgltest::TestFunk* block = r300test::NeueFunk(*rgl, BlockTyp);
+    block->m_W = 55;
+    (*rgl->GetEingaenge())[1].SetTyp(2);
+    (*rgl->GetAusgaenge())[1].SetTyp(1);
+    block->GetEV(0)->SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    return rgl;
+}
+
+struct Datei {
+    std::string header;
+    std::string daten;
+};
+
+Datei Gespeichert(const RGL300& rgl)
+{
+    DatDatei dat;
+    EXPECT_TRUE(rgl.WriteDatDatei(dat));
+    TempDir dir;
+    wxString fehler;
+    EXPECT_TRUE(dat.Save(wxString::FromUTF8(dir.Path("rgl300.dat")), fehler)) << fehler;
+    const std::string bytes = TempDir::Read(dir.Path("rgl300.dat"));
+    EXPECT_GT(bytes.size(), DatHeader::BinaryHeaderSize);
+    return {bytes.substr(0, DatHeader::BinaryHeaderSize), bytes.substr(DatHeader::BinaryHeaderSize)};
+}
+
+} // namespace
+
+TEST(RGL300Datei, TheSavedFileHoldsTheProgramWhereTheControllerReadsIt)
+{
+    for (int variante : {0, 1}) {
+        SCOPED_TRACE(variante);
+        d2aSmrtPtr<RGL300> rgl = Programm(variante);
+        const Datei datei = Gespeichert(*rgl);
+
+        // The header names the device and the variant.
+        DatHeader header;
+        std::istringstream kopf(datei.header);
+        wxString fehler;
+        ASSERT_TRUE(header.ReadBinary(kopf, fehler)) << fehler;
+        EXPECT_EQ(header.GetDevice(), 0x91);
+        EXPECT_EQ(header.GetModel(), variante);
+        EXPECT_EQ(header.GetCanNode(), 32);
+        const uint32_t groesse = DatHeader::GetEepromSize(0x91);
+        EXPECT_EQ(groesse, 0xFFF00u);
+
+        // 16 bytes as they are, then one zlib stream of the rest, padded to
+        // whole 16 bytes.
+        const std::string& d = datei.daten;
+        EXPECT_EQ(d.size() % 16, 0u);
+        ASSERT_GT(d.size(), 18u);
+        EXPECT_EQ(uint8_t(d[16]), 0x78);
+        EXPECT_EQ(uint8_t(d[17]), 0xDA);
+        std::vector<char> bild(groesse, 0);
+        std::memcpy(bild.data(), d.data(), 16);
+        uLongf laenge = groesse - 16;
+        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(bild.data() + 16), &laenge,
+                             reinterpret_cast<const Bytef*>(d.data() + 16), uLong(d.size() - 16)),
+                  Z_OK);
+        EXPECT_EQ(laenge, groesse - 16);
+
+        DatEeprom ee;
+        ee.Alloc(groesse, 0);
+        std::memcpy(ee.GetData(), bild.data(), groesse);
+        uint32_t crc = 0;
+        std::memcpy(&crc, bild.data() + 16, 4);
+        EXPECT_EQ(crc, Crc32(bild.data() + 32, int32_t(groesse - 32)));
+        EXPECT_EQ(r300test::LiesU16(ee, 32), 21);
+
+        const r700Funktion& block = *rgl->GetFunktionen()->GetFunk(0);
+        EXPECT_EQ(uint8_t(bild[0x100]), BlockTyp);
+        EXPECT_EQ(Hex(ee, 0x110, 0x110 + 13), Bytes(block, 13));
+        EXPECT_EQ(Hex(ee, 131328, 131328 + 128), Bytes((*rgl->GetEingaenge())[1], 128));
+        EXPECT_EQ(Hex(ee, 132096, 132096 + 128), Bytes((*rgl->GetAusgaenge())[1], 128));
+        EXPECT_EQ(Hex(ee, 143216, 143216 + 0x100), Bytes(rgl->GetCANBus()->m_Settings, 0x100));
+        EXPECT_TRUE(rgl->GetGeraeteEinst()->IsSameExpCode(ee, ee.GetData() + 155760 + 69));
+        EXPECT_EQ(Hex(ee, 156784, 156784 + 4128), Bytes(*rgl->GetDatLog(), 4128));
+        // No device: every slot of the model has an empty definition.
+        for (int slot = 0; slot < 16; ++slot)
+            EXPECT_EQ(Hex(ee, 173424 + size_t(slot) * 3840, 173424 + size_t(slot) * 3840 + 16),
+                      "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")
+                << slot;
+        // The field bus, then nothing.
+        const size_t busEnde = variante == 0 ? 664944 + 2112 : 664944 + 7232;
+        EXPECT_EQ(Q9Image::Ende(*rgl), busEnde);
+        if (variante == 0)
+            EXPECT_EQ(Hex(ee, 664944, 664944 + 11), "2C 01 00 00 03 00 00 00 00 00 00");
+        else
+            EXPECT_EQ(Hex(ee, 664944, 664944 + 2112), Bytes(*rgl->GetModbus(), 2112));
+        EXPECT_TRUE(std::all_of(bild.begin() + std::ptrdiff_t(busEnde), bild.end(), [](char c) { return c == 0; }));
+
+        // Loaded on its own into a fresh controller of the variant.
+        TempDir dir;
+        const wxString pfad = wxString::FromUTF8(dir.Path("wieder.dat"));
+        TempDir::Put(pfad.utf8_string(), datei.header + datei.daten);
+        DatDatei geladen;
+        ASSERT_TRUE(geladen.Load(pfad));
+        d2aSmrtPtr<Regler> frisch = rgl->CreateNewObject();
+        wxString errors, warnings;
+        EXPECT_EQ(frisch->InterpretDatDatei(geladen, errors, warnings, rgl.Get()), 0);
+        EXPECT_TRUE(errors.empty()) << errors;
+        EXPECT_TRUE(warnings.empty()) << warnings;
+        auto& gelesen = static_cast<RGL300&>(*frisch);
+        ASSERT_EQ(gelesen.GetFunktionen()->GetAnz(), 1);
+        auto* funk = dynamic_cast<rgltest::TestFunk*>(gelesen.GetFunktionen()->GetFunk(0));
+        ASSERT_TRUE(funk);
+        EXPECT_TRUE(funk->GetEV(0)->IsBenutzt());
+        EXPECT_EQ(funk->m_W.GetWert(), 55);
+        EXPECT_EQ((*gelesen.GetEingaenge())[1].GetTyp().GetWert(), 2);
+        EXPECT_EQ((*gelesen.GetAusgaenge())[1].GetTyp().GetWert(), 1);
+
+        // It writes the same image again.
+        DatEeprom wieder;
+        wieder.Alloc(groesse, 0);
+        ASSERT_TRUE(gelesen.FillEeprom(wieder));
+        ASSERT_TRUE(wieder.SetCrc());
+        EXPECT_EQ(std::memcmp(wieder.GetData() + 16, bild.data() + 16, groesse - 16), 0);
+    }
+}
