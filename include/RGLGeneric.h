@@ -16,8 +16,11 @@
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
 #include <cstdint>
+#include <vector>
 
 class DatDatei;
+class FindCategory;
+class r700ElementIndex;
 class d2aDrawing;
 class d2aDrawingEvent;
 class d2aCommandProcessorEvent;
@@ -79,6 +82,13 @@ public:
     virtual ConnErgebnis ConnUpdateReport(wxString& report, int& ramA, int& ramB);
     // The connection check for one element; true to go on.
     virtual bool ConnUpdateConfirm(Zoco* element);
+    // The texts of the controller's elements in one pass over its drawing,
+    // each result only when asked for: the find dialog's categories
+    // (appended), the texts of the selected elements (replacing what
+    // selected held) and the element index (its kind lists appended; pass
+    // an empty one). Changes nothing. The base knows no elements.
+    virtual void GetElementTexte(std::vector<FindCategory>* categories, wxArrayString* selected,
+                                 r700ElementIndex* index) const;
 
     // Names of hand-over elements without a take-over of that name, and the
     // reverse, each under its heading, appended to report.

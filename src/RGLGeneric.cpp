@@ -164,6 +164,13 @@ bool Regler::ConnUpdateConfirm(Zoco*)
     return false;
 }
 
+void Regler::GetElementTexte(std::vector<FindCategory>*, wxArrayString* selected, r700ElementIndex*) const
+{
+    wxFAIL_MSG("Regler::GetElementTexte");
+    if (selected)
+        selected->Clear();
+}
+
 // ------------------------------------------------------------ signal check
 
 void Regler::CheckSignals(const d2aCanvasObjectList& objects, wxArrayString& report)
