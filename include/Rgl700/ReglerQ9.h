@@ -16,6 +16,7 @@
 #include "ZOArrayString.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class d2aCanvasObject;
@@ -27,9 +28,11 @@ class r700BezList;
 class r700BlockierSchutz;
 class r700CANBus;
 class r700CANBus2;
+class r700DnDZocoInfo;
 class r700DokuOptBase;
 class r700EinVar;
 class r700Eingang;
+class r700ElementIndex;
 class r700ErzInfo;
 class r700Fixwert;
 class r700Funktion;
@@ -140,6 +143,22 @@ public:
     // With errors the report is shown in a box with OK and Cancel; true
     // without errors or on OK.
     bool ConnUpdateConfirm(Zoco* element) override;
+
+    // The categories of the find dialog, the selected elements' texts and
+    // the element index, from one pass over the drawing's top elements.
+    void GetElementTexte(std::vector<FindCategory>* categories, wxArrayString* selected,
+                         r700ElementIndex* index) const override;
+    // The element index a project save keeps while it writes the data
+    // areas (the bus writers ask it whether an element shows a channel);
+    // none outside a save.
+    void BaueElementIndex();
+    void LoescheElementIndex();
+    const r700ElementIndex* GetElementIndex() const { return m_ElementIndex.get(); }
+
+    // The element kinds and device link kinds of the whole drawing, for the
+    // clipboard. An element of a kind the record has no bit for is an
+    // internal error: the walk stops there and the record gets kind 0.
+    r700DnDZocoInfo GetDnDCompatibilityInfo() const;
 
     // ---------------------------------------------------------- model queries
     virtual int GetMaxFunktionen() const = 0;
@@ -306,6 +325,8 @@ private:
     // elements 1..n; for both the read-only and the changeable collection.
     template <class Self, class Bez> static void SammleBez(Self& self, int art, std::vector<Bez*>& halter);
 
+    // Built by BaueElementIndex, never copied.
+    std::unique_ptr<r700ElementIndex> m_ElementIndex;
     // Every controller owns its simulation; a copy starts halted.
     Q9Simulation m_Simulation{this};
 };

@@ -1,9 +1,17 @@
-// The drag-and-drop record of a program drawing: compatibility with a
-// target controller and the byte form the clipboard carries.
+// The drag-and-drop record of a program drawing: gathered from the
+// drawing, compatibility with a target controller, and the byte form the
+// clipboard carries.
 #include "Rgl700/DnDZocoInfo.h"
 
+#include "Rgl700/DataAusgang.h"
+#include "Rgl700/DataEingang.h"
+#include "Rgl700/DataMBus.h"
+#include "Rgl700/DataVexaGeraet.h"
 #include "Rgl700/EepromBytes.h"
+#include "Rgl700/ElementIndex.h"
 #include "Rgl700/ReglerQ9.h"
+
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <wx/debug.h>
 
@@ -67,4 +75,108 @@ bool r700DnDZocoInfo::SetData(size_t len, const void* buf)
     for (uint32_t& mask : m_VexaMasks)
         mask = static_cast<uint32_t>(EepromLiesS32(pos));
     return true;
+}
+
+namespace
+{
+
+// The measured quantities of r700EinMessgr and the system-value group of
+// r700SysWertGruppen that the record has bits for.
+constexpr int32_t MgrStrom = 4;
+constexpr int32_t MgrDurchfluss = 6;
+constexpr int GruppeLeistung = 5;
+
+// Record nr of a record vector (0 the placeholder); none outside it.
+template <class T> const T* Record(const std::vector<T>* v, int nr)
+{
+    return v && nr >= 0 && size_t(nr) < v->size() ? &(*v)[size_t(nr)] : nullptr;
+}
+
+} // namespace
+
+r700DnDZocoInfo ReglerQ9::GetDnDCompatibilityInfo() const
+{
+    using F = r700DnDZocoInfo;
+    r700DnDZocoInfo info;
+    const uint32_t modelFlags = GetModelFlags();
+    const d2aCanvasObject* root = GetDrawing() ? GetDrawing()->GetRootObject() : nullptr;
+    if (!root || !root->GetChildObjectList())
+        return info;
+    for (const d2aCanvasObjectPtr& kind : *root->GetChildObjectList()) {
+        const r700ZocoArt art = r700GetZocoArt(kind.Get());
+        const int nr = art == r700ZocoArt::KeinZoco ? 0 : static_cast<const Zoco&>(*kind).GetNum();
+        switch (art) {
+        case r700ZocoArt::Eingang: {
+            info.AddFlags((modelFlags & 3) == 2 ? F::Eingang2 : F::Eingang);
+            const r700Eingang* ein = Record(GetEingaenge(), nr);
+            const int32_t mgr = ein ? ein->GetMgr().GetWert() : 0;
+            if (mgr == MgrStrom)
+                info.AddFlags(F::EingangStrom);
+            else if (mgr == MgrDurchfluss)
+                info.AddFlags(F::EingangDurchfluss);
+            break;
+        }
+        case r700ZocoArt::Ausgang: {
+            info.AddFlags(F::Ausgang);
+            const r700Ausgang* aus = Record(GetAusgaenge(), nr);
+            if (aus && aus->GetTyp().GetWert() == r700Ausgang::Drehzahlregelung)
+                info.AddFlags(F::AusgangDrehzahl);
+            break;
+        }
+        case r700ZocoArt::AusPaar:
+            info.AddFlags(F::AusPaar);
+            break;
+        case r700ZocoArt::CANEingang:
+            info.AddFlags(F::CANEingang);
+            break;
+        case r700ZocoArt::CANAusgang:
+            info.AddFlags(F::CANAusgang);
+            break;
+        case r700ZocoArt::SXEingang:
+            info.AddFlags(F::SXEingang);
+            break;
+        case r700ZocoArt::SXAusgang:
+            info.AddFlags(F::SXAusgang);
+            break;
+        case r700ZocoArt::Fixwert:
+            info.AddFlags(F::Fixwert);
+            break;
+        case r700ZocoArt::Systemwert:
+            // The number of a system-value element is its group.
+            info.AddFlags(nr == GruppeLeistung ? F::Systemwert | F::SystemwertLeistung : F::Systemwert);
+            break;
+        case r700ZocoArt::MBusEingang: {
+            info.AddFlags(F::MBusEingang);
+            const r700MBusEingang* ein = GetMBus() ? Record(&GetMBus()->m_MBEs, nr) : nullptr;
+            if (ein && ein->m_Ger.GetWert() > 4)
+                info.AddFlags(F::MBusGeraetUeber4);
+            break;
+        }
+        case r700ZocoArt::ModbusEingang:
+            info.AddFlags(F::ModbusEingang);
+            break;
+        case r700ZocoArt::ModbusAusgang:
+            info.AddFlags(F::ModbusAusgang);
+            break;
+        case r700ZocoArt::KnxEingang:
+            info.AddFlags(F::KnxEingang);
+            break;
+        case r700ZocoArt::KnxAusgang:
+            info.AddFlags(F::KnxAusgang);
+            break;
+        case r700ZocoArt::VexaGeraet:
+            info.AddVexaGeraet(uint32_t(static_cast<const r700VexaGeraet&>(*kind).GetAnbindungMaske()));
+            break;
+        case r700ZocoArt::Signal:
+        case r700ZocoArt::Funktion:
+        case r700ZocoArt::KeinZoco:
+            break;
+        case r700ZocoArt::Unbekannt:
+            // A paste target cannot judge what it does not know.
+            wxFAIL_MSG("Unknown zoco type, compatibility info cannot be generated.");
+            info.SetArt(F::ArtUnbekannt);
+            return info;
+        }
+    }
+    return info;
 }

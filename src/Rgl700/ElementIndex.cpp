@@ -1,5 +1,15 @@
-// The element index of a program drawing.
+// The element index of a program drawing and the kinds of its elements.
 #include "Rgl700/ElementIndex.h"
+
+#include "Rgl700/DataFunktion.h"
+#include "Rgl700/DataVexaGeraet.h"
+#include "Rgl700/ZocoAusgang.h"
+#include "Rgl700/ZocoBusKanal.h"
+#include "Rgl700/ZocoEingang.h"
+#include "Rgl700/ZocoFixwert.h"
+#include "Rgl700/ZocoModbus.h"
+#include "Rgl700/ZocoSignal700.h"
+#include "Rgl700/ZocoSystemwert.h"
 
 namespace
 {
@@ -48,4 +58,39 @@ const r700ElementListe& r700ElementIndex::GetElemente(int art, int nr) const
     if (nr < 0 || nr > GetAnzahl(art))
         return KeineElemente();
     return m_Arten[size_t(art)][size_t(nr)];
+}
+
+r700ZocoArt r700GetZocoArt(const d2aCanvasObject* object)
+{
+    // The first class of the list that the element is kind of decides; none
+    // of these classes derives from another.
+    struct Klasse {
+        const wxClassInfo* info;
+        r700ZocoArt art;
+    };
+    static const Klasse klassen[] = {
+        {wxCLASSINFO(r700ZocoEingang), r700ZocoArt::Eingang},
+        {wxCLASSINFO(r700ZocoAusgang), r700ZocoArt::Ausgang},
+        {wxCLASSINFO(r700ZocoAusPaar), r700ZocoArt::AusPaar},
+        {wxCLASSINFO(r700ZocoCANEingang), r700ZocoArt::CANEingang},
+        {wxCLASSINFO(r700ZocoCANAusgang), r700ZocoArt::CANAusgang},
+        {wxCLASSINFO(r700ZocoSXEingang), r700ZocoArt::SXEingang},
+        {wxCLASSINFO(r700ZocoSXAusgang), r700ZocoArt::SXAusgang},
+        {wxCLASSINFO(r700ZocoMBusEingang), r700ZocoArt::MBusEingang},
+        {wxCLASSINFO(r700ZocoModbusEingang), r700ZocoArt::ModbusEingang},
+        {wxCLASSINFO(r700ZocoModbusAusgang), r700ZocoArt::ModbusAusgang},
+        {wxCLASSINFO(r700ZocoKnxEingang), r700ZocoArt::KnxEingang},
+        {wxCLASSINFO(r700ZocoKnxAusgang), r700ZocoArt::KnxAusgang},
+        {wxCLASSINFO(r700ZocoFixwert), r700ZocoArt::Fixwert},
+        {wxCLASSINFO(r700ZocoSystemwert), r700ZocoArt::Systemwert},
+        {wxCLASSINFO(r700ZocoSignal), r700ZocoArt::Signal},
+        {wxCLASSINFO(r700Funktion), r700ZocoArt::Funktion},
+        {wxCLASSINFO(r700VexaGeraet), r700ZocoArt::VexaGeraet},
+    };
+    if (!object || !object->IsKindOf(wxCLASSINFO(Zoco)))
+        return r700ZocoArt::KeinZoco;
+    for (const Klasse& k : klassen)
+        if (object->IsKindOf(k.info))
+            return k.art;
+    return r700ZocoArt::Unbekannt;
 }

@@ -15,6 +15,7 @@
 #include "Rgl700/DataSX.h"
 #include "Rgl700/DataSystemwert.h"
 #include "Rgl700/DataVexaGeraete.h"
+#include "Rgl700/ElementIndex.h"
 #include "Rgl700/Funktionen.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(ReglerQ9, Regler);

@@ -39,5 +39,5 @@ TEST(FindCategory, AnEntryPastTheEndIsAnInternalError)
     EXPECT_EQ(kat.GetObjectName(1), "");
     EXPECT_TRUE(kat.GetObjCanvasObjectList(5).empty());
     EXPECT_EQ(asserts.Count(), 2u);
-    EXPECT_EQ(asserts.Records().front().cond, "nr < m_objects.size()");
+    EXPECT_TRUE(asserts.Saw("nr < m_objects.size()"));
 }
