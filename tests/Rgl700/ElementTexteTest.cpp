@@ -263,7 +263,8 @@ TEST(DnDZocoInfo, RecordOfADrawing)
     rgl.m_Ausgaenge[1].SetTyp(r700Ausgang::Drehzahlregelung);
     rgl.Setze<r700ZocoEingang>(8);
     rgl.Setze<r700ZocoAusgang>(1);
-    rgl.Setze<r700ZocoSystemwert>(5);
+    // Of the electric-power group, which the RGL700 itself does not offer.
+    rgl.Setze<r700ZocoSystemwert>(0)->SetNum(5);
     rgl.Funk();
     rgl.Signal("Pumpe");
     rgl.Geraet(r700VexaGeTyp::Hzr);
