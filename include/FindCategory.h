@@ -30,6 +30,8 @@ public:
     void AddObject(const wxString& name, d2aCanvasObject* object);
     // An entry of that name holding a copy of the list.
     void AddObject(const wxString& name, const d2aCanvasObjectList& objects);
+    // The same, taking over a list the caller no longer needs.
+    void AddObject(const wxString& name, d2aCanvasObjectList&& objects);
 
     wxString GetName() const { return m_name; }
     size_t GetObjCount() const { return m_objects.size(); }

@@ -17,6 +17,13 @@ void FindCategory::AddObject(const wxString& name, const d2aCanvasObjectList& ob
     m_objects.push_back(FindObject{name, objects, false});
 }
 
+void FindCategory::AddObject(const wxString& name, d2aCanvasObjectList&& objects)
+{
+    FindObject& eintrag = m_objects.emplace_back();
+    eintrag.m_name = name;
+    eintrag.m_objects.swap(objects);
+}
+
 wxString FindCategory::GetObjectName(size_t nr) const
 {
     wxCHECK_MSG(nr < m_objects.size(), wxString(), "nr < m_objects.size()");

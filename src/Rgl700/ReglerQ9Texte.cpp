@@ -22,6 +22,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 namespace
@@ -96,17 +97,34 @@ public:
         m_Gruppen.emplace_back(text, d2aCanvasObjectList());
         m_Gruppen.back().second.push_back(d2aCanvasObjectPtr(element));
     }
-    // One entry per group; the dialog sorts them.
-    void FuellenIn(FindCategory& kategorie) const
+    // One entry per group, which takes the group's elements over; the
+    // dialog sorts them.
+    void FuellenIn(FindCategory& kategorie)
     {
-        for (const auto& [gruppe, elemente] : m_Gruppen)
-            kategorie.AddObject(gruppe, elemente);
+        for (auto& [gruppe, elemente] : m_Gruppen)
+            kategorie.AddObject(gruppe, std::move(elemente));
         kategorie.SetSortObjects(true);
     }
 
 private:
     std::vector<std::pair<wxString, d2aCanvasObjectList>> m_Gruppen;
 };
+
+// The decimal text of a number, without the formatting machinery: the
+// pass writes one for every entry.
+wxString Zahl(int n)
+{
+    char text[16];
+    const auto ende = std::to_chars(text, text + sizeof text, n).ptr;
+    return wxString::FromAscii(text, size_t(ende - text));
+}
+
+// "3: Kessel  (Heizkreis)": number, designation and long designation of a
+// block or device.
+wxString ModulEintrag(int nr, const r700ZocoModul& modul)
+{
+    return Zahl(nr) + ": " + modul.GetBez() + "  (" + modul.GetZocoLongBez() + ")";
+}
 
 // The designation of record nr of a record vector, the placeholder 0
 // included; empty without the record.
@@ -135,7 +153,8 @@ public:
     }
 
     void Durchlaufen(bool mitSelektierten);
-    void KategorienFuellen(std::vector<FindCategory>& kategorien) const;
+    // Hands the gathered groups over to the categories.
+    void KategorienFuellen(std::vector<FindCategory>& kategorien);
 
     wxArrayString m_Selektiert;
     r700ElementIndex m_Index;
@@ -148,12 +167,12 @@ private:
     // "Eingang 3: Vorlauf" for a selected channel element.
     void KanalText(Kategorie kat, const Zoco& zoco)
     {
-        m_Selektiert.Add(m_Namen[kat] + wxString::Format(" %i: ", zoco.GetNum()) + zoco.GetBez());
+        m_Selektiert.Add(m_Namen[kat] + " " + Zahl(zoco.GetNum()) + ": " + zoco.GetBez());
     }
     void ModulText(Kategorie kat, const r700ZocoModul& modul)
     {
         m_Selektiert.Add(m_Namen[kat] +
-                         wxString::Format(" %i: %s  (%s)", modul.GetNr(), modul.GetBez(), modul.GetZocoLongBez()));
+                         " " + ModulEintrag(modul.GetNr(), modul));
     }
     wxString KanalBez(int art, int nr) const;
     void KanalEintraege(int art, FindCategory& kategorie) const;
@@ -200,7 +219,7 @@ void ElementTexte::Element(Zoco& zoco, r700ZocoArt art, bool selektiert)
         Eintragen(I::AusPaar, zoco);
         if (selektiert) {
             const int nr = zoco.GetNum();
-            m_Selektiert.Add(m_Namen[KatAusPaar] + wxString::Format(" %i / %i: ", nr, nr == 0 ? 0 : nr + 1) +
+            m_Selektiert.Add(m_Namen[KatAusPaar] + " " + Zahl(nr) + " / " + Zahl(nr == 0 ? 0 : nr + 1) + ": " +
                              zoco.GetBez());
         }
         break;
@@ -346,7 +365,7 @@ void ElementTexte::KanalEintraege(int art, FindCategory& kategorie) const
         for (const d2aSmrtPtr<Zoco>& e : elemente)
             liste.push_back(d2aCanvasObjectPtr(e.Get()));
         if (art != r700ElementIndex::AusPaar) {
-            kategorie.AddObject(wxString::Format("%i: %s", nr, KanalBez(art, nr)), liste);
+            kategorie.AddObject(Zahl(nr) + ": " + KanalBez(art, nr), std::move(liste));
             continue;
         }
         // A pair is listed only while its first output is in pair mode (or
@@ -354,12 +373,12 @@ void ElementTexte::KanalEintraege(int art, FindCategory& kategorie) const
         const int typ = ausgaenge && size_t(nr) < ausgaenge->size() ? (*ausgaenge)[size_t(nr)].GetTyp().GetWert()
                                                                    : int(r700Ausgang::Schaltausgang);
         if (typ == r700Ausgang::Ausgangspaar || typ == r700Ausgang::TypUnbenutzt)
-            kategorie.AddObject(wxString::Format("%i / %i: %s", nr, nr == 0 ? 0 : nr + 1, KanalBez(art, nr)),
-                                liste);
+            kategorie.AddObject(Zahl(nr) + " / " + Zahl(nr == 0 ? 0 : nr + 1) + ": " + KanalBez(art, nr),
+                                std::move(liste));
     }
 }
 
-void ElementTexte::KategorienFuellen(std::vector<FindCategory>& kategorien) const
+void ElementTexte::KategorienFuellen(std::vector<FindCategory>& kategorien)
 {
     std::vector<FindCategory> alle;
     alle.reserve(AnzKategorien);
@@ -376,13 +395,12 @@ void ElementTexte::KategorienFuellen(std::vector<FindCategory>& kategorien) cons
         for (int i = 0; i < funks->GetAnz(); ++i)
             if (r700Funktion* funk = funks->GetFunk(i))
                 alle[KatFunktion].AddObject(
-                    wxString::Format("%i: %s  (%s)", i + 1, funk->GetBez(), funk->GetZocoLongBez()),
+                    ModulEintrag(i + 1, *funk),
                     funk);
     if (const r700VexaGeraete* geraete = m_Regler.GetVexaGeraete())
         for (int i = 0; i < geraete->GetAnz(); ++i)
             if (r700VexaGeraet* geraet = geraete->Get(i))
-                alle[KatVexaGeraet].AddObject(wxString::Format(" %i: %s  (%s)", i + 1, geraet->GetBez(),
-                                                               geraet->GetZocoLongBez()),
+                alle[KatVexaGeraet].AddObject(" " + ModulEintrag(i + 1, *geraet),
                                               geraet);
 
     for (FindCategory& kategorie : alle)
