@@ -49,7 +49,12 @@ bool r700ElementIndex::Add(int art, int nr, Zoco* element)
 {
     if (nr < 0 || nr > GetAnzahl(art))
         return false;
-    m_Arten[size_t(art)][size_t(nr)].emplace_back(element);
+    r700ElementListe& slot = m_Arten[size_t(art)][size_t(nr)];
+    // A channel is mostly shown a few times: room for those at once, so a
+    // save's index does not grow each slot step by step.
+    if (slot.empty())
+        slot.reserve(4);
+    slot.emplace_back(element);
     return true;
 }
 
