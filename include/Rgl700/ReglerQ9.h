@@ -154,6 +154,10 @@ public:
     void BaueElementIndex();
     void LoescheElementIndex();
     const r700ElementIndex* GetElementIndex() const { return m_ElementIndex.get(); }
+    // The records' question during a save: whether an element of the
+    // drawing shows a channel, answered from the element index.
+    bool HatIOZocoList() const override { return m_ElementIndex != nullptr; }
+    bool IsIOZocoPlatziert(int art, int nr) const override;
 
     // The element kinds and device link kinds of the whole drawing, for the
     // clipboard. An element of a kind the record has no bit for is an

@@ -20,10 +20,14 @@ const d2aVersion VersionRglModel(1, 0, 12);
 void RGL300::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                          d2aObjectList* towrite)
 {
-    if (part == d2aXmlSer_attrib)
+    if (part == d2aXmlSer_attrib) {
         out.WriteAttribute("rglModel", static_cast<long long>(GetVariante()));
-    else
+    } else {
+        // The bus writers ask which channels an element shows.
+        BaueElementIndex();
         SaveDaten(out);
+        LoescheElementIndex();
+    }
     ReglerQ9::SaveMembers(parent, out, part, towrite);
 }
 

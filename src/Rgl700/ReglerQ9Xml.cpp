@@ -11,6 +11,7 @@
 #include "Rgl700/DataFixwert.h"
 #include "Rgl700/DataGeraet.h"
 #include "Rgl700/DataSX.h"
+#include "Rgl700/ElementIndex.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -83,4 +84,9 @@ void ReglerQ9::LoadBereiche(d2aIOHandlerXMLPull& reader)
         GetBlockierSchutz()->Load(reader);
     });
     LiesBlock(reader, "Fixwerte", [&] { LadeAb1(reader, GetFixwerte()); });
+}
+
+bool ReglerQ9::IsIOZocoPlatziert(int art, int nr) const
+{
+    return m_ElementIndex && m_ElementIndex->IsGezeigt(art, nr);
 }

@@ -3,6 +3,7 @@
 #include "Rgl300/RGL300.h"
 #include "Rgl700/DataMBus.h"
 #include "Rgl700/DataModbus.h"
+#include "Rgl700/ZocoBusKanal.h"
 #include "TestSupport.h"
 #include "ZoDrawingIds.h"
 #include "ZoPin.h"
@@ -22,9 +23,6 @@ namespace
 
 std::string Saved(Regler& controller)
 {
-    // The bus writers ask the element index, which the save builds once
-    // the controllers have one.
-    pelkotest::ExpectAsserts asserts;
     d2aWalker_SetCheck clear(false);
     clear.Start(&controller);
     std::ostringstream stream;
@@ -272,4 +270,18 @@ TEST(RGL300, OlderProjectFilesHaveNoVariantNewerOnesMustCarryIt)
         EXPECT_EQ(gelesen->GetModbus() != nullptr, c.variante == 1);
         EXPECT_EQ(gelesen->GetModelFlags(), c.variante == 0 ? 0xDFB3u : 0x65FB3u);
     }
+}
+
+TEST(RGL300, ABusOutputWithoutSourceIsSavedWhileAnElementShowsIt)
+{
+    d2aSmrtPtr<RGL300> rgl = new RGL300(0, 0, "R", true, 0);
+    auto* element = new r700ZocoSXAusgang(true);
+    element->SetNum(3);
+    element->SetRegler(rgl.Get());
+    rgl->GetDrawing()->GetRootObject()->Append(element);
+    const std::string text = Saved(*rgl);
+    EXPECT_NE(text.find("<sxa name=\"A3\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("<sxa name=\"A4\""), std::string::npos);
+    // The index lives only while the controller is saved.
+    EXPECT_FALSE(rgl->GetElementIndex());
 }
