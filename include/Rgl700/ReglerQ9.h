@@ -111,6 +111,9 @@ public:
     // ids target does not use, and their references among each other follow
     // the new ids. sameSource: the modules were copied from target itself.
     void MapPasteModuls(ReglerQ9* target, bool sameSource);
+    // Whether copied or dragged elements fit this controller: it holds
+    // every kind they use and links every device among them.
+    bool IsDnDCompatible(const r700DnDZocoInfo& info) const;
     // Whether a device type has a link kind this controller offers.
     bool CanLinkVexaTyp(int deviceType) const;
     // Called on the transient controller of a paste of CAN outputs into

@@ -6,6 +6,7 @@
 
 #include "Rgl700/DataFunktion.h"
 #include "Rgl700/DataVexaGeTyp.h"
+#include "Rgl700/DnDZocoInfo.h"
 #include "Rgl700/DataVexaGeraete.h"
 #include "Rgl700/Funktionen.h"
 
@@ -169,6 +170,11 @@ void ReglerQ9::OnCommandRedone(d2aCommandProcessorEvent& event)
 {
     event.Skip();
     Folge(*this, event.GetCommand(), Schritt::Redone);
+}
+
+bool ReglerQ9::IsDnDCompatible(const r700DnDZocoInfo& info) const
+{
+    return info.IsCompatible(*this);
 }
 
 bool ReglerQ9::CanLinkVexaTyp(int deviceType) const

@@ -3,6 +3,7 @@
 // redone), prepares pasted modules for their target and says which device
 // types it can link.
 #include "FunkTestSupport.h"
+#include "Rgl700/DnDZocoInfo.h"
 #include "TestSupport.h"
 #include "VexaTestModelle.h"
 #include "ZocoEinAus.h"
@@ -264,6 +265,18 @@ TEST(CanLinkVexaTyp, ADeviceTypeNeedsALinkKindTheModelOffers)
         rgltest::Q9TestModell rgl(a);
         EXPECT_EQ(rgl.CanLinkVexaTyp(f.typ), f.erwartet) << f.sx << f.funk << " typ " << f.typ;
     }
+}
+
+TEST(IsDnDCompatible, AsksTheRecordAboutThisController)
+{
+    // The record's own rules are tested with the record; here only that
+    // the controller hands itself over (it links no radio-only device).
+    rgltest::Q9TestModell rgl;
+    r700DnDZocoInfo info;
+    info.AddVexaGeraet(2);
+    EXPECT_TRUE(rgl.IsDnDCompatible(info));
+    info.AddVexaGeraet(1);
+    EXPECT_FALSE(rgl.IsDnDCompatible(info));
 }
 
 } // namespace
