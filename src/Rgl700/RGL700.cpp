@@ -121,8 +121,13 @@ bool RGL700::GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayS
 void RGL700::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                          d2aObjectList* towrite)
 {
-    if (part == d2aXmlSer_Content)
+    if (part == d2aXmlSer_Content) {
+        // Held while the areas are written: the bus outputs ask it whether
+        // an element of the drawing shows them.
+        BaueElementIndex();
         SchreibBloecke(out);
+        LoescheElementIndex();
+    }
     ReglerQ9::SaveMembers(parent, out, part, towrite);
 }
 

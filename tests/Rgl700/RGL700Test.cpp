@@ -203,13 +203,8 @@ TEST(RGL700, ProjectFileKeepsEveryAreaInItsOrder)
 {
     const d2aSmrtPtr<RGL700> rgl = NeuerRegler();
     Fuelle(*rgl);
-    std::string text;
-    {
-        // Until the save builds the element index, the bus outputs report
-        // that they cannot ask it.
-        pelkotest::ExpectAsserts asserts;
-        text = Gespeichert(*rgl);
-    }
+    const std::string text = Gespeichert(*rgl);
+    EXPECT_FALSE(rgl->GetElementIndex());
     std::vector<size_t> stellen;
     for (const char* teil : {"\"GeraeteEinst\"", "\"Eingaenge\"", "\"Ausgaenge\"", "<bs ", "\"Fixwerte\"",
                              "<drawing"}) {
