@@ -6,6 +6,7 @@
 
 #include "../tests/Rgl700/FunkTestSupport.h"
 #include "DatEeprom.h"
+#include "Rgl700/FunkRahmen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,7 +14,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     pelkofuzz::Start();
+    // The test blocks for the types without a class of their own, the
+    // program's blocks for the rest.
     rgltest::RegistriereTestFunks();
+    r700RegistriereFunktionen();
     d2aSmrtPtr<rgltest::FunkTestModell> regler(new rgltest::FunkTestModell);
     r700Funktionen& funks = regler->m_Funks;
     const uint32_t bytes = uint32_t(funks.GetAnzRgl() * r700Funktion::FunkEepromSize);

@@ -11,33 +11,11 @@
 
 using pelkotest::ModalAnswers;
 using rgltest::FunkTestModell;
+using DlgModell = rgltest::DlgTestModell;
 using rgltest::TestFunk;
 
 namespace
 {
-
-class TestSimulation : public Q9SimulationAccess
-{
-public:
-    int GetState() const override { return state; }
-    bool IsWithGui() const override { return false; }
-    bool Start(bool, int) override { return true; }
-    void Stop(int) override {}
-    void SetOpenModuleDialog(wxDialog* dialog) override { offen.push_back(dialog); }
-
-    int state = Halted;
-    std::vector<wxDialog*> offen;
-};
-
-// The test model with a simulation that is always halted.
-class DlgModell : public FunkTestModell
-{
-public:
-    d2aObject* GetReglerObject() override { return this; }
-    Q9SimulationAccess* GetQ9Simulation() override { return &sim; }
-    d2aCommandProcessor* GetDrawingCommandProcessor() override { return Processor(); }
-    TestSimulation sim;
-};
 
 // A block dialog with the designation rows as its only parameter rows.
 std::unique_ptr<r700DlgFunktion> FreigabeDlg()

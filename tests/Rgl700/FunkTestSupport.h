@@ -8,6 +8,7 @@
 #include "Rgl700/DataFunktion.h"
 #include "Rgl700/DataVexaGeraete.h"
 #include "Rgl700/Funktionen.h"
+#include "Rgl700/Q9SimulationAccess.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -172,6 +173,31 @@ public:
     const r700VexaGeraete* GetVexaGeraete() const override { return &m_Vexa; }
 
     r700VexaGeraete m_Vexa{*this, 16};
+};
+
+// A simulation whose state a test sets; it notes the dialogs it is told of.
+class TestSimulation : public Q9SimulationAccess
+{
+public:
+    int GetState() const override { return state; }
+    bool IsWithGui() const override { return false; }
+    bool Start(bool, int) override { return true; }
+    void Stop(int) override {}
+    void SetOpenModuleDialog(wxDialog* dialog) override { offen.push_back(dialog); }
+
+    int state = Halted;
+    std::vector<wxDialog*> offen;
+};
+
+// The test model for block dialogs: a simulation that stays halted unless a
+// test runs it, and the drawing's command processor.
+class DlgTestModell : public FunkTestModell
+{
+public:
+    d2aObject* GetReglerObject() override { return this; }
+    Q9SimulationAccess* GetQ9Simulation() override { return &sim; }
+    d2aCommandProcessor* GetDrawingCommandProcessor() override { return Processor(); }
+    TestSimulation sim;
 };
 
 } // namespace rgltest

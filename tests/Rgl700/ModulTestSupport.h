@@ -7,12 +7,40 @@
 #include "Rgl700/DataAusVar.h"
 #include "Rgl700/DataEinVar.h"
 #include "Rgl700/ZocoModul.h"
+#include "d2aIOHandlerPelko.h"
+
+#include <derav2a/xmlparse/d2aWalkerIOHandler.h>
+
+#include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace pelkotest
 {
+
+// The project file text of an object (a sheet with modules, or a module).
+inline std::string SaveText(d2aObject& object)
+{
+    d2aWalker_SetCheck clear(false);
+    clear.Start(&object);
+    std::ostringstream stream;
+    d2aIOHandlerPelkoOut out;
+    EXPECT_TRUE(out.Save(stream, &object));
+    return stream.str();
+}
+
+// The objects of a project file text as children of a sheet.
+inline d2aSmrtPtr<d2aCanvasObject> LoadText(const std::string& text)
+{
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    std::istringstream stream(text);
+    d2aIOHandlerPelkoIn in;
+    EXPECT_TRUE(in.Load(stream, sheet.Get()));
+    return sheet;
+}
 
 class TestModul : public r700ZocoModul
 {

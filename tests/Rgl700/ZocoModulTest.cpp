@@ -15,6 +15,8 @@
 #include <sstream>
 
 using pelkotest::ExpectAsserts;
+using pelkotest::LoadText;
+using pelkotest::SaveText;
 using pelkotest::TestModul;
 
 namespace
@@ -32,25 +34,6 @@ double PinY(const ZocoPin* pin)
 double PinX(const ZocoPin* pin)
 {
     return pin->GetTransformMatrix().GetValue(2, 0);
-}
-
-std::string SaveText(d2aObject& object)
-{
-    d2aWalker_SetCheck clear(false);
-    clear.Start(&object);
-    std::ostringstream stream;
-    d2aIOHandlerPelkoOut out;
-    EXPECT_TRUE(out.Save(stream, &object));
-    return stream.str();
-}
-
-d2aSmrtPtr<d2aCanvasObject> LoadText(const std::string& text)
-{
-    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
-    std::istringstream stream(text);
-    d2aIOHandlerPelkoIn in;
-    EXPECT_TRUE(in.Load(stream, sheet.Get()));
-    return sheet;
 }
 
 } // namespace

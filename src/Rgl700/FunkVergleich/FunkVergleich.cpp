@@ -1,0 +1,218 @@
+// The comparison block: members, pins, image record, project element,
+// copies and documentation.
+#include "Rgl700/FunkVergleich.h"
+
+#include "DatEeprom.h"
+#include "DokuTextFile.h"
+#include "ZOTranslation.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+#include <wx/module.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkVergleich, r700Funktion);
+
+namespace
+{
+
+r700EinVarTyp Signal(int typ)
+{
+    return r700EinVarTyp(wxString(), typ, U8);
+}
+
+r700BenTyp Benutzung(int typ)
+{
+    return r700BenTyp(wxString(), typ, U8);
+}
+
+// B's own value before a quantity is applied: 60.0 °C.
+Wert WertBVorgabe()
+{
+    return Wert("WertB", 600, Einheit(1), {-2732, 20000}, S32);
+}
+
+} // namespace
+
+// ------------------------------------------------------------ construction
+
+r700FunkVergleich::r700FunkVergleich(bool pinsNow)
+    : r700Funktion(Typ),
+      m_WertA(this, 1, "WertA", _("Wert A"), true, Signal(2), true, Benutzung(0), r700WertNull()),
+      m_WertB(this, 2, "WertB", _("Wert B"), true, Signal(2), false, Benutzung(3), WertBVorgabe()),
+      m_FktGr("FktGr", 4, U8), m_DEin("DEin", 50, Einheit(7), {-2000, 2000}, S32),
+      m_DAus("DAus", 0, Einheit(7), {-2000, 2000}, S32),
+      m_AgrB(this, 0, r700AusVarTyp::Schaltend, "AgrB", _("A > (B + Diff.)"), true),
+      m_AklB(this, 1, r700AusVarTyp::Schaltend, "AklB", _("Invers (A > (B + Diff.))"), true),
+      m_AistB(this, 2, r700AusVarTyp::Schaltend, "AistB", _("A = B"), true)
+{
+    if (pinsNow)
+        SetPins();
+    m_FktGr.SetMask(r700FktGrMaske());
+}
+
+r700FunkVergleich::r700FunkVergleich(const r700FunkVergleich& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_WertA(src.m_WertA, this, nullptr), m_WertB(src.m_WertB, this, nullptr),
+      m_FktGr(src.m_FktGr), m_DEin(src.m_DEin), m_DAus(src.m_DAus), m_AgrB(src.m_AgrB, this, nullptr),
+      m_AklB(src.m_AklB, this, nullptr), m_AistB(src.m_AistB, this, nullptr)
+{
+    SetPins();
+}
+
+r700FunkVergleich::~r700FunkVergleich() = default;
+
+d2aObject* r700FunkVergleich::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkVergleich(*this, options, refs);
+}
+
+void r700FunkVergleich::Registriere()
+{
+    r700Funktion::RegistriereTyp(Typ, [] { return static_cast<r700Funktion*>(new r700FunkVergleich(true)); });
+}
+
+r700FunkGlieder r700FunkVergleich::Glieder() const
+{
+    auto& f = const_cast<r700FunkVergleich&>(*this);
+    return {{&f.m_Fg, &f.m_WertA, &f.m_WertB}, {&f.m_FktGr, &f.m_DEin, &f.m_DAus}, {&f.m_AgrB, &f.m_AklB, &f.m_AistB}};
+}
+
+void r700FunkVergleich::SetFktGr(const r700WertFktGr& fktGr)
+{
+    m_FktGr = fktGr;
+    m_WertB.GetWert().SetEhRange(r700GetFktGrEinh(m_FktGr), r700GetFktGrRange(m_FktGr));
+    m_DEin.SetEhRange(r700GetFktGrOffsetEinh(m_FktGr), r700GetFktGrOffsetRange(m_FktGr));
+    m_DAus.SetEhRange(r700GetFktGrOffsetEinh(m_FktGr), r700GetFktGrOffsetRange(m_FktGr));
+}
+
+// ------------------------------------------------------------- variables
+
+r700EinVar* r700FunkVergleich::GetEV(int32_t index) const
+{
+    switch (index) {
+    case 0:
+        return const_cast<r700EinVar*>(&m_Fg);
+    case 1:
+        return const_cast<r700EinVar*>(&m_WertA);
+    case 2:
+        return const_cast<r700EinVar*>(&m_WertB);
+    default:
+        return nullptr;
+    }
+}
+
+r700AusVar* r700FunkVergleich::GetAV(int32_t index) const
+{
+    switch (index) {
+    case 0:
+        return const_cast<r700AusVar*>(&m_AgrB);
+    case 1:
+        return const_cast<r700AusVar*>(&m_AklB);
+    case 2:
+        return const_cast<r700AusVar*>(&m_AistB);
+    default:
+        return nullptr;
+    }
+}
+
+void r700FunkVergleich::SetPins()
+{
+    r700FunkRahmen::SetPins(*this,
+                            {{0, "Freigabe Funktion", "16"}, {1, "Wert A", "20"}, {2, "Wert B", "20"}},
+                            {{0, "A > B + diff", "16"}, {1, "Inv. (A > B + diff)", "16"}, {2, "A = B", "16"}});
+}
+
+void r700FunkVergleich::AssignFunk(const r700Funktion& src)
+{
+    const auto* vergleich = r700FunkRahmen::GleicheKlasse<r700FunkVergleich>(*this, src);
+    if (!vergleich)
+        return;
+    r700Funktion::AssignFunk(src);
+    r700FunkRahmen::AssignGlieder(Glieder(), vergleich->Glieder());
+    Relayout();
+}
+
+bool r700FunkVergleich::GetRam(int& a, int& b) const
+{
+    a += 1;
+    b += 13;
+    return true;
+}
+
+// ------------------------------------------------------------------ image
+
+void r700FunkVergleich::SchreibEeprom(char*& pos) const
+{
+    const char* start = pos;
+    r700FunkRahmen::SchreibGlieder(Glieder(), pos);
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkVergleich::SchreibEeprom");
+}
+
+void r700FunkVergleich::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const r700FunkGlieder glieder = Glieder();
+    // The stored quantity decides the ranges the values are checked against.
+    const char* fktGrPos = start + r700FunkRahmen::GliedOffset(glieder, m_FktGr);
+    m_FktGr.LiesEeprom(ctx, fktGrPos);
+    SetFktGr(m_FktGr);
+    r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FktGr});
+    if (m_DEin.GetWert() < m_DAus.GetWert())
+        r700FunkRahmen::MeldeAn(ctx, start + r700FunkRahmen::GliedOffset(glieder, m_DAus), *this, true,
+                                ZOTr("Diff. Ein nicht größer oder gleich Diff. Aus"));
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkVergleich::LiesEeprom");
+}
+
+// ----------------------------------------------------------- project file
+
+void r700FunkVergleich::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                    d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part == d2aXmlSer_attrib)
+        return;
+    r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
+}
+
+void r700FunkVergleich::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
+        SetFktGr(m_FktGr);
+    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
+    Relayout();
+}
+
+// ----------------------------------------------------------- documentation
+
+void r700FunkVergleich::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    doku.AddValue(0, ZOTr("Funktionsgröße"), m_FktGr.GetText());
+    if (!m_WertB.IsBenutzt())
+        doku.AddValue(0, _("Wert B"), m_WertB.GetWert().GetTextZahlEh());
+    doku.AddValue(0, _("Diff. Ein"), m_DEin.GetTextZahlEh());
+    doku.AddValue(0, _("Diff. Aus"), m_DAus.GetTextZahlEh());
+}
+
+// ------------------------------------------------------------------- edit
+
+bool r700FunkVergleich::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    r700FunkRahmen::EditSchritte schritte;
+    schritte.create = [](wxWindow* parent) -> std::unique_ptr<r700DlgFunktion> {
+        return std::make_unique<r700DlgVergleich>(parent);
+    };
+    schritte.fill = [](r700DlgFunktion& dlg, const r700Funktion& funk) {
+        const auto* vergleich = dynamic_cast<const r700FunkVergleich*>(&funk);
+        return vergleich && static_cast<r700DlgVergleich&>(dlg).Fuellen(*vergleich);
+    };
+    schritte.writeBack = [](r700DlgFunktion& dlg, r700Funktion& funk) {
+        auto* vergleich = dynamic_cast<r700FunkVergleich*>(&funk);
+        return vergleich && static_cast<r700DlgVergleich&>(dlg).GetFunktion(*vergleich);
+    };
+    schritte.hoehe = 230;
+    return r700FunkRahmen::StartEdit(*this, schritte);
+}

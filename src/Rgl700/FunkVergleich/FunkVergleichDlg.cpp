@@ -1,0 +1,108 @@
+// The comparison block's dialog.
+#include "Rgl700/DataEinVarPropGroup.h"
+#include "Rgl700/FunkVergleich.h"
+#include "ZOTranslation.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/intl.h>
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVergleich, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgVergleich, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgVergleich::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace
+{
+
+r700FunkVergleich& Vergleich(r700Funktion& funk)
+{
+    return static_cast<r700FunkVergleich&>(funk);
+}
+
+constexpr size_t GruppeWertB = 2;
+
+} // namespace
+
+r700DlgVergleich::r700DlgVergleich() = default;
+
+r700DlgVergleich::r700DlgVergleich(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgVergleich::CreatePropGrid()
+{
+    const d2aSmrtPtr<r700FunkVergleich> vorlage(new r700FunkVergleich);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    r700FunkDlgRahmen::NeueParameterSeite(*this);
+    wxPropertyGrid& grid = *GetPGParam();
+    m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "FktGr",
+                                   [](r700Funktion& f) -> WertEnum& { return Vergleich(f).GetFktGr(); });
+    m_PropWertB = m_Zeilen.AddWert(grid, _("Wert B"), "WertB", _("E.V."),
+                                   [](r700Funktion& f) -> Wert& { return Vergleich(f).GetWertB().GetWert(); });
+    m_PropDEin = m_Zeilen.AddWert(grid, _("Diff. Ein"), "DEin", wxString(),
+                                  [](r700Funktion& f) -> Wert& { return Vergleich(f).GetDEin(); });
+    m_PropDAus = m_Zeilen.AddWert(grid, _("Diff. Aus"), "DAus", wxString(),
+                                  [](r700Funktion& f) -> Wert& { return Vergleich(f).GetDAus(); });
+    r700FunkDlgRahmen::FitParameter(*this);
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+bool r700DlgVergleich::Fuellen(const r700FunkVergleich& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgVergleich::SetFunktion(r700FunkVergleich* funk)
+{
+    if (!r700DlgFunktion::SetFunktion(funk)) {
+        UpdatePropStates();
+        return false;
+    }
+    return Fuellen(*funk);
+}
+
+bool r700DlgVergleich::GetFunktion(r700FunkVergleich& funk)
+{
+    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+}
+
+void r700DlgVergleich::UpdatePropStates()
+{
+    if (!m_PropWertB)
+        return;
+    const r700EinVar* wertB = r700FunkDlgRahmen::GruppenEinVar(*this, GruppeWertB);
+    m_PropWertB->EnableContent(!wertB || !wertB->IsBenutzt());
+}
+
+void r700DlgVergleich::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (row == m_PropDEin || row == m_PropDAus)
+        r700EnsurePropGreaterEqual(m_PropDEin, m_PropDAus, row);
+    else if (row == m_PropFktGr)
+        FktGrGeaendert();
+    event.Skip();
+}
+
+void r700DlgVergleich::FktGrGeaendert()
+{
+    const d2aSmrtPtr<r700FunkVergleich> temp(new r700FunkVergleich);
+    if (!m_PropFktGr->GetWert(temp->GetFktGr()) || !m_PropWertB->GetWert(temp->GetWertB().GetWert()) ||
+        !m_PropDEin->GetWert(temp->GetDEin()) || !m_PropDAus->GetWert(temp->GetDAus()))
+        return;
+    temp->SetFktGr(temp->GetFktGr());
+    m_PropWertB->SetWert(temp->GetWertB().GetWert());
+    m_PropDEin->SetWert(temp->GetDEin());
+    m_PropDAus->SetWert(temp->GetDAus());
+}
