@@ -1,5 +1,6 @@
-// A whole function-data file of an RGL300 in each variant: one block whose
-// input takes input 1, written through the controller and saved, checked
+// A whole function-data file of an RGL300 in each variant: one comparison
+// block whose input A takes input 1 and whose first output switches output
+// 1, written through the controller and saved, checked
 // byte by byte on its own, and read back into a fresh controller that
 // writes the same image again.
 #include "R300TestSupport.h"
@@ -7,9 +8,11 @@
 #include "RGLDatDatei.h"
 #include "Rgl700/DataMBus.h"
 #include "Rgl700/DataModbus.h"
+#include "Rgl700/FunkVergleich.h"
 #include "Rgl700/Q9Image.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "ZoConnectionRules.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -37,20 +40,27 @@ template <class T> std::string Bytes(const T& area, size_t n)
     return Hex(ee, 0, n);
 }
 
-constexpr int BlockTyp = 6;
+// The comparison block's type in the image.
+constexpr int BlockTyp = 9;
 
-// The program of the test: input 1 is analog, a block takes it at its
-// input, output 1 switches - the records as the connection check leaves
-// them.
+// The program of the test: input 1 is analog (temperature), the comparison
+// block takes it at input A, its first output switches output 1 - the
+// records as the connection check leaves them.
 d2aSmrtPtr<RGL300> Programm(int variante)
 {
-    rgltest::RegistriereTestFunks();
+    ZoInitConnectionRules();
+    r700FunkVergleich::Registriere();
     d2aSmrtPtr<RGL300> rgl = r300test::Neu(variante);
-    rgltest::TestFunk* block = r300test::NeueFunk(*rgl, BlockTyp);
-    block->m_W = 55;
-    (*rgl->GetEingaenge())[1].SetTyp(2);
+    r700Eingang& eingang = (*rgl->GetEingaenge())[1];
+    eingang.SetTyp(2);
+    eingang.SetMessgr(1);
     (*rgl->GetAusgaenge())[1].SetTyp(1);
-    block->GetEV(0)->SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    auto* block = new r700FunkVergleich(true);
+    block->SetRegler(rgl.Get());
+    rgl->GetDrawing()->GetRootObject()->Append(block);
+    rgl->GetFunktionen()->FunkAdded(block, true);
+    block->GetWertA().UpdateQuelle(r700EinVar::QEingang, 1, 0, 0);
+    block->GetAV(0)->SetAusgang(1, true);
     return rgl;
 }
 
@@ -116,7 +126,7 @@ TEST(RGL300Datei, TheSavedFileHoldsTheProgramWhereTheControllerReadsIt)
 
         const r700Funktion& block = *rgl->GetFunktionen()->GetFunk(0);
         EXPECT_EQ(uint8_t(bild[0x100]), BlockTyp);
-        EXPECT_EQ(Hex(ee, 0x110, 0x110 + 13), Bytes(block, 13));
+        EXPECT_EQ(Hex(ee, 0x110, 0x110 + 54), Bytes(block, 54));
         EXPECT_EQ(Hex(ee, 131328, 131328 + 128), Bytes((*rgl->GetEingaenge())[1], 128));
         EXPECT_EQ(Hex(ee, 132096, 132096 + 128), Bytes((*rgl->GetAusgaenge())[1], 128));
         EXPECT_EQ(Hex(ee, 143216, 143216 + 0x100), Bytes(rgl->GetCANBus()->m_Settings, 0x100));
@@ -149,10 +159,10 @@ TEST(RGL300Datei, TheSavedFileHoldsTheProgramWhereTheControllerReadsIt)
         EXPECT_TRUE(warnings.empty()) << warnings;
         auto& gelesen = static_cast<RGL300&>(*frisch);
         ASSERT_EQ(gelesen.GetFunktionen()->GetAnz(), 1);
-        auto* funk = dynamic_cast<rgltest::TestFunk*>(gelesen.GetFunktionen()->GetFunk(0));
+        auto* funk = dynamic_cast<r700FunkVergleich*>(gelesen.GetFunktionen()->GetFunk(0));
         ASSERT_TRUE(funk);
-        EXPECT_TRUE(funk->GetEV(0)->IsBenutzt());
-        EXPECT_EQ(funk->m_W.GetWert(), 55);
+        EXPECT_TRUE(funk->GetWertA().IsBenutzt());
+        EXPECT_TRUE(funk->GetAV(0)->HatAusgang(1));
         EXPECT_EQ((*gelesen.GetEingaenge())[1].GetTyp().GetWert(), 2);
         EXPECT_EQ((*gelesen.GetAusgaenge())[1].GetTyp().GetWert(), 1);
 
