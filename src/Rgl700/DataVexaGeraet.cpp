@@ -5,6 +5,7 @@
 #include "Rgl700/DataBenDefBez.h"
 #include "Rgl700/DataVexaUniv.h"
 #include "Rgl700/EepromBytes.h"
+#include "Rgl700/FunkRahmen.h"
 #include "Rgl700/ReglerQ9.h"
 #include "ZOTranslation.h"
 
@@ -30,18 +31,12 @@ std::map<int32_t, r700VexaGeraet::Erzeuger>& Modelle()
     return modelle;
 }
 
-// The own value of the timeout output is never used.
-Wert WertEgal()
-{
-    return Wert("Egal", 0, Einheit::dimlos, {0, 65535}, S32);
-}
-
 } // namespace
 
 r700VexaGeraet::r700VexaGeraet(int32_t typ)
     : r700ZocoModul(VexaGeraet), m_Anb(typ),
       m_To(this, 0, r700AusVarTyp::KeinAusgang, "To", ZOTr("Timeout"), true, r700VexaGeBenTyp(wxString(), 0),
-           WertEgal()),
+           r700WertEgal()),
       m_Typ("typ", typ, S16)
 {
     SetTypName(" " + r700VexaGeTyp::GetText(typ) + " ");

@@ -2,6 +2,7 @@
 
 #include "DokuTextFile.h"
 #include "Rgl700/DataVexaGeraet.h"
+#include "Rgl700/FunkRahmen.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -19,12 +20,6 @@ namespace
 wxString KanalLabel(const char* text, int nr)
 {
     return wxString::Format(wxGetTranslation(wxString::FromUTF8(text), wxString(), "16"), nr);
-}
-
-// The own value of a device output's input variable is never used.
-Wert WertEgal()
-{
-    return Wert("Egal", 0, Einheit::dimlos, {0, 65535}, S32);
 }
 
 template <class Var, class Liste> int Position(const Liste& liste, const Var* var)
@@ -83,7 +78,7 @@ void r700VexaGeraet::NeueAusgaenge(int n, int firstId, int shown, bool withProte
     for (int i = 1; i <= n; ++i) {
         u.m_AusgEinVars.push_back(std::make_unique<r700EinVarVexaGe>(
             this, firstId + i - 1, wxString::Format("A%d", i), KanalLabel("Ausgang %d", i), i <= shown,
-            r700EinVarTyp(wxString(), 1), false, r700BenTyp(wxString(), 1), WertEgal()));
+            r700EinVarTyp(wxString(), 1), false, r700BenTyp(wxString(), 1), r700WertEgal()));
         u.m_Ausgaenge.emplace_back(this, i, GetTypMglMaskeAusgang(i));
     }
     if (withProtection)

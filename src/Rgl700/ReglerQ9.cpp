@@ -17,22 +17,16 @@
 #include "Rgl700/DataVexaGeraete.h"
 #include "Rgl700/ElementIndex.h"
 #include "Rgl700/Funktionen.h"
+#include "ReglerQ9Kanaele.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(ReglerQ9, Regler);
 
 namespace
 {
 
-// Element nr of a 1-based record vector (element 0 the placeholder); none
-// outside it or without the vector.
-template <class T> const T* Element(const std::vector<T>* v, int nr)
-{
-    return v && nr >= 1 && size_t(nr) < v->size() ? &(*v)[size_t(nr)] : nullptr;
-}
-
 template <class T> wxString BezVon(const std::vector<T>* v, int nr)
 {
-    const T* e = Element(v, nr);
+    const T* e = r700kanal::Bei(v, nr);
     return e ? e->GetBez() : wxString();
 }
 
