@@ -1,15 +1,19 @@
 # Helpers that keep each package's CMakeLists.txt to a line or two.
 #
-#   pelko_library(<name> [SUBDIRS <folders>...] [DEPS <targets>...])
-#     A static library of every *.cpp in the calling folder (not its
-#     subfolders, except those named by SUBDIRS). Headers are included as <derav2a/general/d2aObject.h> for
-#     framework packages and "Foo.h" / "Rgl700/Foo.h" for the application.
+#   pelko_library(<name> [DEPS <targets>...])
+#     A static library of every *.cpp in the calling folder and its
+#     subfolders. Headers are included as <derav2a/general/d2aObject.h> for
+#     framework packages and "common/ZODialog.h" / "Rgl700/bus/DataCAN.h" for
+#     the application: the first folder names the room. The library must be
+#     listed in PELKO_LAYERS, and each of its DEPS that is listed there must
+#     come before it (or share its layer).
 #   pelko_test(<library> [DEPS <targets>...])
-#     One GoogleTest binary of every *.cpp in the calling folder, registered
-#     with CTest as test_<library>.
+#     One GoogleTest binary of every *.cpp in the calling folder and its
+#     subfolders, registered with CTest as test_<library>; headers at the top
+#     of the folder are on its include path.
 #   pelko_bench(<library> [DEPS <targets>...])
 #     One Google Benchmark binary of every *.cpp in the calling folder, with
-#     the shared main and allocation counters of bench/common.
+#     the shared main and allocation counters of bench/harness.
 
 set(PELKO_PCH_HEADERS
   <wx/wxprec.h> <wx/wx.h>
@@ -21,16 +25,39 @@ macro(pelko_add_optional_subdirectory dir)
   endif()
 endmacro()
 
-function(pelko_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  foreach(sub IN LISTS ARG_SUBDIRS)
-    file(GLOB sub_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
-    file(GLOB sub_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h)
-    list(APPEND sources ${sub_sources})
-    list(APPEND headers ${sub_headers})
+# The index of the layer that holds a library, -1 if PELKO_LAYERS lacks it.
+function(pelko_layer_index name out)
+  set(index 0)
+  foreach(layer IN LISTS PELKO_LAYERS)
+    string(REPLACE "+" ";" members "${layer}")
+    if(name IN_LIST members)
+      set(${out} ${index} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR index "${index} + 1")
   endforeach()
+  set(${out} -1 PARENT_SCOPE)
+endfunction()
+
+# Fails the configuration when a library uses one of a layer above its own.
+function(pelko_check_layer name)
+  pelko_layer_index(${name} own)
+  if(own EQUAL -1)
+    message(FATAL_ERROR "${name}: not listed in PELKO_LAYERS; add it at its layer")
+  endif()
+  foreach(dep IN LISTS ARGN)
+    pelko_layer_index(${dep} theirs)
+    if(theirs GREATER own)
+      message(FATAL_ERROR "${name} uses ${dep}, which lies in a layer above it")
+    endif()
+  endforeach()
+endfunction()
+
+function(pelko_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  pelko_check_layer(${name} ${ARG_DEPS})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources)
     # A package folder whose code is still to come builds nothing yet.
     return()
@@ -50,12 +77,13 @@ endfunction()
 
 function(pelko_test library)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources OR NOT TARGET ${library})
     return()
   endif()
   set(target test_${library})
   add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # The library goes through a generator expression: "general" alone is a
   # keyword of target_link_libraries and would swallow the next item.
   target_link_libraries(${target} PRIVATE $<TARGET_NAME:${library}> ${ARG_DEPS} pelko_testsupport pelko_warnings)
@@ -72,7 +100,7 @@ function(pelko_bench library)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources OR NOT TARGET ${library})
     return()
   endif()

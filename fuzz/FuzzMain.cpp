@@ -1,7 +1,7 @@
 #include "FuzzMain.h"
 
-#include "ConfigPelko.h"
-#include "ZoSprachSetup.h"
+#include "common/ConfigPelko.h"
+#include "common/ZoSprachSetup.h"
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <wx/app.h>

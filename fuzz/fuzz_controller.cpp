@@ -4,10 +4,10 @@
 // written again as a save after a load would.
 #include "FuzzMain.h"
 
-#include "RGLGeneric.h"
-#include "ZoConnectionRules.h"
-#include "ZocoSignal.h"
-#include "d2aIOHandlerPelko.h"
+#include "model/RGLGeneric.h"
+#include "model/ZoConnectionRules.h"
+#include "model/ZocoSignal.h"
+#include "model/d2aIOHandlerPelko.h"
 
 #include <sstream>
 

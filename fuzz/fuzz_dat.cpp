@@ -3,7 +3,7 @@
 // checksum and the decompression of what was read.
 #include "FuzzMain.h"
 
-#include "RGLDatDatei.h"
+#include "codec/RGLDatDatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,7 +2,7 @@
 // read, and when accepted written again, which must give the same bytes.
 #include "FuzzMain.h"
 
-#include "Rgl700/DnDZocoInfo.h"
+#include "Rgl700/controller/DnDZocoInfo.h"
 
 #include <cstdlib>
 #include <cstring>

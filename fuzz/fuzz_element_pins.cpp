@@ -3,8 +3,8 @@
 // children of a sheet and written again, as a save after a load would.
 #include "FuzzMain.h"
 
-#include "ZoConnectionRules.h"
-#include "d2aIOHandlerPelko.h"
+#include "model/ZoConnectionRules.h"
+#include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/canvas/d2aCanvasObject.h>
 

@@ -9,9 +9,9 @@
 
 #include "../tests/Rgl700/FunkTestSupport.h"
 #include "../tests/Rgl700/VexaTestModelle.h"
-#include "RGLDatDatei.h"
+#include "codec/RGLDatDatei.h"
 #include "Rgl300/RGL300.h"
-#include "Rgl700/RGL700.h"
+#include "Rgl700/controller/RGL700.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "FuzzMain.h"
 
 #include "../tests/Rgl700/ZocoTestSupport.h"
-#include "d2aIOHandlerPelko.h"
+#include "model/d2aIOHandlerPelko.h"
 
 #include <sstream>
 

@@ -4,8 +4,8 @@
 // save or a function-data write after loading would.
 #include "FuzzMain.h"
 
-#include "Rgl700/FunkRahmen.h"
-#include "d2aIOHandlerPelko.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 

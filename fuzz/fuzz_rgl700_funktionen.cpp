@@ -5,8 +5,8 @@
 #include "FuzzMain.h"
 
 #include "../tests/Rgl700/FunkTestSupport.h"
-#include "DatEeprom.h"
-#include "Rgl700/FunkRahmen.h"
+#include "codec/DatEeprom.h"
+#include "Rgl700/functions/FunkRahmen.h"
 
 #include <algorithm>
 #include <cstring>

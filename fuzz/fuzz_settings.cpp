@@ -2,7 +2,7 @@
 // the program does, in portable mode inside the target's own folder.
 #include "FuzzMain.h"
 
-#include "ConfigPelko.h"
+#include "common/ConfigPelko.h"
 
 #include <wx/log.h>
 

@@ -2,8 +2,8 @@
 // file; what was read is checked for length as an import does.
 #include "FuzzMain.h"
 
-#include "ConfigPelko.h"
-#include "Rgl700/Uebersetzungsspeicher.h"
+#include "common/ConfigPelko.h"
+#include "Rgl700/designations/Uebersetzungsspeicher.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

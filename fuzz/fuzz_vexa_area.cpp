@@ -7,8 +7,8 @@
 #include "FuzzMain.h"
 
 #include "../tests/Rgl700/VexaTestModelle.h"
-#include "DatEeprom.h"
-#include "Rgl700/DataVexaGeraete.h"
+#include "codec/DatEeprom.h"
+#include "Rgl700/devices/DataVexaGeraete.h"
 
 #include <algorithm>
 #include <cstring>

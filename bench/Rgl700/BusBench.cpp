@@ -4,10 +4,10 @@
 // reader walking the same text alone.
 #include "../../tests/Rgl700/FakeReglerQ9.h"
 #include "BenchSupport.h"
-#include "DatEeprom.h"
-#include "Rgl700/DataCAN.h"
-#include "Rgl700/DataFixwert.h"
-#include "Rgl700/DataSX.h"
+#include "codec/DatEeprom.h"
+#include "Rgl700/bus/DataCAN.h"
+#include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/bus/DataSX.h"
 
 #include "../../tests/xmlparse/XmlTestHandlers.h"
 

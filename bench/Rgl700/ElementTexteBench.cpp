@@ -5,8 +5,8 @@
 // that does only the class tests, measured in the same run.
 #include "../../tests/Rgl700/ElementTexteModell.h"
 #include "BenchSupport.h"
-#include "FindCategory.h"
-#include "Rgl700/ElementIndex.h"
+#include "model/FindCategory.h"
+#include "Rgl700/controller/ElementIndex.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // as many bytes, and the source remaps over all entries.
 #include "../../tests/Rgl700/FakeReglerQ9.h"
 #include "BenchSupport.h"
-#include "DatEeprom.h"
-#include "Rgl700/DataDatLog.h"
-#include "Rgl700/DataFixwert.h"
+#include "codec/DatEeprom.h"
+#include "Rgl700/fixed/DataDatLog.h"
+#include "Rgl700/fixed/DataFixwert.h"
 
 #include <benchmark/benchmark.h>
 

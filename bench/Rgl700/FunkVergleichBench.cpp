@@ -3,9 +3,9 @@
 // and released as often in the same run: time and allocations per block as
 // ratios to the bare object. The goal is a ratio under 3.
 #include "BenchSupport.h"
-#include "Rgl700/FunkRahmen.h"
-#include "Rgl700/FunkVergleich.h"
-#include "ZoPin.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "model/ZoPin.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 // allocations per block.
 #include "../../tests/Rgl700/Q9TestModell.h"
 #include "BenchSupport.h"
-#include "DatEeprom.h"
-#include "Rgl700/DataAusVar.h"
-#include "Rgl700/Funktionen.h"
+#include "codec/DatEeprom.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/functions/Funktionen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // and read back, against creating, setting and reading as many plain text
 // rows in the same grid. Needs a display: run under xvfb-run -a.
 #include "../../tests/Rgl700/FakeReglerQ9.h"
-#include "Rgl700/DataAusVarPropGroup.h"
-#include "Rgl700/DataEinVarPropGroup.h"
-#include "ZOPropertyGrid.h"
+#include "Rgl700/values/DataAusVarPropGroup.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
+#include "common/ZOPropertyGrid.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>

@@ -2,10 +2,10 @@
 // rows each, as every update pass of a full program drawing runs them: time
 // per module and heap allocations per pass, which must be none.
 #include "BenchSupport.h"
-#include "Rgl700/DataAusVar.h"
-#include "Rgl700/DataEinVar.h"
-#include "Rgl700/ZocoModul.h"
-#include "ZoConnectionRules.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+#include "Rgl700/elements/ZocoModul.h"
+#include "model/ZoConnectionRules.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 // allocations per block.
 #include "../../tests/Rgl700/FunkTestSupport.h"
 #include "BenchSupport.h"
-#include "RGLDatDatei.h"
-#include "Rgl700/DataEinVar.h"
-#include "Rgl700/RGL700.h"
+#include "codec/RGLDatDatei.h"
+#include "Rgl700/values/DataEinVar.h"
+#include "Rgl700/controller/RGL700.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

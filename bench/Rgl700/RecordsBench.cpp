@@ -4,10 +4,10 @@
 // against a memcpy of the same bytes in the same run.
 #include "../../tests/Rgl700/TestRegler.h"
 #include "BenchSupport.h"
-#include "DatEeprom.h"
-#include "Rgl700/DataBlockierSchutz.h"
-#include "Rgl700/DataEingang.h"
-#include "Rgl700/DataGeraet.h"
+#include "codec/DatEeprom.h"
+#include "Rgl700/io/DataBlockierSchutz.h"
+#include "Rgl700/io/DataEingang.h"
+#include "Rgl700/controller/DataGeraet.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 // devices write, with the allocations per pass.
 #include "../../tests/Rgl700/VexaTestModelle.h"
 #include "BenchSupport.h"
-#include "DatEeprom.h"
-#include "Rgl700/DataVexaGeraete.h"
-#include "Rgl700/DataVexaUniv.h"
+#include "codec/DatEeprom.h"
+#include "Rgl700/devices/DataVexaGeraete.h"
+#include "Rgl700/devices/DataVexaUniv.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // The parameter values of 128 function blocks of about 60 values each,
 // written to the controller image and read back, and saved as wert
 // elements and loaded again.
-#include "DatEeprom.h"
-#include "Rgl700/DataEingang.h"
-#include "Rgl700/DataWert.h"
+#include "codec/DatEeprom.h"
+#include "Rgl700/io/DataEingang.h"
+#include "Rgl700/values/DataWert.h"
 
 #include "../../tests/xmlparse/XmlTestHandlers.h"
 

@@ -3,7 +3,7 @@
 // variant as the documented device type.
 #pragma once
 
-#include "Rgl700/DokuOpt.h"
+#include "Rgl700/controller/DokuOpt.h"
 
 // The device types whose requirements the documentation states; the same
 // labels as the controller's variant, not stored.

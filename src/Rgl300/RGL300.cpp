@@ -1,10 +1,10 @@
 #include "Rgl300/RGL300.h"
 
-#include "Rgl700/DataMBus.h"
-#include "Rgl700/DataModbus.h"
-#include "ZoConnectionRules.h"
-#include "ZOTranslation.h"
-#include "ZoDrawingIds.h"
+#include "Rgl700/bus/DataMBus.h"
+#include "Rgl700/bus/DataModbus.h"
+#include "model/ZoConnectionRules.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoDrawingIds.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 

@@ -2,8 +2,8 @@
 // the generation lays out its image.
 #include "Rgl300/RGL300.h"
 
-#include "RGLDatDatei.h"
-#include "Rgl700/Q9Image.h"
+#include "codec/RGLDatDatei.h"
+#include "Rgl700/controller/Q9Image.h"
 
 bool RGL300::FillEeprom(DatEeprom& ee) const
 {

@@ -2,9 +2,9 @@
 // areas as children ahead of the controller's own members and drawing.
 #include "Rgl300/RGL300.h"
 
-#include "Rgl700/DataMBus.h"
-#include "Rgl700/DataModbus.h"
-#include "ZoProjektDatei.h"
+#include "Rgl700/bus/DataMBus.h"
+#include "Rgl700/bus/DataModbus.h"
+#include "model/ZoProjektDatei.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>

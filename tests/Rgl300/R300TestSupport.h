@@ -5,7 +5,7 @@
 
 #include "../Rgl700/FunkTestSupport.h"
 #include "../Rgl700/VexaTestModelle.h"
-#include "DatEeprom.h"
+#include "codec/DatEeprom.h"
 #include "Rgl300/RGL300.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>

@@ -4,15 +4,15 @@
 // byte by byte on its own, and read back into a fresh controller that
 // writes the same image again.
 #include "R300TestSupport.h"
-#include "Crc32.h"
-#include "RGLDatDatei.h"
-#include "Rgl700/DataMBus.h"
-#include "Rgl700/DataModbus.h"
-#include "Rgl700/FunkVergleich.h"
-#include "Rgl700/Q9Image.h"
+#include "codec/Crc32.h"
+#include "codec/RGLDatDatei.h"
+#include "Rgl700/bus/DataMBus.h"
+#include "Rgl700/bus/DataModbus.h"
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/controller/Q9Image.h"
 #include "TempDir.h"
 #include "TestSupport.h"
-#include "ZoConnectionRules.h"
+#include "model/ZoConnectionRules.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

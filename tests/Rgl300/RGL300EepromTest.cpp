@@ -2,9 +2,9 @@
 // reading back what was written, older data-format versions, and the
 // function-data file around the image.
 #include "R300TestSupport.h"
-#include "RGLDatDatei.h"
-#include "Rgl700/DataMBus.h"
-#include "Rgl700/DataModbus.h"
+#include "codec/RGLDatDatei.h"
+#include "Rgl700/bus/DataMBus.h"
+#include "Rgl700/bus/DataModbus.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The RGL300 in both variants: what the variant fixes, the records and pins
 // it creates, copies, and its project-file members.
 #include "Rgl300/RGL300.h"
-#include "Rgl700/DataMBus.h"
-#include "Rgl700/DataModbus.h"
-#include "Rgl700/ZocoBusKanal.h"
+#include "Rgl700/bus/DataMBus.h"
+#include "Rgl700/bus/DataModbus.h"
+#include "Rgl700/elements/ZocoBusKanal.h"
 #include "TestSupport.h"
-#include "ZoDrawingIds.h"
-#include "ZoPin.h"
-#include "d2aIOHandlerPelko.h"
+#include "model/ZoDrawingIds.h"
+#include "model/ZoPin.h"
+#include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aSmrtPtr.h>

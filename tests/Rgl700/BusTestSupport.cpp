@@ -1,6 +1,6 @@
 #include "BusTestSupport.h"
 
-#include "DokuTextFile.h"
+#include "codec/DokuTextFile.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

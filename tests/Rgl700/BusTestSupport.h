@@ -4,8 +4,8 @@
 #pragma once
 
 #include "../xmlparse/XmlTestHandlers.h"
-#include "DatEeprom.h"
-#include "ZoProjektDatei.h"
+#include "codec/DatEeprom.h"
+#include "model/ZoProjektDatei.h"
 
 class DokuTextFile;
 

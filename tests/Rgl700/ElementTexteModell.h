@@ -4,7 +4,7 @@
 #pragma once
 
 #include "FunkTestSupport.h"
-#include "Rgl700/ZocoSignal700.h"
+#include "Rgl700/elements/ZocoSignal700.h"
 #include "VexaTestModelle.h"
 #include "ZocoTestSupport.h"
 

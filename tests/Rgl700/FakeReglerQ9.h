@@ -3,7 +3,7 @@
 // system values are plain tables that a test fills as it needs.
 #pragma once
 
-#include "Rgl700/ReglerQ9Access.h"
+#include "Rgl700/controller/ReglerQ9Access.h"
 
 #include <map>
 #include <set>

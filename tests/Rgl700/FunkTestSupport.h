@@ -4,11 +4,11 @@
 #pragma once
 
 #include "Q9TestModell.h"
-#include "DokuTextFile.h"
-#include "Rgl700/DataFunktion.h"
-#include "Rgl700/DataVexaGeraete.h"
-#include "Rgl700/Funktionen.h"
-#include "Rgl700/Q9SimulationAccess.h"
+#include "codec/DokuTextFile.h"
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/devices/DataVexaGeraete.h"
+#include "Rgl700/functions/Funktionen.h"
+#include "Rgl700/simulation/Q9SimulationAccess.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>

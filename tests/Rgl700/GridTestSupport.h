@@ -2,7 +2,7 @@
 // the click on a row's button as the grid's editor delivers it.
 #pragma once
 
-#include "ZOPropertyGrid.h"
+#include "common/ZOPropertyGrid.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>

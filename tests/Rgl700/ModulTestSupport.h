@@ -4,10 +4,10 @@
 // (kind 1) or a peripheral device (kind 2) does.
 #pragma once
 
-#include "Rgl700/DataAusVar.h"
-#include "Rgl700/DataEinVar.h"
-#include "Rgl700/ZocoModul.h"
-#include "d2aIOHandlerPelko.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+#include "Rgl700/elements/ZocoModul.h"
+#include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 

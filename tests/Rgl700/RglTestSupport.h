@@ -3,9 +3,9 @@
 #pragma once
 
 #include "../xmlparse/XmlTestHandlers.h"
-#include "DatEeprom.h"
-#include "DokuTextFile.h"
-#include "Rgl700/DataWert.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "Rgl700/values/DataWert.h"
 #include "TempDir.h"
 
 #include <wx/strconv.h>

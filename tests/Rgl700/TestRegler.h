@@ -4,9 +4,9 @@
 // them.
 #pragma once
 
-#include "Rgl700/DataAusgang.h"
-#include "Rgl700/DataBenDefBez.h"
-#include "Rgl700/ReglerQ9Access.h"
+#include "Rgl700/io/DataAusgang.h"
+#include "Rgl700/designations/DataBenDefBez.h"
+#include "Rgl700/controller/ReglerQ9Access.h"
 
 #include <map>
 #include <vector>

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "Q9TestModell.h"
-#include "Rgl700/DataVexaGeraet.h"
-#include "Rgl700/DataVexaGeraete.h"
-#include "Rgl700/DataVexaUniv.h"
-#include "ZOTranslation.h"
+#include "Rgl700/devices/DataVexaGeraet.h"
+#include "Rgl700/devices/DataVexaGeraete.h"
+#include "Rgl700/devices/DataVexaUniv.h"
+#include "common/ZOTranslation.h"
 
 #include <vector>
 

@@ -9,13 +9,13 @@
 #pragma once
 
 #include "Q9TestModell.h"
-#include "Rgl700/ZocoAusgang.h"
-#include "Rgl700/ZocoBusKanal.h"
-#include "Rgl700/ZocoEingang.h"
-#include "Rgl700/ZocoFixwert.h"
-#include "Rgl700/ZocoModbus.h"
-#include "Rgl700/ZocoSystemwert.h"
-#include "ZoConnectionRules.h"
+#include "Rgl700/elements/ZocoAusgang.h"
+#include "Rgl700/elements/ZocoBusKanal.h"
+#include "Rgl700/elements/ZocoEingang.h"
+#include "Rgl700/elements/ZocoFixwert.h"
+#include "Rgl700/elements/ZocoModbus.h"
+#include "Rgl700/elements/ZocoSystemwert.h"
+#include "model/ZoConnectionRules.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 

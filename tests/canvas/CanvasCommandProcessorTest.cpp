@@ -4,7 +4,7 @@
 #include "CanvasTestObjects.h"
 #include "DrawingTestSupport.h"
 
-#include "../common/TestSupport.h"
+#include "TestSupport.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>

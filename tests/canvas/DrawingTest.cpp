@@ -3,7 +3,7 @@
 #include "CanvasTestObjects.h"
 #include "DrawingTestSupport.h"
 
-#include "../common/TestSupport.h"
+#include "TestSupport.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aHabitat.h>

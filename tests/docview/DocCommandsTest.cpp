@@ -1,7 +1,7 @@
 // The document command processor's menu commands: their items, update-UI
 // rules, the new, open, save, import and export flows with their dialogs
 // and reports, and the page setup by print kind.
-#include "../common/TestSupport.h"
+#include "TestSupport.h"
 #include "DocviewFixtures.h"
 
 #include <derav2a/docview/d2aDocCommands.h>

@@ -1,7 +1,7 @@
 // The document frame: routing to the document command processor with its
 // re-entry guard, the close-veto chain of the main frame and of other
 // frames, exit, recent files and the title.
-#include "../common/TestSupport.h"
+#include "TestSupport.h"
 #include "DocviewFixtures.h"
 
 #include <derav2a/docview/d2aDocFrame.h>

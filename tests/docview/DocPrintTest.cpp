@@ -1,6 +1,6 @@
 // Printing and previewing the current view: a preview renders the view's
 // pages without a printer, and a print that did not happen says so.
-#include "../common/TestSupport.h"
+#include "TestSupport.h"
 #include "DocviewFixtures.h"
 
 #include <gtest/gtest.h>

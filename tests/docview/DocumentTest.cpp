@@ -1,6 +1,6 @@
 #include "DocviewFixtures.h"
 
-#include "../common/TestSupport.h"
+#include "TestSupport.h"
 
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>

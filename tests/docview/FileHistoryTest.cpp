@@ -1,6 +1,6 @@
 #include <derav2a/docview/d2aFileHistory.h>
 
-#include "../common/TestSupport.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>

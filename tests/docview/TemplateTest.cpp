@@ -1,6 +1,6 @@
 #include "DocviewFixtures.h"
 
-#include "../common/TestSupport.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The comparison block: members, pins, image record, project element,
 // copies and documentation.
-#include "Rgl700/FunkVergleich.h"
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
 
-#include "DatEeprom.h"
-#include "DokuTextFile.h"
-#include "ZOTranslation.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 

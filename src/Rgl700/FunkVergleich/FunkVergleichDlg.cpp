@@ -1,7 +1,7 @@
 // The comparison block's dialog.
-#include "Rgl700/DataEinVarPropGroup.h"
-#include "Rgl700/FunkVergleich.h"
-#include "ZOTranslation.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 

@@ -1,0 +1,119 @@
+// The comparison block (type 9): compares an analog value A with a value B,
+// a second input or the block's own value, with a switch-on and a
+// switch-off differential, and gives "A > (B + Diff.)", its inverse and
+// "A = B". One function quantity decides the unit and range of B and of
+// both differentials. With its dialog.
+#pragma once
+
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+
+class r700FunkVergleich : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkVergleich);
+
+public:
+    static constexpr int Typ = 9;
+    // Bytes of the record the block writes; the rest of its area keeps the
+    // image's fill.
+    static constexpr int RecordSize = 54;
+
+    // The reader by class name makes the block without pins; the factory,
+    // the library and the dialog's template with pinsNow as they need.
+    explicit r700FunkVergleich(bool pinsNow = false);
+    r700FunkVergleich(const r700FunkVergleich& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkVergleich() override;
+
+    // Registers the block with the factory under its type.
+    static void Registriere();
+
+    // Takes the quantity over (value, key, range and mask) and gives B's own
+    // value the quantity's unit and range, both differentials its offset
+    // unit and range; each value is held to its new range.
+    void SetFktGr(const r700WertFktGr& fktGr);
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    // The members in record order.
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetWertA() { return m_WertA; }
+    r700EinVar& GetWertB() { return m_WertB; }
+    const r700EinVar& GetWertB() const { return m_WertB; }
+    r700WertFktGr& GetFktGr() { return m_FktGr; }
+    const r700WertFktGr& GetFktGr() const { return m_FktGr; }
+    Wert& GetDEin() { return m_DEin; }
+    const Wert& GetDEin() const { return m_DEin; }
+    Wert& GetDAus() { return m_DAus; }
+    const Wert& GetDAus() const { return m_DAus; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700EinVar m_WertA;
+    r700EinVar m_WertB;
+    r700WertFktGr m_FktGr;
+    Wert m_DEin;
+    Wert m_DAus;
+    r700AusVar m_AgrB;
+    r700AusVar m_AklB;
+    r700AusVar m_AistB;
+};
+
+// The comparison block's dialog: the quantity, B's own value (shown as
+// "E.V." while input B has a source) and the two differentials, kept in
+// order; a quantity change takes B and the differentials into the new
+// units and ranges at once.
+class r700DlgVergleich : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgVergleich);
+
+public:
+    // Only for creation by class name: no controls.
+    r700DlgVergleich();
+    explicit r700DlgVergleich(wxWindow* parent);
+
+    // Everything but the designation (which SetFunktion of the base binds);
+    // false at the first row that fails. The row states follow.
+    bool Fuellen(const r700FunkVergleich& funk);
+    // SetFunktion of the base, then Fuellen.
+    bool SetFunktion(r700FunkVergleich* funk);
+    // The dialog into funk; false at the first row that cannot be read.
+    bool GetFunktion(r700FunkVergleich& funk);
+    void UpdatePropStates() override;
+
+    WertEnumProperty* GetPropFktGr() const { return m_PropFktGr; }
+    WertProperty* GetPropWertB() const { return m_PropWertB; }
+    WertProperty* GetPropDEin() const { return m_PropDEin; }
+    WertProperty* GetPropDAus() const { return m_PropDAus; }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    // The rows of B and the differentials in the units and ranges of the
+    // quantity the quantity row shows.
+    void FktGrGeaendert();
+
+    WertEnumProperty* m_PropFktGr = nullptr;
+    WertProperty* m_PropWertB = nullptr;
+    WertProperty* m_PropDEin = nullptr;
+    WertProperty* m_PropDAus = nullptr;
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

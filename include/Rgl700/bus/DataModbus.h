@@ -1,0 +1,313 @@
+// The Modbus interface of a current-generation controller: its serial
+// settings, its input and output channels, the choices they offer and the
+// rules that tie a channel's function to its signal kind and an output's
+// data type and byte order to its function and the controller's role.
+#pragma once
+
+#include "Rgl700/values/DataEinVar.h"
+#include "Rgl700/bus/DataNWEingWerte.h"
+#include "Rgl700/values/DataWert.h"
+
+#include <derav2a/general/d2aCommandId.h>
+
+#include <vector>
+
+class DatEeprom;
+class DokuTextFile;
+class ReglerQ9Access;
+class r700Modbus;
+
+R700_WERT_ENUM(r700ModbusDatentyp, 8);
+R700_WERT_ENUM(r700ModbusFunktion, 17);
+R700_WERT_ENUM(r700ModbusByteorder, 4);
+R700_WERT_ENUM(r700ModbusMasterSlave, 2);
+R700_WERT_ENUM(r700ModbusBaudrate, 8);
+R700_WERT_ENUM(r700ModbusParity, 3);
+R700_WERT_ENUM(r700ModbusWertTimeoutVerh, 2);
+
+// The functions an input reads with, by signal kind; those an output writes
+// with; and the data types and byte orders a single-register write of a
+// master can carry.
+extern const WertEnumMask ModbusFunkEinAnaAuswahl;
+extern const WertEnumMask ModbusFunkEinDigAuswahl;
+extern const WertEnumMask ModbusFunkAusAnaAuswahl;
+extern const WertEnumMask ModbusFunkAusDigAuswahl;
+extern const WertEnumMask ModbusDtypAuswahl;
+extern const WertEnumMask ModbusBordAuswahl;
+
+// The id of the undoable edit of a Modbus element.
+extern const d2aCommandId r700ZocoModbusCommandId;
+
+// The controller's serial settings on the Modbus: the first bytes of the
+// Modbus block and six `wert` elements of the bus element.
+class r700ModbSettings
+{
+public:
+    enum Rolle : int32_t { Master = 0, Slave = 1 };
+    // Bytes the settings take at the start of the block.
+    static constexpr int32_t Groesse = 0x40;
+
+    explicit r700ModbSettings(r700Modbus* owner = nullptr);
+
+    // Seven bytes; the rest of the 0x40 is left as the image held it.
+    void SchreibEeprom(char*& pos) const;
+    // The role is applied to the owner's outputs at once. Images before
+    // data version 16 have no common address space: it becomes "Nein".
+    void LiesEeprom(DatEeprom& image, const char*& pos);
+    void Save(d2aIOHandlerXMLWrite& writer) const;
+    // A run of `wert` elements in any order; missing ones keep their value.
+    // Files before 1.0.15 knew no common address space.
+    void Load(d2aIOHandlerXMLPull& reader);
+    // The device address and common address space only for a slave.
+    void ZuText(DokuTextFile& doku) const;
+
+    bool IsSlave() const { return m_MasterSlave.GetWert() == Slave; }
+
+    r700Modbus* m_Owner;
+    r700ModbusMasterSlave m_MasterSlave; // MaSl
+    Wert m_Geraet;                       // Ger
+    WertNeinJa m_AdrRaum;                // AdrR
+    r700ModbusBaudrate m_Baudrate;       // Baud
+    r700ModbusParity m_Parity;           // ParB
+    Wert m_Stopbits;                     // Stop
+};
+
+// Where an external master writes an input of a slave.
+struct r700ModbusZugriff {
+    int32_t geraet;
+    int32_t funktion;
+    int32_t adresse;
+};
+
+// A value the controller takes from the Modbus: as master it polls another
+// device's register or coil, as slave an external master writes it.
+class r700ModbusEingang : public r700NWEinAus
+{
+public:
+    static constexpr int32_t Record = 0x40;
+    // Simulator objects: the value (analog and digital) and the status of
+    // an analog value.
+    static constexpr uint16_t SimObjWert = 10064;
+    static constexpr uint16_t SimObjStatus = 10066;
+
+    r700ModbusEingang(ReglerQ9Access* regler, r700Modbus* owner, int32_t nr);
+    r700ModbusEingang(const r700ModbusEingang& other);
+    r700ModbusEingang& operator=(const r700ModbusEingang& other);
+    ~r700ModbusEingang() override;
+
+    void Assign(const RglEinAus& src) override;
+    RglEinAus* Clone() const override { return new r700ModbusEingang(*this); }
+    void Reset() override;
+    // Written only while the input has a signal kind.
+    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    void Load(d2aIOHandlerXMLPull& reader) override;
+
+    wxString GetBez() const override { return NWGetBez(IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt())); }
+    int GetBezListIdx() const override
+    {
+        return NWGetBezListIdx(!IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt()));
+    }
+    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(IsUnbenutzt()); }
+    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(IsUnbenutzt()); }
+
+    // The 0x40-byte record; pos moves past it whatever the signal kind.
+    void SchreibEeprom(char*& pos) const;
+    void LiesEeprom(DatEeprom& image, const char*& pos);
+
+    // The signal kind with the functions it allows: 3 for an analog input,
+    // 1 otherwise.
+    void SetTyp(int32_t typ);
+    // The quantity, and with it unit and range of the analog values.
+    void SetEinheit(const r700WertFktGr& fktGr);
+    void SetEinheitDigital(const r700FktGrDigital& fktGr);
+    // Designation and parameters of another input, for copying and pasting.
+    void AssignParameter(const r700ModbusEingang& other);
+    int32_t GetAnzRegister() const;
+    // 1 when other's range starts inside this one's, see the connection
+    // check; 0 when they do not meet.
+    int32_t Ueberlappt(const r700ModbusEingang& other) const;
+    r700ModbusZugriff GetSlaveZugriff() const;
+    bool IsGleich(const r700ModbusEingang& other) const;
+    // With ohneUnbenutzte an input without a signal kind writes nothing.
+    void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
+    bool IsQuelleBenutzt(const std::vector<const r700EinVar*>& vars) const;
+    bool IsUnbenutzt() const { return GetNWTyp() == Unbenutzt; }
+
+    void AddSimCanObjects(r700SimPollListe& liste) const;
+    void InterpretSimCanObject(const r700SimCanObject& objekt);
+    // Prepares the user-set value before a run.
+    void InitSimWert();
+
+    r700Modbus* GetOwner() const { return m_Owner; }
+    void SetOwner(r700Modbus* owner) { m_Owner = owner; }
+    int32_t GetNr() const { return m_Nr; }
+    const wxString& GetName() const { return m_Name; }
+
+    r700Modbus* m_Owner;
+    int32_t m_Nr;
+    wxString m_Name;
+    Wert m_Geraet;                         // ger
+    r700ModbusFunktion m_Funktion;         // funk
+    Wert m_Adr;                            // adr
+    Wert m_Intervall;                      // ivzt
+    r700ModbusDatentyp m_Datentyp;         // dtyp
+    r700ModbusByteorder m_Byteorder;       // bord
+    Wert m_Ruhezeit;                       // rhzt
+    Wert m_Teiler;                         // teil
+    Wert m_Faktor;                         // fakt
+    Wert m_Timeout;                        // tmot
+    r700ModbusWertTimeoutVerh m_VhTimeout; // vhwto
+    // Quantities, start values (wto), sensor correction and sensor check;
+    // the unit use stays "Standard" and its own time-out rule is not used.
+    r700NWEingWerte m_Werte;
+    r700SimWertCanValueEing m_SimWert;
+
+private:
+    bool IsAnalog() const { return GetNWTyp() == Analog; }
+    bool IsSlave() const;
+    int32_t GetOwnGeraet() const;
+    void LiesAnalog(DatEeprom& image, const char*& pos);
+};
+
+// A value the controller puts on the Modbus, taken through its input
+// variable: as master it writes another device, as slave an external master
+// reads it.
+class r700ModbusAusgang : public r700NWEinAus
+{
+public:
+    static constexpr int32_t Record = 0x30;
+    static constexpr uint16_t SimObjWert = 10142;
+
+    r700ModbusAusgang(ReglerQ9Access* regler, r700Modbus* owner, int32_t nr);
+    r700ModbusAusgang(const r700ModbusAusgang& other);
+    r700ModbusAusgang& operator=(const r700ModbusAusgang& other);
+    ~r700ModbusAusgang() override;
+
+    void Assign(const RglEinAus& src) override;
+    RglEinAus* Clone() const override { return new r700ModbusAusgang(*this); }
+    // Parameters and designation to their defaults; the input variable
+    // keeps its source.
+    void Reset() override;
+    void SetRegler(ReglerQ9Access* regler) override;
+    // Written when the variable has a source or the output's element is
+    // placed.
+    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    void Load(d2aIOHandlerXMLPull& reader) override;
+
+    wxString GetBez() const override { return NWGetBez(m_Nr == 0, IsBenutzerGruppe(m_Nr == 0)); }
+    int GetBezListIdx() const override { return NWGetBezListIdx(true, IsBenutzerGruppe(m_Nr == 0)); }
+    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(m_Nr == 0); }
+    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(m_Nr == 0); }
+
+    // The 0x30-byte record; pos moves past it.
+    void SchreibEeprom(char*& pos) const;
+    void LiesEeprom(DatEeprom& image, const char*& pos);
+
+    // The signal kind with the functions it allows, then function 6 for an
+    // analog output and 5 otherwise.
+    void SetTyp(int32_t typ);
+    // A master's single-register write carries only 8- and 16-bit data in
+    // big- or little-endian order; values outside become 16-bit signed and
+    // big-endian. Otherwise every data type and byte order is allowed.
+    void SetFunktion(int32_t funktion);
+    void AssignParameter(const r700ModbusAusgang& other);
+    int32_t GetAnzRegister() const;
+    int32_t Ueberlappt(const r700ModbusAusgang& other) const;
+    bool IsUnbenutzt() const { return !m_EinVar.IsBenutzt(); }
+    // The input variable's lines, then the parameters while it has a
+    // source; with ohneUnbenutzte an output without one writes nothing.
+    void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
+    r700EinVar& GetEinVar() { return m_EinVar; }
+    const r700EinVar& GetEinVar() const { return m_EinVar; }
+
+    void AddSimCanObjects(r700SimPollListe& liste) const;
+    void InterpretSimCanObject(const r700SimCanObject& objekt);
+
+    r700Modbus* GetOwner() const { return m_Owner; }
+    void SetOwner(r700Modbus* owner) { m_Owner = owner; }
+    int32_t GetNr() const { return m_Nr; }
+    const wxString& GetName() const { return m_Name; }
+
+    r700Modbus* m_Owner;
+    int32_t m_Nr;
+    wxString m_Name;
+    Wert m_Geraet;                   // ger
+    r700ModbusFunktion m_Funktion;   // funk
+    Wert m_Adr;                      // adr
+    r700ModbusDatentyp m_Datentyp;   // dtyp
+    r700ModbusByteorder m_Byteorder; // bord
+    Wert m_Teiler;                   // teil
+    Wert m_Faktor;                   // fakt
+    Wert m_Ruhezeit;                 // rhzt
+    Wert m_SendAna;                  // senda
+    WertNeinJa m_SendDig;            // sendd
+    Wert m_Blockier;                 // blo
+    WertNeinJa m_IntervallSenden;    // ivs
+    Wert m_Intervall;                // ivzt
+    r700EinVar m_EinVar;
+    r700SimWertCanValue m_SimWert{true};
+
+private:
+    bool IsAnalog() const { return GetNWTyp() == Analog; }
+    bool IsSlave() const;
+};
+
+// The Modbus of a controller: the settings and the two channel vectors.
+// Each vector holds an unused element 0 and the channels 1 to n at their
+// numbers; every channel and the settings point at the bus that holds them.
+class r700Modbus
+{
+public:
+    // Without a controller the vectors stay empty: a working copy.
+    explicit r700Modbus(ReglerQ9Access* regler);
+    r700Modbus(const r700Modbus& other);
+    r700Modbus& operator=(const r700Modbus& other);
+    virtual ~r700Modbus();
+
+    // Settings (0x40 bytes), inputs, outputs; pos moves past the block.
+    void SchreibEeprom(char*& pos) const;
+    void LiesEeprom(DatEeprom& image, const char*& pos);
+    int32_t GetBlockGroesse() const;
+    virtual void Save(d2aIOHandlerXMLWrite& writer) const;
+    virtual void Load(d2aIOHandlerXMLPull& reader);
+
+    // The role, re-applying every output's function (and with it the data
+    // types and byte orders the output allows).
+    void SetMasterSlave(int32_t wert);
+    void SetRegler(ReglerQ9Access* regler);
+    // No input has a signal kind and no output a source.
+    bool IsUnbenutzt() const;
+    void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
+
+    // The bus name the Modbus elements draw, in the language of the last
+    // bus built.
+    static const wxString& GetBusText();
+
+    r700ModbSettings m_Settings;
+    std::vector<r700ModbusEingang> m_Eingaenge;
+    std::vector<r700ModbusAusgang> m_Ausgaenge;
+
+private:
+    // Settings and channels point at this bus.
+    void SetOwner();
+};
+
+// What inputs and outputs share: "Eing. 3" or "Ausg. 3" ("unbenutzt" for
+// number 0); whether the reader stands at the channel's own element; the
+// address a slave's channel had before images and files stored it; and the
+// registers a value occupies.
+wxString r700ModbusKanalText(bool eingang, int32_t nr);
+bool r700ModbusIsEigenesElement(const d2aIOHandlerXMLPull& reader, const char* tag, int32_t nr);
+int32_t r700ModbusAdrAlt(bool analog, int32_t nr);
+// A slave's record skips the master's function and device address; images
+// before data version 16 hold no address either.
+void r700ModbusLiesAdrSlave(Wert& adr, bool analog, int32_t nr, DatEeprom& image, const char*& pos);
+// Groups inserted before the 27th and 29th group of an analog channel's
+// designations.
+void r700ModbusMigriereBez(r700NWEinAus& kanal, bool vor7, bool vor9);
+void r700ModbusMigriereBezDatei(r700NWEinAus& kanal, const d2aVersion& version);
+int32_t r700ModbusAnzRegister(int32_t nwTyp, int32_t datentyp);
+// Range a (nA registers) against range b: b - a + 1 when b starts inside a
+// past its first register, 1 when b starts at or before a and reaches it,
+// else 0. The connection check tests both orders and takes 1 as overlap.
+int32_t r700ModbusUeberlappung(int32_t a, int32_t nA, int32_t b, int32_t nB);

@@ -1,0 +1,155 @@
+// The SX-Bus of a current-generation controller: its data-output switch and
+// its inputs and outputs, their records in the image block, their project
+// elements and their documentation.
+#pragma once
+
+#include "Rgl700/values/DataEinVar.h"
+#include "Rgl700/bus/DataNWEingWerte.h"
+
+#include <vector>
+
+class DatEeprom;
+class DokuTextFile;
+
+// "unbenutzt" for number 0, else "Eingang" or "Ausgang" and the number.
+wxString SXKanalText(bool eingang, int32_t nr);
+
+class r700SXEingang : public r700NWEinAus
+{
+public:
+    static constexpr int32_t Record = 0x40;
+
+    r700SXEingang(ReglerQ9Access* regler, int32_t nr);
+    r700SXEingang(const r700SXEingang& other);
+    r700SXEingang& operator=(const r700SXEingang& other);
+    ~r700SXEingang() override;
+
+    void Assign(const RglEinAus& src) override;
+    RglEinAus* Clone() const override { return new r700SXEingang(*this); }
+    void Reset() override;
+    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    void Load(d2aIOHandlerXMLPull& reader) override;
+    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
+
+    wxString GetBez() const override { return NWGetBez(IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt())); }
+    int GetBezListIdx() const override
+    {
+        return NWGetBezListIdx(!IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt()));
+    }
+    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(IsUnbenutzt()); }
+    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(IsUnbenutzt()); }
+
+    void SchreibEeprom(char*& pos) const;
+    void LiesEeprom(DatEeprom& image, const char*& pos);
+
+    void SetNWTyp(int32_t typ) { m_NWTyp = typ; }
+    void SetFktGr(const r700WertFktGr& fktGr) { m_Werte.SetFktGr(fktGr); }
+    void SetFktGrDigital(const r700FktGrDigital& fktGr) { m_Werte.SetFktGrDigital(fktGr); }
+    void TakeOver(const r700SXEingang& src);
+    bool IsGleich(const r700SXEingang& other) const;
+    bool IsUnbenutzt() const { return GetNWTyp() == Unbenutzt; }
+    bool IsQuelle(const std::vector<const r700EinVar*>& vars) const;
+
+    // Simulator objects: the value (analog or digital) and an analog
+    // value's status.
+    static constexpr uint16_t SimObjWert = 0x2150;
+    static constexpr uint16_t SimObjStatus = 0x2152;
+    // Poll entries of an input in use; none for one that is not.
+    void AddSimObjects(r700SimPollListe& liste) const;
+    // An input not in use takes nothing.
+    void InterpretSimCanObject(const r700SimCanObject& objekt);
+    // Prepares the user-set value before a run.
+    void InitSimWert();
+
+    int32_t GetNr() const { return m_Nr; }
+    const wxString& GetName() const { return m_Name; }
+
+    int32_t m_Nr;
+    wxString m_Name;
+    Wert m_Adr;  // adr
+    Wert m_Indx; // indx
+    r700NWEingWerte m_Werte;
+    r700SimWertCanValueEing m_SimWert;
+
+private:
+    bool IsAnalog() const { return GetNWTyp() == Analog; }
+};
+
+class r700SXAusgang : public r700NWEinAus
+{
+public:
+    static constexpr int32_t Record = 0x30;
+
+    r700SXAusgang(ReglerQ9Access* regler, int32_t nr);
+    r700SXAusgang(const r700SXAusgang& other);
+    r700SXAusgang& operator=(const r700SXAusgang& other);
+    ~r700SXAusgang() override;
+
+    void Assign(const RglEinAus& src) override;
+    RglEinAus* Clone() const override { return new r700SXAusgang(*this); }
+    void Reset() override;
+    void SetRegler(ReglerQ9Access* regler) override;
+    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    void Load(d2aIOHandlerXMLPull& reader) override;
+    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
+
+    wxString GetBez() const override { return NWGetBez(m_Nr == 0, IsBenutzerGruppe(m_Nr == 0)); }
+    int GetBezListIdx() const override { return NWGetBezListIdx(true, IsBenutzerGruppe(m_Nr == 0)); }
+    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(m_Nr == 0); }
+    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(m_Nr == 0); }
+
+    void SchreibEeprom(char*& pos) const;
+    void LiesEeprom(DatEeprom& image, const char*& pos);
+
+    r700EinVar& GetEinVar() { return m_EinVar; }
+    const r700EinVar& GetEinVar() const { return m_EinVar; }
+    bool IsUnbenutzt() const { return !m_EinVar.IsBenutzt(); }
+    void TakeOver(const r700SXAusgang& src);
+
+    // Simulator object of the value sent.
+    static constexpr uint16_t SimObjWert = 0x2193;
+    // Polls the value while the input variable has a source.
+    void AddSimObjects(r700SimPollListe& liste) const;
+    void InterpretSimCanObject(const r700SimCanObject& objekt);
+
+    int32_t GetNr() const { return m_Nr; }
+    const wxString& GetName() const { return m_Name; }
+
+    wxString m_Name;
+    Wert m_Adr;  // adr
+    Wert m_Indx; // indx
+    int32_t m_Nr;
+    r700EinVar m_EinVar;
+    r700SimWertCanValue m_SimWert{true};
+};
+
+class r700SX : public XmlIO
+{
+public:
+    static constexpr int32_t AnzSXEingAlloc = 64;
+    static constexpr int32_t AnzSXAusgAlloc = 32;
+    static constexpr int32_t BlockGroesse = 0x20 + AnzSXEingAlloc * 0x40 + AnzSXAusgAlloc * 0x30;
+
+    // Without a controller both vectors stay empty: a working copy that a
+    // copy assignment fills.
+    explicit r700SX(ReglerQ9Access* regler);
+    r700SX(const r700SX& other) = default;
+    r700SX& operator=(const r700SX& other) = default;
+    ~r700SX() override;
+
+    void SetRegler(ReglerQ9Access* regler);
+    // The 0x1620-byte block; pos moves past it.
+    void SchreibEeprom(char*& pos) const;
+    void LiesEeprom(DatEeprom& image, const char*& pos);
+    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    void Load(d2aIOHandlerXMLPull& reader) override;
+    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
+
+    // The bus name the SX elements draw, in the language of the last bus
+    // built.
+    static const wxString& GetBusText();
+
+    WertAusEin m_DatenAusgabe;
+    std::vector<r700SXEingang> m_Eingaenge;
+    std::vector<r700SXAusgang> m_Ausgaenge;
+};

@@ -1,0 +1,149 @@
+// The current freely programmable controller: 128 function blocks, 16
+// inputs and outputs, 64 fixed values, 64 channels of each CAN kind, 32
+// SX-Bus inputs and 16 outputs, 250 user designations and 16 peripheral
+// devices. It owns every data area, shows 16 input and 16 output pins on
+// its element in the project drawing, keeps its areas in the project file
+// and writes and reads its parameter image and function-data file.
+#pragma once
+
+#include "Rgl700/io/DataAusgang.h"
+#include "Rgl700/designations/DataBenDefBez.h"
+#include "Rgl700/io/DataBlockierSchutz.h"
+#include "Rgl700/bus/DataCAN.h"
+#include "Rgl700/fixed/DataDatLog.h"
+#include "Rgl700/io/DataEingang.h"
+#include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/controller/DataGeraet.h"
+#include "Rgl700/bus/DataSX.h"
+#include "Rgl700/fixed/DataSystemwert.h"
+#include "Rgl700/devices/DataVexaGeraete.h"
+#include "Rgl700/controller/DokuOpt.h"
+#include "Rgl700/controller/ErzInfo.h"
+#include "Rgl700/functions/Funktionen.h"
+#include "Rgl700/controller/ReglerQ9.h"
+
+#include <vector>
+
+class DatEeprom;
+
+class RGL700 : public ReglerQ9
+{
+    wxDECLARE_DYNAMIC_CLASS(RGL700);
+
+public:
+    // The device code of its function-data files.
+    static constexpr int32_t DevId = 0x87;
+    // The first data-format version whose images hold peripheral devices.
+    static constexpr int32_t ersteVexaVersion = 13;
+
+    // With drawing, the programming drawing is a clone of the controller
+    // habitat's template and the element gets its pins; without, both come
+    // from a project file.
+    explicit RGL700(double x = 0, double y = 0, const wxString& name = wxString(), bool mitDrawing = false);
+    // With clone option ShareDrawing the copy only shares the source's
+    // drawing and has no data; otherwise it clones the drawing and takes
+    // over every data area.
+    RGL700(const RGL700& src, d2aCloneOptions options, d2aRefMap* refs);
+    ~RGL700() override;
+
+    // Output capabilities: switching on every output, speed control on 1,
+    // 2, 6 and 7, output pairs on 1, 3, 6, 8, 10, 12 and 14, 0-10 V and PWM
+    // on 12-16 (for output 0, the placeholder, 3).
+    static int32_t AusgangMaske(int nr);
+
+    // The clone option under which a copy shares the drawing.
+    static constexpr d2aCloneOptions ShareDrawingOption = 0x100;
+
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+
+    Regler* CreateNewObject() const override;
+    int InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warnings, const Regler* reference) override;
+    bool WriteDatDatei(DatDatei& dat) const override;
+    wxString GetModelName() const override { return "RGL700"; }
+    const d2aDrawingId& GetDrawingId() const override;
+    wxString GetModelKey() const override { return "Rgl700"; }
+
+    int GetMaxFunktionen() const override { return 128; }
+    int GetMaxBenDefBez() const override { return 250; }
+    int GetAnzEingaenge() const override { return 16; }
+    int GetAnzAusgaenge() const override { return 16; }
+    int GetAnzFixwerte() const override { return 64; }
+    int GetAnzCANEinAnalog() const override { return 64; }
+    int GetAnzCANEinDigital() const override { return 64; }
+    int GetAnzCANAusAnalog() const override { return 64; }
+    int GetAnzCANAusDigital() const override { return 64; }
+    int GetAnzSXEin() const override { return 32; }
+    int GetAnzSXAus() const override { return 16; }
+    uint32_t GetModelFlags() const override { return 0x5FF7; }
+    bool HasDatLog() const override { return true; }
+
+    r700Funktionen* GetFunktionen() override { return &m_Funktionen; }
+    const r700Funktionen* GetFunktionen() const override { return &m_Funktionen; }
+    r700BenDefBezListe* GetBenDefBezListe() override { return &m_BDB; }
+    const r700BenDefBezListe* GetBenDefBezListe() const override { return &m_BDB; }
+    std::vector<r700Eingang>* GetEingaenge() override { return &m_Eingaenge; }
+    const std::vector<r700Eingang>* GetEingaenge() const override { return &m_Eingaenge; }
+    std::vector<r700Ausgang>* GetAusgaenge() override { return &m_Ausgaenge; }
+    const std::vector<r700Ausgang>* GetAusgaenge() const override { return &m_Ausgaenge; }
+    r700BlockierSchutz* GetBlockierSchutz() override { return &m_BS; }
+    const r700BlockierSchutz* GetBlockierSchutz() const override { return &m_BS; }
+    std::vector<r700Fixwert>* GetFixwerte() override { return &m_Fixwerte; }
+    const std::vector<r700Fixwert>* GetFixwerte() const override { return &m_Fixwerte; }
+    r700CANBus* GetCANBus() override { return &m_CAN; }
+    const r700CANBus* GetCANBus() const override { return &m_CAN; }
+    r700SX* GetSXBus() override { return &m_SX; }
+    const r700SX* GetSXBus() const override { return &m_SX; }
+    r700DatLog* GetDatLog() override { return &m_DatLog; }
+    const r700DatLog* GetDatLog() const override { return &m_DatLog; }
+    r700GeraeteEinst* GetGeraeteEinst() override { return &m_Geraet; }
+    const r700GeraeteEinst* GetGeraeteEinst() const override { return &m_Geraet; }
+    r700DokuOptBase* GetDokuOpt() override { return &m_DokuOpt; }
+    const r700DokuOptBase* GetDokuOpt() const override { return &m_DokuOpt; }
+    r700ErzInfo* GetErzInfo() override { return &m_ErzInfo; }
+    const r700ErzInfo* GetErzInfo() const override { return &m_ErzInfo; }
+    r700Systemwert* GetSystemwerte() override { return &m_Systemwerte; }
+    const r700Systemwert* GetSystemwerte() const override { return &m_Systemwerte; }
+    int GetMaxVexaGeraete() const override { return 16; }
+    // Operating system from V1.77 on, any serial number, whatever the
+    // program holds; the same two lines in both lists.
+    bool GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang, int& anzFehler,
+                   int& anzWarnungen) const override;
+    r700VexaGeraete* GetVexaGeraete() override { return &m_VexaGeraete; }
+    const r700VexaGeraete* GetVexaGeraete() const override { return &m_VexaGeraete; }
+
+    // The parameter image: written as version 21, read up to version 21.
+    bool InterpretEeprom(DatEeprom& ee);
+    bool FillEeprom(DatEeprom& ee) const;
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    // The geometry of the element and the records of inputs, outputs and
+    // fixed values with the types each allows.
+    void ErzeugeElement();
+    void ErzeugeDatensaetze();
+    void SchreibBloecke(d2aIOHandlerXMLWrite& writer) const;
+    void LiesBloecke(d2aIOHandlerXMLPull& reader);
+    // What a project load ends with: drawing id, owners, module lists and
+    // the conversions of older files.
+    void NachLaden(d2aIOHandlerXmlSerIn& in);
+
+    r700Funktionen m_Funktionen{this, 128};
+    r700VexaGeraete m_VexaGeraete{*this, 16};
+    std::vector<r700Eingang> m_Eingaenge;
+    std::vector<r700Ausgang> m_Ausgaenge;
+    std::vector<r700Fixwert> m_Fixwerte;
+    r700CANBus m_CAN{this, 1, "RGL700"};
+    r700SX m_SX{this};
+    r700BlockierSchutz m_BS{this};
+    r700BenDefBezListe m_BDB{this, 250};
+    r700DatLog m_DatLog{this};
+    r700GeraeteEinst m_Geraet{1, false};
+    r700DokuOpt m_DokuOpt;
+    r700ErzInfo m_ErzInfo;
+    r700Systemwert m_Systemwerte{r700Systemwert::MaskeRegler, false};
+};

@@ -1,0 +1,116 @@
+// An output of a peripheral device that the controller drives: switched,
+// speed-controlled or analog (0-10 V or PWM), with its switch delay and
+// run-on time, the two-point scaling and digital values of analog outputs,
+// the operating mode with its manual value and a designation. The device
+// owns its outputs, numbered from 1, and drives each through its input
+// variable of the same number.
+#pragma once
+
+#include "Rgl700/io/DataAusgang.h"
+#include "Rgl700/designations/DataBezeichnung.h"
+#include "Rgl700/values/DataWert.h"
+
+class DatEeprom;
+class DokuTextFile;
+class ReglerQ9Access;
+class ZocoAccess;
+
+class r700VexaAusgang : public r700Bezeichnung
+{
+public:
+    enum Typ : int32_t {
+        TypUnbenutzt = r700Ausgang::TypUnbenutzt,
+        Schaltausgang = r700Ausgang::Schaltausgang,
+        Drehzahlregelung = r700Ausgang::Drehzahlregelung,
+        AusgPaar = r700Ausgang::Ausgangspaar,
+        Analog010 = r700Ausgang::Analog010,
+        PWM = r700Ausgang::PWM
+    };
+    // Size of the record in the device's image area.
+    static constexpr int32_t AusgEepromSize = 35;
+
+    // vexaGe: the owning device as its variables see it; typMgl: bit n
+    // allows type n (never the pair, 3).
+    r700VexaAusgang(ZocoAccess* vexaGe, int32_t nr, int32_t typMgl);
+    r700VexaAusgang(const r700VexaAusgang&) = default;
+    r700VexaAusgang& operator=(const r700VexaAusgang&) = default;
+    ~r700VexaAusgang() override;
+
+    // Takes everything but the device from an output of the same number.
+    void Assign(const r700VexaAusgang& src);
+
+    // The type with the manual value's unit and range and the allowed modes
+    // that follow from it.
+    void SetTyp(int32_t typ);
+    // Units and ranges of the target and digital values: volt for 0-10 V,
+    // percent for PWM.
+    void SetAnaModus(int32_t modus);
+    void SetDefaults();
+    // After a type change from alterTyp: the designation follows its group
+    // into the new type's groups, or starts again where it has no place.
+    void AnpassenBezNachTyp(int32_t alterTyp);
+
+    bool IsUnbenutzt() const { return m_Typ == TypUnbenutzt; }
+
+    // The 35-byte record; pos moves on by 35.
+    void SchreibEeprom(char*& pos) const;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos);
+    // One element "aus" for a used output, nothing otherwise.
+    void Save(d2aIOHandlerXMLWrite& writer) const;
+    // Resets the output, then takes the current element only when it is
+    // this output's "aus".
+    void Load(d2aIOHandlerXMLPull& reader);
+    void ZuText(DokuTextFile& doc) const;
+
+    wxString GetBez() const override;
+    int GetBezListIdx() const override;
+    const wxArrayString& GetBezGruppen() const override;
+    const std::vector<r700BezList>& GetBezListe() override;
+    int GetBezListLaenge(int grp) const override;
+
+    ZocoAccess* GetVexaGe() const { return m_VexaGe; }
+    void SetVexaGe(ZocoAccess* vexaGe) { m_VexaGe = vexaGe; }
+    // The device's controller; none while the device has none.
+    ReglerQ9Access* GetRegler() const;
+    int32_t GetNr() const { return m_Nr; }
+    int32_t GetTypMgl() const { return m_TypMgl; }
+    const r700AusDigTyp& GetTyp() const { return m_Typ; }
+    r700AusBetrieb& GetBetr() { return m_Betr; }
+    const r700AusBetrieb& GetBetr() const { return m_Betr; }
+    Wert& GetMgrS1() { return m_MgrS1; }
+    const Wert& GetMgrS1() const { return m_MgrS1; }
+    Wert& GetMgrS2() { return m_MgrS2; }
+    const Wert& GetMgrS2() const { return m_MgrS2; }
+    Wert& GetPgrS1() { return m_PgrS1; }
+    const Wert& GetPgrS1() const { return m_PgrS1; }
+    Wert& GetPgrS2() { return m_PgrS2; }
+    const Wert& GetPgrS2() const { return m_PgrS2; }
+    Wert& GetAwa() { return m_Awa; }
+    const Wert& GetAwa() const { return m_Awa; }
+    Wert& GetAwe() { return m_Awe; }
+    const Wert& GetAwe() const { return m_Awe; }
+    Wert& GetVerz() { return m_Verz; }
+    const Wert& GetVerz() const { return m_Verz; }
+    Wert& GetNl() { return m_Nl; }
+    const Wert& GetNl() const { return m_Nl; }
+    Wert& GetHw() { return m_Hw; }
+    const Wert& GetHw() const { return m_Hw; }
+
+private:
+    r700BezStandardListen StandardListen() const;
+
+    ZocoAccess* m_VexaGe;
+    int32_t m_Nr;
+    int32_t m_TypMgl;
+    r700AusDigTyp m_Typ;
+    Wert m_MgrS1;
+    Wert m_MgrS2;
+    Wert m_PgrS1;
+    Wert m_PgrS2;
+    Wert m_Awa;
+    Wert m_Awe;
+    Wert m_Verz;
+    Wert m_Nl;
+    r700AusBetrieb m_Betr;
+    Wert m_Hw;
+};

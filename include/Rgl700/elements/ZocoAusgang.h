@@ -1,0 +1,72 @@
+// The outputs of the current controller on its programming drawing: a
+// single output (pin "In" from the blocks on the left, "Out" on the right)
+// and an output pair, an output of type "Ausgangspaar" with the output after
+// it (pin "In" only). Both show "A", the number and the output's
+// designation; the pair also the second number and "Auf/Zu". Their number
+// points into the controller's list of outputs.
+#pragma once
+
+#include "Rgl700/io/DataAusgang.h"
+#include "model/ZocoEinAus.h"
+
+class r700ZocoAusgang : public ZocoEinAus
+{
+    wxDECLARE_DYNAMIC_CLASS(r700ZocoAusgang);
+
+public:
+    explicit r700ZocoAusgang(bool mitPins = false);
+    r700ZocoAusgang(const r700ZocoAusgang& other, d2aCloneOptions options, d2aRefMap* refs);
+
+    // The controller's output with the element's number; none for 0, past
+    // the list and without controller.
+    r700Ausgang* GetEinAus() const override;
+    // While the update flag is set: the output's designation, or
+    // "unbenutzt" for number 0.
+    bool Update(int mode) override;
+    // "Ausgang 3 - Heizkreispumpe".
+    wxString GetZocoLongBez() const override;
+    void SetPins() override;
+    void DoRender(d2aIterC& ic, int clipparent) override;
+    // No edit dialog yet: a double click changes nothing.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override { return false; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+};
+
+// Not a kind of r700ZocoAusgang: lists and checks tell single outputs and
+// pairs apart by class.
+class r700ZocoAusPaar : public ZocoEinAus
+{
+    wxDECLARE_DYNAMIC_CLASS(r700ZocoAusPaar);
+
+public:
+    explicit r700ZocoAusPaar(bool mitPins = false);
+    r700ZocoAusPaar(const r700ZocoAusPaar& other, d2aCloneOptions options, d2aRefMap* refs);
+
+    // The first output of the pair, as r700ZocoAusgang finds it.
+    r700Ausgang* GetEinAus() const override;
+    bool Update(int mode) override;
+    // The element data and the second number of another pair.
+    void Assign(const ZocoEinAus& src) override;
+    // n and, for n not 0, n + 1 as the second number; for 0 the second
+    // number is 0 too. SetNumBez and loading go through it.
+    void SetNum(int number) override;
+
+    int GetNr2() const { return m_Nr2; }
+    const wxString& GetNrText2() const { return m_NrText2; }
+
+    // "Ausgangspaar 3/4 - Heizkreismischer".
+    wxString GetZocoLongBez() const override;
+    void SetPins() override;
+    void DoRender(d2aIterC& ic, int clipparent) override;
+    // No edit dialog yet: a double click changes nothing.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override { return false; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    int32_t m_Nr2 = 0;
+    wxString m_NrText2 = "0";
+};

@@ -1,0 +1,153 @@
+// The shape every function block of the current controller is built to.
+// A block lists its members once, in the order its image record, its
+// project element and its documentation take them (r700FunkGlieder); the
+// routines here run the block operations over that list, so that a block
+// class only says what is its own: its members, pin texts, record gaps,
+// the parameters its project element holds first, and its checks.
+#pragma once
+
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/values/DataWert.h"
+
+#include <wx/debug.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class DatEeprom;
+class DokuTextFile;
+class d2aIOHandlerXMLPull;
+class d2aIOHandlerXMLWrite;
+class r700DlgFunktion;
+class wxWindow;
+
+// The members of one block, each list in its own order.
+struct r700FunkGlieder {
+    // Input variables by index, the enable input "Fg" first.
+    std::vector<r700EinVar*> ev;
+    // Parameters in record order.
+    std::vector<WertBase*> werte;
+    // Output variables by index.
+    std::vector<r700AusVar*> av;
+};
+
+// The own-value templates of input variables: "Null" (no own value) and
+// "Egal" (an own value that is not used).
+const Wert& r700WertNull();
+const Wert& r700WertEgal();
+
+// The 48 function quantities the quantity choices of most blocks offer, in
+// the order the dialogs list them: all but "Uhrzeit", "Farbtemperatur",
+// "Beleuchtungsstärke" and "RMF".
+const WertEnumMask& r700FktGrMaske();
+
+// Registers every block class with the factory by its type. A module runs
+// it when the program starts; a test that registered blocks of its own runs
+// it again to get the program's.
+void r700RegistriereFunktionen();
+
+namespace r700FunkRahmen
+{
+
+// ------------------------------------------------------------------- pins
+
+// One pin record: the variable's index (-1 for a record without variable
+// and pin), the pin text and its translation context.
+struct PinText {
+    int32_t var;
+    const char* text;
+    const char* kontext;
+};
+
+// The pin text translated in its context (kept by the catalogs).
+const wxString& UebersetztePinText(const PinText& pin);
+
+// Sizes the module's pin records to the lists, sets record i from entry i
+// of each list (its pin named by its variable's key) and lays the pins out.
+void SetPins(r700ZocoModul& modul, std::initializer_list<PinText> fip, std::initializer_list<PinText> fop);
+
+// ------------------------------------------------------------------ image
+
+// Writes the members one after another: input variables, parameters,
+// output variables.
+void SchreibGlieder(const r700FunkGlieder& glieder, char*& pos);
+// Reads them in the same layout; a parameter in skip is stepped over by
+// its width (the block read it before).
+void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
+                 std::initializer_list<const WertBase*> skip = {});
+// Offset of a member from the record start in that layout; -1 (and an
+// internal check) when the member is not in the list.
+int32_t GliedOffset(const r700FunkGlieder& glieder, const WertBase& wert);
+
+// Ends a block's record: more than FunkParEepromSize bytes used is reported
+// as wo's internal error; pos then stands FunkParEepromSize behind start.
+void EepromEnde(const char* start, const char*& pos, const char* wo);
+void EepromEnde(const char* start, char*& pos, const char* wo);
+
+// A block's own consistency message: its designation, ", " and the
+// translated type label when mitTyp, ": " and the translated message, at
+// pos of the image.
+void MeldeAn(DatEeprom& ctx, const char* pos, const r700Funktion& funk, bool mitTyp, const wxString& text);
+
+// ----------------------------------------------------------- project file
+
+// The children of the block's element: the parameters in vorab first, then
+// the input variables, the other parameters and the output variables.
+void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder,
+                 std::initializer_list<const WertBase*> vorab = {});
+// A parameter the element holds first: read only when the current child is
+// its "wert" element; any other child stays for the list loaders, which
+// report what matches no member. True when it was read.
+bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert);
+// The lists: input variables, the parameters not in vorab, output
+// variables. Numbers read are then held to their ranges.
+void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
+                 std::initializer_list<const WertBase*> vorab = {});
+
+// ------------------------------------------------------------------ copies
+
+// The block as its own class for AssignFunk: none when src is the block
+// itself (nothing to do) or of another class (reported as the failed cast;
+// the block then stays as it is).
+template <class F> const F* GleicheKlasse(const r700Funktion& self, const r700Funktion& src)
+{
+    if (&src == &self)
+        return nullptr;
+    const auto* f = dynamic_cast<const F*>(&src);
+    if (!f)
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+    return f;
+}
+// The variables (but "Fg", which r700Funktion::AssignFunk takes) keep owner
+// and pin link; the parameters are copied whole. Both lists must be of
+// one block class.
+void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle);
+// Key, value, storage type, unit, range and (enumerations) mask.
+void KopiereWert(WertBase& ziel, const WertBase& quelle);
+
+// ----------------------------------------------------------- documentation
+
+// The headings "Eingangsvariable" and "Ausgangsvariable" with the
+// variables under them.
+void ZuTextVariablen(DokuTextFile& doku, const r700FunkGlieder& glieder);
+
+// ------------------------------------------------------------------- edit
+
+// The edit of a block from its edit copy: nothing when the element may not
+// be edited (false); else the edited block is selected, the dialog made by
+// create runs as one step of the history (r700EditFunktion), sized to its
+// sizer and to hoehe dialog units, and the Editing flag is cleared.
+struct EditSchritte {
+    std::function<std::unique_ptr<r700DlgFunktion>(wxWindow* parent)> create;
+    std::function<bool(r700DlgFunktion&, const r700Funktion&)> fill;
+    std::function<bool(r700DlgFunktion&, r700Funktion&)> writeBack;
+    int hoehe = 230;
+};
+bool StartEdit(r700Funktion& editCopy, const EditSchritte& schritte);
+
+} // namespace r700FunkRahmen

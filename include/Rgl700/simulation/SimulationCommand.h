@@ -1,0 +1,41 @@
+// Starting, stopping and restarting a controller's simulation as a command
+// of the controller drawing's processor. It never marks the document
+// modified: a run changes no data.
+#pragma once
+
+#include "Rgl700/simulation/Q9SimulationAccess.h"
+
+#include <derav2a/general/d2aCommand.h>
+
+extern const d2aCommandId r700SimulationCommandId;
+
+class d2aCommand_r700Simulation : public d2aCommand
+{
+public:
+    enum Operation { START = 0, STOP = 1, RESTART = 2 };
+
+    // controller is the object that owns the simulation; the command keeps
+    // it alive while it lives.
+    d2aCommand_r700Simulation(d2aObject* controller, Q9SimulationAccess* simulation, int operation,
+                              bool withGui);
+
+    bool Do() override;
+    bool Undo() override;
+
+    // A restart of the run this stop command ended; none (with an internal
+    // check) for any other operation.
+    d2aCommand_r700Simulation* Restart() const;
+    // A stop command carrying the run's with-GUI flag when the simulation
+    // runs, else none.
+    static d2aCommand_r700Simulation* CreateStopIfRunning(d2aObject* controller,
+                                                          Q9SimulationAccess* simulation);
+
+    int GetOperation() const { return m_operation; }
+    bool IsWithGui() const { return m_withGui; }
+
+private:
+    d2aSmrtPtr<d2aObject> m_controller;
+    Q9SimulationAccess* m_simulation;
+    int m_operation;
+    bool m_withGui;
+};

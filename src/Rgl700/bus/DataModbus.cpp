@@ -1,0 +1,351 @@
+// The Modbus choices and masks, the serial settings and the bus block.
+#include "Rgl700/bus/DataModbus.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "Rgl700/controller/ReglerQ9Access.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+const char* const r700ModbusDatentyp::Labels[8] = {
+    "8-bit signed integer",  "8-bit unsigned integer",  "16-bit signed integer", "16-bit unsigned integer",
+    "32-bit signed integer", "32-bit unsigned integer", "32-bit floating point", "64-bit floating point"};
+const char* const r700ModbusFunktion::Labels[17] = {"",
+                                                    "1 - Read coils",
+                                                    "2 - Read discrete inputs",
+                                                    "3 - Read holding registers",
+                                                    "4 - Read input registers",
+                                                    "5 - Write single coil",
+                                                    "6 - Write single register",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "15 - Write multiple coils",
+                                                    "16 - Write multiple registers"};
+const char* const r700ModbusByteorder::Labels[4] = {"Big-endian", "Little-endian", "BE byte-swapped",
+                                                    "BE word-swapped"};
+const char* const r700ModbusMasterSlave::Labels[2] = {"Master", "Slave"};
+const char* const r700ModbusBaudrate::Labels[8] = {"1200",  "2400",  "4800",  "9600",
+                                                   "19200", "38400", "57600", "115200"};
+const char* const r700ModbusParity::Labels[3] = {"Gerade", "Ungerade", "Keine"};
+const char* const r700ModbusWertTimeoutVerh::Labels[2] = {"Unverändert", "Startwert"};
+
+const WertEnumMask ModbusFunkEinAnaAuswahl{3, 4};
+const WertEnumMask ModbusFunkEinDigAuswahl{1, 2};
+const WertEnumMask ModbusFunkAusAnaAuswahl{6, 16};
+const WertEnumMask ModbusFunkAusDigAuswahl{5, 15};
+const WertEnumMask ModbusDtypAuswahl{0, 1, 2, 3};
+const WertEnumMask ModbusBordAuswahl{0, 1};
+
+const d2aCommandId r700ZocoModbusCommandId{"r700ZocoModbus"};
+
+// ---------------------------------------------------------------- settings
+
+r700ModbSettings::r700ModbSettings(r700Modbus* owner)
+    : m_Owner(owner), m_MasterSlave("MaSl", Master, U8), m_Geraet("Ger", 1, Einheit::dimlos, {1, 255}, U16),
+      m_AdrRaum("AdrR", 0, U8), m_Baudrate("Baud", 0, U8), m_Parity("ParB", 0, U8),
+      m_Stopbits("Stop", 1, Einheit::dimlos, {1, 2}, U8)
+{
+}
+
+void r700ModbSettings::SchreibEeprom(char*& pos) const
+{
+    for (const WertBase* w :
+         {static_cast<const WertBase*>(&m_MasterSlave), static_cast<const WertBase*>(&m_Geraet),
+          static_cast<const WertBase*>(&m_Baudrate), static_cast<const WertBase*>(&m_Parity),
+          static_cast<const WertBase*>(&m_Stopbits), static_cast<const WertBase*>(&m_AdrRaum)})
+        w->SchreibEeprom(pos);
+}
+
+void r700ModbSettings::LiesEeprom(DatEeprom& image, const char*& pos)
+{
+    m_MasterSlave.LiesEeprom(image, pos);
+    // The outputs' allowed data types follow the role before their records
+    // are read.
+    if (m_Owner)
+        m_Owner->SetMasterSlave(m_MasterSlave.GetWert());
+    for (WertBase* w : {static_cast<WertBase*>(&m_Geraet), static_cast<WertBase*>(&m_Baudrate),
+                        static_cast<WertBase*>(&m_Parity), static_cast<WertBase*>(&m_Stopbits)})
+        w->LiesEeprom(image, pos);
+    if (image.GetDataFormatVersion() >= 16)
+        m_AdrRaum.LiesEeprom(image, pos);
+    else
+        m_AdrRaum = 0;
+}
+
+void r700ModbSettings::Save(d2aIOHandlerXMLWrite& writer) const
+{
+    for (const WertBase* w :
+         {static_cast<const WertBase*>(&m_MasterSlave), static_cast<const WertBase*>(&m_Geraet),
+          static_cast<const WertBase*>(&m_AdrRaum), static_cast<const WertBase*>(&m_Baudrate),
+          static_cast<const WertBase*>(&m_Parity), static_cast<const WertBase*>(&m_Stopbits)})
+        w->Save(writer);
+}
+
+void r700ModbSettings::Load(d2aIOHandlerXMLPull& reader)
+{
+    LoadWertList(reader, {&m_MasterSlave, &m_Geraet, &m_AdrRaum, &m_Baudrate, &m_Parity, &m_Stopbits});
+    // A file's number passes its range as an edit would.
+    m_Geraet = m_Geraet.GetWert();
+    m_Stopbits = m_Stopbits.GetWert();
+    if (!(ZoProjektDatei::GetDateiVersion(reader) >= d2aVersion(1, 0, 15)))
+        m_AdrRaum = 0;
+    if (m_Owner)
+        m_Owner->SetMasterSlave(m_MasterSlave.GetWert());
+}
+
+void r700ModbSettings::ZuText(DokuTextFile& doku) const
+{
+    doku.AddValue(0, _("Master/Slave"), m_MasterSlave.GetText());
+    if (IsSlave()) {
+        doku.AddValue(0, _("Gerät"), m_Geraet.GetTextZahl());
+        doku.AddValue(0, _("Gemeinsamer Adressraum"), m_AdrRaum.GetText());
+    }
+    doku.AddValue(0, _("Baudrate"), m_Baudrate.GetText());
+    doku.AddValue(0, _("Parität"), m_Parity.GetText());
+    doku.AddValue(0, _("Stopbits"), m_Stopbits.GetTextZahl());
+    doku.AddText(0, wxString());
+}
+
+// ---------------------------------------------------------------- bus
+
+namespace
+{
+
+wxString& BusText()
+{
+    static wxString text;
+    return text;
+}
+
+template <class Kanal>
+void BaueKanaele(std::vector<Kanal>& kanaele, ReglerQ9Access* regler, r700Modbus* owner, int32_t anz)
+{
+    anz = std::max(anz, 0);
+    kanaele.reserve(size_t(anz) + 1);
+    for (int32_t nr = 0; nr <= anz; ++nr)
+        kanaele.emplace_back(regler, owner, nr);
+}
+
+template <class Kanal> size_t Anz(const std::vector<Kanal>& kanaele)
+{
+    return kanaele.empty() ? 0 : kanaele.size() - 1;
+}
+
+} // namespace
+
+r700Modbus::r700Modbus(ReglerQ9Access* regler) : m_Settings(this)
+{
+    BusText() = _("Modbus");
+    if (!regler)
+        return;
+    BaueKanaele(m_Eingaenge, regler, this, regler->GetAnzModbusEin());
+    BaueKanaele(m_Ausgaenge, regler, this, regler->GetAnzModbusAus());
+}
+
+r700Modbus::r700Modbus(const r700Modbus& other)
+    : m_Settings(other.m_Settings), m_Eingaenge(other.m_Eingaenge), m_Ausgaenge(other.m_Ausgaenge)
+{
+    BusText() = _("Modbus");
+    SetOwner();
+}
+
+r700Modbus& r700Modbus::operator=(const r700Modbus& other)
+{
+    if (this == &other)
+        return *this;
+    m_Settings = other.m_Settings;
+    m_Eingaenge = other.m_Eingaenge;
+    m_Ausgaenge = other.m_Ausgaenge;
+    SetOwner();
+    return *this;
+}
+
+r700Modbus::~r700Modbus() = default;
+
+void r700Modbus::SetOwner()
+{
+    m_Settings.m_Owner = this;
+    for (r700ModbusEingang& e : m_Eingaenge)
+        e.SetOwner(this);
+    for (r700ModbusAusgang& a : m_Ausgaenge)
+        a.SetOwner(this);
+}
+
+const wxString& r700Modbus::GetBusText()
+{
+    return BusText();
+}
+
+int32_t r700Modbus::GetBlockGroesse() const
+{
+    return int32_t(r700ModbSettings::Groesse + Anz(m_Eingaenge) * r700ModbusEingang::Record +
+                   Anz(m_Ausgaenge) * r700ModbusAusgang::Record);
+}
+
+void r700Modbus::SchreibEeprom(char*& pos) const
+{
+    char* const start = pos;
+    m_Settings.SchreibEeprom(pos);
+    wxASSERT_MSG(pos - start <= r700ModbSettings::Groesse, "r700Modbus::SchreibEeprom: pos - start <= 0x40");
+    pos = start + r700ModbSettings::Groesse;
+    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
+        m_Eingaenge[nr].SchreibEeprom(pos);
+    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
+        m_Ausgaenge[nr].SchreibEeprom(pos);
+    wxASSERT_MSG(
+        pos - start == GetBlockGroesse(),
+        "r700Modbus::SchreibEeprom: pos - start == 0x40 + AnzModbusEing * 0x40 + AnzModbusAusg * 0x30");
+}
+
+void r700Modbus::LiesEeprom(DatEeprom& image, const char*& pos)
+{
+    const char* const start = pos;
+    m_Settings.LiesEeprom(image, pos);
+    wxASSERT_MSG(pos - start <= r700ModbSettings::Groesse, "r700Modbus::LiesEeprom: pos - start <= 0x40");
+    pos = start + r700ModbSettings::Groesse;
+    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
+        m_Eingaenge[nr].LiesEeprom(image, pos);
+    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
+        m_Ausgaenge[nr].LiesEeprom(image, pos);
+    wxASSERT_MSG(pos - start == GetBlockGroesse(),
+                 "r700Modbus::LiesEeprom: pos - start == 0x40 + AnzModbusEing * 0x40 + AnzModbusAusg * 0x30");
+}
+
+void r700Modbus::Save(d2aIOHandlerXMLWrite& writer) const
+{
+    // Element libraries carry the settings too: the role decides what an
+    // output may carry.
+    r700NWBlockSaveStart(writer, "Modbus");
+    m_Settings.Save(writer);
+    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
+        m_Eingaenge[nr].Save(writer);
+    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
+        m_Ausgaenge[nr].Save(writer);
+    r700NWBlockSaveEnde(writer);
+}
+
+void r700Modbus::Load(d2aIOHandlerXMLPull& reader)
+{
+    const bool bibliothek = !r700NWBlockLoadStart(reader, "Modbus", "r700Modbus::Load");
+    // Element libraries before 1.0.15 carry no settings: the role stays as
+    // it is.
+    if (!bibliothek || ZoProjektDatei::GetDateiVersion(reader) >= d2aVersion(1, 0, 15))
+        m_Settings.Load(reader);
+    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
+        m_Eingaenge[nr].Load(reader);
+    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
+        m_Ausgaenge[nr].Load(reader);
+    r700NWBlockLoadEnde(reader);
+}
+
+void r700Modbus::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
+{
+    m_Settings.ZuText(doku);
+    doku.AddHeading(0, _("Eingangsvariable").Upper(), true);
+    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
+        m_Eingaenge[nr].ZuText(doku, ohneUnbenutzte);
+    doku.AddHeading(0, _("Ausgangsvariable").Upper(), true);
+    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr) {
+        // The variable is documented under the output's number; the copy
+        // keeps the project unchanged.
+        r700ModbusAusgang kopie(m_Ausgaenge[nr]);
+        kopie.m_EinVar.SetLabel(wxString::Format("%s %d", _("Ausgang"), int(nr)));
+        kopie.ZuText(doku, ohneUnbenutzte);
+    }
+}
+
+void r700Modbus::SetMasterSlave(int32_t wert)
+{
+    m_Settings.m_MasterSlave = wert;
+    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
+        m_Ausgaenge[nr].SetFunktion(m_Ausgaenge[nr].m_Funktion.GetWert());
+}
+
+void r700Modbus::SetRegler(ReglerQ9Access* regler)
+{
+    for (r700ModbusEingang& e : m_Eingaenge)
+        e.SetRegler(regler);
+    for (r700ModbusAusgang& a : m_Ausgaenge)
+        a.SetRegler(regler);
+}
+
+bool r700Modbus::IsUnbenutzt() const
+{
+    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
+        if (!m_Eingaenge[nr].IsUnbenutzt())
+            return false;
+    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
+        if (!m_Ausgaenge[nr].IsUnbenutzt())
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- shared by the channels
+
+wxString r700ModbusKanalText(bool eingang, int32_t nr)
+{
+    if (nr == 0)
+        return _("unbenutzt");
+    return wxString::Format("%s %d", eingang ? _("Eing.") : _("Ausg."), nr);
+}
+
+bool r700ModbusIsEigenesElement(const d2aIOHandlerXMLPull& reader, const char* tag, int32_t nr)
+{
+    return reader.GetEventType() == START_TAG && reader.GetTagName() == tag &&
+           reader.GetAttributeValueNumber<int64_t>("nr", -1) == nr;
+}
+
+int32_t r700ModbusAdrAlt(bool analog, int32_t nr)
+{
+    return analog ? 2 * nr - 2 : nr - 1;
+}
+
+int32_t r700ModbusAnzRegister(int32_t nwTyp, int32_t datentyp)
+{
+    if (nwTyp != r700NWEinAus::Analog)
+        return 1;
+    if (datentyp == 7)
+        return 4;
+    return datentyp >= 4 && datentyp <= 6 ? 2 : 1;
+}
+
+int32_t r700ModbusUeberlappung(int32_t a, int32_t nA, int32_t b, int32_t nB)
+{
+    if (b > a)
+        return b <= a + nA - 1 ? b - a + 1 : 0;
+    return b + nB > a ? 1 : 0;
+}
+
+void r700ModbusLiesAdrSlave(Wert& adr, bool analog, int32_t nr, DatEeprom& image, const char*& pos)
+{
+    pos += 3;
+    if (image.GetDataFormatVersion() >= 16) {
+        adr.LiesEeprom(image, pos);
+    } else {
+        adr = r700ModbusAdrAlt(analog, nr);
+        pos += 4;
+    }
+}
+
+void r700ModbusMigriereBez(r700NWEinAus& kanal, bool vor7, bool vor9)
+{
+    kanal.SetBez(r700NWEinAus::MigriereGruppe(kanal.GetBezGrp(), false, vor7, vor9), kanal.GetBezNr(),
+                 kanal.GetBezIdx());
+}
+
+void r700ModbusMigriereBezDatei(r700NWEinAus& kanal, const d2aVersion& version)
+{
+    r700ModbusMigriereBez(kanal, !(version >= d2aVersion(1, 0, 8)), !(version >= d2aVersion(1, 0, 9)));
+}

@@ -1,0 +1,419 @@
+#include "Rgl700/bus/DataNetzwerk.h"
+
+#include "codec/DokuTextFile.h"
+#include "Rgl700/io/DataAusgang.h"
+#include "Rgl700/designations/DataBenDefBez.h"
+#include "Rgl700/values/DataEinVar.h"
+#include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/controller/ReglerQ9Access.h"
+#include "common/ZOArrayString.h"
+#include "model/ZoProjektDatei.h"
+#include "common/ZoSprachSetup.h"
+
+#include <derav2a/general/d2aValueUtils.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
+
+#include <wx/intl.h>
+
+const char* const r700NWTyp::Labels[3] = {"unbenutzt", "Digital", "Analog"};
+const char* const r700NWEinheitNutzung::Labels[2] = {"Automatisch", "Benutzerdef."};
+const char* const r700NWEinAusTyp::Labels[9] = {"SX-Eingang",     "SX-Ausgang",    "CAN-Eingang",
+                                                "CAN-Ausgang",    "M-Bus Eingang", "Modbus-Eingang",
+                                                "Modbus-Ausgang", "KNX-Eingang",   "KNX-Ausgang"};
+const char* const r700NWWertTimeoutVerhalten::Labels[2] = {"Unverändert", "Benutzerdef."};
+
+namespace
+{
+
+const int32_t FktGrAna[] = {0,  1,  2,  3,  4,  5,  36, 51, 6,  7,  8,  34, 35, 9,  10, 11, 12,
+                            13, 14, 15, 16, 17, 18, 19, 20, 39, 21, 22, 23, 24, 25, 33, 26, 38,
+                            27, 28, 29, 30, 31, 32, 40, 41, 42, 43, 44, 45, 49, 50, 48};
+const int32_t FktGrDig[] = {0, 1, 4};
+
+const char* const GrpAna[r700NWEinAus::AnzGrpAna + 1] = {"Temperatur Istwert",
+                                                         "Temperatur Sollwert",
+                                                         "Temperatur Verbraucher",
+                                                         "Temperatur Erzeuger",
+                                                         "Temperatur Klima",
+                                                         "Temperatur Leitung",
+                                                         "Solarstrahlung Istwert",
+                                                         "Solarstrahlung Sollwert",
+                                                         "Druck Istwert",
+                                                         "Druck Sollwert",
+                                                         "Feuchte Istwert",
+                                                         "Feuchte Sollwert",
+                                                         "Regen Istwert",
+                                                         "Regen Sollwert",
+                                                         "Dimensionslos Istwert",
+                                                         "Dimensionslos Sollwert",
+                                                         "Durchfluss Istwert",
+                                                         "Durchfluss Sollwert",
+                                                         "Geschwindigkeit Istwert",
+                                                         "Geschwindigkeit Sollwert",
+                                                         "Zeit",
+                                                         "Spannung",
+                                                         "Strom",
+                                                         "Widerstand",
+                                                         "Leistung",
+                                                         "Energie",
+                                                         "Konzentration",
+                                                         "Funk",
+                                                         "Steuersignal 0-10V",
+                                                         "Steuersignal PWM",
+                                                         "Benutzerdef."};
+const char* const GrpDig[r700NWEinAus::AnzGrpDig + 1] = {"Allgemein", "Eingang", "Ausgang Allgemein",
+                                                         "Ausgang Klima", "Benutzerdef."};
+const char* const GrpSXAusDig[r700NWEinAus::AnzGrpDig] = {"Digital Allgemein", "Digital Eingang",
+                                                          "Ausgang Allgemein", "Ausgang Klima"};
+
+const r700BezList::Paar Funk[] = {{"------------", "------------"},
+                                  {"Empfangsqualität", "Empfangsqualität"},
+                                  {"Zeit seit Empfang", "Zeit seit Empfang"}};
+
+// Where each standard group takes its designations from: measured values
+// from the input tables, set values from the fixed-value tables, control
+// signals and outputs from the output tables. Files store the group numbers,
+// so the order is fixed.
+enum class Quelle { Fix, Funk, Eingang, Ausgang };
+struct GruppenListe {
+    Quelle quelle;
+    int32_t tabelle; // r700FixBezTabelle, r700EinBezTabelle or r700AusBezTabelle
+};
+const GruppenListe ListenAna[r700NWEinAus::AnzGrpAna] = {{Quelle::Eingang, EinBezTemp},
+                                                         {Quelle::Fix, FixBezTabAllgTemp},
+                                                         {Quelle::Eingang, EinBezTempVerbraucher},
+                                                         {Quelle::Eingang, EinBezTempErzeuger},
+                                                         {Quelle::Eingang, EinBezTempKlima},
+                                                         {Quelle::Eingang, EinBezTempLeitung},
+                                                         {Quelle::Eingang, EinBezSolar},
+                                                         {Quelle::Fix, FixBezTabAllgStrahl},
+                                                         {Quelle::Eingang, EinBezDruck},
+                                                         {Quelle::Fix, FixBezTabAllgDruck},
+                                                         {Quelle::Eingang, EinBezFeuchte},
+                                                         {Quelle::Fix, FixBezTabAllgFeuchte},
+                                                         {Quelle::Eingang, EinBezRegen},
+                                                         {Quelle::Fix, FixBezTabAllgRegen},
+                                                         {Quelle::Eingang, EinBezAllgemein},
+                                                         {Quelle::Fix, FixBezTabAllgWert},
+                                                         {Quelle::Eingang, EinBezDurchfluss},
+                                                         {Quelle::Fix, FixBezTabAllgDurchfl},
+                                                         {Quelle::Eingang, EinBezWind},
+                                                         {Quelle::Fix, FixBezTabAllgGeschw},
+                                                         {Quelle::Fix, FixBezTabAllgZeit},
+                                                         {Quelle::Fix, FixBezTabAllgSpann},
+                                                         {Quelle::Fix, FixBezTabAllgStrom},
+                                                         {Quelle::Fix, FixBezTabAllgWiderst},
+                                                         {Quelle::Eingang, EinBezLeistung},
+                                                         {Quelle::Fix, FixBezTabAllgEnergie},
+                                                         {Quelle::Eingang, EinBezLuft},
+                                                         {Quelle::Funk, 0},
+                                                         {Quelle::Ausgang, AusBez010V},
+                                                         {Quelle::Ausgang, AusBezPWM}};
+const GruppenListe ListenDig[r700NWEinAus::AnzGrpDig] = {{Quelle::Fix, FixBezTabAllgDig},
+                                                         {Quelle::Eingang, EinBezDigital},
+                                                         {Quelle::Ausgang, AusBezAll},
+                                                         {Quelle::Ausgang, AusBezKlima}};
+
+// The translated tables; rebuilt by every language set-up.
+struct Tabellen {
+    std::vector<r700BezList> ana, dig, sxAus;
+    r700BezList funk;
+    wxArrayString unbenutzt, leer;
+    wxArrayString grpAna, grpDig, grpSXAus, grpLeer;
+};
+
+Tabellen& T()
+{
+    static Tabellen t;
+    return t;
+}
+
+const r700BezList& Liste(const GruppenListe& g)
+{
+    switch (g.quelle) {
+    case Quelle::Fix:
+        return r700Fixwert::GetFixBezListe(r700FixBezTabelle(g.tabelle));
+    case Quelle::Funk:
+        return T().funk;
+    case Quelle::Eingang:
+        return r700Eingang::GetStandardListe(r700EinBezTabelle(g.tabelle));
+    case Quelle::Ausgang:
+        return r700Ausgang::GetStandardListe(r700AusBezTabelle(g.tabelle));
+    }
+    static const r700BezList keine;
+    return keine;
+}
+
+size_t BenDefAnz(const ReglerQ9Access* regler)
+{
+    const r700BenDefBezListe* benDef = regler ? regler->GetBenDefBezListe() : nullptr;
+    return benDef ? size_t(benDef->GetAnz()) : 0;
+}
+
+size_t KurzAnz(const std::vector<r700BezList>& listen, size_t grp)
+{
+    return grp < listen.size() ? listen[grp].GetBezShortList().size() : 0;
+}
+
+bool BenutzerGruppe(const r700Bezeichnung& bez, const wxArrayString& gruppen)
+{
+    return !gruppen.empty() && size_t(bez.GetBezGrp()) + 1 == gruppen.size();
+}
+
+} // namespace
+
+const WertEnumMask NWFktGrAnaAuswahl(FktGrAna, int32_t(std::size(FktGrAna)));
+const WertEnumMask NWFktGrDigAuswahl(FktGrDig, int32_t(std::size(FktGrDig)));
+
+r700NWEinAus::r700NWEinAus(ReglerQ9Access* regler, const r700NWTyp& nwTyp, const r700NWEinAusTyp& typ)
+    : m_EinAusTyp(typ), m_Regler(regler), m_NWTyp(nwTyp)
+{
+}
+
+r700NWEinAus::~r700NWEinAus() = default;
+
+const wxArrayString& r700NWEinAus::NWGetBezGruppen(bool nichtBenutzt) const
+{
+    const Tabellen& t = T();
+    if (nichtBenutzt)
+        return t.grpLeer;
+    if (GetEinAusTyp() == SXAusgang)
+        return t.grpSXAus;
+    if (GetNWTyp() == Analog)
+        return t.grpAna;
+    if (GetNWTyp() == Digital)
+        return t.grpDig;
+    return t.grpLeer;
+}
+
+bool r700NWEinAus::IsBenutzerGruppe(bool nichtBenutzt) const
+{
+    return BenutzerGruppe(*this, NWGetBezGruppen(nichtBenutzt));
+}
+
+const std::vector<r700BezList>& r700NWEinAus::NWGetBezListe(bool nichtBenutzt)
+{
+    const Tabellen& t = T();
+    m_BezListen.clear();
+    if (nichtBenutzt) {
+        m_BezListen.emplace_back(t.leer);
+        return m_BezListen;
+    }
+    const bool sxAus = GetEinAusTyp() == SXAusgang;
+    if (sxAus || GetNWTyp() == Analog)
+        m_BezListen.insert(m_BezListen.end(), t.ana.begin(), t.ana.end());
+    if (sxAus || GetNWTyp() == Digital)
+        m_BezListen.insert(m_BezListen.end(), t.dig.begin(), t.dig.end());
+    const r700BenDefBezListe* benDef = m_Regler ? m_Regler->GetBenDefBezListe() : nullptr;
+    m_BezListen.emplace_back(benDef ? benDef->GetTexte() : wxArrayString());
+    return m_BezListen;
+}
+
+wxString r700NWEinAus::NWGetBez(bool nichtBenutzt, bool benutzerGruppe) const
+{
+    const Tabellen& t = T();
+    if (nichtBenutzt)
+        return t.unbenutzt.empty() ? wxString(_("unbenutzt")) : t.unbenutzt[0];
+    const int grp = GetBezGrp();
+    const std::vector<r700BezList>* listen = nullptr;
+    if (benutzerGruppe) {
+        const r700BenDefBezListe* benDef = m_Regler ? m_Regler->GetBenDefBezListe() : nullptr;
+        if (benDef && GetBezNr() < benDef->GetAnz())
+            return ComposeBez(benDef->GetTextRef(GetBezNr()), GetBezIdx());
+        return ComposeBez(_("Fehler"), GetBezIdx());
+    }
+    if (GetEinAusTyp() == SXAusgang)
+        listen = &t.sxAus;
+    else if (GetNWTyp() == Analog)
+        listen = &t.ana;
+    else if (GetNWTyp() == Digital)
+        listen = &t.dig;
+    if (!listen || size_t(grp) >= listen->size())
+        return ComposeBez(_("Fehler"), GetBezIdx());
+    return ComposeBez((*listen)[grp].GetBezShortList(), GetBezNr(), GetBezIdx());
+}
+
+int r700NWEinAus::NWGetBezListIdx(bool benutzt, bool benutzerGruppe) const
+{
+    return benutzt && benutzerGruppe ? GetBezNr() : -1;
+}
+
+void r700NWEinAus::CheckBez(bool nichtBenutzt)
+{
+    const wxArrayString& gruppen = NWGetBezGruppen(nichtBenutzt);
+    const size_t grp = GetBezGrp();
+    size_t anz = 0;
+    if (grp < gruppen.size()) {
+        if (nichtBenutzt)
+            anz = T().leer.size();
+        else if (grp + 1 == gruppen.size())
+            anz = BenDefAnz(m_Regler);
+        else
+            anz = KurzAnz(GetEinAusTyp() == SXAusgang ? T().sxAus
+                          : GetNWTyp() == Analog      ? T().ana
+                                                      : T().dig,
+                          grp);
+    }
+    if (size_t(GetBezNr()) >= anz)
+        ClearBez();
+}
+
+int r700NWEinAus::MigriereGruppe(int grp, bool vor6, bool vor7, bool vor9)
+{
+    if (vor6 && grp >= 26)
+        ++grp;
+    if (vor7 && grp >= 27)
+        ++grp;
+    if (vor9 && grp >= 28)
+        grp += 2;
+    return grp;
+}
+
+void r700NWEinAus::MigriereBezEeprom(int32_t datenVersion)
+{
+    SetBez(MigriereGruppe(GetBezGrp(), datenVersion < 6, datenVersion < 7, datenVersion < 9), GetBezNr(),
+           GetBezIdx());
+}
+
+void r700NWEinAus::MigriereBezDatei(const d2aVersion& v)
+{
+    SetBez(MigriereGruppe(GetBezGrp(), !(v >= d2aVersion(1, 0, 6)), !(v >= d2aVersion(1, 0, 8)),
+                          !(v >= d2aVersion(1, 0, 9))),
+           GetBezNr(), GetBezIdx());
+}
+
+bool r700NWEinAus::IsEigenesElement(const d2aIOHandlerXMLPull& reader, const char* tag, const wxString& name)
+{
+    return reader.GetEventType() == START_TAG && reader.GetTagName() == tag &&
+           reader.GetAttributeValue("name") == name;
+}
+
+void r700NWEinAus::InitStrings()
+{
+    Tabellen& t = T();
+    const r700BezList& temp = Liste(ListenAna[0]);
+    const r700BezList& sollTemp = Liste(ListenAna[1]);
+    const r700BezList& ausAll = Liste(ListenDig[2]);
+    wxASSERT_MSG(!temp.GetBezShortList().empty() && !sollTemp.GetBezShortList().empty() &&
+                     !ausAll.GetBezShortList().empty(),
+                 "r700NWEinAus::InitStrings: !EinBezTemp.GetBezShortList().IsEmpty() && "
+                 "!FixBezAllgTemp.GetBezShortList().IsEmpty() && !AusBezAll.GetBezShortList().IsEmpty()");
+    t.funk = r700BezList(Funk, std::size(Funk), "22");
+    t.ana.clear();
+    t.dig.clear();
+    for (const GruppenListe& g : ListenAna)
+        t.ana.push_back(Liste(g));
+    for (const GruppenListe& g : ListenDig)
+        t.dig.push_back(Liste(g));
+    t.sxAus = t.ana;
+    t.sxAus.insert(t.sxAus.end(), t.dig.begin(), t.dig.end());
+    t.unbenutzt = r700Fixwert::GetFixBezUnbenutzt();
+    t.leer = wxArrayString(1, &wxEmptyString);
+    t.grpAna = ZOArrayString(std::size(GrpAna), GrpAna, ZOArrayString::TranslatePlain);
+    t.grpDig = ZOArrayString(std::size(GrpDig), GrpDig, ZOArrayString::TranslatePlain);
+    t.grpSXAus = ZOArrayString(AnzGrpAna, GrpAna, ZOArrayString::TranslatePlain);
+    for (const char* name : GrpSXAusDig)
+        t.grpSXAus.Add(wxGetTranslation(name));
+    t.grpSXAus.Add(wxGetTranslation(GrpAna[AnzGrpAna]));
+    t.grpLeer = wxArrayString(1, &wxEmptyString);
+}
+
+// Registers the bus-channel tables with the language set-up at start-up,
+// after the input, output and fixed-value tables they copy.
+ZO_SPRACH_SCHRITT_MODULE(r700NWEinAusModule, ZoSprachSetup::RangBusKanaele, "r700NWEinAus::InitStrings",
+                         r700NWEinAus::InitStrings);
+
+bool r700NWEinAus::IsBezGleich(const r700NWEinAus& o) const
+{
+    if (GetBezGrp() != o.GetBezGrp() || GetBezIdx() != o.GetBezIdx())
+        return false;
+    const bool benutzer = BenutzerGruppe(*this, GetBezGruppen());
+    return benutzer ? GetBez() == o.GetBez() : GetBezNr() == o.GetBezNr();
+}
+
+bool r700NWEinAus::IsPlatziert(int art, int nr, const char* operation) const
+{
+    if (!m_Regler || !m_Regler->HatIOZocoList()) {
+        wxFAIL_COND_MSG("m_Regler->m_IOZocoList", operation);
+        return false;
+    }
+    return m_Regler->IsIOZocoPlatziert(art, nr);
+}
+
+bool r700NWEinAus::IsQuelleVon(const std::vector<const r700EinVar*>& vars, int32_t quelleTyp, int32_t nr)
+{
+    for (const r700EinVar* v : vars)
+        if (v && v->GetQTyp() == quelleTyp && v->GetQEANr() == nr)
+            return true;
+    return false;
+}
+
+void r700NWEinAus::AddSimObjekte(r700SimPollListe& liste, int32_t nr, std::initializer_list<uint16_t> objekte)
+{
+    for (uint16_t objekt : objekte)
+        liste.emplace_back(objekt, static_cast<uint8_t>(nr - 1));
+}
+
+void r700NWEinAus::AddSimEingang(r700SimPollListe& liste, int32_t nr, uint16_t wertObjekt,
+                                 uint16_t statusObjekt)
+{
+    if (statusObjekt != 0)
+        AddSimObjekte(liste, nr, {statusObjekt, wertObjekt});
+    else
+        AddSimObjekte(liste, nr, {wertObjekt});
+}
+
+void r700NWEinAus::SetSimEingang(r700SimWertCanValueEing& zelle, const r700SimCanObject& objekt, int32_t nr,
+                                 uint16_t wertObjekt, uint16_t statusObjekt)
+{
+    if (objekt.subIndex + 1 != nr)
+        return;
+    if (statusObjekt != 0 && objekt.index == statusObjekt)
+        zelle.GetCanValue().SetStatus(objekt.value != 0);
+    else if (objekt.index == wertObjekt)
+        zelle.GetCanValue().SetValue(objekt.value, objekt.unit);
+}
+
+void r700NWEinAus::SetSimAusgang(r700SimWertCanValue& zelle, const r700SimCanObject& objekt, int32_t nr,
+                                 uint16_t wertObjekt)
+{
+    if (objekt.subIndex + 1 == nr && objekt.index == wertObjekt)
+        zelle.GetCanValue().SetValue(objekt.value, objekt.unit);
+}
+
+void r700NWEinAus::ZuTextBez(DokuTextFile& doku) const
+{
+    const wxArrayString& gruppen = GetBezGruppen();
+    const size_t grp = GetBezGrp();
+    doku.AddValue(2, _("Bez.-Gruppe"), grp < gruppen.size() ? gruppen[grp] : wxString(_("Fehler")));
+    doku.AddValue(2, _("Bezeichnung"), GetBez());
+}
+
+bool r700NWBlockSaveStart(d2aIOHandlerXMLWrite& writer, const char* block)
+{
+    writer.WriteStartElementAttributes("rgl");
+    writer.WriteAttribute("block", block);
+    writer.WriteEndAttributes();
+    return !ZoProjektDatei::IsBibliothek(writer);
+}
+
+void r700NWBlockSaveEnde(d2aIOHandlerXMLWrite& writer)
+{
+    writer.WriteEndElement();
+}
+
+bool r700NWBlockLoadStart(d2aIOHandlerXMLPull& reader, const char* block, const char* operation)
+{
+    reader.Require(START_TAG, "rgl");
+    if (reader.GetAttributeValue("block") != block)
+        wxFAIL_COND_MSG(wxString::Format("xml == \"%s\"", block).utf8_str(), operation);
+    reader.Next();
+    return !ZoProjektDatei::IsBibliothek(reader);
+}
+
+void r700NWBlockLoadEnde(d2aIOHandlerXMLPull& reader)
+{
+    reader.Require(END_TAG, "rgl");
+    reader.Next();
+}

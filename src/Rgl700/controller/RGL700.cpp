@@ -1,0 +1,197 @@
+#include "Rgl700/controller/RGL700.h"
+
+#include "codec/RGLDatDatei.h"
+#include "Rgl700/controller/Q9Image.h"
+#include "model/ZoConnectionRules.h"
+#include "model/ZoDrawingIds.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(RGL700, ReglerQ9);
+
+RGL700::RGL700(double x, double y, const wxString& name, bool mitDrawing) : ReglerQ9(x, y, name)
+{
+    ErzeugeElement();
+    ErzeugeDatensaetze();
+    if (!mitDrawing)
+        return;
+    ErzeugeDrawing();
+    SetPins();
+}
+
+RGL700::RGL700(const RGL700& src, d2aCloneOptions options, d2aRefMap* refs) : ReglerQ9(src, options, refs)
+{
+    // Records even for a sharing copy, so that no question about an input
+    // or output can reach past an empty list.
+    ErzeugeDatensaetze();
+    if (options & ShareDrawingOption) {
+        ShareDrawing(src.GetDrawing());
+        return;
+    }
+    if (const d2aDrawing* drawing = src.GetDrawing())
+        SetDrawing(static_cast<d2aDrawing*>(drawing->Clone(options, refs)));
+    else if (!(options & 1))
+        ErzeugeDrawing();
+    if (d2aDrawing* drawing = GetDrawing()) {
+        d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
+        ModulsLoaded();
+    }
+    AssignIOData(src);
+}
+
+RGL700::~RGL700() = default;
+
+d2aObject* RGL700::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new RGL700(*this, options, refs);
+}
+
+void RGL700::ErzeugeElement()
+{
+    m_bez = "RGL700";
+    SetSize(4500, 5600);
+    m_box.Expand(4500, 5600);
+}
+
+void RGL700::ErzeugeDatensaetze()
+{
+    m_Eingaenge.clear();
+    m_Eingaenge.emplace_back(this, 0, 0x01);
+    for (int nr = 1; nr <= 16; ++nr)
+        m_Eingaenge.emplace_back(this, nr, nr == 8 ? 0x3F : 0x1F);
+    m_Ausgaenge.clear();
+    m_Ausgaenge.emplace_back(this, 0, 0x01);
+    for (int nr = 1; nr <= 16; ++nr)
+        m_Ausgaenge.emplace_back(this, nr, AusgangMaske(nr));
+    m_Fixwerte.clear();
+    for (int nr = 0; nr <= 64; ++nr)
+        m_Fixwerte.emplace_back(this, nr);
+}
+
+int32_t RGL700::AusgangMaske(int nr)
+{
+    int32_t maske = 3;
+    if (nr == 1 || nr == 2 || nr == 6 || nr == 7)
+        maske |= 4;
+    if (nr == 1 || nr == 3 || nr == 6 || nr == 8 || nr == 10 || nr == 12 || nr == 14)
+        maske |= 8;
+    if (nr >= 12)
+        maske |= 48;
+    return maske;
+}
+
+const d2aDrawingId& RGL700::GetDrawingId() const
+{
+    return d2aDrawingId_Rgl700();
+}
+
+Regler* RGL700::CreateNewObject() const
+{
+    return new RGL700(0, 0, "RGL700", true);
+}
+
+void RGL700::SetPins()
+{
+    for (int row = 0; row < 16; ++row) {
+        const int nr = row + 1;
+        AddFunkInPin(row, row, wxString::Format("S%d", nr), wxString::Format("Input %d", nr), 0, ElectricPin);
+        AddFunkOutPin(row, row, 1, wxString::Format("O%d", nr), wxString::Format("Output %d", nr), ElectricPin);
+    }
+}
+
+bool RGL700::GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang, int&, int&) const
+{
+    for (std::vector<ZOArrayString>* liste : {&anfKurz, &anfLang}) {
+        if (liste->empty())
+            liste->resize(1);
+        ZOArrayString& zeilen = liste->front();
+        zeilen.Clear();
+        int maxSerial = 0;
+        AddMinAnfZeilen(177, 0, maxSerial, zeilen);
+        // The requirement block without its closing separator.
+        zeilen.RemoveAt(zeilen.size() - 1);
+    }
+    return true;
+}
+
+// ------------------------------------------------------------ project file
+
+void RGL700::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                         d2aObjectList* towrite)
+{
+    if (part == d2aXmlSer_Content) {
+        // Held while the areas are written: the bus outputs ask it whether
+        // an element of the drawing shows them.
+        BaueElementIndex();
+        SchreibBloecke(out);
+        LoescheElementIndex();
+    }
+    ReglerQ9::SaveMembers(parent, out, part, towrite);
+}
+
+void RGL700::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    if (part == d2aXmlSer_Content)
+        LiesBloecke(in);
+    ReglerQ9::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_Content)
+        NachLaden(in);
+}
+
+void RGL700::SchreibBloecke(d2aIOHandlerXMLWrite& writer) const
+{
+    SaveBereiche(writer);
+}
+
+void RGL700::LiesBloecke(d2aIOHandlerXMLPull& reader)
+{
+    LoadBereiche(reader);
+}
+
+void RGL700::NachLaden(d2aIOHandlerXmlSerIn& in)
+{
+    if (d2aDrawing* drawing = GetDrawing()) {
+        drawing->SetDrawingId(GetDrawingId());
+        SetModified(false);
+        d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
+        if (!GetTransfer()) {
+            const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+            const d2aVersion v106(1, 0, 6);
+            if (version == v106)
+                RenumberFunks();
+            ModulsLoaded();
+            if (!(version >= v106))
+                m_DatLog.ConvertOldFormat();
+        }
+    }
+    SetPins();
+}
+
+// ---------------------------------------------------------- image and file
+
+bool RGL700::FillEeprom(DatEeprom& ee) const
+{
+    return Q9Image::Fill(*this, ee);
+}
+
+bool RGL700::InterpretEeprom(DatEeprom& ee)
+{
+    return Q9Image::Interpret(*this, ee, ersteVexaVersion);
+}
+
+bool RGL700::WriteDatDatei(DatDatei& dat) const
+{
+    return Q9Image::SchreibDatDatei(*this, dat, DevId, 0, [this](DatEeprom& ee) { return FillEeprom(ee); });
+}
+
+int RGL700::InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warnings, const Regler* reference)
+{
+    const auto* drawing_rgl = dynamic_cast<const RGL700*>(reference);
+    wxCHECK_MSG(drawing_rgl, 1, "drawing_rgl");
+    if (dat.GetDevice() != DevId || dat.GetModel() != 0)
+        return 1;
+    return Q9Image::LiesDatDatei(*this, dat, errors, warnings, *drawing_rgl,
+                                 [this](DatEeprom& ee) { return InterpretEeprom(ee); });
+}

@@ -1,0 +1,133 @@
+// Copying a whole controller of the current generation: its program and
+// data into another controller, its data areas alone, and a new empty
+// controller of the same model that keeps the bus settings.
+#include "Rgl700/controller/ReglerQ9.h"
+
+#include "Rgl700/io/DataAusgang.h"
+#include "Rgl700/designations/DataBenDefBez.h"
+#include "Rgl700/io/DataBlockierSchutz.h"
+#include "Rgl700/bus/DataCAN.h"
+#include "Rgl700/bus/DataCAN2.h"
+#include "Rgl700/fixed/DataDatLog.h"
+#include "Rgl700/io/DataEingang.h"
+#include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/controller/DataGeraet.h"
+#include "Rgl700/bus/DataMBus.h"
+#include "Rgl700/bus/DataModbus.h"
+#include "Rgl700/bus/DataSX.h"
+
+#include "model/ZoHabitat.h"
+
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aSmrtPtr.h>
+
+namespace
+{
+
+// A vector of records takes src's elements, placeholder included, and
+// every element this controller as owner.
+template <class T>
+void UebernimmVektor(std::vector<T>* ziel, const std::vector<T>* src, ReglerQ9Access* regler)
+{
+    if (!ziel || !src)
+        return;
+    *ziel = *src;
+    for (T& e : *ziel)
+        e.SetRegler(regler);
+}
+
+// A whole area copied where both controllers have it; false where one
+// lacks it.
+template <class T> bool Uebernimm(T* ziel, const T* src)
+{
+    if (!ziel || !src)
+        return false;
+    *ziel = *src;
+    return true;
+}
+
+} // namespace
+
+void ReglerQ9::AssignIOData(const ReglerQ9& src)
+{
+    Uebernimm(GetGeraeteEinst(), src.GetGeraeteEinst());
+    if (Uebernimm(GetBenDefBezListe(), src.GetBenDefBezListe()))
+        GetBenDefBezListe()->SetRegler(this);
+    if (Uebernimm(GetDatLog(), src.GetDatLog()))
+        GetDatLog()->SetRegler(this);
+    UebernimmVektor(GetEingaenge(), src.GetEingaenge(), this);
+    UebernimmVektor(GetAusgaenge(), src.GetAusgaenge(), this);
+    if (Uebernimm(GetBlockierSchutz(), src.GetBlockierSchutz()))
+        GetBlockierSchutz()->SetRegler(this);
+    UebernimmVektor(GetFixwerte(), src.GetFixwerte(), this);
+    if (Uebernimm(GetCANBus(), src.GetCANBus()))
+        GetCANBus()->SetRegler(this);
+    if (GetCANBus2() && src.GetCANBus2())
+        GetCANBus2()->m_Settings = src.GetCANBus2()->m_Settings;
+    if (Uebernimm(GetSXBus(), src.GetSXBus()))
+        GetSXBus()->SetRegler(this);
+    if (Uebernimm(GetMBus(), src.GetMBus()))
+        GetMBus()->SetRegler(this);
+    if (Uebernimm(GetModbus(), src.GetModbus()))
+        GetModbus()->SetRegler(this);
+}
+
+Regler* ReglerQ9::CreateNewLike() const
+{
+    // The base copies the identity and the transfer flag.
+    Regler* neu = Regler::CreateNewLike();
+    auto* q9 = wxDynamicCast(neu, ReglerQ9);
+    if (!q9) {
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+        // Nobody else holds the object the model made.
+        d2aSmrtPtr<Regler> weg(neu);
+        return nullptr;
+    }
+    UebernimmBusSettings(*q9);
+    return q9;
+}
+
+void ReglerQ9::UebernimmBusSettings(ReglerQ9& neu) const
+{
+    if (GetCANBus() && neu.GetCANBus())
+        neu.GetCANBus()->m_Settings = GetCANBus()->m_Settings;
+    if (GetCANBus2() && neu.GetCANBus2())
+        neu.GetCANBus2()->m_Settings = GetCANBus2()->m_Settings;
+    if (GetSXBus() && neu.GetSXBus())
+        neu.GetSXBus()->m_DatenAusgabe = GetSXBus()->m_DatenAusgabe;
+    if (GetMBus() && neu.GetMBus())
+        neu.GetMBus()->m_Settings = GetMBus()->m_Settings;
+    if (GetModbus() && neu.GetModbus()) {
+        neu.GetModbus()->m_Settings = GetModbus()->m_Settings;
+        neu.GetModbus()->m_Settings.m_Owner = neu.GetModbus();
+    }
+}
+
+void ReglerQ9::Assign(const Regler& src, d2aCanvasObject* root)
+{
+    const auto* src_rgl = dynamic_cast<const ReglerQ9*>(&src);
+    wxCHECK_RET(src_rgl, "Wrong type of Regler");
+    if (!GetDrawing())
+        ErzeugeDrawing();
+    d2aDrawing* drawing = GetDrawing();
+    wxCHECK_RET(drawing, "controller without drawing");
+    if (d2aDrawing* quelle = src_rgl->GetDrawing(); quelle && quelle->GetRootObject())
+        drawing->CloneRootFrom(quelle);
+    if (root)
+        drawing->SetRootObject(root);
+    d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
+    ModulsLoaded();
+    AssignIOData(*src_rgl);
+}
+
+void ReglerQ9::ErzeugeDrawing()
+{
+    d2aHabitat* habitat = ZoGetHabitatRgl();
+    const d2aDrawing* vorlage = habitat ? habitat->GetDrawingTemplate() : nullptr;
+    wxCHECK_RET(vorlage, "no drawing template for controllers");
+    auto* drawing = static_cast<d2aDrawing*>(vorlage->Clone(clone_deep));
+    drawing->SetName("RGL Diagram");
+    drawing->SetDrawingId(GetDrawingId());
+    SetDrawing(drawing);
+}

@@ -1,0 +1,74 @@
+// The three entries of the connection check: quiet for paste and import,
+// with report for the function-data dialog and the simulation start, and
+// with a question before an element's dialog opens on a faulty program.
+#include "Rgl700/controller/ConnUpdateSeam.h"
+#include "Rgl700/functions/Funktionen.h"
+#include "Rgl700/controller/ReglerQ9.h"
+#include "common/ZOTranslation.h"
+
+#include <wx/msgdlg.h>
+
+namespace
+{
+
+r700ConnCheck& InstallierterCheck()
+{
+    static r700ConnCheck check;
+    return check;
+}
+
+} // namespace
+
+r700ConnCheck r700SetConnCheck(r700ConnCheck check)
+{
+    r700ConnCheck vorher = std::move(InstallierterCheck());
+    InstallierterCheck() = std::move(check);
+    return vorher;
+}
+
+ConnErgebnis r700ConnCheckOhnePruefung(ReglerQ9& regler, Zoco* element, wxString& report, int& ramA, int& ramB,
+                                       bool)
+{
+    if (!element || wxDynamicCast(element, r700Funktion)) {
+        ramA = 0;
+        ramB = 0;
+        if (const r700Funktionen* funks = regler.GetFunktionen())
+            funks->GetRam(ramA, ramB);
+    }
+    report << ZOTr("Keine Verbindungsprüfung verfügbar.") << "\n";
+    return {};
+}
+
+ConnErgebnis ReglerQ9::ConnUpdate(Zoco* element, wxString& report, int& ramA, int& ramB, bool deleteInvalid)
+{
+    const r700ConnCheck& check = InstallierterCheck();
+    if (!check)
+        return r700ConnCheckOhnePruefung(*this, element, report, ramA, ramB, deleteInvalid);
+    return check(*this, element, report, ramA, ramB, deleteInvalid);
+}
+
+void ReglerQ9::ConnUpdateQuiet(bool deleteInvalid)
+{
+    wxString report;
+    int ramA = 0;
+    int ramB = 0;
+    ConnUpdate(nullptr, report, ramA, ramB, deleteInvalid);
+}
+
+ConnErgebnis ReglerQ9::ConnUpdateReport(wxString& report, int& ramA, int& ramB)
+{
+    ramA = 0;
+    ramB = 0;
+    return ConnUpdate(nullptr, report, ramA, ramB, false);
+}
+
+bool ReglerQ9::ConnUpdateConfirm(Zoco* element)
+{
+    wxString report;
+    int ramA = 0;
+    int ramB = 0;
+    if (ConnUpdate(element, report, ramA, ramB, false).fehler == 0)
+        return true;
+    wxMessageDialog box(nullptr, report, ZOTr("Fehler"), wxOK | wxCANCEL | wxICON_ERROR);
+    return box.ShowModal() == wxID_OK;
+}

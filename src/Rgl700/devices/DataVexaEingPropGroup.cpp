@@ -1,0 +1,232 @@
+// The rows of a device input in the device dialog.
+#include "Rgl700/devices/DataVexaEingPropGroup.h"
+
+#include "../values/PropGroupRows.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataAusVarPropGroup.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
+#include "common/ZOTranslation.h"
+
+#include <wx/debug.h>
+
+namespace
+{
+
+wxString Name(const char* kurz, int nr)
+{
+    return wxString::Format("%sE%d", kurz, nr);
+}
+
+} // namespace
+
+r700VexaEingPropGroup::r700VexaEingPropGroup(int nr, r700DataDlg* dlg)
+    : m_Nr(nr), m_Bez(std::make_unique<r700BezPropGroup>(dlg, 'E', nr)),
+      m_Head(new wxPropertyCategory(wxString::Format(ZOTr("Eingang %d"), nr), r700rows::Name("E", nr))),
+      m_CatBez(new wxPropertyCategory(ZOTr("Bezeichnung"), Name("Bez", nr))),
+      m_CatAllg(new wxPropertyCategory(ZOTr("Allgemein"), Name("Allg", nr))),
+      m_CatSkal(new wxPropertyCategory(ZOTr("Skalierung"), Name("Skal", nr))),
+      m_WTyp(new WertEnumProperty(ZOTr("Typ"), Name("Typ", nr))),
+      m_WMessgr(new WertEnumProperty(ZOTr("Messgröße"), Name("Messgr", nr))),
+      m_WProzgr(new WertEnumProperty(ZOTr("Prozessgröße"), Name("Prozgr", nr))),
+      m_WSkorr(new WertProperty(ZOTr("Sensorkorrektur"), Name("Senskorr", nr), wxString())),
+      m_WEw1(new WertProperty(ZOTr("Eingangswert 1"), Name("Ew1", nr), wxString())),
+      m_WZw1(new WertProperty(ZOTr("Zielwert 1"), Name("Zw1", nr), wxString())),
+      m_WEw2(new WertProperty(ZOTr("Eingangswert 2"), Name("Ew2", nr), wxString())),
+      m_WZw2(new WertProperty(ZOTr("Zielwert 2"), Name("Zw2", nr), wxString()))
+{
+}
+
+r700VexaEingPropGroup::~r700VexaEingPropGroup()
+{
+    if (m_Appended)
+        return;
+    r700rows::DeleteFree({m_Head, m_CatBez, m_CatAllg, m_CatSkal, m_WTyp, m_WMessgr, m_WProzgr, m_WSkorr,
+                          m_WEw1, m_WZw1, m_WEw2, m_WZw2});
+}
+
+void r700VexaEingPropGroup::AppendTo(wxPropertyGridInterface& grid)
+{
+    grid.Append(m_Head);
+    grid.AppendIn(m_Head, m_CatBez);
+    for (wxPGProperty* row :
+         {static_cast<wxPGProperty*>(m_Bez->GetPropGrp()), static_cast<wxPGProperty*>(m_Bez->GetPropBez()),
+          static_cast<wxPGProperty*>(m_Bez->GetPropIdx())})
+        grid.AppendIn(m_CatBez, row);
+    grid.AppendIn(m_Head, m_CatAllg);
+    for (wxPGProperty* row : {static_cast<wxPGProperty*>(m_WTyp), static_cast<wxPGProperty*>(m_WMessgr),
+                              static_cast<wxPGProperty*>(m_WProzgr), static_cast<wxPGProperty*>(m_WSkorr)})
+        grid.AppendIn(m_CatAllg, row);
+    grid.AppendIn(m_Head, m_CatSkal);
+    for (WertProperty* row : {m_WEw1, m_WZw1, m_WEw2, m_WZw2})
+        grid.AppendIn(m_CatSkal, row);
+    m_Appended = true;
+}
+
+bool r700VexaEingPropGroup::Set(ReglerQ9Access* regler, std::vector<r700VexaEingang>& eingaenge, size_t idx,
+                                r700AusVarVexaGePropGroup* ausVarGrp)
+{
+    if (!(idx < eingaenge.size() && int(idx) == m_Nr - 1)) {
+        wxFAIL_MSG("idx < eingaenge.size() && idx == m_Nr - 1");
+        return false;
+    }
+    m_Regler = regler;
+    m_AusVarGrp = ausVarGrp;
+    m_Eingang = &eingaenge[idx];
+    return Set(*m_Eingang);
+}
+
+bool r700VexaEingPropGroup::Set(r700VexaEingang& ein)
+{
+    if (!m_Appended) {
+        wxFAIL_COND_MSG("m_WTyp", "PropGroup must be appended to PropertyGrid first");
+        return false;
+    }
+    m_Bez->LoadBez(m_Regler, ein);
+    m_WTyp->SetWert(ein.GetTyp());
+    m_WMessgr->SetWert(ein.GetMessgr());
+    m_WProzgr->SetWert(ein.GetProzgr());
+    m_WSkorr->SetWert(ein.GetSkorr());
+    m_WEw1->SetWert(ein.GetMgrS1());
+    m_WZw1->SetWert(ein.GetPgrS1());
+    m_WEw2->SetWert(ein.GetMgrS2());
+    m_WZw2->SetWert(ein.GetPgrS2());
+    const bool benutzt = !ein.IsUnbenutzt();
+    m_Bez->Enable(benutzt);
+    m_WMessgr->EnableContent(benutzt);
+    m_WProzgr->EnableContent(ein.HatSkalierung());
+    m_WSkorr->EnableContent(ein.GetTyp() == r700VexaEingang::Analog);
+    for (WertProperty* row : {m_WEw1, m_WZw1, m_WEw2, m_WZw2})
+        row->EnableContent(ein.HatSkalierung());
+    UpdateTitle();
+    return true;
+}
+
+bool r700VexaEingPropGroup::Get(std::vector<r700VexaEingang>& eingaenge, size_t idx)
+{
+    if (!(idx < eingaenge.size() && int(idx) == m_Nr - 1)) {
+        wxFAIL_MSG("idx < eingaenge.size() && idx == m_Nr - 1");
+        return false;
+    }
+    wxCHECK_MSG(m_Eingang, false, "m_Eingang");
+    const bool ok = GetEingang(*m_Eingang);
+    if (m_Eingang != &eingaenge[idx])
+        eingaenge[idx].Assign(*m_Eingang);
+    return ok;
+}
+
+bool r700VexaEingPropGroup::GetEingang(r700VexaEingang& ein) const
+{
+    m_Bez->SaveBez(ein);
+    r700VexaEinTyp typ = ein.GetTyp();
+    m_WTyp->GetWert(typ);
+    if (typ != ein.GetTyp()) {
+        ein.SetTyp(typ);
+        return true;
+    }
+    if (!ein.IsUnbenutzt()) {
+        r700EinMessgr mg = ein.GetMessgr();
+        m_WMessgr->GetWert(mg);
+        if (mg != ein.GetMessgr()) {
+            ein.SetMessgr(mg);
+            return true;
+        }
+    }
+    if (ein.HatSkalierung()) {
+        r700WertFktGr pgr = ein.GetProzgr();
+        m_WProzgr->GetWert(pgr);
+        if (pgr != ein.GetProzgr()) {
+            ein.SetProzgr(pgr);
+            return true;
+        }
+    }
+    bool ok = true;
+    if (ein.GetTyp() == r700VexaEingang::Analog)
+        ok = m_WSkorr->GetWert(ein.GetSkorr());
+    if (ein.HatSkalierung())
+        ok = m_WEw1->GetWert(ein.GetMgrS1()) && m_WZw1->GetWert(ein.GetPgrS1()) &&
+             m_WEw2->GetWert(ein.GetMgrS2()) && m_WZw2->GetWert(ein.GetPgrS2()) && ok;
+    return ok;
+}
+
+void r700VexaEingPropGroup::UebernimmSetter(bool bezReset)
+{
+    wxCHECK_RET(m_Eingang, "m_Eingang");
+    r700AusVarVexaGe* ausVar = m_Eingang->GetAusVar();
+    if (m_AusVarGrp && ausVar)
+        m_AusVarGrp->GetAusVar(*ausVar);
+    GetEingang(*m_Eingang);
+    m_Eingang->UpdateAusVar();
+    if (bezReset)
+        m_Eingang->ClearBez();
+    Set(*m_Eingang);
+    if (m_AusVarGrp && ausVar)
+        m_AusVarGrp->SetAusVar(*ausVar);
+    if (wxPropertyGrid* grid = m_Head->GetGrid())
+        grid->Refresh();
+}
+
+void r700VexaEingPropGroup::OnSkalierungChanged(bool ersterWert)
+{
+    wxCHECK_RET(m_Eingang, "m_Eingang");
+    Wert& ew1 = m_Eingang->GetMgrS1();
+    Wert& ew2 = m_Eingang->GetMgrS2();
+    if (!m_WEw1->GetWert(ew1) || !m_WEw2->GetWert(ew2))
+        return;
+    // Input value 1 stays below input value 2: the row not edited moves.
+    if (ew1.GetWert() < ew2.GetWert())
+        return;
+    if (ersterWert) {
+        ew2 = ew1.GetWert() + 1;
+        m_WEw2->SetWert(ew2);
+    } else {
+        ew1 = ew2.GetWert() - 1;
+        m_WEw1->SetWert(ew1);
+    }
+}
+
+void r700VexaEingPropGroup::OnChanged(wxPGProperty* row)
+{
+    if (m_Bez->HasProperty(row)) {
+        m_Bez->OnPropertyChanged(row);
+        UpdateTitle();
+    } else if (row == m_WTyp || row == m_WProzgr) {
+        UebernimmSetter(true);
+    } else if (row == m_WMessgr) {
+        UebernimmSetter(m_Eingang && m_Eingang->GetTyp() != r700VexaEingang::Digital);
+    } else if (row == m_WEw1 || row == m_WEw2) {
+        OnSkalierungChanged(row == m_WEw1);
+    }
+}
+
+bool r700VexaEingPropGroup::IsOwnProperty(const wxPGProperty* row) const
+{
+    if (!row)
+        return false;
+    if (m_Bez->HasProperty(row))
+        return true;
+    for (const wxPGProperty* eigene :
+         {static_cast<const wxPGProperty*>(m_WTyp), static_cast<const wxPGProperty*>(m_WMessgr),
+          static_cast<const wxPGProperty*>(m_WProzgr), static_cast<const wxPGProperty*>(m_WSkorr),
+          static_cast<const wxPGProperty*>(m_WEw1), static_cast<const wxPGProperty*>(m_WZw1),
+          static_cast<const wxPGProperty*>(m_WEw2), static_cast<const wxPGProperty*>(m_WZw2)})
+        if (row == eigene)
+            return true;
+    return false;
+}
+
+void r700VexaEingPropGroup::CheckForMultiBez(const std::vector<r700VexaEingang>* eingaenge)
+{
+    if (!eingaenge) {
+        wxFAIL_MSG("vexaGe.GetEingaenge()");
+        return;
+    }
+    m_Bez->MarkMultipleUse(*eingaenge, size_t(m_Nr - 1));
+}
+
+void r700VexaEingPropGroup::UpdateTitle()
+{
+    wxString titel = wxString::Format(ZOTr("Eingang %d"), m_Nr);
+    if (m_WTyp->GetSelection() > 0)
+        titel += " - " + m_Bez->GetBezText();
+    m_Head->SetLabel(titel);
+}

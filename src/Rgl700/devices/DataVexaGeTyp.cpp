@@ -1,0 +1,116 @@
+#include "Rgl700/devices/DataVexaGeTyp.h"
+
+#include "codec/DatEeprom.h"
+
+#include <wx/debug.h>
+#include <wx/translation.h>
+
+#include <array>
+#include <vector>
+
+const char* const r700VexaGeTyp::Labels[12] = {"unbenutzt",
+                                               "Heizstab HZR",
+                                               "Sensor VLS",
+                                               "Thermostat TMK",
+                                               "BRENVIK3",
+                                               "Stromsensor AMPX",
+                                               "Feuchtesensor HMS",
+                                               "Pumpengruppe PGK",
+                                               "Erweiterung ZBN8",
+                                               "Raumsensor RMF-K9",
+                                               "Erweiterung KX310",
+                                               "Steckdose SKT40"};
+
+const char* const r700VexaGeAnbindung::Labels[3] = {"VEXA-Funk", "VEXA-SX", "VEXA-CAN"};
+
+const int32_t GMBezAnz[r700VexaGeTyp::Anz] = {0, 1, 6, 4, 1, 1, 1, 4, 1, 1, 1, 1};
+
+namespace
+{
+
+// Device texts share their German words with other texts that translate
+// differently, so they have a context of their own.
+constexpr const char* Kontext = "22";
+
+wxString Uebersetzt(const char* text)
+{
+    return wxGetTranslation(wxString::FromUTF8(text), wxString(), Kontext);
+}
+
+bool IstTyp(int32_t typ)
+{
+    return typ >= 0 && typ < r700VexaGeTyp::Anz;
+}
+
+constexpr std::array<int, r700VexaGeTyp::Anz> AnbMasken = {0, 3, 2, 3, 2, 2, 2, 3, 2, 3, 3, 1};
+
+using Paar = r700BezList::Paar;
+
+// The standard designations of each type from entry 1 on.
+const std::vector<std::vector<Paar>>& StdBez()
+{
+    static const std::vector<std::vector<Paar>> bez = {
+        {},
+        {{"Heizstab", ""}},
+        {{"VLS Solar", ""},
+         {"VLS Heizkreis", ""},
+         {"VLS Kühlkreis", ""},
+         {"VLS Ladekreis", ""},
+         {"VLS Kaltwasser", ""},
+         {"VLS Warmwasser", ""}},
+        {{"TMK Heizkörper", ""}, {"TMK Fußboden", ""}, {"TMK Wand", ""}, {"TMK Decke", ""}},
+        {{"Frischwasserstation", ""}},
+        {{"Stromsensor", ""}},
+        {{"Feuchtesensor", ""}},
+        {{"Pumpengruppe", ""}, {"Heizkreis", ""}, {"Kühlkreis", ""}, {"Rücklaufanhebung", ""}},
+        {{"Erweiterung", ""}},
+        {{"Raumsensor", ""}},
+        {{"Erweiterung", ""}},
+        {{"Steckdose", ""}},
+    };
+    return bez;
+}
+
+} // namespace
+
+wxString r700VexaGeTyp::GetText(int32_t typ)
+{
+    wxASSERT_MSG_AT(typ < Anz, "wert < Anz", __FILE__, __LINE__, "r700VexaGeTyp::GetText");
+    return IstTyp(typ) ? Uebersetzt(Labels[typ]) : wxString();
+}
+
+wxString r700VexaGeTyp::GetText() const
+{
+    return IstTyp(m_Wert) ? Uebersetzt(Labels[m_Wert]) : wxString();
+}
+
+wxArrayString r700VexaGeTyp::GetTexte() const
+{
+    wxArrayString texte;
+    for (int32_t i = 0; i < GetAnz(); ++i)
+        texte.Add(GetText(m_Mask.GetSize() > 0 ? m_Mask.GetWert(i) : i));
+    return texte;
+}
+
+int r700VexaGeAnbMaske(int32_t typ)
+{
+    return IstTyp(typ) ? AnbMasken[size_t(typ)] : 0;
+}
+
+r700BezList r700VexaGeStdBezListe(int32_t typ)
+{
+    if (!IstTyp(typ))
+        return r700BezList();
+    std::vector<Paar> tabelle{{BezTrenner, ""}};
+    tabelle.insert(tabelle.end(), StdBez()[size_t(typ)].begin(), StdBez()[size_t(typ)].end());
+    return r700BezList(tabelle.data(), tabelle.size(), Kontext);
+}
+
+r700VexaGeTyp r700LiesEepromVexaGeTyp(DatEeprom& ctx, const char*& pos)
+{
+    r700VexaGeTyp typ("typ", 0, S16);
+    const char* start = pos;
+    typ.LiesEeprom(ctx, pos);
+    wxASSERT_MSG(pos - start == 2, "pos - start == 2");
+    return typ;
+}

@@ -1,0 +1,55 @@
+#include "ZocoModulStyle.h"
+
+#include "model/ZoDrawResources.h"
+
+namespace r700ModulStyle
+{
+
+const d2aStroke& Black()
+{
+    static const d2aStroke stroke(wxColour(0, 0, 0), 20.0, d2aSTROKE_SOLID);
+    return stroke;
+}
+
+const d2aStroke& Green()
+{
+    return ZoGetStrokeSignal();
+}
+
+const d2aStroke& Purple()
+{
+    static const d2aStroke stroke(wxColour(128, 0, 128), d2aSTROKE_SOLID);
+    return stroke;
+}
+
+const d2aStroke& Blue()
+{
+    static const d2aStroke stroke(wxColour(0, 0, 255), d2aSTROKE_SOLID);
+    return stroke;
+}
+
+const d2aStroke& Cyan()
+{
+    static const d2aStroke stroke(wxColour(0, 255, 255), d2aSTROKE_SOLID);
+    return stroke;
+}
+
+const d2aStroke& Yellow()
+{
+    static const d2aStroke stroke(wxColour(255, 255, 0), d2aSTROKE_SOLID);
+    return stroke;
+}
+
+const d2aFont& FontBold()
+{
+    static const d2aFont font = ZoLoadFont("LiberationSans-Bold.ttf", 220.0, wxFONTWEIGHT_BOLD);
+    return font;
+}
+
+const d2aFont& FontRegular()
+{
+    static const d2aFont font = ZoLoadFont("LiberationSans-Regular.ttf", 220.0, wxFONTWEIGHT_NORMAL);
+    return font;
+}
+
+} // namespace r700ModulStyle

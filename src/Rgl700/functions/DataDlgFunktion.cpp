@@ -1,0 +1,175 @@
+// The dialog base of the function blocks and the edit every block runs.
+#include "Rgl700/values/DataAusVarPropGroup.h"
+#include "Rgl700/designations/DataBenDefBez.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
+#include "Rgl700/functions/DataDlg.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
+#include "Rgl700/functions/Funktionen.h"
+#include "Rgl700/controller/ReglerQ9.h"
+
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
+#include <wx/button.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgFunktion, r700DlgZocoModul);
+
+namespace
+{
+
+constexpr int ParameterSeite = 1;
+
+} // namespace
+
+r700DlgFunktion::r700DlgFunktion() = default;
+
+r700DlgFunktion::r700DlgFunktion(wxWindow* parent) : r700DlgZocoModul(parent)
+{
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetShowPins(true, true); }, ID_R700_MODUL_EV_ALLE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetShowPins(true, false); }, ID_R700_MODUL_EV_KEINE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetShowPins(false, true); }, ID_R700_MODUL_AV_ALLE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetShowPins(false, false); }, ID_R700_MODUL_AV_KEINE);
+}
+
+r700DlgFunktion::~r700DlgFunktion()
+{
+    if (Q9SimulationAccess* simulation = Simulation())
+        simulation->SetOpenModuleDialog(nullptr);
+}
+
+Q9SimulationAccess* r700DlgFunktion::Simulation() const
+{
+    return m_Regler ? m_Regler->GetQ9Simulation() : nullptr;
+}
+
+bool r700DlgFunktion::SetFunktion(r700Funktion* funk)
+{
+    wxCHECK_MSG(funk, false, "no block to edit");
+    ReglerQ9* regler = funk->GetQ9();
+    SetRegler(dynamic_cast<ReglerQ9SimAccess*>(regler), funk->GetTypName().Strip(wxString::both));
+    m_Funktion = funk;
+    const bool ok = m_BezPropGrp && m_BezPropGrp->LoadBez(regler, *funk);
+    UpdateTitle();
+    if (m_Notebook && m_Notebook->GetPageCount() > ParameterSeite)
+        m_Notebook->ChangeSelection(ParameterSeite);
+    return ok;
+}
+
+r700EinVarPropGroup* r700DlgFunktion::NeueEinVarPropGrp(int idx, wxPropertyGridInterface& grid,
+                                                       const r700EinVar& var)
+{
+    wxCHECK_MSG(idx == int(m_EVP.size()), nullptr, "idx == m_EVP.Count()");
+    if (idx == 0 && m_EinVarPinRow) {
+        m_EinVarPinRow->ShowItems(true);
+        Layout();
+    }
+    auto& group = m_EVP.emplace_back(std::make_unique<r700EinVarPropGroup>(idx));
+    group->SetEinVar(var);
+    group->AppendTo(grid);
+    return group.get();
+}
+
+r700AusVarPropGroup* r700DlgFunktion::NeueAusVarPropGrp(int idx, wxPropertyGridInterface& grid,
+                                                       const r700AusVar& var)
+{
+    wxCHECK_MSG(idx == int(m_AVP.size()), nullptr, "idx == m_AVP.Count()");
+    if (idx == 0 && m_AusVarPinRow) {
+        m_AusVarPinRow->ShowItems(true);
+        Layout();
+    }
+    auto& group = m_AVP.emplace_back(std::make_unique<r700AusVarPropGroup>(idx));
+    group->SetAusVar(var);
+    group->AppendTo(grid);
+    return group.get();
+}
+
+void r700DlgFunktion::SetShowPins(bool eingaenge, bool on)
+{
+    if (eingaenge) {
+        for (const auto& group : m_EVP)
+            group->SetShowPin(on);
+    } else {
+        for (const auto& group : m_AVP)
+            group->SetShowPin(on);
+    }
+}
+
+bool r700DlgFunktion::ApplyBez(r700Funktion& funk) const
+{
+    return m_BezPropGrp && m_BezPropGrp->SaveBez(funk);
+}
+
+void r700DlgFunktion::ShowBezDlg(r700BezPropGroup* rows)
+{
+    wxCHECK_RET(m_Funktion && rows, "no block bound");
+    d2aSmrtPtr<r700Funktion> kopie(dynamic_cast<r700Funktion*>(m_Funktion->Clone(1)));
+    wxCHECK_RET(kopie, "the block cannot be copied");
+    rows->SaveBez(*kopie);
+    BDBErsatz ersatz;
+    ersatz.m_Funktion = kopie.Get();
+    ersatz.m_FunktionNr = m_Funktion->GetNr();
+    DoShowBezDlg(&ersatz, rows);
+}
+
+void r700DlgFunktion::UpdateTitle()
+{
+    r700DataDlg::UpdateTitle();
+    // The rows exist once the block's dialog has put them on its grid.
+    if (!m_Funktion || !m_BezPropGrp || !m_BezPropGrp->GetPropBez() || !m_BezPropGrp->GetPropBez()->GetGrid())
+        return;
+    const ReglerQ9* regler = m_Funktion->GetQ9();
+    const r700Funktionen* funks = regler ? regler->GetFunktionen() : nullptr;
+    const wxString text = m_BezPropGrp->GetBezText();
+    int n = 1;
+    for (int i = 0; funks && i < funks->GetAnz(); ++i) {
+        const r700Funktion* andere = funks->GetFunk(i);
+        if (andere->GetNr() != m_Funktion->GetNr() && andere->GetBez() == text)
+            ++n;
+    }
+    m_BezPropGrp->MarkMultipleUse(n);
+}
+
+int r700DlgFunktion::ShowModal()
+{
+    Q9SimulationAccess* simulation = Simulation();
+    if (simulation && simulation->IsRunning())
+        simulation->SetOpenModuleDialog(this);
+    return r700DlgZocoModul::ShowModal();
+}
+
+void r700DlgFunktion::UpdateSimValues()
+{
+    for (const auto& group : m_AVP)
+        group->UpdateSimValue();
+}
+
+// ---------------------------------------------------------------- the edit
+
+bool r700EditFunktion(r700Funktion& editCopy, const r700FunkEditSchritte& schritte)
+{
+    auto* funk = dynamic_cast<r700Funktion*>(editCopy.GetOriginal());
+    d2aDrawing* drawing = funk ? funk->GetRoot() : nullptr;
+    d2aCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+    if (!processor)
+        return false;
+    d2aSmrtPtr<r700Funktion> kopie;
+    r700EditSchritte modul;
+    modul.create = [&]() -> std::unique_ptr<r700DataDlg> {
+        std::unique_ptr<r700DlgFunktion> dlg = schritte.create();
+        if (dlg->SetFunktion(funk) && schritte.fill)
+            schritte.fill(*dlg, *funk);
+        dlg->UpdatePropStates();
+        return dlg;
+    };
+    modul.writeBack = [&](r700DataDlg& dlg) {
+        auto& funkDlg = static_cast<r700DlgFunktion&>(dlg);
+        kopie = dynamic_cast<r700Funktion*>(funk->Clone(1));
+        if (!kopie || !funkDlg.ApplyBez(*kopie) || !schritte.writeBack(funkDlg, *kopie))
+            return false;
+        // The copy shows its new designation as the block will.
+        kopie->Zoco::SetBez(" " + kopie->GetBez() + " ");
+        return true;
+    };
+    modul.change = [&]() -> d2aCommand* { return new d2aCommand_r700Funktion(funk, kopie.Get()); };
+    return r700EditModul(*processor, funk->GetClassInfo()->GetClassName() + wxString(" edit"), modul);
+}

@@ -1,0 +1,131 @@
+// The rows and groups every block dialog builds, fills and reads back.
+#include "Rgl700/functions/FunkDlgRahmen.h"
+
+#include "Rgl700/values/DataAusVarPropGroup.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
+
+#include <wx/propgrid/propgrid.h>
+
+// ------------------------------------------------------------------ the rows
+
+WertProperty* r700FunkZeilen::AddWert(wxPropertyGridInterface& grid, const wxString& label, const wxString& key,
+                                      const wxString& disabledText, WertZugriff zugriff)
+{
+    auto* row = new WertProperty(label, key, disabledText);
+    grid.Append(row);
+    Zeile& zeile = m_Zeilen.emplace_back();
+    zeile.wert = row;
+    zeile.wertZugriff = std::move(zugriff);
+    return row;
+}
+
+WertEnumProperty* r700FunkZeilen::AddEnum(wxPropertyGridInterface& grid, const wxString& label,
+                                          const wxString& key, EnumZugriff zugriff)
+{
+    auto* row = new WertEnumProperty(label, key);
+    grid.Append(row);
+    Zeile& zeile = m_Zeilen.emplace_back();
+    zeile.enumRow = row;
+    zeile.enumZugriff = std::move(zugriff);
+    return row;
+}
+
+bool r700FunkZeilen::Set(const r700Funktion& funk) const
+{
+    // The accessors serve both ways; filling only reads.
+    auto& block = const_cast<r700Funktion&>(funk);
+    for (const Zeile& zeile : m_Zeilen) {
+        if (zeile.wert)
+            zeile.wert->SetWert(zeile.wertZugriff(block));
+        else
+            zeile.enumRow->SetWert(zeile.enumZugriff(block));
+    }
+    return true;
+}
+
+bool r700FunkZeilen::Get(r700Funktion& funk) const
+{
+    for (const Zeile& zeile : m_Zeilen) {
+        const bool ok = zeile.wert ? zeile.wert->GetWert(zeile.wertZugriff(funk))
+                                   : zeile.enumRow->GetWert(zeile.enumZugriff(funk));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------ groups, pages
+
+namespace r700FunkDlgRahmen
+{
+
+void NeueEinVarGruppen(r700DlgFunktion& dlg, const r700FunkGlieder& vorlage)
+{
+    for (size_t i = 0; i < vorlage.ev.size(); ++i)
+        dlg.NeueEinVarPropGrp(int(i), *dlg.GetPGEinVar(), *vorlage.ev[i]);
+    dlg.GetPGEinVar()->FitColumns();
+}
+
+void NeueParameterSeite(r700DlgFunktion& dlg)
+{
+    wxPropertyGrid& grid = *dlg.GetPGParam();
+    dlg.GetBezPropGroup()->AppendTo(grid);
+    grid.Append(new wxPropertyCategory(wxString(), wxPG_LABEL));
+}
+
+void FitParameter(r700DlgFunktion& dlg)
+{
+    dlg.GetPGParam()->FitColumns();
+}
+
+void NeueAusVarGruppen(r700DlgFunktion& dlg, const r700FunkGlieder& vorlage)
+{
+    for (size_t i = 0; i < vorlage.av.size(); ++i)
+        dlg.NeueAusVarPropGrp(int(i), *dlg.GetPGAusVar(), *vorlage.av[i]);
+    dlg.GetPGAusVar()->FitColumns();
+}
+
+bool Fuellen(r700DlgFunktion& dlg, const r700FunkZeilen& zeilen, const r700Funktion& funk,
+             const r700FunkGlieder& glieder)
+{
+    const auto& evp = dlg.GetEVP();
+    const auto& avp = dlg.GetAVP();
+    if (evp.size() != glieder.ev.size() || avp.size() != glieder.av.size())
+        return false;
+    for (size_t i = 0; i < evp.size(); ++i)
+        if (!evp[i]->SetEinVar(*glieder.ev[i]))
+            return false;
+    if (!zeilen.Set(funk))
+        return false;
+    for (size_t i = 0; i < avp.size(); ++i)
+        if (!avp[i]->SetAusVar(*glieder.av[i]))
+            return false;
+    return true;
+}
+
+bool Lesen(r700DlgFunktion& dlg, const r700FunkZeilen& zeilen, r700Funktion& funk,
+           const r700FunkGlieder& glieder)
+{
+    const auto& evp = dlg.GetEVP();
+    const auto& avp = dlg.GetAVP();
+    if (!dlg.ApplyBez(funk) || evp.size() != glieder.ev.size() || avp.size() != glieder.av.size())
+        return false;
+    for (size_t i = 0; i < evp.size(); ++i)
+        if (!evp[i]->GetEinVar(*glieder.ev[i]))
+            return false;
+    if (!zeilen.Get(funk))
+        return false;
+    for (size_t i = 0; i < avp.size(); ++i)
+        if (!avp[i]->GetAusVar(*glieder.av[i]))
+            return false;
+    return true;
+}
+
+const r700EinVar* GruppenEinVar(const r700DlgFunktion& dlg, size_t index)
+{
+    const auto& evp = dlg.GetEVP();
+    return index < evp.size() ? evp[index]->GetWorkingCopy() : nullptr;
+}
+
+} // namespace r700FunkDlgRahmen

@@ -1,9 +1,0 @@
-#include "ZoHabitat.h"
-
-#include <derav2a/canvas/d2aCanvasGlobal.h>
-#include <derav2a/canvas/d2aDrawingId.h>
-
-d2aHabitat* ZoGetHabitatRgl()
-{
-    return d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitatByDrawingId(d2aDrawingId_programming()) : nullptr;
-}

@@ -1,0 +1,95 @@
+#include "common/ZODialog.h"
+
+#include <wx/artprov.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(ZODialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(ZOMessageDlg, wxDialog);
+
+ZODialog::ZODialog() = default;
+
+ZODialog::ZODialog(wxWindow* parent, wxWindowID id, const wxString& title, bool withNoAssign, bool resizable)
+{
+    // Command events of the dialog's controls stay in the dialog.
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    if (resizable)
+        style |= wxRESIZE_BORDER;
+    Create(parent, id, title, wxDefaultPosition, wxDefaultSize, style, wxDialogNameStr);
+    CreateButtons(withNoAssign);
+}
+
+ZODialog::~ZODialog()
+{
+    // A row in the dialog's sizers goes with them; one that no subclass
+    // took belongs to nobody else. Its buttons are the dialog's children.
+    wxSizer* top = GetSizer();
+    if (m_buttonSizer && !(top && (top == m_buttonSizer || top->GetItem(m_buttonSizer, true))))
+        delete m_buttonSizer;
+}
+
+void ZODialog::CreateButtons(bool withNoAssign)
+{
+    m_mainSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(m_mainSizer);
+    m_buttonSizer = new wxStdDialogButtonSizer();
+
+    m_okButton = new wxButton(this, wxID_OK, _("OK"));
+    m_initialFocus = m_okButton;
+    m_buttonSizer->AddButton(m_okButton);
+    if (withNoAssign) {
+        m_noAssignButton = new wxButton(this, wxID_NO, _("OK, ohne Zuweisen"));
+        m_buttonSizer->AddButton(m_noAssignButton);
+    }
+    m_cancelButton = new wxButton(this, wxID_CANCEL, _("Abbrechen"));
+    m_buttonSizer->AddButton(m_cancelButton);
+    m_buttonSizer->Realize();
+}
+
+int ZODialog::ShowModal()
+{
+    if (m_initialFocus)
+        m_initialFocus->SetFocus();
+    return wxDialog::ShowModal();
+}
+
+void ZODialog::ConfirmWithoutAssign()
+{
+    if (Validate() && TransferDataFromWindow())
+        EndModal(wxID_NO);
+}
+
+ZOMessageDlg::ZOMessageDlg(wxWindow* parent, const wxString& title, const wxString& message,
+                           const wxString& details, long style, int detailsWidth)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
+               style | wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER, wxDialogNameStr)
+{
+    const int border = FromDIP(5);
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(row, 0, wxEXPAND, 0);
+    auto* icon =
+        new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmapBundle(wxART_ERROR, wxART_MESSAGE_BOX));
+    row->Add(icon, 0, wxALL, 2 * border);
+    row->Add(new wxStaticText(this, wxID_STATIC, message), 1, wxRIGHT | wxTOP | wxBOTTOM, border);
+
+    auto* text = new wxTextCtrl(this, wxID_STATIC, details, wxDefaultPosition,
+                                wxSize(detailsWidth, wxDefaultCoord), wxTE_MULTILINE | wxTE_READONLY);
+    top->Add(text, 1, wxEXPAND | wxALL, border);
+
+    auto* buttons = new wxStdDialogButtonSizer();
+    auto* ok = new wxButton(this, wxID_OK, _("OK"));
+    buttons->AddButton(ok);
+    top->Add(buttons, 0, wxEXPAND | wxALL, border);
+
+    buttons->Realize();
+    ok->SetFocus();
+    SetSizerAndFit(top);
+    if (style & wxCENTRE)
+        CentreOnScreen(wxBOTH);
+}

@@ -1,0 +1,283 @@
+#include "common/ZoValidators.h"
+#include "common/ZOTranslation.h"
+
+#include <wx/combobox.h>
+#include <wx/richtooltip.h>
+#include <wx/textctrl.h>
+
+#include <clocale>
+#include <functional>
+#include <optional>
+
+namespace
+{
+
+// The normal form of a field's text, or nothing when the text is invalid.
+using NormalForm = std::function<std::optional<wxString>(const wxString&)>;
+
+// Rewrites the field without a change event. Writing resets a text
+// control's modified mark, which the dialogs read to see user edits, so the
+// mark is put back.
+void ChangeKeepingMark(wxWindow* window, wxTextEntry* entry, const wxString& text)
+{
+    auto* ctrl = wxDynamicCast(window, wxTextCtrl);
+    const bool modified = ctrl && ctrl->IsModified();
+    entry->ChangeValue(text);
+    if (modified)
+        ctrl->MarkDirty();
+}
+
+void NormaliseField(wxWindow* window, wxTextEntry* entry, const NormalForm& normal)
+{
+    if (!entry)
+        return;
+    if (std::optional<wxString> text = normal(entry->GetValue()))
+        ChangeKeepingMark(window, entry, *text);
+}
+
+bool ValidateField(wxWindow* window, wxTextEntry* entry, const NormalForm& normal, const wxString& minText,
+                   const wxString& maxText)
+{
+    if (!entry)
+        return false;
+    if (!window->IsEnabled())
+        return true;
+    std::optional<wxString> text = normal(entry->GetValue());
+    if (!text) {
+        wxRichToolTip tip(ZOTr("Ungültige Eingabe"), ZORangeMessage(minText, maxText));
+        tip.SetIcon(wxICON_WARNING);
+        tip.ShowFor(window);
+        return false;
+    }
+    ChangeKeepingMark(window, entry, *text);
+    return true;
+}
+
+// The text without the current locale's thousands separators.
+wxString WithoutThousands(const wxString& text)
+{
+    wxString sep(std::localeconv()->thousands_sep, wxConvLibc);
+    if (sep.empty())
+        return text;
+    wxString result = text;
+    result.Replace(sep, wxString());
+    return result;
+}
+
+// Hours or minutes: decimal digits only, no sign or blanks; empty counts as 0.
+bool ReadTimeField(const wxString& text, int limit, int& value)
+{
+    value = 0;
+    for (wxUniChar c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+wxString ZORangeMessage(const wxString& minText, const wxString& maxText)
+{
+    return wxString::Format(_("Wert muss zwischen %s und %s liegen."), minText, maxText);
+}
+
+// ---------------------------------------------------------------- time of day
+
+wxBEGIN_EVENT_TABLE(ZOUhrValidator, wxTextValidator) EVT_KILL_FOCUS(ZOUhrValidator::OnKillFocus)
+    EVT_CHAR(wxTextValidator::OnChar) wxEND_EVENT_TABLE()
+
+        ZOUhrValidator::ZOUhrValidator(long style, int32_t* value)
+    : wxTextValidator(style), m_value(value)
+{
+}
+
+ZOUhrValidator::ZOUhrValidator(const ZOUhrValidator& other)
+    : wxTextValidator(other), m_min(other.m_min), m_max(other.m_max), m_value(other.m_value)
+{
+}
+
+void ZOUhrValidator::SetRange(int64_t min, int64_t max)
+{
+    m_min = min;
+    m_max = max;
+}
+
+bool ZOUhrValidator::TextToValue(const wxString& text, int32_t& minutes) const
+{
+    if (text.empty())
+        return false;
+    const size_t colon = text.find(':');
+    const wxString hoursText = text.substr(0, colon);
+    const wxString minutesText = colon == wxString::npos ? wxString() : text.substr(colon + 1);
+    int hours = 0, mins = 0;
+    if (!ReadTimeField(hoursText, 24, hours))
+        return false;
+    if (!minutesText.empty() && minutesText.length() != 2)
+        return false;
+    if (!ReadTimeField(minutesText, 59, mins))
+        return false;
+    const int value = hours * 60 + mins;
+    if (value < m_min || value > m_max)
+        return false;
+    minutes = value;
+    return true;
+}
+
+wxString ZOUhrValidator::ValueToText(int64_t minutes) const
+{
+    return wxString::Format("%02d:%02d", int(minutes / 60), int(minutes % 60));
+}
+
+std::optional<wxString> ZOUhrValidator::NormalText(const wxString& text) const
+{
+    int32_t minutes = 0;
+    if (!TextToValue(text, minutes))
+        return std::nullopt;
+    return ValueToText(minutes);
+}
+
+bool ZOUhrValidator::Validate(wxWindow*)
+{
+    return ValidateField(
+        GetWindow(), GetTextEntry(), [this](const wxString& text) { return NormalText(text); }, GetMinText(),
+        GetMaxText());
+}
+
+void ZOUhrValidator::OnKillFocus(wxFocusEvent& event)
+{
+    NormaliseField(GetWindow(), GetTextEntry(), [this](const wxString& text) { return NormalText(text); });
+    event.Skip();
+}
+
+bool ZOUhrValidator::TransferToWindow()
+{
+    wxTextEntry* entry = GetTextEntry();
+    if (!entry)
+        return false;
+    if (m_value)
+        entry->SetValue(ValueToText(*m_value));
+    return true;
+}
+
+bool ZOUhrValidator::TransferFromWindow()
+{
+    if (!m_value)
+        return true;
+    wxTextEntry* entry = GetTextEntry();
+    return entry && TextToValue(entry->GetValue(), *m_value);
+}
+
+// -------------------------------------------------------------------- numbers
+
+wxBEGIN_EVENT_TABLE(ZONumberValidator, wxValidator) EVT_KILL_FOCUS(ZONumberValidator::OnKillFocus)
+    wxEND_EVENT_TABLE()
+
+        wxTextEntry* ZONumberValidator::GetTextEntry() const
+{
+    wxWindow* window = GetWindow();
+    if (auto* text = wxDynamicCast(window, wxTextCtrl))
+        return text;
+    if (auto* combo = wxDynamicCast(window, wxComboBox))
+        return combo;
+    wxFAIL_MSG("Can only be used with wxTextCtrl or wxComboBox");
+    return nullptr;
+}
+
+wxString ZONumberValidator::GetText() const
+{
+    wxTextEntry* entry = GetTextEntry();
+    return entry ? entry->GetValue() : wxString();
+}
+
+std::optional<wxString> ZONumberValidator::NormalText(const wxString& text) const
+{
+    if (!IsValueValid())
+        return std::nullopt;
+    return NormalizeString(text);
+}
+
+bool ZONumberValidator::Validate(wxWindow*)
+{
+    return ValidateField(
+        GetWindow(), GetTextEntry(), [this](const wxString& text) { return NormalText(text); }, GetMinText(),
+        GetMaxText());
+}
+
+void ZONumberValidator::OnKillFocus(wxFocusEvent& event)
+{
+    wxWindow* window = GetWindow();
+    if (wxDynamicCast(window, wxTextCtrl) || wxDynamicCast(window, wxComboBox)) {
+        NormaliseField(window, GetTextEntry(), [this](const wxString& text) { return NormalText(text); });
+    }
+    event.Skip();
+}
+
+ZOIntValidator::ZOIntValidator(const ZOIntValidator& other)
+    : ZONumberValidator(), m_min(other.m_min), m_max(other.m_max)
+{
+}
+
+void ZOIntValidator::SetRange(int64_t min, int64_t max)
+{
+    m_min = min;
+    m_max = max;
+}
+
+bool ZOIntValidator::IsValueValid() const
+{
+    wxLongLong_t value = 0;
+    return GetText().ToLongLong(&value, 10) && !IsOutOfRange(value);
+}
+
+wxString ZOIntValidator::GetMinText() const
+{
+    return wxString::Format("%lld", (long long)m_min);
+}
+
+wxString ZOIntValidator::GetMaxText() const
+{
+    return wxString::Format("%lld", (long long)m_max);
+}
+
+wxString ZOIntValidator::NormalizeString(const wxString& text) const
+{
+    wxLongLong_t value = 0;
+    if (!WithoutThousands(text).ToLongLong(&value, 10))
+        return wxString();
+    return wxString::Format("%lld", (long long)value);
+}
+
+ZOFloatingPointValidator::ZOFloatingPointValidator(const ZOFloatingPointValidator& other)
+    : ZONumberValidator(), m_min(other.m_min), m_max(other.m_max), m_precision(other.m_precision)
+{
+}
+
+void ZOFloatingPointValidator::SetRange(double min, double max)
+{
+    m_min = min;
+    m_max = max;
+}
+
+bool ZOFloatingPointValidator::IsValueValid() const
+{
+    double value = 0;
+    return GetText().ToDouble(&value) && !IsOutOfRange(value);
+}
+
+wxString ZOFloatingPointValidator::Format(double value) const
+{
+    // The C library's formatting follows the current locale's decimal mark.
+    return wxString::Format(wxString::Format("%%.%uf", m_precision), value);
+}
+
+wxString ZOFloatingPointValidator::NormalizeString(const wxString& text) const
+{
+    double value = 0;
+    if (!WithoutThousands(text).ToDouble(&value))
+        return wxString();
+    return Format(value);
+}

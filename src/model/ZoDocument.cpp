@@ -1,0 +1,11 @@
+#include "model/ZoDocument.h"
+
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+
+ZoDocument* ZoDocument::GetCurrent()
+{
+    d2aDocumentCommandProcessor* processor =
+        TheDocviewGlobal ? TheDocviewGlobal->GetDocviewCommandProcessor() : nullptr;
+    return processor ? dynamic_cast<ZoDocument*>(processor->GetCurrentDocument()) : nullptr;
+}

@@ -1,0 +1,9 @@
+#include "model/ZoHabitat.h"
+
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingId.h>
+
+d2aHabitat* ZoGetHabitatRgl()
+{
+    return d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitatByDrawingId(d2aDrawingId_programming()) : nullptr;
+}

@@ -1,0 +1,222 @@
+// The program's pins in project files. Element pins are written with their
+// identity, name, flags and connections only: every element rebuilds its
+// pins after reading and finds the read ones again by name. Connections are
+// ids of the connected pins, linked once the whole file has been read.
+#include "model/ZoPin.h"
+
+#include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aNumberText.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+
+namespace
+{
+
+long long IdOf(const d2aObject* object)
+{
+    return static_cast<long long>(object->GetUniqueId());
+}
+
+d2aPin* FirstConnection(const d2aPin& pin)
+{
+    return pin.IsConnectedTo(nullptr);
+}
+
+// One "resolveid" attribute for a single connection; for more, one
+// "connect" element each (WriteConnects).
+void WriteSingleConnection(const d2aPin& pin, d2aIOHandlerXmlSerOut& out)
+{
+    if (pin.GetConnectedPinsNr() == 1)
+        out.WriteAttribute("resolveid", IdOf(FirstConnection(pin)));
+}
+
+void WriteConnects(const d2aPin& pin, d2aIOHandlerXmlSerOut& out)
+{
+    if (pin.GetConnectedPinsNr() < 2)
+        return;
+    for (const d2aPin* other : pin.GetConnections()) {
+        if (!other)
+            continue;
+        out.WriteStartElementAttributes("connect");
+        out.WriteAttribute("resolveid", IdOf(other));
+        out.WriteEndAttributes(true);
+    }
+}
+
+// Temporary pins are removed before a drawing is saved; one that still
+// carries a connection would make a file that links to nothing.
+void CheckNotTemporary(const d2aPin& pin)
+{
+    wxASSERT_MSG(!pin.IsTemporaryPin() || pin.GetConnectedPinsNr() == 0,
+                 "temporary pins should have bin deleted");
+}
+
+void LinkResolveId(d2aPin& pin, d2aIOHandlerXmlSerIn& in)
+{
+    if (in.HasAttribute("resolveid"))
+        in.ResolveOrAddLink(&pin, in.GetAttributeValue("resolveid"));
+}
+
+// At a "connect" start tag: links it and steps past its end tag.
+void ReadConnect(d2aPin& pin, d2aIOHandlerXmlSerIn& in)
+{
+    in.Require(START_TAG, "connect");
+    LinkResolveId(pin, in);
+    in.Next();
+    in.Require(END_TAG, "connect");
+    in.Next();
+}
+
+// The parent being read becomes the pin's parent.
+void TakeParent(d2aPin& pin, wxObject* parent)
+{
+    auto* object = dynamic_cast<d2aCanvasObject*>(parent);
+    wxASSERT_MSG(object || !parent, "wxStaticCast() used incorrectly");
+    if (object)
+        pin.SetParent(object);
+}
+
+void ReadFlags(d2aPin& pin, d2aIOHandlerXmlSerIn& in)
+{
+    pin.SetDynamicPin(in.GetAttributeValueBool("dynamicPin", false));
+    pin.SetInternal(in.GetAttributeValueBool("internal", false));
+}
+
+d2aPinClass* ClassNamed(const wxString& className, const wxString& ownerName)
+{
+    if (d2aPinClass* pinClass = d2aPinClass::GetClassByName(className))
+        return pinClass;
+    TheGeneralGlobal->ReportErrorF(d2aError_NoPinClass,
+                                   _("d2aPin with name %s \n Pin class %s not found (replaced with Standard)"),
+                                   ownerName, className);
+    return d2aPinClass::Standard ? d2aPinClass::Standard : d2aPinClass::GetClassByName("standard");
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ ZoPin
+
+void ZoPin::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+{
+    if (part != d2aXmlSer_attrib) {
+        WriteConnects(*this, out);
+        return;
+    }
+    CheckNotTemporary(*this);
+    if (GetLayer() != 0)
+        out.WriteAttribute("layer", GetLayer());
+    out.WriteAttribute("x", GetTransformMatrix().GetValue(2, 0) * out.GetScale());
+    out.WriteAttribute("y", GetTransformMatrix().GetValue(2, 1) * out.GetScale());
+    out.WriteAttribute("pinclass", GetPinClass()->GetName());
+    WriteSingleConnection(*this, out);
+    out.WriteAttribute("RenderConnected", GetRenderConnected(), true);
+    out.WriteAttribute("dynamicPin", IsDynamicPin(), true);
+    out.WriteAttribute("internal", IsInternal(), true);
+}
+
+void ZoPin::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    TakeParent(*this, parent);
+    d2aCanvasObject::DoLoad(parent, in, part);
+    if (part != d2aXmlSer_attrib) {
+        while (in.AtStartTag("connect"))
+            ReadConnect(*this, in);
+        return;
+    }
+    if (in.HasAttribute("x"))
+        SetPosXY(in.GetAttributeValueDouble("x", 0) * in.GetScale(),
+                 in.GetAttributeValueDouble("y", 0) * in.GetScale());
+    m_name = in.GetAttributeValue("name", m_name);
+    SetPinClass(ClassNamed(in.RequireAttributeValue("pinclass"), m_name));
+    const d2aPin* look = GetPinClass()->GetTemplatePin();
+    m_width = look->GetWidth();
+    m_height = look->GetHeight();
+    m_radius = 0;
+    LinkResolveId(*this, in);
+    SetRenderConnected(in.GetAttributeValueBool("RenderConnected", false));
+    ReadFlags(*this, in);
+}
+
+// ---------------------------------------------------------------- ZocoPin
+
+void ZocoPin::Save(wxObject*, d2aIOHandlerXmlSerOut& out, d2aObjectList*)
+{
+    wxASSERT_MSG(!GetCheck(), "!m_check");
+    CheckNotTemporary(*this);
+    out.WriteStartElementAttributes("o");
+    out.WriteAttribute("classname", GetClassInfo()->GetClassName());
+    out.WriteAttribute("id", IdOf(this));
+    out.WriteAttribute("dynamicPin", IsDynamicPin(), true);
+    out.WriteAttribute("internal", IsInternal(), true);
+    out.WriteAttribute("name", m_name);
+    WriteSingleConnection(*this, out);
+    out.WriteEndAttributes();
+    WriteConnects(*this, out);
+    out.WriteEndElement();
+    SetCheck(true);
+}
+
+void ZocoPin::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
+{
+    TakeParent(*this, parent);
+    in.Require(START_TAG, "o");
+    in.SetLastObjectLoadedId(wxString());
+    const std::int64_t id = in.GetAttributeValueLongLong("id", 0);
+    wxASSERT_MSG(id != 0, "id != 0");
+    // Other pins of the file find this one under its file id; the pin keeps
+    // the id it was made with.
+    if (id != 0)
+        in.SetObject(wxString::Format("%lld", static_cast<long long>(id)), this);
+    m_name = in.RequireAttributeValue("name");
+    ReadFlags(*this, in);
+    LinkResolveId(*this, in);
+    for (;;) {
+        in.Next();
+        if (in.AtStartTag("connect")) {
+            LinkResolveId(*this, in);
+            in.Next();
+            in.Require(END_TAG, "connect");
+            continue;
+        }
+        in.Require(END_TAG, "o");
+        in.Next();
+        return;
+    }
+}
+
+// ----------------------------------------------------------------- ZoPort
+
+void ZoPort::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                    d2aObjectList* towrite)
+{
+    if (part != d2aXmlSer_attrib) {
+        d2aCanvasObject::DoSave(parent, out, part, towrite);
+        return;
+    }
+    const d2aAffineMatrix& m = GetTransformMatrix();
+    if (!m.IsIdentity()) {
+        const double scale = out.GetScale();
+        // Only the translation is a length; the reader scales only it.
+        out.WriteAttribute("transform", wxString::Format("matrix( %s %s %s %s %s %s )",
+                                                         d2aDoubleToText(m.GetValue(0, 0)),
+                                                         d2aDoubleToText(m.GetValue(0, 1)),
+                                                         d2aDoubleToText(m.GetValue(1, 0)),
+                                                         d2aDoubleToText(m.GetValue(1, 1)),
+                                                         d2aDoubleToText(m.GetValue(2, 0) * scale),
+                                                         d2aDoubleToText(m.GetValue(2, 1) * scale)));
+    }
+    out.WriteAttribute("pinclass", GetPinClass()->GetName());
+}
+
+void ZoPort::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    d2aCanvasObject::DoLoad(parent, in, part);
+    if (part != d2aXmlSer_attrib)
+        return;
+    SetHitFlags(GetHitFlags() | d2aHitVisible);
+    SetGeneratePins(false);
+    LoadPortAttributes(in);
+    ColourByPinClass();
+}

@@ -1,0 +1,638 @@
+#include "Rgl700/designations/Uebersetzungsspeicher.h"
+#include "common/ConfigPelko.h"
+#include "platform/FileLock.h"
+#include "TempDir.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/strconv.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using pelkotest::ExpectAsserts;
+using pelkotest::ModalAnswers;
+using pelkotest::TempDir;
+
+namespace
+{
+
+wxString U(const char* utf8)
+{
+    return wxString::FromUTF8(utf8);
+}
+
+const wxString kHeader = "de\ten\tfr\tit\tes\tnl\tcs\thu\tro\tda\tsv\tpl\t[comment]\t[length]";
+const char* const kChildDirEnv = "PELKO_TM_CHILD_DIR";
+
+// The bytes of a memory file: byte-order mark, UTF-16 little-endian, CR LF
+// after every line.
+std::string FileBytes(const std::vector<wxString>& lines)
+{
+    std::string bytes = "\xFF\xFE";
+    wxCSConv conv(wxFONTENCODING_UTF16LE);
+    for (const wxString& line : lines) {
+        const wxString text = line + "\r\n";
+        size_t len = 0;
+        const wxCharBuffer buf = conv.cWC2MB(text.wc_str(), text.length(), &len);
+        bytes.append(buf.data(), len);
+    }
+    return bytes;
+}
+
+// Answers one message box with id and keeps its text.
+ModalAnswers::Answer Note(std::vector<wxString>& texts, int id)
+{
+    return [&texts, id](wxDialog* dialog) {
+        auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+        texts.push_back(box ? box->GetMessage() : wxString("(no message box)"));
+        return id;
+    };
+}
+
+const wxString kHeldMessage =
+    U("Die Datei mit den zuletzt verwendeten benutzerdefinierten Bezeichnungen kann "
+      "nicht geöffnet werden, da sie bereits von einem anderen Programm geöffnet ist.");
+const wxString kFaultyQuestion = U("Fehlerhafter Übersetzungsspeicher. Trotzdem fortfahren?");
+const wxString kTooLongMessage = U("Eine oder mehrere Bezeichnungen sind länger als die maximal erlaubten 24 "
+                                   "Zeichen.\nImport nicht möglich!");
+
+// Each test has its own configuration folder (portable mode) holding the
+// recently used designations file; the program runs in German.
+class UebersetzungsspeicherTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* child = std::getenv(kChildDirEnv);
+        m_cfg = child ? std::string(child) : m_dir.Path("cfg");
+        if (!child)
+            wxFileName::Mkdir(m_cfg);
+        TempDir::Put(m_cfg + "/UseLocalCfg.ini", "");
+        ConfigPelko::SetFolders({m_cfg, m_dir.Path("etc")});
+        ConfigPelko::Create();
+        ConfigPelko::Get()->SetLanguageIso639("de");
+    }
+    void TearDown() override
+    {
+        ConfigPelko::Destroy();
+        ConfigPelko::SetFolders({});
+    }
+    std::string LastFile() const { return m_cfg + "/LastDesignations.csv"; }
+    void PutLast(const std::vector<wxString>& lines) { TempDir::Put(LastFile(), FileBytes(lines)); }
+    wxString PutFile(const std::string& name, const std::vector<wxString>& lines)
+    {
+        TempDir::Put(m_dir.Path(name), FileBytes(lines));
+        return m_dir.Path(name);
+    }
+    // A memory loaded as an import loads a chosen file.
+    void LoadFile(Uebersetzungsspeicher& mem, const std::vector<wxString>& lines)
+    {
+        ASSERT_TRUE(mem.Load(false, PutFile("import" + std::to_string(++m_files) + ".csv", lines)));
+    }
+
+    TempDir m_dir;
+    std::string m_cfg;
+    int m_files = 0;
+};
+
+TEST_F(UebersetzungsspeicherTest, FirstUseWritesTheHeaderOnly)
+{
+    Uebersetzungsspeicher mem;
+    ASSERT_TRUE(mem.Load(true));
+    EXPECT_TRUE(mem.HoldsFile());
+    EXPECT_TRUE(mem.IsModified());
+    EXPECT_EQ(mem.GetCount(), 0);
+    EXPECT_TRUE(mem.SaveLastDesignations());
+    EXPECT_FALSE(mem.HoldsFile());
+    EXPECT_EQ(TempDir::Read(LastFile()), FileBytes({kHeader}));
+    // The lock file beside it is gone with the lock.
+    EXPECT_FALSE(wxFileExists(FileLock::LockFilePath(wxFileName(LastFile()))));
+}
+
+TEST_F(UebersetzungsspeicherTest, FileBytesWithQuotingAndMostRecentFirst)
+{
+    PutLast({kHeader, U("Kessel\tboiler\t\t\t\t\t\t\t\t\t\t\tHeizraum\t24"),
+             U("Pumpe \"Süd\"\t\"pump \"\"S\"\"\"\t\t\t\t\t\t\t\t\t\t\t\"x\"\"\"\t12")});
+    Uebersetzungsspeicher mem;
+    ASSERT_TRUE(mem.Load(true));
+    EXPECT_FALSE(mem.IsModified());
+    ASSERT_EQ(mem.GetCount(), 2);
+    EXPECT_EQ(mem.GetText(1, "de"), U("Pumpe \"Süd\""));
+    EXPECT_EQ(mem.GetText(1, "en"), "pump \"S\"");
+    EXPECT_EQ(mem.GetEntry(1).GetComment(), "x\"");
+    EXPECT_EQ(mem.GetEntry(1).GetMaxLength(), 12);
+
+    mem.AddBez(U("Pumpe \"Süd\""), "de");
+    mem.AddBez(U("Fühler"), "de");
+    ASSERT_TRUE(mem.SaveLastDesignations());
+    EXPECT_EQ(TempDir::Read(LastFile()),
+              FileBytes({kHeader, U("Fühler\t\t\t\t\t\t\t\t\t\t\t\t\t24"),
+                         U("\"Pumpe \"\"Süd\"\"\"\t\"pump \"\"S\"\"\"\t\t\t\t\t\t\t\t\t\t\t\"x\"\"\"\t12"),
+                         U("Kessel\tboiler\t\t\t\t\t\t\t\t\t\t\tHeizraum\t24")}));
+}
+
+TEST_F(UebersetzungsspeicherTest, MemoryOnlyLookedAtLeavesTheFileAlone)
+{
+    // Written by hand: no byte-order mark would be written back, and no
+    // [length] column, so any rewrite would show.
+    TempDir::Put(LastFile(), "de\ten\r\nKessel\tboiler\n");
+    Uebersetzungsspeicher mem;
+    ASSERT_TRUE(mem.Load(true));
+    EXPECT_EQ(mem.GetText(0, "en"), "boiler");
+    mem.SetModified(false);
+    EXPECT_TRUE(mem.SaveLastDesignations());
+    EXPECT_EQ(TempDir::Read(LastFile()), "de\ten\r\nKessel\tboiler\n");
+}
+
+TEST_F(UebersetzungsspeicherTest, PartialHeaderIsCompletedAndWrittenInFull)
+{
+    PutLast({"de\ten\t[comment]\t[length]", "Kessel\tboiler\tHeizraum\t20", "Pumpe"});
+    Uebersetzungsspeicher mem;
+    ASSERT_TRUE(mem.Load(true));
+    const std::vector<wxString> columns = {"de", "en", "[comment]", "[length]", "fr", "it", "es",
+                                           "nl", "cs", "hu",        "ro",       "da", "sv", "pl"};
+    EXPECT_EQ(mem.GetColumns(), columns);
+    EXPECT_TRUE(mem.IsModified());
+    EXPECT_EQ(mem.GetEntry(0).GetMaxLength(), 20);
+    // A line with fewer fields leaves the rest empty.
+    EXPECT_EQ(mem.GetText(1, "de"), "Pumpe");
+    EXPECT_EQ(mem.GetEntry(1).GetTranslationCount(), 1);
+    EXPECT_EQ(mem.GetEntry(1).GetMaxLength(), 24);
+    ASSERT_TRUE(mem.SaveLastDesignations());
+    EXPECT_EQ(
+        TempDir::Read(LastFile()),
+        FileBytes({"de\ten\t[comment]\t[length]\tfr\tit\tes\tnl\tcs\thu\tro\tda\tsv\tpl",
+                   "Kessel\tboiler\tHeizraum\t20\t\t\t\t\t\t\t\t\t\t", "Pumpe\t\t\t24\t\t\t\t\t\t\t\t\t\t"}));
+}
+
+TEST(CsvQuoting, QuoteAndUnquote)
+{
+    struct Case {
+        wxString text;
+        wxString field;
+    };
+    const Case roundTrips[] = {
+        {"", ""}, {"abc", "abc"}, {"a\"b", "\"a\"\"b\""}, {"\"", "\"\"\"\""}, {"\"abc\"", "\"\"\"abc\"\"\""},
+    };
+    for (const Case& c : roundTrips) {
+        EXPECT_EQ(CsvQuote(c.text), c.field) << c.text;
+        EXPECT_EQ(CsvUnquote(c.field), c.text) << c.field;
+    }
+    // Fields CsvQuote never writes keep their quotes.
+    const wxString keep[] = {"\"abc\"", "\"a\"b\"\"", "\"\"", "\"", "a\"\"b", "\"a\"\"\"b\""};
+    for (const wxString& field : keep)
+        EXPECT_EQ(CsvUnquote(field), field) << field;
+}
+
+TEST_F(UebersetzungsspeicherTest, EmptyLinesArePassedOver)
+{
+    PutLast({kHeader, "Kessel", "", "Pumpe", "", ""});
+    Uebersetzungsspeicher mem;
+    ASSERT_TRUE(mem.Load(true));
+    ASSERT_EQ(mem.GetCount(), 2);
+    EXPECT_EQ(mem.GetText(1, "de"), "Pumpe");
+}
+
+TEST_F(UebersetzungsspeicherTest, ExtraFieldsAskWhetherToGoOn)
+{
+    PutLast({kHeader, "Kessel\tboiler" + wxString(12, '\t') + "24\textra", "Pumpe\tpump"});
+    const std::string before = TempDir::Read(LastFile());
+    {
+        wxString asked, caption;
+        long style = 0;
+        ModalAnswers answers;
+        answers.Then([&](wxDialog* dialog) {
+            auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+            asked = box->GetMessage();
+            caption = box->GetCaption();
+            style = box->GetMessageDialogStyle();
+            return wxID_YES;
+        });
+        Uebersetzungsspeicher mem;
+        ASSERT_TRUE(mem.Load(true));
+        ASSERT_EQ(asked, kFaultyQuestion);
+        EXPECT_EQ(caption, "Pelko2");
+        // No is the safe answer: it is preselected.
+        EXPECT_EQ(style & (wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_EXCLAMATION),
+                  wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
+        ASSERT_EQ(mem.GetCount(), 2);
+        EXPECT_EQ(mem.GetText(0, "en"), "boiler");
+        EXPECT_EQ(mem.GetText(1, "en"), "pump");
+        mem.SetModified(false);
+        mem.SaveLastDesignations();
+    }
+    std::vector<wxString> asked;
+    ModalAnswers answers;
+    answers.Then(Note(asked, wxID_NO));
+    Uebersetzungsspeicher mem;
+    EXPECT_FALSE(mem.Load(true));
+    EXPECT_EQ(mem.GetCount(), 0);
+    EXPECT_TRUE(mem.GetColumns().empty());
+    EXPECT_FALSE(mem.HoldsFile());
+    // A memory whose load failed never replaces the user's file.
+    mem.AddBez("Neu", "de");
+    EXPECT_FALSE(mem.SaveLastDesignations());
+    EXPECT_EQ(TempDir::Read(LastFile()), before);
+}
+
+TEST_F(UebersetzungsspeicherTest, BadHeadersAndColumnsNamedTwice)
+{
+    {
+        std::vector<wxString> shown;
+        ModalAnswers answers;
+        answers.Then(Note(shown, wxID_OK));
+        Uebersetzungsspeicher mem;
+        EXPECT_FALSE(mem.Load(false, PutFile("pt.csv", {"pt\t[comment]", "Caldeira"})));
+        EXPECT_EQ(shown, std::vector<wxString>{U(
+                             "Der Dateikopf ist fehlerhaft oder enthält eine nicht unterstützte Sprache.")});
+        EXPECT_TRUE(mem.GetColumns().empty());
+    }
+    ExpectAsserts expect;
+    Uebersetzungsspeicher mem;
+    LoadFile(mem, {"de\ten\tde", "Kessel\tboiler\tHeizkessel", "\tpump\tPumpe"});
+    EXPECT_TRUE(expect.Saw("UebersSpeicherEintrag::Read: column 'de' is named twice"));
+    EXPECT_EQ(expect.Count(), 1u);
+    EXPECT_EQ(mem.GetText(0, "de"), "Kessel");
+    EXPECT_EQ(mem.GetText(1, "de"), "Pumpe");
+    EXPECT_EQ(mem.GetEntry(0).GetTranslationCount(), 3);
+}
+
+TEST_F(UebersetzungsspeicherTest, AddBezMovesAnExactMatchToTheFront)
+{
+    Uebersetzungsspeicher mem;
+    LoadFile(mem,
+             {"de\ten\t[comment]", "Kessel\tboiler", "Pumpe\tpump", "Vorlauf\tflow\tHK1", U("Rücklauf")});
+    mem.SetModified(false);
+    mem.AddBez("Vorlauf", "de");
+    EXPECT_TRUE(mem.IsModified());
+    ASSERT_EQ(mem.GetCount(), 4);
+    EXPECT_EQ(mem.GetText(0, "de"), "Vorlauf");
+    EXPECT_EQ(mem.GetText(0, "en"), "flow");
+    EXPECT_EQ(mem.GetEntry(0).GetComment(), "HK1");
+    EXPECT_EQ(mem.GetText(1, "de"), "Kessel");
+    EXPECT_EQ(mem.GetText(3, "de"), U("Rücklauf"));
+
+    mem.AddBez("vorlauf", "de");
+    ASSERT_EQ(mem.GetCount(), 5);
+    EXPECT_EQ(mem.GetText(0, "de"), "vorlauf");
+    EXPECT_EQ(mem.GetText(0, "en"), "");
+    EXPECT_EQ(mem.GetEntry(0).GetTranslationCount(), 1);
+    EXPECT_EQ(mem.GetEntry(0).GetMaxLength(), 24);
+
+    mem.AddBez("pump", "en");
+    EXPECT_EQ(mem.GetText(0, "de"), "Pumpe");
+
+    ExpectAsserts expect;
+    mem.AddBez("Bomba", "pt");
+    EXPECT_TRUE(expect.Saw("Uebersetzungsspeicher::AddBez: unsupported language 'pt'"));
+    EXPECT_EQ(mem.GetCount(), 5);
+
+    mem.RemoveEntry(1);
+    EXPECT_EQ(mem.GetText(1, "de"), "Vorlauf");
+    EXPECT_EQ(mem.GetCount(), 4);
+}
+
+TEST_F(UebersetzungsspeicherTest, LongTextsCutInUtf16UnitsCommentsNever)
+{
+    const wxString smiley = U("\xF0\x9F\x98\x80");
+    const wxString thirty(30, 'a');
+    PutLast({"de\ten\t[comment]", thirty + "\t" + wxString(23, 'b') + smiley + "\t" + thirty});
+    Uebersetzungsspeicher mem;
+    ASSERT_TRUE(mem.Load(true));
+    EXPECT_EQ(mem.GetText(0, "de"), wxString(24, 'a'));
+    // The pair would end at unit 25: it goes whole.
+    EXPECT_EQ(mem.GetText(0, "en"), wxString(23, 'b'));
+    EXPECT_EQ(mem.GetEntry(0).GetComment(), thirty);
+    EXPECT_TRUE(mem.IsModified());
+
+    // Without cutting, a load keeps the texts, and the check refuses them.
+    Uebersetzungsspeicher import;
+    LoadFile(import, {"de", thirty});
+    EXPECT_EQ(import.GetText(0, "de"), thirty);
+    std::vector<wxString> shown;
+    ModalAnswers answers;
+    answers.Then(Note(shown, wxID_OK));
+    EXPECT_FALSE(import.CheckLength(nullptr, false));
+    EXPECT_EQ(shown, std::vector<wxString>{kTooLongMessage});
+}
+
+// --- merging ---------------------------------------------------------------
+
+struct MergeCase {
+    const char* name;
+    std::vector<wxString> own;
+    std::vector<wxString> other;
+    std::vector<int> answers; // message boxes and their answers
+    bool merged;
+    bool modified;
+    std::vector<wxString> expected; // own entries afterwards: de|en|fr|comment
+};
+
+wxString Row(const UebersSpeicherEintrag& e)
+{
+    return e.GetText("de") + "|" + e.GetText("en") + "|" + e.GetText("fr") + "|" + e.GetComment();
+}
+
+TEST_F(UebersetzungsspeicherTest, MergeCases)
+{
+    const wxString head = "de\ten\tfr\t[comment]";
+    const MergeCase cases[] = {
+        {"fills in without asking",
+         {head, "Kessel\tboiler", "Pumpe\t\tpompe"},
+         {head, U("Kessel\tboiler\tchaudière\tHeizraum"), "Pumpe\tpump"},
+         {},
+         true,
+         true,
+         {U("Kessel|boiler|chaudière|Heizraum"), "Pumpe|pump|pompe|"}},
+        {"conflict asked once, No keeps everything",
+         {head, "Kessel\tboiler", "Pumpe\tpump\t\tA"},
+         {head, U("Kessel\tkettle\tchaudière"), "Pumpe\tpump\tpompe\tB"},
+         {wxID_NO},
+         true,
+         false,
+         {"Kessel|boiler||", "Pumpe|pump||A"}},
+        {"Yes gives the other texts, empty ones included",
+         {head, "Kessel\tboiler\tchaudron\tmein", "Pumpe\tpump"},
+         {head, "Kessel\tkettle", "Pumpe\tpumps"},
+         {wxID_YES},
+         true,
+         true,
+         {"Kessel|kettle||", "Pumpe|pumps||"}},
+        {"Cancel leaves all as it was",
+         {head, "Kessel\tboiler", "Pumpe"},
+         {head, "Kessel\tkettle", "Pumpe\tpump", "Ventil\tvalve"},
+         {wxID_CANCEL},
+         false,
+         false,
+         {"Kessel|boiler||", "Pumpe|||"}},
+        {"new entries appended once per source text",
+         {head, "Kessel"},
+         {head, "Ventil\tvalve", "\tpump", "Ventil\tflap\t\tzweites", "Mischer\t\t\tM"},
+         {},
+         true,
+         true,
+         {"Kessel|||", "Ventil|valve||", "Mischer|||M"}},
+        {"a text too long undoes it all",
+         {head, "Kessel"},
+         {head, "Kessel\tboiler", "Ventil\t" + wxString(25, 'v')},
+         {wxID_OK},
+         false,
+         false,
+         {"Kessel|||"}},
+    };
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Uebersetzungsspeicher own, other;
+        LoadFile(own, c.own);
+        LoadFile(other, c.other);
+        own.SetModified(false);
+        std::vector<wxString> shown;
+        {
+            ModalAnswers answers;
+            for (int id : c.answers)
+                answers.Then(Note(shown, id));
+            EXPECT_EQ(own.Merge(other, "de"), c.merged);
+            EXPECT_EQ(answers.Remaining(), 0u);
+        }
+        std::vector<wxString> rows;
+        for (int32_t i = 0; i < own.GetCount(); ++i)
+            rows.push_back(Row(own.GetEntry(i)));
+        EXPECT_EQ(rows, c.expected);
+        EXPECT_EQ(own.IsModified(), c.modified);
+        if (c.answers == std::vector<int>{wxID_OK}) {
+            EXPECT_EQ(shown, std::vector<wxString>{kTooLongMessage});
+        } else if (!c.answers.empty()) {
+            EXPECT_EQ(shown, std::vector<wxString>{
+                                 U("Möchten Sie bereits vorhandene Übersetzungen und Kommentare ersetzen?")});
+        }
+    }
+}
+
+TEST_F(UebersetzungsspeicherTest, MergeTakesOnlyColumnsBothMemoriesHave)
+{
+    Uebersetzungsspeicher own, other;
+    LoadFile(own, {"de\ten"});
+    LoadFile(other, {"de\ten\t[length]", "Ventil\tvalve\t12"});
+    // Without a comment column the other memory still brings no comment;
+    // its length comes along.
+    ASSERT_TRUE(own.Merge(other, "de"));
+    ASSERT_EQ(own.GetCount(), 1);
+    EXPECT_EQ(own.GetText(0, "en"), "valve");
+    EXPECT_EQ(own.GetEntry(0).GetMaxLength(), 12);
+    EXPECT_EQ(own.GetEntry(0).GetOwner(), &own);
+}
+
+// --- the lock ---------------------------------------------------------------
+
+TEST_F(UebersetzungsspeicherTest, SecondMemoryRefusedWhileTheFirstHoldsTheFile)
+{
+    Uebersetzungsspeicher first;
+    ASSERT_TRUE(first.Load(true));
+    first.AddBez("Kessel", "de");
+    {
+        std::vector<wxString> shown;
+        ModalAnswers answers;
+        answers.Then(Note(shown, wxID_OK));
+        Uebersetzungsspeicher second;
+        EXPECT_FALSE(second.Load(true));
+        EXPECT_EQ(shown, std::vector<wxString>{kHeldMessage});
+        EXPECT_EQ(second.GetCount(), 0);
+        // A chosen file that happens to be the held one is refused as well.
+        answers.Then(Note(shown, wxID_OK));
+        EXPECT_FALSE(second.Load(false, LastFile()));
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1], wxString::Format(U("Die Datei \"%s\" kann nicht geöffnet werden, da sie bereits "
+                                               "von einem anderen Programm geöffnet ist."),
+                                             LastFile()));
+        second.AddBez("Pumpe", "de");
+        EXPECT_FALSE(second.SaveLastDesignations());
+    }
+    ASSERT_TRUE(first.SaveLastDesignations());
+    Uebersetzungsspeicher third;
+    ASSERT_TRUE(third.Load(true));
+    ASSERT_EQ(third.GetCount(), 1);
+    EXPECT_EQ(third.GetText(0, "de"), "Kessel");
+}
+
+// Run by the test below in a second process: loading must be refused.
+TEST_F(UebersetzungsspeicherTest, ChildProcessIsRefused)
+{
+    if (!std::getenv(kChildDirEnv))
+        GTEST_SKIP() << "runs only as the second process of SecondProcessIsRefused";
+    // A log message kept for the end would be shown in a box nobody answers.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    std::vector<wxString> shown;
+    ModalAnswers answers;
+    answers.Then(Note(shown, wxID_OK));
+    Uebersetzungsspeicher mem;
+    if (!mem.Load(true) && shown == std::vector<wxString>{kHeldMessage})
+        TempDir::Put(m_cfg + "/child-refused", "yes");
+}
+
+TEST_F(UebersetzungsspeicherTest, SecondProcessIsRefused)
+{
+    if (std::getenv(kChildDirEnv))
+        GTEST_SKIP();
+    Uebersetzungsspeicher first;
+    ASSERT_TRUE(first.Load(true));
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.env[kChildDirEnv] = m_cfg;
+    char path[4096] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    ASSERT_GT(n, 0);
+    const wxString command =
+        wxString::Format("timeout 120 \"%s\" --gtest_filter=UebersetzungsspeicherTest.ChildProcessIsRefused",
+                         wxString::FromUTF8(path));
+    wxArrayString output, errors;
+    EXPECT_EQ(wxExecute(command, output, errors, wxEXEC_SYNC, &env), 0);
+    EXPECT_EQ(TempDir::Read(m_cfg + "/child-refused"), "yes");
+    // Released, the file is free for the other process again.
+    first.SaveLastDesignations();
+    std::remove((m_cfg + "/child-refused").c_str());
+    wxExecute(command, output, errors, wxEXEC_SYNC, &env);
+    EXPECT_FALSE(wxFileExists(m_cfg + "/child-refused"));
+}
+
+// --- saving -----------------------------------------------------------------
+
+TEST_F(UebersetzungsspeicherTest, FailedSaveIsReportedAndKeepsNothingHalfWritten)
+{
+    Uebersetzungsspeicher mem;
+    ASSERT_TRUE(mem.Load(true));
+    mem.AddBez("Kessel", "de");
+    // The target became a folder: the replacing rename cannot succeed.
+    wxRemoveFile(LastFile());
+    wxFileName::Mkdir(LastFile());
+    std::vector<wxString> shown;
+    ModalAnswers answers;
+    answers.Then(Note(shown, wxID_OK));
+    EXPECT_FALSE(mem.SaveLastDesignations());
+    EXPECT_EQ(shown, std::vector<wxString>{U("Die Datei mit den zuletzt verwendeten benutzerdefinierten "
+                                             "Bezeichnungen kann nicht erzeugt werden.")});
+    wxArrayString left;
+    wxDir::GetAllFiles(m_cfg, &left, "*.csv*", wxDIR_FILES);
+    EXPECT_TRUE(left.empty()) << left[0];
+}
+
+TEST_F(UebersetzungsspeicherTest, ExportLeadsWithTheProgramLanguageAndReadsBack)
+{
+    ConfigPelko::Get()->SetLanguageIso639("en");
+    PutLast({kHeader, U("Kessel\tboiler\tchaudière\t\t\t\t\t\t\t\t\t\tHeizraum\t20")});
+    Uebersetzungsspeicher mem;
+    ASSERT_TRUE(mem.Load(true));
+    ASSERT_TRUE(mem.SaveAsFile(m_dir.Path("export")));
+    const wxString head = "en\t[comment]\t[length]\tde\tfr\tit\tes\tnl\tcs\thu\tro\tda\tsv\tpl";
+    const std::string exported = TempDir::Read(m_dir.Path("export.csv"));
+    EXPECT_EQ(exported, FileBytes({head, U("boiler\tHeizraum\t20\tKessel\tchaudière\t\t\t\t\t\t\t\t\t")}));
+    mem.SaveLastDesignations();
+
+    // Put in place of the recently used file, it reads back to the same memory.
+    TempDir::Put(LastFile(), exported);
+    Uebersetzungsspeicher again;
+    ASSERT_TRUE(again.Load(true));
+    EXPECT_FALSE(again.IsModified());
+    ASSERT_EQ(again.GetCount(), 1);
+    EXPECT_EQ(Row(again.GetEntry(0)), U("Kessel|boiler|chaudière|Heizraum"));
+    EXPECT_EQ(again.GetEntry(0).GetMaxLength(), 20);
+    again.SaveLastDesignations();
+
+    // A program language that is no designation language keeps the
+    // memory's own column order, so the file stays readable.
+    ConfigPelko::Get()->SetLanguageIso639("pt");
+    ASSERT_TRUE(again.SaveAsFile(m_dir.Path("pt.csv")));
+    Uebersetzungsspeicher pt;
+    ASSERT_TRUE(pt.Load(false, m_dir.Path("pt.csv")));
+    EXPECT_EQ(pt.GetColumns()[0], "en");
+    EXPECT_EQ(Row(pt.GetEntry(0)), U("Kessel|boiler|chaudière|Heizraum"));
+}
+
+TEST_F(UebersetzungsspeicherTest, ExportNamesGetCsvAppended)
+{
+    struct Case {
+        const char* chosen;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"a.csv", "a.csv"}, {"b", "b.csv"}, {"c.CSV", "c.CSV.csv"}, {"d.csv.txt", "d.csv.txt.csv"}};
+    Uebersetzungsspeicher mem;
+    for (const Case& c : cases) {
+        EXPECT_TRUE(mem.SaveAsFile(m_dir.Path(c.chosen)));
+        EXPECT_TRUE(wxFileExists(m_dir.Path(c.written))) << c.chosen;
+    }
+    EXPECT_FALSE(wxFileExists(m_dir.Path("c.CSV")));
+
+    std::vector<wxString> shown;
+    ModalAnswers answers;
+    answers.Then(Note(shown, wxID_OK));
+    EXPECT_FALSE(mem.SaveAsFile(m_dir.Path("no-folder/e.csv")));
+    EXPECT_EQ(shown, std::vector<wxString>{wxString::Format("Die Datei %s konnte nicht gespeichert werden.",
+                                                            m_dir.Path("no-folder/e.csv"))});
+}
+
+// The native file chooser cannot be given a name without being shown, so
+// only its set-up and a cancel are checked.
+TEST_F(UebersetzungsspeicherTest, SaveAsCancelledWritesNothing)
+{
+    wxString title, wildcard;
+    long style = 0;
+    ModalAnswers answers;
+    answers.Then([&](wxDialog* dialog) {
+        if (auto* files = wxDynamicCast(dialog, wxFileDialog)) {
+            title = files->GetMessage();
+            wildcard = files->GetWildcard();
+            style = files->GetWindowStyle();
+        }
+        return wxID_CANCEL;
+    });
+    Uebersetzungsspeicher mem;
+    EXPECT_FALSE(mem.SaveAs());
+    EXPECT_EQ(title, U("Übersetzungsspeicher speichern unter"));
+    EXPECT_EQ(wildcard, "CSV Unicode (Tabulator-getrennt) (*.csv)|*.csv");
+    EXPECT_TRUE(style & wxFD_OVERWRITE_PROMPT);
+}
+
+} // namespace
+
+TEST_F(UebersetzungsspeicherTest, TabsAndLineEndsBecomeBlanksSoColumnsSurvive)
+{
+    {
+        Uebersetzungsspeicher mem;
+        ASSERT_TRUE(mem.Load(true));
+        mem.AddBez(U("Kessel\tVor\r\nlauf\rA\nB"), "de");
+        UebersSpeicherEintrag entry = mem.GetEntry(0);
+        entry.SetComment("HK1\tHK2");
+        EXPECT_EQ(entry.GetComment(), "HK1 HK2");
+        mem.AddBez(U("Kessel Vor  lauf A B"), "de"); // the same text once blanked
+        EXPECT_EQ(mem.GetCount(), 1);
+        ASSERT_TRUE(mem.SaveLastDesignations());
+    }
+    Uebersetzungsspeicher again;
+    ASSERT_TRUE(again.Load(true));
+    ASSERT_EQ(again.GetCount(), 1);
+    EXPECT_EQ(again.GetText(0, "de"), U("Kessel Vor  lauf A B"));
+    EXPECT_EQ(again.GetText(0, "en"), "");
+}
+
+TEST_F(UebersetzungsspeicherTest, PathThatIsNoRegularFileIsRefused)
+{
+    const std::string fifo = m_dir.Path("pipe.csv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<wxString> shown;
+    ModalAnswers answers;
+    answers.Then(Note(shown, wxID_OK));
+    Uebersetzungsspeicher mem;
+    EXPECT_FALSE(mem.Load(false, fifo)); // would block on the FIFO
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("not a regular file"), wxString::npos);
+}

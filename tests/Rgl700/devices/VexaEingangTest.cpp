@@ -1,0 +1,311 @@
+// Device inputs: the setters and what they derive, the 24-byte image record,
+// the "ein" element, the designation groups and texts, the documentation and
+// the output variable kept in step.
+#include "FakeReglerQ9.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/devices/DataVexaEingang.h"
+#include "RglTestSupport.h"
+#include "TestCatalog.h"
+#include "TestRegler.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using pelkotest::Doku;
+using pelkotest::ExpectAsserts;
+using pelkotest::FakeZoco;
+using pelkotest::Gespeichert;
+using pelkotest::Image;
+using pelkotest::Leser;
+using rgltest::TestRegler;
+
+namespace
+{
+
+constexpr int32_t AlleTypen = 0x1F;
+
+// A device of the controller with one input and its output variable, as the
+// device creates them.
+struct Geraet {
+    TestRegler regler;
+    FakeZoco zoco{&regler};
+    r700AusVarVexaGe ausVar{
+        &zoco,       1,    r700AusVarTyp::KeinAusgang,  "E1",
+        "Eingang 1", true, r700VexaGeBenTyp("", 1, U8), Wert("E1", 0, Einheit(1), {-2732, 20000}, S32)};
+    r700VexaEingang ein;
+
+    explicit Geraet(int32_t typMgl = AlleTypen, int32_t nr = 1) : ein(&zoco, &ausVar, nr, typMgl) {}
+};
+
+// The 24 bytes an input writes into an image pre-filled with 0xA5, and one
+// byte beyond.
+std::vector<uint8_t> Record(const r700VexaEingang& ein)
+{
+    std::vector<char> bild(r700VexaEingang::EingEepromSize + 1, char(0xA5));
+    char* pos = bild.data();
+    ein.SchreibEeprom(pos);
+    EXPECT_EQ(pos - bild.data(), r700VexaEingang::EingEepromSize);
+    return std::vector<uint8_t>(bild.begin(), bild.end());
+}
+
+// Reads the bytes into the input; gives the read messages.
+std::vector<std::string> Lies(r700VexaEingang& ein, const std::vector<uint8_t>& bytes)
+{
+    Image image(bytes);
+    const char* pos = image.Start();
+    ein.LiesEeprom(image.image, pos);
+    EXPECT_EQ(pos - image.Start(), r700VexaEingang::EingEepromSize);
+    return image.Errors();
+}
+
+void SetStrom(r700VexaEingang& ein)
+{
+    ein.SetTyp(r700VexaEingang::Analog);
+    ein.SetMessgr(r700VexaEingang::Strom);
+}
+
+} // namespace
+
+TEST(VexaEingang, UnusedInputWritesFourBytesAndNoElement)
+{
+    Geraet g(AlleTypen, 3);
+    g.ein.SetBez(1, 2, 3);
+    const std::vector<uint8_t> bytes = Record(g.ein);
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(bytes[1], 2);
+    EXPECT_EQ(bytes[2], 3);
+    EXPECT_EQ(bytes[3], 0);
+    for (size_t i = 4; i < bytes.size(); ++i)
+        EXPECT_EQ(bytes[i], 0xA5) << "byte " << i << " is not written";
+
+    EXPECT_EQ(Gespeichert([&](d2aIOHandlerXMLWrite& w) { g.ein.Save(w); }), "\r\n<r>\r\n</r>");
+    EXPECT_EQ(g.ein.GetBez(), "Eingang 3");
+    {
+        const pelkotest::TestCatalog katalog(std::vector<std::pair<std::string, std::string>>{{"16\x04"
+                                                                                               "Eingang %d",
+                                                                                               "Input %d"}});
+        EXPECT_EQ(g.ein.GetBez(), "Input 3") << "the number's translation context";
+    }
+    EXPECT_EQ(g.ein.GetBezGruppen().size(), 1u);
+    EXPECT_EQ(g.ein.GetBezListIdx(), -1);
+    const std::string doku = Doku([&](DokuTextFile& d) { g.ein.ZuText(d); });
+    EXPECT_NE(doku.find("Eingang 3"), std::string::npos);
+    EXPECT_NE(doku.find("Typ"), std::string::npos);
+    EXPECT_EQ(doku.find("Messgröße"), std::string::npos);
+}
+
+TEST(VexaEingang, DigitalCodesAreRelativeToFourteen)
+{
+    struct Case {
+        int32_t mg;
+        uint8_t code;
+        int32_t benTyp;
+    } cases[] = {{14, 0, 2}, {15, 1, 3}, {16, 2, 2}, {17, 3, 3}, {18, 4, 4}, {19, 5, 4}};
+    for (const Case& c : cases) {
+        Geraet g;
+        g.ein.SetTyp(r700VexaEingang::Digital);
+        g.ein.SetMessgr(c.mg);
+        g.ein.UpdateAusVar();
+        EXPECT_EQ(g.ausVar.GetBenTyp().GetWert(), c.benTyp) << c.mg;
+        EXPECT_EQ(g.ausVar.GetWertTimeout().GetMax(), 1);
+        const std::vector<uint8_t> bytes = Record(g.ein);
+        EXPECT_EQ(bytes[3], 1);
+        EXPECT_EQ(bytes[4], c.code) << c.mg;
+        EXPECT_EQ(bytes[5], 0xA5) << "a digital input writes five bytes";
+
+        Geraet ziel;
+        EXPECT_TRUE(Lies(ziel.ein, bytes).empty());
+        EXPECT_EQ(ziel.ein.GetMessgr().GetWert(), c.mg);
+    }
+}
+
+TEST(VexaEingang, CurrentScalesFourToTwentyMilliampere)
+{
+    Geraet g;
+    SetStrom(g.ein);
+    g.ein.UpdateAusVar();
+    EXPECT_TRUE(g.ein.HatSkalierung());
+    EXPECT_EQ(g.ein.GetMgrS1().GetTextZahlEh(), "4.0 [mA]");
+    EXPECT_EQ(g.ein.GetMgrS2().GetTextZahlEh(), "20.0 [mA]");
+    EXPECT_EQ(g.ein.GetProzgr().GetWert(), 0);
+    EXPECT_EQ(g.ein.GetPgrS1().GetWert(), 0);
+    EXPECT_EQ(g.ein.GetPgrS2().GetWert(), 1000);
+    EXPECT_EQ(g.ein.GetSkorr().GetWert(), 0);
+    const r700WertFktGr dimlos("", 0, U8);
+    EXPECT_EQ(g.ein.GetSkorr().GetEinheit(), r700GetFktGrOffsetEinh(dimlos));
+    EXPECT_EQ(g.ausVar.GetBenTyp().GetWert(), 1) << "Sollwert";
+    EXPECT_EQ(g.ausVar.GetWertTimeout().GetMin(), r700GetFktGrRange(dimlos).Min);
+    EXPECT_EQ(g.ausVar.GetWertTimeout().GetMax(), r700GetFktGrRange(dimlos).Max);
+
+    // A process quantity in another unit starts at 0 and 1000; temperature
+    // corrects in K.
+    g.ein.SetProzgr(4);
+    EXPECT_EQ(g.ein.GetPgrS2().GetWert(), 1000);
+    EXPECT_EQ(g.ein.GetSkorr().GetEinheit(), 7);
+    g.ein.UpdateAusVar();
+    EXPECT_EQ(g.ausVar.GetWertTimeout().GetEinheit(), 1);
+}
+
+TEST(VexaEingang, AnalogQuantitiesFollowTheTypeMask)
+{
+    struct Case {
+        int32_t typMgl;
+        int32_t mgMaske;
+    } cases[] = {{0x07, 0x02}, {0x0F, 0x0A}, {0x17, 0x12}, {0x1F, 0x1A}};
+    for (const Case& c : cases) {
+        Geraet g(c.typMgl);
+        g.ein.SetTyp(r700VexaEingang::Analog);
+        EXPECT_EQ(g.ein.GetMessgrMaske(), c.mgMaske) << c.typMgl;
+        EXPECT_EQ(g.ein.GetMessgr().GetWert(), r700VexaEingang::Temperatur);
+        EXPECT_EQ(g.ein.GetSkorr().GetEinheit(), 7);
+        EXPECT_EQ(g.ein.GetSkorr().GetMax(), 2000);
+    }
+    Geraet nurDigital(0x03);
+    ExpectAsserts expect;
+    nurDigital.ein.SetTyp(r700VexaEingang::Analog);
+    EXPECT_TRUE(expect.Saw("m_Typ.ImBereich( typ )"));
+    EXPECT_EQ(nurDigital.ein.GetTyp().GetWert(), r700VexaEingang::TypUnbenutzt);
+}
+
+TEST(VexaEingang, ScaledRecordAndElementRoundTrip)
+{
+    Geraet g;
+    g.ein.SetTyp(r700VexaEingang::Analog);
+    g.ein.SetMessgr(r700VexaEingang::Spannung);
+    g.ein.SetProzgr(6);
+    g.ein.GetMgrS1() = 100;
+    g.ein.GetMgrS2() = 900;
+    g.ein.GetPgrS1() = 50;
+    g.ein.GetPgrS2() = 950;
+    g.ein.GetSkorr() = -5;
+    g.ein.SetBez(1, 2, 0);
+    g.ein.UpdateAusVar();
+
+    const std::vector<uint8_t> bytes = Record(g.ein);
+    const std::vector<uint8_t> erwartet = {1, 2,  0, 2, 3, 6,    100, 0, 0, 0,    0x84, 3,   0,
+                                           0, 50, 0, 0, 0, 0xB6, 3,   0, 0, 0xFB, 0xFF, 0xA5};
+    EXPECT_EQ(bytes, erwartet);
+    Geraet bild;
+    EXPECT_TRUE(Lies(bild.ein, bytes).empty());
+    EXPECT_EQ(Record(bild.ein), erwartet);
+    EXPECT_EQ(bild.ein.GetBez(), g.ein.GetBez());
+
+    const std::string element = "<ein nr=\"1\" bgrp=\"1\" bnr=\"2\" bidx=\"0\" typ=\"2\" mgr=\"3\" pgr=\"6\" "
+                                "mgrs1=\"100\" mgrs2=\"900\" pgrs1=\"50\" pgrs2=\"950\" skorr=\"-5\"/>";
+    EXPECT_EQ(Gespeichert([&](d2aIOHandlerXMLWrite& w) { g.ein.Save(w); }),
+              "\r\n<r>\r\n    " + element + "\r\n</r>");
+    Geraet geladen;
+    Leser leser(element);
+    geladen.ein.Load(leser.reader);
+    EXPECT_EQ(Record(geladen.ein), erwartet);
+    EXPECT_EQ(leser.reader.GetEventType(), END_TAG);
+    EXPECT_EQ(leser.reader.GetTagName(), "r");
+}
+
+TEST(VexaEingang, ElementOfAnotherNumberIsLeftForIt)
+{
+    Geraet g(AlleTypen, 2);
+    Leser leser("<ein nr=\"1\" bgrp=\"0\" bnr=\"1\" bidx=\"0\" typ=\"1\" mgr=\"15\"/>");
+    g.ein.Load(leser.reader);
+    EXPECT_TRUE(g.ein.IsUnbenutzt());
+    EXPECT_EQ(leser.reader.GetEventType(), START_TAG);
+    EXPECT_EQ(leser.reader.GetTagName(), "ein");
+}
+
+TEST(VexaEingang, FileValuesPassTheirRules)
+{
+    // A quantity the device input does not offer keeps the default, a value
+    // beyond its range is clamped.
+    Geraet g(0x07);
+    Leser leser("<ein nr=\"1\" bgrp=\"0\" bnr=\"1\" bidx=\"0\" typ=\"2\" mgr=\"4\" skorr=\"99999\"/>");
+    g.ein.Load(leser.reader);
+    EXPECT_EQ(g.ein.GetMessgr().GetWert(), r700VexaEingang::Temperatur);
+    EXPECT_EQ(g.ein.GetSkorr().GetWert(), 2000);
+
+    // In the image: a controller input's quantity is reported and the
+    // default kept; a code beyond the range too, once.
+    Geraet bild(0x07);
+    std::vector<uint8_t> bytes(24, 0);
+    bytes[3] = 2;
+    bytes[4] = 2;
+    EXPECT_EQ(Lies(bild.ein, bytes).size(), 1u);
+    EXPECT_EQ(bild.ein.GetMessgr().GetWert(), r700VexaEingang::Temperatur);
+    bytes[4] = 10;
+    EXPECT_EQ(Lies(bild.ein, bytes).size(), 1u);
+    Geraet typ;
+    bytes[3] = 3;
+    EXPECT_EQ(Lies(typ.ein, bytes).size(), 1u) << "a type beyond the labels";
+    EXPECT_TRUE(typ.ein.IsUnbenutzt());
+}
+
+TEST(VexaEingang, DesignationGroupsByQuantity)
+{
+    struct Case {
+        int32_t typ, mg, pgr;
+        size_t gruppen;
+        const char* erste;
+    } cases[] = {
+        {1, 14, 0, 2, "Allgemein"}, {2, 1, 0, 6, "Allgemein"}, {2, 3, 4, 6, "Allgemein"},
+        {2, 4, 6, 3, "Allgemein"},  {2, 3, 8, 2, "Allgemein"}, {2, 4, 0, 2, "Allgemein"},
+    };
+    for (const Case& c : cases) {
+        Geraet g;
+        g.ein.SetTyp(c.typ);
+        g.ein.SetMessgr(c.mg);
+        g.ein.SetProzgr(c.pgr);
+        const wxArrayString& gruppen = g.ein.GetBezGruppen();
+        ASSERT_EQ(gruppen.size(), c.gruppen) << c.mg << "/" << c.pgr;
+        EXPECT_EQ(gruppen[0], c.erste);
+        EXPECT_EQ(gruppen.Last(), "Benutzerdef.");
+        EXPECT_EQ(g.ein.GetBezListe().size(), c.gruppen);
+    }
+
+    Geraet g;
+    g.ein.SetTyp(r700VexaEingang::Digital);
+    g.regler.bdb.SetText(7, "Pumpe Keller");
+    g.ein.SetBez(1, 7, 2);
+    EXPECT_EQ(g.ein.GetBez(), "Pumpe Keller 2");
+    EXPECT_EQ(g.ein.GetBezListIdx(), 7);
+    g.ein.SetBez(0, 99, 0);
+    EXPECT_EQ(g.ein.GetBez(), "Fehler");
+}
+
+TEST(VexaEingang, DesignationOutsideTheListsIsResetOnReading)
+{
+    Geraet g;
+    g.ein.SetTyp(r700VexaEingang::Digital);
+    g.ein.SetBez(5, 1, 1);
+    Geraet bild;
+    EXPECT_TRUE(Lies(bild.ein, Record(g.ein)).empty());
+    EXPECT_EQ(bild.ein.GetBezGrp(), 0);
+    EXPECT_EQ(bild.ein.GetBezNr(), 0);
+    EXPECT_EQ(bild.ein.GetMessgr().GetWert(), 14);
+}
+
+TEST(VexaEingang, AssignKeepsTheLinks)
+{
+    Geraet a;
+    Geraet b;
+    SetStrom(b.ein);
+    b.ein.SetBez(1, 1, 0);
+    a.ein.Assign(b.ein);
+    EXPECT_EQ(a.ein.GetAusVar(), &a.ausVar);
+    EXPECT_EQ(a.ein.GetVexaGe(), &a.zoco);
+    EXPECT_EQ(Record(a.ein), Record(b.ein));
+
+    Geraet c(AlleTypen, 2);
+    ExpectAsserts expect;
+    c.ein.Assign(b.ein);
+    EXPECT_TRUE(expect.Saw("m_Nr == src.m_Nr"));
+    EXPECT_TRUE(c.ein.IsUnbenutzt());
+}
+
+TEST(VexaEingang, DocumentationOfAScaledInput)
+{
+    Geraet g;
+    SetStrom(g.ein);
+    const std::string doku = Doku([&](DokuTextFile& d) { g.ein.ZuText(d); });
+    for (const char* text : {"Eingang 1", "Analog", "Strom", "Prozessgröße", "Sensorkorrektur", "Skalierung",
+                             "4.0 [mA]", "20.0 [mA]"})
+        EXPECT_NE(doku.find(text), std::string::npos) << text;
+}

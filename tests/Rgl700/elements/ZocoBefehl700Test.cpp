@@ -1,0 +1,116 @@
+#include "Rgl700/elements/ZocoBefehl.h"
+#include "TestSupport.h"
+#include "ZocoTestSupport.h"
+
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+
+#include <gtest/gtest.h>
+
+using rgltest::Benenne;
+using rgltest::Platziere;
+using rgltest::Q9TestModell;
+
+namespace
+{
+
+template <class T> T* Kopie(T* element)
+{
+    return static_cast<T*>(element->Clone(0));
+}
+
+d2aCanvasCommandProcessor* Processor(Q9TestModell& rgl)
+{
+    return rgl.GetDrawing()->GetCanvasCommandProcessor();
+}
+
+} // namespace
+
+TEST(r700ZocoBefehl, AnInputEditSwapsTheElementAndEveryInputBackAndForth)
+{
+    Q9TestModell rgl({.drawing = true});
+    rgl.m_Eingaenge[3].SetTyp(r700Eingang::Analog);
+    Benenne(rgl, rgl.m_Eingaenge[3], 1, "T.Raum");
+    auto* ein = Platziere<r700ZocoEingang>(rgl, 3);
+
+    // The dialog moved the element to input 7 and made that one digital.
+    auto* neu = new std::vector<r700Eingang>(rgl.m_Eingaenge);
+    (*neu)[7].SetTyp(r700Eingang::Digital);
+    Benenne(rgl, (*neu)[7], 2, "Kessel");
+    d2aSmrtPtr<r700ZocoEingang> kopie = Kopie(ein);
+    kopie->SetNumBez(7, (*neu)[7].GetBez());
+    ASSERT_TRUE(Processor(rgl)->Submit(new d2aCommand_r700ZocoEingang(ein, kopie.Get(), neu), true));
+    EXPECT_EQ(ein->GetNum(), 7);
+    EXPECT_EQ(ein->GetBez(), "Kessel");
+    EXPECT_EQ(rgl.m_Eingaenge[7].GetTyp().GetWert(), r700Eingang::Digital);
+    EXPECT_TRUE(rgl.IsModified());
+
+    ASSERT_TRUE(Processor(rgl)->Undo());
+    EXPECT_EQ(ein->GetNum(), 3);
+    EXPECT_EQ(ein->GetBez(), "T.Raum");
+    EXPECT_EQ(rgl.m_Eingaenge[7].GetTyp().GetWert(), r700Eingang::TypUnbenutzt);
+    ASSERT_TRUE(Processor(rgl)->Redo());
+    EXPECT_EQ(ein->GetNum(), 7);
+    EXPECT_EQ(rgl.m_Eingaenge[7].GetTyp().GetWert(), r700Eingang::Digital);
+
+    // An element that lost its controller changes nothing.
+    d2aSmrtPtr<r700ZocoEingang> frei = new r700ZocoEingang;
+    d2aCommand_r700ZocoEingang ohne(frei.Get(), Kopie(frei.Get()), new std::vector<r700Eingang>);
+    pelkotest::ExpectAsserts asserts;
+    EXPECT_FALSE(ohne.Do());
+    EXPECT_TRUE(asserts.Saw("element without controller"));
+}
+
+TEST(r700ZocoBefehl, AnOutputEditSwapsThePairAllOutputsAndTheProtection)
+{
+    Q9TestModell rgl({.drawing = true});
+    rgl.m_Ausgaenge[3].SetTyp(r700Ausgang::Ausgangspaar);
+    auto* paar = Platziere<r700ZocoAusPaar>(rgl, 3);
+    const int32_t wt = rgl.m_BS.GetWt().GetWert();
+
+    auto* neu = new std::vector<r700Ausgang>(rgl.m_Ausgaenge);
+    (*neu)[6].SetTyp(r700Ausgang::Ausgangspaar);
+    auto* schutz = new r700BlockierSchutz;
+    schutz->AssignDaten(rgl.m_BS);
+    schutz->GetWt() = wt + 1;
+    d2aSmrtPtr<r700ZocoAusPaar> kopie = Kopie(paar);
+    kopie->SetNum(6);
+    ASSERT_TRUE(Processor(rgl)->Submit(new d2aCommand_r700ZocoAusgang(paar, kopie.Get(), neu, schutz), true));
+    EXPECT_EQ(paar->GetNrText2(), "7");
+    EXPECT_EQ(rgl.m_Ausgaenge[6].GetTyp().GetWert(), r700Ausgang::Ausgangspaar);
+    EXPECT_EQ(rgl.m_BS.GetWt().GetWert(), wt + 1);
+
+    ASSERT_TRUE(Processor(rgl)->Undo());
+    EXPECT_EQ(paar->GetNrText2(), "4");
+    EXPECT_EQ(rgl.m_Ausgaenge[6].GetTyp().GetWert(), r700Ausgang::TypUnbenutzt);
+    EXPECT_EQ(rgl.m_BS.GetWt().GetWert(), wt);
+}
+
+TEST(r700ZocoBefehl, SystemValueAndModbusEditsSwapTheirState)
+{
+    Q9TestModell rgl({.modbus = true, .drawing = true});
+    r700ZocoSystemwert* sys = rgltest::PlatziereSystemwert(rgl, 1, 0);
+    d2aSmrtPtr<r700ZocoSystemwert> sysKopie = Kopie(sys);
+    sysKopie->SetSystemwert(2, 3);
+    ASSERT_TRUE(Processor(rgl)->Submit(new d2aCommand_r700ZocoSystemwert(sys, sysKopie.Get()), true));
+    EXPECT_EQ(sys->GetSystemwert().GetGruppe(), 2);
+    EXPECT_EQ(sys->GetNum(), 2);
+    ASSERT_TRUE(Processor(rgl)->Undo());
+    EXPECT_EQ(sys->GetSystemwert().GetGruppe(), 1);
+    EXPECT_EQ(sys->GetNum(), 1);
+
+    auto* in = Platziere<r700ZocoModbusEingang>(rgl, 3);
+    auto* neu = new r700Modbus(*rgl.m_Modbus);
+    neu->SetMasterSlave(r700ModbSettings::Slave);
+    neu->m_Eingaenge[4].SetTyp(r700NWEinAus::Analog);
+    d2aSmrtPtr<r700ZocoModbusEingang> kopie = Kopie(in);
+    kopie->UpdateText(*neu, 4);
+    ASSERT_TRUE(Processor(rgl)->Submit(new d2aCommand_r700ZocoModbus(in, kopie.Get(), neu), true));
+    EXPECT_EQ(in->GetNum(), 4);
+    EXPECT_TRUE(rgl.m_Modbus->m_Settings.IsSlave());
+    EXPECT_EQ(rgl.m_Modbus->m_Eingaenge[4].m_Owner, rgl.m_Modbus.get());
+    EXPECT_EQ(in->GetInfo(), kopie->GetInfo());
+    ASSERT_TRUE(Processor(rgl)->Undo());
+    EXPECT_EQ(in->GetNum(), 3);
+    EXPECT_FALSE(rgl.m_Modbus->m_Settings.IsSlave());
+    EXPECT_TRUE(rgl.m_Modbus->m_Eingaenge[4].IsUnbenutzt());
+}

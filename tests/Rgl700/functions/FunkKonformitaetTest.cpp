@@ -1,0 +1,245 @@
+// What every function block must do, run for each block class: creation by
+// type and by class name, variables ending with none, a record that
+// changes only its own bytes of the slot, image and project-file round
+// trips, copies with their own pins, AssignFunk refusing itself and other
+// classes, and the memory demand. A new block class adds its row to Bloecke.
+#include "FunkTestSupport.h"
+#include "ModulTestSupport.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "RglTestSupport.h"
+#include "TestSupport.h"
+#include "model/ZoPin.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <regex>
+
+using pelkotest::ExpectAsserts;
+
+namespace
+{
+
+struct Block {
+    const char* klasse;
+    int typ;
+    size_t anzEV;
+    size_t anzAV;
+    // Bytes of the record from the start of the parameter area.
+    int recordSize;
+    int ramA;
+    int ramB;
+    // Changes the block's own parameters (the frame changes its variables).
+    void (*aendere)(r700Funktion&);
+};
+
+void PrintTo(const Block& block, std::ostream* os)
+{
+    *os << block.klasse;
+}
+
+void AendereVergleich(r700Funktion& funk)
+{
+    auto& v = static_cast<r700FunkVergleich&>(funk);
+    r700WertFktGr prozent = v.GetFktGr();
+    prozent = 6;
+    v.SetFktGr(prozent);
+    v.GetDEin() = 30;
+    v.GetDAus() = -20;
+    v.GetWertB().GetWert() = 455;
+}
+
+const Block Bloecke[] = {
+    {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
+};
+
+constexpr uint8_t Fuellung = 0xA5;
+constexpr size_t SlotGroesse = r700Funktion::FunkEepromSize;
+constexpr size_t Def = r700Funktion::FunkDefEepromSize;
+
+struct FunkKonformitaet : ::testing::TestWithParam<Block> {
+    void SetUp() override { r700RegistriereFunktionen(); }
+
+    // A new block of the controller, by the factory.
+    d2aSmrtPtr<r700Funktion> Neu() const
+    {
+        d2aSmrtPtr<r700Funktion> funk(r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", GetParam().typ)));
+        EXPECT_TRUE(funk);
+        if (funk)
+            funk->SetRegler(regler.Get());
+        return funk;
+    }
+    // A block with every kind of member changed from its default.
+    d2aSmrtPtr<r700Funktion> Geaendert() const
+    {
+        d2aSmrtPtr<r700Funktion> funk = Neu();
+        funk->GetFreigabe().GetWert() = 0;
+        funk->GetFreigabe().SetShowPin(false);
+        funk->GetEV(1)->SetInvers(true);
+        funk->GetAV(0)->SetAusgang(1, true);
+        funk->r700Bezeichnung::SetBez(0, 1, 3);
+        GetParam().aendere(*funk);
+        return funk;
+    }
+    // A slot filled with fill and the block's record written into it.
+    static std::vector<uint8_t> Slot(const r700Funktion& funk, uint8_t fill = Fuellung)
+    {
+        std::vector<uint8_t> slot(SlotGroesse, fill);
+        char* start = reinterpret_cast<char*>(slot.data()) + Def;
+        char* pos = start;
+        funk.SchreibEeprom(pos);
+        EXPECT_EQ(pos - start, r700Funktion::FunkParEepromSize);
+        return slot;
+    }
+
+    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
+};
+
+TEST_P(FunkKonformitaet, ByTypeWithPinsByClassNameWithout)
+{
+    d2aSmrtPtr<r700Funktion> funk = Neu();
+    ASSERT_TRUE(funk);
+    EXPECT_EQ(wxString(funk->GetClassInfo()->GetClassName()), GetParam().klasse);
+    EXPECT_EQ(funk->GetFunkTyp(), GetParam().typ);
+    ASSERT_EQ(funk->GetFipDatas().size(), GetParam().anzEV);
+    ASSERT_EQ(funk->GetFopDatas().size(), GetParam().anzAV);
+    for (size_t i = 0; i < GetParam().anzEV; ++i) {
+        EXPECT_TRUE(funk->GetFipPinByRank(i)) << i;
+        EXPECT_EQ(funk->GetFipVarByRank(i), funk->GetEV(int32_t(i))) << i;
+    }
+    for (size_t i = 0; i < GetParam().anzAV; ++i)
+        EXPECT_EQ(funk->GetFopVarByRank(i), funk->GetAV(int32_t(i))) << i;
+
+    d2aSmrtPtr<r700Funktion> byName(dynamic_cast<r700Funktion*>(wxCreateDynamicObject(GetParam().klasse)));
+    ASSERT_TRUE(byName);
+    EXPECT_EQ(byName->GetFunkTyp(), GetParam().typ);
+    EXPECT_EQ(byName->GetChildObjectsCount(), 0u);
+    EXPECT_TRUE(byName->GetFipDatas().empty());
+}
+
+TEST_P(FunkKonformitaet, VariablesEndWithNone)
+{
+    d2aSmrtPtr<r700Funktion> funk = Neu();
+    const int32_t anzEV = int32_t(GetParam().anzEV), anzAV = int32_t(GetParam().anzAV);
+    EXPECT_EQ(funk->GetEV(0), &funk->GetFreigabe());
+    for (int32_t i = 0; i < anzEV; ++i) {
+        ASSERT_TRUE(funk->GetEV(i));
+        EXPECT_EQ(funk->GetEV(i)->GetIndex(), i);
+        EXPECT_EQ(funk->GetEV(i)->GetFunk(), funk.Get());
+    }
+    for (int32_t i = 0; i < anzAV; ++i) {
+        ASSERT_TRUE(funk->GetAV(i));
+        EXPECT_EQ(funk->GetAV(i)->GetIndex(), i);
+    }
+    EXPECT_EQ(funk->GetEV(anzEV), nullptr);
+    EXPECT_EQ(funk->GetEV(-1), nullptr);
+    EXPECT_EQ(funk->GetAV(anzAV), nullptr);
+    EXPECT_EQ(funk->GetAV(-1), nullptr);
+    EXPECT_EQ(funk->GetAusVarAnz(), anzAV);
+}
+
+TEST_P(FunkKonformitaet, RecordWritesOnlyItsBytesAndMovesBy1008)
+{
+    for (const d2aSmrtPtr<r700Funktion>& funk : {Neu(), Geaendert()}) {
+        const std::vector<uint8_t> a5 = Slot(*funk, Fuellung);
+        const std::vector<uint8_t> fuenfA = Slot(*funk, 0x5A);
+        const size_t ende = Def + size_t(GetParam().recordSize);
+        for (size_t i = 0; i < SlotGroesse; ++i) {
+            if (i < Def || i >= ende) {
+                EXPECT_EQ(a5[i], Fuellung) << "byte " << i << " is not the block's";
+                EXPECT_EQ(fuenfA[i], 0x5A) << "byte " << i << " is not the block's";
+            } else {
+                EXPECT_EQ(a5[i], fuenfA[i]) << "record byte " << i - Def << " left unwritten";
+            }
+        }
+    }
+}
+
+TEST_P(FunkKonformitaet, ImageRoundTrip)
+{
+    d2aSmrtPtr<r700Funktion> funk = Geaendert();
+    const std::vector<uint8_t> slot = Slot(*funk);
+    pelkotest::Image image(slot);
+    d2aSmrtPtr<r700Funktion> gelesen = Neu();
+    const char* start = image.Start() + Def;
+    const char* pos = start;
+    gelesen->LiesEeprom(image.image, pos);
+    EXPECT_EQ(pos - start, r700Funktion::FunkParEepromSize);
+    EXPECT_TRUE(image.Errors().empty()) << image.Errors().front();
+    EXPECT_EQ(Slot(*gelesen), slot);
+}
+
+TEST_P(FunkKonformitaet, ProjectFileRoundTrip)
+{
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    d2aSmrtPtr<r700Funktion> funk = Geaendert();
+    sheet->Append(funk.Get());
+    const std::string text = pelkotest::SaveText(*sheet);
+    d2aSmrtPtr<d2aCanvasObject> read = pelkotest::LoadText(text);
+    ASSERT_EQ(read->GetChildObjectsCount(), 1u);
+    auto* gelesen = dynamic_cast<r700Funktion*>(read->GetChildObjectList()->front().Get());
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(Slot(*gelesen), Slot(*funk));
+    EXPECT_EQ(gelesen->GetFipDatas().size(), GetParam().anzEV);
+    EXPECT_EQ(gelesen->GetChildObjectsCount(), funk->GetChildObjectsCount()) << "pins found again, none doubled";
+    // Object ids aside (a new object gets a new one), the same element.
+    const std::regex id(" id=\"[0-9]+\"");
+    EXPECT_EQ(std::regex_replace(pelkotest::SaveText(*read), id, ""), std::regex_replace(text, id, ""));
+}
+
+TEST_P(FunkKonformitaet, CloneAndAssignFunkAreEqualAndKeepTheirOwnPins)
+{
+    d2aSmrtPtr<r700Funktion> funk = Geaendert();
+    d2aSmrtPtr<r700Funktion> klon(dynamic_cast<r700Funktion*>(funk->Clone(clone_deep)));
+    ASSERT_TRUE(klon);
+    EXPECT_EQ(Slot(*klon), Slot(*funk));
+
+    d2aSmrtPtr<r700Funktion> ziel = Neu();
+    std::vector<ZocoPin*> pins;
+    for (const FPinData& d : ziel->GetFipDatas())
+        pins.push_back(d.m_Pin);
+    ziel->AssignFunk(*funk);
+    EXPECT_EQ(Slot(*ziel), Slot(*funk));
+
+    for (size_t i = 0; i < GetParam().anzEV; ++i) {
+        EXPECT_NE(klon->GetFipPinByRank(i), funk->GetFipPinByRank(i)) << i;
+        EXPECT_EQ(klon->GetFipVarByRank(i), klon->GetEV(int32_t(i))) << i;
+        EXPECT_EQ(klon->GetEV(int32_t(i))->GetFunk(), klon.Get()) << i;
+        EXPECT_EQ(ziel->GetFipPinByRank(i), pins[i]) << i;
+        EXPECT_EQ(ziel->GetEV(int32_t(i))->GetFunk(), ziel.Get()) << i;
+    }
+    for (size_t i = 0; i < GetParam().anzAV; ++i)
+        EXPECT_EQ(ziel->GetAV(int32_t(i))->GetFunk(), ziel.Get()) << i;
+    // "Fg" hides its pin in the changed block: the layout followed.
+    EXPECT_EQ(ziel->GetFipDatas()[0].m_Row, -1);
+}
+
+TEST_P(FunkKonformitaet, AssignFunkWithItselfOrAnotherClassChangesNothing)
+{
+    d2aSmrtPtr<r700Funktion> funk = Geaendert();
+    const std::vector<uint8_t> vorher = Slot(*funk);
+    funk->AssignFunk(*funk);
+    EXPECT_EQ(Slot(*funk), vorher);
+
+    d2aSmrtPtr<rgltest::TestFunk> fremd(new rgltest::TestFunk(GetParam().typ));
+    ExpectAsserts expect;
+    funk->AssignFunk(*fremd);
+    EXPECT_TRUE(expect.Saw("wxStaticCast() used incorrectly"));
+    EXPECT_EQ(Slot(*funk), vorher);
+    EXPECT_EQ(funk->GetBezIdx(), 3);
+}
+
+TEST_P(FunkKonformitaet, GetRamAddsItsShare)
+{
+    d2aSmrtPtr<r700Funktion> funk = Neu();
+    int a = 5, b = 7;
+    EXPECT_TRUE(funk->GetRam(a, b));
+    EXPECT_EQ(a, 5 + GetParam().ramA);
+    EXPECT_EQ(b, 7 + GetParam().ramB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bloecke, FunkKonformitaet, ::testing::ValuesIn(Bloecke),
+                         [](const ::testing::TestParamInfo<Block>& info) { return std::string(info.param.klasse); });
+
+} // namespace

@@ -1,0 +1,105 @@
+// The simulation command: what it does, undoes and redoes on a run, and the
+// stop and restart pair that the data dialogs submit around a change.
+#include "Rgl700/simulation/SimulationCommand.h"
+#include "TestSupport.h"
+
+#include <derav2a/general/d2aCommandProcessor.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A simulation whose state the test sets; it records the calls it gets.
+class FakeSimulation : public Q9SimulationAccess
+{
+public:
+    int GetState() const override { return state; }
+    bool IsWithGui() const override { return withGui; }
+    bool Start(bool gui, int delayMs) override
+    {
+        calls.push_back("start " + std::to_string(gui) + " " + std::to_string(delayMs));
+        return true;
+    }
+    void Stop(int mode) override { calls.push_back("stop " + std::to_string(mode)); }
+    void SetOpenModuleDialog(wxDialog*) override {}
+
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    int state = Halted;
+    bool withGui = false;
+    std::vector<std::string> calls;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST(SimulationCommand, StartStopsOnUndoAndStartsAgainOnRedo)
+{
+    FakeSimulation sim;
+    d2aSmrtPtr<d2aCommandProcessor> processor(new d2aCommandProcessor());
+    auto* start = new d2aCommand_r700Simulation(nullptr, &sim, d2aCommand_r700Simulation::START, true);
+    EXPECT_FALSE(start->GetModifies());
+    EXPECT_EQ(start->GetCommandId()->GetName(), "r700Simulation");
+    ASSERT_TRUE(processor->Submit(start));
+    EXPECT_EQ(sim.Take(), Calls{"start 1 0"});
+    ASSERT_TRUE(processor->Undo());
+    EXPECT_EQ(sim.Take(), Calls{"stop 0"});
+    ASSERT_TRUE(processor->Redo());
+    EXPECT_EQ(sim.Take(), Calls{"start 1 0"});
+
+    pelkotest::ExpectAsserts asserts;
+    EXPECT_EQ(start->Restart(), nullptr);
+    EXPECT_TRUE(asserts.Saw("m_operation == STOP"));
+}
+
+TEST(SimulationCommand, StopOnlyWhenRunningAndItsRestartStartsLater)
+{
+    FakeSimulation sim;
+    for (int state : {Q9SimulationAccess::Halted, Q9SimulationAccess::StartPending}) {
+        sim.state = state;
+        EXPECT_EQ(d2aCommand_r700Simulation::CreateStopIfRunning(nullptr, &sim), nullptr) << state;
+    }
+    EXPECT_EQ(d2aCommand_r700Simulation::CreateStopIfRunning(nullptr, nullptr), nullptr);
+
+    sim.state = Q9SimulationAccess::Running;
+    sim.withGui = true;
+    d2aSmrtPtr<d2aCommandProcessor> processor(new d2aCommandProcessor());
+    d2aSmrtPtr<d2aCommand_r700Simulation> stop(d2aCommand_r700Simulation::CreateStopIfRunning(nullptr, &sim));
+    ASSERT_NE(stop.Get(), nullptr);
+    EXPECT_EQ(stop->GetOperation(), d2aCommand_r700Simulation::STOP);
+    EXPECT_TRUE(stop->IsWithGui());
+    ASSERT_TRUE(processor->Submit(stop.Get(), false));
+    EXPECT_EQ(sim.Take(), Calls{"stop 0"});
+
+    d2aCommand_r700Simulation* restart = stop->Restart();
+    ASSERT_NE(restart, nullptr);
+    ASSERT_TRUE(processor->Submit(restart));
+    EXPECT_EQ(sim.Take(), Calls{"start 1 50"});
+    ASSERT_TRUE(processor->Undo());
+    EXPECT_EQ(sim.Take(), Calls{"stop 0"});
+
+    // Undoing a stop leaves the run stopped.
+    auto* stored = new d2aCommand_r700Simulation(nullptr, &sim, d2aCommand_r700Simulation::STOP, false);
+    ASSERT_TRUE(processor->Submit(stored));
+    sim.Take();
+    ASSERT_TRUE(processor->Undo());
+    EXPECT_TRUE(sim.Take().empty());
+}
+
+TEST(SimulationCommand, KeepsItsControllerAlive)
+{
+    FakeSimulation sim;
+    struct Controller : d2aObject {
+        d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return nullptr; }
+    };
+    d2aSmrtPtr<d2aObject> controller(new Controller);
+    d2aSmrtPtr<d2aCommand_r700Simulation> command(
+        new d2aCommand_r700Simulation(controller.Get(), &sim, d2aCommand_r700Simulation::STOP, false));
+    EXPECT_EQ(controller->GetRefCount(), 2);
+    d2aSmrtPtr<d2aCommand_r700Simulation> restart(command->Restart());
+    EXPECT_EQ(controller->GetRefCount(), 3);
+}
+
+} // namespace

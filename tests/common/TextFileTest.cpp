@@ -1,0 +1,113 @@
+#include "TempDir.h"
+#include "TestSupport.h"
+#include "common/ZOTextFile.h"
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+
+#include <unistd.h>
+
+using pelkotest::TempDir;
+
+namespace
+{
+
+std::string WriteLines(const std::string& path, const std::vector<wxString>& lines, wxTextFileType type,
+                       wxFontEncoding enc)
+{
+    ZOTextFile file(path);
+    for (const auto& l : lines)
+        file.AddLine(l);
+    EXPECT_TRUE(file.Write(type, enc));
+    return TempDir::Read(path);
+}
+
+TEST(TextFile, MarksAndEncodings)
+{
+    TempDir dir;
+    std::string path = dir.Path("out.txt");
+    struct Case {
+        wxFontEncoding enc;
+        std::string bytes;
+    } cases[] = {
+        {wxFONTENCODING_UTF16LE, std::string("\xFF\xFE"
+                                             "A\0\xE4\0\r\0\n\0",
+                                             10)},
+        {wxFONTENCODING_UTF16BE, std::string("\xFE\xFF\0A\0\xE4\0\r\0\n", 10)},
+        {wxFONTENCODING_UTF8, "\xEF\xBB\xBF"
+                              "A\xC3\xA4\r\n"},
+        {wxFONTENCODING_UTF32LE, std::string("\xFF\xFE\0\0"
+                                             "A\0\0\0\xE4\0\0\0\r\0\0\0\n\0\0\0",
+                                             20)},
+        {wxFONTENCODING_CP1252, "A\xE4\r\n"},
+        {wxFONTENCODING_SYSTEM, "A\xC3\xA4\r\n"}, // the tests run with a UTF-8 locale
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WriteLines(path, {wxString::FromUTF8("A\xC3\xA4")}, wxTextFileType_Dos, c.enc), c.bytes)
+            << c.enc;
+}
+
+TEST(TextFile, UnrepresentableCharactersAreDroppedLineByLine)
+{
+    TempDir dir;
+    std::string path = dir.Path("out.txt");
+    // Omega is not in the Western code page; only its line loses it.
+    std::vector<wxString> lines = {"vorher", wxString::FromUTF8("x\xCE\xA9y"), "nachher"};
+    EXPECT_EQ(WriteLines(path, lines, wxTextFileType_Unix, wxFONTENCODING_CP1252), "vorher\nxy\nnachher\n");
+}
+
+TEST(TextFile, LineTypesAndReplacingALongerFile)
+{
+    TempDir dir;
+    std::string path = dir.Path("out.txt");
+    TempDir::Put(path, "a very long old content that must disappear");
+    ZOTextFile file(path);
+    file.AddLine("a", wxTextFileType_Dos);
+    file.AddLine("b", wxTextFileType_Unix);
+    ASSERT_TRUE(file.Write(wxTextFileType_None, wxFONTENCODING_UTF8));
+    EXPECT_EQ(TempDir::Read(path), "\xEF\xBB\xBF"
+                                   "a\r\nb\n");
+}
+
+TEST(TextFile, RelativeNameIsResolvedAgainstTheCurrentFolder)
+{
+    TempDir dir;
+    wxString old = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(dir.Path()));
+    ZOTextFile file("sub/../rel.txt");
+    file.AddLine("x");
+    bool ok = file.Write(wxTextFileType_Unix, wxFONTENCODING_UTF8);
+    wxSetWorkingDirectory(old);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(TempDir::Read(dir.Path("rel.txt")), "\xEF\xBB\xBF"
+                                                  "x\n");
+}
+
+TEST(TextFile, NameIsUsedAsGiven)
+{
+    TempDir dir;
+    wxString old = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(dir.Path()));
+    bool ok = true;
+    for (const char* name : {"Preis$HOME.txt", "${HOME}x.txt", "~x.txt"}) {
+        ZOTextFile file(name);
+        file.AddLine("x");
+        ok = file.Write(wxTextFileType_Unix, wxFONTENCODING_UTF8) && ok;
+    }
+    wxSetWorkingDirectory(old);
+    ASSERT_TRUE(ok);
+    for (const char* name : {"Preis$HOME.txt", "${HOME}x.txt", "~x.txt"})
+        EXPECT_TRUE(wxFileExists(dir.Path(name))) << name;
+}
+
+TEST(TextFile, UnwritableTargetIsLoggedAndFails)
+{
+    TempDir dir;
+    pelkotest::LogCapture log;
+    ZOTextFile file(dir.Path("missing/out.txt"));
+    file.AddLine("x");
+    EXPECT_FALSE(file.Write(wxTextFileType_Unix, wxFONTENCODING_UTF8));
+    EXPECT_TRUE(log.Contains("can't write buffer '" + dir.Path("missing/out.txt") + "' to disk."));
+}
+
+} // namespace

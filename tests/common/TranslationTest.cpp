@@ -1,0 +1,114 @@
+#include "TestCatalog.h"
+#include "TestSupport.h"
+#include "common/ZOArrayString.h"
+#include "common/ZOTranslation.h"
+
+#include <gtest/gtest.h>
+
+using pelkotest::ExpectAsserts;
+using pelkotest::TestCatalog;
+
+namespace
+{
+
+TEST(Translation, ExtractBracketedText)
+{
+    struct Case {
+        const char* text;
+        const char* result;
+        bool reported;
+    } cases[] = {
+        {"[Aus]", "Aus", false}, {"[]", "", false}, {"Aus", "u", true}, {"", "", true}, {"[Aus", "Au", true},
+    };
+    for (const Case& c : cases) {
+        ExpectAsserts expect;
+        EXPECT_EQ(ZOExtractBracketedText(c.text, '[', ']'), c.result) << c.text;
+        EXPECT_EQ(expect.Saw(wxString::Format("The text '%s' has no valid brackets", c.text).utf8_string()),
+                  c.reported)
+            << c.text;
+        EXPECT_EQ(expect.Count(), c.reported ? 1u : 0u) << c.text;
+        if (c.reported) {
+            EXPECT_EQ(expect.Records()[0].cond, "str.Length() >= 2 && str[0] == beg && str.Last() == end");
+        }
+    }
+}
+
+TEST(Translation, BracketedAndPrefixedTranslations)
+{
+    TestCatalog catalog({
+        {"[Aus]", "[Off]"},
+        {"[Ein]", "(On)"},
+        {"[]", "[x]"},
+        {"STR1:Heizkreis", "STR1:Heating circuit"},
+        {"STR2:Mischer", "Mixer"},
+        {"STR3:Pumpe", "STR3 Pump"},
+        {"STR4:Leer", "STR4:"},
+        {"STR5:Zeit", "STR5:Time: hh:mm"},
+    });
+    struct Case {
+        bool prefixed;
+        const char* text;
+        const char* result;
+        const char* report; // expected assertion message, or empty
+    } cases[] = {
+        {false, "[Aus]", "Off", ""},
+        {false, "", "", ""},
+        {false, "[Ein]", "On", "The text '[Ein]' or its translation '(On)' has no valid brackets"},
+        {false, "[]", "x", "The text '[]' or its translation '[x]' has no valid brackets"},
+        {false, "[Neu]", "Neu", ""}, // no catalog entry: the German text itself
+        {true, "STR1:Heizkreis", "Heating circuit", ""},
+        {true, "STR2:Mischer", "", "The translation 'Mixer' of text 'STR2:Mischer' has no valid prefix"},
+        {true, "STR3:Pumpe", "", "The translation 'STR3 Pump' of text 'STR3:Pumpe' has no valid prefix"},
+        {true, "STR4:Leer", "", "The translation 'STR4:' of text 'STR4:Leer' has no valid prefix"},
+        {true, "STR5:Zeit", "Time: hh:mm", ""},
+        {true, "STR9:Ventil", "Ventil", ""},
+    };
+    for (const Case& c : cases) {
+        ExpectAsserts expect;
+        wxString got = c.prefixed ? ZOGetPrefixedTranslation(c.text) : ZOGetBracketedTranslation(c.text);
+        EXPECT_EQ(got, c.result) << c.text;
+        if (*c.report) {
+            EXPECT_TRUE(expect.Saw(c.report)) << c.text;
+            ASSERT_EQ(expect.Count(), 1u) << c.text;
+            EXPECT_EQ(expect.Records()[0].cond,
+                      c.prefixed ? "!resultStr.IsEmpty()"
+                                 : "str.Length() > 2 && transStr.Length() > 2 && transStr[0] == str[0] && "
+                                   "transStr.Last() == str.Last()")
+                << c.text;
+        } else
+            EXPECT_EQ(expect.Count(), 0u) << c.text;
+    }
+}
+
+TEST(Translation, ArrayFromTables)
+{
+    TestCatalog catalog({
+        {"[Aus]", "[Off]"},
+        {"STR1:Heizkreis", "STR1:Heating circuit"},
+        {"Pin\x04"
+         "Ein",
+         "In (pin)"},
+        {"Ein", "On"},
+    });
+    const char* const plain[] = {"Ein", "Aus"};
+    EXPECT_EQ(ZOArrayString(2, plain, wxString("Pin")).Join(), "In (pin)\nAus\n");
+    EXPECT_EQ(ZOArrayString(2, plain, 0).Join(), "On\nAus\n");
+    const char* const prefixed[] = {"STR1:Heizkreis"};
+    EXPECT_EQ(ZOArrayString(1, prefixed, ZOArrayString::TranslatePrefixed).Join(), "Heating circuit\n");
+    const char* const bracketed[] = {"[Aus]"};
+    EXPECT_EQ(ZOArrayString(1, bracketed, ZOArrayString::TranslateBracketed).Join(), "Off\n");
+}
+
+TEST(Translation, ArrayAddAppendJoin)
+{
+    ZOArrayString a;
+    EXPECT_EQ(a.Join(), "");
+    a.Add("A");
+    a.Add("x", 0);
+    ZOArrayString b;
+    b.Add("B", 2);
+    a.Append(b);
+    EXPECT_EQ(a.Join(), "A\nB\nB\n");
+}
+
+} // namespace

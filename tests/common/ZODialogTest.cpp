@@ -1,0 +1,198 @@
+#include "common/ZODialog.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/artprov.h>
+#include <wx/statbmp.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+
+std::vector<wxWindowID> ButtonIds(const wxSizer* sizer)
+{
+    std::vector<wxWindowID> ids;
+    for (const wxSizerItem* item : sizer->GetChildren())
+        if (item->IsWindow())
+            ids.push_back(item->GetWindow()->GetId());
+    return ids;
+}
+
+bool SamePixels(const wxBitmap& a, const wxBitmap& b)
+{
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return false;
+    wxImage ia = a.ConvertToImage(), ib = b.ConvertToImage();
+    return std::equal(ia.GetData(), ia.GetData() + 3 * ia.GetWidth() * ia.GetHeight(), ib.GetData());
+}
+
+// Clicks the button with this id once the dialog's modal loop runs.
+void ClickWhenShown(wxDialog& dlg, wxWindowID id)
+{
+    dlg.CallAfter([&dlg, id] {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(dlg.FindWindow(id));
+        dlg.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+    });
+}
+
+} // namespace
+
+TEST(ZODialog, ButtonRowWithAndWithoutNoAssign)
+{
+    struct Case {
+        bool withNoAssign;
+        std::vector<wxWindowID> ids;
+    };
+    // GTK's platform order puts cancel before the affirmative buttons.
+    const Case cases[] = {
+        {false, {wxID_CANCEL, wxID_OK}},
+        {true, {wxID_NO, wxID_CANCEL, wxID_OK}},
+    };
+    for (const Case& c : cases) {
+        ZODialog dlg(nullptr, wxID_ANY, "t", c.withNoAssign);
+        auto ids = ButtonIds(dlg.GetButtonSizer());
+        std::vector<wxWindowID> sorted = ids, expected = c.ids;
+        std::sort(sorted.begin(), sorted.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(sorted, expected) << c.withNoAssign;
+        EXPECT_EQ(dlg.GetNoAssignButton() != nullptr, c.withNoAssign);
+        EXPECT_EQ(dlg.GetOKButton()->GetLabel(), "OK");
+        EXPECT_EQ(dlg.GetCancelButton()->GetLabel(), "Abbrechen");
+        if (c.withNoAssign) {
+            EXPECT_EQ(dlg.GetNoAssignButton()->GetLabel(), "OK, ohne Zuweisen");
+        }
+        // The row is the subclass's to place; the main sizer is the dialog's.
+        EXPECT_EQ(dlg.GetSizer(), dlg.GetMainSizer());
+        EXPECT_EQ(dlg.GetMainSizer()->GetItemCount(), 0u);
+        EXPECT_EQ(dlg.GetInitialFocus(), dlg.GetOKButton());
+    }
+}
+
+TEST(ZODialog, StyleAndEventBlocking)
+{
+    for (bool resizable : {false, true}) {
+        ZODialog dlg(nullptr, wxID_ANY, "t", false, resizable);
+        long style = dlg.GetWindowStyleFlag();
+        for (long bit : {wxCAPTION, wxSYSTEM_MENU, wxCLOSE_BOX, wxTAB_TRAVERSAL})
+            EXPECT_TRUE(style & bit) << bit;
+        EXPECT_EQ((style & wxRESIZE_BORDER) != 0, resizable);
+        EXPECT_EQ(dlg.GetExtraStyle() & wxWS_EX_BLOCK_EVENTS, wxWS_EX_BLOCK_EVENTS);
+    }
+}
+
+TEST(ZODialog, DefaultConstructorMakesNoWindow)
+{
+    wxObject* obj = wxCreateDynamicObject("ZODialog");
+    ASSERT_NE(obj, nullptr);
+    auto* dlg = wxDynamicCast(obj, ZODialog);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_FALSE(dlg->GetHandle());
+    EXPECT_EQ(dlg->GetOKButton(), nullptr);
+    EXPECT_TRUE(wxClassInfo::FindClass("ZODialog")->IsKindOf(wxCLASSINFO(wxDialog)));
+    EXPECT_TRUE(wxClassInfo::FindClass("ZOMessageDlg")->IsKindOf(wxCLASSINFO(wxDialog)));
+    delete obj;
+}
+
+// Records that the dialog gave it the focus before its modal loop ran.
+class FocusSpy : public wxButton
+{
+public:
+    FocusSpy(wxWindow* parent) : wxButton(parent, wxID_ANY, "spy") {}
+    void SetFocus() override
+    {
+        ++m_calls;
+        m_beforeShown = !GetParent()->IsShown();
+        wxButton::SetFocus();
+    }
+    int m_calls = 0;
+    bool m_beforeShown = false;
+};
+
+TEST(ZODialog, ShowModalFocusesInitialWindowAndReturnsCode)
+{
+    ZODialog dlg(nullptr, wxID_ANY, "t");
+    auto* spy = new FocusSpy(&dlg);
+    dlg.GetMainSizer()->Add(spy);
+    dlg.GetMainSizer()->Add(dlg.GetButtonSizer());
+    dlg.Fit();
+    dlg.SetInitialFocus(spy);
+    dlg.CallAfter([&] { dlg.EndModal(wxID_CANCEL); });
+    EXPECT_EQ(dlg.ShowModal(), wxID_CANCEL);
+    EXPECT_GE(spy->m_calls, 1);
+    EXPECT_TRUE(spy->m_beforeShown);
+}
+
+// A subclass that offers the no-assign button and refuses invalid data.
+class NoAssignDlg : public ZODialog
+{
+public:
+    NoAssignDlg() : ZODialog(nullptr, wxID_ANY, "t", true)
+    {
+        m_mainSizer->Add(m_buttonSizer);
+        m_noAssignButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ConfirmWithoutAssign(); });
+    }
+    bool Validate() override { return m_valid; }
+    bool m_valid = true;
+};
+
+TEST(ZODialog, NoAssignConfirmsOnlyValidData)
+{
+    NoAssignDlg dlg;
+    ClickWhenShown(dlg, wxID_NO);
+    EXPECT_EQ(dlg.ShowModal(), wxID_NO);
+
+    dlg.m_valid = false;
+    ClickWhenShown(dlg, wxID_NO);
+    dlg.CallAfter([&] { dlg.EndModal(wxID_CANCEL); });
+    EXPECT_EQ(dlg.ShowModal(), wxID_CANCEL);
+}
+
+TEST(ZOMessageDlg, LayoutIconAndDetails)
+{
+    // A warning bit still gets the error icon; without wxCENTRE the dialog
+    // is not centred (not checked: the window manager decides).
+    const wxString details = wxString('x', 5000);
+    ZOMessageDlg dlg(nullptr, "Fehler", "Read failed", details, wxOK | wxICON_WARNING, 500);
+    EXPECT_EQ(dlg.GetTitle(), "Fehler");
+    EXPECT_TRUE(dlg.GetWindowStyleFlag() & wxRESIZE_BORDER);
+
+    auto* text = wxDynamicCast(dlg.FindWindow(wxID_STATIC), wxWindow);
+    wxTextCtrl* field = nullptr;
+    wxStaticBitmap* icon = nullptr;
+    for (wxWindow* child : dlg.GetChildren()) {
+        if (auto* t = wxDynamicCast(child, wxTextCtrl))
+            field = t;
+        if (auto* b = wxDynamicCast(child, wxStaticBitmap))
+            icon = b;
+    }
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(field->IsMultiLine());
+    EXPECT_FALSE(field->IsEditable());
+    EXPECT_EQ(field->GetValue(), details);
+    EXPECT_GE(field->GetSize().x, 500);
+
+    EXPECT_TRUE(SamePixels(icon->GetBitmap(), wxArtProvider::GetBitmap(wxART_ERROR, wxART_MESSAGE_BOX)));
+    EXPECT_FALSE(SamePixels(icon->GetBitmap(), wxArtProvider::GetBitmap(wxART_WARNING, wxART_MESSAGE_BOX)));
+
+    // The details field grows with the dialog.
+    wxSize before = field->GetSize();
+    dlg.SetSize(dlg.GetSize() + wxSize(200, 200));
+    dlg.Layout();
+    EXPECT_GT(field->GetSize().x, before.x);
+    EXPECT_GT(field->GetSize().y, before.y);
+    EXPECT_EQ(dlg.FindWindow(wxID_OK)->GetLabel(), "OK");
+}
+
+TEST(ZOMessageDlg, CentredOnScreenAndClosedByOk)
+{
+    ZOMessageDlg dlg(nullptr, "Fehler", "m", "d", wxCENTRE | wxOK | wxICON_ERROR, 550);
+    const wxRect screen(wxGetDisplaySize());
+    const wxPoint centre = dlg.GetRect().GetPosition() + dlg.GetSize() / 2;
+    EXPECT_NEAR(centre.x, screen.width / 2, 2);
+    EXPECT_NEAR(centre.y, screen.height / 2, 2);
+    ClickWhenShown(dlg, wxID_OK);
+    EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+}

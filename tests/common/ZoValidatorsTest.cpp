@@ -1,0 +1,244 @@
+#include "common/ZoValidators.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/popupwin.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+namespace
+{
+
+// A frame with one text field carrying a copy of the validator.
+struct Field {
+    explicit Field(const wxValidator& validator)
+        : frame(new wxFrame(nullptr, wxID_ANY, "f")), text(new wxTextCtrl(frame, wxID_ANY))
+    {
+        text->SetValidator(validator);
+        frame->Show(); // the warning balloon needs a shown window
+    }
+    ~Field() { frame->Destroy(); }
+
+    wxValidator& Validator() { return *text->GetValidator(); }
+    void LoseFocus()
+    {
+        wxFocusEvent event(wxEVT_KILL_FOCUS, text->GetId());
+        event.SetEventObject(text);
+        text->GetEventHandler()->ProcessEvent(event);
+    }
+    // The text shown by an open warning balloon of the field, if any.
+    wxString BalloonText() const
+    {
+        wxString found;
+        std::function<void(wxWindow*)> walk = [&](wxWindow* w) {
+            if (auto* label = wxDynamicCast(w, wxStaticText);
+                label && wxDynamicCast(w->GetParent(), wxPopupWindow))
+                found += label->GetLabel() + "|";
+            for (wxWindow* child : w->GetChildren())
+                walk(child);
+        };
+        walk(frame);
+        return found;
+    }
+
+    wxFrame* frame;
+    wxTextCtrl* text;
+};
+
+} // namespace
+
+TEST(ZOUhrValidator, TextToValue)
+{
+    struct Case {
+        const char* text;
+        int32_t minutes; // -1: fails
+    };
+    const Case cases[] = {
+        {"7", 420},
+        {"7:30", 450},
+        {"24:00", 1440},
+        {"24", 1440},
+        {":30", 30},
+        {"7:", 420},
+        {"0", 0},
+        {"00:00", 0},
+        {"24:01", -1},
+        {"25:00", -1},
+        {"7:5", -1},
+        {"7:60", -1},
+        {"7:300", -1},
+        {"", -1},
+        {"-1", -1},
+        {" 7", -1},
+        {"7:3a", -1},
+        {"1:00:00", -1},
+        {"99999999999999999999", -1},
+    };
+    ZOUhrValidator validator(wxFILTER_INCLUDE_CHAR_LIST, nullptr);
+    for (const Case& c : cases) {
+        int32_t minutes = -7;
+        const bool ok = validator.TextToValue(c.text, minutes);
+        EXPECT_EQ(ok, c.minutes >= 0) << c.text;
+        EXPECT_EQ(minutes, ok ? c.minutes : -7) << c.text;
+    }
+    validator.SetRange(60, 120);
+    int32_t minutes = 0;
+    EXPECT_FALSE(validator.TextToValue("0:59", minutes));
+    EXPECT_TRUE(validator.TextToValue("2", minutes));
+    EXPECT_FALSE(validator.TextToValue("2:01", minutes));
+}
+
+TEST(ZOUhrValidator, TextsAndRangeMessage)
+{
+    ZOUhrValidator validator(wxFILTER_NONE, nullptr);
+    EXPECT_EQ(validator.ValueToText(450), "07:30");
+    EXPECT_EQ(validator.ValueToText(1440), "24:00");
+    EXPECT_EQ(ZORangeMessage(validator.GetMinText(), validator.GetMaxText()),
+              "Wert muss zwischen 00:00 und 24:00 liegen.");
+}
+
+TEST(ZOUhrValidator, FocusLossNormalisesAndKeepsModifiedMark)
+{
+    Field field(ZOUhrValidator(wxFILTER_NONE, nullptr));
+    field.text->ChangeValue("7");
+    field.text->MarkDirty();
+    field.LoseFocus();
+    EXPECT_EQ(field.text->GetValue(), "07:00");
+    EXPECT_TRUE(field.text->IsModified());
+
+    field.text->ChangeValue("7:5");
+    field.text->DiscardEdits();
+    field.LoseFocus();
+    EXPECT_EQ(field.text->GetValue(), "7:5");
+    EXPECT_FALSE(field.text->IsModified());
+}
+
+TEST(ZOUhrValidator, TransfersMinutes)
+{
+    int32_t minutes = 450;
+    Field field(ZOUhrValidator(wxFILTER_NONE, &minutes));
+    EXPECT_TRUE(field.Validator().TransferToWindow());
+    EXPECT_EQ(field.text->GetValue(), "07:30");
+
+    field.text->ChangeValue("8");
+    EXPECT_TRUE(field.Validator().TransferFromWindow());
+    EXPECT_EQ(minutes, 480);
+
+    field.text->ChangeValue("25");
+    EXPECT_FALSE(field.Validator().TransferFromWindow());
+    EXPECT_EQ(minutes, 480);
+}
+
+TEST(ZOUhrValidator, ValidateWarnsKeepsTextAndSkipsDisabledField)
+{
+    Field field(ZOUhrValidator(wxFILTER_NONE, nullptr));
+    field.text->ChangeValue("24:01");
+    EXPECT_FALSE(field.Validator().Validate(field.frame));
+    EXPECT_EQ(field.text->GetValue(), "24:01");
+    EXPECT_NE(field.BalloonText().Find("Wert muss zwischen 00:00 und 24:00 liegen."), wxNOT_FOUND)
+        << field.BalloonText();
+    EXPECT_NE(field.BalloonText().Find(wxString::FromUTF8("Ungültige Eingabe")), wxNOT_FOUND);
+
+    field.text->Disable();
+    EXPECT_TRUE(field.Validator().Validate(field.frame));
+    field.text->Enable();
+    field.text->ChangeValue("9:15");
+    EXPECT_TRUE(field.Validator().Validate(field.frame));
+    EXPECT_EQ(field.text->GetValue(), "09:15");
+}
+
+TEST(ZOIntValidator, RangeAndNormalForm)
+{
+    ZOIntValidator proto;
+    proto.SetRange(0, 32767);
+    Field field(proto);
+    auto& validator = dynamic_cast<ZOIntValidator&>(field.Validator());
+    struct Case {
+        const char* text;
+        bool valid;
+    };
+    const Case cases[] = {{"0", true},    {"32767", true}, {"32768", false}, {"-1", false},
+                          {"12a", false}, {"", false},     {"1.5", false},   {"99999999999999999999", false}};
+    for (const Case& c : cases) {
+        field.text->ChangeValue(c.text);
+        EXPECT_EQ(validator.IsValueValid(), c.valid) << c.text;
+        EXPECT_EQ(validator.Validate(field.frame), c.valid) << c.text;
+    }
+    EXPECT_EQ(ZORangeMessage(validator.GetMinText(), validator.GetMaxText()),
+              "Wert muss zwischen 0 und 32767 liegen.");
+    EXPECT_EQ(validator.NormalizeString("0042"), "42");
+    EXPECT_EQ(validator.NormalizeString("x"), "");
+    // Transfers never touch the field.
+    field.text->ChangeValue("abc");
+    EXPECT_TRUE(validator.TransferToWindow());
+    EXPECT_TRUE(validator.TransferFromWindow());
+    EXPECT_EQ(field.text->GetValue(), "abc");
+}
+
+TEST(ZOFloatingPointValidator, GermanLocaleNormalisesWithComma)
+{
+    const bool ran = pelkotest::WithLocale("de_DE.UTF-8", [] {
+        ZOFloatingPointValidator proto;
+        proto.SetRange(-99.99, 24.99);
+        proto.SetPrecision(2);
+        Field field(proto);
+        auto& validator = dynamic_cast<ZOFloatingPointValidator&>(field.Validator());
+        EXPECT_EQ(validator.GetPrecision(), 2u);
+
+        field.text->ChangeValue("3,5");
+        field.text->MarkDirty();
+        field.LoseFocus();
+        EXPECT_EQ(field.text->GetValue(), "3,50");
+        EXPECT_TRUE(field.text->IsModified());
+
+        struct Case {
+            const char* text;
+            bool valid;
+        };
+        const Case cases[] = {{"24,99", true}, {"-99,99", true}, {"25", false}, {"24,991", false},
+                              {"3.5", false},  {"nan", false},   {"", false}};
+        for (const Case& c : cases) {
+            field.text->ChangeValue(c.text);
+            EXPECT_EQ(validator.IsValueValid(), c.valid) << c.text;
+        }
+        EXPECT_EQ(ZORangeMessage(validator.GetMinText(), validator.GetMaxText()),
+                  "Wert muss zwischen -99,99 und 24,99 liegen.");
+        EXPECT_EQ(validator.NormalizeString("1.234,5"), "1234,50");
+    });
+    if (!ran)
+        GTEST_SKIP() << "de_DE.UTF-8 missing";
+}
+
+TEST(ZOFloatingPointValidator, CLocaleAndValidateRewrites)
+{
+    ZOFloatingPointValidator proto;
+    proto.SetRange(0, 100);
+    proto.SetPrecision(1);
+    Field field(proto);
+    field.text->ChangeValue("7");
+    EXPECT_TRUE(field.Validator().Validate(field.frame));
+    EXPECT_EQ(field.text->GetValue(), "7.0");
+
+    // A copy keeps range and precision.
+    std::unique_ptr<wxObject> copy(field.Validator().Clone());
+    auto* clone = dynamic_cast<ZOFloatingPointValidator*>(copy.get());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->GetMaxText(), "100.0");
+}
+
+TEST(ZONumberValidator, OtherWindowsAssertAndFail)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "f");
+    auto* box = new wxCheckBox(frame, wxID_ANY, "c");
+    box->SetValidator(ZOIntValidator());
+    {
+        pelkotest::ExpectAsserts expect;
+        EXPECT_FALSE(box->GetValidator()->Validate(frame));
+        EXPECT_TRUE(expect.Saw("Can only be used with wxTextCtrl or wxComboBox"));
+    }
+    frame->Destroy();
+}

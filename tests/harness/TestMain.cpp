@@ -1,0 +1,65 @@
+// The main of every test binary: starts wxWidgets with a GUI application
+// object (the tests run under xvfb-run), installs the recording assertion
+// handler and runs GoogleTest.
+#include "TestSupport.h"
+#include "common/ZoSprachSetup.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <clocale>
+#include <cstdio>
+
+namespace pelkotest {
+void RecordAssert(AssertRecord rec);
+}
+
+namespace {
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+void TestAssertHandler(const wxString& file, int line, const wxString& func, const wxString& cond,
+                       const wxString& msg)
+{
+    pelkotest::RecordAssert(
+        {file.utf8_string(), line, func.utf8_string(), cond.utf8_string(), msg.utf8_string()});
+}
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TestApp);
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+
+    wxApp::SetInstance(new TestApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "wxWidgets could not start (no display?): run the tests under xvfb-run -a\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    // C rules with UTF-8 text, as on any current system; tests that want
+    // another locale switch to it.
+    if (!std::setlocale(LC_ALL, "C.UTF-8"))
+        std::setlocale(LC_ALL, "C");
+    wxSetAssertHandler(TestAssertHandler);
+    // A GUI application logs errors into a message box, which would wait
+    // for a user; tests read the log through LogCapture or on stderr.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    // The translated tables, as the application builds them at start-up.
+    ZoSprachSetup::Run();
+
+    int result = RUN_ALL_TESTS();
+
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

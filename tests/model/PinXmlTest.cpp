@@ -1,0 +1,229 @@
+#include "ElementPinsSupport.h"
+#include "TestSupport.h"
+#include "model/ZoPin.h"
+#include "model/ZocoEinAus.h"
+#include "model/d2aIOHandlerPelko.h"
+
+#include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/xmlparse/d2aWalkerIOHandler.h>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+// An input element whose pins are "1" (a value it delivers) and "2".
+class TwoPinElement : public ZocoEinAus
+{
+    wxDECLARE_DYNAMIC_CLASS(TwoPinElement);
+
+public:
+    TwoPinElement() = default;
+    TwoPinElement(const TwoPinElement& other, d2aCloneOptions options, d2aRefMap* refs)
+        : ZocoEinAus(other, options, refs)
+    {
+    }
+    void SetPins() override
+    {
+        AddZocoPin("1", SensorPinOut, 1000, 0);
+        AddZocoPin("2", FunctionPinIn, 0, 0);
+    }
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(TwoPinElement, ZocoEinAus);
+
+// Written as a save writes it, whatever was written before.
+std::string SaveText(d2aObject& object)
+{
+    d2aWalker_SetCheck clear(false);
+    clear.Start(&object);
+    std::ostringstream stream;
+    d2aIOHandlerPelkoOut out;
+    EXPECT_TRUE(out.Save(stream, &object));
+    return stream.str();
+}
+
+template <class T> d2aSmrtPtr<T> LoadText(const std::string& text, d2aSmrtPtr<T> object = new T)
+{
+    std::istringstream stream(text);
+    d2aIOHandlerPelkoIn in;
+    EXPECT_TRUE(in.Load(stream, object.Get()));
+    return object;
+}
+
+// The element of the pin named name, ids shown as "#".
+std::string PinElement(const std::string& text, const std::string& name)
+{
+    const std::regex pin("<o classname=\"ZocoPin\"[^>]*name=\"" + name + "\"[^>]*>(\\s*<connect[^>]*/>)*\\s*</o>");
+    std::smatch match;
+    if (!std::regex_search(text, match, pin))
+        return "";
+    const std::string compact = std::regex_replace(match.str(), std::regex(">\\s+<"), "><");
+    return std::regex_replace(compact, std::regex("(id|resolveid)=\"[0-9]+\""), "$1=\"#\"");
+}
+
+bool Reported(const std::string& fragment)
+{
+    for (const d2aError& error : d2aGeneralGlobal::GetErrors())
+        if (error.GetRawMessage().ToStdString().find(fragment) != std::string::npos)
+            return true;
+    return false;
+}
+
+struct PinXml : ::testing::Test {
+    PinXml()
+    {
+        elementtest::UseConnectionRules();
+        TheGeneralGlobal->ClearErrors();
+    }
+    ~PinXml() override { TheGeneralGlobal->ClearErrors(); }
+};
+
+} // namespace
+
+TEST_F(PinXml, ElementPinsWriteIdentityNameAndConnectionsOnly)
+{
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    auto* element = new ZocoEinAus;
+    sheet->Append(element);
+    ZocoPin* none = element->AddZocoPin("a", SensorPinOut, 0, 0);
+    ZocoPin* one = element->AddZocoPin("b", SensorPinOut, 0, 300);
+    ZocoPin* three = element->AddZocoPin("c", SensorPinOut, 0, 600);
+    none->SetDynamicPin(true);
+    auto* other = new ZocoEinAus;
+    sheet->Append(other);
+    for (const char* name : {"x", "y", "z"})
+        three->ConnectTo(other->AddZocoPin(name, ZoWirePin, 0, 600));
+    one->ConnectTo(other->AddZocoPin("w", ZoWirePin, 0, 300));
+
+    const std::string text = SaveText(*sheet);
+    EXPECT_EQ(PinElement(text, "a"), "<o classname=\"ZocoPin\" id=\"#\" dynamicPin=\"true\" name=\"a\"></o>")
+        << text;
+    EXPECT_EQ(PinElement(text, "b"), "<o classname=\"ZocoPin\" id=\"#\" name=\"b\" resolveid=\"#\"></o>");
+    const std::string c = PinElement(text, "c");
+    const std::regex connect("<connect");
+    EXPECT_EQ(std::distance(std::sregex_iterator(c.begin(), c.end(), connect), std::sregex_iterator()), 3);
+    EXPECT_EQ(c.find("name=\"c\" resolveid"), std::string::npos);
+    EXPECT_EQ(text.find("pinclass"), std::string::npos);
+    EXPECT_NE(text.find("num=\"0\""), std::string::npos);
+}
+
+TEST_F(PinXml, ConnectionsAreLinkedAfterReadingAndElementsRebuildTheirPins)
+{
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    auto* element = new TwoPinElement;
+    element->SetNum(5);
+    element->SetPins();
+    sheet->Append(element);
+    auto* plain = new Zoco;
+    sheet->Append(plain);
+    auto* loose = new ZocoPin(plain, "p");
+    plain->Append(loose);
+    for (ZocoPin* pin : {element->GetPin(0), element->GetPin(1)})
+        pin->ConnectTo(loose);
+    const std::string text = SaveText(*sheet);
+
+    d2aSmrtPtr<d2aCanvasObject> read = new d2aCanvasObject;
+    std::istringstream stream(text);
+    d2aIOHandlerPelkoIn in;
+    ASSERT_TRUE(in.Load(stream, read.Get()));
+    ASSERT_EQ(read->GetChildObjectsCount(), 2u);
+    auto* readElement = wxDynamicCast(read->GetChildObjectList()->front().Get(), TwoPinElement);
+    auto* readPlain = wxDynamicCast(read->GetChildObjectList()->back().Get(), Zoco);
+    ASSERT_TRUE(readElement && readPlain);
+    EXPECT_EQ(readElement->GetNum(), 5);
+    auto* readLoose = wxDynamicCast(readPlain->Find("p"), ZocoPin);
+    ASSERT_TRUE(readLoose);
+    // Not rebuilt by an element: the framework's class and the pin size.
+    EXPECT_EQ(readLoose->GetPinClass(), d2aPinClass::Standard);
+    EXPECT_EQ(readLoose->GetWidth(), 185);
+    EXPECT_EQ(readLoose->GetConnectedPinsNr(), 2);
+    auto* readPin = wxDynamicCast(readElement->Find("1"), ZocoPin);
+    ASSERT_TRUE(readPin);
+    EXPECT_TRUE(readPin->IsConnectedTo(readLoose));
+    // Found again by name and given its class and place; none is doubled.
+    EXPECT_EQ(readPin->GetPinClass(), SensorPinOut);
+    EXPECT_EQ(readPin->GetAbsX(), 1000);
+    EXPECT_EQ(readElement->GetPinCount(), 2);
+}
+
+TEST_F(PinXml, ProgramPinAttributesAndAnUnknownClass)
+{
+    d2aSmrtPtr<ZoPin> pin = new ZoPin(nullptr, "p1", FunctionPinOut, 120, -40);
+    std::string text = SaveText(*pin);
+    EXPECT_EQ(text.find("layer="), std::string::npos);
+    EXPECT_NE(text.find("x=\"120\" y=\"-40\" pinclass=\"FunctionPinOut\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("dynamicPin"), std::string::npos);
+    EXPECT_EQ(text.find("transform"), std::string::npos);
+
+    pin->SetLayer(2);
+    pin->SetRenderConnected(true);
+    d2aSmrtPtr<ZoPin> read = LoadText<ZoPin>(SaveText(*pin));
+    EXPECT_EQ(read->GetPinClass(), FunctionPinOut);
+    EXPECT_EQ(read->GetAbsX(), 120);
+    EXPECT_EQ(read->GetLayer(), 2);
+    EXPECT_TRUE(read->GetRenderConnected());
+    EXPECT_FALSE(read->IsDynamicPin());
+    EXPECT_EQ(read->GetWidth(), 185);
+    EXPECT_EQ(read->GetName(), "p1");
+
+    read = LoadText<ZoPin>("<o classname=\"ZoPin\" name=\"p9\" x=\"1\" y=\"2\" pinclass=\"Gaspin\"/>");
+    EXPECT_EQ(read->GetPinClass(), d2aPinClass::Standard);
+    EXPECT_TRUE(Reported("d2aPin with name p9 \n Pin class Gaspin not found (replaced with Standard)"));
+}
+
+TEST_F(PinXml, PortsWriteTheirMatrixOnlyWhenMovedAndReadTheirClass)
+{
+    d2aSmrtPtr<ZoPort> port = new ZoPort(nullptr, 0, 0, "in", WaterPin, WaterPin);
+    std::string text = SaveText(*port);
+    EXPECT_EQ(text.find("transform"), std::string::npos);
+    EXPECT_NE(text.find("pinclass=\"WaterPin\""), std::string::npos);
+    d2aSmrtPtr<ZoPort> read = LoadText<ZoPort>(text);
+    EXPECT_EQ(read->GetLayer(), 0);
+    EXPECT_EQ(read->GetPinClass(), WaterPin);
+    EXPECT_EQ(read->GetFill().GetColour(), wxColour(0, 145, 255));
+    ASSERT_TRUE(read->GetPin());
+
+    port->SetPosXY(300, 400);
+    text = SaveText(*port);
+    EXPECT_NE(text.find("transform=\"matrix( 1 0 0 1 300 400 )\""), std::string::npos) << text;
+    EXPECT_EQ(LoadText<ZoPort>(text)->GetTransformMatrix().GetValue(2, 1), 400);
+
+    read = LoadText<ZoPort>("<o classname=\"ZoPort\" pinclass=\"Luft\"/>");
+    EXPECT_EQ(read->GetPinClass(), d2aPinClass::Standard);
+    EXPECT_FALSE(read->GetFixedStyle());
+    EXPECT_TRUE(Reported("Pin class Luft not found"));
+}
+
+TEST_F(PinXml, BrokenPinEntriesNeverCrash)
+{
+    pelkotest::ExpectAsserts asserts;
+    pelkotest::LogCapture log;
+    d2aSmrtPtr<d2aCanvasObject> sheet = LoadText<d2aCanvasObject>(
+        "<o classname=\"d2aCanvasObject\"><o classname=\"Zoco\">"
+        "<o classname=\"ZocoPin\" id=\"0\" name=\"a\" resolveid=\"99\"></o>"
+        "<o classname=\"ZocoPin\" id=\"7\" name=\"b\"><connect resolveid=\"12345\"/></o>"
+        "</o></o>");
+    EXPECT_TRUE(asserts.Saw("id != 0"));
+    ASSERT_EQ(sheet->GetChildObjectsCount(), 1u);
+    const d2aCanvasObject* element = sheet->GetChildObjectList()->front().Get();
+    EXPECT_EQ(element->GetChildObjectsCount(), 2u);
+    EXPECT_EQ(wxDynamicCast(element->Find("b"), d2aPin)->GetConnectedPinsNr(), 0);
+}
+
+TEST_F(PinXml, ElementsWantTheProjectReaderAndWriter)
+{
+    pelkotest::ExpectAsserts asserts;
+    d2aSmrtPtr<ZocoEinAus> element = new ZocoEinAus;
+    std::ostringstream stream;
+    d2aIOHandlerXmlSerOut plain;
+    EXPECT_TRUE(plain.Save(stream, element.Get()));
+    EXPECT_TRUE(asserts.Saw("pelkoOutHandler"));
+    // Written all the same: nothing is lost.
+    EXPECT_NE(stream.str().find("num=\"0\""), std::string::npos);
+}
