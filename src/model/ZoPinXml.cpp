@@ -155,7 +155,7 @@ void ZocoPin::Save(wxObject*, d2aIOHandlerXmlSerOut& out, d2aObjectList*)
     out.WriteEndAttributes();
     WriteConnects(*this, out);
     out.WriteEndElement();
-    SetCheck(true);
+    out.MarkWritten(this);
 }
 
 void ZocoPin::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)

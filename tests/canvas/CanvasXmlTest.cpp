@@ -188,6 +188,30 @@ TEST(CanvasXml, AChildReferringToItsOwnParentOrAncestorIsRefused)
     EXPECT_EQ(child->GetChildObjectsCount(), 0u);
 }
 
+// An object whose file id is refused gets a new one; references to the file
+// id still reach it.
+TEST(CanvasXml, AChildReferenceFindsAnObjectWhoseIdWasRefused)
+{
+    for (const char* id : {"1000000000000000001", "99999999999999999999"}) {
+        LogCapture log;
+        const std::string text = std::string("<o classname=\"d2aCanvasObject\">"
+                                             "<o classname=\"canvastest::Box\" id=\"") +
+                                 id + "\"/><o classname=\"d2aCanvasObject\"><o classname=\"d2aCanvasObject\" refid=\"" +
+                                 id + "\"/></o></o>";
+        std::istringstream stream(text);
+        d2aIOHandlerXmlSerIn in;
+        const d2aSmrtPtr<C> root(new C);
+        in.Load(stream, root.Get());
+        EXPECT_TRUE(log.Contains("out of range")) << id;
+        EXPECT_FALSE(log.Contains("Reference not resolved")) << id;
+        ASSERT_EQ(root->GetChildObjectsCount(), 2u) << id;
+        const d2aCanvasObject* box = root->GetChildObjectList()->front().Get();
+        const d2aCanvasObject* group = root->GetChildObjectList()->back().Get();
+        ASSERT_EQ(group->GetChildObjectsCount(), 1u) << id;
+        EXPECT_EQ(group->GetChildObjectList()->front().Get(), box) << id;
+    }
+}
+
 TEST(CanvasXml, AnUnresolvedChildReferenceLeavesNoStandIn)
 {
     LogCapture log;

@@ -104,7 +104,8 @@ TEST(ObjectXmlHostile, FailureInsideNestedObjectsFreesThemAll)
 
 TEST(ObjectXmlHostile, IdsBeyondTheGeneratorsRangeAreRefused)
 {
-    for (const char* id : {"9223372036854775807", "-5", "1000000000000000001"}) {
+    for (const char* id : {"9223372036854775807", "-5", "1000000000000000001", "9223372036854775808",
+                           "123456789012345678901234567890", "0"}) {
         LogCapture log;
         d2aSmrtPtr<Holder> root = Load(std::string("<o classname=\"Holder\"><o classname=\"Holder\" id=\"") +
                                        id + "\"/><o classname=\"Holder\" refid=\"" + id + "\"/></o>");
@@ -163,4 +164,31 @@ TEST(ObjectXmlHostile, LongAttributeIsReadInLinearTime)
                                    "name=\"Tag\" value=\"" +
                                    value + "\"/></properties></o>");
     EXPECT_EQ(Holder::PROPID_Tag()->GetPropertyValue(root).length(), value.size());
+}
+
+TEST(ObjectXmlHostile, UnknownPropertyNamesCannotGrowTheIdTableWithoutBound)
+{
+    // Each unknown name once made an id that lives as long as the program.
+    const auto file = [](const std::string& prefix, int count) {
+        std::string text = "<o classname=\"Holder\"><properties>";
+        for (int i = 0; i < count; ++i)
+            text += "<o classname=\"d2aBoolProperty\" name=\"" + prefix + std::to_string(i) + "\" value=\"true\"/>";
+        return text + "</properties></o>";
+    };
+    // A small cap, so that the other tests of the run keep theirs.
+    const size_t before = d2aNamedProperty::GetIdsCreatedOnLoad();
+    const size_t max = d2aNamedProperty::SetMaxIdsCreatedOnLoad(before + 5);
+    LogCapture log;
+    Load(file("Fremd", 200));
+    EXPECT_EQ(d2aNamedProperty::GetIdsCreatedOnLoad(), before + 5);
+    const d2aSmrtPtr<Holder> probe = new Holder;
+    EXPECT_NE(probe->GetPropertyIdByName("Fremd4"), nullptr);
+    EXPECT_EQ(probe->GetPropertyIdByName("Fremd5"), nullptr);
+    Load(file("Anders", 10));
+    EXPECT_EQ(probe->GetPropertyIdByName("Anders0"), nullptr);
+    size_t reports = 0;
+    for (const LogCapture::Entry& entry : log.Entries())
+        reports += entry.text.find("Too many unknown property names") != std::string::npos;
+    EXPECT_EQ(reports, 1u);
+    d2aNamedProperty::SetMaxIdsCreatedOnLoad(max);
 }

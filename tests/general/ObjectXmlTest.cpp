@@ -109,16 +109,35 @@ TEST(ObjectXml, RepeatedObjectBecomesReferenceElement)
     EXPECT_NE(text.find("    <o classname=\"Holder\" refid=\"" + id + "\">\n    </o>"), std::string::npos)
         << text;
 
-    // Without clearing the check flags a second save writes only references.
-    const std::string again = Lf(SaveToText(*root));
-    EXPECT_EQ(again, "\n<o classname=\"Holder\" refid=\"" + IdOf(*root) + "\">\n</o>");
+    // The marks of a save end with it: a second save writes the same file.
+    EXPECT_FALSE(root->GetCheck());
+    EXPECT_FALSE(shared->GetCheck());
+    EXPECT_EQ(Lf(SaveToText(*root)), text);
 
-    root->SetCheck(false);
-    shared->SetCheck(false);
     d2aSmrtPtr<Holder> loaded = LoadFromText(SaveToText(*root));
     ASSERT_EQ(loaded->children.size(), 2u);
     EXPECT_EQ(loaded->children.front().Get(), loaded->children.back().Get());
     EXPECT_EQ(loaded->children.front()->GetUniqueId(), shared->GetUniqueId());
+}
+
+// A document that is nothing but a reference (as a save once wrote when the
+// marks of an earlier save were left set) has nothing to read: it is
+// reported and leaves the object empty and writable.
+TEST(ObjectXml, DocumentThatIsOnlyAReferenceIsRefused)
+{
+    d2aSmrtPtr<Holder> earlier = new Holder;
+    const std::string text = "<o classname=\"Holder\" refid=\"" + IdOf(*earlier) + "\">\n</o>";
+    LogCapture log;
+    std::istringstream stream(text);
+    d2aIOHandlerXmlSerIn in;
+    d2aSmrtPtr<Holder> loaded = new Holder;
+    in.Load(stream, loaded.Get());
+    EXPECT_TRUE(in.GetError() == d2aError_XMLparse);
+    EXPECT_TRUE(log.Contains("only a reference"));
+    EXPECT_FALSE(loaded->GetCheck());
+    EXPECT_TRUE(loaded->children.empty());
+    const std::string saved = Lf(SaveToText(*loaded));
+    EXPECT_EQ(saved.find("refid"), std::string::npos) << saved;
 }
 
 TEST(ObjectXml, ReferencesAreLinkedForwardAndBackward)

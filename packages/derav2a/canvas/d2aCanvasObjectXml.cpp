@@ -231,7 +231,10 @@ bool d2aCanvasObject::LinkReference(d2aObject* other)
     auto* object = dynamic_cast<d2aCanvasObject*>(other);
     if (!object || m_childobjects == wxNullCanvasObjectList)
         return false;
-    const wxString id = d2aIdText(object->GetUniqueId());
+    // The stand-in carries the id of the reference element, which is the
+    // object's own unless the file's id was refused.
+    const wxString id = d2aRefMap::GetLinkingId().empty() ? d2aIdText(object->GetUniqueId())
+                                                          : d2aRefMap::GetLinkingId();
     // An object that is this one or one of its ancestors would become its
     // own descendant: a ring no walk over the tree ends in, never freed.
     if (object->HoldsInTree(this)) {

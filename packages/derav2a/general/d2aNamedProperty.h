@@ -35,6 +35,12 @@ public:
     // The id a loaded property of this class is bound to (created for a few
     // value classes when no class registered the name).
     virtual const d2aPropertyId* FindOrCreateId(d2aObject* object, const wxString& name);
+    // Such ids live as long as the program: at most this many are made
+    // (1024), then further unknown properties are dropped with one report,
+    // so that hostile files cannot grow the program's memory without bound.
+    // Returns the cap before (tests lower it).
+    static size_t SetMaxIdsCreatedOnLoad(size_t max);
+    static size_t GetIdsCreatedOnLoad();
 
     virtual wxString GetString() const;
     virtual double GetDouble() const;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aProperty.h>
@@ -87,6 +88,36 @@ void ReportUnknownName(const wxString& name)
 // them. A name that some file used with another value type gets a second id
 // of this type, kept outside the class table (whose entry under the name
 // stays), so that a property of that name is never dropped for its type.
+struct IdsCreatedOnLoad {
+    size_t max = 1024;
+    size_t created = 0;
+    bool reported = false;
+};
+
+IdsCreatedOnLoad& CreatedOnLoad()
+{
+    static IdsCreatedOnLoad ids;
+    return ids;
+}
+
+// Counts one more id made on load; false, with one report, once the cap is
+// reached.
+bool MayCreateIdOnLoad(const wxString& name)
+{
+    IdsCreatedOnLoad& ids = CreatedOnLoad();
+    if (ids.created < ids.max) {
+        ++ids.created;
+        return true;
+    }
+    if (!ids.reported) {
+        ids.reported = true;
+        TheGeneralGlobal->ReportErrorF(
+            d2aError_XMLparse,
+            _("Too many unknown property names: %s and further unknown properties are skipped"), name);
+    }
+    return false;
+}
+
 template <class Id>
 const d2aPropertyId* FindOrCreateTypedId(const d2aNamedProperty& property, d2aObject* object,
                                          const wxString& name, const typename Id::ValueType& defaultValue)
@@ -94,19 +125,37 @@ const d2aPropertyId* FindOrCreateTypedId(const d2aNamedProperty& property, d2aOb
     const d2aPropertyId* id = object->GetPropertyIdByName(name);
     if (id && id->AcceptsProperty(&property))
         return id;
+    static std::map<wxString, d2aPropertyIdPtr> otherType;
+    if (id) {
+        const auto known = otherType.find(name);
+        if (known != otherType.end())
+            return known->second.Get();
+    }
+    if (!MayCreateIdOnLoad(name))
+        return nullptr;
     if (!id) {
         Id* created = new Id(name, d2aPropertyId::CreatedOnLoad, defaultValue);
         d2aObject::AddPropertyId(created);
         return created;
     }
-    static std::map<wxString, d2aPropertyIdPtr> otherType;
     d2aPropertyIdPtr& second = otherType[name];
-    if (!second)
-        second = new Id(name, d2aPropertyId::CreatedOnLoad, defaultValue);
+    second = new Id(name, d2aPropertyId::CreatedOnLoad, defaultValue);
     return second.Get();
 }
 
 } // namespace
+
+size_t d2aNamedProperty::SetMaxIdsCreatedOnLoad(size_t max)
+{
+    IdsCreatedOnLoad& ids = CreatedOnLoad();
+    ids.reported = false;
+    return std::exchange(ids.max, max);
+}
+
+size_t d2aNamedProperty::GetIdsCreatedOnLoad()
+{
+    return CreatedOnLoad().created;
+}
 
 const d2aPropertyId* d2aNamedProperty::FindOrCreateId(d2aObject* object, const wxString& name)
 {

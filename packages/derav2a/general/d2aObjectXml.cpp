@@ -61,7 +61,7 @@ void d2aObject::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList
     }
     // Marked before the children are written: an object that its own
     // children refer to back is then written as a reference, not again.
-    SetCheck(true);
+    out.MarkWritten(this);
     DoSave(parent, out, d2aXmlSer_attrib, towrite);
     out.WriteEndAttributes();
     DoSave(parent, out, d2aXmlSer_Content, towrite);
@@ -93,6 +93,18 @@ void d2aObject::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
         in.Next();
     in.Require(START_TAG, "o");
     in.SetLastObjectLoadedId(wxString());
+    if (in.HasAttribute("refid") && this == in.GetObjectToLoad()) {
+        // The document itself: an object of another save that this file
+        // does not hold. Nothing is read, and the object stays as it is.
+        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                       _("The document at line %d is only a reference to object %s: nothing read"),
+                                       in.GetCurrentLineNumber(), in.GetAttributeValue("refid"));
+        in.SetError(d2aError_XMLparse);
+        in.Next();
+        in.Require(END_TAG, "o");
+        in.Next();
+        return;
+    }
     if (in.HasAttribute("refid")) {
         // A reference element always stands for another object: one whose
         // id cannot be read is kept as text that no object answers.
@@ -125,8 +137,9 @@ void d2aObject::LoadId(d2aIOHandlerXmlSerIn& in)
         TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
                                        _("Object id %s out of range at line %d: a new id is used"),
                                        in.GetAttributeValue("id"), in.GetCurrentLineNumber());
-    if (id != 0)
-        in.SetObject(IdText(id), this);
+    // Under the key a reference element to the same text makes, also for
+    // an id that is no number of the type.
+    in.SetObject(id != 0 ? IdText(id) : "?" + in.GetAttributeValue("id"), this);
 }
 
 void d2aObject::DoLoad(wxObject*, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)

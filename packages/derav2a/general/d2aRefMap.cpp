@@ -149,7 +149,27 @@ void d2aRefMap::GiveUp(const d2aResolveIdInfo& link)
         link.m_object->UnlinkReference(link.m_id);
 }
 
+namespace
+{
+wxString refMapLinkingId;
+} // namespace
+
+const wxString& d2aRefMap::GetLinkingId()
+{
+    return refMapLinkingId;
+}
+
 bool d2aRefMap::Resolve(d2aResolveIdInfo& link, d2aObject* found)
+{
+    // Set for the link's call, restored after it (a link may make others).
+    const wxString outerId = refMapLinkingId;
+    refMapLinkingId = link.m_id;
+    const bool linked = ResolveNow(link, found);
+    refMapLinkingId = outerId;
+    return linked;
+}
+
+bool d2aRefMap::ResolveNow(d2aResolveIdInfo& link, d2aObject* found)
 {
     switch (link.m_kind) {
     case d2aResolveIdInfo::SmrtPtrHolder:

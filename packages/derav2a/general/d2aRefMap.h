@@ -83,6 +83,11 @@ public:
     void SetObject(const wxString& id, d2aObject* object);
     void ClearIdTable() { m_idTable.clear(); }
 
+    // While a link is made (LinkReference), the id its reference element
+    // named, which differs from the object's own id when the file's id was
+    // refused; empty otherwise.
+    static const wxString& GetLinkingId();
+
     // Class names to create instead of others while reading.
     void SetClassNameReplacement(const wxString& className, const wxString& replacement);
     // The replacement of className, or className itself when it has none.
@@ -115,6 +120,7 @@ private:
     bool ResolveOrAddObject(d2aResolveIdInfo::Kind kind, d2aObject* object, const wxString& id);
     // False when a holder refused the link it asked for.
     bool Resolve(d2aResolveIdInfo& link, d2aObject* found);
+    bool ResolveNow(d2aResolveIdInfo& link, d2aObject* found);
     // Tells the holder of a link that will not be made.
     void GiveUp(const d2aResolveIdInfo& link);
     void WarnUnresolved(const d2aResolveIdInfo& link) const;

@@ -192,6 +192,31 @@ bool d2aIOHandlerXmlSerOut::Save(std::ostream& stream, d2aObject* object)
     return FinishStream();
 }
 
+void d2aIOHandlerXmlSerOut::MarkWritten(d2aObject* object)
+{
+    object->SetCheck(true);
+    m_written.emplace_back(object);
+}
+
+void d2aIOHandlerXmlSerOut::ResetSave()
+{
+    d2aIOHandlerXMLWrite::ResetSave();
+    ClearWrittenMarks();
+}
+
+d2aIOHandlerXmlSerOut::~d2aIOHandlerXmlSerOut()
+{
+    ClearWrittenMarks();
+}
+
+void d2aIOHandlerXmlSerOut::ClearWrittenMarks()
+{
+    for (const d2aAutoZeroPtr<d2aObject>& object : m_written)
+        if (object)
+            object->SetCheck(false);
+    m_written.clear();
+}
+
 bool d2aIOHandlerXmlSerOut::FinishStream()
 {
     // A stream that failed on the way (a full disk) must not pass for a save.

@@ -8,6 +8,8 @@
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
+#include <deque>
+
 class d2aIOHandlerXmlSerIn : public d2aIOHandlerXMLPullExpat
 {
     wxDECLARE_DYNAMIC_CLASS(d2aIOHandlerXmlSerIn);
@@ -108,6 +110,8 @@ class d2aIOHandlerXmlSerOut : public d2aIOHandlerXMLWrite
 
 public:
     d2aIOHandlerXmlSerOut() = default;
+    // Clears the marks of a save that was not reset.
+    ~d2aIOHandlerXmlSerOut() override;
 
     bool CanSave(d2aObject*) override { return true; }
     // Writes the object (a document or drawing writes its own declaration
@@ -116,6 +120,12 @@ public:
 
     d2aObject* GetObjectToSave() const { return m_objectToSave; }
 
+    // Marks an object as written in this save (its check flag): met again,
+    // it is written as a reference. The marks are cleared when the save
+    // ends, so that the next save of the same tree writes the same file.
+    void MarkWritten(d2aObject* object);
+    void ResetSave() override;
+
 protected:
     // Takes the stream; false (reported) when it cannot be written.
     bool StartStream(std::ostream& stream);
@@ -123,4 +133,9 @@ protected:
     bool FinishStream();
 
     d2aObject* m_objectToSave = nullptr;
+
+private:
+    // Auto-zero: an object written from a temporary may die before the end.
+    std::deque<d2aAutoZeroPtr<d2aObject>> m_written;
+    void ClearWrittenMarks();
 };
