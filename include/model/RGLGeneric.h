@@ -199,10 +199,12 @@ private:
     // view and the document show the new root.
     void ShowProgram();
 
-    // Held: the controller may leave its drawing while the command lives in
-    // the history. The new program is handed over to the command, which
-    // gives its root to the controller on Do.
-    d2aSmrtPtr<Regler> m_regler;
+    // Not held: the command lives in the history of the controller's own
+    // drawing, which the controller owns; a counted reference would make a
+    // ring that keeps both alive for good. A controller gone leaves the
+    // command without effect. The new program is handed over to the
+    // command, which gives its root to the controller on Do.
+    d2aAutoZeroPtr<Regler> m_regler;
     d2aSmrtPtr<Regler> m_newProgram;
     d2aSmrtPtr<Regler> m_backup;
     d2aSmrtPtr<d2aCanvasObject> m_keptRoot;

@@ -12,11 +12,14 @@
 #include <derav2a/canvas/d2aWalkers.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aCommandProcessor.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aValueUtils.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <wx/intl.h>
 
 #include <map>
+#include <unordered_set>
 #include <unistd.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(Regler, Zoco);
@@ -52,6 +55,26 @@ bool ElementIsKindOf(const d2aIOHandlerXmlSerIn& in, const wxClassInfo* base)
         return false;
     const wxClassInfo* info = wxClassInfo::FindClass(in.GetAttributeValue("classname"));
     return info && info->IsKindOf(base);
+}
+
+// Whether target lies in the tree below object, counting the drawings of
+// the controllers met on the way.
+bool ReglerTreeHolds(const d2aCanvasObject* object, const d2aCanvasObject* target,
+                     std::unordered_set<const d2aCanvasObject*>& seen)
+{
+    if (object == target)
+        return true;
+    if (!object || !seen.insert(object).second)
+        return false;
+    if (const auto* regler = dynamic_cast<const Regler*>(object); regler && regler->GetDrawing())
+        if (ReglerTreeHolds(regler->GetDrawing()->GetRootObject(), target, seen))
+            return true;
+    if (object->GetChildObjectList() == wxNullCanvasObjectList)
+        return false;
+    for (const d2aCanvasObjectPtr& child : *object->GetChildObjectList())
+        if (ReglerTreeHolds(child.Get(), target, seen))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -288,6 +311,15 @@ d2aCanvasObject* Regler::PushInto(d2aCanvasObject*)
 bool Regler::LinkReference(d2aObject* other)
 {
     if (auto* drawing = dynamic_cast<d2aDrawing*>(other)) {
+        // A drawing that holds this controller (a crafted file) would hold
+        // itself through it: neither would ever be freed.
+        std::unordered_set<const d2aCanvasObject*> seen;
+        if (ReglerTreeHolds(drawing->GetRootObject(), this, seen)) {
+            TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                           _("Drawing %s refused: it holds its own controller"),
+                                           d2aIdText(drawing->GetUniqueId()));
+            return false;
+        }
         SetDrawing(drawing);
         return true;
     }

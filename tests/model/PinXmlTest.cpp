@@ -1,4 +1,5 @@
 #include "ElementPinsSupport.h"
+#include "ProjectTextSupport.h"
 #include "TestSupport.h"
 #include "model/ZoPin.h"
 #include "model/ZocoEinAus.h"
@@ -37,16 +38,7 @@ public:
 
 wxIMPLEMENT_DYNAMIC_CLASS(TwoPinElement, ZocoEinAus);
 
-// Written as a save writes it, whatever was written before.
-std::string SaveText(d2aObject& object)
-{
-    d2aWalker_SetCheck clear(false);
-    clear.Start(&object);
-    std::ostringstream stream;
-    d2aIOHandlerPelkoOut out;
-    EXPECT_TRUE(out.Save(stream, &object));
-    return stream.str();
-}
+using projecttext::SaveText;
 
 template <class T> d2aSmrtPtr<T> LoadText(const std::string& text, d2aSmrtPtr<T> object = new T)
 {

@@ -1,4 +1,5 @@
 #include "ElementPinsSupport.h"
+#include "ProjectTextSupport.h"
 #include "TestController.h"
 #include "TestSupport.h"
 #include "model/ZoDocument.h"
@@ -28,12 +29,7 @@ ZocoSignal* NewSignal(d2aCanvasObject* root, SignalTyp typ, const wxString& name
 
 std::string Saved(Regler& controller)
 {
-    d2aWalker_SetCheck clear(false);
-    clear.Start(&controller);
-    std::ostringstream stream;
-    d2aIOHandlerPelkoOut out;
-    EXPECT_TRUE(out.Save(stream, &controller));
-    return stream.str();
+    return projecttext::SaveText(controller);
 }
 
 bool Load(const std::string& text, Regler& controller)
@@ -155,6 +151,51 @@ TEST(Regler, TheDrawingIsWrittenOnceAndReadWithOrWithoutItsWrapper)
     EXPECT_FALSE(Load(broken, *failed));
 }
 
+namespace
+{
+
+bool ReadTransferText(const std::string& source, Regler& into)
+{
+    std::istringstream in(source);
+    d2aIOHandlerPelkoIn reader;
+    reader.SetStream(&in);
+    reader.InitializeLoad();
+    const bool ok = into.ReadTransfer(reader);
+    reader.ResetLoad();
+    return ok;
+}
+
+} // namespace
+
+// Found by fuzzing: a controller inside the drawing it refers to made a
+// ring of drawing, root, controller and drawing that was never freed.
+TEST(Regler, ATransferWhoseDrawingHoldsItsOwnControllerIsRefusedAndFreed)
+{
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelko srcprocid=\"1\" srcaddr=\"2\">"
+        "<o classname=\"Regler\" id=\"10\" drawing=\"12\"><drawing><o classname=\"d2aDrawing\" id=\"12\">"
+        "<drawing><o classname=\"d2aCanvasObject\" id=\"13\">"
+        "<o classname=\"Regler\" id=\"14\" drawing=\"12\"></o>"
+        "</o></drawing></o></drawing></o></pelko>";
+    d2aAutoZeroPtr<d2aDrawing> drawing;
+    d2aAutoZeroPtr<d2aCanvasObject> inner;
+    {
+        pelkotest::LogCapture log;
+        d2aSmrtPtr<Regler> received = new Regler;
+        ReadTransferText(text, *received);
+        EXPECT_TRUE(log.Contains("holds its own controller"));
+        drawing = received->GetDrawing();
+        ASSERT_TRUE(drawing);
+        ASSERT_EQ(drawing->GetRootObject()->GetChildObjectsCount(), 1u);
+        inner = drawing->GetRootObject()->GetChildObjectList()->front().Get();
+        auto* innerRegler = dynamic_cast<Regler*>(inner.Get());
+        ASSERT_TRUE(innerRegler);
+        EXPECT_EQ(innerRegler->GetDrawing(), nullptr);
+    }
+    EXPECT_FALSE(drawing);
+    EXPECT_FALSE(inner);
+}
+
 TEST(Regler, TheTransferElementCarriesTheSourceIdentity)
 {
     d2aSmrtPtr<TestController> controller = new TestController;
@@ -171,15 +212,7 @@ TEST(Regler, TheTransferElementCarriesTheSourceIdentity)
     const std::string text = stream.str();
     EXPECT_NE(text.find("<pelko srcprocid=\"4711\" srcaddr=\"4886718345\""), std::string::npos) << text;
 
-    const auto read = [](const std::string& source, Regler& into) {
-        std::istringstream in(source);
-        d2aIOHandlerPelkoIn reader;
-        reader.SetStream(&in);
-        reader.InitializeLoad();
-        const bool ok = into.ReadTransfer(reader);
-        reader.ResetLoad();
-        return ok;
-    };
+    const auto read = ReadTransferText;
     d2aSmrtPtr<TestController> received = new TestController;
     ASSERT_TRUE(read(text, *received));
     EXPECT_EQ(received->GetSrcProcId(), 4711);
@@ -258,4 +291,9 @@ TEST(Regler, ReplacingTheProgramAlternatesProgramsRootsAndTheShownObject)
         EXPECT_EQ(controller->Root(), backToOld ? oldRoot : newRoot) << step;
         EXPECT_EQ(current.document->GetShowObject(), controller->Root()) << step;
     }
+    // The command lives in the history of the controller's own drawing:
+    // letting the controller go frees it, its drawing and the history.
+    const d2aAutoZeroPtr<TestController> gone = controller.Get();
+    controller = nullptr;
+    EXPECT_FALSE(gone);
 }

@@ -1,4 +1,5 @@
 #include "ElementPinsSupport.h"
+#include "ProjectTextSupport.h"
 #include "TestController.h"
 #include "TestSupport.h"
 #include "model/ZoPin.h"
@@ -248,12 +249,7 @@ TEST_F(SignalFixture, ANewElementAndItsRefusals)
 TEST_F(SignalFixture, TypeAndNameAreWrittenAndRequired)
 {
     d2aSmrtPtr<WideSignal> signal = new WideSignal(nullptr, SignalTyp::Von, "Vorlauf <1> & \"2\"");
-    d2aWalker_SetCheck clear(false);
-    clear.Start(signal.Get());
-    std::ostringstream stream;
-    d2aIOHandlerPelkoOut out;
-    ASSERT_TRUE(out.Save(stream, signal.Get()));
-    const std::string text = stream.str();
+    const std::string text = projecttext::SaveText(*signal);
     EXPECT_NE(text.find("typ=\"1\""), std::string::npos);
 
     const auto load = [](const std::string& source, d2aSmrtPtr<ZocoSignal> into) {

@@ -217,7 +217,7 @@ TEST_F(Funktion, DeletingRenumbersTheLastBlockAndItsReferences)
     datLog.GetAnalog(2).SetQuelle(r700EinVar::QFunktion, 0, 4, 1);
 
     d2aCanvasObject* root = regler->GetDrawing()->GetRootObject();
-    ASSERT_TRUE(regler->Processor()->Submit(new d2aCommand_ReleaseObject(root, geloescht, 0), true));
+    ASSERT_TRUE(regler->Processor()->Submit(new d2aCommand_ReleaseObject(root, geloescht), true));
 
     EXPECT_EQ(letzte->GetId(), 3);
     EXPECT_FALSE(aufGeloeschte->HatBetFunk(3));
@@ -242,7 +242,7 @@ TEST_F(Funktion, DeletingWithinTheIdRangeKeepsTheOtherIds)
     TestFunk* letzte = regler->Neu(6);
     prio->GetBetFunks().ReplaceId(-1, 1);
     d2aCanvasObject* root = regler->GetDrawing()->GetRootObject();
-    ASSERT_TRUE(regler->Processor()->Submit(new d2aCommand_ReleaseObject(root, geloescht, 0), true));
+    ASSERT_TRUE(regler->Processor()->Submit(new d2aCommand_ReleaseObject(root, geloescht), true));
     EXPECT_EQ(letzte->GetId(), 2);
     EXPECT_TRUE(prio->HatBetFunk(-1));
     EXPECT_FALSE(prio->HatBetFunk(1));
@@ -297,7 +297,7 @@ TEST(FunktionGeraete, DeletingClearsAndRenamesTheDevicesReferences)
     aufLetzte->GetBetFunks().SetId(0, 2);
 
     d2aCanvasObject* root = regler->GetDrawing()->GetRootObject();
-    ASSERT_TRUE(regler->Processor()->Submit(new d2aCommand_ReleaseObject(root, geloescht, 0), true));
+    ASSERT_TRUE(regler->Processor()->Submit(new d2aCommand_ReleaseObject(root, geloescht), true));
     EXPECT_EQ(letzte->GetId(), 0);
     EXPECT_EQ(aufGeloeschte->GetBetFunks().GetId(0), -1);
     EXPECT_EQ(aufLetzte->GetBetFunks().GetId(0), 0);
