@@ -12,6 +12,14 @@ int* volatile kept = nullptr;
 
 TEST(AllocationCount, RectangleHitTestAllocatesNothing)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's own operator new takes the place of the counting one.
+    GTEST_SKIP() << "AddressSanitizer replaces the counting operator new";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer replaces the counting operator new";
+#endif
+#endif
     int hits = 0;
     const long long before = pelkobench::Allocations();
     for (int i = 0; i < 1024; ++i) {

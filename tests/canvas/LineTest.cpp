@@ -30,7 +30,7 @@ TEST(Line, BandIsFlushWithTheEndsWhileTheBoxReachesPastThem)
     d2aIterC ic(part.Get());
     placed->DoRender(ic, 0);
     ASSERT_EQ(drawer->Of("polygon").size(), 1u);
-    const auto& points = drawer->Of("polygon")[0].points;
+    const std::vector<wxPoint2DDouble> points = drawer->Of("polygon")[0].points;
     const std::vector<wxPoint2DDouble> expected = {{20, 21}, {30, 21}, {30, 19}, {20, 19}};
     ASSERT_EQ(points.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
