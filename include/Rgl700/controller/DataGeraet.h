@@ -8,6 +8,7 @@
 #include "common/Whirlpool.h"
 
 #include <array>
+#include <optional>
 
 R700_WERT_ENUM(r700StatusLedModus, 2);
 R700_WERT_ENUM(r700WertWaehrung, 3);
@@ -50,8 +51,9 @@ public:
     // of another name fails the load with the reader's error.
     virtual void Load(d2aIOHandlerXMLPull& reader);
 
-    // Pulses per kWh of the older one-byte code; 1000 for an unknown code.
-    static int32_t ConvertS0ImpkWh_v15(int32_t code);
+    // Pulses per kWh of the older one-byte code; none for an unknown code
+    // (its readers report it and take 1000).
+    static std::optional<int32_t> ConvertS0ImpkWh_v15(int32_t code);
     // Whether the 64 bytes at pos, which must lie within the image, are the
     // expert digest of this record. pos is not moved.
     bool IsSameExpCode(const DatEeprom& image, const char* pos) const;

@@ -84,7 +84,7 @@ public:
     void AssignIOData(const ReglerQ9& src);
 
     // The function blocks and the peripheral devices among the direct
-    // children of the drawing's root, in child order.
+    // children of the drawing's root, in child order, released ones left out.
     std::vector<r700Funktion*> GetDrawingFunks() const;
     std::vector<r700VexaGeraet*> GetDrawingVexaGes() const;
     // Gives the function blocks of the drawing the numbers 1..n, each once:

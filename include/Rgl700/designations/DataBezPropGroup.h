@@ -57,6 +57,7 @@ public:
 
     wxString GetBezText() const;
     // Two or more elements with the same text: the rows turn pale yellow.
+    // Rows not yet on a grid take the marking when they are appended.
     void MarkMultipleUse(int count);
     // Counts the used elements of liste that show the rows' designation, the
     // element eigenes (the edited one) once whatever it shows, and marks the
@@ -94,6 +95,7 @@ private:
     int m_SelGrp = -1;
     int m_SelNr = -1;
     int m_SelIdx = -1;
+    int m_MultipleUse = 1;
     wxEnumProperty* m_PropGrp;
     BezProperty* m_PropBez;
     wxEnumProperty* m_PropIdx;

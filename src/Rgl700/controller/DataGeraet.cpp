@@ -1,9 +1,11 @@
 #include "Rgl700/controller/DataGeraet.h"
 
 #include "common/ConfigPelko.h"
+#include "common/ZOTranslation.h"
 #include "codec/DatEeprom.h"
 #include "model/ZoProjektDatei.h"
 
+#include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aValueUtils.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -59,6 +61,14 @@ int HexWert(wxUniChar c)
     if (v >= '0' && v <= '9')
         return v - '0';
     return (v | 0x20) - 'a' + 10;
+}
+
+// What an older image or file with an unknown pulse code gets.
+constexpr int32_t S0ImpStandard = 1000;
+
+wxString S0ImpCodeMeldung(int32_t code)
+{
+    return wxString::Format(ZOTr("Parameter hat unzulässigen Wert %s"), wxString::Format("%d", code));
 }
 
 // The start tag "wert" whose name must be key: children are taken by
@@ -163,8 +173,12 @@ void r700GeraeteEinst::LiesEeprom(DatEeprom& ctx, const char*& pos)
         if (v >= VersionS0Imp) {
             m_S0Imp.LiesEeprom(ctx, pos);
         } else {
-            // The code byte is converted whatever it holds.
-            m_S0Imp = ConvertS0ImpkWh_v15(m_S0ImpCode.LiesEeprom(pos));
+            const char* const codePos = pos;
+            const int32_t code = m_S0ImpCode.LiesEeprom(pos);
+            const std::optional<int32_t> impulse = ConvertS0ImpkWh_v15(code);
+            if (!impulse)
+                ctx.AddErrorAt(codePos, S0ImpCodeMeldung(code));
+            m_S0Imp = impulse.value_or(S0ImpStandard);
         }
     }
     if (v >= VersionSLed)
@@ -221,7 +235,12 @@ void r700GeraeteEinst::Load(d2aIOHandlerXMLPull& reader)
             LadeWert(reader, m_S0Imp);
         } else {
             RequireWert(reader, "S0Imp");
-            m_S0Imp = ConvertS0ImpkWh_v15(reader.GetAttributeValueNumber<int32_t>("val", 3));
+            const int32_t code = reader.GetAttributeValueNumber<int32_t>("val", 3);
+            const std::optional<int32_t> impulse = ConvertS0ImpkWh_v15(code);
+            if (!impulse)
+                TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, "S0Imp: %s (line %d)", S0ImpCodeMeldung(code),
+                                               reader.GetCurrentLineNumber());
+            m_S0Imp = impulse.value_or(S0ImpStandard);
             reader.Next();
             reader.Require(END_TAG, "wert");
             reader.Next();
@@ -238,13 +257,12 @@ void r700GeraeteEinst::Load(d2aIOHandlerXMLPull& reader)
     reader.Next();
 }
 
-int32_t r700GeraeteEinst::ConvertS0ImpkWh_v15(int32_t code)
+std::optional<int32_t> r700GeraeteEinst::ConvertS0ImpkWh_v15(int32_t code)
 {
     static const int32_t Impulse[] = {100, 200, 500, 1000, 2000};
     if (code >= 0 && code < int32_t(std::size(Impulse)))
         return Impulse[code];
-    wxFAIL_COND_MSG("code <= 4", "r700GeraeteEinst::ConvertS0ImpkWh_v15");
-    return 1000;
+    return std::nullopt;
 }
 
 bool r700GeraeteEinst::IsSameExpCode(const DatEeprom& image, const char* pos) const

@@ -78,7 +78,8 @@ void Folge(ReglerQ9& regler, d2aCommand* command, Schritt schritt)
 }
 
 // The objects of class T among the direct children of the drawing's root,
-// in child order.
+// in child order; released ones (deleted, kept for undo) are not part of
+// the program.
 template <class T> std::vector<T*> KinderVon(const d2aDrawing* drawing)
 {
     std::vector<T*> gefunden;
@@ -86,7 +87,7 @@ template <class T> std::vector<T*> KinderVon(const d2aDrawing* drawing)
     if (!root || !root->GetChildObjectList())
         return gefunden;
     for (const d2aCanvasObjectPtr& kind : *root->GetChildObjectList())
-        if (auto* t = dynamic_cast<T*>(kind.Get()))
+        if (auto* t = dynamic_cast<T*>(kind.Get()); t && !t->GetRelease())
             gefunden.push_back(t);
     return gefunden;
 }

@@ -79,6 +79,9 @@ void r700BezPropGroup::AppendTo(wxPropertyGridInterface& grid)
     grid.Append(m_PropGrp);
     grid.Append(m_PropBez);
     grid.Append(m_PropIdx);
+    // A marking made before the rows had a grid shows now.
+    if (m_MultipleUse > 1)
+        MarkMultipleUse(m_MultipleUse);
 }
 
 bool r700BezPropGroup::LoadBez(ReglerQ9Access* regler, r700Bezeichnung& bez)
@@ -195,6 +198,11 @@ void r700BezPropGroup::DoShowBezDlg(const BDBErsatz* ersatz)
 
 void r700BezPropGroup::MarkMultipleUse(int count)
 {
+    m_MultipleUse = count;
+    // Cell colours need the grid's columns: rows not yet on a grid keep the
+    // count until AppendTo.
+    if (!m_PropBez->GetParentState() || !m_PropIdx->GetParentState())
+        return;
     const wxColour colour = count < 2 ? *wxWHITE : wxColour(255, 250, 150);
     m_PropBez->SetBackgroundColour(colour, wxPG_RECURSE);
     m_PropIdx->SetBackgroundColour(colour, wxPG_RECURSE);

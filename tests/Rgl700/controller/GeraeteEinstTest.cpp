@@ -154,9 +154,28 @@ TEST(GeraeteEinst, PulseCodes)
     const int32_t erwartet[] = {100, 200, 500, 1000, 2000};
     for (int32_t code = 0; code < 5; ++code)
         EXPECT_EQ(r700GeraeteEinst::ConvertS0ImpkWh_v15(code), erwartet[code]);
-    pelkotest::ExpectAsserts expect;
-    EXPECT_EQ(r700GeraeteEinst::ConvertS0ImpkWh_v15(5), 1000);
-    EXPECT_EQ(expect.Count(), 1u);
+    EXPECT_EQ(r700GeraeteEinst::ConvertS0ImpkWh_v15(5), std::nullopt);
+    EXPECT_EQ(r700GeraeteEinst::ConvertS0ImpkWh_v15(-1), std::nullopt);
+}
+
+// An unknown code byte of an older image is a read message, not a failed
+// assertion; the pulses fall back to 1000.
+TEST(GeraeteEinst, UnknownPulseCodeOfAnOlderImageIsReported)
+{
+    Image img(r700GeraeteEinst::EepromSize);
+    img.image.SetDataFormatVersion(14);
+    uint8_t* b = reinterpret_cast<uint8_t*>(img.Data());
+    b[0] = 0xE8, b[1] = 0x03, b[2] = 0x1E, b[3] = 0, b[4] = 1;
+    for (int i = 133; i < 150; ++i)
+        b[i] = 0;
+    b[145] = 0xBC, b[146] = 0x02; // Kontr 700
+    b[150] = 9;                   // the pulse code
+    r700GeraeteEinst g;
+    const char* pos = img.Data();
+    g.LiesEeprom(img.image, pos);
+    EXPECT_EQ(g.m_S0Imp.GetWert(), 1000);
+    ASSERT_EQ(img.Errors().size(), 1u);
+    EXPECT_NE(img.Errors()[0].find("0x0096"), std::string::npos) << img.Errors()[0];
 }
 
 TEST(GeraeteEinst, ExpertCodeCheckStaysInTheImage)

@@ -97,6 +97,19 @@ TEST(ReglerQ9Funk, RenumberFunksKeepsValidFirstNumbersAndFillsTheGaps)
     }
 }
 
+// Released elements (deleted, kept for undo) are no part of the program.
+TEST(ReglerQ9Funk, DrawingListsLeaveReleasedElementsOut)
+{
+    MitGeraeten rgl;
+    std::vector<TestFunk*> funks = Platziere(rgl, {1, 2});
+    TestVexaGe* geraet = rgl.Platziere(1, 0);
+    TestVexaGe* weg = rgl.Platziere(2, 1);
+    funks[0]->SetRelease(true);
+    weg->SetRelease(true);
+    EXPECT_EQ(rgl.GetDrawingFunks(), std::vector<r700Funktion*>{funks[1]});
+    EXPECT_EQ(rgl.GetDrawingVexaGes(), std::vector<r700VexaGeraet*>{geraet});
+}
+
 TEST(ReglerQ9Funk, ModulsLoadedPutsEveryBlockAtItsNumber)
 {
     FunkTestModell rgl;

@@ -134,8 +134,11 @@ TEST_F(BezRows, MultipleUseMarksTheRowsAndPrefixesKeepNamesApart)
     Rows().MarkMultipleUse(1);
     EXPECT_EQ(Rows().GetPropBez()->GetCell(1).GetBgCol(), *wxWHITE);
 
+    // Rows not yet on a grid keep the marking until they are appended.
     r700BezPropGroup ausgang(dlg, 'A', 3), eingang(dlg, 'E', 3);
+    ausgang.MarkMultipleUse(3);
     ausgang.AppendTo(*grid);
+    EXPECT_EQ(ausgang.GetPropBez()->GetCell(1).GetBgCol(), wxColour(255, 250, 150));
     eingang.AppendTo(*grid);
     EXPECT_EQ(grid->GetProperty("BezGrpA3"), ausgang.GetPropGrp());
     EXPECT_EQ(grid->GetProperty("BezIdxE3"), eingang.GetPropIdx());
