@@ -143,20 +143,22 @@ TEST(AggDrawer, ClipRectangleIncludesNoPixelBeyondItsSize)
     EXPECT_EQ(c.At(20, 30), 0);
     EXPECT_EQ(c.At(9, 20), 0);
 
-    // A polygon region alone changes what is drawn nowhere.
+    // A polygon region clips to its shape, as in the device-context drawers.
     c.drawer.DestroyClippingRegion();
     d2aVertexList small;
-    small.AddPoint(0, 0), small.AddPoint(2, 0), small.AddPoint(2, 2);
+    small.AddPoint(0, 0), small.AddPoint(8, 0), small.AddPoint(0, 8);
     c.drawer.ExtendClippingRegion(&small);
     c.drawer.SetDrawerFill(d2aFill(*wxBLUE, d2aFILL_SOLID));
     c.drawer.DrawRoundedRectangle(0, 0, 40, 40, 0);
-    EXPECT_EQ(c.At(35, 35), 0x0000FF);
-    // A world rectangle does.
+    EXPECT_EQ(c.At(1, 1), 0x0000FF);
+    EXPECT_EQ(c.At(6, 6), 0);
+    EXPECT_EQ(c.At(35, 35), 0);
+    // So does a world rectangle.
     c.drawer.SetClippingRegion(0, 0, 5, 5);
     c.drawer.SetDrawerFill(d2aFill(*wxGREEN, d2aFILL_SOLID));
     c.drawer.DrawRoundedRectangle(0, 0, 40, 40, 0);
     EXPECT_EQ(c.At(4, 4), 0x00FF00);
-    EXPECT_EQ(c.At(5, 5), 0x0000FF);
+    EXPECT_EQ(c.At(5, 5), 0);
 }
 
 TEST(AggDrawer, ImagesAreSampledNearestAndPlacedByCornerOrCentre)
@@ -370,8 +372,8 @@ TEST(AggDrawer, SplineClipRegionCutsTheCornersOfItsControlPolygon)
     EXPECT_TRUE(wxRect(10, 10, 20, 20).Contains(region.GetBox()));
     EXPECT_EQ(region.Contains(20, 20), wxInRegion);
     EXPECT_EQ(region.Contains(11, 11), wxOutRegion);
-    // The renderer still clips to the rectangle of the last pass reset.
-    EXPECT_EQ(c.drawer.GetClipRect(), wxRect(0, 0, 40, 40));
+    // The clip rectangle follows the region, as in the device-context drawers.
+    EXPECT_EQ(c.drawer.GetClipRect(), region.GetBox());
 }
 
 TEST(AggDrawer, MadeOnABitmapOrByName)

@@ -341,6 +341,25 @@ TEST(DrawersAgree, DrawerOutlivesTheFreetypeModule)
     d2aFreetypeLibrary() = outer;
 }
 
+// A clip path pushed clips what follows to its shape in every drawer; the
+// pop brings back the region before it.
+TEST(DrawersAgree, PushedClipPathClipsAndPopRestores)
+{
+    for (const Subject& subject : Drawers()) {
+        Scene s(subject, 40, 40);
+        d2aVertexList triangle;
+        triangle.AddPoint(0, 0), triangle.AddPoint(40, 0), triangle.AddPoint(0, 40);
+        s.drawer->SetDrawerFill(d2aFill(*wxBLACK, d2aFILL_SOLID));
+        s.drawer->ExtendAndPushClippingRegion(&triangle);
+        s.drawer->DrawRoundedRectangle(0, 0, 40, 40, 0);
+        s.drawer->PopClippingRegion();
+        s.drawer->DrawRoundedRectangle(30, 30, 8, 8, 0);
+        EXPECT_EQ(s.At(5, 5), 0x000000) << subject.name;
+        EXPECT_EQ(s.At(30, 20), 0xFFFFFF) << subject.name << ": outside the triangle";
+        EXPECT_EQ(s.At(34, 34), 0x000000) << subject.name << ": drawn after the pop";
+    }
+}
+
 TEST(DrawersAgree, TestPageLooksTheSameInBothDrawers)
 {
     for (bool everything : {false, true}) {

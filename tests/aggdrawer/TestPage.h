@@ -142,6 +142,21 @@ inline void ClipBox(d2aDrawer2D& d)
     d.DestroyClippingRegion();
 }
 
+// A square seen through a pushed triangle, then one drawn after the pop,
+// which must be whole again.
+inline void ClipPath(d2aDrawer2D& d)
+{
+    d2aVertexList triangle;
+    triangle.AddPoint(560, 220), triangle.AddPoint(680, 220), triangle.AddPoint(560, 340);
+    d.ExtendAndPushClippingRegion(&triangle);
+    d.SetDrawerStroke(*d2aStockStrokeTransparent);
+    d.SetDrawerFill(d2aFill(wxColour(220, 120, 0), d2aFILL_SOLID));
+    d.DrawRoundedRectangle(560, 220, 120, 120, 0);
+    d.PopClippingRegion();
+    d.SetDrawerFill(d2aFill(wxColour(0, 120, 40), d2aFILL_SOLID));
+    d.DrawRoundedRectangle(650, 310, 40, 40, 0);
+}
+
 inline void Texts(d2aDrawer2D& d, const d2aFont& font)
 {
     d.SetDrawerStroke(d2aStroke(*wxBLACK, 1, d2aSTROKE_SOLID));
@@ -182,6 +197,7 @@ inline void Draw(d2aDrawer2D& d, const d2aFont& font, bool everything = true)
     Holes(d);
     Lines(d);
     ClipBox(d);
+    ClipPath(d);
     Texts(d, font);
     d.EndDraw();
 }

@@ -207,7 +207,8 @@ wxRegion d2aAggDrawerBase::PolygonRegion(const d2aVertexList* list, bool spline,
 
 void d2aAggDrawerBase::SetClippingRegion(const d2aVertexList* list, bool spline, wxPolygonFillMode fillStyle)
 {
-    m_clipRegion = PolygonRegion(list, spline, fillStyle);
+    m_clipRegion = list ? PolygonRegion(list, spline, fillStyle) : wxRegion();
+    ClipRectFromRegion();
 }
 
 void d2aAggDrawerBase::ClipRectFromRegion()
@@ -217,6 +218,18 @@ void d2aAggDrawerBase::ClipRectFromRegion()
                                               : m_clipRegion.GetBox();
     m_clipX = box.x, m_clipY = box.y, m_clipWidth = box.width, m_clipHeight = box.height;
     m_clipBoxWorld = DeviceToWorld(GetClipRect());
+    if (m_clipRegion.IsEmpty()) {
+        ApplyClipBox();
+        return;
+    }
+    // A clip path clips to its own shape, as on a device context: the
+    // targets draw once per rectangle of the region.
+    std::vector<agg::rect_i> rects;
+    for (wxRegionIterator it(m_clipRegion); it; ++it) {
+        const wxRect r = it.GetRect();
+        rects.emplace_back(r.x, r.y, r.x + r.width - 1, r.y + r.height - 1);
+    }
+    ForEachTarget([&](d2aAggTarget& target) { target.ClipRects(rects); });
 }
 
 void d2aAggDrawerBase::ExtendClippingRegion(const d2aVertexList* list, bool spline,

@@ -2,6 +2,8 @@
 // the renderers of one pixel format behind a small interface.
 #pragma once
 
+#include <vector>
+
 #include <agg_basics.h>
 #include <agg_color_rgba.h>
 #include <agg_image_filters.h>
@@ -65,7 +67,10 @@ class d2aAggTarget
 public:
     virtual ~d2aAggTarget() = default;
     virtual void Attach(unsigned char* pixels, int width, int height, int stride) = 0;
+    // One clip rectangle, or several (a clip region): everything drawn is
+    // drawn once per rectangle, clipped to it. Corners are inclusive.
     virtual void ClipBox(int x1, int y1, int x2, int y2) = 0;
+    virtual void ClipRects(const std::vector<agg::rect_i>& rects) = 0;
     virtual void Solid(d2aAggRasterizer& ras, agg::scanline_p8& sl, const agg::rgba8& colour) = 0;
     virtual void Spans(d2aAggRasterizer& ras, agg::scanline_p8& sl, d2aAggSpanSource& source) = 0;
     virtual void BlendPixel(int x, int y, const agg::rgba8& colour) = 0;
@@ -84,16 +89,15 @@ public:
         m_buffer.attach(pixels, width, height, stride);
         m_format.attach(m_buffer);
         m_base.attach(m_format);
+        m_clips.assign(1, agg::rect_i(0, 0, width - 1, height - 1));
     }
-    void ClipBox(int x1, int y1, int x2, int y2) override
-    {
-        if (!m_base.clip_box(x1, y1, x2, y2))
-            m_base.clip_box_naked(1, 1, 0, 0);
-    }
+    void ClipBox(int x1, int y1, int x2, int y2) override { m_clips.assign(1, agg::rect_i(x1, y1, x2, y2)); }
+    void ClipRects(const std::vector<agg::rect_i>& rects) override { m_clips = rects; }
     void Solid(d2aAggRasterizer& ras, agg::scanline_p8& sl, const agg::rgba8& colour) override
     {
         m_solid.color(colour);
-        agg::render_scanlines(ras, sl, m_solid);
+        // The rasterizer keeps its cells: each rectangle sweeps them again.
+        EachClip([&] { agg::render_scanlines(ras, sl, m_solid); });
     }
     void Spans(d2aAggRasterizer& ras, agg::scanline_p8& sl, d2aAggSpanSource& source) override
     {
@@ -102,18 +106,27 @@ public:
             void prepare() {}
             void generate(agg::rgba8* span, int x, int y, unsigned len) { source.Generate(span, x, y, len); }
         } generator{source};
-        agg::render_scanlines_aa(ras, sl, m_base, m_allocator, generator);
+        EachClip([&] { agg::render_scanlines_aa(ras, sl, m_base, m_allocator, generator); });
     }
     void BlendPixel(int x, int y, const agg::rgba8& colour) override
     {
-        m_base.blend_pixel(x, y, colour, agg::cover_full);
+        EachClip([&] { m_base.blend_pixel(x, y, colour, agg::cover_full); });
     }
     void BlendHline(int x1, int y, int x2, const agg::rgba8& colour, agg::int8u cover) override
     {
-        m_base.blend_hline(x1, y, x2, colour, cover);
+        EachClip([&] { m_base.blend_hline(x1, y, x2, colour, cover); });
     }
 
 protected:
+    // Runs draw once for each clip rectangle that meets the buffer.
+    template <class Draw> void EachClip(const Draw& draw)
+    {
+        for (const agg::rect_i& clip : m_clips)
+            if (m_base.clip_box(clip.x1, clip.y1, clip.x2, clip.y2))
+                draw();
+    }
+
+    std::vector<agg::rect_i> m_clips;
     agg::rendering_buffer m_buffer;
     PixFmt m_format;
     agg::renderer_base<PixFmt> m_base;

@@ -177,8 +177,10 @@ void d2aDcDrawer::EndDraw()
 
 void d2aDcDrawer::ClipRectFromRegion()
 {
+    // No region means no clipping, as after DestroyClippingRegion (a pop
+    // back to the state before the first push).
     if (m_clipRegion.IsEmpty()) {
-        SetClipRect(wxRect());
+        SetClipRect(wxRect(0, 0, m_bufferWidth, m_bufferHeight));
         return;
     }
     const wxRect box = m_clipRegion.GetBox();
@@ -191,7 +193,8 @@ void d2aDcDrawer::ApplyRegionToDC()
     if (!m_renderDC)
         return;
     m_renderDC->DestroyClippingRegion();
-    m_renderDC->SetDeviceClippingRegion(m_clipRegion);
+    if (!m_clipRegion.IsEmpty())
+        m_renderDC->SetDeviceClippingRegion(m_clipRegion);
 }
 
 void d2aDcDrawer::DestroyClippingRegion()
