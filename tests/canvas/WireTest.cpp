@@ -3,7 +3,10 @@
 
 #include <derav2a/canvas/d2aPinCommands.h>
 #include <derav2a/canvas/d2aWireEnd.h>
+#include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aHierarchyWalkers.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
@@ -140,6 +143,33 @@ TEST(WirePins, GeneratedPinsFollowTheCursorAlongTheWire)
     lonely.AddConnectableClass(&lonely);
     wire->SetGeneratePins(true);
     EXPECT_FALSE(wire->GeneratePins(&lonely, task, 20, 10, 1));
+}
+
+// On a coarse grid the pin offered on a straight segment moves along it to
+// the grid; the grid line across it counts only within the margin.
+TEST(WirePins, GeneratedPinsSnapAlongStraightSegmentsToTheGrid)
+{
+    d2aHabitat* habitat = d2aCanvasGlobals->GetHabitat();
+    d2aSmrtPtr<d2aRestrictionEngine> engine = new d2aRestrictionEngine;
+    engine->SetSnapGrid(d2aUnitValue(10), d2aUnitValue(10));
+    habitat->SetRestrictionEngine(engine.Get());
+    const int task = d2aConnectionGenerator::TaskConnect;
+    struct Case {
+        wxPoint2DDouble from, to, cursor, pin;
+    } const cases[] = {
+        {{10, 0}, {10, 50}, {10.5, 22}, {10, 20}},   // vertical, on a grid column
+        {{13, 0}, {13, 50}, {13.5, 22}, {13.5, 20}}, // vertical, the column too far
+        {{0, 10}, {50, 10}, {22, 10.5}, {20, 10}},   // horizontal, on a grid row
+        {{0, 13}, {50, 13}, {22, 13.5}, {20, 13.5}}, // horizontal, the row too far
+    };
+    for (const Case& c : cases) {
+        d2aSmrtPtr<d2aWirePolylineL> wire = Wire({c.from, c.to});
+        ASSERT_TRUE(wire->GeneratePins(d2aPinClass::Standard, task, c.cursor.m_x, c.cursor.m_y, 1));
+        d2aPin* offered = PinOf(wire.Get(), "dynamic");
+        ASSERT_TRUE(offered);
+        EXPECT_EQ(offered->GetPosition(), c.pin) << c.cursor.m_x << "," << c.cursor.m_y;
+    }
+    habitat->SetRestrictionEngine(nullptr);
 }
 
 TEST_F(WireFixture, EndPinsFollowTheirVerticesDirectlyOrByCommand)

@@ -157,14 +157,16 @@ bool d2aWirePolylineL::PinPointNear(double x, double y, double margin, double& p
         hit.m_hit != d2aHitResult::HIT_NONE && hit.m_place == d2aHitResult::PLACE_HORIZONTAL;
     if (!vertical && !horizontal)
         return std::fabs(px - x) <= margin && std::fabs(py - y) <= margin;
-    // Along a straight segment the pin goes to the grid, but stays on the
-    // segment and near the cursor.
+    // Along a straight segment the pin goes to the grid; across it, the
+    // grid line is kept only within the margin of the cursor.
     double sx = px, sy = py;
     SnapToGrid(sx, sy);
-    if (vertical)
-        py = std::fabs(sy - y) > margin ? y : sy;
-    else
-        px = std::fabs(sx - x) > margin ? x : sx;
+    px = sx;
+    py = sy;
+    if (vertical && std::fabs(sx - x) > margin)
+        px = x;
+    if (horizontal && std::fabs(sy - y) > margin)
+        py = y;
     return true;
 }
 
