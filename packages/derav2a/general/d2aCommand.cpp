@@ -115,6 +115,18 @@ template <class Test> long d2aCommandGroup::FindFromNewest(Test test) const
     return -1;
 }
 
+template <class Test> long d2aCommandGroup::FindNearLast(Test test) const
+{
+    const long size = static_cast<long>(m_commands.size());
+    for (const long n : {m_lastFound, m_lastFound - 1, m_lastFound + 1})
+        if (n >= 0 && n < size && test(m_commands[n].Get()))
+            return m_lastFound = n;
+    const long found = FindFromNewest(test);
+    if (found >= 0)
+        m_lastFound = found;
+    return found;
+}
+
 bool d2aCommandGroup::Contains(d2aCommand* command)
 {
     if (command == this)
@@ -124,7 +136,7 @@ bool d2aCommandGroup::Contains(d2aCommand* command)
 
 d2aCommand* d2aCommandGroup::FindPrevious(d2aCommand* command)
 {
-    const long n = FindFromNewest([command](d2aCommand* child) { return child->Contains(command); });
+    const long n = FindNearLast([command](d2aCommand* child) { return child->Contains(command); });
     if (n < 0)
         return nullptr;
     if (d2aCommand* inside = m_commands[n]->FindPrevious(command))
@@ -134,7 +146,7 @@ d2aCommand* d2aCommandGroup::FindPrevious(d2aCommand* command)
 
 d2aCommand* d2aCommandGroup::FindNext(d2aCommand* command)
 {
-    const long n = FindFromNewest([command](d2aCommand* child) { return child->Contains(command); });
+    const long n = FindNearLast([command](d2aCommand* child) { return child->Contains(command); });
     if (n < 0)
         return nullptr;
     if (d2aCommand* inside = m_commands[n]->FindNext(command))

@@ -142,6 +142,10 @@ private:
     // Position of the newest child (walking newest first) for which test
     // holds; -1 when none does.
     template <class Test> long FindFromNewest(Test test) const;
+    // The same, trying first the child found last and its two neighbours:
+    // undo and redo move one step at a time, so a walk over the history
+    // costs the same for every length.
+    template <class Test> long FindNearLast(Test test) const;
 
     d2aAutoZeroPtr<d2aCommandGroup> m_parentGroup;
     // While the group is open: its parent's children and the processor's
@@ -155,6 +159,8 @@ private:
     d2aCommandId* m_ownId = nullptr;
     bool m_active = true;
     std::vector<d2aSmrtPtr<d2aCommand>> m_commands;
+    // Only a hint: checked before use, so changes of the list may leave it.
+    mutable long m_lastFound = -1;
 
     wxDECLARE_ABSTRACT_CLASS(d2aCommandGroup);
 };
