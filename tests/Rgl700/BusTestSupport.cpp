@@ -80,20 +80,4 @@ std::string Saved(const std::function<void(d2aIOHandlerXMLWrite&)>& save, bool l
     return compact;
 }
 
-std::string Doku(const std::function<void(DokuTextFile&)>& zuText)
-{
-    pelkotest::TempDir dir;
-    const wxString name = wxString::FromUTF8(dir.Path("doku.txt"));
-    {
-        DokuTextFile doku(name, DokuTextFile::FormatText);
-        zuText(doku);
-        EXPECT_TRUE(doku.Write());
-    }
-    std::string out;
-    for (char c : pelkotest::TempDir::Read(name.utf8_string()))
-        if (c != '\r')
-            out += c;
-    return out;
-}
-
 } // namespace bustest

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../xmlparse/XmlTestHandlers.h"
+#include "RglTestSupport.h"
 #include "codec/DatEeprom.h"
 #include "model/ZoProjektDatei.h"
 
@@ -49,6 +50,9 @@ public:
 std::string Saved(const std::function<void(d2aIOHandlerXMLWrite&)>& save, bool library = false);
 
 // The text documentation that zuText writes, with line ends as "\n".
-std::string Doku(const std::function<void(DokuTextFile&)>& zuText);
+inline std::string Doku(const std::function<void(DokuTextFile&)>& zuText)
+{
+    return pelkotest::Doku(zuText, DokuTextFile::FormatText);
+}
 
 } // namespace bustest

@@ -8,6 +8,7 @@
 #include "Rgl700/values/DataWert.h"
 #include "TempDir.h"
 
+#include <gtest/gtest.h>
 #include <wx/strconv.h>
 
 #include <cstdint>
@@ -76,16 +77,27 @@ inline std::vector<std::string> Utf8(const wxArrayString& texte)
     return result;
 }
 
-// The text documentation that fill writes, as UTF-8 whatever the locale.
-inline std::string Doku(const std::function<void(DokuTextFile&)>& fill)
+// The text documentation that fill writes in the format: the Unicode one as
+// UTF-8 whatever the locale, the others as their bytes with line ends "\n".
+inline std::string Doku(const std::function<void(DokuTextFile&)>& fill,
+                        DokuTextFile::Format format = DokuTextFile::FormatTextUnicode)
 {
     TempDir dir;
-    DokuTextFile doku(dir.Path("doku.txt"), DokuTextFile::FormatTextUnicode);
-    fill(doku);
-    doku.Write();
+    {
+        DokuTextFile doku(wxString::FromUTF8(dir.Path("doku.txt")), format);
+        fill(doku);
+        EXPECT_TRUE(doku.Write());
+    }
     const std::string bytes = TempDir::Read(dir.Path("doku.txt"));
-    const size_t bom = bytes.size() >= 2 ? 2 : 0;
-    return wxString(bytes.data() + bom, wxMBConvUTF16LE(), bytes.size() - bom).utf8_string();
+    if (format == DokuTextFile::FormatTextUnicode) {
+        const size_t bom = bytes.size() >= 2 ? 2 : 0;
+        return wxString(bytes.data() + bom, wxMBConvUTF16LE(), bytes.size() - bom).utf8_string();
+    }
+    std::string out;
+    for (char c : bytes)
+        if (c != '\r')
+            out += c;
+    return out;
 }
 
 } // namespace pelkotest

@@ -213,6 +213,7 @@ TEST(LayerFile, BrokenOrMissingFilesAreReportedAndKeepTheTable)
         {dir.Path("missing.cvg"), "Could not open layers settings file"},
         {dir.Path(""), "not a regular file"},
         {dir.Path("fifo.cvg"), "not a regular file"},
+        {"/dev/null", "not a regular file"},
         {dir.Path("plain.txt"), "Cannot load layers from this file"},
         {dir.Path("other.cvg"), "CVG parsing error"},
     };

@@ -408,3 +408,27 @@ TEST(Handle, DragOfAnEditCopysHandle)
     EXPECT_EQ(heard, (std::vector<std::string>{"down", "drag", "up"}));
     part->SetShowObject(nullptr);
 }
+
+// A copy without deep cloning holds the same pins as its source, which stays
+// their owner: releasing either side leaves the other's pins whole.
+TEST(Pin, ShallowCopySharesThePinsItsSourceOwns)
+{
+    d2aSmrtPtr<canvastest::Box> block = pintest::Block("b", 0, 0, {{"p", {10, 5}}});
+    d2aPin* pin = pintest::PinOf(block.Get(), "p");
+    ASSERT_TRUE(pin);
+    const d2aAutoZeroPtr<d2aPin> watch = pin;
+    {
+        d2aSmrtPtr<d2aCanvasObject> copy(static_cast<d2aCanvasObject*>(block->Clone(1)));
+        EXPECT_EQ(pintest::PinOf(copy.Get(), "p"), pin);
+        EXPECT_EQ(pin->GetParent(), block.Get());
+    }
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(pintest::PinOf(block.Get(), "p"), pin);
+    EXPECT_EQ(pin->GetParent(), block.Get());
+
+    d2aSmrtPtr<d2aCanvasObject> copy(static_cast<d2aCanvasObject*>(block->Clone(1)));
+    block = nullptr;
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(pintest::PinOf(copy.Get(), "p"), pin);
+    EXPECT_EQ(pin->GetPosition(), wxPoint2DDouble(10, 5));
+}

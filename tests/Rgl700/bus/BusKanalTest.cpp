@@ -153,37 +153,66 @@ TEST_F(BusKanal, ImageMigrationOfAnAnalogInputsGroup)
 {
     struct Case {
         int32_t version;
-        int grp, erwartet;
+        int grp, nr, erwartet;
     };
     // Group 30 is the user-defined group; 31 lies past the lists and is
-    // cleared.
-    const Case cases[] = {{5, 26, 30}, {6, 27, 30}, {8, 28, 30}, {8, 29, 0}, {9, 28, 28}};
+    // cleared. Group 28 of version 9 keeps its number.
+    const Case cases[] = {{5, 26, 1, 30}, {6, 27, 1, 30}, {8, 28, 1, 30}, {8, 29, 1, 0}, {9, 28, 0, 28}};
     for (const Case& c : cases) {
         Image img(0x40);
         img.Data()[0] = char(c.grp);
-        img.Data()[1] = 1;
+        img.Data()[1] = char(c.nr);
         img.Data()[2] = 0;
         img.Data()[3] = 1; // node 1: in use
         img.image.SetDataFormatVersion(c.version);
         r700CANEingang e(&regler, Typ(r700NWEinAus::Analog), 1);
         const char* pos = img.Data();
         e.LiesEeprom(img.image, pos);
-        // Group 28 of version 9 keeps its number; its list is checked as any.
-        if (c.version != 9)
-            EXPECT_EQ(e.GetBezGrp(), c.erwartet) << c.version << "/" << c.grp;
-        else
-            EXPECT_EQ(r700NWEinAus::MigriereGruppe(28, false, false, false), 28);
+        EXPECT_EQ(e.GetBezGrp(), c.erwartet) << c.version << "/" << c.grp;
     }
-    // Digital inputs are never moved.
+    // Digital inputs of version 5 keep the group and number read.
     Image img(0x20);
     img.Data()[0] = 2;
     img.Data()[1] = 1;
     img.Data()[2] = 0;
+    img.Data()[3] = 1; // node 1: in use
     img.image.SetDataFormatVersion(5);
     r700CANEingang d(&regler, Typ(r700NWEinAus::Digital), 1);
     const char* pos = img.Data();
     d.LiesEeprom(img.image, pos);
-    EXPECT_NE(d.GetBezGrp(), 3);
+    EXPECT_EQ(d.GetBezGrp(), 2);
+    EXPECT_EQ(d.GetBezNr(), 1);
+}
+
+TEST_F(BusKanal, ProjectFileMigrationOfAnAnalogInputsGroup)
+{
+    struct Case {
+        const char* version;
+        int grp, erwartet;
+    };
+    const Case cases[] = {{"1.0.7", 27, 30}, {"1.0.8", 28, 30}, {"1.0.9", 28, 28}};
+    for (const Case& c : cases) {
+        r700CANEingang e(&regler, Typ(r700NWEinAus::Analog), 2);
+        bustest::Reader r;
+        r.Start(wxString::Format("<nwe name=\"A2\" bgrp=\"%d\" bnr=\"0\" bidx=\"0\" knot=\"3\"/>", c.grp)
+                    .utf8_string(),
+                c.version);
+        e.Load(r);
+        EXPECT_EQ(e.GetBezGrp(), c.erwartet) << c.version;
+    }
+}
+
+TEST_F(BusKanal, OldCANDigitalTimeoutAttributeOfTheYesNoKind)
+{
+    r700CANEingang e(&regler, Typ(r700NWEinAus::Digital), 2);
+    bustest::Reader r;
+    r.Start("<nwe name=\"D2\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" knot=\"3\" einhd=\"1\" vhwto=\"1\" "
+            "wtoNJ=\"1\" wtoAE=\"0\"/>",
+            "1.0.16");
+    e.Load(r);
+    EXPECT_EQ(e.m_Werte.m_FktGrDig.GetWert(), 1);
+    EXPECT_EQ(e.m_Werte.m_WertTimeoutDig.GetWertDigital().GetWert(), 1);
+    EXPECT_EQ(e.m_Knoten.GetWert(), 3);
 }
 
 TEST_F(BusKanal, DesignationTexts)
@@ -384,21 +413,11 @@ namespace
 
 std::string Doku(const r700CANBus& bus, bool ohneUnbenutzte)
 {
-    pelkotest::TempDir dir;
-    const wxString name = wxString::FromUTF8(dir.Path("doku.txt"));
-    {
-        DokuTextFile doku(name, DokuTextFile::FormatText);
+    return bustest::Doku([&](DokuTextFile& doku) {
         r700EinVar::OhneUnbenutzte = ohneUnbenutzte;
         bus.ZuText(doku, ohneUnbenutzte);
         r700EinVar::OhneUnbenutzte = false;
-        EXPECT_TRUE(doku.Write());
-    }
-    std::string text = pelkotest::TempDir::Read(name.utf8_string());
-    std::string out;
-    for (char c : text)
-        if (c != '\r')
-            out += c;
-    return out;
+    });
 }
 
 TEST_F(BusKanal, DocumentationOfASmallCANBus)

@@ -327,6 +327,32 @@ TEST(RGL700, OlderImagesAreReadAtTheirVersionsPositions)
     }
 }
 
+// The device settings of a version-17 image lie at 157,744 (its expert
+// digest 69 bytes in): the values there are the controller's after the read.
+TEST(RGL700, AVersion17ImageReadsItsDeviceSettingsAtTheirPlace)
+{
+    const d2aSmrtPtr<RGL700> rgl = NeuerRegler();
+    AltesBild bild(*rgl, 17, 157744 + 69, 0);
+    const uint8_t vorn[] = {0x23, 0x01, 0x56, 0x04, 0x02};
+    const uint8_t hinten[] = {0x00, 0xC4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01, 0x02, 0xBC,
+                              0x02, 0x01, 0x01, 0x02, 0x34, 0x12, 0x01, 0x01, 0x03, 0x02, 0x01, 0x00};
+    std::memcpy(bild.ee.GetData() + 157744, vorn, sizeof vorn);
+    std::memcpy(bild.ee.GetData() + 157744 + 133, hinten, sizeof hinten);
+    rgl->InterpretEeprom(bild.ee);
+    EXPECT_FALSE(bild.Hat(Kennwort));
+    const r700GeraeteEinst& g = *rgl->GetGeraeteEinst();
+    EXPECT_EQ(g.m_Hell.GetWert(), 0x0123);
+    EXPECT_EQ(g.m_DisTO.GetWert(), 0x0456);
+    EXPECT_EQ(g.m_Waehr.GetWert(), 2);
+    EXPECT_EQ(g.m_Zeitz.GetWert(), -60);
+    EXPECT_EQ(g.m_GPSL.GetWert(), 0x01020304);
+    EXPECT_EQ(g.m_Menu.GetWert(), 2);
+    EXPECT_EQ(g.m_Kontr.GetWert(), 0x02BC);
+    EXPECT_EQ(g.m_S0Ausg.GetWert(), 2);
+    EXPECT_EQ(g.m_S0Imp.GetWert(), 0x1234);
+    EXPECT_EQ(g.m_DrZt.GetWert(), 0x010203);
+}
+
 TEST(RGL700, ANewerVersionIsRefusedBeforeAnythingIsRead)
 {
     const d2aSmrtPtr<RGL700> quelle = NeuerRegler();

@@ -197,6 +197,12 @@ TEST(Eingang, SetEinhTable)
         EXPECT_EQ(ein.GetWert("quot")->GetMax(), 100000000) << c.einh;
         // kW keeps the time base the unit before it left.
         EXPECT_EQ(WertVon(ein, "zteh"), c.zteh) << c.einh;
+        const auto* zteh = dynamic_cast<const WertEnum*>(ein.GetWert("zteh"));
+        ASSERT_TRUE(zteh) << c.einh;
+        std::vector<int32_t> erlaubt;
+        for (int32_t i = 0; i < zteh->GetMask().GetSize(); ++i)
+            erlaubt.push_back(zteh->GetMask().GetWert(i));
+        EXPECT_EQ(erlaubt, c.erlaubt) << c.einh;
     }
 }
 

@@ -198,6 +198,46 @@ TEST(EinVar, ReadChecksEachSource)
     }
 }
 
+// Whether the source of ev lies in the controller's tables: the number
+// within its list (the id among the modules), the variable among those of
+// the source.
+bool InDenTabellen(const FakeReglerQ9& rgl, const r700EinVar& ev)
+{
+    using E = r700EinVar;
+    const int32_t nr = ev.GetQEANr(), index = ev.GetQAvIndex();
+    const auto modul = [index](const std::map<int, FakeReglerQ9::Modul>& module, int id) {
+        const auto it = module.find(id);
+        return it != module.end() && index >= 0 && size_t(index) < it->second.ausVars.size();
+    };
+    const auto nummer = [nr](int anz) { return nr >= 1 && nr <= anz; };
+    wxArrayString variablen;
+    ev.GetQuelleAvListe(variablen);
+    const bool variable = index >= 0 && size_t(index) < variablen.size();
+    switch (ev.GetQTyp()) {
+    case E::QFunktion:
+        return modul(rgl.funktionen, ev.GetQFunkId());
+    case E::QVexaGe:
+        return modul(rgl.vexaGeraete, ev.GetQFunkId());
+    case E::QSystemwert:
+        return rgl.systemwerte.count(nr) && size_t(index) < rgl.systemwerte.at(nr).size();
+    case E::QFixwert:
+        return nummer(rgl.anz[FakeReglerQ9::Fixwerte]) && index == 0;
+    case E::QEingang:
+        return nummer(rgl.anz[FakeReglerQ9::Eingaenge]) && variable;
+    case E::QAusgang:
+        return nummer(rgl.anz[FakeReglerQ9::Ausgaenge]) && variable;
+    case E::QSXEin:
+        return nummer(rgl.anz[FakeReglerQ9::SXEin]) && variable;
+    case E::QCANEinAnalog:
+        return nummer(rgl.anz[FakeReglerQ9::CANEinAnalog]) && variable;
+    case E::QCANEinDigital:
+        return nummer(rgl.anz[FakeReglerQ9::CANEinDigital]) && variable;
+    default:
+        // No M-Bus, KNX or Modbus on this controller.
+        return false;
+    }
+}
+
 TEST(EinVar, AnyRecordReadsToASourceTheTablesKnow)
 {
     Umgebung u;
@@ -220,6 +260,8 @@ TEST(EinVar, AnyRecordReadsToASourceTheTablesKnow)
             // Every source read is one whose texts exist.
             EXPECT_FALSE(ev.GetQuelleInfo().empty());
             EXPECT_EQ(Schreib(ev, 11).size(), 11u);
+            EXPECT_TRUE(InDenTabellen(u.rgl, ev)) << ev.GetQTyp() << "/" << ev.GetQEANr() << "/"
+                                                  << ev.GetQFunkId() << "/" << ev.GetQAvIndex();
         }
     }
 }
