@@ -268,6 +268,11 @@ TEST(RGL700, ImageAreasLieAtTheirOffsets)
     };
     for (const Bereich& b : bereiche)
         EXPECT_EQ(Bild(ee, b.offset, uint32_t(b.bytes.size())), b.bytes) << std::hex << b.offset;
+    // The same places by the record layouts themselves: the device settings
+    // start with the brightness (1000), fixed value 64 of type 0 writes its
+    // designation, type, changeable-by and operation bytes only.
+    EXPECT_EQ(Bild(ee, 0x26870, 2), (Bytes{0xE8, 0x03}));
+    EXPECT_EQ(Bild(ungefuellt, 0x21150 + 63 * 64, 7), (Bytes{0, 0, 0, 0, 0, 0, 0xAA}));
     // Device slots 1-16 get an empty definition, the rest stays unwritten.
     EXPECT_EQ(Bild(ee, 0x2AD70, 1), Bytes{0});
     EXPECT_EQ(Bild(ee, 0x2AD70 + 15 * 3840, 1), Bytes{0});
@@ -325,6 +330,25 @@ TEST(RGL700, OlderImagesAreReadAtTheirVersionsPositions)
         EXPECT_FALSE(rgl->InterpretEeprom(daneben.ee));
         EXPECT_TRUE(daneben.Hat(Kennwort));
     }
+}
+
+// An analog fixed value's 64-byte record at its place in the image, byte by
+// byte: designation, type, changeable-by, operation, quantity, then value,
+// minimum and maximum as little-endian int32; the rest is not written.
+TEST(RGL700, AnAnalogFixedValueRecordAtItsPlace)
+{
+    const d2aSmrtPtr<RGL700> rgl = NeuerRegler();
+    r700Fixwert& fix = (*rgl->GetFixwerte())[2];
+    fix.m_Typ = 2;
+    fix.m_Bed = 1;
+    fix.m_Min = -100;
+    fix.m_Max = 900;
+    fix.m_FixwAna = 215;
+    DatEeprom ee;
+    ee.Alloc(DatHeader::GetEepromSize(RGL700::DevId), 0xAA);
+    ASSERT_TRUE(rgl->FillEeprom(ee));
+    const Bytes erwartet = {0, 0, 0, 2, 1, 0, 4, 0xD7, 0, 0, 0, 0x9C, 0xFF, 0xFF, 0xFF, 0x84, 0x03, 0, 0, 0xAA};
+    EXPECT_EQ(Bild(ee, 135504 + 64, 20), erwartet);
 }
 
 // The device settings of a version-17 image lie at 157,744 (its expert
