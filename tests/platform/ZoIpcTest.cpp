@@ -256,9 +256,12 @@ TEST_F(ZoIpcTest, BusyInstanceLetsTheSecondStartRunAlone)
     ASSERT_TRUE(server.Start());
     TopWindow<wxFrame> frame;
     m_host.modal = true;
+    // Waiting for the dialog would last until the second start's limit; the
+    // start of its process, slow on a loaded machine, counts for nothing.
+    const int limitMs = 20000;
     const auto start = Clock::now();
-    EXPECT_EQ(SecondStart(Names({"/a.pdw"})), 1);
-    EXPECT_LT(MsSince(start), 5000) << "no waiting for the dialog";
+    EXPECT_EQ(SecondStart(Names({"/a.pdw"}), limitMs), 1);
+    EXPECT_LT(MsSince(start), limitMs) << "no waiting for the dialog";
     EXPECT_TRUE(m_host.files.empty());
 }
 

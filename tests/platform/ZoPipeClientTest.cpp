@@ -183,13 +183,15 @@ TEST_F(ZoPipeClientTest, BrokenPeersAreDropped)
         });
         ZoPipeClient client;
         ASSERT_TRUE(client.Connect("sim", 5000)) << c.what;
+        // The peer has sent all it sends before the read starts: on a loaded
+        // machine it might otherwise not have sent within the read's time.
+        peer->Wait();
         wxMemoryBuffer buffer;
         const auto start = Clock::now();
         EXPECT_FALSE(client.ReadMessage(buffer)) << c.what;
         EXPECT_LT(MsSince(start), 900) << c.what;
         EXPECT_FALSE(client.IsOpen()) << c.what;
         EXPECT_LT(buffer.GetBufSize(), 4096u) << c.what;
-        peer->Wait();
         ::unlink(ZoGetSocketPath("sim").fn_str());
     }
 }
