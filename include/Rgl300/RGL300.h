@@ -6,20 +6,7 @@
 #pragma once
 
 #include "Rgl300/DokuOpt300.h"
-#include "Rgl700/io/DataAusgang.h"
-#include "Rgl700/designations/DataBenDefBez.h"
-#include "Rgl700/io/DataBlockierSchutz.h"
-#include "Rgl700/bus/DataCAN.h"
-#include "Rgl700/fixed/DataDatLog.h"
-#include "Rgl700/io/DataEingang.h"
-#include "Rgl700/fixed/DataFixwert.h"
-#include "Rgl700/controller/DataGeraet.h"
-#include "Rgl700/bus/DataSX.h"
-#include "Rgl700/fixed/DataSystemwert.h"
-#include "Rgl700/devices/DataVexaGeraete.h"
-#include "Rgl700/controller/ErzInfo.h"
-#include "Rgl700/functions/Funktionen.h"
-#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/controller/ReglerQ9Bereiche.h"
 
 #include <derav2a/canvas/d2aDrawingId.h>
 
@@ -47,9 +34,10 @@ struct r300ModelDaten {
     void Set(int variante);
 };
 
-class RGL300 : public ReglerQ9
+class RGL300 : public ReglerQ9Bereiche<RGL300>
 {
     wxDECLARE_DYNAMIC_CLASS(RGL300);
+    friend class ReglerQ9Bereiche<RGL300>;
 
 public:
     static constexpr int32_t GeraetId = 0x91;
@@ -125,34 +113,6 @@ public:
     int GetAnzModbusAus() const override { return m_ModelDaten.m_AnzModbusAus; }
 
     // -------------------------------------------------------- data areas
-    r700Funktionen* GetFunktionen() override { return &m_Funktionen; }
-    const r700Funktionen* GetFunktionen() const override { return &m_Funktionen; }
-    r700VexaGeraete* GetVexaGeraete() override { return &m_VexaGeraete; }
-    const r700VexaGeraete* GetVexaGeraete() const override { return &m_VexaGeraete; }
-    r700BenDefBezListe* GetBenDefBezListe() override { return &m_BDB; }
-    const r700BenDefBezListe* GetBenDefBezListe() const override { return &m_BDB; }
-    std::vector<r700Eingang>* GetEingaenge() override { return &m_Eingaenge; }
-    const std::vector<r700Eingang>* GetEingaenge() const override { return &m_Eingaenge; }
-    std::vector<r700Ausgang>* GetAusgaenge() override { return &m_Ausgaenge; }
-    const std::vector<r700Ausgang>* GetAusgaenge() const override { return &m_Ausgaenge; }
-    r700BlockierSchutz* GetBlockierSchutz() override { return &m_BlockierSchutz; }
-    const r700BlockierSchutz* GetBlockierSchutz() const override { return &m_BlockierSchutz; }
-    std::vector<r700Fixwert>* GetFixwerte() override { return &m_Fixwerte; }
-    const std::vector<r700Fixwert>* GetFixwerte() const override { return &m_Fixwerte; }
-    r700CANBus* GetCANBus() override { return &m_CANBus; }
-    const r700CANBus* GetCANBus() const override { return &m_CANBus; }
-    r700SX* GetSXBus() override { return &m_SX; }
-    const r700SX* GetSXBus() const override { return &m_SX; }
-    r700DatLog* GetDatLog() override { return &m_DatLog; }
-    const r700DatLog* GetDatLog() const override { return &m_DatLog; }
-    r700GeraeteEinst* GetGeraeteEinst() override { return &m_GeraeteEinst; }
-    const r700GeraeteEinst* GetGeraeteEinst() const override { return &m_GeraeteEinst; }
-    r700DokuOptBase* GetDokuOpt() override { return &m_DokuOpt; }
-    const r700DokuOptBase* GetDokuOpt() const override { return &m_DokuOpt; }
-    r700ErzInfo* GetErzInfo() override { return &m_ErzInfo; }
-    const r700ErzInfo* GetErzInfo() const override { return &m_ErzInfo; }
-    r700Systemwert* GetSystemwerte() override { return &m_Systemwerte; }
-    const r700Systemwert* GetSystemwerte() const override { return &m_Systemwerte; }
     r700MBus* GetMBus() override { return m_MBus.get(); }
     const r700MBus* GetMBus() const override { return m_MBus.get(); }
     r700Modbus* GetModbus() override { return m_Modbus.get(); }

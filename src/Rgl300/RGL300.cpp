@@ -48,7 +48,8 @@ void r300ModelDaten::Set(int variante)
     m_ModelFlags = modb ? FlagsRgl300Modb : FlagsRgl300;
 }
 
-RGL300::RGL300(double x, double y, const wxString& name, bool pins, int variante) : ReglerQ9(x, y, name)
+RGL300::RGL300(double x, double y, const wxString& name, bool pins, int variante)
+    : ReglerQ9Bereiche(x, y, name)
 {
     m_Variante = variante;
     m_ModelDaten.Set(variante);
@@ -61,7 +62,7 @@ RGL300::RGL300(double x, double y, const wxString& name, bool pins, int variante
 }
 
 RGL300::RGL300(const RGL300& src, d2aCloneOptions options, d2aRefMap* refs)
-    : ReglerQ9(src, options, refs), m_Variante(src.m_Variante), m_ModelDaten(src.m_ModelDaten)
+    : ReglerQ9Bereiche(src, options, refs), m_Variante(src.m_Variante), m_ModelDaten(src.m_ModelDaten)
 {
     if (options & CloneTeiltDrawing) {
         ShareDrawing(src.GetDrawing());

@@ -6,29 +6,17 @@
 // and writes and reads its parameter image and function-data file.
 #pragma once
 
-#include "Rgl700/io/DataAusgang.h"
-#include "Rgl700/designations/DataBenDefBez.h"
-#include "Rgl700/io/DataBlockierSchutz.h"
-#include "Rgl700/bus/DataCAN.h"
-#include "Rgl700/fixed/DataDatLog.h"
-#include "Rgl700/io/DataEingang.h"
-#include "Rgl700/fixed/DataFixwert.h"
-#include "Rgl700/controller/DataGeraet.h"
-#include "Rgl700/bus/DataSX.h"
-#include "Rgl700/fixed/DataSystemwert.h"
-#include "Rgl700/devices/DataVexaGeraete.h"
 #include "Rgl700/controller/DokuOpt.h"
-#include "Rgl700/controller/ErzInfo.h"
-#include "Rgl700/functions/Funktionen.h"
-#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/controller/ReglerQ9Bereiche.h"
 
 #include <vector>
 
 class DatEeprom;
 
-class RGL700 : public ReglerQ9
+class RGL700 : public ReglerQ9Bereiche<RGL700>
 {
     wxDECLARE_DYNAMIC_CLASS(RGL700);
+    friend class ReglerQ9Bereiche<RGL700>;
 
 public:
     // The device code of its function-data files.
@@ -80,39 +68,11 @@ public:
     uint32_t GetModelFlags() const override { return 0x5FF7; }
     bool HasDatLog() const override { return true; }
 
-    r700Funktionen* GetFunktionen() override { return &m_Funktionen; }
-    const r700Funktionen* GetFunktionen() const override { return &m_Funktionen; }
-    r700BenDefBezListe* GetBenDefBezListe() override { return &m_BDB; }
-    const r700BenDefBezListe* GetBenDefBezListe() const override { return &m_BDB; }
-    std::vector<r700Eingang>* GetEingaenge() override { return &m_Eingaenge; }
-    const std::vector<r700Eingang>* GetEingaenge() const override { return &m_Eingaenge; }
-    std::vector<r700Ausgang>* GetAusgaenge() override { return &m_Ausgaenge; }
-    const std::vector<r700Ausgang>* GetAusgaenge() const override { return &m_Ausgaenge; }
-    r700BlockierSchutz* GetBlockierSchutz() override { return &m_BS; }
-    const r700BlockierSchutz* GetBlockierSchutz() const override { return &m_BS; }
-    std::vector<r700Fixwert>* GetFixwerte() override { return &m_Fixwerte; }
-    const std::vector<r700Fixwert>* GetFixwerte() const override { return &m_Fixwerte; }
-    r700CANBus* GetCANBus() override { return &m_CAN; }
-    const r700CANBus* GetCANBus() const override { return &m_CAN; }
-    r700SX* GetSXBus() override { return &m_SX; }
-    const r700SX* GetSXBus() const override { return &m_SX; }
-    r700DatLog* GetDatLog() override { return &m_DatLog; }
-    const r700DatLog* GetDatLog() const override { return &m_DatLog; }
-    r700GeraeteEinst* GetGeraeteEinst() override { return &m_Geraet; }
-    const r700GeraeteEinst* GetGeraeteEinst() const override { return &m_Geraet; }
-    r700DokuOptBase* GetDokuOpt() override { return &m_DokuOpt; }
-    const r700DokuOptBase* GetDokuOpt() const override { return &m_DokuOpt; }
-    r700ErzInfo* GetErzInfo() override { return &m_ErzInfo; }
-    const r700ErzInfo* GetErzInfo() const override { return &m_ErzInfo; }
-    r700Systemwert* GetSystemwerte() override { return &m_Systemwerte; }
-    const r700Systemwert* GetSystemwerte() const override { return &m_Systemwerte; }
     int GetMaxVexaGeraete() const override { return 16; }
     // Operating system from V1.77 on, any serial number, whatever the
     // program holds; the same two lines in both lists.
     bool GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang, int& anzFehler,
                    int& anzWarnungen) const override;
-    r700VexaGeraete* GetVexaGeraete() override { return &m_VexaGeraete; }
-    const r700VexaGeraete* GetVexaGeraete() const override { return &m_VexaGeraete; }
 
     // The parameter image: written as version 21, read up to version 21.
     bool InterpretEeprom(DatEeprom& ee);
@@ -137,12 +97,12 @@ private:
     std::vector<r700Eingang> m_Eingaenge;
     std::vector<r700Ausgang> m_Ausgaenge;
     std::vector<r700Fixwert> m_Fixwerte;
-    r700CANBus m_CAN{this, 1, "RGL700"};
+    r700CANBus m_CANBus{this, 1, "RGL700"};
     r700SX m_SX{this};
-    r700BlockierSchutz m_BS{this};
+    r700BlockierSchutz m_BlockierSchutz{this};
     r700BenDefBezListe m_BDB{this, 250};
     r700DatLog m_DatLog{this};
-    r700GeraeteEinst m_Geraet{1, false};
+    r700GeraeteEinst m_GeraeteEinst{1, false};
     r700DokuOpt m_DokuOpt;
     r700ErzInfo m_ErzInfo;
     r700Systemwert m_Systemwerte{r700Systemwert::MaskeRegler, false};

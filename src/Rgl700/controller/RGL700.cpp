@@ -11,7 +11,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(RGL700, ReglerQ9);
 
-RGL700::RGL700(double x, double y, const wxString& name, bool mitDrawing) : ReglerQ9(x, y, name)
+RGL700::RGL700(double x, double y, const wxString& name, bool mitDrawing)
+    : ReglerQ9Bereiche(x, y, name)
 {
     ErzeugeElement();
     ErzeugeDatensaetze();
@@ -21,7 +22,8 @@ RGL700::RGL700(double x, double y, const wxString& name, bool mitDrawing) : Regl
     SetPins();
 }
 
-RGL700::RGL700(const RGL700& src, d2aCloneOptions options, d2aRefMap* refs) : ReglerQ9(src, options, refs)
+RGL700::RGL700(const RGL700& src, d2aCloneOptions options, d2aRefMap* refs)
+    : ReglerQ9Bereiche(src, options, refs)
 {
     // Records even for a sharing copy, so that no question about an input
     // or output can reach past an empty list.
