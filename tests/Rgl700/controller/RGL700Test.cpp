@@ -269,9 +269,12 @@ TEST(RGL700, ImageAreasLieAtTheirOffsets)
     for (const Bereich& b : bereiche)
         EXPECT_EQ(Bild(ee, b.offset, uint32_t(b.bytes.size())), b.bytes) << std::hex << b.offset;
     // The same places by the record layouts themselves: the device settings
-    // start with the brightness (1000), fixed value 64 of type 0 writes its
+    // start with the brightness (1000); fixed value 64 of type 0 writes its
     // designation, type, changeable-by and operation bytes only.
     EXPECT_EQ(Bild(ee, 0x26870, 2), (Bytes{0xE8, 0x03}));
+    // Input 1 (analog) and output 16 (switching): designation, then the type.
+    EXPECT_EQ(Bild(ee, 0x20100, 4), (Bytes{0, 0, 0, 2}));
+    EXPECT_EQ(Bild(ee, 0x20900 + 15 * 128, 4), (Bytes{0, 0, 0, 1}));
     EXPECT_EQ(Bild(ungefuellt, 0x21150 + 63 * 64, 7), (Bytes{0, 0, 0, 0, 0, 0, 0xAA}));
     // Device slots 1-16 get an empty definition, the rest stays unwritten.
     EXPECT_EQ(Bild(ee, 0x2AD70, 1), Bytes{0});
