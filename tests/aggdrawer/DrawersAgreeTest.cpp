@@ -354,6 +354,13 @@ TEST(DrawersAgree, PushedClipPathClipsAndPopRestores)
         s.drawer->DrawRoundedRectangle(0, 0, 40, 40, 0);
         s.drawer->PopClippingRegion();
         s.drawer->DrawRoundedRectangle(30, 30, 8, 8, 0);
+        // The triangle cut from itself leaves nothing to draw through.
+        s.drawer->ExtendAndPushClippingRegion(&triangle);
+        s.drawer->ExtendAndPushClippingRegion(&triangle, false, wxODDEVEN_RULE, wxRGN_DIFF);
+        s.drawer->SetDrawerFill(d2aFill(*wxRED, d2aFILL_SOLID));
+        s.drawer->DrawRoundedRectangle(0, 0, 40, 40, 0);
+        s.drawer->PopClippingRegion();
+        s.drawer->PopClippingRegion();
         EXPECT_EQ(s.At(5, 5), 0x000000) << subject.name;
         EXPECT_EQ(s.At(30, 20), 0xFFFFFF) << subject.name << ": outside the triangle";
         EXPECT_EQ(s.At(34, 34), 0x000000) << subject.name << ": drawn after the pop";

@@ -256,7 +256,18 @@ void d2aAggDrawerBase::ExtendClippingRegion(const d2aVertexList* list, bool spli
             m_clipRegion = region;
         }
     }
-    ClipRectFromRegion();
+    // A region cut away to nothing clips everything, as on a device context.
+    if (m_clipRegion.IsEmpty())
+        ClipEverything();
+    else
+        ClipRectFromRegion();
+}
+
+void d2aAggDrawerBase::ClipEverything()
+{
+    m_clipX = m_clipY = m_clipWidth = m_clipHeight = 0;
+    m_clipBoxWorld = DeviceToWorld(GetClipRect());
+    ForEachTarget([](d2aAggTarget& target) { target.ClipRects({}); });
 }
 
 void d2aAggDrawerBase::ExtendAndPushClippingRegion(const d2aVertexList* list, bool spline,

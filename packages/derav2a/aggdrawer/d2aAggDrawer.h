@@ -128,6 +128,8 @@ private:
     // The region of a polygon of world vertices in buffer pixels.
     wxRegion PolygonRegion(const d2aVertexList* list, bool spline, wxPolygonFillMode fillStyle);
     void ClipRectFromRegion();
+    // Nothing drawn until the clipping changes.
+    void ClipEverything();
 };
 
 // Renders into a 24-bit wxImage.

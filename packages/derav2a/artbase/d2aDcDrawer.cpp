@@ -177,10 +177,8 @@ void d2aDcDrawer::EndDraw()
 
 void d2aDcDrawer::ClipRectFromRegion()
 {
-    // No region means no clipping, as after DestroyClippingRegion (a pop
-    // back to the state before the first push).
     if (m_clipRegion.IsEmpty()) {
-        SetClipRect(wxRect(0, 0, m_bufferWidth, m_bufferHeight));
+        SetClipRect(wxRect());
         return;
     }
     const wxRect box = m_clipRegion.GetBox();
@@ -193,8 +191,7 @@ void d2aDcDrawer::ApplyRegionToDC()
     if (!m_renderDC)
         return;
     m_renderDC->DestroyClippingRegion();
-    if (!m_clipRegion.IsEmpty())
-        m_renderDC->SetDeviceClippingRegion(m_clipRegion);
+    m_renderDC->SetDeviceClippingRegion(m_clipRegion);
 }
 
 void d2aDcDrawer::DestroyClippingRegion()
@@ -320,6 +317,11 @@ void d2aDcDrawer::PopClippingRegion()
         return;
     m_clipRegion = m_clipRegionStack.front();
     m_clipRegionStack.pop_front();
+    // Back to no region: back to no clipping, not to clipping everything.
+    if (m_clipRegion.IsEmpty()) {
+        DestroyClippingRegion();
+        return;
+    }
     ApplyRegionToDC();
     ClipRectFromRegion();
 }
