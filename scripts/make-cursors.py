@@ -95,6 +95,8 @@ def drawings():
     img = blank(); arrow(img); outlined_line(img, 10, 24, 30, 24); plus(img, 22, 16); out['insert_seg'] = (img, 0, 0)
     img = blank(); outlined_line(img, 15, 4, 15, 26); outlined_line(img, 10, 4, 20, 4); outlined_line(img, 10, 26, 20, 26)
     out['edit_cur'] = (img, 15, 15)
+    img = blank(); outlined_line(img, 15, 2, 15, 28); outlined_line(img, 2, 15, 28, 15); box(img, 20, 20, 28, 28)
+    out['over_editable'] = (img, 15, 15)
     return out
 
 

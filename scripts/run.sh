@@ -8,7 +8,7 @@ cmake -S . -B "$build" -G Ninja ${PELKO_CMAKE_ARGS:-}
 cmake --build "$build"
 program="$build/bin/Pelko2"
 if [ ! -x "$program" ]; then
-  echo "The program cannot be started yet: the application shell is not built."
+  echo "The program was not built: $program is missing."
   exit 1
 fi
 exec "$program" "$@"

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class wxConfigBase;
 class wxFileConfig;
 
 // What the settings need of the document templates (the document command
@@ -81,6 +82,10 @@ public:
     void Load();
     // Writes every key and saves the file, asking to retry while that fails.
     void Save();
+
+    // The store behind the settings, for records other parts keep in the
+    // same file (the recent files under "/History/Files").
+    wxConfigBase& GetStore();
 
     wxString GetLanguageIso639() const;
     void SetLanguageIso639(const wxString& code);

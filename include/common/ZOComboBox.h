@@ -90,3 +90,6 @@ void ZOInitTextWidths(wxWindow* mainFrame);
 // The width of an index, 0 before ZOInitTextWidths ran or for an index
 // outside the table (which also asserts).
 int32_t ZOTextWidth(int index);
+// The standard width of choice boxes: twenty-one letters "W" and "WWA" in
+// the main frame's font, measured with the table; 0 before.
+int32_t ZoChoiceWidth();

@@ -21,4 +21,8 @@ public:
 
 private:
     d2aSmrtPtr<d2aCanvasObject> m_showObject;
+
+    // Registered by name: the document templates make project documents
+    // from the class.
+    wxDECLARE_DYNAMIC_CLASS(ZoDocument);
 };

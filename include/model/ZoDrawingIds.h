@@ -5,6 +5,7 @@
 
 #include <derav2a/canvas/d2aDrawingId.h>
 
+const d2aDrawingId& d2aDrawingId_Rgl500();
 const d2aDrawingId& d2aDrawingId_Rgl700();
 const d2aDrawingId& d2aDrawingId_Rgl300();
 const d2aDrawingId& d2aDrawingId_Rgl300Modb();

@@ -634,6 +634,11 @@ void ConfigPelko::Load()
     m_config->SetPath("/");
 }
 
+wxConfigBase& ConfigPelko::GetStore()
+{
+    return *m_config;
+}
+
 void ConfigPelko::Save()
 {
     m_config->SetPath("/Sprache");

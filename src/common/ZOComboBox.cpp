@@ -143,6 +143,17 @@ wxArrayString ZOTextWidthSamples(int index)
     return samples;
 }
 
+namespace
+{
+
+int32_t& ZoComboChoiceWidthSlot()
+{
+    static int32_t width = 0;
+    return width;
+}
+
+} // namespace
+
 void ZOInitTextWidths(wxWindow* mainFrame)
 {
     auto& widths = TextWidths();
@@ -153,6 +164,12 @@ void ZOInitTextWidths(wxWindow* mainFrame)
         widths[index] = widest;
     }
     widths[ZOTW_WERT] = widths[ZOTW_TEMPERATUR];
+    ZoComboChoiceWidthSlot() = mainFrame->GetTextExtent(wxString('W', 21) + "WWA").x;
+}
+
+int32_t ZoChoiceWidth()
+{
+    return ZoComboChoiceWidthSlot();
 }
 
 int32_t ZOTextWidth(int index)

@@ -3,6 +3,8 @@
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 
+wxIMPLEMENT_DYNAMIC_CLASS(ZoDocument, d2aDocument);
+
 ZoDocument* ZoDocument::GetCurrent()
 {
     d2aDocumentCommandProcessor* processor =

@@ -1,5 +1,11 @@
 #include "model/ZoDrawingIds.h"
 
+const d2aDrawingId& d2aDrawingId_Rgl500()
+{
+    static const d2aDrawingId id("d2aDrawingId_Rgl500");
+    return id;
+}
+
 const d2aDrawingId& d2aDrawingId_Rgl700()
 {
     static const d2aDrawingId id("d2aDrawingId_Rgl700");

@@ -1,0 +1,153 @@
+// The program's main window: menus, four tool bars, the project/library
+// notebook on the left, the controller notebook in the centre and a status
+// bar of four fields. It follows the active drawing so that the library
+// notebook and the controller menu fit it, and it closes the documents
+// before it goes.
+#pragma once
+
+#include "common/WindowGeometry.h"
+
+#include <derav2a/canvas/d2aDrawingId.h>
+#include <derav2a/docview/d2aDocFrame.h>
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/aui/aui.h>
+#include <wx/bmpbndl.h>
+#include <wx/dnd.h>
+
+class d2aCommandProcessor;
+class d2aComEvent;
+class d2aDrawing;
+class d2aDrawingPart;
+class d2aMenuIdItem;
+class Regler;
+class wxAuiNotebook;
+class wxAuiToolBar;
+
+// What the frame's panes offer beyond a notebook. The project/library and
+// the controller notebook are made by class name ("AuiNotebookPrjBib",
+// "AuiNotebookRegelungen") by the rooms that build them; a notebook of such
+// a class that derives from this hears of the frame's drawing changes.
+class ZoFramePane
+{
+public:
+    virtual ~ZoFramePane() = default;
+    // Called once the notebook's window exists.
+    virtual void CreatePages() {}
+    // The drawing shown by the active view changed (none when there is no
+    // drawing).
+    virtual void UpdateForDrawing(d2aDrawing* /*drawing*/) {}
+};
+
+// Ids of the frame's own commands.
+enum FrameAppId : int {
+    ID_GERAETE_EINST = 6000,
+    ID_FUNKTIONEN_ORDNEN = 6001,
+    ID_VEXA_ORDNEN = 6002,
+    ID_MELDUNGEN_ORDNEN = 6003,
+    ID_EINAUS_ORDNEN = 6004,
+    ID_FUNKTIONSUEBERSICHT = 6005,
+    ID_DATENLOGGING = 6006,
+    ID_IMPORT_FUNKTIONSDATEN = 6007,
+    ID_EXPORT_FUNKTIONSDATEN = 6008,
+    ID_DOKUMENTATION = 6009,
+    ID_PASTE_CAN = 6010,
+    ID_MARK_CONNECTIONS = 6011,
+    ID_LANG_DE = 6013,
+    ID_LANG_EN = 6014,
+    ID_LANG_FR = 6015,
+    ID_LANG_IT = 6016,
+    ID_LANG_ES = 6017,
+    ID_LANG_NL = 6020,
+    ID_LANG_CS = 6021,
+    ID_LANG_HU = 6022,
+    ID_LANG_RO = 6023,
+    ID_GLOBAL_BEZEICHNUNGEN = 6024,
+    ID_SIMULATION = 6025,
+};
+
+// The width the project/library notebook starts with: the stored width (130
+// when none is stored, -1), at most frameWidth - 150 and at least the pane's
+// minimum of 174.
+int FrameAppNotebookStartWidth(int storedWidth, int frameWidth);
+// The frame width that start width is measured against: the stored frame
+// width, or the client width of the display a maximised frame was on.
+int FrameAppReferenceWidth(const FrameGeometry& frame, const DisplayList& displays);
+
+// The language entry the configured language checks; 0 for a language the
+// menu does not offer.
+int FrameAppLanguageMenuId(int wxLanguage);
+
+class FrameApp : public d2aDocumentFrame
+{
+public:
+    static constexpr int notebookMinWidth = 174;
+
+    FrameApp();
+    ~FrameApp() override;
+
+    Regler* GetActiveRegler();
+    void SetFollowActivePart(bool follow) { m_followActivePart = follow; }
+    bool GetFollowActivePart() const { return m_followActivePart; }
+
+    void CreateMenuBar();
+    void CreateToolBars();
+    void AddCmdMenu(wxMenu* menu, d2aMenuIdItem& item);
+    void AddCmdToToolbar(wxAuiToolBar* toolbar, d2aMenuIdItem& item);
+    void InitMenuLang(wxMenu* languageMenu);
+    void UpdateSettingsMenu(d2aDrawing* drawing);
+
+    wxAuiManager& GetAuiManager() { return m_auiManager; }
+    wxAuiNotebook* GetNotebookPrjBib() const { return m_nbPrjBib; }
+    wxAuiNotebook* GetNotebookRegelungen() const { return m_nbRegelungen; }
+    wxMenu* GetSettingsMenu() const { return m_settingsMenu; }
+    wxMenu* GetEditMenu() const { return m_editMenu; }
+    wxMenu* GetHistoryMenu() const { return m_historyMenu; }
+    const d2aDrawingId& GetMenuDrawingId() const { return m_menuDrawingId; }
+
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnComEvent(d2aComEvent& event);
+
+private:
+    void CreateLayout();
+    // A notebook of the named class when one is registered, else a plain
+    // notebook of the same style.
+    wxAuiNotebook* CreateNotebook(const char* className, long style);
+    // Hands the drawing to the library notebook and rebuilds the settings
+    // submenu for it.
+    void FollowDrawing(d2aDrawing* drawing);
+    void OnMenuHighlight(wxMenuEvent& event);
+    void OnPassOn(wxCommandEvent& event);
+    void OnUpdateControllerCommand(wxUpdateUIEvent& event);
+
+    wxAuiManager m_auiManager;
+    wxMenu* m_settingsMenu = nullptr;
+    wxMenu* m_importMenu = nullptr;
+    wxMenu* m_exportMenu = nullptr;
+    wxMenu* m_historyMenu = nullptr;
+    d2aDrawingId m_menuDrawingId;
+    wxAuiNotebook* m_nbPrjBib = nullptr;
+    wxAuiNotebook* m_nbRegelungen = nullptr;
+    wxStatusBar* m_statusBar = nullptr;
+    wxMenu* m_editMenu = nullptr;
+    bool m_followActivePart = true;
+    wxBitmapBundle m_simStopBitmap;
+    wxBitmapBundle m_simStartBitmap;
+    bool m_simToolState = false;
+
+    wxDECLARE_CLASS(FrameApp);
+};
+
+// Files dropped on the main frame become pending files of the application,
+// unless a modal dialog is open.
+class FrameAppDropTarget : public wxFileDropTarget
+{
+public:
+    wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult proposed) override;
+    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult proposed) override;
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& files) override;
+};
+
+// The main frame, or null before it exists and after it closed.
+FrameApp* ZoGetFrameApp();
+void ZoSetFrameApp(FrameApp* frame);

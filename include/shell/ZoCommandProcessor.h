@@ -1,0 +1,82 @@
+// The program's central command processor: the one document manager of the
+// application, and the handler of every menu command the main frame leaves
+// to it. It closes projects before libraries, keeps six recent files without
+// library files, and owns the view switches of the "Ansicht" menu.
+#pragma once
+
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/general/d2aMenuIdItem.h>
+
+class d2aDrawingPart;
+
+D2A_DECLARE_MENU_ITEM(ImageExport);
+D2A_DECLARE_MENU_ITEM(PageGrid);
+D2A_DECLARE_MENU_ITEM(PageText);
+D2A_DECLARE_MENU_ITEM(PushTool_ElectricPort);
+D2A_DECLARE_MENU_ITEM(PushTool_Ma1);
+D2A_DECLARE_MENU_ITEM(PushTool_Ma2);
+D2A_DECLARE_MENU_ITEM(PushTool_Ma3);
+D2A_DECLARE_MENU_ITEM(PushTool_MaSymbol1);
+D2A_DECLARE_MENU_ITEM(PushTool_MaSymbol3);
+D2A_DECLARE_MENU_ITEM(PushTool_ZoPort);
+D2A_DECLARE_MENU_ITEM(PushTool_WaterPort);
+D2A_DECLARE_MENU_ITEM(ShowDiagramZo);
+D2A_DECLARE_MENU_ITEM(SnapGridFineCoarse);
+D2A_DECLARE_MENU_ITEM(SwitchLateConnect);
+D2A_DECLARE_MENU_ITEM(ZoPreviewDocument);
+D2A_DECLARE_MENU_ITEM(ZoPreviewDrawing);
+D2A_DECLARE_MENU_ITEM(ZoPreviewView);
+D2A_DECLARE_MENU_ITEM(ZoPrintDocument);
+D2A_DECLARE_MENU_ITEM(ZoPrintDrawing);
+D2A_DECLARE_MENU_ITEM(ZoPrintSetup);
+D2A_DECLARE_MENU_ITEM(ZoPrintView);
+
+// The program-wide view switches; loaded from the settings at start-up and
+// written back to the settings object when toggled.
+struct ZoViewSwitches {
+    bool pageNumbers = false;
+    bool pageGrid = false;
+    bool gridCoarse = false;
+};
+ZoViewSwitches& ZoGetViewSwitches();
+
+class ZoCommandProcessor : public d2aDocumentCommandProcessor
+{
+public:
+    static constexpr int recentFileCount = 6;
+    static constexpr int recentFileIdBase = 5051;
+
+    explicit ZoCommandProcessor(std::uint32_t documentFlags = 0, int maxCommands = -1);
+    ~ZoCommandProcessor() override;
+
+    void OnBeforeExit() override;
+    bool CloseDocuments(bool force = true) override;
+    d2aFileHistory* CreateFileHistory() override;
+    void AddFileToHistory(const wxFileName& file, d2aDocumentTemplate* docTemplate,
+                          d2aViewTemplate* viewTemplate) override;
+
+    bool GetLateConnect() const { return m_lateConnect; }
+    void SetLateConnect(bool lateConnect) { m_lateConnect = lateConnect; }
+
+    // The program's own menu-id items, in the order of their table.
+    static std::vector<d2aMenuIdItem*> GetOwnMenuItems();
+
+    // Whether the part is the program's drawing part (the project room's
+    // class, known here by name).
+    static bool IsProgramDrawingPart(const d2aDrawingPart* part);
+
+    void OnMenu(wxCommandEvent& event);
+    void OnUpdateFileClose(wxUpdateUIEvent& event);
+    void OnUpdateFileCloseAll(wxUpdateUIEvent& event);
+    void OnUpdateMenu(wxUpdateUIEvent& event);
+
+private:
+    // A project document that is not a library.
+    static bool IsProjectDocument(const d2aDocument* document);
+    bool CloseOneDocument(d2aDocument* document, bool force);
+    // Toggles one view switch, stores it in the settings and redraws.
+    void ToggleViewSwitch(bool ZoViewSwitches::*which);
+    void BindCommands();
+
+    bool m_lateConnect = false;
+};

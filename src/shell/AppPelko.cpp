@@ -1,0 +1,407 @@
+#include "shell/AppPelko.h"
+
+#include "common/ConfigPelko.h"
+#include "common/ZoSprachSetup.h"
+#include "model/d2aIOHandlerPelko.h"
+#include "model/ZoDocument.h"
+#include "model/ZoHabitat.h"
+#include "platform/ZoRuntimeDir.h"
+#include "shell/FrameApp.h"
+#include "shell/ZoArtProvider.h"
+#include "shell/ZoCommandProcessor.h"
+
+#include <derav2a/artbase/d2aFill.h>
+#include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/artbase/d2aStroke.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aConnectionGenerator.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/d2aTextChanges.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/docview/d2aDocumentTemplate.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+#include <derav2a/docview/d2aViewConnector.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aMenuIdItem.h>
+#include <derav2a/general/d2aVariableMap.h>
+
+#include <wx/cmdline.h>
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/snglinst.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+namespace
+{
+
+// Document and view template flags (bits: visible 1, load 4, save 8,
+// import 16, export 32).
+constexpr std::uint32_t appPelkoProjectFlags = 13;
+constexpr std::uint32_t appPelkoLibraryFlags = 9;
+constexpr std::uint32_t appPelkoViewFlags = 61;
+// Opening pending files: visible templates that can load.
+constexpr std::uint32_t appPelkoOpenFlags = 5;
+
+constexpr int appPelkoSnapThreshold = 3;
+constexpr std::uint32_t appPelkoSnapTargets = 0x10830803;
+constexpr std::uint32_t appPelkoSnapSources = 0x2002803;
+constexpr int appPelkoRouteMethod = 7;
+
+const char* const appPelkoFonts[] = {
+    "Arial",          "Comic Sans MS",  "Georgia",         "Impact",         "Lucida Sans",   "Palatino Linotype",
+    "Tahoma",         "Times New Roman", "Trebuchet MS",   "Verdana",        "Liberation Sans", "Liberation Serif",
+    "Liberation Mono", "DejaVu Sans",   "DejaVu Sans Mono", "DejaVu Serif"};
+
+wxString& AppPelkoProgramRootSlot()
+{
+    static wxString root;
+    return root;
+}
+
+// Failed internal checks are logged and the program goes on: their
+// conditions are not error handling.
+void AppPelkoAssertHandler(const wxString& file, int line, const wxString& func, const wxString& cond,
+                           const wxString& msg)
+{
+    wxLogDebug("%s(%d): assertion \"%s\" failed in %s(): %s", file, line, cond, func, msg);
+}
+
+void AppPelkoCatalogMissing(const char* domain)
+{
+    wxMessageBox(wxString::Format("Language file '%s' couldn't be loaded.\nMaybe not all required components "
+                                  "are installed.",
+                                  domain),
+                 "Pelko2", wxOK | wxICON_WARNING);
+}
+
+} // namespace
+
+wxString ZoGetProgramRoot()
+{
+    wxString& root = AppPelkoProgramRootSlot();
+    if (root.empty())
+        root = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_VOLUME);
+    return root;
+}
+
+void ZoLoadCatalogs(int language, const wxString& catalogDir)
+{
+    wxTranslations* translations = wxTranslations::Get();
+    wxCHECK_RET(translations, "no wxTranslations object from locale");
+    translations->SetLanguage(wxLanguage(language));
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(catalogDir);
+    const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
+    const bool english = info && info->CanonicalName.StartsWith("en");
+    // Missing files are reported by us, once, in our own words.
+    wxLogNull quiet;
+    if (!translations->AddCatalog("wxstd", wxLANGUAGE_ENGLISH_US) && !english)
+        AppPelkoCatalogMissing("wxstd");
+    if (!translations->AddCatalog("derav2a", wxLANGUAGE_ENGLISH_US))
+        AppPelkoCatalogMissing("derav2a");
+    if (!translations->AddCatalog("pelko2", wxLANGUAGE_GERMAN))
+        AppPelkoCatalogMissing("pelko2");
+}
+
+AppPelko::AppPelko()
+{
+    Bind(ZoEvtOpenFiles, &AppPelko::OnOpenFilesEvent, this, ZoIdOpenFiles());
+}
+
+AppPelko::~AppPelko()
+{
+    {
+        wxLogNull quiet;
+        ConfigPelko::Destroy();
+    }
+    m_checker.reset();
+    m_ipcServer.reset();
+    m_pendingFiles.Clear();
+    m_viewConnector = nullptr;
+    m_locale.reset();
+    if (m_hookRegistered)
+        m_modalHook.Unregister();
+}
+
+AppPelko* AppPelko::Get()
+{
+    return dynamic_cast<AppPelko*>(wxTheApp);
+}
+
+d2aViewConnector* AppPelko::GetViewConnector() const
+{
+    return m_viewConnector.Get();
+}
+
+void AppPelko::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    parser.AddParam("file to load", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
+    wxApp::OnInitCmdLine(parser);
+}
+
+bool AppPelko::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    if (!wxApp::OnCmdLineParsed(parser))
+        return false;
+    wxArrayString files;
+    for (size_t i = 0; i < parser.GetParamCount(); ++i)
+        files.push_back(parser.GetParam(i));
+    m_pendingFiles.Append(files);
+    return true;
+}
+
+bool AppPelko::OnInit()
+{
+    wxSetAssertHandler(AppPelkoAssertHandler);
+    SetAppName("Pelko2");
+    ConfigPelko::PreparePaths();
+    m_pendingFiles.Clear();
+    if (!wxApp::OnInit())
+        return false;
+
+    // One instance per user: the lock lives beside the hand-over socket.
+    const wxString runtimeDir = ZoGetRuntimeDir();
+    m_checker = std::make_unique<wxSingleInstanceChecker>();
+    const bool checked = !runtimeDir.empty() && m_checker->Create("Pelko2-" + wxGetUserId(), runtimeDir);
+    if (checked && m_checker->IsAnotherRunning()) {
+        if (ZoIpcClient::HandOver(m_pendingFiles.Get())) {
+            // Handed over: this start did what it was asked to and ends
+            // with success, without a frame and without the exit steps.
+            m_handedOver = true;
+            return true;
+        }
+    } else {
+        m_ipcServer = std::make_unique<ZoIpcServer>(*this);
+        if (!m_ipcServer->Start()) {
+            m_ipcServer.reset();
+            wxMessageBox("IPC service could not be created.", "Pelko2", wxOK | wxICON_WARNING);
+            return false;
+        }
+    }
+
+    // The project room's connector places views into the controller
+    // notebook; it is made by name, so the shell does not depend on it.
+    wxObject* connector = wxCreateDynamicObject("ZoNotebookConnector");
+    m_viewConnector = dynamic_cast<d2aViewConnector*>(connector);
+    if (!m_viewConnector) {
+        delete connector;
+        m_viewConnector = new d2aViewConnector;
+    }
+
+    const wxString root = ZoGetProgramRoot();
+    if (TheGeneralGlobal && !wxGetEnv("DERAV2A_ART", nullptr))
+        TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", root + "/art");
+    d2aFontPath().Add(root + "/art/fonts");
+    // Every menu-id item exists before their pictures are loaded.
+    d2aMakeCanvasMenuIdItems();
+    ZoCommandProcessor::GetOwnMenuItems();
+    d2aMenuIdItem::InitializeBitmaps();
+
+    CreateDocTemplates();
+    ApplyConfig();
+    InitLanguage();
+
+    auto* frame = new FrameApp;
+    SetTopWindow(frame);
+    ZoSetFrameApp(frame);
+    m_commandProcessor->SetAllowDuplicates(false);
+    wxConfigBase& store = ConfigPelko::Get()->GetStore();
+    store.SetPath("/History/Files");
+    m_commandProcessor->HistoryLoad(store);
+    store.SetPath("/");
+    m_commandProcessor->HistoryAddFilesToMenu();
+    frame->Show(true);
+    frame->Update();
+
+    OpenCommandLineFiles();
+    m_modalHook.SetOnAllClosed([this] {
+        // Files that came while a dialog was open are opened once it closed.
+        if (!m_pendingFiles.IsEmpty())
+            wxQueueEvent(this, new wxCommandEvent(ZoEvtOpenFiles, ZoIdOpenFiles()));
+    });
+    m_modalHook.Register();
+    m_hookRegistered = true;
+    return true;
+}
+
+int AppPelko::OnRun()
+{
+    return m_handedOver ? 0 : wxApp::OnRun();
+}
+
+int AppPelko::OnExit()
+{
+    if (m_handedOver)
+        return wxApp::OnExit();
+    if (m_viewConnector)
+        m_viewConnector->ClearViewTemplates();
+    if (ConfigPelko::Exists()) {
+        wxConfigBase& store = ConfigPelko::Get()->GetStore();
+        store.SetPath("/History/Files");
+        if (m_commandProcessor)
+            m_commandProcessor->HistorySave(store);
+        store.SetPath("/");
+        ConfigPelko::Get()->Save();
+    }
+    return wxApp::OnExit();
+}
+
+void AppPelko::CreateDocTemplates()
+{
+    if (d2aCanvasGlobals)
+        d2aCanvasGlobals->SetArtProvider(new ZoArtProvider);
+
+    const d2aStroke selectStroke(wxColour(255, 110, 110), 2, d2aSTROKE_SOLID);
+    const d2aStroke select2Stroke(wxColour(255, 20, 20), 2, d2aSTROKE_SOLID);
+    const d2aFill transparent = *d2aStockFillTransparent;
+    d2aHabitat* habitats[] = {d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr, ZoGetHabitatRgl()};
+    for (d2aHabitat* habitat : habitats) {
+        if (!habitat)
+            continue;
+        habitat->SetFill(*d2aStockFillTransparent);
+        habitat->SetStroke(*d2aStockStrokeBlack);
+        habitat->SetSelectStroke(selectStroke);
+        habitat->SetSelect2Stroke(select2Stroke);
+        habitat->SetSelectFill(transparent);
+        habitat->SetSelect2Fill(transparent);
+    }
+
+    m_commandProcessor = new ZoCommandProcessor(0, -1);
+    m_commandProcessor->SetLateConnect(false);
+    m_commandProcessor->Initialize();
+    if (TheDocviewGlobal)
+        TheDocviewGlobal->SetDocviewCommandProcessor(m_commandProcessor);
+
+    auto* engine = new d2aRestrictionEngine;
+    engine->SetSnapThresHold(appPelkoSnapThreshold);
+    engine->SetSnapTargetFeatures(appPelkoSnapTargets);
+    engine->SetSnapSourceFeatures(appPelkoSnapSources);
+    engine->SetSnap(true);
+    engine->SetRotationAngle(1.0);
+    engine->SetSnapGrid(d2aUnitValue(1.0), d2aUnitValue(1.0));
+    engine->SignalChange();
+    for (d2aHabitat* habitat : habitats)
+        if (habitat)
+            habitat->SetRestrictionEngine(engine);
+
+    auto* reader = new d2aIOHandlerPelkoIn;
+    auto* writer = new d2aIOHandlerPelkoOut;
+    struct TemplateRow {
+        const char* filter;
+        const char* extension;
+        std::uint32_t flags;
+    };
+    const TemplateRow rows[] = {{"*.pdw", "pdw", appPelkoProjectFlags}, {"*.lib", "lib", appPelkoLibraryFlags}};
+    for (const TemplateRow& row : rows) {
+        auto* docTemplate = new d2aDocumentTemplate(_("Pelko2 Zeichnung"), row.filter, wxString(), row.extension,
+                                                    "ZoDocument", wxCLASSINFO(ZoDocument), m_viewConnector.Get(),
+                                                    row.flags, reader, writer);
+        docTemplate->SetPageSetupData(nullptr);
+        m_commandProcessor->AddDocumentTemplate(docTemplate);
+    }
+
+    auto* viewTemplate =
+        new d2aViewTemplate(_("Pelko2 Zeichnung"), "ZoDocument", "Drawing View NoteBook Page",
+                            wxClassInfo::FindClass("ZoView"), m_viewConnector.Get(), appPelkoViewFlags, wxSize(100, 400));
+    m_viewConnector->AddViewTemplate(viewTemplate);
+    m_commandProcessor->AddViewTemplate(viewTemplate);
+
+    if (d2aHabitat* rgl = ZoGetHabitatRgl())
+        if (d2aConnectionGenerator* generator = rgl->GetConnectionGenerator())
+            generator->SetRouteMethod(appPelkoRouteMethod);
+
+    if (d2aAllFontInfos.empty()) {
+        wxArrayString names;
+        for (const char* name : appPelkoFonts)
+            names.push_back(name);
+        d2aInitTextFontList(names, "Freetype font");
+    }
+}
+
+void AppPelko::ApplyConfig()
+{
+    ConfigPelko::Destroy();
+    ConfigPelko::Create();
+    ConfigPelko* config = ConfigPelko::Get();
+    config->Load();
+
+    ZoViewSwitches& switches = ZoGetViewSwitches();
+    switches.pageNumbers = config->m_showPageNumbers;
+    switches.pageGrid = config->m_showPageRaster;
+    switches.gridCoarse = config->m_showGrid;
+
+    d2aHabitat* habitats[] = {ZoGetHabitatRgl(), d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr};
+    const double grid = switches.gridCoarse ? 1.0 : 0.1;
+    for (d2aHabitat* habitat : habitats) {
+        if (!habitat)
+            continue;
+        habitat->SetFill(config->m_globalFill);
+        habitat->SetStroke(config->m_globalStroke);
+        habitat->SetTextFill(config->m_textFill);
+        habitat->SetTextStroke(config->m_textStroke);
+        habitat->SetTextFont(config->m_textFont);
+        if (d2aRestrictionEngine* engine = habitat->GetRestrictionEngine()) {
+            engine->SetSnapGrid(d2aUnitValue(grid), d2aUnitValue(grid));
+            engine->SignalChange();
+        }
+    }
+}
+
+void AppPelko::InitLanguage()
+{
+    m_locale = std::make_unique<wxLocale>();
+    {
+        // A system language without its own locale files is no fault here.
+        wxLogNull quiet;
+        m_locale->Init(wxLANGUAGE_DEFAULT, 0);
+    }
+    ZoLoadCatalogs(ConfigPelko::Get()->m_language, ZoGetProgramRoot() + "/share/locale");
+    ZoSprachSetup::Run();
+    TranslateDocTemplatesDescription();
+}
+
+void AppPelko::TranslateDocTemplatesDescription()
+{
+    wxCHECK_RET(m_commandProcessor && !m_commandProcessor->GetDocumentTemplates().empty(),
+                "document templates don't exist");
+    for (d2aDocumentTemplate* docTemplate : m_commandProcessor->GetDocumentTemplates())
+        if (docTemplate->GetDocumentTypeName() == "ZoDocument")
+            docTemplate->SetDescription(wxGetTranslation("Pelko2 Zeichnung"));
+}
+
+void AppPelko::AddPendingFiles(const wxArrayString& files)
+{
+    m_pendingFiles.Append(files);
+}
+
+void AppPelko::SetFileList(const wxString& list)
+{
+    m_pendingFiles.SetFileList(list);
+}
+
+void AppPelko::AddFilesToOpen(const wxArrayString& files)
+{
+    m_pendingFiles.AddDropped(files);
+}
+
+void AppPelko::OpenCommandLineFiles()
+{
+    m_pendingFiles.Open(
+        m_modalHook.IsModalDialogOpen(),
+        [this](const wxString& path) {
+            d2aSmrtPtr<d2aDocument> document;
+            if (m_commandProcessor)
+                m_commandProcessor->FileOpen(document, wxFileName(path), appPelkoOpenFlags);
+        },
+        [] { wxSafeYield(); });
+}
+
+void AppPelko::OnOpenFilesEvent(wxCommandEvent&)
+{
+    ZoRaiseTopFrame();
+    OpenCommandLineFiles();
+}

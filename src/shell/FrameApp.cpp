@@ -1,0 +1,310 @@
+#include "shell/FrameApp.h"
+
+#include "common/ConfigPelko.h"
+#include "common/ZOComboBox.h"
+#include "model/RGLGeneric.h"
+#include "model/ZoDocument.h"
+#include "Rgl700/controller/ReglerQ9.h"
+#include "shell/AppPelko.h"
+
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+#include <derav2a/general/d2aMenuIdItem.h>
+
+#include <wx/aui/auibook.h>
+#include <wx/choicdlg.h>
+#include <wx/clipbrd.h>
+#include <wx/display.h>
+#include <wx/statusbr.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_CLASS(FrameApp, d2aDocumentFrame);
+
+namespace
+{
+
+FrameApp*& FrameAppInstanceSlot()
+{
+    static FrameApp* frame = nullptr;
+    return frame;
+}
+
+constexpr int frameAppNotebookDefaultWidth = 130;
+constexpr int frameAppNotebookSpare = 150;
+constexpr int frameAppRegelungenMinWidth = 200;
+// The state of a controller's simulation session while it runs.
+constexpr int frameAppSimulationRunning = 2;
+constexpr int frameAppChooseDialogId = 10090;
+
+// The notebook styles of the two panes, also used for the plain notebook
+// that stands in while a room has not registered its class.
+constexpr long frameAppPrjBibStyle = wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxNO_BORDER;
+constexpr long frameAppRegelungenStyle = wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE |
+                                         wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_WINDOWLIST_BUTTON |
+                                         wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_MIDDLE_CLICK_CLOSE | wxNO_BORDER;
+
+wxAuiPaneInfo FrameAppNotebookPane(const char* name, int position, int minWidth)
+{
+    return wxAuiPaneInfo()
+        .Name(name)
+        .Row(1)
+        .Position(position)
+        .MinSize(wxSize(minWidth, -1))
+        .CaptionVisible(false)
+        .CloseButton(false)
+        .DestroyOnClose(false)
+        .Resizable(true)
+        .PaneBorder(false);
+}
+
+} // namespace
+
+FrameApp* ZoGetFrameApp()
+{
+    return FrameAppInstanceSlot();
+}
+
+void ZoSetFrameApp(FrameApp* frame)
+{
+    FrameAppInstanceSlot() = frame;
+}
+
+int FrameAppNotebookStartWidth(int storedWidth, int frameWidth)
+{
+    int width = storedWidth == -1 ? frameAppNotebookDefaultWidth : storedWidth;
+    width = std::min(width, frameWidth - frameAppNotebookSpare);
+    return std::max(width, int(FrameApp::notebookMinWidth));
+}
+
+int FrameAppReferenceWidth(const FrameGeometry& frame, const DisplayList& displays)
+{
+    if (frame.m_maximised) {
+        const int display = frame.GetDisplayIndex(displays);
+        if (display >= 0)
+            return displays[size_t(display)].clientArea.width;
+    }
+    return frame.m_width;
+}
+
+FrameApp::FrameApp()
+{
+    m_auiManager.SetFlags(wxAUI_MGR_DEFAULT);
+    const ConfigPelko* config = ConfigPelko::Get();
+    const wxRect rect = config->m_mainFrame.FitToDisplays();
+    Create(true, nullptr, nullptr, wxID_ANY, "Pelko2", rect.GetPosition(), rect.GetSize(),
+           wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN, "frame");
+    if (config->m_mainFrame.m_maximised)
+        Maximize(true);
+
+    CreateLayout();
+
+    const wxBitmapBundle icon = d2aMenuIdItem::LoadArtBitmap("AppIcon");
+    if (icon.IsOk())
+        SetIcon(icon.GetIcon(FromDIP(wxSize(32, 32))));
+
+    ZOInitTextWidths(this);
+    if (d2aCanvasGlobals)
+        d2aCanvasGlobals->Bind(d2aEVT_COM_EVENT, &FrameApp::OnComEvent, this);
+    SetDropTarget(new FrameAppDropTarget);
+
+    Bind(wxEVT_CLOSE_WINDOW, &FrameApp::OnCloseWindow, this);
+    Bind(wxEVT_MENU_HIGHLIGHT, &FrameApp::OnMenuHighlight, this);
+    for (int id : {ID_GERAETE_EINST, ID_FUNKTIONEN_ORDNEN, ID_VEXA_ORDNEN, ID_EINAUS_ORDNEN, ID_DATENLOGGING,
+                   ID_IMPORT_FUNKTIONSDATEN, ID_EXPORT_FUNKTIONSDATEN, ID_DOKUMENTATION})
+        Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateControllerCommand, this, id);
+}
+
+FrameApp::~FrameApp()
+{
+    if (d2aCanvasGlobals)
+        d2aCanvasGlobals->Unbind(d2aEVT_COM_EVENT, &FrameApp::OnComEvent, this);
+    m_auiManager.UnInit();
+    if (ZoGetFrameApp() == this)
+        ZoSetFrameApp(nullptr);
+}
+
+wxAuiNotebook* FrameApp::CreateNotebook(const char* className, long style)
+{
+    wxObject* made = wxCreateDynamicObject(className);
+    auto* notebook = dynamic_cast<wxAuiNotebook*>(made);
+    if (!notebook) {
+        delete made;
+        notebook = new wxAuiNotebook;
+    }
+    notebook->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    if (auto* pane = dynamic_cast<ZoFramePane*>(notebook))
+        pane->CreatePages();
+    return notebook;
+}
+
+void FrameApp::CreateLayout()
+{
+    m_auiManager.SetManagedWindow(this);
+    CreateMenuBar();
+    CreateToolBars();
+
+    const int minWidth = FromDIP(notebookMinWidth);
+    m_nbPrjBib = CreateNotebook("AuiNotebookPrjBib", frameAppPrjBibStyle);
+    wxAuiPaneInfo prjBib = FrameAppNotebookPane("NBPrjBib", 1, minWidth).Left();
+    m_auiManager.AddPane(m_nbPrjBib, prjBib);
+
+    const ConfigPelko* config = ConfigPelko::Get();
+    const int frameWidth = FrameAppReferenceWidth(config->m_mainFrame, SystemDisplays());
+    wxSize stored = config->m_nbPrjBib.GetSizeFromDIP(*this);
+    const int width = FrameAppNotebookStartWidth(stored.x, frameWidth == -1 ? GetSize().x : FromDIP(frameWidth));
+    m_auiManager.GetPane("NBPrjBib").MinSize(wxSize(width, std::max(stored.y, -1)));
+
+    m_nbRegelungen = CreateNotebook("AuiNotebookRegelungen", frameAppRegelungenStyle);
+    m_auiManager.AddPane(m_nbRegelungen, FrameAppNotebookPane("NBRegelungen", 2, FromDIP(frameAppRegelungenMinWidth))
+                                             .Center());
+
+    m_statusBar = new wxStatusBar(this, wxID_ANY, wxSTB_SIZEGRIP | wxBORDER_NONE, "statusBar");
+    m_statusBar->SetFieldsCount(4);
+    SetStatusBar(m_statusBar);
+    const int widths[] = {FromDIP(57), FromDIP(60), FromDIP(114), -1};
+    m_statusBar->SetStatusWidths(4, widths);
+
+    m_auiManager.Update();
+    // The stored width applies once; afterwards the user may shrink the
+    // pane down to its real minimum.
+    m_auiManager.GetPane("NBPrjBib").MinSize(wxSize(minWidth, -1));
+}
+
+void FrameApp::FollowDrawing(d2aDrawing* drawing)
+{
+    if (auto* pane = dynamic_cast<ZoFramePane*>(m_nbPrjBib))
+        pane->UpdateForDrawing(drawing);
+    UpdateSettingsMenu(drawing);
+}
+
+void FrameApp::OnComEvent(d2aComEvent& event)
+{
+    if (event.GetId() != d2aCanvasGlobal::ActiveDrawingPartChanged || !m_followActivePart) {
+        event.Skip();
+        return;
+    }
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    // A text-property canvas keeps what the frame shows; the preview and
+    // no drawing at all show none.
+    const d2aDrawingId& textProp = d2aDrawingId::GetItemByName("d2aDrawingId_textPropCanvas");
+    const d2aDrawingId& preview = d2aDrawingId::GetItemByName("d2aDrawingId_previewCanvas");
+    if (drawing && !(textProp == d2aDrawingId_noId()) && drawing->GetDrawingId() == textProp)
+        return;
+    if (drawing && (preview == d2aDrawingId_noId() || !(drawing->GetDrawingId() == preview)))
+        FollowDrawing(drawing);
+    else
+        FollowDrawing(nullptr);
+}
+
+void FrameApp::OnMenuHighlight(wxMenuEvent& event)
+{
+    const int id = event.GetMenuId();
+    if (id == wxID_SEPARATOR || id == wxID_NONE)
+        return;
+    wxString help;
+    if (wxMenuBar* bar = GetMenuBar())
+        if (wxMenuItem* item = bar->FindItem(id))
+            help = item->GetHelp();
+    if (m_statusBar)
+        m_statusBar->SetStatusText(help, 3);
+}
+
+void FrameApp::OnPassOn(wxCommandEvent& event)
+{
+    // Menu-id items are executed by the command processors behind the
+    // frame; the frame's base routes what it does not handle to them.
+    event.Skip();
+}
+
+void FrameApp::OnUpdateControllerCommand(wxUpdateUIEvent& event)
+{
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    bool enable = drawing && drawing->GetCanvasCommandProcessor() &&
+                  !(drawing->GetDrawingId() == d2aDrawingId_physical());
+    if (enable)
+        if (auto* regler = wxDynamicCast(drawing->GetParent(), ReglerQ9))
+            enable = regler->GetSimulation().GetState() != frameAppSimulationRunning;
+    event.Enable(enable);
+}
+
+Regler* FrameApp::GetActiveRegler()
+{
+    auto* document = ZoDocument::GetCurrent();
+    if (!document)
+        return nullptr;
+    d2aCanvasObject* shown = document->GetShowObject();
+    d2aDrawing* drawing = shown ? shown->GetRoot() : nullptr;
+    d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
+    std::vector<Regler*> found;
+    if (root && root->GetChildObjectList())
+        for (const auto& child : *root->GetChildObjectList())
+            if (auto* regler = wxDynamicCast(child.Get(), Regler))
+                found.push_back(regler);
+    if (found.size() <= 1)
+        return found.empty() ? nullptr : found.front();
+    wxArrayString names;
+    for (Regler* regler : found)
+        names.push_back(regler->GetName());
+    wxSingleChoiceDialog choose(nullptr, wxString(), _("Choose Canvas Object"), names);
+    choose.SetId(frameAppChooseDialogId);
+    choose.SetSize(400, 800);
+    if (choose.ShowModal() != wxID_OK)
+        return nullptr;
+    return found[size_t(choose.GetSelection())];
+}
+
+void FrameApp::OnCloseWindow(wxCloseEvent& event)
+{
+    d2aDocumentCommandProcessor* processor = d2aDocviewProcessor();
+    if (processor) {
+        if (event.CanVeto()) {
+            if (!processor->CloseDocuments(false)) {
+                event.Veto();
+                return;
+            }
+        } else {
+            processor->CloseDocuments(true);
+        }
+    }
+    // Emptied only now that the close goes ahead: a cancelled close keeps
+    // what the user copied.
+    if (wxTheClipboard && wxTheClipboard->Open()) {
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    }
+    if (ConfigPelko::Exists()) {
+        ConfigPelko* config = ConfigPelko::Get();
+        config->m_nbPrjBib.CaptureFromWindow(*m_nbPrjBib);
+        config->m_mainFrame.CaptureFromFrame(*this);
+    }
+    Destroy();
+}
+
+wxDragResult FrameAppDropTarget::OnEnter(wxCoord x, wxCoord y, wxDragResult proposed)
+{
+    return OnDragOver(x, y, proposed);
+}
+
+wxDragResult FrameAppDropTarget::OnDragOver(wxCoord /*x*/, wxCoord /*y*/, wxDragResult proposed)
+{
+    AppPelko* app = AppPelko::Get();
+    return app && app->GetModalDialogHook().IsModalDialogOpen() ? wxDragNone : proposed;
+}
+
+bool FrameAppDropTarget::OnDropFiles(wxCoord /*x*/, wxCoord /*y*/, const wxArrayString& files)
+{
+    AppPelko* app = AppPelko::Get();
+    if (!app || app->GetModalDialogHook().IsModalDialogOpen())
+        return false;
+    app->AddFilesToOpen(files);
+    wxCommandEvent open(ZoEvtOpenFiles, ZoIdOpenFiles());
+    wxPostEvent(app, open);
+    return true;
+}

@@ -1,0 +1,309 @@
+#include "common/ConfigPelko.h"
+#include "model/ZoDrawingIds.h"
+#include "shell/FrameApp.h"
+#include "shell/ZoCommandProcessor.h"
+#include "Rgl700/controller/ReglerQ9.h"
+
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/docview/d2aDocCommands.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+
+#include <wx/aui/auibar.h>
+#include <wx/menu.h>
+
+namespace
+{
+
+constexpr int frameAppToolLayer = 9;
+constexpr int frameAppFixedEntries = 3;
+
+wxBitmapBundle FrameAppToolImage(const wxString& name)
+{
+    // Tool pictures are drawn for 20 x 20.
+    const wxSize previous = d2aMenuIdItem::GetSvgSize();
+    d2aMenuIdItem::SetSvgSize(wxSize(20, 20));
+    wxBitmapBundle image = d2aMenuIdItem::LoadArtBitmap(name);
+    d2aMenuIdItem::SetSvgSize(previous);
+    return image;
+}
+
+wxAuiPaneInfo FrameAppToolbarPane(const char* name, int position)
+{
+    return wxAuiPaneInfo()
+        .Name(name)
+        .ToolbarPane()
+        .Gripper(true)
+        .CaptionVisible(false)
+        .CloseButton(false)
+        .DestroyOnClose(false)
+        .Resizable(false)
+        .Layer(frameAppToolLayer)
+        .Top()
+        .Position(position)
+        .LeftDockable(false)
+        .RightDockable(false)
+        .PaneBorder(true);
+}
+
+struct FrameAppLanguageEntry {
+    int id;
+    int language;
+    const char* label;
+    const char* help;
+};
+
+const FrameAppLanguageEntry frameAppLanguages[] = {
+    {ID_LANG_DE, wxLANGUAGE_GERMAN, "Deutsch", "Deutsch"},
+    {ID_LANG_EN, wxLANGUAGE_ENGLISH, "English", "Englisch"},
+    {ID_LANG_FR, wxLANGUAGE_FRENCH, "Français", "Französisch"},
+    {ID_LANG_IT, wxLANGUAGE_ITALIAN, "Italiano", "Italienisch"},
+    {ID_LANG_ES, wxLANGUAGE_SPANISH, "Español", "Spanisch"},
+    {ID_LANG_NL, wxLANGUAGE_DUTCH, "Nederlands", "Niederländisch"},
+    {ID_LANG_CS, wxLANGUAGE_CZECH, "Čeština", "Tschechisch"},
+    {ID_LANG_HU, wxLANGUAGE_HUNGARIAN, "Magyar", "Ungarisch"},
+    {ID_LANG_RO, wxLANGUAGE_ROMANIAN, "Română", "Rumänisch"},
+};
+
+} // namespace
+
+int FrameAppLanguageMenuId(int language)
+{
+    // The settings keep the generic language; its regional variants count
+    // as the same entry.
+    const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
+    const wxString code = info ? info->CanonicalName.BeforeFirst('_') : wxString();
+    for (const FrameAppLanguageEntry& entry : frameAppLanguages) {
+        const wxLanguageInfo* own = wxLocale::GetLanguageInfo(entry.language);
+        if (entry.language == language || (own && !code.empty() && own->CanonicalName.BeforeFirst('_') == code))
+            return entry.id;
+    }
+    return 0;
+}
+
+void FrameApp::AddCmdMenu(wxMenu* menu, d2aMenuIdItem& item)
+{
+    Bind(wxEVT_MENU, &FrameApp::OnPassOn, this, item.GetId());
+    const bool check = item.GetKind() == wxITEM_CHECK || item.GetKind() == wxITEM_RADIO;
+    menu->Append(item.GetId(), wxGetTranslation(item.GetLabel()), wxGetTranslation(item.GetHelp()),
+                 check ? wxITEM_CHECK : wxITEM_NORMAL);
+}
+
+void FrameApp::AddCmdToToolbar(wxAuiToolBar* toolbar, d2aMenuIdItem& item)
+{
+    Bind(wxEVT_MENU, &FrameApp::OnPassOn, this, item.GetId());
+    wxASSERT_MSG(d2aMenuIdItem::GetInitialized(), "call d2aMenuIdItem::InitializeBitmaps() before using AddCmdToToolbar");
+    wxASSERT_MSG(item.GetBitmap().IsOk(), "No Bitmap for d2aToolCmd found for: " + item.GetName());
+    toolbar->AddTool(item.GetId(), StripAllMenuCodes(wxGetTranslation(item.GetLabel())), item.GetBitmap(),
+                     wxGetTranslation(item.GetHelp()), wxItemKind(item.GetKind()));
+}
+
+void FrameApp::CreateMenuBar()
+{
+    auto* bar = new wxMenuBar;
+
+    auto* file = new wxMenu;
+    for (d2aMenuIdItem* item : {&CmdMenu_FileNew(), &CmdMenu_FileOpen(), &CmdMenu_FileClose(),
+                                &CmdMenu_FileCloseAll(), &CmdMenu_FileSave(), &CmdMenu_FileSaveAs(),
+                                &CmdMenu_FileSaveAll()})
+        AddCmdMenu(file, *item);
+    file->AppendSeparator();
+    m_settingsMenu = new wxMenu;
+    m_settingsMenu->Append(ID_GERAETE_EINST, _("Geräteeinstellungen..."));
+    m_settingsMenu->AppendSeparator();
+    m_settingsMenu->Append(ID_FUNKTIONEN_ORDNEN, _("Funktionen ordnen..."));
+    file->AppendSubMenu(m_settingsMenu, _("Einstellungen"));
+    file->AppendSeparator();
+    AddCmdMenu(file, CmdMenu_ZoPrintSetup());
+    AddCmdMenu(file, CmdMenu_ZoPreviewDrawing());
+    AddCmdMenu(file, CmdMenu_ZoPrintDrawing());
+    file->AppendSeparator();
+    m_importMenu = new wxMenu;
+    m_importMenu->Append(ID_IMPORT_FUNKTIONSDATEN, _("Funktionsdaten..."));
+    CmdMenu_FileImport().SetItemLabel(_("Bild..."));
+    CmdMenu_FileImport().SetHelp(_("Bild in aktuelles Dokument importieren"));
+    AddCmdMenu(m_importMenu, CmdMenu_FileImport());
+    file->AppendSubMenu(m_importMenu, _("Importieren"));
+    m_exportMenu = new wxMenu;
+    m_exportMenu->Append(ID_EXPORT_FUNKTIONSDATEN, _("Funktionsdaten...\tF7"));
+    m_exportMenu->Append(ID_DOKUMENTATION, _("Dokumentation..."));
+    AddCmdMenu(m_exportMenu, CmdMenu_ImageExport());
+    file->AppendSubMenu(m_exportMenu, _("Exportieren"));
+    file->AppendSeparator();
+    m_historyMenu = new wxMenu;
+    file->AppendSubMenu(m_historyMenu, _("Zuletzt geöffnete Dateien"));
+    if (d2aDocumentCommandProcessor* processor = d2aDocviewProcessor())
+        processor->HistoryUseMenu(m_historyMenu);
+    file->AppendSeparator();
+    AddCmdMenu(file, CmdMenu_Exit());
+    bar->Append(file, _("&Datei"));
+
+    m_editMenu = new wxMenu;
+    m_editMenu->Append(wxID_UNDO, _("Rückgängig\tStrg+Z"), _("Letzte Aktion rückgängig machen"));
+    m_editMenu->Append(wxID_REDO, _("Wiederherstellen\tStrg+Y"), _("Zuletzt widerrufene Aktion erneut ausführen"));
+    m_editMenu->AppendSeparator();
+    m_editMenu->Append(wxID_CUT, _("Ausschneiden\tStrg+X"), _("Markierte Objekte ausschneiden"));
+    m_editMenu->Append(wxID_COPY, _("Kopieren\tStrg+C"), _("Markierte Objekte kopieren"));
+    m_editMenu->Append(wxID_PASTE, _("Einfügen\tStrg+V"), _("Einfügen"));
+    m_editMenu->Append(ID_PASTE_CAN, _("Einfügen als CAN-Eingänge\tStrg+Alt+V"),
+                       _("CAN-Ausgänge als CAN-Eingänge einfügen"));
+    CmdMenu_Selected_Delete().SetItemLabel(_("Löschen"));
+    AddCmdMenu(m_editMenu, CmdMenu_Selected_Delete());
+    m_editMenu->AppendSeparator();
+    m_editMenu->Append(wxID_FIND, _("Suchen...\tStrg+F"), _("Objekte suchen und markieren"));
+    m_editMenu->Append(ID_MARK_CONNECTIONS, _("Verbindungen markieren\tStrg+Umschalt+F"),
+                       _("Verbindungen der selektierten Objekte markieren"));
+    m_editMenu->AppendSeparator();
+    AddCmdMenu(m_editMenu, CmdMenu_Selected_SelectAll_NoUndo());
+    bar->Append(m_editMenu, _("&Bearbeiten"));
+
+    auto* view = new wxMenu;
+    AddCmdMenu(view, CmdMenu_PageText());
+    AddCmdMenu(view, CmdMenu_PageGrid());
+    AddCmdMenu(view, CmdMenu_SnapGridFineCoarse());
+    bar->Append(view, _("&Ansicht"));
+
+    auto* object = new wxMenu;
+    auto* arrange = new wxMenu;
+    AddCmdMenu(arrange, CmdMenu_Selected_ToTop());
+    AddCmdMenu(arrange, CmdMenu_Selected_ToBack());
+    object->AppendSubMenu(arrange, _("Anordnen"));
+    auto* align = new wxMenu;
+    AddCmdMenu(align, CmdMenu_Selected_Align_MinX_Dest());
+    AddCmdMenu(align, CmdMenu_Selected_Align_MaxX_Dest());
+    AddCmdMenu(align, CmdMenu_Selected_Align_MinY_Dest());
+    AddCmdMenu(align, CmdMenu_Selected_Align_MaxY_Dest());
+    align->AppendSeparator();
+    AddCmdMenu(align, CmdMenu_Selected_Align_MidX_Dest());
+    AddCmdMenu(align, CmdMenu_Selected_Align_MidY_Dest());
+    align->AppendSeparator();
+    AddCmdMenu(align, CmdMenu_Selected_Align_DistributeVert());
+    AddCmdMenu(align, CmdMenu_Selected_Align_DistributeHorz());
+    object->AppendSubMenu(align, _("Ausrichten"));
+    object->AppendSeparator();
+    AddCmdMenu(object, CmdMenu_Selected_SetExtStyle());
+    AddCmdMenu(object, CmdMenu_Selected_SetTextChanges());
+    bar->Append(object, _("Objekt"));
+
+    auto* extras = new wxMenu;
+    auto* language = new wxMenu;
+    for (const FrameAppLanguageEntry& entry : frameAppLanguages)
+        language->AppendRadioItem(entry.id, wxString::FromUTF8(entry.label),
+                                  wxGetTranslation(wxString::FromUTF8(entry.help)));
+    InitMenuLang(language);
+    extras->AppendSubMenu(language, _("Sprache"));
+    extras->Append(ID_GLOBAL_BEZEICHNUNGEN, _("Globale benutzerdef. Bezeichnungen..."));
+    bar->Append(extras, _("Extras"));
+
+    auto* help = new wxMenu;
+    help->Append(wxID_HELP, _("Manual\tF1"));
+    help->AppendSeparator();
+    help->Append(wxID_ABOUT, _("Info über Pelko2..."), _("Zeigt Informationen über das Programm"));
+    bar->Append(help, _("&Hilfe"));
+
+    SetMenuBar(bar);
+}
+
+void FrameApp::InitMenuLang(wxMenu* languageMenu)
+{
+    const int id = FrameAppLanguageMenuId(ConfigPelko::Get()->m_language);
+    wxCHECK_RET(id != 0, "the configured language has no entry in the language menu");
+    languageMenu->Check(id, true);
+}
+
+void FrameApp::CreateToolBars()
+{
+    m_simStopBitmap = FrameAppToolImage("CmdMenu_Simulation_Stop");
+    m_simStartBitmap = FrameAppToolImage("CmdMenu_Simulation_Start");
+    m_simToolState = false;
+
+    auto* file = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_GRIPPER);
+    AddCmdToToolbar(file, CmdMenu_FileNew());
+    AddCmdToToolbar(file, CmdMenu_FileOpen());
+    AddCmdToToolbar(file, CmdMenu_FileSave());
+    AddCmdToToolbar(file, CmdMenu_FileSaveAll());
+    file->AddSeparator();
+    AddCmdToToolbar(file, CmdMenu_ZoPrintDrawing());
+    AddCmdToToolbar(file, CmdMenu_ZoPreviewDrawing());
+    file->AddSeparator();
+    file->AddTool(wxID_COPY, "Copy", FrameAppToolImage("CmdMenu_EditCopy"), _("Kopieren"));
+    file->AddTool(wxID_PASTE, "Paste", FrameAppToolImage("CmdMenu_EditPaste"), _("Einfügen"));
+    file->AddSeparator();
+    file->AddTool(wxID_UNDO, "Undo", FrameAppToolImage("CmdMenu_EditUndo"), _("Rückgängig"));
+    file->AddTool(wxID_REDO, "Redo", FrameAppToolImage("CmdMenu_EditRedo"), _("Wiederherstellen"));
+    file->AddSeparator();
+    file->AddTool(ID_SIMULATION, "Simulation", m_simStartBitmap, wxString());
+    file->Realize();
+    m_auiManager.AddPane(file, FrameAppToolbarPane("tbFile", 0));
+
+    auto* view = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_GRIPPER);
+    AddCmdToToolbar(view, CmdMenu_PushTool_Zoom_OneShot());
+    AddCmdToToolbar(view, CmdMenu_ZoomIn2CondSelected());
+    AddCmdToToolbar(view, CmdMenu_ZoomOut2CondSelected());
+    AddCmdToToolbar(view, CmdMenu_ZoomOut());
+    view->AddTool(wxID_FIND, "Find", FrameAppToolImage("CmdMenu_Find"), _("Suchen"));
+    AddCmdToToolbar(view, CmdMenu_SnapGridFineCoarse());
+    view->Realize();
+    m_auiManager.AddPane(view, FrameAppToolbarPane("tbView", 1));
+
+    auto* object = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_GRIPPER);
+    AddCmdToToolbar(object, CmdMenu_Selected_ToTop());
+    AddCmdToToolbar(object, CmdMenu_Selected_ToBack());
+    object->AddSeparator();
+    AddCmdToToolbar(object, CmdMenu_Selected_Rotate90LeftBbox());
+    AddCmdToToolbar(object, CmdMenu_Selected_Rotate90RightBbox());
+    AddCmdToToolbar(object, CmdMenu_Selected_Align_MirrorVertBbox());
+    AddCmdToToolbar(object, CmdMenu_Selected_Align_MirrorHorzBbox());
+    object->AddSeparator();
+    AddCmdToToolbar(object, CmdMenu_Selected_Align_MinX_Dest());
+    AddCmdToToolbar(object, CmdMenu_Selected_Align_MaxX_Dest());
+    AddCmdToToolbar(object, CmdMenu_Selected_Align_MinY_Dest());
+    AddCmdToToolbar(object, CmdMenu_Selected_Align_MaxY_Dest());
+    object->AddSeparator();
+    AddCmdToToolbar(object, CmdMenu_Selected_Align_MidX_Dest());
+    AddCmdToToolbar(object, CmdMenu_Selected_Align_MidY_Dest());
+    object->AddSeparator();
+    AddCmdToToolbar(object, CmdMenu_Selected_Align_DistributeVert());
+    AddCmdToToolbar(object, CmdMenu_Selected_Align_DistributeHorz());
+    object->Realize();
+    m_auiManager.AddPane(object, FrameAppToolbarPane("tbObject", 2));
+
+    auto* tools = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxAUI_TB_GRIPPER | wxAUI_TB_VERTICAL);
+    AddCmdToToolbar(tools, CmdMenu_PushTool_Ma1());
+    AddCmdToToolbar(tools, CmdMenu_PushTool_Ma2());
+    AddCmdToToolbar(tools, CmdMenu_PushTool_Ma3());
+    tools->AddSeparator();
+    AddCmdToToolbar(tools, CmdMenu_PushTool_DrawText());
+    AddCmdToToolbar(tools, CmdMenu_PushTool_DrawPolygonL());
+    AddCmdToToolbar(tools, CmdMenu_PushTool_DrawPolylineL());
+    AddCmdToToolbar(tools, CmdMenu_PushTool_DrawRectangle());
+    tools->Realize();
+    m_auiManager.AddPane(tools, FrameAppToolbarPane("tbTools", 0)
+                                    .Right()
+                                    .TopDockable(false)
+                                    .BottomDockable(false)
+                                    .PaneBorder(false));
+}
+
+void FrameApp::UpdateSettingsMenu(d2aDrawing* drawing)
+{
+    const d2aDrawingId id = drawing ? drawing->GetDrawingId() : d2aDrawingId_noId();
+    if (id == m_menuDrawingId)
+        return;
+    m_menuDrawingId = id;
+    while (m_settingsMenu->GetMenuItemCount() > frameAppFixedEntries)
+        m_settingsMenu->Destroy(m_settingsMenu->FindItemByPosition(frameAppFixedEntries));
+
+    if (id == d2aDrawingId_Rgl500()) {
+        m_settingsMenu->Append(ID_MELDUNGEN_ORDNEN, _("Meldungen ordnen..."));
+        m_settingsMenu->Append(ID_FUNKTIONSUEBERSICHT, _("Funktionsübersicht..."));
+        m_settingsMenu->Append(ID_DATENLOGGING, _("CAN-Datenlogging..."));
+    } else if (auto* regler = drawing ? wxDynamicCast(drawing->GetParent(), ReglerQ9) : nullptr) {
+        if (regler->HatVexaGeraete())
+            m_settingsMenu->Append(ID_VEXA_ORDNEN, _("VEXA-Geräte ordnen..."));
+        m_settingsMenu->Append(ID_EINAUS_ORDNEN, _("Ein-/Ausgänge ordnen..."));
+        m_settingsMenu->Append(ID_DATENLOGGING, _("Datenlogging..."));
+    }
+}

@@ -1,0 +1,299 @@
+#include "shell/ZoCommandProcessor.h"
+
+#include "common/ConfigPelko.h"
+#include "model/ZoDocument.h"
+
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/docview/d2aDocument.h>
+#include <derav2a/docview/d2aDocumentTemplate.h>
+#include <derav2a/docview/d2aFileHistory.h>
+#include <derav2a/docview/d2aView.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+
+#include <wx/clipbrd.h>
+
+D2A_DEFINE_MENU_ITEM(ImageExport, "Bildschirmausschnitt...", "Aktuelle Ansicht als Bild exportieren", wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(PageGrid, "Seitenraster", "Seitenraster in der Zeichenfläche ein-/ausblenden", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PageText, "Seitennummer", "Seitennummern in der Zeichenfläche ein-/ausblenden", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_ElectricPort, "Add new Electric Ports", "add Electric Ports objects using mouse",
+                     wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_Ma1, "Selektionsmodus", "Selektionsmodus auswählen", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_Ma2, "Knotenmodus", "Knotenmodus auswählen", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_Ma3, "Editiermodus", "Editiermodus auswählen", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_MaSymbol1, "Selektionsmodus", "Selektionsmodus auswählen", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_MaSymbol3, "Editiermodus", "Editiermodus auswählen", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_ZoPort, "Add new Zo Ports", "add Zo Ports objects using mouse", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_WaterPort, "Einen neuen Pin hinzufügen", "Einen neuen Pin hinzufügen", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(ShowDiagramZo, "Show Diagram (RGL or Cameleon)", "Show Diagram of current Cameleon or RGL",
+                     wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(SnapGridFineCoarse, "Zeichenraster", "Raster ein-/ausschalten", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(SwitchLateConnect, "Late Connect", "Set Connect true or false at end of dragging objects",
+                     wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(ZoPreviewDocument, "preview document", "preview print document", wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(ZoPreviewDrawing, "Seitenansicht...", "Seitenansicht des Dokuments", wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(ZoPreviewView, "preview view", "preview print view", wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(ZoPrintDocument, "print document", "print document", wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(ZoPrintDrawing, "Drucken...\tStrg+P", "Dokument ausdrucken", wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(ZoPrintSetup, "Seite einrichten...", "Seite einrichten", wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(ZoPrintView, "print view", "print view", wxITEM_NORMAL)
+
+ZoViewSwitches& ZoGetViewSwitches()
+{
+    static ZoViewSwitches switches;
+    return switches;
+}
+
+namespace
+{
+
+// The processor's update hint that makes views redraw their page frame.
+constexpr std::uint32_t zoCmdHintPageView = 4;
+
+bool ZoCmdIsLibraryDocument(const d2aDocument* document)
+{
+    // Libraries are the documents of the "lib" template.
+    const d2aDocumentTemplate* docTemplate = document->GetDocumentTemplate();
+    if (docTemplate && docTemplate->GetDefaultExtension() == "lib")
+        return true;
+    return document->GetFilename().GetExt() == "lib";
+}
+
+// Commands left to the classes that build printing, image export, port
+// tools, master tools, the style dialogs, the diagram and the view of the
+// selection: their entries and update rules are in place, their command is
+// passed on until those classes take it.
+bool ZoCmdIsHandledHere(int id)
+{
+    return id == CmdMenu_Exit().GetId() || id == CmdMenu_FileClose().GetId() ||
+           id == CmdMenu_FileCloseAll().GetId() || id == CmdMenu_PageText().GetId() ||
+           id == CmdMenu_PageGrid().GetId() || id == CmdMenu_SnapGridFineCoarse().GetId() ||
+           id == CmdMenu_SwitchLateConnect().GetId();
+}
+
+} // namespace
+
+ZoCommandProcessor::ZoCommandProcessor(std::uint32_t documentFlags, int maxCommands)
+    : d2aDocumentCommandProcessor(documentFlags, true, maxCommands)
+{
+    BindCommands();
+}
+
+ZoCommandProcessor::~ZoCommandProcessor() = default;
+
+std::vector<d2aMenuIdItem*> ZoCommandProcessor::GetOwnMenuItems()
+{
+    return {&CmdMenu_ImageExport(),        &CmdMenu_PageGrid(),          &CmdMenu_PageText(),
+            &CmdMenu_PushTool_ElectricPort(), &CmdMenu_PushTool_Ma1(),   &CmdMenu_PushTool_Ma2(),
+            &CmdMenu_PushTool_Ma3(),       &CmdMenu_PushTool_MaSymbol1(), &CmdMenu_PushTool_MaSymbol3(),
+            &CmdMenu_PushTool_ZoPort(),    &CmdMenu_PushTool_WaterPort(), &CmdMenu_ShowDiagramZo(),
+            &CmdMenu_SnapGridFineCoarse(), &CmdMenu_SwitchLateConnect(), &CmdMenu_ZoPreviewDocument(),
+            &CmdMenu_ZoPreviewDrawing(),   &CmdMenu_ZoPreviewView(),     &CmdMenu_ZoPrintDocument(),
+            &CmdMenu_ZoPrintDrawing(),     &CmdMenu_ZoPrintSetup(),      &CmdMenu_ZoPrintView()};
+}
+
+void ZoCommandProcessor::BindCommands()
+{
+    // Bound here rather than in a static table: the ids of menu-id items
+    // exist only once their accessor ran.
+    std::vector<int> menuIds = {CmdMenu_FileClose().GetId(), CmdMenu_FileCloseAll().GetId(),
+                                CmdMenu_Exit().GetId(), CmdMenu_FileImport().GetId(),
+                                CmdMenu_FileExport().GetId(), CmdMenu_Selected_SetExtStyle().GetId(),
+                                CmdMenu_Selected_SetTextChanges().GetId()};
+    for (d2aMenuIdItem* item : GetOwnMenuItems())
+        menuIds.push_back(item->GetId());
+    for (int id : menuIds)
+        Bind(wxEVT_MENU, &ZoCommandProcessor::OnMenu, this, id);
+
+    Bind(wxEVT_UPDATE_UI, &ZoCommandProcessor::OnUpdateFileClose, this, CmdMenu_FileClose().GetId());
+    Bind(wxEVT_UPDATE_UI, &ZoCommandProcessor::OnUpdateFileClose, this, CmdMenu_FileSaveAs().GetId());
+    Bind(wxEVT_UPDATE_UI, &ZoCommandProcessor::OnUpdateFileCloseAll, this, CmdMenu_FileCloseAll().GetId());
+    std::vector<int> updateIds = {6000, 6001, 6002, 6003, 6005, 6006, 6007, 6008, 6009,
+                                  CmdMenu_Selected_Delete().GetId(), CmdMenu_Selected_SetExtStyle().GetId(),
+                                  CmdMenu_Selected_SetTextChanges().GetId()};
+    for (d2aMenuIdItem* item : GetOwnMenuItems())
+        updateIds.push_back(item->GetId());
+    for (int id : updateIds)
+        Bind(wxEVT_UPDATE_UI, &ZoCommandProcessor::OnUpdateMenu, this, id);
+}
+
+void ZoCommandProcessor::OnBeforeExit()
+{
+    d2aDocumentCommandProcessor::OnBeforeExit();
+    if (d2aCanvasGlobals)
+        d2aCanvasGlobals->SetActiveDrawingPart(nullptr, true);
+}
+
+bool ZoCommandProcessor::IsProjectDocument(const d2aDocument* document)
+{
+    return document && wxDynamicCast(const_cast<d2aDocument*>(document), ZoDocument) &&
+           !ZoCmdIsLibraryDocument(document);
+}
+
+bool ZoCommandProcessor::IsProgramDrawingPart(const d2aDrawingPart* part)
+{
+    static const wxClassInfo* programPart = wxClassInfo::FindClass("ZoDrawingPart");
+    if (!part)
+        return false;
+    if (!programPart)
+        programPart = wxClassInfo::FindClass("ZoDrawingPart");
+    return programPart && part->IsKindOf(programPart);
+}
+
+bool ZoCommandProcessor::CloseOneDocument(d2aDocument* document, bool force)
+{
+    d2aSmrtPtr<d2aDocument> keep = document;
+    if (!document->Close(force) && !force)
+        return false;
+    document->DisConnectAllViews();
+    RemoveDocument(document);
+    if (d2aView* view = GetCurrentView(); view && view->GetDocument() == document)
+        ForgetView(view);
+    if (GetCurrentDocument() == document)
+        SetCurrentDocument(nullptr);
+    return true;
+}
+
+bool ZoCommandProcessor::CloseDocuments(bool force)
+{
+    // Projects first: a library must stay open while a project that uses
+    // it still asks whether to save.
+    const d2aDocumentList documents = GetDocuments();
+    for (d2aDocument* document : documents) {
+        if (ZoCmdIsLibraryDocument(document))
+            continue;
+        if (!CloseOneDocument(document, force) && !force)
+            return false;
+    }
+    bool result = true;
+    const d2aDocumentList libraries = GetDocuments();
+    for (d2aDocument* document : libraries)
+        if (!CloseOneDocument(document, force))
+            result = false;
+    ForgetView(nullptr);
+    SetCurrentDocument(nullptr);
+    return result;
+}
+
+d2aFileHistory* ZoCommandProcessor::CreateFileHistory()
+{
+    return new d2aFileHistory(recentFileCount, recentFileIdBase);
+}
+
+void ZoCommandProcessor::AddFileToHistory(const wxFileName& file, d2aDocumentTemplate* docTemplate,
+                                          d2aViewTemplate* viewTemplate)
+{
+    if (GetFileHistory() && file.GetExt() != "lib")
+        d2aDocumentCommandProcessor::AddFileToHistory(file, docTemplate, viewTemplate);
+}
+
+void ZoCommandProcessor::ToggleViewSwitch(bool ZoViewSwitches::*which)
+{
+    ZoViewSwitches& switches = ZoGetViewSwitches();
+    switches.*which = !(switches.*which);
+    if (ConfigPelko::Exists()) {
+        ConfigPelko* config = ConfigPelko::Get();
+        config->m_showPageNumbers = switches.pageNumbers;
+        config->m_showPageRaster = switches.pageGrid;
+        config->m_showGrid = switches.gridCoarse;
+    }
+}
+
+void ZoCommandProcessor::OnMenu(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    if (!ZoCmdIsHandledHere(id)) {
+        event.Skip();
+        return;
+    }
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    // The clipboard may hold objects of the documents that go; it is
+    // emptied once they really go, so a cancelled close keeps the copy.
+    bool closed = false;
+    if (id == CmdMenu_Exit().GetId()) {
+        closed = Exit(false);
+    } else if (id == CmdMenu_FileClose().GetId()) {
+        d2aSmrtPtr<d2aDocument> document = GetCurrentDocument();
+        closed = document && CloseOneDocument(document, false);
+    } else if (id == CmdMenu_FileCloseAll().GetId()) {
+        closed = CloseDocuments(false);
+    } else if (id == CmdMenu_PageText().GetId() || id == CmdMenu_PageGrid().GetId() ||
+               id == CmdMenu_SnapGridFineCoarse().GetId()) {
+        if (!IsProgramDrawingPart(part))
+            return;
+        if (id == CmdMenu_PageText().GetId()) {
+            ToggleViewSwitch(&ZoViewSwitches::pageNumbers);
+        } else if (id == CmdMenu_PageGrid().GetId()) {
+            ToggleViewSwitch(&ZoViewSwitches::pageGrid);
+        } else {
+            ToggleViewSwitch(&ZoViewSwitches::gridCoarse);
+            const double distance = ZoGetViewSwitches().gridCoarse ? 1.0 : 0.1;
+            d2aHabitat* habitat = d2aCanvasGlobals->GetHabitat();
+            if (d2aRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr) {
+                engine->SetSnapGrid(d2aUnitValue(distance), d2aUnitValue(distance));
+                engine->SignalChange();
+            }
+        }
+        for (d2aDocument* document : GetDocuments())
+            document->UpdateAllViews(nullptr, zoCmdHintPageView, nullptr);
+    } else if (id == CmdMenu_SwitchLateConnect().GetId()) {
+        m_lateConnect = !m_lateConnect;
+    }
+    if (closed && wxTheClipboard && wxTheClipboard->Open()) {
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    }
+    if (TheGeneralGlobal)
+        TheGeneralGlobal->SendToLogTarget();
+}
+
+void ZoCommandProcessor::OnUpdateFileClose(wxUpdateUIEvent& event)
+{
+    event.Enable(IsProjectDocument(GetCurrentDocument()));
+}
+
+void ZoCommandProcessor::OnUpdateFileCloseAll(wxUpdateUIEvent& event)
+{
+    bool any = false;
+    for (d2aDocument* document : GetDocuments())
+        any = any || IsProjectDocument(document);
+    event.Enable(any);
+}
+
+void ZoCommandProcessor::OnUpdateMenu(wxUpdateUIEvent& event)
+{
+    const int id = event.GetId();
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    const bool programPart = IsProgramDrawingPart(part);
+    const bool withDocument = programPart && wxDynamicCast(GetCurrentDocument(), d2aDocument) != nullptr;
+    const ZoViewSwitches& switches = ZoGetViewSwitches();
+    bool enable = withDocument;
+    bool check = false;
+    if (id == CmdMenu_PageText().GetId()) {
+        check = switches.pageNumbers;
+    } else if (id == CmdMenu_PageGrid().GetId()) {
+        check = switches.pageGrid;
+    } else if (id == CmdMenu_SnapGridFineCoarse().GetId()) {
+        check = switches.gridCoarse;
+    } else if (id == CmdMenu_SwitchLateConnect().GetId()) {
+        enable = programPart;
+        check = m_lateConnect;
+    } else if (id == CmdMenu_PushTool_Ma1().GetId() || id == CmdMenu_PushTool_MaSymbol1().GetId()) {
+        enable = part != nullptr;
+    } else if (id == CmdMenu_PushTool_Ma2().GetId() || id == CmdMenu_PushTool_Ma3().GetId() ||
+               id == CmdMenu_PushTool_MaSymbol3().GetId() || id == CmdMenu_PushTool_ZoPort().GetId() ||
+               id == CmdMenu_PushTool_WaterPort().GetId() || id == CmdMenu_PushTool_ElectricPort().GetId() ||
+               id == CmdMenu_ShowDiagramZo().GetId()) {
+        enable = programPart;
+    } else if (id == CmdMenu_Selected_Delete().GetId()) {
+        enable = part && part->GetShowObject();
+    }
+    event.Enable(enable);
+    // Check entries are unchecked whenever their rule disables them.
+    for (d2aMenuIdItem* item : GetOwnMenuItems())
+        if (item->GetId() == id && item->GetKind() == wxITEM_CHECK)
+            event.Check(enable && check);
+}

@@ -1,0 +1,218 @@
+// Starts the real program under the test's X display with its own home,
+// configuration and runtime folders, and closes it as a user would.
+#include "TempDir.h"
+
+#include "model/ZoDocument.h"
+#include "model/d2aIOHandlerPelko.h"
+
+#include <gtest/gtest.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/wfstream.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using pelkotest::TempDir;
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+constexpr auto smokeLimit = std::chrono::seconds(20);
+
+class ProgramSmokeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* sub : {"home", "cfg", "cache", "run"})
+            ::mkdir(m_dir.Path(sub).c_str(), 0700);
+        m_display = XOpenDisplay(nullptr);
+        ASSERT_NE(m_display, nullptr);
+    }
+    void TearDown() override
+    {
+        for (pid_t pid : m_started)
+            if (::kill(pid, 0) == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+
+    pid_t Start(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> env = {"HOME=" + m_dir.Path("home"), "XDG_CONFIG_HOME=" + m_dir.Path("cfg"),
+                                        "XDG_CACHE_HOME=" + m_dir.Path("cache"),
+                                        "XDG_RUNTIME_DIR=" + m_dir.Path("run"), "LANG=C.UTF-8",
+                                        "GTK_A11Y=none", "NO_AT_BRIDGE=1"};
+        if (const char* display = std::getenv("DISPLAY"))
+            env.push_back(std::string("DISPLAY=") + display);
+        if (const char* xauth = std::getenv("XAUTHORITY"))
+            env.push_back(std::string("XAUTHORITY=") + xauth);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::vector<char*> argv = {const_cast<char*>(PELKO_PROGRAM)};
+            for (const std::string& arg : args)
+                argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            std::vector<char*> envp;
+            for (const std::string& e : env)
+                envp.push_back(const_cast<char*>(e.c_str()));
+            envp.push_back(nullptr);
+            ::execve(PELKO_PROGRAM, argv.data(), envp.data());
+            ::_exit(127);
+        }
+        m_started.push_back(pid);
+        return pid;
+    }
+
+    // The exit code, or -1 when the process did not end within the limit.
+    static int WaitExit(pid_t pid, Clock::duration limit = smokeLimit)
+    {
+        const auto end = Clock::now() + limit;
+        while (Clock::now() < end) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
+    pid_t WindowPid(Window window)
+    {
+        const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", True);
+        if (pidAtom == None)
+            return 0;
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        pid_t pid = 0;
+        if (XGetWindowProperty(m_display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                               &data) == Success &&
+            data && count == 1)
+            pid = pid_t(*reinterpret_cast<unsigned long*>(data));
+        if (data)
+            XFree(data);
+        return pid;
+    }
+
+    // The mapped top-level window titled "Pelko2" of the process.
+    Window FindFrame(pid_t pid, Clock::duration limit = smokeLimit)
+    {
+        const auto end = Clock::now() + limit;
+        while (Clock::now() < end) {
+            Window root, parent, *children = nullptr;
+            unsigned count = 0;
+            XSync(m_display, False);
+            if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) {
+                for (unsigned i = 0; i < count; ++i) {
+                    XWindowAttributes attributes;
+                    char* name = nullptr;
+                    if (!XGetWindowAttributes(m_display, children[i], &attributes) ||
+                        attributes.map_state != IsViewable)
+                        continue;
+                    const bool titled = XFetchName(m_display, children[i], &name) && name &&
+                                        std::string(name) == "Pelko2";
+                    if (name)
+                        XFree(name);
+                    if (titled && WindowPid(children[i]) == pid) {
+                        const Window found = children[i];
+                        XFree(children);
+                        return found;
+                    }
+                }
+                if (children)
+                    XFree(children);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return None;
+    }
+
+    // What a window manager sends when the close button is pressed.
+    void SendDeleteWindow(Window window)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, window, False, NoEventMask, &event);
+        XFlush(m_display);
+    }
+
+    std::string IniPath() const { return m_dir.Path("cfg/Zorvant/Pelko2/Pelko2.ini"); }
+
+    // A project file as the program writes one: an empty project document.
+    std::string WriteProject(const std::string& name)
+    {
+        const std::string path = m_dir.Path(name);
+        d2aSmrtPtr<ZoDocument> document = new ZoDocument;
+        d2aIOHandlerPelkoOut writer;
+        std::ofstream out(path, std::ios::binary);
+        writer.Save(out, document.Get());
+        return path;
+    }
+
+    TempDir m_dir;
+    Display* m_display = nullptr;
+    std::vector<pid_t> m_started;
+};
+
+TEST_F(ProgramSmokeTest, StartsShowsItsFrameAndClosesCleanlyKeepingItsGeometry)
+{
+    const pid_t pid = Start({});
+    const Window frame = FindFrame(pid);
+    ASSERT_NE(frame, Window(None)) << "no mapped window \"Pelko2\" within 20 s";
+    SendDeleteWindow(frame);
+    EXPECT_EQ(WaitExit(pid), 0);
+
+    ASSERT_TRUE(wxFileName::FileExists(IniPath()));
+    wxFileInputStream stream(IniPath());
+    wxFileConfig ini(stream);
+    long width = -1, height = -1;
+    EXPECT_TRUE(ini.Read("/Window/MainFrame/width", &width));
+    EXPECT_TRUE(ini.Read("/Window/MainFrame/height", &height));
+    EXPECT_GT(width, 0);
+    EXPECT_GT(height, 0);
+}
+
+TEST_F(ProgramSmokeTest, EveryLibraryHasItsNameRegisteredClassInTheProgram)
+{
+    // Classes made by name live only if the program links their library
+    // whole; one of each library.
+    const char* classes[] = {"d2aDocviewModule", "d2aCanvasModule", "d2aIOHandlerPelkoIn", "FrameApp"};
+    const wxString command = wxString::Format("nm -C %s 2>/dev/null", PELKO_PROGRAM);
+    FILE* pipe = ::popen(command.utf8_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string symbols;
+    char buffer[4096];
+    while (size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+        symbols.append(buffer, got);
+    ::pclose(pipe);
+    for (const char* name : classes)
+        EXPECT_NE(symbols.find(std::string(name) + "::ms_classInfo"), std::string::npos) << name;
+}
+
+} // namespace
