@@ -97,11 +97,14 @@ void ZoLoadCatalogs(int language, const wxString& catalogDir)
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(catalogDir);
     const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
     const bool english = info && info->CanonicalName.StartsWith("en");
+    // Texts with English ids need no catalog in any English: the ids are
+    // taken as written in the configured variant too.
+    const wxLanguage englishIds = english ? wxLanguage(language) : wxLANGUAGE_ENGLISH_US;
     // Missing files are reported by us, once, in our own words.
     wxLogNull quiet;
-    if (!translations->AddCatalog("wxstd", wxLANGUAGE_ENGLISH_US) && !english)
+    if (!translations->AddCatalog("wxstd", englishIds) && !english)
         AppPelkoCatalogMissing("wxstd");
-    if (!translations->AddCatalog("derav2a", wxLANGUAGE_ENGLISH_US))
+    if (!translations->AddCatalog("derav2a", englishIds))
         AppPelkoCatalogMissing("derav2a");
     if (!translations->AddCatalog("pelko2", wxLANGUAGE_GERMAN))
         AppPelkoCatalogMissing("pelko2");

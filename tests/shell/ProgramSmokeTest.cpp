@@ -115,38 +115,40 @@ protected:
         return pid;
     }
 
-    // The mapped top-level window titled "Pelko2" of the process.
-    Window FindFrame(pid_t pid, Clock::duration limit = smokeLimit)
+    // A mapped top-level window of the process: titled "Pelko2", or with
+    // anyTitle the first one other than except.
+    Window FindWindow(pid_t pid, Clock::duration limit, bool anyTitle = false, Window except = None)
     {
         const auto end = Clock::now() + limit;
-        while (Clock::now() < end) {
+        do {
             Window root, parent, *children = nullptr;
             unsigned count = 0;
+            Window found = None;
             XSync(m_display, False);
             if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) {
-                for (unsigned i = 0; i < count; ++i) {
+                for (unsigned i = 0; i < count && found == None; ++i) {
                     XWindowAttributes attributes;
                     char* name = nullptr;
-                    if (!XGetWindowAttributes(m_display, children[i], &attributes) ||
-                        attributes.map_state != IsViewable)
+                    if (children[i] == except || !XGetWindowAttributes(m_display, children[i], &attributes) ||
+                        attributes.map_state != IsViewable || WindowPid(children[i]) != pid)
                         continue;
                     const bool titled = XFetchName(m_display, children[i], &name) && name &&
                                         std::string(name) == "Pelko2";
                     if (name)
                         XFree(name);
-                    if (titled && WindowPid(children[i]) == pid) {
-                        const Window found = children[i];
-                        XFree(children);
-                        return found;
-                    }
+                    if (titled || anyTitle)
+                        found = children[i];
                 }
                 if (children)
                     XFree(children);
             }
+            if (found != None)
+                return found;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        } while (Clock::now() < end);
         return None;
     }
+    Window FindFrame(pid_t pid, Clock::duration limit = smokeLimit) { return FindWindow(pid, limit); }
 
     // What a window manager sends when the close button is pressed.
     void SendDeleteWindow(Window window)
@@ -196,6 +198,34 @@ TEST_F(ProgramSmokeTest, StartsShowsItsFrameAndClosesCleanlyKeepingItsGeometry)
     EXPECT_TRUE(ini.Read("/Window/MainFrame/height", &height));
     EXPECT_GT(width, 0);
     EXPECT_GT(height, 0);
+}
+
+TEST_F(ProgramSmokeTest, ASecondStartHandsItsFileToTheRunningOne)
+{
+    const std::string project = WriteProject("Anlage.pdw");
+    const pid_t first = Start({});
+    const Window frame = FindFrame(first);
+    ASSERT_NE(frame, Window(None));
+
+    const pid_t second = Start({project});
+    EXPECT_EQ(WaitExit(second), 0);
+    EXPECT_EQ(FindFrame(second, std::chrono::milliseconds(200)), Window(None));
+
+    // The project opens from the running instance's event loop. Until the
+    // project room shows its views, the document framework reports that no
+    // view was made; the user closes that message.
+    if (const Window message = FindWindow(first, std::chrono::seconds(3), true, frame); message != None) {
+        SendDeleteWindow(message);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    SendDeleteWindow(frame);
+    EXPECT_EQ(WaitExit(first), 0);
+
+    wxFileInputStream stream(IniPath());
+    wxFileConfig ini(stream);
+    wxString recent;
+    EXPECT_TRUE(ini.Read("/History/Files/file1", &recent));
+    EXPECT_EQ(wxFileName(recent).GetFullName(), "Anlage.pdw");
 }
 
 TEST_F(ProgramSmokeTest, EveryLibraryHasItsNameRegisteredClassInTheProgram)

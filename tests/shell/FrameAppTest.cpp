@@ -1,0 +1,244 @@
+#include "shell/FrameApp.h"
+#include "shell/ZoCommandProcessor.h"
+#include "TempDir.h"
+#include "TestSupport.h"
+
+#include "common/ConfigPelko.h"
+#include "model/ZoConnectionRules.h"
+#include "model/ZoDrawingIds.h"
+#include "Rgl700/controller/RGL700.h"
+
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aVariableMap.h>
+
+#include <gtest/gtest.h>
+#include <wx/aui/auibar.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+#include <string>
+#include <vector>
+
+using pelkotest::ExpectAsserts;
+using pelkotest::TempDir;
+
+namespace
+{
+
+TEST(FrameAppLayoutTest, NotebookStartWidth)
+{
+    struct Case {
+        int stored;
+        int frame;
+        int expected;
+    };
+    const Case cases[] = {
+        {900, 800, 650}, // wider than the frame: the rest keeps 150
+        {100, 800, 174}, // below the minimum
+        {-1, 800, 174},  // nothing stored: 130 is below the minimum
+        {300, 800, 300},
+        {300, 200, 174}, // a tiny frame still gets the minimum
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameAppNotebookStartWidth(c.stored, c.frame), c.expected) << c.stored << " " << c.frame;
+}
+
+TEST(FrameAppLayoutTest, MaximisedFrameMeasuresAgainstItsDisplay)
+{
+    const DisplayList displays = {{wxRect(0, 0, 1920, 1080), wxRect(0, 0, 1920, 1040), 1.0, true},
+                                  {wxRect(1920, 0, 2560, 1440), wxRect(1920, 0, 2560, 1400), 1.0, false}};
+    FrameGeometry frame;
+    frame.SetRect(wxRect(2000, 100, 800, 600));
+    EXPECT_EQ(FrameAppReferenceWidth(frame, displays), 800);
+    frame.m_maximised = true;
+    EXPECT_EQ(FrameAppReferenceWidth(frame, displays), 2560);
+}
+
+TEST(FrameAppLayoutTest, LanguageEntries)
+{
+    const std::pair<int, int> cases[] = {
+        {wxLANGUAGE_GERMAN, ID_LANG_DE},   {wxLANGUAGE_ENGLISH, ID_LANG_EN},     {wxLANGUAGE_ENGLISH_US, ID_LANG_EN},
+        {wxLANGUAGE_FRENCH, ID_LANG_FR},   {wxLANGUAGE_ITALIAN, ID_LANG_IT},     {wxLANGUAGE_SPANISH, ID_LANG_ES},
+        {wxLANGUAGE_DUTCH, ID_LANG_NL},    {wxLANGUAGE_CZECH, ID_LANG_CS},       {wxLANGUAGE_HUNGARIAN, ID_LANG_HU},
+        {wxLANGUAGE_ROMANIAN, ID_LANG_RO}, {wxLANGUAGE_PORTUGUESE, 0},           {wxLANGUAGE_DANISH, 0},
+    };
+    for (const auto& [language, id] : cases)
+        EXPECT_EQ(FrameAppLanguageMenuId(language), id) << language;
+}
+
+// A main frame with its own settings folders and the program's pictures.
+class FrameAppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxGetEnv("XDG_CONFIG_HOME", &m_oldXdg);
+        wxSetEnv("XDG_CONFIG_HOME", m_dir.Path("cfg"));
+        ConfigPelko::PreparePaths();
+        ConfigPelko::SetFolders({m_dir.Path("exe"), m_dir.Path("etc")});
+        ConfigPelko::Create();
+        TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", PELKO_SOURCE_DIR "/art");
+        d2aMakeCanvasMenuIdItems();
+        ZoCommandProcessor::GetOwnMenuItems();
+        d2aMenuIdItem::InitializeBitmaps();
+    }
+    void TearDown() override
+    {
+        if (m_frame)
+            m_frame->Destroy();
+        wxYield();
+        ConfigPelko::Destroy();
+        ConfigPelko::SetFolders({});
+        TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", wxString());
+        if (m_oldXdg.empty())
+            wxUnsetEnv("XDG_CONFIG_HOME");
+        else
+            wxSetEnv("XDG_CONFIG_HOME", m_oldXdg);
+    }
+    FrameApp& Frame()
+    {
+        if (!m_frame)
+            m_frame = new FrameApp;
+        return *m_frame;
+    }
+
+    // A menu as lines: labels with their accelerator, submenus indented,
+    // "-" for a separator.
+    static void Describe(const wxMenu& menu, const std::string& indent, std::vector<std::string>& out)
+    {
+        for (const wxMenuItem* item : menu.GetMenuItems()) {
+            if (item->IsSeparator()) {
+                out.push_back(indent + "-");
+                continue;
+            }
+            out.push_back(indent + item->GetItemLabel().utf8_string());
+            if (item->GetSubMenu())
+                Describe(*item->GetSubMenu(), indent + "  ", out);
+        }
+    }
+
+    TempDir m_dir;
+    wxString m_oldXdg;
+    FrameApp* m_frame = nullptr;
+};
+
+TEST_F(FrameAppTest, MenuTree)
+{
+    const wxMenuBar* bar = Frame().GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        lines.push_back(bar->GetMenuLabel(i).utf8_string());
+        Describe(*bar->GetMenu(i), "  ", lines);
+    }
+    const std::vector<std::string> expected = {
+        "&Datei",
+        "  &New", "  &Open", "  &Close", "  &Close All", "  Save", "  Save &As", "  &Save All", "  -",
+        "  Einstellungen", "    Geräteeinstellungen...", "    -", "    Funktionen ordnen...", "  -",
+        "  Seite einrichten...", "  Seitenansicht...", "  Drucken...\tStrg+P", "  -",
+        "  Importieren", "    Funktionsdaten...", "    Bild...",
+        "  Exportieren", "    Funktionsdaten...\tF7", "    Dokumentation...", "    Bildschirmausschnitt...", "  -",
+        "  Zuletzt geöffnete Dateien", "  -", "  &Exit\tAlt-X",
+        "&Bearbeiten",
+        "  Rückgängig\tStrg+Z", "  Wiederherstellen\tStrg+Y", "  -", "  Ausschneiden\tStrg+X",
+        "  Kopieren\tStrg+C", "  Einfügen\tStrg+V", "  Einfügen als CAN-Eingänge\tStrg+Alt+V", "  Löschen", "  -",
+        "  Suchen...\tStrg+F", "  Verbindungen markieren\tStrg+Umschalt+F", "  -",
+        "  " + CmdMenu_Selected_SelectAll_NoUndo().GetLabel().utf8_string(),
+        "&Ansicht", "  Seitennummer", "  Seitenraster", "  Zeichenraster",
+        "Objekt", "  Anordnen",
+        "    " + CmdMenu_Selected_ToTop().GetLabel().utf8_string(),
+        "    " + CmdMenu_Selected_ToBack().GetLabel().utf8_string(),
+        "  Ausrichten",
+        "    " + CmdMenu_Selected_Align_MinX_Dest().GetLabel().utf8_string(),
+        "    " + CmdMenu_Selected_Align_MaxX_Dest().GetLabel().utf8_string(),
+        "    " + CmdMenu_Selected_Align_MinY_Dest().GetLabel().utf8_string(),
+        "    " + CmdMenu_Selected_Align_MaxY_Dest().GetLabel().utf8_string(), "    -",
+        "    " + CmdMenu_Selected_Align_MidX_Dest().GetLabel().utf8_string(),
+        "    " + CmdMenu_Selected_Align_MidY_Dest().GetLabel().utf8_string(), "    -",
+        "    " + CmdMenu_Selected_Align_DistributeVert().GetLabel().utf8_string(),
+        "    " + CmdMenu_Selected_Align_DistributeHorz().GetLabel().utf8_string(), "  -",
+        "  " + CmdMenu_Selected_SetExtStyle().GetLabel().utf8_string(),
+        "  " + CmdMenu_Selected_SetTextChanges().GetLabel().utf8_string(),
+        "Extras", "  Sprache", "    Deutsch", "    English", "    Français", "    Italiano", "    Español",
+        "    Nederlands", "    Čeština", "    Magyar", "    Română", "  Globale benutzerdef. Bezeichnungen...",
+        "&Hilfe", "  Manual\tF1", "  -", "  Info über Pelko2...",
+    };
+    EXPECT_EQ(lines, expected);
+    // German is the default language: its entry is checked.
+    EXPECT_TRUE(bar->IsChecked(ID_LANG_DE));
+    EXPECT_TRUE(bar->FindItem(CmdMenu_PageText().GetId())->IsCheckable());
+    EXPECT_EQ(bar->FindItem(CmdMenu_FileImport().GetId())->GetHelp(), "Bild in aktuelles Dokument importieren");
+}
+
+TEST_F(FrameAppTest, PanesToolBarsAndStatusFields)
+{
+    FrameApp& frame = Frame();
+    wxAuiManager& manager = frame.GetAuiManager();
+    for (const char* name : {"tbFile", "tbView", "tbObject", "tbTools", "NBPrjBib", "NBRegelungen"})
+        EXPECT_TRUE(manager.GetPane(name).IsOk()) << name;
+    EXPECT_TRUE(manager.GetPane("tbTools").IsToolbar());
+    EXPECT_EQ(manager.GetPane("tbTools").dock_direction, wxAUI_DOCK_RIGHT);
+    EXPECT_EQ(manager.GetPane("NBPrjBib").dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_EQ(manager.GetPane("NBPrjBib").min_size.x, frame.FromDIP(FrameApp::notebookMinWidth));
+    EXPECT_EQ(manager.GetPane("NBRegelungen").dock_direction, wxAUI_DOCK_CENTER);
+    auto* file = wxDynamicCast(manager.GetPane("tbFile").window, wxAuiToolBar);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetToolCount(), 15u); // eleven tools and four separators
+    EXPECT_EQ(file->FindTool(wxID_COPY)->GetLabel(), "Copy");
+
+    wxStatusBar* status = frame.GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetFieldsCount(), 4);
+    wxRect field;
+    ASSERT_TRUE(status->GetFieldRect(0, field));
+    EXPECT_NEAR(field.width, frame.FromDIP(57), 4);
+
+    // A highlighted entry shows its help in the last field.
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, wxID_ABOUT);
+    frame.ProcessWindowEvent(highlight);
+    EXPECT_EQ(status->GetStatusText(3), "Zeigt Informationen über das Programm");
+}
+
+TEST_F(FrameAppTest, ToolWithoutPictureIsReportedAndAdded)
+{
+    FrameApp& frame = Frame();
+    auto* bar = new wxAuiToolBar(&frame, wxID_ANY);
+    d2aMenuIdItem& item = CmdMenu_Selected_GroupNamed();
+    ASSERT_FALSE(item.GetBitmap().IsOk());
+    ExpectAsserts asserts;
+    frame.AddCmdToToolbar(bar, item);
+    EXPECT_TRUE(asserts.Saw(("No Bitmap for d2aToolCmd found for: " + item.GetName()).utf8_string()));
+    EXPECT_NE(bar->FindTool(item.GetId()), nullptr);
+}
+
+TEST_F(FrameAppTest, SettingsSubmenuFollowsTheDrawing)
+{
+    FrameApp& frame = Frame();
+    wxMenu* settings = frame.GetSettingsMenu();
+    auto labels = [settings] {
+        std::vector<std::string> out;
+        for (const wxMenuItem* item : settings->GetMenuItems())
+            out.push_back(item->IsSeparator() ? "-" : item->GetItemLabel().utf8_string());
+        return out;
+    };
+    d2aSmrtPtr<d2aDrawing> older = new d2aDrawing;
+    older->SetDrawingId(d2aDrawingId_Rgl500());
+    frame.UpdateSettingsMenu(older);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Geräteeinstellungen...", "-", "Funktionen ordnen...",
+                                                   "Meldungen ordnen...", "Funktionsübersicht...",
+                                                   "CAN-Datenlogging..."}));
+    ZoInitConnectionRules();
+    const d2aSmrtPtr<RGL700> rgl(static_cast<RGL700*>(RGL700().CreateNewObject()));
+    ASSERT_TRUE(rgl->HatVexaGeraete());
+    frame.UpdateSettingsMenu(rgl->GetDrawing());
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Geräteeinstellungen...", "-", "Funktionen ordnen...",
+                                                   "VEXA-Geräte ordnen...", "Ein-/Ausgänge ordnen...",
+                                                   "Datenlogging..."}));
+    frame.UpdateSettingsMenu(nullptr);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Geräteeinstellungen...", "-", "Funktionen ordnen..."}));
+}
+
+} // namespace
