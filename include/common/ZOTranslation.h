@@ -9,7 +9,9 @@
 wxString ZOExtractBracketedText(const wxString& str, wxUniChar beg, wxUniChar end);
 // Translates a bracketed text and strips the brackets from the translation.
 wxString ZOGetBracketedTranslation(const wxString& str);
-// Translates a "STR<tag>:text" key and returns what follows the first colon.
+// Translates a "STR<tag>:text" key (or a key whose translation keeps the
+// key's own prefix, such as "RIV500:text") and returns what follows the
+// first colon.
 wxString ZOGetPrefixedTranslation(const wxString& str);
 
 // Catalog lookup of a message id written in the UTF-8 sources (German texts

@@ -152,6 +152,9 @@ protected:
     // Another reference to a drawing that stays with its owner: a copy made
     // only to share the program neither owns nor reparents it.
     void ShareDrawing(d2aDrawing* drawing);
+    // A new programming drawing from the template of the controller
+    // habitat, named "RGL Diagram" and of this model's drawing id.
+    void NeuesDrawing();
 
 private:
     // Reads the drawing at the current element, wrapped or bare.

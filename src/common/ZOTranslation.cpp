@@ -36,7 +36,10 @@ wxString ZOGetPrefixedTranslation(const wxString& str)
 {
     wxString transStr = wxGetTranslation(str);
     wxString resultStr;
-    if (transStr.StartsWith("STR"))
+    // A key without a catalog entry comes back as itself and carries its
+    // own prefix ("RIV500:Ventil"): that prefix is as valid as "STR".
+    const wxString ownPrefix = str.Contains(':') ? str.BeforeFirst(':') + ":" : wxString();
+    if (transStr.StartsWith("STR") || (!ownPrefix.empty() && transStr.StartsWith(ownPrefix)))
         resultStr = transStr.AfterFirst(':');
     if (resultStr.empty())
         wxFAIL_COND_MSG(

@@ -1,10 +1,12 @@
 #include "model/RGLGeneric.h"
 
 #include "model/ZoDocument.h"
+#include "model/ZoHabitat.h"
 #include "model/ZocoSignal.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aHitTestRectangle.h>
 #include <derav2a/canvas/d2aIterC.h>
@@ -505,4 +507,15 @@ void d2aCommand_ReglerReplaceProgram::ShowProgram()
     }
     if (ZoDocument* document = ZoDocument::GetCurrent())
         document->SetShowObject(root);
+}
+
+void Regler::NeuesDrawing()
+{
+    d2aHabitat* habitat = ZoGetHabitatRgl();
+    const d2aDrawing* vorlage = habitat ? habitat->GetDrawingTemplate() : nullptr;
+    wxCHECK_RET(vorlage, "no drawing template for controllers");
+    auto* drawing = static_cast<d2aDrawing*>(vorlage->Clone(clone_deep));
+    drawing->SetName("RGL Diagram");
+    drawing->SetDrawingId(GetDrawingId());
+    SetDrawing(drawing);
 }

@@ -23,3 +23,9 @@ const d2aDrawingId& d2aDrawingId_Rgl300Modb()
     static const d2aDrawingId id("d2aDrawingId_Rgl300Modb");
     return id;
 }
+
+const d2aDrawingId& d2aDrawingId_Rgl500()
+{
+    static const d2aDrawingId id("d2aDrawingId_Rgl500");
+    return id;
+}

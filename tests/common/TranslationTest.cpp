@@ -44,6 +44,8 @@ TEST(Translation, BracketedAndPrefixedTranslations)
         {"STR3:Pumpe", "STR3 Pump"},
         {"STR4:Leer", "STR4:"},
         {"STR5:Zeit", "STR5:Time: hh:mm"},
+        {"RIV500:Kessel", "RIV500:Boiler"},
+        {"RIV500:Pumpe", "Pump"},
     });
     struct Case {
         bool prefixed;
@@ -62,6 +64,9 @@ TEST(Translation, BracketedAndPrefixedTranslations)
         {true, "STR4:Leer", "", "The translation 'STR4:' of text 'STR4:Leer' has no valid prefix"},
         {true, "STR5:Zeit", "Time: hh:mm", ""},
         {true, "STR9:Ventil", "Ventil", ""},
+        {true, "RIV500:Ventil", "Ventil", ""}, // no catalog entry: the key keeps its own prefix
+        {true, "RIV500:Kessel", "Boiler", ""},
+        {true, "RIV500:Pumpe", "", "The translation 'Pump' of text 'RIV500:Pumpe' has no valid prefix"},
     };
     for (const Case& c : cases) {
         ExpectAsserts expect;

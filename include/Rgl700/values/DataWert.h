@@ -5,6 +5,8 @@
 // other over a moving byte position and read them back the same way.
 #pragma once
 
+#include "codec/EepromInhalt.h"
+
 #include <wx/arrstr.h>
 #include <wx/debug.h>
 #include <wx/string.h>
@@ -20,27 +22,6 @@ class d2aIOHandlerXMLPull;
 class d2aIOHandlerXMLWrite;
 class wxObject;
 class wxValidator;
-
-// Everything that has a place in a controller image.
-class EepromInhalt
-{
-public:
-    // Writes the object's bytes at pos and moves pos past them.
-    virtual void SchreibEeprom(char*& pos) const = 0;
-    // Reads the object at pos, moves pos past it and reports bad contents to
-    // the read context; a bad value keeps its default.
-    virtual void LiesEeprom(DatEeprom& ctx, const char*& pos) = 0;
-    virtual ~EepromInhalt() = default;
-};
-
-// Everything stored in the project XML.
-class XmlIO
-{
-public:
-    virtual void Save(d2aIOHandlerXMLWrite& writer) const = 0;
-    virtual void Load(d2aIOHandlerXMLPull& reader) = 0;
-    virtual ~XmlIO() = default;
-};
 
 // Width and signedness of a value in the image; multi-byte values are
 // little-endian.

@@ -16,9 +16,7 @@
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
 
-#include "model/ZoHabitat.h"
 
-#include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -123,11 +121,5 @@ void ReglerQ9::Assign(const Regler& src, d2aCanvasObject* root)
 
 void ReglerQ9::ErzeugeDrawing()
 {
-    d2aHabitat* habitat = ZoGetHabitatRgl();
-    const d2aDrawing* vorlage = habitat ? habitat->GetDrawingTemplate() : nullptr;
-    wxCHECK_RET(vorlage, "no drawing template for controllers");
-    auto* drawing = static_cast<d2aDrawing*>(vorlage->Clone(clone_deep));
-    drawing->SetName("RGL Diagram");
-    drawing->SetDrawingId(GetDrawingId());
-    SetDrawing(drawing);
+    NeuesDrawing();
 }

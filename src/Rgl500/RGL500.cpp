@@ -1,0 +1,156 @@
+#include "Rgl500/RGL500.h"
+
+#include "model/ZoDrawingIds.h"
+
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
+#include <wx/translation.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(RGL500, Regler);
+
+namespace
+{
+
+// A copy that only carries data shares the source's drawing.
+constexpr d2aCloneOptions r500TeiltDrawing = 0x100;
+
+const char* const r500QuelleTexte[] = {"Benutzer",  "Eingang", "Ausgang", "Funktion",
+                                       "NW-Status", "Sensorst.", "Meldung", "Netzwerk"};
+
+} // namespace
+
+wxString r500QuelleText(int kind)
+{
+    if (kind < 0 || kind >= int(std::size(r500QuelleTexte)))
+        return wxString();
+    return wxGetTranslation(r500QuelleTexte[kind]);
+}
+
+RGL500::RGL500(double x, double y, const wxString& name, bool mitDrawing)
+    : Regler(x, y, name), m_BenDefBez(this, AnzBenDefBez)
+{
+    m_bez = "RGL500";
+    SetSize(4500, 5600);
+    m_box.Expand(4500, 5600);
+    CreateEinAus();
+    if (mitDrawing)
+        NeuesDrawing();
+}
+
+RGL500::RGL500(const RGL500& src, d2aCloneOptions options, d2aRefMap* refs)
+    : Regler(src, options, refs), m_BenDefBez(this, AnzBenDefBez), m_Transient(src.m_Transient)
+{
+    if (options & r500TeiltDrawing) {
+        ShareDrawing(src.GetDrawing());
+        return;
+    }
+    // The records are copied and then pointed at this controller.
+    m_EingangListe = src.m_EingangListe;
+    m_AusgangListe = src.m_AusgangListe;
+    m_BenDefBez = src.m_BenDefBez;
+    m_AntiBlockierSchutz = src.m_AntiBlockierSchutz;
+    SetzeBesitzer();
+    if (const d2aDrawing* drawing = src.GetDrawing())
+        SetDrawing(static_cast<d2aDrawing*>(drawing->Clone(options, refs)));
+    else
+        NeuesDrawing();
+    if (d2aDrawing* drawing = GetDrawing())
+        d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
+}
+
+RGL500::~RGL500() = default;
+
+d2aObject* RGL500::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new RGL500(*this, options, refs);
+}
+
+Regler* RGL500::CreateNewObject() const
+{
+    return new RGL500(0, 0, "RGL500", true);
+}
+
+const d2aDrawingId& RGL500::GetDrawingId() const
+{
+    return d2aDrawingId_Rgl500();
+}
+
+void RGL500::CreateEinAus()
+{
+    m_EingangListe.clear();
+    m_EingangListe.reserve(AnzEingaenge + 2);
+    for (int nr = 0; nr <= AnzEingaenge + 1; ++nr) {
+        uint8_t maske = 0x07;
+        if (nr == 0)
+            maske = 0x01;
+        else if (nr == 8)
+            maske = 0x17;
+        else if (nr == 15 || nr == 16)
+            maske = 0x0F;
+        else if (nr == 17)
+            maske = 0x21;
+        m_EingangListe.emplace_back(this, nr, maske);
+    }
+    m_AusgangListe.clear();
+    m_AusgangListe.reserve(AnzAusgaenge + 1);
+    for (int nr = 0; nr <= AnzAusgaenge; ++nr) {
+        const uint8_t typ = nr == 0 ? r500AusTyp::Unbenutzt : nr <= 14 ? r500AusTyp::Digital : r500AusTyp::Analog;
+        r500Ausgang& ausgang = m_AusgangListe.emplace_back(this, nr, typ);
+        if (typ != r500AusTyp::Digital)
+            continue;
+        uint32_t moeglich = 0x03;
+        if (nr == 1 || nr == 2 || nr == 6 || nr == 7)
+            moeglich |= 0x04;
+        if (nr == 3 || nr == 8 || nr == 10 || nr == 12)
+            moeglich |= 0x08;
+        if (nr == 14)
+            moeglich |= 0x10;
+        ausgang.SetMoeglich(moeglich);
+    }
+}
+
+void RGL500::SetzeBesitzer()
+{
+    for (r500Eingang& e : m_EingangListe)
+        e.SetRegler(this);
+    for (r500Ausgang& a : m_AusgangListe)
+        a.SetRegler(this);
+    m_BenDefBez.SetRegler(this);
+}
+
+r500Eingang* RGL500::GetEingang(int nr)
+{
+    return nr >= 0 && size_t(nr) < m_EingangListe.size() ? &m_EingangListe[size_t(nr)] : nullptr;
+}
+
+r500Ausgang* RGL500::GetAusgang(int nr)
+{
+    return nr >= 0 && size_t(nr) < m_AusgangListe.size() ? &m_AusgangListe[size_t(nr)] : nullptr;
+}
+
+wxArrayString RGL500::GetBenDefBezTexte(bool mitErstem) const
+{
+    return m_BenDefBez.GetTexte(mitErstem);
+}
+
+int RGL500::GetQuellenAuswahl(wxArrayString& texte, std::vector<int>& codes, bool pflicht) const
+{
+    texte.clear();
+    codes.clear();
+    for (int kind : {2, 1, 0, 7, 6, 5, 4}) {
+        texte.Add(kind == 0 && pflicht ? wxGetTranslation("Pflicht!") : r500QuelleText(kind));
+        codes.push_back(kind);
+    }
+    // The blocks of the function list follow here once the list exists.
+    return int(texte.size());
+}
+
+int RGL500::GetAlleBezeichnungen(std::vector<const r500Bezeichnung*>& liste) const
+{
+    liste.clear();
+    for (size_t nr = 1; nr < m_EingangListe.size(); ++nr)
+        liste.push_back(&m_EingangListe[nr]);
+    for (size_t nr = 1; nr < m_AusgangListe.size(); ++nr)
+        liste.push_back(&m_AusgangListe[nr]);
+    return int(liste.size());
+}
