@@ -129,6 +129,7 @@ private:
     const r500Ausgang* Vorgaenger() const;
     bool HatDatenleitung() const { return (m_Moeglich >> r500AusDigTyp::Datenleitung) & 1u; }
     bool BezGleich(const r500Ausgang& other) const;
+    size_t BezListeAnz(size_t grp) const;
 };
 
 class r500AntiBlockierSchutz : public EepromInhalt, public XmlIO

@@ -124,5 +124,6 @@ private:
     // Byte 3 of the record: number and index, number 0 of a used input as
     // its list's count.
     uint8_t BezByte() const;
+    size_t BezListeAnz(size_t grp) const;
     bool IstTemperaturSolar() const;
 };

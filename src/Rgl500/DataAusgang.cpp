@@ -14,6 +14,8 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include <array>
+
 namespace
 {
 
@@ -240,6 +242,24 @@ const std::vector<wxArrayString>& r500Ausgang::GetBezListen() const
     return m_BezListen;
 }
 
+size_t r500Ausgang::BezListeAnz(size_t grp) const
+{
+    // The counts of the lists GetBezListen builds, without building them.
+    const size_t benDef = m_Regler ? size_t(m_Regler->m_BenDefBez.GetAnz()) : 0;
+    std::array<size_t, 3> anz{1, 0, 0};
+    size_t n = 1;
+    const uint8_t modus = IsDigital() ? m_DigTyp.GetWert() : uint8_t(0xFF);
+    if (m_MischPartner || modus == r500AusDigTyp::Mischer) {
+        anz = {std::size(r500AusMischer), benDef, 0};
+        n = 2;
+    } else if (modus == r500AusDigTyp::Schalt || modus == r500AusDigTyp::Drehzahl) {
+        anz = {std::size(r500AusAllgemein), std::size(r500AusKlima), benDef};
+        n = 3;
+    } else if (modus == r500AusDigTyp::Datenleitung)
+        anz[0] = std::size(r500AusDatenleitung);
+    return grp < n ? anz[grp] : 0;
+}
+
 wxString r500Ausgang::GetBez() const
 {
     if (m_MischPartner) {
@@ -291,11 +311,8 @@ void r500Ausgang::SchreibEeprom(char*& pos) const
         pos[1] = char(m_Verz.GetWert());
         pos[2] = char(modus == r500AusDigTyp::Mischer ? m_Laufzeit.GetWert() : m_Nachlauf.GetWert());
         int nr = m_BezNr;
-        if (nr == 0 && modus != r500AusDigTyp::Unbenutzt) {
-            const std::vector<wxArrayString>& listen = GetBezListen();
-            if (m_BezGrp < listen.size())
-                nr = int(listen[m_BezGrp].size());
-        }
+        if (nr == 0 && modus != r500AusDigTyp::Unbenutzt)
+            nr = int(BezListeAnz(m_BezGrp));
         pos[3] = char(uint8_t(nr * 10 + m_BezIdx - 9));
         pos[4] = char((m_BezGrp & 0x0F) | 0x30 | (m_RglE.GetWert() ? 0 : 0x40) | (m_NetzwSx.GetWert() ? 0 : 0x80));
         pos += Groesse;

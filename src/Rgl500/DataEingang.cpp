@@ -12,6 +12,8 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include <array>
+
 // ---------------------------------------------------------------- label tables
 
 namespace
@@ -427,14 +429,45 @@ wxString r500Eingang::GetKurzText() const
 
 // ---------------------------------------------------------------- image
 
+size_t r500Eingang::BezListeAnz(size_t grp) const
+{
+    // The counts of the lists GetBezListen builds, without building them.
+    std::array<size_t, 5> anz{};
+    size_t n = 0;
+    switch (GetListenArt()) {
+    case ListenArt::Keine:
+    case ListenArt::Unbenutzt:
+        return grp == 0 ? 1 : 0;
+    case ListenArt::Digital:
+        anz[n++] = std::size(r500EinDigital);
+        break;
+    case ListenArt::Durchfluss:
+        anz[n++] = std::size(r500EinDurchfluss);
+        break;
+    case ListenArt::Temperatur:
+        anz = {std::size(r500EinTempAllgemein), std::size(r500EinTempErzeuger), std::size(r500EinTempVerbraucher),
+               std::size(r500EinTempLeitung), std::size(r500EinTempKlima)};
+        n = 5;
+        break;
+    case ListenArt::Strahlung:
+        anz[n++] = std::size(r500EinStrahlung);
+        break;
+    case ListenArt::Stellglied:
+        anz[n++] = std::size(r500EinStellglied);
+        break;
+    case ListenArt::Ohne:
+        break;
+    }
+    if (grp < n)
+        return anz[grp];
+    return grp == n && m_Regler ? size_t(m_Regler->m_BenDefBez.GetAnz()) : 0;
+}
+
 uint8_t r500Eingang::BezByte() const
 {
     int nr = m_BezNr;
-    if (!Unbenutzt() && nr == 0) {
-        const std::vector<wxArrayString>& listen = GetBezListen();
-        if (m_BezGrp < listen.size())
-            nr = int(listen[m_BezGrp].size());
-    }
+    if (!Unbenutzt() && nr == 0)
+        nr = int(BezListeAnz(m_BezGrp));
     return uint8_t(nr * 10 + m_BezIdx - 9);
 }
 

@@ -1,0 +1,98 @@
+#include "Rgl500/DataDlg.h"
+
+#include "Rgl500/DataBezBox.h"
+#include "Rgl500/RGL500.h"
+
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aCommandProcessor.h>
+
+#include <wx/combobox.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r500DataDlg, ZODialog);
+
+wxBEGIN_EVENT_TABLE(r500DataDlg, ZODialog)
+    EVT_COMBOBOX(r500BezBox::IdGruppe, r500DataDlg::OnComboBox)
+    EVT_COMBOBOX(r500BezBox::IdBez, r500DataDlg::OnComboBox)
+    EVT_COMBOBOX(r500BezBox::IdIndex, r500DataDlg::OnComboBox)
+    EVT_BUTTON(r500BezBox::IdBenDef, r500DataDlg::OnButtonBenDefBezClick)
+    EVT_BUTTON(wxID_NO, r500DataDlg::OnOhneZuweisen)
+wxEND_EVENT_TABLE()
+
+r500DataDlg::r500DataDlg(wxWindow* parent, bool mitOhneZuweisen)
+    : ZODialog(parent, 11100, wxString(), mitOhneZuweisen)
+{
+}
+
+bool r500DataDlg::SetRegler(RGL500* regler, const wxString& text)
+{
+    m_Regler = regler;
+    m_Prefix = text + " - ";
+    return true;
+}
+
+void r500DataDlg::UpdateTitle()
+{
+    SetTitle(m_Prefix + (m_BezBox ? m_BezBox->GetText() : wxString()));
+}
+
+void r500DataDlg::OnComboBox(wxCommandEvent& event)
+{
+    if (!m_BezBox)
+        return;
+    switch (event.GetId()) {
+    case r500BezBox::IdGruppe:
+        m_BezBox->OnGruppe(event.GetSelection());
+        break;
+    case r500BezBox::IdBez:
+        m_BezBox->OnBezeichnung(event.GetSelection());
+        break;
+    default:
+        m_BezBox->OnIndex(event.GetSelection());
+        break;
+    }
+    UpdateTitle();
+}
+
+void r500DataDlg::OnButtonBenDefBezClick(wxCommandEvent&)
+{
+    if (!m_Regler)
+        return;
+    r500BenDefBezDlg dlg(this);
+    dlg.Set(m_Regler->m_BenDefBez);
+    if (dlg.ShowModal() == wxID_OK) {
+        d2aDrawing* drawing = m_Regler->GetDrawing();
+        wxASSERT_MSG(drawing, "drawing");
+        r500BenDefBezListe neu = m_Regler->m_BenDefBez;
+        dlg.Get(neu);
+        if (drawing && drawing->GetCanvasCommandProcessor())
+            drawing->GetCanvasCommandProcessor()->Submit(new d2aCommand_r500BenDefBez(m_Regler, neu), true);
+        if (m_BezBox)
+            m_BezBox->UpdateBenDefBez();
+        UpdateTitle();
+    }
+    Refresh();
+}
+
+void r500DataDlg::OnOhneZuweisen(wxCommandEvent&)
+{
+    ConfirmWithoutAssign();
+}
+
+bool r500EditElement(d2aCommandProcessor& processor, const wxString& groupName, const std::function<int()>& show,
+                     const std::function<d2aCommand*(int result)>& change)
+{
+    const int result = show();
+    if (result != wxID_OK && result != wxID_NO)
+        return false;
+    d2aCommand* command = change(result);
+    if (!command)
+        return false;
+    d2aCommandGroup* group = processor.CommandGroupStart(groupName);
+    const bool ok = processor.Submit(command, true);
+    if (ok)
+        processor.CommandGroupEnd(group);
+    else
+        processor.CommandGroupAbandon(group);
+    return ok;
+}
