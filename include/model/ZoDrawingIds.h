@@ -9,4 +9,3 @@ const d2aDrawingId& d2aDrawingId_Rgl500();
 const d2aDrawingId& d2aDrawingId_Rgl700();
 const d2aDrawingId& d2aDrawingId_Rgl300();
 const d2aDrawingId& d2aDrawingId_Rgl300Modb();
-const d2aDrawingId& d2aDrawingId_Rgl500();

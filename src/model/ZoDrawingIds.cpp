@@ -23,9 +23,3 @@ const d2aDrawingId& d2aDrawingId_Rgl300Modb()
     static const d2aDrawingId id("d2aDrawingId_Rgl300Modb");
     return id;
 }
-
-const d2aDrawingId& d2aDrawingId_Rgl500()
-{
-    static const d2aDrawingId id("d2aDrawingId_Rgl500");
-    return id;
-}
