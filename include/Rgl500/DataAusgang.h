@@ -81,6 +81,7 @@ public:
     int GetBenDefBezNr() const override;
     wxArrayString GetBezGruppen() const override;
     const std::vector<wxArrayString>& GetBezListen() const override;
+    size_t GetBezListeAnz(size_t grp) const override;
 
     void SetAnaModus(uint8_t modus);
     // Follows the previous output's mode; true when the output just became
@@ -129,7 +130,6 @@ private:
     const r500Ausgang* Vorgaenger() const;
     bool HatDatenleitung() const { return (m_Moeglich >> r500AusDigTyp::Datenleitung) & 1u; }
     bool BezGleich(const r500Ausgang& other) const;
-    size_t BezListeAnz(size_t grp) const;
 };
 
 class r500AntiBlockierSchutz : public EepromInhalt, public XmlIO

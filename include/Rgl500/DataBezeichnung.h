@@ -56,6 +56,10 @@ public:
     // One list of designation texts per group, in group order.
     virtual const std::vector<wxArrayString>& GetBezListen() const = 0;
 
+    // The entry count of the list of a group (0 past the groups); owners
+    // answer without building their lists.
+    virtual size_t GetBezListeAnz(size_t grp) const;
+
     virtual void SaveBez(d2aIOHandlerXMLWrite& writer) const;
     virtual void LoadBez(d2aIOHandlerXMLPull& reader);
 

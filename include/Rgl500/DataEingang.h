@@ -71,6 +71,7 @@ public:
     int GetBenDefBezNr() const override;
     wxArrayString GetBezGruppen() const override;
     const std::vector<wxArrayString>& GetBezListen() const override;
+    size_t GetBezListeAnz(size_t grp) const override;
 
     // The parameters of another input (the paste of inputs).
     void AssignParameter(const r500Eingang& other);
@@ -124,6 +125,5 @@ private:
     // Byte 3 of the record: number and index, number 0 of a used input as
     // its list's count.
     uint8_t BezByte() const;
-    size_t BezListeAnz(size_t grp) const;
     bool IstTemperaturSolar() const;
 };

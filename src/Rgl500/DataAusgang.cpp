@@ -242,7 +242,7 @@ const std::vector<wxArrayString>& r500Ausgang::GetBezListen() const
     return m_BezListen;
 }
 
-size_t r500Ausgang::BezListeAnz(size_t grp) const
+size_t r500Ausgang::GetBezListeAnz(size_t grp) const
 {
     // The counts of the lists GetBezListen builds, without building them.
     const size_t benDef = m_Regler ? size_t(m_Regler->m_BenDefBez.GetAnz()) : 0;
@@ -312,7 +312,7 @@ void r500Ausgang::SchreibEeprom(char*& pos) const
         pos[2] = char(modus == r500AusDigTyp::Mischer ? m_Laufzeit.GetWert() : m_Nachlauf.GetWert());
         int nr = m_BezNr;
         if (nr == 0 && modus != r500AusDigTyp::Unbenutzt)
-            nr = int(BezListeAnz(m_BezGrp));
+            nr = int(GetBezListeAnz(m_BezGrp));
         pos[3] = char(uint8_t(nr * 10 + m_BezIdx - 9));
         pos[4] = char((m_BezGrp & 0x0F) | 0x30 | (m_RglE.GetWert() ? 0 : 0x40) | (m_NetzwSx.GetWert() ? 0 : 0x80));
         pos += Groesse;

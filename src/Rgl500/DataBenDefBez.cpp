@@ -16,6 +16,8 @@
 #include <wx/translation.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 // ---------------------------------------------------------------- character set
 
 namespace
@@ -104,8 +106,9 @@ void r500BenDefBez::SchreibEeprom(char*& pos) const
     const char* start = pos;
     wxASSERT_MSG(m_Text.length() < 13, "r500BenDefBez::SchreibEeprom: m_Text.length() < 13");
     size_t i = 0;
-    for (; i < std::min(m_Text.length(), r500Zeichensatz::MaxLaenge); ++i)
-        *pos++ = char(r500Zeichensatz::ZuByte(m_Text[i]));
+    for (wxString::const_iterator it = m_Text.begin(); it != m_Text.end() && i < r500Zeichensatz::MaxLaenge;
+         ++it, ++i)
+        *pos++ = char(r500Zeichensatz::ZuByte(*it));
     for (; i < size_t(Groesse); ++i)
         *pos++ = 0x01;
     wxASSERT_MSG(pos - start == Groesse, "r500BenDefBez::SchreibEeprom: pos - start == 0x0D");
@@ -113,15 +116,18 @@ void r500BenDefBez::SchreibEeprom(char*& pos) const
 
 void r500BenDefBez::LiesEeprom(DatEeprom&, const char*& pos)
 {
-    wxString text;
+    // Decoded into a fixed buffer first, so that the text is made once.
+    wchar_t zeichen[r500Zeichensatz::MaxLaenge];
+    size_t n = 0;
     if (uint8_t(pos[0]) != 0x01)
-        for (size_t i = 0; i < r500Zeichensatz::MaxLaenge; ++i) {
-            const uint8_t b = uint8_t(pos[i]);
-            if (i > 0 && b == 0x01)
+        for (; n < r500Zeichensatz::MaxLaenge; ++n) {
+            const uint8_t b = uint8_t(pos[n]);
+            if (n > 0 && b == 0x01)
                 break;
-            text << r500Zeichensatz::VonByte(b);
+            zeichen[n] = wchar_t(r500Zeichensatz::VonByte(b).GetValue());
         }
-    m_Text = text;
+    if (m_Text.length() != n || !std::equal(zeichen, zeichen + n, m_Text.wc_str()))
+        m_Text.assign(zeichen, n);
     pos += Groesse;
 }
 

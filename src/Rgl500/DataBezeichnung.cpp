@@ -72,15 +72,20 @@ wxString r500Bezeichnung::BezText(const wxArrayString& liste, int nr, int idx)
     return text;
 }
 
-bool r500Bezeichnung::BezInBereich()
+size_t r500Bezeichnung::GetBezListeAnz(size_t grp) const
 {
     const std::vector<wxArrayString>& listen = GetBezListen();
+    return grp < listen.size() ? listen[grp].size() : 0;
+}
+
+bool r500Bezeichnung::BezInBereich()
+{
     bool geaendert = false;
-    if (m_BezGrp >= listen.size()) {
+    if (m_BezGrp != 0 && GetBezListeAnz(m_BezGrp) == 0) {
         m_BezGrp = 0;
         geaendert = true;
     }
-    if (listen.empty() || m_BezNr >= listen[m_BezGrp].size()) {
+    if (m_BezNr >= GetBezListeAnz(m_BezGrp)) {
         geaendert = geaendert || m_BezNr != 0;
         m_BezNr = 0;
     }

@@ -429,7 +429,7 @@ wxString r500Eingang::GetKurzText() const
 
 // ---------------------------------------------------------------- image
 
-size_t r500Eingang::BezListeAnz(size_t grp) const
+size_t r500Eingang::GetBezListeAnz(size_t grp) const
 {
     // The counts of the lists GetBezListen builds, without building them.
     std::array<size_t, 5> anz{};
@@ -467,7 +467,7 @@ uint8_t r500Eingang::BezByte() const
 {
     int nr = m_BezNr;
     if (!Unbenutzt() && nr == 0)
-        nr = int(BezListeAnz(m_BezGrp));
+        nr = int(GetBezListeAnz(m_BezGrp));
     return uint8_t(nr * 10 + m_BezIdx - 9);
 }
 
