@@ -35,6 +35,8 @@ public:
 
     bool Enable(bool enable = true) override;
     void SetFocus() override;
+    // Opening the list fills it first.
+    void ShowPopup() override;
 
     virtual void SetProvider(ZOAuswahlProvider* provider);
     virtual void SetChoice(int index);
@@ -54,6 +56,8 @@ private:
     void ShowChoice();
     // Empties list and text.
     void ClearBox();
+    // Fills the empty list from the provider and selects the choice.
+    void FillList();
 
     ZOAuswahlProvider* m_provider = nullptr;
     wxString m_disabledText;

@@ -30,6 +30,12 @@ ZOJitComboBox::ZOJitComboBox(wxWindow* parent, wxWindowID id, int width, const w
       m_disabledText(disabledText)
 {
     SetPopupMaxHeight(FromDIP(kPopupMaxHeightDip));
+    // Focus that arrives by the keyboard or a click fills the list too.
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        if (m_enabled)
+            FillList();
+        event.Skip();
+    });
 }
 
 wxString ZOJitComboBox::ChoiceText(int index) const
@@ -106,17 +112,30 @@ void ZOJitComboBox::SetDisabledText(const wxString& text)
         SetText(m_disabledText);
 }
 
+void ZOJitComboBox::FillList()
+{
+    if (IsListFilled() || !m_provider)
+        return;
+    const wxArrayString& texts = m_provider->GetAuswahl();
+    if (!texts.empty())
+        Append(texts);
+    SelectChoice();
+}
+
 void ZOJitComboBox::SetFocus()
 {
     if (!m_enabled)
         return;
-    if (!IsListFilled() && m_provider) {
-        const wxArrayString& texts = m_provider->GetAuswahl();
-        if (!texts.empty())
-            Append(texts);
-        SelectChoice();
-    }
+    FillList();
     wxOwnerDrawnComboBox::SetFocus();
+}
+
+void ZOJitComboBox::ShowPopup()
+{
+    if (!m_enabled)
+        return;
+    FillList();
+    wxOwnerDrawnComboBox::ShowPopup();
 }
 
 wxArrayString ZOTextWidthSamples(int index)

@@ -47,6 +47,18 @@ TEST_F(Rows, JitRowFillsOnFocusAndWritesBack)
     EXPECT_EQ(row.GetAuswahlWert(), 1);
 }
 
+TEST_F(Rows, OpeningTheListFillsIt)
+{
+    frame->Show();
+    r500WertJitBox row(frame, 103, wxString(), 80, "");
+    row.SetWert(r500WertNormInv("n", 1));
+    EXPECT_FALSE(row.GetCombo()->IsListFilled());
+    row.GetCombo()->ShowPopup();
+    EXPECT_EQ(row.GetCombo()->GetCount(), 2u);
+    EXPECT_EQ(row.GetCombo()->GetSelection(), 1);
+    row.GetCombo()->Dismiss();
+}
+
 TEST_F(Rows, ChangeableValuesRebuildTheirChoices)
 {
     r500WertJitBox row(frame, 102, wxString(), 80, "");
