@@ -1,23 +1,49 @@
 # Helpers that keep each package's CMakeLists.txt to a line or two.
 #
-#   pelko_library(<name> [DEPS <targets>...])
+#   pelko_library(<name> [DEPS <targets>...] [NO_UNITY <files>...])
 #     A static library of every *.cpp in the calling folder and its
 #     subfolders. Headers are included as <derav2a/general/d2aObject.h> for
 #     framework packages and "common/ZODialog.h" / "Rgl700/bus/DataCAN.h" for
 #     the application: the first folder names the room. The library must be
 #     listed in PELKO_LAYERS, and each of its DEPS that is listed there must
 #     come before it (or share its layer).
-#   pelko_test(<library> [DEPS <targets>...])
+#   pelko_test(<library> [DEPS <targets>...] [NO_UNITY <files>...])
 #     One GoogleTest binary of every *.cpp in the calling folder and its
 #     subfolders, registered with CTest as test_<library>; headers at the top
 #     of the folder are on its include path.
-#   pelko_bench(<library> [DEPS <targets>...])
+#   pelko_bench(<library> [DEPS <targets>...] [NO_UNITY <files>...])
 #     One Google Benchmark binary of every *.cpp in the calling folder, with
 #     the shared main and allocation counters of bench/harness.
+#   Each compiles in unity batches (below); NO_UNITY names files, relative
+#   to the calling folder, that are compiled on their own.
+
+# Unity builds: each target compiles its files in batches of this many, one
+# compiler run per batch, which saves most of the cost of parsing the wx and
+# standard headers again for every file. Files of a batch share one
+# translation unit, so file-local helpers (anonymous namespace, static) need
+# names no other file of the target uses; a file that cannot join at all is
+# named in its target's NO_UNITY list. -DPELKO_UNITY=OFF builds file by file.
+option(PELKO_UNITY "Compile each target's files in unity batches" ON)
+set(PELKO_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch")
 
 set(PELKO_PCH_HEADERS
   <wx/wxprec.h> <wx/wx.h>
   <algorithm> <cstdint> <functional> <map> <memory> <string> <unordered_map> <vector>)
+
+# The precompiled headers are built once and shared: pelko_pch by every
+# library and benchmark, pelko_test_pch (with GoogleTest) by every test
+# binary. Each costs as much as compiling several files, so one per target
+# would cost minutes of a clean build. Sharing needs the same compiler flags
+# and definitions in the header's target as in its users: the definitions
+# of pelko_wx and the warnings, which every target has.
+file(WRITE ${CMAKE_BINARY_DIR}/pelko_pch.cpp "// Translation unit of the shared precompiled headers.\n")
+add_library(pelko_pch STATIC ${CMAKE_BINARY_DIR}/pelko_pch.cpp)
+target_link_libraries(pelko_pch PRIVATE pelko_wx pelko_warnings)
+target_precompile_headers(pelko_pch PRIVATE ${PELKO_PCH_HEADERS})
+add_library(pelko_test_pch STATIC ${CMAKE_BINARY_DIR}/pelko_pch.cpp)
+target_link_libraries(pelko_test_pch PRIVATE pelko_wx pelko_warnings GTest::gtest)
+target_compile_definitions(pelko_test_pch PRIVATE PELKO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+target_precompile_headers(pelko_test_pch PRIVATE ${PELKO_PCH_HEADERS} <gtest/gtest.h>)
 
 macro(pelko_add_optional_subdirectory dir)
   if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
@@ -53,8 +79,27 @@ function(pelko_check_layer name)
   endforeach()
 endfunction()
 
+# Unity batches for a target; NO_UNITY names files (relative to the calling
+# folder) that are compiled on their own.
+function(pelko_unity target)
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ${PELKO_UNITY} UNITY_BUILD_BATCH_SIZE ${PELKO_UNITY_BATCH_SIZE})
+  if(PELKO_UNITY)
+    # gcc warns of a class in an included file that derives from one in an
+    # anonymous namespace, because in a header that would be a fault. In a
+    # unity batch every source is an included file, so every test fixture
+    # of a source's own anonymous namespace would trip it; a file-by-file
+    # build (-DPELKO_UNITY=OFF) still checks it.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+  foreach(file IN LISTS ARGN)
+    set_source_files_properties(${file} TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
 function(pelko_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;NO_UNITY" ${ARGN})
   pelko_check_layer(${name} ${ARG_DEPS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -72,11 +117,12 @@ function(pelko_library name)
     list(APPEND deps $<TARGET_NAME_IF_EXISTS:${dep}>)
   endforeach()
   target_link_libraries(${name} PUBLIC pelko_wx ${deps} PRIVATE pelko_warnings)
-  target_precompile_headers(${name} PRIVATE ${PELKO_PCH_HEADERS})
+  target_precompile_headers(${name} REUSE_FROM pelko_pch)
+  pelko_unity(${name} ${ARG_NO_UNITY})
 endfunction()
 
 function(pelko_test library)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;NO_UNITY" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources OR NOT TARGET ${library})
     return()
@@ -89,17 +135,17 @@ function(pelko_test library)
   target_link_libraries(${target} PRIVATE $<TARGET_NAME:${library}> ${ARG_DEPS} pelko_testsupport pelko_warnings)
   target_compile_definitions(${target} PRIVATE
     PELKO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
-  target_precompile_headers(${target} PRIVATE ${PELKO_PCH_HEADERS} <gtest/gtest.h>)
+  target_precompile_headers(${target} REUSE_FROM pelko_test_pch)
+  pelko_unity(${target} ${ARG_NO_UNITY})
+  # The test main sets up the home, locale and fonts (tests/harness/TestEnvironment.h).
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-  set_tests_properties(${target} PROPERTIES
-    ENVIRONMENT "LANG=C.UTF-8;LC_ALL=;GTK_A11Y=none;NO_AT_BRIDGE=1")
 endfunction()
 
 function(pelko_bench library)
   if(NOT TARGET benchmark::benchmark)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;NO_UNITY" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources OR NOT TARGET ${library})
     return()
@@ -107,4 +153,6 @@ function(pelko_bench library)
   set(target bench_${library})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE $<TARGET_NAME:${library}> ${ARG_DEPS} pelko_benchsupport pelko_warnings)
+  target_precompile_headers(${target} REUSE_FROM pelko_pch)
+  pelko_unity(${target} ${ARG_NO_UNITY})
 endfunction()

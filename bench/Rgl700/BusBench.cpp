@@ -68,7 +68,7 @@ struct Busse {
     }
 };
 
-Busse& Daten()
+Busse& BusDaten()
 {
     static Busse busse;
     return busse;
@@ -90,7 +90,7 @@ void Init()
 
 void BusMemcpy(benchmark::State& state)
 {
-    const uint32_t n = Daten().Bytes();
+    const uint32_t n = BusDaten().Bytes();
     std::vector<char> a(n, 1), b(n);
     for (auto _ : state) {
         std::memcpy(b.data(), a.data(), n);
@@ -103,7 +103,7 @@ void BusMemcpy(benchmark::State& state)
 void BusImageWrite(benchmark::State& state)
 {
     Init();
-    Busse& d = Daten();
+    Busse& d = BusDaten();
     DatEeprom image;
     image.Alloc(d.Bytes(), 0xA5);
     const long long vorher = pelkobench::Allocations();
@@ -119,7 +119,7 @@ void BusImageWrite(benchmark::State& state)
 void BusImageRead(benchmark::State& state)
 {
     Init();
-    Busse& d = Daten();
+    Busse& d = BusDaten();
     DatEeprom image;
     image.Alloc(d.Bytes(), 0xA5);
     image.SetDataFormatVersion(21);
@@ -134,14 +134,14 @@ void BusXmlSave(benchmark::State& state)
     Init();
     size_t bytes = 0;
     for (auto _ : state)
-        bytes = Daten().Xml().size();
+        bytes = BusDaten().Xml().size();
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 
 void BusXmlLoad(benchmark::State& state)
 {
     Init();
-    Busse& d = Daten();
+    Busse& d = BusDaten();
     const std::string xml = d.Xml();
     for (auto _ : state) {
         std::istringstream in(xml);
@@ -162,7 +162,7 @@ void BusXmlLoad(benchmark::State& state)
 void BusXmlPullWalk(benchmark::State& state)
 {
     Init();
-    const std::string xml = Daten().Xml();
+    const std::string xml = BusDaten().Xml();
     for (auto _ : state) {
         std::istringstream in(xml);
         Reader reader;

@@ -68,7 +68,7 @@ struct Zeichnung {
     }
 };
 
-Zeichnung& Daten()
+Zeichnung& TexteDaten()
 {
     static Zeichnung zeichnung;
     return zeichnung;
@@ -87,7 +87,7 @@ int BlosserDurchlauf(const TexteModell& rgl)
 // Nanoseconds of the bare walk, the best of many rounds, taken now.
 double BlosserDurchlaufNs()
 {
-    const TexteModell& rgl = Daten().rgl;
+    const TexteModell& rgl = TexteDaten().rgl;
     double best = 1e18;
     for (int runde = 0; runde < 200; ++runde) {
         const auto start = std::chrono::steady_clock::now();
@@ -107,14 +107,14 @@ void Verhaeltnis(benchmark::State& state, double bloss, std::chrono::duration<do
 
 void ElementTexteBareWalk(benchmark::State& state)
 {
-    const TexteModell& rgl = Daten().rgl;
+    const TexteModell& rgl = TexteDaten().rgl;
     for (auto _ : state)
         benchmark::DoNotOptimize(BlosserDurchlauf(rgl));
 }
 
 void ElementTexteAll(benchmark::State& state)
 {
-    const TexteModell& rgl = Daten().rgl;
+    const TexteModell& rgl = TexteDaten().rgl;
     const double bloss = BlosserDurchlaufNs();
     std::chrono::duration<double, std::nano> gesamt{0};
     for (auto _ : state) {
@@ -131,7 +131,7 @@ void ElementTexteAll(benchmark::State& state)
 
 void ElementTexteIndex(benchmark::State& state)
 {
-    const TexteModell& rgl = Daten().rgl;
+    const TexteModell& rgl = TexteDaten().rgl;
     const double bloss = BlosserDurchlaufNs();
     std::chrono::duration<double, std::nano> gesamt{0};
     const long long vorher = pelkobench::Allocations();

@@ -19,8 +19,8 @@ namespace
 {
 
 constexpr int AnzSlots = 128;
-constexpr uint32_t Bytes = AnzSlots * r700Funktion::FunkEepromSize;
-constexpr int AnzEin = 20;
+constexpr uint32_t FunkBytes = AnzSlots * r700Funktion::FunkEepromSize;
+constexpr int FunkAnzEin = 20;
 constexpr int AnzWerte = 40;
 constexpr int AnzAus = 10;
 constexpr int BenchTyp = 11;
@@ -30,7 +30,7 @@ class BenchFunk : public r700Funktion
 public:
     BenchFunk() : r700Funktion(BenchTyp)
     {
-        for (int i = 1; i < AnzEin; ++i)
+        for (int i = 1; i < FunkAnzEin; ++i)
             m_Ein.emplace_back(this, i, wxString::Format("E%d", i), "Ein", true, r700EinVarTyp("", 2, U8), false,
                                r700BenTyp("", 3, U8), Wert("T", i * 10, Einheit(1), {-500, 1500}, S32));
         for (int i = 0; i < AnzWerte; ++i)
@@ -51,9 +51,9 @@ public:
 
     void SetPins() override
     {
-        SetPinAnz(AnzEin, AnzAus);
+        SetPinAnz(FunkAnzEin, AnzAus);
         SetFip(0, 0, "Fg", m_Fg.GetLabel());
-        for (int i = 1; i < AnzEin; ++i)
+        for (int i = 1; i < FunkAnzEin; ++i)
             SetFip(i, i, wxString::Format("E%d", i), "Ein");
         for (int i = 0; i < AnzAus; ++i)
             SetFop(i, i, wxString::Format("A%d", i), "Aus");
@@ -62,7 +62,7 @@ public:
     {
         if (index == 0)
             return const_cast<r700EinVar*>(&m_Fg);
-        return index > 0 && index < AnzEin ? const_cast<r700EinVar*>(&m_Ein[size_t(index - 1)]) : nullptr;
+        return index > 0 && index < FunkAnzEin ? const_cast<r700EinVar*>(&m_Ein[size_t(index - 1)]) : nullptr;
     }
     r700AusVar* GetAV(int32_t index) const override
     {
@@ -105,16 +105,16 @@ private:
     std::deque<r700AusVar> m_Aus;
 };
 
-struct Voll {
+struct FunkVoll {
     d2aSmrtPtr<rgltest::Q9TestModell> regler{new rgltest::Q9TestModell};
     r700Funktionen funks{regler.Get(), AnzSlots};
     std::vector<d2aSmrtPtr<BenchFunk>> bloecke;
     DatEeprom image;
 
-    Voll()
+    FunkVoll()
     {
         r700Funktion::RegistriereTyp(BenchTyp, [] { return static_cast<r700Funktion*>(new BenchFunk); });
-        image.Alloc(Bytes, 0);
+        image.Alloc(FunkBytes, 0);
         for (int i = 0; i < AnzSlots; ++i) {
             bloecke.emplace_back(new BenchFunk);
             bloecke.back()->SetRegler(regler.Get());
@@ -146,7 +146,7 @@ struct Voll {
     }
 };
 
-template <class F> void Messe(benchmark::State& state, Voll& voll, F schritt)
+template <class F> void Messe(benchmark::State& state, FunkVoll& voll, F schritt)
 {
     long long allocs = 0;
     int64_t runden = 0;
@@ -159,36 +159,36 @@ template <class F> void Messe(benchmark::State& state, Voll& voll, F schritt)
     }
     const double ns =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    state.counters["ratio_to_memcpy"] = ns / double(runden) / pelkobench::MemcpyNs(Bytes, 2000);
+    state.counters["ratio_to_memcpy"] = ns / double(runden) / pelkobench::MemcpyNs(FunkBytes, 2000);
     state.counters["allocs_per_iter"] = double(allocs) / double(runden);
     state.counters["allocs_per_block"] = double(allocs) / double(runden) / AnzSlots;
-    state.SetBytesProcessed(runden * Bytes);
+    state.SetBytesProcessed(runden * FunkBytes);
 }
 
 void BM_FunktionenSchreibDefs(benchmark::State& state)
 {
-    Voll voll;
-    Messe(state, voll, [](Voll& v) { v.SchreibDefs(); });
+    FunkVoll voll;
+    Messe(state, voll, [](FunkVoll& v) { v.SchreibDefs(); });
 }
 
 void BM_FunktionenSchreibPar(benchmark::State& state)
 {
-    Voll voll;
-    Messe(state, voll, [](Voll& v) { v.SchreibPar(); });
+    FunkVoll voll;
+    Messe(state, voll, [](FunkVoll& v) { v.SchreibPar(); });
 }
 
 void BM_FunktionenLiesPar(benchmark::State& state)
 {
-    Voll voll;
-    Messe(state, voll, [](Voll& v) { v.LiesPar(); });
+    FunkVoll voll;
+    Messe(state, voll, [](FunkVoll& v) { v.LiesPar(); });
 }
 
 // Creates all 128 blocks; the list lets go of the blocks of the run before.
 void BM_FunktionenLiesDefs(benchmark::State& state)
 {
-    Voll voll;
+    FunkVoll voll;
     voll.bloecke.clear();
-    Messe(state, voll, [](Voll& v) { v.LiesDefs(); });
+    Messe(state, voll, [](FunkVoll& v) { v.LiesDefs(); });
 }
 
 } // namespace

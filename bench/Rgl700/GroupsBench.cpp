@@ -17,9 +17,9 @@
 namespace
 {
 
-constexpr int AnzEin = 20, AnzAus = 10, AnzParam = 60;
+constexpr int GroupsAnzEin = 20, GroupsAnzAus = 10, GroupsAnzParam = 60;
 // Eight rows per input group, four per output group.
-constexpr int AnzZeilen = AnzEin * 8 + AnzAus * 4 + AnzParam;
+constexpr int AnzZeilen = GroupsAnzEin * 8 + GroupsAnzAus * 4 + GroupsAnzParam;
 
 struct Dialog {
     pelkotest::FakeReglerQ9 rgl;
@@ -35,17 +35,17 @@ struct Dialog {
 
     Dialog()
     {
-        for (int i = 0; i < AnzEin; ++i) {
+        for (int i = 0; i < GroupsAnzEin; ++i) {
             einVars.emplace_back(&block, i, wxString::Format("e%d", i), "Eingang", true,
                                  r700EinVarTyp("", 1, U8), false, r700BenTyp("", 2, U8),
                                  WertAusEin("w", 1, S32));
             if (i % 2)
                 einVars.back().SetQuelle(r700EinVar::QEingang, 1 + i % 16, 0, 0);
         }
-        for (int i = 0; i < AnzAus; ++i)
+        for (int i = 0; i < GroupsAnzAus; ++i)
             ausVars.emplace_back(&block, i, r700AusVarTyp::Schaltend, wxString::Format("a%d", i), "Ausgang",
                                  true);
-        for (int i = 0; i < AnzParam; ++i)
+        for (int i = 0; i < GroupsAnzParam; ++i)
             params.emplace_back(wxString::Format("p%d", i), 215 + i, Einheit(1), WertRange{-500, 1500}, S16);
         frame = new wxFrame(nullptr, wxID_ANY, "bench");
         grid = new ZOPropertyGrid(frame);
@@ -66,26 +66,26 @@ void BM_BlockDialogGroups(benchmark::State& state)
             std::vector<std::unique_ptr<r700EinVarPropGroup>> ein;
             std::vector<std::unique_ptr<r700AusVarPropGroup>> aus;
             std::vector<WertProperty*> rows;
-            for (int i = 0; i < AnzEin; ++i) {
+            for (int i = 0; i < GroupsAnzEin; ++i) {
                 ein.push_back(std::make_unique<r700EinVarPropGroup>(i));
                 ein.back()->AppendTo(*d.grid);
                 ein.back()->SetEinVar(d.einVars[size_t(i)]);
             }
-            for (int i = 0; i < AnzAus; ++i) {
+            for (int i = 0; i < GroupsAnzAus; ++i) {
                 aus.push_back(std::make_unique<r700AusVarPropGroup>(i));
                 aus.back()->AppendTo(*d.ausGrid);
                 aus.back()->SetAusVar(d.ausVars[size_t(i)]);
             }
-            for (int i = 0; i < AnzParam; ++i) {
+            for (int i = 0; i < GroupsAnzParam; ++i) {
                 rows.push_back(new WertProperty("Parameter", wxString::Format("P%d", i), "E.V."));
                 d.grid->Append(rows.back());
                 rows.back()->SetWert(d.params[size_t(i)]);
             }
-            for (int i = 0; i < AnzEin; ++i)
+            for (int i = 0; i < GroupsAnzEin; ++i)
                 ein[size_t(i)]->GetEinVar(d.einVars[size_t(i)]);
-            for (int i = 0; i < AnzAus; ++i)
+            for (int i = 0; i < GroupsAnzAus; ++i)
                 aus[size_t(i)]->GetAusVar(d.ausVars[size_t(i)]);
-            for (int i = 0; i < AnzParam; ++i)
+            for (int i = 0; i < GroupsAnzParam; ++i)
                 rows[size_t(i)]->GetWert(d.params[size_t(i)]);
         }
         d.grid->Clear();

@@ -119,7 +119,7 @@ double CpuNs()
     return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
 }
 
-template <class F> void Messe(benchmark::State& state, Voll& voll, bool packen, F schritt)
+template <class F> void RGL700Messe(benchmark::State& state, Voll& voll, bool packen, F schritt)
 {
     long long allocs = 0;
     int64_t runden = 0;
@@ -144,13 +144,13 @@ template <class F> void Messe(benchmark::State& state, Voll& voll, bool packen, 
 void BM_RGL700Schreiben(benchmark::State& state)
 {
     Voll voll;
-    Messe(state, voll, true, [](Voll& v) { v.Schreib(); });
+    RGL700Messe(state, voll, true, [](Voll& v) { v.Schreib(); });
 }
 
 void BM_RGL700Lesen(benchmark::State& state)
 {
     Voll voll;
-    Messe(state, voll, false, [](Voll& v) { v.Lies(); });
+    RGL700Messe(state, voll, false, [](Voll& v) { v.Lies(); });
 }
 
 } // namespace

@@ -20,10 +20,10 @@ namespace
 constexpr int AnzAusgaenge = 16;
 constexpr int AnzEingaenge = 16;
 constexpr int32_t BdbBytes = 12512;
-constexpr uint32_t Bytes = AnzEingaenge * EingEepromSize + AnzAusgaenge * AusgEepromSize + BsEepromSize +
-                           r700GeraeteEinst::EepromSize + BdbBytes;
+constexpr uint32_t RecordsBytes = AnzEingaenge * EingEepromSize + AnzAusgaenge * AusgEepromSize +
+                                  BsEepromSize + r700GeraeteEinst::EepromSize + BdbBytes;
 
-struct Voll {
+struct RecordsVoll {
     rgltest::TestRegler regler;
     std::vector<r700Eingang> eingaenge;
     r700BlockierSchutz bs{&regler};
@@ -32,9 +32,9 @@ struct Voll {
     // Allocations while the input and output records alone ran.
     long long ioAllocs = 0;
 
-    Voll()
+    RecordsVoll()
     {
-        image.Alloc(Bytes, 0);
+        image.Alloc(RecordsBytes, 0);
         image.SetDataFormatVersion(21);
         eingaenge.emplace_back(&regler, 0, 1);
         // Temperatures, pulse counts and switches, each with a designation.
@@ -88,7 +88,7 @@ struct Voll {
     }
 };
 
-template <class F> void Messe(benchmark::State& state, Voll& voll, F schritt)
+template <class F> void RecordsMesse(benchmark::State& state, RecordsVoll& voll, F schritt)
 {
     long long allocs = 0;
     int64_t runden = 0;
@@ -102,24 +102,24 @@ template <class F> void Messe(benchmark::State& state, Voll& voll, F schritt)
     }
     const double ns =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    state.counters["ratio_to_memcpy"] = ns / double(runden) / pelkobench::MemcpyNs(Bytes, 20000);
+    state.counters["ratio_to_memcpy"] = ns / double(runden) / pelkobench::MemcpyNs(RecordsBytes, 20000);
     state.counters["allocs_per_iter"] = double(allocs) / double(runden);
     state.counters["allocs_per_io_record"] =
         double(voll.ioAllocs) / double(runden) / (AnzEingaenge + AnzAusgaenge);
-    state.SetBytesProcessed(runden * Bytes);
+    state.SetBytesProcessed(runden * RecordsBytes);
 }
 
 void BM_RecordsSchreiben(benchmark::State& state)
 {
-    Voll voll;
-    Messe(state, voll, [](Voll& v) { v.Schreib(); });
+    RecordsVoll voll;
+    RecordsMesse(state, voll, [](RecordsVoll& v) { v.Schreib(); });
 }
 
 void BM_RecordsLesen(benchmark::State& state)
 {
-    Voll voll;
+    RecordsVoll voll;
     voll.Schreib();
-    Messe(state, voll, [](Voll& v) { v.Lies(); });
+    RecordsMesse(state, voll, [](RecordsVoll& v) { v.Lies(); });
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace
 
 constexpr int AnzGeraete = 16;
 // Definition and parameter bytes of all devices.
-constexpr uint32_t Bytes = AnzGeraete * (r700VexaGeraet::VexaGeDefEepromSize + rgltest::TestKx310::Bytes);
+constexpr uint32_t VexaBytes = AnzGeraete * (r700VexaGeraet::VexaGeDefEepromSize + rgltest::TestKx310::Bytes);
 
 struct Vexa {
     rgltest::ModelleRegistriert modelle{{r700VexaGeTyp::Kx310}};
@@ -56,13 +56,13 @@ double ProIteration(long long anzahl, const benchmark::State& state)
 
 void VexaMemcpy(benchmark::State& state)
 {
-    std::vector<char> a(Bytes, 1), b(Bytes);
+    std::vector<char> a(VexaBytes, 1), b(VexaBytes);
     for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), Bytes);
+        std::memcpy(b.data(), a.data(), VexaBytes);
         benchmark::DoNotOptimize(b.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * Bytes);
+    state.SetBytesProcessed(int64_t(state.iterations()) * VexaBytes);
 }
 
 void VexaImageWrite(benchmark::State& state)
@@ -76,7 +76,7 @@ void VexaImageWrite(benchmark::State& state)
         benchmark::DoNotOptimize(image.GetData());
     }
     state.counters["allocs/iter"] = ProIteration(pelkobench::Allocations() - vorher, state);
-    state.SetBytesProcessed(int64_t(state.iterations()) * Bytes);
+    state.SetBytesProcessed(int64_t(state.iterations()) * VexaBytes);
 }
 
 void VexaImageRead(benchmark::State& state)
@@ -96,7 +96,7 @@ void VexaImageRead(benchmark::State& state)
     }
     state.counters["allocs/device"] =
         ProIteration(pelkobench::Allocations() - vorher, state) / double(AnzGeraete);
-    state.SetBytesProcessed(int64_t(state.iterations()) * Bytes);
+    state.SetBytesProcessed(int64_t(state.iterations()) * VexaBytes);
 }
 
 } // namespace

@@ -23,12 +23,12 @@ constexpr int children = 2000;
 enum class Op { Delete, Copy, Move };
 enum class Phase { Do, Undo, Redo };
 
-struct Scene {
+struct CommandScene {
     d2aSmrtPtr<d2aDrawing> drawing{new d2aDrawing};
     d2aSmrtPtr<d2aCommandProcessor> processor{new d2aCommandProcessor};
 
     // Every (children / selected)-th child is selected.
-    explicit Scene(int selected)
+    explicit CommandScene(int selected)
     {
         const int step = children / selected;
         for (int n = 0; n < children; ++n) {
@@ -80,7 +80,7 @@ void Run(benchmark::State& state, Op op, Phase phase)
     double bareTime = 0;
     long long allocs = 0;
     for (auto _ : state) {
-        Scene scene(selected);
+        CommandScene scene(selected);
         if (phase != Phase::Do)
             scene.processor->Submit(NewCommand(op, scene.Parent()));
         if (phase == Phase::Redo)
@@ -103,7 +103,7 @@ void Run(benchmark::State& state, Op op, Phase phase)
         state.SetIterationTime(Seconds(t0, t1));
         commandTime += Seconds(t0, t1);
 
-        Scene bare(selected);
+        CommandScene bare(selected);
         const Clock::time_point b0 = Clock::now();
         Bare(op, bare.List());
         bareTime += Seconds(b0, Clock::now());

@@ -16,16 +16,16 @@
 namespace
 {
 
-constexpr int groups = 100;
-constexpr int leavesPerGroup = 99;
-constexpr double objectsInTree = groups * (leavesPerGroup + 1.0);
+constexpr int passGroups = 100;
+constexpr int passLeavesPerGroup = 99;
+constexpr double passObjectsInTree = passGroups * (passLeavesPerGroup + 1.0);
 
 // An 8 x 8 square: enough to pass the primitive threshold at one pixel a
 // unit, and a shape the hit test can find.
-class Square : public d2aCanvasObject
+class PassSquare : public d2aCanvasObject
 {
 public:
-    Square(double x, double y) : d2aCanvasObject(x, y) {}
+    PassSquare(double x, double y) : d2aCanvasObject(x, y) {}
 
     d2aBoundingBox DoGetUnTransformedBbox(int) const override { return d2aBoundingBox(0, 0, 8, 8); }
     void DoRender(d2aIterC& ic, int) override { ic.GetDrawer2D()->DrawRoundedRectangle(0, 0, 8, 8, 0); }
@@ -41,21 +41,21 @@ protected:
     d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return nullptr; }
 };
 
-struct Scene {
+struct PassScene {
     d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing("bench");
     d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(1000, 1000, new d2aBlindDrawer2D(1000, 1000));
     d2aCanvasObject* root = nullptr;
 
-    Scene()
+    PassScene()
     {
         root = drawing->GetRootObject();
         root->SetVisiblechilds(true);
-        for (int g = 0; g < groups; ++g) {
+        for (int g = 0; g < passGroups; ++g) {
             auto* group = new d2aCanvasObject(g % 10 * 100.0, g / 10 * 100.0);
             group->SetVisiblechilds(true);
             root->Append(group);
-            for (int l = 0; l < leavesPerGroup; ++l)
-                group->Append(new Square(l % 10 * 10.0, l / 10 * 10.0));
+            for (int l = 0; l < passLeavesPerGroup; ++l)
+                group->Append(new PassSquare(l % 10 * 10.0, l / 10 * 10.0));
         }
         drawing->SetRootRecursive();
         root->Update(d2aCanvasObject::UpdateAll);
@@ -67,7 +67,7 @@ struct Scene {
 
 void BM_BlindRender(benchmark::State& state)
 {
-    Scene scene;
+    PassScene scene;
     long long allocs = 0;
     for (auto _ : state) {
         const long long a0 = pelkobench::Allocations();
@@ -78,15 +78,15 @@ void BM_BlindRender(benchmark::State& state)
         allocs += pelkobench::Allocations() - a0;
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["allocs_per_object"] = static_cast<double>(allocs) / runs / objectsInTree;
-    state.counters["time_per_object"] =
-        benchmark::Counter(runs * objectsInTree, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_object"] = static_cast<double>(allocs) / runs / passObjectsInTree;
+    state.counters["time_per_object"] = benchmark::Counter(
+        runs * passObjectsInTree, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BlindRender)->Unit(benchmark::kMillisecond);
 
 void BM_HitTest(benchmark::State& state)
 {
-    Scene scene;
+    PassScene scene;
     d2aCanvasObject* found = nullptr;
     for (auto _ : state) {
         d2aIterC ic(scene.part);

@@ -15,30 +15,30 @@
 namespace
 {
 
-
-constexpr int groups = 1000;
-constexpr int leavesPerGroup = 99; // with its group, 100 objects a group
+constexpr int treeGroups = 1000;
+constexpr int treeLeavesPerGroup = 99; // with its group, 100 objects a group
 
 d2aSmrtPtr<d2aCanvasObject> BuildTree()
 {
     d2aSmrtPtr<d2aCanvasObject> root = new d2aCanvasObject;
-    for (int g = 0; g < groups; ++g) {
+    for (int g = 0; g < treeGroups; ++g) {
         auto* group = new d2aCanvasObject(g * 10.0, 0);
         root->Append(group);
-        for (int l = 0; l < leavesPerGroup; ++l)
+        for (int l = 0; l < treeLeavesPerGroup; ++l)
             group->Append(new d2aCanvasObject(l, l));
     }
     return root;
 }
 
-constexpr double objectsInTree = groups * (leavesPerGroup + 1.0);
+constexpr double treeObjectsInTree = treeGroups * (treeLeavesPerGroup + 1.0);
 
-void Report(benchmark::State& state, long long allocs, long long bytes)
+void ReportTreeCost(benchmark::State& state, long long allocs, long long bytes)
 {
     const double runs = static_cast<double>(state.iterations());
-    state.counters["bytes_per_object"] = static_cast<double>(bytes) / runs / objectsInTree;
-    state.counters["allocs_per_object"] = static_cast<double>(allocs) / runs / objectsInTree;
-    state.counters["objects_per_s"] = benchmark::Counter(runs * objectsInTree, benchmark::Counter::kIsRate);
+    state.counters["bytes_per_object"] = static_cast<double>(bytes) / runs / treeObjectsInTree;
+    state.counters["allocs_per_object"] = static_cast<double>(allocs) / runs / treeObjectsInTree;
+    state.counters["objects_per_s"] =
+        benchmark::Counter(runs * treeObjectsInTree, benchmark::Counter::kIsRate);
 }
 
 void BM_BuildTree(benchmark::State& state)
@@ -55,7 +55,7 @@ void BM_BuildTree(benchmark::State& state)
         root = nullptr;
         state.ResumeTiming();
     }
-    Report(state, allocs, bytes);
+    ReportTreeCost(state, allocs, bytes);
 }
 BENCHMARK(BM_BuildTree)->Unit(benchmark::kMillisecond);
 
@@ -74,7 +74,7 @@ void BM_DeepCopyTree(benchmark::State& state)
         copy = nullptr;
         state.ResumeTiming();
     }
-    Report(state, allocs, bytes);
+    ReportTreeCost(state, allocs, bytes);
 }
 BENCHMARK(BM_DeepCopyTree)->Unit(benchmark::kMillisecond);
 
@@ -86,7 +86,7 @@ void BM_ReleaseTree(benchmark::State& state)
         state.ResumeTiming();
         root = nullptr;
     }
-    Report(state, 0, 0);
+    ReportTreeCost(state, 0, 0);
 }
 BENCHMARK(BM_ReleaseTree)->Unit(benchmark::kMillisecond);
 

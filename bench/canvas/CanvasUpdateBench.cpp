@@ -16,21 +16,21 @@
 namespace
 {
 
-constexpr int groups = 1000;
-constexpr int leavesPerGroup = 99;
-constexpr double objectsInTree = groups * (leavesPerGroup + 1.0);
+constexpr int updateGroups = 1000;
+constexpr int updateLeavesPerGroup = 99;
+constexpr double updateObjectsInTree = updateGroups * (updateLeavesPerGroup + 1.0);
 
 using Decorate = std::function<void(d2aCanvasObject&, int)>;
 
-d2aSmrtPtr<d2aCanvasObject> BuildTree(const Decorate& decorate)
+d2aSmrtPtr<d2aCanvasObject> CanvasUpdateBuildTree(const Decorate& decorate)
 {
     d2aSmrtPtr<d2aCanvasObject> root = new d2aCanvasObject;
     int n = 0;
-    for (int g = 0; g < groups; ++g) {
+    for (int g = 0; g < updateGroups; ++g) {
         auto* group = new d2aCanvasObject(g * 10.0, 0);
         decorate(*group, n++);
         root->Append(group);
-        for (int l = 0; l < leavesPerGroup; ++l) {
+        for (int l = 0; l < updateLeavesPerGroup; ++l) {
             auto* leaf = new d2aCanvasObject(l, l);
             decorate(*leaf, n++);
             group->Append(leaf);
@@ -70,17 +70,18 @@ void ClearPending(d2aCanvasObject& object)
             ClearPending(*child);
 }
 
-void Report(benchmark::State& state, long long allocs)
+void ReportTreeUpdate(benchmark::State& state, long long allocs)
 {
     const double runs = static_cast<double>(state.iterations());
     state.counters["allocs_per_run"] = static_cast<double>(allocs) / runs;
-    state.counters["objects_per_s"] = benchmark::Counter(runs * objectsInTree, benchmark::Counter::kIsRate);
+    state.counters["objects_per_s"] =
+        benchmark::Counter(runs * updateObjectsInTree, benchmark::Counter::kIsRate);
 }
 
 void BM_Update(benchmark::State& state, Decorate decorate)
 {
     const int mode = static_cast<int>(state.range(0));
-    d2aSmrtPtr<d2aCanvasObject> root = BuildTree(decorate);
+    d2aSmrtPtr<d2aCanvasObject> root = CanvasUpdateBuildTree(decorate);
     root->Update(d2aCanvasObject::UpdateAll);
     ClearPending(*root);
     long long allocs = 0;
@@ -89,7 +90,7 @@ void BM_Update(benchmark::State& state, Decorate decorate)
         benchmark::DoNotOptimize(root->Update(mode));
         allocs += pelkobench::Allocations() - a0;
     }
-    Report(state, allocs);
+    ReportTreeUpdate(state, allocs);
 }
 // Plain objects have nothing to recompute; styled ones have strokes to
 // measure and a transform to map their children through.
@@ -106,19 +107,19 @@ std::string Write(d2aCanvasObject& root)
 
 void BM_CvgWrite(benchmark::State& state, Decorate decorate)
 {
-    d2aSmrtPtr<d2aCanvasObject> root = BuildTree(decorate);
+    d2aSmrtPtr<d2aCanvasObject> root = CanvasUpdateBuildTree(decorate);
     size_t bytes = 0;
     for (auto _ : state)
         bytes = Write(*root).size();
     state.counters["file_bytes"] = static_cast<double>(bytes);
-    Report(state, 0);
+    ReportTreeUpdate(state, 0);
 }
 BENCHMARK_CAPTURE(BM_CvgWrite, styled, Styled)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CvgWrite, five_properties, FiveProperties)->Unit(benchmark::kMillisecond);
 
 void BM_CvgRead(benchmark::State& state, Decorate decorate)
 {
-    d2aSmrtPtr<d2aCanvasObject> root = BuildTree(decorate);
+    d2aSmrtPtr<d2aCanvasObject> root = CanvasUpdateBuildTree(decorate);
     const std::string text = Write(*root);
     for (auto _ : state) {
         std::istringstream stream(text);
@@ -129,7 +130,7 @@ void BM_CvgRead(benchmark::State& state, Decorate decorate)
         read = nullptr;
         state.ResumeTiming();
     }
-    Report(state, 0);
+    ReportTreeUpdate(state, 0);
 }
 BENCHMARK_CAPTURE(BM_CvgRead, styled, Styled)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CvgRead, five_properties, FiveProperties)->Unit(benchmark::kMillisecond);

@@ -16,11 +16,11 @@ namespace
 
 constexpr int perGroup = 100;
 
-struct Scene {
+struct UpdateScene {
     d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing("bench");
     d2aCanvasObject* leaf = nullptr;
 
-    explicit Scene(int objects)
+    explicit UpdateScene(int objects)
     {
         d2aCanvasObject* root = drawing->GetRootObject();
         for (int g = 0; g < objects / perGroup; ++g) {
@@ -38,40 +38,40 @@ struct Scene {
     }
 };
 
-void Report(benchmark::State& state, long long allocs)
+void ReportUpdateAllocs(benchmark::State& state, long long allocs)
 {
     state.counters["allocs_per_run"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
 }
 
 void BM_UpdatePass(benchmark::State& state)
 {
-    Scene scene(static_cast<int>(state.range(0)));
+    UpdateScene scene(static_cast<int>(state.range(0)));
     const long long before = pelkobench::Allocations();
     for (auto _ : state) {
         scene.leaf->SetPending(true);
         benchmark::DoNotOptimize(scene.drawing->UpdatePendingObjects());
     }
-    Report(state, pelkobench::Allocations() - before);
+    ReportUpdateAllocs(state, pelkobench::Allocations() - before);
 }
 BENCHMARK(BM_UpdatePass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: one update of the same tree with the same pending object.
 void BM_RootUpdate(benchmark::State& state)
 {
-    Scene scene(static_cast<int>(state.range(0)));
+    UpdateScene scene(static_cast<int>(state.range(0)));
     d2aCanvasObject* root = scene.drawing->GetRootObject();
     const long long before = pelkobench::Allocations();
     for (auto _ : state) {
         scene.leaf->SetPending(true);
         benchmark::DoNotOptimize(root->Update(2));
     }
-    Report(state, pelkobench::Allocations() - before);
+    ReportUpdateAllocs(state, pelkobench::Allocations() - before);
 }
 BENCHMARK(BM_RootUpdate)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleNothingPending(benchmark::State& state)
 {
-    Scene scene(static_cast<int>(state.range(0)));
+    UpdateScene scene(static_cast<int>(state.range(0)));
     wxIdleEvent idle;
     const long long before = pelkobench::Allocations();
     for (auto _ : state) {
@@ -79,7 +79,7 @@ void BM_IdleNothingPending(benchmark::State& state)
         scene.drawing->SetLastCheckTime(wxDateTime::UNow());
         benchmark::DoNotOptimize(scene.drawing->ProcessEvent(idle));
     }
-    Report(state, pelkobench::Allocations() - before);
+    ReportUpdateAllocs(state, pelkobench::Allocations() - before);
 }
 BENCHMARK(BM_IdleNothingPending)->Arg(1000)->Arg(10000)->Unit(benchmark::kNanosecond);
 

@@ -20,10 +20,10 @@
 namespace
 {
 
-class Square : public d2aCanvasObject
+class SnapSquare : public d2aCanvasObject
 {
 public:
-    Square(double x, double y) : d2aCanvasObject(x, y) {}
+    SnapSquare(double x, double y) : d2aCanvasObject(x, y) {}
     d2aBoundingBox DoGetUnTransformedBbox(int) const override { return d2aBoundingBox(0, 0, 8, 8); }
 
 protected:
@@ -38,7 +38,7 @@ struct Targets {
     explicit Targets(int count)
     {
         for (int i = 0; i < count; ++i)
-            parent->Append(new Square(i % 100 * 10.0, i / 100 * 10.0));
+            parent->Append(new SnapSquare(i % 100 * 10.0, i / 100 * 10.0));
         parent->Update(d2aCanvasObject::UpdateAll);
         part->GetDrawer2D()->SetMappingUpp(0, 0, 1, 1);
         d2aCanvasGlobals->SetActiveDrawingPart(part.Get());

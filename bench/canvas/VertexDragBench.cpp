@@ -49,7 +49,7 @@ struct VertexEdit {
     ~VertexEdit() { part->SetShowObject(nullptr); }
 };
 
-void Report(benchmark::State& state, long long allocs)
+void ReportDragAllocs(benchmark::State& state, long long allocs)
 {
     state.counters["allocs/event"] = double(allocs) / double(state.iterations() * motions);
 }
@@ -71,7 +71,7 @@ void BM_VertexHandleDrag(benchmark::State& state)
         }
         allocs += pelkobench::Allocations() - a0;
     }
-    Report(state, allocs);
+    ReportDragAllocs(state, allocs);
 }
 BENCHMARK(BM_VertexHandleDrag)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -88,7 +88,7 @@ void BM_BareVertexMoves(benchmark::State& state)
         }
         allocs += pelkobench::Allocations() - a0;
     }
-    Report(state, allocs);
+    ReportDragAllocs(state, allocs);
 }
 BENCHMARK(BM_BareVertexMoves)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

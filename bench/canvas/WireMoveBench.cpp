@@ -58,7 +58,7 @@ struct WiredRow {
     ~WiredRow() { drawing->GetHabitat()->SetConnectionGenerator(previous.Get()); }
 };
 
-void Report(benchmark::State& state, long long allocs)
+void ReportMoveAllocs(benchmark::State& state, long long allocs)
 {
     state.counters["allocs/element"] = double(allocs) / double(state.iterations() * state.range(0));
 }
@@ -75,7 +75,7 @@ void BM_MoveWithWires(benchmark::State& state)
         processor->Redo();
         allocs += pelkobench::Allocations() - a0;
     }
-    Report(state, allocs);
+    ReportMoveAllocs(state, allocs);
 }
 BENCHMARK(BM_MoveWithWires)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -89,7 +89,7 @@ void BM_CloneElementsAndWires(benchmark::State& state)
             d2aSmrtPtr<d2aObject> copy = part->Clone(clone_deep);
         allocs += pelkobench::Allocations() - a0;
     }
-    Report(state, allocs);
+    ReportMoveAllocs(state, allocs);
 }
 BENCHMARK(BM_CloneElementsAndWires)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -43,7 +43,7 @@ bool IsOlderControllerBlock(const d2aCanvasObject* object)
     return object && block && object->IsKindOf(block);
 }
 
-d2aPinClass* Standard()
+d2aPinClass* RulesStandardClass()
 {
     return d2aPinClass::Standard;
 }
@@ -55,9 +55,9 @@ d2aPinClass* GeneratedPinClass(const d2aCanvasObject* object)
         const d2aPinClass* begin = WireBeginClass(object);
         if (begin && (begin == ZoWirePin || begin == WaterPin || begin == ElectricPin))
             return const_cast<d2aPinClass*>(begin);
-        return Standard();
+        return RulesStandardClass();
     }
-    return wxDynamicCast(object, Zoco) ? ZoWirePin : Standard();
+    return wxDynamicCast(object, Zoco) ? ZoWirePin : RulesStandardClass();
 }
 
 d2aPinClass* WireStartPin(const d2aPinClass* pinClass)

@@ -15,7 +15,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(ZoParPin, d2aParPin);
 namespace
 {
 
-d2aPinClass* Standard()
+d2aPinClass* ZoPinStandardClass()
 {
     return d2aPinClass::Standard ? d2aPinClass::Standard : d2aPinClass::GetClassByName("standard");
 }
@@ -40,7 +40,7 @@ d2aObject* ZoPin::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 void ZoPin::Set(d2aPinClass* pinClass, double x, double y, double angle)
 {
     d2aPin::Set(x, y, angle, wxEmptyString, false);
-    SetPinClass(pinClass ? pinClass : Standard());
+    SetPinClass(pinClass ? pinClass : ZoPinStandardClass());
 }
 
 // ---------------------------------------------------------------- ZocoPin
@@ -48,7 +48,7 @@ void ZoPin::Set(d2aPinClass* pinClass, double x, double y, double angle)
 ZocoPin::ZocoPin() : ZocoPin(nullptr, wxEmptyString) {}
 
 ZocoPin::ZocoPin(d2aCanvasObject* parent, const wxString& name, double angle)
-    : ZoPin(parent, name, Standard(), 0, 0, angle, ZoPinSize, ZoPinSize)
+    : ZoPin(parent, name, ZoPinStandardClass(), 0, 0, angle, ZoPinSize, ZoPinSize)
 {
 }
 

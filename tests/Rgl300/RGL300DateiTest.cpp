@@ -30,7 +30,7 @@ namespace
 {
 
 // The bytes an area writes by itself.
-template <class T> std::string Bytes(const T& area, size_t n)
+template <class T> std::string DateiBytes(const T& area, size_t n)
 {
     DatEeprom ee;
     // Room for the largest area written here, the Modbus block.
@@ -46,7 +46,7 @@ constexpr int BlockTyp = 9;
 // The program of the test: input 1 is analog (temperature), the comparison
 // block takes it at input A, its first output switches output 1 - the
 // records as the connection check leaves them.
-d2aSmrtPtr<RGL300> Programm(int variante)
+d2aSmrtPtr<RGL300> DateiProgramm(int variante)
 {
     ZoInitConnectionRules();
     r700FunkVergleich::Registriere();
@@ -87,7 +87,7 @@ TEST(RGL300Datei, TheSavedFileHoldsTheProgramWhereTheControllerReadsIt)
 {
     for (int variante : {0, 1}) {
         SCOPED_TRACE(variante);
-        d2aSmrtPtr<RGL300> rgl = Programm(variante);
+        d2aSmrtPtr<RGL300> rgl = DateiProgramm(variante);
         const Datei datei = Gespeichert(*rgl);
 
         // The header names the device and the variant.
@@ -126,12 +126,12 @@ TEST(RGL300Datei, TheSavedFileHoldsTheProgramWhereTheControllerReadsIt)
 
         const r700Funktion& block = *rgl->GetFunktionen()->GetFunk(0);
         EXPECT_EQ(uint8_t(bild[0x100]), BlockTyp);
-        EXPECT_EQ(Hex(ee, 0x110, 0x110 + 54), Bytes(block, 54));
-        EXPECT_EQ(Hex(ee, 131328, 131328 + 128), Bytes((*rgl->GetEingaenge())[1], 128));
-        EXPECT_EQ(Hex(ee, 132096, 132096 + 128), Bytes((*rgl->GetAusgaenge())[1], 128));
-        EXPECT_EQ(Hex(ee, 143216, 143216 + 0x100), Bytes(rgl->GetCANBus()->m_Settings, 0x100));
+        EXPECT_EQ(Hex(ee, 0x110, 0x110 + 54), DateiBytes(block, 54));
+        EXPECT_EQ(Hex(ee, 131328, 131328 + 128), DateiBytes((*rgl->GetEingaenge())[1], 128));
+        EXPECT_EQ(Hex(ee, 132096, 132096 + 128), DateiBytes((*rgl->GetAusgaenge())[1], 128));
+        EXPECT_EQ(Hex(ee, 143216, 143216 + 0x100), DateiBytes(rgl->GetCANBus()->m_Settings, 0x100));
         EXPECT_TRUE(rgl->GetGeraeteEinst()->IsSameExpCode(ee, ee.GetData() + 155760 + 69));
-        EXPECT_EQ(Hex(ee, 156784, 156784 + 4128), Bytes(*rgl->GetDatLog(), 4128));
+        EXPECT_EQ(Hex(ee, 156784, 156784 + 4128), DateiBytes(*rgl->GetDatLog(), 4128));
         // No device: every slot of the model has an empty definition.
         for (int slot = 0; slot < 16; ++slot)
             EXPECT_EQ(Hex(ee, 173424 + size_t(slot) * 3840, 173424 + size_t(slot) * 3840 + 16),
@@ -143,7 +143,7 @@ TEST(RGL300Datei, TheSavedFileHoldsTheProgramWhereTheControllerReadsIt)
         if (variante == 0)
             EXPECT_EQ(Hex(ee, 664944, 664944 + 11), "2C 01 00 00 03 00 00 00 00 00 00");
         else
-            EXPECT_EQ(Hex(ee, 664944, 664944 + 2112), Bytes(*rgl->GetModbus(), 2112));
+            EXPECT_EQ(Hex(ee, 664944, 664944 + 2112), DateiBytes(*rgl->GetModbus(), 2112));
         EXPECT_TRUE(std::all_of(bild.begin() + std::ptrdiff_t(busEnde), bild.end(), [](char c) { return c == 0; }));
 
         // Loaded on its own into a fresh controller of the variant.

@@ -21,9 +21,9 @@ namespace
 constexpr uint32_t Groesse = 0xFFF00;
 constexpr uint8_t Fill = 0xA5;
 
-struct Image {
+struct EepromImage {
     DatEeprom ee;
-    Image() { ee.Alloc(Groesse, Fill); }
+    EepromImage() { ee.Alloc(Groesse, Fill); }
     bool Untouched(size_t from, size_t to) const
     {
         const auto* b = reinterpret_cast<const uint8_t*>(ee.GetData());
@@ -44,20 +44,20 @@ struct Image {
 };
 
 // The bytes an area writes by itself.
-template <class T> std::string Bytes(const T& area, size_t n)
+template <class T> std::string EepromBytes(const T& area, size_t n)
 {
-    Image img;
+    EepromImage img;
     char* pos = img.ee.GetData();
     area.SchreibEeprom(pos);
     return Hex(img.ee, 0, n);
 }
 
 // A program in every kind of area: blocks, devices, records and buses.
-struct Programm {
+struct EepromProgramm {
     rgltest::ModelleRegistriert modelle;
     d2aSmrtPtr<RGL300> rgl;
 
-    explicit Programm(int variante) : rgl(r300test::Neu(variante))
+    explicit EepromProgramm(int variante) : rgl(r300test::Neu(variante))
     {
         rgltest::RegistriereTestFunks();
         r300test::NeueFunk(*rgl)->m_W = 42;
@@ -80,9 +80,9 @@ struct Programm {
 
 TEST(RGL300Image, AreasLieWhereTheControllerExpectsThem)
 {
-    Programm p(0);
+    EepromProgramm p(0);
     RGL300& rgl = *p.rgl;
-    Image img;
+    EepromImage img;
     ASSERT_TRUE(rgl.FillEeprom(img.ee));
     EXPECT_EQ(img.ee.GetDataFormatVersion(), 21);
     EXPECT_EQ(r300test::LiesU16(img.ee, 32), 21);
@@ -93,17 +93,17 @@ TEST(RGL300Image, AreasLieWhereTheControllerExpectsThem)
         std::string bytes;
     };
     const Case cases[] = {
-        {131328, Bytes((*rgl.GetEingaenge())[1], 128)},
-        {131328 + 5 * 128, Bytes((*rgl.GetEingaenge())[6], 128)},
-        {132096, Bytes((*rgl.GetAusgaenge())[1], 128)},
-        {132096 + 9 * 128, Bytes((*rgl.GetAusgaenge())[10], 128)},
-        {133376, Bytes(*rgl.GetBlockierSchutz(), 80)},
-        {133456, Bytes((*rgl.GetFixwerte())[1], 64)},
-        {137552, Bytes(*rgl.GetSXBus(), 0x20)},
-        {143216, Bytes(*rgl.GetCANBus(), 12544)},
-        {155760, Bytes(*rgl.GetGeraeteEinst(), 1024)},
-        {156784, Bytes(*rgl.GetDatLog(), 4128)},
-        {160912, Bytes(*rgl.GetBenDefBezListe(), 12500)},
+        {131328, EepromBytes((*rgl.GetEingaenge())[1], 128)},
+        {131328 + 5 * 128, EepromBytes((*rgl.GetEingaenge())[6], 128)},
+        {132096, EepromBytes((*rgl.GetAusgaenge())[1], 128)},
+        {132096 + 9 * 128, EepromBytes((*rgl.GetAusgaenge())[10], 128)},
+        {133376, EepromBytes(*rgl.GetBlockierSchutz(), 80)},
+        {133456, EepromBytes((*rgl.GetFixwerte())[1], 64)},
+        {137552, EepromBytes(*rgl.GetSXBus(), 0x20)},
+        {143216, EepromBytes(*rgl.GetCANBus(), 12544)},
+        {155760, EepromBytes(*rgl.GetGeraeteEinst(), 1024)},
+        {156784, EepromBytes(*rgl.GetDatLog(), 4128)},
+        {160912, EepromBytes(*rgl.GetBenDefBezListe(), 12500)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Hex(img.ee, c.offset, c.offset + c.bytes.size() / 3 + 1), c.bytes) << c.offset;
@@ -125,7 +125,7 @@ TEST(RGL300Image, TheFieldBusFollowsTheDevicesAndEndsTheImage)
     for (const Case& c : {Case{0, 2112}, Case{1, 7232}}) {
         SCOPED_TRACE(c.variante);
         d2aSmrtPtr<RGL300> rgl = r300test::Neu(c.variante);
-        Image img;
+        EepromImage img;
         ASSERT_TRUE(rgl->FillEeprom(img.ee));
         const size_t ende = size_t(RGL300::FeldbusOffset) + size_t(c.groesse);
         EXPECT_FALSE(img.Untouched(RGL300::FeldbusOffset, RGL300::FeldbusOffset + 1));
@@ -146,8 +146,8 @@ TEST(RGL300Image, ReadingBackGivesTheSameDataAndTheSameImage)
 {
     for (int variante : {0, 1}) {
         SCOPED_TRACE(variante);
-        Programm p(variante);
-        Image img;
+        EepromProgramm p(variante);
+        EepromImage img;
         ASSERT_TRUE(p.rgl->FillEeprom(img.ee));
 
         d2aSmrtPtr<RGL300> gelesen = new RGL300(0, 0, "", false, variante);
@@ -166,7 +166,7 @@ TEST(RGL300Image, ReadingBackGivesTheSameDataAndTheSameImage)
         else
             EXPECT_EQ(gelesen->GetModbus()->m_Settings.m_Geraet.GetWert(), 5);
 
-        Image wieder;
+        EepromImage wieder;
         ASSERT_TRUE(gelesen->FillEeprom(wieder.ee));
         EXPECT_EQ(std::memcmp(img.ee.GetData(), wieder.ee.GetData(), Groesse), 0);
     }
@@ -193,8 +193,8 @@ TEST(RGL300Image, OlderVersionsKeepDigestAndDevicesElsewhere)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.version << " " << c.digest);
-        Programm p(0);
-        Image img;
+        EepromProgramm p(0);
+        EepromImage img;
         ASSERT_TRUE(p.rgl->FillEeprom(img.ee));
         r300test::SchreibU16(img.ee, 32, uint16_t(c.version));
         char* data = img.ee.GetData();
@@ -223,8 +223,8 @@ TEST(RGL300Image, OlderVersionsKeepDigestAndDevicesElsewhere)
 
 TEST(RGL300Image, ANewerVersionIsRefusedBeforeAnythingIsRead)
 {
-    Programm p(1);
-    Image img;
+    EepromProgramm p(1);
+    EepromImage img;
     ASSERT_TRUE(p.rgl->FillEeprom(img.ee));
     r300test::SchreibU16(img.ee, 32, 22);
     d2aSmrtPtr<RGL300> gelesen = new RGL300(0, 0, "", false, 1);
@@ -236,8 +236,8 @@ TEST(RGL300Image, ANewerVersionIsRefusedBeforeAnythingIsRead)
 
 TEST(RGL300Image, BadDefinitionsStopTheReading)
 {
-    Programm p(0);
-    Image img;
+    EepromProgramm p(0);
+    EepromImage img;
     ASSERT_TRUE(p.rgl->FillEeprom(img.ee));
     // A device id used twice.
     std::memcpy(img.ee.GetData() + 173424 + 3840, img.ee.GetData() + 173424, 16);
@@ -267,7 +267,7 @@ TEST(RGL300DatDatei, WrittenFilesReadBackIntoAFreshController)
 {
     for (int variante : {0, 1}) {
         SCOPED_TRACE(variante);
-        Programm p(variante);
+        EepromProgramm p(variante);
         DatDatei dat;
         ASSERT_TRUE(p.rgl->WriteDatDatei(dat));
         EXPECT_EQ(dat.GetDevice(), 0x91);
@@ -284,7 +284,7 @@ TEST(RGL300DatDatei, WrittenFilesReadBackIntoAFreshController)
 
 TEST(RGL300DatDatei, AnotherDeviceVariantOrReferenceGivesOne)
 {
-    Programm p(0);
+    EepromProgramm p(0);
     DatDatei dat;
     ASSERT_TRUE(p.rgl->WriteDatDatei(dat));
     wxString errors, warnings;
@@ -308,7 +308,7 @@ TEST(RGL300DatDatei, AnotherDeviceVariantOrReferenceGivesOne)
 
 TEST(RGL300DatDatei, TheDrawingsExpertCodeMustMatchTheImage)
 {
-    Programm p(0);
+    EepromProgramm p(0);
     DatDatei dat;
     ASSERT_TRUE(p.rgl->WriteDatDatei(dat));
     d2aSmrtPtr<RGL300> zeichnung = r300test::Neu(0);
@@ -323,7 +323,7 @@ TEST(RGL300DatDatei, TheDrawingsExpertCodeMustMatchTheImage)
 
 TEST(RGL300DatDatei, MoreDevicesThanSlotsFailInsteadOfBeingDropped)
 {
-    Programm p(0);
+    EepromProgramm p(0);
     for (int i = 0; i < 16; ++i)
         r300test::NeuesGeraet(*p.rgl);
     ASSERT_EQ(p.rgl->GetVexaGeraete()->GetAnz(), 17);

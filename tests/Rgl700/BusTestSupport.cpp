@@ -10,7 +10,7 @@
 namespace bustest
 {
 
-std::string Image::Hex(size_t from, size_t to) const
+std::string FilledImage::Hex(size_t from, size_t to) const
 {
     std::string out;
     char buf[4];
@@ -23,7 +23,7 @@ std::string Image::Hex(size_t from, size_t to) const
     return out;
 }
 
-bool Image::Untouched(size_t from, size_t to) const
+bool FilledImage::Untouched(size_t from, size_t to) const
 {
     for (size_t i = from; i < to; ++i)
         if (Bytes()[i] != Fill)
@@ -31,7 +31,7 @@ bool Image::Untouched(size_t from, size_t to) const
     return true;
 }
 
-std::vector<std::string> Image::Errors() const
+std::vector<std::string> FilledImage::Errors() const
 {
     std::vector<std::string> texts;
     for (const wxString& s : image.GetErrors())

@@ -21,9 +21,9 @@ namespace bustest
 constexpr uint8_t Fill = 0xA5;
 
 // An image of n fill bytes.
-struct Image {
+struct FilledImage {
     DatEeprom image;
-    explicit Image(uint32_t n) { image.Alloc(n, Fill); }
+    explicit FilledImage(uint32_t n) { image.Alloc(n, Fill); }
     char* Data() { return image.GetData(); }
     const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(image.GetData()); }
     uint8_t operator[](size_t i) const { return Bytes()[i]; }
@@ -50,7 +50,7 @@ public:
 std::string Saved(const std::function<void(d2aIOHandlerXMLWrite&)>& save, bool library = false);
 
 // The text documentation that zuText writes, with line ends as "\n".
-inline std::string Doku(const std::function<void(DokuTextFile&)>& zuText)
+inline std::string DokuText(const std::function<void(DokuTextFile&)>& zuText)
 {
     return pelkotest::Doku(zuText, DokuTextFile::FormatText);
 }

@@ -13,7 +13,7 @@ using pelkotest::LogCapture;
 namespace
 {
 
-const char* const liberationSans = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+const char* const fontLiberationSans = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
 } // namespace
 
@@ -76,17 +76,17 @@ TEST(FontInfo, WindowDescriptionStyleWords)
 
 TEST(Font, EqualDescriptionsShareOneData)
 {
-    const d2aFont a(liberationSans, 12);
-    const d2aFont b(liberationSans, 12);
+    const d2aFont a(fontLiberationSans, 12);
+    const d2aFont b(fontLiberationSans, 12);
     ASSERT_TRUE(a.Ok());
     EXPECT_EQ(a.GetData(), b.GetData());
     EXPECT_EQ(a.GetData()->GetRefCount(), 3);
-    const d2aFont c(liberationSans, 12, wxFONTENCODING_ISO8859_1, 0);
+    const d2aFont c(fontLiberationSans, 12, wxFONTENCODING_ISO8859_1, 0);
     EXPECT_EQ(c.GetData(), a.GetData());
     EXPECT_EQ(
         d2aFontCache().count("Freetype font-LiberationSans-Regular-Regular-12--LiberationSans-Regular.ttf"),
         1u);
-    EXPECT_NE(d2aFont(liberationSans, 13).GetData(), a.GetData());
+    EXPECT_NE(d2aFont(fontLiberationSans, 13).GetData(), a.GetData());
 }
 
 TEST(Font, FailedFontsAreCachedToo)
@@ -122,7 +122,7 @@ TEST(Font, MakingFromRecords)
 
 TEST(Font, SizeIsCopiedOnWriteDeviceHeightIsShared)
 {
-    d2aFont a(liberationSans, 20);
+    d2aFont a(fontLiberationSans, 20);
     const d2aFont b = a;
     a.SetSize(30);
     EXPECT_EQ(b.GetSize(), 20);
@@ -137,7 +137,7 @@ TEST(Font, SizeIsCopiedOnWriteDeviceHeightIsShared)
 
 TEST(Font, WrongKindQueriesAssert)
 {
-    const d2aFont font(liberationSans, 12);
+    const d2aFont font(fontLiberationSans, 12);
     ExpectAsserts expect;
     EXPECT_EQ(font.GetGlyphStroke('A'), nullptr);
     EXPECT_TRUE(expect.Saw("need stroked font d2aFontStrokeData"));
@@ -160,7 +160,7 @@ TEST(Font, EmptyFontAnswersZero)
 
 TEST(Font, PlacedExtent)
 {
-    const d2aFont font(liberationSans, 10);
+    const d2aFont font(fontLiberationSans, 10);
     double w = 0, h = 0, d = 0;
     font.GetTextExtent("Hello", wxMIDX, &w, &h, &d);
     ASSERT_GT(w, 0);
@@ -187,7 +187,7 @@ TEST(Font, PlacedExtent)
 
 TEST(Font, TextOutlineAdvancesByWidthAndKerning)
 {
-    const d2aFont font(liberationSans, 10);
+    const d2aFont font(fontLiberationSans, 10);
     d2aVpath av, a;
     font.GetVpath("AV", av, 0, 0, wxMINX | wxMINY, true, d2aAffineMatrix());
     font.GetVpath("A", a, 0, 0, wxMINX | wxMINY, true, d2aAffineMatrix());

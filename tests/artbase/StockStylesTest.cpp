@@ -13,7 +13,7 @@
 namespace
 {
 
-const wxColour red(255, 0, 0), blue(0, 0, 255);
+const wxColour stockRed(255, 0, 0), stockBlue(0, 0, 255);
 
 } // namespace
 
@@ -47,7 +47,7 @@ TEST(StockStyles, MadeAtModuleStart)
 TEST(StockStyles, FillMask)
 {
     d2aExtFill hatch;
-    const d2aFill vertical(red, d2aFILL_VERTICAL_HATCH);
+    const d2aFill vertical(stockRed, d2aFILL_VERTICAL_HATCH);
     hatch.Set(vertical);
     EXPECT_FALSE(hatch.IsSet());
     EXPECT_EQ(hatch.Get(vertical).GetData(), vertical.GetData());
@@ -58,10 +58,10 @@ TEST(StockStyles, FillMask)
         bool set;
     };
     const Case cases[] = {
-        {d2aFill(red, d2aFILL_SOLID), d2aFill(red, d2aFILL_SOLID), true},
-        {d2aFill(red, d2aFILL_SOLID), d2aFill(blue, d2aFILL_SOLID), false},
-        {d2aFill(red, d2aFILL_TRANSPARENT), d2aFill(red, d2aFILL_SOLID), false},
-        {d2aFill(red, d2aFILL_TRANSPARENT), d2aFill(blue, d2aFILL_TRANSPARENT), true},
+        {d2aFill(stockRed, d2aFILL_SOLID), d2aFill(stockRed, d2aFILL_SOLID), true},
+        {d2aFill(stockRed, d2aFILL_SOLID), d2aFill(stockBlue, d2aFILL_SOLID), false},
+        {d2aFill(stockRed, d2aFILL_TRANSPARENT), d2aFill(stockRed, d2aFILL_SOLID), false},
+        {d2aFill(stockRed, d2aFILL_TRANSPARENT), d2aFill(stockBlue, d2aFILL_TRANSPARENT), true},
         {d2aFill(), d2aFill(), false},
     };
     for (const Case& c : cases) {
@@ -75,17 +75,17 @@ TEST(StockStyles, FillMask)
 TEST(StockStyles, StrokeMask)
 {
     d2aExtStroke mixed;
-    mixed.Set(d2aStroke(red, 1.0, d2aSTROKE_SOLID));
-    mixed.Mix(d2aStroke(red, 2.0, d2aSTROKE_SOLID));
+    mixed.Set(d2aStroke(stockRed, 1.0, d2aSTROKE_SOLID));
+    mixed.Mix(d2aStroke(stockRed, 2.0, d2aSTROKE_SOLID));
     EXPECT_TRUE(mixed.IsColourSet());
     EXPECT_FALSE(mixed.IsWidthSet());
     EXPECT_TRUE(mixed.IsStyleSet());
-    mixed.Mix(d2aStroke(red, 2.0, d2aSTROKE_DOT));
+    mixed.Mix(d2aStroke(stockRed, 2.0, d2aSTROKE_DOT));
     EXPECT_FALSE(mixed.IsStyleSet());
 
     d2aExtStroke transparent;
     transparent.SetStyle(d2aSTROKE_TRANSPARENT);
-    EXPECT_EQ(transparent.Get(d2aStroke(red, d2aSTROKE_SOLID)).GetData(),
+    EXPECT_EQ(transparent.Get(d2aStroke(stockRed, d2aSTROKE_SOLID)).GetData(),
               d2aStockStrokeTransparent->GetData());
 
     d2aExtStroke widthOnly;
@@ -96,20 +96,20 @@ TEST(StockStyles, StrokeMask)
     // Only the colour is set: each object keeps width and style, and the
     // object's stroke itself is not changed.
     d2aExtStroke colourOnly;
-    colourOnly.SetColour(blue);
-    const d2aStroke dashed(red, 3.0, d2aSTROKE_LONG_DASH);
+    colourOnly.SetColour(stockBlue);
+    const d2aStroke dashed(stockRed, 3.0, d2aSTROKE_LONG_DASH);
     const d2aStroke recoloured = colourOnly.Get(dashed);
-    EXPECT_EQ(recoloured.GetColour(), blue);
+    EXPECT_EQ(recoloured.GetColour(), stockBlue);
     EXPECT_EQ(recoloured.GetWidth(), 3);
     EXPECT_EQ(recoloured.GetStyle(), d2aSTROKE_LONG_DASH);
-    EXPECT_EQ(dashed.GetColour(), red);
+    EXPECT_EQ(dashed.GetColour(), stockRed);
 
     d2aExtStroke dotted;
     dotted.SetStyle(d2aSTROKE_DOT);
-    dotted.SetColour(blue);
+    dotted.SetColour(stockBlue);
     const d2aStroke made = dotted.Get(empty);
     EXPECT_EQ(made.GetStyle(), d2aSTROKE_DOT);
-    EXPECT_EQ(made.GetColour(), blue);
+    EXPECT_EQ(made.GetColour(), stockBlue);
 
     d2aExtStroke inherit;
     inherit.SetStyle(d2aSTROKE_INHERIT);

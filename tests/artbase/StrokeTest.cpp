@@ -10,9 +10,9 @@ using pelkotest::ExpectAsserts;
 namespace
 {
 
-const wxColour red(255, 0, 0);
+const wxColour strokeRed(255, 0, 0);
 
-wxBitmap Checker()
+wxBitmap StrokeChecker()
 {
     wxImage image(4, 4);
     image.SetRGB(1, 1, 255, 255, 255);
@@ -42,10 +42,10 @@ TEST(Stroke, EmptyStrokeAnswersItsDefaults)
 
 TEST(Stroke, IntegerWidthsArePixels)
 {
-    const d2aStroke pixels(red, 2, d2aSTROKE_SOLID);
+    const d2aStroke pixels(strokeRed, 2, d2aSTROKE_SOLID);
     EXPECT_EQ(pixels.GetWidth(), 2);
     EXPECT_TRUE(pixels.GetPixelStroke());
-    const d2aStroke world(red, 2.0, d2aSTROKE_SOLID);
+    const d2aStroke world(strokeRed, 2.0, d2aSTROKE_SOLID);
     EXPECT_EQ(world.GetWidth(), 2);
     EXPECT_FALSE(world.GetPixelStroke());
 }
@@ -54,18 +54,18 @@ TEST(Stroke, StyleChanges)
 {
     {
         ExpectAsserts expect;
-        d2aStroke stroke(red, d2aSTROKE_SOLID);
+        d2aStroke stroke(strokeRed, d2aSTROKE_SOLID);
         stroke.SetStyle(16);
         EXPECT_TRUE(expect.Saw("invalid style for in d2aStroke"));
         EXPECT_EQ(stroke.GetType(), d2aSTROKE_NULL);
     }
-    d2aStroke layer(red, d2aSTROKE_SOLID);
+    d2aStroke layer(strokeRed, d2aSTROKE_SOLID);
     layer.SetStyle(d2aSTROKE_LAYER);
     EXPECT_EQ(layer.GetData(), nullptr);
     EXPECT_EQ(layer.GetStyle(), d2aSTROKE_NULLSTROKE);
 
-    d2aStroke bitmap(Checker(), d2aSTROKE_STIPPLE);
-    bitmap.SetColour(red);
+    d2aStroke bitmap(StrokeChecker(), d2aSTROKE_STIPPLE);
+    bitmap.SetColour(strokeRed);
     bitmap.SetWidth(5);
     bitmap.SetPixelStroke(true);
     bitmap.SetJoin(wxJOIN_MITER);
@@ -77,23 +77,23 @@ TEST(Stroke, StyleChanges)
 
     bitmap.SetStyle(d2aSTROKE_LONG_DASH);
     EXPECT_EQ(bitmap.GetType(), d2aSTROKE_ONE_COLOUR);
-    EXPECT_EQ(bitmap.GetColour(), red);
+    EXPECT_EQ(bitmap.GetColour(), strokeRed);
     EXPECT_EQ(bitmap.GetWidth(), 5);
     EXPECT_TRUE(bitmap.GetPixelStroke());
     EXPECT_EQ(bitmap.GetJoin(), 121);
     EXPECT_EQ(bitmap.GetCap(), 132);
 
     ExpectAsserts expect;
-    d2aStroke toBitmap(red, d2aSTROKE_SOLID);
+    d2aStroke toBitmap(strokeRed, d2aSTROKE_SOLID);
     toBitmap.SetStyle(d2aSTROKE_STIPPLE);
     EXPECT_TRUE(expect.Saw("Stipple Bitmap not oke"));
     EXPECT_EQ(toBitmap.GetType(), d2aSTROKE_BITMAP);
-    EXPECT_EQ(toBitmap.GetColour(), red);
+    EXPECT_EQ(toBitmap.GetColour(), strokeRed);
 }
 
 TEST(Stroke, CopyOnWrite)
 {
-    d2aStroke original(red, 1.0, d2aSTROKE_SOLID);
+    d2aStroke original(strokeRed, 1.0, d2aSTROKE_SOLID);
     const d2aStroke copy = original;
     original.SetWidth(4);
     EXPECT_EQ(copy.GetWidth(), 1);

@@ -46,7 +46,7 @@ template <typename Style> Style Read(const std::string& startTag)
     return style;
 }
 
-bool Same(const wxColour& a, const wxColour& b)
+bool SameStyleColour(const wxColour& a, const wxColour& b)
 {
     return a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue() && a.Alpha() == b.Alpha();
 }
@@ -68,7 +68,7 @@ private:
     wxString m_path;
 };
 
-wxBitmap Checker()
+wxBitmap StyleChecker()
 {
     wxImage image(4, 4);
     image.SetRGB(1, 1, 255, 255, 255);
@@ -147,7 +147,7 @@ TEST(StyleFile, ColoursAndDefaultsReadBack)
     for (const Case& c : cases) {
         const d2aFill fill = Read<d2aFill>(R"(<o classname="d2aFill" type="d2aFILL_ONE_COLOUR" colour=")" +
                                            c.colour + R"(">)");
-        EXPECT_TRUE(Same(fill.GetColour(), c.expected)) << c.colour;
+        EXPECT_TRUE(SameStyleColour(fill.GetColour(), c.expected)) << c.colour;
         EXPECT_EQ(fill.GetStyle(), d2aFILL_SOLID);
     }
     EXPECT_EQ(Read<d2aFill>(R"(<o classname="d2aFill">)").GetData(), nullptr);
@@ -170,17 +170,17 @@ TEST(StyleFile, RoundTrips)
     EXPECT_EQ(strokeBack.GetWidth(), 0.1f);
     EXPECT_TRUE(strokeBack.GetPixelStroke());
     EXPECT_EQ(strokeBack.GetCap(), wxCAP_PROJECTING);
-    EXPECT_TRUE(Same(strokeBack.GetColour(), wxColour(1, 2, 3, 4)));
+    EXPECT_TRUE(SameStyleColour(strokeBack.GetColour(), wxColour(1, 2, 3, 4)));
 
     const d2aFill radial(wxColour(18, 52, 86), *wxWHITE, 1.5, 2, 3, 4, 1e-7);
     const d2aFill radialBack = Read<d2aFill>(Written(radial));
     EXPECT_EQ(radialBack.GetFocal(), wxPoint2DDouble(1.5, 2));
     EXPECT_EQ(radialBack.GetRadius(), 1e-7);
-    EXPECT_TRUE(Same(radialBack.GetColour(), wxColour(18, 52, 86)));
+    EXPECT_TRUE(SameStyleColour(radialBack.GetColour(), wxColour(18, 52, 86)));
 
     const d2aFill transparent = Read<d2aFill>(Written(d2aFill(*wxRED, d2aFILL_TRANSPARENT)));
     EXPECT_EQ(transparent.GetStyle(), d2aFILL_TRANSPARENT);
-    EXPECT_TRUE(Same(transparent.GetColour(), *wxBLACK));
+    EXPECT_TRUE(SameStyleColour(transparent.GetColour(), *wxBLACK));
 }
 
 TEST(StyleFile, StyleTextConversion)
@@ -225,7 +225,7 @@ TEST(StyleFile, PatternBitmapsAreWrittenBesideTheDrawingUnderFreeNames)
     wxFile(taken, wxFile::write).Write("other drawing");
 
     LogCapture log;
-    d2aFill fill(Checker(), d2aFILL_STIPPLE);
+    d2aFill fill(StyleChecker(), d2aFILL_STIPPLE);
     const std::string xml = Written(fill);
     const wxString expectedName = wxString::Format("canpat_%d.bmp", next + 1);
     EXPECT_EQ(xml,
@@ -268,7 +268,7 @@ TEST(StyleFile, BitmapStrokeWritesOneStyle)
     TempFolder folder;
     const wxString savedFolder = d2aPatternSaveFolder();
     d2aPatternSaveFolder() = folder.Path();
-    wxBitmap bitmap = Checker();
+    wxBitmap bitmap = StyleChecker();
     bitmap.SetMask(new wxMask(bitmap, *wxBLACK));
     for (int32_t style : {d2aSTROKE_STIPPLE_MASK_OPAQUE, d2aSTROKE_SOLID}) {
         d2aStroke stroke(bitmap, d2aSTROKE_STIPPLE);
@@ -290,7 +290,7 @@ TEST(StyleFile, WithoutADrawingFolderBitmapsGoToTheLayerSaveFolder)
     const std::optional<wxString> saved = variables.GetVariableString("layerFileSavePath");
     variables.SetVariableString("layerFileSavePath", layerFolder);
     LogCapture log;
-    const std::string xml = Written(d2aFill(Checker(), d2aFILL_STIPPLE));
+    const std::string xml = Written(d2aFill(StyleChecker(), d2aFILL_STIPPLE));
     const size_t name = xml.find("canpat_");
     ASSERT_NE(name, std::string::npos);
     const wxString file = xml.substr(name, xml.find('"', name) - name);
@@ -304,7 +304,8 @@ TEST(StyleFile, WithoutADrawingFolderBitmapsGoToTheLayerSaveFolder)
 TEST(StyleFile, MaskStylesReadMaskOutBlack)
 {
     TempFolder folder;
-    ASSERT_TRUE(Checker().SaveFile(wxFileName(folder.Path(), "mask.bmp").GetFullPath(), wxBITMAP_TYPE_BMP));
+    ASSERT_TRUE(
+        StyleChecker().SaveFile(wxFileName(folder.Path(), "mask.bmp").GetFullPath(), wxBITMAP_TYPE_BMP));
     d2aImagePath().push_back(folder.Path());
     const d2aFill fill = Read<d2aFill>(R"(<o classname="d2aFill" type="d2aFILL_BITMAP" colour="WHITE" )"
                                        R"(style="d2aFILL_STIPPLE_MASK_OPAQUE" filename="mask.bmp">)");

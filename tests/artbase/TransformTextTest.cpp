@@ -9,7 +9,7 @@
 namespace
 {
 
-void ExpectValues(const d2aAffineMatrix& m, std::initializer_list<double> v)
+void ExpectTextMatrix(const d2aAffineMatrix& m, std::initializer_list<double> v)
 {
     const double* e = v.begin();
     for (int i = 0; i < 6; ++i)
@@ -42,7 +42,7 @@ TEST(TransformText, ItemsApplyLeftToRight)
         wxString error = "untouched";
         EXPECT_TRUE(ParseCvgTransform(m, c.text, error)) << c.text << ": " << error;
         EXPECT_EQ(error, "untouched");
-        ExpectValues(m, c.values);
+        ExpectTextMatrix(m, c.values);
     }
 }
 
@@ -71,13 +71,13 @@ TEST(TransformText, ErrorsAndQuirks)
         wxString error;
         EXPECT_FALSE(ParseCvgTransform(m, c.text, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
-        ExpectValues(m, c.values);
+        ExpectTextMatrix(m, c.values);
     }
     d2aAffineMatrix m(1, 2);
     wxString error = "untouched";
     EXPECT_FALSE(ParseCvgTransform(m, "", error));
     EXPECT_EQ(error, "untouched");
-    ExpectValues(m, {1, 0, 0, 1, 1, 2});
+    ExpectTextMatrix(m, {1, 0, 0, 1, 1, 2});
 }
 
 TEST(TransformText, MatrixTextIsShortestAndLocaleFree)

@@ -40,17 +40,17 @@ struct ProcessorFixture : ::testing::Test {
 };
 
 // Makes a part showing the drawing's root the active one while it lives.
-struct ActivePart {
-    explicit ActivePart(d2aDrawing& drawing) : part(new d2aDrawingPart(100, 100, nullptr))
+struct ProcessorActivePart {
+    explicit ProcessorActivePart(d2aDrawing& drawing) : part(new d2aDrawingPart(100, 100, nullptr))
     {
         part->SetShowObject(drawing.GetRootObject());
         d2aCanvasGlobals->SetActiveDrawingPart(part.Get());
     }
-    ~ActivePart() { d2aCanvasGlobals->SetActiveDrawingPart(nullptr); }
+    ~ProcessorActivePart() { d2aCanvasGlobals->SetActiveDrawingPart(nullptr); }
     d2aSmrtPtr<d2aDrawingPart> part;
 };
 
-bool Reported(const d2aError& id, const wxString& message)
+bool ProcessorReported(const d2aError& id, const wxString& message)
 {
     for (const d2aError& error : d2aGeneralGlobal::GetErrors())
         if (error == id && error.GetRawMessage() == message)
@@ -95,7 +95,7 @@ TEST_F(ProcessorFixture, SubmissionFailsOnlyWhenEveryStepFails)
         EXPECT_EQ(p->GetCurrentCommand() != nullptr, c.kept != 0);
         EXPECT_EQ(fresh->GetModificationCount(), c.done && !c.throws ? 1 : 0);
     }
-    EXPECT_TRUE(Reported(d2aError_CommandError, "broken step"));
+    EXPECT_TRUE(ProcessorReported(d2aError_CommandError, "broken step"));
 }
 
 TEST_F(ProcessorFixture, FailedSubmissionInsideAGroupLeavesOnlyThatGroup)
@@ -129,7 +129,7 @@ TEST_F(ProcessorFixture, GroupNamingItsParentIsStoredThere)
 
 TEST_F(ProcessorFixture, UndoAndRedoClearTheShownSelectionForGood)
 {
-    ActivePart active(*drawing);
+    ProcessorActivePart active(*drawing);
     auto* a = new Box("a");
     auto* b = new Box("b");
     drawing->Append(a);
@@ -154,7 +154,7 @@ TEST_F(ProcessorFixture, DeselectWithoutActivePartDoesNothing)
 {
     d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
     EXPECT_EQ(d2aCanvasCommandProcessor::DeselectAllMarkPending(), nullptr);
-    ActivePart active(*drawing);
+    ProcessorActivePart active(*drawing);
     EXPECT_EQ(d2aCanvasCommandProcessor::DeselectAllMarkPending(), drawing.Get());
 }
 
@@ -201,7 +201,7 @@ TEST_F(ProcessorFixture, PageSetupIsOwnedAndReplaced)
 
 TEST_F(ProcessorFixture, BusySubmissionShowsTheBusyCursorOnTheActivePart)
 {
-    ActivePart active(*drawing);
+    ProcessorActivePart active(*drawing);
     struct Probe : StepCommand {
         d2aDrawingPart* part = nullptr;
         size_t cursors = 0;
@@ -223,20 +223,20 @@ TEST_F(ProcessorFixture, BusySubmissionShowsTheBusyCursorOnTheActivePart)
 
 TEST_F(ProcessorFixture, ShowObjectByIdThatNoObjectHasIsReported)
 {
-    ActivePart active(*drawing);
+    ProcessorActivePart active(*drawing);
     d2aCommand_SetShowObject::Args args;
     args.byId = true;
     args.id = 987654;
     d2aSmrtPtr<d2aCommand_SetShowObject> command(new d2aCommand_SetShowObject(active.part.Get(), args));
     EXPECT_FALSE(command->Do());
-    EXPECT_TRUE(Reported(d2aError_NotSpecified,
-                         "No Object with id 987654 in d2aCanvasCommandProcessor::SetShowObject()"));
+    EXPECT_TRUE(ProcessorReported(d2aError_NotSpecified,
+                                  "No Object with id 987654 in d2aCanvasCommandProcessor::SetShowObject()"));
     EXPECT_EQ(active.part->GetShowObject(), drawing->GetRootObject());
 }
 
 TEST_F(ProcessorFixture, ShowObjectFindsByEachSelector)
 {
-    ActivePart active(*drawing);
+    ProcessorActivePart active(*drawing);
     auto* group = new Box("group");
     auto* inner = new Box("inner");
     group->Append(inner);

@@ -22,7 +22,7 @@ namespace
 
 // A blind part of 100 x 100 pixels at scale pixels a world unit, the y axis
 // up when asked.
-d2aSmrtPtr<d2aDrawingPart> Part(double scale, bool yUp = false)
+d2aSmrtPtr<d2aDrawingPart> ScaledPart(double scale, bool yUp = false)
 {
     d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(100, 100, new d2aBlindDrawer2D(100, 100));
     part->GetDrawer2D()->SetYaxis(yUp);
@@ -30,7 +30,7 @@ d2aSmrtPtr<d2aDrawingPart> Part(double scale, bool yUp = false)
     return part;
 }
 
-std::string Areas(const d2aDrawingPart& part)
+std::string ContextAreaText(const d2aDrawingPart& part)
 {
     std::string text;
     for (const d2aUpdateArea& a : part.GetPendingAreas())
@@ -44,7 +44,7 @@ std::string Areas(const d2aDrawingPart& part)
 TEST(ContextAreas, AbsoluteAreaUnderAFlippedScaledMapping)
 {
     d2aSmrtPtr<Box> box(new Box("b", 0, 0, 10, 10));
-    d2aIterC ic(Part(2, true));
+    d2aIterC ic(ScaledPart(2, true));
     const wxRect plain = box->GetAbsoluteArea(ic, 0);
     EXPECT_EQ(plain.width, 21);
     EXPECT_EQ(plain.height, 21);
@@ -98,7 +98,7 @@ TEST(ContextAreas, AddPendingCountsAndCollectsAreas)
     gone->SetPending(true);
     gone->SetRelease(true);
 
-    d2aSmrtPtr<d2aDrawingPart> part = Part(1);
+    d2aSmrtPtr<d2aDrawingPart> part = ScaledPart(1);
     d2aIterC ic(part.Get());
     ic.SetUpdateHint(0x200);
     top->AddPending(ic);
@@ -108,7 +108,7 @@ TEST(ContextAreas, AddPendingCountsAndCollectsAreas)
     EXPECT_EQ(drawing->GetLayerSetup()->GetLayerInfo(7)->GetObjectCount(), 1);
     // The old box stands for the moved object (widened by 2); the others
     // give their device rectangles widened by 2.
-    EXPECT_EQ(Areas(*part), "8,18 9x9;38,18 15x15;58,18 15x15;");
+    EXPECT_EQ(ContextAreaText(*part), "8,18 9x9;38,18 15x15;58,18 15x15;");
 }
 
 TEST(ContextAreas, SetAvailableMarksTheLayersOfAView)
@@ -117,7 +117,7 @@ TEST(ContextAreas, SetAvailableMarksTheLayersOfAView)
     auto* box = new Box("b");
     top->Append(box);
     box->SetLayer(4);
-    d2aSmrtPtr<d2aDrawingPart> part = Part(1);
+    d2aSmrtPtr<d2aDrawingPart> part = ScaledPart(1);
     part->GetLayerRenderInfo(4).available = false;
     d2aWalker_SetAvailable walker(part.Get());
     EXPECT_TRUE(walker.Start(top.Get()));
@@ -127,7 +127,7 @@ TEST(ContextAreas, SetAvailableMarksTheLayersOfAView)
 
 TEST(ContextAreas, ViewDependentObjectsKeepTheirSizeInPixels)
 {
-    d2aSmrtPtr<d2aDrawingPart> part = Part(2);
+    d2aSmrtPtr<d2aDrawingPart> part = ScaledPart(2);
     d2aIterC ic(part.Get());
     d2aSmrtPtr<C> marker(new Box("m"));
     // The transform of a plain object becomes one unit a pixel.
@@ -182,7 +182,7 @@ TEST(ContextAreas, WalkerWithContextPushesALevelPerObject)
     auto* released = new Box("r", 5, 0);
     top->Append(released);
     released->SetRelease(true);
-    d2aIterC ic(Part(1));
+    d2aIterC ic(ScaledPart(1));
     Levels walker;
     top->WalkerWithContext(ic, nullptr, walker);
     EXPECT_EQ(walker.log, "top@100 a@110 a1@111 ");

@@ -10,7 +10,7 @@
 #include "TestSupport.h"
 
 using canvastest::CommandFixture;
-using C = d2aCanvasOFlags;
+using OF = d2aCanvasOFlags;
 
 namespace
 {

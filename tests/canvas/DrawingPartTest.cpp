@@ -14,12 +14,12 @@ using canvastest::Box;
 namespace
 {
 
-d2aSmrtPtr<d2aDrawingPart> BlindPart(int width = 100, int height = 80)
+d2aSmrtPtr<d2aDrawingPart> BlindDrawingPart(int width = 100, int height = 80)
 {
     return new d2aDrawingPart(width, height, new d2aBlindDrawer2D(width, height));
 }
 
-std::string Areas(const d2aDrawingPart& part)
+std::string PartAreas(const d2aDrawingPart& part)
 {
     std::string text;
     for (const d2aUpdateArea& a : part.GetPendingAreas())
@@ -40,17 +40,17 @@ TEST(DrawingPart, DestroyedPartIsNoLongerActive)
 
 TEST(DrawingPart, PendingAreasAreClippedToTheBuffer)
 {
-    d2aSmrtPtr<d2aDrawingPart> part = BlindPart();
+    d2aSmrtPtr<d2aDrawingPart> part = BlindDrawingPart();
     part->AddPendingUpdateArea(10, 10, 0, 5);   // no width
     part->AddPendingUpdateArea(-20, 0, 15, 5);  // wholly left
     part->AddPendingUpdateArea(90, -5, 30, 10); // past the right, above
     part->AddPendingUpdateArea(5, 6, 7, 8, 1);
-    EXPECT_EQ(Areas(*part), "90,0 10x5 #0;5,6 7x8 #1;");
+    EXPECT_EQ(PartAreas(*part), "90,0 10x5 #0;5,6 7x8 #1;");
 }
 
 TEST(DrawingPart, ObjectAreasGoToTheirTileSet)
 {
-    d2aSmrtPtr<d2aDrawingPart> part = BlindPart();
+    d2aSmrtPtr<d2aDrawingPart> part = BlindDrawingPart();
     d2aSmrtPtr<Box> box = new Box("b");
     box->SetPending(true);
     part->AddPendingUpdateArea(box.Get(), wxRect(1, 1, 2, 2));
@@ -59,7 +59,7 @@ TEST(DrawingPart, ObjectAreasGoToTheirTileSet)
     box->SetPending(false);
     part->AddPendingUpdateArea(box.Get(), wxRect(1, 1, 2, 2)); // not pending: nothing
     part->AddPendingUpdateArea(nullptr, wxRect(3, 3, 1, 1));
-    EXPECT_EQ(Areas(*part), "1,1 2x2 #0;1,1 2x2 #1;3,3 1x1 #0;3,3 1x1 #1;");
+    EXPECT_EQ(PartAreas(*part), "1,1 2x2 #0;1,1 2x2 #1;3,3 1x1 #0;3,3 1x1 #1;");
 
     // World boxes at 2 pixels a unit with the y axis up, widened by 2.
     part->DeleteAllPendingAreas();
@@ -69,12 +69,12 @@ TEST(DrawingPart, ObjectAreasGoToTheirTileSet)
     box->SetPending(true);
     part->AddPendingUpdateArea(box.Get(), d2aBoundingBox(10, 10, 20, 15));
     const int top = part->GetDrawer2D()->WorldToDeviceY(15);
-    EXPECT_EQ(Areas(*part), wxString::Format("18,%d 24x14 #0;", top - 2).ToStdString());
+    EXPECT_EQ(PartAreas(*part), wxString::Format("18,%d 24x14 #0;", top - 2).ToStdString());
 }
 
 TEST(DrawingPart, CursorStackShowsItsTopOnTheWindow)
 {
-    d2aSmrtPtr<d2aDrawingPart> part = BlindPart();
+    d2aSmrtPtr<d2aDrawingPart> part = BlindDrawingPart();
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "cursor");
     part->SetDisplayWindow(frame);
     part->PopCursor(); // empty: nothing happens
@@ -94,7 +94,7 @@ TEST(DrawingPart, CursorStackShowsItsTopOnTheWindow)
 
 TEST(DrawingPart, CorridorCaptureFlagsItsEnds)
 {
-    d2aSmrtPtr<d2aDrawingPart> part = BlindPart();
+    d2aSmrtPtr<d2aDrawingPart> part = BlindDrawingPart();
     d2aSmrtPtr<Box> top = new Box("t");
     Box* a = new Box("a");
     Box* b = new Box("b");
@@ -113,7 +113,7 @@ TEST(DrawingPart, CorridorCaptureFlagsItsEnds)
 
 TEST(DrawingPart, HitMarginFollowsTheMapping)
 {
-    d2aSmrtPtr<d2aDrawingPart> part = BlindPart();
+    d2aSmrtPtr<d2aDrawingPart> part = BlindDrawingPart();
     part->SetHitMargin(4);
     part->GetDrawer2D()->SetMappingUpp(0, 0, 0.25, 0.25);
     EXPECT_DOUBLE_EQ(part->GetHitMarginWorld(), 1);
@@ -127,7 +127,7 @@ TEST(DrawingPart, HitMarginFollowsTheMapping)
 
 TEST(CanvasCorridor, FromThePartEqualsPushedObjects)
 {
-    d2aSmrtPtr<d2aDrawingPart> part = BlindPart();
+    d2aSmrtPtr<d2aDrawingPart> part = BlindDrawingPart();
     d2aSmrtPtr<Box> top = new Box("t");
     Box* a = new Box("a", 10, 0);
     Box* b = new Box("b", 0, 5);

@@ -52,7 +52,7 @@ d2aSmrtPtr<d2aDrawing> ReadDrawing(const std::string& text, bool expectOk = true
     return drawing;
 }
 
-bool Reported(const std::string& fragment)
+bool XmlReported(const std::string& fragment)
 {
     for (const d2aError& error : d2aGeneralGlobal::GetErrors())
         if (error.GetRawMessage().ToStdString().find(fragment) != std::string::npos)
@@ -199,7 +199,7 @@ TEST_F(DrawingXml, UnusableScaleIsRefusedAndTheOldOneKept)
         EXPECT_EQ(drawing->GetUnitsScale(), d2aCanvasGlobals->GetHabitat()->GetUnitsScale());
         EXPECT_FALSE(d2aGeneralGlobal::GetErrors().empty());
         if (scale == std::string("0")) {
-            EXPECT_TRUE(Reported("units_scale 0"));
+            EXPECT_TRUE(XmlReported("units_scale 0"));
         }
     }
 }
@@ -288,6 +288,6 @@ TEST_F(DrawingXml, BrokenFileIsReportedAndKeepsWhatWasRead)
         SCOPED_TRACE(c.text);
         TheGeneralGlobal->ClearErrors();
         ReadDrawing(c.text, false);
-        EXPECT_TRUE(Reported("CVG parsing error"));
+        EXPECT_TRUE(XmlReported("CVG parsing error"));
     }
 }

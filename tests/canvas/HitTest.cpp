@@ -15,7 +15,7 @@ using H = d2aHitEvent;
 namespace
 {
 
-d2aSmrtPtr<d2aDrawingPart> BlindPart(double scale = 1.0)
+d2aSmrtPtr<d2aDrawingPart> BlindHitPart(double scale = 1.0)
 {
     d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(200, 100, new d2aBlindDrawer2D(200, 100));
     part->GetDrawer2D()->SetMappingUpp(0, 0, 1 / scale, 1 / scale);
@@ -25,7 +25,7 @@ d2aSmrtPtr<d2aDrawingPart> BlindPart(double scale = 1.0)
 // Tests the point against the top as the drawing part does, hit margin 0.
 d2aCanvasObject* HitAt(d2aCanvasObject* top, double x, double y, H* request = nullptr, double scale = 1.0)
 {
-    d2aSmrtPtr<d2aDrawingPart> part = BlindPart(scale);
+    d2aSmrtPtr<d2aDrawingPart> part = BlindHitPart(scale);
     d2aIterC ic(part);
     ic.SetHitMarginWorld(0);
     H own(x, y);
@@ -161,7 +161,7 @@ TEST(CanvasHit, PixelStrokeWidensTheShape)
 
 // Notes the object events it receives; handles object mouse events when
 // told to.
-class Listener : public Rect
+class HitListener : public Rect
 {
 public:
     using Rect::Rect;
@@ -188,15 +188,15 @@ public:
 namespace
 {
 
-struct Scene {
+struct HitScene {
     std::string log;
-    d2aSmrtPtr<d2aDrawingPart> part = BlindPart();
-    d2aSmrtPtr<Listener> top = Make("top", 0, 0, 100, 100);
-    Listener* a = Make("a", 0, 0, 10, 10);
-    Listener* b = Make("b", 20, 0, 10, 10);
-    Listener* a1 = Make("a1", 0, 0, 5, 5);
+    d2aSmrtPtr<d2aDrawingPart> part = BlindHitPart();
+    d2aSmrtPtr<HitListener> top = Make("top", 0, 0, 100, 100);
+    HitListener* a = Make("a", 0, 0, 10, 10);
+    HitListener* b = Make("b", 20, 0, 10, 10);
+    HitListener* a1 = Make("a1", 0, 0, 5, 5);
 
-    Scene()
+    HitScene()
     {
         top->SetVisiblechilds(true);
         a->SetVisiblechilds(true);
@@ -206,9 +206,9 @@ struct Scene {
         part->SetShowObject(top);
         top->Update(C::UpdateAll);
     }
-    Listener* Make(const char* name, double x, double y, double w, double h)
+    HitListener* Make(const char* name, double x, double y, double w, double h)
     {
-        auto* l = new Listener(name, x, y, w, h);
+        auto* l = new HitListener(name, x, y, w, h);
         l->log = &log;
         return l;
     }
@@ -236,7 +236,7 @@ struct Scene {
 
 TEST(CanvasEventRouting, EnterAndLeaveInOneMotion)
 {
-    Scene s;
+    HitScene s;
     EXPECT_EQ(s.Move(2, 2), "enter a1; mouse a1; enter a; mouse a; enter top; mouse top; ");
     EXPECT_EQ(s.Move(25, 5), "enter b; mouse b; leave a1; leave a; mouse top; ");
     EXPECT_TRUE(s.b->GetMouseInObject());
@@ -248,7 +248,7 @@ TEST(CanvasEventRouting, EnterAndLeaveInOneMotion)
 
 TEST(CanvasEventRouting, HandledMouseEventsAndInvisibleObjects)
 {
-    Scene s;
+    HitScene s;
     s.a1->handles = true;
     wxMouseEvent down(wxEVT_LEFT_DOWN);
     s.log.clear();
@@ -263,7 +263,7 @@ TEST(CanvasEventRouting, HandledMouseEventsAndInvisibleObjects)
 
 TEST(CanvasEventRouting, CorridorTakesEveryEventToItsEnd)
 {
-    Scene s;
+    HitScene s;
     {
         d2aIterC ic(s.part);
         const d2aIterCU partLevel(ic, d2aAffineMatrix());
@@ -279,7 +279,7 @@ TEST(CanvasEventRouting, CorridorTakesEveryEventToItsEnd)
 
 TEST(CanvasEventRouting, PropertyChangesReachTheChildrenShowingThem)
 {
-    Scene s;
+    HitScene s;
     d2aPropertyIdBool quiet("quiet", d2aPropertyId::NotifyChange | d2aPropertyId::NoRedraw);
     d2aPropertyIdBool loud("loud", d2aPropertyId::NotifyChange);
     s.a1->shows = &quiet;

@@ -20,7 +20,8 @@ void ExpectResult(const d2aHitResult& r, const Expected& e, const std::string& w
     EXPECT_EQ(r.m_distance, 0.0f) << what;
 }
 
-constexpr int None = d2aHitResult::HIT_NONE, Stroke = d2aHitResult::HIT_STROKE, Fill = d2aHitResult::HIT_FILL;
+constexpr int HitNone = d2aHitResult::HIT_NONE, HitStroke = d2aHitResult::HIT_STROKE,
+              HitFill = d2aHitResult::HIT_FILL;
 constexpr int Out = d2aHitResult::SIDE_OUTSIDE, In = d2aHitResult::SIDE_INSIDE;
 constexpr int Vertex = d2aHitResult::PLACE_VERTEX, Horizontal = d2aHitResult::PLACE_HORIZONTAL,
               Vertical = d2aHitResult::PLACE_VERTICAL;
@@ -37,26 +38,26 @@ TEST(HitTestRectangle, EveryBorderRowInEitherCornerOrder)
         double x2, y2; // the far corner, the near one being (0, 0)
         Expected expected;
     } cases[] = {
-        {5, 5, 10, 10, {Fill, 0, 0, 0}},
-        {0.5, 5, 10, 10, {Stroke, In, Vertical, 0}},
-        {-0.5, 5, 10, 10, {Stroke, Out, Vertical, 0}},
-        {9.5, 5, 10, 10, {Stroke, In, Vertical, 1}},
-        {0.1, 5, 0.5, 10, {Stroke, In, Vertical, 1}},
-        {5, 0.5, 10, 10, {Stroke, In, Horizontal, 2}},
-        {0.5, 0.5, 10, 10, {Stroke, In, Vertex, 0}},
-        {9.5, 0.5, 10, 10, {Stroke, In, Vertex, 1}},
-        {0.2, 0.5, 0.5, 10, {Stroke, In, Vertex, 1}},
-        {5, 9.5, 10, 10, {Stroke, In, Horizontal, 3}},
-        {0.5, 9.5, 10, 10, {Stroke, In, Vertex, 2}},
-        {10.5, 10.5, 10, 10, {Stroke, Out, Vertex, 3}},
-        {0.2, 9.5, 0.5, 10, {Stroke, In, Vertex, 3}},
-        {5, 0.2, 10, 0.5, {Stroke, In, Horizontal, 2}},
-        {0.5, 0.2, 10, 0.5, {Stroke, In, Vertex, 0}},
-        {9.5, 0.2, 10, 0.5, {Stroke, In, Vertex, 1}},
-        {0.2, 0.2, 0.5, 0.5, {Stroke, In, Vertex, 1}},
-        {11, 5, 10, 10, {None, 0, 0, 0}},
+        {5, 5, 10, 10, {HitFill, 0, 0, 0}},
+        {0.5, 5, 10, 10, {HitStroke, In, Vertical, 0}},
+        {-0.5, 5, 10, 10, {HitStroke, Out, Vertical, 0}},
+        {9.5, 5, 10, 10, {HitStroke, In, Vertical, 1}},
+        {0.1, 5, 0.5, 10, {HitStroke, In, Vertical, 1}},
+        {5, 0.5, 10, 10, {HitStroke, In, Horizontal, 2}},
+        {0.5, 0.5, 10, 10, {HitStroke, In, Vertex, 0}},
+        {9.5, 0.5, 10, 10, {HitStroke, In, Vertex, 1}},
+        {0.2, 0.5, 0.5, 10, {HitStroke, In, Vertex, 1}},
+        {5, 9.5, 10, 10, {HitStroke, In, Horizontal, 3}},
+        {0.5, 9.5, 10, 10, {HitStroke, In, Vertex, 2}},
+        {10.5, 10.5, 10, 10, {HitStroke, Out, Vertex, 3}},
+        {0.2, 9.5, 0.5, 10, {HitStroke, In, Vertex, 3}},
+        {5, 0.2, 10, 0.5, {HitStroke, In, Horizontal, 2}},
+        {0.5, 0.2, 10, 0.5, {HitStroke, In, Vertex, 0}},
+        {9.5, 0.2, 10, 0.5, {HitStroke, In, Vertex, 1}},
+        {0.2, 0.2, 0.5, 0.5, {HitStroke, In, Vertex, 1}},
+        {11, 5, 10, 10, {HitNone, 0, 0, 0}},
         // x = min x - margin is itself outside: the tests are strict.
-        {-1, 5, 10, 10, {None, 0, 0, 0}},
+        {-1, 5, 10, 10, {HitNone, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.x) + "," + std::to_string(c.y);
@@ -68,8 +69,8 @@ TEST(HitTestRectangle, EveryBorderRowInEitherCornerOrder)
 
 TEST(HitTestRectangle, MarginZeroHitsOnlyTheInside)
 {
-    ExpectResult(HitTestRectangle(10, 5, 0, 0, 10, 10, 0), {None, 0, 0, 0}, "on the edge");
-    ExpectResult(HitTestRectangle(9.9, 5, 0, 0, 10, 10, 0), {Fill, 0, 0, 0}, "just inside");
+    ExpectResult(HitTestRectangle(10, 5, 0, 0, 10, 10, 0), {HitNone, 0, 0, 0}, "on the edge");
+    ExpectResult(HitTestRectangle(9.9, 5, 0, 0, 10, 10, 0), {HitFill, 0, 0, 0}, "just inside");
 }
 
 TEST(HitTestRectangle, NegativeMarginIsReported)

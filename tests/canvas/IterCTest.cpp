@@ -17,7 +17,7 @@ namespace
 {
 
 // A blind part of 100 x 100 pixels at the given pixels per world unit.
-d2aSmrtPtr<d2aDrawingPart> Part(double scale = 1.0)
+d2aSmrtPtr<d2aDrawingPart> IterPart(double scale = 1.0)
 {
     d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(100, 100, new d2aBlindDrawer2D(100, 100));
     part->GetDrawer2D()->SetMappingUpp(0, 0, 1 / scale, 1 / scale);
@@ -62,7 +62,7 @@ std::string Walk(d2aIterC& ic, d2aCanvasObject* top)
 
 TEST(IterC, LevelsAccumulateTransformsInnerFirst)
 {
-    d2aIterC ic(Part());
+    d2aIterC ic(IterPart());
     EXPECT_TRUE(ic.GetTransform().IsIdentity());
     const d2aAffineMatrix m(10, 0, 2, 2);
     d2aSmrtPtr<Box> object = new Box("o");
@@ -90,7 +90,7 @@ TEST(IterC, LevelsAccumulateTransformsInnerFirst)
 
 TEST(IterC, ParentAnswersFromTheThirdLevelOn)
 {
-    d2aIterC ic(Part());
+    d2aIterC ic(IterPart());
     d2aSmrtPtr<Box> top = new Box("top", 0, 0);
     top->SetTransformMatrix(d2aAffineMatrix(0, 0, 2, 4));
     d2aSmrtPtr<Box> child = new Box("child", 3, 0);
@@ -109,7 +109,7 @@ TEST(IterC, ParentAnswersFromTheThirdLevelOn)
 
 TEST(IterC, DisabledInversesStayIdentity)
 {
-    d2aIterC ic(Part());
+    d2aIterC ic(IterPart());
     ic.SetDisableInverse(true);
     d2aIterCU level(ic, d2aAffineMatrix(5, 5, 3, 3));
     EXPECT_FALSE(ic.GetTransform().IsIdentity());
@@ -118,7 +118,7 @@ TEST(IterC, DisabledInversesStayIdentity)
 
 TEST(IterC, HitMarginInWorldUnits)
 {
-    d2aSmrtPtr<d2aDrawingPart> part = Part(2);
+    d2aSmrtPtr<d2aDrawingPart> part = IterPart(2);
     part->SetHitMargin(6);
     d2aIterC ic(part);
     EXPECT_DOUBLE_EQ(ic.GetHitMarginWorld(), 3);
@@ -149,7 +149,7 @@ TEST(IterC, ExtraReleaseOfALevelIsReported)
 
 TEST(IterC, ResetRestoresThePassSwitches)
 {
-    d2aIterC ic(Part());
+    d2aIterC ic(IterPart());
     ic.SetPerLayerMode(false);
     ic.SetRenderChildDerived(false);
     ic.SetStrokeWorldExtend(3);
@@ -183,7 +183,7 @@ struct LayerTree {
 TEST(CanvasObjectFilter, LayerMaskVisitsContainersThatMayHoldTheLayer)
 {
     LayerTree tree;
-    d2aIterC ic(Part());
+    d2aIterC ic(IterPart());
     ic.SetObjectFilter(new d2aCanvasObjectFilterLayerMask(5, F::Visible));
     EXPECT_EQ(Walk(ic, tree.top), "t* g* 5* ");
     // Children on the parent's layer only: the group is left out.
@@ -198,7 +198,7 @@ TEST(CanvasObjectFilter, LayerMaskVisitsContainersThatMayHoldTheLayer)
 TEST(CanvasObjectFilter, MasksSpareTheTopObject)
 {
     LayerTree tree;
-    d2aIterC ic(Part());
+    d2aIterC ic(IterPart());
     tree.top->SetSelected(false);
     tree.group->SetSelected(true);
     tree.zero->SetSelected(true);
@@ -215,7 +215,7 @@ TEST(CanvasObjectFilter, LayerVisibilityOfTheTableAndTheView)
     LayerTree tree;
     drawing->SetRootObject(tree.top);
     drawing->SetRootRecursive();
-    d2aSmrtPtr<d2aDrawingPart> part = Part();
+    d2aSmrtPtr<d2aDrawingPart> part = IterPart();
     d2aIterC ic(part);
     ic.SetObjectFilter(new d2aCanvasObjectFilterLayerMask(d2aIterC::AllLayers, F::Visible));
     drawing->GetLayerSetup()->GetLayerInfo(5)->SetVisible(false);
@@ -234,7 +234,7 @@ TEST(CanvasObjectFilter, LayerVisibilityOfTheTableAndTheView)
 TEST(CanvasObjectFilter, NoToolNoEditLeavesOutEditedAndToolObjects)
 {
     LayerTree tree;
-    d2aIterC ic(Part());
+    d2aIterC ic(IterPart());
     ic.SetObjectFilter(new d2aCanvasObjectFilterLayerMaskNoToolNoEdit(d2aIterC::AllLayers, F::Visible));
     tree.five->SetEditingRender(true);
     d2aCanvasObject::PropIdToolObject->SetValue(tree.zero, tree.zero);
@@ -244,7 +244,7 @@ TEST(CanvasObjectFilter, NoToolNoEditLeavesOutEditedAndToolObjects)
 // The show object t holds a selected group a (with child a1), an unselected
 // leaf b, and an unselected group c holding the selected leaf c1.
 struct SelectionTree {
-    d2aSmrtPtr<d2aDrawingPart> part = Part();
+    d2aSmrtPtr<d2aDrawingPart> part = IterPart();
     d2aSmrtPtr<d2aCanvasObject> top = new Box("t");
     d2aCanvasObject* a = new Box("a");
     d2aCanvasObject* a1 = new Box("a1");

@@ -28,8 +28,8 @@ d2aVertexList* Points(std::initializer_list<std::pair<double, double>> points)
 
 // A root holding a moved triangle and a square on layer 1 and a rectangle
 // on layer 2.
-struct Scene {
-    Scene()
+struct WalkerScene {
+    WalkerScene()
     {
         triangle = new d2aPolygonL(Points({{0, 0}, {10, 0}, {0, 10}}));
         triangle->SetLayer(1);
@@ -102,7 +102,7 @@ TEST(LayerGroupWalkers, EveryOperationMakesItsObjectsOnTheTarget)
         {"move", W::Move, {}, true},
     };
     for (const Case& c : cases) {
-        Scene scene;
+        WalkerScene scene;
         EXPECT_TRUE(scene.Run(c.operation)) << c.name;
         const auto made = scene.Made();
         ASSERT_EQ(made.size(), c.classes.size()) << c.name;
@@ -120,7 +120,7 @@ TEST(LayerGroupWalkers, EveryOperationMakesItsObjectsOnTheTarget)
 TEST(LayerGroupWalkers, ConvertedOutlinesAreMovedOnce)
 {
     for (const int operation : {W::ToPolygonsWithArcs, W::ToPolylines, W::ToVectorPaths}) {
-        Scene scene;
+        WalkerScene scene;
         scene.Run(operation);
         const d2aCanvasObject* made = scene.Made().front();
         d2aBoundingBox box = made->DoGetUnTransformedBbox(0);
@@ -132,14 +132,14 @@ TEST(LayerGroupWalkers, ConvertedOutlinesAreMovedOnce)
 
 TEST(LayerGroupWalkers, DeleteReleasesAndAreaSumsThePolygons)
 {
-    Scene deleting;
+    WalkerScene deleting;
     deleting.Run(W::Delete);
     EXPECT_TRUE(deleting.triangle->GetRelease());
     EXPECT_TRUE(deleting.square->GetRelease());
     EXPECT_FALSE(deleting.rect->GetRelease());
 
     // The open square has no area; everything on any layer is measured.
-    Scene measuring;
+    WalkerScene measuring;
     measuring.walker.SetGroupA({W::AllLayers});
     measuring.walker.SetOperation(W::Area);
     measuring.walker.Start(measuring.root);
@@ -149,7 +149,7 @@ TEST(LayerGroupWalkers, DeleteReleasesAndAreaSumsThePolygons)
 
 TEST(LayerGroupWalkers, SelectedOnlyAndTheObjectsMadeAreLeftAlone)
 {
-    Scene scene;
+    WalkerScene scene;
     scene.square->SetSelected(true);
     scene.walker.SetSelectedOnly(true);
     scene.Run(W::Copy);
@@ -177,7 +177,7 @@ TEST(LayerGroupWalkers, TargetInTheReservedRangeIsReportedAndKept)
 
 TEST(LayerGroupWalkers, WideLineGetsItsBandAsPolygon)
 {
-    Scene scene;
+    WalkerScene scene;
     scene.square->SetContourWidth(2);
     scene.Run(W::PolylineContour);
     const auto made = scene.Made();
@@ -224,7 +224,7 @@ TEST(LayerGroupWalkers, ArcsAreFittedToPolygonsAndToLinesOnlyWhereAsked)
 
 TEST(LayerGroupWalkers, ReduceAndOutlineWorkOnTheLines)
 {
-    Scene reducing;
+    WalkerScene reducing;
     reducing.square->GetSegments()->Insert(1, new d2aLineSegment(0.5, 0));
     reducing.walker.SetReductionDistance(1);
     reducing.Run(W::Reduce);
@@ -233,7 +233,7 @@ TEST(LayerGroupWalkers, ReduceAndOutlineWorkOnTheLines)
     EXPECT_TRUE(reducing.square->GetBin());
 
     // Points about every 2 along the square's three edges.
-    Scene outlining;
+    WalkerScene outlining;
     outlining.walker.SetDistance(2);
     outlining.Run(W::Outline);
     const auto made = outlining.Made();

@@ -10,11 +10,11 @@
 namespace
 {
 
-using Points = std::vector<std::pair<double, double>>;
+using RouterPoints = std::vector<std::pair<double, double>>;
 
-Points PointsOf(const d2aManhattanRouter& router)
+RouterPoints RouterPointsOf(const d2aManhattanRouter& router)
 {
-    Points points;
+    RouterPoints points;
     for (int i = 0; i < router.GetCount(); ++i)
         points.emplace_back(router.GetPoint(i).x, router.GetPoint(i).y);
     return points;
@@ -42,7 +42,7 @@ TEST(ManhattanRouter, RoutesBetweenPinDirections)
         int ds;
         double xe, ye;
         int de;
-        Points expected;
+        RouterPoints expected;
     };
     const Case cases[] = {
         {"facing in line", 0, 0, 0, PlusX, 100, 0, MinusX, {{0, 0}, {100, 0}}},
@@ -110,9 +110,9 @@ TEST(ManhattanRouter, RoutesBetweenPinDirections)
         d2aManhattanRouter router;
         router.Init(c.margin, 400.0);
         router.Route(c.xs, c.ys, c.ds, c.xe, c.ye, c.de);
-        EXPECT_EQ(PointsOf(router), c.expected) << c.what;
+        EXPECT_EQ(RouterPointsOf(router), c.expected) << c.what;
         ASSERT_GT(router.GetCount(), 0) << c.what;
-        EXPECT_EQ(PointsOf(router).back(), std::make_pair(c.xe, c.ye)) << c.what;
+        EXPECT_EQ(RouterPointsOf(router).back(), std::make_pair(c.xe, c.ye)) << c.what;
     }
 }
 
@@ -123,7 +123,7 @@ TEST(ManhattanRouter, AvoidRectPushesInteriorSegmentsOut)
         const char* what;
         std::initializer_list<d2aManhattanRouter::Point> route;
         double margin;
-        Points expected;
+        RouterPoints expected;
     };
     const Case cases[] = {
         {"three points stay", {{0, 0}, {50, 0}, {50, 100}}, 20, {{0, 0}, {50, 0}, {50, 100}}},
@@ -153,6 +153,6 @@ TEST(ManhattanRouter, AvoidRectPushesInteriorSegmentsOut)
         router.Init(c.margin, 400.0);
         router.SetPoints(c.route);
         router.AvoidRect(30, 40, 40, 20);
-        EXPECT_EQ(PointsOf(router), c.expected) << c.what;
+        EXPECT_EQ(RouterPointsOf(router), c.expected) << c.what;
     }
 }

@@ -15,14 +15,14 @@
 
 using canvastest::CommandBox;
 using canvastest::CommandFixture;
-using C = d2aCanvasOFlags;
+using OF = d2aCanvasOFlags;
 
 namespace
 {
 
 d2aCommandMasked* NewMasked(d2aCanvasObject* parent, bool positions = true)
 {
-    return new d2aCommandMasked(parent, nullptr, C::Selected, C::Selected2, positions, false);
+    return new d2aCommandMasked(parent, nullptr, OF::Selected, OF::Selected2, positions, false);
 }
 
 } // namespace
@@ -53,7 +53,7 @@ TEST(CanvasCommandIds, NamesAreRegisteredOnceAndCompareByIdentity)
 TEST_F(CommandFixture, MaskedCommandIsNamedAfterItsIdAndANewNumber)
 {
     const long before = d2aNewId();
-    d2aSmrtPtr<d2aCommand_DeleteMask> command(new d2aCommand_DeleteMask(Parent(), C::Selected));
+    d2aSmrtPtr<d2aCommand_DeleteMask> command(new d2aCommand_DeleteMask(Parent(), OF::Selected));
     EXPECT_EQ(command->GetName(), wxString::Format("gr_DeleteMask_%ld", before + 1));
     EXPECT_EQ(command->GetGroupName(), "DeleteMask");
     EXPECT_EQ(command->GetCommandId(), &d2aCommandId_DeleteMask);
@@ -105,12 +105,12 @@ TEST_F(CommandFixture, MaskedUndoOverEveryObjectKeepsTheObjectsFlags)
 {
     AddNamed("AB");
     d2aSmrtPtr<d2aCommandMasked> masked(
-        new d2aCommandMasked(Parent(), nullptr, C::AllFlags, C::Selected2, false, false));
+        new d2aCommandMasked(Parent(), nullptr, OF::AllFlags, OF::Selected2, false, false));
     ASSERT_TRUE(Processor()->Submit(masked.Get()));
     EXPECT_EQ(masked->GetRecordedObjects().size(), 2u);
-    const std::uint64_t before = Child("A")->GetFlags().GetBits() & ~C::Pending;
+    const std::uint64_t before = Child("A")->GetFlags().GetBits() & ~OF::Pending;
     ASSERT_TRUE(Processor()->Undo());
-    EXPECT_EQ(Child("A")->GetFlags().GetBits() & ~C::Pending, before);
+    EXPECT_EQ(Child("A")->GetFlags().GetBits() & ~OF::Pending, before);
     EXPECT_TRUE(Child("B")->GetVisible());
 }
 
@@ -120,7 +120,7 @@ TEST_F(CommandFixture, MaskedCloneCopiesSubCommandsButNoRecord)
     d2aSmrtPtr<d2aCommandMasked> masked(NewMasked(Parent()));
     ASSERT_TRUE(Processor()->Submit(masked.Get()));
     Processor()->SetCurrentGroup(masked.Get());
-    ASSERT_TRUE(Processor()->Submit(new d2aCommand_MoveMask(Parent(), 1, 0, 0, 0, C::Selected)));
+    ASSERT_TRUE(Processor()->Submit(new d2aCommand_MoveMask(Parent(), 1, 0, 0, 0, OF::Selected)));
     Processor()->CommandGroupEnd(masked.Get());
     d2aSmrtPtr<d2aCommandMasked> copy(static_cast<d2aCommandMasked*>(masked->Clone(0)));
     ASSERT_TRUE(copy);
@@ -197,7 +197,7 @@ TEST_F(CommandFixture, DeleteMaskReleasesEachChosenChildAndUndoRestoresOrderAndS
 {
     AddNamed("A*B*CD");
     Child("B")->SetSelected2(true);
-    d2aSmrtPtr<d2aCommand_DeleteMask> del(new d2aCommand_DeleteMask(Parent(), C::Selected));
+    d2aSmrtPtr<d2aCommand_DeleteMask> del(new d2aCommand_DeleteMask(Parent(), OF::Selected));
     ASSERT_TRUE(Processor()->Submit(del.Get()));
     EXPECT_EQ(del->GetCount(), 2u);
     EXPECT_EQ(Processor()->GetCurrentGroup(), Processor()->GetRootGroup());
@@ -228,8 +228,8 @@ TEST_F(CommandFixture, ToTopAndToBackReorderAndUndoRestores)
             Parent()->GetChildObjectList()->clear();
         AddNamed("AB*CD*");
         d2aCommand* command = c.top
-                                  ? static_cast<d2aCommand*>(new d2aCommand_ToTopMask(Parent(), C::Selected))
-                                  : new d2aCommand_ToBackMask(Parent(), C::Selected);
+                                  ? static_cast<d2aCommand*>(new d2aCommand_ToTopMask(Parent(), OF::Selected))
+                                  : new d2aCommand_ToBackMask(Parent(), OF::Selected);
         ASSERT_TRUE(Processor()->Submit(command));
         EXPECT_EQ(Live(), c.done);
         ASSERT_TRUE(Processor()->Undo());
@@ -244,7 +244,7 @@ TEST_F(CommandFixture, ToTopAndToBackReorderAndUndoRestores)
 TEST_F(CommandFixture, CopyMaskPutsUnselectedCopiesInFrontAndRedoMakesNewOnes)
 {
     AddNamed("A*BC*");
-    d2aSmrtPtr<d2aCommand_CopyMask> copy(new d2aCommand_CopyMask(Parent(), 10, 0, 0, 0, C::Selected));
+    d2aSmrtPtr<d2aCommand_CopyMask> copy(new d2aCommand_CopyMask(Parent(), 10, 0, 0, 0, OF::Selected));
     ASSERT_TRUE(Processor()->Submit(copy.Get()));
     ASSERT_EQ(copy->GetCopies().size(), 2u);
     EXPECT_EQ(Flags(), "C A A* B C*");
@@ -266,7 +266,7 @@ TEST_F(CommandFixture, MoveMaskOntoALayerAndBackOncePerUndo)
 {
     AddNamed("A*BC*");
     Child("C")->SetLayer(2);
-    ASSERT_TRUE(Processor()->Submit(new d2aCommand_MoveMask(Parent(), 5, 5, 3, 1, C::Selected)));
+    ASSERT_TRUE(Processor()->Submit(new d2aCommand_MoveMask(Parent(), 5, 5, 3, 1, OF::Selected)));
     const auto at = [this](const char* name) {
         const wxPoint2DDouble p = Child(name)->GetPosition();
         return std::make_tuple(p.m_x, p.m_y, int(Child(name)->GetLayer()));
@@ -295,8 +295,8 @@ TEST_F(CommandFixture, CopyAndMoveRefuseALayerThatIsNotAvailable)
         pelkotest::ModalAnswers answers;
         answers.Then(wxID_OK);
         d2aCommand* command =
-            copy ? static_cast<d2aCommand*>(new d2aCommand_CopyMask(Parent(), 1, 1, -1, 1, C::Selected))
-                 : new d2aCommand_MoveMask(Parent(), 1, 1, -1, 1, C::Selected);
+            copy ? static_cast<d2aCommand*>(new d2aCommand_CopyMask(Parent(), 1, 1, -1, 1, OF::Selected))
+                 : new d2aCommand_MoveMask(Parent(), 1, 1, -1, 1, OF::Selected);
         EXPECT_FALSE(Processor()->Submit(command));
         EXPECT_EQ(answers.Shown(), 1u);
         EXPECT_EQ(Live(), "A B");
@@ -304,7 +304,7 @@ TEST_F(CommandFixture, CopyAndMoveRefuseALayerThatIsNotAvailable)
         EXPECT_TRUE(Processor()->GetRootGroup()->IsEmpty());
     }
     habitat->SetTarget(7);
-    d2aSmrtPtr<d2aCommand_MoveMask> move(new d2aCommand_MoveMask(Parent(), 1, 1, -1, 1, C::Selected));
+    d2aSmrtPtr<d2aCommand_MoveMask> move(new d2aCommand_MoveMask(Parent(), 1, 1, -1, 1, OF::Selected));
     ASSERT_TRUE(Processor()->Submit(move.Get()));
     EXPECT_EQ(Child("A")->GetLayer(), 7);
     habitat->SetTarget(target);

@@ -17,11 +17,11 @@
 namespace
 {
 
-using Points = std::vector<wxPoint2DDouble>;
+using OutlinePoints = std::vector<wxPoint2DDouble>;
 
-Points PointsOf(const d2aCanvasObjectPtr& object)
+OutlinePoints OutlinePointsOf(const d2aCanvasObjectPtr& object)
 {
-    Points points;
+    OutlinePoints points;
     const auto* polygon = wxDynamicCast(object.Get(), d2aPolygonL);
     if (polygon)
         for (const d2aLineSegmentPtr& seg : *polygon->GetSegments())
@@ -138,7 +138,7 @@ TEST(Outlines, CurvesAndArcsBecomePointRuns)
         const auto list = Convert(*path);
         ASSERT_EQ(list->size(), 1u) << c.name;
         EXPECT_TRUE(IsPolyline(list->front())) << c.name;
-        const Points points = PointsOf(list->front());
+        const OutlinePoints points = OutlinePointsOf(list->front());
         ASSERT_EQ(points.size(), c.points) << c.name;
         const d2aAffineMatrix& turn = path->GetTransformMatrix();
         wxPoint2DDouble last, middle;
@@ -159,7 +159,7 @@ TEST(Outlines, UnstrokedPartsGetStrokedRunsOfTheirOwn)
         const char* name;
         d2aVectorPath* path;
         // Polygons are marked by a leading 'G', polylines by 'L'.
-        std::vector<std::pair<char, Points>> expected;
+        std::vector<std::pair<char, OutlinePoints>> expected;
     } cases[] = {
         {"unstroked edge",
          PathOf({{M, 0, 0}, {L, 10, 0}, {LN, 10, 10}, {L, 0, 10, CLOSED}}),
@@ -187,7 +187,7 @@ TEST(Outlines, UnstrokedPartsGetStrokedRunsOfTheirOwn)
         for (const auto& [kind, points] : c.expected) {
             EXPECT_EQ(IsPolyline(*entry), kind == 'L') << c.name;
             EXPECT_EQ((*entry)->GetContourWidth(), 2) << c.name;
-            const Points got = PointsOf(*entry);
+            const OutlinePoints got = OutlinePointsOf(*entry);
             ASSERT_EQ(got.size(), points.size()) << c.name;
             for (std::size_t i = 0; i < points.size(); ++i)
                 EXPECT_EQ(got[i], points[i] * 2) << c.name << " point " << i;
@@ -246,7 +246,7 @@ TEST(Outlines, ClosedPieceInsideAPlainPolylineReturnsToItsStart)
     const auto list = Convert(*path);
     ASSERT_EQ(list->size(), 1u);
     EXPECT_TRUE(IsPolyline(list->front()));
-    EXPECT_EQ(PointsOf(list->front()), (Points{{1, 1}, {10, 0}, {1, 1}, {10, 10}, {20, 10}}));
+    EXPECT_EQ(OutlinePointsOf(list->front()), (OutlinePoints{{1, 1}, {10, 0}, {1, 1}, {10, 10}, {20, 10}}));
 }
 
 TEST(Outlines, EmptyPathIsOneEmptyPolygon)
@@ -255,7 +255,7 @@ TEST(Outlines, EmptyPathIsOneEmptyPolygon)
     const auto list = Convert(*path);
     ASSERT_EQ(list->size(), 1u);
     EXPECT_FALSE(IsPolyline(list->front()));
-    EXPECT_TRUE(PointsOf(list->front()).empty());
+    EXPECT_TRUE(OutlinePointsOf(list->front()).empty());
 }
 
 TEST(Outlines, PolygonFormsOfShapesLieWhereTheShapeLies)
@@ -265,7 +265,7 @@ TEST(Outlines, PolygonFormsOfShapesLieWhereTheShapeLies)
     path->Translate(5, 0);
     OwnedList polygons(path->GetAsPolygons());
     ASSERT_EQ(polygons->size(), 1u);
-    EXPECT_EQ(PointsOf(polygons->front()), (Points{{5, 0}, {15, 0}, {15, 10}}));
+    EXPECT_EQ(OutlinePointsOf(polygons->front()), (OutlinePoints{{5, 0}, {15, 0}, {15, 10}}));
 
     // A rectangle gives its vertex list; as a line it is closed.
     d2aSmrtPtr<d2aRect> rect = new d2aRect(0, 0, 10, 5, 0);
@@ -273,11 +273,11 @@ TEST(Outlines, PolygonFormsOfShapesLieWhereTheShapeLies)
     OwnedList rectPolygons(rect->GetAsPolygons());
     ASSERT_EQ(rectPolygons->size(), 1u);
     EXPECT_FALSE(IsPolyline(rectPolygons->front()));
-    EXPECT_EQ(PointsOf(rectPolygons->front()).size(), 4u);
+    EXPECT_EQ(OutlinePointsOf(rectPolygons->front()).size(), 4u);
     OwnedList rectLines(rect->GetAsPolylines());
     ASSERT_EQ(rectLines->size(), 1u);
     ASSERT_TRUE(IsPolyline(rectLines->front()));
-    const Points line = PointsOf(rectLines->front());
+    const OutlinePoints line = OutlinePointsOf(rectLines->front());
     ASSERT_EQ(line.size(), 5u);
     EXPECT_EQ(line.front(), line.back());
     d2aBoundingBox box;
@@ -295,7 +295,7 @@ TEST(Outlines, PolygonFormsOfShapesLieWhereTheShapeLies)
     OwnedList fromLine(polyline->GetAsPolygons());
     ASSERT_EQ(fromLine->size(), 1u);
     EXPECT_TRUE(IsPolyline(fromLine->front()));
-    EXPECT_EQ(PointsOf(fromLine->front()).size(), 3u);
+    EXPECT_EQ(OutlinePointsOf(fromLine->front()).size(), 3u);
 }
 
 TEST(Outlines, PolylineFormTurnsConvertedPolygonsIntoClosedLinesAtTheEnd)
@@ -309,8 +309,8 @@ TEST(Outlines, PolylineFormTurnsConvertedPolygonsIntoClosedLinesAtTheEnd)
     ASSERT_EQ(lines->size(), 5u);
     for (const d2aCanvasObjectPtr& object : *lines)
         EXPECT_TRUE(IsPolyline(object));
-    EXPECT_EQ(PointsOf(lines->front()), (Points{{20, 0}, {20, 5}, {25, 5}}));
-    EXPECT_EQ(PointsOf(lines->back()), (Points{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
+    EXPECT_EQ(OutlinePointsOf(lines->front()), (OutlinePoints{{20, 0}, {20, 5}, {25, 5}}));
+    EXPECT_EQ(OutlinePointsOf(lines->back()), (OutlinePoints{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
     EXPECT_EQ(lines->back()->GetLayer(), 4);
 
     d2aSmrtPtr<d2aCanvasObject> nothing = new d2aCanvasObject();

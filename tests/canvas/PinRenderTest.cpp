@@ -33,7 +33,7 @@ wxImage Draw(d2aCanvasObject* object)
     return drawer->GetImageBuffer().Copy();
 }
 
-wxColour At(const wxImage& image, int x, int y)
+wxColour PinRenderAt(const wxImage& image, int x, int y)
 {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
@@ -48,7 +48,7 @@ bool Like(const wxColour& a, const wxColour& b)
 // The untouched corner.
 wxColour Background(const wxImage& image)
 {
-    return At(image, 0, 0);
+    return PinRenderAt(image, 0, 0);
 }
 
 } // namespace
@@ -59,38 +59,38 @@ TEST(PinRender, LooksFollowTheConnectionState)
     d2aSmrtPtr<d2aPin> pin = new d2aPin(nullptr, "p", d2aPinClass::Standard, 30, 30, 0, 10, 10);
     // Unconnected: a blue cross, nothing at the centre's side.
     wxImage image = Draw(pin.Get());
-    EXPECT_TRUE(Like(At(image, 30, 30), wxColour(0, 0, 255)));
-    EXPECT_GT(At(image, 26, 26).Blue(), 200);
-    EXPECT_EQ(At(image, 30, 33), Background(image));
+    EXPECT_TRUE(Like(PinRenderAt(image, 30, 30), wxColour(0, 0, 255)));
+    EXPECT_GT(PinRenderAt(image, 26, 26).Blue(), 200);
+    EXPECT_EQ(PinRenderAt(image, 30, 33), Background(image));
 
     // Joined at the same place: a filled circle in the template's colours.
     d2aSmrtPtr<d2aPin> peer = new d2aPin(nullptr, "q", d2aPinClass::Standard, 30, 30, 0, 10, 10);
     pin->ConnectTo(peer.Get());
     image = Draw(pin.Get());
-    EXPECT_TRUE(Like(At(image, 30, 30), wxColour(0, 255, 0)));
+    EXPECT_TRUE(Like(PinRenderAt(image, 30, 30), wxColour(0, 255, 0)));
 
     // Peer elsewhere: an outline circle, its inside left alone.
     peer->SetPosXY(50, 50);
     image = Draw(pin.Get());
-    EXPECT_EQ(At(image, 30, 30), Background(image));
+    EXPECT_EQ(PinRenderAt(image, 30, 30), Background(image));
     peer->SetPosXY(30, 30);
     pin->SetRenderConnected(true);
     image = Draw(pin.Get());
-    EXPECT_EQ(At(image, 30, 30), Background(image));
+    EXPECT_EQ(PinRenderAt(image, 30, 30), Background(image));
 
     d2aPin::ShowPins = false;
     image = Draw(pin.Get());
     d2aPin::ShowPins = true;
-    EXPECT_EQ(At(image, 30, 30), Background(image));
+    EXPECT_EQ(PinRenderAt(image, 30, 30), Background(image));
 }
 
 TEST(PinRender, CandidateLooksUseTheClassTemplates)
 {
     d2aSmrtPtr<d2aPin> pin = new d2aPin(nullptr, "p", d2aPinClass::Standard, 30, 30, 0, 10, 10);
     pin->SetMode(d2aPin::PinCannotConnect);
-    EXPECT_TRUE(Like(At(Draw(pin.Get()), 30, 30), wxColour(255, 128, 128)));
+    EXPECT_TRUE(Like(PinRenderAt(Draw(pin.Get()), 30, 30), wxColour(255, 128, 128)));
     pin->SetMode(d2aPin::PinConnectTarget);
-    EXPECT_TRUE(Like(At(Draw(pin.Get()), 30, 30), wxColour(128, 255, 128)));
+    EXPECT_TRUE(Like(PinRenderAt(Draw(pin.Get()), 30, 30), wxColour(128, 255, 128)));
 }
 
 TEST(PinHit, PixelSizesScaleWithTheView)

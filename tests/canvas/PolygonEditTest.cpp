@@ -164,7 +164,7 @@ void DragHandle(d2aDrawingPart* part, C* copy, C* handle, std::initializer_list<
     send(wxEVT_LEFT_UP, last, false);
 }
 
-std::string Points(const d2aPolygonL* polygon)
+std::string PolygonEditPoints(const d2aPolygonL* polygon)
 {
     std::string text;
     for (const d2aLineSegmentPtr& segment : *polygon->GetSegments())
@@ -184,15 +184,15 @@ TEST_F(PolygonEditTest, VertexDragIsOneStepAndAClickSelects)
             second = child.Get();
     ASSERT_TRUE(second);
     DragHandle(m_part.Get(), copy, second, {{12, 1}, {14, 2}, {15, -3}});
-    EXPECT_EQ(Points(copy), "(0,0)(15,-3)(10,10)(0,10)");
-    EXPECT_EQ(Points(polygon), "(0,0)(15,-3)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(copy), "(0,0)(15,-3)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(polygon), "(0,0)(15,-3)(10,10)(0,10)");
     EXPECT_EQ(second->GetPosition(), wxPoint2DDouble(15, -3));
     // However many motions: one step, which undo takes back as a whole.
     Processor()->Undo();
-    EXPECT_EQ(Points(polygon), "(0,0)(10,0)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(polygon), "(0,0)(10,0)(10,10)(0,10)");
     EXPECT_FALSE(Processor()->CanUndo());
     Processor()->Redo();
-    EXPECT_EQ(Points(polygon), "(0,0)(15,-3)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(polygon), "(0,0)(15,-3)(10,10)(0,10)");
 
     // A click toggles the selection and submits nothing.
     Processor()->Undo();
@@ -214,12 +214,12 @@ TEST_F(PolygonEditTest, DeleteCollapsesMarkedEdgesAndRemovesSelectedVertices)
     // The edge from vertex 0 to vertex 1 is marked.
     copy->GetFirstPoint()->m_mark = 1;
     Key(copy, WXK_DELETE);
-    EXPECT_EQ(Points(copy), "(5,0)(10,10)(0,10)");
-    EXPECT_EQ(Points(polygon), "(5,0)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(copy), "(5,0)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(polygon), "(5,0)(10,10)(0,10)");
     EXPECT_EQ(Handles(copy), "__index__(5,0) __index__(10,10) __index__(0,10) ");
     Processor()->Undo();
     Processor()->Undo();
-    EXPECT_EQ(Points(polygon), "(0,0)(10,0)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(polygon), "(0,0)(10,0)(10,10)(0,10)");
     Processor()->Redo();
     Processor()->Redo();
 
@@ -314,8 +314,8 @@ TEST_F(PolygonEditTest, EdgeDragInsertsOneVertexWhereItIsReleased)
     ASSERT_TRUE(handle);
     EXPECT_EQ(handle->GetName(), "__insert__");
     gesture.Follow(handle, {{12, 4}, {13, 5}, {14, 6}});
-    EXPECT_EQ(Points(copy), "(0,0)(10,0)(14,6)(10,10)(0,10)");
-    EXPECT_EQ(Points(polygon), "(0,0)(10,0)(14,6)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(copy), "(0,0)(10,0)(14,6)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(polygon), "(0,0)(10,0)(14,6)(10,10)(0,10)");
     // The handle stays as the new vertex's, bound to it on both sides.
     auto* added = wxDynamicCast(handle, d2aPolyHandleL);
     EXPECT_EQ(added->GetName(), "__index__");
@@ -325,10 +325,10 @@ TEST_F(PolygonEditTest, EdgeDragInsertsOneVertexWhereItIsReleased)
 
     C* closing = gesture.Press(d2aHitResult::PLACE_VERTICAL, 4, {0, 5});
     gesture.Follow(closing, {{-2, 5}});
-    EXPECT_EQ(Points(polygon), "(-2,5)(0,0)(10,0)(14,6)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(polygon), "(-2,5)(0,0)(10,0)(14,6)(10,10)(0,10)");
     Processor()->Undo();
     Processor()->Undo();
-    EXPECT_EQ(Points(polygon), "(0,0)(10,0)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(polygon), "(0,0)(10,0)(10,10)(0,10)");
 }
 
 TEST_F(PolygonEditTest, EdgeClickTogglesItsMarkAndLeavesNoHandle)
@@ -363,12 +363,12 @@ TEST_F(PolygonEditTest, AltEdgeDragMovesBothEndsAsOneStep)
     ASSERT_TRUE(handle);
     EXPECT_EQ(handle->GetName(), "__segment__");
     gesture.Follow(handle, {{12, 6}, {13, 7}});
-    EXPECT_EQ(Points(copy), "(0,0)(13,2)(13,12)(0,10)");
-    EXPECT_EQ(Points(polygon), "(0,0)(13,2)(13,12)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(copy), "(0,0)(13,2)(13,12)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(polygon), "(0,0)(13,2)(13,12)(0,10)");
     EXPECT_TRUE(handle->GetRelease());
     EXPECT_EQ(Handles(copy), "__index__(0,0) __index__(13,2) __index__(13,12) __index__(0,10) ");
     Processor()->Undo();
-    EXPECT_EQ(Points(polygon), "(0,0)(10,0)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(polygon), "(0,0)(10,0)(10,10)(0,10)");
     EXPECT_FALSE(Processor()->CanUndo());
 }
 
@@ -393,10 +393,10 @@ TEST_F(PolygonEditTest, PolylineDeleteKeepsTheMarkOfItsLastVertex)
     // An open line has no edge after its last vertex.
     copy->GetSegments()->Item(3)->m_mark = 1;
     Key(copy, WXK_DELETE);
-    EXPECT_EQ(Points(line), "(0,0)(10,0)(10,10)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(line), "(0,0)(10,0)(10,10)(0,10)");
     copy->GetSegments()->Item(1)->m_mark = 1;
     Key(copy, WXK_DELETE);
-    EXPECT_EQ(Points(line), "(0,0)(10,5)(0,10)");
+    EXPECT_EQ(PolygonEditPoints(line), "(0,0)(10,5)(0,10)");
     // Tab still reaches the polygon's mode switch.
     Key(copy, WXK_TAB);
     EXPECT_EQ(C::PropIdEditmode->GetPropertyValue(copy), 0);
@@ -454,12 +454,12 @@ TEST_F(PolygonEditTest, DraggedLineEndLeavesItsPinAndJoinsThePinItIsDroppedOn)
     ASSERT_TRUE(handle);
     handle->SetPin(end);
     DragHandle(m_part.Get(), copy, handle, {{30, 0}, {40, 0}});
-    EXPECT_EQ(Points(line), "(0,0)(10,0)(40,0)");
+    EXPECT_EQ(PolygonEditPoints(line), "(0,0)(10,0)(40,0)");
     EXPECT_FALSE(end->IsConnectedTo(p));
     EXPECT_TRUE(end->IsConnectedTo(q));
     // Parting, moving and joining are one step.
     Processor()->Undo();
-    EXPECT_EQ(Points(line), "(0,0)(10,0)(20,0)");
+    EXPECT_EQ(PolygonEditPoints(line), "(0,0)(10,0)(20,0)");
     EXPECT_TRUE(end->IsConnectedTo(p));
     EXPECT_FALSE(end->IsConnectedTo(q));
     EXPECT_FALSE(Processor()->CanUndo());

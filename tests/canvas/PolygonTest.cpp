@@ -31,7 +31,7 @@ d2aSmrtPtr<d2aPolygonL> Polygon(std::initializer_list<wxPoint2DDouble> points)
 }
 
 // The vertices as "x,y" (arcs as "x,y~xm,ym"), blank-separated.
-std::string Points(const d2aVertexList& list)
+std::string PolygonPoints(const d2aVertexList& list)
 {
     std::string text;
     for (const d2aLineSegmentPtr& seg : list) {
@@ -46,9 +46,9 @@ std::string Points(const d2aVertexList& list)
     return text;
 }
 
-std::string Points(const d2aPolygonL& polygon)
+std::string PolygonPoints(const d2aPolygonL& polygon)
 {
-    return Points(*polygon.GetSegments());
+    return PolygonPoints(*polygon.GetSegments());
 }
 
 // A square 0..10 whose edge from (10,10) to (0,10) bulges up to y = 15.
@@ -72,7 +72,7 @@ TEST(Polygon, ConstructionSharesAndCloningCopiesTheVertexList)
     d2aSmrtPtr<d2aPolygonL> copy = static_cast<d2aPolygonL*>(polygon->Clone(0));
     EXPECT_NE(copy->GetSegments(), list.Get());
     EXPECT_NE(copy->GetSegments()->front(), list->front());
-    EXPECT_EQ(Points(*copy), "1,2");
+    EXPECT_EQ(PolygonPoints(*copy), "1,2");
     EXPECT_TRUE(copy->GetSpline());
     EXPECT_TRUE(copy->GetShowVertexMarkers());
     EXPECT_EQ(copy->GetContourWidth(), 3);
@@ -121,7 +121,7 @@ TEST(Polygon, GoldenCanvasXml)
     std::string wrongCount = text;
     wrongCount.replace(wrongCount.find("points=\"13\""), 11, "points=\"2\"");
     d2aSmrtPtr<d2aPolygonL> read = LoadText<d2aPolygonL>(wrongCount);
-    EXPECT_EQ(Points(*read), Points(*polygon));
+    EXPECT_EQ(PolygonPoints(*read), PolygonPoints(*polygon));
     EXPECT_TRUE(read->GetSpline());
     EXPECT_EQ(read->GetContourWidth(), 0.25);
 }
@@ -143,7 +143,7 @@ TEST(Polygon, ReadingMakesEveryPolygonFilled)
         EXPECT_TRUE(read->GetFilled()) << c.attributes;
         EXPECT_EQ(read->GetContourWidth(), c.contour) << c.attributes;
         // A vertex without coordinates lies at (0, 0).
-        EXPECT_EQ(Points(*read), "1,2 0,0") << c.attributes;
+        EXPECT_EQ(PolygonPoints(*read), "1,2 0,0") << c.attributes;
     }
 }
 
@@ -152,7 +152,7 @@ TEST(Polygon, NonFiniteCoordinatesAreNotTaken)
     pelkotest::LogCapture log;
     d2aSmrtPtr<d2aPolygonL> read =
         LoadText<d2aPolygonL>("<o classname=\"d2aPolygonL\"><xy x=\"nan\" y=\"inf\"/></o>");
-    EXPECT_EQ(Points(*read), "0,0");
+    EXPECT_EQ(PolygonPoints(*read), "0,0");
 }
 
 TEST(Polygon, BoxesWithAndWithoutBand)
@@ -277,7 +277,7 @@ TEST(Polygon, AddPoint)
         polygon->SetPending(false);
         d2aLineSegment* added = polygon->AddPoint(3, 4, c.index, c.afterInversion);
         ASSERT_TRUE(added) << c.name;
-        EXPECT_EQ(Points(*polygon), c.points) << c.name;
+        EXPECT_EQ(PolygonPoints(*polygon), c.points) << c.name;
         EXPECT_TRUE(polygon->GetPending()) << c.name;
     }
 }
@@ -287,11 +287,11 @@ TEST(Polygon, AddPointBeforeAVertex)
     d2aSmrtPtr<d2aPolygonL> polygon = new d2aPolygonL();
     for (int i = 0; i < 4; ++i)
         polygon->AddPoint(i, 0, nullptr, false);
-    EXPECT_EQ(Points(*polygon), "0,0 1,0 2,0 3,0");
+    EXPECT_EQ(PolygonPoints(*polygon), "0,0 1,0 2,0 3,0");
     polygon->AddPoint(9, 9, polygon->GetFirstPoint(), false);
-    EXPECT_EQ(Points(*polygon), "9,9 0,0 1,0 2,0 3,0");
+    EXPECT_EQ(PolygonPoints(*polygon), "9,9 0,0 1,0 2,0 3,0");
     polygon->AddPoint(8, 8, polygon->GetSegments()->Item(2), false);
-    EXPECT_EQ(Points(*polygon), "9,9 0,0 8,8 1,0 2,0 3,0");
+    EXPECT_EQ(PolygonPoints(*polygon), "9,9 0,0 8,8 1,0 2,0 3,0");
 }
 
 TEST(Polygon, IndicesAndVerticesThePolygonDoesNotHoldAreRefused)
@@ -307,7 +307,7 @@ TEST(Polygon, IndicesAndVerticesThePolygonDoesNotHoldAreRefused)
     d2aVertexList::iterator position;
     EXPECT_FALSE(polygon->GetSegmentAt(position, 2));
     EXPECT_EQ(asserts.Count(), 6u);
-    EXPECT_EQ(Points(*polygon), "0,0 10,0");
+    EXPECT_EQ(PolygonPoints(*polygon), "0,0 10,0");
 
     double x = -1, y = -1;
     EXPECT_FALSE(polygon->RemoveSegment(x, y, stranger.Get()));
@@ -334,14 +334,14 @@ TEST(Polygon, VertexOperationsByIndexAndIdentity)
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 10);
     polygon->SetPosXYSegment(*position, 120, 5);
-    EXPECT_EQ(Points(*polygon), "0,0 20,5 10,10 0,10");
+    EXPECT_EQ(PolygonPoints(*polygon), "0,0 20,5 10,10 0,10");
 
     EXPECT_TRUE(polygon->RemoveSegment(x, y));
     EXPECT_EQ(x, 100);
     EXPECT_EQ(y, 10);
     EXPECT_TRUE(polygon->RemoveSegment(x, y, polygon->GetFirstPoint(), false));
     EXPECT_EQ(x, 0);
-    EXPECT_EQ(Points(*polygon), "20,5 10,10");
+    EXPECT_EQ(PolygonPoints(*polygon), "20,5 10,10");
 
     d2aSmrtPtr<d2aPolygonL> empty = new d2aPolygonL();
     x = y = -1;
@@ -393,7 +393,7 @@ TEST(Polygon, MidPointOfArcs)
     EXPECT_EQ(x, -1);
     polygon->SetPosXYMidSegment(polygon->GetFirstPoint(), 3, 3, false);
     EXPECT_EQ(asserts.Count(), 2u);
-    EXPECT_EQ(Points(*polygon), "0,0 10,0 10,10 0,10~5,10");
+    EXPECT_EQ(PolygonPoints(*polygon), "0,0 10,0 10,10 0,10~5,10");
 }
 
 TEST(Polygon, SetSegmentsAndEdgeSearch)
@@ -435,7 +435,7 @@ TEST(Polygon, ConversionsKeepArcsAndStyle)
     polygon->SetContourWidth(0);
     bool isPolygon = false;
     std::unique_ptr<d2aVertexList> closed(polygon->GetAsVertexList(isPolygon));
-    EXPECT_EQ(Points(*closed), "5,0 15,0 15,10 5,10~10,15 5,0");
+    EXPECT_EQ(PolygonPoints(*closed), "5,0 15,0 15,10 5,10~10,15 5,0");
     isPolygon = true;
     polygon->SetContourWidth(1);
     std::unique_ptr<d2aVertexList> band(polygon->GetAsVertexList(isPolygon));

@@ -93,10 +93,10 @@ const char* const registered[] = {"TransformMatrix",
                                   "Tags"};
 
 // Counts the change notices an object receives.
-class Listener : public Box
+class PropListener : public Box
 {
 public:
-    Listener() : Box("l") {}
+    PropListener() : Box("l") {}
     std::vector<const d2aPropertyId*> changes;
     void OnPropertyChanged(const d2aPropertyId* id) override
     {
@@ -144,7 +144,7 @@ TEST(CanvasPropertyIds, RegistryHoldsEveryIdInNameOrder)
 
 TEST(CanvasPropertyIds, SetBranchesWithTheirWarningsAndNotices)
 {
-    d2aSmrtPtr<Listener> object = new Listener;
+    d2aSmrtPtr<PropListener> object = new PropListener;
     {
         // Not registered: warning, nothing stored, no notice.
         LogCapture log;

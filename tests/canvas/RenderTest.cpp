@@ -46,7 +46,8 @@ d2aSmrtPtr<d2aCanvasObjectPtrProperty> Held(const d2aPropertyIdCanvasObject* id,
     return property;
 }
 
-std::string Render(d2aDrawingPart* part, d2aCanvasObject* top, std::uint16_t layer = d2aIterC::AllLayers)
+std::string RenderRender(d2aDrawingPart* part, d2aCanvasObject* top,
+                         std::uint16_t layer = d2aIterC::AllLayers)
 {
     trace.clear();
     d2aIterC ic(part);
@@ -76,7 +77,7 @@ TEST(CanvasRender, DrawingOrderOfOneObject)
     top->SetHighLight(true);
     top->Update(C::UpdateAll);
     const std::size_t before = Recorder(part).calls.size();
-    EXPECT_EQ(Render(part, top), "pre before top normal property post ");
+    EXPECT_EQ(RenderRender(part, top), "pre before top normal property post ");
     // Six rectangles and the highlight.
     EXPECT_EQ(Recorder(part).calls.size() - before, 7u);
 }
@@ -117,7 +118,7 @@ TEST(CanvasRender, PrimitiveThreshold)
         part->GetDrawer2D()->SetDrawRectangleAtThreshold(c.rectangleSwitch);
         d2aSmrtPtr<Rect> r = new Rect("r", 3, 3, c.size, c.size);
         r->Update(C::UpdateAll);
-        EXPECT_EQ(Render(part, r), c.drawn) << c.size;
+        EXPECT_EQ(RenderRender(part, r), c.drawn) << c.size;
         const auto polygons = Recorder(part).Of("polygon");
         ASSERT_EQ(polygons.size(), c.rectangles) << c.size;
         if (c.rectangles && !*c.drawn) {
@@ -134,7 +135,7 @@ TEST(CanvasRender, PrimitiveThreshold)
     part->GetDrawer2D()->SetPrimitiveThreshold(4);
     d2aSmrtPtr<Rect> line = new Rect("line", 0, 0, 0.5, 0);
     line->Update(C::UpdateAll);
-    EXPECT_EQ(Render(part, line), "line ");
+    EXPECT_EQ(RenderRender(part, line), "line ");
 }
 
 TEST(CanvasRender, UnfilledObjectsDrawTransparent)
@@ -143,10 +144,10 @@ TEST(CanvasRender, UnfilledObjectsDrawTransparent)
     d2aSmrtPtr<Rect> r = new Rect("r");
     r->SetFill(d2aFill(*wxRED, d2aFILL_SOLID));
     r->SetFilled(false);
-    Render(part, r);
+    RenderRender(part, r);
     EXPECT_EQ(r->lastFill.GetData(), d2aStockFillTransparent->GetData());
     r->SetFilled(true);
-    Render(part, r);
+    RenderRender(part, r);
     EXPECT_EQ(r->lastFill.GetColour(), *wxRED);
 }
 
@@ -154,7 +155,7 @@ TEST(CanvasRender, FallbackStylesFromLayerOrHabitat)
 {
     d2aSmrtPtr<d2aDrawingPart> part = RecordingPart();
     d2aSmrtPtr<Rect> loose = new Rect("loose");
-    Render(part, loose);
+    RenderRender(part, loose);
     const d2aHabitat* habitat = d2aCanvasGlobals->GetHabitat();
     EXPECT_TRUE(loose->lastFill.IsSameAs(habitat->GetDefaultFill()));
     EXPECT_TRUE(loose->lastStroke.IsSameAs(habitat->GetDefaultStroke()));
@@ -166,7 +167,7 @@ TEST(CanvasRender, FallbackStylesFromLayerOrHabitat)
     top->SetStroke(*wxBLUE, 1, d2aSTROKE_SOLID);
     drawing->SetRootRecursive();
     drawing->GetLayerSetup()->SetFill(3, d2aFill(*wxGREEN, d2aFILL_SOLID));
-    Render(part, top);
+    RenderRender(part, top);
     EXPECT_EQ(top->lastFill.GetColour(), *wxGREEN);
     EXPECT_EQ(top->lastStroke.GetColour(), *wxBLUE);
 }
@@ -181,9 +182,9 @@ TEST(CanvasRender, ViewSpecificObjectsShowInTheirViewOnly)
     top->SetHighLight(true);
     top->Update(C::UpdateAll);
     C::PropIdViewSpecific->SetValue(top, d2aSmrtPtr<d2aObject>(other.Get()));
-    EXPECT_EQ(Render(part, top), "");
+    EXPECT_EQ(RenderRender(part, top), "");
     EXPECT_TRUE(Recorder(part).calls.empty());
-    EXPECT_EQ(Render(other, top), "top child ");
+    EXPECT_EQ(RenderRender(other, top), "top child ");
 }
 
 TEST(CanvasRender, ContextLayerSelectsOwnGeometry)
@@ -209,8 +210,8 @@ TEST(CanvasRender, ContextLayerSelectsOwnGeometry)
     top->Update(C::UpdateAll);
     const std::size_t before = Recorder(part).calls.size();
     // The post object is on layer 0: it is drawn only on its own layer.
-    EXPECT_EQ(Render(part, top, 5), "five inner ");
-    EXPECT_EQ(Render(part, top, 0), "post ");
+    EXPECT_EQ(RenderRender(part, top, 5), "five inner ");
+    EXPECT_EQ(RenderRender(part, top, 0), "post ");
     // The highlight is drawn in both passes.
     EXPECT_EQ(Recorder(part).Of("polygon").size() - before, 5u);
 }
@@ -227,7 +228,7 @@ TEST(CanvasRender, ChildOnlyTranslateIgnoresTheParentsRotation)
     parent->Append(child);
     root->Append(parent);
     root->Update(C::UpdateAll);
-    Render(part, root);
+    RenderRender(part, root);
     double x = 0, y = 0;
     child->lastTransform.TransformPoint(0, 0, x, y);
     EXPECT_NEAR(x, 11, 1e-9);
@@ -264,7 +265,7 @@ TEST(CanvasRender, ChildPassesRunForTheKindsPresent)
     top->GetChildObjectList()->front()->SetIsProperty(true);
     top->Append(new Rect("b"));
     top->GetChildObjectList()->back()->SetPrerenderaschild(true);
-    EXPECT_EQ(Render(part, top), "b top p ");
+    EXPECT_EQ(RenderRender(part, top), "b top p ");
 }
 
 TEST(CanvasRender, OriginCrossOfAPlainObject)
@@ -275,7 +276,7 @@ TEST(CanvasRender, OriginCrossOfAPlainObject)
         part->GetDrawer2D()->SetMappingUpp(-100 / scale, -50 / scale, 1 / scale, 1 / scale);
         d2aSmrtPtr<C> plain = new C(0, 0);
         plain->Update(C::UpdateAll);
-        Render(part, plain);
+        RenderRender(part, plain);
         const auto lines = Recorder(part).Of("lines");
         ASSERT_EQ(lines.size(), 2u) << scale;
         EXPECT_EQ(lines[0].points[0], wxPoint2DDouble(97, 50));
@@ -286,7 +287,7 @@ TEST(CanvasRender, OriginCrossOfAPlainObject)
         plain->Append(new C(5, 5));
         plain->GetChildObjectList()->front()->SetRelease(true);
         Recorder(part).calls.clear();
-        Render(part, plain);
+        RenderRender(part, plain);
         EXPECT_TRUE(Recorder(part).Of("lines").empty());
     }
 }
@@ -330,7 +331,7 @@ TEST(CanvasRender, RealPixelsThroughTheAggDrawer)
     top->Append(hidden);
     top->Update(C::UpdateAll);
     drawer->BeginDraw();
-    Render(part, top);
+    RenderRender(part, top);
     drawer->EndDraw();
     const wxImage& image = drawer->GetImageBuffer();
     auto at = [&image](int x, int y) {

@@ -24,18 +24,18 @@ constexpr double Pi = M_PI;
 
 // Makes a blind drawing part of the scale (pixels per world unit) the
 // active one while it lives.
-class ActivePart
+class RestrictionActivePart
 {
 public:
-    explicit ActivePart(double scale = 1.0)
+    explicit RestrictionActivePart(double scale = 1.0)
         : m_part(new d2aDrawingPart(200, 100, new d2aBlindDrawer2D(200, 100)))
     {
         m_part->GetDrawer2D()->SetMappingUpp(0, 0, 1 / scale, 1 / scale);
         d2aCanvasGlobals->SetActiveDrawingPart(m_part.Get());
     }
-    ~ActivePart() { d2aCanvasGlobals->SetActiveDrawingPart(nullptr); }
-    ActivePart(const ActivePart&) = delete;
-    ActivePart& operator=(const ActivePart&) = delete;
+    ~RestrictionActivePart() { d2aCanvasGlobals->SetActiveDrawingPart(nullptr); }
+    RestrictionActivePart(const RestrictionActivePart&) = delete;
+    RestrictionActivePart& operator=(const RestrictionActivePart&) = delete;
 
     d2aDrawingPart* Get() const { return m_part.Get(); }
 
@@ -81,7 +81,7 @@ TEST(RestrictionEngine, PointsByFeatureGroup)
         {"reference lines", E::SnapPointXY, false, {40, 50}, true, {0, 50}},
         {"nothing asked", 0, false, {2.6, 0.4}, false, {2.6, 0.4}},
     };
-    ActivePart part;
+    RestrictionActivePart part;
     for (const Case& c : cases) {
         d2aSmrtPtr<E> engine = Engine();
         engine->SetShiftDown(c.shift);
@@ -104,7 +104,7 @@ TEST(RestrictionEngine, ForcedGridNeedsNoDrawingPart)
 
 TEST(RestrictionEngine, OffOrAltChangesNothingButAnglesStillSnap)
 {
-    ActivePart part;
+    RestrictionActivePart part;
     for (bool alt : {false, true}) {
         d2aSmrtPtr<E> engine = Engine();
         if (alt)
@@ -180,7 +180,7 @@ TEST(RestrictionEngine, RationalAngles)
 
 TEST(RestrictionEngine, ThresholdFollowsTheViewScaleWhateverItsRotation)
 {
-    ActivePart part(2.0);
+    RestrictionActivePart part(2.0);
     d2aSmrtPtr<E> engine = Engine();
     EXPECT_NEAR(engine->GetThresholdWorld(), 3, 1e-12);
     d2aAffineMatrix turned;
@@ -194,7 +194,7 @@ TEST(RestrictionEngine, ThresholdFollowsTheViewScaleWhateverItsRotation)
 
 TEST(RestrictionEngine, ObjectTargetsAreJudgedPerAxis)
 {
-    ActivePart part;
+    RestrictionActivePart part;
     d2aSmrtPtr<d2aCanvasObject> parent = new d2aCanvasObject;
     d2aSmrtPtr<Box> first = new Box("first", 1, 2);
     d2aSmrtPtr<Box> second = new Box("second", 2, 1);
@@ -300,7 +300,7 @@ TEST(RestrictionEngine, NeverStored)
 
 TEST(RestrictionEngine, ObjectSnapsByItsBestSourcePoint)
 {
-    ActivePart part;
+    RestrictionActivePart part;
     d2aSmrtPtr<d2aCanvasObject> parent = new d2aCanvasObject;
     d2aSmrtPtr<Box> target = pintest::Block("target", 50, 50, {{"t", {0, 0}}});
     parent->Append(target.Get());
@@ -327,7 +327,7 @@ TEST(RestrictionEngine, ObjectSnapsByItsBestSourcePoint)
 
 TEST(RestrictionEngine, SnapPathsOfTheTargets)
 {
-    ActivePart part;
+    RestrictionActivePart part;
     d2aSmrtPtr<d2aCanvasObject> parent = new d2aCanvasObject;
     d2aSmrtPtr<Box> target = new Box("target", 50, 50);
     parent->Append(target.Get());

@@ -22,7 +22,7 @@ G Grid(int cells = 20, double pitch = 4)
     return grid;
 }
 
-std::vector<std::vector<int>> Corners(const std::vector<G::Node>& nodes)
+std::vector<std::vector<int>> RouteGridCorners(const std::vector<G::Node>& nodes)
 {
     std::vector<std::vector<int>> corners;
     for (const G::Node& node : nodes)
@@ -31,7 +31,7 @@ std::vector<std::vector<int>> Corners(const std::vector<G::Node>& nodes)
 }
 
 // Nodes between the turning points, inclusive.
-std::vector<std::vector<int>> Walk(const std::vector<G::Node>& corners)
+std::vector<std::vector<int>> RouteGridWalk(const std::vector<G::Node>& corners)
 {
     std::vector<std::vector<int>> nodes;
     for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
@@ -48,7 +48,7 @@ std::vector<std::vector<int>> Walk(const std::vector<G::Node>& corners)
     return nodes;
 }
 
-std::vector<wxPoint2DDouble> Line(std::initializer_list<wxPoint2DDouble> points)
+std::vector<wxPoint2DDouble> GridLine(std::initializer_list<wxPoint2DDouble> points)
 {
     return points;
 }
@@ -167,7 +167,7 @@ TEST(RouteGrid, OccupationOfBoxesAndPaths)
     EXPECT_FALSE(grid.IsVerticalOccupied(5, 4));
 
     // A vertical, a horizontal and a slanted segment.
-    grid.OccupyPath(Line({{40, 8}, {40, 20}, {60, 20}, {70, 30}}), 1);
+    grid.OccupyPath(GridLine({{40, 8}, {40, 20}, {60, 20}, {70, 30}}), 1);
     EXPECT_TRUE(grid.IsVerticalOccupied(10, 2));
     EXPECT_TRUE(grid.IsVerticalOccupied(10, 5));
     EXPECT_FALSE(grid.IsHorizontalOccupied(10, 3));
@@ -212,7 +212,7 @@ TEST(RouteGrid, StartOnTheTarget)
     const G::RoutePoint point = grid.GetRoutePoint(4, 4, G::MinusY);
     EXPECT_EQ(point.cost, 0);
     EXPECT_EQ(point.prevDirection, G::Start);
-    EXPECT_EQ(Corners(grid.TraceBack(found, -1)), (std::vector<std::vector<int>>{{4, 4}}));
+    EXPECT_EQ(RouteGridCorners(grid.TraceBack(found, -1)), (std::vector<std::vector<int>>{{4, 4}}));
 }
 
 TEST(RouteGrid, StraightAndBentRoutesWithTheirCosts)
@@ -222,7 +222,7 @@ TEST(RouteGrid, StraightAndBentRoutesWithTheirCosts)
     G::Node found;
     ASSERT_TRUE(grid.Search(2, 2, found));
     EXPECT_EQ(grid.GetRoutePoint(9, 2, found.direction).cost, 7 * 3);
-    EXPECT_EQ(Corners(grid.TraceBack(found, -1)), (std::vector<std::vector<int>>{{9, 2}, {2, 2}}));
+    EXPECT_EQ(RouteGridCorners(grid.TraceBack(found, -1)), (std::vector<std::vector<int>>{{9, 2}, {2, 2}}));
     EXPECT_TRUE(grid.GetRoutePoint(5, 2, G::PlusX).flags & G::FlagResult);
 
     // One bend costs 10; steps on the previous path cost 1.
@@ -234,11 +234,12 @@ TEST(RouteGrid, StraightAndBentRoutesWithTheirCosts)
 
     grid.NewSearch();
     EXPECT_EQ(grid.GetRoutePoint(6, 5, found.direction).flags, 0);
-    grid.MarkPath(Line({{8, 8}, {8, 20}, {24, 20}}), G::FlagOnPath);
+    grid.MarkPath(GridLine({{8, 8}, {8, 20}, {24, 20}}), G::FlagOnPath);
     grid.MarkNode(6, 5, G::FlagTarget);
     ASSERT_TRUE(grid.Search(2, 2, found));
     EXPECT_EQ(grid.GetRoutePoint(6, 5, found.direction).cost, 7 * 1);
-    EXPECT_EQ(Corners(grid.TraceBack(found, -1)), (std::vector<std::vector<int>>{{6, 5}, {2, 5}, {2, 2}}));
+    EXPECT_EQ(RouteGridCorners(grid.TraceBack(found, -1)),
+              (std::vector<std::vector<int>>{{6, 5}, {2, 5}, {2, 2}}));
 }
 
 TEST(RouteGrid, RoutesGoAroundObjectsAndCrossWiresButNeverRunAlongThem)
@@ -247,27 +248,27 @@ TEST(RouteGrid, RoutesGoAroundObjectsAndCrossWiresButNeverRunAlongThem)
     // A wall from row 0 to row 14 between start and target.
     grid.OccupyBox(d2aBoundingBox(36, -10, 44, 56), 1);
     // Another wire across the way back, horizontal at row 16.
-    grid.OccupyPath(Line({{0, 64}, {80, 64}}), 1);
+    grid.OccupyPath(GridLine({{0, 64}, {80, 64}}), 1);
     grid.MarkNode(14, 2, G::FlagTarget);
     G::Node found;
     ASSERT_TRUE(grid.Search(2, 2, found));
     const auto corners = grid.TraceBack(found, -1);
     int crossings = 0;
-    for (const auto& node : Walk(corners)) {
+    for (const auto& node : RouteGridWalk(corners)) {
         const int c = node[0], r = node[1];
         EXPECT_FALSE(grid.IsVerticalOccupied(c, r) && grid.IsHorizontalOccupied(c, r)) << c << "," << r;
         crossings += grid.IsHorizontalOccupied(c, r);
     }
     // Round the wall's lower end without touching the wire at row 16.
     EXPECT_EQ(crossings, 0);
-    EXPECT_EQ(Corners(corners), (std::vector<std::vector<int>>{{14, 2}, {14, 15}, {2, 15}, {2, 2}}));
+    EXPECT_EQ(RouteGridCorners(corners), (std::vector<std::vector<int>>{{14, 2}, {14, 15}, {2, 15}, {2, 2}}));
     EXPECT_EQ(grid.GetRoutePoint(14, 2, found.direction).cost, (13 + 12 + 13) * 3 + 2 * 10);
 }
 
 TEST(RouteGrid, CrossingAWireCostsTen)
 {
     G grid = Grid();
-    grid.OccupyPath(Line({{24, 0}, {24, 80}}), 1);
+    grid.OccupyPath(GridLine({{24, 0}, {24, 80}}), 1);
     grid.MarkNode(10, 4, G::FlagTarget);
     G::Node found;
     ASSERT_TRUE(grid.Search(2, 4, found));

@@ -22,7 +22,7 @@ using polylinetest::Points;
 namespace
 {
 
-d2aLineSegment* At(const d2aPolygonL& polygon, std::size_t index)
+d2aLineSegment* SegmentCommandsAt(const d2aPolygonL& polygon, std::size_t index)
 {
     return polygon.GetSegments()->Item(index);
 }
@@ -47,11 +47,11 @@ TEST(SegmentCommands, AddPointUndoRedoKeepTheSameVertex)
         ASSERT_TRUE(processor->Submit(command)) << c.name;
         EXPECT_EQ(Points(*line), c.done) << c.name;
         d2aLineSegment* added = command->GetAddedSegment();
-        EXPECT_EQ(At(*line, c.at), added) << c.name;
+        EXPECT_EQ(SegmentCommandsAt(*line, c.at), added) << c.name;
         EXPECT_TRUE(processor->Undo());
         EXPECT_EQ(Points(*line), "0,0 10,0") << c.name;
         EXPECT_TRUE(processor->Redo());
-        EXPECT_EQ(At(*line, c.at), added) << c.name;
+        EXPECT_EQ(SegmentCommandsAt(*line, c.at), added) << c.name;
     }
 
     // In the parent's coordinates; an index that names no vertex fails.
@@ -71,19 +71,19 @@ TEST(SegmentCommands, RemoveSegmentPutsTheSameVertexBack)
 {
     d2aSmrtPtr<d2aCommandProcessor> processor = new d2aCommandProcessor;
     d2aSmrtPtr<d2aPolylineL> line = Line({{0, 0}, {10, 0}, {10, 10}});
-    d2aLineSegment* middle = At(*line, 1);
+    d2aLineSegment* middle = SegmentCommandsAt(*line, 1);
     ASSERT_TRUE(processor->Submit(new d2aCommand_RemoveSegment(line.Get(), 1)));
     EXPECT_EQ(Points(*line), "0,0 10,10");
     EXPECT_TRUE(processor->Undo());
-    EXPECT_EQ(At(*line, 1), middle);
+    EXPECT_EQ(SegmentCommandsAt(*line, 1), middle);
 
     // Without a vertex the last one goes, and comes back.
-    d2aLineSegment* last = At(*line, 2);
+    d2aLineSegment* last = SegmentCommandsAt(*line, 2);
     ASSERT_TRUE(
         processor->Submit(new d2aCommand_RemoveSegment(d2aCommand_RemoveSegment::Args{line, nullptr})));
     EXPECT_EQ(Points(*line), "0,0 10,0");
     EXPECT_TRUE(processor->Undo());
-    EXPECT_EQ(At(*line, 2), last);
+    EXPECT_EQ(SegmentCommandsAt(*line, 2), last);
 
     ExpectAsserts asserts;
     d2aSmrtPtr<d2aCommand_RemoveSegment> beyond = new d2aCommand_RemoveSegment(line.Get(), 3);
@@ -96,7 +96,8 @@ TEST(SegmentCommands, MovingCommandsExchangeTheirValue)
     d2aSmrtPtr<d2aPolylineL> line = Line({{0, 0}, {10, 0}});
     line->GetSegments()->push_back(new d2aArcSegment(20, 0, 15, 5));
     line->SetPosXY(100, 0);
-    d2aSmrtPtr<d2aCommand_MoveSegment> move = new d2aCommand_MoveSegment({line, 105, 5, At(*line, 1), true});
+    d2aSmrtPtr<d2aCommand_MoveSegment> move =
+        new d2aCommand_MoveSegment({line, 105, 5, SegmentCommandsAt(*line, 1), true});
     EXPECT_TRUE(move->Do());
     EXPECT_EQ(Points(*line), "0,0 5,5 20,0");
     EXPECT_TRUE(move->Undo());
@@ -104,7 +105,7 @@ TEST(SegmentCommands, MovingCommandsExchangeTheirValue)
     EXPECT_TRUE(move->Redo());
     EXPECT_EQ(Points(*line), "0,0 5,5 20,0");
 
-    auto* arc = static_cast<d2aArcSegment*>(At(*line, 2));
+    auto* arc = static_cast<d2aArcSegment*>(SegmentCommandsAt(*line, 2));
     d2aSmrtPtr<d2aCommand_MoveMidSegment> mid = new d2aCommand_MoveMidSegment({line, 5, 0, arc, false});
     const wxPoint2DDouble before = arc->GetMidPoint();
     EXPECT_TRUE(mid->Do());
@@ -116,7 +117,7 @@ TEST(SegmentCommands, MovingCommandsExchangeTheirValue)
     // A straight vertex has no middle: reported, nothing changes.
     ExpectAsserts asserts;
     d2aSmrtPtr<d2aCommand_MoveMidSegment> straight =
-        new d2aCommand_MoveMidSegment({line, 1, 1, At(*line, 0), false});
+        new d2aCommand_MoveMidSegment({line, 1, 1, SegmentCommandsAt(*line, 0), false});
     EXPECT_TRUE(straight->Do());
     EXPECT_TRUE(asserts.Saw("this is not an arc segment."));
     EXPECT_EQ(Points(*line), "0,0 5,5 20,0");

@@ -10,7 +10,7 @@
 #include "TestSupport.h"
 
 using canvastest::CommandFixture;
-using C = d2aCanvasOFlags;
+using OF = d2aCanvasOFlags;
 using Select = d2aCommand_Select;
 
 namespace
@@ -136,7 +136,7 @@ TEST_F(CommandFixture, SetFlagSwapsAndTemplatesBindToEachObject)
 {
     auto* a = Add("A");
     auto* b = Add("B", 20);
-    d2aSmrtPtr<d2aCommand_SetFlag> prototype(new d2aCommand_SetFlag(nullptr, C::Selected, true));
+    d2aSmrtPtr<d2aCommand_SetFlag> prototype(new d2aCommand_SetFlag(nullptr, OF::Selected, true));
     d2aSmrtPtr<d2aCommand> bound(prototype->CloneAndBind(a));
     ASSERT_TRUE(Processor()->Submit(bound.Get()));
     EXPECT_TRUE(a->GetSelected());

@@ -35,7 +35,7 @@ d2aVertexList* Ring(std::initializer_list<wxPoint2DDouble> points)
     return ring;
 }
 
-std::string Points(const d2aVertexList& ring)
+std::string SurfacePoints(const d2aVertexList& ring)
 {
     std::string text;
     for (const d2aLineSegmentPtr& s : ring)
@@ -77,7 +77,7 @@ TEST(Surface, OneRunningIndexOverTheOuterRingAndTheHoles)
 
     // The after-last index of a hole appends to it; beyond all, nothing.
     EXPECT_TRUE(surface->InsertSegment(8, new d2aLineSegment(15, 25)));
-    EXPECT_EQ(Points(*holes[0]), "(10,10)(30,10)(20,30)(15,25)");
+    EXPECT_EQ(SurfacePoints(*holes[0]), "(10,10)(30,10)(20,30)(15,25)");
     EXPECT_FALSE(surface->InsertSegment(16, new d2aLineSegment(1, 1)));
 
     // Vertices move and go in whichever ring holds them.
@@ -96,7 +96,7 @@ TEST(Surface, CopiesOwnTheirHoles)
     d2aSmrtPtr<d2aSurface> copy = static_cast<d2aSurface*>(surface->Clone(d2aCanvasObject::CloneDeep));
     ASSERT_EQ(copy->GetHoles().size(), 2u);
     EXPECT_NE(copy->GetHoles()[0].Get(), surface->GetHoles()[0].Get());
-    EXPECT_EQ(Points(*copy->GetHoles()[1]), Points(*surface->GetHoles()[1]));
+    EXPECT_EQ(SurfacePoints(*copy->GetHoles()[1]), SurfacePoints(*surface->GetHoles()[1]));
     EXPECT_NE(copy->GetHoles()[1]->front(), surface->GetHoles()[1]->front());
 }
 
@@ -144,10 +144,10 @@ TEST(Surface, FileKeepsEveryHoleWithItsArcs)
     EXPECT_EQ(Attribute(text, "holes"), "2");
     d2aSmrtPtr<d2aSurface> read = LoadText<d2aSurface>(text);
     ASSERT_EQ(read->GetHoles().size(), 2u);
-    EXPECT_EQ(Points(*read->GetSegments()), "(0,0)(100,0)(100,100)(0,100)");
-    EXPECT_EQ(Points(*read->GetHoles()[0]), "(10,10)(30,10)(20,30)(12,20)");
+    EXPECT_EQ(SurfacePoints(*read->GetSegments()), "(0,0)(100,0)(100,100)(0,100)");
+    EXPECT_EQ(SurfacePoints(*read->GetHoles()[0]), "(10,10)(30,10)(20,30)(12,20)");
     EXPECT_TRUE(read->GetHoles()[0]->back()->GetArc());
-    EXPECT_EQ(Points(*read->GetHoles()[1]), Points(*surface->GetHoles()[1]));
+    EXPECT_EQ(SurfacePoints(*read->GetHoles()[1]), SurfacePoints(*surface->GetHoles()[1]));
     EXPECT_EQ(SaveText(*read), text);
 
     // A hole that holds anything but vertices fails the load, nothing else.
@@ -227,9 +227,9 @@ TEST(Surface, EliminatingTheMatrixMovesEveryRing)
     surface->SetPosXY(5, 5);
     surface->EliminateMatrix();
     EXPECT_TRUE(surface->GetTransformMatrix().IsIdentity());
-    EXPECT_EQ(Points(*surface->GetSegments()), "(5,5)(105,5)(105,105)(5,105)");
-    EXPECT_EQ(Points(*surface->GetHoles()[0]), "(15,15)(35,15)(25,35)");
-    EXPECT_EQ(Points(*surface->GetHoles()[1]), "(55,55)(75,55)(85,65)(75,75)(55,75)");
+    EXPECT_EQ(SurfacePoints(*surface->GetSegments()), "(5,5)(105,5)(105,105)(5,105)");
+    EXPECT_EQ(SurfacePoints(*surface->GetHoles()[0]), "(15,15)(35,15)(25,35)");
+    EXPECT_EQ(SurfacePoints(*surface->GetHoles()[1]), "(55,55)(75,55)(85,65)(75,75)(55,75)");
 }
 
 // The points of every drawn polygon in drawing order.
@@ -318,6 +318,10 @@ protected:
         m_copy = wxDynamicCast(m_surface->StartEdit(m_tool.Get(), 1, 0), d2aSurface);
         m_copy->SetSnap(false);
     }
+    // A press whose handle goes away (Ctrl removes the vertex) or that is
+    // never released leaves the framework's drag under way: end it, so the
+    // tests after this one start without a drag.
+    ~SurfaceEditTest() override { d2aHandle::HandleDragging = false; }
     d2aPolyHandleL* HandleAt(const wxString& name, const wxPoint2DDouble& at) const
     {
         for (const d2aCanvasObjectPtr& child : *m_copy->GetChildObjectList())
@@ -371,18 +375,18 @@ TEST_F(SurfaceEditTest, HoleVertexDragIsOneMoveOfTheEditedHole)
     Send(handle, wxEVT_MOTION, {33, 12});
     Send(handle, wxEVT_MOTION, {35, 15});
     Send(handle, wxEVT_LEFT_UP, {35, 15});
-    EXPECT_EQ(Points(Hole(m_copy.Get(), 0)), "(10,10)(35,15)(20,30)");
-    EXPECT_EQ(Points(Hole(m_surface.Get(), 0)), "(10,10)(35,15)(20,30)");
+    EXPECT_EQ(SurfacePoints(Hole(m_copy.Get(), 0)), "(10,10)(35,15)(20,30)");
+    EXPECT_EQ(SurfacePoints(Hole(m_surface.Get(), 0)), "(10,10)(35,15)(20,30)");
     Processor()->Undo();
-    EXPECT_EQ(Points(Hole(m_surface.Get(), 0)), "(10,10)(30,10)(20,30)");
+    EXPECT_EQ(SurfacePoints(Hole(m_surface.Get(), 0)), "(10,10)(30,10)(20,30)");
     EXPECT_FALSE(Processor()->CanUndo());
 
     // Ctrl with a press removes the vertex from both at once.
     Send(HandleAt("__indexhole__", {10, 10}), wxEVT_LEFT_DOWN, {10, 10}, true);
-    EXPECT_EQ(Points(Hole(m_surface.Get(), 0)), "(30,10)(20,30)");
+    EXPECT_EQ(SurfacePoints(Hole(m_surface.Get(), 0)), "(30,10)(20,30)");
     EXPECT_EQ(Hole(m_copy.Get(), 0).size(), 2u);
     Processor()->Undo();
-    EXPECT_EQ(Points(Hole(m_surface.Get(), 0)), "(10,10)(30,10)(20,30)");
+    EXPECT_EQ(SurfacePoints(Hole(m_surface.Get(), 0)), "(10,10)(30,10)(20,30)");
 }
 
 TEST_F(SurfaceEditTest, AltPressOnAHoleEdgeInsertsAVertexThere)
@@ -392,13 +396,13 @@ TEST_F(SurfaceEditTest, AltPressOnAHoleEdgeInsertsAVertexThere)
     d2aCanvasObject* handle = Press(13, {50, 60}, true);
     ASSERT_TRUE(handle);
     EXPECT_EQ(handle->GetName(), "__inserthole__");
-    EXPECT_EQ(Points(Hole(m_copy.Get(), 1)), "(50,60)(50,50)(70,50)(80,60)(70,70)(50,70)");
+    EXPECT_EQ(SurfacePoints(Hole(m_copy.Get(), 1)), "(50,60)(50,50)(70,50)(80,60)(70,70)(50,70)");
     Send(handle, wxEVT_MOTION, {45, 60});
     Send(handle, wxEVT_LEFT_UP, {45, 60});
-    EXPECT_EQ(Points(Hole(m_surface.Get(), 1)), "(45,60)(50,50)(70,50)(80,60)(70,70)(50,70)");
+    EXPECT_EQ(SurfacePoints(Hole(m_surface.Get(), 1)), "(45,60)(50,50)(70,50)(80,60)(70,70)(50,70)");
     EXPECT_EQ(handle->GetName(), "__indexhole__");
     Processor()->Undo();
-    EXPECT_EQ(Points(Hole(m_surface.Get(), 1)), "(50,50)(70,50)(80,60)(70,70)(50,70)");
+    EXPECT_EQ(SurfacePoints(Hole(m_surface.Get(), 1)), "(50,50)(70,50)(80,60)(70,70)(50,70)");
     // A press on the outer ring is left to the polygon: no hole handle.
     d2aCanvasObject* outer = Press(1, {100, 50}, false);
     ASSERT_TRUE(outer);
@@ -414,12 +418,12 @@ TEST_F(SurfaceEditTest, HoleEdgeDragMovesBothEndsAsOneStep)
     Send(handle, wxEVT_MOTION, {20, 8});
     Send(handle, wxEVT_MOTION, {21, 6});
     Send(handle, wxEVT_LEFT_UP, {21, 6});
-    EXPECT_EQ(Points(Hole(m_surface.Get(), 0)), "(11,6)(31,6)(20,30)");
-    EXPECT_EQ(Points(Hole(m_copy.Get(), 0)), "(11,6)(31,6)(20,30)");
+    EXPECT_EQ(SurfacePoints(Hole(m_surface.Get(), 0)), "(11,6)(31,6)(20,30)");
+    EXPECT_EQ(SurfacePoints(Hole(m_copy.Get(), 0)), "(11,6)(31,6)(20,30)");
     EXPECT_TRUE(handle->GetRelease());
     EXPECT_TRUE(HandleAt("__indexhole__", {31, 6}));
     Processor()->Undo();
-    EXPECT_EQ(Points(Hole(m_surface.Get(), 0)), "(10,10)(30,10)(20,30)");
+    EXPECT_EQ(SurfacePoints(Hole(m_surface.Get(), 0)), "(10,10)(30,10)(20,30)");
     EXPECT_FALSE(Processor()->CanUndo());
 }
 

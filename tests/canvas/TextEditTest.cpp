@@ -47,7 +47,8 @@ d2aFont DeviceFont(double size)
 
 // Lines go towards -y, each 10 high with a spacing of 1; every character is
 // 5 wide; the first line lies between y = -10 and 0.
-d2aText* MakeText(const wxString& value, const d2aFont& font = FixedFont(), int flags = d2aTEXTFLAG_MULTILINE)
+d2aText* MakeEditText(const wxString& value, const d2aFont& font = FixedFont(),
+                      int flags = d2aTEXTFLAG_MULTILINE)
 {
     auto* text = new d2aText(value, 0, 0, font, 0, false, wxMINX | wxMAXY);
     text->SetLineSpacing(1);
@@ -63,7 +64,7 @@ struct Keys {
 
 // A character event as the window system sends it; true when the text took
 // it (not skipped).
-bool Press(d2aCanvasObject* copy, int code, Keys keys = {}, wxChar typed = WXK_NONE)
+bool TextEditPress(d2aCanvasObject* copy, int code, Keys keys = {}, wxChar typed = WXK_NONE)
 {
     wxKeyEvent key(wxEVT_CHAR);
     key.m_keyCode = code;
@@ -143,11 +144,11 @@ TEST(TextKeys, KeyTable)
         {"ctrl with another key", "abcd", 0, 2, 'q', ctrl, 'q', "abcd", 2, 0},
     };
     for (const Case& c : cases) {
-        d2aText* text = MakeText(c.text);
+        d2aText* text = MakeEditText(c.text);
         text->SetFirstEditable(c.firstEditable);
         EditCopy<d2aText> edit(text, 1);
         edit.copy->SetCaret(c.caret);
-        Press(edit.copy.Get(), c.code, c.keys, c.typed);
+        TextEditPress(edit.copy.Get(), c.code, c.keys, c.typed);
         EXPECT_EQ(edit.copy->GetText(), c.expected) << c.name;
         EXPECT_EQ(edit.copy->GetCaret(), c.caretAfter) << c.name;
         EXPECT_EQ(Steps(edit), c.steps) << c.name;
@@ -157,11 +158,11 @@ TEST(TextKeys, KeyTable)
 
 TEST(TextKeys, EachChangingKeyIsOneStepOnTheOriginal)
 {
-    EditCopy<d2aText> edit(MakeText("ab"), 1);
+    EditCopy<d2aText> edit(MakeEditText("ab"), 1);
     edit.copy->SetCaret(2);
     for (wxChar c : wxString("cde"))
-        Press(edit.copy.Get(), c, {}, c);
-    Press(edit.copy.Get(), WXK_LEFT);
+        TextEditPress(edit.copy.Get(), c, {}, c);
+    TextEditPress(edit.copy.Get(), WXK_LEFT);
     EXPECT_EQ(edit.original->GetText(), "abcde");
     EXPECT_EQ(Steps(edit), 3u);
     for (const char* before : {"abcd", "abc", "ab"}) {
@@ -175,47 +176,47 @@ TEST(TextKeys, EachChangingKeyIsOneStepOnTheOriginal)
 
 TEST(TextKeys, ShiftSelectsAndAMoveCollapses)
 {
-    EditCopy<d2aText> edit(MakeText("abcd"), 1);
+    EditCopy<d2aText> edit(MakeEditText("abcd"), 1);
     d2aText& copy = *edit.copy;
     copy.SetCaret(1);
-    Press(&copy, WXK_RIGHT, {false, true});
-    Press(&copy, WXK_RIGHT, {false, true});
+    TextEditPress(&copy, WXK_RIGHT, {false, true});
+    TextEditPress(&copy, WXK_RIGHT, {false, true});
     EXPECT_EQ(Selection(copy), "1..3");
-    Press(&copy, WXK_LEFT, {false, true});
+    TextEditPress(&copy, WXK_LEFT, {false, true});
     EXPECT_EQ(Selection(copy), "1..2");
-    Press(&copy, WXK_LEFT);
+    TextEditPress(&copy, WXK_LEFT);
     EXPECT_EQ(copy.GetCaret(), 1);
     EXPECT_EQ(Selection(copy), "1..1");
 
     // Leftwards the anchor is the selection's end.
     copy.SetCaret(3);
-    Press(&copy, WXK_LEFT, {false, true});
-    Press(&copy, WXK_LEFT, {false, true});
+    TextEditPress(&copy, WXK_LEFT, {false, true});
+    TextEditPress(&copy, WXK_LEFT, {false, true});
     EXPECT_EQ(Selection(copy), "1..3");
     EXPECT_EQ(Steps(edit), 0u);
 }
 
 TEST(TextKeys, SelectionsUnderTypingEnterAndDeletion)
 {
-    EditCopy<d2aText> edit(MakeText("abcd"), 1);
+    EditCopy<d2aText> edit(MakeEditText("abcd"), 1);
     d2aText& copy = *edit.copy;
     // A typed character replaces the selection.
     copy.SetSelection(1, 3);
     copy.SetCaret(3);
-    Press(&copy, 'x', {}, 'x');
+    TextEditPress(&copy, 'x', {}, 'x');
     EXPECT_EQ(copy.GetText(), "axd");
     EXPECT_EQ(copy.GetCaret(), 2);
     // Enter inserts at the caret and keeps the selected characters.
     copy.SetSelection(0, 1);
     copy.SetCaret(1);
-    Press(&copy, WXK_RETURN);
+    TextEditPress(&copy, WXK_RETURN);
     EXPECT_EQ(copy.GetText(), "a\nxd");
     // Ctrl+A selects from the first editable character; Backspace deletes.
     copy.SetFirstEditable(1);
-    Press(&copy, WXK_CONTROL_A, {true});
+    TextEditPress(&copy, WXK_CONTROL_A, {true});
     EXPECT_EQ(Selection(copy), "1..4");
     EXPECT_EQ(copy.GetSelectedText(), "\nxd");
-    Press(&copy, WXK_BACK);
+    TextEditPress(&copy, WXK_BACK);
     EXPECT_EQ(copy.GetText(), "a");
     EXPECT_EQ(edit.original->GetText(), "a");
     EXPECT_EQ(Steps(edit), 3u);
@@ -223,50 +224,50 @@ TEST(TextKeys, SelectionsUnderTypingEnterAndDeletion)
 
 TEST(TextKeys, EnterInASingleLineTextChangesNothing)
 {
-    EditCopy<d2aText> edit(MakeText("ab", FixedFont(), 0), 1);
+    EditCopy<d2aText> edit(MakeEditText("ab", FixedFont(), 0), 1);
     edit.copy->SetCaret(1);
-    EXPECT_TRUE(Press(edit.copy.Get(), WXK_RETURN));
+    EXPECT_TRUE(TextEditPress(edit.copy.Get(), WXK_RETURN));
     EXPECT_EQ(edit.copy->GetText(), "ab");
     EXPECT_EQ(Steps(edit), 0u);
 }
 
 TEST(TextKeys, KeypadAlignmentReachesTheOriginalWithUndo)
 {
-    EditCopy<d2aText> edit(MakeText("ab"), 1);
-    Press(edit.copy.Get(), WXK_NUMPAD3, {true});
+    EditCopy<d2aText> edit(MakeEditText("ab"), 1);
+    TextEditPress(edit.copy.Get(), WXK_NUMPAD3, {true});
     EXPECT_EQ(edit.copy->GetAlignment(), wxMAXX | wxMINY);
     EXPECT_EQ(edit.original->GetAlignment(), wxMAXX | wxMINY);
     EXPECT_EQ(Steps(edit), 1u);
     // Once equal, moves make no further steps.
-    Press(edit.copy.Get(), WXK_RIGHT);
+    TextEditPress(edit.copy.Get(), WXK_RIGHT);
     EXPECT_EQ(Steps(edit), 1u);
     ASSERT_TRUE(edit.Processor().Undo());
     EXPECT_EQ(edit.original->GetAlignment(), wxMINX | wxMAXY);
-    Press(edit.copy.Get(), WXK_NUMPAD0, {true});
+    TextEditPress(edit.copy.Get(), WXK_NUMPAD0, {true});
     EXPECT_EQ(edit.original->GetAlignment(), wxBASELINE);
 }
 
 TEST(TextKeys, UpAndDownKeepTheColumnByPosition)
 {
-    EditCopy<d2aText> edit(MakeText("abcd\nef\nghij"), 1);
+    EditCopy<d2aText> edit(MakeEditText("abcd\nef\nghij"), 1);
     d2aText& copy = *edit.copy;
     copy.SetCaret(3);
-    Press(&copy, WXK_DOWN);
+    TextEditPress(&copy, WXK_DOWN);
     EXPECT_EQ(copy.GetCaret(), 7); // the end of "ef"
-    Press(&copy, WXK_DOWN);
+    TextEditPress(&copy, WXK_DOWN);
     EXPECT_EQ(copy.GetCaret(), 10);
     // Beyond the last line no line is hit: the first editable character.
-    Press(&copy, WXK_DOWN);
+    TextEditPress(&copy, WXK_DOWN);
     EXPECT_EQ(copy.GetCaret(), 0);
     // Beyond the first line on its outer side: still the first line.
     copy.SetCaret(2);
-    Press(&copy, WXK_UP);
+    TextEditPress(&copy, WXK_UP);
     EXPECT_EQ(copy.GetCaret(), 2);
 }
 
 TEST(TextKeys, TabTogglesTheEditMode)
 {
-    EditCopy<d2aText> edit(MakeText("ab", DeviceFont(10)), 0);
+    EditCopy<d2aText> edit(MakeEditText("ab", DeviceFont(10)), 0);
     using C = d2aCanvasObject;
     ASSERT_TRUE(edit.Handle("__text_fontsize__"));
     const struct {
@@ -275,30 +276,30 @@ TEST(TextKeys, TabTogglesTheEditMode)
     } steps[] = {{0, 1}, {1, 0}, {5, 0}};
     for (const auto& step : steps) {
         C::PropIdEditmode->SetValue(edit.copy.Get(), step.from);
-        Press(edit.copy.Get(), WXK_TAB);
+        TextEditPress(edit.copy.Get(), WXK_TAB);
         EXPECT_EQ(C::PropIdEditmode->GetPropertyValue(edit.copy.Get()), step.to) << step.from;
         EXPECT_EQ(edit.Handle("__text_fontsize__") != nullptr, step.to == 0) << step.from;
     }
     edit.copy->RemoveProperty(C::PropIdEditmode, true);
-    Press(edit.copy.Get(), WXK_TAB);
+    TextEditPress(edit.copy.Get(), WXK_TAB);
     EXPECT_FALSE(edit.copy->FindLocalProperty(C::PropIdEditmode));
 }
 
 TEST(TextKeys, ClipboardCopyCutAndPaste)
 {
-    EditCopy<d2aText> edit(MakeText("abcd"), 1);
+    EditCopy<d2aText> edit(MakeEditText("abcd"), 1);
     d2aText& copy = *edit.copy;
     if (!wxTheClipboard->Open())
         GTEST_SKIP() << "no clipboard";
     wxTheClipboard->Close();
     copy.SetSelection(1, 3);
     copy.SetCaret(3);
-    Press(&copy, WXK_CONTROL_X, {true});
+    TextEditPress(&copy, WXK_CONTROL_X, {true});
     EXPECT_EQ(copy.GetText(), "ad");
     // Paste inserts at the caret and keeps a selection's characters.
     copy.SetSelection(0, 1);
     copy.SetCaret(2);
-    Press(&copy, WXK_INSERT, {false, true});
+    TextEditPress(&copy, WXK_INSERT, {false, true});
     EXPECT_EQ(copy.GetText(), "adbc");
     EXPECT_EQ(copy.GetCaret(), 4);
     EXPECT_EQ(edit.original->GetText(), "adbc");
@@ -307,11 +308,11 @@ TEST(TextKeys, ClipboardCopyCutAndPaste)
 
 TEST(TextEdit, StartAndEnd)
 {
-    d2aSmrtPtr<d2aText> text = MakeText("abcd");
+    d2aSmrtPtr<d2aText> text = MakeEditText("abcd");
     d2aCanvasObject::PropIdEditable->SetValue(text.Get(), false);
     EXPECT_FALSE(text->DoStartEdit(1, 0));
 
-    EditCopy<d2aText> edit(MakeText("abcd"), 1);
+    EditCopy<d2aText> edit(MakeEditText("abcd"), 1);
     edit.original->SetFirstEditable(2);
     edit.copy->SetFirstEditable(2);
     ASSERT_TRUE(edit.copy->DoStartEdit(1, 1));
@@ -330,7 +331,7 @@ TEST(TextEdit, StartAndEnd)
 
 TEST(TextEdit, ApplicationInsertions)
 {
-    EditCopy<d2aText> edit(MakeText("abcd"), 1);
+    EditCopy<d2aText> edit(MakeEditText("abcd"), 1);
     d2aText& copy = *edit.copy;
     copy.SetCaret(1);
     copy.InsertAtCaret("xy");
@@ -348,7 +349,7 @@ TEST(TextEdit, ApplicationInsertions)
 
 TEST(TextEdit, SnapPoints)
 {
-    d2aSmrtPtr<d2aText> text = MakeText("abcd");
+    d2aSmrtPtr<d2aText> text = MakeEditText("abcd");
     text->SetPosXY(100, 50);
     const auto points = [&](std::uint32_t mask) {
         std::unique_ptr<d2aCanvasObjectList> list(text->GetSnapVpath(mask));
@@ -368,7 +369,7 @@ TEST(TextEdit, SnapPoints)
 
 TEST(TextHandles, FontSizeHandleGoesThroughUndo)
 {
-    EditCopy<d2aText> edit(MakeText("ab", DeviceFont(10)), 0);
+    EditCopy<d2aText> edit(MakeEditText("ab", DeviceFont(10)), 0);
     d2aHandle* size = edit.Handle("__text_fontsize__");
     ASSERT_TRUE(size);
     EXPECT_EQ(size->GetPosition(), wxPoint2DDouble(0, -10));
@@ -393,7 +394,7 @@ TEST(TextHandles, FontSizeHandleGoesThroughUndo)
 TEST(TextHandles, RotationHandleTurnsTheBaselineToThePointer)
 {
     for (const int alignment : {wxMINX | wxMAXY, wxMAXX | wxMAXY}) {
-        d2aText* text = MakeText("abcd", DeviceFont(10));
+        d2aText* text = MakeEditText("abcd", DeviceFont(10));
         text->SetAlignment(alignment);
         EditCopy<d2aText> edit(text, 0);
         ASSERT_TRUE(edit.Handle("__text_rotate__"));
@@ -409,7 +410,7 @@ TEST(TextHandles, RotationHandleTurnsTheBaselineToThePointer)
 
 TEST(TextHandles, OutlineFontsGetTheBoxHandles)
 {
-    EditCopy<d2aText> edit(MakeText("ab"), 0);
+    EditCopy<d2aText> edit(MakeEditText("ab"), 0);
     EXPECT_FALSE(edit.Handle("__text_fontsize__"));
     EXPECT_TRUE(edit.Handle("rotate"));
     EXPECT_TRUE(edit.Handle("skewx"));
@@ -496,7 +497,7 @@ TEST(TextChangesMask, AlignmentForChosenTextsWithUndo)
     d2aText* texts[3];
     const int alignments[3] = {wxMINX, wxMAXX, wxMINY};
     for (int i = 0; i < 3; ++i) {
-        texts[i] = MakeText("t");
+        texts[i] = MakeEditText("t");
         texts[i]->SetAlignment(alignments[i]);
         texts[i]->SetSelected(true);
         drawing->Append(texts[i]);

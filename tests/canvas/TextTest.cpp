@@ -22,7 +22,7 @@ namespace
 
 using canvastest::FixedFont;
 
-d2aSmrtPtr<d2aText> MakeText(const wxString& value, int alignment = wxMINX | wxMAXY, bool up = false)
+d2aSmrtPtr<d2aText> MakeAlignedText(const wxString& value, int alignment = wxMINX | wxMAXY, bool up = false)
 {
     d2aSmrtPtr<d2aText> text = new d2aText(value, 0, 0, FixedFont(), 0, up, alignment);
     text->SetLineSpacing(1);
@@ -59,27 +59,27 @@ TEST(TextAlignment, NamesBothWays)
 TEST(Text, ConstructorFlags)
 {
     EXPECT_EQ(d2aText("a").GetTextFlags(), 0x1a);
-    EXPECT_EQ(MakeText("a", 9, false)->GetTextFlags(), 0x0a);
+    EXPECT_EQ(MakeAlignedText("a", 9, false)->GetTextFlags(), 0x0a);
     EXPECT_EQ(d2aText("a").GetAlignment(), 9);
 }
 
 TEST(Text, LineBoxesStepByHeightAndSpacing)
 {
-    d2aSmrtPtr<d2aText> down = MakeText("a\nb");
+    d2aSmrtPtr<d2aText> down = MakeAlignedText("a\nb");
     EXPECT_TRUE(SameBox(down->DoGetUnTransformedBbox(0), 0, -21, 5, 0));
-    d2aSmrtPtr<d2aText> up = MakeText("a\nb", 9, true);
+    d2aSmrtPtr<d2aText> up = MakeAlignedText("a\nb", 9, true);
     EXPECT_TRUE(SameBox(up->DoGetUnTransformedBbox(0), 0, -10, 5, 11));
     // A trailing line feed adds an empty line of full height.
-    d2aSmrtPtr<d2aText> trailing = MakeText("ab\n");
+    d2aSmrtPtr<d2aText> trailing = MakeAlignedText("ab\n");
     EXPECT_TRUE(SameBox(trailing->DoGetUnTransformedBbox(0), 0, -21, 10, 0));
     // An empty text has the box of a bar.
-    d2aSmrtPtr<d2aText> empty = MakeText("", wxMAXX | wxMINY);
+    d2aSmrtPtr<d2aText> empty = MakeAlignedText("", wxMAXX | wxMINY);
     EXPECT_TRUE(SameBox(empty->DoGetUnTransformedBbox(0), -5, 0, 0, 10));
 }
 
 TEST(Text, FileFormatWithLineBreaksAndNames)
 {
-    d2aSmrtPtr<d2aText> text = MakeText("one\ntwo");
+    d2aSmrtPtr<d2aText> text = MakeAlignedText("one\ntwo");
     const std::string saved = SaveText(*text);
     const size_t linespace = saved.find("linespace=\"1\"");
     const size_t value = saved.find("text=\"one\\ntwo\"");
@@ -135,7 +135,7 @@ TEST(Text, FirstEditableOutsideTheTextIsHeldToIt)
 
 TEST(Text, SavedWhileEditedIsVisibleAndStaysHidden)
 {
-    d2aSmrtPtr<d2aText> text = MakeText("a");
+    d2aSmrtPtr<d2aText> text = MakeAlignedText("a");
     text->SetEditing(true);
     text->SetVisible(false);
     const std::string saved = SaveText(*text);
@@ -148,7 +148,7 @@ TEST(Text, SavedWhileEditedIsVisibleAndStaysHidden)
 
 TEST(Text, DeletionsOnAnEditCopyCommitUndoableChanges)
 {
-    canvastest::EditCopy<d2aText> edit(MakeText("abcd").Get(), 1);
+    canvastest::EditCopy<d2aText> edit(MakeAlignedText("abcd").Get(), 1);
     edit.copy->SetCaret(1);
     edit.copy->SetSelection(3, 1); // given the wrong way round
     edit.copy->DeleteSelection();
@@ -170,7 +170,7 @@ TEST(Text, DeletionsOnAnEditCopyCommitUndoableChanges)
 
 TEST(Text, DeleteSelectionWithoutAnOriginalIsReported)
 {
-    d2aSmrtPtr<d2aText> text = MakeText("abcd");
+    d2aSmrtPtr<d2aText> text = MakeAlignedText("abcd");
     text->SetSelection(0, 2);
     pelkotest::ExpectAsserts asserts;
     text->DeleteSelection();
@@ -180,7 +180,7 @@ TEST(Text, DeleteSelectionWithoutAnOriginalIsReported)
 
 TEST(Text, ChangeTextExchangesEveryValue)
 {
-    d2aSmrtPtr<d2aText> text = MakeText("old");
+    d2aSmrtPtr<d2aText> text = MakeAlignedText("old");
     const d2aFont big = FixedFont(20);
     d2aCommand_ChangeText command(text.Get(), "new", 2, big, 3, 0x80);
     ASSERT_TRUE(command.Do());
@@ -198,7 +198,7 @@ TEST(Text, ChangeTextExchangesEveryValue)
 
 TEST(Text, HitOnTheCachedBox)
 {
-    d2aSmrtPtr<d2aText> text = MakeText("ab");
+    d2aSmrtPtr<d2aText> text = MakeAlignedText("ab");
     d2aIterC ic;
     ic.SetHitMarginWorld(1);
     d2aHitEvent inside(5, -5);
@@ -213,7 +213,7 @@ TEST(Text, HitOnTheCachedBox)
 
 TEST(Text, PinsFollowATextChange)
 {
-    d2aSmrtPtr<d2aText> text = MakeText("ab");
+    d2aSmrtPtr<d2aText> text = MakeAlignedText("ab");
     text->SetGeneratePins(true);
     ASSERT_TRUE(text->GeneratePins(d2aPinClass::Standard, d2aConnectionGenerator::TaskWireStart, 0, 0, 0));
     EXPECT_EQ(text->HasPinNamed("pin3")->GetPosition(), wxPoint2DDouble(10, -10));
@@ -222,13 +222,13 @@ TEST(Text, PinsFollowATextChange)
     ASSERT_TRUE(text->RepositionPins());
     EXPECT_EQ(text->HasPinNamed("pin3")->GetPosition(), wxPoint2DDouble(20, -10));
     EXPECT_EQ(text->HasPinNamed("pin4")->GetPosition(), wxPoint2DDouble(20, -5));
-    d2aSmrtPtr<d2aText> none = MakeText("x");
+    d2aSmrtPtr<d2aText> none = MakeAlignedText("x");
     EXPECT_FALSE(none->RepositionPins());
 }
 
 TEST(Text, CaretPointAfterUpdate)
 {
-    d2aSmrtPtr<d2aText> text = MakeText("ab\ncd");
+    d2aSmrtPtr<d2aText> text = MakeAlignedText("ab\ncd");
     text->SetCaret(4);
     text->Update(d2aCanvasObject::UpdateAll);
     // Line 1 runs from y -21 to -11; the caret stands after one character.
@@ -253,7 +253,7 @@ struct TextDrawing {
 TEST(Text, UprightTurnDependsOnTheYAxis)
 {
     TextDrawing view;
-    d2aSmrtPtr<d2aText> text = MakeText("ab");
+    d2aSmrtPtr<d2aText> text = MakeAlignedText("ab");
     const struct {
         bool yUp;
         double angle;
@@ -284,7 +284,7 @@ TEST(Text, EmptyTextWithoutFrameShowsItsBox)
 {
     TextDrawing view;
     d2aIterC ic(view.part.Get());
-    d2aSmrtPtr<d2aText> text = MakeText("");
+    d2aSmrtPtr<d2aText> text = MakeAlignedText("");
     text->DoRender(ic, 0);
     EXPECT_EQ(view.drawer->Of("polygon").size(), 1u);
 }
@@ -324,7 +324,7 @@ TEST(Text, SelectionInThreePiecesInInvertedColours)
         drawer->SetDrawerStroke(d2aStroke(colour, 1, d2aSTROKE_SOLID));
         drawer->SetDrawerFill(d2aFill(*wxGREEN, d2aFILL_SOLID));
         d2aIterC ic(part.Get());
-        d2aSmrtPtr<d2aText> text = MakeText("abcd");
+        d2aSmrtPtr<d2aText> text = MakeAlignedText("abcd");
         text->SetSelection(1, 3);
         text->DoRender(ic, 0);
         ASSERT_EQ(drawer->pieces.size(), 3u);

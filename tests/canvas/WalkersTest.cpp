@@ -54,11 +54,11 @@ struct Tree {
 
 // Names the canvas objects begun, with their depth; the stop rule is the
 // one of the filtered walker kinds under test.
-class Recorder : public d2aWalker_FilterCanvasObjects
+class WalkRecorder : public d2aWalker_FilterCanvasObjects
 {
 public:
     enum Kind { Plain, Flags, Structure };
-    explicit Recorder(Kind kind = Plain) : m_kind(kind) {}
+    explicit WalkRecorder(Kind kind = Plain) : m_kind(kind) {}
 
     bool WalkTask(wxObject*, wxObject* object, int event) override
     {
@@ -87,7 +87,7 @@ TEST(Walkers, ChildrenAreWalkedInListOrderSkippingReleasedOnes)
 {
     Tree tree;
     tree.at["b2"]->SetRelease(true);
-    Recorder walker;
+    WalkRecorder walker;
     tree.root->Walker(nullptr, walker);
     EXPECT_EQ(walker.log, "root:1 a:2 a1:3 a2:3 b:2 b1:3 b3:3 b31:4 c:2");
     EXPECT_EQ(walker.GetDepth(), 0);
@@ -98,7 +98,7 @@ TEST(Walkers, ContainersFirstWalksChildrenWithChildrenBeforeTheOthers)
     Tree tree;
     tree.at["c"]->Append(new Box("c1"));
     tree.at["b"]->Insert(0, new Box("b0"));
-    Recorder walker;
+    WalkRecorder walker;
     walker.SetContainersFirst(true);
     tree.root->Walker(nullptr, walker);
     EXPECT_EQ(walker.log, "root:1 a:2 a1:3 a2:3 b:2 b3:3 b31:4 b0:3 b1:3 b2:3 c:2 c1:3");
@@ -108,7 +108,7 @@ TEST(Walkers, VisitOnceSkipsCheckedObjects)
 {
     Tree tree;
     tree.at["a"]->SetCheck(true);
-    Recorder walker;
+    WalkRecorder walker;
     walker.SetUseCheck(true);
     tree.root->Walker(nullptr, walker);
     EXPECT_EQ(walker.log, "root:1 b:2 b1:3 b2:3 b3:3 b31:4 c:2");
@@ -117,13 +117,13 @@ TEST(Walkers, VisitOnceSkipsCheckedObjects)
 TEST(Walkers, FlagAndStructureKindsAtMaximumDepthOne)
 {
     Tree tree;
-    Recorder flags(Recorder::Flags);
+    WalkRecorder flags(WalkRecorder::Flags);
     flags.SetMaxDepth(1);
     tree.root->Walker(nullptr, flags);
     EXPECT_EQ(flags.log, "root:1");
     EXPECT_EQ(flags.propertyWalks, 0);
 
-    Recorder structure(Recorder::Structure);
+    WalkRecorder structure(WalkRecorder::Structure);
     structure.SetMaxDepth(1);
     tree.root->Walker(nullptr, structure);
     EXPECT_EQ(structure.log, "root:1 a:2 b:2 c:2");
@@ -131,7 +131,7 @@ TEST(Walkers, FlagAndStructureKindsAtMaximumDepthOne)
     EXPECT_EQ(structure.propertyWalks, 1);
 
     // Without a limit the flag kind still never enters properties.
-    Recorder all(Recorder::Flags);
+    WalkRecorder all(WalkRecorder::Flags);
     tree.root->Walker(nullptr, all);
     EXPECT_EQ(all.log, "root:1 a:2 a1:3 a2:3 b:2 b1:3 b2:3 b3:3 b31:4 c:2");
     EXPECT_EQ(all.propertyWalks, 0);

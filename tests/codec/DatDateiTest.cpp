@@ -19,21 +19,16 @@ using namespace pelkotest;
 namespace
 {
 
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
-
 // A fresh folder per test, removed with everything in it afterwards.
-class TempDir
+class DateiTempDir
 {
 public:
-    TempDir()
+    DateiTempDir()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "datdatei-XXXXXX").string();
         m_path = mkdtemp(pattern.data());
     }
-    ~TempDir() { std::filesystem::remove_all(m_path); }
+    ~DateiTempDir() { std::filesystem::remove_all(m_path); }
     wxString File(const char* name) const { return wxString((m_path / name).string()); }
 
 private:
@@ -95,7 +90,7 @@ bool LoadAnsweringBox(DatDatei& dat, const wxString& path, Box& box)
 }
 
 // A binary file of a 0x14000-byte device written uncompressed.
-std::string GoodBinaryFile(const TempDir& dir)
+std::string GoodBinaryFile(const DateiTempDir& dir)
 {
     DatDatei dat;
     EXPECT_TRUE(dat.Init(0x88, 0, 1));
@@ -117,7 +112,7 @@ std::string Replaced(std::string s, const std::string& from, const std::string& 
 // Every device writes its file and reads it back to the same image.
 TEST(DatDatei, RoundTripForEveryDevice)
 {
-    TempDir dir;
+    DateiTempDir dir;
     for (int32_t device : {0x80, 0x81, 0x82, 0x83, 0x84, 0x87, 0x88, 0x89, 0x8B, 0x8C, 0x8D, 0x8F, 0x91}) {
         SCOPED_TRACE(device);
         DatDatei dat;
@@ -165,7 +160,7 @@ TEST(DatDatei, RoundTripForEveryDevice)
 
 TEST(DatDatei, CompressedBinaryFileLayout)
 {
-    TempDir dir;
+    DateiTempDir dir;
     DatDatei dat;
     ASSERT_TRUE(dat.Init(0x87, 0, 4));
     Fill(dat.GetEeprom());
@@ -186,7 +181,7 @@ TEST(DatDatei, CompressedBinaryFileLayout)
 // Format 2 ends with the line for 0x83E0, without a line end.
 TEST(DatDatei, Format2DataLines)
 {
-    TempDir dir;
+    DateiTempDir dir;
     DatDatei dat;
     ASSERT_TRUE(dat.Init(0x80, 0, 0));
     dat.GetHeader().SetControllerVersion("A3.10");
@@ -207,7 +202,7 @@ TEST(DatDatei, Format2DataLines)
 
 TEST(DatDatei, KindDetection)
 {
-    TempDir dir;
+    DateiTempDir dir;
     const std::string binary = GoodBinaryFile(dir);
     struct Case {
         const char* name;
@@ -233,7 +228,7 @@ TEST(DatDatei, KindDetection)
 
 TEST(DatDatei, LoadFailuresShowTheirMessages)
 {
-    TempDir dir;
+    DateiTempDir dir;
     const std::string binary = GoodBinaryFile(dir);
     DatDatei rgl500;
     ASSERT_TRUE(rgl500.Init(0x80, 0, 0));
@@ -303,7 +298,7 @@ TEST(DatDatei, LoadFailuresShowTheirMessages)
 
 TEST(DatDatei, CompressedImageIsRefusedInFormatsWithoutACompressionLine)
 {
-    TempDir dir;
+    DateiTempDir dir;
     DatDatei dat;
     ASSERT_TRUE(dat.Init(0x87, 0, 4));
     Fill(dat.GetEeprom());
@@ -322,7 +317,7 @@ TEST(DatDatei, CompressedImageIsRefusedInFormatsWithoutACompressionLine)
 // Lines behind the data are ignored, however many there are.
 TEST(DatDatei, TextKindIgnoresWhatFollowsTheData)
 {
-    TempDir dir;
+    DateiTempDir dir;
     DatDatei dat;
     ASSERT_TRUE(dat.Init(0x83, 0, 0));
     Fill(dat.GetEeprom());
@@ -340,7 +335,7 @@ TEST(DatDatei, TextKindIgnoresWhatFollowsTheData)
 
 TEST(DatDatei, TextKindHonoursAByteOrderMark)
 {
-    TempDir dir;
+    DateiTempDir dir;
     DatDatei dat;
     ASSERT_TRUE(dat.Init(0x81, 0, 0));
     Fill(dat.GetEeprom());
@@ -364,7 +359,7 @@ TEST(DatDatei, TextKindHonoursAByteOrderMark)
 
 TEST(DatDatei, SavingReplacesTheWholeFileOrNothing)
 {
-    TempDir dir;
+    DateiTempDir dir;
     const wxString path = dir.File("target.dat");
     const std::string longer(200000, 'x');
     WriteFile(path, longer);

@@ -33,11 +33,6 @@ void FillRecords(DatEeprom& ee, uint32_t end)
         p[i] = static_cast<char>(0xA0 + i);
 }
 
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
-
 std::vector<wxString> Errors(const DatEeprom& ee)
 {
     return std::vector<wxString>(ee.GetErrors().begin(), ee.GetErrors().end());

@@ -11,11 +11,6 @@ using namespace pelkotest;
 namespace
 {
 
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
-
 const char FaultyHeaderText[] =
     "Der Dateikopf ist fehlerhaft. Die Datei ist beschädigt oder das Dateiformat wird "
     "nicht unterstützt.\n";

@@ -1,6 +1,7 @@
-// The main of every test binary: starts wxWidgets with a GUI application
-// object (the tests run under xvfb-run), installs the recording assertion
-// handler and runs GoogleTest.
+// The main of every test binary: sets up the test environment, starts
+// wxWidgets with a GUI application object (the tests run under xvfb-run),
+// installs the recording assertion handler and runs GoogleTest.
+#include "TestEnvironment.h"
 #include "TestSupport.h"
 #include "common/ZoSprachSetup.h"
 
@@ -36,6 +37,8 @@ wxIMPLEMENT_APP_NO_MAIN(TestApp);
 
 int main(int argc, char** argv)
 {
+    // Before anything reads the home, the locale or the fonts.
+    const pelkotest::TestEnvironment environment;
     ::testing::InitGoogleTest(&argc, argv);
 
     wxApp::SetInstance(new TestApp);

@@ -13,6 +13,13 @@
 
 namespace pelkotest {
 
+// A text from UTF-8 bytes, as the sources are written (a plain narrow
+// string would be converted by the locale).
+inline wxString U(const char* utf8)
+{
+    return wxString::FromUTF8(utf8);
+}
+
 // One wx assertion as the handler saw it.
 struct AssertRecord {
     std::string file;

@@ -49,7 +49,7 @@ template <class T> d2aSmrtPtr<T> LoadText(const std::string& text, d2aSmrtPtr<T>
 }
 
 // The element of the pin named name, ids shown as "#".
-std::string PinElement(const std::string& text, const std::string& name)
+std::string PinElementXml(const std::string& text, const std::string& name)
 {
     const std::regex pin("<o classname=\"ZocoPin\"[^>]*name=\"" + name + "\"[^>]*>(\\s*<connect[^>]*/>)*\\s*</o>");
     std::smatch match;
@@ -94,10 +94,11 @@ TEST_F(PinXml, ElementPinsWriteIdentityNameAndConnectionsOnly)
     one->ConnectTo(other->AddZocoPin("w", ZoWirePin, 0, 300));
 
     const std::string text = SaveText(*sheet);
-    EXPECT_EQ(PinElement(text, "a"), "<o classname=\"ZocoPin\" id=\"#\" dynamicPin=\"true\" name=\"a\"></o>")
+    EXPECT_EQ(PinElementXml(text, "a"),
+              "<o classname=\"ZocoPin\" id=\"#\" dynamicPin=\"true\" name=\"a\"></o>")
         << text;
-    EXPECT_EQ(PinElement(text, "b"), "<o classname=\"ZocoPin\" id=\"#\" name=\"b\" resolveid=\"#\"></o>");
-    const std::string c = PinElement(text, "c");
+    EXPECT_EQ(PinElementXml(text, "b"), "<o classname=\"ZocoPin\" id=\"#\" name=\"b\" resolveid=\"#\"></o>");
+    const std::string c = PinElementXml(text, "c");
     const std::regex connect("<connect");
     EXPECT_EQ(std::distance(std::sregex_iterator(c.begin(), c.end(), connect), std::sregex_iterator()), 3);
     EXPECT_EQ(c.find("name=\"c\" resolveid"), std::string::npos);

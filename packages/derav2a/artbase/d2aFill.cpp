@@ -42,24 +42,24 @@ const char* const fillTypeNames[] = {"d2aFILL_NULL",
                                      "d2aFILL_GRADIENT_FILL_RADIAL",
                                      "d2aFILL_BITMAP"};
 
-bool IsOneColourStyle(int32_t style)
+bool IsOneColourFillStyle(int32_t style)
 {
     return (style >= d2aFILL_TRANSPARENT && style <= d2aFILL_VERTICAL_HATCH) || style == d2aFILL_NULLFILL;
 }
 
-bool IsHatchStyle(int32_t style)
+bool IsFillHatchStyle(int32_t style)
 {
     return style == d2aFILL_TRANSPARENT ||
            (style >= d2aFILL_TWOCOL_BDIAGONAL_HATCH && style <= d2aFILL_TWOCOL_VERTICAL_HATCH);
 }
 
-bool IsPatternStyle(int32_t style)
+bool IsFillPatternStyle(int32_t style)
 {
     return style == d2aFILL_TRANSPARENT ||
            (style >= d2aFILL_STIPPLE && style <= d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT);
 }
 
-bool IsMaskStyle(int32_t style)
+bool IsFillMaskStyle(int32_t style)
 {
     return style == d2aFILL_STIPPLE_MASK_OPAQUE || style == d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT;
 }
@@ -99,7 +99,7 @@ int32_t d2aTextToFillStyle(const wxString& text)
 
 d2aOneColourFillData::d2aOneColourFillData(const wxColour& colour, int32_t style) : m_colour(colour)
 {
-    wxCHECK_RET(IsOneColourStyle(style), "invalid style for d2aOneColourFillData");
+    wxCHECK_RET(IsOneColourFillStyle(style), "invalid style for d2aOneColourFillData");
     m_style = style;
 }
 
@@ -163,7 +163,7 @@ d2aHatchFillData::d2aHatchFillData(const wxColour& colour, const wxColour& colou
 
 void d2aHatchFillData::SetStyle(int32_t style)
 {
-    wxCHECK_RET(IsHatchStyle(style), "invalid style for d2aHatchFillData");
+    wxCHECK_RET(IsFillHatchStyle(style), "invalid style for d2aHatchFillData");
     m_style = style;
 }
 
@@ -246,7 +246,7 @@ void d2aRadialGradientFillData::DoLoad(d2aIOHandlerXMLPull& in, d2aStylePart par
 d2aPatternFillData::d2aPatternFillData(const wxBitmap& bitmap, int32_t style)
     : d2aTwoColourFillData(*wxBLACK, *wxBLACK, d2aFILL_STIPPLE), m_stipple(bitmap)
 {
-    if (IsMaskStyle(style))
+    if (IsFillMaskStyle(style))
         wxASSERT_MSG(
             m_stipple.GetMask(),
             "require a mask for d2aFILL_STIPPLE_MASK_OPAQUE or d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT");
@@ -255,8 +255,8 @@ d2aPatternFillData::d2aPatternFillData(const wxBitmap& bitmap, int32_t style)
 
 void d2aPatternFillData::SetStyle(int32_t style)
 {
-    wxCHECK_RET(IsPatternStyle(style), "invalid style for d2aPatternFillData");
-    if (IsMaskStyle(style) && m_stipple.IsOk() && !m_stipple.GetMask())
+    wxCHECK_RET(IsFillPatternStyle(style), "invalid style for d2aPatternFillData");
+    if (IsFillMaskStyle(style) && m_stipple.IsOk() && !m_stipple.GetMask())
         d2aMaskFromColour(m_stipple, m_colour);
     m_style = style;
 }
@@ -279,7 +279,7 @@ void d2aPatternFillData::DoLoad(d2aIOHandlerXMLPull& in, d2aStylePart part)
     const int32_t style = d2aTextToFillStyle(in.GetAttributeValue("style", "d2aFILL_STIPPLE"));
     m_style = style;
     SetStyle(style);
-    if (IsMaskStyle(style))
+    if (IsFillMaskStyle(style))
         d2aMaskFromColour(m_stipple, *wxBLACK);
 }
 

@@ -23,7 +23,7 @@ int EdgePlace(const Pt& a, const Pt& b)
     return d2aHitResult::PLACE_EDGE;
 }
 
-double Dist2(double ax, double ay, double bx, double by)
+double HitDist2(double ax, double ay, double bx, double by)
 {
     return (ax - bx) * (ax - bx) + (ay - by) * (ay - by);
 }
@@ -50,7 +50,7 @@ struct HitState {
 
     void Vertex(const Pt& a, int index)
     {
-        const double d = Dist2(px, py, a.x, a.y);
+        const double d = HitDist2(px, py, a.x, a.y);
         if (d < bestPoint) {
             Stroke(index, d2aHitResult::PLACE_VERTEX);
             bestPoint = d;
@@ -63,7 +63,7 @@ struct HitState {
     {
         Vertex(a, index);
         const int place = EdgePlace(a, b);
-        const double d = Dist2(px, py, (a.x + b.x) / 2, (a.y + b.y) / 2);
+        const double d = HitDist2(px, py, (a.x + b.x) / 2, (a.y + b.y) / 2);
         if (d < bestPoint) {
             Stroke(index, place);
             bestPoint = d;
@@ -76,7 +76,7 @@ struct HitState {
         const double t = ((px - a.x) * dx + (py - a.y) * dy) / len2;
         if (t <= 0.0 || t >= 1.0)
             return;
-        const double e = Dist2(px, py, a.x + t * dx, a.y + t * dy);
+        const double e = HitDist2(px, py, a.x + t * dx, a.y + t * dy);
         if (e < bestEdge) {
             if (!foundPoint)
                 Stroke(index, place);

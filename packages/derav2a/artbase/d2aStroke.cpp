@@ -31,12 +31,12 @@ const char* const strokeStyleNames[] = {"d2aSTROKE_TRANSPARENT",
 
 const d2aStyleNames strokeStyles{strokeStyleNames, 20, "d2aSTROKE_NULLSTROKE", d2aSTROKE_NULLSTROKE};
 
-bool IsMaskStyle(int32_t style)
+bool IsStrokeMaskStyle(int32_t style)
 {
     return style == d2aSTROKE_STIPPLE_MASK_OPAQUE || style == d2aSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT;
 }
 
-bool IsOneColourStyle(int32_t style)
+bool IsOneColourStrokeStyle(int32_t style)
 {
     return (style >= d2aSTROKE_TRANSPARENT && style <= d2aSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT) ||
            style == d2aSTROKE_NULLSTROKE;
@@ -68,13 +68,13 @@ int32_t d2aTextToStrokeStyle(const wxString& text)
 
 d2aOneColourStrokeData::d2aOneColourStrokeData(const wxColour& colour, int32_t style) : m_colour(colour)
 {
-    wxCHECK_RET(IsOneColourStyle(style), "invalid style for d2aStroke");
+    wxCHECK_RET(IsOneColourStrokeStyle(style), "invalid style for d2aStroke");
     m_style = style;
 }
 
 void d2aOneColourStrokeData::SetStyle(int32_t style)
 {
-    wxCHECK_RET(IsOneColourStyle(style), "invalid style for d2aStroke");
+    wxCHECK_RET(IsOneColourStrokeStyle(style), "invalid style for d2aStroke");
     m_style = style;
 }
 
@@ -127,7 +127,7 @@ d2aPatternStrokeData::d2aPatternStrokeData(const wxBitmap& bitmap, int32_t style
     : m_stipple(bitmap)
 {
     wxASSERT_MSG(!check || m_stipple.IsOk(), "Stipple Bitmap not oke");
-    if (IsMaskStyle(style))
+    if (IsStrokeMaskStyle(style))
         wxASSERT_MSG(m_stipple.IsOk() && m_stipple.GetMask(),
                      "require a mask for d2aSTROKE_STIPPLE_MASK_OPAQUE or "
                      "d2aSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT");
@@ -139,7 +139,7 @@ void d2aPatternStrokeData::SetStyle(int32_t style)
     const bool accepted = style == d2aSTROKE_TRANSPARENT ||
                           (style >= d2aSTROKE_STIPPLE && style <= d2aSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT);
     wxCHECK_RET(accepted, "invalid style for d2aPatternStrokeData");
-    if (IsMaskStyle(style) && m_stipple.IsOk() && !m_stipple.GetMask())
+    if (IsStrokeMaskStyle(style) && m_stipple.IsOk() && !m_stipple.GetMask())
         d2aMaskFromColour(m_stipple, m_colour);
     m_style = style;
 }
@@ -163,7 +163,7 @@ void d2aPatternStrokeData::DoLoad(d2aIOHandlerXMLPull& in, d2aStylePart part)
     const int32_t style = d2aTextToStrokeStyle(in.GetAttributeValue("style", "d2aSTROKE_STIPPLE"));
     m_style = style;
     SetStyle(style);
-    if (IsMaskStyle(style))
+    if (IsStrokeMaskStyle(style))
         d2aMaskFromColour(m_stipple, *wxBLACK);
 }
 

@@ -9,7 +9,7 @@
 namespace
 {
 
-double Dist2(double ax, double ay, double bx, double by)
+double VertexDist2(double ax, double ay, double bx, double by)
 {
     return (ax - bx) * (ax - bx) + (ay - by) * (ay - by);
 }
@@ -110,7 +110,7 @@ bool d2aVertexList::RemoveRedundant(bool closed, double tolerance)
         return false;
     const double tol2 = tolerance * tolerance;
     auto close = [tol2](const d2aLineSegment* a, const d2aLineSegment* b) {
-        return (a->m_x == b->m_x && a->m_y == b->m_y) || Dist2(a->m_x, a->m_y, b->m_x, b->m_y) < tol2;
+        return (a->m_x == b->m_x && a->m_y == b->m_y) || VertexDist2(a->m_x, a->m_y, b->m_x, b->m_y) < tol2;
     };
     bool removed = false;
     d2aLineSegment* ref = closed ? back() : nullptr;
@@ -314,13 +314,13 @@ d2aVertexList* d2aVertexList::ConvertToEquidistant(double distance, bool closed,
             // Positions as multiples of the step, so no rounding piles up.
             for (double k = 1, t = stepT; t < 1.0; t = ++k * stepT) {
                 const wxPoint2DDouble p(a.m_x + t * (b.m_x - a.m_x), a.m_y + t * (b.m_y - a.m_y));
-                if (Dist2(p.m_x, p.m_y, last.m_x, last.m_y) >= d2) {
+                if (VertexDist2(p.m_x, p.m_y, last.m_x, last.m_y) >= d2) {
                     result->AddPoint(p.m_x, p.m_y);
                     last = p;
                 }
             }
         }
-        if (!spaced || Dist2(b.m_x, b.m_y, last.m_x, last.m_y) >= d2 || (corners && b != last)) {
+        if (!spaced || VertexDist2(b.m_x, b.m_y, last.m_x, last.m_y) >= d2 || (corners && b != last)) {
             result->AddPoint(b.m_x, b.m_y);
             last = b;
         }
@@ -328,7 +328,7 @@ d2aVertexList* d2aVertexList::ConvertToEquidistant(double distance, bool closed,
     if (closed && dropLast && result->size() > 1) {
         const d2aLineSegment* first = result->front();
         const d2aLineSegment* tail = result->back();
-        if (Dist2(first->m_x, first->m_y, tail->m_x, tail->m_y) < d2)
+        if (VertexDist2(first->m_x, first->m_y, tail->m_x, tail->m_y) < d2)
             result->m_segments.pop_back();
     }
     return result;

@@ -31,7 +31,7 @@ double CurveLength(const d2aVpathSegment& seg, const wxPoint2DDouble& previous)
 }
 
 // The count and step of an arc cut into at least 20 pieces.
-unsigned int ArcSteps(const d2aArcCircle& c, double aberration, double& step)
+unsigned int VpathArcSteps(const d2aArcCircle& c, double aberration, double& step)
 {
     unsigned int n = 20;
     d2aGlobal::ArcStepsForAberration(aberration == 0.0 ? c.radius / 200 : aberration, c.sweep, c.radius, step,
@@ -273,7 +273,7 @@ d2aVpath* d2aVertexList::ConvertToVpath(bool keepArcs, int closeState) const
                 path->push_back(new d2aVpathArcSegment(arc->m_x, arc->m_y, arc->m_midX, arc->m_midY));
             } else if (arc->CalcCircle(*previous, 1e-6, c)) {
                 double step;
-                const unsigned int pieces = ArcSteps(c, 0, step);
+                const unsigned int pieces = VpathArcSteps(c, 0, step);
                 for (unsigned int k = 0; k <= pieces; ++k) {
                     const wxPoint2DDouble p = OnCircle(c, c.beginAngle + k * step);
                     path->LineTo(p.m_x, p.m_y);
@@ -314,7 +314,7 @@ void d2aVpath::ConvertToLines(double aberration)
                 line(seg.PointAt(previous, CurveT(k)));
         } else if (static_cast<const d2aVpathArcSegment&>(seg).CalcCircle(Previous(i), 1e-6, c)) {
             double step;
-            const unsigned int n = ArcSteps(c, aberration, step);
+            const unsigned int n = VpathArcSteps(c, aberration, step);
             for (unsigned int k = 1; k <= n; ++k)
                 line(OnCircle(c, c.beginAngle + k * step));
         } else {
@@ -351,7 +351,7 @@ void d2aVpath::ConvertToPolygons(std::vector<d2aSmrtPtr<d2aVertexList>>& lists, 
             current->push_back(new d2aArcSegment(arc.m_x, arc.m_y, arc.m_midX, arc.m_midY));
         } else if (static_cast<const d2aVpathArcSegment&>(seg).CalcCircle(Previous(i), 1e-6, c)) {
             double step;
-            const unsigned int n = ArcSteps(c, 0, step);
+            const unsigned int n = VpathArcSteps(c, 0, step);
             for (unsigned int k = 0; k <= n; ++k) {
                 const wxPoint2DDouble p = OnCircle(c, c.beginAngle + k * step);
                 current->AddPoint(p.m_x, p.m_y);

@@ -38,7 +38,7 @@ std::vector<d2aSmrtPtr<d2aPin>> PinsOf(const d2aCanvasObject* object, bool visib
     return pins;
 }
 
-double Accuracy(const d2aCanvasObject* object)
+double PinsAccuracy(const d2aCanvasObject* object)
 {
     const d2aHabitat* habitat = object->GetHabitat();
     return habitat ? habitat->ACCUR() : 1e-10;
@@ -91,7 +91,7 @@ d2aPin* d2aCanvasObject::AddPin(const wxString& name, double x, double y, int pi
 void d2aCanvasObject::ConnectPins(d2aCanvasObject*, d2aPin* pinc, d2aPin* pinother, bool undo)
 {
     wxCHECK_RET(pinc && pinother, "two pins are needed");
-    const double accuracy = Accuracy(this);
+    const double accuracy = PinsAccuracy(this);
     wxASSERT_MSG(std::fabs(pinc->GetAbsX() - pinother->GetAbsX()) < accuracy &&
                      std::fabs(pinc->GetAbsY() - pinother->GetAbsY()) < accuracy,
                  "two pins are not at same position");
@@ -470,7 +470,7 @@ void d2aCanvasObject::ConnectWithSiblings(d2aCanvasObject* parent, bool undo)
         return;
     d2aCanvasObjectList siblings;
     parent->CollectObjects(&siblings, wxEmptyString, d2aCanvasOFlags::HasPins | d2aCanvasOFlags::Visible);
-    const double margin = Accuracy(this);
+    const double margin = PinsAccuracy(this);
     for (const d2aCanvasObjectPtr& other : siblings) {
         if (other.Get() == this || other->GetEditingRender() || other->IsConnect() || !other->GetDoConnect())
             continue;

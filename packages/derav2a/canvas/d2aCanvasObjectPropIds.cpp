@@ -11,14 +11,14 @@ namespace
 {
 
 // The canvas object's registry, ordered by name (ordinal comparison).
-std::map<wxString, d2aPropertyIdPtr>& Registry()
+std::map<wxString, d2aPropertyIdPtr>& CanvasPropIdRegistry()
 {
     static std::map<wxString, d2aPropertyIdPtr> registry;
     return registry;
 }
 
 // Registers a new id and hands its pointer to the static member.
-template <class Id, class... Args> Id* Make(Id*& member, Args&&... args)
+template <class Id, class... Args> Id* MakeCanvasPropId(Id*& member, Args&&... args)
 {
     member = new Id(std::forward<Args>(args)...);
     d2aCanvasObject::AddPropertyId(member);
@@ -120,11 +120,11 @@ bool d2aCanvasObject::RegisterPropertyIds()
     if (PropIdTransformMatrix)
         return true;
         // A flag whose id reads and writes it through the object's accessors.
-#define D2A_FLAG_ID(Name, flags) Make(PropId##Name, #Name, flags, &C::Get##Name, &C::Set##Name)
-    Make(PropIdTransformMatrix, "TransformMatrix", 0, &C::GetTransformMatrixValue,
-         &C::SetTransformMatrixValue);
-    Make(PropIdPosition, "Position", 0, &C::GetPosition, &C::SetPosition);
-    Make(PropIdLayer, "Layer", 0, &C::GetLayer, &C::SetLayer);
+#define D2A_FLAG_ID(Name, flags) MakeCanvasPropId(PropId##Name, #Name, flags, &C::Get##Name, &C::Set##Name)
+    MakeCanvasPropId(PropIdTransformMatrix, "TransformMatrix", 0, &C::GetTransformMatrixValue,
+                     &C::SetTransformMatrixValue);
+    MakeCanvasPropId(PropIdPosition, "Position", 0, &C::GetPosition, &C::SetPosition);
+    MakeCanvasPropId(PropIdLayer, "Layer", 0, &C::GetLayer, &C::SetLayer);
     D2A_FLAG_ID(Selected, 0);
     D2A_FLAG_ID(Selectable, 0);
     D2A_FLAG_ID(SubEdit, 0);
@@ -158,57 +158,57 @@ bool d2aCanvasObject::RegisterPropertyIds()
     D2A_FLAG_ID(External, 0);
     D2A_FLAG_ID(Used, 0);
 #undef D2A_FLAG_ID
-    Make(PropIdRelease, "Release", 0, &d2aObject::GetRelease, &d2aObject::SetRelease);
+    MakeCanvasPropId(PropIdRelease, "Release", 0, &d2aObject::GetRelease, &d2aObject::SetRelease);
     // Rare attributes live in the property list.
-    Make(PropIdDisableFeedback, "DisableFeedback", 0, false);
-    Make(PropIdAllowrotation, "Allowrotation", 0, false);
-    Make(PropIdpreserveAspectRatio, "preserveAspectRatio", 0, false);
-    Make(PropIdAllowsizing, "Allowsizing", 0, false);
-    Make(PropIdAllowskew, "Allowskew", 0, false);
-    Make(PropIdSkipBase, "SkipBase", 0, false);
-    Make(PropIdIncludeChildren, "IncludeChildren", 0, false);
-    Make(PropIdToolDecoration, "ToolDecoration", 0, false);
-    Make(PropIdTemporaryObject, "TemporaryObject", 0, false);
-    Make(PropIdFirstEventInObject, "FirstEventInObject", 0, false);
-    Make(PropIdBegin, "Begin", 0x000A, d2aSmrtPtr<d2aCanvasObject>());
-    Make(PropIdEnd, "End", 0x000A, d2aSmrtPtr<d2aCanvasObject>());
-    Make(PropIdEndScaleX, "EndScaleX", 0x000A, 0.0);
-    Make(PropIdEndScaleY, "EndScaleY", 0x000A, 0.0);
-    Make(PropIdSpline, "Spline", 0x000A, false);
-    Make(PropIdContourWidth, "ContourWidth", 0, &C::GetContourWidth, &C::SetContourWidth);
-    Make(PropIdOriginal, "Original", Flags::NotSaved, d2aSmrtPtr<d2aCanvasObject>());
-    Make(PropIdEditcopy, "Editcopy", Flags::NotSaved, d2aSmrtPtr<d2aCanvasObject>());
-    Make(PropIdParent, "Parent", Flags::NotSaved, d2aSmrtPtr<d2aCanvasObject>());
-    Make(PropIdObjecttip, "Objecttip", 0x0801, d2aSmrtPtr<d2aCanvasObject>());
-    Make(PropIdController, "Controller", Flags::NotSaved, d2aAutoZeroPtr<d2aObject>());
-    Make(PropIdEditmode, "Editmode", 0, uint16_t(0));
-    Make(PropIdEditstyle, "Editstyle", 0, uint16_t(0));
-    Make(PropIdIndex, "Index", 0, uint16_t(0));
-    Make(PropIdRefDesCount, "RefDesCount", 0, uint32_t(0));
-    Make(PropIdRefDesNr, "RefDesNr", 0, uint32_t(0));
-    Make(PropIdShadowstyle, "Shadowstyle", Flags::NotifyChange);
-    Make(PropIdFill, "Fill", 0x0852, &C::GetFill, &C::StoreFill);
-    Make(PropIdStroke, "Stroke", 0x0852, &C::GetStroke, &C::StoreStroke);
-    Make(PropIdToolObject, "ToolObject", Flags::NotSaved, nullptr);
-    Make(PropIdBoundingBox, "BoundingBox", 0x0021, d2aBoundingBox());
-    Make(PropIdFillColour, "FillColour", 0, &C::GetFillColour, &C::SetFillColour);
-    Make(PropIdStrokeColour, "StrokeColour", 0, &C::GetStrokeColour, &C::SetStrokeColour);
-    Make(PropIdViewSpecific, "ViewSpecific", 0x0081, d2aSmrtPtr<d2aObject>());
-    Make(PropIdViewDependent, "ViewDependent", 0x0081, d2aSmrtPtr<d2aObject>());
-    Make(PropIdIntViewDependTransform, "IntViewDependTransform", 0, d2aAffineMatrix());
-    Make(PropIdDatatype, "Datatype", 0, uint16_t(0));
-    Make(PropIdDateTime, "DateTime", 0x0150, wxDateTime());
-    Make(PropIdModificationDateTime, "ModificationDateTime", 0x0150, wxDateTime());
-    Make(PropIdAccessDateTime, "AccessDateTime", 0x0150, wxDateTime());
-    Make(PropIdPopupMenu, "PopupMenu", 0x0050, nullptr);
-    Make(PropIdTipWindow, "TipWindow", 0x0850, nullptr);
-    Make(PropIdTags, "Tags", 0x0850, d2aTagVec());
+    MakeCanvasPropId(PropIdDisableFeedback, "DisableFeedback", 0, false);
+    MakeCanvasPropId(PropIdAllowrotation, "Allowrotation", 0, false);
+    MakeCanvasPropId(PropIdpreserveAspectRatio, "preserveAspectRatio", 0, false);
+    MakeCanvasPropId(PropIdAllowsizing, "Allowsizing", 0, false);
+    MakeCanvasPropId(PropIdAllowskew, "Allowskew", 0, false);
+    MakeCanvasPropId(PropIdSkipBase, "SkipBase", 0, false);
+    MakeCanvasPropId(PropIdIncludeChildren, "IncludeChildren", 0, false);
+    MakeCanvasPropId(PropIdToolDecoration, "ToolDecoration", 0, false);
+    MakeCanvasPropId(PropIdTemporaryObject, "TemporaryObject", 0, false);
+    MakeCanvasPropId(PropIdFirstEventInObject, "FirstEventInObject", 0, false);
+    MakeCanvasPropId(PropIdBegin, "Begin", 0x000A, d2aSmrtPtr<d2aCanvasObject>());
+    MakeCanvasPropId(PropIdEnd, "End", 0x000A, d2aSmrtPtr<d2aCanvasObject>());
+    MakeCanvasPropId(PropIdEndScaleX, "EndScaleX", 0x000A, 0.0);
+    MakeCanvasPropId(PropIdEndScaleY, "EndScaleY", 0x000A, 0.0);
+    MakeCanvasPropId(PropIdSpline, "Spline", 0x000A, false);
+    MakeCanvasPropId(PropIdContourWidth, "ContourWidth", 0, &C::GetContourWidth, &C::SetContourWidth);
+    MakeCanvasPropId(PropIdOriginal, "Original", Flags::NotSaved, d2aSmrtPtr<d2aCanvasObject>());
+    MakeCanvasPropId(PropIdEditcopy, "Editcopy", Flags::NotSaved, d2aSmrtPtr<d2aCanvasObject>());
+    MakeCanvasPropId(PropIdParent, "Parent", Flags::NotSaved, d2aSmrtPtr<d2aCanvasObject>());
+    MakeCanvasPropId(PropIdObjecttip, "Objecttip", 0x0801, d2aSmrtPtr<d2aCanvasObject>());
+    MakeCanvasPropId(PropIdController, "Controller", Flags::NotSaved, d2aAutoZeroPtr<d2aObject>());
+    MakeCanvasPropId(PropIdEditmode, "Editmode", 0, uint16_t(0));
+    MakeCanvasPropId(PropIdEditstyle, "Editstyle", 0, uint16_t(0));
+    MakeCanvasPropId(PropIdIndex, "Index", 0, uint16_t(0));
+    MakeCanvasPropId(PropIdRefDesCount, "RefDesCount", 0, uint32_t(0));
+    MakeCanvasPropId(PropIdRefDesNr, "RefDesNr", 0, uint32_t(0));
+    MakeCanvasPropId(PropIdShadowstyle, "Shadowstyle", Flags::NotifyChange);
+    MakeCanvasPropId(PropIdFill, "Fill", 0x0852, &C::GetFill, &C::StoreFill);
+    MakeCanvasPropId(PropIdStroke, "Stroke", 0x0852, &C::GetStroke, &C::StoreStroke);
+    MakeCanvasPropId(PropIdToolObject, "ToolObject", Flags::NotSaved, nullptr);
+    MakeCanvasPropId(PropIdBoundingBox, "BoundingBox", 0x0021, d2aBoundingBox());
+    MakeCanvasPropId(PropIdFillColour, "FillColour", 0, &C::GetFillColour, &C::SetFillColour);
+    MakeCanvasPropId(PropIdStrokeColour, "StrokeColour", 0, &C::GetStrokeColour, &C::SetStrokeColour);
+    MakeCanvasPropId(PropIdViewSpecific, "ViewSpecific", 0x0081, d2aSmrtPtr<d2aObject>());
+    MakeCanvasPropId(PropIdViewDependent, "ViewDependent", 0x0081, d2aSmrtPtr<d2aObject>());
+    MakeCanvasPropId(PropIdIntViewDependTransform, "IntViewDependTransform", 0, d2aAffineMatrix());
+    MakeCanvasPropId(PropIdDatatype, "Datatype", 0, uint16_t(0));
+    MakeCanvasPropId(PropIdDateTime, "DateTime", 0x0150, wxDateTime());
+    MakeCanvasPropId(PropIdModificationDateTime, "ModificationDateTime", 0x0150, wxDateTime());
+    MakeCanvasPropId(PropIdAccessDateTime, "AccessDateTime", 0x0150, wxDateTime());
+    MakeCanvasPropId(PropIdPopupMenu, "PopupMenu", 0x0050, nullptr);
+    MakeCanvasPropId(PropIdTipWindow, "TipWindow", 0x0850, nullptr);
+    MakeCanvasPropId(PropIdTags, "Tags", 0x0850, d2aTagVec());
     return true;
 }
 
 bool d2aCanvasObject::AddPropertyId(d2aPropertyId* id)
 {
-    auto& registry = Registry();
+    auto& registry = CanvasPropIdRegistry();
     if (registry.count(id->GetName())) {
         wxFAIL_MSG(wxString(_("The property id name '")) + id->GetName() +
                    _("' already exists in #d2aCanvasObject"));
@@ -221,20 +221,20 @@ bool d2aCanvasObject::AddPropertyId(d2aPropertyId* id)
 std::vector<const d2aPropertyId*> d2aCanvasObject::GetCanvasPropertyIds()
 {
     std::vector<const d2aPropertyId*> ids;
-    for (const auto& entry : Registry())
+    for (const auto& entry : CanvasPropIdRegistry())
         ids.push_back(entry.second.Get());
     return ids;
 }
 
 const d2aPropertyId* d2aCanvasObject::GetPropertyIdByName(const wxString& name) const
 {
-    const auto it = Registry().find(name);
-    return it != Registry().end() ? it->second.Get() : d2aObject::GetPropertyIdByName(name);
+    const auto it = CanvasPropIdRegistry().find(name);
+    return it != CanvasPropIdRegistry().end() ? it->second.Get() : d2aObject::GetPropertyIdByName(name);
 }
 
 bool d2aCanvasObject::HasPropertyId(const d2aPropertyId* id) const
 {
-    return (id && Registry().count(id->GetName())) || d2aObject::HasPropertyId(id);
+    return (id && CanvasPropIdRegistry().count(id->GetName())) || d2aObject::HasPropertyId(id);
 }
 
 void d2aCanvasObject::CollectProperties(d2aNamedPropertyList& list, const d2aPropertyId* id,
@@ -246,7 +246,7 @@ void d2aCanvasObject::CollectProperties(d2aNamedPropertyList& list, const d2aPro
         if (d2aNamedProperty* property = registered->CreatePropertyFromObject(this))
             list.emplace_back(property);
     };
-    auto& registry = Registry();
+    auto& registry = CanvasPropIdRegistry();
     if (id) {
         // Ids are the same only as one object, and names are unique in the
         // registry: the one entry of the name is the only candidate. Every
@@ -262,8 +262,8 @@ void d2aCanvasObject::CollectProperties(d2aNamedPropertyList& list, const d2aPro
 
 d2aNamedProperty* d2aCanvasObject::FindPropertyByName(const wxString& name)
 {
-    const auto it = Registry().find(name);
-    if (it == Registry().end())
+    const auto it = CanvasPropIdRegistry().find(name);
+    if (it == CanvasPropIdRegistry().end())
         return d2aObject::FindPropertyByName(name);
     return FindProperty(it->second.Get(), 0).Get();
 }

@@ -18,12 +18,12 @@ namespace
 using d2aPasses::OnPassLayer;
 using d2aPasses::TakeChildKind;
 
-bool IsInherit(const d2aFill& fill)
+bool RenderIsInherit(const d2aFill& fill)
 {
     return d2aPasses::Shares(fill, d2aStockFillInherit);
 }
 
-bool IsInherit(const d2aStroke& stroke)
+bool RenderIsInherit(const d2aStroke& stroke)
 {
     return d2aPasses::Shares(stroke, d2aStockStrokeInherit);
 }
@@ -80,14 +80,14 @@ void ApplyStyleProperty(const d2aCanvasObject& object, d2aIterC& ic, const d2aNa
         if (!object.GetFilled()) {
             drawer->SetDrawerFill(*d2aStockFillTransparent);
             marks.fillSet = true;
-        } else if (IsInherit(fill->GetValue())) {
+        } else if (RenderIsInherit(fill->GetValue())) {
             marks.fillSet = true;
         } else if (fill->GetValue().GetData()) {
             drawer->SetDrawerFill(fill->GetValue());
             marks.fillSet = true;
         }
     } else if (const auto* stroke = dynamic_cast<const d2aStrokeProperty*>(property)) {
-        if (IsInherit(stroke->GetValue())) {
+        if (RenderIsInherit(stroke->GetValue())) {
             marks.strokeSet = true;
         } else if (stroke->GetValue().GetData()) {
             drawer->SetDrawerStroke(stroke->GetValue());
@@ -128,13 +128,13 @@ void ActivateShadowStyle(const d2aCanvasObject& object, d2aDrawer2D* drawer,
     if (!object.GetFilled()) {
         drawer->SetDrawerFill(*d2aStockFillTransparent);
     } else if (shadow.GetFill().GetData()) {
-        if (!IsInherit(shadow.GetFill()))
+        if (!RenderIsInherit(shadow.GetFill()))
             drawer->SetDrawerFill(shadow.GetFill());
     } else {
         drawer->SetDrawerFill(layers ? layers->GetFill(object.GetLayer()) : *d2aStockFillNull);
     }
     if (shadow.GetStroke().GetData()) {
-        if (!IsInherit(shadow.GetStroke()))
+        if (!RenderIsInherit(shadow.GetStroke()))
             drawer->SetDrawerStroke(shadow.GetStroke());
     } else {
         drawer->SetDrawerStroke(layers ? layers->GetStroke(object.GetLayer()) : *d2aStockStrokeNull);
@@ -352,7 +352,7 @@ void d2aCanvasObject::RenderChildObjectsOneLayer(d2aIterC& ic, std::uint8_t& whi
             if (clip == d2aBBOX_OUTSIDE)
                 continue;
         }
-        if (!child->GetPropertyList().empty() && IsInherit(child->GetFill()))
+        if (!child->GetPropertyList().empty() && RenderIsInherit(child->GetFill()))
             drawer->SetDrawerFill(parent.GetFill());
         if (child->GetChildOnlyTranslate()) {
             d2aAffineMatrix inverse = m_lworld;

@@ -74,12 +74,12 @@ wxString TransformText(const d2aAffineMatrix& m, double scale)
            " )";
 }
 
-bool IsInherit(const d2aFill& fill)
+bool XmlIsInherit(const d2aFill& fill)
 {
     return fill.GetData() && d2aStockFillInherit && fill.GetData() == d2aStockFillInherit->GetData();
 }
 
-bool IsInherit(const d2aStroke& stroke)
+bool XmlIsInherit(const d2aStroke& stroke)
 {
     return stroke.GetData() && d2aStockStrokeInherit && stroke.GetData() == d2aStockStrokeInherit->GetData();
 }
@@ -109,9 +109,9 @@ void d2aCanvasObject::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXm
         out.WriteAttribute("transform", TransformText(m_lworld, out.GetScale()));
         out.WriteNewLine();
     }
-    if (IsInherit(GetFill()))
+    if (XmlIsInherit(GetFill()))
         out.WriteAttribute("fill", "inherit");
-    if (IsInherit(GetStroke()))
+    if (XmlIsInherit(GetStroke()))
         out.WriteAttribute("stroke", "inherit");
 }
 

@@ -40,12 +40,6 @@ bool Lists(const d2aPinClass* x, const d2aPinClass* y)
     return x && x->CanConnectTo(y) != nullptr;
 }
 
-d2aCanvasCommandProcessor* ProcessorOf(const d2aCanvasObject* object)
-{
-    d2aDrawing* drawing = object ? object->GetRoot() : nullptr;
-    return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
-}
-
 } // namespace
 
 d2aConnectionGenerator::d2aConnectionGenerator() = default;
@@ -172,7 +166,7 @@ d2aCanvasObject* d2aConnectionGenerator::CreateWireBetweenPins(d2aCanvasObject* 
         return nullptr;
     d2aSmrtPtr<d2aWirePolylineL> wire = wxDynamicCast(selected->Clone(clone_deep), d2aWirePolylineL);
     wxCHECK_MSG(wire, nullptr, "wxStaticCast() used incorrectly");
-    d2aCanvasCommandProcessor* processor = undo ? ProcessorOf(parent) : nullptr;
+    d2aCanvasCommandProcessor* processor = undo ? d2aCanvasCommandProcessor::Of(parent) : nullptr;
     if (processor)
         processor->Submit(new d2aCommand_AddObject(parent, wire.Get()), true);
     else
@@ -298,7 +292,7 @@ void d2aConnectionGenerator::ExtendWireEnds(d2aWirePolylineL& wire, d2aPin* pin,
         points->push_front(new d2aLineSegment(at.m_x, at.m_y));
     else
         points->push_back(new d2aLineSegment(at.m_x, at.m_y));
-    if (d2aCanvasCommandProcessor* processor = ProcessorOf(&wire))
+    if (d2aCanvasCommandProcessor* processor = d2aCanvasCommandProcessor::Of(&wire))
         processor->Submit(new d2aCommand_SetSegments(&wire, points.Get(), true), true);
     else
         wire.SetSegments(points.Get());

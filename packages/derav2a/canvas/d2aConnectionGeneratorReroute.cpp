@@ -24,7 +24,7 @@ namespace
 
 // Clone options of an edit copy of a wire and of a copy of a moved object.
 constexpr d2aCloneOptions editCopyOptions = 52;
-constexpr d2aCloneOptions moveCopyOptions = 436;
+constexpr d2aCloneOptions rerouteMoveCopyOptions = 436;
 constexpr double zeroLength = 1e-6;
 
 // While the phases run the processor reports busy once, or not at all.
@@ -385,7 +385,7 @@ void d2aConnectionGenerator::RerouteWiresOfObjects(d2aCanvasObject* parent,
     for (const d2aCanvasObjectPtr& object : objects) {
         if (!object)
             continue;
-        auto* clone = wxDynamicCast(object->Clone(moveCopyOptions, refs.Get()), d2aCanvasObject);
+        auto* clone = wxDynamicCast(object->Clone(rerouteMoveCopyOptions, refs.Get()), d2aCanvasObject);
         if (!clone)
             continue;
         clones.push_back(clone);

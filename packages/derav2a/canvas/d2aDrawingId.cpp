@@ -9,7 +9,7 @@ namespace
 {
 
 // Name to kind, kept as copies: a kind made on the stack may end first.
-std::map<wxString, d2aDrawingId>& Registry()
+std::map<wxString, d2aDrawingId>& DrawingIdRegistry()
 {
     static std::map<wxString, d2aDrawingId> registry;
     return registry;
@@ -21,7 +21,7 @@ d2aDrawingId::d2aDrawingId() : m_id(d2aDrawingId_noId().m_id), m_name(d2aDrawing
 
 d2aDrawingId::d2aDrawingId(const wxString& name) : m_id(wxNewId()), m_name(name)
 {
-    if (!Registry().emplace(name, *this).second)
+    if (!DrawingIdRegistry().emplace(name, *this).second)
         wxFAIL_MSG("duplicate id");
 }
 
@@ -34,8 +34,8 @@ const d2aDrawingId& d2aDrawingId::GetItemByName(const wxString& name)
     d2aDrawingId_physical();
     d2aDrawingId_programming();
     d2aDrawingId_appearances();
-    const auto found = Registry().find(name);
-    return found != Registry().end() ? found->second : d2aDrawingId_noId();
+    const auto found = DrawingIdRegistry().find(name);
+    return found != DrawingIdRegistry().end() ? found->second : d2aDrawingId_noId();
 }
 
 #define D2A_DRAWING_ID(Name)                                                                                 \

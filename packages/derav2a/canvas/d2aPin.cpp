@@ -28,17 +28,17 @@ const int d2aPin::PinCannotConnect = d2aNewId();
 namespace
 {
 
-bool Live(const d2aPin* pin)
+bool PinLive(const d2aPin* pin)
 {
     return pin && !pin->GetRelease();
 }
 
-d2aPinClass* StandardClass()
+d2aPinClass* PinStandardClass()
 {
     return d2aPinClass::Standard ? d2aPinClass::Standard : d2aPinClass::GetClassByName("standard");
 }
 
-double Accuracy(const d2aCanvasObject* object)
+double PinAccuracy(const d2aCanvasObject* object)
 {
     const d2aHabitat* habitat = object->GetHabitat();
     return habitat ? habitat->ACCUR() : 1e-10;
@@ -46,7 +46,7 @@ double Accuracy(const d2aCanvasObject* object)
 
 } // namespace
 
-d2aPin::d2aPin() : m_pinClass(StandardClass())
+d2aPin::d2aPin() : m_pinClass(PinStandardClass())
 {
     SetEditingRender(false);
     m_mode = PinUnconnected;
@@ -65,7 +65,7 @@ d2aPin::d2aPin(d2aCanvasObject* parent, const wxString& name, d2aPinClass* pinCl
 {
     wxASSERT_MSG(m_pinClass, "pinClass may not be NULL");
     if (!m_pinClass)
-        m_pinClass = StandardClass();
+        m_pinClass = PinStandardClass();
     if ((m_width == 0 || m_height == 0) && m_pinClass) {
         const d2aPin* look = m_pinClass->GetTemplatePin();
         if (m_width == 0)
@@ -92,7 +92,7 @@ d2aPin::d2aPin(const d2aPin& other, d2aCloneOptions options, d2aRefMap* refs)
     // Joins inside a cloned group are remade between the copies once the
     // whole group is copied and the map links.
     for (const d2aPin* peer : other.m_connections) {
-        if (!Live(peer))
+        if (!PinLive(peer))
             continue;
         wxASSERT_MSG(peer->GetUniqueId() != 0, "id != 0");
         refs->ResolveOrAddLink(this, d2aIdText(peer->GetUniqueId()));
@@ -230,7 +230,7 @@ bool d2aPin::FindWiresToPin(d2aPin* target, d2aCanvasObjectList* list)
     // Connections may be added while the search runs; walk a copy.
     const std::vector<d2aPin*> connections = m_connections;
     for (d2aPin* other : connections) {
-        if (!Live(other) || other->GetBin())
+        if (!PinLive(other) || other->GetBin())
             continue;
         wxASSERT_MSG(other->IsConnectedTo(this), "connected pin not reflected in connected pin");
         if (other == target)
@@ -266,7 +266,7 @@ void d2aPin::ConnectToConnectionsOf(d2aPin* pin, bool undo)
         return;
     const std::vector<d2aPin*> connections = pin->m_connections;
     for (d2aPin* other : connections)
-        if (Live(other) && other != this && !IsConnectedTo(other))
+        if (PinLive(other) && other != this && !IsConnectedTo(other))
             ConnectMaybeUndo(this, other, undo);
 }
 
@@ -274,7 +274,7 @@ void d2aPin::ConnectConnectionsTogether(bool undo)
 {
     const std::vector<d2aPin*> connections = m_connections;
     for (d2aPin* a : connections) {
-        if (!Live(a))
+        if (!PinLive(a))
             continue;
         for (d2aPin* b : connections)
             if (b && b != a && !a->IsConnectedTo(b))
@@ -288,7 +288,7 @@ void d2aPin::DisconnectFromConnectionsOf(d2aPin* pin)
         return;
     const std::vector<d2aPin*> connections = pin->m_connections;
     for (d2aPin* other : connections)
-        if (Live(other) && other != this && IsConnectedTo(other))
+        if (PinLive(other) && other != this && IsConnectedTo(other))
             Disconnect(other, false);
 }
 
@@ -326,18 +326,18 @@ double d2aPin::GetAbsAngle() const
 bool d2aPin::IsSameLocation(const d2aPin* pin, double margin) const
 {
     if (margin == 0)
-        margin = Accuracy(this);
+        margin = PinAccuracy(this);
     const wxPoint2DDouble a = GetAbsXY(), b = pin->GetAbsXY();
     return std::fabs(a.m_x - b.m_x) < margin && std::fabs(a.m_y - b.m_y) < margin;
 }
 
 d2aPin* d2aPin::FindApartConnectedPin() const
 {
-    double boundX = Accuracy(this), boundY = boundX;
+    double boundX = PinAccuracy(this), boundY = boundX;
     const wxPoint2DDouble here = GetAbsXY();
     d2aPin* found = nullptr;
     for (d2aPin* other : m_connections) {
-        if (!Live(other))
+        if (!PinLive(other))
             continue;
         const wxPoint2DDouble there = other->GetAbsXY();
         const double dx = std::fabs(there.m_x - here.m_x), dy = std::fabs(there.m_y - here.m_y);
@@ -353,7 +353,7 @@ d2aPin* d2aPin::FindApartConnectedPin() const
 d2aPin* d2aPin::FindConnectedNonWirePin(d2aCanvasOFlagsMask mask) const
 {
     for (d2aPin* other : m_connections) {
-        const d2aCanvasObject* parent = Live(other) ? other->GetParent() : nullptr;
+        const d2aCanvasObject* parent = PinLive(other) ? other->GetParent() : nullptr;
         if (parent && !parent->IsConnect() && parent->CheckMask(mask))
             return other;
     }
@@ -363,7 +363,7 @@ d2aPin* d2aPin::FindConnectedNonWirePin(d2aCanvasOFlagsMask mask) const
 d2aPin* d2aPin::FindConnectedWirePin(d2aCanvasOFlagsMask mask) const
 {
     for (d2aPin* other : m_connections) {
-        const d2aCanvasObject* parent = Live(other) ? other->GetParent() : nullptr;
+        const d2aCanvasObject* parent = PinLive(other) ? other->GetParent() : nullptr;
         if (parent && parent->IsConnect() && parent->CheckMask(mask))
             return other;
     }
@@ -420,7 +420,7 @@ bool d2aPin::DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundin
 bool d2aPin::AllConnectedHere() const
 {
     return std::all_of(m_connections.begin(), m_connections.end(),
-                       [this](const d2aPin* other) { return !Live(other) || IsSameLocation(other); });
+                       [this](const d2aPin* other) { return !PinLive(other) || IsSameLocation(other); });
 }
 
 void d2aPin::DoRender(d2aIterC& ic, int)
@@ -534,7 +534,7 @@ void d2aPin::LoadAttributes(d2aIOHandlerXmlSerIn& in)
     if (d2aPinClass* pinClass = d2aPinClass::GetClassByName(className)) {
         m_pinClass = pinClass;
     } else {
-        m_pinClass = StandardClass();
+        m_pinClass = PinStandardClass();
         TheGeneralGlobal->ReportErrorF(
             d2aError_NoPinClass, _("d2aPin with name %s \n Pin class %s not found (replaced with Standard)"),
             GetName(), className);

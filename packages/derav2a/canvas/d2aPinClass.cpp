@@ -14,7 +14,7 @@ d2aPinClass* d2aPinClass::Any = nullptr;
 namespace
 {
 
-std::vector<std::unique_ptr<d2aPinClass>>& Registry()
+std::vector<std::unique_ptr<d2aPinClass>>& PinClassRegistry()
 {
     static std::vector<std::unique_ptr<d2aPinClass>> registry;
     return registry;
@@ -113,12 +113,12 @@ void d2aPinClass::SetConnectionGenerator(d2aConnectionGenerator* generator)
 
 void d2aPinClass::Register(d2aPinClass* pinClass)
 {
-    Registry().emplace_back(pinClass);
+    PinClassRegistry().emplace_back(pinClass);
 }
 
 d2aPinClass* d2aPinClass::GetClassByName(const wxString& name)
 {
-    for (const std::unique_ptr<d2aPinClass>& pinClass : Registry())
+    for (const std::unique_ptr<d2aPinClass>& pinClass : PinClassRegistry())
         if (pinClass->GetName() == name)
             return pinClass.get();
     return nullptr;
@@ -126,7 +126,7 @@ d2aPinClass* d2aPinClass::GetClassByName(const wxString& name)
 
 const std::vector<std::unique_ptr<d2aPinClass>>& d2aPinClass::GetRegistry()
 {
-    return Registry();
+    return PinClassRegistry();
 }
 
 void d2aPinClass::InitializeStockClasses()
@@ -148,7 +148,7 @@ void d2aPinClass::DeleteAll()
 {
     // Templates and generators are released with their classes; pins still
     // alive elsewhere keep pointing here, so this runs at canvas exit only.
-    Registry().clear();
+    PinClassRegistry().clear();
     Standard = nullptr;
     Any = nullptr;
 }

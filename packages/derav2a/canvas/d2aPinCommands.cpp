@@ -55,17 +55,11 @@ bool d2aCommand_DisConnectPins::Undo()
 namespace
 {
 
-d2aCanvasCommandProcessor* ProcessorOf(const d2aCanvasObject* owner)
-{
-    d2aDrawing* drawing = owner ? owner->GetRoot() : nullptr;
-    return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
-}
-
 } // namespace
 
 bool d2aSubmitPinCommand(const d2aCanvasObject* owner, d2aPin* a, d2aPin* b, bool connect)
 {
-    d2aCanvasCommandProcessor* processor = ProcessorOf(owner);
+    d2aCanvasCommandProcessor* processor = d2aCanvasCommandProcessor::Of(owner);
     if (!processor)
         return false;
     d2aCommand* command = connect ? static_cast<d2aCommand*>(new d2aCommand_ConnectPins(a, b))
@@ -76,7 +70,7 @@ bool d2aSubmitPinCommand(const d2aCanvasObject* owner, d2aPin* a, d2aPin* b, boo
 
 bool d2aSubmitAddObject(d2aCanvasObject* parent, d2aCanvasObject* object)
 {
-    d2aCanvasCommandProcessor* processor = ProcessorOf(parent);
+    d2aCanvasCommandProcessor* processor = d2aCanvasCommandProcessor::Of(parent);
     if (!processor)
         return false;
     processor->Submit(new d2aCommand_AddObject(parent, object), true);

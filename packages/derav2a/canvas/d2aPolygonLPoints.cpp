@@ -11,7 +11,7 @@
 namespace
 {
 
-d2aVertexList::iterator FindVertex(d2aVertexList& list, const d2aLineSegment* segment)
+d2aVertexList::iterator PolygonFindVertex(d2aVertexList& list, const d2aLineSegment* segment)
 {
     return std::find_if(list.begin(), list.end(),
                         [segment](const d2aLineSegmentPtr& s) { return s == segment; });
@@ -49,7 +49,7 @@ d2aLineSegment* d2aPolygonL::AddPoint(double x, double y, d2aLineSegment* before
     if (afterInversion)
         d2aShape::ToLocal(*this, x, y);
     d2aLineSegment* segment = new d2aLineSegment(x, y);
-    list->insert(before ? FindVertex(*list, before) : list->end(), segment);
+    list->insert(before ? PolygonFindVertex(*list, before) : list->end(), segment);
     SetPending(true);
     return segment;
 }
@@ -69,7 +69,7 @@ bool d2aPolygonL::RemoveSegment(double& x, double& y, d2aLineSegment* segment, b
 {
     if (m_segments->empty())
         return false;
-    const auto it = segment ? FindVertex(*m_segments, segment) : std::prev(m_segments->end());
+    const auto it = segment ? PolygonFindVertex(*m_segments, segment) : std::prev(m_segments->end());
     if (it == m_segments->end())
         return false;
     x = (*it)->m_x;
@@ -146,7 +146,7 @@ void d2aPolygonL::SetPosXYMidSegment(d2aLineSegment* segment, double x, double y
     if (afterInversion)
         d2aShape::ToLocal(*this, x, y);
     if (d2aVertexList* list = ListHolding(segment)) {
-        const auto it = FindVertex(*list, segment);
+        const auto it = PolygonFindVertex(*list, segment);
         d2aLineSegment* segp = it->Get();
         wxASSERT_MSG(segp->GetArc(), "this is not an arc segment.");
         if (!segp->GetArc())

@@ -18,7 +18,7 @@
 namespace
 {
 
-constexpr std::uint32_t SnapVertexes = 0x2000;
+constexpr std::uint32_t PolygonSnapVertexes = 0x2000;
 constexpr std::uint32_t SnapMidpoints = 0x4000;
 constexpr std::uint32_t SnapNearest = 0x8000;
 
@@ -60,7 +60,8 @@ bool d2aPolygonL::RestrictToObject(d2aIterC& ic, const wxPoint2DDouble& point, w
     const double half = HalfStroke(ic, GetStroke(), GetLayerSetup(), GetLayer());
     ic.SetStrokeWorldExtend(half);
     bool moved = false;
-    if ((features & (SnapVertexes | SnapMidpoints | SnapNearest)) && m_segments && !m_segments->empty()) {
+    if ((features & (PolygonSnapVertexes | SnapMidpoints | SnapNearest)) && m_segments &&
+        !m_segments->empty()) {
         std::vector<wxPoint2DDouble> vertices;
         for (const auto& segment : *m_segments) {
             wxPoint2DDouble mapped;
@@ -81,23 +82,23 @@ bool d2aPolygonL::RestrictToObject(d2aIterC& ic, const wxPoint2DDouble& point, w
             }
             if (features & SnapMidpoints)
                 moved |= SetPointIfCloser(point, (from + to) / 2, best, threshold);
-            if (features & SnapVertexes)
+            if (features & PolygonSnapVertexes)
                 moved |= SetPointIfCloser(point, to, best, threshold);
         }
-        if (!closed && (features & SnapVertexes))
+        if (!closed && (features & PolygonSnapVertexes))
             moved |= SetPointIfCloser(point, vertices.front(), best, threshold);
     }
     ic.SetStrokeWorldExtend(0);
     if (moved)
         return true;
-    return d2aCanvasObject::RestrictToObject(ic, point, best, features & ~SnapVertexes, threshold);
+    return d2aCanvasObject::RestrictToObject(ic, point, best, features & ~PolygonSnapVertexes, threshold);
 }
 
 d2aCanvasObjectList* d2aPolygonL::GetSnapVpath(std::uint32_t features)
 {
     // The canvas object's first path: pins and position (no box corners).
     d2aCanvasObjectList* list = d2aCanvasObject::GetSnapVpath(features & (0x400 | 0x800 | 0x1 | 0x2));
-    if ((features & SnapVertexes) && m_segments) {
+    if ((features & PolygonSnapVertexes) && m_segments) {
         d2aVpath* outline = m_segments->ConvertToVpath(true, d2aPATHSEG_END_CLOSED);
         outline->Transform(m_lworld);
         list->push_back(new d2aVectorPath(outline));

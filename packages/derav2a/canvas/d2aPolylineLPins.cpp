@@ -105,12 +105,6 @@ bool BestOnLine(const d2aPolylineL& polyline, const d2aAffineMatrix* world, doub
 }
 
 // The processor that stores the commands of the object's drawing.
-d2aCanvasCommandProcessor* ProcessorOf(const d2aCanvasObject& object)
-{
-    d2aDrawing* drawing = object.GetRoot();
-    return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
-}
-
 } // namespace
 
 // --------------------------------------------------------------------- pins
@@ -217,7 +211,7 @@ bool d2aPolylineL::MoveDynamicPinCloseTo(d2aPin* pin, const wxPoint2DDouble& poi
     const wxPoint2DDouble current = pin->GetPosition();
     if (current.m_x == x && current.m_y == y)
         return false;
-    d2aCanvasCommandProcessor* processor = undo ? ProcessorOf(*this) : nullptr;
+    d2aCanvasCommandProcessor* processor = undo ? d2aCanvasCommandProcessor::Of(*this) : nullptr;
     if (processor)
         processor->Submit(new d2aCommand_SetCanvasProperty(pin, PropIdPosition, x, y, -1, false), undo);
     else
@@ -255,7 +249,7 @@ void d2aPolylineL::GetPosXYPoint(int index, double& x, double& y, bool transform
 
 void d2aPolylineL::RemoveRedundantPoints(d2aPolygonL* mirror, bool removeDoubles)
 {
-    d2aCanvasCommandProcessor* processor = mirror ? ProcessorOf(*mirror) : nullptr;
+    d2aCanvasCommandProcessor* processor = mirror ? d2aCanvasCommandProcessor::Of(*mirror) : nullptr;
     // The mirror gets the removal of the very vertex removed here, so that
     // both lists stay alike.
     const auto repeat = [&](int index) {

@@ -32,7 +32,7 @@ wxString IdName(const d2aObject& object)
     return d2aIdText(object.GetUniqueId());
 }
 
-d2aPinClass* StandardClass()
+d2aPinClass* PortStandardClass()
 {
     return d2aPinClass::Standard ? d2aPinClass::Standard : d2aPinClass::GetClassByName("standard");
 }
@@ -44,15 +44,15 @@ void d2aPort::SetPortShape(double a, double b, double c, double h)
     ShapeValues() = PortShape{a, b, c, h};
 }
 
-d2aPort::d2aPort() : m_name(IdName(*this)), m_pinClass(StandardClass()) {}
+d2aPort::d2aPort() : m_name(IdName(*this)), m_pinClass(PortStandardClass()) {}
 
 d2aPort::d2aPort(d2aCanvasObject* parent, double x, double y, const wxString& name, d2aPinClass* pinClass,
                  d2aPinClass* portPinClass)
-    : m_name(name.empty() ? IdName(*this) : name), m_pinClass(portPinClass ? portPinClass : StandardClass()),
-      m_parent(parent)
+    : m_name(name.empty() ? IdName(*this) : name),
+      m_pinClass(portPinClass ? portPinClass : PortStandardClass()), m_parent(parent)
 {
     SetPosXY(x, y);
-    Append(new d2aPin(this, "1", pinClass ? pinClass : StandardClass(), 0, 0));
+    Append(new d2aPin(this, "1", pinClass ? pinClass : PortStandardClass(), 0, 0));
 }
 
 d2aPort::d2aPort(const d2aPort& other, d2aCloneOptions options, d2aRefMap* refs)
@@ -148,7 +148,7 @@ void d2aPort::LoadPortAttributes(d2aIOHandlerXmlSerIn& in)
         m_pinClass = pinClass;
         return;
     }
-    m_pinClass = StandardClass();
+    m_pinClass = PortStandardClass();
     TheGeneralGlobal->ReportErrorF(
         d2aError_NoPinClass, _("d2aPin with name %s \n Pin class %s not found (replaced with Standard)"),
         m_name, className);

@@ -31,7 +31,7 @@ wxBEGIN_EVENT_TABLE(d2aRect, d2aWH) EVT_CANVAS_HANDLE_MOUSE_EVENT(d2aRect::OnHan
 
     // Snapping masks: the angle modes for the rotation, all others elsewhere.
     constexpr std::uint32_t angleSnapMask = 0x1C00000;
-    constexpr std::uint32_t pointSnapMask = 0xFE3FFFFF;
+    constexpr std::uint32_t rectPointSnapMask = 0xFE3FFFFF;
 
     // A skew of 90 degrees has no finite matrix: the tangent is held below that
     // of 89 degrees.
@@ -181,7 +181,7 @@ void d2aRect::OnHandleEvent(d2aHandleMouseEvent& event)
             engine->SignalChange();
             engine->RestrictPoint(x, y, angleSnapMask);
         } else {
-            engine->RestrictPoint(x, y, pointSnapMask);
+            engine->RestrictPoint(x, y, rectPointSnapMask);
         }
     }
     double lx = x, ly = y;

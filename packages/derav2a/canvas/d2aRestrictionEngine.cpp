@@ -41,13 +41,13 @@ const bool d2aRestrictionEngine::sm_propertyIdsRegistered = d2aRestrictionEngine
 namespace
 {
 
-d2aPropertyIdTable& Registry()
+d2aPropertyIdTable& RestrictionPropIdRegistry()
 {
     static d2aPropertyIdTable registry;
     return registry;
 }
 
-template <class Id, class... Args> void Make(Id*& member, Args&&... args)
+template <class Id, class... Args> void MakeRestrictionPropId(Id*& member, Args&&... args)
 {
     member = new Id(std::forward<Args>(args)...);
     d2aRestrictionEngine::AddPropertyId(member);
@@ -65,51 +65,52 @@ constexpr double Pi = M_PI;
 bool d2aRestrictionEngine::InitializePropertyIds()
 {
     using E = d2aRestrictionEngine;
-    Make(PropIdSnapGetSet, "SnapGetSet", 0, &E::GetSnap, &E::SetSnap);
-    Make(PropIdSnapSourceFeatures, "SnapSourceFeatures", 0, &E::GetSnapSourceFeatures,
-         &E::SetSnapSourceFeatures);
-    Make(PropIdSnapTargetFeatures, "SnapTargetFeatures", 0, &E::GetSnapTargetFeatures,
-         &E::SetSnapTargetFeatures);
-    Make(PropIdRotationAngle, "RotationAngle", 0, &E::GetRotationAngle, &E::SetRotationAngle);
-    Make(PropIdRotationRationalNom, "RotationRationalNom", 0, &E::m_rationalNumerators);
-    Make(PropIdRotationRationalDen, "RotationRationalDen", 0, &E::m_rationalDenominators);
-    Make(PropIdSnapThresHold, "SnapThresHold", 0, &E::m_snapThreshold);
-    Make(PropIdPointToSnap, "PointToSnap", 0, &E::m_pointToSnap);
-    Make(PropIdPointToRestrictTo, "PointToRestrictTo", 0, &E::m_pointToRestrictTo);
-    Make(PropIdSnapOnlyVisbleObjects, "SnapOnlyVisbleObjects", 0, &E::m_snapOnlyVisible);
-    Make(PropIdSnap, "Snap", 0, &E::m_snap);
-    Make(PropIdAltDown, "AltDown", 0, &E::m_altDown);
-    Make(PropIdShiftDown, "ShiftDown", 0, &E::m_shiftDown);
-    Make(PropIdSnapSourceFeaturesMem, "SnapSourceFeaturesMem", 0, &E::m_sourceFeatures);
+    MakeRestrictionPropId(PropIdSnapGetSet, "SnapGetSet", 0, &E::GetSnap, &E::SetSnap);
+    MakeRestrictionPropId(PropIdSnapSourceFeatures, "SnapSourceFeatures", 0, &E::GetSnapSourceFeatures,
+                          &E::SetSnapSourceFeatures);
+    MakeRestrictionPropId(PropIdSnapTargetFeatures, "SnapTargetFeatures", 0, &E::GetSnapTargetFeatures,
+                          &E::SetSnapTargetFeatures);
+    MakeRestrictionPropId(PropIdRotationAngle, "RotationAngle", 0, &E::GetRotationAngle,
+                          &E::SetRotationAngle);
+    MakeRestrictionPropId(PropIdRotationRationalNom, "RotationRationalNom", 0, &E::m_rationalNumerators);
+    MakeRestrictionPropId(PropIdRotationRationalDen, "RotationRationalDen", 0, &E::m_rationalDenominators);
+    MakeRestrictionPropId(PropIdSnapThresHold, "SnapThresHold", 0, &E::m_snapThreshold);
+    MakeRestrictionPropId(PropIdPointToSnap, "PointToSnap", 0, &E::m_pointToSnap);
+    MakeRestrictionPropId(PropIdPointToRestrictTo, "PointToRestrictTo", 0, &E::m_pointToRestrictTo);
+    MakeRestrictionPropId(PropIdSnapOnlyVisbleObjects, "SnapOnlyVisbleObjects", 0, &E::m_snapOnlyVisible);
+    MakeRestrictionPropId(PropIdSnap, "Snap", 0, &E::m_snap);
+    MakeRestrictionPropId(PropIdAltDown, "AltDown", 0, &E::m_altDown);
+    MakeRestrictionPropId(PropIdShiftDown, "ShiftDown", 0, &E::m_shiftDown);
+    MakeRestrictionPropId(PropIdSnapSourceFeaturesMem, "SnapSourceFeaturesMem", 0, &E::m_sourceFeatures);
     return true;
 }
 
 bool d2aRestrictionEngine::AddPropertyId(d2aPropertyId* id)
 {
-    return Registry().Add(id);
+    return RestrictionPropIdRegistry().Add(id);
 }
 
 const d2aPropertyId* d2aRestrictionEngine::GetPropertyIdByName(const wxString& name) const
 {
-    const d2aPropertyId* id = Registry().Find(name);
+    const d2aPropertyId* id = RestrictionPropIdRegistry().Find(name);
     return id ? id : d2aObject::GetPropertyIdByName(name);
 }
 
 bool d2aRestrictionEngine::HasPropertyId(const d2aPropertyId* id) const
 {
-    return Registry().Has(id) || d2aObject::HasPropertyId(id);
+    return RestrictionPropIdRegistry().Has(id) || d2aObject::HasPropertyId(id);
 }
 
 void d2aRestrictionEngine::CollectProperties(d2aNamedPropertyList& list, const d2aPropertyId* id,
                                              std::uint32_t mask)
 {
-    Registry().Collect(this, list, id, mask);
+    RestrictionPropIdRegistry().Collect(this, list, id, mask);
     d2aObject::CollectProperties(list, id, mask);
 }
 
 d2aNamedProperty* d2aRestrictionEngine::FindPropertyByName(const wxString& name)
 {
-    const d2aPropertyId* id = Registry().Find(name);
+    const d2aPropertyId* id = RestrictionPropIdRegistry().Find(name);
     return id ? FindProperty(id, 0).Get() : d2aObject::FindPropertyByName(name);
 }
 

@@ -46,12 +46,6 @@ d2aCanvasObject* OwnerOf(const d2aPin* pin)
     return parent;
 }
 
-d2aCanvasCommandProcessor* ProcessorOf(const d2aCanvasObject* object)
-{
-    d2aDrawing* drawing = object ? object->GetRoot() : nullptr;
-    return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
-}
-
 bool Vertical(int direction)
 {
     return direction == d2aRouteGrid::PlusY || direction == d2aRouteGrid::MinusY;
@@ -273,7 +267,8 @@ void d2aRouteData::MovePinOnto(d2aWirePolylineL* wire, d2aPin* pin, const wxPoin
     inverse.Invert();
     double x = 0, y = 0;
     inverse.TransformPoint(point.m_x, point.m_y, x, y);
-    d2aCanvasCommandProcessor* processor = withCommand ? ProcessorOf(commandOwner) : nullptr;
+    d2aCanvasCommandProcessor* processor =
+        withCommand ? d2aCanvasCommandProcessor::Of(commandOwner) : nullptr;
     if (processor)
         processor->Submit(
             new d2aCommand_SetCanvasProperty(pin, d2aCanvasObject::PropIdPosition, x, y, -1, false), true);
@@ -295,7 +290,7 @@ void d2aRouteData::SetPoints(d2aWirePolylineL* wire, std::vector<wxPoint2DDouble
         inverse.TransformPoint(point.m_x, point.m_y, x, y);
         segments->push_back(new d2aLineSegment(x, y));
     }
-    d2aCanvasCommandProcessor* processor = withCommand ? ProcessorOf(wire) : nullptr;
+    d2aCanvasCommandProcessor* processor = withCommand ? d2aCanvasCommandProcessor::Of(wire) : nullptr;
     if (processor)
         processor->Submit(new d2aCommand_SetSegments(wire, segments.Get(), false));
     else

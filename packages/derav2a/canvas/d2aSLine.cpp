@@ -53,7 +53,7 @@ const wxString startHandle = "__startpoint__";
 const wxString endHandle = "__endpoint__";
 
 // Every snapping mode but the three angle modes.
-constexpr std::uint32_t pointSnapMask = 0xFE3FFFFF;
+constexpr std::uint32_t slinePointSnapMask = 0xFE3FFFFF;
 
 } // namespace
 
@@ -296,7 +296,7 @@ void d2aSLine::OnHandleEvent(d2aHandleMouseEvent& event)
     } else if (mouse.Dragging()) {
         double x = event.GetX(), y = event.GetY();
         if (d2aHabitat* habitat = GetHabitat(); habitat && habitat->GetRestrictionEngine())
-            habitat->GetRestrictionEngine()->RestrictPoint(x, y, pointSnapMask);
+            habitat->GetRestrictionEngine()->RestrictPoint(x, y, slinePointSnapMask);
         if (begin)
             SetPosXY1(x, y, true);
         else

@@ -34,7 +34,7 @@ wxEND_EVENT_TABLE()
     const wxString holeInsertRole("__inserthole__");
     const wxString holeSegmentRole("__segmenthole__");
 
-    d2aVertexList::iterator FindVertex(d2aVertexList & list, const d2aLineSegment* segment)
+    d2aVertexList::iterator SurfaceFindVertex(d2aVertexList & list, const d2aLineSegment* segment)
     {
         return std::find_if(list.begin(), list.end(),
                             [segment](const d2aLineSegmentPtr& s) { return s == segment; });
@@ -185,7 +185,7 @@ bool d2aSurface::RemoveSegment(double& x, double& y, d2aLineSegment* segment, bo
     y = segment->m_y;
     if (transform)
         m_lworld.TransformPoint(x, y, x, y);
-    ring->erase(FindVertex(*ring, segment));
+    ring->erase(SurfaceFindVertex(*ring, segment));
     SetPending(true);
     return true;
 }

@@ -49,10 +49,10 @@ wxEND_EVENT_TABLE()
     // How far from the frame of a text a press still drags it, in pixels.
     constexpr double BorderPixels = 5;
 
-    constexpr std::uint32_t SnapPosition = 0x1 | 0x2;
-    constexpr std::uint32_t SnapPins = 0x400;
-    constexpr std::uint32_t SnapPinsUnconnected = 0x800;
-    constexpr std::uint32_t SnapBoxPoints = 0x2000 | 0x2000000;
+    constexpr std::uint32_t TextSnapPosition = 0x1 | 0x2;
+    constexpr std::uint32_t TextSnapPins = 0x400;
+    constexpr std::uint32_t TextSnapPinsUnconnected = 0x800;
+    constexpr std::uint32_t TextSnapBoxPoints = 0x2000 | 0x2000000;
 
     // One text at a time is dragged by its frame.
     bool borderDrag = false;
@@ -393,17 +393,17 @@ d2aCanvasObjectList* d2aText::GetSnapVpath(std::uint32_t features)
     const auto add = [points](double x, double y) {
         points->push_back(new d2aVpathSegment(x, y, d2aPATHSEG_MOVETO, d2aPATHSEG_END_OPEN));
     };
-    if ((features & (SnapPins | SnapPinsUnconnected)) && GetHasPins() && HasChildren())
+    if ((features & (TextSnapPins | TextSnapPinsUnconnected)) && GetHasPins() && HasChildren())
         for (const d2aCanvasObjectPtr& child : *m_childobjects) {
             auto* pin = wxDynamicCast(child.Get(), d2aPin);
-            if (pin && !pin->GetRelease() && ((features & SnapPins) || !pin->IsConnectedTo(nullptr))) {
+            if (pin && !pin->GetRelease() && ((features & TextSnapPins) || !pin->IsConnectedTo(nullptr))) {
                 const wxPoint2DDouble at = pin->GetAbsXY();
                 add(at.m_x, at.m_y);
             }
         }
-    if (features & SnapPosition)
+    if (features & TextSnapPosition)
         add(m_lworld.GetValue(2, 0), m_lworld.GetValue(2, 1));
-    if (features & SnapBoxPoints) {
+    if (features & TextSnapBoxPoints) {
         d2aBoundingBox box = GetUnTransformedBbox(1);
         if (box.GetWidth() == 0)
             box = GetUnTransformedBbox(3);

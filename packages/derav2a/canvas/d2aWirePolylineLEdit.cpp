@@ -21,7 +21,7 @@
 namespace
 {
 
-constexpr double onWire = 1e-6;
+constexpr double editOnWire = 1e-6;
 const char* const keepSegment =
     "stopped removing segment or vertexes, object should keep at least one segment";
 const char* const keepEnds =
@@ -52,12 +52,6 @@ bool SameStroke(const d2aStroke& a, const d2aStroke& b)
             a.GetAlpha() == b.GetAlpha() && a.GetWidth() == b.GetWidth() &&
             a.GetPixelStroke() == b.GetPixelStroke() && a.GetCap() == b.GetCap() &&
             a.GetJoin() == b.GetJoin());
-}
-
-d2aCanvasCommandProcessor* ProcessorOf(const d2aCanvasObject& object)
-{
-    d2aDrawing* drawing = object.GetRoot();
-    return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
 }
 
 } // namespace
@@ -95,7 +89,7 @@ d2aPin* d2aWirePolylineL::SplitAtPin(d2aCanvasObject* parent, d2aPin* splitPin, 
 
     // Which end stayed here decides the names at the cut.
     d2aPin* begin = FindBeginPin();
-    const bool beginStays = begin && FindSegmentIndexAtPin(begin, onWire) == 0;
+    const bool beginStays = begin && FindSegmentIndexAtPin(begin, editOnWire) == 0;
     d2aPin* toMove = beginStays ? FindEndPin() : begin;
     const wxString newName = beginStays ? "begin" : "end";
     const wxString splitName = beginStays ? "end" : "begin";
@@ -108,7 +102,7 @@ d2aPin* d2aWirePolylineL::SplitAtPin(d2aCanvasObject* parent, d2aPin* splitPin, 
             d2aWirePolylineL::TakeOut(*this, pin.Get());
         else if (pin.Get() == toMove)
             MovePinTo(*this, *wire, pin.Get());
-        else if (pin.Get() != splitPin && FindSegmentIndexAtPin(pin.Get(), onWire) < 0)
+        else if (pin.Get() != splitPin && FindSegmentIndexAtPin(pin.Get(), editOnWire) < 0)
             MovePinTo(*this, *wire, pin.Get());
     }
     if (!splitFound)
@@ -244,7 +238,7 @@ bool d2aWirePolylineL::OptimizeRerouteWires(d2aCanvasObject* parent, bool remove
 {
     if (GetRelease())
         return false;
-    d2aCanvasCommandProcessor* processor = undo ? ProcessorOf(*this) : nullptr;
+    d2aCanvasCommandProcessor* processor = undo ? d2aCanvasCommandProcessor::Of(*this) : nullptr;
     d2aPin* begin = FindBeginPin();
     d2aPin* end = FindEndPin();
     for (const d2aSmrtPtr<d2aPin>& pin : GetLivePins()) {
@@ -256,7 +250,7 @@ bool d2aWirePolylineL::OptimizeRerouteWires(d2aCanvasObject* parent, bool remove
             pin->SetRelease(true);
     }
     const double length = m_segments->Length();
-    if (removeZero && length < onWire && begin && end && begin->GetConnectedPinsNr() == 1 &&
+    if (removeZero && length < editOnWire && begin && end && begin->GetConnectedPinsNr() == 1 &&
         end->GetConnectedPinsNr() == 1) {
         const d2aSmrtPtr<d2aWirePolylineL> keep(this);
         auto* command = new d2aCommand_RemoveZeroWire(parent, this);
@@ -268,7 +262,7 @@ bool d2aWirePolylineL::OptimizeRerouteWires(d2aCanvasObject* parent, bool remove
         }
         return false;
     }
-    if (length > onWire)
+    if (length > editOnWire)
         MergeNeighbours(parent, allowReverse, processor);
     return EliminateMatrix();
 }
@@ -285,7 +279,7 @@ void d2aWirePolylineL::MergeNeighbours(d2aCanvasObject* parent, bool allowRevers
             !wire->IsConnect() || wire->GetBin() || wire->GetRelease() || !IsEndPin(other))
             continue;
         SetPending(true);
-        if (!SameStroke(GetStroke(), wire->GetStroke()) && wire->GetSegments()->Length() > onWire)
+        if (!SameStroke(GetStroke(), wire->GetStroke()) && wire->GetSegments()->Length() > editOnWire)
             continue;
         const bool sameName = pin->GetName() == other->GetName();
         if (sameName && !allowReverse)
@@ -338,7 +332,7 @@ std::vector<d2aSmrtPtr<d2aPolyHandleL>> VertexHandles(d2aCanvasObject& wire)
 
 void d2aWirePolylineL::DeleteSelectedSegments(d2aWirePolylineL* original)
 {
-    d2aCanvasCommandProcessor* processor = original ? ProcessorOf(*original) : nullptr;
+    d2aCanvasCommandProcessor* processor = original ? d2aCanvasCommandProcessor::Of(*original) : nullptr;
     const std::vector<d2aSmrtPtr<d2aPolyHandleL>> handles = VertexHandles(*this);
     for (std::size_t n = 0; n + 1 < handles.size(); ++n) {
         d2aPolyHandleL& handle = *handles[n];
@@ -378,7 +372,7 @@ void d2aWirePolylineL::DeleteSelectedSegments(d2aWirePolylineL* original)
 
 void d2aWirePolylineL::DeleteSelectedVertices(d2aWirePolylineL* original)
 {
-    d2aCanvasCommandProcessor* processor = original ? ProcessorOf(*original) : nullptr;
+    d2aCanvasCommandProcessor* processor = original ? d2aCanvasCommandProcessor::Of(*original) : nullptr;
     for (const d2aSmrtPtr<d2aPolyHandleL>& handle : VertexHandles(*this)) {
         if (handle->GetRelease() || !handle->GetSelected())
             continue;

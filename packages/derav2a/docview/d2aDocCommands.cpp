@@ -89,7 +89,7 @@ wxEND_EVENT_TABLE()
         return TheGeneralGlobal;
     }
 
-    void Report(const d2aError& error, const wxString& text)
+    void CommandReport(const d2aError& error, const wxString& text)
     {
         Global()->ReportError(error, text);
     }
@@ -241,7 +241,7 @@ d2aError d2aDocumentCommandProcessor::FileNew(d2aSmrtPtr<d2aDocument>& document,
     if (result == d2aError_NoError)
         document = LastOf(GetDocuments());
     else if (result != d2aError_Canceled)
-        Report(result, _("could not create document, d2aDocumentCommandProcessor::FileNew"));
+        CommandReport(result, _("could not create document, d2aDocumentCommandProcessor::FileNew"));
     return result;
 }
 
@@ -258,10 +258,10 @@ d2aError d2aDocumentCommandProcessor::OpenReported(d2aSmrtPtr<d2aDocument>& docu
     else if (result == d2aError_Canceled || (result == d2aError_FileVersion && !reportFileVersion))
         ; // the user knows already
     else if (result == d2aError_NoDocTemplateRef)
-        Report(d2aError_CouldNotCreateDocument,
-               _("No templates, could not create document, d2aDocumentCommandProcessor::FileOpen"));
+        CommandReport(d2aError_CouldNotCreateDocument,
+                      _("No templates, could not create document, d2aDocumentCommandProcessor::FileOpen"));
     else
-        Report(result, _("could not create document, d2aDocumentCommandProcessor::FileOpen"));
+        CommandReport(result, _("could not create document, d2aDocumentCommandProcessor::FileOpen"));
     return result;
 }
 
@@ -425,7 +425,7 @@ bool d2aDocumentCommandProcessor::TransferFile(const TransferKind& kind, const w
         rememberedFound = rememberedFound || docTemplate == remembered;
     }
     if (candidates.empty()) {
-        Report(d2aError_NoDocTemplateRef, kind.noTemplate);
+        CommandReport(d2aError_NoDocTemplateRef, kind.noTemplate);
         return false;
     }
 
@@ -444,7 +444,7 @@ bool d2aDocumentCommandProcessor::TransferFile(const TransferKind& kind, const w
         if (result == d2aError_Canceled)
             return false;
         if (result != d2aError_NoError || !picked || paths[0].empty()) {
-            Report(d2aError_IOHandler, kind.dialogFailure);
+            CommandReport(d2aError_IOHandler, kind.dialogFailure);
             return false;
         }
         chosen = picked;

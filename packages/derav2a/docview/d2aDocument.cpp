@@ -65,7 +65,7 @@ private:
     d2aAtomicFile& m_file;
 };
 
-void Report(const d2aError& error, const wxString& text = wxString())
+void DocumentReport(const d2aError& error, const wxString& text = wxString())
 {
     TheGeneralGlobal->ReportError(error, text);
 }
@@ -331,20 +331,20 @@ int d2aDocument::SaveModified(bool mayCancel)
 std::istream& d2aDocument::LoadFromStream(std::istream& stream, d2aIOHandlerStrIn* reader)
 {
     if (stream.fail() || stream.bad()) {
-        Report(d2aError_ImportObject);
+        DocumentReport(d2aError_ImportObject);
         m_lastError = d2aError_ImportObject;
     } else if (!reader) {
-        Report(
+        DocumentReport(
             d2aError_IOHandler,
             _("I/O handler must be != NULL, maybe template I/O handler not available in document template."));
         m_lastError = d2aError_IOHandler;
     } else if (!reader->CanLoad(stream, this,
                                 GetDocumentTemplate() ? GetDocumentTemplate()->GetDocumentClassInfo()
                                                       : nullptr)) {
-        Report(d2aError_IOHandler);
+        DocumentReport(d2aError_IOHandler);
         m_lastError = d2aError_IOHandler;
     } else if (!reader->Load(stream, this)) {
-        Report(d2aError_CouldNotLoad);
+        DocumentReport(d2aError_CouldNotLoad);
         m_lastError = d2aError_CouldNotLoad;
     } else {
         d2aDocumentEvent loaded(d2aEVT_DOC_LOADED, m_file, 0, m_id);
@@ -356,16 +356,16 @@ std::istream& d2aDocument::LoadFromStream(std::istream& stream, d2aIOHandlerStrI
 std::ostream& d2aDocument::SaveToStream(std::ostream& stream, d2aIOHandlerStrOut* writer)
 {
     if (stream.fail() || stream.bad()) {
-        Report(d2aError_SaveObject);
+        DocumentReport(d2aError_SaveObject);
         m_lastError = d2aError_SaveObject;
     } else if (!writer) {
-        Report(d2aError_IOHandler, _("I/O handler must be != NULL, maybe not available in template"));
+        DocumentReport(d2aError_IOHandler, _("I/O handler must be != NULL, maybe not available in template"));
         m_lastError = d2aError_IOHandler;
     } else if (!writer->CanSave(this)) {
-        Report(d2aError_IOHandler, _("I/O handler cannot save document"));
+        DocumentReport(d2aError_IOHandler, _("I/O handler cannot save document"));
         m_lastError = d2aError_IOHandler;
     } else if (!writer->Save(stream, this)) {
-        Report(d2aError_IOHandler);
+        DocumentReport(d2aError_IOHandler);
         m_lastError = d2aError_IOHandler;
     }
     return stream;
@@ -386,8 +386,8 @@ d2aDocument::IoResult d2aDocument::WriteFile(const wxString& path, d2aDocumentTe
     m_lastError = d2aError_NoError;
     d2aIOHandlerStrOut* writer = docTemplate->GetDocumentIOHandlerForSave(path, this);
     if (!writer && exporting) {
-        Report(d2aError_IOHandler,
-               wxString::Format(_("could not export document to file, no io handler %s"), path));
+        DocumentReport(d2aError_IOHandler,
+                       wxString::Format(_("could not export document to file, no io handler %s"), path));
         // Without a writer nothing was written, so the old file stays.
         m_lastError = d2aError_IOHandler;
         return IoResult::failed;
@@ -495,16 +495,16 @@ void d2aDocument::OnOpenDocument(d2aDocumentEvent& event)
     const wxString path = event.GetFileName().GetFullPath();
     switch (ReadFile(path, GetDocumentTemplate())) {
     case IoResult::cannotOpen:
-        Report(d2aError_FileCouldNotOpen,
-               WithReason(wxString::Format(_("Sorry, could not open file %s for loading"), path)));
+        DocumentReport(d2aError_FileCouldNotOpen,
+                       WithReason(wxString::Format(_("Sorry, could not open file %s for loading"), path)));
         event.Fail(d2aError_FileCouldNotOpen);
         return;
     case IoResult::noTemplate:
-        Report(d2aError_NoDocTemplateRef);
+        DocumentReport(d2aError_NoDocTemplateRef);
         event.Fail(d2aError_NoDocTemplateRef);
         return;
     case IoResult::failed:
-        Report(d2aError_FileCouldNotOpen, wxString::Format(_("Sorry, could not Load file %s"), path));
+        DocumentReport(d2aError_FileCouldNotOpen, wxString::Format(_("Sorry, could not Load file %s"), path));
         event.Fail(m_lastError);
         break;
     case IoResult::ok:
@@ -536,17 +536,17 @@ void d2aDocument::OnSaveDocument(d2aDocumentEvent& event)
     }
     switch (WriteFile(path, GetDocumentTemplate(), false)) {
     case IoResult::cannotOpen:
-        Report(d2aError_FileCouldNotOpen,
-               WithReason(wxString::Format(_("Sorry, could not open file %s for saving."), path)));
+        DocumentReport(d2aError_FileCouldNotOpen,
+                       WithReason(wxString::Format(_("Sorry, could not open file %s for saving."), path)));
         event.Fail(d2aError_FileCouldNotOpen);
         break;
     case IoResult::noTemplate:
-        Report(d2aError_NoDocTemplateRef);
+        DocumentReport(d2aError_NoDocTemplateRef);
         event.Fail(d2aError_NoDocTemplateRef);
         break;
     case IoResult::failed:
-        Report(d2aError_SaveFile,
-               WithReason(wxString::Format(_("Sorry, could not save document to file %s"), path)));
+        DocumentReport(d2aError_SaveFile,
+                       WithReason(wxString::Format(_("Sorry, could not save document to file %s"), path)));
         event.Fail(m_lastError);
         break;
     case IoResult::ok:
@@ -562,7 +562,7 @@ void d2aDocument::OnSaveAsDocument(d2aDocumentEvent& event)
 {
     d2aDocumentTemplate* docTemplate = GetDocumentTemplate();
     if (!docTemplate) {
-        Report(d2aError_NoDocTemplateRef);
+        DocumentReport(d2aError_NoDocTemplateRef);
         event.Fail(d2aError_NoDocTemplateRef);
         return;
     }
@@ -585,13 +585,13 @@ void d2aDocument::OnSaveAsDocument(d2aDocumentEvent& event)
     switch (WriteFile(path, docTemplate, false)) {
     case IoResult::cannotOpen:
     case IoResult::noTemplate:
-        Report(d2aError_FileCouldNotOpen,
-               WithReason(wxString::Format(_("Sorry, could not open file %s for saving"), path)));
+        DocumentReport(d2aError_FileCouldNotOpen,
+                       WithReason(wxString::Format(_("Sorry, could not open file %s for saving"), path)));
         event.Fail(d2aError_FileCouldNotOpen);
         break;
     case IoResult::failed:
-        Report(d2aError_SaveFile,
-               WithReason(wxString::Format(_("Sorry, could not save document to file %s"), path)));
+        DocumentReport(d2aError_SaveFile,
+                       WithReason(wxString::Format(_("Sorry, could not save document to file %s"), path)));
         event.Fail(m_lastError);
         break;
     case IoResult::ok:
@@ -608,8 +608,8 @@ void d2aDocument::OnExportDocument(d2aDocumentEvent& event)
     d2aDocumentTemplate* docTemplate = event.GetDocumentTemplate();
     wxString path = event.GetFileName().GetFullPath();
     if (!docTemplate) {
-        Report(d2aError_NoDocTemplateRef,
-               wxString::Format(_("Sorry, no document template for %s export."), path));
+        DocumentReport(d2aError_NoDocTemplateRef,
+                       wxString::Format(_("Sorry, no document template for %s export."), path));
         event.Fail(d2aError_NoDocTemplateRef);
         return;
     }
@@ -621,13 +621,13 @@ void d2aDocument::OnExportDocument(d2aDocumentEvent& event)
     switch (WriteFile(path, docTemplate, true)) {
     case IoResult::cannotOpen:
     case IoResult::noTemplate:
-        Report(d2aError_FileCouldNotOpen,
-               WithReason(wxString::Format(_("Sorry, could not open file %s for export."), path)));
+        DocumentReport(d2aError_FileCouldNotOpen,
+                       WithReason(wxString::Format(_("Sorry, could not open file %s for export."), path)));
         event.Fail(d2aError_FileCouldNotOpen);
         break;
     case IoResult::failed:
-        Report(d2aError_ExportFile,
-               WithReason(wxString::Format(_("Sorry, could not export document to file %s"), path)));
+        DocumentReport(d2aError_ExportFile,
+                       WithReason(wxString::Format(_("Sorry, could not export document to file %s"), path)));
         event.Fail(m_lastError);
         break;
     case IoResult::ok:
@@ -640,8 +640,8 @@ void d2aDocument::OnImportDocument(d2aDocumentEvent& event)
     d2aDocumentTemplate* docTemplate = event.GetDocumentTemplate();
     wxString path = event.GetFileName().GetFullPath();
     if (!docTemplate) {
-        Report(d2aError_NoDocTemplateRef,
-               wxString::Format(_("Sorry, no document template for %s import."), path));
+        DocumentReport(d2aError_NoDocTemplateRef,
+                       wxString::Format(_("Sorry, no document template for %s import."), path));
         event.Fail(d2aError_NoDocTemplateRef);
         return;
     }
@@ -653,14 +653,15 @@ void d2aDocument::OnImportDocument(d2aDocumentEvent& event)
     switch (ReadFile(path, docTemplate)) {
     case IoResult::cannotOpen:
     case IoResult::noTemplate:
-        Report(d2aError_FileCouldNotOpen,
-               WithReason(wxString::Format(_("Sorry, could not open file %s for import"), path)));
+        DocumentReport(d2aError_FileCouldNotOpen,
+                       WithReason(wxString::Format(_("Sorry, could not open file %s for import"), path)));
         event.Fail(d2aError_FileCouldNotOpen);
         return;
     case IoResult::failed:
-        Report(d2aError_ImportFile,
-               wxString::Format(_("template I/O handler not capable of importing this format from file %s"),
-                                path));
+        DocumentReport(
+            d2aError_ImportFile,
+            wxString::Format(_("template I/O handler not capable of importing this format from file %s"),
+                             path));
         event.Fail(m_lastError);
         break;
     case IoResult::ok:

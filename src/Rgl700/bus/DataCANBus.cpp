@@ -14,7 +14,7 @@
 namespace
 {
 
-wxString& BusText()
+wxString& CANBusText()
 {
     static wxString text;
     return text;
@@ -45,7 +45,7 @@ template <class Kanal> size_t Lies(std::vector<Kanal>& kanaele, size_t n, DatEep
     return n;
 }
 
-template <class Kanal> size_t Anz(const std::vector<Kanal>& kanaele)
+template <class Kanal> size_t CANAnz(const std::vector<Kanal>& kanaele)
 {
     return kanaele.empty() ? 0 : kanaele.size() - 1;
 }
@@ -58,7 +58,7 @@ constexpr int32_t AusgaengeAlt = 32;
 r700CANBus::r700CANBus(ReglerQ9Access* regler, int32_t knoten, const wxString& name)
     : m_Settings(knoten, name)
 {
-    BusText() = _("CAN");
+    CANBusText() = _("CAN");
     if (!regler)
         return;
     BaueKanaele(m_CanAnaEs, regler, regler->GetAnzCANEinAnalog(), r700NWEinAus::Analog);
@@ -71,7 +71,7 @@ r700CANBus::~r700CANBus() = default;
 
 const wxString& r700CANBus::GetBusText()
 {
-    return BusText();
+    return CANBusText();
 }
 
 void r700CANBus::SetRegler(ReglerQ9Access* regler)
@@ -86,9 +86,10 @@ void r700CANBus::SetRegler(ReglerQ9Access* regler)
 
 int32_t r700CANBus::GetBlockGroesse() const
 {
-    return int32_t(SettingsGroesse + Anz(m_CanAnaEs) * r700CANEingang::RecordAna +
-                   Anz(m_CanAnaAs) * r700CANAusgang::Record + Anz(m_CanDigEs) * r700CANEingang::RecordDig +
-                   Anz(m_CanDigAs) * r700CANAusgang::Record);
+    return int32_t(SettingsGroesse + CANAnz(m_CanAnaEs) * r700CANEingang::RecordAna +
+                   CANAnz(m_CanAnaAs) * r700CANAusgang::Record +
+                   CANAnz(m_CanDigEs) * r700CANEingang::RecordDig +
+                   CANAnz(m_CanDigAs) * r700CANAusgang::Record);
 }
 
 void r700CANBus::SchreibEeprom(char*& pos) const

@@ -25,7 +25,7 @@ const char* const r700MBusGeraeteinfo::Labels[8] = {
 namespace
 {
 
-wxString& BusText()
+wxString& MBusText()
 {
     static wxString text;
     return text;
@@ -33,7 +33,7 @@ wxString& BusText()
 
 constexpr WertRange AdrPrimaer{0, 250};
 constexpr WertRange AdrSekundaer{0, 99999999};
-constexpr int32_t Sekunden = 4;
+constexpr int32_t MBusSekunden = 4;
 
 } // namespace
 
@@ -123,7 +123,7 @@ void r700MBusGeraet::ZuText(DokuTextFile& doku, bool) const
 // ---------------------------------------------------------------- settings
 
 r700MBusSettings::r700MBusSettings(ReglerQ9Access* regler)
-    : m_Baud("Baud", 3, U8), m_Intzt("Intzt", 300, Einheit(Sekunden), {10, 172800}, U32)
+    : m_Baud("Baud", 3, U8), m_Intzt("Intzt", 300, Einheit(MBusSekunden), {10, 172800}, U32)
 {
     if (!regler)
         return;
@@ -190,7 +190,7 @@ void r700MBusSettings::ZuText(DokuTextFile& doku, bool nurBenutzte) const
 
 r700MBus::r700MBus(ReglerQ9Access* regler) : m_Settings(regler)
 {
-    BusText() = _("M-Bus");
+    MBusText() = _("M-Bus");
     if (!regler)
         return;
     const int32_t anz = std::max(regler->GetAnzMBusEin(), 0);
@@ -203,7 +203,7 @@ r700MBus::~r700MBus() = default;
 
 const wxString& r700MBus::GetBusText()
 {
-    return BusText();
+    return MBusText();
 }
 
 size_t r700MBus::SetRegler(ReglerQ9Access* regler)

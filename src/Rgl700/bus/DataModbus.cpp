@@ -123,14 +123,14 @@ void r700ModbSettings::ZuText(DokuTextFile& doku) const
 namespace
 {
 
-wxString& BusText()
+wxString& ModbusText()
 {
     static wxString text;
     return text;
 }
 
 template <class Kanal>
-void BaueKanaele(std::vector<Kanal>& kanaele, ReglerQ9Access* regler, r700Modbus* owner, int32_t anz)
+void ModbusBaueKanaele(std::vector<Kanal>& kanaele, ReglerQ9Access* regler, r700Modbus* owner, int32_t anz)
 {
     anz = std::max(anz, 0);
     kanaele.reserve(size_t(anz) + 1);
@@ -138,7 +138,7 @@ void BaueKanaele(std::vector<Kanal>& kanaele, ReglerQ9Access* regler, r700Modbus
         kanaele.emplace_back(regler, owner, nr);
 }
 
-template <class Kanal> size_t Anz(const std::vector<Kanal>& kanaele)
+template <class Kanal> size_t ModbusAnz(const std::vector<Kanal>& kanaele)
 {
     return kanaele.empty() ? 0 : kanaele.size() - 1;
 }
@@ -147,17 +147,17 @@ template <class Kanal> size_t Anz(const std::vector<Kanal>& kanaele)
 
 r700Modbus::r700Modbus(ReglerQ9Access* regler) : m_Settings(this)
 {
-    BusText() = _("Modbus");
+    ModbusText() = _("Modbus");
     if (!regler)
         return;
-    BaueKanaele(m_Eingaenge, regler, this, regler->GetAnzModbusEin());
-    BaueKanaele(m_Ausgaenge, regler, this, regler->GetAnzModbusAus());
+    ModbusBaueKanaele(m_Eingaenge, regler, this, regler->GetAnzModbusEin());
+    ModbusBaueKanaele(m_Ausgaenge, regler, this, regler->GetAnzModbusAus());
 }
 
 r700Modbus::r700Modbus(const r700Modbus& other)
     : m_Settings(other.m_Settings), m_Eingaenge(other.m_Eingaenge), m_Ausgaenge(other.m_Ausgaenge)
 {
-    BusText() = _("Modbus");
+    ModbusText() = _("Modbus");
     SetOwner();
 }
 
@@ -185,13 +185,13 @@ void r700Modbus::SetOwner()
 
 const wxString& r700Modbus::GetBusText()
 {
-    return BusText();
+    return ModbusText();
 }
 
 int32_t r700Modbus::GetBlockGroesse() const
 {
-    return int32_t(r700ModbSettings::Groesse + Anz(m_Eingaenge) * r700ModbusEingang::Record +
-                   Anz(m_Ausgaenge) * r700ModbusAusgang::Record);
+    return int32_t(r700ModbSettings::Groesse + ModbusAnz(m_Eingaenge) * r700ModbusEingang::Record +
+                   ModbusAnz(m_Ausgaenge) * r700ModbusAusgang::Record);
 }
 
 void r700Modbus::SchreibEeprom(char*& pos) const

@@ -15,7 +15,7 @@
 namespace
 {
 
-wxString& BusText()
+wxString& SXBusText()
 {
     static wxString text;
     return text;
@@ -148,7 +148,7 @@ void r700SXAusgang::ZuText(DokuTextFile& doku, bool nurBenutzte) const
 
 r700SX::r700SX(ReglerQ9Access* regler) : m_DatenAusgabe("DAusg", 1, U8)
 {
-    BusText() = _("SX");
+    SXBusText() = _("SX");
     if (!regler)
         return;
     const int n = regler->GetAnzSXEin(), m = regler->GetAnzSXAus();
@@ -165,7 +165,7 @@ r700SX::~r700SX() = default;
 
 const wxString& r700SX::GetBusText()
 {
-    return BusText();
+    return SXBusText();
 }
 
 void r700SX::SetRegler(ReglerQ9Access* regler)

@@ -26,9 +26,9 @@ namespace
 {
 
 // Units of the unit table.
-constexpr int32_t EhSek = 4;
+constexpr int32_t GeraetEhSek = 4;
 constexpr int32_t EhMin = 5;
-constexpr int32_t EhProzent = 8; // one decimal
+constexpr int32_t GeraetEhProzent = 8; // one decimal
 constexpr int32_t EhImp = 17;
 constexpr int32_t EhGrad = 56; // six decimals
 
@@ -114,9 +114,10 @@ void SchreibText(d2aIOHandlerXMLWrite& writer, const char* key, const wxString& 
 } // namespace
 
 r700GeraeteEinst::r700GeraeteEinst(int32_t displayTyp, bool elMessung)
-    : m_Kontr("Kontr", 500, EhProzent, {450, 750}, U16), m_Hell("Hell", 1000, EhProzent, {50, 1000}, U16),
-      m_DisTO("DisTO", 30, EhSek, {5, 1859}, U16), m_SLed("SLed", 0, U8), m_DrAuto("DrAuto", 0, U8),
-      m_DrZt("DrZt", 3600, EhSek, {60, 86399}, U32), m_Waehr("Waehr", 1, U8), m_Stromw("Stromw", 0, U8),
+    : m_Kontr("Kontr", 500, GeraetEhProzent, {450, 750}, U16),
+      m_Hell("Hell", 1000, GeraetEhProzent, {50, 1000}, U16),
+      m_DisTO("DisTO", 30, GeraetEhSek, {5, 1859}, U16), m_SLed("SLed", 0, U8), m_DrAuto("DrAuto", 0, U8),
+      m_DrZt("DrZt", 3600, GeraetEhSek, {60, 86399}, U32), m_Waehr("Waehr", 1, U8), m_Stromw("Stromw", 0, U8),
       m_PhNb("PhNb", 0, U8), m_S0Ausg("S0Ausg", 0, U8), m_S0ImpCode("S0Imp", 3, U8),
       m_S0Imp("S0Imp", 1000, EhImp, {1, 5000}, U16), m_Menu("Menu", 0, U8), m_AutoZU("AutoZU", 1, U8),
       m_Zeitz("Zeitz", 60, EhMin, {-720, 780}, S16),

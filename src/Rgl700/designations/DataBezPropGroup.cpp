@@ -16,7 +16,7 @@
 namespace
 {
 
-wxString Name(const char* base, char prefix, int prefixNr)
+wxString BezRowName(const char* base, char prefix, int prefixNr)
 {
     return prefix ? wxString::Format("%s%c%d", base, prefix, prefixNr) : wxString(base);
 }
@@ -63,9 +63,9 @@ bool r700BezPropGroup::BezProperty::OnEvent(wxPropertyGrid* grid, wxWindow* prim
 }
 
 r700BezPropGroup::r700BezPropGroup(r700DataDlg* dlg, char prefix, int prefixNr)
-    : m_Dlg(dlg), m_PropGrp(new wxEnumProperty(_("Bez.-Gruppe"), Name("BezGrp", prefix, prefixNr))),
-      m_PropBez(new BezProperty(_("Bezeichnung"), Name("BezBez", prefix, prefixNr), this)),
-      m_PropIdx(new wxEnumProperty(_("Bez.-Index"), Name("BezIdx", prefix, prefixNr), Indizes()))
+    : m_Dlg(dlg), m_PropGrp(new wxEnumProperty(_("Bez.-Gruppe"), BezRowName("BezGrp", prefix, prefixNr))),
+      m_PropBez(new BezProperty(_("Bezeichnung"), BezRowName("BezBez", prefix, prefixNr), this)),
+      m_PropIdx(new wxEnumProperty(_("Bez.-Index"), BezRowName("BezIdx", prefix, prefixNr), Indizes()))
 {
 }
 

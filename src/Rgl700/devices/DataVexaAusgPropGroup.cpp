@@ -10,14 +10,14 @@
 namespace
 {
 
-wxString Name(const char* kurz, int nr)
+wxString VexaAusgName(const char* kurz, int nr)
 {
     return wxString::Format("%sA%d", kurz, nr);
 }
 
 WertProperty* WertRow(const char* label, const char* kurz, int nr)
 {
-    return new WertProperty(ZOTr(label), Name(kurz, nr), wxString());
+    return new WertProperty(ZOTr(label), VexaAusgName(kurz, nr), wxString());
 }
 
 } // namespace
@@ -25,17 +25,18 @@ WertProperty* WertRow(const char* label, const char* kurz, int nr)
 r700VexaAusgPropGroup::r700VexaAusgPropGroup(int nr, r700DataDlg* dlg)
     : m_Nr(nr), m_Bez(std::make_unique<r700BezPropGroup>(dlg, 'A', nr)),
       m_Head(new wxPropertyCategory(wxString::Format(ZOTr("Ausgang %d"), nr))),
-      m_CatBez(new wxPropertyCategory(ZOTr("Bezeichnung"), Name("Bez", nr))),
-      m_CatAllg(new wxPropertyCategory(ZOTr("Allgemein"), Name("Allg", nr))),
-      m_CatDig(new wxPropertyCategory(ZOTr("Ausgangswert Digital / Handbetrieb"), Name("AgwDig", nr))),
-      m_CatSkal(new wxPropertyCategory(ZOTr("Skalierung"), Name("Skal", nr))),
-      m_CatHand(new wxPropertyCategory(ZOTr("Handbetrieb"), Name("Handb", nr))),
-      m_WTyp(new WertEnumProperty(ZOTr("Typ"), Name("Typ", nr))), m_WVerz(WertRow("Verzögerung", "Verz", nr)),
-      m_WNl(WertRow("Nachlauf", "Nachl", nr)), m_WAwa(WertRow("Dominant Aus", "DomAus", nr)),
-      m_WAwe(WertRow("Digital Ein", "DigEin", nr)), m_WEw1(WertRow("Eingangswert 1", "Ew1", nr)),
-      m_WZw1(WertRow("Zielwert 1", "Zw1", nr)), m_WEw2(WertRow("Eingangswert 2", "Ew2", nr)),
-      m_WZw2(WertRow("Zielwert 2", "Zw2", nr)),
-      m_WBetr(new WertEnumProperty(ZOTr("Betrieb"), Name("Betr", nr))),
+      m_CatBez(new wxPropertyCategory(ZOTr("Bezeichnung"), VexaAusgName("Bez", nr))),
+      m_CatAllg(new wxPropertyCategory(ZOTr("Allgemein"), VexaAusgName("Allg", nr))),
+      m_CatDig(
+          new wxPropertyCategory(ZOTr("Ausgangswert Digital / Handbetrieb"), VexaAusgName("AgwDig", nr))),
+      m_CatSkal(new wxPropertyCategory(ZOTr("Skalierung"), VexaAusgName("Skal", nr))),
+      m_CatHand(new wxPropertyCategory(ZOTr("Handbetrieb"), VexaAusgName("Handb", nr))),
+      m_WTyp(new WertEnumProperty(ZOTr("Typ"), VexaAusgName("Typ", nr))),
+      m_WVerz(WertRow("Verzögerung", "Verz", nr)), m_WNl(WertRow("Nachlauf", "Nachl", nr)),
+      m_WAwa(WertRow("Dominant Aus", "DomAus", nr)), m_WAwe(WertRow("Digital Ein", "DigEin", nr)),
+      m_WEw1(WertRow("Eingangswert 1", "Ew1", nr)), m_WZw1(WertRow("Zielwert 1", "Zw1", nr)),
+      m_WEw2(WertRow("Eingangswert 2", "Ew2", nr)), m_WZw2(WertRow("Zielwert 2", "Zw2", nr)),
+      m_WBetr(new WertEnumProperty(ZOTr("Betrieb"), VexaAusgName("Betr", nr))),
       m_WHw(WertRow("Ausgabewert", "Agw", nr))
 {
 }

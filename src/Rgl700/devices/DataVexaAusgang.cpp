@@ -14,11 +14,11 @@
 namespace
 {
 
-constexpr WertRange Bereich1000{0, 1000};
-constexpr WertRange BereichSek{0, 1859};
+constexpr WertRange VexaBereich1000{0, 1000};
+constexpr WertRange VexaBereichSek{0, 1859};
 constexpr int32_t EhVolt = 13;
-constexpr int32_t EhProzent = 8;
-constexpr int32_t EhSek = 4;
+constexpr int32_t VexaEhProzent = 8;
+constexpr int32_t VexaEhSek = 4;
 // Group numbers of the analog types' groups.
 constexpr int GrpSteuersignal = 2;
 constexpr int GrpBenDefAnalog = 3;
@@ -40,8 +40,8 @@ r700VexaAusgang::r700VexaAusgang(ZocoAccess* vexaGe, int32_t nr, int32_t typMgl)
     m_Typ.SetMask(WertEnumMask(uint32_t(typMgl & 0x3F) | 1u));
     m_MgrS1.SetEhRange(Einheit::dimlos, {0, 999});
     m_MgrS2.SetEhRange(Einheit::dimlos, {1, 1000});
-    m_Verz.SetEhRange(EhSek, BereichSek);
-    m_Nl.SetEhRange(EhSek, BereichSek);
+    m_Verz.SetEhRange(VexaEhSek, VexaBereichSek);
+    m_Nl.SetEhRange(VexaEhSek, VexaBereichSek);
     SetDefaults();
 }
 
@@ -97,7 +97,7 @@ void r700VexaAusgang::SetAnaModus(int32_t modus)
         wxFAIL_MSG("v010 || PWM");
         return;
     }
-    m_PgrS1.SetEhRange(modus == PWM ? EhProzent : EhVolt, Bereich1000);
+    m_PgrS1.SetEhRange(modus == PWM ? VexaEhProzent : EhVolt, VexaBereich1000);
     m_PgrS2.SetEhRange(m_PgrS1);
     m_Awa.SetEhRange(m_PgrS1);
     m_Awe.SetEhRange(m_PgrS1);

@@ -12,7 +12,7 @@
 namespace
 {
 
-wxString Name(const char* kurz, int nr)
+wxString VexaEingName(const char* kurz, int nr)
 {
     return wxString::Format("%sE%d", kurz, nr);
 }
@@ -22,17 +22,17 @@ wxString Name(const char* kurz, int nr)
 r700VexaEingPropGroup::r700VexaEingPropGroup(int nr, r700DataDlg* dlg)
     : m_Nr(nr), m_Bez(std::make_unique<r700BezPropGroup>(dlg, 'E', nr)),
       m_Head(new wxPropertyCategory(wxString::Format(ZOTr("Eingang %d"), nr), r700rows::Name("E", nr))),
-      m_CatBez(new wxPropertyCategory(ZOTr("Bezeichnung"), Name("Bez", nr))),
-      m_CatAllg(new wxPropertyCategory(ZOTr("Allgemein"), Name("Allg", nr))),
-      m_CatSkal(new wxPropertyCategory(ZOTr("Skalierung"), Name("Skal", nr))),
-      m_WTyp(new WertEnumProperty(ZOTr("Typ"), Name("Typ", nr))),
-      m_WMessgr(new WertEnumProperty(ZOTr("Messgröße"), Name("Messgr", nr))),
-      m_WProzgr(new WertEnumProperty(ZOTr("Prozessgröße"), Name("Prozgr", nr))),
-      m_WSkorr(new WertProperty(ZOTr("Sensorkorrektur"), Name("Senskorr", nr), wxString())),
-      m_WEw1(new WertProperty(ZOTr("Eingangswert 1"), Name("Ew1", nr), wxString())),
-      m_WZw1(new WertProperty(ZOTr("Zielwert 1"), Name("Zw1", nr), wxString())),
-      m_WEw2(new WertProperty(ZOTr("Eingangswert 2"), Name("Ew2", nr), wxString())),
-      m_WZw2(new WertProperty(ZOTr("Zielwert 2"), Name("Zw2", nr), wxString()))
+      m_CatBez(new wxPropertyCategory(ZOTr("Bezeichnung"), VexaEingName("Bez", nr))),
+      m_CatAllg(new wxPropertyCategory(ZOTr("Allgemein"), VexaEingName("Allg", nr))),
+      m_CatSkal(new wxPropertyCategory(ZOTr("Skalierung"), VexaEingName("Skal", nr))),
+      m_WTyp(new WertEnumProperty(ZOTr("Typ"), VexaEingName("Typ", nr))),
+      m_WMessgr(new WertEnumProperty(ZOTr("Messgröße"), VexaEingName("Messgr", nr))),
+      m_WProzgr(new WertEnumProperty(ZOTr("Prozessgröße"), VexaEingName("Prozgr", nr))),
+      m_WSkorr(new WertProperty(ZOTr("Sensorkorrektur"), VexaEingName("Senskorr", nr), wxString())),
+      m_WEw1(new WertProperty(ZOTr("Eingangswert 1"), VexaEingName("Ew1", nr), wxString())),
+      m_WZw1(new WertProperty(ZOTr("Zielwert 1"), VexaEingName("Zw1", nr), wxString())),
+      m_WEw2(new WertProperty(ZOTr("Eingangswert 2"), VexaEingName("Ew2", nr), wxString())),
+      m_WZw2(new WertProperty(ZOTr("Zielwert 2"), VexaEingName("Zw2", nr), wxString()))
 {
 }
 

@@ -25,7 +25,7 @@ constexpr int32_t PosSkorr = 22;
 
 // The correction is stored in two signed bytes: a wider offset range would
 // be cut in the image, so it is narrowed to the storage.
-WertRange S16Bereich(WertRange r)
+WertRange VexaS16Bereich(WertRange r)
 {
     return {std::clamp<int32_t>(r.Min, INT16_MIN, INT16_MAX),
             std::clamp<int32_t>(r.Max, INT16_MIN, INT16_MAX)};
@@ -122,7 +122,8 @@ void r700VexaEingang::SetProzgr(int32_t pgr)
     m_Prozgr = pgr;
     r700Eingang::SetZielwerte(m_Prozgr, m_MgrS1, m_MgrS2, m_PgrS1, m_PgrS2);
     if (m_HatSkalierung) {
-        m_Skorr.SetEhRange(r700GetFktGrOffsetEinh(m_Prozgr), S16Bereich(r700GetFktGrOffsetRange(m_Prozgr)));
+        m_Skorr.SetEhRange(r700GetFktGrOffsetEinh(m_Prozgr),
+                           VexaS16Bereich(r700GetFktGrOffsetRange(m_Prozgr)));
         m_Skorr = 0;
     }
 }

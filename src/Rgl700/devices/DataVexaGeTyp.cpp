@@ -37,7 +37,7 @@ wxString Uebersetzt(const char* text)
     return wxGetTranslation(wxString::FromUTF8(text), wxString(), Kontext);
 }
 
-bool IstTyp(int32_t typ)
+bool GeTypIstTyp(int32_t typ)
 {
     return typ >= 0 && typ < r700VexaGeTyp::Anz;
 }
@@ -47,7 +47,7 @@ constexpr std::array<int, r700VexaGeTyp::Anz> AnbMasken = {0, 3, 2, 3, 2, 2, 2, 
 using Paar = r700BezList::Paar;
 
 // The standard designations of each type from entry 1 on.
-const std::vector<std::vector<Paar>>& StdBez()
+const std::vector<std::vector<Paar>>& GeTypStdBez()
 {
     static const std::vector<std::vector<Paar>> bez = {
         {},
@@ -76,12 +76,12 @@ const std::vector<std::vector<Paar>>& StdBez()
 wxString r700VexaGeTyp::GetText(int32_t typ)
 {
     wxASSERT_MSG_AT(typ < Anz, "wert < Anz", __FILE__, __LINE__, "r700VexaGeTyp::GetText");
-    return IstTyp(typ) ? Uebersetzt(Labels[typ]) : wxString();
+    return GeTypIstTyp(typ) ? Uebersetzt(Labels[typ]) : wxString();
 }
 
 wxString r700VexaGeTyp::GetText() const
 {
-    return IstTyp(m_Wert) ? Uebersetzt(Labels[m_Wert]) : wxString();
+    return GeTypIstTyp(m_Wert) ? Uebersetzt(Labels[m_Wert]) : wxString();
 }
 
 wxArrayString r700VexaGeTyp::GetTexte() const
@@ -94,15 +94,15 @@ wxArrayString r700VexaGeTyp::GetTexte() const
 
 int r700VexaGeAnbMaske(int32_t typ)
 {
-    return IstTyp(typ) ? AnbMasken[size_t(typ)] : 0;
+    return GeTypIstTyp(typ) ? AnbMasken[size_t(typ)] : 0;
 }
 
 r700BezList r700VexaGeStdBezListe(int32_t typ)
 {
-    if (!IstTyp(typ))
+    if (!GeTypIstTyp(typ))
         return r700BezList();
     std::vector<Paar> tabelle{{BezTrenner, ""}};
-    tabelle.insert(tabelle.end(), StdBez()[size_t(typ)].begin(), StdBez()[size_t(typ)].end());
+    tabelle.insert(tabelle.end(), GeTypStdBez()[size_t(typ)].begin(), GeTypStdBez()[size_t(typ)].end());
     return r700BezList(tabelle.data(), tabelle.size(), Kontext);
 }
 

@@ -146,8 +146,8 @@ namespace
 // element nr of the analog or the digital channels, element 0 of the analog
 // ones for kind 0.
 template <class Kanal>
-const Kanal* CANKanal(const std::vector<Kanal>& analog, const std::vector<Kanal>& digital, int nr,
-                      int32_t typ)
+const Kanal* ZocoBusKanalCANKanal(const std::vector<Kanal>& analog, const std::vector<Kanal>& digital, int nr,
+                                  int32_t typ)
 {
     if (typ == r700NWEinAus::Unbenutzt)
         return r700Element::Eintrag(&analog, 0, 0);
@@ -191,7 +191,8 @@ bool r700ZocoCANEingang::SetBusKanal(const r700CANBus& bus, int nr, int32_t typ)
 {
     bool changed = SetNummer(nr);
     changed |= SetzeNWTyp(typ);
-    const r700CANEingang* kanal = CANKanal(bus.m_CanAnaEs, bus.m_CanDigEs, m_num, m_NWTyp.GetWert());
+    const r700CANEingang* kanal =
+        ZocoBusKanalCANKanal(bus.m_CanAnaEs, bus.m_CanDigEs, m_num, m_NWTyp.GetWert());
     // A channel with a signal kind but no sending node keeps its label.
     const bool mitTyp = kanal && kanal->GetNWTyp() != r700NWEinAus::Unbenutzt;
     const bool zugewiesen = mitTyp && kanal->m_Knoten.GetWert() != 0;
@@ -247,7 +248,8 @@ bool r700ZocoCANAusgang::SetBusKanal(const r700CANBus& bus, int nr, int32_t typ)
 {
     bool changed = SetNummer(nr);
     changed |= SetzeNWTyp(typ);
-    const r700CANAusgang* kanal = CANKanal(bus.m_CanAnaAs, bus.m_CanDigAs, m_num, m_NWTyp.GetWert());
+    const r700CANAusgang* kanal =
+        ZocoBusKanalCANKanal(bus.m_CanAnaAs, bus.m_CanDigAs, m_num, m_NWTyp.GetWert());
     const bool zugewiesen = kanal && kanal->GetNWTyp() != r700NWEinAus::Unbenutzt;
     wxString info;
     if (zugewiesen)

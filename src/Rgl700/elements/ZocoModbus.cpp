@@ -14,7 +14,7 @@ wxString Tripel(const wxString& name, const wxString& geraet, const wxString& fu
     return name + " (" + geraet + " / " + funktion + " / " + adresse + ")";
 }
 
-wxString Zahl(int32_t wert)
+wxString ModbusZahl(int32_t wert)
 {
     return wxString::Format("%d", int(wert));
 }
@@ -51,7 +51,7 @@ bool r700ZocoModbusEingang::UpdateText(const r700Modbus& modbus, int k)
     wxString info;
     if (zugewiesen && modbus.m_Settings.IsSlave()) {
         const r700ModbusZugriff z = kanal->GetSlaveZugriff();
-        info = Tripel(kanal->GetName(), Zahl(z.geraet), Zahl(z.funktion), Zahl(z.adresse));
+        info = Tripel(kanal->GetName(), ModbusZahl(z.geraet), ModbusZahl(z.funktion), ModbusZahl(z.adresse));
     } else if (zugewiesen) {
         info = Tripel(kanal->GetName(), kanal->m_Geraet.GetTextZahl(), kanal->m_Funktion.GetTextZahl(),
                       kanal->m_Adr.GetTextZahl());

@@ -19,7 +19,7 @@
 namespace
 {
 
-constexpr int32_t EhSek = 4;
+constexpr int32_t DatLogEhSek = 4;
 constexpr int32_t StandardSend = 30;
 constexpr int32_t AnalogStart = 32;
 constexpr int32_t DigitalStart = 2080;
@@ -87,7 +87,7 @@ void UeberspringeWert(d2aIOHandlerXMLPull& reader)
 } // namespace
 
 r700DatLog::r700DatLog(ReglerQ9Access* regler)
-    : m_Interv("Interv", 30, EhSek, {2, 21600}, U16), m_SDLog("SDLog", 0, U8), m_Regler(regler)
+    : m_Interv("Interv", 30, DatLogEhSek, {2, 21600}, U16), m_SDLog("SDLog", 0, U8), m_Regler(regler)
 {
     m_Analog.reserve(AnzEintraege);
     m_Digital.reserve(AnzEintraege);

@@ -99,7 +99,7 @@ template <size_t N> constexpr r700FixBezTabelleRoh Roh(const r700FixBezEintrag (
     return {t, int32_t(N)};
 }
 
-const r700FixBezTabelleRoh Tabellen[FixBezTabAnz] = {
+const r700FixBezTabelleRoh FixwertTabellen[FixBezTabAnz] = {
     Roh(AllgWert),    Roh(AllgTemp),  Roh(AllgStrahl),  Roh(AllgFeuchte), Roh(AllgDruck), Roh(AllgZeit),
     Roh(AllgDurchfl), Roh(AllgLeist), Roh(AllgEnergie), Roh(AllgSpann),   Roh(AllgStrom), Roh(AllgWiderst),
     Roh(AllgGeschw),  Roh(AllgZeitp), Roh(AllgRegen),   Roh(AllgDig),     Roh(AllgImp)};
@@ -127,7 +127,7 @@ r700FixBezTabelleRoh r700GetFixBezTabelleRoh(r700FixBezTabelle tabelle)
 {
     if (tabelle < 0 || tabelle >= FixBezTabAnz)
         return {nullptr, 0};
-    return Tabellen[tabelle];
+    return FixwertTabellen[tabelle];
 }
 
 r700FixBezTabelle r700GetFixBezTabelle(int32_t fixTyp, int32_t fktGr)
@@ -157,7 +157,7 @@ struct FixTexte {
     wxString element;
 };
 
-FixTexte& Texte()
+FixTexte& FixTexteTabelle()
 {
     static FixTexte t;
     return t;
@@ -171,10 +171,10 @@ ZO_SPRACH_SCHRITT_MODULE(r700FixwertModule, ZoSprachSetup::RangFixwerte, "r700Fi
 
 void r700Fixwert::InitStrings()
 {
-    FixTexte& t = Texte();
+    FixTexte& t = FixTexteTabelle();
     t.element = _("F");
     for (int i = 0; i < FixBezTabAnz; ++i) {
-        const r700FixBezTabelleRoh roh = Tabellen[i];
+        const r700FixBezTabelleRoh roh = FixwertTabellen[i];
         t.listen[i] = r700BezList(roh.eintraege, size_t(roh.anz), "22");
     }
     const char* const unbenutzt[] = {"unbenutzt"};
@@ -189,32 +189,32 @@ void r700Fixwert::InitStrings()
 const r700BezList& r700Fixwert::GetFixBezListe(r700FixBezTabelle tabelle)
 {
     static const r700BezList keine;
-    return tabelle >= 0 && tabelle < FixBezTabAnz ? Texte().listen[tabelle] : keine;
+    return tabelle >= 0 && tabelle < FixBezTabAnz ? FixTexteTabelle().listen[tabelle] : keine;
 }
 
 const wxArrayString& r700Fixwert::GetFixBezUnbenutzt()
 {
-    return Texte().unbenutzt;
+    return FixTexteTabelle().unbenutzt;
 }
 
 const r700BezList& r700Fixwert::GetFixBezLeer()
 {
-    return Texte().leer;
+    return FixTexteTabelle().leer;
 }
 
 const wxArrayString& r700Fixwert::GetFixBezGruppen()
 {
-    return Texte().gruppen;
+    return FixTexteTabelle().gruppen;
 }
 
 const wxArrayString& r700Fixwert::GetFixBezGruppenLeer()
 {
-    return Texte().gruppenLeer;
+    return FixTexteTabelle().gruppenLeer;
 }
 
 const wxString& r700Fixwert::GetElementText()
 {
-    return Texte().element;
+    return FixTexteTabelle().element;
 }
 
 // ---------------------------------------------------------------- the record

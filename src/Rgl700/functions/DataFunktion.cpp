@@ -59,7 +59,7 @@ namespace
 // list is the empty designation.
 const char* const Leer = "------------";
 
-const std::vector<std::vector<const char*>>& StdBez()
+const std::vector<std::vector<const char*>>& FunkStdBez()
 {
     static const std::vector<std::vector<const char*>> bez = {
         {},
@@ -129,7 +129,7 @@ wxString BezUebersetzt(const char* text)
     return wxGetTranslation(wxString::FromUTF8(text), wxString(), "22");
 }
 
-bool IstTyp(int32_t typ)
+bool FunkIstTyp(int32_t typ)
 {
     return typ >= 0 && typ < r700FunkTyp::Anz;
 }
@@ -143,21 +143,21 @@ const int32_t FMBezAnz[r700FunkTyp::Anz] = {0, 3,  1, 1, 3, 3, 3, 1, 6, 6, 5, 9,
 wxArrayString r700FunkStdBezListe(int32_t typ)
 {
     wxArrayString liste;
-    if (!IstTyp(typ))
+    if (!FunkIstTyp(typ))
         return liste;
     liste.Add(BezUebersetzt(Leer));
-    for (const char* text : StdBez()[size_t(typ)])
+    for (const char* text : FunkStdBez()[size_t(typ)])
         liste.Add(BezUebersetzt(text));
     return liste;
 }
 
 wxString r700FunkStdBez(int32_t typ, int32_t nr, int32_t index)
 {
-    if (!IstTyp(typ) || nr < 0 || nr > FMBezAnz[typ]) {
+    if (!FunkIstTyp(typ) || nr < 0 || nr > FMBezAnz[typ]) {
         wxFAIL_COND_MSG("m_BezNr <= FMBezAnz[m_Typ]", "m_BezNr <= FMBezAnz[m_Typ]");
         return wxString();
     }
-    const wxString text = BezUebersetzt(nr == 0 ? Leer : StdBez()[size_t(typ)][size_t(nr - 1)]);
+    const wxString text = BezUebersetzt(nr == 0 ? Leer : FunkStdBez()[size_t(typ)][size_t(nr - 1)]);
     return index != 0 ? wxString::Format("%s %d", text, index) : text;
 }
 

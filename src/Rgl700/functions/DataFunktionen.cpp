@@ -205,7 +205,7 @@ namespace
 {
 
 // Whether order is a permutation of 0..anz-1.
-bool IstPermutation(const std::vector<int>& order, int anz)
+bool FunktionenIstPermutation(const std::vector<int>& order, int anz)
 {
     if (int(order.size()) != anz)
         return false;
@@ -224,7 +224,7 @@ bool d2aCommand_r700RearrangeFunks::Do()
 {
     r700Funktionen* funks = Funktionen();
     wxCHECK_MSG(funks, false, "d2aCommand_r700RearrangeFunks: the controller has no function list");
-    wxCHECK_MSG(IstPermutation(m_Order, funks->GetAnz()), false, "idx < m_size");
+    wxCHECK_MSG(FunktionenIstPermutation(m_Order, funks->GetAnz()), false, "idx < m_size");
     r700Funktionen::Liste neu;
     neu.reserve(m_Order.size());
     for (int von : m_Order)
@@ -238,7 +238,7 @@ bool d2aCommand_r700RearrangeFunks::Undo()
 {
     r700Funktionen* funks = Funktionen();
     wxCHECK_MSG(funks, false, "d2aCommand_r700RearrangeFunks: the controller has no function list");
-    wxCHECK_MSG(IstPermutation(m_Order, funks->GetAnz()), false, "idx < m_size");
+    wxCHECK_MSG(FunktionenIstPermutation(m_Order, funks->GetAnz()), false, "idx < m_size");
     r700Funktionen::Liste alt(m_Order.size());
     for (size_t i = 0; i < m_Order.size(); ++i)
         alt[size_t(m_Order[i])] = funks->GetListe()[i];

@@ -32,10 +32,10 @@ namespace
 
 using Paar = r700BezList::Paar;
 
-constexpr const char* Strich = BezTrenner;
+constexpr const char* AusStrich = BezTrenner;
 
 const Paar AusAllgemein[] = {
-    {Strich, Strich},
+    {AusStrich, AusStrich},
     {"Heizkreispumpe", "Heizkreispumpe"},
     {"Solarpumpe", "Solarpumpe"},
     {"Ladepumpe", "Ladepumpe"},
@@ -70,7 +70,7 @@ const Paar AusAllgemein[] = {
 };
 
 const Paar AusKlima[] = {
-    {Strich, Strich},
+    {AusStrich, AusStrich},
     {"Ventilator", "Ventilator"},
     {"Klappe", "Klappe"},
     {"Zuluftventilator", "Zuluftventilator"},
@@ -78,7 +78,7 @@ const Paar AusKlima[] = {
 };
 
 const Paar AusPaar[] = {
-    {Strich, Strich},
+    {AusStrich, AusStrich},
     {"Mischer-Heizkreis", "Heizkreismischer"},
     {"Mischer-RL-Anhebung", "Rücklaufanhebungsmischer"},
     {"Mischer-Kühlkreis", "Kühlkreismischer"},
@@ -93,7 +93,7 @@ const Paar AusPaar[] = {
 };
 
 const Paar Aus010V[] = {
-    {Strich, Strich},
+    {AusStrich, AusStrich},
     {"0-10V Heizkreispumpe", "0-10V Heizkreispumpe"},
     {"0-10V Solarpumpe", "0-10V Solarpumpe"},
     {"0-10V Ladepumpe", "0-10V Ladepumpe"},
@@ -115,7 +115,7 @@ const Paar Aus010V[] = {
 };
 
 const Paar AusPWM[] = {
-    {Strich, Strich},
+    {AusStrich, AusStrich},
     {"PWM Heizkreispumpe", "PWM Heizkreispumpe"},
     {"PWM Solarpumpe", "PWM Solarpumpe"},
     {"PWM Ladepumpe", "PWM Ladepumpe"},
@@ -132,12 +132,12 @@ const Paar AusPWM[] = {
 const Paar AusUnbenutzt[] = {{"unbenutzt", ""}};
 const Paar AusLeer[] = {{"", ""}};
 
-template <size_t N> r700BezList Liste(const Paar (&tabelle)[N])
+template <size_t N> r700BezList AusListe(const Paar (&tabelle)[N])
 {
     return r700BezList(tabelle, N, "22");
 }
 
-wxArrayString Gruppen(std::initializer_list<const char*> namen)
+wxArrayString AusGruppen(std::initializer_list<const char*> namen)
 {
     wxArrayString result;
     for (const char* name : namen)
@@ -153,22 +153,22 @@ struct AusTexte {
 
     void Baue()
     {
-        allgemein = Liste(AusAllgemein);
-        klima = Liste(AusKlima);
-        paar = Liste(AusPaar);
-        v010 = Liste(Aus010V);
-        pwm = Liste(AusPWM);
-        unbenutzt = Liste(AusUnbenutzt);
-        leer = Liste(AusLeer);
-        grpSchalt = Gruppen({"Allgemein", "Klima", "Benutzerdef."});
-        grpPaar = Gruppen({"Allgemein", "Benutzerdef."});
-        grpAnalog = Gruppen({"Allgemein", "Klima", "Steuersignal", "Benutzerdef."});
-        grpLeer = Gruppen({""});
+        allgemein = AusListe(AusAllgemein);
+        klima = AusListe(AusKlima);
+        paar = AusListe(AusPaar);
+        v010 = AusListe(Aus010V);
+        pwm = AusListe(AusPWM);
+        unbenutzt = AusListe(AusUnbenutzt);
+        leer = AusListe(AusLeer);
+        grpSchalt = AusGruppen({"Allgemein", "Klima", "Benutzerdef."});
+        grpPaar = AusGruppen({"Allgemein", "Benutzerdef."});
+        grpAnalog = AusGruppen({"Allgemein", "Klima", "Steuersignal", "Benutzerdef."});
+        grpLeer = AusGruppen({""});
         gebaut = true;
     }
 };
 
-AusTexte& Texte()
+AusTexte& AusTexteTabelle()
 {
     static AusTexte texte;
     if (!texte.gebaut)
@@ -451,12 +451,12 @@ void r700Ausgang::Load(d2aIOHandlerXMLPull& reader)
 
 void r700Ausgang::InitTexte()
 {
-    Texte().Baue();
+    AusTexteTabelle().Baue();
 }
 
 const r700BezList& r700Ausgang::GetStandardListe(r700AusBezTabelle tabelle)
 {
-    const AusTexte& t = Texte();
+    const AusTexte& t = AusTexteTabelle();
     switch (tabelle) {
     case AusBezAll:
         return t.allgemein;
@@ -498,7 +498,7 @@ namespace
 // user-defined list follows them for every used kind).
 r700BezStandardListen StandardListenVon(int art)
 {
-    const AusTexte& t = Texte();
+    const AusTexte& t = AusTexteTabelle();
     r700BezStandardListen s;
     s.mitBenDef = art != 0;
     switch (art) {
@@ -578,11 +578,12 @@ wxString r700Ausgang::GetBez() const
 {
     if (m_PaarTeil) {
         const r700Ausgang* vor = GetVorgaenger();
-        return vor && !vor->m_PaarTeil ? vor->GetBez()
-                                       : ComposeBez(Texte().paar.GetBezShortList(), m_BezNr, m_BezIdx);
+        return vor && !vor->m_PaarTeil
+                   ? vor->GetBez()
+                   : ComposeBez(AusTexteTabelle().paar.GetBezShortList(), m_BezNr, m_BezIdx);
     }
     if (GetArt() == Art::Unbenutzt)
-        return Texte().unbenutzt.GetBezShortList()[0];
+        return AusTexteTabelle().unbenutzt.GetBezShortList()[0];
     return BezText(StandardListenVon(int(GetArt())), m_Regler);
 }
 

@@ -53,10 +53,10 @@ namespace
 
 using Paar = r700BezList::Paar;
 
-constexpr const char* Strich = BezTrenner;
+constexpr const char* EinStrich = BezTrenner;
 
 const Paar TempAllgemein[] = {
-    {Strich, Strich},
+    {EinStrich, EinStrich},
     {"T.Kollektor", "Kollektortemperatur"},
     {"T.Solar VL", "Solarvorlauftempertur"},
     {"T.Solar RL", "Solarrücklauftemperatur"},
@@ -79,7 +79,7 @@ const Paar TempAllgemein[] = {
 };
 
 const Paar TempErzeuger[] = {
-    {Strich, Strich},
+    {EinStrich, EinStrich},
     {"T.Ölkessel VL", "Ölkesselvorlauftemperatur"},
     {"T.Ölkessel RL", "Ölkesselrücklauftemperatur"},
     {"T.Gaskessel VL", "Gaskesselvorlauftemperatur"},
@@ -99,7 +99,7 @@ const Paar TempErzeuger[] = {
 };
 
 const Paar TempVerbraucher[] = {
-    {Strich, Strich},
+    {EinStrich, EinStrich},
     {"T.Puffer", "Puffertemperatur"},
     {"T.Puffer unten", "Puffertemperatur unten"},
     {"T.Puffer mitte", "Puffertemperatur mitte"},
@@ -119,7 +119,7 @@ const Paar TempVerbraucher[] = {
 };
 
 const Paar TempLeitung[] = {
-    {Strich, Strich},
+    {EinStrich, EinStrich},
     {"T.Wärmetauscher Warmw.", "Wärmetauschertemperatur Warmwasser"},
     {"T.Wärmetauscher primär", "Wärmetauschertemperatur primär"},
     {"T.Wärmetauscher sekundär", "Wärmetauschertemperatur sekundär"},
@@ -135,66 +135,62 @@ const Paar TempLeitung[] = {
 };
 
 const Paar TempKlima[] = {
-    {Strich, Strich},
-    {"T.Zuluft", "Zulufttemperatur"},
-    {"T.Abluft", "Ablufttemperatur"},
-    {"T.Raum", "Raumtemperatur"},
-    {"T.Außen", "Außentemperatur"},
-    {"Taupunkt", "Taupunkt"},
+    {EinStrich, EinStrich},       {"T.Zuluft", "Zulufttemperatur"}, {"T.Abluft", "Ablufttemperatur"},
+    {"T.Raum", "Raumtemperatur"}, {"T.Außen", "Außentemperatur"},   {"Taupunkt", "Taupunkt"},
 };
 
-const Paar Solar[] = {{Strich, Strich}, {"Solarstrahlung", "Solarstrahlung"}};
-const Paar Allgemein[] = {{Strich, Strich},
+const Paar Solar[] = {{EinStrich, EinStrich}, {"Solarstrahlung", "Solarstrahlung"}};
+const Paar Allgemein[] = {{EinStrich, EinStrich},
                           {"Motorposition", "Motorposition"},
                           {"Füllstand", "Füllstand"},
                           {"Drehzahlstufe", "Drehzahlstufe"},
                           {"Sollwert", "Sollwert"}};
-const Paar DigitalTab[] = {{Strich, Strich},
+const Paar DigitalTab[] = {{EinStrich, EinStrich},
                            {"Digitaleingang", "Digitaleingang"},
                            {"Strömungsschalter", "Strömungsschalter"},
                            {"Störung", "Störung"},
                            {"Freigabe", "Freigabe"}};
-const Paar Wind[] = {{Strich, Strich}, {"Windgeschwindigkeit", "Windgeschwindigkeit"}};
-const Paar Durchfluss[] = {{Strich, Strich},
+const Paar Wind[] = {{EinStrich, EinStrich}, {"Windgeschwindigkeit", "Windgeschwindigkeit"}};
+const Paar Durchfluss[] = {{EinStrich, EinStrich},
                            {"Durchfluss Solar", "Durchfluss Solar"},
                            {"Durchfluss Heizkreis", "Durchfluss Heizkreis"},
                            {"Durchfluss Ladekreis", "Durchfluss Ladekreis"},
                            {"Durchfluss Kaltwasser", "Durchfluss Kaltwasser"},
                            {"Durchfluss Warmwasser", "Durchfluss Warmwasser"}};
-const Paar ImpulsTab[] = {{Strich, Strich}, {"Impuls", "Impuls"}};
-const Paar Feuchte[] = {{Strich, Strich},
+const Paar ImpulsTab[] = {{EinStrich, EinStrich}, {"Impuls", "Impuls"}};
+const Paar Feuchte[] = {{EinStrich, EinStrich},
                         {"Feuchte", "Feuchte"},
                         {"Relative Feuchte", "Relative Feuchte"},
                         {"Absolute Feuchte", "Absolute Feuchte"}};
-const Paar Regen[] = {{Strich, Strich}, {"Regen", "Regen"}};
-const Paar Druck[] = {{Strich, Strich},
+const Paar Regen[] = {{EinStrich, EinStrich}, {"Regen", "Regen"}};
+const Paar Druck[] = {{EinStrich, EinStrich},
                       {"Kesseldruck", "Kesseldruck"},
                       {"Systemdruck", "Systemdruck"},
                       {"Luftdruck", "Luftdruck"}};
-const Paar Fuellstand[] = {{Strich, Strich}, {"Füllstand", "Füllstand"}};
-const Paar Fuellstaende[] = {{Strich, Strich},
+const Paar Fuellstand[] = {{EinStrich, EinStrich}, {"Füllstand", "Füllstand"}};
+const Paar Fuellstaende[] = {{EinStrich, EinStrich},
                              {"Füllstand", "Füllstand"},
                              {"Sollfüllstand", "Sollfüllstand"},
                              {"Minimalfüllstand", "Minimalfüllstand"},
                              {"Maximalfüllstand", "Maximalfüllstand"}};
-const Paar Leistung[] = {{Strich, Strich},
+const Paar Leistung[] = {{EinStrich, EinStrich},
                          {"Leistung", "Leistung"},
                          {"Momentanleistung", "Momentanleistung"},
                          {"Sollleistung", "Sollleistung"},
                          {"Minimalleistung", "Minimalleistung"},
                          {"Maximalleistung", "Maximalleistung"}};
-const Paar Winkel[] = {{Strich, Strich}, {"Winkel", "Winkel"}};
+const Paar Winkel[] = {{EinStrich, EinStrich}, {"Winkel", "Winkel"}};
 const Paar Luft[] = {
-    {Strich, Strich}, {"CO2-Gehalt", "CO2-Gehalt"}, {"Ozonkonzentration", "Ozonkonzentration"}};
+    {EinStrich, EinStrich}, {"CO2-Gehalt", "CO2-Gehalt"}, {"Ozonkonzentration", "Ozonkonzentration"}};
 const Paar EinUnbenutzt[] = {{"unbenutzt", ""}};
 const Paar EinLeer[] = {{"", ""}};
 
-template <size_t N> r700BezList Liste(const Paar (&tabelle)[N])
+template <size_t N> r700BezList EinListe(const Paar (&tabelle)[N])
 {
     return r700BezList(tabelle, N, "22");
 }
 
-wxArrayString Gruppen(std::initializer_list<const char*> namen)
+wxArrayString EinGruppen(std::initializer_list<const char*> namen)
 {
     wxArrayString result;
     for (const char* name : namen)
@@ -238,38 +234,38 @@ struct EinTexte {
     void Baue()
     {
         elementText = ZOTr("S");
-        temp[0] = Liste(TempAllgemein);
-        temp[1] = Liste(TempErzeuger);
-        temp[2] = Liste(TempVerbraucher);
-        temp[3] = Liste(TempLeitung);
-        temp[4] = Liste(TempKlima);
-        solar = Liste(Solar);
-        allgemein = Liste(Allgemein);
-        digital = Liste(DigitalTab);
-        wind = Liste(Wind);
-        durchfluss = Liste(Durchfluss);
-        impuls = Liste(ImpulsTab);
-        feuchte = Liste(Feuchte);
-        regen = Liste(Regen);
-        druck = Liste(Druck);
-        fuellstaende = Liste(Fuellstaende);
-        leistung = Liste(Leistung);
-        winkel = Liste(Winkel);
-        luft = Liste(Luft);
-        prozent[0] = Liste(Fuellstand);
+        temp[0] = EinListe(TempAllgemein);
+        temp[1] = EinListe(TempErzeuger);
+        temp[2] = EinListe(TempVerbraucher);
+        temp[3] = EinListe(TempLeitung);
+        temp[4] = EinListe(TempKlima);
+        solar = EinListe(Solar);
+        allgemein = EinListe(Allgemein);
+        digital = EinListe(DigitalTab);
+        wind = EinListe(Wind);
+        durchfluss = EinListe(Durchfluss);
+        impuls = EinListe(ImpulsTab);
+        feuchte = EinListe(Feuchte);
+        regen = EinListe(Regen);
+        druck = EinListe(Druck);
+        fuellstaende = EinListe(Fuellstaende);
+        leistung = EinListe(Leistung);
+        winkel = EinListe(Winkel);
+        luft = EinListe(Luft);
+        prozent[0] = EinListe(Fuellstand);
         prozent[1] = feuchte;
-        unbenutzt = Liste(EinUnbenutzt);
-        leer = Liste(EinLeer);
-        grpTemp = Gruppen({"Allgemein", "Erzeuger", "Verbraucher", "Leitung", "Klima", "Benutzerdef."});
-        grpProzent = Gruppen({"Allgemein", "Feuchte", "Benutzerdef."});
-        grpNormal = Gruppen({"Allgemein", "Benutzerdef."});
-        grpBenDef = Gruppen({"Benutzerdef."});
-        grpLeer = Gruppen({""});
+        unbenutzt = EinListe(EinUnbenutzt);
+        leer = EinListe(EinLeer);
+        grpTemp = EinGruppen({"Allgemein", "Erzeuger", "Verbraucher", "Leitung", "Klima", "Benutzerdef."});
+        grpProzent = EinGruppen({"Allgemein", "Feuchte", "Benutzerdef."});
+        grpNormal = EinGruppen({"Allgemein", "Benutzerdef."});
+        grpBenDef = EinGruppen({"Benutzerdef."});
+        grpLeer = EinGruppen({""});
         gebaut = true;
     }
 };
 
-EinTexte& Texte()
+EinTexte& EinTexteTabelle()
 {
     static EinTexte texte;
     if (!texte.gebaut)
@@ -286,7 +282,7 @@ struct ListenFolge {
 
 ListenFolge StandardListenFolge(Art art)
 {
-    const EinTexte& t = Texte();
+    const EinTexte& t = EinTexteTabelle();
     switch (art) {
     case Art::Unbenutzt:
         return {{&t.leer}, 1};
@@ -407,7 +403,7 @@ ZO_SPRACH_SCHRITT_MODULE(r700EingangModule, ZoSprachSetup::RangEingaenge, "r700E
 
 // Thresholds and values are stored in two signed bytes: a range wider than
 // that would be cut in the image, so it is narrowed to the storage.
-WertRange S16Bereich(WertRange r)
+WertRange EinS16Bereich(WertRange r)
 {
     return {std::clamp<int32_t>(r.Min, INT16_MIN, INT16_MAX),
             std::clamp<int32_t>(r.Max, INT16_MIN, INT16_MAX)};
@@ -576,9 +572,9 @@ const WertEnumMask& r700Eingang::MessgrMaske(uint32_t bits)
 
 void r700Eingang::SetSchwellen(Einheit eh, WertRange ks, WertRange ub, WertRange kw)
 {
-    m_Kss.SetEhRange(eh, S16Bereich(ks));
-    m_Ubs.SetEhRange(eh, S16Bereich(ub));
-    m_Ksw.SetEhRange(eh, S16Bereich(kw));
+    m_Kss.SetEhRange(eh, EinS16Bereich(ks));
+    m_Ubs.SetEhRange(eh, EinS16Bereich(ub));
+    m_Ksw.SetEhRange(eh, EinS16Bereich(kw));
 }
 
 void r700Eingang::SetMessgr(int32_t mg)
@@ -663,11 +659,11 @@ void r700Eingang::SetFktGr(int32_t pgr)
     const WertRange r = r700GetFktGrRange(m_Pgr);
     SetZielwerte(m_Pgr, m_MgrS1, m_MgrS2, m_PgrS1, m_PgrS2);
     if (m_Mgr >= 3 && m_Mgr <= 5) {
-        m_Kss.SetEhRange(u, S16Bereich({r.Min, r.Max - 1}));
-        m_Ubs.SetEhRange(u, S16Bereich({r.Min + 1, r.Max}));
-        m_Ksw.SetEhRange(u, S16Bereich(m_PgrS1.GetRange()));
+        m_Kss.SetEhRange(u, EinS16Bereich({r.Min, r.Max - 1}));
+        m_Ubs.SetEhRange(u, EinS16Bereich({r.Min + 1, r.Max}));
+        m_Ksw.SetEhRange(u, EinS16Bereich(m_PgrS1.GetRange()));
         m_Ubw.SetEhRange(m_Ksw);
-        m_Skorr.SetEhRange(r700GetFktGrOffsetEinh(m_Pgr), S16Bereich(r700GetFktGrOffsetRange(m_Pgr)));
+        m_Skorr.SetEhRange(r700GetFktGrOffsetEinh(m_Pgr), EinS16Bereich(r700GetFktGrOffsetRange(m_Pgr)));
         m_Skorr = 0;
     }
 }
@@ -951,12 +947,12 @@ void r700Eingang::Load(d2aIOHandlerXMLPull& reader)
 
 void r700Eingang::InitTexte()
 {
-    Texte().Baue();
+    EinTexteTabelle().Baue();
 }
 
 const r700BezList& r700Eingang::GetStandardListe(r700EinBezTabelle tabelle)
 {
-    const EinTexte& t = Texte();
+    const EinTexte& t = EinTexteTabelle();
     switch (tabelle) {
     case EinBezTemp:
         return t.temp[0];
@@ -994,7 +990,7 @@ const r700BezList& r700Eingang::GetStandardListe(r700EinBezTabelle tabelle)
 
 const wxString& r700Eingang::GetElementText()
 {
-    return Texte().elementText;
+    return EinTexteTabelle().elementText;
 }
 
 namespace
@@ -1024,7 +1020,7 @@ r700BezStandardListen r700Eingang::GetBezStandardListen(int32_t typ, int32_t mg,
     std::copy(folge.listen, folge.listen + folge.anz, s.listen);
     s.anz = folge.anz;
     s.mitBenDef = typ != TypUnbenutzt;
-    const EinTexte& t = Texte();
+    const EinTexte& t = EinTexteTabelle();
     switch (art) {
     case Art::Unbenutzt:
         s.gruppen = &t.grpLeer;
@@ -1073,7 +1069,7 @@ bool r700Eingang::IstBenDefGruppe() const
 wxString r700Eingang::GetBez() const
 {
     if (m_Typ == TypUnbenutzt)
-        return Texte().unbenutzt.GetBezShortList()[0];
+        return EinTexteTabelle().unbenutzt.GetBezShortList()[0];
     return BezText(StandardListen(), m_Regler);
 }
 

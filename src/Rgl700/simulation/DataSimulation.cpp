@@ -19,7 +19,7 @@ const char* const r700SimHzkrBeSt::Labels[7] = {
 namespace
 {
 
-constexpr int32_t RmfEinheit = 46;
+constexpr int32_t SimRmfEinheit = 46;
 constexpr int32_t Temperatur = 1;
 const wxString Unbekannt = "-?-";
 
@@ -120,12 +120,12 @@ WertRange r700SimBenWert::GetDefaultWertRange(Einheit eh, EepromTyp typ)
 
 Einheit r700SimBenEing::GetEinheit() const
 {
-    return m_HatModus ? Einheit(RmfEinheit) : m_Wert.GetEinheit();
+    return m_HatModus ? Einheit(SimRmfEinheit) : m_Wert.GetEinheit();
 }
 
 void r700SimBenEing::SetEinheitBereich(Einheit eh, const WertRange& range)
 {
-    m_HatModus = eh == RmfEinheit;
+    m_HatModus = eh == SimRmfEinheit;
     r700SimBenWert::SetEinheitBereich(m_HatModus ? Einheit(Temperatur) : eh, range);
 }
 
@@ -185,7 +185,7 @@ wxString r700SimCanValue::GetText(int32_t value, int32_t unit)
     }
     case 55:
         return wxString::Format("%i%%,%i%%", (value & 0xFF00) / 255, value & 0xFF);
-    case RmfEinheit:
+    case SimRmfEinheit:
         return RmfText(value);
     default:
         break;
@@ -208,7 +208,7 @@ void r700SimCanValueEing::SetStatus(bool fault)
 wxString r700SimCanValueEing::GetText() const
 {
     int32_t value = m_Value;
-    if (m_Status && (m_Unit == Temperatur || m_Unit == RmfEinheit))
+    if (m_Status && (m_Unit == Temperatur || m_Unit == SimRmfEinheit))
         value = value < 0 ? -99999 : 99999;
     return r700SimCanValue::GetText(value, m_Unit);
 }

@@ -13,7 +13,7 @@
 namespace
 {
 
-constexpr int32_t RmfEinheit = 46;
+constexpr int32_t WertRmfEinheit = 46;
 
 // Bits first..last set, computed in 64 bits so that a full 32-bit range
 // does not overflow.
@@ -189,7 +189,7 @@ bool Wert::ImBereich(int32_t v) const
         if (monat < 1 || monat > 12 || tag == 0 || tag > WertTageImMonat(jahr, monat))
             return false;
     }
-    if (m_Eh == RmfEinheit) {
+    if (m_Eh == WertRmfEinheit) {
         for (const WertBitRange& teil : {WertRmfTemperaturBits, WertRmfModusBits}) {
             const int32_t t = teil.GetWert(v);
             if (t < teil.GetWert(m_Min) || t > teil.GetWert(m_Max))
@@ -210,7 +210,7 @@ Wert& Wert::operator=(int32_t v)
     if (ImBereich(v))
         m_Wert = v;
     else
-        m_Wert = (m_Eh == RmfEinheit || v < m_Min) ? m_Min : m_Max;
+        m_Wert = (m_Eh == WertRmfEinheit || v < m_Min) ? m_Min : m_Max;
     return *this;
 }
 
@@ -229,14 +229,14 @@ void Wert::SetEhRange(Einheit eh, const WertRange& range)
 
 void Wert::SchreibEeprom(char*& pos) const
 {
-    WertBase::SchreibEeprom(pos, m_Eh == RmfEinheit ? RmfPacken(m_Wert) : m_Wert);
+    WertBase::SchreibEeprom(pos, m_Eh == WertRmfEinheit ? RmfPacken(m_Wert) : m_Wert);
 }
 
 void Wert::LiesEeprom(DatEeprom& ctx, const char*& pos)
 {
     const char* first = pos;
     int32_t raw = WertBase::LiesEeprom(pos);
-    if (m_Eh == RmfEinheit)
+    if (m_Eh == WertRmfEinheit)
         raw = RmfEntpacken(raw);
     if (ImBereich(raw)) {
         m_Wert = raw;
@@ -248,17 +248,17 @@ void Wert::LiesEeprom(DatEeprom& ctx, const char*& pos)
 
 int Wert::GetCompositePartsCount() const
 {
-    return m_Eh == RmfEinheit ? 2 : 1;
+    return m_Eh == WertRmfEinheit ? 2 : 1;
 }
 
 std::unique_ptr<Wert> Wert::CreateCompositePartWert(int part) const
 {
-    if (m_Eh == RmfEinheit && part == 0) {
+    if (m_Eh == WertRmfEinheit && part == 0) {
         const WertBitRange& b = WertRmfTemperaturBits;
         return std::make_unique<Wert>(wxString(), b.GetWert(m_Wert), Einheit(1),
                                       WertRange{b.GetWert(m_Min), b.GetWert(m_Max)}, S32);
     }
-    if (m_Eh == RmfEinheit && part == 1)
+    if (m_Eh == WertRmfEinheit && part == 1)
         return std::make_unique<WertRmfModus>(wxString(), WertRmfModusBits.GetWert(m_Wert), U8);
     wxFAIL_COND_MSG("m_Eh == 46 && part < 2", "Wert::CreateCompositePartWert: no such part");
     return nullptr;

@@ -84,7 +84,7 @@ constexpr WertRange OhneOffset{0, 0};
 
 // Indexed by the quantity; the offset unit is the quantity's own unit but
 // for the temperatures, whose offsets are differences in kelvin.
-const FktGrEintrag FktGrTabelle[r700WertFktGr::Anz] = {
+const FktGrEintrag WertFktGrFktGrTabelle[r700WertFktGr::Anz] = {
     {0, {-999999999, 1000000000}, {-10000, 10000}},
     {58, {-999999999, 1000000000}, {-10000, 10000}},
     {24, {-999999999, 1000000000}, {-30000, 30000}},
@@ -148,7 +148,7 @@ const FktGrEintrag* FktGrZeile(const r700WertFktGr& fktGr)
         wxFAIL_COND_MSG("fktGr < r700WertFktGr::Anz", "unknown function quantity");
         return nullptr;
     }
-    return &FktGrTabelle[i];
+    return &WertFktGrFktGrTabelle[i];
 }
 
 } // namespace

@@ -33,8 +33,8 @@ const char* const Einheit::Texte[Einheit::ANZ_Eh] = {
 namespace
 {
 
-constexpr int32_t RmfEinheit = 46;
-constexpr int32_t Sekunden = 4;
+constexpr int32_t TextRmfEinheit = 46;
+constexpr int32_t TextSekunden = 4;
 constexpr int32_t Minuten = 5;
 constexpr int32_t Zehntelsekunden = 57;
 constexpr int32_t Hex = 68;
@@ -265,7 +265,7 @@ wxString Einheit::GetTextDauerZahl(Einheit eh, int32_t v, int32_t max)
             return Dezimal(v, 1);
         return wxString::Format("%s%02lld:", vorz, static_cast<long long>(s % 36000 / 600)) +
                SekundenZehntel(s % 600);
-    case Sekunden:
+    case TextSekunden:
         if (max >= 3600)
             return wxString::Format("%s%02lld:%02lld:%02lld", vorz, static_cast<long long>(s / 3600),
                                     static_cast<long long>(s % 3600 / 60), static_cast<long long>(s % 60));
@@ -291,7 +291,7 @@ wxString Einheit::GetTextDauerEh(Einheit eh, int32_t max)
         if (max > 35999)
             return _("[hh:mm:ss]");
         return max < 600 ? GetText(eh) : _("[mm:ss]");
-    case Sekunden:
+    case TextSekunden:
         if (max > 3599)
             return _("[hh:mm:ss]");
         return max < 60 ? GetText(eh) : _("[mm:ss]");
@@ -307,7 +307,7 @@ wxString Einheit::GetTextDauerEh(Einheit eh, int32_t max)
 
 bool Wert::IsDauer() const
 {
-    return ((m_Eh == Sekunden || m_Eh == Minuten) && m_Max > 59) ||
+    return ((m_Eh == TextSekunden || m_Eh == Minuten) && m_Max > 59) ||
            (m_Eh == Zehntelsekunden && m_Max > 71999);
 }
 
@@ -315,7 +315,7 @@ wxString Wert::GetTextZahl(int32_t v) const
 {
     if (IsDauer())
         return Einheit::GetTextDauerZahl(m_Eh, v, m_Max);
-    if (m_Eh == RmfEinheit)
+    if (m_Eh == TextRmfEinheit)
         return GetTextCompositeZahl(v, false);
     return Einheit::GetTextZahl(m_Eh, v);
 }
@@ -324,7 +324,7 @@ wxString Wert::GetTextEh() const
 {
     if (IsDauer())
         return Einheit::GetTextDauerEh(m_Eh, m_Max);
-    if (m_Eh == RmfEinheit) {
+    if (m_Eh == TextRmfEinheit) {
         wxFAIL_COND_MSG("m_Eh != 46", "Wert::GetTextEh: a composite value has no unit text");
         return wxString();
     }
@@ -333,7 +333,7 @@ wxString Wert::GetTextEh() const
 
 wxString Wert::GetTextZahlEh(int32_t v) const
 {
-    if (m_Eh == RmfEinheit)
+    if (m_Eh == TextRmfEinheit)
         return GetTextCompositeZahl(v, true);
     const wxString zahl = GetTextZahl(v);
     const wxString eh = GetTextEh();

@@ -17,7 +17,7 @@ using pelkotest::ExpectAsserts;
 namespace
 {
 
-constexpr size_t Def = r700Funktion::FunkDefEepromSize;
+constexpr size_t VergleichDef = r700Funktion::FunkDefEepromSize;
 
 struct FunkVergleichTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
@@ -32,20 +32,20 @@ struct FunkVergleichTest : ::testing::Test {
     static std::vector<uint8_t> Record(const r700FunkVergleich& funk, size_t n)
     {
         std::vector<uint8_t> slot(r700Funktion::FunkEepromSize, 0xA5);
-        char* pos = reinterpret_cast<char*>(slot.data()) + Def;
+        char* pos = reinterpret_cast<char*>(slot.data()) + VergleichDef;
         funk.SchreibEeprom(pos);
-        return std::vector<uint8_t>(slot.begin() + Def, slot.begin() + Def + long(n));
+        return std::vector<uint8_t>(slot.begin() + VergleichDef, slot.begin() + VergleichDef + long(n));
     }
     // An image whose function area starts at 0x100, slot 0 holding record.
     static std::vector<uint8_t> Image(const std::vector<uint8_t>& record)
     {
         std::vector<uint8_t> bytes(0x100 + r700Funktion::FunkEepromSize, 0);
-        std::copy(record.begin(), record.end(), bytes.begin() + 0x100 + Def);
+        std::copy(record.begin(), record.end(), bytes.begin() + 0x100 + VergleichDef);
         return bytes;
     }
     static void Lies(r700FunkVergleich& funk, pelkotest::Image& image)
     {
-        const char* pos = image.Start() + 0x100 + Def;
+        const char* pos = image.Start() + 0x100 + VergleichDef;
         funk.LiesEeprom(image.image, pos);
     }
 

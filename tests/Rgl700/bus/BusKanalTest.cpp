@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-using bustest::Image;
+using bustest::FilledImage;
 using pelkotest::ExpectAsserts;
 using pelkotest::FakeReglerQ9;
 
@@ -35,7 +35,7 @@ protected:
     r700BenDefBezListe benDef{&regler, 3};
 };
 
-r700NWTyp Typ(int32_t t)
+r700NWTyp KanalTyp(int32_t t)
 {
     return r700NWTyp(wxString(), t);
 }
@@ -58,7 +58,7 @@ TEST(NWEinAus, GroupMigrationSteps)
 
 TEST_F(BusKanal, CANInputAnalogRecord)
 {
-    r700CANEingang e(&regler, Typ(r700NWEinAus::Analog), 3);
+    r700CANEingang e(&regler, KanalTyp(r700NWEinAus::Analog), 3);
     e.SetBez(1, 2, 3);
     e.m_Knoten = 5;
     e.m_Ausgang = 7;
@@ -76,7 +76,7 @@ TEST_F(BusKanal, CANInputAnalogRecord)
     e.m_Werte.m_SensorCheck = 1;
     e.m_Werte.m_VhTimeout = 1;
     e.m_Werte.m_WertTimeoutAna = 20;
-    Image img(0x40);
+    FilledImage img(0x40);
     char* pos = img.Data();
     e.SchreibEeprom(pos);
     EXPECT_EQ(pos - img.Data(), 0x40);
@@ -85,7 +85,7 @@ TEST_F(BusKanal, CANInputAnalogRecord)
     EXPECT_TRUE(img.Untouched(39, 0x40));
 
     img.image.SetDataFormatVersion(21);
-    r700CANEingang back(&regler, Typ(r700NWEinAus::Analog), 3);
+    r700CANEingang back(&regler, KanalTyp(r700NWEinAus::Analog), 3);
     const char* rpos = img.Data();
     back.LiesEeprom(img.image, rpos);
     EXPECT_EQ(rpos - img.Data(), 0x40);
@@ -97,12 +97,12 @@ TEST_F(BusKanal, CANInputAnalogRecord)
 
 TEST_F(BusKanal, CANInputDigitalRecord)
 {
-    r700CANEingang e(&regler, Typ(r700NWEinAus::Digital), 1);
+    r700CANEingang e(&regler, KanalTyp(r700NWEinAus::Digital), 1);
     e.m_Knoten = 9;
     e.SetFktGrDigital(r700FktGrDigital(wxString(), 1));
     e.m_Werte.m_VhTimeout = 1;
     e.m_Werte.m_WertTimeoutDig.GetWertDigital() = 1;
-    Image img(0x20);
+    FilledImage img(0x20);
     char* pos = img.Data();
     e.SchreibEeprom(pos);
     EXPECT_EQ(pos - img.Data(), 0x20);
@@ -119,7 +119,7 @@ TEST_F(BusKanal, SensorCheckMessageAtTheLastByteOfTheInterruptionThreshold)
     const Case cases[] = {{50, 50, 1, true}, {49, 50, 1, false}, {50, 50, 0, false}};
     for (const Case& c : cases) {
         for (bool sx : {false, true}) {
-            r700CANEingang can(&regler, Typ(r700NWEinAus::Analog), 1);
+            r700CANEingang can(&regler, KanalTyp(r700NWEinAus::Analog), 1);
             r700SXEingang sxe(&regler, 1);
             sxe.SetNWTyp(r700NWEinAus::Analog);
             r700NWEingWerte& w = sx ? sxe.m_Werte : can.m_Werte;
@@ -129,7 +129,7 @@ TEST_F(BusKanal, SensorCheckMessageAtTheLastByteOfTheInterruptionThreshold)
             w.m_NutzUbSchwelle = 1;
             w.m_UbSchwelle = c.ubs;
             w.m_KsSchwelle = c.kss;
-            Image img(0x40);
+            FilledImage img(0x40);
             char* pos = img.Data();
             sx ? sxe.SchreibEeprom(pos) : can.SchreibEeprom(pos);
             w.m_NutzKsSchwelle = c.nkss; // the reader takes the uses from the record
@@ -159,25 +159,25 @@ TEST_F(BusKanal, ImageMigrationOfAnAnalogInputsGroup)
     // cleared. Group 28 of version 9 keeps its number.
     const Case cases[] = {{5, 26, 1, 30}, {6, 27, 1, 30}, {8, 28, 1, 30}, {8, 29, 1, 0}, {9, 28, 0, 28}};
     for (const Case& c : cases) {
-        Image img(0x40);
+        FilledImage img(0x40);
         img.Data()[0] = char(c.grp);
         img.Data()[1] = char(c.nr);
         img.Data()[2] = 0;
         img.Data()[3] = 1; // node 1: in use
         img.image.SetDataFormatVersion(c.version);
-        r700CANEingang e(&regler, Typ(r700NWEinAus::Analog), 1);
+        r700CANEingang e(&regler, KanalTyp(r700NWEinAus::Analog), 1);
         const char* pos = img.Data();
         e.LiesEeprom(img.image, pos);
         EXPECT_EQ(e.GetBezGrp(), c.erwartet) << c.version << "/" << c.grp;
     }
     // Digital inputs of version 5 keep the group and number read.
-    Image img(0x20);
+    FilledImage img(0x20);
     img.Data()[0] = 2;
     img.Data()[1] = 1;
     img.Data()[2] = 0;
     img.Data()[3] = 1; // node 1: in use
     img.image.SetDataFormatVersion(5);
-    r700CANEingang d(&regler, Typ(r700NWEinAus::Digital), 1);
+    r700CANEingang d(&regler, KanalTyp(r700NWEinAus::Digital), 1);
     const char* pos = img.Data();
     d.LiesEeprom(img.image, pos);
     EXPECT_EQ(d.GetBezGrp(), 2);
@@ -192,7 +192,7 @@ TEST_F(BusKanal, ProjectFileMigrationOfAnAnalogInputsGroup)
     };
     const Case cases[] = {{"1.0.7", 27, 30}, {"1.0.8", 28, 30}, {"1.0.9", 28, 28}};
     for (const Case& c : cases) {
-        r700CANEingang e(&regler, Typ(r700NWEinAus::Analog), 2);
+        r700CANEingang e(&regler, KanalTyp(r700NWEinAus::Analog), 2);
         bustest::Reader r;
         r.Start(wxString::Format("<nwe name=\"A2\" bgrp=\"%d\" bnr=\"0\" bidx=\"0\" knot=\"3\"/>", c.grp)
                     .utf8_string(),
@@ -204,7 +204,7 @@ TEST_F(BusKanal, ProjectFileMigrationOfAnAnalogInputsGroup)
 
 TEST_F(BusKanal, OldCANDigitalTimeoutAttributeOfTheYesNoKind)
 {
-    r700CANEingang e(&regler, Typ(r700NWEinAus::Digital), 2);
+    r700CANEingang e(&regler, KanalTyp(r700NWEinAus::Digital), 2);
     bustest::Reader r;
     r.Start("<nwe name=\"D2\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" knot=\"3\" einhd=\"1\" vhwto=\"1\" "
             "wtoNJ=\"1\" wtoAE=\"0\"/>",
@@ -217,7 +217,7 @@ TEST_F(BusKanal, OldCANDigitalTimeoutAttributeOfTheYesNoKind)
 
 TEST_F(BusKanal, DesignationTexts)
 {
-    r700CANEingang e(&regler, Typ(r700NWEinAus::Analog), 1);
+    r700CANEingang e(&regler, KanalTyp(r700NWEinAus::Analog), 1);
     EXPECT_EQ(e.GetBez(), "unbenutzt"); // node 0
     EXPECT_EQ(e.GetBezGruppen().size(), 1u);
     e.m_Knoten = 4;
@@ -243,7 +243,7 @@ TEST_F(BusKanal, DesignationTexts)
     EXPECT_EQ(a.GetBez(), "Mein Wert");
     a.SetBez(30, 1, 0);
     EXPECT_EQ(a.GetBez(), "Freigabe");
-    r700CANEingang dig(&regler, Typ(r700NWEinAus::Digital), 1);
+    r700CANEingang dig(&regler, KanalTyp(r700NWEinAus::Digital), 1);
     dig.m_Knoten = 1;
     dig.SetBez(4, 1, 0);
     EXPECT_EQ(dig.GetBez(), "Mein Wert");
@@ -260,7 +260,7 @@ TEST_F(BusKanal, SXInputRecords)
     for (const Case& c : cases) {
         r700SXEingang e(&regler, 4);
         e.SetNWTyp(c.typ);
-        Image img(0x40);
+        FilledImage img(0x40);
         char* pos = img.Data();
         e.SchreibEeprom(pos);
         EXPECT_EQ(pos - img.Data(), 0x40);
@@ -269,7 +269,7 @@ TEST_F(BusKanal, SXInputRecords)
     }
     r700SXEingang neu(&regler, 1);
     EXPECT_EQ(neu.GetName(), "Eingang 1");
-    Image img(0x40);
+    FilledImage img(0x40);
     char* pos = img.Data();
     neu.SchreibEeprom(pos);
     EXPECT_EQ(img.Hex(0, 13), "00 00 00 00 01 01 00 00 00 00 00 00 00");
@@ -279,7 +279,7 @@ TEST_F(BusKanal, SXOutputRecord)
 {
     r700SXAusgang a(&regler, 5);
     EXPECT_EQ(a.GetName(), "Ausgang 5");
-    Image img(0x30);
+    FilledImage img(0x30);
     char* pos = img.Data();
     a.SchreibEeprom(pos);
     EXPECT_EQ(pos - img.Data(), 0x30);
@@ -295,7 +295,7 @@ TEST_F(BusKanal, SXBlockLayout)
     bus.m_Eingaenge[2].SetNWTyp(r700NWEinAus::Digital);
     bus.m_Eingaenge[2].m_Adr = 7;
     bus.m_Ausgaenge[3].m_Indx = 9;
-    Image img(r700SX::BlockGroesse);
+    FilledImage img(r700SX::BlockGroesse);
     char* pos = img.Data();
     bus.SchreibEeprom(pos);
     EXPECT_EQ(pos - img.Data(), 0x1620);
@@ -323,7 +323,7 @@ TEST_F(BusKanal, CANBlockSizes)
     {
         r700CANBus bus(&regler, 1, "RGL700");
         EXPECT_EQ(bus.GetBlockGroesse(), 12544);
-        Image img(12544);
+        FilledImage img(12544);
         char* pos = img.Data();
         bus.SchreibEeprom(pos);
         EXPECT_EQ(pos - img.Data(), 12544);
@@ -340,7 +340,7 @@ TEST_F(BusKanal, Version16ReadsThirtyTwoOutputs)
         for (r700CANAusgang& a : *v)
             a.m_Blockier = 100;
     const int32_t alt = 0x100 + 64 * 0x40 + 32 * 0x30 + 64 * 0x20 + 32 * 0x30;
-    Image img(12544);
+    FilledImage img(12544);
     char* pos = img.Data();
     bus.SchreibEeprom(pos);
     r700CANBus back(&regler, 1, "RGL700");
@@ -411,9 +411,9 @@ TEST_F(BusKanal, OldDigitalTimeoutAttribute)
 namespace
 {
 
-std::string Doku(const r700CANBus& bus, bool ohneUnbenutzte)
+std::string CANBusDoku(const r700CANBus& bus, bool ohneUnbenutzte)
 {
-    return bustest::Doku([&](DokuTextFile& doku) {
+    return bustest::DokuText([&](DokuTextFile& doku) {
         r700EinVar::OhneUnbenutzte = ohneUnbenutzte;
         bus.ZuText(doku, ohneUnbenutzte);
         r700EinVar::OhneUnbenutzte = false;
@@ -445,10 +445,10 @@ TEST_F(BusKanal, DocumentationOfASmallCANBus)
                                  "        Kurzschlusswert: Standard\n"
                                  "        Unterbrechungsschwelle: Standard\n"
                                  "        Unterbrechungswert: 0\n";
-    EXPECT_EQ(Doku(bus, true), kopf + eingang2 +
-                                   "DIGITALE EINGANGSVARIABLE:\nANALOGE AUSGANGSVARIABLE:\n"
-                                   "DIGITALE AUSGANGSVARIABLE:\n");
-    EXPECT_EQ(Doku(bus, false),
+    EXPECT_EQ(CANBusDoku(bus, true), kopf + eingang2 +
+                                         "DIGITALE EINGANGSVARIABLE:\nANALOGE AUSGANGSVARIABLE:\n"
+                                         "DIGITALE AUSGANGSVARIABLE:\n");
+    EXPECT_EQ(CANBusDoku(bus, false),
               kopf + "    Eingang 1:\n        Knoten: unbenutzt\n" + eingang2 +
                   "DIGITALE EINGANGSVARIABLE:\n    Eingang 1:\n        Knoten: unbenutzt\n"
                   "ANALOGE AUSGANGSVARIABLE:\n    Ausgang 1:\n        Quelletyp: unbenutzt\n"

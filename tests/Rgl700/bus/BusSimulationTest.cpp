@@ -12,9 +12,9 @@ using pelkotest::FakeReglerQ9;
 namespace
 {
 
-constexpr int32_t U = r700NWEinAus::Unbenutzt, D = r700NWEinAus::Digital, A = r700NWEinAus::Analog;
+constexpr int32_t SimU = r700NWEinAus::Unbenutzt, SimD = r700NWEinAus::Digital, SimA = r700NWEinAus::Analog;
 
-r700NWTyp Typ(int32_t t)
+r700NWTyp SimTyp(int32_t t)
 {
     return r700NWTyp(wxString(), t);
 }
@@ -36,7 +36,7 @@ TEST_F(BusSimulation, InputsPollWhileInUse)
 {
     constexpr uint16_t CanA = r700CANEingang::SimObjAnalog, CanS = r700CANEingang::SimObjStatus,
                        CanD = r700CANEingang::SimObjDigital;
-    r700CANEingang canAna(&regler, Typ(A), 3), canDig(&regler, Typ(D), 64);
+    r700CANEingang canAna(&regler, SimTyp(SimA), 3), canDig(&regler, SimTyp(SimD), 64);
     EXPECT_TRUE(Poll(canAna).empty()) << "node 0: not in use";
     canAna.m_Knoten = 5;
     canDig.m_Knoten = 5;
@@ -48,9 +48,9 @@ TEST_F(BusSimulation, InputsPollWhileInUse)
         r700SimPollListe erwartet;
     };
     const Case cases[] = {
-        {U, {}},
-        {D, {{r700SXEingang::SimObjWert, 6}}},
-        {A, {{r700SXEingang::SimObjStatus, 6}, {r700SXEingang::SimObjWert, 6}}},
+        {SimU, {}},
+        {SimD, {{r700SXEingang::SimObjWert, 6}}},
+        {SimA, {{r700SXEingang::SimObjStatus, 6}, {r700SXEingang::SimObjWert, 6}}},
     };
     for (const Case& c : cases) {
         r700SXEingang sx(&regler, 7);
@@ -61,7 +61,7 @@ TEST_F(BusSimulation, InputsPollWhileInUse)
 
 TEST_F(BusSimulation, OutputsPollWhileTheirVariableHasASource)
 {
-    r700CANAusgang ana(&regler, Typ(A), 2), dig(&regler, Typ(D), 2);
+    r700CANAusgang ana(&regler, SimTyp(SimA), 2), dig(&regler, SimTyp(SimD), 2);
     r700SXAusgang sx(&regler, 5);
     EXPECT_TRUE(Poll(ana).empty());
     EXPECT_TRUE(Poll(sx).empty());
@@ -74,7 +74,7 @@ TEST_F(BusSimulation, OutputsPollWhileTheirVariableHasASource)
 
 TEST_F(BusSimulation, RepliesReachOnlyTheirChannel)
 {
-    r700CANEingang can(&regler, Typ(A), 3);
+    r700CANEingang can(&regler, SimTyp(SimA), 3);
     can.m_Knoten = 5;
     can.InterpretSimCanObject({r700CANEingang::SimObjAnalog, 2, 215, 1});
     can.InterpretSimCanObject({r700CANEingang::SimObjStatus, 2, 1, -1});
@@ -84,7 +84,7 @@ TEST_F(BusSimulation, RepliesReachOnlyTheirChannel)
     EXPECT_TRUE(can.m_SimWert.GetCanValue().GetStatus());
     EXPECT_EQ(can.m_SimWert.GetCanValue().GetChangeCounter(), 2);
 
-    r700CANEingang canDig(&regler, Typ(D), 3);
+    r700CANEingang canDig(&regler, SimTyp(SimD), 3);
     canDig.InterpretSimCanObject({r700CANEingang::SimObjDigital, 2, 1, 43});
     canDig.InterpretSimCanObject({r700CANEingang::SimObjStatus, 2, 1, -1});
     EXPECT_EQ(canDig.m_SimWert.GetCanValue().GetValue(), 1);
@@ -94,13 +94,13 @@ TEST_F(BusSimulation, RepliesReachOnlyTheirChannel)
     r700SXEingang sx(&regler, 4);
     sx.InterpretSimCanObject({r700SXEingang::SimObjWert, 3, 5, 1});
     EXPECT_EQ(sx.m_SimWert.GetCanValue().GetUnit(), -1);
-    sx.SetNWTyp(D);
+    sx.SetNWTyp(SimD);
     sx.InterpretSimCanObject({r700SXEingang::SimObjWert, 3, 1, 43});
     sx.InterpretSimCanObject({r700SXEingang::SimObjStatus, 3, 1, -1});
     EXPECT_EQ(sx.m_SimWert.GetCanValue().GetValue(), 1);
     EXPECT_FALSE(sx.m_SimWert.GetCanValue().GetStatus());
 
-    r700CANAusgang aus(&regler, Typ(D), 2);
+    r700CANAusgang aus(&regler, SimTyp(SimD), 2);
     aus.InterpretSimCanObject({r700CANAusgang::SimObjAnalog, 1, 7, 0});
     aus.InterpretSimCanObject({r700CANAusgang::SimObjDigital, 1, 1, 43});
     EXPECT_EQ(aus.m_SimWert.GetCanValue().GetValue(), 1);
@@ -114,7 +114,7 @@ TEST_F(BusSimulation, RepliesReachOnlyTheirChannel)
     EXPECT_EQ(sxAus.m_SimWert.GetCanValue().GetChangeCounter(), 1);
 
     // A channel's settings taken over by another leave that one's cell.
-    r700CANEingang ziel(&regler, Typ(A), 9);
+    r700CANEingang ziel(&regler, SimTyp(SimA), 9);
     ziel.TakeOver(can);
     EXPECT_EQ(ziel.m_SimWert.GetCanValue().GetUnit(), -1);
 }
@@ -129,11 +129,11 @@ TEST_F(BusSimulation, InputsPrepareTheirUserValueUnit)
         int32_t einheit; // unit for the run
     };
     const Case cases[] = {
-        {A, 1, 8, 1, 23},  // user-defined: the unit of "Druck bar"
-        {A, 0, 0, 7, 7},   // automatic: kept
-        {A, 0, 0, 46, 46}, // a room sensor keeps its mode
-        {A, 0, 0, 43, 1},  // a digital unit does not suit an analog value
-        {D, 1, 8, 1, 43},  {U, 0, 0, 7, 1},
+        {SimA, 1, 8, 1, 23},  // user-defined: the unit of "Druck bar"
+        {SimA, 0, 0, 7, 7},   // automatic: kept
+        {SimA, 0, 0, 46, 46}, // a room sensor keeps its mode
+        {SimA, 0, 0, 43, 1},  // a digital unit does not suit an analog value
+        {SimD, 1, 8, 1, 43},  {SimU, 0, 0, 7, 1},
     };
     for (const Case& c : cases) {
         r700SXEingang sx(&regler, 2);
@@ -145,13 +145,13 @@ TEST_F(BusSimulation, InputsPrepareTheirUserValueUnit)
         sx.InitSimWert();
         EXPECT_EQ(int32_t(wert.GetEinheit()), c.einheit) << c.typ << " " << c.vorher;
         EXPECT_EQ(wert.GetFlag1(), c.nueh == 1) << "the user-unit flag";
-        EXPECT_EQ(wert.IsInitialisiert(), c.typ != U);
+        EXPECT_EQ(wert.IsInitialisiert(), c.typ != SimU);
         EXPECT_EQ(wert.GetWert().GetTyp(), S32);
     }
 
     // The value of the last run stays while the unit does; a new unit or a
     // channel that was not in use starts from 0.
-    r700CANEingang can(&regler, Typ(A), 1);
+    r700CANEingang can(&regler, SimTyp(SimA), 1);
     can.m_Knoten = 3;
     r700SimBenEing& wert = can.m_SimWert.GetBenWert();
     can.InitSimWert();
@@ -166,7 +166,7 @@ TEST_F(BusSimulation, InputsPrepareTheirUserValueUnit)
     can.InitSimWert();
     EXPECT_FALSE(wert.IsInitialisiert()) << "node 0: not in use";
 
-    r700CANEingang dig(&regler, Typ(D), 1);
+    r700CANEingang dig(&regler, SimTyp(SimD), 1);
     dig.InitSimWert();
     EXPECT_EQ(int32_t(dig.m_SimWert.GetBenWert().GetEinheit()), 43);
     EXPECT_EQ(dig.m_SimWert.GetBenWert().GetWert().GetRange().Max, 1);

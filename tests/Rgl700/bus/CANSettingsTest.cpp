@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using bustest::Image;
+using bustest::FilledImage;
 using pelkotest::ExpectAsserts;
 
 namespace
@@ -37,7 +37,7 @@ TEST(CANBusSettings, ImageBytes)
     for (const Case& c : cases) {
         r700CANBusSettings s(7, wxString::FromUTF8(c.name));
         s.m_Busrate = 5;
-        Image img(256);
+        FilledImage img(256);
         char* pos = img.Data();
         s.SchreibEeprom(pos);
         EXPECT_EQ(pos - img.Data(), 52) << c.name;
@@ -61,7 +61,7 @@ TEST(CANBusSettings, LongNameIsCutInUtf16Units)
     // past the 24th unit, so the character is left out whole.
     wxString name = wxString('b', 23) + wxString::FromUTF8("\xF0\x9F\x98\x80");
     r700CANBusSettings s(1, name);
-    Image img(52);
+    FilledImage img(52);
     char* pos = img.Data();
     {
         ExpectAsserts expect;
@@ -82,7 +82,7 @@ TEST(CANBusSettings, LongNameIsCutInUtf16Units)
 
 TEST(CANBusSettings, NameReadStopsAtTheFieldEnd)
 {
-    Image img(60);
+    FilledImage img(60);
     char* p = img.Data();
     *p++ = 1;
     *p++ = 3;
@@ -99,7 +99,7 @@ TEST(CANBusSettings, NameReadStopsAtTheFieldEnd)
 
 TEST(CANBusSettings, OutOfRangeBytesAreReportedAndKeepTheValue)
 {
-    Image img(52);
+    FilledImage img(52);
     img.Data()[0] = 63;
     img.Data()[1] = 7;
     r700CANBusSettings s(12, "n");
@@ -133,7 +133,7 @@ TEST(CANBus2, WritesOneByteAndMovesOverTheBlock)
 {
     r700CANBus2 bus(nullptr, 48, "BRIX4");
     bus.m_Settings.m_Busrate = 6;
-    Image img(r700CANBus2::BlockGroesse + 4);
+    FilledImage img(r700CANBus2::BlockGroesse + 4);
     char* pos = img.Data();
     bus.SchreibEeprom(pos);
     EXPECT_EQ(pos - img.Data(), 0x2500);

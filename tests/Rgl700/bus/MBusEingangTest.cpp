@@ -15,14 +15,14 @@
 #include <cstring>
 #include <functional>
 
-using bustest::Image;
+using bustest::FilledImage;
 using pelkotest::ExpectAsserts;
 using pelkotest::FakeReglerQ9;
 
 namespace
 {
 
-constexpr int32_t U = r700NWEinAus::Unbenutzt, D = r700NWEinAus::Digital, A = r700NWEinAus::Analog;
+constexpr int32_t MbU = r700NWEinAus::Unbenutzt, MbD = r700NWEinAus::Digital, MbA = r700NWEinAus::Analog;
 
 class MBusEingang : public ::testing::Test
 {
@@ -39,7 +39,7 @@ protected:
     r700MBusEingang Analog(int32_t nr = 1)
     {
         r700MBusEingang e(&regler, nr);
-        e.SetNWTyp(A);
+        e.SetNWTyp(MbA);
         e.SetBez(1, 1, 2);
         e.m_Ger = 3;
         e.m_Wert = 100;
@@ -67,7 +67,7 @@ protected:
     r700MBusEingang Digital(int32_t nr = 1)
     {
         r700MBusEingang e(&regler, nr);
-        e.SetNWTyp(D);
+        e.SetNWTyp(MbD);
         e.SetBez(1, 0, 0);
         e.m_Ger = 2;
         e.m_Wert = 128;
@@ -78,14 +78,14 @@ protected:
         return e;
     }
 
-    static void Schreib(const r700MBusEingang& e, Image& img)
+    static void Schreib(const r700MBusEingang& e, FilledImage& img)
     {
         char* pos = img.Data();
         e.SchreibEeprom(pos);
         EXPECT_EQ(pos - img.Data(), 0x40);
     }
 
-    static void Lies(r700MBusEingang& e, Image& img, int32_t version = 21)
+    static void Lies(r700MBusEingang& e, FilledImage& img, int32_t version = 21)
     {
         img.image.SetDataFormatVersion(version);
         const char* pos = img.Data();
@@ -100,7 +100,7 @@ protected:
 TEST_F(MBusEingang, NewInputAndItsLabel)
 {
     r700MBusEingang e(&regler, 3);
-    EXPECT_EQ(e.GetNWTyp(), U);
+    EXPECT_EQ(e.GetNWTyp(), MbU);
     EXPECT_EQ(e.GetEinAusTyp(), r700NWEinAus::MBusEingang);
     EXPECT_EQ(e.m_Ger.GetWert(), 1);
     EXPECT_EQ(e.m_Ger.GetMax(), 4);
@@ -126,7 +126,7 @@ TEST_F(MBusEingang, RecordBytes)
     };
     for (const Case& c : cases) {
         const r700MBusEingang e = c.make();
-        Image img(0x40);
+        FilledImage img(0x40);
         Schreib(e, img);
         const size_t n = (c.bytes.size() + 1) / 3;
         EXPECT_EQ(img.Hex(0, n), c.bytes) << c.name;
@@ -137,9 +137,9 @@ TEST_F(MBusEingang, RecordBytes)
         Lies(back, img);
         EXPECT_TRUE(img.Errors().empty()) << c.name;
         EXPECT_TRUE(back.IsGleich(e)) << c.name;
-        EXPECT_EQ(back.m_Teil.GetWert(), e.IsUnbenutzt() || e.GetNWTyp() == D ? 1 : 100000);
-        EXPECT_EQ(back.m_GerInfo.GetWert(), e.GetNWTyp() == A ? 7 : 0) << c.name;
-        EXPECT_EQ(back.m_Werte.m_SensorKorr.GetWert(), e.GetNWTyp() == A ? -3 : 0) << c.name;
+        EXPECT_EQ(back.m_Teil.GetWert(), e.IsUnbenutzt() || e.GetNWTyp() == MbD ? 1 : 100000);
+        EXPECT_EQ(back.m_GerInfo.GetWert(), e.GetNWTyp() == MbA ? 7 : 0) << c.name;
+        EXPECT_EQ(back.m_Werte.m_SensorKorr.GetWert(), e.GetNWTyp() == MbA ? -3 : 0) << c.name;
     }
 }
 
@@ -147,10 +147,10 @@ TEST_F(MBusEingang, LimitsReadOnlyWhenUserDefined)
 {
     r700MBusEingang e = Analog();
     e.m_Werte.m_NutzKsSchwelle = 0;
-    Image img(0x40);
+    FilledImage img(0x40);
     Schreib(e, img);
     r700MBusEingang back(&regler, 1);
-    back.SetNWTyp(A);
+    back.SetNWTyp(MbA);
     back.m_Werte.m_KsSchwelle = -42;
     Lies(back, img);
     EXPECT_EQ(back.m_Werte.m_KsSchwelle.GetWert(), -42);
@@ -166,7 +166,7 @@ TEST_F(MBusEingang, SensorCheckMessageAtByte30)
     const Case cases[] = {{50, 50, 1, true}, {49, 50, 1, false}, {50, 50, 0, false}};
     for (const Case& c : cases) {
         r700MBusEingang e = Analog();
-        Image img(0x40);
+        FilledImage img(0x40);
         Schreib(e, img);
         std::memcpy(img.Data() + 19, &c.kss, 4);
         std::memcpy(img.Data() + 27, &c.ubs, 4);
@@ -189,20 +189,20 @@ TEST_F(MBusEingang, OlderImages)
         int32_t version, typ, grp, erwartet;
     };
     // Group 30 is the user-defined group.
-    const Case cases[] = {{6, A, 27, 30}, {8, A, 28, 30}, {9, A, 28, 28},
-                          {6, A, 26, 26}, {5, A, 26, 26}, {6, D, 2, 2}};
+    const Case cases[] = {{6, MbA, 27, 30}, {8, MbA, 28, 30}, {9, MbA, 28, 28},
+                          {6, MbA, 26, 26}, {5, MbA, 26, 26}, {6, MbD, 2, 2}};
     for (const Case& c : cases) {
         r700MBusEingang e(&regler, 1);
         e.SetNWTyp(c.typ);
         e.SetBez(c.grp, 0, 0);
-        Image img(0x40);
+        FilledImage img(0x40);
         Schreib(e, img);
         r700MBusEingang back(&regler, 1);
         Lies(back, img, c.version);
         EXPECT_EQ(back.GetBezGrp(), c.erwartet) << c.version << "/" << c.grp;
     }
     // Before version 9 data kind and header field are not in the record.
-    Image img(0x40);
+    FilledImage img(0x40);
     Schreib(Analog(), img);
     r700MBusEingang back(&regler, 1);
     back.m_GerInfo = 3;
@@ -214,7 +214,7 @@ TEST_F(MBusEingang, OlderImages)
 
 TEST_F(MBusEingang, BadRecordsLoseNothingAndIndexNoTable)
 {
-    Image img(0x40);
+    FilledImage img(0x40);
     Schreib(Analog(), img);
     img.Data()[0] = 31;  // group past the lists
     img.Data()[4] = 5;   // device 5 of 4
@@ -289,7 +289,7 @@ TEST_F(MBusEingang, OlderAndBadProjectElements)
              EXPECT_EQ(e.m_GerInfo.GetWert(), 0);
              EXPECT_EQ(e.m_WTyp.GetWert(), 0);
          }},
-        {"1.0.20", "typ=\"7\"", [](const r700MBusEingang& e) { EXPECT_EQ(e.GetNWTyp(), U); }},
+        {"1.0.20", "typ=\"7\"", [](const r700MBusEingang& e) { EXPECT_EQ(e.GetNWTyp(), MbU); }},
     };
     for (const Case& c : cases) {
         bustest::Reader r;
@@ -373,9 +373,9 @@ TEST_F(MBusEingang, ComparisonAndTakingOver)
     EXPECT_TRUE(kopie.IsUnbenutzt());
 }
 
-std::string Doku(const r700MBusEingang& e, bool nurBenutzte)
+std::string EingangDoku(const r700MBusEingang& e, bool nurBenutzte)
 {
-    return bustest::Doku([&](DokuTextFile& d) { e.ZuText(d, nurBenutzte); });
+    return bustest::DokuText([&](DokuTextFile& d) { e.ZuText(d, nurBenutzte); });
 }
 
 TEST_F(MBusEingang, Documentation)
@@ -386,12 +386,12 @@ TEST_F(MBusEingang, Documentation)
     const std::string bez = "        Bez.-Gruppe: Temperatur Sollwert\n"
                             "        Bezeichnung: Solltemperatur 2\n";
     r700MBusEingang a = Analog();
-    EXPECT_EQ(Doku(a, true),
+    EXPECT_EQ(EingangDoku(a, true),
               kopf +
                   "        Datentyp: Geräteinformation\n        Geräteinformation: Steuerinformationsfeld\n" +
                   bez);
     a.m_WTyp = 0;
-    const std::string wert = Doku(a, true);
+    const std::string wert = EingangDoku(a, true);
     const std::string erwartet = kopf + "        Datentyp: Wert\n        Wertnummer: 100\n" + bez +
                                  "        Teiler: 100000\n"
                                  "        Faktor: 2\n"
@@ -409,7 +409,7 @@ TEST_F(MBusEingang, Documentation)
     EXPECT_EQ(wert.substr(0, erwartet.size()), erwartet) << wert;
     EXPECT_NE(wert.find("Unterbrechungswert: "), std::string::npos);
 
-    const std::string dig = Doku(Digital(), true);
+    const std::string dig = EingangDoku(Digital(), true);
     EXPECT_NE(
         dig.find("        Messgröße: Benutzerdef.\n        Einheit: Nein / Ja\n        Wert bei Timeout: "
                  "Benutzerdef.\n        Ausgabewert: Ja\n"),
@@ -418,8 +418,8 @@ TEST_F(MBusEingang, Documentation)
     EXPECT_EQ(dig.find("Sensorcheck"), std::string::npos);
 
     const r700MBusEingang frei(&regler, 1);
-    EXPECT_EQ(Doku(frei, true), "");
-    EXPECT_EQ(Doku(frei, false), "    Eingang 1:\n        Typ: unbenutzt\n");
+    EXPECT_EQ(EingangDoku(frei, true), "");
+    EXPECT_EQ(EingangDoku(frei, false), "    Eingang 1:\n        Typ: unbenutzt\n");
 }
 
 TEST_F(MBusEingang, Simulation)
@@ -429,7 +429,7 @@ TEST_F(MBusEingang, Simulation)
         int32_t typ;
         r700SimPollListe poll;
     };
-    const Case cases[] = {{U, {}}, {D, {{W, 6}}}, {A, {{S, 6}, {W, 6}}}};
+    const Case cases[] = {{MbU, {}}, {MbD, {{W, 6}}}, {MbA, {{S, 6}, {W, 6}}}};
     for (const Case& c : cases) {
         r700MBusEingang e(&regler, 7);
         e.SetNWTyp(c.typ);
@@ -440,8 +440,8 @@ TEST_F(MBusEingang, Simulation)
         e.InterpretSimCanObject({W, 5, 99, 1}); // another input's
         e.InterpretSimCanObject({S, 6, 1, -1});
         const r700SimCanValueEing& v = e.m_SimWert.GetCanValue();
-        EXPECT_EQ(v.GetValue(), c.typ == U ? 0 : 215) << c.typ;
-        EXPECT_EQ(v.GetStatus(), c.typ == A) << c.typ;
+        EXPECT_EQ(v.GetValue(), c.typ == MbU ? 0 : 215) << c.typ;
+        EXPECT_EQ(v.GetStatus(), c.typ == MbA) << c.typ;
     }
 
     // A header field starts as a plain number, a digital input on/off.

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <functional>
 
-using bustest::Image;
+using bustest::FilledImage;
 using pelkotest::ExpectAsserts;
 using pelkotest::FakeReglerQ9;
 
@@ -54,7 +54,7 @@ TEST_F(MBus, DefaultBlockBytes)
         ASSERT_EQ(bus.m_Settings.m_MBGer.size(), size_t(c.geraete));
         ASSERT_EQ(bus.m_MBEs.size(), size_t(c.eingaenge + 1));
         EXPECT_EQ(bus.GetBlockGroesse(), c.block);
-        Image img(uint32_t(c.block + 16));
+        FilledImage img(uint32_t(c.block + 16));
         char* pos = img.Data();
         bus.SchreibEeprom(pos);
         EXPECT_EQ(pos - img.Data(), c.block);
@@ -84,7 +84,7 @@ TEST_F(MBus, SettingsRoundTripThroughTheImage)
     s.m_MBGer[3].m_Freigabe = 1;
     s.m_MBGer[3].m_Adr = 250;
     bus.m_MBEs[32].SetNWTyp(r700NWEinAus::Digital);
-    Image img(0x840);
+    FilledImage img(0x840);
     char* pos = img.Data();
     bus.SchreibEeprom(pos);
     EXPECT_EQ(img.Hex(0, 5), "00 A3 02 00 06");
@@ -112,7 +112,7 @@ TEST_F(MBus, SettingsRoundTripThroughTheImage)
 
 TEST_F(MBus, OlderImagesHoldThreeByteDevicesWithPrimaryAddresses)
 {
-    Image img(0x840);
+    FilledImage img(0x840);
     const uint8_t settings[] = {0x2C, 0x01, 0, 0, 2, 1, 17, 0, 0, 250, 0, 1, 0x34, 0x12, 1, 7, 0};
     std::memcpy(img.Data(), settings, sizeof settings);
     img.image.SetDataFormatVersion(17);
@@ -170,14 +170,14 @@ TEST_F(MBus, BadBytesAreReportedAndKeepTheirValues)
     const Case cases[] = {
         {0, {5, 0, 0, 0}}, {4, {8}}, {5, {2}}, {6, {2}}, {7, {251, 0, 0, 0}}, {0x40 + 4, {5}},
     };
-    Image vorlage(0x840);
+    FilledImage vorlage(0x840);
     {
         r700MBus bus(&regler);
         char* pos = vorlage.Data();
         bus.SchreibEeprom(pos);
     }
     for (const Case& c : cases) {
-        Image img(0x840);
+        FilledImage img(0x840);
         std::memcpy(img.Data(), vorlage.Data(), 0x840);
         std::memcpy(img.Data() + c.at, c.bytes.data(), c.bytes.size());
         img.image.SetDataFormatVersion(21);
@@ -194,7 +194,7 @@ TEST_F(MBus, BadBytesAreReportedAndKeepTheirValues)
         EXPECT_EQ(bus.m_MBEs[1].m_Ger.GetWert(), 1);
     }
     // A secondary address of 10^8 is one past the range.
-    Image img(0x840);
+    FilledImage img(0x840);
     std::memcpy(img.Data(), vorlage.Data(), 0x840);
     const uint8_t sek[] = {1, 1, 0x00, 0xE1, 0xF5, 0x05};
     std::memcpy(img.Data() + 5, sek, sizeof sek);
@@ -209,7 +209,7 @@ TEST_F(MBus, BadBytesAreReportedAndKeepTheirValues)
 
 TEST_F(MBus, ExplicitCountsReadThePlainVariantsBlock)
 {
-    Image img(0x840);
+    FilledImage img(0x840);
     {
         r700MBus klein(&regler);
         for (r700MBusGeraet& g : klein.m_Settings.m_MBGer)
@@ -235,7 +235,7 @@ TEST_F(MBus, ExplicitCountsReadThePlainVariantsBlock)
     // still left where the counts end it.
     Modell(4, 32);
     r700MBus klein(&regler);
-    Image gr(0x1040);
+    FilledImage gr(0x1040);
     gr.image.SetDataFormatVersion(21);
     ExpectAsserts expect;
     const char* p = gr.Data();
@@ -357,7 +357,7 @@ TEST_F(MBus, ProjectElementRulesOfOlderAndBadFiles)
     EXPECT_EQ(bus.m_Settings.m_MBGer[0].m_Freigabe.GetWert(), 1);
 }
 
-using bustest::Doku;
+using bustest::DokuText;
 
 TEST_F(MBus, Documentation)
 {
@@ -387,9 +387,9 @@ TEST_F(MBus, Documentation)
                                  "        Datentyp: Wert\n"
                                  "        Wertnummer: 1\n"
                                  "        Bez.-Gruppe: Allgemein\n";
-    const std::string nur = Doku([&](DokuTextFile& d) { bus.ZuText(d, true); });
+    const std::string nur = DokuText([&](DokuTextFile& d) { bus.ZuText(d, true); });
     EXPECT_EQ(nur.substr(0, kopf.size() + eingang2.size()), kopf + eingang2) << nur;
-    const std::string alle = Doku([&](DokuTextFile& d) { bus.ZuText(d, false); });
+    const std::string alle = DokuText([&](DokuTextFile& d) { bus.ZuText(d, false); });
     const std::string mitEingang1 = kopf + "    Eingang 1:\n        Typ: unbenutzt\n" + eingang2;
     EXPECT_EQ(alle.substr(0, mitEingang1.size()), mitEingang1) << alle;
 }

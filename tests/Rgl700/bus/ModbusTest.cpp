@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using bustest::Image;
+using bustest::FilledImage;
 using pelkotest::ExpectAsserts;
 using pelkotest::FakeReglerQ9;
 
@@ -50,7 +50,7 @@ TEST(ModbusSettings, ImageBytesAndCommonAddressSpaceByVersion)
     s.m_Parity = 2;
     s.m_Stopbits = 2;
     s.m_AdrRaum = 1;
-    Image img(0x40);
+    FilledImage img(0x40);
     char* pos = img.Data();
     s.SchreibEeprom(pos);
     EXPECT_EQ(pos - img.Data(), 7);
@@ -74,7 +74,7 @@ TEST(ModbusSettings, ImageBytesAndCommonAddressSpaceByVersion)
 
 TEST(ModbusSettings, BadImageValuesAreReportedAndKeepTheirValue)
 {
-    Image img(0x40);
+    FilledImage img(0x40);
     const char bytes[] = {2, 0, 0, 8, 3, 3, 2};
     std::copy(std::begin(bytes), std::end(bytes), img.Data());
     img.image.SetDataFormatVersion(21);
@@ -139,7 +139,7 @@ TEST_F(Modbus, BlockLayoutAndSize)
     ASSERT_EQ(bus.m_Ausgaenge.size(), 3u);
     EXPECT_EQ(bus.GetBlockGroesse(), 0x40 + 3 * 0x40 + 2 * 0x30);
     bus.m_Eingaenge[2].SetTyp(r700NWEinAus::Digital);
-    Image img(0x200);
+    FilledImage img(0x200);
     char* pos = img.Data();
     bus.SchreibEeprom(pos);
     EXPECT_EQ(pos - img.Data(), 0x40 + 3 * 0x40 + 2 * 0x30);
@@ -208,7 +208,7 @@ TEST_F(Modbus, SlaveRoleInTheImageFreesTheOutputsBeforeTheirRecords)
     bus.m_Ausgaenge[1].SetTyp(r700NWEinAus::Analog);
     bus.m_Ausgaenge[1].m_Datentyp = 7;
     bus.m_Ausgaenge[1].m_Byteorder = 3;
-    Image img(0x200);
+    FilledImage img(0x200);
     char* pos = img.Data();
     bus.SchreibEeprom(pos);
     img.image.SetDataFormatVersion(21);
@@ -388,7 +388,7 @@ r700ModbusEingang AnalogerEingang(FakeReglerQ9& regler, r700Modbus* owner)
 TEST_F(Modbus, AnalogInputRecord)
 {
     const r700ModbusEingang e = AnalogerEingang(regler, nullptr);
-    Image img(0x40);
+    FilledImage img(0x40);
     char* pos = img.Data();
     e.SchreibEeprom(pos);
     EXPECT_EQ(pos - img.Data(), 0x40);
@@ -428,7 +428,7 @@ TEST_F(Modbus, OldImagesMoveAnalogDesignationGroups)
     for (const Case& c :
          {Case{6, 26, 26}, Case{6, 27, 30}, Case{8, 27, 27}, Case{8, 28, 30}, Case{9, 28, 28}}) {
         r700ModbusEingang e = AnalogerEingang(regler, nullptr);
-        Image img(0x40);
+        FilledImage img(0x40);
         char* pos = img.Data();
         e.SchreibEeprom(pos);
         img.Data()[0] = char(c.grp);
@@ -448,7 +448,7 @@ TEST_F(Modbus, DigitalAndUnusedInputRecords)
     d.SetEinheitDigital(r700FktGrDigital(wxString(), 1));
     d.m_Werte.m_WertTimeoutDig.GetWertDigital() = 1;
     d.m_Timeout = 2;
-    Image img(0x40);
+    FilledImage img(0x40);
     char* pos = img.Data();
     d.SchreibEeprom(pos);
     EXPECT_EQ(img.Hex(3, 5), "01 01");
@@ -457,7 +457,7 @@ TEST_F(Modbus, DigitalAndUnusedInputRecords)
     EXPECT_EQ(img.Hex(55, 60), "00 02 00 00 00");
 
     r700ModbusEingang u(&regler, nullptr, 2);
-    Image leer(0x40);
+    FilledImage leer(0x40);
     pos = leer.Data();
     u.SchreibEeprom(pos);
     EXPECT_EQ(pos - leer.Data(), 0x40);
@@ -488,7 +488,7 @@ TEST_F(Modbus, SlaveInputsTakeTheirAddressByVersion)
         r700ModbusEingang e(&regler, &bus, 3);
         e.SetTyp(c.typ);
         e.m_Adr = 77;
-        Image img(0x40);
+        FilledImage img(0x40);
         char* pos = img.Data();
         e.SchreibEeprom(pos);
         img.Data()[4] = 2; // function and device bytes the slave does not read
@@ -508,7 +508,7 @@ TEST_F(Modbus, SlaveInputsTakeTheirAddressByVersion)
 TEST_F(Modbus, OldDivisorZeroMeansOne)
 {
     r700ModbusEingang e = AnalogerEingang(regler, nullptr);
-    Image img(0x40);
+    FilledImage img(0x40);
     char* pos = img.Data();
     e.SchreibEeprom(pos);
     std::fill(img.Data() + 47, img.Data() + 51, 0);
@@ -530,7 +530,7 @@ TEST_F(Modbus, SensorCheckThresholdConflict)
         r700ModbusEingang e = AnalogerEingang(regler, nullptr);
         e.m_Werte.m_UbSchwelle = 100;
         e.m_Werte.m_KsSchwelle = 99;
-        Image img(0x40);
+        FilledImage img(0x40);
         char* pos = img.Data();
         e.SchreibEeprom(pos);
         img.Data()[27] = 100; // short-circuit threshold 100
@@ -567,7 +567,7 @@ TEST_F(Modbus, OutputRecordAndOldIntervals)
     a.m_Blockier = 30;
     a.m_Intervall = 5;
     a.m_Ruhezeit = 20;
-    Image img(0x30);
+    FilledImage img(0x30);
     char* pos = img.Data();
     a.SchreibEeprom(pos);
     EXPECT_EQ(pos - img.Data(), 0x30);
@@ -786,7 +786,7 @@ TEST_F(Modbus, HostileImageBytesStayInsideTheBlock)
     uint32_t zufall = 12345;
     for (int runde = 0; runde < 200; ++runde) {
         r700Modbus bus(&regler);
-        Image img(uint32_t(bus.GetBlockGroesse()));
+        FilledImage img(uint32_t(bus.GetBlockGroesse()));
         for (int i = 0; i < bus.GetBlockGroesse(); ++i) {
             zufall = zufall * 1103515245u + 12345u;
             img.Data()[i] = char(zufall >> 16);
@@ -795,7 +795,7 @@ TEST_F(Modbus, HostileImageBytesStayInsideTheBlock)
         const char* pos = img.Data();
         bus.LiesEeprom(img.image, pos);
         ASSERT_EQ(pos - img.Data(), bus.GetBlockGroesse());
-        Image out(uint32_t(bus.GetBlockGroesse()));
+        FilledImage out(uint32_t(bus.GetBlockGroesse()));
         char* to = out.Data();
         bus.SchreibEeprom(to);
         ASSERT_EQ(to - out.Data(), bus.GetBlockGroesse());
@@ -807,7 +807,7 @@ TEST_F(Modbus, HostileImageBytesStayInsideTheBlock)
 namespace
 {
 
-std::string Doku(const r700Modbus& bus, bool ohneUnbenutzte)
+std::string ModbusDoku(const r700Modbus& bus, bool ohneUnbenutzte)
 {
     pelkotest::TempDir dir;
     const wxString name = wxString::FromUTF8(dir.Path("doku.txt"));
@@ -832,11 +832,11 @@ TEST_F(Modbus, DocumentationByRole)
     bus.m_Eingaenge[1].SetTyp(r700NWEinAus::Analog);
     bus.m_Eingaenge[1].m_Datentyp = 7;
     bus.m_Ausgaenge[1].GetEinVar().SetQuelle(r700EinVar::QFixwert, 1, 0, 0);
-    const std::string alle = Doku(bus, false);
+    const std::string alle = ModbusDoku(bus, false);
     EXPECT_NE(alle.find("    Eingang 2:\n        Typ: unbenutzt\nAUSGANGSVARIABLE:"), std::string::npos)
         << alle;
     EXPECT_NE(alle.find("    Ausgang 2:\n        Quelletyp: unbenutzt\n"), std::string::npos) << alle;
-    const std::string master = Doku(bus, true);
+    const std::string master = ModbusDoku(bus, true);
     EXPECT_EQ(master.find("Eingang 2"), std::string::npos);
     EXPECT_EQ(master.find("Ausgang 2"), std::string::npos);
     EXPECT_EQ(master.rfind("Master/Slave: Master\nBaudrate: 1200\n", 0), 0u) << master;
@@ -849,41 +849,41 @@ TEST_F(Modbus, DocumentationByRole)
 
     bus.SetMasterSlave(r700ModbSettings::Slave);
     bus.m_Settings.m_Geraet = 17;
-    EXPECT_EQ(Doku(bus, true), "Master/Slave: Slave\n"
-                               "Gerät: 17\n"
-                               "Gemeinsamer Adressraum: Nein\n"
-                               "Baudrate: 1200\n"
-                               "Parität: Gerade\n"
-                               "Stopbits: 1\n"
-                               "\n"
-                               "EINGANGSVARIABLE:\n"
-                               "    Eingang 1:\n"
-                               "        Typ: Analog\n"
-                               "        Gerät: 17\n"
-                               "        Funktion: 16 - Write multiple registers\n"
-                               "        Adresse: 0\n"
-                               "        Bez.-Gruppe: Temperatur Istwert\n"
-                               "        Bezeichnung: ------------\n"
-                               "        Datentyp: 64-bit floating point\n"
-                               "        Byte-Reihenfolge: Big-endian\n"
-                               "        Teiler: 1\n"
-                               "        Faktor: 1\n"
-                               "        Einheit: dimensionslos\n"
-                               "        Sensorkorrektur: 0\n"
-                               "        Startwert: 0\n"
-                               "        Timeout: 00:00 [hh:mm]\n"
-                               "        Wert bei Timeout: Unverändert\n"
-                               "        Sensorcheck: Nein\n"
-                               "AUSGANGSVARIABLE:\n"
-                               "    Ausgang 1:\n"
-                               "        Quelletyp: Fixwert\n"
-                               "        Quelle: 1: Fixwert 1\n"
-                               "        Bez.-Gruppe: Allgemein\n"
-                               "        Bezeichnung: ------------\n"
-                               "        Typ: Digital\n"
-                               "        Gerät: 17\n"
-                               "        Funktion: 2 - Read discrete inputs\n"
-                               "        Adresse: 0\n");
+    EXPECT_EQ(ModbusDoku(bus, true), "Master/Slave: Slave\n"
+                                     "Gerät: 17\n"
+                                     "Gemeinsamer Adressraum: Nein\n"
+                                     "Baudrate: 1200\n"
+                                     "Parität: Gerade\n"
+                                     "Stopbits: 1\n"
+                                     "\n"
+                                     "EINGANGSVARIABLE:\n"
+                                     "    Eingang 1:\n"
+                                     "        Typ: Analog\n"
+                                     "        Gerät: 17\n"
+                                     "        Funktion: 16 - Write multiple registers\n"
+                                     "        Adresse: 0\n"
+                                     "        Bez.-Gruppe: Temperatur Istwert\n"
+                                     "        Bezeichnung: ------------\n"
+                                     "        Datentyp: 64-bit floating point\n"
+                                     "        Byte-Reihenfolge: Big-endian\n"
+                                     "        Teiler: 1\n"
+                                     "        Faktor: 1\n"
+                                     "        Einheit: dimensionslos\n"
+                                     "        Sensorkorrektur: 0\n"
+                                     "        Startwert: 0\n"
+                                     "        Timeout: 00:00 [hh:mm]\n"
+                                     "        Wert bei Timeout: Unverändert\n"
+                                     "        Sensorcheck: Nein\n"
+                                     "AUSGANGSVARIABLE:\n"
+                                     "    Ausgang 1:\n"
+                                     "        Quelletyp: Fixwert\n"
+                                     "        Quelle: 1: Fixwert 1\n"
+                                     "        Bez.-Gruppe: Allgemein\n"
+                                     "        Bezeichnung: ------------\n"
+                                     "        Typ: Digital\n"
+                                     "        Gerät: 17\n"
+                                     "        Funktion: 2 - Read discrete inputs\n"
+                                     "        Adresse: 0\n");
     EXPECT_EQ(r700ZocoModbusCommandId.GetName(), "r700ZocoModbus");
 }
 

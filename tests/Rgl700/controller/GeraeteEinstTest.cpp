@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using bustest::Image;
+using bustest::FilledImage;
 
 namespace
 {
@@ -24,7 +24,7 @@ std::string Hex(const r700GeraeteEinst::Digest& d)
 }
 
 // The image bytes [from, to) as plain hexadecimal digits.
-std::string Ziffern(const Image& img, size_t from, size_t to)
+std::string Ziffern(const FilledImage& img, size_t from, size_t to)
 {
     std::string text = img.Hex(from, to);
     std::erase(text, ' ');
@@ -68,7 +68,7 @@ TEST(GeraeteEinst, DefaultsAndImageRecord)
     EXPECT_EQ(Hex(neu.GetExpCode()), LeerDigest);
 
     const r700GeraeteEinst g = Geaendert();
-    Image img(r700GeraeteEinst::EepromSize + 8);
+    FilledImage img(r700GeraeteEinst::EepromSize + 8);
     char* pos = img.Data();
     g.SchreibEeprom(pos);
     EXPECT_EQ(pos - img.Data(), r700GeraeteEinst::EepromSize);
@@ -113,7 +113,7 @@ TEST(GeraeteEinst, OlderImagesReadFewerFields)
         {15, "02 BC 02 01 01 02 02 01 01 3C 00 00 00", 2, 700, 2, 500, 1, 60},
     };
     for (const Case& c : cases) {
-        Image img(r700GeraeteEinst::EepromSize);
+        FilledImage img(r700GeraeteEinst::EepromSize);
         img.image.SetDataFormatVersion(c.version);
         uint8_t* b = reinterpret_cast<uint8_t*>(img.Data());
         b[133] = 0; // AutoZU
@@ -140,7 +140,7 @@ TEST(GeraeteEinst, OlderImagesReadFewerFields)
 
 TEST(GeraeteEinst, ImageValueOutOfRangeIsReportedAndKept)
 {
-    Image img(r700GeraeteEinst::EepromSize);
+    FilledImage img(r700GeraeteEinst::EepromSize);
     img.image.SetDataFormatVersion(21);
     r700GeraeteEinst g;
     const char* pos = img.Data(); // every byte 0xA5: Hell 0xA5A5 is past 1000
@@ -162,7 +162,7 @@ TEST(GeraeteEinst, PulseCodes)
 // assertion; the pulses fall back to 1000.
 TEST(GeraeteEinst, UnknownPulseCodeOfAnOlderImageIsReported)
 {
-    Image img(r700GeraeteEinst::EepromSize);
+    FilledImage img(r700GeraeteEinst::EepromSize);
     img.image.SetDataFormatVersion(14);
     uint8_t* b = reinterpret_cast<uint8_t*>(img.Data());
     b[0] = 0xE8, b[1] = 0x03, b[2] = 0x1E, b[3] = 0, b[4] = 1;
@@ -181,7 +181,7 @@ TEST(GeraeteEinst, UnknownPulseCodeOfAnOlderImageIsReported)
 TEST(GeraeteEinst, ExpertCodeCheckStaysInTheImage)
 {
     r700GeraeteEinst g;
-    Image img(r700GeraeteEinst::EepromSize);
+    FilledImage img(r700GeraeteEinst::EepromSize);
     char* pos = img.Data();
     g.SchreibEeprom(pos);
     EXPECT_TRUE(g.IsSameExpCode(img.image, img.Data() + r700GeraeteEinst::ExpCodeOffset));

@@ -21,14 +21,14 @@
 namespace
 {
 
-using Bytes = std::vector<uint8_t>;
+using EndToEndBytes = std::vector<uint8_t>;
 
-Bytes Teil(const Bytes& bild, uint32_t von, size_t anz)
+EndToEndBytes Teil(const EndToEndBytes& bild, uint32_t von, size_t anz)
 {
-    return Bytes(bild.begin() + von, bild.begin() + von + long(anz));
+    return EndToEndBytes(bild.begin() + von, bild.begin() + von + long(anz));
 }
 
-uint32_t Le32(const Bytes& bild, uint32_t at)
+uint32_t Le32(const EndToEndBytes& bild, uint32_t at)
 {
     return uint32_t(bild[at]) | uint32_t(bild[at + 1]) << 8 | uint32_t(bild[at + 2]) << 16 |
            uint32_t(bild[at + 3]) << 24;
@@ -66,24 +66,24 @@ TEST(RGL700EndToEnd, OneComparisonBlockThroughItsFunctionDataFile)
     const std::string datei = pelkotest::TempDir::Read(pfad);
     ASSERT_GT(datei.size(), DatHeader::BinaryHeaderSize + 32);
     const uint32_t groesse = DatHeader::GetEepromSize(RGL700::DevId);
-    const Bytes gepackt(datei.begin() + DatHeader::BinaryHeaderSize, datei.end());
+    const EndToEndBytes gepackt(datei.begin() + DatHeader::BinaryHeaderSize, datei.end());
     EXPECT_EQ(gepackt.size() % 16, 0u);
     EXPECT_EQ(gepackt[16], 0x78);
     EXPECT_EQ(gepackt[17], 0xDA);
-    Bytes bild(groesse, 0);
+    EndToEndBytes bild(groesse, 0);
     std::memcpy(bild.data(), gepackt.data(), 16);
     uLongf entpackt = groesse - 16;
     ASSERT_EQ(uncompress(bild.data() + 16, &entpackt, gepackt.data() + 16, uLong(gepackt.size() - 16)), Z_OK);
     EXPECT_EQ(entpackt, groesse - 16);
     EXPECT_EQ(Le32(bild, 16), ~uint32_t(crc32(0, bild.data() + 32, groesse - 32)));
-    EXPECT_EQ(Teil(bild, 32, 2), (Bytes{21, 0}));
+    EXPECT_EQ(Teil(bild, 32, 2), (EndToEndBytes{21, 0}));
 
     struct Bereich {
         const char* was;
         uint32_t offset;
-        Bytes bytes;
+        EndToEndBytes bytes;
     };
-    Bytes definition(16, 0);
+    EndToEndBytes definition(16, 0);
     char* def = reinterpret_cast<char*>(definition.data());
     funk->SchreibEepromDef(def);
     const auto& code = rgl->GetGeraeteEinst()->GetExpCode();
@@ -93,7 +93,7 @@ TEST(RGL700EndToEnd, OneComparisonBlockThroughItsFunctionDataFile)
         {"input 1", 0x20100, pelkotest::Schreib(eingang, 128)},
         {"output 1", 0x20900, pelkotest::Schreib(ausgang, 128)},
         {"CAN settings", 0x23770, pelkotest::Schreib(rgl->GetCANBus()->m_Settings, 52)},
-        {"expert digest", 0x26870 + 69, Bytes(code.begin(), code.end())},
+        {"expert digest", 0x26870 + 69, EndToEndBytes(code.begin(), code.end())},
         {"data logging", 0x26C70, pelkotest::Schreib(*rgl->GetDatLog(), 4128)},
     };
     for (const Bereich& b : bereiche)
@@ -102,8 +102,8 @@ TEST(RGL700EndToEnd, OneComparisonBlockThroughItsFunctionDataFile)
     EXPECT_EQ(Teil(bild, 0x110 + r700EinVar::EepromSize, r700EinVar::EepromSize),
               pelkotest::Schreib(funk->GetWertA(), r700EinVar::EepromSize));
     for (uint32_t slot = 0; slot < 16; ++slot)
-        EXPECT_EQ(Teil(bild, 0x2AD70 + slot * 3840, 16), Bytes(16, 0)) << "device slot " << slot;
-    EXPECT_EQ(Teil(bild, 666992, groesse - 666992), Bytes(groesse - 666992, 0));
+        EXPECT_EQ(Teil(bild, 0x2AD70 + slot * 3840, 16), EndToEndBytes(16, 0)) << "device slot " << slot;
+    EXPECT_EQ(Teil(bild, 666992, groesse - 666992), EndToEndBytes(groesse - 666992, 0));
 
     // Loaded into a fresh controller: nothing to report, and the same image.
     DatDatei geladen;

@@ -26,7 +26,7 @@
 namespace
 {
 
-using Bytes = std::vector<uint8_t>;
+using RglBytes = std::vector<uint8_t>;
 
 d2aSmrtPtr<RGL700> NeuerRegler()
 {
@@ -65,9 +65,9 @@ void Fuelle(RGL700& rgl)
     rgl.GetCANBus()->m_Settings.m_Knoten = 9;
 }
 
-Bytes Bild(const DatEeprom& ee, uint32_t von, uint32_t anz)
+RglBytes EepromBild(const DatEeprom& ee, uint32_t von, uint32_t anz)
 {
-    return Bytes(ee.GetData() + von, ee.GetData() + von + anz);
+    return RglBytes(ee.GetData() + von, ee.GetData() + von + anz);
 }
 
 struct VolleDatei {
@@ -79,7 +79,7 @@ struct VolleDatei {
     }
 };
 
-std::string Gespeichert(Regler& rgl)
+std::string ReglerGespeichert(Regler& rgl)
 {
     d2aWalker_SetCheck clear(false);
     clear.Start(&rgl);
@@ -189,8 +189,8 @@ TEST(RGL700, ACopyClonesDrawingAndDataUnlessItOnlySharesTheDrawing)
     EXPECT_EQ(kopie->GetBenDefBezListe()->GetText(249), "Keller");
     EXPECT_EQ(kopie->GetCANBus()->m_Settings.m_Knoten.GetWert(), 9);
     EXPECT_EQ(VolleDatei(*kopie).ee.GetErrors().size(), 0u);
-    EXPECT_EQ(Bild(VolleDatei(*kopie).ee, 0, Q9Image::Ende(*kopie)),
-              Bild(VolleDatei(*rgl).ee, 0, Q9Image::Ende(*rgl)));
+    EXPECT_EQ(EepromBild(VolleDatei(*kopie).ee, 0, Q9Image::Ende(*kopie)),
+              EepromBild(VolleDatei(*rgl).ee, 0, Q9Image::Ende(*rgl)));
 
     const d2aSmrtPtr<RGL700> teilt(static_cast<RGL700*>(rgl->Clone(RGL700::ShareDrawingOption)));
     EXPECT_EQ(teilt->GetDrawing(), rgl->GetDrawing());
@@ -203,7 +203,7 @@ TEST(RGL700, ProjectFileKeepsEveryAreaInItsOrder)
 {
     const d2aSmrtPtr<RGL700> rgl = NeuerRegler();
     Fuelle(*rgl);
-    const std::string text = Gespeichert(*rgl);
+    const std::string text = ReglerGespeichert(*rgl);
     EXPECT_FALSE(rgl->GetElementIndex());
     std::vector<size_t> stellen;
     for (const char* teil : {"\"GeraeteEinst\"", "\"Eingaenge\"", "\"Ausgaenge\"", "<bs ", "\"Fixwerte\"",
@@ -218,8 +218,8 @@ TEST(RGL700, ProjectFileKeepsEveryAreaInItsOrder)
     ASSERT_TRUE(geladen->GetDrawing());
     EXPECT_EQ(geladen->GetDrawing()->GetDrawingId().GetName(), "d2aDrawingId_Rgl700");
     EXPECT_FALSE(geladen->IsModified());
-    EXPECT_EQ(Bild(VolleDatei(*geladen).ee, 0, Q9Image::Ende(*geladen)),
-              Bild(VolleDatei(*rgl).ee, 0, Q9Image::Ende(*rgl)));
+    EXPECT_EQ(EepromBild(VolleDatei(*geladen).ee, 0, Q9Image::Ende(*geladen)),
+              EepromBild(VolleDatei(*rgl).ee, 0, Q9Image::Ende(*rgl)));
 }
 
 TEST(RGL700, ImageAreasLieAtTheirOffsets)
@@ -237,19 +237,19 @@ TEST(RGL700, ImageAreasLieAtTheirOffsets)
     const VolleDatei datei(*rgl);
     const DatEeprom& ee = datei.ee;
     EXPECT_EQ(ungefuellt.GetDataFormatVersion(), 21);
-    EXPECT_EQ(Bild(ee, 32, 2), (Bytes{21, 0}));
+    EXPECT_EQ(EepromBild(ee, 32, 2), (RglBytes{21, 0}));
     // Every slot has a definition; only the three blocks have parameters.
     char leer[16] = {};
     char* p = leer;
     r700Funktion::SchreibEepromLeerDef(p);
     for (uint32_t slot = 3; slot < 128; ++slot)
         EXPECT_EQ(std::memcmp(ee.GetData() + 0x100 + slot * 1024, leer, 16), 0) << slot;
-    EXPECT_EQ(Bild(ungefuellt, 0x100 + 3 * 1024 + 16, 4), (Bytes{0xAA, 0xAA, 0xAA, 0xAA}));
-    EXPECT_EQ(Bild(ee, 0x100 + 2 * 1024 + 16, 1008),
+    EXPECT_EQ(EepromBild(ungefuellt, 0x100 + 3 * 1024 + 16, 4), (RglBytes{0xAA, 0xAA, 0xAA, 0xAA}));
+    EXPECT_EQ(EepromBild(ee, 0x100 + 2 * 1024 + 16, 1008),
               pelkotest::Schreib(*rgl->GetFunktionen()->GetFunk(2), 1008));
     struct Bereich {
         uint32_t offset;
-        Bytes bytes;
+        RglBytes bytes;
     };
     const Bereich bereiche[] = {
         {0x20100, pelkotest::Schreib((*rgl->GetEingaenge())[1], 128)},
@@ -262,25 +262,26 @@ TEST(RGL700, ImageAreasLieAtTheirOffsets)
         {0x22150, pelkotest::Schreib(*rgl->GetSXBus(), 5664)},
         {0x23770, pelkotest::Schreib(*rgl->GetCANBus(), 12544)},
         {0x26870, pelkotest::Schreib(*rgl->GetGeraeteEinst(), 1024)},
-        {0x26870 + 69, Bytes(rgl->GetGeraeteEinst()->GetExpCode().begin(), rgl->GetGeraeteEinst()->GetExpCode().end())},
+        {0x26870 + 69,
+         RglBytes(rgl->GetGeraeteEinst()->GetExpCode().begin(), rgl->GetGeraeteEinst()->GetExpCode().end())},
         {0x26C70, pelkotest::Schreib(*rgl->GetDatLog(), 4128)},
         {0x27C90, pelkotest::Schreib(*rgl->GetBenDefBezListe(), 12512)},
     };
     for (const Bereich& b : bereiche)
-        EXPECT_EQ(Bild(ee, b.offset, uint32_t(b.bytes.size())), b.bytes) << std::hex << b.offset;
+        EXPECT_EQ(EepromBild(ee, b.offset, uint32_t(b.bytes.size())), b.bytes) << std::hex << b.offset;
     // The same places by the record layouts themselves: the device settings
     // start with the brightness (1000); fixed value 64 of type 0 writes its
     // designation, type, changeable-by and operation bytes only.
-    EXPECT_EQ(Bild(ee, 0x26870, 2), (Bytes{0xE8, 0x03}));
+    EXPECT_EQ(EepromBild(ee, 0x26870, 2), (RglBytes{0xE8, 0x03}));
     // Input 1 (analog) and output 16 (switching): designation, then the type.
-    EXPECT_EQ(Bild(ee, 0x20100, 4), (Bytes{0, 0, 0, 2}));
-    EXPECT_EQ(Bild(ee, 0x20900 + 15 * 128, 4), (Bytes{0, 0, 0, 1}));
-    EXPECT_EQ(Bild(ungefuellt, 0x21150 + 63 * 64, 7), (Bytes{0, 0, 0, 0, 0, 0, 0xAA}));
+    EXPECT_EQ(EepromBild(ee, 0x20100, 4), (RglBytes{0, 0, 0, 2}));
+    EXPECT_EQ(EepromBild(ee, 0x20900 + 15 * 128, 4), (RglBytes{0, 0, 0, 1}));
+    EXPECT_EQ(EepromBild(ungefuellt, 0x21150 + 63 * 64, 7), (RglBytes{0, 0, 0, 0, 0, 0, 0xAA}));
     // Device slots 1-16 get an empty definition, the rest stays unwritten.
-    EXPECT_EQ(Bild(ee, 0x2AD70, 1), Bytes{0});
-    EXPECT_EQ(Bild(ee, 0x2AD70 + 15 * 3840, 1), Bytes{0});
-    EXPECT_EQ(Bild(ungefuellt, 0x2AD70 + 16 * 3840, 16), Bytes(16, 0xAA));
-    EXPECT_EQ(Bild(ungefuellt, 666992, 16), Bytes(16, 0xAA));
+    EXPECT_EQ(EepromBild(ee, 0x2AD70, 1), RglBytes{0});
+    EXPECT_EQ(EepromBild(ee, 0x2AD70 + 15 * 3840, 1), RglBytes{0});
+    EXPECT_EQ(EepromBild(ungefuellt, 0x2AD70 + 16 * 3840, 16), RglBytes(16, 0xAA));
+    EXPECT_EQ(EepromBild(ungefuellt, 666992, 16), RglBytes(16, 0xAA));
 }
 
 namespace
@@ -350,8 +351,9 @@ TEST(RGL700, AnAnalogFixedValueRecordAtItsPlace)
     DatEeprom ee;
     ee.Alloc(DatHeader::GetEepromSize(RGL700::DevId), 0xAA);
     ASSERT_TRUE(rgl->FillEeprom(ee));
-    const Bytes erwartet = {0, 0, 0, 2, 1, 0, 4, 0xD7, 0, 0, 0, 0x9C, 0xFF, 0xFF, 0xFF, 0x84, 0x03, 0, 0, 0xAA};
-    EXPECT_EQ(Bild(ee, 135504 + 64, 20), erwartet);
+    const RglBytes erwartet = {0, 0,    0,    2,    1,    0,    4,    0xD7, 0, 0,
+                               0, 0x9C, 0xFF, 0xFF, 0xFF, 0x84, 0x03, 0,    0, 0xAA};
+    EXPECT_EQ(EepromBild(ee, 135504 + 64, 20), erwartet);
 }
 
 // The device settings of a version-17 image lie at 157,744 (its expert
@@ -415,8 +417,8 @@ TEST(RGL700, FunctionDataFileWrittenAndReadBack)
     ASSERT_EQ(rgl->GetFunktionen()->GetAnz(), 1);
     EXPECT_EQ(static_cast<rgltest::TestFunk*>(rgl->GetFunktionen()->GetFunk(0))->m_W.GetWert(), 42);
     EXPECT_EQ(rgl->GetVexaGeraete()->GetAnz(), 2);
-    EXPECT_EQ(Bild(VolleDatei(*rgl).ee, 0, Q9Image::Ende(*rgl)),
-              Bild(VolleDatei(*quelle).ee, 0, Q9Image::Ende(*quelle)));
+    EXPECT_EQ(EepromBild(VolleDatei(*rgl).ee, 0, Q9Image::Ende(*rgl)),
+              EepromBild(VolleDatei(*quelle).ee, 0, Q9Image::Ende(*quelle)));
 }
 
 TEST(RGL700, FunctionDataOfAnotherDeviceOrWithoutReferenceIsRefused)

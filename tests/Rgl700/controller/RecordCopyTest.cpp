@@ -50,7 +50,7 @@ template <class T> void LiesMuster(T& record)
     record.LiesEeprom(image.image, pos);
 }
 
-template <class T> std::vector<uint8_t> Bytes(const T& record)
+template <class T> std::vector<uint8_t> CopiedBytes(const T& record)
 {
     std::vector<char> buffer(0x2000, 0);
     char* pos = buffer.data();
@@ -66,7 +66,7 @@ template <class T> std::string Xml(const T& record)
 // What the record holds, as image bytes and project element.
 template <class T> std::string Form(const T& record)
 {
-    const std::vector<uint8_t> b = Bytes(record);
+    const std::vector<uint8_t> b = CopiedBytes(record);
     return Xml(record) + std::string(b.begin(), b.end());
 }
 

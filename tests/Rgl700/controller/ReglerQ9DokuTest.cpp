@@ -20,7 +20,7 @@ namespace
 {
 
 const std::string E(35, '=');
-const std::string D(35, '-');
+const std::string Strichzeile(35, '-');
 const std::string S(30, '-');
 
 std::vector<std::string> Zeilen(const ReglerQ9& regler, const r700DokuOptBase& opt)
@@ -115,7 +115,7 @@ TEST_F(ReglerQ9Doku, SectionsInTheirOrder)
     headings.erase(headings.begin());
     EXPECT_EQ(headings, expected);
     // Bus sections open with the long dashes.
-    EXPECT_EQ(Abschnitt(zeilen, "M-BUS:").at(0), D);
+    EXPECT_EQ(Abschnitt(zeilen, "M-BUS:").at(0), Strichzeile);
     EXPECT_EQ(zeilen.back(), E);
 }
 

@@ -20,9 +20,9 @@ namespace
 {
 
 // An image of n bytes pre-filled with 0xA5, so bytes a writer skips show.
-struct Image {
+struct BenDefImage {
     DatEeprom image;
-    explicit Image(uint32_t n, int32_t version = 21)
+    explicit BenDefImage(uint32_t n, int32_t version = 21)
     {
         image.Alloc(n, 0xA5);
         image.SetDataFormatVersion(version);
@@ -32,7 +32,7 @@ struct Image {
 
 std::vector<uint8_t> Record(const r700BenDefBez& bdb)
 {
-    Image img(BDBEepromSize + 2);
+    BenDefImage img(BDBEepromSize + 2);
     char* pos = img.image.GetData();
     bdb.SchreibEeprom(pos);
     EXPECT_EQ(pos - img.image.GetData(), BDBEepromSize);
@@ -85,7 +85,7 @@ TEST(BenDefBez, RecordReadStopsAtZeroAndNeverPastTheRecord)
     // one whole.
     r700BenDefBez bdb(0);
     for (const Case& c : cases) {
-        Image img(64);
+        BenDefImage img(64);
         std::memset(img.image.GetData(), 0, 64);
         std::copy(c.bytes.begin(), c.bytes.end(), img.image.GetData());
         img.image.GetData()[50] = 0x5A;
@@ -105,7 +105,7 @@ TEST(BenDefBezListe, AreaSizesAndRestBytes)
     for (const Case& c : cases) {
         TestRegler regler(c.anz);
         regler.bdb.SetText(c.anz - 1, "z");
-        Image img(uint32_t(c.groesse + 4));
+        BenDefImage img(uint32_t(c.groesse + 4));
         char* pos = img.image.GetData();
         regler.bdb.SchreibEeprom(pos);
         EXPECT_EQ(pos - img.image.GetData(), c.groesse);
@@ -128,7 +128,7 @@ TEST(BenDefBezListe, OldImagesHoldHundredRecords)
     TestRegler alt(250);
     alt.bdb.SetText(99, "neunundneunzig");
     alt.bdb.SetText(100, "hundert");
-    Image img(12512, 14);
+    BenDefImage img(12512, 14);
     char* pos = img.image.GetData();
     alt.bdb.SchreibEeprom(pos);
 

@@ -20,7 +20,7 @@ namespace
 {
 
 // A designation with two standard groups and the user-defined group.
-class TestBez : public r700Bezeichnung
+class PropGroupBez : public r700Bezeichnung
 {
 public:
     wxString GetBez() const override
@@ -66,9 +66,9 @@ struct BezRows : ::testing::Test {
     }
 
     r700BezPropGroup& Rows() const { return *dlg->GetBezPropGroup(); }
-    TestBez Bez(int grp, int nr, int idx)
+    PropGroupBez Bez(int grp, int nr, int idx)
     {
-        TestBez bez;
+        PropGroupBez bez;
         bez.SetBez(grp, nr, idx);
         return bez;
     }
@@ -88,7 +88,7 @@ TEST_F(BezRows, RowsShowTheDesignationAndTheTitleFollowsThem)
     EXPECT_EQ(Rows().GetPropIdx()->GetChoices().GetCount(), 17u);
     EXPECT_EQ(Rows().GetPropIdx()->GetChoices().GetLabel(16), "16");
 
-    TestBez bez = Bez(1, 4, 2);
+    PropGroupBez bez = Bez(1, 4, 2);
     ASSERT_TRUE(Rows().LoadBez(&rgl, bez));
     EXPECT_EQ(Rows().GetRegler(), &rgl);
     EXPECT_EQ(Rows().GetBezText(), "Puffer 2");
@@ -96,7 +96,7 @@ TEST_F(BezRows, RowsShowTheDesignationAndTheTitleFollowsThem)
     EXPECT_EQ(Rows().GetPropBez()->GetChoices().GetCount(), 5u);
     EXPECT_EQ(Rows().GetPropBez()->GetEditorClass(), wxPGEditor_ChoiceAndButton);
 
-    TestBez heizkreis = Bez(0, 0, 1);
+    PropGroupBez heizkreis = Bez(0, 0, 1);
     Rows().LoadBez(&rgl, heizkreis);
     dlg->SetRegler(nullptr, "Heizkreisregelung");
     dlg->UpdateTitle();
@@ -116,7 +116,7 @@ TEST_F(BezRows, RowsShowTheDesignationAndTheTitleFollowsThem)
     EXPECT_EQ(Rows().GetPropBez()->GetValueAsString(), "Kamin");
     EXPECT_EQ(dlg->GetTitle(), "Heizkreisregelung - Kamin");
 
-    TestBez out = Bez(0, 0, 0);
+    PropGroupBez out = Bez(0, 0, 0);
     ASSERT_TRUE(Rows().SaveBez(out));
     EXPECT_EQ(out.GetBezGrp(), 2);
     EXPECT_EQ(out.GetBezNr(), 0);
@@ -126,7 +126,7 @@ TEST_F(BezRows, RowsShowTheDesignationAndTheTitleFollowsThem)
 
 TEST_F(BezRows, MultipleUseMarksTheRowsAndPrefixesKeepNamesApart)
 {
-    TestBez bez = Bez(0, 1, 0);
+    PropGroupBez bez = Bez(0, 1, 0);
     Rows().LoadBez(&rgl, bez);
     Rows().MarkMultipleUse(2);
     EXPECT_EQ(Rows().GetPropBez()->GetCell(1).GetBgCol(), wxColour(255, 250, 150));
@@ -151,7 +151,7 @@ TEST_F(BezRows, MultipleUseMarksTheRowsAndPrefixesKeepNamesApart)
 
 TEST_F(BezRows, ButtonOutsideTheParameterGridOpensNothing)
 {
-    TestBez bez = Bez(0, 0, 0);
+    PropGroupBez bez = Bez(0, 0, 0);
     Rows().LoadBez(&rgl, bez);
     dlg->Show();
     ExpectAsserts expect;

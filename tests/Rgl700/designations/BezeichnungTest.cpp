@@ -17,7 +17,7 @@ namespace
 
 // An owner with two standard groups and a user-defined group of three
 // entries, the second free.
-class TestBez : public r700Bezeichnung
+class PlainBez : public r700Bezeichnung
 {
 public:
     wxArrayString benDef{3, std::array<wxString, 3>{"Kessel", "", "Puffer"}.data()};
@@ -63,7 +63,7 @@ std::string Attrs(const r700Bezeichnung& bez)
 
 TEST(Bezeichnung, NewElementShowsFirstTextOfFirstGroup)
 {
-    TestBez bez;
+    PlainBez bez;
     EXPECT_EQ(bez.GetBezGrp(), 0);
     EXPECT_EQ(bez.GetBezNr(), 0);
     EXPECT_EQ(bez.GetBezIdx(), 0);
@@ -80,7 +80,7 @@ TEST(Bezeichnung, TextRule)
         {0, 1, 0, "Ventil"}, {0, 1, 16, "Ventil 16"}, {1, 0, 3, "Kühlung 3"}, {2, 2, 0, "Puffer"},
         {2, 1, 0, ""},       {2, 1, 4, " 4"},         {0, 7, 0, "Fehler"},    {2, 9, 2, "Fehler 2"},
     };
-    TestBez bez;
+    PlainBez bez;
     for (const Case& c : cases) {
         bez.SetBez(c.grp, c.nr, c.idx);
         EXPECT_EQ(bez.GetBez().utf8_string(), c.text) << c.grp << "/" << c.nr << "/" << c.idx;
@@ -91,7 +91,7 @@ TEST(Bezeichnung, TextRule)
 
 TEST(Bezeichnung, SettersKeepTheLowByte)
 {
-    TestBez bez;
+    PlainBez bez;
     bez.SetBez(2, 5, 3);
     bez.SetBezNr(7);
     EXPECT_EQ(bez.GetBezGrp(), 2);
@@ -106,14 +106,14 @@ TEST(Bezeichnung, SettersKeepTheLowByte)
 
 TEST(Bezeichnung, XmlAttributesRoundTrip)
 {
-    TestBez bez;
+    PlainBez bez;
     bez.SetBez(2, 5, 3);
     EXPECT_EQ(Attrs(bez), "\r\n<r>\r\n    <o bgrp=\"2\" bnr=\"5\" bidx=\"3\"/>\r\n</r>");
-    TestBez zero;
+    PlainBez zero;
     EXPECT_EQ(Attrs(zero), "\r\n<r>\r\n    <o bgrp=\"0\" bnr=\"0\" bidx=\"0\"/>\r\n</r>");
 
     Leser leser("<o bgrp=\"2\" bnr=\"5\" bidx=\"3\"/>");
-    TestBez geladen;
+    PlainBez geladen;
     geladen.LoadBez(leser.reader);
     EXPECT_EQ(geladen.GetBezGrp(), 2);
     EXPECT_EQ(geladen.GetBezNr(), 5);
@@ -132,7 +132,7 @@ TEST(Bezeichnung, XmlAttributeValuesFromOutside)
     };
     for (const Case& c : cases) {
         Leser leser(std::string("<o ") + c.attrs + "/>");
-        TestBez bez;
+        PlainBez bez;
         bez.SetBez(1, 1, 1);
         bez.LoadBez(leser.reader);
         EXPECT_EQ(bez.GetBezGrp(), c.grp) << c.attrs;
@@ -144,7 +144,7 @@ TEST(Bezeichnung, XmlAttributeValuesFromOutside)
 TEST(Bezeichnung, MissingAttributeFailsTheLoad)
 {
     Leser leser("<o bgrp=\"1\" bidx=\"0\"/>");
-    TestBez bez;
+    PlainBez bez;
     try {
         bez.LoadBez(leser.reader);
         FAIL() << "no exception";
@@ -155,7 +155,7 @@ TEST(Bezeichnung, MissingAttributeFailsTheLoad)
 
 TEST(Bezeichnung, ImageBytesAndCheckAfterRead)
 {
-    TestBez bez;
+    PlainBez bez;
     bez.SetBez(1, 0, 9);
     unsigned char bytes[4] = {0xA5, 0xA5, 0xA5, 0xA5};
     char* pos = reinterpret_cast<char*>(bytes);
@@ -173,7 +173,7 @@ TEST(Bezeichnung, ImageBytesAndCheckAfterRead)
     for (const Case& c : cases) {
         const unsigned char record[3] = {c.grp, c.nr, c.idx};
         const char* lies = reinterpret_cast<const char*>(record);
-        TestBez gelesen;
+        PlainBez gelesen;
         gelesen.LiesBezEeprom(lies);
         gelesen.CheckBezNachLesen();
         EXPECT_EQ(gelesen.GetBezGrp(), c.kept ? c.grp : 0) << int(c.grp) << "/" << int(c.nr);
@@ -183,7 +183,7 @@ TEST(Bezeichnung, ImageBytesAndCheckAfterRead)
 
 TEST(Bezeichnung, ListsOnePerGroupUserDefinedLast)
 {
-    TestBez bez;
+    PlainBez bez;
     const auto& listen = bez.GetBezListe();
     ASSERT_EQ(listen.size(), bez.GetBezGruppen().size());
     EXPECT_EQ(listen.back().GetBezShortList().size(), bez.benDef.size());

@@ -26,10 +26,7 @@ using pelkotest::TempDir;
 namespace
 {
 
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
+using pelkotest::U;
 
 const wxString kHeader = "de\ten\tfr\tit\tes\tnl\tcs\thu\tro\tda\tsv\tpl\t[comment]\t[length]";
 const char* const kChildDirEnv = "PELKO_TM_CHILD_DIR";

@@ -25,17 +25,17 @@ namespace
 // Unused, switched output, 0-10V and PWM: the second output of the socket.
 constexpr int32_t MitAnalog = 51;
 
-struct Geraet {
+struct AusgangGeraet {
     TestRegler regler;
     FakeZoco zoco{&regler};
     r700VexaAusgang aus;
 
-    explicit Geraet(int32_t typMgl = MitAnalog, int32_t nr = 2) : aus(&zoco, nr, typMgl) {}
+    explicit AusgangGeraet(int32_t typMgl = MitAnalog, int32_t nr = 2) : aus(&zoco, nr, typMgl) {}
 };
 
 // The 35 bytes an output writes into an image pre-filled with 0xA5, and one
 // byte beyond.
-std::vector<uint8_t> Record(const r700VexaAusgang& aus)
+std::vector<uint8_t> VexaAusgangRecord(const r700VexaAusgang& aus)
 {
     std::vector<char> bild(r700VexaAusgang::AusgEepromSize + 1, char(0xA5));
     char* pos = bild.data();
@@ -53,7 +53,7 @@ std::vector<std::string> Lies(r700VexaAusgang& aus, const std::vector<uint8_t>& 
     return image.Errors();
 }
 
-std::string Element(const r700VexaAusgang& aus)
+std::string VexaAusgangElement(const r700VexaAusgang& aus)
 {
     return Gespeichert([&](d2aIOHandlerXMLWrite& w) { aus.Save(w); });
 }
@@ -62,13 +62,13 @@ std::string Element(const r700VexaAusgang& aus)
 
 TEST(VexaAusgang, NewOutputRecord)
 {
-    Geraet g;
-    const std::vector<uint8_t> bytes = Record(g.aus);
+    AusgangGeraet g;
+    const std::vector<uint8_t> bytes = VexaAusgangRecord(g.aus);
     std::map<size_t, uint8_t> gesetzt{{4, 0x02}, {19, 0x64}, {27, 0xE8}, {28, 0x03}, {31, 0xE8}, {32, 0x03}};
     for (size_t i = 0; i < 35; ++i)
         EXPECT_EQ(bytes[i], gesetzt.count(i) ? gesetzt[i] : 0) << "byte " << i;
     EXPECT_EQ(bytes[35], 0xA5);
-    EXPECT_EQ(Element(g.aus), "\r\n<r>\r\n</r>");
+    EXPECT_EQ(VexaAusgangElement(g.aus), "\r\n<r>\r\n</r>");
     EXPECT_EQ(g.aus.GetBez(), "Ausgang 2");
     EXPECT_EQ(g.aus.GetBetr().GetWert(), r700Ausgang::Automatik);
 }
@@ -86,7 +86,7 @@ TEST(VexaAusgang, TypeDecidesUnitsRangesAndModes)
         {5, 8, 1000, 8, {2, 4, 0, 1}},
     };
     for (const Case& c : cases) {
-        Geraet g(0x37);
+        AusgangGeraet g(0x37);
         g.aus.SetTyp(c.typ);
         EXPECT_EQ(g.aus.GetHw().GetEinheit(), c.hwEh) << c.typ;
         EXPECT_EQ(g.aus.GetHw().GetMax(), c.hwMax) << c.typ;
@@ -99,7 +99,7 @@ TEST(VexaAusgang, TypeDecidesUnitsRangesAndModes)
     }
 
     // "Hand" goes with the switched output: the mode falls back.
-    Geraet g;
+    AusgangGeraet g;
     g.aus.SetTyp(r700VexaAusgang::Analog010);
     g.aus.GetBetr() = r700Ausgang::Hand;
     g.aus.SetTyp(r700VexaAusgang::Schaltausgang);
@@ -116,7 +116,7 @@ TEST(VexaAusgang, TypeDecidesUnitsRangesAndModes)
 
 TEST(VexaAusgang, RecordRoundTripAndSkippedManualValue)
 {
-    Geraet g;
+    AusgangGeraet g;
     g.aus.SetTyp(r700VexaAusgang::PWM);
     g.aus.SetBez(2, 3, 1);
     g.aus.GetBetr() = r700Ausgang::Hand;
@@ -124,14 +124,14 @@ TEST(VexaAusgang, RecordRoundTripAndSkippedManualValue)
     g.aus.GetMgrS1() = 10;
     g.aus.GetPgrS2() = 900;
     g.aus.GetAwa() = 7;
-    const std::vector<uint8_t> bytes = Record(g.aus);
+    const std::vector<uint8_t> bytes = VexaAusgangRecord(g.aus);
     EXPECT_EQ(bytes[3], 5);
     EXPECT_EQ(bytes[4], 4);
     EXPECT_EQ(bytes[5] | bytes[6] << 8, 555);
     EXPECT_EQ(bytes[33], 7) << "awa after awe";
-    Geraet bild;
+    AusgangGeraet bild;
     EXPECT_TRUE(Lies(bild.aus, bytes).empty());
-    EXPECT_EQ(Record(bild.aus), bytes);
+    EXPECT_EQ(VexaAusgangRecord(bild.aus), bytes);
     EXPECT_EQ(bild.aus.GetBez(), "PWM Ladepumpe 1");
     EXPECT_EQ(bild.aus.GetPgrS2().GetEinheit(), 8);
 
@@ -139,26 +139,26 @@ TEST(VexaAusgang, RecordRoundTripAndSkippedManualValue)
     std::vector<uint8_t> schalt = bytes;
     schalt[3] = 1;
     schalt[4] = 2;
-    Geraet s;
+    AusgangGeraet s;
     EXPECT_TRUE(Lies(s.aus, schalt).empty());
     EXPECT_EQ(s.aus.GetHw().GetWert(), 0);
     EXPECT_EQ(s.aus.GetBezGrp(), 2) << "group 2 is the user-defined one of a switched output";
 
     // A type the model does not offer is reported and keeps the default.
-    Geraet nurSchalt(3);
+    AusgangGeraet nurSchalt(3);
     EXPECT_EQ(Lies(nurSchalt.aus, bytes).size(), 1u);
     EXPECT_TRUE(nurSchalt.aus.IsUnbenutzt());
 }
 
 TEST(VexaAusgang, ElementByType)
 {
-    Geraet g;
+    AusgangGeraet g;
     g.aus.SetTyp(r700VexaAusgang::Schaltausgang);
     g.aus.GetVerz() = 30;
     g.aus.GetNl() = 1859;
     const std::string schalt =
         "<aus nr=\"2\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"1\" verz=\"30\" nl=\"1859\" betr=\"2\"/>";
-    EXPECT_EQ(Element(g.aus), "\r\n<r>\r\n    " + schalt + "\r\n</r>");
+    EXPECT_EQ(VexaAusgangElement(g.aus), "\r\n<r>\r\n    " + schalt + "\r\n</r>");
 
     g.aus.SetTyp(r700VexaAusgang::Analog010);
     g.aus.GetPgrS1() = 200;
@@ -167,24 +167,24 @@ TEST(VexaAusgang, ElementByType)
     const std::string analog =
         "<aus nr=\"2\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"4\" mgrs1=\"0\" mgrs2=\"100\" "
         "pgrs1=\"200\" pgrs2=\"1000\" awa=\"0\" awe=\"1000\" betr=\"4\" hw=\"500\"/>";
-    EXPECT_EQ(Element(g.aus), "\r\n<r>\r\n    " + analog + "\r\n</r>");
+    EXPECT_EQ(VexaAusgangElement(g.aus), "\r\n<r>\r\n    " + analog + "\r\n</r>");
 
     for (const std::string& element : {schalt, analog}) {
-        Geraet geladen;
+        AusgangGeraet geladen;
         Leser leser(element);
         geladen.aus.Load(leser.reader);
-        EXPECT_EQ(Element(geladen.aus), "\r\n<r>\r\n    " + element + "\r\n</r>");
+        EXPECT_EQ(VexaAusgangElement(geladen.aus), "\r\n<r>\r\n    " + element + "\r\n</r>");
         EXPECT_EQ(leser.reader.GetEventType(), END_TAG);
     }
 
     // Another output's element is left for it; values beyond their ranges
     // are clamped.
-    Geraet anderes(MitAnalog, 1);
+    AusgangGeraet anderes(MitAnalog, 1);
     Leser leser(analog);
     anderes.aus.Load(leser.reader);
     EXPECT_TRUE(anderes.aus.IsUnbenutzt());
     EXPECT_EQ(leser.reader.GetEventType(), START_TAG);
-    Geraet grenzen;
+    AusgangGeraet grenzen;
     Leser gross("<aus nr=\"2\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"1\" verz=\"99999\" betr=\"4\"/>");
     grenzen.aus.Load(gross.reader);
     EXPECT_EQ(grenzen.aus.GetVerz().GetWert(), 1859);
@@ -206,7 +206,7 @@ TEST(VexaAusgang, DesignationAcrossTypeChanges)
         {4, 0, 1, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        Geraet g(0x37);
+        AusgangGeraet g(0x37);
         g.aus.SetTyp(c.alt);
         g.aus.SetBez(c.grp, c.nr, 1);
         g.aus.SetTyp(c.neu);
@@ -219,7 +219,7 @@ TEST(VexaAusgang, DesignationAcrossTypeChanges)
 
 TEST(VexaAusgang, DesignationTexts)
 {
-    Geraet g;
+    AusgangGeraet g;
     g.aus.SetTyp(r700VexaAusgang::Schaltausgang);
     g.regler.bdb.SetText(4, "Pumpe Keller");
     g.aus.SetBez(2, 4, 0);
@@ -243,15 +243,15 @@ TEST(VexaAusgang, DesignationTexts)
 
 TEST(VexaAusgang, AssignKeepsTheDevice)
 {
-    Geraet a;
-    Geraet b;
+    AusgangGeraet a;
+    AusgangGeraet b;
     b.aus.SetTyp(r700VexaAusgang::PWM);
     b.aus.GetHw() = 300;
     a.aus.Assign(b.aus);
     EXPECT_EQ(a.aus.GetVexaGe(), &a.zoco);
-    EXPECT_EQ(Record(a.aus), Record(b.aus));
+    EXPECT_EQ(VexaAusgangRecord(a.aus), VexaAusgangRecord(b.aus));
 
-    Geraet c(MitAnalog, 1);
+    AusgangGeraet c(MitAnalog, 1);
     ExpectAsserts expect;
     c.aus.Assign(b.aus);
     EXPECT_TRUE(expect.Saw("m_Nr == src.m_Nr"));
@@ -260,7 +260,7 @@ TEST(VexaAusgang, AssignKeepsTheDevice)
 
 TEST(VexaAusgang, Documentation)
 {
-    Geraet g;
+    AusgangGeraet g;
     EXPECT_EQ(Doku([&](DokuTextFile& d) { g.aus.ZuText(d); }).find("Betrieb"), std::string::npos);
     g.aus.SetTyp(r700VexaAusgang::Analog010);
     g.aus.GetBetr() = r700Ausgang::Hand;

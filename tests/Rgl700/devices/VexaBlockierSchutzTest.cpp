@@ -14,7 +14,7 @@ using pelkotest::Leser;
 namespace
 {
 
-std::vector<uint8_t> Record(const r700VexaBlockierSchutz& bs)
+std::vector<uint8_t> VexaBlockierSchutzRecord(const r700VexaBlockierSchutz& bs)
 {
     std::vector<char> bild(size_t(bs.GetEepromSize()) + 1, char(0xA5));
     char* pos = bild.data();
@@ -37,7 +37,7 @@ TEST(VexaBlockierSchutz, RecordLengthAndWeekdayByte)
         bs.GetAz() = 600;
         bs.GetSch() = 1;
         bs.GetGemSchalt().back() = 1;
-        const std::vector<uint8_t> bytes = Record(bs);
+        const std::vector<uint8_t> bytes = VexaBlockierSchutzRecord(bs);
         ASSERT_EQ(bytes.size(), c.bytes + 1);
         EXPECT_EQ(bytes[0] | bytes[1] << 8, 600);
         EXPECT_EQ(bytes[2], 0x03) << "Monday and Sunday";
@@ -51,7 +51,7 @@ TEST(VexaBlockierSchutz, RecordLengthAndWeekdayByte)
         gelesen.LiesEeprom(image.image, pos);
         EXPECT_EQ(pos - image.Start(), int(c.bytes));
         EXPECT_TRUE(image.Errors().empty());
-        EXPECT_EQ(Record(gelesen), bytes);
+        EXPECT_EQ(VexaBlockierSchutzRecord(gelesen), bytes);
     }
 }
 

@@ -26,7 +26,7 @@ constexpr int32_t AlleTypen = 0x1F;
 
 // A device of the controller with one input and its output variable, as the
 // device creates them.
-struct Geraet {
+struct EingangGeraet {
     TestRegler regler;
     FakeZoco zoco{&regler};
     r700AusVarVexaGe ausVar{
@@ -34,12 +34,12 @@ struct Geraet {
         "Eingang 1", true, r700VexaGeBenTyp("", 1, U8), Wert("E1", 0, Einheit(1), {-2732, 20000}, S32)};
     r700VexaEingang ein;
 
-    explicit Geraet(int32_t typMgl = AlleTypen, int32_t nr = 1) : ein(&zoco, &ausVar, nr, typMgl) {}
+    explicit EingangGeraet(int32_t typMgl = AlleTypen, int32_t nr = 1) : ein(&zoco, &ausVar, nr, typMgl) {}
 };
 
 // The 24 bytes an input writes into an image pre-filled with 0xA5, and one
 // byte beyond.
-std::vector<uint8_t> Record(const r700VexaEingang& ein)
+std::vector<uint8_t> VexaEingangRecord(const r700VexaEingang& ein)
 {
     std::vector<char> bild(r700VexaEingang::EingEepromSize + 1, char(0xA5));
     char* pos = bild.data();
@@ -49,7 +49,7 @@ std::vector<uint8_t> Record(const r700VexaEingang& ein)
 }
 
 // Reads the bytes into the input; gives the read messages.
-std::vector<std::string> Lies(r700VexaEingang& ein, const std::vector<uint8_t>& bytes)
+std::vector<std::string> VexaEingangLies(r700VexaEingang& ein, const std::vector<uint8_t>& bytes)
 {
     Image image(bytes);
     const char* pos = image.Start();
@@ -68,9 +68,9 @@ void SetStrom(r700VexaEingang& ein)
 
 TEST(VexaEingang, UnusedInputWritesFourBytesAndNoElement)
 {
-    Geraet g(AlleTypen, 3);
+    EingangGeraet g(AlleTypen, 3);
     g.ein.SetBez(1, 2, 3);
-    const std::vector<uint8_t> bytes = Record(g.ein);
+    const std::vector<uint8_t> bytes = VexaEingangRecord(g.ein);
     EXPECT_EQ(bytes[0], 1);
     EXPECT_EQ(bytes[1], 2);
     EXPECT_EQ(bytes[2], 3);
@@ -102,26 +102,26 @@ TEST(VexaEingang, DigitalCodesAreRelativeToFourteen)
         int32_t benTyp;
     } cases[] = {{14, 0, 2}, {15, 1, 3}, {16, 2, 2}, {17, 3, 3}, {18, 4, 4}, {19, 5, 4}};
     for (const Case& c : cases) {
-        Geraet g;
+        EingangGeraet g;
         g.ein.SetTyp(r700VexaEingang::Digital);
         g.ein.SetMessgr(c.mg);
         g.ein.UpdateAusVar();
         EXPECT_EQ(g.ausVar.GetBenTyp().GetWert(), c.benTyp) << c.mg;
         EXPECT_EQ(g.ausVar.GetWertTimeout().GetMax(), 1);
-        const std::vector<uint8_t> bytes = Record(g.ein);
+        const std::vector<uint8_t> bytes = VexaEingangRecord(g.ein);
         EXPECT_EQ(bytes[3], 1);
         EXPECT_EQ(bytes[4], c.code) << c.mg;
         EXPECT_EQ(bytes[5], 0xA5) << "a digital input writes five bytes";
 
-        Geraet ziel;
-        EXPECT_TRUE(Lies(ziel.ein, bytes).empty());
+        EingangGeraet ziel;
+        EXPECT_TRUE(VexaEingangLies(ziel.ein, bytes).empty());
         EXPECT_EQ(ziel.ein.GetMessgr().GetWert(), c.mg);
     }
 }
 
 TEST(VexaEingang, CurrentScalesFourToTwentyMilliampere)
 {
-    Geraet g;
+    EingangGeraet g;
     SetStrom(g.ein);
     g.ein.UpdateAusVar();
     EXPECT_TRUE(g.ein.HatSkalierung());
@@ -153,14 +153,14 @@ TEST(VexaEingang, AnalogQuantitiesFollowTheTypeMask)
         int32_t mgMaske;
     } cases[] = {{0x07, 0x02}, {0x0F, 0x0A}, {0x17, 0x12}, {0x1F, 0x1A}};
     for (const Case& c : cases) {
-        Geraet g(c.typMgl);
+        EingangGeraet g(c.typMgl);
         g.ein.SetTyp(r700VexaEingang::Analog);
         EXPECT_EQ(g.ein.GetMessgrMaske(), c.mgMaske) << c.typMgl;
         EXPECT_EQ(g.ein.GetMessgr().GetWert(), r700VexaEingang::Temperatur);
         EXPECT_EQ(g.ein.GetSkorr().GetEinheit(), 7);
         EXPECT_EQ(g.ein.GetSkorr().GetMax(), 2000);
     }
-    Geraet nurDigital(0x03);
+    EingangGeraet nurDigital(0x03);
     ExpectAsserts expect;
     nurDigital.ein.SetTyp(r700VexaEingang::Analog);
     EXPECT_TRUE(expect.Saw("m_Typ.ImBereich( typ )"));
@@ -169,7 +169,7 @@ TEST(VexaEingang, AnalogQuantitiesFollowTheTypeMask)
 
 TEST(VexaEingang, ScaledRecordAndElementRoundTrip)
 {
-    Geraet g;
+    EingangGeraet g;
     g.ein.SetTyp(r700VexaEingang::Analog);
     g.ein.SetMessgr(r700VexaEingang::Spannung);
     g.ein.SetProzgr(6);
@@ -181,30 +181,30 @@ TEST(VexaEingang, ScaledRecordAndElementRoundTrip)
     g.ein.SetBez(1, 2, 0);
     g.ein.UpdateAusVar();
 
-    const std::vector<uint8_t> bytes = Record(g.ein);
+    const std::vector<uint8_t> bytes = VexaEingangRecord(g.ein);
     const std::vector<uint8_t> erwartet = {1, 2,  0, 2, 3, 6,    100, 0, 0, 0,    0x84, 3,   0,
                                            0, 50, 0, 0, 0, 0xB6, 3,   0, 0, 0xFB, 0xFF, 0xA5};
     EXPECT_EQ(bytes, erwartet);
-    Geraet bild;
-    EXPECT_TRUE(Lies(bild.ein, bytes).empty());
-    EXPECT_EQ(Record(bild.ein), erwartet);
+    EingangGeraet bild;
+    EXPECT_TRUE(VexaEingangLies(bild.ein, bytes).empty());
+    EXPECT_EQ(VexaEingangRecord(bild.ein), erwartet);
     EXPECT_EQ(bild.ein.GetBez(), g.ein.GetBez());
 
     const std::string element = "<ein nr=\"1\" bgrp=\"1\" bnr=\"2\" bidx=\"0\" typ=\"2\" mgr=\"3\" pgr=\"6\" "
                                 "mgrs1=\"100\" mgrs2=\"900\" pgrs1=\"50\" pgrs2=\"950\" skorr=\"-5\"/>";
     EXPECT_EQ(Gespeichert([&](d2aIOHandlerXMLWrite& w) { g.ein.Save(w); }),
               "\r\n<r>\r\n    " + element + "\r\n</r>");
-    Geraet geladen;
+    EingangGeraet geladen;
     Leser leser(element);
     geladen.ein.Load(leser.reader);
-    EXPECT_EQ(Record(geladen.ein), erwartet);
+    EXPECT_EQ(VexaEingangRecord(geladen.ein), erwartet);
     EXPECT_EQ(leser.reader.GetEventType(), END_TAG);
     EXPECT_EQ(leser.reader.GetTagName(), "r");
 }
 
 TEST(VexaEingang, ElementOfAnotherNumberIsLeftForIt)
 {
-    Geraet g(AlleTypen, 2);
+    EingangGeraet g(AlleTypen, 2);
     Leser leser("<ein nr=\"1\" bgrp=\"0\" bnr=\"1\" bidx=\"0\" typ=\"1\" mgr=\"15\"/>");
     g.ein.Load(leser.reader);
     EXPECT_TRUE(g.ein.IsUnbenutzt());
@@ -216,7 +216,7 @@ TEST(VexaEingang, FileValuesPassTheirRules)
 {
     // A quantity the device input does not offer keeps the default, a value
     // beyond its range is clamped.
-    Geraet g(0x07);
+    EingangGeraet g(0x07);
     Leser leser("<ein nr=\"1\" bgrp=\"0\" bnr=\"1\" bidx=\"0\" typ=\"2\" mgr=\"4\" skorr=\"99999\"/>");
     g.ein.Load(leser.reader);
     EXPECT_EQ(g.ein.GetMessgr().GetWert(), r700VexaEingang::Temperatur);
@@ -224,17 +224,17 @@ TEST(VexaEingang, FileValuesPassTheirRules)
 
     // In the image: a controller input's quantity is reported and the
     // default kept; a code beyond the range too, once.
-    Geraet bild(0x07);
+    EingangGeraet bild(0x07);
     std::vector<uint8_t> bytes(24, 0);
     bytes[3] = 2;
     bytes[4] = 2;
-    EXPECT_EQ(Lies(bild.ein, bytes).size(), 1u);
+    EXPECT_EQ(VexaEingangLies(bild.ein, bytes).size(), 1u);
     EXPECT_EQ(bild.ein.GetMessgr().GetWert(), r700VexaEingang::Temperatur);
     bytes[4] = 10;
-    EXPECT_EQ(Lies(bild.ein, bytes).size(), 1u);
-    Geraet typ;
+    EXPECT_EQ(VexaEingangLies(bild.ein, bytes).size(), 1u);
+    EingangGeraet typ;
     bytes[3] = 3;
-    EXPECT_EQ(Lies(typ.ein, bytes).size(), 1u) << "a type beyond the labels";
+    EXPECT_EQ(VexaEingangLies(typ.ein, bytes).size(), 1u) << "a type beyond the labels";
     EXPECT_TRUE(typ.ein.IsUnbenutzt());
 }
 
@@ -249,7 +249,7 @@ TEST(VexaEingang, DesignationGroupsByQuantity)
         {2, 4, 6, 3, "Allgemein"},  {2, 3, 8, 2, "Allgemein"}, {2, 4, 0, 2, "Allgemein"},
     };
     for (const Case& c : cases) {
-        Geraet g;
+        EingangGeraet g;
         g.ein.SetTyp(c.typ);
         g.ein.SetMessgr(c.mg);
         g.ein.SetProzgr(c.pgr);
@@ -260,7 +260,7 @@ TEST(VexaEingang, DesignationGroupsByQuantity)
         EXPECT_EQ(g.ein.GetBezListe().size(), c.gruppen);
     }
 
-    Geraet g;
+    EingangGeraet g;
     g.ein.SetTyp(r700VexaEingang::Digital);
     g.regler.bdb.SetText(7, "Pumpe Keller");
     g.ein.SetBez(1, 7, 2);
@@ -272,11 +272,11 @@ TEST(VexaEingang, DesignationGroupsByQuantity)
 
 TEST(VexaEingang, DesignationOutsideTheListsIsResetOnReading)
 {
-    Geraet g;
+    EingangGeraet g;
     g.ein.SetTyp(r700VexaEingang::Digital);
     g.ein.SetBez(5, 1, 1);
-    Geraet bild;
-    EXPECT_TRUE(Lies(bild.ein, Record(g.ein)).empty());
+    EingangGeraet bild;
+    EXPECT_TRUE(VexaEingangLies(bild.ein, VexaEingangRecord(g.ein)).empty());
     EXPECT_EQ(bild.ein.GetBezGrp(), 0);
     EXPECT_EQ(bild.ein.GetBezNr(), 0);
     EXPECT_EQ(bild.ein.GetMessgr().GetWert(), 14);
@@ -284,16 +284,16 @@ TEST(VexaEingang, DesignationOutsideTheListsIsResetOnReading)
 
 TEST(VexaEingang, AssignKeepsTheLinks)
 {
-    Geraet a;
-    Geraet b;
+    EingangGeraet a;
+    EingangGeraet b;
     SetStrom(b.ein);
     b.ein.SetBez(1, 1, 0);
     a.ein.Assign(b.ein);
     EXPECT_EQ(a.ein.GetAusVar(), &a.ausVar);
     EXPECT_EQ(a.ein.GetVexaGe(), &a.zoco);
-    EXPECT_EQ(Record(a.ein), Record(b.ein));
+    EXPECT_EQ(VexaEingangRecord(a.ein), VexaEingangRecord(b.ein));
 
-    Geraet c(AlleTypen, 2);
+    EingangGeraet c(AlleTypen, 2);
     ExpectAsserts expect;
     c.ein.Assign(b.ein);
     EXPECT_TRUE(expect.Saw("m_Nr == src.m_Nr"));
@@ -302,7 +302,7 @@ TEST(VexaEingang, AssignKeepsTheLinks)
 
 TEST(VexaEingang, DocumentationOfAScaledInput)
 {
-    Geraet g;
+    EingangGeraet g;
     SetStrom(g.ein);
     const std::string doku = Doku([&](DokuTextFile& d) { g.ein.ZuText(d); });
     for (const char* text : {"Eingang 1", "Analog", "Strom", "Prozessgröße", "Sensorkorrektur", "Skalierung",

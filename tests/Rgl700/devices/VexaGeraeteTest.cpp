@@ -24,7 +24,7 @@ std::vector<int> Ids(const r700VexaGeraete& liste)
     return ids;
 }
 
-std::vector<int> Nummern(const r700VexaGeraete& liste)
+std::vector<int> VexaGeraeteNummern(const r700VexaGeraete& liste)
 {
     std::vector<int> nr;
     for (int i = 0; i < liste.GetAnz(); ++i)
@@ -83,13 +83,13 @@ TEST(VexaGeraete, RemovingRenumbersAndTheReturnTakesTheOldPlace)
     r700VexaGeraet* zweiter = liste.Get(1);
     liste.RemoveVexaGe(*zweiter);
     EXPECT_EQ(Ids(liste), (std::vector<int>{0, 2, 3}));
-    EXPECT_EQ(Nummern(liste), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(VexaGeraeteNummern(liste), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(zweiter->GetNr(), 2) << "the device keeps its number for the return";
     EXPECT_FALSE(regler.HasVexaGeId(1));
 
     liste.AddVexaGe(*zweiter, false);
     EXPECT_EQ(Ids(liste), (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_EQ(Nummern(liste), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(VexaGeraeteNummern(liste), (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST(VexaGeraete, MissingIdsAreAnsweredWithNone)
@@ -127,7 +127,7 @@ TEST(VexaGeraete, LoadedDevicesArePlacedByNumberWithoutHoles)
     EXPECT_EQ(asserts.Count(), 2u);
     EXPECT_TRUE(asserts.Saw("idx < anz && m_VexaGeraete[idx].Get() == 0"));
     EXPECT_EQ(Ids(regler.m_Vexa), (std::vector<int>{11, 13, 12}));
-    EXPECT_EQ(Nummern(regler.m_Vexa), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(VexaGeraeteNummern(regler.m_Vexa), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(VexaGeraete, WhichBlocksAndDevicesMayTakePart)

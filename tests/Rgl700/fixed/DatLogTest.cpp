@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using bustest::Image;
+using bustest::FilledImage;
 using pelkotest::FakeReglerQ9;
 
 namespace
@@ -34,7 +34,7 @@ std::string Quelle(r700EinVar& e)
            std::to_string(e.GetQFunkId()) + "/" + std::to_string(e.GetQAvIndex());
 }
 
-void Setze(Image& img, size_t at, std::initializer_list<uint8_t> bytes)
+void Setze(FilledImage& img, size_t at, std::initializer_list<uint8_t> bytes)
 {
     for (uint8_t b : bytes)
         img.Data()[at++] = char(b);
@@ -70,7 +70,7 @@ TEST(DatLog, ImageBlockLayout)
     d.GetSendA(2) = 500;
     d.GetSendD(64) = 1;
     d.GetAnalog(2).SetQuelle(r700EinVar::QAusgang, 4, 0, 1);
-    Image img(r700DatLog::BlockGroesse + 1);
+    FilledImage img(r700DatLog::BlockGroesse + 1);
     char* pos = img.Data();
     d.SchreibEeprom(pos);
     EXPECT_EQ(pos - img.Data(), r700DatLog::BlockGroesse);
@@ -134,7 +134,7 @@ TEST(DatLog, OldImagesAndTheirConversion)
         for (int nr : {1, 2, 6, 7})
             regler.ausgaenge[size_t(nr)].SetTyp(r700Ausgang::Drehzahlregelung);
         r700DatLog d(&regler);
-        Image img(r700DatLog::BlockGroesse);
+        FilledImage img(r700DatLog::BlockGroesse);
         img.image.SetDataFormatVersion(5);
         for (int r = 1; r <= 32; ++r)
             Setze(img, size_t(32 + 16 * (r - 1)), {0, 0, 0, 0, 0, 0, 0});

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using bustest::Image;
+using bustest::FilledImage;
 using rgltest::TestRegler;
 
 namespace
@@ -29,7 +29,7 @@ r700Fixwert Analog(TestRegler& regler, int32_t nr, int32_t fgr)
     return f;
 }
 
-std::vector<std::string> Lies(r700Fixwert& f, Image& img, int32_t version = 21)
+std::vector<std::string> FixwertLies(r700Fixwert& f, FilledImage& img, int32_t version = 21)
 {
     img.image.SetDataFormatVersion(version);
     const char* pos = img.Data();
@@ -95,7 +95,7 @@ TEST(Fixwert, ImageRecords)
     for (const Case& c : cases) {
         r700Fixwert f(&regler, 1);
         c.setzen(f);
-        Image img(FixwEepromSize + 1);
+        FilledImage img(FixwEepromSize + 1);
         char* pos = img.Data();
         f.SchreibEeprom(pos);
         EXPECT_EQ(pos - img.Data(), FixwEepromSize) << c.was;
@@ -103,7 +103,7 @@ TEST(Fixwert, ImageRecords)
         EXPECT_TRUE(img.Untouched(19, FixwEepromSize + 1)) << c.was;
 
         r700Fixwert back(&regler, 1);
-        EXPECT_TRUE(Lies(back, img).empty()) << c.was;
+        EXPECT_TRUE(FixwertLies(back, img).empty()) << c.was;
         EXPECT_TRUE(back == f) << c.was;
     }
 }
@@ -116,36 +116,36 @@ TEST(Fixwert, ImageReadingRules)
     r700Fixwert f = Analog(regler, 1, 4);
     f.m_Min = 200;
     f.m_FixwAna = 300;
-    Image img(FixwEepromSize);
+    FilledImage img(FixwEepromSize);
     char* pos = img.Data();
     f.SchreibEeprom(pos);
     img.Data()[7] = 100; // value 100 below the minimum 200
     img.Data()[8] = 0;
     r700Fixwert back(&regler, 1);
-    EXPECT_TRUE(Lies(back, img).empty());
+    EXPECT_TRUE(FixwertLies(back, img).empty());
     EXPECT_EQ(back.m_FixwAna.GetWert(), 100);
     EXPECT_EQ(back.m_Min.GetWert(), 200);
 
     // Before version 4 a pulse keeps its kind.
-    Image imp(FixwEepromSize);
+    FilledImage imp(FixwEepromSize);
     const uint8_t bytes[] = {0, 0, 0, 3, 0, 0, 1};
     std::copy(std::begin(bytes), std::end(bytes), imp.Data());
     r700Fixwert alt(&regler, 1);
-    Lies(alt, imp, 3);
+    FixwertLies(alt, imp, 3);
     EXPECT_EQ(alt.m_FgrImp.GetWert(), 0);
     r700Fixwert neu(&regler, 1);
-    Lies(neu, imp, 4);
+    FixwertLies(neu, imp, 4);
     EXPECT_EQ(neu.m_FgrImp.GetWert(), 1);
 
     // Designation number 5 fits the power table, not the general one.
     for (auto [fgr, erwartet] : {std::pair{21, "Momentanleistung"}, std::pair{6, ""}}) {
         r700Fixwert w = Analog(regler, 1, fgr);
         w.SetBez(0, 5, 0);
-        Image i(FixwEepromSize);
+        FilledImage i(FixwEepromSize);
         char* p = i.Data();
         w.SchreibEeprom(p);
         r700Fixwert r(&regler, 1);
-        Lies(r, i);
+        FixwertLies(r, i);
         EXPECT_EQ(r.GetBezNr(), *erwartet ? 5 : 0) << fgr;
         if (*erwartet) {
             EXPECT_EQ(r.GetBez(), erwartet);
@@ -153,9 +153,9 @@ TEST(Fixwert, ImageReadingRules)
     }
 
     // A bad type is reported and keeps the previous one.
-    Image bad(FixwEepromSize);
+    FilledImage bad(FixwEepromSize);
     r700Fixwert b(&regler, 1);
-    EXPECT_FALSE(Lies(b, bad).empty());
+    EXPECT_FALSE(FixwertLies(b, bad).empty());
     EXPECT_EQ(b.GetTyp(), r700Fixwert::TypUnbenutzt);
 }
 

@@ -20,7 +20,7 @@ using pelkotest::ModalAnswers;
 namespace
 {
 
-class FakeSimulation : public Q9SimulationAccess
+class DlgFakeSimulation : public Q9SimulationAccess
 {
 public:
     int GetState() const override { return state; }
@@ -44,7 +44,7 @@ public:
     Q9SimulationAccess* GetQ9Simulation() override { return &sim; }
     d2aCommandProcessor* GetDrawingCommandProcessor() override { return processor.Get(); }
 
-    FakeSimulation sim;
+    DlgFakeSimulation sim;
     d2aSmrtPtr<d2aCommandProcessor> processor{new d2aCommandProcessor()};
 };
 

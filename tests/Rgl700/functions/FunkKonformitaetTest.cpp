@@ -56,7 +56,7 @@ const Block Bloecke[] = {
 
 constexpr uint8_t Fuellung = 0xA5;
 constexpr size_t SlotGroesse = r700Funktion::FunkEepromSize;
-constexpr size_t Def = r700Funktion::FunkDefEepromSize;
+constexpr size_t KonformDef = r700Funktion::FunkDefEepromSize;
 
 struct FunkKonformitaet : ::testing::TestWithParam<Block> {
     void SetUp() override { r700RegistriereFunktionen(); }
@@ -86,7 +86,7 @@ struct FunkKonformitaet : ::testing::TestWithParam<Block> {
     static std::vector<uint8_t> Slot(const r700Funktion& funk, uint8_t fill = Fuellung)
     {
         std::vector<uint8_t> slot(SlotGroesse, fill);
-        char* start = reinterpret_cast<char*>(slot.data()) + Def;
+        char* start = reinterpret_cast<char*>(slot.data()) + KonformDef;
         char* pos = start;
         funk.SchreibEeprom(pos);
         EXPECT_EQ(pos - start, r700Funktion::FunkParEepromSize);
@@ -144,13 +144,13 @@ TEST_P(FunkKonformitaet, RecordWritesOnlyItsBytesAndMovesBy1008)
     for (const d2aSmrtPtr<r700Funktion>& funk : {Neu(), Geaendert()}) {
         const std::vector<uint8_t> a5 = Slot(*funk, Fuellung);
         const std::vector<uint8_t> fuenfA = Slot(*funk, 0x5A);
-        const size_t ende = Def + size_t(GetParam().recordSize);
+        const size_t ende = KonformDef + size_t(GetParam().recordSize);
         for (size_t i = 0; i < SlotGroesse; ++i) {
-            if (i < Def || i >= ende) {
+            if (i < KonformDef || i >= ende) {
                 EXPECT_EQ(a5[i], Fuellung) << "byte " << i << " is not the block's";
                 EXPECT_EQ(fuenfA[i], 0x5A) << "byte " << i << " is not the block's";
             } else {
-                EXPECT_EQ(a5[i], fuenfA[i]) << "record byte " << i - Def << " left unwritten";
+                EXPECT_EQ(a5[i], fuenfA[i]) << "record byte " << i - KonformDef << " left unwritten";
             }
         }
     }
@@ -162,7 +162,7 @@ TEST_P(FunkKonformitaet, ImageRoundTrip)
     const std::vector<uint8_t> slot = Slot(*funk);
     pelkotest::Image image(slot);
     d2aSmrtPtr<r700Funktion> gelesen = Neu();
-    const char* start = image.Start() + Def;
+    const char* start = image.Start() + KonformDef;
     const char* pos = start;
     gelesen->LiesEeprom(image.image, pos);
     EXPECT_EQ(pos - start, r700Funktion::FunkParEepromSize);

@@ -21,7 +21,7 @@ namespace
 {
 
 // The bytes an output writes into an image pre-filled with 0xA5.
-std::vector<uint8_t> Record(const r700Ausgang& aus)
+std::vector<uint8_t> AusgangRecord(const r700Ausgang& aus)
 {
     DatEeprom image;
     image.Alloc(AusgEepromSize + 1, 0xA5);
@@ -32,7 +32,7 @@ std::vector<uint8_t> Record(const r700Ausgang& aus)
 }
 
 // Reads a record into output nr of the controller; gives the read messages.
-size_t Lies(TestRegler& regler, int nr, const std::vector<uint8_t>& bytes, int32_t version = 21)
+size_t AusgangLies(TestRegler& regler, int nr, const std::vector<uint8_t>& bytes, int32_t version = 21)
 {
     DatEeprom image;
     image.Alloc(AusgEepromSize, 0);
@@ -49,7 +49,7 @@ size_t Lies(TestRegler& regler, int nr, const std::vector<uint8_t>& bytes, int32
 TEST(Ausgang, FreshRecordBytes)
 {
     TestRegler regler;
-    const std::vector<uint8_t> bytes = Record(regler.ausgaenge[1]);
+    const std::vector<uint8_t> bytes = AusgangRecord(regler.ausgaenge[1]);
     std::map<size_t, uint8_t> gesetzt{{4, 0x02},  {20, 0x64}, {28, 0xE8}, {29, 0x03}, {32, 0xE8}, {33, 0x03},
                                       {36, 0x96}, {68, 0x01}, {69, 0x01}, {70, 0x6C}, {71, 0x07}, {75, 0x01}};
     for (size_t i = 0; i <= 75; ++i)
@@ -68,7 +68,7 @@ TEST(Ausgang, RecordRoundTrip)
     aus.GetBetr() = r700Ausgang::Hand;
     aus.GetHw() = 555;
     TestRegler ziel;
-    EXPECT_EQ(Lies(ziel, 12, Record(aus)), 0u);
+    EXPECT_EQ(AusgangLies(ziel, 12, AusgangRecord(aus)), 0u);
     const r700Ausgang& gelesen = ziel.ausgaenge[12];
     EXPECT_EQ(gelesen.GetTyp().GetWert(), r700Ausgang::PWM);
     EXPECT_EQ(gelesen.GetHw().GetWert(), 555);
@@ -83,7 +83,7 @@ TEST(Ausgang, OldImageVersions)
     r700Ausgang& aus = regler.ausgaenge[12];
     aus.SetTyp(r700Ausgang::Analog010);
     aus.SetBez(2, 5, 0);
-    std::vector<uint8_t> bytes = Record(aus);
+    std::vector<uint8_t> bytes = AusgangRecord(aus);
     bytes[41] = 1;
     bytes[42] = 0x10;
     bytes[75] = 0;
@@ -91,17 +91,17 @@ TEST(Ausgang, OldImageVersions)
 
     TestRegler v3;
     v3.bdb.SetText(5, "Benutzer");
-    Lies(v3, 12, bytes, 3);
+    AusgangLies(v3, 12, bytes, 3);
     EXPECT_EQ(v3.ausgaenge[12].GetBezGrp(), 3) << "group 2 meant the user-defined group";
     EXPECT_EQ(v3.ausgaenge[12].GetBez(), "Benutzer");
-    EXPECT_EQ(Record(v3.ausgaenge[12])[41], 0) << "EIN wenn stays at its default";
-    EXPECT_EQ(Record(v3.ausgaenge[12])[75], 1) << "Laufzeitbegrenzung stays at its default";
+    EXPECT_EQ(AusgangRecord(v3.ausgaenge[12])[41], 0) << "EIN wenn stays at its default";
+    EXPECT_EQ(AusgangRecord(v3.ausgaenge[12])[75], 1) << "Laufzeitbegrenzung stays at its default";
 
     TestRegler v6;
-    Lies(v6, 12, bytes, 6);
+    AusgangLies(v6, 12, bytes, 6);
     EXPECT_EQ(v6.ausgaenge[12].GetBezGrp(), 2);
-    EXPECT_EQ(Record(v6.ausgaenge[12])[41], 1);
-    EXPECT_EQ(Record(v6.ausgaenge[12])[75], 0);
+    EXPECT_EQ(AusgangRecord(v6.ausgaenge[12])[41], 1);
+    EXPECT_EQ(AusgangRecord(v6.ausgaenge[12])[75], 0);
 }
 
 TEST(Ausgang, ReadModesAndHandValues)
@@ -110,13 +110,13 @@ TEST(Ausgang, ReadModesAndHandValues)
     r700Ausgang& aus = regler.ausgaenge[1];
     aus.SetTyp(r700Ausgang::Drehzahlregelung);
     aus.GetBetr() = r700Ausgang::Hand;
-    std::vector<uint8_t> bytes = Record(regler.ausgaenge[1]);
+    std::vector<uint8_t> bytes = AusgangRecord(regler.ausgaenge[1]);
 
     // Type 1 over "Hand": the mode becomes "Automatik"; byte 4 = 4 is refused.
     bytes[3] = 1;
     bytes[4] = 4;
     bytes[6] = 0xFF;
-    EXPECT_EQ(Lies(regler, 1, bytes), 1u);
+    EXPECT_EQ(AusgangLies(regler, 1, bytes), 1u);
     EXPECT_EQ(aus.GetBetr().GetWert(), r700Ausgang::Automatik);
     EXPECT_EQ(aus.GetHw().GetWert(), 0) << "bytes 6-7 of a switching output are ignored";
 
@@ -124,7 +124,7 @@ TEST(Ausgang, ReadModesAndHandValues)
     bytes[4] = 4;
     bytes[6] = 31;
     bytes[7] = 0;
-    EXPECT_EQ(Lies(regler, 1, bytes), 1u) << "hand value above 30";
+    EXPECT_EQ(AusgangLies(regler, 1, bytes), 1u) << "hand value above 30";
     EXPECT_EQ(aus.GetBetr().GetWert(), r700Ausgang::Hand);
 }
 
@@ -195,7 +195,7 @@ TEST(Ausgang, ProjectValuesPassTheirRules)
     EXPECT_EQ(aus.GetTyp().GetWert(), 2);
     EXPECT_EQ(aus.GetHw().GetWert(), 0);
     EXPECT_EQ(aus.GetBezNr(), 0) << "number outside the general list";
-    const std::vector<uint8_t> bytes = Record(aus);
+    const std::vector<uint8_t> bytes = AusgangRecord(aus);
     EXPECT_EQ(bytes[8] | bytes[9] << 8, 1859) << "delay clamped into its range";
     EXPECT_EQ(bytes[5], 0) << "a mode the enumeration does not know is refused";
 }

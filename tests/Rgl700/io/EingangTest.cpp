@@ -26,7 +26,7 @@ constexpr int32_t MaskeRgl700 = 0x1F;
 constexpr int32_t MaskeStrom = 0x3F;
 
 // The bytes an input writes into an image pre-filled with 0xA5.
-std::vector<uint8_t> Record(const r700Eingang& ein)
+std::vector<uint8_t> EingangRecord(const r700Eingang& ein)
 {
     DatEeprom image;
     image.Alloc(EingEepromSize + 1, 0xA5);
@@ -37,7 +37,7 @@ std::vector<uint8_t> Record(const r700Eingang& ein)
 }
 
 // Reads a record into the input; gives the read messages.
-std::vector<wxString> Lies(r700Eingang& ein, const std::vector<uint8_t>& bytes, int32_t version = 21)
+std::vector<wxString> EingangLies(r700Eingang& ein, const std::vector<uint8_t>& bytes, int32_t version = 21)
 {
     DatEeprom image;
     image.Alloc(EingEepromSize, 0);
@@ -54,7 +54,7 @@ int32_t WertVon(r700Eingang& ein, const char* key)
     return ein.GetWert(key)->GetWert();
 }
 
-std::string Element(const r700Eingang& ein)
+std::string EingangElement(const r700Eingang& ein)
 {
     const std::string xml = Gespeichert([&](d2aIOHandlerXMLWrite& w) { ein.Save(w); });
     const size_t start = xml.find("<ein");
@@ -72,7 +72,7 @@ TEST(Eingang, FreshRecordBytes)
     EXPECT_EQ(WertVon(ein, "skorr"), 0);
     EXPECT_EQ(WertVon(ein, "mw"), 10);
     EXPECT_EQ(WertVon(ein, "schk"), 1);
-    const std::vector<uint8_t> bytes = Record(ein);
+    const std::vector<uint8_t> bytes = EingangRecord(ein);
     std::map<size_t, uint8_t> gesetzt{{46, 0x13}, {47, 0x01}, {48, 0xE8}, {49, 0x03}, {50, 0xD8}, {51, 0x0E},
                                       {52, 0x64}, {53, 0x00}, {54, 0x78}, {55, 0x21}, {56, 0x0C}, {57, 0x00},
                                       {58, 0x30}, {59, 0xC1}, {60, 0x1D}, {61, 0x00}};
@@ -212,7 +212,7 @@ TEST(Eingang, QuantityCodes)
     r700Eingang dig(&regler, 1, MaskeRgl700);
     dig.SetTyp(r700Eingang::Digital);
     dig.SetMessgr(17);
-    std::vector<uint8_t> bytes = Record(dig);
+    std::vector<uint8_t> bytes = EingangRecord(dig);
     EXPECT_EQ(bytes[3], 1);
     EXPECT_EQ(bytes[4], 3);
     for (size_t i = 5; i < 46; ++i)
@@ -221,13 +221,13 @@ TEST(Eingang, QuantityCodes)
     r700Eingang imp(&regler, 2, MaskeRgl700);
     imp.SetTyp(r700Eingang::Impuls);
     imp.SetMessgr(12);
-    bytes = Record(imp);
+    bytes = EingangRecord(imp);
     EXPECT_EQ(bytes[4], 2);
     for (size_t i : {7u, 10u, 30u, 33u})
         EXPECT_EQ(bytes[i], 0xA5) << "no mean time and no divisor for pulses, byte " << i;
 
     r700Eingang gelesen(&regler, 1, MaskeRgl700);
-    EXPECT_TRUE(Lies(gelesen, Record(dig)).empty());
+    EXPECT_TRUE(EingangLies(gelesen, EingangRecord(dig)).empty());
     EXPECT_EQ(gelesen.GetMgr().GetWert(), 17);
 }
 
@@ -244,8 +244,8 @@ TEST(Eingang, RecordRoundTrip)
     ein.GetWert("kss")->operator=(3);
     ein.SetBez(0, 2, 4);
     r700Eingang ziel(&regler, 8, MaskeStrom);
-    EXPECT_TRUE(Lies(ziel, Record(ein)).empty());
-    EXPECT_EQ(Element(ziel), Element(ein));
+    EXPECT_TRUE(EingangLies(ziel, EingangRecord(ein)).empty());
+    EXPECT_EQ(EingangElement(ziel), EingangElement(ein));
     EXPECT_EQ(ziel.GetBez(), "Systemdruck 4");
 }
 
@@ -255,11 +255,11 @@ TEST(Eingang, OldImageProcessQuantity)
     r700Eingang ein(&regler, 8, MaskeStrom);
     ein.SetTyp(r700Eingang::Analog);
     ein.SetMessgr(4);
-    std::vector<uint8_t> bytes = Record(ein);
+    std::vector<uint8_t> bytes = EingangRecord(ein);
     bytes[13] = 4;
     for (auto [version, pgr] : {std::pair{1, 25}, std::pair{2, 4}}) {
         r700Eingang ziel(&regler, 8, MaskeStrom);
-        Lies(ziel, bytes, version);
+        EingangLies(ziel, bytes, version);
         EXPECT_EQ(ziel.GetPgr().GetWert(), pgr) << "version " << version;
     }
 }
@@ -274,7 +274,7 @@ TEST(Eingang, InconsistentThresholdsAreReportedAndKept)
     ein.GetWert("kss")->operator=(500);
     ein.GetWert("ubs")->operator=(400);
     r700Eingang ziel(&regler, 4, MaskeRgl700);
-    const std::vector<wxString> meldungen = Lies(ziel, Record(ein));
+    const std::vector<wxString> meldungen = EingangLies(ziel, EingangRecord(ein));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_TRUE(meldungen[0].StartsWith("Adresse 0x002B")) << meldungen[0];
     EXPECT_NE(meldungen[0].Find("Schwellwert Kurzschluss nicht kleiner Schwellwert Unterbrechung"),
@@ -303,11 +303,11 @@ TEST(Eingang, DesignationGroups)
 
     // A temperature group on an input now digital is cleared on reading.
     ein.SetBez(4, 3, 0);
-    std::vector<uint8_t> bytes = Record(ein);
+    std::vector<uint8_t> bytes = EingangRecord(ein);
     bytes[3] = r700Eingang::Digital;
     bytes[4] = 0;
     r700Eingang ziel(&regler, 1, MaskeRgl700);
-    Lies(ziel, bytes);
+    EingangLies(ziel, bytes);
     EXPECT_EQ(ziel.GetBezGrp(), 0);
     EXPECT_EQ(ziel.GetBezNr(), 0);
 
@@ -337,32 +337,32 @@ TEST(Eingang, CanZuweisen)
     strom.SetBez(0, 1, 0);
     ziel.UebernimmParameter(strom);
     EXPECT_EQ(ziel.GetNr(), 8);
-    EXPECT_EQ(Element(ziel), Element(strom));
+    EXPECT_EQ(EingangElement(ziel), EingangElement(strom));
 }
 
 TEST(Eingang, ProjectElement)
 {
     TestRegler regler;
     r700Eingang unbenutzt(&regler, 5, MaskeRgl700);
-    EXPECT_EQ(Element(unbenutzt), "");
+    EXPECT_EQ(EingangElement(unbenutzt), "");
     r700Eingang ein(&regler, 5, MaskeRgl700);
     ein.SetTyp(r700Eingang::Analog);
     ein.SetMessgr(1);
     ein.SetBez(0, 9, 1);
-    EXPECT_EQ(Element(ein),
+    EXPECT_EQ(EingangElement(ein),
               "<ein nr=\"5\" bgrp=\"0\" bnr=\"9\" bidx=\"1\" typ=\"2\" mgr=\"1\" pgr=\"0\" styp=\"1\" "
               "styph=\"0\" r25=\"1000\" beta=\"3800\" r25PTC=\"100\" aPTC=\"795000\" "
               "bPTC=\"1950000\" mw=\"10\" quot=\"0\" schk=\"1\" skorr=\"0\" mgrs1=\"0\" mgrs2=\"0\" "
               "pgrs1=\"0\" pgrs2=\"0\" nkss=\"0\" kss=\"-1\" nksw=\"0\" ksw=\"0\" nubs=\"0\" "
               "ubs=\"1\" nubw=\"0\" ubw=\"0\" einh=\"19\" zteh=\"1\"/>");
     r700Eingang ziel(&regler, 5, MaskeRgl700);
-    Leser leser(Element(ein) + "<next/>");
+    Leser leser(EingangElement(ein) + "<next/>");
     ziel.Load(leser.reader);
-    EXPECT_EQ(Element(ziel), Element(ein));
+    EXPECT_EQ(EingangElement(ziel), EingangElement(ein));
     EXPECT_EQ(leser.reader.GetTagName(), "next");
 
     r700Eingang andere(&regler, 6, MaskeRgl700);
-    Leser fremd(Element(ein));
+    Leser fremd(EingangElement(ein));
     andere.Load(fremd.reader);
     EXPECT_EQ(andere.GetTyp().GetWert(), 0);
     EXPECT_EQ(fremd.reader.GetTagName(), "ein") << "another input's element is left for it";
@@ -492,7 +492,7 @@ TEST(Eingang, StandardDesignationsByTypeAndQuantity)
     ein.SetFktGr(8);
     EXPECT_EQ(ein.GetBezGruppen().size(), 2u);
     r700Eingang ziel(&regler, 8, MaskeStrom);
-    Lies(ziel, Record(ein));
+    EingangLies(ziel, EingangRecord(ein));
     EXPECT_EQ(ziel.GetBezGrp(), 0);
     EXPECT_EQ(ziel.GetBezNr(), 0);
 }

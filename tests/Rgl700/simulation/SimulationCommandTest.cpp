@@ -13,7 +13,7 @@ namespace
 {
 
 // A simulation whose state the test sets; it records the calls it gets.
-class FakeSimulation : public Q9SimulationAccess
+class CommandFakeSimulation : public Q9SimulationAccess
 {
 public:
     int GetState() const override { return state; }
@@ -37,7 +37,7 @@ using Calls = std::vector<std::string>;
 
 TEST(SimulationCommand, StartStopsOnUndoAndStartsAgainOnRedo)
 {
-    FakeSimulation sim;
+    CommandFakeSimulation sim;
     d2aSmrtPtr<d2aCommandProcessor> processor(new d2aCommandProcessor());
     auto* start = new d2aCommand_r700Simulation(nullptr, &sim, d2aCommand_r700Simulation::START, true);
     EXPECT_FALSE(start->GetModifies());
@@ -56,7 +56,7 @@ TEST(SimulationCommand, StartStopsOnUndoAndStartsAgainOnRedo)
 
 TEST(SimulationCommand, StopOnlyWhenRunningAndItsRestartStartsLater)
 {
-    FakeSimulation sim;
+    CommandFakeSimulation sim;
     for (int state : {Q9SimulationAccess::Halted, Q9SimulationAccess::StartPending}) {
         sim.state = state;
         EXPECT_EQ(d2aCommand_r700Simulation::CreateStopIfRunning(nullptr, &sim), nullptr) << state;
@@ -90,7 +90,7 @@ TEST(SimulationCommand, StopOnlyWhenRunningAndItsRestartStartsLater)
 
 TEST(SimulationCommand, KeepsItsControllerAlive)
 {
-    FakeSimulation sim;
+    CommandFakeSimulation sim;
     struct Controller : d2aObject {
         d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return nullptr; }
     };

@@ -20,7 +20,7 @@ using pelkotest::Schreib;
 namespace
 {
 
-struct Umgebung {
+struct AusVarUmgebung {
     FakeReglerQ9 rgl;
     FakeZoco block{&rgl};
 
@@ -37,7 +37,7 @@ struct Umgebung {
 
 TEST(AusVar, AllowedOutputsFollowTheModes)
 {
-    Umgebung u;
+    AusVarUmgebung u;
     // Outputs 1-4 switch, 5-6 speed control, 7 pairs, 8 0-10 V, 9 PWM.
     u.rgl.typMasken = {1, 3, 3, 3, 3, 5, 5, 9, 17, 33, 1, 1, 1, 1, 1, 1, 1};
     struct Case {
@@ -50,13 +50,13 @@ TEST(AusVar, AllowedOutputsFollowTheModes)
     for (const Case& c : cases)
         EXPECT_EQ(u.Var(c.typ).Erlaubt(), c.erlaubt) << int(c.typ);
 
-    Umgebung alleSchalten;
+    AusVarUmgebung alleSchalten;
     EXPECT_EQ(alleSchalten.Var(r700AusVarTyp::Schaltend).Erlaubt(), 0xFFFFu);
 }
 
 TEST(AusVar, SwitchingOutputs)
 {
-    Umgebung u;
+    AusVarUmgebung u;
     u.rgl.typMasken[3] = 1;
     r700AusVar av = u.Var(r700AusVarTyp::Schaltend);
     av.SetAusgang(2, true);
@@ -90,7 +90,7 @@ TEST(AusVar, SwitchingOutputs)
 
 TEST(AusVar, OutputTexts)
 {
-    Umgebung u;
+    AusVarUmgebung u;
     struct Case {
         r700AusVarTyp typ;
         uint32_t bits;
@@ -115,7 +115,7 @@ TEST(AusVar, OutputTexts)
 
 TEST(AusVar, ImageRecordDropsOutputsNotAllowed)
 {
-    Umgebung u;
+    AusVarUmgebung u;
     r700AusVar av = u.Var(r700AusVarTyp::Schaltend);
     av.SetAlle(0x8421);
     EXPECT_EQ(Schreib(av), (std::vector<uint8_t>{0x21, 0x84, 0, 0}));
@@ -135,7 +135,7 @@ TEST(AusVar, ImageRecordDropsOutputsNotAllowed)
 
 TEST(AusVar, DeviceRecord)
 {
-    Umgebung u;
+    AusVarUmgebung u;
     r700AusVarVexaGe av = u.Geraet(1);
     av.GetTimeoutVerh() = 1;
     av.GetWertTimeout() = -12;
@@ -163,7 +163,7 @@ TEST(AusVar, DeviceRecord)
 
 TEST(AusVar, SavedAsAvElement)
 {
-    Umgebung u;
+    AusVarUmgebung u;
     r700AusVar av = u.Var(r700AusVarTyp::Schaltend);
     av.SetAlle(40);
     EXPECT_EQ(Gespeichert([&](d2aIOHandlerXMLWrite& w) { av.Save(w); }),
@@ -177,7 +177,7 @@ TEST(AusVar, SavedAsAvElement)
 
 TEST(AusVar, LoadedFromAvElement)
 {
-    Umgebung u;
+    AusVarUmgebung u;
     u.rgl.typMasken[4] = 1;
     r700AusVar av = u.Var(r700AusVarTyp::Schaltend);
     av.SetShowPin(true);
@@ -216,7 +216,7 @@ TEST(AusVar, LoadedFromAvElement)
 
 TEST(AusVar, OwnersOfCopies)
 {
-    Umgebung u;
+    AusVarUmgebung u;
     FakeReglerQ9 anderer;
     r700AusVarVexaGe g = u.Geraet(2);
     g.GetTimeoutVerh() = 1;
@@ -247,7 +247,7 @@ TEST(AusVar, OwnersOfCopies)
 
 TEST(AusVar, Documentation)
 {
-    Umgebung u;
+    AusVarUmgebung u;
     ExpectAsserts expect; // SetAlle of outputs that are not allowed
     r700AusVar av = u.Var(r700AusVarTyp::Paar);
     av.SetAlle(0x12);

@@ -24,11 +24,11 @@ namespace
 
 // A controller with a block (id 12, number 3, two outputs), a device (id 4,
 // number 1, one output) and system-value group 2 with three values.
-struct Umgebung {
+struct EinVarUmgebung {
     FakeReglerQ9 rgl;
     FakeZoco block{&rgl};
 
-    Umgebung()
+    EinVarUmgebung()
     {
         rgl.funktionen[12] = {3, "Heizkreis 1", {"Vorlauf Soll", "Pumpe"}};
         rgl.vexaGeraete[4] = {1, "Raumbedienung", {"Raumtemperatur"}};
@@ -55,7 +55,7 @@ struct Umgebung {
 
 TEST(EinVar, RecordBytes)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     r700EinVar analog = u.Analog();
     analog.GetWert() = 7;
     analog.SetQuelle(r700EinVar::QAusgang, 3, 0, 1);
@@ -177,7 +177,7 @@ TEST(EinVar, ReadChecksEachSource)
          "Adresse 0x0001: Eingangsvariable, Quelle Nr 0 ungültig"},
     };
     for (const Case& c : cases) {
-        Umgebung u;
+        EinVarUmgebung u;
         u.rgl.hatVexaGeraete = !c.ohneGeraete;
         r700EinVar ev = u.Analog();
         ev.SetQuelle(r700EinVar::QEingang, 2, 0, 1);
@@ -240,7 +240,7 @@ bool InDenTabellen(const FakeReglerQ9& rgl, const r700EinVar& ev)
 
 TEST(EinVar, AnyRecordReadsToASourceTheTablesKnow)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     std::mt19937 zufall(11);
     for (int i = 0; i < 500; ++i) {
         std::vector<uint8_t> bytes(11);
@@ -268,7 +268,7 @@ TEST(EinVar, AnyRecordReadsToASourceTheTablesKnow)
 
 TEST(EinVar, WithoutStoredOwnValueSkipsIt)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     r700EinVar ev = u.Bus();
     Image image({1, 0, 0, 0, 0, 0, 0, 0x2A, 0, 0, 0});
     const char* pos = image.Start();
@@ -301,7 +301,7 @@ TEST(EinVar, UpdateQuelleKeepsTheChosenOutputValue)
         {r700EinVar::QSXEin, 3, r700EinVar::QSXEin, 3},
     };
     for (const Case& c : cases) {
-        Umgebung u;
+        EinVarUmgebung u;
         r700EinVar ev = u.Analog();
         ev.SetQuelle(c.vorher, 1, 0, c.index);
         // The connection check first empties every source.
@@ -315,7 +315,7 @@ TEST(EinVar, UpdateQuelleKeepsTheChosenOutputValue)
 
 TEST(EinVar, SetAndClearSource)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     r700EinVar ev = u.Analog();
     EXPECT_FALSE(ev.IsBenutzt());
     ev.SetQuelle(r700EinVar::QEingang, 4, 0, 2);
@@ -336,7 +336,7 @@ TEST(EinVar, SetAndClearSource)
 
 TEST(EinVar, ChecksOfUnsuitableTypes)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     r700EinVar ev = u.Analog();
     ExpectAsserts expect;
     EXPECT_FALSE(ev.ChkQEANr(1));
@@ -356,7 +356,7 @@ TEST(EinVar, ChecksOfUnsuitableTypes)
 
 TEST(EinVar, OwnersOfCopies)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     FakeReglerQ9 andererRgl;
     FakeZoco andererBlock{&andererRgl};
     r700EinVar ev = u.Analog();
@@ -390,7 +390,7 @@ TEST(EinVar, OwnersOfCopies)
 
 TEST(EinVar, ControllerThroughTheOwner)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     FakeZoco geraet{&u.rgl};
     r700EinVarVexaGe ev(&geraet, 2, "E2", "Eingang 2", true, r700EinVarTyp("", 2, U8), false,
                         r700BenTyp("", 1, U8), Wert("E2", 0, Einheit::dimlos, {0, 100}, S32));
@@ -418,7 +418,7 @@ TEST(EinVar, ControllerThroughTheOwner)
 
 TEST(EinVar, SavedAsEvElement)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     r700EinVar ev = u.Analog();
     ev.GetWert() = 215;
     ev.SetQuelle(r700EinVar::QFunktion, 0, 12, 1);
@@ -435,7 +435,7 @@ TEST(EinVar, SavedAsEvElement)
 
 TEST(EinVar, LoadedFromEvElement)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     r700EinVar ev = u.Analog();
     ev.SetInvers(true);
     ev.SetShowPin(true);
@@ -469,7 +469,7 @@ TEST(EinVar, LoadedFromEvElement)
 
 TEST(EinVar, LoadEinVarListInAnyOrder)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     r700EinVar a = u.Analog("a"), b = u.Analog("b"), c = u.Analog("c");
     c.SetQuelle(r700EinVar::QEingang, 9, 0, 0);
     ExpectAsserts expect;
@@ -509,7 +509,7 @@ TEST(EinVar, SourceTexts)
         {r700EinVar::QVexaGe, 0, 4, 0, "Raumbedienung", "VEXA-Gerät 1: Raumbedienung - Raumtemperatur"},
     };
     for (const Case& c : cases) {
-        Umgebung u;
+        EinVarUmgebung u;
         r700EinVar ev = u.Analog();
         ev.SetQuelle(c.typ, c.nr, c.id, c.index);
         EXPECT_EQ(ev.GetQuelleText().utf8_string(), c.text) << c.typ;
@@ -519,7 +519,7 @@ TEST(EinVar, SourceTexts)
 
 TEST(EinVar, SourceListsOfEachType)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     u.rgl.anz[FakeReglerQ9::KnxEin] = 2;
     struct Case {
         int32_t typ, nr, id;
@@ -543,7 +543,7 @@ TEST(EinVar, SourceListsOfEachType)
 
 TEST(EinVar, BadSourcesFromAFileGiveEmptyTexts)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     r700EinVar ev = u.Analog();
     ExpectAsserts expect;
     ev.SetQuelle(r700EinVar::QFunktion, 0, 99, 0);
@@ -571,7 +571,7 @@ TEST(EinVar, PinSuffix)
         {1, 2, 1, 0, false, ""}, {1, 3, 0, 0, false, ""}, {1, 2, 0, 1, true, " (inv.)"},
         {1, 2, 0, 1, false, ""},
     };
-    Umgebung u;
+    EinVarUmgebung u;
     for (const Case& c : cases) {
         r700EinVar ev(&u.block, 0, "Fg", "Fg", true, r700EinVarTyp("", c.signal, U8), false,
                       r700BenTyp("", c.ben, U8), WertAusEin("Fg", c.wert, S32));
@@ -583,7 +583,7 @@ TEST(EinVar, PinSuffix)
 
 TEST(EinVar, Documentation)
 {
-    Umgebung u;
+    EinVarUmgebung u;
     r700EinVar digital = u.Digital("Fg", 1);
     digital.SetQuelle(r700EinVar::QEingang, 2, 0, 0);
     digital.SetInvers(true);

@@ -21,7 +21,7 @@ using pelkotest::Shown;
 namespace
 {
 
-std::string Text(const wxPGProperty* row)
+std::string VarPropGroupText(const wxPGProperty* row)
 {
     return row->GetValueAsString().utf8_string();
 }
@@ -134,7 +134,7 @@ TEST_F(GroupGrid, InputRowStatesFollowTheVariable)
         ASSERT_TRUE(group.SetEinVar(c.var()));
         EXPECT_EQ(Shown(group.GetShowPinRow()), c.pinShown);
         EXPECT_EQ(group.GetShowPinRow()->IsEnabled(), c.pinEnabled);
-        EXPECT_EQ(Text(group.GetQTypRow()), c.qTyp);
+        EXPECT_EQ(VarPropGroupText(group.GetQTypRow()), c.qTyp);
         EXPECT_EQ(Shown(group.GetQuelleRow()), c.quelle);
         EXPECT_EQ(Shown(group.GetVarFixRow()), c.varFix);
         EXPECT_EQ(Shown(group.GetVarSelRow()), c.varSel);
@@ -156,17 +156,17 @@ TEST_F(GroupGrid, InputRowsShowTheSourceAndItsValue)
     v.SetInvers(true);
     eingang.SetEinVar(v);
     EXPECT_EQ(eingang.GetHead()->GetLabel(), "Freigabe");
-    EXPECT_EQ(Text(eingang.GetQuelleRow()), "3: Eingang 3");
+    EXPECT_EQ(VarPropGroupText(eingang.GetQuelleRow()), "3: Eingang 3");
     EXPECT_EQ(Choices(eingang.GetVarSelRow()),
               (std::vector<std::string>{"Messwert", "RMF Modus", "Sensorfehler"}));
-    EXPECT_EQ(Text(eingang.GetVarSelRow()), "RMF Modus");
+    EXPECT_EQ(VarPropGroupText(eingang.GetVarSelRow()), "RMF Modus");
     EXPECT_EQ(Choices(eingang.GetModusRow()), (std::vector<std::string>{"Normal", "Invers"}));
-    EXPECT_EQ(Text(eingang.GetModusRow()), "Invers");
+    EXPECT_EQ(VarPropGroupText(eingang.GetModusRow()), "Invers");
 
     v.SetQuelle(r700EinVar::QFunktion, 0, 12, 1);
     block.SetEinVar(v);
-    EXPECT_EQ(Text(block.GetVarFixRow()), "Pumpe");
-    EXPECT_EQ(Text(block.GetQuelleRow()), "Heizkreis 1");
+    EXPECT_EQ(VarPropGroupText(block.GetVarFixRow()), "Pumpe");
+    EXPECT_EQ(VarPropGroupText(block.GetQuelleRow()), "Heizkreis 1");
 }
 
 TEST_F(GroupGrid, InputEditsAreWrittenBackThroughTheWorkingCopy)
@@ -193,10 +193,10 @@ TEST_F(GroupGrid, InputEditsAreWrittenBackThroughTheWorkingCopy)
     EXPECT_EQ(quelle.GetWorkingCopy(), kopie);
     EXPECT_FALSE(Shown(quelle.GetModusRow()));
     EXPECT_TRUE(Shown(quelle.GetStatusRow()));
-    EXPECT_EQ(Text(quelle.GetStatusRow()), "Aus");
+    EXPECT_EQ(VarPropGroupText(quelle.GetStatusRow()), "Aus");
 
     eigen.SetEinVar(Digital(1));
-    EXPECT_EQ(Text(eigen.GetStatusRow()), "Ein");
+    EXPECT_EQ(VarPropGroupText(eigen.GetStatusRow()), "Ein");
     ASSERT_TRUE(grid->ChangePropertyValue(eigen.GetStatusRow(), 0L));
     ASSERT_TRUE(grid->ChangePropertyValue(eigen.GetShowPinRow(), false));
     eigen.GetEinVar(out);
@@ -278,7 +278,7 @@ TEST_F(GroupGrid, OutputRowsShowTheVariableAndItsSimulatedValue)
 
     group.SetAusVar(v);
     EXPECT_EQ(group.GetHead()->GetLabel(), "Pumpe");
-    EXPECT_EQ(Text(group.GetAusgRow()), "2, 5");
+    EXPECT_EQ(VarPropGroupText(group.GetAusgRow()), "2, 5");
     EXPECT_TRUE(Shown(group.GetAusgRow()));
     EXPECT_FALSE(Shown(group.GetSimValRow())) << "no simulation runs";
     EXPECT_TRUE(group.GetShowPinRow()->IsEnabled());
@@ -346,7 +346,7 @@ TEST_F(GroupGrid, DeviceOutputTimeoutRows)
     });
     ASSERT_TRUE(grid->ChangePropertyValue(ja.GetTimeoutRow(), 1L));
     EXPECT_TRUE(ja.GetWertAuswahlRow()->IsEnabled());
-    EXPECT_EQ(Text(ja.GetWertAuswahlRow()), "Ja");
+    EXPECT_EQ(VarPropGroupText(ja.GetWertAuswahlRow()), "Ja");
     ASSERT_TRUE(grid->ChangePropertyValue(ja.GetWertAuswahlRow(), 0L));
     r700AusVarVexaGe out = make(3, 0, 1);
     ja.GetAusVar(out);
@@ -357,7 +357,7 @@ TEST_F(GroupGrid, DeviceOutputTimeoutRows)
     EXPECT_FALSE(Shown(zahl.GetWertAuswahlRow()));
     EXPECT_TRUE(Shown(zahl.GetWertZahlRow()));
     EXPECT_TRUE(zahl.GetWertZahlRow()->IsContentEnabled());
-    EXPECT_EQ(Text(zahl.GetWertZahlRow()), "21.5");
+    EXPECT_EQ(VarPropGroupText(zahl.GetWertZahlRow()), "21.5");
     ASSERT_TRUE(grid->ChangePropertyValue(zahl.GetWertZahlRow(), "30.0"));
     out = make(1, 0, 0);
     zahl.GetAusVar(out);

@@ -21,7 +21,7 @@ namespace
 {
 
 // Reads one value from the bytes and returns the read messages.
-std::vector<std::string> Lies(EepromInhalt& wert, std::vector<uint8_t> bytes)
+std::vector<std::string> WertEnumLies(EepromInhalt& wert, std::vector<uint8_t> bytes)
 {
     DatEeprom image;
     image.Alloc(uint32_t(bytes.size()), 0);
@@ -76,21 +76,21 @@ TEST(WertEnum, MaskFromBitsAndLookups)
 TEST(WertEnum, ReadMessages)
 {
     WertRmfModus ohneMaske("m", 1, U8);
-    EXPECT_EQ(Lies(ohneMaske, {5}),
+    EXPECT_EQ(WertEnumLies(ohneMaske, {5}),
               std::vector<std::string>{"Adresse 0x0000: Parameter hat Wert 5, erlaubt 0 bis 3"});
     EXPECT_EQ(ohneMaske.GetWert(), 1);
-    EXPECT_TRUE(Lies(ohneMaske, {3}).empty());
+    EXPECT_TRUE(WertEnumLies(ohneMaske, {3}).empty());
     EXPECT_EQ(ohneMaske.GetWert(), 3);
 
     WertRmfModus mitMaske("m", 0, U8);
     mitMaske.SetMask({0, 2});
-    EXPECT_EQ(Lies(mitMaske, {1}),
+    EXPECT_EQ(WertEnumLies(mitMaske, {1}),
               std::vector<std::string>{"Adresse 0x0000: Parameter hat unzulässigen Wert 1"});
     EXPECT_EQ(mitMaske.GetWert(), 0);
 
     // A signed byte of 0xFF is -1, never an index of the table.
     r700AusBetrieb betrieb("b", 2, S8);
-    EXPECT_EQ(Lies(betrieb, {0xFF}).size(), 1u);
+    EXPECT_EQ(WertEnumLies(betrieb, {0xFF}).size(), 1u);
     EXPECT_EQ(betrieb.GetWert(), 2);
 }
 
@@ -198,22 +198,22 @@ TEST(WertBitfeld, AssignmentKeepsTheLowBits)
 TEST(WertBitfeld, ReadChecksTheBits)
 {
     WertWochentage tage("wt", 5);
-    EXPECT_TRUE(Lies(tage, {127}).empty());
+    EXPECT_TRUE(WertEnumLies(tage, {127}).empty());
     EXPECT_EQ(tage.GetWert(), 127);
     tage = 5;
-    EXPECT_EQ(Lies(tage, {128}),
+    EXPECT_EQ(WertEnumLies(tage, {128}),
               std::vector<std::string>{"Adresse 0x0000: Parameter hat Wert 128, erlaubt 0 bis 127"});
     EXPECT_EQ(tage.GetWert(), 5);
 
     WertAusgaenge signiert("s", 0, 7, S8);
-    EXPECT_EQ(Lies(signiert, {0xFF}).size(), 1u);
+    EXPECT_EQ(WertEnumLies(signiert, {0xFF}).size(), 1u);
     EXPECT_EQ(signiert.GetWert(), 0);
 
     WertAusgaenge voll("s", 0, 32, U32);
-    EXPECT_TRUE(Lies(voll, {0xFF, 0xFF, 0xFF, 0xFF}).empty());
+    EXPECT_TRUE(WertEnumLies(voll, {0xFF, 0xFF, 0xFF, 0xFF}).empty());
     EXPECT_EQ(voll.GetWert(), -1);
     WertAusgaenge drei("s", 0, 3, U32);
-    EXPECT_EQ(Lies(drei, {0x08, 0, 0, 0}),
+    EXPECT_EQ(WertEnumLies(drei, {0x08, 0, 0, 0}),
               std::vector<std::string>{"Adresse 0x0000: Parameter hat Wert 8, erlaubt 0 bis 7"});
 }
 

@@ -175,8 +175,12 @@ std::string ZfZeile(int zp, const std::string& erstes)
             zeile += erstes;
             continue;
         }
-        zeile += " oe" + s + "=\"0\" ein" + s + "=\"0\" oa" + s + "=\"0\" aus" + s + "=\"0\" sq1_" + s +
-                 "=\"1\" sw1_" + s + "=\"0\" sq2_" + s + "=\"1\" sw2_" + s + "=\"0\"";
+        // Appended piece by piece: gcc 12 misreads a long chain of
+        // temporaries here as copying past the end of a string.
+        for (const char* attr : {" oe", "=\"0\" ein", "=\"0\" oa", "=\"0\" aus", "=\"0\" sq1_", "=\"1\" sw1_",
+                                 "=\"0\" sq2_", "=\"1\" sw2_"})
+            zeile.append(attr).append(s);
+        zeile += "=\"0\"";
     }
     return zeile + "/>";
 }

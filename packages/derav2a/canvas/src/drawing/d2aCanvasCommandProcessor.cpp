@@ -75,6 +75,12 @@ bool d2aCanvasCommandProcessor::WithSelectionCleared(const std::function<bool()>
     return result;
 }
 
+d2aCanvasCommandProcessor* d2aCanvasCommandProcessor::Of(const d2aCanvasObject* object)
+{
+    d2aDrawing* drawing = object ? object->GetRoot() : nullptr;
+    return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+}
+
 d2aDrawing* d2aCanvasCommandProcessor::DeselectAllMarkPending()
 {
     d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;

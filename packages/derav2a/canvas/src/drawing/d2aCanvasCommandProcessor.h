@@ -36,6 +36,10 @@ public:
     // active drawing part shows; they are redrawn by the next update pass.
     // The drawing acted on, or null without an active part.
     static d2aDrawing* DeselectAllMarkPending();
+    // The processor of the drawing the object lies in; null for an object
+    // (or null) outside any drawing.
+    static d2aCanvasCommandProcessor* Of(const d2aCanvasObject* object);
+    static d2aCanvasCommandProcessor* Of(const d2aCanvasObject& object) { return Of(&object); }
     // The habitat of the drawing the command was submitted to; null (with
     // an assertion) when its processor is no canvas command processor.
     static d2aHabitat* GetDrawingHabitat(const d2aCommand* command);

@@ -81,7 +81,7 @@ namespace
 
 // Clone options of the copies of moved objects: deep, each copy pointing at
 // its object and the object at its copy.
-constexpr d2aCloneOptions moveCopyOptions = 0x1B4;
+constexpr d2aCloneOptions maskedMoveCopyOptions = 0x1B4;
 
 d2aConnectionGenerator* GeneratorOf(const d2aCommand* command)
 {
@@ -112,7 +112,7 @@ void d2aCommandMasked::PrepareWires()
     objects.remove_if([](const d2aCanvasObjectPtr& object) { return !object || object->IsConnect(); });
     d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap();
     for (const d2aCanvasObjectPtr& object : objects) {
-        auto* clone = wxDynamicCast(object->Clone(moveCopyOptions, refs.Get()), d2aCanvasObject);
+        auto* clone = wxDynamicCast(object->Clone(maskedMoveCopyOptions, refs.Get()), d2aCanvasObject);
         object->SetBin(true);
         if (!clone)
             continue;

@@ -17,7 +17,7 @@ namespace
 {
 
 // Layers from this number on do not exist.
-constexpr std::int32_t LayerLimit = 32767;
+constexpr std::int32_t MaskLayerLimit = 32767;
 
 void TakeOutOnce(d2aCanvasObjectList& children, const d2aCanvasObjectList& objects)
 {
@@ -188,7 +188,7 @@ bool d2aCommand_ShiftMask::CheckTargetLayer()
         wxCHECK_MSG(habitat, false, "no habitat to take the target layer from");
         m_layer = habitat->GetTarget();
     }
-    if (m_layer < LayerLimit)
+    if (m_layer < MaskLayerLimit)
         return true;
     if (!m_refused)
         wxMessageBox(_("Target Layer is not available"), _("Layers"), wxOK | wxICON_INFORMATION);

@@ -39,12 +39,6 @@ bool ListedReleased(const d2aCanvasObject& parent, const d2aCanvasObject* object
     return object->GetRelease() && parent.Find(object);
 }
 
-d2aCanvasCommandProcessor* ProcessorOf(const d2aCanvasObject& object)
-{
-    d2aDrawing* drawing = object.GetRoot();
-    return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -126,7 +120,7 @@ bool d2aCommand_ReleaseObject::PreDo()
     wxCHECK_MSG(m_object && m_parent, false, "d2aCommand_ReleaseObject needs a parent and an object");
     // Alone, the release and what it submits to keep the wires joined are
     // one step.
-    d2aCanvasCommandProcessor* processor = ProcessorOf(*m_parent);
+    d2aCanvasCommandProcessor* processor = d2aCanvasCommandProcessor::Of(*m_parent);
     if (processor && processor->GetCurrentGroup() == processor->GetRootGroup())
         m_group = processor->CommandGroupStart(GetName());
     m_object->PrepareCommand(m_parent.Get(), this);
@@ -137,7 +131,7 @@ bool d2aCommand_ReleaseObject::PreDo()
 bool d2aCommand_ReleaseObject::PostDo()
 {
     if (m_group) {
-        if (d2aCanvasCommandProcessor* processor = ProcessorOf(*m_parent))
+        if (d2aCanvasCommandProcessor* processor = d2aCanvasCommandProcessor::Of(*m_parent))
             processor->CommandGroupEnd(m_group.Get());
         m_group = nullptr;
     }

@@ -8,7 +8,7 @@
 namespace
 {
 
-d2aPolygonL* AsPolygon(d2aCanvasObject* object)
+d2aPolygonL* SegmentCommandsAsPolygon(d2aCanvasObject* object)
 {
     auto* polygon = wxDynamicCast(object, d2aPolygonL);
     wxASSERT_MSG(polygon || !object, "wxStaticCast() used incorrectly");
@@ -52,7 +52,7 @@ d2aCommand_AddPoint::d2aCommand_AddPoint(d2aCanvasObject* object, double x, doub
                                          bool afterInversion)
     : d2aSegmentCommand(d2aCommandId_AddPoint, object), m_x(x), m_y(y), m_afterInversion(afterInversion)
 {
-    d2aPolygonL* polygon = AsPolygon(object);
+    d2aPolygonL* polygon = SegmentCommandsAsPolygon(object);
     const int count = polygon ? static_cast<int>(polygon->GetSegments()->size()) : 0;
     if (index == -1 || index == count)
         return;
@@ -65,7 +65,7 @@ d2aCommand_AddPoint::d2aCommand_AddPoint(const Args& args)
     : d2aSegmentCommand(d2aCommandId_AddPoint, args.object.Get()), m_x(args.x), m_y(args.y),
       m_position(args.segment), m_afterInversion(args.afterInversion)
 {
-    AsPolygon(args.object.Get());
+    SegmentCommandsAsPolygon(args.object.Get());
 }
 
 bool d2aCommand_AddPoint::Do()
@@ -110,7 +110,7 @@ bool d2aCommand_AddPoint::Redo()
 
 d2aCommand_RemoveSegment::d2aCommand_RemoveSegment(d2aCanvasObject* object, int index)
     : d2aSegmentCommand(d2aCommandId_RemoveSegment, object), m_index(index),
-      m_segment(VertexAt(AsPolygon(object), index))
+      m_segment(VertexAt(SegmentCommandsAsPolygon(object), index))
 {
 }
 

@@ -14,7 +14,7 @@ namespace
 {
 
 // Layers from this number on do not exist.
-constexpr std::int32_t LayerLimit = 32767;
+constexpr std::int32_t StyleLayerLimit = 32767;
 
 d2aHabitat* HabitatOf(const d2aCommand& command)
 {

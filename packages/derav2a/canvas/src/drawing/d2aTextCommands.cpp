@@ -10,7 +10,7 @@ namespace
 
 // The style (and its extra) of every known font of the family the changes
 // name, of their type or of every type.
-void FamilyStyles(const d2aFontInfo& wanted, wxArrayString& styles, wxArrayString& extras)
+void TextCommandsFamilyStyles(const d2aFontInfo& wanted, wxArrayString& styles, wxArrayString& extras)
 {
     const bool anyType = wanted.GetType() == _("* (All types)");
     for (const auto& entry : d2aAllFontInfos)
@@ -89,7 +89,7 @@ bool d2aCommand_SetTextChangesMask::Do()
     d2aCommandMasked::Do();
     wxArrayString styles, extras;
     if (!m_changes.GetSameStyle())
-        FamilyStyles(m_changes.GetFont().GetFontInfo(), styles, extras);
+        TextCommandsFamilyStyles(m_changes.GetFont().GetFontInfo(), styles, extras);
     for (const d2aCanvasObjectPtr& object : GetRecordedObjects()) {
         auto* text = wxDynamicCast(object.Get(), d2aText);
         if (text && !text->GetRelease())
