@@ -6,6 +6,7 @@
 // then the same image goes through the whole file: saved, loaded, and read
 // by InterpretDatDatei with its check sum.
 #include "FuzzMain.h"
+#include "FuzzImage.h"
 
 #include "../tests/Rgl700/FunkTestSupport.h"
 #include "../tests/Rgl700/VexaTestModelle.h"
@@ -19,19 +20,6 @@
 namespace
 {
 
-void Patche(DatEeprom& ee, const uint8_t* data, size_t size)
-{
-    const uint32_t groesse = ee.GetGroesse();
-    while (size >= 6) {
-        const uint32_t offset = (uint32_t(data[0]) | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16 |
-                                 uint32_t(data[3]) << 24) % groesse;
-        const size_t anz = std::min<size_t>({size_t(data[4]) | size_t(data[5]) << 8, size - 6, groesse - offset});
-        std::memcpy(ee.GetData() + offset, data + 6, anz);
-        data += 6 + anz;
-        size -= 6 + anz;
-    }
-}
-
 // Reads the patched image into a fresh controller made by neu, writes it
 // back, then takes the same image through the whole file.
 template <class R, class Neu> void Lies(const uint8_t* data, size_t size, Neu neu, const char* datei)
@@ -40,7 +28,7 @@ template <class R, class Neu> void Lies(const uint8_t* data, size_t size, Neu ne
     DatDatei dat;
     if (!referenz->WriteDatDatei(dat) || !dat.GetEeprom().Decompress())
         return;
-    Patche(dat.GetEeprom(), data, size);
+    pelkofuzz::PatcheImage(dat.GetEeprom(), data, size);
     {
         const d2aSmrtPtr<R> rgl = neu();
         rgl->InterpretEeprom(dat.GetEeprom());

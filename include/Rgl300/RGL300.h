@@ -134,8 +134,6 @@ private:
 
     void SaveDaten(d2aIOHandlerXmlSerOut& out) const;
     void LoadDaten(d2aIOHandlerXmlSerIn& in);
-    // After the drawing was read: drawing kind, owner walk, module lists.
-    void DrawingGeladen();
 
     r300Model m_Variante{"rglModel"};
     r300ModelDaten m_ModelDaten;

@@ -116,12 +116,7 @@ void RGL300::ErzeugeDrawingUndPins()
 
 void RGL300::SetPins()
 {
-    for (int row = 0; row < AnzEingaenge; ++row)
-        AddFunkInPin(row, row, wxString::Format("S%d", row + 1), wxString::Format("Input %d", row + 1), 0,
-                     ElectricPin);
-    for (int row = 0; row < AnzAusgaenge; ++row)
-        AddFunkOutPin(row, row, 1, wxString::Format("O%d", row + 1), wxString::Format("Output %d", row + 1),
-                      ElectricPin);
+    SetzeEinAusPins(AnzEingaenge, AnzAusgaenge);
 }
 
 Regler* RGL300::CreateNewObject() const
@@ -152,26 +147,8 @@ bool RGL300::GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayS
             mitFunk = true;
         }
     }
-    for (std::vector<ZOArrayString>* liste : {&anfKurz, &anfLang}) {
-        if (liste->empty())
-            liste->resize(1);
-        liste->front().Clear();
-    }
-    ZOArrayString kurz, lang;
-    int maxSerial = 0;
-    if (mitFunk) {
-        AddMinAnfZeilen(147, 71000, maxSerial, lang);
-        lang.Append(funkZeilen);
-        lang.Add(wxString());
-    }
-    // The same two lines for the highest serial number, without the block's
-    // closing separator.
-    int unbenutzt = 0;
-    AddMinAnfZeilen(147, maxSerial, unbenutzt, kurz);
-    kurz.RemoveAt(kurz.size() - 1);
     if (!mitFunk)
-        lang = kurz;
-    anfKurz.front() = kurz;
-    anfLang.front() = lang;
+        funkZeilen.Clear();
+    SetzeMinAnfZeilen(147, 71000, funkZeilen, anfKurz, anfLang);
     return true;
 }

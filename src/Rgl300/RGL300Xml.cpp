@@ -59,7 +59,7 @@ void RGL300::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIO
     }
     LoadDaten(in);
     ReglerQ9::LoadMembers(parent, in, part);
-    DrawingGeladen();
+    DrawingGeladen(in, false);
     SetPins();
 }
 
@@ -72,14 +72,3 @@ void RGL300::LoadDaten(d2aIOHandlerXmlSerIn& in)
         m_Modbus->Load(in);
 }
 
-void RGL300::DrawingGeladen()
-{
-    d2aDrawing* drawing = GetDrawing();
-    if (!drawing)
-        return;
-    drawing->SetDrawingId(GetDrawingId());
-    SetModified(false);
-    d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
-    if (!GetTransfer())
-        ModulsLoaded();
-}

@@ -199,6 +199,8 @@ public:
     void LiesEeprom(DatEeprom& image, const char*& pos);
     // Bytes of the block this bus writes.
     int32_t GetBlockGroesse() const;
+    // Bytes of the block in an image of the data-format version.
+    int32_t GetBlockGroesse(int32_t version) const;
     void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
 
     // The bus name the CAN elements draw, in the language of the last bus

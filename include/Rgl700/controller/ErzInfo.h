@@ -41,3 +41,10 @@ private:
 // (every device for 0), and the separator. maxSerial keeps the highest
 // serial number required so far.
 void AddMinAnfZeilen(int version, int serial, int& maxSerial, ZOArrayString& zeilen);
+// The requirements of a model's device type, into the first text array of
+// each list: the short list states the operating system and the serial
+// number (every device without features); with feature lines the long
+// list gives the requirement block for that serial, the features and an
+// empty line, else it equals the short one.
+void SetzeMinAnfZeilen(int version, int serial, const ZOArrayString& merkmale, std::vector<ZOArrayString>& anfKurz,
+                       std::vector<ZOArrayString>& anfLang);

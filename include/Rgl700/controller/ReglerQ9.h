@@ -318,6 +318,16 @@ protected:
     // and read all the same.
     void SaveBereiche(d2aIOHandlerXMLWrite& writer) const;
     void LoadBereiche(d2aIOHandlerXMLPull& reader);
+    // After the content of a project file was read: the drawing gets the
+    // model's drawing id, the controller is unmodified, every element knows
+    // its controller and, unless read as clipboard or drag data, the lists
+    // are rebuilt from the drawing. With repairs, a file of version 1.0.6
+    // gets unique block numbers first and an older one its data logging
+    // converted afterwards.
+    void DrawingGeladen(const d2aIOHandler& in, bool reparaturen);
+    // The element's pins of the smaller models: input pins "S1".."Sn", then
+    // output pins "O1".."On", pin i in row i.
+    void SetzeEinAusPins(int anzEin, int anzAus);
 
 private:
     // The blocks in list order, then the devices in list order.

@@ -112,6 +112,8 @@ public:
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
+    // Bytes of the area in an image of the data-format version.
+    int32_t GetBlockGroesse(int32_t version) const;
 
     int32_t GetAnz() const { return static_cast<int32_t>(m_Liste.size()); }
     // The text of entry n; the empty text (and an internal check) for a

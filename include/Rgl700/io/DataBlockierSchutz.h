@@ -51,6 +51,8 @@ public:
 
     void SchreibEeprom(char*& pos) const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    // Bytes of the record in an image of the data-format version.
+    static int32_t GetBlockGroesse(int32_t version);
     // The element "bs" with its "av" child; nothing in an element library.
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;

@@ -92,6 +92,15 @@ int32_t r700CANBus::GetBlockGroesse() const
                    CANAnz(m_CanDigAs) * r700CANAusgang::Record);
 }
 
+int32_t r700CANBus::GetBlockGroesse(int32_t version) const
+{
+    const size_t ausgaenge = version < 17 ? AusgaengeAlt : SIZE_MAX;
+    return int32_t(SettingsGroesse + CANAnz(m_CanAnaEs) * r700CANEingang::RecordAna +
+                   std::min(CANAnz(m_CanAnaAs), ausgaenge) * r700CANAusgang::Record +
+                   CANAnz(m_CanDigEs) * r700CANEingang::RecordDig +
+                   std::min(CANAnz(m_CanDigAs), ausgaenge) * r700CANAusgang::Record);
+}
+
 void r700CANBus::SchreibEeprom(char*& pos) const
 {
     char* const start = pos;

@@ -25,3 +25,30 @@ void AddMinAnfZeilen(int version, int serial, int& maxSerial, ZOArrayString& zei
     zeilen.Add(ZOTr("Seriennummer:") + " " + ab);
     zeilen.Add(wxString('-', 30));
 }
+
+void SetzeMinAnfZeilen(int version, int serial, const ZOArrayString& merkmale, std::vector<ZOArrayString>& anfKurz,
+                       std::vector<ZOArrayString>& anfLang)
+{
+    for (std::vector<ZOArrayString>* liste : {&anfKurz, &anfLang}) {
+        if (liste->empty())
+            liste->resize(1);
+        liste->front().Clear();
+    }
+    ZOArrayString kurz, lang;
+    int maxSerial = 0;
+    const bool mitMerkmalen = !merkmale.IsEmpty();
+    if (mitMerkmalen) {
+        AddMinAnfZeilen(version, serial, maxSerial, lang);
+        lang.Append(merkmale);
+        lang.Add(wxString());
+    }
+    // The same two lines for the highest serial number, without the block's
+    // closing separator.
+    int unbenutzt = 0;
+    AddMinAnfZeilen(version, maxSerial, unbenutzt, kurz);
+    kurz.RemoveAt(kurz.size() - 1);
+    if (!mitMerkmalen)
+        lang = kurz;
+    anfKurz.front() = kurz;
+    anfLang.front() = lang;
+}

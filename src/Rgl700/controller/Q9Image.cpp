@@ -5,6 +5,7 @@
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/io/DataBlockierSchutz.h"
 #include "Rgl700/bus/DataCAN.h"
+#include "Rgl700/bus/DataCAN2.h"
 #include "Rgl700/fixed/DataDatLog.h"
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/fixed/DataFixwert.h"
@@ -21,158 +22,164 @@
 namespace
 {
 
-// Images of older versions hold smaller areas in front of the device
-// settings (CAN bus with 32 outputs of each kind, smaller records) and in
-// front of the device area (fewer user designations, no device area of
-// the present size): how many bytes less, by version.
-uint32_t WenigerVorGeraeteEinst(int32_t version)
-{
-    if (version <= 16)
-        return 3136;
-    return version == 17 ? 64 : 0;
-}
-
-uint32_t WenigerVorVexa(int32_t version)
-{
-    if (version <= 14)
-        return 10640;
-    if (version <= 16)
-        return 3136;
-    return version == 17 ? 64 : 0;
-}
-
 // Records 1..anz of a vector whose element 0 is a placeholder; each area
 // is exactly anz records long.
-template <class V> void SchreibNr(const V* v, int anz, int32_t groesse, char*& pos)
+template <class V> void Q9ImageSchreibNr(const V* v, int anz, char* pos)
 {
-    char* const start = pos;
     for (int nr = 1; v && nr <= anz && nr < int(v->size()); ++nr)
         (*v)[size_t(nr)].SchreibEeprom(pos);
-    pos = start + anz * groesse;
 }
 
-template <class V> void LiesNr(V* v, int anz, int32_t groesse, DatEeprom& ee, const char*& pos)
+template <class V> void Q9ImageLiesNr(V* v, int anz, DatEeprom& ee, const char* pos)
 {
-    const char* const start = pos;
     for (int nr = 1; v && nr <= anz && nr < int(v->size()); ++nr)
         (*v)[size_t(nr)].LiesEeprom(ee, pos);
-    pos = start + anz * groesse;
 }
 
-int32_t BDBGroesse(const ReglerQ9& rgl)
-{
-    const int32_t anz = rgl.GetMaxBenDefBez();
-    return anz * BDBEepromSize + r700BenDefBezListe::RestToEnd(anz);
-}
-
-void SchreibU16(char* pos, uint32_t wert)
+void Q9ImageSchreibU16(char* pos, uint32_t wert)
 {
     pos[0] = char(wert & 0xFF);
     pos[1] = char((wert >> 8) & 0xFF);
 }
 
-uint32_t LiesU16(const char* pos)
+uint32_t Q9ImageLiesU16(const char* pos)
 {
     return uint32_t(uint8_t(pos[0])) | uint32_t(uint8_t(pos[1])) << 8;
 }
 
+// The M-Bus block of a bus with these counts.
+uint32_t Q9ImageMBusGroesse(int32_t geraete, int32_t eingaenge)
+{
+    (void)geraete;
+    return uint32_t(r700MBusSettings::Groesse + eingaenge * r700MBusEingang::Record);
+}
+
 } // namespace
+
+Q9ImageLayout Q9Image::Layout(const ReglerQ9& rgl, int32_t version, const Q9ImageForm& form)
+{
+    Q9ImageLayout l;
+    l.funk = FunkOffset;
+    l.eing = l.funk + uint32_t(rgl.GetMaxFunktionen()) * r700Funktion::FunkEepromSize;
+    l.ausg = l.eing + uint32_t(rgl.GetAnzEingaenge()) * EingEepromSize;
+    l.bs = l.ausg + uint32_t(rgl.GetAnzAusgaenge()) * AusgEepromSize;
+    // Only a model with outputs keeps the protection in its image.
+    l.fix = l.bs + (rgl.GetAnzAusgaenge() > 0 ? uint32_t(r700BlockierSchutz::GetBlockGroesse(version)) : 0);
+    l.sx = l.fix + uint32_t(rgl.GetAnzFixwerte()) * FixwEepromSize;
+    l.can = l.sx + (rgl.GetSXBus() ? uint32_t(r700SX::BlockGroesse) : 0);
+    l.can2 = l.can + uint32_t(rgl.GetCANBus()->GetBlockGroesse(version));
+    l.einst = l.can2 + (rgl.GetCANBus2() ? uint32_t(r700CANBus2::BlockGroesse) : 0);
+    l.datLog = l.einst + r700GeraeteEinst::EepromSize;
+    l.bdb = l.datLog + r700DatLog::BlockGroesse;
+    l.vexa = l.bdb + uint32_t(rgl.GetBenDefBezListe()->GetBlockGroesse(version));
+    const bool mitVexa = rgl.GetVexaGeraete() && version >= form.ersteVexaVersion;
+    l.mbus = l.vexa + (mitVexa ? uint32_t(r700VexaGeraete::VexaGeAreaSize) : 0);
+    const bool fremd = form.fremdMBusGeraete >= 0;
+    uint32_t mbus = 0;
+    if (const r700MBus* bus = rgl.GetMBus())
+        mbus = fremd ? Q9ImageMBusGroesse(form.fremdMBusGeraete, form.fremdMBusEin) : uint32_t(bus->GetBlockGroesse());
+    l.modbus = l.mbus + mbus;
+    const r700Modbus* modbus = fremd || version < form.ersteModbusVersion ? nullptr : rgl.GetModbus();
+    l.knx = l.modbus + (modbus ? uint32_t(modbus->GetBlockGroesse()) : 0);
+    l.ende = l.knx;
+    return l;
+}
 
 uint32_t Q9Image::GeraeteEinstPos(const ReglerQ9& rgl, int32_t version)
 {
-    const r700CANBus* can = rgl.GetCANBus();
-    const uint32_t pos = FunkOffset + uint32_t(rgl.GetMaxFunktionen()) * r700Funktion::FunkEepromSize +
-                         uint32_t(rgl.GetAnzEingaenge()) * EingEepromSize +
-                         uint32_t(rgl.GetAnzAusgaenge()) * AusgEepromSize + BsEepromSize +
-                         uint32_t(rgl.GetAnzFixwerte()) * FixwEepromSize + r700SX::BlockGroesse +
-                         uint32_t(can ? can->GetBlockGroesse() : 0);
-    return pos - WenigerVorGeraeteEinst(version);
-}
-
-uint32_t Q9Image::VexaDefPos(const ReglerQ9& rgl, int32_t version, int32_t ersteVexaVersion)
-{
-    if (version < ersteVexaVersion)
-        return 0;
-    const uint32_t pos = GeraeteEinstPos(rgl, Version) + r700GeraeteEinst::EepromSize + r700DatLog::BlockGroesse +
-                         uint32_t(BDBGroesse(rgl));
-    return pos - WenigerVorVexa(version);
+    return Layout(rgl, version).einst;
 }
 
 uint32_t Q9Image::Ende(const ReglerQ9& rgl)
 {
-    uint32_t ende = VexaDefPos(rgl, Version, Version) + r700VexaGeraete::VexaGeAreaSize;
-    if (const r700MBus* mbus = rgl.GetMBus())
-        ende += uint32_t(mbus->GetBlockGroesse());
-    if (const r700Modbus* modbus = rgl.GetModbus())
-        ende += uint32_t(modbus->GetBlockGroesse());
-    return ende;
+    return Layout(rgl, Version).ende;
 }
 
 bool Q9Image::Fill(const ReglerQ9& rgl, DatEeprom& ee)
 {
-    if (Ende(rgl) > ee.GetGroesse()) {
+    const Q9ImageLayout l = Layout(rgl, Version);
+    if (l.ende > ee.GetGroesse()) {
         wxFAIL_MSG("pos - start <= ee.GetGroesse()");
         return false;
     }
     ee.SetDataFormatVersion(Version);
     char* const start = ee.GetData();
-    SchreibU16(start + VersionOffset, Version);
+    Q9ImageSchreibU16(start + VersionOffset, Version);
     bool ok = true;
-    char* pos = start + FunkOffset;
+    char* pos = start + l.funk;
     if (const r700Funktionen* funks = rgl.GetFunktionen()) {
         ok = funks->SchreibEepromDefs(pos);
-        pos = start + FunkOffset;
+        pos = start + l.funk;
         ok = funks->SchreibEeprom(pos) && ok;
     }
-    pos = start + FunkOffset + rgl.GetMaxFunktionen() * r700Funktion::FunkEepromSize;
-    SchreibNr(rgl.GetEingaenge(), rgl.GetAnzEingaenge(), EingEepromSize, pos);
-    SchreibNr(rgl.GetAusgaenge(), rgl.GetAnzAusgaenge(), AusgEepromSize, pos);
-    rgl.GetBlockierSchutz()->SchreibEeprom(pos);
-    SchreibNr(rgl.GetFixwerte(), rgl.GetAnzFixwerte(), FixwEepromSize, pos);
-    if (const r700SX* sx = rgl.GetSXBus())
+    Q9ImageSchreibNr(rgl.GetEingaenge(), rgl.GetAnzEingaenge(), start + l.eing);
+    Q9ImageSchreibNr(rgl.GetAusgaenge(), rgl.GetAnzAusgaenge(), start + l.ausg);
+    if (rgl.GetAnzAusgaenge() > 0) {
+        pos = start + l.bs;
+        rgl.GetBlockierSchutz()->SchreibEeprom(pos);
+    }
+    Q9ImageSchreibNr(rgl.GetFixwerte(), rgl.GetAnzFixwerte(), start + l.fix);
+    if (const r700SX* sx = rgl.GetSXBus()) {
+        pos = start + l.sx;
         sx->SchreibEeprom(pos);
-    else
-        pos += r700SX::BlockGroesse;
+    }
+    pos = start + l.can;
     rgl.GetCANBus()->SchreibEeprom(pos);
+    if (const r700CANBus2* can2 = rgl.GetCANBus2()) {
+        pos = start + l.can2;
+        can2->SchreibEeprom(pos);
+    }
+    pos = start + l.einst;
     rgl.GetGeraeteEinst()->SchreibEeprom(pos);
     rgl.GetDatLog()->SchreibEeprom(pos);
     rgl.GetBenDefBezListe()->SchreibEeprom(pos);
-    char* const vexa = pos;
     if (const r700VexaGeraete* geraete = rgl.GetVexaGeraete()) {
+        pos = start + l.vexa;
         ok = geraete->SchreibEepromDefs(pos) && ok;
-        pos = vexa;
+        pos = start + l.vexa;
         geraete->SchreibEeprom(pos);
     }
-    pos = vexa + r700VexaGeraete::VexaGeAreaSize;
-    if (const r700MBus* mbus = rgl.GetMBus())
+    if (const r700MBus* mbus = rgl.GetMBus()) {
+        pos = start + l.mbus;
         mbus->SchreibEeprom(pos);
-    if (const r700Modbus* modbus = rgl.GetModbus())
+    }
+    if (const r700Modbus* modbus = rgl.GetModbus()) {
+        pos = start + l.modbus;
         modbus->SchreibEeprom(pos);
-    wxASSERT_MSG(uint32_t(pos - start) <= ee.GetGroesse(), "pos - start <= ee.GetGroesse()");
+    }
     return ok;
 }
 
-bool Q9Image::Interpret(ReglerQ9& rgl, DatEeprom& ee, int32_t ersteVexaVersion)
+int32_t Q9Image::LiesVersion(DatEeprom& ee)
 {
-    ee.GetErrors().Clear();
-    ee.GetNotes().Clear();
-    if (Ende(rgl) > ee.GetGroesse()) {
-        ee.AddError(ZOTr("Ungültige Daten."));
-        return false;
-    }
-    const char* const start = ee.GetData();
-    const int32_t version = int32_t(LiesU16(start + VersionOffset));
+    const int32_t version = int32_t(Q9ImageLiesU16(ee.GetData() + VersionOffset));
     ee.SetDataFormatVersion(version);
     if (version > Version) {
         ee.AddError(ZOTr("Datenformat wird nicht unterstützt."));
+        return -1;
+    }
+    return version;
+}
+
+bool Q9Image::Interpret(ReglerQ9& rgl, DatEeprom& ee, const Q9ImageForm& form)
+{
+    ee.GetErrors().Clear();
+    ee.GetNotes().Clear();
+    if (Ende(rgl) > ee.GetGroesse() || ee.GetGroesse() <= VersionOffset + 2) {
+        ee.AddError(ZOTr("Ungültige Daten."));
         return false;
     }
+    const int32_t version = LiesVersion(ee);
+    if (version < 0)
+        return false;
+    const Q9ImageLayout l = Layout(rgl, version, form);
+    const char* const start = ee.GetData();
     r700GeraeteEinst& einst = *rgl.GetGeraeteEinst();
-    if (!einst.IsSameExpCode(ee, start + GeraeteEinstPos(rgl, version) + r700GeraeteEinst::ExpCodeOffset)) {
+    if (!einst.IsSameExpCode(ee, start + l.einst + r700GeraeteEinst::ExpCodeOffset)) {
         ee.AddError(ZOTr("Experten-Kennwort von Zeichnung und Funktionsdaten unterschiedlich."));
         return false;
     }
-    const char* pos = start + FunkOffset;
+    const char* pos = start + l.funk;
     r700Funktionen* funks = rgl.GetFunktionen();
     if (funks)
         funks->LiesEepromDefs(ee, pos);
@@ -180,46 +187,61 @@ bool Q9Image::Interpret(ReglerQ9& rgl, DatEeprom& ee, int32_t ersteVexaVersion)
         ee.AddError(ZOTr("Funktionsdefinitionen fehlerhaft. Einlesen abgebrochen."));
         return false;
     }
-    r700VexaGeraete* geraete = rgl.GetVexaGeraete();
-    const uint32_t vexa = VexaDefPos(rgl, version, ersteVexaVersion);
-    if (geraete && vexa) {
-        pos = start + vexa;
+    r700VexaGeraete* geraete = version >= form.ersteVexaVersion ? rgl.GetVexaGeraete() : nullptr;
+    if (geraete) {
+        pos = start + l.vexa;
         geraete->LiesEepromDefs(ee, pos);
         if (!ee.GetErrors().IsEmpty()) {
             ee.AddError(ZOTr("VEXA-Gerätedefinitionen fehlerhaft. Einlesen abgebrochen."));
             return false;
         }
     }
-    pos = start + FunkOffset;
+    pos = start + l.funk;
     if (funks)
         funks->LiesEeprom(ee, pos);
-    pos = start + FunkOffset + rgl.GetMaxFunktionen() * r700Funktion::FunkEepromSize;
-    LiesNr(rgl.GetEingaenge(), rgl.GetAnzEingaenge(), EingEepromSize, ee, pos);
-    LiesNr(rgl.GetAusgaenge(), rgl.GetAnzAusgaenge(), AusgEepromSize, ee, pos);
-    rgl.GetBlockierSchutz()->LiesEeprom(ee, pos);
-    LiesNr(rgl.GetFixwerte(), rgl.GetAnzFixwerte(), FixwEepromSize, ee, pos);
-    if (r700SX* sx = rgl.GetSXBus())
+    Q9ImageLiesNr(rgl.GetEingaenge(), rgl.GetAnzEingaenge(), ee, start + l.eing);
+    Q9ImageLiesNr(rgl.GetAusgaenge(), rgl.GetAnzAusgaenge(), ee, start + l.ausg);
+    if (rgl.GetAnzAusgaenge() > 0) {
+        pos = start + l.bs;
+        rgl.GetBlockierSchutz()->LiesEeprom(ee, pos);
+    }
+    Q9ImageLiesNr(rgl.GetFixwerte(), rgl.GetAnzFixwerte(), ee, start + l.fix);
+    if (r700SX* sx = rgl.GetSXBus()) {
+        pos = start + l.sx;
         sx->LiesEeprom(ee, pos);
-    else
-        pos += r700SX::BlockGroesse;
+    }
+    pos = start + l.can;
     rgl.GetCANBus()->LiesEeprom(ee, pos);
+    if (r700CANBus2* can2 = rgl.GetCANBus2()) {
+        pos = start + l.can2;
+        can2->LiesEeprom(ee, pos);
+    }
+    pos = start + l.einst;
     einst.LiesEeprom(ee, pos);
+    pos = start + l.datLog;
     rgl.GetDatLog()->LiesEeprom(ee, pos);
+    pos = start + l.bdb;
     rgl.GetBenDefBezListe()->LiesEeprom(ee, pos);
-    if (geraete && vexa) {
-        pos = start + vexa;
+    if (geraete) {
+        pos = start + l.vexa;
         geraete->LiesEeprom(ee, pos);
     }
-    if (r700MBus* mbus = rgl.GetMBus())
-        mbus->LiesEeprom(ee, pos);
-    if (r700Modbus* modbus = rgl.GetModbus())
-        modbus->LiesEeprom(ee, pos);
-    wxASSERT_MSG(uint32_t(pos - start) <= ee.GetGroesse(), "pos - start <= ee.GetGroesse()");
+    if (r700MBus* mbus = rgl.GetMBus()) {
+        pos = start + l.mbus;
+        if (form.fremdMBusGeraete >= 0)
+            mbus->LiesEeprom(ee, pos, size_t(form.fremdMBusGeraete), size_t(form.fremdMBusEin));
+        else
+            mbus->LiesEeprom(ee, pos);
+    }
+    if (l.knx > l.modbus) {
+        pos = start + l.modbus;
+        rgl.GetModbus()->LiesEeprom(ee, pos);
+    }
     return ee.GetErrors().IsEmpty();
 }
 
 bool Q9Image::SchreibDatDatei(const ReglerQ9& rgl, DatDatei& dat, int32_t device, int32_t model,
-                              const std::function<bool(DatEeprom&)>& fill)
+                              const std::function<bool(DatEeprom&)>& fill, bool komprimiert)
 {
     if (!dat.Init(device, model, rgl.GetCANBus()->m_Settings.m_Knoten.GetWert()))
         return false;
@@ -227,17 +249,23 @@ bool Q9Image::SchreibDatDatei(const ReglerQ9& rgl, DatDatei& dat, int32_t device
     if (!fill(ee) || !ee.SetCrc())
         return false;
     // A file that cannot be compressed is still a valid file.
-    ee.Compress();
+    if (komprimiert)
+        ee.Compress();
     return true;
 }
 
 int Q9Image::LiesDatDatei(ReglerQ9& rgl, DatDatei& dat, wxString& errors, wxString& warnings,
-                          const ReglerQ9& referenz, const std::function<bool(DatEeprom&)>& interpret)
+                          const ReglerQ9& referenz, const std::function<bool(DatEeprom&)>& interpret,
+                          bool komprimiert)
 {
     rgl.GetGeraeteEinst()->UebernimmCodes(*referenz.GetGeraeteEinst());
     DatEeprom& ee = dat.GetEeprom();
-    if ((!ee.IsCompressed() || ee.Decompress()) && ee.CheckCrc() && interpret(ee))
+    // A model that never compresses has no compressed image to expand.
+    const bool entpackt = !ee.IsCompressed() || (komprimiert && ee.Decompress());
+    if (entpackt && ee.CheckCrc() && interpret(ee))
         return 0;
+    if (entpackt == false && ee.GetErrors().IsEmpty())
+        ee.AddError(ZOTr("Ungültige Daten."));
     errors = ee.GetErrors().Join();
     warnings = ee.GetNotes().Join();
     return 4;

@@ -154,20 +154,7 @@ void RGL700::LiesBloecke(d2aIOHandlerXMLPull& reader)
 
 void RGL700::NachLaden(d2aIOHandlerXmlSerIn& in)
 {
-    if (d2aDrawing* drawing = GetDrawing()) {
-        drawing->SetDrawingId(GetDrawingId());
-        SetModified(false);
-        d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
-        if (!GetTransfer()) {
-            const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
-            const d2aVersion v106(1, 0, 6);
-            if (version == v106)
-                RenumberFunks();
-            ModulsLoaded();
-            if (!(version >= v106))
-                m_DatLog.ConvertOldFormat();
-        }
-    }
+    DrawingGeladen(in, true);
     SetPins();
 }
 

@@ -152,6 +152,12 @@ void r700BenDefBezListe::SchreibEeprom(char*& pos) const
                  "pos - start == AnzBDB * BDBEepromSize + restToEnd");
 }
 
+int32_t r700BenDefBezListe::GetBlockGroesse(int32_t version) const
+{
+    const int32_t k = version < BDBVersionVoll ? std::min(BDBAnzAlt, GetAnz()) : GetAnz();
+    return k * BDBEepromSize + RestToEnd(k);
+}
+
 void r700BenDefBezListe::LiesEeprom(DatEeprom& ctx, const char*& pos)
 {
     const int32_t k = ctx.GetDataFormatVersion() < BDBVersionVoll ? std::min(BDBAnzAlt, GetAnz()) : GetAnz();

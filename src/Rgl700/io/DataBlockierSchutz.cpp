@@ -67,6 +67,11 @@ void r700BlockierSchutz::SchreibEeprom(char*& pos) const
     pos = start + BsEepromSize;
 }
 
+int32_t r700BlockierSchutz::GetBlockGroesse(int32_t version)
+{
+    return version >= VersionGs ? BsEepromSize : BsEepromSizeAlt;
+}
+
 void r700BlockierSchutz::LiesEeprom(DatEeprom& ctx, const char*& pos)
 {
     const char* p = pos;
@@ -81,7 +86,7 @@ void r700BlockierSchutz::LiesEeprom(DatEeprom& ctx, const char*& pos)
         else if (p + 4 <= pos + BsEepromSize)
             gs.LiesEeprom(ctx, p);
     }
-    pos += mitGs ? BsEepromSize : BsEepromSizeAlt;
+    pos += GetBlockGroesse(ctx.GetDataFormatVersion());
 }
 
 void r700BlockierSchutz::Save(d2aIOHandlerXMLWrite& writer) const

@@ -1,0 +1,151 @@
+#include "Brix4/BRIX4.h"
+
+#include "model/ZoDrawingIds.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(BRIX4, Q9Geraet);
+
+const char* const brx4Model::Labels[3] = {"BRIX4", "BRIX4-MODB", "BRIX4-KNX"};
+const char* const brx4RglTyp::Labels[3] = {"BRIX4", "BRIX4-MODB", "BRIX4-KNX"};
+
+namespace
+{
+
+Q9GeraetDaten Brix4Daten()
+{
+    Q9GeraetDaten d;
+    d.name = "BRIX4";
+    d.geraetId = BRIX4::GeraetId;
+    d.hoehe = 3800;
+    d.maxFunktionen = 22;
+    d.anzCANAus = 64;
+    d.mitCAN2 = true;
+    d.canKnoten = 48;
+    d.form.komprimiert = false;
+    d.osVersion = 156;
+    d.anzVarianten = 3;
+    return d;
+}
+
+// The plain model's M-Bus, with which a file of it is read.
+constexpr int32_t Brix4PlainMBusGeraete = 4;
+constexpr int32_t Brix4PlainMBusEin = 32;
+
+} // namespace
+
+std::vector<r700DokuOptBase::Zeile> brx4DokuOpt::GetZeilen(int variante) const
+{
+    std::vector<Zeile> zeilen{Anforderungen, Funktionen, OhneUnbFunkVars, Fixwerte, OhneUnbFixwerte, SXBus,
+                              OhneUnbSX,     CANBus,     OhneUnbCAN,      CANBus2,  MBus,            OhneUnbMBus};
+    if (variante == BRIX4::Brix4Modb) {
+        zeilen.push_back(Modbus);
+        zeilen.push_back(OhneUnbModbus);
+    } else if (variante == BRIX4::Brix4Knx) {
+        zeilen.push_back(KNX);
+        zeilen.push_back(OhneUnbKNX);
+    }
+    zeilen.push_back(DatLog);
+    zeilen.push_back(OhneUnbDatLog);
+    return zeilen;
+}
+
+Q9ModelInfo BRIX4::GetModelInfo(int variante)
+{
+    Q9ModelInfo info;
+    info.anzMBusGeraete = Brix4PlainMBusGeraete;
+    info.anzMBusEin = Brix4PlainMBusEin;
+    if (variante == Brix4Modb) {
+        info.drawingId = &d2aDrawingId_Brix4Modb();
+        info.modelKey = "Brix4Modb";
+        info.anzMBusGeraete = 8;
+        info.anzMBusEin = 64;
+        info.anzModbusEin = 64;
+        info.anzModbusAus = 64;
+        info.modelFlags = 0x79F80;
+    } else if (variante == Brix4Knx) {
+        info.drawingId = &d2aDrawingId_Brix4Knx();
+        info.modelKey = "Brix4Knx";
+        info.modelFlags = 0x189F80;
+    } else {
+        info.drawingId = &d2aDrawingId_Brix4();
+        info.modelKey = "Brix4";
+        info.modelFlags = 0x9F80;
+    }
+    return info;
+}
+
+BRIX4::BRIX4(double x, double y, const wxString& name, bool mitDrawing, int variante)
+    : Q9Geraet(x, y, name, Brix4Daten())
+{
+    m_Variante = variante;
+    m_ModelInfo = GetModelInfo(variante);
+    Init(name, mitDrawing);
+}
+
+BRIX4::BRIX4(const BRIX4& src, d2aCloneOptions options, d2aRefMap* refs)
+    : Q9Geraet(src, options, refs), m_Variante(src.m_Variante)
+{
+    InitKopie(src, options, refs);
+}
+
+d2aObject* BRIX4::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new BRIX4(*this, options, refs);
+}
+
+Regler* BRIX4::CreateNewObject() const
+{
+    const int variante = GetVariante();
+    if (variante < Brix4 || variante > Brix4Knx) {
+        wxFAIL_MSG("Assert failure");
+        return nullptr;
+    }
+    return new BRIX4(0, 0, "BRIX4", true, variante);
+}
+
+wxString BRIX4::GetModelName(int kind) const
+{
+    return kind == 1 ? m_Variante.GetText() : wxString("BRIX4");
+}
+
+void BRIX4::CreateModelObjects()
+{
+    SetzeBusse(true, GetVariante() == Brix4Modb);
+    m_DokuOpt.CreateForModel(GetVariante());
+}
+
+void BRIX4::SetVariante(int variante)
+{
+    m_Variante = variante;
+    m_ModelInfo = GetModelInfo(variante);
+    CreateModelObjects();
+}
+
+bool BRIX4::FileAkzeptiert(int32_t model, bool& alsPlain) const
+{
+    alsPlain = model == Brix4 && GetVariante() != Brix4;
+    return model == GetVariante() || model == Brix4;
+}
+
+bool BRIX4::InterpretEeprom(DatEeprom& ee, bool alsPlain)
+{
+    Q9ImageForm form = GetDaten().form;
+    if (alsPlain) {
+        form.fremdMBusGeraete = Brix4PlainMBusGeraete;
+        form.fremdMBusEin = Brix4PlainMBusEin;
+    }
+    return Q9Image::Interpret(*this, ee, form);
+}
+
+bool BRIX4::FillEeprom(DatEeprom& ee) const
+{
+    if (GetVariante() == Brix4Knx && !GetKnx()) {
+        wxFAIL_MSG("BRIX4-KNX without KNX bus");
+        return false;
+    }
+    return Q9Geraet::FillEeprom(ee);
+}
+
+bool BRIX4::IstGleicheKlasse(const Regler& other) const
+{
+    return dynamic_cast<const BRIX4*>(&other) != nullptr;
+}
