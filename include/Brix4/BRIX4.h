@@ -44,6 +44,7 @@ public:
     wxString GetModelName(int kind) const;
     r700DokuOptBase* GetDokuOpt() override { return &m_DokuOpt; }
     const r700DokuOptBase* GetDokuOpt() const override { return &m_DokuOpt; }
+    using Q9Geraet::InterpretEeprom;
     // The BRIX4-KNX's image ends with its KNX bus; without one no image is
     // written rather than one the device would misread.
     bool FillEeprom(DatEeprom& ee) const override;

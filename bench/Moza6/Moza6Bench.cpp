@@ -1,0 +1,156 @@
+// A full MOZA6 through its function-data file: 128 blocks, 16 devices,
+// every input, fixed value, CAN, SX-Bus and Modbus channel and the user
+// designations in use. Writing (fill, check sum, compress, save) and
+// reading (load, decompress, check sum, interpret) against zlib compressing
+// and inflating the same image alone in the same run; reading also counts
+// its allocations per block.
+#include "../../tests/Rgl700/FunkTestSupport.h"
+#include "../../tests/Rgl700/VexaTestModelle.h"
+#include "BenchSupport.h"
+#include "Moza6/MOZA6.h"
+#include "Rgl700/bus/DataModbus.h"
+#include "Rgl700/values/DataEinVar.h"
+#include "codec/RGLDatDatei.h"
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr int Moza6Bloecke = 128;
+
+void Moza6Vollausbau(MOZA6& rgl)
+{
+    rgltest::RegistriereTestFunks();
+    for (int k = 0; k < Moza6Bloecke; ++k) {
+        auto* funk = new rgltest::TestFunk(9);
+        funk->m_W = k % 100;
+        funk->SetRegler(&rgl);
+        rgl.GetDrawing()->GetRootObject()->Append(funk);
+        rgl.GetFunktionen()->FunkAdded(funk, true);
+    }
+    for (int k = 0; k < 16; ++k) {
+        auto* geraet = new rgltest::TestVexaGe(r700VexaGeTyp::Hzr);
+        geraet->m_Wert = k;
+        geraet->SetRegler(&rgl);
+        rgl.GetDrawing()->GetRootObject()->Append(geraet);
+        rgl.GetVexaGeraete()->AddVexaGe(*geraet, true);
+    }
+    for (int nr = 1; nr <= 8; ++nr)
+        (*rgl.GetEingaenge())[size_t(nr)].SetTyp(2);
+    for (int nr = 1; nr <= 64; ++nr)
+        (*rgl.GetFixwerte())[size_t(nr)].m_FixwAna = nr;
+    r700CANBus& can = *rgl.GetCANBus();
+    for (auto* es : {&can.m_CanAnaEs, &can.m_CanDigEs})
+        for (size_t nr = 1; nr < es->size(); ++nr) {
+            (*es)[nr].m_Knoten = 2;
+            (*es)[nr].m_Ausgang = int32_t(nr);
+        }
+    for (auto* as : {&can.m_CanAnaAs, &can.m_CanDigAs})
+        for (size_t nr = 1; nr < as->size(); ++nr)
+            (*as)[nr].GetEinVar().SetQuelle(r700EinVar::QFixwert, int32_t(nr), 0, 0);
+    r700SX& sx = *rgl.GetSXBus();
+    for (size_t nr = 1; nr < sx.m_Eingaenge.size(); ++nr) {
+        sx.m_Eingaenge[nr].SetNWTyp(2);
+        sx.m_Eingaenge[nr].m_Adr = 1;
+        sx.m_Eingaenge[nr].m_Indx = int32_t(nr);
+    }
+    r700Modbus& modbus = *rgl.GetModbus();
+    for (size_t nr = 1; nr < modbus.m_Eingaenge.size(); ++nr)
+        modbus.m_Eingaenge[nr].SetTyp(2);
+    for (size_t nr = 1; nr < modbus.m_Ausgaenge.size(); ++nr)
+        modbus.m_Ausgaenge[nr].GetEinVar().SetQuelle(r700EinVar::QFixwert, int32_t(nr), 0, 0);
+    for (int nr = 0; nr < 250; ++nr)
+        rgl.GetBenDefBezListe()->SetText(nr, wxString::Format("Text %d", nr));
+}
+
+struct Moza6Voll {
+    rgltest::ModelleRegistriert modelle;
+    d2aSmrtPtr<MOZA6> rgl{new MOZA6(0, 0, "M", true)};
+    std::string pfad = "/tmp/moza6bench-" + std::to_string(::getpid()) + ".dat";
+    DatEeprom bild;
+    std::vector<Bytef> gepackt;
+
+    Moza6Voll()
+    {
+        Moza6Vollausbau(*rgl);
+        bild.Alloc(DatHeader::GetEepromSize(MOZA6::GeraetId), 0);
+        rgl->FillEeprom(bild);
+        uLongf groesse = compressBound(bild.GetGroesse());
+        gepackt.resize(groesse);
+        compress2(gepackt.data(), &groesse, reinterpret_cast<const Bytef*>(bild.GetData() + 16),
+                  bild.GetGroesse() - 16, 9);
+        gepackt.resize(groesse);
+        Schreib();
+    }
+    ~Moza6Voll() { std::remove(pfad.c_str()); }
+
+    void Schreib()
+    {
+        DatDatei dat;
+        wxString fehler;
+        if (!rgl->WriteDatDatei(dat) || !dat.Save(pfad, fehler))
+            std::abort();
+    }
+    void Lies()
+    {
+        DatDatei dat;
+        wxString errors, warnings;
+        d2aSmrtPtr<Regler> frisch = new MOZA6;
+        if (!dat.Load(pfad) || frisch->InterpretDatDatei(dat, errors, warnings, rgl.Get()) != 0)
+            std::abort();
+    }
+    double ZlibNs(bool packen, int runden)
+    {
+        std::vector<Bytef> ziel(compressBound(bild.GetGroesse()));
+        const auto start = std::chrono::steady_clock::now();
+        for (int k = 0; k < runden; ++k) {
+            uLongf groesse = uLongf(ziel.size());
+            if (packen)
+                compress2(ziel.data(), &groesse, reinterpret_cast<const Bytef*>(bild.GetData() + 16),
+                          bild.GetGroesse() - 16, 9);
+            else
+                uncompress(ziel.data(), &groesse, gepackt.data(), uLong(gepackt.size()));
+            benchmark::DoNotOptimize(ziel.data());
+        }
+        return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / runden;
+    }
+};
+
+template <class F> void Moza6Messe(benchmark::State& state, bool packen, F schritt)
+{
+    Moza6Voll voll;
+    long long allocs = 0;
+    int64_t runden = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const long long a0 = pelkobench::Allocations();
+        schritt(voll);
+        allocs += pelkobench::Allocations() - a0;
+        ++runden;
+    }
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / double(runden);
+    state.counters["ratio_to_zlib"] = ns / voll.ZlibNs(packen, 5);
+    state.counters["allocs_per_block"] = double(allocs) / double(runden) / Moza6Bloecke;
+}
+
+void BM_MOZA6Schreiben(benchmark::State& state)
+{
+    Moza6Messe(state, true, [](Moza6Voll& v) { v.Schreib(); });
+}
+
+void BM_MOZA6Lesen(benchmark::State& state)
+{
+    Moza6Messe(state, false, [](Moza6Voll& v) { v.Lies(); });
+}
+
+} // namespace
+
+BENCHMARK(BM_MOZA6Schreiben)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MOZA6Lesen)->Unit(benchmark::kMillisecond);
