@@ -113,6 +113,17 @@ void UsePortableSettings()
     (void)made;
 }
 
+void UseGermanSettings()
+{
+    static const bool made = [] {
+        UsePortableSettings();
+        ConfigPelko::Create();
+        ConfigPelko::Get()->SetLanguageIso639("de");
+        return true;
+    }();
+    (void)made;
+}
+
 void PutFile(const std::string& path, const uint8_t* data, size_t size)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -18,6 +18,9 @@ const std::string& WorkDir();
 // Settings in portable mode inside WorkDir (made once, with the German
 // language, as the program runs by default).
 void UsePortableSettings();
+// The program settings made once in that folder, the program running in
+// German.
+void UseGermanSettings();
 // Writes the bytes to path, replacing what was there.
 void PutFile(const std::string& path, const uint8_t* data, size_t size);
 

@@ -2,19 +2,12 @@
 // file; what was read is checked for length as an import does.
 #include "FuzzMain.h"
 
-#include "common/ConfigPelko.h"
 #include "Rgl700/designations/Uebersetzungsspeicher.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     pelkofuzz::Start();
-    static const bool settings = [] {
-        pelkofuzz::UsePortableSettings();
-        ConfigPelko::Create();
-        ConfigPelko::Get()->SetLanguageIso639("de");
-        return true;
-    }();
-    (void)settings;
+    pelkofuzz::UseGermanSettings();
     static const std::string path = pelkofuzz::WorkDir() + "/memory.csv";
     pelkofuzz::PutFile(path, data, size);
     Uebersetzungsspeicher memory;

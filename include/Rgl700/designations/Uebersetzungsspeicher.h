@@ -106,6 +106,26 @@ public:
     // True while the memory holds the recently used designations file.
     bool HoldsFile() const { return m_HoldsFile; }
 
+    // Translator files: the entries in one source language with comment,
+    // the length limit and the target text, for a translator to fill in.
+    // Asks for a file name and writes the file.
+    bool ExportForTranslator(const wxString& sourceCode, const wxString& targetCode, bool includeTranslated);
+    // The file part of ExportForTranslator: ".csv" appended unless the name
+    // ends in it; a failed write is reported and leaves any old file.
+    bool ExportForTranslatorFile(const wxString& chosenPath, const wxString& sourceCode,
+                                 const wxString& targetCode, bool includeTranslated);
+    // Whether path holds a memory file or else a translator file; neither
+    // flag when it holds neither. Overwrites the memory's columns.
+    void GetFileType(const wxString& path, bool& isMemoryFile, bool& isTranslatorFile);
+    // Takes translations and comments of a translator file into the entries
+    // whose source text matches; never adds entries. False when the file was
+    // refused (its message shown) and the memory is unchanged.
+    bool ImportTranslation(const wxString& path, bool insertTranslations, bool insertComments);
+    void WriteTranslatorLines(const wxString& sourceCode, const wxString& targetCode, bool includeTranslated,
+                              wxTextFile& file) const;
+    bool ApplyTranslation(const wxString& sourceCode, const wxString& targetCode, wxTextFile& file,
+                          bool insertTranslations, bool insertComments);
+
     // "LastDesignations.csv" in the configuration folder.
     static wxString GetLastDesignationsPath();
 
@@ -133,6 +153,10 @@ private:
     // only then may a save replace that file.
     bool m_HoldsFile;
 };
+
+// Checks the header line of a translator file: source code, the translated
+// "Kommentar" and "max. Länge", target code; reports a refusal unless quiet.
+bool ReadTranslatorHeader(wxTextFile& file, wxString& sourceCode, wxString& targetCode, bool quiet);
 
 // Quotes a field only when it holds a double quote: doubled quotes inside,
 // one at each end.

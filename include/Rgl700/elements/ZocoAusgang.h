@@ -27,8 +27,9 @@ public:
     wxString GetZocoLongBez() const override;
     void SetPins() override;
     void DoRender(d2aIterC& ic, int clipparent) override;
-    // No edit dialog yet: a double click changes nothing.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override { return false; }
+    // The output dialog for the controller's outputs; "OK" binds the
+    // element to the output shown last.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
@@ -60,8 +61,9 @@ public:
     wxString GetZocoLongBez() const override;
     void SetPins() override;
     void DoRender(d2aIterC& ic, int clipparent) override;
-    // No edit dialog yet: a double click changes nothing.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override { return false; }
+    // The output dialog for the controller's outputs; "OK" binds the
+    // element to the output shown last.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;

@@ -26,8 +26,9 @@ public:
     wxString GetZocoLongBez() const override;
     void SetPins() override;
     void DoRender(d2aIterC& ic, int clipparent) override;
-    // No edit dialog yet: a double click changes nothing.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override { return false; }
+    // The input dialog for the controller's inputs; "OK" binds the element
+    // to the input shown last.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;

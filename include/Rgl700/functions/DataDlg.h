@@ -212,19 +212,21 @@ bool r700EnsurePropLess(wxPGProperty* first, wxPGProperty* second, wxPGProperty*
 // The steps of a module's edit that differ between modules; the edit flow
 // itself (r700EditModul) is the same for all.
 struct r700EditSchritte {
-    // Builds the dialog (its rows included).
+    // Builds the dialog (its rows included); none when it cannot be made.
     std::function<std::unique_ptr<r700DataDlg>()> create;
     // Fills the rows from the module and sets the rows' states.
     std::function<void(r700DataDlg&)> fill;
-    // After OK: writes the rows back into the edited copy; false when some
-    // value could not be taken.
+    // After OK or "OK, ohne Zuweisen": writes the rows back into the edited
+    // copy; false when some value could not be taken. The dialog's return
+    // code tells the two apart (wxID_NO for "OK, ohne Zuweisen").
     std::function<bool(r700DataDlg&)> writeBack;
     // The command that puts the edited copy in place of the module.
     std::function<d2aCommand*()> change;
 };
 
 // Runs a module's parameter dialog as one step of the history: the group
-// named groupName is opened first; after OK and a complete write-back the
+// named groupName is opened first; after OK (or "OK, ohne Zuweisen", where
+// the dialog has it) and a complete write-back the
 // change command and the restart of a stopped simulation are submitted into
 // it and it is closed. Cancel, or a write-back that failed, abandons the
 // group so that the history is as before (a simulation stopped on the way

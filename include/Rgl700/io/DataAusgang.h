@@ -79,6 +79,8 @@ public:
     // Re-evaluates the pair-part flag from the output before this one; an
     // output that becomes a pair part is reset once.
     bool PruefePaarTeil();
+    // The same against vor, the output before this one in a working list.
+    bool PruefePaarTeil(const r700Ausgang* vor);
 
     bool KannTypUebernehmen(const r700Ausgang& other) const;
     void UebernimmParameter(const r700Ausgang& src);

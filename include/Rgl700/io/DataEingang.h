@@ -157,6 +157,10 @@ public:
     const r700EinMessgr& GetMgr() const { return m_Mgr; }
     const r700WertFktGr& GetPgr() const { return m_Pgr; }
     const r700EingEinh& GetEinh() const { return m_Einh; }
+    // The dialog stores its rows as they stand, without the setters.
+    r700EinTyp& GetTyp() { return m_Typ; }
+    r700EinMessgr& GetMgr() { return m_Mgr; }
+    r700WertFktGr& GetPgr() { return m_Pgr; }
 
     // The parameter values in project-file order after "mgr"/"pgr", for
     // editors and tests; the names are the XML keys.

@@ -132,10 +132,17 @@ bool r700EditModul(d2aCommandProcessor& processor, const wxString& groupName,
 {
     d2aCommandGroup* group = processor.CommandGroupStart(groupName);
     std::unique_ptr<r700DataDlg> dlg = schritte.create();
+    if (!dlg) {
+        processor.CommandGroupAbandon(group);
+        return false;
+    }
     if (schritte.fill)
         schritte.fill(*dlg);
     const int result = dlg->ShowModal();
-    const bool confirmed = result == wxID_OK && schritte.writeBack(*dlg);
+    // The write-back reads the end code from the dialog, also when a modal
+    // hook answered in the dialog's place.
+    dlg->SetReturnCode(result);
+    const bool confirmed = (result == wxID_OK || result == wxID_NO) && schritte.writeBack(*dlg);
     d2aCommand* change = confirmed ? schritte.change() : nullptr;
     if (change) {
         processor.Submit(change, true);

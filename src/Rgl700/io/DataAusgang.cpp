@@ -330,7 +330,11 @@ const r700Ausgang* r700Ausgang::GetVorgaenger() const
 
 bool r700Ausgang::PruefePaarTeil()
 {
-    const r700Ausgang* vor = GetVorgaenger();
+    return PruefePaarTeil(GetVorgaenger());
+}
+
+bool r700Ausgang::PruefePaarTeil(const r700Ausgang* vor)
+{
     if (m_Nr != 0 && vor && vor->m_Typ == Ausgangspaar) {
         if (!m_PaarTeil)
             Reset();

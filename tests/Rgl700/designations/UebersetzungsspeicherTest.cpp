@@ -2,6 +2,7 @@
 #include "common/ConfigPelko.h"
 #include "platform/FileLock.h"
 #include "TempDir.h"
+#include "TestCatalog.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -632,4 +633,122 @@ TEST_F(UebersetzungsspeicherTest, PathThatIsNoRegularFileIsRefused)
     EXPECT_FALSE(mem.Load(false, fifo)); // would block on the FIFO
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("not a regular file"), wxString::npos);
+}
+
+// ---------------------------------------------------------------------------
+// Translator files
+
+const wxString kUebersetzerKopf = U("de\tKommentar\tmax. Länge\tfr");
+
+TEST_F(UebersetzungsspeicherTest, TranslatorExportHasTheFixedHeaderAndOnlyUntranslatedEntries)
+{
+    Uebersetzungsspeicher mem;
+    LoadFile(mem, {"de\tfr\t[comment]", U("Kessel\t\tHeizraum \"A\""), U("Pumpe\tpompe\t"), U("\tvanne\t"),
+                   U("Ventil\t\t")});
+    ASSERT_TRUE(mem.ExportForTranslatorFile(m_dir.Path("fr"), "de", "fr", false));
+    EXPECT_EQ(TempDir::Read(m_dir.Path("fr.csv")),
+              FileBytes({kUebersetzerKopf, U("Kessel\t\"Heizraum \"\"A\"\"\"\t24\t"), U("Ventil\t\t24\t")}));
+
+    ASSERT_TRUE(mem.ExportForTranslatorFile(m_dir.Path("alle.csv"), "de", "fr", true));
+    EXPECT_EQ(TempDir::Read(m_dir.Path("alle.csv")),
+              FileBytes({kUebersetzerKopf, U("Kessel\t\"Heizraum \"\"A\"\"\"\t24\t"), U("Pumpe\t\t24\tpompe"),
+                         U("Ventil\t\t24\t")}));
+
+    // A program language outside the twelve would write a file no import
+    // reads; a folder that cannot take the file fails with its message.
+    std::vector<wxString> shown;
+    ModalAnswers answers;
+    answers.Then(Note(shown, wxID_OK)).Then(Note(shown, wxID_OK));
+    EXPECT_FALSE(mem.ExportForTranslatorFile(m_dir.Path("pt.csv"), "pt", "fr", false));
+    EXPECT_FALSE(wxFileExists(m_dir.Path("pt.csv")));
+    EXPECT_FALSE(mem.ExportForTranslatorFile(m_dir.Path("fehlt/x.csv"), "de", "fr", false));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], U("Die Ausgangssprachen \"pt\" wird nicht unterstützt."));
+    EXPECT_EQ(shown[1], "Die Datei " + m_dir.Path("fehlt/x.csv") + " konnte nicht gespeichert werden.");
+}
+
+TEST_F(UebersetzungsspeicherTest, TranslatorImportTakesFieldsByPositionIntoMatchingEntriesOnly)
+{
+    struct Case {
+        const char* name;
+        std::vector<wxString> lines; // after the header
+        bool translations, comments;
+        wxString kessel, pumpe;      // Row() of the two entries afterwards
+    };
+    const wxString quote24 = U("Kessel \"\"Nord\"\" 1234567890"); // 24 characters once unquoted
+    const Case cases[] = {
+        {"translations, an empty one clears", {U("Kessel\tneu\t24\tchaudière"), U("Pumpe\t\t24\t")}, true, false,
+         U("Kessel||chaudière|alt"), U("Pumpe|||")},
+        {"comments only", {U("Kessel\t\"sagt \"\"hi\"\"\"\t24\tx"), U("Pumpe\t\t24\ty")}, false, true,
+         U("Kessel|||sagt \"hi\""), U("Pumpe||pompe|")},
+        {"short lines change what they lack nothing", {U("Kessel"), U("Pumpe\tKommentar")}, true, true,
+         U("Kessel|||alt"), U("Pumpe||pompe|Kommentar")},
+        {"unknown source adds nothing", {U("Brenner\t\t24\tbrûleur")}, true, true, U("Kessel|||alt"),
+         U("Pumpe||pompe|")},
+        {"24 characters with quotes", {"Kessel\t\t24\t\"" + quote24 + "\""}, true, false,
+         U("Kessel||Kessel \"Nord\" 1234567890|alt"), U("Pumpe||pompe|")},
+    };
+    for (const Case& c : cases) {
+        Uebersetzungsspeicher mem;
+        LoadFile(mem, {"de\tfr\t[comment]", U("Kessel\t\talt"), U("Pumpe\tpompe\t")});
+        std::vector<wxString> lines = {kUebersetzerKopf};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        ASSERT_TRUE(mem.ImportTranslation(PutFile("t.csv", lines), c.translations, c.comments)) << c.name;
+        ASSERT_EQ(mem.GetCount(), 2) << c.name;
+        EXPECT_EQ(Row(mem.GetEntry(0)), c.kessel) << c.name;
+        EXPECT_EQ(Row(mem.GetEntry(1)), c.pumpe) << c.name;
+    }
+}
+
+TEST_F(UebersetzungsspeicherTest, TranslatorFilesRefusedWithTheirMessages)
+{
+    Uebersetzungsspeicher mem;
+    LoadFile(mem, {"de\tfr", U("Kessel\t")});
+    const wxString lang = PutFile("lang.csv", {kUebersetzerKopf, U("Kessel\t\t24\t12345678901234567890123456")});
+    const wxString pt = PutFile("pt.csv", {U("pt\tKommentar\tmax. Länge\tfr")});
+    const wxString xx = PutFile("xx.csv", {U("de\tKommentar\tmax. Länge\txx")});
+    std::vector<wxString> shown;
+    ModalAnswers answers;
+    for (int i = 0; i < 5; ++i)
+        answers.Then(Note(shown, wxID_OK));
+    EXPECT_FALSE(mem.ImportTranslation(lang, true, true));
+    EXPECT_TRUE(mem.ImportTranslation(lang, false, true)); // the length counts only for translations
+    EXPECT_FALSE(mem.ImportTranslation(pt, true, true));
+    EXPECT_FALSE(mem.ImportTranslation(xx, true, true));
+    EXPECT_FALSE(mem.ImportTranslation(m_dir.Path("fehlt.csv"), true, true));
+    {
+        // Written in German, read while the program runs in English.
+        pelkotest::TestCatalog english({{"Kommentar", "Comment"}, {U("max. Länge").utf8_string(), "max. length"}});
+        EXPECT_FALSE(mem.ImportTranslation(lang, false, true));
+    }
+    EXPECT_EQ(mem.GetText(0, "fr"), "");
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[0], kTooLongMessage);
+    EXPECT_EQ(shown[1], U("Die Ausgangssprachen \"pt\" wird nicht unterstützt.\nImport nicht möglich!"));
+    EXPECT_EQ(shown[2], U("Die Zielsprache \"xx\" wird nicht unterstützt.\nImport nicht möglich!"));
+    EXPECT_EQ(shown[3], "Die Datei " + m_dir.Path("fehlt.csv") + U(" konnte nicht geöffnet werden!"));
+    EXPECT_EQ(shown[4], U("Dateikopf fehlerhaft oder nicht in der Sprache, in der das Programm derzeit "
+                          "ausgeführt wird.\nImport nicht möglich!"));
+}
+
+TEST_F(UebersetzungsspeicherTest, FileTypeOfMemoryAndTranslatorFiles)
+{
+    struct Case {
+        std::vector<wxString> lines;
+        bool memory, translator;
+    };
+    const Case cases[] = {
+        {{kHeader, "Kessel"}, true, false},
+        {{kUebersetzerKopf, "Kessel\t\t24\t"}, false, true},
+        {{"", kUebersetzerKopf}, true, false}, // an empty header line: a memory file
+        {{"Kessel\tKommentar"}, false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        Uebersetzungsspeicher probe;
+        bool memory = true, translator = true;
+        probe.GetFileType(PutFile("typ" + std::to_string(++n) + ".csv", c.lines), memory, translator);
+        EXPECT_EQ(memory, c.memory) << n;
+        EXPECT_EQ(translator, c.translator) << n;
+    }
 }
