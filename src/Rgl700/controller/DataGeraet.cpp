@@ -1,8 +1,8 @@
 #include "Rgl700/controller/DataGeraet.h"
 
+#include "codec/DatEeprom.h"
 #include "common/ConfigPelko.h"
 #include "common/ZOTranslation.h"
-#include "codec/DatEeprom.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/general/d2aGeneralGlobal.h>
@@ -239,8 +239,8 @@ void r700GeraeteEinst::Load(d2aIOHandlerXMLPull& reader)
             const int32_t code = reader.GetAttributeValueNumber<int32_t>("val", 3);
             const std::optional<int32_t> impulse = ConvertS0ImpkWh_v15(code);
             if (!impulse)
-                TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, "S0Imp: %s (line %d)", S0ImpCodeMeldung(code),
-                                               reader.GetCurrentLineNumber());
+                TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, "S0Imp: %s (line %d)",
+                                               S0ImpCodeMeldung(code), reader.GetCurrentLineNumber());
             m_S0Imp = impulse.value_or(S0ImpStandard);
             reader.Next();
             reader.Require(END_TAG, "wert");
