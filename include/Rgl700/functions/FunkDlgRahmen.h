@@ -6,10 +6,11 @@
 #pragma once
 
 #include "Rgl700/functions/DataDlg.h"
-#include "Rgl700/values/DataWertProperty.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataWertProperty.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The parameter rows of a block dialog, each bound to the value of a block
@@ -45,7 +46,7 @@ namespace r700FunkDlgRahmen
 {
 
 // The groups of the two variable pages, one per variable of a fresh block
-// (vorlage) in index order, with the pages' columns fitted. The
+// (vorlage), the input groups in pin order, with the pages' columns fitted. The
 // parameter page starts with the designation rows and a category row with
 // an empty label; the caller adds its rows and then FitParameter.
 void NeueEinVarGruppen(r700DlgFunktion& dlg, const r700FunkGlieder& vorlage);
@@ -61,9 +62,47 @@ bool Fuellen(r700DlgFunktion& dlg, const r700FunkZeilen& zeilen, const r700Funkt
 // order; false at the first that fails.
 bool Lesen(r700DlgFunktion& dlg, const r700FunkZeilen& zeilen, r700Funktion& funk,
            const r700FunkGlieder& glieder);
+// Its steps: the designation and the input groups; the output groups.
+bool LesenEinVar(r700DlgFunktion& dlg, r700Funktion& funk, const r700FunkGlieder& glieder);
+bool LesenAusVar(r700DlgFunktion& dlg, const r700FunkGlieder& glieder);
 
-// The variable an input group shows (its working copy); none before it is
-// filled.
+// The edit of block F through its dialog D (which fills with Fuellen (F)
+// and writes back with GetFunktion (F)), hoehe dialog units high.
+template <class F, class D> bool StartEdit(F& funk, int hoehe)
+{
+    r700FunkRahmen::EditSchritte schritte;
+    schritte.create = [](wxWindow* parent) -> std::unique_ptr<r700DlgFunktion> {
+        return std::make_unique<D>(parent);
+    };
+    schritte.fill = [](r700DlgFunktion& dlg, const r700Funktion& f) {
+        const auto* block = dynamic_cast<const F*>(&f);
+        return block && static_cast<D&>(dlg).Fuellen(*block);
+    };
+    schritte.writeBack = [](r700DlgFunktion& dlg, r700Funktion& f) {
+        auto* block = dynamic_cast<F*>(&f);
+        return block && static_cast<D&>(dlg).GetFunktion(*block);
+    };
+    schritte.hoehe = hoehe;
+    return r700FunkRahmen::StartEdit(funk, schritte);
+}
+
+// The check on OK of a block whose standard designations erste to letzte
+// name its modes from 0 on: the designation rows are written into scratch
+// (a block of the dialog's class); a user-defined designation, one outside
+// that range or the one of modus passes, any other asks whether to go on
+// (No the default). True when the dialog may close.
+bool BezPasstZuModus(r700DlgFunktion& dlg, r700Bezeichnung& scratch, int erste, int letzte, int modus);
+
+// The "Anzahl" row of a block whose count the user chooses: a plain choice
+// row named by its label, offering the counts from the lowest the inputs'
+// sources allow (min) to max. A count below min (the block raises it on its
+// next check) selects min, so the row never writes back less.
+wxEnumProperty* NeueAnzahlZeile(wxPropertyGridInterface& grid, const wxString& label);
+void FuelleAnzahl(wxEnumProperty& row, int32_t min, int32_t max, int32_t anz);
+int32_t GewaehlteAnzahl(const wxEnumProperty& row, int32_t min);
+
+// The variable input group index (in pin order) shows, its working copy;
+// none before it is filled.
 const r700EinVar* GruppenEinVar(const r700DlgFunktion& dlg, size_t index);
 
 } // namespace r700FunkDlgRahmen

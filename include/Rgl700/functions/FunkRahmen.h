@@ -6,17 +6,20 @@
 // the parameters its project element holds first, and its checks.
 #pragma once
 
+#include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
-#include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/values/DataWert.h"
 
 #include <wx/debug.h>
 
+#include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class DatEeprom;
@@ -26,14 +29,39 @@ class d2aIOHandlerXMLWrite;
 class r700DlgFunktion;
 class wxWindow;
 
+// One field of a block's image record, for a record that is not simply its
+// input variables, parameters and switching output variables one after
+// another. A field is one member, or bytes of no member: written from fest
+// when given (an area the controller owns, in its initial state), else left
+// unwritten; the reader steps over them.
+struct r700SatzFeld {
+    r700EinVar* ev = nullptr;
+    WertBase* wert = nullptr;
+    r700AusVar* av = nullptr;
+    const uint8_t* fest = nullptr;
+    int32_t bytes = 0;
+    // The data-format version that brought the field: an older image lacks
+    // it (the fields behind move up) and the member keeps its value.
+    int32_t abVersion = 0;
+};
+
 // The members of one block, each list in its own order.
 struct r700FunkGlieder {
     // Input variables by index, the enable input "Fg" first.
     std::vector<r700EinVar*> ev;
-    // Parameters in record order.
+    // Parameters in the order of the project element (and of the record,
+    // unless satz gives another).
     std::vector<WertBase*> werte;
     // Output variables by index.
     std::vector<r700AusVar*> av;
+    // The input variables in pin order, where it is not the index order:
+    // the dialog's groups and the documentation follow it.
+    std::vector<r700EinVar*> evPins = {};
+    // The image record, where it is not ev, werte and the output variables
+    // that switch controller outputs (kinds 1-3), one after another.
+    std::vector<r700SatzFeld> satz = {};
+
+    const std::vector<r700EinVar*>& EvInPinFolge() const { return evPins.empty() ? ev : evPins; }
 };
 
 // The own-value templates of input variables: "Null" (no own value) and
@@ -54,35 +82,77 @@ void r700RegistriereFunktionen();
 namespace r700FunkRahmen
 {
 
+// The signal kind (0 "Ungültig", 1 "Digital", 2 "Analog") and the use kind
+// of the own value (0 "Unmöglich", 1 "unbenutzt", 2 "Aus/Ein", 3
+// "Sollwert") an input variable is built with.
+r700EinVarTyp SignalArt(int typ);
+r700BenTyp BenutzungsArt(int typ);
+
+// N members made by make (0 to N - 1), for a row of numbered variables or
+// values built in place.
+template <size_t N, class Make> auto Reihe(Make&& make)
+{
+    return [&make]<size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<decltype(make(size_t(0))), N>{make(I)...};
+    }
+    (std::make_index_sequence<N>{});
+}
+
+// Registers block class F with the factory under F::Typ, made with pins.
+template <class F> void RegistriereBlock()
+{
+    r700Funktion::RegistriereTyp(F::Typ, [] { return static_cast<r700Funktion*>(new F(true)); });
+}
+
 // ------------------------------------------------------------------- pins
 
 // One pin record: the variable's index (-1 for a record without variable
-// and pin), the pin text and its translation context.
+// and pin), the pin text and its translation context; with a nummer above
+// 0 the translated text is a format that takes it ("Eingangsvariable %d").
 struct PinText {
     int32_t var;
     const char* text;
     const char* kontext;
+    int32_t nummer = 0;
 };
 
-// The pin text translated in its context (kept by the catalogs).
+// The pin text translated in its context (kept by the catalogs), without
+// its number.
 const wxString& UebersetztePinText(const PinText& pin);
 
 // Sizes the module's pin records to the lists, sets record i from entry i
 // of each list (its pin named by its variable's key) and lays the pins out.
 void SetPins(r700ZocoModul& modul, std::initializer_list<PinText> fip, std::initializer_list<PinText> fop);
+void SetPins(r700ZocoModul& modul, const std::vector<PinText>& fip, const std::vector<PinText>& fop);
 
 // ------------------------------------------------------------------ image
 
-// Writes the members one after another: input variables, parameters,
-// output variables.
+// Fields of a record given field by field (r700FunkGlieder::satz).
+r700SatzFeld Feld(r700EinVar& ev, int32_t abVersion = 0);
+r700SatzFeld Feld(WertBase& wert, int32_t abVersion = 0);
+r700SatzFeld Feld(r700AusVar& av, int32_t abVersion = 0);
+r700SatzFeld Luecke(int32_t bytes, int32_t abVersion = 0);
+r700SatzFeld Fest(const uint8_t* daten, int32_t bytes, int32_t abVersion = 0);
+
+// Whether an output variable has a record (and documentation) of its own:
+// only one that may switch controller outputs (kinds 1-3).
+bool SchaltetAusgaenge(const r700AusVar& av);
+
+// Writes the record in the current layout.
 void SchreibGlieder(const r700FunkGlieder& glieder, char*& pos);
-// Reads them in the same layout; a parameter in skip is stepped over by
-// its width (the block read it before).
+// Reads it in the layout of the image's data-format version; a parameter in
+// skip is stepped over by its width (the block read it before).
 void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
                  std::initializer_list<const WertBase*> skip = {});
-// Offset of a member from the record start in that layout; -1 (and an
-// internal check) when the member is not in the list.
-int32_t GliedOffset(const r700FunkGlieder& glieder, const WertBase& wert);
+// Offset of a member from the record start in the layout of a data-format
+// version (the current one by default); -1 (and an internal check) when
+// the member is not in the record.
+constexpr int32_t AktuellerSatz = INT32_MAX;
+int32_t GliedOffset(const r700FunkGlieder& glieder, const WertBase& wert, int32_t version = AktuellerSatz);
+int32_t GliedOffset(const r700FunkGlieder& glieder, const r700AusVar& av, int32_t version = AktuellerSatz);
+// Bytes of the record in that layout.
+int32_t SatzGroesse(const r700FunkGlieder& glieder, int32_t version = AktuellerSatz);
 
 // Ends a block's record: more than FunkParEepromSize bytes used is reported
 // as wo's internal error; pos then stands FunkParEepromSize behind start.
@@ -132,8 +202,9 @@ void KopiereWert(WertBase& ziel, const WertBase& quelle);
 
 // ----------------------------------------------------------- documentation
 
-// The headings "Eingangsvariable" and "Ausgangsvariable" with the
-// variables under them.
+// The heading "Eingangsvariable" with the input variables under it in pin
+// order, then "Ausgangsvariable" with the output variables that switch
+// controller outputs; no such heading when there is none.
 void ZuTextVariablen(DokuTextFile& doku, const r700FunkGlieder& glieder);
 
 // ------------------------------------------------------------------- edit

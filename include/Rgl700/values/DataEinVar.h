@@ -136,6 +136,8 @@ public:
     const Wert& GetWert() const { return m_Wert; }
     const r700EinVarTyp& GetTyp() const { return m_Typ; }
     const r700BenTyp& GetBenTyp() const { return m_BenTyp; }
+    // Blocks that derive the use of an own value from their counts set it.
+    void SetBenTyp(int32_t benTyp) { m_BenTyp = benTyp; }
     bool IsPflicht() const { return m_Pflicht; }
     bool IsInvers() const { return m_Invers; }
     void SetInvers(bool invers) { m_Invers = invers; }

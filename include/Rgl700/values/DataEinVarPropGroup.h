@@ -103,6 +103,9 @@ public:
     // The edited rows into the working copy, the working copy into v.
     bool GetEinVar(r700EinVar& v);
     const r700EinVar* GetWorkingCopy() const { return m_Kopie.get(); }
+    // The working copy's own value used as benTyp says (a block dialog's
+    // count decides it); the mode and status rows follow.
+    void SetBenTyp(int32_t benTyp);
 
 private:
     std::unique_ptr<r700EinVar> m_Kopie;

@@ -16,16 +16,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700FunkVergleich, r700Funktion);
 namespace
 {
 
-r700EinVarTyp Signal(int typ)
-{
-    return r700EinVarTyp(wxString(), typ, U8);
-}
-
-r700BenTyp Benutzung(int typ)
-{
-    return r700BenTyp(wxString(), typ, U8);
-}
-
 // B's own value before a quantity is applied: 60.0 °C.
 Wert WertBVorgabe()
 {
@@ -37,9 +27,10 @@ Wert WertBVorgabe()
 // ------------------------------------------------------------ construction
 
 r700FunkVergleich::r700FunkVergleich(bool pinsNow)
-    : r700Funktion(Typ),
-      m_WertA(this, 1, "WertA", _("Wert A"), true, Signal(2), true, Benutzung(0), r700WertNull()),
-      m_WertB(this, 2, "WertB", _("Wert B"), true, Signal(2), false, Benutzung(3), WertBVorgabe()),
+    : r700Funktion(Typ), m_WertA(this, 1, "WertA", _("Wert A"), true, r700FunkRahmen::SignalArt(2), true,
+                                 r700FunkRahmen::BenutzungsArt(0), r700WertNull()),
+      m_WertB(this, 2, "WertB", _("Wert B"), true, r700FunkRahmen::SignalArt(2), false,
+              r700FunkRahmen::BenutzungsArt(3), WertBVorgabe()),
       m_FktGr("FktGr", 4, U8), m_DEin("DEin", 50, Einheit(7), {-2000, 2000}, S32),
       m_DAus("DAus", 0, Einheit(7), {-2000, 2000}, S32),
       m_AgrB(this, 0, r700AusVarTyp::Schaltend, "AgrB", _("A > (B + Diff.)"), true),
@@ -52,9 +43,10 @@ r700FunkVergleich::r700FunkVergleich(bool pinsNow)
 }
 
 r700FunkVergleich::r700FunkVergleich(const r700FunkVergleich& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_WertA(src.m_WertA, this, nullptr), m_WertB(src.m_WertB, this, nullptr),
-      m_FktGr(src.m_FktGr), m_DEin(src.m_DEin), m_DAus(src.m_DAus), m_AgrB(src.m_AgrB, this, nullptr),
-      m_AklB(src.m_AklB, this, nullptr), m_AistB(src.m_AistB, this, nullptr)
+    : r700Funktion(src, options, refs), m_WertA(src.m_WertA, this, nullptr),
+      m_WertB(src.m_WertB, this, nullptr), m_FktGr(src.m_FktGr), m_DEin(src.m_DEin), m_DAus(src.m_DAus),
+      m_AgrB(src.m_AgrB, this, nullptr), m_AklB(src.m_AklB, this, nullptr),
+      m_AistB(src.m_AistB, this, nullptr)
 {
     SetPins();
 }
@@ -68,13 +60,15 @@ d2aObject* r700FunkVergleich::DoClone(d2aCloneOptions options, d2aRefMap* refs) 
 
 void r700FunkVergleich::Registriere()
 {
-    r700Funktion::RegistriereTyp(Typ, [] { return static_cast<r700Funktion*>(new r700FunkVergleich(true)); });
+    r700FunkRahmen::RegistriereBlock<r700FunkVergleich>();
 }
 
 r700FunkGlieder r700FunkVergleich::Glieder() const
 {
     auto& f = const_cast<r700FunkVergleich&>(*this);
-    return {{&f.m_Fg, &f.m_WertA, &f.m_WertB}, {&f.m_FktGr, &f.m_DEin, &f.m_DAus}, {&f.m_AgrB, &f.m_AklB, &f.m_AistB}};
+    return {{&f.m_Fg, &f.m_WertA, &f.m_WertB},
+            {&f.m_FktGr, &f.m_DEin, &f.m_DAus},
+            {&f.m_AgrB, &f.m_AklB, &f.m_AistB}};
 }
 
 void r700FunkVergleich::SetFktGr(const r700WertFktGr& fktGr)
@@ -117,9 +111,9 @@ r700AusVar* r700FunkVergleich::GetAV(int32_t index) const
 
 void r700FunkVergleich::SetPins()
 {
-    r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"}, {1, "Wert A", "20"}, {2, "Wert B", "20"}},
-                            {{0, "A > B + diff", "16"}, {1, "Inv. (A > B + diff)", "16"}, {2, "A = B", "16"}});
+    r700FunkRahmen::SetPins(
+        *this, {{0, "Freigabe Funktion", "16"}, {1, "Wert A", "20"}, {2, "Wert B", "20"}},
+        {{0, "A > B + diff", "16"}, {1, "Inv. (A > B + diff)", "16"}, {2, "A = B", "16"}});
 }
 
 void r700FunkVergleich::AssignFunk(const r700Funktion& src)
@@ -201,18 +195,5 @@ void r700FunkVergleich::ZuText(DokuTextFile& doku) const
 
 bool r700FunkVergleich::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    r700FunkRahmen::EditSchritte schritte;
-    schritte.create = [](wxWindow* parent) -> std::unique_ptr<r700DlgFunktion> {
-        return std::make_unique<r700DlgVergleich>(parent);
-    };
-    schritte.fill = [](r700DlgFunktion& dlg, const r700Funktion& funk) {
-        const auto* vergleich = dynamic_cast<const r700FunkVergleich*>(&funk);
-        return vergleich && static_cast<r700DlgVergleich&>(dlg).Fuellen(*vergleich);
-    };
-    schritte.writeBack = [](r700DlgFunktion& dlg, r700Funktion& funk) {
-        auto* vergleich = dynamic_cast<r700FunkVergleich*>(&funk);
-        return vergleich && static_cast<r700DlgVergleich&>(dlg).GetFunktion(*vergleich);
-    };
-    schritte.hoehe = 230;
-    return r700FunkRahmen::StartEdit(*this, schritte);
+    return r700FunkDlgRahmen::StartEdit<r700FunkVergleich, r700DlgVergleich>(*this, 230);
 }

@@ -1,16 +1,22 @@
 // The rows and groups every block dialog builds, fills and reads back.
 #include "Rgl700/functions/FunkDlgRahmen.h"
 
-#include "Rgl700/values/DataAusVarPropGroup.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
+#include "Rgl700/values/DataAusVarPropGroup.h"
 #include "Rgl700/values/DataEinVarPropGroup.h"
 
+#include "common/ZOTranslation.h"
+
+#include <wx/msgdlg.h>
+#include <wx/propgrid/props.h>
+
+#include <algorithm>
 #include <wx/propgrid/propgrid.h>
 
 // ------------------------------------------------------------------ the rows
 
-WertProperty* r700FunkZeilen::AddWert(wxPropertyGridInterface& grid, const wxString& label, const wxString& key,
-                                      const wxString& disabledText, WertZugriff zugriff)
+WertProperty* r700FunkZeilen::AddWert(wxPropertyGridInterface& grid, const wxString& label,
+                                      const wxString& key, const wxString& disabledText, WertZugriff zugriff)
 {
     auto* row = new WertProperty(label, key, disabledText);
     grid.Append(row);
@@ -62,8 +68,9 @@ namespace r700FunkDlgRahmen
 
 void NeueEinVarGruppen(r700DlgFunktion& dlg, const r700FunkGlieder& vorlage)
 {
-    for (size_t i = 0; i < vorlage.ev.size(); ++i)
-        dlg.NeueEinVarPropGrp(int(i), *dlg.GetPGEinVar(), *vorlage.ev[i]);
+    const std::vector<r700EinVar*>& ev = vorlage.EvInPinFolge();
+    for (size_t i = 0; i < ev.size(); ++i)
+        dlg.NeueEinVarPropGrp(int(i), *dlg.GetPGEinVar(), *ev[i]);
     dlg.GetPGEinVar()->FitColumns();
 }
 
@@ -91,10 +98,11 @@ bool Fuellen(r700DlgFunktion& dlg, const r700FunkZeilen& zeilen, const r700Funkt
 {
     const auto& evp = dlg.GetEVP();
     const auto& avp = dlg.GetAVP();
-    if (evp.size() != glieder.ev.size() || avp.size() != glieder.av.size())
+    const std::vector<r700EinVar*>& ev = glieder.EvInPinFolge();
+    if (evp.size() != ev.size() || avp.size() != glieder.av.size())
         return false;
     for (size_t i = 0; i < evp.size(); ++i)
-        if (!evp[i]->SetEinVar(*glieder.ev[i]))
+        if (!evp[i]->SetEinVar(*ev[i]))
             return false;
     if (!zeilen.Set(funk))
         return false;
@@ -104,22 +112,68 @@ bool Fuellen(r700DlgFunktion& dlg, const r700FunkZeilen& zeilen, const r700Funkt
     return true;
 }
 
-bool Lesen(r700DlgFunktion& dlg, const r700FunkZeilen& zeilen, r700Funktion& funk,
-           const r700FunkGlieder& glieder)
+bool LesenEinVar(r700DlgFunktion& dlg, r700Funktion& funk, const r700FunkGlieder& glieder)
 {
     const auto& evp = dlg.GetEVP();
-    const auto& avp = dlg.GetAVP();
-    if (!dlg.ApplyBez(funk) || evp.size() != glieder.ev.size() || avp.size() != glieder.av.size())
+    const std::vector<r700EinVar*>& ev = glieder.EvInPinFolge();
+    if (!dlg.ApplyBez(funk) || evp.size() != ev.size())
         return false;
     for (size_t i = 0; i < evp.size(); ++i)
-        if (!evp[i]->GetEinVar(*glieder.ev[i]))
+        if (!evp[i]->GetEinVar(*ev[i]))
             return false;
-    if (!zeilen.Get(funk))
+    return true;
+}
+
+bool LesenAusVar(r700DlgFunktion& dlg, const r700FunkGlieder& glieder)
+{
+    const auto& avp = dlg.GetAVP();
+    if (avp.size() != glieder.av.size())
         return false;
     for (size_t i = 0; i < avp.size(); ++i)
         if (!avp[i]->GetAusVar(*glieder.av[i]))
             return false;
     return true;
+}
+
+bool Lesen(r700DlgFunktion& dlg, const r700FunkZeilen& zeilen, r700Funktion& funk,
+           const r700FunkGlieder& glieder)
+{
+    return LesenEinVar(dlg, funk, glieder) && zeilen.Get(funk) && LesenAusVar(dlg, glieder);
+}
+
+bool BezPasstZuModus(r700DlgFunktion& dlg, r700Bezeichnung& scratch, int erste, int letzte, int modus)
+{
+    if (!dlg.GetBezPropGroup()->SaveBez(scratch) || scratch.GetBezGrp() != 0)
+        return true;
+    const int nr = scratch.GetBezNr();
+    if (nr < erste || nr > letzte || nr - erste == modus)
+        return true;
+    wxMessageDialog frage(&dlg,
+                          ZOTr("Widersprüchliche Auswahl von Bezeichnung und Modus.") + "\n" +
+                              ZOTr("Trotzdem fortfahren?"),
+                          "Pelko2", wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    return frage.ShowModal() != wxID_NO;
+}
+
+wxEnumProperty* NeueAnzahlZeile(wxPropertyGridInterface& grid, const wxString& label)
+{
+    auto* row = new wxEnumProperty(label, label);
+    grid.Append(row);
+    return row;
+}
+
+void FuelleAnzahl(wxEnumProperty& row, int32_t min, int32_t max, int32_t anz)
+{
+    wxPGChoices choices;
+    for (int32_t n = min; n <= max; ++n)
+        choices.Add(wxString::Format("%d", n));
+    row.SetChoices(choices);
+    row.SetChoiceSelection(std::clamp(anz, min, max) - min);
+}
+
+int32_t GewaehlteAnzahl(const wxEnumProperty& row, int32_t min)
+{
+    return min + std::max(0, row.GetChoiceSelection());
 }
 
 const r700EinVar* GruppenEinVar(const r700DlgFunktion& dlg, size_t index)

@@ -1,17 +1,17 @@
 // The block operations written once over a block's member lists.
 #include "Rgl700/functions/FunkRahmen.h"
 
+#include "Rgl700/functions/DataDlg.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/functions/DataDlg.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
 #include <wx/app.h>
-#include <wx/sizer.h>
 #include <wx/debug.h>
 #include <wx/intl.h>
+#include <wx/sizer.h>
 #include <wx/translation.h>
 
 #include <algorithm>
@@ -58,6 +58,16 @@ template <class Pos> void Ende(const char* start, Pos& pos, const char* wo)
 
 } // namespace
 
+r700EinVarTyp SignalArt(int typ)
+{
+    return r700EinVarTyp(wxString(), typ, U8);
+}
+
+r700BenTyp BenutzungsArt(int typ)
+{
+    return r700BenTyp(wxString(), typ, U8);
+}
+
 // ------------------------------------------------------------------- pins
 
 namespace
@@ -82,61 +92,198 @@ const wxString& UebersetztePinText(const PinText& pin)
     return wxGetTranslation(MsgId(pin.text), wxString(), pin.kontext);
 }
 
-void SetPins(r700ZocoModul& modul, std::initializer_list<PinText> fip, std::initializer_list<PinText> fop)
+namespace
 {
-    modul.SetPinAnz(fip.size(), fop.size());
-    int32_t rank = 0;
-    for (const PinText& pin : fip) {
+
+wxString FunkPinText(const PinText& pin)
+{
+    const wxString& text = UebersetztePinText(pin);
+    return pin.nummer > 0 ? wxString::Format(text, pin.nummer) : text;
+}
+
+void FunkSetPins(r700ZocoModul& modul, const PinText* fip, size_t anzFip, const PinText* fop, size_t anzFop)
+{
+    modul.SetPinAnz(anzFip, anzFop);
+    for (size_t rank = 0; rank < anzFip; ++rank) {
+        const PinText& pin = fip[rank];
         const r700EinVar* var = pin.var >= 0 ? modul.GetEV(pin.var) : nullptr;
-        modul.SetFip(pin.var, rank++, var ? var->GetXmlName() : wxString::FromUTF8(pin.text),
-                     UebersetztePinText(pin));
+        modul.SetFip(pin.var, int32_t(rank), var ? var->GetXmlName() : wxString::FromUTF8(pin.text),
+                     FunkPinText(pin));
     }
-    rank = 0;
-    for (const PinText& pin : fop) {
+    for (size_t rank = 0; rank < anzFop; ++rank) {
+        const PinText& pin = fop[rank];
         const r700AusVar* var = pin.var >= 0 ? modul.GetAV(pin.var) : nullptr;
-        modul.SetFop(pin.var, rank++, var ? var->GetXmlName() : wxString::FromUTF8(pin.text),
-                     UebersetztePinText(pin));
+        modul.SetFop(pin.var, int32_t(rank), var ? var->GetXmlName() : wxString::FromUTF8(pin.text),
+                     FunkPinText(pin));
     }
     modul.Relayout();
 }
 
+} // namespace
+
+void SetPins(r700ZocoModul& modul, std::initializer_list<PinText> fip, std::initializer_list<PinText> fop)
+{
+    FunkSetPins(modul, fip.begin(), fip.size(), fop.begin(), fop.size());
+}
+
+void SetPins(r700ZocoModul& modul, const std::vector<PinText>& fip, const std::vector<PinText>& fop)
+{
+    FunkSetPins(modul, fip.data(), fip.size(), fop.data(), fop.size());
+}
+
 // ------------------------------------------------------------------ image
+
+r700SatzFeld Feld(r700EinVar& ev, int32_t abVersion)
+{
+    r700SatzFeld feld;
+    feld.ev = &ev;
+    feld.abVersion = abVersion;
+    return feld;
+}
+
+r700SatzFeld Feld(WertBase& wert, int32_t abVersion)
+{
+    r700SatzFeld feld;
+    feld.wert = &wert;
+    feld.abVersion = abVersion;
+    return feld;
+}
+
+r700SatzFeld Feld(r700AusVar& av, int32_t abVersion)
+{
+    r700SatzFeld feld;
+    feld.av = &av;
+    feld.abVersion = abVersion;
+    return feld;
+}
+
+r700SatzFeld Luecke(int32_t bytes, int32_t abVersion)
+{
+    return Fest(nullptr, bytes, abVersion);
+}
+
+r700SatzFeld Fest(const uint8_t* daten, int32_t bytes, int32_t abVersion)
+{
+    r700SatzFeld feld;
+    feld.fest = daten;
+    feld.bytes = bytes;
+    feld.abVersion = abVersion;
+    return feld;
+}
+
+bool SchaltetAusgaenge(const r700AusVar& av)
+{
+    const r700AusVarTyp typ = av.GetTyp();
+    return typ == r700AusVarTyp::Schaltend || typ == r700AusVarTyp::Modulierend || typ == r700AusVarTyp::Paar;
+}
+
+namespace
+{
+
+// Each field of the record in the layout of version, without building a
+// list: the write and read passes run for every block of a controller.
+template <class F> void FunkSatzFelder(const r700FunkGlieder& glieder, int32_t version, F&& f)
+{
+    if (!glieder.satz.empty()) {
+        for (const r700SatzFeld& feld : glieder.satz)
+            if (feld.abVersion <= version)
+                f(feld);
+        return;
+    }
+    r700SatzFeld feld;
+    for (r700EinVar* ev : glieder.ev) {
+        feld.ev = ev;
+        f(feld);
+    }
+    feld.ev = nullptr;
+    for (WertBase* wert : glieder.werte) {
+        feld.wert = wert;
+        f(feld);
+    }
+    feld.wert = nullptr;
+    for (r700AusVar* av : glieder.av) {
+        if (!SchaltetAusgaenge(*av))
+            continue;
+        feld.av = av;
+        f(feld);
+    }
+}
+
+int32_t FunkFeldBreite(const r700SatzFeld& feld)
+{
+    if (feld.ev)
+        return r700EinVar::EepromSize;
+    if (feld.wert)
+        return WertBase::GetBreite(feld.wert->GetTyp());
+    if (feld.av)
+        return r700AusVar::EepromSize;
+    return feld.bytes;
+}
+
+template <class Glied>
+int32_t FunkFeldOffset(const r700FunkGlieder& glieder, const Glied* glied, int32_t version)
+{
+    int32_t offset = 0, gefunden = -1;
+    FunkSatzFelder(glieder, version, [&](const r700SatzFeld& feld) {
+        if (gefunden < 0 &&
+            (static_cast<const void*>(feld.wert) == glied || static_cast<const void*>(feld.av) == glied))
+            gefunden = offset;
+        offset += FunkFeldBreite(feld);
+    });
+    if (gefunden < 0)
+        wxFAIL_MSG("GliedOffset: the member is not in the block's record");
+    return gefunden;
+}
+
+} // namespace
 
 void SchreibGlieder(const r700FunkGlieder& glieder, char*& pos)
 {
-    for (const r700EinVar* ev : glieder.ev)
-        ev->SchreibEeprom(pos);
-    for (const WertBase* wert : glieder.werte)
-        wert->SchreibEeprom(pos);
-    for (const r700AusVar* av : glieder.av)
-        av->SchreibEeprom(pos);
+    FunkSatzFelder(glieder, AktuellerSatz, [&pos](const r700SatzFeld& feld) {
+        if (feld.ev)
+            feld.ev->SchreibEeprom(pos);
+        else if (feld.wert)
+            feld.wert->SchreibEeprom(pos);
+        else if (feld.av)
+            feld.av->SchreibEeprom(pos);
+        else {
+            if (feld.fest)
+                std::copy(feld.fest, feld.fest + feld.bytes, reinterpret_cast<uint8_t*>(pos));
+            pos += feld.bytes;
+        }
+    });
 }
 
 void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
                  std::initializer_list<const WertBase*> skip)
 {
-    for (r700EinVar* ev : glieder.ev)
-        ev->LiesEeprom(ctx, pos);
-    for (WertBase* wert : glieder.werte) {
-        if (Enthaelt(skip, wert))
-            pos += WertBase::GetBreite(wert->GetTyp());
+    FunkSatzFelder(glieder, ctx.GetDataFormatVersion(), [&](const r700SatzFeld& feld) {
+        if (feld.ev)
+            feld.ev->LiesEeprom(ctx, pos);
+        else if (feld.wert && !Enthaelt(skip, feld.wert))
+            feld.wert->LiesEeprom(ctx, pos);
+        else if (feld.av)
+            feld.av->LiesEeprom(ctx, pos);
         else
-            wert->LiesEeprom(ctx, pos);
-    }
-    for (r700AusVar* av : glieder.av)
-        av->LiesEeprom(ctx, pos);
+            pos += FunkFeldBreite(feld);
+    });
 }
 
-int32_t GliedOffset(const r700FunkGlieder& glieder, const WertBase& wert)
+int32_t GliedOffset(const r700FunkGlieder& glieder, const WertBase& wert, int32_t version)
 {
-    int32_t offset = int32_t(glieder.ev.size()) * r700EinVar::EepromSize;
-    for (const WertBase* w : glieder.werte) {
-        if (w == &wert)
-            return offset;
-        offset += WertBase::GetBreite(w->GetTyp());
-    }
-    wxFAIL_MSG("GliedOffset: the value is none of the block's parameters");
-    return -1;
+    return FunkFeldOffset(glieder, &wert, version);
+}
+
+int32_t GliedOffset(const r700FunkGlieder& glieder, const r700AusVar& av, int32_t version)
+{
+    return FunkFeldOffset(glieder, &av, version);
+}
+
+int32_t SatzGroesse(const r700FunkGlieder& glieder, int32_t version)
+{
+    int32_t bytes = 0;
+    FunkSatzFelder(glieder, version, [&bytes](const r700SatzFeld& feld) { bytes += FunkFeldBreite(feld); });
+    return bytes;
 }
 
 void EepromEnde(const char* start, const char*& pos, const char* wo)
@@ -236,12 +383,16 @@ void ZuTextVariablen(DokuTextFile& doku, const r700FunkGlieder& glieder)
 {
     doku.AddHeading(0, _("Eingangsvariable"), true);
     doku.SetAlign(true, false);
-    for (const r700EinVar* ev : glieder.ev)
+    for (const r700EinVar* ev : glieder.EvInPinFolge())
         ev->ZuText(doku);
     doku.SetAlign(false, false);
+    if (std::none_of(glieder.av.begin(), glieder.av.end(),
+                     [](const r700AusVar* av) { return SchaltetAusgaenge(*av); }))
+        return;
     doku.AddHeading(0, _("Ausgangsvariable"), true);
     for (const r700AusVar* av : glieder.av)
-        av->ZuText(doku);
+        if (SchaltetAusgaenge(*av))
+            av->ZuText(doku);
 }
 
 // ------------------------------------------------------------------- edit

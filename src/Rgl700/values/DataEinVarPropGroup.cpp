@@ -224,3 +224,11 @@ bool r700EinVarVexaGePropGroup::GetEinVar(r700EinVarVexaGe& v)
 {
     return TakeKopie(m_Kopie.get(), v);
 }
+
+void r700EinVarPropGroup::SetBenTyp(int32_t benTyp)
+{
+    if (!m_Kopie || m_Kopie->GetBenTyp().GetWert() == benTyp)
+        return;
+    m_Kopie->SetBenTyp(benTyp);
+    UpdateModusStatus();
+}

@@ -5,8 +5,9 @@
 // classes, and the memory demand. A new block class adds its row to Bloecke.
 #include "FunkTestSupport.h"
 #include "ModulTestSupport.h"
-#include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/controller/Q9Image.h"
+#include "Rgl700/functions/FunkRahmen.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
 #include "model/ZoPin.h"
@@ -32,6 +33,21 @@ struct Block {
     int ramB;
     // Changes the block's own parameters (the frame changes its variables).
     void (*aendere)(r700Funktion&);
+    // Record ranges [from, to) the block leaves unwritten.
+    std::vector<std::pair<int, int>> luecken = {};
+    // The input variable of each pin rank, where it is not the index.
+    std::vector<int32_t> pinFolge = {};
+    // An output variable that switches controller outputs (-1: none has).
+    int32_t schaltAv = 0;
+
+    int32_t EvBeiRang(size_t rang) const { return pinFolge.empty() ? int32_t(rang) : pinFolge[rang]; }
+    bool Unbeschrieben(size_t offset) const
+    {
+        for (const auto& [von, bis] : luecken)
+            if (int(offset) >= von && int(offset) < bis)
+                return true;
+        return false;
+    }
 };
 
 void PrintTo(const Block& block, std::ostream* os)
@@ -77,7 +93,8 @@ struct FunkKonformitaet : ::testing::TestWithParam<Block> {
         funk->GetFreigabe().GetWert() = 0;
         funk->GetFreigabe().SetShowPin(false);
         funk->GetEV(1)->SetInvers(true);
-        funk->GetAV(0)->SetAusgang(1, true);
+        if (GetParam().schaltAv >= 0)
+            funk->GetAV(GetParam().schaltAv)->SetAusgang(1, true);
         funk->r700Bezeichnung::SetBez(0, 1, 3);
         GetParam().aendere(*funk);
         return funk;
@@ -106,7 +123,7 @@ TEST_P(FunkKonformitaet, ByTypeWithPinsByClassNameWithout)
     ASSERT_EQ(funk->GetFopDatas().size(), GetParam().anzAV);
     for (size_t i = 0; i < GetParam().anzEV; ++i) {
         EXPECT_TRUE(funk->GetFipPinByRank(i)) << i;
-        EXPECT_EQ(funk->GetFipVarByRank(i), funk->GetEV(int32_t(i))) << i;
+        EXPECT_EQ(funk->GetFipVarByRank(i), funk->GetEV(GetParam().EvBeiRang(i))) << i;
     }
     for (size_t i = 0; i < GetParam().anzAV; ++i)
         EXPECT_EQ(funk->GetFopVarByRank(i), funk->GetAV(int32_t(i))) << i;
@@ -146,7 +163,7 @@ TEST_P(FunkKonformitaet, RecordWritesOnlyItsBytesAndMovesBy1008)
         const std::vector<uint8_t> fuenfA = Slot(*funk, 0x5A);
         const size_t ende = KonformDef + size_t(GetParam().recordSize);
         for (size_t i = 0; i < SlotGroesse; ++i) {
-            if (i < KonformDef || i >= ende) {
+            if (i < KonformDef || i >= ende || GetParam().Unbeschrieben(i - KonformDef)) {
                 EXPECT_EQ(a5[i], Fuellung) << "byte " << i << " is not the block's";
                 EXPECT_EQ(fuenfA[i], 0x5A) << "byte " << i << " is not the block's";
             } else {
@@ -161,6 +178,7 @@ TEST_P(FunkKonformitaet, ImageRoundTrip)
     d2aSmrtPtr<r700Funktion> funk = Geaendert();
     const std::vector<uint8_t> slot = Slot(*funk);
     pelkotest::Image image(slot);
+    image.image.SetDataFormatVersion(Q9Image::Version);
     d2aSmrtPtr<r700Funktion> gelesen = Neu();
     const char* start = image.Start() + KonformDef;
     const char* pos = start;
@@ -182,7 +200,8 @@ TEST_P(FunkKonformitaet, ProjectFileRoundTrip)
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(Slot(*gelesen), Slot(*funk));
     EXPECT_EQ(gelesen->GetFipDatas().size(), GetParam().anzEV);
-    EXPECT_EQ(gelesen->GetChildObjectsCount(), funk->GetChildObjectsCount()) << "pins found again, none doubled";
+    EXPECT_EQ(gelesen->GetChildObjectsCount(), funk->GetChildObjectsCount())
+        << "pins found again, none doubled";
     // Object ids aside (a new object gets a new one), the same element.
     const std::regex id(" id=\"[0-9]+\"");
     EXPECT_EQ(std::regex_replace(pelkotest::SaveText(*read), id, ""), std::regex_replace(text, id, ""));
@@ -204,7 +223,7 @@ TEST_P(FunkKonformitaet, CloneAndAssignFunkAreEqualAndKeepTheirOwnPins)
 
     for (size_t i = 0; i < GetParam().anzEV; ++i) {
         EXPECT_NE(klon->GetFipPinByRank(i), funk->GetFipPinByRank(i)) << i;
-        EXPECT_EQ(klon->GetFipVarByRank(i), klon->GetEV(int32_t(i))) << i;
+        EXPECT_EQ(klon->GetFipVarByRank(i), klon->GetEV(GetParam().EvBeiRang(i))) << i;
         EXPECT_EQ(klon->GetEV(int32_t(i))->GetFunk(), klon.Get()) << i;
         EXPECT_EQ(ziel->GetFipPinByRank(i), pins[i]) << i;
         EXPECT_EQ(ziel->GetEV(int32_t(i))->GetFunk(), ziel.Get()) << i;
@@ -212,7 +231,10 @@ TEST_P(FunkKonformitaet, CloneAndAssignFunkAreEqualAndKeepTheirOwnPins)
     for (size_t i = 0; i < GetParam().anzAV; ++i)
         EXPECT_EQ(ziel->GetAV(int32_t(i))->GetFunk(), ziel.Get()) << i;
     // "Fg" hides its pin in the changed block: the layout followed.
-    EXPECT_EQ(ziel->GetFipDatas()[0].m_Row, -1);
+    for (size_t i = 0; i < GetParam().anzEV; ++i)
+        if (GetParam().EvBeiRang(i) == 0) {
+            EXPECT_EQ(ziel->GetFipDatas()[i].m_Row, -1);
+        }
 }
 
 TEST_P(FunkKonformitaet, AssignFunkWithItselfOrAnotherClassChangesNothing)
@@ -240,6 +262,8 @@ TEST_P(FunkKonformitaet, GetRamAddsItsShare)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bloecke, FunkKonformitaet, ::testing::ValuesIn(Bloecke),
-                         [](const ::testing::TestParamInfo<Block>& info) { return std::string(info.param.klasse); });
+                         [](const ::testing::TestParamInfo<Block>& info) {
+                             return std::string(info.param.klasse);
+                         });
 
 } // namespace
