@@ -158,6 +158,11 @@ public:
     AccessDigest m_rgl700FachCode;
     // /CopyPaste
     bool m_dontShowCPWizStartpage;
+    // /Simulator: where the installed simulator program is and its version;
+    // read only, the simulator's installation writes them.
+    wxString m_simInstallLocation;
+    int32_t m_simMajorVersion;
+    int32_t m_simMinorVersion;
 
 private:
     ConfigPelko();

@@ -344,6 +344,9 @@ void ConfigPelko::SetDefaults()
     m_rgl700ExpCode = AccessCodeDigest("395");
     m_rgl700FachCode = AccessCodeDigest("71");
     m_dontShowCPWizStartpage = false;
+    m_simInstallLocation.clear();
+    m_simMajorVersion = 0;
+    m_simMinorVersion = 0;
     WireAccess().set(WIREEND_MANHATTAN_X);
 }
 
@@ -631,6 +634,11 @@ void ConfigPelko::Load()
     ReadDigest("FachCode", m_rgl700FachCode);
     m_config->SetPath("/CopyPaste");
     ReadBool("DontShowCPWizStartpage", m_dontShowCPWizStartpage);
+    // Set by the simulator's installation, never written by the program.
+    m_config->SetPath("/Simulator");
+    ReadText("InstallLocation", m_simInstallLocation);
+    ReadInt("MajorVersion", m_simMajorVersion);
+    ReadInt("MinorVersion", m_simMinorVersion);
     m_config->SetPath("/");
 }
 

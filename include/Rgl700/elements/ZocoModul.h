@@ -179,6 +179,11 @@ public:
     void AddSimPollObjects(r700SimPollListe& liste, bool alleAusgaenge) const;
     // One reply object: applied to the records and buttons it addresses.
     void InterpretSimCanObject(const r700SimCanObject& object);
+    // The cells of the output variables numbered 0, 1, ... up to the
+    // number of output records, each when its record exists and has a pin:
+    // a device's user-set output values in the order the simulator numbers
+    // them.
+    std::vector<r700SimWertCanValue*> GetSimAusgangsZellen();
     // The inputs without a source show their own value.
     void UpdateSimOwnValues();
     const r700SimButtonListe& GetSimButtonWerte() const { return m_SimButtonWerte; }

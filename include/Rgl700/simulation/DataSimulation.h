@@ -16,14 +16,26 @@ R700_WERT_ENUM(r700SimRMFModus, 4);
 R700_WERT_ENUM(r700SimMischStatus, 3);
 R700_WERT_ENUM(r700SimHzkrBetr, 12);
 R700_WERT_ENUM(r700SimHzkrBeSt, 7);
+// The simulator's own unit codes, which its value dialogs offer.
+R700_WERT_ENUM(r700SimEinheit, 50);
 
 // The value the user sets for the simulator, with its unit and range.
 // One object of a simulator reply: object index, sub-index, value, unit.
 struct r700SimCanObject {
+    // The kind of module objects; the element kinds are 0 to 15.
+    static constexpr int KindModul = 16;
+
     uint16_t index;
     uint8_t subIndex;
     int32_t value;
     int32_t unit;
+
+    // Parses the object at pos and moves pos past it (4 + its payload
+    // length). False when the object runs past end: pos then stays, and the
+    // reply's parse ends there.
+    bool Read(const uint8_t*& pos, const uint8_t* end);
+    // 16 for module objects, else the element kind of the object index.
+    int GetKind() const { return (index & 0x800) ? KindModul : (index >> 7) & 0x1F; }
 };
 // The objects a poll request asks for, as (object index, sub-index).
 using r700SimPollListe = std::vector<std::pair<uint16_t, uint8_t>>;
@@ -157,6 +169,8 @@ public:
 
     // A read-only value cannot be set by the user on the canvas.
     bool IsReadOnly() const { return m_ReadOnly; }
+    // The simulator's read-back decides which values the user may set.
+    void SetReadOnly(bool on) { m_ReadOnly = on; }
 
 private:
     bool m_ReadOnly;

@@ -3,9 +3,9 @@
 // values of its inputs without a source.
 #include "Rgl700/elements/ZocoModul.h"
 
+#include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
-#include "Rgl700/controller/ReglerQ9.h"
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -78,6 +78,17 @@ void r700ZocoModul::InterpretSimCanObject(const r700SimCanObject& object)
         wxCHECK_RET(size_t(button) < m_SimButtonWerte.size(), "idx < m_SimButtonWerte.Count()");
         m_SimButtonWerte[button]->SetSimValue(static_cast<int8_t>(object.value));
     }
+}
+
+std::vector<r700SimWertCanValue*> r700ZocoModul::GetSimAusgangsZellen()
+{
+    std::vector<r700SimWertCanValue*> zellen;
+    for (size_t j = 0; j < m_FopDatas.size(); ++j) {
+        FPinData* d = RecordMitNr(m_FopDatas, int32_t(j));
+        if (d && d->m_AusVar && d->m_Pin)
+            zellen.push_back(&d->m_SimWert);
+    }
+    return zellen;
 }
 
 void r700ZocoModul::UpdateSimOwnValues()

@@ -1,0 +1,311 @@
+// Runs of an RGL700 against the stand-in simulator (tests/simulator), which
+// logs every message with a time stamp: the start, the rhythm of the
+// exchange, the stop, and the faults a simulator can have. Every run leaves
+// no process, socket or file behind.
+#include "Rgl700/controller/RGL700.h"
+#include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/simulation/Q9Simulation.h"
+#include "Rgl700/simulation/SimToolBar.h"
+#include "SimTestSupport.h"
+#include "TempDir.h"
+#include "TestSupport.h"
+#include "platform/ZoRuntimeDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+using pelkotest::ModalAnswers;
+
+namespace
+{
+
+struct SimRunZeile {
+    long long ms;
+    std::string was;
+    std::string hex;
+};
+
+void SimRunWarte(int ms)
+{
+    wxStopWatch uhr;
+    while (uhr.Time() < ms) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+}
+
+class Q9SimRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Log = m_Dir.Path("sim.log");
+        ::setenv("HOME", m_Dir.Path("home").c_str(), 1);
+        ::mkdir(m_Dir.Path("home").c_str(), 0700);
+        ::setenv("XDG_RUNTIME_DIR", m_Dir.Path("run").c_str(), 1);
+        ::mkdir(m_Dir.Path("run").c_str(), 0700);
+        m_Rgl = static_cast<RGL700*>(RGL700().CreateNewObject());
+        m_Frame = new wxFrame(nullptr, wxID_ANY, "sim");
+        Sim().CreateSimToolbar(m_Frame);
+    }
+    void TearDown() override
+    {
+        Sim().Stop(1);
+        m_Rgl = nullptr;
+        m_Frame->Destroy();
+        ::unsetenv("PELKO_SIM_SCRIPT");
+        ::setenv("HOME", m_Home.c_str(), 1);
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+
+    Q9Simulation& Sim() { return m_Rgl->GetSimulation(); }
+
+    // The stand-in's script; its read-back reply fits the controller.
+    void Script(const std::string& s, bool readBack = true)
+    {
+        std::string skript = s + ";log=" + m_Log;
+        if (readBack)
+            skript += ";readback=" + std::string(Sim().GetReadBackLength() * 2, '0');
+        ::setenv("PELKO_SIM_SCRIPT", skript.c_str(), 1);
+    }
+
+    std::vector<SimRunZeile> Log() const
+    {
+        std::vector<SimRunZeile> zeilen;
+        std::ifstream in(m_Log);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream z(line);
+            SimRunZeile zeile;
+            z >> zeile.ms >> zeile.was;
+            std::getline(z, zeile.hex);
+            if (!zeile.hex.empty())
+                zeile.hex.erase(0, 1);
+            zeilen.push_back(zeile);
+        }
+        return zeilen;
+    }
+
+    // Times of received messages whose hex starts with prefix.
+    std::vector<long long> Empfangen(const std::string& prefix) const
+    {
+        std::vector<long long> t;
+        for (const SimRunZeile& z : Log())
+            if (z.was == "rx" && z.hex.rfind(prefix, 0) == 0)
+                t.push_back(z.ms);
+        return t;
+    }
+
+    // The stand-in's process id, from its log.
+    long LogPid() const
+    {
+        for (const SimRunZeile& z : Log())
+            if (z.was == "pid")
+                return std::atol(z.hex.c_str());
+        return 0;
+    }
+
+    // The line of the stand-in's log with this tag.
+    SimRunZeile Zeile(const std::string& was) const
+    {
+        for (const SimRunZeile& z : Log())
+            if (z.was == was)
+                return z;
+        return {};
+    }
+
+    void WarteBisHalt(int maxMs)
+    {
+        wxStopWatch uhr;
+        while (!Sim().IsHalted() && uhr.Time() < maxMs)
+            SimRunWarte(20);
+    }
+
+    void ErwarteNichtsUebrig(long pid)
+    {
+        SimRunWarte(50);
+        EXPECT_TRUE(Sim().IsHalted());
+        EXPECT_FALSE(Q9Simulation::IsProcessAlive(pid));
+        EXPECT_FALSE(wxFileExists(Sim().GetSimDatFile()));
+        EXPECT_FALSE(wxFileExists(ZoGetSocketPath(wxString::Format("%lld", (long long)Sim().GetServerNr()))));
+        EXPECT_EQ(Q9Simulation::GetRunningCount(), m_Count);
+    }
+
+    pelkotest::TempDir m_Dir;
+    std::string m_Log;
+    std::string m_Home = std::getenv("HOME") ? std::getenv("HOME") : "/tmp";
+    d2aSmrtPtr<RGL700> m_Rgl;
+    wxFrame* m_Frame = nullptr;
+    int m_Count = Q9Simulation::GetRunningCount();
+};
+
+} // namespace
+
+TEST_F(Q9SimRun, ExchangesEveryHalfSecondAndStopsClean)
+{
+    Script("");
+    (*m_Rgl->GetFixwerte())[1].GetSimWert().GetBenWert().GetWert() = 0;
+    ASSERT_TRUE(Sim().Start(false, 0));
+    EXPECT_TRUE(Sim().IsRunning());
+    EXPECT_EQ(Q9Simulation::GetRunningCount(), m_Count + 1);
+    EXPECT_TRUE(Sim().GetToolbar()->IsShown());
+    const long pid = Sim().GetProcessId();
+    EXPECT_TRUE(Q9Simulation::IsProcessAlive(pid));
+    // The file was read before the handshake was answered, and is gone.
+    EXPECT_FALSE(wxFileExists(Sim().GetSimDatFile()));
+    SimRunWarte(1300);
+    // The user sets a fixed value: the next change message carries it.
+    r700SimBenWert& fix = (*m_Rgl->GetFixwerte())[1].GetSimWert().GetBenWert();
+    fix.GetWert() = 77;
+    fix.SetGeaendert(true);
+    SimRunWarte(700);
+    Sim().Stop(0);
+    EXPECT_FALSE(Sim().GetToolbar()->IsShown());
+    ErwarteNichtsUebrig(pid);
+
+    const auto log = Log();
+    const wxString datei = Sim().GetSimDatFile();
+    const std::string start = Zeile("start").hex;
+    EXPECT_EQ(start.substr(0, 9), "ServerNr|");
+    EXPECT_NE(start.find("|IPC-V|3NoGUI|Model|0|Timestamp|"), std::string::npos);
+    EXPECT_NE(start.find("|" + datei.utf8_string()), std::string::npos);
+    EXPECT_EQ(LogPid(), pid);
+    EXPECT_LE(Zeile("file ok").ms, Zeile("listen").ms);
+    const auto handshake = Empfangen("12");
+    const auto changes = Empfangen("02");
+    const auto polls = Empfangen("01");
+    const auto readBacks = Empfangen("11");
+    ASSERT_EQ(handshake.size(), 1u);
+    ASSERT_GE(changes.size(), 2u);
+    ASSERT_GE(polls.size(), 3u);
+    ASSERT_EQ(readBacks.size(), polls.size());
+    // The first exchange 50 ms after the handshake, starting with every
+    // user value; 100 ms from a change message to its poll; 500 ms from the
+    // end of one exchange to the next.
+    EXPECT_GE(changes[0] - handshake[0], 45);
+    EXPECT_LT(changes[0] - handshake[0], 400);
+    EXPECT_GE(polls[0] - changes[0], 95);
+    EXPECT_LT(polls[0] - changes[0], 400);
+    for (size_t i = 1; i < polls.size(); ++i)
+        EXPECT_GE(polls[i] - readBacks[i - 1], 495) << i;
+    // 10, element 0, 77: the fixed value as the user set it.
+    bool gesendet = false;
+    for (size_t i = 1; i < changes.size(); ++i)
+        for (const SimRunZeile& z : log)
+            if (z.ms == changes[i] && z.was == "rx" && z.hex.find("0a 00 4d 00 00 00") != std::string::npos)
+                gesendet = true;
+    EXPECT_TRUE(gesendet);
+}
+
+TEST_F(Q9SimRun, HeldRunsNoExchangeAndResumesAtOnce)
+{
+    Script("");
+    ASSERT_TRUE(Sim().Start(true, 0));
+    SimRunWarte(200);
+    Sim().Hold();
+    const size_t vorher = Empfangen("01").size();
+    SimRunWarte(900);
+    EXPECT_EQ(Empfangen("01").size(), vorher);
+    const long long resume = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    }();
+    Sim().Resume();
+    SimRunWarte(150);
+    const auto polls = Empfangen("01");
+    ASSERT_GT(polls.size(), vorher);
+    EXPECT_LT(polls[vorher] - resume, 140); // 5 ms, then the change message's 100 ms
+    EXPECT_NE(Zeile("start").hex.find("|IPC-V|3|Model|"), std::string::npos);
+    const long pid = Sim().GetProcessId();
+    Sim().Stop(0);
+    ErwarteNichtsUebrig(pid);
+}
+
+TEST_F(Q9SimRun, FaultsEndTheRunAndLeaveNothing)
+{
+    struct Case {
+        const char* was;
+        std::string script;
+        bool started;
+        // The user stops the run after this many ms; 0: the run ends by itself.
+        int userStop;
+        std::vector<std::string> boxes;
+    };
+    const std::string nichtMoeglich = "Ausführen der Simulation nicht möglich.\n";
+    const Case cases[] = {
+        {"never listens", "nolisten", false, 0, {nichtMoeglich}},
+        {"handshake error",
+         "handshake=186600",
+         false,
+         0,
+         {"Die Versionen von Pelko2 und Q9-Simulator sind nicht kompatibel.\nZum Ausführen der Simulation "
+          "ist "
+          "eine neuere Version von Pelko2 erforderlich."}},
+        {"exits after three cycles", "exitafter=3", true, 0, {}},
+        {"stops answering", "mute=2", true, 0, {}},
+        {"answers too late", "late=1500", true, 0, {}},
+        {"short replies", "short", true, 0, {}},
+        {"ignores the end of the stream", "ignoreeof", true, 300, {"Fehler beim Beenden der Simulation."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.was);
+        std::remove(m_Log.c_str());
+        Script(c.script);
+        std::vector<std::string> texte;
+        ModalAnswers answers;
+        for (size_t i = 0; i < c.boxes.size(); ++i)
+            answers.Then(simtest::MerkeBox(texte));
+        EXPECT_EQ(Sim().Start(false, 0), c.started);
+        if (c.userStop > 0) {
+            SimRunWarte(c.userStop);
+            EXPECT_TRUE(Sim().IsRunning());
+            Sim().Stop(0);
+        } else {
+            WarteBisHalt(4000);
+        }
+        EXPECT_EQ(texte, c.boxes);
+        const long pid = LogPid();
+        EXPECT_GT(pid, 0);
+        ErwarteNichtsUebrig(pid);
+    }
+}
+
+TEST_F(Q9SimRun, StoppedSimulatorIsKilledAfterOneReadWait)
+{
+    Script("");
+    ASSERT_TRUE(Sim().Start(false, 0));
+    const long pid = Sim().GetProcessId();
+    SimRunWarte(100);
+    ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
+    wxStopWatch uhr;
+    WarteBisHalt(4000);
+    // One read wait of 1000 ms (or a write's), the 20 x 50 ms, then the kill.
+    EXPECT_TRUE(Sim().IsHalted());
+    EXPECT_LT(uhr.Time(), 3500);
+    ErwarteNichtsUebrig(pid);
+}
+
+TEST_F(Q9SimRun, ConnectionErrorsBlockTheStartBeforeAnyProcess)
+{
+    // A pending start is cancelled by a stop without anything to clean up.
+    Script("");
+    EXPECT_TRUE(Sim().Start(false, 300));
+    EXPECT_EQ(Sim().GetState(), Q9Simulation::StartPending);
+    Sim().Stop(0);
+    EXPECT_TRUE(Sim().IsHalted());
+    SimRunWarte(400);
+    EXPECT_TRUE(Sim().IsHalted());
+    EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(Q9Simulation::GetRunningCount(), m_Count);
+}
