@@ -9,6 +9,7 @@
 #include "Rgl700/elements/ZocoModul.h"
 #include "Rgl700/fixed/DataSystemwert.h"
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/simulation/SimDisplayObj.h"
 #include "Rgl700/simulation/SimToolBar.h"
 #include "Rgl700/simulation/ZoSimHyperlinkDlg.h"
 #include "codec/RGLDatDatei.h"
@@ -68,6 +69,21 @@ private:
 void Q9SimWarn(const wxString& text)
 {
     wxMessageBox(text, "Pelko2", wxOK | wxICON_WARNING);
+}
+
+// The value displays of every element of the controller's drawing.
+void Q9SimCreateDisplayObjects(ReglerQ9* regler)
+{
+    d2aDrawing* drawing = regler ? regler->GetDrawing() : nullptr;
+    d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
+    if (!root || !root->GetChildObjectList())
+        return;
+    // The elements as they are before the displays join them.
+    std::vector<d2aCanvasObject*> elemente;
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+        elemente.push_back(child.Get());
+    for (d2aCanvasObject* element : elemente)
+        r700CreateSimDisplayObjects(*root, *element);
 }
 
 } // namespace
@@ -181,7 +197,7 @@ bool Q9Simulation::StartNow()
         Stop(1);
         return false;
     }
-    // Display objects and their groups come with the elements' displays.
+    Q9SimCreateDisplayObjects(m_Regler);
     InitSimValues();
     MarkAllChanged();
     BuildPollRequest();
@@ -440,9 +456,16 @@ void Q9Simulation::RemoveDisplayObjects()
     d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
     if (!root || !root->GetChildObjectList())
         return;
-    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
-        if (auto* modul = wxDynamicCast(child.Get(), r700ZocoModul))
+    std::vector<d2aCanvasObject*> displays;
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList()) {
+        if (wxDynamicCast(child.Get(), ZoSimDisplayObject))
+            displays.push_back(child.Get());
+        else if (auto* modul = wxDynamicCast(child.Get(), r700ZocoModul))
             modul->SetSimButtonWerte({});
+    }
+    for (d2aCanvasObject* display : displays)
+        root->ReleaseChild(display, false, false, true);
+    root->SetPending(true);
 }
 
 void Q9Simulation::UpdateToolbar()

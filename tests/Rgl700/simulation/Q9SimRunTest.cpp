@@ -3,13 +3,19 @@
 // exchange, the stop, and the faults a simulator can have. Every run leaves
 // no process, socket or file behind.
 #include "Rgl700/controller/RGL700.h"
+#include "Rgl700/elements/ZocoEingang.h"
 #include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/io/DataEingang.h"
 #include "Rgl700/simulation/Q9Simulation.h"
+#include "Rgl700/simulation/SimDisplayObj.h"
 #include "Rgl700/simulation/SimToolBar.h"
 #include "SimTestSupport.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 #include "platform/ZoRuntimeDir.h"
+
+#include <derav2a/canvas/d2aCanvasObjectList.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -308,4 +314,33 @@ TEST_F(Q9SimRun, ConnectionErrorsBlockTheStartBeforeAnyProcess)
     EXPECT_TRUE(Sim().IsHalted());
     EXPECT_TRUE(Log().empty());
     EXPECT_EQ(Q9Simulation::GetRunningCount(), m_Count);
+}
+
+TEST_F(Q9SimRun, ValuesShowBesideThePinsUntilTheStop)
+{
+    (*m_Rgl->GetEingaenge())[1].SetTyp(r700Eingang::Analog);
+    auto* ein = new r700ZocoEingang(true);
+    ein->SetRegler(m_Rgl.Get());
+    ein->SetNum(1);
+    d2aCanvasObject& root = *m_Rgl->GetDrawing()->GetRootObject();
+    root.Append(ein);
+    ein->Update(d2aCanvasObject::UpdateAll);
+    // Input 1 (element index 0) measures 21.5 degrees.
+    Script("poll=01005020065001d7000000");
+    ASSERT_TRUE(Sim().Start(false, 0));
+    auto displays = [&root] {
+        std::vector<r700SimDisplayObjCan*> d;
+        for (const d2aCanvasObjectPtr& child : *root.GetChildObjectList())
+            if (auto* display = wxDynamicCast(child.Get(), r700SimDisplayObjCan))
+                d.push_back(display);
+        return d;
+    };
+    ASSERT_EQ(displays().size(), 1u);
+    SimRunWarte(400);
+    root.Update(d2aCanvasObject::UpdateAll);
+    EXPECT_EQ(displays()[0]->GetText(), "21.5 [°C]");
+    const long pid = Sim().GetProcessId();
+    Sim().Stop(0);
+    EXPECT_TRUE(displays().empty());
+    ErwarteNichtsUebrig(pid);
 }

@@ -1,0 +1,87 @@
+// The value displays beside the pins: where they stand, what they show and
+// that they follow their element.
+#include "Rgl700/simulation/SimDisplayObj.h"
+#include "Q9TestModell.h"
+#include "Rgl700/elements/ZocoAusgang.h"
+#include "Rgl700/elements/ZocoEingang.h"
+#include "ZocoTestSupport.h"
+
+#include <derav2a/canvas/d2aCanvasObjectList.h>
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
+#include <gtest/gtest.h>
+
+using rgltest::Platziere;
+using rgltest::Q9TestModell;
+
+namespace
+{
+
+std::vector<r700SimDisplayObjCan*> SimDisplays(ReglerQ9& rgl)
+{
+    std::vector<r700SimDisplayObjCan*> displays;
+    for (const d2aCanvasObjectPtr& child : *rgl.GetDrawing()->GetRootObject()->GetChildObjectList())
+        if (auto* d = wxDynamicCast(child.Get(), r700SimDisplayObjCan))
+            displays.push_back(d);
+    return displays;
+}
+
+} // namespace
+
+TEST(r700SimDisplayObj, StandsBesideItsPinAndFollowsTheElement)
+{
+    Q9TestModell rgl({.drawing = true});
+    rgl.m_Eingaenge[3].SetTyp(r700Eingang::Analog);
+    rgl.m_Ausgaenge[5].SetTyp(r700Ausgang::Schaltausgang);
+    auto* ein = Platziere<r700ZocoEingang>(rgl, 3, 1000, 2000);
+    auto* aus = Platziere<r700ZocoAusgang>(rgl, 5, 8000, 2000);
+    d2aCanvasObject& root = *rgl.GetDrawing()->GetRootObject();
+    EXPECT_EQ(r700CreateSimDisplayObjects(root, *ein), 1);
+    EXPECT_EQ(r700CreateSimDisplayObjects(root, *aus), 1);
+    EXPECT_EQ(r700CreateSimDisplayObjects(root, root), 0);
+    const auto displays = SimDisplays(rgl);
+    ASSERT_EQ(displays.size(), 2u);
+
+    struct Case {
+        r700SimDisplayObjCan* display;
+        bool shifted;
+        double dx, dy;
+        int alignment;
+    };
+    const Case cases[] = {
+        {displays[1], false, 170, -30, wxMAXX | wxMAXY},  // the output's pin on its left
+        {displays[0], false, -170, -30, wxMINX | wxMAXY}, // the input's pin on its right
+        {displays[0], true, -230, 85, wxMAXX | wxMAXY},
+    };
+    for (const Case& c : cases) {
+        c.display->SetShifted(c.shifted);
+        const d2aPin* pin = c.display->GetRelatedPin();
+        EXPECT_DOUBLE_EQ(c.display->GetPosition().m_x, pin->GetAbsX() + c.dx);
+        EXPECT_DOUBLE_EQ(c.display->GetPosition().m_y, pin->GetAbsY() + c.dy);
+        EXPECT_EQ(c.display->GetAlignment(), c.alignment);
+    }
+    EXPECT_EQ(displays[0]->GetText(), " "); // nothing received yet
+    EXPECT_FALSE(displays[0]->IsReadOnly());
+    EXPECT_TRUE(displays[1]->IsReadOnly());
+
+    // A switched output shows its state, on light green while it is on.
+    r700SimCanValue& wert = rgl.m_Ausgaenge[5].GetSimWert1().GetCanValue();
+    wert.SetValue(1, 43);
+    displays[1]->Update(d2aCanvasObject::UpdateAll);
+    EXPECT_EQ(displays[1]->GetText(), "Ein");
+    EXPECT_EQ(displays[1]->GetFill().GetColour(), r700SimDigitalEinFarbe);
+    wert.SetValue(0, 43);
+    displays[1]->Update(d2aCanvasObject::UpdateAll);
+    EXPECT_EQ(displays[1]->GetText(), "Aus");
+    EXPECT_EQ(displays[1]->GetFill().GetColour(), *wxWHITE);
+
+    // The input moves: its display follows in the next update pass.
+    displays[0]->SetShifted(false);
+    ein->Translate(500, -300);
+    ein->SetPending(true);
+    displays[0]->Update(d2aCanvasObject::UpdateAll);
+    EXPECT_DOUBLE_EQ(displays[0]->GetPosition().m_x, displays[0]->GetRelatedPin()->GetAbsX() - 170);
+    EXPECT_DOUBLE_EQ(displays[0]->GetPosition().m_y, displays[0]->GetRelatedPin()->GetAbsY() - 30);
+    EXPECT_DOUBLE_EQ(displays[0]->GetRelatedPin()->GetAbsX(), 1000 + 500 + 3200);
+}
