@@ -18,7 +18,7 @@
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 
-using Bytes = std::vector<uint8_t>;
+using SimLinkBytes = std::vector<uint8_t>;
 using pelkotest::ExpectAsserts;
 using pelkotest::ModalAnswers;
 
@@ -36,7 +36,7 @@ TEST(Q9SimLink, ReplyObjectsAreReadWithinTheirLength)
 {
     struct Case {
         const char* was;
-        Bytes bytes;
+        SimLinkBytes bytes;
         bool ok;
         int32_t value;
         int32_t unit;
@@ -81,7 +81,7 @@ TEST(Q9SimLink, PollRequestAsksTheUsedElementsInOrder)
     r700SimPollListe system;
     rgl->GetSystemwerte()->GetSimCanObjects(system);
     ASSERT_FALSE(system.empty());
-    Bytes leer = {0x01};
+    SimLinkBytes leer = {0x01};
     for (const auto& [id, element] : system)
         leer.insert(leer.end(), {element, uint8_t(id), uint8_t(id >> 8)});
     sim.BuildPollRequest();
@@ -90,8 +90,8 @@ TEST(Q9SimLink, PollRequestAsksTheUsedElementsInOrder)
     (*rgl->GetEingaenge())[2].SetTyp(2);
     (*rgl->GetAusgaenge())[1].SetTyp(1);
     sim.BuildPollRequest();
-    const Bytes erwartet = {0x01, 1, 0x52, 0x20, 1, 0x50, 0x20, 0, 0xD0, 0x20};
-    EXPECT_EQ(Bytes(sim.GetPollRequest().begin(), sim.GetPollRequest().begin() + long(erwartet.size())),
+    const SimLinkBytes erwartet = {0x01, 1, 0x52, 0x20, 1, 0x50, 0x20, 0, 0xD0, 0x20};
+    EXPECT_EQ(SimLinkBytes(sim.GetPollRequest().begin(), sim.GetPollRequest().begin() + long(erwartet.size())),
               erwartet);
 }
 
@@ -100,7 +100,7 @@ TEST(Q9SimLink, PollReplyReachesTheAddressedElementOnly)
     auto rgl = SimLinkRegler();
     r700Eingang& e2 = (*rgl->GetEingaenge())[2];
     e2.SetTyp(2);
-    const Bytes reply = {
+    const SimLinkBytes reply = {
         0x01, 1,    0x50, 0x20, 6,    0x50, 1, 215, 0, 0, 0, // input 2: 21.5
         1,    0x52, 0x20, 3,    0x30, 0,    1,               // input 2: faulty
         99,   0x50, 0x20, 6,    0x50, 1,    1, 0,   0, 0,    // input 100: none, dropped
@@ -121,9 +121,9 @@ TEST(Q9SimLink, ChangeMessageCarriesWhatChangedOnce)
 {
     auto rgl = SimLinkRegler();
     Q9Simulation& sim = rgl->GetSimulation();
-    Bytes msg;
+    SimLinkBytes msg;
     sim.BuildChangeMessage(msg);
-    EXPECT_EQ(msg, Bytes{0x02});
+    EXPECT_EQ(msg, SimLinkBytes{0x02});
 
     // A room sensor in mode 2 at 21.5 degrees, a fixed value, a CAN input.
     r700SimBenEing& rmf = (*rgl->GetEingaenge())[4].GetSimWert().GetBenWert();
@@ -139,9 +139,9 @@ TEST(Q9SimLink, ChangeMessageCarriesWhatChangedOnce)
     can.GetWert() = 1;
     can.SetGeaendert(true);
     sim.BuildChangeMessage(msg);
-    EXPECT_EQ(msg, (Bytes{0x02, 3, 3, 215, 0, 0, 0, 2, 5, 1, 43, 1, 0, 0, 0, 10, 2, 0xFE, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(msg, (SimLinkBytes{0x02, 3, 3, 215, 0, 0, 0, 2, 5, 1, 43, 1, 0, 0, 0, 10, 2, 0xFE, 0xFF, 0xFF, 0xFF}));
     sim.BuildChangeMessage(msg);
-    EXPECT_EQ(msg, Bytes{0x02});
+    EXPECT_EQ(msg, SimLinkBytes{0x02});
 }
 
 TEST(Q9SimLink, ToolBarSendsTheChosenDateAndTime)
@@ -157,17 +157,17 @@ TEST(Q9SimLink, ToolBarSendsTheChosenDateAndTime)
     bar->ToggleTool(r700SimToolBar::GetCurrentTimeToolId(), false);
     bar->GetDatePicker()->SetValue(wxDateTime(5, wxDateTime::Mar, 2026));
     bar->ShowForRun(false, false);
-    Bytes msg;
+    SimLinkBytes msg;
     sim.BuildChangeMessage(msg);
     ASSERT_GE(msg.size(), 8u);
-    EXPECT_EQ(Bytes(msg.begin() + 1, msg.begin() + 8), (Bytes{15, 5, 0, 2, 0, 234, 7}));
+    EXPECT_EQ(SimLinkBytes(msg.begin() + 1, msg.begin() + 8), (SimLinkBytes{15, 5, 0, 2, 0, 234, 7}));
     EXPECT_EQ(msg[8], 14); // the time follows
     sim.MarkAllChanged();
     sim.BuildChangeMessage(msg);
     // Every input, CAN input, SX-Bus input and fixed value, then the clock
     // flag and the surplus power.
     ASSERT_GE(msg.size(), 7u);
-    EXPECT_EQ(Bytes(msg.end() - 7, msg.end()), (Bytes{16, 1, 19, 0, 0, 0, 0}));
+    EXPECT_EQ(SimLinkBytes(msg.end() - 7, msg.end()), (SimLinkBytes{16, 1, 19, 0, 0, 0, 0}));
 }
 
 TEST(Q9SimLink, ReadBackIsAppliedOnlyWhole)
@@ -178,7 +178,7 @@ TEST(Q9SimLink, ReadBackIsAppliedOnlyWhole)
     // 16 inputs, 64 + 64 CAN inputs, 32 SX-Bus inputs, 64 fixed values and
     // the tool bar's block.
     EXPECT_EQ(laenge, 16 * 4 + 128 * 6 + 32 * 5 + 64 * 4 + 6u);
-    Bytes reply(laenge, 0);
+    SimLinkBytes reply(laenge, 0);
     // Input 1 at 7, the first analog CAN input settable with unit 90 (taken
     // as 0) and value 3.
     reply[0] = 7;
@@ -203,7 +203,7 @@ TEST(Q9SimLink, ReadBackIsAppliedOnlyWhole)
 TEST(Q9SimLink, HandshakeRepliesAsTheUserSeesThem)
 {
     struct Case {
-        Bytes reply;
+        SimLinkBytes reply;
         bool ok;
         std::vector<std::string> boxes;
     };
