@@ -121,6 +121,9 @@ function(pelko_library name)
   pelko_unity(${name} ${ARG_NO_UNITY})
 endfunction()
 
+# Seconds a whole test binary may run (a sanitizer build takes longer).
+set(PELKO_TEST_BINARY_TIMEOUT 900 CACHE STRING "Seconds a test binary may run before CTest stops it")
+
 function(pelko_test library)
   cmake_parse_arguments(ARG "" "" "DEPS;NO_UNITY" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -139,6 +142,9 @@ function(pelko_test library)
   pelko_unity(${target} ${ARG_NO_UNITY})
   # The test main sets up the home, locale and fonts (tests/harness/TestEnvironment.h).
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  # Each test has its own bound in the test main; this one bounds the whole
+  # binary, should it hang outside a test.
+  set_tests_properties(${target} PROPERTIES TIMEOUT ${PELKO_TEST_BINARY_TIMEOUT})
 endfunction()
 
 function(pelko_bench library)

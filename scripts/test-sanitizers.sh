@@ -12,11 +12,13 @@ build=${PELKO_SANITIZER_BUILD_DIR:-build-sanitizers}
 flags="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DPELKO_TEST_BINARY_TIMEOUT=5400
 cmake --build "$build" -j "${PELKO_BUILD_JOBS:-3}"
 # Leaks of the system libraries' caches (kept until exit) are the
 # only ones let through, named by library.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp}
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
+# A single test may take several times its plain time here.
+export PELKO_TEST_TIMEOUT=${PELKO_TEST_TIMEOUT:-900}
 xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir "$build" --output-on-failure -j "${PELKO_TEST_JOBS:-2}"

@@ -3,6 +3,7 @@
 // installs the recording assertion handler and runs GoogleTest.
 #include "TestEnvironment.h"
 #include "TestSupport.h"
+#include "TestWatchdog.h"
 #include "common/ZoSprachSetup.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,9 @@ int main(int argc, char** argv)
     // The translated tables, as the application builds them at start-up.
     ZoSprachSetup::Run();
 
+    // Owned by GoogleTest's listener list once appended.
+    ::testing::UnitTest::GetInstance()->listeners().Append(
+        new pelkotest::TestWatchdog(pelkotest::TestWatchdog::LimitFromEnvironment()));
     int result = RUN_ALL_TESTS();
 
     wxTheApp->OnExit();

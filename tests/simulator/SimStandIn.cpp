@@ -22,8 +22,6 @@
 #include "codec/RGLDatDatei.h"
 #include "platform/ZoRuntimeDir.h"
 
-#include <wx/init.h>
-
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -34,6 +32,7 @@
 #include <poll.h>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -187,7 +186,10 @@ Bytes DefaultPollReply(const Bytes& request, int unit, int value)
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
+    // Nothing here needs wxWidgets' start-up, whose modules (the drawing
+    // styles among them) want a display. A stand-in never outlives the test
+    // that started it, even when that test crashes or is killed.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     const auto script = Script();
     if (script.count("log"))
         g_log = std::fopen(script.at("log").c_str(), "a");
