@@ -115,75 +115,9 @@ void d2aRect::DoRender(d2aIterC& ic, int clipparent)
     drawer->DrawRoundedRectangle(-rx, -ry, m_width + 2 * rx, m_height + 2 * ry, m_radius);
 }
 
-namespace
-{
-
-// A quarter circle from the path's last point around (cx, cy), ending in
-// the direction of (ex, ey) and passing the direction of (mx, my).
-void QuarterTo(d2aVpath& path, double cx, double cy, double ex, double ey, double mx, double my,
-               d2aPATHSEG_ENDSTATE close = d2aPATHSEG_END_OPEN)
-{
-    path.push_back(
-        new d2aVpathArcSegment(*path[path.size() - 1], cx, cy, ex, ey, mx, my, d2aPATHSEG_ARCTO, close));
-}
-
-} // namespace
-
 d2aCanvasObjectList* d2aRect::GetAsCanvasVpaths(bool transform) const
 {
-    auto* path = new d2aVpath();
-    const double w = m_width, h = m_height;
-    if (m_radius == 0 && m_contourwidth == 0) {
-        path->MoveTo(0, 0);
-        path->LineTo(0, h);
-        path->LineTo(w, h);
-        path->LineTo(w, 0);
-        path->Close();
-        return d2aShape::OutlineList(*this, path, transform);
-    }
-    if (m_radius == 0) {
-        // The band as two rectangles joined by unstroked moves.
-        const double c = m_contourwidth / 2;
-        path->MoveTo(-c, -c);
-        path->LineTo(-c, h + c);
-        path->LineTo(w + c, h + c);
-        path->LineTo(w + c, -c);
-        path->LineTo(-c, -c);
-        path->LineTo(c, c, false);
-        path->LineTo(w - c, c);
-        path->LineTo(w - c, h - c);
-        path->LineTo(c, h - c);
-        path->LineTo(c, c);
-        path->LineTo(-c, -c, false);
-        path->Close();
-        return d2aShape::OutlineList(*this, path, transform);
-    }
-    const double r = std::fabs(m_radius);
-    const double rx = w < 0 ? -r : r, ry = h < 0 ? -r : r;
-    if (m_radius < 0) {
-        path->MoveTo(rx, 0);
-        QuarterTo(*path, rx, ry, 0, ry, 0, 0);
-        path->LineTo(0, h - ry);
-        QuarterTo(*path, rx, h - ry, rx, h, 0, h);
-        path->LineTo(w - rx, h);
-        QuarterTo(*path, w - rx, h - ry, w, h - ry, w, h);
-        path->LineTo(w, ry);
-        QuarterTo(*path, w - rx, ry, w - rx, 0, w, 0, d2aPATHSEG_END_CLOSED);
-    } else {
-        path->MoveTo(0, -ry);
-        QuarterTo(*path, 0, 0, -rx, 0, -rx, -ry);
-        path->LineTo(-rx, h);
-        QuarterTo(*path, 0, h, 0, h + ry, -rx, h + ry);
-        path->LineTo(w, h + ry);
-        QuarterTo(*path, w, h, w + rx, h, w + rx, h + ry);
-        path->LineTo(w + rx, 0);
-        QuarterTo(*path, w, 0, w, -ry, w + rx, -ry, d2aPATHSEG_END_CLOSED);
-    }
-    d2aCanvasObjectList* list = d2aShape::OutlineList(*this, path, transform);
-    auto* outline = static_cast<d2aVectorPath*>(list->front().Get());
-    outline->SetContourWidth(m_contourwidth);
-    outline->SetPathType(2);
-    return list;
+    return d2aShape::RectOutline(*this, 0, 0, m_width, m_height, m_radius, m_contourwidth, transform);
 }
 
 bool d2aRect::GeneratePins(d2aPinClass* pinClass, int task, double, double, double)

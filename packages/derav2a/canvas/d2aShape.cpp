@@ -1,18 +1,24 @@
 #include <derav2a/canvas/d2aShape.h>
 
+#include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aVpath.h>
+#include <derav2a/canvas/d2aArrow.h>
+#include <derav2a/canvas/d2aCircle.h>
 #include <derav2a/canvas/d2aClipPathProperty.h>
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aHandle.h>
+#include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aImage.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aLibraryReference.h>
+#include <derav2a/canvas/d2aOrigin.h>
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aPolygonLClipper.h>
 #include <derav2a/canvas/d2aPolylineL.h>
 #include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/d2aRectC.h>
 #include <derav2a/canvas/d2aSLine.h>
 #include <derav2a/canvas/d2aSurface.h>
 #include <derav2a/canvas/d2aText.h>
@@ -50,6 +56,11 @@ const std::vector<const wxClassInfo*>& ClassInfos()
         wxCLASSINFO(d2aText),
         wxCLASSINFO(d2aImage),
         wxCLASSINFO(d2aLibraryReference),
+        wxCLASSINFO(d2aOrigin),
+        wxCLASSINFO(d2aRectC),
+        wxCLASSINFO(d2aArrow),
+        wxCLASSINFO(d2aCircle),
+        wxCLASSINFO(d2aEllipse),
     };
     return classes;
 }
@@ -162,6 +173,87 @@ d2aCanvasObjectList* OutlineList(const d2aCanvasObject& shape, d2aVpath* segment
     return list;
 }
 
+namespace
+{
+
+// A quarter circle from the path's last point around (cx, cy), ending in
+// the direction of (ex, ey) and passing the direction of (mx, my).
+void ShapeQuarterTo(d2aVpath& path, double cx, double cy, double ex, double ey, double mx, double my,
+                    d2aPATHSEG_ENDSTATE close = d2aPATHSEG_END_OPEN)
+{
+    path.push_back(
+        new d2aVpathArcSegment(*path[path.size() - 1], cx, cy, ex, ey, mx, my, d2aPATHSEG_ARCTO, close));
+}
+
+void ShapeRoundedCorners(d2aVpath& path, double w, double h, double radius)
+{
+    const double r = std::fabs(radius);
+    const double rx = w < 0 ? -r : r, ry = h < 0 ? -r : r;
+    if (radius < 0) {
+        path.MoveTo(rx, 0);
+        ShapeQuarterTo(path, rx, ry, 0, ry, 0, 0);
+        path.LineTo(0, h - ry);
+        ShapeQuarterTo(path, rx, h - ry, rx, h, 0, h);
+        path.LineTo(w - rx, h);
+        ShapeQuarterTo(path, w - rx, h - ry, w, h - ry, w, h);
+        path.LineTo(w, ry);
+        ShapeQuarterTo(path, w - rx, ry, w - rx, 0, w, 0, d2aPATHSEG_END_CLOSED);
+    } else {
+        path.MoveTo(0, -ry);
+        ShapeQuarterTo(path, 0, 0, -rx, 0, -rx, -ry);
+        path.LineTo(-rx, h);
+        ShapeQuarterTo(path, 0, h, 0, h + ry, -rx, h + ry);
+        path.LineTo(w, h + ry);
+        ShapeQuarterTo(path, w, h, w + rx, h, w + rx, h + ry);
+        path.LineTo(w + rx, 0);
+        ShapeQuarterTo(path, w, 0, w, -ry, w + rx, -ry, d2aPATHSEG_END_CLOSED);
+    }
+}
+
+} // namespace
+
+d2aCanvasObjectList* RectOutline(const d2aCanvasObject& shape, double x, double y, double w, double h,
+                                 double radius, double contourwidth, bool transform)
+{
+    auto* path = new d2aVpath();
+    if (radius == 0 && contourwidth == 0) {
+        path->MoveTo(0, 0);
+        path->LineTo(0, h);
+        path->LineTo(w, h);
+        path->LineTo(w, 0);
+        path->Close();
+    } else if (radius == 0) {
+        // The band as two rectangles joined by unstroked moves.
+        const double c = contourwidth / 2;
+        path->MoveTo(-c, -c);
+        path->LineTo(-c, h + c);
+        path->LineTo(w + c, h + c);
+        path->LineTo(w + c, -c);
+        path->LineTo(-c, -c);
+        path->LineTo(c, c, false);
+        path->LineTo(w - c, c);
+        path->LineTo(w - c, h - c);
+        path->LineTo(c, h - c);
+        path->LineTo(c, c);
+        path->LineTo(-c, -c, false);
+        path->Close();
+    } else {
+        ShapeRoundedCorners(*path, w, h, radius);
+    }
+    if (x != 0 || y != 0) {
+        d2aAffineMatrix shift;
+        shift.Translate(x, y);
+        path->MapPoints(shift);
+    }
+    d2aCanvasObjectList* list = OutlineList(shape, path, transform);
+    if (radius != 0) {
+        auto* outline = static_cast<d2aVectorPath*>(list->front().Get());
+        outline->SetContourWidth(contourwidth);
+        outline->SetPathType(2);
+    }
+    return list;
+}
+
 d2aVertexList* VertexListFromOutline(const d2aCanvasObject& shape, bool& isPolygon)
 {
     auto* vertices = new d2aVertexList();
@@ -184,7 +276,7 @@ d2aVertexList* VertexListFromOutline(const d2aCanvasObject& shape, bool& isPolyg
 }
 
 bool GeneratePinsAt(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, const wxPoint2DDouble& centre,
-                    const wxPoint2DDouble (&outline)[8])
+                    const wxPoint2DDouble (&outline)[8], bool anyNamedPinCounts)
 {
     if (!shape.GetGeneratePins() || !pinClass || !pinClass->GetConnectionGenerator())
         return false;
@@ -200,13 +292,46 @@ bool GeneratePinsAt(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, con
             pin->SetInternal(true);
     for (int i = 0; i < 8; ++i) {
         const wxString name = wxString::Format("pin%d", i + 1);
-        if (!shape.HasPinNamed(name, true))
+        if (!shape.HasPinNamed(name, !anyNamedPinCounts))
             shape.AddPin(name, outline[i].m_x, outline[i].m_y, pinFlags, chosen);
     }
     wxASSERT_MSG(shape.HasPins(true), "HasPins( true )");
     if (d2aCanvasObjectList* children = shape.GetChildObjectList(); children != wxNullCanvasObjectList)
         children->SetSpecificFlags(false, d2aCanvasOFlags::Prerenderaschild, "d2aPin");
     return true;
+}
+
+bool SetRoundHit(d2aHitEvent& hitEvent, RoundHit hit)
+{
+    d2aHitResult result;
+    switch (hit) {
+    case RoundHit::None:
+        break;
+    case RoundHit::Fill:
+        result.m_hit = d2aHitResult::HIT_FILL;
+        break;
+    case RoundHit::StrokeOutside:
+    case RoundHit::StrokeInside:
+        result.m_hit = d2aHitResult::HIT_STROKE;
+        result.m_side = hit == RoundHit::StrokeOutside ? d2aHitResult::SIDE_OUTSIDE : d2aHitResult::SIDE_INSIDE;
+        result.m_place = d2aHitResult::PLACE_EDGE;
+        break;
+    }
+    hitEvent.SetHitResult(result);
+    return hit != RoundHit::None;
+}
+
+void EllipseExtremeAngles(const d2aAffineMatrix& m, double a, double b, double& thetaX, double& thetaY)
+{
+    thetaX = std::atan2(m.GetValue(1, 0) * b, m.GetValue(0, 0) * a);
+    thetaY = std::atan2(m.GetValue(1, 1) * b, m.GetValue(0, 1) * a);
+}
+
+wxPoint2DDouble MappedEllipsePoint(const d2aAffineMatrix& matrix, double a, double b, double angle)
+{
+    wxPoint2DDouble p;
+    matrix.TransformPoint(a * std::cos(angle), b * std::sin(angle), p.m_x, p.m_y);
+    return p;
 }
 
 bool StartBoxEdit(d2aCanvasObject& copy, std::uint16_t editmode, std::uint16_t editstyle)
@@ -233,6 +358,33 @@ void AddHandle(d2aCanvasObject& copy, const wxString& name, double x, double y)
     auto* handle = new d2aHandle(&copy, x, y, name, 0, 0, 0, 0);
     handle->SetLayer(copy.GetLayer());
     copy.Append(handle);
+}
+
+void AddRoundGuide(d2aCanvasObject& copy, double r)
+{
+    auto* around = new d2aRect(-r, -r, 2 * r, 2 * r);
+    around->SetName("around");
+    around->SetStroke(wxColour(255, 0, 0), 0.0, d2aSTROKE_DOT_DASH);
+    if (d2aStockFillTransparent)
+        around->SetFill(*d2aStockFillTransparent);
+    around->SetPrerenderaschild(false);
+    around->SetBin2(true);
+    around->SetLayer(copy.GetLayer());
+    around->Update(1);
+    copy.Append(around);
+}
+
+void PlaceRoundGuide(d2aCanvasObject& copy, double r)
+{
+    auto* around = wxDynamicCast(copy.Find("around"), d2aRect);
+    if (!around)
+        return;
+    d2aAffineMatrix place;
+    place.Translate(-r, -r);
+    around->SetTransformMatrix(place);
+    around->SetWidth(2 * r);
+    around->SetHeight(2 * r);
+    around->SetPending(true);
 }
 
 void MarkEditAids(d2aCanvasObject& copy)

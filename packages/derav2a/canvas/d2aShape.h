@@ -12,6 +12,7 @@
 
 class d2aIOHandlerXmlSerIn;
 class d2aIOHandlerXmlSerOut;
+class d2aHitEvent;
 class d2aIterC;
 class d2aPinClass;
 class d2aVpath;
@@ -104,6 +105,13 @@ wxPoint2DDouble ToLocal(const d2aCanvasObject& shape, const wxPoint2DDouble& poi
 // through the shape's local matrix (arcs flattened where it bends circles).
 d2aCanvasObjectList* OutlineList(const d2aCanvasObject& shape, d2aVpath* segments, bool transform);
 
+// The outline of the box from (x, y) of size w by h as the rectangle family
+// traces it: four corners; a band of two boxes joined by unstroked moves for
+// a contour width without radius; else the corners rounded outward
+// (radius > 0) or inward (radius < 0), carrying the contour width.
+d2aCanvasObjectList* RectOutline(const d2aCanvasObject& shape, double x, double y, double w, double h,
+                                 double radius, double contourwidth, bool transform);
+
 // The shared vertex list of the rectangle family and the round shapes: the
 // first outline path in the parent's coordinates, arcs flattened within the
 // drawing's arc aberration, one straight vertex per segment end. Always a
@@ -114,8 +122,22 @@ d2aVertexList* VertexListFromOutline(const d2aCanvasObject& shape, bool& isPolyg
 // points ("pin1" to "pin8"), made only where no unconnected pin of that name
 // is left from before. False when the shape does not generate pins or the
 // connection generator gives no pin class for the task.
+// With anyNamedPinCounts an outline pin is made only where no pin of that
+// name exists at all, connected or not (the round shapes).
 bool GeneratePinsAt(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, const wxPoint2DDouble& centre,
-                    const wxPoint2DDouble (&outline)[8]);
+                    const wxPoint2DDouble (&outline)[8], bool anyNamedPinCounts = false);
+
+// The hit records of the round shapes.
+enum class RoundHit { None, Fill, StrokeOutside, StrokeInside };
+// Writes the record into the event; true for a hit.
+bool SetRoundHit(d2aHitEvent& hitEvent, RoundHit hit);
+
+// The parameter angles at which the ellipse of half-axes a and b, mapped
+// through the matrix, reaches its extremes in x and in y; the extremes lie
+// at these angles and half a turn further.
+void EllipseExtremeAngles(const d2aAffineMatrix& matrix, double a, double b, double& thetaX, double& thetaY);
+// The point of the ellipse at a parameter angle, mapped.
+wxPoint2DDouble MappedEllipsePoint(const d2aAffineMatrix& matrix, double a, double b, double angle);
 
 // Edit modes a shape has no handles of its own for: the canvas object's
 // box handles on the copy, without its children, rotating and skewing.
@@ -129,6 +151,11 @@ bool SwitchEditModeOnTab(d2aCanvasObject& copy, const wxKeyEvent& key);
 
 // A handle of size 0 named by its role, on the copy's layer.
 void AddHandle(d2aCanvasObject& copy, const wxString& name, double x, double y);
+
+// The dotted red guide box "around" of the round shapes' edit copies, from
+// (-r, -r) of size 2r; placing it again follows a new radius.
+void AddRoundGuide(d2aCanvasObject& copy, double r);
+void PlaceRoundGuide(d2aCanvasObject& copy, double r);
 
 // After a shape's edit start has added its handles: they and the edit aids
 // are drawn after the copy and removed with the edit; the copy is updated.
