@@ -1,4 +1,7 @@
-// Function block elements of a project file on hostile text: the objects
+// Function block elements of a project file on hostile text: the first
+// byte gives the build number of the file version 1.0.x the text is read
+// as (so that every block's conversions of older files are reached), the
+// rest is the text. The objects
 // are made by class name and read (a block reads its quantity first, then
 // its member lists), then saved again and written into an image slot, as a
 // save or a function-data write after loading would.
@@ -18,8 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pelkofuzz::Start();
     r700RegistriereFunktionen();
     d2aSmrtPtr<d2aCanvasObject> sheet(new d2aCanvasObject);
-    std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));
+    if (size == 0)
+        return 0;
+    std::istringstream text(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     d2aIOHandlerPelkoIn in;
+    in.SetDateiVersion(d2aVersion(1, 0, data[0] % 32));
     if (!in.Load(text, sheet.Get()))
         return 0;
 

@@ -3,10 +3,11 @@
 // the confirming entry of the controller all reach the same check, and a
 // test can script what the check finds.
 //
-// Until the check itself is installed, a stand-in runs: it adds up the
-// blocks' memory needs as the check does, appends one line to the report
-// saying that no connection check is available, and finds no error and no
-// warning. It changes nothing in the drawing.
+// Until the check itself is installed, a stand-in runs: as the check does,
+// it lets every block derive the counts and use kinds that follow its
+// inputs' sources and adds up the blocks' memory needs; it appends one line
+// to the report saying that no connection check is available, and finds no
+// error and no warning. It changes nothing else in the drawing.
 #pragma once
 
 #include "model/RGLGeneric.h"

@@ -141,6 +141,8 @@ bool SchaltetAusgaenge(const r700AusVar& av);
 
 // Writes the record in the current layout.
 void SchreibGlieder(const r700FunkGlieder& glieder, char*& pos);
+// A block's whole SchreibEeprom: the record, then EepromEnde naming wo.
+void SchreibSatz(const r700FunkGlieder& glieder, char*& pos, const char* wo);
 // Reads it in the layout of the image's data-format version; a parameter in
 // skip is stepped over by its width (the block read it before).
 void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
@@ -197,6 +199,17 @@ template <class F> const F* GleicheKlasse(const r700Funktion& self, const r700Fu
 // and pin link; the parameters are copied whole. Both lists must be of
 // one block class.
 void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle);
+// A block's whole AssignFunk when all its members are in its Glieder():
+// the base part, the members, then the pin layout.
+template <class F> void AssignBlock(F& self, const r700Funktion& src)
+{
+    const F* quelle = GleicheKlasse<F>(self, src);
+    if (!quelle)
+        return;
+    self.r700Funktion::AssignFunk(src);
+    AssignGlieder(self.Glieder(), quelle->Glieder());
+    self.Relayout();
+}
 // Key, value, storage type, unit, range and (enumerations) mask.
 void KopiereWert(WertBase& ziel, const WertBase& quelle);
 

@@ -118,12 +118,7 @@ void r700FunkVergleich::SetPins()
 
 void r700FunkVergleich::AssignFunk(const r700Funktion& src)
 {
-    const auto* vergleich = r700FunkRahmen::GleicheKlasse<r700FunkVergleich>(*this, src);
-    if (!vergleich)
-        return;
-    r700Funktion::AssignFunk(src);
-    r700FunkRahmen::AssignGlieder(Glieder(), vergleich->Glieder());
-    Relayout();
+    r700FunkRahmen::AssignBlock(*this, src);
 }
 
 bool r700FunkVergleich::GetRam(int& a, int& b) const
@@ -137,9 +132,7 @@ bool r700FunkVergleich::GetRam(int& a, int& b) const
 
 void r700FunkVergleich::SchreibEeprom(char*& pos) const
 {
-    const char* start = pos;
-    r700FunkRahmen::SchreibGlieder(Glieder(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkVergleich::SchreibEeprom");
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkVergleich::SchreibEeprom");
 }
 
 void r700FunkVergleich::LiesEeprom(DatEeprom& ctx, const char*& pos)

@@ -32,8 +32,12 @@ ConnErgebnis r700ConnCheckOhnePruefung(ReglerQ9& regler, Zoco* element, wxString
     if (!element || wxDynamicCast(element, r700Funktion)) {
         ramA = 0;
         ramB = 0;
-        if (const r700Funktionen* funks = regler.GetFunktionen())
+        if (r700Funktionen* funks = regler.GetFunktionen()) {
+            // Shares that follow a derived count need it fresh.
+            for (const d2aSmrtPtr<r700Funktion>& funk : funks->GetListe())
+                funk->UpdateEinVarStates();
             funks->GetRam(ramA, ramB);
+        }
     }
     report << ZOTr("Keine Verbindungsprüfung verfügbar.") << "\n";
     return {};

@@ -286,6 +286,13 @@ int32_t SatzGroesse(const r700FunkGlieder& glieder, int32_t version)
     return bytes;
 }
 
+void SchreibSatz(const r700FunkGlieder& glieder, char*& pos, const char* wo)
+{
+    const char* start = pos;
+    SchreibGlieder(glieder, pos);
+    Ende(start, pos, wo);
+}
+
 void EepromEnde(const char* start, const char*& pos, const char* wo)
 {
     Ende(start, pos, wo);

@@ -1,12 +1,20 @@
 // The function block classes join the factory when the program starts.
-#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkLogik/FunkLogik.h"
+#include "Rgl700/FunkSampleHold/FunkSampleHold.h"
+#include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/functions/FunkRahmen.h"
 
 #include <wx/module.h>
 
 void r700RegistriereFunktionen()
 {
     r700FunkVergleich::Registriere();
+    r700FunkLogik::Registriere();
+    r700FunkStartStop::Registriere();
+    r700FunkBereich::Registriere();
+    r700FunkSampleHold::Registriere();
 }
 
 class r700FunkModul : public wxModule

@@ -5,6 +5,10 @@
 // classes, and the memory demand. A new block class adds its row to Bloecke.
 #include "FunkTestSupport.h"
 #include "ModulTestSupport.h"
+#include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkLogik/FunkLogik.h"
+#include "Rgl700/FunkSampleHold/FunkSampleHold.h"
+#include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/functions/FunkRahmen.h"
@@ -66,8 +70,51 @@ void AendereVergleich(r700Funktion& funk)
     v.GetWertB().GetWert() = 455;
 }
 
+void AendereLogik(r700Funktion& funk)
+{
+    auto& l = static_cast<r700FunkLogik&>(funk);
+    l.GetModus() = 3;
+    l.GetAnz() = 5;
+    l.GetEingang(8).SetShowPin(true);
+    l.GetEingang(2).SetInvers(true);
+}
+
+void AendereStartStop(r700Funktion& funk)
+{
+    auto& s = static_cast<r700FunkStartStop&>(funk);
+    s.GetAus().SetInvers(true);
+    s.GetEin().SetShowPin(false);
+}
+
+void AendereSampleHold(r700Funktion& funk)
+{
+    auto& s = static_cast<r700FunkSampleHold&>(funk);
+    r700WertFktGr prozent = s.GetFktGr();
+    prozent = 6;
+    s.SetFktGr(prozent);
+    s.GetFlank() = 2;
+    s.GetEFgA().GetWert() = 455;
+}
+
+void AendereBereich(r700Funktion& funk)
+{
+    auto& b = static_cast<r700FunkBereich&>(funk);
+    r700WertFktGr prozent = b.GetFktGr();
+    prozent = 6;
+    b.SetFktGr(prozent);
+    b.GetModus() = 3;
+    b.GetAnz() = 4;
+    b.GetDEin() = 30;
+    b.GetDAus() = -20;
+    b.GetSchwelle(2).GetWert() = 455;
+}
+
 const Block Bloecke[] = {
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
+    {"r700FunkLogik", 10, 13, 2, 153, 2, 10, AendereLogik},
+    {"r700FunkBereich", 33, 12, 11, 183, 8, 18, AendereBereich},
+    {"r700FunkStartStop", 30, 4, 2, 56, 0, 0, AendereStartStop, {{44, 48}}},
+    {"r700FunkSampleHold", 37, 4, 1, 46, 0, 0, AendereSampleHold, {}, {}, -1},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

@@ -1,0 +1,124 @@
+// The range block (type 33): a reference value against up to ten
+// thresholds, one status output per range they bound. A quantity gives the
+// thresholds and both differentials their units and ranges; the binary
+// decoder (mode 5) works without one. The count of thresholds follows the
+// highest threshold that has a source. With its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// The mode: "nur Bereich" to "Schwelle = Wert".
+R700_WERT_ENUM(r700WertBereichModus, 7);
+
+class r700FunkBereich : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkBereich);
+
+public:
+    static constexpr int Typ = 33;
+    static constexpr int RecordSize = 183;
+    static constexpr int AnzSchwellen = 10;
+    static constexpr int AnzAusgaenge = 11;
+    // The binary decoder: no quantity (0), no differentials.
+    static constexpr int ModusBinaer = 5;
+    static constexpr int ModusGleich = 6;
+
+    explicit r700FunkBereich(bool pinsNow = false);
+    r700FunkBereich(const r700FunkBereich& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkBereich() override;
+
+    static void Registriere();
+
+    // Takes the quantity over; the thresholds take its value unit and
+    // range, the differentials its offset unit and range, values held.
+    void SetFktGr(const r700WertFktGr& fktGr);
+    // Mode 5 goes without quantity: one stored anyway becomes 0.
+    void KorrigiereBinaer();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    // "Anz" rises to the highest threshold with a source; thresholds up to
+    // it use their own value, the others not.
+    void UpdateEinVarStates() override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    // Threshold k (0 "A" to 9 "J").
+    r700EinVar& GetSchwelle(size_t k) { return m_Sw[k]; }
+    const r700EinVar& GetSchwelle(size_t k) const { return m_Sw[k]; }
+    Wert& GetAnz() { return m_Anz; }
+    r700WertBereichModus& GetModus() { return m_Mode; }
+    r700WertFktGr& GetFktGr() { return m_FktGr; }
+    Wert& GetDEin() { return m_DEin; }
+    Wert& GetDAus() { return m_DAus; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700EinVar m_Ref;
+    std::array<r700EinVar, AnzSchwellen> m_Sw;
+    Wert m_Anz;
+    r700WertBereichModus m_Mode;
+    r700WertFktGr m_FktGr;
+    Wert m_DEin;
+    Wert m_DAus;
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The range block's dialog: mode, quantity, the differentials kept in
+// order, the count offered from the highest fed threshold on, and one row
+// per threshold in use.
+class r700DlgBereich : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgBereich);
+
+public:
+    r700DlgBereich();
+    explicit r700DlgBereich(wxWindow* parent);
+
+    bool Fuellen(const r700FunkBereich& funk);
+    bool GetFunktion(r700FunkBereich& funk);
+    void UpdatePropStates() override;
+
+    WertEnumProperty* GetPropModus() const { return m_PropModus; }
+    WertEnumProperty* GetPropFktGr() const { return m_PropFktGr; }
+    WertProperty* GetPropDEin() const { return m_PropDEin; }
+    WertProperty* GetPropDAus() const { return m_PropDAus; }
+    wxEnumProperty* GetPropAnzahl() const { return m_PropAnzahl; }
+    WertProperty* GetPropSchwelle(size_t k) const { return m_PropSchwelle[k]; }
+
+private:
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    // The differential and threshold rows in the units of the chosen
+    // quantity; after a change to mode 5 the quantity becomes 0 first.
+    void UpdateFktGr(bool modusGeaendert);
+    int32_t Anzahl() const;
+
+    WertEnumProperty* m_PropModus = nullptr;
+    WertEnumProperty* m_PropFktGr = nullptr;
+    WertProperty* m_PropDEin = nullptr;
+    WertProperty* m_PropDAus = nullptr;
+    wxEnumProperty* m_PropAnzahl = nullptr;
+    std::array<WertProperty*, r700FunkBereich::AnzSchwellen> m_PropSchwelle{};
+    int32_t m_MinAnzahl = 2;
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

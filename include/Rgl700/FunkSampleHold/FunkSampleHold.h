@@ -1,0 +1,98 @@
+// The sample-and-hold block (type 37): takes the analog "Wert" on an edge of
+// "Trigger" and holds it as its result. A quantity gives the own value of
+// "Ergebnis (Freigabe = Aus)" its unit and range. The result switches no
+// controller output: the record holds none and the documentation lists
+// none. With its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+// The trigger edge: "pos. / neg.", "positiv", "negativ".
+R700_WERT_ENUM(r700WertFlanke, 3);
+
+// The 47 quantities the block offers: the standard ones but "Grad (Winkel)".
+const WertEnumMask& r700SampleHoldFktGrMaske();
+
+class r700FunkSampleHold : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkSampleHold);
+
+public:
+    static constexpr int Typ = 37;
+    static constexpr int RecordSize = 46;
+
+    explicit r700FunkSampleHold(bool pinsNow = false);
+    r700FunkSampleHold(const r700FunkSampleHold& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkSampleHold() override;
+
+    static void Registriere();
+
+    // Takes the quantity over and gives the own value of "EFgA" its unit and
+    // range, the value held to the new range.
+    void SetFktGr(const r700WertFktGr& fktGr);
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEFgA() { return m_EFgA; }
+    const r700EinVar& GetEFgA() const { return m_EFgA; }
+    r700WertFktGr& GetFktGr() { return m_FktGr; }
+    r700WertFlanke& GetFlank() { return m_Flank; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700EinVar m_EFgA;
+    r700EinVar m_Wert;
+    r700EinVar m_Trig;
+    r700WertFktGr m_FktGr;
+    r700WertFlanke m_Flank;
+    r700AusVar m_Erg;
+};
+
+// The sample-and-hold block's dialog: quantity, edge, and the own value of
+// "Ergebnis (Freigabe = Aus)" ("E.V." while that input has a source), which
+// follows a change of quantity at once.
+class r700DlgSampleHold : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgSampleHold);
+
+public:
+    r700DlgSampleHold();
+    explicit r700DlgSampleHold(wxWindow* parent);
+
+    bool Fuellen(const r700FunkSampleHold& funk);
+    bool GetFunktion(r700FunkSampleHold& funk);
+    void UpdatePropStates() override;
+
+    WertEnumProperty* GetPropFktGr() const { return m_PropFktGr; }
+    WertEnumProperty* GetPropFlanke() const { return m_PropFlanke; }
+    WertProperty* GetPropErg() const { return m_PropErg; }
+
+private:
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    WertEnumProperty* m_PropFktGr = nullptr;
+    WertEnumProperty* m_PropFlanke = nullptr;
+    WertProperty* m_PropErg = nullptr;
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,76 @@
+// The start/stop block (type 30): three digital commands, "Umschalten",
+// "Einschalten" and "Ausschalten", give a result and its inverse. No
+// parameters; in simulation one toggle button. With its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+class r700FunkStartStop : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkStartStop);
+
+public:
+    static constexpr int Typ = 30;
+    static constexpr int RecordSize = 56;
+    // Images before this data-format version hold neither "Ein" nor "Aus".
+    static constexpr int32_t VersionEinAus = 6;
+
+    explicit r700FunkStartStop(bool pinsNow = false);
+    r700FunkStartStop(const r700FunkStartStop& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkStartStop() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    r700SimButtonListe GetSimButtons() const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEin() { return m_Ein; }
+    r700EinVar& GetAus() { return m_Aus; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700EinVar m_EV;
+    r700EinVar m_Ein;
+    r700EinVar m_Aus;
+    r700AusVar m_Erg;
+    r700AusVar m_Inv;
+};
+
+// The start/stop block's dialog: its variable groups, no parameter rows.
+class r700DlgStartStop : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgStartStop);
+
+public:
+    r700DlgStartStop();
+    explicit r700DlgStartStop(wxWindow* parent);
+
+    bool Fuellen(const r700FunkStartStop& funk);
+    bool GetFunktion(r700FunkStartStop& funk);
+
+private:
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,172 @@
+// The logic block: members, pins, the derived input count, image record,
+// project element, copies and documentation.
+#include "Rgl700/FunkLogik/FunkLogik.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkLogik, r700Funktion);
+
+using r700FunkRahmen::BenutzungsArt;
+using r700FunkRahmen::SignalArt;
+
+const char* const r700LogikTyp::Labels[4] = {"Oder", "Und", "Flip Flop", "Exklusiv Oder"};
+
+r700FunkLogik::r700FunkLogik(bool pinsNow)
+    : r700Funktion(Typ), m_EFgA(this, 1, "EFgA", _("Ergebnis (Freigabe = Aus)"), true, SignalArt(1), false,
+                                BenutzungsArt(2), WertAusEin("EFgA", 0, S32)),
+      m_IFgA(this, 2, "IFgA", _("Inv. Ergebnis (Freigabe = Aus)"), true, SignalArt(1), false,
+             BenutzungsArt(2), WertAusEin("IFgA", 0, S32)),
+      m_EV(r700FunkRahmen::Reihe<AnzEingaenge>([this](size_t k) {
+          const int n = int(k) + 1;
+          // Inputs 7 to 10 show their pins when the user asks.
+          return r700EinVar(this, int32_t(k) + 3, wxString::Format("EV%d", n),
+                            wxString::Format(_("Eingangsvariable %d"), n), n <= 6, SignalArt(1), false,
+                            BenutzungsArt(1), r700WertEgal());
+      })),
+      m_Anz("Anz", 1, Einheit::dimlos, {1, 10}, U8), m_Typ("Typ", 0, U8),
+      m_Erg(this, 0, r700AusVarTyp::Schaltend, "Erg", _("Ergebnis"), true),
+      m_Inv(this, 1, r700AusVarTyp::Schaltend, "Inv", _("Inverses Ergebnis"), true)
+{
+    if (pinsNow)
+        SetPins();
+}
+
+r700FunkLogik::r700FunkLogik(const r700FunkLogik& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_IFgA(src.m_IFgA, this, nullptr),
+      m_EV(r700FunkRahmen::Reihe<AnzEingaenge>(
+          [this, &src](size_t k) { return r700EinVar(src.m_EV[k], this, nullptr); })),
+      m_Anz(src.m_Anz), m_Typ(src.m_Typ), m_Erg(src.m_Erg, this, nullptr), m_Inv(src.m_Inv, this, nullptr)
+{
+    SetPins();
+}
+
+r700FunkLogik::~r700FunkLogik() = default;
+
+d2aObject* r700FunkLogik::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkLogik(*this, options, refs);
+}
+
+void r700FunkLogik::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkLogik>();
+}
+
+r700FunkGlieder r700FunkLogik::Glieder() const
+{
+    using namespace r700FunkRahmen;
+    auto& f = const_cast<r700FunkLogik&>(*this);
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg, &f.m_EFgA, &f.m_IFgA};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.werte = {&f.m_Anz, &f.m_Typ};
+    g.av = {&f.m_Erg, &f.m_Inv};
+    // The record holds the mode before the count.
+    for (r700EinVar* ev : g.ev)
+        g.satz.push_back(Feld(*ev));
+    for (r700SatzFeld feld : {Feld(f.m_Typ), Feld(f.m_Anz), Feld(f.m_Erg), Feld(f.m_Inv)})
+        g.satz.push_back(feld);
+    return g;
+}
+
+r700EinVar* r700FunkLogik::GetEV(int32_t index) const
+{
+    switch (index) {
+    case 0:
+        return const_cast<r700EinVar*>(&m_Fg);
+    case 1:
+        return const_cast<r700EinVar*>(&m_EFgA);
+    case 2:
+        return const_cast<r700EinVar*>(&m_IFgA);
+    default:
+        return index >= 3 && index < 3 + AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 3)])
+                                                      : nullptr;
+    }
+}
+
+r700AusVar* r700FunkLogik::GetAV(int32_t index) const
+{
+    const r700AusVar* const av[] = {&m_Erg, &m_Inv};
+    return index >= 0 && index < 2 ? const_cast<r700AusVar*>(av[index]) : nullptr;
+}
+
+void r700FunkLogik::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip = {
+        {0, "Freigabe Funktion", "16"}, {1, "Ergebnis (Frg.=Aus)", "16"}, {2, "Inv. Erg. (Frg.=Aus)", "16"}};
+    for (int32_t n = 1; n <= AnzEingaenge; ++n)
+        fip.push_back({n + 2, "Eingangsvariable %d", "16", n});
+    r700FunkRahmen::SetPins(*this, fip, {{0, "Ergebnis", "16"}, {1, "Inv. Erg.", "16"}});
+}
+
+void r700FunkLogik::UpdateEinVarStates()
+{
+    int32_t anz = 1;
+    for (int32_t n = 1; n <= AnzEingaenge; ++n)
+        if (m_EV[size_t(n - 1)].IsBenutzt())
+            anz = n;
+    m_Anz = anz;
+}
+
+void r700FunkLogik::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+}
+
+bool r700FunkLogik::GetRam(int& a, int& b) const
+{
+    a += 2;
+    b += 8 + 2 * m_Anz.GetWert();
+    return true;
+}
+
+void r700FunkLogik::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkLogik::SchreibEeprom");
+}
+
+void r700FunkLogik::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const r700FunkGlieder glieder = Glieder();
+    r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_Anz});
+    // The count derived from the inputs read; a stored one in range wins.
+    UpdateEinVarStates();
+    const char* anzPos = start + r700FunkRahmen::GliedOffset(glieder, m_Anz);
+    m_Anz.LiesEeprom(ctx, anzPos);
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkLogik::LiesEeprom");
+}
+
+void r700FunkLogik::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder());
+}
+
+void r700FunkLogik::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    r700FunkRahmen::LoadGlieder(in, Glieder());
+    Relayout();
+}
+
+void r700FunkLogik::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    doku.AddValue(0, _("Modus"), m_Typ.GetText());
+}
+
+bool r700FunkLogik::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkLogik, r700DlgLogik>(*this, 230);
+}

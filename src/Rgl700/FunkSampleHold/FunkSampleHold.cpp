@@ -1,0 +1,154 @@
+// The sample-and-hold block: members, pins, image record, project element,
+// copies and documentation.
+#include "Rgl700/FunkSampleHold/FunkSampleHold.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSampleHold, r700Funktion);
+
+using r700FunkRahmen::BenutzungsArt;
+using r700FunkRahmen::SignalArt;
+
+const char* const r700WertFlanke::Labels[3] = {"pos. / neg.", "positiv", "negativ"};
+
+const WertEnumMask& r700SampleHoldFktGrMaske()
+{
+    static const WertEnumMask maske{0,  1,  2,  3,  4,  5,  36, 51, 6,  7,  8,  34, 35, 9,  10, 11,
+                                    12, 13, 14, 15, 16, 17, 18, 19, 20, 39, 21, 22, 23, 24, 25, 33,
+                                    26, 38, 27, 28, 29, 30, 31, 40, 41, 42, 43, 44, 45, 49, 50};
+    return maske;
+}
+
+r700FunkSampleHold::r700FunkSampleHold(bool pinsNow)
+    : r700Funktion(Typ), m_EFgA(this, 1, "EFgA", _("Ergebnis (Freigabe = Aus)"), true, SignalArt(2), false,
+                                BenutzungsArt(3), Wert("EFgA", 0, Einheit(1), {-2732, 20000}, S32)),
+      m_Wert(this, 2, "Wert", _("Wert"), true, SignalArt(2), true, BenutzungsArt(0), r700WertNull()),
+      m_Trig(this, 3, "Trig", _("Trigger"), true, SignalArt(1), true, BenutzungsArt(0), r700WertNull()),
+      m_FktGr("FktGr", 4, U8), m_Flank("Flank", 0, U8),
+      m_Erg(this, 0, r700AusVarTyp::KeinAusgang, "Erg", _("Ergebnis"), true)
+{
+    if (pinsNow)
+        SetPins();
+    m_FktGr.SetMask(r700SampleHoldFktGrMaske());
+}
+
+r700FunkSampleHold::r700FunkSampleHold(const r700FunkSampleHold& src, d2aCloneOptions options,
+                                       d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_Wert(src.m_Wert, this, nullptr),
+      m_Trig(src.m_Trig, this, nullptr), m_FktGr(src.m_FktGr), m_Flank(src.m_Flank),
+      m_Erg(src.m_Erg, this, nullptr)
+{
+    SetPins();
+}
+
+r700FunkSampleHold::~r700FunkSampleHold() = default;
+
+d2aObject* r700FunkSampleHold::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkSampleHold(*this, options, refs);
+}
+
+void r700FunkSampleHold::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkSampleHold>();
+}
+
+r700FunkGlieder r700FunkSampleHold::Glieder() const
+{
+    auto& f = const_cast<r700FunkSampleHold&>(*this);
+    // The record: "Flank" before "FktGr"; the result has no bytes.
+    return {{&f.m_Fg, &f.m_EFgA, &f.m_Wert, &f.m_Trig}, {&f.m_Flank, &f.m_FktGr}, {&f.m_Erg}};
+}
+
+void r700FunkSampleHold::SetFktGr(const r700WertFktGr& fktGr)
+{
+    m_FktGr = fktGr;
+    m_EFgA.GetWert().SetEhRange(r700GetFktGrEinh(m_FktGr), r700GetFktGrRange(m_FktGr));
+}
+
+r700EinVar* r700FunkSampleHold::GetEV(int32_t index) const
+{
+    const r700EinVar* const ev[] = {&m_Fg, &m_EFgA, &m_Wert, &m_Trig};
+    return index >= 0 && index < 4 ? const_cast<r700EinVar*>(ev[index]) : nullptr;
+}
+
+r700AusVar* r700FunkSampleHold::GetAV(int32_t index) const
+{
+    return index == 0 ? const_cast<r700AusVar*>(&m_Erg) : nullptr;
+}
+
+void r700FunkSampleHold::SetPins()
+{
+    r700FunkRahmen::SetPins(*this,
+                            {{0, "Freigabe Funktion", "16"},
+                             {1, "Ergebnis (Frg.=Aus)", "20"},
+                             {2, "Wert", "20"},
+                             {3, "Trigger", "16"}},
+                            {{0, "Ergebnis", "16"}});
+}
+
+void r700FunkSampleHold::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+}
+
+bool r700FunkSampleHold::GetRam(int&, int&) const
+{
+    return true;
+}
+
+void r700FunkSampleHold::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkSampleHold::SchreibEeprom");
+}
+
+void r700FunkSampleHold::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const r700FunkGlieder glieder = Glieder();
+    // The stored quantity decides the range the own value is checked against.
+    const char* fktGrPos = start + r700FunkRahmen::GliedOffset(glieder, m_FktGr);
+    m_FktGr.LiesEeprom(ctx, fktGrPos);
+    SetFktGr(m_FktGr);
+    r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FktGr});
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkSampleHold::LiesEeprom");
+}
+
+void r700FunkSampleHold::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                     d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
+}
+
+void r700FunkSampleHold::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
+        SetFktGr(m_FktGr);
+    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
+    Relayout();
+}
+
+void r700FunkSampleHold::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    doku.AddValue(0, ZOTr("Funktionsgröße"), m_FktGr.GetText());
+    doku.AddValue(0, _("Flanke"), m_Flank.GetText());
+    if (!m_EFgA.IsBenutzt())
+        doku.AddValue(0, _("Ergebnis (Freigabe = Aus)"), m_EFgA.GetWert().GetTextZahlEh());
+}
+
+bool r700FunkSampleHold::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkSampleHold, r700DlgSampleHold>(*this, 240);
+}

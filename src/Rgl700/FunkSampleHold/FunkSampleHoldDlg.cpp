@@ -1,0 +1,82 @@
+// The sample-and-hold block's dialog.
+#include "Rgl700/FunkSampleHold/FunkSampleHold.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/intl.h>
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSampleHold, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgSampleHold, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSampleHold::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace
+{
+
+r700FunkSampleHold& SampleHold(r700Funktion& funk)
+{
+    return static_cast<r700FunkSampleHold&>(funk);
+}
+
+constexpr size_t SampleHoldGruppeEFgA = 1;
+
+} // namespace
+
+r700DlgSampleHold::r700DlgSampleHold() = default;
+
+r700DlgSampleHold::r700DlgSampleHold(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    const d2aSmrtPtr<r700FunkSampleHold> vorlage(new r700FunkSampleHold);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    r700FunkDlgRahmen::NeueParameterSeite(*this);
+    wxPropertyGrid& grid = *GetPGParam();
+    m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFkt",
+                                   [](r700Funktion& f) -> WertEnum& { return SampleHold(f).GetFktGr(); });
+    m_PropFlanke = m_Zeilen.AddEnum(grid, _("Flanke"), "WFlanke",
+                                    [](r700Funktion& f) -> WertEnum& { return SampleHold(f).GetFlank(); });
+    m_PropErg = m_Zeilen.AddWert(grid, _("Ergebnis (Freigabe = Aus)"), "WErg", _("E.V."),
+                                 [](r700Funktion& f) -> Wert& { return SampleHold(f).GetEFgA().GetWert(); });
+    r700FunkDlgRahmen::FitParameter(*this);
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+bool r700DlgSampleHold::Fuellen(const r700FunkSampleHold& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgSampleHold::GetFunktion(r700FunkSampleHold& funk)
+{
+    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+}
+
+void r700DlgSampleHold::UpdatePropStates()
+{
+    if (!m_PropErg)
+        return;
+    const r700EinVar* efga = r700FunkDlgRahmen::GruppenEinVar(*this, SampleHoldGruppeEFgA);
+    m_PropErg->EnableContent(!efga || !efga->IsBenutzt());
+}
+
+void r700DlgSampleHold::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    if (event.GetProperty() == m_PropFktGr) {
+        const d2aSmrtPtr<r700FunkSampleHold> temp(new r700FunkSampleHold);
+        if (m_PropFktGr->GetWert(temp->GetFktGr()) && m_PropErg->GetWert(temp->GetEFgA().GetWert())) {
+            temp->SetFktGr(temp->GetFktGr());
+            m_PropErg->SetWert(temp->GetEFgA().GetWert());
+        }
+    }
+    event.Skip();
+}

@@ -1,0 +1,160 @@
+// What the tests of the single block classes share: a block of the test
+// controller, its record bytes in a slot of 0xA5, an image around a record
+// read at a data-format version, the children of its project element, and
+// for the dialogs a row changed as the user changes it and the edit run
+// through the dialog.
+#pragma once
+
+#include "FunkTestSupport.h"
+#include "ModulTestSupport.h"
+#include "Rgl700/controller/Q9Image.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "RglTestSupport.h"
+#include "TestSupport.h"
+
+#include <wx/propgrid/propgrid.h>
+
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace funktest
+{
+
+constexpr size_t Def = r700Funktion::FunkDefEepromSize;
+// Where the tests' images put slot 0 of the function area.
+constexpr size_t Bereich = 0x100;
+
+// A block with pins, owned by regler.
+template <class F> d2aSmrtPtr<F> Neu(rgltest::FunkTestModell& regler)
+{
+    d2aSmrtPtr<F> funk(new F(true));
+    funk->SetRegler(&regler);
+    return funk;
+}
+
+// The record bytes 0 to n - 1 of a slot filled with 0xA5.
+inline std::vector<uint8_t> Record(const r700Funktion& funk, size_t n)
+{
+    std::vector<uint8_t> slot(r700Funktion::FunkEepromSize, 0xA5);
+    char* pos = reinterpret_cast<char*>(slot.data()) + Def;
+    funk.SchreibEeprom(pos);
+    return std::vector<uint8_t>(slot.begin() + Def, slot.begin() + Def + long(n));
+}
+
+// An image of the given data-format version whose slot 0 holds record.
+struct RecordImage : pelkotest::Image {
+    RecordImage(const std::vector<uint8_t>& record, int32_t version = Q9Image::Version) : Image(Bytes(record))
+    {
+        image.SetDataFormatVersion(version);
+    }
+    static std::vector<uint8_t> Bytes(const std::vector<uint8_t>& record)
+    {
+        std::vector<uint8_t> bytes(Bereich + r700Funktion::FunkEepromSize, 0);
+        std::copy(record.begin(), record.end(), bytes.begin() + Bereich + Def);
+        return bytes;
+    }
+    // funk reads slot 0; the position must move by 1008.
+    void Lies(r700Funktion& funk)
+    {
+        const char* start = Start() + Bereich + Def;
+        const char* pos = start;
+        funk.LiesEeprom(image, pos);
+        EXPECT_EQ(pos - start, r700Funktion::FunkParEepromSize);
+    }
+};
+
+// A little-endian field of a record.
+inline void Setze(std::vector<uint8_t>& record, size_t offset, int32_t wert, size_t breite)
+{
+    for (size_t i = 0; i < breite; ++i)
+        record[offset + i] = uint8_t(uint32_t(wert) >> (8 * i));
+}
+
+// The "wert", "ev" and "av" children of a saved element, in file order.
+inline std::vector<std::string> Kinder(const std::string& text)
+{
+    std::vector<std::string> kinder;
+    const std::regex kind("<(wert|ev|av) name=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kind); it != std::sregex_iterator(); ++it)
+        kinder.push_back((*it)[1].str() + " " + (*it)[2].str());
+    return kinder;
+}
+
+// The block saved in a sheet of its own, and read back from text.
+inline std::string Gespeichert(r700Funktion& funk)
+{
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    sheet->Append(&funk);
+    return pelkotest::SaveText(*sheet);
+}
+// Read as a project file of the given version holds it.
+template <class F> d2aSmrtPtr<F> Geladen(const std::string& text, const char* version = "1.0.20")
+{
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    std::istringstream stream(text);
+    d2aIOHandlerPelkoIn in;
+    in.SetDateiVersion(d2aVersion(wxString(version)));
+    EXPECT_TRUE(in.Load(stream, sheet.Get()));
+    if (sheet->GetChildObjectsCount() != 1)
+        return {};
+    return d2aSmrtPtr<F>(dynamic_cast<F*>(sheet->GetChildObjectList()->front().Get()));
+}
+
+// The documentation of a block.
+inline std::string Doku(const r700Funktion& funk)
+{
+    return pelkotest::Doku([&funk](DokuTextFile& d) { funk.ZuText(d); });
+}
+
+// ----------------------------------------------------------------- dialogs
+
+// A block placed in the controller's drawing.
+template <class F> F* ImRegler(rgltest::DlgTestModell& regler)
+{
+    auto* funk = new F(true);
+    funk->SetRegler(&regler);
+    regler.GetDrawing()->GetRootObject()->Append(funk);
+    regler.m_Funks.FunkAdded(funk, true);
+    return funk;
+}
+
+// The row changed as the user changes it, with the grid's event.
+inline void Aendere(r700DlgFunktion& dlg, wxPGProperty* row, const wxVariant& value)
+{
+    ASSERT_TRUE(dlg.GetPGParam()->ChangePropertyValue(row, value));
+    wxPropertyGridEvent event(wxEVT_PG_CHANGED, ID_R700_MODUL_PARAM_GRID);
+    event.SetEventObject(dlg.GetPGParam());
+    event.SetProperty(row);
+    dlg.GetPGParam()->GetEventHandler()->ProcessEvent(event);
+}
+
+// The dialog D filled from funk.
+template <class D, class F> std::unique_ptr<D> Dlg(const F& funk)
+{
+    auto dlg = std::make_unique<D>(nullptr);
+    EXPECT_TRUE(dlg->SetFunktion(const_cast<F*>(&funk)));
+    EXPECT_TRUE(dlg->Fuellen(funk));
+    return dlg;
+}
+
+// The edit of funk: its dialog's rows changed by aendern, then closed with
+// code. True when the edit ran.
+template <class D, class F> bool Edit(F& funk, int code, std::function<void(D&)> aendern = {})
+{
+    d2aSmrtPtr<F> editCopy(static_cast<F*>(funk.Clone(d2aCanvasObject::CloneSetOriginal)));
+    pelkotest::ModalAnswers answers;
+    answers.Then([code, aendern](wxDialog* shown) {
+        auto* dlg = dynamic_cast<D*>(shown);
+        EXPECT_TRUE(dlg);
+        if (dlg && aendern)
+            aendern(*dlg);
+        shown->CallAfter([shown, code] { shown->EndModal(code); });
+        return static_cast<int>(wxID_NONE);
+    });
+    return editCopy->DoStartEdit(0, 0);
+}
+
+} // namespace funktest
