@@ -1,6 +1,7 @@
 // The function block classes join the factory when the program starts.
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
+#include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
@@ -13,6 +14,7 @@ void r700RegistriereFunktionen()
     r700FunkVergleich::Registriere();
     r700FunkLogik::Registriere();
     r700FunkStartStop::Registriere();
+    r700FunkMathematik::Registriere();
     r700FunkBereich::Registriere();
     r700FunkSampleHold::Registriere();
 }

@@ -7,6 +7,7 @@
 #include "ModulTestSupport.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
+#include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
@@ -109,11 +110,26 @@ void AendereBereich(r700Funktion& funk)
     b.GetSchwelle(2).GetWert() = 455;
 }
 
+void AendereMathematik(r700Funktion& funk)
+{
+    auto& m = static_cast<r700FunkMathematik&>(funk);
+    r700WertFktGr prozent = m.GetFktGr();
+    prozent = 6;
+    m.SetFktGr(prozent);
+    m.GetFunk() = 13;
+    m.GetOpAB() = 5;
+    m.GetOpCD() = 3;
+    m.GetRund() = 2;
+    m.GetEingang(3).GetWert() = 455;
+    m.GetEingang(6).GetWert() = -123456;
+}
+
 const Block Bloecke[] = {
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
     {"r700FunkLogik", 10, 13, 2, 153, 2, 10, AendereLogik},
     {"r700FunkBereich", 33, 12, 11, 183, 8, 18, AendereBereich},
     {"r700FunkStartStop", 30, 4, 2, 56, 0, 0, AendereStartStop, {{44, 48}}},
+    {"r700FunkMathematik", 32, 9, 4, 121, 8, 18, AendereMathematik},
     {"r700FunkSampleHold", 37, 4, 1, 46, 0, 0, AendereSampleHold, {}, {}, -1},
 };
 

@@ -1,0 +1,231 @@
+// The mathematics block: members, pins, image record with its older
+// layouts, project element, copies and documentation.
+#include "Rgl700/FunkMathematik/FunkMathematik.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkMathematik, r700Funktion);
+
+using r700FunkRahmen::BenutzungsArt;
+using r700FunkRahmen::SignalArt;
+
+const char* const r700WertMathFunktion::Labels[15] = {"",     "abs",  "sqrt", "sin", "cos", "tan", "arcsin", "arccos",
+                                                      "arctan", "sinh", "cosh", "tanh", "exp", "ln",  "log"};
+const char* const r700WertMathOperator::Labels[6] = {"+", "-", "x", ":", "%", "^"};
+const char* const r700WertMathRunden::Labels[4] = {"Runden", "Aufrunden", "Abrunden", "Abschneiden"};
+
+namespace
+{
+
+struct MathEingang {
+    const char* key;
+    const char* label;
+    const char* pin;
+    // Documentation label of a result value.
+    const char* doku;
+};
+
+// Inputs 1 to 4 carry the results while the block is disabled, 5 to 8 the
+// operands.
+const MathEingang MathEingaenge[8] = {
+    {"EFgA", "Ergebnis (Freigabe = Aus)", "Ergebnis (Frg.=Aus)", "Ergebnis (Freigabe = Aus)"},
+    {"EFgAABCD", "Ergebnis ABCD (Freigabe = Aus)", "Erg. ABCD (Frg.=Aus)", "Ergebnis ABCD (Frg.=Aus)"},
+    {"EFgAAB", "Ergebnis AB (Freigabe = Aus)", "Erg. AB (Frg.=Aus)", "Ergebnis AB (Frg.=Aus)"},
+    {"EFgACD", "Ergebnis CD (Freigabe = Aus)", "Erg. CD (Frg.=Aus)", "Ergebnis CD (Frg.=Aus)"},
+    {"EVarA", "Eingangsvariable A", "Eingangsvariable A", nullptr},
+    {"EVarB", "Eingangsvariable B", "Eingangsvariable B", nullptr},
+    {"EVarC", "Eingangsvariable C", "Eingangsvariable C", nullptr},
+    {"EVarD", "Eingangsvariable D", "Eingangsvariable D", nullptr},
+};
+constexpr size_t MathErgebnisse = 4;
+
+const char* const MathAusKey[4] = {"Erg", "ErgABCD", "ErgAB", "ErgCD"};
+const char* const MathAusLabel[4] = {"Ergebnis", "Ergebnis ABCD", "Ergebnis AB", "Ergebnis CD"};
+const char* const MathAusPin[4] = {"Ergebnis", "Erg. ABCD", "Erg. AB", "Erg. CD"};
+
+// A result value in the units of "Temperatur °C" until a quantity is
+// applied; an operand 1.00000 with five decimals.
+Wert MathVorlage(size_t k)
+{
+    if (k < MathErgebnisse)
+        return Wert(MathEingaenge[k].key, 0, Einheit(1), {-2732, 20000}, S32);
+    return Wert(MathEingaenge[k].key, 100000, Einheit(53), {-999999999, 1000000000}, S32);
+}
+
+} // namespace
+
+wxString r700MathFormel(const wxString& funktion, const wxString& opAB, const wxString& opBC, const wxString& opCD)
+{
+    return wxString::Format(_("%s( ( A %s B ) %s ( C %s D ) )"), funktion, opAB, opBC, opCD);
+}
+
+r700FunkMathematik::r700FunkMathematik(bool pinsNow)
+    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<8>([this](size_t k) {
+          return r700EinVar(this, int32_t(k) + 1, MathEingaenge[k].key, wxGetTranslation(MathEingaenge[k].label),
+                            true, SignalArt(2), false, BenutzungsArt(3), MathVorlage(k));
+      })),
+      m_Funk("Funk", 0, U8), m_OpAB("OpAB", 2, U8), m_OpBC("OpBC", 2, U8), m_OpCD("OPCD", 2, U8),
+      m_Rund("Rund", 0, U8), m_FktGr("FktGr", 4, U8), m_Av(r700FunkRahmen::Reihe<4>([this](size_t k) {
+          return r700AusVar(this, int32_t(k), r700AusVarTyp::Modulierend, MathAusKey[k],
+                            wxGetTranslation(MathAusLabel[k]), true);
+      }))
+{
+    if (pinsNow)
+        SetPins();
+    m_FktGr.SetMask(r700FktGrMaske());
+}
+
+r700FunkMathematik::r700FunkMathematik(const r700FunkMathematik& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs),
+      m_EV(r700FunkRahmen::Reihe<8>([this, &src](size_t k) { return r700EinVar(src.m_EV[k], this, nullptr); })),
+      m_Funk(src.m_Funk), m_OpAB(src.m_OpAB), m_OpBC(src.m_OpBC), m_OpCD(src.m_OpCD), m_Rund(src.m_Rund),
+      m_FktGr(src.m_FktGr),
+      m_Av(r700FunkRahmen::Reihe<4>([this, &src](size_t k) { return r700AusVar(src.m_Av[k], this, nullptr); }))
+{
+    SetPins();
+}
+
+r700FunkMathematik::~r700FunkMathematik() = default;
+
+d2aObject* r700FunkMathematik::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkMathematik(*this, options, refs);
+}
+
+void r700FunkMathematik::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkMathematik>();
+}
+
+r700FunkGlieder r700FunkMathematik::Glieder() const
+{
+    using namespace r700FunkRahmen;
+    auto& f = const_cast<r700FunkMathematik&>(*this);
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.werte = {&f.m_FktGr, &f.m_Funk, &f.m_OpAB, &f.m_OpBC, &f.m_OpCD, &f.m_Rund};
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    for (r700EinVar* ev : g.ev)
+        g.satz.push_back(Feld(*ev));
+    for (WertBase* wert : g.werte)
+        g.satz.push_back(Feld(*wert, wert == &f.m_Rund ? VersionRunden : 0));
+    for (r700AusVar* av : g.av)
+        g.satz.push_back(Feld(*av, VersionAusgaenge));
+    return g;
+}
+
+void r700FunkMathematik::SetFktGr(const r700WertFktGr& fktGr)
+{
+    m_FktGr = fktGr;
+    for (size_t k = 0; k < MathErgebnisse; ++k)
+        m_EV[k].GetWert().SetEhRange(r700GetFktGrEinh(m_FktGr), r700GetFktGrRange(m_FktGr));
+}
+
+wxString r700FunkMathematik::GetFormel() const
+{
+    return r700MathFormel(m_Funk.GetText(), m_OpAB.GetText(), m_OpBC.GetText(), m_OpCD.GetText());
+}
+
+r700EinVar* r700FunkMathematik::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index <= 8 ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkMathematik::GetAV(int32_t index) const
+{
+    return index >= 0 && index < 4 ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkMathematik::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}};
+    for (int32_t k = 0; k < 8; ++k)
+        fip.push_back({k + 1, MathEingaenge[k].pin, "20"});
+    std::vector<r700FunkRahmen::PinText> fop;
+    for (int32_t k = 0; k < 4; ++k)
+        fop.push_back({k, MathAusPin[k], "16"});
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+void r700FunkMathematik::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+}
+
+bool r700FunkMathematik::GetRam(int& a, int& b) const
+{
+    a += 8;
+    b += 18;
+    return true;
+}
+
+void r700FunkMathematik::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkMathematik::SchreibEeprom");
+}
+
+void r700FunkMathematik::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const r700FunkGlieder glieder = Glieder();
+    // The stored quantity decides the ranges of the result values.
+    const char* fktGrPos = start + r700FunkRahmen::GliedOffset(glieder, m_FktGr);
+    m_FktGr.LiesEeprom(ctx, fktGrPos);
+    SetFktGr(m_FktGr);
+    r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FktGr});
+    if (ctx.GetDataFormatVersion() < VersionRunden)
+        m_Rund = RundenAlt;
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkMathematik::LiesEeprom");
+}
+
+void r700FunkMathematik::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                     d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
+}
+
+void r700FunkMathematik::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
+        SetFktGr(m_FktGr);
+    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
+    if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 15)))
+        m_Rund = RundenAlt;
+    Relayout();
+}
+
+void r700FunkMathematik::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    doku.AddValue(0, ZOTr("Funktionsgröße"), m_FktGr.GetText());
+    doku.AddValue(0, _("Runden"), m_Rund.GetText());
+    for (size_t k = 0; k < MathErgebnisse; ++k)
+        if (!m_EV[k].IsBenutzt())
+            doku.AddValue(0, wxGetTranslation(MathEingaenge[k].doku), m_EV[k].GetWert().GetTextZahlEh());
+    doku.AddValue(0, _("Formel"), GetFormel());
+    for (size_t k = MathErgebnisse; k < m_EV.size(); ++k)
+        if (!m_EV[k].IsBenutzt())
+            doku.AddValue(1, m_EV[k].GetLabel(), m_EV[k].GetWert().GetTextZahlEh());
+}
+
+bool r700FunkMathematik::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkMathematik, r700DlgMathematik>(*this, 275);
+}
