@@ -7,6 +7,7 @@
 
 #include "../tests/xmlparse/XmlTestHandlers.h"
 #include "Rgl500/DataAusVar.h"
+#include "Rgl500/DataEinVar.h"
 #include "Rgl500/DataZeitProg.h"
 #include "Rgl500/RGL500.h"
 #include "codec/DatEeprom.h"
@@ -50,10 +51,11 @@ struct Umgebung {
     r500ZeitProg zp{2, 2, 1, 50};
     r500AusVar misch{nullptr, 1, r500AusVarTyp::Mischer, "M", "M"};
     r500AusVar dreh{nullptr, 2, r500AusVarTyp::Drehzahl, "D", "D"};
+    r500EinVar ev{rgl.Get(), "EV", "EV", r500EinVarTyp::Digital, false};
 
     Record Waehle(uint8_t b)
     {
-        switch (b % 12) {
+        switch (b % 14) {
         case 0:
             return Halte(wert);
         case 1:
@@ -84,6 +86,12 @@ struct Umgebung {
             return Halte(rgl->m_AusgangListe[16]);
         case 10:
             return Halte(rgl->m_AntiBlockierSchutz);
+        case 12:
+            return Halte(ev);
+        case 13:
+            return {[](char*&) {}, [](DatEeprom&, const char*&) {},
+                    [this](d2aIOHandlerXMLWrite& w) { rgl->m_Netzwerk.m_Eingaenge[20].Save(w); },
+                    [this](d2aIOHandlerXMLPull& p) { rgl->m_Netzwerk.m_Eingaenge[20].Load(p); }};
         default:
             return Halte(rgl->m_BenDefBez);
         }

@@ -10,6 +10,7 @@
 
 class RGL500;
 class r500BezBox;
+class r500EinVarBox;
 class d2aCommand;
 class d2aCommandProcessor;
 class wxCommandEvent;
@@ -17,6 +18,9 @@ class wxCommandEvent;
 class r500DataDlg : public ZODialog
 {
 public:
+    // Input-variable boxes a dialog can hold.
+    static constexpr int AnzEVB = 9;
+
     r500DataDlg() = default;
     // mitOhneZuweisen adds the second accepting button ("OK, ohne Zuweisen").
     r500DataDlg(wxWindow* parent, bool mitOhneZuweisen);
@@ -33,11 +37,16 @@ public:
     void OnComboBox(wxCommandEvent& event);
     void OnButtonBenDefBezClick(wxCommandEvent& event);
     void OnOhneZuweisen(wxCommandEvent& event);
+    // A change in an input-variable box's value row (ids 11200..11299).
+    void OnEinVarBox(wxCommandEvent& event);
+
+    r500EinVarBox* GetEinVarBox(int n) const { return n >= 0 && n < AnzEVB ? m_EinVarBoxen[n] : nullptr; }
 
 protected:
     RGL500* m_Regler = nullptr;
     r500BezBox* m_BezBox = nullptr;
     wxString m_Prefix;
+    r500EinVarBox* m_EinVarBoxen[AnzEVB] = {};
 
     wxDECLARE_DYNAMIC_CLASS(r500DataDlg);
     wxDECLARE_EVENT_TABLE();

@@ -199,6 +199,8 @@ protected:
 struct r500Labels {
     const char* const* texte;
     int anzahl;
+    // The catalog context of the labels, none for most tables.
+    const char* kontext = nullptr;
     // The translated label n; an n outside the table gives the empty text.
     wxString Get(int n) const;
 };

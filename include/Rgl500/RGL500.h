@@ -8,6 +8,9 @@
 #include "Rgl500/DataAusgang.h"
 #include "Rgl500/DataBenDefBez.h"
 #include "Rgl500/DataEingang.h"
+#include "Rgl500/DataFunktionen.h"
+#include "Rgl500/DataMeldungen.h"
+#include "Rgl500/DataNetzwerk.h"
 #include "model/RGLGeneric.h"
 
 #include <vector>
@@ -20,6 +23,8 @@ public:
     static constexpr int AnzEingaenge = 16;
     static constexpr int AnzAusgaenge = 16;
     static constexpr int AnzBenDefBez = 16;
+    static constexpr int AnzFunktionen = 44;
+    static constexpr int AnzMeldungen = 8;
 
     explicit RGL500(double x = 0, double y = 0, const wxString& name = wxString(), bool mitDrawing = false);
     RGL500(const RGL500& src, d2aCloneOptions options, d2aRefMap* refs);
@@ -41,6 +46,10 @@ public:
     // The designation parts of inputs 1 to 17 and outputs 1 to 16.
     int GetAlleBezeichnungen(std::vector<const r500Bezeichnung*>& liste) const;
 
+    // The function and message lists taken anew from the blocks on the
+    // drawing (after a project load or a copy).
+    void FunksLoaded();
+
     // Input n (0..17) or output n (0..16); none outside the lists.
     r500Eingang* GetEingang(int nr);
     r500Ausgang* GetAusgang(int nr);
@@ -49,6 +58,9 @@ public:
     std::vector<r500Ausgang> m_AusgangListe;
     r500BenDefBezListe m_BenDefBez;
     r500AntiBlockierSchutz m_AntiBlockierSchutz;
+    r500Funktionen m_Funktionen;
+    r500Meldungen m_Meldungen;
+    r500Netzwerk m_Netzwerk;
     bool m_Transient = false;
 
 protected:
@@ -59,5 +71,3 @@ private:
     void SetzeBesitzer();
 };
 
-// The translated label of a source kind of an input variable (0..7).
-wxString r500QuelleText(int kind);

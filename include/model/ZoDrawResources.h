@@ -26,5 +26,11 @@ const d2aFill& ZoGetFillEmpty();
 // Font file of that name from the font path at size units; without the
 // file the window system's sans font of that weight stands in.
 d2aFont ZoLoadFont(const char* file, double size, wxFontWeight weight);
+// Black, 20 units wide: the body texts and frame of function blocks.
+const d2aStroke& ZoGetStrokeModule();
+// Sans bold at 220 units: the type name and designation of blocks.
+const d2aFont& ZoGetFontTitle();
+// Sans regular at 220 units: block numbers and pin labels.
+const d2aFont& ZoGetFontText();
 // Sans regular at 190 units: texts on input/output and signal elements.
 const d2aFont& ZoGetFontSmall();

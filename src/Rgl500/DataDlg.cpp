@@ -1,6 +1,7 @@
 #include "Rgl500/DataDlg.h"
 
 #include "Rgl500/DataBezBox.h"
+#include "Rgl500/DataEinVarBox.h"
 #include "Rgl500/RGL500.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -17,6 +18,7 @@ wxBEGIN_EVENT_TABLE(r500DataDlg, ZODialog)
     EVT_COMBOBOX(r500BezBox::IdIndex, r500DataDlg::OnComboBox)
     EVT_BUTTON(r500BezBox::IdBenDef, r500DataDlg::OnButtonBenDefBezClick)
     EVT_BUTTON(wxID_NO, r500DataDlg::OnOhneZuweisen)
+    EVT_COMMAND_RANGE(r500EinVarBox::IdBasis, r500EinVarBox::IdBasis + 99, wxEVT_COMBOBOX, r500DataDlg::OnEinVarBox)
 wxEND_EVENT_TABLE()
 
 r500DataDlg::r500DataDlg(wxWindow* parent, bool mitOhneZuweisen)
@@ -77,6 +79,15 @@ void r500DataDlg::OnButtonBenDefBezClick(wxCommandEvent&)
 void r500DataDlg::OnOhneZuweisen(wxCommandEvent&)
 {
     ConfirmWithoutAssign();
+}
+
+void r500DataDlg::OnEinVarBox(wxCommandEvent& event)
+{
+    const int rel = event.GetId() - r500EinVarBox::IdBasis;
+    r500EinVarBox* box = GetEinVarBox(rel / r500EinVarBox::IdSchritt);
+    // The source and index are static texts: only the value row changes.
+    if (box && rel % r500EinVarBox::IdSchritt == 2)
+        box->SetInvers();
 }
 
 bool r500EditElement(d2aCommandProcessor& processor, const wxString& groupName, const std::function<int()>& show,

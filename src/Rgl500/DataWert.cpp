@@ -412,6 +412,8 @@ wxString r500Labels::Get(int n) const
 {
     if (n < 0 || n >= anzahl)
         return wxString();
+    if (kontext)
+        return wxGetTranslation(wxString::FromUTF8(texte[n]), wxString(), kontext);
     return ZOTr(texte[n]);
 }
 

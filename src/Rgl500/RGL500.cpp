@@ -14,20 +14,11 @@ namespace
 // A copy that only carries data shares the source's drawing.
 constexpr d2aCloneOptions r500TeiltDrawing = 0x100;
 
-const char* const r500QuelleTexte[] = {"Benutzer",  "Eingang", "Ausgang", "Funktion",
-                                       "NW-Status", "Sensorst.", "Meldung", "Netzwerk"};
-
 } // namespace
 
-wxString r500QuelleText(int kind)
-{
-    if (kind < 0 || kind >= int(std::size(r500QuelleTexte)))
-        return wxString();
-    return wxGetTranslation(r500QuelleTexte[kind]);
-}
-
 RGL500::RGL500(double x, double y, const wxString& name, bool mitDrawing)
-    : Regler(x, y, name), m_BenDefBez(this, AnzBenDefBez)
+    : Regler(x, y, name), m_BenDefBez(this, AnzBenDefBez), m_Funktionen(this, AnzFunktionen),
+      m_Meldungen(this, AnzMeldungen)
 {
     m_bez = "RGL500";
     SetSize(4500, 5600);
@@ -38,7 +29,8 @@ RGL500::RGL500(double x, double y, const wxString& name, bool mitDrawing)
 }
 
 RGL500::RGL500(const RGL500& src, d2aCloneOptions options, d2aRefMap* refs)
-    : Regler(src, options, refs), m_BenDefBez(this, AnzBenDefBez), m_Transient(src.m_Transient)
+    : Regler(src, options, refs), m_BenDefBez(this, AnzBenDefBez), m_Funktionen(this, AnzFunktionen),
+      m_Meldungen(this, AnzMeldungen), m_Netzwerk(src.m_Netzwerk), m_Transient(src.m_Transient)
 {
     if (options & r500TeiltDrawing) {
         ShareDrawing(src.GetDrawing());
@@ -56,6 +48,21 @@ RGL500::RGL500(const RGL500& src, d2aCloneOptions options, d2aRefMap* refs)
         NeuesDrawing();
     if (d2aDrawing* drawing = GetDrawing())
         d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
+    FunksLoaded();
+}
+
+void RGL500::FunksLoaded()
+{
+    std::vector<r500Funktion*> funks;
+    std::vector<r500Funktion*> melds;
+    const d2aDrawing* drawing = GetDrawing();
+    const d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
+    if (root && root->HasChildren())
+        for (const d2aCanvasObjectPtr& object : *root->GetChildObjectList())
+            if (auto* funk = wxDynamicCast(object.Get(), r500Funktion))
+                (funk->GetFunkTyp() == r500FunkTyp::Meldung ? melds : funks).push_back(funk);
+    m_Funktionen.FunksLoaded(funks);
+    m_Meldungen.MeldsLoaded(melds);
 }
 
 RGL500::~RGL500() = default;
@@ -116,6 +123,8 @@ void RGL500::SetzeBesitzer()
     for (r500Ausgang& a : m_AusgangListe)
         a.SetRegler(this);
     m_BenDefBez.SetRegler(this);
+    m_Funktionen.SetRegler(this);
+    m_Meldungen.SetRegler(this);
 }
 
 r500Eingang* RGL500::GetEingang(int nr)
@@ -138,10 +147,13 @@ int RGL500::GetQuellenAuswahl(wxArrayString& texte, std::vector<int>& codes, boo
     texte.clear();
     codes.clear();
     for (int kind : {2, 1, 0, 7, 6, 5, 4}) {
-        texte.Add(kind == 0 && pflicht ? wxGetTranslation("Pflicht!") : r500QuelleText(kind));
+        texte.Add(kind == 0 && pflicht ? wxGetTranslation("Pflicht!") : r500QuelleTyp::Text(kind));
         codes.push_back(kind);
     }
-    // The blocks of the function list follow here once the list exists.
+    for (const d2aSmrtPtr<r500Funktion>& funk : m_Funktionen.GetListe()) {
+        texte.Add(funk->GetBez());
+        codes.push_back(funk->GetFunkId() + 10);
+    }
     return int(texte.size());
 }
 

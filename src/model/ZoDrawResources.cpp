@@ -66,3 +66,21 @@ const d2aFont& ZoGetFontSmall()
     static const d2aFont font = ZoLoadFont("LiberationSans-Regular.ttf", 190.0, wxFONTWEIGHT_NORMAL);
     return font;
 }
+
+const d2aStroke& ZoGetStrokeModule()
+{
+    static const d2aStroke stroke(wxColour(0, 0, 0), 20.0, d2aSTROKE_SOLID);
+    return stroke;
+}
+
+const d2aFont& ZoGetFontTitle()
+{
+    static const d2aFont font = ZoLoadFont("LiberationSans-Bold.ttf", 220.0, wxFONTWEIGHT_BOLD);
+    return font;
+}
+
+const d2aFont& ZoGetFontText()
+{
+    static const d2aFont font = ZoLoadFont("LiberationSans-Regular.ttf", 220.0, wxFONTWEIGHT_NORMAL);
+    return font;
+}

@@ -3,29 +3,11 @@
 #include "Rgl700/devices/DataVexaGeraet.h"
 #include "Rgl700/devices/DataVexaGeraete.h"
 #include "Rgl700/controller/ReglerQ9.h"
+#include "common/ZOPermutation.h"
 
 #include <wx/debug.h>
 
 #include <algorithm>
-
-namespace
-{
-
-// Whether the order names every position of a list of anz once.
-bool IstPermutation(const std::vector<int>& reihenfolge, size_t anz)
-{
-    if (reihenfolge.size() != anz)
-        return false;
-    std::vector<bool> gesehen(anz, false);
-    for (int i : reihenfolge) {
-        if (i < 0 || size_t(i) >= anz || gesehen[size_t(i)])
-            return false;
-        gesehen[size_t(i)] = true;
-    }
-    return true;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- device
 
@@ -95,7 +77,7 @@ bool d2aCommand_r700RearrangeVexaGeraete::Undo()
 bool d2aCommand_r700RearrangeVexaGeraete::Ordne(bool rueckwaerts)
 {
     r700VexaGeraete* liste = m_Regler ? m_Regler->GetVexaGeraete() : nullptr;
-    wxCHECK_MSG(liste && IstPermutation(m_Reihenfolge, size_t(liste->GetAnz())), false, "idx < m_size");
+    wxCHECK_MSG(liste && ZOIstPermutation(m_Reihenfolge, size_t(liste->GetAnz())), false, "idx < m_size");
     const r700VexaGeraete::Liste& alt = liste->GetListe();
     r700VexaGeraete::Liste neu(alt.size());
     for (size_t i = 0; i < alt.size(); ++i) {

@@ -7,8 +7,7 @@ namespace r700ModulStyle
 
 const d2aStroke& Black()
 {
-    static const d2aStroke stroke(wxColour(0, 0, 0), 20.0, d2aSTROKE_SOLID);
-    return stroke;
+    return ZoGetStrokeModule();
 }
 
 const d2aStroke& Green()
@@ -42,14 +41,12 @@ const d2aStroke& Yellow()
 
 const d2aFont& FontBold()
 {
-    static const d2aFont font = ZoLoadFont("LiberationSans-Bold.ttf", 220.0, wxFONTWEIGHT_BOLD);
-    return font;
+    return ZoGetFontTitle();
 }
 
 const d2aFont& FontRegular()
 {
-    static const d2aFont font = ZoLoadFont("LiberationSans-Regular.ttf", 220.0, wxFONTWEIGHT_NORMAL);
-    return font;
+    return ZoGetFontText();
 }
 
 } // namespace r700ModulStyle

@@ -6,6 +6,7 @@
 #include "Rgl700/devices/DataVexaGeraete.h"
 #include "Rgl700/functions/Funktionen.h"
 #include "Rgl700/controller/ReglerQ9.h"
+#include "model/ZoAuswahlHalter.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -52,22 +53,10 @@ bool d2aCommand_r700Funktion::Do()
     wxCHECK_MSG(m_Funk && m_Edited, false, "d2aCommand_r700Funktion needs a block and its edited copy");
     r700Funktion* vorher = KlonVon(*m_Funk);
     wxCHECK_MSG(vorher, false, "d2aCommand_r700Funktion: the block cannot be copied");
-    const bool selected = m_Funk->GetSelected();
-    const bool selected2 = m_Funk->GetSelected2();
+    const ZoAuswahlHalter auswahl(m_Funk.Get());
     m_Funk->AssignFunk(*m_Edited);
     m_Edited = vorher;
     m_Funk->SetModified();
-    // Taking the data must not change what the user has selected.
-    if (m_Funk->GetSelectable()) {
-        if (m_Funk->GetSelected() != selected) {
-            m_Funk->SetPendingSelect(true);
-            m_Funk->SetSelected(selected);
-        }
-        if (m_Funk->GetSelected2() != selected2) {
-            m_Funk->SetPendingSelect(true);
-            m_Funk->SetSelected2(selected2);
-        }
-    }
     return true;
 }
 

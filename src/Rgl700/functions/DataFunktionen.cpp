@@ -1,6 +1,8 @@
 // The function list of a controller: registration, look-ups, reference
 // rules, memory demand and the rearranging command.
 #include "Rgl700/functions/Funktionen.h"
+
+#include "common/ZOPermutation.h"
 #include "Rgl700/devices/DataVexaGeraete.h"
 #include "Rgl700/controller/ReglerQ9.h"
 
@@ -201,30 +203,11 @@ r700Funktionen* d2aCommand_r700RearrangeFunks::Funktionen() const
     return m_Regler ? m_Regler->GetFunktionen() : nullptr;
 }
 
-namespace
-{
-
-// Whether order is a permutation of 0..anz-1.
-bool FunktionenIstPermutation(const std::vector<int>& order, int anz)
-{
-    if (int(order.size()) != anz)
-        return false;
-    std::vector<bool> gesehen(order.size(), false);
-    for (int i : order) {
-        if (i < 0 || i >= anz || gesehen[size_t(i)])
-            return false;
-        gesehen[size_t(i)] = true;
-    }
-    return true;
-}
-
-} // namespace
-
 bool d2aCommand_r700RearrangeFunks::Do()
 {
     r700Funktionen* funks = Funktionen();
     wxCHECK_MSG(funks, false, "d2aCommand_r700RearrangeFunks: the controller has no function list");
-    wxCHECK_MSG(FunktionenIstPermutation(m_Order, funks->GetAnz()), false, "idx < m_size");
+    wxCHECK_MSG(ZOIstPermutation(m_Order, size_t(funks->GetAnz())), false, "idx < m_size");
     r700Funktionen::Liste neu;
     neu.reserve(m_Order.size());
     for (int von : m_Order)
@@ -238,7 +221,7 @@ bool d2aCommand_r700RearrangeFunks::Undo()
 {
     r700Funktionen* funks = Funktionen();
     wxCHECK_MSG(funks, false, "d2aCommand_r700RearrangeFunks: the controller has no function list");
-    wxCHECK_MSG(FunktionenIstPermutation(m_Order, funks->GetAnz()), false, "idx < m_size");
+    wxCHECK_MSG(ZOIstPermutation(m_Order, size_t(funks->GetAnz())), false, "idx < m_size");
     r700Funktionen::Liste alt(m_Order.size());
     for (size_t i = 0; i < m_Order.size(); ++i)
         alt[size_t(m_Order[i])] = funks->GetListe()[i];
