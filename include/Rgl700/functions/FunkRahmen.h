@@ -99,6 +99,12 @@ template <size_t N, class Make> auto Reihe(Make&& make)
     (std::make_index_sequence<N>{});
 }
 
+// Member index of a block's table of member pointers; none outside it.
+template <class F, class T, size_t N> T* Glied(F& funk, T F::* const (&tabelle)[N], int32_t index)
+{
+    return index >= 0 && size_t(index) < N ? &(funk.*tabelle[index]) : nullptr;
+}
+
 // Registers block class F with the factory under F::Typ, made with pins.
 template <class F> void RegistriereBlock()
 {
@@ -165,6 +171,10 @@ void EepromEnde(const char* start, char*& pos, const char* wo);
 // translated type label when mitTyp, ": " and the translated message, at
 // pos of the image.
 void MeldeAn(DatEeprom& ctx, const char* pos, const r700Funktion& funk, bool mitTyp, const wxString& text);
+// The same with the label of the group the values belong to in place of
+// the type label: designation, ", ", gruppe, ": " and text.
+void MeldeGruppe(DatEeprom& ctx, const char* pos, const r700Funktion& funk, const wxString& gruppe,
+                 const wxString& text);
 
 // ----------------------------------------------------------- project file
 

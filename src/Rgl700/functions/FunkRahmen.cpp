@@ -311,6 +311,12 @@ void MeldeAn(DatEeprom& ctx, const char* pos, const r700Funktion& funk, bool mit
     ctx.AddErrorAt(pos, meldung + ": " + text);
 }
 
+void MeldeGruppe(DatEeprom& ctx, const char* pos, const r700Funktion& funk, const wxString& gruppe,
+                 const wxString& text)
+{
+    ctx.AddErrorAt(pos, funk.GetBez() + ", " + gruppe + ": " + text);
+}
+
 // ----------------------------------------------------------- project file
 
 void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder,

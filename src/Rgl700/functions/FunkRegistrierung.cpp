@@ -1,4 +1,5 @@
 // The function block classes join the factory when the program starts.
+#include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
@@ -17,6 +18,7 @@ void r700RegistriereFunktionen()
     r700FunkMathematik::Registriere();
     r700FunkBereich::Registriere();
     r700FunkSampleHold::Registriere();
+    r700FunkAnfHeiz::Registriere();
 }
 
 class r700FunkModul : public wxModule

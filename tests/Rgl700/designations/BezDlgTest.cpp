@@ -33,10 +33,10 @@ namespace
 {
 
 // A controller with a drawing whose history takes the list's changes.
-class Regler : public rgltest::TestRegler, public ReglerQ9SimAccess
+class BezDlgRegler : public rgltest::TestRegler, public ReglerQ9SimAccess
 {
 public:
-    explicit Regler(int anz = 250) : TestRegler(anz) {}
+    explicit BezDlgRegler(int anz = 250) : TestRegler(anz) {}
     d2aObject* GetReglerObject() override { return nullptr; }
     Q9SimulationAccess* GetQ9Simulation() override { return nullptr; }
     d2aCommandProcessor* GetDrawingCommandProcessor() override { return processor.Get(); }
@@ -121,7 +121,7 @@ struct BezDlgTest : ::testing::Test {
     }
 
     TempDir dir;
-    Regler regler;
+    BezDlgRegler regler;
 };
 
 TEST_F(BezDlgTest, CategoriesAndRows)
@@ -252,7 +252,7 @@ TEST_F(BezDlgTest, AddingUserDefinedDesignations)
 
 TEST_F(BezDlgTest, FullListRefusesToAdd)
 {
-    Regler klein(2);
+    BezDlgRegler klein(2);
     klein.bdb.SetText(0, "Keller");
     klein.bdb.SetText(1, "Dach");
     r700BezDlg dlg(nullptr);

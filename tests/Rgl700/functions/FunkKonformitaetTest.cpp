@@ -5,6 +5,7 @@
 // classes, and the memory demand. A new block class adds its row to Bloecke.
 #include "FunkTestSupport.h"
 #include "ModulTestSupport.h"
+#include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
@@ -122,6 +123,23 @@ void AendereMathematik(r700Funktion& funk)
     m.GetRund() = 2;
     m.GetEingang(3).GetWert() = 455;
     m.GetEingang(6).GetWert() = -123456;
+// The heat-demand blocks: every parameter away from its default, the
+// switch-off temperature fed so that its own difference is in the record.
+void AendereAnfHeiz(r700Funktion& funk)
+{
+    auto& f = static_cast<r700FunkAnfHeiz&>(funk);
+    f.GetAbT().SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+    f.GetSAnf().GetWert() = 555;
+    f.GetUdk().GetWert() = 125;
+    f.GetSollEL().SetShowPin(true);
+    f.GetDEin() = 20;
+    f.GetDAnf() = 80;
+    f.GetDAb() = 70;
+    f.GetSock() = -50;
+    f.GetDEErz() = -30;
+    f.GetDAErz() = 15;
+    f.GetBr() = 172799;
+    f.UpdateEinVarStates();
 }
 
 const Block Bloecke[] = {
@@ -131,6 +149,7 @@ const Block Bloecke[] = {
     {"r700FunkStartStop", 30, 4, 2, 56, 0, 0, AendereStartStop, {{44, 48}}},
     {"r700FunkMathematik", 32, 9, 4, 121, 8, 18, AendereMathematik},
     {"r700FunkSampleHold", 37, 4, 1, 46, 0, 0, AendereSampleHold, {}, {}, -1},
+    {"r700FunkAnfHeiz", 2, 10, 8, 130, 7, 17, AendereAnfHeiz},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

@@ -1,0 +1,87 @@
+// The read checks of the switch-on/switch-off difference pairs of the
+// heat-demand blocks, as one table: a pair out of order is reported once at
+// the address of its second value, for its group, and both values stay as
+// read; equal values pass, and a value its range refuses keeps its former
+// value before the pair is compared.
+#include "FunkSlotSupport.h"
+#include "FunkTestSupport.h"
+#include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+struct PaarFall {
+    const char* name;
+    std::function<r700Funktion*()> neu;
+    // Area offsets of the pair's values, as the block reads them.
+    size_t ein, aus;
+    int16_t wertEin, wertAus;
+    // The group reported, or none when the pair passes.
+    const char* gruppe;
+    // "nicht kleiner" (Diff. Ein must not exceed Diff. Aus) or "nicht größer".
+    bool kleiner;
+    // The values the block holds after reading.
+    int32_t haeltEin, haeltAus;
+    std::function<int32_t(r700Funktion&)> liesEin, liesAus;
+};
+
+void PrintTo(const PaarFall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
+
+r700FunkAnfHeiz& AnfHeizFall(r700Funktion& f)
+{
+    return static_cast<r700FunkAnfHeiz&>(f);
+}
+
+const auto AnfHeizNeu = [] { return static_cast<r700Funktion*>(new r700FunkAnfHeiz(true)); };
+const auto AnfHeizDEin = [](r700Funktion& f) { return AnfHeizFall(f).GetDEin().GetWert(); };
+const auto AnfHeizDAnf = [](r700Funktion& f) { return AnfHeizFall(f).GetDAnf().GetWert(); };
+const auto AnfHeizDEErz = [](r700Funktion& f) { return AnfHeizFall(f).GetDEErz().GetWert(); };
+const auto AnfHeizDAErz = [](r700Funktion& f) { return AnfHeizFall(f).GetDAErz().GetWert(); };
+
+const PaarFall PaarFaelle[] = {
+    {"AnfHeizRequestReversed", AnfHeizNeu, 110, 112, 100, 90, "Anforderungstemperatur", true, 100, 90,
+     AnfHeizDEin, AnfHeizDAnf},
+    {"AnfHeizRequestEqual", AnfHeizNeu, 110, 112, 90, 90, nullptr, true, 90, 90, AnfHeizDEin, AnfHeizDAnf},
+    {"AnfHeizGeneratorReversed", AnfHeizNeu, 122, 124, 10, 0, "Erzeugertemperatur", true, 10, 0, AnfHeizDEErz,
+     AnfHeizDAErz},
+    {"AnfHeizGeneratorDefaults", AnfHeizNeu, 122, 124, -100, 0, nullptr, true, -100, 0, AnfHeizDEErz,
+     AnfHeizDAErz},
+};
+
+struct FunkDiffPaar : ::testing::TestWithParam<PaarFall> {
+    void SetUp() override { r700RegistriereFunktionen(); }
+    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
+};
+
+TEST_P(FunkDiffPaar, PairOutOfOrderIsReportedAtItsSecondValue)
+{
+    const PaarFall& fall = GetParam();
+    d2aSmrtPtr<r700Funktion> funk(fall.neu());
+    funk->SetRegler(regler.Get());
+    std::vector<uint8_t> record = rgltest::SlotRecord(*funk, size_t(r700Funktion::FunkParEepromSize));
+    rgltest::SlotWort(record, fall.ein, fall.wertEin);
+    rgltest::SlotWort(record, fall.aus, fall.wertAus);
+    d2aSmrtPtr<r700Funktion> gelesen(fall.neu());
+    gelesen->SetRegler(regler.Get());
+    const std::vector<std::string> fehler = rgltest::SlotLies(*gelesen, record, 7);
+    std::vector<std::string> erwartet;
+    if (fall.gruppe)
+        erwartet.push_back(rgltest::SlotPaarMeldung(*gelesen, fall.aus, fall.gruppe, fall.kleiner));
+    EXPECT_EQ(fehler, erwartet);
+    EXPECT_EQ(fall.liesEin(*gelesen), fall.haeltEin);
+    EXPECT_EQ(fall.liesAus(*gelesen), fall.haeltAus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bloecke, FunkDiffPaar, ::testing::ValuesIn(PaarFaelle),
+                         [](const ::testing::TestParamInfo<PaarFall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
