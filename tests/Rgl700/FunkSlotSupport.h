@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "TestSupport.h"
+#include "RglTestSupport.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,6 +24,12 @@ inline std::vector<uint8_t> SlotRecord(const r700Funktion& funk, size_t n)
     char* pos = reinterpret_cast<char*>(slot.data()) + SlotDef;
     funk.SchreibEeprom(pos);
     return std::vector<uint8_t>(slot.begin() + long(SlotDef), slot.begin() + long(SlotDef + n));
+}
+
+// n bytes of a record from von.
+inline std::vector<uint8_t> SlotBytes(const std::vector<uint8_t>& record, size_t von, size_t n)
+{
+    return std::vector<uint8_t>(record.begin() + long(von), record.begin() + long(von + n));
 }
 
 // An image with the record at SlotBereich.

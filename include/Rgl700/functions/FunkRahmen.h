@@ -121,6 +121,8 @@ struct PinText {
     const char* text;
     const char* kontext;
     int32_t nummer = 0;
+    // The pin's name where it is not the variable's key.
+    const char* name = nullptr;
 };
 
 // The pin text translated in its context (kept by the catalogs), without
@@ -153,6 +155,10 @@ void SchreibSatz(const r700FunkGlieder& glieder, char*& pos, const char* wo);
 // skip is stepped over by its width (the block read it before).
 void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
                  std::initializer_list<const WertBase*> skip = {});
+// Reads the fields von to bis - 1 of a record given field by field, for a
+// block that decides between them what a later field holds.
+void LiesSatzTeil(DatEeprom& ctx, const std::vector<r700SatzFeld>& satz, size_t von, size_t bis,
+                  const char*& pos);
 // Offset of a member from the record start in the layout of a data-format
 // version (the current one by default); -1 (and an internal check) when
 // the member is not in the record.

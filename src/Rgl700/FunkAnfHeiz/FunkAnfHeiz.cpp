@@ -225,11 +225,7 @@ void r700FunkAnfHeiz::LiesEeprom(DatEeprom& ctx, const char*& pos)
     // Which difference the field after "Diff. Ein" holds depends on the
     // switch-off temperature's record, read just before it.
     const std::vector<r700SatzFeld> satz = Satz(m_DAnf);
-    const auto teil = [&](size_t von, size_t bis) {
-        r700FunkGlieder glieder;
-        glieder.satz.assign(satz.begin() + long(von), satz.begin() + long(bis));
-        r700FunkRahmen::LiesGlieder(ctx, glieder, pos);
-    };
+    const auto teil = [&](size_t von, size_t bis) { r700FunkRahmen::LiesSatzTeil(ctx, satz, von, bis, pos); };
     constexpr size_t DiffAus = 11;
     teil(0, DiffAus);
     if (m_AbT.IsBenutzt()) {

@@ -107,13 +107,19 @@ void FunkSetPins(r700ZocoModul& modul, const PinText* fip, size_t anzFip, const 
     for (size_t rank = 0; rank < anzFip; ++rank) {
         const PinText& pin = fip[rank];
         const r700EinVar* var = pin.var >= 0 ? modul.GetEV(pin.var) : nullptr;
-        modul.SetFip(pin.var, int32_t(rank), var ? var->GetXmlName() : wxString::FromUTF8(pin.text),
+        modul.SetFip(pin.var, int32_t(rank),
+                     pin.name  ? wxString::FromUTF8(pin.name)
+                     : var     ? var->GetXmlName()
+                               : wxString::FromUTF8(pin.text),
                      FunkPinText(pin));
     }
     for (size_t rank = 0; rank < anzFop; ++rank) {
         const PinText& pin = fop[rank];
         const r700AusVar* var = pin.var >= 0 ? modul.GetAV(pin.var) : nullptr;
-        modul.SetFop(pin.var, int32_t(rank), var ? var->GetXmlName() : wxString::FromUTF8(pin.text),
+        modul.SetFop(pin.var, int32_t(rank),
+                     pin.name  ? wxString::FromUTF8(pin.name)
+                     : var     ? var->GetXmlName()
+                               : wxString::FromUTF8(pin.text),
                      FunkPinText(pin));
     }
     modul.Relayout();
@@ -267,6 +273,15 @@ void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& po
         else
             pos += FunkFeldBreite(feld);
     });
+}
+
+void LiesSatzTeil(DatEeprom& ctx, const std::vector<r700SatzFeld>& satz, size_t von, size_t bis,
+                  const char*& pos)
+{
+    r700FunkGlieder teil;
+    teil.satz.assign(satz.begin() + long(std::min(von, satz.size())), satz.begin() + long(std::min(bis, satz.size())));
+    if (!teil.satz.empty())
+        LiesGlieder(ctx, teil, pos);
 }
 
 int32_t GliedOffset(const r700FunkGlieder& glieder, const WertBase& wert, int32_t version)

@@ -19,6 +19,7 @@ namespace
 {
 
 using rgltest::DokuKopf;
+using rgltest::SlotBytes;
 using rgltest::SlotLies;
 using rgltest::SlotRecord;
 
@@ -35,23 +36,18 @@ struct FunkAnfHeizTest : ::testing::Test {
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
 };
 
-std::vector<uint8_t> Bytes(const std::vector<uint8_t>& record, size_t von, size_t n)
-{
-    return std::vector<uint8_t>(record.begin() + long(von), record.begin() + long(von + n));
-}
-
 TEST_F(FunkAnfHeizTest, NewBlockWritesItsDefaults)
 {
     d2aSmrtPtr<r700FunkAnfHeiz> funk = Neu();
     EXPECT_EQ(funk->GetTypName(), " Anforderung Heizung ");
     const std::vector<uint8_t> record = SlotRecord(*funk, 131);
-    EXPECT_EQ(Bytes(record, 110, 20),
+    EXPECT_EQ(SlotBytes(record, 110, 20),
               (std::vector<uint8_t>{0x0A, 0x00, 0x5A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x9C,
                                     0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(Bytes(record, 0, 11),
+    EXPECT_EQ(SlotBytes(record, 0, 11),
               (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(Bytes(record, 40, 4), (std::vector<uint8_t>{0x58, 0x02, 0x00, 0x00}));
-    EXPECT_EQ(Bytes(record, 84, 4), (std::vector<uint8_t>{0x84, 0x03, 0x00, 0x00}));
+    EXPECT_EQ(SlotBytes(record, 40, 4), (std::vector<uint8_t>{0x58, 0x02, 0x00, 0x00}));
+    EXPECT_EQ(SlotBytes(record, 84, 4), (std::vector<uint8_t>{0x84, 0x03, 0x00, 0x00}));
     EXPECT_EQ(record[130], 0xA5) << "byte 130 is not the block's";
 }
 
@@ -59,9 +55,9 @@ TEST_F(FunkAnfHeizTest, FedSwitchOffTemperatureStoresItsOwnDifference)
 {
     d2aSmrtPtr<r700FunkAnfHeiz> funk = Neu();
     funk->GetDAb() = 70;
-    EXPECT_EQ(Bytes(SlotRecord(*funk, 114), 112, 2), (std::vector<uint8_t>{0x5A, 0x00}));
+    EXPECT_EQ(SlotBytes(SlotRecord(*funk, 114), 112, 2), (std::vector<uint8_t>{0x5A, 0x00}));
     funk->GetAbT().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
-    EXPECT_EQ(Bytes(SlotRecord(*funk, 114), 112, 2), (std::vector<uint8_t>{0x46, 0x00}));
+    EXPECT_EQ(SlotBytes(SlotRecord(*funk, 114), 112, 2), (std::vector<uint8_t>{0x46, 0x00}));
 
     // Read back: the field goes to "Diff. Aus" of the switch-off
     // temperature, and the request's own difference follows "Diff. Ein"
@@ -83,8 +79,8 @@ TEST_F(FunkAnfHeizTest, VersionSixImageHasNoOneTimeCharge)
     std::vector<uint8_t> record = SlotRecord(*funk, 130);
     // The same record without the two inputs' 22 bytes at 88.
     record.erase(record.begin() + 88, record.begin() + 110);
-    EXPECT_EQ(Bytes(record, 88, 2), (std::vector<uint8_t>{33, 0}));
-    EXPECT_EQ(Bytes(record, 104, 4), (std::vector<uint8_t>{0x02, 0, 0, 0}));
+    EXPECT_EQ(SlotBytes(record, 88, 2), (std::vector<uint8_t>{33, 0}));
+    EXPECT_EQ(SlotBytes(record, 104, 4), (std::vector<uint8_t>{0x02, 0, 0, 0}));
     d2aSmrtPtr<r700FunkAnfHeiz> gelesen = Neu();
     gelesen->GetSollEL().GetWert() = 444;
     EXPECT_TRUE(SlotLies(*gelesen, record, 6).empty());

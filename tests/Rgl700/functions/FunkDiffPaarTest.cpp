@@ -29,11 +29,6 @@ struct PaarFall {
     std::function<int32_t(r700Funktion&)> liesEin, liesAus;
 };
 
-void PrintTo(const PaarFall& fall, std::ostream* os)
-{
-    *os << fall.name;
-}
-
 r700FunkAnfHeiz& AnfHeizFall(r700Funktion& f)
 {
     return static_cast<r700FunkAnfHeiz&>(f);

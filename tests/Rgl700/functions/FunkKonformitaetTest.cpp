@@ -123,6 +123,8 @@ void AendereMathematik(r700Funktion& funk)
     m.GetRund() = 2;
     m.GetEingang(3).GetWert() = 455;
     m.GetEingang(6).GetWert() = -123456;
+}
+
 // The heat-demand blocks: every parameter away from its default, the
 // switch-off temperature fed so that its own difference is in the record.
 void AendereAnfHeiz(r700Funktion& funk)
