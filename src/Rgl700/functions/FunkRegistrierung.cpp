@@ -1,5 +1,6 @@
 // The function block classes join the factory when the program starts.
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
+#include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
@@ -19,6 +20,7 @@ void r700RegistriereFunktionen()
     r700FunkBereich::Registriere();
     r700FunkSampleHold::Registriere();
     r700FunkAnfHeiz::Registriere();
+    r700FunkAnfWW::Registriere();
 }
 
 class r700FunkModul : public wxModule

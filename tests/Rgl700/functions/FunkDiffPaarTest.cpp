@@ -6,6 +6,7 @@
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
+#include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,10 @@ const auto AnfHeizDAnf = [](r700Funktion& f) { return AnfHeizFall(f).GetDAnf().G
 const auto AnfHeizDEErz = [](r700Funktion& f) { return AnfHeizFall(f).GetDEErz().GetWert(); };
 const auto AnfHeizDAErz = [](r700Funktion& f) { return AnfHeizFall(f).GetDAErz().GetWert(); };
 
+const auto AnfWWNeu = [] { return static_cast<r700Funktion*>(new r700FunkAnfWW(true)); };
+const auto AnfWWODE = [](r700Funktion& f) { return static_cast<r700FunkAnfWW&>(f).GetODE().GetWert(); };
+const auto AnfWWODA = [](r700Funktion& f) { return static_cast<r700FunkAnfWW&>(f).GetODA().GetWert(); };
+
 const PaarFall PaarFaelle[] = {
     {"AnfHeizRequestReversed", AnfHeizNeu, 110, 112, 100, 90, "Anforderungstemperatur", true, 100, 90,
      AnfHeizDEin, AnfHeizDAnf},
@@ -48,6 +53,8 @@ const PaarFall PaarFaelle[] = {
      AnfHeizDAErz},
     {"AnfHeizGeneratorDefaults", AnfHeizNeu, 122, 124, -100, 0, nullptr, true, -100, 0, AnfHeizDEErz,
      AnfHeizDAErz},
+    {"AnfWWTopReversed", AnfWWNeu, 154, 156, 30, 20, "T.Warmwasser oben", true, 30, 20, AnfWWODE, AnfWWODA},
+    {"AnfWWTopEqual", AnfWWNeu, 154, 156, 30, 30, nullptr, true, 30, 30, AnfWWODE, AnfWWODA},
 };
 
 struct FunkDiffPaar : ::testing::TestWithParam<PaarFall> {

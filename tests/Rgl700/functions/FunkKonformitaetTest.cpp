@@ -6,6 +6,7 @@
 #include "FunkTestSupport.h"
 #include "ModulTestSupport.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
+#include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
@@ -144,6 +145,21 @@ void AendereAnfHeiz(r700Funktion& funk)
     f.UpdateEinVarStates();
 }
 
+void AendereAnfWW(r700Funktion& funk)
+{
+    auto& f = static_cast<r700FunkAnfWW&>(funk);
+    f.GetTU().SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+    f.GetSollTO().GetWert() = 555;
+    f.GetMinTU().GetWert() = 333;
+    f.GetSollEL().SetShowPin(true);
+    f.GetODE() = -20;
+    f.GetODA() = 10;
+    f.GetUDA() = -70;
+    f.GetP() = 1000;
+    f.GetEP().SetAusgang(12, true);
+    f.UpdateEinVarStates();
+}
+
 const Block Bloecke[] = {
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
     {"r700FunkLogik", 10, 13, 2, 153, 2, 10, AendereLogik},
@@ -152,6 +168,7 @@ const Block Bloecke[] = {
     {"r700FunkMathematik", 32, 9, 4, 121, 8, 18, AendereMathematik},
     {"r700FunkSampleHold", 37, 4, 1, 46, 0, 0, AendereSampleHold, {}, {}, -1},
     {"r700FunkAnfHeiz", 2, 10, 8, 130, 7, 17, AendereAnfHeiz},
+    {"r700FunkAnfWW", 3, 14, 7, 170, 8, 16, AendereAnfWW, {}, {}, 2},
 };
 
 constexpr uint8_t Fuellung = 0xA5;
