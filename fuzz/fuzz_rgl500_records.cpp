@@ -1,4 +1,5 @@
-// The RGL500's records on hostile bytes: the first byte chooses the record,
+// The RGL500's records and controller-wide configurations (data logging,
+// greeting, function overview) on hostile bytes: the first byte chooses,
 // the rest is read as its image bytes (cut or padded with zeros to the
 // record's size) and then as the elements inside its parent in a project
 // file; after each it is written again, as a save or a function-data write
@@ -55,7 +56,7 @@ struct Umgebung {
 
     Record Waehle(uint8_t b)
     {
-        switch (b % 14) {
+        switch (b % 17) {
         case 0:
             return Halte(wert);
         case 1:
@@ -88,6 +89,12 @@ struct Umgebung {
             return Halte(rgl->m_AntiBlockierSchutz);
         case 12:
             return Halte(ev);
+        case 14:
+            return Halte(rgl->m_CanDatLog);
+        case 15:
+            return Halte(rgl->m_Begruessung);
+        case 16:
+            return Halte(rgl->m_FunkUeber);
         case 13:
             return {[](char*&) {}, [](DatEeprom&, const char*&) {},
                     [this](d2aIOHandlerXMLWrite& w) { rgl->m_Netzwerk.m_Eingaenge[20].Save(w); },

@@ -6,8 +6,11 @@
 #pragma once
 
 #include "Rgl500/DataAusgang.h"
+#include "Rgl500/DataBegruessung.h"
 #include "Rgl500/DataBenDefBez.h"
+#include "Rgl500/DataCanDatLog.h"
 #include "Rgl500/DataEingang.h"
+#include "Rgl500/DataFunkUeber.h"
 #include "Rgl500/DataFunktionen.h"
 #include "Rgl500/DataMeldungen.h"
 #include "Rgl500/DataNetzwerk.h"
@@ -15,9 +18,13 @@
 
 #include <vector>
 
+class d2aCommand;
+class d2aCommandProcessorEvent;
+
 class RGL500 : public Regler
 {
     wxDECLARE_DYNAMIC_CLASS(RGL500);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     static constexpr int AnzEingaenge = 16;
@@ -49,6 +56,14 @@ public:
     // The function and message lists taken anew from the blocks on the
     // drawing (after a project load or a copy).
     void FunksLoaded();
+    // A block joins the drawing (new: a first addition) or leaves it; message
+    // blocks go to the message list, the others to the function list.
+    void FunkAdded(r500Funktion* funk, bool neu);
+    void FunkRemoved(r500Funktion* funk);
+    // The drawing's adding and releasing commands, done, undone and redone.
+    void OnCommandDone(d2aCommandProcessorEvent& event);
+    void OnCommandUndone(d2aCommandProcessorEvent& event);
+    void OnCommandRedone(d2aCommandProcessorEvent& event);
 
     // Input n (0..17) or output n (0..16); none outside the lists.
     r500Eingang* GetEingang(int nr);
@@ -61,6 +76,9 @@ public:
     r500Funktionen m_Funktionen;
     r500Meldungen m_Meldungen;
     r500Netzwerk m_Netzwerk;
+    r500Begruessung m_Begruessung;
+    r500CanDatLog m_CanDatLog;
+    r500FunkUeber m_FunkUeber;
     bool m_Transient = false;
 
 protected:

@@ -290,11 +290,6 @@ void r500Funktion::DoRender(d2aIterC& ic, int)
             DrawFunkPinLabel(ic, pin);
 }
 
-void r500Funktion::PrepareCommand(d2aCanvasObject* parent, d2aCommand* command)
-{
-    Zoco::PrepareCommand(parent, command);
-}
-
 // ---------------------------------------------------------------- XML
 
 void r500Funktion::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,

@@ -18,7 +18,7 @@ constexpr d2aCloneOptions r500TeiltDrawing = 0x100;
 
 RGL500::RGL500(double x, double y, const wxString& name, bool mitDrawing)
     : Regler(x, y, name), m_BenDefBez(this, AnzBenDefBez), m_Funktionen(this, AnzFunktionen),
-      m_Meldungen(this, AnzMeldungen)
+      m_Meldungen(this, AnzMeldungen), m_Begruessung(1), m_CanDatLog(this), m_FunkUeber(this)
 {
     m_bez = "RGL500";
     SetSize(4500, 5600);
@@ -30,8 +30,11 @@ RGL500::RGL500(double x, double y, const wxString& name, bool mitDrawing)
 
 RGL500::RGL500(const RGL500& src, d2aCloneOptions options, d2aRefMap* refs)
     : Regler(src, options, refs), m_BenDefBez(this, AnzBenDefBez), m_Funktionen(this, AnzFunktionen),
-      m_Meldungen(this, AnzMeldungen), m_Netzwerk(src.m_Netzwerk), m_Transient(src.m_Transient)
+      m_Meldungen(this, AnzMeldungen), m_Netzwerk(src.m_Netzwerk), m_Begruessung(src.m_Begruessung),
+      m_CanDatLog(src.m_CanDatLog), m_FunkUeber(src.m_FunkUeber), m_Transient(src.m_Transient)
 {
+    m_CanDatLog.SetRegler(this);
+    m_FunkUeber.SetRegler(this);
     if (options & r500TeiltDrawing) {
         ShareDrawing(src.GetDrawing());
         return;
@@ -125,6 +128,8 @@ void RGL500::SetzeBesitzer()
     m_BenDefBez.SetRegler(this);
     m_Funktionen.SetRegler(this);
     m_Meldungen.SetRegler(this);
+    m_CanDatLog.SetRegler(this);
+    m_FunkUeber.SetRegler(this);
 }
 
 r500Eingang* RGL500::GetEingang(int nr)

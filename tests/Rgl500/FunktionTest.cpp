@@ -25,15 +25,7 @@ struct R500Funk : ::testing::Test {
 
     void SetUp() override { r500RegistriereTestFunks(); }
 
-    // A block placed on the controller's drawing and registered as a new one.
-    template <class T = r500TestFunk> T* Neu(uint8_t typ = 1)
-    {
-        auto* funk = new T(typ, true);
-        funk->SetRegler(rgl.Get());
-        rgl->GetDrawing()->GetRootObject()->Append(funk);
-        rgl->m_Funktionen.FunkAdded(funk, true);
-        return funk;
-    }
+    template <class T = r500TestFunk> T* Neu(uint8_t typ = 1) { return r500test::Platziere<T>(*rgl, typ); }
 
     // A full image of the controller, every byte 0xFF.
     static std::vector<uint8_t> LeeresImage() { return std::vector<uint8_t>(0x8400, 0xFF); }

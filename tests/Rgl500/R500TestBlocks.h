@@ -7,8 +7,11 @@
 
 #include "Rgl500/DataAusVar.h"
 #include "Rgl500/DataFunktion.h"
+#include "Rgl500/RGL500.h"
 #include "codec/DokuTextFile.h"
 #include "model/ZoConnectionRules.h"
+
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <cstring>
 
@@ -140,6 +143,20 @@ protected:
         return new r500TestBetFunk(*this, options, refs);
     }
 };
+
+namespace r500test
+{
+// A test block of the type on the controller's drawing, registered with its
+// function list as a new block.
+template <class T = r500TestFunk> T* Platziere(RGL500& rgl, uint8_t typ = 1)
+{
+    auto* funk = new T(typ, true);
+    funk->SetRegler(&rgl);
+    rgl.GetDrawing()->GetRootObject()->Append(funk);
+    rgl.m_Funktionen.FunkAdded(funk, true);
+    return funk;
+}
+} // namespace r500test
 
 // Registers the test blocks: r500TestFunk for types 1, 2, 3, 6, 8 and 9,
 // r500TestBetFunk for 7, 13, 16 and 23.
