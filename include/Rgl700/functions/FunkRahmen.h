@@ -73,6 +73,9 @@ const Wert& r700WertEgal();
 // the order the dialogs list them: all but "Uhrzeit", "Farbtemperatur",
 // "Beleuchtungsstärke" and "RMF".
 const WertEnumMask& r700FktGrMaske();
+// The 47 of them without "Grad (Winkel)", in the same order: the choices of
+// the blocks that take no angle.
+const WertEnumMask& r700FktGrMaskeOhneWinkel();
 
 // Registers every block class with the factory by its type. A module runs
 // it when the program starts; a test that registered blocks of its own runs

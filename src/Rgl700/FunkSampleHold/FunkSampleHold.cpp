@@ -19,10 +19,7 @@ const char* const r700WertFlanke::Labels[3] = {"pos. / neg.", "positiv", "negati
 
 const WertEnumMask& r700SampleHoldFktGrMaske()
 {
-    static const WertEnumMask maske{0,  1,  2,  3,  4,  5,  36, 51, 6,  7,  8,  34, 35, 9,  10, 11,
-                                    12, 13, 14, 15, 16, 17, 18, 19, 20, 39, 21, 22, 23, 24, 25, 33,
-                                    26, 38, 27, 28, 29, 30, 31, 40, 41, 42, 43, 44, 45, 49, 50};
-    return maske;
+    return r700FktGrMaskeOhneWinkel();
 }
 
 r700FunkSampleHold::r700FunkSampleHold(bool pinsNow)

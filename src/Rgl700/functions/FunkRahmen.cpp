@@ -38,6 +38,18 @@ const WertEnumMask& r700FktGrMaske()
     return maske;
 }
 
+const WertEnumMask& r700FktGrMaskeOhneWinkel()
+{
+    static const WertEnumMask maske = [] {
+        std::vector<int32_t> werte;
+        for (int32_t i = 0; i < r700FktGrMaske().GetSize(); ++i)
+            if (r700FktGrMaske().GetWert(i) != 32)
+                werte.push_back(r700FktGrMaske().GetWert(i));
+        return WertEnumMask(werte.data(), int32_t(werte.size()));
+    }();
+    return maske;
+}
+
 namespace r700FunkRahmen
 {
 

@@ -5,6 +5,7 @@
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
+#include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/functions/FunkRahmen.h"
@@ -16,6 +17,7 @@ void r700RegistriereFunktionen()
     r700FunkVergleich::Registriere();
     r700FunkLogik::Registriere();
     r700FunkStartStop::Registriere();
+    r700FunkSkalier::Registriere();
     r700FunkMathematik::Registriere();
     r700FunkBereich::Registriere();
     r700FunkSampleHold::Registriere();

@@ -11,6 +11,7 @@
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
+#include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/Q9Image.h"
@@ -126,6 +127,19 @@ void AendereMathematik(r700Funktion& funk)
     m.GetEingang(6).GetWert() = -123456;
 }
 
+void AendereSkalier(r700Funktion& funk)
+{
+    auto& s = static_cast<r700FunkSkalier&>(funk);
+    r700WertFktGr prozent = s.GetFktGrOut();
+    prozent = 6;
+    s.SetFktGrOut(prozent);
+    s.GetBegr() = 2;
+    s.GetSkIn1() = -55;
+    s.GetSkOut2() = 455;
+    s.GetEingang(7).SetShowPin(true);
+    s.GetEingang(4).GetWert() = 321;
+}
+
 // The heat-demand blocks: every parameter away from its default, the
 // switch-off temperature fed so that its own difference is in the record.
 void AendereAnfHeiz(r700Funktion& funk)
@@ -165,6 +179,7 @@ const Block Bloecke[] = {
     {"r700FunkLogik", 10, 13, 2, 153, 2, 10, AendereLogik},
     {"r700FunkBereich", 33, 12, 11, 183, 8, 18, AendereBereich},
     {"r700FunkStartStop", 30, 4, 2, 56, 0, 0, AendereStartStop, {{44, 48}}},
+    {"r700FunkSkalier", 31, 9, 3, 122, 8, 18, AendereSkalier},
     {"r700FunkMathematik", 32, 9, 4, 121, 8, 18, AendereMathematik},
     {"r700FunkSampleHold", 37, 4, 1, 46, 0, 0, AendereSampleHold, {}, {}, -1},
     {"r700FunkAnfHeiz", 2, 10, 8, 130, 7, 17, AendereAnfHeiz},
