@@ -41,7 +41,8 @@ inline std::vector<uint8_t> SlotImage(const std::vector<uint8_t>& record)
 }
 
 // The block reads the record of image at the version; the errors reported.
-inline std::vector<std::string> SlotLies(r700Funktion& funk, const std::vector<uint8_t>& record, int32_t version)
+inline std::vector<std::string> SlotLies(r700Funktion& funk, const std::vector<uint8_t>& record,
+                                         int32_t version)
 {
     pelkotest::Image image(SlotImage(record));
     image.image.SetDataFormatVersion(version);

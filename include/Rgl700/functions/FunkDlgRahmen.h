@@ -104,5 +104,12 @@ int32_t GewaehlteAnzahl(const wxEnumProperty& row, int32_t min);
 // The variable input group index (in pin order) shows, its working copy;
 // none before it is filled.
 const r700EinVar* GruppenEinVar(const r700DlgFunktion& dlg, size_t index);
+// Whether that variable has a source.
+bool GruppeGespeist(const r700DlgFunktion& dlg, size_t index);
+
+// A category row of the parameter page, its label translated.
+void NeueKategorie(wxPropertyGridInterface& grid, const char* label);
+// A value row of the parameter page by its name; none for another name.
+WertProperty* WertZeile(const r700DlgFunktion& dlg, const wxString& name);
 
 } // namespace r700FunkDlgRahmen

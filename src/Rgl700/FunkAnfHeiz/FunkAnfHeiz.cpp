@@ -42,9 +42,8 @@ Wert AnfHeizDifferenz(const char* key, int32_t wert)
 // ------------------------------------------------------------ construction
 
 r700FunkAnfHeiz::r700FunkAnfHeiz(bool pinsNow)
-    : r700Funktion(Typ),
-      m_AnfT(this, 1, "AnfT", ZOTr("Anforderungstemp."), true, SignalArt(2), true, BenutzungsArt(0),
-             r700WertNull()),
+    : r700Funktion(Typ), m_AnfT(this, 1, "AnfT", ZOTr("Anforderungstemp."), true, SignalArt(2), true,
+                                BenutzungsArt(0), r700WertNull()),
       m_AbT(this, 2, "AbT", ZOTr("Abschalttemperatur"), true, SignalArt(2), false, BenutzungsArt(1),
             r700WertEgal()),
       m_SAnf(this, 3, "SAnf", ZOTr("Solltemperatur Anforderung"), true, SignalArt(2), false, BenutzungsArt(3),
@@ -130,12 +129,13 @@ std::vector<r700SatzFeld> r700FunkAnfHeiz::Satz(Wert& diffAus) const
 r700FunkGlieder r700FunkAnfHeiz::Glieder() const
 {
     auto& f = const_cast<r700FunkAnfHeiz&>(*this);
-    return {{&f.m_Fg, &f.m_AnfT, &f.m_AbT, &f.m_SAnf, &f.m_SAb, &f.m_Udk, &f.m_ErzT, &f.m_ErzM, &f.m_eLad,
-             &f.m_SollEL},
-            {&f.m_DEin, &f.m_DAnf, &f.m_DAb, &f.m_Sock, &f.m_DEErz, &f.m_DAErz, &f.m_Br},
-            {&f.m_Anf, &f.m_TAnfKlS, &f.m_TAbsKlS, &f.m_TSoW, &f.m_MLzZ, &f.m_TErzKlM, &f.m_eSoll, &f.m_StatEL},
-            {},
-            Satz(m_AbT.IsBenutzt() ? f.m_DAb : f.m_DAnf)};
+    return {
+        {&f.m_Fg, &f.m_AnfT, &f.m_AbT, &f.m_SAnf, &f.m_SAb, &f.m_Udk, &f.m_ErzT, &f.m_ErzM, &f.m_eLad,
+         &f.m_SollEL},
+        {&f.m_DEin, &f.m_DAnf, &f.m_DAb, &f.m_Sock, &f.m_DEErz, &f.m_DAErz, &f.m_Br},
+        {&f.m_Anf, &f.m_TAnfKlS, &f.m_TAbsKlS, &f.m_TSoW, &f.m_MLzZ, &f.m_TErzKlM, &f.m_eSoll, &f.m_StatEL},
+        {},
+        Satz(m_AbT.IsBenutzt() ? f.m_DAb : f.m_DAnf)};
 }
 
 // ------------------------------------------------------------- variables
@@ -149,9 +149,9 @@ void r700FunkAnfHeiz::UpdateEinVarStates()
 r700EinVar* r700FunkAnfHeiz::GetEV(int32_t index) const
 {
     static constexpr r700EinVar r700FunkAnfHeiz::*ev[] = {
-        &r700FunkAnfHeiz::m_Fg,   &r700FunkAnfHeiz::m_AnfT, &r700FunkAnfHeiz::m_AbT,
-        &r700FunkAnfHeiz::m_SAnf, &r700FunkAnfHeiz::m_SAb,  &r700FunkAnfHeiz::m_Udk,
-        &r700FunkAnfHeiz::m_ErzT, &r700FunkAnfHeiz::m_ErzM, &r700FunkAnfHeiz::m_eLad,
+        &r700FunkAnfHeiz::m_Fg,    &r700FunkAnfHeiz::m_AnfT, &r700FunkAnfHeiz::m_AbT,
+        &r700FunkAnfHeiz::m_SAnf,  &r700FunkAnfHeiz::m_SAb,  &r700FunkAnfHeiz::m_Udk,
+        &r700FunkAnfHeiz::m_ErzT,  &r700FunkAnfHeiz::m_ErzM, &r700FunkAnfHeiz::m_eLad,
         &r700FunkAnfHeiz::m_SollEL};
     return r700FunkRahmen::Glied(const_cast<r700FunkAnfHeiz&>(*this), ev, index);
 }
@@ -159,8 +159,8 @@ r700EinVar* r700FunkAnfHeiz::GetEV(int32_t index) const
 r700AusVar* r700FunkAnfHeiz::GetAV(int32_t index) const
 {
     static constexpr r700AusVar r700FunkAnfHeiz::*av[] = {
-        &r700FunkAnfHeiz::m_Anf,  &r700FunkAnfHeiz::m_TAnfKlS, &r700FunkAnfHeiz::m_TAbsKlS,
-        &r700FunkAnfHeiz::m_TSoW, &r700FunkAnfHeiz::m_MLzZ,    &r700FunkAnfHeiz::m_TErzKlM,
+        &r700FunkAnfHeiz::m_Anf,   &r700FunkAnfHeiz::m_TAnfKlS, &r700FunkAnfHeiz::m_TAbsKlS,
+        &r700FunkAnfHeiz::m_TSoW,  &r700FunkAnfHeiz::m_MLzZ,    &r700FunkAnfHeiz::m_TErzKlM,
         &r700FunkAnfHeiz::m_eSoll, &r700FunkAnfHeiz::m_StatEL};
     return r700FunkRahmen::Glied(const_cast<r700FunkAnfHeiz&>(*this), av, index);
 }

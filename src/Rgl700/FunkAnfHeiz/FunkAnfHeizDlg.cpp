@@ -14,21 +14,17 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgAnfHeiz, r700DlgFunktion);
 wxBEGIN_EVENT_TABLE(r700DlgAnfHeiz, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgAnfHeiz::OnPropertyGridChanged)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace
+    namespace
 {
 
-r700FunkAnfHeiz& AnfHeiz(r700Funktion& funk)
-{
-    return static_cast<r700FunkAnfHeiz&>(funk);
-}
+    using r700FunkDlgRahmen::GruppeGespeist;
 
-bool AnfHeizGespeist(const r700DlgFunktion& dlg, size_t index)
-{
-    const r700EinVar* ev = r700FunkDlgRahmen::GruppenEinVar(dlg, index);
-    return ev && ev->IsBenutzt();
-}
+    r700FunkAnfHeiz& AnfHeiz(r700Funktion & funk)
+    {
+        return static_cast<r700FunkAnfHeiz&>(funk);
+    }
 
 } // namespace
 
@@ -47,40 +43,39 @@ void r700DlgAnfHeiz::CreatePropGrid()
 
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
-    const auto kategorie = [&grid](const char* label) {
-        grid.Append(new wxPropertyCategory(ZOTr(label), wxPG_LABEL));
-    };
+    const auto kategorie = [&grid](const char* label) { r700FunkDlgRahmen::NeueKategorie(grid, label); };
     const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
                                      r700FunkZeilen::WertZugriff zugriff) {
         return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
     };
     kategorie("Anforderungstemperatur");
-    m_WAnfS = zeile("T.Anf. Soll", "WAnfS", true, [](r700Funktion& f) -> Wert& {
-        return AnfHeiz(f).GetSAnf().GetWert();
-    });
-    m_WAnfDE = zeile("Diff. Ein", "WAnfDE", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDEin(); });
-    m_WAnfDA = zeile("Diff. Aus", "WAnfDA", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDAnf(); });
+    m_WAnfS = zeile("T.Anf. Soll", "WAnfS", true,
+                    [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSAnf().GetWert(); });
+    m_WAnfDE =
+        zeile("Diff. Ein", "WAnfDE", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDEin(); });
+    m_WAnfDA =
+        zeile("Diff. Aus", "WAnfDA", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDAnf(); });
     kategorie("Abschalttemperatur");
-    m_WAbsS = zeile("T.Aus. Soll", "WAbsS", true, [](r700Funktion& f) -> Wert& {
-        return AnfHeiz(f).GetSAb().GetWert();
-    });
-    m_WAbsDA = zeile("Diff. Aus", "WAbsDA", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDAb(); });
+    m_WAbsS = zeile("T.Aus. Soll", "WAbsS", true,
+                    [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSAb().GetWert(); });
+    m_WAbsDA =
+        zeile("Diff. Aus", "WAbsDA", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDAb(); });
     kategorie("Einmal Laden");
-    m_SollEL = zeile("T.Soll.Einm.Laden", "SollEL", true, [](r700Funktion& f) -> Wert& {
-        return AnfHeiz(f).GetSollEL().GetWert();
-    });
+    m_SollEL = zeile("T.Soll.Einm.Laden", "SollEL", true,
+                     [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSollEL().GetWert(); });
     kategorie("Sockeltemperatur");
-    m_WSockT = zeile("T.Anf. Min", "WSockT", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSock(); });
+    m_WSockT =
+        zeile("T.Anf. Min", "WSockT", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSock(); });
     kategorie("Erzeugertemperatur");
-    m_WErzMx = zeile("T.Erz. Max", "WErzMx", true, [](r700Funktion& f) -> Wert& {
-        return AnfHeiz(f).GetErzM().GetWert();
-    });
-    m_WErzDE = zeile("Diff. Ein", "WErzDE", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDEErz(); });
-    m_WErzDA = zeile("Diff. Aus", "WErzDA", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDAErz(); });
+    m_WErzMx = zeile("T.Erz. Max", "WErzMx", true,
+                     [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetErzM().GetWert(); });
+    m_WErzDE =
+        zeile("Diff. Ein", "WErzDE", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDEErz(); });
+    m_WErzDA =
+        zeile("Diff. Aus", "WErzDA", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDAErz(); });
     kategorie("Ökobetrieb");
-    m_WUntrd = zeile("Unterdeckung", "WUntrd", true, [](r700Funktion& f) -> Wert& {
-        return AnfHeiz(f).GetUdk().GetWert();
-    });
+    m_WUntrd = zeile("Unterdeckung", "WUntrd", true,
+                     [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetUdk().GetWert(); });
     kategorie("Mindestlaufzeit");
     m_WBrML = zeile("Erzeuger", "WBrML", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetBr(); });
     r700FunkDlgRahmen::FitParameter(*this);
@@ -90,7 +85,7 @@ void r700DlgAnfHeiz::CreatePropGrid()
 
 WertProperty* r700DlgAnfHeiz::GetZeile(const wxString& name) const
 {
-    return dynamic_cast<WertProperty*>(GetPGParam()->GetPropertyByName(name));
+    return r700FunkDlgRahmen::WertZeile(*this, name);
 }
 
 bool r700DlgAnfHeiz::Fuellen(const r700FunkAnfHeiz& funk)
@@ -118,20 +113,20 @@ void r700DlgAnfHeiz::UpdatePropStates()
 {
     if (!m_WAnfS)
         return;
-    const bool abT = AnfHeizGespeist(*this, 2), erzT = AnfHeizGespeist(*this, 6);
-    m_WAnfS->EnableContent(!AnfHeizGespeist(*this, 3));
+    const bool abT = GruppeGespeist(*this, 2), erzT = GruppeGespeist(*this, 6);
+    m_WAnfS->EnableContent(!GruppeGespeist(*this, 3));
     m_WAnfDA->EnableContent(!abT);
     // "E.V." only where an input supplies the value; a row of a part that
     // is off stays empty.
     m_WAbsS->SetDisabledText(abT ? ZOTr("E.V.") : wxString());
-    m_WAbsS->EnableContent(abT && !AnfHeizGespeist(*this, 4));
+    m_WAbsS->EnableContent(abT && !GruppeGespeist(*this, 4));
     m_WAbsDA->EnableContent(abT);
     m_WErzMx->SetDisabledText(erzT ? ZOTr("E.V.") : wxString());
-    m_WErzMx->EnableContent(erzT && !AnfHeizGespeist(*this, 7));
+    m_WErzMx->EnableContent(erzT && !GruppeGespeist(*this, 7));
     m_WErzDE->EnableContent(erzT);
     m_WErzDA->EnableContent(erzT);
-    m_WUntrd->EnableContent(!AnfHeizGespeist(*this, 5));
-    m_SollEL->EnableContent(!AnfHeizGespeist(*this, 9));
+    m_WUntrd->EnableContent(!GruppeGespeist(*this, 5));
+    m_SollEL->EnableContent(!GruppeGespeist(*this, 9));
 }
 
 void r700DlgAnfHeiz::OnPropertyGridChanged(wxPropertyGridEvent& event)

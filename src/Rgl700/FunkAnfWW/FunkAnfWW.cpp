@@ -33,9 +33,8 @@ Wert AnfWWDifferenz(const char* key, int32_t wert)
 // ------------------------------------------------------------ construction
 
 r700FunkAnfWW::r700FunkAnfWW(bool pinsNow)
-    : r700Funktion(Typ),
-      m_TO(this, 1, "TO", ZOTr("Warmwassertemp. oben"), true, SignalArt(2), true, BenutzungsArt(0),
-           r700WertNull()),
+    : r700Funktion(Typ), m_TO(this, 1, "TO", ZOTr("Warmwassertemp. oben"), true, SignalArt(2), true,
+                              BenutzungsArt(0), r700WertNull()),
       m_TU(this, 2, "TU", ZOTr("Warmwassertemp. unten"), true, SignalArt(2), false, BenutzungsArt(1),
            r700WertEgal()),
       m_StatZb(this, 3, "StatZb", ZOTr("Status Zeitbedingung"), true, SignalArt(1), false, BenutzungsArt(2),
@@ -48,8 +47,8 @@ r700FunkAnfWW::r700FunkAnfWW(bool pinsNow)
               AnfWWTemperatur("MinTO", 400)),
       m_MinTU(this, 7, "MinTU", ZOTr("Minimaltemperatur unten"), false, SignalArt(2), false, BenutzungsArt(3),
               AnfWWTemperatur("MinTU", 400)),
-      m_OffO(this, 8, "OffO", ZOTr("Offset Solltemperatur oben"), false, SignalArt(2), false, BenutzungsArt(1),
-             r700WertEgal()),
+      m_OffO(this, 8, "OffO", ZOTr("Offset Solltemperatur oben"), false, SignalArt(2), false,
+             BenutzungsArt(1), r700WertEgal()),
       m_OffU(this, 9, "OffU", ZOTr("Offset Solltemperatur unten"), false, SignalArt(2), false,
              BenutzungsArt(1), r700WertEgal()),
       m_Ext(this, 10, "Ext", ZOTr("Externer Schalter"), true, SignalArt(1), false, BenutzungsArt(1),
@@ -78,11 +77,12 @@ r700FunkAnfWW::r700FunkAnfWW(const r700FunkAnfWW& src, d2aCloneOptions options, 
     : r700Funktion(src, options, refs), m_TO(src.m_TO, this, nullptr), m_TU(src.m_TU, this, nullptr),
       m_StatZb(src.m_StatZb, this, nullptr), m_SollTO(src.m_SollTO, this, nullptr),
       m_SollTU(src.m_SollTU, this, nullptr), m_MinTO(src.m_MinTO, this, nullptr),
-      m_MinTU(src.m_MinTU, this, nullptr), m_OffO(src.m_OffO, this, nullptr), m_OffU(src.m_OffU, this, nullptr),
-      m_Ext(src.m_Ext, this, nullptr), m_eLad(src.m_eLad, this, nullptr), m_fLad(src.m_fLad, this, nullptr),
-      m_SollEL(src.m_SollEL, this, nullptr), m_ODE(src.m_ODE), m_ODA(src.m_ODA), m_UDA(src.m_UDA), m_P(src.m_P),
-      m_eSoll(src.m_eSoll, this, nullptr), m_Soll(src.m_Soll, this, nullptr), m_Anf(src.m_Anf, this, nullptr),
-      m_EP(src.m_EP, this, nullptr), m_ToklS(src.m_ToklS, this, nullptr), m_TuklS(src.m_TuklS, this, nullptr),
+      m_MinTU(src.m_MinTU, this, nullptr), m_OffO(src.m_OffO, this, nullptr),
+      m_OffU(src.m_OffU, this, nullptr), m_Ext(src.m_Ext, this, nullptr), m_eLad(src.m_eLad, this, nullptr),
+      m_fLad(src.m_fLad, this, nullptr), m_SollEL(src.m_SollEL, this, nullptr), m_ODE(src.m_ODE),
+      m_ODA(src.m_ODA), m_UDA(src.m_UDA), m_P(src.m_P), m_eSoll(src.m_eSoll, this, nullptr),
+      m_Soll(src.m_Soll, this, nullptr), m_Anf(src.m_Anf, this, nullptr), m_EP(src.m_EP, this, nullptr),
+      m_ToklS(src.m_ToklS, this, nullptr), m_TuklS(src.m_TuklS, this, nullptr),
       m_StatEL(src.m_StatEL, this, nullptr)
 {
     SetPins();
@@ -104,17 +104,23 @@ std::vector<r700SatzFeld> r700FunkAnfWW::Satz(Wert& diffAus) const
 {
     using r700FunkRahmen::Feld;
     auto& f = const_cast<r700FunkAnfWW&>(*this);
-    return {Feld(f.m_Fg),     Feld(f.m_TO),     Feld(f.m_TU),    Feld(f.m_StatZb), Feld(f.m_SollTO),
-            Feld(f.m_SollTU), Feld(f.m_MinTO),  Feld(f.m_MinTU), Feld(f.m_OffO),   Feld(f.m_OffU),
-            Feld(f.m_Ext),    Feld(f.m_eLad),   Feld(f.m_fLad),  Feld(f.m_SollEL, EinmalLadenVersion),
-            Feld(f.m_ODE),    Feld(diffAus),    Feld(f.m_P),     Feld(f.m_Anf),    Feld(f.m_EP)};
+    return {Feld(f.m_Fg),     Feld(f.m_TO),
+            Feld(f.m_TU),     Feld(f.m_StatZb),
+            Feld(f.m_SollTO), Feld(f.m_SollTU),
+            Feld(f.m_MinTO),  Feld(f.m_MinTU),
+            Feld(f.m_OffO),   Feld(f.m_OffU),
+            Feld(f.m_Ext),    Feld(f.m_eLad),
+            Feld(f.m_fLad),   Feld(f.m_SollEL, EinmalLadenVersion),
+            Feld(f.m_ODE),    Feld(diffAus),
+            Feld(f.m_P),      Feld(f.m_Anf),
+            Feld(f.m_EP)};
 }
 
 r700FunkGlieder r700FunkAnfWW::Glieder() const
 {
     auto& f = const_cast<r700FunkAnfWW&>(*this);
-    return {{&f.m_Fg, &f.m_TO, &f.m_TU, &f.m_StatZb, &f.m_SollTO, &f.m_SollTU, &f.m_MinTO, &f.m_MinTU, &f.m_OffO,
-             &f.m_OffU, &f.m_Ext, &f.m_eLad, &f.m_fLad, &f.m_SollEL},
+    return {{&f.m_Fg, &f.m_TO, &f.m_TU, &f.m_StatZb, &f.m_SollTO, &f.m_SollTU, &f.m_MinTO, &f.m_MinTU,
+             &f.m_OffO, &f.m_OffU, &f.m_Ext, &f.m_eLad, &f.m_fLad, &f.m_SollEL},
             {&f.m_ODE, &f.m_ODA, &f.m_UDA, &f.m_P},
             {&f.m_eSoll, &f.m_Soll, &f.m_Anf, &f.m_EP, &f.m_ToklS, &f.m_TuklS, &f.m_StatEL},
             {},

@@ -14,21 +14,17 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgAnfWW, r700DlgFunktion);
 wxBEGIN_EVENT_TABLE(r700DlgAnfWW, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgAnfWW::OnPropertyGridChanged)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace
+    namespace
 {
 
-r700FunkAnfWW& AnfWW(r700Funktion& funk)
-{
-    return static_cast<r700FunkAnfWW&>(funk);
-}
+    using r700FunkDlgRahmen::GruppeGespeist;
 
-bool AnfWWGespeist(const r700DlgFunktion& dlg, size_t index)
-{
-    const r700EinVar* ev = r700FunkDlgRahmen::GruppenEinVar(dlg, index);
-    return ev && ev->IsBenutzt();
-}
+    r700FunkAnfWW& AnfWW(r700Funktion & funk)
+    {
+        return static_cast<r700FunkAnfWW&>(funk);
+    }
 
 } // namespace
 
@@ -47,34 +43,27 @@ void r700DlgAnfWW::CreatePropGrid()
 
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
-    const auto kategorie = [&grid](const char* label) {
-        grid.Append(new wxPropertyCategory(ZOTr(label), wxPG_LABEL));
-    };
+    const auto kategorie = [&grid](const char* label) { r700FunkDlgRahmen::NeueKategorie(grid, label); };
     const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
                                      r700FunkZeilen::WertZugriff zugriff) {
         return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
     };
     kategorie("T.Warmwasser oben");
-    m_MinTO = zeile("T.WW Min oben", "MinTO", true, [](r700Funktion& f) -> Wert& {
-        return AnfWW(f).GetMinTO().GetWert();
-    });
-    m_SollTO = zeile("T.WW Soll oben", "SollTO", true, [](r700Funktion& f) -> Wert& {
-        return AnfWW(f).GetSollTO().GetWert();
-    });
+    m_MinTO = zeile("T.WW Min oben", "MinTO", true,
+                    [](r700Funktion& f) -> Wert& { return AnfWW(f).GetMinTO().GetWert(); });
+    m_SollTO = zeile("T.WW Soll oben", "SollTO", true,
+                     [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollTO().GetWert(); });
     m_ODE = zeile("Diff. Ein", "ODE", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetODE(); });
     m_ODA = zeile("Diff. Aus", "ODA", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetODA(); });
     kategorie("T.Warmwasser unten");
-    m_MinTU = zeile("T.WW Min unten", "MinTU", true, [](r700Funktion& f) -> Wert& {
-        return AnfWW(f).GetMinTU().GetWert();
-    });
-    m_SollTU = zeile("T.WW Soll unten", "SollTU", true, [](r700Funktion& f) -> Wert& {
-        return AnfWW(f).GetSollTU().GetWert();
-    });
+    m_MinTU = zeile("T.WW Min unten", "MinTU", true,
+                    [](r700Funktion& f) -> Wert& { return AnfWW(f).GetMinTU().GetWert(); });
+    m_SollTU = zeile("T.WW Soll unten", "SollTU", true,
+                     [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollTU().GetWert(); });
     m_UDA = zeile("Diff. Aus", "UDA", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetUDA(); });
     kategorie("Einmal Laden");
-    m_SollEL = zeile("T.WW Soll", "SollEL", true, [](r700Funktion& f) -> Wert& {
-        return AnfWW(f).GetSollEL().GetWert();
-    });
+    m_SollEL = zeile("T.WW Soll", "SollEL", true,
+                     [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollEL().GetWert(); });
     kategorie("Erzeugereinstellungen");
     m_P = zeile("Erzeugerleistung", "P", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetP(); });
     r700FunkDlgRahmen::FitParameter(*this);
@@ -84,7 +73,7 @@ void r700DlgAnfWW::CreatePropGrid()
 
 WertProperty* r700DlgAnfWW::GetZeile(const wxString& name) const
 {
-    return dynamic_cast<WertProperty*>(GetPGParam()->GetPropertyByName(name));
+    return r700FunkDlgRahmen::WertZeile(*this, name);
 }
 
 bool r700DlgAnfWW::Fuellen(const r700FunkAnfWW& funk)
@@ -112,17 +101,17 @@ void r700DlgAnfWW::UpdatePropStates()
 {
     if (!m_MinTO)
         return;
-    const bool unten = AnfWWGespeist(*this, 2);
-    m_MinTO->EnableContent(!AnfWWGespeist(*this, 6));
-    m_SollTO->EnableContent(!AnfWWGespeist(*this, 4));
+    const bool unten = GruppeGespeist(*this, 2);
+    m_MinTO->EnableContent(!GruppeGespeist(*this, 6));
+    m_SollTO->EnableContent(!GruppeGespeist(*this, 4));
     m_ODA->EnableContent(!unten);
     // Without the bottom sensor its rows are off, not supplied by an input.
     m_MinTU->SetDisabledText(unten ? ZOTr("E.V.") : wxString());
     m_SollTU->SetDisabledText(unten ? ZOTr("E.V.") : wxString());
-    m_MinTU->EnableContent(unten && !AnfWWGespeist(*this, 7));
-    m_SollTU->EnableContent(unten && !AnfWWGespeist(*this, 5));
+    m_MinTU->EnableContent(unten && !GruppeGespeist(*this, 7));
+    m_SollTU->EnableContent(unten && !GruppeGespeist(*this, 5));
     m_UDA->EnableContent(unten);
-    m_SollEL->EnableContent(!AnfWWGespeist(*this, 13));
+    m_SollEL->EnableContent(!GruppeGespeist(*this, 13));
 }
 
 void r700DlgAnfWW::OnPropertyGridChanged(wxPropertyGridEvent& event)

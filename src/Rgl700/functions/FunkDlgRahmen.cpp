@@ -182,4 +182,20 @@ const r700EinVar* GruppenEinVar(const r700DlgFunktion& dlg, size_t index)
     return index < evp.size() ? evp[index]->GetWorkingCopy() : nullptr;
 }
 
+bool GruppeGespeist(const r700DlgFunktion& dlg, size_t index)
+{
+    const r700EinVar* ev = GruppenEinVar(dlg, index);
+    return ev && ev->IsBenutzt();
+}
+
+void NeueKategorie(wxPropertyGridInterface& grid, const char* label)
+{
+    grid.Append(new wxPropertyCategory(ZOTr(label), wxPG_LABEL));
+}
+
+WertProperty* WertZeile(const r700DlgFunktion& dlg, const wxString& name)
+{
+    return dynamic_cast<WertProperty*>(dlg.GetPGParam()->GetPropertyByName(name));
+}
+
 } // namespace r700FunkDlgRahmen

@@ -2,6 +2,7 @@
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
@@ -23,6 +24,7 @@ void r700RegistriereFunktionen()
     r700FunkSampleHold::Registriere();
     r700FunkAnfHeiz::Registriere();
     r700FunkAnfWW::Registriere();
+    r700FunkLadepumpe::Registriere();
 }
 
 class r700FunkModul : public wxModule

@@ -39,7 +39,8 @@ struct FunkAnfHeizDlg : ::testing::Test {
 };
 
 // Rows enabled (true) or disabled, by name, and the texts disabled rows show.
-void ErwarteZeilen(const r700DlgAnfHeiz& dlg, std::initializer_list<std::pair<const char*, const char*>> zeilen)
+void ErwarteZeilen(const r700DlgAnfHeiz& dlg,
+                   std::initializer_list<std::pair<const char*, const char*>> zeilen)
 {
     for (const auto& [name, text] : zeilen) {
         WertProperty* row = dlg.GetZeile(name);
@@ -60,7 +61,8 @@ TEST_F(FunkAnfHeizDlg, NewBlockShowsTheRequestAndHidesTheOptionalParts)
                                       "Sockeltemperatur",       "Erzeugertemperatur", "Ökobetrieb",
                                       "Mindestlaufzeit"};
     for (const char* k : kategorien)
-        EXPECT_TRUE(dynamic_cast<wxPropertyCategory*>(dlg->GetPGParam()->GetPropertyByName(wxString::FromUTF8(k))))
+        EXPECT_TRUE(
+            dynamic_cast<wxPropertyCategory*>(dlg->GetPGParam()->GetPropertyByName(wxString::FromUTF8(k))))
             << k;
     EXPECT_EQ(dlg->GetZeile("WAnfS")->GetValueAsString(), "60.0");
     EXPECT_EQ(dlg->GetZeile("WBrML")->GetParent()->GetLabel(), "Mindestlaufzeit");

@@ -3,10 +3,10 @@
 // layout without the one-time charge, the checks of its differences, the
 // conversions of older project files, its pins, its dependent setpoints,
 // its simulation button and its documentation.
+#include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
 #include "ModulTestSupport.h"
-#include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "TestSupport.h"
 #include "model/ZoPin.h"
 #include "model/d2aIOHandlerPelko.h"
@@ -42,8 +42,8 @@ TEST_F(FunkAnfHeizTest, NewBlockWritesItsDefaults)
     EXPECT_EQ(funk->GetTypName(), " Anforderung Heizung ");
     const std::vector<uint8_t> record = SlotRecord(*funk, 131);
     EXPECT_EQ(SlotBytes(record, 110, 20),
-              (std::vector<uint8_t>{0x0A, 0x00, 0x5A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x9C,
-                                    0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+              (std::vector<uint8_t>{0x0A, 0x00, 0x5A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                    0x00, 0x00, 0x9C, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
     EXPECT_EQ(SlotBytes(record, 0, 11),
               (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
     EXPECT_EQ(SlotBytes(record, 40, 4), (std::vector<uint8_t>{0x58, 0x02, 0x00, 0x00}));
@@ -158,17 +158,12 @@ TEST_F(FunkAnfHeizTest, PinsAndVariables)
         const char* label;
         bool shown;
     };
-    const Pin ein[] = {{"Fg", "Freigabe Funktion", true},
-                       {"AnfT", "Anforderungstemp.", true},
-                       {"AbT", "Abschalttemp.", true},
-                       {"SAnf", "Solltemp. Anforderung", true},
-                       {"SAb", "Solltemp. Abschaltung", true},
-                       {"Udk", "Unterdeckung", false},
-                       {"ErzT", "Erzeugertemp.", true},
-                       {"ErzM", "Maximaltemp. Erz.", true},
-                       {"eLad", "Einmal Laden", false},
-                       {"SollEL", "Solltemp. Einm.Laden", false}};
-    const Pin aus[] = {{"Anf", "Anforderung", true},     {"TAnfKlS", "T.Anf < Soll", false},
+    const Pin ein[] = {{"Fg", "Freigabe Funktion", true},      {"AnfT", "Anforderungstemp.", true},
+                       {"AbT", "Abschalttemp.", true},         {"SAnf", "Solltemp. Anforderung", true},
+                       {"SAb", "Solltemp. Abschaltung", true}, {"Udk", "Unterdeckung", false},
+                       {"ErzT", "Erzeugertemp.", true},        {"ErzM", "Maximaltemp. Erz.", true},
+                       {"eLad", "Einmal Laden", false},        {"SollEL", "Solltemp. Einm.Laden", false}};
+    const Pin aus[] = {{"Anf", "Anforderung", true},       {"TAnfKlS", "T.Anf < Soll", false},
                        {"TAbsKlS", "T.Aus < Soll", false}, {"TSoW", "Sockelt. wirks.", false},
                        {"MLzZ", "Mindestlaufzz.", false},  {"TErzKlM", "T.Erz < Max", false},
                        {"eSoll", "Eff. Solltemp.", false}, {"StatEL", "Einm. Laden", false}};
@@ -213,8 +208,8 @@ TEST_F(FunkAnfHeizTest, DocumentationGroupsFollowSources)
     EXPECT_LT(DokuKopf(frei, "Sockeltemperatur"), DokuKopf(frei, "Mindestlaufzeit"));
     EXPECT_NE(frei.find("9.0 [K]"), std::string::npos) << "the request's Diff. Aus";
 
-    for (r700EinVar* ev : {&funk->GetAbT(), &funk->GetErzT(), &funk->GetSAnf(), &funk->GetUdk(),
-                           &funk->GetSollEL()})
+    for (r700EinVar* ev :
+         {&funk->GetAbT(), &funk->GetErzT(), &funk->GetSAnf(), &funk->GetUdk(), &funk->GetSollEL()})
         ev->SetQuelle(r700EinVar::QEingang, 3, 0, 0);
     funk->GetDAnf() = 95;
     const std::string gespeist = doku();

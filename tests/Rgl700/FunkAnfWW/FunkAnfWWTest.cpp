@@ -3,10 +3,10 @@
 // layout without the one-time charge's setpoint, the conversions of older
 // project files, its pins ("Tukls"), its dependent setpoints and its
 // documentation.
+#include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
 #include "ModulTestSupport.h"
-#include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "model/ZoPin.h"
 #include "model/d2aIOHandlerPelko.h"
 
@@ -40,8 +40,9 @@ TEST_F(FunkAnfWWTest, NewBlockWritesItsDefaults)
     d2aSmrtPtr<r700FunkAnfWW> funk = Neu();
     EXPECT_EQ(funk->GetTypName(), " Anforderung Warmwasser ");
     const std::vector<uint8_t> record = SlotRecord(*funk, 171);
-    EXPECT_EQ(SlotBytes(record, 154, 16), (std::vector<uint8_t>{0xD8, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                                                0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(SlotBytes(record, 154, 16),
+              (std::vector<uint8_t>{0xD8, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                    0x00, 0x00, 0x00, 0x00}));
     // "Status Zeitbedingung" on, "Solltemperatur oben" 50.0 °C, "Solltemperatur
     // Einmal Laden" 5.0 °C.
     EXPECT_EQ(SlotBytes(record, 40, 4), (std::vector<uint8_t>{0x01, 0x00, 0x00, 0x00}));
@@ -139,16 +140,16 @@ TEST_F(FunkAnfWWTest, PinsAndVariables)
         const char* label;
         bool shown;
     };
-    const Pin ein[] = {{"Fg", "Freigabe Funktion", true},     {"TO", "T.WW.oben", true},
-                       {"TU", "T.WW.unten", true},            {"StatZb", "Status Zeitbed.", true},
-                       {"SollTO", "T.Soll.oben", true},       {"SollTU", "T.Soll.unten", true},
-                       {"MinTO", "T.Min.oben", false},        {"MinTU", "T.Min.unten", false},
-                       {"OffO", "Offs.T.Soll.oben", false},   {"OffU", "Offs.T.Soll.unten", false},
-                       {"Ext", "Ext. Schalter", true},        {"eLad", "Einmal Laden", false},
-                       {"fLad", "Fertig Laden", false},       {"SollEL", "T.Soll.Einm.Laden", false}};
-    const Pin aus[] = {{"eSoll", "Eff. Solltemp.", true},     {"Soll", "Solltemp.", true},
-                       {"Anf", "Anforderung", true},          {"EP", "Erzeugerleistung", true},
-                       {"ToklS", "T.WW.oben < Soll", false},  {"Tukls", "T.WW.unten < Soll", false},
+    const Pin ein[] = {{"Fg", "Freigabe Funktion", true},   {"TO", "T.WW.oben", true},
+                       {"TU", "T.WW.unten", true},          {"StatZb", "Status Zeitbed.", true},
+                       {"SollTO", "T.Soll.oben", true},     {"SollTU", "T.Soll.unten", true},
+                       {"MinTO", "T.Min.oben", false},      {"MinTU", "T.Min.unten", false},
+                       {"OffO", "Offs.T.Soll.oben", false}, {"OffU", "Offs.T.Soll.unten", false},
+                       {"Ext", "Ext. Schalter", true},      {"eLad", "Einmal Laden", false},
+                       {"fLad", "Fertig Laden", false},     {"SollEL", "T.Soll.Einm.Laden", false}};
+    const Pin aus[] = {{"eSoll", "Eff. Solltemp.", true},    {"Soll", "Solltemp.", true},
+                       {"Anf", "Anforderung", true},         {"EP", "Erzeugerleistung", true},
+                       {"ToklS", "T.WW.oben < Soll", false}, {"Tukls", "T.WW.unten < Soll", false},
                        {"StatEL", "Einm. Laden", false}};
     for (size_t i = 0; i < std::size(ein); ++i) {
         EXPECT_EQ(funk->GetFipPinByRank(i)->GetName(), ein[i].name);

@@ -7,6 +7,7 @@
 #include "FunkTestSupport.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
+#include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ struct PaarFall {
     // The values the block holds after reading.
     int32_t haeltEin, haeltAus;
     std::function<int32_t(r700Funktion&)> liesEin, liesAus;
+    // A message of a value's range check before it (none: no such message).
+    const char* bereich = nullptr;
 };
 
 r700FunkAnfHeiz& AnfHeizFall(r700Funktion& f)
@@ -45,6 +48,18 @@ const auto AnfWWNeu = [] { return static_cast<r700Funktion*>(new r700FunkAnfWW(t
 const auto AnfWWODE = [](r700Funktion& f) { return static_cast<r700FunkAnfWW&>(f).GetODE().GetWert(); };
 const auto AnfWWODA = [](r700Funktion& f) { return static_cast<r700FunkAnfWW&>(f).GetODA().GetWert(); };
 
+r700FunkLadepumpe& LadepumpeFall(r700Funktion& f)
+{
+    return static_cast<r700FunkLadepumpe&>(f);
+}
+const auto LadepumpeNeu = [] { return static_cast<r700Funktion*>(new r700FunkLadepumpe(true)); };
+const auto LadepumpeDEZub = [](r700Funktion& f) { return LadepumpeFall(f).GetDEZub().GetWert(); };
+const auto LadepumpeDAZub = [](r700Funktion& f) { return LadepumpeFall(f).GetDAZub().GetWert(); };
+const auto LadepumpeDERef = [](r700Funktion& f) { return LadepumpeFall(f).GetDERef().GetWert(); };
+const auto LadepumpeDARef = [](r700Funktion& f) { return LadepumpeFall(f).GetDARef().GetWert(); };
+const auto LadepumpeDEZR = [](r700Funktion& f) { return LadepumpeFall(f).GetDEZR().GetWert(); };
+const auto LadepumpeDAZR = [](r700Funktion& f) { return LadepumpeFall(f).GetDAZR().GetWert(); };
+
 const PaarFall PaarFaelle[] = {
     {"AnfHeizRequestReversed", AnfHeizNeu, 110, 112, 100, 90, "Anforderungstemperatur", true, 100, 90,
      AnfHeizDEin, AnfHeizDAnf},
@@ -55,6 +70,18 @@ const PaarFall PaarFaelle[] = {
      AnfHeizDAErz},
     {"AnfWWTopReversed", AnfWWNeu, 154, 156, 30, 20, "T.Warmwasser oben", true, 30, 20, AnfWWODE, AnfWWODA},
     {"AnfWWTopEqual", AnfWWNeu, 154, 156, 30, 30, nullptr, true, 30, 30, AnfWWODE, AnfWWODA},
+    {"LadepumpeFeedReversed", LadepumpeNeu, 55, 57, 40, 50, "Zubringertemperatur", false, 40, 50,
+     LadepumpeDEZub, LadepumpeDAZub},
+    {"LadepumpeFeedEqual", LadepumpeNeu, 55, 57, 50, 50, nullptr, false, 50, 50, LadepumpeDEZub,
+     LadepumpeDAZub},
+    {"LadepumpeFeedOutOfRange", LadepumpeNeu, 55, 57, 50, 2001, nullptr, false, 50, 0, LadepumpeDEZub,
+     LadepumpeDAZub, "Adresse 0x0149: Parameter hat Wert 200.1, erlaubt -200.0 bis 200.0"},
+    {"LadepumpeReferenceReversed", LadepumpeNeu, 59, 61, 20, 10, "Referenztemperatur", true, 20, 10,
+     LadepumpeDERef, LadepumpeDARef},
+    {"LadepumpeReferenceEqual", LadepumpeNeu, 59, 61, 10, 10, nullptr, true, 10, 10, LadepumpeDERef,
+     LadepumpeDARef},
+    {"LadepumpeDifferenceReversed", LadepumpeNeu, 63, 65, 20, 30, "Differenz Zub. - Ref.", false, 20, 30,
+     LadepumpeDEZR, LadepumpeDAZR},
 };
 
 struct FunkDiffPaar : ::testing::TestWithParam<PaarFall> {
@@ -74,6 +101,8 @@ TEST_P(FunkDiffPaar, PairOutOfOrderIsReportedAtItsSecondValue)
     gelesen->SetRegler(regler.Get());
     const std::vector<std::string> fehler = rgltest::SlotLies(*gelesen, record, 7);
     std::vector<std::string> erwartet;
+    if (fall.bereich)
+        erwartet.push_back(fall.bereich);
     if (fall.gruppe)
         erwartet.push_back(rgltest::SlotPaarMeldung(*gelesen, fall.aus, fall.gruppe, fall.kleiner));
     EXPECT_EQ(fehler, erwartet);

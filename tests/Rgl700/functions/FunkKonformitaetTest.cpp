@@ -8,6 +8,7 @@
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
@@ -174,6 +175,19 @@ void AendereAnfWW(r700Funktion& funk)
     f.UpdateEinVarStates();
 }
 
+void AendereLadepumpe(r700Funktion& funk)
+{
+    auto& f = static_cast<r700FunkLadepumpe&>(funk);
+    f.GetMin().GetWert() = 555;
+    f.GetMax().GetWert() = -2732;
+    f.GetDEZub() = 40;
+    f.GetDAZub() = -10;
+    f.GetDERef() = -40;
+    f.GetDARef() = 20;
+    f.GetDEZR() = 2000;
+    f.GetDAZR() = -2000;
+}
+
 const Block Bloecke[] = {
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
     {"r700FunkLogik", 10, 13, 2, 153, 2, 10, AendereLogik},
@@ -184,6 +198,7 @@ const Block Bloecke[] = {
     {"r700FunkSampleHold", 37, 4, 1, 46, 0, 0, AendereSampleHold, {}, {}, -1},
     {"r700FunkAnfHeiz", 2, 10, 8, 130, 7, 17, AendereAnfHeiz},
     {"r700FunkAnfWW", 3, 14, 7, 170, 8, 16, AendereAnfWW, {}, {}, 2},
+    {"r700FunkLadepumpe", 4, 5, 4, 71, 1, 18, AendereLadepumpe},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

@@ -1,0 +1,105 @@
+// The charging pump block (type 4): a feed temperature against its minimum,
+// a reference temperature against its maximum and the feed against the
+// reference, each with a switch-on and a switch-off difference, switching
+// the charging pump. With its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+class r700FunkLadepumpe : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkLadepumpe);
+
+public:
+    static constexpr int Typ = 4;
+    static constexpr int RecordSize = 71;
+
+    explicit r700FunkLadepumpe(bool pinsNow = false);
+    r700FunkLadepumpe(const r700FunkLadepumpe& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkLadepumpe() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetMin() { return m_Min; }
+    r700EinVar& GetMax() { return m_Max; }
+    Wert& GetDEZub() { return m_DEZub; }
+    Wert& GetDAZub() { return m_DAZub; }
+    Wert& GetDERef() { return m_DERef; }
+    Wert& GetDARef() { return m_DARef; }
+    Wert& GetDEZR() { return m_DEZR; }
+    Wert& GetDAZR() { return m_DAZR; }
+    r700AusVar& GetPump() { return m_Pump; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700EinVar m_Zub;
+    r700EinVar m_Ref;
+    r700EinVar m_Min;
+    r700EinVar m_Max;
+    Wert m_DEZub;
+    Wert m_DAZub;
+    Wert m_DERef;
+    Wert m_DARef;
+    Wert m_DEZR;
+    Wert m_DAZR;
+    r700AusVar m_Pump;
+    r700AusVar m_TZubGrMin;
+    r700AusVar m_TRefKlMax;
+    r700AusVar m_TZubGrRef;
+};
+
+// The charging pump's dialog: the feed minimum, the reference maximum and
+// the three difference pairs, each pair kept in its order.
+class r700DlgLadepumpe : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgLadepumpe);
+
+public:
+    r700DlgLadepumpe();
+    explicit r700DlgLadepumpe(wxWindow* parent);
+
+    bool Fuellen(const r700FunkLadepumpe& funk);
+    bool SetFunktion(r700FunkLadepumpe* funk);
+    bool GetFunktion(r700FunkLadepumpe& funk);
+    void UpdatePropStates() override;
+
+    // A row by its name ("WZMin", "WZMinDE", ...); none for another name.
+    WertProperty* GetZeile(const wxString& name) const;
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    WertProperty* m_WZMin = nullptr;
+    WertProperty* m_WZMinDE = nullptr;
+    WertProperty* m_WZMinDA = nullptr;
+    WertProperty* m_WRMax = nullptr;
+    WertProperty* m_WRMaxDE = nullptr;
+    WertProperty* m_WRMaxDA = nullptr;
+    WertProperty* m_WZRDE = nullptr;
+    WertProperty* m_WZRDA = nullptr;
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,215 @@
+// The charging pump block: members, pins, image record, project element,
+// copies and documentation.
+#include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkLadepumpe, r700Funktion);
+
+namespace
+{
+
+using r700FunkRahmen::BenutzungsArt;
+using r700FunkRahmen::SignalArt;
+
+Wert LadepumpeDifferenz(const char* key, int32_t wert)
+{
+    return Wert(key, wert, Einheit(7), {-2000, 2000}, S16);
+}
+
+Wert LadepumpeTemperatur(const char* key, int32_t wert)
+{
+    return Wert(key, wert, Einheit(1), {-2732, 20000}, S32);
+}
+
+} // namespace
+
+// ------------------------------------------------------------ construction
+
+r700FunkLadepumpe::r700FunkLadepumpe(bool pinsNow)
+    : r700Funktion(Typ), m_Zub(this, 1, "Zub", ZOTr("Zubringertemperatur"), true, SignalArt(2), true,
+                               BenutzungsArt(0), r700WertNull()),
+      m_Ref(this, 2, "Ref", ZOTr("Referenztemperatur"), true, SignalArt(2), true, BenutzungsArt(0),
+            r700WertNull()),
+      m_Min(this, 3, "Min", ZOTr("Mindesttemp. Zubringer"), true, SignalArt(2), false, BenutzungsArt(3),
+            LadepumpeTemperatur("Min", 600)),
+      m_Max(this, 4, "Max", ZOTr("Maximaltemp. Referenz"), true, SignalArt(2), false, BenutzungsArt(3),
+            LadepumpeTemperatur("Max", 900)),
+      m_DEZub(LadepumpeDifferenz("DEZub", 50)), m_DAZub(LadepumpeDifferenz("DAZub", 0)),
+      m_DERef(LadepumpeDifferenz("DERef", -30)), m_DARef(LadepumpeDifferenz("DARef", 10)),
+      m_DEZR(LadepumpeDifferenz("DEZR", 60)), m_DAZR(LadepumpeDifferenz("DAZR", 30)),
+      m_Pump(this, 0, r700AusVarTyp::Schaltend, "Pump", ZOTr("Ladepumpe"), true),
+      m_TZubGrMin(this, 1, r700AusVarTyp::KeinAusgang, "TZubGrMin", ZOTr("T.Zub. > T.Zub. Min"), false),
+      m_TRefKlMax(this, 2, r700AusVarTyp::KeinAusgang, "TRefKlMax", ZOTr("T.Ref. < T.Ref. Max"), false),
+      m_TZubGrRef(this, 3, r700AusVarTyp::KeinAusgang, "TZubGrRef", ZOTr("T.Zub. > T.Ref."), false)
+{
+    if (pinsNow)
+        SetPins();
+}
+
+r700FunkLadepumpe::r700FunkLadepumpe(const r700FunkLadepumpe& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_Zub(src.m_Zub, this, nullptr), m_Ref(src.m_Ref, this, nullptr),
+      m_Min(src.m_Min, this, nullptr), m_Max(src.m_Max, this, nullptr), m_DEZub(src.m_DEZub),
+      m_DAZub(src.m_DAZub), m_DERef(src.m_DERef), m_DARef(src.m_DARef), m_DEZR(src.m_DEZR),
+      m_DAZR(src.m_DAZR), m_Pump(src.m_Pump, this, nullptr), m_TZubGrMin(src.m_TZubGrMin, this, nullptr),
+      m_TRefKlMax(src.m_TRefKlMax, this, nullptr), m_TZubGrRef(src.m_TZubGrRef, this, nullptr)
+{
+    SetPins();
+}
+
+r700FunkLadepumpe::~r700FunkLadepumpe() = default;
+
+d2aObject* r700FunkLadepumpe::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkLadepumpe(*this, options, refs);
+}
+
+void r700FunkLadepumpe::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkLadepumpe>();
+}
+
+r700FunkGlieder r700FunkLadepumpe::Glieder() const
+{
+    auto& f = const_cast<r700FunkLadepumpe&>(*this);
+    return {{&f.m_Fg, &f.m_Zub, &f.m_Ref, &f.m_Min, &f.m_Max},
+            {&f.m_DEZub, &f.m_DAZub, &f.m_DERef, &f.m_DARef, &f.m_DEZR, &f.m_DAZR},
+            {&f.m_Pump, &f.m_TZubGrMin, &f.m_TRefKlMax, &f.m_TZubGrRef}};
+}
+
+// ------------------------------------------------------------- variables
+
+r700EinVar* r700FunkLadepumpe::GetEV(int32_t index) const
+{
+    static constexpr r700EinVar r700FunkLadepumpe::*ev[] = {
+        &r700FunkLadepumpe::m_Fg, &r700FunkLadepumpe::m_Zub, &r700FunkLadepumpe::m_Ref,
+        &r700FunkLadepumpe::m_Min, &r700FunkLadepumpe::m_Max};
+    return r700FunkRahmen::Glied(const_cast<r700FunkLadepumpe&>(*this), ev, index);
+}
+
+r700AusVar* r700FunkLadepumpe::GetAV(int32_t index) const
+{
+    static constexpr r700AusVar r700FunkLadepumpe::*av[] = {
+        &r700FunkLadepumpe::m_Pump, &r700FunkLadepumpe::m_TZubGrMin, &r700FunkLadepumpe::m_TRefKlMax,
+        &r700FunkLadepumpe::m_TZubGrRef};
+    return r700FunkRahmen::Glied(const_cast<r700FunkLadepumpe&>(*this), av, index);
+}
+
+void r700FunkLadepumpe::SetPins()
+{
+    r700FunkRahmen::SetPins(*this,
+                            {{0, "Freigabe Funktion", "16"},
+                             {1, "Zubringertemp.", "20"},
+                             {2, "Referenztemp.", "20"},
+                             {3, "Mindesttemp. Zub.", "20"},
+                             {4, "Maximaltemp. Ref.", "20"}},
+                            {{0, "Ladepumpe", "16"},
+                             {1, "T.Zub > Min", "16"},
+                             {2, "T.Ref < Max", "16"},
+                             {3, "T.Zub > Ref", "16"}});
+}
+
+void r700FunkLadepumpe::AssignFunk(const r700Funktion& src)
+{
+    const auto* quelle = r700FunkRahmen::GleicheKlasse<r700FunkLadepumpe>(*this, src);
+    if (!quelle)
+        return;
+    r700Funktion::AssignFunk(src);
+    r700FunkRahmen::AssignGlieder(Glieder(), quelle->Glieder());
+    Relayout();
+}
+
+bool r700FunkLadepumpe::GetRam(int& a, int& b) const
+{
+    a += 1;
+    b += 18;
+    return true;
+}
+
+// ------------------------------------------------------------------ image
+
+void r700FunkLadepumpe::SchreibEeprom(char*& pos) const
+{
+    const char* start = pos;
+    r700FunkRahmen::SchreibGlieder(Glieder(), pos);
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkLadepumpe::SchreibEeprom");
+}
+
+void r700FunkLadepumpe::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    using r700FunkRahmen::Feld;
+    const char* start = pos;
+    // Each pair is checked right after its second value, before the values
+    // behind it are read.
+    const std::vector<r700SatzFeld> satz = {Feld(m_Fg),    Feld(m_Zub),   Feld(m_Ref),   Feld(m_Min),
+                                            Feld(m_Max),   Feld(m_DEZub), Feld(m_DAZub), Feld(m_DERef),
+                                            Feld(m_DARef), Feld(m_DEZR),  Feld(m_DAZR),  Feld(m_Pump)};
+    const auto paar = [&](size_t von, const Wert& ein, const Wert& aus, bool kleiner, const char* gruppe) {
+        r700FunkRahmen::LiesSatzTeil(ctx, satz, von, von + 2, pos);
+        if (kleiner ? ein.GetWert() > aus.GetWert() : ein.GetWert() < aus.GetWert())
+            r700FunkRahmen::MeldeGruppe(ctx, pos - 2, *this, ZOTr(gruppe),
+                                        kleiner ? ZOTr("Diff. Ein nicht kleiner oder gleich Diff. Aus")
+                                                : ZOTr("Diff. Ein nicht größer oder gleich Diff. Aus"));
+    };
+    r700FunkRahmen::LiesSatzTeil(ctx, satz, 0, 5, pos);
+    paar(5, m_DEZub, m_DAZub, false, "Zubringertemperatur");
+    paar(7, m_DERef, m_DARef, true, "Referenztemperatur");
+    paar(9, m_DEZR, m_DAZR, false, "Differenz Zub. - Ref.");
+    r700FunkRahmen::LiesSatzTeil(ctx, satz, 11, satz.size(), pos);
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkLadepumpe::LiesEeprom");
+}
+
+// ----------------------------------------------------------- project file
+
+void r700FunkLadepumpe::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                    d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part == d2aXmlSer_attrib)
+        return;
+    r700FunkRahmen::SaveGlieder(out, Glieder());
+}
+
+void r700FunkLadepumpe::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    r700FunkRahmen::LoadGlieder(in, Glieder());
+    Relayout();
+}
+
+// ----------------------------------------------------------- documentation
+
+void r700FunkLadepumpe::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    const auto gruppe = [&doku](const char* text) { doku.AddHeading(0, ZOTr(text), true); };
+    const auto zeile = [&doku](const char* label, const Wert& wert) {
+        doku.AddValue(1, ZOTr(label), wert.GetTextZahlEh());
+    };
+    gruppe("Zubringertemperatur");
+    if (!m_Min.IsBenutzt())
+        zeile("T.Zub. Min", m_Min.GetWert());
+    zeile("Diff. Ein", m_DEZub);
+    zeile("Diff. Aus", m_DAZub);
+    gruppe("Referenztemperatur");
+    if (!m_Max.IsBenutzt())
+        zeile("T.Ref. Max", m_Max.GetWert());
+    zeile("Diff. Ein", m_DERef);
+    zeile("Diff. Aus", m_DARef);
+    gruppe("Differenz Zub. - Ref.");
+    zeile("Diff. Ein", m_DEZR);
+    zeile("Diff. Aus", m_DAZR);
+}
+
+// ------------------------------------------------------------------- edit
+
+bool r700FunkLadepumpe::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkLadepumpe, r700DlgLadepumpe>(*this, 230);
+}

@@ -1,0 +1,118 @@
+// The charging pump's dialog.
+#include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgLadepumpe, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgLadepumpe, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgLadepumpe::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    using r700FunkDlgRahmen::GruppeGespeist;
+
+    r700FunkLadepumpe& Ladepumpe(r700Funktion & funk)
+    {
+        return static_cast<r700FunkLadepumpe&>(funk);
+    }
+
+} // namespace
+
+r700DlgLadepumpe::r700DlgLadepumpe() = default;
+
+r700DlgLadepumpe::r700DlgLadepumpe(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgLadepumpe::CreatePropGrid()
+{
+    const d2aSmrtPtr<r700FunkLadepumpe> vorlage(new r700FunkLadepumpe);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    wxPropertyGrid& grid = *GetPGParam();
+    GetBezPropGroup()->AppendTo(grid);
+    const auto kategorie = [&grid](const char* label) { r700FunkDlgRahmen::NeueKategorie(grid, label); };
+    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
+                                     r700FunkZeilen::WertZugriff zugriff) {
+        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
+    };
+    kategorie("Zubringertemperatur");
+    m_WZMin = zeile("T.Zub. Min", "WZMin", true,
+                    [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetMin().GetWert(); });
+    m_WZMinDE = zeile("Diff. Ein", "WZMinDE", false,
+                      [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDEZub(); });
+    m_WZMinDA = zeile("Diff. Aus", "WZMinDA", false,
+                      [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDAZub(); });
+    kategorie("Referenztemperatur");
+    m_WRMax = zeile("T.Ref. Max", "WRMax", true,
+                    [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetMax().GetWert(); });
+    m_WRMaxDE = zeile("Diff. Ein", "WRMaxDE", false,
+                      [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDERef(); });
+    m_WRMaxDA = zeile("Diff. Aus", "WRMaxDA", false,
+                      [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDARef(); });
+    kategorie("Differenz Zub. - Ref.");
+    m_WZRDE =
+        zeile("Diff. Ein", "WZRDE", false, [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDEZR(); });
+    m_WZRDA =
+        zeile("Diff. Aus", "WZRDA", false, [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDAZR(); });
+    r700FunkDlgRahmen::FitParameter(*this);
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+WertProperty* r700DlgLadepumpe::GetZeile(const wxString& name) const
+{
+    return r700FunkDlgRahmen::WertZeile(*this, name);
+}
+
+bool r700DlgLadepumpe::Fuellen(const r700FunkLadepumpe& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgLadepumpe::SetFunktion(r700FunkLadepumpe* funk)
+{
+    if (!r700DlgFunktion::SetFunktion(funk)) {
+        UpdatePropStates();
+        return false;
+    }
+    return Fuellen(*funk);
+}
+
+bool r700DlgLadepumpe::GetFunktion(r700FunkLadepumpe& funk)
+{
+    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+}
+
+void r700DlgLadepumpe::UpdatePropStates()
+{
+    if (!m_WZMin)
+        return;
+    m_WZMin->EnableContent(!GruppeGespeist(*this, 3));
+    m_WRMax->EnableContent(!GruppeGespeist(*this, 4));
+}
+
+void r700DlgLadepumpe::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (row == m_WZMinDE || row == m_WZMinDA)
+        r700EnsurePropGreaterEqual(m_WZMinDE, m_WZMinDA, row);
+    else if (row == m_WRMaxDE || row == m_WRMaxDA)
+        r700EnsurePropLessEqual(m_WRMaxDE, m_WRMaxDA, row);
+    else if (row == m_WZRDE || row == m_WZRDA)
+        r700EnsurePropGreaterEqual(m_WZRDE, m_WZRDA, row);
+    event.Skip();
+}

@@ -1,0 +1,87 @@
+// The charging pump's own rules: its record bytes, its pins and its
+// documentation; its pair checks stand in the table of FunkDiffPaarTest.
+#include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+#include "FunkSlotSupport.h"
+#include "FunkTestSupport.h"
+#include "model/ZoPin.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct FunkLadepumpeTest : ::testing::Test {
+    void SetUp() override { r700RegistriereFunktionen(); }
+
+    d2aSmrtPtr<r700FunkLadepumpe> Neu()
+    {
+        d2aSmrtPtr<r700FunkLadepumpe> funk(new r700FunkLadepumpe(true));
+        funk->SetRegler(regler.Get());
+        return funk;
+    }
+
+    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
+};
+
+TEST_F(FunkLadepumpeTest, NewBlockWritesItsDefaults)
+{
+    d2aSmrtPtr<r700FunkLadepumpe> funk = Neu();
+    EXPECT_EQ(funk->GetTypName(), " Ladepumpe ");
+    const std::vector<uint8_t> record = rgltest::SlotRecord(*funk, 72);
+    EXPECT_EQ(rgltest::SlotBytes(record, 55, 16),
+              (std::vector<uint8_t>{0x32, 0x00, 0x00, 0x00, 0xE2, 0xFF, 0x0A, 0x00, 0x3C, 0x00, 0x1E, 0x00,
+                                    0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(rgltest::SlotBytes(record, 40, 4), (std::vector<uint8_t>{0x58, 0x02, 0x00, 0x00}));
+    EXPECT_EQ(rgltest::SlotBytes(record, 51, 4), (std::vector<uint8_t>{0x84, 0x03, 0x00, 0x00}));
+    EXPECT_EQ(record[71], 0xA5) << "byte 71 is not the block's";
+}
+
+TEST_F(FunkLadepumpeTest, PinsAndVariables)
+{
+    d2aSmrtPtr<r700FunkLadepumpe> funk = Neu();
+    const char* const ein[][2] = {{"Fg", "Freigabe Funktion"},
+                                  {"Zub", "Zubringertemp."},
+                                  {"Ref", "Referenztemp."},
+                                  {"Min", "Mindesttemp. Zub."},
+                                  {"Max", "Maximaltemp. Ref."}};
+    const char* const aus[][2] = {{"Pump", "Ladepumpe"},
+                                  {"TZubGrMin", "T.Zub > Min"},
+                                  {"TRefKlMax", "T.Ref < Max"},
+                                  {"TZubGrRef", "T.Zub > Ref"}};
+    for (size_t i = 0; i < std::size(ein); ++i) {
+        EXPECT_EQ(funk->GetFipPinByRank(i)->GetName(), ein[i][0]);
+        EXPECT_EQ(funk->GetFipDatas()[i].m_Label, ein[i][1]);
+        EXPECT_TRUE(funk->GetEV(int32_t(i))->IsShowPin()) << i;
+    }
+    for (size_t i = 0; i < std::size(aus); ++i) {
+        EXPECT_EQ(funk->GetFopPinByRank(i)->GetName(), aus[i][0]);
+        EXPECT_EQ(funk->GetFopDatas()[i].m_Label, aus[i][1]);
+        EXPECT_EQ(funk->GetAV(int32_t(i))->IsShowPin(), i == 0) << i;
+    }
+    EXPECT_TRUE(funk->GetEV(1)->IsPflicht());
+    EXPECT_TRUE(funk->GetEV(2)->IsPflicht());
+    EXPECT_FALSE(funk->GetMin().IsPflicht());
+    EXPECT_TRUE(funk->GetSimButtons().empty());
+}
+
+TEST_F(FunkLadepumpeTest, DocumentationLeavesOutFedSetpoints)
+{
+    d2aSmrtPtr<r700FunkLadepumpe> funk = Neu();
+    const auto doku = [&funk] { return pelkotest::Doku([&](DokuTextFile& d) { funk->ZuText(d); }); };
+    const std::string frei = doku();
+    EXPECT_LT(rgltest::DokuKopf(frei, "Zubringertemperatur"), frei.find("T.Zub. Min"));
+    EXPECT_LT(frei.find("T.Zub. Min"), rgltest::DokuKopf(frei, "Referenztemperatur"));
+    EXPECT_LT(rgltest::DokuKopf(frei, "Referenztemperatur"),
+              rgltest::DokuKopf(frei, "Differenz Zub. - Ref."));
+    EXPECT_NE(frei.find("60.0 [°C]"), std::string::npos);
+    EXPECT_NE(frei.find("5.0 [K]"), std::string::npos);
+    EXPECT_NE(frei.find("-3.0 [K]"), std::string::npos);
+    EXPECT_EQ(frei.find("T.Zub > Min"), std::string::npos);
+
+    funk->GetMin().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    const std::string gespeist = doku();
+    EXPECT_EQ(gespeist.find("T.Zub. Min"), std::string::npos);
+    EXPECT_NE(gespeist.find("T.Ref. Max"), std::string::npos);
+}
+
+} // namespace
