@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         new r700ZocoAusPaar,       new r700ZocoCANEingang,   new r700ZocoCANAusgang, new r700ZocoSXEingang,
         new r700ZocoSXAusgang,     new r700ZocoKnxEingang,   new r700ZocoKnxAusgang, new r700ZocoMBusEingang,
         new r700ZocoModbusEingang, new r700ZocoModbusAusgang};
-    static rgltest::Q9TestModell regler({.mbus = true, .modbus = true});
+    static rgltest::Q9TestModell regler({.mbus = true, .modbus = true, .knx = true});
     const std::string text(reinterpret_cast<const char*>(data), size);
     const d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
     std::istringstream in(text);

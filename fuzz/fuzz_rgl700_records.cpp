@@ -20,6 +20,7 @@
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/fixed/DataFixwert.h"
 #include "Rgl700/controller/DataGeraet.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
@@ -117,6 +118,8 @@ struct Umgebung {
         rgl.benDefListe = &bdb;
         rgl.anz[pelkotest::FakeReglerQ9::ModbusEin] = 3;
         rgl.anzModbusAus = 2;
+        rgl.anz[pelkotest::FakeReglerQ9::KnxEin] = 3;
+        rgl.anzKnxAus = 2;
     }
 };
 
@@ -174,6 +177,7 @@ const std::vector<Factory>& Factories()
         [](Umgebung& u) { return std::make_unique<VexaEingang>(&u.block); },
         [](Umgebung& u) { return std::make_unique<Held<r700VexaAusgang>>(&u.block, 2, 51); },
         [](Umgebung&) { return std::make_unique<Held<r700VexaBlockierSchutz>>(16); },
+        [](Umgebung& u) { return std::make_unique<Held<r700KnxBus>>(&u.rgl); },
     };
     return factories;
 }

@@ -48,7 +48,7 @@ public:
     bool hatVexaGeraete = true;
     std::map<int, Modul> vexaGeraete;
     // Bus outputs of the model.
-    int anzCANAusAna = 64, anzCANAusDig = 64, anzSXAus = 16, anzModbusAus = 0;
+    int anzCANAusAna = 64, anzCANAusDig = 64, anzSXAus = 16, anzModbusAus = 0, anzKnxAus = 0;
     // M-Bus devices; none on an RGL700.
     int anzMBusGeraete = 0;
     // User-defined designations; none unless a test gives a list.
@@ -112,6 +112,7 @@ public:
     int GetAnzCANAusDigital() const override { return anzCANAusDig; }
     int GetAnzSXAus() const override { return anzSXAus; }
     int GetAnzModbusAus() const override { return anzModbusAus; }
+    int GetAnzKnxAus() const override { return anzKnxAus; }
     int GetAnzMBusGeraete() const override { return anzMBusGeraete; }
     r700BenDefBezListe* GetBenDefBezListe() override { return benDefListe; }
     const r700BenDefBezListe* GetBenDefBezListe() const override { return benDefListe; }

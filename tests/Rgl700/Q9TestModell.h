@@ -1,8 +1,9 @@
 // A model of the current generation with the RGL700's counts and areas:
 // 16 inputs and outputs, 64 fixed values and channels of each CAN kind, 32
 // SX-Bus inputs and 16 outputs, 250 user designations, 128 blocks. A test
-// may give it an M-Bus, a Modbus or a second CAN bus, and take away its SX
-// bus, which the RGL700 itself never does.
+// may give it an M-Bus, a Modbus, a KNX bus (64 inputs and 64 outputs, as
+// the bus converter's KNX variant has) or a second CAN bus, and take away
+// its SX bus, which the RGL700 itself never does.
 #pragma once
 
 #include "Rgl700/io/DataAusgang.h"
@@ -14,6 +15,7 @@
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/fixed/DataFixwert.h"
 #include "Rgl700/controller/DataGeraet.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
@@ -38,6 +40,7 @@ struct Q9Ausstattung {
     bool funk = false;
     bool mbus = false;
     bool modbus = false;
+    bool knx = false;
     bool can2 = false;
     // The programming drawing a model makes in its constructor.
     bool drawing = false;
@@ -82,6 +85,8 @@ public:
             m_MBus = std::make_unique<r700MBus>(this);
         if (a.modbus)
             m_Modbus = std::make_unique<r700Modbus>(this);
+        if (a.knx)
+            m_Knx = std::make_unique<r700KnxBus>(this);
         if (a.can2)
             m_CAN2 = std::make_unique<r700CANBus2>(this);
         if (a.drawing)
@@ -113,6 +118,8 @@ public:
     int GetAnzMBusEin() const override { return m_Ausstattung.mbus ? 8 : 0; }
     int GetAnzModbusEin() const override { return m_Ausstattung.modbus ? 8 : 0; }
     int GetAnzModbusAus() const override { return m_Ausstattung.modbus ? 8 : 0; }
+    int GetAnzKnxEin() const override { return m_Ausstattung.knx ? 64 : 0; }
+    int GetAnzKnxAus() const override { return m_Ausstattung.knx ? 64 : 0; }
 
     r700Funktionen* GetFunktionen() override { return nullptr; }
     const r700Funktionen* GetFunktionen() const override { return nullptr; }
@@ -157,6 +164,8 @@ public:
     const r700MBus* GetMBus() const override { return m_MBus.get(); }
     r700Modbus* GetModbus() override { return m_Modbus.get(); }
     const r700Modbus* GetModbus() const override { return m_Modbus.get(); }
+    r700KnxBus* GetKnx() override { return m_Knx.get(); }
+    const r700KnxBus* GetKnx() const override { return m_Knx.get(); }
     r700CANBus2* GetCANBus2() override { return m_CAN2.get(); }
     const r700CANBus2* GetCANBus2() const override { return m_CAN2.get(); }
 
@@ -173,6 +182,7 @@ public:
     r700Systemwert m_Systemwerte{r700Systemwert::MaskeRegler, false};
     std::unique_ptr<r700MBus> m_MBus;
     std::unique_ptr<r700Modbus> m_Modbus;
+    std::unique_ptr<r700KnxBus> m_Knx;
     std::unique_ptr<r700CANBus2> m_CAN2;
     r700DokuOpt m_DokuOpt;
     r700ErzInfo m_ErzInfo;

@@ -1,7 +1,232 @@
-// Choices of the KNX inputs and outputs. The stored value is the index into
-// the class's label table.
+// The KNX side of the bus converter's KNX variant: the device's own KNX
+// settings (its source address and the telegram limit), its KNX inputs and
+// outputs, their records in the KNX block of the image, their project
+// elements and their documentation. Choices store the index into their
+// label table.
 #pragma once
 
+#include "Rgl700/bus/DataNWEingWerte.h"
+#include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/values/DataWert.h"
 
+#include <vector>
+
+class DatEeprom;
+class DokuTextFile;
+class ReglerQ9Access;
+
 R700_WERT_ENUM(r700KNXDpt, 17);
+// The datapoint's older form: only older images and project files carry it.
+R700_WERT_ENUM(r700KNXEisTyp, 2);
+
+// "unbenutzt" for number 0, else "Eing." or "Ausg." and the number.
+wxString KnxKanalText(bool eingang, int32_t nr);
+
+// The device's source address and telegram limit: the first 0x40 bytes of
+// the KNX block, five `wert` elements of the bus element.
+class r700KnxSettings
+{
+public:
+    static constexpr int32_t Groesse = 0x40;
+
+    r700KnxSettings();
+    virtual ~r700KnxSettings() = default;
+    r700KnxSettings(const r700KnxSettings&) = default;
+    r700KnxSettings& operator=(const r700KnxSettings&) = default;
+
+    virtual void Save(d2aIOHandlerXMLWrite& writer) const;
+    // Area, line and device; the telegram limit from file version 1.0.9 on.
+    virtual void Load(d2aIOHandlerXMLPull& reader);
+    virtual void ZuText(DokuTextFile& doku) const;
+
+    // pos moves on by 0x40 whatever was written or read.
+    void SchreibEeprom(char*& pos) const;
+    // The telegram limit from data version 9 on.
+    void LiesEeprom(DatEeprom& image, const char*& pos);
+
+    bool IsBegrenzt() const { return m_TeBgr.GetWert() == 1; }
+
+    Wert m_Ber;         // Ber
+    Wert m_Lin;         // Lin
+    Wert m_Tei;         // Tei
+    WertNeinJa m_TeBgr; // TeBgr
+    Wert m_MaxTe;       // MaxTe
+};
+
+// One KNX input: the value of a group address, analog or digital, with its
+// scaling, start value and sensor check.
+class r700KnxEingang : public r700NWEinAus
+{
+public:
+    static constexpr int32_t Record = 0x40;
+
+    r700KnxEingang(ReglerQ9Access* regler, int32_t nr);
+    r700KnxEingang(const r700KnxEingang& other);
+    r700KnxEingang& operator=(const r700KnxEingang& other);
+    ~r700KnxEingang() override;
+
+    void Assign(const RglEinAus& src) override;
+    RglEinAus* Clone() const override { return new r700KnxEingang(*this); }
+    void Reset() override;
+    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    void Load(d2aIOHandlerXMLPull& reader) override;
+    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
+
+    wxString GetBez() const override { return NWGetBez(IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt())); }
+    int GetBezListIdx() const override
+    {
+        return NWGetBezListIdx(!IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt()));
+    }
+    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(IsUnbenutzt()); }
+    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(IsUnbenutzt()); }
+
+    // The 0x40-byte record; pos moves past it.
+    void SchreibEeprom(char*& pos) const;
+    void LiesEeprom(DatEeprom& image, const char*& pos);
+
+    void SetNWTyp(int32_t typ) { m_NWTyp = typ; }
+    void SetFktGr(const r700WertFktGr& fktGr) { m_Werte.SetFktGr(fktGr); }
+    void SetFktGrDigital(const r700FktGrDigital& fktGr) { m_Werte.SetFktGrDigital(fktGr); }
+    void TakeOver(const r700KnxEingang& src);
+    bool IsGleich(const r700KnxEingang& other) const;
+    bool IsUnbenutzt() const { return GetNWTyp() == Unbenutzt; }
+    bool IsAnalog() const { return GetNWTyp() == Analog; }
+    bool IsQuelle(const std::vector<const r700EinVar*>& vars) const;
+
+    // The start values: an analog input's follows its quantity's unit and
+    // range, a digital input's is a value of its digital quantity.
+    Wert& GetStartAnalog() { return m_Werte.m_WertTimeoutAna; }
+    const Wert& GetStartAnalog() const { return m_Werte.m_WertTimeoutAna; }
+    WertEnum& GetStartDigital() { return m_Werte.m_WertTimeoutDig.GetWertDigital(); }
+    const WertEnum& GetStartDigital() const { return m_Werte.m_WertTimeoutDig.GetWertDigital(); }
+
+    // Simulator objects: the value (analog or digital) and an analog
+    // value's status.
+    static constexpr uint16_t SimObjWert = 0x2750;
+    static constexpr uint16_t SimObjStatus = 0x2752;
+    void AddSimObjects(r700SimPollListe& liste) const;
+    void InterpretSimCanObject(const r700SimCanObject& objekt);
+    // The user-set value starts at the configured start value, in the
+    // quantity's unit, unless it was set before in the same unit.
+    void InitSimWert();
+
+    int32_t GetNr() const { return m_Nr; }
+    const wxString& GetName() const { return m_Name; }
+
+    int32_t m_Nr;
+    wxString m_Name;
+    Wert m_HaG;        // HaG
+    Wert m_MiG;        // MiG
+    Wert m_UnG;        // UnG
+    r700KNXDpt m_Dpt;  // dpt
+    Wert m_Teil;       // teil
+    Wert m_Fakt;       // fakt
+    // Quantities, sensor correction, sensor check and its limits. The KNX
+    // input has no time-out: the time-out values of the shared set serve as
+    // its start values "sta", whose rules they share.
+    r700NWEingWerte m_Werte;
+    WertNeinJa m_Stabf; // stabf
+    r700SimWertCanValueEing m_SimWert;
+};
+
+// One KNX output: sends the value of its input variable to a group address
+// under its send conditions.
+class r700KnxAusgang : public r700NWEinAus
+{
+public:
+    static constexpr int32_t Record = 0x30;
+
+    r700KnxAusgang(ReglerQ9Access* regler, int32_t nr);
+    r700KnxAusgang(const r700KnxAusgang& other);
+    r700KnxAusgang& operator=(const r700KnxAusgang& other);
+    ~r700KnxAusgang() override;
+
+    void Assign(const RglEinAus& src) override;
+    RglEinAus* Clone() const override { return new r700KnxAusgang(*this); }
+    // Every field but the input variable.
+    void Reset() override;
+    void SetRegler(ReglerQ9Access* regler) override;
+    // Written when the input variable has a source or an element stands
+    // for the output on the drawing.
+    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    void Load(d2aIOHandlerXMLPull& reader) override;
+    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
+
+    wxString GetBez() const override { return NWGetBez(m_Nr == 0, IsBenutzerGruppe(m_Nr == 0)); }
+    int GetBezListIdx() const override { return NWGetBezListIdx(true, IsBenutzerGruppe(m_Nr == 0)); }
+    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(m_Nr == 0); }
+    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(m_Nr == 0); }
+
+    // The 0x30-byte record; pos moves past it.
+    void SchreibEeprom(char*& pos) const;
+    void LiesEeprom(DatEeprom& image, const char*& pos);
+
+    void SetNWTyp(int32_t typ) { m_NWTyp = typ; }
+    r700EinVar& GetEinVar() { return m_EinVar; }
+    const r700EinVar& GetEinVar() const { return m_EinVar; }
+    bool IsUnbenutzt() const { return !m_EinVar.IsBenutzt(); }
+    bool IsAnalog() const { return GetNWTyp() == Analog; }
+    void TakeOver(const r700KnxAusgang& src);
+
+    // Simulator object of the value sent.
+    static constexpr uint16_t SimObjWert = 0x279D;
+    // Polls the value while the input variable has a source.
+    void AddSimObjects(r700SimPollListe& liste) const;
+    void InterpretSimCanObject(const r700SimCanObject& objekt);
+
+    int32_t GetNr() const { return m_Nr; }
+    const wxString& GetName() const { return m_Name; }
+
+    wxString m_Name;
+    int32_t m_Nr;
+    Wert m_HaG;               // HaG
+    Wert m_MiG;               // MiG
+    Wert m_UnG;               // UnG
+    r700KNXDpt m_Dpt;         // dpt
+    Wert m_Teil;              // teil
+    Wert m_Fakt;              // fakt
+    Wert m_SendAna;           // senda
+    WertNeinJa m_SendDig;     // sendd
+    Wert m_Blockier;          // blo
+    WertNeinJa m_IntervallSenden; // ivs
+    Wert m_Intervall;         // ivzt
+    WertNeinJa m_LesenErlaubt; // LeEr
+    r700EinVar m_EinVar;      // NWA
+    r700SimWertCanValue m_SimWert{true};
+};
+
+// The KNX bus: settings, then the inputs and the outputs, each vector with
+// an unused element 0 and the channels 1..n at their numbers.
+class r700KnxBus
+{
+public:
+    // Without a controller both vectors stay empty: a working copy that a
+    // copy assignment fills.
+    explicit r700KnxBus(ReglerQ9Access* regler);
+    r700KnxBus(const r700KnxBus& other) = default;
+    r700KnxBus& operator=(const r700KnxBus& other) = default;
+    virtual ~r700KnxBus();
+
+    virtual void Save(d2aIOHandlerXMLWrite& writer) const;
+    virtual void Load(d2aIOHandlerXMLPull& reader);
+
+    // Every channel, element 0 included.
+    void SetRegler(ReglerQ9Access* regler);
+    // Settings, inputs, outputs; pos moves past the block.
+    void SchreibEeprom(char*& pos) const;
+    void LiesEeprom(DatEeprom& image, const char*& pos);
+    // Bytes of the block: 0x40 + 0x40 per input + 0x30 per output.
+    int32_t GetBlockGroesse() const;
+    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
+
+    size_t GetAnzEingaenge() const { return m_Eingaenge.empty() ? 0 : m_Eingaenge.size() - 1; }
+    size_t GetAnzAusgaenge() const { return m_Ausgaenge.empty() ? 0 : m_Ausgaenge.size() - 1; }
+
+    // The bus name the KNX elements draw, in the language of the last bus
+    // built.
+    static const wxString& GetBusText();
+
+    r700KnxSettings m_Settings;
+    std::vector<r700KnxEingang> m_Eingaenge;
+    std::vector<r700KnxAusgang> m_Ausgaenge;
+};

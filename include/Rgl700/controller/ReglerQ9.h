@@ -256,7 +256,7 @@ public:
     virtual r700Modbus* GetModbus() { return nullptr; }
     virtual const r700Modbus* GetModbus() const { return nullptr; }
     int GetAnzKnxEin() const override { return 0; }
-    virtual int GetAnzKnxAus() const { return 0; }
+    int GetAnzKnxAus() const override { return 0; }
     virtual r700KnxBus* GetKnx() { return nullptr; }
     virtual const r700KnxBus* GetKnx() const { return nullptr; }
     virtual r700CANBus2* GetCANBus2() { return nullptr; }

@@ -124,6 +124,8 @@ public:
     virtual int GetAnzSXAus() const { return 0; }
     // The Modbus outputs of the model (its inputs: GetAnzModbusEin).
     virtual int GetAnzModbusAus() const { return 0; }
+    // The KNX outputs of the model (its inputs: GetAnzKnxEin).
+    virtual int GetAnzKnxAus() const { return 0; }
     // M-Bus devices of the model variant; they bound an M-Bus input's
     // device number. 0 without M-Bus.
     virtual int GetAnzMBusGeraete() const { return 0; }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "Rgl700/bus/DataCAN.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataNetzwerk.h"
 #include "Rgl700/bus/DataSX.h"
@@ -209,10 +210,9 @@ protected:
     double GetInfoX() const override { return 1075; }
 };
 
-// The KNX elements. No controller of this code base has a KNX bus yet
-// (ReglerQ9::GetKnx answers none): until one has, they find no channel and
-// show "unbenutzt"; number, drawing and project file work as for the
-// other buses.
+// A value read from a KNX group address. Only the bus converter's KNX
+// variant has a KNX bus; in any other controller the element finds no
+// channel and shows "unbenutzt".
 class r700ZocoKnxEingang : public r700ZocoBusKanal
 {
     wxDECLARE_DYNAMIC_CLASS(r700ZocoKnxEingang);
@@ -221,6 +221,8 @@ public:
     explicit r700ZocoKnxEingang(bool mitPins = false);
     r700ZocoKnxEingang(const r700ZocoKnxEingang& other, d2aCloneOptions options, d2aRefMap* refs);
 
+    r700KnxEingang* GetEinAus() const override;
+    bool SetBusKanal(const r700KnxBus& bus, int nr);
     int32_t GetEinAusArt() const override { return r700NWEinAus::KnxEingang; }
 
 protected:
@@ -231,6 +233,7 @@ protected:
     double GetInfoX() const override { return 1075; }
 };
 
+// A value of the program sent to a KNX group address.
 class r700ZocoKnxAusgang : public r700ZocoBusKanal
 {
     wxDECLARE_DYNAMIC_CLASS(r700ZocoKnxAusgang);
@@ -239,6 +242,8 @@ public:
     explicit r700ZocoKnxAusgang(bool mitPins = false);
     r700ZocoKnxAusgang(const r700ZocoKnxAusgang& other, d2aCloneOptions options, d2aRefMap* refs);
 
+    r700KnxAusgang* GetEinAus() const override;
+    bool SetBusKanal(const r700KnxBus& bus, int nr);
     int32_t GetEinAusArt() const override { return r700NWEinAus::KnxAusgang; }
 
 protected:

@@ -10,6 +10,7 @@
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/fixed/DataFixwert.h"
 #include "Rgl700/controller/DataGeraet.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
@@ -81,7 +82,8 @@ Q9ImageLayout Q9Image::Layout(const ReglerQ9& rgl, int32_t version, const Q9Imag
     l.modbus = l.mbus + mbus;
     const r700Modbus* modbus = fremd || version < form.ersteModbusVersion ? nullptr : rgl.GetModbus();
     l.knx = l.modbus + (modbus ? uint32_t(modbus->GetBlockGroesse()) : 0);
-    l.ende = l.knx;
+    const r700KnxBus* knx = fremd ? nullptr : rgl.GetKnx();
+    l.ende = l.knx + (knx ? uint32_t(knx->GetBlockGroesse()) : 0);
     return l;
 }
 
@@ -146,6 +148,10 @@ bool Q9Image::Fill(const ReglerQ9& rgl, DatEeprom& ee)
     if (const r700Modbus* modbus = rgl.GetModbus()) {
         pos = start + l.modbus;
         modbus->SchreibEeprom(pos);
+    }
+    if (const r700KnxBus* knx = rgl.GetKnx()) {
+        pos = start + l.knx;
+        knx->SchreibEeprom(pos);
     }
     return ok;
 }
@@ -236,6 +242,10 @@ bool Q9Image::Interpret(ReglerQ9& rgl, DatEeprom& ee, const Q9ImageForm& form)
     if (l.knx > l.modbus) {
         pos = start + l.modbus;
         rgl.GetModbus()->LiesEeprom(ee, pos);
+    }
+    if (l.ende > l.knx) {
+        pos = start + l.knx;
+        rgl.GetKnx()->LiesEeprom(ee, pos);
     }
     return ee.GetErrors().IsEmpty();
 }

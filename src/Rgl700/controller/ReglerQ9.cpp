@@ -10,6 +10,7 @@
 #include "Rgl700/fixed/DataFixwert.h"
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/controller/DataGeraet.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
@@ -102,6 +103,10 @@ template <class Self, class Bez> void ReglerQ9::SammleBez(Self& self, int art, s
         return Anhaengen(modbus ? &modbus->m_Eingaenge : nullptr, halter);
     case BDBErsatz::ModbusAus:
         return Anhaengen(modbus ? &modbus->m_Ausgaenge : nullptr, halter);
+    case BDBErsatz::KnxEin:
+        return Anhaengen(self.GetKnx() ? &self.GetKnx()->m_Eingaenge : nullptr, halter);
+    case BDBErsatz::KnxAus:
+        return Anhaengen(self.GetKnx() ? &self.GetKnx()->m_Ausgaenge : nullptr, halter);
     case BDBErsatz::Funktion:
         // The blocks in list order.
         for (int i = 0; self.GetFunktionen() && i < self.GetFunktionen()->GetAnz(); ++i)
@@ -172,6 +177,8 @@ int ReglerQ9::CollectEinVars(std::vector<r700EinVar*>& vars)
         benutzte(&sx->m_Ausgaenge);
     if (r700Modbus* modbus = GetModbus())
         benutzte(&modbus->m_Ausgaenge);
+    if (r700KnxBus* knx = GetKnx())
+        benutzte(&knx->m_Ausgaenge);
     return int(vars.size());
 }
 
@@ -221,10 +228,9 @@ wxString ReglerQ9::GetMBusEinBez(int nr) const
     return GetMBus() ? BezVon(&GetMBus()->m_MBEs, nr) : wxString();
 }
 
-wxString ReglerQ9::GetKnxEinBez(int) const
+wxString ReglerQ9::GetKnxEinBez(int nr) const
 {
-    // No model of this program has a KNX bus yet.
-    return wxString();
+    return GetKnx() ? BezVon(&GetKnx()->m_Eingaenge, nr) : wxString();
 }
 
 wxString ReglerQ9::GetModbusEinBez(int nr) const

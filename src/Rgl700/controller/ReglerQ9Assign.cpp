@@ -12,6 +12,7 @@
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/fixed/DataFixwert.h"
 #include "Rgl700/controller/DataGeraet.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
@@ -69,6 +70,8 @@ void ReglerQ9::AssignIOData(const ReglerQ9& src)
         GetMBus()->SetRegler(this);
     if (Uebernimm(GetModbus(), src.GetModbus()))
         GetModbus()->SetRegler(this);
+    if (Uebernimm(GetKnx(), src.GetKnx()))
+        GetKnx()->SetRegler(this);
 }
 
 Regler* ReglerQ9::CreateNewLike() const
@@ -100,6 +103,8 @@ void ReglerQ9::UebernimmBusSettings(ReglerQ9& neu) const
         neu.GetModbus()->m_Settings = GetModbus()->m_Settings;
         neu.GetModbus()->m_Settings.m_Owner = neu.GetModbus();
     }
+    if (GetKnx() && neu.GetKnx())
+        neu.GetKnx()->m_Settings = GetKnx()->m_Settings;
 }
 
 void ReglerQ9::Assign(const Regler& src, d2aCanvasObject* root)

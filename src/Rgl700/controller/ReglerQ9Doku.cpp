@@ -10,6 +10,7 @@
 #include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
@@ -229,7 +230,8 @@ bool ReglerQ9::ZuText(const r700DokuOptBase& opt, DokuTextFile& doku) const
         s.Bus(O::MBus, "M-Bus", [&](bool ohne) { GetMBus()->ZuText(doku, ohne); });
     if (opt.Gilt(O::Modbus) && GetModbus())
         s.Bus(O::Modbus, "Modbus", [&](bool ohne) { GetModbus()->ZuText(doku, ohne); });
-    // No model of this program has a KNX bus yet: the row is never offered.
+    if (opt.Gilt(O::KNX) && GetKnx())
+        s.Bus(O::KNX, "KNX-Bus", [&](bool ohne) { GetKnx()->ZuText(doku, ohne); });
     if (opt.Gilt(O::DatLog) && GetDatLog())
         s.Bus(O::DatLog, "Datenlogging", [&](bool) { GetDatLog()->ZuText(doku); });
     return true;

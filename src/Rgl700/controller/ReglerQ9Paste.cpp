@@ -7,6 +7,7 @@
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
@@ -63,6 +64,10 @@ void LeereKanaele(ReglerQ9& r)
     }
     if (r700MBus* mbus = r.GetMBus())
         FuerKanaele(&mbus->m_MBEs, r.GetAnzMBusEin(), [](r700MBusEingang& e) { e.SetNWTyp(r700NWEinAus::Unbenutzt); });
+    if (r700KnxBus* knx = r.GetKnx()) {
+        FuerKanaele(&knx->m_Eingaenge, r.GetAnzKnxEin(), [](r700KnxEingang& e) { e.SetNWTyp(r700NWEinAus::Unbenutzt); });
+        FuerKanaele(&knx->m_Ausgaenge, r.GetAnzKnxAus(), [](r700KnxAusgang& a) { a.GetEinVar().ClearQuelle(); });
+    }
 }
 
 // Rows of a column of placed CAN inputs, and the distances between rows

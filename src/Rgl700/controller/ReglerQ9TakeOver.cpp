@@ -8,6 +8,7 @@
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
@@ -47,8 +48,8 @@ enum class Kanal {
     MBusEin,
     ModbusEin,
     ModbusAus,
-    // No record class of the KNX bus exists yet: its elements show none.
-    Knx
+    KnxEin,
+    KnxAus
 };
 
 // The CAN elements' signal kind picks the vector; "unbenutzt" none.
@@ -85,8 +86,10 @@ std::optional<Kanal> KanalVon(const Zoco* element)
         return Kanal::ModbusEin;
     if (wxDynamicCast(element, r700ZocoModbusAusgang))
         return Kanal::ModbusAus;
-    if (wxDynamicCast(element, r700ZocoKnxEingang) || wxDynamicCast(element, r700ZocoKnxAusgang))
-        return Kanal::Knx;
+    if (wxDynamicCast(element, r700ZocoKnxEingang))
+        return Kanal::KnxEin;
+    if (wxDynamicCast(element, r700ZocoKnxAusgang))
+        return Kanal::KnxAus;
     return std::nullopt;
 }
 
@@ -119,8 +122,10 @@ template <class F> void MitVektoren(ReglerQ9& a, const ReglerQ9& b, Kanal kanal,
         return f(Feld(a.GetModbus(), &r700Modbus::m_Eingaenge), Feld(b.GetModbus(), &r700Modbus::m_Eingaenge));
     case Kanal::ModbusAus:
         return f(Feld(a.GetModbus(), &r700Modbus::m_Ausgaenge), Feld(b.GetModbus(), &r700Modbus::m_Ausgaenge));
-    case Kanal::Knx:
-        return;
+    case Kanal::KnxEin:
+        return f(Feld(a.GetKnx(), &r700KnxBus::m_Eingaenge), Feld(b.GetKnx(), &r700KnxBus::m_Eingaenge));
+    case Kanal::KnxAus:
+        return f(Feld(a.GetKnx(), &r700KnxBus::m_Ausgaenge), Feld(b.GetKnx(), &r700KnxBus::m_Ausgaenge));
     }
 }
 

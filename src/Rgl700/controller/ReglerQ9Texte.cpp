@@ -9,6 +9,7 @@
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/fixed/DataFixwert.h"
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
@@ -322,6 +323,7 @@ wxString ElementTexte::KanalBez(int art, int nr) const
     const r700SX* sx = m_Regler.GetSXBus();
     const r700MBus* mbus = m_Regler.GetMBus();
     const r700Modbus* modbus = m_Regler.GetModbus();
+    const r700KnxBus* knx = m_Regler.GetKnx();
     switch (art) {
     case I::Eingang:
         return RecordBez(m_Regler.GetEingaenge(), nr);
@@ -348,8 +350,11 @@ wxString ElementTexte::KanalBez(int art, int nr) const
         return modbus ? RecordBez(&modbus->m_Eingaenge, nr) : wxString();
     case I::ModbusAus:
         return modbus ? RecordBez(&modbus->m_Ausgaenge, nr) : wxString();
+    case I::KnxEin:
+        return knx ? RecordBez(&knx->m_Eingaenge, nr) : wxString();
+    case I::KnxAus:
+        return knx ? RecordBez(&knx->m_Ausgaenge, nr) : wxString();
     default:
-        // No model of this program has a KNX bus yet: its counts are 0.
         return wxString();
     }
 }

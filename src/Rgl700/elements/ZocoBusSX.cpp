@@ -182,22 +182,7 @@ const d2aStroke& r700ZocoMBusEingang::GetTextStroke() const
 
 // ---------------------------------------------------- KNX input and output
 
-namespace
-{
-
-// The KNX bus label, translated when an element is built.
-wxString& KnxText()
-{
-    static wxString text;
-    return text;
-}
-
-} // namespace
-
-r700ZocoKnxEingang::r700ZocoKnxEingang(bool mitPins) : r700ZocoBusKanal(true, mitPins)
-{
-    KnxText() = _("KNX");
-}
+r700ZocoKnxEingang::r700ZocoKnxEingang(bool mitPins) : r700ZocoBusKanal(true, mitPins) {}
 
 r700ZocoKnxEingang::r700ZocoKnxEingang(const r700ZocoKnxEingang& other, d2aCloneOptions options,
                                        d2aRefMap* refs)
@@ -210,15 +195,37 @@ d2aObject* r700ZocoKnxEingang::DoClone(d2aCloneOptions options, d2aRefMap* refs)
     return new r700ZocoKnxEingang(*this, options, refs);
 }
 
-// No KNX channel exists to show yet.
-bool r700ZocoKnxEingang::UpdateKanal(ReglerQ9&)
+r700KnxEingang* r700ZocoKnxEingang::GetEinAus() const
 {
-    return SetTexte(false, wxString(), wxString());
+    ReglerQ9* regler = r700Element::Q9(*this);
+    r700KnxBus* bus = regler ? regler->GetKnx() : nullptr;
+    return bus ? r700Element::Eintrag(&bus->m_Eingaenge, m_num) : nullptr;
+}
+
+bool r700ZocoKnxEingang::SetBusKanal(const r700KnxBus& bus, int nr)
+{
+    bool changed = SetNummer(nr);
+    const r700KnxEingang* kanal = r700Element::Eintrag(&bus.m_Eingaenge, m_num);
+    const bool zugewiesen = kanal && !kanal->IsUnbenutzt();
+    wxString info;
+    if (zugewiesen)
+        info = kanal->GetName() + " (" + kanal->m_HaG.GetTextZahl() + " / " + kanal->m_MiG.GetTextZahl() +
+               " / " + kanal->m_UnG.GetTextZahl() + ")";
+    else if (kanal)
+        info = kanal->GetName();
+    changed |= SetTexte(zugewiesen, zugewiesen ? kanal->GetBez() : wxString(), info);
+    return changed;
+}
+
+bool r700ZocoKnxEingang::UpdateKanal(ReglerQ9& regler)
+{
+    const r700KnxBus* bus = regler.GetKnx();
+    return bus ? SetBusKanal(*bus, m_num) : SetTexte(false, wxString(), wxString());
 }
 
 const wxString& r700ZocoKnxEingang::GetBusLabel() const
 {
-    return KnxText();
+    return r700KnxBus::GetBusText();
 }
 
 const d2aStroke& r700ZocoKnxEingang::GetTextStroke() const
@@ -226,10 +233,7 @@ const d2aStroke& r700ZocoKnxEingang::GetTextStroke() const
     return ZoGetStrokeFieldBus();
 }
 
-r700ZocoKnxAusgang::r700ZocoKnxAusgang(bool mitPins) : r700ZocoBusKanal(false, mitPins)
-{
-    KnxText() = _("KNX");
-}
+r700ZocoKnxAusgang::r700ZocoKnxAusgang(bool mitPins) : r700ZocoBusKanal(false, mitPins) {}
 
 r700ZocoKnxAusgang::r700ZocoKnxAusgang(const r700ZocoKnxAusgang& other, d2aCloneOptions options,
                                        d2aRefMap* refs)
@@ -242,14 +246,36 @@ d2aObject* r700ZocoKnxAusgang::DoClone(d2aCloneOptions options, d2aRefMap* refs)
     return new r700ZocoKnxAusgang(*this, options, refs);
 }
 
-bool r700ZocoKnxAusgang::UpdateKanal(ReglerQ9&)
+r700KnxAusgang* r700ZocoKnxAusgang::GetEinAus() const
 {
-    return SetTexte(false, wxString(), wxString());
+    ReglerQ9* regler = r700Element::Q9(*this);
+    r700KnxBus* bus = regler ? regler->GetKnx() : nullptr;
+    return bus ? r700Element::Eintrag(&bus->m_Ausgaenge, m_num) : nullptr;
+}
+
+bool r700ZocoKnxAusgang::SetBusKanal(const r700KnxBus& bus, int nr)
+{
+    bool changed = SetNummer(nr);
+    // Element 0 is the channel never in use.
+    const r700KnxAusgang* kanal = r700Element::Eintrag(&bus.m_Ausgaenge, m_num, 0);
+    const bool zugewiesen = kanal && kanal->GetNr() != 0;
+    wxString info;
+    if (zugewiesen)
+        info = kanal->GetName() + wxString::Format(" (%d / %d / %d)", int(kanal->m_HaG.GetWert()),
+                                                   int(kanal->m_MiG.GetWert()), int(kanal->m_UnG.GetWert()));
+    changed |= SetTexte(zugewiesen, zugewiesen ? kanal->GetBez() : wxString(), info);
+    return changed;
+}
+
+bool r700ZocoKnxAusgang::UpdateKanal(ReglerQ9& regler)
+{
+    const r700KnxBus* bus = regler.GetKnx();
+    return bus ? SetBusKanal(*bus, m_num) : SetTexte(false, wxString(), wxString());
 }
 
 const wxString& r700ZocoKnxAusgang::GetBusLabel() const
 {
-    return KnxText();
+    return r700KnxBus::GetBusText();
 }
 
 const d2aStroke& r700ZocoKnxAusgang::GetTextStroke() const

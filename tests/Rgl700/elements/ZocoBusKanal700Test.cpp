@@ -183,6 +183,35 @@ TEST(r700ZocoBusKanal, KNXElementsWaitForAKNXBus)
     EXPECT_EQ(knxOut->GetZocoLongBez(), "KNX-Ausgang - unbenutzt");
 }
 
+TEST(r700ZocoBusKanal, KNXChannelsShowTheirGroupAddresses)
+{
+    Q9TestModell rgl({.knx = true, .drawing = true});
+    r700KnxEingang& ein = rgl.m_Knx->m_Eingaenge[4];
+    ein.SetNWTyp(r700NWEinAus::Digital);
+    ein.m_HaG = 1;
+    ein.m_MiG = 2;
+    ein.m_UnG = 3;
+    auto* knx = Platziere<r700ZocoKnxEingang>(rgl, 4);
+    EXPECT_EQ(knx->GetEinAus(), &ein);
+    EXPECT_EQ(knx->GetInfo(), "Eing. 4 (1 / 2 / 3)");
+    EXPECT_EQ(knx->GetBez(), ein.GetBez());
+    EXPECT_EQ(knx->GetZocoLongBez(), "KNX-Eingang 4 - " + ein.GetBez());
+
+    // An input not in use keeps its label.
+    ein.SetNWTyp(r700NWEinAus::Unbenutzt);
+    Auffrischen(*knx);
+    EXPECT_EQ(knx->GetInfo(), "Eing. 4");
+    EXPECT_EQ(knx->GetBez(), "unbenutzt");
+
+    rgl.m_Knx->m_Ausgaenge[2].m_UnG = 254;
+    auto* aus = Platziere<r700ZocoKnxAusgang>(rgl, 2);
+    EXPECT_EQ(aus->GetEinAus(), &rgl.m_Knx->m_Ausgaenge[2]);
+    EXPECT_EQ(aus->GetInfo(), "Ausg. 2 (0 / 0 / 254)");
+    EXPECT_TRUE(aus->SetBusKanal(*rgl.m_Knx, 0));
+    EXPECT_EQ(aus->GetInfo(), "");
+    EXPECT_EQ(aus->GetBez(), "unbenutzt");
+}
+
 TEST(r700ZocoBusKanal, AssignTakesTheTextsOfItsOwnClassOnly)
 {
     Q9TestModell rgl({.drawing = true});

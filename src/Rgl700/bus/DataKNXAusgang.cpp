@@ -1,0 +1,296 @@
+// One KNX output: its record in the KNX block, its project element and the
+// hooks of copying, the connection check, documentation and simulation.
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "Rgl700/bus/DataKNX.h"
+#include "Rgl700/bus/DataModbus.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+namespace
+{
+
+// The datapoint types a KNX output offers, in display order.
+const WertEnumMask KnxAusDptAuswahl{1, 5, 6, 7, 8, 9, 12, 13, 14};
+// Placed-element kind of the KNX outputs.
+constexpr int KnxAusZocoArt = 14;
+
+// The datapoint type of an older "EIS" type: 5 was the 16-bit float, 6 the
+// signed byte; -1 for a value that names neither.
+int32_t KnxDptAusEis(int64_t eis)
+{
+    if (eis == 0)
+        return 9;
+    if (eis == 1)
+        return 6;
+    return -1;
+}
+
+// The send interval older data gave in minutes.
+Wert KnxIntervallMinuten()
+{
+    return Wert("dummy", 5, Einheit(5), {1, 59}, U32);
+}
+
+} // namespace
+
+r700KnxAusgang::r700KnxAusgang(ReglerQ9Access* regler, int32_t nr)
+    : r700NWEinAus(regler, r700NWTyp("typ", Digital), r700NWEinAusTyp(wxString(), KnxAusgang)),
+      m_Name(KnxKanalText(false, nr)), m_Nr(nr), m_HaG("HaG", 0, Einheit::dimlos, {0, 31}, U8),
+      m_MiG("MiG", 0, Einheit::dimlos, {0, 7}, U8), m_UnG("UnG", 0, Einheit::dimlos, {0, 254}, U16),
+      m_Dpt("dpt", 9, U8), m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
+      m_Fakt("fakt", 1, Einheit::dimlos, {1, 100000}, U32),
+      m_SendAna("senda", 10, Einheit::dimlos, {0, 1000}, U16), m_SendDig("sendd", 1, U16),
+      m_Blockier("blo", 10, Einheit(4), {0, 119}, U32), m_IntervallSenden("ivs", 0, U8),
+      m_Intervall("ivzt", 30, Einheit(4), {30, 86400}, U32), m_LesenErlaubt("LeEr", 0, U8),
+      m_EinVar(regler, "NWA", _("Eingangsvariable"), r700EinVarTyp(wxString(), nr == 0 ? 0 : Analog), true)
+{
+    m_NWTyp.SetMask({Digital, Analog});
+    m_Dpt.SetMask(KnxAusDptAuswahl);
+    Reset();
+}
+
+r700KnxAusgang::r700KnxAusgang(const r700KnxAusgang& other) = default;
+r700KnxAusgang& r700KnxAusgang::operator=(const r700KnxAusgang& other) = default;
+r700KnxAusgang::~r700KnxAusgang() = default;
+
+void r700KnxAusgang::Assign(const RglEinAus& src)
+{
+    const auto* p = dynamic_cast<const r700KnxAusgang*>(&src);
+    if (!p) {
+        wxFAIL_COND_MSG("\"psrc\"", "r700KnxAusgang::Assign");
+        return;
+    }
+    *this = *p;
+}
+
+void r700KnxAusgang::Reset()
+{
+    m_NWTyp = Digital;
+    m_HaG = 0;
+    m_MiG = 0;
+    m_UnG = 0;
+    m_Dpt = 9;
+    m_Teil = 1;
+    m_Fakt = 1;
+    m_SendAna = 10;
+    m_SendDig = 1;
+    m_Blockier = 10;
+    m_IntervallSenden = 0;
+    m_Intervall = 30;
+    m_LesenErlaubt = 0;
+    ClearBez();
+}
+
+void r700KnxAusgang::SetRegler(ReglerQ9Access* regler)
+{
+    r700NWEinAus::SetRegler(regler);
+    m_EinVar = r700EinVar(m_EinVar, nullptr, regler);
+}
+
+// ---------------------------------------------------------------- image
+
+void r700KnxAusgang::SchreibEeprom(char*& pos) const
+{
+    char* const start = pos;
+    SchreibBezEeprom(pos);
+    m_EinVar.SchreibEeprom(pos);
+    for (const WertBase* w : {static_cast<const WertBase*>(&m_NWTyp), static_cast<const WertBase*>(&m_HaG),
+                              static_cast<const WertBase*>(&m_MiG), static_cast<const WertBase*>(&m_UnG),
+                              static_cast<const WertBase*>(&m_Teil), static_cast<const WertBase*>(&m_Fakt)})
+        w->SchreibEeprom(pos);
+    // An output of no signal kind sends on no condition: the fields after
+    // it move up by two bytes, and its reader expects them there.
+    if (IsAnalog())
+        m_SendAna.SchreibEeprom(pos);
+    else if (GetNWTyp() == Digital)
+        m_SendDig.SchreibEeprom(pos);
+    for (const WertBase* w :
+         {static_cast<const WertBase*>(&m_Blockier), static_cast<const WertBase*>(&m_IntervallSenden),
+          static_cast<const WertBase*>(&m_Intervall), static_cast<const WertBase*>(&m_LesenErlaubt),
+          static_cast<const WertBase*>(&m_Dpt)})
+        w->SchreibEeprom(pos);
+    *pos++ = 2;
+    wxASSERT_MSG(pos - start <= Record, "r700KnxAusgang::SchreibEeprom: pos - start <= 0x30");
+    pos = start + Record;
+}
+
+void r700KnxAusgang::LiesEeprom(DatEeprom& image, const char*& pos)
+{
+    const char* const start = pos;
+    const int32_t version = image.GetDataFormatVersion();
+    LiesBezEeprom(pos);
+    m_EinVar.LiesEeprom(image, pos);
+    for (WertBase* w : {static_cast<WertBase*>(&m_NWTyp), static_cast<WertBase*>(&m_HaG),
+                        static_cast<WertBase*>(&m_MiG), static_cast<WertBase*>(&m_UnG),
+                        static_cast<WertBase*>(&m_Teil), static_cast<WertBase*>(&m_Fakt)})
+        w->LiesEeprom(image, pos);
+    if (IsAnalog()) {
+        r700ModbusMigriereBez(*this, version < 7, version < 9);
+        m_SendAna.LiesEeprom(image, pos);
+    } else if (GetNWTyp() == Digital) {
+        m_SendDig.LiesEeprom(image, pos);
+    }
+    m_Blockier.LiesEeprom(image, pos);
+    if (version >= 7) {
+        m_IntervallSenden.LiesEeprom(image, pos);
+        if (version >= 9) {
+            m_Intervall.LiesEeprom(image, pos);
+        } else {
+            Wert minuten = KnxIntervallMinuten();
+            minuten.LiesEeprom(image, pos);
+            m_Intervall = 60 * minuten.GetWert();
+        }
+    }
+    if (version >= 9) {
+        m_LesenErlaubt.LiesEeprom(image, pos);
+        if (IsAnalog() && version >= 13) {
+            m_Dpt.LiesEeprom(image, pos);
+        } else if (IsAnalog()) {
+            // The byte decides; its reader reports a value it does not know.
+            const int64_t roh = uint8_t(*pos);
+            r700KNXEisTyp eis("dummy", 0, U8);
+            eis.LiesEeprom(image, pos);
+            if (const int32_t dpt = KnxDptAusEis(roh); dpt >= 0)
+                m_Dpt = dpt;
+        }
+    }
+    CheckBez(m_Nr == 0);
+    wxASSERT_MSG(pos - start <= Record, "r700KnxAusgang::LiesEeprom: pos - start <= 0x30");
+    pos = start + Record;
+}
+
+// ---------------------------------------------------------------- project file
+
+void r700KnxAusgang::Save(d2aIOHandlerXMLWrite& writer) const
+{
+    const bool platziert = IsPlatziert(KnxAusZocoArt, m_Nr, "r700KnxAusgang::Save");
+    if (!m_EinVar.IsBenutzt() && !platziert)
+        return;
+    writer.WriteStartElementAttributes("knxa");
+    writer.WriteAttribute("nr", m_Nr);
+    SaveBez(writer);
+    for (const WertBase* w : {static_cast<const WertBase*>(&m_HaG), static_cast<const WertBase*>(&m_MiG),
+                              static_cast<const WertBase*>(&m_UnG), static_cast<const WertBase*>(&m_NWTyp)})
+        w->SaveAttr(writer);
+    if (IsAnalog()) {
+        for (const WertBase* w : {static_cast<const WertBase*>(&m_Dpt), static_cast<const WertBase*>(&m_SendAna),
+                                  static_cast<const WertBase*>(&m_Teil), static_cast<const WertBase*>(&m_Fakt)})
+            w->SaveAttr(writer);
+    } else if (GetNWTyp() == Digital) {
+        m_SendDig.SaveAttr(writer);
+    }
+    for (const WertBase* w :
+         {static_cast<const WertBase*>(&m_Blockier), static_cast<const WertBase*>(&m_IntervallSenden),
+          static_cast<const WertBase*>(&m_Intervall), static_cast<const WertBase*>(&m_LesenErlaubt)})
+        w->SaveAttr(writer);
+    writer.WriteEndAttributes();
+    m_EinVar.Save(writer);
+    writer.WriteEndElement();
+}
+
+void r700KnxAusgang::Load(d2aIOHandlerXMLPull& reader)
+{
+    if (!r700ModbusIsEigenesElement(reader, "knxa", m_Nr))
+        return;
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(reader);
+    LoadBez(reader);
+    // Every value passes its class's rule (clamped, or refused by an
+    // enumeration).
+    for (WertBase* w : {static_cast<WertBase*>(&m_HaG), static_cast<WertBase*>(&m_MiG),
+                        static_cast<WertBase*>(&m_UnG), static_cast<WertBase*>(&m_NWTyp)})
+        LoadWertAttr(reader, *w);
+    if (IsAnalog()) {
+        r700ModbusMigriereBezDatei(*this, version);
+        if (version >= d2aVersion(1, 0, 13)) {
+            LoadWertAttr(reader, m_Dpt);
+        } else if (const int32_t dpt = KnxDptAusEis(reader.GetAttributeValueNumber<int64_t>("EisT", 0));
+                   dpt >= 0) {
+            m_Dpt = dpt;
+        }
+        for (WertBase* w : {static_cast<WertBase*>(&m_SendAna), static_cast<WertBase*>(&m_Teil),
+                            static_cast<WertBase*>(&m_Fakt)})
+            LoadWertAttr(reader, *w);
+    } else if (GetNWTyp() == Digital) {
+        LoadWertAttr(reader, m_SendDig);
+    }
+    LoadWertAttr(reader, m_Blockier);
+    LoadWertAttr(reader, m_IntervallSenden);
+    if (version >= d2aVersion(1, 0, 9)) {
+        LoadWertAttr(reader, m_Intervall);
+    } else {
+        // Minutes, clamped into their range of 1 to 59 as any file value is.
+        m_Intervall = 60 * int32_t(std::clamp<int64_t>(reader.GetAttributeValueNumber<int64_t>("ivzt", 5), 1, 59));
+    }
+    LoadWertAttr(reader, m_LesenErlaubt);
+    reader.Next();
+    m_EinVar.Load(reader);
+    CheckBez(m_Nr == 0);
+    reader.Require(END_TAG, "knxa");
+    reader.Next();
+}
+
+// ---------------------------------------------------------------- copying
+
+void r700KnxAusgang::TakeOver(const r700KnxAusgang& src)
+{
+    SetBez(src.GetBezGrp(), src.GetBezNr(), src.GetBezIdx());
+    m_NWTyp = src.GetNWTyp();
+    for (auto [ziel, quelle] :
+         {std::pair{&m_HaG, &src.m_HaG}, std::pair{&m_MiG, &src.m_MiG}, std::pair{&m_UnG, &src.m_UnG},
+          std::pair{&m_Teil, &src.m_Teil}, std::pair{&m_Fakt, &src.m_Fakt}, std::pair{&m_SendAna, &src.m_SendAna},
+          std::pair{&m_Blockier, &src.m_Blockier}, std::pair{&m_Intervall, &src.m_Intervall}})
+        *ziel = quelle->GetWert();
+    m_Dpt = src.m_Dpt.GetWert();
+    m_SendDig = src.m_SendDig.GetWert();
+    m_IntervallSenden = src.m_IntervallSenden.GetWert();
+    m_LesenErlaubt = src.m_LesenErlaubt.GetWert();
+}
+
+// ---------------------------------------------------------------- documentation
+
+void r700KnxAusgang::ZuText(DokuTextFile& doku, bool nurBenutzte) const
+{
+    if (nurBenutzte && !m_EinVar.IsBenutzt())
+        return;
+    m_EinVar.ZuText(doku);
+    if (!m_EinVar.IsBenutzt())
+        return;
+    ZuTextBez(doku);
+    doku.AddValue(2, _("Typ"), m_NWTyp.GetText());
+    doku.AddValue(2, _("Hauptgruppe"), m_HaG.GetTextZahlEh());
+    doku.AddValue(2, _("Mittelgruppe"), m_MiG.GetTextZahlEh());
+    doku.AddValue(2, _("Untergruppe"), m_UnG.GetTextZahlEh());
+    if (IsAnalog()) {
+        doku.AddValue(2, _("Datenpunkttyp"), m_Dpt.GetText());
+        doku.AddValue(2, _("Teiler"), m_Teil.GetTextZahlEh());
+        doku.AddValue(2, _("Faktor"), m_Fakt.GetTextZahlEh());
+        doku.AddValue(2, _("bei Änderung >"), m_SendAna.GetTextZahlEh());
+    } else {
+        doku.AddValue(2, _("bei Änderung"), m_SendDig.GetText());
+    }
+    doku.AddValue(2, _("Blockierzeit"), m_Blockier.GetTextZahlEh());
+    doku.AddValue(2, _("Im Intervall senden"), m_IntervallSenden.GetText());
+    if (m_IntervallSenden.GetWert() == 1)
+        doku.AddValue(2, _("Intervallzeit"), m_Intervall.GetTextZahlEh());
+    doku.AddValue(2, _("Lesen erlaubt"), m_LesenErlaubt.GetText());
+}
+
+// ---------------------------------------------------------------- simulation
+
+void r700KnxAusgang::AddSimObjects(r700SimPollListe& liste) const
+{
+    if (!IsUnbenutzt())
+        AddSimObjekte(liste, m_Nr, {SimObjWert});
+}
+
+void r700KnxAusgang::InterpretSimCanObject(const r700SimCanObject& objekt)
+{
+    SetSimAusgang(m_SimWert, objekt, m_Nr, SimObjWert);
+}
