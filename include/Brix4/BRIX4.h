@@ -45,13 +45,11 @@ public:
     r700DokuOptBase* GetDokuOpt() override { return &m_DokuOpt; }
     const r700DokuOptBase* GetDokuOpt() const override { return &m_DokuOpt; }
     using Q9Geraet::InterpretEeprom;
-    // The BRIX4-KNX's image ends with its KNX bus; without one no image is
-    // written rather than one the device would misread.
-    bool FillEeprom(DatEeprom& ee) const override;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    // The M-Bus, the Modbus of the BRIX4-MODB and the variant's rows.
+    // The M-Bus, the Modbus of the BRIX4-MODB, the KNX bus of the
+    // BRIX4-KNX and the variant's rows.
     void CreateModelObjects() override;
     void SetVariante(int variante) override;
     // A file of the plain model fits every variant and is read with the

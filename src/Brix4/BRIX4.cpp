@@ -64,6 +64,8 @@ Q9ModelInfo BRIX4::GetModelInfo(int variante)
     } else if (variante == Brix4Knx) {
         info.drawingId = &d2aDrawingId_Brix4Knx();
         info.modelKey = "Brix4Knx";
+        info.anzKnxEin = 64;
+        info.anzKnxAus = 64;
         info.modelFlags = 0x189F80;
     } else {
         info.drawingId = &d2aDrawingId_Brix4();
@@ -109,7 +111,7 @@ wxString BRIX4::GetModelName(int kind) const
 
 void BRIX4::CreateModelObjects()
 {
-    SetzeBusse(true, GetVariante() == Brix4Modb);
+    SetzeBusse(true, GetVariante() == Brix4Modb, GetVariante() == Brix4Knx);
     m_DokuOpt.CreateForModel(GetVariante());
 }
 
@@ -134,15 +136,6 @@ bool BRIX4::InterpretEeprom(DatEeprom& ee, bool alsPlain)
         form.fremdMBusEin = Brix4PlainMBusEin;
     }
     return Q9Image::Interpret(*this, ee, form);
-}
-
-bool BRIX4::FillEeprom(DatEeprom& ee) const
-{
-    if (GetVariante() == Brix4Knx && !GetKnx()) {
-        wxFAIL_MSG("BRIX4-KNX without KNX bus");
-        return false;
-    }
-    return Q9Geraet::FillEeprom(ee);
 }
 
 bool BRIX4::IstGleicheKlasse(const Regler& other) const

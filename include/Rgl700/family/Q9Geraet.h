@@ -69,6 +69,8 @@ struct Q9ModelInfo {
     int anzMBusEin = 0;
     int anzModbusEin = 0;
     int anzModbusAus = 0;
+    int anzKnxEin = 0;
+    int anzKnxAus = 0;
     uint32_t modelFlags = 0;
 };
 
@@ -127,6 +129,8 @@ public:
     int GetAnzMBusEin() const override { return m_ModelInfo.anzMBusEin; }
     int GetAnzModbusEin() const override { return m_ModelInfo.anzModbusEin; }
     int GetAnzModbusAus() const override { return m_ModelInfo.anzModbusAus; }
+    int GetAnzKnxEin() const override { return m_ModelInfo.anzKnxEin; }
+    int GetAnzKnxAus() const override { return m_ModelInfo.anzKnxAus; }
 
     r700Funktionen* GetFunktionen() override { return &m_Funktionen; }
     const r700Funktionen* GetFunktionen() const override { return &m_Funktionen; }
@@ -160,6 +164,8 @@ public:
     const r700MBus* GetMBus() const override { return m_MBus.get(); }
     r700Modbus* GetModbus() override { return m_Modbus.get(); }
     const r700Modbus* GetModbus() const override { return m_Modbus.get(); }
+    r700KnxBus* GetKnx() override { return m_Knx.get(); }
+    const r700KnxBus* GetKnx() const override { return m_Knx.get(); }
 
 protected:
     // The members of the model, built in the frame's order; the device's
@@ -195,7 +201,7 @@ protected:
     virtual bool IstGleicheKlasse(const Regler& other) const = 0;
 
     // The field buses present in the variant; absent ones are dropped.
-    void SetzeBusse(bool mbus, bool modbus);
+    void SetzeBusse(bool mbus, bool modbus, bool knx = false);
     // Outputs 0..n anew with their allowed modes.
     void ErzeugeAusgaenge();
 
@@ -219,4 +225,5 @@ private:
     r700Systemwert m_Systemwerte;
     std::unique_ptr<r700MBus> m_MBus;
     std::unique_ptr<r700Modbus> m_Modbus;
+    std::unique_ptr<r700KnxBus> m_Knx;
 };

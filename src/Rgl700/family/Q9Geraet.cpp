@@ -1,6 +1,7 @@
 #include "Rgl700/family/Q9Geraet.h"
 
 #include "codec/RGLDatDatei.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "common/ZOTranslation.h"
@@ -104,10 +105,11 @@ void Q9Geraet::ErzeugeAusgaenge()
         m_Ausgaenge.emplace_back(this, nr, GetAusgangMaske(nr));
 }
 
-void Q9Geraet::SetzeBusse(bool mbus, bool modbus)
+void Q9Geraet::SetzeBusse(bool mbus, bool modbus, bool knx)
 {
     m_MBus = mbus ? std::make_unique<r700MBus>(this) : nullptr;
     m_Modbus = modbus ? std::make_unique<r700Modbus>(this) : nullptr;
+    m_Knx = knx ? std::make_unique<r700KnxBus>(this) : nullptr;
 }
 
 void Q9Geraet::SetVariante(int)
@@ -135,6 +137,8 @@ void Q9Geraet::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlS
             m_MBus->Save(out);
         if (m_Modbus)
             m_Modbus->Save(out);
+        if (m_Knx)
+            m_Knx->Save(out);
         LoescheElementIndex();
     }
     ReglerQ9::SaveMembers(parent, out, part, towrite);
@@ -165,6 +169,8 @@ void Q9Geraet::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSer
         m_MBus->Load(in);
     if (m_Modbus && version >= m_Daten.modbusAb)
         m_Modbus->Load(in);
+    if (m_Knx)
+        m_Knx->Load(in);
     ReglerQ9::LoadMembers(parent, in, part);
     DrawingGeladen(in, m_Daten.alteDateien);
     SetPins();
