@@ -7,6 +7,7 @@
 
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/bus/DataCAN2.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/controller/DataGeraet.h"
@@ -29,6 +30,7 @@ struct r700GeraetZustand {
     std::unique_ptr<r700MBusSettings> mbus;
     std::unique_ptr<r700Modbus> modbus;
     std::unique_ptr<r700CANBus2Settings> can2;
+    std::unique_ptr<r700KnxSettings> knx;
 
     // A copy of what the device has now.
     static r700GeraetZustand Von(const ReglerQ9& regler);

@@ -17,6 +17,7 @@
 
 class r700CANBusSettingsPanel;
 class r700CANBus2SettingsPanel;
+class r700KnxSettingsPanel;
 class ReglerQ9;
 class WertEnumProperty;
 
@@ -57,13 +58,14 @@ protected:
 
     int32_t m_DisplayTyp = 0;
     bool m_ElMessung = false;
-    bool m_HatSX = false, m_HatMBus = false, m_HatModbus = false, m_HatCAN2 = false;
+    bool m_HatSX = false, m_HatMBus = false, m_HatModbus = false, m_HatCAN2 = false, m_HatKnx = false;
     wxNotebook* m_Book = nullptr;
     ZOPropertyGrid* m_Grid = nullptr;
     ZOPropertyGrid* m_GridSX = nullptr;
     WertEnumProperty* m_DatenAusgabe = nullptr;
     r700CANBusSettingsPanel* m_CAN = nullptr;
     r700CANBus2SettingsPanel* m_CAN2 = nullptr;
+    r700KnxSettingsPanel* m_Knx = nullptr;
     wxEnumProperty* m_Sprache = nullptr;
     int m_SpracheAltIdx = 0;
     wxString m_SpracheBDB;

@@ -9,7 +9,11 @@
 #pragma once
 
 #include "Rgl700/io/DataBlockierSchutz.h"
+#include "Rgl700/bus/DataCAN.h"
+#include "Rgl700/bus/DataKNX.h"
+#include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
+#include "Rgl700/bus/DataSX.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/elements/ZocoAusgang.h"
 #include "Rgl700/elements/ZocoEingang.h"
@@ -27,6 +31,10 @@ inline const d2aCommandId d2aCommandId_r700ZocoEingang{"r700ZocoEingang"};
 inline const d2aCommandId d2aCommandId_r700ZocoAusgang{"r700ZocoAusgang"};
 inline const d2aCommandId d2aCommandId_r700ZocoFixwert{"r700ZocoFixwert"};
 inline const d2aCommandId d2aCommandId_r700ZocoSystemwert{"r700ZocoSystemwert"};
+inline const d2aCommandId d2aCommandId_r700ZocoCAN{"r700ZocoCAN"};
+inline const d2aCommandId d2aCommandId_r700ZocoSX{"r700ZocoSX"};
+inline const d2aCommandId d2aCommandId_r700ZocoKNX{"r700ZocoKNX"};
+inline const d2aCommandId d2aCommandId_r700ZocoMBus{"r700ZocoMBus"};
 
 // The swap of the element's state: the drawn element takes the held state,
 // the command holds a copy of the state it had.
@@ -148,6 +156,44 @@ public:
 
 protected:
     r700Modbus* GetDaten(ReglerQ9& regler) const override { return regler.GetModbus(); }
+};
+
+// The bus channel dialogs' results: the element (input or output) and the
+// whole bus of its kind, settings and every channel.
+class d2aCommand_r700ZocoCAN : public r700ZocoDatenTausch<r700ZocoBusKanal, r700CANBus>
+{
+public:
+    d2aCommand_r700ZocoCAN(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700CANBus* neu);
+
+protected:
+    r700CANBus* GetDaten(ReglerQ9& regler) const override { return regler.GetCANBus(); }
+};
+
+class d2aCommand_r700ZocoSX : public r700ZocoDatenTausch<r700ZocoBusKanal, r700SX>
+{
+public:
+    d2aCommand_r700ZocoSX(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700SX* neu);
+
+protected:
+    r700SX* GetDaten(ReglerQ9& regler) const override { return regler.GetSXBus(); }
+};
+
+class d2aCommand_r700ZocoKNX : public r700ZocoDatenTausch<r700ZocoBusKanal, r700KnxBus>
+{
+public:
+    d2aCommand_r700ZocoKNX(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700KnxBus* neu);
+
+protected:
+    r700KnxBus* GetDaten(ReglerQ9& regler) const override { return regler.GetKnx(); }
+};
+
+class d2aCommand_r700ZocoMBus : public r700ZocoDatenTausch<r700ZocoBusKanal, r700MBus>
+{
+public:
+    d2aCommand_r700ZocoMBus(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700MBus* neu);
+
+protected:
+    r700MBus* GetDaten(ReglerQ9& regler) const override { return regler.GetMBus(); }
 };
 
 // The system-value dialog's result: the element's selector, number and

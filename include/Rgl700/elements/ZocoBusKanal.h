@@ -223,6 +223,8 @@ public:
 
     r700KnxEingang* GetEinAus() const override;
     bool SetBusKanal(const r700KnxBus& bus, int nr);
+    // The KNX input dialog on a copy of the bus; one undo step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
     int32_t GetEinAusArt() const override { return r700NWEinAus::KnxEingang; }
 
 protected:
@@ -244,6 +246,8 @@ public:
 
     r700KnxAusgang* GetEinAus() const override;
     bool SetBusKanal(const r700KnxBus& bus, int nr);
+    // The KNX output dialog on a copy of the bus; one undo step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
     int32_t GetEinAusArt() const override { return r700NWEinAus::KnxAusgang; }
 
 protected:

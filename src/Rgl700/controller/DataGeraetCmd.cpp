@@ -40,6 +40,8 @@ r700GeraetZustand r700GeraetZustand::Von(const ReglerQ9& regler)
     z.modbus = GeraetKopie(regler.GetModbus());
     if (const r700CANBus2* can2 = regler.GetCANBus2())
         z.can2 = std::make_unique<r700CANBus2Settings>(can2->m_Settings);
+    if (const r700KnxBus* knx = regler.GetKnx())
+        z.knx = std::make_unique<r700KnxSettings>(knx->m_Settings);
     return z;
 }
 
@@ -81,6 +83,8 @@ void d2aCommand_r700Geraet::Setze(const r700GeraetZustand& z)
     }
     if (r700CANBus2* can2 = regler.GetCANBus2(); can2 && z.can2)
         can2->m_Settings = *z.can2;
+    if (r700KnxBus* knx = regler.GetKnx(); knx && z.knx)
+        knx->m_Settings = *z.knx;
     regler.SetModified(true);
 }
 

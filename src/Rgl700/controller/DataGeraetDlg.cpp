@@ -1,5 +1,6 @@
 #include "Rgl700/controller/DataGeraetDlg.h"
 
+#include "Rgl700/bus/DataKNXSettingsPanel.h"
 #include "Rgl700/bus/DataCANSettingsPanel.h"
 #include "Rgl700/bus/DataSX.h"
 #include "Rgl700/controller/DataTempKennwort.h"
@@ -100,6 +101,7 @@ r700GeraetDlg::r700GeraetDlg(wxWindow* parent, ReglerQ9& regler)
     m_HatMBus = regler.GetMBus() != nullptr;
     m_HatModbus = regler.GetModbus() != nullptr;
     m_HatCAN2 = regler.GetCANBus2() != nullptr;
+    m_HatKnx = regler.GetKnx() != nullptr;
     CreateControls(regler);
     m_mainSizer->SetSizeHints(this);
     Centre(wxBOTH);
@@ -177,6 +179,11 @@ void r700GeraetDlg::CreateControls(ReglerQ9&)
             m_GridSX->Append(new WertEnumProperty(ZOTr("Datenausgabe"), "Datenausgabe")));
         m_GridSX->FitColumns();
     }
+    if (m_HatKnx) {
+        m_Knx = new r700KnxSettingsPanel(m_Book, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                         wxTAB_TRAVERSAL, "panel");
+        m_Book->AddPage(m_Knx, ZOTr("KNX-Bus"));
+    }
     m_mainSizer->Add(m_buttonSizer, 0, wxEXPAND | wxALL, b);
 
     m_Grid->Bind(wxEVT_PG_CHANGING, &r700GeraetDlg::OnPropertyChanging, this);
@@ -237,6 +244,8 @@ bool r700GeraetDlg::Set(ReglerQ9& regler)
         m_CAN2->SetSettings(regler.GetCANBus2()->m_Settings);
     if (m_DatenAusgabe)
         m_DatenAusgabe->SetWert(regler.GetSXBus()->m_DatenAusgabe);
+    if (m_Knx && regler.GetKnx())
+        m_Knx->SetSettings(regler.GetKnx()->m_Settings);
     UpdateStates();
     return true;
 }
@@ -285,6 +294,8 @@ bool r700GeraetDlg::Get(r700GeraetZustand& neu, r700BenDefBezListe* liste)
         m_CAN2->GetSettings(*neu.can2);
     if (m_DatenAusgabe && neu.sxAusgabe)
         m_DatenAusgabe->GetWert(*neu.sxAusgabe);
+    if (m_Knx && neu.knx)
+        m_Knx->GetSettings(*neu.knx);
     return true;
 }
 

@@ -41,3 +41,25 @@ bool d2aCommand_r700ZocoAusgang::TauscheDaten(ReglerQ9& regler)
     m_Schutz->AssignDaten(kopie);
     return true;
 }
+
+// ---------------------------------------------------------------- bus channels
+
+d2aCommand_r700ZocoCAN::d2aCommand_r700ZocoCAN(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700CANBus* neu)
+    : r700ZocoDatenTausch(d2aCommandId_r700ZocoCAN, element, kopie, neu)
+{
+}
+
+d2aCommand_r700ZocoSX::d2aCommand_r700ZocoSX(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700SX* neu)
+    : r700ZocoDatenTausch(d2aCommandId_r700ZocoSX, element, kopie, neu)
+{
+}
+
+d2aCommand_r700ZocoKNX::d2aCommand_r700ZocoKNX(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700KnxBus* neu)
+    : r700ZocoDatenTausch(d2aCommandId_r700ZocoKNX, element, kopie, neu)
+{
+}
+
+d2aCommand_r700ZocoMBus::d2aCommand_r700ZocoMBus(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700MBus* neu)
+    : r700ZocoDatenTausch(d2aCommandId_r700ZocoMBus, element, kopie, neu)
+{
+}

@@ -5,6 +5,7 @@
 // the temporary passwords dialog.
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
+#include "Rgl700/bus/DataKNXSettingsPanel.h"
 #include "Rgl700/controller/DataGeraetDlg.h"
 #include "Rgl700/controller/DataGeraetSprache.h"
 #include "Rgl700/controller/DataTempKennwort.h"
@@ -88,6 +89,36 @@ TEST_F(GeraetDlg, PagesAndRowsByDevice)
     for (const char* name : {"WKontrast", "WHelligkeit", "WDisplayTO", "WDsplRetAuto", "WDsplRetTime"})
         EXPECT_TRUE(Versteckt(ohne, name)) << name;
     EXPECT_FALSE(Versteckt(ohne, "WStatusLed"));
+}
+
+TEST_F(GeraetDlg, TheKnxPageEditsTheSourceAddressAndTheTelegramLimit)
+{
+    regler->m_Ausstattung.knx = true;
+    regler->m_Knx = std::make_unique<r700KnxBus>(regler.Get());
+    regler->m_Knx->m_Settings.m_Tei = 12;
+    ASSERT_TRUE(Edit(wxID_OK, [](r700GeraetDlg& dlg) {
+        EXPECT_EQ(wxJoin(dlg.GetSeiten(), ','), "Allgemein,CAN-Bus,SX-Bus,KNX-Bus");
+        auto* seite = dynamic_cast<r700KnxSettingsPanel*>(dlg.GetNotebook()->GetPage(3));
+        ASSERT_TRUE(seite);
+        wxPropertyGrid* grid = seite->GetGrid();
+        EXPECT_EQ(grid->GetPropertyByName("Tei")->GetValueAsString(), "12");
+        auto* maxTe = static_cast<WertProperty*>(grid->GetPropertyByName("MaxTe"));
+        EXPECT_FALSE(maxTe->IsContentEnabled());
+        // Switching the limit on shows the row at once.
+        grid->ChangePropertyValue("TeBgr", 1L);
+        wxPropertyGridEvent event(wxEVT_PG_CHANGED, grid->GetId());
+        event.SetEventObject(grid);
+        event.SetProperty(grid->GetPropertyByName("TeBgr"));
+        grid->GetEventHandler()->ProcessEvent(event);
+        EXPECT_TRUE(maxTe->IsContentEnabled());
+        grid->ChangePropertyValue("Lin", "9");
+    }));
+    EXPECT_EQ(regler->m_Knx->m_Settings.m_Lin.GetWert(), 9);
+    EXPECT_EQ(regler->m_Knx->m_Settings.m_TeBgr.GetWert(), 1);
+    EXPECT_EQ(regler->m_Knx->m_Settings.m_Tei.GetWert(), 12);
+    ASSERT_TRUE(regler->Processor()->Undo());
+    EXPECT_EQ(regler->m_Knx->m_Settings.m_Lin.GetWert(), 0);
+    EXPECT_EQ(regler->m_Knx->m_Settings.m_TeBgr.GetWert(), 0);
 }
 
 TEST_F(GeraetDlg, AnEnteredCodeBecomesItsDigestAndOneUndoRestoresIt)

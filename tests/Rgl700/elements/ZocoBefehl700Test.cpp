@@ -114,3 +114,45 @@ TEST(r700ZocoBefehl, SystemValueAndModbusEditsSwapTheirState)
     EXPECT_FALSE(rgl.m_Modbus->m_Settings.IsSlave());
     EXPECT_TRUE(rgl.m_Modbus->m_Eingaenge[4].IsUnbenutzt());
 }
+
+TEST(r700ZocoBefehl, BusEditsSwapTheWholeBusAndTheElement)
+{
+    Q9TestModell rgl({.knx = true, .drawing = true});
+    auto* in = Platziere<r700ZocoKnxEingang>(rgl, 3);
+    auto* neu = new r700KnxBus(*rgl.m_Knx);
+    neu->m_Settings.m_Tei = 200;
+    neu->m_Eingaenge[5].SetNWTyp(r700NWEinAus::Analog);
+    neu->m_Eingaenge[5].m_UnG = 7;
+    neu->m_Ausgaenge[9].m_HaG = 4;
+    d2aSmrtPtr<r700ZocoKnxEingang> kopie = Kopie(in);
+    kopie->SetBusKanal(*neu, 5);
+    ASSERT_TRUE(Processor(rgl)->Submit(new d2aCommand_r700ZocoKNX(in, kopie.Get(), neu), true));
+    EXPECT_EQ(in->GetNum(), 5);
+    EXPECT_EQ(in->GetInfo(), "Eing. 5 (0 / 0 / 7)");
+    EXPECT_EQ(rgl.m_Knx->m_Settings.m_Tei.GetWert(), 200);
+    EXPECT_EQ(rgl.m_Knx->m_Ausgaenge[9].m_HaG.GetWert(), 4);
+    // Undo and redo alternate between the two states, whole bus and element.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Processor(rgl)->Undo());
+        EXPECT_EQ(in->GetNum(), 3);
+        EXPECT_EQ(rgl.m_Knx->m_Settings.m_Tei.GetWert(), 0);
+        EXPECT_TRUE(rgl.m_Knx->m_Eingaenge[5].IsUnbenutzt());
+        EXPECT_EQ(rgl.m_Knx->m_Ausgaenge[9].m_HaG.GetWert(), 0);
+        ASSERT_TRUE(Processor(rgl)->Redo());
+        EXPECT_EQ(in->GetNum(), 5);
+        EXPECT_EQ(rgl.m_Knx->m_Eingaenge[5].m_UnG.GetWert(), 7);
+    }
+
+    // The CAN, SX-Bus and M-Bus commands swap their buses alike.
+    auto* can = rgltest::PlatziereCAN<r700ZocoCANEingang>(rgl, 2, r700NWEinAus::Analog);
+    auto* neuCAN = new r700CANBus(rgl.m_CAN);
+    neuCAN->m_CanAnaEs[2].m_Knoten = 9;
+    neuCAN->m_Settings.m_Knoten = 33;
+    d2aSmrtPtr<r700ZocoCANEingang> canKopie = Kopie(can);
+    ASSERT_TRUE(Processor(rgl)->Submit(new d2aCommand_r700ZocoCAN(can, canKopie.Get(), neuCAN), true));
+    EXPECT_EQ(rgl.m_CAN.m_Settings.m_Knoten.GetWert(), 33);
+    EXPECT_EQ(rgl.m_CAN.m_CanAnaEs[2].m_Knoten.GetWert(), 9);
+    ASSERT_TRUE(Processor(rgl)->Undo());
+    EXPECT_NE(rgl.m_CAN.m_Settings.m_Knoten.GetWert(), 33);
+    EXPECT_EQ(rgl.m_CAN.m_CanAnaEs[2].m_Knoten.GetWert(), 0);
+}
