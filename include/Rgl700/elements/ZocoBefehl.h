@@ -90,14 +90,20 @@ public:
 protected:
     // The area of the controller the command swaps.
     virtual Daten* GetDaten(ReglerQ9& regler) const = 0;
+    // The contents change places, the objects stay where they are; by copies
+    // unless the area's parts can trade places themselves.
+    virtual void TauscheInhalt(Daten& live, Daten& gehalten)
+    {
+        Daten kopie = live;
+        live = gehalten;
+        gehalten = kopie;
+    }
 
     bool TauscheDaten(ReglerQ9& regler) override
     {
         Daten* live = GetDaten(regler);
         wxCHECK_MSG(live && m_Daten, false, "controller without the data");
-        Daten kopie = *live;
-        *live = *m_Daten;
-        *m_Daten = kopie;
+        TauscheInhalt(*live, *m_Daten);
         return true;
     }
 
@@ -166,6 +172,8 @@ public:
     d2aCommand_r700ZocoCAN(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700CANBus* neu);
 
 protected:
+    // Settings and channel vectors trade places: no channel is copied.
+    void TauscheInhalt(r700CANBus& live, r700CANBus& gehalten) override;
     r700CANBus* GetDaten(ReglerQ9& regler) const override { return regler.GetCANBus(); }
 };
 
@@ -175,6 +183,8 @@ public:
     d2aCommand_r700ZocoSX(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700SX* neu);
 
 protected:
+    // Settings and channel vectors trade places: no channel is copied.
+    void TauscheInhalt(r700SX& live, r700SX& gehalten) override;
     r700SX* GetDaten(ReglerQ9& regler) const override { return regler.GetSXBus(); }
 };
 
@@ -184,6 +194,8 @@ public:
     d2aCommand_r700ZocoKNX(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700KnxBus* neu);
 
 protected:
+    // Settings and channel vectors trade places: no channel is copied.
+    void TauscheInhalt(r700KnxBus& live, r700KnxBus& gehalten) override;
     r700KnxBus* GetDaten(ReglerQ9& regler) const override { return regler.GetKnx(); }
 };
 
@@ -193,6 +205,8 @@ public:
     d2aCommand_r700ZocoMBus(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700MBus* neu);
 
 protected:
+    // Settings and channel vectors trade places: no channel is copied.
+    void TauscheInhalt(r700MBus& live, r700MBus& gehalten) override;
     r700MBus* GetDaten(ReglerQ9& regler) const override { return regler.GetMBus(); }
 };
 

@@ -1,5 +1,7 @@
 #include "Rgl700/elements/ZocoBefehl.h"
 
+#include <utility>
+
 d2aCommand_r700ZocoEingang::d2aCommand_r700ZocoEingang(r700ZocoEingang* element, r700ZocoEingang* kopie,
                                                        std::vector<r700Eingang>* neu)
     : r700ZocoDatenTausch(d2aCommandId_r700ZocoEingang, element, kopie, neu)
@@ -62,4 +64,33 @@ d2aCommand_r700ZocoKNX::d2aCommand_r700ZocoKNX(r700ZocoBusKanal* element, r700Zo
 d2aCommand_r700ZocoMBus::d2aCommand_r700ZocoMBus(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700MBus* neu)
     : r700ZocoDatenTausch(d2aCommandId_r700ZocoMBus, element, kopie, neu)
 {
+}
+
+void d2aCommand_r700ZocoCAN::TauscheInhalt(r700CANBus& live, r700CANBus& gehalten)
+{
+    std::swap(live.m_Settings, gehalten.m_Settings);
+    live.m_CanAnaEs.swap(gehalten.m_CanAnaEs);
+    live.m_CanDigEs.swap(gehalten.m_CanDigEs);
+    live.m_CanAnaAs.swap(gehalten.m_CanAnaAs);
+    live.m_CanDigAs.swap(gehalten.m_CanDigAs);
+}
+
+void d2aCommand_r700ZocoSX::TauscheInhalt(r700SX& live, r700SX& gehalten)
+{
+    std::swap(live.m_DatenAusgabe, gehalten.m_DatenAusgabe);
+    live.m_Eingaenge.swap(gehalten.m_Eingaenge);
+    live.m_Ausgaenge.swap(gehalten.m_Ausgaenge);
+}
+
+void d2aCommand_r700ZocoKNX::TauscheInhalt(r700KnxBus& live, r700KnxBus& gehalten)
+{
+    std::swap(live.m_Settings, gehalten.m_Settings);
+    live.m_Eingaenge.swap(gehalten.m_Eingaenge);
+    live.m_Ausgaenge.swap(gehalten.m_Ausgaenge);
+}
+
+void d2aCommand_r700ZocoMBus::TauscheInhalt(r700MBus& live, r700MBus& gehalten)
+{
+    std::swap(live.m_Settings, gehalten.m_Settings);
+    live.m_MBEs.swap(gehalten.m_MBEs);
 }
