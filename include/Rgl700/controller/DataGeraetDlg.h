@@ -18,6 +18,7 @@
 class r700CANBusSettingsPanel;
 class r700CANBus2SettingsPanel;
 class r700KnxSettingsPanel;
+class r700MBusSettingsPanel;
 class ReglerQ9;
 class WertEnumProperty;
 
@@ -66,6 +67,7 @@ protected:
     r700CANBusSettingsPanel* m_CAN = nullptr;
     r700CANBus2SettingsPanel* m_CAN2 = nullptr;
     r700KnxSettingsPanel* m_Knx = nullptr;
+    r700MBusSettingsPanel* m_MBus = nullptr;
     wxEnumProperty* m_Sprache = nullptr;
     int m_SpracheAltIdx = 0;
     wxString m_SpracheBDB;

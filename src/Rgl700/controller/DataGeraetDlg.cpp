@@ -1,6 +1,7 @@
 #include "Rgl700/controller/DataGeraetDlg.h"
 
 #include "Rgl700/bus/DataKNXSettingsPanel.h"
+#include "Rgl700/bus/DataMBusSettingsPanel.h"
 #include "Rgl700/bus/DataCANSettingsPanel.h"
 #include "Rgl700/bus/DataSX.h"
 #include "Rgl700/controller/DataTempKennwort.h"
@@ -179,6 +180,11 @@ void r700GeraetDlg::CreateControls(ReglerQ9&)
             m_GridSX->Append(new WertEnumProperty(ZOTr("Datenausgabe"), "Datenausgabe")));
         m_GridSX->FitColumns();
     }
+    if (m_HatMBus) {
+        m_MBus = new r700MBusSettingsPanel(m_Book, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                           wxTAB_TRAVERSAL, "panel");
+        m_Book->AddPage(m_MBus, ZOTr("M-Bus"));
+    }
     if (m_HatKnx) {
         m_Knx = new r700KnxSettingsPanel(m_Book, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                          wxTAB_TRAVERSAL, "panel");
@@ -244,6 +250,8 @@ bool r700GeraetDlg::Set(ReglerQ9& regler)
         m_CAN2->SetSettings(regler.GetCANBus2()->m_Settings);
     if (m_DatenAusgabe)
         m_DatenAusgabe->SetWert(regler.GetSXBus()->m_DatenAusgabe);
+    if (m_MBus && regler.GetMBus())
+        m_MBus->SetSettings(regler.GetMBus()->m_Settings);
     if (m_Knx && regler.GetKnx())
         m_Knx->SetSettings(regler.GetKnx()->m_Settings);
     UpdateStates();
@@ -294,6 +302,8 @@ bool r700GeraetDlg::Get(r700GeraetZustand& neu, r700BenDefBezListe* liste)
         m_CAN2->GetSettings(*neu.can2);
     if (m_DatenAusgabe && neu.sxAusgabe)
         m_DatenAusgabe->GetWert(*neu.sxAusgabe);
+    if (m_MBus && neu.mbus)
+        m_MBus->GetSettings(*neu.mbus);
     if (m_Knx && neu.knx)
         m_Knx->GetSettings(*neu.knx);
     return true;

@@ -6,6 +6,7 @@
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
 #include "Rgl700/bus/DataKNXSettingsPanel.h"
+#include "Rgl700/bus/DataMBusSettingsPanel.h"
 #include "Rgl700/controller/DataGeraetDlg.h"
 #include "Rgl700/controller/DataGeraetSprache.h"
 #include "Rgl700/controller/DataTempKennwort.h"
@@ -119,6 +120,42 @@ TEST_F(GeraetDlg, TheKnxPageEditsTheSourceAddressAndTheTelegramLimit)
     ASSERT_TRUE(regler->Processor()->Undo());
     EXPECT_EQ(regler->m_Knx->m_Settings.m_Lin.GetWert(), 0);
     EXPECT_EQ(regler->m_Knx->m_Settings.m_TeBgr.GetWert(), 0);
+}
+
+TEST_F(GeraetDlg, TheMBusPageEditsTheDevicesWithTheRangeOfTheirAddressing)
+{
+    regler->m_Ausstattung.mbus = true;
+    regler->m_MBus = std::make_unique<r700MBus>(regler.Get());
+    ASSERT_TRUE(Edit(wxID_OK, [](r700GeraetDlg& dlg) {
+        EXPECT_EQ(wxJoin(dlg.GetSeiten(), ','), "Allgemein,CAN-Bus,SX-Bus,M-Bus");
+        auto* seite = dynamic_cast<r700MBusSettingsPanel*>(dlg.GetNotebook()->GetPage(3));
+        ASSERT_TRUE(seite);
+        wxPropertyGrid* grid = seite->GetGrid();
+        EXPECT_TRUE(grid->GetPropertyByName("Ad4"));
+        EXPECT_FALSE(grid->GetPropertyByName("Ad5"));
+        // A secondary address past the primary range: switching back to
+        // primary clamps it to 250.
+        grid->ChangePropertyValue("Aty2", 1L);
+        auto melde = [grid](const char* name) {
+            wxPropertyGridEvent event(wxEVT_PG_CHANGED, grid->GetId());
+            event.SetEventObject(grid);
+            event.SetProperty(grid->GetPropertyByName(name));
+            grid->GetEventHandler()->ProcessEvent(event);
+        };
+        melde("Aty2");
+        grid->ChangePropertyValue("Ad2", "1000");
+        grid->ChangePropertyValue("Aty2", 0L);
+        melde("Aty2");
+        EXPECT_EQ(grid->GetPropertyByName("Ad2")->GetValueAsString(), "250");
+        grid->ChangePropertyValue("Fr2", 1L);
+    }));
+    const r700MBusGeraet& g = regler->m_MBus->m_Settings.m_MBGer[1];
+    EXPECT_EQ(g.m_Freigabe.GetWert(), 1);
+    EXPECT_EQ(g.m_AdrTyp.GetWert(), r700MBusGeraet::Primaer);
+    EXPECT_EQ(g.m_Adr.GetWert(), 250);
+    ASSERT_TRUE(regler->Processor()->Undo());
+    EXPECT_EQ(regler->m_MBus->m_Settings.m_MBGer[1].m_Freigabe.GetWert(), 0);
+    EXPECT_EQ(regler->m_MBus->m_Settings.m_MBGer[1].m_Adr.GetWert(), 0);
 }
 
 TEST_F(GeraetDlg, AnEnteredCodeBecomesItsDigestAndOneUndoRestoresIt)
