@@ -6,6 +6,7 @@
 
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/bus/DataMBus.h"
+#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
 #include "Rgl700/controller/ReglerQ9.h"
@@ -141,8 +142,8 @@ struct SimLinkBenKanal {
 };
 
 // Every user-set value in channel order: inputs, analog and digital CAN
-// inputs, SX-Bus inputs, fixed values, Modbus inputs, M-Bus inputs (KNX
-// inputs, between fixed values and Modbus, this program does not have).
+// inputs, SX-Bus inputs, fixed values, KNX inputs, Modbus inputs, M-Bus
+// inputs.
 template <class Fn> void SimLinkBenKanaele(ReglerQ9& r, Fn fn)
 {
     SimLinkJeder(r.GetEingaenge(), r.GetAnzEingaenge(), [&](r700Eingang& e, size_t i) {
@@ -160,6 +161,8 @@ template <class Fn> void SimLinkBenKanaele(ReglerQ9& r, Fn fn)
     SimLinkJeder(r.GetFixwerte(), r.GetAnzFixwerte(), [&](r700Fixwert& f, size_t i) {
         fn(SimLinkBenKanal{10, false, false}, i, f.GetSimWert());
     });
+    if (r700KnxBus* knx = r.GetKnx())
+        bus(&knx->m_Eingaenge, r.GetAnzKnxEin(), {7, false, true});
     if (r700Modbus* mb = r.GetModbus())
         bus(&mb->m_Eingaenge, r.GetAnzModbusEin(), {8, false, true});
     if (r700MBus* mbus = r.GetMBus())
@@ -282,6 +285,10 @@ void Q9Simulation::BuildPollRequest()
         SimLinkJeder(&sx->m_Eingaenge, r.GetAnzSXEin(), [&](auto& k, size_t) { k.AddSimObjects(liste); });
         SimLinkJeder(&sx->m_Ausgaenge, r.GetAnzSXAus(), [&](auto& k, size_t) { k.AddSimObjects(liste); });
     }
+    if (r700KnxBus* knx = r.GetKnx()) {
+        SimLinkJeder(&knx->m_Eingaenge, r.GetAnzKnxEin(), [&](auto& k, size_t) { k.AddSimObjects(liste); });
+        SimLinkJeder(&knx->m_Ausgaenge, r.GetAnzKnxAus(), [&](auto& k, size_t) { k.AddSimObjects(liste); });
+    }
     if (r700Modbus* mb = r.GetModbus()) {
         SimLinkJeder(&mb->m_Eingaenge, r.GetAnzModbusEin(),
                      [&](auto& k, size_t) { k.AddSimCanObjects(liste); });
@@ -320,6 +327,7 @@ void Q9Simulation::InterpretReceivedData(const uint8_t* data, size_t length)
         r700SX* sx = r.GetSXBus();
         r700Modbus* mb = r.GetModbus();
         r700MBus* mbus = r.GetMBus();
+        r700KnxBus* knx = r.GetKnx();
         switch (obj.GetKind()) {
         case 0:
             if (in(r.GetEingaenge(), r.GetAnzEingaenge()))
@@ -366,12 +374,18 @@ void Q9Simulation::InterpretReceivedData(const uint8_t* data, size_t length)
                 mbus->m_MBEs[nr].InterpretSimCanObject(obj);
             break;
         case 14:
-            // This program has no KNX channels: the kind addresses Modbus.
-            if (mb && in(&mb->m_Eingaenge, r.GetAnzModbusEin()))
+            // No model has both buses: the kind addresses the one it has.
+            wxASSERT_MSG(r.GetAnzKnxEin() == 0 || r.GetAnzModbusEin() == 0, "anzKnzEing == 0 || anzModbEing == 0");
+            if (knx && in(&knx->m_Eingaenge, r.GetAnzKnxEin()))
+                knx->m_Eingaenge[nr].InterpretSimCanObject(obj);
+            else if (mb && in(&mb->m_Eingaenge, r.GetAnzModbusEin()))
                 mb->m_Eingaenge[nr].InterpretSimCanObject(obj);
             break;
         case 15:
-            if (mb && in(&mb->m_Ausgaenge, r.GetAnzModbusAus()))
+            wxASSERT_MSG(r.GetAnzKnxAus() == 0 || r.GetAnzModbusAus() == 0, "anzKnzAusg == 0 || anzModbAusg == 0");
+            if (knx && in(&knx->m_Ausgaenge, r.GetAnzKnxAus()))
+                knx->m_Ausgaenge[nr].InterpretSimCanObject(obj);
+            else if (mb && in(&mb->m_Ausgaenge, r.GetAnzModbusAus()))
                 mb->m_Ausgaenge[nr].InterpretSimCanObject(obj);
             break;
         case r700SimCanObject::KindModul:
@@ -545,6 +559,8 @@ void Q9Simulation::InitSimValues()
     }
     if (r700SX* sx = r.GetSXBus())
         SimLinkJeder(&sx->m_Eingaenge, r.GetAnzSXEin(), [](auto& k, size_t) { k.InitSimWert(); });
+    if (r700KnxBus* knx = r.GetKnx())
+        SimLinkJeder(&knx->m_Eingaenge, r.GetAnzKnxEin(), [](auto& k, size_t) { k.InitSimWert(); });
     if (r700Modbus* mb = r.GetModbus())
         SimLinkJeder(&mb->m_Eingaenge, r.GetAnzModbusEin(), [](auto& k, size_t) { k.InitSimWert(); });
     if (r700MBus* mbus = r.GetMBus())

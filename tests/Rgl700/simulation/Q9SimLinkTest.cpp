@@ -8,12 +8,15 @@
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/simulation/Q9Simulation.h"
 #include "Rgl700/simulation/SimToolBar.h"
+#include "Q9TestModell.h"
 #include "SimTestSupport.h"
 #include "TestSupport.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <wx/datectrl.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
@@ -115,6 +118,40 @@ TEST(Q9SimLink, PollReplyReachesTheAddressedElementOnly)
     EXPECT_EQ(wert.GetUnit(), 1);
     EXPECT_TRUE(wert.GetStatus());
     EXPECT_EQ((*rgl->GetEingaenge())[1].GetSimWert().GetCanValue().GetUnit(), -1);
+}
+
+TEST(Q9SimLink, KnxChannelsArePolledAnsweredAndSet)
+{
+    rgltest::Q9TestModell rgl({.knx = true});
+    r700KnxEingang& ein = rgl.m_Knx->m_Eingaenge[2];
+    ein.SetNWTyp(r700NWEinAus::Analog);
+    rgl.m_Knx->m_Ausgaenge[1].GetEinVar().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    Q9Simulation& sim = rgl.GetSimulation();
+    sim.BuildPollRequest();
+    // After the SX-Bus's none: input 2's status and value, output 1's value.
+    const SimLinkBytes knx = {1, 0x52, 0x27, 1, 0x50, 0x27, 0, 0x9D, 0x27};
+    const SimLinkBytes& req = sim.GetPollRequest();
+    EXPECT_NE(std::search(req.begin(), req.end(), knx.begin(), knx.end()), req.end());
+
+    const SimLinkBytes reply = {
+        0x01, 1, 0x50, 0x27, 6, 0x50, 1, 42, 0, 0, 0, // KNX input 2: 4.2
+        0,    0x9D, 0x27, 6, 0x50, 1, 7, 0, 0, 0,     // KNX output 1
+    };
+    sim.InterpretReceivedData(reply.data(), reply.size());
+    EXPECT_EQ(ein.m_SimWert.GetCanValue().GetValue(), 42);
+    EXPECT_EQ(rgl.m_Knx->m_Ausgaenge[1].m_SimWert.GetCanValue().GetValue(), 7);
+
+    // A KNX input's user-set value starts at its start value and goes out
+    // with code 7.
+    ein.GetStartAnalog() = 35;
+    sim.InitSimValues();
+    EXPECT_EQ(ein.m_SimWert.GetBenWert().GetWert().GetWert(), 35);
+    ein.m_SimWert.GetBenWert().SetGeaendert(true);
+    SimLinkBytes msg;
+    sim.BuildChangeMessage(msg);
+    ASSERT_GE(msg.size(), 3u);
+    EXPECT_EQ(msg[1], 7);
+    EXPECT_EQ(msg[2], 1);
 }
 
 TEST(Q9SimLink, ChangeMessageCarriesWhatChangedOnce)
