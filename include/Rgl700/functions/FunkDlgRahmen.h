@@ -21,9 +21,10 @@ public:
     using WertZugriff = std::function<Wert&(r700Funktion&)>;
     using EnumZugriff = std::function<WertEnum&(r700Funktion&)>;
 
-    // Appends a number row (label translated by the caller) to grid.
+    // Appends a number row (label translated by the caller) to grid, as the
+    // last child of parent when one is given.
     WertProperty* AddWert(wxPropertyGridInterface& grid, const wxString& label, const wxString& key,
-                          const wxString& disabledText, WertZugriff zugriff);
+                          const wxString& disabledText, WertZugriff zugriff, wxPGProperty* parent = nullptr);
     WertEnumProperty* AddEnum(wxPropertyGridInterface& grid, const wxString& label, const wxString& key,
                               EnumZugriff zugriff);
 

@@ -16,10 +16,14 @@
 // ------------------------------------------------------------------ the rows
 
 WertProperty* r700FunkZeilen::AddWert(wxPropertyGridInterface& grid, const wxString& label,
-                                      const wxString& key, const wxString& disabledText, WertZugriff zugriff)
+                                      const wxString& key, const wxString& disabledText, WertZugriff zugriff,
+                                      wxPGProperty* parent)
 {
     auto* row = new WertProperty(label, key, disabledText);
-    grid.Append(row);
+    if (parent)
+        grid.AppendIn(parent, row);
+    else
+        grid.Append(row);
     Zeile& zeile = m_Zeilen.emplace_back();
     zeile.wert = row;
     zeile.wertZugriff = std::move(zugriff);

@@ -2,6 +2,7 @@
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
@@ -22,6 +23,7 @@ void r700RegistriereFunktionen()
     r700FunkMathematik::Registriere();
     r700FunkBereich::Registriere();
     r700FunkSampleHold::Registriere();
+    r700FunkGradient::Registriere();
     r700FunkAnfHeiz::Registriere();
     r700FunkAnfWW::Registriere();
     r700FunkLadepumpe::Registriere();

@@ -8,6 +8,7 @@
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
@@ -141,6 +142,21 @@ void AendereSkalier(r700Funktion& funk)
     s.GetEingang(4).GetWert() = 321;
 }
 
+void AendereGradient(r700Funktion& funk)
+{
+    auto& g = static_cast<r700FunkGradient&>(funk);
+    r700WertFktGr prozent = g.GetFktGr();
+    prozent = 6;
+    g.SetFktGr(prozent);
+    g.GetModus() = 1;
+    g.GetFlanke() = 1;
+    g.GetQuPe() = 1;
+    g.GetAbsW() = 77;
+    g.GetIntZt() = 13;
+    g.GetZeQP() = 3600;
+    g.GetDiff().GetWert() = -45;
+}
+
 // The heat-demand blocks: every parameter away from its default, the
 // switch-off temperature fed so that its own difference is in the record.
 void AendereAnfHeiz(r700Funktion& funk)
@@ -196,6 +212,7 @@ const Block Bloecke[] = {
     {"r700FunkSkalier", 31, 9, 3, 122, 8, 18, AendereSkalier},
     {"r700FunkMathematik", 32, 9, 4, 121, 8, 18, AendereMathematik},
     {"r700FunkSampleHold", 37, 4, 1, 46, 0, 0, AendereSampleHold, {}, {}, -1},
+    {"r700FunkGradient", 38, 4, 4, 61, 8, 18, AendereGradient, {}, {}, 1},
     {"r700FunkAnfHeiz", 2, 10, 8, 130, 7, 17, AendereAnfHeiz},
     {"r700FunkAnfWW", 3, 14, 7, 170, 8, 16, AendereAnfWW, {}, {}, 2},
     {"r700FunkLadepumpe", 4, 5, 4, 71, 1, 18, AendereLadepumpe},

@@ -1,0 +1,143 @@
+// The gradient detection block (type 38): watches an analog signal for an
+// edge of a given difference (with an optional quasi peak) or for a value
+// change per time base. The difference of both modes is the own value of
+// the input "Diff", which a quantity gives the unit of a difference. Only
+// "Status" switches controller outputs. With its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+// "Flankenerkennung", "Gradientenerkennung".
+R700_WERT_ENUM(r700WertGrdModus, 2);
+// "Positiv", "Negativ".
+R700_WERT_ENUM(r700WertGrdRichtungFlanke, 2);
+// The time base of a value change, "/1 Sek" to "/60 Min".
+R700_WERT_ENUM(r700WertGrdIntervZt, 14);
+
+// The 35 quantities the block offers, in the order of its choices.
+const WertEnumMask& r700GradientFktGrMaske();
+
+class r700FunkGradient : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkGradient);
+
+public:
+    static constexpr int Typ = 38;
+    static constexpr int RecordSize = 61;
+    // Data-format versions: the "Diff" input record came with 2 (the
+    // parameter before it), the shifted time bases with 4, "ZeQP" with 21.
+    static constexpr int32_t VersionDiffEingang = 2;
+    static constexpr int32_t VersionIntZt = 4;
+    static constexpr int32_t VersionZeQP = 21;
+    // "ZeQP" of data that had none.
+    static constexpr int32_t ZeQPAlt = 6;
+
+    explicit r700FunkGradient(bool pinsNow = false);
+    r700FunkGradient(const r700FunkGradient& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkGradient() override;
+
+    static void Registriere();
+
+    // Takes the quantity over; the difference, the former parameters and
+    // "AbsW" take its offset unit and range, held to it.
+    void SetFktGr(const r700WertFktGr& fktGr);
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    // The members; the record of the current layout.
+    r700FunkGlieder Glieder() const;
+    // The record of images of data-format version 1 and older.
+    r700FunkGlieder GliederVersion1() const;
+
+    r700EinVar& GetDiff() { return m_DiffEV; }
+    const r700EinVar& GetDiff() const { return m_DiffEV; }
+    r700WertFktGr& GetFktGr() { return m_FGr; }
+    r700WertGrdModus& GetModus() { return m_Modus; }
+    r700WertGrdRichtungFlanke& GetFlanke() { return m_Flanke; }
+    Wert& GetDiffAlt() { return m_Diff; }
+    Wert& GetWAend() { return m_WAend; }
+    WertNeinJa& GetQuPe() { return m_QuPe; }
+    Wert& GetAbsW() { return m_AbsW; }
+    r700WertGrdIntervZt& GetIntZt() { return m_IntZt; }
+    Wert& GetZeQP() { return m_ZeQP; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700EinVar m_Signal;
+    r700EinVar m_Reset;
+    r700EinVar m_DiffEV;
+    r700WertFktGr m_FGr;
+    r700WertGrdModus m_Modus;
+    r700WertGrdRichtungFlanke m_Flanke;
+    // Former parameters, read from old data only and never written.
+    Wert m_Diff;
+    Wert m_WAend;
+    WertNeinJa m_QuPe;
+    Wert m_AbsW;
+    r700WertGrdIntervZt m_IntZt;
+    Wert m_ZeQP;
+    r700AusVar m_AWert;
+    r700AusVar m_Stat;
+    r700AusVar m_Max;
+    r700AusVar m_Min;
+};
+
+// The gradient detection block's dialog: quantity and mode; in edge
+// detection the edge, the difference and the quasi peak with its value and
+// time unit (enabled only with a quasi peak); in gradient detection the
+// value change and its time base. The difference row is labelled by mode.
+class r700DlgGradient : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgGradient);
+
+public:
+    r700DlgGradient();
+    explicit r700DlgGradient(wxWindow* parent);
+
+    bool Fuellen(const r700FunkGradient& funk);
+    bool GetFunktion(r700FunkGradient& funk);
+    void UpdatePropStates() override;
+
+    WertEnumProperty* GetPropFktGr() const { return m_PropFktGr; }
+    WertEnumProperty* GetPropModus() const { return m_PropModus; }
+    WertEnumProperty* GetPropFlanke() const { return m_PropFlanke; }
+    WertProperty* GetPropDiff() const { return m_PropDiff; }
+    WertEnumProperty* GetPropQuasiPeak() const { return m_PropQuasiPeak; }
+    WertProperty* GetPropAbsenkwert() const { return m_PropAbsenkwert; }
+    WertProperty* GetPropZeiteinhQP() const { return m_PropZeiteinhQP; }
+    WertEnumProperty* GetPropIntervZeit() const { return m_PropIntervZeit; }
+
+private:
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    // The quasi peak's rows are editable only with a quasi peak.
+    void QuasiPeakZeilen();
+
+    WertEnumProperty* m_PropFktGr = nullptr;
+    WertEnumProperty* m_PropModus = nullptr;
+    WertEnumProperty* m_PropFlanke = nullptr;
+    WertProperty* m_PropDiff = nullptr;
+    WertEnumProperty* m_PropQuasiPeak = nullptr;
+    WertProperty* m_PropAbsenkwert = nullptr;
+    WertProperty* m_PropZeiteinhQP = nullptr;
+    WertEnumProperty* m_PropIntervZeit = nullptr;
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,241 @@
+// The gradient detection block: members, pins, image record with its two
+// older layouts, project element with the conversions of older files,
+// copies and documentation.
+#include "Rgl700/FunkGradient/FunkGradient.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkGradient, r700Funktion);
+
+using r700FunkRahmen::BenutzungsArt;
+using r700FunkRahmen::SignalArt;
+
+const char* const r700WertGrdModus::Labels[2] = {"Flankenerkennung", "Gradientenerkennung"};
+const char* const r700WertGrdRichtungFlanke::Labels[2] = {"Positiv", "Negativ"};
+const char* const r700WertGrdIntervZt::Labels[14] = {"/1 Sek",  "/10 Sek", "/20 Sek", "/30 Sek", "/40 Sek",
+                                                     "/50 Sek", "/1 Min",  "/2 Min",  "/3 Min",  "/4 Min",
+                                                     "/5 Min",  "/10 Min", "/30 Min", "/60 Min"};
+
+const WertEnumMask& r700GradientFktGrMaske()
+{
+    static const WertEnumMask maske{0,  1,  2,  3,  4,  5,  36, 51, 6,  7,  8,  34, 35, 15, 16, 17, 18, 19,
+                                    20, 39, 21, 24, 25, 33, 26, 38, 28, 29, 40, 41, 42, 43, 44, 45, 49};
+    return maske;
+}
+
+namespace
+{
+
+// A difference before a quantity is applied: 1.0 K.
+Wert GradientDifferenz(const char* key, EepromTyp typ)
+{
+    return Wert(key, 10, Einheit(7), {-2000, 2000}, typ);
+}
+
+} // namespace
+
+r700FunkGradient::r700FunkGradient(bool pinsNow)
+    : r700Funktion(Typ),
+      m_Signal(this, 1, "Signal", _("Signal"), true, SignalArt(2), true, BenutzungsArt(0), r700WertNull()),
+      m_Reset(this, 2, "Reset", _("Reset"), true, SignalArt(1), false, BenutzungsArt(1), r700WertEgal()),
+      m_DiffEV(this, 3, "Diff", _("Differenz"), true, SignalArt(2), false, BenutzungsArt(3),
+               GradientDifferenz("Diff", S32)),
+      m_FGr("FGr", 4, U8), m_Modus("Modus", 0, U8), m_Flanke("Flanke", 0, U8),
+      m_Diff(GradientDifferenz("Diff", S16)), m_WAend(GradientDifferenz("WAend", S16)), m_QuPe("QuPe", 0, U8),
+      m_AbsW(GradientDifferenz("AbsW", S32)), m_IntZt("IntZt", 1, U8),
+      m_ZeQP("ZeQP", 60, Einheit(4), {1, 3600}, U32),
+      m_AWert(this, 0, r700AusVarTyp::KeinAusgang, "AWert", _("Wert"), true),
+      m_Stat(this, 1, r700AusVarTyp::Schaltend, "Stat", _("Status"), true),
+      m_Max(this, 2, r700AusVarTyp::KeinAusgang, "Max", _("Max Wert"), true),
+      m_Min(this, 3, r700AusVarTyp::KeinAusgang, "Min", _("Min Wert"), true)
+{
+    if (pinsNow)
+        SetPins();
+    m_FGr.SetMask(r700GradientFktGrMaske());
+}
+
+r700FunkGradient::r700FunkGradient(const r700FunkGradient& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_Signal(src.m_Signal, this, nullptr),
+      m_Reset(src.m_Reset, this, nullptr), m_DiffEV(src.m_DiffEV, this, nullptr), m_FGr(src.m_FGr),
+      m_Modus(src.m_Modus), m_Flanke(src.m_Flanke), m_Diff(src.m_Diff), m_WAend(src.m_WAend),
+      m_QuPe(src.m_QuPe), m_AbsW(src.m_AbsW), m_IntZt(src.m_IntZt), m_ZeQP(src.m_ZeQP),
+      m_AWert(src.m_AWert, this, nullptr), m_Stat(src.m_Stat, this, nullptr), m_Max(src.m_Max, this, nullptr),
+      m_Min(src.m_Min, this, nullptr)
+{
+    SetPins();
+}
+
+r700FunkGradient::~r700FunkGradient() = default;
+
+d2aObject* r700FunkGradient::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkGradient(*this, options, refs);
+}
+
+void r700FunkGradient::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkGradient>();
+}
+
+r700FunkGlieder r700FunkGradient::Glieder() const
+{
+    using namespace r700FunkRahmen;
+    auto& f = const_cast<r700FunkGradient&>(*this);
+    // The former parameters are no members of the record or the element.
+    r700FunkGlieder g{{&f.m_Fg, &f.m_Signal, &f.m_Reset, &f.m_DiffEV},
+                      {&f.m_FGr, &f.m_Modus, &f.m_Flanke, &f.m_QuPe, &f.m_AbsW, &f.m_IntZt, &f.m_ZeQP},
+                      {&f.m_AWert, &f.m_Stat, &f.m_Max, &f.m_Min}};
+    g.satz = {Feld(f.m_Fg),     Feld(f.m_Signal), Feld(f.m_Reset),
+              Feld(f.m_DiffEV, VersionDiffEingang),
+              Feld(f.m_AbsW),   Feld(f.m_Modus),  Feld(f.m_Flanke), Feld(f.m_QuPe), Feld(f.m_IntZt), Feld(f.m_FGr),
+              Feld(f.m_ZeQP, VersionZeQP),
+              Feld(f.m_Stat)};
+    return g;
+}
+
+r700FunkGlieder r700FunkGradient::GliederVersion1() const
+{
+    r700FunkGlieder g = Glieder();
+    auto& f = const_cast<r700FunkGradient&>(*this);
+    // The difference was a 2-byte parameter behind "AbsW".
+    const auto absW = std::find_if(g.satz.begin(), g.satz.end(),
+                                   [&f](const r700SatzFeld& feld) { return feld.wert == &f.m_AbsW; });
+    g.satz.insert(absW + 1, r700FunkRahmen::Feld(f.m_Diff));
+    return g;
+}
+
+void r700FunkGradient::SetFktGr(const r700WertFktGr& fktGr)
+{
+    if (&fktGr != &m_FGr)
+        m_FGr = fktGr;
+    for (Wert* wert : {&m_DiffEV.GetWert(), &m_Diff, &m_WAend, &m_AbsW})
+        wert->SetEhRange(r700GetFktGrOffsetEinh(m_FGr), r700GetFktGrOffsetRange(m_FGr));
+}
+
+r700EinVar* r700FunkGradient::GetEV(int32_t index) const
+{
+    const r700EinVar* const ev[] = {&m_Fg, &m_Signal, &m_Reset, &m_DiffEV};
+    return index >= 0 && index < 4 ? const_cast<r700EinVar*>(ev[index]) : nullptr;
+}
+
+r700AusVar* r700FunkGradient::GetAV(int32_t index) const
+{
+    const r700AusVar* const av[] = {&m_AWert, &m_Stat, &m_Max, &m_Min};
+    return index >= 0 && index < 4 ? const_cast<r700AusVar*>(av[index]) : nullptr;
+}
+
+void r700FunkGradient::SetPins()
+{
+    r700FunkRahmen::SetPins(
+        *this,
+        {{0, "Freigabe Funktion", "16"}, {1, "Signal", "20"}, {2, "Reset", "16"}, {3, "Differenz", "20"}},
+        {{0, "Wert", "16"}, {1, "Status", "16"}, {2, "Max Wert", "16"}, {3, "Min Wert", "16"}});
+}
+
+void r700FunkGradient::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+    const auto* other = dynamic_cast<const r700FunkGradient*>(&src);
+    if (other && other != this) {
+        r700FunkRahmen::KopiereWert(m_Diff, other->m_Diff);
+        r700FunkRahmen::KopiereWert(m_WAend, other->m_WAend);
+    }
+}
+
+bool r700FunkGradient::GetRam(int& a, int& b) const
+{
+    a += 8;
+    b += 18;
+    return true;
+}
+
+void r700FunkGradient::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkGradient::SchreibEeprom");
+}
+
+void r700FunkGradient::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const int32_t version = ctx.GetDataFormatVersion();
+    const r700FunkGlieder glieder = version < VersionDiffEingang ? GliederVersion1() : Glieder();
+    // The stored quantity decides the ranges the differences are checked against.
+    const char* fGrPos = start + r700FunkRahmen::GliedOffset(glieder, m_FGr, version);
+    m_FGr.LiesEeprom(ctx, fGrPos);
+    SetFktGr(m_FGr);
+    r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FGr});
+    if (version < VersionDiffEingang)
+        m_DiffEV.GetWert() = m_Diff.GetWert();
+    if (version < VersionIntZt)
+        m_IntZt = m_IntZt.GetWert() + 1;
+    if (version < VersionZeQP)
+        m_ZeQP = ZeQPAlt;
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkGradient::LiesEeprom");
+}
+
+void r700FunkGradient::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                   d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FGr});
+}
+
+void r700FunkGradient::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    if (r700FunkRahmen::LoadVorab(in, m_FGr))
+        SetFktGr(m_FGr);
+    // Older files hold the former parameters among the values.
+    r700FunkGlieder glieder = Glieder();
+    glieder.werte.insert(glieder.werte.begin() + 3, {&m_Diff, &m_WAend});
+    r700FunkRahmen::LoadGlieder(in, glieder, {&m_FGr});
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    if (!(version >= d2aVersion(1, 0, 2))) {
+        m_DiffEV.GetWert() = (m_Modus.GetWert() == 1 ? m_WAend : m_Diff).GetWert();
+        m_DiffEV.SetShowPin(false);
+    }
+    if (!(version >= d2aVersion(1, 0, 4)))
+        m_IntZt = m_IntZt.GetWert() + 1;
+    if (!(version >= d2aVersion(1, 0, 20)))
+        m_ZeQP = ZeQPAlt;
+    Relayout();
+}
+
+void r700FunkGradient::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    doku.AddValue(0, ZOTr("Funktionsgröße"), m_FGr.GetText());
+    doku.AddValue(0, _("Modus"), m_Modus.GetText());
+    const bool differenz = !m_DiffEV.IsBenutzt();
+    if (m_Modus.GetWert() == 0) {
+        doku.AddValue(0, _("Flanke"), m_Flanke.GetText());
+        if (differenz)
+            doku.AddValue(0, _("Differenz"), m_DiffEV.GetWert().GetTextZahlEh());
+        doku.AddValue(0, _("Quasi Peak"), m_QuPe.GetText());
+        if (m_QuPe.GetWert() == 1) {
+            doku.AddValue(1, _("Wert"), m_AbsW.GetTextZahlEh());
+            doku.AddValue(1, _("Zeiteinheit"), m_ZeQP.GetTextZahlEh());
+        }
+    } else {
+        if (differenz)
+            doku.AddValue(0, ZOTr("Wertänderung"), m_DiffEV.GetWert().GetTextZahlEh());
+        doku.AddValue(0, _("Zeiteinheit"), m_IntZt.GetText());
+    }
+}
+
+bool r700FunkGradient::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkGradient, r700DlgGradient>(*this, 230);
+}
