@@ -4,6 +4,7 @@
 // by its position in this list.
 #pragma once
 
+#include "Rgl500/DataEinVar.h"
 #include "Rgl500/DataWert.h"
 #include "model/RglEinAus.h"
 
@@ -70,20 +71,65 @@ public:
     r500Wert m_Ausgang;
 };
 
-// The network settings as far as input variables and the data logging
-// need them: the list of network inputs.
-class r500Netzwerk
+// A value the controller sends: an input variable without block whose
+// source is what is wired to its element; in the project file only with a
+// source.
+class r500NWAusgang : public r500EinVar
+{
+public:
+    r500NWAusgang(RGL500* regler, uint8_t kind, int nr);
+
+    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    // Reads only an "ev" element carrying its own key.
+    void Load(d2aIOHandlerXMLPull& reader) override;
+    int GetNummer() const { return m_Nummer; }
+
+private:
+    int m_Nummer;
+};
+
+// The controller's CAN network settings: node number, release, automatic
+// operation, the 34 network inputs with their timeouts, the 33 network
+// outputs with their send conditions; a 256-byte record at 0x1A00 and the
+// "rgl" element "Netzwerk".
+class r500Netzwerk : public EepromInhalt, public XmlIO
 {
 public:
     static constexpr int AnzEingaenge = 34;
+    static constexpr int AnzAusgaenge = 33;
     static constexpr int Alle = 33;
+    static constexpr int Groesse = 0x100;
 
-    r500Netzwerk();
+    explicit r500Netzwerk(RGL500* regler = nullptr);
+
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    // In an element library only the used outputs and inputs.
+    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    void Load(d2aIOHandlerXMLPull& reader) override;
+
     // The network input at position pos (0..33); none outside the list.
     r500NWEingang* GetEingang(int pos);
     const r500NWEingang* GetEingang(int pos) const;
     // The name of the network input at pos; empty outside 1..32.
     wxString GetEingangName(int pos) const;
+    // Points the network outputs at regler.
+    void SetRegler(RGL500* regler);
 
+    r500Wert m_Knoten;
+    r500WertAusEin m_Freigabe;
+    r500WertNeinJa m_Auto;
     std::vector<r500NWEingang> m_Eingaenge;
+    std::vector<r500Wert> m_TimeoutDig;
+    std::vector<r500Wert> m_TimeoutAna;
+    std::vector<r500NWAusgang> m_Ausgaenge;
+    r500WertNeinJa m_DigSend;
+    r500Wert m_DigInt;
+    r500Wert m_DigBl;
+    // Per analog group k: change threshold, interval time, blocking time.
+    std::vector<r500Wert> m_AnaGruppen;
+
+private:
+    // Every value of the record, in record order from byte 64.
+    std::vector<r500Wert*> Sendewerte();
 };

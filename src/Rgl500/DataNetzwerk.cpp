@@ -1,6 +1,8 @@
 #include "Rgl500/DataNetzwerk.h"
 
+#include "codec/DatEeprom.h"
 #include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -129,9 +131,47 @@ void r500NWEingang::Load(d2aIOHandlerXMLPull& reader)
     reader.Next();
 }
 
-// ---------------------------------------------------------------- the list
+// ---------------------------------------------------------------- network output
 
-r500Netzwerk::r500Netzwerk()
+r500NWAusgang::r500NWAusgang(RGL500* regler, uint8_t kind, int nr)
+    : r500EinVar(regler, wxString::Format("NWA%s%d", kind == r500NWTyp::Digital ? "D" : "A", nr),
+                 r500MakeNWName(kind, nr), kind, false),
+      m_Nummer(nr)
+{
+}
+
+void r500NWAusgang::Save(d2aIOHandlerXMLWrite& writer) const
+{
+    if (HatQuelle())
+        r500EinVar::Save(writer);
+}
+
+void r500NWAusgang::Load(d2aIOHandlerXMLPull& reader)
+{
+    if (reader.GetEventType() == START_TAG && reader.GetTagName() == "ev" &&
+        reader.RequireAttributeValue("name") == GetXmlName())
+        r500EinVar::Load(reader);
+}
+
+// ---------------------------------------------------------------- the settings
+
+namespace
+{
+
+// Units of the table of units.
+constexpr int r500NWMin = 7;
+constexpr int r500NWSek = 8;
+// Offsets in the record.
+constexpr int r500NWSenden = 64;
+constexpr int r500NWTimeouts = 96;
+constexpr int r500NWAusgaenge = 128;
+constexpr int r500NWEingaenge = 192;
+
+} // namespace
+
+r500Netzwerk::r500Netzwerk(RGL500* regler)
+    : m_Knoten("Knot", 1, 5, 0, 1, 62), m_Freigabe("FgNW", 1), m_Auto("Auto", 1), m_DigSend("DASend", 1),
+      m_DigInt("DAInt", 5, 5, r500NWMin, 1, 60), m_DigBl("DABl", 10, 5, r500NWSek, 1, 120)
 {
     m_Eingaenge.reserve(AnzEingaenge);
     m_Eingaenge.emplace_back(r500NWTyp::Unbenutzt, 0);
@@ -140,6 +180,161 @@ r500Netzwerk::r500Netzwerk()
     for (int nr = 1; nr <= r500NWProArt; ++nr)
         m_Eingaenge.emplace_back(r500NWTyp::Analog, nr);
     m_Eingaenge.emplace_back(r500NWTyp::Alle, Alle);
+    for (int k = 0; k < 4; ++k) {
+        m_TimeoutDig.emplace_back(wxString::Format("TODE%d", k), 60, 5, r500NWMin, 5, 240);
+        m_TimeoutAna.emplace_back(wxString::Format("TOAE%d", k), 60, 5, r500NWMin, 5, 240);
+        m_AnaGruppen.emplace_back(wxString::Format("AA%dSend", k), 30, 5, 0, 10, 250);
+        m_AnaGruppen.emplace_back(wxString::Format("AA%dInt", k), 5, 5, r500NWMin, 1, 60);
+        m_AnaGruppen.emplace_back(wxString::Format("AA%dBl", k), 10, 5, r500NWSek, 1, 120);
+    }
+    m_Ausgaenge.reserve(AnzAusgaenge);
+    m_Ausgaenge.emplace_back(regler, r500NWTyp::Unbenutzt, 0);
+    for (int nr = 1; nr <= r500NWProArt; ++nr)
+        m_Ausgaenge.emplace_back(regler, r500NWTyp::Digital, nr);
+    for (int nr = 1; nr <= r500NWProArt; ++nr)
+        m_Ausgaenge.emplace_back(regler, r500NWTyp::Analog, nr);
+}
+
+void r500Netzwerk::SetRegler(RGL500* regler)
+{
+    for (r500NWAusgang& a : m_Ausgaenge)
+        a.SetRegler(regler);
+}
+
+std::vector<r500Wert*> r500Netzwerk::Sendewerte()
+{
+    std::vector<r500Wert*> werte{&m_DigInt, &m_DigBl};
+    for (r500Wert& w : m_AnaGruppen)
+        werte.push_back(&w);
+    return werte;
+}
+
+void r500Netzwerk::SchreibEeprom(char*& pos) const
+{
+    char* const start = pos;
+    start[0] = char((m_Knoten.GetWert() & 0x7F) | (m_Freigabe.GetWert() ? 0x80 : 0));
+    start[1] = char(0x7F | (m_Auto.GetWert() ? 0x80 : 0));
+    char* p = start + r500NWSenden;
+    *p++ = char(m_DigSend.GetWert() | 0xFE);
+    for (const r500Wert* w : const_cast<r500Netzwerk*>(this)->Sendewerte())
+        w->SchreibEeprom(p);
+    p = start + r500NWTimeouts;
+    for (const std::vector<r500Wert>* liste : {&m_TimeoutDig, &m_TimeoutAna})
+        for (const r500Wert& w : *liste)
+            w.SchreibEeprom(p);
+    p = start + r500NWAusgaenge;
+    for (size_t n = 1; n < m_Ausgaenge.size(); ++n)
+        m_Ausgaenge[n].SchreibEeprom(p);
+    p = start + r500NWEingaenge;
+    for (int n = 1; n < Alle; ++n) {
+        const r500NWEingang& e = m_Eingaenge[size_t(n)];
+        if (e.m_Bus.GetWert() != 0) {
+            *p++ = char((e.m_Knoten.GetWert() & 0x7F) | ((e.m_Bus.GetWert() - 1) << 7));
+            *p++ = char(e.m_Ausgang.GetWert());
+        } else {
+            *p++ = 0x00;
+            *p++ = 0x01;
+        }
+    }
+    wxASSERT_MSG(p - start == Groesse, "pos - start == 0x100");
+    pos = start + Groesse;
+}
+
+void r500Netzwerk::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* const start = pos;
+    m_Knoten.LiesEepromBits(ctx, start, 0, 6);
+    m_Freigabe.LiesEepromBits(ctx, start, 7, 7);
+    m_Auto.LiesEepromBits(ctx, start + 1, 7, 7);
+    const char* p = start + r500NWSenden;
+    m_DigSend.LiesEepromBits(ctx, p, 0, 0);
+    ++p;
+    for (r500Wert* w : Sendewerte())
+        w->LiesEeprom(ctx, p);
+    p = start + r500NWTimeouts;
+    for (std::vector<r500Wert>* liste : {&m_TimeoutDig, &m_TimeoutAna})
+        for (r500Wert& w : *liste)
+            w.LiesEeprom(ctx, p);
+    p = start + r500NWAusgaenge;
+    for (size_t n = 1; n < m_Ausgaenge.size(); ++n)
+        m_Ausgaenge[n].LiesEeprom(ctx, p);
+    p = start + r500NWEingaenge;
+    for (int n = 1; n < Alle; ++n) {
+        r500NWEingang& e = m_Eingaenge[size_t(n)];
+        // A node out of range is reported and reads as 0: unlinked.
+        const uint8_t knoten = ctx.ReadBits(p, 0, 6, 0, 62);
+        const uint8_t bus = uint8_t(uint8_t(*p) >> 7);
+        ++p;
+        if (knoten != 0) {
+            const uint8_t ausgang = ctx.ReadByte(p, 1, 16);
+            e.m_Bus.SetWert(uint8_t(bus + 1));
+            e.m_Knoten.SetWertImBereich(knoten);
+            e.m_Ausgang.SetWertImBereich(ausgang);
+        } else {
+            ++p;
+            e.Reset();
+        }
+    }
+    wxASSERT_MSG(p - start == Groesse, "pos - start == 0x100");
+    pos = start + Groesse;
+}
+
+void r500Netzwerk::Save(d2aIOHandlerXMLWrite& writer) const
+{
+    writer.WriteStartElementAttributes("rgl");
+    writer.WriteAttribute("block", wxString("Netzwerk"));
+    writer.WriteEndAttributes(false);
+    if (!ZoProjektDatei::IsBibliothek(writer)) {
+        m_Knoten.Save(writer);
+        m_Freigabe.Save(writer);
+        m_Auto.Save(writer);
+        writer.WriteStartElementAttributes("rgl");
+        writer.WriteAttribute("block", wxString("NSB"));
+        writer.WriteEndAttributes(false);
+        m_DigSend.Save(writer);
+        for (const r500Wert* w : const_cast<r500Netzwerk*>(this)->Sendewerte())
+            w->Save(writer);
+        writer.WriteEndElement();
+        for (const std::vector<r500Wert>* liste : {&m_TimeoutDig, &m_TimeoutAna})
+            for (const r500Wert& w : *liste)
+                w.Save(writer);
+    }
+    for (size_t n = 1; n < m_Ausgaenge.size(); ++n)
+        m_Ausgaenge[n].Save(writer);
+    for (int n = 1; n < Alle; ++n)
+        m_Eingaenge[size_t(n)].Save(writer);
+    writer.WriteEndElement();
+}
+
+void r500Netzwerk::Load(d2aIOHandlerXMLPull& reader)
+{
+    reader.Require(START_TAG, "rgl");
+    const wxString block = reader.RequireAttributeValue("block");
+    wxASSERT_MSG(block == "Netzwerk", "xml == \"Netzwerk\"");
+    reader.Next();
+    if (!ZoProjektDatei::IsBibliothek(reader)) {
+        m_Knoten.Load(reader);
+        m_Freigabe.Load(reader);
+        m_Auto.Load(reader);
+        reader.Require(START_TAG, "rgl");
+        const wxString nsb = reader.RequireAttributeValue("block");
+        wxASSERT_MSG(nsb == "NSB", "xml == \"NSB\"");
+        reader.Next();
+        m_DigSend.Load(reader);
+        for (r500Wert* w : Sendewerte())
+            w->Load(reader);
+        reader.Require(END_TAG, "rgl");
+        reader.Next();
+        for (std::vector<r500Wert>* liste : {&m_TimeoutDig, &m_TimeoutAna})
+            for (r500Wert& w : *liste)
+                w.Load(reader);
+    }
+    for (size_t n = 1; n < m_Ausgaenge.size(); ++n)
+        m_Ausgaenge[n].Load(reader);
+    for (int n = 1; n < Alle; ++n)
+        m_Eingaenge[size_t(n)].Load(reader);
+    reader.Require(END_TAG, "rgl");
+    reader.Next();
 }
 
 r500NWEingang* r500Netzwerk::GetEingang(int pos)

@@ -18,7 +18,8 @@ constexpr d2aCloneOptions r500TeiltDrawing = 0x100;
 
 RGL500::RGL500(double x, double y, const wxString& name, bool mitDrawing)
     : Regler(x, y, name), m_BenDefBez(this, AnzBenDefBez), m_Funktionen(this, AnzFunktionen),
-      m_Meldungen(this, AnzMeldungen), m_Begruessung(1), m_CanDatLog(this), m_FunkUeber(this)
+      m_Meldungen(this, AnzMeldungen), m_Netzwerk(this), m_Begruessung(1), m_CanDatLog(this),
+      m_FunkUeber(this)
 {
     m_bez = "RGL500";
     SetSize(4500, 5600);
@@ -35,6 +36,7 @@ RGL500::RGL500(const RGL500& src, d2aCloneOptions options, d2aRefMap* refs)
 {
     m_CanDatLog.SetRegler(this);
     m_FunkUeber.SetRegler(this);
+    m_Netzwerk.SetRegler(this);
     if (options & r500TeiltDrawing) {
         ShareDrawing(src.GetDrawing());
         return;

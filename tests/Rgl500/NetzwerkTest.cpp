@@ -1,0 +1,113 @@
+// The RGL500's CAN network settings: the 256-byte record with its read
+// messages, the network inputs and outputs in it, and the "rgl" element
+// "Netzwerk".
+#include "R500TestSupport.h"
+#include "Rgl500/RGL500.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+std::vector<uint8_t> r500NetzBytes(const r500Netzwerk& netz)
+{
+    std::vector<char> buffer(0x100, char(0xA5));
+    char* pos = buffer.data();
+    netz.SchreibEeprom(pos);
+    EXPECT_EQ(pos - buffer.data(), 0x100);
+    return std::vector<uint8_t>(buffer.begin(), buffer.end());
+}
+
+std::vector<std::string> r500NetzLies(r500Netzwerk& netz, const std::vector<uint8_t>& bytes)
+{
+    pelkotest::Image image(bytes);
+    const char* pos = image.Start();
+    netz.LiesEeprom(image.image, pos);
+    EXPECT_EQ(pos - image.Start(), 0x100);
+    return image.Errors();
+}
+
+struct R500Netzwerk : ::testing::Test {
+    d2aSmrtPtr<RGL500> rgl = new RGL500(0, 0, "R", false);
+    r500Netzwerk& netz = rgl->m_Netzwerk;
+};
+
+TEST_F(R500Netzwerk, RecordOfANewController)
+{
+    const std::vector<uint8_t> b = r500NetzBytes(netz);
+    EXPECT_EQ(b[0], 0x81);
+    EXPECT_EQ(b[1], 0xFF);
+    EXPECT_EQ(b[2], 0xA5);
+    EXPECT_EQ(b[63], 0xA5);
+    EXPECT_EQ(std::vector<uint8_t>(b.begin() + 64, b.begin() + 79),
+              (std::vector<uint8_t>{0xFF, 5, 10, 30, 5, 10, 30, 5, 10, 30, 5, 10, 30, 5, 10}));
+    EXPECT_EQ(b[79], 0xA5);
+    EXPECT_EQ(std::vector<uint8_t>(b.begin() + 96, b.begin() + 104), std::vector<uint8_t>(8, 60));
+    EXPECT_EQ(b[104], 0xA5);
+    EXPECT_EQ(b[128], 0x00) << "an output without source";
+    EXPECT_EQ(b[192], 0x00);
+    EXPECT_EQ(b[193], 0x01);
+    EXPECT_EQ(b[255], 0x01);
+    EXPECT_EQ(netz.m_Eingaenge[5].GetXmlName(), "NWED5");
+    EXPECT_EQ(netz.m_Ausgaenge[17].GetXmlName(), "NWAA1");
+    EXPECT_EQ(netz.m_Ausgaenge[17].GetRGL(), rgl.Get());
+}
+
+TEST_F(R500Netzwerk, LinkedInputsAndReadMessages)
+{
+    r500NWEingang& e16 = netz.m_Eingaenge[16];
+    e16.m_Bus.SetWert(2);
+    e16.m_Knoten.SetWert(62);
+    e16.m_Ausgang.SetWert(16);
+    std::vector<uint8_t> b = r500NetzBytes(netz);
+    EXPECT_EQ(b[192 + 30], 0xBE);
+    EXPECT_EQ(b[192 + 31], 0x10);
+    r500Netzwerk gelesen(rgl.Get());
+    EXPECT_TRUE(r500NetzLies(gelesen, b).empty());
+    EXPECT_EQ(gelesen.m_Eingaenge[16].GetQuelleText(), "SX / 62 / 16");
+
+    b[0] = 0x00;
+    b[96] = 4;
+    b[192] = 0x7F;
+    b[193] = 0x33;
+    gelesen.m_Knoten.SetWert(7);
+    EXPECT_EQ(r500NetzLies(gelesen, b), (std::vector<std::string>{
+                                            "Adresse 0x0000: Bits 0-6 haben Wert 0, erlaubt 1 bis 62",
+                                            "Adresse 0x0060: Byte hat Wert 4, erlaubt 5 bis 240",
+                                            "Adresse 0x00C0: Bits 0-6 haben Wert 127, erlaubt 0 bis 62",
+                                        }));
+    EXPECT_EQ(gelesen.m_Knoten.GetWert(), 7) << "kept";
+    EXPECT_EQ(gelesen.m_TimeoutDig[0].GetWert(), 60);
+    EXPECT_TRUE(gelesen.m_Eingaenge[1].IsUnbenutzt());
+    EXPECT_EQ(gelesen.m_Eingaenge[1].m_Ausgang.GetWert(), 1);
+}
+
+TEST_F(R500Netzwerk, XmlElement)
+{
+    netz.m_Ausgaenge[2].SetQuelle(1, 3, 0);
+    netz.m_Eingaenge[19].m_Bus.SetWert(1);
+    netz.m_Eingaenge[19].m_Knoten.SetWert(5);
+    const std::string xml = r500test::Xml([&](d2aIOHandlerXMLWrite& w) { netz.Save(w); });
+    EXPECT_EQ(xml.rfind("<rgl block=\"Netzwerk\"><wert name=\"Knot\" val=\"1\"/><wert name=\"FgNW\" val=\"1\"/>", 0), 0u)
+        << xml;
+    EXPECT_NE(xml.find("<rgl block=\"NSB\"><wert name=\"DASend\" val=\"1\"/>"), std::string::npos) << xml;
+    EXPECT_LT(xml.find("NWAD2"), xml.find("NWEA3"));
+    EXPECT_EQ(xml.find("NWAD1\""), std::string::npos) << "outputs without source are left out";
+
+    r500Netzwerk gelesen(rgl.Get());
+    pelkotest::Leser leser(xml);
+    gelesen.Load(leser.reader);
+    EXPECT_EQ(gelesen.m_Ausgaenge[2].GetIndex(), 3);
+    EXPECT_FALSE(gelesen.m_Ausgaenge[1].HatQuelle());
+    EXPECT_EQ(gelesen.m_Eingaenge[19].GetQuelleText(), "CAN / 5 / 1");
+
+    r500NWEingang e(r500NWTyp::Analog, 3);
+    pelkotest::Leser nwe("<nwe name=\"NWEA3\" bus=\"7\" kn=\"0\"/>");
+    e.Load(nwe.reader);
+    EXPECT_EQ(e.m_Bus.GetWert(), 2);
+    EXPECT_EQ(e.m_Knoten.GetWert(), 1);
+    EXPECT_EQ(e.m_Ausgang.GetWert(), 1);
+}
+
+} // namespace
