@@ -199,6 +199,8 @@ TEST_F(ProcessorFixture, PageSetupIsOwnedAndReplaced)
     EXPECT_EQ(processor->GetZoomFactor(), 1.5);
 }
 
+// The part showing the drawing keeps the wait cursor on its stack while
+// the command runs and takes it off afterwards: the stack stays balanced.
 TEST_F(ProcessorFixture, BusySubmissionShowsTheBusyCursorOnTheActivePart)
 {
     ProcessorActivePart active(*drawing);
@@ -216,7 +218,7 @@ TEST_F(ProcessorFixture, BusySubmissionShowsTheBusyCursorOnTheActivePart)
     ASSERT_EQ(active.part->GetCursorCount(), 0u);
     processor->Submit(probe);
     EXPECT_EQ(probe->cursors, 1u);
-    EXPECT_EQ(active.part->GetCursorCount(), 1u);
+    EXPECT_EQ(active.part->GetCursorCount(), 0u);
 }
 
 // ------------------------------------------------------------- show object

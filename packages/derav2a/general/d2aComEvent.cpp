@@ -56,7 +56,8 @@ d2aComEvent::d2aComEvent(wxObject* sender, d2aObject* object, d2aSignal signal)
 
 d2aComEvent::d2aComEvent() : wxEvent(sm_noSignal, d2aEVT_COM_EVENT) {}
 
-d2aComEvent::d2aComEvent(const d2aComEvent& other) : wxEvent(other), m_ownProperty(true)
+d2aComEvent::d2aComEvent(const d2aComEvent& other)
+    : wxEvent(other), m_ownProperty(true), m_returnSignal(other.m_returnSignal)
 {
     if (other.m_property)
         m_property = other.m_property->Clone(0, nullptr);

@@ -13,7 +13,8 @@ using d2aSignal = int;
 wxDECLARE_EVENT(d2aEVT_COM_EVENT, class d2aComEvent);
 
 using d2aComEventFunction = void (wxEvtHandler::*)(class d2aComEvent&);
-#define EVT_COM_EVENT(func) wx__DECLARE_EVT0(d2aEVT_COM_EVENT, wxEVENT_HANDLER_CAST(d2aComEventFunction, func))
+#define EVT_COM_EVENT(func)                                                                                  \
+    wx__DECLARE_EVT0(d2aEVT_COM_EVENT, wxEVENT_HANDLER_CAST(d2aComEventFunction, func))
 
 class d2aComEvent : public wxEvent
 {
@@ -40,6 +41,10 @@ public:
     void SmrtPtrOwn() { ++m_refcount; }
     bool SmrtPtrRelease();
 
+    // The answer a receiver writes back to the sender (a signal id).
+    d2aSignal GetReturnSignal() const { return m_returnSignal; }
+    void SetReturnSignal(d2aSignal signal) { m_returnSignal = signal; }
+
     static const d2aSignal sm_propertyChanged;
     static const d2aSignal sm_noSignal;
 
@@ -49,4 +54,5 @@ private:
     // remove that property from the sender while the event is delivered.
     d2aNamedPropertyPtr m_property;
     bool m_ownProperty = false;
+    d2aSignal m_returnSignal = 0;
 };

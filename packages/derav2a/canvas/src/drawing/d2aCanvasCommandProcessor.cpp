@@ -140,20 +140,17 @@ void d2aCanvasCommandProcessor::SetPageSetupData(wxPageSetupDialogData* data)
     m_pageSetupData.reset(data);
 }
 
+// The drawing parts that show the drawing are connected to the busy events
+// and keep the wait cursor on their cursor stacks themselves; replacing the
+// active part's top cursor here would take the tool's cursor away.
 void d2aCanvasCommandProcessor::OnBusyBegin(d2aCommandProcessorEvent& event)
 {
-    if (d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr) {
-        part->SetCursor(d2aCanvasGlobals->GetArtProvider()->GetCursor(d2aCURSOR_BUSY));
-        event.Skip();
-    }
+    event.Skip();
 }
 
 void d2aCanvasCommandProcessor::OnBusyEnd(d2aCommandProcessorEvent& event)
 {
-    if (d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr) {
-        part->SetCursor(d2aCanvasGlobals->GetArtProvider()->GetCursor(d2aCURSOR_ARROW));
-        event.Skip();
-    }
+    event.Skip();
 }
 
 void d2aCanvasCommandProcessor::OnPropertyEdit(d2aPropertyEditEvent&) {}

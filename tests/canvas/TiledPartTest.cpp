@@ -1,0 +1,263 @@
+#include "PassTestObjects.h"
+#include "TestSupport.h"
+
+#include <derav2a/aggdrawer/d2aAggDrawer.h>
+#include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/canvas/src/drawer/d2aDrawingPartTiled.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include <cstring>
+
+using passtest::Rect;
+
+namespace
+{
+
+std::string TiledAreas(const d2aUpdateList& areas)
+{
+    std::string text;
+    for (const d2aUpdateArea& a : areas)
+        text += wxString::Format("%d,%d %dx%d;", a.x, a.y, a.width, a.height).ToStdString();
+    return text;
+}
+
+// A drawing of rectangles shown by a tiled part drawing into a blind or an
+// AGG buffer of the size, one world unit per pixel, y down.
+struct TiledScene {
+    explicit TiledScene(int width = 600, int height = 400, bool agg = false)
+    {
+        drawing = new d2aDrawing("tiles");
+        drawing->SetRootObject(new d2aCanvasObject());
+        part = MakePart(width, height, agg);
+    }
+    ~TiledScene()
+    {
+        for (d2aDrawingPartTiled* p : {part.Get()})
+            p->SetShowObject(nullptr);
+    }
+    d2aSmrtPtr<d2aDrawingPartTiled> MakePart(int width, int height, bool agg)
+    {
+        d2aDrawer2D* drawer = agg ? static_cast<d2aDrawer2D*>(new d2aAggDrawer(width, height))
+                                  : new d2aBlindDrawer2D(width, height);
+        drawer->SetMappingUpp(0, 0, 1, 1);
+        d2aSmrtPtr<d2aDrawingPartTiled> made = new d2aDrawingPartTiled(width, height, drawer);
+        made->SetShowOrigin(false);
+        made->SetDrawStyle(d2aRENDER_LAYERED | d2aRENDER_SELECTED);
+        made->SetShowObject(drawing->GetRootObject());
+        return made;
+    }
+    Rect* Add(const wxString& name, double x, double y, double w = 20, double h = 20)
+    {
+        auto* rect = new Rect(name, x, y, w, h);
+        drawing->Append(rect);
+        return rect;
+    }
+    // Collects the marked tiles of the part into areas without drawing.
+    std::string Collected()
+    {
+        d2aUpdateList areas;
+        for (int id = 0; id < 2; ++id)
+            const_cast<d2aTiles&>(part->GetTiles(id)).CollectAreas(areas);
+        return TiledAreas(areas);
+    }
+
+    d2aSmrtPtr<d2aDrawing> drawing;
+    d2aSmrtPtr<d2aDrawingPartTiled> part;
+};
+
+} // namespace
+
+TEST(Tiles, CountsFollowTheBufferSize)
+{
+    struct Case {
+        int width, height, across, down;
+    } cases[] = {{0, 0, 1, 1}, {-5, 10, 1, 1}, {256, 257, 1, 2}, {1600, 1000, 7, 4}, {0x7fffff01, 1, 1, 1}};
+    for (const Case& c : cases) {
+        d2aTiles tiles(c.width, c.height, 0);
+        EXPECT_EQ(tiles.GetTilesAcross(), c.across) << c.width;
+        EXPECT_EQ(tiles.GetTilesDown(), c.down) << c.height;
+    }
+}
+
+TEST(Tiles, MarkedAreasMergeIntoFewRectangles)
+{
+    struct Mark {
+        int x, y, w, h;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Mark> marks;
+        const char* areas;
+    } cases[] = {
+        {"zero width", {{10, 10, 0, 5}}, ""},
+        {"left of the buffer", {{-50, 10, 40, 5}}, ""},
+        {"above the buffer", {{10, -30, 5, 20}}, ""},
+        {"past the right edge", {{1000, 0, 100, 10}}, "1000,0 24x10;"},
+        {"two in one tile", {{10, 10, 5, 5}, {40, 30, 10, 10}}, "10,10 40x30;"},
+        {"four tiles in a row", {{10, 20, 1000, 30}}, "10,20 1000x30;"},
+        {"a 300 pixel column", {{10, 0, 20, 300}}, "10,0 20x300;"},
+        {"column not at the tile edge", {{10, 0, 20, 200}, {10, 300, 20, 10}}, "10,0 20x200;10,300 20x10;"},
+    };
+    for (const Case& c : cases) {
+        d2aTiles tiles(1024, 768, 0);
+        for (const Mark& m : c.marks)
+            tiles.MarkArea(m.x, m.y, m.w, m.h);
+        d2aUpdateList areas;
+        tiles.CollectAreas(areas);
+        EXPECT_EQ(TiledAreas(areas), c.areas) << c.what;
+    }
+}
+
+TEST(Tiles, MarkingWithoutExpandStartsAfresh)
+{
+    d2aTiles tiles(512, 512, 1);
+    tiles.MarkArea(0, 0, 10, 10);
+    tiles.MarkArea(300, 300, 10, 10, false);
+    d2aUpdateList areas;
+    tiles.CollectAreas(areas);
+    EXPECT_EQ(TiledAreas(areas), "300,300 10x10;");
+    EXPECT_EQ(areas.front().id, 1);
+}
+
+TEST(TiledPart, PendingAreasAccumulateAndAreClippedToTheBuffer)
+{
+    TiledScene scene(520, 300);
+    scene.part->DeleteAllPendingAreas();
+    scene.part->AddPendingUpdateArea(500, 10, 100, 10);
+    scene.part->AddPendingUpdateArea(-20, 0, 15, 5);
+    scene.part->AddPendingUpdateArea(0, 0, 0, 5);
+    // A second area of another tile does not forget the first.
+    scene.part->AddPendingUpdateArea(10, 10, 5, 5, 1);
+    EXPECT_EQ(scene.Collected(), "500,10 20x10;10,10 5x5;");
+}
+
+TEST(TiledPart, ThawRefreshesOnlyAtTheOutermostLevel)
+{
+    TiledScene scene;
+    scene.part->DeleteAllPendingAreas();
+    scene.part->Freeze();
+    scene.part->Freeze();
+    scene.part->Thaw(true);
+    EXPECT_FALSE(scene.part->AnyTileFilled());
+    scene.part->Thaw(false);
+    // The refresh owed by the inner Thaw(true) comes with the last one.
+    EXPECT_TRUE(scene.part->AnyTileFilled());
+    scene.part->DeleteAllPendingAreas();
+    scene.part->Freeze();
+    scene.part->Thaw(false);
+    EXPECT_FALSE(scene.part->AnyTileFilled());
+    pelkotest::ExpectAsserts asserts;
+    scene.part->Thaw(true);
+    EXPECT_TRUE(asserts.Saw("Thaw() without matching Freeze()"));
+    EXPECT_EQ(scene.part->GetFreezeCount(), 0);
+}
+
+TEST(TiledPart, FrozenPartKeepsItsAreasUnredrawn)
+{
+    TiledScene scene;
+    scene.part->DeleteAllPendingAreas();
+    scene.part->Freeze();
+    scene.part->AddPendingUpdateArea(10, 10, 20, 20);
+    scene.part->Update(d2aUPD_AREAS);
+    EXPECT_FALSE(scene.part->GetPendingAreas().empty());
+    EXPECT_FALSE(scene.part->GetPendingAreas().front().updated);
+    scene.part->Thaw(false);
+    scene.part->Update(d2aUPD_AREAS);
+    ASSERT_EQ(scene.part->GetPendingAreas().size(), 1u);
+    EXPECT_TRUE(scene.part->GetPendingAreas().front().updated);
+}
+
+TEST(TiledPart, UpdateWithoutFlagsMarksAllAndBlits)
+{
+    TiledScene scene;
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "tiles", wxDefaultPosition, wxSize(300, 200));
+    frame->Show();
+    scene.part->SetDisplayWindow(frame);
+    scene.part->DeleteAllPendingAreas();
+    scene.part->Update(0);
+    EXPECT_TRUE(scene.part->AnyTileFilled());
+    EXPECT_EQ(scene.part->GetTiles(0).GetTile(0, 0).right, 256);
+    // Areas redrawn and blitted to a shown window are gone.
+    scene.part->Update(d2aUPD_AREAS | d2aUPD_BLIT);
+    EXPECT_TRUE(scene.part->GetPendingAreas().empty());
+    scene.part->SetDisplayWindow(nullptr);
+    frame->Destroy();
+}
+
+TEST(TiledPart, WithoutADisplayWindowBlitDropsTheRedrawnAreas)
+{
+    TiledScene scene;
+    scene.part->Update(d2aUPD_AREAS);
+    EXPECT_FALSE(scene.part->GetPendingAreas().empty());
+    scene.part->Update(d2aUPD_BLIT);
+    EXPECT_TRUE(scene.part->GetPendingAreas().empty());
+    EXPECT_FALSE(scene.part->AnyTileFilled());
+}
+
+TEST(TiledPart, ScrollingRedrawsOnlyTheStripThatCameFree)
+{
+    struct Case {
+        int distance;
+        bool vertical;
+        bool gradient;
+        const char* areas;
+    } cases[] = {
+        {40, true, false, "0,0 600x40;"},  {-40, true, false, "0,360 600x40;"},
+        {30, false, false, "0,0 30x400;"}, {500, true, false, "0,0 600x400;"},
+        {40, true, true, "0,0 600x400;"},
+    };
+    for (const Case& c : cases) {
+        TiledScene scene(600, 400, true);
+        if (c.gradient)
+            scene.part->SetBackgroundFill(
+                d2aFill(*wxRED, *wxBLUE, wxPoint2DDouble(0, 0), wxPoint2DDouble(0, 1)));
+        scene.part->Update(d2aUPD_AREAS_NOBLIT);
+        scene.part->ShiftBufferAndUpdate(c.distance, c.vertical);
+        EXPECT_EQ(TiledAreas(scene.part->GetPendingAreas()), c.areas)
+            << c.distance << (c.gradient ? " gradient" : "");
+    }
+}
+
+TEST(TiledPart, PassesRunInTableOrder)
+{
+    TiledScene scene(200, 100);
+    scene.Add("plain", 0, 0);
+    scene.Add("chosen", 30, 0)->SetSelected(true);
+    Rect* second = scene.Add("second", 60, 0);
+    second->SetSelected(true);
+    second->SetSelected2(true);
+    scene.part->SetDrawStyle(0x40201);
+    scene.part->Update(d2aUPD_DRAWING | d2aUPD_ALL);
+    passtest::trace.clear();
+    scene.part->UpdateArea(0, 0, 200, 100);
+    EXPECT_EQ(passtest::trace, "plain chosen second chosen second ");
+}
+
+TEST(TiledPart, IncrementalRedrawEqualsAFullRedrawPixelForPixel)
+{
+    TiledScene scene(600, 400, true);
+    for (int i = 0; i < 30; ++i)
+        scene.Add(wxString::Format("r%d", i), (i % 6) * 90 + 10, (i / 6) * 70 + 10, 60, 40);
+    Rect* moved = static_cast<Rect*>(scene.drawing->GetRootObject()->Find("r7"));
+    moved->SetSelected(true);
+    scene.part->Update(d2aUPD_DRAWING | d2aUPD_ALL | d2aUPD_AREAS_NOBLIT);
+    moved->SetPosXY(250, 345);
+    scene.drawing->UpdatePendingObjects();
+    scene.part->Update(d2aUPD_AREAS_NOBLIT);
+
+    d2aSmrtPtr<d2aDrawingPartTiled> fresh = scene.MakePart(600, 400, true);
+    fresh->Update(d2aUPD_AREAS_NOBLIT);
+    const wxImage& a = static_cast<d2aAggDrawer*>(scene.part->GetDrawer2D())->GetImageBuffer();
+    const wxImage& b = static_cast<d2aAggDrawer*>(fresh->GetDrawer2D())->GetImageBuffer();
+    ASSERT_EQ(a.GetWidth(), b.GetWidth());
+    EXPECT_EQ(std::memcmp(a.GetData(), b.GetData(), std::size_t(a.GetWidth()) * a.GetHeight() * 3), 0);
+    // The moved object's new place was drawn, not its old one.
+    const unsigned char* oldPlace = a.GetData() + (std::size_t(100) * 600 + 130) * 3;
+    const unsigned char* newPlace = a.GetData() + (std::size_t(365) * 600 + 280) * 3;
+    EXPECT_NE(std::memcmp(oldPlace, newPlace, 3), 0);
+    fresh->SetShowObject(nullptr);
+}
