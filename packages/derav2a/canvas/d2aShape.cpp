@@ -2,6 +2,7 @@
 
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aVpath.h>
+#include <derav2a/canvas/d2aArc.h>
 #include <derav2a/canvas/d2aArrow.h>
 #include <derav2a/canvas/d2aCircle.h>
 #include <derav2a/canvas/d2aClipPathProperty.h>
@@ -61,6 +62,8 @@ const std::vector<const wxClassInfo*>& ClassInfos()
         wxCLASSINFO(d2aArrow),
         wxCLASSINFO(d2aCircle),
         wxCLASSINFO(d2aEllipse),
+        wxCLASSINFO(d2aArc),
+        wxCLASSINFO(d2aEllipticArc),
     };
     return classes;
 }
@@ -299,6 +302,60 @@ bool GeneratePinsAt(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, con
     if (d2aCanvasObjectList* children = shape.GetChildObjectList(); children != wxNullCanvasObjectList)
         children->SetSpecificFlags(false, d2aCanvasOFlags::Prerenderaschild, "d2aPin");
     return true;
+}
+
+double AngleOf(double x, double y)
+{
+    return x == 0 && y == 0 ? 0.0 : std::atan2(y, x);
+}
+
+double ArcSweep(double s, double e)
+{
+    const double sweep = e - s;
+    return sweep <= 0 ? sweep + 2 * M_PI : sweep;
+}
+
+namespace
+{
+
+double ShapeWrapOnce(double angle)
+{
+    if (angle < 0)
+        return angle + 2 * M_PI;
+    if (angle > 2 * M_PI)
+        return angle - 2 * M_PI;
+    return angle;
+}
+
+} // namespace
+
+bool OnArc(double a, double s, double e)
+{
+    return ShapeWrapOnce(e - s) > ShapeWrapOnce(a - s);
+}
+
+d2aVpath* ArcPath(double a, double b, double s, double sweep, bool chord)
+{
+    if (s < 0)
+        s += 2 * M_PI;
+    constexpr double step = 2 * M_PI / 128;
+    // Sweeps from a file may be anything; a full turn is the most an arc
+    // holds, so the point count stays bounded.
+    const double n = std::max(1.0, std::floor(std::min(sweep, 2 * M_PI) / step));
+    auto* path = new d2aVpath();
+    const int count = std::isfinite(n) ? static_cast<int>(n) : 1;
+    for (int i = 0; i <= count; ++i) {
+        const double angle = s + i * sweep / count;
+        if (i == 0)
+            path->MoveTo(a * std::cos(angle), b * std::sin(angle));
+        else
+            path->LineTo(a * std::cos(angle), b * std::sin(angle));
+    }
+    if (!chord) {
+        path->LineTo(0, 0);
+        path->Close();
+    }
+    return path;
 }
 
 bool SetRoundHit(d2aHitEvent& hitEvent, RoundHit hit)

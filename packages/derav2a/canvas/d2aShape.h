@@ -127,6 +127,18 @@ d2aVertexList* VertexListFromOutline(const d2aCanvasObject& shape, bool& isPolyg
 bool GeneratePinsAt(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, const wxPoint2DDouble& centre,
                     const wxPoint2DDouble (&outline)[8], bool anyNamedPinCounts = false);
 
+// The angle of (x, y) in radians; a point at the centre counts as 0.
+double AngleOf(double x, double y);
+// The counter-clockwise sweep from s to e in radians: equal angles give a
+// full turn.
+double ArcSweep(double s, double e);
+// Whether angle a lies on the arc from s to e (radians).
+bool OnArc(double a, double s, double e);
+// The curve of an arc of half-axes a and b from the angle s over the sweep
+// (radians) in steps of at most a 128th of a turn; a pie (without chord)
+// closes through the centre.
+d2aVpath* ArcPath(double a, double b, double s, double sweep, bool chord);
+
 // The hit records of the round shapes.
 enum class RoundHit { None, Fill, StrokeOutside, StrokeInside };
 // Writes the record into the event; true for a hit.
