@@ -368,6 +368,8 @@ d2aCanvasObjectMouseEvent MouseAt(d2aIterC& ic, d2aHandle* handle, wxEventType t
 // being edited leaves the events to others.
 TEST(Handle, DragOfAnEditCopysHandle)
 {
+    // A drag another test left open must not count as this one's.
+    d2aHandle::HandleDragging = false;
     d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(100, 100, new d2aBlindDrawer2D(100, 100));
     d2aSmrtPtr<Box> top = new Box("top");
     d2aSmrtPtr<Box> copy = new Box("copy");

@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aCanvasObjectPasses.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aHitTestRectangle.h>
+#include <derav2a/canvas/d2aImageFiles.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
@@ -37,41 +38,6 @@ bool d2aImage::RegisterIds()
 }
 
 const bool d2aImage::sm_idsRegistered = d2aImage::RegisterIds();
-
-namespace
-{
-
-// Whole pixels of a size read from a file, at least one and at most the
-// bound: a stand-in never asks for more memory than a real image would.
-int StandInPixels(double size)
-{
-    if (!std::isfinite(size) || size < 1)
-        return 1;
-    return static_cast<int>(std::min(size, double(d2aImage::MaxStandInPixels)));
-}
-
-// The image of encoded bytes, invalid when they cannot be read. The image
-// library's own complaints are left out: the callers report once.
-wxImage ReadImage(const void* data, std::size_t size, int type)
-{
-    wxLogNull quiet;
-    wxMemoryInputStream stream(data, size);
-    wxImage image;
-    if (!image.LoadFile(stream, static_cast<wxBitmapType>(type)))
-        return wxImage();
-    return image;
-}
-
-wxImage ReadImageFile(const wxString& path, int type)
-{
-    wxLogNull quiet;
-    wxImage image;
-    if (!image.LoadFile(path, static_cast<wxBitmapType>(type)))
-        return wxImage();
-    return image;
-}
-
-} // namespace
 
 d2aImage::d2aImage() : m_image(10, 10, true) {}
 
@@ -140,7 +106,7 @@ void d2aImage::SetFilename(const wxString& filename, int type, bool doread)
     if (!wxFileName::FileExists(filename))
         TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("image file %s not found"), filename);
     // A file that cannot be read leaves the image as it was.
-    const wxImage read = ReadImageFile(filename, type);
+    const wxImage read = d2aImageFiles::DecodeFile(filename, type);
     if (!read.IsOk()) {
         wxFAIL_MSG("\"m_image.LoadFile( m_filename, type )\"");
         return;
@@ -251,17 +217,8 @@ void d2aImage::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOM
         SaveBesideDrawing(out);
         out.WriteAttribute("filename", m_filename);
     } else {
-        wxString data;
-        if (m_image.IsOk()) {
-            wxLogNull quiet;
-            wxMemoryOutputStream stream;
-            if (m_image.SaveFile(stream, static_cast<wxBitmapType>(m_type))) {
-                std::vector<char> bytes(static_cast<std::size_t>(stream.GetLength()));
-                stream.CopyTo(bytes.data(), bytes.size());
-                data = wxBase64Encode(bytes.data(), bytes.size());
-            }
-        }
-        out.WriteAttribute("filedata", data);
+        const wxMemoryBuffer bytes = d2aImageFiles::Encode(m_image, m_type);
+        out.WriteAttribute("filedata", bytes.IsEmpty() ? wxString() : wxBase64Encode(bytes));
     }
     out.WriteAttribute("width", m_width);
     out.WriteAttribute("height", m_height);
@@ -272,22 +229,7 @@ void d2aImage::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOM
 
 void d2aImage::SaveBesideDrawing(const d2aIOHandlerXmlSerOut& out) const
 {
-    if (!d2aImagePath().FindValidPath(m_filename, false, d2aPathList::VariablesOnly).empty())
-        return;
-    // Only the bare name goes beside the drawing: a name from a file must
-    // not choose where on the disk something is written. Without a drawing
-    // file there is no place for it, and a file already there is kept as it
-    // is rather than encoded anew on every save.
-    const wxFileName& drawing = out.GetFileName();
-    if (!drawing.IsOk() || drawing.GetFullName().empty() || !m_image.IsOk())
-        return;
-    const wxFileName target(drawing.GetPath(), wxFileName(m_filename).GetFullName());
-    if (target.GetFullName().empty() || target.FileExists())
-        return;
-    wxLogNull quiet;
-    if (!m_image.SaveFile(target.GetFullPath(), static_cast<wxBitmapType>(m_type)))
-        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not save image file %s"),
-                                       target.GetFullPath());
+    d2aImageFiles::SaveBesideDrawing(m_image, m_filename, m_type, out);
 }
 
 void d2aImage::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
@@ -309,21 +251,8 @@ void d2aImage::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMod
 
 void d2aImage::LoadNamedFile(const d2aIOHandlerXmlSerIn& in)
 {
-    wxString path;
-    const wxFileName& drawing = in.GetFileName();
-    if (drawing.IsOk() && !drawing.GetFullName().empty()) {
-        const wxFileName beside(drawing.GetPath(), m_filename);
-        if (beside.FileExists())
-            path = beside.GetFullPath();
-    }
-    if (path.empty())
-        path = d2aImagePath().FindValidPath(m_filename, false, d2aPathList::VariablesOnly);
-    if (path.empty() || !wxFileName::FileExists(path)) {
-        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not open file %s for loading image"),
-                                       m_filename);
-        return;
-    }
-    const wxImage read = ReadImageFile(path, m_type);
+    const wxString path = d2aImageFiles::FindLinked(m_filename, in);
+    const wxImage read = path.empty() ? wxImage() : d2aImageFiles::DecodeFile(path, m_type, &m_type);
     if (read.IsOk())
         m_image = read;
     else
@@ -336,11 +265,11 @@ void d2aImage::LoadEmbedded(const wxString& data)
     const wxMemoryBuffer bytes = wxBase64Decode(data, wxBase64DecodeMode_Strict);
     wxImage read;
     if (bytes.GetDataLen() > 0)
-        read = ReadImage(bytes.GetData(), bytes.GetDataLen(), m_type);
+        read = d2aImageFiles::Decode(bytes.GetData(), bytes.GetDataLen(), m_type, &m_type);
     if (read.IsOk()) {
         m_image = read;
         return;
     }
     TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not load embedded image %s"), GetName());
-    m_image = wxImage(StandInPixels(m_width), StandInPixels(m_height), true);
+    m_image = d2aImageFiles::StandIn(m_width, m_height);
 }

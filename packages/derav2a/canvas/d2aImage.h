@@ -20,7 +20,7 @@ public:
     static constexpr int DefaultType = wxBITMAP_TYPE_PNG;
     // Black stand-in images made from sizes read in a file are cut to this
     // many pixels a side.
-    static constexpr int MaxStandInPixels = 4096;
+    static constexpr int MaxStandInPixels = 4096; // as d2aImageFiles::MaxPixels
 
     static d2aPropertyIdDouble* PropIdWidth;
     static d2aPropertyIdDouble* PropIdHeight;

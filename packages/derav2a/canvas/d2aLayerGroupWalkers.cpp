@@ -1,3 +1,4 @@
+#include <derav2a/canvas/d2aCircle.h>
 #include <derav2a/canvas/d2aLayerGroupWalkers.h>
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -239,17 +240,47 @@ void d2aWalker_LayerCanvasObjects::MakeOutlines(d2aCanvasObject* parent, d2aCanv
     }
 }
 
+d2aCircle* d2aWalker_LayerCanvasObjects::CircleOf(const d2aPolygonL& polygon)
+{
+    // A ring of arcs that closes on itself is one arc vertex whose mid point
+    // lies opposite its end point.
+    const d2aVertexList& vertices = *polygon.GetSegments();
+    if (vertices.size() != 1)
+        return nullptr;
+    const auto* arc = dynamic_cast<const d2aArcSegment*>(vertices.front());
+    if (!arc)
+        return nullptr;
+    const wxPoint2DDouble p = arc->GetPoint(), m = arc->GetMidPoint();
+    const wxPoint2DDouble centre((p.m_x + m.m_x) / 2, (p.m_y + m.m_y) / 2);
+    auto* circle = new d2aCircle(0, 0, std::hypot(p.m_x - m.m_x, p.m_y - m.m_y) / 2, polygon.GetContourWidth());
+    // The source's matrix, moved onto the centre.
+    d2aAffineMatrix matrix = polygon.GetTransformMatrix();
+    wxPoint2DDouble placed;
+    matrix.TransformPoint(centre.m_x, centre.m_y, placed.m_x, placed.m_y);
+    matrix.SetValue(2, 0, placed.m_x);
+    matrix.SetValue(2, 1, placed.m_y);
+    circle->SetTransformMatrix(matrix);
+    circle->SetStroke(polygon.GetStroke());
+    circle->SetFill(polygon.GetFill());
+    return circle;
+}
+
 void d2aWalker_LayerCanvasObjects::MakeArcs(d2aCanvasObject* parent, d2aCanvasObject* object)
 {
     if (!wxDynamicCast(object, d2aPolygonL))
         return;
-    // Circles would become circle shapes, which this library does not have
-    // yet: a polygon that forms one keeps its arcs.
     auto* copy = static_cast<d2aPolygonL*>(object->Clone(clone_deep));
-    if (IsOpen(copy))
+    if (IsOpen(copy)) {
         copy->GetSegments()->ConvertPolylineToArcs(m_arcAberration, m_radiusMin, m_radiusMax);
-    else
+    } else {
         copy->GetSegments()->ConvertPolygonToArcs(m_arcAberration, m_radiusMin, m_radiusMax);
+        if (d2aCircle* circle = m_detectCircles ? CircleOf(*copy) : nullptr) {
+            // The clone was never made: it goes with this reference.
+            d2aSmrtPtr<d2aCanvasObject> dropped(copy);
+            Make(parent, circle);
+            return;
+        }
+    }
     copy->SetPending(true);
     Make(parent, copy);
 }

@@ -3,6 +3,9 @@
 // or convert them, putting what they make on a target layer.
 #pragma once
 
+class d2aCircle;
+class d2aPolygonL;
+
 #include <derav2a/canvas/d2aWalkerFilter.h>
 
 #include <cstdint>
@@ -131,6 +134,8 @@ protected:
 
 private:
     void MakeOutlines(d2aCanvasObject* parent, d2aCanvasObjectList* list, bool withoutArcs);
+    // The circle a polygon converted to arcs forms, null when it forms none.
+    static d2aCircle* CircleOf(const d2aPolygonL& polygon);
     void MakeArcs(d2aCanvasObject* parent, d2aCanvasObject* object);
     void MakePieces(d2aCanvasObject* parent, d2aCanvasObject* object);
     void MakePolylines(d2aCanvasObject* parent, d2aCanvasObject* object);

@@ -1,4 +1,5 @@
 // The edges of polygons and polylines as separate line objects.
+#include <derav2a/canvas/d2aArc.h>
 #include <derav2a/canvas/d2aPolylineL.h>
 
 #include <derav2a/canvas/d2aSLine.h>
@@ -28,16 +29,26 @@ d2aCanvasObjectList* d2aPolygonL::EdgeLines(bool transform, bool closed) const
         // An open outline has no edge into its first vertex.
         const bool edge = closed || !first;
         first = false;
-        // An arc edge becomes an arc object; the arc shape is not part of
-        // this library yet, so such edges are left out.
-        if (edge && !seg->GetArc()) {
-            auto* line = new d2aSLine(previous.m_x, previous.m_y, point.m_x, point.m_y, 0);
-            line->SetStroke(GetStroke());
-            line->SetFill(GetFill());
-            line->SetLayer(GetLayer());
-            line->SetContourWidth(m_contourwidth);
-            line->SetRoot(GetRoot(), false);
-            list->push_back(line);
+        if (edge) {
+            d2aCanvasObject* piece = nullptr;
+            if (const auto* arc = dynamic_cast<const d2aArcSegment*>(seg.Get())) {
+                // The open arc through the previous point, the arc's mid
+                // point and the vertex.
+                wxPoint2DDouble middle;
+                matrix.TransformPoint(arc->GetMidPoint(), middle);
+                auto* shape = new d2aArc();
+                shape->SetFromThreePoints(previous, middle, point);
+                shape->SetChord(true);
+                piece = shape;
+            } else {
+                piece = new d2aSLine(previous.m_x, previous.m_y, point.m_x, point.m_y, 0);
+            }
+            piece->SetStroke(GetStroke());
+            piece->SetFill(GetFill());
+            piece->SetLayer(GetLayer());
+            piece->SetContourWidth(m_contourwidth);
+            piece->SetRoot(GetRoot(), false);
+            list->push_back(piece);
         }
         previous = point;
     }

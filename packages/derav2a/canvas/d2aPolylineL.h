@@ -4,6 +4,7 @@
 // pins at its ends and anywhere on it. Every wire is one.
 #pragma once
 
+#include <derav2a/canvas/d2aEndObjects.h>
 #include <derav2a/canvas/d2aPolygonL.h>
 
 // Walk events sent around the walk of the begin and end objects.
@@ -27,13 +28,13 @@ public:
 
     // The objects drawn at the first and at the last vertex (null: none);
     // they take the polyline's drawing.
-    d2aCanvasObject* GetBegin() const { return m_begin.Get(); }
-    d2aCanvasObject* GetEnd() const { return m_end.Get(); }
+    d2aCanvasObject* GetBegin() const { return m_ends.GetBegin(); }
+    d2aCanvasObject* GetEnd() const { return m_ends.GetEnd(); }
     void SetBegin(d2aCanvasObject* object);
     void SetEnd(d2aCanvasObject* object);
     // Scale factors of the begin and end objects.
-    double GetEndScaleX() const { return m_xscale; }
-    double GetEndScaleY() const { return m_yscale; }
+    double GetEndScaleX() const { return m_ends.GetScaleX(); }
+    double GetEndScaleY() const { return m_ends.GetScaleY(); }
     void SetEndScaleX(double scale);
     void SetEndScaleY(double scale);
     // End shape of the band: 0 rectangular, 1 rounded, 2 extended ends.
@@ -119,22 +120,10 @@ private:
     // The vertex list with arcs flattened, or as its open spline; null when
     // the list itself serves (no arcs, no spline).
     d2aVertexList* FlatLine(double aberration) const;
-    // Reads the objects of the "derived" element.
-    void LoadDerived(d2aIOHandlerXmlSerIn& in);
-    // Takes an object as the begin or end object when it carries the id
-    // that the file named for that end.
-    bool TakeDerived(d2aObject* object);
 
-    d2aCanvasObjectPtr m_begin;
-    d2aCanvasObjectPtr m_end;
-    double m_xscale = 1;
-    double m_yscale = 1;
+    d2aEndObjects m_ends;
     int m_pathtype = 0;
     int m_pathCornerType = 0;
-    // The ids a file gave for the begin and end objects, until they are
-    // linked.
-    wxString m_beginId;
-    wxString m_endId;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -39,10 +39,10 @@ void d2aPolylineL::DoRender(d2aIterC& ic, int clipparent)
         DrawVertexMarkers(ic);
     if (GetEditingRender())
         DrawEditOverlay(ic);
-    if (m_begin)
-        RenderEndObject(ic, m_begin.Get(), GetBeginPlacement(), clipparent);
-    if (m_end)
-        RenderEndObject(ic, m_end.Get(), GetEndPlacement(), clipparent);
+    if (GetBegin())
+        RenderEndObject(ic, GetBegin(), GetBeginPlacement(), clipparent);
+    if (GetEnd())
+        RenderEndObject(ic, GetEnd(), GetEndPlacement(), clipparent);
 }
 
 // A circle on every vertex and a quadrangle along every edge: round joints
@@ -95,20 +95,13 @@ d2aBoundingBox d2aPolylineL::OutlineBox(bool spline) const
         box = m_segments->GetBbox();
     }
     d2aShape::AddContourMargin(box, m_contourwidth);
-    if (m_begin)
-        box.Expand(m_begin->GetMappedBbox(GetBeginPlacement()));
-    if (m_end)
-        box.Expand(m_end->GetMappedBbox(GetEndPlacement()));
+    m_ends.AddBoxes(box, GetBeginPlacement(), GetEndPlacement());
     return box;
 }
 
 bool d2aPolylineL::DoUpdate(int mode, const d2aBoundingBox&, const d2aBoundingBox&, const d2aBoundingBox&)
 {
-    bool changed = false;
-    if (m_begin)
-        changed |= m_begin->Update(mode);
-    if (m_end)
-        changed |= m_end->Update(mode);
+    const bool changed = m_ends.Update(mode);
     if (m_bbox.GetValid() && !changed)
         return false;
     SetBoxFromOutline(m_lworld);
@@ -142,9 +135,9 @@ bool d2aPolylineL::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
         hitEvent.SetHitResult(result);
         return true;
     }
-    bool hit = m_begin && HitEndObject(ic, hitEvent, m_begin.Get(), GetBeginPlacement(), 0);
-    if (m_end && (!hit || (hitEvent.options & d2aHitEvent::ContinueAfterHit)))
-        hit |= HitEndObject(ic, hitEvent, m_end.Get(), GetEndPlacement(),
+    bool hit = GetBegin() && HitEndObject(ic, hitEvent, GetBegin(), GetBeginPlacement(), 0);
+    if (GetEnd() && (!hit || (hitEvent.options & d2aHitEvent::ContinueAfterHit)))
+        hit |= HitEndObject(ic, hitEvent, GetEnd(), GetEndPlacement(),
                             std::max(0, static_cast<int>(m_segments->size()) - 1));
     return hit;
 }
@@ -152,15 +145,7 @@ bool d2aPolylineL::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
 bool d2aPolylineL::HitEndObject(d2aIterC& ic, d2aHitEvent& hitEvent, d2aCanvasObject* object,
                                 const d2aAffineMatrix& placement, int index)
 {
-    const double x = hitEvent.x, y = hitEvent.y;
-    bool hit = false;
-    {
-        const d2aIterCU placed(ic, placement);
-        hit = object->IsHitWorld(ic, hitEvent) != nullptr;
-    }
-    hitEvent.x = x;
-    hitEvent.y = y;
-    if (!hit)
+    if (!d2aEndObjects::HitAt(ic, hitEvent, object, placement))
         return false;
     // The end object counts as the end vertex; the kind says it was the
     // object that was met.

@@ -8,9 +8,11 @@
 #include <derav2a/canvas/d2aClipPathProperty.h>
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aEndsLine.h>
 #include <derav2a/canvas/d2aHandle.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aImage.h>
+#include <derav2a/canvas/d2aImageMM.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aLibraryReference.h>
 #include <derav2a/canvas/d2aOrigin.h>
@@ -25,6 +27,7 @@
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aVectorPath.h>
 #include <derav2a/canvas/d2aVirtWire.h>
+#include <derav2a/canvas/d2aWires.h>
 #include <derav2a/canvas/d2aWireEnd.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -64,6 +67,12 @@ const std::vector<const wxClassInfo*>& ClassInfos()
         wxCLASSINFO(d2aEllipse),
         wxCLASSINFO(d2aArc),
         wxCLASSINFO(d2aEllipticArc),
+        wxCLASSINFO(d2aEndsLine),
+        wxCLASSINFO(d2aScaledEndLine),
+        wxCLASSINFO(d2aEndsEllipticChord),
+        wxCLASSINFO(d2aWires),
+        wxCLASSINFO(d2aImageMM),
+        wxCLASSINFO(d2aRgbaImage),
     };
     return classes;
 }

@@ -1,0 +1,229 @@
+#include <derav2a/canvas/d2aImageFiles.h>
+
+#include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace d2aImageFiles
+{
+
+namespace
+{
+
+// The stored type numbers are the GUI library's bitmap types of these
+// formats; any other number is not handed to the library.
+constexpr int imageFileTypes[] = {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_BMP,
+                                  wxBITMAP_TYPE_GIF};
+
+std::uint32_t ImageBigEndian(const unsigned char* p, int bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = value << 8 | p[i];
+    return value;
+}
+
+std::uint32_t ImageLittleEndian(const unsigned char* p, int bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | p[i];
+    return value;
+}
+
+bool ImageSizeFits(std::uint64_t width, std::uint64_t height)
+{
+    return width <= MaxPixels && height <= MaxPixels;
+}
+
+// The size the header declares, checked before any pixel is decoded, so
+// that a file cannot make the decoder ask for more memory than an image
+// of the bound needs. Headers not understood here are left to the decoder.
+bool DeclaredSizeFits(const unsigned char* p, std::size_t n)
+{
+    if (n >= 24 && p[0] == 0x89 && p[1] == 'P' && p[2] == 'N' && p[3] == 'G')
+        return ImageSizeFits(ImageBigEndian(p + 16, 4), ImageBigEndian(p + 20, 4));
+    if (n >= 10 && p[0] == 'G' && p[1] == 'I' && p[2] == 'F')
+        return ImageSizeFits(ImageLittleEndian(p + 6, 2), ImageLittleEndian(p + 8, 2));
+    if (n >= 26 && p[0] == 'B' && p[1] == 'M') {
+        const auto height = static_cast<std::int32_t>(ImageLittleEndian(p + 22, 4));
+        const std::uint64_t rows = height < 0 ? std::uint64_t(-std::int64_t(height)) : std::uint64_t(height);
+        return ImageSizeFits(static_cast<std::int32_t>(ImageLittleEndian(p + 18, 4)) < 0
+                                 ? std::uint64_t(MaxPixels) + 1
+                                 : ImageLittleEndian(p + 18, 4),
+                             rows);
+    }
+    if (n >= 4 && p[0] == 0xFF && p[1] == 0xD8) {
+        // The frame header (SOF0 to SOF15 but the DHT, JPG and DAC markers).
+        for (std::size_t i = 2; i + 9 < n;) {
+            if (p[i] != 0xFF) {
+                ++i;
+                continue;
+            }
+            const unsigned char marker = p[i + 1];
+            if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+                return ImageSizeFits(ImageBigEndian(p + i + 7, 2), ImageBigEndian(p + i + 5, 2));
+            if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0xFF) {
+                i += marker == 0xFF ? 1 : 2;
+                continue;
+            }
+            i += 2 + ImageBigEndian(p + i + 2, 2);
+        }
+    }
+    return true;
+}
+
+wxBitmapType DetectType(wxInputStream& stream)
+{
+    for (int type : imageFileTypes) {
+        wxImageHandler* handler = wxImage::FindHandler(static_cast<wxBitmapType>(type));
+        const wxFileOffset start = stream.TellI();
+        const bool fits = handler && handler->CanRead(stream);
+        stream.SeekI(start);
+        if (fits)
+            return static_cast<wxBitmapType>(type);
+    }
+    return wxBITMAP_TYPE_INVALID;
+}
+
+wxImage DecodeStream(wxInputStream& stream, int type, int* used)
+{
+    wxLogNull quiet;
+    RegisterHandlers();
+    wxBitmapType bitmapType = static_cast<wxBitmapType>(type);
+    if (!KnownType(type))
+        bitmapType = type == 0 ? DetectType(stream) : wxBITMAP_TYPE_INVALID;
+    if (bitmapType == wxBITMAP_TYPE_INVALID)
+        return wxImage();
+    wxImage image;
+    if (!image.LoadFile(stream, bitmapType) || image.GetWidth() > MaxPixels || image.GetHeight() > MaxPixels)
+        return wxImage();
+    if (used)
+        *used = bitmapType;
+    return image;
+}
+
+} // namespace
+
+void RegisterHandlers()
+{
+    static const bool registered = [] {
+        const struct {
+            wxBitmapType type;
+            wxImageHandler* (*make)();
+        } handlers[] = {
+            {wxBITMAP_TYPE_PNG, [] { return static_cast<wxImageHandler*>(new wxPNGHandler); }},
+            {wxBITMAP_TYPE_JPEG, [] { return static_cast<wxImageHandler*>(new wxJPEGHandler); }},
+            {wxBITMAP_TYPE_TIFF, [] { return static_cast<wxImageHandler*>(new wxTIFFHandler); }},
+            {wxBITMAP_TYPE_BMP, [] { return static_cast<wxImageHandler*>(new wxBMPHandler); }},
+            {wxBITMAP_TYPE_GIF, [] { return static_cast<wxImageHandler*>(new wxGIFHandler); }},
+        };
+        for (const auto& handler : handlers)
+            if (!wxImage::FindHandler(handler.type))
+                wxImage::AddHandler(handler.make());
+        return true;
+    }();
+    (void)registered;
+}
+
+bool KnownType(int type)
+{
+    return std::find(std::begin(imageFileTypes), std::end(imageFileTypes), type) != std::end(imageFileTypes);
+}
+
+wxImage Decode(const void* data, std::size_t size, int type, int* used)
+{
+    if (!DeclaredSizeFits(static_cast<const unsigned char*>(data), size))
+        return wxImage();
+    wxMemoryInputStream stream(data, size);
+    return DecodeStream(stream, type, used);
+}
+
+wxImage DecodeFile(const wxString& path, int type, int* used)
+{
+    wxLogNull quiet;
+    wxFileInputStream stream(path);
+    if (!stream.IsOk())
+        return wxImage();
+    // The header sits in the first bytes.
+    unsigned char head[65536];
+    const std::size_t n = stream.Read(head, sizeof head).LastRead();
+    if (!DeclaredSizeFits(head, n))
+        return wxImage();
+    stream.SeekI(0);
+    return DecodeStream(stream, type, used);
+}
+
+wxMemoryBuffer Encode(const wxImage& image, int type)
+{
+    wxMemoryBuffer bytes;
+    if (!image.IsOk() || !KnownType(type))
+        return bytes;
+    RegisterHandlers();
+    wxLogNull quiet;
+    wxMemoryOutputStream stream;
+    if (!image.SaveFile(stream, static_cast<wxBitmapType>(type)))
+        return bytes;
+    const std::size_t length = static_cast<std::size_t>(stream.GetLength());
+    stream.CopyTo(bytes.GetWriteBuf(length), length);
+    bytes.UngetWriteBuf(length);
+    return bytes;
+}
+
+int StandInPixels(double size)
+{
+    if (!std::isfinite(size) || size < 1)
+        return 1;
+    return static_cast<int>(std::min(size, double(MaxPixels)));
+}
+
+wxImage StandIn(double width, double height)
+{
+    return wxImage(StandInPixels(width), StandInPixels(height), true);
+}
+
+wxString FindLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in)
+{
+    const wxFileName& drawing = in.GetFileName();
+    if (drawing.IsOk() && !drawing.GetFullName().empty()) {
+        const wxFileName beside(drawing.GetPath(), name);
+        if (beside.FileExists())
+            return beside.GetFullPath();
+    }
+    const wxString found = d2aImagePath().FindValidPath(name, false, d2aPathList::VariablesOnly);
+    return !found.empty() && wxFileName::FileExists(found) ? found : wxString();
+}
+
+void SaveBesideDrawing(const wxImage& image, const wxString& name, int type, const d2aIOHandlerXmlSerOut& out)
+{
+    if (!d2aImagePath().FindValidPath(name, false, d2aPathList::VariablesOnly).empty())
+        return;
+    // Only the bare name goes beside the drawing: a name from a file must
+    // not choose where on the disk something is written. Without a drawing
+    // file there is no place for it, and a file already there is kept as it
+    // is rather than encoded anew on every save.
+    const wxFileName& drawing = out.GetFileName();
+    if (!drawing.IsOk() || drawing.GetFullName().empty() || !image.IsOk())
+        return;
+    const wxFileName target(drawing.GetPath(), wxFileName(name).GetFullName());
+    if (target.GetFullName().empty() || target.FileExists())
+        return;
+    const wxMemoryBuffer bytes = Encode(image, type);
+    wxLogNull quiet;
+    wxFileOutputStream file(target.GetFullPath());
+    if (bytes.IsEmpty() || !file.IsOk() || !file.WriteAll(bytes.GetData(), bytes.GetDataLen()) || !file.Close())
+        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not save image file %s"),
+                                       target.GetFullPath());
+}
+
+} // namespace d2aImageFiles

@@ -1,0 +1,49 @@
+// Reading and writing the pixels of the image objects: the stored image
+// types, decoding embedded or linked data without letting a file choose
+// where anything is written, and the bounded black stand-in of an image
+// that cannot be read.
+#pragma once
+
+#include <wx/image.h>
+
+#include <cstddef>
+
+class d2aIOHandlerXmlSerIn;
+class d2aIOHandlerXmlSerOut;
+
+namespace d2aImageFiles
+{
+
+// Stand-ins and decoded images are at most this many pixels a side.
+constexpr int MaxPixels = 4096;
+
+// Registers the decoders of the stored types (PNG, JPEG, TIFF, BMP, GIF)
+// once; the canvas module calls it at start-up.
+void RegisterHandlers();
+
+// Whether a stored type number names one of those formats.
+bool KnownType(int type);
+
+// The pixels of encoded bytes; an unknown or absent type (0) is detected
+// from the bytes. Invalid when they cannot be read, when the type is
+// unknown, or when the image would be larger than MaxPixels a side. used,
+// when given, gets the type the pixels were read in.
+wxImage Decode(const void* data, std::size_t size, int type, int* used = nullptr);
+wxImage DecodeFile(const wxString& path, int type, int* used = nullptr);
+// The bytes of the image in that type; empty when it cannot be encoded.
+wxMemoryBuffer Encode(const wxImage& image, int type);
+
+// Whole pixels of a size read from a file, from 1 to MaxPixels.
+int StandInPixels(double size);
+// A black image of that size, bounded.
+wxImage StandIn(double width, double height);
+
+// The file of a name read from a drawing: beside that drawing, else on
+// the image path; empty when there is none.
+wxString FindLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in);
+// Saves the image beside the drawing being written under the bare name of
+// the file name, unless it is found on the image path or a file of that
+// name is there already. A failure is reported.
+void SaveBesideDrawing(const wxImage& image, const wxString& name, int type, const d2aIOHandlerXmlSerOut& out);
+
+} // namespace d2aImageFiles
