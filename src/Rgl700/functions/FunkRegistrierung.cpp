@@ -10,6 +10,7 @@
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/functions/FunkRahmen.h"
 
 #include <wx/module.h>
@@ -27,6 +28,7 @@ void r700RegistriereFunktionen()
     r700FunkAnfHeiz::Registriere();
     r700FunkAnfWW::Registriere();
     r700FunkLadepumpe::Registriere();
+    r700FunkZirku::Registriere();
 }
 
 class r700FunkModul : public wxModule

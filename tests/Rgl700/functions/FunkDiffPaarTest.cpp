@@ -8,6 +8,7 @@
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+#include "Rgl700/FunkZirku/FunkZirku.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,10 @@ const auto LadepumpeDARef = [](r700Funktion& f) { return LadepumpeFall(f).GetDAR
 const auto LadepumpeDEZR = [](r700Funktion& f) { return LadepumpeFall(f).GetDEZR().GetWert(); };
 const auto LadepumpeDAZR = [](r700Funktion& f) { return LadepumpeFall(f).GetDAZR().GetWert(); };
 
+const auto ZirkuNeu = [] { return static_cast<r700Funktion*>(new r700FunkZirku(true)); };
+const auto ZirkuDEin = [](r700Funktion& f) { return static_cast<r700FunkZirku&>(f).GetDEin().GetWert(); };
+const auto ZirkuDAus = [](r700Funktion& f) { return static_cast<r700FunkZirku&>(f).GetDAus().GetWert(); };
+
 const PaarFall PaarFaelle[] = {
     {"AnfHeizRequestReversed", AnfHeizNeu, 110, 112, 100, 90, "Anforderungstemperatur", true, 100, 90,
      AnfHeizDEin, AnfHeizDAnf},
@@ -82,6 +87,9 @@ const PaarFall PaarFaelle[] = {
      LadepumpeDARef},
     {"LadepumpeDifferenceReversed", LadepumpeNeu, 63, 65, 20, 30, "Differenz Zub. - Ref.", false, 20, 30,
      LadepumpeDEZR, LadepumpeDAZR},
+    {"ZirkuReturnReversed", ZirkuNeu, 67, 69, 10, -10, "Zirkulation Rücklauf", true, 10, -10, ZirkuDEin,
+     ZirkuDAus},
+    {"ZirkuReturnEqual", ZirkuNeu, 67, 69, -10, -10, nullptr, true, -10, -10, ZirkuDEin, ZirkuDAus},
 };
 
 struct FunkDiffPaar : ::testing::TestWithParam<PaarFall> {

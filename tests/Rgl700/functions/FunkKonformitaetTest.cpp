@@ -16,6 +16,7 @@
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "RglTestSupport.h"
@@ -204,6 +205,20 @@ void AendereLadepumpe(r700Funktion& funk)
     f.GetDAZR() = -2000;
 }
 
+void AendereZirku(r700Funktion& funk)
+{
+    auto& f = static_cast<r700FunkZirku&>(funk);
+    f.GetModus() = 2;
+    f.GetSoll().GetWert() = 455;
+    f.GetDEin() = -20;
+    f.GetDAus() = 30;
+    f.GetdDEin() = 200;
+    f.GetLauf() = 1859;
+    f.GetPause() = 10799;
+    f.GetSpMin() = 2000;
+    f.GetDVerm() = -80;
+}
+
 const Block Bloecke[] = {
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
     {"r700FunkLogik", 10, 13, 2, 153, 2, 10, AendereLogik},
@@ -216,6 +231,7 @@ const Block Bloecke[] = {
     {"r700FunkAnfHeiz", 2, 10, 8, 130, 7, 17, AendereAnfHeiz},
     {"r700FunkAnfWW", 3, 14, 7, 170, 8, 16, AendereAnfWW, {}, {}, 2},
     {"r700FunkLadepumpe", 4, 5, 4, 71, 1, 18, AendereLadepumpe},
+    {"r700FunkZirku", 5, 6, 6, 89, 9, 21, AendereZirku, {}, {}, 1},
 };
 
 constexpr uint8_t Fuellung = 0xA5;
