@@ -4,6 +4,7 @@
 // versions.
 #include "FunkTestSupport.h"
 #include "Q9TestModell.h"
+#include "Rgl700/bus/DataCAN.h"
 #include "codec/RGLDatDatei.h"
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/controller/Q9Image.h"
@@ -380,6 +381,70 @@ TEST(RGL700, AVersion17ImageReadsItsDeviceSettingsAtTheirPlace)
     EXPECT_EQ(g.m_S0Ausg.GetWert(), 2);
     EXPECT_EQ(g.m_S0Imp.GetWert(), 0x1234);
     EXPECT_EQ(g.m_DrZt.GetWert(), 0x010203);
+}
+
+// CAN inputs' records at their place in the CAN block (at 0x23770: 0x100
+// bytes of settings, then 64 analog inputs of 0x40 bytes, 64 analog outputs
+// of 0x30, then the digital inputs of 0x20), byte by byte as the record
+// table lays them out: designation group, number and index, node, sender
+// output, time-out (16 bits), unit use, quantity, the four threshold and
+// value uses, then short-circuit threshold and value, interruption
+// threshold and value, sensor correction (little-endian int32), sensor
+// check, behaviour on time-out and the time-out value; the record's tail is
+// not written. Read back from those bytes, the inputs are as they were.
+TEST(RGL700, CanInputRecordsAtTheirPlace)
+{
+    const d2aSmrtPtr<RGL700> rgl = NeuerRegler();
+    r700CANEingang& ana = rgl->GetCANBus()->m_CanAnaEs[2];
+    ana.SetBez(1, 2, 3);
+    ana.m_Knoten = 62;
+    ana.m_Ausgang = 64;
+    ana.m_Timeout = 239;
+    ana.SetFktGr(r700WertFktGr(wxString(), 4));
+    ana.m_Werte.m_NutzKsSchwelle = 1;
+    ana.m_Werte.m_NutzUbWert = 1;
+    ana.m_Werte.m_KsSchwelle = -10;
+    ana.m_Werte.m_KsWert = 7;
+    ana.m_Werte.m_UbSchwelle = 1000;
+    ana.m_Werte.m_UbWert = 5;
+    ana.m_Werte.m_SensorKorr = -25;
+    ana.m_Werte.m_SensorCheck = 1;
+    ana.m_Werte.m_VhTimeout = 1;
+    ana.m_Werte.m_WertTimeoutAna = -300;
+    r700CANEingang& dig = rgl->GetCANBus()->m_CanDigEs[3];
+    dig.m_Knoten = 12;
+    dig.m_Ausgang = 33;
+    dig.m_Timeout = 5;
+    dig.m_Werte.m_EhNutzung = 1;
+    dig.SetFktGrDigital(r700FktGrDigital(wxString(), 4));
+    dig.m_Werte.m_VhTimeout = 1;
+    dig.m_Werte.m_WertTimeoutDig.GetWertDigital() = 1;
+    DatEeprom ee;
+    ee.Alloc(DatHeader::GetEepromSize(RGL700::DevId), 0xAA);
+    ASSERT_TRUE(rgl->FillEeprom(ee));
+
+    constexpr uint32_t block = 0x23770;
+    constexpr uint32_t anaAt = block + 0x100 + 1 * 0x40;
+    constexpr uint32_t digAt = block + 0x100 + 64 * 0x40 + 64 * 0x30 + 2 * 0x20;
+    const RglBytes anaRecord = {1,    2,    3,    62,   64,   0xEF, 0,    0,    4,    1,    0,    0,    1,
+                                0xF6, 0xFF, 0xFF, 0xFF, 7,    0,    0,    0,    0xE8, 0x03, 0,    0,    5,
+                                0,    0,    0,    0xE7, 0xFF, 0xFF, 0xFF, 1,    1,    0xD4, 0xFE, 0xFF, 0xFF};
+    EXPECT_EQ(EepromBild(ee, anaAt, 39), anaRecord);
+    EXPECT_EQ(EepromBild(ee, anaAt + 39, 25), RglBytes(25, 0xAA));
+    const RglBytes digRecord = {0, 0, 0, 12, 33, 5, 0, 1, 4, 1, 1};
+    EXPECT_EQ(EepromBild(ee, digAt, 11), digRecord);
+    EXPECT_EQ(EepromBild(ee, digAt + 11, 21), RglBytes(21, 0xAA));
+
+    const d2aSmrtPtr<RGL700> gelesen = NeuerRegler();
+    ASSERT_TRUE(gelesen->InterpretEeprom(ee));
+    const r700CANEingang& ana2 = gelesen->GetCANBus()->m_CanAnaEs[2];
+    EXPECT_TRUE(ana2.IsGleich(ana));
+    EXPECT_EQ(ana2.GetBezIdx(), 3);
+    EXPECT_EQ(ana2.m_Timeout.GetWert(), 239);
+    EXPECT_EQ(ana2.m_Werte.m_WertTimeoutAna.GetWert(), -300);
+    const r700CANEingang& dig2 = gelesen->GetCANBus()->m_CanDigEs[3];
+    EXPECT_TRUE(dig2.IsGleich(dig));
+    EXPECT_EQ(dig2.m_Ausgang.GetWert(), 33);
 }
 
 TEST(RGL700, ANewerVersionIsRefusedBeforeAnythingIsRead)
