@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     pelkofuzz::Start();
     static rgltest::ModelleRegistriert modelle;
-    static const bool funks = (rgltest::RegistriereTestFunks(), true);
+    static const rgltest::TestFunksRegistriert funks;
     (void)funks;
     for (int variante : {0, 1})
         FamilieLies(data, size, [variante] { return new BRIX4(0, 0, "", false, variante); }, 0);

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     pelkofuzz::Start();
     static rgltest::ModelleRegistriert modelle;
-    static const bool funks = (rgltest::RegistriereTestFunks(), true);
+    static const rgltest::TestFunksRegistriert funks;
     (void)funks;
     Lies<RGL700>(data, size, [] { return new RGL700; }, "rgl700.dat");
     // The RGL300's image ends with its variant's field bus.

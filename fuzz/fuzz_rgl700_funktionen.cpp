@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pelkofuzz::Start();
     // The test blocks for the types without a class of their own, the
     // program's blocks for the rest.
-    rgltest::RegistriereTestFunks();
+    static const rgltest::TestFunksRegistriert testFunks;
     r700RegistriereFunktionen();
     d2aSmrtPtr<rgltest::FunkTestModell> regler(new rgltest::FunkTestModell);
     r700Funktionen& funks = regler->m_Funks;

@@ -24,7 +24,7 @@ constexpr unsigned long Brix4Bereiche = 76112;
 d2aSmrtPtr<BRIX4> Brix4Voll()
 {
     d2aSmrtPtr<BRIX4> rgl = new BRIX4(0, 0, "B", true, BRIX4::Brix4Modb);
-    rgltest::RegistriereTestFunks();
+    static const rgltest::TestFunksRegistriert testFunks;
     for (int k = 0; k < Brix4Bloecke; ++k) {
         auto* funk = new rgltest::TestFunk(9);
         funk->m_W = k;

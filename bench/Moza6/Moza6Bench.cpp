@@ -26,7 +26,7 @@ constexpr int Moza6Bloecke = 128;
 
 void Moza6Vollausbau(MOZA6& rgl)
 {
-    rgltest::RegistriereTestFunks();
+    static const rgltest::TestFunksRegistriert testFunks;
     for (int k = 0; k < Moza6Bloecke; ++k) {
         auto* funk = new rgltest::TestFunk(9);
         funk->m_W = k % 100;

@@ -23,7 +23,7 @@ struct Zeichnung {
 
     Zeichnung()
     {
-        rgltest::RegistriereTestFunks();
+        static const rgltest::TestFunksRegistriert testFunks;
         for (int i = 0; i < 128; ++i)
             rgl.Funk()->SetSelected(i % 16 == 0);
         for (int i = 0; i < 16; ++i)

@@ -25,7 +25,7 @@ constexpr int AnzBloecke = 128;
 
 void Vollausbau(RGL700& rgl)
 {
-    rgltest::RegistriereTestFunks();
+    static const rgltest::TestFunksRegistriert testFunks;
     for (int k = 0; k < AnzBloecke; ++k) {
         auto* funk = new rgltest::TestFunk(9);
         funk->m_W = k % 100;

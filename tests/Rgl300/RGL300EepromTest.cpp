@@ -55,11 +55,11 @@ template <class T> std::string EepromBytes(const T& area, size_t n)
 // A program in every kind of area: blocks, devices, records and buses.
 struct EepromProgramm {
     rgltest::ModelleRegistriert modelle;
+    rgltest::TestFunksRegistriert testFunks;
     d2aSmrtPtr<RGL300> rgl;
 
     explicit EepromProgramm(int variante) : rgl(r300test::Neu(variante))
     {
-        rgltest::RegistriereTestFunks();
         r300test::NeueFunk(*rgl)->m_W = 42;
         r300test::NeueFunk(*rgl, 9);
         r300test::NeuesGeraet(*rgl)->m_Wert = 77;

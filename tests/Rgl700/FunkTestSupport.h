@@ -14,6 +14,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <initializer_list>
+#include <iterator>
 
 namespace rgltest
 {
@@ -108,14 +109,34 @@ protected:
     }
 };
 
-// Test blocks for the types 6 and 9 and the participating-block type 7;
-// the other types have no class.
-inline void RegistriereTestFunks()
+// Test blocks for the types 6 and 9 and the participating-block type 7
+// while it lives. Every block type of the table is a real block's, so the
+// test blocks borrow those numbers: at the end each type gets back the
+// block registered before (or none), and no test leaves a real block
+// shadowed for the tests after it.
+class TestFunksRegistriert
 {
-    r700Funktion::RegistriereTyp(6, [] { return static_cast<r700Funktion*>(new TestFunk(6)); });
-    r700Funktion::RegistriereTyp(9, [] { return static_cast<r700Funktion*>(new TestFunk(9)); });
-    r700Funktion::RegistriereTyp(7, [] { return static_cast<r700Funktion*>(new TestBetFunk(7)); });
-}
+public:
+    TestFunksRegistriert()
+    {
+        for (size_t i = 0; i < std::size(Typen); ++i)
+            m_Vorher[i] = r700Funktion::GetErzeuger(Typen[i]);
+        r700Funktion::RegistriereTyp(6, [] { return static_cast<r700Funktion*>(new TestFunk(6)); });
+        r700Funktion::RegistriereTyp(9, [] { return static_cast<r700Funktion*>(new TestFunk(9)); });
+        r700Funktion::RegistriereTyp(7, [] { return static_cast<r700Funktion*>(new TestBetFunk(7)); });
+    }
+    ~TestFunksRegistriert()
+    {
+        for (size_t i = 0; i < std::size(Typen); ++i)
+            r700Funktion::RegistriereTyp(Typen[i], m_Vorher[i]);
+    }
+    TestFunksRegistriert(const TestFunksRegistriert&) = delete;
+    TestFunksRegistriert& operator=(const TestFunksRegistriert&) = delete;
+
+private:
+    static constexpr int Typen[] = {6, 7, 9};
+    r700Funktion::Erzeuger m_Vorher[std::size(Typen)] = {};
+};
 
 // An RGL700 test model with a drawing and a function list of 128 slots; the
 // id range is the model's unless a test narrows it.

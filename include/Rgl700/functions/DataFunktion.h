@@ -73,6 +73,8 @@ public:
     static r700Funktion* ErzeugeFunktion(r700FunkTyp typ);
     static void RegistriereTyp(int typ, Erzeuger erzeuger);
     static bool IstRegistriert(int typ);
+    // The factory registered for the type, none when there is none.
+    static Erzeuger GetErzeuger(int typ);
 
     // Before a command acts on the block: its release cleans up what refers
     // to it.

@@ -72,6 +72,11 @@ bool r700Funktion::IstRegistriert(int typ)
     return typ > 0 && typ < r700FunkTyp::Anz && Fabrik()[size_t(typ)] != nullptr;
 }
 
+r700Funktion::Erzeuger r700Funktion::GetErzeuger(int typ)
+{
+    return IstRegistriert(typ) ? Fabrik()[size_t(typ)] : nullptr;
+}
+
 r700Funktion* r700Funktion::ErzeugeFunktion(r700FunkTyp typ)
 {
     if (!IstRegistriert(typ.GetWert())) {

@@ -174,7 +174,7 @@ TEST(RGL700, ANewControllerHasItsDrawingAndThirtyTwoElementPins)
 TEST(RGL700, ACopyClonesDrawingAndDataUnlessItOnlySharesTheDrawing)
 {
     const d2aSmrtPtr<RGL700> rgl = NeuerRegler();
-    rgltest::RegistriereTestFunks();
+    const rgltest::TestFunksRegistriert testFunks;
     NeuerBlock(*rgl, 42);
     Fuelle(*rgl);
 
@@ -226,7 +226,7 @@ TEST(RGL700, ProjectFileKeepsEveryAreaInItsOrder)
 TEST(RGL700, ImageAreasLieAtTheirOffsets)
 {
     const d2aSmrtPtr<RGL700> rgl = NeuerRegler();
-    rgltest::RegistriereTestFunks();
+    const rgltest::TestFunksRegistriert testFunks;
     for (int w : {1, 2, 3})
         NeuerBlock(*rgl, w);
     Fuelle(*rgl);
@@ -463,7 +463,7 @@ TEST(RGL700, ANewerVersionIsRefusedBeforeAnythingIsRead)
 TEST(RGL700, FunctionDataFileWrittenAndReadBack)
 {
     const d2aSmrtPtr<RGL700> quelle = NeuerRegler();
-    rgltest::RegistriereTestFunks();
+    const rgltest::TestFunksRegistriert testFunks;
     const rgltest::ModelleRegistriert modelle;
     NeuerBlock(*quelle, 42);
     NeuesGeraet(*quelle);
@@ -534,7 +534,7 @@ TEST(RGL700, FaultyFunctionDataGivesFourWithTheMessages)
 
 TEST(RGL700, MoreBlocksOrDevicesThanSlotsFailTheFileInsteadOfDroppingThem)
 {
-    rgltest::RegistriereTestFunks();
+    const rgltest::TestFunksRegistriert testFunks;
     const rgltest::ModelleRegistriert modelle;
     for (const bool geraete : {false, true}) {
         SCOPED_TRACE(geraete);

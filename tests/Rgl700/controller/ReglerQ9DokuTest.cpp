@@ -231,7 +231,7 @@ TEST_F(ReglerQ9Doku, RowsNotOfferedOrWithoutTheirAreaHaveNoEffect)
 
 TEST_F(ReglerQ9Doku, FunctionsAndDevicesNumberedInListOrder)
 {
-    rgltest::RegistriereTestFunks();
+    const rgltest::TestFunksRegistriert testFunks;
     rgltest::FunkTestModell regler;
     regler.Neu(9)->m_W = 17;
     regler.Neu(9);

@@ -23,7 +23,7 @@ namespace
 {
 
 struct ModulListen : ::testing::Test {
-    void SetUp() override { rgltest::RegistriereTestFunks(); }
+    const rgltest::TestFunksRegistriert m_TestFunks;
     void TearDown() override { rgl->ClearCommands(); }
 
     d2aCanvasObject* Root() const { return rgl->GetDrawing()->GetRootObject(); }

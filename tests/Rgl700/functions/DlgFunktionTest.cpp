@@ -26,7 +26,7 @@ std::unique_ptr<r700DlgFunktion> FreigabeDlg()
 }
 
 struct DlgFunktion : ::testing::Test {
-    void SetUp() override { rgltest::RegistriereTestFunks(); }
+    const rgltest::TestFunksRegistriert m_TestFunks;
     void TearDown() override { regler->ClearCommands(); }
 
     static ModalAnswers::Answer RunAndEnd(int code)

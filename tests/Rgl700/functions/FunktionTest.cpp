@@ -4,6 +4,7 @@
 #include "RglTestSupport.h"
 #include "TestSupport.h"
 
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/devices/DataVexaGeraete.h"
 
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
@@ -20,11 +21,33 @@ namespace
 {
 
 struct Funktion : ::testing::Test {
-    void SetUp() override { rgltest::RegistriereTestFunks(); }
+    const rgltest::TestFunksRegistriert m_TestFunks;
     // The commands hold the controller.
     void TearDown() override { regler->ClearCommands(); }
     d2aSmrtPtr<FunkTestModell> regler{new FunkTestModell};
 };
+
+// The test blocks borrow real blocks' type numbers only while they are
+// registered: afterwards the comparison block is type 9 again, and a type
+// without a class has none again.
+TEST(FunktionFabrik, TestBlocksGiveTheirTypesBack)
+{
+    const r700Funktion::Erzeuger vorher9 = r700Funktion::GetErzeuger(9);
+    const r700Funktion::Erzeuger vorher6 = r700Funktion::GetErzeuger(6);
+    r700FunkVergleich::Registriere();
+    r700Funktion::RegistriereTyp(6, nullptr);
+    {
+        const rgltest::TestFunksRegistriert testFunks;
+        d2aSmrtPtr<r700Funktion> test(r700Funktion::ErzeugeFunktion(r700FunkTyp(wxString(), 9)));
+        EXPECT_TRUE(dynamic_cast<TestFunk*>(test.Get()));
+        EXPECT_TRUE(r700Funktion::IstRegistriert(6));
+    }
+    d2aSmrtPtr<r700Funktion> echt(r700Funktion::ErzeugeFunktion(r700FunkTyp(wxString(), 9)));
+    EXPECT_TRUE(dynamic_cast<r700FunkVergleich*>(echt.Get()));
+    EXPECT_FALSE(r700Funktion::IstRegistriert(6));
+    r700Funktion::RegistriereTyp(9, vorher9);
+    r700Funktion::RegistriereTyp(6, vorher6);
+}
 
 TEST_F(Funktion, NewBlockCarriesItsTypeAndEnableInput)
 {
@@ -285,7 +308,7 @@ struct FunkVexaModell : FunkTestModell {
 // is cleared from a room sensor's list, the one renumbered is renamed.
 TEST(FunktionGeraete, DeletingClearsAndRenamesTheDevicesReferences)
 {
-    rgltest::RegistriereTestFunks();
+    const rgltest::TestFunksRegistriert testFunks;
     d2aSmrtPtr<FunkVexaModell> regler(new FunkVexaModell);
     regler->m_MaxFunkId = 1;
     TestFunk* geloescht = regler->Neu(1);

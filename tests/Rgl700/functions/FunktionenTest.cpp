@@ -20,7 +20,7 @@ namespace
 constexpr int Slot = r700Funktion::FunkEepromSize;
 
 struct Funktionen : ::testing::Test {
-    void SetUp() override { rgltest::RegistriereTestFunks(); }
+    const rgltest::TestFunksRegistriert m_TestFunks;
     // The commands hold the controller.
     void TearDown() override { regler->ClearCommands(); }
     r700Funktionen& Liste() { return regler->m_Funks; }
