@@ -478,10 +478,11 @@ TEST_F(TextMouseTest, ClickPlacesTheCaretAndDragSelects)
 
 TEST_F(TextMouseTest, OnlyCaretModeTakesTheMouse)
 {
-    d2aText* copy = StartCaretEdit();
+    // The press ends the edit and releases the edit copy: hold it counted.
+    d2aSmrtPtr<d2aText> copy = StartCaretEdit();
     ASSERT_TRUE(copy);
-    d2aCanvasObject::PropIdEditmode->SetValue(copy, 0);
-    Mouse(copy, wxEVT_LEFT_DOWN, 22, -20, true);
+    d2aCanvasObject::PropIdEditmode->SetValue(copy.Get(), 0);
+    Mouse(copy.Get(), wxEVT_LEFT_DOWN, 22, -20, true);
     EXPECT_NE(copy->GetCaret(), 4);
     EXPECT_EQ(Steps(), 0u);
 }

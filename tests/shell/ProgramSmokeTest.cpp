@@ -66,6 +66,10 @@ protected:
             env.push_back(std::string("DISPLAY=") + display);
         if (const char* xauth = std::getenv("XAUTHORITY"))
             env.push_back(std::string("XAUTHORITY=") + xauth);
+        // Sanitizer runs carry their suppressions to the program under test.
+        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+            if (const char* value = std::getenv(name))
+                env.push_back(std::string(name) + "=" + value);
         const pid_t pid = ::fork();
         if (pid == 0) {
             std::vector<char*> argv = {const_cast<char*>(PELKO_PROGRAM)};
