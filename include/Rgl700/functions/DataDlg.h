@@ -66,6 +66,9 @@ public:
     // Opens the designation dialog for the rows while their designation row
     // is the selected row of the parameter grid.
     void DoShowBezDlg(const BDBErsatz* ersatz, r700BezPropGroup* rows);
+    // The participating-module rows changed their count; a dialog that
+    // follows the count overrides this.
+    virtual void OnBetAnzChanged() {}
 
     // Whether the restart notice is shown; for the rest of the program run
     // once the user ticked its check box.
