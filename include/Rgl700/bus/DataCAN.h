@@ -61,28 +61,16 @@ public:
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
 
-    wxString GetBez() const override { return NWGetBez(IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt())); }
-    int GetBezListIdx() const override
-    {
-        return NWGetBezListIdx(!IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt()));
-    }
-    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(IsUnbenutzt()); }
-    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(IsUnbenutzt()); }
-
     // The record of 0x40 (analog) or 0x20 (digital) bytes; pos moves past it.
     void SchreibEeprom(char*& pos) const;
     void LiesEeprom(DatEeprom& image, const char*& pos);
     void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
 
-    // The quantity, and with it unit and range of the analog values.
-    void SetFktGr(const r700WertFktGr& fktGr);
-    void SetFktGrDigital(const r700FktGrDigital& fktGr);
-
     // Designation and parameters of another input, for copying and pasting.
     void TakeOver(const r700CANEingang& other);
     bool IsGleich(const r700CANEingang& other) const;
     // Not in use: no signal kind, or node 0.
-    bool IsUnbenutzt() const { return GetNWTyp() == Unbenutzt || m_Knoten.GetWert() == 0; }
+    bool IsUnbenutzt() const override { return GetNWTyp() == Unbenutzt || m_Knoten.GetWert() == 0; }
     bool IsQuelle(const std::vector<const r700EinVar*>& vars) const;
 
     // Simulator objects: the analog value and its status, the digital value.
@@ -110,6 +98,9 @@ public:
 
 private:
     bool IsAnalog() const { return GetNWTyp() == Analog; }
+
+protected:
+    r700NWEingWerte* GetEingWerte() override { return &m_Werte; }
 };
 
 // One CAN output: a value of the controller's program that it sends on the
@@ -148,7 +139,7 @@ public:
     r700EinVar& GetEinVar() { return m_EinVar; }
     const r700EinVar& GetEinVar() const { return m_EinVar; }
     void TakeOver(const r700CANAusgang& other);
-    bool IsUnbenutzt() const { return !m_EinVar.IsBenutzt(); }
+    bool IsUnbenutzt() const override { return !m_EinVar.IsBenutzt(); }
 
     // Simulator objects of the value sent, analog or digital.
     static constexpr uint16_t SimObjAnalog = 0x2294;

@@ -72,24 +72,13 @@ public:
     void Load(d2aIOHandlerXMLPull& reader) override;
     void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
 
-    wxString GetBez() const override { return NWGetBez(IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt())); }
-    int GetBezListIdx() const override
-    {
-        return NWGetBezListIdx(!IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt()));
-    }
-    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(IsUnbenutzt()); }
-    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(IsUnbenutzt()); }
-
     // The 0x40-byte record; pos moves past it.
     void SchreibEeprom(char*& pos) const;
     void LiesEeprom(DatEeprom& image, const char*& pos);
 
-    void SetNWTyp(int32_t typ) { m_NWTyp = typ; }
-    void SetFktGr(const r700WertFktGr& fktGr) { m_Werte.SetFktGr(fktGr); }
-    void SetFktGrDigital(const r700FktGrDigital& fktGr) { m_Werte.SetFktGrDigital(fktGr); }
     void TakeOver(const r700KnxEingang& src);
     bool IsGleich(const r700KnxEingang& other) const;
-    bool IsUnbenutzt() const { return GetNWTyp() == Unbenutzt; }
+    bool IsUnbenutzt() const override { return GetNWTyp() == Unbenutzt; }
     bool IsAnalog() const { return GetNWTyp() == Analog; }
     bool IsQuelle(const std::vector<const r700EinVar*>& vars) const;
 
@@ -127,6 +116,9 @@ public:
     r700NWEingWerte m_Werte;
     WertNeinJa m_Stabf; // stabf
     r700SimWertCanValueEing m_SimWert;
+
+protected:
+    r700NWEingWerte* GetEingWerte() override { return &m_Werte; }
 };
 
 // One KNX output: sends the value of its input variable to a group address
@@ -161,10 +153,9 @@ public:
     void SchreibEeprom(char*& pos) const;
     void LiesEeprom(DatEeprom& image, const char*& pos);
 
-    void SetNWTyp(int32_t typ) { m_NWTyp = typ; }
     r700EinVar& GetEinVar() { return m_EinVar; }
     const r700EinVar& GetEinVar() const { return m_EinVar; }
-    bool IsUnbenutzt() const { return !m_EinVar.IsBenutzt(); }
+    bool IsUnbenutzt() const override { return !m_EinVar.IsBenutzt(); }
     bool IsAnalog() const { return GetNWTyp() == Analog; }
     void TakeOver(const r700KnxAusgang& src);
 

@@ -108,24 +108,13 @@ public:
     void Load(d2aIOHandlerXMLPull& reader) override;
     void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
 
-    wxString GetBez() const override { return NWGetBez(IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt())); }
-    int GetBezListIdx() const override
-    {
-        return NWGetBezListIdx(!IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt()));
-    }
-    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(IsUnbenutzt()); }
-    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(IsUnbenutzt()); }
-
     // The 0x40-byte record; pos moves past it.
     void SchreibEeprom(char*& pos) const;
     void LiesEeprom(DatEeprom& image, const char*& pos);
 
-    void SetNWTyp(int32_t typ) { m_NWTyp = typ; }
-    void SetFktGr(const r700WertFktGr& fktGr) { m_Werte.SetFktGr(fktGr); }
-    void SetFktGrDigital(const r700FktGrDigital& fktGr) { m_Werte.SetFktGrDigital(fktGr); }
     void TakeOver(const r700MBusEingang& src);
     bool IsGleich(const r700MBusEingang& other) const;
-    bool IsUnbenutzt() const { return GetNWTyp() == Unbenutzt; }
+    bool IsUnbenutzt() const override { return GetNWTyp() == Unbenutzt; }
     bool IsQuelle(const std::vector<const r700EinVar*>& vars) const;
 
     // Simulator objects: the value (analog or digital) and an analog
@@ -156,6 +145,9 @@ private:
     // Older data knew fewer designation groups of analog inputs; M-Bus
     // inputs came after the first of those changes.
     void MigriereBez(bool vor7, bool vor9);
+
+protected:
+    r700NWEingWerte* GetEingWerte() override { return &m_Werte; }
 };
 
 // The M-Bus: settings and inputs. m_MBEs holds an unused element 0 and the

@@ -102,14 +102,6 @@ public:
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
 
-    wxString GetBez() const override { return NWGetBez(IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt())); }
-    int GetBezListIdx() const override
-    {
-        return NWGetBezListIdx(!IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt()));
-    }
-    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(IsUnbenutzt()); }
-    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(IsUnbenutzt()); }
-
     // The 0x40-byte record; pos moves past it whatever the signal kind.
     void SchreibEeprom(char*& pos) const;
     void LiesEeprom(DatEeprom& image, const char*& pos);
@@ -131,7 +123,7 @@ public:
     // With ohneUnbenutzte an input without a signal kind writes nothing.
     void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
     bool IsQuelleBenutzt(const std::vector<const r700EinVar*>& vars) const;
-    bool IsUnbenutzt() const { return GetNWTyp() == Unbenutzt; }
+    bool IsUnbenutzt() const override { return GetNWTyp() == Unbenutzt; }
 
     void AddSimCanObjects(r700SimPollListe& liste) const;
     void InterpretSimCanObject(const r700SimCanObject& objekt);
@@ -167,6 +159,9 @@ private:
     bool IsSlave() const;
     int32_t GetOwnGeraet() const;
     void LiesAnalog(DatEeprom& image, const char*& pos);
+
+protected:
+    r700NWEingWerte* GetEingWerte() override { return &m_Werte; }
 };
 
 // A value the controller puts on the Modbus, taken through its input
@@ -213,7 +208,7 @@ public:
     void AssignParameter(const r700ModbusAusgang& other);
     int32_t GetAnzRegister() const;
     int32_t Ueberlappt(const r700ModbusAusgang& other) const;
-    bool IsUnbenutzt() const { return !m_EinVar.IsBenutzt(); }
+    bool IsUnbenutzt() const override { return !m_EinVar.IsBenutzt(); }
     // The input variable's lines, then the parameters while it has a
     // source; with ohneUnbenutzte an output without one writes nothing.
     void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;

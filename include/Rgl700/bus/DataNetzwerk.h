@@ -15,6 +15,7 @@
 class d2aVersion;
 class DokuTextFile;
 class r700EinVar;
+struct r700NWEingWerte;
 class ReglerQ9Access;
 
 R700_WERT_ENUM(r700NWTyp, 3);
@@ -62,7 +63,25 @@ public:
     virtual void Load(d2aIOHandlerXMLPull& reader) = 0;
 
     int32_t GetNWTyp() const { return m_NWTyp.GetWert(); }
+    void SetNWTyp(int32_t typ) { m_NWTyp = typ; }
     int32_t GetEinAusTyp() const { return m_EinAusTyp.GetWert(); }
+
+    // Whether the channel counts as not in use; each channel class decides.
+    virtual bool IsUnbenutzt() const = 0;
+    // The designation of a channel by whether it is in use. Outputs, whose
+    // designation follows their number, override these.
+    wxString GetBez() const override { return NWGetBez(IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt())); }
+    int GetBezListIdx() const override
+    {
+        return NWGetBezListIdx(!IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt()));
+    }
+    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(IsUnbenutzt()); }
+    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(IsUnbenutzt()); }
+
+    // The quantity of an input, with the unit and range of its analog
+    // values; a channel without input values reports the call.
+    void SetFktGr(const r700WertFktGr& fktGr);
+    void SetFktGrDigital(const r700FktGrDigital& fktGr);
 
     // The shared designation rules; each channel class passes its own
     // flags. A number outside its list gives "Fehler", never a read past it.
@@ -118,6 +137,9 @@ public:
     static void InitStrings();
 
 protected:
+    // The input values of an input; none for an output.
+    virtual r700NWEingWerte* GetEingWerte() { return nullptr; }
+
     r700NWEinAusTyp m_EinAusTyp;
     ReglerQ9Access* m_Regler;
     r700NWTyp m_NWTyp;

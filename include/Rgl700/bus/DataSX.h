@@ -31,23 +31,12 @@ public:
     void Load(d2aIOHandlerXMLPull& reader) override;
     void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
 
-    wxString GetBez() const override { return NWGetBez(IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt())); }
-    int GetBezListIdx() const override
-    {
-        return NWGetBezListIdx(!IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt()));
-    }
-    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(IsUnbenutzt()); }
-    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(IsUnbenutzt()); }
-
     void SchreibEeprom(char*& pos) const;
     void LiesEeprom(DatEeprom& image, const char*& pos);
 
-    void SetNWTyp(int32_t typ) { m_NWTyp = typ; }
-    void SetFktGr(const r700WertFktGr& fktGr) { m_Werte.SetFktGr(fktGr); }
-    void SetFktGrDigital(const r700FktGrDigital& fktGr) { m_Werte.SetFktGrDigital(fktGr); }
     void TakeOver(const r700SXEingang& src);
     bool IsGleich(const r700SXEingang& other) const;
-    bool IsUnbenutzt() const { return GetNWTyp() == Unbenutzt; }
+    bool IsUnbenutzt() const override { return GetNWTyp() == Unbenutzt; }
     bool IsQuelle(const std::vector<const r700EinVar*>& vars) const;
 
     // Simulator objects: the value (analog or digital) and an analog
@@ -73,6 +62,9 @@ public:
 
 private:
     bool IsAnalog() const { return GetNWTyp() == Analog; }
+
+protected:
+    r700NWEingWerte* GetEingWerte() override { return &m_Werte; }
 };
 
 class r700SXAusgang : public r700NWEinAus
@@ -103,7 +95,7 @@ public:
 
     r700EinVar& GetEinVar() { return m_EinVar; }
     const r700EinVar& GetEinVar() const { return m_EinVar; }
-    bool IsUnbenutzt() const { return !m_EinVar.IsBenutzt(); }
+    bool IsUnbenutzt() const override { return !m_EinVar.IsBenutzt(); }
     void TakeOver(const r700SXAusgang& src);
 
     // Simulator object of the value sent.

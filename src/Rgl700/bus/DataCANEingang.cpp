@@ -153,16 +153,6 @@ void r700CANEingang::Load(d2aIOHandlerXMLPull& reader)
     reader.Next();
 }
 
-void r700CANEingang::SetFktGr(const r700WertFktGr& fktGr)
-{
-    m_Werte.SetFktGr(fktGr);
-}
-
-void r700CANEingang::SetFktGrDigital(const r700FktGrDigital& fktGr)
-{
-    m_Werte.SetFktGrDigital(fktGr);
-}
-
 void r700CANEingang::TakeOver(const r700CANEingang& other)
 {
     SetBez(other.GetBezGrp(), other.GetBezNr(), other.GetBezIdx());

@@ -1,4 +1,5 @@
 #include "Rgl700/bus/DataNetzwerk.h"
+#include "Rgl700/bus/DataNWEingWerte.h"
 
 #include "codec/DokuTextFile.h"
 #include "Rgl700/io/DataAusgang.h"
@@ -172,6 +173,20 @@ r700NWEinAus::r700NWEinAus(ReglerQ9Access* regler, const r700NWTyp& nwTyp, const
 }
 
 r700NWEinAus::~r700NWEinAus() = default;
+
+void r700NWEinAus::SetFktGr(const r700WertFktGr& fktGr)
+{
+    r700NWEingWerte* werte = GetEingWerte();
+    wxCHECK_RET(werte, "r700NWEinAus::SetFktGr: the channel is not an input");
+    werte->SetFktGr(fktGr);
+}
+
+void r700NWEinAus::SetFktGrDigital(const r700FktGrDigital& fktGr)
+{
+    r700NWEingWerte* werte = GetEingWerte();
+    wxCHECK_RET(werte, "r700NWEinAus::SetFktGrDigital: the channel is not an input");
+    werte->SetFktGrDigital(fktGr);
+}
 
 const wxArrayString& r700NWEinAus::NWGetBezGruppen(bool nichtBenutzt) const
 {
