@@ -46,14 +46,14 @@ std::vector<std::string> Abschnitt(const std::vector<std::string>& zeilen, const
     return {start + 1, ende};
 }
 
-size_t Anzahl(const std::vector<std::string>& zeilen, const std::string& zeile)
+size_t DokuAnzahl(const std::vector<std::string>& zeilen, const std::string& zeile)
 {
     return size_t(std::count(zeilen.begin(), zeilen.end(), zeile));
 }
 
 bool Hat(const std::vector<std::string>& zeilen, const std::string& zeile)
 {
-    return Anzahl(zeilen, zeile) > 0;
+    return DokuAnzahl(zeilen, zeile) > 0;
 }
 
 std::vector<std::string> Titel()
@@ -161,7 +161,7 @@ TEST_F(ReglerQ9Doku, PairDocumentsItsSecondOutput)
     EXPECT_TRUE(Hat(abschnitt, "Ausgang 5:"));
     EXPECT_TRUE(Hat(abschnitt, "Ausgang 16:"));
     // 15 records, then the anti-blocking protection.
-    EXPECT_EQ(Anzahl(abschnitt, S), 16u);
+    EXPECT_EQ(DokuAnzahl(abschnitt, S), 16u);
     EXPECT_TRUE(Hat(abschnitt, "BLOCKIERSCHUTZ:"));
 }
 
@@ -187,12 +187,12 @@ TEST_F(ReglerQ9Doku, UnusedRecordsLeftOutWithTheirSeparators)
     for (const Case& c : cases) {
         NurZeilen(opt, {c.haupt});
         std::vector<std::string> abschnitt = Abschnitt(Zeilen(regler, opt), c.heading);
-        EXPECT_EQ(Anzahl(abschnitt, S), c.alle) << c.heading;
+        EXPECT_EQ(DokuAnzahl(abschnitt, S), c.alle) << c.heading;
         EXPECT_TRUE(Hat(abschnitt, c.unbenutzt)) << c.heading;
 
         NurZeilen(opt, {c.haupt, c.ohne});
         abschnitt = Abschnitt(Zeilen(regler, opt), c.heading);
-        EXPECT_EQ(Anzahl(abschnitt, S), c.ohneUnbenutzte) << c.heading;
+        EXPECT_EQ(DokuAnzahl(abschnitt, S), c.ohneUnbenutzte) << c.heading;
         EXPECT_TRUE(Hat(abschnitt, c.benutzt)) << c.heading;
         EXPECT_FALSE(Hat(abschnitt, c.unbenutzt)) << c.heading;
     }
@@ -237,7 +237,7 @@ TEST_F(ReglerQ9Doku, FunctionsAndDevicesNumberedInListOrder)
     regler.Neu(9);
     NurZeilen(regler.m_DokuOpt, {O::Funktionen});
     const std::vector<std::string> abschnitt = Abschnitt(Zeilen(regler, regler.m_DokuOpt), "FUNKTIONEN:");
-    EXPECT_EQ(Anzahl(abschnitt, S), 2u);
+    EXPECT_EQ(DokuAnzahl(abschnitt, S), 2u);
     const auto f1 = std::find(abschnitt.begin(), abschnitt.end(), "Funktion 1:");
     const auto f2 = std::find(abschnitt.begin(), abschnitt.end(), "Funktion 2:");
     ASSERT_NE(f1, abschnitt.end());
@@ -255,5 +255,5 @@ TEST_F(ReglerQ9Doku, FunctionsAndDevicesNumberedInListOrder)
     const std::vector<std::string> geraete = Abschnitt(Zeilen(vexa, vexa.m_DokuOpt), "VEXA-GERÄTE:");
     EXPECT_TRUE(Hat(geraete, "VEXA-Gerät 1:"));
     EXPECT_TRUE(Hat(geraete, "VEXA-Gerät 2:"));
-    EXPECT_EQ(Anzahl(geraete, S), 2u);
+    EXPECT_EQ(DokuAnzahl(geraete, S), 2u);
 }
