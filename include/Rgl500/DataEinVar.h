@@ -86,6 +86,7 @@ public:
     // The data-logging documentation rows.
     virtual void ZuTextCanLog(DokuTextFile& doku) const;
     virtual wxString GetName() const { return m_Name; }
+    void SetName(const wxString& name) { m_Name = name; }
     virtual wxString GetQuelleText() const;
 
     void SetQuelle(int32_t kind, int32_t index, int32_t funkId);

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class DokuTextFile;
 class RGL500;
 
 // The kind of a network entry: 0 "unbenutzt", 1 "Digital", 2 "Analog",
@@ -107,6 +108,9 @@ public:
     // In an element library only the used outputs and inputs.
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
+    // The network section of the documentation; ohneUnbenutzte leaves the
+    // unlinked network inputs out.
+    virtual void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
 
     // The network input at position pos (0..33); none outside the list.
     r500NWEingang* GetEingang(int pos);

@@ -155,6 +155,9 @@ public:
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
+    // Load for records whose bytes share fields: a value outside the allowed
+    // ranges is refused with a load warning and the value stays.
+    void LoadImBereich(d2aIOHandlerXMLPull& reader);
 
     void SetTyp(int skala, int einheit, uint8_t min1, uint8_t max1, uint8_t min2 = 0, uint8_t max2 = 0);
     void SetTyp(const r500Wert& vorlage);
@@ -177,6 +180,7 @@ protected:
     // Takes a byte read from a project file: values whose raw byte indexes
     // a label table refuse one outside their ranges (see r500WertEnum).
     virtual void SetGeladen(int32_t val);
+    void LoadWert(d2aIOHandlerXMLPull& reader, bool geprueft);
     // "erlaubt a bis b" or "... oder c bis d" for the read messages.
     wxString BereichsMeldung(const char* eins, const char* zwei, int first, int last, uint8_t v) const;
 

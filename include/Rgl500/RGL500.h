@@ -12,6 +12,7 @@
 #include "Rgl500/DataEingang.h"
 #include "Rgl500/DataFunkUeber.h"
 #include "Rgl500/DataFunktionen.h"
+#include "Rgl500/DataGeraet/KontrollFunk.h"
 #include "Rgl500/DataMeldungen.h"
 #include "Rgl500/DataNetzwerk.h"
 #include "model/RGLGeneric.h"
@@ -75,6 +76,9 @@ public:
     r500AntiBlockierSchutz m_AntiBlockierSchutz;
     r500Funktionen m_Funktionen;
     r500Meldungen m_Meldungen;
+    r500KontrollFunk m_KontrollFunk;
+    r500Potentiostat m_Potentiostat;
+    r500Pdr m_Pdr;
     r500Netzwerk m_Netzwerk;
     r500Begruessung m_Begruessung;
     r500CanDatLog m_CanDatLog;

@@ -313,21 +313,22 @@ void r500Netzwerk::Load(d2aIOHandlerXMLPull& reader)
     wxASSERT_MSG(block == "Netzwerk", "xml == \"Netzwerk\"");
     reader.Next();
     if (!ZoProjektDatei::IsBibliothek(reader)) {
-        m_Knoten.Load(reader);
-        m_Freigabe.Load(reader);
-        m_Auto.Load(reader);
+        // Every value is checked: the node and the release share a byte.
+        m_Knoten.LoadImBereich(reader);
+        m_Freigabe.LoadImBereich(reader);
+        m_Auto.LoadImBereich(reader);
         reader.Require(START_TAG, "rgl");
         const wxString nsb = reader.RequireAttributeValue("block");
         wxASSERT_MSG(nsb == "NSB", "xml == \"NSB\"");
         reader.Next();
-        m_DigSend.Load(reader);
+        m_DigSend.LoadImBereich(reader);
         for (r500Wert* w : Sendewerte())
-            w->Load(reader);
+            w->LoadImBereich(reader);
         reader.Require(END_TAG, "rgl");
         reader.Next();
         for (std::vector<r500Wert>* liste : {&m_TimeoutDig, &m_TimeoutAna})
             for (r500Wert& w : *liste)
-                w.Load(reader);
+                w.LoadImBereich(reader);
     }
     for (size_t n = 1; n < m_Ausgaenge.size(); ++n)
         m_Ausgaenge[n].Load(reader);

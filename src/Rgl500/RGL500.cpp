@@ -31,7 +31,8 @@ RGL500::RGL500(double x, double y, const wxString& name, bool mitDrawing)
 
 RGL500::RGL500(const RGL500& src, d2aCloneOptions options, d2aRefMap* refs)
     : Regler(src, options, refs), m_BenDefBez(this, AnzBenDefBez), m_Funktionen(this, AnzFunktionen),
-      m_Meldungen(this, AnzMeldungen), m_Netzwerk(src.m_Netzwerk), m_Begruessung(src.m_Begruessung),
+      m_Meldungen(this, AnzMeldungen), m_KontrollFunk(src.m_KontrollFunk), m_Potentiostat(src.m_Potentiostat),
+      m_Netzwerk(src.m_Netzwerk), m_Begruessung(src.m_Begruessung),
       m_CanDatLog(src.m_CanDatLog), m_FunkUeber(src.m_FunkUeber), m_Transient(src.m_Transient)
 {
     m_CanDatLog.SetRegler(this);

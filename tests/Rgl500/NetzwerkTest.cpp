@@ -111,3 +111,51 @@ TEST_F(R500Netzwerk, XmlElement)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(R500Netzwerk, XmlValuesOutsideTheirRangesAreRefused)
+{
+    pelkotest::LogCapture log;
+    std::string xml = r500test::Xml([&](d2aIOHandlerXMLWrite& w) { netz.Save(w); });
+    for (auto [von, nach] : {std::pair{"\"Knot\" val=\"1\"", "\"Knot\" val=\"200\""},
+                             std::pair{"\"TODE2\" val=\"60\"", "\"TODE2\" val=\"4\""},
+                             std::pair{"\"AA1Send\" val=\"30\"", "\"AA1Send\" val=\"300\""}})
+        xml.replace(xml.find(von), std::string(von).size(), nach);
+    r500Netzwerk gelesen(rgl.Get());
+    gelesen.m_Knoten.SetWert(9);
+    pelkotest::Leser leser(xml);
+    gelesen.Load(leser.reader);
+    EXPECT_EQ(gelesen.m_Knoten.GetWert(), 9);
+    EXPECT_EQ(gelesen.m_TimeoutDig[2].GetWert(), 60);
+    EXPECT_EQ(gelesen.m_AnaGruppen[3].GetWert(), 30);
+    EXPECT_EQ(log.CountAt(wxLOG_Warning), 3u);
+}
+
+TEST_F(R500Netzwerk, Documentation)
+{
+    netz.m_Eingaenge[2].m_Bus.SetWert(1);
+    netz.m_Eingaenge[2].m_Knoten.SetWert(5);
+    netz.m_Eingaenge[2].m_Ausgang.SetWert(3);
+    netz.m_Ausgaenge[18].SetQuelle(1, 4, 0);
+    const auto doku = [&](bool ohneUnbenutzte) {
+        std::string text = pelkotest::Doku([&](DokuTextFile& d) { netz.ZuText(d, ohneUnbenutzte); });
+        std::erase(text, '\r');
+        return text;
+    };
+    const std::string alle = doku(false);
+    const std::string ohne = doku(true);
+    for (const char* teil : {"DIGITALE AUSGANGSVARIABLE", "Ausgang 16", "SENDEBEDINGUNGEN", "Analog Ausg. 13..16",
+                             "bei Änderung >", "DIGITALE EINGANGSVARIABLE", "TIMEOUTS", "Analog Eing. 13..16"}) {
+        EXPECT_NE(alle.find(teil), std::string::npos) << teil;
+        EXPECT_NE(ohne.find(teil), std::string::npos) << teil;
+    }
+    EXPECT_NE(alle.find("Eingang 1:\n"), std::string::npos);
+    EXPECT_EQ(ohne.find("Eingang 1:\n"), std::string::npos) << "unlinked inputs left out";
+    EXPECT_NE(ohne.find("Eingang 2:\n"), std::string::npos);
+    EXPECT_NE(ohne.find("Dig.NW.Ausg."), std::string::npos);
+    EXPECT_EQ(ohne.find("Ana.NW.Ausg."), std::string::npos);
+}
+
+} // namespace
