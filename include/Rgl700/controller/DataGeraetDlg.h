@@ -19,6 +19,7 @@ class r700CANBusSettingsPanel;
 class r700CANBus2SettingsPanel;
 class r700KnxSettingsPanel;
 class r700MBusSettingsPanel;
+class r700ModbusSettingsPanel;
 class ReglerQ9;
 class WertEnumProperty;
 
@@ -68,6 +69,7 @@ protected:
     r700CANBus2SettingsPanel* m_CAN2 = nullptr;
     r700KnxSettingsPanel* m_Knx = nullptr;
     r700MBusSettingsPanel* m_MBus = nullptr;
+    r700ModbusSettingsPanel* m_Modbus = nullptr;
     wxEnumProperty* m_Sprache = nullptr;
     int m_SpracheAltIdx = 0;
     wxString m_SpracheBDB;

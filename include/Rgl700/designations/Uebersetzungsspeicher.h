@@ -105,6 +105,10 @@ public:
     bool SaveAsFile(const wxString& chosenPath);
     // True while the memory holds the recently used designations file.
     bool HoldsFile() const { return m_HoldsFile; }
+    // Puts the file at path in place of the recently used designations file
+    // while this memory still holds its lock, then reads it again. A failed
+    // write or read is reported and the memory keeps what it held.
+    bool ReplaceLastDesignations(const wxString& path);
 
     // Translator files: the entries in one source language with comment,
     // the length limit and the target text, for a translator to fill in.

@@ -2,6 +2,7 @@
 
 #include "Rgl700/bus/DataKNXSettingsPanel.h"
 #include "Rgl700/bus/DataMBusSettingsPanel.h"
+#include "Rgl700/bus/DataModbusSettingsPanel.h"
 #include "Rgl700/bus/DataCANSettingsPanel.h"
 #include "Rgl700/bus/DataSX.h"
 #include "Rgl700/controller/DataTempKennwort.h"
@@ -185,6 +186,11 @@ void r700GeraetDlg::CreateControls(ReglerQ9&)
                                            wxTAB_TRAVERSAL, "panel");
         m_Book->AddPage(m_MBus, ZOTr("M-Bus"));
     }
+    if (m_HatModbus) {
+        m_Modbus = new r700ModbusSettingsPanel(m_Book, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                               wxTAB_TRAVERSAL, "panel");
+        m_Book->AddPage(m_Modbus, ZOTr("Modbus"));
+    }
     if (m_HatKnx) {
         m_Knx = new r700KnxSettingsPanel(m_Book, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                          wxTAB_TRAVERSAL, "panel");
@@ -252,6 +258,8 @@ bool r700GeraetDlg::Set(ReglerQ9& regler)
         m_DatenAusgabe->SetWert(regler.GetSXBus()->m_DatenAusgabe);
     if (m_MBus && regler.GetMBus())
         m_MBus->SetSettings(regler.GetMBus()->m_Settings);
+    if (m_Modbus && regler.GetModbus())
+        m_Modbus->TransferToPanel(*regler.GetModbus());
     if (m_Knx && regler.GetKnx())
         m_Knx->SetSettings(regler.GetKnx()->m_Settings);
     UpdateStates();
@@ -304,6 +312,8 @@ bool r700GeraetDlg::Get(r700GeraetZustand& neu, r700BenDefBezListe* liste)
         m_DatenAusgabe->GetWert(*neu.sxAusgabe);
     if (m_MBus && neu.mbus)
         m_MBus->GetSettings(*neu.mbus);
+    if (m_Modbus && neu.modbus)
+        m_Modbus->TransferFromPanel(*neu.modbus);
     if (m_Knx && neu.knx)
         m_Knx->GetSettings(*neu.knx);
     return true;

@@ -6,6 +6,7 @@
 #include "Rgl700/designations/BDBText.h"
 #include "common/ZOTranslation.h"
 
+#include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aNumberText.h>
 #include <derav2a/general/d2aRegularFile.h>
 
@@ -576,6 +577,38 @@ bool Uebersetzungsspeicher::SaveLastDesignations()
     }
     m_Modified = false;
     return true;
+}
+
+bool Uebersetzungsspeicher::ReplaceLastDesignations(const wxString& path)
+{
+    if (!m_HoldsFile)
+        return false;
+    std::vector<char> bytes;
+    {
+        wxLogNull noLog;
+        wxFile in;
+        const wxFileOffset len = d2aIsRegularFileOrNone(path) && in.Open(path) ? in.Length() : -1;
+        bytes.resize(len > 0 ? size_t(len) : 0);
+        if (len < 0 || (len > 0 && in.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()))) {
+            ShowError(wxString::Format(ZOTr("Die Datei %s konnte nicht geöffnet werden!"), path));
+            return false;
+        }
+    }
+    // Written while the lock stands: no other memory reads a half-made file.
+    if (!d2aAtomicFile::WriteFile(GetLastDesignationsPath(), bytes.data(), bytes.size())) {
+        ShowError(ZOTr(kCannotCreate));
+        return false;
+    }
+    Entries entries = m_Entries;
+    std::vector<wxString> columns = m_Columns;
+    if (Load(true))
+        return true;
+    // The file could not be read again: the memory shows what it held but
+    // no longer holds the file, so it writes nothing back.
+    m_Entries = std::move(entries);
+    m_Columns = std::move(columns);
+    m_Modified = false;
+    return false;
 }
 
 bool Uebersetzungsspeicher::SaveAs()

@@ -7,6 +7,7 @@
 #include "FunkTestSupport.h"
 #include "Rgl700/bus/DataKNXSettingsPanel.h"
 #include "Rgl700/bus/DataMBusSettingsPanel.h"
+#include "Rgl700/bus/DataModbusSettingsPanel.h"
 #include "Rgl700/controller/DataGeraetDlg.h"
 #include "Rgl700/controller/DataGeraetSprache.h"
 #include "Rgl700/controller/DataTempKennwort.h"
@@ -156,6 +157,62 @@ TEST_F(GeraetDlg, TheMBusPageEditsTheDevicesWithTheRangeOfTheirAddressing)
     ASSERT_TRUE(regler->Processor()->Undo());
     EXPECT_EQ(regler->m_MBus->m_Settings.m_MBGer[1].m_Freigabe.GetWert(), 0);
     EXPECT_EQ(regler->m_MBus->m_Settings.m_MBGer[1].m_Adr.GetWert(), 0);
+}
+
+TEST_F(GeraetDlg, TheModbusPageSwitchesTheRoleOnItsCopyUntilOk)
+{
+    regler->m_Ausstattung.modbus = true;
+    regler->m_Modbus = std::make_unique<r700Modbus>(regler.Get());
+    r700Modbus& bus = *regler->m_Modbus;
+    // A slave's output writing a single register with a 32-bit type, which
+    // a master's single-register write cannot carry.
+    bus.SetMasterSlave(r700ModbSettings::Slave);
+    r700ModbusAusgang& aus = bus.m_Ausgaenge[1];
+    aus.SetTyp(r700NWEinAus::Analog);
+    aus.m_Datentyp = 7;
+    aus.SetFunktion(6);
+    ASSERT_EQ(aus.m_Datentyp.GetWert(), 7);
+    bus.m_Settings.m_Geraet = 17;
+
+    auto versteckt = [](wxPropertyGrid* grid, const char* name) {
+        return grid->GetPropertyByName(name)->HasFlag(wxPG_PROP_HIDDEN) != 0;
+    };
+    ASSERT_TRUE(Edit(wxID_OK, [&](r700GeraetDlg& dlg) {
+        EXPECT_EQ(wxJoin(dlg.GetSeiten(), ','), "Allgemein,CAN-Bus,SX-Bus,Modbus");
+        auto* seite = dynamic_cast<r700ModbusSettingsPanel*>(dlg.GetNotebook()->GetPage(3));
+        ASSERT_TRUE(seite);
+        wxPropertyGrid* grid = seite->GetGrid();
+        EXPECT_EQ(grid->GetPropertyByName("Ger")->GetValueAsString(), "17");
+        EXPECT_FALSE(versteckt(grid, "Ger"));
+        EXPECT_FALSE(versteckt(grid, "AdrR"));
+        grid->ChangePropertyValue("MaSl", long(r700ModbSettings::Master));
+        wxPropertyGridEvent event(wxEVT_PG_CHANGED, grid->GetId());
+        event.SetEventObject(grid);
+        event.SetProperty(grid->GetPropertyByName("MaSl"));
+        grid->GetEventHandler()->ProcessEvent(event);
+        // The slave's rows go at once; the device keeps its role until OK.
+        EXPECT_TRUE(versteckt(grid, "Ger"));
+        EXPECT_TRUE(versteckt(grid, "AdrR"));
+        EXPECT_EQ(seite->GetKopie().m_Ausgaenge[1].m_Datentyp.GetWert(), 2);
+        EXPECT_TRUE(bus.m_Settings.IsSlave());
+        EXPECT_EQ(bus.m_Ausgaenge[1].m_Datentyp.GetWert(), 7);
+        grid->ChangePropertyValue("Stop", "2");
+    }));
+    EXPECT_FALSE(bus.m_Settings.IsSlave());
+    EXPECT_EQ(bus.m_Settings.m_Stopbits.GetWert(), 2);
+    EXPECT_EQ(bus.m_Ausgaenge[1].m_Datentyp.GetWert(), 2);
+    EXPECT_EQ(bus.m_Ausgaenge[1].GetOwner(), &bus);
+    ASSERT_TRUE(regler->Processor()->Undo());
+    EXPECT_TRUE(bus.m_Settings.IsSlave());
+    EXPECT_EQ(bus.m_Settings.m_Stopbits.GetWert(), 1);
+    EXPECT_EQ(bus.m_Ausgaenge[1].m_Datentyp.GetWert(), 7);
+
+    // Cancel leaves the device as it was.
+    EXPECT_FALSE(Edit(wxID_CANCEL, [](r700GeraetDlg& dlg) {
+        auto* seite = static_cast<r700ModbusSettingsPanel*>(dlg.GetNotebook()->GetPage(3));
+        seite->GetGrid()->ChangePropertyValue("Stop", "2");
+    }));
+    EXPECT_EQ(bus.m_Settings.m_Stopbits.GetWert(), 1);
 }
 
 TEST_F(GeraetDlg, AnEnteredCodeBecomesItsDigestAndOneUndoRestoresIt)

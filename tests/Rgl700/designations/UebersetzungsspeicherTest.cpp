@@ -523,6 +523,55 @@ TEST_F(UebersetzungsspeicherTest, FailedSaveIsReportedAndKeepsNothingHalfWritten
     EXPECT_TRUE(left.empty()) << left[0];
 }
 
+TEST_F(UebersetzungsspeicherTest, ReplacedWhileHeldAndKeptWhenTheReplacementFails)
+{
+    PutLast({kHeader, "Kessel\tboiler"});
+    Uebersetzungsspeicher mem;
+    ASSERT_TRUE(mem.Load(true));
+    auto behalten = [&mem, this](const char* fall) {
+        ASSERT_EQ(mem.GetCount(), 1) << fall;
+        EXPECT_EQ(mem.GetText(0, "en"), "boiler") << fall;
+        EXPECT_FALSE(mem.IsModified()) << fall;
+    };
+    std::vector<wxString> shown;
+    {
+        // A file that cannot be read leaves file and memory alone.
+        ModalAnswers answers;
+        answers.Then(Note(shown, wxID_OK));
+        const wxString fehlt = m_dir.Path("fehlt.csv");
+        EXPECT_FALSE(mem.ReplaceLastDesignations(fehlt));
+        EXPECT_EQ(shown.back(), wxString::Format(U("Die Datei %s konnte nicht geöffnet werden!"), fehlt));
+        behalten("unreadable");
+        EXPECT_TRUE(mem.HoldsFile());
+    }
+    const wxString neu = PutFile("neu.csv", {"de\ten", "Ventil\tvalve", "Pumpe\tpump"});
+    ASSERT_TRUE(mem.ReplaceLastDesignations(neu));
+    ASSERT_EQ(mem.GetCount(), 2);
+    EXPECT_EQ(mem.GetText(0, "de"), "Ventil");
+    EXPECT_TRUE(mem.HoldsFile());
+    // Still held: no second memory reads it meanwhile.
+    {
+        ModalAnswers answers;
+        answers.Then(Note(shown, wxID_OK));
+        Uebersetzungsspeicher second;
+        EXPECT_FALSE(second.Load(true));
+    }
+    ASSERT_TRUE(mem.SaveLastDesignations());
+
+    // A replacement that cannot be read back: reported, the memory shows
+    // what it held and no longer writes the file.
+    PutLast({kHeader, "Kessel\tboiler"});
+    ASSERT_TRUE(mem.Load(true));
+    const wxString kaputt = PutFile("kaputt.csv", {"de\txx-unbekannt", "Ventil\tvalve"});
+    ModalAnswers answers;
+    answers.Then(Note(shown, wxID_OK));
+    EXPECT_FALSE(mem.ReplaceLastDesignations(kaputt));
+    behalten("unreadable replacement");
+    EXPECT_FALSE(mem.HoldsFile());
+    mem.AddBez("Pumpe", "de");
+    EXPECT_FALSE(mem.SaveLastDesignations());
+}
+
 TEST_F(UebersetzungsspeicherTest, ExportLeadsWithTheProgramLanguageAndReadsBack)
 {
     ConfigPelko::Get()->SetLanguageIso639("en");
