@@ -7,7 +7,7 @@
 #pragma once
 
 #include "Rgl700/bus/DataKNX.h"
-#include "Rgl700/functions/DataDlg.h"
+#include "Rgl700/bus/DataBusDlg.h"
 
 #include <memory>
 #include <vector>
@@ -15,13 +15,12 @@
 class r700EinVarPropGroup;
 class r700KnxSettingsPanel;
 class ReglerQ9;
-class ZOComboBox;
 
-enum : int { ID_R700_KNX_NR = 11331 };
+enum : int { ID_R700_KNX_NR = ID_R700_BUS_NR };
 
-// What the two dialogs share: the channel choice, the two pages, the
-// switching between channels and the title.
-class r700KnxDlgBase : public r700DataDlg
+// What the two dialogs share: the KNX bus copy and the device's KNX
+// settings on the page "Gerät".
+class r700KnxDlgBase : public r700BusDlg
 {
 public:
     ~r700KnxDlgBase() override;
@@ -33,51 +32,23 @@ public:
     bool GetKnx(r700KnxBus& bus, int& nr);
 
     const r700KnxBus& GetBus() const { return m_Bus; }
-    int GetIndex() const { return m_Index; }
-    ZOComboBox* GetNrChoice() const { return m_NrChoice; }
-    wxNotebook* GetNotebook() const { return m_Notebook; }
     r700KnxSettingsPanel* GetSettingsPage() const { return m_Settings; }
-    wxPGProperty* GetRow(size_t zeile) const { return zeile < m_Rows.size() ? m_Rows[zeile] : nullptr; }
 
-    void UpdateTitle() override;
     void ShowBezDlg(r700BezPropGroup* rows) override;
 
 protected:
     r700KnxDlgBase(wxWindow* parent, bool eingang);
 
-    // The controls; the subclass's rows go in between through AppendRows.
     void CreateControls();
-    virtual void AppendRows() = 0;
-    virtual void LoadChannel(int nr) = 0;
-    virtual void StoreChannel(int nr) = 0;
-    virtual void UpdatePropStates() = 0;
-    // Channels 1..n of the vector the dialog edits.
-    virtual int GetAnz() const = 0;
-    // Whether channel nr counts as in use in the choice and the title.
-    virtual bool IsBenutzt(int nr, bool inChoice) const = 0;
-    virtual r700NWEinAus& GetKanal(int nr) = 0;
-    virtual const wxString& GetKanalName(int nr) const = 0;
+    wxWindow* CreateSettingsPage(wxNotebook* notebook, const wxSize& seite) override;
+    int GetNrChoiceWidth() const override;
+    // The kind and the group address, rows 0 to 3 of both dialogs, under
+    // the category "Allgemein" of that name.
+    void AddAdresse(const wxString& allgemein);
     template <class K> void MarkAdresse(const std::vector<K>& kanaele, bool pruefen);
-    void FillNrChoice();
-    void OnNrChanged(wxCommandEvent& event);
-    void OnOhneZuweisen(wxCommandEvent& event);
 
-    // A row appended under its category (or under the row parent).
-    wxPGProperty* AddZeile(wxPGProperty* row, wxPGProperty* parent = nullptr);
-    void Inhalt(size_t zeile, bool an);
-    void SetRowWert(size_t zeile, const WertBase& wert);
-    void GetRowWert(size_t zeile, WertBase& wert) const;
-    void SelectAgain(wxPGProperty* row);
-
-    const bool m_Eingang;
     r700KnxBus m_Bus{nullptr};
-    int m_Index = 0;
-    int m_LastSel = 0;
-    wxNotebook* m_Notebook = nullptr;
     r700KnxSettingsPanel* m_Settings = nullptr;
-    wxPanel* m_ParamPage = nullptr;
-    ZOComboBox* m_NrChoice = nullptr;
-    std::vector<wxPGProperty*> m_Rows;
 };
 
 class r700KnxEinDlg : public r700KnxDlgBase

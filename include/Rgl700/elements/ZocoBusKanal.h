@@ -118,6 +118,8 @@ public:
     // Number, signal kind and the texts of channel nr of the bus; returns
     // whether anything changed.
     bool SetBusKanal(const r700CANBus& bus, int nr, int32_t typ);
+    // The CAN dialog on a copy of the bus; one undo step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
     int32_t GetEinAusArt() const override { return r700NWEinAus::CANEingang; }
 
 protected:
@@ -139,6 +141,8 @@ public:
 
     r700CANAusgang* GetEinAus() const override;
     bool SetBusKanal(const r700CANBus& bus, int nr, int32_t typ);
+    // The CAN dialog on a copy of the bus; one undo step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
     int32_t GetEinAusArt() const override { return r700NWEinAus::CANAusgang; }
 
 protected:

@@ -16,14 +16,6 @@
 namespace
 {
 
-const wxColour KnxDlgDoppelt(255, 250, 150);
-const wxColour KnxDlgWeiss(255, 255, 255);
-
-bool KnxDlgIstEnum(const wxPGProperty* row)
-{
-    return dynamic_cast<const WertEnumProperty*>(row) != nullptr;
-}
-
 // The signal kind as a choice of its own; an output offers no "unbenutzt".
 r700NWTyp KnxDlgTyp(int32_t wert, bool mitUnbenutzt)
 {
@@ -37,91 +29,25 @@ r700NWTyp KnxDlgTyp(int32_t wert, bool mitUnbenutzt)
 
 // ---------------------------------------------------------------- shared
 
-r700KnxDlgBase::r700KnxDlgBase(wxWindow* parent, bool eingang) : r700DataDlg(parent, true, true), m_Eingang(eingang)
-{
-}
+r700KnxDlgBase::r700KnxDlgBase(wxWindow* parent, bool eingang) : r700BusDlg(parent, eingang) {}
 
 r700KnxDlgBase::~r700KnxDlgBase() = default;
 
 void r700KnxDlgBase::CreateControls()
 {
-    const int b = FromDIP(5);
-    auto* zeile = new wxBoxSizer(wxHORIZONTAL);
-    m_mainSizer->Add(zeile, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    zeile->Add(new wxStaticText(this, wxID_STATIC, _("Zeichnungsobjekt") + ":"), 0, wxALIGN_CENTER_VERTICAL);
-    zeile->AddSpacer(b);
-    m_NrChoice = new ZOComboBox(this, ID_R700_KNX_NR, ConvertDialogToPixels(wxSize(150, 0)).x, wxArrayString(),
-                                wxCB_READONLY);
-    zeile->Add(m_NrChoice, 0, wxALIGN_CENTER_VERTICAL);
-    SetInitialFocus(m_NrChoice);
+    r700BusDlg::CreateControls(wxSize(240, 290));
+}
 
-    m_Notebook = new wxNotebook(this, wxID_ANY);
-    m_mainSizer->Add(m_Notebook, 1, wxEXPAND | wxALL, b);
-    const wxSize seite = ConvertDialogToPixels(wxSize(240, 290));
-    m_Settings = new r700KnxSettingsPanel(m_Notebook, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+wxWindow* r700KnxDlgBase::CreateSettingsPage(wxNotebook* notebook, const wxSize& seite)
+{
+    m_Settings = new r700KnxSettingsPanel(notebook, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                           wxTAB_TRAVERSAL, "panel");
-    m_Notebook->AddPage(m_Settings, _("Gerät"));
-    m_ParamPage = new wxPanel(m_Notebook, wxID_ANY);
-    m_Notebook->AddPage(m_ParamPage, _("Parameter"));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    m_ParamPage->SetSizer(sizer);
-    m_PGParam = new ZOPropertyGrid(m_ParamPage, ID_R700_MODUL_PARAM_GRID, wxDefaultPosition, seite, 0,
-                                   "wxPropertyGrid");
-    sizer->Add(m_PGParam, 1, wxEXPAND | wxALL, b);
-    m_BezPropGrp->AppendTo(*m_PGParam);
-    AppendRows();
-    m_PGParam->FitColumns();
-
-    m_okButton->SetLabel(m_Eingang ? _("Parameter übernehmen und Eingang zuweisen")
-                                   : _("Parameter übernehmen und Ausgang zuweisen"));
-    if (m_noAssignButton) {
-        m_noAssignButton->SetLabel(m_Eingang ? _("Parameter übernehmen, aber Eingang nicht zuweisen")
-                                             : _("Parameter übernehmen, aber Ausgang nicht zuweisen"));
-        m_noAssignButton->Bind(wxEVT_BUTTON, &r700KnxDlgBase::OnOhneZuweisen, this);
-    }
-    m_mainSizer->Add(m_buttonSizer, 0, wxEXPAND | wxALL, b);
-    m_NrChoice->Bind(wxEVT_COMBOBOX, &r700KnxDlgBase::OnNrChanged, this);
-    m_mainSizer->SetSizeHints(this);
-    Centre(wxBOTH);
+    return m_Settings;
 }
 
-wxPGProperty* r700KnxDlgBase::AddZeile(wxPGProperty* row, wxPGProperty* parent)
+int r700KnxDlgBase::GetNrChoiceWidth() const
 {
-    wxPGProperty* neu = parent ? m_PGParam->AppendIn(parent, row) : m_PGParam->Append(row);
-    m_Rows.push_back(neu);
-    return neu;
-}
-
-void r700KnxDlgBase::Inhalt(size_t zeile, bool an)
-{
-    wxPGProperty* row = GetRow(zeile);
-    if (KnxDlgIstEnum(row))
-        static_cast<WertEnumProperty*>(row)->EnableContent(an);
-    else
-        static_cast<WertProperty*>(row)->EnableContent(an);
-}
-
-void r700KnxDlgBase::SetRowWert(size_t zeile, const WertBase& wert)
-{
-    wxPGProperty* row = GetRow(zeile);
-    if (KnxDlgIstEnum(row))
-        static_cast<WertEnumProperty*>(row)->SetWert(static_cast<const WertEnum&>(wert));
-    else
-        static_cast<WertProperty*>(row)->SetWert(static_cast<const Wert&>(wert));
-}
-
-void r700KnxDlgBase::GetRowWert(size_t zeile, WertBase& wert) const
-{
-    wxPGProperty* row = GetRow(zeile);
-    if (KnxDlgIstEnum(row))
-        static_cast<WertEnumProperty*>(row)->GetWert(static_cast<WertEnum&>(wert));
-    else
-        static_cast<WertProperty*>(row)->GetWert(static_cast<Wert&>(wert));
-}
-
-void r700KnxDlgBase::SelectAgain(wxPGProperty* row)
-{
-    m_PGParam->SelectProperty(row, true);
+    return ConvertDialogToPixels(wxSize(150, 0)).x;
 }
 
 bool r700KnxDlgBase::SetKnx(ReglerQ9* regler, int nr)
@@ -152,41 +78,6 @@ bool r700KnxDlgBase::GetKnx(r700KnxBus& bus, int& nr)
     return true;
 }
 
-void r700KnxDlgBase::FillNrChoice()
-{
-    wxArrayString eintraege;
-    eintraege.Add(_("unbenutzt"));
-    const wxString wort = m_Eingang ? _("Eingang") : _("Ausgang");
-    for (int i = 1; i <= GetAnz(); ++i) {
-        if (IsBenutzt(i, true))
-            eintraege.Add(wxString::Format("%s %d - %s", wort, i,
-                                           i == m_Index ? m_BezPropGrp->GetBezText() : GetKanal(i).GetBez()));
-        else
-            eintraege.Add(wxString::Format("%s %d", wort, i));
-    }
-    m_NrChoice->Set(eintraege);
-    m_NrChoice->SetSelection(m_Index);
-}
-
-void r700KnxDlgBase::UpdateTitle()
-{
-    if (!m_Eingang)
-        m_BezPropGrp->SaveBez(GetKanal(m_Index));
-    const bool benutzt = m_Eingang ? GetKanal(m_Index).GetNWTyp() != r700NWEinAus::Unbenutzt : m_Index != 0;
-    wxString titel = GetTitlePrefix() + GetKanalName(m_Index);
-    int anz = 1;
-    if (benutzt) {
-        const wxString text = m_BezPropGrp->GetBezText();
-        titel += " - " + text;
-        for (int i = 1; i <= GetAnz(); ++i)
-            if (i != m_Index && IsBenutzt(i, false) && GetKanal(i).GetBez() == text)
-                ++anz;
-    }
-    SetTitle(titel);
-    m_BezPropGrp->MarkMultipleUse(anz);
-    FillNrChoice();
-}
-
 void r700KnxDlgBase::ShowBezDlg(r700BezPropGroup* rows)
 {
     StoreChannel(m_Index);
@@ -198,22 +89,15 @@ void r700KnxDlgBase::ShowBezDlg(r700BezPropGroup* rows)
     DoShowBezDlg(&ersatz, rows);
 }
 
-void r700KnxDlgBase::OnNrChanged(wxCommandEvent&)
+void r700KnxDlgBase::AddAdresse(const wxString& allgemein)
 {
-    const int n = m_NrChoice->GetSelection();
-    if (n < 0 || n == m_LastSel)
-        return;
-    StoreChannel(m_Index);
-    m_LastSel = m_Index = n;
-    LoadChannel(n);
-    m_PGParam->ClearSelection(false);
-    m_PGParam->Refresh();
-    m_NrChoice->SetFocus();
-}
-
-void r700KnxDlgBase::OnOhneZuweisen(wxCommandEvent&)
-{
-    ConfirmWithoutAssign();
+    Kategorie(_("Allgemein"), allgemein);
+    AddWahl(_("Typ"));
+    Kategorie(_("Gruppenadresse"), "Gruppenadressekategorie");
+    AddWert(_("Hauptgruppe"));
+    AddWert(_("Mittelgruppe"));
+    AddWert(_("Untergruppe"));
+    Kategorie(wxString(), "Leerkategorie");
 }
 
 // A group address another channel in use (an input with a signal kind, an
@@ -228,9 +112,7 @@ template <class K> void r700KnxDlgBase::MarkAdresse(const std::vector<K>& kanael
         doppelt = int(i) != m_Index && !o.IsUnbenutzt() && o.m_HaG.GetWert() == k.m_HaG.GetWert() &&
                   o.m_MiG.GetWert() == k.m_MiG.GetWert() && o.m_UnG.GetWert() == k.m_UnG.GetWert();
     }
-    for (size_t z : {1, 2, 3})
-        m_PGParam->SetPropertyBackgroundColour(GetRow(z), doppelt ? KnxDlgDoppelt : KnxDlgWeiss, wxPG_RECURSE);
-    m_PGParam->Refresh();
+    MarkRows({1, 2, 3}, doppelt);
 }
 
 // ---------------------------------------------------------------- input
@@ -242,39 +124,18 @@ r700KnxEinDlg::r700KnxEinDlg(wxWindow* parent) : r700KnxDlgBase(parent, true)
 
 void r700KnxEinDlg::AppendRows()
 {
-    auto kat = [this](const wxString& label, const wxString& name) {
-        m_PGParam->Append(new wxPropertyCategory(label, name));
-    };
-    auto wert = [](const wxString& label, const wxString& name = wxString()) {
-        return new WertProperty(label, name.empty() ? label : name, wxString());
-    };
-    auto wahl = [](const wxString& label, const wxString& name = wxString()) {
-        return new WertEnumProperty(label, name.empty() ? label : name);
-    };
-    kat(_("Allgemein"), "Allgemein");
-    AddZeile(wahl(_("Typ")));
-    kat(_("Gruppenadresse"), "Gruppenadressekategorie");
-    AddZeile(wert(_("Hauptgruppe")));
-    AddZeile(wert(_("Mittelgruppe")));
-    AddZeile(wert(_("Untergruppe")));
-    kat(wxString(), "Leerkategorie");
-    AddZeile(wahl(_("beim Starten abfragen")));
-    AddZeile(wahl(_("Datenpunkttyp")));
-    AddZeile(wert(_("Teiler")));
-    AddZeile(wert(_("Faktor")));
-    AddZeile(wahl(_("Einheit")));
-    AddZeile(wert(_("Sensorkorrektur")));
-    AddZeile(wahl(_("Startwert"), "WWertStartDig"));
-    AddZeile(wert(_("Startwert"), "WWertStartAna"));
-    kat(_("Sensorcheck"), "Sensorkategorie");
-    AddZeile(wahl(_("Sensorcheck")));
-    for (const char* eltern : {"Kurzschlussschwelle", "Kurzschlusswert", "Unterbrechungsschwelle",
-                               "Unterbrechungswert"}) {
-        wxPGProperty* row = AddZeile(wahl(wxGetTranslation(eltern), eltern));
-        const bool schwelle = wxString(eltern).EndsWith("schwelle");
-        AddZeile(wert(schwelle ? _("Schwellwert") : _("Ausgabewert"), schwelle ? "Schwellwert" : "Ausgabewert"),
-              row);
-    }
+    AddAdresse("Allgemein");
+    AddWahl(_("beim Starten abfragen"));
+    AddWahl(_("Datenpunkttyp"));
+    AddWert(_("Teiler"));
+    AddWert(_("Faktor"));
+    AddWahl(_("Einheit"));
+    AddWert(_("Sensorkorrektur"));
+    AddWahl(_("Startwert"), "WWertStartDig");
+    AddWert(_("Startwert"), "WWertStartAna");
+    Kategorie(_("Sensorcheck"), "Sensorkategorie");
+    AddWahl(_("Sensorcheck"));
+    AddGrenzen();
     m_PGParam->Bind(wxEVT_PG_CHANGED, &r700KnxEinDlg::OnPropertyChanged, this);
 }
 
@@ -382,8 +243,8 @@ void r700KnxEinDlg::UpdatePropStates()
         Inhalt(z, pruefen);
         Inhalt(z + 1, pruefen && nutzung->GetWert() == 1);
     }
-    m_PGParam->HideProperty(GetRow(ZStartDig), a, wxPG_RECURSE);
-    m_PGParam->HideProperty(GetRow(ZStartAna), !a, wxPG_RECURSE);
+    HideRow(ZStartDig, a);
+    HideRow(ZStartAna, !a);
 
     MarkAdresse(m_Bus.m_Eingaenge, d);
 }
@@ -452,28 +313,17 @@ r700KnxAusDlg::~r700KnxAusDlg() = default;
 void r700KnxAusDlg::AppendRows()
 {
     m_EinVarRows->AppendTo(*m_PGParam);
-    auto kat = [this](const wxString& label, const wxString& name) {
-        m_PGParam->Append(new wxPropertyCategory(label, name));
-    };
-    auto wert = [](const wxString& label) { return new WertProperty(label, label, wxString()); };
-    auto wahl = [](const wxString& label) { return new WertEnumProperty(label, label); };
-    kat(_("Allgemein"), "Allgemeinkategorie");
-    AddZeile(wahl(_("Typ")));
-    kat(_("Gruppenadresse"), "Gruppenadressekategorie");
-    AddZeile(wert(_("Hauptgruppe")));
-    AddZeile(wert(_("Mittelgruppe")));
-    AddZeile(wert(_("Untergruppe")));
-    kat(wxString(), "Leerkategorie");
-    AddZeile(wahl(_("Datenpunkttyp")));
-    AddZeile(wert(_("Teiler")));
-    AddZeile(wert(_("Faktor")));
-    kat(_("Sendebedingungen"), "Sendebedingungen");
-    AddZeile(wert(_("bei Änderung >")));
-    AddZeile(wahl(_("bei Änderung")));
-    AddZeile(wert(_("Blockierzeit")));
-    AddZeile(wahl(_("Im Intervall senden")));
-    AddZeile(wert(_("Intervallzeit")));
-    AddZeile(wahl(_("Lesen erlaubt")));
+    AddAdresse("Allgemeinkategorie");
+    AddWahl(_("Datenpunkttyp"));
+    AddWert(_("Teiler"));
+    AddWert(_("Faktor"));
+    Kategorie(_("Sendebedingungen"), "Sendebedingungen");
+    AddWert(_("bei Änderung >"));
+    AddWahl(_("bei Änderung"));
+    AddWert(_("Blockierzeit"));
+    AddWahl(_("Im Intervall senden"));
+    AddWert(_("Intervallzeit"));
+    AddWahl(_("Lesen erlaubt"));
     m_PGParam->Bind(wxEVT_PG_CHANGED, &r700KnxAusDlg::OnPropertyChanged, this);
 }
 
@@ -530,8 +380,8 @@ void r700KnxAusDlg::UpdatePropStates()
         Inhalt(z, c && an);
     Inhalt(ZSendDig, c && dig);
     Inhalt(ZIvzt, c && a.m_IntervallSenden.GetWert() == 1);
-    m_PGParam->HideProperty(GetRow(ZSendDig), an, wxPG_RECURSE);
-    m_PGParam->HideProperty(GetRow(ZSendAna), dig, wxPG_RECURSE);
+    HideRow(ZSendDig, an);
+    HideRow(ZSendAna, dig);
 
     MarkAdresse(m_Bus.m_Ausgaenge, c);
 }

@@ -1,47 +1,110 @@
-// The edits of the KNX channel elements through their dialogs.
+// The edits of the bus channel elements through their dialogs.
+#include "Rgl700/bus/DataCANDlg.h"
 #include "Rgl700/bus/DataKNXDlg.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/elements/ZocoBefehl.h"
 #include "Rgl700/elements/ZocoBusKanal.h"
 #include "Rgl700/elements/ZocoEdit.h"
 
+#include <functional>
+#include <utility>
+
 namespace
 {
 
-// The dialog D of a KNX element E; only a controller with a KNX bus opens
-// one.
-template <class D, class E> bool r700EditKnx(E& editCopy)
+// The bus the command takes, filled by the dialog.
+template <class B> std::unique_ptr<B> BusEditNeu()
+{
+    return std::make_unique<B>(nullptr);
+}
+
+template <> std::unique_ptr<r700CANBus> BusEditNeu<r700CANBus>()
+{
+    return std::make_unique<r700CANBus>(nullptr, 1, wxString());
+}
+
+// The dialog D of a bus element E whose controller has the bus B (busVon);
+// laden fills the dialog for the element, nehmen takes the edited bus and
+// gives the edit copy its new channel (the element's own unless
+// zuweisen); the command C swaps both.
+template <class D, class E, class B, class C>
+bool BusEdit(E& editCopy, const B* (ReglerQ9::*busVon)() const, std::function<bool(D&, ReglerQ9*, E&)> laden,
+             std::function<bool(D&, B&, E& element, E& kopie, bool zuweisen)> nehmen)
 {
     r700ZocoEditSchritte schritte;
-    schritte.create = [](wxWindow* parent, Zoco& element) -> std::unique_ptr<r700DataDlg> {
+    schritte.create = [busVon, laden](wxWindow* parent, Zoco& element) -> std::unique_ptr<r700DataDlg> {
         auto* regler = dynamic_cast<ReglerQ9*>(element.GetRegler());
-        if (!regler || !regler->GetKnx())
+        if (!regler || !(std::as_const(*regler).*busVon)())
             return nullptr;
         auto dlg = std::make_unique<D>(parent);
-        dlg->SetKnx(regler, element.GetNum());
+        if (!laden(*dlg, regler, static_cast<E&>(element)))
+            return nullptr;
         return dlg;
     };
-    schritte.change = [](r700DataDlg& dlg, Zoco& element, Zoco& kopie, bool zuweisen) -> d2aCommand* {
-        auto neu = std::make_unique<r700KnxBus>(nullptr);
-        int nr = 0;
-        if (!static_cast<D&>(dlg).GetKnx(*neu, nr))
+    schritte.change = [nehmen](r700DataDlg& dlg, Zoco& element, Zoco& kopie, bool zuweisen) -> d2aCommand* {
+        std::unique_ptr<B> neu = BusEditNeu<B>();
+        if (!nehmen(static_cast<D&>(dlg), *neu, static_cast<E&>(element), static_cast<E&>(kopie), zuweisen))
             return nullptr;
-        if (!zuweisen)
-            nr = element.GetNum();
-        static_cast<E&>(kopie).SetBusKanal(*neu, nr);
-        return new d2aCommand_r700ZocoKNX(static_cast<E*>(&element), static_cast<E*>(&kopie), neu.release());
+        return new C(static_cast<E*>(&element), static_cast<E*>(&kopie), neu.release());
     };
     return r700EditZoco(editCopy, schritte);
 }
 
+// Elements whose number alone names the channel.
+template <class D, class E, class B, class C>
+bool BusEditNr(E& editCopy, const B* (ReglerQ9::*busVon)() const, bool (D::*setzen)(ReglerQ9*, int),
+               bool (D::*holen)(B&, int&))
+{
+    return BusEdit<D, E, B, C>(
+        editCopy, busVon, [setzen](D& dlg, ReglerQ9* regler, E& element) { return (dlg.*setzen)(regler, element.GetNum()); },
+        [holen](D& dlg, B& bus, E& element, E& kopie, bool zuweisen) {
+            int nr = 0;
+            if (!(dlg.*holen)(bus, nr))
+                return false;
+            kopie.SetBusKanal(bus, zuweisen ? nr : element.GetNum());
+            return true;
+        });
+}
+
+// The CAN elements: signal kind and number name the channel.
+template <class D, class E> bool CANEdit(E& editCopy)
+{
+    return BusEdit<D, E, r700CANBus, d2aCommand_r700ZocoCAN>(
+        editCopy, &ReglerQ9::GetCANBus,
+        [](D& dlg, ReglerQ9* regler, E& element) { return dlg.SetCAN(regler, element.GetNum(), element.GetNWTyp()); },
+        [](D& dlg, r700CANBus& bus, E& element, E& kopie, bool zuweisen) {
+            int nr = 0;
+            r700NWTyp typ("typ", r700NWEinAus::Unbenutzt);
+            if (!dlg.GetCAN(bus, nr, typ))
+                return false;
+            if (zuweisen)
+                kopie.SetBusKanal(bus, nr, typ.GetWert());
+            else
+                kopie.SetBusKanal(bus, element.GetNum(), element.GetNWTyp().GetWert());
+            return true;
+        });
+}
+
 } // namespace
+
+bool r700ZocoCANEingang::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return CANEdit<r700CANEinDlg>(*this);
+}
+
+bool r700ZocoCANAusgang::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return CANEdit<r700CANAusDlg>(*this);
+}
 
 bool r700ZocoKnxEingang::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700EditKnx<r700KnxEinDlg>(*this);
+    return BusEditNr<r700KnxEinDlg, r700ZocoKnxEingang, r700KnxBus, d2aCommand_r700ZocoKNX>(
+        *this, &ReglerQ9::GetKnx, &r700KnxDlgBase::SetKnx, &r700KnxDlgBase::GetKnx);
 }
 
 bool r700ZocoKnxAusgang::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700EditKnx<r700KnxAusDlg>(*this);
+    return BusEditNr<r700KnxAusDlg, r700ZocoKnxAusgang, r700KnxBus, d2aCommand_r700ZocoKNX>(
+        *this, &ReglerQ9::GetKnx, &r700KnxDlgBase::SetKnx, &r700KnxDlgBase::GetKnx);
 }

@@ -1,0 +1,64 @@
+// Driving a bus channel dialog as the user does: a grid row changed (the
+// grid's change event follows), a choice row set by its label, the channel
+// or kind choice switched, and the background of a row.
+#pragma once
+
+#include "Rgl700/bus/DataBusDlg.h"
+#include "Rgl700/values/DataWertProperty.h"
+#include "common/ZOComboBox.h"
+
+#include <wx/propgrid/propgrid.h>
+
+#include <gtest/gtest.h>
+
+namespace rgltest
+{
+
+inline void AendereRow(wxPropertyGrid& grid, wxPGProperty* row, const wxVariant& value)
+{
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(grid.ChangePropertyValue(row, value)) << row->GetName();
+    wxPropertyGridEvent event(wxEVT_PG_CHANGED, ID_R700_MODUL_PARAM_GRID);
+    event.SetEventObject(&grid);
+    event.SetProperty(row);
+    grid.GetEventHandler()->ProcessEvent(event);
+}
+
+inline void WaehleRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& text)
+{
+    ASSERT_TRUE(row);
+    const int index = row->GetChoices().Index(text);
+    ASSERT_NE(index, wxNOT_FOUND) << text;
+    AendereRow(grid, row, long(index));
+}
+
+inline void Aendere(r700BusDlg& dlg, size_t zeile, const wxVariant& value)
+{
+    AendereRow(*dlg.GetPGParam(), dlg.GetRow(zeile), value);
+}
+
+inline void Waehle(r700BusDlg& dlg, size_t zeile, const wxString& text)
+{
+    WaehleRow(*dlg.GetPGParam(), dlg.GetRow(zeile), text);
+}
+
+// A selection in a combo box of the dialog, with the event it sends.
+inline void WaehleCombo(ZOComboBox& box, int index, int id)
+{
+    box.SetSelection(index);
+    wxCommandEvent event(wxEVT_COMBOBOX, id);
+    event.SetEventObject(&box);
+    box.GetEventHandler()->ProcessEvent(event);
+}
+
+inline void Zeige(r700BusDlg& dlg, int index)
+{
+    WaehleCombo(*dlg.GetNrChoice(), index, ID_R700_BUS_NR);
+}
+
+inline bool IstGelb(const r700BusDlg& dlg, size_t zeile)
+{
+    return dlg.GetRow(zeile)->GetCell(1).GetBgCol() == wxColour(255, 250, 150);
+}
+
+} // namespace rgltest
