@@ -113,8 +113,10 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-// Swaps the controller's user designations with the list it owns; it holds
-// the controller by a counted reference, never its list by a plain pointer.
+// Swaps the controller's user designations with the list it owns. It lives
+// in the history of the controller's own drawing, so it does not count the
+// controller (that would make a ring keeping both alive for good); a
+// controller gone leaves the command without effect.
 class d2aCommand_r500BenDefBez : public d2aCommand
 {
 public:
@@ -128,6 +130,6 @@ public:
 private:
     bool Tausche();
 
-    d2aSmrtPtr<RGL500> m_Regler;
+    d2aAutoZeroPtr<RGL500> m_Regler;
     std::unique_ptr<r500BenDefBezListe> m_Neu;
 };

@@ -315,7 +315,8 @@ d2aCommand_r500BenDefBez::~d2aCommand_r500BenDefBez() = default;
 bool d2aCommand_r500BenDefBez::Tausche()
 {
     RGL500* regler = m_Regler.Get();
-    wxCHECK_MSG(regler, false, "d2aCommand_r500BenDefBez: no controller");
+    if (!regler)
+        return false;
     regler->m_BenDefBez.Swap(*m_Neu);
     // The owner stays the controller; the command's list keeps the other texts.
     regler->m_BenDefBez.SetRegler(regler);

@@ -134,6 +134,12 @@ TEST(r500BenDefBez, CommandSwapsUndoablyAndMarksTheController)
     EXPECT_EQ(rgl->m_BenDefBez.GetText(4), " 4 - - - - -");
     cp->Redo();
     EXPECT_EQ(rgl->m_BenDefBez.GetText(4), "Neu");
+
+    // The command stays in the controller's own history: letting the
+    // controller go must still free it.
+    d2aAutoZeroPtr<RGL500> watch = rgl.Get();
+    rgl = nullptr;
+    EXPECT_FALSE(watch);
 }
 
 } // namespace
