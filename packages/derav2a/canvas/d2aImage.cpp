@@ -246,7 +246,7 @@ void d2aImage::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMod
     if (!m_filename.empty())
         LoadNamedFile(in);
     else
-        LoadEmbedded(in.GetAttributeValue("filedata"));
+        LoadEmbedded(in.GetAttributeUtf8("filedata"));
 }
 
 void d2aImage::LoadNamedFile(const d2aIOHandlerXmlSerIn& in)
@@ -260,9 +260,12 @@ void d2aImage::LoadNamedFile(const d2aIOHandlerXmlSerIn& in)
                                        m_filename);
 }
 
-void d2aImage::LoadEmbedded(const wxString& data)
+void d2aImage::LoadEmbedded(std::string_view base64)
 {
-    const wxMemoryBuffer bytes = wxBase64Decode(data, wxBase64DecodeMode_Strict);
+    // Decoded straight from the file's text: a wide copy of megabytes of
+    // Base64 would cost more than decoding it.
+    const wxMemoryBuffer bytes =
+        base64.empty() ? wxMemoryBuffer() : wxBase64Decode(base64.data(), base64.size(), wxBase64DecodeMode_Strict);
     wxImage read;
     if (bytes.GetDataLen() > 0)
         read = d2aImageFiles::Decode(bytes.GetData(), bytes.GetDataLen(), m_type, &m_type);

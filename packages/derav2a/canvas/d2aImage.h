@@ -9,6 +9,7 @@
 #include <wx/image.h>
 
 #include <cstdint>
+#include <string_view>
 
 class d2aImage : public d2aCanvasObject
 {
@@ -80,7 +81,7 @@ private:
     void LoadNamedFile(const d2aIOHandlerXmlSerIn& in);
     // The embedded pixels; a black image of the object's size when they
     // are missing or cannot be read.
-    void LoadEmbedded(const wxString& data);
+    void LoadEmbedded(std::string_view base64);
 
     static bool RegisterIds();
     static const bool sm_idsRegistered;

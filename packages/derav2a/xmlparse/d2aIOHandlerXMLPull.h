@@ -10,6 +10,7 @@
 #include <derav2a/xmlparse/d2aXMLTag.h>
 
 #include <deque>
+#include <string_view>
 #include <type_traits>
 
 class d2aIOHandlerXMLException
@@ -67,6 +68,14 @@ public:
     // text that is no number or does not fit the type gives the default.
     bool HasAttribute(d2aXMLName name) const;
     wxString GetAttributeValue(d2aXMLName name, const wxString& defaultValue = wxString()) const;
+    // The attribute's text as the file holds it (UTF-8), empty when absent;
+    // valid until the next event. Spares the wide copy for long values that
+    // are ASCII anyway, such as Base64 data.
+    std::string_view GetAttributeUtf8(d2aXMLName name) const
+    {
+        const std::string* text = StartTag().FindAttribute(name);
+        return text ? std::string_view(*text) : std::string_view();
+    }
     bool GetAttributeValueBool(d2aXMLName name, bool defaultValue = false) const;
     int GetAttributeValueInt(d2aXMLName name, int defaultValue = 0) const;
     int64_t GetAttributeValueLongLong(d2aXMLName name, int64_t defaultValue = 0) const;
