@@ -1,9 +1,15 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/dialog.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/utils.h>
 
 #include <clocale>
+#include <cstdlib>
 
 namespace pelkotest {
 
@@ -85,6 +91,7 @@ int ModalAnswers::Enter(wxDialog* dialog)
     if (title.empty() && dialog)
         title = wxString(dialog->GetClassInfo()->GetClassName()).utf8_string();
     m_titles.push_back(title);
+    SaveDialogShot(dialog);
     if (m_answers.empty()) {
         ADD_FAILURE() << "modal dialog \"" << title << "\" shown with no answer prepared";
         return wxID_CANCEL;
@@ -95,6 +102,38 @@ int ModalAnswers::Enter(wxDialog* dialog)
 }
 
 void ModalAnswers::Exit(wxDialog*) {}
+
+// With PELKO_DIALOG_SHOTS naming a folder, every answered dialog is shown for
+// a moment and photographed there, so that a developer can look at what the
+// tests drive without clicking through the program.
+void ModalAnswers::SaveDialogShot(wxDialog* dialog)
+{
+    const char* folder = std::getenv("PELKO_DIALOG_SHOTS");
+    if (!dialog || !folder || !*folder)
+        return;
+    dialog->Show();
+    dialog->Raise();
+    for (int i = 0; i < 20; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    const wxRect rect = dialog->GetScreenRect();
+    wxBitmap shot(rect.GetWidth(), rect.GetHeight());
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetX(), rect.GetY());
+    }
+    dialog->Hide();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    wxString name = test ? wxString::Format("%s.%s-%zu", test->test_suite_name(), test->name(), m_shown)
+                         : wxString::Format("dialog-%zu", m_shown);
+    name.Replace("/", "_");
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    shot.SaveFile(wxFileName(folder, name, "png").GetFullPath(), wxBITMAP_TYPE_PNG);
+}
 
 std::string DataDir()
 {

@@ -96,6 +96,8 @@ protected:
     void Exit(wxDialog* dialog) override;
 
 private:
+    void SaveDialogShot(wxDialog* dialog);
+
     std::deque<Answer> m_answers;
     std::vector<std::string> m_titles;
     size_t m_shown = 0;
