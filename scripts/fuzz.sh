@@ -28,9 +28,9 @@ fi
 
 seconds=${1:-60}
 shift || true
-targets=(fuzz_object_xml fuzz_dat fuzz_settings fuzz_translation_memory fuzz_layers fuzz_drawing fuzz_image fuzz_rgl700_records
-         fuzz_rgl700_funktionen fuzz_rgl700_funk_xml fuzz_element_pins fuzz_vexa_area fuzz_controller fuzz_rgl700_dat
-         fuzz_rgl700_elements fuzz_dnd_info fuzz_sim_link)
+# Every target the build declares, so that a new one is fuzzed without a
+# second list to keep.
+mapfile -t targets < <(sed -n 's/^pelko_fuzz_target(\([a-z0-9_]*\).*/\1/p' fuzz/CMakeLists.txt)
 if (($#)); then targets=("$@"); fi
 PELKO_FUZZ=1 bash scripts/install-deps.sh
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link -fno-omit-frame-pointer"
