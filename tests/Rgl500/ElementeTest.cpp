@@ -3,6 +3,7 @@
 // one undo step (OK), a change that keeps the element's number (the second
 // accepting button) and no trace (Cancel).
 #include "../model/ElementPinsSupport.h"
+#include "R500ElementSupport.h"
 #include "Rgl500/DataAusgangDlg.h"
 #include "Rgl500/DataBezBox.h"
 #include "Rgl500/DataEingangDlg.h"
@@ -24,29 +25,7 @@ using pelkotest::ModalAnswers;
 namespace
 {
 
-struct R500Elemente : ::testing::Test {
-    d2aSmrtPtr<RGL500> rgl = new RGL500(0, 0, "R", true);
-
-    template <class T> T* Platziere(int nr)
-    {
-        ZoInitConnectionRules();
-        auto* element = new T(true);
-        element->SetRegler(rgl.Get());
-        element->SetNum(nr);
-        rgl->GetDrawing()->GetRootObject()->Append(element);
-        element->SetModified();
-        element->Update(d2aCanvasObject::UpdateAll);
-        return element;
-    }
-
-    // Double-clicks the element: the edit runs on a copy whose original it is.
-    template <class T> bool Bearbeite(T* element)
-    {
-        d2aSmrtPtr<T> kopie(static_cast<T*>(element->Clone(d2aCanvasObject::CloneSetOriginal)));
-        return kopie->DoStartEdit(0, 0);
-    }
-
-    d2aCanvasCommandProcessor* Processor() { return rgl->GetDrawing()->GetCanvasCommandProcessor(); }
+struct R500Elemente : r500test::ElementFixture {
 };
 
 TEST_F(R500Elemente, TextsAndLongDesignations)
@@ -85,7 +64,8 @@ TEST_F(R500Elemente, DrawnIntoABuffer)
     EXPECT_TRUE(HasColour(bild, 235, 13, 250, 17, black)) << "the pin stub";
     EXPECT_TRUE(HasColour(bild, 20, 3, 30, 30, blue)) << "the number";
     EXPECT_TRUE(HasColour(bild, 60, 8, 150, 22, black)) << "the designation";
-    EXPECT_TRUE(elementtest::Like(elementtest::At(bild, 100, 35), wxColour(255, 255, 255))) << "below the box";
+    EXPECT_TRUE(elementtest::Like(elementtest::At(bild, 100, 35), wxColour(255, 255, 255)))
+        << "below the box";
 
     auto* mischer = Platziere<r500ZocoAusMischer>(8);
     const wxImage misch = elementtest::DrawOnWhite(mischer, 300, 0.1);
