@@ -146,11 +146,14 @@ TEST_F(R500Netzwerk, Documentation)
     };
     const std::string alle = doku(false);
     const std::string ohne = doku(true);
-    for (const char* teil : {"DIGITALE AUSGANGSVARIABLE", "Ausgang 16", "SENDEBEDINGUNGEN", "Analog Ausg. 13..16",
+    for (const char* teil : {"DIGITALE AUSGANGSVARIABLE", "Ausgang 2:", "SENDEBEDINGUNGEN", "Analog Ausg. 13..16",
                              "bei Änderung >", "DIGITALE EINGANGSVARIABLE", "TIMEOUTS", "Analog Eing. 13..16"}) {
         EXPECT_NE(alle.find(teil), std::string::npos) << teil;
         EXPECT_NE(ohne.find(teil), std::string::npos) << teil;
     }
+    EXPECT_NE(alle.find("Ausgang 16:"), std::string::npos);
+    EXPECT_EQ(ohne.find("Ausgang 16:"), std::string::npos) << "outputs without a source left out";
+    EXPECT_FALSE(r500EinVar::OhneUnbenutzte) << "the switch of the input variables is restored";
     EXPECT_NE(alle.find("Eingang 1:\n"), std::string::npos);
     EXPECT_EQ(ohne.find("Eingang 1:\n"), std::string::npos) << "unlinked inputs left out";
     EXPECT_NE(ohne.find("Eingang 2:\n"), std::string::npos);

@@ -100,13 +100,15 @@ private:
 // Puts edited device settings into the controller: control settings, the
 // network values "Knot", "FgNW" and "Auto" and the greeting. Do and Undo
 // exchange the new and the old state, and each also stores that state's
-// expert code in the settings as the code of new controllers.
+// expert code in the settings as the code of new controllers. It lives in
+// the history of the controller's own drawing, so it does not count the
+// controller (a ring would keep both alive); a controller gone leaves the
+// command without effect.
 class d2aCommand_r500Geraet : public d2aCommand
 {
 public:
     static const d2aCommandId& CommandId();
-    // The controller is held by a counted reference; the old state is the
-    // controller's now.
+    // The old state is the controller's now.
     d2aCommand_r500Geraet(RGL500* regler, const r500KontrollFunk& kf, const r500Wert& knot,
                           const r500WertAusEin& fgnw, const r500WertNeinJa& autoOp,
                           const r500Begruessung& bgs);
@@ -128,7 +130,7 @@ private:
     };
     bool Setze(const Zustand& z);
 
-    d2aSmrtPtr<RGL500> m_Regler;
+    d2aAutoZeroPtr<RGL500> m_Regler;
     Zustand m_Alt;
     Zustand m_Neu;
 };

@@ -33,8 +33,10 @@ void d2aCommand_r500Geraet::SetExpCode(const r500KontrollFunk& kf)
 
 bool d2aCommand_r500Geraet::Setze(const Zustand& z)
 {
-    wxCHECK_MSG(m_Regler, false, "regler");
-    RGL500& regler = *m_Regler;
+    RGL500* const vorhanden = m_Regler.Get();
+    if (!vorhanden)
+        return false;
+    RGL500& regler = *vorhanden;
     regler.m_KontrollFunk = z.kf;
     SetExpCode(z.kf);
     regler.m_Netzwerk.m_Knoten = z.knot;

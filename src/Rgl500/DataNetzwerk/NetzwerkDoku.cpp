@@ -30,6 +30,10 @@ void r500Netzwerk::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
     r500NWDokuTrenner(doku);
     doku.SetAlign(true, true);
 
+    // Leaving out the unlinked inputs leaves out the outputs without a
+    // source as well.
+    const bool ohneVorher = r500EinVar::OhneUnbenutzte;
+    r500EinVar::OhneUnbenutzte = ohneVorher || ohneUnbenutzte;
     for (uint8_t kind : {r500NWTyp::Digital, r500NWTyp::Analog}) {
         doku.AddHeading(0, r500NWDokuGross(kind == r500NWTyp::Digital ? "Digitale Ausgangsvariable"
                                                                       : "Analoge Ausgangsvariable"),
@@ -42,6 +46,7 @@ void r500Netzwerk::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
             kopie.ZuText(doku);
         }
     }
+    r500EinVar::OhneUnbenutzte = ohneVorher;
 
     doku.SetAlign(true, false);
     doku.AddHeading(0, r500NWDokuGross("Sendebedingungen"), true);

@@ -213,6 +213,12 @@ TEST_F(R500GeraetDlg, OkIsOneUndoStepWithTheExpertCode)
     EXPECT_EQ(ConfigPelko::Get()->m_rgl500ExpCode, 395);
     EXPECT_TRUE(Processor()->CanUndo());
     EXPECT_EQ(answers.Shown(), 3u);
+
+    // The command stays in the controller's own history: letting the
+    // controller go must still free it.
+    d2aAutoZeroPtr<RGL500> watch = rgl.Get();
+    rgl = nullptr;
+    EXPECT_FALSE(watch);
 }
 
 } // namespace
