@@ -11,6 +11,7 @@
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/wupdlock.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r500FunkUeberDlg, wxDialog);
 
@@ -156,6 +157,9 @@ bool r500FunkUeberDlg::Get(r500FunkUeber& ueber) const
 
 void r500FunkUeberDlg::FillParaTree()
 {
+    // One redraw for the whole tree: a full controller lists over a
+    // thousand values.
+    const wxWindowUpdateLocker sperre(m_ParaTree);
     m_ParaTree->DeleteAllItems();
     const wxTreeItemId root = m_ParaTree->AddRoot(wxGetTranslation("Alle Elemente"));
     const RGL500* regler = m_Arbeit->GetRegler();
