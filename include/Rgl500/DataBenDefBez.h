@@ -45,7 +45,7 @@ public:
 
     int GetNr() const { return m_Nr; }
     const wxString& GetText() const { return m_Text; }
-    void SetText(const wxString& text) { m_Text = text; }
+    void SetText(const wxString& text);
     bool IsStandard() const { return m_Text == m_Default; }
 
 private:
@@ -53,6 +53,12 @@ private:
     int m_Nr;
     wxString m_Default;
     wxString m_Text;
+    // The text's image record, kept with the text: writing copies it.
+    std::array<char, Groesse> m_Bytes{};
+    // Whether reading m_Bytes gives m_Text back (no character the
+    // controller lacks, at most 12): then reading the same bytes again
+    // leaves the text as it is.
+    bool m_BytesSindText = false;
 };
 
 class r500BenDefBezListe

@@ -10,6 +10,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -160,10 +161,23 @@ public:
     void LoadImBereich(d2aIOHandlerXMLPull& reader);
 
     void SetTyp(int skala, int einheit, uint8_t min1, uint8_t max1, uint8_t min2 = 0, uint8_t max2 = 0);
-    void SetTyp(const r500Wert& vorlage);
+    void SetTyp(const r500Wert& vorlage)
+    {
+        SetTyp(vorlage.m_Skala, vorlage.m_Einheit, vorlage.m_Min1, vorlage.m_Max1, vorlage.m_Min2,
+               vorlage.m_Max2);
+    }
     // Stores raw forced into the allowed ranges.
-    void SetWertImBereich(uint8_t raw);
-    bool IstImBereich(uint8_t raw) const;
+    void SetWertImBereich(uint8_t raw)
+    {
+        if (IstImBereich(raw))
+            m_Wert = raw;
+        else
+            m_Wert = raw > m_Max1 ? m_Max1 : m_Min1;
+    }
+    bool IstImBereich(uint8_t raw) const
+    {
+        return (raw >= m_Min1 && raw <= m_Max1) || (m_Min2 != m_Max2 && raw >= m_Min2 && raw <= m_Max2);
+    }
     void SetVeraenderlich(bool on) { m_Veraenderlich = on; }
     void SetNullIstAus(bool on) { m_NullIstAus = on; }
 
@@ -183,6 +197,11 @@ protected:
     void LoadWert(d2aIOHandlerXMLPull& reader, bool geprueft);
     // "erlaubt a bis b" or "... oder c bis d" for the read messages.
     wxString BereichsMeldung(const char* eins, const char* zwei, int first, int last, uint8_t v) const;
+    // The rare paths of reading and typing, kept out of the inline ones.
+    void MeldeByte(DatEeprom& ctx, const char* pos, uint8_t b) const;
+    void MeldeBits(DatEeprom& ctx, const char* pos, int first, int last, uint8_t v) const;
+    static void TypFest();
+    void NeuerTyp(int skala, int einheit, uint8_t min1, uint8_t max1, uint8_t min2, uint8_t max2);
 
     wxString m_XmlName;
     uint8_t m_Wert = 0;
@@ -197,6 +216,62 @@ protected:
     bool m_NullIstAus = false;
     bool m_TypGesetzt = false;
 };
+
+// Reading an image runs these for every value of every record, mostly
+// with types and values already in place: they stay inline and leave the
+// messages and the type change to the out-of-line helpers.
+[[gnu::always_inline]] inline void r500Wert::SetTyp(int skala, int einheit, uint8_t min1, uint8_t max1,
+                                                    uint8_t min2, uint8_t max2)
+{
+    if (m_TypGesetzt && !m_Veraenderlich)
+        TypFest();
+    m_TypGesetzt = true;
+    const bool inAltemBereich2 = m_Min2 < m_Max2 && m_Wert >= m_Min2 && m_Wert <= m_Max2;
+    if (inAltemBereich2)
+        m_Wert = min2 < max2 ? std::max(std::min(m_Wert, max2), min2) : min1;
+    else
+        m_Wert = std::max(std::min(m_Wert, max1), min1);
+    if (skala != m_Skala || einheit != m_Einheit || min1 != m_Min1 || max1 != m_Max1 || min2 != m_Min2 ||
+        max2 != m_Max2)
+        NeuerTyp(skala, einheit, min1, max1, min2, max2);
+}
+
+[[gnu::always_inline]] inline void r500Wert::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const uint8_t b = uint8_t(*pos);
+    if (IstImBereich(b))
+        m_Wert = b;
+    else
+        MeldeByte(ctx, pos, b);
+    ++pos;
+}
+
+[[gnu::always_inline]] inline void r500Wert::LiesEepromBits(DatEeprom& ctx, const char* pos, int first,
+                                                            int last)
+{
+    if (first < 0 || last > 7 || first > last) {
+        MeldeBits(ctx, nullptr, first, last, 0);
+        return;
+    }
+    const uint8_t v = uint8_t((uint8_t(*pos) >> first) & ((1u << (last - first + 1)) - 1));
+    if (IstImBereich(v))
+        m_Wert = v;
+    else
+        MeldeBits(ctx, pos, first, last, v);
+}
+
+// Bits first..last of the byte at pos as DatEeprom::ReadBits reads them
+// (out of min..max: reported, min), without a call while the value fits.
+uint8_t r500LiesBitsGemeldet(DatEeprom& ctx, const char* pos, int first, int last, uint8_t min, uint8_t max);
+inline uint8_t r500LiesBits(DatEeprom& ctx, const char* pos, int first, int last, uint8_t min, uint8_t max)
+{
+    if (first >= 0 && first <= last && last <= 7) {
+        const uint8_t v = uint8_t((uint8_t(*pos) >> first) & (0xFFu >> (7 - (last - first))));
+        if (v >= min && v <= max)
+            return v;
+    }
+    return r500LiesBitsGemeldet(ctx, pos, first, last, min, max);
+}
 
 // A label table of an enumerated value: German message ids, translated when
 // shown.

@@ -20,16 +20,18 @@ namespace
 {
 
 const char* const r500AusTypTexte[] = {"unbenutzt", "Digital", "Analog"};
-const char* const r500AusDigTypTexte[] = {"unbenutzt", "Schaltausgang", "Drehzahlreg.", "Mischer", "Datenleitung"};
+const char* const r500AusDigTypTexte[] = {"unbenutzt", "Schaltausgang", "Drehzahlreg.", "Mischer",
+                                          "Datenleitung"};
 const char* const r500AusWellePhaseTexte[] = {"Wellenpaket", "Phasenansch."};
 const char* const r500AusAnaModusTexte[] = {"PWM", "0-10V"};
 const char* const r500AusGruppeTexte[] = {"unbenutzt", "Digital", "Analog", "Mischer"};
 
 const char* const r500AusAllgemein[] = {
-    "RIV500:------------", "RIV500:Pumpe-Hzkr",   "RIV500:Pumpe-Solar", "RIV500:Ladepumpe",    "RIV500:Ladep.SP.",
-    "RIV500:Ladep.WW.",    "RIV500:Ventil",       "RIV500:Vent.Solar",  "RIV500:Vent.HzRL",    "RIV500:Ventil-WW",
-    "RIV500:Anf.Kessel",   "RIV500:Anf.Brenner",  "RIV500:Anf.Wärmep.", "RIV500:Pumpe-Zirku",  "RIV500:Schichtvent.",
-    "RIV500:Rücklaufanh.", "RIV500:Filterpumpe",  "RIV500:Pumpe",       "RIV500:WW-Pumpe"};
+    "RIV500:------------", "RIV500:Pumpe-Hzkr",  "RIV500:Pumpe-Solar",  "RIV500:Ladepumpe",
+    "RIV500:Ladep.SP.",    "RIV500:Ladep.WW.",   "RIV500:Ventil",       "RIV500:Vent.Solar",
+    "RIV500:Vent.HzRL",    "RIV500:Ventil-WW",   "RIV500:Anf.Kessel",   "RIV500:Anf.Brenner",
+    "RIV500:Anf.Wärmep.",  "RIV500:Pumpe-Zirku", "RIV500:Schichtvent.", "RIV500:Rücklaufanh.",
+    "RIV500:Filterpumpe",  "RIV500:Pumpe",       "RIV500:WW-Pumpe"};
 const char* const r500AusKlima[] = {"RIV500:------------", "RIV500:Ventilator", "RIV500:Klappe"};
 const char* const r500AusMischer[] = {"RIV500:------------", "RIV500:Misch.Hzkr", "RIV500:Misch.RLAnh."};
 const char* const r500AusDatenleitung[] = {"RIV500:------------", "RIV500:Datenleitung"};
@@ -41,10 +43,10 @@ const char* const r500AusGruppenDaten[] = {"Allgemein"};
 const wxArrayString& AusListe(const char* const* keys)
 {
     static const r500TextTabelle tabellen[] = {
-        {r500AusAllgemein, r500TextTabelle::Prefixed},   {r500AusKlima, r500TextTabelle::Prefixed},
-        {r500AusMischer, r500TextTabelle::Prefixed},     {r500AusDatenleitung, r500TextTabelle::Prefixed},
-        {r500AusUnbenutzt, r500TextTabelle::Prefixed},   {r500AusGruppenSchalt, r500TextTabelle::Plain},
-        {r500AusGruppenZwei, r500TextTabelle::Plain},    {r500AusGruppenDaten, r500TextTabelle::Plain}};
+        {r500AusAllgemein, r500TextTabelle::Prefixed}, {r500AusKlima, r500TextTabelle::Prefixed},
+        {r500AusMischer, r500TextTabelle::Prefixed},   {r500AusDatenleitung, r500TextTabelle::Prefixed},
+        {r500AusUnbenutzt, r500TextTabelle::Prefixed}, {r500AusGruppenSchalt, r500TextTabelle::Plain},
+        {r500AusGruppenZwei, r500TextTabelle::Plain},  {r500AusGruppenDaten, r500TextTabelle::Plain}};
     for (const r500TextTabelle& t : tabellen)
         if (t.Keys() == keys)
             return t.Get();
@@ -92,10 +94,11 @@ r500AusGruppe::r500AusGruppe(uint8_t wert) : r500WertEnum(wxString(), wert, Labe
 // ---------------------------------------------------------------- r500Ausgang
 
 r500Ausgang::r500Ausgang(RGL500* regler, int nr, uint8_t typ)
-    : m_Regler(regler), m_AusTyp(typ), m_Nr(nr), m_Mgrs1("mgrs1", 0, 7, 0, 0, 99), m_Mgrs2("mgrs2", 100, 7, 0, 1, 100),
-      m_Pgrs1("pgrs1", 0, 2, 20, 0, 200), m_Pgrs2("pgrs2", 200, 2, 20, 0, 200), m_Spg("spg", 200, 2, 20, 0, 200),
-      m_Verz("verz", 0, 14, 9, 0, 127), m_Nachlauf("nl", 0, 14, 9, 0, 127), m_Laufzeit("lz", 92, 14, 9, 0, 127),
-      m_RglE("rgl_e"), m_NetzwSx("sx")
+    : m_Regler(regler), m_AusTyp(typ), m_Nr(nr), m_Mgrs1("mgrs1", 0, 7, 0, 0, 99),
+      m_Mgrs2("mgrs2", 100, 7, 0, 1, 100), m_Pgrs1("pgrs1", 0, 2, 20, 0, 200),
+      m_Pgrs2("pgrs2", 200, 2, 20, 0, 200), m_Spg("spg", 200, 2, 20, 0, 200),
+      m_Verz("verz", 0, 14, 9, 0, 127), m_Nachlauf("nl", 0, 14, 9, 0, 127),
+      m_Laufzeit("lz", 92, 14, 9, 0, 127), m_RglE("rgl_e"), m_NetzwSx("sx")
 {
     for (r500Wert* w : {&m_Pgrs1, &m_Pgrs2, &m_Spg})
         w->SetVeraenderlich(true);
@@ -299,25 +302,31 @@ wxString r500Ausgang::GetKurzText() const
 
 void r500Ausgang::SchreibEeprom(char*& pos) const
 {
-    const char* start = pos;
+    // Bytes through a local pointer: a store through pos would make the
+    // compiler reload it after every byte.
+    char* out = pos;
     if (IsAnalog()) {
-        for (const r500Wert* w : {&m_Mgrs1, &m_Mgrs2, &m_Pgrs1, &m_Pgrs2, &m_Spg})
-            w->SchreibEeprom(pos);
-        *pos++ = char(m_AnaModus.GetWert() ? 0xFF : 0xFD);
-        pos = const_cast<char*>(start) + Groesse;
+        out[0] = char(m_Mgrs1.GetWert());
+        out[1] = char(m_Mgrs2.GetWert());
+        out[2] = char(m_Pgrs1.GetWert());
+        out[3] = char(m_Pgrs2.GetWert());
+        out[4] = char(m_Spg.GetWert());
+        out[5] = char(m_AnaModus.GetWert() ? 0xFF : 0xFD);
+        pos = out + Groesse;
     } else if (IsDigital()) {
         const uint8_t modus = m_DigTyp.GetWert();
-        pos[0] = char((modus & 0x0F) | 0x20 | (m_WellePhase.GetWert() ? 0x40 : 0) | 0x80);
-        pos[1] = char(m_Verz.GetWert());
-        pos[2] = char(modus == r500AusDigTyp::Mischer ? m_Laufzeit.GetWert() : m_Nachlauf.GetWert());
+        out[0] = char((modus & 0x0F) | 0x20 | (m_WellePhase.GetWert() ? 0x40 : 0) | 0x80);
+        out[1] = char(m_Verz.GetWert());
+        out[2] = char(modus == r500AusDigTyp::Mischer ? m_Laufzeit.GetWert() : m_Nachlauf.GetWert());
         int nr = m_BezNr;
         if (nr == 0 && modus != r500AusDigTyp::Unbenutzt)
             nr = int(GetBezListeAnz(m_BezGrp));
-        pos[3] = char(uint8_t(nr * 10 + m_BezIdx - 9));
-        pos[4] = char((m_BezGrp & 0x0F) | 0x30 | (m_RglE.GetWert() ? 0 : 0x40) | (m_NetzwSx.GetWert() ? 0 : 0x80));
-        pos += Groesse;
+        out[3] = char(uint8_t(nr * 10 + m_BezIdx - 9));
+        out[4] =
+            char((m_BezGrp & 0x0F) | 0x30 | (m_RglE.GetWert() ? 0 : 0x40) | (m_NetzwSx.GetWert() ? 0 : 0x80));
+        pos = out + Groesse;
     }
-    wxASSERT_MSG(pos - start == Groesse, "r500Ausgang::SchreibEeprom: pos - start == 0x10");
+    wxASSERT_MSG(pos - out == Groesse, "r500Ausgang::SchreibEeprom: pos - start == 0x10");
 }
 
 void r500Ausgang::LiesEeprom(DatEeprom& ctx, const char*& pos)
@@ -329,7 +338,7 @@ void r500Ausgang::LiesEeprom(DatEeprom& ctx, const char*& pos)
             const char* p = pos;
             for (r500Wert* w : {&m_Mgrs1, &m_Mgrs2, &m_Pgrs1, &m_Pgrs2, &m_Spg})
                 w->LiesEeprom(ctx, p);
-            SetAnaModus(ctx.ReadBits(pos + 5, 1, 1, 0, 1));
+            SetAnaModus(r500LiesBits(ctx, pos + 5, 1, 1, 0, 1));
         }
         pos = start + Groesse;
     } else if (IsDigital()) {
@@ -338,7 +347,8 @@ void r500Ausgang::LiesEeprom(DatEeprom& ctx, const char*& pos)
         // and the output is read as unused.
         const uint8_t modus = m_DigTyp.GetWert();
         if (!((m_Moeglich >> modus) & 1u)) {
-            ctx.AddErrorAt(pos, wxString::Format(ZOTr("Ausgang %d kann Modus %d nicht haben"), m_Nr, int(modus)));
+            ctx.AddErrorAt(pos,
+                           wxString::Format(ZOTr("Ausgang %d kann Modus %d nicht haben"), m_Nr, int(modus)));
             m_DigTyp.SetWert(0);
         }
         m_WellePhase.LiesEepromBits(ctx, pos, 6, 6);
@@ -348,7 +358,7 @@ void r500Ausgang::LiesEeprom(DatEeprom& ctx, const char*& pos)
         const uint8_t b = uint8_t(uint8_t(pos[3]) + 9);
         m_BezNr = b / 10;
         m_BezIdx = b % 10;
-        m_BezGrp = ctx.ReadBits(pos + 4, 0, 3, 0, 3);
+        m_BezGrp = r500LiesBits(ctx, pos + 4, 0, 3, 0, 3);
         m_RglE.SetWert(1 - ((uint8_t(pos[4]) >> 6) & 1));
         m_NetzwSx.SetWert(1 - ((uint8_t(pos[4]) >> 7) & 1));
         BezInBereich();
@@ -371,13 +381,14 @@ void r500Ausgang::Save(d2aIOHandlerXMLWrite& writer) const
     SaveBez(writer);
     m_AusTyp.SaveAttr(writer);
     if (IsAnalog())
-        for (const r500Wert* w : {&m_Mgrs1, &m_Mgrs2, &m_Pgrs1, &m_Pgrs2, &m_Spg,
-                                  static_cast<const r500Wert*>(&m_AnaModus)})
+        for (const r500Wert* w :
+             {&m_Mgrs1, &m_Mgrs2, &m_Pgrs1, &m_Pgrs2, &m_Spg, static_cast<const r500Wert*>(&m_AnaModus)})
             w->SaveAttr(writer);
     else
-        for (const r500Wert* w : {static_cast<const r500Wert*>(&m_DigTyp), static_cast<const r500Wert*>(&m_WellePhase),
-                                  &m_Verz, &m_Nachlauf, &m_Laufzeit, static_cast<const r500Wert*>(&m_RglE),
-                                  static_cast<const r500Wert*>(&m_NetzwSx)})
+        for (const r500Wert* w :
+             {static_cast<const r500Wert*>(&m_DigTyp), static_cast<const r500Wert*>(&m_WellePhase), &m_Verz,
+              &m_Nachlauf, &m_Laufzeit, static_cast<const r500Wert*>(&m_RglE),
+              static_cast<const r500Wert*>(&m_NetzwSx)})
             w->SaveAttr(writer);
     writer.WriteEndAttributes(true);
 }
@@ -396,13 +407,14 @@ void r500Ausgang::Load(d2aIOHandlerXMLPull& reader)
     if (typ != m_AusTyp)
         wxLogWarning(ZOTr("Ausgang %d: Typ %d ist hier nicht möglich."), m_Nr, int(typ.GetWert()));
     if (IsAnalog()) {
-        for (r500Wert* w : {&m_Mgrs1, &m_Mgrs2, &m_Pgrs1, &m_Pgrs2, &m_Spg, static_cast<r500Wert*>(&m_AnaModus)})
+        for (r500Wert* w :
+             {&m_Mgrs1, &m_Mgrs2, &m_Pgrs1, &m_Pgrs2, &m_Spg, static_cast<r500Wert*>(&m_AnaModus)})
             w->LoadAttr(reader);
         SetAnaModus(m_AnaModus.GetWert());
     } else {
-        for (r500Wert* w : {static_cast<r500Wert*>(&m_DigTyp), static_cast<r500Wert*>(&m_WellePhase), &m_Verz,
-                            &m_Nachlauf, &m_Laufzeit, static_cast<r500Wert*>(&m_RglE),
-                            static_cast<r500Wert*>(&m_NetzwSx)})
+        for (r500Wert* w :
+             {static_cast<r500Wert*>(&m_DigTyp), static_cast<r500Wert*>(&m_WellePhase), &m_Verz, &m_Nachlauf,
+              &m_Laufzeit, static_cast<r500Wert*>(&m_RglE), static_cast<r500Wert*>(&m_NetzwSx)})
             w->LoadAttr(reader);
         if (!((m_Moeglich >> m_DigTyp.GetWert()) & 1u)) {
             wxLogWarning(ZOTr("Ausgang %d kann Modus %d nicht haben"), m_Nr, int(m_DigTyp.GetWert()));
@@ -439,7 +451,8 @@ void r500Ausgang::ZuText(DokuTextFile& doku) const
     doku.AddValue(0, wxGetTranslation("Typ"), m_DigTyp.GetText());
     if (modus >= r500AusDigTyp::Schalt && modus <= r500AusDigTyp::Datenleitung) {
         const wxArrayString gruppen = GetBezGruppen();
-        doku.AddValue(0, wxGetTranslation("Bez.-Gruppe"), m_BezGrp < gruppen.size() ? gruppen[m_BezGrp] : wxString());
+        doku.AddValue(0, wxGetTranslation("Bez.-Gruppe"),
+                      m_BezGrp < gruppen.size() ? gruppen[m_BezGrp] : wxString());
         doku.AddValue(0, wxGetTranslation("Bezeichnung"), GetBez());
     }
     switch (modus) {

@@ -17,6 +17,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstring>
 
 // ---------------------------------------------------------------- character set
 
@@ -67,8 +68,23 @@ wxUniChar r500Zeichensatz::VonByte(uint8_t b)
 // ---------------------------------------------------------------- r500BenDefBez
 
 r500BenDefBez::r500BenDefBez(int nr, const wxString& text)
-    : m_XmlKey(wxString::Format("bdb%d", nr)), m_Nr(nr), m_Default(text), m_Text(text)
+    : m_XmlKey(wxString::Format("bdb%d", nr)), m_Nr(nr), m_Default(text)
 {
+    SetText(text);
+}
+
+void r500BenDefBez::SetText(const wxString& text)
+{
+    m_Text = text;
+    const wchar_t* zeichen = m_Text.wc_str();
+    const size_t n = std::min(m_Text.length(), size_t(r500Zeichensatz::MaxLaenge));
+    m_BytesSindText = m_Text.length() <= r500Zeichensatz::MaxLaenge;
+    for (size_t i = 0; i < n; ++i) {
+        const wxUniChar c(zeichen[i]);
+        m_Bytes[i] = char(r500Zeichensatz::ZuByte(c));
+        m_BytesSindText = m_BytesSindText && r500Zeichensatz::VonByte(uint8_t(m_Bytes[i])) == c;
+    }
+    std::fill(m_Bytes.begin() + std::ptrdiff_t(n), m_Bytes.end(), char(0x01));
 }
 
 void r500BenDefBez::Save(d2aIOHandlerXMLWrite& writer) const
@@ -95,7 +111,7 @@ void r500BenDefBez::Load(d2aIOHandlerXMLPull& reader)
         sauber << (r500Zeichensatz::IstErlaubt(c) ? c : wxUniChar(' '));
     if (sauber != text)
         wxLogWarning(ZOTr("Benutzerdefinierte Bezeichnung %d: \"%s\" wird zu \"%s\"."), m_Nr, text, sauber);
-    m_Text = sauber;
+    SetText(sauber);
     reader.Next();
     reader.Require(END_TAG, "bdb");
     reader.Next();
@@ -103,19 +119,17 @@ void r500BenDefBez::Load(d2aIOHandlerXMLPull& reader)
 
 void r500BenDefBez::SchreibEeprom(char*& pos) const
 {
-    const char* start = pos;
     wxASSERT_MSG(m_Text.length() < 13, "r500BenDefBez::SchreibEeprom: m_Text.length() < 13");
-    size_t i = 0;
-    for (wxString::const_iterator it = m_Text.begin(); it != m_Text.end() && i < r500Zeichensatz::MaxLaenge;
-         ++it, ++i)
-        *pos++ = char(r500Zeichensatz::ZuByte(*it));
-    for (; i < size_t(Groesse); ++i)
-        *pos++ = 0x01;
-    wxASSERT_MSG(pos - start == Groesse, "r500BenDefBez::SchreibEeprom: pos - start == 0x0D");
+    std::memcpy(pos, m_Bytes.data(), m_Bytes.size());
+    pos += Groesse;
 }
 
 void r500BenDefBez::LiesEeprom(DatEeprom&, const char*& pos)
 {
+    if (m_BytesSindText && std::memcmp(pos, m_Bytes.data(), m_Bytes.size()) == 0) {
+        pos += Groesse;
+        return;
+    }
     // Decoded into a fixed buffer first, so that the text is made once.
     wchar_t zeichen[r500Zeichensatz::MaxLaenge];
     size_t n = 0;
@@ -127,7 +141,7 @@ void r500BenDefBez::LiesEeprom(DatEeprom&, const char*& pos)
             zeichen[n] = wchar_t(r500Zeichensatz::VonByte(b).GetValue());
         }
     if (m_Text.length() != n || !std::equal(zeichen, zeichen + n, m_Text.wc_str()))
-        m_Text.assign(zeichen, n);
+        SetText(wxString(zeichen, n));
     pos += Groesse;
 }
 

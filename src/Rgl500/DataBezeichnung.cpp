@@ -81,11 +81,13 @@ size_t r500Bezeichnung::GetBezListeAnz(size_t grp) const
 bool r500Bezeichnung::BezInBereich()
 {
     bool geaendert = false;
-    if (m_BezGrp != 0 && GetBezListeAnz(m_BezGrp) == 0) {
+    size_t anz = GetBezListeAnz(m_BezGrp);
+    if (m_BezGrp != 0 && anz == 0) {
         m_BezGrp = 0;
         geaendert = true;
+        anz = GetBezListeAnz(0);
     }
-    if (m_BezNr >= GetBezListeAnz(m_BezGrp)) {
+    if (m_BezNr >= anz) {
         geaendert = geaendert || m_BezNr != 0;
         m_BezNr = 0;
     }

@@ -473,21 +473,22 @@ uint8_t r500Eingang::BezByte() const
 
 void r500Eingang::SchreibEeprom(char*& pos) const
 {
+    char* out = pos;
     const uint8_t typ = m_Typ.GetWert();
     const uint8_t mg = m_Messgr.GetWert();
     const uint8_t mgCode = typ == r500EinTyp::Impuls ? uint8_t(((int(mg) - 5) % 3 + 3) % 3) : mg;
-    pos[0] = char((typ & 0x0F) | ((mgCode & 0x0F) << 4));
+    out[0] = char((typ & 0x0F) | ((mgCode & 0x0F) << 4));
     if (typ == r500EinTyp::Impuls)
-        pos[1] = char(mg == r500EinMessgr::Impuls ? m_Teiler.GetWert() : m_Quotient.GetWert());
+        out[1] = char(mg == r500EinMessgr::Impuls ? m_Teiler.GetWert() : m_Quotient.GetWert());
     else
-        pos[1] = char((m_SensorTyp.GetWert() & 0x1F) | ((m_Prozgr.GetWert() & 7) << 5));
-    pos[2] = char(m_Mittelwert.GetWert());
-    pos[3] = char(BezByte());
-    pos[4] = char((m_BezGrp & 7) | (m_SensorCheck.GetWert() ? 0x80 : 0));
-    pos[5] = char(IstTemperaturSolar() ? m_SensorKorr.GetWert() : m_Mgrs1.GetWert());
-    pos[6] = char(m_Mgrs2.GetWert());
-    pos[7] = char((m_Pgrs1.GetWert() & 0x0F) | ((m_Pgrs2.GetWert() & 0x0F) << 4));
-    pos += Groesse;
+        out[1] = char((m_SensorTyp.GetWert() & 0x1F) | ((m_Prozgr.GetWert() & 7) << 5));
+    out[2] = char(m_Mittelwert.GetWert());
+    out[3] = char(BezByte());
+    out[4] = char((m_BezGrp & 7) | (m_SensorCheck.GetWert() ? 0x80 : 0));
+    out[5] = char(IstTemperaturSolar() ? m_SensorKorr.GetWert() : m_Mgrs1.GetWert());
+    out[6] = char(m_Mgrs2.GetWert());
+    out[7] = char((m_Pgrs1.GetWert() & 0x0F) | ((m_Pgrs2.GetWert() & 0x0F) << 4));
+    pos = out + Groesse;
 }
 
 void r500Eingang::LiesEeprom(DatEeprom& ctx, const char*& pos)
@@ -499,21 +500,24 @@ void r500Eingang::LiesEeprom(DatEeprom& ctx, const char*& pos)
     uint8_t maxTyp = 0;
     while (maxTyp < r500EinTyp::Impuls && CanTyp(uint8_t(maxTyp + 1)))
         ++maxTyp;
-    SetTyp(ctx.ReadBits(pos, 0, 3, 0, maxTyp));
+    SetTyp(r500LiesBits(ctx, pos, 0, 3, 0, maxTyp));
     const uint8_t typ = m_Typ.GetWert();
     const uint8_t bits = uint8_t(uint8_t(pos[0]) >> 4);
     if (typ == r500EinTyp::Analog || typ == r500EinTyp::Impuls) {
         const uint8_t mg = typ == r500EinTyp::Analog ? bits : uint8_t((bits + 2) % 3 + 6);
-        if (CanMessgr(mg))
-            SetMessgr(mg);
-        else
+        // The type has just set its default quantity; setting it again
+        // would change nothing.
+        if (CanMessgr(mg)) {
+            if (mg != m_Messgr.GetWert())
+                SetMessgr(mg);
+        } else
             // The quantity keeps the default its type gave it.
             ctx.AddErrorAt(pos, wxString::Format(ZOTr("Eingang %d hat Messgröße %d"), m_Nr, int(mg)));
     }
     const char* b1 = pos + 1;
     if (typ == r500EinTyp::Impuls) {
+        // The quantity has set process quantity 0 already.
         m_SensorTyp.SetWert(0);
-        SetProzgr(0);
         const bool teiler = m_Messgr.GetWert() == r500EinMessgr::Impuls;
         r500Wert& gelesen = teiler ? m_Teiler : m_Quotient;
         r500Wert& anderer = teiler ? m_Quotient : m_Teiler;
@@ -521,7 +525,10 @@ void r500Eingang::LiesEeprom(DatEeprom& ctx, const char*& pos)
         anderer.SetWertImBereich(uint8_t(pos[1]));
     } else if (typ == r500EinTyp::Analog) {
         m_SensorTyp.LiesEepromBits(ctx, b1, 0, 4);
-        SetProzgr(ctx.ReadBits(b1, 5, 7, 0, 7));
+        // The quantity has set process quantity 0 already.
+        const uint8_t pg = r500LiesBits(ctx, b1, 5, 7, 0, 7);
+        if (pg != m_Prozgr.GetWert())
+            SetProzgr(pg);
         m_Quotient.SetWertImBereich(0);
         m_Teiler.SetWertImBereich(0);
     }
@@ -530,7 +537,7 @@ void r500Eingang::LiesEeprom(DatEeprom& ctx, const char*& pos)
     const uint8_t b = uint8_t(uint8_t(pos[3]) + 9);
     m_BezNr = b / 10;
     m_BezIdx = b % 10;
-    m_BezGrp = ctx.ReadBits(pos + 4, 0, 3, 0, 6);
+    m_BezGrp = r500LiesBits(ctx, pos + 4, 0, 3, 0, 6);
     m_SensorCheck.SetWert(uint8_t(pos[4]) >> 7);
     const char* b5 = pos + 5;
     m_Mgrs1.LiesEeprom(ctx, b5);

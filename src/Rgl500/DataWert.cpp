@@ -126,8 +126,9 @@ wxString r500SkalaLinZeit::GetText(uint8_t raw) const
 const r500Skala& r500Skalen::Get(int index)
 {
     static const r500SkalaLinear enumSkala(1.0, "%.0f Enum");
-    static const r500SkalaLinear l001(0.01, "%1.2f"), l005(0.05, "%1.2f"), l01(0.1, "%1.1f"), l05(0.5, "%1.1f"),
-        l1(1.0, "%1.0f"), l5(5.0, "%1.0f"), l10(10.0, "%1.0f"), l50(50.0, "%1.0f"), l100(100.0, "%1.0f");
+    static const r500SkalaLinear l001(0.01, "%1.2f"), l005(0.05, "%1.2f"), l01(0.1, "%1.1f"),
+        l05(0.5, "%1.1f"), l1(1.0, "%1.0f"), l5(5.0, "%1.0f"), l10(10.0, "%1.0f"), l50(50.0, "%1.0f"),
+        l100(100.0, "%1.0f");
     static const r500SkalaHexadecimal hex;
     static const r500SkalaLinearDiff diff(1.0, "%1.0f");
     static const r500SkalaNonLinTemp temp;
@@ -136,7 +137,8 @@ const r500Skala& r500Skalen::Get(int index)
     static const r500SkalaLinZeit zeit;
     static const r500SkalaBereichM50P200 m50;
     static const std::array<const r500Skala*, Anzahl> skalen = {
-        &enumSkala, &l001, &l005, &l01, &l05, &l1, &l5, &l10, &l50, &l100, &hex, &diff, &temp, &nlDiff, &dauer, &zeit, &m50};
+        &enumSkala, &l001, &l005, &l01,  &l05,    &l1,    &l5,   &l10, &l50,
+        &l100,      &hex,  &diff, &temp, &nlDiff, &dauer, &zeit, &m50};
     if (index < 0 || index >= Anzahl) {
         wxFAIL_MSG(wxString::Format("r500Skalen::Get: scale %d", index));
         return l1;
@@ -150,8 +152,9 @@ namespace
 {
 
 const char* const r500EinheitenLabels[r500Einheiten::Anzahl] = {
-    "",      "[%]",    "[°C]",  "[K]",   "[Uhr]",  "[Tage]", "[Std]", "[Min]", "[Sek]",   "[NLDauer]", "[kWh]", "[MWh]",
-    "[kW]",  "[W/m²]", "[l/h]", "[km/h]", "[bar]", "[Imp]",  "[l/Imp]", "[Hz]", "[V]",     "[mA]",      "[kΩ]"};
+    "",      "[%]",       "[°C]",    "[K]",   "[Uhr]", "[Tage]", "[Std]", "[Min]",
+    "[Sek]", "[NLDauer]", "[kWh]",   "[MWh]", "[kW]",  "[W/m²]", "[l/h]", "[km/h]",
+    "[bar]", "[Imp]",     "[l/Imp]", "[Hz]",  "[V]",   "[mA]",   "[kΩ]"};
 
 std::array<wxString, r500Einheiten::Anzahl>& r500EinheitenTexte()
 {
@@ -159,7 +162,8 @@ std::array<wxString, r500Einheiten::Anzahl>& r500EinheitenTexte()
     return texte;
 }
 
-ZO_SPRACH_SCHRITT_MODULE(r500EinheitenModule, ZoSprachSetup::RangEinheiten, "r500Einheiten", r500Einheiten::Init)
+ZO_SPRACH_SCHRITT_MODULE(r500EinheitenModule, ZoSprachSetup::RangEinheiten, "r500Einheiten",
+                         r500Einheiten::Init)
 
 } // namespace
 
@@ -186,8 +190,8 @@ r500Wert::r500Wert() = default;
 
 r500Wert::r500Wert(const wxString& name, uint8_t wert, int skala, int einheit, uint8_t min1, uint8_t max1,
                    uint8_t min2, uint8_t max2)
-    : m_XmlName(name), m_Wert(wert), m_Skala(skala), m_Einheit(einheit), m_Min1(min1), m_Max1(max1), m_Min2(min2),
-      m_Max2(max2), m_TypGesetzt(true)
+    : m_XmlName(name), m_Wert(wert), m_Skala(skala), m_Einheit(einheit), m_Min1(min1), m_Max1(max1),
+      m_Min2(min2), m_Max2(max2), m_TypGesetzt(true)
 {
 }
 
@@ -283,33 +287,13 @@ int r500Wert::WertToIndex() const
     return uint8_t(m_Wert - m_Min2);
 }
 
-bool r500Wert::IstImBereich(uint8_t raw) const
+void r500Wert::TypFest()
 {
-    return (raw >= m_Min1 && raw <= m_Max1) || (m_Min2 != m_Max2 && raw >= m_Min2 && raw <= m_Max2);
+    wxFAIL_COND_MSG("GetVeraenderlich()", "r500Wert::SetTyp: the type of a fixed value changes");
 }
 
-void r500Wert::SetWertImBereich(uint8_t raw)
+void r500Wert::NeuerTyp(int skala, int einheit, uint8_t min1, uint8_t max1, uint8_t min2, uint8_t max2)
 {
-    if (IstImBereich(raw))
-        m_Wert = raw;
-    else
-        m_Wert = raw > m_Max1 ? m_Max1 : m_Min1;
-}
-
-void r500Wert::SetTyp(int skala, int einheit, uint8_t min1, uint8_t max1, uint8_t min2, uint8_t max2)
-{
-    if (!m_TypGesetzt)
-        m_TypGesetzt = true;
-    else if (!m_Veraenderlich)
-        wxFAIL_COND_MSG("GetVeraenderlich()", "r500Wert::SetTyp: the type of a fixed value changes");
-    const bool inAltemBereich2 = m_Min2 < m_Max2 && m_Wert >= m_Min2 && m_Wert <= m_Max2;
-    if (inAltemBereich2) {
-        if (min2 < max2)
-            m_Wert = std::max(std::min(m_Wert, max2), min2);
-        else
-            m_Wert = min1;
-    } else
-        m_Wert = std::max(std::min(m_Wert, max1), min1);
     m_Skala = skala;
     m_Einheit = einheit;
     m_Min1 = min1;
@@ -319,17 +303,13 @@ void r500Wert::SetTyp(int skala, int einheit, uint8_t min1, uint8_t max1, uint8_
     m_Auswahl.clear();
 }
 
-void r500Wert::SetTyp(const r500Wert& vorlage)
-{
-    SetTyp(vorlage.m_Skala, vorlage.m_Einheit, vorlage.m_Min1, vorlage.m_Max1, vorlage.m_Min2, vorlage.m_Max2);
-}
-
 wxString r500Wert::BereichsMeldung(const char* eins, const char* zwei, int first, int last, uint8_t v) const
 {
     const bool bits = first >= 0;
     if (m_Min2 != m_Max2) {
         const wxString format = wxGetTranslation(zwei);
-        return bits ? wxString::Format(format, first, last, int(v), int(m_Min1), int(m_Max1), int(m_Min2), int(m_Max2))
+        return bits ? wxString::Format(format, first, last, int(v), int(m_Min1), int(m_Max1), int(m_Min2),
+                                       int(m_Max2))
                     : wxString::Format(format, int(v), int(m_Min1), int(m_Max1), int(m_Min2), int(m_Max2));
     }
     const wxString format = wxGetTranslation(eins);
@@ -337,30 +317,26 @@ wxString r500Wert::BereichsMeldung(const char* eins, const char* zwei, int first
                 : wxString::Format(format, int(v), int(m_Min1), int(m_Max1));
 }
 
-void r500Wert::LiesEeprom(DatEeprom& ctx, const char*& pos)
+void r500Wert::MeldeByte(DatEeprom& ctx, const char* pos, uint8_t b) const
 {
-    const uint8_t b = uint8_t(*pos);
-    if (IstImBereich(b))
-        m_Wert = b;
-    else
-        ctx.AddErrorAt(pos, BereichsMeldung("Byte hat Wert %d, erlaubt %d bis %d",
-                                            "Byte hat Wert %d, erlaubt %d bis %d oder %d bis %d", -1, -1, b));
-    ++pos;
+    ctx.AddErrorAt(pos, BereichsMeldung("Byte hat Wert %d, erlaubt %d bis %d",
+                                        "Byte hat Wert %d, erlaubt %d bis %d oder %d bis %d", -1, -1, b));
 }
 
-void r500Wert::LiesEepromBits(DatEeprom& ctx, const char* pos, int first, int last)
+void r500Wert::MeldeBits(DatEeprom& ctx, const char* pos, int first, int last, uint8_t v) const
 {
-    if (first < 0 || last > 7 || first > last) {
+    if (!pos) {
         wxFAIL_MSG(wxString::Format("r500Wert::LiesEepromBits: bits %d-%d", first, last));
         return;
     }
-    const uint8_t v = uint8_t((uint8_t(*pos) >> first) & ((1u << (last - first + 1)) - 1));
-    if (IstImBereich(v))
-        m_Wert = v;
-    else
-        ctx.AddErrorAt(pos, BereichsMeldung("Bits %d-%d haben Wert %d, erlaubt %d bis %d",
-                                            "Bits %d-%d haben Wert %d, erlaubt %d bis %d oder %d bis %d", first,
-                                            last, v));
+    ctx.AddErrorAt(pos, BereichsMeldung("Bits %d-%d haben Wert %d, erlaubt %d bis %d",
+                                        "Bits %d-%d haben Wert %d, erlaubt %d bis %d oder %d bis %d", first,
+                                        last, v));
+}
+
+uint8_t r500LiesBitsGemeldet(DatEeprom& ctx, const char* pos, int first, int last, uint8_t min, uint8_t max)
+{
+    return ctx.ReadBits(pos, first, last, min, max);
 }
 
 void r500Wert::SchreibEeprom(char*& pos) const
@@ -392,8 +368,9 @@ void r500Wert::LoadWert(d2aIOHandlerXMLPull& reader, bool geprueft)
     reader.Require(START_TAG, "wert");
     const wxString xml = reader.RequireAttributeValue("name");
     if (xml != m_XmlName)
-        wxFAIL_COND_MSG("xml == m_XmlName",
-                        wxString::Format("r500Wert::Load: element '%s' loaded into value '%s'", xml, m_XmlName));
+        wxFAIL_COND_MSG(
+            "xml == m_XmlName",
+            wxString::Format("r500Wert::Load: element '%s' loaded into value '%s'", xml, m_XmlName));
     const int32_t val = reader.GetAttributeValueNumber<int32_t>("val", 0);
     if (geprueft && (val < 0 || val > 255 || !IstImBereich(uint8_t(val))))
         wxLogWarning(ZOTr("Wert %d von \"%s\" ist ungültig, es gilt %d."), int(val), m_XmlName, int(m_Wert));
@@ -436,7 +413,8 @@ r500WertEnum::r500WertEnum(const wxString& name, uint8_t wert, const r500Labels&
 {
 }
 
-r500WertEnum::r500WertEnum(const wxString& name, uint8_t wert, const r500Labels& labels, uint8_t min1, uint8_t max1)
+r500WertEnum::r500WertEnum(const wxString& name, uint8_t wert, const r500Labels& labels, uint8_t min1,
+                           uint8_t max1)
     : r500Wert(name, wert, r500Skalen::Enum, 0, min1, max1), m_Labels(labels)
 {
 }

@@ -61,6 +61,30 @@ TEST(r500BenDefBez, RecordsInTheControllersCharacterSet)
     EXPECT_TRUE(r500Zeichensatz::IstErlaubt(wxString::FromUTF8("~ °äöü")));
 }
 
+// Reading the bytes a text writes gives the text the controller shows, also
+// where the text held before cannot be stored as it stands.
+TEST(r500BenDefBez, ReadingItsOwnBytesGivesTheControllersText)
+{
+    struct Case {
+        const char* vorher;
+        const char* gelesen;
+    } cases[] = {
+        {"Kessel°ü", "Kessel°ü"},
+        {"", ""},
+        {"ÄBC", " BC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vorher);
+        r500BenDefBez bdb(1, "x");
+        bdb.SetText(wxString::FromUTF8(c.vorher));
+        Image image(Bytes(bdb));
+        const char* pos = image.Start();
+        bdb.LiesEeprom(image.image, pos);
+        EXPECT_EQ(pos, image.Start() + 13);
+        EXPECT_EQ(bdb.GetText().utf8_string(), c.gelesen);
+    }
+}
+
 TEST(r500BenDefBez, ListBlockAndDefaults)
 {
     r500BenDefBezListe liste(nullptr, 16);
