@@ -342,6 +342,9 @@ void r500Ausgang::LiesEeprom(DatEeprom& ctx, const char*& pos)
         }
         pos = start + Groesse;
     } else if (IsDigital()) {
+        // The partner flag comes from the previous output just read, never
+        // from before: a partner is then reset as on a first read.
+        m_MischPartner = false;
         m_DigTyp.LiesEepromBits(ctx, pos, 0, 3);
         // A mode the output cannot drive (a mixer on output 4) is reported
         // and the output is read as unused.

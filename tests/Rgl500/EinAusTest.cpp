@@ -228,6 +228,22 @@ TEST_F(R500, MixerPartnersAndImpossibleModes)
     EXPECT_EQ(Aus(8).GetKurzText(), "A8/A9 - Misch.Hzkr");
     EXPECT_NE(r500test::Xml([&](auto& w) { Aus(9).Save(w); }), "");
 
+    // Read again, a partner whose own record holds a mode starts from its
+    // defaults as it did on the first read.
+    std::vector<uint8_t> eigen = Slot(Aus(9));
+    eigen[0] = 0xA1;
+    eigen[1] = 5;
+    for (int runde = 0; runde < 2; ++runde) {
+        Image acht(misch), neun(eigen);
+        pos = acht.Start();
+        Aus(8).LiesEeprom(acht.image, pos);
+        pos = neun.Start();
+        Aus(9).LiesEeprom(neun.image, pos);
+        EXPECT_TRUE(Aus(9).IsMischPartner()) << runde;
+        EXPECT_EQ(Aus(9).m_DigTyp.GetWert(), 0) << runde;
+        EXPECT_EQ(Aus(9).m_Verz.GetWert(), 0) << runde;
+    }
+
     // A mixer on output 4 is no mode output 4 has.
     Image vier(misch);
     pos = vier.Start();
