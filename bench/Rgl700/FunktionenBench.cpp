@@ -1,13 +1,16 @@
 // The function area of a full RGL700 image: 128 blocks of some 20 inputs,
-// 40 values and 10 outputs each. The write passes and the parameter read
-// pass against a memcpy of the same 128 KiB in the same run, with their
-// allocations; the definition read pass, which creates the blocks, with its
-// allocations per block.
+// 40 values and 10 outputs each, and 128 real blocks of the logic and
+// arithmetic types, or of the heat-demand types, in turn. The write passes
+// and the parameter read pass against a memcpy of the same 128 KiB in the
+// same run, with their allocations; the definition read pass, which creates
+// the blocks, with its allocations per block, the real blocks' against a
+// deep clone of the same blocks in the same run.
 #include "../../tests/Rgl700/Q9TestModell.h"
 #include "BenchSupport.h"
-#include "codec/DatEeprom.h"
-#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/Funktionen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "codec/DatEeprom.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +26,9 @@ constexpr uint32_t FunkBytes = AnzSlots * r700Funktion::FunkEepromSize;
 constexpr int FunkAnzEin = 20;
 constexpr int AnzWerte = 40;
 constexpr int AnzAus = 10;
-constexpr int BenchTyp = 11;
+// A type without a block class of its own; the test block gives it back
+// when the run ends.
+constexpr int BenchTyp = 6;
 
 class BenchFunk : public r700Funktion
 {
@@ -31,8 +36,9 @@ public:
     BenchFunk() : r700Funktion(BenchTyp)
     {
         for (int i = 1; i < FunkAnzEin; ++i)
-            m_Ein.emplace_back(this, i, wxString::Format("E%d", i), "Ein", true, r700EinVarTyp("", 2, U8), false,
-                               r700BenTyp("", 3, U8), Wert("T", i * 10, Einheit(1), {-500, 1500}, S32));
+            m_Ein.emplace_back(this, i, wxString::Format("E%d", i), "Ein", true, r700EinVarTyp("", 2, U8),
+                               false, r700BenTyp("", 3, U8),
+                               Wert("T", i * 10, Einheit(1), {-500, 1500}, S32));
         for (int i = 0; i < AnzWerte; ++i)
             m_Werte.emplace_back(wxString::Format("W%d", i), i, Einheit(1), WertRange{-1000, 1000}, S32);
         for (int i = 0; i < AnzAus; ++i)
@@ -105,25 +111,12 @@ private:
     std::deque<r700AusVar> m_Aus;
 };
 
-struct FunkVoll {
+// A controller's function area of 128 slots and the passes over it.
+struct FunkFlaeche {
     d2aSmrtPtr<rgltest::Q9TestModell> regler{new rgltest::Q9TestModell};
     r700Funktionen funks{regler.Get(), AnzSlots};
-    std::vector<d2aSmrtPtr<BenchFunk>> bloecke;
     DatEeprom image;
 
-    FunkVoll()
-    {
-        r700Funktion::RegistriereTyp(BenchTyp, [] { return static_cast<r700Funktion*>(new BenchFunk); });
-        image.Alloc(FunkBytes, 0);
-        for (int i = 0; i < AnzSlots; ++i) {
-            bloecke.emplace_back(new BenchFunk);
-            bloecke.back()->SetRegler(regler.Get());
-            bloecke.back()->r700Bezeichnung::SetBez(0, 1, i % 10);
-            funks.FunkAdded(bloecke.back().Get(), true);
-        }
-        SchreibDefs();
-        SchreibPar();
-    }
     void SchreibDefs()
     {
         char* pos = image.GetData();
@@ -146,7 +139,31 @@ struct FunkVoll {
     }
 };
 
-template <class F> void Messe(benchmark::State& state, FunkVoll& voll, F schritt)
+struct FunkVoll : FunkFlaeche {
+    std::vector<d2aSmrtPtr<BenchFunk>> bloecke;
+
+    r700Funktion::Erzeuger vorher = r700Funktion::GetErzeuger(BenchTyp);
+
+    FunkVoll()
+    {
+        r700Funktion::RegistriereTyp(BenchTyp, [] { return static_cast<r700Funktion*>(new BenchFunk); });
+        image.Alloc(FunkBytes, 0);
+        for (int i = 0; i < AnzSlots; ++i) {
+            bloecke.emplace_back(new BenchFunk);
+            bloecke.back()->SetRegler(regler.Get());
+            bloecke.back()->r700Bezeichnung::SetBez(0, 1, i % 10);
+            funks.FunkAdded(bloecke.back().Get(), true);
+        }
+        SchreibDefs();
+        SchreibPar();
+    }
+    ~FunkVoll() { r700Funktion::RegistriereTyp(BenchTyp, vorher); }
+    FunkVoll(const FunkVoll&) = delete;
+    FunkVoll& operator=(const FunkVoll&) = delete;
+
+};
+
+template <class V, class F> void Messe(benchmark::State& state, V& voll, F schritt)
 {
     long long allocs = 0;
     int64_t runden = 0;
@@ -191,8 +208,80 @@ void BM_FunktionenLiesDefs(benchmark::State& state)
     Messe(state, voll, [](FunkVoll& v) { v.LiesDefs(); });
 }
 
+// 128 real blocks of the given types in turn, made by the factory with their
+// pins, each with a designation and its first input fed where it may be.
+struct FunkMix : FunkFlaeche {
+    std::vector<d2aSmrtPtr<r700Funktion>> bloecke;
+
+    explicit FunkMix(const std::vector<int>& typen)
+    {
+        r700RegistriereFunktionen();
+        image.Alloc(FunkBytes, 0);
+        for (int i = 0; i < AnzSlots; ++i) {
+            bloecke.emplace_back(
+                r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", typen[size_t(i) % typen.size()])));
+            r700Funktion& funk = *bloecke.back();
+            funk.SetRegler(regler.Get());
+            funk.r700Bezeichnung::SetBez(0, 1, i % 10);
+            funks.FunkAdded(&funk, true);
+        }
+        SchreibDefs();
+        SchreibPar();
+    }
+    // Allocations of one deep clone of each block, released again, per block.
+    double KlonAllocsProBlock() const
+    {
+        const long long a0 = pelkobench::Allocations();
+        for (const d2aSmrtPtr<r700Funktion>& funk : bloecke)
+            d2aSmrtPtr<d2aObject> klon(funk->Clone(clone_deep));
+        return double(pelkobench::Allocations() - a0) / AnzSlots;
+    }
+};
+
+// The logic and arithmetic blocks; the heat-demand blocks.
+const std::vector<int> LogikTypen = {10, 11, 30, 31, 32, 33, 37, 38, 41};
+const std::vector<int> AnforderungTypen = {2, 3, 4, 5};
+
+void BM_BloeckeSchreibDefs(benchmark::State& state, const std::vector<int>& typen)
+{
+    FunkMix mix(typen);
+    Messe(state, mix, [](FunkMix& m) { m.SchreibDefs(); });
+}
+
+void BM_BloeckeSchreibPar(benchmark::State& state, const std::vector<int>& typen)
+{
+    FunkMix mix(typen);
+    Messe(state, mix, [](FunkMix& m) { m.SchreibPar(); });
+}
+
+void BM_BloeckeLiesPar(benchmark::State& state, const std::vector<int>& typen)
+{
+    FunkMix mix(typen);
+    Messe(state, mix, [](FunkMix& m) { m.LiesPar(); });
+}
+
+// Creates all 128 blocks; their allocations against a deep clone of the
+// same blocks, measured in the same run.
+void BM_BloeckeLiesDefs(benchmark::State& state, const std::vector<int>& typen)
+{
+    FunkMix mix(typen);
+    const double klon = mix.KlonAllocsProBlock();
+    mix.bloecke.clear();
+    Messe(state, mix, [](FunkMix& m) { m.LiesDefs(); });
+    state.counters["clone_allocs_per_block"] = klon;
+    state.counters["ratio_allocs_to_clone"] = state.counters["allocs_per_block"] / klon;
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, logik, LogikTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, logik, LogikTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesPar, logik, LogikTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, logik, LogikTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, anforderung, AnforderungTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, anforderung, AnforderungTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesPar, anforderung, AnforderungTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, anforderung, AnforderungTypen);
 BENCHMARK(BM_FunktionenSchreibDefs);
 BENCHMARK(BM_FunktionenSchreibPar);
 BENCHMARK(BM_FunktionenLiesPar);

@@ -157,4 +157,30 @@ template <class D, class F> bool Edit(F& funk, int code, std::function<void(D&)>
     return editCopy->DoStartEdit(0, 0);
 }
 
+// The block edited with OK pressed as the user presses it; antwort answers
+// a question the dialog asks (0: none may come). True when the edit was
+// taken.
+template <class F> bool OkGenommen(rgltest::DlgTestModell& regler, F& funk, int antwort)
+{
+    d2aSmrtPtr<F> editCopy(static_cast<F*>(funk.Clone(d2aCanvasObject::CloneSetOriginal)));
+    pelkotest::ModalAnswers answers;
+    answers.Then([](wxDialog* shown) {
+        shown->CallAfter([shown] {
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(shown);
+            shown->GetEventHandler()->ProcessEvent(ok);
+            if (shown->IsModal())
+                shown->EndModal(wxID_CANCEL);
+        });
+        return static_cast<int>(wxID_NONE);
+    });
+    if (antwort)
+        answers.Then(antwort);
+    EXPECT_TRUE(editCopy->DoStartEdit(0, 0));
+    EXPECT_EQ(answers.Remaining(), 0u);
+    const bool genommen = regler.Processor()->CanUndo();
+    regler.ClearCommands();
+    return genommen;
+}
+
 } // namespace funktest

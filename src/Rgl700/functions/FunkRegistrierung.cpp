@@ -1,4 +1,5 @@
 // The function block classes join the factory when the program starts.
+#include "Rgl700/FunkAnalog/FunkAnalog.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
@@ -9,6 +10,7 @@
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
+#include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/functions/FunkRahmen.h"
@@ -19,12 +21,14 @@ void r700RegistriereFunktionen()
 {
     r700FunkVergleich::Registriere();
     r700FunkLogik::Registriere();
+    r700FunkAnalog::Registriere();
     r700FunkStartStop::Registriere();
     r700FunkSkalier::Registriere();
     r700FunkMathematik::Registriere();
     r700FunkBereich::Registriere();
     r700FunkSampleHold::Registriere();
     r700FunkGradient::Registriere();
+    r700FunkStichtag::Registriere();
     r700FunkAnfHeiz::Registriere();
     r700FunkAnfWW::Registriere();
     r700FunkLadepumpe::Registriere();

@@ -114,32 +114,6 @@ TEST_F(FunkLogikTest, ElementDocumentationAndCountKeptOnLoad)
     EXPECT_NE(doku.find("Exklusiv Oder"), std::string::npos);
 }
 
-// The logic block edited with OK pressed as the user presses it; antwort
-// answers the question (0: none may come). True when the edit was taken.
-bool OkGenommen(rgltest::DlgTestModell& regler, r700FunkLogik& funk, int antwort)
-{
-    d2aSmrtPtr<r700FunkLogik> editCopy(
-        static_cast<r700FunkLogik*>(funk.Clone(d2aCanvasObject::CloneSetOriginal)));
-    pelkotest::ModalAnswers answers;
-    answers.Then([](wxDialog* shown) {
-        shown->CallAfter([shown] {
-            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-            ok.SetEventObject(shown);
-            shown->GetEventHandler()->ProcessEvent(ok);
-            if (shown->IsModal())
-                shown->EndModal(wxID_CANCEL);
-        });
-        return static_cast<int>(wxID_NONE);
-    });
-    if (antwort)
-        answers.Then(antwort);
-    EXPECT_TRUE(editCopy->DoStartEdit(0, 0));
-    EXPECT_EQ(answers.Remaining(), 0u);
-    const bool genommen = regler.Processor()->CanUndo();
-    regler.ClearCommands();
-    return genommen;
-}
-
 TEST_F(FunkLogikTest, OkAsksOnlyWhenAStandardDesignationNamesAnotherMode)
 {
     dlgRegler->GetBenDefBezListe()->SetText(3, "Halle");
@@ -154,7 +128,7 @@ TEST_F(FunkLogikTest, OkAsksOnlyWhenAStandardDesignationNamesAnotherMode)
         auto* funk = funktest::ImRegler<r700FunkLogik>(*dlgRegler);
         funk->r700Bezeichnung::SetBez(c.grp, c.nr, 0);
         funk->GetModus() = c.modus;
-        EXPECT_EQ(OkGenommen(*dlgRegler, *funk, c.antwort), c.genommen)
+        EXPECT_EQ(funktest::OkGenommen(*dlgRegler, *funk, c.antwort), c.genommen)
             << c.grp << " " << c.nr << " " << c.modus;
     }
 }

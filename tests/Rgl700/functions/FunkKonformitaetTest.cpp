@@ -5,6 +5,7 @@
 // classes, and the memory demand. A new block class adds its row to Bloecke.
 #include "FunkTestSupport.h"
 #include "ModulTestSupport.h"
+#include "Rgl700/FunkAnalog/FunkAnalog.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
@@ -15,6 +16,7 @@
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
+#include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/controller/Q9Image.h"
@@ -84,6 +86,26 @@ void AendereLogik(r700Funktion& funk)
     l.GetAnz() = 5;
     l.GetEingang(8).SetShowPin(true);
     l.GetEingang(2).SetInvers(true);
+}
+
+void AendereAnalog(r700Funktion& funk)
+{
+    auto& a = static_cast<r700FunkAnalog&>(funk);
+    r700WertFktGr prozent = a.GetFktGr();
+    prozent = 6;
+    a.SetFktGr(prozent);
+    a.GetModus() = 6;
+    a.GetAnz() = 4;
+    a.GetFilt() = 691199;
+    a.GetReset() = 1;
+    a.GetErg110() = 1;
+    a.GetMuxO() = -10000;
+    a.GetEFgAO() = 55;
+    a.GetOff(10) = -77;
+    a.GetVar(3).GetWert() = 455;
+    a.GetVarFg(2).SetShowPin(true);
+    a.GetVarFg(9).GetWert() = 0;
+    a.GetAV(7)->SetAusgang(1, true);
 }
 
 void AendereStartStop(r700Funktion& funk)
@@ -158,6 +180,19 @@ void AendereGradient(r700Funktion& funk)
     g.GetDiff().GetWert() = -45;
 }
 
+void AendereStichtag(r700Funktion& funk)
+{
+    auto& s = static_cast<r700FunkStichtag&>(funk);
+    s.GetModus() = 1;
+    s.GetFktGr() = 6;
+    s.GetMFkt() = 14;
+    s.GetOpAB() = 5;
+    s.GetOpBC() = 0;
+    s.GetOpCD() = 3;
+    s.GetRund() = 2;
+    s.GetEingang(3).GetWert() = -999999999;
+}
+
 // The heat-demand blocks: every parameter away from its default, the
 // switch-off temperature fed so that its own difference is in the record.
 void AendereAnfHeiz(r700Funktion& funk)
@@ -219,15 +254,28 @@ void AendereZirku(r700Funktion& funk)
     f.GetDVerm() = -80;
 }
 
+// Each variable's enable input (13 + k - 1) above the variable (3 + k - 1).
+std::vector<int32_t> AnalogPinFolge()
+{
+    std::vector<int32_t> folge = {0, 1, 2};
+    for (int32_t k = 1; k <= 10; ++k) {
+        folge.push_back(k + 12);
+        folge.push_back(k + 2);
+    }
+    return folge;
+}
+
 const Block Bloecke[] = {
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
     {"r700FunkLogik", 10, 13, 2, 153, 2, 10, AendereLogik},
+    {"r700FunkAnalog", 11, 23, 11, 330, 6, 13, AendereAnalog, {}, AnalogPinFolge(), 0},
     {"r700FunkBereich", 33, 12, 11, 183, 8, 18, AendereBereich},
     {"r700FunkStartStop", 30, 4, 2, 56, 0, 0, AendereStartStop, {{44, 48}}},
     {"r700FunkSkalier", 31, 9, 3, 122, 8, 18, AendereSkalier},
     {"r700FunkMathematik", 32, 9, 4, 121, 8, 18, AendereMathematik},
     {"r700FunkSampleHold", 37, 4, 1, 46, 0, 0, AendereSampleHold, {}, {}, -1},
     {"r700FunkGradient", 38, 4, 4, 61, 8, 18, AendereGradient, {}, {}, 1},
+    {"r700FunkStichtag", 41, 4, 1, 625, 6, 10, AendereStichtag, {}, {}, -1},
     {"r700FunkAnfHeiz", 2, 10, 8, 130, 7, 17, AendereAnfHeiz},
     {"r700FunkAnfWW", 3, 14, 7, 170, 8, 16, AendereAnfWW, {}, {}, 2},
     {"r700FunkLadepumpe", 4, 5, 4, 71, 1, 18, AendereLadepumpe},

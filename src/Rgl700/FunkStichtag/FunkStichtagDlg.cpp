@@ -1,0 +1,110 @@
+// The reference-day memory's dialog.
+#include "Rgl700/FunkStichtag/FunkStichtag.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/intl.h>
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgStichtag, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgStichtag, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgStichtag::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    r700FunkStichtag& Stichtag(r700Funktion & funk)
+    {
+        return static_cast<r700FunkStichtag&>(funk);
+    }
+
+    const char* const STagSpDlgOpName[3] = {"WOpAB", "WOpBC", "WOpCD"};
+
+} // namespace
+
+r700DlgStichtag::r700DlgStichtag() = default;
+
+r700DlgStichtag::r700DlgStichtag(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    const d2aSmrtPtr<r700FunkStichtag> vorlage(new r700FunkStichtag);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    r700FunkDlgRahmen::NeueParameterSeite(*this);
+    wxPropertyGrid& grid = *GetPGParam();
+    m_PropModus = m_Zeilen.AddEnum(grid, _("Modus"), "WMode",
+                                   [](r700Funktion& f) -> WertEnum& { return Stichtag(f).GetModus(); });
+    m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFktGr",
+                                   [](r700Funktion& f) -> WertEnum& { return Stichtag(f).GetFktGr(); });
+    m_PropRunden = m_Zeilen.AddEnum(grid, _("Runden"), "WRunden",
+                                    [](r700Funktion& f) -> WertEnum& { return Stichtag(f).GetRund(); });
+    m_PropFormel = new wxPropertyCategory(_("Formel"), "Formel");
+    grid.Append(m_PropFormel);
+    m_PropFunktion = m_Zeilen.AddEnum(grid, _("Funktion"), "WMathFkt",
+                                      [](r700Funktion& f) -> WertEnum& { return Stichtag(f).GetMFkt(); });
+    using OpZugriff = r700WertSTagSpOperator& (r700FunkStichtag::*)();
+    const OpZugriff ops[3] = {&r700FunkStichtag::GetOpAB, &r700FunkStichtag::GetOpBC,
+                              &r700FunkStichtag::GetOpCD};
+    for (int32_t k = 0; k < r700FunkStichtag::AnzEingaenge; ++k) {
+        m_PropWert[size_t(k)] = m_Zeilen.AddWert(
+            grid, vorlage->GetEingang(k).GetLabel(), wxString::Format("WEinVar%c", char('A' + k)), _("E.V."),
+            [k](r700Funktion& f) -> Wert& { return Stichtag(f).GetEingang(k).GetWert(); });
+        if (k == r700FunkStichtag::AnzEingaenge - 1)
+            break;
+        const OpZugriff op = ops[k];
+        m_PropOp[size_t(k)] =
+            m_Zeilen.AddEnum(grid, wxString::Format(_("Operator %d"), int(k + 1)), STagSpDlgOpName[k],
+                             [op](r700Funktion& f) -> WertEnum& { return (Stichtag(f).*op)(); });
+    }
+    r700FunkDlgRahmen::FitParameter(*this);
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+bool r700DlgStichtag::Fuellen(const r700FunkStichtag& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgStichtag::GetFunktion(r700FunkStichtag& funk)
+{
+    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+}
+
+void r700DlgStichtag::UpdatePropStates()
+{
+    for (size_t k = 0; k < m_PropWert.size(); ++k)
+        if (m_PropWert[k])
+            m_PropWert[k]->EnableContent(!r700FunkDlgRahmen::GruppeGespeist(*this, k));
+    UpdateFormel();
+}
+
+void r700DlgStichtag::UpdateFormel()
+{
+    if (!m_PropFormel)
+        return;
+    const d2aSmrtPtr<r700FunkStichtag> scratch(new r700FunkStichtag);
+    if (!m_PropModus->GetWert(scratch->GetModus()) || !m_PropFunktion->GetWert(scratch->GetMFkt()) ||
+        !m_PropOp[0]->GetWert(scratch->GetOpAB()) || !m_PropOp[1]->GetWert(scratch->GetOpBC()) ||
+        !m_PropOp[2]->GetWert(scratch->GetOpCD()))
+        return;
+    m_PropFormel->SetLabel(_("Formel") + ":   " + scratch->GetFormel());
+    m_PropFormel->SetValue(wxString());
+    GetPGParam()->RefreshProperty(m_PropFormel);
+}
+
+void r700DlgStichtag::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (row == m_PropModus || row == m_PropFunktion || row == m_PropOp[0] || row == m_PropOp[1] ||
+        row == m_PropOp[2])
+        UpdateFormel();
+    event.Skip();
+}
