@@ -7,6 +7,7 @@
 // deep clone of the same blocks in the same run.
 #include "../../tests/Rgl700/Q9TestModell.h"
 #include "BenchSupport.h"
+#include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/Funktionen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -160,7 +161,6 @@ struct FunkVoll : FunkFlaeche {
     ~FunkVoll() { r700Funktion::RegistriereTyp(BenchTyp, vorher); }
     FunkVoll(const FunkVoll&) = delete;
     FunkVoll& operator=(const FunkVoll&) = delete;
-
 };
 
 template <class V, class F> void Messe(benchmark::State& state, V& voll, F schritt)
@@ -217,6 +217,8 @@ struct FunkMix : FunkFlaeche {
     {
         r700RegistriereFunktionen();
         image.Alloc(FunkBytes, 0);
+        // Read as the current program writes it: no older layouts.
+        image.SetDataFormatVersion(Q9Image::Version);
         for (int i = 0; i < AnzSlots; ++i) {
             bloecke.emplace_back(
                 r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", typen[size_t(i) % typen.size()])));
@@ -258,6 +260,8 @@ void BM_BloeckeLiesPar(benchmark::State& state, const std::vector<int>& typen)
 {
     FunkMix mix(typen);
     Messe(state, mix, [](FunkMix& m) { m.LiesPar(); });
+    // Read messages would allocate: the blocks read back what they wrote.
+    state.counters["read_messages"] = double(mix.image.GetErrors().size());
 }
 
 // Creates all 128 blocks; their allocations against a deep clone of the

@@ -81,7 +81,7 @@ protected:
 
 private:
     // The record's fields, the switch-off difference at 112 being diffAus.
-    std::vector<r700SatzFeld> Satz(Wert& diffAus) const;
+    r700FunkGlieder::SatzListe Satz(Wert& diffAus) const;
 
     r700EinVar m_AnfT;
     r700EinVar m_AbT;

@@ -66,7 +66,7 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
-    std::vector<r700SatzFeld> Satz(Wert& diffAus) const;
+    r700FunkGlieder::SatzListe Satz(Wert& diffAus) const;
 
     r700EinVar m_TO;
     r700EinVar m_TU;

@@ -109,7 +109,7 @@ const r700EinVar* GruppenEinVar(const r700DlgFunktion& dlg, size_t index);
 bool GruppeGespeist(const r700DlgFunktion& dlg, size_t index);
 
 // A category row of the parameter page, its label translated.
-void NeueKategorie(wxPropertyGridInterface& grid, const char* label);
+wxPGProperty* NeueKategorie(wxPropertyGridInterface& grid, const char* label);
 // A value row of the parameter page by its name; none for another name.
 WertProperty* WertZeile(const r700DlgFunktion& dlg, const wxString& name);
 

@@ -13,12 +13,16 @@
 
 #include <wx/debug.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -45,23 +49,112 @@ struct r700SatzFeld {
     int32_t abVersion = 0;
 };
 
+// A list of a block's members that holds up to N of them in place and only
+// more on the heap: a block lists its members for every pass over the
+// image, and those passes run for all blocks of a controller, so listing
+// them must not allocate. The members are pointers and record fields,
+// copied as bytes.
+template <class T, size_t N> class r700GliedListe
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    using value_type = T;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    r700GliedListe() = default;
+    r700GliedListe(std::initializer_list<T> werte) { assign(werte.begin(), werte.end()); }
+    r700GliedListe(const r700GliedListe& src) { assign(src.begin(), src.end()); }
+    r700GliedListe& operator=(const r700GliedListe& src)
+    {
+        if (this != &src)
+            assign(src.begin(), src.end());
+        return *this;
+    }
+    r700GliedListe& operator=(std::initializer_list<T> werte)
+    {
+        assign(werte.begin(), werte.end());
+        return *this;
+    }
+    // For the readers of a project element's lists.
+    operator std::vector<T>() const { return std::vector<T>(begin(), end()); }
+
+    T* begin() { return Daten(); }
+    T* end() { return Daten() + m_Anz; }
+    const T* begin() const { return Daten(); }
+    const T* end() const { return Daten() + m_Anz; }
+    size_t size() const { return m_Anz; }
+    bool empty() const { return m_Anz == 0; }
+    T& operator[](size_t i) { return Daten()[i]; }
+    const T& operator[](size_t i) const { return Daten()[i]; }
+    T& front() { return Daten()[0]; }
+    T& back() { return Daten()[m_Anz - 1]; }
+
+    void clear() { m_Anz = 0; }
+    void push_back(const T& wert) { insert(end(), &wert, &wert + 1); }
+    template <class It> void assign(It von, It bis)
+    {
+        m_Anz = 0;
+        insert(end(), von, bis);
+    }
+    T* insert(const T* pos, const T& wert) { return insert(pos, &wert, &wert + 1); }
+    T* insert(const T* pos, std::initializer_list<T> werte)
+    {
+        return insert(pos, werte.begin(), werte.end());
+    }
+    // The inserted values must not lie in this list.
+    template <class It> T* insert(const T* pos, It von, It bis)
+    {
+        const size_t an = size_t(pos - Daten());
+        const size_t neu = size_t(std::distance(von, bis));
+        Reserviere(m_Anz + neu);
+        T* daten = Daten();
+        std::memmove(static_cast<void*>(daten + an + neu), daten + an, (m_Anz - an) * sizeof(T));
+        std::copy(von, bis, daten + an);
+        m_Anz += neu;
+        return daten + an;
+    }
+
+private:
+    T* Daten() { return m_Heap.empty() ? reinterpret_cast<T*>(m_Platz) : m_Heap.data(); }
+    const T* Daten() const { return m_Heap.empty() ? reinterpret_cast<const T*>(m_Platz) : m_Heap.data(); }
+    void Reserviere(size_t anz)
+    {
+        if (anz <= (m_Heap.empty() ? N : m_Heap.size()))
+            return;
+        std::vector<T> heap(std::max(anz, 2 * std::max(N, m_Heap.size())));
+        std::copy(begin(), end(), heap.begin());
+        m_Heap.swap(heap);
+    }
+
+    alignas(T) unsigned char m_Platz[N * sizeof(T)];
+    size_t m_Anz = 0;
+    std::vector<T> m_Heap;
+};
+
 // The members of one block, each list in its own order.
 struct r700FunkGlieder {
+    using EvListe = r700GliedListe<r700EinVar*, 32>;
+    using WertListe = r700GliedListe<WertBase*, 64>;
+    using AvListe = r700GliedListe<r700AusVar*, 32>;
+    using SatzListe = r700GliedListe<r700SatzFeld, 96>;
+
     // Input variables by index, the enable input "Fg" first.
-    std::vector<r700EinVar*> ev;
+    EvListe ev;
     // Parameters in the order of the project element (and of the record,
     // unless satz gives another).
-    std::vector<WertBase*> werte;
+    WertListe werte;
     // Output variables by index.
-    std::vector<r700AusVar*> av;
+    AvListe av;
     // The input variables in pin order, where it is not the index order:
     // the dialog's groups and the documentation follow it.
-    std::vector<r700EinVar*> evPins = {};
+    EvListe evPins = {};
     // The image record, where it is not ev, werte and the output variables
     // that switch controller outputs (kinds 1-3), one after another.
-    std::vector<r700SatzFeld> satz = {};
+    SatzListe satz = {};
 
-    const std::vector<r700EinVar*>& EvInPinFolge() const { return evPins.empty() ? ev : evPins; }
+    const EvListe& EvInPinFolge() const { return evPins.empty() ? ev : evPins; }
 };
 
 // The own-value templates of input variables: "Null" (no own value) and
@@ -103,7 +196,7 @@ template <size_t N, class Make> auto Reihe(Make&& make)
 }
 
 // Member index of a block's table of member pointers; none outside it.
-template <class F, class T, size_t N> T* Glied(F& funk, T F::* const (&tabelle)[N], int32_t index)
+template <class F, class T, size_t N> T* Glied(F& funk, T F::*const (&tabelle)[N], int32_t index)
 {
     return index >= 0 && size_t(index) < N ? &(funk.*tabelle[index]) : nullptr;
 }
@@ -160,7 +253,7 @@ void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& po
                  std::initializer_list<const WertBase*> skip = {});
 // Reads the fields von to bis - 1 of a record given field by field, for a
 // block that decides between them what a later field holds.
-void LiesSatzTeil(DatEeprom& ctx, const std::vector<r700SatzFeld>& satz, size_t von, size_t bis,
+void LiesSatzTeil(DatEeprom& ctx, const r700FunkGlieder::SatzListe& satz, size_t von, size_t bis,
                   const char*& pos);
 // Offset of a member from the record start in the layout of a data-format
 // version (the current one by default); -1 (and an internal check) when

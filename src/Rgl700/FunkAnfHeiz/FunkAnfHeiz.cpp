@@ -103,7 +103,7 @@ void r700FunkAnfHeiz::Registriere()
     r700FunkRahmen::RegistriereBlock<r700FunkAnfHeiz>();
 }
 
-std::vector<r700SatzFeld> r700FunkAnfHeiz::Satz(Wert& diffAus) const
+r700FunkGlieder::SatzListe r700FunkAnfHeiz::Satz(Wert& diffAus) const
 {
     using r700FunkRahmen::Feld;
     auto& f = const_cast<r700FunkAnfHeiz&>(*this);
@@ -224,7 +224,7 @@ void r700FunkAnfHeiz::LiesEeprom(DatEeprom& ctx, const char*& pos)
     const char* start = pos;
     // Which difference the field after "Diff. Ein" holds depends on the
     // switch-off temperature's record, read just before it.
-    const std::vector<r700SatzFeld> satz = Satz(m_DAnf);
+    const r700FunkGlieder::SatzListe satz = Satz(m_DAnf);
     const auto teil = [&](size_t von, size_t bis) { r700FunkRahmen::LiesSatzTeil(ctx, satz, von, bis, pos); };
     constexpr size_t DiffAus = 11;
     teil(0, DiffAus);

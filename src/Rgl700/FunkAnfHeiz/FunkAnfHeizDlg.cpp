@@ -43,10 +43,13 @@ void r700DlgAnfHeiz::CreatePropGrid()
 
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
-    const auto kategorie = [&grid](const char* label) { r700FunkDlgRahmen::NeueKategorie(grid, label); };
+    const auto kategorie = [&grid](const char* label) {
+        return r700FunkDlgRahmen::NeueKategorie(grid, label);
+    };
     const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
-                                     r700FunkZeilen::WertZugriff zugriff) {
-        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
+                                     r700FunkZeilen::WertZugriff zugriff, wxPGProperty* parent = nullptr) {
+        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff),
+                                parent);
     };
     kategorie("Anforderungstemperatur");
     m_WAnfS = zeile("T.Anf. Soll", "WAnfS", true,
@@ -60,9 +63,8 @@ void r700DlgAnfHeiz::CreatePropGrid()
                     [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSAb().GetWert(); });
     m_WAbsDA =
         zeile("Diff. Aus", "WAbsDA", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDAb(); });
-    kategorie("Einmal Laden");
-    m_SollEL = zeile("T.Soll.Einm.Laden", "SollEL", true,
-                     [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSollEL().GetWert(); });
+    // Shown here, filled and read back after all other rows.
+    wxPGProperty* einmalLaden = kategorie("Einmal Laden");
     kategorie("Sockeltemperatur");
     m_WSockT =
         zeile("T.Anf. Min", "WSockT", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSock(); });
@@ -78,6 +80,9 @@ void r700DlgAnfHeiz::CreatePropGrid()
                      [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetUdk().GetWert(); });
     kategorie("Mindestlaufzeit");
     m_WBrML = zeile("Erzeuger", "WBrML", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetBr(); });
+    m_SollEL = zeile(
+        "T.Soll.Einm.Laden", "SollEL", true,
+        [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSollEL().GetWert(); }, einmalLaden);
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

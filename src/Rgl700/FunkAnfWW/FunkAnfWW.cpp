@@ -100,7 +100,7 @@ void r700FunkAnfWW::Registriere()
     r700FunkRahmen::RegistriereBlock<r700FunkAnfWW>();
 }
 
-std::vector<r700SatzFeld> r700FunkAnfWW::Satz(Wert& diffAus) const
+r700FunkGlieder::SatzListe r700FunkAnfWW::Satz(Wert& diffAus) const
 {
     using r700FunkRahmen::Feld;
     auto& f = const_cast<r700FunkAnfWW&>(*this);
@@ -218,7 +218,7 @@ void r700FunkAnfWW::LiesEeprom(DatEeprom& ctx, const char*& pos)
     const char* start = pos;
     // The field after "Diff. Ein" belongs to the bottom sensor while its
     // record, read just before, names a source.
-    const std::vector<r700SatzFeld> satz = Satz(m_ODA);
+    const r700FunkGlieder::SatzListe satz = Satz(m_ODA);
     constexpr size_t DiffAus = 15;
     r700FunkRahmen::LiesSatzTeil(ctx, satz, 0, DiffAus, pos);
     if (m_TU.IsBenutzt()) {

@@ -43,10 +43,13 @@ void r700DlgAnfWW::CreatePropGrid()
 
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
-    const auto kategorie = [&grid](const char* label) { r700FunkDlgRahmen::NeueKategorie(grid, label); };
+    const auto kategorie = [&grid](const char* label) {
+        return r700FunkDlgRahmen::NeueKategorie(grid, label);
+    };
     const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
-                                     r700FunkZeilen::WertZugriff zugriff) {
-        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
+                                     r700FunkZeilen::WertZugriff zugriff, wxPGProperty* parent = nullptr) {
+        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff),
+                                parent);
     };
     kategorie("T.Warmwasser oben");
     m_MinTO = zeile("T.WW Min oben", "MinTO", true,
@@ -61,11 +64,13 @@ void r700DlgAnfWW::CreatePropGrid()
     m_SollTU = zeile("T.WW Soll unten", "SollTU", true,
                      [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollTU().GetWert(); });
     m_UDA = zeile("Diff. Aus", "UDA", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetUDA(); });
-    kategorie("Einmal Laden");
-    m_SollEL = zeile("T.WW Soll", "SollEL", true,
-                     [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollEL().GetWert(); });
+    // Shown here, filled and read back after all other rows.
+    wxPGProperty* einmalLaden = kategorie("Einmal Laden");
     kategorie("Erzeugereinstellungen");
     m_P = zeile("Erzeugerleistung", "P", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetP(); });
+    m_SollEL = zeile(
+        "T.WW Soll", "SollEL", true, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollEL().GetWert(); },
+        einmalLaden);
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

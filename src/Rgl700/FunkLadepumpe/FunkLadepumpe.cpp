@@ -145,9 +145,9 @@ void r700FunkLadepumpe::LiesEeprom(DatEeprom& ctx, const char*& pos)
     const char* start = pos;
     // Each pair is checked right after its second value, before the values
     // behind it are read.
-    const std::vector<r700SatzFeld> satz = {Feld(m_Fg),    Feld(m_Zub),   Feld(m_Ref),   Feld(m_Min),
-                                            Feld(m_Max),   Feld(m_DEZub), Feld(m_DAZub), Feld(m_DERef),
-                                            Feld(m_DARef), Feld(m_DEZR),  Feld(m_DAZR),  Feld(m_Pump)};
+    const r700FunkGlieder::SatzListe satz = {Feld(m_Fg),    Feld(m_Zub),   Feld(m_Ref),   Feld(m_Min),
+                                             Feld(m_Max),   Feld(m_DEZub), Feld(m_DAZub), Feld(m_DERef),
+                                             Feld(m_DARef), Feld(m_DEZR),  Feld(m_DAZR),  Feld(m_Pump)};
     const auto paar = [&](size_t von, const Wert& ein, const Wert& aus, bool kleiner, const char* gruppe) {
         r700FunkRahmen::LiesSatzTeil(ctx, satz, von, von + 2, pos);
         if (kleiner ? ein.GetWert() > aus.GetWert() : ein.GetWert() < aus.GetWert())

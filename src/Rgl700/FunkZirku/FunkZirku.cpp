@@ -159,10 +159,10 @@ void r700FunkZirku::LiesEeprom(DatEeprom& ctx, const char*& pos)
 {
     using r700FunkRahmen::Feld;
     const char* start = pos;
-    const std::vector<r700SatzFeld> satz = {Feld(m_Fg),    Feld(m_RL),    Feld(m_WWT),   Feld(m_StatZb),
-                                            Feld(m_Soll),  Feld(m_SpT),   Feld(m_Modus), Feld(m_DEin),
-                                            Feld(m_DAus),  Feld(m_dDEin), Feld(m_Lauf),  Feld(m_Pause),
-                                            Feld(m_SpMin), Feld(m_DVerm), Feld(m_Stat)};
+    const r700FunkGlieder::SatzListe satz = {Feld(m_Fg),    Feld(m_RL),    Feld(m_WWT),   Feld(m_StatZb),
+                                             Feld(m_Soll),  Feld(m_SpT),   Feld(m_Modus), Feld(m_DEin),
+                                             Feld(m_DAus),  Feld(m_dDEin), Feld(m_Lauf),  Feld(m_Pause),
+                                             Feld(m_SpMin), Feld(m_DVerm), Feld(m_Stat)};
     constexpr size_t NachDAus = 9;
     r700FunkRahmen::LiesSatzTeil(ctx, satz, 0, NachDAus, pos);
     if (m_DAus.GetWert() < m_DEin.GetWert())

@@ -72,7 +72,7 @@ namespace r700FunkDlgRahmen
 
 void NeueEinVarGruppen(r700DlgFunktion& dlg, const r700FunkGlieder& vorlage)
 {
-    const std::vector<r700EinVar*>& ev = vorlage.EvInPinFolge();
+    const r700FunkGlieder::EvListe& ev = vorlage.EvInPinFolge();
     for (size_t i = 0; i < ev.size(); ++i)
         dlg.NeueEinVarPropGrp(int(i), *dlg.GetPGEinVar(), *ev[i]);
     dlg.GetPGEinVar()->FitColumns();
@@ -102,7 +102,7 @@ bool Fuellen(r700DlgFunktion& dlg, const r700FunkZeilen& zeilen, const r700Funkt
 {
     const auto& evp = dlg.GetEVP();
     const auto& avp = dlg.GetAVP();
-    const std::vector<r700EinVar*>& ev = glieder.EvInPinFolge();
+    const r700FunkGlieder::EvListe& ev = glieder.EvInPinFolge();
     if (evp.size() != ev.size() || avp.size() != glieder.av.size())
         return false;
     for (size_t i = 0; i < evp.size(); ++i)
@@ -119,7 +119,7 @@ bool Fuellen(r700DlgFunktion& dlg, const r700FunkZeilen& zeilen, const r700Funkt
 bool LesenEinVar(r700DlgFunktion& dlg, r700Funktion& funk, const r700FunkGlieder& glieder)
 {
     const auto& evp = dlg.GetEVP();
-    const std::vector<r700EinVar*>& ev = glieder.EvInPinFolge();
+    const r700FunkGlieder::EvListe& ev = glieder.EvInPinFolge();
     if (!dlg.ApplyBez(funk) || evp.size() != ev.size())
         return false;
     for (size_t i = 0; i < evp.size(); ++i)
@@ -192,9 +192,9 @@ bool GruppeGespeist(const r700DlgFunktion& dlg, size_t index)
     return ev && ev->IsBenutzt();
 }
 
-void NeueKategorie(wxPropertyGridInterface& grid, const char* label)
+wxPGProperty* NeueKategorie(wxPropertyGridInterface& grid, const char* label)
 {
-    grid.Append(new wxPropertyCategory(ZOTr(label), wxPG_LABEL));
+    return grid.Append(new wxPropertyCategory(ZOTr(label), wxPG_LABEL));
 }
 
 WertProperty* WertZeile(const r700DlgFunktion& dlg, const wxString& name)

@@ -120,18 +120,18 @@ void FunkSetPins(r700ZocoModul& modul, const PinText* fip, size_t anzFip, const 
         const PinText& pin = fip[rank];
         const r700EinVar* var = pin.var >= 0 ? modul.GetEV(pin.var) : nullptr;
         modul.SetFip(pin.var, int32_t(rank),
-                     pin.name  ? wxString::FromUTF8(pin.name)
-                     : var     ? var->GetXmlName()
-                               : wxString::FromUTF8(pin.text),
+                     pin.name ? wxString::FromUTF8(pin.name)
+                     : var    ? var->GetXmlName()
+                              : wxString::FromUTF8(pin.text),
                      FunkPinText(pin));
     }
     for (size_t rank = 0; rank < anzFop; ++rank) {
         const PinText& pin = fop[rank];
         const r700AusVar* var = pin.var >= 0 ? modul.GetAV(pin.var) : nullptr;
         modul.SetFop(pin.var, int32_t(rank),
-                     pin.name  ? wxString::FromUTF8(pin.name)
-                     : var     ? var->GetXmlName()
-                               : wxString::FromUTF8(pin.text),
+                     pin.name ? wxString::FromUTF8(pin.name)
+                     : var    ? var->GetXmlName()
+                              : wxString::FromUTF8(pin.text),
                      FunkPinText(pin));
     }
     modul.Relayout();
@@ -272,28 +272,38 @@ void SchreibGlieder(const r700FunkGlieder& glieder, char*& pos)
     });
 }
 
+namespace
+{
+
+void FunkLiesFeld(DatEeprom& ctx, const r700SatzFeld& feld, const char*& pos,
+                  std::initializer_list<const WertBase*> skip)
+{
+    if (feld.ev)
+        feld.ev->LiesEeprom(ctx, pos);
+    else if (feld.wert && !Enthaelt(skip, feld.wert))
+        feld.wert->LiesEeprom(ctx, pos);
+    else if (feld.av)
+        feld.av->LiesEeprom(ctx, pos);
+    else
+        pos += FunkFeldBreite(feld);
+}
+
+} // namespace
+
 void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
                  std::initializer_list<const WertBase*> skip)
 {
-    FunkSatzFelder(glieder, ctx.GetDataFormatVersion(), [&](const r700SatzFeld& feld) {
-        if (feld.ev)
-            feld.ev->LiesEeprom(ctx, pos);
-        else if (feld.wert && !Enthaelt(skip, feld.wert))
-            feld.wert->LiesEeprom(ctx, pos);
-        else if (feld.av)
-            feld.av->LiesEeprom(ctx, pos);
-        else
-            pos += FunkFeldBreite(feld);
-    });
+    FunkSatzFelder(glieder, ctx.GetDataFormatVersion(),
+                   [&](const r700SatzFeld& feld) { FunkLiesFeld(ctx, feld, pos, skip); });
 }
 
-void LiesSatzTeil(DatEeprom& ctx, const std::vector<r700SatzFeld>& satz, size_t von, size_t bis,
+void LiesSatzTeil(DatEeprom& ctx, const r700FunkGlieder::SatzListe& satz, size_t von, size_t bis,
                   const char*& pos)
 {
-    r700FunkGlieder teil;
-    teil.satz.assign(satz.begin() + long(std::min(von, satz.size())), satz.begin() + long(std::min(bis, satz.size())));
-    if (!teil.satz.empty())
-        LiesGlieder(ctx, teil, pos);
+    const int32_t version = ctx.GetDataFormatVersion();
+    for (size_t i = von; i < std::min(bis, satz.size()); ++i)
+        if (satz[i].abVersion <= version)
+            FunkLiesFeld(ctx, satz[i], pos, {});
 }
 
 int32_t GliedOffset(const r700FunkGlieder& glieder, const WertBase& wert, int32_t version)

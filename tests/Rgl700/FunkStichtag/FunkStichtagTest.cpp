@@ -5,6 +5,7 @@
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "FunkBlockTestSupport.h"
 #include "Rgl700/simulation/DataSimulation.h"
+#include "model/ZoPin.h"
 
 #include <gtest/gtest.h>
 
