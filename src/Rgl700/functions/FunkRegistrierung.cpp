@@ -4,6 +4,7 @@
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
+#include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
@@ -19,6 +20,7 @@
 
 void r700RegistriereFunktionen()
 {
+    r700FunkHeizkreis::Registriere();
     r700FunkVergleich::Registriere();
     r700FunkLogik::Registriere();
     r700FunkAnalog::Registriere();

@@ -10,6 +10,7 @@
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
+#include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
@@ -52,8 +53,11 @@ struct Block {
     std::vector<int32_t> pinFolge = {};
     // An output variable that switches controller outputs (-1: none has).
     int32_t schaltAv = 0;
+    // The output variable of each pin rank, where it is not the index.
+    std::vector<int32_t> avFolge = {};
 
     int32_t EvBeiRang(size_t rang) const { return pinFolge.empty() ? int32_t(rang) : pinFolge[rang]; }
+    int32_t AvBeiRang(size_t rang) const { return avFolge.empty() ? int32_t(rang) : avFolge[rang]; }
     bool Unbeschrieben(size_t offset) const
     {
         for (const auto& [von, bis] : luecken)
@@ -193,6 +197,41 @@ void AendereStichtag(r700Funktion& funk)
     s.GetEingang(3).GetWert() = -999999999;
 }
 
+void AendereHeizkreis(r700Funktion& funk)
+{
+    auto& h = static_cast<r700FunkHeizkreis&>(funk);
+    r700HzParameter& p = h.GetPar();
+    p.Betrieb = 3;
+    p.Regelung = 0;
+    p.Heizk = 1;
+    p.RaumAbsenk = 450;
+    p.MWAbschalt = 691199;
+    p.Steilheit = 250;
+    p.Niveau = -1000;
+    p.RaumIstGrSoll = 1;
+    p.VLDEin = 20;
+    p.AbsAussenDAus = 2000;
+    p.FgMischerAus = 0;
+    p.VerzFrost = 17;
+    p.VorlIst = -500;
+    p.Regelgeschw = 200;
+    h.GetEingang(r700FunkHeizkreis::HeizVLExt).SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+    h.GetEingang(r700FunkHeizkreis::TVLExt).GetWert() = 555;
+    h.GetAusgang(4).SetAusgang(1, true);
+    h.GetAusgang(22).SetShowPin(true);
+    h.UpdateEinVarStates();
+}
+
+// Output 21 ("AnfST") on top, then 0 to 20 and 22 to 24.
+std::vector<int32_t> HeizkreisAvFolge()
+{
+    std::vector<int32_t> folge = {21};
+    for (int32_t i = 0; i < 25; ++i)
+        if (i != 21)
+            folge.push_back(i);
+    return folge;
+}
+
 // The heat-demand blocks: every parameter away from its default, the
 // switch-off temperature fed so that its own difference is in the record.
 void AendereAnfHeiz(r700Funktion& funk)
@@ -266,6 +305,7 @@ std::vector<int32_t> AnalogPinFolge()
 }
 
 const Block Bloecke[] = {
+    {"r700FunkHeizkreis", 1, 17, 25, 290, 24, 41, AendereHeizkreis, {}, {}, 2, HeizkreisAvFolge()},
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
     {"r700FunkLogik", 10, 13, 2, 153, 2, 10, AendereLogik},
     {"r700FunkAnalog", 11, 23, 11, 330, 6, 13, AendereAnalog, {}, AnalogPinFolge(), 0},
@@ -338,7 +378,7 @@ TEST_P(FunkKonformitaet, ByTypeWithPinsByClassNameWithout)
         EXPECT_EQ(funk->GetFipVarByRank(i), funk->GetEV(GetParam().EvBeiRang(i))) << i;
     }
     for (size_t i = 0; i < GetParam().anzAV; ++i)
-        EXPECT_EQ(funk->GetFopVarByRank(i), funk->GetAV(int32_t(i))) << i;
+        EXPECT_EQ(funk->GetFopVarByRank(i), funk->GetAV(GetParam().AvBeiRang(i))) << i;
 
     d2aSmrtPtr<r700Funktion> byName(dynamic_cast<r700Funktion*>(wxCreateDynamicObject(GetParam().klasse)));
     ASSERT_TRUE(byName);

@@ -1,0 +1,134 @@
+// The heating-circuit block (type 1): one heating circuit with its pump and
+// mixer, its flow set temperature from a heating curve or a fixed value,
+// room influence, frost protection and switch-off conditions. Its record
+// holds the parameters in an order of their own (pairs per switch-off
+// condition), which its reader checks pair by pair.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// "Zeit/Auto", "Normal", "Abgesenkt", "Standby/Frostschutz".
+R700_WERT_ENUM(r700WertHzBetrieb, 4);
+// "Temperatur" (two points), "Steilheit" (slope and level).
+R700_WERT_ENUM(r700WertHzKurve, 2);
+// "Fixwert", "Außentemp.".
+R700_WERT_ENUM(r700WertHzRegelung, 2);
+// The mixer while the pump is off: "Öffnen", "Schließen", "Unverändert",
+// "Regeln".
+R700_WERT_ENUM(r700WertHzMisch, 4);
+// The mixer while its enable is off: "Öffnen", "Schließen", "Unverändert".
+R700_WERT_ENUM(r700WertMischPos, 3);
+
+// The 44 parameters of a heating circuit, in the order of its project
+// element.
+struct r700HzParameter {
+    r700WertHzBetrieb Betrieb{"Betrieb", 0, U8};
+    Wert RaumAbsenk{"RaumAbsenk", 160, Einheit(1), {0, 450}, S32};
+    Wert RaumNormal{"RaumNormal", 200, Einheit(1), {0, 450}, S32};
+    Wert Vorhaltezeit{"Vorhaltezeit", 0, Einheit(5), {0, 719}, U32};
+    Wert MWVorlauf{"MWVorlauf", 600, Einheit(4), {0, 691199}, U32};
+    Wert MWAbschalt{"MWAbschalt", 1800, Einheit(4), {0, 691199}, U32};
+    r700WertHzRegelung Regelung{"Regelung", 1, U8};
+    r700WertHzKurve Heizk{"Heizk", 0, U8};
+    Wert Raumeinfl{"Raumeinfl", 0, Einheit(8), {0, 900}, U16};
+    Wert Einschltueh{"Einschltueh", 0, Einheit(8), {0, 200}, U16};
+    Wert plus10{"plus10", 350, Einheit(1), {0, 2000}, S16};
+    Wert minus20{"minus20", 600, Einheit(1), {0, 2000}, S16};
+    Wert Steilheit{"Steilheit", 60, Einheit(24), {5, 250}, U16};
+    Wert Niveau{"Niveau", 0, Einheit(7), {-1000, 1000}, S16};
+    Wert Max{"Max", 650, Einheit(1), {0, 2000}, S16};
+    Wert Min{"Min", 200, Einheit(1), {0, 2000}, S16};
+    Wert MinNormal{"MinNormal", 400, Einheit(1), {0, 2000}, S16};
+    WertNeinJa RaumIstGrSoll{"RaumIstGrSoll", 0, U8};
+    Wert RaumDEin{"RaumDEin", -5, Einheit(7), {-2000, 2000}, S16};
+    Wert RaumDAus{"RaumDAus", 0, Einheit(7), {-2000, 2000}, S16};
+    WertNeinJa AbsRaumIstGrSoll{"AbsRaumIstGrSoll", 0, U8};
+    Wert AbsRaumDEin{"AbsRaumDEin", -5, Einheit(7), {-2000, 2000}, S16};
+    Wert AbsRaumDAus{"AbsRaumDAus", 0, Einheit(7), {-2000, 2000}, S16};
+    WertNeinJa VLSollKlMin{"VLSollKlMin", 1, U8};
+    Wert VLDEin{"VLDEin", 10, Einheit(7), {-2000, 2000}, S16};
+    Wert VLDAus{"VLDAus", -10, Einheit(7), {-2000, 2000}, S16};
+    WertNeinJa AussenMWaGrMax{"AussenMWaGrMax", 0, U8};
+    Wert AussenMax{"AussenMax", 200, Einheit(1), {-500, 1000}, S16};
+    Wert AussenDEin{"AussenDEin", -20, Einheit(7), {-2000, 2000}, S16};
+    Wert AussenDAus{"AussenDAus", 0, Einheit(7), {-2000, 2000}, S16};
+    WertNeinJa AbsAussenIstGrMin{"AbsAussenIstGrMin", 0, U8};
+    Wert AbsAussenMax{"AbsAussenMax", 100, Einheit(1), {-500, 1000}, S16};
+    Wert AbsAussenDEin{"AbsAussenDEin", -20, Einheit(7), {-2000, 2000}, S16};
+    Wert AbsAussenDAus{"AbsAussenDAus", 0, Einheit(7), {-2000, 2000}, S16};
+    WertNeinJa VLIstGrMax{"VLIstGrMax", 0, U8};
+    Wert VLMaxDEin{"VLMaxDEin", -10, Einheit(7), {-2000, 2000}, S16};
+    Wert VLMaxDAus{"VLMaxDAus", 30, Einheit(7), {-2000, 2000}, S16};
+    r700WertHzMisch MischerAus{"MischerAus", 1, U8};
+    r700WertMischPos FgMischerAus{"FgMischerAus", 2, U8};
+    Wert AussenMWr{"AussenMWr", 50, Einheit(1), {-500, 1000}, S16};
+    Wert VorlIst{"VorlIst", 50, Einheit(1), {-500, 1000}, S16};
+    Wert RaumFrost{"RaumFrost", 50, Einheit(1), {0, 450}, S16};
+    Wert VerzFrost{"VerzFrost", 43200, Einheit(4), {0, 691199}, U32};
+    Wert Regelgeschw{"Regelgeschw", 1000, Einheit(8), {200, 5000}, U16};
+};
+
+class r700FunkHeizkreis : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkHeizkreis);
+
+public:
+    static constexpr int Typ = 1;
+    static constexpr int RecordSize = 290;
+    static constexpr int AnzEingaenge = 17;
+    static constexpr int AnzAusgaenge = 25;
+    // Data-format versions: "VerzFrost" came with 2, "VorlIst" with 7.
+    static constexpr int32_t VersionVerzFrost = 2;
+    static constexpr int32_t VersionVorlIst = 7;
+    // Inputs and outputs the other members depend on.
+    enum Eingang : int32_t { RT = 4, VLT = 5, AT = 6, HeizVLExt = 13, TVLExt = 14 };
+    enum Ausgang : int32_t { AnfST = 21, VzzFrost = 22, RaumNorm = 23, RaumAbs = 24 };
+
+    explicit r700FunkHeizkreis(bool pinsNow = false);
+    r700FunkHeizkreis(const r700FunkHeizkreis& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkHeizkreis() override;
+
+    static void Registriere();
+
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    // The external flow set temperature is a set value exactly while the
+    // switch to it has a source.
+    void UpdateEinVarStates() override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
+    r700HzParameter& GetPar() { return m_P; }
+    const r700HzParameter& GetPar() const { return m_P; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    // A switch-off condition's title, its switch and the values it shows
+    // when on; documented under "Abschaltbedingungen".
+    void ZuTextBedingung(DokuTextFile& doku, const char* titel, const char* label, const WertEnum& schalter,
+                         std::initializer_list<std::pair<const char*, const Wert*>> werte) const;
+
+    // Inputs 1 to 16.
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    r700HzParameter m_P;
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};

@@ -1,0 +1,472 @@
+// The heating-circuit block: members, pins (the demand set temperature on
+// top of the outputs), image record in its own order with the checks of the
+// switch-off pairs, project element with the conversions of older files,
+// copies and documentation.
+#include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkHeizkreis, r700Funktion);
+
+using r700FunkRahmen::BenutzungsArt;
+using r700FunkRahmen::SignalArt;
+
+const char* const r700WertHzBetrieb::Labels[4] = {"Zeit/Auto", "Normal", "Abgesenkt", "Standby/Frostschutz"};
+const char* const r700WertHzKurve::Labels[2] = {"Temperatur", "Steilheit"};
+const char* const r700WertHzRegelung::Labels[2] = {"Fixwert", "Außentemp."};
+const char* const r700WertHzMisch::Labels[4] = {"Öffnen", "Schließen", "Unverändert", "Regeln"};
+const char* const r700WertMischPos::Labels[3] = {"Öffnen", "Schließen", "Unverändert"};
+
+namespace
+{
+
+// The own value of an input: an on/off switch (on), none, or the external
+// flow set temperature.
+enum class HzWert { AusEin, Egal, TVLExt };
+
+struct HzEingang {
+    const char* key;
+    const char* label;
+    const char* pin;
+    const char* kontext;
+    int signal;
+    int benutzung;
+    HzWert wert;
+    bool shown;
+};
+
+// Inputs 0 to 16; the enable input "Fg" is the base's.
+const HzEingang HzEingaenge[r700FunkHeizkreis::AnzEingaenge] = {
+    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, HzWert::AusEin, true},
+    {"FgP", "Freigabe Pumpe", "Freigabe Pumpe", "16", 1, 2, HzWert::AusEin, true},
+    {"FgM", "Freigabe Mischer", "Freigabe Mischer", "16", 1, 2, HzWert::AusEin, true},
+    {"WWVor", "Warmwasservorrang", "WW. Vorrang", "16", 1, 1, HzWert::Egal, true},
+    {"RT", "Raumtemperatur", "Raumtemp.", "20", 2, 1, HzWert::Egal, true},
+    {"VLT", "Vorlauftemperatur", "Vorlauftemp.", "20", 2, 1, HzWert::Egal, true},
+    {"AT", "Außentemperatur", "Außentemp.", "20", 2, 1, HzWert::Egal, true},
+    {"Ext", "Externer Schalter", "Ext. Schalter", "16", 1, 1, HzWert::Egal, true},
+    {"StatZb", "Status Zeitbedingung", "Status Zeitbed.", "16", 1, 2, HzWert::AusEin, true},
+    {"RTSoll", "Raumsolltemperatur", "Raumsolltemp.", "20", 2, 1, HzWert::Egal, true},
+    {"KalModus", "Kalenderbetriebsart", "Kalenderbetriebsart", "20", 2, 1, HzWert::Egal, true},
+    {"KalRTSoll", "Kalenderraumsollt.", "Kalenderraumsollt.", "20", 2, 1, HzWert::Egal, true},
+    {"Fenst", "Fensterkontakt", "Fensterkontakt", "16", 1, 1, HzWert::Egal, false},
+    {"HeizVLExt", "Heizen mit externer VL.Solltemp.", "Heizen VL.Ext.", "16", 1, 1, HzWert::Egal, false},
+    {"TVLExt", "Externe VL.Solltemp.", "Temp. VL.Ext.", "20", 2, 3, HzWert::TVLExt, false},
+    {"OffR", "Offset Raumsolltemp.", "Offset Raumsolltemp.", "20", 2, 1, HzWert::Egal, false},
+    {"Off", "Offset Vorlaufsolltemp.", "Offset VL.Solltemp.", "20", 2, 1, HzWert::Egal, false},
+};
+
+struct HzAusgang {
+    const char* key;
+    const char* label;
+    const char* pin;
+    r700AusVarTyp typ;
+    bool shown;
+};
+
+constexpr r700AusVarTyp HzWertAus = r700AusVarTyp::KeinAusgang;
+
+const HzAusgang HzAusgaenge[r700FunkHeizkreis::AnzAusgaenge] = {
+    {"VLST", "Vorlaufsolltemperatur", "Vorlaufsolltemp.", HzWertAus, true},
+    {"EffRST", "Effektive Raumsolltemperatur", "Eff. Raumsolltemp.", HzWertAus, true},
+    {"Pumpe", "Heizkreispumpe", "Heizkreispumpe", r700AusVarTyp::Schaltend, true},
+    {"Digital", "Mischer Auf/Zu", "Mischer Auf/Zu", r700AusVarTyp::Paar, true},
+    {"Analog", "Mischer 0 - 100%", "Mischer 0 - 100%", r700AusVarTyp::Modulierend, true},
+    {"Wart", "Wartungsbetrieb", "Wartungsbetr.", HzWertAus, true},
+    {"Frost", "Frostschutzbetrieb", "Frostschutzbetr.", HzWertAus, true},
+    {"Betr", "Betriebsart", "Betriebsart", HzWertAus, false},
+    {"Stufe", "Betriebsstufe", "Betriebsstufe", HzWertAus, false},
+    {"VorhalteZ", "Vorhaltezeit", "Vorhaltezeit", HzWertAus, true},
+    {"RTKlSoll", "T.Raum < Soll", "Raum < Soll", HzWertAus, false},
+    {"RTKlSollAbsenk", "T.Raum < Soll (Absenk)", "Raum < Soll Abs.", HzWertAus, false},
+    {"VLGrMin", "T.Vorlauf Soll > Min", "Vorl. Soll > Min", HzWertAus, false},
+    {"ATKlMax", "T.Außen < Max", "Außen < Max", HzWertAus, false},
+    {"ATKlMaxAbsenk", "T.Außen < Max (Absenk)", "Außen < Max Abs.", HzWertAus, false},
+    {"VLKlMax", "T.Vorlauf < Max", "Vorlauf < Max", HzWertAus, false},
+    {"Restlaufzz", "Restlaufzeit", "Restlaufzeit", HzWertAus, false},
+    {"Mischoffen", "Mischer offen", "Mischer offen", HzWertAus, false},
+    {"Mischzu", "Mischer geschlossen", "Mischer geschl.", HzWertAus, false},
+    {"MWATReg", "Mittelwert AT Regelung", "MW AT Reg.", HzWertAus, false},
+    {"MWATAbsch", "Mittelwert AT Abschaltung", "MW AT Absch.", HzWertAus, false},
+    {"AnfST", "Anforderungssolltemp.", "Anf. Solltemp.", HzWertAus, true},
+    {"VzzFrost", "Vzgzeitzähler Frostschutz", "Vzgzeitz. Frost", HzWertAus, false},
+    {"RaumNorm", "T.Raum Normal", "T.Raum Normal", HzWertAus, false},
+    {"RaumAbs", "T.Raum Absenk", "T.Raum Absenk", HzWertAus, false},
+};
+
+Wert HzVorlage(const HzEingang& e)
+{
+    switch (e.wert) {
+    case HzWert::AusEin:
+        return WertAusEin(e.key, 1, S32);
+    case HzWert::TVLExt:
+        return Wert(e.key, 650, Einheit(1), {-2732, 20000}, S32);
+    default:
+        return r700WertEgal();
+    }
+}
+
+// The two reserved bytes before "Betrieb", written as 0.
+const uint8_t HzReserviert[2] = {0, 0};
+
+} // namespace
+
+r700FunkHeizkreis::r700FunkHeizkreis(bool pinsNow)
+    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
+          const HzEingang& e = HzEingaenge[i + 1];
+          return r700EinVar(this, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal), false,
+                            BenutzungsArt(e.benutzung), HzVorlage(e));
+      })),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this](size_t i) {
+          const HzAusgang& a = HzAusgaenge[i];
+          return r700AusVar(this, int32_t(i), a.typ, a.key, ZOTr(a.label), a.shown);
+      }))
+{
+    if (pinsNow)
+        SetPins();
+}
+
+r700FunkHeizkreis::r700FunkHeizkreis(const r700FunkHeizkreis& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
+          return r700EinVar(src.m_EV[i], this, nullptr);
+      })),
+      m_P(src.m_P), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+                        [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+{
+    SetPins();
+}
+
+r700FunkHeizkreis::~r700FunkHeizkreis() = default;
+
+d2aObject* r700FunkHeizkreis::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkHeizkreis(*this, options, refs);
+}
+
+void r700FunkHeizkreis::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkHeizkreis>();
+}
+
+r700FunkGlieder r700FunkHeizkreis::Glieder() const
+{
+    using namespace r700FunkRahmen;
+    auto& f = const_cast<r700FunkHeizkreis&>(*this);
+    r700HzParameter& p = f.m_P;
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.werte = {&p.Betrieb,
+               &p.RaumAbsenk,
+               &p.RaumNormal,
+               &p.Vorhaltezeit,
+               &p.MWVorlauf,
+               &p.MWAbschalt,
+               &p.Regelung,
+               &p.Heizk,
+               &p.Raumeinfl,
+               &p.Einschltueh,
+               &p.plus10,
+               &p.minus20,
+               &p.Steilheit,
+               &p.Niveau,
+               &p.Max,
+               &p.Min,
+               &p.MinNormal,
+               &p.RaumIstGrSoll,
+               &p.RaumDEin,
+               &p.RaumDAus,
+               &p.AbsRaumIstGrSoll,
+               &p.AbsRaumDEin,
+               &p.AbsRaumDAus,
+               &p.VLSollKlMin,
+               &p.VLDEin,
+               &p.VLDAus,
+               &p.AussenMWaGrMax,
+               &p.AussenMax,
+               &p.AussenDEin,
+               &p.AussenDAus,
+               &p.AbsAussenIstGrMin,
+               &p.AbsAussenMax,
+               &p.AbsAussenDEin,
+               &p.AbsAussenDAus,
+               &p.VLIstGrMax,
+               &p.VLMaxDEin,
+               &p.VLMaxDAus,
+               &p.MischerAus,
+               &p.FgMischerAus,
+               &p.AussenMWr,
+               &p.VorlIst,
+               &p.RaumFrost,
+               &p.VerzFrost,
+               &p.Regelgeschw};
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    // The record: the flags and differences in pairs per switch-off
+    // condition, the operating mode last of the parameters.
+    for (r700EinVar* ev : g.ev)
+        g.satz.push_back(Feld(*ev));
+    for (WertBase* wert : std::initializer_list<WertBase*>{&p.RaumAbsenk,
+                                                           &p.RaumNormal,
+                                                           &p.Vorhaltezeit,
+                                                           &p.Regelung,
+                                                           &p.Heizk,
+                                                           &p.Raumeinfl,
+                                                           &p.Einschltueh,
+                                                           &p.plus10,
+                                                           &p.minus20,
+                                                           &p.Max,
+                                                           &p.Min,
+                                                           &p.MinNormal,
+                                                           &p.Steilheit,
+                                                           &p.Niveau,
+                                                           &p.MWVorlauf,
+                                                           &p.MWAbschalt,
+                                                           &p.RaumIstGrSoll,
+                                                           &p.AbsRaumIstGrSoll,
+                                                           &p.VLSollKlMin,
+                                                           &p.AussenMWaGrMax,
+                                                           &p.RaumDEin,
+                                                           &p.RaumDAus,
+                                                           &p.AbsRaumDEin,
+                                                           &p.AbsRaumDAus,
+                                                           &p.VLDEin,
+                                                           &p.VLDAus,
+                                                           &p.AussenMax,
+                                                           &p.AussenDEin,
+                                                           &p.AussenDAus,
+                                                           &p.AbsAussenMax,
+                                                           &p.AbsAussenIstGrMin,
+                                                           &p.VLIstGrMax,
+                                                           &p.MischerAus,
+                                                           &p.FgMischerAus,
+                                                           &p.AbsAussenDEin,
+                                                           &p.AbsAussenDAus,
+                                                           &p.VLMaxDEin,
+                                                           &p.VLMaxDAus,
+                                                           &p.AussenMWr,
+                                                           &p.RaumFrost,
+                                                           &p.Regelgeschw})
+        g.satz.push_back(Feld(*wert));
+    g.satz.push_back(Fest(HzReserviert, 2));
+    g.satz.push_back(Feld(p.Betrieb));
+    g.satz.push_back(Feld(p.VerzFrost, VersionVerzFrost));
+    g.satz.push_back(Feld(p.VorlIst, VersionVorlIst));
+    for (r700AusVar& av : f.m_Av)
+        if (SchaltetAusgaenge(av))
+            g.satz.push_back(Feld(av));
+    return g;
+}
+
+r700EinVar* r700FunkHeizkreis::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkHeizkreis::GetAV(int32_t index) const
+{
+    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkHeizkreis::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip;
+    for (int32_t i = 0; i < AnzEingaenge; ++i)
+        fip.push_back({i, HzEingaenge[i].pin, HzEingaenge[i].kontext});
+    // The demand set temperature is the top output pin.
+    std::vector<r700FunkRahmen::PinText> fop = {{AnfST, HzAusgaenge[AnfST].pin, "16"}};
+    for (int32_t i = 0; i < AnzAusgaenge; ++i)
+        if (i != AnfST)
+            fop.push_back({i, HzAusgaenge[i].pin, "16"});
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+void r700FunkHeizkreis::UpdateEinVarStates()
+{
+    GetEingang(TVLExt).SetBenTyp(GetEingang(HeizVLExt).IsBenutzt() ? 3 : 1);
+}
+
+void r700FunkHeizkreis::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+}
+
+bool r700FunkHeizkreis::GetRam(int& a, int& b) const
+{
+    a += 24;
+    b += 41;
+    return true;
+}
+
+void r700FunkHeizkreis::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkHeizkreis::SchreibEeprom");
+}
+
+void r700FunkHeizkreis::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const r700FunkGlieder glieder = Glieder();
+    const r700HzParameter& p = m_P;
+    // Each switch-off pair is checked right after its second value.
+    struct Paar {
+        const Wert& ein;
+        const Wert& aus;
+        // The switch-on difference must not be below the switch-off one
+        // (else not above it).
+        bool einGroesser;
+        const char* bedingung;
+    };
+    const Paar paare[] = {
+        {p.RaumDEin, p.RaumDAus, false, "wenn Normalbetrieb und T.Raum"},
+        {p.AbsRaumDEin, p.AbsRaumDAus, false, "wenn Absenkbetrieb und T.Raum"},
+        {p.VLDEin, p.VLDAus, true, "wenn T.Vorlauf"},
+        {p.AussenDEin, p.AussenDAus, false, "wenn T.Außen"},
+        {p.AbsAussenDEin, p.AbsAussenDAus, false, "wenn Absenkbetrieb und T.Außen"},
+        {p.VLMaxDEin, p.VLMaxDAus, false, "wenn T.Vorlauf"},
+    };
+    size_t gelesen = 0;
+    for (const Paar& paar : paare) {
+        size_t bis = gelesen;
+        while (bis < glieder.satz.size() && glieder.satz[bis].wert != &paar.aus)
+            ++bis;
+        r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, gelesen, bis + 1, pos);
+        gelesen = bis + 1;
+        const int32_t ein = paar.ein.GetWert(), aus = paar.aus.GetWert();
+        if (paar.einGroesser ? ein < aus : ein > aus)
+            r700FunkRahmen::MeldeGruppe(ctx, pos - 2, *this, ZOTr(paar.bedingung),
+                                        paar.einGroesser
+                                            ? ZOTr("Diff. Ein nicht größer oder gleich Diff. Aus")
+                                            : ZOTr("Diff. Ein nicht kleiner oder gleich Diff. Aus"));
+    }
+    r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, gelesen, glieder.satz.size(), pos);
+    UpdateEinVarStates();
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkHeizkreis::LiesEeprom");
+}
+
+void r700FunkHeizkreis::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                    d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder());
+}
+
+void r700FunkHeizkreis::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    r700FunkRahmen::LoadGlieder(in, Glieder());
+    // Outputs that older files did not have start hidden.
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    if (!(version >= d2aVersion(1, 0, 2)))
+        GetAusgang(AnfST).SetShowPin(false);
+    if (!(version >= d2aVersion(1, 0, 10)))
+        GetAusgang(VzzFrost).SetShowPin(false);
+    if (!(version >= d2aVersion(1, 0, 20))) {
+        GetAusgang(RaumNorm).SetShowPin(false);
+        GetAusgang(RaumAbs).SetShowPin(false);
+    }
+    UpdateEinVarStates();
+    Relayout();
+}
+
+void r700FunkHeizkreis::ZuTextBedingung(
+    DokuTextFile& doku, const char* titel, const char* label, const WertEnum& schalter,
+    std::initializer_list<std::pair<const char*, const Wert*>> werte) const
+{
+    doku.AddHeading(1, ZOTr(titel), true);
+    doku.AddValue(2, ZOTr(label), schalter.GetText());
+    if (schalter.GetWert() == 1)
+        for (const auto& [text, wert] : werte)
+            doku.AddValue(2, ZOTr(text), wert->GetTextZahlEh());
+}
+
+void r700FunkHeizkreis::ZuText(DokuTextFile& doku) const
+{
+    const r700HzParameter& p = m_P;
+    const auto zeile = [&doku](int32_t spalte, const char* label, const Wert& wert) {
+        doku.AddValue(spalte, ZOTr(label), wert.GetTextZahlEh());
+    };
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    doku.AddValue(0, _("Betrieb"), p.Betrieb.GetText());
+    doku.AddHeading(0, _("Raumtemperatur"), true);
+    zeile(1, "T.Raum Absenk", p.RaumAbsenk);
+    zeile(1, "T.Raum Normal", p.RaumNormal);
+    doku.AddHeading(0, ZOTr("Außentemperatur"), true);
+    zeile(1, "Vorhaltezeit", p.Vorhaltezeit);
+    doku.AddHeading(1, _("Mittelwert-Zeit"), true);
+    zeile(2, "für Vorlaufregelung", p.MWVorlauf);
+    zeile(2, "für Abschaltung", p.MWAbschalt);
+
+    doku.AddHeading(0, _("Vorlauftemp. - Heizkurve"), true);
+    const bool aussen = p.Regelung.GetWert() == 1;
+    doku.AddValue(1, _("Regelung"), p.Regelung.GetText());
+    if (aussen)
+        doku.AddValue(1, _("Heizkurve"), p.Heizk.GetText());
+    zeile(1, "Raumeinfluss", p.Raumeinfl);
+    zeile(1, "Einschaltüberhöhung", p.Einschltueh);
+    if (!aussen) {
+        zeile(1, "T.Vorlauf Absenk", p.plus10);
+        zeile(1, "T.Vorlauf Normal", p.minus20);
+    } else if (p.Heizk.GetWert() != 0) {
+        zeile(1, "Steilheit", p.Steilheit);
+    } else {
+        zeile(1, "T.Vorlauf +10°C", p.plus10);
+        zeile(1, "T.Vorlauf -20°C", p.minus20);
+    }
+    zeile(1, "Niveau", p.Niveau);
+    zeile(1, "T.Vorlauf Max", p.Max);
+    zeile(1, "T.Vorlauf Min", p.Min);
+    zeile(1, "T.Vorlauf Min Normal", p.MinNormal);
+    if (GetEingang(HeizVLExt).IsBenutzt() && !GetEingang(TVLExt).IsBenutzt()) {
+        doku.AddHeading(0, _("Vorlauftemp. - Extern"), true);
+        zeile(1, "T.Vorlauf Ext", GetEingang(TVLExt).GetWert());
+    }
+
+    doku.AddHeading(0, _("Frostschutz"), true);
+    zeile(1, "T.Außen MwR <", p.AussenMWr);
+    zeile(1, "T.Vorlauf Ist <", p.VorlIst);
+    zeile(1, "T.Raum Frost", p.RaumFrost);
+    doku.AddHeading(1, _("Umschalten von Normal- auf Absenkbetrieb"), true);
+    zeile(2, "Verzögerung Frostschutz", p.VerzFrost);
+    doku.AddHeading(0, _("Mischer"), true);
+    zeile(1, "Regelgeschwindigkeit", p.Regelgeschw);
+
+    doku.AddHeading(0, _("Abschaltbedingungen"), true);
+    if (GetEingang(RT).IsBenutzt()) {
+        ZuTextBedingung(doku, "wenn Normalbetrieb und T.Raum", "Ist > Soll", p.RaumIstGrSoll,
+                        {{"Diff. Ein", &p.RaumDEin}, {"Diff. Aus", &p.RaumDAus}});
+        ZuTextBedingung(doku, "wenn Absenkbetrieb und T.Raum", "Ist > Soll", p.AbsRaumIstGrSoll,
+                        {{"Diff. Ein", &p.AbsRaumDEin}, {"Diff. Aus", &p.AbsRaumDAus}});
+    }
+    ZuTextBedingung(doku, "wenn T.Vorlauf", "Soll < Min", p.VLSollKlMin,
+                    {{"Diff. Ein", &p.VLDEin}, {"Diff. Aus", &p.VLDAus}});
+    if (GetEingang(AT).IsBenutzt()) {
+        ZuTextBedingung(
+            doku, "wenn T.Außen", "MWa > Max", p.AussenMWaGrMax,
+            {{"T.Außen Max", &p.AussenMax}, {"Diff. Ein", &p.AussenDEin}, {"Diff. Aus", &p.AussenDAus}});
+        ZuTextBedingung(doku, "wenn Absenkbetrieb und T.Außen", "MWa > Max", p.AbsAussenIstGrMin,
+                        {{"T.Außen Max", &p.AbsAussenMax},
+                         {"Diff. Ein", &p.AbsAussenDEin},
+                         {"Diff. Aus", &p.AbsAussenDAus}});
+    }
+    if (GetEingang(VLT).IsBenutzt())
+        ZuTextBedingung(doku, "wenn T.Vorlauf", "Ist > Max", p.VLIstGrMax,
+                        {{"Diff. Ein", &p.VLMaxDEin}, {"Diff. Aus", &p.VLMaxDAus}});
+    doku.AddHeading(1, _("wenn Heizkreispumpe = Aus"), true);
+    doku.AddValue(2, _("Mischer"), p.MischerAus.GetText());
+    doku.AddHeading(1, _("wenn Freigabe Mischer = Aus"), true);
+    doku.AddValue(2, _("Mischer"), p.FgMischerAus.GetText());
+}
