@@ -26,6 +26,10 @@ class d2aDrawingEvent;
 class d2aCommandProcessorEvent;
 class d2aIOHandlerXMLPull;
 class d2aIOHandlerXMLWrite;
+class d2aPin;
+class ZoDrawing;
+class ZocoEinAus;
+class ZocoPin;
 
 // What a connection check found: its error and its warning count.
 struct ConnErgebnis {
@@ -65,7 +69,8 @@ public:
     // success, 1 when the file is of another device or model (or the
     // reference is missing), 4 when the data could not be read; the read
     // messages then go to errors and warnings, one line each.
-    virtual int InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warnings, const Regler* reference);
+    virtual int InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warnings,
+                                  const Regler* reference);
     // Fills an empty function-data file from this controller; false when
     // it could not be filled.
     virtual bool WriteDatDatei(DatDatei& dat) const;
@@ -118,8 +123,54 @@ public:
         m_srcProcId = procId;
         m_srcAddr = addr;
     }
+    // Placement flags: the page grid got a column in this operation (new
+    // rows then grow down in the last column), and the user agreed to
+    // stack the remaining elements. Callers clear them when they start.
+    enum : std::int32_t { PlatzSpalteNeu = 1, PlatzStapeln = 2 };
     std::int32_t GetPlacementFlags() const { return m_placementFlags; }
     void SetPlacementFlags(std::int32_t flags) { m_placementFlags = flags; }
+
+    // ------------------------------------------- placing and wiring elements
+    // Room on the drawing's page grid for element, beside what is there,
+    // from startPage (1-based) when given: (x, y) its top left and the page
+    // column and row. Null element: true, nothing written. False only when
+    // the user declined stacking.
+    bool FindFreePlace(double& x, double& y, d2aCanvasObject* element, int& column, int& row, int startPage);
+    // x to the next strip or page column, y to the top of the first row.
+    bool FindNextColumn(double& x, double& y, double cellW, double cellH, double offset);
+    // Gives the element this controller and the number, puts it beside pin
+    // of module, below any element it would overlap, and appends it to the
+    // drawing; bottom takes its lower edge. False when declined or when no
+    // place on the grid can take it.
+    bool PlaceZocoEinAus(ZocoEinAus* element, int number, ZocoPin* pin, d2aCanvasObject* module,
+                         double xOffset, double& bottom);
+    // A group of groupHeight from (x, y) that would reach past the page row
+    // goes to a free place from the next page, module and its inputs and
+    // outputs moved there. False when the user declined stacking.
+    bool KeepGroupOnPage(d2aCanvasObject* module, const double& groupHeight, double& x, double& y,
+                         int& column, int& row);
+    // Moves module to (x, y) and the input/output elements on its pins with
+    // the wires between them by the same distance.
+    void MoveZocoWithIOs(d2aCanvasObject* module, double& x, double& y);
+    // Joins the pins directly when they lie on one point, else by a new
+    // wire; nothing when they are joined already.
+    void ConnectZocoPins(d2aCanvasObject* parent, ZocoPin* pin1, ZocoPin* pin2, d2aCanvasObject* owner);
+    // Whether a pin of the element reaches another pin, directly or through
+    // wires.
+    bool IsIoZocoConn(d2aCanvasObject* element);
+    // The input/output elements of the drawing that reach no pin.
+    void CollectOpenEinAus(d2aCanvasObjectList& list);
+    // After connections changed: elements that lost their last connection
+    // go; connected ones carrying Bin2 are released without undo.
+    void RemoveOpenEinAus(const d2aCanvasObjectList& list);
+    // Wires and signal elements no verification confirmed (Bin2 not set)
+    // go; the remaining wires are rerouted.
+    void RemoveUnconfirmedWires();
+    void MarkForRemoval(d2aCanvasObject* element, bool alsoSource, d2aCanvasObject* source);
+    // Takes pin out of its net; the other members stay joined in a chain.
+    void DetachPin(d2aPin* pin);
+    void DetachPinMark(d2aPin* pin, const d2aCanvasObjectList& collected, d2aCanvasObject* element,
+                       bool mark);
 
     // The "pelko" element that carries a controller through the clipboard:
     // the source identity, then the controller as an object element.
@@ -159,6 +210,12 @@ protected:
 private:
     // Reads the drawing at the current element, wrapped or bare.
     void LoadDrawing(d2aIOHandlerXmlSerIn& in);
+    // The controller's drawing as a page grid; reported when it is none.
+    ZoDrawing* GetZoDrawing(const char* operation) const;
+    // The stacking question, once per operation; false when declined.
+    bool ConfirmStacking();
+    bool FindFreePlaceIn(ZoDrawing& zd, double& x, double& y, d2aCanvasObject* element, int& column, int& row,
+                         int startPage, int depth);
 
     bool m_transfer = false;
     std::int64_t m_srcProcId;
