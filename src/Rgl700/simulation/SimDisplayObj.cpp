@@ -144,15 +144,29 @@ bool r700SimDisplayObjCan::Update(int mode)
 
 int r700CreateSimDisplayObjects(d2aCanvasObject& root, d2aCanvasObject& element)
 {
+    // Inputs and outputs show values only for a record of their controller.
+    const auto* einAus = wxDynamicCast(&element, ZocoEinAus);
+    if (einAus && (!einAus->GetRegler() || einAus->GetNum() < 1))
+        return 0;
     if (auto* eingang = wxDynamicCast(&element, r700ZocoEingang)) {
         r700Eingang* e = eingang->GetEinAus();
-        return SimDisplayAdd(root, e ? &e->GetSimWert() : nullptr, SimDisplayPin(element, "Out"), wxRIGHT,
-                             true);
+        if (!e || e->GetTyp().GetWert() == r700Eingang::TypUnbenutzt)
+            return 0;
+        return SimDisplayAdd(root, &e->GetSimWert(), SimDisplayPin(element, "Out"), wxRIGHT, true);
     }
     if (auto* ausgang = wxDynamicCast(&element, r700ZocoAusgang)) {
+        // A pair part shows what its pair drives.
         r700Ausgang* a = ausgang->GetEinAus();
-        return SimDisplayAdd(root, a ? &a->GetSimWert1() : nullptr, SimDisplayPin(element, "In"), wxLEFT,
-                             true);
+        if (!a || (a->GetTyp().GetWert() == r700Ausgang::TypUnbenutzt && !a->IsPaarTeil()))
+            return 0;
+        return SimDisplayAdd(root, &a->GetSimWert1(), SimDisplayPin(element, "In"), wxLEFT, false) +
+               SimDisplayAdd(root, &a->GetSimWert1(), SimDisplayPin(element, "Out"), wxRIGHT, false);
+    }
+    if (auto* paar = wxDynamicCast(&element, r700ZocoAusPaar)) {
+        r700Ausgang* a = paar->GetEinAus();
+        if (!a || a->GetTyp().GetWert() == r700Ausgang::TypUnbenutzt)
+            return 0;
+        return SimDisplayAdd(root, &a->GetSimWert2(), SimDisplayPin(element, "In"), wxLEFT, false);
     }
     auto* modul = wxDynamicCast(&element, r700ZocoModul);
     if (!modul)

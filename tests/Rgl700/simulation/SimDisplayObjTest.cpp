@@ -38,10 +38,10 @@ TEST(r700SimDisplayObj, StandsBesideItsPinAndFollowsTheElement)
     auto* aus = Platziere<r700ZocoAusgang>(rgl, 5, 8000, 2000);
     d2aCanvasObject& root = *rgl.GetDrawing()->GetRootObject();
     EXPECT_EQ(r700CreateSimDisplayObjects(root, *ein), 1);
-    EXPECT_EQ(r700CreateSimDisplayObjects(root, *aus), 1);
+    EXPECT_EQ(r700CreateSimDisplayObjects(root, *aus), 2);
     EXPECT_EQ(r700CreateSimDisplayObjects(root, root), 0);
     const auto displays = SimDisplays(rgl);
-    ASSERT_EQ(displays.size(), 2u);
+    ASSERT_EQ(displays.size(), 3u);
 
     struct Case {
         r700SimDisplayObjCan* display;
@@ -51,6 +51,7 @@ TEST(r700SimDisplayObj, StandsBesideItsPinAndFollowsTheElement)
     };
     const Case cases[] = {
         {displays[1], false, 170, -30, wxMAXX | wxMAXY},  // the output's pin on its left
+        {displays[2], false, -170, -30, wxMINX | wxMAXY}, // and the one on its right
         {displays[0], false, -170, -30, wxMINX | wxMAXY}, // the input's pin on its right
         {displays[0], true, -230, 85, wxMAXX | wxMAXY},
     };
@@ -84,4 +85,42 @@ TEST(r700SimDisplayObj, StandsBesideItsPinAndFollowsTheElement)
     EXPECT_DOUBLE_EQ(displays[0]->GetPosition().m_x, displays[0]->GetRelatedPin()->GetAbsX() - 170);
     EXPECT_DOUBLE_EQ(displays[0]->GetPosition().m_y, displays[0]->GetRelatedPin()->GetAbsY() - 30);
     EXPECT_DOUBLE_EQ(displays[0]->GetRelatedPin()->GetAbsX(), 1000 + 500 + 3200);
+}
+
+TEST(r700SimDisplayObj, InputsAndOutputsShowValuesOfRecordsInUse)
+{
+    Q9TestModell rgl({.drawing = true});
+    rgl.m_Eingaenge[2].SetTyp(r700Eingang::Digital);
+    rgl.m_Ausgaenge[3].SetTyp(r700Ausgang::Ausgangspaar);
+    rgl.m_Ausgaenge[4].PruefePaarTeil(&rgl.m_Ausgaenge[3]);
+    d2aCanvasObject& root = *rgl.GetDrawing()->GetRootObject();
+    auto* unplaced = new r700ZocoEingang(true);
+    unplaced->SetNum(2);
+    root.Append(unplaced);
+
+    struct Case {
+        const char* name;
+        d2aCanvasObject* element;
+        int displays;
+    };
+    const Case cases[] = {
+        {"input in use", Platziere<r700ZocoEingang>(rgl, 2), 1},
+        {"input unused", Platziere<r700ZocoEingang>(rgl, 1), 0},
+        {"input number 0", Platziere<r700ZocoEingang>(rgl, 0), 0},
+        {"input of no controller", unplaced, 0},
+        {"output unused", Platziere<r700ZocoAusgang>(rgl, 1), 0},
+        {"output that is a pair's second part", Platziere<r700ZocoAusgang>(rgl, 4), 2},
+        {"pair", Platziere<r700ZocoAusPaar>(rgl, 3), 1},
+        {"pair unused", Platziere<r700ZocoAusPaar>(rgl, 1), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(r700CreateSimDisplayObjects(root, *c.element), c.displays) << c.name;
+
+    // The pair shows its output's second value at its one pin.
+    const auto displays = SimDisplays(rgl);
+    ASSERT_EQ(displays.size(), 4u);
+    rgl.m_Ausgaenge[3].GetSimWert2().GetCanValue().SetValue(1, 43);
+    displays[3]->Update(d2aCanvasObject::UpdateAll);
+    EXPECT_EQ(displays[3]->GetText(), "Ein");
+    EXPECT_EQ(displays[3]->GetRelatedPin()->GetName(), "In");
 }
