@@ -2,19 +2,24 @@
 // byte layout (images pre-filled with 0xA5), migration of old designation
 // groups, the sensor-check message, project elements and designations.
 #include "BusTestSupport.h"
-#include "codec/DokuTextFile.h"
 #include "FakeReglerQ9.h"
-#include "Rgl700/designations/DataBenDefBez.h"
+#include "Q9TestModell.h"
 #include "Rgl700/bus/DataCAN.h"
-#include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/bus/DataKNX.h"
+#include "Rgl700/bus/DataMBus.h"
+#include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
+#include "Rgl700/designations/DataBenDefBez.h"
+#include "Rgl700/fixed/DataFixwert.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "codec/DokuTextFile.h"
 #include "common/ZoSprachSetup.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using bustest::FilledImage;
 using pelkotest::ExpectAsserts;
@@ -560,3 +565,79 @@ TEST(NWEinAus, LanguageSetUpBuildsBusTablesAfterTheTablesTheyCopy)
 }
 
 } // namespace
+
+// User-defined designations that bus inputs use: the usage test of the
+// controller's list counts them through the controller's own channels and,
+// as a dialog passes them, through edited copies of a whole channel vector.
+namespace
+{
+
+constexpr int BusBezEintrag = 4;
+
+// Channel 3 of the vector in use with user-defined designation 4: counted
+// while the controller's channel or the override holds it, not when the
+// override's copy gave it up or the controller's does and the override
+// is not set.
+template <class T>
+void PruefeBusBezNutzung(rgltest::Q9TestModell& rgl, std::vector<T>& kanaele, int art,
+                         const std::function<void(T&)>& inBetrieb)
+{
+    T& kanal = kanaele[3];
+    inBetrieb(kanal);
+    const int benDef = int(kanal.GetBezGruppen().size()) - 1;
+    kanal.r700Bezeichnung::SetBez(benDef, BusBezEintrag, 0);
+    EXPECT_EQ(kanal.GetBezListIdx(), BusBezEintrag);
+    EXPECT_TRUE(rgl.m_BDB.IsUsed(BusBezEintrag, nullptr));
+
+    std::vector<T> kopie = kanaele;
+    kopie[3].r700Bezeichnung::SetBez(0, 1, 0);
+    const BDBErsatz::Halter ohne = BDBErsatz::HalterVon(kopie);
+    BDBErsatz ersatz;
+    ersatz.m_Listen[size_t(art)] = &ohne;
+    EXPECT_FALSE(rgl.m_BDB.IsUsed(BusBezEintrag, &ersatz));
+
+    kanal.r700Bezeichnung::SetBez(0, 1, 0);
+    EXPECT_FALSE(rgl.m_BDB.IsUsed(BusBezEintrag, nullptr));
+    kopie[3].r700Bezeichnung::SetBez(benDef, BusBezEintrag, 0);
+    const BDBErsatz::Halter mit = BDBErsatz::HalterVon(kopie);
+    ersatz.m_Listen[size_t(art)] = &mit;
+    EXPECT_TRUE(rgl.m_BDB.IsUsed(BusBezEintrag, &ersatz));
+}
+
+} // namespace
+
+TEST(BusBezNutzung, EveryBusInputCountsThroughTheControllerAndThroughOverrides)
+{
+    rgltest::Q9TestModell rgl({.mbus = true, .modbus = true, .knx = true});
+    rgl.m_BDB.SetText(BusBezEintrag, "Keller");
+    {
+        SCOPED_TRACE("CAN analog");
+        PruefeBusBezNutzung<r700CANEingang>(rgl, rgl.m_CAN.m_CanAnaEs, BDBErsatz::CanEinAnalog,
+                                            [](r700CANEingang& e) { e.m_Knoten = 2; });
+    }
+    {
+        SCOPED_TRACE("CAN digital");
+        PruefeBusBezNutzung<r700CANEingang>(rgl, rgl.m_CAN.m_CanDigEs, BDBErsatz::CanEinDigital,
+                                            [](r700CANEingang& e) { e.m_Knoten = 2; });
+    }
+    {
+        SCOPED_TRACE("SX-Bus");
+        PruefeBusBezNutzung<r700SXEingang>(rgl, rgl.m_SX->m_Eingaenge, BDBErsatz::SXEin,
+                                           [](r700SXEingang& e) { e.SetNWTyp(r700NWEinAus::Digital); });
+    }
+    {
+        SCOPED_TRACE("M-Bus");
+        PruefeBusBezNutzung<r700MBusEingang>(rgl, rgl.m_MBus->m_MBEs, BDBErsatz::MBusEin,
+                                             [](r700MBusEingang& e) { e.SetNWTyp(r700NWEinAus::Analog); });
+    }
+    {
+        SCOPED_TRACE("Modbus");
+        PruefeBusBezNutzung<r700ModbusEingang>(rgl, rgl.m_Modbus->m_Eingaenge, BDBErsatz::ModbusEin,
+                                               [](r700ModbusEingang& e) { e.SetTyp(r700NWEinAus::Analog); });
+    }
+    {
+        SCOPED_TRACE("KNX");
+        PruefeBusBezNutzung<r700KnxEingang>(rgl, rgl.m_Knx->m_Eingaenge, BDBErsatz::KnxEin,
+                                            [](r700KnxEingang& e) { e.SetNWTyp(r700NWEinAus::Analog); });
+    }
+}
