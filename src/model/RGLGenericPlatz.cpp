@@ -21,6 +21,7 @@
 
 #include <wx/msgdlg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -137,7 +138,7 @@ bool Regler::FindFreePlaceIn(ZoDrawing& zd, double& x, double& y, d2aCanvasObjec
                              int& row, int startPage, int depth)
 {
     const int cols = zd.GetPagesX();
-    const int rows = zd.GetPagesY();
+    int rows = zd.GetPagesY();
     int p = 1;
     if (m_placementFlags & PlatzSpalteNeu) {
         int r = rows;
@@ -152,7 +153,14 @@ bool Regler::FindFreePlaceIn(ZoDrawing& zd, double& x, double& y, d2aCanvasObjec
             --p;
         p = std::max(p, 1);
     }
+    // The page after the last one lies below the grid: the grid gets the
+    // row, so that nothing is placed outside every page.
+    p = std::clamp(p, 1, cols * ZoDrawing::MaxPages);
     const int r = (p - 1) / cols, c = (p - 1) % cols;
+    if (r >= rows) {
+        rows = r + 1;
+        zd.SetPagesY(rows);
+    }
     const double cellW = zd.GetCellWidth(), cellH = zd.GetCellHeight();
     const Streifen s(cellW);
 

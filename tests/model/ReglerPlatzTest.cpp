@@ -170,6 +170,7 @@ TEST_F(PlatzFixture, FreePlaceByStripsColumnsAndRows)
         {"no room for height 1: next column", 2, 1, false, 0, {hoch}, 1, 0, CellW + M, 1000, 1, 0, 1},
         {"from a given page the column stays", 2, 1, false, 0, {hoch}, 1, 1, M, 1000, 0, 0, 1},
         {"last column: a new row", 1, 1, false, 0, {hoch}, 1, 0, M, CellH + 1000, 0, 1, 2},
+        {"from the page after the last: a new row", 2, 1, false, 0, {}, 1, 3, M, CellH + 1000, 0, 1, 2},
         {"enlarged grid grows down its last column",
          2,
          2,
