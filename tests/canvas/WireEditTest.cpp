@@ -345,3 +345,84 @@ TEST_F(WireFixture, ReleasingABlockJoinsAndMergesItsWiresInOneStep)
     EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(second->FindBeginPin()));
     EXPECT_FALSE(first->FindEndPin()->IsConnectedTo(second->FindBeginPin()));
 }
+
+namespace
+{
+
+// The vertices, an arc vertex with its mid point in brackets.
+std::string WithArcs(const d2aPolygonL& wire)
+{
+    std::string text;
+    for (const d2aLineSegmentPtr& vertex : *wire.GetSegments()) {
+        text += (text.empty() ? "" : " ") + wxString::Format("%g,%g", vertex->m_x, vertex->m_y).ToStdString();
+        if (const auto* arc = dynamic_cast<const d2aArcSegment*>(vertex.Get()))
+            text += wxString::Format("(%g,%g)", arc->GetMidPoint().m_x, arc->GetMidPoint().m_y).ToStdString();
+    }
+    return text;
+}
+
+// Makes the second vertex of a two-point wire end an arc through mid.
+void BendSecond(d2aWirePolylineL& wire, wxPoint2DDouble mid)
+{
+    auto second = std::next(wire.GetSegments()->begin());
+    *second = new d2aArcSegment((*second)->m_x, (*second)->m_y, mid.m_x, mid.m_y);
+}
+
+} // namespace
+
+TEST_F(WireFixture, MergedWiresKeepEachArcOnItsEdge)
+{
+    struct Case {
+        const char* what;
+        wxPoint2DDouble first[2], firstMid, second[2], secondMid;
+        bool atFirstBegin, atSecondBegin;
+        const char* merged;
+    } cases[] = {
+        {"end to begin",
+         {{0, 0}, {10, 0}},
+         {5, 5},
+         {{10, 0}, {20, 0}},
+         {15, -5},
+         false,
+         true,
+         "0,0 10,0(5,5) 20,0(15,-5)"},
+        {"end to end",
+         {{0, 0}, {10, 0}},
+         {5, 5},
+         {{20, 0}, {10, 0}},
+         {15, -5},
+         false,
+         false,
+         "0,0 10,0(5,5) 20,0(15,-5)"},
+        {"begin to begin",
+         {{10, 0}, {20, 0}},
+         {15, 5},
+         {{10, 0}, {0, 0}},
+         {5, -5},
+         true,
+         true,
+         "0,0 10,0(5,-5) 20,0(15,5)"},
+        {"begin to end",
+         {{10, 0}, {20, 0}},
+         {15, 5},
+         {{0, 0}, {10, 0}},
+         {5, -5},
+         true,
+         false,
+         "0,0 10,0(5,-5) 20,0(15,5)"},
+    };
+    for (const Case& c : cases) {
+        Parent()->ReleaseChildObjects(d2aCanvasOFlags::AllFlags);
+        d2aWirePolylineL* first = AddWire({c.first[0], c.first[1]}, "first");
+        d2aWirePolylineL* second = AddWire({c.second[0], c.second[1]}, "second");
+        BendSecond(*first, c.firstMid);
+        BendSecond(*second, c.secondMid);
+        d2aPin* join = c.atFirstBegin ? first->FindBeginPin() : first->FindEndPin();
+        d2aPin* other = c.atSecondBegin ? second->FindBeginPin() : second->FindEndPin();
+        join->ConnectTo(other);
+        ASSERT_TRUE(Processor()->Submit(new d2aCommand_JoinAtPin(Parent(), join, other))) << c.what;
+        EXPECT_EQ(WithArcs(*first), c.merged) << c.what;
+        Processor()->Undo();
+        EXPECT_EQ(Wires().size(), 2u) << c.what;
+    }
+}

@@ -110,6 +110,12 @@ void d2aHabitat::Initialize(d2aLayers* layers)
     m_radiusMax = d2aUnitValue(1 / m_unitsScale / m_unitsScale);
     m_conversionAberration = d2aUnitValue(1 / m_unitsScale);
     m_arcConversionAberration = d2aUnitValue(1 / m_unitsScale);
+    m_pointDistance = d2aUnitValue(1 / m_unitsScale);
+    m_pointOption = false;
+    m_smallSize = d2aUnitValue(1 / m_unitsScale);
+    m_clearTarget = false;
+    m_groupASelectedOnly = false;
+    m_groupBSelectedOnly = false;
     m_layer = 0;
     m_target = 0;
     m_contourWidth = d2aUnitValue(0);

@@ -69,6 +69,16 @@ public:
     // The two layer groups the group A-B operations work on.
     std::vector<std::uint16_t>& GetGroupALayers() { return m_groupA; }
     std::vector<std::uint16_t>& GetGroupBLayers() { return m_groupB; }
+    const std::vector<std::uint16_t>& GetGroupALayers() const { return m_groupA; }
+    const std::vector<std::uint16_t>& GetGroupBLayers() const { return m_groupB; }
+    // The options of the group operations: clear the target layer first,
+    // take only the selected objects of group A or of group B.
+    bool GetClearTarget() const { return m_clearTarget; }
+    void SetClearTarget(bool clear) { m_clearTarget = clear; }
+    bool GetGroupASelectedOnly() const { return m_groupASelectedOnly; }
+    void SetGroupASelectedOnly(bool only) { m_groupASelectedOnly = only; }
+    bool GetGroupBSelectedOnly() const { return m_groupBSelectedOnly; }
+    void SetGroupBSelectedOnly(bool only) { m_groupBSelectedOnly = only; }
     void SetFill(const d2aFill& fill);
     void SetStroke(const d2aStroke& stroke);
     void SetFont(const d2aFont& font);
@@ -188,6 +198,16 @@ public:
     const d2aUnitValue& GetArcConversionAberration() const { return m_arcConversionAberration; }
     // Also the process-wide arc-to-polygon aberration.
     void SetArcConversionAberration(const d2aUnitValue& value);
+    // The spacing of the points the points-at-distance operation makes, and
+    // whether it keeps the outline's own vertices among them.
+    const d2aUnitValue& GetPointDistance() const { return m_pointDistance; }
+    void SetPointDistance(const d2aUnitValue& value) { m_pointDistance = value; }
+    bool GetPointOption() const { return m_pointOption; }
+    void SetPointOption(bool keep) { m_pointOption = keep; }
+    // Objects smaller than this in both directions count as small; points
+    // closer than this count as redundant.
+    const d2aUnitValue& GetSmallSize() const { return m_smallSize; }
+    void SetSmallSize(const d2aUnitValue& value) { m_smallSize = value; }
     static void SetDisplayAberration(double aberration);
     static double GetDisplayAberration();
     // The process-wide polygon-to-arc aberration the conversions use.
@@ -263,6 +283,12 @@ private:
     d2aUnitValue m_radiusMax;
     d2aUnitValue m_conversionAberration;
     d2aUnitValue m_arcConversionAberration;
+    d2aUnitValue m_pointDistance;
+    bool m_pointOption = false;
+    d2aUnitValue m_smallSize;
+    bool m_clearTarget = false;
+    bool m_groupASelectedOnly = false;
+    bool m_groupBSelectedOnly = false;
     std::uint16_t m_target = 0;
     wxPoint2DDouble m_cursorPosition{0, 0};
     d2aUnitValue m_contourWidth;

@@ -95,7 +95,10 @@ bool d2aWalker_RemoveHierarchy::WalkTask(wxObject* parent, wxObject* object, int
         auto* canvasParent = dynamic_cast<d2aCanvasObject*>(parent);
         if (auto* reference = dynamic_cast<d2aCanvasObjectReference*>(canvasObject))
             wxASSERT_MSG(reference->GetCanvasObject() == nullptr, "No references allowed at this stage");
-        if (canvasParent && canvasObject->HasChildren())
+        // The chosen objects are level 1; deeper groups only down to the
+        // depth limit.
+        const bool withinDepth = int(m_stack.size()) - 1 <= m_maxDepth;
+        if (canvasParent && canvasObject->HasChildren() && withinDepth)
             Dissolve(canvasObject, canvasParent);
     } else if (event == d2aWalkEvent_ObjectEnd) {
         if (!m_stack.empty())

@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aPolylineL.h>
 #include <derav2a/canvas/d2aVectorPath.h>
+#include <derav2a/canvas/src/drawing/d2aConvertCommands.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <algorithm>
@@ -209,7 +210,7 @@ void d2aWalker_LayerCanvasObjects::Process(d2aCanvasObject* parent, d2aCanvasObj
         if (op == PolygonToArcs || IsOpen(object))
             MakeArcs(parent, object);
     } else if (op == ToVectorPaths) {
-        const OwnedList paths(object->GetAsCanvasVpaths(true));
+        const OwnedList paths(ConvertToVectorPaths(object, true));
         for (const d2aCanvasObjectPtr& path : *paths)
             if (wxDynamicCast(path.Get(), d2aVectorPath))
                 Make(parent, path.Get());
@@ -252,7 +253,8 @@ d2aCircle* d2aWalker_LayerCanvasObjects::CircleOf(const d2aPolygonL& polygon)
         return nullptr;
     const wxPoint2DDouble p = arc->GetPoint(), m = arc->GetMidPoint();
     const wxPoint2DDouble centre((p.m_x + m.m_x) / 2, (p.m_y + m.m_y) / 2);
-    auto* circle = new d2aCircle(0, 0, std::hypot(p.m_x - m.m_x, p.m_y - m.m_y) / 2, polygon.GetContourWidth());
+    auto* circle =
+        new d2aCircle(0, 0, std::hypot(p.m_x - m.m_x, p.m_y - m.m_y) / 2, polygon.GetContourWidth());
     // The source's matrix, moved onto the centre.
     d2aAffineMatrix matrix = polygon.GetTransformMatrix();
     wxPoint2DDouble placed;
@@ -339,15 +341,19 @@ void d2aWalker_LayerCanvasObjects::MakeEquidistant(d2aCanvasObject* parent, d2aC
         const d2aPolygonL* polygon = AsPolygon(entry);
         if (!polygon || polygon->GetSegments()->size() <= 2)
             continue;
-        const bool open = IsOpen(polygon);
-        d2aVertexList lines(*polygon->GetSegments());
-        lines.ConvertToLines(m_lineAberration);
-        d2aPolygonL* made =
-            OutlineOf(lines.ConvertToEquidistant(m_distance, !open, m_corners, m_dropLast), open);
-        // The converted outline lies in the parent's coordinates already:
-        // only its own move, none of the source object's, is carried over.
-        const d2aAffineMatrix& matrix = polygon->GetTransformMatrix();
-        made->SetPosXY(matrix.GetValue(2, 0), matrix.GetValue(2, 1));
-        Make(parent, made);
+        Make(parent, d2aOutlineAtDistance(*polygon, m_distance, m_corners, m_dropLast, m_lineAberration));
     }
+}
+
+d2aPolygonL* d2aOutlineAtDistance(const d2aPolygonL& outline, double distance, bool keepVertices,
+                                  bool dropLast, double aberration)
+{
+    const bool open = IsOpen(&outline);
+    d2aVertexList lines(*outline.GetSegments());
+    lines.ConvertToLines(aberration);
+    d2aPolygonL* made = OutlineOf(lines.ConvertToEquidistant(distance, !open, keepVertices, dropLast), open);
+    // The outline lies in the parent's coordinates already: only its own
+    // matrix, none of the source object's, is carried over.
+    made->SetTransformMatrix(outline.GetTransformMatrix());
+    return made;
 }

@@ -15,6 +15,14 @@ class d2aPolygonL;
 
 class d2aIOHandlerXmlSerOut;
 
+// A copy of an outline whose vertices lie the distance apart along it: arcs
+// first become lines within the aberration; a polyline stays open, any other
+// polygon is closed. keepVertices keeps the outline's own corners as well,
+// dropLast drops a last point that comes too close to the first. The copy
+// takes the outline's matrix. The caller owns it.
+d2aPolygonL* d2aOutlineAtDistance(const d2aPolygonL& outline, double distance, bool keepVertices,
+                                  bool dropLast, double aberration);
+
 class d2aWalker_LayerGroup : public d2aWalker_FilterCanvasObjects
 {
     wxDECLARE_ABSTRACT_CLASS(d2aWalker_LayerGroup);
@@ -40,6 +48,7 @@ public:
     std::uint16_t GetTarget() const { return m_target; }
     void SetSelectedOnly(bool only) { m_selectedOnly = only; }
     bool GetSelectedOnly() const { return m_selectedOnly; }
+    bool InGroupA(std::uint16_t layer) const;
 
 protected:
     // The work on one object that lies on a group-A layer.
@@ -47,7 +56,6 @@ protected:
     // Marks an object made by the run, appends it to the parent and puts it
     // on the target layer.
     void Make(d2aCanvasObject* parent, d2aCanvasObject* made);
-    bool InGroupA(std::uint16_t layer) const;
 
 private:
     std::vector<std::uint16_t> m_groupA;
@@ -154,4 +162,40 @@ private:
     bool m_detectCircles = false;
     double m_area = 0;
     double m_reductionDistance = 0;
+};
+
+// Hands every canvas object of a tree, children before their parent, to a
+// functor `bool(d2aWalker_LayerGroup&, d2aCanvasObject* parent,
+// d2aCanvasObject* object)`; the functor decides by the walker's layers and
+// switches what to do. The result tells whether the functor ever answered
+// true.
+template <class Functor> class d2aWalker_ForEachCanvasObject : public d2aWalker_LayerGroup
+{
+public:
+    explicit d2aWalker_ForEachCanvasObject(const Functor& functor,
+                                           d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags)
+        : d2aWalker_LayerGroup(mask), m_functor(functor)
+    {
+    }
+
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override
+    {
+        StopLikeFlagWalker(event);
+        auto* canvasParent = wxDynamicCast(parent, d2aCanvasObject);
+        auto* done =
+            event == d2aWalkEvent_CanvasObjectDone ? wxDynamicCast(object, d2aCanvasObject) : nullptr;
+        if (done && canvasParent && !done->GetAnyLayer() && !done->GetBin() && Allowed(done) &&
+            m_functor(*this, canvasParent, done))
+            m_result = true;
+        return d2aWalkPhaseAnswer(event);
+    }
+
+    Functor& GetFunctor() { return m_functor; }
+
+protected:
+    // The functor does the work, at the end of each object.
+    void Process(d2aCanvasObject*, d2aCanvasObject*) override {}
+
+private:
+    Functor m_functor;
 };

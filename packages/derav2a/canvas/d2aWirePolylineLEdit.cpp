@@ -169,6 +169,22 @@ bool d2aWirePolylineL::JoinAtPin(d2aCanvasObject* parent, d2aPin* joinPin, d2aPi
 
 // -------------------------------------------------------------------- merge
 
+namespace
+{
+
+// A copy of the vertex at its place that ends its edge the way edge (null:
+// a straight line) ended its own.
+d2aLineSegment* VertexWithEdge(const d2aLineSegment& vertex, const d2aLineSegment* edge)
+{
+    if (const auto* arc = dynamic_cast<const d2aArcSegment*>(edge))
+        return new d2aArcSegment(vertex.m_x, vertex.m_y, arc->GetMidPoint().m_x, arc->GetMidPoint().m_y);
+    if (dynamic_cast<const d2aArcSegment*>(&vertex))
+        return new d2aLineSegment(vertex.m_x, vertex.m_y);
+    return vertex.Clone();
+}
+
+} // namespace
+
 bool d2aWirePolylineL::MergAtPin(d2aCanvasObject* parent, d2aPin* joinPin, d2aPin* otherPin, bool* front,
                                  bool* nameChanged)
 {
@@ -186,29 +202,35 @@ bool d2aWirePolylineL::MergAtPin(d2aCanvasObject* parent, d2aPin* joinPin, d2aPi
     const d2aSmrtPtr<d2aPin> keepJoin(joinPin);
     const bool joinAtBegin = joinPin->GetName() == "begin";
     const bool otherAtBegin = otherPin->GetName() == "begin";
-    // The other wire's vertices without the shared one, in the order they
-    // continue this wire from the join.
-    std::vector<d2aLineSegment*> run;
+    // The other wire's vertices from the join outwards, the shared one
+    // first, and for each the vertex that holds the arc of its edge towards
+    // the join: a vertex holds the arc of the edge that ends at it, so the
+    // holder changes where the other wire runs the other way.
+    std::vector<const d2aLineSegment*> outwards;
     for (const d2aLineSegmentPtr& segment : *other->GetSegments())
-        run.push_back(segment.Get());
-    if (!run.empty()) {
-        if (otherAtBegin)
-            run.erase(run.begin());
-        else {
-            run.pop_back();
-            std::reverse(run.begin(), run.end());
-        }
-    }
+        outwards.push_back(segment.Get());
+    if (!otherAtBegin)
+        std::reverse(outwards.begin(), outwards.end());
+    std::vector<const d2aLineSegment*> edge(outwards.size(), nullptr);
+    for (std::size_t k = 1; k < outwards.size(); ++k)
+        edge[k] = otherAtBegin ? outwards[k] : outwards[k - 1];
     atFront = joinAtBegin;
     renamed = joinAtBegin == otherAtBegin;
     if (renamed)
         if (d2aPin* far = joinAtBegin ? other->FindEndPin() : other->FindBeginPin())
             far->SetName(joinAtBegin ? "begin" : "end");
-    for (d2aLineSegment* segment : run) {
-        if (atFront)
-            m_segments->push_front(segment->Clone());
-        else
-            m_segments->push_back(segment->Clone());
+    if (!atFront) {
+        // Each vertex ends the edge it came by.
+        for (std::size_t k = 1; k < outwards.size(); ++k)
+            m_segments->push_back(VertexWithEdge(*outwards[k], edge[k]));
+    } else if (outwards.size() > 1 && !m_segments->empty()) {
+        // Run backwards into this wire's first vertex: that vertex now ends
+        // the joining edge, and each vertex the edge from the one further
+        // out.
+        *m_segments->begin() = VertexWithEdge(*m_segments->front(), edge[1]);
+        for (std::size_t k = 1; k < outwards.size(); ++k)
+            m_segments->push_front(
+                VertexWithEdge(*outwards[k], k + 1 < outwards.size() ? edge[k + 1] : nullptr));
     }
     DisconnectFromAllOf(otherPin, joinPin);
     d2aWirePolylineL::TakeOut(*this, joinPin);

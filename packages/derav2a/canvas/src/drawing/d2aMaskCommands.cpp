@@ -16,9 +16,6 @@
 namespace
 {
 
-// Layers from this number on do not exist.
-constexpr std::int32_t MaskLayerLimit = 32767;
-
 void TakeOutOnce(d2aCanvasObjectList& children, const d2aCanvasObjectList& objects)
 {
     std::unordered_set<const d2aCanvasObject*> pending;
@@ -172,26 +169,41 @@ d2aCommand_ShiftMask::d2aCommand_ShiftMask(const d2aCommandId& commandId, d2aCan
 {
 }
 
-d2aHabitat* d2aCommand_ShiftMask::Habitat() const
+void d2aChooseChildren(const d2aCanvasObject& parent, d2aCanvasOFlagsMask mask, d2aCanvasObjectList& chosen,
+                       d2aIndexList& positions)
 {
-    // The habitat of the drawing the command was submitted to; a command
-    // run on its own takes the one of its parent's drawing.
-    if (wxDynamicCast(GetCommandProcessor(), d2aCanvasCommandProcessor))
-        return d2aCanvasCommandProcessor::GetDrawingHabitat(this);
-    return m_parent ? m_parent->GetHabitat() : nullptr;
+    chosen.clear();
+    positions.clear();
+    if (!parent.HasChildren())
+        return;
+    const std::unique_ptr<d2aCanvasObjectList> found(parent.GetChildObjectList()->Clone(mask, 0, &positions));
+    chosen.splice(chosen.end(), *found);
+}
+
+d2aHabitat* d2aCommandHabitat(const d2aCommand* command, const d2aCanvasObject* parent)
+{
+    if (wxDynamicCast(command->GetCommandProcessor(), d2aCanvasCommandProcessor))
+        return d2aCanvasCommandProcessor::GetDrawingHabitat(command);
+    return parent ? parent->GetHabitat() : nullptr;
+}
+
+bool d2aCheckTargetLayer(const d2aHabitat* habitat, std::int32_t& layer, bool tell, std::int32_t limit)
+{
+    if (layer == -1) {
+        wxCHECK_MSG(habitat, false, "no habitat to take the target layer from");
+        layer = habitat->GetTarget();
+    }
+    if (layer < limit)
+        return true;
+    if (tell)
+        wxMessageBox(_("Target Layer is not available"), _("Layers"), wxOK | wxICON_INFORMATION);
+    return false;
 }
 
 bool d2aCommand_ShiftMask::CheckTargetLayer()
 {
-    if (m_layer == -1) {
-        d2aHabitat* habitat = Habitat();
-        wxCHECK_MSG(habitat, false, "no habitat to take the target layer from");
-        m_layer = habitat->GetTarget();
-    }
-    if (m_layer < MaskLayerLimit)
+    if (d2aCheckTargetLayer(d2aCommandHabitat(this, m_parent.Get()), m_layer, !m_refused))
         return true;
-    if (!m_refused)
-        wxMessageBox(_("Target Layer is not available"), _("Layers"), wxOK | wxICON_INFORMATION);
     m_refused = true;
     return false;
 }

@@ -7,6 +7,18 @@
 
 class d2aHabitat;
 
+// Resolves layer -1 to the habitat's target layer; false for a layer that
+// is not available (limit or above), after telling the user when tell is set.
+bool d2aCheckTargetLayer(const d2aHabitat* habitat, std::int32_t& layer, bool tell,
+                         std::int32_t limit = 32767);
+// The live children of a parent that have the mask's flags, with their
+// places among the live children, into lists emptied first.
+void d2aChooseChildren(const d2aCanvasObject& parent, d2aCanvasOFlagsMask mask, d2aCanvasObjectList& chosen,
+                       d2aIndexList& positions);
+// The habitat a command works in: that of the drawing it was submitted to,
+// or, run on its own, that of its parent's drawing.
+d2aHabitat* d2aCommandHabitat(const d2aCommand* command, const d2aCanvasObject* parent);
+
 class d2aCommand_DeleteMask : public d2aCommandMasked
 {
 public:
@@ -93,8 +105,6 @@ protected:
     d2aCanvasObjectPtr m_parent;
 
 private:
-    d2aHabitat* Habitat() const;
-
     bool m_refused = false;
 };
 

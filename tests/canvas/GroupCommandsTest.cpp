@@ -1,0 +1,177 @@
+// Grouping, ungrouping, new groups and images to rectangles: each undo gives
+// back exactly what its step changed, and a redo does the step again.
+#include "CommandTestSupport.h"
+#include "TestSupport.h"
+#include "WireTestSupport.h"
+
+#include <derav2a/canvas/d2aCanvasObjectReference.h>
+#include <derav2a/canvas/d2aImage.h>
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/src/drawing/d2aGroupCommands.h>
+
+#include <gtest/gtest.h>
+
+#include <wx/image.h>
+
+using canvastest::CommandFixture;
+
+namespace
+{
+
+int NameReferences(const d2aCanvasObject& parent)
+{
+    int count = 0;
+    for (const d2aCanvasObjectPtr& child : *parent.GetChildObjectList())
+        count += child && !child->GetRelease() && wxDynamicCast(child.Get(), d2aNameReference);
+    return count;
+}
+
+} // namespace
+
+TEST_F(CommandFixture, GroupNamedAtTheMinimumCornerAndBack)
+{
+    Add("c", 50, 50);
+    auto* a = Add("a", 10, 10, 10, 10, true);
+    Add("d", 70, 70);
+    auto* b = Add("b", 30, 20, 10, 10, true);
+    ASSERT_TRUE(Processor()->Submit(new d2aCommand_GroupMask(Parent(), "g", d2aCanvasOFlags::Selected)));
+    d2aCanvasObject* group = Child("g");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetPosition(), wxPoint2DDouble(10, 10));
+    EXPECT_EQ(a->GetPosition(), wxPoint2DDouble(0, 0));
+    EXPECT_EQ(b->GetPosition(), wxPoint2DDouble(20, 10));
+    EXPECT_FALSE(a->GetSelected() || b->GetSelected());
+    ASSERT_EQ(NameReferences(*Parent()), 1);
+    EXPECT_EQ(static_cast<d2aNameReference*>(Parent()->GetChildObjectList()->back().Get())->GetCanvasObject(),
+              group);
+
+    for (int round = 0; round < 2; ++round) {
+        Processor()->Undo();
+        EXPECT_EQ(Live(), "c a d b") << round;
+        EXPECT_EQ(Parent()->GetChildObjectsCount(), 4u) << round;
+        EXPECT_EQ(a->GetPosition(), wxPoint2DDouble(10, 10));
+        EXPECT_EQ(b->GetPosition(), wxPoint2DDouble(30, 20));
+        EXPECT_EQ(NameReferences(*Parent()), 0);
+        a->SetSelected(true);
+        b->SetSelected(true);
+        // The update pass that runs between two steps.
+        Drawing()->UpdatePendingObjects();
+        Processor()->Redo();
+        EXPECT_EQ(Child("g")->GetPosition(), wxPoint2DDouble(10, 10)) << round;
+    }
+}
+
+TEST_F(CommandFixture, GroupWithoutNameOrChoiceMakesNoReference)
+{
+    Add("a", 10, 10, 10, 10, true);
+    Processor()->Submit(new d2aCommand_GroupMask(Parent(), wxEmptyString, d2aCanvasOFlags::Selected));
+    EXPECT_EQ(NameReferences(*Parent()), 0);
+    EXPECT_EQ(Parent()->GetChildObjectsCount(), 1u);
+    Processor()->Submit(new d2aCommand_GroupMask(Parent(), "g", d2aCanvasOFlags::Selected));
+    EXPECT_EQ(Parent()->GetChildObjectsCount(), 1u);
+    EXPECT_EQ(NameReferences(*Parent()), 0);
+}
+
+namespace
+{
+
+// G { H { b }, pin gp } with a wire from gp, G chosen.
+class UnGroupTest : public wiretest::WireFixture
+{
+protected:
+    UnGroupTest()
+    {
+        m_outer = new d2aCanvasObject(100, 0);
+        m_outer->SetName("G");
+        m_inner = new d2aCanvasObject(10, 0);
+        m_inner->SetName("H");
+        m_box = new canvastest::Box("b", 0, 0);
+        m_inner->Append(m_box);
+        m_outer->Append(m_inner);
+        m_outer->AddPin("gp", 0, 0, 0, d2aPinClass::Standard);
+        Drawing()->Append(m_outer);
+        m_wire = AddWire({{100, 0}, {100, -50}});
+        wiretest::PinOf(m_outer, "gp")->ConnectTo(m_wire->FindBeginPin());
+        m_outer->SetSelected(true);
+    }
+
+    d2aCanvasObject* m_outer;
+    d2aCanvasObject* m_inner;
+    canvastest::Box* m_box;
+    d2aWirePolylineL* m_wire;
+};
+
+} // namespace
+
+TEST_F(UnGroupTest, OneLevelOrDeepAndUndoGivesTheTreeBack)
+{
+    struct Case {
+        bool deep;
+        const char* live;
+        wxPoint2DDouble boxAt;
+    } cases[] = {{false, "w H gp", {0, 0}}, {true, "w gp b", {110, 0}}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(
+            Processor()->Submit(new d2aCommand_UnGroupMask(Parent(), c.deep, d2aCanvasOFlags::Selected)));
+        EXPECT_EQ(Live(), c.live) << c.deep;
+        EXPECT_EQ(m_box->GetPosition(), c.boxAt) << c.deep;
+        EXPECT_FALSE(wiretest::PinOf(m_outer, "gp"));
+        for (int round = 0; round < 2; ++round) {
+            Processor()->Undo();
+            EXPECT_EQ(Live(), "G w") << c.deep;
+            EXPECT_EQ(canvastest::Names(*m_outer->GetChildObjectList()), "H gp");
+            EXPECT_EQ(canvastest::Names(*m_inner->GetChildObjectList()), "b");
+            EXPECT_EQ(m_box->GetPosition(), wxPoint2DDouble(0, 0));
+            EXPECT_EQ(m_inner->GetPosition(), wxPoint2DDouble(10, 0));
+            ASSERT_NE(wiretest::PinOf(m_outer, "gp"), nullptr);
+            EXPECT_TRUE(wiretest::PinOf(m_outer, "gp")->IsConnectedTo(m_wire->FindBeginPin()));
+            EXPECT_TRUE(m_outer->GetSelected());
+            if (round == 0) {
+                Processor()->Redo();
+                EXPECT_EQ(Live(), c.live) << c.deep;
+            }
+        }
+    }
+}
+
+TEST_F(CommandFixture, NewGroupCancelledIsNotSpecifiedAndCanBeUndone)
+{
+    Add("a");
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_CANCEL);
+    ASSERT_TRUE(Processor()->Submit(new d2aCommand_NewGroup(Parent(), d2aCommand_NewGroup::Args{})));
+    EXPECT_EQ(answers.Shown(), 1u);
+    auto* reference = wxDynamicCast(Parent()->GetChildObjectList()->front().Get(), d2aCanvasObjectReference);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->GetCanvasObject()->GetName(), "Not Specified");
+    Processor()->Undo();
+    EXPECT_EQ(Parent()->GetChildObjectsCount(), 1u);
+    Processor()->Redo();
+    EXPECT_EQ(Parent()->GetChildObjectList()->front().Get(), reference);
+    EXPECT_EQ(answers.Shown(), 1u);
+}
+
+TEST_F(CommandFixture, ImagesBecomeRectanglesThatUndoTakesAway)
+{
+    wxImage pixels(2, 2);
+    pixels.SetRGB(wxRect(0, 0, 2, 2), 255, 255, 255);
+    pixels.SetRGB(wxRect(0, 0, 2, 1), 0, 0, 0);
+    d2aSmrtPtr<d2aImage> image = new d2aImage(pixels, 0, 0, 2, 2);
+    Drawing()->Append(image.Get());
+    Add("a", 0, 0, 10, 10, true);
+    // Nothing chosen is an image: nothing changes.
+    Processor()->Submit(new d2aCommand_ImagesToRectMask(Parent(), d2aCanvasOFlags::Selected));
+    EXPECT_EQ(Parent()->GetChildObjectsCount(), 2u);
+    image->SetSelected(true);
+    Processor()->Submit(new d2aCommand_ImagesToRectMask(Parent(), d2aCanvasOFlags::Selected));
+    ASSERT_EQ(Parent()->GetChildObjectsCount(), 3u);
+    auto* rect = wxDynamicCast(Parent()->GetChildObjectList()->back().Get(), d2aRect);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->GetPosition(), wxPoint2DDouble(-1, 1));
+    EXPECT_EQ(rect->GetWidth(), 2);
+    EXPECT_EQ(rect->GetHeight(), -1);
+    Processor()->Undo();
+    EXPECT_EQ(Parent()->GetChildObjectsCount(), 2u);
+    EXPECT_EQ(Parent()->GetChildObjectList()->front().Get(), image.Get());
+}
