@@ -7,7 +7,10 @@
 #pragma once
 
 #include "Rgl700/bus/DataNWEingWerte.h"
+#include "Rgl700/bus/DataNetzwerk.h"
+#include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/functions/DataDlg.h"
+#include "Rgl700/values/DataEinVar.h"
 
 #include <initializer_list>
 #include <vector>
@@ -75,6 +78,9 @@ protected:
     // Whether channel nr counts as in use in the choice (inChoice) or for
     // the multiple-use count of designations.
     virtual bool IsBenutzt(int nr, bool inChoice) const = 0;
+    // An output counts as in use with a designation or a source of its
+    // input variable; in the choice also with the more-than-once mark.
+    static bool IsAusgangBenutzt(const r700NWEinAus& a, const r700EinVar& var, bool inChoice);
     // Whether the title names the designation of the shown channel.
     virtual bool IsTitelMitBez() const;
     virtual r700NWEinAus& GetKanal(int nr) = 0;
@@ -85,12 +91,32 @@ protected:
     virtual void OnNrChanged(wxCommandEvent& event);
     // The rows stored into the channel shown, then channel n shown.
     void ShowNr(int n);
+    // The channel an element opens the dialog on (none for a number past
+    // the channels, as a damaged file may hold), shown on the page
+    // "Parameter" with the channel choice focused; false without channels.
+    bool ZeigeAnfang(int nr);
+    // The signal kind as a choice of its own; an output offers no
+    // "unbenutzt".
+    static r700NWTyp TypWahl(int32_t wert, bool mitUnbenutzt);
+    // The designation dialog counting the uses in the copy's channels of
+    // that kind, after the rows went into the channel shown.
+    template <class K>
+    void ShowBezDlgMit(r700BezPropGroup* rows, const std::vector<K>& kanaele, BDBErsatz::Art art)
+    {
+        StoreChannel(m_Index);
+        BDBErsatz ersatz;
+        const BDBErsatz::Halter halter = BDBErsatz::HalterVon(kanaele);
+        ersatz.m_Listen[art] = &halter;
+        DoShowBezDlg(&ersatz, rows);
+    }
     void OnOhneZuweisen(wxCommandEvent& event);
 
     // New rows of the parameter grid.
     wxPGProperty* Kategorie(const wxString& label, const wxString& name);
-    wxPGProperty* AddWert(const wxString& label, const wxString& name = wxString(), wxPGProperty* parent = nullptr);
-    wxPGProperty* AddWahl(const wxString& label, const wxString& name = wxString(), wxPGProperty* parent = nullptr);
+    wxPGProperty* AddWert(const wxString& label, const wxString& name = wxString(),
+                          wxPGProperty* parent = nullptr);
+    wxPGProperty* AddWahl(const wxString& label, const wxString& name = wxString(),
+                          wxPGProperty* parent = nullptr);
     // The four limits of the sensor check, each a use with its value as a
     // child row.
     void AddGrenzen();
@@ -120,6 +146,15 @@ protected:
     void WerteStates(const r700NWEingWerte& w, bool basis, bool mess, bool analog, bool analogForm);
     // A change of one of the shared rows; false for any other row.
     bool OnWerteChanged(wxPGProperty* row, r700NWEingWerte& w, int32_t signal);
+    // A changed unit row: a new quantity brings its units and ranges, and
+    // the rows show them.
+    void OnEinheitChanged(wxPGProperty* row, r700NWEingWerte& w, int32_t signal);
+    // The four limits of the sensor check from the row of the short-circuit
+    // threshold's use on (use and value rows alternating): enabled while
+    // pruefen, each value while its use is user-defined; and what a change
+    // of them does, false for any other row.
+    void GrenzenStates(const r700NWEingWerte& w, size_t nkss, bool pruefen);
+    bool OnGrenzeChanged(wxPGProperty* row, r700NWEingWerte& w, size_t nkss);
 
     const bool m_Eingang;
     int m_Index = 0;

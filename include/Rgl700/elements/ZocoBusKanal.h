@@ -164,6 +164,8 @@ public:
 
     r700SXEingang* GetEinAus() const override;
     bool SetBusKanal(const r700SX& bus, int nr);
+    // The SX-Bus dialog on a copy of the bus; one undo step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
     int32_t GetEinAusArt() const override { return r700NWEinAus::SXEingang; }
 
 protected:
@@ -184,6 +186,8 @@ public:
 
     r700SXAusgang* GetEinAus() const override;
     bool SetBusKanal(const r700SX& bus, int nr);
+    // The SX-Bus dialog on a copy of the bus; one undo step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
     int32_t GetEinAusArt() const override { return r700NWEinAus::SXAusgang; }
 
 protected:
@@ -204,6 +208,8 @@ public:
 
     r700MBusEingang* GetEinAus() const override;
     bool SetBusKanal(const r700MBus& bus, int nr);
+    // The M-Bus dialog on a copy of the bus; one undo step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
     int32_t GetEinAusArt() const override { return r700NWEinAus::MBusEingang; }
 
 protected:

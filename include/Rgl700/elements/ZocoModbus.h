@@ -26,6 +26,8 @@ public:
     // the address; an input without signal kind shows its short text and
     // "unbenutzt". Returns whether anything changed.
     bool UpdateText(const r700Modbus& modbus, int k);
+    // The Modbus dialog on a copy of the whole Modbus; one undo step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
     int32_t GetEinAusArt() const override { return r700NWEinAus::ModbusEingang; }
 
 protected:
@@ -49,6 +51,8 @@ public:
     // shows its triple, a slave its own device and function 4 (analog) or
     // 2; output 0 is "unbenutzt" with no label.
     bool UpdateText(const r700Modbus& modbus, int k);
+    // The Modbus dialog on a copy of the whole Modbus; one undo step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
     int32_t GetEinAusArt() const override { return r700NWEinAus::ModbusAusgang; }
 
 protected:

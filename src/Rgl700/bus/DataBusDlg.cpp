@@ -143,11 +143,12 @@ void r700BusDlg::GetRowWert(size_t zeile, WertBase& wert) const
 
 void r700BusDlg::AddGrenzen()
 {
-    for (const char* eltern : {"Kurzschlussschwelle", "Kurzschlusswert", "Unterbrechungsschwelle",
-                               "Unterbrechungswert"}) {
+    for (const char* eltern :
+         {"Kurzschlussschwelle", "Kurzschlusswert", "Unterbrechungsschwelle", "Unterbrechungswert"}) {
         wxPGProperty* row = AddWahl(wxGetTranslation(eltern), eltern);
         const bool schwelle = wxString(eltern).EndsWith("schwelle");
-        AddWert(schwelle ? _("Schwellwert") : _("Ausgabewert"), schwelle ? "Schwellwert" : "Ausgabewert", row);
+        AddWert(schwelle ? _("Schwellwert") : _("Ausgabewert"), schwelle ? "Schwellwert" : "Ausgabewert",
+                row);
     }
 }
 
@@ -164,7 +165,8 @@ void r700BusDlg::SelectAgain(wxPGProperty* row)
 void r700BusDlg::MarkRows(std::initializer_list<size_t> zeilen, bool doppelt)
 {
     for (size_t z : zeilen)
-        m_PGParam->SetPropertyBackgroundColour(GetRow(z), doppelt ? BusDlgDoppelt : BusDlgWeiss, wxPG_RECURSE);
+        m_PGParam->SetPropertyBackgroundColour(GetRow(z), doppelt ? BusDlgDoppelt : BusDlgWeiss,
+                                               wxPG_RECURSE);
     m_PGParam->Refresh();
 }
 
@@ -186,6 +188,12 @@ void r700BusDlg::FillNrChoice()
     }
     m_NrChoice->Set(eintraege);
     m_NrChoice->SetSelection(m_Index);
+}
+
+bool r700BusDlg::IsAusgangBenutzt(const r700NWEinAus& a, const r700EinVar& var, bool inChoice)
+{
+    return a.GetBezGrp() != 0 || a.GetBezNr() != 0 || a.GetBezIdx() != 0 || var.IsBenutzt() ||
+           (inChoice && var.IsMehrfach());
 }
 
 bool r700BusDlg::IsTitelMitBez() const
@@ -230,6 +238,26 @@ void r700BusDlg::ShowNr(int n)
     m_NrChoice->SetFocus();
 }
 
+bool r700BusDlg::ZeigeAnfang(int nr)
+{
+    if (GetAnz() < 0)
+        return false;
+    m_Index = m_LastSel = nr >= 0 && nr <= GetAnz() ? nr : 0;
+    LoadChannel(m_Index);
+    FillNrChoice();
+    m_Notebook->ChangeSelection(m_Notebook->GetPageCount() - 1);
+    m_NrChoice->SetFocus();
+    return true;
+}
+
+r700NWTyp r700BusDlg::TypWahl(int32_t wert, bool mitUnbenutzt)
+{
+    r700NWTyp typ("typ", wert);
+    if (!mitUnbenutzt)
+        typ.SetMask({r700NWEinAus::Digital, r700NWEinAus::Analog});
+    return typ;
+}
+
 void r700BusDlg::OnOhneZuweisen(wxCommandEvent&)
 {
     ConfirmWithoutAssign();
@@ -259,10 +287,21 @@ namespace
 template <class W> auto* NWEingWertVon(W& w, size_t zeile, int32_t signal)
 {
     using Basis = std::conditional_t<std::is_const_v<W>, const WertBase, WertBase>;
-    Basis* const werte[r700BusDlg::WAnz] = {
-        &w.m_EhNutzung,   nullptr,          &w.m_SensorKorr,     &w.m_VhTimeout, &w.m_WertTimeoutDig.GetWertDigital(),
-        &w.m_WertTimeoutAna, &w.m_SensorCheck, &w.m_NutzKsSchwelle, &w.m_KsSchwelle, &w.m_NutzKsWert,
-        &w.m_KsWert,      &w.m_NutzUbSchwelle, &w.m_UbSchwelle,  &w.m_NutzUbWert, &w.m_UbWert};
+    Basis* const werte[r700BusDlg::WAnz] = {&w.m_EhNutzung,
+                                            nullptr,
+                                            &w.m_SensorKorr,
+                                            &w.m_VhTimeout,
+                                            &w.m_WertTimeoutDig.GetWertDigital(),
+                                            &w.m_WertTimeoutAna,
+                                            &w.m_SensorCheck,
+                                            &w.m_NutzKsSchwelle,
+                                            &w.m_KsSchwelle,
+                                            &w.m_NutzKsWert,
+                                            &w.m_KsWert,
+                                            &w.m_NutzUbSchwelle,
+                                            &w.m_UbSchwelle,
+                                            &w.m_NutzUbWert,
+                                            &w.m_UbWert};
     if (zeile == r700BusDlg::WEinheit) {
         if (signal == r700NWEinAus::Analog)
             return static_cast<Basis*>(&w.m_FktGr);
@@ -297,15 +336,7 @@ void r700BusDlg::WerteStates(const r700NWEingWerte& w, bool basis, bool mess, bo
     Inhalt(m_W0 + WTmoDig, m && mess && w.IsBenutzerTimeout());
     Inhalt(m_W0 + WTmoAna, m && mess && w.IsBenutzerTimeout());
     Inhalt(m_W0 + WSchk, basis && analog);
-    const bool pruefen = m && analog && w.m_SensorCheck.GetWert() == 1;
-    const std::pair<size_t, const r700KsUbNutzung*> grenzen[] = {{WNkss, &w.m_NutzKsSchwelle},
-                                                                 {WNksw, &w.m_NutzKsWert},
-                                                                 {WNubs, &w.m_NutzUbSchwelle},
-                                                                 {WNubw, &w.m_NutzUbWert}};
-    for (const auto& [z, nutzung] : grenzen) {
-        Inhalt(m_W0 + z, pruefen);
-        Inhalt(m_W0 + z + 1, pruefen && nutzung->GetWert() == 1);
-    }
+    GrenzenStates(w, m_W0 + WNkss, m && analog && w.m_SensorCheck.GetWert() == 1);
     HideRow(m_W0 + WTmoDig, analogForm);
     HideRow(m_W0 + WTmoAna, !analogForm);
 }
@@ -313,40 +344,68 @@ void r700BusDlg::WerteStates(const r700NWEingWerte& w, bool basis, bool mess, bo
 bool r700BusDlg::OnWerteChanged(wxPGProperty* row, r700NWEingWerte& w, int32_t signal)
 {
     auto ist = [this, row](WerteZeile w) { return row == GetRow(m_W0 + w); };
-    if (ist(WMess) || ist(WTimeout) || ist(WSchk) || ist(WNksw) || ist(WNubw)) {
+    if (ist(WMess) || ist(WTimeout) || ist(WSchk)) {
         StoreChannel(m_Index);
         UpdatePropStates();
         SelectAgain(row);
     } else if (ist(WEinheit)) {
-        const bool analog = signal == r700NWEinAus::Analog;
-        const int32_t vorher = analog ? w.m_FktGr.GetWert() : w.m_FktGrDig.GetWert();
+        OnEinheitChanged(row, w, signal);
+    } else {
+        return OnGrenzeChanged(row, w, m_W0 + WNkss);
+    }
+    return true;
+}
+
+void r700BusDlg::OnEinheitChanged(wxPGProperty* row, r700NWEingWerte& w, int32_t signal)
+{
+    const bool analog = signal == r700NWEinAus::Analog;
+    const int32_t vorher = analog ? w.m_FktGr.GetWert() : w.m_FktGrDig.GetWert();
+    StoreChannel(m_Index);
+    const int32_t nachher = analog ? w.m_FktGr.GetWert() : w.m_FktGrDig.GetWert();
+    if (vorher != nachher) {
+        if (analog)
+            w.SetFktGr(r700WertFktGr(wxString(), nachher));
+        else
+            w.SetFktGrDigital(r700FktGrDigital(wxString(), nachher));
+        LoadChannel(m_Index);
+    }
+    SelectAgain(row);
+}
+
+void r700BusDlg::GrenzenStates(const r700NWEingWerte& w, size_t nkss, bool pruefen)
+{
+    const r700KsUbNutzung* const nutzungen[] = {&w.m_NutzKsSchwelle, &w.m_NutzKsWert, &w.m_NutzUbSchwelle,
+                                                &w.m_NutzUbWert};
+    for (size_t i = 0; i < 4; ++i) {
+        Inhalt(nkss + 2 * i, pruefen);
+        Inhalt(nkss + 2 * i + 1, pruefen && nutzungen[i]->GetWert() == 1);
+    }
+}
+
+bool r700BusDlg::OnGrenzeChanged(wxPGProperty* row, r700NWEingWerte& w, size_t nkss)
+{
+    const size_t kss = nkss + 1, nksw = nkss + 2, nubs = nkss + 4, ubs = nkss + 5, nubw = nkss + 6;
+    auto ist = [this, row](size_t z) { return row == GetRow(z); };
+    if (ist(nksw) || ist(nubw)) {
         StoreChannel(m_Index);
-        const int32_t nachher = analog ? w.m_FktGr.GetWert() : w.m_FktGrDig.GetWert();
-        if (vorher != nachher) {
-            // The quantity brings its units and ranges: the rows show them.
-            if (analog)
-                w.SetFktGr(r700WertFktGr(wxString(), nachher));
-            else
-                w.SetFktGrDigital(r700FktGrDigital(wxString(), nachher));
-            LoadChannel(m_Index);
-        }
+        UpdatePropStates();
         SelectAgain(row);
-    } else if (ist(WNkss) || ist(WNubs) || ist(WKss) || ist(WUbs)) {
+    } else if (ist(nkss) || ist(nubs) || ist(kss) || ist(ubs)) {
         StoreChannel(m_Index);
         // The short-circuit threshold stays below the interruption
         // threshold. A changed use moves its own threshold, a changed
         // threshold the other one.
-        const bool ksBewegt = ist(WNkss) || ist(WUbs);
+        const bool ksBewegt = ist(nkss) || ist(ubs);
         if (w.m_KsSchwelle.GetWert() >= w.m_UbSchwelle.GetWert()) {
             if (ksBewegt) {
                 w.m_KsSchwelle = w.m_UbSchwelle.GetWert() - 1;
-                SetRowWert(m_W0 + WKss, w.m_KsSchwelle);
+                SetRowWert(kss, w.m_KsSchwelle);
             } else {
                 w.m_UbSchwelle = w.m_KsSchwelle.GetWert() + 1;
-                SetRowWert(m_W0 + WUbs, w.m_UbSchwelle);
+                SetRowWert(ubs, w.m_UbSchwelle);
             }
         }
-        if (ist(WNkss) || ist(WNubs)) {
+        if (ist(nkss) || ist(nubs)) {
             UpdatePropStates();
             SelectAgain(row);
         }

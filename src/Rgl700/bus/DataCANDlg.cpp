@@ -334,8 +334,7 @@ const wxString& r700CANAusDlg::GetKanalName(int nr) const
 bool r700CANAusDlg::IsBenutzt(int nr, bool inChoice) const
 {
     const r700CANAusgang& a = Gezeigt(nr);
-    return a.GetBezGrp() != 0 || a.GetBezNr() != 0 || a.GetBezIdx() != 0 || a.GetEinVar().IsBenutzt() ||
-           (inChoice && a.GetEinVar().IsMehrfach());
+    return IsAusgangBenutzt(a, a.GetEinVar(), inChoice);
 }
 
 void r700CANAusDlg::AppendRows()

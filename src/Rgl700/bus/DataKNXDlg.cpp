@@ -13,20 +13,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-namespace
-{
-
-// The signal kind as a choice of its own; an output offers no "unbenutzt".
-r700NWTyp KnxDlgTyp(int32_t wert, bool mitUnbenutzt)
-{
-    r700NWTyp typ("typ", wert);
-    if (!mitUnbenutzt)
-        typ.SetMask({r700NWEinAus::Digital, r700NWEinAus::Analog});
-    return typ;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- shared
 
 r700KnxDlgBase::r700KnxDlgBase(wxWindow* parent, bool eingang) : r700BusDlg(parent, eingang) {}
@@ -56,15 +42,9 @@ bool r700KnxDlgBase::SetKnx(ReglerQ9* regler, int nr)
     if (regler && regler->GetKnx())
         m_Bus = *regler->GetKnx();
     m_Settings->SetSettings(m_Bus.m_Settings);
-    // A number past the channels (a damaged file) shows no channel.
-    m_Index = m_LastSel = nr >= 0 && nr <= GetAnz() ? nr : 0;
-    if (GetAnz() < 0 || (m_Eingang ? m_Bus.m_Eingaenge.empty() : m_Bus.m_Ausgaenge.empty()))
+    if (m_Eingang ? m_Bus.m_Eingaenge.empty() : m_Bus.m_Ausgaenge.empty())
         return false;
-    LoadChannel(m_Index);
-    FillNrChoice();
-    m_Notebook->SetSelection(1);
-    m_NrChoice->SetFocus();
-    return true;
+    return ZeigeAnfang(nr);
 }
 
 bool r700KnxDlgBase::GetKnx(r700KnxBus& bus, int& nr)
@@ -80,13 +60,11 @@ bool r700KnxDlgBase::GetKnx(r700KnxBus& bus, int& nr)
 
 void r700KnxDlgBase::ShowBezDlg(r700BezPropGroup* rows)
 {
-    StoreChannel(m_Index);
     m_Settings->GetSettings(m_Bus.m_Settings);
-    BDBErsatz ersatz;
-    const BDBErsatz::Halter halter =
-        m_Eingang ? BDBErsatz::HalterVon(m_Bus.m_Eingaenge) : BDBErsatz::HalterVon(m_Bus.m_Ausgaenge);
-    ersatz.m_Listen[m_Eingang ? BDBErsatz::KnxEin : BDBErsatz::KnxAus] = &halter;
-    DoShowBezDlg(&ersatz, rows);
+    if (m_Eingang)
+        ShowBezDlgMit(rows, m_Bus.m_Eingaenge, BDBErsatz::KnxEin);
+    else
+        ShowBezDlgMit(rows, m_Bus.m_Ausgaenge, BDBErsatz::KnxAus);
 }
 
 void r700KnxDlgBase::AddAdresse(const wxString& allgemein)
@@ -193,7 +171,7 @@ WertBase* r700KnxEinDlg::WertVon(r700KnxEingang& e, size_t zeile)
 void r700KnxEinDlg::LoadChannel(int nr)
 {
     r700KnxEingang& e = Gezeigt(nr);
-    SetRowWert(ZTyp, KnxDlgTyp(e.GetNWTyp(), true));
+    SetRowWert(ZTyp, TypWahl(e.GetNWTyp(), true));
     for (size_t z = ZHaG; z < ZAnz; ++z)
         if (const WertBase* w = WertVon(e, z))
             SetRowWert(z, *w);
@@ -208,7 +186,7 @@ void r700KnxEinDlg::StoreChannel(int nr)
     // Channel 0 stands for no channel: nothing of it is edited.
     if (nr == 0)
         return;
-    r700NWTyp typ = KnxDlgTyp(e.GetNWTyp(), true);
+    r700NWTyp typ = TypWahl(e.GetNWTyp(), true);
     GetRowWert(ZTyp, typ);
     for (size_t z = ZHaG; z < ZAnz; ++z)
         if (WertBase* w = WertVon(e, z))
@@ -329,9 +307,19 @@ void r700KnxAusDlg::AppendRows()
 
 WertBase* r700KnxAusDlg::WertVon(r700KnxAusgang& a, size_t zeile)
 {
-    WertBase* const werte[ZAnz] = {nullptr,      &a.m_HaG,     &a.m_MiG,      &a.m_UnG,           &a.m_Dpt,
-                                   &a.m_Teil,    &a.m_Fakt,    &a.m_SendAna,  &a.m_SendDig,       &a.m_Blockier,
-                                   &a.m_IntervallSenden, &a.m_Intervall, &a.m_LesenErlaubt};
+    WertBase* const werte[ZAnz] = {nullptr,
+                                   &a.m_HaG,
+                                   &a.m_MiG,
+                                   &a.m_UnG,
+                                   &a.m_Dpt,
+                                   &a.m_Teil,
+                                   &a.m_Fakt,
+                                   &a.m_SendAna,
+                                   &a.m_SendDig,
+                                   &a.m_Blockier,
+                                   &a.m_IntervallSenden,
+                                   &a.m_Intervall,
+                                   &a.m_LesenErlaubt};
     return zeile < ZAnz ? werte[zeile] : nullptr;
 }
 
@@ -339,7 +327,7 @@ void r700KnxAusDlg::LoadChannel(int nr)
 {
     r700KnxAusgang& a = Gezeigt(nr);
     m_EinVarRows->SetEinVar(a.GetEinVar());
-    SetRowWert(ZTyp, KnxDlgTyp(a.GetNWTyp(), false));
+    SetRowWert(ZTyp, TypWahl(a.GetNWTyp(), false));
     for (size_t z = ZHaG; z < ZAnz; ++z)
         SetRowWert(z, *WertVon(a, z));
     m_BezPropGrp->LoadBez(a.GetRegler(), a);
@@ -353,7 +341,7 @@ void r700KnxAusDlg::StoreChannel(int nr)
         return;
     r700KnxAusgang& a = Gezeigt(nr);
     m_EinVarRows->GetEinVar(a.GetEinVar());
-    r700NWTyp typ = KnxDlgTyp(a.GetNWTyp(), false);
+    r700NWTyp typ = TypWahl(a.GetNWTyp(), false);
     GetRowWert(ZTyp, typ);
     a.SetNWTyp(typ.GetWert());
     for (size_t z = ZHaG; z < ZAnz; ++z)
@@ -364,8 +352,7 @@ void r700KnxAusDlg::StoreChannel(int nr)
 bool r700KnxAusDlg::IsBenutzt(int nr, bool inChoice) const
 {
     const r700KnxAusgang& a = m_Bus.m_Ausgaenge[size_t(nr)];
-    return a.GetBezGrp() != 0 || a.GetBezNr() != 0 || a.GetBezIdx() != 0 || a.GetEinVar().IsBenutzt() ||
-           (inChoice && a.GetEinVar().IsMehrfach());
+    return IsAusgangBenutzt(a, a.GetEinVar(), inChoice);
 }
 
 void r700KnxAusDlg::UpdatePropStates()

@@ -1,10 +1,14 @@
 // The edits of the bus channel elements through their dialogs.
 #include "Rgl700/bus/DataCANDlg.h"
 #include "Rgl700/bus/DataKNXDlg.h"
+#include "Rgl700/bus/DataMBusDlg.h"
+#include "Rgl700/bus/DataModbusDlg.h"
+#include "Rgl700/bus/DataSXDlg.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/elements/ZocoBefehl.h"
 #include "Rgl700/elements/ZocoBusKanal.h"
 #include "Rgl700/elements/ZocoEdit.h"
+#include "Rgl700/elements/ZocoModbus.h"
 
 #include <functional>
 #include <utility>
@@ -56,7 +60,8 @@ bool BusEditNr(E& editCopy, const B* (ReglerQ9::*busVon)() const, bool (D::*setz
                bool (D::*holen)(B&, int&))
 {
     return BusEdit<D, E, B, C>(
-        editCopy, busVon, [setzen](D& dlg, ReglerQ9* regler, E& element) { return (dlg.*setzen)(regler, element.GetNum()); },
+        editCopy, busVon,
+        [setzen](D& dlg, ReglerQ9* regler, E& element) { return (dlg.*setzen)(regler, element.GetNum()); },
         [holen](D& dlg, B& bus, E& element, E& kopie, bool zuweisen) {
             int nr = 0;
             if (!(dlg.*holen)(bus, nr))
@@ -71,7 +76,9 @@ template <class D, class E> bool CANEdit(E& editCopy)
 {
     return BusEdit<D, E, r700CANBus, d2aCommand_r700ZocoCAN>(
         editCopy, &ReglerQ9::GetCANBus,
-        [](D& dlg, ReglerQ9* regler, E& element) { return dlg.SetCAN(regler, element.GetNum(), element.GetNWTyp()); },
+        [](D& dlg, ReglerQ9* regler, E& element) {
+            return dlg.SetCAN(regler, element.GetNum(), element.GetNWTyp());
+        },
         [](D& dlg, r700CANBus& bus, E& element, E& kopie, bool zuweisen) {
             int nr = 0;
             r700NWTyp typ("typ", r700NWEinAus::Unbenutzt);
@@ -85,7 +92,33 @@ template <class D, class E> bool CANEdit(E& editCopy)
         });
 }
 
+// The Modbus elements: their number names the channel, whose texts they
+// take with UpdateText.
+template <class D, class E> bool ModbusEdit(E& editCopy)
+{
+    return BusEdit<D, E, r700Modbus, d2aCommand_r700ZocoModbus>(
+        editCopy, &ReglerQ9::GetModbus,
+        [](D& dlg, ReglerQ9* regler, E& element) { return dlg.SetModbus(regler, element.GetNum()); },
+        [](D& dlg, r700Modbus& bus, E& element, E& kopie, bool zuweisen) {
+            int nr = 0;
+            if (!dlg.GetModbusDaten(bus, nr))
+                return false;
+            kopie.UpdateText(bus, zuweisen ? nr : element.GetNum());
+            return true;
+        });
+}
+
 } // namespace
+
+bool r700ZocoModbusEingang::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return ModbusEdit<r700ModbusEinDlg>(*this);
+}
+
+bool r700ZocoModbusAusgang::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return ModbusEdit<r700ModbusAusDlg>(*this);
+}
 
 bool r700ZocoCANEingang::DoStartEdit(std::uint16_t, std::uint16_t)
 {
@@ -107,4 +140,22 @@ bool r700ZocoKnxAusgang::DoStartEdit(std::uint16_t, std::uint16_t)
 {
     return BusEditNr<r700KnxAusDlg, r700ZocoKnxAusgang, r700KnxBus, d2aCommand_r700ZocoKNX>(
         *this, &ReglerQ9::GetKnx, &r700KnxDlgBase::SetKnx, &r700KnxDlgBase::GetKnx);
+}
+
+bool r700ZocoSXEingang::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return BusEditNr<r700SXEinDlg, r700ZocoSXEingang, r700SX, d2aCommand_r700ZocoSX>(
+        *this, &ReglerQ9::GetSXBus, &r700SXDlgBase::SetSX, &r700SXDlgBase::GetSX);
+}
+
+bool r700ZocoSXAusgang::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return BusEditNr<r700SXAusDlg, r700ZocoSXAusgang, r700SX, d2aCommand_r700ZocoSX>(
+        *this, &ReglerQ9::GetSXBus, &r700SXDlgBase::SetSX, &r700SXDlgBase::GetSX);
+}
+
+bool r700ZocoMBusEingang::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return BusEditNr<r700MBusEinDlg, r700ZocoMBusEingang, r700MBus, d2aCommand_r700ZocoMBus>(
+        *this, &ReglerQ9::GetMBus, &r700MBusEinDlg::SetMBusEin, &r700MBusEinDlg::GetMBusEin);
 }

@@ -1,0 +1,55 @@
+// The dialog of the M-Bus input elements: the input the element stands for,
+// chosen among the M-Bus inputs, with its parameters on the page
+// "Parameter" and the M-Bus settings and device list on the page "Gerät".
+// It works on a copy of the whole M-Bus, so that several inputs can be
+// edited in one opening; the element takes the copy back through its
+// command. There are no M-Bus outputs.
+#pragma once
+
+#include "Rgl700/bus/DataBusDlg.h"
+#include "Rgl700/bus/DataMBus.h"
+
+class ReglerQ9;
+class r700MBusSettingsPanel;
+
+class r700MBusEinDlg : public r700BusDlg
+{
+public:
+    // Rows of the parameter page before the shared input rows.
+    enum Zeile : size_t { ZTyp, ZGer, ZWTyp, ZWert, ZGerIn, ZTeil, ZFakt, ZAnz };
+
+    explicit r700MBusEinDlg(wxWindow* parent);
+    ~r700MBusEinDlg() override;
+
+    // The element's controller and input (0: none).
+    bool SetMBusEin(ReglerQ9* regler, int nr);
+    // After the dialog ended: the edited bus with the settings of the page
+    // "Gerät", and the number of the input shown.
+    bool GetMBusEin(r700MBus& bus, int& nr);
+
+    const r700MBus& GetBus() const { return m_MBus; }
+    r700MBusSettingsPanel* GetSettingsPage() const { return m_Settings; }
+
+    void ShowBezDlg(r700BezPropGroup* rows) override;
+
+protected:
+    wxWindow* CreateSettingsPage(wxNotebook* notebook, const wxSize& seite) override;
+    void AppendRows() override;
+    void LoadChannel(int nr) override;
+    void StoreChannel(int nr) override;
+    void UpdatePropStates() override;
+    int GetAnz() const override { return int(m_MBus.m_MBEs.size()) - 1; }
+    bool IsBenutzt(int nr, bool) const override { return !m_MBus.m_MBEs[size_t(nr)].IsUnbenutzt(); }
+    r700NWEinAus& GetKanal(int nr) override { return m_MBus.m_MBEs[size_t(nr)]; }
+    const wxString& GetKanalName(int nr) const override { return m_MBus.m_MBEs[size_t(nr)].GetName(); }
+    void OnPropertyChanged(wxPropertyGridEvent& event);
+
+private:
+    r700MBusEingang& Gezeigt() { return m_MBus.m_MBEs[size_t(m_Index)]; }
+    // The value of the device (its value number or information field) that
+    // another input in use reads as well: its rows turn pale yellow.
+    void MarkDoppelt();
+
+    r700MBus m_MBus{nullptr};
+    r700MBusSettingsPanel* m_Settings = nullptr;
+};

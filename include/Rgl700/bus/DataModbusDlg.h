@@ -1,0 +1,155 @@
+// The dialogs of the Modbus input and output elements: the channel the
+// element stands for with its parameters on the page "Parameter", and the
+// Modbus settings on the page "Gerät". Both work on a copy of the whole
+// Modbus; the settings page keeps a copy of its own, which the two trade
+// whenever the page changes, so that a new role is seen by the channel
+// rows. Rows follow the role (master or slave) and the signal kind, and
+// the address rows turn pale yellow where the channel's registers meet
+// those of another channel in use.
+#pragma once
+
+#include "Rgl700/bus/DataBusDlg.h"
+#include "Rgl700/bus/DataModbus.h"
+
+#include <memory>
+
+class ReglerQ9;
+class r700EinVarPropGroup;
+class r700ModbusSettingsPanel;
+
+class r700ModbusDlgBase : public r700BusDlg
+{
+public:
+    ~r700ModbusDlgBase() override;
+
+    // The element's controller and channel (0: none).
+    bool SetModbus(ReglerQ9* regler, int nr);
+    // After the dialog ended: the edited bus, and the number of the channel
+    // shown.
+    bool GetModbusDaten(r700Modbus& bus, int& nr);
+
+    const r700Modbus& GetBus() const { return m_Modbus; }
+    r700ModbusSettingsPanel* GetSettingsPage() const { return m_Settings; }
+
+    void ShowBezDlg(r700BezPropGroup* rows) override;
+
+protected:
+    r700ModbusDlgBase(wxWindow* parent, bool eingang);
+
+    void CreateControls(const wxSize& seite);
+    wxWindow* CreateSettingsPage(wxNotebook* notebook, const wxSize& seite) override;
+    bool IsSlave() const { return m_Modbus.m_Settings.IsSlave(); }
+    // The first rows of both dialogs: type, the master's device and
+    // function, the slave's two display rows and the address.
+    enum BasisZeile : size_t { BTyp, BGer, BFunk, BGerSlave, BFunkSlave, BAdr };
+    void AddAdresse();
+    // The slave's display rows: the own device address and the function
+    // an external master uses, both empty while zeigen is false.
+    void SetSlaveZeilen(bool zeigen, int32_t funktion);
+    // The master's device and function shown to a master, enabled while
+    // benutzt; the display rows to a slave.
+    void ZeigeRolle(bool benutzt);
+    void OnPageChanged(wxBookCtrlEvent& event);
+
+    r700Modbus m_Modbus{nullptr};
+    r700ModbusSettingsPanel* m_Settings = nullptr;
+};
+
+class r700ModbusEinDlg : public r700ModbusDlgBase
+{
+public:
+    enum Zeile : size_t {
+        ZTyp,
+        ZGer,
+        ZFunk,
+        ZGerSlave,
+        ZFunkSlave,
+        ZAdr,
+        ZDtyp,
+        ZBord,
+        ZTeil,
+        ZFakt,
+        ZRuhe,
+        ZIvzt,
+        ZEinheit,
+        ZSenk,
+        ZStartDig,
+        ZStartAna,
+        ZTmot,
+        ZVhTmo,
+        ZSchk,
+        ZNkss,
+        ZKss,
+        ZNksw,
+        ZKsw,
+        ZNubs,
+        ZUbs,
+        ZNubw,
+        ZUbw,
+        ZAnz
+    };
+
+    explicit r700ModbusEinDlg(wxWindow* parent);
+
+protected:
+    void AppendRows() override;
+    void LoadChannel(int nr) override;
+    void StoreChannel(int nr) override;
+    void UpdatePropStates() override;
+    int GetAnz() const override { return int(m_Modbus.m_Eingaenge.size()) - 1; }
+    bool IsBenutzt(int nr, bool) const override { return !m_Modbus.m_Eingaenge[size_t(nr)].IsUnbenutzt(); }
+    r700NWEinAus& GetKanal(int nr) override { return m_Modbus.m_Eingaenge[size_t(nr)]; }
+    const wxString& GetKanalName(int nr) const override { return m_Modbus.m_Eingaenge[size_t(nr)].GetName(); }
+    void OnPropertyChanged(wxPropertyGridEvent& event);
+
+private:
+    r700ModbusEingang& Gezeigt() { return m_Modbus.m_Eingaenge[size_t(m_Index)]; }
+    // The value row zeile edits in e; none for the unit of an unused input.
+    WertBase* WertVon(r700ModbusEingang& e, size_t zeile);
+};
+
+class r700ModbusAusDlg : public r700ModbusDlgBase
+{
+public:
+    enum Zeile : size_t {
+        ZTyp,
+        ZGer,
+        ZFunk,
+        ZGerSlave,
+        ZFunkSlave,
+        ZAdr,
+        ZDtyp,
+        ZBord,
+        ZTeil,
+        ZFakt,
+        ZRuhe,
+        ZSendAna,
+        ZSendDig,
+        ZBlo,
+        ZIvs,
+        ZIvzt,
+        ZAnz
+    };
+
+    explicit r700ModbusAusDlg(wxWindow* parent);
+    ~r700ModbusAusDlg() override;
+
+    r700EinVarPropGroup* GetEinVarRows() const { return m_EinVarRows.get(); }
+
+protected:
+    void AppendRows() override;
+    void LoadChannel(int nr) override;
+    void StoreChannel(int nr) override;
+    void UpdatePropStates() override;
+    int GetAnz() const override { return int(m_Modbus.m_Ausgaenge.size()) - 1; }
+    bool IsBenutzt(int nr, bool inChoice) const override;
+    r700NWEinAus& GetKanal(int nr) override { return m_Modbus.m_Ausgaenge[size_t(nr)]; }
+    const wxString& GetKanalName(int nr) const override { return m_Modbus.m_Ausgaenge[size_t(nr)].GetName(); }
+    void OnPropertyChanged(wxPropertyGridEvent& event);
+
+private:
+    r700ModbusAusgang& Gezeigt() { return m_Modbus.m_Ausgaenge[size_t(m_Index)]; }
+    WertBase* WertVon(r700ModbusAusgang& a, size_t zeile);
+
+    std::unique_ptr<r700EinVarPropGroup> m_EinVarRows;
+};

@@ -1,0 +1,95 @@
+// The dialogs of the SX-Bus input and output elements: the channel the
+// element stands for, chosen among the SX-Bus channels, with its parameters
+// on the page "Parameter". Both work on a copy of the whole SX-Bus, so that
+// several channels can be edited in one opening; the element takes the
+// copy back through its command. The SX-Bus has no settings page: its
+// data-output switch is edited with the device.
+#pragma once
+
+#include "Rgl700/bus/DataBusDlg.h"
+#include "Rgl700/bus/DataSX.h"
+
+#include <memory>
+
+class ReglerQ9;
+class r700EinVarPropGroup;
+
+class r700SXDlgBase : public r700BusDlg
+{
+public:
+    ~r700SXDlgBase() override;
+
+    // The element's controller and channel (0: none).
+    bool SetSX(ReglerQ9* regler, int nr);
+    // After the dialog ended: the edited bus and the number of the channel
+    // shown.
+    bool GetSX(r700SX& bus, int& nr);
+
+    const r700SX& GetBus() const { return m_SX; }
+
+    void ShowBezDlg(r700BezPropGroup* rows) override;
+
+protected:
+    r700SXDlgBase(wxWindow* parent, bool eingang);
+
+    // The rows of address and index whose pair another channel in use has
+    // as well turn pale yellow.
+    template <class K> void MarkAdresse(const std::vector<K>& kanaele, size_t adr, bool pruefen);
+
+    r700SX m_SX{nullptr};
+};
+
+class r700SXEinDlg : public r700SXDlgBase
+{
+public:
+    // Rows of the parameter page before the shared input rows.
+    enum Zeile : size_t { ZTyp, ZAdr, ZIndx, ZAnz };
+
+    explicit r700SXEinDlg(wxWindow* parent);
+
+    bool SetSXEin(ReglerQ9* regler, const int& nr) { return SetSX(regler, nr); }
+    bool GetSXEin(r700SX& bus, int& nr) { return GetSX(bus, nr); }
+
+protected:
+    void AppendRows() override;
+    void LoadChannel(int nr) override;
+    void StoreChannel(int nr) override;
+    void UpdatePropStates() override;
+    int GetAnz() const override { return int(m_SX.m_Eingaenge.size()) - 1; }
+    bool IsBenutzt(int nr, bool) const override { return !m_SX.m_Eingaenge[size_t(nr)].IsUnbenutzt(); }
+    r700NWEinAus& GetKanal(int nr) override { return m_SX.m_Eingaenge[size_t(nr)]; }
+    const wxString& GetKanalName(int nr) const override { return m_SX.m_Eingaenge[size_t(nr)].GetName(); }
+    void OnPropertyChanged(wxPropertyGridEvent& event);
+
+private:
+    r700SXEingang& Gezeigt() { return m_SX.m_Eingaenge[size_t(m_Index)]; }
+};
+
+class r700SXAusDlg : public r700SXDlgBase
+{
+public:
+    enum Zeile : size_t { ZAdr, ZIndx, ZAnz };
+
+    explicit r700SXAusDlg(wxWindow* parent);
+    ~r700SXAusDlg() override;
+
+    bool SetSXAus(ReglerQ9* regler, const int& nr) { return SetSX(regler, nr); }
+    bool GetSXAus(r700SX& bus, int& nr) { return GetSX(bus, nr); }
+    r700EinVarPropGroup* GetEinVarRows() const { return m_EinVarRows.get(); }
+
+protected:
+    void AppendRows() override;
+    void LoadChannel(int nr) override;
+    void StoreChannel(int nr) override;
+    void UpdatePropStates() override;
+    int GetAnz() const override { return int(m_SX.m_Ausgaenge.size()) - 1; }
+    bool IsBenutzt(int nr, bool inChoice) const override;
+    r700NWEinAus& GetKanal(int nr) override { return m_SX.m_Ausgaenge[size_t(nr)]; }
+    const wxString& GetKanalName(int nr) const override { return m_SX.m_Ausgaenge[size_t(nr)].GetName(); }
+    void OnPropertyChanged(wxPropertyGridEvent& event);
+
+private:
+    r700SXAusgang& Gezeigt() { return m_SX.m_Ausgaenge[size_t(m_Index)]; }
+
+    std::unique_ptr<r700EinVarPropGroup> m_EinVarRows;
+};
