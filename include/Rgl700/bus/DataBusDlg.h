@@ -1,9 +1,9 @@
-// The frame of the bus channel dialogs (CAN, SX-Bus, KNX, M-Bus): a choice
-// of the channel the element stands for above a notebook with the bus's
-// settings (where it has any) and the page "Parameter". The dialogs work on
-// a copy of their whole bus, so that several channels can be edited in one
-// opening; every switch of the channel first stores the rows into the
-// channel left.
+// The frame of the bus channel dialogs (CAN, SX-Bus, KNX, M-Bus, Modbus) and
+// of the fixed values' dialog: a choice of the channel the element stands
+// for above a notebook with the bus's settings (where it has any) and the
+// page "Parameter". The dialogs work on a copy of their whole bus, so that
+// several channels can be edited in one opening; every switch of the
+// channel first stores the rows into the channel left.
 #pragma once
 
 #include "Rgl700/bus/DataNWEingWerte.h"
@@ -83,8 +83,13 @@ protected:
     static bool IsAusgangBenutzt(const r700NWEinAus& a, const r700EinVar& var, bool inChoice);
     // Whether the title names the designation of the shown channel.
     virtual bool IsTitelMitBez() const;
-    virtual r700NWEinAus& GetKanal(int nr) = 0;
-    virtual const wxString& GetKanalName(int nr) const = 0;
+    virtual r700Bezeichnung& GetKanal(int nr) = 0;
+    virtual wxString GetKanalName(int nr) const = 0;
+    // What the choice calls a channel ("Eingang", "Ausgang"), and the
+    // labels of the buttons that assign the channel and that do not.
+    virtual wxString GetKanalWort() const;
+    virtual wxString GetZuweisenText() const;
+    virtual wxString GetOhneZuweisenText() const;
     // "unbenutzt", then "Eingang n" or "Ausgang n" with " - " and the
     // designation of a channel in use; the entry index is the number.
     virtual void FillNrChoice();

@@ -80,7 +80,7 @@ protected:
     bool IsBenutzt(int nr, bool inChoice) const override;
     bool IsTitelMitBez() const override;
     r700NWEinAus& GetKanal(int nr) override { return Gezeigt(nr); }
-    const wxString& GetKanalName(int nr) const override;
+    wxString GetKanalName(int nr) const override;
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:
@@ -108,7 +108,7 @@ protected:
     int GetAnz() const override;
     bool IsBenutzt(int nr, bool inChoice) const override;
     r700NWEinAus& GetKanal(int nr) override { return Gezeigt(nr); }
-    const wxString& GetKanalName(int nr) const override;
+    wxString GetKanalName(int nr) const override;
 
 private:
     r700CANAusgang& Gezeigt(int nr);

@@ -6,8 +6,8 @@
 // command.
 #pragma once
 
-#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataBusDlg.h"
+#include "Rgl700/bus/DataKNX.h"
 
 #include <memory>
 #include <vector>
@@ -93,7 +93,7 @@ protected:
     int GetAnz() const override { return int(m_Bus.GetAnzEingaenge()); }
     bool IsBenutzt(int nr, bool) const override;
     r700NWEinAus& GetKanal(int nr) override { return Gezeigt(nr); }
-    const wxString& GetKanalName(int nr) const override { return m_Bus.m_Eingaenge[size_t(nr)].GetName(); }
+    wxString GetKanalName(int nr) const override { return m_Bus.m_Eingaenge[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:
@@ -138,7 +138,7 @@ protected:
     int GetAnz() const override { return int(m_Bus.GetAnzAusgaenge()); }
     bool IsBenutzt(int nr, bool inChoice) const override;
     r700NWEinAus& GetKanal(int nr) override { return Gezeigt(nr); }
-    const wxString& GetKanalName(int nr) const override { return m_Bus.m_Ausgaenge[size_t(nr)].GetName(); }
+    wxString GetKanalName(int nr) const override { return m_Bus.m_Ausgaenge[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:

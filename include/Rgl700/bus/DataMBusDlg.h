@@ -41,7 +41,7 @@ protected:
     int GetAnz() const override { return int(m_MBus.m_MBEs.size()) - 1; }
     bool IsBenutzt(int nr, bool) const override { return !m_MBus.m_MBEs[size_t(nr)].IsUnbenutzt(); }
     r700NWEinAus& GetKanal(int nr) override { return m_MBus.m_MBEs[size_t(nr)]; }
-    const wxString& GetKanalName(int nr) const override { return m_MBus.m_MBEs[size_t(nr)].GetName(); }
+    wxString GetKanalName(int nr) const override { return m_MBus.m_MBEs[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:

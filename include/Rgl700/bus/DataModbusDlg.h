@@ -99,7 +99,7 @@ protected:
     int GetAnz() const override { return int(m_Modbus.m_Eingaenge.size()) - 1; }
     bool IsBenutzt(int nr, bool) const override { return !m_Modbus.m_Eingaenge[size_t(nr)].IsUnbenutzt(); }
     r700NWEinAus& GetKanal(int nr) override { return m_Modbus.m_Eingaenge[size_t(nr)]; }
-    const wxString& GetKanalName(int nr) const override { return m_Modbus.m_Eingaenge[size_t(nr)].GetName(); }
+    wxString GetKanalName(int nr) const override { return m_Modbus.m_Eingaenge[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:
@@ -144,7 +144,7 @@ protected:
     int GetAnz() const override { return int(m_Modbus.m_Ausgaenge.size()) - 1; }
     bool IsBenutzt(int nr, bool inChoice) const override;
     r700NWEinAus& GetKanal(int nr) override { return m_Modbus.m_Ausgaenge[size_t(nr)]; }
-    const wxString& GetKanalName(int nr) const override { return m_Modbus.m_Ausgaenge[size_t(nr)].GetName(); }
+    wxString GetKanalName(int nr) const override { return m_Modbus.m_Ausgaenge[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:

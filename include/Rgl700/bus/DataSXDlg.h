@@ -58,7 +58,7 @@ protected:
     int GetAnz() const override { return int(m_SX.m_Eingaenge.size()) - 1; }
     bool IsBenutzt(int nr, bool) const override { return !m_SX.m_Eingaenge[size_t(nr)].IsUnbenutzt(); }
     r700NWEinAus& GetKanal(int nr) override { return m_SX.m_Eingaenge[size_t(nr)]; }
-    const wxString& GetKanalName(int nr) const override { return m_SX.m_Eingaenge[size_t(nr)].GetName(); }
+    wxString GetKanalName(int nr) const override { return m_SX.m_Eingaenge[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:
@@ -85,7 +85,7 @@ protected:
     int GetAnz() const override { return int(m_SX.m_Ausgaenge.size()) - 1; }
     bool IsBenutzt(int nr, bool inChoice) const override;
     r700NWEinAus& GetKanal(int nr) override { return m_SX.m_Ausgaenge[size_t(nr)]; }
-    const wxString& GetKanalName(int nr) const override { return m_SX.m_Ausgaenge[size_t(nr)].GetName(); }
+    wxString GetKanalName(int nr) const override { return m_SX.m_Ausgaenge[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:

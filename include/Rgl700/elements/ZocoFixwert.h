@@ -23,8 +23,8 @@ public:
     wxString GetZocoLongBez() const override;
     void SetPins() override;
     void DoRender(d2aIterC& ic, int clipparent) override;
-    // No edit dialog yet: a double click changes nothing.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override { return false; }
+    // The fixed-value dialog on a copy of all fixed values; one undo step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;

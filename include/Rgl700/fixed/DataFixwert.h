@@ -121,6 +121,7 @@ public:
 
     int32_t GetNr() const { return m_Nr; }
     void SetRegler(ReglerQ9Access* regler) { m_Regler = regler; }
+    ReglerQ9Access* GetRegler() const { return m_Regler; }
     int32_t GetTyp() const { return m_Typ.GetWert(); }
 
     // The parameter values, for editors and tests.

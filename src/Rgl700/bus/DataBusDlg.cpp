@@ -67,11 +67,9 @@ void r700BusDlg::CreateControls(const wxSize& seite)
     AppendRows();
     m_PGParam->FitColumns();
 
-    m_okButton->SetLabel(m_Eingang ? _("Parameter übernehmen und Eingang zuweisen")
-                                   : _("Parameter übernehmen und Ausgang zuweisen"));
+    m_okButton->SetLabel(GetZuweisenText());
     if (m_noAssignButton) {
-        m_noAssignButton->SetLabel(m_Eingang ? _("Parameter übernehmen, aber Eingang nicht zuweisen")
-                                             : _("Parameter übernehmen, aber Ausgang nicht zuweisen"));
+        m_noAssignButton->SetLabel(GetOhneZuweisenText());
         m_noAssignButton->Bind(wxEVT_BUTTON, &r700BusDlg::OnOhneZuweisen, this);
     }
     m_mainSizer->Add(m_buttonSizer, 0, wxEXPAND | wxALL, b);
@@ -175,11 +173,28 @@ wxString r700BusDlg::BezVon(int nr)
     return nr == m_Index ? m_BezPropGrp->GetBezText() : GetKanal(nr).GetBez();
 }
 
+wxString r700BusDlg::GetKanalWort() const
+{
+    return m_Eingang ? _("Eingang") : _("Ausgang");
+}
+
+wxString r700BusDlg::GetZuweisenText() const
+{
+    return m_Eingang ? _("Parameter übernehmen und Eingang zuweisen")
+                     : _("Parameter übernehmen und Ausgang zuweisen");
+}
+
+wxString r700BusDlg::GetOhneZuweisenText() const
+{
+    return m_Eingang ? _("Parameter übernehmen, aber Eingang nicht zuweisen")
+                     : _("Parameter übernehmen, aber Ausgang nicht zuweisen");
+}
+
 void r700BusDlg::FillNrChoice()
 {
     wxArrayString eintraege;
     eintraege.Add(_("unbenutzt"));
-    const wxString wort = m_Eingang ? _("Eingang") : _("Ausgang");
+    const wxString wort = GetKanalWort();
     for (int i = 1; i <= GetAnz(); ++i) {
         if (IsBenutzt(i, true))
             eintraege.Add(wxString::Format("%s %d - %s", wort, i, BezVon(i)));

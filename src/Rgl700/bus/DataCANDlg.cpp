@@ -199,7 +199,7 @@ int r700CANEinDlg::GetAnz() const
     return Anz(m_CAN.m_CanAnaEs, m_CAN.m_CanDigEs);
 }
 
-const wxString& r700CANEinDlg::GetKanalName(int nr) const
+wxString r700CANEinDlg::GetKanalName(int nr) const
 {
     return Gezeigt(nr).GetName();
 }
@@ -326,7 +326,7 @@ int r700CANAusDlg::GetAnz() const
     return Anz(m_CAN.m_CanAnaAs, m_CAN.m_CanDigAs);
 }
 
-const wxString& r700CANAusDlg::GetKanalName(int nr) const
+wxString r700CANAusDlg::GetKanalName(int nr) const
 {
     return Gezeigt(nr).GetName();
 }

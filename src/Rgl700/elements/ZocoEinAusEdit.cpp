@@ -4,6 +4,7 @@
 #include "Rgl700/elements/ZocoBefehl.h"
 #include "Rgl700/elements/ZocoEdit.h"
 #include "Rgl700/elements/ZocoEingang.h"
+#include "Rgl700/fixed/DataFixwertDlg.h"
 #include "Rgl700/io/DataAusgangDlg.h"
 #include "Rgl700/io/DataEingangDlg.h"
 
@@ -75,4 +76,30 @@ bool r700ZocoAusgang::DoStartEdit(std::uint16_t, std::uint16_t)
 bool r700ZocoAusPaar::DoStartEdit(std::uint16_t, std::uint16_t)
 {
     return r700EditAusgang(*this, 2);
+}
+
+bool r700ZocoFixwert::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    r700ZocoEditSchritte schritte;
+    schritte.create = [](wxWindow* parent, Zoco& element) -> std::unique_ptr<r700DataDlg> {
+        auto* regler = dynamic_cast<ReglerQ9*>(element.GetRegler());
+        if (!regler || !regler->GetFixwerte())
+            return nullptr;
+        auto dlg = std::make_unique<r700FixwertDlg>(parent);
+        if (!dlg->SetFixwerte(regler, element.GetNum()))
+            return nullptr;
+        return dlg;
+    };
+    schritte.change = [](r700DataDlg& dlg, Zoco& element, Zoco& kopie, bool zuweisen) -> d2aCommand* {
+        auto neu = std::make_unique<std::vector<r700Fixwert>>();
+        int nr = 0;
+        if (!static_cast<r700FixwertDlg&>(dlg).GetFixwerte(*neu, nr))
+            return nullptr;
+        if (!zuweisen)
+            nr = element.GetNum();
+        kopie.SetNumBez(nr, EinAusBez(*neu, nr));
+        return new d2aCommand_r700ZocoFixwert(static_cast<r700ZocoFixwert*>(&element),
+                                              static_cast<r700ZocoFixwert*>(&kopie), neu.release());
+    };
+    return r700EditZoco(*this, schritte);
 }
