@@ -35,8 +35,9 @@ public:
     wxString GetZocoLongBez() const override;
     void SetPins() override;
     void DoRender(d2aIterC& ic, int clipparent) override;
-    // No edit dialog yet: a double click changes nothing.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override { return false; }
+    // The system-value dialog on a copy of the selector; "OK" is one undo
+    // step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 
     // After the number: "typ", "tAllg", "tZeit", "tDatum", "tSonne",
     // "tLeist".

@@ -5,6 +5,7 @@
 #include "Rgl700/elements/ZocoEdit.h"
 #include "Rgl700/elements/ZocoEingang.h"
 #include "Rgl700/fixed/DataFixwertDlg.h"
+#include "Rgl700/fixed/DataSystemwertDlg.h"
 #include "Rgl700/io/DataAusgangDlg.h"
 #include "Rgl700/io/DataEingangDlg.h"
 
@@ -100,6 +101,28 @@ bool r700ZocoFixwert::DoStartEdit(std::uint16_t, std::uint16_t)
         kopie.SetNumBez(nr, EinAusBez(*neu, nr));
         return new d2aCommand_r700ZocoFixwert(static_cast<r700ZocoFixwert*>(&element),
                                               static_cast<r700ZocoFixwert*>(&kopie), neu.release());
+    };
+    return r700EditZoco(*this, schritte);
+}
+
+bool r700ZocoSystemwert::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    r700ZocoEditSchritte schritte;
+    schritte.create = [](wxWindow* parent, Zoco& element) -> std::unique_ptr<r700DataDlg> {
+        auto* regler = dynamic_cast<ReglerQ9*>(element.GetRegler());
+        if (!regler)
+            return nullptr;
+        auto dlg = std::make_unique<r700SystemwertDlg>(parent);
+        dlg->SetSystemwert(regler, static_cast<r700ZocoSystemwert&>(element).GetSystemwert());
+        return dlg;
+    };
+    // The dialog has no "OK, ohne Zuweisen": the selector is the element.
+    schritte.change = [](r700DataDlg& dlg, Zoco& element, Zoco& kopie, bool) -> d2aCommand* {
+        auto& neu = static_cast<r700ZocoSystemwert&>(kopie);
+        neu.GetSystemwert() = static_cast<r700SystemwertDlg&>(dlg).GetSystemwert();
+        neu.SetNum(neu.GetSystemwert().GetGruppe());
+        neu.SetModified();
+        return new d2aCommand_r700ZocoSystemwert(static_cast<r700ZocoSystemwert*>(&element), &neu);
     };
     return r700EditZoco(*this, schritte);
 }
