@@ -139,6 +139,18 @@ public:
     void PushShowObject(d2aCanvasObject* object);
     d2aCanvasObject* PopShowObject();
     d2aDrawing* GetDrawing() const;
+    // The display window as a canvas; another kind of window is reported
+    // and gives null.
+    d2aCanvas* GetCanvas() const;
+    // Lets a canvas display window show the whole show object.
+    void ShowAllInCanvas();
+    // The show object's box in its own coordinates, brought up to date
+    // first; a box without width or height spans the extent from its
+    // minimum (from 0 when there is no box) in that direction.
+    d2aBoundingBox GetShowObjectBox(double emptyExtent);
+    // Redraws the pending areas for the display window's paint, with the
+    // part's own event handling switched on for the call.
+    void UpdateForPaint();
 
     // Freezing: areas accumulate but are neither redrawn nor blitted.
     void Freeze() { ++m_freezeCount; }

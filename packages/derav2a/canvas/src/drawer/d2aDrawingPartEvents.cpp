@@ -13,6 +13,8 @@
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aToolContr.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
+#include <derav2a/canvas/src/canvas/d2aCanvasSim.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aCommandProcessor.h>
 
@@ -346,12 +348,22 @@ void d2aDrawingPart::ShiftBufferAndUpdate(int, bool, bool) {}
 wxPoint d2aDrawingPart::WorldToDevice(double x, double y) const
 {
     const d2aAffineMatrix& m = m_drawer->GetWorldToDevice();
-    return wxPoint(static_cast<int>(std::floor(m.GetValue(0, 0) * x + m.GetValue(2, 0) + 0.5)),
-                   static_cast<int>(std::floor(m.GetValue(1, 1) * y + m.GetValue(2, 1) + 0.5)));
+    const wxPoint device(static_cast<int>(std::floor(m.GetValue(0, 0) * x + m.GetValue(2, 0) + 0.5)),
+                         static_cast<int>(std::floor(m.GetValue(1, 1) * y + m.GetValue(2, 1) + 0.5)));
+    // The scrolled window shows the buffer moved by its scroll position.
+    if (auto* sim = wxDynamicCast(m_display, d2aCanvasSim))
+        return sim->CalcScrolledPosition(device);
+    return device;
 }
 
 wxPoint2DDouble d2aDrawingPart::DeviceToWorld(double x, double y) const
 {
+    if (auto* sim = wxDynamicCast(m_display, d2aCanvasSim)) {
+        const wxPoint unscrolled =
+            sim->CalcUnscrolledPosition(wxPoint(int(std::lround(x)), int(std::lround(y))));
+        x = unscrolled.x;
+        y = unscrolled.y;
+    }
     const d2aAffineMatrix& m = m_drawer->GetWorldToDevice();
     return wxPoint2DDouble((x - m.GetValue(2, 0)) / m.GetValue(0, 0),
                            (y - m.GetValue(2, 1)) / m.GetValue(1, 1));
@@ -422,6 +434,44 @@ void d2aDrawingPart::SetMappingWidthHeight(double x, double y, double width, dou
     const double uy = m_height ? height / m_height : 0;
     const double upp = (ux == 0 || uy == 0) ? 1 : std::max(ux, uy);
     SetMappingUpp(x, y, upp, upp);
+}
+
+d2aCanvas* d2aDrawingPart::GetCanvas() const
+{
+    if (!m_display)
+        return nullptr;
+    auto* canvas = wxDynamicCast(m_display, d2aCanvas);
+    wxASSERT_MSG(canvas, "wxStaticCast() used incorrectly");
+    return canvas;
+}
+
+void d2aDrawingPart::ShowAllInCanvas()
+{
+    if (auto* canvas = m_display ? wxDynamicCast(m_display, d2aCanvas) : nullptr)
+        canvas->SetMappingShowAll(true);
+}
+
+d2aBoundingBox d2aDrawingPart::GetShowObjectBox(double emptyExtent)
+{
+    if (!m_top)
+        return d2aBoundingBox();
+    Update(d2aUPD_DRAWING);
+    d2aAffineMatrix inverse = m_top->GetTransformMatrix();
+    inverse.Invert();
+    d2aBoundingBox box = m_top->GetBbox();
+    box.MapBbox(inverse);
+    const double minX = box.GetValid() ? box.GetMinX() : 0, minY = box.GetValid() ? box.GetMinY() : 0;
+    const double width = box.GetValid() && box.GetWidth() != 0 ? box.GetWidth() : emptyExtent;
+    const double height = box.GetValid() && box.GetHeight() != 0 ? box.GetHeight() : emptyExtent;
+    return d2aBoundingBox(minX, minY, minX + width, minY + height);
+}
+
+void d2aDrawingPart::UpdateForPaint()
+{
+    const bool enabled = GetEvtHandlerEnabled();
+    SetEvtHandlerEnabled(true);
+    Update(d2aUPD_AREAS);
+    SetEvtHandlerEnabled(enabled);
 }
 
 void d2aDrawingPart::UpdateViewDependents()

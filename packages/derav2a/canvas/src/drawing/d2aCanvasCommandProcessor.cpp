@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aDrawingRegistrations.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aPropertyEditEvent.h>
 
 #include <wx/cmndata.h>
@@ -133,6 +134,27 @@ void d2aCanvasCommandProcessor::StartMeasurement(double x, double y)
     if (d2aDrawing* drawing = GetDrawing(); drawing && drawing->GetHabitat())
         drawing->GetHabitat()->SetMeasureStart(x, y);
     SendSignal(d2aSIG_START_MEASUREMENT);
+}
+
+bool d2aCanvasCommandProcessor::Zoom(double x, double y, double width, double height, bool byUpp)
+{
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    if (!part) {
+        TheGeneralGlobal->ReportError(d2aError_NoView);
+        return false;
+    }
+    if (byUpp)
+        part->SetMappingUpp(x, y, width, height);
+    else
+        part->SetMappingWidthHeight(x, y, width, height);
+    return true;
+}
+
+bool d2aCanvasCommandProcessor::ZoomAll()
+{
+    if (d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr)
+        part->ShowAllInCanvas();
+    return true;
 }
 
 void d2aCanvasCommandProcessor::SetPageSetupData(wxPageSetupDialogData* data)

@@ -65,6 +65,12 @@ public:
     // Whether objects added without undo go at the end of the root's list.
     bool GetAppend() const { return m_append; }
     void SetAppend(bool append) { m_append = append; }
+    // The active drawing part shows the rectangle, or with byUpp takes
+    // (x, y) as origin and (width, height) as units per pixel; false, with
+    // the error reported, without an active part.
+    bool Zoom(double x, double y, double width, double height, bool byUpp);
+    // The active part's canvas shows everything.
+    bool ZoomAll();
     double GetZoomFactor() const { return m_zoomFactor; }
     void SetZoomFactor(double factor) { m_zoomFactor = factor; }
 
