@@ -8,6 +8,8 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aToolContr.h>
 #include <derav2a/canvas/d2aWalkers.h>
+#include <derav2a/canvas/src/drawer/d2aDnDCanvasObjectDropTarget.h>
+#include <derav2a/canvas/src/drawer/d2aDrawingPrintOut.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aCommandProcessor.h>
@@ -440,9 +442,20 @@ void d2aDrawingPart::DeleteAllPendingAreas()
 
 void d2aDrawingPart::SetDisplayWindow(wxWindow* window)
 {
+    const bool fresh = window && window != m_display;
     m_display = window;
     if (m_drawer)
         m_drawer->SetDisplayWindow(window);
+    // Canvas objects dragged from here or from another program land here.
+    if (fresh)
+        window->SetDropTarget(new d2aDnDCanvasObjectDropTarget(this));
+}
+
+wxPrintout* d2aDrawingPart::CreatePrintOut(std::int16_t printType, wxPageSetupDialogData* pageSetup)
+{
+    d2aDrawing* drawing = GetDrawing();
+    const wxString title = m_titleFromDrawing && drawing ? drawing->GetDescription() : wxString();
+    return new d2aDrawingPrintOut(pageSetup, this, title, wxEmptyString, printType, false, 0, false);
 }
 
 void d2aDrawingPart::ShowTopCursor()

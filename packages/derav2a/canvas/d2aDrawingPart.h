@@ -278,6 +278,11 @@ public:
     // Called after the tool controller has had the idle event.
     virtual void AfterToolIdle() {}
 
+    // A one-page print-out of the show object for a print type (20 to 23):
+    // the drawing's description as its title unless the title-from-drawing
+    // switch is off; the caller owns it.
+    virtual wxPrintout* CreatePrintOut(std::int16_t printType, wxPageSetupDialogData* pageSetup);
+
     // The display window shows the top cursor of the stack and gets a drop
     // target for canvas objects.
     wxWindow* GetDisplayWindow() const { return m_display; }

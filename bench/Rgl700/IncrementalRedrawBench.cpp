@@ -1,0 +1,131 @@
+// A page of 60 comparison blocks and 200 wires between their pins, drawn by
+// a tiled drawing part with the anti-aliased drawer into 1600 x 1000 pixels.
+// One block moves by 10 units; the part redraws what changed. Time of that
+// incremental redraw as a ratio to a full redraw of the same page in the
+// same run (goal: under 0.2), the pixels that differ from the full redraw
+// (goal: none) and the allocations of each redraw.
+#include "BenchSupport.h"
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/functions/FunkRahmen.h"
+
+#include <derav2a/aggdrawer/d2aAggDrawer.h>
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/drawer/d2aDrawingPartTiled.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+
+constexpr int RedrawBreite = 1600, RedrawHoehe = 1000, RedrawBloecke = 60, RedrawDraehte = 200;
+
+struct RedrawSeite {
+    d2aSmrtPtr<d2aDrawing> drawing{new d2aDrawing("Seite")};
+    d2aSmrtPtr<d2aDrawingPartTiled> part;
+    std::vector<d2aCanvasObject*> bloecke;
+
+    RedrawSeite()
+    {
+        r700RegistriereFunktionen();
+        std::vector<std::vector<d2aPin*>> pins;
+        for (int i = 0; i < RedrawBloecke; ++i) {
+            d2aCanvasObject* block =
+                r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", r700FunkVergleich::Typ));
+            block->SetPosXY(40 + (i % 10) * 155, 40 + (i / 10) * 160, false);
+            drawing->Append(block);
+            bloecke.push_back(block);
+            std::vector<d2aPin*> eigene;
+            for (const d2aCanvasObjectPtr& child : *block->GetChildObjectList())
+                if (auto* pin = wxDynamicCast(child.Get(), d2aPin))
+                    eigene.push_back(pin);
+            pins.push_back(eigene);
+        }
+        for (int w = 0; w < RedrawDraehte; ++w) {
+            const std::vector<d2aPin*>& von = pins[w % RedrawBloecke];
+            const std::vector<d2aPin*>& nach = pins[(w * 7 + 3) % RedrawBloecke];
+            if (von.empty() || nach.empty())
+                continue;
+            d2aPin* a = von[w % von.size()];
+            d2aPin* b = nach[(w / 3) % nach.size()];
+            auto* wire = new d2aWirePolylineL();
+            const double ax = a->GetAbsX(), ay = a->GetAbsY(), bx = b->GetAbsX(), by = b->GetAbsY();
+            wire->AddPoint(ax, ay);
+            wire->AddPoint((ax + bx) / 2, ay);
+            wire->AddPoint((ax + bx) / 2, by);
+            wire->AddPoint(bx, by);
+            a->ConnectTo(wire->AddPin("begin", ax, ay, 0, d2aPinClass::Standard));
+            b->ConnectTo(wire->AddPin("end", bx, by, 0, d2aPinClass::Standard));
+            drawing->Append(wire);
+        }
+        auto* drawer = new d2aAggDrawer(RedrawBreite, RedrawHoehe);
+        drawer->SetMappingUpp(0, 0, 1, 1);
+        part = new d2aDrawingPartTiled(RedrawBreite, RedrawHoehe, drawer);
+        part->SetShowObject(drawing->GetRootObject());
+        Voll();
+    }
+    ~RedrawSeite() { part->SetShowObject(nullptr); }
+
+    void Voll() { part->Update(d2aUPD_DRAWING | d2aUPD_ALL | d2aUPD_AREAS_NOBLIT); }
+    // Moves one block and redraws what changed.
+    void Schritt(int n)
+    {
+        bloecke[n % RedrawBloecke]->Translate(n % 2 ? -10 : 10, 0);
+        drawing->UpdatePendingObjects();
+        part->Update(d2aUPD_AREAS_NOBLIT);
+    }
+    std::vector<unsigned char> Pixel() const
+    {
+        const wxImage& image = static_cast<d2aAggDrawer*>(part->GetDrawer2D())->GetImageBuffer();
+        return std::vector<unsigned char>(image.GetData(),
+                                          image.GetData() + size_t(RedrawBreite) * RedrawHoehe * 3);
+    }
+};
+
+void BM_InkrementellGegenVoll(benchmark::State& state)
+{
+    RedrawSeite seite;
+    double nsInkrement = 0, nsVoll = 0;
+    long long allocsInkrement = 0, allocsVoll = 0;
+    long long abweichend = 0;
+    int64_t runden = 0;
+    for (auto _ : state) {
+        long long a0 = pelkobench::Allocations();
+        auto t0 = std::chrono::steady_clock::now();
+        seite.Schritt(int(runden));
+        auto t1 = std::chrono::steady_clock::now();
+        allocsInkrement += pelkobench::Allocations() - a0;
+        nsInkrement += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        state.PauseTiming();
+        const std::vector<unsigned char> inkrementell = seite.Pixel();
+        state.ResumeTiming();
+        a0 = pelkobench::Allocations();
+        t0 = std::chrono::steady_clock::now();
+        seite.Voll();
+        t1 = std::chrono::steady_clock::now();
+        allocsVoll += pelkobench::Allocations() - a0;
+        nsVoll += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        state.PauseTiming();
+        const std::vector<unsigned char> voll = seite.Pixel();
+        for (size_t i = 0; i < voll.size(); i += 3)
+            abweichend += std::memcmp(&voll[i], &inkrementell[i], 3) != 0;
+        state.ResumeTiming();
+        ++runden;
+    }
+    state.counters["ms_incremental"] = nsInkrement / double(runden) / 1e6;
+    state.counters["ms_full"] = nsVoll / double(runden) / 1e6;
+    state.counters["ratio"] = nsInkrement / nsVoll;
+    state.counters["differing_pixels"] = double(abweichend);
+    state.counters["allocs_incremental"] = double(allocsInkrement) / double(runden);
+    state.counters["allocs_full"] = double(allocsVoll) / double(runden);
+}
+
+} // namespace
+
+BENCHMARK(BM_InkrementellGegenVoll)->Unit(benchmark::kMillisecond);
