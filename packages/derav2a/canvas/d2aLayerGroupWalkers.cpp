@@ -349,9 +349,16 @@ d2aPolygonL* d2aOutlineAtDistance(const d2aPolygonL& outline, double distance, b
                                   bool dropLast, double aberration)
 {
     const bool open = IsOpen(&outline);
-    d2aVertexList lines(*outline.GetSegments());
-    lines.ConvertToLines(aberration);
-    d2aPolygonL* made = OutlineOf(lines.ConvertToEquidistant(distance, !open, keepVertices, dropLast), open);
+    // Only arcs need a copy of the outline to turn into lines.
+    const d2aVertexList* vertices = outline.GetSegments();
+    std::unique_ptr<d2aVertexList> lines;
+    if (vertices->HasArcs()) {
+        lines = std::make_unique<d2aVertexList>(*vertices);
+        lines->ConvertToLines(aberration);
+        vertices = lines.get();
+    }
+    d2aPolygonL* made =
+        OutlineOf(vertices->ConvertToEquidistant(distance, !open, keepVertices, dropLast), open);
     // The outline lies in the parent's coordinates already: only its own
     // matrix, none of the source object's, is carried over.
     made->SetTransformMatrix(outline.GetTransformMatrix());

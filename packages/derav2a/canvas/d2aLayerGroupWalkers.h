@@ -6,6 +6,7 @@
 class d2aCircle;
 class d2aPolygonL;
 
+#include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aWalkerFilter.h>
 
 #include <cstdint>

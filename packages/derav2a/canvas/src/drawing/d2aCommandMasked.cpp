@@ -89,6 +89,20 @@ d2aConnectionGenerator* GeneratorOf(const d2aCommand* command)
     return habitat ? habitat->GetConnectionGenerator() : nullptr;
 }
 
+// Whether a wire can hang on the object: a pin of it or of an object below
+// it is connected.
+bool HoldsConnections(const d2aCanvasObject& object)
+{
+    if (object.IsConnected())
+        return true;
+    if (!object.HasChildren())
+        return false;
+    for (const d2aCanvasObjectPtr& child : *object.GetChildObjectList())
+        if (child && HoldsConnections(*child))
+            return true;
+    return false;
+}
+
 void RemoveLinks(d2aCanvasObject& object, bool editcopy)
 {
     object.RemoveProperty(d2aCanvasObject::PropIdOriginal, true);
@@ -112,8 +126,11 @@ void d2aCommandMasked::PrepareWires()
     objects.remove_if([](const d2aCanvasObjectPtr& object) { return !object || object->IsConnect(); });
     d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap();
     for (const d2aCanvasObjectPtr& object : objects) {
-        auto* clone = wxDynamicCast(object->Clone(maskedMoveCopyOptions, refs.Get()), d2aCanvasObject);
         object->SetBin(true);
+        // A copy serves only the wires that hang on the object.
+        if (!HoldsConnections(*object))
+            continue;
+        auto* clone = wxDynamicCast(object->Clone(maskedMoveCopyOptions, refs.Get()), d2aCanvasObject);
         if (!clone)
             continue;
         m_wireClones.push_back(clone);

@@ -11,6 +11,19 @@ bool d2aConvertPointsAtDistance::operator()(d2aWalker_LayerGroup& walker, d2aCan
         return false;
     if (walker.GetSelectedOnly() && !object->GetSelected())
         return false;
+    auto make = [&](const d2aPolygonL& outline) {
+        d2aPolygonL* made = d2aOutlineAtDistance(outline, m_distance, m_pointOption, true, m_aberration);
+        made->SetBin(true);
+        parent->Prepend(made);
+        made->SetLayer(walker.GetTarget());
+    };
+    // A thin polygon or polyline is its own outline: its vertices with its
+    // matrix give the same points as its mapped copy, without the copy.
+    if (const auto* shape = wxDynamicCast(object, d2aPolygonL); shape && shape->GetContourWidth() == 0) {
+        if (shape->GetSegments()->size() > 2)
+            make(*shape);
+        return true;
+    }
     d2aCanvasObjectList* outlines = object->GetAsPolygons(true);
     if (outlines == wxNullCanvasObjectList || !outlines)
         return true;
@@ -19,10 +32,7 @@ bool d2aConvertPointsAtDistance::operator()(d2aWalker_LayerGroup& walker, d2aCan
         const auto* outline = wxDynamicCast(entry.Get(), d2aPolygonL);
         if (!outline || outline->GetSegments()->size() <= 2)
             continue;
-        d2aPolygonL* made = d2aOutlineAtDistance(*outline, m_distance, m_pointOption, true, m_aberration);
-        made->SetBin(true);
-        parent->Prepend(made);
-        made->SetLayer(walker.GetTarget());
+        make(*outline);
     }
     return true;
 }
