@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -95,6 +96,7 @@ public:
 
     static void Registriere();
 
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
@@ -131,4 +133,41 @@ private:
     std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     r700HzParameter m_P;
     std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The heating circuit's dialog: 45 rows under 18 categories, the curve
+// points named by the kind of control, the rows of switch-off conditions
+// whose inputs have no source or whose switch is off disabled, and each
+// condition's differences kept in order. The output groups follow the pins,
+// the demand set temperature first.
+class r700DlgHeizkreis : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgHeizkreis);
+
+public:
+    // The rows by their number in the parameter page's table (1 to 63).
+    static constexpr int AnzZeilen = 63;
+
+    // Only for creation by class name: no controls.
+    r700DlgHeizkreis();
+    explicit r700DlgHeizkreis(wxWindow* parent);
+
+    // After SetFunktion: groups and rows from the block, then the states.
+    bool FunkToDlg(const r700FunkHeizkreis& funk);
+    bool DlgToFunk(r700FunkHeizkreis& funk);
+    void UpdatePropStates() override;
+
+    // Row n of the table; none for a category or another number.
+    WertProperty* GetWertZeile(int n) const;
+    WertEnumProperty* GetEnumZeile(int n) const;
+    wxPGProperty* GetZeile(int n) const;
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    std::array<wxPGProperty*, AnzZeilen + 1> m_Zeile{};
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
 };

@@ -26,7 +26,7 @@ public:
     WertProperty* AddWert(wxPropertyGridInterface& grid, const wxString& label, const wxString& key,
                           const wxString& disabledText, WertZugriff zugriff, wxPGProperty* parent = nullptr);
     WertEnumProperty* AddEnum(wxPropertyGridInterface& grid, const wxString& label, const wxString& key,
-                              EnumZugriff zugriff);
+                              EnumZugriff zugriff, wxPGProperty* parent = nullptr);
 
     // Each row takes its value from funk.
     bool Set(const r700Funktion& funk) const;
@@ -68,8 +68,10 @@ bool LesenEinVar(r700DlgFunktion& dlg, r700Funktion& funk, const r700FunkGlieder
 bool LesenAusVar(r700DlgFunktion& dlg, const r700FunkGlieder& glieder);
 
 // The edit of block F through its dialog D (which fills with Fuellen (F)
-// and writes back with GetFunktion (F)), hoehe dialog units high.
-template <class F, class D> bool StartEdit(F& funk, int hoehe)
+// and writes back with GetFunktion (F), unless fill and back name other
+// members), hoehe dialog units high.
+template <class F, class D, bool (D::*fill)(const F&) = &D::Fuellen, bool (D::*back)(F&) = &D::GetFunktion>
+bool StartEdit(F& funk, int hoehe)
 {
     r700FunkRahmen::EditSchritte schritte;
     schritte.create = [](wxWindow* parent) -> std::unique_ptr<r700DlgFunktion> {
@@ -77,11 +79,11 @@ template <class F, class D> bool StartEdit(F& funk, int hoehe)
     };
     schritte.fill = [](r700DlgFunktion& dlg, const r700Funktion& f) {
         const auto* block = dynamic_cast<const F*>(&f);
-        return block && static_cast<D&>(dlg).Fuellen(*block);
+        return block && (static_cast<D&>(dlg).*fill)(*block);
     };
     schritte.writeBack = [](r700DlgFunktion& dlg, r700Funktion& f) {
         auto* block = dynamic_cast<F*>(&f);
-        return block && static_cast<D&>(dlg).GetFunktion(*block);
+        return block && (static_cast<D&>(dlg).*back)(*block);
     };
     schritte.hoehe = hoehe;
     return r700FunkRahmen::StartEdit(funk, schritte);

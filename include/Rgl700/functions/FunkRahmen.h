@@ -255,6 +255,20 @@ void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& po
 // block that decides between them what a later field holds.
 void LiesSatzTeil(DatEeprom& ctx, const r700FunkGlieder::SatzListe& satz, size_t von, size_t bis,
                   const char*& pos);
+// A pair of values whose order a block's reader checks right after the
+// field nach: erste <= zweite (or erste >= zweite), else the group and the
+// text (both translated) are reported at the last two bytes read.
+struct PaarPruefung {
+    const Wert* erste;
+    const Wert* zweite;
+    bool groesserGleich;
+    const WertBase* nach;
+    const char* gruppe;
+    const char* text;
+};
+// Reads a record given field by field with those checks (MeldeGruppe).
+void LiesSatzGeprueft(DatEeprom& ctx, const r700Funktion& funk, const r700FunkGlieder::SatzListe& satz,
+                      const char*& pos, std::initializer_list<PaarPruefung> pruefungen);
 // Offset of a member from the record start in the layout of a data-format
 // version (the current one by default); -1 (and an internal check) when
 // the member is not in the record.

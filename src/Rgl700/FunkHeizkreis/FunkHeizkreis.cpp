@@ -316,40 +316,21 @@ void r700FunkHeizkreis::SchreibEeprom(char*& pos) const
 void r700FunkHeizkreis::LiesEeprom(DatEeprom& ctx, const char*& pos)
 {
     const char* start = pos;
-    const r700FunkGlieder glieder = Glieder();
     const r700HzParameter& p = m_P;
-    // Each switch-off pair is checked right after its second value.
-    struct Paar {
-        const Wert& ein;
-        const Wert& aus;
-        // The switch-on difference must not be below the switch-off one
-        // (else not above it).
-        bool einGroesser;
-        const char* bedingung;
-    };
-    const Paar paare[] = {
-        {p.RaumDEin, p.RaumDAus, false, "wenn Normalbetrieb und T.Raum"},
-        {p.AbsRaumDEin, p.AbsRaumDAus, false, "wenn Absenkbetrieb und T.Raum"},
-        {p.VLDEin, p.VLDAus, true, "wenn T.Vorlauf"},
-        {p.AussenDEin, p.AussenDAus, false, "wenn T.Außen"},
-        {p.AbsAussenDEin, p.AbsAussenDAus, false, "wenn Absenkbetrieb und T.Außen"},
-        {p.VLMaxDEin, p.VLMaxDAus, false, "wenn T.Vorlauf"},
-    };
-    size_t gelesen = 0;
-    for (const Paar& paar : paare) {
-        size_t bis = gelesen;
-        while (bis < glieder.satz.size() && glieder.satz[bis].wert != &paar.aus)
-            ++bis;
-        r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, gelesen, bis + 1, pos);
-        gelesen = bis + 1;
-        const int32_t ein = paar.ein.GetWert(), aus = paar.aus.GetWert();
-        if (paar.einGroesser ? ein < aus : ein > aus)
-            r700FunkRahmen::MeldeGruppe(ctx, pos - 2, *this, ZOTr(paar.bedingung),
-                                        paar.einGroesser
-                                            ? ZOTr("Diff. Ein nicht größer oder gleich Diff. Aus")
-                                            : ZOTr("Diff. Ein nicht kleiner oder gleich Diff. Aus"));
-    }
-    r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, gelesen, glieder.satz.size(), pos);
+    // Each switch-off pair is checked right after its second value; the
+    // switch-on difference must not be above the switch-off one (for the
+    // flow minimum not below it).
+    const char* const kleiner = "Diff. Ein nicht kleiner oder gleich Diff. Aus";
+    const char* const groesser = "Diff. Ein nicht größer oder gleich Diff. Aus";
+    r700FunkRahmen::LiesSatzGeprueft(
+        ctx, *this, Glieder().satz, pos,
+        {{&p.RaumDEin, &p.RaumDAus, false, &p.RaumDAus, "wenn Normalbetrieb und T.Raum", kleiner},
+         {&p.AbsRaumDEin, &p.AbsRaumDAus, false, &p.AbsRaumDAus, "wenn Absenkbetrieb und T.Raum", kleiner},
+         {&p.VLDEin, &p.VLDAus, true, &p.VLDAus, "wenn T.Vorlauf", groesser},
+         {&p.AussenDEin, &p.AussenDAus, false, &p.AussenDAus, "wenn T.Außen", kleiner},
+         {&p.AbsAussenDEin, &p.AbsAussenDAus, false, &p.AbsAussenDAus, "wenn Absenkbetrieb und T.Außen",
+          kleiner},
+         {&p.VLMaxDEin, &p.VLMaxDAus, false, &p.VLMaxDAus, "wenn T.Vorlauf", kleiner}});
     UpdateEinVarStates();
     r700FunkRahmen::EepromEnde(start, pos, "r700FunkHeizkreis::LiesEeprom");
 }
@@ -469,4 +450,10 @@ void r700FunkHeizkreis::ZuText(DokuTextFile& doku) const
     doku.AddValue(2, _("Mischer"), p.MischerAus.GetText());
     doku.AddHeading(1, _("wenn Freigabe Mischer = Aus"), true);
     doku.AddValue(2, _("Mischer"), p.FgMischerAus.GetText());
+}
+
+bool r700FunkHeizkreis::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkHeizkreis, r700DlgHeizkreis, &r700DlgHeizkreis::FunkToDlg,
+                                        &r700DlgHeizkreis::DlgToFunk>(*this, 410);
 }

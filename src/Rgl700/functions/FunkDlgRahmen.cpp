@@ -31,10 +31,13 @@ WertProperty* r700FunkZeilen::AddWert(wxPropertyGridInterface& grid, const wxStr
 }
 
 WertEnumProperty* r700FunkZeilen::AddEnum(wxPropertyGridInterface& grid, const wxString& label,
-                                          const wxString& key, EnumZugriff zugriff)
+                                          const wxString& key, EnumZugriff zugriff, wxPGProperty* parent)
 {
     auto* row = new WertEnumProperty(label, key);
-    grid.Append(row);
+    if (parent)
+        grid.AppendIn(parent, row);
+    else
+        grid.Append(row);
     Zeile& zeile = m_Zeilen.emplace_back();
     zeile.enumRow = row;
     zeile.enumZugriff = std::move(zugriff);

@@ -4,6 +4,7 @@
 #include "Rgl700/functions/DataDlg.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -304,6 +305,24 @@ void LiesSatzTeil(DatEeprom& ctx, const r700FunkGlieder::SatzListe& satz, size_t
     for (size_t i = von; i < std::min(bis, satz.size()); ++i)
         if (satz[i].abVersion <= version)
             FunkLiesFeld(ctx, satz[i], pos, {});
+}
+
+void LiesSatzGeprueft(DatEeprom& ctx, const r700Funktion& funk, const r700FunkGlieder::SatzListe& satz,
+                      const char*& pos, std::initializer_list<PaarPruefung> pruefungen)
+{
+    const int32_t version = ctx.GetDataFormatVersion();
+    for (const r700SatzFeld& feld : satz) {
+        if (feld.abVersion > version)
+            continue;
+        FunkLiesFeld(ctx, feld, pos, {});
+        for (const PaarPruefung& p : pruefungen) {
+            if (!feld.wert || p.nach != feld.wert)
+                continue;
+            const int32_t erste = p.erste->GetWert(), zweite = p.zweite->GetWert();
+            if (p.groesserGleich ? erste < zweite : erste > zweite)
+                MeldeGruppe(ctx, pos - 2, funk, ZOTr(p.gruppe), ZOTr(p.text));
+        }
+    }
 }
 
 int32_t GliedOffset(const r700FunkGlieder& glieder, const WertBase& wert, int32_t version)

@@ -1,0 +1,262 @@
+// The heating circuit's dialog.
+#include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgHeizkreis, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgHeizkreis, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgHeizkreis::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    using r700FunkDlgRahmen::GruppeGespeist;
+
+    r700HzParameter& HzPar(r700Funktion & funk)
+    {
+        return static_cast<r700FunkHeizkreis&>(funk).GetPar();
+    }
+
+    // The members in the order of the dialog's groups: the outputs as the
+    // pins show them, the demand set temperature first.
+    r700FunkGlieder HzDlgGlieder(const r700FunkHeizkreis& funk)
+    {
+        r700FunkGlieder glieder = funk.Glieder();
+        r700FunkGlieder::AvListe av = {glieder.av[r700FunkHeizkreis::AnfST]};
+        for (size_t i = 0; i < glieder.av.size(); ++i)
+            if (i != size_t(r700FunkHeizkreis::AnfST))
+                av.push_back(glieder.av[i]);
+        glieder.av = av;
+        return glieder;
+    }
+
+    // Rows whose change sets the states again: control kind, curve and the
+    // six switches of the switch-off conditions.
+    constexpr int HzZustandZeilen[] = {12, 13, 35, 39, 43, 47, 52, 57};
+
+    // The pairs of differences kept in order: first <= second, or (the
+    // flow minimum's) first >= second.
+    struct HzPaar {
+        int erste, zweite;
+        bool groesserGleich;
+    };
+    constexpr HzPaar HzPaare[] = {{16, 17, false}, {36, 37, false}, {40, 41, false}, {44, 45, true},
+                                  {49, 50, false}, {54, 55, false}, {58, 59, false}};
+
+} // namespace
+
+r700DlgHeizkreis::r700DlgHeizkreis() = default;
+
+r700DlgHeizkreis::r700DlgHeizkreis(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgHeizkreis::CreatePropGrid()
+{
+    const d2aSmrtPtr<r700FunkHeizkreis> vorlage(new r700FunkHeizkreis);
+    const r700FunkGlieder glieder = HzDlgGlieder(*vorlage);
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    wxPropertyGrid& grid = *GetPGParam();
+    GetBezPropGroup()->AppendTo(grid);
+    int n = 0;
+    wxPGProperty* kategorie = nullptr;
+    // A category at the top level, or under the category of that name; its
+    // rows follow it. Row names are never translated.
+    const auto kat = [&](const char* label, const char* name = nullptr, const char* unter = nullptr) {
+        auto* neu = new wxPropertyCategory(ZOTr(label), wxString::FromUTF8(name ? name : label));
+        if (unter)
+            grid.AppendIn(grid.GetPropertyByName(unter), neu);
+        else
+            grid.Append(neu);
+        kategorie = neu;
+        m_Zeile[size_t(++n)] = neu;
+    };
+    const auto wert = [&](const char* label, const char* name, Wert r700HzParameter::*glied) {
+        m_Zeile[size_t(++n)] = m_Zeilen.AddWert(
+            grid, ZOTr(label), name, wxString(),
+            [glied](r700Funktion& f) -> Wert& { return HzPar(f).*glied; }, kategorie);
+    };
+    const auto wahl = [&](const char* label, const char* name, auto glied) {
+        m_Zeile[size_t(++n)] = m_Zeilen.AddEnum(
+            grid, ZOTr(label), wxString::FromUTF8(name ? name : label),
+            [glied](r700Funktion& f) -> WertEnum& { return HzPar(f).*glied; }, kategorie);
+    };
+    using P = r700HzParameter;
+    m_Zeile[size_t(++n)] = kategorie = grid.Append(new wxPropertyCategory(wxString(), wxPG_LABEL));
+    wahl("Betrieb", nullptr, &P::Betrieb);
+    kat("Raumtemperatur");
+    wert("T.Raum Absenk", "RaumAbsenk", &P::RaumAbsenk);
+    wert("T.Raum Normal", "RaumNormal", &P::RaumNormal);
+    kat("Außentemperatur", "Aussentemperatur");
+    wert("Vorhaltezeit", "Vorhaltezeit", &P::Vorhaltezeit);
+    kat("Mittelwert-Zeit", nullptr, "Aussentemperatur");
+    wert("für Vorlaufregelung", "MWVorlauf", &P::MWVorlauf);
+    wert("für Abschaltung", "MWAbschalt", &P::MWAbschalt);
+    kat("Vorlauftemp. - Heizkurve");
+    wahl("Regelung", nullptr, &P::Regelung);
+    wahl("Heizkurve", nullptr, &P::Heizk);
+    wert("Raumeinfluss", "Raumeinfluss", &P::Raumeinfl);
+    wert("Einschaltüberhöhung", "Einschltueh", &P::Einschltueh);
+    wert("T.Vorlauf +10°C", "plus10", &P::plus10);
+    wert("T.Vorlauf -20°C", "minus20", &P::minus20);
+    wert("Steilheit", "Steilheit", &P::Steilheit);
+    wert("Niveau", "Niveau", &P::Niveau);
+    wert("T.Vorlauf Max", "Max", &P::Max);
+    wert("T.Vorlauf Min", "Min", &P::Min);
+    wert("T.Vorlauf Min Normal", "MinNormal", &P::MinNormal);
+    kat("Vorlauftemp. - Extern");
+    // The own value of the external flow set temperature, written after its
+    // group, so that the row's value is what the block keeps.
+    m_Zeile[size_t(++n)] = m_Zeilen.AddWert(
+        grid, ZOTr("T.Vorlauf Ext"), "WTempVLEx", ZOTr("E.V."),
+        [](r700Funktion& f) -> Wert& {
+            return static_cast<r700FunkHeizkreis&>(f).GetEingang(r700FunkHeizkreis::TVLExt).GetWert();
+        },
+        kategorie);
+    kat("Frostschutz");
+    wert("T.Außen MwR <", "AussenMWr", &P::AussenMWr);
+    wert("T.Vorlauf Ist <", "VorlIst", &P::VorlIst);
+    wert("T.Raum Frost", "RaumFrost", &P::RaumFrost);
+    kat("Umschalten von Normal- auf Absenkbetrieb", nullptr, "Frostschutz");
+    wert("Verzögerung Frostschutz", "VerzFrost", &P::VerzFrost);
+    kat("Mischer");
+    wert("Regelgeschwindigkeit", "Regelgeschw", &P::Regelgeschw);
+    kat("Abschaltbedingungen");
+    const char* const ab = "Abschaltbedingungen";
+    kat("wenn Normalbetrieb und T.Raum", nullptr, ab);
+    wahl("Ist > Soll", "RaumIstGrSoll", &P::RaumIstGrSoll);
+    wert("Diff. Ein", "RaumDEin", &P::RaumDEin);
+    wert("Diff. Aus", "RaumDAus", &P::RaumDAus);
+    kat("wenn Absenkbetrieb und T.Raum", nullptr, ab);
+    wahl("Ist > Soll", "AbsenkRaumIstGrSoll", &P::AbsRaumIstGrSoll);
+    wert("Diff. Ein", "AbsenkRaumDEin", &P::AbsRaumDEin);
+    wert("Diff. Aus", "AbsenkRaumDAus", &P::AbsRaumDAus);
+    kat("wenn T.Vorlauf", "SollKlMin", ab);
+    wahl("Soll < Min", nullptr, &P::VLSollKlMin);
+    wert("Diff. Ein", "VLDEin", &P::VLDEin);
+    wert("Diff. Aus", "VLDAus", &P::VLDAus);
+    kat("wenn T.Außen", nullptr, ab);
+    wahl("MWa > Max", "MWaGrMax", &P::AussenMWaGrMax);
+    wert("T.Außen Max", "AussenMax", &P::AussenMax);
+    wert("Diff. Ein", "AussenDEin", &P::AussenDEin);
+    wert("Diff. Aus", "AussenDAus", &P::AussenDAus);
+    kat("wenn Absenkbetrieb und T.Außen", nullptr, ab);
+    wahl("MWa > Max", "MWaGrMaxAbs", &P::AbsAussenIstGrMin);
+    wert("T.Außen Max", "AbsenkAussenMax", &P::AbsAussenMax);
+    wert("Diff. Ein", "AbsenkAussenDEin", &P::AbsAussenDEin);
+    wert("Diff. Aus", "AbsenkAussenDAus", &P::AbsAussenDAus);
+    kat("wenn T.Vorlauf", "IstGrMax", ab);
+    wahl("Ist > Max", nullptr, &P::VLIstGrMax);
+    wert("Diff. Ein", "VLMaxDEin", &P::VLMaxDEin);
+    wert("Diff. Aus", "VLMaxDAus", &P::VLMaxDAus);
+    kat("wenn Heizkreispumpe = Aus", nullptr, ab);
+    wahl("Mischer", "MischerAus", &P::MischerAus);
+    kat("wenn Freigabe Mischer = Aus", nullptr, ab);
+    wahl("Mischer", "FgMischerAus", &P::FgMischerAus);
+    wxASSERT(n == AnzZeilen);
+    r700FunkDlgRahmen::FitParameter(*this);
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+wxPGProperty* r700DlgHeizkreis::GetZeile(int n) const
+{
+    return n >= 1 && n <= AnzZeilen ? m_Zeile[size_t(n)] : nullptr;
+}
+
+WertProperty* r700DlgHeizkreis::GetWertZeile(int n) const
+{
+    return dynamic_cast<WertProperty*>(GetZeile(n));
+}
+
+WertEnumProperty* r700DlgHeizkreis::GetEnumZeile(int n) const
+{
+    return dynamic_cast<WertEnumProperty*>(GetZeile(n));
+}
+
+bool r700DlgHeizkreis::FunkToDlg(const r700FunkHeizkreis& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, HzDlgGlieder(funk));
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgHeizkreis::DlgToFunk(r700FunkHeizkreis& funk)
+{
+    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, HzDlgGlieder(funk));
+}
+
+void r700DlgHeizkreis::UpdatePropStates()
+{
+    if (!m_Zeile[1])
+        return;
+    const auto ja = [this](int n) { return GetEnumZeile(n)->GetSelection() == 1; };
+    const auto wert = [this](std::initializer_list<int> zeilen, bool on) {
+        for (int n : zeilen)
+            GetWertZeile(n)->EnableContent(on);
+    };
+    const auto wahl = [this](std::initializer_list<int> zeilen, bool on) {
+        for (int n : zeilen)
+            GetEnumZeile(n)->EnableContent(on);
+    };
+    const bool aussen = ja(12);
+    const bool steil = aussen && ja(13);
+    GetWertZeile(16)->SetLabel(aussen ? ZOTr("T.Vorlauf +10°C") : ZOTr("T.Vorlauf Absenk"));
+    GetWertZeile(17)->SetLabel(aussen ? ZOTr("T.Vorlauf -20°C") : ZOTr("T.Vorlauf Normal"));
+    GetPGParam()->RefreshProperty(GetZeile(16));
+    GetPGParam()->RefreshProperty(GetZeile(17));
+    wahl({13}, aussen);
+    wert({16, 17}, !steil);
+    wert({18}, steil);
+
+    const bool heizExt = GruppeGespeist(*this, r700FunkHeizkreis::HeizVLExt);
+    WertProperty* ext = GetWertZeile(24);
+    ext->SetDisabledText(heizExt ? ZOTr("E.V.") : wxString());
+    ext->EnableContent(heizExt && !GruppeGespeist(*this, r700FunkHeizkreis::TVLExt));
+
+    const bool rt = GruppeGespeist(*this, r700FunkHeizkreis::RT);
+    const bool at = GruppeGespeist(*this, r700FunkHeizkreis::AT);
+    const bool vlt = GruppeGespeist(*this, r700FunkHeizkreis::VLT);
+    wahl({35, 39}, rt);
+    wert({36, 37}, rt && ja(35));
+    wert({40, 41}, rt && ja(39));
+    wahl({47, 52}, at);
+    wert({48, 49, 50}, at && ja(47));
+    wert({53, 54, 55}, at && ja(52));
+    wahl({57}, vlt);
+    wert({58, 59}, vlt && ja(57));
+    wert({44, 45}, ja(43));
+}
+
+void r700DlgHeizkreis::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (row && m_Zeile[1]) {
+        for (int n : HzZustandZeilen)
+            if (row == GetZeile(n)) {
+                UpdatePropStates();
+                break;
+            }
+        for (const HzPaar& paar : HzPaare) {
+            wxPGProperty* erste = GetZeile(paar.erste);
+            wxPGProperty* zweite = GetZeile(paar.zweite);
+            if (row != erste && row != zweite)
+                continue;
+            if (paar.groesserGleich)
+                r700EnsurePropGreaterEqual(erste, zweite, row);
+            else
+                r700EnsurePropLessEqual(erste, zweite, row);
+        }
+    }
+    event.Skip();
+}
