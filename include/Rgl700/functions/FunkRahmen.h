@@ -28,6 +28,7 @@
 
 class DatEeprom;
 class DokuTextFile;
+class r700BetModulList;
 class d2aIOHandlerXMLPull;
 class d2aIOHandlerXMLWrite;
 class r700DlgFunktion;
@@ -43,6 +44,9 @@ struct r700SatzFeld {
     WertBase* wert = nullptr;
     r700AusVar* av = nullptr;
     const uint8_t* fest = nullptr;
+    // Entry betNr of a participant list: the module's id, 4 bytes.
+    r700BetModulList* bet = nullptr;
+    int32_t betNr = 0;
     int32_t bytes = 0;
     // The data-format version that brought the field: an older image lacks
     // it (the fields behind move up) and the member keeps its value.
@@ -153,6 +157,11 @@ struct r700FunkGlieder {
     // The image record, where it is not ev, werte and the output variables
     // that switch controller outputs (kinds 1-3), one after another.
     SatzListe satz = {};
+    // The list of participating functions of a block that keeps one: its
+    // count stands in werte where the project element holds it, its ids in
+    // the element "bf" after the parameters; the record places the ids
+    // (BetFeld) where the block's layout has them.
+    r700BetModulList* bet = nullptr;
 
     const EvListe& EvInPinFolge() const { return evPins.empty() ? ev : evPins; }
 };
@@ -238,6 +247,11 @@ r700SatzFeld Feld(WertBase& wert, int32_t abVersion = 0);
 r700SatzFeld Feld(r700AusVar& av, int32_t abVersion = 0);
 r700SatzFeld Luecke(int32_t bytes, int32_t abVersion = 0);
 r700SatzFeld Fest(const uint8_t* daten, int32_t bytes, int32_t abVersion = 0);
+// Entry nr of a list of participating functions. Read, an id of 0 or more
+// that names no block the owner may take part with is reported ("%s,
+// Beteiligte Funktion Nr. %d, ungültige ID %d") and the entry keeps its id;
+// any negative id reads as -1.
+r700SatzFeld BetFeld(r700BetModulList& bet, int32_t nr, int32_t abVersion = 0);
 
 // Whether an output variable has a record (and documentation) of its own:
 // only one that may switch controller outputs (kinds 1-3).
@@ -292,18 +306,37 @@ void MeldeAn(DatEeprom& ctx, const char* pos, const r700Funktion& funk, bool mit
 void MeldeGruppe(DatEeprom& ctx, const char* pos, const r700Funktion& funk, const wxString& gruppe,
                  const wxString& text);
 
+// A switch-on/switch-off difference pair the image reader checks: "Diff.
+// Ein" must not exceed "Diff. Aus" (kleiner) or not fall below it; gruppe
+// (a message id) names the pair in the message.
+struct DiffPaar {
+    const Wert* ein;
+    const Wert* aus;
+    const char* gruppe;
+    bool kleiner;
+};
+// A pair out of order is reported as the block's designation, ", ", the
+// translated group, ": " and "Diff. Ein nicht kleiner (größer) oder gleich
+// Diff. Aus", at the second value, which ends at pos; both values stay.
+void PruefePaar(DatEeprom& ctx, const char* pos, const r700Funktion& funk, const DiffPaar& paar);
+// LiesGlieder with each pair checked right after its second value is read.
+void LiesGliederGeprueft(DatEeprom& ctx, const r700Funktion& funk, const r700FunkGlieder& glieder,
+                         const char*& pos, std::initializer_list<DiffPaar> paare);
+
 // ----------------------------------------------------------- project file
 
 // The children of the block's element: the parameters in vorab first, then
-// the input variables, the other parameters and the output variables.
+// the input variables, the other parameters, the participants' element "bf"
+// ("f1" to "f12", all entries whatever the count) and the output variables.
 void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder,
                  std::initializer_list<const WertBase*> vorab = {});
 // A parameter the element holds first: read only when the current child is
 // its "wert" element; any other child stays for the list loaders, which
 // report what matches no member. True when it was read.
 bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert);
-// The lists: input variables, the parameters not in vorab, output
-// variables. Numbers read are then held to their ranges.
+// The lists: input variables, the parameters not in vorab, "bf" (required;
+// an absent entry is -1), output variables. Numbers read are then held to
+// their ranges.
 void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
                  std::initializer_list<const WertBase*> vorab = {});
 
@@ -340,6 +373,11 @@ template <class F> void AssignBlock(F& self, const r700Funktion& src)
 void KopiereWert(WertBase& ziel, const WertBase& quelle);
 
 // ----------------------------------------------------------- documentation
+
+// The designation of the block entry nr of a participant list names;
+// "- - - - - - -" for an empty entry and for an id no block of the owner's
+// controller has (a project file's ids are not checked).
+wxString BetFunkText(const r700BetModulList& bet, int32_t nr);
 
 // The heading "Eingangsvariable" with the input variables under it in pin
 // order, then "Ausgangsvariable" with the output variables that switch

@@ -1,7 +1,9 @@
 // The block operations written once over a block's member lists.
 #include "Rgl700/functions/FunkRahmen.h"
 
+#include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/functions/DataDlg.h"
+#include "Rgl700/functions/Funktionen.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
@@ -190,6 +192,16 @@ r700SatzFeld Fest(const uint8_t* daten, int32_t bytes, int32_t abVersion)
     return feld;
 }
 
+r700SatzFeld BetFeld(r700BetModulList& bet, int32_t nr, int32_t abVersion)
+{
+    r700SatzFeld feld;
+    feld.bet = &bet;
+    feld.betNr = nr;
+    feld.bytes = 4;
+    feld.abVersion = abVersion;
+    return feld;
+}
+
 bool SchaltetAusgaenge(const r700AusVar& av)
 {
     const r700AusVarTyp typ = av.GetTyp();
@@ -239,6 +251,15 @@ int32_t FunkFeldBreite(const r700SatzFeld& feld)
     return feld.bytes;
 }
 
+// The block the list belongs to, with the function list of its controller.
+const r700Funktion* BetOwner(const r700BetModulList& bet, const r700Funktionen** funks)
+{
+    const auto* owner = dynamic_cast<const r700Funktion*>(bet.GetOwner());
+    const ReglerQ9* regler = owner ? owner->GetQ9() : nullptr;
+    *funks = regler ? regler->GetFunktionen() : nullptr;
+    return owner;
+}
+
 template <class Glied>
 int32_t FunkFeldOffset(const r700FunkGlieder& glieder, const Glied* glied, int32_t version)
 {
@@ -265,7 +286,11 @@ void SchreibGlieder(const r700FunkGlieder& glieder, char*& pos)
             feld.wert->SchreibEeprom(pos);
         else if (feld.av)
             feld.av->SchreibEeprom(pos);
-        else {
+        else if (feld.bet) {
+            const uint32_t id = uint32_t(feld.bet->GetId(feld.betNr));
+            for (int i = 0; i < 4; ++i)
+                *pos++ = char(uint8_t(id >> (8 * i)));
+        } else {
             if (feld.fest)
                 std::copy(feld.fest, feld.fest + feld.bytes, reinterpret_cast<uint8_t*>(pos));
             pos += feld.bytes;
@@ -276,6 +301,27 @@ void SchreibGlieder(const r700FunkGlieder& glieder, char*& pos)
 namespace
 {
 
+void FunkLiesBetId(DatEeprom& ctx, r700BetModulList& bet, int32_t nr, const char*& pos)
+{
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i)
+        bits |= uint32_t(uint8_t(pos[i])) << (8 * i);
+    pos += 4;
+    const auto id = int32_t(bits);
+    if (id < 0) {
+        bet.SetId(nr, -1);
+        return;
+    }
+    const r700Funktionen* funks = nullptr;
+    const r700Funktion* owner = BetOwner(bet, &funks);
+    if (owner && funks && funks->IsBetFunkTypMgl(owner->GetFunkTyp(), id)) {
+        bet.SetId(nr, id);
+        return;
+    }
+    ctx.AddErrorAt(pos - 4, wxString::Format(ZOTr("%s, Beteiligte Funktion Nr. %d, ungültige ID %d"),
+                                             owner ? owner->GetBez() : wxString(), nr + 1, id));
+}
+
 void FunkLiesFeld(DatEeprom& ctx, const r700SatzFeld& feld, const char*& pos,
                   std::initializer_list<const WertBase*> skip)
 {
@@ -285,6 +331,8 @@ void FunkLiesFeld(DatEeprom& ctx, const r700SatzFeld& feld, const char*& pos,
         feld.wert->LiesEeprom(ctx, pos);
     else if (feld.av)
         feld.av->LiesEeprom(ctx, pos);
+    else if (feld.bet)
+        FunkLiesBetId(ctx, *feld.bet, feld.betNr, pos);
     else
         pos += FunkFeldBreite(feld);
 }
@@ -296,6 +344,27 @@ void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& po
 {
     FunkSatzFelder(glieder, ctx.GetDataFormatVersion(),
                    [&](const r700SatzFeld& feld) { FunkLiesFeld(ctx, feld, pos, skip); });
+}
+
+void PruefePaar(DatEeprom& ctx, const char* pos, const r700Funktion& funk, const DiffPaar& paar)
+{
+    const int32_t ein = paar.ein->GetWert(), aus = paar.aus->GetWert();
+    if (paar.kleiner ? ein <= aus : ein >= aus)
+        return;
+    MeldeGruppe(ctx, pos - WertBase::GetBreite(paar.aus->GetTyp()), funk, ZOTr(paar.gruppe),
+                paar.kleiner ? ZOTr("Diff. Ein nicht kleiner oder gleich Diff. Aus")
+                             : ZOTr("Diff. Ein nicht größer oder gleich Diff. Aus"));
+}
+
+void LiesGliederGeprueft(DatEeprom& ctx, const r700Funktion& funk, const r700FunkGlieder& glieder,
+                         const char*& pos, std::initializer_list<DiffPaar> paare)
+{
+    FunkSatzFelder(glieder, ctx.GetDataFormatVersion(), [&](const r700SatzFeld& feld) {
+        FunkLiesFeld(ctx, feld, pos, {});
+        for (const DiffPaar& paar : paare)
+            if (feld.wert && feld.wert == paar.aus)
+                PruefePaar(ctx, pos, funk, paar);
+    });
 }
 
 void LiesSatzTeil(DatEeprom& ctx, const r700FunkGlieder::SatzListe& satz, size_t von, size_t bis,
@@ -385,6 +454,12 @@ void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder,
     for (const WertBase* wert : glieder.werte)
         if (!Enthaelt(vorab, wert))
             wert->Save(writer);
+    if (glieder.bet) {
+        writer.WriteStartElementAttributes("bf");
+        for (int32_t i = 0; i < glieder.bet->GetKapazitaet(); ++i)
+            writer.WriteAttribute(wxString::Format("f%d", i + 1), glieder.bet->GetId(i));
+        writer.WriteEndAttributes(true);
+    }
     for (const r700AusVar* av : glieder.av)
         av->Save(writer);
 }
@@ -407,6 +482,17 @@ void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
         if (!Enthaelt(vorab, wert))
             werte.push_back(wert);
     LoadWertList(reader, werte);
+    if (glieder.bet) {
+        // The element is required; its ids are taken unchecked (the blocks
+        // they name may follow in the file), a negative one as none.
+        reader.Require(START_TAG, "bf");
+        for (int32_t i = 0; i < glieder.bet->GetKapazitaet(); ++i)
+            glieder.bet->SetId(i,
+                               std::max(reader.GetAttributeValueInt(wxString::Format("f%d", i + 1), -1), -1));
+        reader.Next();
+        reader.Require(END_TAG, "bf");
+        reader.Next();
+    }
     LoadAusVarList(reader, glieder.av);
     // A number is taken from the file as it stands; its range rule applies
     // here (an enumeration refused a value it does not allow already).
@@ -444,9 +530,21 @@ void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle)
         KopiereWert(*ziel.werte[i], *quelle.werte[i]);
     for (size_t i = 0; i < ziel.av.size(); ++i)
         ziel.av[i]->Assign(*quelle.av[i]);
+    if (ziel.bet && quelle.bet)
+        *ziel.bet = *quelle.bet;
 }
 
 // ----------------------------------------------------------- documentation
+
+wxString BetFunkText(const r700BetModulList& bet, int32_t nr)
+{
+    const int32_t id = bet.GetId(nr);
+    const r700Funktionen* funks = nullptr;
+    BetOwner(bet, &funks);
+    if (id < 0 || !funks || !funks->HatFunkId(id))
+        return r700BetModulList::KeinModul;
+    return funks->GetFunkById(id)->GetBez();
+}
 
 void ZuTextVariablen(DokuTextFile& doku, const r700FunkGlieder& glieder)
 {

@@ -241,7 +241,7 @@ TEST_F(Knx, ProjectElementOfTheBus)
 TEST_F(Knx, DocumentationOfTheSettings)
 {
     r700KnxBus bus(&regler);
-    const std::string linie = std::string(35, '-') + "\n";
+    const std::string linie = std::string(35, '-').append(1, '\n');
     const std::string aus = DokuText([&](DokuTextFile& d) { bus.ZuText(d, true); });
     EXPECT_EQ(aus.substr(0, aus.find("EINGANGSVARIABLE")),
               "Bereich: 0\nLinie: 0\nTeilnehmer: 0\nTelegrammbegrenzung: Nein\n" + linie);

@@ -1,7 +1,7 @@
 // Records given field by field: gaps the block leaves unwritten, an area
-// written from fixed bytes, fields an older data-format version lacks, and
+// written from fixed bytes, fields an older data-format version lacks,
 // output variables of no controller output kept out of record and
-// documentation.
+// documentation, and the ids of participating functions checked as read.
 #include "FunkTestSupport.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "RglTestSupport.h"
@@ -75,6 +75,94 @@ TEST_F(FunkSatz, ByDefaultOnlySwitchingOutputsHaveARecordAndDocumentation)
     const std::string ohne = pelkotest::Doku([&](DokuTextFile& d) { r700FunkRahmen::ZuTextVariablen(d, g); });
     EXPECT_EQ(ohne.find("Ausgangsvariable"), std::string::npos);
     EXPECT_NE(ohne.find("Freigabe Funktion"), std::string::npos);
+}
+
+TEST_F(FunkSatz, ParticipantIdsAreCheckedAsRead)
+{
+    // A solar priority (type 7) may name solar control blocks (type 6) only.
+    rgltest::TestFunk* solar = regler->Neu(6);
+    rgltest::TestFunk* anderer = regler->Neu(9);
+    d2aSmrtPtr<rgltest::TestFunk> vorrang(new rgltest::TestFunk(7));
+    vorrang->SetRegler(regler.Get());
+    r700BetModulList bet(vorrang.Get(), r700ZocoModul::Funktion, "BetF", 2, 12);
+    r700FunkGlieder g{{}, {}, {}};
+    for (int32_t i = 0; i < 5; ++i)
+        g.satz.push_back(r700FunkRahmen::BetFeld(bet, i));
+
+    bet.SetId(0, solar->GetId());
+    bet.SetId(3, 0x01020304);
+    std::vector<uint8_t> bytes(24, 0xA5);
+    char* to = reinterpret_cast<char*>(bytes.data());
+    r700FunkRahmen::SchreibGlieder(g, to);
+    EXPECT_EQ(to - reinterpret_cast<char*>(bytes.data()), 20);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 4, bytes.begin() + 16),
+              (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01}));
+    EXPECT_EQ(bytes[20], 0xA5);
+
+    // Entry 2 names a block of another type, entry 4 none at all: both keep
+    // their ids; a negative id other than -1 reads as none.
+    const auto setze = [&bytes](size_t nr, int32_t id) {
+        for (size_t i = 0; i < 4; ++i)
+            bytes[4 * nr + i] = uint8_t(uint32_t(id) >> (8 * i));
+    };
+    setze(1, anderer->GetId());
+    setze(2, -7);
+    setze(3, 77);
+    bet.SetId(1, -1);
+    bet.SetId(2, solar->GetId());
+    bet.SetId(3, solar->GetId());
+    pelkotest::Image image(bytes);
+    const char* pos = image.Start();
+    r700FunkRahmen::LiesGlieder(image.image, g, pos);
+    EXPECT_EQ(pos - image.Start(), 20);
+    const wxString bez = vorrang->GetBez();
+    EXPECT_EQ(image.Errors(),
+              (std::vector<std::string>{
+                  wxString::Format("Adresse 0x0004: %s, Beteiligte Funktion Nr. 2, ungültige ID %d", bez,
+                                   anderer->GetId())
+                      .utf8_string(),
+                  wxString::Format("Adresse 0x000C: %s, Beteiligte Funktion Nr. 4, ungültige ID 77", bez)
+                      .utf8_string()}));
+    EXPECT_EQ(bet.GetId(0), solar->GetId());
+    EXPECT_EQ(bet.GetId(1), -1);
+    EXPECT_EQ(bet.GetId(2), -1);
+    EXPECT_EQ(bet.GetId(3), solar->GetId());
+
+    EXPECT_EQ(r700FunkRahmen::BetFunkText(bet, 0), solar->GetBez());
+    bet.SetId(0, 77);
+    EXPECT_EQ(r700FunkRahmen::BetFunkText(bet, 0), "- - - - - - -");
+    EXPECT_EQ(r700FunkRahmen::BetFunkText(bet, 1), "- - - - - - -");
+}
+
+TEST_F(FunkSatz, ParticipantsStandInTheirElementAfterTheParameters)
+{
+    r700BetModulList bet(funk.Get(), r700ZocoModul::Funktion, "BetF", 1, 12);
+    r700FunkGlieder g{{}, {&bet.GetAnz()}, {&erg}};
+    g.bet = &bet;
+    bet.GetAnz() = 3;
+    bet.SetId(0, 5);
+    bet.SetId(11, 8);
+    const std::string text =
+        pelkotest::Gespeichert([&](d2aIOHandlerXMLWrite& w) { r700FunkRahmen::SaveGlieder(w, g); });
+    const size_t wert = text.find("<wert name=\"BetF\" val=\"3\"/>");
+    const size_t bf = text.find("<bf f1=\"5\" f2=\"-1\" f3=\"-1\" f4=\"-1\" f5=\"-1\" f6=\"-1\" f7=\"-1\" "
+                                "f8=\"-1\" f9=\"-1\" f10=\"-1\" f11=\"-1\" f12=\"8\"/>");
+    ASSERT_NE(bf, std::string::npos) << text;
+    EXPECT_LT(wert, bf);
+    EXPECT_LT(bf, text.find("<av name=\"Erg\""));
+
+    // An absent entry is none, a negative one too; the ids are not checked.
+    pelkotest::Leser leser("<wert name=\"BetF\" val=\"2\"/><bf f1=\"77\" f2=\"-9\" f12=\"4\"/>"
+                           "<av name=\"Erg\" bits=\"0\"/>");
+    r700FunkRahmen::LoadGlieder(leser.reader, g);
+    EXPECT_EQ(bet.GetAnz().GetWert(), 2);
+    EXPECT_EQ(bet.GetId(0), 77);
+    EXPECT_EQ(bet.GetId(1), -1);
+    EXPECT_EQ(bet.GetId(5), -1);
+    EXPECT_EQ(bet.GetId(11), 4);
+
+    pelkotest::Leser ohne("<wert name=\"BetF\" val=\"2\"/><av name=\"Erg\" bits=\"0\"/>");
+    EXPECT_ANY_THROW(r700FunkRahmen::LoadGlieder(ohne.reader, g));
 }
 
 } // namespace
