@@ -10,6 +10,7 @@
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
+#include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
@@ -35,6 +36,7 @@ void r700RegistriereFunktionen()
     r700FunkAnfWW::Registriere();
     r700FunkLadepumpe::Registriere();
     r700FunkZirku::Registriere();
+    r700FunkSolReg::Registriere();
 }
 
 class r700FunkModul : public wxModule

@@ -8,6 +8,7 @@
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+#include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,18 @@ const auto ZirkuNeu = [] { return static_cast<r700Funktion*>(new r700FunkZirku(t
 const auto ZirkuDEin = [](r700Funktion& f) { return static_cast<r700FunkZirku&>(f).GetDEin().GetWert(); };
 const auto ZirkuDAus = [](r700Funktion& f) { return static_cast<r700FunkZirku&>(f).GetDAus().GetWert(); };
 
+r700FunkSolReg& SolRegFall(r700Funktion& f)
+{
+    return static_cast<r700FunkSolReg&>(f);
+}
+const auto SolRegNeu = [] { return static_cast<r700Funktion*>(new r700FunkSolReg(true)); };
+const auto SolRegKMaxDE = [](r700Funktion& f) { return SolRegFall(f).GetKMaxDE().GetWert(); };
+const auto SolRegKMaxDA = [](r700Funktion& f) { return SolRegFall(f).GetKMaxDA().GetWert(); };
+const auto SolRegDKRE = [](r700Funktion& f) { return SolRegFall(f).GetDKRE().GetWert(); };
+const auto SolRegDKRA = [](r700Funktion& f) { return SolRegFall(f).GetDKRA().GetWert(); };
+const auto SolRegKMinDE = [](r700Funktion& f) { return SolRegFall(f).GetKMinDE().GetWert(); };
+const auto SolRegKMinDA = [](r700Funktion& f) { return SolRegFall(f).GetKMinDA().GetWert(); };
+
 const PaarFall PaarFaelle[] = {
     {"AnfHeizRequestReversed", AnfHeizNeu, 110, 112, 100, 90, "Anforderungstemperatur", true, 100, 90,
      AnfHeizDEin, AnfHeizDAnf},
@@ -89,6 +102,15 @@ const PaarFall PaarFaelle[] = {
      LadepumpeDEZR, LadepumpeDAZR},
     {"ZirkuReturnReversed", ZirkuNeu, 67, 69, 10, -10, "Zirkulation Rücklauf", true, 10, -10, ZirkuDEin,
      ZirkuDAus},
+    {"SolRegCollectorMaxReversed", SolRegNeu, 81, 83, 10, 0, "Maximaltemp. Koll.", true, 10, 0, SolRegKMaxDE,
+     SolRegKMaxDA},
+    {"SolRegCollectorMaxEqual", SolRegNeu, 81, 83, 0, 0, nullptr, true, 0, 0, SolRegKMaxDE, SolRegKMaxDA},
+    {"SolRegDifferenceReversed", SolRegNeu, 89, 91, 30, 40, "Differenz Koll. - Ref.", false, 30, 40,
+     SolRegDKRE, SolRegDKRA},
+    {"SolRegCollectorMinReversed", SolRegNeu, 105, 107, 0, 10, "Mindesttemp. Koll.", false, 0, 10,
+     SolRegKMinDE, SolRegKMinDA},
+    {"SolRegCollectorMaxOutOfRange", SolRegNeu, 81, 83, 2001, 0, nullptr, true, -100, 0, SolRegKMaxDE,
+     SolRegKMaxDA, "Adresse 0x0161: Parameter hat Wert 200.1, erlaubt -200.0 bis 200.0"},
     {"ZirkuReturnEqual", ZirkuNeu, 67, 69, -10, -10, nullptr, true, -10, -10, ZirkuDEin, ZirkuDAus},
 };
 

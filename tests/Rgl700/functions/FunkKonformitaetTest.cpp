@@ -16,6 +16,7 @@
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
+#include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
@@ -293,6 +294,31 @@ void AendereZirku(r700Funktion& funk)
     f.GetDVerm() = -80;
 }
 
+// Every parameter away from its default, the pairs in order, the limit
+// temperature fed so that its setpoint is in force.
+void AendereSolReg(r700Funktion& funk)
+{
+    auto& f = static_cast<r700FunkSolReg&>(funk);
+    f.GetBeg().SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+    f.GetBegMax().GetWert() = 655;
+    f.GetKollMin().GetWert() = -45;
+    f.GetKMax() = 1100;
+    f.GetKMaxDE() = -20;
+    f.GetKMaxDA() = 10;
+    f.GetKMinDE() = 60;
+    f.GetKMinDA() = 20;
+    f.GetRMaxDE() = -10;
+    f.GetRMaxDA() = 5;
+    f.GetBMaxDE() = -15;
+    f.GetBMaxDA() = 15;
+    f.GetDKRE() = 80;
+    f.GetDKRA() = 30;
+    f.GetStabZ() = 7199;
+    f.GetSZfv() = 480;
+    f.GetSZfb() = 1440;
+    f.UpdateEinVarStates();
+}
+
 // Each variable's enable input (13 + k - 1) above the variable (3 + k - 1).
 std::vector<int32_t> AnalogPinFolge()
 {
@@ -320,6 +346,7 @@ const Block Bloecke[] = {
     {"r700FunkAnfWW", 3, 14, 7, 170, 8, 16, AendereAnfWW, {}, {}, 2},
     {"r700FunkLadepumpe", 4, 5, 4, 71, 1, 18, AendereLadepumpe},
     {"r700FunkZirku", 5, 6, 6, 89, 9, 21, AendereZirku, {}, {}, 1},
+    {"r700FunkSolReg", 6, 7, 11, 113, 8, 18, AendereSolReg},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

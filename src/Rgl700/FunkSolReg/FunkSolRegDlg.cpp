@@ -1,0 +1,141 @@
+// The solar control's dialog.
+#include "Rgl700/FunkSolReg/FunkSolReg.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSolReg, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgSolReg, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSolReg::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    using r700FunkDlgRahmen::GruppeGespeist;
+
+    r700FunkSolReg& SolReg(r700Funktion & funk)
+    {
+        return static_cast<r700FunkSolReg&>(funk);
+    }
+
+    // Input groups by index.
+    constexpr size_t SolRegBeg = 3, SolRegKollMin = 4, SolRegRefMax = 5, SolRegBegMax = 6;
+
+} // namespace
+
+r700DlgSolReg::r700DlgSolReg() = default;
+
+r700DlgSolReg::r700DlgSolReg(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgSolReg::CreatePropGrid()
+{
+    const d2aSmrtPtr<r700FunkSolReg> vorlage(new r700FunkSolReg);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    wxPropertyGrid& grid = *GetPGParam();
+    GetBezPropGroup()->AppendTo(grid);
+    const auto kategorie = [&grid](const char* label) { r700FunkDlgRahmen::NeueKategorie(grid, label); };
+    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
+                                     r700FunkZeilen::WertZugriff zugriff) {
+        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
+    };
+    using F = r700Funktion;
+    kategorie("Kollektortemperatur Maximum");
+    zeile("T.Koll. Max", "WKMax", false, [](F& f) -> Wert& { return SolReg(f).GetKMax(); });
+    m_WKMaxDE = zeile("Diff. Ein", "WKMaxDE", false, [](F& f) -> Wert& { return SolReg(f).GetKMaxDE(); });
+    m_WKMaxDA = zeile("Diff. Aus", "WKMaxDA", false, [](F& f) -> Wert& { return SolReg(f).GetKMaxDA(); });
+    kategorie("Kollektortemperatur Minimum");
+    m_WKMin =
+        zeile("T.Koll. Min", "WKMin", true, [](F& f) -> Wert& { return SolReg(f).GetKollMin().GetWert(); });
+    m_WKMinDE = zeile("Diff. Ein", "WKMinDE", false, [](F& f) -> Wert& { return SolReg(f).GetKMinDE(); });
+    m_WKMinDA = zeile("Diff. Aus", "WKMinDA", false, [](F& f) -> Wert& { return SolReg(f).GetKMinDA(); });
+    kategorie("Referenztemperatur");
+    m_WRMax =
+        zeile("T.Ref. Max", "WRMax", true, [](F& f) -> Wert& { return SolReg(f).GetRefMax().GetWert(); });
+    m_WRMaxDE = zeile("Diff. Ein", "WRMaxDE", false, [](F& f) -> Wert& { return SolReg(f).GetRMaxDE(); });
+    m_WRMaxDA = zeile("Diff. Aus", "WRMaxDA", false, [](F& f) -> Wert& { return SolReg(f).GetRMaxDA(); });
+    kategorie("Differenz Koll. - Ref.");
+    m_WKoReDE = zeile("Diff. Ein", "WKoReDE", false, [](F& f) -> Wert& { return SolReg(f).GetDKRE(); });
+    m_WKoReDA = zeile("Diff. Aus", "WKoReDA", false, [](F& f) -> Wert& { return SolReg(f).GetDKRA(); });
+    kategorie("Begrenzungstemperatur");
+    m_WBMax =
+        zeile("T.Beg. Max", "WBMax", true, [](F& f) -> Wert& { return SolReg(f).GetBegMax().GetWert(); });
+    m_WBMaxDE = zeile("Diff. Ein", "WBMaxDE", false, [](F& f) -> Wert& { return SolReg(f).GetBMaxDE(); });
+    m_WBMaxDA = zeile("Diff. Aus", "WBMaxDA", false, [](F& f) -> Wert& { return SolReg(f).GetBMaxDA(); });
+    kategorie("Stabilisierungszeit");
+    zeile("Dauer", "WSD", false, [](F& f) -> Wert& { return SolReg(f).GetStabZ(); });
+    zeile("von", "WSv", false, [](F& f) -> Wert& { return SolReg(f).GetSZfv(); });
+    zeile("bis", "WSb", false, [](F& f) -> Wert& { return SolReg(f).GetSZfb(); });
+    r700FunkDlgRahmen::FitParameter(*this);
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+WertProperty* r700DlgSolReg::GetZeile(const wxString& name) const
+{
+    return r700FunkDlgRahmen::WertZeile(*this, name);
+}
+
+bool r700DlgSolReg::Fuellen(const r700FunkSolReg& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgSolReg::SetFunktion(r700FunkSolReg* funk)
+{
+    if (!r700DlgFunktion::SetFunktion(funk)) {
+        UpdatePropStates();
+        return false;
+    }
+    return Fuellen(*funk);
+}
+
+bool r700DlgSolReg::GetFunktion(r700FunkSolReg& funk)
+{
+    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+}
+
+void r700DlgSolReg::UpdatePropStates()
+{
+    if (!m_WKMin)
+        return;
+    m_WKMin->EnableContent(!GruppeGespeist(*this, SolRegKollMin));
+    m_WRMax->EnableContent(!GruppeGespeist(*this, SolRegRefMax));
+    // "E.V." only where an input supplies the value; without a limit
+    // temperature its rows stay empty.
+    const bool beg = GruppeGespeist(*this, SolRegBeg);
+    m_WBMax->SetDisabledText(beg ? ZOTr("E.V.") : wxString());
+    m_WBMax->EnableContent(beg && !GruppeGespeist(*this, SolRegBegMax));
+    m_WBMaxDE->EnableContent(beg);
+    m_WBMaxDA->EnableContent(beg);
+}
+
+void r700DlgSolReg::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (row == m_WKMaxDE || row == m_WKMaxDA)
+        r700EnsurePropLessEqual(m_WKMaxDE, m_WKMaxDA, row);
+    if (row == m_WKMinDE || row == m_WKMinDA)
+        r700EnsurePropGreaterEqual(m_WKMinDE, m_WKMinDA, row);
+    if (row == m_WRMaxDE || row == m_WRMaxDA)
+        r700EnsurePropLessEqual(m_WRMaxDE, m_WRMaxDA, row);
+    if (row == m_WKoReDE || row == m_WKoReDA)
+        r700EnsurePropGreaterEqual(m_WKoReDE, m_WKoReDA, row);
+    if (row == m_WBMaxDE || row == m_WBMaxDA)
+        r700EnsurePropLessEqual(m_WBMaxDE, m_WBMaxDA, row);
+    event.Skip();
+}
