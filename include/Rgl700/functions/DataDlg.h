@@ -27,6 +27,7 @@ class r700BezPropGroup;
 class r700EinVar;
 class r700EinVarPropGroup;
 class r700Funktion;
+class r700ZocoModul;
 struct BDBErsatz;
 class wxPropertyGridEvent;
 
@@ -103,13 +104,17 @@ enum : int {
 // The dialog of a function block or peripheral device: pages for the input
 // variables, the parameters and the output variables, each a property grid.
 // Under the two variable grids a row of buttons ticks or clears every
-// show-pin row; it stays hidden until the subclass has such rows.
+// show-pin row; it stays hidden until the subclass has such rows. Shown
+// while the controller's simulation runs, the dialog is the simulation's
+// open module dialog until it is destroyed: the run polls every variable of
+// its module and hands it the values after each exchange.
 class r700DlgZocoModul : public r700DataDlg
 {
 public:
     // Only for creation by class name: no controls.
     r700DlgZocoModul();
     explicit r700DlgZocoModul(wxWindow* parent);
+    ~r700DlgZocoModul() override;
 
     wxNotebook* GetNotebook() const { return m_Notebook; }
     wxPropertyGrid* GetPGEinVar() const { return m_PGEinVar; }
@@ -117,8 +122,31 @@ public:
     wxBoxSizer* GetEinVarPinRow() const { return m_EinVarPinRow; }
     wxBoxSizer* GetAusVarPinRow() const { return m_AusVarPinRow; }
 
+    // The block or device the dialog edits; none before it is bound.
+    virtual const r700ZocoModul* GetModul() const { return nullptr; }
+    // Registers with a running simulation, then runs the modal loop.
+    int ShowModal() override;
+    // The simulated values of the module's output variables after an
+    // exchange.
+    virtual void UpdateSimValues() {}
+    // Each dialog enables its rows by the current state of its rows.
+    virtual void UpdatePropStates() {}
+
 protected:
     virtual void CreateControls();
+    // The show-pin buttons: every group of the input variables (eingaenge)
+    // or of the output variables ticked or cleared.
+    virtual void SetShowPins(bool /*eingaenge*/, bool /*on*/) {}
+    template <class G> static void SetShowPin(const std::vector<std::unique_ptr<G>>& groups, bool on)
+    {
+        for (const auto& group : groups)
+            group->SetShowPin(on);
+    }
+    // Before the group number idx of the input (output) variables is made:
+    // false when it is not the next number (count groups exist); the first
+    // group shows the page's show-pin buttons.
+    bool NeueVarGruppe(int idx, size_t count, bool eingaenge);
+    Q9SimulationAccess* Simulation() const;
 
     wxNotebook* m_Notebook = nullptr;
     wxPanel* m_EinVarPage = nullptr;
@@ -133,6 +161,7 @@ protected:
     wxBoxSizer* m_AusVarPinRow = nullptr;
 
 private:
+    bool m_SimRegistriert = false;
     // A variable page: its grid and the hidden show-pin button row.
     wxPanel* CreateVarPage(const wxString& title, wxWindowID gridId, wxWindowID keineId, wxWindowID alleId,
                            wxBoxSizer*& sizer, wxPropertyGrid*& grid, wxBoxSizer*& pinRow);
@@ -158,6 +187,7 @@ public:
     // page is shown.
     bool SetFunktion(r700Funktion* funk);
     r700Funktion* GetFunktion() const { return m_Funktion; }
+    const r700ZocoModul* GetModul() const override;
     // A group for the variable with index idx (one after the other) on grid;
     // it shows a working copy of var.
     r700EinVarPropGroup* NeueEinVarPropGrp(int idx, wxPropertyGridInterface& grid, const r700EinVar& var);
@@ -173,16 +203,12 @@ public:
     // Also marks the rows when other blocks of the controller have the same
     // designation text.
     void UpdateTitle() override;
-    // During a run the simulation polls this dialog's values.
-    int ShowModal() override;
-    virtual void UpdateSimValues();
-    // Each block dialog enables its rows by the current use of its inputs.
-    virtual void UpdatePropStates() {}
+    void UpdateSimValues() override;
+
+protected:
+    void SetShowPins(bool eingaenge, bool on) override;
 
 private:
-    void SetShowPins(bool eingaenge, bool on);
-    Q9SimulationAccess* Simulation() const;
-
     r700Funktion* m_Funktion = nullptr;
     std::vector<std::unique_ptr<r700EinVarPropGroup>> m_EVP;
     std::vector<std::unique_ptr<r700AusVarPropGroup>> m_AVP;

@@ -1,8 +1,8 @@
 #include "Rgl700/functions/DataDlg.h"
 
 #include "Rgl700/designations/DataBezPropGroup.h"
-#include "Rgl700/values/DataWertProperty.h"
 #include "Rgl700/simulation/SimulationCommand.h"
+#include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
 
@@ -170,6 +170,55 @@ r700DlgZocoModul::r700DlgZocoModul(wxWindow* parent) : r700DataDlg(parent, false
     const wxRect area =
         wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
     SetMaxSize(wxSize(wxDefaultCoord, area.GetHeight()));
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SetShowPins(true, true); }, ID_R700_MODUL_EV_ALLE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SetShowPins(true, false); }, ID_R700_MODUL_EV_KEINE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SetShowPins(false, true); }, ID_R700_MODUL_AV_ALLE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SetShowPins(false, false); }, ID_R700_MODUL_AV_KEINE);
+}
+
+r700DlgZocoModul::~r700DlgZocoModul()
+{
+    // Also when the run stopped while the dialog was open. A dialog that
+    // never registered leaves the simulation alone: it may outlive its
+    // controller, and another dialog may be the open one.
+    if (!m_SimRegistriert)
+        return;
+    if (Q9SimulationAccess* simulation = Simulation())
+        simulation->SetOpenModuleDialog(nullptr);
+}
+
+bool r700DlgZocoModul::NeueVarGruppe(int idx, size_t count, bool eingaenge)
+{
+    if (idx != int(count)) {
+        wxFAIL_MSG(eingaenge ? "idx == m_EVP.Count()" : "idx == m_AVP.Count()");
+        return false;
+    }
+    wxBoxSizer* pinRow = eingaenge ? m_EinVarPinRow : m_AusVarPinRow;
+    if (idx == 0 && pinRow) {
+        pinRow->ShowItems(true);
+        Layout();
+    }
+    return true;
+}
+
+Q9SimulationAccess* r700DlgZocoModul::Simulation() const
+{
+    return m_Regler ? m_Regler->GetQ9Simulation() : nullptr;
+}
+
+int r700DlgZocoModul::ShowModal()
+{
+    Q9SimulationAccess* simulation = Simulation();
+    if (simulation && simulation->IsRunning()) {
+        simulation->SetOpenModuleDialog(this);
+        m_SimRegistriert = true;
+    }
+    // No initial focus: the grids keep their own.
+    return wxDialog::ShowModal();
 }
 
 wxPanel* r700DlgZocoModul::CreateVarPage(const wxString& title, wxWindowID gridId, wxWindowID keineId,

@@ -1,11 +1,11 @@
 // The dialog base of the function blocks and the edit every block runs.
-#include "Rgl700/values/DataAusVarPropGroup.h"
+#include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/functions/DataDlg.h"
-#include "Rgl700/values/DataEinVarPropGroup.h"
 #include "Rgl700/functions/Funktionen.h"
-#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/values/DataAusVarPropGroup.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -23,23 +23,13 @@ constexpr int ParameterSeite = 1;
 
 r700DlgFunktion::r700DlgFunktion() = default;
 
-r700DlgFunktion::r700DlgFunktion(wxWindow* parent) : r700DlgZocoModul(parent)
-{
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetShowPins(true, true); }, ID_R700_MODUL_EV_ALLE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetShowPins(true, false); }, ID_R700_MODUL_EV_KEINE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetShowPins(false, true); }, ID_R700_MODUL_AV_ALLE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetShowPins(false, false); }, ID_R700_MODUL_AV_KEINE);
-}
+r700DlgFunktion::r700DlgFunktion(wxWindow* parent) : r700DlgZocoModul(parent) {}
 
-r700DlgFunktion::~r700DlgFunktion()
-{
-    if (Q9SimulationAccess* simulation = Simulation())
-        simulation->SetOpenModuleDialog(nullptr);
-}
+r700DlgFunktion::~r700DlgFunktion() = default;
 
-Q9SimulationAccess* r700DlgFunktion::Simulation() const
+const r700ZocoModul* r700DlgFunktion::GetModul() const
 {
-    return m_Regler ? m_Regler->GetQ9Simulation() : nullptr;
+    return m_Funktion;
 }
 
 bool r700DlgFunktion::SetFunktion(r700Funktion* funk)
@@ -56,13 +46,10 @@ bool r700DlgFunktion::SetFunktion(r700Funktion* funk)
 }
 
 r700EinVarPropGroup* r700DlgFunktion::NeueEinVarPropGrp(int idx, wxPropertyGridInterface& grid,
-                                                       const r700EinVar& var)
+                                                        const r700EinVar& var)
 {
-    wxCHECK_MSG(idx == int(m_EVP.size()), nullptr, "idx == m_EVP.Count()");
-    if (idx == 0 && m_EinVarPinRow) {
-        m_EinVarPinRow->ShowItems(true);
-        Layout();
-    }
+    if (!NeueVarGruppe(idx, m_EVP.size(), true))
+        return nullptr;
     auto& group = m_EVP.emplace_back(std::make_unique<r700EinVarPropGroup>(idx));
     group->SetEinVar(var);
     group->AppendTo(grid);
@@ -70,13 +57,10 @@ r700EinVarPropGroup* r700DlgFunktion::NeueEinVarPropGrp(int idx, wxPropertyGridI
 }
 
 r700AusVarPropGroup* r700DlgFunktion::NeueAusVarPropGrp(int idx, wxPropertyGridInterface& grid,
-                                                       const r700AusVar& var)
+                                                        const r700AusVar& var)
 {
-    wxCHECK_MSG(idx == int(m_AVP.size()), nullptr, "idx == m_AVP.Count()");
-    if (idx == 0 && m_AusVarPinRow) {
-        m_AusVarPinRow->ShowItems(true);
-        Layout();
-    }
+    if (!NeueVarGruppe(idx, m_AVP.size(), false))
+        return nullptr;
     auto& group = m_AVP.emplace_back(std::make_unique<r700AusVarPropGroup>(idx));
     group->SetAusVar(var);
     group->AppendTo(grid);
@@ -85,13 +69,10 @@ r700AusVarPropGroup* r700DlgFunktion::NeueAusVarPropGrp(int idx, wxPropertyGridI
 
 void r700DlgFunktion::SetShowPins(bool eingaenge, bool on)
 {
-    if (eingaenge) {
-        for (const auto& group : m_EVP)
-            group->SetShowPin(on);
-    } else {
-        for (const auto& group : m_AVP)
-            group->SetShowPin(on);
-    }
+    if (eingaenge)
+        SetShowPin(m_EVP, on);
+    else
+        SetShowPin(m_AVP, on);
 }
 
 bool r700DlgFunktion::ApplyBez(r700Funktion& funk) const
@@ -127,14 +108,6 @@ void r700DlgFunktion::UpdateTitle()
             ++n;
     }
     m_BezPropGrp->MarkMultipleUse(n);
-}
-
-int r700DlgFunktion::ShowModal()
-{
-    Q9SimulationAccess* simulation = Simulation();
-    if (simulation && simulation->IsRunning())
-        simulation->SetOpenModuleDialog(this);
-    return r700DlgZocoModul::ShowModal();
 }
 
 void r700DlgFunktion::UpdateSimValues()

@@ -8,6 +8,7 @@
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/elements/ZocoModul.h"
 #include "Rgl700/fixed/DataSystemwert.h"
+#include "Rgl700/functions/DataDlg.h"
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/simulation/SimDisplayObj.h"
 #include "Rgl700/simulation/SimToolBar.h"
@@ -367,8 +368,11 @@ void Q9Simulation::RefreshAfterExchange()
         for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
             if (auto* modul = wxDynamicCast(child.Get(), r700ZocoModul))
                 modul->UpdateSimOwnValues();
-    if (m_OpenModuleDialog)
+    if (m_OpenModuleDialog) {
+        if (auto* modulDlg = dynamic_cast<r700DlgZocoModul*>(m_OpenModuleDialog))
+            modulDlg->UpdateSimValues();
         m_OpenModuleDialog->Refresh();
+    }
     if (m_OpenButtonDialog)
         m_OpenButtonDialog->Refresh();
     UpdateToolbarClock();

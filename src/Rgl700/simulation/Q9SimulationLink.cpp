@@ -5,8 +5,8 @@
 #include "Rgl700/simulation/Q9Simulation.h"
 
 #include "Rgl700/bus/DataCAN.h"
-#include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataKNX.h"
+#include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
 #include "Rgl700/controller/ReglerQ9.h"
@@ -299,12 +299,19 @@ void Q9Simulation::BuildPollRequest()
         SimLinkJeder(&mbus->m_MBEs, r.GetAnzMBusEin(), [&](auto& k, size_t) { k.AddSimObjects(liste); });
     if (const r700Systemwert* sw = r.GetSystemwerte())
         sw->GetSimCanObjects(liste);
-    const auto* dlg = dynamic_cast<const r700DlgFunktion*>(m_OpenModuleDialog);
-    const r700Funktion* offen = dlg ? dlg->GetFunktion() : nullptr;
+    // The open dialog's block is found by its number, its device by its id.
+    const auto* dlg = dynamic_cast<const r700DlgZocoModul*>(m_OpenModuleDialog);
+    const r700ZocoModul* offen = dlg ? dlg->GetModul() : nullptr;
+    const auto istOffen = [offen](const r700ZocoModul& m) {
+        if (!offen || offen->GetArt() != m.GetArt())
+            return false;
+        return m.GetArt() == r700ZocoModul::VexaGeraet ? offen->GetId() == m.GetId()
+                                                       : offen->GetNr() == m.GetNr();
+    };
     for (const r700Funktion* f : SimLinkFunks(r))
-        f->AddSimPollObjects(liste, offen && offen->GetNr() == f->GetNr());
+        f->AddSimPollObjects(liste, istOffen(*f));
     for (const r700VexaGeraet* ge : SimLinkGeraete(r))
-        ge->AddSimPollObjects(liste, false);
+        ge->AddSimPollObjects(liste, istOffen(*ge));
     for (const auto& [id, element] : liste) {
         m_PollRequest.push_back(element);
         m_PollRequest.push_back(uint8_t(id));
@@ -375,14 +382,16 @@ void Q9Simulation::InterpretReceivedData(const uint8_t* data, size_t length)
             break;
         case 14:
             // No model has both buses: the kind addresses the one it has.
-            wxASSERT_MSG(r.GetAnzKnxEin() == 0 || r.GetAnzModbusEin() == 0, "anzKnzEing == 0 || anzModbEing == 0");
+            wxASSERT_MSG(r.GetAnzKnxEin() == 0 || r.GetAnzModbusEin() == 0,
+                         "anzKnzEing == 0 || anzModbEing == 0");
             if (knx && in(&knx->m_Eingaenge, r.GetAnzKnxEin()))
                 knx->m_Eingaenge[nr].InterpretSimCanObject(obj);
             else if (mb && in(&mb->m_Eingaenge, r.GetAnzModbusEin()))
                 mb->m_Eingaenge[nr].InterpretSimCanObject(obj);
             break;
         case 15:
-            wxASSERT_MSG(r.GetAnzKnxAus() == 0 || r.GetAnzModbusAus() == 0, "anzKnzAusg == 0 || anzModbAusg == 0");
+            wxASSERT_MSG(r.GetAnzKnxAus() == 0 || r.GetAnzModbusAus() == 0,
+                         "anzKnzAusg == 0 || anzModbAusg == 0");
             if (knx && in(&knx->m_Ausgaenge, r.GetAnzKnxAus()))
                 knx->m_Ausgaenge[nr].InterpretSimCanObject(obj);
             else if (mb && in(&mb->m_Ausgaenge, r.GetAnzModbusAus()))
