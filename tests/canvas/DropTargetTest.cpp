@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/src/drawer/d2aDnDCanvasObjectDropTarget.h>
 #include <derav2a/canvas/src/drawer/d2aDrawingPartTiled.h>

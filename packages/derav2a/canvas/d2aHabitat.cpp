@@ -207,6 +207,11 @@ bool d2aHabitat::LoadLayers(const wxString& filename)
     return m_layers->LoadLayers(found);
 }
 
+d2aDrawing* d2aHabitat::GetCameleonTemplate() const
+{
+    return m_templates[0].Get();
+}
+
 d2aDrawing* d2aHabitat::GetSymbolTemplate() const
 {
     return m_templates[1].Get();

@@ -120,9 +120,23 @@ public:
     void SetDefaultStroke(const d2aStroke& stroke) { m_defaultStroke = stroke; }
     void SetDefaultFill(const d2aFill& fill) { m_defaultFill = fill; }
 
+    // The drawings new cameleons, symbols, diagrams and built-in
+    // appearances start from (copies); the diagram's is the drawing template.
+    d2aDrawing* GetCameleonTemplate() const;
     d2aDrawing* GetSymbolTemplate() const;
     d2aDrawing* GetDrawingTemplate() const;
     d2aDrawing* GetBuildInTemplate() const;
+
+    // Sizes of cameleon drawings: the unit of ports and placeholders, the
+    // distance of generated symbol ports, the width of generated symbols.
+    double GetCameleonGridDistance() const { return m_cameleonGridDistance; }
+    void SetCameleonGridDistance(double distance) { m_cameleonGridDistance = distance; }
+    double GetPortDistance() const { return m_portDistance; }
+    void SetPortDistance(double distance) { m_portDistance = distance; }
+    double GetSymbolWidth() const { return m_symbolWidth; }
+    void SetSymbolWidth(double width) { m_symbolWidth = width; }
+    double GetCameleonMarginUnit() const { return m_cameleonMarginUnit; }
+    void SetCameleonMarginUnit(double unit) { m_cameleonMarginUnit = unit; }
 
     double GetPinSize() const { return m_pinSize; }
     void SetPinSize(double size) { m_pinSize = size; }
@@ -249,6 +263,10 @@ private:
     d2aSmrtPtr<d2aRestrictionEngine> m_restrictionEngine;
     bool m_textTemplateInUse = true;
     double m_pinSize = 9;
+    double m_cameleonGridDistance = 1;
+    double m_portDistance = 3;
+    double m_symbolWidth = 30;
+    double m_cameleonMarginUnit = 1;
     double m_handleSize = 7;
     d2aStroke m_highlightStroke;
     d2aFill m_highlightFill;

@@ -75,6 +75,11 @@ d2aPort* d2aParPin::GetPort() const
     return m_port.Get();
 }
 
+void d2aParPin::SetPort(d2aPort* port)
+{
+    m_port = port;
+}
+
 bool d2aParPin::LinkReference(d2aObject* other)
 {
     if (wxDynamicCast(other, d2aPin))

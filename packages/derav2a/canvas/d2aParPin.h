@@ -25,6 +25,7 @@ public:
     ~d2aParPin() override;
 
     d2aPort* GetPort() const;
+    void SetPort(d2aPort* port);
     // A pin joins as pins do; a port binds an unbound parameter pin.
     bool LinkReference(d2aObject* other) override;
 

@@ -1,6 +1,7 @@
 #include <derav2a/canvas/d2aPort.h>
 
 #include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aPin.h>
@@ -88,10 +89,16 @@ d2aPin* d2aPort::GetPin() const
     return nullptr;
 }
 
+double d2aPort::GridUnit() const
+{
+    const d2aHabitat* habitat = GetHabitat();
+    return habitat ? habitat->GetCameleonGridDistance() : 1;
+}
+
 d2aVertexArray d2aPort::Shape() const
 {
     const PortShape& s = ShapeValues();
-    const double u = GridUnit;
+    const double u = GridUnit();
     d2aVertexArray points;
     points.AddPoint(0, 0);
     points.AddPoint(s.a * u, s.h * u / 2);
@@ -105,7 +112,7 @@ d2aVertexArray d2aPort::Shape() const
 d2aBoundingBox d2aPort::DoGetUnTransformedBbox(int) const
 {
     const PortShape& s = ShapeValues();
-    const double u = GridUnit;
+    const double u = GridUnit();
     return d2aBoundingBox(0, -s.h * u / 2, s.c * u, s.h * u / 2);
 }
 

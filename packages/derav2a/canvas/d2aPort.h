@@ -17,8 +17,6 @@ public:
     // Ports draw themselves only while set; instances clear it while they
     // draw their appearance. Hit tests ignore it.
     static inline bool RenderPorts = true;
-    // The length of one shape unit in drawing units.
-    static inline double GridUnit = 1;
     // The shape: points (0, 0), (a, h/2), (c, h/2), (b, 0), (c, -h/2),
     // (a, -h/2) in grid units.
     static void SetPortShape(double a, double b, double c, double h);
@@ -39,6 +37,10 @@ public:
     // The first child that is a pin.
     d2aPin* GetPin() const;
     void SetParent(d2aCanvasObject* parent) override { m_parent = parent; }
+    // On a port made for a cut connection: the pin outside the cameleon
+    // the inner pin was connected to, until an instance's pin takes it over.
+    d2aCanvasObject* GetWasConnectedTo() const { return m_wasConnectedTo.Get(); }
+    void SetWasConnectedTo(d2aCanvasObject* pin) { m_wasConnectedTo = pin; }
     d2aCanvasObject* GetParent() const override { return m_parent; }
 
     bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
@@ -55,9 +57,12 @@ protected:
     void LoadPortAttributes(d2aIOHandlerXmlSerIn& in);
 
 private:
+    // The length of one shape unit: the habitat's cameleon grid distance.
+    double GridUnit() const;
     d2aVertexArray Shape() const;
 
     wxString m_name;
     d2aPinClass* m_pinClass;
     d2aCanvasObject* m_parent = nullptr;
+    d2aAutoZeroPtr<d2aCanvasObject> m_wasConnectedTo;
 };

@@ -1,5 +1,6 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
+#include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
@@ -176,6 +177,15 @@ void d2aDrawing::Append(d2aCanvasObject* object)
 {
     wxCHECK_RET(object, "object must not be null");
     m_rootObject->Append(object);
+    // The document learns of cameleons placed in it (it makes its root the
+    // cameleon root).
+    d2aCameleon* cameleon = wxDynamicCast(object, d2aCameleon);
+    if (auto* instance = wxDynamicCast(object, d2aCameleonInst))
+        cameleon = instance->GetCameleon();
+    if (cameleon || wxDynamicCast(object, d2aCameleonInst)) {
+        d2aCameleonEvent event(this, cameleon);
+        ProcessEvent(event);
+    }
 }
 
 bool d2aDrawing::ProcessEvent(wxEvent& event)

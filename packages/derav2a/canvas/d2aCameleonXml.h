@@ -1,0 +1,28 @@
+// Reading and writing the objects cameleons, appearances and instances
+// write inside an element of their own ("appearances", "drawing",
+// "cameleon"): written once per save, met again only by id.
+#pragma once
+
+#include <derav2a/general/d2aObject.h>
+
+class d2aIOHandlerXmlSerIn;
+class d2aIOHandlerXmlSerOut;
+
+// Writes the object inside the element unless this save wrote it already.
+void d2aSaveWrappedObject(d2aObject* self, d2aObject* object, const char* element, d2aIOHandlerXmlSerOut& out,
+                          d2aObjectList* towrite);
+
+// What one wrapped element held: the object read (of the expected class),
+// or the id of the object its reference element named.
+struct d2aWrappedObject {
+    d2aSmrtPtr<d2aObject> object;
+    wxString referenceId;
+};
+
+// Reads the element at the current start tag; an object of another class is
+// reported and dropped.
+d2aWrappedObject d2aLoadWrappedObject(d2aObject* self, const char* element, const wxClassInfo* expected,
+                                      d2aIOHandlerXmlSerIn& in);
+
+// The id attribute as the text the reader files objects under, or empty.
+wxString d2aReadIdAttribute(d2aIOHandlerXmlSerIn& in, const char* attribute);
