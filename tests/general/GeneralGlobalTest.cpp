@@ -33,9 +33,11 @@ TEST(GeneralModule, StartReplacesTheGlobalAndEndDropsIt)
 TEST(GeneralGlobal, CommandTextsReachHandlersOfTheGlobal)
 {
     std::vector<wxObject*> objects;
-    auto handler = [&objects](d2aCommandProcessorEvent& event) {
+    std::vector<wxString> texts;
+    auto handler = [&objects, &texts](d2aCommandProcessorEvent& event) {
         EXPECT_EQ(event.GetCommand(), nullptr);
         objects.push_back(event.GetEventObject());
+        texts.push_back(event.GetCommandText());
     };
     TheGeneralGlobal->Bind(d2aEVT_COMMAND_TEXT, handler);
     d2aSmrtPtr<Thing> tool = new Thing;
@@ -43,6 +45,7 @@ TEST(GeneralGlobal, CommandTextsReachHandlersOfTheGlobal)
     TheGeneralGlobal->SendCommandTextF(tool, "arc %f", 5.0);
     TheGeneralGlobal->Unbind(d2aEVT_COMMAND_TEXT, handler);
     EXPECT_EQ(objects, (std::vector<wxObject*>{TheGeneralGlobal.Get(), tool.Get()}));
+    EXPECT_EQ(texts, (std::vector<wxString>{"zoom 1.000000 2.000000 3.000000 4.000000 upp", "arc 5.000000"}));
 }
 
 TEST(GeneralGlobal, IsNeitherClonedNorCreatedByName)

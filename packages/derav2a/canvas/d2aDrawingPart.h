@@ -187,6 +187,11 @@ public:
     void SetBackgroundFill(const d2aFill& fill);
     void SetGridStroke(const d2aStroke& stroke);
     void SetGridFill(const d2aFill& fill) { m_gridFill = fill; }
+    // The style of the fixed-style passes (tool objects among them).
+    const d2aFill& GetFixedStyleFill() const { return m_fixedFill; }
+    void SetFixedStyleFill(const d2aFill& fill) { m_fixedFill = fill; }
+    const d2aStroke& GetFixedStyleStroke() const { return m_fixedStroke; }
+    void SetFixedStyleStroke(const d2aStroke& stroke) { m_fixedStroke = stroke; }
     void SetGrid(bool grid) { m_grid = grid; }
     bool GetGrid() const { return m_grid; }
     void SetGridLines(bool lines) { m_gridLines = lines; }

@@ -393,7 +393,7 @@ bool d2aRestrictionEngine::RestrictPoint(double& x, double& y, std::uint32_t fea
                                          bool ignoreEngineFeatures)
 {
     UpdateGridValues();
-    if (!m_snap || m_altDown)
+    if (!m_snap || m_altDown || m_snapSuspended)
         return false;
     if (!ignoreEngineFeatures)
         features &= m_targetFeatures;

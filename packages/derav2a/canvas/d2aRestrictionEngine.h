@@ -114,6 +114,9 @@ public:
     void SetAltDown(bool down) { m_altDown = down; }
     bool GetShiftDown() const { return m_shiftDown; }
     void SetShiftDown(bool down) { m_shiftDown = down; }
+    // While suspended (a key held down) nothing snaps.
+    bool GetSnapSuspended() const { return m_snapSuspended; }
+    void SetSnapSuspended(bool suspended) { m_snapSuspended = suspended; }
     void SetRationalMasks(std::uint32_t numerators, std::uint32_t denominators);
     // Its children are the candidate targets; not held.
     d2aCanvasObject* GetParentObject() const { return m_parent.Get(); }
@@ -182,6 +185,7 @@ private:
     bool m_snap = true;
     bool m_altDown = false;
     bool m_shiftDown = false;
+    bool m_snapSuspended = false;
     // Cleared when the parent dies, so a tool that forgot to reset it leaves
     // no dangling target list behind.
     d2aAutoZeroPtr<d2aCanvasObject> m_parent;

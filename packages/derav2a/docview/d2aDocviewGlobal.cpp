@@ -18,8 +18,9 @@ d2aCommandEvent::d2aCommandEvent(wxEventType type, d2aDocument* document)
 }
 
 d2aCommandEvent::d2aCommandEvent(const wxString& text)
-    : d2aCommandProcessorEvent(d2aEVT_COMMAND_TEXT, nullptr), m_document(nullptr), m_text(text)
+    : d2aCommandProcessorEvent(d2aEVT_COMMAND_TEXT, nullptr), m_document(nullptr)
 {
+    SetCommandText(text);
 }
 
 d2aDocviewGlobal::d2aDocviewGlobal() = default;

@@ -24,12 +24,9 @@ public:
     wxEvent* Clone() const override { return new d2aCommandEvent(*this); }
 
     d2aDocument* GetDocument() const { return m_document; }
-    const wxString& GetCommandText() const { return m_text; }
-    void SetCommandText(const wxString& text) { m_text = text; }
 
 private:
     d2aDocument* m_document;
-    wxString m_text;
 
     wxDECLARE_DYNAMIC_CLASS_NO_ASSIGN(d2aCommandEvent);
 };

@@ -32,6 +32,9 @@ public:
     bool CanUndo() const { return m_canUndo; }
     bool CanRedo() const { return m_canRedo; }
     void SetLabels(const wxString& undoLabel, bool canUndo, const wxString& redoLabel, bool canRedo);
+    // The text of a command-text event: what a tool did, for the journal.
+    const wxString& GetCommandText() const { return m_text; }
+    void SetCommandText(const wxString& text) { m_text = text; }
 
 private:
     bool m_veto = false;
@@ -40,6 +43,7 @@ private:
     bool m_canUndo = false;
     wxString m_redoLabel;
     bool m_canRedo = false;
+    wxString m_text;
 
     wxDECLARE_DYNAMIC_CLASS_NO_ASSIGN(d2aCommandProcessorEvent);
 };

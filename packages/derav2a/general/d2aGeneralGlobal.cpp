@@ -45,9 +45,10 @@ d2aObject* d2aGeneralGlobal::DoClone(d2aCloneOptions, d2aRefMap*) const
     return nullptr;
 }
 
-void d2aGeneralGlobal::SendCommandText(d2aObject* sender, const wxString&)
+void d2aGeneralGlobal::SendCommandText(d2aObject* sender, const wxString& text)
 {
     d2aCommandProcessorEvent event(d2aEVT_COMMAND_TEXT, nullptr);
+    event.SetCommandText(text);
     event.SetEventObject(sender ? sender : this);
     ProcessEvent(event);
 }

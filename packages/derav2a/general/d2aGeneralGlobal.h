@@ -82,8 +82,8 @@ protected:
                 d2aObjectList* towrite) override;
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
-    // Sends the command-text event. This global's event carries no text;
-    // globals of higher layers override it to put the text in.
+    // Sends the command-text event carrying the text; globals of higher
+    // layers send an event of their own kind.
     virtual void SendCommandText(d2aObject* sender, const wxString& text);
 
 private:

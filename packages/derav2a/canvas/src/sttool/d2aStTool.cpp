@@ -1,0 +1,721 @@
+#include <derav2a/canvas/src/sttool/d2aStTool.h>
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aConnectionGenerator.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aHandle.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/d2aWalkers.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/general/d2aCommandProcessor.h>
+#include <derav2a/general/d2aMenuIdItem.h>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/menu.h>
+
+#include <cmath>
+
+wxIMPLEMENT_CLASS(d2aStTool, d2aBaseTool);
+wxIMPLEMENT_CLASS(d2aStDrawTool, d2aStTool);
+
+const d2aSignal sig_toolComEventAddObject = wxNewId();
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(d2aStTool, d2aBaseTool)
+    EVT_KEY_DOWN(d2aStTool::OnKeyDown)
+    EVT_KEY_UP(d2aStTool::OnKeyUp)
+    EVT_CHAR(d2aStTool::OnChar)
+    EVT_MOUSE_EVENTS(d2aStTool::OnMouseEvent)
+    EVT_COM_EVENT(d2aStTool::OnComEvent)
+    EVT_PAINT(d2aStTool::OnSkipPaint)
+    EVT_IDLE(d2aStTool::OnIdle)
+    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_DONE, d2aStTool::OnSkipCommand)
+    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_UNDONE, d2aStTool::OnSkipCommand)
+wxEND_EVENT_TABLE()
+
+wxBEGIN_EVENT_TABLE(d2aStDrawTool, d2aStTool)
+    EVT_KEY_DOWN(d2aStDrawTool::OnKeyDown)
+    EVT_KEY_UP(d2aStDrawTool::OnSkipKeyUp)
+    EVT_CHAR(d2aStDrawTool::OnChar)
+    EVT_COM_EVENT(d2aStDrawTool::OnComEvent)
+    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_QUERY_UNDO, d2aStDrawTool::OnCanUndo)
+    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_QUERY_REDO, d2aStDrawTool::OnCanUndo)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    const d2aMenuIdItem& CmdMenu_NoDragMenu()
+{
+    static const d2aMenuIdItem item("CmdMenu_NoDragMenu", "Drag the new object", "Drag new object in place");
+    return item;
+}
+
+// ------------------------------------------------------------ construction
+
+d2aStTool::d2aStTool(d2aStToolContr* controller) : d2aBaseTool(controller), m_stContr(controller)
+{
+    if (controller)
+        SetEventHandler(controller->GetDefaultToolEventHandler());
+    m_annotation = false;
+    if (d2aHabitat* habitat = GetHabitat())
+        m_connectionGenerator = habitat->GetConnectionGenerator();
+    AdjustRenderOptions();
+}
+
+d2aStTool::d2aStTool(const d2aStTool& other)
+    : d2aBaseTool(other), m_xAnnotation(other.m_xAnnotation), m_yAnnotation(other.m_yAnnotation),
+      m_stContr(other.m_stContr), m_connectionGenerator(other.m_connectionGenerator),
+      m_editAfterCreation(other.m_editAfterCreation), m_opacityFactor(other.m_opacityFactor),
+      m_styledRenderMode(other.m_styledRenderMode)
+{
+    AdjustRenderOptions();
+}
+
+d2aStTool::~d2aStTool() = default;
+
+d2aHabitat* d2aStTool::GetHabitat() const
+{
+    if (d2aDrawing* drawing = GetDrawing(); drawing && drawing->GetHabitat())
+        return drawing->GetHabitat();
+    return d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr;
+}
+
+d2aRestrictionEngine* d2aStTool::GetRestrictionEngine() const
+{
+    d2aHabitat* habitat = GetHabitat();
+    return habitat ? habitat->GetRestrictionEngine() : nullptr;
+}
+
+double d2aStTool::GetUnitsScale() const
+{
+    d2aDrawing* drawing = GetDrawing();
+    return drawing && drawing->GetUnitsScale() != 0 ? drawing->GetUnitsScale() : 1.0;
+}
+
+double d2aStTool::HabitatContourWidth() const
+{
+    d2aHabitat* habitat = GetHabitat();
+    return habitat ? habitat->GetContourWidth().GetValue() / GetUnitsScale() : 0.0;
+}
+
+// ------------------------------------------------------------ render options
+
+void d2aStTool::AdjustRenderOptions()
+{
+    int mode = m_stContr ? m_stContr->GetRenderMode() : 3;
+    if (mode < 0 || mode > 3) {
+        wxFAIL_MSG("0");
+        mode = 3;
+    }
+    m_showTarget = mode >= 2;
+    m_renderToolObjects = mode == 1;
+    m_renderToolObjectsStyled = mode == 3;
+    m_renderToolBoxes = mode == 0;
+}
+
+void d2aStTool::SetTargetVisible(bool visible)
+{
+    if (m_original && m_original->GetVisible() != visible) {
+        m_original->SetVisible(visible);
+        m_original->SetPending(true);
+    }
+}
+
+void d2aStTool::SetFixedToolStyle()
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    d2aHabitat* habitat = GetHabitat();
+    part->SetFixedStyleFill(*d2aStockFillTransparent);
+    if (habitat)
+        part->SetFixedStyleStroke(habitat->GetHandle()->GetStroke());
+}
+
+void d2aStTool::RenderStyled()
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    d2aDrawer2D* drawer = part->GetDrawer2D();
+    const bool useOpacity = m_stContr && m_stContr->GetUseOpacity();
+    switch (m_styledRenderMode) {
+    case 1:
+        drawer->SetOpacityFactor(m_opacityFactor);
+        part->RenderAllPasses(d2aRENDER_TOOL, 1);
+        break;
+    case 2:
+        SetFixedToolStyle();
+        drawer->SetOpacityFactor(m_opacityFactor);
+        part->RenderAllPasses(d2aRENDER_TOOL_FIXED, 1);
+        break;
+    default:
+        if (m_styledRenderMode == 4 && useOpacity) {
+            drawer->SetOpacityFactor(m_stContr->GetOpacityFactor());
+            part->RenderAllPasses(d2aRENDER_TOOL, 1);
+            break;
+        }
+        drawer->SetOpacityFactor(255);
+        SetFixedToolStyle();
+        part->RenderAllPasses(d2aRENDER_TOOL_FIXED, 1);
+        break;
+    }
+    drawer->SetOpacityFactor(255);
+}
+
+void d2aStTool::Render()
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    if (!m_original || !GetBusy() || !m_canvasobject || !part || !part->GetDrawer2D())
+        return;
+    AdjustRenderOptions();
+    SetTargetVisible(m_showTarget);
+    if (m_renderToolObjects)
+        part->RenderAllPasses(d2aRENDER_TOOL, 1);
+    if (m_renderToolObjectsStyled)
+        RenderStyled();
+    if (m_renderToolBoxes) {
+        SetFixedToolStyle();
+        part->RenderAllPasses(d2aRENDER_TOOL_BOXES, 1);
+    }
+    part->RenderAllPasses(d2aRENDER_TOOL_DECORATION, 1);
+    if (m_annotation && !m_annotateString.empty())
+        part->GetDrawer2D()->DeviceDrawAnnotation(m_annotateString, m_xAnnotation, m_yAnnotation, m_font);
+}
+
+// ------------------------------------------------------------- busy mode
+
+bool d2aStTool::EnterBusyMode()
+{
+    if (!d2aBaseTool::EnterBusyMode())
+        return false;
+    if (!CreateToolObjects()) {
+        d2aBaseTool::AbortBusyMode();
+        return false;
+    }
+    return true;
+}
+
+bool d2aStTool::CreateToolObjects()
+{
+    return true;
+}
+
+void d2aStTool::CleanChild(d2aCanvasObject* child)
+{
+    d2aWalker_RemovePropertyCandoc walker(d2aCanvasObject::PropIdOriginal, d2aCanvasOFlags::AllFlags, true);
+    walker.AddPropertyId(d2aCanvasObject::PropIdEditcopy);
+    walker.Start(child);
+    child->RemoveProperty(d2aCanvasObject::PropIdToolObject, true);
+    child->RemoveProperty(d2aCanvasObject::PropIdToolDecoration, true);
+    child->RemoveProperty(d2aCanvasObject::PropIdViewSpecific, true);
+    child->SetRelease(true);
+    child->SetPending(true);
+}
+
+void d2aStTool::CleanupToolObjects()
+{
+    if (d2aCanvasObject* parent = GetParentObject()) {
+        // A copy: ending an edit may change the list.
+        std::vector<d2aCanvasObjectPtr> children(parent->GetChildObjectList()->begin(),
+                                                 parent->GetChildObjectList()->end());
+        for (const d2aCanvasObjectPtr& child : children) {
+            if (!child)
+                continue;
+            if (d2aCanvasObject::PropIdToolObject->GetPropertyValue(child.Get()) == this) {
+                if (d2aCanvasObject::PropIdOriginal->GetPropertyValue(child.Get()) &&
+                    child->GetEditingRender())
+                    child->EndEdit();
+                CleanChild(child);
+            } else if (d2aCanvasObject::PropIdToolDecoration->GetPropertyValue(child.Get())) {
+                CleanChild(child);
+            }
+        }
+    }
+    DropDecorObjectsQuiet();
+    SetTargetVisible(true);
+}
+
+void d2aStTool::FinishBusyMode(bool closeCommandGroup)
+{
+    if (!GetBusy())
+        return;
+    CleanupToolObjects();
+    if (m_original) {
+        SetTargetVisible(true);
+        m_original->SetPending(true);
+        m_original->SetSnapTo(true);
+        m_original = nullptr;
+    }
+    m_canvasobject = nullptr;
+    if (m_stContr)
+        m_stContr->ClearStatusFields();
+    d2aBaseTool::FinishBusyMode(closeCommandGroup);
+}
+
+void d2aStTool::AbortBusyMode()
+{
+    if (!GetBusy())
+        return;
+    CleanupToolObjects();
+    if (m_original) {
+        SetTargetVisible(true);
+        m_original->SetPending(true);
+        m_original = nullptr;
+    }
+    m_canvasobject = nullptr;
+    if (m_stContr)
+        m_stContr->ClearStatusFields();
+    d2aBaseTool::AbortBusyMode();
+}
+
+bool d2aStTool::RequestStop(int)
+{
+    if (GetBusy() && !GetHalted())
+        SetHalted(true);
+    m_pending = true;
+    return false;
+}
+
+void d2aStTool::SetActive(bool active)
+{
+    d2aBaseTool::SetActive(active);
+    m_pending = true;
+    d2aDrawingPart* part = GetDrawingPart();
+    if (active) {
+        if (d2aRestrictionEngine* engine = GetRestrictionEngine())
+            engine->SetParentObject(GetParentObject());
+        if (part)
+            part->SetCursor(GetBusy() && part->GetDrawing() ? m_busyCursor : m_toolcursor);
+        if (GetHalted()) {
+            SetHalted(false);
+            OpenCommandGroup(true);
+            m_pending = true;
+        }
+    } else if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor()) {
+        processor->SetCurrentObject(nullptr);
+    }
+}
+
+// ------------------------------------------------------------- services
+
+void d2aStTool::MouseToToolWorld(int x, int y, double& wx, double& wy) const
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    if (!part || !part->GetDrawer2D()) {
+        wx = x;
+        wy = y;
+        return;
+    }
+    wxPoint2DDouble world = part->DeviceToWorld(x, y);
+    // A corridor that starts at the show object holds its matrix already.
+    d2aCanvasObject* top = part->GetShowObject();
+    if (top && (m_corridor.empty() || m_corridor.front() != top)) {
+        d2aAffineMatrix show = top->GetTransformMatrix();
+        show.Invert();
+        show.TransformPoint(world);
+    }
+    if (!m_corridor.empty())
+        m_corridor.GetInverseTransform().TransformPoint(world);
+    wx = world.m_x;
+    wy = world.m_y;
+}
+
+void d2aStTool::SetStatusText(const wxString& text, int field)
+{
+    if (m_stContr)
+        m_stContr->SetStatusText(text, field);
+}
+
+void d2aStTool::SetPositionStatus(double x, double y)
+{
+    if (!m_stContr)
+        return;
+    const wxString n = m_stContr->GetCoordinateFormat();
+    const double s = GetUnitsScale();
+    SetStatusText(wxString::Format(n + " " + n, x * s, y * s), 10);
+}
+
+void d2aStTool::SetSizeStatus(double width, double height)
+{
+    if (!m_stContr)
+        return;
+    const wxString n = m_stContr->GetCoordinateFormat();
+    const double s = GetUnitsScale();
+    SetStatusText(wxString::Format("width = " + n + " height = " + n, width * s, height * s), 11);
+}
+
+void d2aStTool::SetRadiusStatus(double radius)
+{
+    if (!m_stContr)
+        return;
+    const wxString n = m_stContr->GetCoordinateFormat();
+    SetStatusText(wxString::Format("radius = " + n, radius * GetUnitsScale()), 11);
+}
+
+void d2aStTool::AddNewObject(d2aCanvasObject* object)
+{
+    d2aSmrtPtr<d2aCanvasObject> keep(object);
+    if (!GetDrawing())
+        return;
+    d2aComEvent event(this, object, sig_toolComEventAddObject);
+    ProcessEvent(event);
+    if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
+        processor->AddCurrent(object, true, nullptr, GetParentObject());
+}
+
+void d2aStTool::DeselectAll()
+{
+    d2aCanvasObject* parent = GetParentObject();
+    if (!parent)
+        return;
+    for (const d2aCanvasObjectPtr& child : *parent->GetChildObjectList()) {
+        if (child && (child->GetSelected() || child->GetSelected2())) {
+            child->SetPending(true);
+            child->SetSelected(false);
+            child->SetSelected2(false);
+        }
+    }
+}
+
+void d2aStTool::SelectAndRecordNewObject()
+{
+    if (!m_stContr)
+        return;
+    if (m_stContr->GetSelectNewObjects()) {
+        DeselectAll();
+        if (m_original && m_original->GetSelectable()) {
+            if (!m_original->GetSelected())
+                m_original->SetPending(true);
+            m_original->SetSelected(true);
+            if (!m_original->GetSelected2())
+                m_original->SetPending(true);
+            m_original->SetSelected2(true);
+        }
+    }
+    d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    if (m_stContr->GetRecordSelection() && processor && GetParentObject())
+        processor->Submit(new d2aCommandMasked(GetParentObject(), m_commandgroup, d2aCanvasOFlags::Selected,
+                                               d2aCanvasOFlags::Selected2, false, false),
+                          true);
+}
+
+void d2aStTool::FinishCreation()
+{
+    // The draw tool's own finish: a click finishes as Space does, with the
+    // new object selected when the controller asks for it.
+    if (!m_editAfterCreation || !GetDrawingPart()) {
+        FinishBusyMode(true);
+        return;
+    }
+    d2aSmrtPtr<d2aStTool> keepTool(this);
+    d2aCanvasObjectPtr keepTarget = m_original;
+    m_pending = true;
+    SelectAndRecordNewObject();
+    EditCreatedObject(keepTarget.Get());
+}
+
+d2aBaseTool* d2aStTool::EditCreatedObject(d2aCanvasObject*)
+{
+    if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
+        processor->SetCurrentObject(nullptr);
+    // Editing in place comes with the object edit tool; until a controller
+    // provides one the creation is finished as a plain one.
+    if (GetBusy())
+        FinishBusyMode(true);
+    if (d2aDrawingPart* part = GetDrawingPart())
+        part->Update(d2aUPD_ALL | d2aUPD_AREAS | d2aUPD_BLIT);
+    return nullptr;
+}
+
+void d2aStTool::GetKeyStep(double& dx, double& dy) const
+{
+    const d2aDrawer2D* drawer = GetDrawer2D();
+    const double scale = drawer ? drawer->GetUserToDevice().GetValue(0, 0) : 1.0;
+    const double pixel = scale != 0 ? 1.0 / std::fabs(scale) : 1.0;
+    dx = dy = pixel;
+    if (const d2aRestrictionEngine* engine = GetRestrictionEngine()) {
+        const double units = GetUnitsScale();
+        if (engine->GetSnapGridX().GetValue() != 0)
+            dx = engine->GetSnapGridX().GetValue() / units;
+        if (engine->GetSnapGridY().GetValue() != 0)
+            dy = engine->GetSnapGridY().GetValue() / units;
+    }
+    if (drawer && !drawer->GetYaxis())
+        dy = -dy;
+}
+
+void d2aStTool::GetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
+                              wxCoord* leading) const
+{
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(m_font);
+    dc.GetTextExtent(text, width, height, descent, leading);
+}
+
+void d2aStTool::RefreshAnnotationArea()
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    if (!m_annotation || !part || m_annotateString.empty())
+        return;
+    wxCoord width = 0;
+    wxCoord height = 0;
+    GetTextExtent(m_annotateString, &width, &height);
+    part->AddPendingUpdateArea(m_xAnnotation - 2, m_yAnnotation - 2, width + 4, height + 4);
+}
+
+void d2aStTool::PlaceAnnotation(const wxString& text)
+{
+    RefreshAnnotationArea();
+    m_annotateString = text;
+    wxCoord width = 0;
+    wxCoord height = 0;
+    GetTextExtent(m_annotateString, &width, &height);
+    m_xAnnotation = m_mouseX + height;
+    m_yAnnotation = m_mouseY + height;
+    RefreshAnnotationArea();
+}
+
+void d2aStTool::UpdateStatusText()
+{
+    RefreshAnnotationArea();
+    m_annotateString.clear();
+    m_xAnnotation = m_mouseX;
+    m_yAnnotation = m_mouseY;
+    RefreshAnnotationArea();
+}
+
+void d2aStTool::TakeMousePoint(const wxMouseEvent& event)
+{
+    m_mouseX = event.GetX();
+    m_mouseY = event.GetY();
+    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
+    if (d2aRestrictionEngine* engine = GetRestrictionEngine()) {
+        engine->SetShiftDown(event.ShiftDown());
+        engine->RestrictPoint(m_xWorld, m_yWorld, d2aRestrictionEngine::AllButAngles, false);
+    }
+}
+
+void d2aStTool::WriteCursorPosition()
+{
+    if (d2aHabitat* habitat = GetHabitat())
+        habitat->SetCursorPosition(wxPoint2DDouble(m_xWorld, m_yWorld));
+}
+
+void d2aStTool::WarpPointerTo(double x, double y)
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    wxWindow* window = GetDisplayWindow();
+    if (!part || !part->GetDrawer2D() || !window)
+        return;
+    const wxPoint pixel = part->WorldToDevice(x, y);
+    window->WarpPointer(pixel.x, pixel.y);
+}
+
+// ----------------------------------------------------------------- events
+
+// Shift changes which restrictions apply while a tool is busy.
+void d2aStTool::ShiftToEngine(wxKeyEvent& event, bool down)
+{
+    if (GetBusy() && event.GetKeyCode() == WXK_SHIFT) {
+        if (d2aRestrictionEngine* engine = GetRestrictionEngine())
+            engine->SetShiftDown(down);
+        return;
+    }
+    event.Skip();
+}
+
+void d2aStTool::OnKeyDown(wxKeyEvent& event)
+{
+    ShiftToEngine(event, true);
+}
+
+void d2aStTool::OnKeyUp(wxKeyEvent& event)
+{
+    ShiftToEngine(event, false);
+}
+
+void d2aStTool::OnChar(wxKeyEvent& event)
+{
+    if (!GetBusy() || !m_canvasobject || !m_canvasobject->GetDraggable()) {
+        event.Skip();
+        return;
+    }
+    double dx = 0;
+    double dy = 0;
+    GetKeyStep(dx, dy);
+    double mx = 0;
+    double my = 0;
+    switch (event.GetKeyCode()) {
+    case WXK_LEFT:
+        mx = -dx;
+        break;
+    case WXK_UP:
+        my = dy;
+        break;
+    case WXK_RIGHT:
+        mx = dx;
+        break;
+    case WXK_DOWN:
+        my = -dy;
+        break;
+    default:
+        event.Skip();
+        return;
+    }
+    const wxPoint2DDouble position = m_canvasobject->GetPosition();
+    m_xWorld = position.m_x + mx;
+    m_yWorld = position.m_y + my;
+    m_canvasobject->Translate(mx, my);
+    m_canvasobject->SetPending(true);
+    m_pending = true;
+}
+
+void d2aStTool::OnMouseEvent(wxMouseEvent& event)
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    if (event.GetEventType() == wxEVT_RIGHT_UP && m_menu && part && part->GetDisplayWindow()) {
+        part->GetDisplayWindow()->PopupMenu(m_menu.get(), event.GetPosition());
+        return;
+    }
+    event.Skip();
+}
+
+void d2aStTool::OnComEvent(d2aComEvent& event)
+{
+    if (GetEvtHandlerEnabled() && event.GetId() == sig_toolPopped && !GetBusy() && m_editAfterCreation)
+        CloseCommandGroup();
+    event.Skip();
+}
+
+void d2aStTool::OnIdle(wxIdleEvent& event)
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    if (!m_canvasobject || !m_pending || !GetBusy() || !part) {
+        event.Skip();
+        return;
+    }
+    m_pending = false;
+    AddEditCopyArea();
+    m_canvasobject->Update(2);
+    AddEditCopyArea();
+    UpdateStatusText();
+}
+
+void d2aStTool::AddEditCopyArea()
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    d2aBoundingBox box = m_canvasobject->GetBbox();
+    if (!box.GetValid())
+        return;
+    part->AddPendingUpdateArea(m_canvasobject.Get(), box);
+}
+
+// ============================================================ draw tool
+
+d2aStDrawTool::d2aStDrawTool(d2aStToolContr* controller) : d2aStTool(controller)
+{
+    if (d2aCanvasGlobals)
+        d2aCanvasGlobals->ConnectEvent(d2aEVT_COM_EVENT, this);
+    m_stroke = d2aStroke(*wxBLACK, 0, d2aSTROKE_SOLID);
+    m_fill = d2aFill(*wxRED, d2aFILL_SOLID);
+}
+
+d2aStDrawTool::~d2aStDrawTool()
+{
+    if (d2aCanvasGlobals)
+        d2aCanvasGlobals->DisconnectEvent(d2aEVT_COM_EVENT, this);
+}
+
+void d2aStDrawTool::AdjustRenderOptions()
+{
+    d2aStTool::AdjustRenderOptions();
+}
+
+bool d2aStDrawTool::EnterBusyMode()
+{
+    m_pending = true;
+    return d2aStTool::EnterBusyMode();
+}
+
+bool d2aStDrawTool::CreateToolObjects()
+{
+    if (!m_original)
+        return true;
+    // A plain deep copy: the new object gets no link to its copy, which
+    // would make the two hold each other.
+    m_canvasobject = static_cast<d2aCanvasObject*>(m_original->Clone(clone_deep));
+    m_original->SetSnapTo(false);
+    if (m_canvasobject->GetSelectable() && m_canvasobject->GetSelected()) {
+        m_canvasobject->SetPending(true);
+        m_canvasobject->SetSelected(false);
+    }
+    AddEditobject(m_canvasobject.Get());
+    AdjustRenderOptions();
+    SetTargetVisible(m_showTarget);
+    m_pending = true;
+    return true;
+}
+
+void d2aStDrawTool::FinishBusyMode(bool closeCommandGroup)
+{
+    if (!GetBusy())
+        return;
+    d2aSmrtPtr<d2aStDrawTool> keepTool(this);
+    d2aCanvasObjectPtr keepTarget = m_original;
+    m_pending = true;
+    if (GetDrawingPart())
+        SelectAndRecordNewObject();
+    d2aStTool::FinishBusyMode(closeCommandGroup);
+}
+
+void d2aStDrawTool::AbortBusyMode()
+{
+    m_pending = true;
+    d2aStTool::AbortBusyMode();
+}
+
+void d2aStDrawTool::OnKeyDown(wxKeyEvent& event)
+{
+    if (GetBusy() && event.GetKeyCode() == WXK_ESCAPE) {
+        AbortBusyMode();
+        return;
+    }
+    if (GetBusy() && event.GetKeyCode() == WXK_SPACE) {
+        FinishBusyMode(true);
+        return;
+    }
+    event.Skip();
+}
+
+void d2aStDrawTool::OnChar(wxKeyEvent& event)
+{
+    // Typing during a creation reaches no other tool.
+    if (!GetBusy())
+        event.Skip();
+}
+
+void d2aStDrawTool::OnComEvent(d2aComEvent& event)
+{
+    if (!m_styleFromHabitat || event.GetId() != d2aHabitat::ContourWidthChanged) {
+        event.Skip();
+        return;
+    }
+    SetContourWidth(HabitatContourWidth());
+    if (GetBusy()) {
+        if (m_canvasobject)
+            m_canvasobject->SetContourWidth(m_contourWidth);
+        if (m_original)
+            m_original->SetContourWidth(m_contourWidth);
+    }
+}
+
+void d2aStDrawTool::OnCanUndo(d2aCommandProcessorEvent& event)
+{
+    if (GetBusy() && !GetHalted())
+        event.SetVeto(true);
+    event.Skip();
+}

@@ -1,0 +1,227 @@
+#include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
+
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
+#include <derav2a/canvas/src/sttool/d2aStTool.h>
+#include <derav2a/general/d2aCommandProcessor.h>
+
+wxIMPLEMENT_CLASS(d2aStToolEvtHandler, d2aToolEvtHandler);
+wxIMPLEMENT_CLASS(d2aStToolFixedToolStyleEvtHandler, d2aToolEvtHandler);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(d2aStToolEvtHandler, d2aToolEvtHandler)
+    EVT_KEY_DOWN(d2aStToolEvtHandler::OnKeyDown)
+    EVT_KEY_UP(d2aStToolEvtHandler::OnSkipKey)
+    EVT_COM_EVENT(d2aStToolEvtHandler::OnComEvent)
+    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_DONE, d2aStToolEvtHandler::OnSkipCommand)
+    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_UNDONE, d2aStToolEvtHandler::OnSkipCommand)
+    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_REDONE, d2aStToolEvtHandler::OnSkipCommand)
+    EVT_IDLE(d2aStToolEvtHandler::OnSkipIdle)
+wxEND_EVENT_TABLE()
+
+wxBEGIN_EVENT_TABLE(d2aStToolFixedToolStyleEvtHandler, d2aToolEvtHandler)
+    EVT_KEY_DOWN(d2aStToolFixedToolStyleEvtHandler::OnKeyDown)
+    EVT_KEY_UP(d2aStToolFixedToolStyleEvtHandler::OnSkipKey)
+    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_DONE, d2aStToolFixedToolStyleEvtHandler::OnSkipCommand)
+    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_UNDONE, d2aStToolFixedToolStyleEvtHandler::OnSkipCommand)
+    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_REDONE, d2aStToolFixedToolStyleEvtHandler::OnSkipCommand)
+    EVT_COM_EVENT(d2aStToolFixedToolStyleEvtHandler::OnFixedComEvent)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    d2aStToolEvtHandler::d2aStToolEvtHandler(d2aToolContr* controller)
+    : m_controller(controller), m_options(30)
+{
+    if (d2aCanvasGlobals)
+        d2aCanvasGlobals->ConnectEvent(d2aEVT_COM_EVENT, this);
+}
+
+d2aStToolEvtHandler::~d2aStToolEvtHandler()
+{
+    if (d2aCanvasGlobals)
+        d2aCanvasGlobals->DisconnectEvent(d2aEVT_COM_EVENT, this);
+}
+
+void d2aStToolEvtHandler::OnSkipCommand(d2aCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+bool d2aStToolEvtHandler::UndoRedoKeys(d2aToolContr* controller, wxKeyEvent& event)
+{
+    d2aBaseTool* tool = controller ? controller->GetFirstTool() : nullptr;
+    if (!tool || tool->GetBusy() || !event.ControlDown())
+        return false;
+    d2aCanvasCommandProcessor* processor = tool->GetCanvasCommandProcessor();
+    const int key = event.GetKeyCode();
+    const bool redo = key == 'Y' || key == 'y' || ((key == 'Z' || key == 'z') && event.ShiftDown());
+    const bool undo = !redo && (key == 'Z' || key == 'z');
+    if (!redo && !undo)
+        return false;
+    if (processor)
+        redo ? processor->Redo() : processor->Undo();
+    return true;
+}
+
+void d2aStToolEvtHandler::OnKeyDown(wxKeyEvent& event)
+{
+    if (!UndoRedoKeys(m_controller, event))
+        event.Skip();
+}
+
+bool d2aStToolEvtHandler::ClearSelectionBeforePush(d2aBaseTool* tool, bool withSecond)
+{
+    d2aCanvasObject* parent = tool ? tool->GetParentObject() : nullptr;
+    if (!parent)
+        return false;
+    bool any = false;
+    for (const d2aCanvasObjectPtr& child : *parent->GetChildObjectList()) {
+        if (!child)
+            continue;
+        if (child->GetSelected() || (withSecond && child->GetSelected2())) {
+            child->SetPending(true);
+            any = true;
+        }
+        child->SetSelected(false);
+        if (withSecond)
+            child->SetSelected2(false);
+    }
+    if (d2aDrawing* drawing = tool->GetDrawing())
+        drawing->SetUpdatesPending(true);
+    return any;
+}
+
+// What a draw tool that sends a tool signal exchanges with the habitat.
+void d2aStToolEvtHandler::SyncSender(d2aStDrawTool* tool, int signal, d2aComEvent& event)
+{
+    d2aHabitat* habitat = tool->GetHabitat();
+    if (!habitat)
+        return;
+    if (signal == sig_toolPushed && (m_options & HabitatFromPushedTool)) {
+        habitat->SetFill(tool->GetFill());
+        habitat->SetStroke(tool->GetStroke());
+        habitat->SetLayer(tool->GetLayer(), false);
+    }
+    const bool onPush = signal == sig_toolPushed && (m_options & ToolFromHabitatOnPush);
+    const bool onPop = signal == sig_toolPopped && (m_options & ToolFromHabitatOnPop);
+    if (onPush || onPop) {
+        tool->SetFill(habitat->GetOwnFill());
+        tool->SetStroke(habitat->GetOwnStroke());
+        tool->SetLayer(habitat->GetLayer());
+        if (onPush)
+            tool->SetContourWidth(habitat->GetContourWidth().GetValue() / tool->GetUnitsScale());
+    }
+    if (signal == sig_toolPopped)
+        tool->CloseCommandGroup();
+    if (signal == sig_toolComEventAddObject && (m_options & NewObjectFromTool)) {
+        auto* object = event.GetProperty()
+                           ? dynamic_cast<d2aCanvasObject*>(event.GetProperty()->GetRefObject())
+                           : nullptr;
+        if (object) {
+            if (object->GetFilled())
+                object->SetFill(tool->GetFill());
+            object->SetStroke(tool->GetStroke());
+            object->SetLayer(tool->GetLayer());
+        }
+    }
+}
+
+// The habitat's current style changed: the active draw tool follows, and
+// the object it is drawing takes the new fill or stroke as one command.
+void d2aStToolEvtHandler::FirstToolFollowsHabitat(int signal)
+{
+    auto* tool = m_controller ? wxDynamicCast(m_controller->GetFirstTool(), d2aStDrawTool) : nullptr;
+    if (!tool || !tool->GetActive() || !tool->GetEvtHandlerEnabled() || !m_controller->GetDrawingPart())
+        return;
+    d2aHabitat* habitat = tool->GetHabitat();
+    if (!habitat)
+        return;
+    d2aCanvasCommandProcessor* processor = tool->GetCanvasCommandProcessor();
+    d2aCanvasObject* target = tool->GetTargetObject();
+    if (signal == d2aHabitat::FillChanged && !tool->GetFill().IsSameAs(habitat->GetOwnFill())) {
+        tool->SetFill(habitat->GetOwnFill());
+        if (tool->GetBusy() && target && processor)
+            processor->Submit(new d2aCommand_ChangeCanvasObjectStyle(target, tool->GetFill()));
+    } else if (signal == d2aHabitat::StrokeChanged && !tool->GetStroke().IsSameAs(habitat->GetOwnStroke())) {
+        tool->SetStroke(habitat->GetOwnStroke());
+        if (tool->GetBusy() && target && processor)
+            processor->Submit(new d2aCommand_ChangeCanvasObjectStyle(target, tool->GetStroke()));
+    } else if (signal == d2aHabitat::LayerChanged && tool->GetLayer() != habitat->GetLayer()) {
+        tool->SetLayer(habitat->GetLayer());
+        if (target)
+            target->SetLayer(habitat->GetLayer());
+    }
+}
+
+void d2aStToolEvtHandler::OnComEvent(d2aComEvent& event)
+{
+    const int signal = event.GetId();
+    if (signal == sig_toolBeforePush) {
+        auto* tool =
+            event.GetProperty() ? dynamic_cast<d2aStTool*>(event.GetProperty()->GetRefObject()) : nullptr;
+        if (tool && tool->GetStyleFollow())
+            ClearSelectionBeforePush(tool, false);
+        // The tools see the signal too (an edit tool halts on it).
+        event.Skip();
+        return;
+    }
+    if (auto* tool = wxDynamicCast(event.GetEventObject(), d2aStDrawTool))
+        SyncSender(tool, signal, event);
+    if (signal == d2aHabitat::FillChanged || signal == d2aHabitat::StrokeChanged ||
+        signal == d2aHabitat::LayerChanged)
+        FirstToolFollowsHabitat(signal);
+    event.Skip();
+}
+
+// ------------------------------------------------------------ fixed style
+
+d2aStToolFixedToolStyleEvtHandler::d2aStToolFixedToolStyleEvtHandler(d2aToolContr* controller)
+    : m_controller(controller)
+{
+}
+
+void d2aStToolFixedToolStyleEvtHandler::OnSkipCommand(d2aCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+void d2aStToolFixedToolStyleEvtHandler::OnKeyDown(wxKeyEvent& event)
+{
+    if (!d2aStToolEvtHandler::UndoRedoKeys(m_controller, event))
+        event.Skip();
+}
+
+void d2aStToolFixedToolStyleEvtHandler::OnFixedComEvent(d2aComEvent& event)
+{
+    event.Skip();
+    const int signal = event.GetId();
+    if (signal == sig_toolBeforePush) {
+        auto* tool =
+            event.GetProperty() ? dynamic_cast<d2aStTool*>(event.GetProperty()->GetRefObject()) : nullptr;
+        if (tool && tool->GetStyleFollow())
+            d2aStToolEvtHandler::ClearSelectionBeforePush(tool, true);
+        return;
+    }
+    auto* tool = wxDynamicCast(event.GetEventObject(), d2aStDrawTool);
+    if (!tool)
+        return;
+    d2aHabitat* habitat = tool->GetHabitat();
+    if (signal == sig_toolPushed && m_options != 0 && habitat) {
+        habitat->SetFill(tool->GetFill());
+        habitat->SetStroke(tool->GetStroke());
+    } else if (signal == sig_toolPopped) {
+        tool->CloseCommandGroup();
+    } else if (signal == sig_toolComEventAddObject) {
+        auto* object = event.GetProperty()
+                           ? dynamic_cast<d2aCanvasObject*>(event.GetProperty()->GetRefObject())
+                           : nullptr;
+        if (object) {
+            object->SetFill(tool->GetFill());
+            object->SetStroke(tool->GetStroke());
+        }
+    }
+}

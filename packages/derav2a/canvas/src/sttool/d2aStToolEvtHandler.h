@@ -1,0 +1,75 @@
+// The two tool event handlers of the standard controller. The default one
+// keeps the habitat's current style and the style of the active tool in
+// step: when a tool is pushed or uncovered, when the habitat's settings
+// change, and when a tool adds a new object. The fixed-style one serves the
+// tools that keep their own look (zoom, image). Both give the tools undo
+// and redo on the keyboard.
+#pragma once
+
+#include <derav2a/canvas/d2aToolContr.h>
+
+class d2aStTool;
+class d2aStDrawTool;
+
+class d2aStToolEvtHandler : public d2aToolEvtHandler
+{
+    wxDECLARE_CLASS(d2aStToolEvtHandler);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    // Option bits.
+    static constexpr int HabitatFromPushedTool = 1;
+    static constexpr int ToolFromHabitatOnPop = 2;
+    static constexpr int ToolFromHabitatOnPush = 4;
+    static constexpr int NewObjectFromTool = 8;
+    static constexpr int StyleFromEditedObject = 16;
+
+    explicit d2aStToolEvtHandler(d2aToolContr* controller);
+    ~d2aStToolEvtHandler() override;
+
+    d2aToolContr* GetController() const { return m_controller; }
+    int GetStyleOptions() const { return m_options; }
+    void SetStyleOptions(int options) { m_options = options; }
+
+    void OnKeyDown(wxKeyEvent& event);
+    void OnSkipKey(wxKeyEvent& event) { event.Skip(); }
+    void OnSkipCommand(class d2aCommandProcessorEvent& event);
+    void OnSkipIdle(wxIdleEvent& event) { event.Skip(); }
+    void OnComEvent(d2aComEvent& event);
+
+    // Undo and redo keys for the controller's first tool; true when taken.
+    static bool UndoRedoKeys(d2aToolContr* controller, wxKeyEvent& event);
+    // Before a push: the new tool's parent object loses its selection
+    // (with flag bit 38 too when asked); false when nothing was selected.
+    static bool ClearSelectionBeforePush(d2aBaseTool* tool, bool withSecond);
+
+protected:
+    d2aToolContr* m_controller;
+    int m_options;
+
+private:
+    void SyncSender(d2aStDrawTool* tool, int signal, d2aComEvent& event);
+    void FirstToolFollowsHabitat(int signal);
+};
+
+class d2aStToolFixedToolStyleEvtHandler : public d2aToolEvtHandler
+{
+    wxDECLARE_CLASS(d2aStToolFixedToolStyleEvtHandler);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    explicit d2aStToolFixedToolStyleEvtHandler(d2aToolContr* controller);
+
+    d2aToolContr* GetController() const { return m_controller; }
+    int GetStyleOptions() const { return m_options; }
+    void SetStyleOptions(int options) { m_options = options; }
+
+    void OnKeyDown(wxKeyEvent& event);
+    void OnSkipKey(wxKeyEvent& event) { event.Skip(); }
+    void OnSkipCommand(class d2aCommandProcessorEvent& event);
+    void OnFixedComEvent(d2aComEvent& event);
+
+protected:
+    d2aToolContr* m_controller;
+    int m_options = 0;
+};

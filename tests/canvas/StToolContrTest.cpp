@@ -1,0 +1,255 @@
+#include "StToolTestSupport.h"
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aConnectionGenerator.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
+#include <derav2a/canvas/src/sttool/d2aZoomTool.h>
+
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+
+using sttooltest::StToolFixture;
+
+namespace
+{
+
+class StToolContr : public StToolFixture
+{
+protected:
+    d2aDrawer2D* Drawer() { return Kit().Part()->GetDrawer2D(); }
+    void Rectangle(double x0, double y0, double x1, double y1)
+    {
+        Kit().Click(x0, y0);
+        Kit().Move(x1, y1);
+        Kit().Click(x1, y1);
+    }
+};
+
+// A standard tool with a draggable edit copy: the arrow keys of the tool
+// base move it.
+class StepTool : public d2aStTool
+{
+public:
+    using d2aStTool::d2aStTool;
+    void Begin(d2aCanvasObject* object)
+    {
+        SetTarget(object);
+        EnterBusyMode();
+        auto* copy = static_cast<d2aCanvasObject*>(object->Clone(clone_deep));
+        SetEditCopy(copy);
+        AddEditobject(copy);
+    }
+};
+
+} // namespace
+
+TEST_F(StToolContr, ARightClickOpensTheMenuAndARightDragPans)
+{
+    Kit().Click(50, 50, wxMOUSE_BTN_RIGHT);
+    EXPECT_EQ(Contr()->popups, 1);
+    EXPECT_FALSE(Contr()->GetPanning());
+
+    const double minX = Drawer()->GetVisibleMinX();
+    const double minY = Drawer()->GetVisibleMinY();
+    const std::size_t cursors = Cursors();
+    Kit().Press(100, 100, wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(Contr()->GetPanning());
+    EXPECT_EQ(Cursors(), cursors + 1);
+    Kit().Move(130, 120);
+    Kit().Release(130, 120, wxMOUSE_BTN_RIGHT);
+    // The drawing follows the mouse.
+    EXPECT_DOUBLE_EQ(Drawer()->GetVisibleMinX(), minX - 30);
+    EXPECT_DOUBLE_EQ(Drawer()->GetVisibleMinY(), minY - 20);
+    EXPECT_EQ(Contr()->popups, 1);
+    EXPECT_EQ(Cursors(), cursors);
+
+    Contr()->SetSwitches(d2aStToolContr::NoPopupMenu);
+    Kit().Click(50, 50, wxMOUSE_BTN_RIGHT);
+    EXPECT_EQ(Contr()->popups, 1);
+}
+
+TEST_F(StToolContr, EscapePopsTheTopToolAndPushesItAgain)
+{
+    d2aSmrtPtr<d2aDrawRectangleTool> top = new d2aDrawRectangleTool(Contr());
+    Contr()->SetTopTool(top.Get());
+    EXPECT_EQ(Contr()->GetFirstTool(), top.Get());
+    const std::size_t cursors = Cursors();
+    Kit().Key(WXK_ESCAPE);
+    EXPECT_EQ(Contr()->GetFirstTool(), top.Get());
+    EXPECT_TRUE(top->GetActive());
+    EXPECT_EQ(Cursors(), cursors);
+    // It draws as before.
+    Rectangle(10, 10, 30, 30);
+    EXPECT_EQ(Shapes().size(), 1u);
+}
+
+TEST_F(StToolContr, TheStatusFieldsFollowTheMouse)
+{
+    Push(new d2aDrawRectangleTool(Contr()));
+    Kit().Move(12, 34);
+    EXPECT_EQ(Contr()->GetStatusField(0), "12 : 34");
+    EXPECT_EQ(Contr()->GetStatusField(1), "  12.0 :   34.0");
+    EXPECT_EQ(Contr()->GetStatusField(2), "d2aDrawRectangleTool");
+
+    // A frame with the status line on shows the three fields joined.
+    auto* frame = Kit().Frame();
+    frame->CreateStatusBar();
+    d2aSmrtPtr<d2aStToolContr> framed = new d2aStToolContr(Kit().Part(), frame, true);
+    framed->RestoreTopTool(true);
+    Kit().Move(5, 6);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "5 : 6 :    5.0 :    6.0 : d2aZoomTool");
+    framed->SetTopTool(nullptr);
+    framed->StopAllTools(true);
+}
+
+TEST_F(StToolContr, ZoomsByTwoKeepTheCentreAndAreRecorded)
+{
+    const wxSize client = Kit().Canvas()->GetClientSize();
+    Contr()->ZoomIn2();
+    EXPECT_DOUBLE_EQ(Drawer()->GetUppX(), 0.5);
+    EXPECT_DOUBLE_EQ(Drawer()->GetVisibleMinX(), client.x * 0.25);
+    EXPECT_DOUBLE_EQ(Drawer()->GetVisibleMinY(), client.y * 0.25);
+    ASSERT_EQ(m_journal.size(), 1u);
+    EXPECT_EQ(m_journal[0],
+              wxString::Format("zoom %f %f 0.500000 0.500000 upp", client.x * 0.25, client.y * 0.25));
+    // The bars may have come in meanwhile: the client size is read again.
+    const double minX = Drawer()->GetVisibleMinX();
+    const wxSize now = Kit().Canvas()->GetClientSize();
+    Contr()->ZoomOut2();
+    EXPECT_DOUBLE_EQ(Drawer()->GetUppX(), 1);
+    EXPECT_DOUBLE_EQ(Drawer()->GetVisibleMinX(), minX - now.x * 0.25);
+    m_journal.clear();
+    Contr()->Zoomout();
+    EXPECT_EQ(m_journal, std::vector<wxString>{"zoomout"});
+}
+
+namespace
+{
+
+class StToolContrTall : public StToolFixture
+{
+protected:
+    StToolContrTall() : StToolFixture({false, 1, wxSize(200, 400)}) {}
+};
+
+} // namespace
+
+TEST_F(StToolContrTall, ZoomInByTwoStaysAboutTheCentreOfATallWindow)
+{
+    d2aDrawer2D* drawer = Kit().Part()->GetDrawer2D();
+    const wxSize client = Kit().Canvas()->GetClientSize();
+    ASSERT_GT(client.y, client.x);
+    Contr()->ZoomIn2();
+    EXPECT_DOUBLE_EQ(drawer->GetVisibleMinX(), client.x * 0.25);
+    EXPECT_DOUBLE_EQ(drawer->GetVisibleMinY(), client.y * 0.25);
+}
+
+TEST_F(StToolContr, TheRouteKeyCyclesTheRouteMethods)
+{
+    using RM = d2aConnectionGenerator::RouteMethod;
+    struct Case {
+        int from, to;
+    };
+    const Case cases[] = {
+        {RM::StraightSegment, RM::StraightSegmentUnlessPins},
+        {RM::StraightSegmentUnlessPins, RM::ManhattanSegments},
+        {RM::ManhattanSegments, RM::ManhattanEndSegments},
+        {RM::ManhattanEndSegments, RM::ManhattanEndSegmentsStay},
+        {RM::ManhattanEndSegmentsStay, RM::ManhattanEndSegmentsConvertAndStay},
+        {RM::ManhattanEndSegmentsConvertAndStay, RM::GridRouting},
+        {RM::GridRouting, RM::StraightEndSegment},
+        {RM::StraightEndSegment, RM::StraightEndSegmentUnlessPins},
+        {RM::StraightEndSegmentUnlessPins, RM::StraightSegment},
+    };
+    auto* generator = new d2aConnectionGenerator;
+    Habitat()->SetConnectionGenerator(generator);
+    Push(new d2aDrawRectangleTool(Contr()));
+    for (const Case& c : cases) {
+        generator->SetRouteMethod(c.from);
+        Kit().Key('R');
+        EXPECT_EQ(generator->GetRouteMethod(), c.to) << c.from;
+    }
+    const bool reroute = generator->GetRerouteWhileDragging();
+    Kit().Key('t');
+    EXPECT_NE(generator->GetRerouteWhileDragging(), reroute);
+    // Not while a tool is busy.
+    Kit().Click(10, 10);
+    generator->SetRouteMethod(RM::StraightSegment);
+    Kit().Key('R');
+    EXPECT_EQ(generator->GetRouteMethod(), RM::StraightSegment);
+}
+
+TEST_F(StToolContr, UndoAndRedoKeysAreTakenOnlyWhenNoToolIsBusy)
+{
+    Push(new d2aDrawRectangleTool(Contr()));
+    Rectangle(10, 10, 30, 30);
+    ASSERT_EQ(Shapes().size(), 1u);
+    // The tool's handler, and with the controller's keys on the controller.
+    for (const int switches : {d2aStToolContr::IgnoreKeys, 0}) {
+        SCOPED_TRACE(switches);
+        Contr()->SetSwitches(switches);
+        Kit().Key('Z', wxMOD_CONTROL);
+        EXPECT_TRUE(Shapes().empty());
+        Kit().Key('Z', wxMOD_CONTROL | wxMOD_SHIFT);
+        EXPECT_EQ(Shapes().size(), 1u);
+        Kit().Key('Z', wxMOD_CONTROL);
+        Kit().Key('Y', wxMOD_CONTROL);
+        EXPECT_EQ(Shapes().size(), 1u);
+    }
+    // While drawing the keys do nothing.
+    Contr()->SetSwitches(d2aStToolContr::IgnoreKeys);
+    Kit().Click(50, 50);
+    Kit().Key('Z', wxMOD_CONTROL);
+    EXPECT_EQ(Shapes().size(), 2u);
+    EXPECT_TRUE(GroupOpen());
+}
+
+TEST_F(StToolContr, ArrowKeysStepTheEditCopyByTheSnapGrid)
+{
+    struct Case {
+        bool yUp;
+        int key;
+        double dx, dy;
+    };
+    // A grid of 0 in x is one pixel; the y step follows the y axis.
+    const Case cases[] = {
+        {false, WXK_LEFT, -1, 0}, {false, WXK_UP, 0, -10},  {true, WXK_UP, 0, 10},
+        {true, WXK_DOWN, 0, -10}, {false, WXK_RIGHT, 1, 0},
+    };
+    auto* engine = new d2aRestrictionEngine;
+    engine->SetSnapGrid(d2aUnitValue(0), d2aUnitValue(10));
+    Habitat()->SetRestrictionEngine(engine);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Kit().ResetMapping();
+        Kit().Canvas()->SetYaxis(c.yUp);
+        StepTool* tool = Push(new StepTool(Contr()));
+        d2aSmrtPtr<d2aRect> rect = new d2aRect(0, 0, 5, 5);
+        Root()->Append(rect.Get());
+        tool->Begin(rect.Get());
+        Kit().Key(c.key);
+        const wxPoint2DDouble at = tool->GetEditCopy()->GetPosition();
+        EXPECT_DOUBLE_EQ(at.m_x, c.dx);
+        EXPECT_DOUBLE_EQ(at.m_y, c.dy);
+        tool->AbortBusyMode();
+        Contr()->StopAllTools(true);
+    }
+}
+
+TEST_F(StToolContr, TheSnapSuspendKeyHoldsSnapping)
+{
+    auto* engine = new d2aRestrictionEngine;
+    Habitat()->SetRestrictionEngine(engine);
+    Contr()->SetSnapSuspendKey(WXK_ALT);
+    Push(new d2aDrawRectangleTool(Contr()));
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = WXK_ALT;
+    EXPECT_TRUE(Kit().Part()->ProcessEvent(down));
+    EXPECT_TRUE(engine->GetSnapSuspended());
+    wxKeyEvent up(wxEVT_KEY_UP);
+    up.m_keyCode = WXK_ALT;
+    EXPECT_TRUE(Kit().Part()->ProcessEvent(up));
+    EXPECT_FALSE(engine->GetSnapSuspended());
+}
