@@ -306,23 +306,6 @@ void MeldeAn(DatEeprom& ctx, const char* pos, const r700Funktion& funk, bool mit
 void MeldeGruppe(DatEeprom& ctx, const char* pos, const r700Funktion& funk, const wxString& gruppe,
                  const wxString& text);
 
-// A switch-on/switch-off difference pair the image reader checks: "Diff.
-// Ein" must not exceed "Diff. Aus" (kleiner) or not fall below it; gruppe
-// (a message id) names the pair in the message.
-struct DiffPaar {
-    const Wert* ein;
-    const Wert* aus;
-    const char* gruppe;
-    bool kleiner;
-};
-// A pair out of order is reported as the block's designation, ", ", the
-// translated group, ": " and "Diff. Ein nicht kleiner (größer) oder gleich
-// Diff. Aus", at the second value, which ends at pos; both values stay.
-void PruefePaar(DatEeprom& ctx, const char* pos, const r700Funktion& funk, const DiffPaar& paar);
-// LiesGlieder with each pair checked right after its second value is read.
-void LiesGliederGeprueft(DatEeprom& ctx, const r700Funktion& funk, const r700FunkGlieder& glieder,
-                         const char*& pos, std::initializer_list<DiffPaar> paare);
-
 // ----------------------------------------------------------- project file
 
 // The children of the block's element: the parameters in vorab first, then

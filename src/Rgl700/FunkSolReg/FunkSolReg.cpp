@@ -187,12 +187,15 @@ void r700FunkSolReg::SchreibEeprom(char*& pos) const
 void r700FunkSolReg::LiesEeprom(DatEeprom& ctx, const char*& pos)
 {
     const char* start = pos;
-    r700FunkRahmen::LiesGliederGeprueft(ctx, *this, Glieder(), pos,
-                                        {{&m_KMaxDE, &m_KMaxDA, "Maximaltemp. Koll.", true},
-                                         {&m_RMaxDE, &m_RMaxDA, "Maximaltemp. Ref.", true},
-                                         {&m_DKRE, &m_DKRA, "Differenz Koll. - Ref.", false},
-                                         {&m_BMaxDE, &m_BMaxDA, "Maximaltemp. Begr.", true},
-                                         {&m_KMinDE, &m_KMinDA, "Mindesttemp. Koll.", false}});
+    constexpr const char* Kleiner = "Diff. Ein nicht kleiner oder gleich Diff. Aus";
+    constexpr const char* Groesser = "Diff. Ein nicht größer oder gleich Diff. Aus";
+    r700FunkRahmen::LiesSatzGeprueft(
+        ctx, *this, Glieder().satz, pos,
+        {{&m_KMaxDE, &m_KMaxDA, false, &m_KMaxDA, "Maximaltemp. Koll.", Kleiner},
+         {&m_RMaxDE, &m_RMaxDA, false, &m_RMaxDA, "Maximaltemp. Ref.", Kleiner},
+         {&m_DKRE, &m_DKRA, true, &m_DKRA, "Differenz Koll. - Ref.", Groesser},
+         {&m_BMaxDE, &m_BMaxDA, false, &m_BMaxDA, "Maximaltemp. Begr.", Kleiner},
+         {&m_KMinDE, &m_KMinDA, true, &m_KMinDA, "Mindesttemp. Koll.", Groesser}});
     UpdateEinVarStates();
     r700FunkRahmen::EepromEnde(start, pos, "r700FunkSolReg::LiesEeprom");
 }

@@ -346,27 +346,6 @@ void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& po
                    [&](const r700SatzFeld& feld) { FunkLiesFeld(ctx, feld, pos, skip); });
 }
 
-void PruefePaar(DatEeprom& ctx, const char* pos, const r700Funktion& funk, const DiffPaar& paar)
-{
-    const int32_t ein = paar.ein->GetWert(), aus = paar.aus->GetWert();
-    if (paar.kleiner ? ein <= aus : ein >= aus)
-        return;
-    MeldeGruppe(ctx, pos - WertBase::GetBreite(paar.aus->GetTyp()), funk, ZOTr(paar.gruppe),
-                paar.kleiner ? ZOTr("Diff. Ein nicht kleiner oder gleich Diff. Aus")
-                             : ZOTr("Diff. Ein nicht größer oder gleich Diff. Aus"));
-}
-
-void LiesGliederGeprueft(DatEeprom& ctx, const r700Funktion& funk, const r700FunkGlieder& glieder,
-                         const char*& pos, std::initializer_list<DiffPaar> paare)
-{
-    FunkSatzFelder(glieder, ctx.GetDataFormatVersion(), [&](const r700SatzFeld& feld) {
-        FunkLiesFeld(ctx, feld, pos, {});
-        for (const DiffPaar& paar : paare)
-            if (feld.wert && feld.wert == paar.aus)
-                PruefePaar(ctx, pos, funk, paar);
-    });
-}
-
 void LiesSatzTeil(DatEeprom& ctx, const r700FunkGlieder::SatzListe& satz, size_t von, size_t bis,
                   const char*& pos)
 {
