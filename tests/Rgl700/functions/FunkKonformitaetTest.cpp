@@ -17,6 +17,7 @@
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
+#include "Rgl700/FunkSolVor/FunkSolVor.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
@@ -319,6 +320,23 @@ void AendereSolReg(r700Funktion& funk)
     f.UpdateEinVarStates();
 }
 
+// More participants (none named: the test's controller lists no block)
+// with priorities within the count, the timer away from its defaults.
+void AendereSolVor(r700Funktion& funk)
+{
+    auto& f = static_cast<r700FunkSolVor&>(funk);
+    f.GetStr().SetQuelle(r700EinVar::QEingang, 3, 0, 0);
+    f.GetBetF() = 4;
+    f.GetPrio(0) = 2;
+    f.GetPrio(3) = 4;
+    f.GetPrio(9) = 1;
+    f.GetVorr() = 3;
+    f.GetSchw() = 900;
+    f.GetLauf() = 10799;
+    f.GetWart() = 60;
+    f.GetSpdr() = 359;
+}
+
 // Each variable's enable input (13 + k - 1) above the variable (3 + k - 1).
 std::vector<int32_t> AnalogPinFolge()
 {
@@ -347,6 +365,7 @@ const Block Bloecke[] = {
     {"r700FunkLadepumpe", 4, 5, 4, 71, 1, 18, AendereLadepumpe},
     {"r700FunkZirku", 5, 6, 6, 89, 9, 21, AendereZirku, {}, {}, 1},
     {"r700FunkSolReg", 6, 7, 11, 113, 8, 18, AendereSolReg},
+    {"r700FunkSolVor", 7, 2, 4, 99, 9, 15, AendereSolVor},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

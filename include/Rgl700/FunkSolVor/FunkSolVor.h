@@ -1,0 +1,112 @@
+// The solar priority block (type 7): two to twelve solar control blocks of
+// its controller, each with a priority, and a subordinate timer from a
+// priority level on with a radiation threshold, run, waiting and flushing
+// times. With its dialog.
+#pragma once
+
+#include "Rgl700/devices/BetModulPropGroup.h"
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+class r700FunkSolVor : public r700FunkMitBetFunk
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkSolVor);
+
+public:
+    static constexpr int Typ = 7;
+    static constexpr int RecordSize = 99;
+    static constexpr int AnzBet = 12;
+
+    explicit r700FunkSolVor(bool pinsNow = false);
+    r700FunkSolVor(const r700FunkSolVor& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkSolVor() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    // A priority above the count read with it is refused.
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    // The members; the record puts each participant's priority behind its id.
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetStr() { return m_Str; }
+    const r700EinVar& GetStr() const { return m_Str; }
+    Wert& GetBetF() { return m_BetModule.GetAnz(); }
+    // Priority of participant i (0 "Aus").
+    Wert& GetPrio(int i) { return m_Prio[size_t(i)]; }
+    std::array<Wert, AnzBet>& GetPrios() { return m_Prio; }
+    const std::array<Wert, AnzBet>& GetPrios() const { return m_Prio; }
+    Wert& GetVorr() { return m_Vorr; }
+    Wert& GetSchw() { return m_Schw; }
+    Wert& GetLauf() { return m_Lauf; }
+    Wert& GetWart() { return m_Wart; }
+    Wert& GetSpdr() { return m_Spdr; }
+    r700AusVar& GetSpuel() { return m_Spuel; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700EinVar m_Str;
+    std::array<Wert, AnzBet> m_Prio;
+    Wert m_Vorr;
+    Wert m_Schw;
+    Wert m_Lauf;
+    Wert m_Wart;
+    Wert m_Spdr;
+    r700AusVar m_Spuel;
+    r700AusVar m_Lfzz;
+    r700AusVar m_Wzz;
+    r700AusVar m_AVrr;
+};
+
+// The solar priority's dialog: the participants with their priorities, the
+// subordinate timer with "Ab Vorrangstufe" held to 1..count and the
+// threshold only while the radiation input is fed.
+class r700DlgSolVor : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgSolVor);
+
+public:
+    // Only for creation by class name: no controls.
+    r700DlgSolVor();
+    explicit r700DlgSolVor(wxWindow* parent);
+
+    bool Fuellen(const r700FunkSolVor& funk);
+    bool SetFunktion(r700FunkSolVor* funk);
+    bool GetFunktion(r700FunkSolVor& funk);
+    void UpdatePropStates() override;
+    // "Ab Vorrangstufe" to 1..count.
+    void OnBetAnzChanged() override;
+
+    r700BetModulPropGroup& GetBetGroup() { return m_Bet; }
+    // A row by its name ("WVorr", "WSchw", ...); none for another name.
+    WertProperty* GetZeile(const wxString& name) const;
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    r700BetModulPropGroup m_Bet{r700ZocoModul::Funktion, true};
+    WertProperty* m_WVorr = nullptr;
+    WertProperty* m_WSchw = nullptr;
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

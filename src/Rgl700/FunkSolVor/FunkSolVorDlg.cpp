@@ -1,0 +1,130 @@
+// The solar priority's dialog.
+#include "Rgl700/FunkSolVor/FunkSolVor.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSolVor, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgSolVor, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSolVor::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    r700FunkSolVor& SolVor(r700Funktion & funk)
+    {
+        return static_cast<r700FunkSolVor&>(funk);
+    }
+
+    // The radiation input's group.
+    constexpr size_t SolVorStr = 1;
+
+} // namespace
+
+r700DlgSolVor::r700DlgSolVor() = default;
+
+r700DlgSolVor::r700DlgSolVor(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgSolVor::CreatePropGrid()
+{
+    const d2aSmrtPtr<r700FunkSolVor> vorlage(new r700FunkSolVor);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    wxPropertyGrid& grid = *GetPGParam();
+    GetBezPropGroup()->AppendTo(grid);
+    r700FunkDlgRahmen::NeueKategorie(grid, "Beteiligte Funktionen / Vorrangzuordnung");
+    m_Bet.AppendToGrid(grid);
+    r700FunkDlgRahmen::NeueKategorie(grid, "Nachrangzeitglied");
+    const auto zeile = [this, &grid](const char* label, const char* name,
+                                     r700FunkZeilen::WertZugriff zugriff) {
+        return m_Zeilen.AddWert(grid, ZOTr(label), name, wxString(), std::move(zugriff));
+    };
+    using F = r700Funktion;
+    m_WVorr = zeile("Ab Vorrangstufe", "WVorr", [](F& f) -> Wert& { return SolVor(f).GetVorr(); });
+    m_WSchw = zeile("Schwellwert", "WSchw", [](F& f) -> Wert& { return SolVor(f).GetSchw(); });
+    zeile("Laufzeit", "WLfz", [](F& f) -> Wert& { return SolVor(f).GetLauf(); });
+    zeile("Wartezeit", "WWz", [](F& f) -> Wert& { return SolVor(f).GetWart(); });
+    zeile("Spüldauer", "WSpd", [](F& f) -> Wert& { return SolVor(f).GetSpdr(); });
+    r700FunkDlgRahmen::FitParameter(*this);
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+WertProperty* r700DlgSolVor::GetZeile(const wxString& name) const
+{
+    return r700FunkDlgRahmen::WertZeile(*this, name);
+}
+
+bool r700DlgSolVor::Fuellen(const r700FunkSolVor& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    const r700BetModulList& bet = funk.GetBetFunks();
+    int ids[r700FunkSolVor::AnzBet];
+    for (int i = 0; i < r700FunkSolVor::AnzBet; ++i)
+        ids[i] = bet.GetId(i);
+    m_Bet.Init(this, r700FunkTyp("typ", r700FunkSolVor::Typ, S8));
+    m_Bet.Set(bet.GetAnz(), ids, funk.GetPrios().data(), nullptr);
+    OnBetAnzChanged();
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgSolVor::SetFunktion(r700FunkSolVor* funk)
+{
+    if (!r700DlgFunktion::SetFunktion(funk)) {
+        UpdatePropStates();
+        return false;
+    }
+    return Fuellen(*funk);
+}
+
+bool r700DlgSolVor::GetFunktion(r700FunkSolVor& funk)
+{
+    const r700FunkGlieder glieder = funk.Glieder();
+    const bool ok = r700FunkDlgRahmen::LesenEinVar(*this, funk, glieder);
+    // The participants are taken even when the variables were not.
+    int ids[r700FunkSolVor::AnzBet];
+    m_Bet.Get(funk.GetBetF(), ids, funk.GetPrios().data());
+    for (int i = 0; i < r700FunkSolVor::AnzBet; ++i)
+        funk.GetBetFunks().SetId(i, ids[i]);
+    return ok && m_Zeilen.Get(funk) && r700FunkDlgRahmen::LesenAusVar(*this, glieder);
+}
+
+void r700DlgSolVor::OnBetAnzChanged()
+{
+    if (!m_WVorr)
+        return;
+    const int32_t anz = m_Bet.GetAnz();
+    Wert vorr = m_WVorr->GetEditWert();
+    const int32_t wert = std::min(vorr.GetWert(), anz);
+    vorr.SetEhRange(Einheit::dimlos, {1, anz});
+    vorr = wert;
+    m_WVorr->SetWert(vorr);
+}
+
+void r700DlgSolVor::UpdatePropStates()
+{
+    if (m_WSchw)
+        m_WSchw->EnableContent(r700FunkDlgRahmen::GruppeGespeist(*this, SolVorStr));
+}
+
+void r700DlgSolVor::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    if (m_Bet.IsAnzProperty(event.GetProperty()))
+        m_Bet.OnAnzChanged();
+    event.Skip();
+}
