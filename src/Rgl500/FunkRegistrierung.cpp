@@ -1,10 +1,24 @@
 // The RGL500's block classes join the factory when the program starts; each
 // block's own folder adds its registration here.
 #include "Rgl500/DataFunktion.h"
+#include "Rgl500/FunkLogik.h"
 
 #include <wx/module.h>
 
-void r500RegistriereFunktionen() {}
+namespace
+{
+
+template <class F> void r500Registriere()
+{
+    r500Funktion::RegistriereTyp(F::Typ, [](bool mitPins) -> r500Funktion* { return new F(mitPins); });
+}
+
+} // namespace
+
+void r500RegistriereFunktionen()
+{
+    r500Registriere<r500FunkLogik>();
+}
 
 class r500FunkModul : public wxModule
 {

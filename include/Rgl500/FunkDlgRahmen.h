@@ -1,0 +1,63 @@
+// The dialog of a block built on the block frame: its rows are made from a
+// template block of the dialog's class and bound to members by their place
+// in the block's member lists, so that the same rows fill from and write
+// back into the block being edited. Filling and taking over run the rows
+// in the order they were made, each step only while the earlier ones
+// succeeded.
+#pragma once
+
+#include "Rgl500/DataFunktionDlg.h"
+
+#include <vector>
+
+class r500AusDrehBox;
+class r500AusMischBox;
+class r500AusSchaltBox;
+class r500FunkRahmen;
+class r500Wert;
+class r500WertJitBox;
+class r500WertRadioBox;
+class wxSizer;
+
+class r500DlgRahmen : public r500DlgFunktion
+{
+public:
+    explicit r500DlgRahmen(wxWindow* parent) : r500DlgFunktion(parent) {}
+
+    // Box index box (0..8) for input variable nr of the template.
+    r500EinVarBox* NeueEinVarZeile(int box, wxSizer* sizer, const r500FunkRahmen& vorlage, int nr);
+    // A row for a value of the template on the "Parameter" page.
+    r500WertRadioBox* NeueRadioZeile(wxSizer* sizer, const r500FunkRahmen& vorlage, const r500Wert& wert,
+                                     int firstId, const wxString& titel);
+    r500WertJitBox* NeueJitZeile(wxSizer* sizer, const r500FunkRahmen& vorlage, const r500Wert& wert, int id,
+                                 const wxString& label, int breite, const wxString& inaktiv = wxString());
+    // The assigned outputs of output variable nr of the template on the
+    // "Ausgangsvariablen" page; zurueck: taken over on OK.
+    r500AusSchaltBox* NeueSchaltZeile(wxSizer* sizer, const r500FunkRahmen& vorlage, int nr,
+                                      const wxString& titel, bool zurueck = false);
+
+    // SetFunktion, the input boxes, the value rows, the output rows, then
+    // UpdateStates.
+    virtual bool Fuellen(r500FunkRahmen& funk);
+    // The designation, the input boxes, the block's step after them, the
+    // value rows and the output rows that are taken over.
+    virtual bool Lesen(r500FunkRahmen& funk);
+
+    // The value a row shows, in the block's member list; -1 for none.
+    static int WertIndex(const r500FunkRahmen& funk, const r500Wert& wert);
+
+protected:
+    struct WertZeile {
+        int index;
+        r500WertRadioBox* radio = nullptr;
+        r500WertJitBox* jit = nullptr;
+    };
+    struct AusZeile {
+        int nr;
+        r500AusSchaltBox* schalt = nullptr;
+        bool zurueck = false;
+    };
+    std::vector<std::pair<int, int>> m_EvZeilen;
+    std::vector<WertZeile> m_WertZeilen;
+    std::vector<AusZeile> m_AusZeilen;
+};

@@ -1,0 +1,153 @@
+// The shape every function block of the RGL500 is built to. A block names
+// its members once (input variables by number, values, output variables)
+// and three tables: its 128-byte record (offset, member, a whole byte or a
+// bit field), the child order of its project element and its pins. The
+// frame runs the block operations over them: pins, image record, project
+// element, copies, variables by number, documentation and the edit in the
+// block's dialog, so that a block class only says what is its own.
+#pragma once
+
+#include "Rgl500/DataAusVar.h"
+#include "Rgl500/DataEinVar.h"
+#include "Rgl500/DataFunktion.h"
+#include "Rgl500/DataWert.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class r500DlgRahmen;
+class wxWindow;
+
+// One field of the record at its offset from the record start: an input
+// variable (2 bytes), a value (1 byte, or bits von..bis of its byte) or an
+// output variable (its type's bytes). Bit fields of one byte stand next to
+// each other in the table; the byte they share is built from zero.
+struct r500SatzFeld {
+    int32_t offset = 0;
+    r500EinVar* ev = nullptr;
+    r500Wert* wert = nullptr;
+    r500AusVar* av = nullptr;
+    int8_t bitVon = -1;
+    int8_t bitBis = -1;
+    // Read before the other fields: what they hold depends on it.
+    bool vorab = false;
+
+    bool IstBitfeld() const { return wert && bitVon >= 0; }
+    int32_t Bytes() const;
+};
+
+// One child of the block's project element.
+struct r500XmlGlied {
+    r500EinVar* ev = nullptr;
+    r500Wert* wert = nullptr;
+    r500AusVar* av = nullptr;
+};
+
+// One pin: input (left) or output (right), the variable's number, its row,
+// the key (pin name), the German text and its translation context ("16"
+// or "20"), the kind handed to the pin and a number the text is followed
+// by (" 1"; none for 0).
+struct r500PinZeile {
+    bool eingang;
+    int32_t nr;
+    int32_t row;
+    const char* key;
+    const char* text;
+    const char* kontext;
+    int32_t kind;
+    int32_t nummer = 0;
+};
+
+struct r500FunkGlieder {
+    // By number: "Fg" first.
+    std::vector<r500EinVar*> ev;
+    // The values in member order.
+    std::vector<r500Wert*> werte;
+    // By number from 1 (entry 0 is output variable 1).
+    std::vector<r500AusVar*> av;
+    std::vector<r500SatzFeld> satz;
+    std::vector<r500XmlGlied> xml;
+};
+
+namespace r500Rahmen
+{
+// N members made by make (0 to N - 1), for a row of numbered variables
+// built in place.
+template <size_t N, class Make> auto Reihe(Make&& make)
+{
+    return [&make]<size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<decltype(make(size_t(0))), N>{make(I)...};
+    }
+    (std::make_index_sequence<N>{});
+}
+
+r500SatzFeld Feld(int32_t offset, r500EinVar& ev);
+r500SatzFeld Feld(int32_t offset, r500Wert& wert);
+r500SatzFeld Feld(int32_t offset, r500AusVar& av);
+r500SatzFeld Bits(int32_t offset, r500Wert& wert, int von, int bis);
+r500SatzFeld Vorab(r500SatzFeld feld);
+r500XmlGlied Xml(r500EinVar& ev);
+r500XmlGlied Xml(r500Wert& wert);
+r500XmlGlied Xml(r500AusVar& av);
+// The pin text translated in its context.
+wxString PinText(const r500PinZeile& pin);
+// The shared own value of input variables whose value is not used: raw 0,
+// scale 5, no unit, 0..255.
+const r500Wert& Egal();
+// The own value of an input variable that must have a source: 0..0.
+const r500Wert& Null();
+} // namespace r500Rahmen
+
+class r500FunkRahmen : public r500Funktion
+{
+    wxDECLARE_ABSTRACT_CLASS(r500FunkRahmen);
+
+public:
+    r500FunkRahmen(uint8_t typ, int rows);
+    r500FunkRahmen(const r500FunkRahmen& src, d2aCloneOptions options, d2aRefMap* refs);
+
+    // The members and tables; pointers into this block.
+    virtual const r500FunkGlieder& Glieder() const = 0;
+    virtual const std::vector<r500PinZeile>& PinTabelle() const = 0;
+
+    // Base part, then (same class only) every member in member order.
+    void Assign(const r500Funktion& src) override;
+    r500EinVar* GetEV(int n) override;
+    r500AusVar* GetAV(int n) override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    // Input variables, the block's input lines, output variables, the
+    // block's parameter lines.
+    void ZuText(DokuTextFile& doku) const override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+
+    // The block's dialog with its rows, for the edit.
+    virtual std::unique_ptr<r500DlgRahmen> NeuerDialog(wxWindow* parent) const = 0;
+    // After the dialog's input variables were taken over, before its values.
+    virtual void NachEinVarUebernahme() {}
+
+protected:
+    // After the fields read first (vorab) and before the others.
+    virtual void NachVorab() {}
+    // After the record was read.
+    virtual void NachLesen() {}
+    // After a value of the project element was read.
+    virtual void NachXmlWert(const r500Wert&) {}
+    // Lines of the block that belong to the inputs (step 5), and its
+    // parameter lines (step 8).
+    virtual void ZuTextEingaenge(DokuTextFile&) const {}
+    virtual void ZuTextParameter(DokuTextFile& doku) const = 0;
+    // The caption of output variable n in the documentation.
+    virtual wxString AusVarDokuText(int n) const;
+
+    // Checks the tables of the block against each other (internal checks).
+    void PruefeTabellen() const;
+};

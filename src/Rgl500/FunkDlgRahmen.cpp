@@ -1,0 +1,95 @@
+#include "Rgl500/FunkDlgRahmen.h"
+
+#include "Rgl500/DataAusVarBox.h"
+#include "Rgl500/DataEinVarBox.h"
+#include "Rgl500/DataWertBox.h"
+#include "Rgl500/FunkRahmen.h"
+
+#include <wx/debug.h>
+#include <wx/panel.h>
+
+#include <algorithm>
+
+int r500DlgRahmen::WertIndex(const r500FunkRahmen& funk, const r500Wert& wert)
+{
+    const std::vector<r500Wert*>& werte = funk.Glieder().werte;
+    const auto it = std::find(werte.begin(), werte.end(), &wert);
+    return it == werte.end() ? -1 : int(it - werte.begin());
+}
+
+r500EinVarBox* r500DlgRahmen::NeueEinVarZeile(int box, wxSizer* sizer, const r500FunkRahmen& vorlage, int nr)
+{
+    r500EinVar* ev = const_cast<r500FunkRahmen&>(vorlage).GetEV(nr);
+    wxCHECK_MSG(ev, nullptr, "r500DlgRahmen: no input variable of that number");
+    r500EinVarBox* zeile = NeueEinVarBox(box, sizer, *ev);
+    if (zeile)
+        m_EvZeilen.emplace_back(box, nr);
+    return zeile;
+}
+
+r500WertRadioBox* r500DlgRahmen::NeueRadioZeile(wxSizer* sizer, const r500FunkRahmen& vorlage,
+                                                const r500Wert& wert, int firstId, const wxString& titel)
+{
+    const int index = WertIndex(vorlage, wert);
+    wxCHECK_MSG(index >= 0, nullptr, "r500DlgRahmen: the value is no member of the block");
+    auto* zeile = new r500WertRadioBox(GetPanel(SeiteParameter), firstId, wert, titel);
+    sizer->Add(zeile, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, FromDIP(5));
+    m_WertZeilen.push_back({index, zeile, nullptr});
+    return zeile;
+}
+
+r500WertJitBox* r500DlgRahmen::NeueJitZeile(wxSizer* sizer, const r500FunkRahmen& vorlage,
+                                            const r500Wert& wert, int id, const wxString& label, int breite,
+                                            const wxString& inaktiv)
+{
+    const int index = WertIndex(vorlage, wert);
+    wxCHECK_MSG(index >= 0, nullptr, "r500DlgRahmen: the value is no member of the block");
+    auto* zeile = new r500WertJitBox(GetPanel(SeiteParameter), id, label, breite, inaktiv);
+    sizer->Add(zeile, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(5));
+    m_WertZeilen.push_back({index, nullptr, zeile});
+    return zeile;
+}
+
+r500AusSchaltBox* r500DlgRahmen::NeueSchaltZeile(wxSizer* sizer, const r500FunkRahmen& vorlage, int nr,
+                                                 const wxString& titel, bool zurueck)
+{
+    const r500AusVar* av = const_cast<r500FunkRahmen&>(vorlage).GetAV(nr);
+    wxCHECK_MSG(av, nullptr, "r500DlgRahmen: no output variable of that number");
+    auto* zeile = new r500AusSchaltBox(GetPanel(SeiteAusgaenge), *av, titel);
+    sizer->Add(zeile, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, FromDIP(5));
+    m_AusZeilen.push_back({nr, zeile, zurueck});
+    return zeile;
+}
+
+bool r500DlgRahmen::Fuellen(r500FunkRahmen& funk)
+{
+    bool ok = SetFunktion(&funk);
+    const r500FunkGlieder& g = funk.Glieder();
+    for (const auto& [box, nr] : m_EvZeilen)
+        ok = ok && GetEinVarBox(box)->SetEinVar(*funk.GetEV(nr));
+    for (const WertZeile& zeile : m_WertZeilen) {
+        const r500Wert& wert = *g.werte[size_t(zeile.index)];
+        ok = ok && (zeile.radio ? zeile.radio->SetWert(wert) : zeile.jit->SetWert(wert));
+    }
+    for (const AusZeile& zeile : m_AusZeilen)
+        zeile.schalt->SetAusVar(*funk.GetAV(zeile.nr));
+    UpdateStates();
+    return ok;
+}
+
+bool r500DlgRahmen::Lesen(r500FunkRahmen& funk)
+{
+    bool ok = TakeOverFunktion(&funk);
+    for (const auto& [box, nr] : m_EvZeilen)
+        ok = ok && GetEinVarBox(box)->GetEinVar(*funk.GetEV(nr));
+    funk.NachEinVarUebernahme();
+    const r500FunkGlieder& g = funk.Glieder();
+    for (const WertZeile& zeile : m_WertZeilen) {
+        r500Wert& wert = *g.werte[size_t(zeile.index)];
+        ok = ok && (zeile.radio ? zeile.radio->GetWert(wert) : zeile.jit->GetWert(wert));
+    }
+    for (const AusZeile& zeile : m_AusZeilen)
+        if (ok && zeile.zurueck)
+            zeile.schalt->GetAusVar(*funk.GetAV(zeile.nr));
+    return ok;
+}

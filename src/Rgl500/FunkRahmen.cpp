@@ -1,0 +1,346 @@
+// The block frame: the operations every RGL500 block runs over its member
+// lists and tables.
+#include "Rgl500/FunkRahmen.h"
+
+#include "Rgl500/DataFunktionen.h"
+#include "Rgl500/FunkDlgRahmen.h"
+#include "Rgl500/RGL500.h"
+#include "Rgl500/ZocoBefehl.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "model/ZoConnectionRules.h"
+
+#include <derav2a/general/d2aError.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/app.h>
+#include <wx/debug.h>
+#include <wx/intl.h>
+
+wxIMPLEMENT_ABSTRACT_CLASS(r500FunkRahmen, r500Funktion);
+
+// ---------------------------------------------------------------- tables
+
+int32_t r500SatzFeld::Bytes() const
+{
+    if (ev)
+        return r500EinVar::Groesse;
+    if (av)
+        return av->GetBytes();
+    return 1;
+}
+
+namespace r500Rahmen
+{
+
+r500SatzFeld Feld(int32_t offset, r500EinVar& ev)
+{
+    r500SatzFeld feld;
+    feld.offset = offset;
+    feld.ev = &ev;
+    return feld;
+}
+
+r500SatzFeld Feld(int32_t offset, r500Wert& wert)
+{
+    r500SatzFeld feld;
+    feld.offset = offset;
+    feld.wert = &wert;
+    return feld;
+}
+
+r500SatzFeld Feld(int32_t offset, r500AusVar& av)
+{
+    r500SatzFeld feld;
+    feld.offset = offset;
+    feld.av = &av;
+    return feld;
+}
+
+r500SatzFeld Bits(int32_t offset, r500Wert& wert, int von, int bis)
+{
+    r500SatzFeld feld = Feld(offset, wert);
+    feld.bitVon = int8_t(von);
+    feld.bitBis = int8_t(bis);
+    return feld;
+}
+
+r500SatzFeld Vorab(r500SatzFeld feld)
+{
+    feld.vorab = true;
+    return feld;
+}
+
+r500XmlGlied Xml(r500EinVar& ev)
+{
+    r500XmlGlied glied;
+    glied.ev = &ev;
+    return glied;
+}
+
+r500XmlGlied Xml(r500Wert& wert)
+{
+    r500XmlGlied glied;
+    glied.wert = &wert;
+    return glied;
+}
+
+r500XmlGlied Xml(r500AusVar& av)
+{
+    r500XmlGlied glied;
+    glied.av = &av;
+    return glied;
+}
+
+wxString PinText(const r500PinZeile& pin)
+{
+    const wxString text = wxGetTranslation(wxString::FromUTF8(pin.text), wxString(), pin.kontext);
+    return pin.nummer > 0 ? text + wxString::Format(" %d", pin.nummer) : text;
+}
+
+const r500Wert& Egal()
+{
+    return r500EinVar::Egal();
+}
+
+const r500Wert& Null()
+{
+    static const r500Wert null("Null", 0, 5, 0, 0, 0);
+    return null;
+}
+
+} // namespace r500Rahmen
+
+namespace
+{
+
+uint8_t r500RahmenBitMaske(const r500SatzFeld& feld)
+{
+    return uint8_t((0xFFu >> (7 - (feld.bitBis - feld.bitVon))) << feld.bitVon);
+}
+
+void r500RahmenLiesFeld(DatEeprom& ctx, const char* start, const r500SatzFeld& feld)
+{
+    const char* pos = start + feld.offset;
+    if (feld.ev)
+        feld.ev->LiesEeprom(ctx, pos);
+    else if (feld.av)
+        feld.av->LiesEeprom(ctx, pos);
+    else if (feld.IstBitfeld())
+        feld.wert->LiesEepromBits(ctx, pos, feld.bitVon, feld.bitBis);
+    else
+        feld.wert->LiesEeprom(ctx, pos);
+}
+
+// The child element the reader stands on must be the member's: children
+// are taken by position, so another one means a broken file, and the load
+// ends with the reader's failure naming the line and the expected key.
+void r500RahmenPruefeKind(d2aIOHandlerXMLPull& reader, const char* tag, const wxString& key)
+{
+    if (reader.GetEventType() == START_TAG && reader.GetTagName() == tag &&
+        reader.GetAttributeValue("name") == key)
+        return;
+    const int line = reader.GetCurrentLineNumber();
+    const wxString got = reader.GetEventType() == START_TAG
+                             ? reader.GetTagName() + " '" + reader.GetAttributeValue("name") + "'"
+                             : wxString(d2aXMLEventName(reader.GetEventType()));
+    const wxString text = wxString::Format(_("expected: %s '%s'\ngot %s at line %d"), tag, key, got, line);
+    TheGeneralGlobal->ReportError(d2aError_XMLparse, text);
+    throw d2aIOHandlerXMLException(text, line, reader.GetCurrentColumnNumber());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- block
+
+r500FunkRahmen::r500FunkRahmen(uint8_t typ, int rows) : r500Funktion(typ, rows, false) {}
+
+r500FunkRahmen::r500FunkRahmen(const r500FunkRahmen& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r500Funktion(src, options, refs)
+{
+}
+
+void r500FunkRahmen::Assign(const r500Funktion& src)
+{
+    if (&src == this)
+        return;
+    r500Funktion::Assign(src);
+    if (src.GetClassInfo() != GetClassInfo()) {
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+        return;
+    }
+    const auto& quelle = static_cast<const r500FunkRahmen&>(src).Glieder();
+    const r500FunkGlieder& ziel = Glieder();
+    // "Fg" is the base's.
+    for (size_t i = 1; i < ziel.ev.size() && i < quelle.ev.size(); ++i)
+        *ziel.ev[i] = *quelle.ev[i];
+    for (size_t i = 0; i < ziel.werte.size() && i < quelle.werte.size(); ++i)
+        *ziel.werte[i] = *quelle.werte[i];
+    for (size_t i = 0; i < ziel.av.size() && i < quelle.av.size(); ++i)
+        *ziel.av[i] = *quelle.av[i];
+}
+
+r500EinVar* r500FunkRahmen::GetEV(int n)
+{
+    const r500FunkGlieder& g = Glieder();
+    return n >= 0 && size_t(n) < g.ev.size() ? g.ev[size_t(n)] : nullptr;
+}
+
+r500AusVar* r500FunkRahmen::GetAV(int n)
+{
+    if (n == 0) {
+        wxFAIL_COND_MSG("idx", wxString(GetClassInfo()->GetClassName()) + "::GetAV");
+        return nullptr;
+    }
+    const r500FunkGlieder& g = Glieder();
+    return n > 0 && size_t(n) <= g.av.size() ? g.av[size_t(n - 1)] : nullptr;
+}
+
+void r500FunkRahmen::PruefeTabellen() const
+{
+    for (const r500SatzFeld& feld : Glieder().satz)
+        if (feld.offset < 0 || feld.offset + feld.Bytes() > RecordGroesse)
+            wxFAIL_COND_MSG("pos - start == 0x80",
+                            wxString(GetClassInfo()->GetClassName()) + ": field outside the record");
+}
+
+// ---------------------------------------------------------------- image
+
+void r500FunkRahmen::SchreibEeprom(char*& pos) const
+{
+    char* const start = pos;
+    const std::vector<r500SatzFeld>& satz = Glieder().satz;
+    for (size_t i = 0; i < satz.size(); ++i) {
+        const r500SatzFeld& feld = satz[i];
+        char* p = start + feld.offset;
+        if (feld.ev) {
+            feld.ev->SchreibEeprom(p);
+        } else if (feld.av) {
+            feld.av->SchreibEeprom(p);
+        } else if (feld.IstBitfeld()) {
+            const bool erstes = i == 0 || !satz[i - 1].IstBitfeld() || satz[i - 1].offset != feld.offset;
+            const uint8_t alt = erstes ? 0 : uint8_t(*p);
+            const uint8_t maske = r500RahmenBitMaske(feld);
+            *p = char((alt & ~maske) | ((feld.wert->GetWert() << feld.bitVon) & maske));
+        } else {
+            feld.wert->SchreibEeprom(p);
+        }
+    }
+    pos = start + RecordGroesse;
+}
+
+void r500FunkRahmen::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* const start = pos;
+    const std::vector<r500SatzFeld>& satz = Glieder().satz;
+    for (const r500SatzFeld& feld : satz)
+        if (feld.vorab)
+            r500RahmenLiesFeld(ctx, start, feld);
+    NachVorab();
+    for (const r500SatzFeld& feld : satz)
+        if (!feld.vorab)
+            r500RahmenLiesFeld(ctx, start, feld);
+    NachLesen();
+    pos = start + RecordGroesse;
+}
+
+// ---------------------------------------------------------------- pins
+
+void r500FunkRahmen::SetPins()
+{
+    for (const r500PinZeile& pin : PinTabelle()) {
+        const wxString key = wxString::FromUTF8(pin.key);
+        if (pin.eingang)
+            AddFunkInPin(pin.nr, pin.row, key, r500Rahmen::PinText(pin), pin.kind, FunctionPinIn);
+        else
+            AddFunkOutPin(pin.nr, pin.row, pin.kind, key, r500Rahmen::PinText(pin), FunctionPinOut);
+    }
+}
+
+// ---------------------------------------------------------------- project file
+
+void r500FunkRahmen::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                 d2aObjectList* towrite)
+{
+    r500Funktion::SaveMembers(parent, out, part, towrite);
+    if (part == d2aXmlSer_attrib)
+        return;
+    for (const r500XmlGlied& glied : Glieder().xml) {
+        if (glied.ev)
+            glied.ev->Save(out);
+        else if (glied.wert)
+            glied.wert->Save(out);
+        else if (glied.av)
+            glied.av->Save(out);
+    }
+}
+
+void r500FunkRahmen::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r500Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    for (const r500XmlGlied& glied : Glieder().xml) {
+        if (glied.ev) {
+            r500RahmenPruefeKind(in, "ev", glied.ev->GetXmlName());
+            glied.ev->Load(in);
+        } else if (glied.wert) {
+            r500RahmenPruefeKind(in, "wert", glied.wert->GetXmlName());
+            glied.wert->LoadImBereich(in);
+            NachXmlWert(*glied.wert);
+        } else if (glied.av) {
+            r500RahmenPruefeKind(in, "av", glied.av->GetXmlName());
+            glied.av->Load(in);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- documentation
+
+wxString r500FunkRahmen::AusVarDokuText(int n) const
+{
+    const std::vector<r500AusVar*>& av = Glieder().av;
+    return n > 0 && size_t(n) <= av.size() ? av[size_t(n - 1)]->GetName() : wxString();
+}
+
+void r500FunkRahmen::ZuText(DokuTextFile& doku) const
+{
+    const r500FunkGlieder& g = Glieder();
+    doku.AddHeading(0, wxGetTranslation("Eingangsvariable"), true);
+    doku.SetAlign(true, true);
+    for (const r500EinVar* ev : g.ev)
+        ev->ZuText(doku);
+    doku.SetAlign(false, false);
+    ZuTextEingaenge(doku);
+    doku.AddHeading(0, wxGetTranslation("Ausgangsvariable"), true);
+    for (size_t i = 0; i < g.av.size(); ++i) {
+        doku.AddHeading(1, AusVarDokuText(int(i) + 1), true);
+        doku.AddValue(2, wxGetTranslation("Ausgang"), g.av[i]->GetAusgText());
+    }
+    ZuTextParameter(doku);
+}
+
+// ---------------------------------------------------------------- edit
+
+bool r500FunkRahmen::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r500ZocoEdit<r500FunkRahmen>(*this, [this](r500FunkRahmen& quelle, RGL500&,
+                                                      d2aCommandProcessor& processor) {
+        std::unique_ptr<r500DlgRahmen> dlg = NeuerDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+        if (!dlg)
+            return;
+        if (wxSizer* sizer = dlg->GetSizer())
+            sizer->SetSizeHints(dlg.get());
+        dlg->Centre(wxBOTH);
+        dlg->Fuellen(*this);
+        r500EditElement(
+            processor, GetClassInfo()->GetClassName() + wxString(" edit"), [&] { return dlg->ShowModal(); },
+            [&](int) -> d2aCommand* {
+                if (!dlg->Lesen(*this))
+                    return nullptr;
+                SetNumBez(GetNr(), GetBez());
+                return new d2aCommand_r500Funktion(&quelle, this);
+            });
+    });
+}

@@ -1,0 +1,256 @@
+// What every RGL500 block built on the block frame must do, run for each
+// block class: creation by type (with pins) and by class name (without),
+// a record that changes only the bytes of its table in a filled slot,
+// image and project-file round trips, a child order and pin table that
+// name every member, copies and assignments that keep their own owners,
+// the documentation's frame and the memory need. A new block class adds
+// its row to Bloecke.
+#include "R500FunkSupport.h"
+#include "R500TestBlocks.h"
+#include "Rgl500/FunkLogik.h"
+#include "TestSupport.h"
+#include "model/ZoPin.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <regex>
+#include <set>
+
+using pelkotest::ExpectAsserts;
+
+namespace
+{
+
+struct Block {
+    const char* klasse;
+    int typ;
+    size_t anzEV;
+    size_t anzAV;
+    int ramA;
+    int ramB;
+    // Changes the block's own values from their defaults.
+    void (*aendere)(r500FunkRahmen&);
+};
+
+void PrintTo(const Block& block, std::ostream* os)
+{
+    *os << block.klasse;
+}
+
+void AendereLogik(r500FunkRahmen& funk)
+{
+    auto& l = static_cast<r500FunkLogik&>(funk);
+    l.GetFunk().SetWert(3);
+    l.GetEingang(3).SetQuelle(r500QuelleTyp::Eingang, 4, 0);
+    l.AnzUpdate();
+}
+
+const Block Bloecke[] = {
+    {"r500FunkLogik", 10, 7, 2, 2, 10, AendereLogik},
+};
+
+struct R500FunkKonformitaet : r500test::FunkFixture, ::testing::WithParamInterface<Block> {
+    // A new block of the controller by the factory, on its drawing.
+    r500FunkRahmen* Neu()
+    {
+        auto* funk = dynamic_cast<r500FunkRahmen*>(
+            r500Funktion::ErzeugeFunktion(r500FunkTyp(uint8_t(GetParam().typ)), true));
+        EXPECT_TRUE(funk);
+        if (!funk)
+            return nullptr;
+        funk->SetRegler(rgl.Get());
+        rgl->GetDrawing()->GetRootObject()->Append(funk);
+        rgl->FunkAdded(funk, true);
+        return funk;
+    }
+    // A block with every kind of member changed from its default.
+    r500FunkRahmen* Geaendert()
+    {
+        r500FunkRahmen* funk = Neu();
+        funk->GetFreigabe().GetWert().SetWert(0);
+        funk->GetEV(1)->SetQuelle(r500QuelleTyp::Eingang, 2, 0);
+        funk->GetEV(1)->SetInvers(true);
+        funk->GetAV(1)->SetAusgang(funk->GetAV(1)->Erlaubt(1) ? 1 : 3, true);
+        funk->r500Bezeichnung::SetBez(0, 1, 3);
+        GetParam().aendere(*funk);
+        return funk;
+    }
+    // The record bytes the block's table names.
+    static std::set<size_t> TabellenBytes(const r500FunkRahmen& funk)
+    {
+        std::set<size_t> bytes;
+        for (const r500SatzFeld& feld : funk.Glieder().satz)
+            for (int i = 0; i < feld.Bytes(); ++i)
+                bytes.insert(size_t(feld.offset + i));
+        return bytes;
+    }
+};
+
+TEST_P(R500FunkKonformitaet, ByTypeWithPinsByClassNameWithout)
+{
+    r500FunkRahmen* funk = Neu();
+    ASSERT_TRUE(funk);
+    EXPECT_EQ(wxString(funk->GetClassInfo()->GetClassName()), GetParam().klasse);
+    EXPECT_EQ(funk->GetFunkTyp(), GetParam().typ);
+    EXPECT_EQ(funk->GetChildObjectsCount(), funk->PinTabelle().size());
+    d2aSmrtPtr<r500Funktion> byName(dynamic_cast<r500Funktion*>(wxCreateDynamicObject(GetParam().klasse)));
+    ASSERT_TRUE(byName);
+    EXPECT_EQ(byName->GetFunkTyp(), GetParam().typ);
+    EXPECT_EQ(byName->GetChildObjectsCount(), 0u);
+}
+
+TEST_P(R500FunkKonformitaet, MembersTablesAndPinsAgree)
+{
+    r500FunkRahmen* funk = Neu();
+    const r500FunkGlieder& g = funk->Glieder();
+    ASSERT_EQ(g.ev.size(), GetParam().anzEV);
+    ASSERT_EQ(g.av.size(), GetParam().anzAV);
+    EXPECT_EQ(g.ev[0], &funk->GetFreigabe());
+    for (size_t i = 0; i < g.ev.size(); ++i) {
+        EXPECT_EQ(funk->GetEV(int(i)), g.ev[i]);
+        EXPECT_EQ(g.ev[i]->GetNr(), int(i));
+        EXPECT_EQ(g.ev[i]->GetFunktion(), funk);
+    }
+    EXPECT_EQ(funk->GetEV(int(g.ev.size())), nullptr);
+    for (size_t i = 0; i < g.av.size(); ++i) {
+        EXPECT_EQ(funk->GetAV(int(i) + 1), g.av[i]);
+        EXPECT_EQ(g.av[i]->GetFunktion(), funk);
+    }
+    EXPECT_EQ(funk->GetAV(int(g.av.size()) + 1), nullptr);
+
+    // Each member is one child of the project element and one field of the
+    // record; fields do not overlap.
+    std::multiset<const void*> kinder, felder;
+    for (const r500XmlGlied& glied : g.xml)
+        kinder.insert(glied.ev     ? static_cast<const void*>(glied.ev)
+                      : glied.wert ? static_cast<const void*>(glied.wert)
+                                   : static_cast<const void*>(glied.av));
+    size_t bytes = 0;
+    for (const r500SatzFeld& feld : g.satz) {
+        felder.insert(feld.ev     ? static_cast<const void*>(feld.ev)
+                      : feld.wert ? static_cast<const void*>(feld.wert)
+                                  : static_cast<const void*>(feld.av));
+        if (!feld.IstBitfeld())
+            bytes += size_t(feld.Bytes());
+    }
+    std::set<size_t> bitBytes;
+    for (const r500SatzFeld& feld : g.satz)
+        if (feld.IstBitfeld())
+            bitBytes.insert(size_t(feld.offset));
+    EXPECT_EQ(TabellenBytes(*funk).size(), bytes + bitBytes.size()) << "fields overlap";
+    for (const void* glied : kinder)
+        EXPECT_EQ(kinder.count(glied), 1u);
+    EXPECT_EQ(kinder.size(), g.ev.size() + g.werte.size() + g.av.size());
+    for (const r500EinVar* ev : g.ev)
+        EXPECT_EQ(kinder.count(ev), 1u) << ev->GetXmlName();
+    for (const r500AusVar* av : g.av)
+        EXPECT_EQ(kinder.count(av), 1u) << av->GetXmlName();
+
+    std::set<std::string> keys;
+    for (const d2aCanvasObjectPtr& child : *funk->GetChildObjectList())
+        if (auto* pin = wxDynamicCast(child.Get(), FunkPin)) {
+            keys.insert(pin->GetName().utf8_string());
+            EXPECT_EQ(pin->GetY(), 900 + 300 * ((pin->GetY() - 900) / 300)) << pin->GetName();
+        }
+    for (const r500PinZeile& pin : funk->PinTabelle()) {
+        EXPECT_EQ(keys.count(pin.key), 1u) << pin.key;
+        if (pin.eingang)
+            EXPECT_EQ(funk->GetEV(pin.nr)->GetXmlName(), pin.key);
+        else
+            EXPECT_EQ(funk->GetAV(pin.nr)->GetXmlName(), pin.key);
+    }
+}
+
+TEST_P(R500FunkKonformitaet, RecordChangesOnlyItsTablesBytes)
+{
+    for (r500FunkRahmen* funk : {Neu(), Geaendert()}) {
+        const std::set<size_t> eigene = TabellenBytes(*funk);
+        const std::vector<uint8_t> a5 = r500test::Slot(*funk, 0xA5), fuenfA = r500test::Slot(*funk, 0x5A);
+        for (size_t i = 0; i < a5.size(); ++i)
+            if (eigene.count(i))
+                EXPECT_EQ(a5[i], fuenfA[i]) << "record byte " << i << " depends on the fill";
+            else
+                EXPECT_TRUE(a5[i] == 0xA5 && fuenfA[i] == 0x5A) << "byte " << i << " is no field's";
+    }
+}
+
+TEST_P(R500FunkKonformitaet, ImageRoundTrip)
+{
+    r500FunkRahmen* funk = Geaendert();
+    const std::vector<uint8_t> slot = r500test::Slot(*funk);
+    r500FunkRahmen* gelesen = Neu();
+    const std::vector<std::string> meldungen = r500test::Lies(*gelesen, slot);
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_EQ(r500test::Slot(*gelesen), slot);
+}
+
+TEST_P(R500FunkKonformitaet, ProjectFileRoundTrip)
+{
+    r500FunkRahmen* funk = Geaendert();
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    d2aSmrtPtr<r500Funktion> kopie(static_cast<r500Funktion*>(funk->Clone(0)));
+    sheet->Append(kopie.Get());
+    const std::string text = r500test::SaveText(*sheet);
+    d2aSmrtPtr<d2aCanvasObject> read;
+    ASSERT_TRUE(r500test::LoadText(text, read));
+    ASSERT_EQ(read->GetChildObjectsCount(), 1u);
+    auto* gelesen = dynamic_cast<r500FunkRahmen*>(read->GetChildObjectList()->front().Get());
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(r500test::Slot(*gelesen), r500test::Slot(*funk));
+    EXPECT_EQ(gelesen->GetBezIdx(), 3);
+    EXPECT_EQ(gelesen->GetChildObjectsCount(), funk->GetChildObjectsCount())
+        << "pins found again, none doubled";
+    const std::regex id(" id=\"[0-9]+\"");
+    EXPECT_EQ(std::regex_replace(r500test::SaveText(*read), id, ""), std::regex_replace(text, id, ""));
+}
+
+TEST_P(R500FunkKonformitaet, CloneAndAssignKeepTheirOwnMembers)
+{
+    r500FunkRahmen* funk = Geaendert();
+    d2aSmrtPtr<r500FunkRahmen> klon(dynamic_cast<r500FunkRahmen*>(funk->Clone(clone_deep)));
+    ASSERT_TRUE(klon);
+    EXPECT_EQ(r500test::Slot(*klon), r500test::Slot(*funk));
+    r500FunkRahmen* ziel = Neu();
+    const uint32_t erlaubt = ziel->GetAV(1)->GetErlaubt();
+    ziel->Assign(*funk);
+    EXPECT_EQ(r500test::Slot(*ziel), r500test::Slot(*funk));
+    EXPECT_EQ(ziel->GetAV(1)->GetErlaubt(), erlaubt);
+    for (size_t i = 0; i < GetParam().anzEV; ++i) {
+        EXPECT_EQ(klon->GetEV(int(i))->GetFunktion(), klon.Get()) << i;
+        EXPECT_EQ(ziel->GetEV(int(i))->GetFunktion(), ziel) << i;
+    }
+    for (size_t i = 1; i <= GetParam().anzAV; ++i)
+        EXPECT_EQ(ziel->GetAV(int(i))->GetFunktion(), ziel) << i;
+
+    const std::vector<uint8_t> vorher = r500test::Slot(*funk);
+    funk->Assign(*funk);
+    EXPECT_EQ(r500test::Slot(*funk), vorher);
+    // A block of the same type but another class: the base part only.
+    d2aSmrtPtr<r500TestFunk> fremd = new r500TestFunk(uint8_t(GetParam().typ));
+    const uint32_t ausgaenge = funk->GetAV(1)->GetAlle();
+    ExpectAsserts asserts;
+    funk->Assign(*fremd);
+    EXPECT_TRUE(asserts.Saw("wxStaticCast() used incorrectly"));
+    EXPECT_EQ(funk->GetAV(1)->GetAlle(), ausgaenge);
+    EXPECT_TRUE(funk->GetEV(1)->IsInvers());
+}
+
+TEST_P(R500FunkKonformitaet, DocumentsInTheFramesOrderAndCountsItsMemory)
+{
+    r500FunkRahmen* funk = Neu();
+    const std::string doku = r500test::Doku(*funk);
+    EXPECT_EQ(doku.rfind("Eingangsvariable:\n    Freigabe Funktion:\n", 0), 0u) << doku;
+    EXPECT_NE(doku.find("\nAusgangsvariable:\n"), std::string::npos) << doku;
+    int a = 5, b = 7;
+    EXPECT_TRUE(funk->GetRam(a, b));
+    EXPECT_EQ(a, 5 + GetParam().ramA);
+    EXPECT_EQ(b, 7 + GetParam().ramB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bloecke, R500FunkKonformitaet, ::testing::ValuesIn(Bloecke),
+                         [](const ::testing::TestParamInfo<Block>& info) {
+                             return std::string(info.param.klasse);
+                         });
+
+} // namespace
