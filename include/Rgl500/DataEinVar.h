@@ -108,6 +108,7 @@ public:
     int GetNr() const { return m_Nr; }
     uint8_t GetTyp() const { return m_Typ.GetWert(); }
     uint8_t GetBenTyp() const { return m_BenTyp.GetWert(); }
+    void SetBenTyp(uint8_t benTyp) { m_BenTyp.SetWert(benTyp); }
     const wxString& GetXmlName() const { return m_XmlName; }
     r500Wert& GetWert() { return m_Wert; }
     const r500Wert& GetWert() const { return m_Wert; }

@@ -24,13 +24,19 @@ class r500DlgRahmen : public r500DlgFunktion
 public:
     explicit r500DlgRahmen(wxWindow* parent) : r500DlgFunktion(parent) {}
 
-    // Box index box (0..8) for input variable nr of the template.
-    r500EinVarBox* NeueEinVarZeile(int box, wxSizer* sizer, const r500FunkRahmen& vorlage, int nr);
+    // Box index box (0..8) for input variable nr of the template, with the
+    // offset value the block keeps beside it when given.
+    r500EinVarBox* NeueEinVarZeile(int box, wxSizer* sizer, const r500FunkRahmen& vorlage, int nr,
+                                   const r500Wert* offset = nullptr);
     // A row for a value of the template on the "Parameter" page.
     r500WertRadioBox* NeueRadioZeile(wxSizer* sizer, const r500FunkRahmen& vorlage, const r500Wert& wert,
                                      int firstId, const wxString& titel);
     r500WertJitBox* NeueJitZeile(wxSizer* sizer, const r500FunkRahmen& vorlage, const r500Wert& wert, int id,
                                  const wxString& label, int breite, const wxString& inaktiv = wxString());
+    // A row for the own value of input variable nr, in parent.
+    r500WertJitBox* NeueEigenwertZeile(wxWindow* parent, wxSizer* sizer, int nr, int id,
+                                       const wxString& label, int breite,
+                                       const wxString& inaktiv = wxString());
     // The assigned outputs of output variable nr of the template on the
     // "Ausgangsvariablen" page; zurueck: taken over on OK.
     r500AusSchaltBox* NeueSchaltZeile(wxSizer* sizer, const r500FunkRahmen& vorlage, int nr,
@@ -47,8 +53,16 @@ public:
     static int WertIndex(const r500FunkRahmen& funk, const r500Wert& wert);
 
 protected:
+    struct EvZeile {
+        int box;
+        int nr;
+        int offset;
+    };
+    // A value row shows the value of that index, or for index -1 the own
+    // value of input variable ev.
     struct WertZeile {
         int index;
+        int ev;
         r500WertRadioBox* radio = nullptr;
         r500WertJitBox* jit = nullptr;
     };
@@ -57,7 +71,9 @@ protected:
         r500AusSchaltBox* schalt = nullptr;
         bool zurueck = false;
     };
-    std::vector<std::pair<int, int>> m_EvZeilen;
+    r500Wert& ZeilenWert(r500FunkRahmen& funk, const WertZeile& zeile) const;
+
+    std::vector<EvZeile> m_EvZeilen;
     std::vector<WertZeile> m_WertZeilen;
     std::vector<AusZeile> m_AusZeilen;
 };

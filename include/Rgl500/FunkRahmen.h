@@ -100,6 +100,10 @@ wxString PinText(const r500PinZeile& pin);
 const r500Wert& Egal();
 // The own value of an input variable that must have a source: 0..0.
 const r500Wert& Null();
+// Type sources of values that follow a process quantity: -50..200 °C in
+// whole degrees, and a signed difference of -85..+85 K.
+const r500Wert& T50200();
+const r500Wert& TOffset();
 } // namespace r500Rahmen
 
 class r500FunkRahmen : public r500Funktion
@@ -139,14 +143,19 @@ protected:
     virtual void NachVorab() {}
     // After the record was read.
     virtual void NachLesen() {}
-    // After a value of the project element was read.
+    // After a value of the project element was read, and after all of it.
     virtual void NachXmlWert(const r500Wert&) {}
+    virtual void NachLaden() {}
     // Lines of the block that belong to the inputs (step 5), and its
     // parameter lines (step 8).
     virtual void ZuTextEingaenge(DokuTextFile&) const {}
     virtual void ZuTextParameter(DokuTextFile& doku) const = 0;
-    // The caption of output variable n in the documentation.
+    // Lines after those of input variable nr (inside the aligned block).
+    virtual void ZuTextEinVar(DokuTextFile&, int /*nr*/) const {}
+    // The caption of output variable n in the documentation, and the label
+    // of its line of assigned outputs.
     virtual wxString AusVarDokuText(int n) const;
+    virtual wxString AusVarDokuLabel(int n) const;
 
     // Checks the tables of the block against each other (internal checks).
     void PruefeTabellen() const;

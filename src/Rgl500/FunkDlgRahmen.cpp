@@ -17,14 +17,31 @@ int r500DlgRahmen::WertIndex(const r500FunkRahmen& funk, const r500Wert& wert)
     return it == werte.end() ? -1 : int(it - werte.begin());
 }
 
-r500EinVarBox* r500DlgRahmen::NeueEinVarZeile(int box, wxSizer* sizer, const r500FunkRahmen& vorlage, int nr)
+r500EinVarBox* r500DlgRahmen::NeueEinVarZeile(int box, wxSizer* sizer, const r500FunkRahmen& vorlage, int nr,
+                                              const r500Wert* offset)
 {
     r500EinVar* ev = const_cast<r500FunkRahmen&>(vorlage).GetEV(nr);
     wxCHECK_MSG(ev, nullptr, "r500DlgRahmen: no input variable of that number");
+    const int index = offset ? WertIndex(vorlage, *offset) : -1;
+    wxCHECK_MSG(!offset || index >= 0, nullptr, "r500DlgRahmen: the offset is no member of the block");
     r500EinVarBox* zeile = NeueEinVarBox(box, sizer, *ev);
     if (zeile)
-        m_EvZeilen.emplace_back(box, nr);
+        m_EvZeilen.push_back({box, nr, index});
     return zeile;
+}
+
+r500WertJitBox* r500DlgRahmen::NeueEigenwertZeile(wxWindow* parent, wxSizer* sizer, int nr, int id,
+                                                  const wxString& label, int breite, const wxString& inaktiv)
+{
+    auto* zeile = new r500WertJitBox(parent, id, label, breite, inaktiv);
+    sizer->Add(zeile, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(5));
+    m_WertZeilen.push_back({-1, nr, nullptr, zeile});
+    return zeile;
+}
+
+r500Wert& r500DlgRahmen::ZeilenWert(r500FunkRahmen& funk, const WertZeile& zeile) const
+{
+    return zeile.index >= 0 ? *funk.Glieder().werte[size_t(zeile.index)] : funk.GetEV(zeile.ev)->GetWert();
 }
 
 r500WertRadioBox* r500DlgRahmen::NeueRadioZeile(wxSizer* sizer, const r500FunkRahmen& vorlage,
@@ -34,7 +51,7 @@ r500WertRadioBox* r500DlgRahmen::NeueRadioZeile(wxSizer* sizer, const r500FunkRa
     wxCHECK_MSG(index >= 0, nullptr, "r500DlgRahmen: the value is no member of the block");
     auto* zeile = new r500WertRadioBox(GetPanel(SeiteParameter), firstId, wert, titel);
     sizer->Add(zeile, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, FromDIP(5));
-    m_WertZeilen.push_back({index, zeile, nullptr});
+    m_WertZeilen.push_back({index, -1, zeile, nullptr});
     return zeile;
 }
 
@@ -46,7 +63,7 @@ r500WertJitBox* r500DlgRahmen::NeueJitZeile(wxSizer* sizer, const r500FunkRahmen
     wxCHECK_MSG(index >= 0, nullptr, "r500DlgRahmen: the value is no member of the block");
     auto* zeile = new r500WertJitBox(GetPanel(SeiteParameter), id, label, breite, inaktiv);
     sizer->Add(zeile, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(5));
-    m_WertZeilen.push_back({index, nullptr, zeile});
+    m_WertZeilen.push_back({index, -1, nullptr, zeile});
     return zeile;
 }
 
@@ -65,10 +82,11 @@ bool r500DlgRahmen::Fuellen(r500FunkRahmen& funk)
 {
     bool ok = SetFunktion(&funk);
     const r500FunkGlieder& g = funk.Glieder();
-    for (const auto& [box, nr] : m_EvZeilen)
-        ok = ok && GetEinVarBox(box)->SetEinVar(*funk.GetEV(nr));
+    for (const EvZeile& zeile : m_EvZeilen)
+        ok = ok && GetEinVarBox(zeile.box)->SetEinVar(
+                       *funk.GetEV(zeile.nr), zeile.offset >= 0 ? g.werte[size_t(zeile.offset)] : nullptr);
     for (const WertZeile& zeile : m_WertZeilen) {
-        const r500Wert& wert = *g.werte[size_t(zeile.index)];
+        const r500Wert& wert = ZeilenWert(funk, zeile);
         ok = ok && (zeile.radio ? zeile.radio->SetWert(wert) : zeile.jit->SetWert(wert));
     }
     for (const AusZeile& zeile : m_AusZeilen)
@@ -80,12 +98,13 @@ bool r500DlgRahmen::Fuellen(r500FunkRahmen& funk)
 bool r500DlgRahmen::Lesen(r500FunkRahmen& funk)
 {
     bool ok = TakeOverFunktion(&funk);
-    for (const auto& [box, nr] : m_EvZeilen)
-        ok = ok && GetEinVarBox(box)->GetEinVar(*funk.GetEV(nr));
-    funk.NachEinVarUebernahme();
     const r500FunkGlieder& g = funk.Glieder();
+    for (const EvZeile& zeile : m_EvZeilen)
+        ok = ok && GetEinVarBox(zeile.box)->GetEinVar(
+                       *funk.GetEV(zeile.nr), zeile.offset >= 0 ? g.werte[size_t(zeile.offset)] : nullptr);
+    funk.NachEinVarUebernahme();
     for (const WertZeile& zeile : m_WertZeilen) {
-        r500Wert& wert = *g.werte[size_t(zeile.index)];
+        r500Wert& wert = ZeilenWert(funk, zeile);
         ok = ok && (zeile.radio ? zeile.radio->GetWert(wert) : zeile.jit->GetWert(wert));
     }
     for (const AusZeile& zeile : m_AusZeilen)

@@ -110,6 +110,18 @@ const r500Wert& Null()
     return null;
 }
 
+const r500Wert& T50200()
+{
+    static const r500Wert t("T50200", 0, 16, 2, 0, 200, 206, 255);
+    return t;
+}
+
+const r500Wert& TOffset()
+{
+    static const r500Wert t("TOffset", 0, 13, 3, 0, 127, 129, 255);
+    return t;
+}
+
 } // namespace r500Rahmen
 
 namespace
@@ -294,6 +306,7 @@ void r500FunkRahmen::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2a
             glied.av->Load(in);
         }
     }
+    NachLaden();
 }
 
 // ---------------------------------------------------------------- documentation
@@ -304,19 +317,26 @@ wxString r500FunkRahmen::AusVarDokuText(int n) const
     return n > 0 && size_t(n) <= av.size() ? av[size_t(n - 1)]->GetName() : wxString();
 }
 
+wxString r500FunkRahmen::AusVarDokuLabel(int) const
+{
+    return wxGetTranslation("Ausgang");
+}
+
 void r500FunkRahmen::ZuText(DokuTextFile& doku) const
 {
     const r500FunkGlieder& g = Glieder();
     doku.AddHeading(0, wxGetTranslation("Eingangsvariable"), true);
     doku.SetAlign(true, true);
-    for (const r500EinVar* ev : g.ev)
-        ev->ZuText(doku);
+    for (size_t i = 0; i < g.ev.size(); ++i) {
+        g.ev[i]->ZuText(doku);
+        ZuTextEinVar(doku, int(i));
+    }
     doku.SetAlign(false, false);
     ZuTextEingaenge(doku);
     doku.AddHeading(0, wxGetTranslation("Ausgangsvariable"), true);
     for (size_t i = 0; i < g.av.size(); ++i) {
         doku.AddHeading(1, AusVarDokuText(int(i) + 1), true);
-        doku.AddValue(2, wxGetTranslation("Ausgang"), g.av[i]->GetAusgText());
+        doku.AddValue(2, AusVarDokuLabel(int(i) + 1), g.av[i]->GetAusgText());
     }
     ZuTextParameter(doku);
 }

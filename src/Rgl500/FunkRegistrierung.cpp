@@ -1,6 +1,7 @@
 // The RGL500's block classes join the factory when the program starts; each
 // block's own folder adds its registration here.
 #include "Rgl500/DataFunktion.h"
+#include "Rgl500/FunkAnalog.h"
 #include "Rgl500/FunkLogik.h"
 
 #include <wx/module.h>
@@ -18,6 +19,7 @@ template <class F> void r500Registriere()
 void r500RegistriereFunktionen()
 {
     r500Registriere<r500FunkLogik>();
+    r500Registriere<r500FunkAnalog>();
 }
 
 class r500FunkModul : public wxModule

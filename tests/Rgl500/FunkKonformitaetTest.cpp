@@ -7,6 +7,7 @@
 // its row to Bloecke.
 #include "R500FunkSupport.h"
 #include "R500TestBlocks.h"
+#include "Rgl500/FunkAnalog.h"
 #include "Rgl500/FunkLogik.h"
 #include "TestSupport.h"
 #include "model/ZoPin.h"
@@ -46,8 +47,23 @@ void AendereLogik(r500FunkRahmen& funk)
     l.AnzUpdate();
 }
 
+void AendereAnalog(r500FunkRahmen& funk)
+{
+    auto& a = static_cast<r500FunkAnalog&>(funk);
+    a.SetProzgr(r500WertAnaPrGr("PGr", r500WertAnaPrGr::Strahlung));
+    a.GetFunk().SetWert(r500WertAnaFunk::Filter);
+    a.GetFilt().SetWert(120);
+    a.GetEFgA().GetWert().SetWert(77);
+    a.GetEFgAO().SetWert(9);
+    a.GetOffset(3).SetWert(44);
+    a.GetEingang(5).GetWert().SetWert(180);
+    a.GetAnz().SetWert(5);
+    a.AnzUpdate();
+}
+
 const Block Bloecke[] = {
     {"r500FunkLogik", 10, 7, 2, 2, 10, AendereLogik},
+    {"r500FunkAnalog", 11, 8, 1, 6, 13, AendereAnalog},
 };
 
 struct R500FunkKonformitaet : r500test::FunkFixture, ::testing::WithParamInterface<Block> {
