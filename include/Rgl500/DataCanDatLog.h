@@ -60,7 +60,9 @@ public:
 };
 
 // Replaces the controller's data-logging configuration; undo puts the
-// former one back.
+// former one back. It lives in the history of the controller's own drawing,
+// so it does not count the controller; a controller gone leaves it without
+// effect.
 class d2aCommand_r500CanDatLog : public d2aCommand
 {
 public:
@@ -70,7 +72,7 @@ public:
     static const d2aCommandId& CommandId();
 
 private:
-    d2aSmrtPtr<RGL500> m_Regler;
+    d2aAutoZeroPtr<RGL500> m_Regler;
     r500CanDatLog m_Alt;
     r500CanDatLog m_Neu;
 };

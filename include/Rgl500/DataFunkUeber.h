@@ -88,6 +88,8 @@ public:
 };
 
 // Replaces the controller's function overview; undo puts the former back.
+// It lives in the history of the controller's own drawing, so it does not
+// count the controller; a controller gone leaves it without effect.
 class d2aCommand_r500FunkUeber : public d2aCommand
 {
 public:
@@ -97,7 +99,7 @@ public:
     static const d2aCommandId& CommandId();
 
 private:
-    d2aSmrtPtr<RGL500> m_Regler;
+    d2aAutoZeroPtr<RGL500> m_Regler;
     r500FunkUeber m_Alt;
     r500FunkUeber m_Neu;
 };

@@ -100,7 +100,9 @@ private:
 };
 
 // Reorders a controller's function list: entry i of the order is the old
-// position of the block that goes to position i.
+// position of the block that goes to position i. It lives in the history of
+// the controller's own drawing, so it does not count the controller; a
+// controller gone leaves it without effect.
 class d2aCommand_r500RearrangeFunks : public d2aCommand
 {
 public:
@@ -110,7 +112,7 @@ public:
     static const d2aCommandId& CommandId();
 
 private:
-    d2aSmrtPtr<RGL500> m_Regler;
+    d2aAutoZeroPtr<RGL500> m_Regler;
     std::vector<int> m_Order;
 };
 

@@ -241,7 +241,8 @@ d2aCommand_r500CanDatLog::d2aCommand_r500CanDatLog(const r500CanDatLog& alt, con
 
 bool d2aCommand_r500CanDatLog::Do()
 {
-    wxCHECK_MSG(m_Regler, false, "d2aCommand_r500CanDatLog without a controller");
+    if (!m_Regler)
+        return false;
     m_Regler->m_CanDatLog = m_Neu;
     m_Regler->m_CanDatLog.SetRegler(m_Regler.Get());
     m_Regler->SetModified(true);
@@ -250,7 +251,8 @@ bool d2aCommand_r500CanDatLog::Do()
 
 bool d2aCommand_r500CanDatLog::Undo()
 {
-    wxCHECK_MSG(m_Regler, false, "d2aCommand_r500CanDatLog without a controller");
+    if (!m_Regler)
+        return false;
     m_Regler->m_CanDatLog = m_Alt;
     m_Regler->m_CanDatLog.SetRegler(m_Regler.Get());
     m_Regler->SetModified(true);

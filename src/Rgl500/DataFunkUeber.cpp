@@ -357,7 +357,8 @@ d2aCommand_r500FunkUeber::d2aCommand_r500FunkUeber(const r500FunkUeber& alt, con
 
 bool d2aCommand_r500FunkUeber::Do()
 {
-    wxCHECK_MSG(m_Regler, false, "d2aCommand_r500FunkUeber without a controller");
+    if (!m_Regler)
+        return false;
     m_Regler->m_FunkUeber.m_Zeilen = m_Neu.m_Zeilen;
     m_Regler->SetModified(true);
     return true;
@@ -365,7 +366,8 @@ bool d2aCommand_r500FunkUeber::Do()
 
 bool d2aCommand_r500FunkUeber::Undo()
 {
-    wxCHECK_MSG(m_Regler, false, "d2aCommand_r500FunkUeber without a controller");
+    if (!m_Regler)
+        return false;
     m_Regler->m_FunkUeber.m_Zeilen = m_Alt.m_Zeilen;
     m_Regler->SetModified(true);
     return true;

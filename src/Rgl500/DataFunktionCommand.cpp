@@ -51,7 +51,8 @@ d2aCommand_r500RearrangeFunks::d2aCommand_r500RearrangeFunks(RGL500* regler, con
 
 bool d2aCommand_r500RearrangeFunks::Do()
 {
-    wxCHECK_MSG(m_Regler, false, "d2aCommand_r500RearrangeFunks without a controller");
+    if (!m_Regler)
+        return false;
     if (!m_Regler->m_Funktionen.Rearrange(m_Order))
         return false;
     m_Regler->SetModified(true);
@@ -60,7 +61,8 @@ bool d2aCommand_r500RearrangeFunks::Do()
 
 bool d2aCommand_r500RearrangeFunks::Undo()
 {
-    wxCHECK_MSG(m_Regler, false, "d2aCommand_r500RearrangeFunks without a controller");
+    if (!m_Regler)
+        return false;
     if (!m_Regler->m_Funktionen.RestoreOrder(m_Order))
         return false;
     m_Regler->SetModified(true);

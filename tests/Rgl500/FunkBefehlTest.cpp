@@ -1,6 +1,7 @@
 // The RGL500's lists follow the drawing's adding and releasing commands, and
 // deleting a block cleans up what refers to it inside the deletion's undo
 // step.
+#include "LetGoFrees.h"
 #include "R500TestBlocks.h"
 #include "Rgl500/RGL500.h"
 #include "TestSupport.h"
@@ -18,7 +19,8 @@ struct R500FunkBefehl : ::testing::Test {
     d2aSmrtPtr<RGL500> rgl = new RGL500(0, 0, "R", true);
 
     void SetUp() override { r500RegistriereTestFunks(); }
-    void TearDown() override { Processor()->ClearCommands(); }
+    // The commands stay in the controller's history: none may count it.
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(rgl)); }
 
     d2aCanvasCommandProcessor* Processor() { return rgl->GetDrawing()->GetCanvasCommandProcessor(); }
     d2aCanvasObject* Root() { return rgl->GetDrawing()->GetRootObject(); }

@@ -144,7 +144,7 @@ class FunkTestModell : public Q9TestModell
 {
 public:
     FunkTestModell() { SetDrawing(new d2aDrawing); }
-    // Commands hold the controller: a test lets them go at its end.
+    // Empties the drawing's history, for tests that go on without it.
     void ClearCommands()
     {
         if (GetDrawing())

@@ -39,7 +39,10 @@ struct r700GeraetZustand {
 class d2aCommand_r700Geraet : public d2aCommand
 {
 public:
-    // The device is held by a counted reference; the new state is taken over.
+    // The new state is taken over. The command lives in the history of the
+    // device's own drawing, so it does not count the device (a counted
+    // reference would make a ring keeping both alive); a device gone leaves
+    // it without effect.
     d2aCommand_r700Geraet(ReglerQ9* regler, r700GeraetZustand neu);
     ~d2aCommand_r700Geraet() override;
 
@@ -51,7 +54,7 @@ public:
 private:
     void Setze(const r700GeraetZustand& zustand);
 
-    d2aSmrtPtr<ReglerQ9> m_Regler;
+    d2aAutoZeroPtr<ReglerQ9> m_Regler;
     r700GeraetZustand m_Alt;
     r700GeraetZustand m_Neu;
     // The program settings' code digests as they were, for Undo.

@@ -31,8 +31,9 @@ private:
 
 // Gives the controller's devices a new order: entry i of the order is the
 // 0-based position, before the command, of the device that goes to
-// position i. Ids stay, numbers follow the order. The command keeps the
-// controller alive.
+// position i. Ids stay, numbers follow the order. The command lives in the
+// history of the controller's own drawing, so it does not count the
+// controller; a controller gone leaves it without effect.
 class d2aCommand_r700RearrangeVexaGeraete : public d2aCommand
 {
 public:
@@ -48,6 +49,6 @@ public:
 private:
     bool Ordne(bool rueckwaerts);
 
-    d2aSmrtPtr<ReglerQ9> m_Regler;
+    d2aAutoZeroPtr<ReglerQ9> m_Regler;
     std::vector<int> m_Reihenfolge;
 };

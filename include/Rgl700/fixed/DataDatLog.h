@@ -83,8 +83,10 @@ private:
 
 // A change of a controller's data-logging configuration as one undoable
 // step: the old and the new configuration, applied to the configuration of
-// the controller, which the command keeps alive. It fails, changing nothing,
-// when the controller has no configuration.
+// the controller. It lives in the history of the controller's own drawing,
+// so it does not count the controller (a counted reference would make a ring
+// keeping both alive); a controller gone leaves it without effect. It fails,
+// changing nothing, when the controller has no configuration.
 class d2aCommand_r700DatLog : public d2aCommand
 {
 public:
@@ -99,7 +101,7 @@ public:
 private:
     bool Setze(const r700DatLog& datLog);
 
-    d2aSmrtPtr<d2aObject> m_Regler;
+    d2aAutoZeroPtr<d2aObject> m_Regler;
     r700DatLog m_Alt;
     r700DatLog m_Neu;
 };

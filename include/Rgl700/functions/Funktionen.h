@@ -91,7 +91,9 @@ private:
 };
 
 // Rearranges a controller's function list: entry i of the order is the
-// present position of the block that is to stand at position i.
+// present position of the block that is to stand at position i. It lives in
+// the history of the controller's own drawing, so it does not count the
+// controller; a controller gone leaves it without effect.
 class d2aCommand_r700RearrangeFunks : public d2aCommand
 {
 public:
@@ -104,6 +106,6 @@ public:
 private:
     r700Funktionen* Funktionen() const;
 
-    d2aSmrtPtr<ReglerQ9> m_Regler;
+    d2aAutoZeroPtr<ReglerQ9> m_Regler;
     std::vector<int> m_Order;
 };

@@ -14,8 +14,12 @@ class d2aCommand_r700Simulation : public d2aCommand
 public:
     enum Operation { START = 0, STOP = 1, RESTART = 2 };
 
-    // controller is the object that owns the simulation; the command keeps
-    // it alive while it lives.
+    // controller is the object that owns the simulation. The command lives
+    // in the history of the controller's own drawing, so it does not count
+    // the controller (a counted reference would make a ring keeping both
+    // alive); a controller gone takes its simulation with it and leaves the
+    // command without effect. Without a controller the simulation is the
+    // caller's to keep.
     d2aCommand_r700Simulation(d2aObject* controller, Q9SimulationAccess* simulation, int operation,
                               bool withGui);
 
@@ -34,7 +38,11 @@ public:
     bool IsWithGui() const { return m_withGui; }
 
 private:
-    d2aSmrtPtr<d2aObject> m_controller;
+    // Whether the controller given is gone, and with it the simulation.
+    bool ControllerGone() const { return m_hasController && !m_controller; }
+
+    d2aAutoZeroPtr<d2aObject> m_controller;
+    bool m_hasController;
     Q9SimulationAccess* m_simulation;
     int m_operation;
     bool m_withGui;

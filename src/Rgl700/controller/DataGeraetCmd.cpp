@@ -90,7 +90,8 @@ void d2aCommand_r700Geraet::Setze(const r700GeraetZustand& z)
 
 bool d2aCommand_r700Geraet::Do()
 {
-    wxCHECK_MSG(m_Regler, false, "d2aCommand_r700Geraet without device");
+    if (!m_Regler)
+        return false;
     Setze(m_Neu);
     if (ConfigPelko* settings = GeraetSettings(); settings && m_Neu.einst)
         m_Neu.einst->SetConfigCodes(*settings);
@@ -99,7 +100,8 @@ bool d2aCommand_r700Geraet::Do()
 
 bool d2aCommand_r700Geraet::Undo()
 {
-    wxCHECK_MSG(m_Regler, false, "d2aCommand_r700Geraet without device");
+    if (!m_Regler)
+        return false;
     Setze(m_Alt);
     ConfigPelko* settings = GeraetSettings();
     if (settings && m_Neu.einst && m_Neu.einst->HatNeueCodes() && m_AltExpCode && m_AltFachCode) {

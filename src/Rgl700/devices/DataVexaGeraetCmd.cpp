@@ -76,7 +76,9 @@ bool d2aCommand_r700RearrangeVexaGeraete::Undo()
 
 bool d2aCommand_r700RearrangeVexaGeraete::Ordne(bool rueckwaerts)
 {
-    r700VexaGeraete* liste = m_Regler ? m_Regler->GetVexaGeraete() : nullptr;
+    if (!m_Regler)
+        return false;
+    r700VexaGeraete* liste = m_Regler->GetVexaGeraete();
     wxCHECK_MSG(liste && ZOIstPermutation(m_Reihenfolge, size_t(liste->GetAnz())), false, "idx < m_size");
     const r700VexaGeraete::Liste& alt = liste->GetListe();
     r700VexaGeraete::Liste neu(alt.size());

@@ -367,6 +367,8 @@ d2aCommand_r700DatLog::d2aCommand_r700DatLog(d2aObject* regler, const r700DatLog
 
 bool d2aCommand_r700DatLog::Setze(const r700DatLog& datLog)
 {
+    if (!m_Regler)
+        return false;
     ReglerQ9Access* regler = dynamic_cast<ReglerQ9Access*>(m_Regler.Get());
     r700DatLog* ziel = regler ? regler->GetDatLog() : nullptr;
     if (!ziel) {

@@ -205,6 +205,8 @@ r700Funktionen* d2aCommand_r700RearrangeFunks::Funktionen() const
 
 bool d2aCommand_r700RearrangeFunks::Do()
 {
+    if (!m_Regler)
+        return false;
     r700Funktionen* funks = Funktionen();
     wxCHECK_MSG(funks, false, "d2aCommand_r700RearrangeFunks: the controller has no function list");
     wxCHECK_MSG(ZOIstPermutation(m_Order, size_t(funks->GetAnz())), false, "idx < m_size");
@@ -219,6 +221,8 @@ bool d2aCommand_r700RearrangeFunks::Do()
 
 bool d2aCommand_r700RearrangeFunks::Undo()
 {
+    if (!m_Regler)
+        return false;
     r700Funktionen* funks = Funktionen();
     wxCHECK_MSG(funks, false, "d2aCommand_r700RearrangeFunks: the controller has no function list");
     wxCHECK_MSG(ZOIstPermutation(m_Order, size_t(funks->GetAnz())), false, "idx < m_size");

@@ -7,13 +7,16 @@ const d2aCommandId r700SimulationCommandId{"r700Simulation"};
 d2aCommand_r700Simulation::d2aCommand_r700Simulation(d2aObject* controller, Q9SimulationAccess* simulation,
                                                      int operation, bool withGui)
     : d2aCommand(true, r700SimulationCommandId, NoCommandTypeId), m_controller(controller),
-      m_simulation(simulation), m_operation(operation), m_withGui(withGui)
+      m_hasController(controller != nullptr), m_simulation(simulation), m_operation(operation),
+      m_withGui(withGui)
 {
     SetModifies(false);
 }
 
 bool d2aCommand_r700Simulation::Do()
 {
+    if (ControllerGone())
+        return false;
     wxCHECK_MSG(m_simulation, true, "simulation command without simulation");
     switch (m_operation) {
     case START:
@@ -37,6 +40,8 @@ bool d2aCommand_r700Simulation::Do()
 
 bool d2aCommand_r700Simulation::Undo()
 {
+    if (ControllerGone())
+        return false;
     wxCHECK_MSG(m_simulation, true, "simulation command without simulation");
     if (m_operation == START || m_operation == RESTART)
         m_simulation->Stop(0);
@@ -46,6 +51,8 @@ bool d2aCommand_r700Simulation::Undo()
 d2aCommand_r700Simulation* d2aCommand_r700Simulation::Restart() const
 {
     wxCHECK_MSG(m_operation == STOP, nullptr, "m_operation == STOP");
+    if (ControllerGone())
+        return nullptr;
     return new d2aCommand_r700Simulation(m_controller.Get(), m_simulation, RESTART, m_withGui);
 }
 

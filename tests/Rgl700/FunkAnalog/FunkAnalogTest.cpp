@@ -5,6 +5,7 @@
 // quantity and the question when the designation names another mode.
 #include "Rgl700/FunkAnalog/FunkAnalog.h"
 #include "FunkBlockTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace
 
 struct FunkAnalogTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { dlgRegler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
 
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
     d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};

@@ -5,6 +5,7 @@
 #include "EditTestSupport.h"
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "TestSupport.h"
 
@@ -18,7 +19,7 @@ using rgltest::ZeilenZahl;
 
 struct FunkAnfHeizDlg : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     r700FunkAnfHeiz* Neu()
     {

@@ -4,6 +4,7 @@
 // mode, and the dialog whose rows follow the mode and the quasi peak.
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "FunkBlockTestSupport.h"
+#include "LetGoFrees.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace
 
 struct FunkGradientTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { dlgRegler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
 
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
     d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};

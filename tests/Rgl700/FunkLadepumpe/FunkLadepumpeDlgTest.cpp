@@ -3,6 +3,7 @@
 #include "EditTestSupport.h"
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "TestSupport.h"
 
@@ -16,7 +17,7 @@ using rgltest::ZeilenZahl;
 
 struct FunkLadepumpeDlg : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     r700FunkLadepumpe* Neu()
     {

@@ -4,6 +4,7 @@
 // designation names another mode.
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "FunkBlockTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace
 
 struct FunkLogikTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { dlgRegler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
 
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
     d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};

@@ -1,8 +1,9 @@
 // The mathematics block: its 121-byte record and the layouts of versions 15
 // and 3, files before 1.0.15 that cut off, the formula in documentation and
 // dialog, the result rows following the quantity and "E.V." for fed inputs.
-#include "FunkBlockTestSupport.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
+#include "FunkBlockTestSupport.h"
+#include "LetGoFrees.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace
 
 struct FunkMathematikTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { dlgRegler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
 
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
     d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};

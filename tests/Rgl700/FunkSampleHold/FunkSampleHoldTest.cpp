@@ -3,6 +3,7 @@
 // without output section, and its dialog with the 47 quantities.
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "FunkBlockTestSupport.h"
+#include "LetGoFrees.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ size_t SampleHoldVorkommen(const std::string& text, const std::string& teil)
 
 struct FunkSampleHoldTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { dlgRegler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
 
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
     d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};

@@ -3,6 +3,7 @@
 // pins, its toggle button and its dialog without parameter rows.
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "FunkBlockTestSupport.h"
+#include "LetGoFrees.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace
 
 struct FunkStartStopTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { dlgRegler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
 
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
     d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};

@@ -4,6 +4,7 @@
 // simulation button.
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "FunkBlockTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/simulation/DataSimulation.h"
 #include "model/ZoPin.h"
 
@@ -16,7 +17,7 @@ namespace
 
 struct FunkStichtagTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { dlgRegler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
 
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
     d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};

@@ -3,8 +3,9 @@
 // units and ranges, the differentials kept in order, "E.V." while B has a
 // source, and the edit as one undo step or none.
 #include "FunkTestSupport.h"
-#include "Rgl700/values/DataEinVarPropGroup.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace
 
 struct FunkVergleichDlg : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     // A block placed in the controller's drawing.
     r700FunkVergleich* Neu()

@@ -6,8 +6,9 @@
 #include "EditTestSupport.h"
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
-#include "RglTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
+#include "RglTestSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ using rgltest::ZeilenZahl;
 
 struct FunkZirkuDlg : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     r700FunkZirku* Neu()
     {

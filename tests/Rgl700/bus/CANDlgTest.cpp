@@ -6,6 +6,7 @@
 #include "BusDlgSupport.h"
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/bus/DataCANDlg.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "SpeicherTestSupport.h"
@@ -26,7 +27,7 @@ using CE = r700CANEinDlg;
 using CA = r700CANAusDlg;
 
 struct CANDlg : ::testing::Test {
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     r700CANBus& Bus() { return regler->m_CAN; }
     static void Art(r700CANDlgBase& dlg, int typ) { rgltest::WaehleCombo(*dlg.GetTypChoice(), typ, ID_R700_BUS_TYP); }

@@ -5,9 +5,10 @@
 // ordered thresholds, and the output's send conditions.
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
-#include "SpeicherTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/bus/DataKNXDlg.h"
 #include "Rgl700/values/DataWertProperty.h"
+#include "SpeicherTestSupport.h"
 #include "ZocoTestSupport.h"
 #include "common/ZOComboBox.h"
 
@@ -22,7 +23,7 @@ struct KnxDlg : ::testing::Test {
         regler->m_Ausstattung.knx = true;
         regler->m_Knx = std::make_unique<r700KnxBus>(regler.Get());
     }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     r700KnxBus& Bus() { return *regler->m_Knx; }
 

@@ -6,6 +6,7 @@
 #include "BusDlgSupport.h"
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/bus/DataMBusDlg.h"
 #include "Rgl700/bus/DataMBusSettingsPanel.h"
 #include "SpeicherTestSupport.h"
@@ -30,7 +31,7 @@ struct MBusDlg : ::testing::Test {
         regler->m_Ausstattung.mbus = true;
         regler->m_MBus = std::make_unique<r700MBus>(regler.Get());
     }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     r700MBus& Bus() { return *regler->m_MBus; }
     r700MBusEingang& Ein(size_t n) { return Bus().m_MBEs[n]; }

@@ -6,6 +6,7 @@
 #include "BusDlgSupport.h"
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/bus/DataModbusDlg.h"
 #include "Rgl700/bus/DataModbusSettingsPanel.h"
 #include "SpeicherTestSupport.h"
@@ -33,7 +34,7 @@ struct ModbusDlg : ::testing::Test {
         regler->m_Ausstattung.modbus = true;
         regler->m_Modbus = std::make_unique<r700Modbus>(regler.Get());
     }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     r700Modbus& Bus() { return *regler->m_Modbus; }
     r700ModbusEingang& Ein(size_t n) { return Bus().m_Eingaenge[n]; }

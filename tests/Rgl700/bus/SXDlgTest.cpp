@@ -6,6 +6,7 @@
 #include "BusDlgSupport.h"
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/bus/DataSXDlg.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/values/DataEinVarPropGroup.h"
@@ -26,7 +27,7 @@ using SXE = r700SXEinDlg;
 using SXA = r700SXAusDlg;
 
 struct SXDlg : ::testing::Test {
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     r700SX& Bus() { return *regler->m_SX; }
 

@@ -5,6 +5,7 @@
 // the temporary passwords dialog.
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/bus/DataKNXSettingsPanel.h"
 #include "Rgl700/bus/DataMBusSettingsPanel.h"
 #include "Rgl700/bus/DataModbusSettingsPanel.h"
@@ -29,7 +30,7 @@ namespace
 {
 
 struct GeraetDlg : ::testing::Test {
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
     static bool Versteckt(r700GeraetDlg& dlg, const char* name)
     {
         wxPGProperty* row = dlg.GetRow(name);

@@ -3,6 +3,7 @@
 // redone), prepares pasted modules for their target and says which device
 // types it can link.
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/controller/DnDZocoInfo.h"
 #include "TestSupport.h"
 #include "VexaTestModelle.h"
@@ -24,7 +25,7 @@ namespace
 
 struct ModulListen : ::testing::Test {
     const rgltest::TestFunksRegistriert m_TestFunks;
-    void TearDown() override { rgl->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(rgl)); }
 
     d2aCanvasObject* Root() const { return rgl->GetDrawing()->GetRootObject(); }
     bool Add(d2aCanvasObject* object) { return rgl->Processor()->Submit(new d2aCommand_AddObject(Root(), object)); }

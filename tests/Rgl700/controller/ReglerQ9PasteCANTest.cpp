@@ -2,6 +2,7 @@
 // inputs that receive them: the transient controller of the paste keeps
 // only those inputs, laid out in columns, and no other channel's data.
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/elements/ZocoAusgang.h"
 #include "Rgl700/elements/ZocoBusKanal.h"
 #include "Rgl700/elements/ZocoEingang.h"
@@ -29,7 +30,7 @@ std::ostream& operator<<(std::ostream& os, const Lage& l)
 }
 
 struct PasteCAN : ::testing::Test {
-    void TearDown() override { rgl->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(rgl)); }
 
     d2aCanvasObject* Root() const { return rgl->GetDrawing()->GetRootObject(); }
     template <class T> T* Neu(int nr, int32_t typ = -1)

@@ -1,4 +1,5 @@
 // The undoable device edit and the rearranging of a controller's devices.
+#include "LetGoFrees.h"
 #include "Rgl700/devices/DataVexaGeraetCmd.h"
 #include "TestSupport.h"
 #include "VexaTestModelle.h"
@@ -70,14 +71,17 @@ TEST(VexaGeraetCmd, RearrangingGivesNewNumbersAndKeepsIds)
     EXPECT_EQ(regler.m_Vexa.Get(0), vorher[0]);
 }
 
-TEST(VexaGeraetCmd, RearrangingKeepsItsControllerAlive)
+TEST(VexaGeraetCmd, RearrangingLeavesItsControllerFreeToGo)
 {
-    auto* regler = new VexaTestRegler(true);
-    d2aSmrtPtr<VexaTestRegler> halter(regler);
+    // The command lives in the controller's own history: counting the
+    // controller would make a ring that keeps both for good.
+    d2aSmrtPtr<VexaTestRegler> regler(new VexaTestRegler(true));
     regler->Neu();
     regler->Neu();
-    d2aSmrtPtr<d2aCommand_r700RearrangeVexaGeraete> cmd(new d2aCommand_r700RearrangeVexaGeraete(regler, {1, 0}));
-    halter = nullptr;
+    d2aSmrtPtr<d2aCommand_r700RearrangeVexaGeraete> cmd(
+        new d2aCommand_r700RearrangeVexaGeraete(regler.Get(), {1, 0}));
     ASSERT_TRUE(cmd->Do());
     EXPECT_EQ(regler->m_Vexa.Get(0)->GetId(), 1);
+    EXPECT_TRUE(pelkotest::LetGoFrees(regler));
+    EXPECT_FALSE(cmd->Undo()) << "a controller gone leaves the command without effect";
 }

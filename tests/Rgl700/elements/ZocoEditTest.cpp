@@ -4,6 +4,7 @@
 #include "Rgl700/elements/ZocoEdit.h"
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/elements/ZocoBefehl.h"
 #include "Rgl700/functions/DataDlg.h"
 #include "ZocoTestSupport.h"
@@ -14,7 +15,7 @@ namespace
 {
 
 struct ZocoEdit : ::testing::Test {
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     // A dialog with the no-assign button that stands for input 7 and makes
     // it digital.

@@ -288,7 +288,7 @@ TEST(DatLog, CommandRemovingADeletedBlock)
     ASSERT_TRUE(neu.IsFunkUsed(12));
     neu.RemoveFunk(12);
     d2aSmrtPtr<d2aCommand_r700DatLog> cmd(new d2aCommand_r700DatLog(regler.Get(), regler->datLog, neu));
-    EXPECT_EQ(regler->GetRefCount(), 2);
+    EXPECT_EQ(regler->GetRefCount(), 1) << "the command lives in the controller's history: no ring";
     EXPECT_TRUE(cmd->Do());
     EXPECT_FALSE(regler->datLog.GetAnalog(5).IsBenutzt());
     EXPECT_EQ(regler->datLog.GetAnalog(5).GetRegler(), regler.Get());
@@ -296,6 +296,15 @@ TEST(DatLog, CommandRemovingADeletedBlock)
     EXPECT_EQ(Quelle(regler->datLog.GetAnalog(5)), "3/0/12/0");
     EXPECT_TRUE(cmd->Do());
     EXPECT_FALSE(regler->datLog.GetAnalog(5).IsBenutzt());
+    {
+        // A controller let go is freed; the command is left without effect.
+        d2aSmrtPtr<Regler> weg(new Regler);
+        d2aSmrtPtr<d2aCommand_r700DatLog> spaet(new d2aCommand_r700DatLog(weg.Get(), weg->datLog, neu));
+        d2aAutoZeroPtr<Regler> watch = weg.Get();
+        weg = nullptr;
+        EXPECT_FALSE(watch);
+        EXPECT_FALSE(spaet->Undo());
+    }
 
     // A controller without a configuration: the command fails and says so.
     struct Ohne : d2aObject, FakeReglerQ9 {

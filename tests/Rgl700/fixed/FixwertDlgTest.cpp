@@ -7,6 +7,7 @@
 #include "BusDlgSupport.h"
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/fixed/DataFixwertDlg.h"
 #include "SpeicherTestSupport.h"
@@ -24,7 +25,7 @@ namespace
 using FD = r700FixwertDlg;
 
 struct FixwertDlg : ::testing::Test {
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     r700Fixwert& Fix(size_t n) { return (*regler->GetFixwerte())[n]; }
     static r700Fixwert& Gezeigt(const r700FixwertDlg& dlg)

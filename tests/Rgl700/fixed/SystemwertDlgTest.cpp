@@ -6,6 +6,7 @@
 #include "BusDlgSupport.h"
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/fixed/DataSystemwertDlg.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "SpeicherTestSupport.h"
@@ -17,7 +18,7 @@ namespace
 {
 
 struct SystemwertDlg : ::testing::Test {
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     static void Waehle(r700SystemwertDlg& dlg, wxPGProperty* row, const wxString& text)
     {

@@ -2,6 +2,7 @@
 // title and multiple-use marking of the designation, the show-pin buttons,
 // and OK as one undo step, Cancel without a trace.
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/functions/DataDlg.h"
 #include "Rgl700/values/DataEinVarPropGroup.h"
@@ -27,7 +28,7 @@ std::unique_ptr<r700DlgFunktion> FreigabeDlg()
 
 struct DlgFunktion : ::testing::Test {
     const rgltest::TestFunksRegistriert m_TestFunks;
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     static ModalAnswers::Answer RunAndEnd(int code)
     {

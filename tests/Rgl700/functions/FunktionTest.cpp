@@ -1,6 +1,7 @@
 // The function-block base: designation, definition record, documentation
 // head, the data command and the clean-up when a block is deleted.
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
 
@@ -23,7 +24,7 @@ namespace
 struct Funktion : ::testing::Test {
     const rgltest::TestFunksRegistriert m_TestFunks;
     // The commands hold the controller.
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
     d2aSmrtPtr<FunkTestModell> regler{new FunkTestModell};
 };
 

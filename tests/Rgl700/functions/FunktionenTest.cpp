@@ -1,6 +1,7 @@
 // The function list: ids and numbers of joining and leaving blocks, the
 // reference rules, the factory, the image passes, rearranging and pasting.
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
 
@@ -22,7 +23,7 @@ constexpr int Slot = r700Funktion::FunkEepromSize;
 struct Funktionen : ::testing::Test {
     const rgltest::TestFunksRegistriert m_TestFunks;
     // The commands hold the controller.
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
     r700Funktionen& Liste() { return regler->m_Funks; }
     d2aSmrtPtr<FunkTestModell> regler{new FunkTestModell};
 };

@@ -5,6 +5,7 @@
 // row states and the time of the anti-blocking run.
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/io/DataAusgangDlg.h"
 #include "Rgl700/values/DataAusSchaltBox.h"
@@ -18,7 +19,7 @@ namespace
 {
 
 struct AusgangDlg : ::testing::Test {
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     std::vector<r700Ausgang>& Aus() { return regler->m_Ausgaenge; }
     std::unique_ptr<r700AusgangDlg> Dlg(int nr, int32_t gruppe = 1)

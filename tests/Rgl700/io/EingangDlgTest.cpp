@@ -4,6 +4,7 @@
 // the designation on a type change; the ordered thresholds and scaling.
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/io/DataEingangDlg.h"
 #include "Rgl700/values/DataWertProperty.h"
@@ -20,7 +21,7 @@ namespace
 using Z = r700EingangDlg::Zeile;
 
 struct EingangDlg : ::testing::Test {
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     std::vector<r700Eingang>& Ein() { return regler->m_Eingaenge; }
     void Analog(int nr, int32_t mgr, int32_t styp = -1)

@@ -1,6 +1,7 @@
 // The simulation command: what it does, undoes and redoes on a run, and the
 // stop and restart pair that the data dialogs submit around a change.
 #include "Rgl700/simulation/SimulationCommand.h"
+#include "LetGoFrees.h"
 #include "TestSupport.h"
 
 #include <derav2a/general/d2aCommandProcessor.h>
@@ -88,8 +89,10 @@ TEST(SimulationCommand, StopOnlyWhenRunningAndItsRestartStartsLater)
     EXPECT_TRUE(sim.Take().empty());
 }
 
-TEST(SimulationCommand, KeepsItsControllerAlive)
+TEST(SimulationCommand, LeavesItsControllerFreeToGo)
 {
+    // The commands live in the controller's own history: counting the
+    // controller would make a ring that keeps both for good.
     CommandFakeSimulation sim;
     struct Controller : d2aObject {
         d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return nullptr; }
@@ -97,9 +100,17 @@ TEST(SimulationCommand, KeepsItsControllerAlive)
     d2aSmrtPtr<d2aObject> controller(new Controller);
     d2aSmrtPtr<d2aCommand_r700Simulation> command(
         new d2aCommand_r700Simulation(controller.Get(), &sim, d2aCommand_r700Simulation::STOP, false));
-    EXPECT_EQ(controller->GetRefCount(), 2);
     d2aSmrtPtr<d2aCommand_r700Simulation> restart(command->Restart());
-    EXPECT_EQ(controller->GetRefCount(), 3);
+    ASSERT_NE(restart.Get(), nullptr);
+    EXPECT_TRUE(restart->Do());
+    EXPECT_EQ(sim.Take(), Calls{"start 0 50"});
+
+    EXPECT_TRUE(pelkotest::LetGoFrees(controller));
+    // The simulation went with its controller: nothing reaches it.
+    EXPECT_FALSE(restart->Undo());
+    EXPECT_FALSE(command->Do());
+    EXPECT_EQ(command->Restart(), nullptr);
+    EXPECT_TRUE(sim.Take().empty());
 }
 
 } // namespace
