@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include <limits>
+
 using pelkotest::RecordingDrawer;
 
 namespace
@@ -43,6 +45,10 @@ TEST(Drawer, MappingFormulasForBothAxisDirections)
     EXPECT_EQ(drawer.WorldToDeviceX(70), 20);
     EXPECT_EQ(drawer.WorldToDeviceXRel(9), 5); // 4.5 rounds half up
     EXPECT_TRUE(drawer.GetMappingValid());
+    // Positions beyond the range of device coordinates end at its limits.
+    EXPECT_EQ(drawer.WorldToDeviceX(1e300), std::numeric_limits<int>::max());
+    EXPECT_EQ(drawer.WorldToDeviceX(-1e300), std::numeric_limits<int>::min());
+    EXPECT_EQ(drawer.WorldToDeviceXRel(-1e300), std::numeric_limits<int>::min());
 }
 
 TEST(Drawer, MappingFromAWorldRectangle)

@@ -61,8 +61,9 @@ TEST(ConvertToVectorPaths, PrimitiveShapesOnlyAndTheSharedEmptyListElse)
 {
     d2aSmrtPtr<d2aCanvasObject> path;
     {
+        const d2aSmrtPtr<d2aCanvasObject> square = new d2aRect(0, 0, 4, 4);
         const std::unique_ptr<d2aCanvasObjectList, KeepSharedEmpty> paths(
-            ConvertToVectorPaths(new d2aRect(0, 0, 4, 4), true));
+            ConvertToVectorPaths(square.Get(), true));
         ASSERT_NE(paths.get(), wxNullCanvasObjectList);
         path = paths->front();
     }

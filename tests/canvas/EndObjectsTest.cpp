@@ -119,7 +119,9 @@ TEST(EndsLine, ScaledLineBandEndsInsideItsArrows)
     d2aIterC flatContext(flatPart.Get());
     flat->DoRender(flatContext, 0);
     box = d2aBoundingBox();
-    for (const wxPoint2DDouble& p : flatDrawer->Of("polygon").front().points)
+    // A copy: the recorded calls are a temporary.
+    const std::vector<wxPoint2DDouble> flatBand = flatDrawer->Of("polygon").front().points;
+    for (const wxPoint2DDouble& p : flatBand)
         box.Expand(p.m_x, p.m_y);
     EXPECT_NEAR(box.GetMinX(), 0, 1e-9);
     EXPECT_NEAR(box.GetMaxX(), 10, 1e-9);
@@ -149,7 +151,8 @@ TEST(EndsLine, SharedEndObjectWrittenOnceAndReadAtBothEnds)
     EXPECT_EQ(back->GetBegin(), nullptr);
     EXPECT_NE(back->GetEnd(), nullptr);
     // Without end objects the scales are not written and read as 0.
-    d2aSmrtPtr<d2aEndsLine> bare = LoadText<d2aEndsLine>(SaveText(*new d2aEndsLine(0, 0, 1, 1)));
+    const d2aSmrtPtr<d2aEndsLine> plain = new d2aEndsLine(0, 0, 1, 1);
+    d2aSmrtPtr<d2aEndsLine> bare = LoadText<d2aEndsLine>(SaveText(*plain));
     EXPECT_EQ(bare->GetEndScaleX(), 0);
 }
 

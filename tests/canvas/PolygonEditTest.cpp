@@ -375,9 +375,10 @@ TEST_F(PolygonEditTest, AltEdgeDragMovesBothEndsAsOneStep)
 TEST_F(PolygonEditTest, PressBesideTheOutlineEndsTheEdit)
 {
     d2aPolygonL* polygon = Square10(Drawing());
-    C* copy = polygon->StartEdit(m_tool.Get(), 1, 0);
+    // Held counted: the press that ends the edit releases the copy.
+    const d2aSmrtPtr<C> copy = polygon->StartEdit(m_tool.Get(), 1, 0);
     ASSERT_TRUE(copy);
-    EdgeGesture{m_part.Get(), copy}.Press(0, 0, {50, 50});
+    EdgeGesture{m_part.Get(), copy.Get()}.Press(0, 0, {50, 50});
     EXPECT_FALSE(polygon->GetEditing());
     EXPECT_FALSE(copy->GetEditingRender());
 }

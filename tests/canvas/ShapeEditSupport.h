@@ -37,6 +37,16 @@ template <class T> struct EditCopy {
         if constexpr (requires { copy->DoStartEdit(editmode, editmode); })
             copy->DoStartEdit(editmode, 0);
     }
+    // A restarted edit (Tab) links the original back to its copy, as a real
+    // edit does until it ends: that link goes here, else the pair would
+    // keep each other.
+    ~EditCopy()
+    {
+        if (original)
+            original->RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
+    }
+    EditCopy(const EditCopy&) = delete;
+    EditCopy& operator=(const EditCopy&) = delete;
 
     d2aHandle* Handle(const wxString& name) const { return wxDynamicCast(copy->Find(name), d2aHandle); }
     // A mouse event of the type on the named handle at (x, y), in the

@@ -54,7 +54,8 @@ TEST(WireObject, MadeByClassNameAndClonedWithClassesAndKeptFlags)
     EXPECT_TRUE(wire->IsConnect());
     EXPECT_TRUE(wire->IsWireLike());
     EXPECT_TRUE(wire->GetGeneratePins());
-    EXPECT_TRUE(wxCreateDynamicObject("d2aWireEnd"));
+    const d2aSmrtPtr<d2aObject> end = static_cast<d2aObject*>(wxCreateDynamicObject("d2aWireEnd"));
+    EXPECT_TRUE(end);
 
     d2aPinClass other("wiretest-other");
     wire->SetWireBeginPinClass(&other);

@@ -6,6 +6,7 @@
 #include <wx/debug.h>
 
 #include <cmath>
+#include <limits>
 
 wxDEFINE_EVENT(d2aEVT_MAPPING_CHANGED, d2aEvent);
 wxIMPLEMENT_ABSTRACT_CLASS(d2aDrawer2D, wxObject);
@@ -34,6 +35,20 @@ Substitution SubstitutionFor(d2aDrawStyle style, d2aDrawStyle lastTaking)
         return Substitution::Replace;
     wxASSERT_MSG(style == d2aFIX_STYLE || style == d2aFIX_STYLE_INVERT, "0");
     return Substitution::Keep;
+}
+
+// A device coordinate rounded half up; positions beyond the range of int
+// (a far scroll, a huge zoom) end at its limits instead of wrapping.
+int DeviceCoordinate(double value)
+{
+    const double rounded = std::floor(value + 0.5);
+    if (std::isnan(rounded))
+        return 0;
+    if (rounded <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (rounded >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(rounded);
 }
 
 } // namespace
@@ -411,14 +426,12 @@ d2aBoundingBox d2aDrawer2D::DeviceToWorld(const wxRect& rect) const
 
 int d2aDrawer2D::WorldToDeviceX(double x) const
 {
-    return static_cast<int>(
-        std::floor(m_worldToDevice.GetValue(0, 0) * x + m_worldToDevice.GetValue(2, 0) + 0.5));
+    return DeviceCoordinate(m_worldToDevice.GetValue(0, 0) * x + m_worldToDevice.GetValue(2, 0));
 }
 
 int d2aDrawer2D::WorldToDeviceY(double y) const
 {
-    return static_cast<int>(
-        std::floor(m_worldToDevice.GetValue(1, 1) * y + m_worldToDevice.GetValue(2, 1) + 0.5));
+    return DeviceCoordinate(m_worldToDevice.GetValue(1, 1) * y + m_worldToDevice.GetValue(2, 1));
 }
 
 double d2aDrawer2D::DeviceToWorldX(double x) const
@@ -433,12 +446,12 @@ double d2aDrawer2D::DeviceToWorldY(double y) const
 
 int d2aDrawer2D::WorldToDeviceXRel(double d) const
 {
-    return static_cast<int>(std::floor(m_worldToDevice.GetValue(0, 0) * d + 0.5));
+    return DeviceCoordinate(m_worldToDevice.GetValue(0, 0) * d);
 }
 
 int d2aDrawer2D::WorldToDeviceYRel(double d) const
 {
-    return static_cast<int>(std::floor(m_worldToDevice.GetValue(1, 1) * d + 0.5));
+    return DeviceCoordinate(m_worldToDevice.GetValue(1, 1) * d);
 }
 
 const std::vector<wxPoint>& d2aDrawer2D::ToIntegerPoints(int n, const wxPoint2DDouble* points)

@@ -198,7 +198,8 @@ void d2aDrawingPart::DrawOriginCross()
     if (!m_showOrigin || !m_drawer)
         return;
     d2aDrawer2D* drawer = m_drawer.get();
-    const int x = drawer->WorldToDeviceX(0), y = drawer->WorldToDeviceY(0);
+    // In double: the origin may lie at the very end of the device range.
+    const double x = drawer->WorldToDeviceX(0), y = drawer->WorldToDeviceY(0);
     drawer->SetDrawerStroke(*d2aStockStrokeBlack);
     drawer->SetDrawerFill(*d2aStockFillBlack);
     drawer->PushIdentityTransform();
