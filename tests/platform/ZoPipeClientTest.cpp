@@ -136,11 +136,14 @@ TEST_F(ZoPipeClientTest, FramesTravelBothWays)
 
 TEST_F(ZoPipeClientTest, SilentPeerTimesOut)
 {
+    // The peer stays silent until the client has timed out once and asks
+    // it to go on: no sleep of the peer races the client's reads.
     auto peer = ServePipe("sim", [](int fd) {
-        ::usleep(1500000);
+        if (ReadRaw(fd, 5) != std::string("\x01\0\0\0g", 5))
+            return 1;
         SendRaw(fd, std::string("\x01\0\0\0x", 5));
         SendRaw(fd, std::string("\x05\0\0\0", 4)); // and then nothing
-        ::sleep(10);
+        ReadRaw(fd, 1);                            // until the client closes
         return 0;
     });
     ZoPipeClient client;
@@ -153,6 +156,7 @@ TEST_F(ZoPipeClientTest, SilentPeerTimesOut)
     EXPECT_LT(MsSince(start), 2500);
     EXPECT_TRUE(client.IsOpen()) << "nothing of a frame was consumed: the link stays usable";
 
+    ASSERT_TRUE(client.WriteMessage("g", 1));
     ASSERT_TRUE(client.ReadMessage(buffer));
     EXPECT_EQ(buffer.GetDataLen(), 1u);
 
