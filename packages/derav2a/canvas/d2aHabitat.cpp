@@ -237,6 +237,26 @@ void d2aHabitat::Signal(d2aSignal signal)
     d2aCanvasGlobals->ProcessEvent(event);
 }
 
+d2aCanvasObject* d2aHabitat::GetLineBegin() const
+{
+    return m_lineBegin.Get();
+}
+
+d2aCanvasObject* d2aHabitat::GetLineEnd() const
+{
+    return m_lineEnd.Get();
+}
+
+void d2aHabitat::SetLineBegin(d2aCanvasObject* object)
+{
+    m_lineBegin = object;
+}
+
+void d2aHabitat::SetLineEnd(d2aCanvasObject* object)
+{
+    m_lineEnd = object;
+}
+
 d2aText* d2aHabitat::GetTextTemplateObject() const
 {
     return m_textTemplate.Get();

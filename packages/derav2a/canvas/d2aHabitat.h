@@ -100,6 +100,16 @@ public:
     void SetCursorPosition(const wxPoint2DDouble& position) { m_cursorPosition = position; }
     int GetPathType() const { return m_pathType; }
     void SetPathType(int pathType);
+    // The objects new lines get at their ends (none by default) and the
+    // scales of those objects.
+    d2aCanvasObject* GetLineBegin() const;
+    d2aCanvasObject* GetLineEnd() const;
+    void SetLineBegin(d2aCanvasObject* object);
+    void SetLineEnd(d2aCanvasObject* object);
+    double GetEndScaleX() const { return m_endScaleX; }
+    double GetEndScaleY() const { return m_endScaleY; }
+    void SetEndScaleX(double scale) { m_endScaleX = scale; }
+    void SetEndScaleY(double scale) { m_endScaleY = scale; }
     const d2aUnitValue& GetContourWidth() const { return m_contourWidth; }
     void SetContourWidth(const d2aUnitValue& width);
 
@@ -311,6 +321,10 @@ private:
     wxPoint2DDouble m_cursorPosition{0, 0};
     d2aUnitValue m_contourWidth;
     int m_pathType = 0;
+    d2aSmrtPtr<d2aCanvasObject> m_lineBegin;
+    d2aSmrtPtr<d2aCanvasObject> m_lineEnd;
+    double m_endScaleX = 1;
+    double m_endScaleY = 1;
     std::uint16_t m_layer = 0;
     d2aFont m_font;
     bool m_keyTextAsPolygon = false;

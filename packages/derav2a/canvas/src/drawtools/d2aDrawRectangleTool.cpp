@@ -44,7 +44,6 @@ void d2aDrawRectangleTool::UpdateStatusText()
 
 void d2aDrawRectangleTool::Start()
 {
-    WriteCursorPosition();
     d2aSmrtPtr<d2aRect> rect(static_cast<d2aRect*>(m_templateObject->Clone(clone_deep)));
     rect->Translate(m_xWorld, m_yWorld);
     rect->SetPending(true);
@@ -83,7 +82,6 @@ void d2aDrawRectangleTool::Resize()
 
 void d2aDrawRectangleTool::Finish()
 {
-    WriteCursorPosition();
     if (auto* copy = wxDynamicCast(m_canvasobject.Get(), d2aRect)) {
         const wxPoint2DDouble at = copy->GetPosition();
         TheGeneralGlobal->SendCommandTextF("rect %f %f %f %f", at.m_x, at.m_y, copy->GetWidth(),
@@ -94,18 +92,6 @@ void d2aDrawRectangleTool::Finish()
 
 void d2aDrawRectangleTool::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive()) {
-        event.Skip();
-        return;
-    }
-    TakeMousePoint(event);
-    const wxEventType type = event.GetEventType();
-    if (type == wxEVT_LEFT_DOWN && !GetBusy())
-        Start();
-    else if (type == wxEVT_MOTION && GetBusy())
-        Resize();
-    else if (type == wxEVT_LEFT_DOWN)
-        Finish();
-    else
-        event.Skip();
+    ClickMoveClick(
+        event, [this] { Start(); }, [this] { Resize(); }, [this] { Finish(); });
 }

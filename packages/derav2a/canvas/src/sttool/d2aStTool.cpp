@@ -713,6 +713,14 @@ void d2aStDrawTool::OnComEvent(d2aComEvent& event)
     }
 }
 
+bool d2aStDrawTool::TabStepsMode(const wxKeyEvent& event)
+{
+    if (!GetBusy() || event.GetKeyCode() != WXK_TAB)
+        return false;
+    SetMode(m_mode + 1);
+    return true;
+}
+
 void d2aStDrawTool::OnCanUndo(d2aCommandProcessorEvent& event)
 {
     if (GetBusy() && !GetHalted())

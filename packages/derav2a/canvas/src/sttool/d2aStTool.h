@@ -186,5 +186,30 @@ public:
     void OnCanUndo(d2aCommandProcessorEvent& event);
 
 protected:
+    // The gesture of the tools that draw by click, move and click: the mouse
+    // point taken and snapped, a left press writes the habitat's cursor
+    // position and starts or finishes, motion while busy follows; every
+    // other event is skipped.
+    template <class Start, class Follow, class Finish>
+    void ClickMoveClick(wxMouseEvent& event, Start start, Follow follow, Finish finish)
+    {
+        if (!GetActive()) {
+            event.Skip();
+            return;
+        }
+        TakeMousePoint(event);
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DOWN) {
+            WriteCursorPosition();
+            GetBusy() ? finish() : start();
+        } else if (type == wxEVT_MOTION && GetBusy()) {
+            follow();
+        } else {
+            event.Skip();
+        }
+    }
+    // Tab steps the mode while busy; true when taken.
+    bool TabStepsMode(const wxKeyEvent& event);
+
     bool m_styleFromHabitat = true;
 };

@@ -6,6 +6,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawLineTool.h>
 #include <derav2a/canvas/src/sttool/d2aStTool.h>
 #include <derav2a/general/d2aCommandProcessor.h>
 
@@ -101,6 +102,8 @@ void d2aStToolEvtHandler::SyncSender(d2aStDrawTool* tool, int signal, d2aComEven
     d2aHabitat* habitat = tool->GetHabitat();
     if (!habitat)
         return;
+    if (auto* line = wxDynamicCast(tool, d2aDrawLineTool); line && signal == sig_toolPushed)
+        SyncLineEnds(*line, *habitat);
     if (signal == sig_toolPushed && (m_options & HabitatFromPushedTool)) {
         habitat->SetFill(tool->GetFill());
         habitat->SetStroke(tool->GetStroke());
@@ -127,6 +130,27 @@ void d2aStToolEvtHandler::SyncSender(d2aStDrawTool* tool, int signal, d2aComEven
             object->SetStroke(tool->GetStroke());
             object->SetLayer(tool->GetLayer());
         }
+    }
+}
+
+// The ends of new lines: the pushed tool's template takes the habitat's,
+// or the habitat takes the template's.
+void d2aStToolEvtHandler::SyncLineEnds(d2aDrawLineTool& tool, d2aHabitat& habitat)
+{
+    d2aEndsLine* pattern = tool.GetTemplateObject();
+    if (!pattern)
+        return;
+    // A habitat without ends leaves the template's (the arrow line's).
+    if ((m_options & ToolFromHabitatOnPush) && (habitat.GetLineBegin() || habitat.GetLineEnd())) {
+        pattern->SetBegin(habitat.GetLineBegin());
+        pattern->SetEnd(habitat.GetLineEnd());
+        pattern->SetEndScaleX(habitat.GetEndScaleX());
+        pattern->SetEndScaleY(habitat.GetEndScaleY());
+    } else if ((m_options & HabitatFromPushedTool) && !(m_options & ToolFromHabitatOnPush)) {
+        habitat.SetLineBegin(pattern->GetBegin());
+        habitat.SetLineEnd(pattern->GetEnd());
+        habitat.SetEndScaleX(pattern->GetEndScaleX());
+        habitat.SetEndScaleY(pattern->GetEndScaleY());
     }
 }
 
