@@ -11,6 +11,7 @@
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
+#include "Rgl700/FunkSolStart/FunkSolStart.h"
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
@@ -39,6 +40,7 @@ void r700RegistriereFunktionen()
     r700FunkZirku::Registriere();
     r700FunkSolReg::Registriere();
     r700FunkSolVor::Registriere();
+    r700FunkSolStart::Registriere();
 }
 
 class r700FunkModul : public wxModule

@@ -17,6 +17,7 @@
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
+#include "Rgl700/FunkSolStart/FunkSolStart.h"
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
@@ -337,6 +338,24 @@ void AendereSolVor(r700Funktion& funk)
     f.GetSpdr() = 359;
 }
 
+// Drainback, so that its own times are in the record; more participants
+// (none named: the test's controller lists no block).
+void AendereSolStart(r700Funktion& funk)
+{
+    auto& f = static_cast<r700FunkSolStart&>(funk);
+    f.GetTemp().SetQuelle(r700EinVar::QEingang, 3, 0, 0);
+    f.GetBetF() = 5;
+    f.GetModus() = 1;
+    f.GetAnfang() = 0;
+    f.GetEnde() = 1440;
+    f.GetSpuel() = 359;
+    f.GetInt() = 10799;
+    f.GetFuell() = 959;
+    f.GetBlock() = 60;
+    f.GetAktG() = 99;
+    f.GetAktS() = 900;
+}
+
 // Each variable's enable input (13 + k - 1) above the variable (3 + k - 1).
 std::vector<int32_t> AnalogPinFolge()
 {
@@ -366,6 +385,7 @@ const Block Bloecke[] = {
     {"r700FunkZirku", 5, 6, 6, 89, 9, 21, AendereZirku, {}, {}, 1},
     {"r700FunkSolReg", 6, 7, 11, 113, 8, 18, AendereSolReg},
     {"r700FunkSolVor", 7, 2, 4, 99, 9, 15, AendereSolVor},
+    {"r700FunkSolStart", 16, 3, 7, 99, 11, 15, AendereSolStart},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

@@ -1,0 +1,139 @@
+// The solar start's dialog.
+#include "Rgl700/FunkSolStart/FunkSolStart.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSolStart, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgSolStart, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSolStart::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    using r700FunkDlgRahmen::GruppeGespeist;
+
+    r700FunkSolStart& SolStart(r700Funktion & funk)
+    {
+        return static_cast<r700FunkSolStart&>(funk);
+    }
+
+    // Input groups by index.
+    constexpr size_t SolStartStr = 1, SolStartTemp = 2;
+
+} // namespace
+
+r700DlgSolStart::r700DlgSolStart() = default;
+
+r700DlgSolStart::r700DlgSolStart(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgSolStart::CreatePropGrid()
+{
+    const d2aSmrtPtr<r700FunkSolStart> vorlage(new r700FunkSolStart);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    // The mode stands under the category without a label.
+    r700FunkDlgRahmen::NeueParameterSeite(*this);
+    wxPropertyGrid& grid = *GetPGParam();
+    using F = r700Funktion;
+    m_WModus = m_Zeilen.AddEnum(grid, ZOTr("Modus"), "WModus",
+                                [](F& f) -> WertEnum& { return SolStart(f).GetModus(); });
+    const auto zeile = [this, &grid](const char* label, const char* name,
+                                     r700FunkZeilen::WertZugriff zugriff) {
+        return m_Zeilen.AddWert(grid, ZOTr(label), name, wxString(), std::move(zugriff));
+    };
+    r700FunkDlgRahmen::NeueKategorie(grid, "Aktivierungszeit");
+    zeile("von", "WAnfang", [](F& f) -> Wert& { return SolStart(f).GetAnfang(); });
+    zeile("bis", "WEnde", [](F& f) -> Wert& { return SolStart(f).GetEnde(); });
+    r700FunkDlgRahmen::NeueKategorie(grid, "Solarstart");
+    m_WSpuel = zeile("Spülzeit", "WSpuel", [](F& f) -> Wert& { return SolStart(f).GetSpuel(); });
+    m_WInt = zeile("Intervallzeit", "WInt", [](F& f) -> Wert& { return SolStart(f).GetInt(); });
+    r700FunkDlgRahmen::NeueKategorie(grid, "Drainback");
+    m_WFuell = zeile("Füllzeit", "WFuell", [](F& f) -> Wert& { return SolStart(f).GetFuell(); });
+    m_WBlock = zeile("Blockierzeit", "WBlock", [](F& f) -> Wert& { return SolStart(f).GetBlock(); });
+    r700FunkDlgRahmen::NeueKategorie(grid, "Startbedingung");
+    m_WAktG = zeile("Aktivierungsgradient", "WAktG", [](F& f) -> Wert& { return SolStart(f).GetAktG(); });
+    m_WAktS = zeile("Strahlungsschwelle", "WAktS", [](F& f) -> Wert& { return SolStart(f).GetAktS(); });
+    r700FunkDlgRahmen::NeueKategorie(grid, "Beteiligte Funktionen");
+    m_Bet.AppendToGrid(grid);
+    r700FunkDlgRahmen::FitParameter(*this);
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+WertProperty* r700DlgSolStart::GetZeile(const wxString& name) const
+{
+    return r700FunkDlgRahmen::WertZeile(*this, name);
+}
+
+bool r700DlgSolStart::Fuellen(const r700FunkSolStart& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    const r700BetModulList& bet = funk.GetBetFunks();
+    int ids[r700FunkSolStart::AnzBet];
+    for (int i = 0; i < r700FunkSolStart::AnzBet; ++i)
+        ids[i] = bet.GetId(i);
+    m_Bet.Init(this, r700FunkTyp("typ", r700FunkSolStart::Typ, S8));
+    m_Bet.Set(bet.GetAnz(), ids);
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgSolStart::SetFunktion(r700FunkSolStart* funk)
+{
+    if (!r700DlgFunktion::SetFunktion(funk)) {
+        UpdatePropStates();
+        return false;
+    }
+    return Fuellen(*funk);
+}
+
+bool r700DlgSolStart::GetFunktion(r700FunkSolStart& funk)
+{
+    const r700FunkGlieder glieder = funk.Glieder();
+    const bool ok = r700FunkDlgRahmen::LesenEinVar(*this, funk, glieder);
+    // The participants are taken even when the variables were not.
+    int ids[r700FunkSolStart::AnzBet];
+    m_Bet.Get(funk.GetBetF(), ids);
+    for (int i = 0; i < r700FunkSolStart::AnzBet; ++i)
+        funk.GetBetFunks().SetId(i, ids[i]);
+    return ok && m_Zeilen.Get(funk) && r700FunkDlgRahmen::LesenAusVar(*this, glieder);
+}
+
+void r700DlgSolStart::UpdatePropStates()
+{
+    if (!m_WModus)
+        return;
+    r700StartModus modus("Modus", 0, U8);
+    m_WModus->GetWert(modus);
+    const bool solarstart = modus.GetWert() == 0;
+    const bool str = GruppeGespeist(*this, SolStartStr);
+    m_WSpuel->EnableContent(solarstart);
+    m_WInt->EnableContent(solarstart);
+    m_WFuell->EnableContent(!solarstart);
+    m_WBlock->EnableContent(!solarstart);
+    m_WAktG->EnableContent(solarstart && !str && GruppeGespeist(*this, SolStartTemp));
+    m_WAktS->EnableContent(str);
+}
+
+void r700DlgSolStart::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (m_Bet.IsAnzProperty(row))
+        m_Bet.OnAnzChanged();
+    else if (row == m_WModus)
+        UpdatePropStates();
+    event.Skip();
+}
