@@ -10,6 +10,7 @@
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
+#include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkSolStart/FunkSolStart.h"
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
@@ -40,6 +41,7 @@ void r700RegistriereFunktionen()
     r700FunkZirku::Registriere();
     r700FunkSolReg::Registriere();
     r700FunkSolVor::Registriere();
+    r700FunkSolKuehl::Registriere();
     r700FunkSolStart::Registriere();
 }
 

@@ -8,6 +8,7 @@
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+#include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 
@@ -78,6 +79,14 @@ const auto SolRegDKRA = [](r700Funktion& f) { return SolRegFall(f).GetDKRA().Get
 const auto SolRegKMinDE = [](r700Funktion& f) { return SolRegFall(f).GetKMinDE().GetWert(); };
 const auto SolRegKMinDA = [](r700Funktion& f) { return SolRegFall(f).GetKMinDA().GetWert(); };
 
+const auto SolKuehlNeu = [] { return static_cast<r700Funktion*>(new r700FunkSolKuehl(true)); };
+const auto SolKuehlDEin = [](r700Funktion& f) {
+    return static_cast<r700FunkSolKuehl&>(f).GetDEin().GetWert();
+};
+const auto SolKuehlDAus = [](r700Funktion& f) {
+    return static_cast<r700FunkSolKuehl&>(f).GetDAus().GetWert();
+};
+
 const PaarFall PaarFaelle[] = {
     {"AnfHeizRequestReversed", AnfHeizNeu, 110, 112, 100, 90, "Anforderungstemperatur", true, 100, 90,
      AnfHeizDEin, AnfHeizDAnf},
@@ -111,6 +120,10 @@ const PaarFall PaarFaelle[] = {
      SolRegKMinDE, SolRegKMinDA},
     {"SolRegCollectorMaxOutOfRange", SolRegNeu, 81, 83, 2001, 0, nullptr, true, -100, 0, SolRegKMaxDE,
      SolRegKMaxDA, "Adresse 0x0161: Parameter hat Wert 200.1, erlaubt -200.0 bis 200.0"},
+    {"SolKuehlReferenceReversed", SolKuehlNeu, 48, 50, -60, -50, "Referenztemperatur", false, -60, -50,
+     SolKuehlDEin, SolKuehlDAus},
+    {"SolKuehlReferenceEqual", SolKuehlNeu, 48, 50, -50, -50, nullptr, false, -50, -50, SolKuehlDEin,
+     SolKuehlDAus},
     {"ZirkuReturnEqual", ZirkuNeu, 67, 69, -10, -10, nullptr, true, -10, -10, ZirkuDEin, ZirkuDAus},
 };
 

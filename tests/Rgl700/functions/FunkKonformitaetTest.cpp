@@ -16,6 +16,7 @@
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
+#include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkSolStart/FunkSolStart.h"
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
@@ -356,6 +357,18 @@ void AendereSolStart(r700Funktion& funk)
     f.GetAktS() = 900;
 }
 
+void AendereSolKuehl(r700Funktion& funk)
+{
+    auto& f = static_cast<r700FunkSolKuehl&>(funk);
+    f.GetMin().GetWert() = -455;
+    f.GetZEin() = 1440;
+    f.GetZAus() = 75;
+    f.GetDEin() = 30;
+    f.GetDAus() = -2000;
+    f.GetStGr() = 1000;
+    f.GetStGrAus().SetAusgang(2, true);
+}
+
 // Each variable's enable input (13 + k - 1) above the variable (3 + k - 1).
 std::vector<int32_t> AnalogPinFolge()
 {
@@ -385,6 +398,7 @@ const Block Bloecke[] = {
     {"r700FunkZirku", 5, 6, 6, 89, 9, 21, AendereZirku, {}, {}, 1},
     {"r700FunkSolReg", 6, 7, 11, 113, 8, 18, AendereSolReg},
     {"r700FunkSolVor", 7, 2, 4, 99, 9, 15, AendereSolVor},
+    {"r700FunkSolKuehl", 18, 4, 5, 64, 2, 14, AendereSolKuehl},
     {"r700FunkSolStart", 16, 3, 7, 99, 11, 15, AendereSolStart},
 };
 

@@ -1,0 +1,99 @@
+// The solar cooling block (type 18): cooling in a daily window while a
+// reference temperature stands above its minimum, with a switch-on and a
+// switch-off difference and a control value. With its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+class r700FunkSolKuehl : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkSolKuehl);
+
+public:
+    static constexpr int Typ = 18;
+    static constexpr int RecordSize = 64;
+
+    explicit r700FunkSolKuehl(bool pinsNow = false);
+    r700FunkSolKuehl(const r700FunkSolKuehl& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkSolKuehl() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetMin() { return m_Min; }
+    Wert& GetZEin() { return m_ZEin; }
+    Wert& GetZAus() { return m_ZAus; }
+    Wert& GetDEin() { return m_DEin; }
+    Wert& GetDAus() { return m_DAus; }
+    Wert& GetStGr() { return m_StGr; }
+    r700AusVar& GetKuehl() { return m_Kuehl; }
+    r700AusVar& GetStGrAus() { return m_StGrAus; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700EinVar m_Ref;
+    r700EinVar m_Min;
+    r700EinVar m_Off;
+    Wert m_ZEin;
+    Wert m_ZAus;
+    Wert m_DEin;
+    Wert m_DAus;
+    Wert m_StGr;
+    r700AusVar m_Kuehl;
+    r700AusVar m_StGrAus;
+    r700AusVar m_Soll;
+    r700AusVar m_ZeitF;
+    r700AusVar m_RefGrMin;
+};
+
+// The solar cooling's dialog: the time window, the reference's minimum
+// ("E.V." while its input is fed) with its pair kept "Diff. Ein" >= "Diff.
+// Aus", and the control value.
+class r700DlgSolKuehl : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgSolKuehl);
+
+public:
+    // Only for creation by class name: no controls.
+    r700DlgSolKuehl();
+    explicit r700DlgSolKuehl(wxWindow* parent);
+
+    bool Fuellen(const r700FunkSolKuehl& funk);
+    bool SetFunktion(r700FunkSolKuehl* funk);
+    bool GetFunktion(r700FunkSolKuehl& funk);
+    void UpdatePropStates() override;
+
+    // A row by its name ("ZEin", "Ref", ...); none for another name.
+    WertProperty* GetZeile(const wxString& name) const;
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    WertProperty* m_Ref = nullptr;
+    WertProperty* m_DEin = nullptr;
+    WertProperty* m_DAus = nullptr;
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,104 @@
+// The solar cooling's dialog.
+#include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSolKuehl, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgSolKuehl, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSolKuehl::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    r700FunkSolKuehl& SolKuehl(r700Funktion & funk)
+    {
+        return static_cast<r700FunkSolKuehl&>(funk);
+    }
+
+    // The minimum's input group.
+    constexpr size_t SolKuehlMin = 2;
+
+} // namespace
+
+r700DlgSolKuehl::r700DlgSolKuehl() = default;
+
+r700DlgSolKuehl::r700DlgSolKuehl(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgSolKuehl::CreatePropGrid()
+{
+    const d2aSmrtPtr<r700FunkSolKuehl> vorlage(new r700FunkSolKuehl);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    wxPropertyGrid& grid = *GetPGParam();
+    GetBezPropGroup()->AppendTo(grid);
+    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
+                                     r700FunkZeilen::WertZugriff zugriff) {
+        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
+    };
+    using F = r700Funktion;
+    r700FunkDlgRahmen::NeueKategorie(grid, "Zeitfenster");
+    zeile("von", "ZEin", false, [](F& f) -> Wert& { return SolKuehl(f).GetZEin(); });
+    zeile("bis", "ZAus", false, [](F& f) -> Wert& { return SolKuehl(f).GetZAus(); });
+    r700FunkDlgRahmen::NeueKategorie(grid, "Referenztemperatur");
+    m_Ref = zeile("T.Ref. Min", "Ref", true, [](F& f) -> Wert& { return SolKuehl(f).GetMin().GetWert(); });
+    m_DEin = zeile("Diff. Ein", "DEin", false, [](F& f) -> Wert& { return SolKuehl(f).GetDEin(); });
+    m_DAus = zeile("Diff. Aus", "DAus", false, [](F& f) -> Wert& { return SolKuehl(f).GetDAus(); });
+    r700FunkDlgRahmen::NeueKategorie(grid, "Stellgröße");
+    zeile("Stellgr.", "StGr", false, [](F& f) -> Wert& { return SolKuehl(f).GetStGr(); });
+    r700FunkDlgRahmen::FitParameter(*this);
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+WertProperty* r700DlgSolKuehl::GetZeile(const wxString& name) const
+{
+    return r700FunkDlgRahmen::WertZeile(*this, name);
+}
+
+bool r700DlgSolKuehl::Fuellen(const r700FunkSolKuehl& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgSolKuehl::SetFunktion(r700FunkSolKuehl* funk)
+{
+    if (!r700DlgFunktion::SetFunktion(funk)) {
+        UpdatePropStates();
+        return false;
+    }
+    return Fuellen(*funk);
+}
+
+bool r700DlgSolKuehl::GetFunktion(r700FunkSolKuehl& funk)
+{
+    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+}
+
+void r700DlgSolKuehl::UpdatePropStates()
+{
+    if (m_Ref)
+        m_Ref->EnableContent(!r700FunkDlgRahmen::GruppeGespeist(*this, SolKuehlMin));
+}
+
+void r700DlgSolKuehl::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (row == m_DEin || row == m_DAus)
+        r700EnsurePropGreaterEqual(m_DEin, m_DAus, row);
+    event.Skip();
+}

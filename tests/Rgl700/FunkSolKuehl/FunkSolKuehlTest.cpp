@@ -1,0 +1,85 @@
+// The solar cooling's own rules: its record with the two outputs that
+// drive controller outputs, a window ending at midnight, its pins and its
+// documentation by the minimum's source; its pair check stands in the
+// table of FunkDiffPaarTest.
+#include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
+#include "FunkBlockTestSupport.h"
+#include "FunkSlotSupport.h"
+#include "model/ZoPin.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct FunkSolKuehlTest : ::testing::Test {
+    void SetUp() override { r700RegistriereFunktionen(); }
+    d2aSmrtPtr<r700FunkSolKuehl> Neu() { return funktest::Neu<r700FunkSolKuehl>(*regler); }
+
+    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
+};
+
+TEST_F(FunkSolKuehlTest, NewBlockWritesItsDefaults)
+{
+    d2aSmrtPtr<r700FunkSolKuehl> funk = Neu();
+    EXPECT_EQ(funk->GetTypName().utf8_string(), " Solarkühlung ");
+    std::vector<uint8_t> record = rgltest::SlotRecord(*funk, 65);
+    EXPECT_EQ(rgltest::SlotBytes(record, 44, 20),
+              (std::vector<uint8_t>{0x00, 0x00, 0x68, 0x01, 0x00, 0x00, 0xCE, 0xFF, 0x0F, 0x00,
+                                    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(rgltest::SlotBytes(record, 29, 4), (std::vector<uint8_t>{0x84, 0x03, 0x00, 0x00}));
+    EXPECT_EQ(record[64], 0xA5) << "byte 64 is not the block's";
+
+    // Each of the two outputs keeps the outputs its kind may drive.
+    funk->GetKuehl().SetAusgang(3, true);
+    funk->GetStGrAus().SetAusgang(12, true);
+    funk->GetZAus() = 1440;
+    record = rgltest::SlotRecord(*funk, 64);
+    EXPECT_EQ(rgltest::SlotBytes(record, 56, 8), (std::vector<uint8_t>{0x04, 0, 0, 0, 0x00, 0x08, 0, 0}));
+    d2aSmrtPtr<r700FunkSolKuehl> gelesen = Neu();
+    EXPECT_TRUE(rgltest::SlotLies(*gelesen, record, 21).empty());
+    EXPECT_TRUE(gelesen->GetStGrAus().HatAusgang(12));
+    EXPECT_EQ(gelesen->GetZAus().GetTextZahl(), "24:00");
+}
+
+TEST_F(FunkSolKuehlTest, PinsAndVariables)
+{
+    d2aSmrtPtr<r700FunkSolKuehl> funk = Neu();
+    const char* const ein[][2] = {{"Fg", "Freigabe Funktion"},
+                                  {"Ref", "Referenztemp."},
+                                  {"Min", "Mindesttemp. Ref."},
+                                  {"Off", "Offset Mindesttemp. Ref."}};
+    const char* const aus[][2] = {{"Kuehl", "Kühlung"},
+                                  {"StGr", "Stellgröße"},
+                                  {"Soll", "Solltemp. Ref."},
+                                  {"ZeitF", "Zeitfenster"},
+                                  {"RefGrMin", "T.Ref > Min"}};
+    for (size_t i = 0; i < std::size(ein); ++i) {
+        EXPECT_EQ(funk->GetFipPinByRank(i)->GetName(), ein[i][0]);
+        EXPECT_EQ(funk->GetFipDatas()[i].m_Label.utf8_string(), ein[i][1]);
+        EXPECT_EQ(funk->GetEV(int32_t(i))->IsShowPin(), i < 3) << i;
+    }
+    for (size_t i = 0; i < std::size(aus); ++i) {
+        EXPECT_EQ(funk->GetFopPinByRank(i)->GetName(), aus[i][0]);
+        EXPECT_EQ(funk->GetFopDatas()[i].m_Label.utf8_string(), aus[i][1]);
+        EXPECT_EQ(funk->GetAV(int32_t(i))->IsShowPin(), i < 2) << i;
+    }
+    EXPECT_EQ(funk->GetAV(1)->GetTyp(), r700AusVarTyp::Modulierend);
+    EXPECT_TRUE(funk->GetEV(1)->IsPflicht());
+}
+
+TEST_F(FunkSolKuehlTest, DocumentationFollowsTheMinimumsSource)
+{
+    d2aSmrtPtr<r700FunkSolKuehl> funk = Neu();
+    const std::string frei = funktest::Doku(*funk);
+    EXPECT_LT(rgltest::DokuKopf(frei, "Zeitfenster"), frei.find("06:00"));
+    EXPECT_LT(rgltest::DokuKopf(frei, "Referenztemperatur"), frei.find("T.Ref. Min"));
+    EXPECT_NE(frei.find("90.0 [°C]"), std::string::npos);
+    EXPECT_NE(frei.find("-5.0 [K]"), std::string::npos);
+    EXPECT_LT(frei.find("Diff. Aus"), frei.rfind("Stellgröße"));
+    funk->GetMin().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    EXPECT_EQ(funktest::Doku(*funk).find("T.Ref. Min"), std::string::npos);
+    EXPECT_EQ(funk->GetMin().GetWert().GetWert(), 900);
+}
+
+} // namespace
