@@ -5,6 +5,7 @@
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
+#include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
@@ -41,6 +42,7 @@ void r700RegistriereFunktionen()
     r700FunkZirku::Registriere();
     r700FunkSolReg::Registriere();
     r700FunkSolVor::Registriere();
+    r700FunkKuehlkreis::Registriere();
     r700FunkSolKuehl::Registriere();
     r700FunkSolStart::Registriere();
 }

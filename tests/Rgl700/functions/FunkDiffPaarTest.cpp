@@ -7,6 +7,7 @@
 #include "FunkTestSupport.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
+#include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
@@ -87,6 +88,18 @@ const auto SolKuehlDAus = [](r700Funktion& f) {
     return static_cast<r700FunkSolKuehl&>(f).GetDAus().GetWert();
 };
 
+r700FunkKuehlkreis& KuehlkreisFall(r700Funktion& f)
+{
+    return static_cast<r700FunkKuehlkreis&>(f);
+}
+const auto KuehlkreisNeu = [] { return static_cast<r700Funktion*>(new r700FunkKuehlkreis(true)); };
+const auto KuehlkreisRaumDEin = [](r700Funktion& f) { return KuehlkreisFall(f).GetRaumDEin().GetWert(); };
+const auto KuehlkreisRaumDAus = [](r700Funktion& f) { return KuehlkreisFall(f).GetRaumDAus().GetWert(); };
+const auto KuehlkreisAussenDEin = [](r700Funktion& f) { return KuehlkreisFall(f).GetAussenDEin().GetWert(); };
+const auto KuehlkreisAussenDAus = [](r700Funktion& f) { return KuehlkreisFall(f).GetAussenDAus().GetWert(); };
+const auto KuehlkreisVLDEin = [](r700Funktion& f) { return KuehlkreisFall(f).GetVLDEin().GetWert(); };
+const auto KuehlkreisVLDAus = [](r700Funktion& f) { return KuehlkreisFall(f).GetVLDAus().GetWert(); };
+
 const PaarFall PaarFaelle[] = {
     {"AnfHeizRequestReversed", AnfHeizNeu, 110, 112, 100, 90, "Anforderungstemperatur", true, 100, 90,
      AnfHeizDEin, AnfHeizDAnf},
@@ -124,6 +137,14 @@ const PaarFall PaarFaelle[] = {
      SolKuehlDEin, SolKuehlDAus},
     {"SolKuehlReferenceEqual", SolKuehlNeu, 48, 50, -50, -50, nullptr, false, -50, -50, SolKuehlDEin,
      SolKuehlDAus},
+    {"KuehlkreisRoomReversed", KuehlkreisNeu, 166, 168, 0, 5, "wenn T.Raum", false, 0, 5, KuehlkreisRaumDEin,
+     KuehlkreisRaumDAus},
+    {"KuehlkreisRoomEqual", KuehlkreisNeu, 166, 168, 5, 5, nullptr, false, 5, 5, KuehlkreisRaumDEin,
+     KuehlkreisRaumDAus},
+    {"KuehlkreisOutdoorReversed", KuehlkreisNeu, 177, 179, 10, 30, "wenn T.Außen", false, 10, 30,
+     KuehlkreisAussenDEin, KuehlkreisAussenDAus},
+    {"KuehlkreisFlowReversed", KuehlkreisNeu, 182, 184, -10, 0, "wenn T.Vorlauf", false, -10, 0,
+     KuehlkreisVLDEin, KuehlkreisVLDAus},
     {"ZirkuReturnEqual", ZirkuNeu, 67, 69, -10, -10, nullptr, true, -10, -10, ZirkuDEin, ZirkuDAus},
 };
 

@@ -11,6 +11,7 @@
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
+#include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
@@ -369,6 +370,31 @@ void AendereSolKuehl(r700Funktion& funk)
     f.GetStGrAus().SetAusgang(2, true);
 }
 
+void AendereKuehlkreis(r700Funktion& funk)
+{
+    auto& f = static_cast<r700FunkKuehlkreis&>(funk);
+    f.GetEingang(r700FunkKuehlkreis::Tau).GetWert() = 95;
+    f.GetEingang(r700FunkKuehlkreis::RT).SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+    f.GetRegelgeschw() = 5000;
+    f.GetMWVorlauf() = 691199;
+    f.GetVorhaltezeit() = 719;
+    f.GetOffT() = -15;
+    f.GetRaumIstKlSoll() = 1;
+    f.GetRaumDEin() = 20;
+    f.GetRaumDAus() = -10;
+    f.GetVLIstKlMin() = 1;
+    f.GetVLDEin() = 0;
+    f.GetVLDAus() = 0;
+    f.GetAussenMWaKlMin() = 1;
+    f.GetAssenMin() = -2732;
+    f.GetAussenDEin() = 2000;
+    f.GetAussenDAus() = 1999;
+    f.GetMischerAus() = 3;
+    f.GetFgMischerAus() = 0;
+    f.GetAV(3)->SetAusgang(3, true);
+    f.GetAV(4)->SetAusgang(12, true);
+}
+
 // Each variable's enable input (13 + k - 1) above the variable (3 + k - 1).
 std::vector<int32_t> AnalogPinFolge()
 {
@@ -398,6 +424,7 @@ const Block Bloecke[] = {
     {"r700FunkZirku", 5, 6, 6, 89, 9, 21, AendereZirku, {}, {}, 1},
     {"r700FunkSolReg", 6, 7, 11, 113, 8, 18, AendereSolReg},
     {"r700FunkSolVor", 7, 2, 4, 99, 9, 15, AendereSolVor},
+    {"r700FunkKuehlkreis", 28, 15, 13, 208, 24, 41, AendereKuehlkreis, {}, {}, 2},
     {"r700FunkSolKuehl", 18, 4, 5, 64, 2, 14, AendereSolKuehl},
     {"r700FunkSolStart", 16, 3, 7, 99, 11, 15, AendereSolStart},
 };

@@ -1,0 +1,181 @@
+// The cooling circuit's dialog.
+#include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgKuehlkreis, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgKuehlkreis, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgKuehlkreis::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    using r700FunkDlgRahmen::GruppeGespeist;
+
+    r700FunkKuehlkreis& Kuehlkreis(r700Funktion & funk)
+    {
+        return static_cast<r700FunkKuehlkreis&>(funk);
+    }
+
+} // namespace
+
+r700DlgKuehlkreis::r700DlgKuehlkreis() = default;
+
+r700DlgKuehlkreis::r700DlgKuehlkreis(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgKuehlkreis::CreatePropGrid()
+{
+    const d2aSmrtPtr<r700FunkKuehlkreis> vorlage(new r700FunkKuehlkreis);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    r700FunkDlgRahmen::NeueParameterSeite(*this);
+    wxPropertyGrid& grid = *GetPGParam();
+    using F = r700Funktion;
+    using K = r700FunkKuehlkreis;
+    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
+                                     r700FunkZeilen::WertZugriff z, wxPGProperty* parent = nullptr) {
+        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(z),
+                                parent);
+    };
+    const auto soll = [&](const char* label, const char* name, int32_t ev) {
+        m_Sollwerte.push_back(
+            zeile(label, name, true, [ev](F& f) -> Wert& { return Kuehlkreis(f).GetEingang(ev).GetWert(); }));
+    };
+    soll("Raumsolltemperatur", "WRSoll", K::RTSoll);
+    soll("Vorlaufsolltemperatur", "WVLSoll", K::VLSoll);
+    soll("Taupunkt / Vorlauf min.", "WTau", K::Tau);
+    // A second category without a label; its name only has to differ.
+    grid.Append(new wxPropertyCategory(wxString(), "Allgemein"));
+    zeile("Regelgeschwindigkeit", "WReg", false,
+          [](F& f) -> Wert& { return Kuehlkreis(f).GetRegelgeschw(); });
+    zeile("Filterzeit für Außentemperatur", "WMW", false,
+          [](F& f) -> Wert& { return Kuehlkreis(f).GetMWVorlauf(); });
+    zeile("Vorhaltezeit", "WVor", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetVorhaltezeit(); });
+    zeile("Offset VL-Taupunkt", "Off", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetOffT(); });
+    wxPGProperty* abschalt =
+        grid.Append(new wxPropertyCategory(ZOTr("Abschaltbedingungen"), "Abschaltbedingungen"));
+    const auto unter = [&grid, abschalt](const char* label) {
+        return grid.AppendIn(abschalt, new wxPropertyCategory(ZOTr(label), wxPG_LABEL));
+    };
+    const auto wahl = [this, &grid](const char* label, const char* name, wxPGProperty* parent,
+                                    r700FunkZeilen::EnumZugriff z) {
+        return m_Zeilen.AddEnum(grid, ZOTr(label), name ? wxString(name) : ZOTr(label), std::move(z), parent);
+    };
+    wxPGProperty* raum = unter("wenn T.Raum");
+    Bedingung& r = m_Bedingungen.emplace_back();
+    r.eingang = K::RT;
+    r.wahl = wahl("Ist < Soll", "RaumIstKlSoll", raum,
+                  [](F& f) -> WertEnum& { return Kuehlkreis(f).GetRaumIstKlSoll(); });
+    r.zeilen = {
+        zeile(
+            "Diff. Ein", "RaumDEin", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetRaumDEin(); }, raum),
+        zeile(
+            "Diff. Aus", "RaumDAus", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetRaumDAus(); }, raum)};
+    wxPGProperty* vorlauf = unter("wenn T.Vorlauf");
+    Bedingung& v = m_Bedingungen.emplace_back();
+    v.eingang = K::VLT;
+    v.wahl =
+        wahl("Ist < Min", nullptr, vorlauf, [](F& f) -> WertEnum& { return Kuehlkreis(f).GetVLIstKlMin(); });
+    v.zeilen = {
+        zeile(
+            "Diff. Ein", "VLDEin", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetVLDEin(); }, vorlauf),
+        zeile(
+            "Diff. Aus", "VLDAus", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetVLDAus(); }, vorlauf)};
+    wxPGProperty* aussen = unter("wenn T.Außen");
+    Bedingung& a = m_Bedingungen.emplace_back();
+    a.eingang = K::AT;
+    a.wahl = wahl("MWa < Min", nullptr, aussen,
+                  [](F& f) -> WertEnum& { return Kuehlkreis(f).GetAussenMWaKlMin(); });
+    a.zeilen = {zeile(
+                    "T.Außen Min", "AussenMin", false,
+                    [](F& f) -> Wert& { return Kuehlkreis(f).GetAssenMin(); }, aussen),
+                zeile(
+                    "Diff. Ein", "AussenDEin", false,
+                    [](F& f) -> Wert& { return Kuehlkreis(f).GetAussenDEin(); }, aussen),
+                zeile(
+                    "Diff. Aus", "AussenDAus", false,
+                    [](F& f) -> Wert& { return Kuehlkreis(f).GetAussenDAus(); }, aussen)};
+    wahl("Mischer", "MischerAus", unter("wenn Kühlkreispumpe = Aus"),
+         [](F& f) -> WertEnum& { return Kuehlkreis(f).GetMischerAus(); });
+    wahl("Mischer", "FgMischerAus", unter("wenn Freigabe Mischer = Aus"),
+         [](F& f) -> WertEnum& { return Kuehlkreis(f).GetFgMischerAus(); });
+    r700FunkDlgRahmen::FitParameter(*this);
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+WertProperty* r700DlgKuehlkreis::GetZeile(const wxString& name) const
+{
+    return r700FunkDlgRahmen::WertZeile(*this, name);
+}
+
+WertEnumProperty* r700DlgKuehlkreis::GetWahl(const wxString& name) const
+{
+    return dynamic_cast<WertEnumProperty*>(GetPGParam()->GetPropertyByName(name));
+}
+
+bool r700DlgKuehlkreis::Fuellen(const r700FunkKuehlkreis& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgKuehlkreis::SetFunktion(r700FunkKuehlkreis* funk)
+{
+    if (!r700DlgFunktion::SetFunktion(funk)) {
+        UpdatePropStates();
+        return false;
+    }
+    return Fuellen(*funk);
+}
+
+bool r700DlgKuehlkreis::GetFunktion(r700FunkKuehlkreis& funk)
+{
+    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+}
+
+void r700DlgKuehlkreis::UpdatePropStates()
+{
+    if (m_Sollwerte.empty())
+        return;
+    const int32_t sollEV[] = {r700FunkKuehlkreis::RTSoll, r700FunkKuehlkreis::VLSoll,
+                              r700FunkKuehlkreis::Tau};
+    for (size_t i = 0; i < m_Sollwerte.size(); ++i)
+        m_Sollwerte[i]->EnableContent(!GruppeGespeist(*this, size_t(sollEV[i])));
+    for (const Bedingung& b : m_Bedingungen) {
+        const bool gespeist = GruppeGespeist(*this, size_t(b.eingang));
+        b.wahl->EnableContent(gespeist);
+        const bool ja = gespeist && b.wahl->GetSelection() == 1;
+        for (WertProperty* row : b.zeilen)
+            row->EnableContent(ja);
+    }
+}
+
+void r700DlgKuehlkreis::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    for (const Bedingung& b : m_Bedingungen) {
+        if (row == b.wahl)
+            UpdatePropStates();
+        // The last two rows of a condition are its "Diff. Ein" and "Diff. Aus".
+        WertProperty* ein = b.zeilen[b.zeilen.size() - 2];
+        WertProperty* aus = b.zeilen.back();
+        if (row == ein || row == aus)
+            r700EnsurePropGreaterEqual(ein, aus, row);
+    }
+    event.Skip();
+}
