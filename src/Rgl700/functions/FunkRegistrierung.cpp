@@ -1,6 +1,7 @@
 // The function block classes join the factory when the program starts.
 #include "Rgl700/FunkAnalog/FunkAnalog.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
+#include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
@@ -42,9 +43,10 @@ void r700RegistriereFunktionen()
     r700FunkZirku::Registriere();
     r700FunkSolReg::Registriere();
     r700FunkSolVor::Registriere();
-    r700FunkKuehlkreis::Registriere();
-    r700FunkSolKuehl::Registriere();
     r700FunkSolStart::Registriere();
+    r700FunkSolKuehl::Registriere();
+    r700FunkKuehlkreis::Registriere();
+    r700FunkAnfKuehl::Registriere();
 }
 
 class r700FunkModul : public wxModule

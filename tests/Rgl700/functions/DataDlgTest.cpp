@@ -1,8 +1,8 @@
 // The data dialog's confirmation during a simulation, the module dialog's
 // frame and the routines that keep two value rows in order.
 #include "Rgl700/functions/DataDlg.h"
-#include "Rgl700/values/DataWertProperty.h"
 #include "Rgl700/simulation/SimulationCommand.h"
+#include "Rgl700/values/DataWertProperty.h"
 #include "TestSupport.h"
 
 #include <derav2a/general/d2aCommandProcessor.h>

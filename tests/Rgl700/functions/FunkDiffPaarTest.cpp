@@ -6,6 +6,7 @@
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
+#include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
@@ -35,6 +36,8 @@ struct PaarFall {
     std::function<int32_t(r700Funktion&)> liesEin, liesAus;
     // A message of a value's range check before it (none: no such message).
     const char* bereich = nullptr;
+    // The data-format version the record is read at.
+    int32_t version = 7;
 };
 
 r700FunkAnfHeiz& AnfHeizFall(r700Funktion& f)
@@ -88,6 +91,16 @@ const auto SolKuehlDAus = [](r700Funktion& f) {
     return static_cast<r700FunkSolKuehl&>(f).GetDAus().GetWert();
 };
 
+r700FunkAnfKuehl& AnfKuehlFall(r700Funktion& f)
+{
+    return static_cast<r700FunkAnfKuehl&>(f);
+}
+const auto AnfKuehlNeu = [] { return static_cast<r700Funktion*>(new r700FunkAnfKuehl(true)); };
+const auto AnfKuehlDEin = [](r700Funktion& f) { return AnfKuehlFall(f).GetDEin().GetWert(); };
+const auto AnfKuehlDAnf = [](r700Funktion& f) { return AnfKuehlFall(f).GetDAnf().GetWert(); };
+const auto AnfKuehlDEErz = [](r700Funktion& f) { return AnfKuehlFall(f).GetDEErz().GetWert(); };
+const auto AnfKuehlDAErz = [](r700Funktion& f) { return AnfKuehlFall(f).GetDAErz().GetWert(); };
+
 r700FunkKuehlkreis& KuehlkreisFall(r700Funktion& f)
 {
     return static_cast<r700FunkKuehlkreis&>(f);
@@ -137,6 +150,15 @@ const PaarFall PaarFaelle[] = {
      SolKuehlDEin, SolKuehlDAus},
     {"SolKuehlReferenceEqual", SolKuehlNeu, 48, 50, -50, -50, nullptr, false, -50, -50, SolKuehlDEin,
      SolKuehlDAus},
+    {"AnfKuehlRequestReversed", AnfKuehlNeu, 99, 101, 5, 10, "Anforderungstemperatur", false, 5, 10,
+     AnfKuehlDEin, AnfKuehlDAnf, nullptr, 21},
+    {"AnfKuehlRequestEqual", AnfKuehlNeu, 99, 101, 10, 10, nullptr, false, 10, 10, AnfKuehlDEin, AnfKuehlDAnf,
+     nullptr, 21},
+    {"AnfKuehlGeneratorReversed", AnfKuehlNeu, 111, 113, 0, 10, "Erzeugertemperatur", false, 0, 10,
+     AnfKuehlDEErz, AnfKuehlDAErz, nullptr, 21},
+    // Before the one-time charge the pairs stand 22 bytes earlier.
+    {"AnfKuehlGeneratorVersion17", AnfKuehlNeu, 89, 91, 0, 10, "Erzeugertemperatur", false, 0, 10,
+     AnfKuehlDEErz, AnfKuehlDAErz, nullptr, 17},
     {"KuehlkreisRoomReversed", KuehlkreisNeu, 166, 168, 0, 5, "wenn T.Raum", false, 0, 5, KuehlkreisRaumDEin,
      KuehlkreisRaumDAus},
     {"KuehlkreisRoomEqual", KuehlkreisNeu, 166, 168, 5, 5, nullptr, false, 5, 5, KuehlkreisRaumDEin,
@@ -163,7 +185,7 @@ TEST_P(FunkDiffPaar, PairOutOfOrderIsReportedAtItsSecondValue)
     rgltest::SlotWort(record, fall.aus, fall.wertAus);
     d2aSmrtPtr<r700Funktion> gelesen(fall.neu());
     gelesen->SetRegler(regler.Get());
-    const std::vector<std::string> fehler = rgltest::SlotLies(*gelesen, record, 7);
+    const std::vector<std::string> fehler = rgltest::SlotLies(*gelesen, record, fall.version);
     std::vector<std::string> erwartet;
     if (fall.bereich)
         erwartet.push_back(fall.bereich);

@@ -7,6 +7,7 @@
 #include "ModulTestSupport.h"
 #include "Rgl700/FunkAnalog/FunkAnalog.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
+#include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
@@ -370,6 +371,23 @@ void AendereSolKuehl(r700Funktion& funk)
     f.GetStGrAus().SetAusgang(2, true);
 }
 
+void AendereAnfKuehl(r700Funktion& funk)
+{
+    auto& f = static_cast<r700FunkAnfKuehl&>(funk);
+    f.GetAbT().SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+    f.GetSAnf().GetWert() = 155;
+    f.GetSollEL().SetShowPin(false);
+    f.GetELad().SetShowPin(true);
+    f.GetDEin() = 80;
+    f.GetDAnf() = 20;
+    f.GetDAb() = 120;
+    f.GetSock() = -50;
+    f.GetDEErz() = 30;
+    f.GetDAErz() = -15;
+    f.GetBr() = 172799;
+    f.UpdateEinVarStates();
+}
+
 void AendereKuehlkreis(r700Funktion& funk)
 {
     auto& f = static_cast<r700FunkKuehlkreis&>(funk);
@@ -425,6 +443,7 @@ const Block Bloecke[] = {
     {"r700FunkSolReg", 6, 7, 11, 113, 8, 18, AendereSolReg},
     {"r700FunkSolVor", 7, 2, 4, 99, 9, 15, AendereSolVor},
     {"r700FunkKuehlkreis", 28, 15, 13, 208, 24, 41, AendereKuehlkreis, {}, {}, 2},
+    {"r700FunkAnfKuehl", 29, 9, 8, 119, 7, 17, AendereAnfKuehl},
     {"r700FunkSolKuehl", 18, 4, 5, 64, 2, 14, AendereSolKuehl},
     {"r700FunkSolStart", 16, 3, 7, 99, 11, 15, AendereSolStart},
 };

@@ -79,7 +79,9 @@ TEST_F(Funktion, Designations)
         int typ, grp, nr, idx;
         const char* text;
     } cases[] = {
-        {9, 0, 0, 0, "------------"}, {9, 0, 0, 3, "------------ 3"}, {1, 0, 2, 0, "Fußbodenheizung"},
+        {9, 0, 0, 0, "------------"},
+        {9, 0, 0, 3, "------------ 3"},
+        {1, 0, 2, 0, "Fußbodenheizung"},
         {1, 1, 3, 2, "Halle 2"},
     };
     for (const Case& c : cases) {
@@ -109,8 +111,8 @@ TEST_F(Funktion, DefinitionRecordGoldenAndBack)
     char* pos = buffer.data();
     funk->SchreibEepromDef(pos);
     EXPECT_EQ(pos - buffer.data(), 16);
-    const std::vector<uint8_t> erwartet = {9,    12,   0,    0,    0,    0,    2,    3,
-                                           0,    0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+    const std::vector<uint8_t> erwartet = {9, 12,   0,    0,    0,    0,    2,    3,
+                                           0, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
     EXPECT_EQ(std::vector<uint8_t>(buffer.begin(), buffer.end()), erwartet);
 
     Image image(erwartet);
