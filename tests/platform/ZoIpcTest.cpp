@@ -8,9 +8,11 @@
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 using namespace shellpeer;
@@ -117,6 +119,20 @@ protected:
             loop.DispatchTimeout(10);
             wxTheApp->ProcessPendingEvents();
         });
+    }
+
+    // Serves the conversations until done() holds or a generous limit has
+    // passed: the second start sends its files without waiting for an
+    // answer and may have ended before they were read on this side.
+    static void ServeUntil(const std::function<bool()>& done, int limitMs = 20000)
+    {
+        wxEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
+        while (!done() && Clock::now() < end) {
+            loop.DispatchTimeout(10);
+            wxTheApp->ProcessPendingEvents();
+        }
     }
 
     TempDir m_dir;
@@ -235,7 +251,7 @@ TEST_F(ZoIpcTest, HandOverToTheRunningInstance)
     ASSERT_TRUE(server.Start());
 
     EXPECT_EQ(SecondStart(Names({"relative.pdw", "/abs/b.pdw", "~x.pdw"})), 0);
-    wxTheApp->ProcessPendingEvents();
+    ServeUntil([this] { return m_openEvents == 1; });
     EXPECT_EQ(m_host.files, Names({(m_dir.Path() + "/relative.pdw").utf8_str(), "/abs/b.pdw",
                                    (m_dir.Path() + "/~x.pdw").utf8_str()}))
         << "in command-line order, relative names made absolute";
