@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Rgl500/DataCanDatLog.h"
+#include "common/ZODatLogRows.h"
 
 #include <wx/dialog.h>
 #include <wx/treectrl.h>
@@ -33,9 +34,6 @@ public:
     int32_t m_FunkId;
 };
 
-// Splits a row name "A:5" or "D:13" into kind letter and number.
-bool ParseDatLogKey(const wxString& name, wxString& art, int& nr);
-
 class r500CanDatLogDlg : public wxDialog
 {
 public:
@@ -54,7 +52,8 @@ public:
 
     r500CanDatLogDlg() = default;
     r500CanDatLogDlg(wxWindow* parent, wxWindowID id, const wxString& title,
-                     long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+                     long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER |
+                                  wxTAB_TRAVERSAL);
 
     virtual bool Set(const r500CanDatLog& konfig);
     virtual bool Get(r500CanDatLog& konfig) const;

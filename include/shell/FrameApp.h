@@ -119,6 +119,8 @@ private:
     void OnMenuHighlight(wxMenuEvent& event);
     void OnPassOn(wxCommandEvent& event);
     void OnUpdateControllerCommand(wxUpdateUIEvent& event);
+    // "Datenlogging": the active controller's data-logging dialog.
+    void OnDatenlogging(wxCommandEvent& event);
 
     wxAuiManager m_auiManager;
     wxMenu* m_settingsMenu = nullptr;

@@ -32,94 +32,84 @@ wxBEGIN_EVENT_TABLE(r500CanDatLogDlg, wxDialog)
     EVT_TREE_BEGIN_DRAG(r500CanDatLogDlg::IdTree, r500CanDatLogDlg::OnTreeBeginDrag)
     EVT_NOTEBOOK_PAGE_CHANGED(r500CanDatLogDlg::IdNotebook, r500CanDatLogDlg::OnPageChanged)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace
+    namespace
 {
 
-const wxColour r500DLHighlight(135, 255, 135);
+    const wxColour r500DLHighlight(135, 255, 135);
 
-// The drag data: 4 bytes, the index of the dragged entry in the dialog's
-// table of tree entries.
-class r500DLDataObject : public wxDataObjectSimple
-{
-public:
-    r500DLDataObject() : wxDataObjectSimple(wxDataFormat("r500DLDataFormat")) {}
-    size_t GetDataSize() const override { return sizeof(uint32_t); }
-    bool GetDataHere(void* buf) const override
+    // The drag data: 4 bytes, the index of the dragged entry in the dialog's
+    // table of tree entries.
+    class r500DLDataObject : public wxDataObjectSimple
     {
-        std::memcpy(buf, &m_Index, sizeof m_Index);
-        return true;
-    }
-    bool SetData(size_t len, const void* buf) override
-    {
-        if (len < sizeof m_Index)
-            return false;
-        std::memcpy(&m_Index, buf, sizeof m_Index);
-        return true;
-    }
-    uint32_t m_Index = 0;
-};
-
-class r500DLDropTarget : public wxDropTarget
-{
-public:
-    explicit r500DLDropTarget(r500CanDatLogDlg* dlg) : wxDropTarget(new r500DLDataObject), m_Dlg(dlg) {}
-
-    wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult def) override { return OnDragOver(x, y, def); }
-    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult) override
-    {
-        const int page = m_Dlg->GetPage();
-        m_Dlg->ResetHighlighted(page);
-        wxPropertyGrid* grid = m_Dlg->GetGrid(page);
-        grid->ClearSelection();
-        wxPGProperty* row = m_Dlg->RowAt(wxPoint(x, y));
-        if (!row) {
-            grid->Refresh();
-            return wxDragNone;
+    public:
+        r500DLDataObject() : wxDataObjectSimple(wxDataFormat("r500DLDataFormat")) {}
+        size_t GetDataSize() const override { return sizeof(uint32_t); }
+        bool GetDataHere(void* buf) const override
+        {
+            std::memcpy(buf, &m_Index, sizeof m_Index);
+            return true;
         }
-        row->SetBackgroundColour(r500DLHighlight);
-        grid->Refresh();
-        return wxDragMove;
-    }
-    void OnLeave() override
-    {
-        const int page = m_Dlg->GetPage();
-        m_Dlg->ResetHighlighted(page);
-        m_Dlg->GetGrid(page)->Refresh();
-    }
-    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override
-    {
-        if (!GetData())
-            return wxDragError;
-        const auto* data = static_cast<r500DLDataObject*>(GetDataObject());
-        return m_Dlg->Drop(wxPoint(x, y), data->m_Index) ? def : wxDragNone;
-    }
+        bool SetData(size_t len, const void* buf) override
+        {
+            if (len < sizeof m_Index)
+                return false;
+            std::memcpy(&m_Index, buf, sizeof m_Index);
+            return true;
+        }
+        uint32_t m_Index = 0;
+    };
 
-private:
-    r500CanDatLogDlg* m_Dlg;
-};
+    class r500DLDropTarget : public wxDropTarget
+    {
+    public:
+        explicit r500DLDropTarget(r500CanDatLogDlg* dlg) : wxDropTarget(new r500DLDataObject), m_Dlg(dlg) {}
 
-// Row names link a row to its entry.
-wxString r500DLRowName(char art, int nr)
-{
-    return wxString::Format("%c:%i", art, nr);
-}
+        wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult def) override
+        {
+            return OnDragOver(x, y, def);
+        }
+        wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult) override
+        {
+            const int page = m_Dlg->GetPage();
+            m_Dlg->ResetHighlighted(page);
+            wxPropertyGrid* grid = m_Dlg->GetGrid(page);
+            grid->ClearSelection();
+            wxPGProperty* row = m_Dlg->RowAt(wxPoint(x, y));
+            if (!row) {
+                grid->Refresh();
+                return wxDragNone;
+            }
+            row->SetBackgroundColour(r500DLHighlight);
+            grid->Refresh();
+            return wxDragMove;
+        }
+        void OnLeave() override
+        {
+            const int page = m_Dlg->GetPage();
+            m_Dlg->ResetHighlighted(page);
+            m_Dlg->GetGrid(page)->Refresh();
+        }
+        wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override
+        {
+            if (!GetData())
+                return wxDragError;
+            const auto* data = static_cast<r500DLDataObject*>(GetDataObject());
+            return m_Dlg->Drop(wxPoint(x, y), data->m_Index) ? def : wxDragNone;
+        }
+
+    private:
+        r500CanDatLogDlg* m_Dlg;
+    };
+
+    // Row names link a row to its entry.
+    wxString r500DLRowName(char art, int nr)
+    {
+        return wxString::Format("%c:%i", art, nr);
+    }
 
 } // namespace
-
-bool ParseDatLogKey(const wxString& name, wxString& art, int& nr)
-{
-    const int doppelpunkt = name.Find(':');
-    if (doppelpunkt == wxNOT_FOUND)
-        return false;
-    art = name.Left(size_t(doppelpunkt));
-    long zahl = 0;
-    if ((art != "A" && art != "D") || !name.Mid(size_t(doppelpunkt) + 1).ToLong(&zahl))
-        return false;
-    nr = int(zahl);
-    return true;
-}
 
 r500CanDatLogDlg::r500CanDatLogDlg(wxWindow* parent, wxWindowID id, const wxString& title, long style)
 {
@@ -155,8 +145,8 @@ void r500CanDatLogDlg::CreateControls()
     m_MasterBox = new r500WertJitBox(this, wxID_ANY, wxGetTranslation("Masterknoten") + ":",
                                      ZOStdBreiten::WertEinheit(), wxString());
     mitte->Add(m_MasterBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 3 * b);
-    m_TimeoutBox = new r500WertJitBox(this, wxID_ANY, wxGetTranslation("Timeout") + ":", ZOStdBreiten::WertEinheit(),
-                                      wxString());
+    m_TimeoutBox = new r500WertJitBox(this, wxID_ANY, wxGetTranslation("Timeout") + ":",
+                                      ZOStdBreiten::WertEinheit(), wxString());
     mitte->Add(m_TimeoutBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 3 * b);
     mitte->AddStretchSpacer(1);
     zeile->Add(mitte, 0, wxEXPAND);
@@ -169,8 +159,8 @@ void r500CanDatLogDlg::CreateControls()
     for (int page = 0; page < 2; ++page) {
         auto* panel = new wxPanel(m_Notebook);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
-        m_Grid[page] = new ZOPropertyGrid(panel, grids[page], wxDefaultPosition, ConvertDialogToPixels(wxSize(500, 350)),
-                                          wxPG_DEFAULT_STYLE);
+        m_Grid[page] = new ZOPropertyGrid(panel, grids[page], wxDefaultPosition,
+                                          ConvertDialogToPixels(wxSize(500, 350)), wxPG_DEFAULT_STYLE);
         m_Grid[page]->SetExtraStyle(wxPG_EX_MULTIPLE_SELECTION);
         m_Grid[page]->SetCellTextColour(*wxBLACK);
         m_Grid[page]->SetDropTarget(new r500DLDropTarget(this));
@@ -186,15 +176,17 @@ void r500CanDatLogDlg::CreateControls()
         wxPropertyGrid* grid = m_Grid[page];
         grid->Append(new wxPropertyCategory(wxGetTranslation("Analog")));
         for (int n = 1; n <= r500CanDatLog::AnzAnalog; ++n) {
-            wxPGProperty* p = grid->Append(new wxStringProperty(
-                wxString::Format(wxGetTranslation("ANALOG %d"), n) + "  ", r500DLRowName('A', n), wxString()));
+            wxPGProperty* p =
+                grid->Append(new wxStringProperty(wxString::Format(wxGetTranslation("ANALOG %d"), n) + "  ",
+                                                  r500DLRowName('A', n), wxString()));
             p->SetEditor(ZOGetPGTextCtrlEditor());
             p->ChangeFlag(wxPG_PROP_READONLY, true);
         }
         grid->Append(new wxPropertyCategory(wxGetTranslation("Digital")));
         for (int n = 1; n <= r500CanDatLog::AnzDigital; ++n) {
-            wxPGProperty* p = grid->Append(new wxStringProperty(
-                wxString::Format(wxGetTranslation("DIGITAL %d"), n) + "  ", r500DLRowName('D', n), wxString()));
+            wxPGProperty* p =
+                grid->Append(new wxStringProperty(wxString::Format(wxGetTranslation("DIGITAL %d"), n) + "  ",
+                                                  r500DLRowName('D', n), wxString()));
             p->SetEditor(ZOGetPGTextCtrlEditor());
             p->ChangeFlag(wxPG_PROP_READONLY, true);
         }
@@ -348,8 +340,8 @@ bool r500CanDatLogDlg::InsertIntoDL(wxPGProperty* row, const r500CanDLTreeItemDa
     wxString art;
     int nr = 0;
     const int page = GetPage();
-    if (!ParseDatLogKey(row->GetName(), art, nr) ||
-        nr < 1 || nr > (art == "A" ? r500CanDatLog::AnzAnalog : r500CanDatLog::AnzDigital)) {
+    if (!ParseDatLogKey(row->GetName(), art, nr) || nr < 1 ||
+        nr > (art == "A" ? r500CanDatLog::AnzAnalog : r500CanDatLog::AnzDigital)) {
         wxFAIL_MSG("Assert failure");
         return false;
     }
@@ -368,8 +360,8 @@ bool r500CanDatLogDlg::DeletePara(const std::vector<wxPGProperty*>& rows)
             return false;
         wxString art;
         int nr = 0;
-        if (!ParseDatLogKey(row->GetName(), art, nr) ||
-            nr < 1 || nr > (art == "A" ? r500CanDatLog::AnzAnalog : r500CanDatLog::AnzDigital)) {
+        if (!ParseDatLogKey(row->GetName(), art, nr) || nr < 1 ||
+            nr > (art == "A" ? r500CanDatLog::AnzAnalog : r500CanDatLog::AnzDigital)) {
             wxFAIL_MSG("Assert failure");
             continue;
         }
@@ -496,7 +488,8 @@ void r500CanDatLogDlg::OnTreeBeginDrag(wxTreeEvent& event)
     const wxTreeItemId item = event.GetItem();
     if (item.IsOk())
         m_Tree->SelectItem(item);
-    const auto* data = item.IsOk() ? dynamic_cast<const r500CanDLTreeItemData*>(m_Tree->GetItemData(item)) : nullptr;
+    const auto* data =
+        item.IsOk() ? dynamic_cast<const r500CanDLTreeItemData*>(m_Tree->GetItemData(item)) : nullptr;
     if (!data) {
         event.Skip();
         return;
@@ -522,12 +515,7 @@ void r500CanDatLogDlg::OnPageChanged(wxBookCtrlEvent& event)
 
 void r500CanDatLogDlg::OnGridChar(wxKeyEvent& event)
 {
-    // The rows are read-only: Delete, Backspace and printable characters
-    // clear them; arrows, Tab and the other keys move as usual.
-    const int key = event.GetKeyCode();
-    const bool loescht = key == WXK_DELETE || key == WXK_BACK || (key >= 32 && key < 127) ||
-                         (event.GetUnicodeKey() != WXK_NONE && event.GetUnicodeKey() >= 32);
-    if (!loescht || DeletePara(Selected()))
+    if (!IsDatLogDeleteKey(event) || DeletePara(Selected()))
         event.Skip();
 }
 

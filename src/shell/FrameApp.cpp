@@ -1,10 +1,11 @@
 #include "shell/FrameApp.h"
 
+#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/fixed/DataDatLogDlg.h"
 #include "common/ConfigPelko.h"
 #include "common/ZOComboBox.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoDocument.h"
-#include "Rgl700/controller/ReglerQ9.h"
 #include "shell/AppPelko.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -19,6 +20,7 @@
 #include <wx/choicdlg.h>
 #include <wx/clipbrd.h>
 #include <wx/display.h>
+#include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 
 #include <algorithm>
@@ -44,9 +46,9 @@ constexpr int frameAppChooseDialogId = 10090;
 // The notebook styles of the two panes, also used for the plain notebook
 // that stands in while a room has not registered its class.
 constexpr long frameAppPrjBibStyle = wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxNO_BORDER;
-constexpr long frameAppRegelungenStyle = wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE |
-                                         wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_WINDOWLIST_BUTTON |
-                                         wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_MIDDLE_CLICK_CLOSE | wxNO_BORDER;
+constexpr long frameAppRegelungenStyle =
+    wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+    wxAUI_NB_WINDOWLIST_BUTTON | wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_MIDDLE_CLICK_CLOSE | wxNO_BORDER;
 
 wxAuiPaneInfo FrameAppNotebookPane(const char* name, int position, int minWidth)
 {
@@ -117,6 +119,7 @@ FrameApp::FrameApp()
     for (int id : {ID_GERAETE_EINST, ID_FUNKTIONEN_ORDNEN, ID_VEXA_ORDNEN, ID_EINAUS_ORDNEN, ID_DATENLOGGING,
                    ID_IMPORT_FUNKTIONSDATEN, ID_EXPORT_FUNKTIONSDATEN, ID_DOKUMENTATION})
         Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateControllerCommand, this, id);
+    Bind(wxEVT_MENU, &FrameApp::OnDatenlogging, this, ID_DATENLOGGING);
 }
 
 FrameApp::~FrameApp()
@@ -156,12 +159,14 @@ void FrameApp::CreateLayout()
     const ConfigPelko* config = ConfigPelko::Get();
     const int frameWidth = FrameAppReferenceWidth(config->m_mainFrame, SystemDisplays());
     wxSize stored = config->m_nbPrjBib.GetSizeFromDIP(*this);
-    const int width = FrameAppNotebookStartWidth(stored.x, frameWidth == -1 ? GetSize().x : FromDIP(frameWidth));
+    const int width =
+        FrameAppNotebookStartWidth(stored.x, frameWidth == -1 ? GetSize().x : FromDIP(frameWidth));
     m_auiManager.GetPane("NBPrjBib").MinSize(wxSize(width, std::max(stored.y, -1)));
 
     m_nbRegelungen = CreateNotebook("AuiNotebookRegelungen", frameAppRegelungenStyle);
-    m_auiManager.AddPane(m_nbRegelungen, FrameAppNotebookPane("NBRegelungen", 2, FromDIP(frameAppRegelungenMinWidth))
-                                             .Center());
+    m_auiManager.AddPane(
+        m_nbRegelungen,
+        FrameAppNotebookPane("NBRegelungen", 2, FromDIP(frameAppRegelungenMinWidth)).Center());
 
     m_statusBar = new wxStatusBar(this, wxID_ANY, wxSTB_SIZEGRIP | wxBORDER_NONE, "statusBar");
     m_statusBar->SetFieldsCount(4);
@@ -232,6 +237,21 @@ void FrameApp::OnUpdateControllerCommand(wxUpdateUIEvent& event)
         if (auto* regler = wxDynamicCast(drawing->GetParent(), ReglerQ9))
             enable = regler->GetSimulation().GetState() != frameAppSimulationRunning;
     event.Enable(enable);
+}
+
+void FrameApp::OnDatenlogging(wxCommandEvent& event)
+{
+    Regler* regler = GetActiveRegler();
+    if (!regler) {
+        wxMessageBox("No active RGL set", "RGL", wxOK | wxICON_ERROR, this);
+        return;
+    }
+    if (auto* q9 = wxDynamicCast(regler, ReglerQ9)) {
+        r700EditDatLog(*q9, this);
+        return;
+    }
+    // The older controllers' CAN data logging is theirs to open.
+    event.Skip();
 }
 
 Regler* FrameApp::GetActiveRegler()

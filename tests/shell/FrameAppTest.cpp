@@ -1,12 +1,12 @@
 #include "shell/FrameApp.h"
-#include "shell/ZoCommandProcessor.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "shell/ZoCommandProcessor.h"
 
+#include "Rgl700/controller/RGL700.h"
 #include "common/ConfigPelko.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDrawingIds.h"
-#include "Rgl700/controller/RGL700.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
@@ -36,11 +37,10 @@ TEST(FrameAppLayoutTest, NotebookStartWidth)
         int expected;
     };
     const Case cases[] = {
-        {900, 800, 650}, // wider than the frame: the rest keeps 150
-        {100, 800, 174}, // below the minimum
-        {-1, 800, 174},  // nothing stored: 130 is below the minimum
-        {300, 800, 300},
-        {300, 200, 174}, // a tiny frame still gets the minimum
+        {900, 800, 650},                  // wider than the frame: the rest keeps 150
+        {100, 800, 174},                  // below the minimum
+        {-1, 800, 174},                   // nothing stored: 130 is below the minimum
+        {300, 800, 300}, {300, 200, 174}, // a tiny frame still gets the minimum
     };
     for (const Case& c : cases)
         EXPECT_EQ(FrameAppNotebookStartWidth(c.stored, c.frame), c.expected) << c.stored << " " << c.frame;
@@ -60,10 +60,12 @@ TEST(FrameAppLayoutTest, MaximisedFrameMeasuresAgainstItsDisplay)
 TEST(FrameAppLayoutTest, LanguageEntries)
 {
     const std::pair<int, int> cases[] = {
-        {wxLANGUAGE_GERMAN, ID_LANG_DE},   {wxLANGUAGE_ENGLISH, ID_LANG_EN},     {wxLANGUAGE_ENGLISH_US, ID_LANG_EN},
-        {wxLANGUAGE_FRENCH, ID_LANG_FR},   {wxLANGUAGE_ITALIAN, ID_LANG_IT},     {wxLANGUAGE_SPANISH, ID_LANG_ES},
-        {wxLANGUAGE_DUTCH, ID_LANG_NL},    {wxLANGUAGE_CZECH, ID_LANG_CS},       {wxLANGUAGE_HUNGARIAN, ID_LANG_HU},
-        {wxLANGUAGE_ROMANIAN, ID_LANG_RO}, {wxLANGUAGE_PORTUGUESE, 0},           {wxLANGUAGE_DANISH, 0},
+        {wxLANGUAGE_GERMAN, ID_LANG_DE},     {wxLANGUAGE_ENGLISH, ID_LANG_EN},
+        {wxLANGUAGE_ENGLISH_US, ID_LANG_EN}, {wxLANGUAGE_FRENCH, ID_LANG_FR},
+        {wxLANGUAGE_ITALIAN, ID_LANG_IT},    {wxLANGUAGE_SPANISH, ID_LANG_ES},
+        {wxLANGUAGE_DUTCH, ID_LANG_NL},      {wxLANGUAGE_CZECH, ID_LANG_CS},
+        {wxLANGUAGE_HUNGARIAN, ID_LANG_HU},  {wxLANGUAGE_ROMANIAN, ID_LANG_RO},
+        {wxLANGUAGE_PORTUGUESE, 0},          {wxLANGUAGE_DANISH, 0},
     };
     for (const auto& [language, id] : cases)
         EXPECT_EQ(FrameAppLanguageMenuId(language), id) << language;
@@ -136,41 +138,93 @@ TEST_F(FrameAppTest, MenuTree)
     }
     const std::vector<std::string> expected = {
         "&Datei",
-        "  &New", "  &Open", "  &Close", "  &Close All", "  Save", "  Save &As", "  &Save All", "  -",
-        "  Einstellungen", "    Geräteeinstellungen...", "    -", "    Funktionen ordnen...", "  -",
-        "  Seite einrichten...", "  Seitenansicht...", "  Drucken...\tStrg+P", "  -",
-        "  Importieren", "    Funktionsdaten...", "    Bild...",
-        "  Exportieren", "    Funktionsdaten...\tF7", "    Dokumentation...", "    Bildschirmausschnitt...", "  -",
-        "  Zuletzt geöffnete Dateien", "  -", "  &Exit\tAlt-X",
+        "  &New",
+        "  &Open",
+        "  &Close",
+        "  &Close All",
+        "  Save",
+        "  Save &As",
+        "  &Save All",
+        "  -",
+        "  Einstellungen",
+        "    Geräteeinstellungen...",
+        "    -",
+        "    Funktionen ordnen...",
+        "  -",
+        "  Seite einrichten...",
+        "  Seitenansicht...",
+        "  Drucken...\tStrg+P",
+        "  -",
+        "  Importieren",
+        "    Funktionsdaten...",
+        "    Bild...",
+        "  Exportieren",
+        "    Funktionsdaten...\tF7",
+        "    Dokumentation...",
+        "    Bildschirmausschnitt...",
+        "  -",
+        "  Zuletzt geöffnete Dateien",
+        "  -",
+        "  &Exit\tAlt-X",
         "&Bearbeiten",
-        "  Rückgängig\tStrg+Z", "  Wiederherstellen\tStrg+Y", "  -", "  Ausschneiden\tStrg+X",
-        "  Kopieren\tStrg+C", "  Einfügen\tStrg+V", "  Einfügen als CAN-Eingänge\tStrg+Alt+V", "  Löschen", "  -",
-        "  Suchen...\tStrg+F", "  Verbindungen markieren\tStrg+Umschalt+F", "  -",
+        "  Rückgängig\tStrg+Z",
+        "  Wiederherstellen\tStrg+Y",
+        "  -",
+        "  Ausschneiden\tStrg+X",
+        "  Kopieren\tStrg+C",
+        "  Einfügen\tStrg+V",
+        "  Einfügen als CAN-Eingänge\tStrg+Alt+V",
+        "  Löschen",
+        "  -",
+        "  Suchen...\tStrg+F",
+        "  Verbindungen markieren\tStrg+Umschalt+F",
+        "  -",
         "  " + CmdMenu_Selected_SelectAll_NoUndo().GetLabel().utf8_string(),
-        "&Ansicht", "  Seitennummer", "  Seitenraster", "  Zeichenraster",
-        "Objekt", "  Anordnen",
+        "&Ansicht",
+        "  Seitennummer",
+        "  Seitenraster",
+        "  Zeichenraster",
+        "Objekt",
+        "  Anordnen",
         "    " + CmdMenu_Selected_ToTop().GetLabel().utf8_string(),
         "    " + CmdMenu_Selected_ToBack().GetLabel().utf8_string(),
         "  Ausrichten",
         "    " + CmdMenu_Selected_Align_MinX_Dest().GetLabel().utf8_string(),
         "    " + CmdMenu_Selected_Align_MaxX_Dest().GetLabel().utf8_string(),
         "    " + CmdMenu_Selected_Align_MinY_Dest().GetLabel().utf8_string(),
-        "    " + CmdMenu_Selected_Align_MaxY_Dest().GetLabel().utf8_string(), "    -",
+        "    " + CmdMenu_Selected_Align_MaxY_Dest().GetLabel().utf8_string(),
+        "    -",
         "    " + CmdMenu_Selected_Align_MidX_Dest().GetLabel().utf8_string(),
-        "    " + CmdMenu_Selected_Align_MidY_Dest().GetLabel().utf8_string(), "    -",
+        "    " + CmdMenu_Selected_Align_MidY_Dest().GetLabel().utf8_string(),
+        "    -",
         "    " + CmdMenu_Selected_Align_DistributeVert().GetLabel().utf8_string(),
-        "    " + CmdMenu_Selected_Align_DistributeHorz().GetLabel().utf8_string(), "  -",
+        "    " + CmdMenu_Selected_Align_DistributeHorz().GetLabel().utf8_string(),
+        "  -",
         "  " + CmdMenu_Selected_SetExtStyle().GetLabel().utf8_string(),
         "  " + CmdMenu_Selected_SetTextChanges().GetLabel().utf8_string(),
-        "Extras", "  Sprache", "    Deutsch", "    English", "    Français", "    Italiano", "    Español",
-        "    Nederlands", "    Čeština", "    Magyar", "    Română", "  Globale benutzerdef. Bezeichnungen...",
-        "&Hilfe", "  Manual\tF1", "  -", "  Info über Pelko2...",
+        "Extras",
+        "  Sprache",
+        "    Deutsch",
+        "    English",
+        "    Français",
+        "    Italiano",
+        "    Español",
+        "    Nederlands",
+        "    Čeština",
+        "    Magyar",
+        "    Română",
+        "  Globale benutzerdef. Bezeichnungen...",
+        "&Hilfe",
+        "  Manual\tF1",
+        "  -",
+        "  Info über Pelko2...",
     };
     EXPECT_EQ(lines, expected);
     // German is the default language: its entry is checked.
     EXPECT_TRUE(bar->IsChecked(ID_LANG_DE));
     EXPECT_TRUE(bar->FindItem(CmdMenu_PageText().GetId())->IsCheckable());
-    EXPECT_EQ(bar->FindItem(CmdMenu_FileImport().GetId())->GetHelp(), "Bild in aktuelles Dokument importieren");
+    EXPECT_EQ(bar->FindItem(CmdMenu_FileImport().GetId())->GetHelp(),
+              "Bild in aktuelles Dokument importieren");
 }
 
 TEST_F(FrameAppTest, PanesToolBarsAndStatusFields)
@@ -228,17 +282,33 @@ TEST_F(FrameAppTest, SettingsSubmenuFollowsTheDrawing)
     older->SetDrawingId(d2aDrawingId_Rgl500());
     frame.UpdateSettingsMenu(older);
     EXPECT_EQ(labels(), (std::vector<std::string>{"Geräteeinstellungen...", "-", "Funktionen ordnen...",
-                                                   "Meldungen ordnen...", "Funktionsübersicht...",
-                                                   "CAN-Datenlogging..."}));
+                                                  "Meldungen ordnen...", "Funktionsübersicht...",
+                                                  "CAN-Datenlogging..."}));
     ZoInitConnectionRules();
     const d2aSmrtPtr<RGL700> rgl(static_cast<RGL700*>(RGL700().CreateNewObject()));
     ASSERT_TRUE(rgl->HatVexaGeraete());
     frame.UpdateSettingsMenu(rgl->GetDrawing());
     EXPECT_EQ(labels(), (std::vector<std::string>{"Geräteeinstellungen...", "-", "Funktionen ordnen...",
-                                                   "VEXA-Geräte ordnen...", "Ein-/Ausgänge ordnen...",
-                                                   "Datenlogging..."}));
+                                                  "VEXA-Geräte ordnen...", "Ein-/Ausgänge ordnen...",
+                                                  "Datenlogging..."}));
     frame.UpdateSettingsMenu(nullptr);
     EXPECT_EQ(labels(), (std::vector<std::string>{"Geräteeinstellungen...", "-", "Funktionen ordnen..."}));
+}
+
+TEST_F(FrameAppTest, DataLoggingWithoutAControllerSaysSo)
+{
+    FrameApp& frame = Frame();
+    wxString text;
+    pelkotest::ModalAnswers answers;
+    answers.Then([&text](wxDialog* shown) {
+        if (auto* msg = dynamic_cast<wxMessageDialog*>(shown))
+            text = msg->GetMessage();
+        return static_cast<int>(wxID_OK);
+    });
+    wxCommandEvent event(wxEVT_MENU, ID_DATENLOGGING);
+    frame.ProcessWindowEvent(event);
+    EXPECT_EQ(text, "No active RGL set");
+    EXPECT_EQ(answers.Titles(), (std::vector<std::string>{"RGL"}));
 }
 
 } // namespace
