@@ -41,29 +41,6 @@ wxEND_EVENT_TABLE();
 namespace
 {
 
-// An output stream buffer onto an atomic file. Writers buffer their output
-// themselves, so this one passes every call straight on.
-class AtomicFileBuf : public std::streambuf
-{
-public:
-    explicit AtomicFileBuf(d2aAtomicFile& file) : m_file(file) {}
-
-protected:
-    int_type overflow(int_type c) override
-    {
-        if (traits_type::eq_int_type(c, traits_type::eof()))
-            return traits_type::not_eof(c);
-        const char byte = traits_type::to_char_type(c);
-        return m_file.Write(&byte, 1) ? c : traits_type::eof();
-    }
-    std::streamsize xsputn(const char* data, std::streamsize count) override
-    {
-        return m_file.Write(data, static_cast<size_t>(count)) ? count : 0;
-    }
-
-private:
-    d2aAtomicFile& m_file;
-};
 
 void DocumentReport(const d2aError& error, const wxString& text = wxString())
 {
@@ -183,6 +160,14 @@ void d2aDocument::Modify(bool modified)
 {
     m_modificationCount = modified ? m_modificationCount + 1 : 0;
     SendModifiedChanged();
+}
+
+void d2aDocument::AddModifications(std::int32_t delta)
+{
+    const bool was = IsModified();
+    m_modificationCount += delta;
+    if (was != IsModified())
+        SendModifiedChanged();
 }
 
 void d2aDocument::SetFilename(const wxFileName& file, bool notifyViews)
@@ -394,7 +379,7 @@ d2aDocument::IoResult d2aDocument::WriteFile(const wxString& path, d2aDocumentTe
     }
     if (writer)
         writer->SetFileName(wxFileName(path));
-    AtomicFileBuf buffer(file);
+    d2aAtomicFileBuf buffer(file);
     std::ostream stream(&buffer);
     SaveToStream(stream, writer);
     stream.flush();

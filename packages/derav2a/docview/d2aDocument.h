@@ -103,6 +103,9 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    // Moves the modification count by delta and tells
+    // the views when the modified state changed.
+    void AddModifications(std::int32_t delta);
 
     void OnCloseView(d2aCloseViewEvent& event);
     void OnRemoveView(d2aDocumentEvent& event);

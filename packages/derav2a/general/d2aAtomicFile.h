@@ -4,6 +4,8 @@
 // target. Every writer of a user file goes through this class.
 #pragma once
 
+#include <streambuf>
+
 #include <wx/stream.h>
 #include <wx/string.h>
 
@@ -75,4 +77,29 @@ private:
     unsigned m_gid = 0;
     bool m_failed = false;
     std::unique_ptr<FdStream> m_stream;
+};
+
+// An output stream buffer onto an atomic file, for writers that write to a
+// std::ostream. Writers buffer their output themselves, so this one passes
+// every call straight on; a failed write fails the stream and the commit.
+class d2aAtomicFileBuf : public std::streambuf
+{
+public:
+    explicit d2aAtomicFileBuf(d2aAtomicFile& file) : m_file(file) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        return m_file.Write(&byte, 1) ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* data, std::streamsize count) override
+    {
+        return m_file.Write(data, static_cast<size_t>(count)) ? count : 0;
+    }
+
+private:
+    d2aAtomicFile& m_file;
 };

@@ -37,7 +37,8 @@ d2aIOHandlerCVGIn::d2aIOHandlerCVGIn()
 bool d2aIOHandlerCVGIn::CanLoad(std::istream& stream, d2aObject* object, const wxClassInfo* documentClass)
 {
     if (object && !IsKindOfNamed(object->GetClassInfo(), "d2aDrawing") &&
-        !IsKindOfNamed(object->GetClassInfo(), "d2aLayers"))
+        !IsKindOfNamed(object->GetClassInfo(), "d2aLayers") &&
+        !IsKindOfNamed(object->GetClassInfo(), "d2aDocument"))
         return false;
     if (documentClass && m_documentClass && !documentClass->IsKindOf(m_documentClass))
         return false;

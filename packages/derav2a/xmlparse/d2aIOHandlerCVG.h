@@ -28,7 +28,7 @@ class d2aIOHandlerCVGIn : public d2aIOHandlerXmlSerIn
 public:
     d2aIOHandlerCVGIn();
 
-    // True for a drawing or layer table (when an object is given), a fitting
+    // True for a drawing, layer table or document (when an object is given), a fitting
     // document class (when given), and input whose first 169 bytes start
     // with "<?xml " and hold "<cvg" and "classname".
     bool CanLoad(std::istream& stream, d2aObject* object = nullptr,
