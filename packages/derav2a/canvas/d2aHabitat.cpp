@@ -367,6 +367,12 @@ void d2aHabitat::SetArcConversionAberration(const d2aUnitValue& value)
     d2aGlobal::ArcToLineAberration = value.GetValue();
 }
 
+void d2aHabitat::SetCurveAberrations(double polygonToArc, double arcToPolygon)
+{
+    PolygonToArcAberration() = polygonToArc;
+    d2aGlobal::ArcToLineAberration = arcToPolygon;
+}
+
 double d2aHabitat::GetPolygonToArcAberration()
 {
     return PolygonToArcAberration();

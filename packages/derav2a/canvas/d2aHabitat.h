@@ -236,6 +236,9 @@ public:
     static double GetDisplayAberration();
     // The process-wide polygon-to-arc aberration the conversions use.
     static double GetPolygonToArcAberration();
+    // Sets the two process-wide curve tolerances the conversions use
+    // (polygon to arc, arc to polygon), leaving the habitats' own values.
+    static void SetCurveAberrations(double polygonToArc, double arcToPolygon);
 
     bool SetGdsIoSaveTextAsPolygon(bool value)
     {

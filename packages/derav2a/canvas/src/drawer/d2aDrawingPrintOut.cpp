@@ -67,7 +67,7 @@ bool d2aDrawingPrintOut::OnPrintPage(int)
     if (area.width > 0 && area.height > 0)
         RenderDrawing(*dc, area);
     if (m_drawFrame) {
-        dc->SetPen(*wxBLACK_PEN);
+        dc->SetPen(m_framePen);
         dc->SetBrush(*wxTRANSPARENT_BRUSH);
         dc->DrawRectangle(area);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <wx/generic/printps.h>
+#include <wx/pen.h>
 #include <wx/prntbase.h>
 
 #include <cstdint>
@@ -37,6 +38,8 @@ public:
     std::int16_t GetPrintType() const { return m_printType; }
     const wxString& GetFooter() const { return m_footer; }
     std::int64_t GetValue64() const { return m_value64; }
+    // The pen of the frame around the printable area (black by default).
+    void SetFramePen(const wxPen& pen) { m_framePen = pen; }
 
     // The longest side of the off-screen picture of the drawing; a larger
     // printable area gets the picture stretched onto it.
@@ -57,6 +60,7 @@ private:
     std::int64_t m_value64;
     bool m_drawFrame;
     bool m_stretch;
+    wxPen m_framePen = *wxBLACK_PEN;
 };
 
 // A preview whose pages are cleared and rendered into the preview's bitmap.

@@ -1,0 +1,101 @@
+#include <derav2a/editor/d2aEditorCommands.h>
+
+#include <derav2a/artbase/d2aArtBaseModule.h>
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/artbase/d2aFont.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+#include <derav2a/editor/d2aCanvasDocument.h>
+#include <derav2a/editor/d2aCanvasView.h>
+#include <derav2a/editor/d2aCentralCanvasCommandProcessor.h>
+#include <derav2a/general/d2aAtomicFile.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+
+#include <wx/image.h>
+#include <wx/intl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_ViewAsImage, d2aObject);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_ShowDlg, d2aObject);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aEditorModule, wxModule);
+
+namespace
+{
+
+d2aCentralCanvasCommandProcessor* CentralOf(const d2aCommand& command)
+{
+    auto* central = wxDynamicCast(command.GetCommandProcessor(), d2aCentralCanvasCommandProcessor);
+    wxASSERT_MSG(central, "wxStaticCast() used incorrectly");
+    return central;
+}
+
+} // namespace
+
+// -------------------------------------------------------- view as image
+
+d2aCommand_ViewAsImage::d2aCommand_ViewAsImage() : d2aCommand_ViewAsImage(Args{}) {}
+
+d2aCommand_ViewAsImage::d2aCommand_ViewAsImage(const Args& args)
+    : d2aCommand(false, d2aCommandId_ViewAsImage, NoCommandTypeId), m_args(args)
+{
+    if (!m_args.fileGiven)
+        throw d2aCommandException(_("file argument must be set"));
+}
+
+d2aObject* d2aCommand_ViewAsImage::DoClone(d2aCloneOptions, d2aRefMap*) const
+{
+    return new d2aCommand_ViewAsImage(m_args);
+}
+
+bool d2aCommand_ViewAsImage::Do()
+{
+    d2aCentralCanvasCommandProcessor* central = CentralOf(*this);
+    d2aCanvasView* view = central && central->GetCanvasDocument() ? central->GetCanvasView() : nullptr;
+    d2aDrawingPart* part = view ? view->GetDrawingPart() : nullptr;
+    if (!part || !part->GetDrawer2D())
+        return false;
+    const wxString expanded =
+        d2aExpandEditorFile(m_args.file.GetFullPath(), wxTRANSLATE("Filename %s not in %s"));
+    if (expanded.empty())
+        return false;
+    // Written whole or not at all: a failed write leaves the old file.
+    const wxImage image = part->GetDrawer2D()->GetBuffer().ConvertToImage();
+    d2aAtomicFile file(expanded);
+    if (!image.IsOk() || !file.IsOk() || !image.SaveFile(file.Stream(), m_args.type) || !file.Commit()) {
+        TheGeneralGlobal->ReportErrorF(d2aError_SaveFile, _("Sorry, could not save document to file %s"),
+                                       m_args.file.GetFullPath());
+        return false;
+    }
+    return true;
+}
+
+// ----------------------------------------------------------- show dialog
+
+d2aCommand_ShowDlg::d2aCommand_ShowDlg() : d2aCommand_ShowDlg(d2aCommandId_ShowDlgStyle, false, true) {}
+
+d2aCommand_ShowDlg::d2aCommand_ShowDlg(const d2aCommandId& dialog, bool first, bool second)
+    : d2aCommand(false, d2aCommandId_ShowDlg, NoCommandTypeId), m_dialog(&dialog), m_first(first),
+      m_second(second)
+{
+}
+
+d2aObject* d2aCommand_ShowDlg::DoClone(d2aCloneOptions, d2aRefMap*) const
+{
+    return new d2aCommand_ShowDlg(*m_dialog, m_first, m_second);
+}
+
+bool d2aCommand_ShowDlg::Do()
+{
+    d2aCentralCanvasCommandProcessor* central = CentralOf(*this);
+    return central && central->ShowDlg(*m_dialog, m_first, m_second);
+}
+
+// ---------------------------------------------------------------- module
+
+d2aEditorModule::d2aEditorModule()
+{
+    AddDependency(wxCLASSINFO(d2aFreetypeModule));
+    AddDependency(wxCLASSINFO(d2aDocviewModule));
+    AddDependency(wxCLASSINFO(d2aArtBaseModule));
+    AddDependency(wxCLASSINFO(d2aCanvasModule));
+}
