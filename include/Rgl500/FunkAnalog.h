@@ -67,7 +67,7 @@ public:
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     void NachVorab() override { SetProzgr(m_PGr); }
-    void NachLesen() override { AnzUpdate(); }
+    void NachLesen(DatEeprom&, const char*) override { AnzUpdate(); }
     void NachXmlWert(const r500Wert& wert) override;
     void NachLaden() override { AnzUpdate(); }
     void ZuTextEinVar(DokuTextFile& doku, int nr) const override;

@@ -49,6 +49,12 @@ public:
     // value rows and the output rows that are taken over.
     virtual bool Lesen(r500FunkRahmen& funk);
 
+    // The rows of a pair of switching differences, coupled by their choice
+    // positions: after a choice in one row (vonEin: the switch-on row), the
+    // other follows so that the switch-on position stays above (einGroesser)
+    // or below the switch-off one.
+    static void KoppleDiffPaar(r500WertJitBox& ein, r500WertJitBox& aus, bool vonEin, bool einGroesser);
+
     // The value a row shows, in the block's member list; -1 for none.
     static int WertIndex(const r500FunkRahmen& funk, const r500Wert& wert);
 

@@ -46,7 +46,7 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void NachLesen() override { AnzUpdate(); }
+    void NachLesen(DatEeprom&, const char*) override { AnzUpdate(); }
     void ZuTextParameter(DokuTextFile& doku) const override;
     wxString AusVarDokuText(int n) const override;
 

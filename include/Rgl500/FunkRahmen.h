@@ -104,6 +104,12 @@ const r500Wert& Null();
 // whole degrees, and a signed difference of -85..+85 K.
 const r500Wert& T50200();
 const r500Wert& TOffset();
+// A block's pair of switching differences read from an image: unless the
+// switch-on difference is greater (einGroesser) or smaller than the
+// switch-off one, the read message "<designation>: Diff. Ein nicht größer
+// Diff. Aus" (or "kleiner") at pos, the pair's first byte. Both stay.
+void PruefeDiffPaar(DatEeprom& ctx, const char* pos, const r500Funktion& funk, const r500Wert& ein,
+                    const r500Wert& aus, bool einGroesser);
 } // namespace r500Rahmen
 
 class r500FunkRahmen : public r500Funktion
@@ -141,8 +147,8 @@ public:
 protected:
     // After the fields read first (vorab) and before the others.
     virtual void NachVorab() {}
-    // After the record was read.
-    virtual void NachLesen() {}
+    // After the record that starts at start was read.
+    virtual void NachLesen(DatEeprom& /*ctx*/, const char* /*start*/) {}
     // After a value of the project element was read, and after all of it.
     virtual void NachXmlWert(const r500Wert&) {}
     virtual void NachLaden() {}

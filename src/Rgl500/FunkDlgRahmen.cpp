@@ -10,6 +10,17 @@
 
 #include <algorithm>
 
+void r500DlgRahmen::KoppleDiffPaar(r500WertJitBox& ein, r500WertJitBox& aus, bool vonEin, bool einGroesser)
+{
+    const int a = ein.GetIndex(), b = aus.GetIndex();
+    if (einGroesser ? a >= b : a <= b)
+        return;
+    if (vonEin)
+        aus.SetIndex(a);
+    else
+        ein.SetIndex(b);
+}
+
 int r500DlgRahmen::WertIndex(const r500FunkRahmen& funk, const r500Wert& wert)
 {
     const std::vector<r500Wert*>& werte = funk.Glieder().werte;

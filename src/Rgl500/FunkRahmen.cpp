@@ -122,6 +122,15 @@ const r500Wert& TOffset()
     return t;
 }
 
+void PruefeDiffPaar(DatEeprom& ctx, const char* pos, const r500Funktion& funk, const r500Wert& ein,
+                    const r500Wert& aus, bool einGroesser)
+{
+    if (einGroesser ? ein.GetZahl() > aus.GetZahl() : ein.GetZahl() < aus.GetZahl())
+        return;
+    const char* text = einGroesser ? "Diff. Ein nicht größer Diff. Aus" : "Diff. Ein nicht kleiner Diff. Aus";
+    ctx.AddErrorAt(pos, funk.GetBez() + ": " + wxGetTranslation(wxString::FromUTF8(text)));
+}
+
 } // namespace r500Rahmen
 
 namespace
@@ -253,7 +262,7 @@ void r500FunkRahmen::LiesEeprom(DatEeprom& ctx, const char*& pos)
     for (const r500SatzFeld& feld : satz)
         if (!feld.vorab)
             r500RahmenLiesFeld(ctx, start, feld);
-    NachLesen();
+    NachLesen(ctx, start);
     pos = start + RecordGroesse;
 }
 

@@ -3,6 +3,7 @@
 #include "Rgl500/DataFunktion.h"
 #include "Rgl500/FunkAnalog.h"
 #include "Rgl500/FunkLogik.h"
+#include "Rgl500/FunkVergleich.h"
 
 #include <wx/module.h>
 
@@ -20,6 +21,7 @@ void r500RegistriereFunktionen()
 {
     r500Registriere<r500FunkLogik>();
     r500Registriere<r500FunkAnalog>();
+    r500Registriere<r500FunkVergleich>();
 }
 
 class r500FunkModul : public wxModule

@@ -18,14 +18,6 @@ namespace
 struct R500FunkAnalog : r500test::FunkFixture {
 };
 
-void WaehleAnalog(r500DlgAnalog& dlg, r500WertJitBox* zeile, int index, int id)
-{
-    zeile->SetIndex(index);
-    wxCommandEvent ereignis(wxEVT_COMBOBOX, id);
-    ereignis.SetInt(index);
-    dlg.ProcessWindowEvent(ereignis);
-}
-
 TEST_F(R500FunkAnalog, NewBlockAndItsProcessQuantities)
 {
     d2aSmrtPtr<r500FunkAnalog> analog = new r500FunkAnalog;
@@ -183,17 +175,17 @@ TEST_F(R500FunkAnalog, DialogRetypesOnTheSpot)
         EXPECT_FALSE(dlg->GetVariablenZeile(3)->IsEnabled()) << "a fed input has no own value";
         EXPECT_TRUE(dlg->GetVariablenZeile(2)->IsEnabled());
         EXPECT_FALSE(dlg->GetVariablenZeile(4)->IsEnabled()) << "beyond the count";
-        WaehleAnalog(*dlg, dlg->GetFunktionZeile(), 5, r500DlgAnalog::IdFunktion);
+        r500test::Waehle(*dlg, dlg->GetFunktionZeile(), 5, r500DlgAnalog::IdFunktion);
         EXPECT_TRUE(dlg->GetFiltZeile()->IsEnabled());
 
-        WaehleAnalog(*dlg, dlg->GetPGrZeile(), 2, r500DlgAnalog::IdPGr);
+        r500test::Waehle(*dlg, dlg->GetPGrZeile(), 2, r500DlgAnalog::IdPGr);
         EXPECT_EQ(dlg->GetAktPGr(), 2);
         EXPECT_EQ(dlg->GetVariablenZeile(1)->GetKopie().GetText().utf8_string(), "200 W/m²");
         EXPECT_EQ(dlg->GetVariablenZeile(2)->GetKopie().GetText().utf8_string(), "0 W/m²");
-        WaehleAnalog(*dlg, dlg->GetPGrZeile(), 1, r500DlgAnalog::IdPGr);
+        r500test::Waehle(*dlg, dlg->GetPGrZeile(), 1, r500DlgAnalog::IdPGr);
         EXPECT_EQ(dlg->GetVariablenZeile(1)->GetKopie().GetText().utf8_string(), "20 °C");
-        WaehleAnalog(*dlg, dlg->GetPGrZeile(), 2, r500DlgAnalog::IdPGr);
-        WaehleAnalog(*dlg, dlg->GetAnzZeile(), 1, r500DlgAnalog::IdAnz);
+        r500test::Waehle(*dlg, dlg->GetPGrZeile(), 2, r500DlgAnalog::IdPGr);
+        r500test::Waehle(*dlg, dlg->GetAnzZeile(), 1, r500DlgAnalog::IdAnz);
         EXPECT_TRUE(dlg->GetEinVarBox(5)->IsEnabled());
         EXPECT_FALSE(dlg->GetEinVarBox(6)->IsEnabled());
         return wxID_OK;

@@ -9,6 +9,7 @@
 #include "R500TestBlocks.h"
 #include "Rgl500/FunkAnalog.h"
 #include "Rgl500/FunkLogik.h"
+#include "Rgl500/FunkVergleich.h"
 #include "TestSupport.h"
 #include "model/ZoPin.h"
 
@@ -61,7 +62,18 @@ void AendereAnalog(r500FunkRahmen& funk)
     a.AnzUpdate();
 }
 
+void AendereVergleich(r500FunkRahmen& funk)
+{
+    auto& v = static_cast<r500FunkVergleich&>(funk);
+    v.SetProzgr(r500WertVerglPrGr("PGr", 8));
+    v.GetDEin().SetWert(120);
+    v.GetDAus().SetWert(7);
+    v.GetWb().GetWert().SetWert(33);
+    v.GetKl().SetAusgang(16, true);
+}
+
 const Block Bloecke[] = {
+    {"r500FunkVergleich", 9, 3, 2, 1, 13, AendereVergleich},
     {"r500FunkLogik", 10, 7, 2, 2, 10, AendereLogik},
     {"r500FunkAnalog", 11, 8, 1, 6, 13, AendereAnalog},
 };

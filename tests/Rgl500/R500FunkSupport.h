@@ -7,6 +7,7 @@
 
 #include "../model/ProjectTextSupport.h"
 #include "R500TestSupport.h"
+#include "Rgl500/DataWertBox.h"
 #include "Rgl500/FunkRahmen.h"
 #include "Rgl500/RGL500.h"
 #include "model/ZoConnectionRules.h"
@@ -90,6 +91,15 @@ inline bool LoadText(const std::string& text, d2aSmrtPtr<d2aCanvasObject>& sheet
     std::istringstream stream(text);
     d2aIOHandlerPelkoIn in;
     return in.Load(stream, sheet.Get());
+}
+
+// A choice in a value row of an open dialog, with the row's event.
+inline void Waehle(wxWindow& dlg, r500WertJitBox* zeile, int index, int id)
+{
+    zeile->SetIndex(index);
+    wxCommandEvent ereignis(wxEVT_COMBOBOX, id);
+    ereignis.SetInt(index);
+    dlg.ProcessWindowEvent(ereignis);
 }
 
 // The text documentation of a block.
