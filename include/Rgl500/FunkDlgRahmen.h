@@ -28,6 +28,10 @@ public:
     // offset value the block keeps beside it when given.
     r500EinVarBox* NeueEinVarZeile(int box, wxSizer* sizer, const r500FunkRahmen& vorlage, int nr,
                                    const r500Wert* offset = nullptr);
+    // The "Eingangsvariablen" page: a box per input variable of the
+    // template, box n for variable n, in a grid of spalten columns; the
+    // enable input's box stands above the grid unless fgImGrid.
+    void NeueEinVarSeite(const r500FunkRahmen& vorlage, int spalten, bool fgImGrid = false);
     // A row for a value of the template on the "Parameter" page.
     r500WertRadioBox* NeueRadioZeile(wxSizer* sizer, const r500FunkRahmen& vorlage, const r500Wert& wert,
                                      int firstId, const wxString& titel);

@@ -34,6 +34,11 @@ struct r500SatzFeld {
     int8_t bitBis = -1;
     // Read before the other fields: what they hold depends on it.
     bool vorab = false;
+    // Without a member: a fixed byte the frame writes and the reader steps
+    // over, or bytes the block writes and reads itself.
+    bool fest = false;
+    uint8_t festByte = 0;
+    int8_t eigenBytes = 0;
 
     bool IstBitfeld() const { return wert && bitVon >= 0; }
     int32_t Bytes() const;
@@ -90,6 +95,8 @@ r500SatzFeld Feld(int32_t offset, r500Wert& wert);
 r500SatzFeld Feld(int32_t offset, r500AusVar& av);
 r500SatzFeld Bits(int32_t offset, r500Wert& wert, int von, int bis);
 r500SatzFeld Vorab(r500SatzFeld feld);
+r500SatzFeld Fest(int32_t offset, uint8_t byte);
+r500SatzFeld Eigen(int32_t offset, int bytes);
 r500XmlGlied Xml(r500EinVar& ev);
 r500XmlGlied Xml(r500Wert& wert);
 r500XmlGlied Xml(r500AusVar& av);
@@ -120,6 +127,8 @@ public:
     r500FunkRahmen(uint8_t typ, int rows);
     r500FunkRahmen(const r500FunkRahmen& src, d2aCloneOptions options, d2aRefMap* refs);
 
+    // The bytes of the block's record.
+    virtual int32_t SatzGroesse() const { return RecordGroesse; }
     // The members and tables; pointers into this block.
     virtual const r500FunkGlieder& Glieder() const = 0;
     virtual const std::vector<r500PinZeile>& PinTabelle() const = 0;

@@ -229,12 +229,15 @@ std::unique_ptr<r500DlgRahmen> r500FunkAnalog::NeuerDialog(wxWindow* parent) con
 
 // ---------------------------------------------------------------- dialog
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(r500DlgAnalog, r500DlgRahmen)
     EVT_COMBOBOX(r500DlgAnalog::IdPGr, r500DlgAnalog::OnProzgrChanged)
-        EVT_COMBOBOX(r500DlgAnalog::IdFunktion, r500DlgAnalog::OnFunktion)
-            EVT_COMBOBOX(r500DlgAnalog::IdAnz, r500DlgAnalog::OnAnz) wxEND_EVENT_TABLE()
+    EVT_COMBOBOX(r500DlgAnalog::IdFunktion, r500DlgAnalog::OnFunktion)
+    EVT_COMBOBOX(r500DlgAnalog::IdAnz, r500DlgAnalog::OnAnz)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-                r500DlgAnalog::r500DlgAnalog(wxWindow* parent)
+    r500DlgAnalog::r500DlgAnalog(wxWindow* parent)
     : r500DlgRahmen(parent)
 {
     r500DlgAnalog::CreateControls();

@@ -41,6 +41,18 @@ r500EinVarBox* r500DlgRahmen::NeueEinVarZeile(int box, wxSizer* sizer, const r50
     return zeile;
 }
 
+void r500DlgRahmen::NeueEinVarSeite(const r500FunkRahmen& vorlage, int spalten, bool fgImGrid)
+{
+    wxBoxSizer* seite = GetSeitenSizer(SeiteEingaenge);
+    if (!fgImGrid)
+        NeueEinVarZeile(0, seite, vorlage, 0);
+    auto* grid = new wxGridSizer(spalten);
+    seite->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
+    const int anz = int(vorlage.Glieder().ev.size());
+    for (int nr = fgImGrid ? 0 : 1; nr < anz; ++nr)
+        NeueEinVarZeile(nr, grid, vorlage, nr);
+}
+
 r500WertJitBox* r500DlgRahmen::NeueEigenwertZeile(wxWindow* parent, wxSizer* sizer, int nr, int id,
                                                   const wxString& label, int breite, const wxString& inaktiv)
 {

@@ -136,12 +136,7 @@ void r500DlgLogik::CreateControls()
     // Labels and choices come from a block of this class.
     const d2aSmrtPtr<r500FunkLogik> block = new r500FunkLogik(false);
     r500FunkLogik& vorlage = *block;
-    wxBoxSizer* ein = GetSeitenSizer(SeiteEingaenge);
-    NeueEinVarZeile(0, ein, vorlage, 0);
-    auto* grid = new wxGridSizer(3);
-    ein->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
-    for (int n = 1; n <= r500FunkLogik::AnzEingaenge; ++n)
-        NeueEinVarZeile(n, grid, vorlage, n);
+    NeueEinVarSeite(vorlage, 3);
     m_Funktion = NeueRadioZeile(GetSeitenSizer(SeiteParameter), vorlage, vorlage.GetFunk(), IdFunktion,
                                 wxGetTranslation("Funktion"));
     wxBoxSizer* aus = GetSeitenSizer(SeiteAusgaenge);

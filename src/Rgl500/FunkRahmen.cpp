@@ -28,7 +28,9 @@ int32_t r500SatzFeld::Bytes() const
         return r500EinVar::Groesse;
     if (av)
         return av->GetBytes();
-    return 1;
+    if (wert || fest)
+        return 1;
+    return eigenBytes;
 }
 
 namespace r500Rahmen
@@ -69,6 +71,23 @@ r500SatzFeld Bits(int32_t offset, r500Wert& wert, int von, int bis)
 r500SatzFeld Vorab(r500SatzFeld feld)
 {
     feld.vorab = true;
+    return feld;
+}
+
+r500SatzFeld Fest(int32_t offset, uint8_t byte)
+{
+    r500SatzFeld feld;
+    feld.offset = offset;
+    feld.fest = true;
+    feld.festByte = byte;
+    return feld;
+}
+
+r500SatzFeld Eigen(int32_t offset, int bytes)
+{
+    r500SatzFeld feld;
+    feld.offset = offset;
+    feld.eigenBytes = int8_t(bytes);
     return feld;
 }
 
@@ -150,7 +169,7 @@ void r500RahmenLiesFeld(DatEeprom& ctx, const char* start, const r500SatzFeld& f
         feld.av->LiesEeprom(ctx, pos);
     else if (feld.IstBitfeld())
         feld.wert->LiesEepromBits(ctx, pos, feld.bitVon, feld.bitBis);
-    else
+    else if (feld.wert)
         feld.wert->LiesEeprom(ctx, pos);
 }
 
@@ -221,7 +240,7 @@ r500AusVar* r500FunkRahmen::GetAV(int n)
 void r500FunkRahmen::PruefeTabellen() const
 {
     for (const r500SatzFeld& feld : Glieder().satz)
-        if (feld.offset < 0 || feld.offset + feld.Bytes() > RecordGroesse)
+        if (feld.offset < 0 || feld.offset + feld.Bytes() > SatzGroesse())
             wxFAIL_COND_MSG("pos - start == 0x80",
                             wxString(GetClassInfo()->GetClassName()) + ": field outside the record");
 }
@@ -239,16 +258,18 @@ void r500FunkRahmen::SchreibEeprom(char*& pos) const
             feld.ev->SchreibEeprom(p);
         } else if (feld.av) {
             feld.av->SchreibEeprom(p);
+        } else if (feld.fest) {
+            *p = char(feld.festByte);
         } else if (feld.IstBitfeld()) {
             const bool erstes = i == 0 || !satz[i - 1].IstBitfeld() || satz[i - 1].offset != feld.offset;
             const uint8_t alt = erstes ? 0 : uint8_t(*p);
             const uint8_t maske = r500RahmenBitMaske(feld);
             *p = char((alt & ~maske) | ((feld.wert->GetWert() << feld.bitVon) & maske));
-        } else {
+        } else if (feld.wert) {
             feld.wert->SchreibEeprom(p);
         }
     }
-    pos = start + RecordGroesse;
+    pos = start + SatzGroesse();
 }
 
 void r500FunkRahmen::LiesEeprom(DatEeprom& ctx, const char*& pos)
@@ -263,7 +284,7 @@ void r500FunkRahmen::LiesEeprom(DatEeprom& ctx, const char*& pos)
         if (!feld.vorab)
             r500RahmenLiesFeld(ctx, start, feld);
     NachLesen(ctx, start);
-    pos = start + RecordGroesse;
+    pos = start + SatzGroesse();
 }
 
 // ---------------------------------------------------------------- pins
@@ -344,6 +365,9 @@ void r500FunkRahmen::ZuText(DokuTextFile& doku) const
     ZuTextEingaenge(doku);
     doku.AddHeading(0, wxGetTranslation("Ausgangsvariable"), true);
     for (size_t i = 0; i < g.av.size(); ++i) {
+        // An output variable that drives no output has nothing to list.
+        if (g.av[i]->GetTyp() == r500AusVarTyp::KeinAusgang)
+            continue;
         doku.AddHeading(1, AusVarDokuText(int(i) + 1), true);
         doku.AddValue(2, AusVarDokuLabel(int(i) + 1), g.av[i]->GetAusgText());
     }

@@ -2,7 +2,9 @@
 // block's own folder adds its registration here.
 #include "Rgl500/DataFunktion.h"
 #include "Rgl500/FunkAnalog.h"
+#include "Rgl500/FunkKuehl.h"
 #include "Rgl500/FunkLogik.h"
+#include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkVergleich.h"
 
 #include <wx/module.h>
@@ -22,6 +24,8 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkLogik>();
     r500Registriere<r500FunkAnalog>();
     r500Registriere<r500FunkVergleich>();
+    r500Registriere<r500FunkKuehl>();
+    r500Registriere<r500FunkProfil>();
 }
 
 class r500FunkModul : public wxModule

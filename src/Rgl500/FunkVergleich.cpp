@@ -166,12 +166,15 @@ std::unique_ptr<r500DlgRahmen> r500FunkVergleich::NeuerDialog(wxWindow* parent) 
 
 // ---------------------------------------------------------------- dialog
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(r500DlgVergleich, r500DlgRahmen)
     EVT_COMBOBOX(r500DlgVergleich::IdPGr, r500DlgVergleich::OnProzgrChanged)
-        EVT_COMBOBOX(r500DlgVergleich::IdDEin, r500DlgVergleich::OnDiffChanged)
-            EVT_COMBOBOX(r500DlgVergleich::IdDAus, r500DlgVergleich::OnDiffChanged) wxEND_EVENT_TABLE()
+    EVT_COMBOBOX(r500DlgVergleich::IdDEin, r500DlgVergleich::OnDiffChanged)
+    EVT_COMBOBOX(r500DlgVergleich::IdDAus, r500DlgVergleich::OnDiffChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-                r500DlgVergleich::r500DlgVergleich(wxWindow* parent)
+    r500DlgVergleich::r500DlgVergleich(wxWindow* parent)
     : r500DlgRahmen(parent)
 {
     r500DlgVergleich::CreateControls();
@@ -181,12 +184,7 @@ void r500DlgVergleich::CreateControls()
 {
     const d2aSmrtPtr<r500FunkVergleich> block = new r500FunkVergleich(false);
     r500FunkVergleich& vorlage = *block;
-    wxBoxSizer* ein = GetSeitenSizer(SeiteEingaenge);
-    NeueEinVarZeile(0, ein, vorlage, 0);
-    auto* grid = new wxGridSizer(2);
-    ein->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
-    NeueEinVarZeile(1, grid, vorlage, 1);
-    NeueEinVarZeile(2, grid, vorlage, 2);
+    NeueEinVarSeite(vorlage, 2);
 
     const auto label = [](const char* text) { return wxGetTranslation(text) + ":"; };
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);

@@ -8,7 +8,9 @@
 #include "R500FunkSupport.h"
 #include "R500TestBlocks.h"
 #include "Rgl500/FunkAnalog.h"
+#include "Rgl500/FunkKuehl.h"
 #include "Rgl500/FunkLogik.h"
+#include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkVergleich.h"
 #include "TestSupport.h"
 #include "model/ZoPin.h"
@@ -72,7 +74,32 @@ void AendereVergleich(r500FunkRahmen& funk)
     v.GetKl().SetAusgang(16, true);
 }
 
+void AendereProfil(r500FunkRahmen& funk)
+{
+    auto& p = static_cast<r500FunkProfil&>(funk);
+    p.SetProzgr(r500WertProfilPrGr("PGr", 2), true);
+    p.GetZykl().SetWert(1);
+    p.GetAnz().SetWert(17);
+    p.GetStufe(17).SetWert(199);
+    p.GetStufe(64).SetWert(3);
+    p.GetTakt().GetWert().SetWert(200);
+}
+
+void AendereKuehl(r500FunkRahmen& funk)
+{
+    auto& k = static_cast<r500FunkKuehl&>(funk);
+    k.GetDEin().SetWert(70);
+    k.GetDAus().SetWert(200);
+    k.GetZEin().SetWert(100);
+    k.GetZAus().SetWert(10);
+    k.GetStGrWert().SetWert(99);
+    k.GetKuehl().SetAusgang(14, true);
+    k.GetMax().GetWert().SetWert(45);
+}
+
 const Block Bloecke[] = {
+    {"r500FunkKuehl", 18, 3, 2, 2, 14, AendereKuehl},
+    {"r500FunkProfil", 22, 6, 3, 8, 18, AendereProfil},
     {"r500FunkVergleich", 9, 3, 2, 1, 13, AendereVergleich},
     {"r500FunkLogik", 10, 7, 2, 2, 10, AendereLogik},
     {"r500FunkAnalog", 11, 8, 1, 6, 13, AendereAnalog},
@@ -169,11 +196,16 @@ TEST_P(R500FunkKonformitaet, MembersTablesAndPinsAgree)
     EXPECT_EQ(TabellenBytes(*funk).size(), bytes + bitBytes.size()) << "fields overlap";
     for (const void* glied : kinder)
         EXPECT_EQ(kinder.count(glied), 1u);
-    EXPECT_EQ(kinder.size(), g.ev.size() + g.werte.size() + g.av.size());
+    // Output variables that drive no output need not be stored.
+    size_t gespeichert = 0;
+    for (const r500AusVar* av : g.av)
+        if (av->GetTyp() != r500AusVarTyp::KeinAusgang || kinder.count(av)) {
+            EXPECT_EQ(kinder.count(av), 1u) << av->GetXmlName();
+            ++gespeichert;
+        }
+    EXPECT_EQ(kinder.size(), g.ev.size() + g.werte.size() + gespeichert);
     for (const r500EinVar* ev : g.ev)
         EXPECT_EQ(kinder.count(ev), 1u) << ev->GetXmlName();
-    for (const r500AusVar* av : g.av)
-        EXPECT_EQ(kinder.count(av), 1u) << av->GetXmlName();
 
     std::set<std::string> keys;
     for (const d2aCanvasObjectPtr& child : *funk->GetChildObjectList())

@@ -4,6 +4,7 @@
 // block's dialog as one undo step.
 #include "R500FunkSupport.h"
 #include "Rgl500/DataAusVarBox.h"
+#include "Rgl500/DataEinVarBox.h"
 #include "Rgl500/DataWertBox.h"
 #include "Rgl500/FunkLogik.h"
 #include "TestSupport.h"

@@ -57,27 +57,28 @@ struct FunkFixture : ::testing::Test {
 };
 
 // The 128 bytes of a slot filled with fill after the block wrote its record.
-inline std::vector<uint8_t> Slot(const r500Funktion& funk, uint8_t fill = 0xA5)
+inline std::vector<uint8_t> Slot(const r500FunkRahmen& funk, uint8_t fill = 0xA5)
 {
-    std::vector<uint8_t> slot(r500Funktion::RecordGroesse, fill);
+    std::vector<uint8_t> slot(size_t(funk.SatzGroesse()), fill);
     char* start = reinterpret_cast<char*>(slot.data());
     char* pos = start;
     funk.SchreibEeprom(pos);
-    EXPECT_EQ(pos - start, r500Funktion::RecordGroesse);
+    EXPECT_EQ(pos - start, funk.SatzGroesse());
     return slot;
 }
 
 // Reads the record from slot 1 of an image (offset 0x100); the read messages.
-inline std::vector<std::string> Lies(r500Funktion& funk, const std::vector<uint8_t>& record)
+inline std::vector<std::string> Lies(r500FunkRahmen& funk, const std::vector<uint8_t>& record)
 {
-    std::vector<uint8_t> bytes(SlotStart + r500Funktion::RecordGroesse, 0xFF);
-    for (size_t i = 0; i < record.size() && i < size_t(r500Funktion::RecordGroesse); ++i)
+    const size_t groesse = size_t(funk.SatzGroesse());
+    std::vector<uint8_t> bytes(SlotStart + groesse, 0xFF);
+    for (size_t i = 0; i < record.size() && i < groesse; ++i)
         bytes[SlotStart + i] = record[i];
     pelkotest::Image image(bytes);
     const char* start = image.Start() + SlotStart;
     const char* pos = start;
     funk.LiesEeprom(image.image, pos);
-    EXPECT_EQ(pos - start, r500Funktion::RecordGroesse);
+    EXPECT_EQ(pos - start, funk.SatzGroesse());
     return image.Errors();
 }
 
