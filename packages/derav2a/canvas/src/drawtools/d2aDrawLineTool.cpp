@@ -137,29 +137,11 @@ void d2aDrawLineTool::OnChar(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    double sx = 0;
-    double sy = 0;
-    GetKeyStep(sx, sy);
     double dx = 0;
     double dy = 0;
-    switch (event.GetKeyCode()) {
-    case WXK_LEFT:
-        dx = -sx;
-        break;
-    case WXK_RIGHT:
-        dx = sx;
-        break;
-    case WXK_UP:
-        dy = sy;
-        break;
-    case WXK_DOWN:
-        dy = -sy;
-        break;
-    default:
-        // Passed on, but the pointer still goes to the end point.
+    // Another key is passed on, but the pointer still goes to the end.
+    if (!ArrowKeyMove(event.GetKeyCode(), dx, dy))
         event.Skip();
-        break;
-    }
     m_xe += dx;
     m_ye += dy;
     if (!event.ControlDown()) {

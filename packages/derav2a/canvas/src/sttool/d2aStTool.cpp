@@ -13,6 +13,7 @@
 #include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/general/d2aCommand.h>
 #include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aMenuIdItem.h>
 
@@ -422,8 +423,11 @@ d2aBaseTool* d2aStTool::EditCreatedObject(d2aCanvasObject*)
     if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
         processor->SetCurrentObject(nullptr);
     // Editing in place comes with the object edit tool; until a controller
-    // provides one the creation is finished as a plain one.
-    if (GetBusy())
+    // provides one the creation is finished as a plain one, and a gesture
+    // that changed nothing (a picked text) leaves no empty step behind.
+    if (GetBusy() && m_commandgroup && m_commandgroup->IsEmpty())
+        AbortBusyMode();
+    else if (GetBusy())
         FinishBusyMode(true);
     if (d2aDrawingPart* part = GetDrawingPart())
         part->Update(d2aUPD_ALL | d2aUPD_AREAS | d2aUPD_BLIT);
@@ -445,6 +449,30 @@ void d2aStTool::GetKeyStep(double& dx, double& dy) const
     }
     if (drawer && !drawer->GetYaxis())
         dy = -dy;
+}
+
+bool d2aStTool::ArrowKeyMove(int keyCode, double& dx, double& dy) const
+{
+    double sx = 0;
+    double sy = 0;
+    GetKeyStep(sx, sy);
+    dx = dy = 0;
+    switch (keyCode) {
+    case WXK_LEFT:
+        dx = -sx;
+        return true;
+    case WXK_RIGHT:
+        dx = sx;
+        return true;
+    case WXK_UP:
+        dy = sy;
+        return true;
+    case WXK_DOWN:
+        dy = -sy;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void d2aStTool::GetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
@@ -544,25 +572,9 @@ void d2aStTool::OnChar(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    double dx = 0;
-    double dy = 0;
-    GetKeyStep(dx, dy);
     double mx = 0;
     double my = 0;
-    switch (event.GetKeyCode()) {
-    case WXK_LEFT:
-        mx = -dx;
-        break;
-    case WXK_UP:
-        my = dy;
-        break;
-    case WXK_RIGHT:
-        mx = dx;
-        break;
-    case WXK_DOWN:
-        my = -dy;
-        break;
-    default:
+    if (!ArrowKeyMove(event.GetKeyCode(), mx, my)) {
         event.Skip();
         return;
     }

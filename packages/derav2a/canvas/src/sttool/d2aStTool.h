@@ -72,6 +72,9 @@ public:
     // One snap-grid cell (one pixel where the grid is 0) in world units,
     // dy signed by the direction of the y axis.
     void GetKeyStep(double& dx, double& dy) const;
+    // The move of an arrow key by one key step (Left −x, Up +y in the
+    // signed step); false, with no move, for any other key.
+    bool ArrowKeyMove(int keyCode, double& dx, double& dy) const;
     void GetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent = nullptr,
                        wxCoord* leading = nullptr) const;
     void RefreshAnnotationArea();

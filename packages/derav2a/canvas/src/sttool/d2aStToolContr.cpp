@@ -357,6 +357,17 @@ void d2aStToolContr::Zoomout()
     TheGeneralGlobal->SendCommandTextF("zoomout");
 }
 
+bool d2aStToolContr::ViewKey(int keyCode)
+{
+    if (keyCode == WXK_RETURN)
+        Zoomout();
+    else if (keyCode == WXK_NUMPAD_SUBTRACT)
+        ZoomUndo();
+    else
+        return false;
+    return true;
+}
+
 // ------------------------------------------------------------- commands
 
 d2aCanvasCommandProcessor* d2aStToolContr::Processor() const

@@ -63,6 +63,10 @@ public:
     void ZoomOutAtMouse();
     void PanToXY();
 
+    // The keys of the tools that only look: Return shows everything, the
+    // numeric-pad minus goes back one zoom; true when taken.
+    bool ViewKey(int keyCode);
+
     void SetTopTool(d2aStTool* tool);
     d2aStTool* GetTopTool() const { return m_topTool.Get(); }
     // With no tool active, the zoom tool becomes the top tool and is pushed.

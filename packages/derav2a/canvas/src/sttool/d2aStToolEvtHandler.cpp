@@ -7,6 +7,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawLineTool.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawTextTool.h>
 #include <derav2a/canvas/src/sttool/d2aStTool.h>
 #include <derav2a/general/d2aCommandProcessor.h>
 
@@ -104,14 +105,16 @@ void d2aStToolEvtHandler::SyncSender(d2aStDrawTool* tool, int signal, d2aComEven
         return;
     if (auto* line = wxDynamicCast(tool, d2aDrawLineTool); line && signal == sig_toolPushed)
         SyncLineEnds(*line, *habitat);
-    if (signal == sig_toolPushed && (m_options & HabitatFromPushedTool)) {
+    if (auto* text = wxDynamicCast(tool, d2aDrawTextTool)) {
+        SyncTextStyle(*text, *habitat, signal);
+    } else if (signal == sig_toolPushed && (m_options & HabitatFromPushedTool)) {
         habitat->SetFill(tool->GetFill());
         habitat->SetStroke(tool->GetStroke());
         habitat->SetLayer(tool->GetLayer(), false);
     }
     const bool onPush = signal == sig_toolPushed && (m_options & ToolFromHabitatOnPush);
     const bool onPop = signal == sig_toolPopped && (m_options & ToolFromHabitatOnPop);
-    if (onPush || onPop) {
+    if ((onPush || onPop) && !wxDynamicCast(tool, d2aDrawTextTool)) {
         tool->SetFill(habitat->GetOwnFill());
         tool->SetStroke(habitat->GetOwnStroke());
         tool->SetLayer(habitat->GetLayer());
@@ -151,6 +154,29 @@ void d2aStToolEvtHandler::SyncLineEnds(d2aDrawLineTool& tool, d2aHabitat& habita
         habitat.SetLineEnd(pattern->GetEnd());
         habitat.SetEndScaleX(pattern->GetEndScaleX());
         habitat.SetEndScaleY(pattern->GetEndScaleY());
+    }
+}
+
+// Texts take the habitat's text style: its font for the template, its
+// text template's fill, stroke and layer for the tool; or the other way.
+void d2aStToolEvtHandler::SyncTextStyle(d2aDrawTextTool& tool, d2aHabitat& habitat, int signal)
+{
+    d2aText* style = habitat.GetTextTemplateObject();
+    d2aText* pattern = tool.GetTemplateObject();
+    if (!style || !pattern)
+        return;
+    const bool fromHabitat = (signal == sig_toolPushed && (m_options & ToolFromHabitatOnPush)) ||
+                             (signal == sig_toolPopped && (m_options & ToolFromHabitatOnPop));
+    if (fromHabitat) {
+        pattern->SetFont(style->GetFont());
+        tool.SetFill(style->GetFill());
+        tool.SetStroke(style->GetStroke());
+        tool.SetLayer(style->GetLayer());
+    } else if (signal == sig_toolPushed && (m_options & HabitatFromPushedTool)) {
+        habitat.SetTextFont(pattern->GetFont());
+        style->SetFill(tool.GetFill());
+        style->SetStroke(tool.GetStroke());
+        style->SetLayer(tool.GetLayer());
     }
 }
 

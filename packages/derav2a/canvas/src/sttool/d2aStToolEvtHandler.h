@@ -48,6 +48,7 @@ protected:
     int m_options;
 
 private:
+    void SyncTextStyle(class d2aDrawTextTool& tool, class d2aHabitat& habitat, int signal);
     void SyncLineEnds(class d2aDrawLineTool& tool, class d2aHabitat& habitat);
     void SyncSender(d2aStDrawTool* tool, int signal, d2aComEvent& event);
     void FirstToolFollowsHabitat(int signal);

@@ -172,14 +172,6 @@ void d2aZoomTool::OnMouseEvent(wxMouseEvent& event)
 
 void d2aZoomTool::OnChar(wxKeyEvent& event)
 {
-    if (GetBusy() || !m_stContr) {
-        event.Skip();
-        return;
-    }
-    if (event.GetKeyCode() == WXK_RETURN)
-        m_stContr->Zoomout();
-    else if (event.GetKeyCode() == WXK_NUMPAD_SUBTRACT)
-        m_stContr->ZoomUndo();
-    else
+    if (GetBusy() || !m_stContr || !m_stContr->ViewKey(event.GetKeyCode()))
         event.Skip();
 }

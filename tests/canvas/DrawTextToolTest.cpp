@@ -1,0 +1,60 @@
+#include "StToolTestSupport.h"
+
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawTextTool.h>
+
+using sttooltest::StToolFixture;
+
+namespace
+{
+
+class TextTool : public StToolFixture
+{
+protected:
+    d2aDrawTextTool* Tool() { return Push(new d2aDrawTextTool(Contr())); }
+};
+
+} // namespace
+
+TEST_F(TextTool, AClickOnEmptySpaceAddsAnEmptyTextThere)
+{
+    Tool();
+    const std::size_t cursors = Cursors();
+    Kit().Click(30, 40);
+    auto* text = OnlyShape<d2aText>();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->GetText().empty());
+    EXPECT_EQ(text->GetPosition(), wxPoint2DDouble(30, 40));
+    EXPECT_EQ(History(), std::vector<wxString>{"d2aDrawTextTool"});
+    EXPECT_FALSE(GroupOpen());
+    EXPECT_EQ(Cursors(), cursors);
+}
+
+TEST_F(TextTool, AClickOnATextPicksItAndShiftMakesANewOne)
+{
+    d2aSmrtPtr<d2aText> existing = new d2aText("hello", 50, 50, *d2aDefaultFont);
+    Root()->Append(existing.Get());
+    // The view takes the new text in at idle time.
+    Kit().Idle();
+    Tool();
+    const d2aBoundingBox box = existing->GetBbox();
+    const double x = (box.GetMinX() + box.GetMaxX()) / 2;
+    const double y = (box.GetMinY() + box.GetMaxY()) / 2;
+    Kit().Move(x, y);
+    EXPECT_EQ(Kit().Part()->GetCursorCount(), Cursors());
+    Kit().Click(x, y);
+    // A picked text adds nothing.
+    EXPECT_EQ(Shapes().size(), 1u);
+    EXPECT_TRUE(History().empty());
+    Kit().Click(x, y, wxMOUSE_BTN_LEFT, wxMOD_SHIFT);
+    EXPECT_EQ(Shapes().size(), 2u);
+}
+
+TEST_F(TextTool, AOneShotTextToolStopsAfterTheClick)
+{
+    d2aDrawTextTool* tool = Tool();
+    tool->SetOneShot(true);
+    Kit().Click(10, 10);
+    EXPECT_EQ(Shapes().size(), 1u);
+    EXPECT_EQ(Contr()->GetFirstTool(), nullptr);
+}
