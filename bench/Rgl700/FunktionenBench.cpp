@@ -1,6 +1,7 @@
 // The function area of a full RGL700 image: 128 blocks of some 20 inputs,
 // 40 values and 10 outputs each, and 128 real blocks of the logic and
-// arithmetic types, or of the heat-demand types, in turn. The write passes
+// arithmetic types, of the heat-demand types, or of the solar and cooling
+// types (their participants naming the solar control blocks), in turn. The write passes
 // and the parameter read pass against a memcpy of the same 128 KiB in the
 // same run, with their allocations; the definition read pass, which creates
 // the blocks, with its allocations per block, the real blocks' against a
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <deque>
@@ -112,9 +114,19 @@ private:
     std::deque<r700AusVar> m_Aus;
 };
 
+// The test controller, answering with the area's block list once it is
+// given one: the participants' ids are checked against it as they are read.
+class BenchRegler : public rgltest::Q9TestModell
+{
+public:
+    r700Funktionen* GetFunktionen() override { return m_Liste; }
+    const r700Funktionen* GetFunktionen() const override { return m_Liste; }
+    r700Funktionen* m_Liste = nullptr;
+};
+
 // A controller's function area of 128 slots and the passes over it.
 struct FunkFlaeche {
-    d2aSmrtPtr<rgltest::Q9TestModell> regler{new rgltest::Q9TestModell};
+    d2aSmrtPtr<BenchRegler> regler{new BenchRegler};
     r700Funktionen funks{regler.Get(), AnzSlots};
     DatEeprom image;
 
@@ -227,8 +239,28 @@ struct FunkMix : FunkFlaeche {
             funk.r700Bezeichnung::SetBez(0, 1, i % 10);
             funks.FunkAdded(&funk, true);
         }
+        VerweiseAufSolarRegler();
         SchreibDefs();
         SchreibPar();
+    }
+    // Blocks with participants name the solar control blocks of the area,
+    // as many as they take.
+    void VerweiseAufSolarRegler()
+    {
+        std::vector<int> solar;
+        for (const d2aSmrtPtr<r700Funktion>& funk : bloecke)
+            if (funk->GetFunkTyp() == 6)
+                solar.push_back(funk->GetId());
+        if (solar.empty())
+            return;
+        regler->m_Liste = &funks;
+        for (const d2aSmrtPtr<r700Funktion>& funk : bloecke)
+            if (auto* bet = dynamic_cast<r700FunkMitBetFunk*>(funk.Get())) {
+                r700BetModulList& liste = bet->GetBetFunks();
+                liste.GetAnz() = std::min(int32_t(solar.size()), liste.GetKapazitaet());
+                for (int32_t i = 0; i < liste.GetAnz().GetWert(); ++i)
+                    liste.SetId(i, solar[size_t(i)]);
+            }
     }
     // Allocations of one deep clone of each block, released again, per block.
     double KlonAllocsProBlock() const
@@ -240,9 +272,12 @@ struct FunkMix : FunkFlaeche {
     }
 };
 
-// The logic and arithmetic blocks; the heat-demand blocks.
+// The logic and arithmetic blocks; the heat-demand blocks; the solar and
+// cooling blocks; the comparison block alone.
 const std::vector<int> LogikTypen = {10, 11, 30, 31, 32, 33, 37, 38, 41};
 const std::vector<int> AnforderungTypen = {2, 3, 4, 5};
+const std::vector<int> SolarTypen = {6, 7, 16, 18, 28, 29};
+const std::vector<int> VergleichTyp = {9};
 
 void BM_BloeckeSchreibDefs(benchmark::State& state, const std::vector<int>& typen)
 {
@@ -286,6 +321,11 @@ BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, anforderung, AnforderungTypen);
 BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, anforderung, AnforderungTypen);
 BENCHMARK_CAPTURE(BM_BloeckeLiesPar, anforderung, AnforderungTypen);
 BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, anforderung, AnforderungTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, solar, SolarTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, solar, SolarTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesPar, solar, SolarTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, solar, SolarTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, vergleich, VergleichTyp);
 BENCHMARK(BM_FunktionenSchreibDefs);
 BENCHMARK(BM_FunktionenSchreibPar);
 BENCHMARK(BM_FunktionenLiesPar);

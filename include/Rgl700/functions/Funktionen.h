@@ -84,6 +84,8 @@ public:
 
 private:
     bool PasstInsImage() const;
+    // The reference rule by the two block types.
+    static bool BetTypErlaubt(int typ, int32_t betTyp);
 
     Liste m_Funktionen;
     ReglerQ9* m_Regler;

@@ -2,9 +2,9 @@
 // rules, memory demand and the rearranging command.
 #include "Rgl700/functions/Funktionen.h"
 
-#include "common/ZOPermutation.h"
-#include "Rgl700/devices/DataVexaGeraete.h"
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/devices/DataVexaGeraete.h"
+#include "common/ZOPermutation.h"
 
 #include <wx/debug.h>
 
@@ -136,26 +136,38 @@ bool r700Funktionen::GetRam(int& a, int& b) const
 
 bool r700Funktionen::IsBetFunkTypMgl(int typ, const r700FunkTyp& betTyp)
 {
+    return BetTypErlaubt(typ, betTyp.GetWert());
+}
+
+bool r700Funktionen::BetTypErlaubt(int typ, int32_t betTyp)
+{
     switch (typ) {
     case 7:
     case 16:
-        return betTyp.GetWert() == 6;
+        return betTyp == 6;
     case 13:
-        return betTyp.GetWert() == 1;
+        return betTyp == 1;
     case 42:
-        return betTyp.GetWert() == 43;
+        return betTyp == 43;
     default:
         wxFAIL_MSG("Assert failure in r700Funktionen::IsBetFunkTypMgl");
         return false;
     }
 }
 
+// Asked for every participant an image names: no value made for the type,
+// and ids that are the blocks' positions, as they mostly are, found at once.
 bool r700Funktionen::IsBetFunkTypMgl(int typ, int id) const
 {
-    if (!HatFunkId(id))
-        return false;
-    r700FunkTyp betTyp("typ", GetFunkById(id)->GetFunkTyp(), S8);
-    return IsBetFunkTypMgl(typ, betTyp);
+    const r700Funktion* funk = nullptr;
+    if (id >= 0 && id < GetAnz() && m_Funktionen[size_t(id)]->GetId() == id) {
+        funk = m_Funktionen[size_t(id)].Get();
+    } else {
+        const auto it = std::find_if(m_Funktionen.begin(), m_Funktionen.end(),
+                                     [id](const d2aSmrtPtr<r700Funktion>& f) { return f->GetId() == id; });
+        funk = it != m_Funktionen.end() ? it->Get() : nullptr;
+    }
+    return funk && BetTypErlaubt(typ, funk->GetFunkTyp());
 }
 
 bool r700Funktionen::IsBetFunkTypMgl(int geraeteTyp, bool flag, int id) const

@@ -301,7 +301,24 @@ void SchreibGlieder(const r700FunkGlieder& glieder, char*& pos)
 namespace
 {
 
-void FunkLiesBetId(DatEeprom& ctx, r700BetModulList& bet, int32_t nr, const char*& pos)
+// The owner and function list of the participant list a pass reads, found
+// once per pass and list (they take casts the reader would otherwise pay
+// for every id).
+struct BetKontext {
+    const r700BetModulList* bet = nullptr;
+    const r700Funktion* owner = nullptr;
+    const r700Funktionen* funks = nullptr;
+
+    void Fuer(const r700BetModulList& liste)
+    {
+        if (bet != &liste) {
+            bet = &liste;
+            owner = BetOwner(liste, &funks);
+        }
+    }
+};
+
+void FunkLiesBetId(DatEeprom& ctx, r700BetModulList& bet, int32_t nr, const char*& pos, BetKontext& kontext)
 {
     uint32_t bits = 0;
     for (int i = 0; i < 4; ++i)
@@ -312,9 +329,9 @@ void FunkLiesBetId(DatEeprom& ctx, r700BetModulList& bet, int32_t nr, const char
         bet.SetId(nr, -1);
         return;
     }
-    const r700Funktionen* funks = nullptr;
-    const r700Funktion* owner = BetOwner(bet, &funks);
-    if (owner && funks && funks->IsBetFunkTypMgl(owner->GetFunkTyp(), id)) {
+    kontext.Fuer(bet);
+    const r700Funktion* owner = kontext.owner;
+    if (owner && kontext.funks && kontext.funks->IsBetFunkTypMgl(owner->GetFunkTyp(), id)) {
         bet.SetId(nr, id);
         return;
     }
@@ -323,7 +340,7 @@ void FunkLiesBetId(DatEeprom& ctx, r700BetModulList& bet, int32_t nr, const char
 }
 
 void FunkLiesFeld(DatEeprom& ctx, const r700SatzFeld& feld, const char*& pos,
-                  std::initializer_list<const WertBase*> skip)
+                  std::initializer_list<const WertBase*> skip, BetKontext& kontext)
 {
     if (feld.ev)
         feld.ev->LiesEeprom(ctx, pos);
@@ -332,7 +349,7 @@ void FunkLiesFeld(DatEeprom& ctx, const r700SatzFeld& feld, const char*& pos,
     else if (feld.av)
         feld.av->LiesEeprom(ctx, pos);
     else if (feld.bet)
-        FunkLiesBetId(ctx, *feld.bet, feld.betNr, pos);
+        FunkLiesBetId(ctx, *feld.bet, feld.betNr, pos, kontext);
     else
         pos += FunkFeldBreite(feld);
 }
@@ -342,27 +359,30 @@ void FunkLiesFeld(DatEeprom& ctx, const r700SatzFeld& feld, const char*& pos,
 void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
                  std::initializer_list<const WertBase*> skip)
 {
+    BetKontext kontext;
     FunkSatzFelder(glieder, ctx.GetDataFormatVersion(),
-                   [&](const r700SatzFeld& feld) { FunkLiesFeld(ctx, feld, pos, skip); });
+                   [&](const r700SatzFeld& feld) { FunkLiesFeld(ctx, feld, pos, skip, kontext); });
 }
 
 void LiesSatzTeil(DatEeprom& ctx, const r700FunkGlieder::SatzListe& satz, size_t von, size_t bis,
                   const char*& pos)
 {
     const int32_t version = ctx.GetDataFormatVersion();
+    BetKontext kontext;
     for (size_t i = von; i < std::min(bis, satz.size()); ++i)
         if (satz[i].abVersion <= version)
-            FunkLiesFeld(ctx, satz[i], pos, {});
+            FunkLiesFeld(ctx, satz[i], pos, {}, kontext);
 }
 
 void LiesSatzGeprueft(DatEeprom& ctx, const r700Funktion& funk, const r700FunkGlieder::SatzListe& satz,
                       const char*& pos, std::initializer_list<PaarPruefung> pruefungen)
 {
     const int32_t version = ctx.GetDataFormatVersion();
+    BetKontext kontext;
     for (const r700SatzFeld& feld : satz) {
         if (feld.abVersion > version)
             continue;
-        FunkLiesFeld(ctx, feld, pos, {});
+        FunkLiesFeld(ctx, feld, pos, {}, kontext);
         for (const PaarPruefung& p : pruefungen) {
             if (!feld.wert || p.nach != feld.wert)
                 continue;
