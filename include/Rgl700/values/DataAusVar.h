@@ -62,6 +62,8 @@ public:
     // The switched outputs as "2, 5", pairs as "2/3", none as "Keiner".
     virtual wxString GetAusgaengeText() const;
     const wxString& GetLabel() const { return m_Label; }
+    // Blocks whose outputs are named after their configuration relabel them.
+    void SetLabel(const wxString& label) { m_Label = label; }
     virtual void ZuText(DokuTextFile& doc) const;
 
     // Image: the switched outputs; reading drops those not allowed.

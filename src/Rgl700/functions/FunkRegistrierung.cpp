@@ -7,6 +7,7 @@
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
+#include "Rgl700/FunkKaskade/FunkKaskade.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
@@ -47,6 +48,7 @@ void r700RegistriereFunktionen()
     r700FunkSolKuehl::Registriere();
     r700FunkKuehlkreis::Registriere();
     r700FunkAnfKuehl::Registriere();
+    r700FunkKaskade::Registriere();
 }
 
 class r700FunkModul : public wxModule

@@ -13,6 +13,7 @@
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
+#include "Rgl700/FunkKaskade/FunkKaskade.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
@@ -413,6 +414,35 @@ void AendereKuehlkreis(r700Funktion& funk)
     f.GetAV(4)->SetAusgang(12, true);
 }
 
+// Two stages for generator A, its order and the exchange changed, the
+// exchange's enable shown with its own value off.
+void AendereKaskade(r700Funktion& funk)
+{
+    auto& f = static_cast<r700FunkKaskade&>(funk);
+    f.GetZuErz(0) = 2;
+    f.UpdateZuordErz();
+    f.GetZuord(0) = 3;
+    f.UpdateErzReihenfolge();
+    f.GetVerz(7) = 259199;
+    f.GetLfzt(2) = 60;
+    f.GetTausch(5) = 1;
+    f.GetDiffBetrStd() = 43286399;
+    f.GetFgTausch().SetShowPin(true);
+    f.GetFgTausch().GetWert() = 0;
+    f.GetStufe(5).SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+    f.GetAnf(3).SetAusgang(4, true);
+    f.UpdatePins();
+}
+
+// The generators' enables, the exchange's enable, then the stages.
+std::vector<int32_t> KaskadePinFolge()
+{
+    std::vector<int32_t> folge = {0, 1, 2, 3, 4, 5, 6, 7, 8, 17};
+    for (int32_t i = 9; i <= 16; ++i)
+        folge.push_back(i);
+    return folge;
+}
+
 // Each variable's enable input (13 + k - 1) above the variable (3 + k - 1).
 std::vector<int32_t> AnalogPinFolge()
 {
@@ -446,6 +476,7 @@ const Block Bloecke[] = {
     {"r700FunkAnfKuehl", 29, 9, 8, 119, 7, 17, AendereAnfKuehl},
     {"r700FunkSolKuehl", 18, 4, 5, 64, 2, 14, AendereSolKuehl},
     {"r700FunkSolStart", 16, 3, 7, 99, 11, 15, AendereSolStart},
+    {"r700FunkKaskade", 23, 18, 42, 354, 8, 18, AendereKaskade, {}, KaskadePinFolge(), 0},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

@@ -1,0 +1,125 @@
+// The cascade block (type 23): up to eight generator stages switched in an
+// order the installer sets. The eight stage positions A to H are dealt out
+// to the generators in position order: a generator takes as many
+// consecutive positions as its stage count, which stands at its first
+// position (the positions it covers hold 0, "unb"); the counts always add
+// up to 8. Each position has an enable input, a demand, operating hours, a
+// minimum run time, a place in the switching order and whether it takes part
+// in the automatic exchange by operating hours; each stage has a delay.
+// The generators are lettered in position order and a generator of several
+// stages numbers them (A1, A2, B, ...).
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <wx/arrstr.h>
+
+#include <array>
+
+// The stage count of a position: 0 "unb", 1 "1-stufig" to 8 "8-stufig".
+R700_WERT_ENUM(r700WertZuordErz, 9);
+
+class r700FunkKaskade : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkKaskade);
+
+public:
+    static constexpr int Typ = 23;
+    static constexpr int RecordSize = 354;
+    static constexpr int AnzPos = 8;
+    // Images from this data-format version on hold the enable of the
+    // exchange; from VersionZuErz on the stage counts.
+    static constexpr int32_t VersionFgTausch = 20;
+    static constexpr int32_t VersionZuErz = 7;
+
+    explicit r700FunkKaskade(bool pinsNow = false);
+    r700FunkKaskade(const r700FunkKaskade& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkKaskade() override;
+
+    static void Registriere();
+
+    // The generator letters: the first eight characters of the translation
+    // of "ABCDEFGHIJ", a translation too short for them completed from the
+    // message id.
+    static std::array<wxString, AnzPos> GetErzeugerBuchstaben();
+    // The eight stage names by position (A, B1, B2, ...), from the stage
+    // counts.
+    wxArrayString GetErzeugerNames() const;
+
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    r700SimButtonListe GetSimButtons() const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    // Restricts each position's stage count to what the positions before it
+    // leave (a covered position to 0), then relabels (UpdateErzTexte).
+    virtual void UpdateZuordErz();
+    // Labels the generator-dependent variables with the stage names.
+    virtual void UpdateErzTexte();
+    // Ranges each order value by its position's stage count (1 to 9 - n)
+    // and numbers the further stages of a generator on from its first.
+    virtual void UpdateErzReihenfolge();
+    virtual void UpdatePins();
+
+    r700FunkGlieder Glieder() const;
+    // The image record in the current layout.
+    r700FunkGlieder::SatzListe Satz() const;
+
+    // Position 0 to 7 (A to H), stage 0 to 7 (1 to 8).
+    r700EinVar& GetFreig(size_t pos) { return m_Freig[pos]; }
+    r700EinVar& GetStufe(size_t stufe) { return m_Stufe[stufe]; }
+    r700EinVar& GetFgTausch() { return m_FgTausch; }
+    Wert& GetVerz(size_t stufe) { return m_Verz[stufe]; }
+    r700WertZuordErz& GetZuErz(size_t pos) { return *m_pZuErz[pos]; }
+    const r700WertZuordErz& GetZuErz(size_t pos) const { return *m_pZuErz[pos]; }
+    Wert& GetLfzt(size_t pos) { return m_Lfzt[pos]; }
+    Wert& GetZuord(size_t pos) { return *m_pZuord[pos]; }
+    const Wert& GetZuord(size_t pos) const { return *m_pZuord[pos]; }
+    WertNeinJa& GetTausch(size_t pos) { return m_Tausch[pos]; }
+    Wert& GetDiffBetrStd() { return m_DiffBetrStd; }
+    r700AusVar& GetAnf(size_t pos) { return m_Anf[pos]; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    void SetZeiger();
+    // The masks of UpdateZuordErz without the relabelling.
+    void ZuordMasken();
+    std::array<int8_t, AnzPos> Zuordnung() const;
+
+    std::array<r700EinVar, AnzPos> m_Freig;
+    std::array<r700EinVar, AnzPos> m_Stufe;
+    r700EinVar m_FgTausch;
+    std::array<Wert, AnzPos> m_Verz;
+    std::array<r700WertZuordErz, AnzPos> m_ZuErz;
+    std::array<Wert, AnzPos> m_Lfzt;
+    std::array<Wert, AnzPos> m_Zuord;
+    std::array<WertNeinJa, AnzPos> m_Tausch;
+    Wert m_DiffBetrStd;
+    std::array<r700AusVar, AnzPos> m_Anf;
+    std::array<r700AusVar, AnzPos> m_Stat;
+    std::array<r700AusVar, AnzPos> m_BStd;
+    r700AusVar m_VerZaehl;
+    std::array<r700AusVar, AnzPos> m_LfztZaehl;
+    std::array<r700AusVar, AnzPos> m_ErzRF;
+    r700AusVar m_KaskSt;
+    // The stage counts and order values by position; always this block's.
+    std::array<r700WertZuordErz*, AnzPos> m_pZuErz{};
+    std::array<Wert*, AnzPos> m_pZuord{};
+    // The stage counts the labels were last made for (-1: none yet), so
+    // that reading an image relabels only what changed.
+    std::array<int8_t, AnzPos> m_TexteFuer;
+};
