@@ -9,6 +9,7 @@
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+#include "Rgl700/FunkLegionellen/FunkLegionellen.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
@@ -49,6 +50,7 @@ void r700RegistriereFunktionen()
     r700FunkKuehlkreis::Registriere();
     r700FunkAnfKuehl::Registriere();
     r700FunkKaskade::Registriere();
+    r700FunkLegionellen::Registriere();
 }
 
 class r700FunkModul : public wxModule

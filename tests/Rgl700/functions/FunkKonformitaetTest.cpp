@@ -12,9 +12,10 @@
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
-#include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
+#include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+#include "Rgl700/FunkLegionellen/FunkLegionellen.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
@@ -443,6 +444,21 @@ std::vector<int32_t> KaskadePinFolge()
     return folge;
 }
 
+// Every parameter away from its default, the set temperature's own value
+// and both switched outputs set.
+void AendereLegionellen(r700Funktion& funk)
+{
+    auto& f = static_cast<r700FunkLegionellen&>(funk);
+    f.GetSollt().GetWert() = 655;
+    f.GetDekont().SetShowPin(true);
+    f.GetInt() = 172800;
+    f.GetHaltz() = 172799;
+    f.GetErzLei() = 200;
+    f.GetDfE() = -15;
+    f.GetDfA() = 50;
+    f.GetAErzLei().SetAusgang(12, true);
+}
+
 // Each variable's enable input (13 + k - 1) above the variable (3 + k - 1).
 std::vector<int32_t> AnalogPinFolge()
 {
@@ -477,6 +493,7 @@ const Block Bloecke[] = {
     {"r700FunkSolKuehl", 18, 4, 5, 64, 2, 14, AendereSolKuehl},
     {"r700FunkSolStart", 16, 3, 7, 99, 11, 15, AendereSolStart},
     {"r700FunkKaskade", 23, 18, 42, 354, 8, 18, AendereKaskade, {}, KaskadePinFolge(), 0},
+    {"r700FunkLegionellen", 36, 4, 4, 72, 8, 18, AendereLegionellen},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

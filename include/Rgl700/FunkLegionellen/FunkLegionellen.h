@@ -1,0 +1,107 @@
+// The legionella protection block (type 36): heats the hot water up for a
+// thermal decontamination after an interval and holds the set temperature
+// for a hold time, with the generator output it asks for and the switching
+// differences around the set temperature; a decontamination input and the
+// simulation's button start one at once. With its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+class r700FunkLegionellen : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkLegionellen);
+
+public:
+    static constexpr int Typ = 36;
+    static constexpr int RecordSize = 72;
+    // Images from this data-format version on hold 4 reserved bytes before
+    // the switched outputs.
+    static constexpr int32_t VersionReserve = 2;
+
+    explicit r700FunkLegionellen(bool pinsNow = false);
+    r700FunkLegionellen(const r700FunkLegionellen& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkLegionellen() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    r700SimButtonListe GetSimButtons() const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetWWTemp() { return m_WWTemp; }
+    r700EinVar& GetSollt() { return m_Sollt; }
+    const r700EinVar& GetSollt() const { return m_Sollt; }
+    r700EinVar& GetDekont() { return m_Dekont; }
+    Wert& GetInt() { return m_Int; }
+    Wert& GetHaltz() { return m_Haltz; }
+    Wert& GetErzLei() { return m_ErzLei; }
+    Wert& GetDfE() { return m_DfE; }
+    Wert& GetDfA() { return m_DfA; }
+    r700AusVar& GetADekot() { return m_ADekot; }
+    r700AusVar& GetAErzLei() { return m_AErzLei; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700EinVar m_WWTemp;
+    r700EinVar m_Sollt;
+    r700EinVar m_Dekont;
+    Wert m_Int;
+    Wert m_Haltz;
+    Wert m_ErzLei;
+    Wert m_DfE;
+    Wert m_DfA;
+    r700AusVar m_ADekot;
+    r700AusVar m_AErzLei;
+    r700AusVar m_HzZ;
+    r700AusVar m_eSoll;
+};
+
+// The legionella protection's dialog: the set temperature while its input
+// has no source, the times, the generator output and the switching
+// differences kept in order.
+class r700DlgLegionellen : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgLegionellen);
+
+public:
+    r700DlgLegionellen();
+    explicit r700DlgLegionellen(wxWindow* parent);
+
+    bool Fuellen(const r700FunkLegionellen& funk);
+    bool SetFunktion(r700FunkLegionellen* funk);
+    bool GetFunktion(r700FunkLegionellen& funk);
+    void UpdatePropStates() override;
+
+    // A value row by its name ("WSolltemp", "WDiffEin", ...); none for
+    // another name.
+    WertProperty* GetZeile(const wxString& name) const;
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    WertProperty* m_WSolltemp = nullptr;
+    WertProperty* m_WDiffEin = nullptr;
+    WertProperty* m_WDiffAus = nullptr;
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

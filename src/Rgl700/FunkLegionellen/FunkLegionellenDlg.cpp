@@ -1,0 +1,106 @@
+// The legionella protection's dialog.
+#include "Rgl700/FunkLegionellen/FunkLegionellen.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgLegionellen, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgLegionellen, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgLegionellen::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    r700FunkLegionellen& Legionellen(r700Funktion & funk)
+    {
+        return static_cast<r700FunkLegionellen&>(funk);
+    }
+
+    // The input group of the set temperature.
+    constexpr size_t LegSollt = 2;
+
+} // namespace
+
+r700DlgLegionellen::r700DlgLegionellen() = default;
+
+r700DlgLegionellen::r700DlgLegionellen(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgLegionellen::CreatePropGrid()
+{
+    const d2aSmrtPtr<r700FunkLegionellen> vorlage(new r700FunkLegionellen);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    // The set temperature under the first category without a label, the
+    // parameters under a second one.
+    r700FunkDlgRahmen::NeueParameterSeite(*this);
+    wxPropertyGrid& grid = *GetPGParam();
+    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
+                                     r700FunkZeilen::WertZugriff zugriff) {
+        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
+    };
+    m_WSolltemp = zeile("Solltemperatur", "WSolltemp", true,
+                        [](r700Funktion& f) -> Wert& { return Legionellen(f).GetSollt().GetWert(); });
+    grid.Append(new wxPropertyCategory(wxString(), "LegParameter"));
+    zeile("Intervallzeit", "WIntervallz", false,
+          [](r700Funktion& f) -> Wert& { return Legionellen(f).GetInt(); });
+    zeile("Haltezeit", "WHaltez", false, [](r700Funktion& f) -> Wert& { return Legionellen(f).GetHaltz(); });
+    zeile("Erzeugerleistung", "m_WErzlst", false,
+          [](r700Funktion& f) -> Wert& { return Legionellen(f).GetErzLei(); });
+    m_WDiffEin = zeile("Diff. Ein", "WDiffEin", false,
+                       [](r700Funktion& f) -> Wert& { return Legionellen(f).GetDfE(); });
+    m_WDiffAus = zeile("Diff. Aus", "WDiffAus", false,
+                       [](r700Funktion& f) -> Wert& { return Legionellen(f).GetDfA(); });
+    r700FunkDlgRahmen::FitParameter(*this);
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+WertProperty* r700DlgLegionellen::GetZeile(const wxString& name) const
+{
+    return r700FunkDlgRahmen::WertZeile(*this, name);
+}
+
+bool r700DlgLegionellen::Fuellen(const r700FunkLegionellen& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgLegionellen::SetFunktion(r700FunkLegionellen* funk)
+{
+    if (!r700DlgFunktion::SetFunktion(funk)) {
+        UpdatePropStates();
+        return false;
+    }
+    return Fuellen(*funk);
+}
+
+bool r700DlgLegionellen::GetFunktion(r700FunkLegionellen& funk)
+{
+    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+}
+
+void r700DlgLegionellen::UpdatePropStates()
+{
+    if (m_WSolltemp)
+        m_WSolltemp->EnableContent(!r700FunkDlgRahmen::GruppeGespeist(*this, LegSollt));
+}
+
+void r700DlgLegionellen::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (row == m_WDiffEin || row == m_WDiffAus)
+        r700EnsurePropLessEqual(m_WDiffEin, m_WDiffAus, row);
+    event.Skip();
+}
