@@ -7,7 +7,8 @@
 // minimum run time, a place in the switching order and whether it takes part
 // in the automatic exchange by operating hours; each stage has a delay.
 // The generators are lettered in position order and a generator of several
-// stages numbers them (A1, A2, B, ...).
+// stages numbers them (A1, A2, B, ...). With its dialog, which works on a
+// cascade of its own.
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
@@ -50,6 +51,7 @@ public:
     // counts.
     wxArrayString GetErzeugerNames() const;
 
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
@@ -122,4 +124,51 @@ private:
     // The stage counts the labels were last made for (-1: none yet), so
     // that reading an image relabels only what changed.
     std::array<int8_t, AnzPos> m_TexteFuer;
+};
+
+// The cascade's dialog. It keeps a cascade of its own that holds the stage
+// counts and order values the rows show and decides with the block's own
+// rules what they allow: a changed count moves the later ones along, the
+// positions a generator covers hide their rows, the order rows of its
+// further stages are greyed and numbered on from its first.
+class r700DlgKaskade : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgKaskade);
+
+public:
+    r700DlgKaskade();
+    explicit r700DlgKaskade(wxWindow* parent);
+    ~r700DlgKaskade() override;
+
+    bool Fuellen(const r700FunkKaskade& funk);
+    bool SetFunktion(r700FunkKaskade* funk);
+    bool GetFunktion(r700FunkKaskade& funk);
+    void UpdatePropStates() override;
+
+    const r700FunkKaskade& GetArbeitsKaskade() const { return *m_Kaskade; }
+    // The rows of position (stage) 0 to 7.
+    WertProperty* GetPropVerz(size_t stufe) const { return m_Verz[stufe]; }
+    WertEnumProperty* GetPropZuErz(size_t pos) const { return m_ZuErz[pos]; }
+    WertProperty* GetPropLfzt(size_t pos) const { return m_Lfzt[pos]; }
+    WertProperty* GetPropZuord(size_t pos) const { return m_Zuord[pos]; }
+    WertEnumProperty* GetPropTausch(size_t pos) const { return m_Tausch[pos]; }
+    WertProperty* GetPropDiff() const { return m_Diff; }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    // A stage count changed in its row: the later counts move along.
+    void ZuErzGeaendert(size_t pos);
+    void ZuordLesen();
+
+    d2aSmrtPtr<r700FunkKaskade> m_Kaskade;
+    std::array<WertProperty*, r700FunkKaskade::AnzPos> m_Verz{};
+    std::array<WertEnumProperty*, r700FunkKaskade::AnzPos> m_ZuErz{};
+    std::array<WertProperty*, r700FunkKaskade::AnzPos> m_Lfzt{};
+    std::array<WertProperty*, r700FunkKaskade::AnzPos> m_Zuord{};
+    std::array<WertEnumProperty*, r700FunkKaskade::AnzPos> m_Tausch{};
+    WertProperty* m_Diff = nullptr;
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
 };
