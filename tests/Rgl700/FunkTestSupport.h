@@ -144,7 +144,9 @@ class FunkTestModell : public Q9TestModell
 {
 public:
     FunkTestModell() { SetDrawing(new d2aDrawing); }
-    // Empties the drawing's history, for tests that go on without it.
+    // Empties the drawing's history, for tests that go on without it. A
+    // fixture ends with pelkotest::LetGoFrees instead: that also shows a
+    // command of the history that counts its controller.
     void ClearCommands()
     {
         if (GetDrawing())

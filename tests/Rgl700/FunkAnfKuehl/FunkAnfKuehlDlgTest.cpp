@@ -4,6 +4,7 @@
 #include "EditTestSupport.h"
 #include "FunkBlockTestSupport.h"
 #include "FunkDlgSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ using rgltest::ZeilenZahl;
 
 struct FunkAnfKuehlDlg : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     static std::unique_ptr<r700DlgAnfKuehl> Dlg(r700FunkAnfKuehl* funk)
     {

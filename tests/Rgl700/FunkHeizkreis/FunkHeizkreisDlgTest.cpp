@@ -7,6 +7,7 @@
 #include "EditTestSupport.h"
 #include "FunkBlockTestSupport.h"
 #include "FunkDlgSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "Rgl700/values/DataAusVarPropGroup.h"
 
@@ -21,7 +22,7 @@ using H = r700FunkHeizkreis;
 
 struct FunkHeizkreisDlg : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     // A block whose inputs in gespeist have a source.
     r700FunkHeizkreis* Neu(std::initializer_list<int32_t> gespeist = {})

@@ -5,6 +5,7 @@
 #include "EditTestSupport.h"
 #include "FunkBlockTestSupport.h"
 #include "FunkDlgSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ using rgltest::ZeilenZahl;
 
 struct FunkKuehlkreisDlg : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     static std::unique_ptr<r700DlgKuehlkreis> Dlg(K* funk)
     {

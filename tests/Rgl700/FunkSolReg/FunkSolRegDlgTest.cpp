@@ -4,6 +4,7 @@
 #include "EditTestSupport.h"
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "TestSupport.h"
 
@@ -17,7 +18,7 @@ using rgltest::ZeilenZahl;
 
 struct FunkSolRegDlg : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     r700FunkSolReg* Neu()
     {

@@ -5,6 +5,7 @@
 #include "EditTestSupport.h"
 #include "FunkBlockTestSupport.h"
 #include "FunkDlgSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkSolStart/FunkSolStart.h"
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
@@ -16,7 +17,7 @@ namespace
 
 struct FunkSolStartDlg : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     static std::unique_ptr<r700DlgSolStart> Dlg(r700FunkSolStart* funk)
     {

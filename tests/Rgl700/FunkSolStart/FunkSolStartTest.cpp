@@ -5,6 +5,7 @@
 #include "Rgl700/FunkSolStart/FunkSolStart.h"
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
 #include "model/ZoPin.h"
@@ -20,7 +21,7 @@ using rgltest::SlotBytes;
 
 struct FunkSolStartTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     template <class F> F* Platziere()
     {

@@ -5,6 +5,7 @@
 #include "EditTestSupport.h"
 #include "FunkBlockTestSupport.h"
 #include "FunkDlgSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
 
@@ -15,7 +16,7 @@ namespace
 
 struct FunkSolVorDlg : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     static std::vector<std::string> Labels(const wxEnumProperty* row)
     {

@@ -5,6 +5,7 @@
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "model/ZoPin.h"
 
@@ -17,7 +18,7 @@ using rgltest::SlotBytes;
 
 struct FunkSolVorTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     // A block of class F in the controller's list.
     template <class F> F* Platziere()

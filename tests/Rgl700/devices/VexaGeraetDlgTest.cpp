@@ -6,6 +6,7 @@
 #include "EditTestSupport.h"
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/devices/DataVexaAusgPropGroup.h"
 #include "Rgl700/devices/DataVexaEingPropGroup.h"
@@ -92,7 +93,7 @@ public:
 };
 
 struct VexaGeraetDlg : ::testing::Test {
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     d2aSmrtPtr<VexaDlgModell> regler{new VexaDlgModell};
     EditKx310* kx = regler->Platziere(new EditKx310);
