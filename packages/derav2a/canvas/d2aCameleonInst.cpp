@@ -1,6 +1,8 @@
 #include <derav2a/canvas/d2aCameleonInst.h>
 
 #include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aCameleonCommands.h>
+#include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aOrigin.h>
@@ -9,6 +11,7 @@
 #include <derav2a/canvas/d2aPort.h>
 #include <derav2a/canvas/d2aVisibleParameter.h>
 #include <derav2a/canvas/d2aWalkers.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aRefMap.h>
@@ -364,4 +367,32 @@ bool d2aCameleonInst::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
     }
     m_appearance->Leave();
     return hit;
+}
+
+bool d2aCameleonInst::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    if (!GetEditable())
+        return false;
+    auto* original = wxDynamicCast(GetOriginal(), d2aCameleonInst);
+    wxASSERT_MSG(original || !GetOriginal(), "wxStaticCast() used incorrectly");
+    if (!original)
+        return true;
+    if (original->GetSelectable())
+        original->SetSelected(true);
+    d2aDrawing* drawing = original->GetRoot();
+    d2aCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+    d2aHabitat* habitat = drawing ? drawing->GetHabitat() : GetHabitat();
+    if (processor && habitat) {
+        d2aCommandGroup* group = processor->CommandGroupStart("d2aCameleonInst edit");
+        if (habitat->EditCanvasObject(nullptr, this)) {
+            if (d2aDiagram* diagram = ShownDiagram())
+                UpdatePins(diagram->GetDrawing(), diagram->GetOrigin(), false);
+            processor->Submit(new d2aCommand_CameleonInst(original, this));
+            processor->CommandGroupEnd(group);
+        } else {
+            processor->CommandGroupAbandon(group);
+        }
+    }
+    original->SetEditing(false);
+    return true;
 }

@@ -61,6 +61,9 @@ public:
     bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
     void DoRender(d2aIterC& ic, int clipparent) override;
     d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
+    // Lets the habitat edit this copy; an accepted edit gives the original
+    // the copy's diagram as one undo step, a refused one leaves no trace.
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;

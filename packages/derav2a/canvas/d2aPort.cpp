@@ -11,7 +11,12 @@
 #include <derav2a/general/d2aValueUtils.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
+#include <derav2a/canvas/d2aCameleonCommands.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
 #include <wx/intl.h>
+#include <wx/textdlg.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aPort, d2aCanvasObject);
 
@@ -159,4 +164,23 @@ void d2aPort::LoadPortAttributes(d2aIOHandlerXmlSerIn& in)
     TheGeneralGlobal->ReportErrorF(
         d2aError_NoPinClass, _("d2aPin with name %s \n Pin class %s not found (replaced with Standard)"),
         m_name, className);
+}
+
+bool d2aPort::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    if (!GetEditable())
+        return false;
+    auto* original = wxDynamicCast(GetOriginal(), d2aPort);
+    wxASSERT_MSG(original || !GetOriginal(), "wxStaticCast() used incorrectly");
+    if (!original)
+        original = this;
+    if (original->GetSelectable())
+        original->SetSelected(true);
+    wxTextEntryDialog dialog(nullptr, _("give name for the port:"), _("Port Naming"), original->GetName());
+    dialog.Centre();
+    if (dialog.ShowModal() == wxID_OK && !dialog.GetValue().empty())
+        if (d2aDrawing* drawing = original->GetRoot(); drawing && drawing->GetCanvasCommandProcessor())
+            drawing->GetCanvasCommandProcessor()->Submit(new d2aCommand_Port(original, dialog.GetValue()));
+    original->SetEditing(false);
+    return true;
 }

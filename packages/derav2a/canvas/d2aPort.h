@@ -46,6 +46,10 @@ public:
     bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
     d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
     void DoRender(d2aIterC& ic, int clipparent) override;
+    // Asks for a new name ("Port Naming") and renames the original through
+    // its drawing's command processor; a cancelled or empty answer does
+    // nothing.
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;

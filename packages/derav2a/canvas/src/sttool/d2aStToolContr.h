@@ -9,6 +9,7 @@
 
 #include <derav2a/artbase/d2aBoundingBox.h>
 #include <derav2a/canvas/d2aToolContr.h>
+#include <derav2a/general/d2aCommandProcessor.h>
 
 #include <cstdint>
 #include <list>
