@@ -6,6 +6,9 @@
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
 
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
 using sttooltest::StToolFixture;
 
 namespace
@@ -242,4 +245,39 @@ TEST_F(DrawRectangleToolScaled, StatusFieldsShowTheStartAndSizeInDrawingUnits)
     EXPECT_EQ(Contr()->GetStatusField(10), "  20.0   40.0");
     EXPECT_EQ(Contr()->GetStatusField(11), "width =   60.0 height =   10.0");
     EXPECT_EQ(Contr()->GetStatusField(1), "  80.0 :   50.0");
+}
+
+// The real pointer through the display server. Test binaries may share
+// one display: when another window lies under the pointer the test stops
+// rather than click into it.
+TEST_F(DrawRectangleTool, DrawnWithTheRealMouse)
+{
+    Tool();
+    Kit().Frame()->Raise();
+    wxUIActionSimulator mouse;
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+    };
+    const auto clickAt = [&](double x, double y) {
+        mouse.MouseMove(Kit().Canvas()->ClientToScreen(Kit().ToPixel(x, y)));
+        settle();
+        wxPoint pointer;
+        if (wxFindWindowAtPointer(pointer) != Kit().Canvas())
+            return false;
+        mouse.MouseClick();
+        settle();
+        return true;
+    };
+    if (!clickAt(20, 20))
+        GTEST_SKIP() << "another window is under the pointer";
+    if (!clickAt(80, 60))
+        GTEST_SKIP() << "another window is under the pointer";
+    auto* rect = OnlyShape<d2aRect>();
+    ASSERT_TRUE(rect);
+    EXPECT_NEAR(rect->GetWidth(), 60, 1);
+    EXPECT_NEAR(rect->GetHeight(), 40, 1);
+    EXPECT_EQ(History(), std::vector<wxString>{"Draw Rectangle"});
 }

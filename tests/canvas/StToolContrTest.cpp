@@ -253,3 +253,55 @@ TEST_F(StToolContr, TheSnapSuspendKeyHoldsSnapping)
     EXPECT_TRUE(Kit().Part()->ProcessEvent(up));
     EXPECT_FALSE(engine->GetSnapSuspended());
 }
+
+TEST_F(StToolContr, StatusNotificationsGoToTheFirstToolOrTheFrame)
+{
+    int frameNotices = 0;
+    auto* frame = Kit().Frame();
+    frame->Bind(d2aEVT_COM_EVENT, [&](d2aComEvent& event) {
+        if (event.GetId() == sig_changedStatusText)
+            ++frameNotices;
+    });
+    d2aSmrtPtr<d2aStToolContr> framed = new d2aStToolContr(Kit().Part(), frame, false);
+    // No tool: nothing is sent.
+    framed->SetStatusText("hint", 3);
+    EXPECT_EQ(frameNotices, 0);
+    EXPECT_EQ(framed->GetStatusField(3), "hint");
+    framed->RestoreTopTool(true);
+    frameNotices = 0;
+    framed->SetStatusText("again", 3);
+    EXPECT_EQ(frameNotices, 1);
+    framed->SetTopTool(nullptr);
+    framed->StopAllTools(true);
+}
+
+TEST_F(StToolContr, AnUnfilledNewObjectKeepsItsFillButTakesTheToolsStrokeAndLayer)
+{
+    d2aDrawRectangleTool* tool = Push(new d2aDrawRectangleTool(Contr()));
+    tool->SetStroke(d2aStroke(*wxGREEN, 2, d2aSTROKE_SOLID));
+    tool->SetLayer(7);
+    d2aSmrtPtr<d2aRect> hollow = new d2aRect(0, 0, 5, 5);
+    hollow->SetFill(*wxBLUE, d2aFILL_SOLID);
+    hollow->SetFilled(false);
+    ASSERT_TRUE(tool->EnterBusyMode());
+    tool->AddNewObject(hollow.Get());
+    tool->FinishBusyMode(true);
+    EXPECT_EQ(hollow->GetFill().GetColour(), *wxBLUE);
+    EXPECT_EQ(hollow->GetStroke().GetColour(), *wxGREEN);
+    EXPECT_EQ(hollow->GetLayer(), 7);
+    EXPECT_EQ(History().size(), 1u);
+}
+
+TEST_F(StToolContr, StoppingAllToolsOrRestartingEndsWithTheTopToolOnlyWhenAsked)
+{
+    d2aSmrtPtr<d2aDrawRectangleTool> top = new d2aDrawRectangleTool(Contr());
+    Contr()->SetTopTool(top.Get());
+    Contr()->StopAllTools(true);
+    EXPECT_EQ(Contr()->GetFirstTool(), nullptr);
+    Contr()->ReStart();
+    EXPECT_EQ(Contr()->GetFirstTool(), top.Get());
+    EXPECT_EQ(Contr()->GetToolStack().size(), 1u);
+    // A part that takes another controller lets this one go.
+    d2aSmrtPtr<d2aStToolContr> other = new d2aStToolContr(Kit().Part());
+    EXPECT_EQ(Contr()->GetFirstTool(), nullptr);
+}

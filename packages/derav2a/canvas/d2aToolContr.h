@@ -62,7 +62,7 @@ public:
     virtual bool PushTool(d2aBaseTool* tool);
     // The popped tool is handed back (empty when none was popped).
     virtual bool PopTool(d2aSmrtPtr<d2aBaseTool>& popped, bool abort);
-    void StopAllTools(bool abort);
+    virtual void StopAllTools(bool abort);
     void ActivateFirstTool(bool active);
     // Steps 4 of the event processing alone: offers the event to the tools.
     bool DispatchToTools(wxEvent& event);

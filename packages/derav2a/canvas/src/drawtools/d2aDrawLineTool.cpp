@@ -4,6 +4,7 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>
+#include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@ wxBEGIN_EVENT_TABLE(d2aDrawLineTool, d2aStDrawTool)
     EVT_KEY_DOWN(d2aDrawLineTool::OnKeyDown)
     EVT_CHAR(d2aDrawLineTool::OnChar)
     EVT_MOUSE_EVENTS(d2aDrawLineTool::OnMouseEvent)
+    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_DONE, d2aDrawLineTool::OnSkipCommand)
 wxEND_EVENT_TABLE()
     // clang-format on
 

@@ -129,7 +129,7 @@ bool d2aStToolContr::PopTool(d2aSmrtPtr<d2aBaseTool>& popped, bool abort)
         } else {
             ActivateFirstTool(true);
         }
-    } else if (m_topTool) {
+    } else if (m_topTool && !m_stoppingAll && GetEvtHandlerEnabled()) {
         PushTool(m_topTool.Get());
         ActivateFirstTool(true);
     } else if (d2aDrawingPart* part = GetDrawingPart()) {
@@ -137,6 +137,15 @@ bool d2aStToolContr::PopTool(d2aSmrtPtr<d2aBaseTool>& popped, bool abort)
     }
     SetStatusText("", 3);
     return true;
+}
+
+void d2aStToolContr::StopAllTools(bool abort)
+{
+    const bool outer = !m_stoppingAll;
+    m_stoppingAll = true;
+    d2aToolContr::StopAllTools(abort);
+    if (outer)
+        m_stoppingAll = false;
 }
 
 void d2aStToolContr::ReStart()

@@ -53,6 +53,8 @@ public:
     void ReStart() override;
     bool PushTool(d2aBaseTool* tool) override;
     bool PopTool(d2aSmrtPtr<d2aBaseTool>& popped, bool abort) override;
+    // Empties the stack; the top tool does not come back meanwhile.
+    void StopAllTools(bool abort) override;
     void SetStatusText(const wxString& text, int field) override;
 
     // Zooming; each new mapping is recorded in the action journal.
@@ -170,4 +172,5 @@ private:
     int m_snapSuspendKey = 0;
     bool m_recordSelection = false;
     bool m_selectNewObjects = false;
+    bool m_stoppingAll = false;
 };
