@@ -3,6 +3,7 @@
 // refused, its mode's labels, its documentation by mode and sources, and
 // the participants following a deleted solar control block.
 #include "Rgl700/FunkSolStart/FunkSolStart.h"
+#include "FunkBlockTestSupport.h"
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
@@ -13,6 +14,8 @@
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace
 {
@@ -121,6 +124,28 @@ TEST_F(FunkSolStartTest, ReadRefusesParticipantsAndCountsThatDoNotFit)
         EXPECT_EQ(gelesen->GetBetFunks().GetId(1), -1);
         EXPECT_EQ(gelesen->GetBetFunks().GetId(3), -1);
         EXPECT_EQ(gelesen->GetBetFunks().GetId(5), solar->GetId()) << "entries behind the count are read too";
+    }
+}
+
+TEST_F(FunkSolStartTest, ProjectFileCountsAreHeldToTheirRange)
+{
+    r700FunkSolStart* funk = Platziere<r700FunkSolStart>();
+    const std::string text = funktest::Gespeichert(*funk);
+    const struct {
+        const char* wert;
+        int32_t anz, zeilen;
+    } faelle[] = {{"13", 12, 7}, {"0", 1, 2}, {"3", 3, 3}};
+    for (const auto& fall : faelle) {
+        const std::string geaendert =
+            std::regex_replace(text, std::regex("<wert name=\"BetF\" val=\"1\"/>"),
+                               std::string("<wert name=\"BetF\" val=\"") + fall.wert + "\"/>");
+        d2aSmrtPtr<r700FunkSolStart> gelesen = funktest::Geladen<r700FunkSolStart>(geaendert);
+        ASSERT_TRUE(gelesen) << fall.wert;
+        EXPECT_EQ(gelesen->GetBetF().GetWert(), fall.anz) << fall.wert;
+        EXPECT_EQ(gelesen->GetBetFunks().GetRows(), fall.zeilen) << fall.wert;
+        int a = 0, b = 0;
+        EXPECT_TRUE(gelesen->GetRam(a, b));
+        EXPECT_EQ(b, 14 + fall.anz);
     }
 }
 
