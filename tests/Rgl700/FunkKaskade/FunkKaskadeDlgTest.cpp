@@ -6,6 +6,7 @@
 #include "EditTestSupport.h"
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
 #include "Rgl700/values/DataEinVarPropGroup.h"
 #include "RglTestSupport.h"
@@ -22,7 +23,7 @@ using KaskDlgZaehler = std::array<int32_t, 8>;
 
 struct FunkKaskadeDlg : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     r700FunkKaskade* Neu(const KaskDlgZaehler& zaehler = {1, 1, 1, 1, 1, 1, 1, 1})
     {

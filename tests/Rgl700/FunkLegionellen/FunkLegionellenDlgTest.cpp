@@ -4,6 +4,7 @@
 #include "EditTestSupport.h"
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkLegionellen/FunkLegionellen.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
@@ -18,7 +19,7 @@ using rgltest::ZeilenZahl;
 
 struct FunkLegionellenDlg : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     r700FunkLegionellen* Neu()
     {
