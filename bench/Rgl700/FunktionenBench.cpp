@@ -1,7 +1,8 @@
 // The function area of a full RGL700 image: 128 blocks of some 20 inputs,
 // 40 values and 10 outputs each, and 128 real blocks of the logic and
 // arithmetic types, of the heat-demand types, or of the solar and cooling
-// types (their participants naming the solar control blocks), in turn. The write passes
+// types (their participants naming the solar control blocks), or cascades
+// and legionella protections, in turn. The write passes
 // and the parameter read pass against a memcpy of the same 128 KiB in the
 // same run, with their allocations; the definition read pass, which creates
 // the blocks, with its allocations per block, the real blocks' against a
@@ -276,6 +277,8 @@ struct FunkMix : FunkFlaeche {
 // cooling blocks; the comparison block alone.
 const std::vector<int> LogikTypen = {10, 11, 30, 31, 32, 33, 37, 38, 41};
 const std::vector<int> AnforderungTypen = {2, 3, 4, 5};
+// The cascade and the legionella protection in turn.
+const std::vector<int> KaskadeTypen = {23, 36};
 const std::vector<int> SolarTypen = {6, 7, 16, 18, 28, 29};
 const std::vector<int> VergleichTyp = {9};
 
@@ -297,6 +300,29 @@ void BM_BloeckeLiesPar(benchmark::State& state, const std::vector<int>& typen)
     Messe(state, mix, [](FunkMix& m) { m.LiesPar(); });
     // Read messages would allocate: the blocks read back what they wrote.
     state.counters["read_messages"] = double(mix.image.GetErrors().size());
+}
+
+// The read of cascades and legionella protections in turn: a cascade
+// rebuilds its pins after its stage counts, which is the most a read may
+// allocate; one SetPins of each cascade, measured in the same run, is the
+// bound.
+void BM_KaskadeLiesPar(benchmark::State& state)
+{
+    FunkMix mix(KaskadeTypen);
+    Messe(state, mix, [](FunkMix& m) { m.LiesPar(); });
+    state.counters["read_messages"] = double(mix.image.GetErrors().size());
+    long long kaskaden = 0;
+    const long long a0 = pelkobench::Allocations();
+    for (const d2aSmrtPtr<r700Funktion>& funk : mix.bloecke)
+        if (funk->GetFunkTyp() == 23) {
+            funk->SetPins();
+            ++kaskaden;
+        }
+    const double setPins = double(pelkobench::Allocations() - a0) / double(kaskaden);
+    state.counters["setpins_allocs_per_cascade"] = setPins;
+    // The legionella protections' reads allocate nothing of their own.
+    state.counters["allocs_per_cascade"] = state.counters["allocs_per_iter"] / double(kaskaden);
+    state.counters["ratio_allocs_to_setpins"] = state.counters["allocs_per_cascade"] / setPins;
 }
 
 // Creates all 128 blocks; their allocations against a deep clone of the
@@ -326,6 +352,9 @@ BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, solar, SolarTypen);
 BENCHMARK_CAPTURE(BM_BloeckeLiesPar, solar, SolarTypen);
 BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, solar, SolarTypen);
 BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, vergleich, VergleichTyp);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, kaskade, KaskadeTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, kaskade, KaskadeTypen);
+BENCHMARK(BM_KaskadeLiesPar);
 BENCHMARK(BM_FunktionenSchreibDefs);
 BENCHMARK(BM_FunktionenSchreibPar);
 BENCHMARK(BM_FunktionenLiesPar);

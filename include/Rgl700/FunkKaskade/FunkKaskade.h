@@ -101,6 +101,10 @@ private:
     // The masks of UpdateZuordErz without the relabelling.
     void ZuordMasken();
     std::array<int8_t, AnzPos> Zuordnung() const;
+    // Calls f(member, data-format version that brought it) for each field
+    // of the record in the current layout; the reserved bytes come as an
+    // r700SatzFeld of fixed bytes.
+    template <class F> void Felder(F&& f) const;
 
     std::array<r700EinVar, AnzPos> m_Freig;
     std::array<r700EinVar, AnzPos> m_Stufe;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKaskade, r700Funktion);
 
@@ -224,27 +225,36 @@ r700FunkGlieder r700FunkKaskade::Glieder() const
     return g;
 }
 
+template <class F> void r700FunkKaskade::Felder(F&& f) const
+{
+    const auto reihe = [&f](const auto& glieder, int32_t abVersion) {
+        for (const auto& glied : glieder)
+            f(glied, abVersion);
+    };
+    f(m_Fg, 0);
+    reihe(m_Freig, 0);
+    reihe(m_Stufe, 0);
+    f(m_FgTausch, VersionFgTausch);
+    reihe(m_Verz, 0);
+    reihe(m_Lfzt, 0);
+    f(r700FunkRahmen::Fest(KaskNullen(), 32), 0);
+    f(m_DiffBetrStd, 0);
+    reihe(m_Zuord, 0);
+    reihe(m_Tausch, 0);
+    reihe(m_ZuErz, VersionZuErz);
+    reihe(m_Anf, 0);
+}
+
 r700FunkGlieder::SatzListe r700FunkKaskade::Satz() const
 {
-    using r700FunkRahmen::Feld;
-    auto& f = const_cast<r700FunkKaskade&>(*this);
     r700FunkGlieder::SatzListe s;
-    const auto felder = [&s](auto& reihe, int32_t abVersion) {
-        for (auto& glied : reihe)
-            s.push_back(Feld(glied, abVersion));
-    };
-    s.push_back(Feld(f.m_Fg));
-    felder(f.m_Freig, 0);
-    felder(f.m_Stufe, 0);
-    s.push_back(Feld(f.m_FgTausch, VersionFgTausch));
-    felder(f.m_Verz, 0);
-    felder(f.m_Lfzt, 0);
-    s.push_back(r700FunkRahmen::Fest(KaskNullen(), 32));
-    s.push_back(Feld(f.m_DiffBetrStd));
-    felder(f.m_Zuord, 0);
-    felder(f.m_Tausch, 0);
-    felder(f.m_ZuErz, VersionZuErz);
-    felder(f.m_Anf, 0);
+    Felder([&s](const auto& glied, int32_t abVersion) {
+        using T = std::decay_t<decltype(glied)>;
+        if constexpr (std::is_same_v<T, r700SatzFeld>)
+            s.push_back(glied);
+        else
+            s.push_back(r700FunkRahmen::Feld(const_cast<T&>(glied), abVersion));
+    });
     return s;
 }
 
@@ -470,9 +480,18 @@ bool r700FunkKaskade::GetRam(int& a, int& b) const
 
 void r700FunkKaskade::SchreibEeprom(char*& pos) const
 {
-    r700FunkGlieder glieder;
-    glieder.satz = Satz();
-    r700FunkRahmen::SchreibSatz(glieder, pos, "r700FunkKaskade::SchreibEeprom");
+    // Field by field without listing them: the write pass runs for every
+    // block of a controller.
+    const char* start = pos;
+    Felder([&pos](const auto& glied, int32_t) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(glied)>, r700SatzFeld>) {
+            std::copy(glied.fest, glied.fest + glied.bytes, reinterpret_cast<uint8_t*>(pos));
+            pos += glied.bytes;
+        } else {
+            glied.SchreibEeprom(pos);
+        }
+    });
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkKaskade::SchreibEeprom");
 }
 
 void r700FunkKaskade::LiesEeprom(DatEeprom& ctx, const char*& pos)

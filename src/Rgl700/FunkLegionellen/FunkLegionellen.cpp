@@ -10,6 +10,7 @@
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -151,7 +152,18 @@ bool r700FunkLegionellen::GetRam(int& a, int& b) const
 
 void r700FunkLegionellen::SchreibEeprom(char*& pos) const
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkLegionellen::SchreibEeprom");
+    // The fields of Glieder().satz written without listing them: the write
+    // pass runs for every block of a controller.
+    const char* start = pos;
+    for (const r700EinVar* ev : {&m_Fg, &m_WWTemp, &m_Sollt, &m_Dekont})
+        ev->SchreibEeprom(pos);
+    for (const Wert* wert : {&m_Int, &m_Haltz, &m_ErzLei, &m_DfE, &m_DfA})
+        wert->SchreibEeprom(pos);
+    std::copy(LegNullen(), LegNullen() + 4, reinterpret_cast<uint8_t*>(pos));
+    pos += 4;
+    m_ADekot.SchreibEeprom(pos);
+    m_AErzLei.SchreibEeprom(pos);
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkLegionellen::SchreibEeprom");
 }
 
 void r700FunkLegionellen::LiesEeprom(DatEeprom& ctx, const char*& pos)

@@ -105,6 +105,9 @@ TEST_F(FunkAnfWWDlg, TopPairStaysInOrderAndTheBottomDifferenceIsFree)
     EXPECT_EQ(ZeilenZahl(dlg->GetZeile("ODA")), -60) << "equal values are left alone";
     AendereZeile(*dlg, dlg->GetZeile("UDA"), "-9.0");
     EXPECT_EQ(ZeilenZahl(dlg->GetZeile("ODE")), -60);
+    // Not from another grid.
+    AendereZeile(*dlg, dlg->GetZeile("ODE"), "5.0", ID_R700_MODUL_PARAM_GRID + 1);
+    EXPECT_EQ(ZeilenZahl(dlg->GetZeile("ODA")), -60);
 }
 
 TEST_F(FunkAnfWWDlg, OkIsOneUndoStepAndCancelLeavesNoTrace)

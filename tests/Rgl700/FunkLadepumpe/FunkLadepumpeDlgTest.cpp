@@ -78,6 +78,9 @@ TEST_F(FunkLadepumpeDlg, EachPairKeepsItsOrder)
         AendereZeile(*dlg, dlg->GetZeile(c.zeile), c.text);
         EXPECT_EQ(ZeilenZahl(dlg->GetZeile(c.partner)), c.erwartet) << c.zeile << " " << c.text;
     }
+    // Not from another grid.
+    AendereZeile(*dlg, dlg->GetZeile("WZRDE"), "-3.0", ID_R700_MODUL_PARAM_GRID + 1);
+    EXPECT_EQ(ZeilenZahl(dlg->GetZeile("WZRDA")), 10);
 }
 
 TEST_F(FunkLadepumpeDlg, OkIsOneUndoStepAndCancelLeavesNoTrace)
