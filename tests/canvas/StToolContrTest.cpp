@@ -7,6 +7,7 @@
 #include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 
+#include <algorithm>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 
@@ -304,4 +305,59 @@ TEST_F(StToolContr, StoppingAllToolsOrRestartingEndsWithTheTopToolOnlyWhenAsked)
     // A part that takes another controller lets this one go.
     d2aSmrtPtr<d2aStToolContr> other = new d2aStToolContr(Kit().Part());
     EXPECT_EQ(Contr()->GetFirstTool(), nullptr);
+}
+
+namespace
+{
+
+// Notes the tool signals it sees after its event handler has had them.
+class SignalTool : public d2aStTool
+{
+public:
+    using d2aStTool::d2aStTool;
+    std::vector<d2aSignal> seen;
+    bool ProcessEvent(wxEvent& event) override
+    {
+        const bool processed = d2aStTool::ProcessEvent(event);
+        if (event.GetEventType() == d2aEVT_COM_EVENT)
+            seen.push_back(event.GetId());
+        return processed;
+    }
+};
+
+} // namespace
+
+TEST_F(StToolContr, ThePushSignalReachesTheToolBelowAfterTheSelectionIsCleared)
+{
+    d2aSmrtPtr<d2aRect> chosen = new d2aRect(0, 0, 5, 5);
+    Root()->Append(chosen.Get());
+    chosen->SetSelected(true);
+    SignalTool* below = Push(new SignalTool(Contr()));
+    Push(new d2aDrawRectangleTool(Contr()));
+    EXPECT_NE(std::find(below->seen.begin(), below->seen.end(), sig_toolBeforePush), below->seen.end());
+    EXPECT_FALSE(chosen->GetSelected());
+}
+
+TEST_F(StToolContr, MouseModeBOffersTheMenuOnThePressAndLeavesPressesToTheTools)
+{
+    Contr()->SetRightButtonPanning(false);
+    Push(new d2aDrawRectangleTool(Contr()));
+    Kit().Press(50, 50, wxMOUSE_BTN_RIGHT);
+    EXPECT_EQ(Contr()->popups, 1);
+    Kit().Release(50, 50, wxMOUSE_BTN_RIGHT);
+    Kit().Click(10, 10);
+    Kit().Click(30, 30);
+    EXPECT_EQ(Shapes().size(), 1u);
+    // Control and Shift push a one-shot zoom.
+    Kit().Move(60, 60, wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_TRUE(wxDynamicCast(Contr()->GetFirstTool(), d2aZoomTool));
+}
+
+TEST_F(StToolContr, EscapeWhileIdleIsLeftToOthersByADrawTool)
+{
+    Contr()->SetSwitches(d2aStToolContr::IgnoreKeys);
+    d2aDrawRectangleTool* tool = Push(new d2aDrawRectangleTool(Contr()));
+    Kit().Key(WXK_ESCAPE);
+    EXPECT_FALSE(Kit().LastProcessed());
+    EXPECT_EQ(Contr()->GetFirstTool(), tool);
 }
