@@ -33,7 +33,10 @@ shift || true
 mapfile -t targets < <(sed -n 's/^pelko_fuzz_target(\([a-z0-9_]*\).*/\1/p' fuzz/CMakeLists.txt)
 if (($#)); then targets=("$@"); fi
 PELKO_FUZZ=1 bash scripts/install-deps.sh
-flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link -fno-omit-frame-pointer"
+# Without the vptr check, as in the sanitizer test build: wx's cast macro
+# static_casts to the wanted class before it asks the class info, which
+# that check reports for every object of another class.
+flags="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link -fno-omit-frame-pointer"
 cmake -S . -B "$build" -G Ninja -DPELKO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
