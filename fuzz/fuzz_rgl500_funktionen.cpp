@@ -1,13 +1,16 @@
-// The RGL500's function areas on hostile bytes: the first 44 definitions of
-// 8 bytes, then the 44 records of 128 bytes (cut or padded with zeros). The
-// definition pass creates the blocks the bytes name, each block reads the
-// record of its own slot, and both areas are written again into fresh
-// ones, as a function-data write after an import would. The test blocks
+// The RGL500's function and message areas on hostile bytes: the first 44
+// definitions of 8 bytes, then the 44 records of 128 bytes, then the 8
+// message ids and the 8 message records of 16 bytes (each cut or padded
+// with zeros). The definition pass creates the blocks the bytes name, each
+// block reads the record of its own slot, the ids create the message
+// blocks, which read their records, and all areas are written again into
+// fresh ones, as a function-data write after an import would. The test blocks
 // stand in for the types without a class of their own; the program's
 // blocks take their types as they are registered.
 #include "FuzzMain.h"
 
 #include "../tests/Rgl500/R500TestBlocks.h"
+#include "Rgl500/FunkMeldung.h"
 #include "codec/DatEeprom.h"
 
 #include <algorithm>
@@ -48,11 +51,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pos = recImage.GetData();
     funks.LiesEeprom(recImage, pos);
 
+    r500Meldungen& melds = rgl->m_Meldungen;
+    const uint32_t ids = uint32_t(melds.GetAnzRgl());
+    const uint32_t meldRecords = ids * uint32_t(r500FunkMeldung::Groesse);
+    const size_t vorMeld = std::min<size_t>(size, size_t(defs) + records);
+    DatEeprom idImage, meldImage;
+    r500FuzzLies(data + vorMeld, size - vorMeld, ids, idImage);
+    const size_t vorRec = std::min<size_t>(size, vorMeld + ids);
+    r500FuzzLies(data + vorRec, size - vorRec, meldRecords, meldImage);
+    pos = idImage.GetData();
+    melds.LiesEepromIds(idImage, pos);
+    pos = meldImage.GetData();
+    melds.LiesEeprom(meldImage, pos);
+
     DatEeprom out;
     out.Alloc(std::max(defs, records), 0xFF);
     char* to = out.GetData();
     funks.SchreibEepromDefs(to);
     to = out.GetData();
     funks.SchreibEeprom(to);
+    to = out.GetData();
+    melds.SchreibEepromIds(to);
+    melds.SchreibEeprom(to);
     return 0;
 }

@@ -35,6 +35,9 @@ public:
     void ShowWarnung(int anzahl);
     // The user group takes the controller's current texts.
     void UpdateBenDefBez();
+    // Whether the user list is shown without entry 0 (the message dialog
+    // offers it from entry 0).
+    void SetBenDefOhneErsten(bool on) { m_OhneErsten = on; }
 
     ZOComboBox* GetGruppeCombo() const { return m_Gruppe; }
     ZOComboBox* GetBezCombo() const { return m_Bez; }

@@ -35,6 +35,8 @@ struct FunkFixture : ::testing::Test {
         ZoInitConnectionRules();
         r500RegistriereFunktionen();
     }
+    // The history holds the controller through its commands.
+    void TearDown() override { Processor()->ClearCommands(); }
 
     // A new block of class T on the drawing, in the function list.
     template <class T> T* Platziere()
