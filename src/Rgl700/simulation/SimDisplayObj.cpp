@@ -1,8 +1,13 @@
 #include "Rgl700/simulation/SimDisplayObj.h"
 
+#include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/elements/ZocoAusgang.h"
 #include "Rgl700/elements/ZocoEingang.h"
+#include "Rgl700/elements/ZocoFixwert.h"
 #include "Rgl700/elements/ZocoModul.h"
+#include "Rgl700/elements/ZocoSystemwert.h"
+#include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/fixed/DataSystemwert.h"
 #include "model/ZoDrawResources.h"
 #include "model/ZoPin.h"
 
@@ -167,6 +172,24 @@ int r700CreateSimDisplayObjects(d2aCanvasObject& root, d2aCanvasObject& element)
         if (!a || a->GetTyp().GetWert() == r700Ausgang::TypUnbenutzt)
             return 0;
         return SimDisplayAdd(root, &a->GetSimWert2(), SimDisplayPin(element, "In"), wxLEFT, false);
+    }
+    if (auto* fix = wxDynamicCast(&element, r700ZocoFixwert)) {
+        r700Fixwert* f = fix->GetEinAus();
+        if (!f || f->GetTyp() == 0)
+            return 0;
+        return SimDisplayAdd(root, &f->GetSimWert(), SimDisplayPin(element, "Out"), wxRIGHT, true);
+    }
+    if (auto* sys = wxDynamicCast(&element, r700ZocoSystemwert)) {
+        // The controller's cell of the group and value the element names; a
+        // group the controller does not offer has none.
+        auto* regler = wxDynamicCast(sys->GetRegler(), ReglerQ9);
+        const r700Systemwert* werte = regler ? regler->GetSystemwerte() : nullptr;
+        const r700Systemwert& gewaehlt = sys->GetSystemwert();
+        if (!werte || !werte->ImBereich(gewaehlt.GetGruppe(), gewaehlt.GetWert()))
+            return 0;
+        const std::shared_ptr<r700SimWertCanValue> zelle =
+            werte->GetWertIndex(gewaehlt.GetGruppe(), gewaehlt.GetWert());
+        return zelle ? SimDisplayAdd(root, zelle.get(), SimDisplayPin(element, "Out"), wxRIGHT, true) : 0;
     }
     auto* modul = wxDynamicCast(&element, r700ZocoModul);
     if (!modul)

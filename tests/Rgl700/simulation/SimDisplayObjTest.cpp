@@ -4,6 +4,8 @@
 #include "Q9TestModell.h"
 #include "Rgl700/elements/ZocoAusgang.h"
 #include "Rgl700/elements/ZocoEingang.h"
+#include "Rgl700/elements/ZocoFixwert.h"
+#include "Rgl700/elements/ZocoSystemwert.h"
 #include "ZocoTestSupport.h"
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
@@ -123,4 +125,36 @@ TEST(r700SimDisplayObj, InputsAndOutputsShowValuesOfRecordsInUse)
     displays[3]->Update(d2aCanvasObject::UpdateAll);
     EXPECT_EQ(displays[3]->GetText(), "Ein");
     EXPECT_EQ(displays[3]->GetRelatedPin()->GetName(), "In");
+}
+
+TEST(r700SimDisplayObj, FixedAndSystemValuesShowTheirCells)
+{
+    Q9TestModell rgl({.drawing = true});
+    rgl.m_Fixwerte[7].m_Typ = r700Fixwert::Analog;
+    d2aCanvasObject& root = *rgl.GetDrawing()->GetRootObject();
+    auto* stunde = rgltest::PlatziereSystemwert(rgl, 2, 2);
+    struct Case {
+        const char* name;
+        d2aCanvasObject* element;
+        int displays;
+    };
+    const Case cases[] = {
+        {"fixed value in use", Platziere<r700ZocoFixwert>(rgl, 7), 1},
+        {"fixed value unused", Platziere<r700ZocoFixwert>(rgl, 8), 0},
+        {"fixed value number 0", Platziere<r700ZocoFixwert>(rgl, 0), 0},
+        {"system value", stunde, 1},
+        {"system value unused", Platziere<r700ZocoSystemwert>(rgl, 0), 0},
+        {"group the controller lacks", rgltest::PlatziereSystemwert(rgl, 5, 1), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(r700CreateSimDisplayObjects(root, *c.element), c.displays) << c.name;
+
+    const auto displays = SimDisplays(rgl);
+    ASSERT_EQ(displays.size(), 2u);
+    EXPECT_EQ(displays[0]->GetSimWert(), &rgl.m_Fixwerte[7].GetSimWert());
+    EXPECT_EQ(displays[1]->GetSimWert(), rgl.GetSystemwerte()->GetWertIndex(2, 2).get());
+    for (r700SimDisplayObjCan* d : displays) {
+        EXPECT_EQ(d->GetRelatedPin()->GetName(), "Out");
+        EXPECT_TRUE(d->IsElement());
+    }
 }
