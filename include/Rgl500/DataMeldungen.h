@@ -15,6 +15,7 @@
 class DatEeprom;
 class RGL500;
 class r500Funktion;
+class wxWindow;
 
 class r500Meldungen
 {
@@ -93,3 +94,8 @@ private:
     RGL500* m_Regler;
     std::vector<int> m_Order;
 };
+
+// The command "Meldungen ordnen": the controller's messages by their
+// designations in the rearrange dialog; OK submits the new order to the
+// history of the controller's drawing. True when an order was submitted.
+bool r500MeldungenOrdnen(RGL500& regler, wxWindow* parent);
