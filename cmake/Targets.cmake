@@ -125,7 +125,7 @@ endfunction()
 set(PELKO_TEST_BINARY_TIMEOUT 900 CACHE STRING "Seconds a test binary may run before CTest stops it")
 
 function(pelko_test library)
-  cmake_parse_arguments(ARG "" "" "DEPS;NO_UNITY" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DISPLAY" "" "DEPS;NO_UNITY" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources OR NOT TARGET ${library})
     return()
@@ -141,7 +141,15 @@ function(pelko_test library)
   target_precompile_headers(${target} REUSE_FROM pelko_test_pch)
   pelko_unity(${target} ${ARG_NO_UNITY})
   # The test main sets up the home, locale and fonts (tests/harness/TestEnvironment.h).
-  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  if(ARG_OWN_DISPLAY)
+    # Tests that move the real pointer get a display server of their own:
+    # on the shared one a window of another test binary may rise under the
+    # pointer between the move and the click.
+    add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 1600x1200x24"
+      $<TARGET_FILE:${target}> --gtest_brief=1)
+  else()
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  endif()
   # Each test has its own bound in the test main; this one bounds the whole
   # binary, should it hang outside a test.
   set_tests_properties(${target} PROPERTIES TIMEOUT ${PELKO_TEST_BINARY_TIMEOUT})

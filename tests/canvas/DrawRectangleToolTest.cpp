@@ -247,9 +247,9 @@ TEST_F(DrawRectangleToolScaled, StatusFieldsShowTheStartAndSizeInDrawingUnits)
     EXPECT_EQ(Contr()->GetStatusField(1), "  80.0 :   50.0");
 }
 
-// The real pointer through the display server. Test binaries may share
-// one display: when another window lies under the pointer the test stops
-// rather than click into it.
+// The real pointer through the display server. This binary runs on a
+// display of its own; should another window still lie under the pointer,
+// the test stops rather than click into it.
 TEST_F(DrawRectangleTool, DrawnWithTheRealMouse)
 {
     Tool();
