@@ -6,15 +6,18 @@
 #pragma once
 
 #include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "ModulTestSupport.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <wx/propgrid/propgrid.h>
 
 #include <functional>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -181,6 +184,46 @@ template <class F> bool OkGenommen(rgltest::DlgTestModell& regler, F& funk, int 
     const bool genommen = regler.Processor()->CanUndo();
     regler.ClearCommands();
     return genommen;
+}
+
+// The test of block F's dialog D, which fills with FunkToDlg: blocks
+// placed in a controller with a command processor.
+template <class F, class D> struct DlgTest : ::testing::Test {
+    void SetUp() override { r700RegistriereFunktionen(); }
+    // Letting go of the controller frees it: no command keeps it counted.
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
+
+    // A block whose inputs in gespeist have a source.
+    F* Neu(std::initializer_list<int32_t> gespeist = {})
+    {
+        F* funk = ImRegler<F>(*regler);
+        for (int32_t ev : gespeist)
+            funk->GetEV(ev)->SetQuelle(r700EinVar::QEingang, ev, 0, 0);
+        return funk;
+    }
+    std::unique_ptr<D> Dlg(F* funk)
+    {
+        auto dlg = std::make_unique<D>(nullptr);
+        EXPECT_TRUE(dlg->SetFunktion(funk));
+        EXPECT_TRUE(dlg->FunkToDlg(*funk));
+        return dlg;
+    }
+
+    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
+};
+
+// "1" for each enabled row of a dialog's numbered rows, "0" for a disabled
+// one.
+template <class D> std::string Aktiv(const D& dlg, std::initializer_list<int> zeilen)
+{
+    std::string s;
+    for (int n : zeilen) {
+        if (WertProperty* wert = dlg.GetWertZeile(n))
+            s += wert->IsContentEnabled() ? '1' : '0';
+        else
+            s += dlg.GetEnumZeile(n)->IsContentEnabled() ? '1' : '0';
+    }
+    return s;
 }
 
 } // namespace funktest

@@ -124,11 +124,6 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
-    // A switch-off condition's title, its switch and the values it shows
-    // when on; documented under "Abschaltbedingungen".
-    void ZuTextBedingung(DokuTextFile& doku, const char* titel, const char* label, const WertEnum& schalter,
-                         std::initializer_list<std::pair<const char*, const Wert*>> werte) const;
-
     // Inputs 1 to 16.
     std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     r700HzParameter m_P;
@@ -158,15 +153,15 @@ public:
     void UpdatePropStates() override;
 
     // Row n of the table; none for a category or another number.
-    WertProperty* GetWertZeile(int n) const;
-    WertEnumProperty* GetEnumZeile(int n) const;
-    wxPGProperty* GetZeile(int n) const;
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
 
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
 
-    std::array<wxPGProperty*, AnzZeilen + 1> m_Zeile{};
+    r700ZeilenNr<AnzZeilen> m_Nr;
     r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();

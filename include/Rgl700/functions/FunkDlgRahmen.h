@@ -9,6 +9,7 @@
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataWertProperty.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,6 +42,22 @@ private:
         EnumZugriff enumZugriff;
     };
     std::vector<Zeile> m_Zeilen;
+};
+
+// A dialog's rows by their number in its table (1 to N, categories
+// included); none for another number or a row of another kind.
+template <int N> class r700ZeilenNr
+{
+public:
+    void Setze(int n, wxPGProperty* row) { m_Zeile[size_t(n)] = row; }
+    // Whether the rows were built (a dialog made by class name has none).
+    bool Gebaut() const { return m_Zeile[1] != nullptr; }
+    wxPGProperty* Zeile(int n) const { return n >= 1 && n <= N ? m_Zeile[size_t(n)] : nullptr; }
+    WertProperty* WertZeile(int n) const { return dynamic_cast<WertProperty*>(Zeile(n)); }
+    WertEnumProperty* EnumZeile(int n) const { return dynamic_cast<WertEnumProperty*>(Zeile(n)); }
+
+private:
+    std::array<wxPGProperty*, size_t(N) + 1> m_Zeile{};
 };
 
 namespace r700FunkDlgRahmen

@@ -367,6 +367,12 @@ wxString BetFunkText(const r700BetModulList& bet, int32_t nr);
 // controller outputs; no such heading when there is none.
 void ZuTextVariablen(DokuTextFile& doku, const r700FunkGlieder& glieder);
 
+// A condition under the switch-off conditions: its title as a heading at
+// level 1, its switch (label translated) and, while the switch is on
+// ("Ja"), its values, all in column 2.
+void ZuTextSchalter(DokuTextFile& doku, const char* titel, const char* label, const WertEnum& schalter,
+                    std::initializer_list<std::pair<const char*, const Wert*>> werte);
+
 // ------------------------------------------------------------------- edit
 
 // The edit of a block from its edit copy: nothing when the element may not

@@ -363,17 +363,6 @@ void r700FunkHeizkreis::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, 
     Relayout();
 }
 
-void r700FunkHeizkreis::ZuTextBedingung(
-    DokuTextFile& doku, const char* titel, const char* label, const WertEnum& schalter,
-    std::initializer_list<std::pair<const char*, const Wert*>> werte) const
-{
-    doku.AddHeading(1, ZOTr(titel), true);
-    doku.AddValue(2, ZOTr(label), schalter.GetText());
-    if (schalter.GetWert() == 1)
-        for (const auto& [text, wert] : werte)
-            doku.AddValue(2, ZOTr(text), wert->GetTextZahlEh());
-}
-
 void r700FunkHeizkreis::ZuText(DokuTextFile& doku) const
 {
     const r700HzParameter& p = m_P;
@@ -427,25 +416,27 @@ void r700FunkHeizkreis::ZuText(DokuTextFile& doku) const
 
     doku.AddHeading(0, _("Abschaltbedingungen"), true);
     if (GetEingang(RT).IsBenutzt()) {
-        ZuTextBedingung(doku, "wenn Normalbetrieb und T.Raum", "Ist > Soll", p.RaumIstGrSoll,
-                        {{"Diff. Ein", &p.RaumDEin}, {"Diff. Aus", &p.RaumDAus}});
-        ZuTextBedingung(doku, "wenn Absenkbetrieb und T.Raum", "Ist > Soll", p.AbsRaumIstGrSoll,
-                        {{"Diff. Ein", &p.AbsRaumDEin}, {"Diff. Aus", &p.AbsRaumDAus}});
+        r700FunkRahmen::ZuTextSchalter(doku, "wenn Normalbetrieb und T.Raum", "Ist > Soll", p.RaumIstGrSoll,
+                                       {{"Diff. Ein", &p.RaumDEin}, {"Diff. Aus", &p.RaumDAus}});
+        r700FunkRahmen::ZuTextSchalter(doku, "wenn Absenkbetrieb und T.Raum", "Ist > Soll",
+                                       p.AbsRaumIstGrSoll,
+                                       {{"Diff. Ein", &p.AbsRaumDEin}, {"Diff. Aus", &p.AbsRaumDAus}});
     }
-    ZuTextBedingung(doku, "wenn T.Vorlauf", "Soll < Min", p.VLSollKlMin,
-                    {{"Diff. Ein", &p.VLDEin}, {"Diff. Aus", &p.VLDAus}});
+    r700FunkRahmen::ZuTextSchalter(doku, "wenn T.Vorlauf", "Soll < Min", p.VLSollKlMin,
+                                   {{"Diff. Ein", &p.VLDEin}, {"Diff. Aus", &p.VLDAus}});
     if (GetEingang(AT).IsBenutzt()) {
-        ZuTextBedingung(
+        r700FunkRahmen::ZuTextSchalter(
             doku, "wenn T.Außen", "MWa > Max", p.AussenMWaGrMax,
             {{"T.Außen Max", &p.AussenMax}, {"Diff. Ein", &p.AussenDEin}, {"Diff. Aus", &p.AussenDAus}});
-        ZuTextBedingung(doku, "wenn Absenkbetrieb und T.Außen", "MWa > Max", p.AbsAussenIstGrMin,
-                        {{"T.Außen Max", &p.AbsAussenMax},
-                         {"Diff. Ein", &p.AbsAussenDEin},
-                         {"Diff. Aus", &p.AbsAussenDAus}});
+        r700FunkRahmen::ZuTextSchalter(doku, "wenn Absenkbetrieb und T.Außen", "MWa > Max",
+                                       p.AbsAussenIstGrMin,
+                                       {{"T.Außen Max", &p.AbsAussenMax},
+                                        {"Diff. Ein", &p.AbsAussenDEin},
+                                        {"Diff. Aus", &p.AbsAussenDAus}});
     }
     if (GetEingang(VLT).IsBenutzt())
-        ZuTextBedingung(doku, "wenn T.Vorlauf", "Ist > Max", p.VLIstGrMax,
-                        {{"Diff. Ein", &p.VLMaxDEin}, {"Diff. Aus", &p.VLMaxDAus}});
+        r700FunkRahmen::ZuTextSchalter(doku, "wenn T.Vorlauf", "Ist > Max", p.VLIstGrMax,
+                                       {{"Diff. Ein", &p.VLMaxDEin}, {"Diff. Aus", &p.VLMaxDAus}});
     doku.AddHeading(1, _("wenn Heizkreispumpe = Aus"), true);
     doku.AddValue(2, _("Mischer"), p.MischerAus.GetText());
     doku.AddHeading(1, _("wenn Freigabe Mischer = Aus"), true);

@@ -79,20 +79,21 @@ void r700DlgHeizkreis::CreatePropGrid()
         else
             grid.Append(neu);
         kategorie = neu;
-        m_Zeile[size_t(++n)] = neu;
+        m_Nr.Setze(++n, neu);
     };
     const auto wert = [&](const char* label, const char* name, Wert r700HzParameter::*glied) {
-        m_Zeile[size_t(++n)] = m_Zeilen.AddWert(
-            grid, ZOTr(label), name, wxString(),
-            [glied](r700Funktion& f) -> Wert& { return HzPar(f).*glied; }, kategorie);
+        m_Nr.Setze(++n, m_Zeilen.AddWert(
+                            grid, ZOTr(label), name, wxString(),
+                            [glied](r700Funktion& f) -> Wert& { return HzPar(f).*glied; }, kategorie));
     };
     const auto wahl = [&](const char* label, const char* name, auto glied) {
-        m_Zeile[size_t(++n)] = m_Zeilen.AddEnum(
-            grid, ZOTr(label), wxString::FromUTF8(name ? name : label),
-            [glied](r700Funktion& f) -> WertEnum& { return HzPar(f).*glied; }, kategorie);
+        m_Nr.Setze(++n, m_Zeilen.AddEnum(
+                            grid, ZOTr(label), wxString::FromUTF8(name ? name : label),
+                            [glied](r700Funktion& f) -> WertEnum& { return HzPar(f).*glied; }, kategorie));
     };
     using P = r700HzParameter;
-    m_Zeile[size_t(++n)] = kategorie = grid.Append(new wxPropertyCategory(wxString(), wxPG_LABEL));
+    kategorie = grid.Append(new wxPropertyCategory(wxString(), wxPG_LABEL));
+    m_Nr.Setze(++n, kategorie);
     wahl("Betrieb", nullptr, &P::Betrieb);
     kat("Raumtemperatur");
     wert("T.Raum Absenk", "RaumAbsenk", &P::RaumAbsenk);
@@ -117,12 +118,14 @@ void r700DlgHeizkreis::CreatePropGrid()
     kat("Vorlauftemp. - Extern");
     // The own value of the external flow set temperature, written after its
     // group, so that the row's value is what the block keeps.
-    m_Zeile[size_t(++n)] = m_Zeilen.AddWert(
-        grid, ZOTr("T.Vorlauf Ext"), "WTempVLEx", ZOTr("E.V."),
-        [](r700Funktion& f) -> Wert& {
-            return static_cast<r700FunkHeizkreis&>(f).GetEingang(r700FunkHeizkreis::TVLExt).GetWert();
-        },
-        kategorie);
+    m_Nr.Setze(
+        ++n,
+        m_Zeilen.AddWert(
+            grid, ZOTr("T.Vorlauf Ext"), "WTempVLEx", ZOTr("E.V."),
+            [](r700Funktion& f) -> Wert& {
+                return static_cast<r700FunkHeizkreis&>(f).GetEingang(r700FunkHeizkreis::TVLExt).GetWert();
+            },
+            kategorie));
     kat("Frostschutz");
     wert("T.Außen MwR <", "AussenMWr", &P::AussenMWr);
     wert("T.Vorlauf Ist <", "VorlIst", &P::VorlIst);
@@ -169,21 +172,6 @@ void r700DlgHeizkreis::CreatePropGrid()
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
 }
 
-wxPGProperty* r700DlgHeizkreis::GetZeile(int n) const
-{
-    return n >= 1 && n <= AnzZeilen ? m_Zeile[size_t(n)] : nullptr;
-}
-
-WertProperty* r700DlgHeizkreis::GetWertZeile(int n) const
-{
-    return dynamic_cast<WertProperty*>(GetZeile(n));
-}
-
-WertEnumProperty* r700DlgHeizkreis::GetEnumZeile(int n) const
-{
-    return dynamic_cast<WertEnumProperty*>(GetZeile(n));
-}
-
 bool r700DlgHeizkreis::FunkToDlg(const r700FunkHeizkreis& funk)
 {
     const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, HzDlgGlieder(funk));
@@ -198,7 +186,7 @@ bool r700DlgHeizkreis::DlgToFunk(r700FunkHeizkreis& funk)
 
 void r700DlgHeizkreis::UpdatePropStates()
 {
-    if (!m_Zeile[1])
+    if (!m_Nr.Gebaut())
         return;
     const auto ja = [this](int n) { return GetEnumZeile(n)->GetSelection() == 1; };
     const auto wert = [this](std::initializer_list<int> zeilen, bool on) {
@@ -241,7 +229,7 @@ void r700DlgHeizkreis::UpdatePropStates()
 void r700DlgHeizkreis::OnPropertyGridChanged(wxPropertyGridEvent& event)
 {
     wxPGProperty* row = event.GetProperty();
-    if (row && m_Zeile[1]) {
+    if (row && m_Nr.Gebaut()) {
         for (int n : HzZustandZeilen)
             if (row == GetZeile(n)) {
                 UpdatePropStates();

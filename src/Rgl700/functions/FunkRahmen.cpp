@@ -561,6 +561,16 @@ void ZuTextVariablen(DokuTextFile& doku, const r700FunkGlieder& glieder)
             av->ZuText(doku);
 }
 
+void ZuTextSchalter(DokuTextFile& doku, const char* titel, const char* label, const WertEnum& schalter,
+                    std::initializer_list<std::pair<const char*, const Wert*>> werte)
+{
+    doku.AddHeading(1, ZOTr(titel), true);
+    doku.AddValue(2, ZOTr(label), schalter.GetText());
+    if (schalter.GetWert() == 1)
+        for (const auto& [text, wert] : werte)
+            doku.AddValue(2, ZOTr(text), wert->GetTextZahlEh());
+}
+
 // ------------------------------------------------------------------- edit
 
 bool StartEdit(r700Funktion& editCopy, const EditSchritte& schritte)

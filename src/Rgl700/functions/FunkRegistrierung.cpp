@@ -4,6 +4,7 @@
 #include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
@@ -51,6 +52,7 @@ void r700RegistriereFunktionen()
     r700FunkAnfKuehl::Registriere();
     r700FunkKaskade::Registriere();
     r700FunkLegionellen::Registriere();
+    r700FunkEinzelraum::Registriere();
 }
 
 class r700FunkModul : public wxModule

@@ -7,7 +7,6 @@
 #include "EditTestSupport.h"
 #include "FunkBlockTestSupport.h"
 #include "FunkDlgSupport.h"
-#include "LetGoFrees.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "Rgl700/values/DataAusVarPropGroup.h"
 
@@ -20,27 +19,7 @@ using rgltest::AendereZeile;
 using rgltest::ZeilenZahl;
 using H = r700FunkHeizkreis;
 
-struct FunkHeizkreisDlg : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
-    // A block whose inputs in gespeist have a source.
-    r700FunkHeizkreis* Neu(std::initializer_list<int32_t> gespeist = {})
-    {
-        r700FunkHeizkreis* funk = funktest::ImRegler<r700FunkHeizkreis>(*regler);
-        for (int32_t ev : gespeist)
-            funk->GetEV(ev)->SetQuelle(r700EinVar::QEingang, ev, 0, 0);
-        return funk;
-    }
-    std::unique_ptr<r700DlgHeizkreis> Dlg(r700FunkHeizkreis* funk)
-    {
-        auto dlg = std::make_unique<r700DlgHeizkreis>(nullptr);
-        EXPECT_TRUE(dlg->SetFunktion(funk));
-        EXPECT_TRUE(dlg->FunkToDlg(*funk));
-        return dlg;
-    }
-
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
+struct FunkHeizkreisDlg : funktest::DlgTest<r700FunkHeizkreis, r700DlgHeizkreis> {
 };
 
 // A choice row set to the choice at pos as the user sets it.
@@ -49,18 +28,7 @@ void Waehle(r700DlgHeizkreis& dlg, int zeile, long pos)
     ASSERT_TRUE(dlg.GetPGParam()->ChangePropertyValue(dlg.GetZeile(zeile), pos));
 }
 
-// "1" for each enabled row, "0" for a disabled one.
-std::string Aktiv(const r700DlgHeizkreis& dlg, std::initializer_list<int> zeilen)
-{
-    std::string s;
-    for (int n : zeilen) {
-        if (WertProperty* wert = dlg.GetWertZeile(n))
-            s += wert->IsContentEnabled() ? '1' : '0';
-        else
-            s += dlg.GetEnumZeile(n)->IsContentEnabled() ? '1' : '0';
-    }
-    return s;
-}
+using funktest::Aktiv;
 
 std::string Label(const r700DlgHeizkreis& dlg, int n)
 {

@@ -10,6 +10,7 @@
 #include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
@@ -343,6 +344,26 @@ void AendereSolVor(r700Funktion& funk)
     f.GetSpdr() = 359;
 }
 
+void AendereEinzelraum(r700Funktion& funk)
+{
+    auto& e = static_cast<r700FunkEinzelraum&>(funk);
+    r700ErParameter& p = e.GetPar();
+    p.Betrieb = 2;
+    p.HeizDE = -30;
+    p.KuehlDE = 40;
+    p.BMaxDA = 2000;
+    p.VerzKH = 172799;
+    p.AusFZ = 60;
+    p.MWaKlMinKuehl = 1;
+    p.AusMinKuehl = -2732;
+    p.RaumFrost = 450;
+    e.GetEingang(r700FunkEinzelraum::BTemp).SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+    e.GetEingang(r700FunkEinzelraum::RSTemp).GetWert() = 215;
+    e.GetAusgang(3).SetAusgang(1, true);
+    e.GetAusgang(r700FunkEinzelraum::Betr).SetShowPin(true);
+    e.UpdateEinVarStates();
+}
+
 // Drainback, so that its own times are in the record; more participants
 // (none named: the test's controller lists no block).
 void AendereSolStart(r700Funktion& funk)
@@ -494,6 +515,7 @@ const Block Bloecke[] = {
     {"r700FunkSolStart", 16, 3, 7, 99, 11, 15, AendereSolStart},
     {"r700FunkKaskade", 23, 18, 42, 354, 8, 18, AendereKaskade, {}, KaskadePinFolge(), 0},
     {"r700FunkLegionellen", 36, 4, 4, 72, 8, 18, AendereLegionellen},
+    {"r700FunkEinzelraum", 34, 11, 18, 186, 8, 18, AendereEinzelraum, {}, {}, 1},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

@@ -1,0 +1,312 @@
+// The single-room control block: members, pins (the frost output's pin
+// named "Frost"), image record in its own order with the checks of the
+// difference pairs, project element with the conversions of older files,
+// copies and documentation.
+#include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkEinzelraum, r700Funktion);
+
+using r700FunkRahmen::BenutzungsArt;
+using r700FunkRahmen::SignalArt;
+
+const char* const r700WertEinzelrBetrieb::Labels[4] = {"Zeit/Auto", "Heizen", "Kühlen",
+                                                       "Standby/Frostschutz"};
+
+namespace
+{
+
+// The own value of an input: an on/off switch (on), none possible, none
+// used, or a set temperature of 20.0 °C.
+enum class ErWert { AusEin, Null, Egal, Soll };
+
+struct ErEingang {
+    const char* key;
+    const char* label;
+    const char* pin;
+    const char* kontext;
+    int signal;
+    bool pflicht;
+    int benutzung;
+    ErWert wert;
+    bool shown;
+};
+
+const ErEingang ErEingaenge[r700FunkEinzelraum::AnzEingaenge] = {
+    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, false, 2, ErWert::AusEin, true},
+    {"FgHeiz", "Freigabe Heizen", "Freigabe Heizen", "16", 1, false, 2, ErWert::AusEin, true},
+    {"FgKuehl", "Freigabe Kühlen", "Freigabe Kühlen", "16", 1, false, 2, ErWert::AusEin, true},
+    {"RTemp", "Raumtemperatur", "Raumtemp.", "20", 2, true, 0, ErWert::Null, true},
+    {"ATemp", "Außentemperatur", "Außentemp.", "20", 2, false, 1, ErWert::Egal, true},
+    {"BTemp", "Bodentemperatur", "Bodentemp.", "20", 2, false, 1, ErWert::Egal, false},
+    {"StatZb", "Status Zeitbedingung", "Status Zeitbed.", "16", 1, false, 2, ErWert::AusEin, true},
+    {"RSTemp", "Raumsolltemperatur", "Raumsolltemp.", "20", 2, false, 3, ErWert::Soll, true},
+    {"BSTemp", "Bodensolltemperatur", "Bodensolltemp.", "20", 2, false, 3, ErWert::Soll, false},
+    {"OffRSTemp", "Offset Raumsolltemp.", "Offset Raumsollt.", "20", 2, false, 1, ErWert::Egal, false},
+    {"Fenst", "Fensterkontakt", "Fensterkontakt", "16", 1, false, 1, ErWert::Egal, true},
+};
+
+struct ErAusgang {
+    const char* key;
+    const char* label;
+    const char* pin;
+    r700AusVarTyp typ;
+    bool shown;
+    // The pin's name where it is not the key.
+    const char* pinName = nullptr;
+};
+
+constexpr r700AusVarTyp ErWertAus = r700AusVarTyp::KeinAusgang;
+constexpr r700AusVarTyp ErSchalt = r700AusVarTyp::Schaltend;
+
+const ErAusgang ErAusgaenge[r700FunkEinzelraum::AnzAusgaenge] = {
+    {"EffRS", "Effektive Raumsolltemperatur", "Eff. Raumsolltemp.", ErWertAus, true},
+    {"Heiz", "Heizen", "Heizen", ErSchalt, true},
+    {"Kuehl", "Kühlen", "Kühlen", ErSchalt, true},
+    {"VentO", "Ventil öffnen", "Ventil öffnen", ErSchalt, true},
+    {"VentS", "Ventil schließen", "Ventil schließen", ErSchalt, true},
+    {"Frostsch", "Frostschutzbetrieb", "Frostschutzbetr.", ErWertAus, true, "Frost"},
+    {"TRKlTRSoll", "T.Raum < T.Raum Soll (Heizen)", "Raum < Soll Heiz.", ErWertAus, false},
+    {"TRGrTRSoll", "T.Raum > T.Raum Soll (Kühlen)", "Raum > Soll Kühl.", ErWertAus, false},
+    {"TBKlSollMax", "T.Boden < T.Boden Soll Max (Heizen)", "Boden < Max Heiz.", ErWertAus, false},
+    {"TBKlSollMin", "T.Boden < T.Boden Soll Min (Heizen)", "Boden < Min Heiz.", ErWertAus, false},
+    {"TBGrSollMax", "T.Boden > T.Boden Soll Max (Kühlen)", "Boden > Max Kühl.", ErWertAus, false},
+    {"TBGrSollMin", "T.Boden > T.Boden Soll Min (Kühlen)", "Boden > Min Kühl.", ErWertAus, false},
+    {"MWaKlMax", "MWa < Max Heizen", "MWa < Max Heiz.", ErWertAus, false},
+    {"MWaGrMin", "MWa > Min Kühlen", "MWa > Min Kühl.", ErWertAus, false},
+    {"MWATAbsch", "Mittelw. AT Abschaltung", "MW AT Absch.", ErWertAus, false},
+    {"VerzHeiz", "Verzögerungszeit Heizen", "Verz.zeit Heizen", ErWertAus, false},
+    {"VerzKuehl", "Verzögerungszeit Kühlen", "Verz.zeit Kühlen", ErWertAus, false},
+    {"Betr", "Betriebsart", "Betriebsart", ErWertAus, false},
+};
+
+Wert ErVorlage(const ErEingang& e)
+{
+    switch (e.wert) {
+    case ErWert::AusEin:
+        return WertAusEin(e.key, 1, S32);
+    case ErWert::Null:
+        return r700WertNull();
+    case ErWert::Soll:
+        return Wert(e.key, 200, Einheit(1), {-2732, 20000}, S32);
+    default:
+        return r700WertEgal();
+    }
+}
+
+} // namespace
+
+r700FunkEinzelraum::r700FunkEinzelraum(bool pinsNow)
+    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
+          const ErEingang& e = ErEingaenge[i + 1];
+          return r700EinVar(this, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal),
+                            e.pflicht, BenutzungsArt(e.benutzung), ErVorlage(e));
+      })),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this](size_t i) {
+          const ErAusgang& a = ErAusgaenge[i];
+          return r700AusVar(this, int32_t(i), a.typ, a.key, ZOTr(a.label), a.shown);
+      }))
+{
+    if (pinsNow)
+        SetPins();
+}
+
+r700FunkEinzelraum::r700FunkEinzelraum(const r700FunkEinzelraum& src, d2aCloneOptions options,
+                                       d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
+          return r700EinVar(src.m_EV[i], this, nullptr);
+      })),
+      m_P(src.m_P), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+                        [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+{
+    SetPins();
+}
+
+r700FunkEinzelraum::~r700FunkEinzelraum() = default;
+
+d2aObject* r700FunkEinzelraum::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkEinzelraum(*this, options, refs);
+}
+
+void r700FunkEinzelraum::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkEinzelraum>();
+}
+
+r700FunkGlieder r700FunkEinzelraum::Glieder() const
+{
+    using namespace r700FunkRahmen;
+    auto& f = const_cast<r700FunkEinzelraum&>(*this);
+    r700ErParameter& p = f.m_P;
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.werte = {&p.Betrieb,      &p.HeizDE,     &p.HeizDA,    &p.KuehlDE,   &p.KuehlDA,       &p.BMinDE,
+               &p.BMinDA,       &p.BMaxDE,     &p.BMaxDA,    &p.VerzKH,    &p.VerzHK,        &p.AusFZ,
+               &p.MWaGrMaxHeiz, &p.AusMaxHeiz, &p.AusHeizDE, &p.AusHeizDA, &p.MWaKlMinKuehl, &p.AusMinKuehl,
+               &p.AusKuehlDE,   &p.AusKuehlDA, &p.RaumFrost};
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    // The record: the cooling differences first, the operating mode last
+    // of the parameters.
+    for (r700EinVar* ev : g.ev)
+        g.satz.push_back(Feld(*ev));
+    for (WertBase* wert : std::initializer_list<WertBase*>{
+             &p.KuehlDE,   &p.KuehlDA,   &p.HeizDE,      &p.HeizDA,       &p.AusMaxHeiz,
+             &p.AusHeizDE, &p.AusHeizDA, &p.AusMinKuehl, &p.AusKuehlDE,   &p.AusKuehlDA,
+             &p.AusFZ,     &p.VerzHK,    &p.VerzKH,      &p.MWaGrMaxHeiz, &p.MWaKlMinKuehl,
+             &p.RaumFrost, &p.BMaxDE,    &p.BMaxDA,      &p.BMinDE,       &p.BMinDA})
+        g.satz.push_back(Feld(*wert));
+    g.satz.push_back(Feld(p.Betrieb, VersionBetrieb));
+    for (r700AusVar& av : f.m_Av)
+        if (SchaltetAusgaenge(av))
+            g.satz.push_back(Feld(av));
+    return g;
+}
+
+r700EinVar* r700FunkEinzelraum::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkEinzelraum::GetAV(int32_t index) const
+{
+    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkEinzelraum::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip, fop;
+    for (int32_t i = 0; i < AnzEingaenge; ++i)
+        fip.push_back({i, ErEingaenge[i].pin, ErEingaenge[i].kontext});
+    for (int32_t i = 0; i < AnzAusgaenge; ++i)
+        fop.push_back({i, ErAusgaenge[i].pin, "16", 0, ErAusgaenge[i].pinName});
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+void r700FunkEinzelraum::UpdateEinVarStates()
+{
+    GetEingang(BSTemp).SetBenTyp(GetEingang(BTemp).IsBenutzt() ? 3 : 1);
+}
+
+void r700FunkEinzelraum::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+}
+
+bool r700FunkEinzelraum::GetRam(int& a, int& b) const
+{
+    a += 8;
+    b += 18;
+    return true;
+}
+
+void r700FunkEinzelraum::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkEinzelraum::SchreibEeprom");
+}
+
+void r700FunkEinzelraum::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const r700ErParameter& p = m_P;
+    const char* const kleiner = "Diff. Ein nicht kleiner oder gleich Diff. Aus";
+    const char* const groesser = "Diff. Ein nicht größer oder gleich Diff. Aus";
+    r700FunkRahmen::LiesSatzGeprueft(
+        ctx, *this, Glieder().satz, pos,
+        {{&p.KuehlDE, &p.KuehlDA, true, &p.KuehlDA, "Raumtemp. Kühlen", groesser},
+         {&p.HeizDE, &p.HeizDA, false, &p.HeizDA, "Raumtemp. Heizen", kleiner},
+         {&p.KuehlDA, &p.HeizDA, true, &p.HeizDA, "Raumtemperatur",
+          "Kühlen Diff. Aus nicht größer oder gleich Heizen Diff. Aus"},
+         {&p.AusHeizDE, &p.AusHeizDA, false, &p.AusHeizDA, "Abschaltbed. Heizen", kleiner},
+         {&p.AusKuehlDE, &p.AusKuehlDA, true, &p.AusKuehlDA, "Abschaltbed. Kühlen", groesser},
+         {&p.BMaxDE, &p.BMaxDA, false, &p.BMaxDA, "Bodentemp. Max.", kleiner},
+         {&p.BMinDE, &p.BMinDA, false, &p.BMinDA, "Bodentemp. Min.", kleiner},
+         {&p.BMaxDE, &p.BMinDA, true, &p.BMinDA, "Bodentemperatur",
+          "Max. Diff. Ein nicht größer oder gleich Min. Diff. Aus"}});
+    // Images before the operating mode run on time and automatic.
+    if (ctx.GetDataFormatVersion() < VersionBetrieb)
+        m_P.Betrieb = 0;
+    UpdateEinVarStates();
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkEinzelraum::LiesEeprom");
+}
+
+void r700FunkEinzelraum::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                     d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder());
+}
+
+void r700FunkEinzelraum::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    r700FunkRahmen::LoadGlieder(in, Glieder());
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    if (!(version >= d2aVersion(1, 0, 17)))
+        m_P.Betrieb = 0;
+    if (!(version >= d2aVersion(1, 0, 18)))
+        GetAusgang(Betr).SetShowPin(false);
+    UpdateEinVarStates();
+    Relayout();
+}
+
+void r700FunkEinzelraum::ZuText(DokuTextFile& doku) const
+{
+    const r700ErParameter& p = m_P;
+    const auto zeile = [&doku](int32_t spalte, const char* label, const Wert& wert) {
+        doku.AddValue(spalte, ZOTr(label), wert.GetTextZahlEh());
+    };
+    // The set temperature an input does not supply, then the lines.
+    const auto gruppe = [&](const char* titel, int32_t soll,
+                            std::initializer_list<std::pair<const char*, const Wert*>> werte) {
+        doku.AddHeading(0, ZOTr(titel), true);
+        if (soll >= 0 && !GetEingang(soll).IsBenutzt())
+            zeile(1, "Solltemperatur", GetEingang(soll).GetWert());
+        for (const auto& [label, wert] : werte)
+            zeile(1, label, *wert);
+    };
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    doku.AddValue(0, _("Betrieb"), p.Betrieb.GetText());
+    gruppe("Raumtemperatur", RSTemp,
+           {{"Heizen Diff. Ein", &p.HeizDE},
+            {"Heizen Diff. Aus", &p.HeizDA},
+            {"Kühlen Diff. Ein", &p.KuehlDE},
+            {"Kühlen Diff. Aus", &p.KuehlDA}});
+    gruppe("Bodentemperatur", BSTemp,
+           {{"Max. Diff. Ein", &p.BMaxDE},
+            {"Max. Diff. Aus", &p.BMaxDA},
+            {"Min. Diff. Ein", &p.BMinDE},
+            {"Min. Diff. Aus", &p.BMinDA}});
+    gruppe("Verzögerung", -1, {{"Kühlen -> Heizen", &p.VerzKH}, {"Heizen -> Kühlen", &p.VerzHK}});
+    gruppe("Mittelwert - Außentemperatur", -1, {{"für Abschaltung", &p.AusFZ}});
+    doku.AddHeading(0, _("Abschaltbedingungen"), true);
+    r700FunkRahmen::ZuTextSchalter(
+        doku, "Heizen - wenn T.Außen", "MWa > Max", p.MWaGrMaxHeiz,
+        {{"T.Außen Max", &p.AusMaxHeiz}, {"Diff. Ein", &p.AusHeizDE}, {"Diff. Aus", &p.AusHeizDA}});
+    r700FunkRahmen::ZuTextSchalter(
+        doku, "Kühlen - wenn T.Außen", "MWa < Min", p.MWaKlMinKuehl,
+        {{"T.Außen Min", &p.AusMinKuehl}, {"Diff. Ein", &p.AusKuehlDE}, {"Diff. Aus", &p.AusKuehlDA}});
+    gruppe("Frostschutz", -1, {{"T.Raum Frost", &p.RaumFrost}});
+}
+
+bool r700FunkEinzelraum::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkEinzelraum, r700DlgEinzelraum, &r700DlgEinzelraum::FunkToDlg,
+                                        &r700DlgEinzelraum::DlgToFunk>(*this, 410);
+}
