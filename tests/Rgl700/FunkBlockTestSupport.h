@@ -115,7 +115,7 @@ inline std::string Doku(const r700Funktion& funk)
 // ----------------------------------------------------------------- dialogs
 
 // A block placed in the controller's drawing.
-template <class F> F* ImRegler(rgltest::DlgTestModell& regler)
+template <class F> F* ImRegler(rgltest::FunkTestModell& regler)
 {
     auto* funk = new F(true);
     funk->SetRegler(&regler);

@@ -129,7 +129,7 @@ private:
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
     void UpdateAbsch(int schalter);
 
-    r700ZeilenNr<AnzZeilen> m_Nr;
+    r700ZeilenNr m_Nr{AnzZeilen};
     r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();

@@ -161,7 +161,7 @@ private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
 
-    r700ZeilenNr<AnzZeilen> m_Nr;
+    r700ZeilenNr m_Nr{AnzZeilen};
     r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();

@@ -44,20 +44,55 @@ private:
     std::vector<Zeile> m_Zeilen;
 };
 
-// A dialog's rows by their number in its table (1 to N, categories
+// A dialog's rows by their number in its table (1 to anz, categories
 // included); none for another number or a row of another kind.
-template <int N> class r700ZeilenNr
+class r700ZeilenNr
 {
 public:
-    void Setze(int n, wxPGProperty* row) { m_Zeile[size_t(n)] = row; }
+    explicit r700ZeilenNr(int anz) : m_Zeile(size_t(anz) + 1, nullptr) {}
+    void Setze(int n, wxPGProperty* row);
     // Whether the rows were built (a dialog made by class name has none).
-    bool Gebaut() const { return m_Zeile[1] != nullptr; }
-    wxPGProperty* Zeile(int n) const { return n >= 1 && n <= N ? m_Zeile[size_t(n)] : nullptr; }
+    bool Gebaut() const { return m_Zeile.size() > 1 && m_Zeile[1]; }
+    int Anzahl() const { return int(m_Zeile.size()) - 1; }
+    wxPGProperty* Zeile(int n) const
+    {
+        return n >= 1 && size_t(n) < m_Zeile.size() ? m_Zeile[size_t(n)] : nullptr;
+    }
     WertProperty* WertZeile(int n) const { return dynamic_cast<WertProperty*>(Zeile(n)); }
     WertEnumProperty* EnumZeile(int n) const { return dynamic_cast<WertEnumProperty*>(Zeile(n)); }
 
 private:
-    std::array<wxPGProperty*, size_t(N) + 1> m_Zeile{};
+    std::vector<wxPGProperty*> m_Zeile;
+};
+
+// Appends a dialog's parameter page in the order of its table: the
+// designation rows, row 1 (a category without a label), then the rows
+// numbered on; a category at the top level or under the category named
+// unter, every other row into the category appended last. Labels and
+// "E.V." are translated, row names are not.
+class r700ZeilenBau
+{
+public:
+    r700ZeilenBau(r700DlgFunktion& dlg, r700FunkZeilen& zeilen, r700ZeilenNr& nr);
+    // Named by its label when name is none.
+    wxPGProperty* Kategorie(const char* label, const char* name = nullptr, const char* unter = nullptr);
+    // A number row; with ev its disabled text is "E.V.".
+    WertProperty* Zahl(const char* label, const char* name, r700FunkZeilen::WertZugriff zugriff,
+                       bool ev = false);
+    // A choice row, named by its label when name is none.
+    WertEnumProperty* Wahl(const char* label, const char* name, r700FunkZeilen::EnumZugriff zugriff);
+    // Every row of the table appended (an internal check), the columns
+    // fitted.
+    void Ende();
+
+private:
+    void Setze(wxPGProperty* row);
+
+    r700DlgFunktion& m_Dlg;
+    r700FunkZeilen& m_Zeilen;
+    r700ZeilenNr& m_Nr;
+    wxPGProperty* m_Kategorie = nullptr;
+    int m_N = 0;
 };
 
 namespace r700FunkDlgRahmen
@@ -68,7 +103,8 @@ namespace r700FunkDlgRahmen
 // parameter page starts with the designation rows and a category row with
 // an empty label; the caller adds its rows and then FitParameter.
 void NeueEinVarGruppen(r700DlgFunktion& dlg, const r700FunkGlieder& vorlage);
-void NeueParameterSeite(r700DlgFunktion& dlg);
+// The category row is returned.
+wxPGProperty* NeueParameterSeite(r700DlgFunktion& dlg);
 void FitParameter(r700DlgFunktion& dlg);
 void NeueAusVarGruppen(r700DlgFunktion& dlg, const r700FunkGlieder& vorlage);
 

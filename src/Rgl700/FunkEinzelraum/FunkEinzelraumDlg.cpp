@@ -1,6 +1,5 @@
 // The single-room control's dialog.
 #include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
-#include "Rgl700/designations/DataBezPropGroup.h"
 #include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
@@ -68,37 +67,26 @@ void r700DlgEinzelraum::CreatePropGrid()
     const r700FunkGlieder glieder = vorlage->Glieder();
     r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
 
-    wxPropertyGrid& grid = *GetPGParam();
-    GetBezPropGroup()->AppendTo(grid);
-    int n = 0;
-    wxPGProperty* kategorie = nullptr;
-    const auto kat = [&](const char* label, wxPGProperty* unter = nullptr) {
-        auto* neu = new wxPropertyCategory(ZOTr(label), wxString::FromUTF8(label));
-        kategorie = unter ? grid.AppendIn(unter, neu) : grid.Append(neu);
-        m_Nr.Setze(++n, kategorie);
-        return kategorie;
+    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
+    const auto kat = [&bau](const char* label, const char* unter = nullptr) {
+        bau.Kategorie(label, nullptr, unter);
     };
-    const auto zeile = [&](const char* label, const char* name, const wxString& disabled,
-                           r700FunkZeilen::WertZugriff zugriff) {
-        m_Nr.Setze(++n, m_Zeilen.AddWert(grid, ZOTr(label), name, disabled, std::move(zugriff), kategorie));
-    };
-    const auto wert = [&](const char* label, const char* name, Wert r700ErParameter::*glied) {
-        zeile(label, name, wxString(), [glied](r700Funktion& f) -> Wert& { return ErPar(f).*glied; });
+    const auto wert = [&bau](const char* label, const char* name, Wert r700ErParameter::*glied) {
+        bau.Zahl(label, name, [glied](r700Funktion& f) -> Wert& { return ErPar(f).*glied; });
     };
     // The own value of an input, "E.V." while the input supplies it.
-    const auto soll = [&](const char* name, int32_t ev) {
-        zeile("Solltemperatur", name, ZOTr("E.V."), [ev](r700Funktion& f) -> Wert& {
-            return static_cast<r700FunkEinzelraum&>(f).GetEingang(ev).GetWert();
-        });
+    const auto soll = [&bau](const char* name, int32_t ev) {
+        bau.Zahl(
+            "Solltemperatur", name,
+            [ev](r700Funktion& f) -> Wert& {
+                return static_cast<r700FunkEinzelraum&>(f).GetEingang(ev).GetWert();
+            },
+            true);
     };
-    const auto wahl = [&](const char* label, const char* name, auto glied) {
-        m_Nr.Setze(++n, m_Zeilen.AddEnum(
-                            grid, ZOTr(label), wxString::FromUTF8(name ? name : label),
-                            [glied](r700Funktion& f) -> WertEnum& { return ErPar(f).*glied; }, kategorie));
+    const auto wahl = [&bau](const char* label, const char* name, auto glied) {
+        bau.Wahl(label, name, [glied](r700Funktion& f) -> WertEnum& { return ErPar(f).*glied; });
     };
     using P = r700ErParameter;
-    kategorie = grid.Append(new wxPropertyCategory(wxString(), wxPG_LABEL));
-    m_Nr.Setze(++n, kategorie);
     wahl("Betrieb", nullptr, &P::Betrieb);
     kat("Raumtemperatur");
     soll("WSolltemp", E::RSTemp);
@@ -117,7 +105,8 @@ void r700DlgEinzelraum::CreatePropGrid()
     wert("Heizen -> Kühlen", "WVerzHK", &P::VerzHK);
     kat("Mittelwert - Außentemperatur");
     wert("für Abschaltung", "WAusFilterZeit", &P::AusFZ);
-    wxPGProperty* ab = kat("Abschaltbedingungen");
+    kat("Abschaltbedingungen");
+    const char* const ab = "Abschaltbedingungen";
     kat("Heizen - wenn T.Außen", ab);
     wahl("MWa > Max", "WMWaGrMaxHeiz", &P::MWaGrMaxHeiz);
     wert("T.Außen Max", "WAusMaxHeiz", &P::AusMaxHeiz);
@@ -130,8 +119,7 @@ void r700DlgEinzelraum::CreatePropGrid()
     wert("Diff. Aus", "WAusKuehlDA", &P::AusKuehlDA);
     kat("Frostschutz");
     wert("T.Raum Frost", "RaumFrost", &P::RaumFrost);
-    wxASSERT(n == AnzZeilen);
-    r700FunkDlgRahmen::FitParameter(*this);
+    bau.Ende();
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
 }

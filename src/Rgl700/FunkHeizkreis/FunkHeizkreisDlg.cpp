@@ -1,6 +1,5 @@
 // The heating circuit's dialog.
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
-#include "Rgl700/designations/DataBezPropGroup.h"
 #include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
@@ -66,34 +65,17 @@ void r700DlgHeizkreis::CreatePropGrid()
     const r700FunkGlieder glieder = HzDlgGlieder(*vorlage);
     r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
 
-    wxPropertyGrid& grid = *GetPGParam();
-    GetBezPropGroup()->AppendTo(grid);
-    int n = 0;
-    wxPGProperty* kategorie = nullptr;
-    // A category at the top level, or under the category of that name; its
-    // rows follow it. Row names are never translated.
-    const auto kat = [&](const char* label, const char* name = nullptr, const char* unter = nullptr) {
-        auto* neu = new wxPropertyCategory(ZOTr(label), wxString::FromUTF8(name ? name : label));
-        if (unter)
-            grid.AppendIn(grid.GetPropertyByName(unter), neu);
-        else
-            grid.Append(neu);
-        kategorie = neu;
-        m_Nr.Setze(++n, neu);
+    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
+    const auto kat = [&bau](const char* label, const char* name = nullptr, const char* unter = nullptr) {
+        bau.Kategorie(label, name, unter);
     };
-    const auto wert = [&](const char* label, const char* name, Wert r700HzParameter::*glied) {
-        m_Nr.Setze(++n, m_Zeilen.AddWert(
-                            grid, ZOTr(label), name, wxString(),
-                            [glied](r700Funktion& f) -> Wert& { return HzPar(f).*glied; }, kategorie));
+    const auto wert = [&bau](const char* label, const char* name, Wert r700HzParameter::*glied) {
+        bau.Zahl(label, name, [glied](r700Funktion& f) -> Wert& { return HzPar(f).*glied; });
     };
-    const auto wahl = [&](const char* label, const char* name, auto glied) {
-        m_Nr.Setze(++n, m_Zeilen.AddEnum(
-                            grid, ZOTr(label), wxString::FromUTF8(name ? name : label),
-                            [glied](r700Funktion& f) -> WertEnum& { return HzPar(f).*glied; }, kategorie));
+    const auto wahl = [&bau](const char* label, const char* name, auto glied) {
+        bau.Wahl(label, name, [glied](r700Funktion& f) -> WertEnum& { return HzPar(f).*glied; });
     };
     using P = r700HzParameter;
-    kategorie = grid.Append(new wxPropertyCategory(wxString(), wxPG_LABEL));
-    m_Nr.Setze(++n, kategorie);
     wahl("Betrieb", nullptr, &P::Betrieb);
     kat("Raumtemperatur");
     wert("T.Raum Absenk", "RaumAbsenk", &P::RaumAbsenk);
@@ -118,14 +100,12 @@ void r700DlgHeizkreis::CreatePropGrid()
     kat("Vorlauftemp. - Extern");
     // The own value of the external flow set temperature, written after its
     // group, so that the row's value is what the block keeps.
-    m_Nr.Setze(
-        ++n,
-        m_Zeilen.AddWert(
-            grid, ZOTr("T.Vorlauf Ext"), "WTempVLEx", ZOTr("E.V."),
-            [](r700Funktion& f) -> Wert& {
-                return static_cast<r700FunkHeizkreis&>(f).GetEingang(r700FunkHeizkreis::TVLExt).GetWert();
-            },
-            kategorie));
+    bau.Zahl(
+        "T.Vorlauf Ext", "WTempVLEx",
+        [](r700Funktion& f) -> Wert& {
+            return static_cast<r700FunkHeizkreis&>(f).GetEingang(r700FunkHeizkreis::TVLExt).GetWert();
+        },
+        true);
     kat("Frostschutz");
     wert("T.Außen MwR <", "AussenMWr", &P::AussenMWr);
     wert("T.Vorlauf Ist <", "VorlIst", &P::VorlIst);
@@ -166,8 +146,7 @@ void r700DlgHeizkreis::CreatePropGrid()
     wahl("Mischer", "MischerAus", &P::MischerAus);
     kat("wenn Freigabe Mischer = Aus", nullptr, ab);
     wahl("Mischer", "FgMischerAus", &P::FgMischerAus);
-    wxASSERT(n == AnzZeilen);
-    r700FunkDlgRahmen::FitParameter(*this);
+    bau.Ende();
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
 }

@@ -68,6 +68,59 @@ bool r700FunkZeilen::Get(r700Funktion& funk) const
     return true;
 }
 
+void r700ZeilenNr::Setze(int n, wxPGProperty* row)
+{
+    wxCHECK_RET(n >= 1 && size_t(n) < m_Zeile.size(), "n <= Anzahl()");
+    m_Zeile[size_t(n)] = row;
+}
+
+r700ZeilenBau::r700ZeilenBau(r700DlgFunktion& dlg, r700FunkZeilen& zeilen, r700ZeilenNr& nr)
+    : m_Dlg(dlg), m_Zeilen(zeilen), m_Nr(nr)
+{
+    m_Kategorie = r700FunkDlgRahmen::NeueParameterSeite(dlg);
+    Setze(m_Kategorie);
+}
+
+void r700ZeilenBau::Setze(wxPGProperty* row)
+{
+    m_Nr.Setze(++m_N, row);
+}
+
+wxPGProperty* r700ZeilenBau::Kategorie(const char* label, const char* name, const char* unter)
+{
+    wxPropertyGrid& grid = *m_Dlg.GetPGParam();
+    auto* neu = new wxPropertyCategory(ZOTr(label), wxString::FromUTF8(name ? name : label));
+    m_Kategorie =
+        unter ? grid.AppendIn(grid.GetPropertyByName(wxString::FromUTF8(unter)), neu) : grid.Append(neu);
+    Setze(m_Kategorie);
+    return m_Kategorie;
+}
+
+WertProperty* r700ZeilenBau::Zahl(const char* label, const char* name, r700FunkZeilen::WertZugriff zugriff,
+                                  bool ev)
+{
+    WertProperty* row = m_Zeilen.AddWert(*m_Dlg.GetPGParam(), ZOTr(label), name,
+                                         ev ? ZOTr("E.V.") : wxString(), std::move(zugriff), m_Kategorie);
+    Setze(row);
+    return row;
+}
+
+WertEnumProperty* r700ZeilenBau::Wahl(const char* label, const char* name,
+                                      r700FunkZeilen::EnumZugriff zugriff)
+{
+    WertEnumProperty* row =
+        m_Zeilen.AddEnum(*m_Dlg.GetPGParam(), ZOTr(label), wxString::FromUTF8(name ? name : label),
+                         std::move(zugriff), m_Kategorie);
+    Setze(row);
+    return row;
+}
+
+void r700ZeilenBau::Ende()
+{
+    wxASSERT_MSG(m_N == m_Nr.Anzahl(), "m_N == m_Nr.Anzahl()");
+    r700FunkDlgRahmen::FitParameter(m_Dlg);
+}
+
 // ------------------------------------------------------------ groups, pages
 
 namespace r700FunkDlgRahmen
@@ -81,11 +134,11 @@ void NeueEinVarGruppen(r700DlgFunktion& dlg, const r700FunkGlieder& vorlage)
     dlg.GetPGEinVar()->FitColumns();
 }
 
-void NeueParameterSeite(r700DlgFunktion& dlg)
+wxPGProperty* NeueParameterSeite(r700DlgFunktion& dlg)
 {
     wxPropertyGrid& grid = *dlg.GetPGParam();
     dlg.GetBezPropGroup()->AppendTo(grid);
-    grid.Append(new wxPropertyCategory(wxString(), wxPG_LABEL));
+    return grid.Append(new wxPropertyCategory(wxString(), wxPG_LABEL));
 }
 
 void FitParameter(r700DlgFunktion& dlg)

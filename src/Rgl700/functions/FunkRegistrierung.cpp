@@ -13,6 +13,7 @@
 #include "Rgl700/FunkLegionellen/FunkLegionellen.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
+#include "Rgl700/FunkMischer/FunkMischer.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
@@ -22,6 +23,7 @@
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/FunkWartung/FunkWartung.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/functions/FunkRahmen.h"
 
@@ -53,6 +55,8 @@ void r700RegistriereFunktionen()
     r700FunkKaskade::Registriere();
     r700FunkLegionellen::Registriere();
     r700FunkEinzelraum::Registriere();
+    r700FunkMischer::Registriere();
+    r700FunkWartung::Registriere();
 }
 
 class r700FunkModul : public wxModule

@@ -19,6 +19,7 @@
 #include "Rgl700/FunkLegionellen/FunkLegionellen.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
+#include "Rgl700/FunkMischer/FunkMischer.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
@@ -28,6 +29,7 @@
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/FunkWartung/FunkWartung.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/functions/FunkRahmen.h"
@@ -344,6 +346,30 @@ void AendereSolVor(r700Funktion& funk)
     f.GetSpdr() = 359;
 }
 
+void AendereMischer(r700Funktion& funk)
+{
+    auto& m = static_cast<r700FunkMischer&>(funk);
+    m.GetMod() = 1;
+    m.GetPos() = 0;
+    m.GetGeschw() = 5000;
+    m.GetInit() = 1;
+    m.GetEingang(r700FunkMischer::Soll).GetWert() = -2732;
+    m.GetEingang(r700FunkMischer::Off).GetWert() = 2000;
+    m.GetEingang(r700FunkMischer::IFEV).SetShowPin(true);
+    m.GetAusgang(2).SetAusgang(1, true);
+}
+
+// The participants stay empty: the round trips read into a controller
+// without heating circuits.
+void AendereWartung(r700Funktion& funk)
+{
+    auto& w = static_cast<r700FunkWartung&>(funk);
+    w.GetLauf() = 10799;
+    w.GetBr() = 200;
+    w.GetExT().SetShowPin(false);
+    w.GetAusgang(1).SetAusgang(1, true);
+}
+
 void AendereEinzelraum(r700Funktion& funk)
 {
     auto& e = static_cast<r700FunkEinzelraum&>(funk);
@@ -516,6 +542,8 @@ const Block Bloecke[] = {
     {"r700FunkKaskade", 23, 18, 42, 354, 8, 18, AendereKaskade, {}, KaskadePinFolge(), 0},
     {"r700FunkLegionellen", 36, 4, 4, 72, 8, 18, AendereLegionellen},
     {"r700FunkEinzelraum", 34, 11, 18, 186, 8, 18, AendereEinzelraum, {}, {}, 1},
+    {"r700FunkMischer", 19, 5, 7, 68, 11, 9, AendereMischer, {}, {}, 1},
+    {"r700FunkWartung", 13, 2, 3, 83, 3, 9, AendereWartung},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

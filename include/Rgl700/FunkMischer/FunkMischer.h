@@ -1,0 +1,104 @@
+// The mixer block (type 19): a stand-alone mixer control that drives a
+// mixing valve from an actual value and a setpoint with its offset,
+// through an output pair and a 0-100 % value, with the valve's position
+// while the block is off and the position of an initialisation run. With
+// its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// The mixer's position: "Öffnen", "Schließen", "Unverändert" (a class of
+// its own, not the heating circuit's).
+R700_WERT_ENUM(r700MischPos, 3);
+
+class r700FunkMischer : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkMischer);
+
+public:
+    static constexpr int Typ = 19;
+    static constexpr int RecordSize = 68;
+    static constexpr int AnzEingaenge = 5;
+    static constexpr int AnzAusgaenge = 7;
+    // The data-format version that brought the initialisation run.
+    static constexpr int32_t VersionInit = 7;
+    enum Eingang : int32_t { RegT = 1, Soll = 2, Off = 3, IFEV = 4 };
+    enum Ausgang : int32_t { IFAV = 6 };
+
+    explicit r700FunkMischer(bool pinsNow = false);
+    r700FunkMischer(const r700FunkMischer& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkMischer() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
+    WertNormInv& GetMod() { return m_Mod; }
+    r700MischPos& GetPos() { return m_Pos; }
+    Wert& GetGeschw() { return m_Geschw; }
+    r700MischPos& GetInit() { return m_Init; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    // Inputs 1 to 4.
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    WertNormInv m_Mod{"Mod", 0, U8};
+    r700MischPos m_Pos{"Pos", 2, U8};
+    Wert m_Geschw{"Geschw", 1000, Einheit(8), {200, 5000}, U16};
+    r700MischPos m_Init{"Init", 2, U8};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The mixer's dialog: mode, setpoint and offset (while no input supplies
+// them), the position while off, the control speed with an actual value,
+// the initialisation run's position without one.
+class r700DlgMischer : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgMischer);
+
+public:
+    static constexpr int AnzZeilen = 11;
+
+    // Only for creation by class name: no controls.
+    r700DlgMischer();
+    explicit r700DlgMischer(wxWindow* parent);
+
+    // After SetFunktion: groups and rows from the block, then the states.
+    bool FunkToDlg(const r700FunkMischer& funk);
+    bool DlgToFunk(r700FunkMischer& funk);
+    void UpdatePropStates() override;
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+
+private:
+    void CreatePropGrid();
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+};

@@ -1,0 +1,97 @@
+// The maintenance block (type 13): a maintenance run started by an
+// external switch or push button (or the simulation's button) that
+// requests the heat generator at a set output for a total running time,
+// with up to twelve heating circuits of the controller taking part. With
+// its dialog.
+#pragma once
+
+#include "Rgl700/devices/BetModulPropGroup.h"
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/simulation/DataSimulation.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+class r700FunkWartung : public r700FunkMitBetFunk
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkWartung);
+
+public:
+    static constexpr int Typ = 13;
+    static constexpr int RecordSize = 83;
+    static constexpr int AnzBet = 12;
+
+    explicit r700FunkWartung(bool pinsNow = false);
+    r700FunkWartung(const r700FunkWartung& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkWartung() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    // "Wartung starten", then "Wartung stoppen".
+    r700SimButtonListe GetSimButtons() const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetExS() { return m_Fg; }
+    r700EinVar& GetExT() { return m_ExT; }
+    Wert& GetLauf() { return m_Lauf; }
+    Wert& GetBr() { return m_Br; }
+    Wert& GetBetF() { return m_BetModule.GetAnz(); }
+    r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700EinVar m_ExT;
+    Wert m_Lauf{"Lauf", 1200, Einheit(4), {0, 10799}, U16};
+    Wert m_Br{"Br", 1000, Einheit(8), {200, 1000}, U16};
+    r700AusVar m_Anf;
+    r700AusVar m_AvBr;
+    r700AusVar m_Lfzz;
+};
+
+// The maintenance block's dialog: running time and generator output, and
+// the heating circuits taking part, their selectors following the count.
+class r700DlgWartung : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgWartung);
+
+public:
+    static constexpr int AnzZeilen = 4;
+
+    // Only for creation by class name: no controls.
+    r700DlgWartung();
+    explicit r700DlgWartung(wxWindow* parent);
+
+    // After SetFunktion: groups, participants and rows from the block.
+    bool FunkToDlg(const r700FunkWartung& funk);
+    // The participants are written back even when a variable was not.
+    bool DlgToFunk(r700FunkWartung& funk);
+
+    r700BetModulPropGroup& GetBetGroup() { return m_Bet; }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    r700BetModulPropGroup m_Bet{r700ZocoModul::Funktion, false};
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,235 @@
+// The mixer block: members, pins, image record (the speed before the mode),
+// project element with the conversion of older files, copies and
+// documentation.
+#include "Rgl700/FunkMischer/FunkMischer.h"
+
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkMischer, r700Funktion);
+
+using r700FunkRahmen::BenutzungsArt;
+using r700FunkRahmen::SignalArt;
+
+const char* const r700MischPos::Labels[3] = {"Öffnen", "Schließen", "Unverändert"};
+
+namespace
+{
+
+struct MiEingang {
+    const char* key;
+    const char* label;
+    const char* pin;
+    const char* kontext;
+    int signal;
+    int benutzung;
+    bool shown;
+};
+
+// Inputs 0 to 4; the enable input "Fg" is the base's.
+const MiEingang MiEingaenge[r700FunkMischer::AnzEingaenge] = {
+    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true},
+    {"RegT", "Istwert", "Istwert", "20", 2, 1, true},
+    {"Soll", "Sollwert", "Sollwert", "20", 2, 3, true},
+    {"Off", "Offset Sollwert", "Offset Sollwert", "20", 2, 3, true},
+    {"IFEV", "Initialisierungsfahrt", "Init.-Fahrt", "16", 1, 1, false},
+};
+
+struct MiAusgang {
+    const char* key;
+    const char* label;
+    const char* pin;
+    r700AusVarTyp typ;
+    bool shown;
+};
+
+constexpr r700AusVarTyp MiWertAus = r700AusVarTyp::KeinAusgang;
+
+const MiAusgang MiAusgaenge[r700FunkMischer::AnzAusgaenge] = {
+    {"RegST", "Regelsollwert", "Regelsollwert", MiWertAus, true},
+    {"PMisch", "Mischer Auf/Zu", "Mischer Auf/Zu", r700AusVarTyp::Paar, true},
+    {"DMisch", "Mischer 0 - 100%", "Mischer 0 - 100%", r700AusVarTyp::Modulierend, true},
+    {"Zeit", "Restlaufzeit", "Restlaufzeit", MiWertAus, false},
+    {"Mischo", "Mischer offen", "Mischer offen", MiWertAus, false},
+    {"Mischg", "Mischer geschlossen", "Mischer geschl.", MiWertAus, false},
+    {"IFAV", "Initialisierungsfahrt", "Init.-Fahrt", MiWertAus, false},
+};
+
+Wert MiVorlage(size_t index)
+{
+    switch (index) {
+    case r700FunkMischer::Soll:
+        return Wert("Soll", 600, Einheit(1), {-2732, 20000}, S32);
+    case r700FunkMischer::Off:
+        return Wert("Off", 0, Einheit(7), {-2000, 2000}, S32);
+    default:
+        return r700WertEgal();
+    }
+}
+
+} // namespace
+
+r700FunkMischer::r700FunkMischer(bool pinsNow)
+    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
+          const MiEingang& e = MiEingaenge[i + 1];
+          return r700EinVar(this, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal), false,
+                            BenutzungsArt(e.benutzung), MiVorlage(i + 1));
+      })),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this](size_t i) {
+          const MiAusgang& a = MiAusgaenge[i];
+          return r700AusVar(this, int32_t(i), a.typ, a.key, ZOTr(a.label), a.shown);
+      }))
+{
+    if (pinsNow)
+        SetPins();
+}
+
+r700FunkMischer::r700FunkMischer(const r700FunkMischer& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
+          return r700EinVar(src.m_EV[i], this, nullptr);
+      })),
+      m_Mod(src.m_Mod), m_Pos(src.m_Pos), m_Geschw(src.m_Geschw), m_Init(src.m_Init),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+{
+    SetPins();
+}
+
+r700FunkMischer::~r700FunkMischer() = default;
+
+d2aObject* r700FunkMischer::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkMischer(*this, options, refs);
+}
+
+void r700FunkMischer::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkMischer>();
+}
+
+r700FunkGlieder r700FunkMischer::Glieder() const
+{
+    using namespace r700FunkRahmen;
+    auto& f = const_cast<r700FunkMischer&>(*this);
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.werte = {&f.m_Mod, &f.m_Pos, &f.m_Geschw, &f.m_Init};
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    // The record: the speed before mode and position; images before the
+    // initialisation run lack its input and its position.
+    for (r700EinVar* ev : g.ev)
+        g.satz.push_back(Feld(*ev, ev == &f.GetEingang(IFEV) ? VersionInit : 0));
+    g.satz.insert(g.satz.end(),
+                  {Feld(f.m_Geschw), Feld(f.m_Mod), Feld(f.m_Pos), Feld(f.m_Init, VersionInit)});
+    for (r700AusVar& av : f.m_Av)
+        if (SchaltetAusgaenge(av))
+            g.satz.push_back(Feld(av));
+    return g;
+}
+
+r700EinVar* r700FunkMischer::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkMischer::GetAV(int32_t index) const
+{
+    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkMischer::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip, fop;
+    for (int32_t i = 0; i < AnzEingaenge; ++i)
+        fip.push_back({i, MiEingaenge[i].pin, MiEingaenge[i].kontext});
+    for (int32_t i = 0; i < AnzAusgaenge; ++i)
+        fop.push_back({i, MiAusgaenge[i].pin, "16"});
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+void r700FunkMischer::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+}
+
+bool r700FunkMischer::GetRam(int& a, int& b) const
+{
+    a += 11;
+    b += 9;
+    return true;
+}
+
+void r700FunkMischer::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkMischer::SchreibEeprom");
+}
+
+void r700FunkMischer::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkMischer::LiesEeprom");
+}
+
+void r700FunkMischer::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                  d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder());
+}
+
+void r700FunkMischer::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    r700FunkRahmen::LoadGlieder(in, Glieder());
+    // Files before the initialisation run hide its pins.
+    if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 8))) {
+        GetEingang(IFEV).SetShowPin(false);
+        GetAusgang(IFAV).SetShowPin(false);
+    }
+    Relayout();
+}
+
+void r700FunkMischer::ZuText(DokuTextFile& doku) const
+{
+    const auto zeile = [&doku](const char* label, const Wert& wert) {
+        doku.AddValue(1, ZOTr(label), wert.GetTextZahlEh());
+    };
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    doku.AddValue(0, _("Modus"), m_Mod.GetText());
+    const bool soll = !GetEingang(Soll).IsBenutzt(), off = !GetEingang(Off).IsBenutzt();
+    if (soll || off)
+        doku.AddHeading(0, _("Regelsollwert"), true);
+    if (soll)
+        zeile("Sollwert", GetEingang(Soll).GetWert());
+    if (off)
+        zeile("Offset", GetEingang(Off).GetWert());
+    doku.AddHeading(0, _("wenn Freigabe = Aus"), true);
+    doku.AddValue(1, _("Mischerposition"), m_Pos.GetText());
+    if (GetEingang(RegT).IsBenutzt()) {
+        doku.AddHeading(0, _("Mischer"), true);
+        zeile("Regelgeschw.", m_Geschw);
+    } else {
+        doku.AddHeading(0, _("Initialisierungsfahrt"), true);
+        doku.AddValue(1, _("Mischerposition"), m_Init.GetText());
+    }
+}
+
+bool r700FunkMischer::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkMischer, r700DlgMischer, &r700DlgMischer::FunkToDlg,
+                                        &r700DlgMischer::DlgToFunk>(*this, 230);
+}

@@ -1,0 +1,80 @@
+// The maintenance block's dialog.
+#include "Rgl700/FunkWartung/FunkWartung.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgWartung, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgWartung, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgWartung::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    r700FunkWartung& Wartung(r700Funktion & funk)
+    {
+        return static_cast<r700FunkWartung&>(funk);
+    }
+
+} // namespace
+
+r700DlgWartung::r700DlgWartung() = default;
+
+r700DlgWartung::r700DlgWartung(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgWartung::CreatePropGrid()
+{
+    const d2aSmrtPtr<r700FunkWartung> vorlage(new r700FunkWartung);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
+    bau.Zahl("Gesamtlaufzeit", "WLaufzeit", [](r700Funktion& f) -> Wert& { return Wartung(f).GetLauf(); });
+    bau.Zahl("Erzeugerleistung", "WBrLeistung", [](r700Funktion& f) -> Wert& { return Wartung(f).GetBr(); });
+    bau.Kategorie("Beteiligte Funktionen");
+    m_Bet.AppendToGrid(*GetPGParam());
+    bau.Ende();
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+bool r700DlgWartung::FunkToDlg(const r700FunkWartung& funk)
+{
+    const r700FunkGlieder glieder = funk.Glieder();
+    const r700BetModulList& bet = funk.GetBetFunks();
+    int ids[r700FunkWartung::AnzBet];
+    for (int i = 0; i < r700FunkWartung::AnzBet; ++i)
+        ids[i] = bet.GetId(i);
+    // The participants are offered whatever the groups gave.
+    m_Bet.Init(this, r700FunkTyp("typ", r700FunkWartung::Typ, S8));
+    m_Bet.Set(bet.GetAnz(), ids);
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, glieder);
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgWartung::DlgToFunk(r700FunkWartung& funk)
+{
+    const r700FunkGlieder glieder = funk.Glieder();
+    const bool ok = r700FunkDlgRahmen::LesenEinVar(*this, funk, glieder);
+    int ids[r700FunkWartung::AnzBet];
+    m_Bet.Get(funk.GetBetF(), ids);
+    for (int i = 0; i < r700FunkWartung::AnzBet; ++i)
+        funk.GetBetFunks().SetId(i, ids[i]);
+    return ok && m_Zeilen.Get(funk) && r700FunkDlgRahmen::LesenAusVar(*this, glieder);
+}
+
+void r700DlgWartung::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    if (m_Bet.IsAnzProperty(event.GetProperty()))
+        m_Bet.OnAnzChanged();
+    event.Skip();
+}
