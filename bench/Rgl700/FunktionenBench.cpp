@@ -1,8 +1,9 @@
 // The function area of a full RGL700 image: 128 blocks of some 20 inputs,
 // 40 values and 10 outputs each, and 128 real blocks of the logic and
-// arithmetic types, of the heat-demand types, or of the solar and cooling
-// types (their participants naming the solar control blocks), or cascades
-// and legionella protections, in turn. The write passes
+// arithmetic types, of the heat-demand types, of the solar and cooling
+// types (their participants naming the solar control blocks), of the
+// heating types (the maintenance blocks naming the heating circuits), or
+// cascades and legionella protections, in turn. The write passes
 // and the parameter read pass against a memcpy of the same 128 KiB in the
 // same run, with their allocations; the definition read pass, which creates
 // the blocks, with its allocations per block, the real blocks' against a
@@ -241,8 +242,30 @@ struct FunkMix : FunkFlaeche {
             funks.FunkAdded(&funk, true);
         }
         VerweiseAufSolarRegler();
+        NenneHeizkreise();
         SchreibDefs();
         SchreibPar();
+    }
+    // Maintenance blocks name the area's heating circuits in all twelve
+    // entries.
+    void NenneHeizkreise()
+    {
+        std::vector<int> ids;
+        for (const d2aSmrtPtr<r700Funktion>& funk : bloecke)
+            if (funk->GetFunkTyp() == 1)
+                ids.push_back(funk->GetId());
+        if (ids.empty())
+            return;
+        regler->m_Liste = &funks;
+        for (const d2aSmrtPtr<r700Funktion>& funk : bloecke) {
+            auto* mitBet = dynamic_cast<r700FunkMitBetFunk*>(funk.Get());
+            if (!mitBet || funk->GetFunkTyp() != 13)
+                continue;
+            r700BetModulList& bet = mitBet->GetBetFunks();
+            bet.GetAnz() = bet.GetKapazitaet();
+            for (int32_t i = 0; i < bet.GetKapazitaet(); ++i)
+                bet.SetId(i, ids[(size_t(funk->GetId()) + size_t(i)) % ids.size()]);
+        }
     }
     // Blocks with participants name the solar control blocks of the area,
     // as many as they take.
@@ -281,6 +304,8 @@ const std::vector<int> AnforderungTypen = {2, 3, 4, 5};
 const std::vector<int> KaskadeTypen = {23, 36};
 const std::vector<int> SolarTypen = {6, 7, 16, 18, 28, 29};
 const std::vector<int> VergleichTyp = {9};
+// Heating circuit, single-room control, mixer and maintenance.
+const std::vector<int> HeizungTypen = {1, 34, 19, 13};
 
 void BM_BloeckeSchreibDefs(benchmark::State& state, const std::vector<int>& typen)
 {
@@ -355,6 +380,10 @@ BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, vergleich, VergleichTyp);
 BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, kaskade, KaskadeTypen);
 BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, kaskade, KaskadeTypen);
 BENCHMARK(BM_KaskadeLiesPar);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, heizung, HeizungTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, heizung, HeizungTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesPar, heizung, HeizungTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, heizung, HeizungTypen);
 BENCHMARK(BM_FunktionenSchreibDefs);
 BENCHMARK(BM_FunktionenSchreibPar);
 BENCHMARK(BM_FunktionenLiesPar);

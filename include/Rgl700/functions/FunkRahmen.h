@@ -96,7 +96,15 @@ public:
     T& back() { return Daten()[m_Anz - 1]; }
 
     void clear() { m_Anz = 0; }
-    void push_back(const T& wert) { insert(end(), &wert, &wert + 1); }
+    void push_back(const T& wert)
+    {
+        // The common case of a list built field by field: room in place.
+        if (m_Heap.empty() && m_Anz < N) {
+            Daten()[m_Anz++] = wert;
+            return;
+        }
+        insert(end(), &wert, &wert + 1);
+    }
     template <class It> void assign(It von, It bis)
     {
         m_Anz = 0;
@@ -114,7 +122,8 @@ public:
         const size_t neu = size_t(std::distance(von, bis));
         Reserviere(m_Anz + neu);
         T* daten = Daten();
-        std::memmove(static_cast<void*>(daten + an + neu), daten + an, (m_Anz - an) * sizeof(T));
+        if (an < m_Anz)
+            std::memmove(static_cast<void*>(daten + an + neu), daten + an, (m_Anz - an) * sizeof(T));
         std::copy(von, bis, daten + an);
         m_Anz += neu;
         return daten + an;
