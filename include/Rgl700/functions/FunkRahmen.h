@@ -251,16 +251,56 @@ void SetPins(r700ZocoModul& modul, const std::vector<PinText>& fip, const std::v
 // ------------------------------------------------------------------ image
 
 // Fields of a record given field by field (r700FunkGlieder::satz).
-r700SatzFeld Feld(r700EinVar& ev, int32_t abVersion = 0);
-r700SatzFeld Feld(WertBase& wert, int32_t abVersion = 0);
-r700SatzFeld Feld(r700AusVar& av, int32_t abVersion = 0);
-r700SatzFeld Luecke(int32_t bytes, int32_t abVersion = 0);
-r700SatzFeld Fest(const uint8_t* daten, int32_t bytes, int32_t abVersion = 0);
+// Inline: a block lists its record field by field on every pass.
+inline r700SatzFeld Feld(r700EinVar& ev, int32_t abVersion = 0)
+{
+    r700SatzFeld feld;
+    feld.ev = &ev;
+    feld.abVersion = abVersion;
+    return feld;
+}
+inline r700SatzFeld Feld(WertBase& wert, int32_t abVersion = 0)
+{
+    r700SatzFeld feld;
+    feld.wert = &wert;
+    feld.abVersion = abVersion;
+    return feld;
+}
+inline r700SatzFeld Feld(r700AusVar& av, int32_t abVersion = 0)
+{
+    r700SatzFeld feld;
+    feld.av = &av;
+    feld.abVersion = abVersion;
+    return feld;
+}
+inline r700SatzFeld Luecke(int32_t bytes, int32_t abVersion = 0)
+{
+    r700SatzFeld feld;
+    feld.bytes = bytes;
+    feld.abVersion = abVersion;
+    return feld;
+}
+inline r700SatzFeld Fest(const uint8_t* daten, int32_t bytes, int32_t abVersion = 0)
+{
+    r700SatzFeld feld;
+    feld.fest = daten;
+    feld.bytes = bytes;
+    feld.abVersion = abVersion;
+    return feld;
+}
 // Entry nr of a list of participating functions. Read, an id of 0 or more
 // that names no block the owner may take part with is reported ("%s,
 // Beteiligte Funktion Nr. %d, ungültige ID %d") and the entry keeps its id;
 // any negative id reads as -1.
-r700SatzFeld BetFeld(r700BetModulList& bet, int32_t nr, int32_t abVersion = 0);
+inline r700SatzFeld BetFeld(r700BetModulList& bet, int32_t nr, int32_t abVersion = 0)
+{
+    r700SatzFeld feld;
+    feld.bet = &bet;
+    feld.betNr = nr;
+    feld.bytes = 4;
+    feld.abVersion = abVersion;
+    return feld;
+}
 
 // Whether an output variable has a record (and documentation) of its own:
 // only one that may switch controller outputs (kinds 1-3).

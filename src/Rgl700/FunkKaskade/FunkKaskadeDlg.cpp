@@ -1,5 +1,6 @@
 // The cascade's dialog and the block's edit through it.
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/values/DataAusVarPropGroup.h"
 #include "Rgl700/values/DataEinVarPropGroup.h"
 #include "common/ZOTranslation.h"

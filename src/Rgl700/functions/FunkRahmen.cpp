@@ -154,54 +154,6 @@ void SetPins(r700ZocoModul& modul, const std::vector<PinText>& fip, const std::v
 
 // ------------------------------------------------------------------ image
 
-r700SatzFeld Feld(r700EinVar& ev, int32_t abVersion)
-{
-    r700SatzFeld feld;
-    feld.ev = &ev;
-    feld.abVersion = abVersion;
-    return feld;
-}
-
-r700SatzFeld Feld(WertBase& wert, int32_t abVersion)
-{
-    r700SatzFeld feld;
-    feld.wert = &wert;
-    feld.abVersion = abVersion;
-    return feld;
-}
-
-r700SatzFeld Feld(r700AusVar& av, int32_t abVersion)
-{
-    r700SatzFeld feld;
-    feld.av = &av;
-    feld.abVersion = abVersion;
-    return feld;
-}
-
-r700SatzFeld Luecke(int32_t bytes, int32_t abVersion)
-{
-    return Fest(nullptr, bytes, abVersion);
-}
-
-r700SatzFeld Fest(const uint8_t* daten, int32_t bytes, int32_t abVersion)
-{
-    r700SatzFeld feld;
-    feld.fest = daten;
-    feld.bytes = bytes;
-    feld.abVersion = abVersion;
-    return feld;
-}
-
-r700SatzFeld BetFeld(r700BetModulList& bet, int32_t nr, int32_t abVersion)
-{
-    r700SatzFeld feld;
-    feld.bet = &bet;
-    feld.betNr = nr;
-    feld.bytes = 4;
-    feld.abVersion = abVersion;
-    return feld;
-}
-
 bool SchaltetAusgaenge(const r700AusVar& av)
 {
     const r700AusVarTyp typ = av.GetTyp();

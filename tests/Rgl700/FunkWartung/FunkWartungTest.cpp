@@ -8,6 +8,7 @@
 #include "Rgl700/FunkWartung/FunkWartung.h"
 #include "EditTestSupport.h"
 #include "FunkBlockTestSupport.h"
+#include "LetGoFrees.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "model/ZoPin.h"
@@ -21,7 +22,7 @@ using W = r700FunkWartung;
 
 struct FunkWartungTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { regler->ClearCommands(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     template <class F> F* Platziere() { return funktest::ImRegler<F>(*regler); }
 
