@@ -14,9 +14,9 @@ namespace
 
 using rgltest::AendereZeile;
 using rgltest::ZeilenZahl;
-using E = r700FunkEinzelraum;
+using ErDlgBlock = r700FunkEinzelraum;
 
-struct FunkEinzelraumDlg : funktest::DlgTest<E, r700DlgEinzelraum> {
+struct FunkEinzelraumDlg : funktest::DlgTest<ErDlgBlock, r700DlgEinzelraum> {
 };
 
 using funktest::Aktiv;
@@ -50,13 +50,13 @@ TEST_F(FunkEinzelraumDlg, RowsFollowTheSourcesAndSwitches)
         const char* bodenText;
     } cases[] = {
         {{}, true, "10000000000000", ""},
-        {{E::BTemp}, false, "11111100000000", nullptr},
-        {{E::BTemp, E::BSTemp, E::RSTemp}, false, "00111100000000", "E.V."},
-        {{E::ATemp}, false, "10000010001000", ""},
-        {{E::ATemp}, true, "10000011111111", ""},
+        {{ErDlgBlock::BTemp}, false, "11111100000000", nullptr},
+        {{ErDlgBlock::BTemp, ErDlgBlock::BSTemp, ErDlgBlock::RSTemp}, false, "00111100000000", "E.V."},
+        {{ErDlgBlock::ATemp}, false, "10000010001000", ""},
+        {{ErDlgBlock::ATemp}, true, "10000011111111", ""},
     };
     for (const Case& c : cases) {
-        E* funk = Neu(c.gespeist);
+        ErDlgBlock* funk = Neu(c.gespeist);
         funk->GetPar().MWaGrMaxHeiz = funk->GetPar().MWaKlMinKuehl = c.schalterJa ? 1 : 0;
         std::unique_ptr<r700DlgEinzelraum> dlg = Dlg(funk);
         EXPECT_EQ(Aktiv(*dlg, zeilen), c.aktiv) << c.gespeist.size() << c.schalterJa;
@@ -64,13 +64,13 @@ TEST_F(FunkEinzelraumDlg, RowsFollowTheSourcesAndSwitches)
             EXPECT_EQ(dlg->GetWertZeile(10)->GetValueAsString().utf8_string(), c.bodenText);
         }
     }
-    std::unique_ptr<r700DlgEinzelraum> dlg = Dlg(Neu({E::ATemp}));
+    std::unique_ptr<r700DlgEinzelraum> dlg = Dlg(Neu({ErDlgBlock::ATemp}));
     ASSERT_TRUE(dlg->GetPGParam()->ChangePropertyValue(dlg->GetZeile(22), 1L));
     EXPECT_EQ(Aktiv(*dlg, {23, 24, 25, 28}), "1110");
     ASSERT_TRUE(dlg->GetPGParam()->ChangePropertyValue(dlg->GetZeile(27), 1L));
     EXPECT_EQ(Aktiv(*dlg, {28, 29, 30}), "111");
     EXPECT_EQ(dlg->GetWertZeile(4)->GetValueAsString(), "20.0");
-    dlg = Dlg(Neu({E::RSTemp}));
+    dlg = Dlg(Neu({ErDlgBlock::RSTemp}));
     EXPECT_EQ(dlg->GetWertZeile(4)->GetValueAsString(), "E.V.");
 }
 
@@ -97,7 +97,7 @@ TEST_F(FunkEinzelraumDlg, DifferencesCascade)
         {29, "-1.0", {{30, -10}}},
     };
     for (const Case& c : cases) {
-        E* funk = Neu({E::BTemp, E::ATemp});
+        ErDlgBlock* funk = Neu({ErDlgBlock::BTemp, ErDlgBlock::ATemp});
         funk->GetPar().MWaGrMaxHeiz = funk->GetPar().MWaKlMinKuehl = 1;
         std::unique_ptr<r700DlgEinzelraum> dlg = Dlg(funk);
         AendereZeile(*dlg, dlg->GetZeile(c.zeile), c.text);
@@ -108,7 +108,7 @@ TEST_F(FunkEinzelraumDlg, DifferencesCascade)
 
 TEST_F(FunkEinzelraumDlg, OkIsOneUndoStepAndCancelLeavesNoTrace)
 {
-    E* funk = Neu({E::RSTemp});
+    ErDlgBlock* funk = Neu({ErDlgBlock::RSTemp});
     d2aCanvasCommandProcessor* processor = regler->Processor();
     const auto aendern = [](wxDialog* shown) {
         auto& dlg = dynamic_cast<r700DlgEinzelraum&>(*shown);
@@ -120,10 +120,10 @@ TEST_F(FunkEinzelraumDlg, OkIsOneUndoStepAndCancelLeavesNoTrace)
     EXPECT_EQ(funk->GetPar().HeizDA.GetWert(), 10);
     EXPECT_EQ(funk->GetPar().KuehlDE.GetWert(), 10);
     EXPECT_EQ(funk->GetPar().Betrieb.GetWert(), 3);
-    EXPECT_EQ(funk->GetEingang(E::RSTemp).GetWert().GetWert(), 215);
+    EXPECT_EQ(funk->GetEingang(ErDlgBlock::RSTemp).GetWert().GetWert(), 215);
     ASSERT_TRUE(processor->Undo());
     EXPECT_EQ(funk->GetPar().HeizDA.GetWert(), 0);
-    EXPECT_EQ(funk->GetEingang(E::RSTemp).GetWert().GetWert(), 200);
+    EXPECT_EQ(funk->GetEingang(ErDlgBlock::RSTemp).GetWert().GetWert(), 200);
     EXPECT_FALSE(processor->CanUndo());
 
     EXPECT_TRUE(rgltest::Bearbeite(funk, wxID_CANCEL, aendern));

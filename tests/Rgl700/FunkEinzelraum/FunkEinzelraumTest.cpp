@@ -11,7 +11,7 @@
 namespace
 {
 
-using E = r700FunkEinzelraum;
+using ErBlock = r700FunkEinzelraum;
 
 struct FunkEinzelraumTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
@@ -21,7 +21,7 @@ struct FunkEinzelraumTest : ::testing::Test {
 
 TEST_F(FunkEinzelraumTest, NewBlockRecord)
 {
-    d2aSmrtPtr<E> funk = funktest::Neu<E>(*regler);
+    d2aSmrtPtr<ErBlock> funk = funktest::Neu<ErBlock>(*regler);
     std::vector<uint8_t> erwartet(187, 0);
     for (size_t ev : {0, 1, 2, 6})
         erwartet[11 * ev + 7] = 0x01; // the enables and the time condition on
@@ -36,7 +36,7 @@ TEST_F(FunkEinzelraumTest, NewBlockRecord)
     EXPECT_EQ(funktest::Record(*funk, 187), erwartet);
 
     funktest::RecordImage image(funktest::Record(*funk, 186));
-    d2aSmrtPtr<E> gelesen = funktest::Neu<E>(*regler);
+    d2aSmrtPtr<ErBlock> gelesen = funktest::Neu<ErBlock>(*regler);
     gelesen->GetPar().RaumFrost = 80;
     image.Lies(*gelesen);
     EXPECT_TRUE(image.Errors().empty());
@@ -45,7 +45,7 @@ TEST_F(FunkEinzelraumTest, NewBlockRecord)
 
 TEST_F(FunkEinzelraumTest, VersionSeventeenHasNoOperatingMode)
 {
-    d2aSmrtPtr<E> quelle = funktest::Neu<E>(*regler);
+    d2aSmrtPtr<ErBlock> quelle = funktest::Neu<ErBlock>(*regler);
     quelle->GetPar().Betrieb = 2;
     quelle->GetAusgang(1).SetAusgang(1, true);
     const std::vector<uint8_t> aktuell = funktest::Record(*quelle, 186);
@@ -57,10 +57,10 @@ TEST_F(FunkEinzelraumTest, VersionSeventeenHasNoOperatingMode)
     } cases[] = {{18, 2}, {17, 0}, {6, 0}};
     for (const Case& c : cases) {
         std::vector<uint8_t> satz = aktuell;
-        if (c.version < E::VersionBetrieb)
+        if (c.version < ErBlock::VersionBetrieb)
             satz.erase(satz.begin() + 169);
         funktest::RecordImage image(satz, c.version);
-        d2aSmrtPtr<E> funk = funktest::Neu<E>(*regler);
+        d2aSmrtPtr<ErBlock> funk = funktest::Neu<ErBlock>(*regler);
         funk->GetPar().Betrieb = 3;
         image.Lies(*funk);
         EXPECT_TRUE(image.Errors().empty()) << c.version;
@@ -97,11 +97,11 @@ TEST_F(FunkEinzelraumTest, PairsOutOfOrderAreReportedWithTheirContext)
         {{{121, 7}, {123, 7}, {125, 7}, {127, 7}}, 0, nullptr},
     };
     for (const Case& c : cases) {
-        std::vector<uint8_t> satz = funktest::Record(*funktest::Neu<E>(*regler), 186);
+        std::vector<uint8_t> satz = funktest::Record(*funktest::Neu<ErBlock>(*regler), 186);
         for (const Wert2& w : c.werte)
             funktest::Setze(satz, w.offset, w.wert, 2);
         funktest::RecordImage image(satz);
-        d2aSmrtPtr<E> funk = funktest::Neu<E>(*regler);
+        d2aSmrtPtr<ErBlock> funk = funktest::Neu<ErBlock>(*regler);
         image.Lies(*funk);
         if (!c.meldung) {
             EXPECT_TRUE(image.Errors().empty()) << image.Errors().front();
@@ -120,11 +120,11 @@ TEST_F(FunkEinzelraumTest, PairsOutOfOrderAreReportedWithTheirContext)
 
 TEST_F(FunkEinzelraumTest, FloorSetTemperatureIsASetValueWithAFloorSensor)
 {
-    d2aSmrtPtr<E> funk = funktest::Neu<E>(*regler);
-    r700EinVar& bsTemp = funk->GetEingang(E::BSTemp);
+    d2aSmrtPtr<ErBlock> funk = funktest::Neu<ErBlock>(*regler);
+    r700EinVar& bsTemp = funk->GetEingang(ErBlock::BSTemp);
     funk->UpdateEinVarStates();
     EXPECT_EQ(bsTemp.GetBenTyp().GetWert(), 1);
-    funk->GetEingang(E::BTemp).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    funk->GetEingang(ErBlock::BTemp).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
     funk->UpdateEinVarStates();
     EXPECT_EQ(bsTemp.GetBenTyp().GetWert(), 3);
     EXPECT_EQ(funk->GetEV(11), nullptr);
@@ -134,7 +134,7 @@ TEST_F(FunkEinzelraumTest, FloorSetTemperatureIsASetValueWithAFloorSensor)
 
 TEST_F(FunkEinzelraumTest, PinsWithTheFrostOutputNamedFrost)
 {
-    d2aSmrtPtr<E> funk = funktest::Neu<E>(*regler);
+    d2aSmrtPtr<ErBlock> funk = funktest::Neu<ErBlock>(*regler);
     const auto& fip = funk->GetFipDatas();
     ASSERT_EQ(fip.size(), 11u);
     const int zeilen[] = {0, 1, 2, 3, 4, -1, 5, 6, -1, -1, 7};
@@ -155,10 +155,10 @@ TEST_F(FunkEinzelraumTest, PinsWithTheFrostOutputNamedFrost)
 
 TEST_F(FunkEinzelraumTest, OlderFilesResetTheModeAndHideItsOutput)
 {
-    d2aSmrtPtr<E> funk = funktest::Neu<E>(*regler);
+    d2aSmrtPtr<ErBlock> funk = funktest::Neu<ErBlock>(*regler);
     funk->GetPar().Betrieb = 2;
     funk->GetPar().AusFZ = 600;
-    funk->GetAusgang(E::Betr).SetShowPin(true);
+    funk->GetAusgang(ErBlock::Betr).SetShowPin(true);
     std::string text = funktest::Gespeichert(*funk);
     const std::vector<std::string> kinder = funktest::Kinder(text);
     ASSERT_EQ(kinder.size(), 11u + 21 + 18);
@@ -178,10 +178,10 @@ TEST_F(FunkEinzelraumTest, OlderFilesResetTheModeAndHideItsOutput)
         bool betr;
     } cases[] = {{"1.0.16", 0, false}, {"1.0.17", 2, false}, {"1.0.18", 2, true}};
     for (const Case& c : cases) {
-        d2aSmrtPtr<E> gelesen = funktest::Geladen<E>(text, c.version);
+        d2aSmrtPtr<ErBlock> gelesen = funktest::Geladen<ErBlock>(text, c.version);
         ASSERT_TRUE(gelesen) << c.version;
         EXPECT_EQ(gelesen->GetPar().Betrieb.GetWert(), c.betrieb) << c.version;
-        EXPECT_EQ(gelesen->GetAusgang(E::Betr).IsShowPin(), c.betr) << c.version;
+        EXPECT_EQ(gelesen->GetAusgang(ErBlock::Betr).IsShowPin(), c.betr) << c.version;
         EXPECT_EQ(gelesen->GetPar().AusFZ.GetWert(), 600) << c.version;
     }
 }
@@ -195,7 +195,7 @@ size_t ErZeilen(const std::string& doku, const char* von, const char* bis)
 
 TEST_F(FunkEinzelraumTest, DocumentationBySwitchesAndSources)
 {
-    d2aSmrtPtr<E> funk = funktest::Neu<E>(*regler);
+    d2aSmrtPtr<ErBlock> funk = funktest::Neu<ErBlock>(*regler);
     std::string doku = funktest::Doku(*funk);
     EXPECT_EQ(ErZeilen(doku, "\nRaumtemperatur:", "\nBodentemperatur:"), 6u) << doku;
     EXPECT_NE(doku.find("Solltemperatur"), std::string::npos);
@@ -204,8 +204,8 @@ TEST_F(FunkEinzelraumTest, DocumentationBySwitchesAndSources)
     EXPECT_EQ(doku.find("Eff. Raumsoll"), std::string::npos);
     EXPECT_EQ(doku.find("Frostschutzbetr"), std::string::npos);
 
-    funk->GetEingang(E::RSTemp).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
-    funk->GetEingang(E::BSTemp).SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+    funk->GetEingang(ErBlock::RSTemp).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    funk->GetEingang(ErBlock::BSTemp).SetQuelle(r700EinVar::QEingang, 2, 0, 0);
     funk->GetPar().MWaGrMaxHeiz = 1;
     doku = funktest::Doku(*funk);
     EXPECT_EQ(doku.find("Solltemperatur"), std::string::npos);
