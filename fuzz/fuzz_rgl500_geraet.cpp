@@ -105,9 +105,7 @@ void Elemente(RGL500& rgl, const uint8_t* data, size_t size)
     if (!reader.Load(in, sheet.Get()))
         return;
     for (const d2aCanvasObjectPtr& child : *sheet->GetChildObjectList()) {
-        // Not wxDynamicCast: its compile-time check static_casts first, which is
-        // undefined for the pins and foreign objects a file may put on the sheet.
-        auto* element = dynamic_cast<ZocoEinAus*>(child.Get());
+        auto* element = wxDynamicCast(child.Get(), ZocoEinAus);
         if (!element)
             continue;
         element->SetRegler(&rgl);

@@ -29,9 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!reader.Load(in, sheet.Get()))
         return 0;
     for (const d2aCanvasObjectPtr& child : *sheet->GetChildObjectList()) {
-        // Not wxDynamicCast: its compile-time check static_casts first, which is
-        // undefined for the pins and foreign objects a file may put on the sheet.
-        auto* element = dynamic_cast<ZocoEinAus*>(child.Get());
+        auto* element = wxDynamicCast(child.Get(), ZocoEinAus);
         if (!element)
             continue;
         element->SetRegler(&regler);
