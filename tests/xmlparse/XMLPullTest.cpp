@@ -90,6 +90,27 @@ TEST(XMLPull, ContentCrossingBlocksIsWhole)
     }
 }
 
+TEST(XMLPull, AttributeLongerThanBlocksIsWhole)
+{
+    // Tags that end just inside the first block, span a few blocks, or span
+    // so many that the blocks grow, each followed by more events.
+    constexpr size_t block = d2aIOHandlerXMLPullExpat::BlockSize;
+    for (size_t length : {block - 40, 3 * block + 7, 40 * block}) {
+        std::string value(length, 'x');
+        for (size_t i = 0; i < length; i += 997)
+            value[i] = char('a' + i % 26);
+        Reader r;
+        r.Begin(Declaration + "<root><t a=\"" + value + "\" b=\"2\"/><u/></root>");
+        ASSERT_EQ(r.Next(), START_TAG);
+        ASSERT_EQ(r.Next(), START_TAG);
+        EXPECT_EQ(r.GetAttributeValue("a").ToStdString(), value) << length;
+        EXPECT_EQ(r.GetAttributeValue("b"), "2");
+        EXPECT_EQ(r.Next(), END_TAG);
+        EXPECT_EQ(r.Next(), START_TAG);
+        EXPECT_EQ(r.GetTagName(), "u");
+    }
+}
+
 TEST(XMLPull, ContentBeforeFirstNextKeepsTheEvents)
 {
     Reader r;

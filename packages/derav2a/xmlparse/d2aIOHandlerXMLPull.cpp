@@ -5,6 +5,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 #include <expat.h>
 
 wxIMPLEMENT_ABSTRACT_CLASS(d2aIOHandlerXMLPull, d2aIOHandlerStrIn);
@@ -248,6 +250,7 @@ void d2aIOHandlerXMLPullExpat::InitializeLoad()
     d2aIOHandlerXMLPull::InitializeLoad();
     FreeParser();
     m_buffer = nullptr;
+    m_blockSize = BlockSize;
     m_done = false;
     m_depth = 0;
     m_tooDeep = false;
@@ -293,15 +296,18 @@ wxString d2aIOHandlerXMLPullExpat::GetParserErrorString() const
 
 void d2aIOHandlerXMLPullExpat::ParseBlock()
 {
-    m_buffer = m_parser ? static_cast<char*>(XML_GetBuffer(m_parser, int(BlockSize))) : nullptr;
+    m_buffer = m_parser ? static_cast<char*>(XML_GetBuffer(m_parser, int(m_blockSize))) : nullptr;
     if (!m_buffer) {
         m_done = true;
         Report(_("XML couldnot allocate buffer"));
         throw d2aIOHandlerXMLException(GetParserErrorString());
     }
-    const size_t length = Read(m_buffer, BlockSize);
-    m_done = length < BlockSize;
-    if (XML_ParseBuffer(m_parser, int(length), m_done) == XML_STATUS_ERROR) {
+    const size_t length = Read(m_buffer, m_blockSize);
+    m_done = length < m_blockSize;
+    const size_t queued = m_queue.size();
+    const bool parsed = XML_ParseBuffer(m_parser, int(length), m_done) != XML_STATUS_ERROR;
+    m_blockSize = m_queue.size() == queued ? std::min(m_blockSize * 4, MaxBlockSize) : BlockSize;
+    if (!parsed) {
         // Nothing more is parsed or handed out after a failure: a loader
         // that goes on anyway sees the end of the document.
         m_done = true;

@@ -169,6 +169,10 @@ public:
     wxString GetParserErrorString() const;
 
     static constexpr size_t BlockSize = 64 * 1024;
+    // A tag longer than a block (an embedded image's data) is scanned again
+    // from its start with every block added; blocks grow fourfold while no
+    // event comes out, so such a tag is scanned about twice, not once a block.
+    static constexpr size_t MaxBlockSize = 16 * 1024 * 1024;
 
 protected:
     void FillQueue() override;
@@ -185,6 +189,7 @@ private:
 
     XML_ParserStruct* m_parser = nullptr;
     char* m_buffer = nullptr;
+    size_t m_blockSize = BlockSize;
     bool m_done = false;
     int m_depth = 0;
     bool m_tooDeep = false;
