@@ -76,9 +76,10 @@ public:
     r700ZeilenBau(r700DlgFunktion& dlg, r700FunkZeilen& zeilen, r700ZeilenNr& nr);
     // Named by its label when name is none.
     wxPGProperty* Kategorie(const char* label, const char* name = nullptr, const char* unter = nullptr);
-    // A number row; with ev its disabled text is "E.V.".
+    // A number row; with ev its disabled text is "E.V."; with unter the
+    // last child of that row (in the same category).
     WertProperty* Zahl(const char* label, const char* name, r700FunkZeilen::WertZugriff zugriff,
-                       bool ev = false);
+                       bool ev = false, wxPGProperty* unter = nullptr);
     // A choice row, named by its label when name is none.
     WertEnumProperty* Wahl(const char* label, const char* name, r700FunkZeilen::EnumZugriff zugriff);
     // Every row of the table appended (an internal check), the columns

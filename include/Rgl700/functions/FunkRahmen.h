@@ -202,6 +202,36 @@ namespace r700FunkRahmen
 r700EinVarTyp SignalArt(int typ);
 r700BenTyp BenutzungsArt(int typ);
 
+// One input variable of a block's table: key, label, pin text with its
+// translation context, signal and use kind (as SignalArt and
+// BenutzungsArt take them), whether its pin shows on a new block and
+// whether it must be connected. For a row of numbered variables key,
+// label and pin text are formats that take the number (label and pin text
+// translated first).
+struct EingangDef {
+    const char* key;
+    const char* label;
+    const char* pin;
+    const char* kontext;
+    int signal;
+    int benutzung;
+    bool shown;
+    bool pflicht = false;
+};
+// One output variable of a block's table, its pin text in context "16".
+struct AusgangDef {
+    const char* key;
+    const char* label;
+    const char* pin;
+    r700AusVarTyp typ;
+    bool shown;
+};
+// The variable index of funk from its table entry (nummer above 0 for a
+// numbered one), the input with the own-value template vorlage.
+r700EinVar NeueEinVar(ZocoAccess* funk, int32_t index, const EingangDef& def, const Wert& vorlage,
+                      int32_t nummer = 0);
+r700AusVar NeueAusVar(ZocoAccess* funk, int32_t index, const AusgangDef& def, int32_t nummer = 0);
+
 // N members made by make (0 to N - 1), for a row of numbered variables or
 // values built in place.
 template <size_t N, class Make> auto Reihe(Make&& make)
@@ -238,6 +268,16 @@ struct PinText {
     // The pin's name where it is not the variable's key.
     const char* name = nullptr;
 };
+
+// The pin of variable var from its table entry.
+inline PinText PinVon(int32_t var, const EingangDef& def, int32_t nummer = 0)
+{
+    return {var, def.pin, def.kontext, nummer};
+}
+inline PinText PinVon(int32_t var, const AusgangDef& def, int32_t nummer = 0)
+{
+    return {var, def.pin, "16", nummer};
+}
 
 // The pin text translated in its context (kept by the catalogs), without
 // its number.

@@ -97,10 +97,11 @@ wxPGProperty* r700ZeilenBau::Kategorie(const char* label, const char* name, cons
 }
 
 WertProperty* r700ZeilenBau::Zahl(const char* label, const char* name, r700FunkZeilen::WertZugriff zugriff,
-                                  bool ev)
+                                  bool ev, wxPGProperty* unter)
 {
-    WertProperty* row = m_Zeilen.AddWert(*m_Dlg.GetPGParam(), ZOTr(label), name,
-                                         ev ? ZOTr("E.V.") : wxString(), std::move(zugriff), m_Kategorie);
+    WertProperty* row =
+        m_Zeilen.AddWert(*m_Dlg.GetPGParam(), ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(),
+                         std::move(zugriff), unter ? unter : m_Kategorie);
     Setze(row);
     return row;
 }

@@ -2,6 +2,7 @@
 #include "Rgl700/functions/FunkRahmen.h"
 
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/devices/DataVexaGeraete.h"
 #include "Rgl700/functions/DataDlg.h"
 #include "Rgl700/functions/Funktionen.h"
 #include "codec/DatEeprom.h"
@@ -81,6 +82,28 @@ r700EinVarTyp SignalArt(int typ)
 r700BenTyp BenutzungsArt(int typ)
 {
     return r700BenTyp(wxString(), typ, U8);
+}
+
+r700EinVar NeueEinVar(ZocoAccess* funk, int32_t index, const EingangDef& def, const Wert& vorlage,
+                      int32_t nummer)
+{
+    wxString key = wxString::FromUTF8(def.key), label = ZOTr(def.label);
+    if (nummer > 0) {
+        key = wxString::Format(key, nummer);
+        label = wxString::Format(label, nummer);
+    }
+    return r700EinVar(funk, index, key, label, def.shown, SignalArt(def.signal), def.pflicht,
+                      BenutzungsArt(def.benutzung), vorlage);
+}
+
+r700AusVar NeueAusVar(ZocoAccess* funk, int32_t index, const AusgangDef& def, int32_t nummer)
+{
+    wxString key = wxString::FromUTF8(def.key), label = ZOTr(def.label);
+    if (nummer > 0) {
+        key = wxString::Format(key, nummer);
+        label = wxString::Format(label, nummer);
+    }
+    return r700AusVar(funk, index, def.typ, key, label, def.shown);
 }
 
 // ------------------------------------------------------------------- pins
@@ -283,6 +306,17 @@ void FunkLiesBetId(DatEeprom& ctx, r700BetModulList& bet, int32_t nr, const char
     }
     kontext.Fuer(bet);
     const r700Funktion* owner = kontext.owner;
+    if (bet.GetArt() == r700ZocoModul::VexaGeraet) {
+        // A device the block may not command leaves the entry empty.
+        const ReglerQ9* regler = owner ? owner->GetQ9() : nullptr;
+        const r700VexaGeraete* geraete = regler ? regler->GetVexaGeraete() : nullptr;
+        const bool ok = geraete && geraete->IsBetVexaGeMgl(owner->GetFunkTyp(), id);
+        bet.SetId(nr, ok ? id : -1);
+        if (!ok)
+            ctx.AddErrorAt(pos - 4, wxString::Format(ZOTr("%s, Beteiligtes Gerät Nr. %d, ungültige ID %d"),
+                                                     owner ? owner->GetBez() : wxString(), nr + 1, id));
+        return;
+    }
     if (owner && kontext.funks && kontext.funks->IsBetFunkTypMgl(owner->GetFunkTyp(), id)) {
         bet.SetId(nr, id);
         return;
@@ -406,9 +440,10 @@ void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder,
         if (!Enthaelt(vorab, wert))
             wert->Save(writer);
     if (glieder.bet) {
-        writer.WriteStartElementAttributes("bf");
+        const bool geraete = glieder.bet->GetArt() == r700ZocoModul::VexaGeraet;
+        writer.WriteStartElementAttributes(geraete ? "bg" : "bf");
         for (int32_t i = 0; i < glieder.bet->GetKapazitaet(); ++i)
-            writer.WriteAttribute(wxString::Format("f%d", i + 1), glieder.bet->GetId(i));
+            writer.WriteAttribute(wxString::Format(geraete ? "g%d" : "f%d", i + 1), glieder.bet->GetId(i));
         writer.WriteEndAttributes(true);
     }
     for (const r700AusVar* av : glieder.av)
@@ -436,12 +471,15 @@ void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
     if (glieder.bet) {
         // The element is required; its ids are taken unchecked (the blocks
         // they name may follow in the file), a negative one as none.
-        reader.Require(START_TAG, "bf");
+        const bool geraete = glieder.bet->GetArt() == r700ZocoModul::VexaGeraet;
+        const char* tag = geraete ? "bg" : "bf";
+        reader.Require(START_TAG, tag);
         for (int32_t i = 0; i < glieder.bet->GetKapazitaet(); ++i)
-            glieder.bet->SetId(i,
-                               std::max(reader.GetAttributeValueInt(wxString::Format("f%d", i + 1), -1), -1));
+            glieder.bet->SetId(
+                i, std::max(reader.GetAttributeValueInt(wxString::Format(geraete ? "g%d" : "f%d", i + 1), -1),
+                            -1));
         reader.Next();
-        reader.Require(END_TAG, "bf");
+        reader.Require(END_TAG, tag);
         reader.Next();
     }
     LoadAusVarList(reader, glieder.av);
@@ -491,7 +529,14 @@ wxString BetFunkText(const r700BetModulList& bet, int32_t nr)
 {
     const int32_t id = bet.GetId(nr);
     const r700Funktionen* funks = nullptr;
-    BetOwner(bet, &funks);
+    const r700Funktion* owner = BetOwner(bet, &funks);
+    if (bet.GetArt() == r700ZocoModul::VexaGeraet) {
+        const ReglerQ9* regler = owner ? owner->GetQ9() : nullptr;
+        const r700VexaGeraete* geraete = regler ? regler->GetVexaGeraete() : nullptr;
+        if (id < 0 || !geraete || !geraete->HatVexaGe(id))
+            return r700BetModulList::KeinModul;
+        return geraete->GetVexaGeById(id)->GetBez();
+    }
     if (id < 0 || !funks || !funks->HatFunkId(id))
         return r700BetModulList::KeinModul;
     return funks->GetFunkById(id)->GetBez();

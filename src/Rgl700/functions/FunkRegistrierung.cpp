@@ -23,6 +23,7 @@
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/FunkWMZ/FunkWMZ.h"
 #include "Rgl700/FunkWartung/FunkWartung.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/functions/FunkRahmen.h"
@@ -57,6 +58,7 @@ void r700RegistriereFunktionen()
     r700FunkEinzelraum::Registriere();
     r700FunkMischer::Registriere();
     r700FunkWartung::Registriere();
+    r700FunkWMZ::Registriere();
 }
 
 class r700FunkModul : public wxModule

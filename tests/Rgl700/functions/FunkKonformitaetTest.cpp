@@ -29,6 +29,7 @@
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/FunkWMZ/FunkWMZ.h"
 #include "Rgl700/FunkWartung/FunkWartung.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/controller/Q9Image.h"
@@ -370,6 +371,18 @@ void AendereWartung(r700Funktion& funk)
     w.GetAusgang(1).SetAusgang(1, true);
 }
 
+void AendereWMZ(r700Funktion& funk)
+{
+    auto& w = static_cast<r700FunkWMZ&>(funk);
+    w.GetFrost() = 455;
+    w.GetRzSp() = 1;
+    w.GetZs().m_ZsDt = (2030 << 16) | (12 << 8) | 31;
+    w.GetZs().m_ZsZt = 77;
+    w.GetZs().m_ZsJ = -123456;
+    w.GetZs().m_BtrVj = 99;
+    w.GetEingang(r700FunkWMZ::Fluss).GetWert() = 2500;
+}
+
 void AendereEinzelraum(r700Funktion& funk)
 {
     auto& e = static_cast<r700FunkEinzelraum&>(funk);
@@ -544,6 +557,7 @@ const Block Bloecke[] = {
     {"r700FunkEinzelraum", 34, 11, 18, 186, 8, 18, AendereEinzelraum, {}, {}, 1},
     {"r700FunkMischer", 19, 5, 7, 68, 11, 9, AendereMischer, {}, {}, 1},
     {"r700FunkWartung", 13, 2, 3, 83, 3, 9, AendereWartung},
+    {"r700FunkWMZ", 12, 7, 21, 161, 30, 12, AendereWMZ, {}, {}, -1},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

@@ -1,0 +1,102 @@
+// The heat meter block (type 12): the heat from the flow and return
+// temperatures and the flow rate, with an optional heat capacity, a
+// counter reset and a price per unit, giving the power, the corrected
+// return temperature, the difference and the readings and amounts per
+// day, week, month, year and in total. With its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkZaehlerstand.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+class r700FunkWMZ : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkWMZ);
+
+public:
+    static constexpr int Typ = 12;
+    static constexpr int RecordSize = 161;
+    static constexpr int AnzEingaenge = 7;
+    static constexpr int AnzAusgaenge = 21;
+    enum Eingang : int32_t { VL = 1, RL = 2, Fluss = 3, Reset = 4, Waermekap = 5, Preis = 6 };
+
+    explicit r700FunkWMZ(bool pinsNow = false);
+    r700FunkWMZ(const r700FunkWMZ& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkWMZ() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    // "Zähler rücksetzen".
+    r700SimButtonListe GetSimButtons() const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    Wert& GetFrost() { return m_Frost; }
+    WertNeinJa& GetRzSp() { return m_RzSp; }
+    r700Zaehlerstand& GetZs() { return m_Zs; }
+    const r700Zaehlerstand& GetZs() const { return m_Zs; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    // Inputs 1 to 6.
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    Wert m_Frost{"Frost", 0, Einheit(8), {0, 1000}, U16};
+    WertNeinJa m_RzSp{"RzSp", 0, U8};
+    r700Zaehlerstand m_Zs{Einheit(11), INT32_MIN};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The heat meter's dialog: the antifreeze share, flow and price (each
+// "E.V." while its input has a source when the dialog opens), the return
+// lock, and the readings with their date.
+class r700DlgWMZ : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgWMZ);
+
+public:
+    static constexpr int AnzZeilen = 14;
+
+    // Only for creation by class name: no controls.
+    r700DlgWMZ();
+    explicit r700DlgWMZ(wxWindow* parent);
+
+    // After SetFunktion: groups and rows from the block, then the states.
+    bool FunkToDlg(const r700FunkWMZ& funk);
+    bool DlgToFunk(r700FunkWMZ& funk);
+    void UpdatePropStates() override;
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+    r700ZaehlerstandZeilen m_Stand;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,215 @@
+// The heat meter block: members, pins, image record, project element,
+// copies and documentation.
+#include "Rgl700/FunkWMZ/FunkWMZ.h"
+
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkWMZ, r700Funktion);
+
+namespace
+{
+
+using r700FunkRahmen::AusgangDef;
+using r700FunkRahmen::EingangDef;
+
+// Inputs 0 to 6; the enable input "Fg" is the base's.
+const EingangDef WmzEingaenge[r700FunkWMZ::AnzEingaenge] = {
+    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true},
+    {"VL", "Vorlauftemperatur", "Vorlauftemp.", "20", 2, 0, true, true},
+    {"RL", "Rücklauftemperatur", "Rücklauftemp.", "20", 2, 0, true, true},
+    {"Fluss", "Durchfluss", "Durchfluss", "20", 2, 3, true},
+    {"Reset", "Zählerrücksetzung", "Zählerrücksetzung", "16", 1, 1, true},
+    {"Waermekap", "Spezifische Wärmekapazität", "Wärmekapazität", "20", 2, 1, false},
+    {"Preis", "Preis / Einheit", "Preis / Einheit", "20", 2, 3, true},
+};
+
+constexpr r700AusVarTyp WmzWert = r700AusVarTyp::KeinAusgang;
+
+const AusgangDef WmzAusgaenge[r700FunkWMZ::AnzAusgaenge] = {
+    {"P", "Leistung", "Leistung", WmzWert, true},
+    {"korrRL", "Korrigierte Rücklauftemperatur", "korrigierte RLT", WmzWert, true},
+    {"Diff", "Differenz (TV-TR. korr.)", "Diff.(TV-TR.korr)", WmzWert, true},
+    {"TagZS", "Tageszählerstand", "Tages ZS", WmzWert, true},
+    {"VTagZS", "Vortageszählerstand", "Vortages ZS", WmzWert, false},
+    {"WocheZS", "Wochenzählerstand", "Wochen ZS", WmzWert, true},
+    {"VWocheZS", "Vorwochenzählerstand", "Vorwochen ZS", WmzWert, false},
+    {"MonatZS", "Monatszählerstand", "Monats ZS", WmzWert, true},
+    {"VMonatZS", "Vormonatszählerstand", "Vormonats ZS", WmzWert, false},
+    {"JahrZS", "Jahreszählerstand", "Jahres ZS", WmzWert, true},
+    {"VJahrZS", "Vorjahreszählerstand", "Vorjahres ZS", WmzWert, false},
+    {"GeskWhZS", "Kilowattstunden gesamt", "kWh gesamt", WmzWert, true},
+    {"TagBetr", "Tagesbetrag", "Tagesbetrag", WmzWert, false},
+    {"VTagBetr", "Vortagesbetrag", "Vortagesbetrag", WmzWert, false},
+    {"WocheBetr", "Wochenbetrag", "Wochenbetrag", WmzWert, false},
+    {"VWocheBetr", "Vorwochenbetrag", "Vorwochenbetrag", WmzWert, false},
+    {"MonatBetr", "Monatsbetrag", "Monatsbetrag", WmzWert, false},
+    {"VMonatBetr", "Vormonatsbetrag", "Vormonatsbetrag", WmzWert, false},
+    {"JahrBetr", "Jahresbetrag", "Jahresbetrag", WmzWert, false},
+    {"VJahrBetr", "Vorjahresbetrag", "Vorjahresbetrag", WmzWert, false},
+    {"GesamtBetr", "Gesamtbetrag", "Gesamtbetrag", WmzWert, false},
+};
+
+Wert WmzVorlage(size_t index)
+{
+    switch (index) {
+    case r700FunkWMZ::VL:
+    case r700FunkWMZ::RL:
+        return r700WertNull();
+    case r700FunkWMZ::Fluss:
+        return Wert("Fluss", 1000, Einheit(3), {0, 30000}, S32);
+    case r700FunkWMZ::Preis:
+        return Wert("Preis", 20000, Einheit(53), {-999999999, 1000000000}, S32);
+    default:
+        return r700WertEgal();
+    }
+}
+
+// The antifreeze share's record field is followed by bytes the controller
+// keeps empty.
+const uint8_t WmzNullen[3] = {};
+
+} // namespace
+
+r700FunkWMZ::r700FunkWMZ(bool pinsNow)
+    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
+          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, WmzEingaenge[i + 1], WmzVorlage(i + 1));
+      })),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), WmzAusgaenge[i]); }))
+{
+    if (pinsNow)
+        SetPins();
+}
+
+r700FunkWMZ::r700FunkWMZ(const r700FunkWMZ& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
+          return r700EinVar(src.m_EV[i], this, nullptr);
+      })),
+      m_Frost(src.m_Frost), m_RzSp(src.m_RzSp), m_Zs(src.m_Zs),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+{
+    SetPins();
+}
+
+r700FunkWMZ::~r700FunkWMZ() = default;
+
+d2aObject* r700FunkWMZ::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkWMZ(*this, options, refs);
+}
+
+void r700FunkWMZ::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkWMZ>();
+}
+
+r700FunkGlieder r700FunkWMZ::Glieder() const
+{
+    using namespace r700FunkRahmen;
+    auto& f = const_cast<r700FunkWMZ&>(*this);
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.werte = {&f.m_Frost, &f.m_RzSp};
+    f.m_Zs.Werte(g.werte);
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    for (r700EinVar* ev : g.ev)
+        g.satz.push_back(Feld(*ev));
+    g.satz.insert(g.satz.end(), {Feld(f.m_Frost), Fest(WmzNullen, 3), Feld(f.m_RzSp)});
+    f.m_Zs.Felder(g.satz);
+    f.m_Zs.DatumFelder(g.satz);
+    return g;
+}
+
+r700EinVar* r700FunkWMZ::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkWMZ::GetAV(int32_t index) const
+{
+    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkWMZ::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip, fop;
+    for (int32_t i = 0; i < AnzEingaenge; ++i)
+        fip.push_back(r700FunkRahmen::PinVon(i, WmzEingaenge[i]));
+    for (int32_t i = 0; i < AnzAusgaenge; ++i)
+        fop.push_back(r700FunkRahmen::PinVon(i, WmzAusgaenge[i]));
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+r700SimButtonListe r700FunkWMZ::GetSimButtons() const
+{
+    return r700ZaehlerSimButtons();
+}
+
+void r700FunkWMZ::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+}
+
+bool r700FunkWMZ::GetRam(int& a, int& b) const
+{
+    a += 30;
+    b += 12;
+    return true;
+}
+
+void r700FunkWMZ::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkWMZ::SchreibEeprom");
+}
+
+void r700FunkWMZ::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkWMZ::LiesEeprom");
+}
+
+void r700FunkWMZ::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                              d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder());
+}
+
+void r700FunkWMZ::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    r700FunkRahmen::LoadGlieder(in, Glieder());
+    Relayout();
+}
+
+void r700FunkWMZ::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    if (!GetEingang(Waermekap).IsBenutzt())
+        doku.AddValue(0, ZOTr("Frostschutz"), m_Frost.GetTextZahlEh());
+    if (!GetEingang(Fluss).IsBenutzt())
+        doku.AddValue(0, ZOTr("Durchfluss"), GetEingang(Fluss).GetWert().GetTextZahlEh());
+    if (!GetEingang(Preis).IsBenutzt())
+        doku.AddValue(0, ZOTr("Preis pro Einheit"), GetEingang(Preis).GetWert().GetTextZahlEh());
+    doku.AddValue(0, ZOTr("Rücklaufsperre"), m_RzSp.GetText());
+    m_Zs.ZuText(doku);
+}
+
+bool r700FunkWMZ::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkWMZ, r700DlgWMZ, &r700DlgWMZ::FunkToDlg,
+                                        &r700DlgWMZ::DlgToFunk>(*this, 240);
+}

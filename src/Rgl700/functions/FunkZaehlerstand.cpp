@@ -1,0 +1,97 @@
+// The meter blocks' readings, their record fields, documentation and rows.
+#include "Rgl700/functions/FunkZaehlerstand.h"
+
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+
+#include <wx/propgrid/propgrid.h>
+
+namespace
+{
+
+// The gaps of the record the controller keeps for itself, written empty.
+const uint8_t ZsNullen[24] = {};
+
+} // namespace
+
+r700Zaehlerstand::r700Zaehlerstand(Einheit eh, int32_t min)
+    : m_ZsG("ZsG", 0, eh, {min, INT32_MAX}, S32), m_ZsJ("ZsJ", 0, eh, {min, INT32_MAX}, S32),
+      m_ZsVj("ZsVj", 0, eh, {min, INT32_MAX}, S32)
+{
+}
+
+void r700Zaehlerstand::Werte(r700FunkGlieder::WertListe& werte)
+{
+    for (WertBase* wert : {&m_ZsDt, &m_ZsZt, &m_ZsG, &m_ZsJ, &m_ZsVj, &m_BtrG, &m_BtrJ, &m_BtrVj})
+        werte.push_back(wert);
+}
+
+void r700Zaehlerstand::Felder(r700FunkGlieder::SatzListe& satz)
+{
+    using r700FunkRahmen::Feld;
+    using r700FunkRahmen::Fest;
+    satz.insert(satz.end(), {Feld(m_ZsG), Fest(ZsNullen, 24), Feld(m_ZsVj), Feld(m_ZsJ), Feld(m_BtrG),
+                             Fest(ZsNullen, 24), Feld(m_BtrVj), Feld(m_BtrJ)});
+}
+
+void r700Zaehlerstand::DatumFelder(r700FunkGlieder::SatzListe& satz)
+{
+    satz.push_back(r700FunkRahmen::Feld(m_ZsDt, VersionDatum));
+    satz.push_back(r700FunkRahmen::Feld(m_ZsZt, VersionDatum));
+}
+
+void r700Zaehlerstand::SetEhRange(Einheit eh, const WertRange& range)
+{
+    m_ZsG.SetEhRange(eh, range);
+    m_ZsJ.SetEhRange(m_ZsG);
+    m_ZsVj.SetEhRange(m_ZsG);
+}
+
+void r700Zaehlerstand::ZuText(DokuTextFile& doku) const
+{
+    doku.AddValue(0, ZOTr("Gesamtzählerstand"), m_ZsG.GetTextZahlEh());
+    doku.AddValue(0, ZOTr("Gesamtbetrag"), m_BtrG.GetTextZahlEh());
+}
+
+r700SimButtonListe r700ZaehlerSimButtons()
+{
+    r700SimButtonListe liste;
+    AddSimButton(liste, std::make_shared<r700SimWertButtonImpuls>(ZOTr("Zähler rücksetzen")));
+    return liste;
+}
+
+// ------------------------------------------------------------------- rows
+
+void r700ZaehlerstandZeilen::Baue(r700ZeilenBau& bau, const Zugriff& zugriff)
+{
+    using Glied = Wert r700Zaehlerstand::*;
+    const auto zahl = [&bau, &zugriff](const char* label, const char* name, Glied glied,
+                                       wxPGProperty* unter = nullptr) {
+        return bau.Zahl(
+            label, name, [zugriff, glied](r700Funktion& f) -> Wert& { return zugriff(f).*glied; }, false,
+            unter);
+    };
+    bau.Kategorie("Zählerstand");
+    WertProperty* datum = zahl("seit TT.MM.JJJJ", "WZaehlstDatum", &r700Zaehlerstand::m_ZsDt);
+    zahl("Uhrzeit", "WZaehlstDatum", &r700Zaehlerstand::m_ZsZt, datum);
+    m_Jahr = zahl("Jahreszählerstand", "WZaehlstJahr", &r700Zaehlerstand::m_ZsJ);
+    m_Vorjahr = zahl("Vorjahreszählerstand", "WZaehlstVorjahr", &r700Zaehlerstand::m_ZsVj);
+    m_Gesamt = zahl("Gesamtzählerstand", "WZaehlstGesamt", &r700Zaehlerstand::m_ZsG);
+    zahl("Jahresbetrag", "WBetragJahr", &r700Zaehlerstand::m_BtrJ);
+    zahl("Vorjahresbetrag", "WBetragVorjahr", &r700Zaehlerstand::m_BtrVj);
+    zahl("Gesamtbetrag", "WBetragGesamt", &r700Zaehlerstand::m_BtrG);
+}
+
+bool r700ZaehlerstandZeilen::Lies(r700Zaehlerstand& zs) const
+{
+    return m_Gesamt && m_Gesamt->GetWert(zs.m_ZsG) && m_Jahr->GetWert(zs.m_ZsJ) &&
+           m_Vorjahr->GetWert(zs.m_ZsVj);
+}
+
+void r700ZaehlerstandZeilen::Setze(const r700Zaehlerstand& zs) const
+{
+    m_Gesamt->SetWert(zs.m_ZsG);
+    m_Jahr->SetWert(zs.m_ZsJ);
+    m_Vorjahr->SetWert(zs.m_ZsVj);
+}
