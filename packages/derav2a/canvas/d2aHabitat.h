@@ -100,6 +100,16 @@ public:
     void SetCursorPosition(const wxPoint2DDouble& position) { m_cursorPosition = position; }
     int GetPathType() const { return m_pathType; }
     void SetPathType(int pathType);
+    // Whether new polygons are splined.
+    bool GetSpline() const { return m_spline; }
+    void SetSpline(bool spline) { m_spline = spline; }
+    // How the wire tool draws a wire's free end: 0 straight, 1 a horizontal
+    // segment first, 2 a vertical one first.
+    int GetWireMode() const { return m_wireMode; }
+    void SetWireMode(int mode) { m_wireMode = mode; }
+    // The least distance, in world units, a copy lies from its source.
+    double GetMinimumCopyDistance() const { return m_minimumCopyDistance; }
+    void SetMinimumCopyDistance(double distance) { m_minimumCopyDistance = distance; }
     // The objects new lines get at their ends (none by default) and the
     // scales of those objects.
     d2aCanvasObject* GetLineBegin() const;
@@ -324,6 +334,9 @@ private:
     wxPoint2DDouble m_cursorPosition{0, 0};
     d2aUnitValue m_contourWidth;
     int m_pathType = 0;
+    bool m_spline = false;
+    int m_wireMode = 0;
+    double m_minimumCopyDistance = 5.0;
     d2aSmrtPtr<d2aCanvasObject> m_lineBegin;
     d2aSmrtPtr<d2aCanvasObject> m_lineEnd;
     double m_endScaleX = 1;
