@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth ccache gettext locales wx3.2-i18n
   fonts-liberation2 fonts-dejavu-core
+  libxml2-utils librsvg2-bin
 )
 
 # The fuzz targets need clang (libFuzzer and the sanitizers); only

@@ -92,6 +92,8 @@ public:
 
     std::int32_t GetColumns() const { return m_columns; }
     std::int32_t GetRows() const { return m_rows; }
+    double GetHorzSpace() const { return m_horzSpace; }
+    double GetVertSpace() const { return m_vertSpace; }
 
     bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
     d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;

@@ -91,6 +91,10 @@ public:
     // Writes the document through the writer into the file, which is only
     // replaced once the whole content is written.
     bool ExportToFile(const wxString& filename, d2aIOHandlerStrOut* writer);
+    // Writes what the view shows as SVG, with the area and scale of its
+    // drawing part; top, width, height and unit do not shape the output.
+    bool WriteSVG(class d2aCanvasView* view, const wxString& filename, d2aCanvasObject* top = nullptr,
+                  double width = 10, double height = 10, const wxString& unit = "cm");
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;

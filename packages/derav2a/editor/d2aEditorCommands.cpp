@@ -16,6 +16,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_ViewAsImage, d2aObject);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_ViewAsSvg, d2aObject);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_ShowDlg, d2aObject);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aEditorModule, wxModule);
 
@@ -67,6 +68,36 @@ bool d2aCommand_ViewAsImage::Do()
         return false;
     }
     return true;
+}
+
+// ---------------------------------------------------------- view as SVG
+
+d2aCommand_ViewAsSvg::d2aCommand_ViewAsSvg() : d2aCommand_ViewAsSvg(Args{}) {}
+
+d2aCommand_ViewAsSvg::d2aCommand_ViewAsSvg(const Args& args)
+    : d2aCommand(false, d2aCommandId_ViewAsSvg, NoCommandTypeId), m_args(args)
+{
+    if (!m_args.fileGiven)
+        throw d2aCommandException(_("file argument must be set"));
+}
+
+d2aObject* d2aCommand_ViewAsSvg::DoClone(d2aCloneOptions, d2aRefMap*) const
+{
+    return new d2aCommand_ViewAsSvg(m_args);
+}
+
+bool d2aCommand_ViewAsSvg::Do()
+{
+    d2aCentralCanvasCommandProcessor* central = CentralOf(*this);
+    d2aCanvasDocument* document = central ? central->GetCanvasDocument() : nullptr;
+    d2aCanvasView* view = document ? central->GetCanvasView() : nullptr;
+    if (!view || !view->GetDrawingPart())
+        return false;
+    const wxString expanded =
+        d2aExpandEditorFile(m_args.file.GetFullPath(), wxTRANSLATE("Filename %s not in %s"));
+    if (expanded.empty())
+        return false;
+    return document->WriteSVG(view, expanded, view->GetDrawingPart()->GetShowObject(), 10, 10, "cm");
 }
 
 // ----------------------------------------------------------- show dialog

@@ -53,6 +53,41 @@ private:
     Args m_args;
 };
 
+class d2aCommand_ViewAsSvg : public d2aCommand
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aCommand_ViewAsSvg);
+
+public:
+    struct Args {
+        wxFileName file;
+        bool fileGiven = false;
+
+        Args& SetFile(const wxFileName& name)
+        {
+            file = name;
+            fileGiven = true;
+            return *this;
+        }
+    };
+
+    // Throws d2aCommandException without a file (as the class-info
+    // creation does).
+    d2aCommand_ViewAsSvg();
+    explicit d2aCommand_ViewAsSvg(const Args& args);
+
+    // Writes what the current canvas view shows as SVG; false without a
+    // canvas view, and reported when the name does not expand or the file
+    // cannot be written (the old file then stays).
+    bool Do() override;
+    bool Undo() override { return false; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    Args m_args;
+};
+
 class d2aCommand_ShowDlg : public d2aCommand
 {
     wxDECLARE_DYNAMIC_CLASS(d2aCommand_ShowDlg);

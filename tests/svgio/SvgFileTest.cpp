@@ -1,0 +1,110 @@
+// Saving the current view as an SVG file through the editor's command.
+#include "TempDir.h"
+#include "TestSupport.h"
+
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aCircle.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+#include <derav2a/editor/d2aCanvasDocument.h>
+#include <derav2a/editor/d2aCanvasView.h>
+#include <derav2a/editor/d2aCentralCanvasCommandProcessor.h>
+#include <derav2a/editor/d2aEditorCommands.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include <memory>
+
+namespace
+{
+
+// The current view of the central processor shows a canvas document in a
+// canvas window.
+struct SvgViewFixture : ::testing::Test {
+    SvgViewFixture()
+        : saved(TheDocviewGlobal->GetDocviewCommandProcessor()),
+          central(new d2aCentralCanvasCommandProcessor), document(new d2aCanvasDocument),
+          view(new d2aCanvasView)
+    {
+        TheDocviewGlobal->SetDocviewCommandProcessor(central.Get());
+        TheGeneralGlobal->ClearErrors();
+        frame = new wxFrame(nullptr, wxID_ANY, "svg", wxDefaultPosition, wxSize(300, 300));
+        canvas = new d2aCanvas(frame, wxID_ANY, wxDefaultPosition, wxSize(200, 200));
+        canvas->SetDrawing(document->GetDrawing());
+        central->AddDocument(document.Get());
+        view->SetDocument(document.Get());
+        view->SetDisplayWindow(canvas);
+        central->SetCurrentView(view.Get());
+        auto* circle = new d2aCircle(0, 0, 10);
+        circle->SetName("boiler");
+        document->GetDrawing()->GetRootObject()->Append(circle);
+    }
+    ~SvgViewFixture() override
+    {
+        d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+        view->SetDisplayWindow(nullptr);
+        view->Close(true);
+        central->SetCurrentView(nullptr);
+        central->RemoveDocument(document.Get());
+        frame->Destroy();
+        TheDocviewGlobal->SetDocviewCommandProcessor(saved.Get());
+        TheGeneralGlobal->ClearErrors();
+    }
+    bool Export(const std::string& name)
+    {
+        d2aCommand_ViewAsSvg::Args args;
+        args.SetFile(wxFileName(name));
+        const d2aSmrtPtr<d2aCommand> command(new d2aCommand_ViewAsSvg(args));
+        command->SetCommandProcessor(central.Get());
+        return command->Do();
+    }
+    static std::vector<wxString> Reported()
+    {
+        std::vector<wxString> texts;
+        for (const d2aError& error : d2aGeneralGlobal::GetErrors())
+            texts.push_back(error.GetRawMessage());
+        TheGeneralGlobal->ClearErrors();
+        return texts;
+    }
+
+    d2aSmrtPtr<d2aDocumentCommandProcessor> saved;
+    d2aSmrtPtr<d2aCentralCanvasCommandProcessor> central;
+    d2aSmrtPtr<d2aCanvasDocument> document;
+    d2aSmrtPtr<d2aCanvasView> view;
+    wxFrame* frame;
+    d2aCanvas* canvas;
+};
+
+} // namespace
+
+TEST_F(SvgViewFixture, CommandWritesTheCurrentView)
+{
+    EXPECT_THROW(std::unique_ptr<wxObject>(wxCreateDynamicObject("d2aCommand_ViewAsSvg")),
+                 d2aCommandException);
+    const pelkotest::TempDir dir;
+    ASSERT_TRUE(Export(dir.Path("view.svg")));
+    const std::string svg = pelkotest::TempDir::Read(dir.Path("view.svg"));
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("<circle cx=\"0\" cy=\"0\" r=\"10\"/>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("</svg>"), std::string::npos);
+    EXPECT_TRUE(Reported().empty());
+}
+
+TEST_F(SvgViewFixture, FailuresAreReportedAndLeaveTheOldFile)
+{
+    const pelkotest::TempDir dir;
+    EXPECT_FALSE(Export(""));
+    EXPECT_EQ(Reported().size(), 1u);
+    EXPECT_FALSE(Export(dir.Path("missing/view.svg")));
+    EXPECT_EQ(Reported(), (std::vector<wxString>{"Sorry, could not open file " +
+                                                 dir.Path("missing/view.svg") + " for saving"}));
+    // A view without a drawing part writes nothing and keeps the old file.
+    std::ofstream(dir.Path("old.svg")) << "old";
+    view->SetDisplayWindow(nullptr);
+    EXPECT_FALSE(Export(dir.Path("old.svg")));
+    EXPECT_EQ(pelkotest::TempDir::Read(dir.Path("old.svg")), "old");
+}
