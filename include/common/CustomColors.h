@@ -19,6 +19,9 @@ public:
     // All colours white.
     void Reset();
 
+    // The 16 colours in order, for choosers that take them as an array.
+    wxColour* Data() { return m_colours.data(); }
+
     void ToColourData(wxColourData& data) const;
     void FromColourData(const wxColourData& data);
 

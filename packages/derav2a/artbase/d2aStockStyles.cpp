@@ -121,7 +121,8 @@ void d2aExtStroke::Set(const d2aStroke& stroke)
 {
     m_style = stroke.GetStyle();
     m_styleSet = true;
-    if (IsDrawable(stroke))
+    m_line = IsDrawable(stroke);
+    if (m_line)
         SetAll(stroke);
 }
 
@@ -140,6 +141,7 @@ void d2aExtStroke::Mix(const d2aStroke& stroke)
         m_styleSet = false;
     if (!IsDrawable(stroke))
         return;
+    m_line = true;
     if (!m_collected) {
         SetAll(stroke);
         return;
@@ -179,6 +181,8 @@ void d2aExtStroke::SetStyle(int32_t style)
 {
     m_style = style;
     m_styleSet = true;
+    m_line = style != d2aSTROKE_TRANSPARENT && style != d2aSTROKE_INHERIT && style != d2aSTROKE_LAYER &&
+             style != d2aSTROKE_NULLSTROKE;
 }
 
 void d2aExtStroke::SetColour(const wxColour& colour)

@@ -55,12 +55,26 @@ public:
     void SetCap(int32_t cap);
     void SetJoin(int32_t join);
 
+    // The stroke whose attributes fill in when the record switches a line
+    // on for objects that had none.
+    void SetBaseStroke(const d2aStroke& stroke) { m_stroke = stroke; }
+    const d2aStroke& GetBaseStroke() const { return m_stroke; }
+    // The style draws a line (any but transparent, inherit, layer and null);
+    // of several strokes, when any of them does.
+    bool IsLine() const { return m_line; }
+    // Colour, width, cap and join were taken from a drawn stroke.
+    bool HasLineAttributes() const { return m_collected; }
+
     bool IsStyleSet() const { return m_styleSet; }
     bool IsColourSet() const { return m_colourSet; }
     bool IsWidthSet() const { return m_widthSet; }
     bool IsCapSet() const { return m_capSet; }
     bool IsJoinSet() const { return m_joinSet; }
     int32_t GetStyle() const { return m_style; }
+    const wxColour& GetColour() const { return m_colour; }
+    float GetWidth() const { return m_width; }
+    int32_t GetCap() const { return m_cap; }
+    int32_t GetJoin() const { return m_join; }
 
     // Any style but transparent, inherit, layer and null, on data.
     static bool IsDrawable(const d2aStroke& stroke);
@@ -73,6 +87,7 @@ private:
     int32_t m_cap = 0;
     int32_t m_join = 0;
     bool m_styleSet = false;
+    bool m_line = false;
     bool m_collected = false;
     bool m_colourSet = false;
     bool m_widthSet = false;

@@ -134,14 +134,26 @@ int d2aTextChanges::Collect(const d2aCanvasObjectList& objects, std::uint64_t ma
         if (!text || !text->CheckMask(mask) || text->GetFixedStyle() ||
             d2aCanvasObject::PropIdRelease->GetPropertyValue(text))
             continue;
+        text->SetBin2(true);
+        const bool substituted = text->GetFontSubstituted();
         if (count == 0)
-            Set(text->GetFont(), unsigned(text->GetTextFlags()), text->GetAlignment(), false);
+            Set(text->GetFont(), unsigned(text->GetTextFlags()), text->GetAlignment(), substituted);
         else
             Merge(text->GetFont(), unsigned(text->GetTextFlags()), text->GetAlignment());
-        text->SetBin2(true);
+        // The font kept for saving is not the one the user sees.
+        if (substituted)
+            m_sameName = m_sameStyle = false;
         ++count;
     }
     return count;
+}
+
+void d2aTextChanges::SetStyle(const wxString& style)
+{
+    d2aFontInfo info = m_font.GetFontInfo();
+    info.SetStyle(style);
+    m_font = d2aFont(info, false);
+    m_sameStyle = true;
 }
 
 d2aFont d2aTextChanges::MakeFont(const d2aFont& font, wxArrayString styles, wxArrayString extras) const

@@ -36,7 +36,9 @@ public:
     // shrink to those both families have.
     void Merge(const d2aFont& font, unsigned textflags, int alignment);
     // Records the texts of the list that pass the mask, are not of a fixed
-    // style and are not being released; each gets its Bin2 flag. The count.
+    // style and are not being released; each gets its Bin2 flag. A text
+    // drawn with a substitute font says nothing of its name and style. The
+    // count.
     int Collect(const d2aCanvasObjectList& objects, std::uint64_t mask);
     // The font of one text with the common attributes of the record put in.
     d2aFont MakeFont(const d2aFont& font, wxArrayString styles, wxArrayString extras) const;
@@ -57,6 +59,24 @@ public:
     void SetSameStyle(bool same) { m_sameStyle = same; }
     void SetSameSize(bool same) { m_sameSize = same; }
     void SetFont(const d2aFont& font) { m_font = font; }
+    // The record's font with only its style replaced; the style applies.
+    void SetStyle(const wxString& style);
+    bool GetFontSet() const { return m_fontSet; }
+    void SetFontSet(bool set) { m_fontSet = set; }
+    int GetAlignmentValue() const { return m_alignment; }
+    bool GetSameAlignment() const { return m_sameAlignment; }
+    void SetAlignment(int alignment)
+    {
+        m_alignment = alignment;
+        m_sameAlignment = true;
+    }
+    unsigned GetTextFlagsValue() const { return m_textflags; }
+    bool GetSameTextFlags() const { return m_sameTextflags; }
+    void SetTextFlags(unsigned textflags)
+    {
+        m_textflags = textflags;
+        m_sameTextflags = true;
+    }
 
 private:
     d2aFont m_font;

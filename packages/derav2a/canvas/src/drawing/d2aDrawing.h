@@ -118,6 +118,7 @@ public:
     }
     double GetUnitsAccuracy() const { return m_unitsAccuracy; }
     double GetUnitsScale() const { return m_unitsScale; }
+    void SetUnitsScale(double scale) { m_unitsScale = scale; }
     double GetNormalizeScale() const { return m_normalizeScale; }
     const wxString& GetUnits() const { return m_units; }
     const wxString& GetUnitsMeasure() const { return m_unitsMeasure; }

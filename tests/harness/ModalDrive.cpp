@@ -1,0 +1,44 @@
+#include "ModalDrive.h"
+
+#include <wx/checkbox.h>
+#include <wx/ctrlsub.h>
+#include <wx/tglbtn.h>
+
+#include <dlfcn.h>
+
+namespace pelkotest
+{
+
+void Choose(wxWindow* control, wxEventType type, int selection)
+{
+    ASSERT_TRUE(control);
+    if (auto* items = dynamic_cast<wxItemContainer*>(control); items && selection >= 0)
+        items->SetSelection(selection);
+    if (auto* toggle = dynamic_cast<wxToggleButtonBase*>(control))
+        toggle->SetValue(true);
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(selection);
+    if (auto* items = dynamic_cast<wxItemContainer*>(control); items && selection >= 0)
+        event.SetString(items->GetString(unsigned(selection)));
+    control->GetEventHandler()->ProcessEvent(event);
+}
+
+void SetChooserColour(wxDialog* colourDialog, const wxColour& colour)
+{
+    ASSERT_TRUE(colourDialog);
+    // The chooser widget's "rgba" property, a GdkRGBA of four doubles; found
+    // at run time, so that the tests need no toolkit headers of their own.
+    struct Rgba {
+        double red, green, blue, alpha;
+    } rgba{colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0, colour.Alpha() / 255.0};
+    using Setter = void (*)(void*, const char*, ...);
+    using Selection = void* (*)(void*);
+    auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    auto selection =
+        reinterpret_cast<Selection>(dlsym(RTLD_DEFAULT, "gtk_color_selection_dialog_get_color_selection"));
+    ASSERT_TRUE(set && selection);
+    set(selection(colourDialog->GetHandle()), "current-rgba", &rgba, nullptr);
+}
+
+} // namespace pelkotest

@@ -1,0 +1,49 @@
+// Runs a modal dialog for real under the modal-dialog hook: once its modal
+// loop runs (after its initialisation), drive acts on it as the user would,
+// then the button is pressed: wxID_OK through the dialog's own handler (a
+// dialog whose OK handler declines stays open and is then cancelled), any
+// other id ends the run with that id.
+#pragma once
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+
+#include <functional>
+
+namespace pelkotest
+{
+
+template <class D> ModalAnswers& Drive(ModalAnswers& answers, std::function<void(D&)> drive, int button)
+{
+    return answers.Then([drive, button](wxDialog* shown) {
+        shown->CallAfter([shown, drive, button] {
+            auto* dialog = dynamic_cast<D*>(shown);
+            EXPECT_TRUE(dialog) << "another dialog came: " << shown->GetTitle();
+            if (dialog && drive)
+                drive(*dialog);
+            if (!shown->IsModal())
+                return;
+            if (button == wxID_OK) {
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                ok.SetEventObject(shown->FindWindow(wxID_OK));
+                shown->GetEventHandler()->ProcessEvent(ok);
+                if (shown->IsModal())
+                    shown->EndModal(wxID_CANCEL);
+            } else
+                shown->EndModal(button);
+        });
+        return static_cast<int>(wxID_NONE);
+    });
+}
+
+// The colour the toolkit's colour chooser (answered under the hook) gives
+// back on OK: it reads its answer from the native widget, not from its data.
+void SetChooserColour(wxDialog* colourDialog, const wxColour& colour);
+
+// Sends the control the command event of the given type as if the user
+// had chosen selection (combo boxes, list boxes) or clicked it.
+void Choose(wxWindow* control, wxEventType type, int selection = -1);
+
+} // namespace pelkotest
