@@ -18,3 +18,6 @@ wxString ZOGetPrefixedTranslation(const wxString& str);
 // with umlauts): _() reads its literal in the locale's encoding, which loses
 // every such text under the C locale.
 wxString ZOTr(const char* utf8);
+// The same for a text with a plural form, chosen by the catalog for n;
+// without a translation the singular for 1 and the plural otherwise.
+wxString ZOTrPlural(const char* singular, const char* plural, unsigned n);

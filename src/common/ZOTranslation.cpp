@@ -52,3 +52,8 @@ wxString ZOTr(const char* utf8)
 {
     return wxGetTranslation(wxString::FromUTF8(utf8));
 }
+
+wxString ZOTrPlural(const char* singular, const char* plural, unsigned n)
+{
+    return wxGetTranslation(wxString::FromUTF8(singular), wxString::FromUTF8(plural), n);
+}

@@ -147,6 +147,29 @@ public:
     // without errors or on OK.
     bool ConnUpdateConfirm(Zoco* element) override;
 
+    // The checks of the channels, links and designations the connection
+    // check runs beside its graphs (RGLReglerQ9Conn.h). focus: the element
+    // the check runs for, none for the whole drawing; objects: those under
+    // the drawing's root. Each finding is one text appended to the list.
+    void CheckForCANDuplicates(const d2aCanvasObject* focus, const d2aCanvasObjectList& objects,
+                               wxArrayString& errors);
+    void CheckForSXDuplicates(const d2aCanvasObject* focus, const d2aCanvasObjectList& objects,
+                              wxArrayString& errors);
+    void CheckForKnxDuplicates(const d2aCanvasObject* focus, const d2aCanvasObjectList& objects,
+                               wxArrayString& errors);
+    void CheckForMBusDuplicates(const d2aCanvasObject* focus, const d2aCanvasObjectList& objects,
+                                wxArrayString& errors);
+    void CheckForModbusDuplicates(const d2aCanvasObject* focus, const d2aCanvasObjectList& objects,
+                                  wxArrayString& errors);
+    void CheckForVexaLinks(const d2aCanvasObject* focus, const d2aCanvasObjectList& objects,
+                           wxArrayString& errors);
+    // The warnings of a check of the whole drawing.
+    void CheckForCANSendCondition(wxArrayString& warnings);
+    void CheckForManualMode(wxArrayString& warnings);
+    void CheckForDeactivatedFunctions(wxArrayString& warnings);
+    void CheckForUnusedIOs(const d2aCanvasObjectList& objects, wxArrayString& warnings);
+    void CheckForDuplicateBez(const d2aCanvasObjectList& objects, wxArrayString& warnings);
+
     // The categories of the find dialog, the selected elements' texts and
     // the element index, from one pass over the drawing's top elements.
     void GetElementTexte(std::vector<FindCategory>* categories, wxArrayString* selected,

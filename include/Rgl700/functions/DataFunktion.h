@@ -99,6 +99,9 @@ public:
     virtual void RemoveBetVexaGe(int id);
     virtual void MapBetVexaGe(int from, int to);
     virtual void MapPasteBetVexaGes(const r700MapIds& map, bool flag, ReglerQ9* target);
+    // Whether the block runs in manual operation; only blocks with a mode
+    // switch can.
+    virtual bool IsHandbetrieb() const { return false; }
     // Adds the block's memory demand to both counters; false when it cannot.
     virtual bool GetRam(int& a, int& b) const;
     // The parameter area: starts 16 bytes into the slot, ends at its end.

@@ -6,6 +6,7 @@
 #include "Rgl700/FunkAnalog/FunkAnalog.h"
 #include "FunkBlockTestSupport.h"
 #include "LetGoFrees.h"
+#include "Rgl700/controller/ConnUpdateSeam.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,8 @@ TEST_F(FunkAnalogTest, OlderImagesLackTheEnableInputsAndTheOutputChoice)
 
 TEST_F(FunkAnalogTest, ConnectionCheckRaisesTheCountToTheHighestFedVariable)
 {
+    // Sources set without wires: the stand-in check keeps them.
+    r700ConnCheckScope standIn(r700ConnCheckOhnePruefung);
     auto* funk = regler->Neu<r700FunkAnalog>(r700FunkAnalog::Typ);
     funk->GetAnz() = 2;
     funk->GetVarFg(4).SetQuelle(r700EinVar::QEingang, 2, 0, 0);

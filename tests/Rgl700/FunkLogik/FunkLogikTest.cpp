@@ -5,6 +5,7 @@
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "FunkBlockTestSupport.h"
 #include "LetGoFrees.h"
+#include "Rgl700/controller/ConnUpdateSeam.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,8 @@ TEST_F(FunkLogikTest, CountFollowsTheHighestFedInput)
 
 TEST_F(FunkLogikTest, ConnectionCheckDerivesTheCountBeforeAddingTheMemory)
 {
+    // Sources set without wires: the stand-in check keeps them.
+    r700ConnCheckScope standIn(r700ConnCheckOhnePruefung);
     auto* funk = regler->Neu<r700FunkLogik>(r700FunkLogik::Typ);
     funk->GetEingang(7).SetQuelle(r700EinVar::QEingang, 2, 0, 0);
     EXPECT_EQ(funk->GetAnz().GetWert(), 1);

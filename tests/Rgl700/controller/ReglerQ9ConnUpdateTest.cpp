@@ -47,6 +47,7 @@ struct ConnUpdate : ::testing::Test {
 
 TEST_F(ConnUpdate, StandInSumsTheBlocksMemoryAndFindsNothing)
 {
+    r700ConnCheckScope standIn(r700ConnCheckOhnePruefung);
     rgl.Neu(9);
     rgl.Neu(9);
     wxString report = "vorher\n";

@@ -1,0 +1,68 @@
+// The connection graphs of a controller's programming drawing, as every
+// controller generation's connection check cuts them: one graph per group
+// of element pins joined by wires (several wires at one pin join their
+// graphs; the pins of one element are never joined by the element), each
+// visited once. A pin's role in a graph follows its pin class alone.
+//
+// The walk marks visited pins with the Bin flag and clears the marks of the
+// whole drawing before and after it; with deleting, the wires of a faulty
+// graph are released through undoable commands of the drawing's history.
+#pragma once
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <functional>
+#include <vector>
+
+class d2aCanvasObject;
+class d2aDrawing;
+class d2aPin;
+class ZocoPin;
+
+namespace ZoConnGraph
+{
+
+// The pins of one graph: those the wire walk reached, in walk order (a pin
+// follows the pins reached beyond it), then the start pin.
+using Graph = std::vector<d2aSmrtPtr<ZocoPin>>;
+
+// What a pin is in a graph, by its class. Sources feed values, targets take
+// them; pins of the wire, water, electric and any classes take no part.
+enum class Rolle {
+    Keine,
+    SensorOut,   // inputs, fixed values, system values
+    OutputOut,   // the state pin of outputs
+    NetworkOut,  // bus inputs, signal take-overs
+    FunctionOut, // output variables of modules
+    OutputIn,    // outputs and output pairs
+    NetworkIn,   // bus outputs, signal hand-overs
+    FunctionIn   // input variables of modules
+};
+
+Rolle GetRolle(const d2aPin* pin);
+inline bool IsQuelle(Rolle r)
+{
+    return r == Rolle::SensorOut || r == Rolle::OutputOut || r == Rolle::NetworkOut ||
+           r == Rolle::FunctionOut;
+}
+
+// Checks one graph: true when it is sound.
+using GraphCheck = std::function<bool(const Graph& graph)>;
+
+// Walks the graphs of the drawing's root: every element directly under it
+// but signal elements starts graphs at its pins not yet visited (the pins of
+// signal elements still join the graphs they are wired to). A child of an
+// element that is not an element pin is reported ("pin") and skipped. With
+// deleteFaulty the wires of a graph check refuses are released when the
+// graph holds more than one pin. The walk marks are clear afterwards.
+void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty);
+
+// Releases the wires reached from pin of element (on through wires joined
+// to wires) from the root, each as an undoable command of the drawing's
+// history; the visited marks of the elements' pins survive it.
+void DeleteGraph(ZocoPin* pin, d2aCanvasObject* element, d2aCanvasObject* root, d2aDrawing& drawing);
+
+// Clears the walk mark of every object under root.
+void ClearMarks(d2aCanvasObject* root);
+
+} // namespace ZoConnGraph

@@ -1,0 +1,67 @@
+// What the connection check asks of a controller's channels: whether one is
+// in use, and the channel an element stands for. Numbers past a channel
+// vector (files can hold them) find no channel.
+#pragma once
+
+#include "Rgl700/bus/DataCAN.h"
+#include "Rgl700/bus/DataKNX.h"
+#include "Rgl700/bus/DataMBus.h"
+#include "Rgl700/bus/DataModbus.h"
+#include "Rgl700/bus/DataSX.h"
+#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/io/DataAusgang.h"
+#include "Rgl700/io/DataEingang.h"
+#include "controller/ReglerQ9Kanaele.h"
+
+namespace RGLReglerQ9Conn
+{
+
+inline bool Verwendet(const r700Eingang& e)
+{
+    return e.GetTyp().GetWert() != 0;
+}
+// An output counts in use by its type; the graph check counts the second
+// output of a pair too.
+inline bool Verwendet(const r700Ausgang& a, bool paarTeil)
+{
+    return a.GetTyp().GetWert() != 0 || (paarTeil && a.IsPaarTeil());
+}
+inline bool Verwendet(const r700Fixwert& f)
+{
+    return f.GetTyp() != 0;
+}
+// SX, M-Bus, Modbus and KNX inputs: a signal kind.
+inline bool Verwendet(const r700NWEinAus& kanal)
+{
+    return kanal.GetNWTyp() != r700NWEinAus::Unbenutzt;
+}
+inline bool Verwendet(const r700CANEingang& e)
+{
+    return e.m_Knoten.GetWert() != 0;
+}
+// Bus outputs count in use while they carry a designation.
+inline bool Bezeichnet(const r700Bezeichnung& b)
+{
+    return b.GetBezNr() != 0 || b.GetBezIdx() != 0 || b.GetBezGrp() == int(b.GetBezGruppen().size()) - 1;
+}
+
+// The controller of the current generation that owns an element; none for
+// another owner.
+inline ReglerQ9* ReglerVon(const d2aCanvasObject* element)
+{
+    const auto* zoco = wxDynamicCast(element, Zoco);
+    return zoco ? wxDynamicCast(zoco->GetRegler(), ReglerQ9) : nullptr;
+}
+
+// The analog or the digital CAN input or output vector; none without bus.
+template <class Bus> auto* CANEin(Bus* can, bool analog)
+{
+    return can ? (analog ? &can->m_CanAnaEs : &can->m_CanDigEs) : nullptr;
+}
+template <class Bus> auto* CANAus(Bus* can, bool analog)
+{
+    return can ? (analog ? &can->m_CanAnaAs : &can->m_CanDigAs) : nullptr;
+}
+
+} // namespace RGLReglerQ9Conn

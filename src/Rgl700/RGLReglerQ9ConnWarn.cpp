@@ -1,0 +1,449 @@
+// The warnings of a connection check of the whole drawing: channels in use
+// that the drawing lacks, designations used twice within a kind, elements
+// in manual operation and blocks switched off by their enable input.
+#include "RGLReglerQ9ConnKanal.h"
+#include "Rgl700/devices/DataVexaAusgang.h"
+#include "Rgl700/devices/DataVexaEingang.h"
+#include "Rgl700/devices/DataVexaGeraet.h"
+#include "Rgl700/devices/DataVexaGeraete.h"
+#include "Rgl700/elements/ZocoAusgang.h"
+#include "Rgl700/elements/ZocoBusKanal.h"
+#include "Rgl700/elements/ZocoEingang.h"
+#include "Rgl700/elements/ZocoFixwert.h"
+#include "Rgl700/elements/ZocoModbus.h"
+#include "Rgl700/elements/ZocoSystemwert.h"
+#include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/Funktionen.h"
+#include "common/ZOTranslation.h"
+#include "model/ZocoSignal.h"
+
+#include <derav2a/canvas/d2aCanvasObjectList.h>
+
+namespace
+{
+
+wxString NrZeile(const char* wort, int nr, const wxString& bez)
+{
+    return ZOTr(wort) + " " + wxString::Format("%d - ", nr) + bez;
+}
+
+wxString PaarZeile(int nr, const wxString& bez)
+{
+    return wxString::Format(ZOTr("Ausgangspaar %d/%d"), nr, nr + 1) + " - " + bez;
+}
+
+wxString GeraetZeile(int d, const wxString& geraetBez, const char* wort, int k, const wxString& bez)
+{
+    return ZOTr("VEXA-Gerät") + wxString::Format(" %d (%s) - ", d, geraetBez) + NrZeile(wort, k, bez);
+}
+
+// ------------------------------------------------- channels not drawn
+
+// One kind of channel: which numbers the drawing shows, and the lines of
+// the channels in use that it does not show.
+struct UnbenutzteArt {
+    const char* einer;
+    const char* mehrere;
+    std::vector<bool> gezeichnet;
+
+    explicit UnbenutzteArt(const char* e, const char* m, int anz)
+        : einer(e), mehrere(m), gezeichnet(size_t(std::max(anz, 0)) + 1, false)
+    {
+    }
+    void Markiere(int nr)
+    {
+        if (nr >= 0 && size_t(nr) < gezeichnet.size())
+            gezeichnet[size_t(nr)] = true;
+    }
+    // Lines of the channels 1..count not drawn for which zeile gives one.
+    template <class Zeile> void Melde(ReglerQ9& regler, wxArrayString& warnings, Zeile&& zeile)
+    {
+        wxArrayString zeilen;
+        for (size_t i = 1; i < gezeichnet.size(); ++i)
+            if (!gezeichnet[i]) {
+                wxString text;
+                if (zeile(int(i), text))
+                    zeilen.Add(text);
+            }
+        regler.AppendReport(zeilen, warnings, ZOTrPlural(einer, mehrere, unsigned(zeilen.size())));
+    }
+};
+
+// A bus channel's line while it is in use.
+template <class V, class InUse> auto BusZeile(V* kanaele, InUse&& inUse)
+{
+    return [kanaele, inUse](int i, wxString& text) {
+        const auto* k = r700kanal::Bei(kanaele, i);
+        if (!k || !inUse(*k))
+            return false;
+        text = k->GetName() + " - " + k->GetBez();
+        return true;
+    };
+}
+
+bool NWInUse(const r700NWEinAus& k)
+{
+    return RGLReglerQ9Conn::Verwendet(k);
+}
+bool AusBezeichnet(const r700Bezeichnung& k)
+{
+    return RGLReglerQ9Conn::Bezeichnet(k);
+}
+
+// ----------------------------------------------------- duplicate names
+
+// The duplicate search of one kind: elements 0..n-1 with their part,
+// designation and the partners they may have; each group one warning, E's
+// line first, then its partners, every line in the form E chooses.
+template <class Partner, class Zeile>
+void Doppelte(Regler& regler, const std::vector<bool>& teil, const wxArrayString& bez, Partner&& partner,
+              Zeile&& zeile, wxArrayString& warnings)
+{
+    const wxString kopf = ZOTr("Bezeichnung mehrfach verwendet:");
+    std::vector<bool> gemeldet(teil.size(), false);
+    wxArrayString zeilen;
+    for (size_t e = 0; e < teil.size(); ++e) {
+        if (gemeldet[e] || !teil[e])
+            continue;
+        for (size_t f = 0; f < teil.size(); ++f) {
+            if (f == e || !teil[f] || bez[f] != bez[e] || !partner(e, f))
+                continue;
+            if (zeilen.empty())
+                zeilen.Add(zeile(e, e));
+            zeilen.Add(zeile(f, e));
+            gemeldet[f] = true;
+        }
+        regler.AppendReport(zeilen, warnings, kopf);
+        zeilen.clear();
+    }
+}
+
+bool JederPartner(size_t, size_t)
+{
+    return true;
+}
+
+// A numbered kind: records 1..anz of the vector, lines "wort n - bez".
+template <class V, class Teil>
+void DoppelteNummern(Regler& regler, V* kanaele, int anz, const char* wort, Teil&& teilt,
+                     wxArrayString& warnings)
+{
+    if (!kanaele || anz <= 0)
+        return;
+    const size_t n = std::min(size_t(anz), kanaele->size() - 1);
+    std::vector<bool> teil(n);
+    wxArrayString bez;
+    for (size_t i = 0; i < n; ++i) {
+        const auto& k = (*kanaele)[i + 1];
+        teil[i] = teilt(k);
+        bez.Add(teil[i] ? k.GetBez() : wxString());
+    }
+    Doppelte(
+        regler, teil, bez, JederPartner, [&](size_t i, size_t) { return NrZeile(wort, int(i + 1), bez[i]); },
+        warnings);
+}
+
+// Bus outputs take part while they send something or carry a designation.
+template <class K> bool SendetOderBezeichnet(const K& k)
+{
+    return k.GetEinVar().IsBenutzt() || k.GetBezGrp() != 0 || k.GetBezNr() != 0 || k.GetBezIdx() != 0;
+}
+
+bool IsAutomatik(const r700AusBetrieb& betr)
+{
+    return betr.GetWert() == r700Ausgang::Automatik;
+}
+
+} // namespace
+
+// ----------------------------------------------------------- not drawn
+
+void ReglerQ9::CheckForUnusedIOs(const d2aCanvasObjectList& objects, wxArrayString& warnings)
+{
+    UnbenutzteArt eingaenge("Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                            "Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzEingaenge());
+    UnbenutzteArt ausgaenge("Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                            "Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzAusgaenge());
+    UnbenutzteArt fixwerte("Fixwert ist verwendet, aber nicht in Zeichnung vorhanden:",
+                           "Fixwerte sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzFixwerte());
+    UnbenutzteArt sxEin("SX-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                        "SX-Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzSXEin());
+    UnbenutzteArt sxAus("SX-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                        "SX-Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzSXAus());
+    UnbenutzteArt canEinAna(
+        "Analoger CAN-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        "Analoge CAN-Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzCANEinAnalog());
+    UnbenutzteArt canEinDig(
+        "Digitaler CAN-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        "Digitale CAN-Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzCANEinDigital());
+    UnbenutzteArt canAusAna(
+        "Analoger CAN-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        "Analoge CAN-Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzCANAusAnalog());
+    UnbenutzteArt canAusDig(
+        "Digitaler CAN-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        "Digitale CAN-Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzCANAusDigital());
+    UnbenutzteArt mbusEin(
+        "M-Bus Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        "M-Bus Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzMBusEin());
+    UnbenutzteArt modbusEin(
+        "Modbus Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        "Modbus Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzModbusEin());
+    UnbenutzteArt modbusAus(
+        "Modbus Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        "Modbus Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzModbusAus());
+    UnbenutzteArt knxEin("KNX Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                         "KNX Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzKnxEin());
+    UnbenutzteArt knxAus("KNX Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                         "KNX Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzKnxAus());
+
+    for (const d2aCanvasObjectPtr& objekt : objects) {
+        const auto* e = wxDynamicCast(objekt.Get(), ZocoEinAus);
+        if (!e || objekt->GetRelease())
+            continue;
+        const int n = e->GetNum();
+        if (wxDynamicCast(e, r700ZocoEingang))
+            eingaenge.Markiere(n);
+        else if (wxDynamicCast(e, r700ZocoAusgang) || wxDynamicCast(e, r700ZocoAusPaar))
+            ausgaenge.Markiere(n);
+        else if (wxDynamicCast(e, r700ZocoFixwert))
+            fixwerte.Markiere(n);
+        else if (wxDynamicCast(e, r700ZocoSXEingang))
+            sxEin.Markiere(n);
+        else if (wxDynamicCast(e, r700ZocoSXAusgang))
+            sxAus.Markiere(n);
+        else if (const auto* ce = wxDynamicCast(e, r700ZocoCANEingang)) {
+            if (ce->GetNWTyp().GetWert() == r700NWEinAus::Analog)
+                canEinAna.Markiere(n);
+            else if (ce->GetNWTyp().GetWert() == r700NWEinAus::Digital)
+                canEinDig.Markiere(n);
+        } else if (const auto* ca = wxDynamicCast(e, r700ZocoCANAusgang)) {
+            if (ca->GetNWTyp().GetWert() == r700NWEinAus::Analog)
+                canAusAna.Markiere(n);
+            else if (ca->GetNWTyp().GetWert() == r700NWEinAus::Digital)
+                canAusDig.Markiere(n);
+        } else if (wxDynamicCast(e, r700ZocoMBusEingang))
+            mbusEin.Markiere(n);
+        else if (wxDynamicCast(e, r700ZocoModbusEingang))
+            modbusEin.Markiere(n);
+        else if (wxDynamicCast(e, r700ZocoModbusAusgang))
+            modbusAus.Markiere(n);
+        else if (wxDynamicCast(e, r700ZocoKnxEingang))
+            knxEin.Markiere(n);
+        else if (wxDynamicCast(e, r700ZocoKnxAusgang))
+            knxAus.Markiere(n);
+        else if (!wxDynamicCast(e, r700ZocoSystemwert) && !wxDynamicCast(e, ZocoSignal))
+            wxFAIL_MSG("Assert failure");
+    }
+
+    eingaenge.Melde(*this, warnings, [this](int i, wxString& text) {
+        const r700Eingang* k = r700kanal::Bei(GetEingaenge(), i);
+        if (!k || !RGLReglerQ9Conn::Verwendet(*k) || !k->IsAktiv())
+            return false;
+        text = NrZeile("Eingang", i, k->GetBez());
+        return true;
+    });
+    ausgaenge.Melde(*this, warnings, [this](int i, wxString& text) {
+        const r700Ausgang* k = r700kanal::Bei(GetAusgaenge(), i);
+        if (!k || !RGLReglerQ9Conn::Verwendet(*k, false))
+            return false;
+        text = k->GetTyp().GetWert() == r700Ausgang::Ausgangspaar ? PaarZeile(i, k->GetBez())
+                                                                  : NrZeile("Ausgang", i, k->GetBez());
+        return true;
+    });
+    fixwerte.Melde(*this, warnings, [this](int i, wxString& text) {
+        const r700Fixwert* k = r700kanal::Bei(GetFixwerte(), i);
+        if (!k || !RGLReglerQ9Conn::Verwendet(*k))
+            return false;
+        text = ZOTr("Fixwert") + wxString::Format(" %d - ", i) + k->GetBez();
+        return true;
+    });
+    r700SX* sx = GetSXBus();
+    r700CANBus* can = GetCANBus();
+    const auto canEin = [](const r700CANEingang& k) { return RGLReglerQ9Conn::Verwendet(k); };
+    sxEin.Melde(*this, warnings, BusZeile(r700kanal::Feld(sx, &r700SX::m_Eingaenge), NWInUse));
+    sxAus.Melde(*this, warnings, BusZeile(r700kanal::Feld(sx, &r700SX::m_Ausgaenge), AusBezeichnet));
+    canEinAna.Melde(*this, warnings, BusZeile(RGLReglerQ9Conn::CANEin(can, true), canEin));
+    canEinDig.Melde(*this, warnings, BusZeile(RGLReglerQ9Conn::CANEin(can, false), canEin));
+    canAusAna.Melde(*this, warnings, BusZeile(RGLReglerQ9Conn::CANAus(can, true), AusBezeichnet));
+    canAusDig.Melde(*this, warnings, BusZeile(RGLReglerQ9Conn::CANAus(can, false), AusBezeichnet));
+    mbusEin.Melde(*this, warnings, BusZeile(r700kanal::Feld(GetMBus(), &r700MBus::m_MBEs), NWInUse));
+    modbusEin.Melde(*this, warnings,
+                    BusZeile(r700kanal::Feld(GetModbus(), &r700Modbus::m_Eingaenge), NWInUse));
+    modbusAus.Melde(*this, warnings,
+                    BusZeile(r700kanal::Feld(GetModbus(), &r700Modbus::m_Ausgaenge), AusBezeichnet));
+    knxEin.Melde(*this, warnings, BusZeile(r700kanal::Feld(GetKnx(), &r700KnxBus::m_Eingaenge), NWInUse));
+    knxAus.Melde(*this, warnings,
+                 BusZeile(r700kanal::Feld(GetKnx(), &r700KnxBus::m_Ausgaenge), AusBezeichnet));
+}
+
+// ------------------------------------------------------ duplicate names
+
+void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& warnings)
+{
+    DoppelteNummern(
+        *this, GetEingaenge(), GetAnzEingaenge(), "Eingang",
+        [](const r700Eingang& k) { return RGLReglerQ9Conn::Verwendet(k); }, warnings);
+
+    // Outputs: a pair meets only pairs and shows pair lines; any other
+    // output meets every output in use and shows plain lines.
+    if (const std::vector<r700Ausgang>* aus = GetAusgaenge(); aus && GetAnzAusgaenge() > 0) {
+        const size_t n = std::min(size_t(GetAnzAusgaenge()), aus->size() - 1);
+        std::vector<bool> teil(n), paar(n);
+        wxArrayString bez;
+        for (size_t i = 0; i < n; ++i) {
+            const r700Ausgang& k = (*aus)[i + 1];
+            teil[i] = k.GetTyp().GetWert() != 0;
+            paar[i] = k.GetTyp().GetWert() == r700Ausgang::Ausgangspaar;
+            bez.Add(teil[i] ? k.GetBez() : wxString());
+        }
+        Doppelte(
+            *this, teil, bez, [&](size_t e, size_t f) { return !paar[e] || paar[f]; },
+            [&](size_t i, size_t e) {
+                return paar[e] ? PaarZeile(int(i + 1), bez[i]) : NrZeile("Ausgang", int(i + 1), bez[i]);
+            },
+            warnings);
+    }
+
+    DoppelteNummern(
+        *this, GetFixwerte(), GetAnzFixwerte(), "Fixwert",
+        [](const r700Fixwert& k) { return RGLReglerQ9Conn::Verwendet(k); }, warnings);
+    r700SX* sx = GetSXBus();
+    r700CANBus* can = GetCANBus();
+    const auto nw = [](const r700NWEinAus& k) { return RGLReglerQ9Conn::Verwendet(k); };
+    const auto canEin = [](const r700CANEingang& k) { return RGLReglerQ9Conn::Verwendet(k); };
+    DoppelteNummern(*this, r700kanal::Feld(sx, &r700SX::m_Eingaenge), GetAnzSXEin(), "SX-Eingang", nw,
+                    warnings);
+    DoppelteNummern(*this, r700kanal::Feld(sx, &r700SX::m_Ausgaenge), GetAnzSXAus(), "SX-Ausgang",
+                    SendetOderBezeichnet<r700SXAusgang>, warnings);
+    DoppelteNummern(*this, RGLReglerQ9Conn::CANEin(can, true), GetAnzCANEinAnalog(), "CAN-Eingang Analog",
+                    canEin, warnings);
+    DoppelteNummern(*this, RGLReglerQ9Conn::CANEin(can, false), GetAnzCANEinDigital(), "CAN-Eingang Digital",
+                    canEin, warnings);
+    DoppelteNummern(*this, RGLReglerQ9Conn::CANAus(can, true), GetAnzCANAusAnalog(), "CAN-Ausgang Analog",
+                    SendetOderBezeichnet<r700CANAusgang>, warnings);
+    DoppelteNummern(*this, RGLReglerQ9Conn::CANAus(can, false), GetAnzCANAusDigital(), "CAN-Ausgang Digital",
+                    SendetOderBezeichnet<r700CANAusgang>, warnings);
+    DoppelteNummern(*this, r700kanal::Feld(GetMBus(), &r700MBus::m_MBEs), GetAnzMBusEin(), "M-Bus Eingang",
+                    nw, warnings);
+    DoppelteNummern(*this, r700kanal::Feld(GetModbus(), &r700Modbus::m_Eingaenge), GetAnzModbusEin(),
+                    "Modbus-Eingang", nw, warnings);
+    DoppelteNummern(*this, r700kanal::Feld(GetModbus(), &r700Modbus::m_Ausgaenge), GetAnzModbusAus(),
+                    "Modbus-Ausgang", SendetOderBezeichnet<r700ModbusAusgang>, warnings);
+    DoppelteNummern(*this, r700kanal::Feld(GetKnx(), &r700KnxBus::m_Eingaenge), GetAnzKnxEin(), "KNX-Eingang",
+                    nw, warnings);
+    DoppelteNummern(*this, r700kanal::Feld(GetKnx(), &r700KnxBus::m_Ausgaenge), GetAnzKnxAus(), "KNX-Ausgang",
+                    SendetOderBezeichnet<r700KnxAusgang>, warnings);
+
+    // Blocks and devices: all take part, compared by number.
+    const auto module = [&](const auto& liste, const char* wort) {
+        std::vector<bool> teil(liste.size(), true);
+        wxArrayString bez;
+        for (const auto& m : liste)
+            bez.Add(m->GetBez());
+        Doppelte(
+            *this, teil, bez, [&](size_t e, size_t f) { return liste[e]->GetNr() != liste[f]->GetNr(); },
+            [&](size_t i, size_t) { return NrZeile(wort, int(i + 1), bez[i]); }, warnings);
+    };
+    if (const r700Funktionen* funks = GetFunktionen())
+        module(funks->GetListe(), "Funktion");
+    const r700VexaGeraete* geraete = GetVexaGeraete();
+    if (!geraete)
+        return;
+    module(geraete->GetListe(), "VEXA-Gerät");
+
+    // The records of each device among themselves: inputs, then outputs.
+    const auto records = [&](auto liste, const char* wort) {
+        for (size_t d = 0; d < geraete->GetListe().size(); ++d) {
+            const r700VexaGeraet& g = *geraete->GetListe()[d];
+            const auto* recs = liste(g);
+            if (!recs)
+                continue;
+            std::vector<bool> teil(recs->size());
+            wxArrayString bez;
+            for (size_t k = 0; k < recs->size(); ++k) {
+                teil[k] = (*recs)[k].GetTyp().GetWert() != 0;
+                bez.Add(teil[k] ? (*recs)[k].GetBez() : wxString());
+            }
+            const wxString geraetBez = g.GetBez();
+            Doppelte(
+                *this, teil, bez, JederPartner,
+                [&](size_t k, size_t) {
+                    return GeraetZeile(int(d + 1), geraetBez, wort, int(k + 1), bez[k]);
+                },
+                warnings);
+        }
+    };
+    records([](const r700VexaGeraet& g) { return g.GetEingaenge(); }, "Eingang");
+    records([](const r700VexaGeraet& g) { return g.GetAusgaenge(); }, "Ausgang");
+}
+
+// ------------------------------------------------------- manual operation
+
+void ReglerQ9::CheckForManualMode(wxArrayString& warnings)
+{
+    const auto kopf = [](const wxArrayString& zeilen) {
+        return ZOTrPlural("Ausgang im Handbetrieb:", "Ausgänge im Handbetrieb:", unsigned(zeilen.size()));
+    };
+    wxArrayString zeilen;
+    for (int n = 1; n <= GetAnzAusgaenge(); ++n) {
+        const r700Ausgang* a = r700kanal::Bei(GetAusgaenge(), n);
+        if (!a || a->GetTyp().GetWert() == 0 || IsAutomatik(a->GetBetr()))
+            continue;
+        zeilen.Add(a->GetTyp().GetWert() == r700Ausgang::Ausgangspaar ? PaarZeile(n, a->GetBez())
+                                                                      : NrZeile("Ausgang", n, a->GetBez()));
+    }
+    AppendReport(zeilen, warnings, kopf(zeilen));
+    zeilen.clear();
+
+    const r700VexaGeraete* geraete = GetVexaGeraete();
+    if (geraete) {
+        for (size_t d = 0; d < geraete->GetListe().size(); ++d) {
+            const r700VexaGeraet& g = *geraete->GetListe()[d];
+            const std::vector<r700VexaAusgang>* aus = g.GetAusgaenge();
+            for (size_t k = 0; aus && k < aus->size(); ++k) {
+                const r700VexaAusgang& a = (*aus)[k];
+                if (a.GetTyp().GetWert() != 0 && !IsAutomatik(a.GetBetr()))
+                    zeilen.Add(GeraetZeile(int(d + 1), g.GetBez(), "Ausgang", int(k + 1), a.GetBez()));
+            }
+        }
+        AppendReport(zeilen, warnings, kopf(zeilen));
+        zeilen.clear();
+        for (size_t d = 0; d < geraete->GetListe().size(); ++d)
+            if (geraete->GetListe()[d]->IsInBetrieb())
+                zeilen.Add(NrZeile("VEXA-Gerät", int(d + 1), geraete->GetListe()[d]->GetBez()));
+        AppendReport(
+            zeilen, warnings,
+            ZOTrPlural("VEXA-Gerät im Handbetrieb:", "VEXA-Geräte im Handbetrieb:", unsigned(zeilen.size())));
+        zeilen.clear();
+    }
+
+    if (const r700Funktionen* funks = GetFunktionen()) {
+        for (size_t p = 0; p < funks->GetListe().size(); ++p)
+            if (funks->GetListe()[p]->IsHandbetrieb())
+                zeilen.Add(NrZeile("Funktion", int(p + 1), funks->GetListe()[p]->GetBez()));
+        AppendReport(zeilen, warnings,
+                     wxString::Format(ZOTr("%s im Handbetrieb:"),
+                                      zeilen.size() <= 1 ? ZOTr("Funktion") : ZOTr("Funktionen")));
+    }
+}
+
+void ReglerQ9::CheckForDeactivatedFunctions(wxArrayString& warnings)
+{
+    const r700Funktionen* funks = GetFunktionen();
+    if (!funks)
+        return;
+    wxArrayString zeilen;
+    for (size_t p = 0; p < funks->GetListe().size(); ++p) {
+        const r700Funktion& f = *funks->GetListe()[p];
+        const r700EinVar& fg = f.GetFreigabe();
+        if (fg.GetQTyp() == r700EinVar::QKeine && fg.GetBenTyp().GetWert() == 2 && !fg.IsMehrfach() &&
+            fg.GetWert().GetWert() == 0)
+            zeilen.Add(NrZeile("Funktion", int(p + 1), f.GetBez()));
+    }
+    AppendReport(
+        zeilen, warnings,
+        wxString::Format(ZOTrPlural("Funktion ist deaktiviert (%s = %s/%s):",
+                                    "Funktionen sind deaktiviert (%s = %s/%s):", unsigned(zeilen.size())),
+                         ZOTr("Freigabe Funktion"), ZOTr("Benutzer"), ZOTr("Aus")));
+}

@@ -1,0 +1,141 @@
+#include "model/ZoConnGraph.h"
+#include "model/ZoConnectionRules.h"
+#include "model/ZoPin.h"
+#include "model/Zoco.h"
+#include "model/ZocoSignal.h"
+
+#include <derav2a/canvas/d2aCanvasObjectList.h>
+#include <derav2a/canvas/d2aWalkerFilter.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+
+namespace ZoConnGraph
+{
+
+namespace
+{
+
+// The objects directly under root, held: releasing a graph's wires must not
+// upset the walk over them.
+std::vector<d2aCanvasObjectPtr> RootSchnappschuss(d2aCanvasObject* root)
+{
+    std::vector<d2aCanvasObjectPtr> kinder;
+    if (const d2aCanvasObjectList* liste = root->GetChildObjectList()) {
+        kinder.reserve(liste->size());
+        for (const d2aCanvasObjectPtr& kind : *liste)
+            if (kind)
+                kinder.push_back(kind);
+    }
+    return kinder;
+}
+
+// The element pins among an element's children; anything else is reported.
+template <class F> void FuerPins(d2aCanvasObject* element, F&& f)
+{
+    const d2aCanvasObjectList* kinder = element->GetChildObjectList();
+    if (!kinder)
+        return;
+    for (const d2aCanvasObjectPtr& kind : *kinder) {
+        auto* pin = wxDynamicCast(kind.Get(), ZocoPin);
+        if (!pin) {
+            wxFAIL_MSG("pin");
+            continue;
+        }
+        f(pin);
+    }
+}
+
+// A direct child of the root that starts graphs.
+Zoco* StartElement(d2aCanvasObject* objekt)
+{
+    auto* zoco = wxDynamicCast(objekt, Zoco);
+    if (!zoco || zoco->GetRelease() || wxDynamicCast(objekt, ZocoSignal))
+        return nullptr;
+    return zoco;
+}
+
+} // namespace
+
+Rolle GetRolle(const d2aPin* pin)
+{
+    const d2aPinClass* klasse = pin ? pin->GetPinClass() : nullptr;
+    if (!klasse)
+        return Rolle::Keine;
+    if (klasse == FunctionPinIn)
+        return Rolle::FunctionIn;
+    if (klasse == FunctionPinOut)
+        return Rolle::FunctionOut;
+    if (klasse == SensorPinOut)
+        return Rolle::SensorOut;
+    if (klasse == OutputPinIn)
+        return Rolle::OutputIn;
+    if (klasse == OutputPinOut)
+        return Rolle::OutputOut;
+    if (klasse == NetworkPinOut)
+        return Rolle::NetworkOut;
+    if (klasse == NetworkPinIn)
+        return Rolle::NetworkIn;
+    return Rolle::Keine;
+}
+
+void ClearMarks(d2aCanvasObject* root)
+{
+    if (root)
+        d2aWalker_SetSpecificFlagsCanvasObjects(d2aCanvasOFlags::Bin).Start(root, false);
+}
+
+void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
+{
+    d2aCanvasObject* root = drawing.GetRootObject();
+    if (!root)
+        return;
+    ClearMarks(root);
+    d2aCanvasObjectList gefunden;
+    Graph graph;
+    for (const d2aCanvasObjectPtr& objekt : RootSchnappschuss(root)) {
+        Zoco* element = StartElement(objekt.Get());
+        if (!element)
+            continue;
+        FuerPins(element, [&](ZocoPin* pin) {
+            if (pin->GetBin() || pin->GetRelease())
+                return;
+            gefunden.clear();
+            graph.clear();
+            element->FindConnectedPins(gefunden, pin, true);
+            for (const d2aCanvasObjectPtr& p : gefunden) {
+                if (auto* zp = wxDynamicCast(p.Get(), ZocoPin))
+                    graph.emplace_back(zp);
+                else
+                    wxFAIL_MSG("pin");
+            }
+            graph.emplace_back(pin);
+            if (!check(graph) && deleteFaulty && graph.size() > 1)
+                DeleteGraph(pin, element, root, drawing);
+        });
+    }
+    ClearMarks(root);
+}
+
+void DeleteGraph(ZocoPin* pin, d2aCanvasObject* element, d2aCanvasObject* root, d2aDrawing& drawing)
+{
+    const std::vector<d2aCanvasObjectPtr> kinder = RootSchnappschuss(root);
+    for (const d2aCanvasObjectPtr& kind : kinder)
+        if (wxDynamicCast(kind.Get(), Zoco))
+            FuerPins(kind.Get(), [](ZocoPin* p) { p->SetBin2(p->GetBin()); });
+    ClearMarks(root);
+    d2aCanvasObjectList draehte;
+    element->FindConnectedWires(draehte, pin, true);
+    d2aCanvasCommandProcessor* processor = drawing.GetCanvasCommandProcessor();
+    for (const d2aCanvasObjectPtr& draht : draehte)
+        if (processor && !draht->GetRelease())
+            processor->Submit(new d2aCommand_ReleaseObject(root, draht.Get()), true);
+    for (const d2aCanvasObjectPtr& kind : kinder)
+        if (wxDynamicCast(kind.Get(), Zoco))
+            FuerPins(kind.Get(), [](ZocoPin* p) {
+                p->SetBin(p->GetBin2());
+                p->SetBin2(false);
+            });
+}
+
+} // namespace ZoConnGraph
