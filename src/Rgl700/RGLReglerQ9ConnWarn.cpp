@@ -33,7 +33,7 @@ wxString PaarZeile(int nr, const wxString& bez)
     return wxString::Format(ZOTr("Ausgangspaar %d/%d"), nr, nr + 1) + " - " + bez;
 }
 
-wxString GeraetZeile(int d, const wxString& geraetBez, const char* wort, int k, const wxString& bez)
+wxString VexaRecordZeile(int d, const wxString& geraetBez, const char* wort, int k, const wxString& bez)
 {
     return ZOTr("VEXA-Gerät") + wxString::Format(" %d (%s) - ", d, geraetBez) + NrZeile(wort, k, bez);
 }
@@ -369,7 +369,7 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
             Doppelte(
                 *this, teil, bez, JederPartner,
                 [&](size_t k, size_t) {
-                    return GeraetZeile(int(d + 1), geraetBez, wort, int(k + 1), bez[k]);
+                    return VexaRecordZeile(int(d + 1), geraetBez, wort, int(k + 1), bez[k]);
                 },
                 warnings);
         }
@@ -404,7 +404,7 @@ void ReglerQ9::CheckForManualMode(wxArrayString& warnings)
             for (size_t k = 0; aus && k < aus->size(); ++k) {
                 const r700VexaAusgang& a = (*aus)[k];
                 if (a.GetTyp().GetWert() != 0 && !IsAutomatik(a.GetBetr()))
-                    zeilen.Add(GeraetZeile(int(d + 1), g.GetBez(), "Ausgang", int(k + 1), a.GetBez()));
+                    zeilen.Add(VexaRecordZeile(int(d + 1), g.GetBez(), "Ausgang", int(k + 1), a.GetBez()));
             }
         }
         AppendReport(zeilen, warnings, kopf(zeilen));
