@@ -47,16 +47,8 @@ void d2aDrawRectangleTool::Start()
     d2aSmrtPtr<d2aRect> rect(static_cast<d2aRect*>(m_templateObject->Clone(clone_deep)));
     rect->Translate(m_xWorld, m_yWorld);
     rect->SetPending(true);
-    rect->SetContourWidth(m_contourWidth);
-    rect->SetStroke(m_stroke);
-    rect->SetFill(m_fill);
-    rect->SetLayer(m_layer);
-    SetTarget(rect.Get());
-    if (!EnterBusyMode()) {
-        SetTarget(nullptr);
+    if (!StartNewObject(rect.Get()))
         return;
-    }
-    AddNewObject(rect.Get());
     const wxPoint2DDouble at = rect->GetPosition();
     SetPositionStatus(at.m_x, at.m_y);
     SetSizeStatus(rect->GetWidth(), rect->GetHeight());

@@ -725,6 +725,24 @@ void d2aStDrawTool::OnComEvent(d2aComEvent& event)
     }
 }
 
+bool d2aStDrawTool::StartNewObject(d2aCanvasObject* object, bool giveStyle)
+{
+    d2aCanvasObjectPtr keep(object);
+    if (giveStyle) {
+        object->SetContourWidth(m_contourWidth);
+        object->SetStroke(m_stroke);
+        object->SetFill(m_fill);
+        object->SetLayer(m_layer);
+    }
+    SetTarget(object);
+    if (!EnterBusyMode()) {
+        SetTarget(nullptr);
+        return false;
+    }
+    AddNewObject(object);
+    return true;
+}
+
 bool d2aStDrawTool::TabStepsMode(const wxKeyEvent& event)
 {
     if (!GetBusy() || event.GetKeyCode() != WXK_TAB)

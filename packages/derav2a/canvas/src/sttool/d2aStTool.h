@@ -213,6 +213,10 @@ protected:
     }
     // Tab steps the mode while busy; true when taken.
     bool TabStepsMode(const wxKeyEvent& event);
+    // The new object, with the tool's style when asked, becomes the target
+    // and goes into the drawing inside the gesture's group; false, with
+    // nothing added, when busy mode is refused.
+    bool StartNewObject(d2aCanvasObject* object, bool giveStyle = true);
 
     bool m_styleFromHabitat = true;
 };

@@ -80,7 +80,8 @@ void d2aDragTool::ShowHoverCursor(double x, double y)
     if (!part)
         return;
     d2aCanvasObject* hit = HitObject(x, y);
-    part->SetCursor(hit && hit->GetDraggable() ? d2aDrawToolCursor(d2aCURSOR_HAND, wxCURSOR_HAND) : m_toolcursor);
+    part->SetCursor(hit && hit->GetDraggable() ? d2aDrawToolCursor(d2aCURSOR_HAND, wxCURSOR_HAND)
+                                               : m_toolcursor);
 }
 
 void d2aDragTool::Capture()
