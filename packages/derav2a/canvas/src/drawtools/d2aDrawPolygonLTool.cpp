@@ -96,15 +96,6 @@ void d2aDrawPolygonLTool::InsertPoint(d2aLineSegment* vertex)
 
 // ------------------------------------------------------------- services
 
-void d2aDrawPolygonLTool::TakeMouse(const wxMouseEvent& event)
-{
-    m_mouseX = event.GetX();
-    m_mouseY = event.GetY();
-    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
-    if (d2aRestrictionEngine* engine = GetRestrictionEngine())
-        engine->SetShiftDown(event.ShiftDown());
-}
-
 void d2aDrawPolygonLTool::RestrictForEnd(double& x, double& y) const
 {
     if (d2aRestrictionEngine* engine = GetRestrictionEngine())

@@ -45,9 +45,6 @@ public:
     void OnCanRedoEvent(d2aCommandProcessorEvent& event);
 
 protected:
-    // The common start of the mouse handlers: mouse and world point, Shift
-    // to the restriction engine.
-    void TakeMouse(const wxMouseEvent& event);
     // The point snapped as an end point.
     void RestrictForEnd(double& x, double& y) const;
     // The engine restricts from the point on.

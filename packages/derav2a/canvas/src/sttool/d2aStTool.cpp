@@ -516,15 +516,49 @@ void d2aStTool::UpdateStatusText()
     RefreshAnnotationArea();
 }
 
-void d2aStTool::TakeMousePoint(const wxMouseEvent& event)
+void d2aStTool::TakeMouse(const wxMouseEvent& event)
 {
     m_mouseX = event.GetX();
     m_mouseY = event.GetY();
     MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
-    if (d2aRestrictionEngine* engine = GetRestrictionEngine()) {
+    if (d2aRestrictionEngine* engine = GetRestrictionEngine())
         engine->SetShiftDown(event.ShiftDown());
+}
+
+void d2aStTool::TakeMousePoint(const wxMouseEvent& event)
+{
+    TakeMouse(event);
+    if (d2aRestrictionEngine* engine = GetRestrictionEngine())
         engine->RestrictPoint(m_xWorld, m_yWorld, d2aRestrictionEngine::AllButAngles, false);
+}
+
+void d2aStTool::SnapDraggedObject(d2aCanvasObject* copy, d2aCanvasObject* original, double& x, double& y)
+{
+    d2aRestrictionEngine* engine = GetRestrictionEngine();
+    if (!engine || !copy)
+        return;
+    const bool snapTo = original ? original->GetSnapTo() : true;
+    if (original)
+        original->SetSnapTo(false);
+    copy->SetPosXY(x, y, false);
+    if (engine->GetShiftDown()) {
+        engine->RestrictPoint(x, y, d2aRestrictionEngine::AllButAngles);
+    } else {
+        const std::uint32_t sources = engine->GetSnapSourceFeatures();
+        if (m_snapSourceFeatures)
+            engine->SetSnapSourceFeatures(m_snapSourceFeatures);
+        wxPoint2DDouble vertex;
+        double dx = 0;
+        double dy = 0;
+        if (engine->RestrictObject(copy, vertex, dx, dy, m_snapFeatureMask)) {
+            x += dx;
+            y += dy;
+        }
+        if (m_snapSourceFeatures)
+            engine->SetSnapSourceFeatures(sources);
     }
+    if (original)
+        original->SetSnapTo(snapTo);
 }
 
 void d2aStTool::WriteCursorPosition()

@@ -118,6 +118,13 @@ protected:
     // The common first steps of a draw tool's mouse handler: mouse and
     // world position, Shift to the engine, the point snapped.
     void TakeMousePoint(const wxMouseEvent& event);
+    // The same without snapping the point.
+    void TakeMouse(const wxMouseEvent& event);
+    // Where a dragged object snaps: its copy placed at (x, y) is snapped by
+    // the engine (Shift restricts the point itself) with the tool's snap
+    // features, and (x, y) moves by the offset found; the original is no
+    // snap target meanwhile.
+    void SnapDraggedObject(d2aCanvasObject* copy, d2aCanvasObject* original, double& x, double& y);
     // The point into the habitat's cursor position.
     void WriteCursorPosition();
     // The habitat's default contour width in drawing units.

@@ -254,28 +254,7 @@ void d2aDragTool::MoveCopyTo(double x, double y)
     if (!m_canvasobject || !m_original)
         return;
     const d2aAffineMatrix before = m_canvasobject->GetTransformMatrix();
-    if (d2aRestrictionEngine* engine = GetRestrictionEngine()) {
-        const bool snapTo = m_original->GetSnapTo();
-        m_original->SetSnapTo(false);
-        m_canvasobject->SetPosXY(x, y, false);
-        if (engine->GetShiftDown()) {
-            engine->RestrictPoint(x, y, d2aRestrictionEngine::AllButAngles);
-        } else {
-            const std::uint32_t engineSources = engine->GetSnapSourceFeatures();
-            if (m_snapSourceFeatures)
-                engine->SetSnapSourceFeatures(m_snapSourceFeatures);
-            wxPoint2DDouble vertex;
-            double dx = 0;
-            double dy = 0;
-            if (engine->RestrictObject(m_canvasobject.Get(), vertex, dx, dy, m_snapFeatureMask)) {
-                x += dx;
-                y += dy;
-            }
-            if (m_snapSourceFeatures)
-                engine->SetSnapSourceFeatures(engineSources);
-        }
-        m_original->SetSnapTo(snapTo);
-    }
+    SnapDraggedObject(m_canvasobject.Get(), m_original.Get(), x, y);
     m_canvasobject->SetPosXY(x, y, false);
     if (m_stContr && m_stContr->GetRenderMode() == 2) {
         m_original->SetPosXY(x, y, false);
@@ -347,11 +326,7 @@ void d2aDragTool::OnMouseEvent(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    m_mouseX = event.GetX();
-    m_mouseY = event.GetY();
-    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
-    if (d2aRestrictionEngine* engine = GetRestrictionEngine())
-        engine->SetShiftDown(event.ShiftDown());
+    TakeMouse(event);
     const wxEventType type = event.GetEventType();
     if (!GetBusy()) {
         if (type == wxEVT_MOTION && !event.ButtonIsDown(wxMOUSE_BTN_ANY)) {

@@ -1,0 +1,689 @@
+#include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aArtProvider.h>
+#include <derav2a/canvas/d2aConnectionGenerator.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/d2aToolContr.h>
+#include <derav2a/canvas/d2aWireCommands.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+#include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
+#include <derav2a/canvas/src/drawing/d2aTransformCommands.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/canvas/src/sttool/d2aZoomTool.h>
+#include <derav2a/general/d2aRefMap.h>
+
+#include <wx/translation.h>
+#include <wx/window.h>
+
+wxIMPLEMENT_CLASS(d2aDragMultiTool, d2aStTool);
+wxIMPLEMENT_CLASS(d2aDragMultiNewTool, d2aDragMultiTool);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(d2aDragMultiTool, d2aStTool)
+    EVT_KEY_DOWN(d2aDragMultiTool::OnKeyDown)
+    EVT_KEY_UP(d2aDragMultiTool::OnKeyUp)
+    EVT_CHAR(d2aDragMultiTool::OnChar)
+    EVT_MOUSE_EVENTS(d2aDragMultiTool::OnMouseEvent)
+wxEND_EVENT_TABLE()
+
+wxBEGIN_EVENT_TABLE(d2aDragMultiNewTool, d2aDragMultiTool)
+    EVT_ENTER_WINDOW(d2aDragMultiNewTool::OnEnterWindow)
+    EVT_MOUSE_EVENTS(d2aDragMultiNewTool::OnMouseEvent)
+    EVT_COM_EVENT(d2aDragMultiNewTool::OnComEvent)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    // Deep, each copy pointing at its object and the object at its copy.
+    constexpr d2aCloneOptions multiCopyOptions = 0x1B4;
+    constexpr d2aCloneOptions pasteCloneOptions = 0xF7;
+
+    bool IsArrowKey(int key)
+    {
+        return key == WXK_LEFT || key == WXK_RIGHT || key == WXK_UP || key == WXK_DOWN;
+    }
+
+    void ClearBinBelow(d2aCanvasObject & parent)
+    {
+        if (!parent.HasChildren())
+            return;
+        for (const d2aCanvasObjectPtr& child : *parent.GetChildObjectList())
+            if (child) {
+                child->SetBin(false);
+                ClearBinBelow(*child);
+            }
+    }
+
+} // namespace
+
+d2aDragMultiTool::d2aDragMultiTool(d2aStToolContr* controller) : d2aStTool(controller)
+{
+    m_snapFeatureMask = 0x16032403;
+    SetToolCursor(wxCursor(wxCURSOR_ARROW));
+    SetBusyCursor(d2aDrawToolCursor(d2aCURSOR_DRAG, wxCURSOR_HAND));
+    if (controller)
+        SetEventHandler(controller->GetFixedStyleEventHandler());
+    SetStyleFollow(false);
+}
+
+d2aDragMultiTool::~d2aDragMultiTool() = default;
+
+wxString d2aDragMultiTool::GetCommandGroupName() const
+{
+    return _("Move multiple objects");
+}
+
+void d2aDragMultiTool::EnforceMinimumOffset(double&, double&) {}
+
+void d2aDragMultiTool::Render()
+{
+    if (m_canvasobject && GetBusy())
+        d2aStTool::Render();
+}
+
+// ------------------------------------------------------------- services
+
+void d2aDragMultiTool::RestrictFrom(double x, double y)
+{
+    if (d2aRestrictionEngine* engine = GetRestrictionEngine()) {
+        engine->SetPointToRestrictTo(wxPoint2DDouble(x, y));
+        engine->SignalChange();
+    }
+}
+
+void d2aDragMultiTool::HoldBusyEvents()
+{
+    if (m_busyEventsHeld)
+        return;
+    if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor()) {
+        processor->PushSendBusyEvent(false);
+        m_busyEventsHeld = true;
+    }
+}
+
+void d2aDragMultiTool::ReleaseBusyEvents()
+{
+    if (!m_busyEventsHeld)
+        return;
+    m_busyEventsHeld = false;
+    if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
+        processor->PopSendBusyEvent();
+}
+
+void d2aDragMultiTool::CaptureMouse()
+{
+    wxASSERT_MSG(m_canvasobject, "m_canvasobject");
+    d2aDrawingPart* part = GetDrawingPart();
+    if (!m_canvasobject || !part)
+        return;
+    part->SetCorridorCapture(part->GetShowObject(), m_canvasobject.Get());
+    if (wxWindow* window = part->GetDisplayWindow(); window && !window->HasCapture())
+        window->CaptureMouse();
+    m_captured = true;
+}
+
+void d2aDragMultiTool::ReleaseCapture()
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    if (!m_captured || !part)
+        return;
+    m_captured = false;
+    part->SetCorridorCapture(nullptr, nullptr);
+    if (wxWindow* window = part->GetDisplayWindow(); window && window->HasCapture())
+        window->ReleaseMouse();
+}
+
+void d2aDragMultiTool::CollectSelection()
+{
+    m_objects.clear();
+    if (d2aDrawingPart* part = GetDrawingPart(); part && part->GetShowObject())
+        part->GetShowObject()->CollectObjects(&m_objects, wxEmptyString, d2aCanvasOFlags::Selected);
+}
+
+// ------------------------------------------------------------- the drag
+
+bool d2aDragMultiTool::StartDragging(int x, int y, d2aCanvasObject* hit)
+{
+    m_mouseX = x;
+    m_mouseY = y;
+    MouseToToolWorld(x, y, m_xWorld, m_yWorld);
+    WriteCursorPosition();
+    m_original = hit;
+    if (!hit || !hit->GetSelected() || !hit->GetDraggable()) {
+        m_original = nullptr;
+        return false;
+    }
+    CollectSelection();
+    if (!EnterBusyMode()) {
+        m_objects.clear();
+        m_original = nullptr;
+        return false;
+    }
+    HoldBusyEvents();
+    m_xMouseStart = m_xWorld;
+    m_yMouseStart = m_yWorld;
+    const wxPoint2DDouble at = m_original->GetPosition();
+    m_xObjectStart = at.m_x;
+    m_yObjectStart = at.m_y;
+    RestrictFrom(at.m_x, at.m_y);
+    return true;
+}
+
+bool d2aDragMultiTool::EnterBusyMode()
+{
+    if (!d2aBaseTool::EnterBusyMode())
+        return false;
+    if (!CreateToolObjects()) {
+        d2aBaseTool::AbortBusyMode();
+        return false;
+    }
+    CaptureMouse();
+    return true;
+}
+
+bool d2aDragMultiTool::CreateToolObjects()
+{
+    d2aCanvasObject* parent = GetParentObject();
+    if (!parent || !m_original)
+        return false;
+    ClearBinBelow(*parent);
+    d2aCanvasObjectList wires;
+    for (const d2aCanvasObjectPtr& object : m_objects) {
+        object->DisConnectWith(object.Get(), wxEmptyString, true);
+        if (!object->IsConnect())
+            object->FindConnectedWires(wires, nullptr, true, true, false, false);
+    }
+    d2aCanvasObjectList added;
+    for (const d2aCanvasObjectPtr& wire : wires) {
+        if (!wire || std::find(m_objects.begin(), m_objects.end(), wire) != m_objects.end() ||
+            std::find(added.begin(), added.end(), wire) != added.end())
+            continue;
+        if (wire->GetSelectable()) {
+            if (!wire->GetSelected())
+                wire->SetPendingSelect(true);
+            wire->SetSelected(true);
+        }
+        added.push_back(wire);
+    }
+    ClearBinBelow(*parent);
+    m_objects.insert(m_objects.end(), added.begin(), added.end());
+    d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap();
+    m_copies.clear();
+    for (const d2aCanvasObjectPtr& object : m_objects) {
+        auto* copy = wxDynamicCast(object->Clone(multiCopyOptions, refs.Get()), d2aCanvasObject);
+        if (!copy)
+            continue;
+        object->SetBin(true);
+        m_copies.push_back(copy);
+        if (copy->GetSelected() || copy->GetSelected2())
+            copy->SetPendingSelect(true);
+        copy->SetSelected(false);
+        copy->SetSelected2(false);
+        if (object == m_original)
+            m_canvasobject = copy;
+    }
+    if (!m_canvasobject)
+        return false;
+    for (const d2aCanvasObjectPtr& copy : m_copies)
+        AddEditobject(copy.Get());
+    if (m_connectionGenerator) {
+        m_connectionGenerator->PrepareForRerouteWires(parent, m_objects, true, false, true, true, this,
+                                                      refs.Get());
+        m_wiresPrepared = true;
+    }
+    AdjustRenderOptions();
+    for (const d2aCanvasObjectPtr& object : m_objects)
+        if (object->GetVisible() != m_showTarget) {
+            object->SetVisible(m_showTarget);
+            object->SetPending(true);
+        }
+    refs->LinkReferences(true);
+    m_pending = true;
+    return true;
+}
+
+void d2aDragMultiTool::MoveSelectionTo(double x, double y)
+{
+    if (!m_canvasobject)
+        return;
+    const wxPoint2DDouble before = m_canvasobject->GetPosition();
+    d2aBoundingBox covering;
+    for (const d2aCanvasObjectPtr& copy : m_copies)
+        covering.Expand(copy->GetBbox());
+    SnapDraggedObject(m_canvasobject.Get(), m_original.Get(), x, y);
+    m_canvasobject->SetPosXY(x, y, false);
+    const wxPoint2DDouble after = m_canvasobject->GetPosition();
+    if (after == before)
+        return;
+    const double dx = after.m_x - before.m_x;
+    const double dy = after.m_y - before.m_y;
+    m_canvasobject->SetPending(true);
+    for (const d2aCanvasObjectPtr& copy : m_copies)
+        if (copy != m_canvasobject) {
+            copy->Translate(dx, dy);
+            copy->SetPending(true);
+        }
+    if (covering.GetValid()) {
+        SetPositionStatus(covering.GetMinX() + dx, covering.GetMinY() + dy);
+        SetSizeStatus(covering.GetWidth(), covering.GetHeight());
+    }
+    if (m_connectionGenerator && m_wiresPrepared) {
+        if (d2aDrawingPart* part = GetDrawingPart())
+            m_connectionGenerator->GeneratePinsToConnectObject(part, part->GetShowObject(),
+                                                               m_canvasobject.Get());
+        m_connectionGenerator->RerouteWires(false, true);
+    }
+    m_pending = true;
+}
+
+void d2aDragMultiTool::TidySet()
+{
+    for (const d2aCanvasObjectPtr& object : m_objects) {
+        object->RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
+        object->SetBin(false);
+        object->SetBin2(false);
+        if (!object->GetVisible()) {
+            object->SetVisible(true);
+            object->SetPending(true);
+        }
+    }
+    m_copies.clear();
+}
+
+void d2aDragMultiTool::CommitSet(d2aCanvasObject* root)
+{
+    d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    for (const d2aCanvasObjectPtr& object : m_objects) {
+        if (object->GetRelease())
+            continue;
+        if (object->IsConnect() && !object->GetTransformMatrix().IsIdentity()) {
+            if (wxDynamicCast(object.Get(), d2aWirePolylineL) && processor)
+                processor->Submit(new d2aCommand_EliminateMatrix(object.Get()), true);
+            else
+                wxFAIL_MSG("wxStaticCast() used incorrectly");
+        }
+        object->SetBin2(false);
+    }
+    if (m_wiresPrepared && m_connectionGenerator)
+        m_connectionGenerator->RerouteWires(true, true);
+    m_wiresPrepared = false;
+    TidySet();
+    if (!m_connectAfterDrop || !m_connectionGenerator || !root)
+        return;
+    for (const d2aCanvasObjectPtr& object : m_objects)
+        if (!object->IsConnect() && object->HasPins(false)) {
+            object->SetToolOwned(true);
+            m_connectionGenerator->ConnectToPinsOfObject(root, object.Get(), GetHitMargin());
+            object->SetToolOwned(false);
+        }
+}
+
+void d2aDragMultiTool::FinishBusyMode(bool)
+{
+    if (!GetBusy())
+        return;
+    d2aSmrtPtr<d2aDragMultiTool> keep(this);
+    ReleaseCapture();
+    d2aDrawingPart* part = GetDrawingPart();
+    d2aCanvasObject* root = part ? part->GetShowObject() : nullptr;
+    if (m_canvasobject && m_original && root) {
+        const wxPoint2DDouble to = m_canvasobject->GetPosition();
+        const wxPoint2DDouble from = m_original->GetPosition();
+        d2aAffineMatrix move;
+        move.Translate(to.m_x - from.m_x, to.m_y - from.m_y);
+        if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
+            processor->Submit(new d2aCommand_TransformMask(root, move, d2aCanvasOFlags::Selected, false),
+                              true);
+    }
+    CommitSet(root);
+    m_objects.clear();
+    ReleaseBusyEvents();
+    d2aStTool::FinishBusyMode(true);
+}
+
+void d2aDragMultiTool::AbortBusyMode()
+{
+    if (!GetBusy())
+        return;
+    ReleaseBusyEvents();
+    ReleaseCapture();
+    if (m_wiresPrepared && m_connectionGenerator)
+        m_connectionGenerator->RerouteWires(true, true);
+    m_wiresPrepared = false;
+    TidySet();
+    m_objects.clear();
+    d2aStTool::AbortBusyMode();
+}
+
+// ---------------------------------------------------------------- events
+
+void d2aDragMultiTool::OnMouseEvent(wxMouseEvent& event)
+{
+    if (m_keyboardOnly)
+        return;
+    if (!GetActive()) {
+        event.Skip();
+        return;
+    }
+    m_mouseX = event.GetX();
+    m_mouseY = event.GetY();
+    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
+    const wxEventType type = event.GetEventType();
+    d2aDrawingPart* part = GetDrawingPart();
+    if (!GetBusy() && type == wxEVT_MOTION && !event.ButtonIsDown(wxMOUSE_BTN_ANY)) {
+        if (part) {
+            d2aCanvasObject* hit = part->IsHitWorld(m_xWorld, m_yWorld, 0x7fff);
+            part->SetCursor(hit && hit->GetDraggable() ? d2aDrawToolCursor(d2aCURSOR_HAND, wxCURSOR_HAND)
+                                                       : m_toolcursor);
+        }
+        event.Skip();
+        return;
+    }
+    if (d2aRestrictionEngine* engine = GetRestrictionEngine())
+        engine->SetShiftDown(event.ShiftDown());
+    if (!GetBusy()) {
+        if (type == wxEVT_LEFT_DOWN && part)
+            StartDragging(m_mouseX, m_mouseY, part->IsHitWorld(m_xWorld, m_yWorld, 0x7fff));
+        else
+            event.Skip();
+        return;
+    }
+    if (type == wxEVT_LEFT_UP) {
+        WriteCursorPosition();
+        const d2aDrawer2D* drawer = GetDrawer2D();
+        const bool inside =
+            !drawer || (drawer->GetVisibleMinX() <= m_xWorld && m_xWorld <= drawer->GetVisibleMaxX() &&
+                        drawer->GetVisibleMinY() <= m_yWorld && m_yWorld <= drawer->GetVisibleMaxY());
+        inside ? FinishBusyMode(true) : AbortBusyMode();
+        return;
+    }
+    if (!m_canvasobject) {
+        event.Skip();
+        return;
+    }
+    double dx = m_xWorld - m_xMouseStart;
+    double dy = m_yWorld - m_yMouseStart;
+    EnforceMinimumOffset(dx, dy);
+    MoveSelectionTo(m_xObjectStart + dx, m_yObjectStart + dy);
+    event.Skip();
+    const d2aBoundingBox& box = m_canvasobject->GetBbox();
+    if (box.GetValid()) {
+        SetPositionStatus(box.GetMinX(), box.GetMinY());
+        SetSizeStatus(box.GetWidth(), box.GetHeight());
+    }
+}
+
+void d2aDragMultiTool::OnKeyDown(wxKeyEvent& event)
+{
+    if (!GetActive()) {
+        event.Skip();
+        return;
+    }
+    const int key = event.GetKeyCode();
+    double sx = 0;
+    double sy = 0;
+    if (!IsArrowKey(key) || !ArrowKeyMove(key, sx, sy)) {
+        event.Skip();
+        return;
+    }
+    if (sx == 0 && sy == 0)
+        return;
+    if (GetBusy()) {
+        m_xWorld += sx;
+        m_yWorld += sy;
+        MoveSelectionTo(m_xWorld - m_xMouseStart + m_xObjectStart, m_yWorld - m_yMouseStart + m_yObjectStart);
+        m_pending = true;
+        return;
+    }
+    d2aCanvasObject* parent = GetParentObject();
+    d2aCanvasObject* first = nullptr;
+    if (parent && parent->HasChildren())
+        for (const d2aCanvasObjectPtr& child : *parent->GetChildObjectList())
+            if (child && !child->GetRelease() && child->GetSelected()) {
+                first = child.Get();
+                break;
+            }
+    if (!first) {
+        event.Skip();
+        return;
+    }
+    m_original = first;
+    if (!first->GetDraggable()) {
+        m_original = nullptr;
+        return;
+    }
+    CollectSelection();
+    if (!EnterBusyMode()) {
+        m_objects.clear();
+        m_original = nullptr;
+        return;
+    }
+    // The keyboard start holds the busy events as the mouse start does.
+    HoldBusyEvents();
+    const wxPoint2DDouble at = first->GetPosition();
+    m_xObjectStart = m_xMouseStart = at.m_x;
+    m_yObjectStart = m_yMouseStart = at.m_y;
+    m_xWorld = at.m_x + sx;
+    m_yWorld = at.m_y + sy;
+    MoveSelectionTo(m_xWorld, m_yWorld);
+    m_pending = true;
+}
+
+void d2aDragMultiTool::OnKeyUp(wxKeyEvent& event)
+{
+    if (GetActive() && GetBusy() && IsArrowKey(event.GetKeyCode())) {
+        FinishBusyMode(true);
+        return;
+    }
+    event.Skip();
+}
+
+void d2aDragMultiTool::OnChar(wxKeyEvent& event)
+{
+    if (GetBusy() && event.GetKeyCode() == WXK_DELETE)
+        return;
+    if (!GetBusy() && event.GetKeyCode() == WXK_SPACE && m_stContr) {
+        m_stContr->Zoomout();
+        return;
+    }
+    event.Skip();
+}
+
+// ============================================================ new objects
+
+d2aDragMultiNewTool::d2aDragMultiNewTool(d2aStToolContr* controller, const d2aCanvasObjectList& newObjects)
+    : d2aDragMultiTool(controller), m_newObjects(newObjects)
+{
+    SetStyleFollow(true);
+}
+
+d2aDragMultiNewTool::~d2aDragMultiNewTool() = default;
+
+wxString d2aDragMultiNewTool::GetCommandGroupName() const
+{
+    return _("Create new object");
+}
+
+void d2aDragMultiNewTool::AdjustRenderOptions()
+{
+    d2aDragMultiTool::AdjustRenderOptions();
+    m_showTarget = false;
+}
+
+bool d2aDragMultiNewTool::StartDragging(int x, int y)
+{
+    m_mouseX = x;
+    m_mouseY = y;
+    MouseToToolWorld(x, y, m_xWorld, m_yWorld);
+    WriteCursorPosition();
+    d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap();
+    m_objects.clear();
+    for (const d2aCanvasObjectPtr& source : m_newObjects) {
+        d2aCanvasObjectPtr clone =
+            wxDynamicCast(source->Clone(pasteCloneOptions, refs.Get()), d2aCanvasObject);
+        if (!clone)
+            continue;
+        clone->SetRoot(GetDrawing(), true);
+        if (clone->GetSelectable()) {
+            if (!clone->GetSelected())
+                clone->SetPendingSelect(true);
+            clone->SetSelected(true);
+        }
+        clone->Translate(m_xWorld, m_yWorld);
+        clone->SetPending(true);
+        m_objects.push_back(clone);
+    }
+    refs->LinkReferences(true);
+    for (const d2aCanvasObjectPtr& source : m_newObjects)
+        source->RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
+    m_original = nullptr;
+    for (const d2aCanvasObjectPtr& clone : m_objects)
+        if (clone->HasPins(true)) {
+            m_original = clone;
+            break;
+        }
+    if (!m_original && !m_objects.empty())
+        m_original = m_objects.front();
+    if (!m_original)
+        return false;
+    if (m_original->HasPins(false))
+        m_snapSourceFeatures = 0x400;
+    if (!EnterBusyMode()) {
+        m_objects.clear();
+        m_original = nullptr;
+        return false;
+    }
+    HoldBusyEvents();
+    m_xMouseStart = m_xWorld;
+    m_yMouseStart = m_yWorld;
+    const wxPoint2DDouble at = m_original->GetPosition();
+    m_xObjectStart = at.m_x;
+    m_yObjectStart = at.m_y;
+    RestrictFrom(at.m_x, at.m_y);
+    MoveSelectionTo(at.m_x, at.m_y);
+    return true;
+}
+
+bool d2aDragMultiNewTool::EnterBusyMode()
+{
+    if (!d2aDragMultiTool::EnterBusyMode())
+        return false;
+    ReleaseCapture();
+    return true;
+}
+
+void d2aDragMultiNewTool::FinishBusyMode(bool)
+{
+    if (!GetBusy())
+        return;
+    d2aSmrtPtr<d2aDragMultiNewTool> keep(this);
+    d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    d2aDrawingPart* part = GetDrawingPart();
+    d2aCanvasObject* root = part ? part->GetShowObject() : nullptr;
+    if (processor && root) {
+        for (const d2aCanvasObjectPtr& copy : m_copies)
+            if (d2aCanvasObject* clone = copy->GetOriginal())
+                processor->Submit(new d2aCommand_SetCanvasProperty(clone,
+                                                                   d2aCanvasObject::PropIdTransformMatrix,
+                                                                   copy->GetTransformMatrix()),
+                                  true);
+        processor->Submit(new d2aCommand_AddObjects(root, m_objects), true);
+    }
+    CommitSet(root);
+    if (m_stContr && m_stContr->GetSelectNewObjects()) {
+        DeselectAll();
+        if (m_original && m_original->GetSelectable())
+            m_original->SetSelected2(true);
+        for (const d2aCanvasObjectPtr& clone : m_objects)
+            if (clone->GetSelectable() && !clone->GetSelected()) {
+                clone->SetSelected(true);
+                clone->SetPending(true);
+            }
+    }
+    if (m_stContr && m_stContr->GetRecordSelection() && processor && root)
+        processor->Submit(new d2aCommandMasked(root, m_commandgroup, d2aCanvasOFlags::Selected,
+                                               d2aCanvasOFlags::Selected2, false, false),
+                          true);
+    m_objects.clear();
+    ReleaseBusyEvents();
+    d2aStTool::FinishBusyMode(true);
+}
+
+void d2aDragMultiNewTool::AbortBusyMode()
+{
+    if (!GetBusy())
+        return;
+    if (m_wiresPrepared && m_connectionGenerator)
+        m_connectionGenerator->RerouteWires(true, true);
+    m_wiresPrepared = false;
+    TidySet();
+    m_objects.clear();
+    ReleaseBusyEvents();
+    d2aStTool::AbortBusyMode();
+}
+
+void d2aDragMultiNewTool::DoStopTool(bool abort)
+{
+    if (GetBusy()) {
+        wxASSERT_MSG(m_original, "m_original");
+        AbortBusyMode();
+    }
+    if (m_commandgroup)
+        CloseCommandGroup();
+    d2aDragMultiTool::DoStopTool(abort);
+}
+
+void d2aDragMultiNewTool::OnEnterWindow(wxMouseEvent& event)
+{
+    if (wxWindow* window = GetDisplayWindow(); window && wxWindow::FindFocus() != window)
+        window->SetFocus();
+    event.Skip();
+}
+
+void d2aDragMultiNewTool::OnMouseEvent(wxMouseEvent& event)
+{
+    if (!GetActive()) {
+        event.Skip();
+        return;
+    }
+    TakeMousePoint(event);
+    if (!GetBusy()) {
+        StartDragging(m_mouseX, m_mouseY);
+        return;
+    }
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_LEFT_DOWN)
+        return;
+    if (type == wxEVT_RIGHT_DOWN) {
+        event.Skip();
+        return;
+    }
+    d2aSmrtPtr<d2aDragMultiNewTool> keep(this);
+    d2aDragMultiTool::OnMouseEvent(event);
+    if (type == wxEVT_LEFT_UP)
+        if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
+            processor->SetCurrentObject(nullptr);
+}
+
+void d2aDragMultiNewTool::OnComEvent(d2aComEvent& event)
+{
+    if (!GetBusy() || event.GetId() != sig_toolBeforePush) {
+        event.Skip();
+        return;
+    }
+    d2aObject* pushed = event.GetProperty() ? event.GetProperty()->GetRefObject() : nullptr;
+    d2aSmrtPtr<d2aDragMultiNewTool> keep(this);
+    if (wxDynamicCast(pushed, d2aZoomTool))
+        SetHalted(true);
+    else
+        FinishBusyMode(true);
+    m_pending = true;
+}

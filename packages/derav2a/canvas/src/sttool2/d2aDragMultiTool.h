@@ -1,0 +1,107 @@
+// Moving the whole selection: every selected object gets a drag copy, the
+// object hit leads and snaps, the others follow at their places, the wires
+// joined to the selection are selected and moved with it, and the release
+// is one undoable masked transform "Move multiple objects" (wire matrices
+// folded into their points). The arrow keys move the selection too, one
+// undo step per press and release. The new-objects variant places a paste:
+// clones of a list follow the mouse and the release adds them.
+#pragma once
+
+#include <derav2a/canvas/src/sttool/d2aStTool.h>
+
+#include <cstdint>
+
+class d2aDragMultiTool : public d2aStTool
+{
+    wxDECLARE_CLASS(d2aDragMultiTool);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    explicit d2aDragMultiTool(d2aStToolContr* controller);
+    ~d2aDragMultiTool() override;
+
+    // The drag of the selection starts at the pixel with hit leading; false
+    // unless hit is selected and draggable and busy mode begins.
+    bool StartDragging(int x, int y, d2aCanvasObject* hit);
+
+    bool IsInterruptible() override { return !GetBusy(); }
+    bool EnterBusyMode() override;
+    void FinishBusyMode(bool closeCommandGroup = true) override;
+    void AbortBusyMode() override;
+    void Render() override;
+    wxString GetCommandGroupName() const override;
+    bool CreateToolObjects() override;
+
+    virtual void EnforceMinimumOffset(double& dx, double& dy);
+    // The leading copy to (x, y), snapped, the other copies with it.
+    void MoveSelectionTo(double x, double y);
+    void CaptureMouse();
+    void ReleaseCapture();
+
+    bool GetConnectAfterDrop() const { return m_connectAfterDrop; }
+    void SetConnectAfterDrop(bool connect) { m_connectAfterDrop = connect; }
+    bool GetKeyboardOnly() const { return m_keyboardOnly; }
+    void SetKeyboardOnly(bool only) { m_keyboardOnly = only; }
+    const d2aCanvasObjectList& GetDragSet() const { return m_objects; }
+
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnMouseEvent(wxMouseEvent& event);
+
+protected:
+    // The selected children of the shown object into the drag set.
+    void CollectSelection();
+    // No busy events from the processor until the drag ends; each switch
+    // is undone once.
+    void HoldBusyEvents();
+    void ReleaseBusyEvents();
+    // The wires of the set folded, their final shape committed, the set's
+    // free pins connected where they touch.
+    void CommitSet(d2aCanvasObject* root);
+    // Visibility, markers and copy links of the set back as they were.
+    void TidySet();
+    void RestrictFrom(double x, double y);
+
+    d2aCanvasObjectList m_objects;
+    d2aCanvasObjectList m_copies;
+    double m_xObjectStart = 0;
+    double m_yObjectStart = 0;
+    double m_xMouseStart = 0;
+    double m_yMouseStart = 0;
+    bool m_connectAfterDrop = false;
+    bool m_keyboardOnly = false;
+    bool m_captured = false;
+    bool m_busyEventsHeld = false;
+    bool m_wiresPrepared = false;
+};
+
+class d2aDragMultiNewTool : public d2aDragMultiTool
+{
+    wxDECLARE_CLASS(d2aDragMultiNewTool);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    d2aDragMultiNewTool(d2aStToolContr* controller, const d2aCanvasObjectList& newObjects);
+    ~d2aDragMultiNewTool() override;
+
+    // The placement starts with the clones at the pixel.
+    bool StartDragging(int x, int y);
+
+    bool IsInterruptible() override { return true; }
+    bool EnterBusyMode() override;
+    void FinishBusyMode(bool closeCommandGroup = true) override;
+    void AbortBusyMode() override;
+    wxString GetCommandGroupName() const override;
+    void AdjustRenderOptions() override;
+
+    void OnEnterWindow(wxMouseEvent& event);
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnComEvent(d2aComEvent& event);
+
+protected:
+    void DoStopTool(bool abort) override;
+
+private:
+    d2aCanvasObjectList m_newObjects;
+};
