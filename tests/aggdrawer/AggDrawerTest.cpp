@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -338,6 +340,27 @@ TEST(AggDrawer, RgbaImageStandsUprightInAWorldWithTheYAxisUp)
     c.drawer.DrawImage(d2aImageRGBA(picture, 255), 0, 0, 20, 20);
     EXPECT_EQ(c.At(5, 5), 0xFF0000);
     EXPECT_EQ(c.At(15, 15), 0x0000FF);
+}
+
+TEST(AggDrawer, PolygonRegionsAgreeWithTheToolkit)
+{
+    // Rectangles are made directly; every polygon must give the region the
+    // toolkit makes of it.
+    const std::vector<std::vector<wxPoint>> polygons = {
+        {{10, 10}, {30, 10}, {30, 20}, {10, 20}},           // horizontal edge first
+        {{10, 10}, {10, 20}, {30, 20}, {30, 10}},           // vertical edge first
+        {{30, 20}, {10, 20}, {10, 10}, {30, 10}, {30, 20}}, // closed on the first corner
+        {{-5, -5}, {3, -5}, {3, 7}, {-5, 7}},               // partly off the buffer
+        {{10, 10}, {30, 10}, {30, 10}, {10, 10}},           // no area
+        {{10, 10}, {30, 10}, {25, 20}, {10, 20}},           // not a rectangle
+        {{10, 10}, {30, 12}, {30, 20}, {10, 20}},           // one slanted edge
+    };
+    for (const std::vector<wxPoint>& p : polygons) {
+        const wxRegion ours = d2aDrawer2D::RegionOfPolygon(int(p.size()), p.data(), wxODDEVEN_RULE);
+        const wxRegion toolkit(p.size(), p.data(), wxODDEVEN_RULE);
+        EXPECT_TRUE(ours.IsEqual(toolkit)) << p[0].x << "," << p[0].y << " " << p[2].x << "," << p[2].y;
+        EXPECT_EQ(ours.GetBox(), toolkit.GetBox());
+    }
 }
 
 TEST(AggDrawer, ClipRegionStackAndStyleReset)

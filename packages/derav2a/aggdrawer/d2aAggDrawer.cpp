@@ -202,7 +202,7 @@ wxRegion d2aAggDrawerBase::PolygonRegion(const d2aVertexList* list, bool spline,
     if (n < 3)
         return wxRegion();
     const std::vector<wxPoint>& points = ToIntegerPoints(n, m_devicePoints.data());
-    return wxRegion(size_t(n), points.data(), fillStyle);
+    return d2aDrawer2D::RegionOfPolygon(n, points.data(), fillStyle);
 }
 
 void d2aAggDrawerBase::SetClippingRegion(const d2aVertexList* list, bool spline, wxPolygonFillMode fillStyle)

@@ -239,7 +239,7 @@ void d2aDcDrawer::SetClippingRegion(double minx, double miny, double maxx, doubl
 wxRegion d2aDcDrawer::DeviceRegion(int n, wxPolygonFillMode fillStyle)
 {
     const std::vector<wxPoint>& points = ToIntegerPoints(n, m_devicePoints.data());
-    wxRegion region(size_t(n), points.data(), fillStyle);
+    wxRegion region = RegionOfPolygon(n, points.data(), fillStyle);
     const wxPoint origin = DeviceOrigin();
     region.Offset(origin.x, origin.y);
     return region;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 wxDEFINE_EVENT(d2aEVT_MAPPING_CHANGED, d2aEvent);
 wxIMPLEMENT_ABSTRACT_CLASS(d2aDrawer2D, wxObject);
@@ -462,6 +463,41 @@ const std::vector<wxPoint>& d2aDrawer2D::ToIntegerPoints(int n, const wxPoint2DD
         m_intPoints[i] = wxPoint(static_cast<int>(std::floor(points[i].m_x + 0.5)),
                                  static_cast<int>(std::floor(points[i].m_y + 0.5)));
     return m_intPoints;
+}
+
+namespace
+{
+
+// The rectangle whose outline the points run along, if they form one with
+// alternately horizontal and vertical edges and an area.
+std::optional<wxRect> AxisParallelRectangle(int n, const wxPoint* p)
+{
+    if (n == 5 && p[4] == p[0])
+        n = 4;
+    if (n != 4)
+        return std::nullopt;
+    const bool firstHorizontal = p[0].y == p[1].y;
+    for (int i = 0; i < 4; ++i) {
+        const wxPoint& a = p[i];
+        const wxPoint& b = p[(i + 1) % 4];
+        const bool horizontal = (i % 2 == 0) == firstHorizontal;
+        if (horizontal ? a.y != b.y : a.x != b.x)
+            return std::nullopt;
+    }
+    const int left = std::min(p[0].x, p[2].x), right = std::max(p[0].x, p[2].x);
+    const int top = std::min(p[0].y, p[2].y), bottom = std::max(p[0].y, p[2].y);
+    if (left == right || top == bottom)
+        return std::nullopt;
+    return wxRect(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
+wxRegion d2aDrawer2D::RegionOfPolygon(int n, const wxPoint* points, wxPolygonFillMode fillStyle)
+{
+    if (const std::optional<wxRect> rect = AxisParallelRectangle(n, points))
+        return wxRegion(*rect);
+    return wxRegion(size_t(n), points, fillStyle);
 }
 
 wxPoint2DDouble* d2aDrawer2D::DevicePoints(size_t n)

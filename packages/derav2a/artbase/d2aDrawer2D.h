@@ -216,6 +216,10 @@ public:
     int WorldToDeviceXRel(double d) const;
     int WorldToDeviceYRel(double d) const;
     const std::vector<wxPoint>& ToIntegerPoints(int n, const wxPoint2DDouble* points);
+    // The region of a device polygon; an axis-parallel rectangle (four
+    // corners, or five closing on the first) is made directly, since the
+    // toolkit rasterizes a polygon pixel by pixel.
+    static wxRegion RegionOfPolygon(int n, const wxPoint* points, wxPolygonFillMode fillStyle);
 
     // Device points of the last conversion.
     const std::vector<wxPoint2DDouble>& GetDevicePoints() const { return m_devicePoints; }
