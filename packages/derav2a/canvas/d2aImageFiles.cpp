@@ -22,8 +22,8 @@ namespace
 
 // The stored type numbers are the GUI library's bitmap types of these
 // formats; any other number is not handed to the library.
-constexpr int imageFileTypes[] = {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_BMP,
-                                  wxBITMAP_TYPE_GIF};
+constexpr int imageFileTypes[] = {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_TIFF,
+                                  wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_GIF};
 
 std::uint32_t ImageBigEndian(const unsigned char* p, int bytes)
 {
@@ -41,16 +41,50 @@ std::uint32_t ImageLittleEndian(const unsigned char* p, int bytes)
     return value;
 }
 
-bool ImageSizeFits(std::uint64_t width, std::uint64_t height)
+bool ImageSizeFits(std::uint64_t width, std::uint64_t height, int maxSide)
 {
-    return width <= MaxPixels && height <= MaxPixels;
+    return width <= std::uint64_t(maxSide) && height <= std::uint64_t(maxSide);
+}
+
+// Width and height from the first directory of a TIFF file; true when
+// both are found.
+bool TiffDeclaredSize(const unsigned char* p, std::size_t n, std::uint64_t& width, std::uint64_t& height)
+{
+    const bool little = p[0] == 'I';
+    const auto read = [p, little](std::size_t at, int bytes) {
+        return little ? ImageLittleEndian(p + at, bytes) : ImageBigEndian(p + at, bytes);
+    };
+    const std::size_t directory = read(4, 4);
+    if (directory + 2 > n)
+        return false;
+    const std::size_t entries = read(directory, 2);
+    int found = 0;
+    for (std::size_t i = 0; i < entries && directory + 2 + 12 * (i + 1) <= n; ++i) {
+        const std::size_t at = directory + 2 + 12 * i;
+        const std::uint32_t tag = read(at, 2), kind = read(at + 2, 2);
+        const std::uint64_t value = kind == 3 ? read(at + 8, 2) : read(at + 8, 4);
+        if (tag == 256)
+            width = value, found |= 1;
+        else if (tag == 257)
+            height = value, found |= 2;
+    }
+    return found == 3;
 }
 
 // The size the header declares, checked before any pixel is decoded, so
 // that a file cannot make the decoder ask for more memory than an image
 // of the bound needs. Headers not understood here are left to the decoder.
-bool DeclaredSizeFits(const unsigned char* p, std::size_t n)
+bool DeclaredSizeFits(const unsigned char* p, std::size_t n, int maxSide = MaxPixels)
 {
+    const auto ImageSizeFits = [maxSide](std::uint64_t width, std::uint64_t height) {
+        return d2aImageFiles::ImageSizeFits(width, height, maxSide);
+    };
+    if (n >= 8 && ((p[0] == 'I' && p[1] == 'I' && p[2] == 42 && p[3] == 0) ||
+                   (p[0] == 'M' && p[1] == 'M' && p[2] == 0 && p[3] == 42))) {
+        std::uint64_t width = 0, height = 0;
+        // A size the first directory does not give is the decoder's to judge.
+        return !TiffDeclaredSize(p, n, width, height) || ImageSizeFits(width, height);
+    }
     if (n >= 24 && p[0] == 0x89 && p[1] == 'P' && p[2] == 'N' && p[3] == 'G')
         return ImageSizeFits(ImageBigEndian(p + 16, 4), ImageBigEndian(p + 20, 4));
     if (n >= 10 && p[0] == 'G' && p[1] == 'I' && p[2] == 'F')
@@ -59,7 +93,7 @@ bool DeclaredSizeFits(const unsigned char* p, std::size_t n)
         const auto height = static_cast<std::int32_t>(ImageLittleEndian(p + 22, 4));
         const std::uint64_t rows = height < 0 ? std::uint64_t(-std::int64_t(height)) : std::uint64_t(height);
         return ImageSizeFits(static_cast<std::int32_t>(ImageLittleEndian(p + 18, 4)) < 0
-                                 ? std::uint64_t(MaxPixels) + 1
+                                 ? std::uint64_t(maxSide) + 1
                                  : ImageLittleEndian(p + 18, 4),
                              rows);
     }
@@ -139,6 +173,11 @@ void RegisterHandlers()
 bool KnownType(int type)
 {
     return std::find(std::begin(imageFileTypes), std::end(imageFileTypes), type) != std::end(imageFileTypes);
+}
+
+bool DeclaredSizeWithin(const void* data, std::size_t size, int maxSide)
+{
+    return DeclaredSizeFits(static_cast<const unsigned char*>(data), size, maxSide);
 }
 
 wxImage Decode(const void* data, std::size_t size, int type, int* used)
@@ -221,7 +260,8 @@ void SaveBesideDrawing(const wxImage& image, const wxString& name, int type, con
     const wxMemoryBuffer bytes = Encode(image, type);
     wxLogNull quiet;
     wxFileOutputStream file(target.GetFullPath());
-    if (bytes.IsEmpty() || !file.IsOk() || !file.WriteAll(bytes.GetData(), bytes.GetDataLen()) || !file.Close())
+    if (bytes.IsEmpty() || !file.IsOk() || !file.WriteAll(bytes.GetData(), bytes.GetDataLen()) ||
+        !file.Close())
         TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not save image file %s"),
                                        target.GetFullPath());
 }

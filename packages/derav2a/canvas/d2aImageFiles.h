@@ -28,6 +28,9 @@ bool KnownType(int type);
 // from the bytes. Invalid when they cannot be read, when the type is
 // unknown, or when the image would be larger than MaxPixels a side. used,
 // when given, gets the type the pixels were read in.
+// Whether the header of encoded bytes declares no side longer than maxSide
+// (PNG, GIF, BMP, JPEG, TIFF; headers of other formats pass).
+bool DeclaredSizeWithin(const void* data, std::size_t size, int maxSide);
 wxImage Decode(const void* data, std::size_t size, int type, int* used = nullptr);
 wxImage DecodeFile(const wxString& path, int type, int* used = nullptr);
 // The bytes of the image in that type; empty when it cannot be encoded.
@@ -44,6 +47,7 @@ wxString FindLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in);
 // Saves the image beside the drawing being written under the bare name of
 // the file name, unless it is found on the image path or a file of that
 // name is there already. A failure is reported.
-void SaveBesideDrawing(const wxImage& image, const wxString& name, int type, const d2aIOHandlerXmlSerOut& out);
+void SaveBesideDrawing(const wxImage& image, const wxString& name, int type,
+                       const d2aIOHandlerXmlSerOut& out);
 
 } // namespace d2aImageFiles

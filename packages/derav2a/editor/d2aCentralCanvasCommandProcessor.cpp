@@ -1,5 +1,7 @@
 #include <derav2a/editor/d2aCentralCanvasCommandProcessor.h>
 
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canextobj/d2aCanvasDocumentIOHandlerImageOut.h>
 #include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -12,6 +14,7 @@
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/editor/d2aCanvasDocument.h>
 #include <derav2a/editor/d2aCanvasView.h>
+#include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aPathList.h>
 #include <derav2a/xmlparse/d2aIOHandlerCVG.h>
@@ -257,5 +260,37 @@ bool d2aCentralCanvasCommandProcessor::SaveLayers(const wxString& filename)
         document->GetLayerSetup()->SaveLayers(expanded);
     else
         TheGeneralGlobal->ReportError(d2aError_NotSpecified, _("Document does not have layer setup"));
+    return true;
+}
+
+bool d2aCentralCanvasCommandProcessor::ExportImage(d2aCanvasDocument* document, const wxString& filename,
+                                                   int type, d2aCanvasObject* object)
+{
+    const wxString expanded = d2aExpandEditorFile(filename, wxTRANSLATE("file name %s not in %s"));
+    d2aDrawingPart* part = ActivePart();
+    if (expanded.empty() || !document || !part || !part->GetDrawer2D())
+        return false;
+    d2aCanvasDocumentIOHandlerImageOut writer(type);
+    writer.SetBorder(10, true);
+    writer.SetShowObject(object);
+    writer.SetYaxis(part->GetDrawer2D()->GetYaxis());
+    writer.SetArea(part->GetDrawer2D()->GetVisibleBbox());
+    d2aAtomicFile file(expanded);
+    if (!file.IsOk()) {
+        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen,
+                                       _("Sorry, could not open file %s for saving"), expanded);
+        return false;
+    }
+    d2aAtomicFileBuf buffer(file);
+    std::ostream stream(&buffer);
+    const bool saved = writer.CanSave(document) && writer.Save(stream, document);
+    // A cancelled size writes nothing and is no failure to report.
+    if (writer.GetCancelled())
+        return false;
+    if (!saved || !stream.flush() || !file.Commit()) {
+        TheGeneralGlobal->ReportErrorF(d2aError_SaveFile, _("Sorry, could not save document to file %s"),
+                                       filename);
+        return false;
+    }
     return true;
 }

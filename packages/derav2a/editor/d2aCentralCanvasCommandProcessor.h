@@ -13,6 +13,7 @@
 #include <wx/cursor.h>
 
 class d2aCanvasDocument;
+class d2aCanvasObject;
 class d2aCanvasView;
 class d2aCommandProcessorEvent;
 class wxWindow;
@@ -35,6 +36,13 @@ public:
     // one or when the name does not expand (reported).
     bool LoadLayers(const wxString& filename);
     bool SaveLayers(const wxString& filename);
+    // Writes the document as an image of the type (PNG 15, BMP 1) showing
+    // the object in the active part's visible area, with a border of 10
+    // percent; the user is asked for the size. The file is only replaced
+    // once the image is written whole; false, with nothing written, when
+    // the size is cancelled, and reported on every other failure.
+    bool ExportImage(d2aCanvasDocument* document, const wxString& filename, int type,
+                     d2aCanvasObject* object);
     // Every open document updates its views (hint 4).
     void UpdateAllDocumentViews();
     // Shows the dialog the command id names; none here.
