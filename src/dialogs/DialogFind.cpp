@@ -77,14 +77,18 @@ bool IsReleased(d2aCanvasObject& object)
 
 wxIMPLEMENT_DYNAMIC_CLASS(DialogFind, wxDialog);
 
-wxBEGIN_EVENT_TABLE(DialogFind, wxDialog) EVT_BUTTON(wxID_OK, DialogFind::OnOk)
+// clang-format off
+wxBEGIN_EVENT_TABLE(DialogFind, wxDialog)
+    EVT_BUTTON(wxID_OK, DialogFind::OnOk)
     EVT_TREE_ITEM_ACTIVATED(DialogFind::ID_TREE, DialogFind::OnActivated)
-        EVT_TREE_SEL_CHANGED(DialogFind::ID_TREE, DialogFind::OnSelectionChanged)
-            EVT_TEXT(DialogFind::ID_SEARCH, DialogFind::OnText)
-                EVT_TEXT_ENTER(DialogFind::ID_SEARCH, DialogFind::OnEnter) wxEND_EVENT_TABLE()
+    EVT_TREE_SEL_CHANGED(DialogFind::ID_TREE, DialogFind::OnSelectionChanged)
+    EVT_TEXT(DialogFind::ID_SEARCH, DialogFind::OnText)
+    EVT_TEXT_ENTER(DialogFind::ID_SEARCH, DialogFind::OnEnter)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-                    DialogFind::DialogFind(wxWindow* parent, wxWindowID id, const wxString& title,
-                                           const wxPoint& pos, const wxSize& size, long style)
+    DialogFind::DialogFind(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                           const wxSize& size, long style)
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     Create(parent, id, title, pos, size, style);

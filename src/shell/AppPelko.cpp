@@ -199,6 +199,8 @@ bool AppPelko::OnInit()
     if (TheGeneralGlobal && !wxGetEnv("DERAV2A_ART", nullptr))
         TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", root + "/art");
     d2aFontPath().Add(root + "/art/fonts");
+    // The fill patterns of the style dialogs.
+    d2aImagePath().Add(root + "/art/bitmaps");
     // Every menu-id item exists before their pictures are loaded.
     d2aMakeCanvasMenuIdItems();
     ZoCommandProcessor::GetOwnMenuItems();

@@ -42,18 +42,21 @@ wxBitmapToggleButton* NewToggle(wxWindow* parent, int id, const d2aIconRows& ico
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(d2aDialogStyle, wxDialog) EVT_INIT_DIALOG(d2aDialogStyle::OnInitDialog)
+// clang-format off
+wxBEGIN_EVENT_TABLE(d2aDialogStyle, wxDialog)
+    EVT_INIT_DIALOG(d2aDialogStyle::OnInitDialog)
     EVT_COMBOBOX(d2aDialogStyle::ID_STYLE, d2aDialogStyle::OnStyleComboBox)
-        EVT_TOGGLEBUTTON(d2aDialogStyle::ID_CORNER_MITER, d2aDialogStyle::OnCornerToggle)
-            EVT_TOGGLEBUTTON(d2aDialogStyle::ID_CORNER_BEVEL, d2aDialogStyle::OnCornerToggle)
-                EVT_TOGGLEBUTTON(d2aDialogStyle::ID_CORNER_ROUND, d2aDialogStyle::OnCornerToggle)
-                    EVT_TOGGLEBUTTON(d2aDialogStyle::ID_CAP_BUTT, d2aDialogStyle::OnCapToggle)
-                        EVT_TOGGLEBUTTON(d2aDialogStyle::ID_CAP_PROJECTING, d2aDialogStyle::OnCapToggle)
-                            EVT_TOGGLEBUTTON(d2aDialogStyle::ID_CAP_ROUND, d2aDialogStyle::OnCapToggle)
-                                EVT_BUTTON(wxID_OK, d2aDialogStyle::OnOK) wxEND_EVENT_TABLE()
+    EVT_TOGGLEBUTTON(d2aDialogStyle::ID_CORNER_MITER, d2aDialogStyle::OnCornerToggle)
+    EVT_TOGGLEBUTTON(d2aDialogStyle::ID_CORNER_BEVEL, d2aDialogStyle::OnCornerToggle)
+    EVT_TOGGLEBUTTON(d2aDialogStyle::ID_CORNER_ROUND, d2aDialogStyle::OnCornerToggle)
+    EVT_TOGGLEBUTTON(d2aDialogStyle::ID_CAP_BUTT, d2aDialogStyle::OnCapToggle)
+    EVT_TOGGLEBUTTON(d2aDialogStyle::ID_CAP_PROJECTING, d2aDialogStyle::OnCapToggle)
+    EVT_TOGGLEBUTTON(d2aDialogStyle::ID_CAP_ROUND, d2aDialogStyle::OnCapToggle)
+    EVT_BUTTON(wxID_OK, d2aDialogStyle::OnOK)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-                                    d2aDialogStyle::d2aDialogStyle(wxWindow* parent, bool global,
-                                                                   bool fillAllowed, bool withLayer)
+    d2aDialogStyle::d2aDialogStyle(wxWindow* parent, bool global, bool fillAllowed, bool withLayer)
 {
     m_customColours.fill(*wxWHITE);
     const Texts texts{_("Stroke and fill"),

@@ -84,12 +84,15 @@ wxCoord d2aStyleComboBox::OnMeasureItem(size_t) const
 
 // ---- colour ----
 
-wxBEGIN_EVENT_TABLE(d2aColorComboBox, d2aStyleComboBox) EVT_COMBOBOX(wxID_ANY, d2aColorComboBox::OnSelect)
-    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(d2aColorComboBox, d2aStyleComboBox)
+    EVT_COMBOBOX(wxID_ANY, d2aColorComboBox::OnSelect)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-        d2aColorComboBox::d2aColorComboBox(wxWindow* parent, wxWindowID id, bool withTransparent,
-                                           wxColour* customColours, const wxSize& size,
-                                           const wxString& chooseText)
+    d2aColorComboBox::d2aColorComboBox(wxWindow* parent, wxWindowID id, bool withTransparent,
+                                       wxColour* customColours, const wxSize& size,
+                                       const wxString& chooseText)
     : d2aStyleComboBox(parent, id, size), m_withTransparent(withTransparent), m_customColours(customColours),
       m_colour(*wxBLACK)
 {
@@ -145,8 +148,12 @@ void d2aColorComboBox::OnSelect(wxCommandEvent& event)
 
 // ---- fill ----
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(d2aFillComboBox,
-                    d2aStyleComboBox) EVT_COMBOBOX(wxID_ANY, d2aFillComboBox::OnSelect) wxEND_EVENT_TABLE()
+                    d2aStyleComboBox)
+    EVT_COMBOBOX(wxID_ANY, d2aFillComboBox::OnSelect)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
     d2aFillComboBox::d2aFillComboBox(wxWindow* parent, wxWindowID id, bool withLayer, wxColour* customColours,
                                      const wxSize& size, const wxString& chooseText)
@@ -216,11 +223,14 @@ void d2aFillComboBox::OnSelect(wxCommandEvent& event)
 
 // ---- stroke style ----
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(d2aStrokeStyleComboBox, d2aStyleComboBox)
-    EVT_COMBOBOX(wxID_ANY, d2aStrokeStyleComboBox::OnSelect) wxEND_EVENT_TABLE()
+    EVT_COMBOBOX(wxID_ANY, d2aStrokeStyleComboBox::OnSelect)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-        d2aStrokeStyleComboBox::d2aStrokeStyleComboBox(wxWindow* parent, wxWindowID id, bool withLayer,
-                                                       const wxSize& size, const wxString& noLineText)
+    d2aStrokeStyleComboBox::d2aStrokeStyleComboBox(wxWindow* parent, wxWindowID id, bool withLayer,
+                                                   const wxSize& size, const wxString& noLineText)
     : d2aStyleComboBox(parent, id, size), m_withLayer(withLayer), m_strokeStyle(d2aSTROKE_SOLID)
 {
     // The line names show as drawn lines; they are not translated.

@@ -76,24 +76,26 @@ void SelectShown(wxListBox& list, int index)
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(d2aTextPropDlgExt, wxDialog) EVT_INIT_DIALOG(d2aTextPropDlgExt::OnInitDialog)
-    EVT_SIZE(d2aTextPropDlgExt::OnSize) EVT_BUTTON(wxID_OK, d2aTextPropDlgExt::OnOK)
-        EVT_COMBOBOX(d2aTextPropDlgExt::ID_COLOUR, d2aTextPropDlgExt::OnColour)
-            EVT_COMBOBOX(d2aTextPropDlgExt::ID_BACKGROUND, d2aTextPropDlgExt::OnColour)
-                EVT_LISTBOX(d2aTextPropDlgExt::ID_TYPES,
-                            d2aTextPropDlgExt::OnChangeType) EVT_LISTBOX(d2aTextPropDlgExt::ID_NAMES,
-                                                                         d2aTextPropDlgExt::OnChangeFontName)
-                    EVT_LISTBOX(d2aTextPropDlgExt::ID_STYLES, d2aTextPropDlgExt::OnChangeStyle)
-                        EVT_LISTBOX(d2aTextPropDlgExt::ID_SIZES,
-                                    d2aTextPropDlgExt::OnSelectSize) EVT_TEXT(d2aTextPropDlgExt::ID_SIZE,
-                                                                              d2aTextPropDlgExt::OnSizeText)
-                            EVT_TOGGLEBUTTON(wxID_ANY, d2aTextPropDlgExt::OnAlign)
-                                EVT_CHECKBOX(d2aTextPropDlgExt::ID_ALIGN_BBOX, d2aTextPropDlgExt::OnAlign)
-                                    EVT_CHECKBOX(d2aTextPropDlgExt::ID_FRAME, d2aTextPropDlgExt::OnTextFlags)
-                                        EVT_CHECKBOX(d2aTextPropDlgExt::ID_FILL_BACKGROUND,
-                                                     d2aTextPropDlgExt::OnTextFlags) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(d2aTextPropDlgExt, wxDialog)
+    EVT_INIT_DIALOG(d2aTextPropDlgExt::OnInitDialog)
+    EVT_SIZE(d2aTextPropDlgExt::OnSize)
+    EVT_BUTTON(wxID_OK, d2aTextPropDlgExt::OnOK)
+    EVT_COMBOBOX(d2aTextPropDlgExt::ID_COLOUR, d2aTextPropDlgExt::OnColour)
+    EVT_COMBOBOX(d2aTextPropDlgExt::ID_BACKGROUND, d2aTextPropDlgExt::OnColour)
+    EVT_LISTBOX(d2aTextPropDlgExt::ID_TYPES, d2aTextPropDlgExt::OnChangeType)
+    EVT_LISTBOX(d2aTextPropDlgExt::ID_NAMES, d2aTextPropDlgExt::OnChangeFontName)
+    EVT_LISTBOX(d2aTextPropDlgExt::ID_STYLES, d2aTextPropDlgExt::OnChangeStyle)
+    EVT_LISTBOX(d2aTextPropDlgExt::ID_SIZES, d2aTextPropDlgExt::OnSelectSize)
+    EVT_TEXT(d2aTextPropDlgExt::ID_SIZE, d2aTextPropDlgExt::OnSizeText)
+    EVT_TOGGLEBUTTON(wxID_ANY, d2aTextPropDlgExt::OnAlign)
+    EVT_CHECKBOX(d2aTextPropDlgExt::ID_ALIGN_BBOX, d2aTextPropDlgExt::OnAlign)
+    EVT_CHECKBOX(d2aTextPropDlgExt::ID_FRAME, d2aTextPropDlgExt::OnTextFlags)
+    EVT_CHECKBOX(d2aTextPropDlgExt::ID_FILL_BACKGROUND, d2aTextPropDlgExt::OnTextFlags)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-                                            std::vector<d2aStyleName> d2aTextPropDlgExt::FrameworkStyleNames()
+    std::vector<d2aStyleName> d2aTextPropDlgExt::FrameworkStyleNames()
 {
     static const char* const names[] = {"Medium",
                                         "Medium Italic",

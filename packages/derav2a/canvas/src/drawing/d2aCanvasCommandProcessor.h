@@ -52,6 +52,11 @@ public:
     double GetMeasuredX() const { return m_measuredX; }
     double GetMeasuredY() const { return m_measuredY; }
 
+    // Shows (show) or hides the style dialog all processors share, made on
+    // first use for this drawing's habitat and given the habitat's own fill
+    // and stroke; true when its visibility changed.
+    bool ShowDlgStyle(bool show);
+
     // The page setup for printing; the processor takes ownership.
     void SetPageSetupData(wxPageSetupDialogData* data);
     wxPageSetupDialogData* GetPageSetupData() const { return m_pageSetupData.get(); }

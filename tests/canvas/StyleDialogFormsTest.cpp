@@ -1,0 +1,182 @@
+// The fill patterns, their chooser and the style dialog in its shared and
+// its modal form: what reaches the habitat, when, and which drawing the
+// shared form follows.
+#include "CommandTestSupport.h"
+
+#include <ModalDrive.h>
+#include <TestSupport.h>
+#include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/src/dialogs/d2aPatternDialog.h>
+#include <derav2a/canvas/src/dialogs/d2aStyleDialog.h>
+#include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
+
+#include <gtest/gtest.h>
+#include <wx/bmpbuttn.h>
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/slider.h>
+
+using namespace canvastest;
+
+namespace
+{
+
+// The program's own patterns, in the source tree.
+void AddPatternFolder()
+{
+    wxFileName folder = wxFileName::DirName(wxString(PELKO_TEST_DATA_DIR) + "/../../art/bitmaps");
+    folder.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    d2aImagePath().Add(folder.GetPath());
+}
+
+struct PatternsFixture : ::testing::Test {
+    PatternsFixture() { AddPatternFolder(); }
+};
+
+TEST_F(PatternsFixture, SeventyTwoMaskedPatternsInFileOrder)
+{
+    PatternList patterns;
+    for (short i = 0; i < PatternList::count; ++i) {
+        ASSERT_TRUE(patterns.GetPattern(i)->IsOk()) << i;
+        EXPECT_TRUE(patterns.GetPattern(i)->GetMask()) << i;
+    }
+    // pat01 inks every second row, pat07 (the first of the vertical
+    // family) every second column.
+    const wxImage first = patterns.GetPattern(0)->ConvertToImage();
+    EXPECT_EQ(first.GetRed(5, 0), 255);
+    EXPECT_TRUE(first.IsTransparent(5, 1));
+    const wxImage seventh = patterns.GetPattern(6)->ConvertToImage();
+    EXPECT_EQ(seventh.GetRed(0, 5), 255);
+    EXPECT_TRUE(seventh.IsTransparent(1, 5));
+}
+
+TEST_F(PatternsFixture, ChooserReturnsTheClickedPatternAndIgnoresTheCloseBox)
+{
+    PatternList patterns;
+    PatternDialog chooser(nullptr, &patterns, "Patterns", wxDEFAULT_DIALOG_STYLE, "main_pattern_dlg");
+    EXPECT_EQ(chooser.GetButton(8)->GetPosition(), wxPoint(80, 40));
+    EXPECT_EQ(chooser.GetButton(71)->GetPosition(), wxPoint(200, 440));
+    pelkotest::ModalAnswers answers;
+    bool openAfterClose = false;
+    answers.Then([&](wxDialog* shown) {
+        shown->CallAfter([&, shown] {
+            shown->Close();
+            openAfterClose = shown->IsModal();
+            wxCommandEvent click(wxEVT_BUTTON, PatternDialog::ID_FIRST + 8);
+            click.SetEventObject(chooser.GetButton(8));
+            shown->GetEventHandler()->ProcessEvent(click);
+        });
+        return int(wxID_NONE);
+    });
+    EXPECT_EQ(chooser.ShowModal(), 8);
+    EXPECT_TRUE(openAfterClose);
+}
+
+struct StyleDialogFixture : CommandFixture {
+    StyleDialogFixture()
+    {
+        AddPatternFolder();
+        habitat = Drawing()->GetHabitat();
+        fill = habitat->GetOwnFill();
+        stroke = habitat->GetOwnStroke();
+    }
+    ~StyleDialogFixture() override
+    {
+        habitat->SetFill(fill);
+        habitat->SetStroke(stroke);
+    }
+
+    static void Scroll(wxSlider* slider, wxEventType type, int position)
+    {
+        wxScrollEvent event(type, slider->GetId(), position);
+        event.SetEventObject(slider);
+        slider->GetEventHandler()->ProcessEvent(event);
+    }
+
+    d2aHabitat* habitat;
+    d2aFill fill;
+    d2aStroke stroke;
+};
+
+TEST_F(StyleDialogFixture, SharedFormWritesTheHabitatWhenTheThumbIsReleased)
+{
+    d2aStyleDialog dialog(habitat, nullptr, wxDEFAULT_DIALOG_STYLE, false, true);
+    dialog.SetFill(d2aFill(wxColour(0, 0, 0), d2aFILL_SOLID));
+    dialog.RunIdle();
+    Scroll(dialog.GetSlider(0), wxEVT_SCROLL_THUMBTRACK, 200);
+    dialog.RunIdle();
+    EXPECT_EQ(dialog.EditedColour().Red(), 200);
+    EXPECT_NE(habitat->GetOwnFill().GetColour().Red(), 200) << "dragging changes only the colour";
+    Scroll(dialog.GetSlider(0), wxEVT_SCROLL_THUMBRELEASE, 200);
+    dialog.RunIdle();
+    EXPECT_EQ(habitat->GetOwnFill().GetColour().Red(), 200);
+    EXPECT_EQ(dialog.GetFill().GetColour().Red(), 200);
+
+    // "Layer" gives the layer's (empty) fill, which the choice then shows as
+    // no fill; a stipple enables the pattern button.
+    pelkotest::Choose(dialog.GetFillStyleChoice(), wxEVT_CHOICE, d2aFILL_LAYER);
+    dialog.RunIdle();
+    EXPECT_FALSE(habitat->GetOwnFill().GetData());
+    EXPECT_EQ(dialog.GetFillStyleChoice()->GetSelection(), 0);
+    EXPECT_FALSE(dialog.GetStippleButton()->IsEnabled());
+    pelkotest::Choose(dialog.GetFillStyleChoice(), wxEVT_CHOICE, d2aFILL_STIPPLE);
+    dialog.RunIdle();
+    EXPECT_TRUE(dialog.GetStippleButton()->IsEnabled());
+    EXPECT_EQ(habitat->GetOwnFill().GetStyle(), d2aFILL_STIPPLE);
+}
+
+TEST_F(StyleDialogFixture, ChangesMadeByCanvasEventsAreNotWrittenBack)
+{
+    d2aStyleDialog dialog(habitat, nullptr, wxDEFAULT_DIALOG_STYLE, false, true);
+    const d2aStroke given(wxColour(10, 20, 30), 1.0, d2aSTROKE_SOLID);
+    habitat->SetStroke(given);
+    EXPECT_EQ(dialog.GetStroke().GetData(), given.GetData()) << "the dialog follows";
+    dialog.RunIdle();
+    EXPECT_EQ(habitat->GetOwnStroke().GetData(), given.GetData()) << "and writes nothing back";
+}
+
+TEST_F(StyleDialogFixture, ModalFormEditsForItsCallerAndEndsWithOk)
+{
+    d2aSmrtPtr<d2aDrawingPart> part(new d2aDrawingPart(100, 80, new d2aBlindDrawer2D(100, 80)));
+    part->SetShowObject(Parent());
+    const d2aFill before = habitat->GetOwnFill();
+    pelkotest::ModalAnswers answers;
+    pelkotest::Drive<d2aStyleDialog>(
+        answers,
+        [](d2aStyleDialog& dialog) {
+            pelkotest::Choose(dialog.GetFillStyleChoice(), wxEVT_CHOICE, d2aFILL_CROSS_HATCH);
+            dialog.RunIdle();
+            wxCommandEvent ok(wxEVT_BUTTON, d2aStyleDialog::ID_OK);
+            dialog.GetEventHandler()->ProcessEvent(ok);
+        },
+        wxID_CANCEL);
+    ASSERT_TRUE(d2aEditBackgroundStyle(part.Get()));
+    EXPECT_EQ(part->GetBackgroundFill().GetStyle(), d2aFILL_CROSS_HATCH);
+    EXPECT_EQ(habitat->GetOwnFill().GetData(), before.GetData());
+}
+
+TEST_F(StyleDialogFixture, ProcessorShowsAndHidesTheSharedDialogAndItFollowsTheActiveDrawing)
+{
+    d2aCanvasCommandProcessor* processor = Processor();
+    EXPECT_TRUE(processor->ShowDlgStyle(true));
+    EXPECT_FALSE(processor->ShowDlgStyle(true));
+    auto* dialog = dynamic_cast<d2aStyleDialog*>(d2aSharedDialogs::Get(d2aSharedDialog::Style));
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->IsShown());
+
+    d2aSmrtPtr<d2aDrawingPart> part(new d2aDrawingPart(100, 80, new d2aBlindDrawer2D(100, 80)));
+    part->SetShowObject(Parent());
+    d2aCanvasGlobals->SetActiveDrawingPart(part.Get());
+    EXPECT_EQ(dialog->GetFollowedDrawing(), Drawing());
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+
+    EXPECT_TRUE(processor->ShowDlgStyle(false));
+    EXPECT_FALSE(dialog->IsShown());
+    d2aSharedDialogs::Set(d2aSharedDialog::Style, nullptr);
+}
+
+} // namespace
