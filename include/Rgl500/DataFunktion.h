@@ -14,6 +14,7 @@
 #include <vector>
 
 class DokuTextFile;
+class r500AnfAbfrage;
 class r500AusVar;
 
 class r500Funktion : public Zoco, public r500Bezeichnung
@@ -38,8 +39,8 @@ public:
     static void RegistriereTyp(int typ, Erzeuger erzeuger);
     static bool IstRegistriert(int typ);
 
-    using Zoco::SetBez;
     using r500Bezeichnung::SetBez;
+    using Zoco::SetBez;
 
     // Block data of a block of the same type; not the texts-fixed flag.
     virtual void Assign(const r500Funktion& src);
@@ -53,7 +54,9 @@ public:
     // After a paste: table maps old ids to new ones (absent or -1: none).
     virtual void MapBetFunks(const std::map<int, int>& table, bool keepForeign, RGL500* target);
     virtual bool GetRam(int& a, int& b) const;
-    virtual bool GetMinAnf(wxArrayString&) const { return false; }
+    // Whether the block needs a newer controller than the query says; the
+    // block may raise the query's version.
+    virtual bool GetMinAnf(r500AnfAbfrage&) const { return false; }
     // The 128-byte function record.
     virtual void SchreibEeprom(char*& pos) const;
     virtual void LiesEeprom(DatEeprom& ctx, const char*& pos);

@@ -1,8 +1,9 @@
 // The RGL500, the older freely programmable controller, as one element of a
-// project: it owns its inputs, outputs, anti-blocking protection and user
-// designations and its own programming drawing. The function list, the
-// message list, the network and the controller-wide configurations join it
-// as their records are built.
+// project: it owns its device settings, inputs, outputs, data logging, user
+// designations, anti-blocking protection, greeting, function overview,
+// messages, blocks and network, and its own programming drawing. The
+// function and message lists mirror the blocks on the drawing. Its image
+// of 0x8400 bytes is the function-data file the controller loads.
 #pragma once
 
 #include "Rgl500/DataAusgang.h"
@@ -15,12 +16,14 @@
 #include "Rgl500/DataGeraet/KontrollFunk.h"
 #include "Rgl500/DataMeldungen.h"
 #include "Rgl500/DataNetzwerk.h"
+#include "Rgl500/RGL500Helfer.h"
 #include "model/RGLGeneric.h"
 
 #include <vector>
 
 class d2aCommand;
 class d2aCommandProcessorEvent;
+class DokuTextFile;
 
 class RGL500 : public Regler
 {
@@ -28,21 +31,59 @@ class RGL500 : public Regler
     wxDECLARE_EVENT_TABLE();
 
 public:
+    static constexpr int GeraetId = 0x80;
+    static constexpr uint32_t EepromGroesse = 0x8400;
+    // The data-format version at 0x00FF.
+    static constexpr uint8_t DatenFormat = 1;
     static constexpr int AnzEingaenge = 16;
     static constexpr int AnzAusgaenge = 16;
+    static constexpr int AnzAusgangPins = 14;
     static constexpr int AnzBenDefBez = 16;
     static constexpr int AnzFunktionen = 44;
     static constexpr int AnzMeldungen = 8;
+    // Copies made only to carry the program share the source's drawing.
+    static constexpr d2aCloneOptions CloneTeiltDrawing = 0x100;
 
+    // With drawing the controller also gets its programming drawing and
+    // its pins; the class-info creation has neither until it is loaded.
     explicit RGL500(double x = 0, double y = 0, const wxString& name = wxString(), bool mitDrawing = false);
     RGL500(const RGL500& src, d2aCloneOptions options, d2aRefMap* refs);
     ~RGL500() override;
 
+    // ------------------------------------------------------------- model
     Regler* CreateNewObject() const override;
+    // Keeps the CAN node number.
+    Regler* CreateNewLike() const override;
+    void Assign(const Regler& src, d2aCanvasObject* root) override;
     const d2aDrawingId& GetDrawingId() const override;
     wxString GetModelKey() const override { return "Rgl500"; }
     wxString GetModelName() const override { return "RGL500"; }
+    void TakeOverEinAus(Zoco* element, Regler* src) override;
+    void TakeOverBDB(Zoco* element, Regler* src) override;
 
+    // ------------------------------------------------- image and data file
+    // The whole image; false (with the reason reported) when the blocks or
+    // messages do not fit their slots.
+    bool FillEeprom(DatEeprom& ee) const;
+    // Reads an image into this fresh controller; true when no error was
+    // recorded. The blocks read stay in the lists, not on the drawing.
+    bool InterpretEeprom(DatEeprom& ee);
+    // Empty message slots at the end of the list that nothing uses go.
+    void RemoveUnusedMelds();
+    // Links from output variables that may drive nothing, as read errors.
+    void CheckIncompatibleLinks(DatEeprom& ee) const;
+    bool WriteDatDatei(DatDatei& dat) const override;
+    int InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warnings,
+                          const Regler* reference) override;
+
+    // ------------------------------------------------ reports and texts
+    // Per device type (r500RglTyp) the short and the long requirement
+    // lines; ramBytes are the variable bytes the connection check counted.
+    // The vectors grow to three where they are shorter.
+    bool GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang,
+                   unsigned& ramBytes, unsigned& parBytes) const;
+
+    // ----------------------------------------------------------- records
     // Inputs 0 to 17 and outputs 0 to 16 with their type masks.
     void CreateEinAus();
     // The texts of the user designations, with or without entry 0.
@@ -51,12 +92,31 @@ public:
     // kind as "Pflicht!" for a mandatory variable), then the blocks of the
     // function list with their designation and function id + 10.
     int GetQuellenAuswahl(wxArrayString& texte, std::vector<int>& codes, bool pflicht) const;
-    // The designation parts of inputs 1 to 17 and outputs 1 to 16.
+    // Input variables of every block and message with a source, then the
+    // network outputs with a source.
+    int GetAlleEinVars(std::vector<r500EinVar*>& liste);
+    // Every output variable of every block and message.
+    int GetAlleAusVars(std::vector<r500AusVar*>& liste);
+    // The designation parts of inputs 1 to 17, outputs 1 to 16, the blocks
+    // and the messages.
     int GetAlleBezeichnungen(std::vector<const r500Bezeichnung*>& liste) const;
 
-    // The function and message lists taken anew from the blocks on the
-    // drawing (after a project load or a copy).
-    void FunksLoaded();
+    // Input n (0..17) or output n (0..16); none outside the lists.
+    r500Eingang* GetEingang(int nr);
+    r500Ausgang* GetAusgang(int nr);
+    const r500Eingang* GetEingang(int nr) const;
+    const r500Ausgang* GetAusgang(int nr) const;
+
+    // ------------------------------------------------------ the drawing
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+
+    // Both lists taken anew from the blocks on the drawing.
+    void RebuildLists();
+    // Block numbers made 1..n without repeats, in drawing order.
+    void RenumberFunks();
     // A block joins the drawing (new: a first addition) or leaves it; message
     // blocks go to the message list, the others to the function list.
     void FunkAdded(r500Funktion* funk, bool neu);
@@ -66,30 +126,32 @@ public:
     void OnCommandUndone(d2aCommandProcessorEvent& event);
     void OnCommandRedone(d2aCommandProcessorEvent& event);
 
-    // Input n (0..17) or output n (0..16); none outside the lists.
-    r500Eingang* GetEingang(int nr);
-    r500Ausgang* GetAusgang(int nr);
-
-    std::vector<r500Eingang> m_EingangListe;
-    std::vector<r500Ausgang> m_AusgangListe;
-    r500BenDefBezListe m_BenDefBez;
-    r500AntiBlockierSchutz m_AntiBlockierSchutz;
-    r500Funktionen m_Funktionen;
-    r500Meldungen m_Meldungen;
     r500KontrollFunk m_KontrollFunk;
     r500Potentiostat m_Potentiostat;
-    r500Pdr m_Pdr;
-    r500Netzwerk m_Netzwerk;
-    r500Begruessung m_Begruessung;
+    std::vector<r500Eingang> m_EingangListe;
+    std::vector<r500Ausgang> m_AusgangListe;
     r500CanDatLog m_CanDatLog;
+    r500BenDefBezListe m_BenDefBez;
+    r500AntiBlockierSchutz m_AntiBlockierSchutz;
+    r500Pdr m_Pdr;
+    r500Begruessung m_Begruessung;
     r500FunkUeber m_FunkUeber;
-    bool m_Transient = false;
+    r500DokuOpt m_DokuOpt;
+    r500ErzInfo m_ErzInfo;
+    r500Meldungen m_Meldungen;
+    r500Funktionen m_Funktionen;
+    r500Netzwerk m_Netzwerk;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
+    // The data records of src; not the lists, the options or the info.
+    void AssignMembers(const RGL500& src);
     // Points every record back to this controller.
     void SetzeBesitzer();
+    // The blocks directly on the drawing, in drawing order.
+    std::vector<r500Funktion*> DrawingFunks() const;
+    void SaveEinAus(d2aIOHandlerXMLWrite& out) const;
+    void LoadEinAus(d2aIOHandlerXMLPull& in);
 };
-

@@ -180,6 +180,9 @@ public:
     bool ReadTransfer(d2aIOHandlerXmlSerIn& in);
 
     // -------------------------------------------------------- canvas object
+    // The body from x 200 to width - 200 with designation and number, the
+    // pin stubs and labels; every model looks so.
+    void DoRender(d2aIterC& ic, int clipparent) override;
     bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
     // The root object of the drawing: what the user steps into.
     d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;

@@ -71,6 +71,9 @@ public:
     // The label of a block-variable pin, beside it (older controller's
     // blocks draw theirs with it).
     void DrawFunkPinLabel(d2aIterC& ic, FunkPin* pin);
+    // Every block-variable pin's stub, from the pin to its label, with the
+    // drawer's stroke, then every label.
+    void DrawFunkPins(d2aIterC& ic);
     // The texts written below output pins, by output kind; translated once
     // at language set-up.
     static void TranslateAusArtTexte();

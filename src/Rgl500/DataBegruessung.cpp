@@ -1,6 +1,7 @@
 #include "Rgl500/DataBegruessung.h"
 
 #include "Rgl500/DataBenDefBez.h"
+#include "Rgl500/XmlBlock.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "common/ConfigPelko.h"
@@ -31,7 +32,8 @@ constexpr size_t r500BgsMaxDatei = 64 * 1024;
 // Text of a template file: a byte-order mark or UTF-8, else ISO 8859-1.
 wxString r500BgsDekodiere(const std::string& bytes)
 {
-    if (bytes.size() >= 3 && uint8_t(bytes[0]) == 0xEF && uint8_t(bytes[1]) == 0xBB && uint8_t(bytes[2]) == 0xBF)
+    if (bytes.size() >= 3 && uint8_t(bytes[0]) == 0xEF && uint8_t(bytes[1]) == 0xBB &&
+        uint8_t(bytes[2]) == 0xBF)
         return wxString::FromUTF8(bytes.data() + 3, bytes.size() - 3);
     if (bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xFE)
         return wxString(bytes.data() + 2, wxMBConvUTF16LE(), bytes.size() - 2);
@@ -159,9 +161,7 @@ void r500Begruessung::Load(d2aIOHandlerXMLPull& reader)
 {
     if (ZoProjektDatei::IsBibliothek(reader))
         return;
-    reader.Require(START_TAG, "rgl");
-    const wxString block = reader.RequireAttributeValue("block");
-    wxASSERT_MSG(block == "Begruessung", "block == Begruessung");
+    r500PruefeBlock(reader, "Begruessung");
     m_Indiv = reader.GetAttributeValueBool("indiv", false);
     reader.Next();
     for (int i = 0; i < m_Anz; ++i) {
@@ -171,9 +171,10 @@ void r500Begruessung::Load(d2aIOHandlerXMLPull& reader)
         const wxString text = reader.RequireAttributeValue("text");
         const wxString sauber = Bereinigt(text);
         if (sauber != text)
-            wxLogWarning(ZOTr("Begrüßung, Zeile %d: Zeichen außerhalb des Zeichensatzes oder über %d Zeichen werden "
-                              "angepasst."),
-                         i + 1, m_Laenge);
+            wxLogWarning(
+                ZOTr("Begrüßung, Zeile %d: Zeichen außerhalb des Zeichensatzes oder über %d Zeichen werden "
+                     "angepasst."),
+                i + 1, m_Laenge);
         m_Zeilen[size_t(i)] = sauber;
         reader.Next();
         reader.Require(END_TAG, "zeile");
@@ -247,8 +248,9 @@ bool r500Begruessung::LadeVorlage(wxWindow* parent)
 bool r500Begruessung::SpeichereVorlage(wxWindow* parent) const
 {
     ConfigPelko* config = ConfigPelko::Get();
-    wxFileDialog dlg(parent, wxGetTranslation("Vorlage speichern"), config ? config->m_lastBgsDir : wxString(),
-                     wxString(), ZOTr("Begrüßung (*.bgs)|*.bgs"), wxFD_SAVE);
+    wxFileDialog dlg(parent, wxGetTranslation("Vorlage speichern"),
+                     config ? config->m_lastBgsDir : wxString(), wxString(), ZOTr("Begrüßung (*.bgs)|*.bgs"),
+                     wxFD_SAVE);
     if (dlg.ShowModal() != wxID_OK)
         return false;
     if (config)

@@ -1,9 +1,10 @@
 #include "Rgl500/DataBenDefBez.h"
 
 #include "Rgl500/RGL500.h"
+#include "Rgl500/XmlBlock.h"
 #include "codec/DatEeprom.h"
-#include "common/ZOTranslation.h"
 #include "common/ZOStdBreiten.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -224,10 +225,7 @@ void r500BenDefBezListe::Save(d2aIOHandlerXMLWrite& writer) const
 
 void r500BenDefBezListe::Load(d2aIOHandlerXMLPull& reader)
 {
-    reader.Require(START_TAG, "rgl");
-    if (reader.GetAttributeValue("block") != "BDBListe")
-        wxFAIL_MSG("r500BenDefBezListe::Load: block == \"BDBListe\"");
-    reader.Next();
+    r500BeginBlock(reader, "BDBListe");
     for (size_t n = 1; n < m_Liste.size(); ++n)
         m_Liste[n].Load(reader);
     reader.Require(END_TAG, "rgl");
@@ -240,19 +238,20 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500BenDefBezDlg, ZODialog);
 
 wxBEGIN_EVENT_TABLE(r500BenDefBezDlg, ZODialog)
     EVT_COMMAND_RANGE(r500BenDefBezDlg::IdErstesFeld, r500BenDefBezDlg::IdErstesFeld + 15, wxEVT_TEXT,
-                      r500BenDefBezDlg::OnText)
-wxEND_EVENT_TABLE()
+                      r500BenDefBezDlg::OnText) wxEND_EVENT_TABLE()
 
-r500BenDefBezDlg::r500BenDefBezDlg(wxWindow* parent)
+        r500BenDefBezDlg::r500BenDefBezDlg(wxWindow* parent)
     : ZODialog(parent, 11100, ZOTr("Benutzerdefinierte Bezeichnungen verwalten"))
 {
     const int b = FromDIP(5);
     GetMainSizer()->Add(
-        new wxStaticText(this, wxID_STATIC,
-                         ZOTr("Benutzerdefinierte Bezeichnungen für Ein-/Ausgänge, Meldungen und Funktionen.")),
+        new wxStaticText(
+            this, wxID_STATIC,
+            ZOTr("Benutzerdefinierte Bezeichnungen für Ein-/Ausgänge, Meldungen und Funktionen.")),
         0, wxALL, b);
     GetMainSizer()->Add(
-        new wxStaticText(this, wxID_STATIC, ZOTr("Maximal 12 Zeichen, nur Zeichen mit ASCII-Code 32-126, sowie °äöü.")),
+        new wxStaticText(this, wxID_STATIC,
+                         ZOTr("Maximal 12 Zeichen, nur Zeichen mit ASCII-Code 32-126, sowie °äöü.")),
         0, wxLEFT | wxRIGHT | wxBOTTOM, b);
     auto* grid = new wxFlexGridSizer(5, b, b);
     for (int zeile = 1; zeile <= 8; ++zeile)

@@ -1,6 +1,7 @@
 #include "Rgl500/DataCanDatLog.h"
 
 #include "Rgl500/RGL500.h"
+#include "Rgl500/XmlBlock.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "model/ZoProjektDatei.h"
@@ -35,9 +36,9 @@ r500CanDatLog::r500CanDatLog(RGL500* regler)
             e.SetQuelle(ds == 0 ? r500QuelleTyp::Ausgang : r500QuelleTyp::Netzwerk, n, 0);
         }
         for (int n = 1; n <= AnzAnalog; ++n) {
-            r500EinVar& e = m_Analog[ds].emplace_back(regler, wxString::Format("DS%dA%d", ds + 1, n),
-                                                      analog + wxString::Format(" %d", n), r500EinVarTyp::Analog,
-                                                      false);
+            r500EinVar& e =
+                m_Analog[ds].emplace_back(regler, wxString::Format("DS%dA%d", ds + 1, n),
+                                          analog + wxString::Format(" %d", n), r500EinVarTyp::Analog, false);
             e.SetQuelle(ds == 0 ? r500QuelleTyp::Eingang : r500QuelleTyp::Netzwerk, ds == 0 ? n : n + 16, 0);
         }
     }
@@ -132,10 +133,7 @@ void r500CanDatLog::Load(d2aIOHandlerXMLPull& reader)
 {
     if (ZoProjektDatei::IsBibliothek(reader))
         return;
-    reader.Require(START_TAG, "rgl");
-    const wxString block = reader.RequireAttributeValue("block");
-    wxASSERT_MSG(block == "CanDatLog", "block == CanDatLog");
-    reader.Next();
+    r500BeginBlock(reader, "CanDatLog");
     m_Master.Load(reader);
     m_Timeout.Load(reader);
     for (std::vector<r500EinVar>* liste : {&m_Digital[0], &m_Digital[1], &m_Analog[0], &m_Analog[1]})
@@ -212,7 +210,8 @@ void r500CanDatLog::MapMelds(const std::vector<int>& order)
     for (r500EinVar* e : AlleEintraege()) {
         const int k = e->GetIndex();
         // An index beyond the order names no message that moved: it stays.
-        if (e->GetQuelleTyp() == r500QuelleTyp::Meldung && k >= 1 && size_t(k) <= inv.size() && inv[size_t(k - 1)] >= 0)
+        if (e->GetQuelleTyp() == r500QuelleTyp::Meldung && k >= 1 && size_t(k) <= inv.size() &&
+            inv[size_t(k - 1)] >= 0)
             e->SetQuelle(e->GetQuelleTyp(), inv[size_t(k - 1)] + 1, e->GetFunkId());
     }
 }

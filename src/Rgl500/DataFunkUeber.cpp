@@ -1,6 +1,7 @@
 #include "Rgl500/DataFunkUeber.h"
 
 #include "Rgl500/RGL500.h"
+#include "Rgl500/XmlBlock.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
@@ -22,58 +23,70 @@ const std::array<std::vector<const char*>, 24>& r500FuTexte()
 {
     static const std::array<std::vector<const char*>, 24> texte = {{
         {"------------"},
-        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Betrieb", "Raumtemperatur", "T.Raum.Ist",
-         "T.Raum.Absenk", "T.Raum.Normal", "Zeitprog.", "Vorlauftemperatur", "T.Vorl.Ist", "T.Vorl.Soll",
-         "Heizkurve", "Außentemperatur", "T.Außen.Ist", "Mittelwert", "Abschaltbedingung", "Frostschutz",
-         "Vorhaltezeit", "T.Raum.Eff", "Heizkreispumpe", "Mischer"},
-        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Anforderungstemp.", "T.Anf.Ist", "T.Anf.Soll",
-         "Diff. Ein", "Abschalttemperatur", "T.Aus.Ist", "T.Aus.Soll", "Diff. Aus", "Sockeltemperatur", "T.Anf.Min",
-         "Mindestlaufzeit", "Ökobetrieb", "Unterdeckung", "Anforderung"},
-        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Warmwassertemperatur", "T.WW.Ist", "T.WW.Soll",
-         "Zeitprog.", "T.WW.Min", "Diff. Ein", "Diff. Aus", "Brennerleist.", "Anforderung", "Wirks. Solltemp.",
-         "Einmaliges Laden"},
-        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Zubringertemperatur", "T.Zub.Ist", "T.Zub.Min",
-         "Diff. Ein", "Diff. Aus", "Referenztemperatur", "T.Ref.Ist", "T.Ref.Max", "Diff. Ein", "Diff. Aus",
-         "Differenz Zub - Ref", "Diff. Ein", "Diff. Aus", "Ladepumpe"},
-        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Betrieb", "Zirku.Rücklauf", "T.Zrl.Ist",
-         "T.Zrl.Soll", "Zeitprog.", "Diff. Ein", "Diff. Aus", "Warmwassertemperatur", "T.WW.Ist", "dDiff.Ein",
-         "Laufzeit", "Pausenzeit", "Vermisch. Schutz", "T.Sp.Ist", "T.Sp.Min", "Diff. Verm.", "Zirkulation",
+        {"Funktionsstatus",   "Eingangsvariable",
+         "Ausgangsvariable",  "Betrieb",
+         "Raumtemperatur",    "T.Raum.Ist",
+         "T.Raum.Absenk",     "T.Raum.Normal",
+         "Zeitprog.",         "Vorlauftemperatur",
+         "T.Vorl.Ist",        "T.Vorl.Soll",
+         "Heizkurve",         "Außentemperatur",
+         "T.Außen.Ist",       "Mittelwert",
+         "Abschaltbedingung", "Frostschutz",
+         "Vorhaltezeit",      "T.Raum.Eff",
+         "Heizkreispumpe",    "Mischer"},
+        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Anforderungstemp.", "T.Anf.Ist",
+         "T.Anf.Soll", "Diff. Ein", "Abschalttemperatur", "T.Aus.Ist", "T.Aus.Soll", "Diff. Aus",
+         "Sockeltemperatur", "T.Anf.Min", "Mindestlaufzeit", "Ökobetrieb", "Unterdeckung", "Anforderung"},
+        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Warmwassertemperatur", "T.WW.Ist",
+         "T.WW.Soll", "Zeitprog.", "T.WW.Min", "Diff. Ein", "Diff. Aus", "Brennerleist.", "Anforderung",
+         "Wirks. Solltemp.", "Einmaliges Laden"},
+        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Zubringertemperatur", "T.Zub.Ist",
+         "T.Zub.Min", "Diff. Ein", "Diff. Aus", "Referenztemperatur", "T.Ref.Ist", "T.Ref.Max", "Diff. Ein",
+         "Diff. Aus", "Differenz Zub - Ref", "Diff. Ein", "Diff. Aus", "Ladepumpe"},
+        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable",     "Betrieb",
+         "Zirku.Rücklauf",  "T.Zrl.Ist",        "T.Zrl.Soll",           "Zeitprog.",
+         "Diff. Ein",       "Diff. Aus",        "Warmwassertemperatur", "T.WW.Ist",
+         "dDiff.Ein",       "Laufzeit",         "Pausenzeit",           "Vermisch. Schutz",
+         "T.Sp.Ist",        "T.Sp.Min",         "Diff. Verm.",          "Zirkulation",
          "Wirks. Solltemp."},
-        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Kollektortemp.", "T.Koll.Ist", "T.Koll.Max",
-         "Hysterese", "Referenztemperatur", "T.Ref.Ist", "T.Ref.Max", "Hysterese", "Differenz Koll-Ref", "Diff. Ein",
-         "Diff. Aus", "Begrenzungstemp.", "T.Beg.Ist", "T.Beg.Max", "Hysterese", "Solarkreis"},
+        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Kollektortemp.", "T.Koll.Ist",
+         "T.Koll.Max", "Hysterese", "Referenztemperatur", "T.Ref.Ist", "T.Ref.Max", "Hysterese",
+         "Differenz Koll-Ref", "Diff. Ein", "Diff. Aus", "Begrenzungstemp.", "T.Beg.Ist", "T.Beg.Max",
+         "Hysterese", "Solarkreis"},
         {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Vorrangzuordnung", "Nachrangzeitglied",
          "Ab Vorrangstufe", "Solarstr.", "Schwellw.", "Laufzeit", "Wartezeit", "Spülvorgang"},
-        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Absolutwertreg.", "Modus", "T.Abs.Ist",
-         "T.Abs.Soll", "Differenzregelung", "Modus", "T.Diff+.Ist", "T.Diff-.Ist", "Diff. Soll", "Ereignisregelung",
-         "Modus", "Beding.: Ist", "T.Akt.Ist", "T.Akt.Schw", "T.Reg.Ist", "T.Reg.Soll", "Stellgröße", "Maximal",
-         "Minimal", "Aktuell", "Regelparameter"},
-        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Funk.gr.", "Wert a", "Wert b", "Diff. Ein",
-         "Diff. Aus", "Wa > Wb + Diff", "Wa < Wb + Diff"},
+        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable",  "Absolutwertreg.", "Modus",
+         "T.Abs.Ist",       "T.Abs.Soll",       "Differenzregelung", "Modus",           "T.Diff+.Ist",
+         "T.Diff-.Ist",     "Diff. Soll",       "Ereignisregelung",  "Modus",           "Beding.: Ist",
+         "T.Akt.Ist",       "T.Akt.Schw",       "T.Reg.Ist",         "T.Reg.Soll",      "Stellgröße",
+         "Maximal",         "Minimal",          "Aktuell",           "Regelparameter"},
+        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Funk.gr.", "Wert a", "Wert b",
+         "Diff. Ein", "Diff. Aus", "Wa > Wb + Diff", "Wa < Wb + Diff"},
         {"Eingangsvariable", "Ausgangsvariable", "Funktion", "Ergebnis", "Inv.Ergebnis"},
-        {"Eingangsvariable", "Ausgangsvariable", "Funk.gr.", "Funktion", "Ergebnis", "Parameter", "Mittelwert"},
-        {"Eingangsvariable", "Servicemenü", "Status", "Frostschutz", "T.Vorl.", "T.Rückl.", "Diff.", "Durchfl.",
-         "Leistung", "Wärmemenge"},
+        {"Eingangsvariable", "Ausgangsvariable", "Funk.gr.", "Funktion", "Ergebnis", "Parameter",
+         "Mittelwert"},
+        {"Eingangsvariable", "Servicemenü", "Status", "Frostschutz", "T.Vorl.", "T.Rückl.", "Diff.",
+         "Durchfl.", "Leistung", "Wärmemenge"},
         {"Funktion starten", "Status", "Eingangsvariable", "Ausgangsvariable", "Gesamtlfzt.", "Brennerleist.",
          "Brenneranforderung", "Br.Leistung"},
-        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Modus", "Trigger", "Impulszeit", "Hand: Timer",
-         "Tastverh.", "Timerausgang", "Inv.Ausgang"},
+        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Modus", "Trigger", "Impulszeit",
+         "Hand: Timer", "Tastverh.", "Timerausgang", "Inv.Ausgang"},
         {"Eingangsvariable", "Ausgangsvariable", "Zeitprog.", "Zeitbed. erfüllt", "Sollwert",
          "Sollw. wenn ZP nicht erfüllt", "Min.Zeit Blockadebed.", "Blockierz. Schaltuhr"},
-        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Aktivierungszeit", "Laufzeit", "Intervall",
-         "Aktiv.Grad.", "Startversuche", "Erfolglos", "Seit letzt.Lauf", "Spülvorgang"},
+        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Aktivierungszeit", "Laufzeit",
+         "Intervall", "Aktiv.Grad.", "Startversuche", "Erfolglos", "Seit letzt.Lauf", "Spülvorgang"},
         {"Eingangsvariable", "Servicemenü", "Modus", "Zählerstand", "Tageszähler Vortag", "Teiler"},
-        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Zeitfenster", "Referenztemperatur", "T.Ref.Ist",
-         "T.Ref.Max", "Diff. Ein", "Diff. Aus", "Stellgröße", "Kühlung"},
-        {"Eingangsvariable", "Ausgangsvariable", "Modus", "Regeltemperatur", "T.Reg.Ist", "T.Reg.Soll", "Differenz",
-         "Wenn Freigabe = Aus", "Mischer", "T.Reg.Eff"},
-        {"Eingangsvariable", "Ausgangsvariable", "Parameter", "Wert a", "Wert b", "Differenz", "Fehleranz. löschen",
-         "Fehler speich.", "Fehler Wert", "Fehler Diff."},
+        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Zeitfenster", "Referenztemperatur",
+         "T.Ref.Ist", "T.Ref.Max", "Diff. Ein", "Diff. Aus", "Stellgröße", "Kühlung"},
+        {"Eingangsvariable", "Ausgangsvariable", "Modus", "Regeltemperatur", "T.Reg.Ist", "T.Reg.Soll",
+         "Differenz", "Wenn Freigabe = Aus", "Mischer", "T.Reg.Eff"},
+        {"Eingangsvariable", "Ausgangsvariable", "Parameter", "Wert a", "Wert b", "Differenz",
+         "Fehleranz. löschen", "Fehler speich.", "Fehler Wert", "Fehler Diff."},
         {"Eingangsvariable", "Ausgangsvariable", "Modus", "Parameter", "Status Sync", "Zyklisch"},
         {"Eingangsvariable", "Ausgangsvariable", "Funk.gr.", "Zyklisch", "Int. Takt", "Profil Starten",
          "Aktuelle Stufe", "Sollwert", "Parameter", "Profil Aktiv"},
-        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Servicemenü", "T.Vorl.Ist", "T.Vorl.Soll",
-         "Parameter", "Sollwert"},
+        {"Funktionsstatus", "Eingangsvariable", "Ausgangsvariable", "Servicemenü", "T.Vorl.Ist",
+         "T.Vorl.Soll", "Parameter", "Sollwert"},
     }};
     return texte;
 }
@@ -163,7 +176,8 @@ wxString r500FunkUeber::GetFUText(int32_t typ, int32_t quelle, int32_t textId) c
         return wxString();
     switch (quelle) {
     case 0:
-        return textId >= 1 && textId <= 2 ? wxGetTranslation(r500FuBenutzer[textId - 1]) : wxString(r500FuPlatzhalter);
+        return textId >= 1 && textId <= 2 ? wxGetTranslation(r500FuBenutzer[textId - 1])
+                                          : wxString(r500FuPlatzhalter);
     case 1:
     case 2: {
         const r500Bezeichnung* bez = nullptr;
@@ -254,7 +268,8 @@ void r500FunkUeber::LiesEeprom(DatEeprom& ctx, const char*& pos)
         if (t == r500FUZeilenTyp::FU_QUELLE) {
             quelle = b;
             if (!QuelleGueltig(quelle))
-                ctx.AddErrorAt(adresse, wxString::Format(ZOTr("Funktionsübersicht, Quelle %d ungültig"), quelle));
+                ctx.AddErrorAt(adresse,
+                               wxString::Format(ZOTr("Funktionsübersicht, Quelle %d ungültig"), quelle));
             m_Zeilen.push_back({t, b, 0});
             continue;
         }
@@ -275,8 +290,9 @@ void r500FunkUeber::LiesEeprom(DatEeprom& ctx, const char*& pos)
             else
                 ok = ok && b <= r500FuFuTextAnz(m_Regler->m_Funktionen.GetFunkById(quelle - 3)->GetFunkTyp());
             if (!ok)
-                ctx.AddErrorAt(adresse, wxString::Format(ZOTr("Funktionsübersicht Zeile %d, Quelle %d TextId %d ungültig"),
-                                                         i + 1, quelle, b));
+                ctx.AddErrorAt(adresse, wxString::Format(
+                                            ZOTr("Funktionsübersicht Zeile %d, Quelle %d TextId %d ungültig"),
+                                            i + 1, quelle, b));
         }
         m_Zeilen.push_back({t, quelle, b});
     }
@@ -310,9 +326,7 @@ void r500FunkUeber::Load(d2aIOHandlerXMLPull& reader)
     if (ZoProjektDatei::IsBibliothek(reader))
         return;
     m_Zeilen.clear();
-    reader.Require(START_TAG, "rgl");
-    const wxString block = reader.RequireAttributeValue("block");
-    wxASSERT_MSG(block == "FunkUeber", "block == FunkUeber");
+    r500PruefeBlock(reader, "FunkUeber");
     const int anz = reader.GetAttributeValueInt("anz", 0);
     reader.Next();
     // The count comes from the file: the lines are read while elements
@@ -338,7 +352,8 @@ void r500FunkUeber::ZuText(DokuTextFile& doku) const
 {
     for (size_t i = 0; i < m_Zeilen.size(); ++i) {
         const r500FUZeile& z = m_Zeilen[i];
-        doku.AddValue(z.m_Typ == r500FUZeilenTyp::FU_QUELLE ? 0 : 1, r500FUZeilenTyp::Buchstabe(z.m_Typ), GetText(i));
+        doku.AddValue(z.m_Typ == r500FUZeilenTyp::FU_QUELLE ? 0 : 1, r500FUZeilenTyp::Buchstabe(z.m_Typ),
+                      GetText(i));
     }
 }
 

@@ -57,8 +57,8 @@ r500Funktion* r500Funktion::ErzeugeFunktion(const r500FunkTyp& typ, bool mitPins
 // ---------------------------------------------------------------- construction
 
 r500Funktion::r500Funktion(uint8_t typ, int rows, bool)
-    : m_Fg(this, 0, "Fg", wxGetTranslation("Freigabe Funktion"), r500EinVarTyp::Digital, false, r500BenTyp::AusEin,
-           r500WertAusEin(wxString(), 1))
+    : m_Fg(this, 0, "Fg", wxGetTranslation("Freigabe Funktion"), r500EinVarTyp::Digital, false,
+           r500BenTyp::AusEin, r500WertAusEin(wxString(), 1))
 {
     SetTyp(r500FunkTyp(typ), rows);
     Zoco::SetBez(" " + GetBez() + " ");
@@ -66,8 +66,8 @@ r500Funktion::r500Funktion(uint8_t typ, int rows, bool)
 
 r500Funktion::r500Funktion(const r500Funktion& src, d2aCloneOptions options, d2aRefMap* refs)
     : Zoco(src, options, refs), r500Bezeichnung(src), m_Fg(src.m_Fg, this, nullptr),
-      m_TextsFixed(src.m_TextsFixed), m_Typ(src.m_Typ), m_Name(src.m_Name), m_FunkId(src.m_FunkId), m_Nr(src.m_Nr),
-      m_Werk(src.m_Werk)
+      m_TextsFixed(src.m_TextsFixed), m_Typ(src.m_Typ), m_Name(src.m_Name), m_FunkId(src.m_FunkId),
+      m_Nr(src.m_Nr), m_Werk(src.m_Werk)
 {
 }
 
@@ -278,16 +278,9 @@ void r500Funktion::DoRender(d2aIterC& ic, int)
         drawer->SetFont(ZoGetFontText());
         drawer->DrawText(m_numText, GetWidth() - 275, 100, wxMAXX | wxMINY, false);
     }
-    if (!HasChildren())
-        return;
     drawer->SetDrawerStroke(ZoGetStrokeOutline());
-    for (const d2aCanvasObjectPtr& child : *GetChildObjectList())
-        if (auto* pin = wxDynamicCast(child.Get(), FunkPin))
-            drawer->DrawLine(pin->GetX(), pin->GetY(), pin->GetLabelX(), pin->GetY());
     drawer->SetFont(ZoGetFontText());
-    for (const d2aCanvasObjectPtr& child : *GetChildObjectList())
-        if (auto* pin = wxDynamicCast(child.Get(), FunkPin))
-            DrawFunkPinLabel(ic, pin);
+    DrawFunkPins(ic);
 }
 
 // ---------------------------------------------------------------- XML
@@ -390,6 +383,7 @@ void r500Funktion::ZuTextKopf(DokuTextFile& doku) const
     if (GetFunkTyp() == r500FunkTyp::Unbenutzt)
         return;
     const wxArrayString& gruppen = r500FunkTypen::BezGruppen();
-    doku.AddValue(0, wxGetTranslation("Bez.-Gruppe"), m_BezGrp < gruppen.size() ? gruppen[m_BezGrp] : wxString());
+    doku.AddValue(0, wxGetTranslation("Bez.-Gruppe"),
+                  m_BezGrp < gruppen.size() ? gruppen[m_BezGrp] : wxString());
     doku.AddValue(0, wxGetTranslation("Bezeichnung"), GetBez());
 }

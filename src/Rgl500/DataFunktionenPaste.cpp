@@ -15,10 +15,10 @@
 void r500Funktionen::MapPasteFunks(RGL500* target, bool keepForeign)
 {
     wxCHECK_RET(target && m_Regler, "pasting needs both controllers");
-    wxASSERT_MSG(m_Regler->m_Transient, "src->m_Transient");
+    wxASSERT_MSG(m_Regler->GetTransfer(), "src->m_Transient");
     const d2aDrawing* drawing = m_Regler->GetDrawing();
-    const std::vector<d2aSmrtPtr<r500Funktion>> gesammelt =
-        CollectFunks(drawing && drawing->GetRootObject() ? drawing->GetRootObject()->GetChildObjectList() : nullptr);
+    const std::vector<d2aSmrtPtr<r500Funktion>> gesammelt = CollectFunks(
+        drawing && drawing->GetRootObject() ? drawing->GetRootObject()->GetChildObjectList() : nullptr);
     const bool warLeer = m_Funktionen.empty();
     int meldNr = target->m_Meldungen.GetAnz();
     int funkNr = target->m_Funktionen.GetAnz();

@@ -1,4 +1,5 @@
 #include "Rgl500/DataNetzwerk.h"
+#include "Rgl500/XmlBlock.h"
 
 #include "codec/DatEeprom.h"
 #include "common/ZOTranslation.h"
@@ -49,8 +50,9 @@ wxString r500MakeNWName(uint8_t kind, int nr)
 // ---------------------------------------------------------------- network input
 
 r500NWEingang::r500NWEingang(uint8_t kind, int nr)
-    : m_XmlName(wxString::Format("NWE%s%d", kind == r500NWTyp::Digital ? "D" : "A", nr)), m_Typ(kind), m_Nr(nr),
-      m_Name(r500MakeNWName(kind, nr)), m_Knoten("knot", 1, 5, 0, 1, 62), m_Ausgang("ausg", 1, 5, 0, 1, 16)
+    : m_XmlName(wxString::Format("NWE%s%d", kind == r500NWTyp::Digital ? "D" : "A", nr)), m_Typ(kind),
+      m_Nr(nr), m_Name(r500MakeNWName(kind, nr)), m_Knoten("knot", 1, 5, 0, 1, 62),
+      m_Ausgang("ausg", 1, 5, 0, 1, 16)
 {
     Reset();
 }
@@ -74,7 +76,8 @@ wxString r500NWEingang::GetQuelleText() const
 {
     if (m_Typ.GetWert() == 0 || m_Bus.GetWert() == 0)
         return r500NWTyp::Labels().Get(0);
-    return wxString::Format("%s / %d / %d", m_Bus.GetText(), int(m_Knoten.GetWert()), int(m_Ausgang.GetWert()));
+    return wxString::Format("%s / %d / %d", m_Bus.GetText(), int(m_Knoten.GetWert()),
+                            int(m_Ausgang.GetWert()));
 }
 
 bool r500NWEingang::operator==(const r500NWEingang& other) const
@@ -308,19 +311,13 @@ void r500Netzwerk::Save(d2aIOHandlerXMLWrite& writer) const
 
 void r500Netzwerk::Load(d2aIOHandlerXMLPull& reader)
 {
-    reader.Require(START_TAG, "rgl");
-    const wxString block = reader.RequireAttributeValue("block");
-    wxASSERT_MSG(block == "Netzwerk", "xml == \"Netzwerk\"");
-    reader.Next();
+    r500BeginBlock(reader, "Netzwerk");
     if (!ZoProjektDatei::IsBibliothek(reader)) {
         // Every value is checked: the node and the release share a byte.
         m_Knoten.LoadImBereich(reader);
         m_Freigabe.LoadImBereich(reader);
         m_Auto.LoadImBereich(reader);
-        reader.Require(START_TAG, "rgl");
-        const wxString nsb = reader.RequireAttributeValue("block");
-        wxASSERT_MSG(nsb == "NSB", "xml == \"NSB\"");
-        reader.Next();
+        r500BeginBlock(reader, "NSB");
         m_DigSend.LoadImBereich(reader);
         for (r500Wert* w : Sendewerte())
             w->LoadImBereich(reader);

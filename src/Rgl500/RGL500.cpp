@@ -1,5 +1,7 @@
 #include "Rgl500/RGL500.h"
 
+#include "Rgl500/ZocoAusgang.h"
+#include "model/ZoConnectionRules.h"
 #include "model/ZoDrawingIds.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -8,67 +10,37 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(RGL500, Regler);
 
-namespace
-{
-
-// A copy that only carries data shares the source's drawing.
-constexpr d2aCloneOptions r500TeiltDrawing = 0x100;
-
-} // namespace
-
 RGL500::RGL500(double x, double y, const wxString& name, bool mitDrawing)
-    : Regler(x, y, name), m_BenDefBez(this, AnzBenDefBez), m_Funktionen(this, AnzFunktionen),
-      m_Meldungen(this, AnzMeldungen), m_Netzwerk(this), m_Begruessung(1), m_CanDatLog(this),
-      m_FunkUeber(this)
+    : Regler(x, y, name), m_CanDatLog(this), m_BenDefBez(this, AnzBenDefBez), m_Begruessung(1),
+      m_FunkUeber(this), m_Meldungen(this, AnzMeldungen), m_Funktionen(this, AnzFunktionen), m_Netzwerk(this)
 {
     m_bez = "RGL500";
     SetSize(4500, 5600);
     m_box.Expand(4500, 5600);
     CreateEinAus();
-    if (mitDrawing)
+    if (mitDrawing) {
         NeuesDrawing();
+        SetPins();
+    }
 }
 
 RGL500::RGL500(const RGL500& src, d2aCloneOptions options, d2aRefMap* refs)
-    : Regler(src, options, refs), m_BenDefBez(this, AnzBenDefBez), m_Funktionen(this, AnzFunktionen),
-      m_Meldungen(this, AnzMeldungen), m_KontrollFunk(src.m_KontrollFunk), m_Potentiostat(src.m_Potentiostat),
-      m_Netzwerk(src.m_Netzwerk), m_Begruessung(src.m_Begruessung),
-      m_CanDatLog(src.m_CanDatLog), m_FunkUeber(src.m_FunkUeber), m_Transient(src.m_Transient)
+    : Regler(src, options, refs), m_CanDatLog(this), m_BenDefBez(this, AnzBenDefBez), m_Begruessung(1),
+      m_FunkUeber(this), m_Meldungen(this, AnzMeldungen), m_Funktionen(this, AnzFunktionen), m_Netzwerk(this)
 {
-    m_CanDatLog.SetRegler(this);
-    m_FunkUeber.SetRegler(this);
-    m_Netzwerk.SetRegler(this);
-    if (options & r500TeiltDrawing) {
+    if (options & CloneTeiltDrawing) {
         ShareDrawing(src.GetDrawing());
         return;
     }
-    // The records are copied and then pointed at this controller.
-    m_EingangListe = src.m_EingangListe;
-    m_AusgangListe = src.m_AusgangListe;
-    m_BenDefBez = src.m_BenDefBez;
-    m_AntiBlockierSchutz = src.m_AntiBlockierSchutz;
-    SetzeBesitzer();
+    CreateEinAus();
     if (const d2aDrawing* drawing = src.GetDrawing())
         SetDrawing(static_cast<d2aDrawing*>(drawing->Clone(options, refs)));
     else
         NeuesDrawing();
     if (d2aDrawing* drawing = GetDrawing())
         d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
-    FunksLoaded();
-}
-
-void RGL500::FunksLoaded()
-{
-    std::vector<r500Funktion*> funks;
-    std::vector<r500Funktion*> melds;
-    const d2aDrawing* drawing = GetDrawing();
-    const d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
-    if (root && root->HasChildren())
-        for (const d2aCanvasObjectPtr& object : *root->GetChildObjectList())
-            if (auto* funk = wxDynamicCast(object.Get(), r500Funktion))
-                (funk->GetFunkTyp() == r500FunkTyp::Meldung ? melds : funks).push_back(funk);
-    m_Funktionen.FunksLoaded(funks);
-    m_Meldungen.MeldsLoaded(melds);
+    RebuildLists();
+    AssignMembers(src);
 }
 
 RGL500::~RGL500() = default;
@@ -81,6 +53,46 @@ d2aObject* RGL500::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 Regler* RGL500::CreateNewObject() const
 {
     return new RGL500(0, 0, "RGL500", true);
+}
+
+Regler* RGL500::CreateNewLike() const
+{
+    Regler* neu = Regler::CreateNewLike();
+    if (auto* rgl = wxDynamicCast(neu, RGL500))
+        rgl->m_Netzwerk.m_Knoten = m_Netzwerk.m_Knoten;
+    return neu;
+}
+
+void RGL500::Assign(const Regler& src, d2aCanvasObject* root)
+{
+    const auto* quelle = wxDynamicCast(&src, RGL500);
+    wxCHECK_RET(quelle, "Wrong type of Regler");
+    if (!GetDrawing())
+        NeuesDrawing();
+    d2aDrawing* drawing = GetDrawing();
+    wxCHECK_RET(drawing, "controller without drawing");
+    if (d2aDrawing* other = quelle->GetDrawing(); other && other->GetRootObject())
+        drawing->CloneRootFrom(other);
+    if (root)
+        drawing->SetRootObject(root);
+    d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
+    RebuildLists();
+    AssignMembers(*quelle);
+}
+
+void RGL500::AssignMembers(const RGL500& src)
+{
+    m_KontrollFunk = src.m_KontrollFunk;
+    m_Potentiostat = src.m_Potentiostat;
+    m_CanDatLog = src.m_CanDatLog;
+    m_BenDefBez = src.m_BenDefBez;
+    m_Netzwerk = src.m_Netzwerk;
+    m_EingangListe = src.m_EingangListe;
+    m_AusgangListe = src.m_AusgangListe;
+    m_AntiBlockierSchutz = src.m_AntiBlockierSchutz;
+    m_Begruessung = src.m_Begruessung;
+    m_FunkUeber = src.m_FunkUeber;
+    SetzeBesitzer();
 }
 
 const d2aDrawingId& RGL500::GetDrawingId() const
@@ -107,7 +119,9 @@ void RGL500::CreateEinAus()
     m_AusgangListe.clear();
     m_AusgangListe.reserve(AnzAusgaenge + 1);
     for (int nr = 0; nr <= AnzAusgaenge; ++nr) {
-        const uint8_t typ = nr == 0 ? r500AusTyp::Unbenutzt : nr <= 14 ? r500AusTyp::Digital : r500AusTyp::Analog;
+        const uint8_t typ = nr == 0    ? r500AusTyp::Unbenutzt
+                            : nr <= 14 ? r500AusTyp::Digital
+                                       : r500AusTyp::Analog;
         r500Ausgang& ausgang = m_AusgangListe.emplace_back(this, nr, typ);
         if (typ != r500AusTyp::Digital)
             continue;
@@ -133,6 +147,17 @@ void RGL500::SetzeBesitzer()
     m_Meldungen.SetRegler(this);
     m_CanDatLog.SetRegler(this);
     m_FunkUeber.SetRegler(this);
+    m_Netzwerk.SetRegler(this);
+}
+
+void RGL500::SetPins()
+{
+    for (int nr = 1; nr <= AnzEingaenge; ++nr)
+        AddFunkInPin(nr - 1, nr - 1, wxString::Format("S%d", nr), wxString::Format("Input %d", nr), 0,
+                     ElectricPin);
+    for (int nr = 1; nr <= AnzAusgangPins; ++nr)
+        AddFunkOutPin(nr - 1, nr - 1, 2, wxString::Format("O%d", nr), wxString::Format("Output %d", nr),
+                      ElectricPin);
 }
 
 r500Eingang* RGL500::GetEingang(int nr)
@@ -143,6 +168,16 @@ r500Eingang* RGL500::GetEingang(int nr)
 r500Ausgang* RGL500::GetAusgang(int nr)
 {
     return nr >= 0 && size_t(nr) < m_AusgangListe.size() ? &m_AusgangListe[size_t(nr)] : nullptr;
+}
+
+const r500Eingang* RGL500::GetEingang(int nr) const
+{
+    return const_cast<RGL500*>(this)->GetEingang(nr);
+}
+
+const r500Ausgang* RGL500::GetAusgang(int nr) const
+{
+    return const_cast<RGL500*>(this)->GetAusgang(nr);
 }
 
 wxArrayString RGL500::GetBenDefBezTexte(bool mitErstem) const
@@ -163,14 +198,4 @@ int RGL500::GetQuellenAuswahl(wxArrayString& texte, std::vector<int>& codes, boo
         codes.push_back(funk->GetFunkId() + 10);
     }
     return int(texte.size());
-}
-
-int RGL500::GetAlleBezeichnungen(std::vector<const r500Bezeichnung*>& liste) const
-{
-    liste.clear();
-    for (size_t nr = 1; nr < m_EingangListe.size(); ++nr)
-        liste.push_back(&m_EingangListe[nr]);
-    for (size_t nr = 1; nr < m_AusgangListe.size(); ++nr)
-        liste.push_back(&m_AusgangListe[nr]);
-    return int(liste.size());
 }

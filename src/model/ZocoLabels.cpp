@@ -70,3 +70,16 @@ void Zoco::DrawFunkPinLabel(d2aIterC& ic, FunkPin* pin)
     if (d2aDefaultFont)
         drawer->SetFont(*d2aDefaultFont);
 }
+
+void Zoco::DrawFunkPins(d2aIterC& ic)
+{
+    if (!HasChildren())
+        return;
+    d2aDrawer2D* drawer = ic.GetDrawer2D();
+    for (const d2aCanvasObjectPtr& child : *GetChildObjectList())
+        if (auto* pin = wxDynamicCast(child.Get(), FunkPin))
+            drawer->DrawLine(pin->GetX(), pin->GetY(), pin->GetLabelX(), pin->GetY());
+    for (const d2aCanvasObjectPtr& child : *GetChildObjectList())
+        if (auto* pin = wxDynamicCast(child.Get(), FunkPin))
+            DrawFunkPinLabel(ic, pin);
+}

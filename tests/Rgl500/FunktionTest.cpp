@@ -122,8 +122,8 @@ TEST_F(R500Funk, ParticipatingFunctions)
     bet->GetBetFunks() = {4, 7, -1, -1, -1};
     bet->SetModified();
     bet->Update(d2aCanvasObject::UpdateAll);
-    EXPECT_EQ(bet->GetBetNamen(), (std::vector<wxString>{"SOLAR", "SOLAR SO", "- - - - - - -", "- - - - - - -",
-                                                         "- - - - - - -"}));
+    EXPECT_EQ(bet->GetBetNamen(), (std::vector<wxString>{"SOLAR", "SOLAR SO", "- - - - - - -",
+                                                         "- - - - - - -", "- - - - - - -"}));
     bet->GetAnzahl().SetWert(1);
     bet->Update(d2aCanvasObject::UpdateAll);
     EXPECT_EQ(bet->GetBetNamen()[1], "- - - - - - -");
@@ -209,9 +209,10 @@ TEST_F(R500Funk, DefinitionPass)
     Def(bytes, 3, 4, 11, 3);
     Def(bytes, 4, 1, 11, 5);
     Def(bytes, 5, 25, 11, 6);
-    EXPECT_EQ(LiesDefs(bytes), (std::vector<std::string>{"Adresse 0x1D0B: FunktionsID 7 doppelt vergeben",
-                                                         "Adresse 0x1D18: Funktionstyp 4 nicht verfügbar",
-                                                         "Adresse 0x1D28: Byte hat Wert 25, erlaubt 0 bis 23"}));
+    EXPECT_EQ(LiesDefs(bytes),
+              (std::vector<std::string>{"Adresse 0x1D0B: FunktionsID 7 doppelt vergeben",
+                                        "Adresse 0x1D18: Funktionstyp 4 nicht verfügbar",
+                                        "Adresse 0x1D28: Byte hat Wert 25, erlaubt 0 bis 23"}));
     ASSERT_EQ(rgl->m_Funktionen.GetAnz(), 3);
     EXPECT_EQ(rgl->m_Funktionen.GetFunk(1)->GetFunkTyp(), 9);
     EXPECT_EQ(rgl->m_Funktionen.GetFunk(1)->GetNr(), 2);
@@ -249,7 +250,8 @@ TEST_F(R500Funk, WritingTheAreas)
     EXPECT_TRUE(rgl->m_Funktionen.SchreibEepromDefs(pos));
     EXPECT_EQ(pos, bytes.data() + 0x1D00 + 44 * 8);
     const std::vector<uint8_t> def(bytes.begin() + 0x1D08, bytes.begin() + 0x1D18);
-    EXPECT_EQ(def, (std::vector<uint8_t>{1, 1, 0, 1, 0xA5, 0xA5, 0xA5, 0xA5, 1, 1, 0, 2, 0xA5, 0xA5, 0xA5, 0xA5}));
+    EXPECT_EQ(def,
+              (std::vector<uint8_t>{1, 1, 0, 1, 0xA5, 0xA5, 0xA5, 0xA5, 1, 1, 0, 2, 0xA5, 0xA5, 0xA5, 0xA5}));
     for (int i = 3; i < 44; ++i) {
         const size_t p = 0x1D00 + size_t(i) * 8;
         EXPECT_EQ(std::vector<char>(bytes.begin() + long(p), bytes.begin() + long(p) + 5),
@@ -268,7 +270,7 @@ TEST_F(R500Funk, PasteGivesFreeIdsAndMapsParticipants)
     for (int i = 0; i < 5; ++i)
         Neu(6);
     d2aSmrtPtr<RGL500> quelle = new RGL500(0, 0, "Q", true);
-    quelle->m_Transient = true;
+    quelle->SetTransfer(true);
     auto* erster = new r500TestFunk(6, true);
     erster->SetNr(1);
     auto* zweiter = new r500TestBetFunk(7, true);
@@ -338,7 +340,8 @@ TEST_F(R500Funk, DrawnIntoABuffer)
     EXPECT_TRUE(HasColour(bild, 18, 0, 23, 100, black)) << "the body's left edge";
     EXPECT_TRUE(HasColour(bild, 30, 10, 200, 20, black)) << "the type name";
     EXPECT_TRUE(HasColour(bild, 0, 118, 20, 122, black)) << "the line of pin A";
-    EXPECT_TRUE(elementtest::Like(elementtest::At(bild, 300, 130), wxColour(255, 255, 255))) << "below the block";
+    EXPECT_TRUE(elementtest::Like(elementtest::At(bild, 300, 130), wxColour(255, 255, 255)))
+        << "below the block";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Rgl500/DataGeraet/KontrollFunk.h"
+#include "Rgl500/XmlBlock.h"
 
 #include "codec/DatEeprom.h"
 #include "common/ConfigPelko.h"
@@ -25,11 +26,12 @@ uint8_t r500KfNibble(const r500Wert& wert)
 } // namespace
 
 r500KontrollFunk::r500KontrollFunk()
-    : m_Ben("Ben", 3, r500KfMal1, 0, 0, 255), m_Kontrast("Kontr", 41, r500KfMal1, 0, 30, 50), m_AutoFV("AutoFV", 0),
-      m_Hell("Hell", 10, r500KfMal1, 0, 0, 10), m_Dunkel("Dunkel", 0), m_DZeit("DZeit", 3, r500KfMal10, r500KfSek, 1, 15),
-      m_C1("C1", 0, r500KfMal1, 0, 0, 9), m_C2("C2", 0, r500KfMal1, 0, 0, 9), m_C3("C3", 0, r500KfMal1, 0, 0, 9),
-      m_C4("C4", 0, r500KfMal1, 0, 0, 9), m_Timeout("Timeout", 0, r500KfMal1, 0, 0, 255), m_AutoZU("AutoZU", 1),
-      m_ULP("ULP", 0), m_ULA("ULA", 0), m_ULM("ULM", 0)
+    : m_Ben("Ben", 3, r500KfMal1, 0, 0, 255), m_Kontrast("Kontr", 41, r500KfMal1, 0, 30, 50),
+      m_AutoFV("AutoFV", 0), m_Hell("Hell", 10, r500KfMal1, 0, 0, 10), m_Dunkel("Dunkel", 0),
+      m_DZeit("DZeit", 3, r500KfMal10, r500KfSek, 1, 15), m_C1("C1", 0, r500KfMal1, 0, 0, 9),
+      m_C2("C2", 0, r500KfMal1, 0, 0, 9), m_C3("C3", 0, r500KfMal1, 0, 0, 9),
+      m_C4("C4", 0, r500KfMal1, 0, 0, 9), m_Timeout("Timeout", 0, r500KfMal1, 0, 0, 255),
+      m_AutoZU("AutoZU", 1), m_ULP("ULP", 0), m_ULA("ULA", 0), m_ULM("ULM", 0)
 {
     const ConfigPelko* cfg = ConfigPelko::Exists() ? ConfigPelko::Get() : nullptr;
     SetExpCode(cfg ? cfg->m_rgl500ExpCode : 0);
@@ -51,8 +53,8 @@ void r500KontrollFunk::SetExpCode(int code)
 
 std::vector<r500Wert*> r500KontrollFunk::XmlWerte()
 {
-    return {&m_Ben, &m_Kontrast, &m_AutoZU, &m_AutoFV, &m_Hell, &m_Dunkel, &m_DZeit, &m_C1,
-            &m_C2,  &m_C3,       &m_C4,     &m_Timeout, &m_ULP, &m_ULA,    &m_ULM};
+    return {&m_Ben, &m_Kontrast, &m_AutoZU, &m_AutoFV,  &m_Hell, &m_Dunkel, &m_DZeit, &m_C1,
+            &m_C2,  &m_C3,       &m_C4,     &m_Timeout, &m_ULP,  &m_ULA,    &m_ULM};
 }
 
 void r500KontrollFunk::SchreibEeprom(char*& pos) const
@@ -61,14 +63,16 @@ void r500KontrollFunk::SchreibEeprom(char*& pos) const
     // Every field is masked to its bits: a value never spills into its
     // neighbour in the same byte.
     start[0] = char(m_Ben.GetWert());
-    start[1] = char((m_Kontrast.GetWert() & 0x3F) | ((m_AutoZU.GetWert() & 1) << 6) | ((m_AutoFV.GetWert() & 1) << 7));
+    start[1] = char((m_Kontrast.GetWert() & 0x3F) | ((m_AutoZU.GetWert() & 1) << 6) |
+                    ((m_AutoFV.GetWert() & 1) << 7));
     const uint8_t dzeit = m_Dunkel.GetWert() ? r500KfNibble(m_DZeit) : 0;
     start[2] = char(r500KfNibble(m_Hell) | (dzeit << 4));
     start[3] = char(r500KfNibble(m_C1) | (r500KfNibble(m_C2) << 4));
     start[4] = char(r500KfNibble(m_C3) | (r500KfNibble(m_C4) << 4));
     start[5] = char(m_Timeout.GetWert());
     // Bits 2 and 4-7 are always set; the menu lock is stored inverted.
-    start[6] = char(0xF4 | (m_ULP.GetWert() & 1) | ((m_ULA.GetWert() & 1) << 1) | (m_ULM.GetWert() ? 0 : 0x08));
+    start[6] =
+        char(0xF4 | (m_ULP.GetWert() & 1) | ((m_ULA.GetWert() & 1) << 1) | (m_ULM.GetWert() ? 0 : 0x08));
     pos = start + Groesse;
 }
 
@@ -110,10 +114,7 @@ void r500KontrollFunk::Load(d2aIOHandlerXMLPull& reader)
 {
     if (ZoProjektDatei::IsBibliothek(reader))
         return;
-    reader.Require(START_TAG, "rgl");
-    const wxString xml = reader.RequireAttributeValue("block");
-    wxASSERT_MSG(xml == "KontrollFunk", "xml == \"KontrollFunk\"");
-    reader.Next();
+    r500BeginBlock(reader, "KontrollFunk");
     for (r500Wert* wert : XmlWerte())
         wert->LoadImBereich(reader);
     reader.Require(END_TAG, "rgl");

@@ -4,11 +4,12 @@
 // questions about blocks answered from the list.
 #include "Rgl700/controller/ReglerQ9.h"
 
-#include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/devices/DataVexaGeTyp.h"
 #include "Rgl700/controller/DnDZocoInfo.h"
+#include "Rgl700/devices/DataVexaGeTyp.h"
 #include "Rgl700/devices/DataVexaGeraete.h"
+#include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/Funktionen.h"
+#include "model/FunkNummern.h"
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
@@ -22,75 +23,75 @@ wxBEGIN_EVENT_TABLE(ReglerQ9, Regler)
     EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_UNDONE, ReglerQ9::OnCommandUndone)
     EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_REDONE, ReglerQ9::OnCommandRedone)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace
+    namespace
 {
 
-enum class Schritt { Done, Undone, Redone };
+    enum class Schritt { Done, Undone, Redone };
 
-// The module of an add or release command, none for any other object.
-d2aCanvasObject* ModulVon(d2aCanvasObject* object)
-{
-    return wxDynamicCast(object, Zoco) && wxDynamicCast(object, r700ZocoModul) ? object : nullptr;
-}
+    // The module of an add or release command, none for any other object.
+    d2aCanvasObject* ModulVon(d2aCanvasObject * object)
+    {
+        return wxDynamicCast(object, Zoco) && wxDynamicCast(object, r700ZocoModul) ? object : nullptr;
+    }
 
-// What one add or release command did to the drawing's modules, applied to
-// the lists: adding registers (new when done, at the stored number when
-// redone), undoing an addition unregisters, last object first; a release
-// the other way round.
-void Folge(ReglerQ9& regler, d2aCommand* command, Schritt schritt)
-{
-    const d2aCommandId* id = command ? command->GetCommandId() : nullptr;
-    if (id == &d2aCommandId_AddObjects) {
-        const auto* add = dynamic_cast<d2aCommand_AddObjects*>(command);
-        if (!add)
+    // What one add or release command did to the drawing's modules, applied to
+    // the lists: adding registers (new when done, at the stored number when
+    // redone), undoing an addition unregisters, last object first; a release
+    // the other way round.
+    void Folge(ReglerQ9 & regler, d2aCommand * command, Schritt schritt)
+    {
+        const d2aCommandId* id = command ? command->GetCommandId() : nullptr;
+        if (id == &d2aCommandId_AddObjects) {
+            const auto* add = dynamic_cast<d2aCommand_AddObjects*>(command);
+            if (!add)
+                return;
+            const d2aCanvasObjectList& objects = add->GetObjectList();
+            if (schritt == Schritt::Undone) {
+                for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+                    regler.ModulRemoved(it->Get());
+                return;
+            }
+            for (const d2aCanvasObjectPtr& object : objects)
+                regler.ModulAdded(object.Get(), schritt == Schritt::Done);
             return;
-        const d2aCanvasObjectList& objects = add->GetObjectList();
-        if (schritt == Schritt::Undone) {
-            for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-                regler.ModulRemoved(it->Get());
+        }
+        if (id == &d2aCommandId_AddObject) {
+            const auto* add = dynamic_cast<d2aCommand_AddObject*>(command);
+            if (d2aCanvasObject* modul = add ? ModulVon(add->GetObject()) : nullptr) {
+                if (schritt == Schritt::Undone)
+                    regler.ModulRemoved(modul);
+                else
+                    regler.ModulAdded(modul, schritt == Schritt::Done);
+            }
             return;
         }
-        for (const d2aCanvasObjectPtr& object : objects)
-            regler.ModulAdded(object.Get(), schritt == Schritt::Done);
-        return;
-    }
-    if (id == &d2aCommandId_AddObject) {
-        const auto* add = dynamic_cast<d2aCommand_AddObject*>(command);
-        if (d2aCanvasObject* modul = add ? ModulVon(add->GetObject()) : nullptr) {
-            if (schritt == Schritt::Undone)
-                regler.ModulRemoved(modul);
-            else
-                regler.ModulAdded(modul, schritt == Schritt::Done);
-        }
-        return;
-    }
-    if (id == &d2aCommandId_ReleaseObject) {
-        const auto* release = dynamic_cast<d2aCommand_ReleaseObject*>(command);
-        if (d2aCanvasObject* modul = release ? ModulVon(release->GetObject()) : nullptr) {
-            if (schritt == Schritt::Undone)
-                regler.ModulAdded(modul, false);
-            else
-                regler.ModulRemoved(modul);
+        if (id == &d2aCommandId_ReleaseObject) {
+            const auto* release = dynamic_cast<d2aCommand_ReleaseObject*>(command);
+            if (d2aCanvasObject* modul = release ? ModulVon(release->GetObject()) : nullptr) {
+                if (schritt == Schritt::Undone)
+                    regler.ModulAdded(modul, false);
+                else
+                    regler.ModulRemoved(modul);
+            }
         }
     }
-}
 
-// The objects of class T among the direct children of the drawing's root,
-// in child order; released ones (deleted, kept for undo) are not part of
-// the program.
-template <class T> std::vector<T*> KinderVon(const d2aDrawing* drawing)
-{
-    std::vector<T*> gefunden;
-    const d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
-    if (!root || !root->GetChildObjectList())
+    // The objects of class T among the direct children of the drawing's root,
+    // in child order; released ones (deleted, kept for undo) are not part of
+    // the program.
+    template <class T> std::vector<T*> KinderVon(const d2aDrawing* drawing)
+    {
+        std::vector<T*> gefunden;
+        const d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
+        if (!root || !root->GetChildObjectList())
+            return gefunden;
+        for (const d2aCanvasObjectPtr& kind : *root->GetChildObjectList())
+            if (auto* t = dynamic_cast<T*>(kind.Get()); t && !t->GetRelease())
+                gefunden.push_back(t);
         return gefunden;
-    for (const d2aCanvasObjectPtr& kind : *root->GetChildObjectList())
-        if (auto* t = dynamic_cast<T*>(kind.Get()); t && !t->GetRelease())
-            gefunden.push_back(t);
-    return gefunden;
-}
+    }
 
 } // namespace
 
@@ -106,21 +107,7 @@ std::vector<r700VexaGeraet*> ReglerQ9::GetDrawingVexaGes() const
 
 void ReglerQ9::RenumberFunks()
 {
-    const std::vector<r700Funktion*> funks = GetDrawingFunks();
-    const int32_t anz = int32_t(funks.size());
-    std::vector<bool> vergeben(funks.size() + 1, false);
-    // Every number below frei is taken.
-    int32_t frei = 1;
-    for (r700Funktion* funk : funks) {
-        int32_t nr = funk->GetNr();
-        if (nr < 1 || nr > anz || vergeben[size_t(nr)]) {
-            while (vergeben[size_t(frei)])
-                ++frei;
-            nr = frei;
-            funk->SetNr(nr);
-        }
-        vergeben[size_t(nr)] = true;
-    }
+    RenumberByNr(GetDrawingFunks());
 }
 
 void ReglerQ9::ModulsLoaded()
