@@ -82,6 +82,15 @@ public:
     // The vectors grow to three where they are shorter.
     bool GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang,
                    unsigned& ramBytes, unsigned& parBytes) const;
+    // The parameter documentation, its sections as the options ask.
+    bool ZuText(const r500DokuOpt& opt, DokuTextFile& doku) const;
+    // The find dialog's categories, the texts of the selected elements and,
+    // for the copy of inputs and outputs, eight kinds of 17 slots: inputs,
+    // switch, analog and mixer outputs, network inputs digital and analog,
+    // network outputs digital and analog (analog network slots are the
+    // number less 16).
+    void GetElementTexte(std::vector<FindCategory>* categories, wxArrayString* selected,
+                         r700ElementIndex* index) const override;
 
     // ----------------------------------------------------------- records
     // Inputs 0 to 17 and outputs 0 to 16 with their type masks.

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -169,6 +170,24 @@ TEST_F(R500Regler, ProjectElementRoundTrip)
     pelkotest::LogCapture log;
     const d2aSmrtPtr<RGL500> abgelehnt = new RGL500;
     EXPECT_FALSE(Laden(falsch, *abgelehnt, d2aVersion(1, 0, 20)));
+}
+
+TEST_F(R500Regler, FuzzSeedOfAControllerElementReads)
+{
+    const std::string data = PELKO_TEST_DATA_DIR;
+    const std::string pfad =
+        data.substr(0, data.rfind("tests/data")) + "fuzz/corpus/fuzz_rgl500_xml/rgl500.xml";
+    std::ifstream datei(pfad);
+    std::stringstream text;
+    text << datei.rdbuf();
+    d2aSmrtPtr<d2aCanvasObject> sheet(new d2aCanvasObject);
+    d2aIOHandlerPelkoIn in;
+    ASSERT_TRUE(in.Load(text, sheet.Get())) << pfad;
+    ASSERT_EQ(sheet->GetChildObjectsCount(), 1u);
+    auto* gelesen = wxDynamicCast(sheet->GetChildObjectList()->front().Get(), RGL500);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->m_Funktionen.GetAnz(), 1);
+    EXPECT_EQ(gelesen->m_Meldungen.GetAnz(), 1);
 }
 
 TEST_F(R500Regler, BlockNumbersOfVersion106AreMadeUnique)
