@@ -3,12 +3,13 @@
 // whose first output switches output 1, set as the connection check sets
 // them, written through its function-data file and checked byte by byte on
 // its own, then read into a fresh controller.
-#include "codec/Crc32.h"
-#include "codec/RGLDatDatei.h"
+#include "ConnTestSupport.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/RGL700.h"
 #include "RglTestSupport.h"
 #include "TempDir.h"
+#include "codec/Crc32.h"
+#include "codec/RGLDatDatei.h"
 #include "model/ZoConnectionRules.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -117,7 +118,8 @@ TEST(RGL700EndToEnd, OneComparisonBlockThroughItsFunctionDataFile)
     wieder.Alloc(groesse, 0);
     ASSERT_TRUE(frisch->FillEeprom(wieder));
     ASSERT_TRUE(wieder.SetCrc());
-    EXPECT_TRUE(std::equal(bild.begin() + 16, bild.end(), reinterpret_cast<const uint8_t*>(wieder.GetData()) + 16));
+    EXPECT_TRUE(
+        std::equal(bild.begin() + 16, bild.end(), reinterpret_cast<const uint8_t*>(wieder.GetData()) + 16));
     // Its records are the written ones.
     EXPECT_EQ((*frisch->GetEingaenge())[1].GetTyp(), 2);
     EXPECT_EQ((*frisch->GetEingaenge())[1].GetMgr().GetWert(), 1);
@@ -129,4 +131,53 @@ TEST(RGL700EndToEnd, OneComparisonBlockThroughItsFunctionDataFile)
     EXPECT_EQ(gelesen->GetWertA().GetQEANr(), 1);
     EXPECT_TRUE(gelesen->GetAV(0)->HatAusgang(1));
     EXPECT_EQ(pelkotest::Schreib(*gelesen, 1008), pelkotest::Schreib(*funk, 1008));
+}
+
+// The same program drawn: input 1 wired to input A, the first output wired
+// to output 1. The connection check sets what the test above set by hand,
+// and the image is the same byte for byte.
+TEST(RGL700EndToEnd, TheDrawnProgramGivesTheSameImage)
+{
+    ZoInitConnectionRules();
+    const auto baue = [](bool verdrahtet) {
+        d2aSmrtPtr<RGL700> rgl(static_cast<RGL700*>(RGL700().CreateNewObject()));
+        (*rgl->GetEingaenge())[1].SetTyp(2);
+        (*rgl->GetEingaenge())[1].SetMessgr(1);
+        (*rgl->GetAusgaenge())[1].SetTyp(1);
+        auto* funk = new r700FunkVergleich(true);
+        funk->SetRegler(rgl.Get());
+        d2aCanvasObject* root = rgl->GetDrawing()->GetRootObject();
+        root->Append(funk);
+        rgl->GetFunktionen()->FunkAdded(funk, true);
+        if (verdrahtet) {
+            auto* ein = rgltest::Platziere<r700ZocoEingang>(*rgl, 1, -6000, 0);
+            auto* aus = rgltest::Platziere<r700ZocoAusgang>(*rgl, 1, 9000, 0);
+            rgl->ConnectZocoPins(root, rgltest::ConnZeichnung::Pin(*ein),
+                                 rgltest::ConnZeichnung::Pin(*funk, funk->GetWertA()), root);
+            rgl->ConnectZocoPins(root, rgltest::ConnZeichnung::Pin(*funk, funk->GetAV(0)),
+                                 rgltest::ConnZeichnung::Pin(*aus, OutputPinIn), root);
+            r700ConnCheckScope check(&RGLReglerQ9Conn::ConnUpdate);
+            wxString report;
+            int a = 0, b = 0;
+            const ConnErgebnis e = rgl->ConnUpdateReport(report, a, b);
+            EXPECT_EQ(e.fehler, 0) << report;
+            EXPECT_EQ(e.warnungen, 0) << report;
+        } else {
+            funk->GetWertA().UpdateQuelle(r700EinVar::QEingang, 1, 0, 0);
+            funk->GetAV(0)->SetAusgang(1, true);
+        }
+        EXPECT_EQ(funk->GetWertA().GetQTyp(), r700EinVar::QEingang);
+        EXPECT_EQ(funk->GetWertA().GetQEANr(), 1);
+        EXPECT_TRUE(funk->GetAV(0)->HatAusgang(1));
+        DatEeprom bild;
+        bild.Alloc(DatHeader::GetEepromSize(RGL700::DevId), 0);
+        EXPECT_TRUE(rgl->FillEeprom(bild));
+        EXPECT_TRUE(bild.SetCrc());
+        const auto* p = reinterpret_cast<const uint8_t*>(bild.GetData());
+        std::vector<uint8_t> bytes(p, p + DatHeader::GetEepromSize(RGL700::DevId));
+        rgl->GetDrawing()->GetCanvasCommandProcessor()->ClearCommands();
+        return bytes;
+    };
+    const std::vector<uint8_t> gezeichnet = baue(true);
+    EXPECT_TRUE(gezeichnet == baue(false));
 }
