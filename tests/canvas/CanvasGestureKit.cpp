@@ -139,21 +139,33 @@ void CanvasGestureKit::Wheel(double x, double y, int rotation, int modifiers)
     Send(event);
 }
 
+bool CanvasGestureKit::SendKey(wxEventType type, int keyCode, int modifiers)
+{
+    wxKeyEvent event(type);
+    event.m_keyCode = keyCode;
+    event.m_uniChar = keyCode < WXK_START ? wxChar(keyCode) : wxChar(0);
+    event.SetControlDown(modifiers & wxMOD_CONTROL);
+    event.SetShiftDown(modifiers & wxMOD_SHIFT);
+    event.SetAltDown(modifiers & wxMOD_ALT);
+    return Send(event);
+}
+
 void CanvasGestureKit::Key(int keyCode, int modifiers)
 {
-    const auto key = [&](wxEventType type) {
-        wxKeyEvent event(type);
-        event.m_keyCode = keyCode;
-        event.m_uniChar = keyCode < WXK_START ? wxChar(keyCode) : wxChar(0);
-        event.SetControlDown(modifiers & wxMOD_CONTROL);
-        event.SetShiftDown(modifiers & wxMOD_SHIFT);
-        event.SetAltDown(modifiers & wxMOD_ALT);
-        return Send(event);
-    };
+    KeyDown(keyCode, modifiers);
+    KeyUp(keyCode, modifiers);
+}
+
+void CanvasGestureKit::KeyDown(int keyCode, int modifiers)
+{
     // As wxGTK: the char follows only a key down nobody took.
-    if (!key(wxEVT_KEY_DOWN))
-        key(wxEVT_CHAR);
-    key(wxEVT_KEY_UP);
+    if (!SendKey(wxEVT_KEY_DOWN, keyCode, modifiers))
+        SendKey(wxEVT_CHAR, keyCode, modifiers);
+}
+
+void CanvasGestureKit::KeyUp(int keyCode, int modifiers)
+{
+    SendKey(wxEVT_KEY_UP, keyCode, modifiers);
 }
 
 void CanvasGestureKit::Idle()

@@ -54,6 +54,9 @@ public:
     // A positive rotation turns the wheel forward (away from the user).
     void Wheel(double x, double y, int rotation, int modifiers = 0);
     void Key(int keyCode, int modifiers = 0);
+    // A key pressed and held, and its release, apart.
+    void KeyDown(int keyCode, int modifiers = 0);
+    void KeyUp(int keyCode, int modifiers = 0);
     // An idle event through the canvas, then the pending paints.
     void Idle();
 
@@ -62,6 +65,7 @@ public:
 
 private:
     bool Send(wxEvent& event);
+    bool SendKey(wxEventType type, int keyCode, int modifiers);
     wxMouseEvent Mouse(wxEventType type, double x, double y, int modifiers);
 
     wxFrame* m_frame = nullptr;

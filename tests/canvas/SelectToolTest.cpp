@@ -1,5 +1,6 @@
 #include "MouseEditSupport.h"
 
+#include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
 #include <derav2a/canvas/src/sttool2/d2aDeleteTool.h>
 #include <derav2a/canvas/src/sttool2/d2aSelectTool.h>
 

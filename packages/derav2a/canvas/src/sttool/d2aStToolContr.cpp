@@ -11,9 +11,11 @@
 #include <derav2a/canvas/src/canvas/d2aCanvasSim.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/canvas/src/sttool/d2aStTool.h>
 #include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
+#include <derav2a/canvas/src/sttool2/d2aDragTool.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <wx/frame.h>
@@ -545,8 +547,8 @@ void d2aStToolContr::OnKeyDown(wxKeyEvent& event)
             break;
         return;
     case WXK_CONTROL:
-        // Dragging with Control comes with the drag tool; the key is
-        // taken all the same, as every view takes it.
+        if (!busy)
+            PushControlDragTool();
         return;
     case WXK_NUMPAD_ENTER:
         Zoomout();
@@ -574,9 +576,53 @@ void d2aStToolContr::OnKeyUp(wxKeyEvent& event)
         SuspendSnapping(false);
         return;
     }
-    if (key == WXK_CONTROL || key == WXK_F1)
+    if (key == WXK_CONTROL) {
+        // Only the plain drag tool that Control brought goes: a placement
+        // or a copy that derives from it stays.
+        d2aBaseTool* first = GetFirstTool();
+        if (first && first->GetClassInfo() == wxCLASSINFO(d2aDragTool)) {
+            d2aSmrtPtr<d2aBaseTool> popped;
+            PopTool(popped, true);
+        }
+        return;
+    }
+    if (key == WXK_F1)
         return;
     event.Skip();
+}
+
+bool d2aStToolContr::PushControlDragTool()
+{
+    if (wxDynamicCast(GetFirstTool(), d2aDragTool))
+        return false;
+    d2aSmrtPtr<d2aDragTool> tool = new d2aDragTool(this);
+    tool->SetOneShot(true);
+    return PushTool(tool.Get());
+}
+
+bool d2aStToolContr::StartEditingObject(d2aCanvasObject* object, d2aIterC& ic)
+{
+    d2aSmrtPtr<d2aObjectEditTool> tool = new d2aObjectEditTool(this, ic, 1, true);
+    if (PushTool(tool.Get()))
+        tool->StartToEdit(object);
+    return true;
+}
+
+bool d2aStToolContr::StartEditingObject(d2aCanvasObject* object)
+{
+    d2aSmrtPtr<d2aObjectEditTool> tool = new d2aObjectEditTool(this, 1, true);
+    if (PushTool(tool.Get()))
+        tool->StartToEdit(object);
+    return true;
+}
+
+bool d2aStToolContr::ForwardToEditTool(int request)
+{
+    auto* tool = wxDynamicCast(GetFirstTool(), d2aObjectEditTool);
+    if (!tool)
+        return false;
+    tool->RequestRestartEdit(request);
+    return true;
 }
 
 // ------------------------------------------------------------------ mouse
@@ -646,6 +692,12 @@ bool d2aStToolContr::MouseModeB(wxMouseEvent& event)
     // presses in this mode.
     if (event.ControlDown() && event.ShiftDown() && !wxDynamicCast(first, d2aZoomTool)) {
         PushZoomClone();
+        return true;
+    }
+    // With Control held the press drags what it hits.
+    if (event.ControlDown() && !event.ShiftDown() && event.GetEventType() == wxEVT_LEFT_DOWN &&
+        PushControlDragTool()) {
+        DispatchToTools(event);
         return true;
     }
     return false;

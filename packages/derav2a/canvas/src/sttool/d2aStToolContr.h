@@ -55,6 +55,12 @@ public:
     bool PopTool(d2aSmrtPtr<d2aBaseTool>& popped, bool abort) override;
     // Empties the stack; the top tool does not come back meanwhile.
     void StopAllTools(bool abort) override;
+    // A new object edit tool edits the object (inside nested objects along
+    // the iteration context's corridor).
+    bool StartEditingObject(d2aCanvasObject* object, d2aIterC& ic) override;
+    bool StartEditingObject(d2aCanvasObject* object) override;
+    // The edit tool on top makes its copy again; false without one.
+    bool ForwardToEditTool(int request) override;
     void SetStatusText(const wxString& text, int field) override;
 
     // Zooming; each new mapping is recorded in the action journal.
@@ -145,6 +151,8 @@ private:
     void UpdateFrameStatus();
     void CycleRouteMethod();
     void ToggleAutoReroute();
+    // Control held: a one-shot drag tool on top, unless one is there.
+    bool PushControlDragTool();
     void SuspendSnapping(bool suspend);
     void NotifyStatus();
 

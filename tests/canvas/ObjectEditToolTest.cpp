@@ -1,0 +1,194 @@
+#include "MouseEditSupport.h"
+#include "TestSupport.h"
+
+#include <derav2a/canvas/d2aShapeCommands.h>
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+#include <derav2a/canvas/src/sttool/d2aZoomTool.h>
+#include <derav2a/canvas/src/sttool2/d2aDragTool.h>
+
+using mouseedit::EditToolFixture;
+
+namespace
+{
+
+class ObjectEditTool : public EditToolFixture
+{
+protected:
+    ObjectEditTool()
+    {
+        m_rect = AddRect("r", 50, 50);
+        m_rect->SetEditable(true);
+        m_rect->SetSelected(true);
+    }
+    d2aObjectEditTool* Edit(d2aCanvasObject* object, bool stopOnClickOutside = true)
+    {
+        auto* tool = Push(new d2aObjectEditTool(Contr(), 1, stopOnClickOutside));
+        tool->StartToEdit(object);
+        Kit().Idle();
+        return tool;
+    }
+    bool Stopped(d2aObjectEditTool* tool) const { return Contr()->GetFirstTool() != tool; }
+
+    d2aRect* m_rect = nullptr;
+};
+
+} // namespace
+
+TEST_F(ObjectEditTool, AnEditIsOneStepAndEscapeKeepsIt)
+{
+    d2aObjectEditTool* tool = Edit(m_rect);
+    ASSERT_TRUE(tool->GetBusy());
+    ASSERT_TRUE(tool->GetEditCopy());
+    // The original is hidden and deselected while its copy is edited.
+    EXPECT_FALSE(m_rect->GetVisible());
+    EXPECT_FALSE(m_rect->GetSelected());
+    EXPECT_TRUE(m_rect->GetEditing());
+    Kit().Key(WXK_DOWN);
+    EXPECT_TRUE(tool->GetBusy());
+    Kit().Key(WXK_ESCAPE);
+    EXPECT_TRUE(Stopped(tool));
+    EXPECT_TRUE(m_rect->GetVisible());
+    EXPECT_TRUE(m_rect->GetSelected());
+    EXPECT_FALSE(m_rect->GetEditing());
+    EXPECT_EQ(m_rect->GetPosition(), wxPoint2DDouble(50, 51));
+    EXPECT_EQ(Shapes().size(), 1u);
+    EXPECT_EQ(History(), std::vector<wxString>{"Edit object"});
+    EXPECT_FALSE(GroupOpen());
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(m_rect->GetPosition(), wxPoint2DDouble(50, 50));
+}
+
+TEST_F(ObjectEditTool, ShiftTabCyclesTheEditModes)
+{
+    d2aObjectEditTool* tool = Edit(m_rect);
+    std::vector<int> modes;
+    for (int i = 0; i < 3; ++i) {
+        Kit().Key(WXK_TAB, wxMOD_SHIFT);
+        modes.push_back(tool->GetEditMode());
+        ASSERT_TRUE(tool->GetEditCopy());
+        EXPECT_EQ(d2aCanvasObject::PropIdEditmode->GetPropertyValue(tool->GetEditCopy()), modes.back());
+    }
+    EXPECT_EQ(modes, (std::vector<int>{2, 0, 1}));
+}
+
+TEST_F(ObjectEditTool, ArrowKeysMoveADraggableCopyCommittedOnRelease)
+{
+    d2aObjectEditTool* tool = Edit(m_rect);
+    Kit().Key(WXK_RIGHT);
+    Kit().Key(WXK_RIGHT);
+    EXPECT_EQ(m_rect->GetPosition(), wxPoint2DDouble(52, 50));
+    tool->StopTool(false);
+    EXPECT_EQ(History(), std::vector<wxString>{"Edit object"});
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(m_rect->GetPosition(), wxPoint2DDouble(50, 50));
+
+    // A copy that may not be dragged stays; nothing is submitted.
+    m_rect->SetDraggable(false);
+    d2aObjectEditTool* fixed = Edit(m_rect);
+    ASSERT_TRUE(fixed->GetEditCopy());
+    fixed->GetEditCopy()->SetDraggable(false);
+    Kit().Key(WXK_RIGHT);
+    fixed->StopTool(false);
+    EXPECT_EQ(m_rect->GetPosition(), wxPoint2DDouble(50, 50));
+}
+
+TEST_F(ObjectEditTool, AClickOutsideStopsOnlyWhenAskedOrOnAnotherObject)
+{
+    d2aRect* other = AddRect("o", 200, 200);
+    d2aObjectEditTool* keeps = Edit(m_rect, false);
+    Kit().Click(150, 20);
+    EXPECT_FALSE(Stopped(keeps));
+    Kit().Click(210, 210);
+    EXPECT_TRUE(Stopped(keeps));
+    (void)other;
+
+    d2aObjectEditTool* stops = Edit(m_rect, true);
+    Kit().Click(150, 20);
+    EXPECT_TRUE(Stopped(stops));
+    // Nothing changed: the edits leave empty steps or none.
+    EXPECT_EQ(m_rect->GetWidth(), 20);
+}
+
+TEST_F(ObjectEditTool, AToolPushedOnTopHaltsTheEditUntilItIsPoppedAgain)
+{
+    d2aObjectEditTool* tool = Edit(m_rect);
+    d2aSmrtPtr<d2aZoomTool> zoom = new d2aZoomTool(Contr());
+    ASSERT_TRUE(Contr()->PushTool(zoom.Get()));
+    EXPECT_TRUE(tool->GetHalted());
+    EXPECT_FALSE(tool->GetEditCopy());
+    EXPECT_TRUE(GroupOpen());
+    d2aSmrtPtr<d2aBaseTool> popped;
+    ASSERT_TRUE(Contr()->PopTool(popped, false));
+    EXPECT_FALSE(tool->GetHalted());
+    ASSERT_TRUE(tool->GetEditCopy());
+    Kit().Key(WXK_RIGHT);
+    tool->StopTool(false);
+    EXPECT_EQ(m_rect->GetPosition(), wxPoint2DDouble(51, 50));
+    EXPECT_EQ(History(), std::vector<wxString>{"Edit object"});
+    EXPECT_FALSE(GroupOpen());
+}
+
+TEST_F(ObjectEditTool, AnUndoneTextChangeShowsInTheCopy)
+{
+    d2aSmrtPtr<d2aText> text = new d2aText("abc", 100, 100, d2aFont(), 0, true, 9);
+    text->SetEditable(true);
+    Drawing()->Append(text.Get());
+    Kit().Idle();
+    d2aObjectEditTool* tool = Edit(text.Get());
+    ASSERT_TRUE(tool->GetEditCopy());
+    Processor()->Submit(new d2aCommand_ChangeText(text.Get(), "abcd", 4, text->GetFont(), 0, 0), true);
+    Processor()->Submit(new d2aCommand_ChangeText(text.Get(), "abcdef", 6, text->GetFont(), 0, 0), true);
+    ASSERT_TRUE(Processor()->Undo());
+    auto* copy = wxDynamicCast(tool->GetEditCopy(), d2aText);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetText(), "abcd");
+    EXPECT_EQ(copy->GetCaret(), text->GetCaret());
+    tool->StopTool(false);
+}
+
+TEST_F(ObjectEditTool, AnObjectThatCannotBeEditedIsSaidSo)
+{
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_OK);
+    m_rect->SetEditable(false);
+    d2aObjectEditTool* tool = Edit(m_rect);
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_FALSE(tool->GetBusy());
+    EXPECT_TRUE(History().empty());
+    EXPECT_FALSE(GroupOpen());
+}
+
+TEST_F(ObjectEditTool, TheControllerStartsEditsAndForwardsRestarts)
+{
+    ASSERT_TRUE(Contr()->StartEditingObject(m_rect));
+    auto* tool = wxDynamicCast(Contr()->GetFirstTool(), d2aObjectEditTool);
+    ASSERT_TRUE(tool);
+    ASSERT_TRUE(tool->GetEditCopy());
+    const d2aCanvasObject* before = tool->GetEditCopy();
+    EXPECT_TRUE(Contr()->ForwardToEditTool(1));
+    Kit().Idle();
+    ASSERT_TRUE(tool->GetEditCopy());
+    EXPECT_NE(tool->GetEditCopy(), before);
+    tool->StopTool(false);
+    Kit().Idle();
+    EXPECT_FALSE(Contr()->ForwardToEditTool(1));
+}
+
+TEST_F(ObjectEditTool, ControlHeldDragsWhatThePressHits)
+{
+    Contr()->RestoreTopTool(true);
+    Kit().KeyDown(WXK_CONTROL, wxMOD_CONTROL);
+    ASSERT_TRUE(wxDynamicCast(Contr()->GetFirstTool(), d2aDragTool));
+    Kit().Drag(60, 60, 100, 90, 4, wxMOD_CONTROL);
+    EXPECT_EQ(m_rect->GetPosition(), wxPoint2DDouble(90, 80));
+    EXPECT_EQ(History(), std::vector<wxString>{"Move object"});
+    Kit().KeyUp(WXK_CONTROL);
+    EXPECT_FALSE(wxDynamicCast(Contr()->GetFirstTool(), d2aDragTool));
+
+    // Control pressed and released again without a drag takes its tool away.
+    Kit().KeyDown(WXK_CONTROL, wxMOD_CONTROL);
+    Kit().KeyUp(WXK_CONTROL);
+    EXPECT_FALSE(wxDynamicCast(Contr()->GetFirstTool(), d2aDragTool));
+    EXPECT_EQ(History().size(), 1u);
+}
