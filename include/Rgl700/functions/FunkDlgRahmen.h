@@ -80,8 +80,10 @@ public:
     // last child of that row (in the same category).
     WertProperty* Zahl(const char* label, const char* name, r700FunkZeilen::WertZugriff zugriff,
                        bool ev = false, wxPGProperty* unter = nullptr);
-    // A choice row, named by its label when name is none.
-    WertEnumProperty* Wahl(const char* label, const char* name, r700FunkZeilen::EnumZugriff zugriff);
+    // A choice row, named by its label when name is none; with nummer above
+    // 0 the translated label is a format that takes it.
+    WertEnumProperty* Wahl(const char* label, const char* name, r700FunkZeilen::EnumZugriff zugriff,
+                           int32_t nummer = 0);
     // Every row of the table appended (an internal check), the columns
     // fitted.
     void Ende();

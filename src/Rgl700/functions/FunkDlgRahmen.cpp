@@ -107,11 +107,11 @@ WertProperty* r700ZeilenBau::Zahl(const char* label, const char* name, r700FunkZ
 }
 
 WertEnumProperty* r700ZeilenBau::Wahl(const char* label, const char* name,
-                                      r700FunkZeilen::EnumZugriff zugriff)
+                                      r700FunkZeilen::EnumZugriff zugriff, int32_t nummer)
 {
-    WertEnumProperty* row =
-        m_Zeilen.AddEnum(*m_Dlg.GetPGParam(), ZOTr(label), wxString::FromUTF8(name ? name : label),
-                         std::move(zugriff), m_Kategorie);
+    const wxString text = nummer > 0 ? wxString::Format(ZOTr(label), nummer) : ZOTr(label);
+    WertEnumProperty* row = m_Zeilen.AddEnum(
+        *m_Dlg.GetPGParam(), text, wxString::FromUTF8(name ? name : label), std::move(zugriff), m_Kategorie);
     Setze(row);
     return row;
 }

@@ -25,6 +25,7 @@
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/FunkWMZ/FunkWMZ.h"
 #include "Rgl700/FunkWartung/FunkWartung.h"
+#include "Rgl700/FunkZaehler/FunkZaehler.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/functions/FunkRahmen.h"
 
@@ -59,6 +60,7 @@ void r700RegistriereFunktionen()
     r700FunkMischer::Registriere();
     r700FunkWartung::Registriere();
     r700FunkWMZ::Registriere();
+    r700FunkZaehler::Registriere();
 }
 
 class r700FunkModul : public wxModule

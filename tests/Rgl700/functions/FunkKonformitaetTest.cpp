@@ -31,6 +31,7 @@
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/FunkWMZ/FunkWMZ.h"
 #include "Rgl700/FunkWartung/FunkWartung.h"
+#include "Rgl700/FunkZaehler/FunkZaehler.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/functions/FunkRahmen.h"
@@ -383,6 +384,21 @@ void AendereWMZ(r700Funktion& funk)
     w.GetEingang(r700FunkWMZ::Fluss).GetWert() = 2500;
 }
 
+void AendereZaehler(r700Funktion& funk)
+{
+    auto& z = static_cast<r700FunkZaehler&>(funk);
+    z.GetModus() = 1;
+    z.GetFktGr() = 45;
+    z.AssignFktGr(z.GetFktGr());
+    z.GetTeil() = 1000;
+    z.GetFak() = 3;
+    z.GetRichtung(2) = 1;
+    z.GetZs().m_ZsVj = -77;
+    z.GetZs().m_ZsZt = 5;
+    z.GetEingang(r700FunkZaehler::MaxZS).GetWert() = 12;
+    z.GetEingang(r700FunkZaehler::ExtZ).SetShowPin(true);
+}
+
 void AendereEinzelraum(r700Funktion& funk)
 {
     auto& e = static_cast<r700FunkEinzelraum&>(funk);
@@ -558,6 +574,7 @@ const Block Bloecke[] = {
     {"r700FunkMischer", 19, 5, 7, 68, 11, 9, AendereMischer, {}, {}, 1},
     {"r700FunkWartung", 13, 2, 3, 83, 3, 9, AendereWartung},
     {"r700FunkWMZ", 12, 7, 21, 161, 30, 12, AendereWMZ, {}, {}, -1},
+    {"r700FunkZaehler", 17, 11, 18, 211, 8, 9, AendereZaehler, {}, {}, -1},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

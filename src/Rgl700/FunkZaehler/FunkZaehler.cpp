@@ -1,0 +1,356 @@
+// The counter block: members, the readings' units, pins, image record with
+// the layouts of older versions, project element with the conversion of
+// older files, copies and documentation.
+#include "Rgl700/FunkZaehler/FunkZaehler.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkZaehler, r700Funktion);
+
+const char* const r700ModusZaehler::Labels[2] = {"Betriebsstundenzähler", "Impulszähler"};
+const char* const r700RichtungZaehler::Labels[2] = {"Positiv", "Negativ"};
+const char* const r700EinheitZaehler::Labels[4] = {"", "", "", ""};
+
+namespace
+{
+
+using r700FunkRahmen::AusgangDef;
+using r700FunkRahmen::EingangDef;
+
+// Inputs 0 to 10 by index; the counted inputs share one numbered entry.
+const EingangDef ZaeFg = {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true};
+const EingangDef ZaeReset = {"Reset", "Zählerrücksetzung", "Zählerrücksetzung", "16", 1, 1, true};
+const EingangDef ZaePreis = {"Preis", "Preis / Einheit", "Preis / Einheit", "20", 2, 3, true};
+const EingangDef ZaeEV = {"EV%d", "Eingang %d", "Eingangsvariable %d", "16", 1, 1, true};
+const EingangDef ZaeExtZ = {"ExtZ", "Externer Zählerstand", "Ext. Zählerstand", "16", 2, 1, false};
+const EingangDef ZaeMaxZS = {"MaxZS", "Maximaler Zählschritt", "Max. Zählschritt", "16", 2, 3, false};
+
+// The table entry of input index and its number among the counted inputs.
+const EingangDef& ZaeEingang(int32_t index, int32_t& nummer)
+{
+    nummer = 0;
+    if (index >= r700FunkZaehler::EV1 && index < r700FunkZaehler::ExtZ) {
+        nummer = index - r700FunkZaehler::EV1 + 1;
+        return ZaeEV;
+    }
+    static const EingangDef* const andere[] = {&ZaeFg,  &ZaeReset, &ZaePreis, nullptr,  nullptr,  nullptr,
+                                               nullptr, nullptr,   nullptr,   &ZaeExtZ, &ZaeMaxZS};
+    return *andere[index];
+}
+
+Wert ZaeVorlage(int32_t index)
+{
+    switch (index) {
+    case r700FunkZaehler::Preis:
+        return Wert("Preis", 20000, Einheit(53), {-999999999, 1000000000}, S32);
+    case r700FunkZaehler::MaxZS:
+        return Wert("MaxZS", 0, Einheit(0), {-999999999, 1000000000}, S32);
+    default:
+        return r700WertEgal();
+    }
+}
+
+constexpr r700AusVarTyp ZaeWert = r700AusVarTyp::KeinAusgang;
+
+const AusgangDef ZaeAusgaenge[r700FunkZaehler::AnzAusgaenge] = {
+    {"TagZS", "Tageszählerstand", "Tages ZS", ZaeWert, true},
+    {"VTagZS", "Vortageszählerstand", "Vortages ZS", ZaeWert, false},
+    {"WocheZS", "Wochenzählerstand", "Wochen ZS", ZaeWert, true},
+    {"VWocheZS", "Vorwochenzählerstand", "Vorwochen ZS", ZaeWert, false},
+    {"MonatZS", "Monatszählerstand", "Monats ZS", ZaeWert, true},
+    {"VMonatZS", "Vormonatszählerstand", "Vormonats ZS", ZaeWert, false},
+    {"JahrZS", "Jahreszählerstand", "Jahres ZS", ZaeWert, true},
+    {"VJahrZS", "Vorjahreszählerstand", "Vorjahres ZS", ZaeWert, false},
+    {"GesamtZS", "Gesamtzählerstand", "Gesamt ZS", ZaeWert, true},
+    {"TagBetr", "Tagesbetrag", "Tagesbetrag", ZaeWert, false},
+    {"VTagBetr", "Vortagesbetrag", "Vortagesbetrag", ZaeWert, false},
+    {"WocheBetr", "Wochenbetrag", "Wochenbetrag", ZaeWert, false},
+    {"VWocheBetr", "Vorwochenbetrag", "Vorwochenbetrag", ZaeWert, false},
+    {"MonatBetr", "Monatsbetrag", "Monatsbetrag", ZaeWert, false},
+    {"VMonatBetr", "Vormonatsbetrag", "Vormonatsbetrag", ZaeWert, false},
+    {"JahrBetr", "Jahresbetrag", "Jahresbetrag", ZaeWert, false},
+    {"VJahrBetr", "Vorjahresbetrag", "Vorjahresbetrag", ZaeWert, false},
+    {"GesamtBetr", "Gesamtbetrag", "Gesamtbetrag", ZaeWert, false},
+};
+
+// The function sizes a pulse counter counts, in the order the dialog
+// offers them.
+const WertEnumMask& ZaeFktGrMaske()
+{
+    static const WertEnumMask maske{13, 14, 22, 27, 40, 41, 42, 43, 44, 45};
+    return maske;
+}
+
+} // namespace
+
+r700FunkZaehler::r700FunkZaehler(bool pinsNow)
+    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
+          int32_t nummer = 0;
+          const EingangDef& def = ZaeEingang(int32_t(i) + 1, nummer);
+          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, def, ZaeVorlage(int32_t(i) + 1), nummer);
+      })),
+      m_R(r700FunkRahmen::Reihe<AnzZaehlEingaenge>(
+          [](size_t i) { return r700RichtungZaehler(wxString::Format("R%d", int(i) + 1), 0, S8); })),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), ZaeAusgaenge[i]); }))
+{
+    if (pinsNow)
+        SetPins();
+    m_Anz = 1;
+    m_FktGr.SetMask(ZaeFktGrMaske());
+}
+
+r700FunkZaehler::r700FunkZaehler(const r700FunkZaehler& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
+          return r700EinVar(src.m_EV[i], this, nullptr);
+      })),
+      m_Anz(src.m_Anz), m_Modus(src.m_Modus), m_FktGr(src.m_FktGr), m_EH(src.m_EH), m_Teil(src.m_Teil),
+      m_Fak(src.m_Fak), m_R(src.m_R), m_Zs(src.m_Zs),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+{
+    SetPins();
+}
+
+r700FunkZaehler::~r700FunkZaehler() = default;
+
+d2aObject* r700FunkZaehler::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkZaehler(*this, options, refs);
+}
+
+void r700FunkZaehler::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkZaehler>();
+}
+
+r700FunkGlieder r700FunkZaehler::Glieder() const
+{
+    using namespace r700FunkRahmen;
+    auto& f = const_cast<r700FunkZaehler&>(*this);
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    // The old unit is only ever read; it stands in no list.
+    g.werte = {&f.m_Modus, &f.m_FktGr, &f.m_Anz, &f.m_Teil, &f.m_Fak};
+    for (r700RichtungZaehler& r : f.m_R)
+        g.werte.push_back(&r);
+    f.m_Zs.Werte(g.werte);
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    for (r700EinVar* ev : g.ev)
+        g.satz.push_back(Feld(*ev, ev == &f.GetEingang(ExtZ)    ? VersionExtZ
+                                   : ev == &f.GetEingang(MaxZS) ? VersionMaxZS
+                                                                : 0));
+    f.m_Zs.Felder(g.satz);
+    g.satz.insert(g.satz.end(), {Feld(f.m_Teil), Feld(f.m_Fak), Feld(f.m_Modus), Feld(f.m_FktGr)});
+    for (r700RichtungZaehler& r : f.m_R)
+        g.satz.push_back(Feld(r));
+    f.m_Zs.DatumFelder(g.satz);
+    return g;
+}
+
+// -------------------------------------------------------------- the units
+
+void r700FunkZaehler::SetFktGr(const r700EinheitZaehler& eh)
+{
+    switch (eh.GetWert()) {
+    case 0:
+        m_FktGr = 27;
+        break;
+    case 1:
+        m_FktGr = 13;
+        break;
+    case 2:
+        m_FktGr = 22;
+        break;
+    case 3:
+        m_FktGr = 14;
+        break;
+    default:
+        wxFAIL_MSG("Assert failure");
+        m_FktGr = 27;
+        break;
+    }
+    AssignFktGr(m_FktGr);
+}
+
+void r700FunkZaehler::AssignFktGr(const r700WertFktGr& fktGr)
+{
+    if (&fktGr != &m_FktGr)
+        m_FktGr = fktGr;
+    UpdateZaehlerstandEinh();
+}
+
+void r700FunkZaehler::UpdateZaehlerstandEinh()
+{
+    if (GetEingang(ExtZ).IsBenutzt())
+        m_Zs.SetEhRange(Einheit(0), {INT32_MIN, INT32_MAX});
+    else if (m_Modus.GetWert() == 1)
+        m_Zs.SetEhRange(r700GetFktGrEinh(m_FktGr), {INT32_MIN, INT32_MAX});
+    else
+        m_Zs.SetEhRange(Einheit(4), {-INT32_MAX, INT32_MAX});
+}
+
+void r700FunkZaehler::UpdateEinVarStates()
+{
+    int32_t anz = 1;
+    for (int32_t n = 1; n <= AnzZaehlEingaenge; ++n)
+        if (GetEingang(EV1 + n - 1).IsBenutzt())
+            anz = n;
+    m_Anz = anz;
+    UpdateZaehlerstandEinh();
+}
+
+// ------------------------------------------------------------- variables
+
+r700EinVar* r700FunkZaehler::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkZaehler::GetAV(int32_t index) const
+{
+    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkZaehler::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip, fop;
+    for (int32_t i = 0; i < AnzEingaenge; ++i) {
+        int32_t nummer = 0;
+        const EingangDef& def = ZaeEingang(i, nummer);
+        fip.push_back(r700FunkRahmen::PinVon(i, def, nummer));
+    }
+    for (int32_t i = 0; i < AnzAusgaenge; ++i)
+        fop.push_back(r700FunkRahmen::PinVon(i, ZaeAusgaenge[i]));
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+r700SimButtonListe r700FunkZaehler::GetSimButtons() const
+{
+    return r700ZaehlerSimButtons();
+}
+
+void r700FunkZaehler::AssignFunk(const r700Funktion& src)
+{
+    const auto* quelle = r700FunkRahmen::GleicheKlasse<r700FunkZaehler>(*this, src);
+    if (!quelle)
+        return;
+    r700Funktion::AssignFunk(src);
+    r700FunkRahmen::AssignGlieder(Glieder(), quelle->Glieder());
+    r700FunkRahmen::KopiereWert(m_EH, quelle->m_EH);
+    Relayout();
+}
+
+bool r700FunkZaehler::GetRam(int& a, int& b) const
+{
+    a += 8;
+    b += 7 + 2 * m_Anz.GetWert();
+    return true;
+}
+
+// ------------------------------------------------------------------ image
+
+void r700FunkZaehler::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkZaehler::SchreibEeprom");
+}
+
+void r700FunkZaehler::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const r700FunkGlieder glieder = Glieder();
+    // Mode and function size first: they decide the readings' ranges.
+    const int32_t version = ctx.GetDataFormatVersion();
+    const char* p = start + r700FunkRahmen::GliedOffset(glieder, m_Modus, version);
+    m_Modus.LiesEeprom(ctx, p);
+    if (version >= VersionFktGr) {
+        m_FktGr.LiesEeprom(ctx, p);
+        AssignFktGr(m_FktGr);
+    } else {
+        m_EH.LiesEeprom(ctx, p);
+        SetFktGr(m_EH);
+    }
+    r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_Modus, &m_FktGr});
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkZaehler::LiesEeprom");
+}
+
+// ----------------------------------------------------------- project file
+
+void r700FunkZaehler::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                  d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_Modus, &m_FktGr});
+}
+
+void r700FunkZaehler::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    // Files from 1.0.13 on hold mode and function size first; older ones
+    // hold the mode and the old unit among the other values.
+    r700FunkRahmen::LoadVorab(in, m_Modus);
+    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
+        AssignFktGr(m_FktGr);
+    r700FunkGlieder glieder = Glieder();
+    glieder.werte = {&m_Anz, &m_Modus, &m_EH, &m_Teil, &m_Fak};
+    for (r700RichtungZaehler& r : m_R)
+        glieder.werte.push_back(&r);
+    m_Zs.Werte(glieder.werte);
+    r700FunkRahmen::LoadGlieder(in, glieder);
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    if (!(version >= d2aVersion(1, 0, 18)))
+        GetEingang(ExtZ).SetShowPin(false);
+    if (!(version >= d2aVersion(1, 0, 13)))
+        SetFktGr(m_EH);
+    Relayout();
+}
+
+// ----------------------------------------------------------- documentation
+
+void r700FunkZaehler::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    const bool extern_ = GetEingang(ExtZ).IsBenutzt();
+    if (!extern_)
+        doku.AddValue(0, _("Modus"), m_Modus.GetText());
+    if (!GetEingang(Preis).IsBenutzt())
+        doku.AddValue(0, ZOTr("Preis pro Einheit"), GetEingang(Preis).GetWert().GetTextZahlEh());
+    if (!extern_ && m_Modus.GetWert() == 1) {
+        doku.AddHeading(0, ZOTr("Impulszähler"), true);
+        doku.AddValue(1, ZOTr("Funktionsgröße"), m_FktGr.GetText());
+        doku.AddValue(1, ZOTr("Teiler"), m_Teil.GetTextZahlEh());
+        doku.AddValue(1, ZOTr("Faktor"), m_Fak.GetTextZahlEh());
+        for (int32_t n = 1; n <= AnzZaehlEingaenge; ++n)
+            doku.AddValue(1, wxString::Format(ZOTr("Zählrichtung Eingang %d"), n),
+                          m_R[size_t(n - 1)].GetText());
+    }
+    if (extern_ && !GetEingang(MaxZS).IsBenutzt())
+        doku.AddValue(0, ZOTr("Maximaler Zählschritt"), GetEingang(MaxZS).GetWert().GetTextZahlEh());
+    m_Zs.ZuText(doku);
+}
+
+// ------------------------------------------------------------------- edit
+
+bool r700FunkZaehler::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    // The dialog shows the count and the readings' units as the inputs'
+    // sources make them.
+    UpdateEinVarStates();
+    return r700FunkDlgRahmen::StartEdit<r700FunkZaehler, r700DlgZaehler, &r700DlgZaehler::FunkToDlg,
+                                        &r700DlgZaehler::DlgToFunk>(*this, 325);
+}

@@ -1,0 +1,133 @@
+// The counter's dialog.
+#include "Rgl700/FunkZaehler/FunkZaehler.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgZaehler, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgZaehler, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgZaehler::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    r700FunkZaehler& Zaehler(r700Funktion & funk)
+    {
+        return static_cast<r700FunkZaehler&>(funk);
+    }
+
+    // Rows of the pulse counter that follow the mode: function size, divider,
+    // factor and the six directions.
+    constexpr int ZaeErsteImpulsZeile = r700DlgZaehler::FktGrZeile;
+    constexpr int ZaeLetzteImpulsZeile = ZaeErsteImpulsZeile + 8;
+
+} // namespace
+
+r700DlgZaehler::r700DlgZaehler() = default;
+
+r700DlgZaehler::r700DlgZaehler(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgZaehler::CreatePropGrid()
+{
+    using Z = r700FunkZaehler;
+    const d2aSmrtPtr<r700FunkZaehler> vorlage(new r700FunkZaehler);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
+    bau.Wahl("Modus", nullptr, [](r700Funktion& f) -> WertEnum& { return Zaehler(f).GetModus(); });
+    bau.Zahl(
+        "Preis pro Einheit", "Preis",
+        [](r700Funktion& f) -> Wert& { return Zaehler(f).GetEingang(Z::Preis).GetWert(); }, true);
+    bau.Zahl(
+        "Maximaler Zählschritt", "MaxZaehlsch",
+        [](r700Funktion& f) -> Wert& { return Zaehler(f).GetEingang(Z::MaxZS).GetWert(); }, true);
+    bau.Kategorie("Impulszähler");
+    bau.Wahl("Funktionsgröße", "WFktGr", [](r700Funktion& f) -> WertEnum& { return Zaehler(f).GetFktGr(); });
+    bau.Zahl("Teiler", "Teil", [](r700Funktion& f) -> Wert& { return Zaehler(f).GetTeil(); });
+    bau.Zahl("Faktor", "Fak", [](r700Funktion& f) -> Wert& { return Zaehler(f).GetFak(); });
+    static const char* const namen[Z::AnzZaehlEingaenge] = {"RE1", "RE2", "RE3", "RE4", "RE5", "RE6"};
+    for (int32_t n = 1; n <= Z::AnzZaehlEingaenge; ++n)
+        bau.Wahl(
+            "Zählrichtung Eingang %d", namen[n - 1],
+            [n](r700Funktion& f) -> WertEnum& { return Zaehler(f).GetRichtung(n); }, n);
+    m_Stand.Baue(bau, [](r700Funktion& f) -> r700Zaehlerstand& { return Zaehler(f).GetZs(); });
+    bau.Ende();
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+bool r700DlgZaehler::FunkToDlg(const r700FunkZaehler& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgZaehler::DlgToFunk(r700FunkZaehler& funk)
+{
+    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+}
+
+void r700DlgZaehler::UpdatePropStates()
+{
+    if (!m_Nr.Gebaut())
+        return;
+    using r700FunkDlgRahmen::GruppeGespeist;
+    wxPropertyGrid& grid = *GetPGParam();
+    if (GruppeGespeist(*this, r700FunkZaehler::ExtZ)) {
+        grid.HideProperty(GetZeile(ModusZeile), true);
+        grid.HideProperty(GetZeile(ImpulsZeile), true);
+        GetWertZeile(MaxZeile)->EnableContent(!GruppeGespeist(*this, r700FunkZaehler::MaxZS));
+    } else {
+        r700ModusZaehler modus;
+        const bool impuls = GetEnumZeile(ModusZeile)->GetWert(modus) && modus.GetWert() == 1;
+        for (int n = ZaeErsteImpulsZeile; n <= ZaeLetzteImpulsZeile; ++n) {
+            if (WertProperty* zahl = GetWertZeile(n))
+                zahl->EnableContent(impuls);
+            else
+                GetEnumZeile(n)->EnableContent(impuls);
+        }
+        grid.HideProperty(GetZeile(MaxZeile), true);
+    }
+    GetWertZeile(PreisZeile)->EnableContent(!GruppeGespeist(*this, r700FunkZaehler::Preis));
+}
+
+void r700DlgZaehler::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (row == GetZeile(ModusZeile)) {
+        NeueEinheiten(false);
+        UpdatePropStates();
+    } else if (row == GetZeile(FktGrZeile)) {
+        NeueEinheiten(true);
+    }
+    event.Skip();
+}
+
+void r700DlgZaehler::NeueEinheiten(bool nurFktGr)
+{
+    // A block of the dialog's own makes the units: it has no external
+    // reading, so the rows' mode and function size decide.
+    const d2aSmrtPtr<r700FunkZaehler> temp(new r700FunkZaehler);
+    r700FunkZaehler& z = *temp;
+    if (nurFktGr)
+        z.GetModus() = 1;
+    else if (!GetEnumZeile(ModusZeile)->GetWert(z.GetModus()))
+        return;
+    if (!GetEnumZeile(FktGrZeile)->GetWert(z.GetFktGr()) || !m_Stand.Lies(z.GetZs()))
+        return;
+    if (nurFktGr)
+        z.AssignFktGr(z.GetFktGr());
+    else
+        z.UpdateZaehlerstandEinh();
+    m_Stand.Setze(z.GetZs());
+}
