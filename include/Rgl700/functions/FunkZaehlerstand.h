@@ -52,6 +52,27 @@ public:
     Wert m_BtrVj{"BtrVj", 0, Einheit(24), {INT32_MIN, INT32_MAX}, S32};
 };
 
+// The inputs the meters have alike: the counter reset and the price (all
+// three), the external reading and its maximum step (the counters), and
+// the own values of price and maximum step.
+extern const r700FunkRahmen::EingangDef r700ZsReset;
+extern const r700FunkRahmen::EingangDef r700ZsPreis;
+extern const r700FunkRahmen::EingangDef r700ZsExtZ;
+extern const r700FunkRahmen::EingangDef r700ZsMaxZS;
+Wert r700ZsPreisWert();
+Wert r700ZsMaxZSWert();
+
+// The output variables all three meters have alike: the readings of the
+// day to the previous year (then each meter its total), and the nine
+// amounts of the day to the total.
+extern const r700FunkRahmen::AusgangDef r700ZsAusgaenge[8];
+extern const r700FunkRahmen::AusgangDef r700BtrAusgaenge[9];
+// Output index of a meter whose readings start at index erste, its total
+// at erste + 8 (gesamt) and its amounts after it.
+const r700FunkRahmen::AusgangDef& r700ZaehlerAusgang(int32_t index, int32_t erste,
+                                                     const r700FunkRahmen::AusgangDef* eigene,
+                                                     const r700FunkRahmen::AusgangDef& gesamt);
+
 // The meters' one simulation button, "Zähler rücksetzen".
 r700SimButtonListe r700ZaehlerSimButtons();
 

@@ -28,29 +28,19 @@ const EingangDef WmzEingaenge[r700FunkWMZ::AnzEingaenge] = {
 
 constexpr r700AusVarTyp WmzWert = r700AusVarTyp::KeinAusgang;
 
-const AusgangDef WmzAusgaenge[r700FunkWMZ::AnzAusgaenge] = {
+const AusgangDef WmzAusgaengeEigene[3] = {
     {"P", "Leistung", "Leistung", WmzWert, true},
     {"korrRL", "Korrigierte Rücklauftemperatur", "korrigierte RLT", WmzWert, true},
     {"Diff", "Differenz (TV-TR. korr.)", "Diff.(TV-TR.korr)", WmzWert, true},
-    {"TagZS", "Tageszählerstand", "Tages ZS", WmzWert, true},
-    {"VTagZS", "Vortageszählerstand", "Vortages ZS", WmzWert, false},
-    {"WocheZS", "Wochenzählerstand", "Wochen ZS", WmzWert, true},
-    {"VWocheZS", "Vorwochenzählerstand", "Vorwochen ZS", WmzWert, false},
-    {"MonatZS", "Monatszählerstand", "Monats ZS", WmzWert, true},
-    {"VMonatZS", "Vormonatszählerstand", "Vormonats ZS", WmzWert, false},
-    {"JahrZS", "Jahreszählerstand", "Jahres ZS", WmzWert, true},
-    {"VJahrZS", "Vorjahreszählerstand", "Vorjahres ZS", WmzWert, false},
-    {"GeskWhZS", "Kilowattstunden gesamt", "kWh gesamt", WmzWert, true},
-    {"TagBetr", "Tagesbetrag", "Tagesbetrag", WmzWert, false},
-    {"VTagBetr", "Vortagesbetrag", "Vortagesbetrag", WmzWert, false},
-    {"WocheBetr", "Wochenbetrag", "Wochenbetrag", WmzWert, false},
-    {"VWocheBetr", "Vorwochenbetrag", "Vorwochenbetrag", WmzWert, false},
-    {"MonatBetr", "Monatsbetrag", "Monatsbetrag", WmzWert, false},
-    {"VMonatBetr", "Vormonatsbetrag", "Vormonatsbetrag", WmzWert, false},
-    {"JahrBetr", "Jahresbetrag", "Jahresbetrag", WmzWert, false},
-    {"VJahrBetr", "Vorjahresbetrag", "Vorjahresbetrag", WmzWert, false},
-    {"GesamtBetr", "Gesamtbetrag", "Gesamtbetrag", WmzWert, false},
 };
+const AusgangDef WmzAusgaengeGesamt = {"GeskWhZS", "Kilowattstunden gesamt", "kWh gesamt", WmzWert, true};
+
+// Outputs 0 to 20: its own three, then the readings and amounts of every
+// meter with its total in kWh.
+const AusgangDef& WmzAusgang(int32_t index)
+{
+    return r700ZaehlerAusgang(index, 3, WmzAusgaengeEigene, WmzAusgaengeGesamt);
+}
 
 Wert WmzVorlage(size_t index)
 {
@@ -61,7 +51,7 @@ Wert WmzVorlage(size_t index)
     case r700FunkWMZ::Fluss:
         return Wert("Fluss", 1000, Einheit(3), {0, 30000}, S32);
     case r700FunkWMZ::Preis:
-        return Wert("Preis", 20000, Einheit(53), {-999999999, 1000000000}, S32);
+        return r700ZsPreisWert();
     default:
         return r700WertEgal();
     }
@@ -78,7 +68,7 @@ r700FunkWMZ::r700FunkWMZ(bool pinsNow)
           return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, WmzEingaenge[i + 1], WmzVorlage(i + 1));
       })),
       m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), WmzAusgaenge[i]); }))
+          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), WmzAusgang(int32_t(i))); }))
 {
     if (pinsNow)
         SetPins();
@@ -145,7 +135,7 @@ void r700FunkWMZ::SetPins()
     for (int32_t i = 0; i < AnzEingaenge; ++i)
         fip.push_back(r700FunkRahmen::PinVon(i, WmzEingaenge[i]));
     for (int32_t i = 0; i < AnzAusgaenge; ++i)
-        fop.push_back(r700FunkRahmen::PinVon(i, WmzAusgaenge[i]));
+        fop.push_back(r700FunkRahmen::PinVon(i, WmzAusgang(i)));
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 

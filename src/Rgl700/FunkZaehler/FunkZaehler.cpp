@@ -26,11 +26,7 @@ using r700FunkRahmen::EingangDef;
 
 // Inputs 0 to 10 by index; the counted inputs share one numbered entry.
 const EingangDef ZaeFg = {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true};
-const EingangDef ZaeReset = {"Reset", "Zählerrücksetzung", "Zählerrücksetzung", "16", 1, 1, true};
-const EingangDef ZaePreis = {"Preis", "Preis / Einheit", "Preis / Einheit", "20", 2, 3, true};
 const EingangDef ZaeEV = {"EV%d", "Eingang %d", "Eingangsvariable %d", "16", 1, 1, true};
-const EingangDef ZaeExtZ = {"ExtZ", "Externer Zählerstand", "Ext. Zählerstand", "16", 2, 1, false};
-const EingangDef ZaeMaxZS = {"MaxZS", "Maximaler Zählschritt", "Max. Zählschritt", "16", 2, 3, false};
 
 // The table entry of input index and its number among the counted inputs.
 const EingangDef& ZaeEingang(int32_t index, int32_t& nummer)
@@ -40,8 +36,9 @@ const EingangDef& ZaeEingang(int32_t index, int32_t& nummer)
         nummer = index - r700FunkZaehler::EV1 + 1;
         return ZaeEV;
     }
-    static const EingangDef* const andere[] = {&ZaeFg,  &ZaeReset, &ZaePreis, nullptr,  nullptr,  nullptr,
-                                               nullptr, nullptr,   nullptr,   &ZaeExtZ, &ZaeMaxZS};
+    static const EingangDef* const andere[] = {&ZaeFg,  &r700ZsReset, &r700ZsPreis, nullptr,
+                                               nullptr, nullptr,      nullptr,      nullptr,
+                                               nullptr, &r700ZsExtZ,  &r700ZsMaxZS};
     return *andere[index];
 }
 
@@ -49,9 +46,9 @@ Wert ZaeVorlage(int32_t index)
 {
     switch (index) {
     case r700FunkZaehler::Preis:
-        return Wert("Preis", 20000, Einheit(53), {-999999999, 1000000000}, S32);
+        return r700ZsPreisWert();
     case r700FunkZaehler::MaxZS:
-        return Wert("MaxZS", 0, Einheit(0), {-999999999, 1000000000}, S32);
+        return r700ZsMaxZSWert();
     default:
         return r700WertEgal();
     }
@@ -59,26 +56,13 @@ Wert ZaeVorlage(int32_t index)
 
 constexpr r700AusVarTyp ZaeWert = r700AusVarTyp::KeinAusgang;
 
-const AusgangDef ZaeAusgaenge[r700FunkZaehler::AnzAusgaenge] = {
-    {"TagZS", "Tageszählerstand", "Tages ZS", ZaeWert, true},
-    {"VTagZS", "Vortageszählerstand", "Vortages ZS", ZaeWert, false},
-    {"WocheZS", "Wochenzählerstand", "Wochen ZS", ZaeWert, true},
-    {"VWocheZS", "Vorwochenzählerstand", "Vorwochen ZS", ZaeWert, false},
-    {"MonatZS", "Monatszählerstand", "Monats ZS", ZaeWert, true},
-    {"VMonatZS", "Vormonatszählerstand", "Vormonats ZS", ZaeWert, false},
-    {"JahrZS", "Jahreszählerstand", "Jahres ZS", ZaeWert, true},
-    {"VJahrZS", "Vorjahreszählerstand", "Vorjahres ZS", ZaeWert, false},
-    {"GesamtZS", "Gesamtzählerstand", "Gesamt ZS", ZaeWert, true},
-    {"TagBetr", "Tagesbetrag", "Tagesbetrag", ZaeWert, false},
-    {"VTagBetr", "Vortagesbetrag", "Vortagesbetrag", ZaeWert, false},
-    {"WocheBetr", "Wochenbetrag", "Wochenbetrag", ZaeWert, false},
-    {"VWocheBetr", "Vorwochenbetrag", "Vorwochenbetrag", ZaeWert, false},
-    {"MonatBetr", "Monatsbetrag", "Monatsbetrag", ZaeWert, false},
-    {"VMonatBetr", "Vormonatsbetrag", "Vormonatsbetrag", ZaeWert, false},
-    {"JahrBetr", "Jahresbetrag", "Jahresbetrag", ZaeWert, false},
-    {"VJahrBetr", "Vorjahresbetrag", "Vorjahresbetrag", ZaeWert, false},
-    {"GesamtBetr", "Gesamtbetrag", "Gesamtbetrag", ZaeWert, false},
-};
+const AusgangDef ZaeGesamt = {"GesamtZS", "Gesamtzählerstand", "Gesamt ZS", ZaeWert, true};
+
+// Outputs 0 to 17: the readings and amounts of every meter.
+const AusgangDef& ZaeAusgang(int32_t index)
+{
+    return r700ZaehlerAusgang(index, 0, nullptr, ZaeGesamt);
+}
 
 // The function sizes a pulse counter counts, in the order the dialog
 // offers them.
@@ -99,7 +83,7 @@ r700FunkZaehler::r700FunkZaehler(bool pinsNow)
       m_R(r700FunkRahmen::Reihe<AnzZaehlEingaenge>(
           [](size_t i) { return r700RichtungZaehler(wxString::Format("R%d", int(i) + 1), 0, S8); })),
       m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), ZaeAusgaenge[i]); }))
+          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), ZaeAusgang(int32_t(i))); }))
 {
     if (pinsNow)
         SetPins();
@@ -233,7 +217,7 @@ void r700FunkZaehler::SetPins()
         fip.push_back(r700FunkRahmen::PinVon(i, def, nummer));
     }
     for (int32_t i = 0; i < AnzAusgaenge; ++i)
-        fop.push_back(r700FunkRahmen::PinVon(i, ZaeAusgaenge[i]));
+        fop.push_back(r700FunkRahmen::PinVon(i, ZaeAusgang(i)));
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 

@@ -89,7 +89,10 @@ void r700ZeilenBau::Setze(wxPGProperty* row)
 wxPGProperty* r700ZeilenBau::Kategorie(const char* label, const char* name, const char* unter)
 {
     wxPropertyGrid& grid = *m_Dlg.GetPGParam();
-    auto* neu = new wxPropertyCategory(ZOTr(label), wxString::FromUTF8(name ? name : label));
+    // An empty label stays empty: the catalogs answer the empty message id
+    // with their header.
+    auto* neu =
+        new wxPropertyCategory(*label ? ZOTr(label) : wxString(), wxString::FromUTF8(name ? name : label));
     m_Kategorie =
         unter ? grid.AppendIn(grid.GetPropertyByName(wxString::FromUTF8(unter)), neu) : grid.Append(neu);
     Setze(m_Kategorie);

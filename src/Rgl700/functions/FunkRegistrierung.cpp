@@ -4,6 +4,8 @@
 #include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkEManager/FunkEManager.h"
+#include "Rgl700/FunkEZaehler/FunkEZaehler.h"
 #include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
@@ -11,6 +13,7 @@
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLegionellen/FunkLegionellen.h"
+#include "Rgl700/FunkLeistReg/FunkLeistReg.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkMischer/FunkMischer.h"
@@ -61,6 +64,9 @@ void r700RegistriereFunktionen()
     r700FunkWartung::Registriere();
     r700FunkWMZ::Registriere();
     r700FunkZaehler::Registriere();
+    r700FunkEZaehler::Registriere();
+    r700FunkLeistReg::Registriere();
+    r700FunkEManager::Registriere();
 }
 
 class r700FunkModul : public wxModule

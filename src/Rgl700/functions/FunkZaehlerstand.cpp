@@ -54,6 +54,66 @@ void r700Zaehlerstand::ZuText(DokuTextFile& doku) const
     doku.AddValue(0, ZOTr("Gesamtbetrag"), m_BtrG.GetTextZahlEh());
 }
 
+namespace
+{
+constexpr r700AusVarTyp ZsWert = r700AusVarTyp::KeinAusgang;
+} // namespace
+
+const r700FunkRahmen::EingangDef r700ZsReset = {"Reset", "Zählerrücksetzung", "Zählerrücksetzung", "16", 1, 1,
+                                                true};
+const r700FunkRahmen::EingangDef r700ZsPreis = {"Preis", "Preis / Einheit", "Preis / Einheit", "20", 2, 3,
+                                                true};
+const r700FunkRahmen::EingangDef r700ZsExtZ = {"ExtZ", "Externer Zählerstand", "Ext. Zählerstand", "16", 2, 1,
+                                               false};
+const r700FunkRahmen::EingangDef r700ZsMaxZS = {
+    "MaxZS", "Maximaler Zählschritt", "Max. Zählschritt", "16", 2, 3, false};
+
+Wert r700ZsPreisWert()
+{
+    return Wert("Preis", 20000, Einheit(53), {-999999999, 1000000000}, S32);
+}
+
+Wert r700ZsMaxZSWert()
+{
+    return Wert("MaxZS", 0, Einheit(0), {-999999999, 1000000000}, S32);
+}
+
+const r700FunkRahmen::AusgangDef r700ZsAusgaenge[8] = {
+    {"TagZS", "Tageszählerstand", "Tages ZS", ZsWert, true},
+    {"VTagZS", "Vortageszählerstand", "Vortages ZS", ZsWert, false},
+    {"WocheZS", "Wochenzählerstand", "Wochen ZS", ZsWert, true},
+    {"VWocheZS", "Vorwochenzählerstand", "Vorwochen ZS", ZsWert, false},
+    {"MonatZS", "Monatszählerstand", "Monats ZS", ZsWert, true},
+    {"VMonatZS", "Vormonatszählerstand", "Vormonats ZS", ZsWert, false},
+    {"JahrZS", "Jahreszählerstand", "Jahres ZS", ZsWert, true},
+    {"VJahrZS", "Vorjahreszählerstand", "Vorjahres ZS", ZsWert, false},
+};
+
+const r700FunkRahmen::AusgangDef r700BtrAusgaenge[9] = {
+    {"TagBetr", "Tagesbetrag", "Tagesbetrag", ZsWert, false},
+    {"VTagBetr", "Vortagesbetrag", "Vortagesbetrag", ZsWert, false},
+    {"WocheBetr", "Wochenbetrag", "Wochenbetrag", ZsWert, false},
+    {"VWocheBetr", "Vorwochenbetrag", "Vorwochenbetrag", ZsWert, false},
+    {"MonatBetr", "Monatsbetrag", "Monatsbetrag", ZsWert, false},
+    {"VMonatBetr", "Vormonatsbetrag", "Vormonatsbetrag", ZsWert, false},
+    {"JahrBetr", "Jahresbetrag", "Jahresbetrag", ZsWert, false},
+    {"VJahrBetr", "Vorjahresbetrag", "Vorjahresbetrag", ZsWert, false},
+    {"GesamtBetr", "Gesamtbetrag", "Gesamtbetrag", ZsWert, false},
+};
+
+const r700FunkRahmen::AusgangDef& r700ZaehlerAusgang(int32_t index, int32_t erste,
+                                                     const r700FunkRahmen::AusgangDef* eigene,
+                                                     const r700FunkRahmen::AusgangDef& gesamt)
+{
+    if (index < erste)
+        return eigene[index];
+    if (index < erste + 8)
+        return r700ZsAusgaenge[index - erste];
+    if (index == erste + 8)
+        return gesamt;
+    return r700BtrAusgaenge[index - erste - 9];
+}
+
 r700SimButtonListe r700ZaehlerSimButtons()
 {
     r700SimButtonListe liste;

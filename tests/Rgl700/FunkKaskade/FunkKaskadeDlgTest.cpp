@@ -8,6 +8,7 @@
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
+#include "Rgl700/values/DataAusVarPropGroup.h"
 #include "Rgl700/values/DataEinVarPropGroup.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"

@@ -10,6 +10,8 @@
 #include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkEManager/FunkEManager.h"
+#include "Rgl700/FunkEZaehler/FunkEZaehler.h"
 #include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
@@ -17,6 +19,7 @@
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLegionellen/FunkLegionellen.h"
+#include "Rgl700/FunkLeistReg/FunkLeistReg.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkMischer/FunkMischer.h"
@@ -399,6 +402,47 @@ void AendereZaehler(r700Funktion& funk)
     z.GetEingang(r700FunkZaehler::ExtZ).SetShowPin(true);
 }
 
+void AendereEZaehler(r700Funktion& funk)
+{
+    auto& e = static_cast<r700FunkEZaehler&>(funk);
+    e.GetFktGr() = 14;
+    e.SetFktGr(e.GetFktGr());
+    e.GetFaktor() = 100;
+    e.GetBed() = 2;
+    e.GetRic() = 1;
+    e.GetZs().m_BtrJ = -3;
+    e.GetZs().m_ZsDt = (1999 << 16) | (1 << 8) | 2;
+    e.GetEingang(r700FunkEZaehler::PIn).GetWert() = 9999;
+    e.GetEingang(r700FunkEZaehler::MaxZS).SetShowPin(true);
+}
+
+// The heating rod stays empty: the round trips read into a controller
+// without devices.
+void AendereLeistReg(r700Funktion& funk)
+{
+    auto& l = static_cast<r700FunkLeistReg&>(funk);
+    l.GetZykl() = 8639999;
+    l.GetMinLf() = 60;
+    l.GetNachl() = 120;
+    l.GetPause() = 863999;
+    l.GetEingang(r700FunkLeistReg::MaxL).GetWert() = -30000;
+    l.GetAusgang(0).SetAusgang(2, true);
+    l.GetAusgang(1).SetAusgang(1, true);
+}
+
+// The participants stay empty: the round trips read into a controller
+// without power control blocks.
+void AendereEManager(r700Funktion& funk)
+{
+    auto& e = static_cast<r700FunkEManager&>(funk);
+    e.GetBetF() = 12;
+    e.GetPrio(12) = 12;
+    e.GetPrio(1) = 7;
+    e.GetMode() = 1;
+    e.GetEingang(r700FunkEManager::Soll).GetWert() = 30000;
+    e.GetEingang(r700FunkEManager::Prio1 + 6).SetShowPin(true);
+}
+
 void AendereEinzelraum(r700Funktion& funk)
 {
     auto& e = static_cast<r700FunkEinzelraum&>(funk);
@@ -575,6 +619,9 @@ const Block Bloecke[] = {
     {"r700FunkWartung", 13, 2, 3, 83, 3, 9, AendereWartung},
     {"r700FunkWMZ", 12, 7, 21, 161, 30, 12, AendereWMZ, {}, {}, -1},
     {"r700FunkZaehler", 17, 11, 18, 211, 8, 9, AendereZaehler, {}, {}, -1},
+    {"r700FunkEZaehler", 26, 6, 19, 151, 0, 0, AendereEZaehler, {}, {}, -1},
+    {"r700FunkLeistReg", 43, 6, 7, 94, 9, 13, AendereLeistReg},
+    {"r700FunkEManager", 42, 16, 14, 238, 9, 13, AendereEManager, {}, {}, -1},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

@@ -1,0 +1,136 @@
+// The energy counter block (type 26): counts a rate (a power, a volume flow
+// or a dimensionless rate) in the quantity of its function size, or takes
+// an external reading with a maximum step, and gives the rate and the
+// readings and amounts per day, week, month, year and in total. With its
+// dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkZaehlerstand.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// When the rate counts: "positiv oder negativ", "positiv", "negativ".
+R700_WERT_ENUM(r700EZaehlerBed, 3);
+
+class r700FunkEZaehler : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkEZaehler);
+
+public:
+    static constexpr int Typ = 26;
+    static constexpr int RecordSize = 151;
+    static constexpr int AnzEingaenge = 6;
+    static constexpr int AnzAusgaenge = 19;
+    enum Eingang : int32_t { PIn = 1, Reset = 2, Preis = 3, ExtZ = 4, MaxZS = 5 };
+    // The data-format versions that brought the function size, the
+    // condition and direction (with the date), the external reading and
+    // the maximum step.
+    static constexpr int32_t VersionFktGr = 13;
+    static constexpr int32_t VersionBed = 16;
+    static constexpr int32_t VersionExtZ = 19;
+    static constexpr int32_t VersionMaxZS = 20;
+
+    explicit r700FunkEZaehler(bool pinsNow = false);
+    r700FunkEZaehler(const r700FunkEZaehler& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkEZaehler() override;
+
+    static void Registriere();
+
+    // Takes the function size, then gives the rate and the maximum step
+    // its rate unit and range and the readings its counted unit; values
+    // outside a new range move to its nearer bound, raw integers stay.
+    void SetFktGr(const r700WertFktGr& fktGr);
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    // "Zähler rücksetzen".
+    r700SimButtonListe GetSimButtons() const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    Wert& GetFaktor() { return m_Faktor; }
+    r700WertFktGr& GetFktGr() { return m_FktGr; }
+    r700EZaehlerBed& GetBed() { return m_Bed; }
+    WertNormInv& GetRic() { return m_Ric; }
+    r700Zaehlerstand& GetZs() { return m_Zs; }
+    const r700Zaehlerstand& GetZs() const { return m_Zs; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    // Inputs 1 to 5.
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    Wert m_Faktor{"Faktor", 1, Einheit(0), {1, 100}, U32};
+    r700WertFktGr m_FktGr{"FktGr", 22, U8};
+    r700EZaehlerBed m_Bed{"Bed", 0, U8};
+    WertNormInv m_Ric{"Ric", 0, U8};
+    r700Zaehlerstand m_Zs{Einheit(11), INT32_MIN};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The energy counter's dialog: the function size (the rate, the maximum
+// step and the readings take its units at once), the rate, price, factor,
+// condition and direction, or with an external reading its maximum step,
+// and the readings.
+class r700DlgEZaehler : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgEZaehler);
+
+public:
+    static constexpr int AnzZeilen = 17;
+    enum Zeile : int {
+        FktGrZeile = 2,
+        PInZeile = 3,
+        PreisZeile = 4,
+        FaktorZeile = 5,
+        BedZeile = 6,
+        RicZeile = 7,
+        MaxZeile = 8
+    };
+
+    // Only for creation by class name: no controls.
+    r700DlgEZaehler();
+    explicit r700DlgEZaehler(wxWindow* parent);
+
+    // After SetFunktion: groups and rows from the block, then the states.
+    bool FunkToDlg(const r700FunkEZaehler& funk);
+    bool DlgToFunk(r700FunkEZaehler& funk);
+    // Rows are only ever hidden here, never shown again.
+    void UpdatePropStates() override;
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+    const r700ZaehlerstandZeilen& GetStand() const { return m_Stand; }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    // The rate, maximum step and readings in the units of the function size
+    // the row shows.
+    void FktGrGeaendert();
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+    r700ZaehlerstandZeilen m_Stand;
+
+    wxDECLARE_EVENT_TABLE();
+};

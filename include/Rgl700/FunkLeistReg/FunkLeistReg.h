@@ -1,0 +1,112 @@
+// The power control block (type 43): drives the power of one electric
+// heating rod of the device link between a minimum and a maximum power,
+// with a switch-on difference, forced operation, a cycle time and minimum
+// run, run-on and pause times. The only block that commands a peripheral
+// device; energy managers command it. With its dialog.
+#pragma once
+
+#include "Rgl700/devices/BetModulPropGroup.h"
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+class r700FunkLeistReg : public r700FunkMitBetVexaGe
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkLeistReg);
+
+public:
+    static constexpr int Typ = 43;
+    static constexpr int RecordSize = 94;
+    static constexpr int AnzEingaenge = 6;
+    static constexpr int AnzAusgaenge = 7;
+    enum Eingang : int32_t { MinL = 1, MaxL = 2, EinD = 3, ZwBe = 4, ZwLs = 5 };
+    enum Ausgang : int32_t { ZyzZ = 6 };
+    // The data-format version that brought the cycle time, and the one
+    // before which a referenced rod's cycle time is 2.0 s.
+    static constexpr int32_t VersionZykl = 11;
+    static constexpr int32_t VersionZyklFrei = 15;
+    static constexpr int32_t ZyklVorgabe = 20;
+
+    explicit r700FunkLeistReg(bool pinsNow = false);
+    r700FunkLeistReg(const r700FunkLeistReg& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkLeistReg() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
+    Wert& GetZykl() { return m_Zykl; }
+    Wert& GetMinLf() { return m_MinLf; }
+    Wert& GetNachl() { return m_Nachl; }
+    Wert& GetPause() { return m_Pause; }
+    // The referenced heating rod's id, -1 for none.
+    int32_t GetGeraet() const { return m_BetModule.GetId(0); }
+    void SetGeraet(int32_t id) { m_BetModule.SetId(0, id); }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    // Inputs 1 to 5.
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    Wert m_Zykl{"Zykl", ZyklVorgabe, Einheit(57), {1, 8639999}, U32};
+    Wert m_MinLf{"MinLf", 0, Einheit(4), {0, 863999}, U32};
+    Wert m_Nachl{"Nachl", 0, Einheit(4), {0, 863999}, U32};
+    Wert m_Pause{"Pause", 0, Einheit(4), {0, 863999}, U32};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The power control's dialog: the three powers (each "E.V." while its
+// input has a source when the dialog opens), the four times and the
+// heating rod, chosen among the controller's heating rods.
+class r700DlgLeistReg : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgLeistReg);
+
+public:
+    static constexpr int AnzZeilen = 10;
+
+    // Only for creation by class name: no controls.
+    r700DlgLeistReg();
+    explicit r700DlgLeistReg(wxWindow* parent);
+
+    // After SetFunktion: groups, the device and rows from the block.
+    bool FunkToDlg(const r700FunkLeistReg& funk);
+    // The device is written back even when a variable was not.
+    bool DlgToFunk(r700FunkLeistReg& funk);
+    void UpdatePropStates() override;
+
+    r700BetModulPropGroup& GetBetGroup() { return m_Bet; }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    r700BetModulPropGroup m_Bet{r700ZocoModul::VexaGeraet, false};
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

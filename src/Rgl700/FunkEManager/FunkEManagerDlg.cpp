@@ -1,0 +1,94 @@
+// The energy manager's dialog.
+#include "Rgl700/FunkEManager/FunkEManager.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgEManager, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgEManager, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgEManager::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    r700FunkEManager& EManager(r700Funktion & funk)
+    {
+        return static_cast<r700FunkEManager&>(funk);
+    }
+
+} // namespace
+
+r700DlgEManager::r700DlgEManager() = default;
+
+r700DlgEManager::r700DlgEManager(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgEManager::CreatePropGrid()
+{
+    const d2aSmrtPtr<r700FunkEManager> vorlage(new r700FunkEManager);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
+    bau.Wahl("Modus", "WModus", [](r700Funktion& f) -> WertEnum& { return EManager(f).GetMode(); });
+    bau.Zahl(
+        "Sollwert", "WSollw",
+        [](r700Funktion& f) -> Wert& { return EManager(f).GetEingang(r700FunkEManager::Soll).GetWert(); },
+        true);
+    bau.Kategorie("Beteiligte Funktionen / Vorrangzuordnung");
+    m_Bet.AppendToGrid(*GetPGParam());
+    bau.Ende();
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+bool r700DlgEManager::FunkToDlg(const r700FunkEManager& funk)
+{
+    // The block is the edit copy; the group only asks its inputs whether
+    // they have sources.
+    auto& block = const_cast<r700FunkEManager&>(funk);
+    int ids[r700FunkEManager::AnzBet];
+    r700EinVar* prioVars[r700FunkEManager::AnzBet];
+    for (int i = 0; i < r700FunkEManager::AnzBet; ++i) {
+        ids[i] = block.GetBetFunks().GetId(i);
+        prioVars[i] = &block.GetEingang(r700FunkEManager::Prio1 + i);
+    }
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    // The participants are offered whatever the groups gave.
+    m_Bet.Init(this, r700FunkTyp("typ", r700FunkEManager::Typ, S8));
+    m_Bet.Set(block.GetBetF(), ids, block.GetPrios().data(), prioVars);
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgEManager::DlgToFunk(r700FunkEManager& funk)
+{
+    const r700FunkGlieder glieder = funk.Glieder();
+    const bool ok = r700FunkDlgRahmen::LesenEinVar(*this, funk, glieder) && m_Zeilen.Get(funk);
+    int ids[r700FunkEManager::AnzBet];
+    m_Bet.Get(funk.GetBetF(), ids, funk.GetPrios().data());
+    for (int i = 0; i < r700FunkEManager::AnzBet; ++i)
+        funk.GetBetFunks().SetId(i, ids[i]);
+    return ok && r700FunkDlgRahmen::LesenAusVar(*this, glieder);
+}
+
+void r700DlgEManager::UpdatePropStates()
+{
+    if (m_Nr.Gebaut())
+        GetWertZeile(SollZeile)->EnableContent(
+            !r700FunkDlgRahmen::GruppeGespeist(*this, r700FunkEManager::Soll));
+}
+
+void r700DlgEManager::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    if (m_Bet.IsAnzProperty(event.GetProperty()))
+        m_Bet.OnAnzChanged();
+    event.Skip();
+}

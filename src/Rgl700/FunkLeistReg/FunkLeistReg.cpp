@@ -1,0 +1,220 @@
+// The power control block: members, pins, image record with the heating
+// rod's id, project element with the conversions of older files, copies
+// and documentation.
+#include "Rgl700/FunkLeistReg/FunkLeistReg.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkLeistReg, r700FunkMitBetVexaGe);
+
+namespace
+{
+
+using r700FunkRahmen::AusgangDef;
+using r700FunkRahmen::EingangDef;
+
+// Inputs 0 to 5; the enable input "Fg" is the base's.
+const EingangDef LrEingaenge[r700FunkLeistReg::AnzEingaenge] = {
+    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true},
+    {"MinL", "Mindestleistung", "Mindestleistung", "20", 2, 3, true},
+    {"MaxL", "Maximalleistung", "Maximalleistung", "20", 2, 3, true},
+    {"EinD", "Einschaltdifferenz", "Einschaltdifferenz", "20", 2, 3, true},
+    {"ZwBe", "Zwangsbetrieb", "Zwangsbetrieb", "16", 1, 1, false},
+    {"ZwLs", "Leistung Zwangsbetrieb", "Leistung Zwangsbetr.", "20", 2, 1, false},
+};
+
+Wert LrVorlage(size_t index)
+{
+    switch (index) {
+    case r700FunkLeistReg::MinL:
+        return Wert("MinL", 1, Einheit(10), {-30000, 30000}, S32);
+    case r700FunkLeistReg::MaxL:
+        return Wert("MaxL", 100, Einheit(10), {-30000, 30000}, S32);
+    case r700FunkLeistReg::EinD:
+        return Wert("EinD", 2, Einheit(10), {-30000, 30000}, S32);
+    default:
+        return r700WertEgal();
+    }
+}
+
+constexpr r700AusVarTyp LrWert = r700AusVarTyp::KeinAusgang;
+
+const AusgangDef LrAusgaenge[r700FunkLeistReg::AnzAusgaenge] = {
+    {"StGr", "Stellgröße", "Stellgröße", r700AusVarTyp::Modulierend, true},
+    {"Stat", "Status", "Status", r700AusVarTyp::Schaltend, true},
+    {"EfSL", "Effektive Sollleistung", "Eff. Sollleistung", LrWert, true},
+    {"MLzZ", "Mindestlaufzeitzähler", "Mindestlaufzeitz.", LrWert, false},
+    {"NLzZ", "Nachlaufzeitzähler", "Nachlaufzeitz.", LrWert, false},
+    {"PazZ", "Pausenzeitzähler", "Pausenzeitz.", LrWert, false},
+    {"ZyzZ", "Zykluszeitzähler", "Zykluszeitz.", LrWert, false},
+};
+
+} // namespace
+
+r700FunkLeistReg::r700FunkLeistReg(bool pinsNow)
+    : r700FunkMitBetVexaGe(Typ, "BetG", 1, 1), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
+          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, LrEingaenge[i + 1], LrVorlage(i + 1));
+      })),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), LrAusgaenge[i]); }))
+{
+    if (pinsNow)
+        SetPins();
+}
+
+r700FunkLeistReg::r700FunkLeistReg(const r700FunkLeistReg& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700FunkMitBetVexaGe(src, options, refs),
+      m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>(
+          [this, &src](size_t i) { return r700EinVar(src.m_EV[i], this, nullptr); })),
+      m_Zykl(src.m_Zykl), m_MinLf(src.m_MinLf), m_Nachl(src.m_Nachl), m_Pause(src.m_Pause),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+{
+    SetPins();
+}
+
+r700FunkLeistReg::~r700FunkLeistReg() = default;
+
+d2aObject* r700FunkLeistReg::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkLeistReg(*this, options, refs);
+}
+
+void r700FunkLeistReg::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkLeistReg>();
+}
+
+r700FunkGlieder r700FunkLeistReg::Glieder() const
+{
+    using namespace r700FunkRahmen;
+    auto& f = const_cast<r700FunkLeistReg&>(*this);
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.werte = {&f.m_Zykl, &f.m_MinLf, &f.m_Nachl, &f.m_Pause, &f.m_BetModule.GetAnz()};
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    g.bet = &f.m_BetModule;
+    // The pause before the run-on time, the rod's id before the cycle time.
+    for (r700EinVar* ev : g.ev)
+        g.satz.push_back(Feld(*ev));
+    g.satz.insert(g.satz.end(), {Feld(f.m_MinLf), Feld(f.m_Pause), Feld(f.m_Nachl), BetFeld(f.m_BetModule, 0),
+                                 Feld(f.m_Zykl, VersionZykl), Feld(f.GetAusgang(0)), Feld(f.GetAusgang(1))});
+    return g;
+}
+
+r700EinVar* r700FunkLeistReg::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkLeistReg::GetAV(int32_t index) const
+{
+    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkLeistReg::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip, fop;
+    for (int32_t i = 0; i < AnzEingaenge; ++i)
+        fip.push_back(r700FunkRahmen::PinVon(i, LrEingaenge[i]));
+    for (int32_t i = 0; i < AnzAusgaenge; ++i)
+        fop.push_back(r700FunkRahmen::PinVon(i, LrAusgaenge[i]));
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+void r700FunkLeistReg::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+}
+
+bool r700FunkLeistReg::GetRam(int& a, int& b) const
+{
+    a += 9;
+    b += 11 + 2 * m_BetModule.GetAnz().GetWert();
+    return true;
+}
+
+// ------------------------------------------------------------------ image
+
+void r700FunkLeistReg::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkLeistReg::SchreibEeprom");
+}
+
+void r700FunkLeistReg::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
+    // Older controllers ran a referenced rod at a fixed cycle.
+    if (ctx.GetDataFormatVersion() < VersionZyklFrei && m_BetModule.IsAnySet())
+        m_Zykl = ZyklVorgabe;
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkLeistReg::LiesEeprom");
+}
+
+// ----------------------------------------------------------- project file
+
+void r700FunkLeistReg::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                   d2aObjectList* towrite)
+{
+    r700FunkMitBetVexaGe::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder());
+}
+
+void r700FunkLeistReg::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700FunkMitBetVexaGe::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    r700FunkRahmen::LoadGlieder(in, Glieder());
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    if (!(version >= d2aVersion(1, 0, 11)))
+        GetAusgang(ZyzZ).SetShowPin(false);
+    if (!(version >= d2aVersion(1, 0, 14)) && m_BetModule.IsAnySet())
+        m_Zykl = ZyklVorgabe;
+    Relayout();
+}
+
+// ----------------------------------------------------------- documentation
+
+void r700FunkLeistReg::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    doku.SetAlign(true, false);
+    for (int32_t ev : {MinL, MaxL, EinD})
+        if (!GetEingang(ev).IsBenutzt())
+            doku.AddValue(0, ZOTr(LrEingaenge[ev].label), GetEingang(ev).GetWert().GetTextZahlEh());
+    doku.SetAlign(false, false);
+    doku.SetAlign(true, false);
+    doku.AddValue(0, ZOTr("Zykluszeit"), m_Zykl.GetTextZahlEh());
+    doku.AddValue(0, ZOTr("Mindestlaufzeit"), m_MinLf.GetTextZahlEh());
+    doku.AddValue(0, ZOTr("Nachlaufzeit"), m_Nachl.GetTextZahlEh());
+    doku.AddValue(0, ZOTr("Pausenzeit"), m_Pause.GetTextZahlEh());
+    doku.SetAlign(false, false);
+    doku.AddHeading(0, ZOTr("Beteiligtes VEXA-Gerät"), true);
+    const int32_t anz = std::clamp(m_BetModule.GetAnz().GetWert(), 0, m_BetModule.GetKapazitaet());
+    for (int32_t i = 0; i < anz; ++i)
+        doku.AddText(1, r700FunkRahmen::BetFunkText(m_BetModule, i));
+}
+
+// ------------------------------------------------------------------- edit
+
+bool r700FunkLeistReg::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkLeistReg, r700DlgLeistReg, &r700DlgLeistReg::FunkToDlg,
+                                        &r700DlgLeistReg::DlgToFunk>(*this, 260);
+}

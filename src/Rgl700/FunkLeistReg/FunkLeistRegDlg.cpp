@@ -1,0 +1,99 @@
+// The power control's dialog.
+#include "Rgl700/FunkLeistReg/FunkLeistReg.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgLeistReg, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgLeistReg, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgLeistReg::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    r700FunkLeistReg& LeistReg(r700Funktion & funk)
+    {
+        return static_cast<r700FunkLeistReg&>(funk);
+    }
+
+} // namespace
+
+r700DlgLeistReg::r700DlgLeistReg() = default;
+
+r700DlgLeistReg::r700DlgLeistReg(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgLeistReg::CreatePropGrid()
+{
+    using L = r700FunkLeistReg;
+    const d2aSmrtPtr<r700FunkLeistReg> vorlage(new r700FunkLeistReg);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
+    const auto eigen = [&bau](const char* label, const char* name, int32_t ev) {
+        bau.Zahl(
+            label, name, [ev](r700Funktion& f) -> Wert& { return LeistReg(f).GetEingang(ev).GetWert(); },
+            true);
+    };
+    eigen("Mindestleistung", "WMinLeist", L::MinL);
+    eigen("Maximalleistung", "WMaxLeist", L::MaxL);
+    eigen("Einschaltdifferenz", "WEinschaltdiff", L::EinD);
+    bau.Kategorie("", "WZeiten");
+    bau.Zahl("Zykluszeit", "WZykluszeit", [](r700Funktion& f) -> Wert& { return LeistReg(f).GetZykl(); });
+    bau.Zahl("Mindestlaufzeit", "WMinLaufzeit",
+             [](r700Funktion& f) -> Wert& { return LeistReg(f).GetMinLf(); });
+    bau.Zahl("Nachlaufzeit", "WNachlaufzeit",
+             [](r700Funktion& f) -> Wert& { return LeistReg(f).GetNachl(); });
+    bau.Zahl("Pausenzeit", "WPausenzeit", [](r700Funktion& f) -> Wert& { return LeistReg(f).GetPause(); });
+    bau.Kategorie("Beteiligtes VEXA-Gerät");
+    m_Bet.AppendToGrid(*GetPGParam());
+    bau.Ende();
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+bool r700DlgLeistReg::FunkToDlg(const r700FunkLeistReg& funk)
+{
+    const r700BetModulList& bet = funk.GetBetVexaGes();
+    const int ids[] = {bet.GetId(0)};
+    // Only heating rods are offered, whatever the groups gave.
+    m_Bet.Init(this, r700FunkTyp("typ", r700FunkLeistReg::Typ, S8));
+    m_Bet.Set(bet.GetAnz(), ids);
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgLeistReg::DlgToFunk(r700FunkLeistReg& funk)
+{
+    const r700FunkGlieder glieder = funk.Glieder();
+    const bool ok = r700FunkDlgRahmen::LesenEinVar(*this, funk, glieder);
+    int ids[1] = {-1};
+    m_Bet.Get(funk.GetBetVexaGes().GetAnz(), ids);
+    funk.SetGeraet(ids[0]);
+    return ok && m_Zeilen.Get(funk) && r700FunkDlgRahmen::LesenAusVar(*this, glieder);
+}
+
+void r700DlgLeistReg::UpdatePropStates()
+{
+    if (!m_Nr.Gebaut())
+        return;
+    using r700FunkDlgRahmen::GruppeGespeist;
+    for (int32_t ev : {r700FunkLeistReg::MinL, r700FunkLeistReg::MaxL, r700FunkLeistReg::EinD})
+        GetWertZeile(1 + ev)->EnableContent(!GruppeGespeist(*this, size_t(ev)));
+}
+
+void r700DlgLeistReg::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    if (m_Bet.IsAnzProperty(event.GetProperty()))
+        m_Bet.OnAnzChanged();
+    event.Skip();
+}
