@@ -70,6 +70,7 @@ DialogFont::DialogFont(wxWindow* parent, bool global, bool withFill, d2aFontInfo
     flavour.showFlagBoxes = false;
     flavour.defaultToFreetype = true;
     flavour.reportUnknownStyles = false;
+    flavour.searchPath = false;
     flavour.where = "DialogFont::UpdateFontData";
     d2aHabitat* habitat = d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr;
     Build(habitat, parent, global, withFill, fonts, withLayer, flavour, m_customColors.Data());

@@ -4,6 +4,7 @@
 #include <derav2a/canvas/d2aSLine.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/canvas/d2aCanvas.h>
+#include <derav2a/canvas/src/dialogs/d2aFontSearchPathDialog.h>
 #include <derav2a/canvas/src/dialogs/d2aStyleComboBoxes.h>
 #include <derav2a/canvas/src/dialogs/d2aToggleIcons.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -92,6 +93,7 @@ wxBEGIN_EVENT_TABLE(d2aTextPropDlgExt, wxDialog)
     EVT_CHECKBOX(d2aTextPropDlgExt::ID_ALIGN_BBOX, d2aTextPropDlgExt::OnAlign)
     EVT_CHECKBOX(d2aTextPropDlgExt::ID_FRAME, d2aTextPropDlgExt::OnTextFlags)
     EVT_CHECKBOX(d2aTextPropDlgExt::ID_FILL_BACKGROUND, d2aTextPropDlgExt::OnTextFlags)
+    EVT_BUTTON(d2aTextPropDlgExt::ID_SEARCH_PATH, d2aTextPropDlgExt::OnSearchPath)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -378,12 +380,13 @@ void d2aTextPropDlgExt::CreateControls(bool layerEntry, wxColour* customColours)
         for (wxCheckBox* check : {m_alignBbox, m_frame, m_fillBackground})
             check->Hide();
 
-    auto* buttons = new wxStdDialogButtonSizer;
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    if (m_flavour.searchPath)
+        buttons->Add(new wxButton(this, ID_SEARCH_PATH, _("Search Path")), 0, wxALL, b);
     auto* ok = new wxButton(this, wxID_OK, m_flavour.ok);
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, m_flavour.cancel));
-    buttons->Realize();
-    top->Add(buttons, 0, wxEXPAND | wxALL, b);
+    buttons->Add(ok, 0, wxALL, b);
+    buttons->Add(new wxButton(this, wxID_CANCEL, m_flavour.cancel), 0, wxALL, b);
+    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, b);
     ok->SetFocus();
 }
 
@@ -743,6 +746,22 @@ void d2aTextPropDlgExt::OnTextFlags(wxCommandEvent&)
         flags |= 0x40;
     m_textChanges.SetTextFlags(flags);
     UpdatePreview();
+}
+
+void d2aTextPropDlgExt::OnSearchPath(wxCommandEvent&)
+{
+    d2aFontSearchPathDialog folders(nullptr);
+    if (folders.ShowModal() != wxID_OK || !m_fontList)
+        return;
+    m_fontList->clear();
+    d2aFont::GetInfoList(*m_fontList);
+    const wxString type = SelectedText(*m_types);
+    FillTypes();
+    if (!m_types->IsEmpty()) {
+        const int found = FindNoCase(*m_types, type);
+        m_types->SetSelection(found == wxNOT_FOUND ? 0 : found);
+    }
+    DoChangeType();
 }
 
 void d2aTextPropDlgExt::OnOK(wxCommandEvent&)

@@ -96,8 +96,8 @@ protected:
         wxString title, globalTitle, types, names, styles, size, alignment, sample, textColour, background;
         wxString ok, cancel;
         std::vector<d2aStyleName> styleNames;
-        // The kind list and the bbox and text-flag boxes.
-        bool showTypes = true, showFlagBoxes = true;
+        // The kind list, the bbox and text-flag boxes and "Search Path".
+        bool showTypes = true, showFlagBoxes = true, searchPath = true;
         // Opening with an unknown kind chooses the FreeType fonts.
         bool defaultToFreetype = false;
         // Styles without a shown text are reported (each once).
@@ -141,6 +141,7 @@ private:
     void OnSizeText(wxCommandEvent& event);
     void OnAlign(wxCommandEvent& event);
     void OnTextFlags(wxCommandEvent& event);
+    void OnSearchPath(wxCommandEvent& event);
     void DoChangeType();
     void DoChangeFontName();
 
