@@ -2,6 +2,7 @@
 // through the file and checked byte by byte against the controller's
 // layout, read back into a fresh controller, and the ways a read fails.
 #include "R500FunkSupport.h"
+#include "R500TestBlocks.h"
 #include "Rgl500/FunkLogik.h"
 #include "Rgl500/FunkMeldung.h"
 #include "TempDir.h"
@@ -233,6 +234,34 @@ TEST_F(R500Dat, UnusedMessagesGoOnlyFromTheEnd)
     ASSERT_TRUE(rgl->WriteDatDatei(mitQuelle));
     EXPECT_EQ(Lies(mitQuelle, neu, fehler), 0) << fehler;
     EXPECT_EQ(neu->m_Meldungen.GetAnz(), 3);
+}
+
+TEST_F(R500Dat, LinksFromAnOutputThatDrivesNothingAreRefused)
+{
+    r500RegistriereTestFunks();
+    auto* anf = r500test::Platziere(*rgl);
+    anf->SetBez(0, 1, 0);
+    anf->m_Aus = r500AusVar(nullptr, 1, r500AusVarTyp::Unbenutzt, "AnfAus", "Anforderung Aus");
+    auto* schalt = r500test::Platziere(*rgl);
+    auto* ziel = r500test::Platziere(*rgl);
+    ziel->SetBez(0, 2, 0);
+    ziel->m_A.SetQuelle(r500QuelleTyp::Funktion, 1, schalt->GetFunkId());
+    DatEeprom ee;
+    rgl->CheckIncompatibleLinks(ee);
+    EXPECT_TRUE(ee.GetErrors().IsEmpty()) << "a switching output variable may feed an input";
+
+    ziel->m_B.SetQuelle(r500QuelleTyp::Funktion, 1, anf->GetFunkId());
+    rgl->m_Netzwerk.m_Ausgaenge[5].SetQuelle(r500QuelleTyp::Funktion, 1, anf->GetFunkId());
+    rgl->CheckIncompatibleLinks(ee);
+    ASSERT_EQ(ee.GetErrors().size(), 2u);
+    EXPECT_EQ(
+        ee.GetErrors()[0],
+        wxString::Format("- Inkompatible Verknüpfung: Bei Eingangsvariable \"Eingang B\" der Funktion \"%s\" "
+                         "(Nr. 3) wurde Ausgangsvariable \"Anforderung Aus\" von Funktion \"%s\" (Nr. 1) "
+                         "verknüpft.",
+                         ziel->GetBez(), anf->GetBez()));
+    EXPECT_TRUE(ee.GetErrors()[1].StartsWith("- Inkompatible Verknüpfung: Netzwerkausgang \"" +
+                                             rgl->m_Netzwerk.m_Ausgaenge[5].GetName() + "\""));
 }
 
 TEST_F(R500Dat, TooManyBlocksOrMessagesWriteNoFile)

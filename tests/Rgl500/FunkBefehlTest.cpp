@@ -64,6 +64,37 @@ TEST_F(R500FunkBefehl, ListsFollowAddReleaseUndoAndRedo)
     EXPECT_EQ(Ids(), (std::vector<int>{1, 22, 13}));
 }
 
+TEST_F(R500FunkBefehl, AddedGroupsAreUndoneFromTheirHighestNumber)
+{
+    Add();
+    Add();
+    Add();
+    Add();
+    auto* fuenf = new r500TestFunk(1, true);
+    auto* zwei = new r500TestFunk(1, true);
+    fuenf->SetNr(5);
+    zwei->SetNr(2);
+    d2aCanvasObjectList liste;
+    liste.push_back(d2aCanvasObjectPtr(fuenf));
+    liste.push_back(d2aCanvasObjectPtr(zwei));
+    ASSERT_TRUE(Processor()->Submit(new d2aCommand_AddObjects(Root(), liste)));
+    // Added in ascending order of their numbers: 2 first, then 5.
+    EXPECT_EQ(zwei->GetNr(), 5);
+    EXPECT_EQ(fuenf->GetNr(), 6);
+    const int idZwei = zwei->GetFunkId(), idFuenf = fuenf->GetFunkId();
+    {
+        // Removing the lower one first would move the other's number.
+        pelkotest::ExpectAsserts keine;
+        ASSERT_TRUE(Processor()->Undo());
+        EXPECT_EQ(keine.Count(), 0u);
+    }
+    EXPECT_EQ(Ids(), (std::vector<int>{1, 12, 23, 34}));
+    ASSERT_TRUE(Processor()->Redo());
+    EXPECT_EQ(rgl->m_Funktionen.GetAnz(), 6);
+    EXPECT_EQ(zwei->GetFunkId(), idZwei);
+    EXPECT_EQ(fuenf->GetFunkId(), idFuenf);
+}
+
 TEST_F(R500FunkBefehl, DeletionCleansUpInsideItsUndoStep)
 {
     for (int i = 0; i < 45; ++i)

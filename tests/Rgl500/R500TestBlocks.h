@@ -23,7 +23,8 @@ public:
     explicit r500TestFunk(uint8_t typ = 1, bool mitPins = false)
         : r500Funktion(typ, 3, mitPins),
           m_A(this, 1, "A", "Eingang A", r500EinVarTyp::Digital, false, r500BenTyp::AusEin, r500WertAusEin()),
-          m_B(this, 2, "B", "Eingang B", r500EinVarTyp::Analog, true, r500BenTyp::Unbenutzt, r500EinVar::Egal()),
+          m_B(this, 2, "B", "Eingang B", r500EinVarTyp::Analog, true, r500BenTyp::Unbenutzt,
+              r500EinVar::Egal()),
           m_Aus(this, 1, r500AusVarTyp::Schalt16, "X", "Ausgang X")
     {
         if (mitPins)
@@ -44,11 +45,9 @@ public:
             m_Aus = t->m_Aus;
         }
     }
-    r500EinVar* GetEV(int n) override
-    {
-        return n == 0 ? &m_Fg : n == 1 ? &m_A : n == 2 ? &m_B : r500Funktion::GetEV(n);
-    }
-    r500AusVar* GetAV(int n) override { return n == 1 ? &m_Aus : r500Funktion::GetAV(n); }
+    // None past the block's variables, as the real blocks answer.
+    r500EinVar* GetEV(int n) override { return n == 0 ? &m_Fg : n == 1 ? &m_A : n == 2 ? &m_B : nullptr; }
+    r500AusVar* GetAV(int n) override { return n == 1 ? &m_Aus : nullptr; }
     bool GetRam(int& a, int& b) const override
     {
         a += 2;
@@ -104,7 +103,9 @@ class r500TestBetFunk : public r500FunkMitBetFunk
 public:
     explicit r500TestBetFunk(uint8_t typ = 7, bool mitPins = false)
         : r500FunkMitBetFunk(typ, 8, mitPins, typ == 16 ? "Anz" : "BetF", typ == 7 ? 2 : 1,
-                             typ == 13 ? 5 : typ == 23 ? 6 : 10)
+                             typ == 13   ? 5
+                             : typ == 23 ? 6
+                                         : 10)
     {
     }
     r500TestBetFunk(const r500TestBetFunk& src, d2aCloneOptions options, d2aRefMap* refs)

@@ -164,6 +164,14 @@ TEST_F(R500Regler, ProjectElementRoundTrip)
     EXPECT_FALSE(gelesen->IsModified());
     EXPECT_EQ(OhneIds(Gespeichert(*gelesen)), OhneIds(text));
 
+    // A controller that only carries copied elements leaves its lists to
+    // the receiver.
+    const d2aSmrtPtr<RGL500> traeger = new RGL500;
+    traeger->SetTransfer(true);
+    ASSERT_TRUE(Laden(text, *traeger, d2aVersion(1, 0, 20)));
+    EXPECT_EQ(traeger->m_Funktionen.GetAnz(), 0);
+    EXPECT_EQ(traeger->GetChildObjectsCount(), 30u);
+
     // Another block where the inputs belong ends the load, naming it.
     std::string falsch = text;
     falsch.replace(falsch.find("\"Eingaenge\""), 11, "\"Ausgaenge\"");
