@@ -5,7 +5,6 @@
 #include "model/ZocoSignal.h"
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
-#include <derav2a/canvas/d2aWalkerFilter.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
@@ -55,6 +54,56 @@ Zoco* StartElement(d2aCanvasObject* objekt)
     return zoco;
 }
 
+// The pins the wire walk reaches from pin, which is marked, as the canvas's
+// FindConnectedPins collects them: through wires and wires joined to wires
+// to the element pins at their far ends, and from each such pin on over the
+// other wires attached to it (never to another pin of its element); a pin
+// follows the pins reached beyond it. Visited pins carry the walk mark. It
+// holds no list of its own, so that a graph costs no allocation but the
+// room its pins take.
+void Sammle(d2aPin* pin, Graph& graph)
+{
+    for (d2aPin* q : pin->GetConnections()) {
+        if (!q || q->GetRelease() || q->GetBin())
+            continue;
+        if (!q->IsConnectedTo(pin)) {
+            wxFAIL_MSG("connected pinc not reflected in connected pin");
+            continue;
+        }
+        d2aCanvasObject* o = q->GetParent();
+        if (!o)
+            continue;
+        if (o->IsVirtualConnect()) {
+            d2aCanvasObjectList gefunden;
+            o->FindConnectedPins(gefunden, nullptr, true);
+            for (const d2aCanvasObjectPtr& p : gefunden) {
+                if (auto* zp = wxDynamicCast(p.Get(), ZocoPin))
+                    graph.emplace_back(zp);
+                else
+                    wxFAIL_MSG("pin");
+            }
+            continue;
+        }
+        if (o->IsConnect()) {
+            if (const d2aCanvasObjectList* kinder = o->GetChildObjectList())
+                for (const d2aCanvasObjectPtr& kind : *kinder) {
+                    auto* drahtPin = dynamic_cast<d2aPin*>(kind.Get());
+                    if (!drahtPin || drahtPin->GetRelease() || drahtPin->GetBin())
+                        continue;
+                    drahtPin->SetBin(true);
+                    Sammle(drahtPin, graph);
+                }
+            continue;
+        }
+        q->SetBin(true);
+        Sammle(q, graph);
+        if (auto* zp = wxDynamicCast(q, ZocoPin))
+            graph.emplace_back(zp);
+        else
+            wxFAIL_MSG("pin");
+    }
+}
+
 } // namespace
 
 Rolle GetRolle(const d2aPin* pin)
@@ -81,8 +130,13 @@ Rolle GetRolle(const d2aPin* pin)
 
 void ClearMarks(d2aCanvasObject* root)
 {
-    if (root)
-        d2aWalker_SetSpecificFlagsCanvasObjects(d2aCanvasOFlags::Bin).Start(root, false);
+    if (!root)
+        return;
+    root->SetBin(false);
+    if (const d2aCanvasObjectList* kinder = root->GetChildObjectList())
+        for (const d2aCanvasObjectPtr& kind : *kinder)
+            if (kind)
+                ClearMarks(kind.Get());
 }
 
 void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
@@ -91,7 +145,6 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
     if (!root)
         return;
     ClearMarks(root);
-    d2aCanvasObjectList gefunden;
     Graph graph;
     for (const d2aCanvasObjectPtr& objekt : RootSchnappschuss(root)) {
         Zoco* element = StartElement(objekt.Get());
@@ -100,15 +153,9 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
         FuerPins(element, [&](ZocoPin* pin) {
             if (pin->GetBin() || pin->GetRelease())
                 return;
-            gefunden.clear();
             graph.clear();
-            element->FindConnectedPins(gefunden, pin, true);
-            for (const d2aCanvasObjectPtr& p : gefunden) {
-                if (auto* zp = wxDynamicCast(p.Get(), ZocoPin))
-                    graph.emplace_back(zp);
-                else
-                    wxFAIL_MSG("pin");
-            }
+            pin->SetBin(true);
+            Sammle(pin, graph);
             graph.emplace_back(pin);
             if (!check(graph) && deleteFaulty && graph.size() > 1)
                 DeleteGraph(pin, element, root, drawing);

@@ -306,3 +306,58 @@ TEST(ConnChecks, ManualOperationAndSwitchedOffBlocks)
         funks[1]->GetBez() + "\n    Funktion 7 - " + funks[6]->GetBez() + "\n"))
         << z.Report();
 }
+
+TEST(ConnChecks, SourcesABusOutputMayNotTake)
+{
+    Q9TestModell rgl({.modbus = true, .knx = true, .drawing = true});
+    const auto pin = [](d2aCanvasObject* e) { return d2aSmrtPtr<ZocoPin>(ConnZeichnung::Pin(*e)); };
+    const d2aSmrtPtr<ZocoPin> canEin =
+        pin(rgltest::PlatziereCAN<r700ZocoCANEingang>(rgl, 1, r700NWEinAus::Analog));
+    const d2aSmrtPtr<ZocoPin> modbusEin = pin(rgltest::Platziere<r700ZocoModbusEingang>(rgl, 1));
+    const d2aSmrtPtr<ZocoPin> sxEin = pin(rgltest::Platziere<r700ZocoSXEingang>(rgl, 1));
+    const d2aSmrtPtr<ZocoPin> canAus =
+        pin(rgltest::PlatziereCAN<r700ZocoCANAusgang>(rgl, 1, r700NWEinAus::Analog));
+    const d2aSmrtPtr<ZocoPin> modbusAus = pin(rgltest::Platziere<r700ZocoModbusAusgang>(rgl, 1));
+    const d2aSmrtPtr<ZocoPin> knxAus = pin(rgltest::Platziere<r700ZocoKnxAusgang>(rgl, 1));
+    const d2aSmrtPtr<ZocoPin> sxAus = pin(rgltest::Platziere<r700ZocoSXAusgang>(rgl, 1));
+    using RGLReglerQ9Conn::PinListe;
+    struct Fall {
+        const char* name;
+        PinListe quellen, ziele;
+        // The entries' headings in order.
+        std::vector<const char*> eintraege;
+    };
+    const Fall faelle[] = {
+        {"CAN input on a CAN output",
+         {canEin},
+         {canAus},
+         {"CAN-Eingänge oder Ausgangspaar-Funktionsausgangsvariablen dürfen nicht mit CAN-Ausgängen "
+          "verbunden "
+          "werden:"}},
+        {"CAN input on a KNX output", {canEin}, {knxAus}, {}},
+        {"SX input on an SX output", {sxEin}, {sxAus}, {}},
+        {"CAN and Modbus inputs on a CAN and a Modbus output",
+         {canEin, modbusEin},
+         {canAus, modbusAus},
+         {"CAN-Eingänge oder Ausgangspaar-Funktionsausgangsvariablen dürfen nicht mit CAN-Ausgängen "
+          "verbunden "
+          "werden:",
+          "Modbus-Eingänge oder Ausgangspaar-Funktionsausgangsvariablen dürfen nicht mit Modbus-Ausgängen "
+          "verbunden werden:"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        RGLReglerQ9Conn::EntryListe entries;
+        EXPECT_EQ(RGLReglerQ9Conn::ConnCheckBusSources(entries, fall.quellen, {}, fall.ziele),
+                  fall.eintraege.empty());
+        ASSERT_EQ(entries.size(), fall.eintraege.size());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            wxString text;
+            ASSERT_TRUE(entries[i]->Text(text, nullptr));
+            EXPECT_TRUE(text.StartsWith(wxString::FromUTF8(fall.eintraege[i]) + "\n")) << text;
+            // Every bus output of the graph is a target of each entry.
+            EXPECT_EQ(entries[i]->GetZiele().size(), fall.ziele.size());
+            EXPECT_FALSE(entries[i]->IsWarnung());
+        }
+    }
+}
