@@ -1,5 +1,7 @@
 #include "StToolTestSupport.h"
 
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawTextTool.h>
 
@@ -16,18 +18,25 @@ protected:
 
 } // namespace
 
-TEST_F(TextTool, AClickOnEmptySpaceAddsAnEmptyTextThere)
+TEST_F(TextTool, AClickAddsATextThatIsTypedIntoInOneStep)
 {
     Tool();
     const std::size_t cursors = Cursors();
     Kit().Click(30, 40);
     auto* text = OnlyShape<d2aText>();
     ASSERT_TRUE(text);
-    EXPECT_TRUE(text->GetText().empty());
     EXPECT_EQ(text->GetPosition(), wxPoint2DDouble(30, 40));
+    // The new text is edited at once: typing goes into it.
+    ASSERT_TRUE(wxDynamicCast(Contr()->GetFirstTool(), d2aObjectEditTool));
+    Kit().Key('a');
+    Kit().Key('b');
+    Kit().Key(WXK_ESCAPE);
+    EXPECT_EQ(text->GetText(), "ab");
     EXPECT_EQ(History(), std::vector<wxString>{"d2aDrawTextTool"});
     EXPECT_FALSE(GroupOpen());
     EXPECT_EQ(Cursors(), cursors);
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_TRUE(Shapes().empty());
 }
 
 TEST_F(TextTool, AClickOnATextPicksItAndShiftMakesANewOne)
@@ -43,10 +52,13 @@ TEST_F(TextTool, AClickOnATextPicksItAndShiftMakesANewOne)
     Kit().Move(x, y);
     EXPECT_EQ(Kit().Part()->GetCursorCount(), Cursors());
     Kit().Click(x, y);
-    // A picked text adds nothing.
+    Kit().Key(WXK_ESCAPE);
+    // A picked text left as it was adds nothing.
     EXPECT_EQ(Shapes().size(), 1u);
     EXPECT_TRUE(History().empty());
+    EXPECT_FALSE(GroupOpen());
     Kit().Click(x, y, wxMOUSE_BTN_LEFT, wxMOD_SHIFT);
+    Kit().Key(WXK_ESCAPE);
     EXPECT_EQ(Shapes().size(), 2u);
 }
 
@@ -55,6 +67,9 @@ TEST_F(TextTool, AOneShotTextToolStopsAfterTheClick)
     d2aDrawTextTool* tool = Tool();
     tool->SetOneShot(true);
     Kit().Click(10, 10);
+    Kit().Key(WXK_ESCAPE);
+    Kit().Idle();
     EXPECT_EQ(Shapes().size(), 1u);
     EXPECT_EQ(Contr()->GetFirstTool(), nullptr);
+    EXPECT_FALSE(GroupOpen());
 }

@@ -375,10 +375,12 @@ void d2aBaseTool::StopTool(bool abort)
 {
     ++m_stopDepth;
     if (!m_stop) {
+        // Stopped before the stop runs: a one-shot tool's finish inside it
+        // stops the tool again, which must not pop its cursor twice.
+        m_stop = true;
         DoStopTool(abort);
         if (d2aDrawingPart* part = GetDrawingPart())
             part->PopCursor();
-        m_stop = true;
     }
     --m_stopDepth;
 }

@@ -12,6 +12,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/general/d2aCommand.h>
 #include <derav2a/general/d2aCommandProcessor.h>
@@ -418,13 +419,32 @@ void d2aStTool::FinishCreation()
     EditCreatedObject(keepTarget.Get());
 }
 
-d2aBaseTool* d2aStTool::EditCreatedObject(d2aCanvasObject*)
+d2aBaseTool* d2aStTool::EditCreatedObject(d2aCanvasObject* object)
 {
     if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
         processor->SetCurrentObject(nullptr);
-    // Editing in place comes with the object edit tool; until a controller
-    // provides one the creation is finished as a plain one, and a gesture
-    // that changed nothing (a picked text) leaves no empty step behind.
+    if (m_editAfterCreation && object && m_stContr && GetBusy() && GetDrawingPart()) {
+        d2aSmrtPtr<d2aStTool> keepTool(this);
+        d2aCanvasObjectPtr keepObject(object);
+        // The creation and the edit that follows undo together.
+        m_groupHeldForEdit = true;
+        d2aStTool::FinishBusyMode(false);
+        d2aSmrtPtr<d2aObjectEditTool> edit = new d2aObjectEditTool(m_stContr, 1, true);
+        edit->SetEventHandler(GetEventHandler());
+        edit->SetFill(m_fill);
+        edit->SetStroke(m_stroke);
+        if (!m_stContr->PushTool(edit.Get())) {
+            CloseHeldGroup();
+            return nullptr;
+        }
+        if (!object->GetVisible()) {
+            object->SetVisible(true);
+            object->SetPending(true);
+        }
+        edit->StartToEdit(object);
+        return edit.Get();
+    }
+    // A gesture that changed nothing (a picked text) leaves no empty step.
     if (GetBusy() && m_commandgroup && m_commandgroup->IsEmpty())
         AbortBusyMode();
     else if (GetBusy())
@@ -432,6 +452,45 @@ d2aBaseTool* d2aStTool::EditCreatedObject(d2aCanvasObject*)
     if (d2aDrawingPart* part = GetDrawingPart())
         part->Update(d2aUPD_ALL | d2aUPD_AREAS | d2aUPD_BLIT);
     return nullptr;
+}
+
+namespace
+{
+
+// Whether the group holds no change: only groups that hold none.
+bool HoldsNoChange(d2aCommandGroup& group)
+{
+    for (const d2aSmrtPtr<d2aCommand>& command : group.GetCommands()) {
+        d2aCommandGroup* inner = command->IsCommandGroup();
+        if (!inner || !HoldsNoChange(*inner))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void d2aStTool::CloseCommandGroup()
+{
+    if (m_groupHeldForEdit)
+        CloseHeldGroup();
+    else
+        d2aBaseTool::CloseCommandGroup();
+}
+
+void d2aStTool::CloseHeldGroup()
+{
+    if (!m_controller || m_controller->GetFirstTool() != this)
+        return;
+    m_groupHeldForEdit = false;
+    d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    if (m_commandgroup && processor && processor->GetCurrentGroup() == m_commandgroup &&
+        HoldsNoChange(*m_commandgroup)) {
+        processor->CommandGroupAbandon(m_commandgroup);
+        m_commandgroup = nullptr;
+        return;
+    }
+    d2aBaseTool::CloseCommandGroup();
 }
 
 void d2aStTool::GetKeyStep(double& dx, double& dy) const
@@ -632,8 +691,8 @@ void d2aStTool::OnMouseEvent(wxMouseEvent& event)
 
 void d2aStTool::OnComEvent(d2aComEvent& event)
 {
-    if (GetEvtHandlerEnabled() && event.GetId() == sig_toolPopped && !GetBusy() && m_editAfterCreation)
-        CloseCommandGroup();
+    if (GetEvtHandlerEnabled() && event.GetId() == sig_toolPopped && !GetBusy() && m_groupHeldForEdit)
+        CloseHeldGroup();
     event.Skip();
 }
 

@@ -51,6 +51,9 @@ public:
     void FinishBusyMode(bool closeCommandGroup = true) override;
     void AbortBusyMode() override;
     void Render() override;
+    // A group held open for the edit of a created object closes as one
+    // step with that edit, or goes when neither changed anything.
+    void CloseCommandGroup() override;
 
     d2aStToolContr* GetStToolContr() const { return m_stContr; }
     d2aHabitat* GetHabitat() const;
@@ -160,6 +163,8 @@ protected:
     bool m_renderToolObjectsStyled = true;
     bool m_renderToolBoxes = false;
     bool m_editAfterCreation = false;
+    // The creation's group stays open while the edit tool it pushed runs.
+    bool m_groupHeldForEdit = false;
     std::uint8_t m_opacityFactor = 125;
     int m_styledRenderMode = 4;
 
@@ -167,6 +172,9 @@ private:
     void ShiftToEngine(wxKeyEvent& event, bool down);
     void AddEditCopyArea();
     void CleanChild(d2aCanvasObject* child);
+    // The creation's group closed once its edit is over; dropped when the
+    // two changed nothing.
+    void CloseHeldGroup();
     void RenderStyled();
     void SetFixedToolStyle();
 };

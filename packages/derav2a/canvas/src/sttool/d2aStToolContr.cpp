@@ -12,6 +12,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+#include <derav2a/canvas/src/edit/d2aPropertyTool.h>
 #include <derav2a/canvas/src/sttool/d2aStTool.h>
 #include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
@@ -431,11 +432,17 @@ void d2aStToolContr::OnZoomWindow(wxCommandEvent&)
     PushZoomClone();
 }
 
-void d2aStToolContr::OnEditProperties(wxCommandEvent& event)
+void d2aStToolContr::OnEditProperties(wxCommandEvent&)
 {
-    // The property tool comes with the object editing tools; until then the
-    // command goes on to the drawing.
-    event.Skip();
+    // The property tool edits the object under the mouse at once.
+    d2aSmrtPtr<d2aPropertyTool> tool = new d2aPropertyTool(this);
+    if (!PushTool(tool.Get()))
+        return;
+    tool->SetOneShot(true);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetPosition(wxPoint(m_mouseX, m_mouseY));
+    press.SetLeftDown(true);
+    tool->ProcessEvent(press);
 }
 
 void d2aStToolContr::OnMenuStrings(d2aCommandProcessorEvent& event)
