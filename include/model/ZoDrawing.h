@@ -1,12 +1,18 @@
 // The drawing of a project document and of a controller's program, with the
-// page setup its printable area is made of: paper size in millimetres,
-// pages across and down, orientation and margins. The page grid it gives
+// page setup its printable area is made of: header and footer, paper size
+// in millimetres, pages across and down, orientation, margins and the
+// distances of header and footer from the paper edge. The page setup is
+// the drawing element's first child, `pagesetup`, in project files. The page grid it gives
 // (printable page size in world units, the rectangle of page n, whether a
 // page holds elements) is what placing elements and the page display share.
 #pragma once
 
+#include "model/HeaderFooterData.h"
+
 #include <derav2a/artbase/d2aBoundingBox.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
+#include <derav2a/general/d2aValueUtils.h>
 
 #include <cstdint>
 
@@ -60,6 +66,22 @@ public:
     std::int32_t GetMarginTop() const { return m_marginTopLeftY; }
     std::int32_t GetMarginRight() const { return m_marginBottomRightX; }
     std::int32_t GetMarginBottom() const { return m_marginBottomRightY; }
+    // Distances of header and footer from the paper edge, tenths of a mm.
+    std::int32_t GetHeaderPosition() const { return m_headerPosition; }
+    std::int32_t GetFooterPosition() const { return m_footerPosition; }
+    void SetHeaderPosition(std::int32_t position) { m_headerPosition = position; }
+    void SetFooterPosition(std::int32_t position) { m_footerPosition = position; }
+    const HeaderFooterData& GetHeader() const { return m_header; }
+    const HeaderFooterData& GetFooter() const { return m_footer; }
+    void SetHeader(const HeaderFooterData& header) { m_header = header; }
+    void SetFooter(const HeaderFooterData& footer) { m_footer = footer; }
+    // Copies the page setup (header, footer and page values) of other.
+    void AssignPageSetup(const ZoDrawing& other);
+
+    // Loading clipboard data keeps the selection of what is pasted; every
+    // other load clears it. The clipboard reader switches this off around
+    // its load.
+    static inline bool ClearSelectionOnLoad = true;
 
     // The box of the object without its children, in its parent's
     // coordinates.
@@ -69,8 +91,19 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
 private:
+    void SavePageSetup(d2aIOHandlerXmlSerOut& out) const;
+    void LoadPageSetup(d2aIOHandlerXmlSerIn& in, const d2aVersion& version);
+    // Values that break the page grid read as the defaults, reported once.
+    void KeepPageGridValid(d2aIOHandlerXmlSerIn& in);
+    void MigrateLoaded(wxObject* parent, const d2aVersion& version);
+
+    HeaderFooterData m_header{"header"};
+    HeaderFooterData m_footer{"footer"};
     double m_pageWidth = 210;
     double m_pageHeight = 297;
     std::int32_t m_pagesx = 4;
@@ -80,4 +113,6 @@ private:
     std::int32_t m_marginTopLeftY = 100;
     std::int32_t m_marginBottomRightX = 70;
     std::int32_t m_marginBottomRightY = 100;
+    std::int32_t m_headerPosition = 50;
+    std::int32_t m_footerPosition = 50;
 };

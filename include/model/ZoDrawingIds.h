@@ -18,3 +18,13 @@ const d2aDrawingId& d2aDrawingId_Kori70();
 const d2aDrawingId& d2aDrawingId_Moza5();
 const d2aDrawingId& d2aDrawingId_Moza6();
 const d2aDrawingId& d2aDrawingId_DorV7();
+// No drawing is meant (the layer-setup choice knows it).
+const d2aDrawingId& d2aDrawingId_NoDrawing();
+// The sample canvas of the font dialog.
+const d2aDrawingId& d2aDrawingId_textPropCanvas();
+// The library's preview canvas.
+const d2aDrawingId& d2aDrawingId_previewCanvas();
+
+// Creates every id above, in this order, so that reading a drawing can
+// resolve their names.
+void ZoCreateDrawingIds();

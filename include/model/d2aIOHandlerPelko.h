@@ -1,11 +1,18 @@
 // The reader and writer of project and library files. Element classes read
 // and write only through them and ask them for the file's version and
-// whether a library is read or written.
+// whether a library is read or written. The reader decides whether a file
+// may be opened (the version rule) and maps the class names of very old
+// files; both also carry a single controller through the clipboard.
 #pragma once
 
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <string>
+
+class Regler;
+class d2aCameleon;
 
 class d2aIOHandlerPelkoIn : public d2aIOHandlerXmlSerIn, public ZoProjektDatei
 {
@@ -13,6 +20,30 @@ class d2aIOHandlerPelkoIn : public d2aIOHandlerXmlSerIn, public ZoProjektDatei
 
 public:
     d2aIOHandlerPelkoIn() = default;
+
+    // True when the stream holds a project or library file of a version
+    // this program reads, into a project document. A refused file always
+    // gets one message (the document's last error is then set).
+    bool CanLoad(std::istream& stream, d2aObject* object = nullptr,
+                 const wxClassInfo* documentClass = nullptr) override;
+    // After mapping the class names of files before 1.0.1.
+    wxObject* CreateObject(const wxString& className, const wxClassInfo* expectedBase = nullptr) override;
+
+    // Reads one controller written by SaveController.
+    bool LoadController(std::istream& stream, Regler* controller);
+
+    // The cameleon last made while an old library (1.0.1 to before 1.0.15)
+    // is read: its elements are named after it when they ask the user.
+    d2aCameleon* GetLastCameleon() const { return m_lastCameleon; }
+
+    // The class name an object of a file of that version is created under.
+    static wxString MapClassName(const wxString& className, const d2aVersion& version);
+    // The file's head up to its first object element (at most a bounded
+    // number of bytes), as the version rule reads it.
+    static std::string ReadHeader(std::istream& stream);
+
+private:
+    d2aCameleon* m_lastCameleon = nullptr;
 };
 
 class d2aIOHandlerPelkoOut : public d2aIOHandlerXmlSerOut, public ZoProjektDatei
@@ -21,4 +52,7 @@ class d2aIOHandlerPelkoOut : public d2aIOHandlerXmlSerOut, public ZoProjektDatei
 
 public:
     d2aIOHandlerPelkoOut() = default;
+
+    // Writes one controller as a complete XML document.
+    bool SaveController(std::ostream& stream, Regler* controller);
 };

@@ -1,18 +1,180 @@
 #include "model/ZoDrawing.h"
 
+#include "model/ZoDrawingIds.h"
+
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aWalkerFilter.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ZoDrawing, d2aDrawing);
 
-ZoDrawing::ZoDrawing(const wxString& name, d2aHabitat* habitat) : d2aDrawing(name, habitat) {}
+ZoDrawing::ZoDrawing(const wxString& name, d2aHabitat* habitat) : d2aDrawing(name, habitat)
+{
+    // Reading a drawing resolves the model ids by name: they must exist.
+    ZoCreateDrawingIds();
+    m_header.SetTexts(wxString(), HeaderFooterData::GetFieldTextUni(HeaderFooterData::Datei), wxString());
+    m_footer.SetTexts(wxString(),
+                      HeaderFooterData::GetFieldTextUni(HeaderFooterData::Seite) + " / " +
+                          HeaderFooterData::GetFieldTextUni(HeaderFooterData::Seiten),
+                      wxString());
+}
 
 ZoDrawing::ZoDrawing(const ZoDrawing& other, d2aCloneOptions options, d2aRefMap* refs)
-    : d2aDrawing(other, options, refs), m_pageWidth(other.m_pageWidth), m_pageHeight(other.m_pageHeight),
-      m_pagesx(other.m_pagesx), m_pagesy(other.m_pagesy), m_orientation(other.m_orientation),
-      m_marginTopLeftX(other.m_marginTopLeftX), m_marginTopLeftY(other.m_marginTopLeftY),
-      m_marginBottomRightX(other.m_marginBottomRightX), m_marginBottomRightY(other.m_marginBottomRightY)
+    : d2aDrawing(other, options, refs)
 {
+    AssignPageSetup(other);
+}
+
+void ZoDrawing::AssignPageSetup(const ZoDrawing& other)
+{
+    m_header = other.m_header;
+    m_footer = other.m_footer;
+    m_pageWidth = other.m_pageWidth;
+    m_pageHeight = other.m_pageHeight;
+    m_pagesx = other.m_pagesx;
+    m_pagesy = other.m_pagesy;
+    m_orientation = other.m_orientation;
+    m_marginTopLeftX = other.m_marginTopLeftX;
+    m_marginTopLeftY = other.m_marginTopLeftY;
+    m_marginBottomRightX = other.m_marginBottomRightX;
+    m_marginBottomRightY = other.m_marginBottomRightY;
+    m_headerPosition = other.m_headerPosition;
+    m_footerPosition = other.m_footerPosition;
+}
+
+// ----------------------------------------------------------------- page setup
+
+void ZoDrawing::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                       d2aObjectList* towrite)
+{
+    if (part == d2aXmlSer_Content)
+        SavePageSetup(out);
+    d2aDrawing::DoSave(parent, out, part, towrite);
+}
+
+void ZoDrawing::SavePageSetup(d2aIOHandlerXmlSerOut& out) const
+{
+    out.WriteStartElementAttributes("pagesetup", true);
+    m_header.Save(out);
+    m_footer.Save(out);
+    out.WriteAttribute("pageWidth", m_pageWidth);
+    out.WriteAttribute("pageHeight", m_pageHeight);
+    const std::pair<const char*, std::int32_t> values[] = {{"pagesx", m_pagesx},
+                                                           {"pagesy", m_pagesy},
+                                                           {"orientation", m_orientation},
+                                                           {"MarginTopLeftx", m_marginTopLeftX},
+                                                           {"MarginTopLefty", m_marginTopLeftY},
+                                                           {"MarginBottomRightx", m_marginBottomRightX},
+                                                           {"MarginBottomRighty", m_marginBottomRightY},
+                                                           {"headerPosition", m_headerPosition},
+                                                           {"footerPosition", m_footerPosition}};
+    for (const auto& [name, value] : values)
+        out.WriteAttribute(name, value);
+    out.WriteEndAttributes(true);
+}
+
+void ZoDrawing::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    // A reader that states no version reads current data.
+    const wxString text = in.GetFormatVersion();
+    const d2aVersion version = text.empty() ? d2aVersion(1, 0, 20) : d2aVersion(text);
+    if (part == d2aXmlSer_Content && in.AtStartTag("pagesetup"))
+        LoadPageSetup(in, version);
+    d2aDrawing::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_Content)
+        MigrateLoaded(parent, version);
+}
+
+void ZoDrawing::LoadPageSetup(d2aIOHandlerXmlSerIn& in, const d2aVersion& version)
+{
+    if (version >= d2aVersion(1, 0, 3)) {
+        m_header.Load(in);
+        m_footer.Load(in);
+    }
+    // Paper sizes are whole millimetres: a fraction is read to its point.
+    m_pageWidth = in.GetAttributeValueInt("pageWidth", 0);
+    m_pageHeight = in.GetAttributeValueInt("pageHeight", 0);
+    std::int32_t* const values[] = {&m_pagesx,
+                                    &m_pagesy,
+                                    &m_orientation,
+                                    &m_marginTopLeftX,
+                                    &m_marginTopLeftY,
+                                    &m_marginBottomRightX,
+                                    &m_marginBottomRightY,
+                                    &m_headerPosition,
+                                    &m_footerPosition};
+    const char* const names[] = {"pagesx",
+                                 "pagesy",
+                                 "orientation",
+                                 "MarginTopLeftx",
+                                 "MarginTopLefty",
+                                 "MarginBottomRightx",
+                                 "MarginBottomRighty",
+                                 "headerPosition",
+                                 "footerPosition"};
+    for (size_t i = 0; i < std::size(values); ++i)
+        *values[i] = in.GetAttributeValueInt(names[i], 0);
+    KeepPageGridValid(in);
+    in.Next();
+    in.Require(END_TAG, "pagesetup");
+    in.Next();
+}
+
+void ZoDrawing::KeepPageGridValid(d2aIOHandlerXmlSerIn& in)
+{
+    // Every page computation divides by the columns and takes the paper
+    // less the margins: values that break it read as the defaults.
+    const ZoDrawing defaults;
+    bool replaced = false;
+    auto keep = [&replaced](auto& value, auto fallback, bool valid) {
+        if (!valid) {
+            value = fallback;
+            replaced = true;
+        }
+    };
+    keep(m_pagesx, defaults.m_pagesx, m_pagesx >= 1 && m_pagesx <= MaxPages);
+    keep(m_pagesy, defaults.m_pagesy, m_pagesy >= 1 && m_pagesy <= MaxPages);
+    keep(m_pageWidth, defaults.m_pageWidth, m_pageWidth >= 1 && m_pageWidth <= 10000);
+    keep(m_pageHeight, defaults.m_pageHeight, m_pageHeight >= 1 && m_pageHeight <= 10000);
+    keep(m_orientation, defaults.m_orientation, m_orientation == Portrait || m_orientation == Landscape);
+    const bool marginsFit = m_marginTopLeftX >= 0 && m_marginTopLeftY >= 0 && m_marginBottomRightX >= 0 &&
+                            m_marginBottomRightY >= 0 && GetPrintableWidth() > 0 && GetPrintableHeight() > 0;
+    if (!marginsFit) {
+        SetMargins(defaults.m_marginTopLeftX, defaults.m_marginTopLeftY, defaults.m_marginBottomRightX,
+                   defaults.m_marginBottomRightY);
+        replaced = true;
+    }
+    if (replaced)
+        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                       _("The page setup at line %d gives no usable page grid; its defaults "
+                                         "are used where it does not."),
+                                       in.GetCurrentLineNumber());
+}
+
+void ZoDrawing::MigrateLoaded(wxObject* parent, const d2aVersion& version)
+{
+    if (ClearSelectionOnLoad && GetRootObject()) {
+        d2aWalker_SetSpecificFlagsCanvasObjects clear(d2aCanvasOFlags::Selected | d2aCanvasOFlags::Selected2);
+        clear.Start(GetRootObject(), false);
+    }
+    // Old outside-world diagrams did not name their kind of drawing.
+    if (!(version >= d2aVersion(1, 0, 6)) && GetName() == "outsideRGL" && wxDynamicCast(parent, d2aDiagram)) {
+        SetDrawingId(d2aDrawingId_physical());
+        d2aHabitat* habitat =
+            d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitatByDrawingId(d2aDrawingId_physical()) : nullptr;
+        if (habitat && habitat->GetLayerSetup())
+            SetLayerSetup(static_cast<d2aLayers*>(habitat->GetLayerSetup()->Clone(clone_deep)));
+    }
+    if (!(version >= d2aVersion(1, 0, 13)))
+        SetUnits("mm", "mm");
 }
 
 d2aObject* ZoDrawing::DoClone(d2aCloneOptions options, d2aRefMap* refs) const

@@ -341,7 +341,7 @@ void d2aDiagram::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOM
             drawing && !drawing->GetRootObject()->HoldsInTree(this)) {
             SetDrawing(drawing);
             if (!m_readDrawingId.empty())
-                in.RegisterObject(m_readDrawingId, drawing);
+                d2aRegisterReadId(in, m_readDrawingId, drawing);
         } else if (!read.referenceId.empty()) {
             in.ResolveOrAddLink(this, read.referenceId);
         }

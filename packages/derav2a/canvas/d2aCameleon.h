@@ -40,6 +40,9 @@ public:
     // it decides where new appearances and cameleons go and how the
     // placeholder is drawn.
     static inline bool YAxisUp = false;
+    // What arranging cameleons in a grid adds between two of them.
+    static inline double PlacementSpacingX = 1;
+    static inline double PlacementSpacingY = -1;
 
     // The object that holds the cameleons of the current document as
     // children, or null. Not held: it reads null once the object is gone.

@@ -52,6 +52,14 @@ wxString d2aReadIdAttribute(d2aIOHandlerXmlSerIn& in, const char* attribute)
     return id != 0 ? d2aIdText(id) : "?" + in.GetAttributeValue(attribute);
 }
 
+void d2aRegisterReadId(d2aIOHandlerXmlSerIn& in, const wxString& idText, d2aObject* object)
+{
+    in.RegisterObject(idText, object);
+    long long id = 0;
+    if (idText.ToLongLong(&id))
+        object->TakeFileId(id);
+}
+
 // ------------------------------------------------------------- cameleon
 
 void d2aCameleon::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
@@ -92,7 +100,7 @@ void d2aCameleon::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIO
         TakeDrawing(drawing);
         // The attribute's link finds the same drawing.
         if (!m_readDrawingId.empty())
-            in.RegisterObject(m_readDrawingId, drawing);
+            d2aRegisterReadId(in, m_readDrawingId, drawing);
     } else if (!read.referenceId.empty()) {
         in.ResolveOrAddLink(this, read.referenceId);
     }

@@ -26,3 +26,8 @@ d2aWrappedObject d2aLoadWrappedObject(d2aObject* self, const char* element, cons
 
 // The id attribute as the text the reader files objects under, or empty.
 wxString d2aReadIdAttribute(d2aIOHandlerXmlSerIn& in, const char* attribute);
+
+// Files the object under the id an attribute gave it, and lets it keep that
+// id (when it is one the generator could have made), so that saving the
+// file again writes the same ids.
+void d2aRegisterReadId(d2aIOHandlerXmlSerIn& in, const wxString& idText, d2aObject* object);

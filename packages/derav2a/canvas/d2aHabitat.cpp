@@ -222,6 +222,12 @@ d2aDrawing* d2aHabitat::GetDrawingTemplate() const
     return m_templates[2].Get();
 }
 
+void d2aHabitat::SetDrawingTemplate(d2aDrawing* drawing)
+{
+    if (drawing)
+        m_templates[2] = drawing;
+}
+
 d2aDrawing* d2aHabitat::GetBuildInTemplate() const
 {
     return m_templates[3].Get();

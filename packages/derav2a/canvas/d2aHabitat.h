@@ -146,6 +146,8 @@ public:
     d2aDrawing* GetSymbolTemplate() const;
     d2aDrawing* GetDrawingTemplate() const;
     d2aDrawing* GetBuildInTemplate() const;
+    // An application's own drawing class for its diagrams and documents.
+    void SetDrawingTemplate(d2aDrawing* drawing);
 
     // Sizes of cameleon drawings: the unit of ports and placeholders, the
     // distance of generated symbol ports, the width of generated symbols.

@@ -193,10 +193,7 @@ std::istream& d2aCanvasDocument::LoadFromStream(std::istream& stream, d2aIOHandl
                                       _("I/O handler error during loading this format."));
         SetLastError(d2aError_CouldNotLoad);
     } else {
-        UpdateLoadedDrawing(7);
-        d2aDocumentEvent loaded(d2aEVT_DOC_LOADED, wxFileName(), 1, GetId());
-        loaded.SetEventObject(this);
-        ProcessEvent(loaded);
+        FinishLoad(7);
         return stream;
     }
     TheGeneralGlobal->ReportError(d2aError_CouldNotLoad, _("bad stream"));
@@ -225,6 +222,14 @@ std::ostream& d2aCanvasDocument::SaveToStream(std::ostream& stream, d2aIOHandler
         SetLastError(d2aError_IOHandler);
     }
     return stream;
+}
+
+void d2aCanvasDocument::FinishLoad(int mode)
+{
+    UpdateLoadedDrawing(mode);
+    d2aDocumentEvent loaded(d2aEVT_DOC_LOADED, wxFileName(), 1, GetId());
+    loaded.SetEventObject(this);
+    ProcessEvent(loaded);
 }
 
 void d2aCanvasDocument::UpdateLoadedDrawing(int mode)

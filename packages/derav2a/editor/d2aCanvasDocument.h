@@ -88,6 +88,9 @@ public:
     bool LoadLayers(const wxString& filename);
     // After loading: roots and completes the layer table, updates the tree.
     void UpdateLoadedDrawing(int mode);
+    // A completed read: the drawing updated with the mode, and the loaded
+    // event sent to the document itself.
+    void FinishLoad(int mode);
     // Writes the document through the writer into the file, which is only
     // replaced once the whole content is written.
     bool ExportToFile(const wxString& filename, d2aIOHandlerStrOut* writer);
@@ -98,6 +101,14 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    // Makes drawing the document's drawing (owned by the document).
+    void SetDrawing(d2aDrawing* drawing) { AdoptDrawing(drawing); }
+    // Clears the check flags of the drawing and the layer table, so that a
+    // writer writes every shared object once.
+    void ClearCheckFlags() { ClearChecks(); }
+    // The holders of main and show, for readers that resolve them by id.
+    d2aSmrtPtr<d2aObject>& MainHolder() { return m_main; }
+    d2aSmrtPtr<d2aObject>& ShowHolder() { return m_show; }
 
     void OnOpenDocument(d2aDocumentEvent& event);
     void OnDoCommand(d2aCommandProcessorEvent& event);

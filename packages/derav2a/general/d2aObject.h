@@ -73,6 +73,15 @@ public:
     d2aObject& operator=(const d2aObject&) = delete;
 
     virtual std::int64_t GetUniqueId() const { return m_uniqueId; }
+    // Takes an id a file gave the object, when the generator could have
+    // made it (later ids of the run stay above it); false otherwise.
+    bool TakeFileId(std::int64_t id)
+    {
+        if (id <= 0 || id > d2aMaxUniqueId)
+            return false;
+        SetUniqueId(id);
+        return true;
+    }
     // Marks an object on the stack or in static storage, so counted pointers
     // can own and release it without ever deleting it.
     virtual d2aObject* SetNonDynamic();

@@ -1,5 +1,8 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCanvasObjectList.h>
+
 #include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aHabitat.h>
@@ -113,6 +116,31 @@ void d2aDrawing::CreateCommandProcessor()
                                    d2aEVT_QUERY_UNDO,   d2aEVT_QUERY_REDO,     d2aEVT_UNDO_REDO_LABELS};
     for (const wxEventType type : relayed)
         m_commandProcessor->ConnectEvent(type, this);
+}
+
+void d2aDrawing::ArrangeCameleons(int columns)
+{
+    wxCHECK_RET(columns >= 1, "columns >= 1");
+    if (!m_rootObject || !m_rootObject->GetChildObjectList())
+        return;
+    double x = 50, y = 50;
+    int count = 0;
+    // A copy: moving a child must not disturb the walk over the list.
+    const d2aCanvasObjectList children = *m_rootObject->GetChildObjectList();
+    for (const d2aCanvasObjectPtr& child : children) {
+        auto* cameleon = wxDynamicCast(child.Get(), d2aCameleon);
+        if (!cameleon || cameleon->GetRelease())
+            continue;
+        const d2aBoundingBox& box = cameleon->GetBbox();
+        if (count % columns == 0) {
+            x = 50;
+            y += box.GetHeight() + d2aCameleon::PlacementSpacingY;
+        } else {
+            x += box.GetWidth() + d2aCameleon::PlacementSpacingX;
+        }
+        cameleon->SetPosXY(x, y);
+        ++count;
+    }
 }
 
 void d2aDrawing::CloneRootFrom(d2aDrawing* other)

@@ -44,6 +44,9 @@ public:
     // Replaces the root by a deep clone of the other drawing's root, with
     // the references among its objects relinked to the clones.
     virtual void CloneRootFrom(d2aDrawing* other);
+    // Places the cameleons of the root that are not released in rows of
+    // columns, from (50, 50).
+    void ArrangeCameleons(int columns);
     // Appends to the root object.
     void Append(d2aCanvasObject* object);
     // A reference resolved by id while loading: a canvas object becomes the
@@ -122,6 +125,11 @@ public:
     double GetNormalizeScale() const { return m_normalizeScale; }
     const wxString& GetUnits() const { return m_units; }
     const wxString& GetUnitsMeasure() const { return m_unitsMeasure; }
+    void SetUnits(const wxString& units, const wxString& measure)
+    {
+        m_units = units;
+        m_unitsMeasure = measure;
+    }
     bool GetMayEdit() const { return m_mayEdit; }
     void SetMayEdit(bool mayEdit) { m_mayEdit = mayEdit; }
     bool GetSaveLayerSetup() const { return m_saveLayerSetup; }
