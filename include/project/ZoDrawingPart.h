@@ -1,0 +1,38 @@
+// The drawing part of a project view: it shows the drawing as the grid of
+// paper pages its page setup makes (white pages on the background, dotted
+// page boundaries, page numbers), draws the grid only inside the pages and
+// stops drawing while its window is hidden.
+#pragma once
+
+#include <derav2a/canvas/src/drawer/d2aDrawingPartTiled.h>
+
+class ZoDrawing;
+
+class ZoDrawingPart : public d2aDrawingPartTiled
+{
+    wxDECLARE_DYNAMIC_CLASS(ZoDrawingPart);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    // Display switches of every project view.
+    static inline bool s_showPageNumbers = true;
+    static inline bool s_showPageGrid = true;
+    static inline bool s_showGrid = true;
+
+    ZoDrawingPart() : ZoDrawingPart(1000, 1000) {}
+    ZoDrawingPart(int width, int height);
+
+    // The shown drawing when it is a project drawing.
+    ZoDrawing* GetZoDrawing() const;
+
+    void DrawBackground(int x, int y, int width, int height) override;
+    void DrawGridInArea(int x, int y, int width, int height) override;
+
+    // Hidden windows are not drawn into: frozen while hidden, thawed with a
+    // refresh once shown again.
+    void OnIdle(wxIdleEvent& event);
+
+private:
+    // The device rectangle of the page grid.
+    wxRect PagesOnDevice(const ZoDrawing& drawing) const;
+};

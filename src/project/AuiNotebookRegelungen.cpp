@@ -1,0 +1,137 @@
+#include "project/AuiNotebookRegelungen.h"
+
+#include "project/ZoView.h"
+
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aToolContr.h>
+#include <derav2a/docview/d2aDocument.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+#include <derav2a/docview/d2aView.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(AuiNotebookRegelungen, wxAuiNotebook);
+
+ZoDocumentViews::ZoDocumentViews(wxWindow* parent, d2aDocument* document)
+    : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE),
+      m_document(document)
+{
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZoDocumentViews::OnPageChanged, this);
+}
+
+d2aView* ZoDocumentViews::ViewOfPage(wxWindow* page)
+{
+    if (auto* canvas = dynamic_cast<ZoViewCanvas*>(page))
+        return canvas->GetView();
+    if (page)
+        for (wxWindow* child : page->GetChildren())
+            if (auto* canvas = dynamic_cast<ZoViewCanvas*>(child))
+                return canvas->GetView();
+    return nullptr;
+}
+
+void ZoDocumentViews::ActivateSelected(bool activate)
+{
+    const int selected = GetSelection();
+    for (size_t i = 0; i < GetPageCount(); ++i) {
+        d2aView* view = ViewOfPage(GetPage(i));
+        if (!view || view->IsClosed() || !view->GetDocument())
+            continue;
+        if (activate && int(i) == selected)
+            view->Activate(true);
+        else if (view->GetActive())
+            view->Activate(false);
+    }
+}
+
+void ZoDocumentViews::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    if (event.GetEventObject() == this)
+        ActivateSelected(true);
+    event.Skip();
+}
+
+AuiNotebookRegelungen::AuiNotebookRegelungen()
+{
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &AuiNotebookRegelungen::OnPageClose, this);
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &AuiNotebookRegelungen::OnPageChanging, this);
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &AuiNotebookRegelungen::OnPageChanged, this);
+    Bind(wxEVT_IDLE, &AuiNotebookRegelungen::OnIdle, this);
+}
+
+ZoDocumentViews* AuiNotebookRegelungen::GetDocumentViews(size_t page) const
+{
+    return page < GetPageCount() ? dynamic_cast<ZoDocumentViews*>(GetPage(page)) : nullptr;
+}
+
+int AuiNotebookRegelungen::FindDocumentPage(const d2aDocument* document) const
+{
+    for (size_t i = 0; i < GetPageCount(); ++i)
+        if (ZoDocumentViews* views = GetDocumentViews(i); views && views->GetDocument() == document)
+            return int(i);
+    return -1;
+}
+
+void AuiNotebookRegelungen::OnPageChanging(wxAuiNotebookEvent& event)
+{
+    // The tools of the views left stop before the next project shows.
+    if (event.GetEventObject() == this)
+        if (ZoDocumentViews* views = GetDocumentViews(size_t(GetSelection()))) {
+            for (size_t i = 0; i < views->GetPageCount(); ++i)
+                if (d2aView* view = ZoDocumentViews::ViewOfPage(views->GetPage(i)))
+                    if (auto* canvas = dynamic_cast<d2aCanvas*>(view->GetDisplayWindow()))
+                        if (d2aDrawingPart* part = canvas->GetDrawingPart();
+                            part && part->GetCanvasToolContr())
+                            part->GetCanvasToolContr()->StopAllTools(true);
+            views->ActivateSelected(false);
+        }
+    event.Skip();
+}
+
+void AuiNotebookRegelungen::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    if (event.GetEventObject() == this)
+        if (ZoDocumentViews* views = GetDocumentViews(size_t(GetSelection())))
+            views->ActivateSelected(true);
+    event.Skip();
+}
+
+bool AuiNotebookRegelungen::CloseDocumentOf(size_t page)
+{
+    ZoDocumentViews* views = GetDocumentViews(page);
+    d2aSmrtPtr<d2aDocument> document = views ? views->GetDocument() : nullptr;
+    if (!document)
+        return true;
+    m_closing = true;
+    const bool closed = document->Close(false);
+    m_closing = false;
+    if (!closed)
+        return false;
+    if (d2aDocumentCommandProcessor* processor = d2aDocviewProcessor())
+        processor->RemoveDocument(document.Get());
+    return true;
+}
+
+void AuiNotebookRegelungen::OnPageClose(wxAuiNotebookEvent& event)
+{
+    if (event.GetEventObject() != this) {
+        event.Skip();
+        return;
+    }
+    // The tab goes at idle time, once its project is closed.
+    event.Veto();
+    CloseDocumentOf(size_t(event.GetSelection()));
+}
+
+void AuiNotebookRegelungen::OnIdle(wxIdleEvent& event)
+{
+    // One tab per idle: removing a page runs the notebook's own events.
+    for (size_t i = 0; i < GetPageCount(); ++i) {
+        ZoDocumentViews* views = GetDocumentViews(i);
+        if (views && (!views->GetDocument() || views->GetDocument()->IsClosed())) {
+            DeletePage(i);
+            event.RequestMore();
+            break;
+        }
+    }
+    event.Skip();
+}

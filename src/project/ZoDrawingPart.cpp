@@ -1,0 +1,98 @@
+#include "project/ZoDrawingPart.h"
+
+#include "model/ZoDrawing.h"
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/artbase/d2aFont.h>
+#include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/canvas/d2aCanvasObject.h>
+
+#include <wx/window.h>
+
+#include <algorithm>
+#include <memory>
+
+wxIMPLEMENT_DYNAMIC_CLASS(ZoDrawingPart, d2aDrawingPartTiled);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ZoDrawingPart, d2aDrawingPartTiled)
+    EVT_IDLE(ZoDrawingPart::OnIdle)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+ZoDrawingPart::ZoDrawingPart(int width, int height) : d2aDrawingPartTiled(width, height) {}
+
+ZoDrawing* ZoDrawingPart::GetZoDrawing() const
+{
+    return wxDynamicCast(GetDrawing(), ZoDrawing);
+}
+
+wxRect ZoDrawingPart::PagesOnDevice(const ZoDrawing& drawing) const
+{
+    d2aDrawer2D* drawer = GetDrawer2D();
+    const double w = drawing.GetPagesX() * drawing.GetCellWidth();
+    const double h = drawing.GetPagesY() * drawing.GetCellHeight();
+    const int x0 = drawer->WorldToDeviceX(0), x1 = drawer->WorldToDeviceX(w);
+    const int y0 = drawer->WorldToDeviceY(0), y1 = drawer->WorldToDeviceY(h);
+    return wxRect(wxPoint(std::min(x0, x1), std::min(y0, y1)), wxPoint(std::max(x0, x1), std::max(y0, y1)));
+}
+
+void ZoDrawingPart::DrawBackground(int x, int y, int width, int height)
+{
+    ZoDrawing* drawing = GetZoDrawing();
+    d2aDrawer2D* drawer = GetDrawer2D();
+    d2aDrawingPartTiled::DrawBackground(x, y, width, height);
+    if (!drawing || !drawer)
+        return;
+    const double pageW = drawing->GetCellWidth(), pageH = drawing->GetCellHeight();
+    const int pagesX = drawing->GetPagesX(), pagesY = drawing->GetPagesY();
+    drawer->SetDrawerStroke(*d2aStockStrokeTransparent);
+    drawer->SetDrawerFill(*d2aStockFillWhite);
+    drawer->DrawRoundedRectangle(0, 0, pagesX * pageW, pagesY * pageH, 0);
+    drawer->SetDrawerStroke(d2aStroke(wxColour(139, 139, 139), 1, d2aSTROKE_DOT));
+    drawer->SetDrawerFill(*d2aStockFillTransparent);
+    if (s_showPageGrid) {
+        for (int i = 0; i <= pagesY; ++i)
+            drawer->DrawLine(0, i * pageH, pagesX * pageW, i * pageH);
+        for (int i = 0; i <= pagesX; ++i)
+            drawer->DrawLine(i * pageW, 0, i * pageW, pagesY * pageH);
+    }
+    if (s_showPageNumbers) {
+        // 6 mm high, made once with the units of the first drawing shown.
+        static const std::unique_ptr<d2aFont> font = std::make_unique<d2aFont>(
+            6 / drawing->GetUnitsScale(), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+        drawer->SetFont(*font);
+        for (int i = 0; i < pagesY; ++i)
+            for (int j = 0; j < pagesX; ++j)
+                drawer->DrawText(wxString::Format(" %d", i * pagesX + j + 1), j * pageW, i * pageH,
+                                 wxMINX | wxMINY);
+    }
+    drawer->SetDrawerFill(*d2aStockFillTransparent);
+    drawer->SetDrawerStroke(*d2aStockStrokeTransparent);
+}
+
+void ZoDrawingPart::DrawGridInArea(int x, int y, int width, int height)
+{
+    if (!s_showGrid)
+        return;
+    ZoDrawing* drawing = GetZoDrawing();
+    if (!drawing || !GetDrawer2D()) {
+        d2aDrawingPartTiled::DrawGridInArea(x, y, width, height);
+        return;
+    }
+    // The grid stays inside the pages, however far the view is scrolled.
+    const wxRect area = wxRect(x, y, width, height).Intersect(PagesOnDevice(*drawing));
+    if (!area.IsEmpty())
+        d2aDrawingPartTiled::DrawGridInArea(area.x, area.y, area.width, area.height);
+}
+
+void ZoDrawingPart::OnIdle(wxIdleEvent& event)
+{
+    wxWindow* window = GetDisplayWindow();
+    const bool hidden = !window || window->IsFrozen() || !window->IsShownOnScreen();
+    if (hidden && !IsFrozen())
+        Freeze();
+    else if (!hidden && IsFrozen())
+        Thaw(true);
+    event.Skip();
+}

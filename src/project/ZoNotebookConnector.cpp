@@ -1,0 +1,275 @@
+#include "project/ZoNotebookConnector.h"
+
+#include "Rgl700/controller/ReglerQ9.h"
+#include "model/ZoDocument.h"
+#include "model/ZoDrawing.h"
+#include "project/AuiNotebookRegelungen.h"
+#include "project/ZoDrawingPart.h"
+#include "project/ZoToolEvtHandler.h"
+#include "project/ZoView.h"
+#include "shell/FrameApp.h"
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/artbase/d2aFill.h>
+#include <derav2a/artbase/d2aStroke.h>
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCanvasObjectList.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocumentTemplate.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+#include <derav2a/docview/d2aView.h>
+#include <derav2a/general/d2aMenuIdItem.h>
+
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/toolbar.h>
+#include <wx/wupdlock.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(ZoNotebookConnector, d2aViewConnector);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ZoNotebookConnector, d2aViewConnector)
+    EVT_D2A_TEMPLATE(d2aEVT_TEMPLATE_DOC_CREATED, ZoNotebookConnector::OnPostCreateDocument)
+    EVT_D2A_TEMPLATE(d2aEVT_TEMPLATE_VIEW_CREATED, ZoNotebookConnector::OnPostCreateView)
+    EVT_D2A_TEMPLATE(d2aEVT_TEMPLATE_VIEW_DETACH, ZoNotebookConnector::OnDisConnectView)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+namespace
+{
+
+// The simulation tool bar of a current controller: start and stop its run.
+wxToolBar* ZoConnectorSimToolbar(wxWindow* parent, ReglerQ9& regler)
+{
+    auto* bar =
+        new wxToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
+    const int start = wxWindow::NewControlId(), stop = wxWindow::NewControlId();
+    bar->AddTool(start, _("Simulation starten"), d2aMenuIdItem::LoadArtBitmap("CmdMenu_Simulation_Start"),
+                 _("Simulation starten"));
+    bar->AddTool(stop, _("Simulation stoppen"), d2aMenuIdItem::LoadArtBitmap("CmdMenu_Simulation_Stop"),
+                 _("Simulation stoppen"));
+    bar->Realize();
+    d2aAutoZeroPtr<d2aObject> held(&regler);
+    bar->Bind(wxEVT_TOOL, [held, start](wxCommandEvent& event) {
+        auto* controller = wxDynamicCast(held.Get(), ReglerQ9);
+        Q9SimulationAccess* simulation = controller ? controller->GetQ9Simulation() : nullptr;
+        if (!simulation)
+            return;
+        if (event.GetId() == start)
+            simulation->Start(false, 0);
+        else if (simulation->GetState() != Q9SimulationAccess::Halted)
+            simulation->Stop(0);
+    });
+    return bar;
+}
+
+} // namespace
+
+ZoDrawing* ZoGetOutsideWorldDrawing(ZoDocument* document)
+{
+    d2aDrawing* top = document ? document->GetDrawing() : nullptr;
+    d2aCanvasObject* root = top ? top->GetRootObject() : nullptr;
+    if (!root || !root->GetChildObjectList())
+        return nullptr;
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList()) {
+        auto* cameleon = wxDynamicCast(child.Get(), d2aCameleon);
+        if (!cameleon || cameleon->GetName() != "outsideRGL")
+            continue;
+        d2aDiagram* diagram = cameleon->GetDiagram(false);
+        if (!diagram || !diagram->GetDrawing())
+            return nullptr;
+        auto* drawing = wxDynamicCast(diagram->GetDrawing(), ZoDrawing);
+        wxASSERT_MSG(drawing, "wxStaticCast() used incorrectly");
+        return drawing;
+    }
+    return nullptr;
+}
+
+Regler* ZoGetFirstRegler(ZoDocument* document)
+{
+    ZoDrawing* outside = ZoGetOutsideWorldDrawing(document);
+    d2aCanvasObject* root = outside ? outside->GetRootObject() : nullptr;
+    if (!root || !root->GetChildObjectList())
+        return nullptr;
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+        if (auto* regler = wxDynamicCast(child.Get(), Regler); regler && !regler->GetRelease())
+            return regler;
+    return nullptr;
+}
+
+ZoNotebookConnector::ZoNotebookConnector() = default;
+
+void ZoNotebookConnector::SetFrameAndNotebook(wxFrame* frame, AuiNotebookRegelungen* notebook)
+{
+    m_frame = frame;
+    m_notebook = notebook;
+}
+
+bool ZoNotebookConnector::FindFrameAndNotebook()
+{
+    if (!m_notebook)
+        if (FrameApp* frame = ZoGetFrameApp()) {
+            m_frame = frame;
+            m_notebook = dynamic_cast<AuiNotebookRegelungen*>(frame->GetNotebookRegelungen());
+        }
+    return m_notebook != nullptr;
+}
+
+void ZoNotebookConnector::OnPostCreateDocument(d2aTemplateEvent& event)
+{
+    d2aDocument* base = event.GetDocument();
+    if (!base)
+        return;
+    base->SetTitle(base->GetFilename().GetName(), false);
+    auto* document = wxDynamicCast(base, ZoDocument);
+    wxASSERT_MSG(document, "wxStaticCast() used incorrectly");
+    if (!document || document->IsLibrary() || !FindFrameAndNotebook())
+        return;
+    wxWindowUpdateLocker frozen(m_frame);
+    auto* views = new ZoDocumentViews(m_notebook, document);
+    m_documentViews = views;
+    m_notebook->AddPage(views, document->GetPrintableName(), true);
+    m_notebook->SetPageToolTip(m_notebook->GetPageIndex(views), document->GetFilename().GetFullPath());
+    d2aDocumentCommandProcessor* processor = d2aDocviewProcessor();
+    for (const wxString& page : {wxGetTranslation("Hydraulik"), wxGetTranslation("Programmierung")}) {
+        d2aViewTemplate* chosen =
+            processor ? processor->ChooseViewTemplate(document, ViewTemplatesInUse(), wxString(), true,
+                                                      event.GetTemplateMask())
+                      : nullptr;
+        if (!chosen) {
+            wxLogMessage("No view available for this document in ZoNotebookConnector");
+            break;
+        }
+        m_pageName = page;
+        d2aView* view = chosen->CreateView(document, event.GetFlags());
+        event.SetView(view);
+        if (!view)
+            wxLogMessage("ZoNotebookConnector no view was created");
+    }
+}
+
+void ZoNotebookConnector::OnPostCreateView(d2aTemplateEvent& event)
+{
+    auto* view = wxDynamicCast(event.GetView(), d2aCanvasView);
+    if (!view) {
+        wxLogWarning("document was created, but no view available");
+        return;
+    }
+    auto* document = wxDynamicCast(view->GetDocument(), ZoDocument);
+    wxASSERT_MSG(document, "wxStaticCast() used incorrectly");
+    if (!document || !m_documentViews || !FindFrameAndNotebook())
+        return;
+    ZoDrawing* outside = ZoGetOutsideWorldDrawing(document);
+    Regler* first = ZoGetFirstRegler(document);
+    const bool hydraulik = m_pageName == wxGetTranslation("Hydraulik");
+    const bool programmierung = m_pageName == wxGetTranslation("Programmierung");
+    if (!m_showObject) {
+        m_showObject = document->GetShow() ? document->GetShow() : document->GetDrawing()->GetRootObject();
+        if (hydraulik && outside)
+            m_showObject = outside->GetRootObject();
+        else if (programmierung && first && first->GetDrawing())
+            m_showObject = first->GetDrawing()->GetRootObject();
+    }
+    const wxSize size = m_frame->GetClientSize();
+    auto* part = new ZoDrawingPart(std::max(size.x, 10), std::max(size.y, 10));
+    part->SetShowOrigin(false);
+    auto* q9 = wxDynamicCast(first, ReglerQ9);
+    auto* notebook = static_cast<ZoDocumentViews*>(m_documentViews);
+    if (q9 && programmierung) {
+        auto* panel = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        panel->SetSizer(sizer);
+        sizer->Add(CreateViewCanvas(view, part, m_showObject, panel), 1, wxEXPAND);
+        sizer->Add(ZoConnectorSimToolbar(panel, *q9), 0, wxEXPAND, panel->FromDIP(5));
+        panel->Layout();
+        sizer->Fit(panel);
+        notebook->AddPage(panel, m_pageName, true);
+    } else {
+        notebook->AddPage(CreateViewCanvas(view, part, m_showObject, notebook), m_pageName, true);
+    }
+    auto* shown = wxDynamicCast(part->GetDrawing(), ZoDrawing);
+    wxASSERT_MSG(shown, "wxStaticCast() used incorrectly");
+    if (shown && shown->GetCanvasCommandProcessor())
+        shown->GetCanvasCommandProcessor()->SetMenuStrings();
+    view->Update(0, nullptr);
+    m_showObject = nullptr;
+}
+
+void ZoNotebookConnector::OnDisConnectView(d2aTemplateEvent& event)
+{
+    d2aSmrtPtr<d2aView> view = event.GetView();
+    if (!view)
+        return;
+    auto* canvas = dynamic_cast<d2aCanvas*>(view->GetDisplayWindow());
+    d2aDrawingPart* part = canvas ? canvas->GetDrawingPart() : nullptr;
+    if (part && part->GetCanvasToolContr())
+        part->GetCanvasToolContr()->StopAllTools(true);
+    d2aDocumentCommandProcessor* processor = d2aDocviewProcessor();
+    if (processor && processor->IsExiting()) {
+        if (part)
+            part->SetShowObject(nullptr);
+    } else if (canvas) {
+        // The tab goes; its canvas lets go of the drawing first.
+        canvas->SetDrawing(nullptr);
+        view->SetDisplayWindow(nullptr);
+    }
+    view->Close(true);
+}
+
+ZoViewCanvas* ZoNotebookConnector::CreateViewCanvas(d2aView* view, ZoDrawingPart* part,
+                                                    d2aCanvasObject* showObject, wxWindow* parent)
+{
+    wxASSERT_MSG(view && wxDynamicCast(view->GetDocument(), ZoDocument), "wxStaticCast() used incorrectly");
+    const wxSize size = m_frame ? m_frame->GetClientSize() : wxSize(400, 300);
+    auto* canvas = new ZoViewCanvas(view, part, parent, size);
+    d2aDrawer2D* drawer = part->GetDrawer2D();
+    drawer->HoldMappingEvents();
+    drawer->SetSplineAberration(1000.0);
+    drawer->SetFontHeightThreshold(100);
+    if (showObject && showObject->GetRoot()) {
+        canvas->SetDrawing(showObject->GetRoot());
+        part->SetShowObject(showObject);
+    }
+    canvas->SetKeepScaleOnResize(true);
+    part->SetBorder(25);
+    canvas->SetScrollbars(20, 20, 50, 50, 0, 0);
+    canvas->SetLimitToScrollMaximum(true);
+    if (auto* drawing = wxDynamicCast(part->GetDrawing(), ZoDrawing)) {
+        double minX, minY, maxX, maxY;
+        ZoViewCanvas::PageScrollArea(*drawing, minX, minY, maxX, maxY);
+        canvas->SetScrollMaximum(minX, minY, maxX, maxY);
+        // A new page opens showing its whole page grid.
+        canvas->SetMappingWidthHeight(minX, minY, maxX - minX, maxY - minY);
+    } else {
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+    }
+    canvas->SetScrollStepX(10);
+    canvas->SetScrollStepY(10);
+    canvas->SetBackgroundFill(d2aFill(wxColour(220, 220, 220), d2aFILL_SOLID));
+    part->SetGridStroke(d2aStroke(wxColour(129, 129, 129), 0, d2aSTROKE_DOT));
+    part->SetGridSize(0);
+    part->SetGridSpacing(100.0, 100.0);
+    part->SetGrid(true);
+    part->SetGridAtFront(false);
+    part->SetGridThreshold(5);
+    canvas->SetCursor(wxCursor(wxCURSOR_PENCIL));
+    canvas->ClearBackground();
+    auto* tools = new d2aStToolContr(part, m_frame);
+    auto* handler = new ZoToolEvtHandler(tools);
+    handler->SetOptions(ZoToolEvtHandler::StyleOnPop | ZoToolEvtHandler::StyleOnPush |
+                        ZoToolEvtHandler::StyleOfNewObject);
+    tools->SetDefaultToolEventHandler(handler);
+    tools->SetFixedStyleEventHandler(new d2aStToolFixedToolStyleEvtHandler(tools));
+    tools->SetSnap(true);
+    // The view's own keys, menu and pushes are the program's.
+    tools->SetSwitches(tools->GetSwitches() | d2aStToolContr::IgnoreKeys | d2aStToolContr::NoPopupMenu |
+                       d2aStToolContr::NoMouseModeTools);
+    drawer->ResumeMappingEvents();
+    return canvas;
+}

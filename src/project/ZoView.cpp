@@ -1,0 +1,94 @@
+#include "project/ZoView.h"
+
+#include "model/ZoDrawing.h"
+#include "project/ZoDrawingPart.h"
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aToolContr.h>
+#include <derav2a/docview/d2aView.h>
+#include <derav2a/editor/d2aCanvasDocument.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(ZoView, d2aCanvasView);
+wxIMPLEMENT_CLASS(ZoViewCanvas, d2aCanvas);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ZoViewCanvas, d2aCanvas)
+    EVT_MOUSEWHEEL(ZoViewCanvas::OnMouseWheel)
+    EVT_D2A_VIEW(d2aEVT_VIEW_WINDOW_ACTIVATION, ZoViewCanvas::OnActivateView)
+    EVT_D2A_CLOSE_VIEW(ZoViewCanvas::OnCloseView)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+ZoViewCanvas::ZoViewCanvas(d2aView* view, ZoDrawingPart* part, wxWindow* parent, const wxSize& size)
+    : d2aCanvas(part, parent, wxID_ANY, wxDefaultPosition, size, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS),
+      m_view(view)
+{
+    if (!view)
+        return;
+    auto* document = wxDynamicCast(view->GetDocument(), d2aCanvasDocument);
+    wxASSERT_MSG(document, "wxStaticCast() used incorrectly");
+    view->SetDisplayWindow(this);
+    if (document && GetDrawingPart() && document->GetDrawing())
+        GetDrawingPart()->SetShowObject(document->GetDrawing()->GetRootObject());
+}
+
+void ZoViewCanvas::PageScrollArea(const ZoDrawing& drawing, double& minX, double& minY, double& maxX,
+                                  double& maxY)
+{
+    minX = -1000;
+    minY = -1000;
+    maxX = drawing.GetPagesX() * drawing.GetPrintableWidth() * 100 + 1000;
+    maxY = drawing.GetPagesY() * drawing.GetPrintableHeight() * 100 + 1000;
+}
+
+void ZoViewCanvas::OnMouseWheel(wxMouseEvent& event)
+{
+    const bool up = event.GetWheelRotation() > 0;
+    if (!event.AltDown()) {
+        ZoomAt(event.GetX(), event.GetY(), up ? 0.66 : 1.5);
+        return;
+    }
+    d2aDrawer2D* drawer = GetDrawingPart() ? GetDrawingPart()->GetDrawer2D() : nullptr;
+    if (!drawer)
+        return;
+    if (event.ShiftDown()) {
+        const double step = event.ControlDown() ? GetThumbX() * drawer->GetUppX() : GetScrollStepX();
+        ScrollWindowConstrained(up ? -step : step, 0);
+        return;
+    }
+    const double step = event.ControlDown() ? GetThumbY() * drawer->GetUppY() : GetScrollStepY();
+    // Towards smaller y with the y axis down, towards larger with it up.
+    const double towards = drawer->GetYaxis() ? step : -step;
+    ScrollWindowConstrained(0, up ? towards : -towards);
+}
+
+void ZoViewCanvas::OnActivateView(d2aViewEvent& event)
+{
+    if (event.GetActive() && event.GetView() == m_view.Get() && GetDrawingPart() &&
+        GetDrawingPart()->GetDrawing() && d2aCanvasGlobals)
+        d2aCanvasGlobals->SetActiveDrawingPart(GetDrawingPart());
+    event.Skip();
+}
+
+void ZoViewCanvas::OnCloseView(d2aCloseViewEvent& event)
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    if (part && (!event.GetView() || event.GetView() == m_view.Get())) {
+        if (d2aToolContr* tools = part->GetCanvasToolContr())
+            tools->StopAllTools(true);
+        part->SetShowObject(nullptr);
+        if (d2aCanvasGlobals && d2aCanvasGlobals->GetActiveDrawingPart() == part)
+            d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+        m_view = nullptr;
+    }
+    event.Skip();
+}
+
+void ZoViewCanvas::OnUpdateView(d2aViewEvent& event)
+{
+    if (GetDrawingPart())
+        GetDrawingPart()->Update(36);
+    event.Skip();
+}

@@ -1,0 +1,235 @@
+// A project as the program makes, saves and opens it: the new-document
+// dialog builds its RGL700, the controller notebook gives it a tab with the
+// pages "Hydraulik" and "Programmierung", and the saved file opens again
+// into the same project.
+#include "TempDir.h"
+#include "TestSupport.h"
+
+#include "Rgl700/controller/RGL700.h"
+#include "model/ZoDocument.h"
+#include "model/ZoDrawing.h"
+#include "model/d2aIOHandlerPelko.h"
+#include "project/AuiNotebookRegelungen.h"
+#include "project/ZoDrawingPart.h"
+#include "project/ZoNewDocumentDialog.h"
+#include "project/ZoNotebookConnector.h"
+#include "project/ZoView.h"
+
+#include <derav2a/canvas/d2aCanvasObjectList.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocumentTemplate.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aVariableMap.h>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+
+using pelkotest::TempDir;
+
+namespace
+{
+
+// The templates, connector and controller notebook of the program, in a
+// frame of their own.
+class ProjectTabs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", PELKO_SOURCE_DIR "/art");
+        ZoDocument::SetDeviceChooser(&ZoNewDocumentDialog::ChooseDevice);
+        m_previous = TheDocviewGlobal->GetDocviewCommandProcessor();
+        m_processor = new d2aDocumentCommandProcessor;
+        TheDocviewGlobal->SetDocviewCommandProcessor(m_processor.Get());
+        m_connector = new ZoNotebookConnector;
+        auto* reader = new d2aIOHandlerPelkoIn;
+        auto* writer = new d2aIOHandlerPelkoOut;
+        for (const char* extension : {"pdw", "lib"}) {
+            auto* docTemplate = new d2aDocumentTemplate(
+                "Pelko2", wxString("*.") + extension, wxString(), extension, "ZoDocument",
+                wxCLASSINFO(ZoDocument), m_connector.Get(), d2aTemplateFlag::defaultMask, reader, writer);
+            m_processor->AddDocumentTemplate(docTemplate);
+        }
+        auto* view = new d2aViewTemplate("Pelko2", "ZoDocument", "Drawing View NoteBook Page",
+                                         wxCLASSINFO(ZoView), m_connector.Get());
+        m_connector->AddViewTemplate(view);
+        m_processor->AddViewTemplate(view);
+        m_frame = new wxFrame(nullptr, wxID_ANY, "Pelko2", wxDefaultPosition, wxSize(900, 700));
+        m_notebook = new AuiNotebookRegelungen;
+        m_notebook->Create(m_frame, wxID_ANY);
+        m_connector->SetFrameAndNotebook(m_frame, m_notebook);
+        m_frame->Show();
+    }
+
+    void TearDown() override
+    {
+        m_processor->CloseDocuments(true);
+        m_connector->ClearViewTemplates();
+        m_frame->Destroy();
+        wxTheApp->ProcessIdle();
+        TheDocviewGlobal->SetDocviewCommandProcessor(m_previous.Get());
+        ZoDocument::SetDeviceChooser(nullptr);
+    }
+
+    ZoDocument* Document(size_t index) const
+    {
+        const d2aDocumentList& documents = m_processor->GetDocuments();
+        return index < documents.size() ? wxDynamicCast(documents[index].Get(), ZoDocument) : nullptr;
+    }
+
+    ZoDocumentViews* Tab(size_t index) const { return m_notebook->GetDocumentViews(index); }
+
+    // The canvas of a page, also inside the panel of a controller's page.
+    static ZoViewCanvas* CanvasOf(wxWindow* page)
+    {
+        if (auto* canvas = dynamic_cast<ZoViewCanvas*>(page))
+            return canvas;
+        for (wxWindow* child : page->GetChildren())
+            if (auto* canvas = dynamic_cast<ZoViewCanvas*>(child))
+                return canvas;
+        return nullptr;
+    }
+
+    static void Idle()
+    {
+        for (int i = 0; i < 5; ++i)
+            wxTheApp->ProcessIdle();
+    }
+
+    // Counted: the global holds the one it had by a counted reference.
+    d2aSmrtPtr<d2aDocumentCommandProcessor> m_previous;
+    d2aSmrtPtr<d2aDocumentCommandProcessor> m_processor;
+    d2aSmrtPtr<ZoNotebookConnector> m_connector;
+    wxFrame* m_frame = nullptr;
+    AuiNotebookRegelungen* m_notebook = nullptr;
+};
+
+// Every object id replaced by its number in order of first appearance.
+std::string WithIdsInOrder(const std::string& text)
+{
+    static const std::regex number("=\"([0-9]{6,})\"");
+    std::map<std::string, size_t> order;
+    std::string result;
+    auto last = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
+        result.append(last, text.cbegin() + it->position(1));
+        result += std::to_string(order.emplace((*it)[1].str(), order.size()).first->second);
+        last = text.cbegin() + it->position(1) + it->length(1);
+    }
+    result.append(last, text.cend());
+    return result;
+}
+
+} // namespace
+
+TEST_F(ProjectTabs, NewProjectGetsATabWithBothPagesAndReopensTheSame)
+{
+    pelkotest::ModalAnswers answers;
+    answers.Then([](wxDialog* dialog) {
+        // RGL700 comes preselected.
+        EXPECT_EQ(static_cast<ZoNewDocumentDialog*>(dialog)->GetSelDevType(), 1);
+        return int(wxID_OK);
+    });
+    ASSERT_EQ(m_processor->CreateDocument(wxString(), d2aDOC_NEW), d2aError_NoError);
+    ASSERT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(answers.Titles().front(), "Neues Dokument");
+    ZoDocument* document = Document(0);
+    ASSERT_TRUE(document);
+    Regler* regler = ZoGetFirstRegler(document);
+    ASSERT_TRUE(wxDynamicCast(regler, RGL700));
+    EXPECT_EQ(regler->GetName(), "RGL700");
+    EXPECT_EQ(document->GetShowObject(), regler->GetDrawing()->GetRootObject());
+
+    ASSERT_EQ(m_notebook->GetPageCount(), 1u);
+    ZoDocumentViews* tab = Tab(0);
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tab->GetPageCount(), 2u);
+    EXPECT_EQ(tab->GetPageText(0), "Hydraulik");
+    EXPECT_EQ(tab->GetPageText(1), "Programmierung");
+    EXPECT_EQ(tab->GetSelection(), 1);
+    ZoViewCanvas* hydraulik = CanvasOf(tab->GetPage(0));
+    ZoViewCanvas* programmierung = CanvasOf(tab->GetPage(1));
+    ASSERT_TRUE(hydraulik && programmierung);
+    EXPECT_EQ(hydraulik->GetDrawingPart()->GetShowObject(),
+              ZoGetOutsideWorldDrawing(document)->GetRootObject());
+    EXPECT_EQ(programmierung->GetDrawingPart()->GetShowObject(), regler->GetDrawing()->GetRootObject());
+    // A current controller's page carries its simulation tool bar beside
+    // the canvas.
+    EXPECT_NE(programmierung->GetParent(), tab);
+    EXPECT_TRUE(wxDynamicCast(programmierung->GetDrawingPart(), ZoDrawingPart));
+    EXPECT_TRUE(wxDynamicCast(regler->GetDrawing(), ZoDrawing));
+
+    TempDir dir;
+    const std::string path = dir.Path("anlage.pdw");
+    ASSERT_TRUE(document->SaveAs(wxFileName(path), d2aDocument::saveAsNoDialog));
+    const std::string saved = TempDir::Read(path);
+    ASSERT_TRUE(m_processor->CloseDocuments(false));
+    Idle();
+    EXPECT_EQ(m_notebook->GetPageCount(), 0u);
+
+    ASSERT_EQ(m_processor->CreateDocument(path, d2aDOC_SILENT), d2aError_NoError);
+    ZoDocument* read = Document(0);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(m_notebook->GetPageCount(), 1u);
+    EXPECT_EQ(m_notebook->GetPageText(0), "anlage");
+    EXPECT_EQ(m_notebook->GetPageToolTip(0), wxString::FromUTF8(path));
+    ASSERT_EQ(Tab(0)->GetPageCount(), 2u);
+    ASSERT_TRUE(wxDynamicCast(ZoGetFirstRegler(read), RGL700));
+    // Read back, the project saves the same again, up to the ids the
+    // controller gives the pins it makes anew.
+    read->Modify(true);
+    ASSERT_TRUE(read->Save());
+    const std::string again = TempDir::Read(path);
+    ASSERT_TRUE(m_processor->CloseDocuments(false));
+    ASSERT_EQ(m_processor->CreateDocument(path, d2aDOC_SILENT), d2aError_NoError);
+    Document(0)->Modify(true);
+    ASSERT_TRUE(Document(0)->Save());
+    EXPECT_EQ(WithIdsInOrder(TempDir::Read(path)), WithIdsInOrder(again));
+}
+
+TEST_F(ProjectTabs, LibraryGetsNoTabAndADamagedFileNoDocument)
+{
+    TempDir dir;
+    const std::string library = dir.Path("teile.lib");
+    {
+        d2aSmrtPtr<ZoDocument> document = new ZoDocument;
+        document->SetPurpose(ZoDocument::PurposeLibrary);
+        std::ofstream out(library, std::ios::binary);
+        d2aIOHandlerPelkoOut writer;
+        ASSERT_TRUE(writer.Save(out, document.Get()));
+    }
+    ASSERT_EQ(m_processor->CreateDocument(library, d2aDOC_SILENT), d2aError_NoError);
+    ASSERT_TRUE(Document(0));
+    EXPECT_EQ(Document(0)->GetTitle(), "teile");
+    EXPECT_EQ(m_notebook->GetPageCount(), 0u);
+
+    const std::string damaged = dir.Path("kaputt.pdw");
+    TempDir::Put(damaged, TempDir::Read(library).substr(0, 300));
+    pelkotest::LogCapture log;
+    EXPECT_NE(m_processor->CreateDocument(damaged, d2aDOC_SILENT), d2aError_NoError);
+    EXPECT_EQ(m_processor->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_notebook->GetPageCount(), 0u);
+}
+
+TEST(ZoViewCanvasArea, ScrollAreaIsThePageGridAndTenMillimetresAround)
+{
+    ZoDrawing drawing;
+    drawing.SetPagesX(2);
+    drawing.SetPagesY(3);
+    drawing.SetPageSize(297, 210);
+    drawing.SetOrientation(ZoDrawing::Portrait);
+    drawing.SetMargins(100, 100, 100, 100);
+    ASSERT_DOUBLE_EQ(drawing.GetPrintableWidth(), 277);
+    ASSERT_DOUBLE_EQ(drawing.GetPrintableHeight(), 190);
+    double minX, minY, maxX, maxY;
+    ZoViewCanvas::PageScrollArea(drawing, minX, minY, maxX, maxY);
+    EXPECT_DOUBLE_EQ(minX, -1000);
+    EXPECT_DOUBLE_EQ(minY, -1000);
+    EXPECT_DOUBLE_EQ(maxX, 56400);
+    EXPECT_DOUBLE_EQ(maxY, 58000);
+}
