@@ -2,15 +2,16 @@
 // and programming drawing, its copies, its project-file blocks, and its
 // parameter image and function-data file with the positions of older data
 // versions.
+#include "Rgl700/controller/RGL700.h"
+#include "../../model/ElementPinsSupport.h"
 #include "FunkTestSupport.h"
 #include "Q9TestModell.h"
 #include "Rgl700/bus/DataCAN.h"
-#include "codec/RGLDatDatei.h"
-#include "Rgl700/controller/RGL700.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
 #include "VexaTestModelle.h"
+#include "codec/RGLDatDatei.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoHabitat.h"
 #include "model/ZoPin.h"
@@ -118,13 +119,14 @@ TEST(RGL700, ModelValuesAndRecordMasks)
     EXPECT_EQ(rgl->GetSXBus()->m_Eingaenge.size(), 33u);
     EXPECT_EQ(rgl->GetSXBus()->m_Ausgaenge.size(), 17u);
     EXPECT_FALSE(rgl->GetMBus() || rgl->GetModbus() || rgl->GetKnx() || rgl->GetCANBus2());
-    EXPECT_EQ(rgl->GetAnzMBusEin() + rgl->GetAnzModbusEin() + rgl->GetAnzModbusAus() + rgl->GetAnzKnxAus(), 0);
+    EXPECT_EQ(rgl->GetAnzMBusEin() + rgl->GetAnzModbusEin() + rgl->GetAnzModbusAus() + rgl->GetAnzKnxAus(),
+              0);
     ASSERT_EQ(rgl->GetEingaenge()->size(), 17u);
     ASSERT_EQ(rgl->GetAusgaenge()->size(), 17u);
     ASSERT_EQ(rgl->GetFixwerte()->size(), 65u);
     EXPECT_EQ((*rgl->GetFixwerte())[64].GetNr(), 64);
     const int32_t ausgang[17] = {0x01, 0x0F, 0x07, 0x0B, 0x03, 0x03, 0x0F, 0x07, 0x0B,
-                                  0x03, 0x0B, 0x03, 0x3B, 0x33, 0x3B, 0x33, 0x33};
+                                 0x03, 0x0B, 0x03, 0x3B, 0x33, 0x3B, 0x33, 0x33};
     for (int nr = 0; nr <= 16; ++nr) {
         EXPECT_EQ((*rgl->GetAusgaenge())[size_t(nr)].GetTypMaske(), ausgang[nr]) << "output " << nr;
         const int32_t eingang = nr == 0 ? 0x01 : nr == 8 ? 0x3F : 0x1F;
@@ -171,6 +173,18 @@ TEST(RGL700, ANewControllerHasItsDrawingAndThirtyTwoElementPins)
     EXPECT_EQ(geladen->GetName(), "");
 }
 
+TEST(RGL700, DrawnAsEveryControllerIs)
+{
+    using elementtest::HasColour;
+    const d2aSmrtPtr<RGL700> rgl = NeuerRegler();
+    const wxImage bild = elementtest::DrawOnWhite(rgl.Get(), 600, 0.1);
+    const wxColour black(0, 0, 0);
+    EXPECT_TRUE(HasColour(bild, 18, 60, 23, 70, black)) << "the body's left edge at 200";
+    EXPECT_TRUE(HasColour(bild, 427, 60, 432, 70, black)) << "the body's right edge at 4300";
+    EXPECT_TRUE(HasColour(bild, 5, 89, 15, 92, black)) << "the first input's stub";
+    EXPECT_TRUE(HasColour(bild, 435, 539, 445, 542, black)) << "the sixteenth output's stub";
+}
+
 TEST(RGL700, ACopyClonesDrawingAndDataUnlessItOnlySharesTheDrawing)
 {
     const d2aSmrtPtr<RGL700> rgl = NeuerRegler();
@@ -207,8 +221,8 @@ TEST(RGL700, ProjectFileKeepsEveryAreaInItsOrder)
     const std::string text = ReglerGespeichert(*rgl);
     EXPECT_FALSE(rgl->GetElementIndex());
     std::vector<size_t> stellen;
-    for (const char* teil : {"\"GeraeteEinst\"", "\"Eingaenge\"", "\"Ausgaenge\"", "<bs ", "\"Fixwerte\"",
-                             "<drawing"}) {
+    for (const char* teil :
+         {"\"GeraeteEinst\"", "\"Eingaenge\"", "\"Ausgaenge\"", "<bs ", "\"Fixwerte\"", "<drawing"}) {
         stellen.push_back(text.find(teil));
         EXPECT_NE(stellen.back(), std::string::npos) << teil;
     }
@@ -317,7 +331,7 @@ TEST(RGL700, OlderImagesAreReadAtTheirVersionsPositions)
         uint32_t vexa; // 0: no device area
     };
     const Case cases[] = {
-        {12, 154741, 0}, {13, 154741, 164832}, {14, 154741, 164832}, {15, 154741, 172336},
+        {12, 154741, 0},      {13, 154741, 164832}, {14, 154741, 164832}, {15, 154741, 172336},
         {16, 154741, 172336}, {17, 157813, 175408}, {18, 157877, 175472}, {21, 157877, 175472},
     };
     for (const Case& c : cases) {
@@ -426,9 +440,9 @@ TEST(RGL700, CanInputRecordsAtTheirPlace)
     constexpr uint32_t block = 0x23770;
     constexpr uint32_t anaAt = block + 0x100 + 1 * 0x40;
     constexpr uint32_t digAt = block + 0x100 + 64 * 0x40 + 64 * 0x30 + 2 * 0x20;
-    const RglBytes anaRecord = {1,    2,    3,    62,   64,   0xEF, 0,    0,    4,    1,    0,    0,    1,
-                                0xF6, 0xFF, 0xFF, 0xFF, 7,    0,    0,    0,    0xE8, 0x03, 0,    0,    5,
-                                0,    0,    0,    0xE7, 0xFF, 0xFF, 0xFF, 1,    1,    0xD4, 0xFE, 0xFF, 0xFF};
+    const RglBytes anaRecord = {1,    2,    3,    62,   64,   0xEF, 0,    0, 4,    1,    0,    0,    1,
+                                0xF6, 0xFF, 0xFF, 0xFF, 7,    0,    0,    0, 0xE8, 0x03, 0,    0,    5,
+                                0,    0,    0,    0xE7, 0xFF, 0xFF, 0xFF, 1, 1,    0xD4, 0xFE, 0xFF, 0xFF};
     EXPECT_EQ(EepromBild(ee, anaAt, 39), anaRecord);
     EXPECT_EQ(EepromBild(ee, anaAt + 39, 25), RglBytes(25, 0xAA));
     const RglBytes digRecord = {0, 0, 0, 12, 33, 5, 0, 1, 4, 1, 1};
