@@ -3,12 +3,15 @@
 // arithmetic types, of the heat-demand types, of the solar and cooling
 // types (their participants naming the solar control blocks), of the
 // heating types (the maintenance blocks naming the heating circuits), or
-// cascades and legionella protections, in turn. The write passes
+// cascades and legionella protections, or the energy and metering blocks
+// (the energy managers naming the power control blocks, each of those a
+// heating rod), in turn. The write passes
 // and the parameter read pass against a memcpy of the same 128 KiB in the
 // same run, with their allocations; the definition read pass, which creates
 // the blocks, with its allocations per block, the real blocks' against a
 // deep clone of the same blocks in the same run.
 #include "../../tests/Rgl700/Q9TestModell.h"
+#include "../../tests/Rgl700/VexaTestModelle.h"
 #include "BenchSupport.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/functions/FunkRahmen.h"
@@ -123,7 +126,15 @@ class BenchRegler : public rgltest::Q9TestModell
 public:
     r700Funktionen* GetFunktionen() override { return m_Liste; }
     const r700Funktionen* GetFunktionen() const override { return m_Liste; }
+    // The devices, once the area needs them.
+    r700VexaGeraete* GetVexaGeraete() override { return m_Vexa.get(); }
+    const r700VexaGeraete* GetVexaGeraete() const override { return m_Vexa.get(); }
+    bool HatVexaGeraete() const override { return m_Vexa != nullptr; }
+    bool HasVexaGeId(int id) const override { return ReglerQ9::HasVexaGeId(id); }
+    wxString GetVexaGeBez(int id) const override { return ReglerQ9::GetVexaGeBez(id); }
     r700Funktionen* m_Liste = nullptr;
+    std::unique_ptr<r700VexaGeraete> m_Vexa;
+    std::vector<d2aSmrtPtr<r700VexaGeraet>> m_Geraete;
 };
 
 // A controller's function area of 128 slots and the passes over it.
@@ -243,6 +254,7 @@ struct FunkMix : FunkFlaeche {
         }
         VerweiseAufSolarRegler();
         NenneHeizkreise();
+        VerweiseAufLeistung();
         SchreibDefs();
         SchreibPar();
     }
@@ -265,6 +277,33 @@ struct FunkMix : FunkFlaeche {
             bet.GetAnz() = bet.GetKapazitaet();
             for (int32_t i = 0; i < bet.GetKapazitaet(); ++i)
                 bet.SetId(i, ids[(size_t(funk->GetId()) + size_t(i)) % ids.size()]);
+        }
+    }
+    // Every power control block commands a heating rod of its own, every
+    // energy manager twelve of the area's power control blocks.
+    void VerweiseAufLeistung()
+    {
+        std::vector<int> leistung;
+        for (const d2aSmrtPtr<r700Funktion>& funk : bloecke)
+            if (funk->GetFunkTyp() == 43)
+                leistung.push_back(funk->GetId());
+        if (leistung.empty())
+            return;
+        regler->m_Liste = &funks;
+        regler->m_Vexa = std::make_unique<r700VexaGeraete>(*regler, int(leistung.size()));
+        for (const d2aSmrtPtr<r700Funktion>& funk : bloecke) {
+            if (auto* lr = dynamic_cast<r700FunkMitBetVexaGe*>(funk.Get())) {
+                auto* stab = new rgltest::TestVexaGe(r700VexaGeTyp::Hzr);
+                stab->SetRegler(regler.Get());
+                regler->m_Geraete.emplace_back(stab);
+                regler->m_Vexa->AddVexaGe(*stab, true);
+                lr->GetBetVexaGes().SetId(0, stab->GetId());
+            } else if (funk->GetFunkTyp() == 42) {
+                r700BetModulList& bet = static_cast<r700FunkMitBetFunk&>(*funk).GetBetFunks();
+                bet.GetAnz() = bet.GetKapazitaet();
+                for (int32_t i = 0; i < bet.GetKapazitaet(); ++i)
+                    bet.SetId(i, leistung[(size_t(funk->GetId()) + size_t(i)) % leistung.size()]);
+            }
         }
     }
     // Blocks with participants name the solar control blocks of the area,
@@ -306,6 +345,8 @@ const std::vector<int> SolarTypen = {6, 7, 16, 18, 28, 29};
 const std::vector<int> VergleichTyp = {9};
 // Heating circuit, single-room control, mixer and maintenance.
 const std::vector<int> HeizungTypen = {1, 34, 19, 13};
+// Heat meter, counter, energy counter, energy manager and power control.
+const std::vector<int> EnergieTypen = {12, 17, 26, 42, 43};
 
 void BM_BloeckeSchreibDefs(benchmark::State& state, const std::vector<int>& typen)
 {
@@ -384,6 +425,10 @@ BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, heizung, HeizungTypen);
 BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, heizung, HeizungTypen);
 BENCHMARK_CAPTURE(BM_BloeckeLiesPar, heizung, HeizungTypen);
 BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, heizung, HeizungTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, energie, EnergieTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, energie, EnergieTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesPar, energie, EnergieTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, energie, EnergieTypen);
 BENCHMARK(BM_FunktionenSchreibDefs);
 BENCHMARK(BM_FunktionenSchreibPar);
 BENCHMARK(BM_FunktionenLiesPar);

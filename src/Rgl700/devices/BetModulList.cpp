@@ -1,8 +1,10 @@
 #include "Rgl700/devices/BetModulList.h"
 
+#include "common/ZOTranslation.h"
+
+#include "../elements/ZocoModulStyle.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/elements/ZocoModul.h"
-#include "../elements/ZocoModulStyle.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/artbase/d2aStockStyles.h>
@@ -24,10 +26,11 @@ void r700MapIds::Set(int32_t fromId, int32_t toId)
 
 wxString r700BetModulList::HeadingFuer(int32_t art, int32_t kapazitaet)
 {
+    // The message ids are UTF-8 whatever the locale's encoding.
     if (art == r700ZocoModul::Funktion)
-        return kapazitaet == 1 ? _("Beteiligte Funktion") : _("Beteiligte Funktionen");
+        return kapazitaet == 1 ? ZOTr("Beteiligte Funktion") : ZOTr("Beteiligte Funktionen");
     if (art == r700ZocoModul::VexaGeraet)
-        return kapazitaet == 1 ? _("Beteiligtes Gerät") : _("Beteiligte Geräte");
+        return kapazitaet == 1 ? ZOTr("Beteiligtes Gerät") : ZOTr("Beteiligte Geräte");
     return wxString();
 }
 
@@ -143,8 +146,12 @@ bool r700BetModulList::UpdateTexte()
         else if (!rgl)
             // Without a controller the text shown last stays.
             continue;
+        else if (m_Art == r700ZocoModul::VexaGeraet)
+            // An id no module has (a project file's are not checked) stays
+            // stored and shows as an empty entry.
+            text = rgl->HasVexaGeId(id) ? rgl->GetVexaGeBez(id) : wxString(KeinModul);
         else
-            text = m_Art == r700ZocoModul::VexaGeraet ? rgl->GetVexaGeBez(id) : rgl->GetFunkBez(id);
+            text = rgl->HatFunkId(id) ? rgl->GetFunkBez(id) : wxString(KeinModul);
         if (text != m_Texte[i]) {
             m_Texte[i] = text;
             changed = true;

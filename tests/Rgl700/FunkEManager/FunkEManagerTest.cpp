@@ -180,6 +180,13 @@ TEST_F(FunkEManagerTest, PinsAndDocumentation)
     EXPECT_EQ(doku.substr(kopf + 42), erwartet) << doku;
     EXPECT_NE(doku.find("Modus: Verbrauch"), std::string::npos) << doku;
     EXPECT_NE(doku.find("Sollwert: -0.50 [kW]"), std::string::npos) << doku;
+
+    // The symbol's list shows an id no block has as an empty entry.
+    funk->GetBetFunks().SetId(2, 999);
+    funk->GetBetFunks().UpdateTexte();
+    EXPECT_EQ(funk->GetBetFunks().GetText(0), l1->GetBez());
+    EXPECT_EQ(funk->GetBetFunks().GetText(2), r700BetModulList::KeinModul);
+    EXPECT_EQ(funk->GetBetFunks().GetId(2), 999);
 }
 
 struct FunkEManagerDlg : funktest::DlgTest<Em, r700DlgEManager> {

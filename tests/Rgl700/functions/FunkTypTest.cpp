@@ -1,6 +1,7 @@
 // The table of block types: names, standard designations and the type byte
 // of a slot's definition record.
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkRahmen.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
 
@@ -62,6 +63,29 @@ TEST(FunkTyp, TypeByteOfTheDefinitionRecord)
     EXPECT_EQ(image.Errors()[0].substr(0, 16), "Adresse 0x0002: ");
     EXPECT_EQ(image.Errors()[1].substr(0, 16), "Adresse 0x0003: ");
     EXPECT_EQ(r700FunkLayout::FunkParEepromSize, 1008);
+}
+
+TEST(FunkTyp, LabelsByMaskAndTheFactoryByType)
+{
+    r700FunkTyp eigen("typ", 42, S8);
+    const wxArrayString alle = eigen.GetTexte();
+    ASSERT_EQ(alle.size(), 46u);
+    EXPECT_EQ(alle[0], "unbenutzt");
+    EXPECT_EQ(alle[45], "Stufenschalter");
+    EXPECT_EQ(eigen.GetText(), "Energiemanager");
+    EXPECT_EQ(eigen.GetAnz(), 46);
+    r700FunkTyp zwei("typ", 43, S8);
+    zwei.SetMask(WertEnumMask{43, 12});
+    EXPECT_EQ(pelkotest::Utf8(zwei.GetTexte()),
+              (std::vector<std::string>{"Leistungsregelung", "Wärmemengenzähler"}));
+    EXPECT_EQ(zwei.GetAnz(), 2);
+
+    r700RegistriereFunktionen();
+    for (const int32_t typ : {0, 46}) {
+        ExpectAsserts expect;
+        EXPECT_EQ(r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", typ, S8)), nullptr) << typ;
+        EXPECT_GE(expect.Count(), 1u) << typ;
+    }
 }
 
 } // namespace
