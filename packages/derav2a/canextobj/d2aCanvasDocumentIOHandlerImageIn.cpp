@@ -50,6 +50,7 @@ int d2aCanvasDocumentIOHandlerImageIn::DetectImageType()
     const std::string* bytes = Bytes();
     if (!bytes)
         return wxBITMAP_TYPE_ANY;
+    d2aImageFiles::RegisterHandlers();
     wxLogNull quiet;
     for (wxList::compatibility_iterator node = wxImage::GetHandlers().GetFirst(); node;
          node = node->GetNext()) {

@@ -2,6 +2,7 @@
 
 #include <derav2a/aggdrawer/d2aAggDrawer.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aImageFiles.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/editor/d2aCanvasDocument.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
@@ -32,6 +33,7 @@ void d2aCanvasDocumentIOHandlerImageOut::SetBorder(std::uint16_t border, bool pe
 
 bool d2aCanvasDocumentIOHandlerImageOut::CanSave(d2aObject*)
 {
+    d2aImageFiles::RegisterHandlers();
     if (!wxImage::FindHandler(static_cast<wxBitmapType>(m_imageType)))
         return false;
     m_chosenType = m_imageType;

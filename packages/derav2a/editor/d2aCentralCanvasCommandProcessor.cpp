@@ -37,6 +37,8 @@ wxBEGIN_EVENT_TABLE(d2aCentralCanvasCommandProcessor, d2aDocumentCommandProcesso
                      wxEVENT_HANDLER_CAST(ChangedDocumentFunction, d2aCentralCanvasCommandProcessor::OnChangedDocument))
     EVT_UPDATE_UI(wxID_UNDO, d2aCentralCanvasCommandProcessor::OnUpdateUndo)
     EVT_UPDATE_UI(wxID_REDO, d2aCentralCanvasCommandProcessor::OnUpdateRedo)
+    EVT_MENU(wxID_ANY, d2aCentralCanvasCommandProcessor::OnMenu)
+    EVT_UPDATE_UI(wxID_ANY, d2aCentralCanvasCommandProcessor::OnUpdateMenu)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -132,6 +134,7 @@ void d2aCentralCanvasCommandProcessor::SetCurrentView(d2aView* view)
     d2aCanvasDocument* document = GetCanvasDocument();
     d2aCameleon::SetCameleonRoot(document && document->GetDrawing() ? document->GetDrawing()->GetRootObject()
                                                                     : nullptr);
+    RefillLayerOrderDialog();
 }
 
 d2aCommandProcessor* d2aCentralCanvasCommandProcessor::ActiveDrawingProcessor()

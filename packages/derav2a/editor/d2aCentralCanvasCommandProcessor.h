@@ -70,8 +70,15 @@ protected:
     void OnChangedDocument(d2aCommandEvent& event);
     void OnUpdateUndo(wxUpdateUIEvent& event);
     void OnUpdateRedo(wxUpdateUIEvent& event);
+    // The editor rows handled here (images, SVG, import, export, the
+    // structure dialogs); every other id is passed on.
+    void OnMenu(wxCommandEvent& event);
+    void OnUpdateMenu(wxUpdateUIEvent& event);
 
 private:
+    // A canvas document in a current canvas view whose part shows a drawing.
+    bool MenuPreconditions() const;
+    void RefillLayerOrderDialog();
     void UpdateHistoryItem(wxUpdateUIEvent& event, bool undo);
     // The cursor of the art provider (the stock one without it) on the
     // active drawing part.

@@ -88,6 +88,7 @@ public:
     void Apply();
     d2aDragListBox* GetList() const { return m_list; }
     wxButton* GetButton(int id) const;
+    d2aLayers* GetLayerSetup() const { return m_layers.Get(); }
 
 private:
     int LayerCount() const;

@@ -1,6 +1,7 @@
 #include <derav2a/canvas/src/drawtools/d2aDrawTextTool.h>
 
 #include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>

@@ -73,29 +73,6 @@ void d2aImageTool::OnChar(wxKeyEvent& event)
         event.Skip();
 }
 
-// The band is the tool's own: it never goes into the drawing.
-void d2aImageTool::StartBand()
-{
-    d2aSmrtPtr<d2aRect> band = new d2aRect(m_xWorld, m_yWorld, 0, 0, 0, 0);
-    band->SetRoot(GetDrawing(), true);
-    band->SetFill(m_fill);
-    band->SetStroke(m_stroke);
-    band->Update(3);
-    SetTarget(band.Get());
-    if (!EnterBusyMode())
-        SetTarget(nullptr);
-}
-
-void d2aImageTool::ResizeBand()
-{
-    if (auto* band = wxDynamicCast(m_canvasobject.Get(), d2aRect)) {
-        const wxPoint2DDouble at = band->GetPosition();
-        band->SetWidth(m_xWorld - at.m_x);
-        band->SetHeight(m_yWorld - at.m_y);
-        m_pending = true;
-    }
-}
-
 void d2aImageTool::PlaceImage()
 {
     d2aSmrtPtr<d2aRect> band(wxDynamicCast(m_canvasobject.Get(), d2aRect));
@@ -148,20 +125,5 @@ void d2aImageTool::PlaceImage()
 
 void d2aImageTool::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive()) {
-        event.Skip();
-        return;
-    }
-    TakeMousePoint(event);
-    const wxEventType type = event.GetEventType();
-    if (type == wxEVT_LEFT_DCLICK && !GetBusy())
-        return;
-    if (type == wxEVT_LEFT_DOWN) {
-        WriteCursorPosition();
-        GetBusy() ? PlaceImage() : StartBand();
-    } else if (type == wxEVT_MOTION && GetBusy()) {
-        ResizeBand();
-    } else {
-        event.Skip();
-    }
+    BandGesture(event, [this] { PlaceImage(); });
 }

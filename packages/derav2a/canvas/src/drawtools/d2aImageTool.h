@@ -28,8 +28,6 @@ public:
     void OnMouseEvent(wxMouseEvent& event);
 
 private:
-    void StartBand();
-    void ResizeBand();
     void PlaceImage();
 
     bool m_patternOnTop = false;

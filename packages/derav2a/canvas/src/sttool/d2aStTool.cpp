@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aHandle.h>
+#include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/d2aWalkers.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -849,4 +850,26 @@ void d2aStDrawTool::OnCanUndo(d2aCommandProcessorEvent& event)
     if (GetBusy() && !GetHalted())
         event.SetVeto(true);
     event.Skip();
+}
+
+void d2aStDrawTool::StartBand()
+{
+    d2aSmrtPtr<d2aRect> band = new d2aRect(m_xWorld, m_yWorld, 0, 0, 0, 0);
+    band->SetRoot(GetDrawing(), true);
+    band->SetFill(m_fill);
+    band->SetStroke(m_stroke);
+    band->Update(3);
+    SetTarget(band.Get());
+    if (!EnterBusyMode())
+        SetTarget(nullptr);
+}
+
+void d2aStDrawTool::ResizeBand()
+{
+    if (auto* band = wxDynamicCast(m_canvasobject.Get(), d2aRect)) {
+        const wxPoint2DDouble at = band->GetPosition();
+        band->SetWidth(m_xWorld - at.m_x);
+        band->SetHeight(m_yWorld - at.m_y);
+        m_pending = true;
+    }
 }

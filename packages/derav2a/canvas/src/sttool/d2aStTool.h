@@ -226,6 +226,19 @@ protected:
             event.Skip();
         }
     }
+    // The rubber band of the tools that span a box before they ask for a
+    // file: a rectangle of the tool's style that never enters the drawing,
+    // spanned from the press to the mouse; a double click while idle is
+    // swallowed.
+    void StartBand();
+    void ResizeBand();
+    template <class Finish> void BandGesture(wxMouseEvent& event, Finish finish)
+    {
+        if (GetActive() && event.GetEventType() == wxEVT_LEFT_DCLICK && !GetBusy())
+            return;
+        ClickMoveClick(
+            event, [this] { StartBand(); }, [this] { ResizeBand(); }, finish);
+    }
     // Tab steps the mode while busy; true when taken.
     bool TabStepsMode(const wxKeyEvent& event);
     // The new object, with the tool's style when asked, becomes the target

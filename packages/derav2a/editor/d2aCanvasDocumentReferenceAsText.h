@@ -1,0 +1,45 @@
+// A text that links to a document file: it shows the file's name (or its
+// whole path), carries the file's URI and, as its tip, the folder's link,
+// and stores the path in the attribute "filename" of its CVG element.
+#pragma once
+
+#include <derav2a/canvas/d2aText.h>
+
+#include <wx/filename.h>
+
+class d2aCanvasDocument;
+
+class d2aCanvasDocumentReferenceAsText : public d2aText
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aCanvasDocumentReferenceAsText);
+
+public:
+    // Made by class name: no file, at the origin, aligned 9.
+    d2aCanvasDocumentReferenceAsText();
+    // up makes following lines go towards +y, as for the plain text.
+    d2aCanvasDocumentReferenceAsText(const wxFileName& file, double x, double y, const d2aFont& font,
+                                     double size, bool up, int alignment);
+    d2aCanvasDocumentReferenceAsText(const d2aCanvasDocumentReferenceAsText& other, d2aCloneOptions options,
+                                     d2aRefMap* refs);
+    ~d2aCanvasDocumentReferenceAsText() override;
+
+    const wxFileName& GetFileName() const { return m_file; }
+    // Shown text, URI and tip follow the file.
+    void SetFileName(const wxFileName& file);
+    // The URI of the folder of a file, with a trailing slash.
+    static wxString LinkText(const wxFileName& file);
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+
+private:
+    void ShowFile(bool withText);
+
+    d2aSmrtPtr<d2aCanvasDocument> m_document;
+    wxFileName m_file;
+    bool m_nameOnly = true;
+    bool m_withoutExtension = true;
+};
