@@ -361,3 +361,15 @@ TEST(ConnChecks, SourcesABusOutputMayNotTake)
         }
     }
 }
+
+TEST(ConnChecks, BlocksNamedAlike)
+{
+    ConnZeichnung z;
+    auto* f1 = z.Block<r700FunkVergleich>();
+    auto* f2 = z.Block<r700FunkVergleich>();
+    ASSERT_EQ(f1->GetBez(), f2->GetBez());
+    wxArrayString warnungen;
+    z.Rgl().CheckForDuplicateBez({}, warnungen);
+    EXPECT_EQ(warnungen, Funde({"Bezeichnung mehrfach verwendet:\n    Funktion 1 - " + f1->GetBez() +
+                                "\n    Funktion 2 - " + f2->GetBez() + "\n"}));
+}
