@@ -1,5 +1,6 @@
 // The VEXA area of a controller image on hostile bytes: the definitions
-// pass creates the devices (test models of four types are registered), the
+// pass creates the devices (the program's models, test models for the
+// types that have none yet), the
 // parameter pass lets them read their areas, and what was read is written
 // back as a function-data write after an import would. The first byte is the
 // image's data-format version; the rest fills the area from its start (the
@@ -7,8 +8,9 @@
 #include "FuzzMain.h"
 
 #include "../tests/Rgl700/VexaTestModelle.h"
-#include "codec/DatEeprom.h"
 #include "Rgl700/devices/DataVexaGeraete.h"
+#include "Rgl700/devices/VexaGeRahmen.h"
+#include "codec/DatEeprom.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     static rgltest::ModelleRegistriert modelle;
+    static const bool echte = (r700RegistriereVexaGeraete(), true);
+    (void)echte;
     rgltest::VexaTestRegler regler;
     DatEeprom image;
     image.Alloc(r700VexaGeraete::VexaGeAreaSize, 0);

@@ -15,7 +15,17 @@ class DatEeprom;
 class r700VexaGeTyp : public WertEnumTabelle<r700VexaGeTyp, 12>
 {
 public:
-    enum : int32_t { Unbenutzt = 0, Hzr = 1, Vls = 2, Tmk = 3, RmfK9 = 9, Kx310 = 10, Skt40 = 11 };
+    enum : int32_t {
+        Unbenutzt = 0,
+        Hzr = 1,
+        Vls = 2,
+        Tmk = 3,
+        Pgk = 7,
+        Zbn8 = 8,
+        RmfK9 = 9,
+        Kx310 = 10,
+        Skt40 = 11
+    };
 
     using WertEnumTabelle<r700VexaGeTyp, 12>::WertEnumTabelle;
     using WertEnum::operator=;

@@ -7,10 +7,10 @@
 // element and its link documentation.
 #pragma once
 
-#include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/devices/DataVexaGeAnb.h"
 #include "Rgl700/devices/DataVexaGeTyp.h"
 #include "Rgl700/elements/ZocoModul.h"
+#include "Rgl700/values/DataAusVar.h"
 
 #include <functional>
 #include <memory>
@@ -75,6 +75,8 @@ public:
     virtual void ZuText(DokuTextFile& doc) const;
     virtual int32_t GetTypMglMaskeEingang(int32_t nr) const;
     virtual int32_t GetTypMglMaskeAusgang(int32_t nr) const;
+    // The device's share of the controller's two memory counters.
+    virtual bool GetRam(int& a, int& b) const;
 
     // The common header every model writes first, and its "anb" element.
     void SchreibEepromAnb(char*& pos) const { m_Anb.SchreibEeprom(pos); }

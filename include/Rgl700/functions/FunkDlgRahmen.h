@@ -14,13 +14,16 @@
 #include <memory>
 #include <vector>
 
-// The parameter rows of a block dialog, each bound to the value of a block
-// it shows and writes back.
-class r700FunkZeilen
+class r700VexaGeraet;
+
+// The parameter rows of a block's (M = r700Funktion) or a device's (M =
+// r700VexaGeraet) dialog, each bound to the value of the module it shows
+// and writes back.
+template <class M> class r700ModulZeilen
 {
 public:
-    using WertZugriff = std::function<Wert&(r700Funktion&)>;
-    using EnumZugriff = std::function<WertEnum&(r700Funktion&)>;
+    using WertZugriff = std::function<Wert&(M&)>;
+    using EnumZugriff = std::function<WertEnum&(M&)>;
 
     // Appends a number row (label translated by the caller) to grid, as the
     // last child of parent when one is given.
@@ -29,10 +32,11 @@ public:
     WertEnumProperty* AddEnum(wxPropertyGridInterface& grid, const wxString& label, const wxString& key,
                               EnumZugriff zugriff, wxPGProperty* parent = nullptr);
 
-    // Each row takes its value from funk.
-    bool Set(const r700Funktion& funk) const;
-    // Each row's value into funk; false at the first row that cannot be read.
-    bool Get(r700Funktion& funk) const;
+    // Each row takes its value from the module.
+    bool Set(const M& modul) const;
+    // Each row's value into the module; false at the first row that cannot
+    // be read.
+    bool Get(M& modul) const;
 
 private:
     struct Zeile {
@@ -43,6 +47,8 @@ private:
     };
     std::vector<Zeile> m_Zeilen;
 };
+using r700FunkZeilen = r700ModulZeilen<r700Funktion>;
+using r700GeraetZeilen = r700ModulZeilen<r700VexaGeraet>;
 
 // A dialog's rows by their number in its table (1 to anz, categories
 // included); none for another number or a row of another kind.
@@ -65,25 +71,30 @@ private:
     std::vector<wxPGProperty*> m_Zeile;
 };
 
-// Appends a dialog's parameter page in the order of its table: the
-// designation rows, row 1 (a category without a label), then the rows
-// numbered on; a category at the top level or under the category named
-// unter, every other row into the category appended last. Labels and
-// "E.V." are translated, row names are not.
-class r700ZeilenBau
+// Appends rows to a dialog's parameter page in the order of its table,
+// numbering them from the category row it starts with (none: from the
+// first row appended): a category at the top level or under the category
+// named unter, every other row into the category appended last. Labels
+// and "E.V." are translated, row names are not.
+template <class M> class r700ModulZeilenBau
 {
 public:
-    r700ZeilenBau(r700DlgFunktion& dlg, r700FunkZeilen& zeilen, r700ZeilenNr& nr);
+    r700ModulZeilenBau(r700DataDlg& dlg, r700ModulZeilen<M>& zeilen, r700ZeilenNr& nr,
+                       wxPGProperty* kategorie);
     // Named by its label when name is none.
     wxPGProperty* Kategorie(const char* label, const char* name = nullptr, const char* unter = nullptr);
+    // A category of a text made by the caller (translated).
+    wxPGProperty* Kategorie(const wxString& label, const wxString& name, wxPGProperty* unter = nullptr);
     // A number row; with ev its disabled text is "E.V."; with unter the
     // last child of that row (in the same category).
-    WertProperty* Zahl(const char* label, const char* name, r700FunkZeilen::WertZugriff zugriff,
+    WertProperty* Zahl(const char* label, const char* name, typename r700ModulZeilen<M>::WertZugriff zugriff,
                        bool ev = false, wxPGProperty* unter = nullptr);
     // A choice row, named by its label when name is none; with nummer above
     // 0 the translated label is a format that takes it.
-    WertEnumProperty* Wahl(const char* label, const char* name, r700FunkZeilen::EnumZugriff zugriff,
-                           int32_t nummer = 0);
+    WertEnumProperty* Wahl(const char* label, const char* name,
+                           typename r700ModulZeilen<M>::EnumZugriff zugriff, int32_t nummer = 0);
+    // A row appended by the caller, numbered in its place.
+    void Zeile(wxPGProperty* row) { Setze(row); }
     // Every row of the table appended (an internal check), the columns
     // fitted.
     void Ende();
@@ -91,12 +102,21 @@ public:
 private:
     void Setze(wxPGProperty* row);
 
-    r700DlgFunktion& m_Dlg;
-    r700FunkZeilen& m_Zeilen;
+    r700DataDlg& m_Dlg;
+    r700ModulZeilen<M>& m_Zeilen;
     r700ZeilenNr& m_Nr;
     wxPGProperty* m_Kategorie = nullptr;
     int m_N = 0;
 };
+
+// A block dialog's parameter page: the designation rows, row 1 (a category
+// without a label), then the rows numbered on.
+class r700ZeilenBau : public r700ModulZeilenBau<r700Funktion>
+{
+public:
+    r700ZeilenBau(r700DlgFunktion& dlg, r700FunkZeilen& zeilen, r700ZeilenNr& nr);
+};
+using r700GeraetZeilenBau = r700ModulZeilenBau<r700VexaGeraet>;
 
 namespace r700FunkDlgRahmen
 {

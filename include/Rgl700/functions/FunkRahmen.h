@@ -313,6 +313,13 @@ inline r700SatzFeld Feld(r700AusVar& av, int32_t abVersion = 0)
     feld.abVersion = abVersion;
     return feld;
 }
+// A device's output variable: its timeout behaviour and value at timeout.
+inline r700SatzFeld Feld(r700AusVarVexaGe& av, int32_t abVersion = 0)
+{
+    r700SatzFeld feld = Feld(static_cast<r700AusVar&>(av), abVersion);
+    feld.bytes = r700AusVarVexaGe::EepromSize;
+    return feld;
+}
 inline r700SatzFeld Luecke(int32_t bytes, int32_t abVersion = 0)
 {
     r700SatzFeld feld;

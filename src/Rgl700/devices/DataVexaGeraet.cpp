@@ -1,12 +1,12 @@
 #include "Rgl700/devices/DataVexaGeraet.h"
 
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
+#include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/devices/DataVexaUniv.h"
-#include "Rgl700/values/EepromBytes.h"
 #include "Rgl700/functions/FunkRahmen.h"
-#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/values/EepromBytes.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
@@ -34,9 +34,8 @@ std::map<int32_t, r700VexaGeraet::Erzeuger>& Modelle()
 } // namespace
 
 r700VexaGeraet::r700VexaGeraet(int32_t typ)
-    : r700ZocoModul(VexaGeraet), m_Anb(typ),
-      m_To(this, 0, r700AusVarTyp::KeinAusgang, "To", ZOTr("Timeout"), true, r700VexaGeBenTyp(wxString(), 0),
-           r700WertEgal()),
+    : r700ZocoModul(VexaGeraet), m_Anb(typ), m_To(this, 0, r700AusVarTyp::KeinAusgang, "To", ZOTr("Timeout"),
+                                                  true, r700VexaGeBenTyp(wxString(), 0), r700WertEgal()),
       m_Typ("typ", typ, S16)
 {
     SetTypName(" " + r700VexaGeTyp::GetText(typ) + " ");
@@ -122,6 +121,12 @@ void r700VexaGeraet::LiesEeprom(DatEeprom&, const char*&)
 void r700VexaGeraet::ZuText(DokuTextFile&) const
 {
     wxFAIL_MSG("Assert failure");
+}
+
+bool r700VexaGeraet::GetRam(int&, int&) const
+{
+    wxFAIL_MSG("Assert failure");
+    return false;
 }
 
 int32_t r700VexaGeraet::GetTypMglMaskeEingang(int32_t) const

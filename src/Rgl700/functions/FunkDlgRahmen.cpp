@@ -15,9 +15,10 @@
 
 // ------------------------------------------------------------------ the rows
 
-WertProperty* r700FunkZeilen::AddWert(wxPropertyGridInterface& grid, const wxString& label,
-                                      const wxString& key, const wxString& disabledText, WertZugriff zugriff,
-                                      wxPGProperty* parent)
+template <class M>
+WertProperty* r700ModulZeilen<M>::AddWert(wxPropertyGridInterface& grid, const wxString& label,
+                                          const wxString& key, const wxString& disabledText,
+                                          WertZugriff zugriff, wxPGProperty* parent)
 {
     auto* row = new WertProperty(label, key, disabledText);
     if (parent)
@@ -30,8 +31,9 @@ WertProperty* r700FunkZeilen::AddWert(wxPropertyGridInterface& grid, const wxStr
     return row;
 }
 
-WertEnumProperty* r700FunkZeilen::AddEnum(wxPropertyGridInterface& grid, const wxString& label,
-                                          const wxString& key, EnumZugriff zugriff, wxPGProperty* parent)
+template <class M>
+WertEnumProperty* r700ModulZeilen<M>::AddEnum(wxPropertyGridInterface& grid, const wxString& label,
+                                              const wxString& key, EnumZugriff zugriff, wxPGProperty* parent)
 {
     auto* row = new WertEnumProperty(label, key);
     if (parent)
@@ -44,10 +46,10 @@ WertEnumProperty* r700FunkZeilen::AddEnum(wxPropertyGridInterface& grid, const w
     return row;
 }
 
-bool r700FunkZeilen::Set(const r700Funktion& funk) const
+template <class M> bool r700ModulZeilen<M>::Set(const M& modul) const
 {
     // The accessors serve both ways; filling only reads.
-    auto& block = const_cast<r700Funktion&>(funk);
+    auto& block = const_cast<M&>(modul);
     for (const Zeile& zeile : m_Zeilen) {
         if (zeile.wert)
             zeile.wert->SetWert(zeile.wertZugriff(block));
@@ -57,11 +59,11 @@ bool r700FunkZeilen::Set(const r700Funktion& funk) const
     return true;
 }
 
-bool r700FunkZeilen::Get(r700Funktion& funk) const
+template <class M> bool r700ModulZeilen<M>::Get(M& modul) const
 {
     for (const Zeile& zeile : m_Zeilen) {
-        const bool ok = zeile.wert ? zeile.wert->GetWert(zeile.wertZugriff(funk))
-                                   : zeile.enumRow->GetWert(zeile.enumZugriff(funk));
+        const bool ok = zeile.wert ? zeile.wert->GetWert(zeile.wertZugriff(modul))
+                                   : zeile.enumRow->GetWert(zeile.enumZugriff(modul));
         if (!ok)
             return false;
     }
@@ -74,33 +76,45 @@ void r700ZeilenNr::Setze(int n, wxPGProperty* row)
     m_Zeile[size_t(n)] = row;
 }
 
-r700ZeilenBau::r700ZeilenBau(r700DlgFunktion& dlg, r700FunkZeilen& zeilen, r700ZeilenNr& nr)
-    : m_Dlg(dlg), m_Zeilen(zeilen), m_Nr(nr)
+template <class M>
+r700ModulZeilenBau<M>::r700ModulZeilenBau(r700DataDlg& dlg, r700ModulZeilen<M>& zeilen, r700ZeilenNr& nr,
+                                          wxPGProperty* kategorie)
+    : m_Dlg(dlg), m_Zeilen(zeilen), m_Nr(nr), m_Kategorie(kategorie)
 {
-    m_Kategorie = r700FunkDlgRahmen::NeueParameterSeite(dlg);
-    Setze(m_Kategorie);
+    if (kategorie)
+        Setze(kategorie);
 }
 
-void r700ZeilenBau::Setze(wxPGProperty* row)
+template <class M> void r700ModulZeilenBau<M>::Setze(wxPGProperty* row)
 {
     m_Nr.Setze(++m_N, row);
 }
 
-wxPGProperty* r700ZeilenBau::Kategorie(const char* label, const char* name, const char* unter)
+template <class M>
+wxPGProperty* r700ModulZeilenBau<M>::Kategorie(const char* label, const char* name, const char* unter)
 {
     wxPropertyGrid& grid = *m_Dlg.GetPGParam();
     // An empty label stays empty: the catalogs answer the empty message id
     // with their header.
-    auto* neu =
-        new wxPropertyCategory(*label ? ZOTr(label) : wxString(), wxString::FromUTF8(name ? name : label));
-    m_Kategorie =
-        unter ? grid.AppendIn(grid.GetPropertyByName(wxString::FromUTF8(unter)), neu) : grid.Append(neu);
+    return Kategorie(*label ? ZOTr(label) : wxString(), wxString::FromUTF8(name ? name : label),
+                     unter ? grid.GetPropertyByName(wxString::FromUTF8(unter)) : nullptr);
+}
+
+template <class M>
+wxPGProperty* r700ModulZeilenBau<M>::Kategorie(const wxString& label, const wxString& name,
+                                               wxPGProperty* unter)
+{
+    wxPropertyGrid& grid = *m_Dlg.GetPGParam();
+    auto* neu = new wxPropertyCategory(label, name);
+    m_Kategorie = unter ? grid.AppendIn(unter, neu) : grid.Append(neu);
     Setze(m_Kategorie);
     return m_Kategorie;
 }
 
-WertProperty* r700ZeilenBau::Zahl(const char* label, const char* name, r700FunkZeilen::WertZugriff zugriff,
-                                  bool ev, wxPGProperty* unter)
+template <class M>
+WertProperty* r700ModulZeilenBau<M>::Zahl(const char* label, const char* name,
+                                          typename r700ModulZeilen<M>::WertZugriff zugriff, bool ev,
+                                          wxPGProperty* unter)
 {
     WertProperty* row =
         m_Zeilen.AddWert(*m_Dlg.GetPGParam(), ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(),
@@ -109,8 +123,10 @@ WertProperty* r700ZeilenBau::Zahl(const char* label, const char* name, r700FunkZ
     return row;
 }
 
-WertEnumProperty* r700ZeilenBau::Wahl(const char* label, const char* name,
-                                      r700FunkZeilen::EnumZugriff zugriff, int32_t nummer)
+template <class M>
+WertEnumProperty* r700ModulZeilenBau<M>::Wahl(const char* label, const char* name,
+                                              typename r700ModulZeilen<M>::EnumZugriff zugriff,
+                                              int32_t nummer)
 {
     const wxString text = nummer > 0 ? wxString::Format(ZOTr(label), nummer) : ZOTr(label);
     WertEnumProperty* row = m_Zeilen.AddEnum(
@@ -119,10 +135,21 @@ WertEnumProperty* r700ZeilenBau::Wahl(const char* label, const char* name,
     return row;
 }
 
-void r700ZeilenBau::Ende()
+template <class M> void r700ModulZeilenBau<M>::Ende()
 {
     wxASSERT_MSG(m_N == m_Nr.Anzahl(), "m_N == m_Nr.Anzahl()");
-    r700FunkDlgRahmen::FitParameter(m_Dlg);
+    m_Dlg.GetPGParam()->FitColumns();
+}
+
+// Blocks and devices build their rows through these.
+template class r700ModulZeilen<r700Funktion>;
+template class r700ModulZeilen<r700VexaGeraet>;
+template class r700ModulZeilenBau<r700Funktion>;
+template class r700ModulZeilenBau<r700VexaGeraet>;
+
+r700ZeilenBau::r700ZeilenBau(r700DlgFunktion& dlg, r700FunkZeilen& zeilen, r700ZeilenNr& nr)
+    : r700ModulZeilenBau<r700Funktion>(dlg, zeilen, nr, r700FunkDlgRahmen::NeueParameterSeite(dlg))
+{
 }
 
 // ------------------------------------------------------------ groups, pages

@@ -221,8 +221,9 @@ int32_t FunkFeldBreite(const r700SatzFeld& feld)
         return r700EinVar::EepromSize;
     if (feld.wert)
         return WertBase::GetBreite(feld.wert->GetTyp());
+    // A device's output variable gives its own width.
     if (feld.av)
-        return r700AusVar::EepromSize;
+        return feld.bytes > 0 ? feld.bytes : r700AusVar::EepromSize;
     return feld.bytes;
 }
 

@@ -1,0 +1,65 @@
+// The extension module KX310 (device type 10): two configurable inputs
+// whose values reach the program through output variables E1 and E2, and
+// sixteen switched outputs A1 to A16 driven through input variables, with
+// their anti-blocking protection. It has no parameters of its own. With
+// its dialog.
+#pragma once
+
+#include "Rgl700/devices/VexaGeRahmen.h"
+
+class r700VexaGeKx310 : public r700VexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700VexaGeKx310);
+
+public:
+    static constexpr int32_t Typ = r700VexaGeTyp::Kx310;
+    static constexpr int RecordSize = 915;
+    static constexpr int AnzEingaenge = 2;
+    static constexpr int AnzAusgaenge = 16;
+    // Client height of the dialog in dialog units.
+    static constexpr int DlgHoehe = 300;
+
+    explicit r700VexaGeKx310(bool pinsNow = false);
+    r700VexaGeKx310(const r700VexaGeKx310& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700VexaGeKx310() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignGeraet(const r700VexaGeraet& src) override;
+    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doc) const override;
+    // Inputs: unused, digital or analog; outputs: unused or switched.
+    int32_t GetTypMglMaskeEingang(int32_t) const override { return 7; }
+    int32_t GetTypMglMaskeAusgang(int32_t) const override { return 3; }
+
+    r700FunkGlieder Glieder() const;
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+};
+
+class r700DlgVexaGeKx310 : public r700DlgVexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeKx310);
+
+public:
+    // Only for creation by class name: no controls.
+    r700DlgVexaGeKx310();
+    explicit r700DlgVexaGeKx310(wxWindow* parent);
+
+    // After SetGeraet: the timeout output's group; the same back.
+    bool Fuellen(const r700VexaGeKx310& geraet);
+    bool Lesen(r700VexaGeKx310& geraet);
+
+protected:
+    void CreatePropGrid() override;
+};

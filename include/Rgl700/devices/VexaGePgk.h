@@ -1,0 +1,149 @@
+// The pump group PGK (device type 7): a pump with a speed signal and a
+// mixing valve with its own flow-temperature control, a volume-flow sensor
+// and a safety temperature limiter. The program sends it a set
+// temperature, pump on/off, a speed and cooling, and reads nine values
+// back; its twenty parameters set the mixer control, the mixer's
+// behaviour while the limiter trips or the pump is off, the anti-blocking
+// runs, the speed-to-PWM scaling, the pump status and manual operation.
+// With its dialog.
+#pragma once
+
+#include "Rgl700/devices/VexaGeRahmen.h"
+
+#include <array>
+#include <memory>
+
+// What the mixer does in manual operation, while the limiter trips or
+// the pump is off, the pump's operation and when its status is on.
+R700_WERT_ENUM(r700PgkMiBetr, 4);
+R700_WERT_ENUM(r700PgkMisch, 4);
+R700_WERT_ENUM(r700PgkPuBetr, 3);
+R700_WERT_ENUM(r700PgkPuStaBed, 2);
+
+class r700VexaGePgk : public r700VexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700VexaGePgk);
+
+public:
+    static constexpr int32_t Typ = r700VexaGeTyp::Pgk;
+    static constexpr int RecordSize = 171;
+    static constexpr int AnzEV = 4;
+    static constexpr int AnzAV = 10;
+    static constexpr int DlgHoehe = 410;
+    enum Eingang : int32_t { Soll = 0, Pumpe = 1, Drehz = 2, Kuehl = 3 };
+
+    explicit r700VexaGePgk(bool pinsNow = false);
+    r700VexaGePgk(const r700VexaGePgk& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700VexaGePgk() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignGeraet(const r700VexaGeraet& src) override;
+    // Pump or mixer in manual operation.
+    bool IsInBetrieb() const override;
+    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doc) const override;
+
+    // The quantity of the speed input: its unit and range go to the
+    // speed's own value and both scaling input values, clamping them.
+    void SetDrzGr(const r700WertFktGr& fktGr);
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVarVexaGe& GetEingang(int32_t index) { return m_EV[size_t(index)]; }
+    const r700EinVarVexaGe& GetEingang(int32_t index) const { return m_EV[size_t(index)]; }
+    r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
+    r700VlsTyp& GetVlsTyp() { return m_VlsTyp; }
+    WertNormInv& GetMiMod() { return m_MiMod; }
+    Wert& GetMiGe() { return m_MiGe; }
+    Wert& GetMiLz() { return m_MiLz; }
+    WertNeinJa& GetMiLzBg() { return m_MiLzBg; }
+    r700PgkMisch& GetMiStb() { return m_MiStb; }
+    r700PgkMisch& GetMiPuAus() { return m_MiPuAus; }
+    WertNeinJa& GetBsPu() { return m_BsPu; }
+    WertNeinJa& GetBsMi() { return m_BsMi; }
+    Wert& GetBsIv() { return m_BsIv; }
+    r700PgkPuStaBed& GetPuStaBed() { return m_PuStaBed; }
+    Wert& GetPuStaSchw() { return m_PuStaSchw; }
+    r700WertFktGr& GetDrzGr() { return m_DrzGr; }
+    Wert& GetDrzS1() { return m_DrzS1; }
+    Wert& GetPwmS1() { return m_PwmS1; }
+    Wert& GetDrzS2() { return m_DrzS2; }
+    Wert& GetPwmS2() { return m_PwmS2; }
+    r700PgkPuBetr& GetPuBetr() { return m_PuBetr; }
+    Wert& GetHndDrz() { return m_HndDrz; }
+    r700PgkMiBetr& GetMiBetr() { return m_MiBetr; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    std::array<r700EinVarVexaGe, AnzEV> m_EV;
+    r700VlsTyp m_VlsTyp{"VlsTyp", 2, U8};
+    WertNormInv m_MiMod{"MiMod", 0, U8};
+    Wert m_MiGe{"MiGe", 1000, Einheit(8), {200, 5000}, U16};
+    Wert m_MiLz{"MiLz", 30, Einheit(4), {10, 1859}, U16};
+    WertNeinJa m_MiLzBg{"MiLzBg", 1, U8};
+    r700PgkMisch m_MiStb{"MiStb", 1, U8};
+    r700PgkMisch m_MiPuAus{"MiPuAus", 1, U8};
+    WertNeinJa m_BsPu{"BsPu", 1, U8};
+    WertNeinJa m_BsMi{"BsMi", 1, U8};
+    Wert m_BsIv{"BsIv", 2, Einheit(16), {1, 14}, U8};
+    r700PgkPuStaBed m_PuStaBed{"PuStaBed", 1, U8};
+    Wert m_PuStaSchw{"PuStaSchw", 950, Einheit(8), {0, 1000}, U16};
+    r700WertFktGr m_DrzGr{"DrzGr", 0, U8};
+    Wert m_DrzS1{"DrzS1", 0, Einheit::dimlos, {-999999999, 1000000000}, S32};
+    Wert m_PwmS1{"PwmS1", 950, Einheit(8), {0, 1000}, U16};
+    Wert m_DrzS2{"DrzS2", 100, Einheit::dimlos, {-999999999, 1000000000}, S32};
+    Wert m_PwmS2{"PwmS2", 50, Einheit(8), {0, 1000}, U16};
+    r700PgkPuBetr m_PuBetr{"PuBetr", 2, U8};
+    Wert m_HndDrz{"HndDrz", 500, Einheit(8), {0, 1000}, U16};
+    r700PgkMiBetr m_MiBetr{"MiBetr", 0, U8};
+    // Outputs 1 to 9; output 0 is the timeout output.
+    std::array<r700AusVarVexaGe, AnzAV - 1> m_AV;
+};
+
+// The pump group's dialog: the mixer control with the set temperature
+// while no input supplies it, the limiter and pump-off behaviour, the
+// anti-blocking runs, the speed scaling re-united as the quantity
+// changes, the pump status and manual operation, the pump's manual value
+// only for "Hand/Ein".
+class r700DlgVexaGePgk : public r700DlgVexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGePgk);
+
+public:
+    // The rows of the parameter page from its empty category on.
+    static constexpr int AnzZeilen = 31;
+
+    // Only for creation by class name: no controls.
+    r700DlgVexaGePgk();
+    explicit r700DlgVexaGePgk(wxWindow* parent);
+
+    // After SetGeraet: groups and rows, then the states; the same back.
+    bool Fuellen(const r700VexaGePgk& geraet);
+    bool Lesen(r700VexaGePgk& geraet);
+    void UpdatePropStates() override;
+
+    wxPGProperty* GetZeile(const wxString& name) const;
+    WertProperty* GetWertZeile(const wxString& name) const;
+    WertEnumProperty* GetEnumZeile(const wxString& name) const;
+
+protected:
+    void CreatePropGrid() override;
+
+private:
+    void OnPropertyChanged(wxPropertyGridEvent& event);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700GeraetZeilen m_Zeilen;
+};

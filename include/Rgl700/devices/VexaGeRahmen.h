@@ -1,0 +1,163 @@
+// The shape every peripheral device model is built to. A model lists its
+// members once (r700FunkGlieder: its input variables by index, its own
+// parameters in the order of its project element, its output variables
+// with the timeout output first, and the fields of its record behind the
+// link block and the channels); the routines here run the device
+// operations over that list, so that a model class only says what is its
+// own: its members, pin texts, record order, conversions and dialog rows.
+#pragma once
+
+#include "Rgl700/devices/DataVexaGeraet.h"
+#include "Rgl700/devices/DataVexaGeraetDlg.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+
+#include <wx/debug.h>
+
+#include <initializer_list>
+#include <memory>
+
+class DatEeprom;
+class DokuTextFile;
+class d2aIOHandlerXMLPull;
+class d2aIOHandlerXMLWrite;
+
+namespace r700VexaGeRahmen
+{
+
+// The record fields of the members in their plain order: input variables,
+// parameters, then the output variables but the timeout output (which has
+// no field).
+r700FunkGlieder::SatzListe StandardSatz(const r700FunkGlieder& glieder);
+
+// ------------------------------------------------------------------ image
+
+// A model's SchreibEeprom: the link block, the records of the device's
+// inputs, its anti-blocking protection and the records of its outputs,
+// then the fields of glieder.satz; pos then stands VexaGeParEepromSize
+// behind start (more used is reported as wo's internal error).
+void SchreibSatz(const r700VexaGeraet& geraet, const r700FunkGlieder& glieder, char*& pos, const char* wo);
+// Its LiesEeprom, the fields in the layout of the image's data-format
+// version.
+void LiesSatz(r700VexaGeraet& geraet, DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
+              const char* wo);
+// The end of a record a model reads or writes its own way.
+void EepromEnde(const char* start, const char*& pos, const char* wo);
+void EepromEnde(const char* start, char*& pos, const char* wo);
+
+// ----------------------------------------------------------- project file
+
+// "anb", then "ein" and "aus" where the device has inputs or outputs.
+void SaveKopf(d2aIOHandlerXMLWrite& writer, const r700VexaGeraet& geraet);
+void LoadKopf(d2aIOHandlerXMLPull& reader, r700VexaGeraet& geraet);
+// The parameters (those not in vorab: the model reads them first); numbers
+// read are held to their ranges.
+void SaveWerte(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder);
+void LoadWerte(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
+               std::initializer_list<const WertBase*> vorab = {});
+// The input variables, then the output variables with the timeout output
+// first, each list by key.
+void SaveVariablen(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder);
+void LoadVariablen(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder);
+// All of it in that order; loading ends with the pin layout.
+void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700VexaGeraet& geraet, const r700FunkGlieder& glieder);
+void LoadGlieder(d2aIOHandlerXMLPull& reader, r700VexaGeraet& geraet, const r700FunkGlieder& glieder);
+
+// ----------------------------------------------------------- documentation
+
+// "Eingangsvariable" with the input variables (none such heading without
+// them), "Ausgangsvariable" with the output variables but the timeout
+// output, then the link.
+void ZuTextKopf(DokuTextFile& doc, const r700VexaGeraet& geraet, const r700FunkGlieder& glieder);
+
+// ------------------------------------------------------------------ copies
+
+// The device as its own class M for AssignGeraet: none when src is the
+// device itself (nothing to do) or of another class (reported as the
+// failed cast; the device then stays as it is).
+template <class M> const M* GleicheKlasse(const r700VexaGeraet& self, const r700VexaGeraet& src)
+{
+    if (&src == &self)
+        return nullptr;
+    const auto* m = dynamic_cast<const M*>(&src);
+    if (!m)
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+    return m;
+}
+// The variables keep owner and pin link; the parameters are copied whole.
+void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle);
+// A model's whole AssignGeraet when all its members are in its Glieder():
+// the base part, the members, then the pin layout.
+template <class M> void AssignModell(M& self, const r700VexaGeraet& src)
+{
+    const M* quelle = GleicheKlasse<M>(self, src);
+    if (!quelle)
+        return;
+    self.r700VexaGeraet::AssignGeraet(src);
+    AssignGlieder(self.Glieder(), quelle->Glieder());
+    self.Relayout();
+}
+
+// Every model's share of the controller's two memory counters.
+inline bool GetRam(int& a, int& b)
+{
+    a += 6;
+    b += 10;
+    return true;
+}
+
+// ------------------------------------------------------------------- edit
+
+// The groups a device's dialog builds from a fresh device (vorlage): one
+// per input variable in ev from number 0 on the first page, the timeout
+// output's as number 0 on the third and one per output variable of av
+// behind it. Channel variables are the base's (NeueEinVarPropGrps and its
+// kin).
+void NeueEinVarGruppen(r700DlgVexaGeraet& dlg, const r700FunkGlieder::EvListe& ev);
+void NeueAusVarGruppen(r700DlgVexaGeraet& dlg, const r700FunkGlieder::AvListe& av);
+// The groups numbered from erste and the rows from the device, stopping at
+// the first that fails; the same back.
+bool Fuellen(r700DlgVexaGeraet& dlg, const r700GeraetZeilen* zeilen, const r700VexaGeraet& geraet,
+             const r700FunkGlieder::EvListe& ev, const r700FunkGlieder::AvListe& av);
+bool Lesen(r700DlgVexaGeraet& dlg, const r700GeraetZeilen* zeilen, r700VexaGeraet& geraet,
+           const r700FunkGlieder::EvListe& ev, const r700FunkGlieder::AvListe& av);
+// Whether input variable group index, as the dialog shows it, has a source.
+bool GruppeGespeist(const r700DlgVexaGeraet& dlg, size_t index);
+
+// The edit of a device from its edit copy: nothing when the element may
+// not be edited (false); else the edited device is selected, the dialog
+// made by create runs as one step of the history (r700EditVexaGeraet),
+// sized to hoehe dialog units, and the Editing flag is cleared.
+bool StartEdit(r700VexaGeraet& editCopy, const r700VexaEditSchritte& schritte, int hoehe);
+
+// The edit of model M through its dialog D, which fills with D::Fuellen (M)
+// and writes back with D::Lesen (M).
+template <class M, class D> bool StartEdit(M& geraet, int hoehe)
+{
+    r700VexaEditSchritte schritte;
+    schritte.create = [](wxWindow* parent) -> std::unique_ptr<r700DlgVexaGeraet> {
+        return std::make_unique<D>(parent);
+    };
+    schritte.fill = [](r700DlgVexaGeraet& dlg, const r700VexaGeraet& g) {
+        if (const auto* m = dynamic_cast<const M*>(&g))
+            static_cast<D&>(dlg).Fuellen(*m);
+    };
+    schritte.writeBack = [](r700DlgVexaGeraet& dlg, r700VexaGeraet& g) {
+        auto* m = dynamic_cast<M*>(&g);
+        return m && static_cast<D&>(dlg).Lesen(*m);
+    };
+    return StartEdit(geraet, schritte, hoehe);
+}
+
+// Registers model M with the device factory under M::Typ, made with pins.
+template <class M> void RegistriereModell()
+{
+    r700VexaGeraet::RegisterVexaGeraet(M::Typ, [] { return static_cast<r700VexaGeraet*>(new M(true)); });
+}
+
+} // namespace r700VexaGeRahmen
+
+// Registers every device model with the device factory by its type. A
+// module runs it when the program starts; a test that registered models
+// of its own runs it again to get the program's.
+void r700RegistriereVexaGeraete();

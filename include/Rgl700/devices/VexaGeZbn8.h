@@ -1,0 +1,61 @@
+// The extension module ZBN8 (device type 8): five measuring inputs whose
+// values reach the program through output variables E1 to E5. It has no
+// input variables and no parameters of its own. With its dialog.
+#pragma once
+
+#include "Rgl700/devices/VexaGeRahmen.h"
+
+class r700VexaGeZbn8 : public r700VexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700VexaGeZbn8);
+
+public:
+    static constexpr int32_t Typ = r700VexaGeTyp::Zbn8;
+    static constexpr int RecordSize = 195;
+    static constexpr int AnzEingaenge = 5;
+    static constexpr int DlgHoehe = 300;
+
+    explicit r700VexaGeZbn8(bool pinsNow = false);
+    r700VexaGeZbn8(const r700VexaGeZbn8& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700VexaGeZbn8() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t) const override { return nullptr; }
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignGeraet(const r700VexaGeraet& src) override;
+    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doc) const override;
+    // Every input: unused, digital or analog; voltage on inputs 1 to 3,
+    // current on inputs 3 to 5.
+    int32_t GetTypMglMaskeEingang(int32_t nr) const override;
+
+    r700FunkGlieder Glieder() const;
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+};
+
+class r700DlgVexaGeZbn8 : public r700DlgVexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeZbn8);
+
+public:
+    // Only for creation by class name: no controls.
+    r700DlgVexaGeZbn8();
+    explicit r700DlgVexaGeZbn8(wxWindow* parent);
+
+    // After SetGeraet: the timeout output's group; the same back.
+    bool Fuellen(const r700VexaGeZbn8& geraet);
+    bool Lesen(r700VexaGeZbn8& geraet);
+
+protected:
+    void CreatePropGrid() override;
+};

@@ -1,0 +1,432 @@
+// The pump group: members, pins, record (the image order differs from the
+// element's), project element, documentation and dialog.
+#include "Rgl700/devices/VexaGePgk.h"
+
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700VexaGePgk, r700VexaGeraet);
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVexaGePgk, r700DlgVexaGeraet);
+
+using r700FunkRahmen::BenutzungsArt;
+using r700FunkRahmen::Feld;
+using r700FunkRahmen::SignalArt;
+
+const char* const r700PgkMiBetr::Labels[4] = {"Automatik", "Hand/Auf", "Hand/Zu", "Hand/Aus"};
+const char* const r700PgkMisch::Labels[4] = {"Öffnen", "Schließen", "Unverändert", "Regeln"};
+const char* const r700PgkPuBetr::Labels[3] = {"Hand/Aus", "Hand/Ein", "Automatik"};
+const char* const r700PgkPuStaBed::Labels[2] = {"Ist > Schwelle", "Ist < Schwelle"};
+
+namespace
+{
+
+struct PgkEingang {
+    const char* key;
+    const char* label;
+    const char* pinKontext;
+    bool shown;
+    int signal;
+    int benutzung;
+};
+
+const PgkEingang PgkEingaenge[r700VexaGePgk::AnzEV] = {
+    {"Soll", "Solltemperatur", "20", true, 2, 3},
+    {"Pumpe", "Pumpe", "16", true, 1, 2},
+    {"Drehz", "Drehzahl", "20", false, 2, 3},
+    {"Kuehl", "Kühlen", "16", true, 1, 2},
+};
+
+Wert PgkEvVorlage(size_t i)
+{
+    switch (i) {
+    case r700VexaGePgk::Soll:
+        return Wert("Soll", 400, Einheit(1), {-2732, 20000}, S32);
+    case r700VexaGePgk::Drehz:
+        return Wert("Drehz", 50, Einheit::dimlos, {-999999999, 1000000000}, S32);
+    default:
+        return WertAusEin(PgkEingaenge[i].key, 0, S32);
+    }
+}
+
+struct PgkAusgang {
+    const char* key;
+    const char* label;
+    const char* pin;
+    int32_t nummer;
+    bool shown;
+    int benTyp;
+    Einheit eh;
+    WertRange range;
+};
+
+// Outputs 1 to 9; a value kind of 2 ("Aus / Ein") keeps an on/off value.
+const PgkAusgang PgkAusgaenge[r700VexaGePgk::AnzAV - 1] = {
+    {"VL", "Vorlauftemperatur", "Vorlauftemp.", 0, true, 1, Einheit(1), {-2732, 20000}},
+    {"RL", "Temperatur %d", "Temperatur %d", 2, true, 1, Einheit(1), {-2732, 20000}},
+    {"Fluss", "Durchfluss", "Durchfluss", 0, true, 1, Einheit(3), {0, 30000}},
+    {"Stb", "STB aktiv", "STB aktiv", 0, false, 2, Einheit::dimlos, {0, 1}},
+    {"PuSta", "Status Pumpe", "Status Pumpe", 0, false, 2, Einheit::dimlos, {0, 1}},
+    {"PuDrz", "Stellgröße Pumpe", "Stellgr. Pumpe", 0, false, 1, Einheit(8), {-10000, 10000}},
+    {"MiP", "Mischer 0 - 100%", "Mischer 0 - 100%", 0, false, 1, Einheit(8), {-10000, 10000}},
+    {"MiO", "Mischer offen", "Mischer offen", 0, false, 2, Einheit::dimlos, {0, 1}},
+    {"MiG", "Mischer geschlossen", "Mischer geschl.", 0, false, 2, Einheit::dimlos, {0, 1}},
+};
+
+wxString PgkLabel(const char* label, int32_t nummer)
+{
+    return nummer > 0 ? wxString::Format(ZOTr(label), nummer) : ZOTr(label);
+}
+
+Wert PgkAvVorlage(const PgkAusgang& a)
+{
+    if (a.benTyp == 2)
+        return WertAusEin(a.key, 0, S32);
+    return Wert(a.key, 0, a.eh, a.range, S32);
+}
+
+// The 21 quantities the speed input may have, in the order the dialog
+// lists them.
+const WertEnumMask& PgkDrzGrMaske()
+{
+    static const WertEnumMask maske{0,  1,  2,  3,  4,  6,  8,  34, 35, 15, 16,
+                                    17, 18, 19, 20, 39, 21, 24, 25, 33, 26};
+    return maske;
+}
+
+r700VexaGePgk& Pgk(r700VexaGeraet& g)
+{
+    return static_cast<r700VexaGePgk&>(g);
+}
+
+} // namespace
+
+r700VexaGePgk::r700VexaGePgk(bool pinsNow)
+    : r700VexaGeraet(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
+          const PgkEingang& e = PgkEingaenge[i];
+          return r700EinVarVexaGe(this, int32_t(i), e.key, ZOTr(e.label), e.shown, SignalArt(e.signal), false,
+                                  BenutzungsArt(e.benutzung), PgkEvVorlage(i));
+      })),
+      m_AV(r700FunkRahmen::Reihe<AnzAV - 1>([this](size_t i) {
+          const PgkAusgang& a = PgkAusgaenge[i];
+          return r700AusVarVexaGe(this, int32_t(i) + 1, r700AusVarTyp::KeinAusgang, a.key,
+                                  PgkLabel(a.label, a.nummer), a.shown,
+                                  r700VexaGeBenTyp(wxString(), a.benTyp), PgkAvVorlage(a));
+      }))
+{
+    if (pinsNow)
+        SetPins();
+    m_DrzGr.SetMask(PgkDrzGrMaske());
+    m_PuBetr.SetMask({2, 0, 1});
+}
+
+r700VexaGePgk::r700VexaGePgk(const r700VexaGePgk& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700VexaGeraet(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEV>([this, &src](size_t i) {
+          return r700EinVarVexaGe(src.m_EV[i], this);
+      })),
+      m_VlsTyp(src.m_VlsTyp), m_MiMod(src.m_MiMod), m_MiGe(src.m_MiGe), m_MiLz(src.m_MiLz),
+      m_MiLzBg(src.m_MiLzBg), m_MiStb(src.m_MiStb), m_MiPuAus(src.m_MiPuAus), m_BsPu(src.m_BsPu),
+      m_BsMi(src.m_BsMi), m_BsIv(src.m_BsIv), m_PuStaBed(src.m_PuStaBed), m_PuStaSchw(src.m_PuStaSchw),
+      m_DrzGr(src.m_DrzGr), m_DrzS1(src.m_DrzS1), m_PwmS1(src.m_PwmS1), m_DrzS2(src.m_DrzS2),
+      m_PwmS2(src.m_PwmS2), m_PuBetr(src.m_PuBetr), m_HndDrz(src.m_HndDrz), m_MiBetr(src.m_MiBetr),
+      m_AV(r700FunkRahmen::Reihe<AnzAV - 1>(
+          [this, &src](size_t i) { return r700AusVarVexaGe(src.m_AV[i], this); }))
+{
+    SetPins();
+}
+
+r700VexaGePgk::~r700VexaGePgk() = default;
+
+d2aObject* r700VexaGePgk::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700VexaGePgk(*this, options, refs);
+}
+
+void r700VexaGePgk::Registriere()
+{
+    r700VexaGeRahmen::RegistriereModell<r700VexaGePgk>();
+}
+
+r700FunkGlieder r700VexaGePgk::Glieder() const
+{
+    auto& g = const_cast<r700VexaGePgk&>(*this);
+    r700FunkGlieder glieder;
+    for (r700EinVarVexaGe& ev : g.m_EV)
+        glieder.ev.push_back(&ev);
+    glieder.werte = {&g.m_DrzGr,    &g.m_VlsTyp,    &g.m_MiMod,   &g.m_MiGe,   &g.m_MiLz,
+                     &g.m_MiLzBg,   &g.m_MiStb,     &g.m_MiPuAus, &g.m_BsPu,   &g.m_BsMi,
+                     &g.m_BsIv,     &g.m_DrzS1,     &g.m_DrzS2,   &g.m_PwmS1,  &g.m_PwmS2,
+                     &g.m_PuStaBed, &g.m_PuStaSchw, &g.m_PuBetr,  &g.m_HndDrz, &g.m_MiBetr};
+    glieder.av = {&g.m_To};
+    for (r700AusVarVexaGe& av : g.m_AV)
+        glieder.av.push_back(&av);
+    // The record: the pump status before the quantity, each scaling input
+    // value followed by its target value.
+    glieder.satz = {Feld(g.m_VlsTyp), Feld(g.m_MiMod),  Feld(g.m_MiGe),     Feld(g.m_MiLz),
+                    Feld(g.m_MiLzBg), Feld(g.m_MiStb),  Feld(g.m_MiPuAus),  Feld(g.m_BsPu),
+                    Feld(g.m_BsMi),   Feld(g.m_BsIv),   Feld(g.m_PuStaBed), Feld(g.m_PuStaSchw),
+                    Feld(g.m_DrzGr),  Feld(g.m_DrzS1),  Feld(g.m_PwmS1),    Feld(g.m_DrzS2),
+                    Feld(g.m_PwmS2),  Feld(g.m_PuBetr), Feld(g.m_HndDrz),   Feld(g.m_MiBetr)};
+    for (r700EinVarVexaGe& ev : g.m_EV)
+        glieder.satz.push_back(Feld(ev));
+    for (r700AusVarVexaGe& av : g.m_AV)
+        glieder.satz.push_back(Feld(av));
+    return glieder;
+}
+
+r700EinVar* r700VexaGePgk::GetEV(int32_t index) const
+{
+    return index >= 0 && index < AnzEV ? const_cast<r700EinVarVexaGe*>(&m_EV[size_t(index)]) : nullptr;
+}
+
+r700AusVar* r700VexaGePgk::GetAV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700AusVarVexaGe*>(&m_To);
+    return index >= 1 && index < AnzAV ? const_cast<r700AusVarVexaGe*>(&m_AV[size_t(index - 1)]) : nullptr;
+}
+
+void r700VexaGePgk::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip, fop{{0, "Timeout", "16"}};
+    for (int32_t i = 0; i < AnzEV; ++i)
+        fip.push_back({i, PgkEingaenge[i].label, PgkEingaenge[i].pinKontext});
+    for (int32_t k = 1; k < AnzAV; ++k)
+        fop.push_back({k, PgkAusgaenge[k - 1].pin, "16", PgkAusgaenge[k - 1].nummer});
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+void r700VexaGePgk::SetDrzGr(const r700WertFktGr& fktGr)
+{
+    m_DrzGr = fktGr.GetWert();
+    const Einheit eh = r700GetFktGrEinh(m_DrzGr);
+    const WertRange range = r700GetFktGrRange(m_DrzGr);
+    m_EV[Drehz].GetWert().SetEhRange(eh, range);
+    m_DrzS1.SetEhRange(eh, range);
+    m_DrzS2.SetEhRange(eh, range);
+}
+
+bool r700VexaGePgk::IsInBetrieb() const
+{
+    return m_PuBetr.GetWert() != 2 || m_MiBetr.GetWert() != 0;
+}
+
+void r700VexaGePgk::AssignGeraet(const r700VexaGeraet& src)
+{
+    r700VexaGeRahmen::AssignModell(*this, src);
+}
+
+void r700VexaGePgk::SchreibEeprom(char*& pos) const
+{
+    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGePgk::SchreibEeprom");
+}
+
+void r700VexaGePgk::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const r700FunkGlieder glieder = Glieder();
+    // The quantity brings the unit and range its scaling values are read in.
+    constexpr size_t nachDrzGr = 13;
+    LiesEepromAnb(ctx, pos);
+    r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, 0, nachDrzGr, pos);
+    SetDrzGr(m_DrzGr);
+    r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, nachDrzGr, glieder.satz.size(), pos);
+    r700VexaGeRahmen::EepromEnde(start, pos, "r700VexaGePgk::LiesEeprom");
+}
+
+void r700VexaGePgk::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                d2aObjectList* towrite)
+{
+    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
+}
+
+void r700VexaGePgk::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700VexaGeraet::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    const r700FunkGlieder glieder = Glieder();
+    r700VexaGeRahmen::LoadKopf(in, *this);
+    r700FunkRahmen::LoadVorab(in, m_DrzGr);
+    SetDrzGr(m_DrzGr);
+    r700VexaGeRahmen::LoadWerte(in, glieder, {&m_DrzGr});
+    r700VexaGeRahmen::LoadVariablen(in, glieder);
+    Relayout();
+}
+
+void r700VexaGePgk::ZuText(DokuTextFile& doc) const
+{
+    const auto zeile = [&doc](int spalte, const char* label, const wxString& text) {
+        doc.AddValue(spalte, ZOTr(label), text);
+    };
+    r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
+    doc.SetAlign(true, false);
+    zeile(0, "Durchflusssensor", m_VlsTyp.GetText());
+    doc.AddHeading(0, _("Mischerregelung"), true);
+    if (!m_EV[Soll].IsBenutzt())
+        zeile(1, "Solltemperatur", m_EV[Soll].GetWert().GetTextZahlEh());
+    zeile(1, "Modus", m_MiMod.GetText());
+    zeile(1, "Regelgeschwindigkeit", m_MiGe.GetTextZahlEh());
+    zeile(1, "Laufzeit", m_MiLz.GetTextZahlEh());
+    zeile(1, "Laufzeitbegrenzung", m_MiLzBg.GetText());
+    doc.AddHeading(0, _("wenn STB aktiv"), true);
+    zeile(1, "Mischer", m_MiStb.GetText());
+    doc.AddHeading(0, _("wenn Pumpe = Aus"), true);
+    zeile(1, "Mischer", m_MiPuAus.GetText());
+    doc.AddHeading(0, _("Blockierschutz"), true);
+    zeile(1, "Pumpe", m_BsPu.GetText());
+    zeile(1, "Mischer", m_BsMi.GetText());
+    zeile(1, "Intervallzeit", m_BsIv.GetTextZahlEh());
+    doc.AddHeading(0, ZOTr("PWM") + " / " + ZOTr("Drehzahl"), true);
+    zeile(1, "Eingangsgröße", m_DrzGr.GetText());
+    if (!m_EV[Drehz].IsBenutzt())
+        zeile(1, "Eingangswert", m_EV[Drehz].GetWert().GetTextZahlEh());
+    zeile(1, "Skalierung", m_DrzS1.GetTextZahlEh() + " : " + m_PwmS1.GetTextZahlEh());
+    doc.AddValue(1, wxString(), m_DrzS2.GetTextZahlEh() + " : " + m_PwmS2.GetTextZahlEh());
+    doc.AddHeading(0, _("Status Pumpe"), true);
+    zeile(1, "EIN wenn", m_PuStaBed.GetText());
+    zeile(1, "Schwelle", m_PuStaSchw.GetTextZahlEh());
+    wxString pumpe = m_PuBetr.GetText();
+    if (m_PuBetr.GetWert() == 1)
+        pumpe << " (" << m_HndDrz.GetTextZahlEh() << ")";
+    zeile(0, "Betrieb Pumpe", pumpe);
+    zeile(0, "Betrieb Mischer", m_MiBetr.GetText());
+    doc.SetAlign(false, false);
+}
+
+bool r700VexaGePgk::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700VexaGeRahmen::StartEdit<r700VexaGePgk, r700DlgVexaGePgk>(*this, DlgHoehe);
+}
+
+// ---------------------------------------------------------------- dialog
+
+r700DlgVexaGePgk::r700DlgVexaGePgk() = default;
+
+r700DlgVexaGePgk::r700DlgVexaGePgk(wxWindow* parent) : r700DlgVexaGeraet(parent)
+{
+    CreatePropGrid();
+    // Ahead of the base's handler, which sees the event after it.
+    m_PGParam->Bind(wxEVT_PG_CHANGED, &r700DlgVexaGePgk::OnPropertyChanged, this);
+}
+
+void r700DlgVexaGePgk::CreatePropGrid()
+{
+    using G = r700VexaGeraet;
+    const d2aSmrtPtr<r700VexaGePgk> vorlage(new r700VexaGePgk);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700VexaGeRahmen::NeueEinVarGruppen(*this, glieder.ev);
+
+    r700GeraetZeilenBau bau(*this, m_Zeilen, m_Nr,
+                            m_PGParam->Append(new wxPropertyCategory(wxString(), "WPgk")));
+    bau.Wahl("Durchflusssensor", "WVlsTyp", [](G& g) -> WertEnum& { return Pgk(g).GetVlsTyp(); });
+    bau.Kategorie("Mischerregelung");
+    bau.Zahl(
+        "Solltemperatur", "WSolltemp",
+        [](G& g) -> Wert& { return Pgk(g).GetEingang(r700VexaGePgk::Soll).GetWert(); }, true);
+    bau.Wahl("Modus", "WMischModus", [](G& g) -> WertEnum& { return Pgk(g).GetMiMod(); });
+    bau.Zahl("Regelgeschw.", "WMiRegGeschw", [](G& g) -> Wert& { return Pgk(g).GetMiGe(); });
+    bau.Zahl("Laufzeit", "WMischLaufz", [](G& g) -> Wert& { return Pgk(g).GetMiLz(); });
+    bau.Wahl("Laufzeitbegrenzung", "WMischLfzBegr", [](G& g) -> WertEnum& { return Pgk(g).GetMiLzBg(); });
+    bau.Kategorie("wenn STB aktiv");
+    bau.Wahl("Mischer", "WMischStb", [](G& g) -> WertEnum& { return Pgk(g).GetMiStb(); });
+    bau.Kategorie("wenn Pumpe = Aus");
+    bau.Wahl("Mischer", "WMischPumpAus", [](G& g) -> WertEnum& { return Pgk(g).GetMiPuAus(); });
+    bau.Kategorie("Blockierschutz");
+    bau.Wahl("Pumpe", "WBsPumpe", [](G& g) -> WertEnum& { return Pgk(g).GetBsPu(); });
+    bau.Wahl("Mischer", "WBsMisch", [](G& g) -> WertEnum& { return Pgk(g).GetBsMi(); });
+    bau.Zahl("Intervallzeit", "WBsInterv", [](G& g) -> Wert& { return Pgk(g).GetBsIv(); });
+    const wxString pwm = ZOTr("PWM") + " / " + ZOTr("Drehzahl");
+    wxPGProperty* drehzahl = bau.Kategorie(pwm, pwm);
+    bau.Wahl("Eingangsgröße", "WFktGrDrz", [](G& g) -> WertEnum& { return Pgk(g).GetDrzGr(); });
+    bau.Zahl(
+        "Eingangswert", "WDrzWert",
+        [](G& g) -> Wert& { return Pgk(g).GetEingang(r700VexaGePgk::Drehz).GetWert(); }, true);
+    bau.Kategorie(ZOTr("Skalierung"), "Skalierung", drehzahl);
+    bau.Zahl("Eingangswert 1", "WDrzSkal1", [](G& g) -> Wert& { return Pgk(g).GetDrzS1(); });
+    bau.Zahl("Zielwert 1", "WPwmSkal1", [](G& g) -> Wert& { return Pgk(g).GetPwmS1(); });
+    bau.Zahl("Eingangswert 2", "WDrzSkal2", [](G& g) -> Wert& { return Pgk(g).GetDrzS2(); });
+    bau.Zahl("Zielwert 2", "WPwmSkal2", [](G& g) -> Wert& { return Pgk(g).GetPwmS2(); });
+    bau.Kategorie("Status Pumpe");
+    bau.Wahl("EIN wenn", "WStatPumpeBed", [](G& g) -> WertEnum& { return Pgk(g).GetPuStaBed(); });
+    bau.Zahl("Schwelle", "WStatPumpeSchw", [](G& g) -> Wert& { return Pgk(g).GetPuStaSchw(); });
+    bau.Kategorie("Handbetrieb");
+    bau.Wahl("Betrieb Pumpe", "WBetrPumpe", [](G& g) -> WertEnum& { return Pgk(g).GetPuBetr(); });
+    bau.Zahl("Stellgröße Pumpe", "WHandDrehz", [](G& g) -> Wert& { return Pgk(g).GetHndDrz(); });
+    bau.Wahl("Betrieb Mischer", "WBetrMisch", [](G& g) -> WertEnum& { return Pgk(g).GetMiBetr(); });
+    bau.Ende();
+
+    r700VexaGeRahmen::NeueAusVarGruppen(*this, glieder.av);
+}
+
+wxPGProperty* r700DlgVexaGePgk::GetZeile(const wxString& name) const
+{
+    return m_PGParam ? m_PGParam->GetPropertyByName(name) : nullptr;
+}
+
+WertProperty* r700DlgVexaGePgk::GetWertZeile(const wxString& name) const
+{
+    return dynamic_cast<WertProperty*>(GetZeile(name));
+}
+
+WertEnumProperty* r700DlgVexaGePgk::GetEnumZeile(const wxString& name) const
+{
+    return dynamic_cast<WertEnumProperty*>(GetZeile(name));
+}
+
+bool r700DlgVexaGePgk::Fuellen(const r700VexaGePgk& geraet)
+{
+    const r700FunkGlieder glieder = geraet.Glieder();
+    const bool ok = r700VexaGeRahmen::Fuellen(*this, &m_Zeilen, geraet, glieder.ev, glieder.av);
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgVexaGePgk::Lesen(r700VexaGePgk& geraet)
+{
+    const r700FunkGlieder glieder = geraet.Glieder();
+    return r700VexaGeRahmen::Lesen(*this, &m_Zeilen, geraet, glieder.ev, glieder.av);
+}
+
+void r700DlgVexaGePgk::UpdatePropStates()
+{
+    if (!m_Nr.Gebaut())
+        return;
+    using r700VexaGeRahmen::GruppeGespeist;
+    GetWertZeile("WSolltemp")->EnableContent(!GruppeGespeist(*this, r700VexaGePgk::Soll));
+    GetWertZeile("WDrzWert")->EnableContent(!GruppeGespeist(*this, r700VexaGePgk::Drehz));
+    // Only "Hand/Ein" runs the pump at the manual value.
+    const d2aSmrtPtr<r700VexaGePgk> vorlage(new r700VexaGePgk);
+    GetWertZeile("WHandDrehz")
+        ->EnableContent(GetEnumZeile("WBetrPumpe")->GetWertAt(vorlage->GetPuBetr()) == 1);
+}
+
+void r700DlgVexaGePgk::OnPropertyChanged(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    wxPGProperty* row = event.GetProperty();
+    if (!row || !m_Nr.Gebaut())
+        return;
+    if (row->GetName() == "WFktGrDrz") {
+        const d2aSmrtPtr<r700VexaGePgk> temp(new r700VexaGePgk);
+        WertProperty* wert = GetWertZeile("WDrzWert");
+        WertProperty* s1 = GetWertZeile("WDrzSkal1");
+        WertProperty* s2 = GetWertZeile("WDrzSkal2");
+        GetEnumZeile("WFktGrDrz")->GetWert(temp->GetDrzGr());
+        wert->GetWert(temp->GetEingang(r700VexaGePgk::Drehz).GetWert());
+        s1->GetWert(temp->GetDrzS1());
+        s2->GetWert(temp->GetDrzS2());
+        temp->SetDrzGr(temp->GetDrzGr());
+        wert->SetWert(temp->GetEingang(r700VexaGePgk::Drehz).GetWert());
+        s1->SetWert(temp->GetDrzS1());
+        s2->SetWert(temp->GetDrzS2());
+    } else if (row->GetName() == "WBetrPumpe") {
+        UpdatePropStates();
+    }
+}

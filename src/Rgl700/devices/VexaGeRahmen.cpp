@@ -1,0 +1,310 @@
+// The device operations written once over a model's member lists.
+#include "Rgl700/devices/VexaGeRahmen.h"
+
+#include "Rgl700/values/DataAusVarPropGroup.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+
+#include <wx/intl.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace r700VexaGeRahmen
+{
+
+namespace
+{
+
+template <class Pos> void VexaEnde(const char* start, Pos& pos, const char* wo)
+{
+    if (pos - start > r700VexaGeraet::VexaGeParEepromSize)
+        wxFAIL_MSG(wxString::Format("%s: pos - start <= VexaGeParEepromSize", wo));
+    pos = const_cast<Pos>(start) + r700VexaGeraet::VexaGeParEepromSize;
+}
+
+bool VexaEnthaelt(std::initializer_list<const WertBase*> liste, const WertBase* wert)
+{
+    return std::find(liste.begin(), liste.end(), wert) != liste.end();
+}
+
+// The device form of a variable, where it has one.
+r700AusVarVexaGe* VexaAv(r700AusVar* av)
+{
+    return dynamic_cast<r700AusVarVexaGe*>(av);
+}
+
+r700EinVarVexaGe* VexaEv(r700EinVar* ev)
+{
+    return dynamic_cast<r700EinVarVexaGe*>(ev);
+}
+
+} // namespace
+
+r700FunkGlieder::SatzListe StandardSatz(const r700FunkGlieder& glieder)
+{
+    using r700FunkRahmen::Feld;
+    r700FunkGlieder::SatzListe satz;
+    for (r700EinVar* ev : glieder.ev)
+        satz.push_back(Feld(*ev));
+    for (WertBase* wert : glieder.werte)
+        satz.push_back(Feld(*wert));
+    for (size_t i = 1; i < glieder.av.size(); ++i)
+        if (r700AusVarVexaGe* av = VexaAv(glieder.av[i]))
+            satz.push_back(Feld(*av));
+    return satz;
+}
+
+// ------------------------------------------------------------------ image
+
+void SchreibSatz(const r700VexaGeraet& geraet, const r700FunkGlieder& glieder, char*& pos, const char* wo)
+{
+    const char* start = pos;
+    geraet.SchreibEepromAnb(pos);
+    geraet.SchreibEepromEing(pos);
+    geraet.SchreibEepromAusg(pos);
+    r700FunkRahmen::SchreibGlieder(glieder, pos);
+    VexaEnde(start, pos, wo);
+}
+
+void LiesSatz(r700VexaGeraet& geraet, DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
+              const char* wo)
+{
+    const char* start = pos;
+    geraet.LiesEepromAnb(ctx, pos);
+    geraet.LiesEepromEing(ctx, pos);
+    geraet.LiesEepromAusg(ctx, pos);
+    r700FunkRahmen::LiesGlieder(ctx, glieder, pos);
+    VexaEnde(start, pos, wo);
+}
+
+void EepromEnde(const char* start, const char*& pos, const char* wo)
+{
+    VexaEnde(start, pos, wo);
+}
+
+void EepromEnde(const char* start, char*& pos, const char* wo)
+{
+    VexaEnde(start, pos, wo);
+}
+
+// ----------------------------------------------------------- project file
+
+void SaveKopf(d2aIOHandlerXMLWrite& writer, const r700VexaGeraet& geraet)
+{
+    geraet.SaveAnb(writer);
+    if (geraet.GetEingaenge())
+        geraet.SaveEing(writer);
+    if (geraet.GetAusgaenge())
+        geraet.SaveAusg(writer);
+}
+
+void LoadKopf(d2aIOHandlerXMLPull& reader, r700VexaGeraet& geraet)
+{
+    geraet.LoadAnb(reader);
+    if (geraet.GetEingaenge())
+        geraet.LoadEing(reader);
+    if (geraet.GetAusgaenge())
+        geraet.LoadAusg(reader);
+}
+
+void SaveWerte(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder)
+{
+    for (const WertBase* wert : glieder.werte)
+        wert->Save(writer);
+}
+
+void LoadWerte(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
+               std::initializer_list<const WertBase*> vorab)
+{
+    std::vector<WertBase*> werte;
+    for (WertBase* wert : glieder.werte)
+        if (!VexaEnthaelt(vorab, wert))
+            werte.push_back(wert);
+    LoadWertList(reader, werte);
+    // A number is taken from the file as it stands; its range rule applies
+    // here (an enumeration refused a value it does not allow already).
+    for (WertBase* wert : werte)
+        if (auto* zahl = dynamic_cast<Wert*>(wert); zahl && !dynamic_cast<WertEnum*>(wert))
+            *zahl = zahl->GetWert();
+}
+
+void SaveVariablen(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder)
+{
+    for (const r700EinVar* ev : glieder.ev)
+        ev->Save(writer);
+    for (const r700AusVar* av : glieder.av)
+        av->Save(writer);
+}
+
+void LoadVariablen(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder)
+{
+    LoadEinVarList(reader, glieder.ev);
+    LoadAusVarList(reader, glieder.av);
+}
+
+void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700VexaGeraet& geraet, const r700FunkGlieder& glieder)
+{
+    SaveKopf(writer, geraet);
+    SaveWerte(writer, glieder);
+    SaveVariablen(writer, glieder);
+}
+
+void LoadGlieder(d2aIOHandlerXMLPull& reader, r700VexaGeraet& geraet, const r700FunkGlieder& glieder)
+{
+    LoadKopf(reader, geraet);
+    LoadWerte(reader, glieder);
+    LoadVariablen(reader, glieder);
+    geraet.Relayout();
+}
+
+// ----------------------------------------------------------- documentation
+
+void ZuTextKopf(DokuTextFile& doc, const r700VexaGeraet& geraet, const r700FunkGlieder& glieder)
+{
+    if (!glieder.ev.empty()) {
+        doc.AddHeading(0, _("Eingangsvariable"), true);
+        doc.SetAlign(true, false);
+        for (const r700EinVar* ev : glieder.ev)
+            ev->ZuText(doc);
+        doc.SetAlign(false, false);
+    }
+    doc.AddHeading(0, _("Ausgangsvariable"), true);
+    for (size_t i = 1; i < glieder.av.size(); ++i)
+        glieder.av[i]->ZuText(doc);
+    geraet.ZuTextAnb(doc);
+}
+
+// ------------------------------------------------------------------ copies
+
+void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle)
+{
+    wxCHECK_RET(ziel.ev.size() == quelle.ev.size() && ziel.werte.size() == quelle.werte.size() &&
+                    ziel.av.size() == quelle.av.size(),
+                "AssignGlieder: member lists of different devices");
+    for (size_t i = 0; i < ziel.ev.size(); ++i)
+        ziel.ev[i]->Assign(*quelle.ev[i]);
+    for (size_t i = 0; i < ziel.werte.size(); ++i)
+        r700FunkRahmen::KopiereWert(*ziel.werte[i], *quelle.werte[i]);
+    // The timeout output is the base's.
+    for (size_t i = 1; i < ziel.av.size(); ++i) {
+        r700AusVarVexaGe* z = VexaAv(ziel.av[i]);
+        const r700AusVarVexaGe* q = VexaAv(quelle.av[i]);
+        if (z && q)
+            z->Assign(*q);
+        else
+            ziel.av[i]->Assign(*quelle.av[i]);
+    }
+}
+
+// ------------------------------------------------------------------- edit
+
+void NeueEinVarGruppen(r700DlgVexaGeraet& dlg, const r700FunkGlieder::EvListe& ev)
+{
+    for (size_t i = 0; i < ev.size(); ++i)
+        if (const r700EinVarVexaGe* var = VexaEv(ev[i]))
+            dlg.NeueEinVarPropGrp(int(i), *dlg.GetPGEinVar(), *var);
+    dlg.GetPGEinVar()->FitColumns();
+}
+
+void NeueAusVarGruppen(r700DlgVexaGeraet& dlg, const r700FunkGlieder::AvListe& av)
+{
+    for (size_t i = 0; i < av.size(); ++i)
+        if (const r700AusVarVexaGe* var = VexaAv(av[i]))
+            dlg.NeueAusVarPropGrp(int(i), *dlg.GetPGAusVar(), *var);
+    dlg.GetPGAusVar()->FitColumns();
+}
+
+bool Fuellen(r700DlgVexaGeraet& dlg, const r700GeraetZeilen* zeilen, const r700VexaGeraet& geraet,
+             const r700FunkGlieder::EvListe& ev, const r700FunkGlieder::AvListe& av)
+{
+    const auto& evp = dlg.GetEVP();
+    const auto& avp = dlg.GetAVP();
+    if (evp.size() < ev.size() || avp.size() < av.size())
+        return false;
+    for (size_t i = 0; i < ev.size(); ++i) {
+        const r700EinVarVexaGe* var = VexaEv(ev[i]);
+        if (!var || !evp[i]->SetEinVar(*var))
+            return false;
+    }
+    if (zeilen && !zeilen->Set(geraet))
+        return false;
+    for (size_t i = 0; i < av.size(); ++i) {
+        const r700AusVarVexaGe* var = VexaAv(av[i]);
+        if (!var || !avp[i]->SetAusVar(*var))
+            return false;
+    }
+    return true;
+}
+
+bool Lesen(r700DlgVexaGeraet& dlg, const r700GeraetZeilen* zeilen, r700VexaGeraet& geraet,
+           const r700FunkGlieder::EvListe& ev, const r700FunkGlieder::AvListe& av)
+{
+    const auto& evp = dlg.GetEVP();
+    const auto& avp = dlg.GetAVP();
+    if (evp.size() < ev.size() || avp.size() < av.size())
+        return false;
+    // The groups' working copies belong to the dialog: each variable takes
+    // what its group shows and stays with its own device.
+    for (size_t i = 0; i < ev.size(); ++i) {
+        r700EinVarVexaGe* var = VexaEv(ev[i]);
+        if (!var)
+            return false;
+        r700EinVarVexaGe gelesen(*var);
+        if (!evp[i]->GetEinVar(gelesen))
+            return false;
+        var->Assign(gelesen);
+    }
+    if (zeilen && !zeilen->Get(geraet))
+        return false;
+    for (size_t i = 0; i < av.size(); ++i) {
+        r700AusVarVexaGe* var = VexaAv(av[i]);
+        if (!var)
+            return false;
+        r700AusVarVexaGe gelesen(*var);
+        if (!avp[i]->GetAusVar(gelesen))
+            return false;
+        var->Assign(gelesen);
+    }
+    return true;
+}
+
+bool GruppeGespeist(const r700DlgVexaGeraet& dlg, size_t index)
+{
+    const auto& evp = dlg.GetEVP();
+    const r700EinVar* ev = index < evp.size() ? evp[index]->GetWorkingCopy() : nullptr;
+    return ev && ev->IsBenutzt();
+}
+
+bool StartEdit(r700VexaGeraet& editCopy, const r700VexaEditSchritte& schritte, int hoehe)
+{
+    if (!editCopy.GetEditable())
+        return false;
+    auto* edited = wxDynamicCast(editCopy.GetOriginal(), r700VexaGeraet);
+    if (!edited)
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+    if (edited && edited->GetSelectable() && !edited->GetSelected()) {
+        edited->SetPendingSelect(true);
+        edited->SetSelected(true);
+    }
+    r700VexaEditSchritte edit = schritte;
+    edit.create = [&schritte, hoehe](wxWindow* parent) {
+        std::unique_ptr<r700DlgVexaGeraet> dlg = schritte.create(parent);
+        if (!dlg)
+            return dlg;
+        if (wxSizer* sizer = dlg->GetSizer())
+            sizer->SetSizeHints(dlg.get());
+        dlg->SetClientSize(wxSize(dlg->GetClientSize().GetWidth(),
+                                  dlg->ConvertDialogToPixels(wxSize(0, hoehe)).GetHeight()));
+        dlg->Centre(wxBOTH);
+        return dlg;
+    };
+    r700EditVexaGeraet(editCopy, edit);
+    if (edited)
+        edited->SetEditing(false);
+    return true;
+}
+
+} // namespace r700VexaGeRahmen

@@ -1,0 +1,30 @@
+// The device models join the device factory when the program starts.
+#include "Rgl700/devices/VexaGeKx310.h"
+#include "Rgl700/devices/VexaGePgk.h"
+#include "Rgl700/devices/VexaGeRahmen.h"
+#include "Rgl700/devices/VexaGeZbn8.h"
+
+#include <wx/module.h>
+
+void r700RegistriereVexaGeraete()
+{
+    r700VexaGePgk::Registriere();
+    r700VexaGeZbn8::Registriere();
+    r700VexaGeKx310::Registriere();
+}
+
+class r700VexaGeModul : public wxModule
+{
+public:
+    bool OnInit() override
+    {
+        r700RegistriereVexaGeraete();
+        return true;
+    }
+    void OnExit() override {}
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(r700VexaGeModul);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700VexaGeModul, wxModule);

@@ -1,0 +1,145 @@
+// What the tests of the single device models share: the parameter area a
+// model writes into 0xA5, an image around a parameter area read at a
+// data-format version, a controller with a drawing, a device list, blocks
+// and a command processor for the dialogs, and a row changed as the user
+// changes it.
+#pragma once
+
+#include "FunkBlockTestSupport.h"
+#include "FunkTestSupport.h"
+#include "LetGoFrees.h"
+#include "ModulTestSupport.h"
+#include "Rgl700/controller/Q9Image.h"
+#include "Rgl700/devices/VexaGeRahmen.h"
+#include "RglTestSupport.h"
+#include "TestSupport.h"
+#include "VexaTestModelle.h"
+
+#include <gtest/gtest.h>
+#include <wx/propgrid/propgrid.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vexatest
+{
+
+// The parameter area as the model writes it over 0xA5.
+inline std::vector<uint8_t> Bereich(const r700VexaGeraet& g)
+{
+    std::vector<uint8_t> bereich(r700VexaGeraet::VexaGeParEepromSize, 0xA5);
+    char* pos = reinterpret_cast<char*>(bereich.data());
+    g.SchreibEeprom(pos);
+    return bereich;
+}
+
+inline std::vector<uint8_t> Teil(const std::vector<uint8_t>& b, size_t von, size_t bis)
+{
+    return std::vector<uint8_t>(b.begin() + long(von), b.begin() + long(bis));
+}
+
+// A little-endian field of an area.
+inline void Setze(std::vector<uint8_t>& b, size_t offset, int64_t wert, size_t breite)
+{
+    for (size_t i = 0; i < breite; ++i)
+        b[offset + i] = uint8_t(uint64_t(wert) >> (8 * i));
+}
+
+// An image of a data-format version holding one parameter area, read into
+// a device; the position must move by 3824.
+struct BereichImage : pelkotest::Image {
+    explicit BereichImage(const std::vector<uint8_t>& bereich, int32_t version = Q9Image::Version)
+        : Image(bereich)
+    {
+        image.SetDataFormatVersion(version);
+    }
+    void Lies(r700VexaGeraet& g)
+    {
+        const char* pos = Start();
+        g.LiesEeprom(image, pos);
+        EXPECT_EQ(pos - Start(), r700VexaGeraet::VexaGeParEepromSize);
+    }
+};
+
+// The documentation of a device.
+inline std::string Doku(const r700VexaGeraet& g)
+{
+    return pelkotest::Doku([&g](DokuTextFile& d) { g.ZuText(d); });
+}
+
+// The device saved in a sheet of its own.
+inline std::string Gespeichert(r700VexaGeraet& g)
+{
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    sheet->Append(&g);
+    return pelkotest::SaveText(*sheet);
+}
+// Read back as a project file of a version holds it.
+using funktest::Geladen;
+
+// A controller with a drawing, blocks, devices and a simulation that stays
+// halted.
+class VexaDlgRegler : public rgltest::FunkVexaTestModell
+{
+public:
+    d2aObject* GetReglerObject() override { return this; }
+    Q9SimulationAccess* GetQ9Simulation() override { return &sim; }
+    d2aCommandProcessor* GetDrawingCommandProcessor() override { return Processor(); }
+    bool HasVexaGeId(int id) const override { return ReglerQ9::HasVexaGeId(id); }
+    int GetVexaGeNr(int id) const override { return ReglerQ9::GetVexaGeNr(id); }
+    wxString GetVexaGeBez(int id) const override { return ReglerQ9::GetVexaGeBez(id); }
+
+    // A device of model M placed on the drawing as the add command does.
+    template <class M> M* Platziere()
+    {
+        auto* g = new M(true);
+        g->SetRegler(this);
+        GetDrawing()->GetRootObject()->Append(g);
+        m_Vexa.AddVexaGe(*g, true);
+        return g;
+    }
+
+    rgltest::TestSimulation sim;
+};
+
+// The row changed as the user changes it, with the grid's event.
+inline void Aendere(r700DlgVexaGeraet& dlg, wxPGProperty* row, const wxVariant& value)
+{
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(dlg.GetPGParam()->ChangePropertyValue(row, value));
+    wxPropertyGridEvent event(wxEVT_PG_CHANGED, ID_R700_MODUL_PARAM_GRID);
+    event.SetEventObject(dlg.GetPGParam());
+    event.SetProperty(row);
+    dlg.GetPGParam()->GetEventHandler()->ProcessEvent(event);
+}
+
+// The edit of a placed device: its dialog D driven by aendern, closed with
+// code.
+template <class D, class M> void Edit(M& g, int code, std::function<void(D&)> aendern = {})
+{
+    d2aSmrtPtr<M> editCopy(static_cast<M*>(g.Clone(d2aCanvasObject::CloneSetOriginal)));
+    pelkotest::ModalAnswers answers;
+    answers.Then([code, aendern](wxDialog* shown) {
+        auto* dlg = dynamic_cast<D*>(shown);
+        EXPECT_TRUE(dlg);
+        if (dlg && aendern)
+            aendern(*dlg);
+        shown->CallAfter([shown, code] { shown->EndModal(code); });
+        return static_cast<int>(wxID_NONE);
+    });
+    EXPECT_TRUE(editCopy->DoStartEdit(0, 0));
+    EXPECT_EQ(answers.Shown(), 1u);
+}
+
+// The dialog tests of one model: devices on a controller whose history the
+// edits fill; letting go of the controller frees it.
+struct DlgTest : ::testing::Test {
+    void SetUp() override { r700RegistriereVexaGeraete(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
+    d2aCommandProcessor* Processor() { return regler->Processor(); }
+
+    d2aSmrtPtr<VexaDlgRegler> regler{new VexaDlgRegler};
+};
+
+} // namespace vexatest

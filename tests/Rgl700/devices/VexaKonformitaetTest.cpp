@@ -1,0 +1,345 @@
+// What every peripheral device model must do, run for each model class:
+// creation by type with pins and by class name without, the timeout
+// output first and the variables ending with none, a record that changes
+// only its own bytes of the parameter area, image and project-file round
+// trips, copies with their own pins, AssignGeraet refusing itself and
+// other classes, the memory demand, and the documentation without the
+// timeout output. A new model adds its row to Modelle.
+#include "ModulTestSupport.h"
+#include "Rgl700/controller/Q9Image.h"
+#include "Rgl700/devices/DataVexaUniv.h"
+#include "Rgl700/devices/VexaGeKx310.h"
+#include "Rgl700/devices/VexaGePgk.h"
+#include "Rgl700/devices/VexaGeZbn8.h"
+#include "RglTestSupport.h"
+#include "TestSupport.h"
+#include "VexaTestModelle.h"
+#include "model/ZoPin.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <regex>
+
+using pelkotest::ExpectAsserts;
+
+namespace
+{
+
+struct Modell {
+    const char* klasse;
+    int32_t typ;
+    size_t anzEV;
+    size_t anzAV;
+    // Bytes of the record from the start of the parameter area.
+    int recordSize;
+    // Changes the model's own members (the test changes the link).
+    void (*aendere)(r700VexaGeraet&);
+    // The "ev" and "av" children of its element, in file order.
+    std::vector<std::string> variablen;
+    // A model of another class, for AssignGeraet.
+    const char* fremd;
+    // Record ranges [from, to) of which only some bytes are written: input
+    // records leave what their kind does not use as the image has it.
+    std::vector<std::pair<int, int>> luecken = {};
+
+    bool Luecke(size_t offset) const
+    {
+        for (const auto& [von, bis] : luecken)
+            if (int(offset) >= von && int(offset) < bis)
+                return true;
+        return false;
+    }
+};
+
+void AendereKanaele(r700VexaGeraet& g)
+{
+    if (auto* ein = g.GetEingaenge()) {
+        (*ein)[0].SetTyp(r700VexaEingang::Analog);
+        (*ein).back().SetTyp(r700VexaEingang::Digital);
+    }
+    if (auto* aus = g.GetAusgaenge())
+        (*aus)[3].SetTyp(r700VexaAusgang::Schaltausgang);
+    if (r700VexaUniv* univ = g.GetUniv()) {
+        if (!univ->m_AusgEinVars.empty())
+            univ->m_AusgEinVars.back()->SetShowPin(true);
+        univ->m_EingAusVars[0]->GetTimeoutVerh() = 1;
+        univ->m_EingAusVars[0]->GetWertTimeout() = 215;
+    }
+}
+
+void AenderePgk(r700VexaGeraet& geraet)
+{
+    auto& g = static_cast<r700VexaGePgk&>(geraet);
+    r700WertFktGr prozent = g.GetDrzGr();
+    prozent = 6;
+    g.SetDrzGr(prozent);
+    g.GetVlsTyp() = 5;
+    g.GetMiMod() = 1;
+    g.GetMiGe() = 5000;
+    g.GetMiLz() = 1859;
+    g.GetMiLzBg() = 0;
+    g.GetMiStb() = 3;
+    g.GetMiPuAus() = 0;
+    g.GetBsPu() = 0;
+    g.GetBsIv() = 14;
+    g.GetPuStaBed() = 0;
+    g.GetPuStaSchw() = 17;
+    g.GetDrzS1() = -10000;
+    g.GetPwmS1() = 1000;
+    g.GetDrzS2() = 9999;
+    g.GetPwmS2() = 0;
+    g.GetPuBetr() = 1;
+    g.GetHndDrz() = 333;
+    g.GetMiBetr() = 3;
+    g.GetEingang(r700VexaGePgk::Soll).GetWert() = -2732;
+    g.GetEingang(r700VexaGePgk::Drehz).SetShowPin(true);
+    g.GetAusgang(9).GetTimeoutVerh() = 1;
+    g.GetAusgang(1).GetWertTimeout() = 555;
+}
+
+std::vector<std::string> Namen(const char* art, const char* format, int von, int bis)
+{
+    std::vector<std::string> namen;
+    for (int i = von; i <= bis; ++i)
+        namen.push_back(std::string(art) + " " + wxString::Format(format, i).utf8_string());
+    return namen;
+}
+
+std::vector<std::string> Kx310Variablen()
+{
+    std::vector<std::string> v = Namen("ev", "A%d", 1, 16);
+    v.push_back("av To");
+    for (const std::string& e : Namen("av", "E%d", 1, 2))
+        v.push_back(e);
+    return v;
+}
+
+std::vector<std::string> Zbn8Variablen()
+{
+    std::vector<std::string> v{"av To"};
+    for (const std::string& e : Namen("av", "E%d", 1, 5))
+        v.push_back(e);
+    return v;
+}
+
+const Modell Modelle[] = {
+    {"r700VexaGePgk",
+     7,
+     4,
+     10,
+     171,
+     AenderePgk,
+     {"ev Soll", "ev Pumpe", "ev Drehz", "ev Kuehl", "av To", "av VL", "av RL", "av Fluss", "av Stb",
+      "av PuSta", "av PuDrz", "av MiP", "av MiO", "av MiG"},
+     "r700VexaGeZbn8"},
+    {"r700VexaGeKx310", 10, 16, 3, 915, AendereKanaele, Kx310Variablen(), "r700VexaGeZbn8", {{50, 98}}},
+    {"r700VexaGeZbn8", 8, 0, 6, 195, AendereKanaele, Zbn8Variablen(), "r700VexaGeKx310", {{50, 170}}},
+};
+
+constexpr uint8_t VexaFuellung = 0xA5;
+constexpr size_t VexaSlotGroesse = r700VexaGeraet::VexaGeEepromSize;
+constexpr size_t VexaKonformDef = r700VexaGeraet::VexaGeDefEepromSize;
+
+struct VexaKonformitaet : ::testing::TestWithParam<Modell> {
+    void SetUp() override { r700RegistriereVexaGeraete(); }
+
+    d2aSmrtPtr<r700VexaGeraet> Neu()
+    {
+        d2aSmrtPtr<r700VexaGeraet> g(r700VexaGeraet::ErzeugeVexaGeraet(GetParam().typ));
+        EXPECT_TRUE(g);
+        if (g)
+            g->SetRegler(&regler);
+        return g;
+    }
+    // A device with every kind of member changed from its default.
+    d2aSmrtPtr<r700VexaGeraet> Geaendert()
+    {
+        d2aSmrtPtr<r700VexaGeraet> g = Neu();
+        g->GetAnb().GetAnbindung() = r700VexaGeAnbindung::SX;
+        g->GetAnb().GetFuGeId() = 123456;
+        // Only a type that may link by radio keeps the automatic connection.
+        if (g->GetAnbindungMaske() & 1)
+            g->GetAnb().GetAutoVerb() = 0;
+        g->GetTimeout().GetTimeoutVerh() = 1;
+        g->r700Bezeichnung::SetBez(0, 1, 3);
+        GetParam().aendere(*g);
+        return g;
+    }
+    static std::vector<uint8_t> Slot(const r700VexaGeraet& g, uint8_t fill = VexaFuellung)
+    {
+        std::vector<uint8_t> slot(VexaSlotGroesse, fill);
+        char* start = reinterpret_cast<char*>(slot.data()) + VexaKonformDef;
+        char* pos = start;
+        g.SchreibEeprom(pos);
+        EXPECT_EQ(pos - start, r700VexaGeraet::VexaGeParEepromSize);
+        return slot;
+    }
+
+    rgltest::VexaTestRegler regler;
+};
+
+TEST_P(VexaKonformitaet, ByTypeWithPinsByClassNameWithout)
+{
+    d2aSmrtPtr<r700VexaGeraet> g = Neu();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(wxString(g->GetClassInfo()->GetClassName()), GetParam().klasse);
+    EXPECT_EQ(g->GetTyp().GetWert(), GetParam().typ);
+    ASSERT_EQ(g->GetFipDatas().size(), GetParam().anzEV);
+    ASSERT_EQ(g->GetFopDatas().size(), GetParam().anzAV);
+    for (size_t i = 0; i < GetParam().anzEV; ++i)
+        EXPECT_EQ(g->GetFipVarByRank(i), g->GetEV(int32_t(i))) << i;
+    for (size_t i = 0; i < GetParam().anzAV; ++i)
+        EXPECT_EQ(g->GetFopVarByRank(i), g->GetAV(int32_t(i))) << i;
+    // The timeout output is the first output and its pin the first pin.
+    EXPECT_EQ(g->GetAV(0), &g->GetTimeout());
+    ASSERT_TRUE(g->GetFopPinByRank(0));
+    EXPECT_EQ(wxDynamicCast(g->Find("To"), ZocoPin), g->GetFopPinByRank(0));
+
+    d2aSmrtPtr<r700VexaGeraet> byName(
+        dynamic_cast<r700VexaGeraet*>(wxCreateDynamicObject(GetParam().klasse)));
+    ASSERT_TRUE(byName);
+    EXPECT_EQ(byName->GetTyp().GetWert(), GetParam().typ);
+    EXPECT_EQ(byName->GetChildObjectsCount(), 0u);
+    EXPECT_TRUE(byName->GetFipDatas().empty());
+}
+
+TEST_P(VexaKonformitaet, VariablesEndWithNone)
+{
+    d2aSmrtPtr<r700VexaGeraet> g = Neu();
+    const auto anzEV = int32_t(GetParam().anzEV), anzAV = int32_t(GetParam().anzAV);
+    for (int32_t i = 0; i < anzEV; ++i)
+        ASSERT_TRUE(g->GetEV(i)) << i;
+    for (int32_t i = 0; i < anzAV; ++i)
+        ASSERT_TRUE(g->GetAV(i)) << i;
+    EXPECT_EQ(g->GetEV(anzEV), nullptr);
+    EXPECT_EQ(g->GetEV(-1), nullptr);
+    EXPECT_EQ(g->GetAV(anzAV), nullptr);
+    EXPECT_EQ(g->GetAV(-1), nullptr);
+    EXPECT_EQ(g->GetAusVarAnz(), anzAV);
+}
+
+TEST_P(VexaKonformitaet, RecordWritesOnlyItsBytesAndMovesBy3824)
+{
+    for (const d2aSmrtPtr<r700VexaGeraet>& g : {Neu(), Geaendert()}) {
+        const std::vector<uint8_t> a5 = Slot(*g, VexaFuellung);
+        const std::vector<uint8_t> fuenfA = Slot(*g, 0x5A);
+        const size_t ende = VexaKonformDef + size_t(GetParam().recordSize);
+        for (size_t i = 0; i < VexaSlotGroesse; ++i) {
+            if (i < VexaKonformDef || i >= ende) {
+                EXPECT_EQ(a5[i], VexaFuellung) << "byte " << i << " is not the device's";
+                EXPECT_EQ(fuenfA[i], 0x5A) << "byte " << i << " is not the device's";
+            } else if (!GetParam().Luecke(i - VexaKonformDef)) {
+                EXPECT_EQ(a5[i], fuenfA[i]) << "record byte " << i - VexaKonformDef << " left unwritten";
+            }
+        }
+    }
+}
+
+TEST_P(VexaKonformitaet, ImageRoundTrip)
+{
+    d2aSmrtPtr<r700VexaGeraet> g = Geaendert();
+    const std::vector<uint8_t> slot = Slot(*g);
+    pelkotest::Image image(slot);
+    image.image.SetDataFormatVersion(Q9Image::Version);
+    d2aSmrtPtr<r700VexaGeraet> gelesen = Neu();
+    const char* start = image.Start() + VexaKonformDef;
+    const char* pos = start;
+    gelesen->LiesEeprom(image.image, pos);
+    EXPECT_EQ(pos - start, r700VexaGeraet::VexaGeParEepromSize);
+    EXPECT_TRUE(image.Errors().empty()) << image.Errors().front();
+    EXPECT_EQ(Slot(*gelesen), slot);
+}
+
+TEST_P(VexaKonformitaet, ProjectFileRoundTripInTheModelsOrder)
+{
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    d2aSmrtPtr<r700VexaGeraet> g = Geaendert();
+    sheet->Append(g.Get());
+    const std::string text = pelkotest::SaveText(*sheet);
+    std::vector<std::string> variablen;
+    const std::regex kind("<(ev|av) name=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kind); it != std::sregex_iterator(); ++it)
+        variablen.push_back((*it)[1].str() + " " + (*it)[2].str());
+    EXPECT_EQ(variablen, GetParam().variablen);
+
+    d2aSmrtPtr<d2aCanvasObject> read = pelkotest::LoadText(text);
+    ASSERT_EQ(read->GetChildObjectsCount(), 1u);
+    auto* gelesen = dynamic_cast<r700VexaGeraet*>(read->GetChildObjectList()->front().Get());
+    ASSERT_TRUE(gelesen);
+    const std::vector<uint8_t> a = Slot(*gelesen), b = Slot(*g);
+    for (size_t i = 0; i < a.size(); ++i)
+        EXPECT_EQ(a[i], b[i]) << "record byte " << i - VexaKonformDef;
+    EXPECT_EQ(gelesen->GetChildObjectsCount(), g->GetChildObjectsCount()) << "pins found again, none doubled";
+    const std::regex id(" id=\"[0-9]+\"");
+    EXPECT_EQ(std::regex_replace(pelkotest::SaveText(*read), id, ""), std::regex_replace(text, id, ""));
+}
+
+TEST_P(VexaKonformitaet, CloneAndAssignGeraetAreEqualAndKeepTheirOwnPins)
+{
+    d2aSmrtPtr<r700VexaGeraet> g = Geaendert();
+    d2aSmrtPtr<r700VexaGeraet> klon(dynamic_cast<r700VexaGeraet*>(g->Clone(clone_deep)));
+    ASSERT_TRUE(klon);
+    EXPECT_EQ(Slot(*klon), Slot(*g));
+
+    d2aSmrtPtr<r700VexaGeraet> ziel = Neu();
+    std::vector<ZocoPin*> pins;
+    for (const FPinData& d : ziel->GetFopDatas())
+        pins.push_back(d.m_Pin);
+    ziel->AssignGeraet(*g);
+    EXPECT_EQ(Slot(*ziel), Slot(*g));
+    for (size_t i = 0; i < GetParam().anzAV; ++i) {
+        EXPECT_NE(klon->GetFopPinByRank(i), g->GetFopPinByRank(i)) << i;
+        EXPECT_EQ(klon->GetFopVarByRank(i), klon->GetAV(int32_t(i))) << i;
+        EXPECT_EQ(ziel->GetFopPinByRank(i), pins[i]) << i;
+    }
+    for (size_t i = 0; i < GetParam().anzEV; ++i)
+        EXPECT_EQ(klon->GetFipVarByRank(i), klon->GetEV(int32_t(i))) << i;
+    // Channels of the copy are its own.
+    if (g->GetEingaenge()) {
+        EXPECT_NE(klon->GetEingaenge(), g->GetEingaenge());
+        EXPECT_EQ(klon->GetEingaenge()->front().GetVexaGe(), static_cast<ZocoAccess*>(klon.Get()));
+    }
+}
+
+TEST_P(VexaKonformitaet, AssignGeraetWithItselfOrAnotherClassChangesNothing)
+{
+    d2aSmrtPtr<r700VexaGeraet> g = Geaendert();
+    const std::vector<uint8_t> vorher = Slot(*g);
+    g->AssignGeraet(*g);
+    EXPECT_EQ(Slot(*g), vorher);
+
+    d2aSmrtPtr<r700VexaGeraet> fremd(dynamic_cast<r700VexaGeraet*>(wxCreateDynamicObject(GetParam().fremd)));
+    ASSERT_TRUE(fremd);
+    ExpectAsserts expect;
+    g->AssignGeraet(*fremd);
+    EXPECT_TRUE(expect.Saw("wxStaticCast() used incorrectly"));
+    EXPECT_EQ(Slot(*g), vorher);
+    EXPECT_EQ(g->GetBezIdx(), 3);
+}
+
+TEST_P(VexaKonformitaet, GetRamAddsSixAndTen)
+{
+    d2aSmrtPtr<r700VexaGeraet> g = Neu();
+    int a = 5, b = 7;
+    EXPECT_TRUE(g->GetRam(a, b));
+    EXPECT_EQ(a, 11);
+    EXPECT_EQ(b, 17);
+}
+
+TEST_P(VexaKonformitaet, DocumentationLeavesOutTheTimeoutOutput)
+{
+    d2aSmrtPtr<r700VexaGeraet> g = Neu();
+    const std::string doku = pelkotest::Doku([&](DokuTextFile& doc) { g->ZuText(doc); });
+    EXPECT_EQ(doku.find("    Timeout:"), std::string::npos) << doku;
+    EXPECT_NE(doku.find("Ausgangsvariable"), std::string::npos) << doku;
+    EXPECT_EQ(doku.find("Eingangsvariable") != std::string::npos, GetParam().anzEV > 0) << doku;
+    EXPECT_NE(doku.find("VEXA ID"), std::string::npos) << doku;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelle, VexaKonformitaet, ::testing::ValuesIn(Modelle),
+                         [](const ::testing::TestParamInfo<Modell>& info) {
+                             return std::string(info.param.klasse);
+                         });
+
+} // namespace
