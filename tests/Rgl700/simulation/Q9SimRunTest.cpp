@@ -12,6 +12,7 @@
 #include "SimTestSupport.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "model/ZoConnectionRules.h"
 #include "platform/ZoRuntimeDir.h"
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
@@ -55,6 +56,8 @@ class Q9SimRun : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The start checks the connections of the elements the tests place.
+        ZoInitConnectionRules();
         m_Log = m_Dir.Path("sim.log");
         ::setenv("HOME", m_Dir.Path("home").c_str(), 1);
         ::mkdir(m_Dir.Path("home").c_str(), 0700);
