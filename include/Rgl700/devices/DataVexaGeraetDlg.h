@@ -72,6 +72,11 @@ public:
     // Repeater n, 1 to 3.
     WertProperty* GetHopIdRow(int n) const { return m_WHopId[size_t(n - 1)]; }
     WertEnumProperty* GetAutoVerbRow() const { return m_WAutoVerb; }
+    // A row of the parameter page by its name; none for another name or
+    // kind.
+    wxPGProperty* GetZeile(const wxString& name) const;
+    WertProperty* GetWertZeile(const wxString& name) const;
+    WertEnumProperty* GetEnumZeile(const wxString& name) const;
 
     // The designation dialog for a copy of the device with every row
     // written into it; the rows then show the designations it left.

@@ -134,10 +134,6 @@ public:
     bool Lesen(r700VexaGePgk& geraet);
     void UpdatePropStates() override;
 
-    wxPGProperty* GetZeile(const wxString& name) const;
-    WertProperty* GetWertZeile(const wxString& name) const;
-    WertEnumProperty* GetEnumZeile(const wxString& name) const;
-
 protected:
     void CreatePropGrid() override;
 

@@ -98,6 +98,10 @@ template <class M> void AssignModell(M& self, const r700VexaGeraet& src)
     self.Relayout();
 }
 
+// The 21 quantities a speed input of a pump may have (heating rod, pump
+// group), in the order the dialogs list them.
+const WertEnumMask& DrzGrMaske();
+
 // Every model's share of the controller's two memory counters.
 inline bool GetRam(int& a, int& b)
 {

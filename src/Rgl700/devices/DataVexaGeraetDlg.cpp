@@ -101,6 +101,21 @@ const r700ZocoModul* r700DlgVexaGeraet::GetModul() const
     return m_Geraet;
 }
 
+wxPGProperty* r700DlgVexaGeraet::GetZeile(const wxString& name) const
+{
+    return m_PGParam ? m_PGParam->GetPropertyByName(name) : nullptr;
+}
+
+WertProperty* r700DlgVexaGeraet::GetWertZeile(const wxString& name) const
+{
+    return dynamic_cast<WertProperty*>(GetZeile(name));
+}
+
+WertEnumProperty* r700DlgVexaGeraet::GetEnumZeile(const wxString& name) const
+{
+    return dynamic_cast<WertEnumProperty*>(GetZeile(name));
+}
+
 // ---------------------------------------------------------------- groups
 
 r700EinVarVexaGePropGroup* r700DlgVexaGeraet::NeueEinVarPropGrp(int idx, wxPropertyGridInterface& grid,

@@ -89,15 +89,6 @@ Wert PgkAvVorlage(const PgkAusgang& a)
     return Wert(a.key, 0, a.eh, a.range, S32);
 }
 
-// The 21 quantities the speed input may have, in the order the dialog
-// lists them.
-const WertEnumMask& PgkDrzGrMaske()
-{
-    static const WertEnumMask maske{0,  1,  2,  3,  4,  6,  8,  34, 35, 15, 16,
-                                    17, 18, 19, 20, 39, 21, 24, 25, 33, 26};
-    return maske;
-}
-
 r700VexaGePgk& Pgk(r700VexaGeraet& g)
 {
     return static_cast<r700VexaGePgk&>(g);
@@ -120,7 +111,7 @@ r700VexaGePgk::r700VexaGePgk(bool pinsNow)
 {
     if (pinsNow)
         SetPins();
-    m_DrzGr.SetMask(PgkDrzGrMaske());
+    m_DrzGr.SetMask(r700VexaGeRahmen::DrzGrMaske());
     m_PuBetr.SetMask({2, 0, 1});
 }
 
@@ -363,21 +354,6 @@ void r700DlgVexaGePgk::CreatePropGrid()
     bau.Ende();
 
     r700VexaGeRahmen::NeueAusVarGruppen(*this, glieder.av);
-}
-
-wxPGProperty* r700DlgVexaGePgk::GetZeile(const wxString& name) const
-{
-    return m_PGParam ? m_PGParam->GetPropertyByName(name) : nullptr;
-}
-
-WertProperty* r700DlgVexaGePgk::GetWertZeile(const wxString& name) const
-{
-    return dynamic_cast<WertProperty*>(GetZeile(name));
-}
-
-WertEnumProperty* r700DlgVexaGePgk::GetEnumZeile(const wxString& name) const
-{
-    return dynamic_cast<WertEnumProperty*>(GetZeile(name));
 }
 
 bool r700DlgVexaGePgk::Fuellen(const r700VexaGePgk& geraet)

@@ -199,6 +199,13 @@ void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle)
     }
 }
 
+const WertEnumMask& DrzGrMaske()
+{
+    static const WertEnumMask maske{0,  1,  2,  3,  4,  6,  8,  34, 35, 15, 16,
+                                    17, 18, 19, 20, 39, 21, 24, 25, 33, 26};
+    return maske;
+}
+
 // ------------------------------------------------------------------- edit
 
 void NeueEinVarGruppen(r700DlgVexaGeraet& dlg, const r700FunkGlieder::EvListe& ev)

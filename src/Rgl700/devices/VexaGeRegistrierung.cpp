@@ -1,14 +1,18 @@
 // The device models join the device factory when the program starts.
+#include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/devices/VexaGeKx310.h"
 #include "Rgl700/devices/VexaGePgk.h"
 #include "Rgl700/devices/VexaGeRahmen.h"
+#include "Rgl700/devices/VexaGeRmfK9.h"
 #include "Rgl700/devices/VexaGeZbn8.h"
 
 #include <wx/module.h>
 
 void r700RegistriereVexaGeraete()
 {
+    r700VexaGeHzr::Registriere();
     r700VexaGePgk::Registriere();
+    r700VexaGeRmfK9::Registriere();
     r700VexaGeZbn8::Registriere();
     r700VexaGeKx310::Registriere();
 }

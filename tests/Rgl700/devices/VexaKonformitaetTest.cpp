@@ -8,8 +8,10 @@
 #include "ModulTestSupport.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/devices/DataVexaUniv.h"
+#include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/devices/VexaGeKx310.h"
 #include "Rgl700/devices/VexaGePgk.h"
+#include "Rgl700/devices/VexaGeRmfK9.h"
 #include "Rgl700/devices/VexaGeZbn8.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
@@ -98,6 +100,53 @@ void AenderePgk(r700VexaGeraet& geraet)
     g.GetAusgang(1).GetWertTimeout() = 555;
 }
 
+void AendereHzr(r700VexaGeraet& geraet)
+{
+    auto& g = static_cast<r700VexaGeHzr&>(geraet);
+    r700WertFktGr prozent = g.GetDrzGr();
+    prozent = 6;
+    g.SetDrzGr(prozent);
+    g.GetBetr() = 1;
+    g.GetHaLe() = 1000;
+    g.GetPuMod() = 1;
+    g.GetDrzS1() = -500;
+    g.GetPwmS1() = 0;
+    g.GetPuStaBed() = 0;
+    g.GetPuStaSchw() = 10;
+    g.GetPuBetr() = 1;
+    g.GetHndDrz() = 999;
+    g.GetEingang(r700VexaGeHzr::TlxSoll).GetWert() = -100;
+    g.GetEingang(r700VexaGeHzr::TlxPuZw).SetShowPin(true);
+    g.GetAusgang(8).GetTimeoutVerh() = 1;
+    g.GetAusgang(8).GetWertTimeout() = 42;
+}
+
+void AendereRmfK9(r700VexaGeraet& geraet)
+{
+    auto& g = static_cast<r700VexaGeRmfK9&>(geraet);
+    g.GetHell() = 1000;
+    g.GetDiTo() = 1800;
+    g.GetDiAo() = 1;
+    g.GetAoHe() = 200;
+    g.GetPsWu() = 1;
+    g.GetMeSp() = 1;
+    g.GetAwRT() = 1;
+    g.GetDiRT() = 0;
+    g.GetDiCO2() = 0;
+    g.GetKorrTInt() = -2000;
+    g.GetKorrTExt() = 2000;
+    g.GetBetFunks().GetAnz() = 4;
+    g.GetAmpel().SetFktGr(4);
+    // All thresholds in use: the element holds only those.
+    g.GetAmpel().SetAnzFarben(6);
+    g.GetAmpel().GetFarbe(3) = 6;
+    g.GetAmpel().GetSw(2) = 300;
+    g.GetAmpel().KeepSwOrder(2);
+    g.GetEingang(r700VexaGeRmfK9::AmpE).SetShowPin(true);
+    g.GetEingang(r700VexaGeRmfK9::Ag).GetWert() = 1;
+    g.GetAusgang(6).GetTimeoutVerh() = 1;
+}
+
 std::vector<std::string> Namen(const char* art, const char* format, int von, int bis)
 {
     std::vector<std::string> namen;
@@ -124,6 +173,24 @@ std::vector<std::string> Zbn8Variablen()
 }
 
 const Modell Modelle[] = {
+    {"r700VexaGeHzr",
+     1,
+     3,
+     12,
+     163,
+     AendereHzr,
+     {"ev Drehz", "ev TlxPuZw", "ev TlxSoll", "av To", "av Leis", "av StfH", "av StfN", "av T1", "av T2",
+      "av TStb", "av TEl", "av Fe", "av PuSta", "av PuDrz", "av LeGr0"},
+     "r700VexaGePgk"},
+    {"r700VexaGeRmfK9",
+     9,
+     6,
+     8,
+     223,
+     AendereRmfK9,
+     {"ev AT", "ev Ag", "ev Azw1", "ev Azw2", "ev AzwH", "ev AmpE", "av To", "av RT", "av RelF", "av AbsF",
+      "av Tau", "av Luft", "av CO2", "av ExtT"},
+     "r700VexaGeHzr"},
     {"r700VexaGePgk",
      7,
      4,

@@ -1,0 +1,145 @@
+// The electric heating rod HZR (device type 1): it delivers its momentary
+// power, its power stages, four temperatures, an error code, the status
+// and PWM of its pump and a power-above-zero signal; it takes a speed
+// signal, a forced operation and a set temperature for its pump; and it
+// carries the parameters of its pump control and its manual operation.
+// In a simulation it also carries the rod's variant. With its dialog.
+#pragma once
+
+#include "Rgl700/devices/VexaGeRahmen.h"
+
+#include <array>
+
+// Operation of the rod, the pump's mode, when the pump's status is on, the
+// pump's operation, and the rod's variant in a simulation.
+R700_WERT_ENUM(r700HzrBetrieb, 2);
+R700_WERT_ENUM(r700HzrPuModus, 2);
+R700_WERT_ENUM(r700HzrPuStaBed, 2);
+R700_WERT_ENUM(r700HzrPuBetr, 3);
+R700_WERT_ENUM(r700SimHzrTyp, 3);
+
+class r700VexaGeHzr : public r700VexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700VexaGeHzr);
+
+public:
+    static constexpr int32_t Typ = r700VexaGeTyp::Hzr;
+    static constexpr int RecordSize = 163;
+    static constexpr int AnzEV = 3;
+    static constexpr int AnzAV = 12;
+    static constexpr int DlgHoehe = 310;
+    // The data-format versions that brought the pump fields, and the pump
+    // mode with the TLX inputs and the power signal.
+    static constexpr int32_t VersionPumpe = 20;
+    static constexpr int32_t VersionTlx = 21;
+    enum Eingang : int32_t { Drehz = 0, TlxPuZw = 1, TlxSoll = 2 };
+    enum Ausgang : int32_t { Leis = 1, PuSta = 9, PuDrz = 10, LeGr0 = 11 };
+
+    explicit r700VexaGeHzr(bool pinsNow = false);
+    r700VexaGeHzr(const r700VexaGeHzr& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700VexaGeHzr() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    // Everything but the simulated variant, which stays the device's own.
+    void AssignGeraet(const r700VexaGeraet& src) override;
+    // The rod on "Hand" or the pump not on "Automatik".
+    bool IsInBetrieb() const override;
+    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doc) const override;
+
+    // The quantity of the speed input: its unit and range go to both
+    // scaling input values, clamping them.
+    void SetDrzGr(const r700WertFktGr& fktGr);
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVarVexaGe& GetEingang(int32_t index) { return m_EV[size_t(index)]; }
+    const r700EinVarVexaGe& GetEingang(int32_t index) const { return m_EV[size_t(index)]; }
+    r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
+    r700WertFktGr& GetDrzGr() { return m_DrzGr; }
+    r700HzrBetrieb& GetBetr() { return m_Betr; }
+    Wert& GetHaLe() { return m_HaLe; }
+    r700HzrPuModus& GetPuMod() { return m_PuMod; }
+    Wert& GetDrzS1() { return m_DrzS1; }
+    Wert& GetDrzS2() { return m_DrzS2; }
+    Wert& GetPwmS1() { return m_PwmS1; }
+    Wert& GetPwmS2() { return m_PwmS2; }
+    r700HzrPuStaBed& GetPuStaBed() { return m_PuStaBed; }
+    Wert& GetPuStaSchw() { return m_PuStaSchw; }
+    r700HzrPuBetr& GetPuBetr() { return m_PuBetr; }
+    Wert& GetHndDrz() { return m_HndDrz; }
+
+    // The variant the simulator reports; set, it is to be sent to it.
+    r700SimHzrTyp& GetSimTyp() { return m_SimTyp; }
+    bool IsSimGeaendert() const { return m_SimGeaendert; }
+    void SetSimGeaendert(bool on) { m_SimGeaendert = on; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    // The link block of version 13: 32 reserved bytes first, 49 in all.
+    void LiesEepromAnb13(DatEeprom& ctx, const char*& pos);
+
+    std::array<r700EinVarVexaGe, AnzEV> m_EV;
+    r700WertFktGr m_DrzGr{"DrzGr", 0, U8};
+    r700HzrBetrieb m_Betr{"Betr", 0, U8};
+    Wert m_HaLe{"HaLe", 0, Einheit(10), {0, 1000}, S32};
+    r700HzrPuModus m_PuMod{"PuMod", 0, U8};
+    Wert m_DrzS1{"DrzS1", 0, Einheit::dimlos, {-999999999, 1000000000}, S32};
+    Wert m_DrzS2{"DrzS2", 100, Einheit::dimlos, {-999999999, 1000000000}, S32};
+    Wert m_PwmS1{"PwmS1", 950, Einheit(8), {0, 1000}, U16};
+    Wert m_PwmS2{"PwmS2", 50, Einheit(8), {0, 1000}, U16};
+    r700HzrPuStaBed m_PuStaBed{"PuStaBed", 1, U8};
+    Wert m_PuStaSchw{"PuStaSchw", 950, Einheit(8), {0, 1000}, U16};
+    r700HzrPuBetr m_PuBetr{"PuBetr", 2, U8};
+    Wert m_HndDrz{"HndDrz", 500, Einheit(8), {0, 1000}, U16};
+    // Outputs 1 to 11; output 0 is the timeout output.
+    std::array<r700AusVarVexaGe, AnzAV - 1> m_AV;
+    r700SimHzrTyp m_SimTyp{wxString(), 1, U8};
+    bool m_SimGeaendert = false;
+};
+
+// The heating rod's dialog: the pump's mode with the TLX set temperature,
+// the speed scaling and the pump status (shown only with a source on the
+// speed input, disabled in TLX mode), and manual operation of rod and
+// pump.
+class r700DlgVexaGeHzr : public r700DlgVexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeHzr);
+
+public:
+    // The rows of the parameter page, categories included.
+    static constexpr int AnzZeilen = 18;
+
+    // Only for creation by class name: no controls.
+    r700DlgVexaGeHzr();
+    explicit r700DlgVexaGeHzr(wxWindow* parent);
+
+    // After SetGeraet: groups and rows, the speed's categories shown with a
+    // source on the speed input, then the states; the same back.
+    bool Fuellen(const r700VexaGeHzr& geraet);
+    bool Lesen(r700VexaGeHzr& geraet);
+    void UpdatePropStates() override;
+
+protected:
+    void CreatePropGrid() override;
+
+private:
+    void OnPropertyChanged(wxPropertyGridEvent& event);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700GeraetZeilen m_Zeilen;
+    wxPGProperty* m_KatDrehzahl = nullptr;
+    wxPGProperty* m_KatStatus = nullptr;
+};

@@ -1,0 +1,462 @@
+// The heating rod: members, pins, record with the forms of older images,
+// project element with the conversions of older files, documentation and
+// dialog.
+#include "Rgl700/devices/VexaGeHzr.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/intl.h>
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700VexaGeHzr, r700VexaGeraet);
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVexaGeHzr, r700DlgVexaGeraet);
+
+using r700FunkRahmen::BenutzungsArt;
+using r700FunkRahmen::Feld;
+using r700FunkRahmen::SignalArt;
+
+const char* const r700HzrBetrieb::Labels[2] = {"Automatik", "Hand"};
+const char* const r700HzrPuModus::Labels[2] = {"TLX", "Drehzahl"};
+const char* const r700HzrPuStaBed::Labels[2] = {"Ist > Schwelle", "Ist < Schwelle"};
+const char* const r700HzrPuBetr::Labels[3] = {"Hand/Aus", "Hand/Ein", "Automatik"};
+const char* const r700SimHzrTyp::Labels[3] = {"HZR", "HZR-R", "HZR-6kW"};
+
+namespace
+{
+
+struct HzrEingang {
+    const char* key;
+    const char* label;
+    const char* pin;
+    int signal;
+    int benutzung;
+};
+
+const HzrEingang HzrEingaenge[r700VexaGeHzr::AnzEV] = {
+    {"Drehz", "Drehzahl", "Drehzahl", 2, 1},
+    {"TlxPuZw", "Zwangsbetrieb TLX", "Zwangsbetr. TLX", 1, 1},
+    {"TlxSoll", "Solltemperatur TLX", "Solltemp. TLX", 2, 3},
+};
+
+Wert HzrEvVorlage(size_t i)
+{
+    if (i == r700VexaGeHzr::TlxSoll)
+        return Wert("TlxSoll", 600, Einheit(1), {-2732, 20000}, S32);
+    return r700WertNull();
+}
+
+struct HzrAusgang {
+    const char* key;
+    const char* label;
+    const char* pin;
+    const char* kontext;
+    int32_t nummer;
+    bool shown;
+    int benTyp;
+    Einheit eh;
+    WertRange range;
+};
+
+constexpr WertRange HzrTemp{-2732, 20000};
+
+// Outputs 1 to 11; a value kind of 2 ("Aus / Ein") keeps an on/off value.
+const HzrAusgang HzrAusgaenge[r700VexaGeHzr::AnzAV - 1] = {
+    {"Leis", "Momentanleistung", "Leistung", "20", 0, true, 1, Einheit(10), {-30000, 30000}},
+    {"StfH", "Höhere Leistungsstufe", "Höhere Stufe", "20", 0, false, 1, Einheit(10), {-30000, 30000}},
+    {"StfN",
+     "Niedrigere Leistungsstufe",
+     "Niedrigere Stufe",
+     "20",
+     0,
+     false,
+     1,
+     Einheit(10),
+     {-30000, 30000}},
+    {"T1", "Temperatur %d", "Temperatur %d", "16", 1, true, 1, Einheit(1), HzrTemp},
+    {"T2", "Temperatur %d", "Temperatur %d", "16", 2, true, 1, Einheit(1), HzrTemp},
+    {"TStb", "Temperatur STB", "Temp. STB", "20", 0, false, 1, Einheit(1), HzrTemp},
+    {"TEl", "Temperatur Elektronik", "Temp. Elektronik", "20", 0, false, 1, Einheit(1), HzrTemp},
+    {"Fe", "Fehlercode", "Fehlercode", "20", 0, false, 1, Einheit::dimlos, {-999999999, 1000000000}},
+    {"PuSta", "Status Pumpe", "Status Pumpe", "20", 0, false, 2, Einheit::dimlos, {0, 1}},
+    {"PuDrz", "PWM Pumpe", "PWM Pumpe", "20", 0, false, 1, Einheit(8), {-10000, 10000}},
+    {"LeGr0", "Leistung > 0", "Leistung > 0", "20", 0, false, 2, Einheit::dimlos, {0, 1}},
+};
+
+wxString HzrLabel(const char* label, int32_t nummer)
+{
+    return nummer > 0 ? wxString::Format(ZOTr(label), nummer) : ZOTr(label);
+}
+
+Wert HzrAvVorlage(const HzrAusgang& a)
+{
+    if (a.benTyp == 2)
+        return WertAusEin(a.key, 0, S32);
+    return Wert(a.key, 0, a.eh, a.range, S32);
+}
+
+r700VexaGeHzr& Hzr(r700VexaGeraet& g)
+{
+    return static_cast<r700VexaGeHzr&>(g);
+}
+
+} // namespace
+
+r700VexaGeHzr::r700VexaGeHzr(bool pinsNow)
+    : r700VexaGeraet(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
+          const HzrEingang& e = HzrEingaenge[i];
+          return r700EinVarVexaGe(this, int32_t(i), e.key, ZOTr(e.label), false, SignalArt(e.signal), false,
+                                  BenutzungsArt(e.benutzung), HzrEvVorlage(i));
+      })),
+      m_AV(r700FunkRahmen::Reihe<AnzAV - 1>([this](size_t i) {
+          const HzrAusgang& a = HzrAusgaenge[i];
+          return r700AusVarVexaGe(this, int32_t(i) + 1, r700AusVarTyp::KeinAusgang, a.key,
+                                  HzrLabel(a.label, a.nummer), a.shown,
+                                  r700VexaGeBenTyp(wxString(), a.benTyp), HzrAvVorlage(a));
+      }))
+{
+    // The momentary power keeps a value of the user's at timeout.
+    m_AV[Leis - 1].GetTimeoutVerh() = 1;
+    m_DrzGr.SetMask(r700VexaGeRahmen::DrzGrMaske());
+    m_PuBetr.SetMask({2, 1});
+    if (pinsNow)
+        SetPins();
+}
+
+r700VexaGeHzr::r700VexaGeHzr(const r700VexaGeHzr& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700VexaGeraet(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEV>([this, &src](size_t i) {
+          return r700EinVarVexaGe(src.m_EV[i], this);
+      })),
+      m_DrzGr(src.m_DrzGr), m_Betr(src.m_Betr), m_HaLe(src.m_HaLe), m_PuMod(src.m_PuMod),
+      m_DrzS1(src.m_DrzS1), m_DrzS2(src.m_DrzS2), m_PwmS1(src.m_PwmS1), m_PwmS2(src.m_PwmS2),
+      m_PuStaBed(src.m_PuStaBed), m_PuStaSchw(src.m_PuStaSchw), m_PuBetr(src.m_PuBetr),
+      m_HndDrz(src.m_HndDrz), m_AV(r700FunkRahmen::Reihe<AnzAV - 1>(
+                                  [this, &src](size_t i) { return r700AusVarVexaGe(src.m_AV[i], this); }))
+{
+    // The pins come with the copied module; the variant starts afresh.
+}
+
+r700VexaGeHzr::~r700VexaGeHzr() = default;
+
+d2aObject* r700VexaGeHzr::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    auto* klon = new r700VexaGeHzr(*this, options, refs);
+    klon->SetPins();
+    return klon;
+}
+
+void r700VexaGeHzr::Registriere()
+{
+    r700VexaGeRahmen::RegistriereModell<r700VexaGeHzr>();
+}
+
+r700FunkGlieder r700VexaGeHzr::Glieder() const
+{
+    auto& g = const_cast<r700VexaGeHzr&>(*this);
+    r700FunkGlieder glieder;
+    for (r700EinVarVexaGe& ev : g.m_EV)
+        glieder.ev.push_back(&ev);
+    glieder.werte = {&g.m_DrzGr, &g.m_Betr,  &g.m_HaLe,     &g.m_PuMod,     &g.m_DrzS1,  &g.m_DrzS2,
+                     &g.m_PwmS1, &g.m_PwmS2, &g.m_PuStaBed, &g.m_PuStaSchw, &g.m_PuBetr, &g.m_HndDrz};
+    glieder.av = {&g.m_To};
+    for (r700AusVarVexaGe& av : g.m_AV)
+        glieder.av.push_back(&av);
+    // The record: the pump fields came with version 20, the pump mode, the
+    // TLX inputs and the power signal with 21.
+    constexpr int32_t p = VersionPumpe, t = VersionTlx;
+    glieder.satz = {Feld(g.m_Betr),     Feld(g.m_HaLe),      Feld(g.m_PuStaBed, p), Feld(g.m_PuStaSchw, p),
+                    Feld(g.m_DrzGr, p), Feld(g.m_DrzS1, p),  Feld(g.m_PwmS1, p),    Feld(g.m_DrzS2, p),
+                    Feld(g.m_PwmS2, p), Feld(g.m_PuBetr, p), Feld(g.m_HndDrz, p),   Feld(g.m_PuMod, t),
+                    Feld(g.m_EV[0], p), Feld(g.m_EV[1], t),  Feld(g.m_EV[2], t)};
+    for (size_t i = 0; i < g.m_AV.size(); ++i) {
+        const int32_t index = int32_t(i) + 1;
+        glieder.satz.push_back(Feld(g.m_AV[i], index == LeGr0 ? t : index >= PuSta ? p : 0));
+    }
+    return glieder;
+}
+
+r700EinVar* r700VexaGeHzr::GetEV(int32_t index) const
+{
+    return index >= 0 && index < AnzEV ? const_cast<r700EinVarVexaGe*>(&m_EV[size_t(index)]) : nullptr;
+}
+
+r700AusVar* r700VexaGeHzr::GetAV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700AusVarVexaGe*>(&m_To);
+    return index >= 1 && index < AnzAV ? const_cast<r700AusVarVexaGe*>(&m_AV[size_t(index - 1)]) : nullptr;
+}
+
+void r700VexaGeHzr::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip, fop{{0, "Timeout", "16"}};
+    for (int32_t i = 0; i < AnzEV; ++i)
+        fip.push_back({i, HzrEingaenge[i].pin, "20"});
+    for (int32_t k = 1; k < AnzAV; ++k) {
+        const HzrAusgang& a = HzrAusgaenge[k - 1];
+        fop.push_back({k, a.pin, a.kontext, a.nummer});
+    }
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+void r700VexaGeHzr::SetDrzGr(const r700WertFktGr& fktGr)
+{
+    m_DrzGr = fktGr.GetWert();
+    const Einheit eh = r700GetFktGrEinh(m_DrzGr);
+    const WertRange range = r700GetFktGrRange(m_DrzGr);
+    m_DrzS1.SetEhRange(eh, range);
+    m_DrzS2.SetEhRange(eh, range);
+}
+
+bool r700VexaGeHzr::IsInBetrieb() const
+{
+    return m_Betr.GetWert() != 0 || m_PuBetr.GetWert() != 2;
+}
+
+void r700VexaGeHzr::AssignGeraet(const r700VexaGeraet& src)
+{
+    r700VexaGeRahmen::AssignModell(*this, src);
+}
+
+// ------------------------------------------------------------------ image
+
+void r700VexaGeHzr::SchreibEeprom(char*& pos) const
+{
+    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGeHzr::SchreibEeprom");
+}
+
+void r700VexaGeHzr::LiesEepromAnb13(DatEeprom& ctx, const char*& pos)
+{
+    r700VexaGeAnb& anb = GetAnb();
+    anb.GetAnbindung() = r700VexaGeAnbindung::Funk;
+    pos += 32;
+    anb.GetFuGeId().LiesEeprom(ctx, pos);
+    for (int n = 1; n <= 3; ++n)
+        anb.GetHopId(n).LiesEeprom(ctx, pos);
+    anb.GetAutoVerb().LiesEeprom(ctx, pos);
+}
+
+void r700VexaGeHzr::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const int32_t version = ctx.GetDataFormatVersion();
+    if (version <= 13)
+        LiesEepromAnb13(ctx, pos);
+    else
+        LiesEepromAnb(ctx, pos);
+    const r700FunkGlieder glieder = Glieder();
+    // The quantity brings the unit and range its scaling values are read in.
+    constexpr size_t nachDrzGr = 5;
+    r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, 0, nachDrzGr, pos);
+    if (version >= VersionPumpe)
+        SetDrzGr(m_DrzGr);
+    r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, nachDrzGr, glieder.satz.size(), pos);
+    // Before the pump mode the pump ran on its speed.
+    if (version < VersionTlx)
+        m_PuMod = 1;
+    r700VexaGeRahmen::EepromEnde(start, pos, "r700VexaGeHzr::LiesEeprom");
+}
+
+// ----------------------------------------------------------- project file
+
+void r700VexaGeHzr::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                d2aObjectList* towrite)
+{
+    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
+}
+
+void r700VexaGeHzr::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700VexaGeraet::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    const bool mitAnb = version >= d2aVersion(1, 0, 13);
+    const bool mitDrzGr = version >= d2aVersion(1, 0, 19);
+    const bool mitTlx = version >= d2aVersion(1, 0, 20);
+    const r700FunkGlieder glieder = Glieder();
+    if (mitAnb) {
+        LoadAnb(in);
+    } else {
+        // The link's values stood among the device's own, by radio.
+        r700VexaGeAnb& anb = GetAnb();
+        anb.GetAnbindung() = r700VexaGeAnbindung::Funk;
+        std::vector<WertBase*> werte{&anb.GetFuGeId(), &anb.GetHopId(1), &anb.GetHopId(2), &anb.GetHopId(3),
+                                     &anb.GetAutoVerb()};
+        for (WertBase* wert : glieder.werte)
+            if (wert != &m_DrzGr)
+                werte.push_back(wert);
+        LoadWertList(in, werte);
+    }
+    if (mitDrzGr)
+        r700FunkRahmen::LoadVorab(in, m_DrzGr);
+    SetDrzGr(m_DrzGr);
+    if (mitAnb)
+        r700VexaGeRahmen::LoadWerte(in, glieder, {&m_DrzGr});
+    if (!mitTlx)
+        m_PuMod = 1;
+    r700VexaGeRahmen::LoadVariablen(in, glieder);
+    if (!mitDrzGr) {
+        m_EV[Drehz].SetShowPin(false);
+        GetAusgang(PuSta).SetShowPin(false);
+        GetAusgang(PuDrz).SetShowPin(false);
+    }
+    if (!mitTlx) {
+        m_EV[TlxPuZw].SetShowPin(false);
+        m_EV[TlxSoll].SetShowPin(false);
+        GetAusgang(LeGr0).SetShowPin(false);
+    }
+    Relayout();
+}
+
+// ----------------------------------------------------------- documentation
+
+void r700VexaGeHzr::ZuText(DokuTextFile& doc) const
+{
+    r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
+    doc.AddHeading(0, _("Pumpe"), true);
+    doc.AddValue(1, _("Modus Pumpe"), m_PuMod.GetText());
+    const bool tlx = m_PuMod.GetWert() == 0;
+    if (tlx && !m_EV[TlxSoll].IsBenutzt())
+        doc.AddValue(1, _("Solltemperatur TLX"), m_EV[TlxSoll].GetWert().GetTextZahlEh());
+    doc.SetAlign(true, false);
+    if (!tlx && m_EV[Drehz].IsBenutzt()) {
+        doc.AddHeading(0, ZOTr("Drehzahl") + " / " + ZOTr("PWM Pumpe"), true);
+        doc.AddValue(1, _("Eingangsgröße"), m_DrzGr.GetText());
+        doc.AddValue(1, _("Skalierung"), m_DrzS1.GetTextZahlEh() + " : " + m_PwmS1.GetTextZahlEh());
+        doc.AddValue(1, wxString(), m_DrzS2.GetTextZahlEh() + " : " + m_PwmS2.GetTextZahlEh());
+        doc.AddHeading(0, _("Status Pumpe"), true);
+        doc.AddValue(1, _("EIN wenn"), m_PuStaBed.GetText());
+        doc.AddValue(1, _("Schwelle"), m_PuStaSchw.GetTextZahlEh());
+    }
+    wxString stab = m_Betr.GetText();
+    if (m_Betr.GetWert() == 1)
+        stab << "/" << m_HaLe.GetTextZahlEh();
+    doc.AddValue(0, _("Betrieb Heizstab"), stab);
+    wxString pumpe = m_PuBetr.GetText();
+    if (m_PuBetr.GetWert() == 1)
+        pumpe << " (" << m_HndDrz.GetTextZahlEh() << ")";
+    doc.AddValue(0, _("Betrieb Pumpe"), pumpe);
+    doc.SetAlign(false, false);
+}
+
+bool r700VexaGeHzr::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700VexaGeRahmen::StartEdit<r700VexaGeHzr, r700DlgVexaGeHzr>(*this, DlgHoehe);
+}
+
+// ---------------------------------------------------------------- dialog
+
+r700DlgVexaGeHzr::r700DlgVexaGeHzr() = default;
+
+r700DlgVexaGeHzr::r700DlgVexaGeHzr(wxWindow* parent) : r700DlgVexaGeraet(parent)
+{
+    CreatePropGrid();
+    // Ahead of the base's handler, which sees the event after it.
+    m_PGParam->Bind(wxEVT_PG_CHANGED, &r700DlgVexaGeHzr::OnPropertyChanged, this);
+}
+
+void r700DlgVexaGeHzr::CreatePropGrid()
+{
+    using G = r700VexaGeraet;
+    const d2aSmrtPtr<r700VexaGeHzr> vorlage(new r700VexaGeHzr);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700VexaGeRahmen::NeueEinVarGruppen(*this, glieder.ev);
+
+    r700GeraetZeilenBau bau(*this, m_Zeilen, m_Nr, nullptr);
+    bau.Kategorie("Pumpe");
+    bau.Wahl("Modus Pumpe", "WModusPumpe", [](G& g) -> WertEnum& { return Hzr(g).GetPuMod(); });
+    bau.Zahl(
+        "Solltemperatur TLX", "WTlxPuTSoll",
+        [](G& g) -> Wert& { return Hzr(g).GetEingang(r700VexaGeHzr::TlxSoll).GetWert(); }, true);
+    const wxString drehzahl = ZOTr("Drehzahl") + " / " + ZOTr("PWM Pumpe");
+    m_KatDrehzahl = bau.Kategorie(drehzahl, drehzahl);
+    bau.Wahl("Eingangsgröße", "WFktGrDrz", [](G& g) -> WertEnum& { return Hzr(g).GetDrzGr(); });
+    bau.Kategorie(ZOTr("Skalierung"), "Skalierung", m_KatDrehzahl);
+    bau.Zahl("Eingangswert 1", "WDrzSkal1", [](G& g) -> Wert& { return Hzr(g).GetDrzS1(); });
+    bau.Zahl("Zielwert 1", "WPwmSkal1", [](G& g) -> Wert& { return Hzr(g).GetPwmS1(); });
+    bau.Zahl("Eingangswert 2", "WDrzSkal2", [](G& g) -> Wert& { return Hzr(g).GetDrzS2(); });
+    bau.Zahl("Zielwert 2", "WPwmSkal2", [](G& g) -> Wert& { return Hzr(g).GetPwmS2(); });
+    m_KatStatus = bau.Kategorie("Status Pumpe");
+    bau.Wahl("EIN wenn", "WStatPumpeBed", [](G& g) -> WertEnum& { return Hzr(g).GetPuStaBed(); });
+    bau.Zahl("Schwelle", "WStatPumpeSchw", [](G& g) -> Wert& { return Hzr(g).GetPuStaSchw(); });
+    bau.Kategorie("Handbetrieb");
+    bau.Wahl("Betrieb Heizstab", "WBetrieb", [](G& g) -> WertEnum& { return Hzr(g).GetBetr(); });
+    bau.Zahl("Leistung Heizstab", "WHandLeist", [](G& g) -> Wert& { return Hzr(g).GetHaLe(); });
+    bau.Wahl("Betrieb Pumpe", "WBetrPumpe", [](G& g) -> WertEnum& { return Hzr(g).GetPuBetr(); });
+    bau.Zahl("PWM Pumpe", "WHandDrehz", [](G& g) -> Wert& { return Hzr(g).GetHndDrz(); });
+    bau.Ende();
+
+    r700VexaGeRahmen::NeueAusVarGruppen(*this, glieder.av);
+}
+
+bool r700DlgVexaGeHzr::Fuellen(const r700VexaGeHzr& geraet)
+{
+    const r700FunkGlieder glieder = geraet.Glieder();
+    const bool ok = r700VexaGeRahmen::Fuellen(*this, &m_Zeilen, geraet, glieder.ev, glieder.av);
+    if (m_Nr.Gebaut()) {
+        // Without a speed signal its scaling and the pump status mean nothing.
+        const bool drehzahl = geraet.GetEingang(r700VexaGeHzr::Drehz).IsBenutzt();
+        m_PGParam->HideProperty(m_KatDrehzahl, !drehzahl, wxPG_RECURSE);
+        m_PGParam->HideProperty(m_KatStatus, !drehzahl, wxPG_RECURSE);
+    }
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgVexaGeHzr::Lesen(r700VexaGeHzr& geraet)
+{
+    const r700FunkGlieder glieder = geraet.Glieder();
+    return r700VexaGeRahmen::Lesen(*this, &m_Zeilen, geraet, glieder.ev, glieder.av);
+}
+
+void r700DlgVexaGeHzr::UpdatePropStates()
+{
+    if (!m_Nr.Gebaut())
+        return;
+    using r700VexaGeRahmen::GruppeGespeist;
+    const bool tlx = GetEnumZeile("WModusPumpe")->GetSelection() == 0;
+    WertProperty* soll = GetWertZeile("WTlxPuTSoll");
+    soll->SetDisabledText(tlx ? ZOTr("E.V.") : wxString());
+    soll->EnableContent(tlx && !GruppeGespeist(*this, r700VexaGeHzr::TlxSoll));
+    if (GruppeGespeist(*this, r700VexaGeHzr::Drehz))
+        for (const char* name : {"WFktGrDrz", "WDrzSkal1", "WDrzSkal2", "WPwmSkal1", "WPwmSkal2",
+                                 "WStatPumpeBed", "WStatPumpeSchw"}) {
+            if (WertProperty* wert = GetWertZeile(name))
+                wert->EnableContent(!tlx);
+            else if (WertEnumProperty* wahl = GetEnumZeile(name))
+                wahl->EnableContent(!tlx);
+        }
+    const d2aSmrtPtr<r700VexaGeHzr> vorlage(new r700VexaGeHzr);
+    GetWertZeile("WHandLeist")->EnableContent(GetEnumZeile("WBetrieb")->GetWertAt(vorlage->GetBetr()) == 1);
+    GetWertZeile("WHandDrehz")
+        ->EnableContent(GetEnumZeile("WBetrPumpe")->GetWertAt(vorlage->GetPuBetr()) == 1);
+}
+
+void r700DlgVexaGeHzr::OnPropertyChanged(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    wxPGProperty* row = event.GetProperty();
+    if (!row || !m_Nr.Gebaut())
+        return;
+    const wxString name = row->GetName();
+    if (name == "WFktGrDrz") {
+        const d2aSmrtPtr<r700VexaGeHzr> temp(new r700VexaGeHzr);
+        WertProperty* s1 = GetWertZeile("WDrzSkal1");
+        WertProperty* s2 = GetWertZeile("WDrzSkal2");
+        GetEnumZeile("WFktGrDrz")->GetWert(temp->GetDrzGr());
+        s1->GetWert(temp->GetDrzS1());
+        s2->GetWert(temp->GetDrzS2());
+        temp->SetDrzGr(temp->GetDrzGr());
+        s1->SetWert(temp->GetDrzS1());
+        s2->SetWert(temp->GetDrzS2());
+    } else if (name == "WModusPumpe" || name == "WBetrieb" || name == "WBetrPumpe") {
+        UpdatePropStates();
+    }
+}
