@@ -11,6 +11,7 @@
 #include <derav2a/canvas/d2aWireCommands.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>

@@ -3,6 +3,7 @@
 #include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/general/d2aCommand.h>

@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/d2aSLine.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>

@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>

@@ -10,6 +10,7 @@
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
 #include <derav2a/canvas/src/drawing/d2aTransformCommands.h>

@@ -5,6 +5,7 @@
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/d2aToolContr.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 
