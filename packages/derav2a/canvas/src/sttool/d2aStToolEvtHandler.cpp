@@ -1,5 +1,10 @@
 #include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
 
+#include <derav2a/canvas/d2aPolylineL.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
@@ -103,6 +108,14 @@ void d2aStToolEvtHandler::SyncSender(d2aStDrawTool* tool, int signal, d2aComEven
     d2aHabitat* habitat = tool->GetHabitat();
     if (!habitat)
         return;
+    // Wire tools keep their own style.
+    if (wxDynamicCast(tool, d2aDrawWirePolylineLTool)) {
+        if (signal == sig_toolPopped)
+            tool->CloseCommandGroup();
+        return;
+    }
+    if (auto* figure = wxDynamicCast(tool, d2aDrawPolygonLTool); figure && signal == sig_toolPushed)
+        SyncFigure(*figure, *habitat, signal);
     if (auto* line = wxDynamicCast(tool, d2aDrawLineTool); line && signal == sig_toolPushed)
         SyncLineEnds(*line, *habitat);
     if (auto* text = wxDynamicCast(tool, d2aDrawTextTool)) {
@@ -134,6 +147,73 @@ void d2aStToolEvtHandler::SyncSender(d2aStDrawTool* tool, int signal, d2aComEven
             object->SetLayer(tool->GetLayer());
         }
     }
+}
+
+void d2aStToolEvtHandler::SyncFigure(d2aDrawPolygonLTool& tool, d2aHabitat& habitat, int)
+{
+    auto* polyline = wxDynamicCast(&tool, d2aDrawPolylineLTool);
+    d2aPolygonL* pattern = tool.GetTemplateObject();
+    if (!pattern)
+        return;
+    if (!polyline) {
+        if (m_options & (ToolFromHabitatOnPush | HabitatFromPushedTool))
+            pattern->SetSpline(habitat.GetSpline());
+        return;
+    }
+    d2aPolylineL* line = polyline->GetPolylineTemplate();
+    if (!line)
+        return;
+    if (m_options & ToolFromHabitatOnPush) {
+        line->SetSpline(habitat.GetSpline());
+        // A habitat without ends leaves the template's, as for lines.
+        if (habitat.GetLineBegin() || habitat.GetLineEnd()) {
+            line->SetBegin(habitat.GetLineBegin());
+            line->SetEnd(habitat.GetLineEnd());
+            line->SetEndScaleX(habitat.GetEndScaleX());
+            line->SetEndScaleY(habitat.GetEndScaleY());
+        }
+        line->SetPending(true);
+    } else if (m_options & HabitatFromPushedTool) {
+        habitat.SetSpline(line->GetSpline());
+        habitat.SetLineBegin(line->GetBegin());
+        habitat.SetLineEnd(line->GetEnd());
+        habitat.SetEndScaleX(line->GetEndScaleX());
+        habitat.SetEndScaleY(line->GetEndScaleY());
+    }
+}
+
+void d2aStToolEvtHandler::TakeStyleFromObject(d2aObjectEditTool& tool)
+{
+    d2aCanvasObject* object = tool.GetTargetObject();
+    d2aHabitat* habitat = tool.GetHabitat();
+    if (!object || !habitat)
+        return;
+    tool.SetLayer(object->GetLayer());
+    tool.SetFill(object->GetFill());
+    tool.SetStroke(object->GetStroke());
+    habitat->SetFill(object->GetFill());
+    habitat->SetStroke(object->GetStroke());
+    habitat->SetLayer(object->GetLayer(), false);
+    if (auto* line = wxDynamicCast(object, d2aPolylineL)) {
+        habitat->SetLineBegin(line->GetBegin());
+        habitat->SetLineEnd(line->GetEnd());
+        habitat->SetEndScaleX(line->GetEndScaleX());
+        habitat->SetEndScaleY(line->GetEndScaleY());
+    }
+    const double units = tool.GetUnitsScale();
+    if (object->GetContourWidth() != habitat->GetContourWidth().GetValue() / units) {
+        d2aUnitValue width = habitat->GetContourWidth();
+        const double multiplier = width.GetMultiplier();
+        if (multiplier != 0)
+            width.Set(object->GetContourWidth() * units / multiplier, multiplier);
+        else
+            width = d2aUnitValue(object->GetContourWidth() * units);
+        habitat->SetContourWidth(width);
+        tool.SetContourWidth(object->GetContourWidth());
+    }
+    if (auto* line = wxDynamicCast(object, d2aPolylineL);
+        line && line->GetPathType() != habitat->GetPathType())
+        habitat->SetPathType(line->GetPathType());
 }
 
 // The ends of new lines: the pushed tool's template takes the habitat's,
@@ -218,6 +298,16 @@ void d2aStToolEvtHandler::OnComEvent(d2aComEvent& event)
         // The tools see the signal too (an edit tool halts on it).
         event.Skip();
         return;
+    }
+    if (auto* edit = wxDynamicCast(event.GetEventObject(), d2aObjectEditTool);
+        edit && signal == sig_toolStartEditObject && (m_options & StyleFromEditedObject) &&
+        edit->GetActive() && edit->GetEvtHandlerEnabled() && edit->GetDrawingPart()) {
+        // The habitat's change signals must not reach the edit tool itself.
+        edit->SetEvtHandlerEnabled(false);
+        TakeStyleFromObject(*edit);
+        if (d2aDrawing* drawing = edit->GetDrawing())
+            drawing->ProcessEvent(event);
+        edit->SetEvtHandlerEnabled(true);
     }
     if (auto* tool = wxDynamicCast(event.GetEventObject(), d2aStDrawTool))
         SyncSender(tool, signal, event);

@@ -52,6 +52,11 @@ private:
     void SyncLineEnds(class d2aDrawLineTool& tool, class d2aHabitat& habitat);
     void SyncSender(d2aStDrawTool* tool, int signal, d2aComEvent& event);
     void FirstToolFollowsHabitat(int signal);
+    // Splines and line ends between the habitat and a pushed polygon or
+    // polyline tool.
+    void SyncFigure(class d2aDrawPolygonLTool& tool, class d2aHabitat& habitat, int signal);
+    // The edit tool and the habitat take the style of the object it edits.
+    void TakeStyleFromObject(class d2aObjectEditTool& tool);
 };
 
 class d2aStToolFixedToolStyleEvtHandler : public d2aToolEvtHandler
