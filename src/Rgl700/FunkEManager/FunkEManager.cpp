@@ -187,16 +187,14 @@ void r700FunkEManager::LiesEeprom(DatEeprom& ctx, const char*& pos)
     const r700FunkGlieder glieder = Glieder();
     const r700FunkGlieder::SatzListe& satz = glieder.satz;
     r700FunkRahmen::LiesSatzTeil(ctx, satz, 0, EmVorBet, pos);
+    // A priority beyond the count just read is refused with the value's
+    // message; the ids between them do not depend on it.
     const int32_t anz = GetBetF().GetWert();
-    for (size_t i = 0; i < size_t(AnzBet); ++i) {
-        const size_t id = EmVorBet + 2 * i;
-        r700FunkRahmen::LiesSatzTeil(ctx, satz, id, id + 1, pos);
-        // A priority beyond the count is refused with the value's message.
-        m_Prio[i].SetEhRange(Einheit(0), {0, anz});
-        r700FunkRahmen::LiesSatzTeil(ctx, satz, id + 1, id + 2, pos);
-        m_Prio[i].SetEhRange(Einheit(0), {0, AnzBet});
-    }
-    r700FunkRahmen::LiesSatzTeil(ctx, satz, EmVorBet + 2 * AnzBet, satz.size(), pos);
+    for (Wert& prio : m_Prio)
+        prio.SetEhRange(Einheit(0), {0, anz});
+    r700FunkRahmen::LiesSatzTeil(ctx, satz, EmVorBet, satz.size(), pos);
+    for (Wert& prio : m_Prio)
+        prio.SetEhRange(Einheit(0), {0, AnzBet});
     if (ctx.GetDataFormatVersion() < VersionPrio)
         m_Mode = 0;
     r700FunkRahmen::EepromEnde(start, pos, "r700FunkEManager::LiesEeprom");
