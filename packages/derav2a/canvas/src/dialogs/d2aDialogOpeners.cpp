@@ -1,0 +1,250 @@
+#include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
+
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/d2aTextChanges.h>
+#include <derav2a/canvas/src/dialogs/d2aCanvasObjectsDialogs.h>
+#include <derav2a/canvas/src/dialogs/d2aExtStyleCollect.h>
+#include <derav2a/canvas/src/dialogs/d2aGroupDlg.h>
+#include <derav2a/canvas/src/dialogs/d2aLayerDialogs.h>
+#include <derav2a/canvas/src/dialogs/d2aLayerPropertiesDialog.h>
+#include <derav2a/canvas/src/dialogs/d2aTextPropDlg.h>
+#include <derav2a/canvas/src/dialogs/fontdlg2.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
+#include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
+#include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
+#include <derav2a/canvas/src/drawing/d2aTextCommands.h>
+
+#include <wx/intl.h>
+
+namespace
+{
+
+d2aHabitat* OpenerHabitat(d2aCanvasCommandProcessor& processor)
+{
+    return processor.GetDrawing() ? processor.GetDrawing()->GetHabitat() : nullptr;
+}
+
+d2aLayers* OpenerTable(d2aCanvasCommandProcessor& processor, bool global)
+{
+    d2aDrawing* drawing = processor.GetDrawing();
+    if (!drawing)
+        return nullptr;
+    if (global)
+        return drawing->GetHabitat() ? drawing->GetHabitat()->GetLayerSetup() : nullptr;
+    return drawing->GetLayerSetup();
+}
+
+// The kept dialog of the slot, made by make on first use; hidden when
+// shown, else prepared by show and shown. True when shown afterwards.
+template <class D, class Make, class Prepare>
+bool ToggleShared(d2aSharedDialog slot, Make make, Prepare prepare)
+{
+    auto* dialog = dynamic_cast<D*>(d2aSharedDialogs::Get(slot));
+    if (!dialog) {
+        dialog = make();
+        d2aSharedDialogs::Set(slot, dialog);
+    }
+    if (dialog->IsShown()) {
+        dialog->Hide();
+        return false;
+    }
+    prepare(*dialog);
+    dialog->Show();
+    return true;
+}
+
+void ClearBin2Of(d2aCanvasObject& root)
+{
+    if (root.GetChildObjectList())
+        for (const d2aCanvasObjectPtr& child : *root.GetChildObjectList())
+            if (child)
+                child->SetBin2(false);
+}
+
+// The selected texts among the shown object's children, marked Bin2.
+d2aCanvasObjectList SelectedTexts(d2aCanvasObject& root)
+{
+    d2aCanvasObjectList texts;
+    ClearBin2Of(root);
+    if (root.GetChildObjectList())
+        for (const d2aCanvasObjectPtr& child : *root.GetChildObjectList())
+            if (child && wxDynamicCast(child.Get(), d2aText) && child->GetSelected())
+                texts.push_back(child);
+    return texts;
+}
+
+bool SubmitTextGroup(d2aCanvasCommandProcessor& processor, d2aCanvasObject& root, const d2aExtStroke* stroke,
+                     const d2aExtFill* fill, const d2aTextChanges& changes)
+{
+    d2aCommandGroup* group = processor.CommandGroupStart("SetFillStrokeExtMask SetTextChangesMask");
+    bool done = false;
+    if (stroke && fill)
+        done = processor.Submit(
+            new d2aCommand_SetFillStrokeExtMask(&root, *stroke, *fill, d2aCanvasOFlags::Bin2));
+    done = processor.Submit(new d2aCommand_SetTextChangesMask(&root, changes, changes.GetAlignmentValue(),
+                                                              d2aCanvasOFlags::Bin2)) ||
+           done;
+    processor.CommandGroupEnd(group);
+    return done;
+}
+
+} // namespace
+
+bool d2aToggleLayersDialog(d2aCanvasCommandProcessor& processor, bool global)
+{
+    return ToggleShared<LayerPropertiesDialog>(
+        d2aSharedDialog::Layers,
+        [&] {
+            return new LayerPropertiesDialog(nullptr, OpenerTable(processor, false), _("Layer of Document"));
+        },
+        [&](LayerPropertiesDialog& dialog) { dialog.Init(OpenerTable(processor, global)); });
+}
+
+bool d2aToggleLayerOrderDialog(d2aCanvasCommandProcessor& processor, bool global)
+{
+    return ToggleShared<d2aLayerOrderDlg>(
+        d2aSharedDialog::LayerOrder,
+        [&] {
+            return new d2aLayerOrderDlg(OpenerHabitat(processor), nullptr, nullptr, _("Layer of Document"));
+        },
+        [&](d2aLayerOrderDlg& dialog) { dialog.Init(OpenerTable(processor, global)); });
+}
+
+bool d2aToggleLayerPalette(d2aCanvasCommandProcessor& processor)
+{
+    return ToggleShared<d2aLayerDlg>(
+        d2aSharedDialog::LayersModeless,
+        [&] {
+            return new d2aLayerDlg(OpenerHabitat(processor), nullptr, OpenerTable(processor, false), false,
+                                   false, _("Set Layer"));
+        },
+        [&](d2aLayerDlg& dialog) { dialog.Init(OpenerTable(processor, false)); });
+}
+
+bool d2aToggleStructureDialog(d2aCanvasCommandProcessor& processor)
+{
+    return ToggleShared<d2aCanvasObjectsDialog>(
+        d2aSharedDialog::Structure,
+        [&] { return new d2aCanvasObjectsDialog(nullptr, processor.GetDrawing(), false); },
+        [&](d2aCanvasObjectsDialog& dialog) { dialog.Init(processor.GetDrawing()); });
+}
+
+bool d2aChooseLayer(d2aCanvasCommandProcessor& processor, bool target)
+{
+    d2aHabitat* habitat = OpenerHabitat(processor);
+    d2aLayers* table = OpenerTable(processor, false);
+    if (!habitat || !table)
+        return false;
+    d2aLayerDlg dialog(habitat, nullptr, table, false, true, target ? _("Set Target Layer") : _("Set Layer"));
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    if (target)
+        habitat->SetTarget(dialog.GetSelectedLayer());
+    else
+        habitat->SetLayer(dialog.GetSelectedLayer(), false);
+    return true;
+}
+
+bool d2aMoveSelectionToLayer(d2aCanvasCommandProcessor& processor, bool copy)
+{
+    d2aDrawing* drawing = processor.GetDrawing();
+    if (!drawing || !d2aChooseLayer(processor, true))
+        return false;
+    const std::int32_t target = drawing->GetHabitat()->GetTarget();
+    d2aCanvasObject* root = drawing->GetRootObject();
+    if (copy)
+        return processor.Submit(new d2aCommand_CopyMask(root, 0, 0, target, 0, d2aCanvasOFlags::Selected));
+    return processor.Submit(new d2aCommand_MoveMask(root, 0, 0, target, 0, d2aCanvasOFlags::Selected));
+}
+
+void d2aEditLayerGroups(d2aCanvasCommandProcessor& processor)
+{
+    d2aGroupDlg dialog(OpenerHabitat(processor), nullptr, _("choose layer groups"));
+    dialog.ShowModal();
+}
+
+bool d2aSetCurrentFont(d2aCanvasCommandProcessor& processor)
+{
+    d2aHabitat* habitat = OpenerHabitat(processor);
+    if (!habitat)
+        return false;
+    d2aTextPropDlg dialog(nullptr, d2aStockFontDefault ? *d2aStockFontDefault : d2aFont(), 0x1a, 9);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    habitat->SetTextFont(dialog.GetFont());
+    return true;
+}
+
+bool d2aEditSelectedTextFont(d2aDrawingPart* part)
+{
+    d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    d2aCanvasObject* root = part ? part->GetShowObject() : nullptr;
+    d2aHabitat* habitat = drawing ? drawing->GetHabitat() : nullptr;
+    if (!root || !habitat || !drawing->GetCanvasCommandProcessor())
+        return false;
+    const d2aCanvasObjectList texts = SelectedTexts(*root);
+    d2aTextChanges gathered;
+    d2aText* style = habitat->GetTextTemplateObject();
+    if (gathered.Collect(texts, d2aCanvasOFlags::Selected) == 0 && style)
+        gathered.Set(style->GetFont(), unsigned(style->GetTextFlags()), style->GetAlignment(), false);
+    d2aTextPropDlg dialog(nullptr, gathered.GetFont(), int(gathered.GetTextFlags(0x1a)),
+                          gathered.GetAlignment(9));
+    const bool ok = dialog.ShowModal() == wxID_OK;
+    if (ok && texts.empty() && style) {
+        style->SetFont(dialog.GetFont(), 0.1);
+        style->SetAlignment(dialog.GetAlignment());
+        style->SetTextFlags(dialog.GetTextFlags());
+    } else if (ok)
+        SubmitTextGroup(
+            *drawing->GetCanvasCommandProcessor(), *root, nullptr, nullptr,
+            d2aTextChanges(dialog.GetFont(), unsigned(dialog.GetTextFlags()), dialog.GetAlignment()));
+    ClearBin2Of(*root);
+    return ok;
+}
+
+bool d2aEditSelectedTextChanges(d2aDrawingPart* part)
+{
+    d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    d2aCanvasObject* root = part ? part->GetShowObject() : nullptr;
+    d2aHabitat* habitat = drawing ? drawing->GetHabitat() : nullptr;
+    if (!root || !habitat || !drawing->GetCanvasCommandProcessor())
+        return false;
+    const d2aCanvasObjectList texts = SelectedTexts(*root);
+    d2aExtStroke stroke;
+    d2aExtFill fill;
+    d2aTextChanges changes;
+    const int strokes = d2aSetExtStroke(stroke, &texts, d2aCanvasOFlags::Selected, drawing->GetLayerSetup());
+    const int fills = d2aSetExtFill(fill, &texts, d2aCanvasOFlags::Selected, drawing->GetLayerSetup());
+    const int taken = changes.Collect(texts, d2aCanvasOFlags::Selected);
+    d2aText* style = habitat->GetTextTemplateObject();
+    const bool global = strokes + fills + taken == 0;
+    if (global) {
+        if (!style)
+            return false;
+        stroke.Set(style->GetStroke());
+        fill.Set(style->GetFill());
+        changes.Set(style->GetFont(), unsigned(style->GetTextFlags()), style->GetAlignment(), false);
+    }
+    d2aTextPropDlgExt dialog(habitat, nullptr, global, global || fills > 0, &d2aAllFontInfos, false);
+    dialog.m_unitScale = drawing->GetUnitsScale();
+    dialog.m_extStroke = stroke;
+    dialog.SetExtFill(fill);
+    dialog.m_textChanges = changes;
+    const bool ok = dialog.ShowModal() == wxID_OK;
+    if (ok && global) {
+        habitat->SetTextFill(dialog.m_extFill.Get(style->GetFill()));
+        habitat->SetTextStroke(dialog.m_extStroke.Get(style->GetStroke()));
+        habitat->SetTextFont(dialog.m_textChanges.MakeFont(style->GetFont(), dialog.m_textChanges.GetStyles(),
+                                                           wxArrayString()));
+        style->SetAlignment(dialog.m_textChanges.GetAlignment(style->GetAlignment()));
+        style->SetTextFlags(int(dialog.m_textChanges.GetTextFlags(unsigned(style->GetTextFlags()))));
+    } else if (ok)
+        SubmitTextGroup(*drawing->GetCanvasCommandProcessor(), *root, &dialog.m_extStroke, &dialog.m_extFill,
+                        dialog.m_textChanges);
+    ClearBin2Of(*root);
+    return ok;
+}
