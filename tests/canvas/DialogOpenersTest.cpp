@@ -117,3 +117,27 @@ TEST(TextPropDlgExt, UnknownStyleIsReportedOnce)
 }
 
 } // namespace
+
+namespace
+{
+
+using StyleOpenersTest = canvastest::CommandFixture;
+
+TEST_F(StyleOpenersTest, SelectedObjectsTakeTheHabitatsStyleInOneStep)
+{
+    canvastest::CommandBox* box = Add("a", 0, 0, 10, 10, true);
+    d2aHabitat* habitat = Drawing()->GetHabitat();
+    const d2aStroke before = habitat->GetOwnStroke();
+    habitat->SetStroke(d2aStroke(wxColour(1, 2, 3), 1.0, d2aSTROKE_SOLID));
+    ASSERT_TRUE(d2aSetSelectedStyle(*Processor()));
+    EXPECT_TRUE(d2aSharedDialogs::Get(d2aSharedDialog::Style)->IsShown());
+    EXPECT_EQ(box->GetStroke().GetColour(), wxColour(1, 2, 3));
+    EXPECT_FALSE(d2aToggleStyleDialog(*Processor()) &&
+                 d2aSharedDialogs::Get(d2aSharedDialog::Style)->IsShown());
+    Processor()->Undo();
+    EXPECT_NE(box->GetStroke().GetColour(), wxColour(1, 2, 3));
+    habitat->SetStroke(before);
+    d2aSharedDialogs::Set(d2aSharedDialog::Style, nullptr);
+}
+
+} // namespace

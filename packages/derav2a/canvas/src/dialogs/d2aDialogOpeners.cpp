@@ -1,5 +1,7 @@
 #include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
 
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aText.h>
@@ -131,6 +133,47 @@ bool d2aToggleStructureDialog(d2aCanvasCommandProcessor& processor)
         d2aSharedDialog::Structure,
         [&] { return new d2aCanvasObjectsDialog(nullptr, processor.GetDrawing(), false); },
         [&](d2aCanvasObjectsDialog& dialog) { dialog.Init(processor.GetDrawing()); });
+}
+
+bool d2aToggleStyleDialog(d2aCanvasCommandProcessor& processor)
+{
+    const auto* dialog = d2aSharedDialogs::Get(d2aSharedDialog::Style);
+    return processor.ShowDlgStyle(!(dialog && dialog->IsShown()));
+}
+
+bool d2aSetSelectedStyle(d2aCanvasCommandProcessor& processor)
+{
+    d2aDrawing* drawing = processor.GetDrawing();
+    if (!drawing)
+        return false;
+    processor.ShowDlgStyle(true);
+    return processor.Submit(
+        new d2aCommand_SetFillStrokeMask(drawing->GetRootObject(), d2aCanvasOFlags::Selected));
+}
+
+bool d2aChooseStructure(d2aCanvasCommandProcessor& processor)
+{
+    d2aCanvasObjectsDialog dialog(nullptr, processor.GetDrawing(), true);
+    // Its "Ok" has made the chosen structure the shown object already.
+    return dialog.ShowModal() == wxID_OK && dialog.GetChosenObject();
+}
+
+bool d2aChooseCameleonToShow(d2aCanvasCommandProcessor& processor)
+{
+    d2aDrawing* drawing = processor.GetDrawing();
+    d2aCanvasObject* cameleons = drawing ? d2aCameleon::GetCameleonRoot() : nullptr;
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    if (!cameleons || !part)
+        return false;
+    d2aCanvasObjectsChooseDialog dialog(nullptr, cameleons->GetChildObjectList(), wxString());
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    auto* cameleon = wxDynamicCast(dialog.GetChosenObject(), d2aCameleon);
+    if (!cameleon || !cameleon->GetDrawing())
+        return false;
+    part->SetShowObject(cameleon->GetDrawing()->GetRootObject());
+    part->SetMappingShowAll();
+    return true;
 }
 
 bool d2aChooseLayer(d2aCanvasCommandProcessor& processor, bool target)

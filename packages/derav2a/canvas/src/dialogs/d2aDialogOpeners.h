@@ -19,6 +19,17 @@ bool d2aToggleLayerPalette(d2aCanvasCommandProcessor& processor);
 // The shared structure dialog over the drawing.
 bool d2aToggleStructureDialog(d2aCanvasCommandProcessor& processor);
 
+// The shared style dialog shown (if hidden), then the habitat's style
+// given to the selected objects as one step.
+bool d2aSetSelectedStyle(d2aCanvasCommandProcessor& processor);
+// The shared style dialog hidden when shown, else shown.
+bool d2aToggleStyleDialog(d2aCanvasCommandProcessor& processor);
+// The structure chosen in the modal structure list becomes the shown one.
+bool d2aChooseStructure(d2aCanvasCommandProcessor& processor);
+// A cameleon chosen among those of the drawing's cameleon root has its
+// drawing shown by the active part.
+bool d2aChooseCameleonToShow(d2aCanvasCommandProcessor& processor);
+
 // A layer chosen in the modal chooser: the current layer (target false) or
 // the target layer (true) of the drawing's habitat. False on Cancel.
 bool d2aChooseLayer(d2aCanvasCommandProcessor& processor, bool target);
