@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aStyleProperties.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,28 @@ TEST(CanvasRender, UnfilledObjectsDrawTransparent)
     r->SetFilled(true);
     RenderRender(part, r);
     EXPECT_EQ(r->lastFill.GetColour(), *wxRED);
+}
+
+TEST(CanvasRender, ObjectKeepsItsOwnStyleAfterItsShadow)
+{
+    // Fill and stroke set before or after the shadow: the shadow is drawn in
+    // its style, the object in its own.
+    for (const bool styleFirst : {true, false}) {
+        d2aSmrtPtr<d2aDrawingPart> part = RecordingPart();
+        d2aSmrtPtr<Rect> r = new Rect("r");
+        d2aShadowStyleProperty shadow(C::PropIdShadowstyle, d2aStroke(*wxLIGHT_GREY, 1, d2aSTROKE_SOLID),
+                                      d2aFill(*wxLIGHT_GREY, d2aFILL_SOLID), 3, 45);
+        if (!styleFirst)
+            r->SetProperty(shadow);
+        r->SetFill(d2aFill(*wxRED, d2aFILL_SOLID));
+        r->SetStroke(*wxBLUE, 1, d2aSTROKE_SOLID);
+        if (styleFirst)
+            r->SetProperty(shadow);
+        r->SetShowshadow(true);
+        EXPECT_EQ(RenderRender(part, r), "r r ") << styleFirst;
+        EXPECT_EQ(r->lastFill.GetColour(), *wxRED) << styleFirst;
+        EXPECT_EQ(r->lastStroke.GetColour(), *wxBLUE) << styleFirst;
+    }
 }
 
 TEST(CanvasRender, FallbackStylesFromLayerOrHabitat)

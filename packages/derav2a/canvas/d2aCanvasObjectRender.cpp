@@ -42,6 +42,7 @@ public:
         m_drawer->SetDrawerStroke(m_stroke);
     }
     const d2aFill& GetFill() const { return m_fill; }
+    const d2aStroke& GetStroke() const { return m_stroke; }
 
 private:
     d2aDrawer2D* m_drawer;
@@ -220,8 +221,16 @@ bool d2aCanvasObject::RenderAtLevel(d2aIterC& ic, int clipparent)
                 clipPushed = true;
             }
         } else if (const auto* shadow = dynamic_cast<const d2aShadowStyleProperty*>(p)) {
-            if (GetShowshadow())
+            if (GetShowshadow()) {
+                // A style that a property set before the shadow stays the
+                // object's own: the object is not drawn in its shadow's colour.
+                const KeptStyle before(drawer);
                 RenderShadow(ic, clipparent, *shadow);
+                if (marks.fillSet)
+                    drawer->SetDrawerFill(before.GetFill());
+                if (marks.strokeSet)
+                    drawer->SetDrawerStroke(before.GetStroke());
+            }
         } else if (const auto* held = dynamic_cast<const d2aCanvasObjectPtrProperty*>(p)) {
             if (d2aCanvasObject* object = RenderedObject(*this, *held, true))
                 object->Render(ic, clipparent);
