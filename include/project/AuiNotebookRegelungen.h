@@ -42,6 +42,8 @@ public:
     ZoDocumentViews* GetDocumentViews(size_t page) const;
     // Whether a tab close is running (its views let go of their drawings).
     bool IsClosingDocument() const { return m_closing; }
+    // The caption and tool tip of the document's own tab follow its name.
+    void RenameDocumentTab(const d2aDocument* document);
 
     void OnPageClose(wxAuiNotebookEvent& event);
     void OnPageChanging(wxAuiNotebookEvent& event);

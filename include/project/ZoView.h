@@ -45,6 +45,8 @@ public:
     void OnActivateView(d2aViewEvent& event);
     void OnCloseView(d2aCloseViewEvent& event);
     void OnUpdateView(d2aViewEvent& event);
+    // The document got another name: its tab shows it.
+    void OnNameChanged(d2aViewEvent& event);
 
 private:
     // Gone with the view: a closed view may die before its page does.

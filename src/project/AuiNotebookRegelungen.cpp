@@ -71,6 +71,15 @@ int AuiNotebookRegelungen::FindDocumentPage(const d2aDocument* document) const
     return -1;
 }
 
+void AuiNotebookRegelungen::RenameDocumentTab(const d2aDocument* document)
+{
+    const int page = document ? FindDocumentPage(document) : -1;
+    if (page < 0)
+        return;
+    SetPageText(size_t(page), document->GetPrintableName());
+    SetPageToolTip(size_t(page), document->GetFilename().GetFullPath());
+}
+
 void AuiNotebookRegelungen::OnPageChanging(wxAuiNotebookEvent& event)
 {
     // The tools of the views left stop before the next project shows.

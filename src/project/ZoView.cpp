@@ -1,6 +1,7 @@
 #include "project/ZoView.h"
 
 #include "model/ZoDrawing.h"
+#include "project/AuiNotebookRegelungen.h"
 #include "project/ZoDrawingPart.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
@@ -18,6 +19,8 @@ wxBEGIN_EVENT_TABLE(ZoViewCanvas, d2aCanvas)
     EVT_MOUSEWHEEL(ZoViewCanvas::OnMouseWheel)
     EVT_D2A_VIEW(d2aEVT_VIEW_WINDOW_ACTIVATION, ZoViewCanvas::OnActivateView)
     EVT_D2A_CLOSE_VIEW(ZoViewCanvas::OnCloseView)
+    EVT_D2A_VIEW(d2aEVT_VIEW_FILENAME_CHANGED, ZoViewCanvas::OnNameChanged)
+    EVT_D2A_VIEW(d2aEVT_VIEW_TITLE_CHANGED, ZoViewCanvas::OnNameChanged)
 wxEND_EVENT_TABLE();
 // clang-format on
 
@@ -83,6 +86,17 @@ void ZoViewCanvas::OnCloseView(d2aCloseViewEvent& event)
             d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
         m_view = nullptr;
     }
+    event.Skip();
+}
+
+void ZoViewCanvas::OnNameChanged(d2aViewEvent& event)
+{
+    d2aView* view = m_view.Get();
+    for (wxWindow* window = GetParent(); window && view; window = window->GetParent())
+        if (auto* notebook = dynamic_cast<AuiNotebookRegelungen*>(window)) {
+            notebook->RenameDocumentTab(view->GetDocument());
+            break;
+        }
     event.Skip();
 }
 

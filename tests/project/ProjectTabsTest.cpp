@@ -167,6 +167,9 @@ TEST_F(ProjectTabs, NewProjectGetsATabWithBothPagesAndReopensTheSame)
     TempDir dir;
     const std::string path = dir.Path("anlage.pdw");
     ASSERT_TRUE(document->SaveAs(wxFileName(path), d2aDocument::saveAsNoDialog));
+    // The tab follows the new name.
+    EXPECT_EQ(m_notebook->GetPageText(0), "anlage");
+    EXPECT_EQ(m_notebook->GetPageToolTip(0), wxString::FromUTF8(path));
     const std::string saved = TempDir::Read(path);
     ASSERT_TRUE(m_processor->CloseDocuments(false));
     Idle();

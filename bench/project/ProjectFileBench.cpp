@@ -1,0 +1,165 @@
+// A project of 10 RGL700s with 128 comparison blocks each: opening it
+// against a bare expat parse of the same bytes (goal: within 3x), and saving
+// it against writing the same bytes through the atomic file (processor
+// time, goal: within 3x), with the allocations per block.
+#include "BenchSupport.h"
+
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/Funktionen.h"
+#include "model/RGLGeneric.h"
+#include "model/ZoDocument.h"
+#include "model/ZoDrawing.h"
+#include "model/d2aIOHandlerPelko.h"
+#include "project/ZoNewDocumentDialog.h"
+#include "project/ZoNotebookConnector.h"
+
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aAtomicFile.h>
+
+#include <benchmark/benchmark.h>
+#include <expat.h>
+
+#include <ctime>
+#include <sstream>
+
+namespace
+{
+
+constexpr int Regler10 = 10;
+constexpr int Bloecke = 128;
+
+d2aSmrtPtr<ZoDocument> ProjektMitBloecken()
+{
+    r700RegistriereFunktionen();
+    ZoDocument::SetDeviceChooser([](wxWindow*, int, d2aSmrtPtr<Regler>& device) {
+        device = ZoNewDocumentDialog::BuildDevice(1);
+        return true;
+    });
+    d2aSmrtPtr<ZoDocument> document = new ZoDocument;
+    d2aDocumentEvent created(d2aEVT_DOC_NEW, wxFileName(), 0, document->GetId());
+    created.SetEventObject(document.Get());
+    document->ProcessEvent(created);
+    ZoDocument::SetDeviceChooser(nullptr);
+    d2aCanvasObject* outside = ZoGetOutsideWorldDrawing(document.Get())->GetRootObject();
+    for (int r = 1; r < Regler10; ++r) {
+        d2aSmrtPtr<Regler> regler = ZoNewDocumentDialog::BuildDevice(1);
+        regler->SetPosXY(3000 * r, 0);
+        outside->Append(regler.Get());
+    }
+    for (const d2aCanvasObjectPtr& child : *outside->GetChildObjectList())
+        if (auto* regler = wxDynamicCast(child.Get(), ReglerQ9))
+            for (int b = 0; b < Bloecke; ++b) {
+                r700Funktion* block =
+                    r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", r700FunkVergleich::Typ));
+                block->SetPosXY(2000 * (b % 16), 3000 * (b / 16));
+                block->SetRegler(regler);
+                regler->GetDrawing()->GetRootObject()->Append(block);
+                // Numbered in the controller's list, as placing a block does.
+                regler->GetFunktionen()->FunkAdded(block, true);
+            }
+    return document;
+}
+
+d2aSmrtPtr<ZoDocument>& Projekt()
+{
+    static d2aSmrtPtr<ZoDocument> document = ProjektMitBloecken();
+    return document;
+}
+
+const std::string& ProjektBytes()
+{
+    static const std::string bytes = [] {
+        std::ostringstream out;
+        d2aIOHandlerPelkoOut writer;
+        writer.Save(out, Projekt().Get());
+        return out.str();
+    }();
+    return bytes;
+}
+
+void ProjectBenchStart(void* count, const char*, const char**)
+{
+    ++*static_cast<size_t*>(count);
+}
+void ProjectBenchEnd(void*, const char*) {}
+
+size_t ExpatBloss(const std::string& bytes)
+{
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    size_t count = 0;
+    XML_SetUserData(parser, &count);
+    XML_SetElementHandler(parser, &ProjectBenchStart, &ProjectBenchEnd);
+    XML_Parse(parser, bytes.data(), int(bytes.size()), XML_TRUE);
+    XML_ParserFree(parser);
+    return count;
+}
+
+double ProcessorNs(std::clock_t from, std::clock_t to)
+{
+    return double(to - from) * 1e9 / CLOCKS_PER_SEC;
+}
+
+void BM_OpenProjectOverExpat(benchmark::State& state)
+{
+    const std::string& bytes = ProjektBytes();
+    double ours = 0, bare = 0;
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = pelkobench::Allocations();
+        const std::clock_t t0 = std::clock();
+        {
+            d2aSmrtPtr<ZoDocument> document = new ZoDocument;
+            document->SetFilename(wxFileName("bench.pdw"));
+            std::istringstream in(bytes);
+            d2aIOHandlerPelkoIn reader;
+            if (reader.CanLoad(in, document.Get()))
+                document->LoadFromStream(in, &reader);
+            benchmark::DoNotOptimize(document->GetLastError());
+            d2aCameleon::SetCameleonRoot(Projekt()->GetDrawing()->GetRootObject());
+        }
+        const std::clock_t t1 = std::clock();
+        allocations += pelkobench::Allocations() - before;
+        benchmark::DoNotOptimize(ExpatBloss(bytes));
+        ours += ProcessorNs(t0, t1);
+        bare += ProcessorNs(t1, std::clock());
+    }
+    state.counters["ratio"] = ours / bare;
+    state.counters["allocs/block"] = double(allocations) / double(state.iterations()) / (Regler10 * Bloecke);
+    state.counters["MB"] = double(bytes.size()) / 1e6;
+}
+BENCHMARK(BM_OpenProjectOverExpat)->Unit(benchmark::kMillisecond);
+
+void BM_SaveProjectOverAtomicFile(benchmark::State& state)
+{
+    const std::string& bytes = ProjektBytes();
+    const wxString path = wxFileName::CreateTempFileName("pelkobench") + ".pdw";
+    double ours = 0, bare = 0;
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = pelkobench::Allocations();
+        const std::clock_t t0 = std::clock();
+        {
+            d2aAtomicFile file(path);
+            d2aAtomicFileBuf buffer(file);
+            std::ostream stream(&buffer);
+            d2aIOHandlerPelkoOut writer;
+            Projekt()->SaveToStream(stream, &writer);
+            stream.flush();
+            benchmark::DoNotOptimize(file.Commit());
+        }
+        const std::clock_t t1 = std::clock();
+        allocations += pelkobench::Allocations() - before;
+        benchmark::DoNotOptimize(d2aAtomicFile::WriteFile(path, bytes.data(), bytes.size()));
+        ours += ProcessorNs(t0, t1);
+        bare += ProcessorNs(t1, std::clock());
+    }
+    wxRemoveFile(path);
+    state.counters["ratio"] = ours / bare;
+    state.counters["allocs/block"] = double(allocations) / double(state.iterations()) / (Regler10 * Bloecke);
+}
+BENCHMARK(BM_SaveProjectOverAtomicFile)->Unit(benchmark::kMillisecond);
+
+} // namespace

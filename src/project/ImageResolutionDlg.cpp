@@ -1,0 +1,167 @@
+#include "project/ImageResolutionDlg.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(ImageResolutionDlg, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ImageResolutionDlg, wxDialog)
+    EVT_SPINCTRL(ImageResolutionDlg::WidthId, ImageResolutionDlg::OnSpin)
+    EVT_TEXT(ImageResolutionDlg::WidthId, ImageResolutionDlg::OnSizeChange)
+    EVT_SPINCTRL(ImageResolutionDlg::HeightId, ImageResolutionDlg::OnSpin)
+    EVT_TEXT(ImageResolutionDlg::HeightId, ImageResolutionDlg::OnSizeChange)
+    EVT_BUTTON(wxID_OK, ImageResolutionDlg::OnOK)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+namespace
+{
+
+// Shared by every dialog of the run; only a confirmed dialog changes them.
+struct ImageResolutionLast {
+    std::int32_t entry = ImageResolutionDlg::WidthSetLast;
+    std::int32_t width = 1024;
+    std::int32_t height = -1;
+};
+
+ImageResolutionLast& ImageResolutionShared()
+{
+    static ImageResolutionLast last;
+    return last;
+}
+
+} // namespace
+
+void ImageResolutionDlg::ResetLastEntry()
+{
+    ImageResolutionShared() = ImageResolutionLast();
+}
+
+ImageResolutionDlg::ImageResolutionDlg(wxWindow* parent, wxWindowID id, const wxString& title,
+                                       const wxPoint& position, const wxSize& size, long style)
+    : wxDialog(parent, id, title, position, size, style)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    const wxString heading = _("Größe:");
+    top->Add(new wxStaticText(this, wxID_ANY, heading), 0, wxALL, 5);
+    // Wide enough that the whole title shows.
+    top->Add(GetTextExtent(title + " " + heading).x + 30, 0);
+    auto* grid = new wxFlexGridSizer(3, 5, 5);
+    const wxString pixel = wxGetTranslation("Pixel", "Pixel", 50);
+    m_width = new wxSpinCtrl(this, WidthId, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0,
+                             10000, 800);
+    m_height = new wxSpinCtrl(this, HeightId, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
+                              0, 10000, 600);
+    for (const auto& [label, control] : {std::pair{_("Breite:"), m_width}, std::pair{_("Höhe:"), m_height}}) {
+        grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(control);
+        grid->Add(new wxStaticText(this, wxID_ANY, pixel), 0, wxALIGN_CENTER_VERTICAL);
+    }
+    top->Add(grid, 0, wxALL, 5);
+    top->Add(new wxStaticLine(this), 0, wxEXPAND | wxALL, 5);
+    auto* buttons = new wxStdDialogButtonSizer;
+    auto* ok = new wxButton(this, wxID_OK);
+    ok->SetDefault();
+    buttons->AddButton(ok);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL));
+    buttons->Realize();
+    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    SetSizerAndFit(top);
+    Centre();
+}
+
+int ImageResolutionDlg::GetImageWidth() const
+{
+    return m_width ? m_width->GetValue() : 0;
+}
+
+int ImageResolutionDlg::GetImageHeight() const
+{
+    return m_height ? m_height->GetValue() : 0;
+}
+
+void ImageResolutionDlg::SetAreaSize(double w, double h)
+{
+    // An empty side counts as 1000 drawing units.
+    w = w == 0 ? 1000 : w;
+    h = h == 0 ? 1000 : h;
+    m_areaWidth = w;
+    m_areaHeight = h;
+    if (w > h) {
+        m_width->SetRange(0, 10000);
+        m_minWidth = 10;
+        m_height->SetRange(0, Rounded(h / (w / 10000)));
+        m_minHeight = Rounded(h / (w / 10));
+    } else {
+        m_width->SetRange(0, Rounded(w / (h / 10000)));
+        m_minWidth = Rounded(w / (h / 10));
+        m_height->SetRange(0, 10000);
+        m_minHeight = 10;
+    }
+    if (m_minHeight < 1) {
+        m_minHeight = 1;
+        m_minWidth = Rounded(w / h);
+    }
+    if (m_minWidth < 1) {
+        m_minWidth = 1;
+        m_minHeight = Rounded(h / w);
+    }
+    const ImageResolutionLast& last = ImageResolutionShared();
+    m_lastEntry = last.entry;
+    if (last.entry == HeightSetLast && last.height > 0) {
+        m_enteredWidth = -1;
+        m_enteredHeight = last.height;
+        m_width->SetValue(Rounded(w / (h / last.height)));
+        m_height->SetValue(last.height);
+    } else {
+        m_lastEntry = WidthSetLast;
+        m_enteredWidth = last.width;
+        m_enteredHeight = -1;
+        m_width->SetValue(last.width);
+        m_height->SetValue(Rounded(h / (w / last.width)));
+    }
+}
+
+void ImageResolutionDlg::OnSizeChange(wxCommandEvent& event)
+{
+    // Setting the other side sends its own change, which must not come back.
+    if (m_updating || m_areaWidth <= 0 || m_areaHeight <= 0 || !m_width || !m_height)
+        return;
+    m_updating = true;
+    if (event.GetId() == WidthId) {
+        const int v = m_width->GetValue();
+        m_enteredWidth = v;
+        m_enteredHeight = -1;
+        m_lastEntry = WidthSetLast;
+        // A width of 0 gives no proportion; the height stays.
+        if (v > 0)
+            m_height->SetValue(Rounded(m_areaHeight / (m_areaWidth / v)));
+    } else if (event.GetId() == HeightId) {
+        const int v = m_height->GetValue();
+        m_enteredHeight = v;
+        m_enteredWidth = -1;
+        m_lastEntry = HeightSetLast;
+        if (v > 0)
+            m_width->SetValue(Rounded(m_areaWidth / (m_areaHeight / v)));
+    }
+    m_updating = false;
+}
+
+void ImageResolutionDlg::OnOK(wxCommandEvent& event)
+{
+    if (GetImageWidth() >= m_minWidth && GetImageHeight() >= m_minHeight) {
+        SetReturnCode(wxID_OK);
+        ImageResolutionShared() = {m_lastEntry, m_enteredWidth, m_enteredHeight};
+        event.Skip();
+        return;
+    }
+    wxMessageBox(
+        wxString::Format(_("Das Bild muss mindestes %i x %i Pixel groß sein."), m_minWidth, m_minHeight),
+        "Pelko2", wxOK | wxCENTRE, this);
+}
