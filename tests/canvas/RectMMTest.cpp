@@ -161,8 +161,8 @@ TEST(ImageMM, SavedOnlyBesideTheDrawingUnderItsBareName)
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 
     // Without a file name the black stand-in has the box's size, bounded.
-    d2aSmrtPtr<d2aImageMM> blank = LoadText<d2aImageMM>(
-        "<o classname=\"d2aImageMM\" minx=\"0\" miny=\"0\" maxx=\"1e12\" maxy=\"3\"/>");
+    d2aSmrtPtr<d2aImageMM> blank =
+        LoadText<d2aImageMM>("<o classname=\"d2aImageMM\" minx=\"0\" miny=\"0\" maxx=\"1e12\" maxy=\"3\"/>");
     EXPECT_EQ(blank->GetImage().GetWidth(), d2aImageFiles::MaxPixels);
     EXPECT_EQ(blank->GetImage().GetHeight(), 3);
 }
@@ -189,10 +189,23 @@ TEST(ImageFiles, TypesDetectedAndHugeDeclaredSizesRefused)
     bytes[16] = 0x7F;
     EXPECT_FALSE(d2aImageFiles::Decode(huge.GetData(), huge.GetDataLen(), wxBITMAP_TYPE_PNG).IsOk());
 
+    // A GIF's frames declare sizes of their own: a small screen with a huge
+    // frame is refused, after an extension block, and the same file with a
+    // small frame still reads.
+    for (const unsigned side : {20000u, 1u}) {
+        const unsigned char w0 = side & 0xFF, w1 = side >> 8;
+        const unsigned char gif[] = {'G', 'I',  'F',  '8',  '9',  'a',  1, 0, 1, 0,    0x80, 0, 0,    0, 0,
+                                     0,   0xFF, 0xFF, 0xFF, 0x21, 0xF9, 4, 0, 0, 0,    0,    0, 0x2C, 0, 0,
+                                     0,   0,    w0,   w1,   w0,   w1,   0, 2, 2, 0x44, 0x01, 0, 0x3B};
+        EXPECT_EQ(d2aImageFiles::DeclaredSizeWithin(gif, sizeof gif, d2aImageFiles::MaxPixels), side == 1)
+            << side;
+        EXPECT_EQ(d2aImageFiles::Decode(gif, sizeof gif, wxBITMAP_TYPE_GIF).IsOk(), side == 1) << side;
+    }
+
     // An embedded image without a type keeps its pixels through a save.
-    d2aSmrtPtr<d2aImage> image = LoadText<d2aImage>(
-        "<o classname=\"d2aImage\" width=\"4\" height=\"2\" filedata=\"" +
-        wxBase64Encode(png).ToStdString() + "\" opacityfactor=\"255\"/>");
+    d2aSmrtPtr<d2aImage> image =
+        LoadText<d2aImage>("<o classname=\"d2aImage\" width=\"4\" height=\"2\" filedata=\"" +
+                           wxBase64Encode(png).ToStdString() + "\" opacityfactor=\"255\"/>");
     EXPECT_EQ(image->GetImage().GetWidth(), 4);
     EXPECT_EQ(image->GetImageType(), wxBITMAP_TYPE_PNG);
     EXPECT_NE(canvastest::Attribute(SaveText(*image), "filedata"), "");

@@ -71,6 +71,41 @@ bool TiffDeclaredSize(const unsigned char* p, std::size_t n, std::uint64_t& widt
     return found == 3;
 }
 
+// A GIF's frames each declare their own size, and the decoder allocates
+// every frame at that size whatever the screen size says: each frame found
+// in the bytes is checked. Blocks not understood are the decoder's to judge.
+bool GifFramesFit(const unsigned char* p, std::size_t n, int maxSide)
+{
+    if (!ImageSizeFits(ImageLittleEndian(p + 6, 2), ImageLittleEndian(p + 8, 2), maxSide))
+        return false;
+    const auto colourTable = [](unsigned char flags) -> std::size_t {
+        return flags & 0x80 ? 3u << ((flags & 7) + 1) : 0;
+    };
+    // Steps over data sub-blocks up to their terminator; false at the end.
+    const auto skipSubBlocks = [p, n](std::size_t& at) {
+        while (at < n && p[at] != 0)
+            at += 1 + std::size_t(p[at]);
+        return ++at <= n;
+    };
+    std::size_t i = 13 + colourTable(p[10]);
+    while (i < n) {
+        if (p[i] == 0x21) {
+            i += 2;
+            if (!skipSubBlocks(i))
+                return true;
+        } else if (p[i] == 0x2C && i + 10 <= n) {
+            if (!ImageSizeFits(ImageLittleEndian(p + i + 5, 2), ImageLittleEndian(p + i + 7, 2), maxSide))
+                return false;
+            i += 10 + colourTable(p[i + 9]) + 1;
+            if (!skipSubBlocks(i))
+                return true;
+        } else {
+            return true;
+        }
+    }
+    return true;
+}
+
 // The size the header declares, checked before any pixel is decoded, so
 // that a file cannot make the decoder ask for more memory than an image
 // of the bound needs. Headers not understood here are left to the decoder.
@@ -87,6 +122,8 @@ bool DeclaredSizeFits(const unsigned char* p, std::size_t n, int maxSide = MaxPi
     }
     if (n >= 24 && p[0] == 0x89 && p[1] == 'P' && p[2] == 'N' && p[3] == 'G')
         return ImageSizeFits(ImageBigEndian(p + 16, 4), ImageBigEndian(p + 20, 4));
+    if (n >= 13 && p[0] == 'G' && p[1] == 'I' && p[2] == 'F')
+        return GifFramesFit(p, n, maxSide);
     if (n >= 10 && p[0] == 'G' && p[1] == 'I' && p[2] == 'F')
         return ImageSizeFits(ImageLittleEndian(p + 6, 2), ImageLittleEndian(p + 8, 2));
     if (n >= 26 && p[0] == 'B' && p[1] == 'M') {
