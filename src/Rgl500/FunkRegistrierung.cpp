@@ -4,6 +4,7 @@
 #include "Rgl500/FunkAnalog.h"
 #include "Rgl500/FunkKuehl.h"
 #include "Rgl500/FunkLogik.h"
+#include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkVergleich.h"
 
@@ -26,6 +27,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkVergleich>();
     r500Registriere<r500FunkKuehl>();
     r500Registriere<r500FunkProfil>();
+    r500Registriere<r500FunkPID>();
 }
 
 class r500FunkModul : public wxModule

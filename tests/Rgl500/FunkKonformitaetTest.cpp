@@ -10,6 +10,7 @@
 #include "Rgl500/FunkAnalog.h"
 #include "Rgl500/FunkKuehl.h"
 #include "Rgl500/FunkLogik.h"
+#include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkVergleich.h"
 #include "TestSupport.h"
@@ -97,7 +98,19 @@ void AendereKuehl(r500FunkRahmen& funk)
     k.GetMax().GetWert().SetWert(45);
 }
 
+void AenderePID(r500FunkRahmen& funk)
+{
+    auto& p = static_cast<r500FunkPID&>(funk);
+    p.GetAMod().SetWert(2);
+    p.GetDSoll().SetWert(120);
+    p.GetEBed().SetWert(1);
+    p.GetP().SetWert(55);
+    p.GetStGr().SetAusgang(7, true);
+    p.GetVar(8).GetWert().SetWert(130);
+}
+
 const Block Bloecke[] = {
+    {"r500FunkPID", 8, 9, 1, 6, 26, AenderePID},
     {"r500FunkKuehl", 18, 3, 2, 2, 14, AendereKuehl},
     {"r500FunkProfil", 22, 6, 3, 8, 18, AendereProfil},
     {"r500FunkVergleich", 9, 3, 2, 1, 13, AendereVergleich},
