@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class d2aIOHandlerXMLPull;
 class r500DlgRahmen;
 class wxWindow;
 
@@ -117,6 +118,10 @@ const r500Wert& TOffset();
 // Diff. Aus" (or "kleiner") at pos, the pair's first byte. Both stay.
 void PruefeDiffPaar(DatEeprom& ctx, const char* pos, const r500Funktion& funk, const r500Wert& ein,
                     const r500Wert& aus, bool einGroesser);
+// The child element the reader stands on must be tag with the name key:
+// children are taken by position, so another one means a broken file, and
+// the load ends with the reader's failure naming the line and the key.
+void PruefeKind(d2aIOHandlerXMLPull& reader, const char* tag, const wxString& key);
 } // namespace r500Rahmen
 
 class r500FunkRahmen : public r500Funktion
@@ -165,6 +170,9 @@ protected:
     // parameter lines (step 8).
     virtual void ZuTextEingaenge(DokuTextFile&) const {}
     virtual void ZuTextParameter(DokuTextFile& doku) const = 0;
+    // The heading "Eingangsvariable" and the aligned lines of the input
+    // variables (ZuText's first steps).
+    void ZuTextEinVars(DokuTextFile& doku) const;
     // Lines after those of input variable nr (inside the aligned block).
     virtual void ZuTextEinVar(DokuTextFile&, int /*nr*/) const {}
     // The caption of output variable n in the documentation, and the label

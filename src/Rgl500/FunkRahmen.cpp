@@ -150,6 +150,20 @@ void PruefeDiffPaar(DatEeprom& ctx, const char* pos, const r500Funktion& funk, c
     ctx.AddErrorAt(pos, funk.GetBez() + ": " + wxGetTranslation(wxString::FromUTF8(text)));
 }
 
+void PruefeKind(d2aIOHandlerXMLPull& reader, const char* tag, const wxString& key)
+{
+    if (reader.GetEventType() == START_TAG && reader.GetTagName() == tag &&
+        reader.GetAttributeValue("name") == key)
+        return;
+    const int line = reader.GetCurrentLineNumber();
+    const wxString got = reader.GetEventType() == START_TAG
+                             ? reader.GetTagName() + " '" + reader.GetAttributeValue("name") + "'"
+                             : wxString(d2aXMLEventName(reader.GetEventType()));
+    const wxString text = wxString::Format(_("expected: %s '%s'\ngot %s at line %d"), tag, key, got, line);
+    TheGeneralGlobal->ReportError(d2aError_XMLparse, text);
+    throw d2aIOHandlerXMLException(text, line, reader.GetCurrentColumnNumber());
+}
+
 } // namespace r500Rahmen
 
 namespace
@@ -171,23 +185,6 @@ void r500RahmenLiesFeld(DatEeprom& ctx, const char* start, const r500SatzFeld& f
         feld.wert->LiesEepromBits(ctx, pos, feld.bitVon, feld.bitBis);
     else if (feld.wert)
         feld.wert->LiesEeprom(ctx, pos);
-}
-
-// The child element the reader stands on must be the member's: children
-// are taken by position, so another one means a broken file, and the load
-// ends with the reader's failure naming the line and the expected key.
-void r500RahmenPruefeKind(d2aIOHandlerXMLPull& reader, const char* tag, const wxString& key)
-{
-    if (reader.GetEventType() == START_TAG && reader.GetTagName() == tag &&
-        reader.GetAttributeValue("name") == key)
-        return;
-    const int line = reader.GetCurrentLineNumber();
-    const wxString got = reader.GetEventType() == START_TAG
-                             ? reader.GetTagName() + " '" + reader.GetAttributeValue("name") + "'"
-                             : wxString(d2aXMLEventName(reader.GetEventType()));
-    const wxString text = wxString::Format(_("expected: %s '%s'\ngot %s at line %d"), tag, key, got, line);
-    TheGeneralGlobal->ReportError(d2aError_XMLparse, text);
-    throw d2aIOHandlerXMLException(text, line, reader.GetCurrentColumnNumber());
 }
 
 } // namespace
@@ -325,14 +322,14 @@ void r500FunkRahmen::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2a
         return;
     for (const r500XmlGlied& glied : Glieder().xml) {
         if (glied.ev) {
-            r500RahmenPruefeKind(in, "ev", glied.ev->GetXmlName());
+            r500Rahmen::PruefeKind(in, "ev", glied.ev->GetXmlName());
             glied.ev->Load(in);
         } else if (glied.wert) {
-            r500RahmenPruefeKind(in, "wert", glied.wert->GetXmlName());
+            r500Rahmen::PruefeKind(in, "wert", glied.wert->GetXmlName());
             glied.wert->LoadImBereich(in);
             NachXmlWert(*glied.wert);
         } else if (glied.av) {
-            r500RahmenPruefeKind(in, "av", glied.av->GetXmlName());
+            r500Rahmen::PruefeKind(in, "av", glied.av->GetXmlName());
             glied.av->Load(in);
         }
     }
@@ -352,7 +349,7 @@ wxString r500FunkRahmen::AusVarDokuLabel(int) const
     return wxGetTranslation("Ausgang");
 }
 
-void r500FunkRahmen::ZuText(DokuTextFile& doku) const
+void r500FunkRahmen::ZuTextEinVars(DokuTextFile& doku) const
 {
     const r500FunkGlieder& g = Glieder();
     doku.AddHeading(0, wxGetTranslation("Eingangsvariable"), true);
@@ -362,6 +359,12 @@ void r500FunkRahmen::ZuText(DokuTextFile& doku) const
         ZuTextEinVar(doku, int(i));
     }
     doku.SetAlign(false, false);
+}
+
+void r500FunkRahmen::ZuText(DokuTextFile& doku) const
+{
+    const r500FunkGlieder& g = Glieder();
+    ZuTextEinVars(doku);
     ZuTextEingaenge(doku);
     doku.AddHeading(0, wxGetTranslation("Ausgangsvariable"), true);
     for (size_t i = 0; i < g.av.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkVergleich.h"
+#include "Rgl500/FunkWMZ.h"
 
 #include <wx/module.h>
 
@@ -28,6 +29,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkKuehl>();
     r500Registriere<r500FunkProfil>();
     r500Registriere<r500FunkPID>();
+    r500Registriere<r500FunkWMZ>();
 }
 
 class r500FunkModul : public wxModule
