@@ -115,9 +115,11 @@ const r500Wert& TOffset();
 // A block's pair of switching differences read from an image: unless the
 // switch-on difference is greater (einGroesser) or smaller than the
 // switch-off one, the read message "<designation>: Diff. Ein nicht größer
-// Diff. Aus" (or "kleiner") at pos, the pair's first byte. Both stay.
+// Diff. Aus" (or "kleiner") at pos, the pair's first byte; a block with
+// several pairs names the pair after the designation ("<designation>,
+// <paar>: ..."). Both stay.
 void PruefeDiffPaar(DatEeprom& ctx, const char* pos, const r500Funktion& funk, const r500Wert& ein,
-                    const r500Wert& aus, bool einGroesser);
+                    const r500Wert& aus, bool einGroesser, const wxString& paar = wxString());
 // The child element the reader stands on must be tag with the name key:
 // children are taken by position, so another one means a broken file, and
 // the load ends with the reader's failure naming the line and the key.

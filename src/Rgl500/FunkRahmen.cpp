@@ -142,12 +142,13 @@ const r500Wert& TOffset()
 }
 
 void PruefeDiffPaar(DatEeprom& ctx, const char* pos, const r500Funktion& funk, const r500Wert& ein,
-                    const r500Wert& aus, bool einGroesser)
+                    const r500Wert& aus, bool einGroesser, const wxString& paar)
 {
     if (einGroesser ? ein.GetZahl() > aus.GetZahl() : ein.GetZahl() < aus.GetZahl())
         return;
     const char* text = einGroesser ? "Diff. Ein nicht größer Diff. Aus" : "Diff. Ein nicht kleiner Diff. Aus";
-    ctx.AddErrorAt(pos, funk.GetBez() + ": " + wxGetTranslation(wxString::FromUTF8(text)));
+    const wxString wer = paar.empty() ? funk.GetBez() : funk.GetBez() + ", " + paar;
+    ctx.AddErrorAt(pos, wer + ": " + wxGetTranslation(wxString::FromUTF8(text)));
 }
 
 void PruefeKind(d2aIOHandlerXMLPull& reader, const char* tag, const wxString& key)

@@ -2,7 +2,9 @@
 // block's own folder adds its registration here.
 #include "Rgl500/DataFunktion.h"
 #include "Rgl500/FunkAnalog.h"
+#include "Rgl500/FunkAnfHeiz.h"
 #include "Rgl500/FunkKuehl.h"
+#include "Rgl500/FunkLadepumpe.h"
 #include "Rgl500/FunkLogik.h"
 #include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkProfil.h"
@@ -30,6 +32,8 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkProfil>();
     r500Registriere<r500FunkPID>();
     r500Registriere<r500FunkWMZ>();
+    r500Registriere<r500FunkAnfHeiz>();
+    r500Registriere<r500FunkLadepumpe>();
 }
 
 class r500FunkModul : public wxModule

@@ -206,12 +206,12 @@ TEST_F(R500Funk, DefinitionPass)
     Def(bytes, 0, 1, 11, 7);
     Def(bytes, 1, 8, 11, 7);
     Def(bytes, 2, 9, 201, 2);
-    Def(bytes, 3, 4, 11, 3);
+    Def(bytes, 3, 21, 11, 3);
     Def(bytes, 4, 1, 11, 5);
     Def(bytes, 5, 25, 11, 6);
     EXPECT_EQ(LiesDefs(bytes),
               (std::vector<std::string>{"Adresse 0x1D0B: FunktionsID 7 doppelt vergeben",
-                                        "Adresse 0x1D18: Funktionstyp 4 nicht verfügbar",
+                                        "Adresse 0x1D18: Funktionstyp 21 nicht verfügbar",
                                         "Adresse 0x1D28: Byte hat Wert 25, erlaubt 0 bis 23"}));
     ASSERT_EQ(rgl->m_Funktionen.GetAnz(), 3);
     EXPECT_EQ(rgl->m_Funktionen.GetFunk(1)->GetFunkTyp(), 9);

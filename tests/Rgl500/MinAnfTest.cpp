@@ -3,6 +3,8 @@
 // their limits, and the option that rules RGL500-A out.
 #include "R500FunkSupport.h"
 #include "Rgl500/FunkLogik.h"
+#include "Rgl500/FunkPID.h"
+#include "Rgl500/FunkWMZ.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,24 @@ TEST_F(R500MinAnf, UserLockWithSxBusAndOptionD)
     EXPECT_EQ(lang[0], nichtA);
     EXPECT_EQ(kurz[0], nichtA);
     EXPECT_EQ(kurz[1][0], "Betriebssystem: ab A3.24");
+}
+
+TEST_F(R500MinAnf, PidSetValuesAndEnergyCountersAreListed)
+{
+    auto* pid = Platziere<r500FunkPID>();
+    auto* wmz = Platziere<r500FunkWMZ>();
+    MinAnfZeilen a = Lang()[0];
+    EXPECT_TRUE(Hat(a, "    WMZ als Energiezähler genutzt:"));
+    EXPECT_TRUE(Hat(a, "        " + wmz->GetBez().utf8_string()));
+    EXPECT_FALSE(Hat(a, "    PID Sollwert über 150:"));
+    pid->GetVar(8).GetWert().SetWert(151);
+    wmz->GetVL().SetQuelle(r500QuelleTyp::Eingang, 1, 0);
+    wmz->GetRL().SetQuelle(r500QuelleTyp::Eingang, 2, 0);
+    a = Lang()[0];
+    EXPECT_TRUE(Hat(a, "    PID Sollwert über 150:"));
+    EXPECT_TRUE(Hat(a, "        " + pid->GetBez().utf8_string()));
+    EXPECT_TRUE(Hat(a, "Betriebssystem: ab A3.20"));
+    EXPECT_FALSE(Hat(a, "    WMZ als Energiezähler genutzt:"));
 }
 
 } // namespace
