@@ -8,6 +8,7 @@
 #include "Rgl500/FunkLogik.h"
 #include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkProfil.h"
+#include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkVergleich.h"
 #include "Rgl500/FunkWMZ.h"
 
@@ -34,6 +35,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkWMZ>();
     r500Registriere<r500FunkAnfHeiz>();
     r500Registriere<r500FunkLadepumpe>();
+    r500Registriere<r500FunkSolReg>();
 }
 
 class r500FunkModul : public wxModule

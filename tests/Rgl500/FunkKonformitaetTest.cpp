@@ -12,6 +12,7 @@
 #include "Rgl500/FunkLogik.h"
 #include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkProfil.h"
+#include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkVergleich.h"
 #include "TestSupport.h"
 #include "model/ZoPin.h"
@@ -109,7 +110,17 @@ void AenderePID(r500FunkRahmen& funk)
     p.GetVar(8).GetWert().SetWert(130);
 }
 
+void AendereSolReg(r500FunkRahmen& funk)
+{
+    auto& s = static_cast<r500FunkSolReg&>(funk);
+    s.GetDKRE().SetWert(90);
+    s.GetKTMax().SetWert(140);
+    s.GetBTMHy().SetWert(50);
+    s.GetSol().SetAusgang(5, true);
+}
+
 const Block Bloecke[] = {
+    {"r500FunkSolReg", 6, 4, 2, 8, 18, AendereSolReg},
     {"r500FunkPID", 8, 9, 1, 6, 26, AenderePID},
     {"r500FunkKuehl", 18, 3, 2, 2, 14, AendereKuehl},
     {"r500FunkProfil", 22, 6, 3, 8, 18, AendereProfil},
