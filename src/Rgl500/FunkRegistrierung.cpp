@@ -6,6 +6,7 @@
 #include "Rgl500/FunkKuehl.h"
 #include "Rgl500/FunkLadepumpe.h"
 #include "Rgl500/FunkLogik.h"
+#include "Rgl500/FunkMischer.h"
 #include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkSolReg.h"
@@ -36,6 +37,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkAnfHeiz>();
     r500Registriere<r500FunkLadepumpe>();
     r500Registriere<r500FunkSolReg>();
+    r500Registriere<r500FunkMischer>();
 }
 
 class r500FunkModul : public wxModule
