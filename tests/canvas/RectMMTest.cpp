@@ -190,13 +190,15 @@ TEST(ImageFiles, TypesDetectedAndHugeDeclaredSizesRefused)
     EXPECT_FALSE(d2aImageFiles::Decode(huge.GetData(), huge.GetDataLen(), wxBITMAP_TYPE_PNG).IsOk());
 
     // A GIF's frames declare sizes of their own: a small screen with a huge
-    // frame is refused, after an extension block, and the same file with a
-    // small frame still reads.
+    // frame is refused, after a control extension, a comment and a stray
+    // byte that the decoder passes over, and the same file with a small
+    // frame still reads.
     for (const unsigned side : {20000u, 1u}) {
         const unsigned char w0 = side & 0xFF, w1 = side >> 8;
-        const unsigned char gif[] = {'G', 'I',  'F',  '8',  '9',  'a',  1, 0, 1, 0,    0x80, 0, 0,    0, 0,
-                                     0,   0xFF, 0xFF, 0xFF, 0x21, 0xF9, 4, 0, 0, 0,    0,    0, 0x2C, 0, 0,
-                                     0,   0,    w0,   w1,   w0,   w1,   0, 2, 2, 0x44, 0x01, 0, 0x3B};
+        const unsigned char gif[] = {'G', 'I',  'F',  '8',  '9',  'a',  1,    0,    1,    0, 0x80, 0, 0,
+                                     0,   0,    0,    0xFF, 0xFF, 0xFF, 0x21, 0xF9, 4,    0, 0,    0, 0,
+                                     0,   0x21, 0xFE, 2,    'h',  'i',  0,    0x07, 0x2C, 0, 0,    0, 0,
+                                     w0,  w1,   w0,   w1,   0,    2,    2,    0x44, 0x01, 0, 0x3B};
         EXPECT_EQ(d2aImageFiles::DeclaredSizeWithin(gif, sizeof gif, d2aImageFiles::MaxPixels), side == 1)
             << side;
         EXPECT_EQ(d2aImageFiles::Decode(gif, sizeof gif, wxBITMAP_TYPE_GIF).IsOk(), side == 1) << side;

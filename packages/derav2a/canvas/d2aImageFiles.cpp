@@ -73,7 +73,9 @@ bool TiffDeclaredSize(const unsigned char* p, std::size_t n, std::uint64_t& widt
 
 // A GIF's frames each declare their own size, and the decoder allocates
 // every frame at that size whatever the screen size says: each frame found
-// in the bytes is checked. Blocks not understood are the decoder's to judge.
+// in the bytes is checked. The blocks are walked as the decoder walks them:
+// a graphic control extension has a fixed size, other extensions and the
+// image data run in sub-blocks, and a byte that starts no block is passed.
 bool GifFramesFit(const unsigned char* p, std::size_t n, int maxSide)
 {
     if (!ImageSizeFits(ImageLittleEndian(p + 6, 2), ImageLittleEndian(p + 8, 2), maxSide))
@@ -81,26 +83,30 @@ bool GifFramesFit(const unsigned char* p, std::size_t n, int maxSide)
     const auto colourTable = [](unsigned char flags) -> std::size_t {
         return flags & 0x80 ? 3u << ((flags & 7) + 1) : 0;
     };
-    // Steps over data sub-blocks up to their terminator; false at the end.
+    // Steps over data sub-blocks and their terminator.
     const auto skipSubBlocks = [p, n](std::size_t& at) {
         while (at < n && p[at] != 0)
             at += 1 + std::size_t(p[at]);
-        return ++at <= n;
+        ++at;
     };
     std::size_t i = 13 + colourTable(p[10]);
-    while (i < n) {
-        if (p[i] == 0x21) {
+    while (i < n && p[i] != 0x3B) {
+        if (p[i] == 0x21 && i + 1 < n) {
+            const bool control = p[i + 1] == 0xF9;
             i += 2;
-            if (!skipSubBlocks(i))
+            if (control)
+                i += 6;
+            else
+                skipSubBlocks(i);
+        } else if (p[i] == 0x2C) {
+            if (i + 10 > n)
                 return true;
-        } else if (p[i] == 0x2C && i + 10 <= n) {
             if (!ImageSizeFits(ImageLittleEndian(p + i + 5, 2), ImageLittleEndian(p + i + 7, 2), maxSide))
                 return false;
             i += 10 + colourTable(p[i + 9]) + 1;
-            if (!skipSubBlocks(i))
-                return true;
+            skipSubBlocks(i);
         } else {
-            return true;
+            ++i;
         }
     }
     return true;
