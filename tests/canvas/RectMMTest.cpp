@@ -15,6 +15,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <gtest/gtest.h>
+#include <wx/file.h>
 
 #include <wx/base64.h>
 #include <wx/filename.h>
@@ -202,7 +203,25 @@ TEST(ImageFiles, TypesDetectedAndHugeDeclaredSizesRefused)
         EXPECT_EQ(d2aImageFiles::DeclaredSizeWithin(gif, sizeof gif, d2aImageFiles::MaxPixels), side == 1)
             << side;
         EXPECT_EQ(d2aImageFiles::Decode(gif, sizeof gif, wxBITMAP_TYPE_GIF).IsOk(), side == 1) << side;
+        // From a file, the same: a GIF is read whole and judged whole.
+        const wxString path = wxFileName::CreateTempFileName("pelko-gif");
+        {
+            wxFile file(path, wxFile::write);
+            file.Write(gif, sizeof gif);
+        }
+        EXPECT_EQ(d2aImageFiles::DecodeFile(path, wxBITMAP_TYPE_GIF).IsOk(), side == 1) << side;
+        wxRemoveFile(path);
     }
+
+    // A GIF cut short, or with an empty frame, is refused unread: the
+    // decoder would read past its end.
+    const unsigned char cut[] = {'G',  'I',  'F',  '8',  '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0,
+                                 0xFF, 0xFF, 0xFF, 0x2C, 0,   0,   0, 0, 1, 0, 1,    0, 0, 2, 2, 0x44};
+    const unsigned char empty[] = {'G', 'I', 'F', '8', '9',  'a',  1,    0,    1,    0, 0x80, 0,
+                                   0,   0,   0,   0,   0xFF, 0xFF, 0xFF, 0x2C, 0,    0, 0,    0,
+                                   0,   0,   1,   0,   0,    2,    2,    0x44, 0x01, 0, 0x3B};
+    EXPECT_FALSE(d2aImageFiles::DeclaredSizeWithin(cut, sizeof cut, d2aImageFiles::MaxPixels));
+    EXPECT_FALSE(d2aImageFiles::DeclaredSizeWithin(empty, sizeof empty, d2aImageFiles::MaxPixels));
 
     // An embedded image without a type keeps its pixels through a save.
     d2aSmrtPtr<d2aImage> image =

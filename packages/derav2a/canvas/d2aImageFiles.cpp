@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace d2aImageFiles
 {
@@ -24,6 +25,9 @@ namespace
 // formats; any other number is not handed to the library.
 constexpr int imageFileTypes[] = {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_TIFF,
                                   wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_GIF};
+
+// A GIF file is read whole before it is decoded; larger ones are refused.
+constexpr wxFileOffset MaxGifBytes = 64 * 1024 * 1024;
 
 std::uint32_t ImageBigEndian(const unsigned char* p, int bytes)
 {
@@ -72,44 +76,56 @@ bool TiffDeclaredSize(const unsigned char* p, std::size_t n, std::uint64_t& widt
 }
 
 // A GIF's frames each declare their own size, and the decoder allocates
-// every frame at that size whatever the screen size says: each frame found
-// in the bytes is checked. The blocks are walked as the decoder walks them:
-// a graphic control extension has a fixed size, other extensions and the
-// image data run in sub-blocks, and a byte that starts no block is passed.
-bool GifFramesFit(const unsigned char* p, std::size_t n, int maxSide)
+// every frame at that size whatever the screen size says; it also reads
+// past the end of a cut file into memory that is not its own. So the whole
+// file is walked as the decoder walks it (a graphic control extension has a
+// fixed size, other extensions and the image data run in sub-blocks, a byte
+// that starts no block is passed) and must hold frames of a size within
+// the bound, each block complete, up to the trailer.
+bool GifFits(const unsigned char* p, std::size_t n, int maxSide)
 {
     if (!ImageSizeFits(ImageLittleEndian(p + 6, 2), ImageLittleEndian(p + 8, 2), maxSide))
         return false;
     const auto colourTable = [](unsigned char flags) -> std::size_t {
         return flags & 0x80 ? 3u << ((flags & 7) + 1) : 0;
     };
-    // Steps over data sub-blocks and their terminator.
+    // Steps over data sub-blocks and their terminator; false when the
+    // file ends first.
     const auto skipSubBlocks = [p, n](std::size_t& at) {
         while (at < n && p[at] != 0)
             at += 1 + std::size_t(p[at]);
-        ++at;
+        return ++at <= n;
     };
     std::size_t i = 13 + colourTable(p[10]);
     while (i < n && p[i] != 0x3B) {
-        if (p[i] == 0x21 && i + 1 < n) {
+        if (p[i] == 0x21) {
+            if (i + 1 >= n)
+                return false;
             const bool control = p[i + 1] == 0xF9;
             i += 2;
             if (control)
                 i += 6;
-            else
-                skipSubBlocks(i);
+            else if (!skipSubBlocks(i))
+                return false;
         } else if (p[i] == 0x2C) {
             if (i + 10 > n)
-                return true;
-            if (!ImageSizeFits(ImageLittleEndian(p + i + 5, 2), ImageLittleEndian(p + i + 7, 2), maxSide))
                 return false;
-            i += 10 + colourTable(p[i + 9]) + 1;
-            skipSubBlocks(i);
+            const std::uint32_t width = ImageLittleEndian(p + i + 5, 2),
+                                height = ImageLittleEndian(p + i + 7, 2);
+            if (width == 0 || height == 0 || !ImageSizeFits(width, height, maxSide))
+                return false;
+            i += 10 + colourTable(p[i + 9]);
+            // The code size of the compressed data, then its sub-blocks.
+            if (i >= n || p[i] < 2 || p[i] > 11)
+                return false;
+            ++i;
+            if (!skipSubBlocks(i))
+                return false;
         } else {
             ++i;
         }
     }
-    return true;
+    return i < n;
 }
 
 // The size the header declares, checked before any pixel is decoded, so
@@ -128,10 +144,8 @@ bool DeclaredSizeFits(const unsigned char* p, std::size_t n, int maxSide = MaxPi
     }
     if (n >= 24 && p[0] == 0x89 && p[1] == 'P' && p[2] == 'N' && p[3] == 'G')
         return ImageSizeFits(ImageBigEndian(p + 16, 4), ImageBigEndian(p + 20, 4));
-    if (n >= 13 && p[0] == 'G' && p[1] == 'I' && p[2] == 'F')
-        return GifFramesFit(p, n, maxSide);
-    if (n >= 10 && p[0] == 'G' && p[1] == 'I' && p[2] == 'F')
-        return ImageSizeFits(ImageLittleEndian(p + 6, 2), ImageLittleEndian(p + 8, 2));
+    if (n >= 3 && p[0] == 'G' && p[1] == 'I' && p[2] == 'F')
+        return n >= 13 && GifFits(p, n, maxSide);
     if (n >= 26 && p[0] == 'B' && p[1] == 'M') {
         const auto height = static_cast<std::int32_t>(ImageLittleEndian(p + 22, 4));
         const std::uint64_t rows = height < 0 ? std::uint64_t(-std::int64_t(height)) : std::uint64_t(height);
@@ -240,6 +254,17 @@ wxImage DecodeFile(const wxString& path, int type, int* used)
     // The header sits in the first bytes.
     unsigned char head[65536];
     const std::size_t n = stream.Read(head, sizeof head).LastRead();
+    if (n >= 3 && head[0] == 'G' && head[1] == 'I' && head[2] == 'F') {
+        // A GIF is judged whole, so it is read whole.
+        const wxFileOffset length = stream.GetLength();
+        if (length <= 0 || length > MaxGifBytes)
+            return wxImage();
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(length));
+        stream.SeekI(0);
+        if (stream.Read(bytes.data(), bytes.size()).LastRead() != bytes.size())
+            return wxImage();
+        return Decode(bytes.data(), bytes.size(), type, used);
+    }
     if (!DeclaredSizeFits(head, n))
         return wxImage();
     stream.SeekI(0);
