@@ -17,6 +17,8 @@
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <wx/mstream.h>
 #include <wx/spinctrl.h>
 
@@ -139,7 +141,8 @@ TEST(ImageOut, EmptyDrawingAndOversizedBorder)
     EXPECT_EQ(image.GetSize(), wxSize(100, 50));
     EXPECT_FALSE(out.GetArea().GetValid() && out.GetArea().GetWidth() != 0);
     EXPECT_TRUE(Whitish(image, 50, 25));
-    EXPECT_EQ(wxCreateDynamicObject("d2aCanvasDocumentIOHandlerImageOut") != nullptr, true);
+    const std::unique_ptr<wxObject> byName(wxCreateDynamicObject("d2aCanvasDocumentIOHandlerImageOut"));
+    EXPECT_NE(byName, nullptr);
 }
 
 namespace
