@@ -9,7 +9,9 @@
 #include "R500TestBlocks.h"
 #include "Rgl500/FunkAnalog.h"
 #include "Rgl500/FunkKuehl.h"
+#include "Rgl500/FunkLadepumpe.h"
 #include "Rgl500/FunkLogik.h"
+#include "Rgl500/FunkMischer.h"
 #include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkSolReg.h"
@@ -42,6 +44,16 @@ struct Block {
 void PrintTo(const Block& block, std::ostream* os)
 {
     *os << block.klasse;
+}
+
+// Drives the first output the variable may drive.
+void SetzeErstenErlaubten(r500AusVar& av)
+{
+    for (int ausg = 1; ausg <= 32; ++ausg)
+        if (av.Erlaubt(ausg)) {
+            av.SetAusgang(ausg, true);
+            return;
+        }
 }
 
 void AendereLogik(r500FunkRahmen& funk)
@@ -119,7 +131,27 @@ void AendereSolReg(r500FunkRahmen& funk)
     s.GetSol().SetAusgang(5, true);
 }
 
+void AendereLadepumpe(r500FunkRahmen& funk)
+{
+    auto& l = static_cast<r500FunkLadepumpe&>(funk);
+    l.GetMin().GetWert().SetWert(20);
+    l.GetDEZub().SetWert(60);
+    l.GetDARef().SetWert(15);
+    l.GetPump().SetAusgang(2, true);
+}
+
+void AendereMischer(r500FunkRahmen& funk)
+{
+    auto& m = static_cast<r500FunkMischer&>(funk);
+    m.GetSoll().GetWert().SetWert(55);
+    m.GetDiff().SetWert(12);
+    m.GetPos().SetWert(1);
+    SetzeErstenErlaubten(m.GetMisch());
+}
+
 const Block Bloecke[] = {
+    {"r500FunkLadepumpe", 4, 5, 1, 1, 18, AendereLadepumpe},
+    {"r500FunkMischer", 19, 3, 2, 11, 9, AendereMischer},
     {"r500FunkSolReg", 6, 4, 2, 8, 18, AendereSolReg},
     {"r500FunkPID", 8, 9, 1, 6, 26, AenderePID},
     {"r500FunkKuehl", 18, 3, 2, 2, 14, AendereKuehl},
@@ -150,7 +182,7 @@ struct R500FunkKonformitaet : r500test::FunkFixture, ::testing::WithParamInterfa
         funk->GetFreigabe().GetWert().SetWert(0);
         funk->GetEV(1)->SetQuelle(r500QuelleTyp::Eingang, 2, 0);
         funk->GetEV(1)->SetInvers(true);
-        funk->GetAV(1)->SetAusgang(funk->GetAV(1)->Erlaubt(1) ? 1 : 3, true);
+        SetzeErstenErlaubten(*funk->GetAV(1));
         funk->r500Bezeichnung::SetBez(0, 1, 3);
         GetParam().aendere(*funk);
         return funk;
