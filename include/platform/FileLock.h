@@ -10,6 +10,21 @@
 #include <memory>
 #include <string>
 
+// What tells one state of a file from another: a rewrite within the
+// coarse time step of a network share still changes its size or, written
+// through a temporary file and renamed, its inode.
+struct FileState {
+    bool exists = false;
+    // Nanoseconds since the epoch.
+    int64_t modTime = 0;
+    int64_t size = 0;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+
+    static FileState Read(const wxString& path);
+    bool operator==(const FileState& other) const = default;
+};
+
 // The open lock file. The lock is an exclusive flock() on it: the kernel drops
 // it when the holder ends, however it ends, so a lock file left behind by a
 // dead holder is stale and is taken over by the next one who locks.
@@ -86,13 +101,9 @@ public:
     static wxString DefaultOwner();
 
 private:
-    static void ReadFileState(const wxFileName& file, bool& exists, int64_t& modTime);
-
     int32_t m_lockResult = NoLock;
     int32_t m_status = LockLost;
     std::unique_ptr<LockFileImpl> m_lockFile;
     wxFileName m_file;
-    bool m_fileExisted = false;
-    // Nanoseconds since the epoch; meaningless while the file did not exist.
-    int64_t m_modTime = 0;
+    FileState m_fileState;
 };

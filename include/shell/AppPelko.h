@@ -9,6 +9,8 @@
 #include "platform/ZoIpc.h"
 #include "shell/ZoPendingFiles.h"
 
+#include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aDrawingId.h>
 #include <derav2a/general/d2aSmrtPtr.h>
 
 #include <wx/app.h>
@@ -60,10 +62,11 @@ public:
     ZoModalDialogHook& GetModalDialogHook() { return m_modalHook; }
 
     // The library element a user carries from the library panel to a
-    // drawing, and the drawing id of the tree it came from; empty when
-    // nothing is carried.
-    wxString m_pendingLibElement;
-    int m_pendingLibDrawingId = -1;
+    // drawing, and the drawing kind it may be placed in; a drawing of that
+    // kind takes the element when the mouse enters it (the kind stays, so
+    // that a press in the preview arms the next copy).
+    d2aSmrtPtr<d2aCanvasObject> m_pendingLibElement;
+    d2aDrawingId m_pendingLibDrawingId;
 
     // Start-up steps, public for the tests that run them one by one.
     void CreateDocTemplates();

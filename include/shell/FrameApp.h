@@ -37,6 +37,9 @@ public:
     // The drawing shown by the active view changed (none when there is no
     // drawing).
     virtual void UpdateForDrawing(d2aDrawing* /*drawing*/) {}
+    // Called once the frame is shown, before the files named at start-up
+    // are opened.
+    virtual void FrameShown() {}
 };
 
 // Ids of the frame's own commands.

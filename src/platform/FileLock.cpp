@@ -253,16 +253,23 @@ void FileLock::Unlock()
     m_status = LockLost;
 }
 
-void FileLock::ReadFileState(const wxFileName& file, bool& exists, int64_t& modTime)
+FileState FileState::Read(const wxString& path)
 {
+    FileState state;
     struct stat st;
-    exists = ::stat(file.GetFullPath().fn_str(), &st) == 0;
-    modTime = exists ? int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec : 0;
+    if (::stat(path.fn_str(), &st) != 0)
+        return state;
+    state.exists = true;
+    state.modTime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    state.size = int64_t(st.st_size);
+    state.device = uint64_t(st.st_dev);
+    state.inode = uint64_t(st.st_ino);
+    return state;
 }
 
 void FileLock::RememberFileState()
 {
-    ReadFileState(m_file, m_fileExisted, m_modTime);
+    m_fileState = FileState::Read(m_file.GetFullPath());
 }
 
 bool FileLock::Check()
@@ -283,10 +290,7 @@ bool FileLock::Check()
             return false;
         }
     }
-    bool exists = false;
-    int64_t modTime = 0;
-    ReadFileState(m_file, exists, modTime);
-    const bool changed = exists != m_fileExisted || (exists && modTime != m_modTime);
+    const bool changed = !(FileState::Read(m_file.GetFullPath()) == m_fileState);
     m_status = changed ? FileChanged : Unchanged;
     return !changed;
 }

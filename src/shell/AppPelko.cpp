@@ -2,9 +2,9 @@
 
 #include "common/ConfigPelko.h"
 #include "common/ZoSprachSetup.h"
-#include "model/d2aIOHandlerPelko.h"
 #include "model/ZoDocument.h"
 #include "model/ZoHabitat.h"
+#include "model/d2aIOHandlerPelko.h"
 #include "platform/ZoRuntimeDir.h"
 #include "shell/FrameApp.h"
 #include "shell/ZoArtProvider.h"
@@ -53,9 +53,10 @@ constexpr std::uint32_t appPelkoSnapSources = 0x2002803;
 constexpr int appPelkoRouteMethod = 7;
 
 const char* const appPelkoFonts[] = {
-    "Arial",          "Comic Sans MS",  "Georgia",         "Impact",         "Lucida Sans",   "Palatino Linotype",
-    "Tahoma",         "Times New Roman", "Trebuchet MS",   "Verdana",        "Liberation Sans", "Liberation Serif",
-    "Liberation Mono", "DejaVu Sans",   "DejaVu Sans Mono", "DejaVu Serif"};
+    "Arial",           "Comic Sans MS",     "Georgia",          "Impact",
+    "Lucida Sans",     "Palatino Linotype", "Tahoma",           "Times New Roman",
+    "Trebuchet MS",    "Verdana",           "Liberation Sans",  "Liberation Serif",
+    "Liberation Mono", "DejaVu Sans",       "DejaVu Sans Mono", "DejaVu Serif"};
 
 wxString& AppPelkoProgramRootSlot()
 {
@@ -142,7 +143,8 @@ d2aViewConnector* AppPelko::GetViewConnector() const
 
 void AppPelko::OnInitCmdLine(wxCmdLineParser& parser)
 {
-    parser.AddParam("file to load", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
+    parser.AddParam("file to load", wxCMD_LINE_VAL_STRING,
+                    wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
     wxApp::OnInitCmdLine(parser);
 }
 
@@ -221,6 +223,10 @@ bool AppPelko::OnInit()
     m_commandProcessor->HistoryAddFilesToMenu();
     frame->Show(true);
     frame->Update();
+    // The library notebook loads every library now, so that the documents
+    // opened next find them.
+    if (auto* pane = dynamic_cast<ZoFramePane*>(frame->GetNotebookPrjBib()))
+        pane->FrameShown();
 
     OpenCommandLineFiles();
     m_modalHook.SetOnAllClosed([this] {
@@ -300,18 +306,19 @@ void AppPelko::CreateDocTemplates()
         const char* extension;
         std::uint32_t flags;
     };
-    const TemplateRow rows[] = {{"*.pdw", "pdw", appPelkoProjectFlags}, {"*.lib", "lib", appPelkoLibraryFlags}};
+    const TemplateRow rows[] = {{"*.pdw", "pdw", appPelkoProjectFlags},
+                                {"*.lib", "lib", appPelkoLibraryFlags}};
     for (const TemplateRow& row : rows) {
-        auto* docTemplate = new d2aDocumentTemplate(_("Pelko2 Zeichnung"), row.filter, wxString(), row.extension,
-                                                    "ZoDocument", wxCLASSINFO(ZoDocument), m_viewConnector.Get(),
-                                                    row.flags, reader, writer);
+        auto* docTemplate = new d2aDocumentTemplate(_("Pelko2 Zeichnung"), row.filter, wxString(),
+                                                    row.extension, "ZoDocument", wxCLASSINFO(ZoDocument),
+                                                    m_viewConnector.Get(), row.flags, reader, writer);
         docTemplate->SetPageSetupData(nullptr);
         m_commandProcessor->AddDocumentTemplate(docTemplate);
     }
 
-    auto* viewTemplate =
-        new d2aViewTemplate(_("Pelko2 Zeichnung"), "ZoDocument", "Drawing View NoteBook Page",
-                            wxClassInfo::FindClass("ZoView"), m_viewConnector.Get(), appPelkoViewFlags, wxSize(100, 400));
+    auto* viewTemplate = new d2aViewTemplate(_("Pelko2 Zeichnung"), "ZoDocument",
+                                             "Drawing View NoteBook Page", wxClassInfo::FindClass("ZoView"),
+                                             m_viewConnector.Get(), appPelkoViewFlags, wxSize(100, 400));
     m_viewConnector->AddViewTemplate(viewTemplate);
     m_commandProcessor->AddViewTemplate(viewTemplate);
 
