@@ -9,13 +9,16 @@
 
 #include <derav2a/canvas/d2aDrawingId.h>
 #include <derav2a/docview/d2aDocFrame.h>
+#include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aSmrtPtr.h>
 
 #include <wx/aui/aui.h>
 #include <wx/bmpbndl.h>
 #include <wx/dnd.h>
+#include <wx/filename.h>
 
-class d2aCommandProcessor;
+#include <vector>
+
 class d2aComEvent;
 class d2aDrawing;
 class d2aDrawingPart;
@@ -77,6 +80,30 @@ int FrameAppNotebookStartWidth(int storedWidth, int frameWidth);
 // width, or the client width of the display a maximised frame was on.
 int FrameAppReferenceWidth(const FrameGeometry& frame, const DisplayList& displays);
 
+// A row of the language menu: its entry, the language it configures, the
+// entry's label and help, and the restart message in that language (UTF-8).
+struct FrameAppLanguageEntry {
+    int id;
+    int language;
+    const char* label;
+    const char* help;
+    const char* message;
+};
+const std::vector<FrameAppLanguageEntry>& FrameAppLanguages();
+
+// The order a rearrange command takes for a list of listSize entries of
+// which those at shownIndexes (in list order) were shown: shownOrder gives,
+// for each shown slot, the shown entry that now stands there; the entries
+// not shown keep their places. Empty when the orders do not fit.
+std::vector<int> FrameAppFullOrder(const std::vector<int>& shownIndexes, const std::vector<int>& shownOrder,
+                                   int listSize);
+// The file name the generation dialogs propose: the document's, or for a
+// document never saved (no folder) its name in the folder used last.
+wxString FrameAppProposedFileName(const wxFileName& documentFile, const wxString& lastDirectory);
+
+// Where the manual in the language of that ISO 639 code lies.
+wxString FrameAppManualPath(const wxString& programDir, const wxString& iso639);
+
 // The language entry the configured language checks; 0 for a language the
 // menu does not offer.
 int FrameAppLanguageMenuId(int wxLanguage);
@@ -111,7 +138,44 @@ public:
     void OnCloseWindow(wxCloseEvent& event);
     void OnComEvent(d2aComEvent& event);
 
+    // The processor whose undo and redo the frame offers: the one that
+    // announced its state last, or the shown drawing's.
+    d2aCommandProcessor* GetActiveCommandProcessor() const { return m_activeProcessor.Get(); }
+    void SetActiveCommandProcessor(d2aCommandProcessor* processor) { m_activeProcessor = processor; }
+    // A processor announced its undo and redo state.
+    void OnMenuStrings(d2aCommandProcessorEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnUpdateUndo(wxUpdateUIEvent& event);
+    void OnUpdateRedo(wxUpdateUIEvent& event);
+    void OnFind(wxCommandEvent& event);
+    void OnUpdateFind(wxUpdateUIEvent& event);
+    void OnMarkConnections(wxCommandEvent& event);
+    void OnUpdateMarkConnections(wxUpdateUIEvent& event);
+    void OnSelectedStyle(wxCommandEvent& event);
+
+    void OnControllerCommand(wxCommandEvent& event);
+
+    void OnLanguage(wxCommandEvent& event);
+    void OnGlobalDesignations(wxCommandEvent& event);
+    void OnManual(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnSimulation(wxCommandEvent& event);
+    void OnUpdateSimulation(wxUpdateUIEvent& event);
+    bool GetSimToolState() const { return m_simToolState; }
+    wxAuiToolBar* GetFileToolBar() const { return m_fileToolBar; }
+
 private:
+    void BindEditCommands();
+    void BindExtraCommands();
+    // Listens to the processors of the shown drawing and of the current
+    // document, and to none of those followed before.
+    void WatchProcessors(d2aDrawing* drawing);
+    void UnwatchProcessors();
+    // The undo rule of both entries: false with nothing decided when the
+    // event was passed on or left alone.
+    bool UndoRedoProcessor(wxUpdateUIEvent& event, d2aCommandProcessor*& processor);
+
     void CreateLayout();
     // A notebook of the named class when one is registered, else a plain
     // notebook of the same style.
@@ -122,8 +186,6 @@ private:
     void OnMenuHighlight(wxMenuEvent& event);
     void OnPassOn(wxCommandEvent& event);
     void OnUpdateControllerCommand(wxUpdateUIEvent& event);
-    // "Datenlogging": the active controller's data-logging dialog.
-    void OnDatenlogging(wxCommandEvent& event);
 
     wxAuiManager m_auiManager;
     wxMenu* m_settingsMenu = nullptr;
@@ -139,6 +201,9 @@ private:
     wxBitmapBundle m_simStopBitmap;
     wxBitmapBundle m_simStartBitmap;
     bool m_simToolState = false;
+    wxAuiToolBar* m_fileToolBar = nullptr;
+    d2aSmrtPtr<d2aCommandProcessor> m_activeProcessor;
+    std::vector<d2aSmrtPtr<d2aCommandProcessor>> m_watched;
 
     wxDECLARE_CLASS(FrameApp);
 };

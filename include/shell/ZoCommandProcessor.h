@@ -70,9 +70,10 @@ public:
     void OnUpdateFileCloseAll(wxUpdateUIEvent& event);
     void OnUpdateMenu(wxUpdateUIEvent& event);
 
-private:
     // A project document that is not a library.
     static bool IsProjectDocument(const d2aDocument* document);
+
+private:
     bool CloseOneDocument(d2aDocument* document, bool force);
     // Toggles one view switch, stores it in the settings and redraws.
     void ToggleViewSwitch(bool ZoViewSwitches::*which);

@@ -1,6 +1,9 @@
 // Start-up of the project room: new projects ask for their first device
-// through the new-document dialog, which knows the device models.
+// through the new-document dialog, which knows the device models; the
+// image export asks its size in this room's size dialog.
+#include "project/ImageResolutionDlg.h"
 #include "project/ZoNewDocumentDialog.h"
+#include "shell/FrameAppServices.h"
 
 #include "model/ZoDocument.h"
 
@@ -12,9 +15,26 @@ public:
     bool OnInit() override
     {
         ZoDocument::SetDeviceChooser(&ZoNewDocumentDialog::ChooseDevice);
+        ZoFrameAppServices().askImageSize = &ZoProjectModule::AskImageSize;
         return true;
     }
-    void OnExit() override { ZoDocument::SetDeviceChooser(nullptr); }
+    void OnExit() override
+    {
+        ZoDocument::SetDeviceChooser(nullptr);
+        ZoFrameAppServices().askImageSize = nullptr;
+    }
+
+    static bool AskImageSize(const wxString& title, double width, double height, int& imageWidth,
+                             int& imageHeight)
+    {
+        ImageResolutionDlg dialog(nullptr, wxID_ANY, title);
+        dialog.SetAreaSize(width, height);
+        if (dialog.ShowModal() == wxID_CANCEL)
+            return false;
+        imageWidth = dialog.GetImageWidth();
+        imageHeight = dialog.GetImageHeight();
+        return true;
+    }
 
 private:
     wxDECLARE_DYNAMIC_CLASS(ZoProjectModule);

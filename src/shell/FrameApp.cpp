@@ -1,7 +1,6 @@
 #include "shell/FrameApp.h"
 
 #include "Rgl700/controller/ReglerQ9.h"
-#include "Rgl700/fixed/DataDatLogDlg.h"
 #include "common/ConfigPelko.h"
 #include "common/ZOComboBox.h"
 #include "model/RGLGeneric.h"
@@ -119,11 +118,16 @@ FrameApp::FrameApp()
     for (int id : {ID_GERAETE_EINST, ID_FUNKTIONEN_ORDNEN, ID_VEXA_ORDNEN, ID_EINAUS_ORDNEN, ID_DATENLOGGING,
                    ID_IMPORT_FUNKTIONSDATEN, ID_EXPORT_FUNKTIONSDATEN, ID_DOKUMENTATION})
         Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateControllerCommand, this, id);
-    Bind(wxEVT_MENU, &FrameApp::OnDatenlogging, this, ID_DATENLOGGING);
+    for (int id : {ID_GERAETE_EINST, ID_FUNKTIONEN_ORDNEN, ID_VEXA_ORDNEN, ID_MELDUNGEN_ORDNEN,
+                   ID_FUNKTIONSUEBERSICHT, ID_DATENLOGGING, ID_EXPORT_FUNKTIONSDATEN, ID_DOKUMENTATION})
+        Bind(wxEVT_MENU, &FrameApp::OnControllerCommand, this, id);
+    BindEditCommands();
+    BindExtraCommands();
 }
 
 FrameApp::~FrameApp()
 {
+    UnwatchProcessors();
     if (d2aCanvasGlobals)
         d2aCanvasGlobals->Unbind(d2aEVT_COM_EVENT, &FrameApp::OnComEvent, this);
     m_auiManager.UnInit();
@@ -185,6 +189,7 @@ void FrameApp::FollowDrawing(d2aDrawing* drawing)
     if (auto* pane = dynamic_cast<ZoFramePane*>(m_nbPrjBib))
         pane->UpdateForDrawing(drawing);
     UpdateSettingsMenu(drawing);
+    WatchProcessors(drawing);
 }
 
 void FrameApp::OnComEvent(d2aComEvent& event)
@@ -237,21 +242,6 @@ void FrameApp::OnUpdateControllerCommand(wxUpdateUIEvent& event)
         if (auto* regler = wxDynamicCast(drawing->GetParent(), ReglerQ9))
             enable = regler->GetSimulation().GetState() != frameAppSimulationRunning;
     event.Enable(enable);
-}
-
-void FrameApp::OnDatenlogging(wxCommandEvent& event)
-{
-    Regler* regler = GetActiveRegler();
-    if (!regler) {
-        wxMessageBox("No active RGL set", "RGL", wxOK | wxICON_ERROR, this);
-        return;
-    }
-    if (auto* q9 = wxDynamicCast(regler, ReglerQ9)) {
-        r700EditDatLog(*q9, this);
-        return;
-    }
-    // The older controllers' CAN data logging is theirs to open.
-    event.Skip();
 }
 
 Regler* FrameApp::GetActiveRegler()

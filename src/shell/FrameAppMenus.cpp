@@ -1,8 +1,8 @@
+#include "Rgl700/controller/ReglerQ9.h"
 #include "common/ConfigPelko.h"
 #include "model/ZoDrawingIds.h"
 #include "shell/FrameApp.h"
 #include "shell/ZoCommandProcessor.h"
-#include "Rgl700/controller/ReglerQ9.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -47,26 +47,34 @@ wxAuiPaneInfo FrameAppToolbarPane(const char* name, int position)
         .PaneBorder(true);
 }
 
-struct FrameAppLanguageEntry {
-    int id;
-    int language;
-    const char* label;
-    const char* help;
-};
-
-const FrameAppLanguageEntry frameAppLanguages[] = {
-    {ID_LANG_DE, wxLANGUAGE_GERMAN, "Deutsch", "Deutsch"},
-    {ID_LANG_EN, wxLANGUAGE_ENGLISH, "English", "Englisch"},
-    {ID_LANG_FR, wxLANGUAGE_FRENCH, "Français", "Französisch"},
-    {ID_LANG_IT, wxLANGUAGE_ITALIAN, "Italiano", "Italienisch"},
-    {ID_LANG_ES, wxLANGUAGE_SPANISH, "Español", "Spanisch"},
-    {ID_LANG_NL, wxLANGUAGE_DUTCH, "Nederlands", "Niederländisch"},
-    {ID_LANG_CS, wxLANGUAGE_CZECH, "Čeština", "Tschechisch"},
-    {ID_LANG_HU, wxLANGUAGE_HUNGARIAN, "Magyar", "Ungarisch"},
-    {ID_LANG_RO, wxLANGUAGE_ROMANIAN, "Română", "Rumänisch"},
-};
-
 } // namespace
+
+const std::vector<FrameAppLanguageEntry>& FrameAppLanguages()
+{
+    // Each restart message is written in its own language and shown as it
+    // stands.
+    static const std::vector<FrameAppLanguageEntry> entries = {
+        {ID_LANG_DE, wxLANGUAGE_GERMAN, "Deutsch", "Deutsch",
+         "Beenden und starten Sie das Programm erneut, um es in der gewählten Sprache auszuführen."},
+        {ID_LANG_EN, wxLANGUAGE_ENGLISH, "English", "Englisch",
+         "Exit the program and restart it to continue execution in the selected language."},
+        {ID_LANG_FR, wxLANGUAGE_FRENCH, "Français", "Französisch",
+         "Quittez puis redémarrez le programme afin de l'exécuter dans la langue sélectionnée."},
+        {ID_LANG_IT, wxLANGUAGE_ITALIAN, "Italiano", "Italienisch",
+         "Chiudere e riavviare il programma per eseguirlo nella lingua desiderata."},
+        {ID_LANG_ES, wxLANGUAGE_SPANISH, "Español", "Spanisch",
+         "Finalice e inicie de nuevo el programa para ejecutarlo en el idioma seleccionado."},
+        {ID_LANG_NL, wxLANGUAGE_DUTCH, "Nederlands", "Niederländisch",
+         "Beëindig en start het programma opnieuw om het in de geweste taal uit te voeren."},
+        {ID_LANG_CS, wxLANGUAGE_CZECH, "Čeština", "Tschechisch",
+         "Ukončete a restartujte programy pro spuštění zvolené řeči."},
+        {ID_LANG_HU, wxLANGUAGE_HUNGARIAN, "Magyar", "Ungarisch",
+         "Fejezze be és indítsa újra a programot, hogy a választott nyelven fusson."},
+        {ID_LANG_RO, wxLANGUAGE_ROMANIAN, "Română", "Rumänisch",
+         "Ieșiți și reporniți programul pentru al rula în limba selectată."},
+    };
+    return entries;
+}
 
 int FrameAppLanguageMenuId(int language)
 {
@@ -74,9 +82,10 @@ int FrameAppLanguageMenuId(int language)
     // as the same entry.
     const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
     const wxString code = info ? info->CanonicalName.BeforeFirst('_') : wxString();
-    for (const FrameAppLanguageEntry& entry : frameAppLanguages) {
+    for (const FrameAppLanguageEntry& entry : FrameAppLanguages()) {
         const wxLanguageInfo* own = wxLocale::GetLanguageInfo(entry.language);
-        if (entry.language == language || (own && !code.empty() && own->CanonicalName.BeforeFirst('_') == code))
+        if (entry.language == language ||
+            (own && !code.empty() && own->CanonicalName.BeforeFirst('_') == code))
             return entry.id;
     }
     return 0;
@@ -93,7 +102,8 @@ void FrameApp::AddCmdMenu(wxMenu* menu, d2aMenuIdItem& item)
 void FrameApp::AddCmdToToolbar(wxAuiToolBar* toolbar, d2aMenuIdItem& item)
 {
     Bind(wxEVT_MENU, &FrameApp::OnPassOn, this, item.GetId());
-    wxASSERT_MSG(d2aMenuIdItem::GetInitialized(), "call d2aMenuIdItem::InitializeBitmaps() before using AddCmdToToolbar");
+    wxASSERT_MSG(d2aMenuIdItem::GetInitialized(),
+                 "call d2aMenuIdItem::InitializeBitmaps() before using AddCmdToToolbar");
     wxASSERT_MSG(item.GetBitmap().IsOk(), "No Bitmap for d2aToolCmd found for: " + item.GetName());
     toolbar->AddTool(item.GetId(), StripAllMenuCodes(wxGetTranslation(item.GetLabel())), item.GetBitmap(),
                      wxGetTranslation(item.GetHelp()), wxItemKind(item.GetKind()));
@@ -104,9 +114,9 @@ void FrameApp::CreateMenuBar()
     auto* bar = new wxMenuBar;
 
     auto* file = new wxMenu;
-    for (d2aMenuIdItem* item : {&CmdMenu_FileNew(), &CmdMenu_FileOpen(), &CmdMenu_FileClose(),
-                                &CmdMenu_FileCloseAll(), &CmdMenu_FileSave(), &CmdMenu_FileSaveAs(),
-                                &CmdMenu_FileSaveAll()})
+    for (d2aMenuIdItem* item :
+         {&CmdMenu_FileNew(), &CmdMenu_FileOpen(), &CmdMenu_FileClose(), &CmdMenu_FileCloseAll(),
+          &CmdMenu_FileSave(), &CmdMenu_FileSaveAs(), &CmdMenu_FileSaveAll()})
         AddCmdMenu(file, *item);
     file->AppendSeparator();
     m_settingsMenu = new wxMenu;
@@ -141,7 +151,8 @@ void FrameApp::CreateMenuBar()
 
     m_editMenu = new wxMenu;
     m_editMenu->Append(wxID_UNDO, _("Rückgängig\tStrg+Z"), _("Letzte Aktion rückgängig machen"));
-    m_editMenu->Append(wxID_REDO, _("Wiederherstellen\tStrg+Y"), _("Zuletzt widerrufene Aktion erneut ausführen"));
+    m_editMenu->Append(wxID_REDO, _("Wiederherstellen\tStrg+Y"),
+                       _("Zuletzt widerrufene Aktion erneut ausführen"));
     m_editMenu->AppendSeparator();
     m_editMenu->Append(wxID_CUT, _("Ausschneiden\tStrg+X"), _("Markierte Objekte ausschneiden"));
     m_editMenu->Append(wxID_COPY, _("Kopieren\tStrg+C"), _("Markierte Objekte kopieren"));
@@ -188,7 +199,7 @@ void FrameApp::CreateMenuBar()
 
     auto* extras = new wxMenu;
     auto* language = new wxMenu;
-    for (const FrameAppLanguageEntry& entry : frameAppLanguages)
+    for (const FrameAppLanguageEntry& entry : FrameAppLanguages())
         language->AppendRadioItem(entry.id, wxString::FromUTF8(entry.label),
                                   wxGetTranslation(wxString::FromUTF8(entry.help)));
     InitMenuLang(language);
@@ -219,6 +230,7 @@ void FrameApp::CreateToolBars()
     m_simToolState = false;
 
     auto* file = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_GRIPPER);
+    m_fileToolBar = file;
     AddCmdToToolbar(file, CmdMenu_FileNew());
     AddCmdToToolbar(file, CmdMenu_FileOpen());
     AddCmdToToolbar(file, CmdMenu_FileSave());
@@ -280,11 +292,9 @@ void FrameApp::CreateToolBars()
     AddCmdToToolbar(tools, CmdMenu_PushTool_DrawPolylineL());
     AddCmdToToolbar(tools, CmdMenu_PushTool_DrawRectangle());
     tools->Realize();
-    m_auiManager.AddPane(tools, FrameAppToolbarPane("tbTools", 0)
-                                    .Right()
-                                    .TopDockable(false)
-                                    .BottomDockable(false)
-                                    .PaneBorder(false));
+    m_auiManager.AddPane(
+        tools,
+        FrameAppToolbarPane("tbTools", 0).Right().TopDockable(false).BottomDockable(false).PaneBorder(false));
 }
 
 void FrameApp::UpdateSettingsMenu(d2aDrawing* drawing)

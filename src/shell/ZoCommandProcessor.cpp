@@ -2,6 +2,7 @@
 
 #include "common/ConfigPelko.h"
 #include "model/ZoDocument.h"
+#include "shell/ZoImageExport.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -16,23 +17,27 @@
 
 #include <wx/clipbrd.h>
 
-D2A_DEFINE_MENU_ITEM(ImageExport, "Bildschirmausschnitt...", "Aktuelle Ansicht als Bild exportieren", wxITEM_NORMAL)
-D2A_DEFINE_MENU_ITEM(PageGrid, "Seitenraster", "Seitenraster in der Zeichenfläche ein-/ausblenden", wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(PageText, "Seitennummer", "Seitennummern in der Zeichenfläche ein-/ausblenden", wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(PushTool_ElectricPort, "Add new Electric Ports", "add Electric Ports objects using mouse",
+D2A_DEFINE_MENU_ITEM(ImageExport, "Bildschirmausschnitt...", "Aktuelle Ansicht als Bild exportieren",
+                     wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(PageGrid, "Seitenraster", "Seitenraster in der Zeichenfläche ein-/ausblenden",
                      wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PageText, "Seitennummer", "Seitennummern in der Zeichenfläche ein-/ausblenden",
+                     wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_ElectricPort, "Add new Electric Ports",
+                     "add Electric Ports objects using mouse", wxITEM_CHECK)
 D2A_DEFINE_MENU_ITEM(PushTool_Ma1, "Selektionsmodus", "Selektionsmodus auswählen", wxITEM_CHECK)
 D2A_DEFINE_MENU_ITEM(PushTool_Ma2, "Knotenmodus", "Knotenmodus auswählen", wxITEM_CHECK)
 D2A_DEFINE_MENU_ITEM(PushTool_Ma3, "Editiermodus", "Editiermodus auswählen", wxITEM_CHECK)
 D2A_DEFINE_MENU_ITEM(PushTool_MaSymbol1, "Selektionsmodus", "Selektionsmodus auswählen", wxITEM_CHECK)
 D2A_DEFINE_MENU_ITEM(PushTool_MaSymbol3, "Editiermodus", "Editiermodus auswählen", wxITEM_CHECK)
 D2A_DEFINE_MENU_ITEM(PushTool_ZoPort, "Add new Zo Ports", "add Zo Ports objects using mouse", wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(PushTool_WaterPort, "Einen neuen Pin hinzufügen", "Einen neuen Pin hinzufügen", wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(ShowDiagramZo, "Show Diagram (RGL or Cameleon)", "Show Diagram of current Cameleon or RGL",
-                     wxITEM_NORMAL)
-D2A_DEFINE_MENU_ITEM(SnapGridFineCoarse, "Zeichenraster", "Raster ein-/ausschalten", wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(SwitchLateConnect, "Late Connect", "Set Connect true or false at end of dragging objects",
+D2A_DEFINE_MENU_ITEM(PushTool_WaterPort, "Einen neuen Pin hinzufügen", "Einen neuen Pin hinzufügen",
                      wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(ShowDiagramZo, "Show Diagram (RGL or Cameleon)",
+                     "Show Diagram of current Cameleon or RGL", wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(SnapGridFineCoarse, "Zeichenraster", "Raster ein-/ausschalten", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(SwitchLateConnect, "Late Connect",
+                     "Set Connect true or false at end of dragging objects", wxITEM_CHECK)
 D2A_DEFINE_MENU_ITEM(ZoPreviewDocument, "preview document", "preview print document", wxITEM_NORMAL)
 D2A_DEFINE_MENU_ITEM(ZoPreviewDrawing, "Seitenansicht...", "Seitenansicht des Dokuments", wxITEM_NORMAL)
 D2A_DEFINE_MENU_ITEM(ZoPreviewView, "preview view", "preview print view", wxITEM_NORMAL)
@@ -71,7 +76,7 @@ bool ZoCmdIsHandledHere(int id)
     return id == CmdMenu_Exit().GetId() || id == CmdMenu_FileClose().GetId() ||
            id == CmdMenu_FileCloseAll().GetId() || id == CmdMenu_PageText().GetId() ||
            id == CmdMenu_PageGrid().GetId() || id == CmdMenu_SnapGridFineCoarse().GetId() ||
-           id == CmdMenu_SwitchLateConnect().GetId();
+           id == CmdMenu_SwitchLateConnect().GetId() || id == CmdMenu_ImageExport().GetId();
 }
 
 } // namespace
@@ -86,22 +91,25 @@ ZoCommandProcessor::~ZoCommandProcessor() = default;
 
 std::vector<d2aMenuIdItem*> ZoCommandProcessor::GetOwnMenuItems()
 {
-    return {&CmdMenu_ImageExport(),        &CmdMenu_PageGrid(),          &CmdMenu_PageText(),
-            &CmdMenu_PushTool_ElectricPort(), &CmdMenu_PushTool_Ma1(),   &CmdMenu_PushTool_Ma2(),
-            &CmdMenu_PushTool_Ma3(),       &CmdMenu_PushTool_MaSymbol1(), &CmdMenu_PushTool_MaSymbol3(),
-            &CmdMenu_PushTool_ZoPort(),    &CmdMenu_PushTool_WaterPort(), &CmdMenu_ShowDiagramZo(),
-            &CmdMenu_SnapGridFineCoarse(), &CmdMenu_SwitchLateConnect(), &CmdMenu_ZoPreviewDocument(),
-            &CmdMenu_ZoPreviewDrawing(),   &CmdMenu_ZoPreviewView(),     &CmdMenu_ZoPrintDocument(),
-            &CmdMenu_ZoPrintDrawing(),     &CmdMenu_ZoPrintSetup(),      &CmdMenu_ZoPrintView()};
+    return {&CmdMenu_ImageExport(),           &CmdMenu_PageGrid(),           &CmdMenu_PageText(),
+            &CmdMenu_PushTool_ElectricPort(), &CmdMenu_PushTool_Ma1(),       &CmdMenu_PushTool_Ma2(),
+            &CmdMenu_PushTool_Ma3(),          &CmdMenu_PushTool_MaSymbol1(), &CmdMenu_PushTool_MaSymbol3(),
+            &CmdMenu_PushTool_ZoPort(),       &CmdMenu_PushTool_WaterPort(), &CmdMenu_ShowDiagramZo(),
+            &CmdMenu_SnapGridFineCoarse(),    &CmdMenu_SwitchLateConnect(),  &CmdMenu_ZoPreviewDocument(),
+            &CmdMenu_ZoPreviewDrawing(),      &CmdMenu_ZoPreviewView(),      &CmdMenu_ZoPrintDocument(),
+            &CmdMenu_ZoPrintDrawing(),        &CmdMenu_ZoPrintSetup(),       &CmdMenu_ZoPrintView()};
 }
 
 void ZoCommandProcessor::BindCommands()
 {
     // Bound here rather than in a static table: the ids of menu-id items
     // exist only once their accessor ran.
-    std::vector<int> menuIds = {CmdMenu_FileClose().GetId(), CmdMenu_FileCloseAll().GetId(),
-                                CmdMenu_Exit().GetId(), CmdMenu_FileImport().GetId(),
-                                CmdMenu_FileExport().GetId(), CmdMenu_Selected_SetExtStyle().GetId(),
+    std::vector<int> menuIds = {CmdMenu_FileClose().GetId(),
+                                CmdMenu_FileCloseAll().GetId(),
+                                CmdMenu_Exit().GetId(),
+                                CmdMenu_FileImport().GetId(),
+                                CmdMenu_FileExport().GetId(),
+                                CmdMenu_Selected_SetExtStyle().GetId(),
                                 CmdMenu_Selected_SetTextChanges().GetId()};
     for (d2aMenuIdItem* item : GetOwnMenuItems())
         menuIds.push_back(item->GetId());
@@ -111,8 +119,17 @@ void ZoCommandProcessor::BindCommands()
     Bind(wxEVT_UPDATE_UI, &ZoCommandProcessor::OnUpdateFileClose, this, CmdMenu_FileClose().GetId());
     Bind(wxEVT_UPDATE_UI, &ZoCommandProcessor::OnUpdateFileClose, this, CmdMenu_FileSaveAs().GetId());
     Bind(wxEVT_UPDATE_UI, &ZoCommandProcessor::OnUpdateFileCloseAll, this, CmdMenu_FileCloseAll().GetId());
-    std::vector<int> updateIds = {6000, 6001, 6002, 6003, 6005, 6006, 6007, 6008, 6009,
-                                  CmdMenu_Selected_Delete().GetId(), CmdMenu_Selected_SetExtStyle().GetId(),
+    std::vector<int> updateIds = {6000,
+                                  6001,
+                                  6002,
+                                  6003,
+                                  6005,
+                                  6006,
+                                  6007,
+                                  6008,
+                                  6009,
+                                  CmdMenu_Selected_Delete().GetId(),
+                                  CmdMenu_Selected_SetExtStyle().GetId(),
                                   CmdMenu_Selected_SetTextChanges().GetId()};
     for (d2aMenuIdItem* item : GetOwnMenuItems())
         updateIds.push_back(item->GetId());
@@ -241,6 +258,10 @@ void ZoCommandProcessor::OnMenu(wxCommandEvent& event)
             document->UpdateAllViews(nullptr, zoCmdHintPageView, nullptr);
     } else if (id == CmdMenu_SwitchLateConnect().GetId()) {
         m_lateConnect = !m_lateConnect;
+    } else if (id == CmdMenu_ImageExport().GetId()) {
+        d2aDocument* document = GetCurrentDocument();
+        if (document && part && part->GetShowObject())
+            ZoImageExport(document, part->GetShowObject());
     }
     if (closed && wxTheClipboard && wxTheClipboard->Open()) {
         wxTheClipboard->Clear();

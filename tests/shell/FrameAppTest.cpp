@@ -1,4 +1,5 @@
 #include "shell/FrameApp.h"
+#include "FrameAppFixture.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 #include "shell/ZoCommandProcessor.h"
@@ -71,42 +72,9 @@ TEST(FrameAppLayoutTest, LanguageEntries)
         EXPECT_EQ(FrameAppLanguageMenuId(language), id) << language;
 }
 
-// A main frame with its own settings folders and the program's pictures.
-class FrameAppTest : public ::testing::Test
+class FrameAppTest : public FrameAppFixture
 {
 protected:
-    void SetUp() override
-    {
-        wxGetEnv("XDG_CONFIG_HOME", &m_oldXdg);
-        wxSetEnv("XDG_CONFIG_HOME", m_dir.Path("cfg"));
-        ConfigPelko::PreparePaths();
-        ConfigPelko::SetFolders({m_dir.Path("exe"), m_dir.Path("etc")});
-        ConfigPelko::Create();
-        TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", PELKO_SOURCE_DIR "/art");
-        d2aMakeCanvasMenuIdItems();
-        ZoCommandProcessor::GetOwnMenuItems();
-        d2aMenuIdItem::InitializeBitmaps();
-    }
-    void TearDown() override
-    {
-        if (m_frame)
-            m_frame->Destroy();
-        wxYield();
-        ConfigPelko::Destroy();
-        ConfigPelko::SetFolders({});
-        TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", wxString());
-        if (m_oldXdg.empty())
-            wxUnsetEnv("XDG_CONFIG_HOME");
-        else
-            wxSetEnv("XDG_CONFIG_HOME", m_oldXdg);
-    }
-    FrameApp& Frame()
-    {
-        if (!m_frame)
-            m_frame = new FrameApp;
-        return *m_frame;
-    }
-
     // A menu as lines: labels with their accelerator, submenus indented,
     // "-" for a separator.
     static void Describe(const wxMenu& menu, const std::string& indent, std::vector<std::string>& out)
@@ -121,10 +89,6 @@ protected:
                 Describe(*item->GetSubMenu(), indent + "  ", out);
         }
     }
-
-    TempDir m_dir;
-    wxString m_oldXdg;
-    FrameApp* m_frame = nullptr;
 };
 
 TEST_F(FrameAppTest, MenuTree)

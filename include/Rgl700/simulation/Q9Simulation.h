@@ -23,6 +23,11 @@ class r700SimToolBar;
 class wxProcess;
 class wxWindow;
 
+// The count of simulations running in this program: raised when a run
+// starts, lowered when it ends; the main window starts none beyond
+// Q9Simulation::MaxRunning.
+int& AnzLaufendeSimulationen();
+
 class Q9Simulation : public wxEvtHandler, public Q9SimulationAccess
 {
 public:

@@ -11,6 +11,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/numdlg.h>
+#include <wx/quantize.h>
 #include <wx/spinctrl.h>
 
 #include <cmath>
@@ -138,6 +139,13 @@ bool d2aCanvasDocumentIOHandlerImageOut::Save(std::ostream& stream, d2aObject* o
         wxLogNull quiet;
         wxMemoryOutputStream encoded;
         wxImage copy = image;
+        // The GIF encoder takes no more than 256 colours, which an
+        // anti-aliased drawing has: it gets a palette of its own first.
+        if (type == wxBITMAP_TYPE_GIF && !copy.HasPalette()) {
+            wxImage reduced;
+            if (wxQuantize::Quantize(image, reduced, 256, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE))
+                copy = reduced;
+        }
         if (handler->SaveFile(&copy, encoded, false)) {
             const size_t size = encoded.GetSize();
             std::string bytes(size, '\0');

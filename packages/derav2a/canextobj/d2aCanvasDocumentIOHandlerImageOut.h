@@ -46,6 +46,8 @@ public:
     const d2aBoundingBox& GetArea() const { return m_area; }
     int GetAskedSize() const { return m_askedSize; }
     int GetImageType() const { return m_imageType; }
+    // The format to write, once it is known (from a chosen file name).
+    void SetImageType(int type) { m_imageType = m_chosenType = type; }
     int GetChosenType() const { return m_chosenType; }
     // Whether the last render stopped because the user cancelled the size.
     bool GetCancelled() const { return m_cancelled; }

@@ -1,9 +1,9 @@
 #include "Rgl700/controller/DataGeraetDlg.h"
 
+#include "Rgl700/bus/DataCANSettingsPanel.h"
 #include "Rgl700/bus/DataKNXSettingsPanel.h"
 #include "Rgl700/bus/DataMBusSettingsPanel.h"
 #include "Rgl700/bus/DataModbusSettingsPanel.h"
-#include "Rgl700/bus/DataCANSettingsPanel.h"
 #include "Rgl700/bus/DataSX.h"
 #include "Rgl700/controller/DataTempKennwort.h"
 #include "Rgl700/controller/ReglerQ9.h"
@@ -371,7 +371,11 @@ bool r700EditGeraet(wxWindow* parent, ReglerQ9& regler)
     if (GeraetTranslateBDB() && regler.GetBenDefBezListe())
         liste = std::make_unique<r700BenDefBezListe>(*regler.GetBenDefBezListe());
     d2aCommandGroup* group = processor->CommandGroupStart("r700Geraet edit");
-    dlg.Get(neu, liste.get());
+    // Values that could not be written back leave no trace in the history.
+    if (!dlg.Get(neu, liste.get())) {
+        processor->CommandGroupAbandon(group);
+        return false;
+    }
     processor->Submit(new d2aCommand_r700Geraet(&regler, std::move(neu)), true);
     if (liste)
         processor->Submit(new d2aCommand_r700BenDefBez(regler.GetBenDefBezListe(), *liste), true);

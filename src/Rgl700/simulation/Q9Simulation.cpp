@@ -40,14 +40,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace
-{
-
-int& Q9SimRunningCount()
+int& AnzLaufendeSimulationen()
 {
     static int count = 0;
     return count;
 }
+
+namespace
+{
 
 // The simulator process; when it ends it tells its simulation, if that
 // still wants to know, and then deletes itself.
@@ -115,7 +115,7 @@ bool Q9Simulation::IsProcessAlive(long pid)
 
 int Q9Simulation::GetRunningCount()
 {
-    return Q9SimRunningCount();
+    return AnzLaufendeSimulationen();
 }
 
 int64_t Q9Simulation::GetServerNr() const
@@ -179,7 +179,7 @@ bool Q9Simulation::StartNow()
         return false;
     wxBusyCursor busy;
     m_State = Running;
-    ++Q9SimRunningCount();
+    ++AnzLaufendeSimulationen();
     UpdateToolbar();
     bool ok = Launch(simulator);
     if (ok) {
@@ -433,7 +433,7 @@ void Q9Simulation::Stop(int mode)
     m_State = Halted;
     if (mode != 2)
         UpdateToolbar();
-    --Q9SimRunningCount();
+    --AnzLaufendeSimulationen();
 }
 
 void Q9Simulation::EndProcess(int mode)

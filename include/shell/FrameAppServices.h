@@ -1,0 +1,32 @@
+// What the main window's commands need of the rooms above the shell (the
+// search, style and font dialogs, the image-size dialog). Each room fills
+// its entries when it starts; an entry left empty leaves its command
+// without effect.
+#pragma once
+
+#include <functional>
+
+class d2aCanvasObject;
+class d2aDrawingPart;
+class d2aText;
+class wxString;
+class wxWindow;
+
+struct FrameAppServices {
+    // The search dialog; true on OK.
+    std::function<bool(wxWindow* parent)> showFind;
+    // The style of the selected objects (or of the edited one); true when
+    // something was applied.
+    std::function<bool(d2aDrawingPart* part, d2aCanvasObject* edited)> editExtStyle;
+    // The text style of the selected texts (or of the edited one).
+    std::function<bool(d2aDrawingPart* part, d2aText* edited)> editTextChanges;
+    // The pixel size of an exported area of the given size in world units;
+    // false when the user cancelled.
+    std::function<bool(const wxString& title, double width, double height, int& imageWidth, int& imageHeight)>
+        askImageSize;
+    // Opens a file with the system's viewer; the system's launcher when
+    // empty.
+    std::function<bool(const wxString& path)> openDocument;
+};
+
+FrameAppServices& ZoFrameAppServices();

@@ -1,0 +1,133 @@
+#include "shell/ZoImageExport.h"
+#include "shell/FrameAppServices.h"
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/docview/d2aDocument.h>
+#include <derav2a/general/d2aAtomicFile.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aPathList.h>
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/toplevel.h>
+
+#include <sstream>
+
+wxIMPLEMENT_DYNAMIC_CLASS(ZOCanvasDocumentIOHandlerImageOut, d2aCanvasDocumentIOHandlerImageOut);
+
+namespace
+{
+
+constexpr double imageExportDefaultExtent = 1000;
+
+wxWindow* ImageExportDialogParent()
+{
+    if (wxWindow* focus = wxWindow::FindFocus())
+        if (wxWindow* top = wxGetTopLevelParent(focus))
+            return top;
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+} // namespace
+
+ZOCanvasDocumentIOHandlerImageOut::ZOCanvasDocumentIOHandlerImageOut(int imageType)
+    : d2aCanvasDocumentIOHandlerImageOut(imageType)
+{
+    SetBorder(0, true);
+    SetYaxis(true);
+}
+
+bool ZOCanvasDocumentIOHandlerImageOut::AskImageSize(const wxString& title)
+{
+    const auto& ask = ZoFrameAppServices().askImageSize;
+    if (!ask)
+        return false;
+    const d2aBoundingBox& area = GetArea();
+    double width = area.GetValid() ? area.GetWidth() : 0;
+    double height = area.GetValid() ? area.GetHeight() : 0;
+    if (width == 0)
+        width = imageExportDefaultExtent;
+    if (height == 0)
+        height = imageExportDefaultExtent;
+    int imageWidth = 0, imageHeight = 0;
+    if (!ask(title, width, height, imageWidth, imageHeight))
+        return false;
+    SetMaxSize(imageWidth, imageHeight);
+    return true;
+}
+
+int ZoImageTypeForPath(const wxString& path)
+{
+    const wxString extension = wxFileName(path).GetExt().Lower();
+    if (extension == "bmp")
+        return wxBITMAP_TYPE_BMP;
+    if (extension == "gif")
+        return wxBITMAP_TYPE_GIF;
+    if (extension == "jpg" || extension == "jpeg")
+        return wxBITMAP_TYPE_JPEG;
+    return wxBITMAP_TYPE_PNG;
+}
+
+bool ZoImageExport(d2aDocument* document, d2aCanvasObject* showObject)
+{
+    ZOCanvasDocumentIOHandlerImageOut writer;
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    d2aDrawer2D* drawer = part ? part->GetDrawer2D() : nullptr;
+    if (!document || !drawer)
+        return false;
+    writer.SetYaxis(drawer->GetYaxis());
+    writer.SetArea(drawer->GetVisibleBbox());
+    writer.SetShowObject(showObject);
+
+    const wxString title = _("Bildschirmausschnitt exportieren");
+    if (!writer.AskImageSize(title))
+        return false;
+    const wxString file = _("Datei");
+    const wxString wildcard =
+        wxString::Format("JPEG %s (*.jpg)|*.jpg;*.JPG|PNG %s (*.png)| *.png", file, file);
+    const wxString name = document->GetFilename().GetName() + ".png";
+    const wxString path =
+        ZoFileSelector(title, wxString(), name, "*.png", wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (path.empty())
+        return false;
+    // The chosen path is used as it stands: a name holding "$" or "%" is
+    // no reference to a variable.
+    return ZoImageExportToFile(document, writer, path);
+}
+
+bool ZoImageExportToFile(d2aDocument* document, ZOCanvasDocumentIOHandlerImageOut& writer,
+                         const wxString& path)
+{
+    writer.SetImageType(ZoImageTypeForPath(path));
+    const wxString failed = wxString::Format(_("Die Datei %s konnte nicht gespeichert werden."), path);
+    std::ostringstream image;
+    document->SaveToStream(image, &writer);
+    const std::string bytes = image.str();
+    if (!image || bytes.empty()) {
+        TheGeneralGlobal->ReportError(d2aError_SaveFile, failed);
+        return false;
+    }
+    if (!d2aAtomicFile::WriteFile(path, bytes.data(), bytes.size())) {
+        TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, failed);
+        return false;
+    }
+    return true;
+}
+
+wxString ZoFileSelector(const wxString& message, const wxString& defaultPath, const wxString& defaultFile,
+                        const wxString& defaultExtension, const wxString& wildcard, int flags, int x, int y)
+{
+    wxString expanded = defaultPath;
+    d2aPathList paths;
+    if (!defaultPath.empty() && !paths.ExpandPath(expanded)) {
+        TheGeneralGlobal->ReportError(d2aError_CouldNotEvaluatePath,
+                                      wxString::Format(_("Could not expand %s"), defaultPath));
+        return wxString();
+    }
+    return wxFileSelector(message, expanded, defaultFile, defaultExtension, wildcard, flags,
+                          ImageExportDialogParent(), x, y);
+}

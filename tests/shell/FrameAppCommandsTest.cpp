@@ -1,0 +1,377 @@
+// The main window's commands: undo and redo by the rules of the shown
+// drawing's and the document's history, the controller commands without a
+// controller, the language and manual messages, the simulation limit, and
+// the search and style entries handed to the rooms that own the dialogs.
+#include "FrameAppFixture.h"
+#include "TestSupport.h"
+
+#include "Rgl700/controller/RGL700.h"
+#include "Rgl700/simulation/Q9Simulation.h"
+#include "model/ZoConnectionRules.h"
+#include "model/ZoDocument.h"
+#include "shell/FrameAppServices.h"
+
+#include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+
+#include <wx/aui/auibar.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+using pelkotest::ExpectAsserts;
+using pelkotest::ModalAnswers;
+
+namespace
+{
+
+class CountCommand : public d2aCommand
+{
+public:
+    explicit CountCommand(int& count)
+        : d2aCommand(true, NoCommandId, NoCommandTypeId, "count"), m_count(count)
+    {
+    }
+    bool Do() override { return ++m_count > 0; }
+    bool Undo() override { return --m_count >= 0; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return new CountCommand(m_count); }
+
+private:
+    int& m_count;
+};
+
+// Answers every message box, keeping its text.
+ModalAnswers::Answer KeepMessage(std::vector<std::string>& texts)
+{
+    return [&texts](wxDialog* shown) {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
+            texts.push_back(box->GetMessage().utf8_string());
+        return int(wxID_OK);
+    };
+}
+
+// A project document current in the central processor, and an active part
+// showing a drawing of its own. The frame exists before the part becomes
+// active, so it follows it.
+class FrameCommandsTest : public FrameAppFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrameAppFixture::SetUp();
+        m_saved = d2aDocviewProcessor();
+        m_central = new ZoCommandProcessor;
+        TheDocviewGlobal->SetDocviewCommandProcessor(m_central.Get());
+        m_document = new ZoDocument;
+        m_document->SetFilename(wxFileName("/p/Anlage.pdw"));
+        m_central->AddDocument(m_document.Get());
+        m_central->SetCurrentDocument(m_document.Get());
+        Frame();
+        Show(new d2aDrawing);
+    }
+    void TearDown() override
+    {
+        d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+        m_part = nullptr;
+        m_central->RemoveDocument(m_document.Get());
+        TheDocviewGlobal->SetDocviewCommandProcessor(m_saved.Get());
+        FrameAppFixture::TearDown();
+    }
+    void Show(d2aDrawing* drawing)
+    {
+        m_drawing = drawing;
+        d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+        m_part = new d2aDrawingPart(100, 80, new d2aBlindDrawer2D(100, 80));
+        m_part->SetShowObject(drawing->GetRootObject());
+        d2aCanvasGlobals->SetActiveDrawingPart(m_part.Get());
+    }
+    d2aCommandProcessor* DrawingProcessor() const { return m_drawing->GetCanvasCommandProcessor(); }
+    void Send(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        Frame().ProcessWindowEvent(event);
+    }
+
+    d2aSmrtPtr<d2aDocumentCommandProcessor> m_saved;
+    d2aSmrtPtr<ZoCommandProcessor> m_central;
+    d2aSmrtPtr<ZoDocument> m_document;
+    d2aSmrtPtr<d2aDrawing> m_drawing;
+    d2aSmrtPtr<d2aDrawingPart> m_part;
+};
+
+TEST_F(FrameCommandsTest, UndoRedoRules)
+{
+    int count = 0;
+    d2aSmrtPtr<d2aCommandProcessor> foreign = new d2aCommandProcessor;
+    d2aSmrtPtr<ZoDocument> library = new ZoDocument;
+    library->SetFilename(wxFileName("/p/Bibliothek.lib"));
+    enum Outcome { Disabled, Enabled, PassedOn, Untouched };
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        Outcome undo;
+        Outcome redo;
+    };
+    const Case cases[] = {
+        {"no history yet", [] {}, Disabled, Disabled},
+        {"a command done", [&] { DrawingProcessor()->Submit(new CountCommand(count)); }, Enabled, Disabled},
+        {"and undone", [&] { DrawingProcessor()->Undo(); }, Disabled, Enabled},
+        {"the document's history",
+         [&] {
+             m_document->GetCommandProcessor()->Submit(new CountCommand(count));
+             Frame().SetActiveCommandProcessor(m_document->GetCommandProcessor());
+         },
+         Enabled, Disabled},
+        {"a foreign processor", [&] { Frame().SetActiveCommandProcessor(foreign.Get()); }, Disabled,
+         Disabled},
+        {"no active part",
+         [&] {
+             Frame().SetActiveCommandProcessor(DrawingProcessor());
+             d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+         },
+         Untouched, Untouched},
+        {"a library current", [&] { m_central->SetCurrentDocument(library.Get()); }, PassedOn, PassedOn},
+        {"no document", [&] { m_central->SetCurrentDocument(nullptr); }, Disabled, Disabled},
+    };
+    auto outcome = [](wxUpdateUIEvent& event) {
+        if (event.GetSkipped())
+            return PassedOn;
+        if (!event.GetSetEnabled())
+            return Untouched;
+        return event.GetEnabled() ? Enabled : Disabled;
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        wxUpdateUIEvent undo(wxID_UNDO), redo(wxID_REDO);
+        Frame().OnUpdateUndo(undo);
+        Frame().OnUpdateRedo(redo);
+        EXPECT_EQ(outcome(undo), c.undo) << c.what;
+        EXPECT_EQ(outcome(redo), c.redo) << c.what;
+    }
+}
+
+TEST_F(FrameCommandsTest, UndoAndRedoRunOnTheShownDrawingAndTheMenuFollowsItsAnnouncements)
+{
+    int count = 0;
+    DrawingProcessor()->Submit(new CountCommand(count));
+    wxMenu* edit = Frame().GetEditMenu();
+    EXPECT_TRUE(edit->IsEnabled(wxID_UNDO));
+    EXPECT_FALSE(edit->IsEnabled(wxID_REDO));
+    Send(wxID_UNDO);
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(edit->IsEnabled(wxID_UNDO));
+    EXPECT_TRUE(edit->IsEnabled(wxID_REDO));
+    Send(wxID_REDO);
+    EXPECT_EQ(count, 1);
+
+    // A drawing shown later is the one undone, and the former one is no
+    // longer heard.
+    d2aSmrtPtr<d2aDrawing> former = m_drawing;
+    Show(new d2aDrawing);
+    int other = 0;
+    DrawingProcessor()->Submit(new CountCommand(other));
+    Send(wxID_UNDO);
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(count, 1);
+    former->GetCanvasCommandProcessor()->Undo();
+    EXPECT_EQ(Frame().GetActiveCommandProcessor(), DrawingProcessor());
+}
+
+TEST_F(FrameCommandsTest, ControllerCommandsWithoutAControllerSaySo)
+{
+    for (int id : {ID_GERAETE_EINST, ID_FUNKTIONEN_ORDNEN, ID_VEXA_ORDNEN, ID_MELDUNGEN_ORDNEN,
+                   ID_FUNKTIONSUEBERSICHT, ID_DATENLOGGING, ID_EXPORT_FUNKTIONSDATEN, ID_DOKUMENTATION}) {
+        std::vector<std::string> texts;
+        ModalAnswers answers;
+        answers.Then(KeepMessage(texts));
+        Send(id);
+        EXPECT_EQ(texts, std::vector<std::string>{"No active RGL set"}) << id;
+        EXPECT_EQ(answers.Titles(), std::vector<std::string>{"RGL"}) << id;
+    }
+}
+
+TEST(FrameAppControllerTest, FullOrderKeepsTheEntriesNotShown)
+{
+    struct Case {
+        std::vector<int> shown;
+        std::vector<int> order;
+        int size;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {{0, 1, 2}, {2, 0, 1}, 3, {2, 0, 1}},
+        // Slots 1 and 3 are unused: the used ones swap around them.
+        {{0, 2, 4}, {2, 1, 0}, 5, {4, 1, 2, 3, 0}},
+        {{1, 3}, {1, 0}, 4, {0, 3, 2, 1}},
+        {{0, 1}, {0}, 2, {0, 1}}, // an order that does not fit changes nothing
+        {{0, 1}, {0, 5}, 2, {}},  // nor one that names no shown entry
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameAppFullOrder(c.shown, c.order, c.size), c.expected);
+}
+
+TEST(FrameAppControllerTest, ProposedFileName)
+{
+    EXPECT_EQ(FrameAppProposedFileName(wxFileName("/p/Anlage.pdw"), "/last"), "/p/Anlage.pdw");
+    EXPECT_EQ(FrameAppProposedFileName(wxFileName("Anlage1"), "/last"), "/last/Anlage1");
+    EXPECT_EQ(FrameAppProposedFileName(wxFileName("Anlage1"), wxString()), "Anlage1");
+}
+
+TEST_F(FrameCommandsTest, LanguageIsStoredAndItsMessageShownAsWritten)
+{
+    const std::pair<int, const char*> messages[] = {
+        {ID_LANG_DE,
+         "Beenden und starten Sie das Programm erneut, um es in der gewählten Sprache auszuführen."},
+        {ID_LANG_NL, "Beëindig en start het programma opnieuw om het in de geweste taal uit te voeren."},
+        {ID_LANG_CS, "Ukončete a restartujte programy pro spuštění zvolené řeči."},
+        {ID_LANG_RO, "Ieșiți și reporniți programul pentru al rula în limba selectată."},
+    };
+    for (const auto& [id, message] : messages) {
+        std::vector<std::string> texts;
+        ModalAnswers answers;
+        answers.Then(KeepMessage(texts));
+        Send(id);
+        EXPECT_EQ(texts, std::vector<std::string>{message});
+    }
+    // Every entry stores its language, the one configured already too.
+    for (const FrameAppLanguageEntry& entry : FrameAppLanguages()) {
+        for (int twice = 0; twice < 2; ++twice) {
+            std::vector<std::string> texts;
+            ModalAnswers answers;
+            answers.Then(KeepMessage(texts));
+            Send(entry.id);
+            EXPECT_EQ(ConfigPelko::Get()->m_language, entry.language);
+            EXPECT_EQ(texts, std::vector<std::string>{entry.message});
+            EXPECT_EQ(answers.Titles(), std::vector<std::string>{"Pelko2"});
+        }
+    }
+}
+
+TEST_F(FrameCommandsTest, ManualMessages)
+{
+    EXPECT_EQ(FrameAppManualPath("/opt/pelko", "cs"), "/opt/pelko/manual/cs/Pelko2.pdf");
+    std::vector<wxString> opened;
+    ZoFrameAppServices().openDocument = [&opened](const wxString& path) {
+        opened.push_back(path);
+        return false;
+    };
+    ConfigPelko::Get()->SetLanguageIso639("cs");
+    const wxString program = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    const wxString manual = FrameAppManualPath(program, "cs");
+    std::vector<std::string> texts;
+    {
+        ModalAnswers answers;
+        answers.Then(KeepMessage(texts));
+        Send(wxID_HELP);
+    }
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(manual).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    std::ofstream(manual.utf8_string()) << "%PDF";
+    {
+        ModalAnswers answers;
+        answers.Then(KeepMessage(texts));
+        Send(wxID_HELP);
+    }
+    wxRemoveFile(manual);
+    ZoFrameAppServices().openDocument = nullptr;
+    EXPECT_EQ(opened, (std::vector<wxString>{manual, manual}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  wxGetTranslation(wxString::FromUTF8("Das Manual ist nicht verfügbar. Möglicherweise wurden "
+                                                      "nicht alle erforderlichen Komponenten installiert."))
+                      .utf8_string(),
+                  wxGetTranslation(wxString::FromUTF8("Das Manual konnte nicht geöffnet werden. Ein Programm "
+                                                      "zum Anzeigen von pdf Dateien ist dafür erforderlich."))
+                      .utf8_string()}));
+}
+
+TEST_F(FrameCommandsTest, SimulationLimitAndTool)
+{
+    ZoInitConnectionRules();
+    const d2aSmrtPtr<RGL700> rgl(static_cast<RGL700*>(RGL700().CreateNewObject()));
+    wxAuiToolBar* tools = Frame().GetFileToolBar();
+    ASSERT_NE(tools, nullptr);
+
+    // A drawing of no controller: the tool is disabled and does nothing.
+    wxUpdateUIEvent none(ID_SIMULATION);
+    Frame().OnUpdateSimulation(none);
+    EXPECT_FALSE(none.GetEnabled());
+    Send(ID_SIMULATION);
+
+    Show(rgl->GetDrawing());
+    EXPECT_FALSE(Frame().GetSimToolState());
+    wxUpdateUIEvent update(ID_SIMULATION);
+    Frame().OnUpdateSimulation(update);
+    EXPECT_TRUE(update.GetEnabled());
+    EXPECT_TRUE(Frame().GetSimToolState()) << "the tool offers to start";
+    EXPECT_EQ(tools->FindTool(ID_SIMULATION)->GetShortHelp(), wxGetTranslation("Simulation starten"));
+
+    const int running = AnzLaufendeSimulationen();
+    AnzLaufendeSimulationen() = Q9Simulation::MaxRunning;
+    std::vector<std::string> texts;
+    {
+        ModalAnswers answers;
+        answers.Then(KeepMessage(texts));
+        Send(ID_SIMULATION);
+    }
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("62"), std::string::npos) << texts[0];
+    EXPECT_EQ(DrawingProcessor()->GetCurrentCommand(), nullptr);
+
+    // One below the limit the start is tried: this test gives the run no
+    // tool bar, so the simulation itself refuses it.
+    AnzLaufendeSimulationen() = Q9Simulation::MaxRunning - 1;
+    {
+        ModalAnswers answers;
+        ExpectAsserts asserts;
+        Send(ID_SIMULATION);
+        EXPECT_TRUE(asserts.Saw("!IsRunning() && m_toolbar"));
+        EXPECT_EQ(answers.Shown(), 0u);
+    }
+    AnzLaufendeSimulationen() = running;
+    Show(new d2aDrawing);
+}
+
+TEST_F(FrameCommandsTest, FindAndStyleEntriesReachTheirRooms)
+{
+    std::vector<std::string> calls;
+    FrameAppServices& services = ZoFrameAppServices();
+    const FrameAppServices saved = services;
+    services.showFind = [&](wxWindow* parent) {
+        calls.push_back(parent == &Frame() ? "find over the frame" : "find");
+        return true;
+    };
+    services.editExtStyle = [&](d2aDrawingPart* part, d2aCanvasObject*) {
+        calls.push_back(part == m_part.Get() ? "style of the active part" : "style");
+        return true;
+    };
+    services.editTextChanges = [&](d2aDrawingPart* part, d2aText*) {
+        calls.push_back(part == m_part.Get() ? "font of the active part" : "font");
+        return true;
+    };
+    Send(wxID_FIND);
+    Send(CmdMenu_Selected_SetExtStyle().GetId());
+    Send(CmdMenu_Selected_SetTextChanges().GetId());
+    services = saved;
+    EXPECT_EQ(calls, (std::vector<std::string>{"find over the frame", "style of the active part",
+                                               "font of the active part"}));
+
+    wxUpdateUIEvent find(wxID_FIND);
+    Frame().OnUpdateFind(find);
+    EXPECT_TRUE(find.GetEnabled());
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    Frame().OnUpdateFind(find);
+    EXPECT_FALSE(find.GetEnabled());
+}
+
+} // namespace

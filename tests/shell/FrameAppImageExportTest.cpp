@@ -1,0 +1,195 @@
+// The export of the visible area: the format by file name, the files
+// decoded again, the two dialogs, and the file selector's folder.
+#include "TempDir.h"
+#include "TestSupport.h"
+
+#include "shell/FrameAppServices.h"
+#include "shell/ZoImageExport.h"
+
+#include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aImageFiles.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/editor/d2aCanvasDocument.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using pelkotest::ModalAnswers;
+
+namespace
+{
+
+// A drawing of one red rectangle twice as wide as high.
+d2aSmrtPtr<d2aCanvasDocument> RedRectangle()
+{
+    d2aImageFiles::RegisterHandlers();
+    d2aSmrtPtr<d2aCanvasDocument> document(new d2aCanvasDocument);
+    auto* rect = new d2aRect(0, 0, 200, 100);
+    rect->SetFill(d2aFill(*wxRED, d2aFILL_SOLID));
+    rect->SetStroke(*d2aStockStrokeTransparent);
+    document->GetDrawing()->GetRootObject()->Append(rect);
+    rect->SetRoot(document->GetDrawing());
+    return document;
+}
+
+std::string FileBytes(const wxString& path)
+{
+    std::ifstream in(path.utf8_string(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The size hook answers with a fixed size and records what it was asked.
+struct SizeAnswer {
+    SizeAnswer(bool ok, int width, int height)
+    {
+        ZoFrameAppServices().askImageSize = [=, this](const wxString& title, double w, double h, int& iw,
+                                                      int& ih) {
+            asked.push_back(title.utf8_string());
+            areaWidth = w, areaHeight = h;
+            iw = width, ih = height;
+            return ok;
+        };
+    }
+    ~SizeAnswer() { ZoFrameAppServices().askImageSize = nullptr; }
+    std::vector<std::string> asked;
+    double areaWidth = 0, areaHeight = 0;
+};
+
+TEST(ZoImageExportTest, FormatByExtension)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"a.bmp", wxBITMAP_TYPE_BMP},    {"a.BMP", wxBITMAP_TYPE_BMP},  {"a.gif", wxBITMAP_TYPE_GIF},
+        {"a.jpg", wxBITMAP_TYPE_JPEG},   {"a.JPG", wxBITMAP_TYPE_JPEG}, {"a.jpeg", wxBITMAP_TYPE_JPEG},
+        {"a.png", wxBITMAP_TYPE_PNG},    {"a.tiff", wxBITMAP_TYPE_PNG}, {"a", wxBITMAP_TYPE_PNG},
+        {"/p.jpg/a", wxBITMAP_TYPE_PNG},
+    };
+    for (const auto& [path, type] : cases)
+        EXPECT_EQ(ZoImageTypeForPath(path), type) << path;
+}
+
+TEST(ZoImageExportTest, FilesDecodeInTheirFormatAtTheChosenSize)
+{
+    pelkotest::TempDir dir;
+    const d2aSmrtPtr<d2aCanvasDocument> document = RedRectangle();
+    struct Case {
+        const char* name;
+        std::string magic;
+        wxBitmapType type;
+    };
+    const Case cases[] = {
+        {"bild.png", "\x89PNG", wxBITMAP_TYPE_PNG},
+        {"bild.JPG", "\xFF\xD8\xFF", wxBITMAP_TYPE_JPEG},
+        {"bild.jpeg", "\xFF\xD8\xFF", wxBITMAP_TYPE_JPEG},
+        {"bild.bmp", "BM", wxBITMAP_TYPE_BMP},
+        {"bild.gif", "GIF8", wxBITMAP_TYPE_GIF},
+        // A name is no reference to a variable.
+        {"$HOME.png", "\x89PNG", wxBITMAP_TYPE_PNG},
+    };
+    SizeAnswer size(true, 120, 60);
+    for (const Case& c : cases) {
+        ZOCanvasDocumentIOHandlerImageOut writer;
+        writer.SetArea(d2aBoundingBox(0, 0, 200, 100));
+        ASSERT_TRUE(writer.AskImageSize("size"));
+        const wxString path = dir.Path(c.name);
+        ASSERT_TRUE(ZoImageExportToFile(document.Get(), writer, path)) << c.name;
+        const std::string bytes = FileBytes(path);
+        EXPECT_EQ(bytes.substr(0, c.magic.size()), c.magic) << c.name;
+        wxImage image;
+        ASSERT_TRUE(image.LoadFile(path, c.type)) << c.name;
+        EXPECT_EQ(image.GetSize(), wxSize(120, 60)) << c.name;
+        EXPECT_GT(image.GetRed(60, 30), 200) << c.name;
+        EXPECT_LT(image.GetGreen(60, 30), 60) << c.name;
+    }
+}
+
+TEST(ZoImageExportTest, AFailedWriteLeavesTheTargetAndReportsIt)
+{
+    pelkotest::TempDir dir;
+    const d2aSmrtPtr<d2aCanvasDocument> document = RedRectangle();
+    SizeAnswer size(true, 40, 20);
+    const wxString target = dir.Path("alt.png");
+    std::ofstream(target.utf8_string(), std::ios::binary) << "old";
+    // A cancelled size renders nothing: the old file stays.
+    ZOCanvasDocumentIOHandlerImageOut cancelled;
+    cancelled.SetMaxSize(0, 0);
+    {
+        ModalAnswers answers;
+        answers.Then(wxID_CANCEL);
+        EXPECT_FALSE(ZoImageExportToFile(document.Get(), cancelled, target));
+    }
+    EXPECT_EQ(FileBytes(target), "old");
+    EXPECT_EQ(TheGeneralGlobal->GetLastError(), d2aError_SaveFile);
+
+    ZOCanvasDocumentIOHandlerImageOut writer;
+    ASSERT_TRUE(writer.AskImageSize("size"));
+    EXPECT_FALSE(ZoImageExportToFile(document.Get(), writer, dir.Path("missing/bild.png")));
+    EXPECT_EQ(TheGeneralGlobal->GetLastError(), d2aError_FileCouldNotOpen);
+    EXPECT_FALSE(wxFileExists(dir.Path("missing/bild.png")));
+    TheGeneralGlobal->ClearErrors();
+}
+
+TEST(ZoImageExportTest, SizeDialogFirstThenTheFileDialog)
+{
+    const d2aSmrtPtr<d2aCanvasDocument> document = RedRectangle();
+    document->SetFilename(wxFileName("/p/Anlage.pdw"));
+    d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(100, 80, new d2aBlindDrawer2D(100, 80));
+    part->SetShowObject(document->GetDrawing()->GetRootObject());
+    d2aCanvasGlobals->SetActiveDrawingPart(part.Get());
+    {
+        // Cancelling the size shows no file dialog (none is answered).
+        SizeAnswer size(false, 0, 0);
+        ModalAnswers answers;
+        EXPECT_FALSE(ZoImageExport(document.Get(), part->GetShowObject()));
+        EXPECT_EQ(size.asked, std::vector<std::string>{"Bildschirmausschnitt exportieren"});
+        EXPECT_EQ(answers.Shown(), 0u);
+        EXPECT_DOUBLE_EQ(size.areaWidth, part->GetDrawer2D()->GetVisibleWidth());
+    }
+    SizeAnswer size(true, 50, 40);
+    wxString wildcard, name, message;
+    ModalAnswers answers;
+    answers.Then([&](wxDialog* shown) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(shown)) {
+            wildcard = files->GetWildcard();
+            name = files->GetFilename();
+            message = files->GetMessage();
+        }
+        return int(wxID_CANCEL);
+    });
+    EXPECT_FALSE(ZoImageExport(document.Get(), part->GetShowObject()));
+    EXPECT_EQ(wildcard, "JPEG Datei (*.jpg)|*.jpg;*.JPG|PNG Datei (*.png)| *.png");
+    EXPECT_EQ(name, "Anlage.png");
+    EXPECT_EQ(message, "Bildschirmausschnitt exportieren");
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+}
+
+TEST(ZoImageExportTest, AnAreaWithoutExtentIsAskedAsThousand)
+{
+    SizeAnswer size(true, 10, 10);
+    ZOCanvasDocumentIOHandlerImageOut writer;
+    writer.SetArea(d2aBoundingBox(5, 5, 5, 25));
+    ASSERT_TRUE(writer.AskImageSize("size"));
+    EXPECT_DOUBLE_EQ(size.areaWidth, 1000);
+    EXPECT_DOUBLE_EQ(size.areaHeight, 20);
+}
+
+TEST(ZoImageExportTest, SelectorRefusesAFolderItCannotExpand)
+{
+    ModalAnswers answers;
+    EXPECT_EQ(ZoFileSelector("m", "%NO_SUCH_VARIABLE_HERE/x", "f", "*", "*", wxFD_SAVE), wxString());
+    EXPECT_EQ(answers.Shown(), 0u);
+    EXPECT_EQ(TheGeneralGlobal->GetLastError(), d2aError_CouldNotEvaluatePath);
+    TheGeneralGlobal->ClearErrors();
+}
+
+} // namespace
