@@ -147,6 +147,7 @@ bool CanvasGestureKit::SendKey(wxEventType type, int keyCode, int modifiers)
     event.SetControlDown(modifiers & wxMOD_CONTROL);
     event.SetShiftDown(modifiers & wxMOD_SHIFT);
     event.SetAltDown(modifiers & wxMOD_ALT);
+    event.SetMetaDown(modifiers & wxMOD_META);
     return Send(event);
 }
 

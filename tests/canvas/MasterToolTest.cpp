@@ -1,0 +1,277 @@
+// The master tools driven through the gesture kit: what the hover decides
+// (mode, cursor, hint), what a press and a drag push, and the keys every
+// master tool shares.
+#include "MouseEditSupport.h"
+
+#include <derav2a/canvas/d2aArtProvider.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
+#include <derav2a/canvas/src/sttool/d2aZoomTool.h>
+#include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
+#include <derav2a/canvas/src/sttool2/d2aDragTool.h>
+#include <derav2a/canvas/src/sttool2/d2aSelectTool.h>
+
+using mouseedit::EditToolFixture;
+using mouseedit::PinOf;
+
+namespace
+{
+
+class MasterTool : public EditToolFixture
+{
+protected:
+    d2aMasterTagGroups3* Master()
+    {
+        if (!m_master) {
+            m_master = new d2aMasterTagGroups3(Contr());
+            Contr()->SetTopTool(m_master.Get());
+            Push(m_master.Get());
+        }
+        return m_master.Get();
+    }
+    d2aBaseTool* First() const { return Contr()->GetFirstTool(); }
+    // The master tool decides on a hover at the point.
+    void HoverAt(double x, double y, int modifiers = 0)
+    {
+        Master();
+        Kit().Move(x, y, modifiers);
+    }
+    d2aSmrtPtr<d2aMasterTagGroups3> m_master;
+};
+
+using Base = d2aMasterDrawBase;
+
+} // namespace
+
+TEST_F(MasterTool, TheHoverDecidesModeCursorAndHint)
+{
+    d2aRect* free = AddRect("free", 0, 0, 40, 40);
+    d2aRect* chosen = AddRect("chosen", 100, 0, 40, 40);
+    // A pushed tool starts with the selection cleared.
+    Master();
+    chosen->SetSelected(true);
+    d2aRect* fixed = AddRect("fixed", 200, 0, 40, 40);
+    fixed->SetDraggable(false);
+    AddRect("pinned", 0, 100, 40, 40, {{"p", {40, 20}}});
+    Kit().Idle();
+    struct Case {
+        double x, y;
+        int modifiers;
+        int mode;
+        int cursor;
+        const char* hint;
+        d2aCanvasObject* hit;
+    };
+    const Case cases[] = {
+        {300, 250, 0, Base::ModeSelect, d2aCURSOR_ARROW, "click on object, drag rectangle to select objects",
+         nullptr},
+        {20, 20, 0, Base::ModeSelect, d2aCURSOR_SELECT, "click to select object, double click to edit", free},
+        {120, 20, 0, Base::ModeDragSelection, d2aCURSOR_DRAG,
+         "drag to move selected objects, double click to edit", chosen},
+        {120, 20, wxMOD_CONTROL | wxMOD_SHIFT, Base::ModeCopySelection, d2aCURSOR_COPY,
+         "drag to copy selected objects", chosen},
+        {220, 20, 0, Base::ModeSelect, d2aCURSOR_SELECT, "can not drag this object, double click to edit",
+         fixed},
+        {20, 20, wxMOD_SHIFT, Base::ModeSelect, d2aCURSOR_SELECT, "click to select, double click to edit",
+         free},
+        {300, 250, wxMOD_SHIFT, Base::ModeSelect, d2aCURSOR_ARROW,
+         "click on object or drag rectangle to select extra objects", nullptr},
+        {40, 120, 0, Base::ModeWire, d2aCURSOR_WIRESTART, "draw a wire from this pin", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        HoverAt(c.x, c.y, c.modifiers);
+        EXPECT_EQ(Master()->GetDecision(), c.mode);
+        EXPECT_EQ(Master()->GetCursorId(), c.cursor);
+        EXPECT_EQ(Master()->GetHint(), c.hint);
+        EXPECT_EQ(Contr()->GetStatusField(3), c.hint);
+        if (c.hit) {
+            EXPECT_EQ(Master()->GetHitObject(), c.hit);
+        }
+    }
+}
+
+TEST_F(MasterTool, APressBelowFivePixelsIsAClickThatKeepsTheSelectionOfThePress)
+{
+    d2aRect* rect = AddRect("r", 50, 50);
+    HoverAt(60, 60);
+    const std::size_t cursors = Cursors();
+    Kit().Press(60, 60);
+    EXPECT_TRUE(rect->GetSelected());
+    Kit().Move(64, 64);
+    EXPECT_EQ(First(), Master());
+    Kit().Release(64, 64);
+    EXPECT_TRUE(rect->GetSelected());
+    EXPECT_EQ(rect->GetPosition(), wxPoint2DDouble(50, 50));
+    EXPECT_TRUE(History().empty());
+    EXPECT_EQ(Cursors(), cursors);
+}
+
+TEST_F(MasterTool, ADragOfFivePixelsMovesTheObjectThroughAPoppedOneShotTool)
+{
+    d2aRect* rect = AddRect("r", 50, 50);
+    HoverAt(60, 60);
+    const std::size_t cursors = Cursors();
+    Kit().Press(60, 60);
+    Kit().Move(65, 60);
+    // The drag tool took over and got the motion.
+    EXPECT_TRUE(wxDynamicCast(First(), d2aDragTool));
+    Kit().Move(80, 70);
+    Kit().Release(80, 70);
+    EXPECT_EQ(rect->GetPosition(), wxPoint2DDouble(70, 60));
+    EXPECT_EQ(History(), std::vector<wxString>{"Move object"});
+    EXPECT_EQ(First(), Master());
+    EXPECT_TRUE(Master()->GetActive());
+    EXPECT_EQ(Cursors(), cursors);
+}
+
+TEST_F(MasterTool, ShiftClickDeselectsAndADragAfterItGivesThePressStateBack)
+{
+    d2aRect* a = AddRect("a", 0, 0);
+    d2aRect* b = AddRect("b", 100, 0);
+    Master();
+    a->SetSelected(true);
+    b->SetSelected(true);
+    HoverAt(110, 10, wxMOD_SHIFT);
+    Kit().Click(110, 10, wxMOUSE_BTN_LEFT, wxMOD_SHIFT);
+    EXPECT_FALSE(b->GetSelected());
+    EXPECT_TRUE(a->GetSelected());
+
+    HoverAt(10, 10, wxMOD_SHIFT);
+    Kit().Press(10, 10, wxMOUSE_BTN_LEFT, wxMOD_SHIFT);
+    EXPECT_FALSE(a->GetSelected());
+    Kit().Move(30, 10, wxMOD_SHIFT);
+    EXPECT_TRUE(a->GetSelected());
+    Kit().Release(30, 10, wxMOUSE_BTN_LEFT, wxMOD_SHIFT);
+}
+
+TEST_F(MasterTool, InWireModeAPressSelectsWithoutToggling)
+{
+    d2aRect* rect = AddRect("r", 50, 50);
+    Master();
+    Kit().Key('W');
+    EXPECT_TRUE(Master()->GetWireEditMode());
+    EXPECT_EQ(Master()->GetToolName(), "d2aMasterTagGroups3 Wires");
+    for (int i = 0; i < 2; ++i) {
+        HoverAt(60, 60);
+        Kit().Click(60, 60);
+        EXPECT_TRUE(rect->GetSelected());
+    }
+    Kit().Key('W');
+    EXPECT_FALSE(Master()->GetWireEditMode());
+    HoverAt(60, 60);
+    Kit().Click(60, 60);
+    EXPECT_FALSE(rect->GetSelected());
+}
+
+TEST_F(MasterTool, WithAModifierWDoesNotToggleWireMode)
+{
+    Master();
+    for (int modifiers : {wxMOD_CONTROL, wxMOD_SHIFT, wxMOD_ALT, wxMOD_META}) {
+        Kit().Key('W', modifiers);
+        EXPECT_FALSE(Master()->GetWireEditMode()) << modifiers;
+    }
+}
+
+TEST_F(MasterTool, AClickOnAPinStartsAWireThere)
+{
+    AddRect("a", 0, 0, 20, 20, {{"p", {20, 10}}});
+    HoverAt(20, 10);
+    ASSERT_EQ(Master()->GetDecision(), Base::ModeWire);
+    Kit().Click(20, 10);
+    auto* wireTool = wxDynamicCast(First(), d2aDrawWirePolylineLTool);
+    ASSERT_TRUE(wireTool);
+    EXPECT_TRUE(wireTool->GetBusy());
+    EXPECT_TRUE(wireTool->GetOneShot());
+    Kit().Key(WXK_ESCAPE);
+}
+
+TEST_F(MasterTool, AnEmptyPressPushesABandSelectionAndTheRightButtonAZoom)
+{
+    d2aRect* rect = AddRect("r", 50, 50);
+    HoverAt(10, 10);
+    Kit().Drag(10, 10, 150, 150);
+    EXPECT_TRUE(rect->GetSelected());
+    EXPECT_EQ(First(), Master());
+
+    Contr()->SetRightButtonPanning(false);
+    Kit().Press(200, 200, wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(wxDynamicCast(First(), d2aZoomTool));
+    EXPECT_TRUE(First()->GetOneShot());
+}
+
+TEST_F(MasterTool, TheSharedKeys)
+{
+    d2aConnectionGenerator* generator = Habitat()->GetConnectionGenerator();
+    Master();
+    const int method = generator->GetRouteMethod();
+    Kit().Key('R');
+    EXPECT_NE(generator->GetRouteMethod(), method);
+    const bool reroute = generator->GetRerouteWhileDragging();
+    Kit().Key('T');
+    EXPECT_NE(generator->GetRerouteWhileDragging(), reroute);
+
+    Kit().KeyDown('P');
+    EXPECT_TRUE(Master()->GetVertexKeyDown());
+    Kit().KeyUp('P');
+    EXPECT_FALSE(Master()->GetVertexKeyDown());
+    Kit().KeyDown('O');
+    EXPECT_TRUE(Master()->GetMovePinKeyDown());
+    Kit().KeyUp('O');
+    EXPECT_FALSE(Master()->GetMovePinKeyDown());
+
+    // Space makes any press a zoom.
+    Kit().KeyDown(WXK_SPACE);
+    EXPECT_EQ(Master()->GetDecision(), Base::ModeZoom);
+    Kit().KeyUp(WXK_SPACE);
+
+    Kit().Key('Z', wxMOD_CONTROL);
+    EXPECT_EQ(First(), Master());
+    Kit().Key('Z');
+    EXPECT_TRUE(wxDynamicCast(First(), d2aZoomTool));
+}
+
+TEST_F(MasterTool, KeypadZoomOnlyWithoutModifiers)
+{
+    Master();
+    const wxPoint2DDouble before = Kit().ToWorld(wxPoint(400, 300));
+    Kit().Key(WXK_NUMPAD_ADD, wxMOD_SHIFT);
+    EXPECT_EQ(Kit().ToWorld(wxPoint(400, 300)), before);
+    Kit().Key(WXK_NUMPAD_ADD);
+    EXPECT_NE(Kit().ToWorld(wxPoint(400, 300)), before);
+}
+
+TEST_F(MasterTool, AnArrowKeyDragsTheSelectionByOneStepEvenWithModifiers)
+{
+    d2aRect* rect = AddRect("r", 50, 50);
+    HoverAt(300, 250);
+    rect->SetSelected(true);
+    Kit().Key(WXK_RIGHT, wxMOD_SHIFT);
+    EXPECT_GT(rect->GetPosition().m_x, 50);
+    EXPECT_EQ(rect->GetPosition().m_y, 50);
+}
+
+TEST_F(MasterTool, DeleteAndRotateWorkOnTheSelectionAsOneStepEach)
+{
+    d2aRect* keep = AddRect("keep", 0, 0);
+    d2aRect* gone = AddRect("gone", 100, 0);
+    Master();
+    Kit().Key(WXK_DELETE);
+    EXPECT_EQ(Shapes().size(), 2u);
+    gone->SetSelected(true);
+    EXPECT_TRUE(Master()->Rotate(true));
+    Kit().Key(WXK_DELETE);
+    EXPECT_EQ(Shapes(), std::vector<d2aCanvasObject*>{keep});
+    EXPECT_EQ(History().size(), 3u);
+    // Without a selection there is nothing to turn.
+    EXPECT_FALSE(Master()->Rotate(true));
+}
+
+TEST_F(MasterTool, EscapeStopsTheTopToolAndTheMasterComesBack)
+{
+    Master();
+    Kit().Key('Z');
+    ASSERT_TRUE(wxDynamicCast(First(), d2aZoomTool));
+    Kit().Key(WXK_ESCAPE);
+    EXPECT_EQ(First(), Master());
+}
