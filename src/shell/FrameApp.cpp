@@ -6,7 +6,9 @@
 #include "model/RGLGeneric.h"
 #include "model/ZoDocument.h"
 #include "shell/AppPelko.h"
+#include "shell/ZoCommandProcessor.h"
 
+#include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -246,17 +248,27 @@ void FrameApp::OnUpdateControllerCommand(wxUpdateUIEvent& event)
 
 Regler* FrameApp::GetActiveRegler()
 {
+    // The controllers stand in the diagrams of the symbols on the
+    // document's top drawing.
     auto* document = ZoDocument::GetCurrent();
-    if (!document)
+    if (!ZoCommandProcessor::IsProjectDocument(document))
         return nullptr;
-    d2aCanvasObject* shown = document->GetShowObject();
-    d2aDrawing* drawing = shown ? shown->GetRoot() : nullptr;
-    d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
+    d2aDrawing* top = document->GetDrawing();
+    d2aCanvasObject* root = top ? top->GetRootObject() : nullptr;
     std::vector<Regler*> found;
     if (root && root->GetChildObjectList())
-        for (const auto& child : *root->GetChildObjectList())
-            if (auto* regler = wxDynamicCast(child.Get(), Regler))
-                found.push_back(regler);
+        for (const auto& child : *root->GetChildObjectList()) {
+            auto* cameleon = wxDynamicCast(child.Get(), d2aCameleon);
+            if (!cameleon || cameleon->GetBuildIn(false))
+                continue;
+            d2aDiagram* diagram = cameleon->GetDiagram(false);
+            d2aDrawing* drawing = diagram ? diagram->GetDrawing() : nullptr;
+            d2aCanvasObject* diagramRoot = drawing ? drawing->GetRootObject() : nullptr;
+            if (diagramRoot && diagramRoot->GetChildObjectList())
+                for (const auto& object : *diagramRoot->GetChildObjectList())
+                    if (auto* regler = wxDynamicCast(object.Get(), Regler))
+                        found.push_back(regler);
+        }
     if (found.size() <= 1)
         return found.empty() ? nullptr : found.front();
     wxArrayString names;

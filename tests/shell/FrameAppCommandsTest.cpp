@@ -12,6 +12,7 @@
 #include "shell/FrameAppServices.h"
 
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -19,6 +20,7 @@
 #include <derav2a/docview/d2aDocviewGlobal.h>
 
 #include <wx/aui/auibar.h>
+#include <wx/choicdlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -199,6 +201,39 @@ TEST_F(FrameCommandsTest, ControllerCommandsWithoutAControllerSaySo)
         EXPECT_EQ(texts, std::vector<std::string>{"No active RGL set"}) << id;
         EXPECT_EQ(answers.Titles(), std::vector<std::string>{"RGL"}) << id;
     }
+}
+
+TEST_F(FrameCommandsTest, ActiveControllerIsFoundInTheSymbolsDiagrams)
+{
+    ZoInitConnectionRules();
+    d2aCanvasObject* root = m_document->GetDrawing()->GetRootObject();
+    auto place = [root](const wxString& name, Regler* regler) {
+        auto* cameleon = new d2aCameleon(name);
+        root->Append(cameleon);
+        d2aDiagram* diagram = cameleon->GetDiagram(true);
+        if (regler)
+            diagram->GetDrawing()->GetRootObject()->Append(regler);
+        return cameleon;
+    };
+    EXPECT_EQ(Frame().GetActiveRegler(), nullptr);
+    place("empty", nullptr);
+    auto* rgl = static_cast<RGL700*>(RGL700().CreateNewObject());
+    place("outsideRGL", rgl);
+    EXPECT_EQ(Frame().GetActiveRegler(), rgl);
+    // A symbol drawn by a built-in object holds no controller of its own.
+    d2aCameleon* builtIn = place("builtIn", static_cast<RGL700*>(RGL700().CreateNewObject()));
+    builtIn->GetBuildIn(true);
+    EXPECT_EQ(Frame().GetActiveRegler(), rgl);
+    auto* second = static_cast<RGL700*>(RGL700().CreateNewObject());
+    place("second", second);
+    ModalAnswers answers;
+    answers.Then([](wxDialog* shown) {
+        static_cast<wxSingleChoiceDialog*>(shown)->SetSelection(1);
+        return int(wxID_OK);
+    });
+    answers.Then(wxID_CANCEL);
+    EXPECT_EQ(Frame().GetActiveRegler(), second);
+    EXPECT_EQ(Frame().GetActiveRegler(), nullptr);
 }
 
 TEST(FrameAppControllerTest, FullOrderKeepsTheEntriesNotShown)
