@@ -7,6 +7,7 @@
 
 #include "common/ZoModalDialogHook.h"
 #include "platform/ZoIpc.h"
+#include "platform/ZoProgramRoot.h"
 #include "shell/ZoPendingFiles.h"
 
 #include <derav2a/canvas/d2aCanvasObject.h>
@@ -95,6 +96,3 @@ private:
 // language is not English).
 void ZoLoadCatalogs(int language, const wxString& catalogDir);
 
-// The program root: the folder of the executable, holding "art" and
-// "share/locale".
-wxString ZoGetProgramRoot();

@@ -2,58 +2,128 @@
 
 #include <derav2a/artbase/d2aSearchPaths.h>
 
-const d2aStroke& ZoGetStrokeSignal()
+#include <array>
+#include <memory>
+
+namespace
 {
-    static const d2aStroke stroke(wxColour(0, 128, 0), 20.0, d2aSTROKE_SOLID);
+
+enum ZoFontSlot { ZoFontTitle, ZoFontText, ZoFontSmall, ZoFontPinNote, ZoFontSim, ZoFontCount };
+enum ZoStrokeSlot {
+    ZoStrokeOutline,
+    ZoStrokeSimButton,
+    ZoStrokeIO,
+    ZoStrokeSignal,
+    ZoStrokeNetwork,
+    ZoStrokeModule,
+    ZoStrokeModuleAlt,
+    ZoStrokeFieldBus,
+    ZoStrokeDefault,
+    ZoStrokeCount
+};
+enum ZoFillSlot { ZoFillDemo, ZoFillSimDisplay, ZoFillSimButton, ZoFillElement, ZoFillEmpty, ZoFillCount };
+
+struct ZoResourceSlots {
+    std::array<std::unique_ptr<d2aFont>, ZoFontCount> fonts;
+    std::array<std::unique_ptr<d2aStroke>, ZoStrokeCount> strokes;
+    std::array<std::unique_ptr<d2aFill>, ZoFillCount> fills;
+    std::unique_ptr<wxColour> simOn;
+};
+
+ZoResourceSlots& ZoResources()
+{
+    static ZoResourceSlots slots;
+    return slots;
+}
+
+d2aFont ZoMakeFont(int slot)
+{
+    switch (slot) {
+    case ZoFontTitle:
+        return ZoLoadFont("LiberationSans-Bold.ttf", 220.0, wxFONTWEIGHT_BOLD);
+    case ZoFontText:
+        return ZoLoadFont("LiberationSans-Regular.ttf", 220.0, wxFONTWEIGHT_NORMAL);
+    case ZoFontSmall:
+        return ZoLoadFont("LiberationSans-Regular.ttf", 190.0, wxFONTWEIGHT_NORMAL);
+    case ZoFontPinNote:
+        return ZoLoadFont("LiberationSans-Regular.ttf", 180.0, wxFONTWEIGHT_NORMAL);
+    default:
+        return ZoLoadFont("LiberationSans-Regular.ttf", 160.0, wxFONTWEIGHT_NORMAL);
+    }
+}
+
+d2aStroke ZoButtMiter(const wxColour& colour, double width)
+{
+    d2aStroke stroke(colour, width, d2aSTROKE_SOLID);
+    stroke.SetCap(wxCAP_BUTT);
+    stroke.SetJoin(wxJOIN_MITER);
     return stroke;
 }
 
-const d2aStroke& ZoGetStrokeOutline()
+d2aStroke ZoMakeStroke(int slot)
 {
-    static const d2aStroke stroke = [] {
-        d2aStroke s(wxColour(0, 0, 0), 20.0, d2aSTROKE_SOLID);
-        s.SetCap(wxCAP_BUTT);
-        s.SetJoin(wxJOIN_MITER);
-        return s;
-    }();
-    return stroke;
+    switch (slot) {
+    case ZoStrokeOutline:
+        return ZoButtMiter(wxColour(0, 0, 0), 20.0);
+    case ZoStrokeSimButton:
+        return ZoButtMiter(wxColour(0, 0, 0), 10.0);
+    case ZoStrokeIO:
+        return d2aStroke(wxColour(0, 0, 255), 0, d2aSTROKE_SOLID);
+    case ZoStrokeSignal:
+        return d2aStroke(wxColour(0, 128, 0), 20.0, d2aSTROKE_SOLID);
+    case ZoStrokeNetwork:
+        return d2aStroke(wxColour(128, 0, 128), 0, d2aSTROKE_SOLID);
+    case ZoStrokeModule:
+        return d2aStroke(wxColour(0, 0, 0), 20.0, d2aSTROKE_SOLID);
+    case ZoStrokeModuleAlt:
+        return d2aStroke(wxColour(0, 255, 255), 0, d2aSTROKE_SOLID);
+    case ZoStrokeFieldBus:
+        return d2aStroke(wxColour(255, 102, 0), 0, d2aSTROKE_SOLID);
+    default:
+        return d2aStroke(wxColour(0, 0, 0), 0, d2aSTROKE_SOLID);
+    }
 }
 
-const d2aStroke& ZoGetStrokeIO()
+d2aFill ZoMakeFill(int slot)
 {
-    static const d2aStroke stroke(wxColour(0, 0, 255), 0, d2aSTROKE_SOLID);
-    return stroke;
+    switch (slot) {
+    case ZoFillDemo:
+        return d2aFill(wxColour(230, 230, 230), d2aFILL_SOLID);
+    case ZoFillSimDisplay:
+    case ZoFillElement:
+        return d2aFill(wxColour(255, 255, 255), d2aFILL_SOLID);
+    case ZoFillSimButton:
+        return d2aFill(wxColour(25, 154, 239), d2aFILL_SOLID);
+    default:
+        return d2aFill(wxColour(255, 255, 255), d2aFILL_TRANSPARENT);
+    }
 }
 
-const d2aStroke& ZoGetStrokeNetwork()
+template <class T, std::size_t N, class Make>
+const T& ZoResourceOf(std::array<std::unique_ptr<T>, N>& slots, int slot, Make make)
 {
-    static const d2aStroke stroke(wxColour(128, 0, 128), 0, d2aSTROKE_SOLID);
-    return stroke;
+    std::unique_ptr<T>& object = slots[slot];
+    if (!object)
+        object = std::make_unique<T>(make(slot));
+    return *object;
 }
 
-const d2aStroke& ZoGetStrokeFieldBus()
+const d2aFont& ZoFont(int slot)
 {
-    static const d2aStroke stroke(wxColour(255, 102, 0), 0, d2aSTROKE_SOLID);
-    return stroke;
+    return ZoResourceOf(ZoResources().fonts, slot, ZoMakeFont);
 }
 
-const d2aStroke& ZoGetStrokeDefault()
+const d2aStroke& ZoStroke(int slot)
 {
-    static const d2aStroke stroke(wxColour(0, 0, 0), 0, d2aSTROKE_SOLID);
-    return stroke;
+    return ZoResourceOf(ZoResources().strokes, slot, ZoMakeStroke);
 }
 
-const d2aFill& ZoGetFillElement()
+const d2aFill& ZoFill(int slot)
 {
-    static const d2aFill fill(wxColour(255, 255, 255), d2aFILL_SOLID);
-    return fill;
+    return ZoResourceOf(ZoResources().fills, slot, ZoMakeFill);
 }
 
-const d2aFill& ZoGetFillEmpty()
-{
-    static const d2aFill fill(wxColour(255, 255, 255), d2aFILL_TRANSPARENT);
-    return fill;
-}
+} // namespace
 
 d2aFont ZoLoadFont(const char* file, double size, wxFontWeight weight)
 {
@@ -61,26 +131,61 @@ d2aFont ZoLoadFont(const char* file, double size, wxFontWeight weight)
     return path.empty() ? d2aFont(size, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight) : d2aFont(path, size);
 }
 
-const d2aFont& ZoGetFontSmall()
+// clang-format off
+const d2aFont& ZoGetFontTitle() { return ZoFont(ZoFontTitle); }
+const d2aFont& ZoGetFontText() { return ZoFont(ZoFontText); }
+const d2aFont& ZoGetFontSmall() { return ZoFont(ZoFontSmall); }
+const d2aFont& ZoGetFontPinNote() { return ZoFont(ZoFontPinNote); }
+const d2aFont& ZoGetFontSim() { return ZoFont(ZoFontSim); }
+const d2aStroke& ZoGetStrokeOutline() { return ZoStroke(ZoStrokeOutline); }
+const d2aStroke& ZoGetStrokeSimButton() { return ZoStroke(ZoStrokeSimButton); }
+const d2aStroke& ZoGetStrokeIO() { return ZoStroke(ZoStrokeIO); }
+const d2aStroke& ZoGetStrokeSignal() { return ZoStroke(ZoStrokeSignal); }
+const d2aStroke& ZoGetStrokeNetwork() { return ZoStroke(ZoStrokeNetwork); }
+const d2aStroke& ZoGetStrokeModule() { return ZoStroke(ZoStrokeModule); }
+const d2aStroke& ZoGetStrokeModuleAlt() { return ZoStroke(ZoStrokeModuleAlt); }
+const d2aStroke& ZoGetStrokeFieldBus() { return ZoStroke(ZoStrokeFieldBus); }
+const d2aStroke& ZoGetStrokeDefault() { return ZoStroke(ZoStrokeDefault); }
+const d2aFill& ZoGetFillDemo() { return ZoFill(ZoFillDemo); }
+const d2aFill& ZoGetFillSimDisplay() { return ZoFill(ZoFillSimDisplay); }
+const d2aFill& ZoGetFillSimButton() { return ZoFill(ZoFillSimButton); }
+const d2aFill& ZoGetFillElement() { return ZoFill(ZoFillElement); }
+const d2aFill& ZoGetFillEmpty() { return ZoFill(ZoFillEmpty); }
+// clang-format on
+
+const wxColour& ZoGetColourSimOn()
 {
-    static const d2aFont font = ZoLoadFont("LiberationSans-Regular.ttf", 190.0, wxFONTWEIGHT_NORMAL);
-    return font;
+    std::unique_ptr<wxColour>& colour = ZoResources().simOn;
+    if (!colour)
+        colour = std::make_unique<wxColour>(135, 255, 135);
+    return *colour;
 }
 
-const d2aStroke& ZoGetStrokeModule()
+void ZoCreateDrawResources()
 {
-    static const d2aStroke stroke(wxColour(0, 0, 0), 20.0, d2aSTROKE_SOLID);
-    return stroke;
+    ZoReleaseDrawResources();
+    for (int slot = 0; slot < ZoFontCount; ++slot)
+        ZoFont(slot);
+    for (int slot = 0; slot < ZoStrokeCount; ++slot)
+        ZoStroke(slot);
+    for (int slot = 0; slot < ZoFillCount; ++slot)
+        ZoFill(slot);
+    ZoGetColourSimOn();
 }
 
-const d2aFont& ZoGetFontTitle()
+void ZoReleaseDrawResources()
 {
-    static const d2aFont font = ZoLoadFont("LiberationSans-Bold.ttf", 220.0, wxFONTWEIGHT_BOLD);
-    return font;
+    ZoResourceSlots& slots = ZoResources();
+    for (auto& font : slots.fonts)
+        font.reset();
+    for (auto& stroke : slots.strokes)
+        stroke.reset();
+    for (auto& fill : slots.fills)
+        fill.reset();
+    slots.simOn.reset();
 }
 
-const d2aFont& ZoGetFontText()
+bool ZoDrawResourcesExist()
 {
-    static const d2aFont font = ZoLoadFont("LiberationSans-Regular.ttf", 220.0, wxFONTWEIGHT_NORMAL);
-    return font;
+    return ZoResources().fonts[ZoFontTitle] != nullptr;
 }

@@ -7,3 +7,8 @@ d2aHabitat* ZoGetHabitatRgl()
 {
     return d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitatByDrawingId(d2aDrawingId_programming()) : nullptr;
 }
+
+d2aHabitat* ZoGetHabitatOutRgl()
+{
+    return d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitatByDrawingId(d2aDrawingId_physical()) : nullptr;
+}

@@ -36,6 +36,9 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 
@@ -58,18 +61,24 @@ const char* const appPelkoFonts[] = {
     "Trebuchet MS",    "Verdana",           "Liberation Sans",  "Liberation Serif",
     "Liberation Mono", "DejaVu Sans",       "DejaVu Sans Mono", "DejaVu Serif"};
 
-wxString& AppPelkoProgramRootSlot()
-{
-    static wxString root;
-    return root;
-}
-
 // Failed internal checks are logged and the program goes on: their
 // conditions are not error handling.
 void AppPelkoAssertHandler(const wxString& file, int line, const wxString& func, const wxString& cond,
                            const wxString& msg)
 {
     wxLogDebug("%s(%d): assertion \"%s\" failed in %s(): %s", file, line, cond, func, msg);
+}
+
+// The habitats of the program's drawings, each once: without the canvas
+// set-up module all three are the default habitat.
+std::vector<d2aHabitat*> AppPelkoHabitats()
+{
+    std::vector<d2aHabitat*> habitats;
+    for (d2aHabitat* habitat : {d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr,
+                                ZoGetHabitatRgl(), ZoGetHabitatOutRgl()})
+        if (habitat && std::find(habitats.begin(), habitats.end(), habitat) == habitats.end())
+            habitats.push_back(habitat);
+    return habitats;
 }
 
 void AppPelkoCatalogMissing(const char* domain)
@@ -81,14 +90,6 @@ void AppPelkoCatalogMissing(const char* domain)
 }
 
 } // namespace
-
-wxString ZoGetProgramRoot()
-{
-    wxString& root = AppPelkoProgramRootSlot();
-    if (root.empty())
-        root = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_VOLUME);
-    return root;
-}
 
 void ZoLoadCatalogs(int language, const wxString& catalogDir)
 {
@@ -199,10 +200,10 @@ bool AppPelko::OnInit()
 
     const wxString root = ZoGetProgramRoot();
     if (TheGeneralGlobal && !wxGetEnv("DERAV2A_ART", nullptr))
-        TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", root + "/art");
-    d2aFontPath().Add(root + "/art/fonts");
+        TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", root + "art");
+    d2aFontPath().Add(root + "art/fonts");
     // The fill patterns of the style dialogs.
-    d2aImagePath().Add(root + "/art/bitmaps");
+    d2aImagePath().Add(root + "art/bitmaps");
     // Every menu-id item exists before their pictures are loaded.
     d2aMakeCanvasMenuIdItems();
     ZoCommandProcessor::GetOwnMenuItems();
@@ -269,10 +270,8 @@ void AppPelko::CreateDocTemplates()
     const d2aStroke selectStroke(wxColour(255, 110, 110), 2, d2aSTROKE_SOLID);
     const d2aStroke select2Stroke(wxColour(255, 20, 20), 2, d2aSTROKE_SOLID);
     const d2aFill transparent = *d2aStockFillTransparent;
-    d2aHabitat* habitats[] = {d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr, ZoGetHabitatRgl()};
+    const std::vector<d2aHabitat*> habitats = AppPelkoHabitats();
     for (d2aHabitat* habitat : habitats) {
-        if (!habitat)
-            continue;
         habitat->SetFill(*d2aStockFillTransparent);
         habitat->SetStroke(*d2aStockStrokeBlack);
         habitat->SetSelectStroke(selectStroke);
@@ -296,8 +295,7 @@ void AppPelko::CreateDocTemplates()
     engine->SetSnapGrid(d2aUnitValue(1.0), d2aUnitValue(1.0));
     engine->SignalChange();
     for (d2aHabitat* habitat : habitats)
-        if (habitat)
-            habitat->SetRestrictionEngine(engine);
+        habitat->SetRestrictionEngine(engine);
 
     auto* reader = new d2aIOHandlerPelkoIn;
     auto* writer = new d2aIOHandlerPelkoOut;
@@ -346,11 +344,8 @@ void AppPelko::ApplyConfig()
     switches.pageGrid = config->m_showPageRaster;
     switches.gridCoarse = config->m_showGrid;
 
-    d2aHabitat* habitats[] = {ZoGetHabitatRgl(), d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr};
     const double grid = switches.gridCoarse ? 1.0 : 0.1;
-    for (d2aHabitat* habitat : habitats) {
-        if (!habitat)
-            continue;
+    for (d2aHabitat* habitat : AppPelkoHabitats()) {
         habitat->SetFill(config->m_globalFill);
         habitat->SetStroke(config->m_globalStroke);
         habitat->SetTextFill(config->m_textFill);
@@ -371,7 +366,7 @@ void AppPelko::InitLanguage()
         wxLogNull quiet;
         m_locale->Init(wxLANGUAGE_DEFAULT, 0);
     }
-    ZoLoadCatalogs(ConfigPelko::Get()->m_language, ZoGetProgramRoot() + "/share/locale");
+    ZoLoadCatalogs(ConfigPelko::Get()->m_language, ZoGetProgramRoot() + "share/locale");
     ZoSprachSetup::Run();
     TranslateDocTemplatesDescription();
 }

@@ -77,6 +77,10 @@ TestEnvironment::TestEnvironment()
                          "packages of scripts/install-deps.sh (fonts-liberation2, fonts-dejavu-core)\n",
                          folder);
 
+    // Resources beside a test binary are none: the program root is the
+    // source tree, whose "art" holds cursors, icons and layers.
+    ::setenv("PELKO2_ROOT", PELKO_TEST_PROGRAM_ROOT, 0);
+
     // No accessibility bus to wait for under a virtual display.
     ::setenv("GTK_A11Y", "none", 1);
     ::setenv("NO_AT_BRIDGE", "1", 1);

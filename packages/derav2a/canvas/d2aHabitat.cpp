@@ -228,6 +228,16 @@ void d2aHabitat::SetDrawingTemplate(d2aDrawing* drawing)
         m_templates[2] = drawing;
 }
 
+void d2aHabitat::SetTemplates(d2aDrawing* general, d2aDrawing* symbol, d2aDrawing* diagram,
+                              d2aDrawing* buildIn)
+{
+    m_templates[0] = general;
+    m_templates[1] = symbol;
+    m_templates[2] = diagram;
+    m_templates[3] = buildIn;
+    m_templates[4] = general;
+}
+
 d2aDrawing* d2aHabitat::GetBuildInTemplate() const
 {
     return m_templates[3].Get();
@@ -266,6 +276,12 @@ void d2aHabitat::SetLineEnd(d2aCanvasObject* object)
 d2aText* d2aHabitat::GetTextTemplateObject() const
 {
     return m_textTemplate.Get();
+}
+
+void d2aHabitat::SetTextTemplateObject(d2aText* text)
+{
+    if (text)
+        m_textTemplate = text;
 }
 
 const d2aFill& d2aHabitat::GetFill() const

@@ -86,6 +86,8 @@ public:
     void SetTextStroke(const d2aStroke& stroke);
     void SetTextFont(const d2aFont& font);
     d2aText* GetTextTemplateObject() const;
+    // Habitats may share one template object.
+    void SetTextTemplateObject(d2aText* text);
     bool GetTextTemplateInUse() const { return m_textTemplateInUse; }
     void SetTextTemplateInUse(bool inUse) { m_textTemplateInUse = inUse; }
 
@@ -148,6 +150,9 @@ public:
     d2aDrawing* GetBuildInTemplate() const;
     // An application's own drawing class for its diagrams and documents.
     void SetDrawingTemplate(d2aDrawing* drawing);
+    // All template slots at once: cameleon, symbol, diagram and built-in;
+    // the fifth slot takes the cameleon template.
+    void SetTemplates(d2aDrawing* general, d2aDrawing* symbol, d2aDrawing* diagram, d2aDrawing* buildIn);
 
     // Sizes of cameleon drawings: the unit of ports and placeholders, the
     // distance of generated symbol ports, the width of generated symbols.
@@ -186,11 +191,16 @@ public:
     void SetAccuracy(double accuracy) { m_accuracy = accuracy; }
     // Render style a drawing part takes over with the habitat's settings.
     std::uint32_t GetRenderStyle() const { return m_renderStyleA | m_renderStyleB; }
+    // The second word of that style, which applications set for their own
+    // drawings.
+    std::uint32_t GetRenderStyleB() const { return m_renderStyleB; }
+    void SetRenderStyleB(std::uint32_t style) { m_renderStyleB = style; }
 
     // Unit settings of new drawings.
     double GetUnitsScale() const { return m_unitsScale; }
     void SetUnitsScale(double scale) { m_unitsScale = scale; }
     double GetUnitsAccuracy() const { return m_unitsAccuracy; }
+    void SetUnitsAccuracy(double accuracy) { m_unitsAccuracy = accuracy; }
     double GetNormalizeScale() const { return m_normalizeScale; }
     const wxString& GetUnits() const { return m_units; }
     void SetUnits(const wxString& units) { m_units = units; }

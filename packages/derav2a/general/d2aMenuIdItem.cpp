@@ -136,11 +136,23 @@ wxBitmapBundle d2aMenuIdItem::LoadArtBitmap(const wxString& name)
     return folder.empty() ? wxBitmapBundle() : LoadBitmapFrom(folder, name);
 }
 
+wxBitmapBundle d2aMenuIdItem::LoadArtBitmap(const wxString& name, const wxSize& svgSize)
+{
+    const wxString folder = ResourcesFolder();
+    return folder.empty() ? wxBitmapBundle() : LoadBitmapFrom(folder, name, svgSize);
+}
+
 wxBitmapBundle d2aMenuIdItem::LoadBitmapFrom(const wxString& folder, const wxString& name)
+{
+    return LoadBitmapFrom(folder, name, SvgSize());
+}
+
+wxBitmapBundle d2aMenuIdItem::LoadBitmapFrom(const wxString& folder, const wxString& name,
+                                             const wxSize& svgSize)
 {
     const wxString base = folder + name;
     if (wxFileName::FileExists(base + ".svg"))
-        return wxBitmapBundle::FromSVGFile(base + ".svg", SvgSize());
+        return wxBitmapBundle::FromSVGFile(base + ".svg", svgSize);
     if (wxFileName::FileExists(base + ".ico")) {
         EnsureImageHandler(wxBITMAP_TYPE_ICO);
         return wxBitmapBundle::FromIconBundle(wxIconBundle(base + ".ico", wxBITMAP_TYPE_ICO));

@@ -61,12 +61,15 @@ public:
     // root's resources folder; an empty bundle when none exists or there is
     // no art root.
     static wxBitmapBundle LoadArtBitmap(const wxString& name);
+    // The same with SVG files made at the given default size.
+    static wxBitmapBundle LoadArtBitmap(const wxString& name, const wxSize& svgSize);
 
 private:
     // The art root's resources folder with a separator; empty (after telling
     // the user) when there is no art root.
     static wxString ResourcesFolder();
     static wxBitmapBundle LoadBitmapFrom(const wxString& folder, const wxString& name);
+    static wxBitmapBundle LoadBitmapFrom(const wxString& folder, const wxString& name, const wxSize& svgSize);
     static bool& Initialized();
     static wxSize& SvgSize();
 

@@ -29,8 +29,7 @@ const d2aStroke& Blue()
 
 const d2aStroke& Cyan()
 {
-    static const d2aStroke stroke(wxColour(0, 255, 255), d2aSTROKE_SOLID);
-    return stroke;
+    return ZoGetStrokeModuleAlt();
 }
 
 const d2aStroke& Yellow()

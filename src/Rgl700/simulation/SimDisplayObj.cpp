@@ -28,8 +28,7 @@ constexpr int SimDisplayRechts = wxMINX | wxMAXY; // 9
 
 const d2aFont& SimDisplayFont()
 {
-    static const d2aFont font = ZoLoadFont("LiberationSans-Regular.ttf", 160, wxFONTWEIGHT_NORMAL);
-    return font;
+    return ZoGetFontSim();
 }
 
 // The element pin of that name among the element's children.

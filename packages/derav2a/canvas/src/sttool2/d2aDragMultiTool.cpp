@@ -527,6 +527,7 @@ bool d2aDragMultiNewTool::StartDragging(int x, int y)
     WriteCursorPosition();
     d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap();
     m_objects.clear();
+    const wxPoint2DDouble offset = CloneOffset();
     for (const d2aCanvasObjectPtr& source : m_newObjects) {
         d2aCanvasObjectPtr clone =
             wxDynamicCast(source->Clone(pasteCloneOptions, refs.Get()), d2aCanvasObject);
@@ -538,7 +539,7 @@ bool d2aDragMultiNewTool::StartDragging(int x, int y)
                 clone->SetPendingSelect(true);
             clone->SetSelected(true);
         }
-        clone->Translate(m_xWorld, m_yWorld);
+        clone->Translate(offset.m_x, offset.m_y);
         clone->SetPending(true);
         m_objects.push_back(clone);
     }
@@ -571,6 +572,11 @@ bool d2aDragMultiNewTool::StartDragging(int x, int y)
     RestrictFrom(at.m_x, at.m_y);
     MoveSelectionTo(at.m_x, at.m_y);
     return true;
+}
+
+wxPoint2DDouble d2aDragMultiNewTool::CloneOffset() const
+{
+    return wxPoint2DDouble(m_xWorld, m_yWorld);
 }
 
 bool d2aDragMultiNewTool::EnterBusyMode()

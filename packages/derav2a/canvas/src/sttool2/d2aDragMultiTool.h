@@ -101,6 +101,9 @@ public:
 
 protected:
     void DoStopTool(bool abort) override;
+    const d2aCanvasObjectList& GetTemplates() const { return m_newObjects; }
+    // How far the clones lie from their templates: the world mouse point.
+    virtual wxPoint2DDouble CloneOffset() const;
 
 private:
     d2aCanvasObjectList m_newObjects;

@@ -1,0 +1,117 @@
+// A real RGL700 whose program drawing is shown in a canvas with a standard
+// tool controller, at 20 world units (0.2 mm) a pixel, and gestures given
+// at world points through the canvas gesture kit.
+#pragma once
+
+#include "CanvasGestureKit.h"
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/controller/RGL700.h"
+#include "Rgl700/elements/ZocoAusgang.h"
+#include "Rgl700/elements/ZocoModul.h"
+#include "model/ZoConnectionRules.h"
+#include "model/ZoPin.h"
+
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace editingtest
+{
+
+class ProgramCanvas : public ::testing::Test
+{
+protected:
+    static constexpr double UnitsPerPixel = 20;
+
+    ProgramCanvas()
+        : m_rgl(static_cast<RGL700*>(RGL700().CreateNewObject())),
+          m_kit(canvastest::CanvasGestureKit::Options{false, wxSize(600, 400)})
+    {
+        m_kit.Canvas()->SetDrawing(m_rgl->GetDrawing());
+        m_kit.Canvas()->SetMappingUpp(0, 0, UnitsPerPixel, UnitsPerPixel);
+        m_contr = new d2aStToolContr(m_kit.Part());
+    }
+    ~ProgramCanvas() override
+    {
+        m_contr->StopAllTools(true);
+        Processor()->ClearCommands();
+    }
+
+    canvastest::CanvasGestureKit& Kit() { return m_kit; }
+    d2aStToolContr* Contr() const { return m_contr.Get(); }
+    RGL700& Rgl() const { return *m_rgl; }
+    d2aCanvasObject* Root() const { return m_rgl->GetDrawing()->GetRootObject(); }
+    d2aCanvasCommandProcessor* Processor() const { return m_rgl->GetDrawing()->GetCanvasCommandProcessor(); }
+    std::size_t Steps() const { return Processor()->GetRootGroup()->GetCommands().size(); }
+
+    // A comparison block at (x, y), not in the drawing, with its pins.
+    static d2aSmrtPtr<r700FunkVergleich> Comparison(double x, double y)
+    {
+        d2aSmrtPtr<r700FunkVergleich> block = new r700FunkVergleich(true);
+        block->SetPosXY(x, y);
+        block->Update(d2aCanvasObject::UpdateAll);
+        return block;
+    }
+    // A block of the drawing as the library places it.
+    r700FunkVergleich* PlaceComparison(double x, double y)
+    {
+        d2aSmrtPtr<r700FunkVergleich> block = Comparison(x, y);
+        block->SetRegler(m_rgl.Get());
+        Root()->Append(block.Get());
+        block->Update(d2aCanvasObject::UpdateAll);
+        Kit().Idle();
+        return block.Get();
+    }
+    r700ZocoAusgang* PlaceOutput(int number, double x, double y)
+    {
+        auto* element = new r700ZocoAusgang(true);
+        element->SetRegler(m_rgl.Get());
+        element->SetNum(number);
+        element->SetPosXY(x, y);
+        Root()->Append(element);
+        element->SetModified();
+        element->Update(d2aCanvasObject::UpdateAll);
+        Kit().Idle();
+        return element;
+    }
+    static d2aPin* OutputPin(const r700ZocoModul& block) { return block.GetFopDatas().front().m_Pin; }
+    // An output element's input pin.
+    static d2aPin* InputPin(const d2aCanvasObject& element)
+    {
+        for (const d2aCanvasObjectPtr& child : *element.GetChildObjectList())
+            if (auto* pin = wxDynamicCast(child.Get(), d2aPin); pin && pin->GetPinClass() == OutputPinIn)
+                return pin;
+        return nullptr;
+    }
+    std::vector<d2aWirePolylineL*> Wires() const
+    {
+        std::vector<d2aWirePolylineL*> wires;
+        for (const d2aCanvasObjectPtr& child : *Root()->GetChildObjectList())
+            if (auto* wire = wxDynamicCast(child.Get(), d2aWirePolylineL);
+                wire && !wire->GetRelease() && !wire->GetToolOwned())
+                wires.push_back(wire);
+        return wires;
+    }
+    template <class T> std::vector<T*> Live() const
+    {
+        std::vector<T*> found;
+        for (const d2aCanvasObjectPtr& child : *Root()->GetChildObjectList())
+            if (auto* object = wxDynamicCast(child.Get(), T);
+                object && !object->GetRelease() && !object->GetToolOwned())
+                found.push_back(object);
+        return found;
+    }
+
+private:
+    d2aSmrtPtr<RGL700> m_rgl;
+    canvastest::CanvasGestureKit m_kit;
+    d2aSmrtPtr<d2aStToolContr> m_contr;
+};
+
+} // namespace editingtest

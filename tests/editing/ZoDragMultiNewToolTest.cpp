@@ -1,0 +1,140 @@
+// Placing pasted or dropped elements into a program drawing: the clones
+// follow the mouse, a click drops them as one step owned by the drawing's
+// controller, and undo waits until they are down.
+#include "editing/ZoMasterTools/ZoDragMultiNewTool.h"
+#include "ProgramCanvas.h"
+#include "editing/ZoMasterTools/ZoWireTool.h"
+
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+#include <derav2a/general/d2aRefMap.h>
+
+#include <derav2a/canvas/src/sttool/d2aZoomTool.h>
+
+namespace
+{
+
+class ZoDragMultiNewToolTest : public editingtest::ProgramCanvas
+{
+protected:
+    // The tool as the paste command makes it: one group for the paste.
+    ZoDragMultiNewTool* Push(const d2aCanvasObjectList& templates, bool centre = false)
+    {
+        auto* tool = new ZoDragMultiNewTool(Contr(), templates, &Rgl());
+        tool->SetCentreOnMouse(centre);
+        tool->SetConnectAfterDrop(false);
+        tool->SetOneShot();
+        Contr()->PushTool(tool);
+        tool->OpenCommandGroupNamed("paste objects and merge IOs");
+        return tool;
+    }
+};
+
+} // namespace
+
+TEST_F(ZoDragMultiNewToolTest, ATemplateLandsByTheMousePointAsOneUndoStep)
+{
+    // Something done before, which undo must not reach while placing.
+    d2aCanvasObjectList before;
+    before.push_back(new r700ZocoAusgang(true));
+    Processor()->Submit(new d2aCommand_AddObjects(Root(), before), true);
+    const std::size_t steps = Steps();
+    d2aSmrtPtr<r700FunkVergleich> block = Comparison(1000, 600);
+    d2aCanvasObjectList templates;
+    templates.push_back(block.Get());
+    ZoDragMultiNewTool* tool = Push(templates);
+    EXPECT_EQ(block->GetRegler(), &Rgl());
+
+    Kit().Move(4000, 2000);
+    ASSERT_TRUE(tool->GetBusy());
+    EXPECT_FALSE(Processor()->CanUndo());
+    Kit().Move(6000, 3000);
+    Kit().Click(6000, 3000);
+
+    const std::vector<r700FunkVergleich*> placed = Live<r700FunkVergleich>();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_NE(placed.front(), block.Get());
+    EXPECT_DOUBLE_EQ(placed.front()->GetPosition().m_x, 1000 + 6000);
+    EXPECT_DOUBLE_EQ(placed.front()->GetPosition().m_y, 600 + 3000);
+    EXPECT_EQ(placed.front()->GetRegler(), &Rgl());
+    EXPECT_TRUE(placed.front()->GetSelected());
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(Processor()->GetRootGroup()->GetCommands().back()->IsCommandGroup()->GetGroupName(),
+              "paste objects and merge IOs");
+    EXPECT_TRUE(Processor()->CanUndo());
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_TRUE(Live<r700FunkVergleich>().empty());
+}
+
+TEST_F(ZoDragMultiNewToolTest, AWireAmongTheTemplatesJoinsTheClones)
+{
+    d2aSmrtPtr<d2aCanvasObject> source = PlaceComparison(0, 0);
+    r700ZocoAusgang* target = PlaceOutput(2, 8000, 0);
+    const wxPoint2DDouble from = OutputPin(*static_cast<r700ZocoModul*>(source.Get()))->GetAbsXY();
+    const wxPoint2DDouble to = InputPin(*target)->GetAbsXY();
+    auto* wireTool = new ZoWireTool(Contr());
+    wireTool->SetOneShot();
+    Contr()->PushTool(wireTool);
+    Kit().Move(from.m_x, from.m_y);
+    Kit().Click(from.m_x, from.m_y);
+    Kit().Move(to.m_x, to.m_y);
+    Kit().Click(to.m_x, to.m_y);
+    ASSERT_EQ(Wires().size(), 1u);
+    d2aSmrtPtr<d2aWirePolylineL> wire = Wires().front();
+    ASSERT_TRUE(InputPin(*target)->IsConnectedTo(wire->FindEndPin()));
+    // The templates as a copy holds them: a clone of the three.
+    d2aCanvasObjectList templates;
+    d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap;
+    for (d2aCanvasObject* object :
+         {source.Get(), static_cast<d2aCanvasObject*>(target), static_cast<d2aCanvasObject*>(wire.Get())})
+        templates.push_back(wxDynamicCast(object->Clone(clone_deep, refs.Get()), d2aCanvasObject));
+    refs->LinkReferences(true);
+
+    Push(templates);
+    Kit().Move(0, 6000);
+    Kit().Click(0, 6000);
+    const std::vector<d2aWirePolylineL*> wires = Wires();
+    ASSERT_EQ(wires.size(), 2u);
+    d2aWirePolylineL* placedWire = wires.back();
+    const std::vector<r700FunkVergleich*> blocks = Live<r700FunkVergleich>();
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_TRUE(OutputPin(*blocks.back())->IsConnectedTo(placedWire->FindBeginPin()));
+    EXPECT_FALSE(OutputPin(*blocks.front())->IsConnectedTo(placedWire->FindBeginPin()));
+}
+
+TEST_F(ZoDragMultiNewToolTest, CentredOnTheMouse)
+{
+    d2aSmrtPtr<r700FunkVergleich> block = Comparison(1000, 600);
+    const d2aBoundingBox box = block->GetBbox();
+    d2aCanvasObjectList templates;
+    templates.push_back(block.Get());
+    Push(templates, true);
+    Kit().Move(6000, 3000);
+    Kit().Click(6000, 3000);
+    ASSERT_EQ(Live<r700FunkVergleich>().size(), 1u);
+    const d2aBoundingBox placed = Live<r700FunkVergleich>().front()->GetBbox();
+    EXPECT_NEAR(placed.GetMinX() + placed.GetWidth() / 2, 6000, 1e-6);
+    EXPECT_NEAR(placed.GetMinY() + placed.GetHeight() / 2, 3000, 1e-6);
+    EXPECT_NEAR(placed.GetWidth(), box.GetWidth(), 1e-6);
+}
+
+TEST_F(ZoDragMultiNewToolTest, AnotherToolDropsTheClonesAZoomKeepsThem)
+{
+    d2aCanvasObjectList templates;
+    templates.push_back(Comparison(0, 0).Get());
+    ZoDragMultiNewTool* tool = Push(templates);
+    Kit().Move(2000, 2000);
+    ASSERT_TRUE(tool->GetBusy());
+    d2aSmrtPtr<d2aZoomTool> zoom = new d2aZoomTool(Contr());
+    Contr()->PushTool(zoom.Get());
+    EXPECT_TRUE(tool->GetBusy());
+    EXPECT_TRUE(tool->GetHalted());
+    EXPECT_TRUE(Live<r700FunkVergleich>().empty());
+    d2aSmrtPtr<d2aBaseTool> popped;
+    Contr()->PopTool(popped, true);
+
+    d2aSmrtPtr<ZoDragMultiNewTool> keep(tool);
+    auto* other = new ZoDragMultiNewTool(Contr(), d2aCanvasObjectList(), nullptr);
+    Contr()->PushTool(other);
+    EXPECT_FALSE(tool->GetBusy());
+    EXPECT_EQ(Live<r700FunkVergleich>().size(), 1u);
+}
