@@ -9,13 +9,14 @@
 #include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
-#include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
+#include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLegionellen/FunkLegionellen.h"
 #include "Rgl700/FunkLeistReg/FunkLeistReg.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
+#include "Rgl700/FunkMeldung/FunkMeldung.h"
 #include "Rgl700/FunkMischer/FunkMischer.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
@@ -67,6 +68,7 @@ void r700RegistriereFunktionen()
     r700FunkEZaehler::Registriere();
     r700FunkLeistReg::Registriere();
     r700FunkEManager::Registriere();
+    r700FunkMeldung::Registriere();
 }
 
 class r700FunkModul : public wxModule

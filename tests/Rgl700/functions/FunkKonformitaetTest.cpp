@@ -22,6 +22,7 @@
 #include "Rgl700/FunkLeistReg/FunkLeistReg.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
+#include "Rgl700/FunkMeldung/FunkMeldung.h"
 #include "Rgl700/FunkMischer/FunkMischer.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
@@ -590,6 +591,25 @@ std::vector<int32_t> AnalogPinFolge()
     return folge;
 }
 
+// Every parameter away from its default, nodes in both masks and the
+// last output in the image switching.
+void AendereMeldung(r700Funktion& funk)
+{
+    auto& m = static_cast<r700FunkMeldung&>(funk);
+    m.GetMeldungTyp() = 1;
+    m.GetPrio() = 10;
+    m.GetVerz() = 28800;
+    m.GetPopUp() = 0;
+    m.GetDiEin() = 1;
+    m.GetLed() = 6;
+    m.GetWarn() = 1;
+    m.GetDARes() = 1;
+    m.GetKn1_31() = 0x40000001;
+    m.GetKn32_62() = 0x12345;
+    m.GetAV(8)->SetAusgang(7, true);
+    m.GetAV(12)->SetShowPin(true);
+}
+
 const Block Bloecke[] = {
     {"r700FunkHeizkreis", 1, 17, 25, 290, 24, 41, AendereHeizkreis, {}, {}, 2, HeizkreisAvFolge()},
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
@@ -622,6 +642,7 @@ const Block Bloecke[] = {
     {"r700FunkEZaehler", 26, 6, 19, 151, 0, 0, AendereEZaehler, {}, {}, -1},
     {"r700FunkLeistReg", 43, 6, 7, 94, 9, 13, AendereLeistReg},
     {"r700FunkEManager", 42, 16, 14, 238, 9, 13, AendereEManager, {}, {}, -1},
+    {"r700FunkMeldung", 24, 4, 14, 114, 0, 0, AendereMeldung},
 };
 
 constexpr uint8_t Fuellung = 0xA5;
