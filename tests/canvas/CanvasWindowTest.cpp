@@ -4,6 +4,7 @@
 
 #include <derav2a/aggdrawer/d2aAggDrawer.h>
 #include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/src/canvas/d2aCanvasSim.h>
 #include <derav2a/canvas/src/drawer/d2aDrawingPartTiled.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>

@@ -138,6 +138,8 @@ public:
     bool SetShowObjectQuiet(d2aCanvasObject* object);
     void PushShowObject(d2aCanvasObject* object);
     d2aCanvasObject* PopShowObject();
+    // How many earlier show objects PopShowObject can go back to.
+    std::size_t GetShowObjectStackSize() const { return m_showObjectStack.size(); }
     d2aDrawing* GetDrawing() const;
     // The display window as a canvas; another kind of window is reported
     // and gives null.
@@ -195,7 +197,9 @@ public:
     void SetGrid(bool grid) { m_grid = grid; }
     bool GetGrid() const { return m_grid; }
     void SetGridLines(bool lines) { m_gridLines = lines; }
+    bool GetGridLines() const { return m_gridLines; }
     void SetGridAtFront(bool front) { m_gridAtFront = front; }
+    bool GetGridAtFront() const { return m_gridAtFront; }
     void SetGridSpacing(double x, double y)
     {
         m_gridX = x;

@@ -60,6 +60,7 @@ public:
     void SetLimitToScrollMaximum(bool limit, bool keepInside = true);
     void SetScrollOnThumbTrack(bool on) { m_scrollOnThumbTrack = on; }
     void SetKeepScaleOnResize(bool keep) { m_keepScaleOnResize = keep; }
+    bool GetKeepScaleOnResize() const { return m_keepScaleOnResize; }
 
     // Visible origin and units per pixel.
     void SetMappingUpp(double x, double y, double uppX, double uppY);

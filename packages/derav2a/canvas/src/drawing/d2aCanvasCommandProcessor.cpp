@@ -20,6 +20,10 @@ using PropertyEditFunction = void (wxEvtHandler::*)(d2aPropertyEditEvent&);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(d2aCanvasCommandProcessor, d2aCommandProcessor)
+    // Menu ids are resource ids known only at run time: one entry for all
+    // of them, looked up in the menu tables.
+    EVT_MENU(wxID_ANY, d2aCanvasCommandProcessor::OnMenu)
+    EVT_UPDATE_UI(wxID_ANY, d2aCanvasCommandProcessor::OnUpdateMenu)
     EVT_D2A_COMMAND_PROCESSOR(d2aEVT_PROCESSOR_BUSY_BEGIN, d2aCanvasCommandProcessor::OnBusyBegin)
     EVT_D2A_COMMAND_PROCESSOR(d2aEVT_PROCESSOR_BUSY_END, d2aCanvasCommandProcessor::OnBusyEnd)
     wx__DECLARE_EVT0(d2aEVT_EDIT_PROPERTIES,

@@ -4,16 +4,22 @@
 // to the measuring dialog, and keeps the page setup used for printing.
 #pragma once
 
+#include <derav2a/canvas/d2aBaseTool.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/general/d2aCommandProcessor.h>
 
 #include <functional>
 #include <memory>
 
+class d2aCommandId;
 class d2aDrawing;
 class d2aHabitat;
+class d2aMenuIdItem;
+class d2aText;
 class d2aPropertyEditEvent;
+class wxFileName;
 class wxPageSetupDialogData;
+class wxPrintPreviewBase;
 
 class d2aCanvasCommandProcessor : public d2aCommandProcessor
 {
@@ -56,6 +62,51 @@ public:
     // first use for this drawing's habitat and given the habitat's own fill
     // and stroke; true when its visibility changed.
     bool ShowDlgStyle(bool show);
+
+    // The canvas menus (d2aCanvasMenu.cpp and the family files beside it):
+    // a menu id of the canvas vocabulary acts on this drawing and on the
+    // active drawing part; any other id is skipped.
+    void OnMenu(wxCommandEvent& event);
+    void OnUpdateMenu(wxUpdateUIEvent& event);
+    // The tool pushes of the menus (d2aCanvasPushTool.cpp).
+    void OnPushToolMenu(wxCommandEvent& event);
+    void OnUpdatePushToolMenu(wxUpdateUIEvent& event);
+    static bool IsPushToolId(int id);
+    // Pushes the tool the id names on the active part's controller, one-shot
+    // when asked; selectMode is the select tool's adding mode. PopTool pops
+    // instead. False without a drawing or a controller.
+    virtual bool PushToolById(const d2aCommandId& toolId, bool selectMode = false, bool oneShot = false);
+    // A drag-new tool placing copies of the object; the item is kept as the
+    // one that started the tool.
+    virtual bool PushDragNewTool(d2aCanvasObject* object, d2aMenuIdItem& item, bool centreDrag, bool oneShot,
+                                 bool connectOnDrop);
+    // Pops (aborting) the active part's top tool; the tool popped, or null.
+    d2aSmrtPtr<d2aBaseTool> PopTool();
+    // The text the active part's edit tool is editing, or null.
+    static d2aText* GetEditedText();
+
+    // Opening a drawing file in place of the drawing's objects (a name that
+    // names no file changes nothing), and saving the drawing as one; the
+    // active part shows everything after an opening.
+    bool OpenDrawingFile(const wxString& path);
+    bool SaveDrawingFile(const wxString& path);
+
+    // Layer files (d2aCanvasCommandProcessorFile.cpp). The name's path
+    // variables are expanded; a failure is reported and gives false. A
+    // file that cannot be read whole leaves the drawing's layers as they
+    // were.
+    bool LoadLayersDrawing(const wxFileName& filename);
+    bool SaveLayersDrawing(const wxFileName& filename);
+    // Printing what the active drawing part makes a printout of for the
+    // code (20 the drawing, 22 the part's view; 21 and 23 for previews).
+    // Print is true also when there is nothing to print or the user cancels;
+    // PrintPreview is false without a usable preview (no printer).
+    bool Print(std::int16_t printWhat);
+    bool PrintPreview(std::int16_t printWhat);
+    // Whether a preview can be shown; tests replace it to take the path of
+    // a system without a printer.
+    using PreviewCheck = bool (*)(wxPrintPreviewBase& preview);
+    static PreviewCheck SetPreviewCheck(PreviewCheck check);
 
     // The page setup for printing; the processor takes ownership.
     void SetPageSetupData(wxPageSetupDialogData* data);

@@ -18,6 +18,8 @@
 class d2aCanvasCommandProcessor;
 class d2aCommandProcessorEvent;
 class d2aHabitat;
+class d2aIOHandlerStrIn;
+class d2aIOHandlerStrOut;
 class d2aLayers;
 class wxIdleEvent;
 
@@ -123,6 +125,7 @@ public:
     double GetUnitsScale() const { return m_unitsScale; }
     void SetUnitsScale(double scale) { m_unitsScale = scale; }
     double GetNormalizeScale() const { return m_normalizeScale; }
+    void SetNormalizeScale(double scale) { m_normalizeScale = scale; }
     const wxString& GetUnits() const { return m_units; }
     const wxString& GetUnitsMeasure() const { return m_unitsMeasure; }
     void SetUnits(const wxString& units, const wxString& measure)
@@ -148,6 +151,28 @@ public:
     // Walkers see the drawing, its layer setup, its root object and then its
     // own properties.
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+
+    // Reads the file with the handler into this drawing as it stands (the
+    // caller clears it first when it wants a fresh load); false, reported
+    // (nothing reported without a handler), when it cannot be read.
+    // (d2aDrawingFile.cpp)
+    bool LoadFromFile(const wxString& filename, d2aIOHandlerStrIn* handler);
+    // Opening a file: it is read into a drawing of its own first, and only
+    // a file read whole replaces this drawing's objects, layer setup and
+    // settings, so that a broken file leaves the drawing as it was. The
+    // history, which still names the old objects, is cleared and the
+    // change counted.
+    bool ReplaceFromFile(const wxString& filename, d2aIOHandlerStrIn* handler);
+    // Writes the drawing with the handler. The handler is asked first and
+    // the file is replaced only once it is written whole, so that every
+    // failure leaves the file as it was.
+    bool SaveToFile(const wxString& filename, d2aIOHandlerStrOut* handler);
+    // The layer setup marks the layers this drawing uses available.
+    void SetAvailable();
+    // Releases every object of the tree outside the history (a new
+    // drawing); the history is cleared, as it names the released objects,
+    // and the change counted.
+    void ReleaseAllObjects();
 
     // Without a parent, a whole canvas XML document (declaration, `cvg`,
     // the drawing's element); with one, the drawing's element as any object.
@@ -177,6 +202,10 @@ private:
     void UpdatePendingPass();
     void SendHint(std::int32_t hint);
     void SendSignal(d2aObject* value, d2aSignal signal);
+    // Takes the objects, layer setup and settings of a drawing just read.
+    void TakeOverLoaded(d2aDrawing& loaded);
+    // After a change of the tree outside the history.
+    void ForgetHistory();
     void LoadAttributes(d2aIOHandlerXmlSerIn& in);
     void LoadChildren(wxObject* parent, d2aIOHandlerXmlSerIn& in);
     void LoadLayerElement(d2aIOHandlerXmlSerIn& in);

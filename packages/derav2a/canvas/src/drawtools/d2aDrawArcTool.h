@@ -25,6 +25,7 @@ public:
     double GetEndAngle() const { return m_endAngle; }
     // The chord variant closes the arc with its chord.
     void SetChord(bool chord) { m_chord = chord; }
+    bool GetChord() const { return m_chord; }
 
     void OnIdle(wxIdleEvent& event);
     void OnKeyDown(wxKeyEvent& event);

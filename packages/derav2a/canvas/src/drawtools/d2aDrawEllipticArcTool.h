@@ -22,6 +22,7 @@ public:
     double GetStartAngle() const { return m_startAngle; }
     double GetEndAngle() const { return m_endAngle; }
     void SetChord(bool chord) { m_chord = chord; }
+    bool GetChord() const { return m_chord; }
 
     void OnIdle(wxIdleEvent& event);
     void OnKeyDown(wxKeyEvent& event);

@@ -1,0 +1,146 @@
+// The command processor's file work: the drawing's layer files, printing
+// and print preview of the active drawing part.
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aPathList.h>
+#include <derav2a/xmlparse/d2aIOHandlerCVG.h>
+
+#include <wx/app.h>
+#include <wx/cmndata.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/print.h>
+
+#include <fstream>
+
+namespace
+{
+
+bool PreviewIsOk(wxPrintPreviewBase& preview)
+{
+    return preview.IsOk();
+}
+
+d2aCanvasCommandProcessor::PreviewCheck& ThePreviewCheck()
+{
+    static d2aCanvasCommandProcessor::PreviewCheck check = &PreviewIsOk;
+    return check;
+}
+
+// The layer file's path with its variables expanded; empty, reported, when
+// it does not expand or names nothing.
+wxString ExpandLayerFile(const wxFileName& filename)
+{
+    d2aPathList paths;
+    paths.Add(".");
+    wxString path = filename.GetFullPath();
+    const wxString before = path;
+    if (!paths.ExpandPath(path)) {
+        TheGeneralGlobal->ReportErrorF(d2aError_CouldNotEvaluatePath, _("Could not expand %s resulted in %s"),
+                                       before, paths.GetExpandOutput());
+        return wxString();
+    }
+    if (path.empty())
+        TheGeneralGlobal->ReportErrorF(d2aError_NotSpecified, _("Filename %s not in %s"), path,
+                                       paths.GetAsString());
+    return path;
+}
+
+d2aDrawingPart* ActiveDrawingPart()
+{
+    return d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+}
+
+} // namespace
+
+d2aCanvasCommandProcessor::PreviewCheck d2aCanvasCommandProcessor::SetPreviewCheck(PreviewCheck check)
+{
+    const PreviewCheck before = ThePreviewCheck();
+    ThePreviewCheck() = check ? check : &PreviewIsOk;
+    return before;
+}
+
+bool d2aCanvasCommandProcessor::LoadLayersDrawing(const wxFileName& filename)
+{
+    d2aDrawing* drawing = GetDrawing();
+    const wxString path = drawing ? ExpandLayerFile(filename) : wxString();
+    if (path.empty())
+        return false;
+    std::ifstream stream(path.fn_str());
+    if (!stream.good()) {
+        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen,
+                                       _("Sorry, could not open file %s for import"), path);
+        return false;
+    }
+    // Read into a table of its own: a broken file must not cost the
+    // drawing its layers.
+    const d2aSmrtPtr<d2aLayers> layers(new d2aLayers);
+    d2aIOHandlerCVGIn reader;
+    if (!reader.LoadLayers(stream, layers.Get()))
+        return false;
+    layers->UpdateIndexes();
+    drawing->SetLayerSetup(layers.Get());
+    return true;
+}
+
+bool d2aCanvasCommandProcessor::SaveLayersDrawing(const wxFileName& filename)
+{
+    d2aDrawing* drawing = GetDrawing();
+    const wxString path = drawing ? ExpandLayerFile(filename) : wxString();
+    if (path.empty())
+        return false;
+    if (!drawing->GetLayerSetup()) {
+        TheGeneralGlobal->ReportError(d2aError_NotSpecified, _("Document does not have layer setup"));
+        return false;
+    }
+    return drawing->GetLayerSetup()->SaveLayers(path);
+}
+
+bool d2aCanvasCommandProcessor::PrintPreview(std::int16_t printWhat)
+{
+    d2aDrawingPart* part = ActiveDrawingPart();
+    if (!part)
+        return false;
+    wxPrintDialogData data(m_pageSetupData->GetPrintData());
+    wxPrintout* printout = part->CreatePrintOut(printWhat, m_pageSetupData.get());
+    if (!printout)
+        return true;
+    auto* preview =
+        new wxPrintPreview(printout, part->CreatePrintOut(printWhat, m_pageSetupData.get()), &data);
+    if (!ThePreviewCheck()(*preview)) {
+        delete preview;
+        wxMessageBox(_("Sorry, print preview needs a printer to be installed."), _("Message"),
+                     wxOK | wxCENTRE);
+        return false;
+    }
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    // Floating on a parent needs one.
+    const long style = wxDEFAULT_FRAME_STYLE | (top ? wxFRAME_FLOAT_ON_PARENT : 0);
+    auto* frame = new wxPreviewFrame(preview, top, _("Print Preview"), wxDefaultPosition, wxDefaultSize,
+                                     style, "frame");
+    frame->Initialize();
+    frame->Centre(wxBOTH);
+    frame->Show();
+    return true;
+}
+
+bool d2aCanvasCommandProcessor::Print(std::int16_t printWhat)
+{
+    d2aDrawingPart* part = ActiveDrawingPart();
+    if (!part)
+        return false;
+    wxPrintDialogData data(m_pageSetupData->GetPrintData());
+    std::unique_ptr<wxPrintout> printout(part->CreatePrintOut(printWhat, m_pageSetupData.get()));
+    if (printout) {
+        wxPrinter printer(&data);
+        if (printer.Print(part->GetDisplayWindow(), printout.get(), true))
+            m_pageSetupData->SetPrintData(printer.GetPrintDialogData().GetPrintData());
+    }
+    return true;
+}

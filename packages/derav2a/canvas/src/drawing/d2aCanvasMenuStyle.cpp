@@ -1,0 +1,85 @@
+// The style, text and font actions of the canvas menus: the selected
+// children of the shown object get the styles chosen, or, with nothing
+// suitable selected, the habitat's styles for new objects change.
+#include <derav2a/canvas/src/drawing/d2aCanvasMenu.h>
+
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
+#include <derav2a/canvas/src/dialogs/d2aDialogStyle.h>
+#include <derav2a/canvas/src/dialogs/d2aExtStyleCollect.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
+
+namespace
+{
+
+d2aMenuEnd SetSelectedStyle(d2aMenuContext& context)
+{
+    if (!context.shown)
+        return d2aMenuEnd::Return;
+    context.processor.ShowDlgStyle(true);
+    context.processor.Submit(new d2aCommand_SetFillStrokeMask(context.shown, d2aCanvasOFlags::Selected));
+    return d2aMenuEnd::Done;
+}
+
+// The collectors mark what they took with Bin2; the command changes exactly
+// those objects. The marks stay afterwards.
+d2aMenuEnd SetSelectedExtStyle(d2aMenuContext& context)
+{
+    d2aDrawing* drawing = context.shown ? context.part.GetDrawing() : nullptr;
+    d2aHabitat* habitat = context.Habitat();
+    if (!drawing || !habitat)
+        return d2aMenuEnd::Return;
+    const d2aCanvasObjectList* children = context.shown->GetChildObjectList();
+    d2aExtStroke stroke;
+    d2aExtFill fill;
+    const int strokes =
+        d2aSetExtStroke(stroke, children, d2aCanvasOFlags::Selected, drawing->GetLayerSetup());
+    const int fills = d2aSetExtFill(fill, children, d2aCanvasOFlags::Selected, drawing->GetLayerSetup());
+    const bool global = strokes + fills == 0;
+    if (global) {
+        fill.Set(habitat->GetFill());
+        stroke.Set(habitat->GetStroke());
+    }
+    d2aDialogStyle dialog(nullptr, global, global || fills != 0, true);
+    dialog.m_unitScale = drawing->GetUnitsScale();
+    dialog.SetExtFill(fill);
+    dialog.m_extStroke = stroke;
+    if (dialog.ShowModal() != wxID_OK)
+        return d2aMenuEnd::Done;
+    if (global) {
+        habitat->SetFill(dialog.m_extFill.Get(habitat->GetFill()));
+        habitat->SetStroke(dialog.m_extStroke.Get(habitat->GetStroke()));
+    } else {
+        context.processor.Submit(new d2aCommand_SetFillStrokeExtMask(
+            context.shown, dialog.m_extStroke, dialog.m_extFill, d2aCanvasOFlags::Bin2));
+    }
+    return d2aMenuEnd::Done;
+}
+
+} // namespace
+
+void d2aAddStyleMenuActions(d2aMenuTable& table)
+{
+    table.Add(CmdMenu_Selected_SetStyle(), &SetSelectedStyle);
+    table.Add(CmdMenu_Selected_SetExtStyle(), &SetSelectedExtStyle);
+    table.Add(CmdMenu_Selected_SetTextChanges(), [](d2aMenuContext& c) {
+        if (!c.shown || !c.part.GetDrawing())
+            return d2aMenuEnd::Return;
+        d2aEditSelectedTextChanges(&c.part);
+        return d2aMenuEnd::Done;
+    });
+    table.Add(CmdMenu_Selected_SetTextChanges2(), [](d2aMenuContext& c) {
+        if (!c.shown || !c.part.GetDrawing())
+            return d2aMenuEnd::Return;
+        d2aEditSelectedTextFont(&c.part);
+        return d2aMenuEnd::Done;
+    });
+    table.Add(CmdMenu_SetFont(), [](d2aMenuContext& c) {
+        d2aSetCurrentFont(c.processor);
+        return d2aMenuEnd::Done;
+    });
+}

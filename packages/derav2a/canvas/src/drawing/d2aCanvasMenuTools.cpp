@@ -1,0 +1,86 @@
+// The tool-mode, dialog and print actions of the canvas menus. None of them
+// counts as handled by a flag; each ends with the errors shown or returns.
+#include <derav2a/canvas/src/drawing/d2aCanvasMenu.h>
+
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+
+#include <wx/intl.h>
+#include <wx/log.h>
+
+namespace
+{
+
+d2aMenuAction Printing(std::int16_t code, bool preview)
+{
+    return [code, preview](d2aMenuContext& context) {
+        if (preview)
+            context.processor.PrintPreview(code);
+        else
+            context.processor.Print(code);
+        return d2aMenuEnd::Done;
+    };
+}
+
+d2aMenuAction Missing(const char* caption)
+{
+    return [caption](d2aMenuContext&) { return d2aMenuDialogMissing(wxGetTranslation(caption)); };
+}
+
+} // namespace
+
+void d2aAddToolMenuActions(d2aMenuTable& table)
+{
+    // The master tools of the editing modes are not part of this program
+    // yet; the entries say so rather than leave the stack as it is unseen.
+    for (const d2aMenuIdAccessor item :
+         {&CmdMenu_SetMasterTool_SelectFirst, &CmdMenu_SetMasterTool_ZoomFirst,
+          &CmdMenu_SetMasterTool_TagGroups, &CmdMenu_SetMasterTool_TagGroups_WireMode,
+          &CmdMenu_SetMasterTool_TagGroups_WireMode_DlgMode, &CmdMenu_SetMasterTool_TagGroups_DlgMode,
+          &CmdMenu_SetMasterTool_SingleClick})
+        table.Add(item(), [](d2aMenuContext& c) {
+            if (!c.StContr())
+                return d2aMenuEnd::Return;
+            return d2aMenuToolMissing(_("Edit Mode"));
+        });
+    table.Add(CmdMenu_ShowDlgStyle(), [](d2aMenuContext& c) {
+        d2aToggleStyleDialog(c.processor);
+        return d2aMenuEnd::Done;
+    });
+    table.Add(CmdMenu_ShowDlgGroups(), [](d2aMenuContext& c) {
+        d2aEditLayerGroups(c.processor);
+        return d2aMenuEnd::Done;
+    });
+    table.Add(CmdMenu_ShowDlgStructure(), [](d2aMenuContext& c) {
+        d2aToggleStructureDialog(c.processor);
+        return d2aMenuEnd::Done;
+    });
+    table.Add(CmdMenu_ShowDlgStructureModal(), [](d2aMenuContext& c) {
+        d2aChooseStructure(c.processor);
+        return d2aMenuEnd::Done;
+    });
+    table.Add(CmdMenu_ShowDlgCameleonModal(), [](d2aMenuContext& c) {
+        if (!d2aCameleon::GetCameleonRoot()) {
+            wxLogError("d2aCameleon::GetCameleonRoot() not available");
+            return d2aMenuEnd::Return;
+        }
+        d2aChooseCameleonToShow(c.processor);
+        return d2aMenuEnd::Done;
+    });
+    table.Add(CmdMenu_ShowDlgTools(), Missing(wxTRANSLATE("Tools")));
+    table.Add(CmdMenu_ShowDlgSnap(), Missing(wxTRANSLATE("Dialog")));
+    table.Add(CmdMenu_ShowDlgIdentify(), Missing(wxTRANSLATE("Identify Selected")));
+    table.Add(CmdMenu_ShowDlgCoordEntry(), Missing(wxTRANSLATE("SetCursor")));
+    table.Add(CmdMenu_ShowDlgMeasure(), Missing(wxTRANSLATE("Measure")));
+    table.Add(CmdMenu_ShowDlgPathSettings(), Missing(wxTRANSLATE("Path Settings")));
+    table.Add(CmdMenu_ShowDlgSettings(), Missing(wxTRANSLATE("Settings")));
+    table.Add(CmdMenu_ShowDlgTrans(), Missing(wxTRANSLATE("transform")));
+    table.Add(CmdMenu_PrintDrawing(), Printing(20, false));
+    table.Add(CmdMenu_PreviewDrawing(), Printing(21, true));
+    table.Add(CmdMenu_PrintDrawingPart(), Printing(22, false));
+    table.Add(CmdMenu_PreviewDrawingPart(), Printing(23, true));
+}

@@ -1,0 +1,504 @@
+// The canvas menus driven as the user drives them: a menu event with the
+// item's id sent to the processor of a drawing shown in a canvas of a
+// frame, its dialogs answered, then the model and the history checked.
+#include "CanvasTestObjects.h"
+#include "StToolTestSupport.h"
+
+#include <ModalDrive.h>
+#include <TestSupport.h>
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aConnectionGenerator.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aToolIds.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
+#include <derav2a/canvas/src/sttool2/d2aSelectTool.h>
+
+#include <gtest/gtest.h>
+#include <wx/numdlg.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include <string>
+
+using pelkotest::ModalAnswers;
+
+namespace
+{
+
+const d2aError MarkerError{"CanvasMenuTestMarker", "marker"};
+
+class CanvasMenuTest : public sttooltest::StToolFixture
+{
+protected:
+    CanvasMenuTest() : sttooltest::StToolFixture(sttooltest::ToolSetup{false, 1, wxSize(800, 600)})
+    {
+        d2aCanvasGlobals->SetActiveDrawingPart(Kit().Part());
+        TheGeneralGlobal->ClearErrors();
+    }
+    ~CanvasMenuTest() override
+    {
+        d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+        TheGeneralGlobal->ClearErrors();
+    }
+
+    struct Outcome {
+        bool skipped;
+        bool flushed;
+    };
+    // Sends the menu event; whether it went on to the next handler, and
+    // whether the errors reported before were shown (flushed) by it.
+    Outcome Send(int id)
+    {
+        TheGeneralGlobal->ReportError(MarkerError);
+        wxCommandEvent event(wxEVT_MENU, id);
+        const bool processed = Processor()->ProcessEvent(event);
+        const bool flushed = d2aGeneralGlobal::GetErrors().empty();
+        TheGeneralGlobal->ClearErrors();
+        return {!processed, flushed};
+    }
+    Outcome Send(d2aMenuIdItem& item) { return Send(item.GetId()); }
+
+    // Boxes named by the letters, 20 apart; a letter followed by '*' is
+    // selected.
+    void AddBoxes(const std::string& letters)
+    {
+        double x = 0;
+        for (std::size_t n = 0; n < letters.size(); ++n) {
+            auto* box = new canvastest::Box(wxString(letters[n]), x, 0, 10, 10);
+            Drawing()->Append(box);
+            if (n + 1 < letters.size() && letters[n + 1] == '*') {
+                box->SetSelected(true);
+                ++n;
+            }
+            x += 20;
+        }
+    }
+    // The live children with '*' after the selected ones.
+    std::string Flags() const
+    {
+        std::string text;
+        for (d2aCanvasObject* shape : Shapes()) {
+            text += (text.empty() ? "" : " ") + shape->GetName().ToStdString();
+            if (shape->GetSelected())
+                text += '*';
+        }
+        return text;
+    }
+    std::size_t Steps() const { return Processor()->GetRootGroup()->GetCommands().size(); }
+    d2aDrawer2D* Drawer() { return Kit().Part()->GetDrawer2D(); }
+};
+
+// The first control of the class among the window's descendants.
+template <class C> C* FindIn(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* found = wxDynamicCast(child, C))
+            return found;
+        if (C* deeper = FindIn<C>(child))
+            return deeper;
+    }
+    return nullptr;
+}
+
+// A number typed into the toolkit's number prompt, then OK.
+void AnswerNumber(ModalAnswers& answers, long value)
+{
+    pelkotest::Drive<wxNumberEntryDialog>(
+        answers, [value](wxNumberEntryDialog& dialog) { FindIn<wxSpinCtrl>(&dialog)->SetValue(int(value)); },
+        wxID_OK);
+}
+
+// A real number typed into the double entry dialog, then OK.
+ModalAnswers::Answer TypeReal(const wxString& text)
+{
+    return [text](wxDialog* dialog) {
+        FindIn<wxTextCtrl>(dialog)->ChangeValue(text);
+        wxCommandEvent press(wxEVT_BUTTON, wxID_OK);
+        press.SetEventObject(dialog);
+        dialog->ProcessWindowEvent(press);
+        return dialog->GetReturnCode();
+    };
+}
+
+TEST_F(CanvasMenuTest, FrameSkipsWhatItDoesNotKnowAndShowsErrorsOfWhatItDid)
+{
+    d2aConnectionGenerator* routes = Habitat()->GetConnectionGenerator();
+    struct Case {
+        int id;
+        bool skipped;
+        bool flushed;
+        int route; // -1: not a route method
+    } cases[] = {
+        {wxID_HIGHEST + 4711, true, false, -1},
+        // A push-tool id that no push-tool entry knows.
+        {CmdMenu_PushTool_RenderImageZoom().GetId(), true, false, -1},
+        {CmdMenu_RouteMethod_ManhattanSegments().GetId(), true, false, 5},
+        {CmdMenu_RouteMethod_ManhattanEndSegmentsConvertAndStay().GetId(), true, false, 8},
+        {CmdMenu_RouteMethod_StraightSegment().GetId(), false, true, 0},
+        {CmdMenu_RouteMethod_GridRouting().GetId(), false, true, 2},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Send(c.id);
+        EXPECT_EQ(outcome.skipped, c.skipped) << c.id;
+        EXPECT_EQ(outcome.flushed, c.flushed) << c.id;
+        if (c.route >= 0) {
+            EXPECT_EQ(routes->GetRouteMethod(), c.route) << c.id;
+        }
+    }
+    // The ids other handlers do the work of only count as handled.
+    AddBoxes("a*b");
+    for (d2aMenuIdItem& (*item)() :
+         {&CmdMenu_Drawing_FileClose, &CmdMenu_ChangeCanvasObjectStyle, &CmdMenu_SetSnapFeatures,
+          &CmdMenu_SetSnapFeature, &CmdMenu_SetStroke, &CmdMenu_SetFill, &CmdMenu_SetStrokeColour,
+          &CmdMenu_SetFillColour, &CmdMenu_SetContourWidth, &CmdMenu_SetPathType, &CmdMenu_SetCursor,
+          &CmdMenu_SetRelativeStart, &CmdMenu_AddMeasurement, &CmdMenu_ClearMeasurements,
+          &CmdMenu_Selected_ConvertPathToPolygon, &CmdMenu_PopTool, &CmdMenu_InsertGroupRef,
+          &CmdMenu_ShowDlgPropEdit}) {
+        const Outcome outcome = Send(item());
+        EXPECT_FALSE(outcome.skipped) << item().GetName();
+        EXPECT_TRUE(outcome.flushed) << item().GetName();
+    }
+    EXPECT_EQ(Flags(), "a* b");
+    EXPECT_EQ(Steps(), 0u);
+}
+
+TEST_F(CanvasMenuTest, WithoutActivePartNothingHappens)
+{
+    AddBoxes("ab");
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    for (d2aMenuIdItem& (*item)() :
+         {&CmdMenu_Selected_SelectAll, &CmdMenu_Drawing_FileNew, &CmdMenu_PushTool_Select}) {
+        const Outcome outcome = Send(item());
+        EXPECT_FALSE(outcome.skipped) << item().GetName();
+        EXPECT_FALSE(outcome.flushed) << item().GetName();
+    }
+    EXPECT_EQ(Flags(), "a b");
+    EXPECT_EQ(Steps(), 0u);
+}
+
+TEST_F(CanvasMenuTest, SelectionCommandsAreOneStepThatUndoRestores)
+{
+    struct Case {
+        d2aMenuIdItem& (*item)();
+        const char* before;
+        const char* after;
+        std::size_t steps;
+    } cases[] = {
+        {&CmdMenu_Selected_SelectAll, "ab", "a* b*", 1},
+        {&CmdMenu_Selected_SelectAll_NoUndo, "ab", "a* b*", 0},
+        {&CmdMenu_Selected_DeSelectAll, "a*b*", "a b", 1},
+        {&CmdMenu_Selected_Delete, "a*bc*", "b", 1},
+        {&CmdMenu_Selected_ToTop, "a*bc", "b c a*", 1},
+        {&CmdMenu_Selected_ToBack, "abc*", "c* a b", 1},
+    };
+    for (const Case& c : cases) {
+        Root()->ReleaseChildObjects(d2aCanvasOFlags::AllFlags);
+        Processor()->ClearCommands();
+        AddBoxes(c.before);
+        const std::string before = Flags();
+        EXPECT_FALSE(Send(c.item()).skipped) << c.item().GetName();
+        EXPECT_EQ(Flags(), c.after) << c.item().GetName();
+        EXPECT_EQ(Steps(), c.steps) << c.item().GetName();
+        if (c.steps) {
+            ASSERT_TRUE(Processor()->Undo());
+            EXPECT_EQ(Flags(), before) << c.item().GetName();
+        }
+    }
+    Root()->ReleaseChildObjects(d2aCanvasOFlags::AllFlags);
+    Processor()->ClearCommands();
+    AddBoxes("a*b*c");
+    Send(CmdMenu_Selected_Group());
+    EXPECT_EQ(Shapes().size(), 2u);
+    EXPECT_EQ(Steps(), 1u);
+}
+
+TEST_F(CanvasMenuTest, LayerPromptTakesUpTo32765)
+{
+    Habitat()->SetFill(d2aFill(*wxRED, d2aFILL_SOLID));
+    ModalAnswers answers;
+    AnswerNumber(answers, 32765);
+    Send(CmdMenu_SetLayer());
+    EXPECT_EQ(Habitat()->GetLayer(), 32765);
+    // With the layer's style, not the red one set before.
+    EXPECT_NE(Habitat()->GetFill().GetColour(), *wxRED);
+
+    AnswerNumber(answers, 32766);
+    answers.Then(wxID_OK);
+    Send(CmdMenu_SetTarget());
+    EXPECT_EQ(answers.Titles().back(), "Layers");
+    EXPECT_NE(Habitat()->GetTarget(), 32766);
+    EXPECT_EQ(answers.Remaining(), 0u);
+}
+
+TEST_F(CanvasMenuTest, WireFrameAlternatesBetweenItsTwoStyles)
+{
+    Kit().Part()->SetDrawStyle(0x40200);
+    Send(CmdMenu_SetDrawWireFrame());
+    EXPECT_EQ(Kit().Part()->GetDrawStyle(), 0x40204u);
+    Send(CmdMenu_SetDrawWireFrame());
+    EXPECT_EQ(Kit().Part()->GetDrawStyle(), 0x40201u);
+}
+
+// Zooms once from units per pixel 1 at the origin; the new units per
+// pixel and how far the visible minimum moved.
+struct Zoomed {
+    double upp, dx, dy;
+};
+Zoomed ZoomOnce(canvastest::CanvasGestureKit& kit, d2aCanvasCommandProcessor* processor, d2aMenuIdItem& item)
+{
+    kit.Canvas()->SetMappingUpp(0, 0, 1, 1);
+    d2aDrawer2D* drawer = kit.Part()->GetDrawer2D();
+    const double x0 = drawer->GetVisibleMinX();
+    const double y0 = drawer->GetVisibleMinY();
+    wxCommandEvent event(wxEVT_MENU, item.GetId());
+    processor->ProcessEvent(event);
+    return {drawer->GetUppX(), drawer->GetVisibleMinX() - x0, drawer->GetVisibleMinY() - y0};
+}
+
+TEST_F(CanvasMenuTest, ZoomOutByFactorKeepsTheViewCentre)
+{
+    const Zoomed zoomed = ZoomOnce(Kit(), Processor(), CmdMenu_ZoomOut2());
+    EXPECT_NEAR(zoomed.upp, 1.5, 1e-9);
+    EXPECT_NEAR(zoomed.dx, -200, 1e-6);
+    EXPECT_NEAR(zoomed.dy, -150, 1e-6);
+}
+
+TEST_F(CanvasMenuTest, ZoomInByFactorKeepsTheViewCentre)
+{
+    const Zoomed zoomed = ZoomOnce(Kit(), Processor(), CmdMenu_ZoomIn2());
+    EXPECT_NEAR(zoomed.upp, 2.0 / 3, 1e-9);
+    EXPECT_NEAR(zoomed.dx, 400.0 / 3, 1e-6);
+    EXPECT_NEAR(zoomed.dy, 100, 1e-6);
+}
+
+class TallCanvasMenuTest : public sttooltest::StToolFixture
+{
+protected:
+    TallCanvasMenuTest() : sttooltest::StToolFixture(sttooltest::ToolSetup{false, 1, wxSize(400, 600)})
+    {
+        d2aCanvasGlobals->SetActiveDrawingPart(Kit().Part());
+    }
+    ~TallCanvasMenuTest() override { d2aCanvasGlobals->SetActiveDrawingPart(nullptr); }
+};
+
+// Each side moves by its own length: a view higher than wide keeps its
+// centre too.
+TEST_F(TallCanvasMenuTest, ZoomOutKeepsTheCentreOfATallView)
+{
+    const Zoomed zoomed = ZoomOnce(Kit(), Processor(), CmdMenu_ZoomOut2());
+    EXPECT_NEAR(zoomed.dx, -100, 1e-6);
+    EXPECT_NEAR(zoomed.dy, -150, 1e-6);
+}
+
+TEST_F(CanvasMenuTest, ZoomAroundTheSelectionCentresOnItWhenFarOff)
+{
+    AddBoxes("abcdefghijklmnopqrstuvwxyz");
+    for (d2aCanvasObject* shape : Shapes())
+        shape->SetSelected(shape->GetName() == "z");
+    Kit().Canvas()->SetMappingUpp(0, 0, 1, 1);
+    Send(CmdMenu_ZoomIn2CondSelected());
+    const d2aBoundingBox visible = Drawer()->GetVisibleBbox();
+    // The selected box (500..510) is in the middle of the view now.
+    EXPECT_NEAR((visible.GetMinX() + visible.GetMaxX()) / 2, 505, 1);
+    EXPECT_NEAR(Drawer()->GetUppX(), 2.0 / 3, 1e-9);
+}
+
+TEST_F(CanvasMenuTest, SnapSwitchesBackAndForth)
+{
+    Habitat()->SetRestrictionEngine(new d2aRestrictionEngine);
+    d2aRestrictionEngine* engine = Habitat()->GetRestrictionEngine();
+    const bool before = engine->GetSnap();
+    Send(CmdMenu_SetSnap());
+    EXPECT_NE(engine->GetSnap(), before);
+    Send(CmdMenu_SetSnap());
+    EXPECT_EQ(engine->GetSnap(), before);
+}
+
+TEST_F(CanvasMenuTest, NormalizeFactorInsideItsBoundsOnly)
+{
+    struct Case {
+        const char* typed;
+        double scale;
+        bool refused;
+    } cases[] = {{"0.5", 0.5, false}, {"0", 0.5, true}, {"10000", 0.5, true}};
+    for (const Case& c : cases) {
+        ModalAnswers answers;
+        answers.Then(TypeReal(c.typed));
+        if (c.refused)
+            answers.Then(wxID_OK);
+        Send(CmdMenu_SetNormalizeFactor());
+        EXPECT_EQ(Drawing()->GetNormalizeScale(), c.scale) << c.typed;
+        EXPECT_EQ(answers.Remaining(), 0u) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(answers.Titles().back(), "Normalize") << c.typed;
+        }
+    }
+}
+
+TEST_F(CanvasMenuTest, RotationPromptRefusesItsBounds)
+{
+    AddBoxes("a*");
+    struct Case {
+        const char* typed;
+        bool refused;
+        std::size_t steps;
+    } cases[] = {{"-179.5", false, 1}, {"-180", true, 1}, {"180", true, 1}};
+    for (const Case& c : cases) {
+        ModalAnswers answers;
+        answers.Then(TypeReal(c.typed));
+        if (c.refused)
+            answers.Then(wxID_OK);
+        Send(CmdMenu_Selected_Rotate());
+        EXPECT_EQ(Steps(), c.steps) << c.typed;
+        EXPECT_EQ(answers.Remaining(), 0u) << c.typed;
+    }
+}
+
+TEST_F(CanvasMenuTest, AlignBottomFollowsTheYAxis)
+{
+    for (const bool up : {true, false}) {
+        Root()->ReleaseChildObjects(d2aCanvasOFlags::AllFlags);
+        auto* low = new canvastest::Box("low", 0, 0, 10, 10);
+        auto* high = new canvastest::Box("high", 20, 20, 10, 10);
+        for (canvastest::Box* box : {low, high}) {
+            Drawing()->Append(box);
+            box->SetSelected(true);
+        }
+        Drawer()->SetYaxis(up);
+        Drawing()->UpdatePendingObjects();
+        Send(CmdMenu_Selected_Align_MinY());
+        Drawing()->UpdatePendingObjects();
+        // The bottom is the lowest y with the axis up, the highest with it
+        // down.
+        EXPECT_EQ(low->GetAlignmentBbox().GetMinY(), high->GetAlignmentBbox().GetMinY()) << up;
+        EXPECT_EQ(low->GetAlignmentBbox().GetMinY(), up ? 0 : 20) << up;
+    }
+}
+
+TEST_F(CanvasMenuTest, PushIntoTheOnlyChildOrSaySo)
+{
+    auto* group = new d2aCanvasObject(0, 0);
+    group->Append(new canvastest::Box("inner"));
+    Drawing()->Append(group);
+    Send(CmdMenu_PushInto());
+    EXPECT_EQ(Kit().Part()->GetShowObject(), group);
+    EXPECT_EQ(Kit().Part()->GetShowObjectStackSize(), 1u);
+    Send(CmdMenu_PopOut());
+    EXPECT_EQ(Kit().Part()->GetShowObject(), Root());
+
+    AddBoxes("ab");
+    ModalAnswers answers;
+    answers.Then(wxID_OK);
+    Send(CmdMenu_PushInto());
+    EXPECT_EQ(answers.Titles(), std::vector<std::string>{"push into"});
+    EXPECT_EQ(Kit().Part()->GetShowObject(), Root());
+}
+
+TEST_F(CanvasMenuTest, DiagramNotWantedEndsWithoutShowingErrors)
+{
+    const d2aSmrtPtr<d2aCameleon> cameleon(new d2aCameleon("c"));
+    ASSERT_TRUE(cameleon->GetDrawing());
+    Kit().Part()->SetShowObject(cameleon->GetDrawing()->GetRootObject());
+    ModalAnswers answers;
+    answers.Then(wxID_NO);
+    const Outcome outcome = Send(CmdMenu_ShowDiagram());
+    EXPECT_FALSE(outcome.skipped);
+    EXPECT_FALSE(outcome.flushed);
+    EXPECT_FALSE(cameleon->GetDiagram(false));
+    Kit().Part()->SetShowObject(Root());
+}
+
+TEST_F(CanvasMenuTest, NewDrawingForgetsTheHistory)
+{
+    AddBoxes("a*b");
+    Send(CmdMenu_Selected_Delete());
+    ASSERT_EQ(Steps(), 1u);
+    const std::int32_t changes = Drawing()->GetModificationCount();
+    Send(CmdMenu_Drawing_FileNew());
+    EXPECT_EQ(Flags(), "");
+    EXPECT_EQ(Steps(), 0u);
+    EXPECT_EQ(Drawing()->GetModificationCount(), changes + 1);
+}
+
+TEST_F(CanvasMenuTest, CancelledFileDialogEndsAtOnce)
+{
+    ModalAnswers answers;
+    answers.Then(wxID_CANCEL);
+    const Outcome outcome = Send(CmdMenu_Drawing_FileOpen());
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_FALSE(outcome.skipped);
+    EXPECT_FALSE(outcome.flushed);
+    // A name that names no file changes nothing.
+    AddBoxes("a");
+    EXPECT_FALSE(Processor()->OpenDrawingFile("/no/such/drawing.cvg"));
+    EXPECT_EQ(Flags(), "a");
+}
+
+TEST_F(CanvasMenuTest, MissingDialogsSaySo)
+{
+    for (d2aMenuIdItem& (*item)() : {&CmdMenu_ShowDlgSnap, &CmdMenu_Selected_Transform}) {
+        ModalAnswers answers;
+        answers.Then(wxID_OK);
+        EXPECT_TRUE(Send(item()).flushed) << item().GetName();
+        EXPECT_EQ(answers.Shown(), 1u) << item().GetName();
+    }
+}
+
+bool Checked(d2aCanvasCommandProcessor* processor, d2aMenuIdItem& item, bool* enabled = nullptr)
+{
+    wxUpdateUIEvent event(item.GetId());
+    processor->ProcessEvent(event);
+    if (enabled)
+        *enabled = event.GetEnabled();
+    return event.GetChecked();
+}
+
+TEST_F(CanvasMenuTest, PushToolEntriesPushAndShowTheirTool)
+{
+    Send(CmdMenu_PushTool_Select2());
+    auto* select = wxDynamicCast(Contr()->GetFirstTool(), d2aSelectTool);
+    ASSERT_TRUE(select);
+    EXPECT_FALSE(select->GetStandardStyle());
+    EXPECT_TRUE(Checked(Processor(), CmdMenu_PushTool_Select()));
+    EXPECT_TRUE(Checked(Processor(), CmdMenu_PushTool_Select2()));
+    EXPECT_FALSE(Checked(Processor(), CmdMenu_PushTool_Zoom()));
+
+    Send(CmdMenu_PushTool_DrawPolylineL_Splined_OneShot());
+    ASSERT_TRUE(wxDynamicCast(Contr()->GetFirstTool(), d2aDrawPolylineLTool));
+    EXPECT_TRUE(Contr()->GetFirstTool()->GetOneShot());
+    EXPECT_TRUE(Checked(Processor(), CmdMenu_PushTool_DrawPolylineL_Splined()));
+    EXPECT_FALSE(Checked(Processor(), CmdMenu_PushTool_DrawPolylineL()));
+
+    // A name that stands for no tool pushes none, and says so.
+    const d2aBaseTool* top = Contr()->GetFirstTool();
+    EXPECT_TRUE(Processor()->PushToolById(PushTool_DragNew));
+    EXPECT_EQ(d2aGeneralGlobal::GetErrors().back(), d2aError_NoTool);
+    EXPECT_EQ(Contr()->GetFirstTool(), top);
+    EXPECT_TRUE(Processor()->PushToolById(PopTool));
+    EXPECT_NE(Contr()->GetFirstTool(), top);
+
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    bool enabled = true;
+    EXPECT_FALSE(Checked(Processor(), CmdMenu_PushTool_Select(), &enabled));
+    EXPECT_FALSE(enabled);
+}
+
+TEST_F(CanvasMenuTest, UpdateStatesFollowTheView)
+{
+    wxUpdateUIEvent save(CmdMenu_Drawing_FileSave().GetId());
+    EXPECT_FALSE(Processor()->ProcessEvent(save)); // left to later handlers
+    bool enabled = true;
+    Checked(Processor(), CmdMenu_Selected_Delete(), &enabled);
+    EXPECT_FALSE(enabled);
+    AddBoxes("a*");
+    Checked(Processor(), CmdMenu_Selected_Delete(), &enabled);
+    EXPECT_TRUE(enabled);
+    Kit().Part()->SetDrawStyle(0x40204);
+    EXPECT_TRUE(Checked(Processor(), CmdMenu_SetDrawWireFrame()));
+}
+
+} // namespace
