@@ -19,6 +19,7 @@
 
 #include <vector>
 
+class d2aCanvasObject;
 class d2aComEvent;
 class d2aDrawing;
 class d2aDrawingPart;
@@ -101,6 +102,14 @@ std::vector<int> FrameAppFullOrder(const std::vector<int>& shownIndexes, const s
 // document never saved (no folder) its name in the folder used last.
 wxString FrameAppProposedFileName(const wxFileName& documentFile, const wxString& lastDirectory);
 
+// Whether cut and copy have something to take from the active part: the
+// selected characters of an edited text, else a selected object; while
+// the shown controller is simulated no element of it and no wire between
+// its pins.
+bool FrameAppCanCutOrCopy();
+// The selection part of that rule for the children of the shown object.
+bool FrameAppCanTakeSelection(const d2aCanvasObject& shown, bool simulated);
+
 // Where the manual in the language of that ISO 639 code lies.
 wxString FrameAppManualPath(const wxString& programDir, const wxString& iso639);
 
@@ -148,6 +157,7 @@ public:
     void OnRedo(wxCommandEvent& event);
     void OnUpdateUndo(wxUpdateUIEvent& event);
     void OnUpdateRedo(wxUpdateUIEvent& event);
+    void OnUpdateCutCopy(wxUpdateUIEvent& event);
     void OnFind(wxCommandEvent& event);
     void OnUpdateFind(wxUpdateUIEvent& event);
     void OnMarkConnections(wxCommandEvent& event);

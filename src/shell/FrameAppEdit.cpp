@@ -5,6 +5,9 @@
 #include "shell/FrameAppServices.h"
 #include "shell/ZoCommandProcessor.h"
 
+#include "Rgl700/controller/ReglerQ9.h"
+#include "model/ZoConnectionRules.h"
+#include "model/Zoco.h"
 #include "model/ZocoSignal.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -13,6 +16,7 @@
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aToolContr.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -82,7 +86,47 @@ d2aCanvasObject* FrameEditEditedObject(d2aDrawingPart* part)
     return edit ? edit->GetTargetObject() : nullptr;
 }
 
+// While a controller is simulated its elements and the wires between them
+// stay where they are.
+bool FrameEditFixedWhileSimulated(d2aCanvasObject& object)
+{
+    if (wxDynamicCast(&object, Zoco))
+        return true;
+    auto* wire = wxDynamicCast(&object, d2aWirePolylineL);
+    return wire && ZoWirePin &&
+           (wire->GetWireBeginPinClass() == ZoWirePin || wire->GetWireEndPinClass() == ZoWirePin);
+}
+
 } // namespace
+
+bool FrameAppCanTakeSelection(const d2aCanvasObject& shown, bool simulated)
+{
+    bool any = false;
+    if (shown.GetChildObjectList())
+        for (const d2aCanvasObjectPtr& child : *shown.GetChildObjectList()) {
+            if (!FrameEditIsSelected(*child))
+                continue;
+            if (!simulated)
+                return true;
+            if (FrameEditFixedWhileSimulated(*child))
+                return false;
+            any = true;
+        }
+    return any;
+}
+
+bool FrameAppCanCutOrCopy()
+{
+    d2aDrawingPart* part = FrameEditActivePart();
+    d2aDrawing* drawing = FrameEditDrawingWithProcessor();
+    d2aCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+    if (!drawing || !shown)
+        return false;
+    if (auto* text = wxDynamicCast(FrameEditEditedObject(part), d2aText))
+        return text->GetSelectionStart() != text->GetSelectionEnd();
+    auto* regler = wxDynamicCast(drawing->GetParent(), ReglerQ9);
+    return FrameAppCanTakeSelection(*shown, regler && regler->GetSimulation().IsRunning());
+}
 
 void FrameApp::BindEditCommands()
 {
@@ -90,6 +134,8 @@ void FrameApp::BindEditCommands()
     Bind(wxEVT_MENU, &FrameApp::OnRedo, this, wxID_REDO);
     Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateUndo, this, wxID_UNDO);
     Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateRedo, this, wxID_REDO);
+    Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateCutCopy, this, wxID_CUT);
+    Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateCutCopy, this, wxID_COPY);
     Bind(wxEVT_MENU, &FrameApp::OnFind, this, wxID_FIND);
     Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateFind, this, wxID_FIND);
     Bind(wxEVT_MENU, &FrameApp::OnMarkConnections, this, ID_MARK_CONNECTIONS);
@@ -194,6 +240,11 @@ void FrameApp::OnUpdateRedo(wxUpdateUIEvent& event)
     d2aCommandProcessor* processor = nullptr;
     if (UndoRedoProcessor(event, processor))
         event.Enable(processor->CanRedo());
+}
+
+void FrameApp::OnUpdateCutCopy(wxUpdateUIEvent& event)
+{
+    event.Enable(FrameAppCanCutOrCopy());
 }
 
 void FrameApp::OnFind(wxCommandEvent&)

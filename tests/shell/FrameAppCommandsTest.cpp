@@ -9,12 +9,15 @@
 #include "Rgl700/simulation/Q9Simulation.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDocument.h"
+#include "model/ZocoDemo.h"
 #include "shell/FrameAppServices.h"
 
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
@@ -26,6 +29,7 @@
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -188,6 +192,46 @@ TEST_F(FrameCommandsTest, UndoAndRedoRunOnTheShownDrawingAndTheMenuFollowsItsAnn
     EXPECT_EQ(count, 1);
     former->GetCanvasCommandProcessor()->Undo();
     EXPECT_EQ(Frame().GetActiveCommandProcessor(), DrawingProcessor());
+}
+
+TEST_F(FrameCommandsTest, CutAndCopyNeedASelectionAndSparePinnedObjectsOfASimulation)
+{
+    ZoInitConnectionRules();
+    d2aCanvasObject* root = m_drawing->GetRootObject();
+    auto* shape = new d2aRect(0, 0, 10, 10);
+    auto* element = new ZocoDemo;
+    auto* wire = new d2aWirePolylineL;
+    wire->SetWireBeginPinClass(ZoWirePin);
+    auto* plainWire = new d2aWirePolylineL;
+    const std::vector<d2aCanvasObject*> all = {shape, element, wire, plainWire};
+    for (d2aCanvasObject* object : all)
+        root->Append(object);
+    struct Case {
+        std::vector<d2aCanvasObject*> selected;
+        bool plain;
+        bool simulated;
+    };
+    const Case cases[] = {
+        {{}, false, false},           {{shape}, true, true},
+        {{element}, true, false},     {{shape, element}, true, false},
+        {{shape, wire}, true, false}, {{plainWire}, true, true},
+    };
+    for (const Case& c : cases) {
+        for (d2aCanvasObject* object : all)
+            object->SetSelected(std::find(c.selected.begin(), c.selected.end(), object) != c.selected.end());
+        EXPECT_EQ(FrameAppCanTakeSelection(*root, false), c.plain) << c.selected.size();
+        EXPECT_EQ(FrameAppCanTakeSelection(*root, true), c.simulated) << c.selected.size();
+    }
+    // A selected but hidden object is nothing to take.
+    for (d2aCanvasObject* object : all)
+        object->SetSelected(object == shape);
+    shape->SetVisible(false);
+    wxUpdateUIEvent copy(wxID_COPY);
+    Frame().OnUpdateCutCopy(copy);
+    EXPECT_FALSE(copy.GetEnabled());
+    shape->SetVisible(true);
+    Frame().OnUpdateCutCopy(copy);
+    EXPECT_TRUE(copy.GetEnabled());
 }
 
 TEST_F(FrameCommandsTest, ControllerCommandsWithoutAControllerSaySo)
