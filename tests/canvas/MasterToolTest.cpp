@@ -36,6 +36,30 @@ protected:
         Master();
         Kit().Move(x, y, modifiers);
     }
+    // One row of a hover table: where, with which modifiers, and what the
+    // tool decides (the hit object is checked when given).
+    struct Hover {
+        double x, y;
+        int modifiers;
+        int mode;
+        int cursor;
+        const char* hint;
+        d2aCanvasObject* hit = nullptr;
+    };
+    void ExpectHovers(std::initializer_list<Hover> rows)
+    {
+        for (const Hover& row : rows) {
+            SCOPED_TRACE(row.hint);
+            HoverAt(row.x, row.y, row.modifiers);
+            EXPECT_EQ(Master()->GetDecision(), row.mode);
+            EXPECT_EQ(Master()->GetCursorId(), row.cursor);
+            EXPECT_EQ(Master()->GetHint(), row.hint);
+            EXPECT_EQ(Contr()->GetStatusField(3), row.hint);
+            if (row.hit) {
+                EXPECT_EQ(Master()->GetHitObject(), row.hit);
+            }
+        }
+    }
     d2aSmrtPtr<d2aMasterTagGroups3> m_master;
 };
 
@@ -54,15 +78,7 @@ TEST_F(MasterTool, TheHoverDecidesModeCursorAndHint)
     fixed->SetDraggable(false);
     AddRect("pinned", 0, 100, 40, 40, {{"p", {40, 20}}});
     Kit().Idle();
-    struct Case {
-        double x, y;
-        int modifiers;
-        int mode;
-        int cursor;
-        const char* hint;
-        d2aCanvasObject* hit;
-    };
-    const Case cases[] = {
+    ExpectHovers({
         {300, 250, 0, Base::ModeSelect, d2aCURSOR_ARROW, "click on object, drag rectangle to select objects",
          nullptr},
         {20, 20, 0, Base::ModeSelect, d2aCURSOR_SELECT, "click to select object, double click to edit", free},
@@ -77,18 +93,7 @@ TEST_F(MasterTool, TheHoverDecidesModeCursorAndHint)
         {300, 250, wxMOD_SHIFT, Base::ModeSelect, d2aCURSOR_ARROW,
          "click on object or drag rectangle to select extra objects", nullptr},
         {40, 120, 0, Base::ModeWire, d2aCURSOR_WIRESTART, "draw a wire from this pin", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.hint);
-        HoverAt(c.x, c.y, c.modifiers);
-        EXPECT_EQ(Master()->GetDecision(), c.mode);
-        EXPECT_EQ(Master()->GetCursorId(), c.cursor);
-        EXPECT_EQ(Master()->GetHint(), c.hint);
-        EXPECT_EQ(Contr()->GetStatusField(3), c.hint);
-        if (c.hit) {
-            EXPECT_EQ(Master()->GetHitObject(), c.hit);
-        }
-    }
+    });
 }
 
 TEST_F(MasterTool, APressBelowFivePixelsIsAClickThatKeepsTheSelectionOfThePress)
@@ -273,5 +278,65 @@ TEST_F(MasterTool, EscapeStopsTheTopToolAndTheMasterComesBack)
     Kit().Key('Z');
     ASSERT_TRUE(wxDynamicCast(First(), d2aZoomTool));
     Kit().Key(WXK_ESCAPE);
+    EXPECT_EQ(First(), Master());
+}
+
+namespace
+{
+
+// A wire from a's pin right, down and right to b's pin.
+class MasterOnWire : public MasterTool
+{
+protected:
+    MasterOnWire()
+    {
+        a = AddRect("a", 0, 0, 20, 20, {{"p", {20, 10}}});
+        b = AddRect("b", 200, 100, 20, 20, {{"p", {0, 10}}});
+        wire = AddWire(PinOf(a, "p"), PinOf(b, "p"), {{20, 10}, {100, 10}, {100, 110}, {200, 110}});
+        Master();
+    }
+    std::string Vertices() const { return mouseedit::Points(*wire); }
+    d2aRect* a = nullptr;
+    d2aRect* b = nullptr;
+    d2aWirePolylineL* wire = nullptr;
+};
+
+} // namespace
+
+TEST_F(MasterOnWire, TheHoverOverAWireDecidesByPartAndAlt)
+{
+    ExpectHovers({
+        {60, 10, 0, Base::ModeInsertSegment, d2aCURSOR_INSERTSEGMENT, "drag to insert vertex on the wire",
+         wire},
+        {60, 10, wxMOD_ALT, Base::ModeDragHorizontalSegment, d2aCURSOR_DRAGSEGMENT_HORIZONTAL,
+         "drag to move segment of the wire", wire},
+        {100, 60, wxMOD_ALT, Base::ModeDragVerticalSegment, d2aCURSOR_DRAGSEGMENT_VERTICAL,
+         "drag to move segment of the wire", wire},
+        {100, 10, 0, Base::ModeDragVertex, d2aCURSOR_DRAGVERTEX, "drag to move vertex on the wire", wire},
+        {100, 10, wxMOD_ALT, Base::ModeDragVertex, d2aCURSOR_DRAGVERTEX, "click to remove vertex from wire",
+         wire},
+    });
+}
+
+TEST_F(MasterOnWire, DraggingASegmentInsertsAVertexAsOneStepAndPopsTheTool)
+{
+    HoverAt(60, 10);
+    const std::string before = Vertices();
+    const std::size_t cursors = Cursors();
+    Kit().Drag(60, 10, 60, 40);
+    EXPECT_EQ(First(), Master());
+    EXPECT_EQ(Vertices(), "20,10 60,40 100,10 100,110 200,110");
+    EXPECT_EQ(History(), std::vector<wxString>{"Edit polygon"});
+    EXPECT_EQ(Cursors(), cursors);
+    EXPECT_TRUE(Kit().Part()->GetMouseEvents());
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(Vertices(), before);
+}
+
+TEST_F(MasterOnWire, WithAltASegmentMovesWithBothItsEnds)
+{
+    HoverAt(100, 60, wxMOD_ALT);
+    Kit().Drag(100, 60, 130, 60, 4, wxMOD_ALT);
+    EXPECT_EQ(Vertices(), "20,10 130,10 130,110 200,110");
     EXPECT_EQ(First(), Master());
 }

@@ -207,7 +207,10 @@ bool d2aDrawingPart::ProcessCanvasObjectEvent(wxEvent& event, bool& processed, d
         return false;
     d2aIterC ic(this);
     ic.SetHitMarginDevice(margin);
+    // All layers at once, as the hit tests do: children on their parent's
+    // layer are then walked in one go, not layer by layer.
     ic.SetLayer(d2aIterC::AllLayers);
+    ic.SetPerLayerMode(false);
     d2aHitEvent hit(x, y, false, 0, &event);
     bool result = false;
     if (m_corridorStart && m_corridorStart != m_top) {

@@ -343,6 +343,8 @@ void d2aMasterTagGroups3::StartDrag(wxMouseEvent& event)
     default:
         if (!PushToolOfMode(m_mode))
             m_pressPending = true;
+        else if (m_mode >= ModeDragSegment && m_mode <= ModeDragVertex)
+            PressInPushedTool(event);
         break;
     }
     m_mouseX = mouseX;
@@ -350,6 +352,19 @@ void d2aMasterTagGroups3::StartDrag(wxMouseEvent& event)
     MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
     // The motion goes on to the tool just pushed.
     event.Skip();
+}
+
+void d2aMasterTagGroups3::PressInPushedTool(const wxMouseEvent& from)
+{
+    // A vertex or segment is taken where the button went down, which the
+    // polygon tool learns from a press there.
+    d2aBaseTool* first = GetToolController()->GetFirstTool();
+    if (!first || first == this)
+        return;
+    wxMouseEvent down(wxEVT_LEFT_DOWN);
+    PrepareMouseEvent(down, m_pressX, m_pressY, from);
+    down.SetLeftDown(true);
+    first->ProcessEvent(down);
 }
 
 void d2aMasterTagGroups3::ClickReleased()

@@ -196,6 +196,7 @@ void d2aSimpleEditPolygonTool::FeedHandle(wxMouseEvent& event)
         part->ClearCorridor();
     bool processed = false;
     part->ProcessCanvasObjectEvent(event, processed, m_xWorld, m_yWorld, 5);
+
     if (m_connectionGenerator)
         m_connectionGenerator->RerouteWires(false, true);
 }
@@ -219,6 +220,7 @@ void d2aSimpleEditPolygonTool::OnMouseEvent(wxMouseEvent& event)
     if ((press || drag) && !GetBusy()) {
         if (!EnterBusyMode())
             return;
+
         auto* copy = wxDynamicCast(m_canvasobject.Get(), d2aPolygonL);
         if (!copy)
             return;
