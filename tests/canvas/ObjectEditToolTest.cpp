@@ -192,3 +192,27 @@ TEST_F(ObjectEditTool, ControlHeldDragsWhatThePressHits)
     EXPECT_FALSE(wxDynamicCast(Contr()->GetFirstTool(), d2aDragTool));
     EXPECT_EQ(History().size(), 1u);
 }
+
+TEST_F(ObjectEditTool, DraggingAHandleOfTheCopyResizesTheObjectInOneStep)
+{
+    d2aObjectEditTool* tool = Edit(m_rect);
+    ASSERT_TRUE(tool->GetEditCopy());
+    // The copy is shown and takes the mouse, and the press on its corner
+    // handle goes to the handle.
+    EXPECT_TRUE(tool->GetEditCopy()->GetVisible());
+    Kit().Move(70, 70);
+    Kit().Drag(70, 70, 90, 95);
+    EXPECT_TRUE(tool->GetBusy());
+    EXPECT_EQ(m_rect->GetWidth(), 40);
+    EXPECT_EQ(m_rect->GetHeight(), 45);
+    EXPECT_EQ(m_rect->GetPosition(), wxPoint2DDouble(50, 50));
+    tool->StopTool(false);
+    EXPECT_EQ(History(), std::vector<wxString>{"Edit object"});
+    EXPECT_FALSE(GroupOpen());
+    EXPECT_EQ(Cursors(), 1u);
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(m_rect->GetWidth(), 20);
+    EXPECT_EQ(m_rect->GetHeight(), 20);
+    ASSERT_TRUE(Processor()->Redo());
+    EXPECT_EQ(m_rect->GetWidth(), 40);
+}

@@ -742,6 +742,9 @@ protected:
     // becomes the copy's through one command (nothing for an unchanged or
     // singular matrix).
     void SubmitTransformToOriginal(const char* recordFormat);
+    // A new edit copy: no press of an earlier one is under way, whatever
+    // became of its release.
+    static void ResetEditGesture();
     // False, nothing changed, for a name that is no size handle.
     bool ScaleByHandle(const wxString& name, double x, double y, const d2aBoundingBox& box, bool keepAspect);
     void SkewByHandle(bool skewX, double x, double y, const d2aBoundingBox& box);

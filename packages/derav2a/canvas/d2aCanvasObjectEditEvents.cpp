@@ -35,6 +35,11 @@ constexpr std::uint32_t HandleSnapFeatures = 0x1c00000;
 // Where the grip point of a dragged copy lies from its position; one drag
 // at a time, so one offset serves every object.
 wxPoint2DDouble dragOffset;
+// Whether the copy's press pushed the move cursor: a release whose press
+// went elsewhere (to the tool that made the copy) has nothing to pop.
+bool dragCursorPushed = false;
+// Likewise the cross of a handle's press.
+bool handleCursorPushed = false;
 
 const wxCursor& CursorOf(int id)
 {
@@ -123,6 +128,12 @@ double SideFactor(int side, double pos, double min, double max)
 
 } // namespace
 
+void d2aCanvasObject::ResetEditGesture()
+{
+    dragCursorPushed = false;
+    handleCursorPushed = false;
+}
+
 void d2aCanvasObject::SubmitTransformToOriginal(const char* recordFormat)
 {
     d2aCanvasObject* original = GetOriginal();
@@ -188,12 +199,16 @@ void d2aCanvasObject::OnCanvasObjectMouseEvent(d2aCanvasObjectMouseEvent& event)
             if (controller)
                 controller->StartEditingObject(sub, *ic);
         } else if (GetDraggable()) {
-            if (part)
+            if (part && !dragCursorPushed) {
                 part->PushCursor(CursorOf(d2aCURSOR_MOVE));
+                dragCursorPushed = true;
+            }
             dragOffset = wxPoint2DDouble(m_lworld.GetValue(2, 0) - px, m_lworld.GetValue(2, 1) - py);
         }
     } else if (mouse.LeftUp() && captured) {
-        part->PopCursor();
+        if (dragCursorPushed)
+            part->PopCursor();
+        dragCursorPushed = false;
         SubmitTransformToOriginal("setproperty __M_Transform { matrix ( %s %s %s %s %s %s )} transform");
     } else if (mouse.Dragging() && GetDraggable() && captured) {
         double x = dragOffset.m_x + px;
@@ -243,14 +258,19 @@ void d2aCanvasObject::OnCanvasObjectHandleEvent(d2aHandleMouseEvent& event)
     const wxString name = handle ? handle->GetName() : wxString();
 
     if (mouse.LeftDown()) {
-        if (part)
+        if (part && !handleCursorPushed) {
             part->PushCursor(wxCursor(wxCURSOR_CROSS));
+            handleCursorPushed = true;
+        }
         if (engine)
             SetEngineReference(engine, wx, wy);
     } else if (mouse.Moving()) {
         if (part)
             part->SetCursor(CursorOf(d2aCURSOR_EDITCOPY_HANDLE));
     } else if (mouse.LeftUp()) {
+        if (part && handleCursorPushed)
+            part->PopCursor();
+        handleCursorPushed = false;
         SubmitTransformToOriginal("setproperty __M_Transform { matrix ( %s %s %s %s %s %s ) } transform");
     } else if (mouse.Dragging()) {
         if (part)

@@ -56,7 +56,11 @@ d2aCanvasObject* d2aCanvasObject::StartEdit(d2aBaseTool* tool, std::uint16_t edi
             allow->SetValue(copy.Get(), true);
     d2aToolContr* controller = tool ? tool->GetToolController() : nullptr;
     PropIdParent->SetValue(copy.Get(), tool ? tool->GetParentObject() : nullptr);
+    // The tool may have hidden the original already; its copy is seen, and
+    // only what is seen takes the mouse.
+    copy->SetVisible(true);
     copy->SetEditingRender(true);
+    ResetEditGesture();
     copy->Update(UpdateAll);
     SetEditing(true);
     PropIdEditmode->SetValue(copy.Get(), editmode);

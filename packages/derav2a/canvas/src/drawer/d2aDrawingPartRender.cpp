@@ -336,7 +336,9 @@ void d2aDrawingPart::RenderPass(std::uint64_t mask, std::uint32_t pass, std::uin
         break;
     }
     ic.SetObjectFilter(filter.Get());
+    // All layers in one pass: no child list goes through them one by one.
     ic.SetLayer(d2aIterC::AllLayers);
+    ic.SetPerLayerMode(false);
     drawer->SetDisableDrawing(true);
     m_top->Render(ic, d2aBBOX_OVERLAP);
     drawer->SetDisableDrawing(false);

@@ -292,6 +292,12 @@ bool d2aObjectEditTool::RedirectToEditObject(wxMouseEvent& event)
     return taken || processed;
 }
 
+bool d2aObjectEditTool::KeepsEditOnEmptySpace()
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    return !m_stopOnClickOutside && part && !part->IsHitWorld(m_xWorld, m_yWorld, 0x7fff);
+}
+
 void d2aObjectEditTool::Render()
 {
     if (GetBusy() && m_original)
@@ -320,6 +326,8 @@ void d2aObjectEditTool::OnMouseEvent(wxMouseEvent& event)
         return;
     }
     if (type == wxEVT_LEFT_DOWN) {
+        if (KeepsEditOnEmptySpace())
+            return;
         if (RedirectToEditObject(event) || GetStopTool() || GetHalted())
             return;
         d2aDrawingPart* part = GetDrawingPart();

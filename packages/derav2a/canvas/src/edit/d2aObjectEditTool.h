@@ -75,6 +75,9 @@ protected:
     void RerouteWires(bool final);
     void SignalEditObject(d2aCanvasObject* object);
     void SetParentHighLight(bool on);
+    // A press on empty space would end the copy's edit; without stop on
+    // click outside the edit goes on and the press is not passed to it.
+    bool KeepsEditOnEmptySpace();
 
     std::uint16_t m_editMode;
     bool m_stopOnClickOutside;
