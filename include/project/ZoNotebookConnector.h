@@ -17,6 +17,7 @@ class ZoDocumentViews;
 class ZoDrawing;
 class ZoDrawingPart;
 class ZoViewCanvas;
+class d2aStToolContr;
 class wxFrame;
 class wxWindow;
 
@@ -35,6 +36,11 @@ public:
     ZoViewCanvas* CreateViewCanvas(d2aView* view, ZoDrawingPart* part, d2aCanvasObject* showObject,
                                    wxWindow* parent);
 
+    // Installs the master tool of every new view canvas; the canvas
+    // editing room, which holds the master tools, sets it at start-up.
+    using MasterToolMaker = void (*)(d2aStToolContr* controller);
+    static void SetMasterToolMaker(MasterToolMaker maker);
+
     void OnPostCreateDocument(d2aTemplateEvent& event);
     void OnPostCreateView(d2aTemplateEvent& event);
     void OnDisConnectView(d2aTemplateEvent& event);
@@ -49,6 +55,7 @@ private:
     d2aCanvasObject* m_showObject = nullptr;
     wxFrame* m_frame = nullptr;
     AuiNotebookRegelungen* m_notebook = nullptr;
+    static MasterToolMaker s_masterToolMaker;
 };
 
 // The drawing of the document's outside world, or none.

@@ -222,6 +222,13 @@ void ZoNotebookConnector::OnDisConnectView(d2aTemplateEvent& event)
     view->Close(true);
 }
 
+ZoNotebookConnector::MasterToolMaker ZoNotebookConnector::s_masterToolMaker = nullptr;
+
+void ZoNotebookConnector::SetMasterToolMaker(MasterToolMaker maker)
+{
+    s_masterToolMaker = maker;
+}
+
 ZoViewCanvas* ZoNotebookConnector::CreateViewCanvas(d2aView* view, ZoDrawingPart* part,
                                                     d2aCanvasObject* showObject, wxWindow* parent)
 {
@@ -271,5 +278,7 @@ ZoViewCanvas* ZoNotebookConnector::CreateViewCanvas(d2aView* view, ZoDrawingPart
     tools->SetSwitches(tools->GetSwitches() | d2aStToolContr::IgnoreKeys | d2aStToolContr::NoPopupMenu |
                        d2aStToolContr::NoMouseModeTools);
     drawer->ResumeMappingEvents();
+    if (s_masterToolMaker)
+        s_masterToolMaker(tools);
     return canvas;
 }

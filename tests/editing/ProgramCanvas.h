@@ -8,6 +8,7 @@
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/elements/ZocoAusgang.h"
 #include "Rgl700/elements/ZocoModul.h"
+#include "Rgl700/functions/Funktionen.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoPin.h"
 
@@ -64,6 +65,7 @@ protected:
         d2aSmrtPtr<r700FunkVergleich> block = Comparison(x, y);
         block->SetRegler(m_rgl.Get());
         Root()->Append(block.Get());
+        m_rgl->GetFunktionen()->FunkAdded(block.Get(), true);
         block->Update(d2aCanvasObject::UpdateAll);
         Kit().Idle();
         return block.Get();

@@ -6,9 +6,9 @@
 // name, designation and number) and takes part in the simulation.
 #pragma once
 
+#include "Rgl700/controller/ReglerQ9Access.h"
 #include "Rgl700/designations/DataBezeichnung.h"
 #include "Rgl700/simulation/DataSimulation.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
 #include "model/Zoco.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
@@ -191,6 +191,9 @@ public:
 
     bool Update(int mode) override;
     void DoRender(d2aIterC& ic, int clipparent) override;
+    // The body between the pin stubs is the block: pressed there, it is
+    // selected and dragged.
+    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
     void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,

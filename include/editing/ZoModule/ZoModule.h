@@ -9,6 +9,8 @@
 #include <wx/bmpbndl.h>
 #include <wx/module.h>
 
+class d2aToolContr;
+
 class ZoModule : public wxModule
 {
     wxDECLARE_DYNAMIC_CLASS(ZoModule);
@@ -28,3 +30,7 @@ public:
 // NAME.svg (made at the default size), NAME.ico, NAME.png and NAME.bmp; an
 // empty bundle, with a logged error, when none loads.
 wxBitmapBundle ZoLoadBitmapBundle(const wxString& name, const wxSize& defaultSize = wxSize(20, 20));
+
+// Pops the controller's tools until its master tool is on top or no tool
+// is left; sub-tools are aborted, an object edit tool is finished.
+void ZoPopToMasterTool(d2aToolContr* controller);

@@ -8,6 +8,8 @@
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aVertexList.h>
+#include <derav2a/canvas/d2aHitEvent.h>
+#include <derav2a/canvas/d2aHitTestRectangle.h>
 #include <derav2a/canvas/d2aIterC.h>
 
 namespace
@@ -82,4 +84,12 @@ void r700ZocoModul::DoRender(d2aIterC& ic, int)
             drawer->DrawText(d.m_Text, m_width - 275, d.m_Y, AlignRechts);
         }
     }
+}
+
+bool r700ZocoModul::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
+{
+    const d2aHitResult result = HitTestRectangle(hitEvent.x, hitEvent.y, 200, 0, m_width - 200, m_height,
+                                                 ic.GetTransformedHitMargin());
+    hitEvent.SetHitResult(result);
+    return result.m_hit != d2aHitResult::HIT_NONE;
 }

@@ -1,9 +1,11 @@
 #include "editing/ZoModule/ZoModule.h"
 
+#include "editing/ZoMasterTools/ZoMaster12.h"
 #include "editing/ZoModule/ZoHabitats.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDrawResources.h"
 #include "platform/ZoProgramRoot.h"
+#include "project/ZoNotebookConnector.h"
 
 #include <derav2a/artbase/d2aArtBaseModule.h>
 #include <derav2a/artbase/d2aFont.h>
@@ -13,7 +15,10 @@
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aPolygonL.h>
 #include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/d2aToolContr.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/editor/d2aEditorCommands.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
@@ -139,11 +144,14 @@ bool ZoModule::OnInit()
     ZoCreateDrawResources();
     ZoModuleScaleDefaultFonts();
     ZoModuleSetTextDefaults({rgl, outRgl});
+    ZoNotebookConnector::SetMasterToolMaker(
+        [](d2aStToolContr* controller) { ZoMaster12::InstallForView(controller); });
     return true;
 }
 
 void ZoModule::OnExit()
 {
+    ZoNotebookConnector::SetMasterToolMaker(nullptr);
     ZoSetModuleHabitats(nullptr, nullptr);
     ZoReleaseDrawResources();
 }
@@ -156,4 +164,19 @@ wxBitmapBundle ZoLoadBitmapBundle(const wxString& name, const wxSize& defaultSiz
         return wxBitmapBundle();
     }
     return bundle;
+}
+
+void ZoPopToMasterTool(d2aToolContr* controller)
+{
+    if (!controller)
+        return;
+    while (d2aBaseTool* first = controller->GetFirstTool()) {
+        if (wxDynamicCast(first, d2aMasterDrawBase))
+            return;
+        d2aSmrtPtr<d2aBaseTool> popped;
+        const bool abort = !wxDynamicCast(first, d2aObjectEditTool);
+        // A tool that refuses to go, or comes back at once, ends the walk.
+        if (!controller->PopTool(popped, abort) || controller->GetFirstTool() == first)
+            return;
+    }
 }

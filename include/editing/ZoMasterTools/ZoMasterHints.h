@@ -1,0 +1,46 @@
+// What the master tools tell the user while the mouse is over a pin: the
+// hint, the cursor and what a click or a drag from there does. The rules
+// look only at the facts of the pin, so they are the same for every pin
+// kind and can be read as tables.
+#pragma once
+
+#include <wx/string.h>
+
+struct ZoPinFacts {
+    // The hover runs again once a drag started: the decision is the drag's.
+    bool dragging = false;
+    // Ctrl held (exclusive-or the wires mode, outside a selected wire).
+    bool connectMode = false;
+    // A pin generated on the fly.
+    bool dynamic = false;
+    bool parentIsWire = false;
+    // Pins connected to this one.
+    int connections = 0;
+};
+
+struct ZoPinHint {
+    // What becomes the object the decision acts on.
+    enum Target {
+        Unchanged,           // nothing changes: no text, cursor, mode or target
+        Pin,                 // the pin
+        Parent,              // the pin's parent
+        PinUnlessWire,       // the pin, unless its parent is a wire
+        ConnectedUnlessWire, // the pin connected to it, unless its parent is a wire
+    };
+    Target target = Unchanged;
+    int mode = 0;
+    // d2aCURSOR_* id; 0 keeps the cursor.
+    int cursor = 0;
+    wxString text;
+    // The text is shown as it stands, not translated.
+    bool untranslated = false;
+};
+
+class ZoMasterHints
+{
+public:
+    // A pin found at a wire under the mouse ("a wire from pin").
+    static ZoPinHint AtWirePin(const ZoPinFacts& facts);
+    // A pin of an element, or one found near a non-wire object.
+    static ZoPinHint AtThisPin(const ZoPinFacts& facts);
+};

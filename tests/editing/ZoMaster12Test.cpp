@@ -1,0 +1,168 @@
+// A user places a comparison block, wires its output pin to an output
+// element and drags the block with its wire, in a real RGL700 program
+// drawing with the view's master tool; every gesture is one undo step.
+#include "editing/ZoMasterTools/ZoMaster12.h"
+#include "ProgramCanvas.h"
+#include "editing/ZoMasterTools/ZoDragMultiNewTool.h"
+#include "editing/ZoMasterTools/ZoMasterModes.h"
+#include "editing/ZoMasterTools/ZoWireTool.h"
+
+#include <derav2a/canvas/d2aArtProvider.h>
+#include <derav2a/canvas/d2aHabitat.h>
+
+namespace
+{
+
+class ZoMaster12Test : public editingtest::ProgramCanvas
+{
+protected:
+    ZoMaster12Test()
+    {
+        m_saved = Habitat()->GetWireMode();
+        m_master = ZoMaster12::InstallForView(Contr());
+    }
+    ~ZoMaster12Test() override { Habitat()->SetWireMode(m_saved); }
+
+    d2aHabitat* Habitat() const { return Rgl().GetDrawing()->GetHabitat(); }
+    // Mouse points on whole pixels, so that the gestures hit exactly.
+    static double OnPixel(double v) { return UnitsPerPixel * std::round(v / UnitsPerPixel); }
+
+    r700FunkVergleich* PlaceBlockWithTheTool(double x, double y)
+    {
+        d2aCanvasObjectList templates;
+        templates.push_back(Comparison(0, 0).Get());
+        auto* tool = new ZoDragMultiNewTool(Contr(), templates, &Rgl());
+        tool->SetConnectAfterDrop(false);
+        tool->SetOneShot();
+        Contr()->PushTool(tool);
+        tool->OpenCommandGroupNamed("paste objects and merge IOs");
+        Kit().Move(x, y);
+        Kit().Click(x, y);
+        Kit().Idle();
+        const std::vector<r700FunkVergleich*> blocks = Live<r700FunkVergleich>();
+        return blocks.empty() ? nullptr : blocks.back();
+    }
+
+    d2aSmrtPtr<ZoMaster12> m_master;
+    int m_saved = 0;
+};
+
+} // namespace
+
+TEST_F(ZoMaster12Test, PlaceWireAndDragABlockOneUndoStepEach)
+{
+    ASSERT_EQ(Contr()->GetFirstTool(), m_master.Get());
+    EXPECT_EQ(m_master->GetToolName(), "Edit Dlg");
+    r700ZocoAusgang* output = PlaceOutput(1, 12000, 2000);
+    std::size_t steps = Steps();
+
+    // Placing: the template at (0, 0) lands at the mouse point.
+    r700FunkVergleich* block = PlaceBlockWithTheTool(2000, 2000);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->GetPosition(), wxPoint2DDouble(2000, 2000));
+    EXPECT_EQ(Steps(), ++steps);
+    EXPECT_EQ(Contr()->GetFirstTool(), m_master.Get());
+
+    // Hovering the block's output pin offers a wire.
+    const wxPoint2DDouble from = OutputPin(*block)->GetAbsXY();
+    Kit().Move(from.m_x, from.m_y);
+    EXPECT_EQ(m_master->GetDecision(), ZoModeWire);
+    EXPECT_EQ(m_master->GetHint(), "draw a wire from this pin");
+    EXPECT_EQ(m_master->GetCursorId(), d2aCURSOR_PENCIL);
+
+    // A click starts the program's wire tool at the pin; Tab cycles the
+    // habitat's mode from 1 to 2 and to 0.
+    Habitat()->SetWireMode(1);
+    m_master->SetWireMode(1);
+    Kit().Click(from.m_x, from.m_y);
+    auto* wireTool = wxDynamicCast(Contr()->GetFirstTool(), ZoWireTool);
+    ASSERT_TRUE(wireTool);
+    EXPECT_TRUE(wireTool->GetBusy());
+    Kit().Move(from.m_x + 2000, from.m_y + 1000);
+    Kit().KeyDown(WXK_TAB);
+    EXPECT_EQ(Habitat()->GetWireMode(), 2);
+    Kit().KeyDown(WXK_TAB);
+    EXPECT_EQ(Habitat()->GetWireMode(), 0);
+    const wxPoint2DDouble to = InputPin(*output)->GetAbsXY();
+    Kit().Move(to.m_x, to.m_y);
+    Kit().Click(to.m_x, to.m_y);
+    Kit().Idle();
+    ASSERT_EQ(Wires().size(), 1u);
+    d2aWirePolylineL* wire = Wires().front();
+    EXPECT_TRUE(OutputPin(*block)->IsConnectedTo(wire->FindBeginPin()));
+    EXPECT_TRUE(InputPin(*output)->IsConnectedTo(wire->FindEndPin()));
+    EXPECT_EQ(Steps(), ++steps);
+    EXPECT_EQ(Contr()->GetFirstTool(), m_master.Get());
+    // The next wire starts in the mode the last one ended in.
+    EXPECT_EQ(m_master->GetWireMode(), 0);
+
+    // A drag of 4 pixels moves nothing, 5 pixels move the block and the
+    // wire follows its pin.
+    const d2aBoundingBox box = block->GetBbox();
+    const double gx = OnPixel(box.GetMinX() + box.GetWidth() / 2);
+    const double gy = OnPixel(box.GetMinY() + box.GetHeight() / 2);
+    Kit().Move(gx, gy);
+    Kit().Drag(gx, gy, gx + 4 * UnitsPerPixel, gy, 4);
+    Kit().Idle();
+    EXPECT_EQ(block->GetPosition(), wxPoint2DDouble(2000, 2000));
+    EXPECT_EQ(Steps(), steps);
+    Kit().Move(gx, gy);
+    Kit().Drag(gx, gy, gx + 5 * UnitsPerPixel, gy, 5);
+    Kit().Idle();
+    EXPECT_EQ(block->GetPosition(), wxPoint2DDouble(2000 + 5 * UnitsPerPixel, 2000));
+    EXPECT_EQ(Steps(), ++steps);
+    ASSERT_EQ(Wires().size(), 1u);
+    EXPECT_TRUE(OutputPin(*block)->IsConnectedTo(Wires().front()->FindBeginPin()));
+    EXPECT_EQ(Wires().front()->FindBeginPin()->GetAbsXY(), OutputPin(*block)->GetAbsXY());
+    EXPECT_EQ(Wires().front()->FindEndPin()->GetAbsXY(), InputPin(*output)->GetAbsXY());
+
+    // Undo takes the gestures back one by one.
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(block->GetPosition(), wxPoint2DDouble(2000, 2000));
+    EXPECT_EQ(Wires().front()->FindBeginPin()->GetAbsXY(), OutputPin(*block)->GetAbsXY());
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_TRUE(Wires().empty());
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_TRUE(Live<r700FunkVergleich>().empty());
+}
+
+TEST_F(ZoMaster12Test, EmptyCanvasAndShiftHints)
+{
+    Kit().Move(30000, 30000);
+    EXPECT_EQ(m_master->GetDecision(), ZoModeSelect);
+    EXPECT_EQ(m_master->GetHint(), "click on object, drag rectangle to select objects");
+    Kit().Move(30000, 30000, wxMOD_SHIFT);
+    EXPECT_EQ(m_master->GetHint(), "click on object or drag rectangle to select extra objects");
+    EXPECT_EQ(m_master->GetHitObject(), nullptr);
+}
+
+TEST_F(ZoMaster12Test, NoWiringMeansNoPinHints)
+{
+    r700FunkVergleich* block = PlaceComparison(2000, 2000);
+    m_master->SetWiringAllowed(false);
+    const wxPoint2DDouble pin = OutputPin(*block)->GetAbsXY();
+    Kit().Move(pin.m_x, pin.m_y);
+    EXPECT_NE(m_master->GetDecision(), ZoModeWire);
+    EXPECT_EQ(m_master->GetHitObject(), block);
+}
+
+TEST_F(ZoMaster12Test, RouteKeysAreSwallowed)
+{
+    for (int key : {'R', 'T', 'r', 't'}) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = key;
+        m_master->OnKeyDown(event);
+        EXPECT_FALSE(event.GetSkipped()) << char(key);
+    }
+}
+
+TEST_F(ZoMaster12Test, DeleteRemovesTheSelection)
+{
+    r700FunkVergleich* block = PlaceComparison(2000, 2000);
+    block->SetSelected(true);
+    const std::size_t steps = Steps();
+    Kit().Key(WXK_DELETE);
+    EXPECT_TRUE(Live<r700FunkVergleich>().empty());
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_FALSE(block->GetBin2());
+}
