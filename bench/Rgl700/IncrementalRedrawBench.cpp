@@ -5,13 +5,9 @@
 // same run (goal: under 0.2), the pixels that differ from the full redraw
 // (goal: none) and the allocations of each redraw.
 #include "BenchSupport.h"
-#include "Rgl700/FunkVergleich/FunkVergleich.h"
-#include "Rgl700/functions/FunkRahmen.h"
+#include "ComparisonPage.h"
 
 #include <derav2a/aggdrawer/d2aAggDrawer.h>
-#include <derav2a/canvas/d2aPin.h>
-#include <derav2a/canvas/d2aPinClass.h>
-#include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawer/d2aDrawingPartTiled.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
@@ -33,37 +29,7 @@ struct RedrawSeite {
 
     RedrawSeite()
     {
-        r700RegistriereFunktionen();
-        std::vector<std::vector<d2aPin*>> pins;
-        for (int i = 0; i < RedrawBloecke; ++i) {
-            d2aCanvasObject* block =
-                r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", r700FunkVergleich::Typ));
-            block->SetPosXY(40 + (i % 10) * 155, 40 + (i / 10) * 160, false);
-            drawing->Append(block);
-            bloecke.push_back(block);
-            std::vector<d2aPin*> eigene;
-            for (const d2aCanvasObjectPtr& child : *block->GetChildObjectList())
-                if (auto* pin = wxDynamicCast(child.Get(), d2aPin))
-                    eigene.push_back(pin);
-            pins.push_back(eigene);
-        }
-        for (int w = 0; w < RedrawDraehte; ++w) {
-            const std::vector<d2aPin*>& von = pins[w % RedrawBloecke];
-            const std::vector<d2aPin*>& nach = pins[(w * 7 + 3) % RedrawBloecke];
-            if (von.empty() || nach.empty())
-                continue;
-            d2aPin* a = von[w % von.size()];
-            d2aPin* b = nach[(w / 3) % nach.size()];
-            auto* wire = new d2aWirePolylineL();
-            const double ax = a->GetAbsX(), ay = a->GetAbsY(), bx = b->GetAbsX(), by = b->GetAbsY();
-            wire->AddPoint(ax, ay);
-            wire->AddPoint((ax + bx) / 2, ay);
-            wire->AddPoint((ax + bx) / 2, by);
-            wire->AddPoint(bx, by);
-            a->ConnectTo(wire->AddPin("begin", ax, ay, 0, d2aPinClass::Standard));
-            b->ConnectTo(wire->AddPin("end", bx, by, 0, d2aPinClass::Standard));
-            drawing->Append(wire);
-        }
+        bloecke = pelkobench::FillComparisonPage(*drawing, RedrawBloecke, RedrawDraehte);
         auto* drawer = new d2aAggDrawer(RedrawBreite, RedrawHoehe);
         drawer->SetMappingUpp(0, 0, 1, 1);
         part = new d2aDrawingPartTiled(RedrawBreite, RedrawHoehe, drawer);

@@ -2,14 +2,18 @@
 // drawing's and the document's history, the controller commands without a
 // controller, the language and manual messages, the simulation limit, and
 // the search and style entries handed to the rooms that own the dialogs.
+#include "../Rgl700/ZocoTestSupport.h"
 #include "FrameAppFixture.h"
 #include "TestSupport.h"
 
 #include "Rgl700/controller/RGL700.h"
+#include "Rgl700/elements/ZocoSignal700.h"
 #include "Rgl700/simulation/Q9Simulation.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDocument.h"
+#include "model/ZoPin.h"
 #include "model/ZocoDemo.h"
+#include "model/ZocoSignal.h"
 #include "shell/FrameAppServices.h"
 
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
@@ -232,6 +236,57 @@ TEST_F(FrameCommandsTest, CutAndCopyNeedASelectionAndSparePinnedObjectsOfASimula
     shape->SetVisible(true);
     Frame().OnUpdateCutCopy(copy);
     EXPECT_TRUE(copy.GetEnabled());
+}
+
+TEST_F(FrameCommandsTest, MarkConnectionsSelectsTheSignalsAndWiresOfTheSelection)
+{
+    ZoInitConnectionRules();
+    const d2aSmrtPtr<RGL700> rgl(static_cast<RGL700*>(RGL700().CreateNewObject()));
+    d2aCanvasObject* root = rgl->GetDrawing()->GetRootObject();
+    auto place = [&](ZocoEinAus* element, double x) {
+        element->SetPosXY(x, 0);
+        root->Append(element);
+        element->Update(d2aCanvasObject::UpdateAll);
+        return element;
+    };
+    auto pin = [](d2aCanvasObject* element) {
+        for (const d2aCanvasObjectPtr& child : *element->GetChildObjectList())
+            if (auto* found = wxDynamicCast(child.Get(), ZocoPin))
+                return found;
+        ADD_FAILURE() << "no pin";
+        return static_cast<ZocoPin*>(nullptr);
+    };
+    ZocoEinAus* input = rgltest::Platziere<r700ZocoEingang>(*rgl, 1);
+    auto signal = [&](int typ, const char* name, double x) {
+        auto* element = new r700ZocoSignal(root, true, typ);
+        element->SetSignalName(name);
+        place(element, x);
+        return element;
+    };
+    // A signal's name makes one net of the elements that carry it.
+    ZocoEinAus* handOver = signal(SignalTyp::Nach, "A", 5000);
+    ZocoEinAus* takeOver = signal(SignalTyp::Von, "A", 10000);
+    ZocoEinAus* apart = signal(SignalTyp::Nach, "B", 15000);
+    rgl->ConnectZocoPins(root, pin(input), pin(handOver), root);
+    std::vector<d2aWirePolylineL*> wires;
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+        if (auto* wire = wxDynamicCast(child.Get(), d2aWirePolylineL))
+            wires.push_back(wire);
+    ASSERT_EQ(wires.size(), 1u);
+    Show(rgl->GetDrawing());
+
+    wxUpdateUIEvent update(ID_MARK_CONNECTIONS);
+    Frame().OnUpdateMarkConnections(update);
+    EXPECT_FALSE(update.GetEnabled());
+    input->SetSelected(true);
+    Frame().OnUpdateMarkConnections(update);
+    EXPECT_TRUE(update.GetEnabled());
+    Send(ID_MARK_CONNECTIONS);
+    EXPECT_TRUE(handOver->GetSelected());
+    EXPECT_TRUE(takeOver->GetSelected());
+    EXPECT_TRUE(wires[0]->GetSelected());
+    EXPECT_FALSE(apart->GetSelected());
+    Show(new d2aDrawing);
 }
 
 TEST_F(FrameCommandsTest, ControllerCommandsWithoutAControllerSaySo)

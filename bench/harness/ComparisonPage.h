@@ -1,0 +1,56 @@
+// A page of comparison blocks with wires between their pins, laid out in
+// rows of ten, for benchmarks that draw or export a typical program page.
+// Header only: the binaries that include it link the current controller.
+#pragma once
+
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/functions/FunkRahmen.h"
+
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
+#include <vector>
+
+namespace pelkobench
+{
+
+// Appends the blocks and wires to the drawing; the blocks in their order.
+inline std::vector<d2aCanvasObject*> FillComparisonPage(d2aDrawing& drawing, int blocks, int wires)
+{
+    r700RegistriereFunktionen();
+    std::vector<d2aCanvasObject*> placed;
+    std::vector<std::vector<d2aPin*>> pins;
+    for (int i = 0; i < blocks; ++i) {
+        d2aCanvasObject* block = r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", r700FunkVergleich::Typ));
+        block->SetPosXY(40 + (i % 10) * 155, 40 + (i / 10) * 160, false);
+        drawing.Append(block);
+        placed.push_back(block);
+        std::vector<d2aPin*> own;
+        for (const d2aCanvasObjectPtr& child : *block->GetChildObjectList())
+            if (auto* pin = wxDynamicCast(child.Get(), d2aPin))
+                own.push_back(pin);
+        pins.push_back(own);
+    }
+    for (int w = 0; w < wires && blocks > 0; ++w) {
+        const std::vector<d2aPin*>& from = pins[size_t(w % blocks)];
+        const std::vector<d2aPin*>& to = pins[size_t((w * 7 + 3) % blocks)];
+        if (from.empty() || to.empty())
+            continue;
+        d2aPin* a = from[size_t(w) % from.size()];
+        d2aPin* b = to[size_t(w / 3) % to.size()];
+        auto* wire = new d2aWirePolylineL();
+        const double ax = a->GetAbsX(), ay = a->GetAbsY(), bx = b->GetAbsX(), by = b->GetAbsY();
+        wire->AddPoint(ax, ay);
+        wire->AddPoint((ax + bx) / 2, ay);
+        wire->AddPoint((ax + bx) / 2, by);
+        wire->AddPoint(bx, by);
+        a->ConnectTo(wire->AddPin("begin", ax, ay, 0, d2aPinClass::Standard));
+        b->ConnectTo(wire->AddPin("end", bx, by, 0, d2aPinClass::Standard));
+        drawing.Append(wire);
+    }
+    return placed;
+}
+
+} // namespace pelkobench
