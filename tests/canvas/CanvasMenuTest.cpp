@@ -15,6 +15,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aToolIds.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/sttool2/d2aSelectTool.h>
 
 #include <gtest/gtest.h>
@@ -499,6 +500,35 @@ TEST_F(CanvasMenuTest, UpdateStatesFollowTheView)
     EXPECT_TRUE(enabled);
     Kit().Part()->SetDrawStyle(0x40204);
     EXPECT_TRUE(Checked(Processor(), CmdMenu_SetDrawWireFrame()));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CanvasMenuTest, MasterToolReplacesTheWholeStack)
+{
+    Send(CmdMenu_PushTool_Select());
+    ASSERT_TRUE(Contr()->GetFirstTool());
+    Send(CmdMenu_SetMasterTool_TagGroups_WireMode_DlgMode());
+    auto* master = wxDynamicCast(Contr()->GetTopTool(), d2aMasterTagGroups3);
+    ASSERT_TRUE(master);
+    EXPECT_EQ(Contr()->GetFirstTool(), master);
+    EXPECT_TRUE(master->GetWireEditMode());
+    // The menu sets all three dialog settings, the push entry two.
+    EXPECT_TRUE(master->GetDlgEdit() && master->GetDlgModal() && master->GetDlgWithText());
+    EXPECT_TRUE(Checked(Processor(), CmdMenu_SetMasterTool_TagGroups()));
+    EXPECT_TRUE(Checked(Processor(), CmdMenu_SetMasterTool_TagGroups_WireMode()));
+
+    Send(CmdMenu_PushTool_TagGroups_DlgMode());
+    auto* pushed = wxDynamicCast(Contr()->GetFirstTool(), d2aMasterTagGroups3);
+    ASSERT_TRUE(pushed);
+    EXPECT_NE(pushed, master);
+    EXPECT_TRUE(pushed->GetDlgEdit() && pushed->GetDlgModal());
+    EXPECT_FALSE(pushed->GetDlgWithText() || pushed->GetWireEditMode());
+    EXPECT_TRUE(Checked(Processor(), CmdMenu_PushTool_TagGroups_DlgMode()));
+    EXPECT_FALSE(Checked(Processor(), CmdMenu_PushTool_TagGroups()));
 }
 
 } // namespace

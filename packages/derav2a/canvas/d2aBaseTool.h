@@ -57,6 +57,8 @@ public:
     d2aDrawer2D* GetDrawer2D() const;
     wxWindow* GetDisplayWindow() const;
     const d2aMenuIdItem& GetInitiatingMenuId() const { return *m_initiatingMenuId; }
+    // The menu entry that started the tool, for its check mark.
+    void SetInitiatingMenuId(const d2aMenuIdItem& item) { m_initiatingMenuId = &item; }
     // Half the habitat's hit margin, in world units.
     double GetHitMargin() const;
 

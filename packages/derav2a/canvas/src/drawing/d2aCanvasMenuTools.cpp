@@ -7,6 +7,7 @@
 #include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 
 #include <wx/intl.h>
@@ -35,13 +36,36 @@ d2aMenuAction Missing(const char* caption)
 
 void d2aAddToolMenuActions(d2aMenuTable& table)
 {
-    // The master tools of the editing modes are not part of this program
-    // yet; the entries say so rather than leave the stack as it is unseen.
-    for (const d2aMenuIdAccessor item :
-         {&CmdMenu_SetMasterTool_SelectFirst, &CmdMenu_SetMasterTool_ZoomFirst,
-          &CmdMenu_SetMasterTool_TagGroups, &CmdMenu_SetMasterTool_TagGroups_WireMode,
-          &CmdMenu_SetMasterTool_TagGroups_WireMode_DlgMode, &CmdMenu_SetMasterTool_TagGroups_DlgMode,
-          &CmdMenu_SetMasterTool_SingleClick})
+    struct MasterRow {
+        d2aMenuIdAccessor item;
+        bool wire;
+        bool dialogs;
+    };
+    static const MasterRow tagGroups[] = {
+        {&CmdMenu_SetMasterTool_TagGroups, false, false},
+        {&CmdMenu_SetMasterTool_TagGroups_WireMode, true, false},
+        {&CmdMenu_SetMasterTool_TagGroups_DlgMode, false, true},
+        {&CmdMenu_SetMasterTool_TagGroups_WireMode_DlgMode, true, true},
+    };
+    for (const MasterRow& row : tagGroups)
+        table.Add(row.item(), [&row](d2aMenuContext& c) {
+            d2aStToolContr* contr = c.StContr();
+            if (!contr)
+                return d2aMenuEnd::Return;
+            auto* tool = new d2aMasterTagGroups3(contr);
+            tool->SetWireEditMode(row.wire);
+            // All three dialog settings, the modal style dialog too.
+            tool->SetDlgEdit(row.dialogs);
+            tool->SetDlgModal(row.dialogs);
+            tool->SetDlgWithText(row.dialogs);
+            contr->StopAllTools(true);
+            contr->SetTopTool(tool);
+            return d2aMenuEnd::Done;
+        });
+    // The select-first, zoom-first and single-click master tools are not
+    // part of this program yet.
+    for (const d2aMenuIdAccessor item : {&CmdMenu_SetMasterTool_SelectFirst, &CmdMenu_SetMasterTool_ZoomFirst,
+                                         &CmdMenu_SetMasterTool_SingleClick})
         table.Add(item(), [](d2aMenuContext& c) {
             if (!c.StContr())
                 return d2aMenuEnd::Return;

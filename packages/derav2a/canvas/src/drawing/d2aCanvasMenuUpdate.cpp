@@ -25,6 +25,7 @@
 #include <derav2a/canvas/src/drawtools/d2aImageTool.h>
 #include <derav2a/canvas/src/edit/d2aPropertyTool.h>
 #include <derav2a/canvas/src/edit/d2aRotateTool.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/canvas/src/sttool2/d2aCopyTool.h>
@@ -90,14 +91,30 @@ void AddDialogRules(d2aUpdateTable& table)
 
 void AddViewRules(d2aUpdateTable& table)
 {
-    // No master tool of the editing modes is part of this program yet, so
-    // none of them can be on top.
+    // The master tool is the one at the bottom of the stack. The
+    // select-first and zoom-first tools are not part of this program yet.
     for (const d2aMenuIdAccessor item :
-         {&CmdMenu_SetMasterTool_SelectFirst, &CmdMenu_SetMasterTool_ZoomFirst,
-          &CmdMenu_SetMasterTool_TagGroups, &CmdMenu_SetMasterTool_TagGroups_WireMode})
+         {&CmdMenu_SetMasterTool_SelectFirst, &CmdMenu_SetMasterTool_ZoomFirst})
         table[item().GetId()] = WithPart([](d2aDrawingPart& part, wxUpdateUIEvent& event) {
             if (wxDynamicCast(part.GetCanvasToolContr(), d2aStToolContr))
                 event.Check(false);
+        });
+    for (const bool wire : {false, true})
+        table[(wire ? CmdMenu_SetMasterTool_TagGroups_WireMode() : CmdMenu_SetMasterTool_TagGroups())
+                  .GetId()] = WithPart([wire](d2aDrawingPart& part, wxUpdateUIEvent& event) {
+            auto* contr = wxDynamicCast(part.GetCanvasToolContr(), d2aStToolContr);
+            if (!contr)
+                return;
+            const auto* master = wxDynamicCast(contr->GetTopTool(), d2aMasterTagGroups3);
+            event.Check(master && (!wire || master->GetWireEditMode()));
+        });
+    // Shows whether the master edits through dialogs.
+    table[CmdMenu_SetMasterTool_TagGroups_DlgMode().GetId()] =
+        WithPart([](d2aDrawingPart& part, wxUpdateUIEvent& event) {
+            auto* contr = wxDynamicCast(part.GetCanvasToolContr(), d2aStToolContr);
+            const auto* master = contr ? wxDynamicCast(contr->GetTopTool(), d2aMasterTagGroups3) : nullptr;
+            if (contr)
+                event.Check(master && master->GetDlgEdit());
         });
     table[CmdMenu_SetDrawWireFrame().GetId()] = WithPart(
         [](d2aDrawingPart& part, wxUpdateUIEvent& event) { event.Check(part.GetDrawStyle() & 0x4); });

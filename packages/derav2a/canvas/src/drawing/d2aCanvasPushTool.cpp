@@ -32,6 +32,7 @@
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/canvas/src/edit/d2aPropertyTool.h>
 #include <derav2a/canvas/src/edit/d2aRotateTool.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/sttool/d2aStTool.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
@@ -48,6 +49,7 @@
 #include <wx/log.h>
 #include <wx/textdlg.h>
 
+#include <tuple>
 #include <unordered_map>
 
 namespace
@@ -279,16 +281,32 @@ const std::unordered_map<int, PushAction>& PushActions()
                                                              d2aMenuIdItem& item) {
             PushChosenReference(p, item, RefKind::Cameleon);
         };
-        // The master tools of the editing modes are not part of this
-        // program yet.
-        for (const d2aMenuIdAccessor master :
-             {&CmdMenu_PushTool_TagGroups, &CmdMenu_PushTool_TagGroups_WireMode,
-              &CmdMenu_PushTool_TagGroups_DlgMode, &CmdMenu_PushTool_TagGroups_WireMode_DlgMode,
-              &CmdMenu_PushTool_SingleClick})
-            made[master().GetId()] = [](d2aCanvasCommandProcessor&, d2aMenuIdItem&) {
-                if (PushPart() && wxDynamicCast(PushPart()->GetCanvasToolContr(), d2aStToolContr))
-                    wxLogWarning(_("This tool is not available"));
+        // The tag-group master tools go on top of the stack; the dialog
+        // variants edit through the shared style dialog, not a modal one.
+        const std::tuple<d2aMenuIdAccessor, bool, bool> masters[] = {
+            {&CmdMenu_PushTool_TagGroups, false, false},
+            {&CmdMenu_PushTool_TagGroups_WireMode, true, false},
+            {&CmdMenu_PushTool_TagGroups_DlgMode, false, true},
+            {&CmdMenu_PushTool_TagGroups_WireMode_DlgMode, true, true},
+        };
+        for (const auto& [master, wire, dialogs] : masters)
+            made[master().GetId()] = [wire, dialogs](d2aCanvasCommandProcessor&, d2aMenuIdItem& item) {
+                d2aDrawingPart* part = PushPart();
+                auto* contr = part ? wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr) : nullptr;
+                if (!contr)
+                    return;
+                const d2aSmrtPtr<d2aMasterTagGroups3> tool(new d2aMasterTagGroups3(contr));
+                tool->SetInitiatingMenuId(item);
+                tool->SetWireEditMode(wire);
+                tool->SetDlgEdit(dialogs);
+                tool->SetDlgModal(dialogs);
+                contr->PushTool(tool.Get());
             };
+        // The single-click master tool is not part of this program yet.
+        made[CmdMenu_PushTool_SingleClick().GetId()] = [](d2aCanvasCommandProcessor&, d2aMenuIdItem&) {
+            if (PushPart() && wxDynamicCast(PushPart()->GetCanvasToolContr(), d2aStToolContr))
+                wxLogWarning(_("This tool is not available"));
+        };
         return made;
     }();
     return actions;
