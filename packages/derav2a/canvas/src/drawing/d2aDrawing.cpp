@@ -83,6 +83,13 @@ d2aDrawing::d2aDrawing(const d2aDrawing& other, d2aCloneOptions options, d2aRefM
     m_creationTime = m_lastCheckTime = wxDateTime::Now();
 }
 
+void d2aDrawing::ReleaseCommandProcessor()
+{
+    if (m_commandProcessor)
+        m_commandProcessor->DisconnectEvent(wxEVT_NULL, this);
+    m_commandProcessor = nullptr;
+}
+
 d2aDrawing::~d2aDrawing()
 {
     // The processor goes first: commands in its history may still refer to

@@ -59,6 +59,9 @@ public:
     // its command events (the history of the old one is dropped).
     virtual void CreateCommandProcessor();
     d2aCanvasCommandProcessor* GetCanvasCommandProcessor() const { return m_commandProcessor.Get(); }
+    // Without a processor nothing done in the drawing is a step of a
+    // history (a preview's drawing).
+    void ReleaseCommandProcessor();
 
     d2aLayers* GetLayerSetup() const;
     // Without a table, a clone of the habitat's (or the default habitat's).

@@ -1,0 +1,553 @@
+// The trees' content: the built-in elements of a drawing kind (inputs,
+// outputs, bus values, signals, blocks and devices, each entry shown once
+// its class is part of the program), then the library folders with the
+// elements that suit the kind; and what choosing an entry arms for placing.
+#include "libraries/AuiNotebookPrjBib.h"
+
+#include "Rgl500/DataFunktion.h"
+#include "Rgl500/DataNetzwerk/ZocoNetzwerk.h"
+#include "Rgl500/ZocoAusgang.h"
+#include "Rgl500/ZocoEingang.h"
+#include "Rgl700/controller/DnDZocoInfo.h"
+#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/devices/DataVexaGeTyp.h"
+#include "Rgl700/devices/DataVexaGeraet.h"
+#include "Rgl700/elements/ZocoAusgang.h"
+#include "Rgl700/elements/ZocoBusKanal.h"
+#include "Rgl700/elements/ZocoEingang.h"
+#include "Rgl700/elements/ZocoFixwert.h"
+#include "Rgl700/elements/ZocoModbus.h"
+#include "Rgl700/elements/ZocoSignal700.h"
+#include "Rgl700/elements/ZocoSystemwert.h"
+#include "Rgl700/functions/DataFunktion.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoDocument.h"
+#include "model/ZoDrawingIds.h"
+#include "project/ZoPreviewCanvas.h"
+#include "shell/AppPelko.h"
+
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCameleonInst.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aCanvasObjectList.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/general/d2aRefMap.h>
+
+#include <functional>
+
+namespace
+{
+
+using BibCreator = std::function<d2aCanvasObject*()>;
+
+// One entry of a built-in catalogue. Blocks and devices are made by the
+// factories of their type; inputs and outputs by their creator.
+struct BibKatalogEntry {
+    const char* text;
+    const char* className;
+    int32_t param;
+    // Model flags that show the entry (0: always); block or device type.
+    uint32_t flags;
+    int32_t typ;
+    BibCreator create;
+};
+
+template <class E> BibCreator WithPins()
+{
+    return [] { return static_cast<d2aCanvasObject*>(new E(true)); };
+}
+
+const std::vector<BibKatalogEntry>& R700EinAus()
+{
+    static const std::vector<BibKatalogEntry> entries = {
+        {"Eingang", "r700ZocoEingang", 0, 0x3, 0, WithPins<r700ZocoEingang>()},
+        {"Ausgang", "r700ZocoAusgang", 0, 0x10, 0, WithPins<r700ZocoAusgang>()},
+        {"Ausgangspaar", "r700ZocoAusPaar", 0, 0x20, 0, WithPins<r700ZocoAusPaar>()},
+        {"Signal-Übergabe", "r700ZocoSignal", 1, 0, 0,
+         [] {
+             return static_cast<d2aCanvasObject*>(
+                 new r700ZocoSignal(nullptr, true, SignalTyp(SignalTyp::Nach)));
+         }},
+        {"Signal-Übernahme", "r700ZocoSignal", 2, 0, 0,
+         [] {
+             return static_cast<d2aCanvasObject*>(
+                 new r700ZocoSignal(nullptr, true, SignalTyp(SignalTyp::Von)));
+         }},
+        {"CAN-Eingang", "r700ZocoCANEingang", 0, 0x80, 0, WithPins<r700ZocoCANEingang>()},
+        {"CAN-Ausgang", "r700ZocoCANAusgang", 0, 0x100, 0, WithPins<r700ZocoCANAusgang>()},
+        {"SX-Eingang", "r700ZocoSXEingang", 0, 0x200, 0, WithPins<r700ZocoSXEingang>()},
+        {"SX-Ausgang", "r700ZocoSXAusgang", 0, 0x400, 0, WithPins<r700ZocoSXAusgang>()},
+        {"Fixwert", "r700ZocoFixwert", 0, 0x800, 0, WithPins<r700ZocoFixwert>()},
+        {"Systemwert", "r700ZocoSystemwert", 0, 0x1000, 0, WithPins<r700ZocoSystemwert>()},
+        {"M-Bus Eingang", "r700ZocoMBusEingang", 0, 0x8000, 0, WithPins<r700ZocoMBusEingang>()},
+        {"Modbus-Eingang", "r700ZocoModbusEingang", 0, 0x20000, 0, WithPins<r700ZocoModbusEingang>()},
+        {"Modbus-Ausgang", "r700ZocoModbusAusgang", 0, 0x40000, 0, WithPins<r700ZocoModbusAusgang>()},
+        {"KNX-Eingang", "r700ZocoKnxEingang", 0, 0x80000, 0, WithPins<r700ZocoKnxEingang>()},
+        {"KNX-Ausgang", "r700ZocoKnxAusgang", 0, 0x100000, 0, WithPins<r700ZocoKnxAusgang>()},
+    };
+    return entries;
+}
+
+const std::vector<BibKatalogEntry>& R700Funktionen()
+{
+    const auto block = [](const char* text, const char* className, int32_t typ) {
+        return BibKatalogEntry{text, className, 0, 0, typ, [typ]() -> d2aCanvasObject* {
+                                   r700Funktion::Erzeuger make = r700Funktion::GetErzeuger(typ);
+                                   return make ? make() : nullptr;
+                               }};
+    };
+    static const std::vector<BibKatalogEntry> entries = {
+        block("Analogfunktion", "r700FunkAnalog", 11),
+        block("Anforderung Heizung", "r700FunkAnfHeiz", 2),
+        block("Anforderung Kühlung", "r700FunkAnfKuehl", 29),
+        block("Anforderung Warmwasser", "r700FunkAnfWW", 3),
+        block("Bereichsfunktion", "r700FunkBereich", 33),
+        block("Beschattungsfunktion", "r700FunkBeschattung", 39),
+        block("Einzelraumregelung", "r700FunkEinzelraum", 34),
+        block("Energiemanager", "r700FunkEManager", 42),
+        block("Energiezähler", "r700FunkEZaehler", 26),
+        block("Gradientenerkennung", "r700FunkGradient", 38),
+        block("Heizkreisregelung", "r700FunkHeizkreis", 1),
+        block("Jalousiesteuerung", "r700FunkJalousie", 40),
+        block("Kalender", "r700FunkKalender", 25),
+        block("Kaskade", "r700FunkKaskade", 23),
+        block("Kennlinie 2D", "r700FunkKennlin2d", 44),
+        block("Kennlinie 3D", "r700FunkKennlinie", 27),
+        block("Kontrollfunktion", "r700FunkKontrFunk", 20),
+        block("Kühlkreisregelung", "r700FunkKuehlkreis", 28),
+        block("Ladepumpe", "r700FunkLadepumpe", 4),
+        block("Legionellenschutzfunktion", "r700FunkLegionellen", 36),
+        block("Leistungsregelung", "r700FunkLeistReg", 43),
+        block("Logikfunktion", "r700FunkLogik", 10),
+        block("Mathematikfunktion", "r700FunkMathematik", 32),
+        block("Meldung", "r700FunkMeldung", 24),
+        block("Mischerregelung", "r700FunkMischer", 19),
+        block("PID-Regelung", "r700FunkPID", 8),
+        block("Profilfunktion", "r700FunkProfil", 22),
+        block("Sample & Hold", "r700FunkSampleHold", 37),
+        block("Schaltuhr", "r700FunkSchaltuhr", 15),
+        block("Skalierfunktion", "r700FunkSkalier", 31),
+        block("Solarkühlung", "r700FunkSolKuehl", 18),
+        block("Solarregelung", "r700FunkSolReg", 6),
+        block("Solarstart / Drainback", "r700FunkSolStart", 16),
+        block("Solarvorrang", "r700FunkSolVor", 7),
+        block("Start-Stop", "r700FunkStartStop", 30),
+        block("Stichtagspeicher", "r700FunkStichtag", 41),
+        block("Stufenschalter", "r700FunkStufen", 45),
+        block("Synchronisation", "r700FunkSync", 21),
+        block("Timerfunktion", "r700FunkTimer", 14),
+        block("Vergleichsfunktion", "r700FunkVergleich", 9),
+        block("Wartungsfunktion", "r700FunkWartung", 13),
+        block("Wintergartenfunktion", "r700FunkWintergarten", 35),
+        block("Wärmemengenzähler", "r700FunkWMZ", 12),
+        block("Zähler", "r700FunkZaehler", 17),
+        block("Zirkulation", "r700FunkZirku", 5),
+    };
+    return entries;
+}
+
+const std::vector<BibKatalogEntry>& R700Vexa()
+{
+    const auto device = [](const char* text, const char* className, int32_t typ) {
+        return BibKatalogEntry{
+            text, className, 0,
+            0,    typ,       [typ]() -> d2aCanvasObject* {
+                                   return r700VexaGeraet::ErzeugeVexaGeraet(typ); }};
+    };
+    static const std::vector<BibKatalogEntry> entries = {
+        device("Erweiterung KX310", "r700VexaGeKx310", 10), device("Heizstab HZR", "r700VexaGeHzr", 1),
+        device("BRENVIK3", "r700VexaGeBrenvik3", 4),        device("Sensor VLS", "r700VexaGeVls", 2),
+        device("Thermostat TMK", "r700VexaGeTmk", 3),       device("Stromsensor AMPX", "r700VexaGeAmpx", 5),
+        device("Pumpengruppe PGK", "r700VexaGePgk", 7),     device("Raumsensor RMF-K9", "r700VexaGeRmfK9", 9),
+        device("Feuchtesensor HMS", "r700VexaGeHms", 6),    device("Steckdose SKT40", "r700VexaGeSkt40", 11),
+        device("Erweiterung ZBN8", "r700VexaGeZbn8", 8),
+    };
+    return entries;
+}
+
+const std::vector<BibKatalogEntry>& R500EinAus()
+{
+    static const std::vector<BibKatalogEntry> entries = {
+        {"Eingang", "r500ZocoEingang", 0, 0, 0, WithPins<r500ZocoEingang>()},
+        {"Sensorstatus", "r500ZocoSensorStatus", 0, 0, 0, WithPins<r500ZocoSensorStatus>()},
+        {"Ausgang", "r500ZocoAusSchalt", 0, 0, 0, WithPins<r500ZocoAusSchalt>()},
+        {"Ausgang Analog", "r500ZocoAusAnalog", 0, 0, 0, WithPins<r500ZocoAusAnalog>()},
+        {"Ausgang Mischer", "r500ZocoAusMischer", 0, 0, 0, WithPins<r500ZocoAusMischer>()},
+        {"Netzwerk-Eingang", "r500ZocoNWEingang", 0, 0, 0, WithPins<r500ZocoNWEingang>()},
+        {"Netzwerk-Status", "r500ZocoNWStatus", 0, 0, 0, WithPins<r500ZocoNWStatus>()},
+        {"Netzwerk-Ausgang", "r500ZocoNWAusgang", 0, 0, 0, WithPins<r500ZocoNWAusgang>()},
+        // The RGL500's signal elements come with their class.
+        {"Signal-Übergabe", "r500ZocoSignal", 1, 0, 0, nullptr},
+        {"Signal-Übernahme", "r500ZocoSignal", 2, 0, 0, nullptr},
+    };
+    return entries;
+}
+
+const std::vector<BibKatalogEntry>& R500Funktionen()
+{
+    const auto block = [](const char* text, const char* className, int32_t typ) {
+        return BibKatalogEntry{text,
+                               className,
+                               0,
+                               0,
+                               typ,
+                               [typ]() -> d2aCanvasObject* {
+                                   return r500Funktion::ErzeugeFunktion(r500FunkTyp(uint8_t(typ)), true); }};
+    };
+    static const std::vector<BibKatalogEntry> entries = {
+        block("Analogfunktion", "r500FunkAnalog", 11),
+        block("Anforderung Heizung", "r500FunkAnfHeiz", 2),
+        block("Anforderung Warmwasser", "r500FunkAnfWW", 3),
+        block("Funktionskontrolle", "r500FunkFunkKontr", 20),
+        block("Heizkreisregler", "r500FunkHeizkreis", 1),
+        block("Kesselkaskade", "r500FunkKesKas", 23),
+        block("Kühlfunktion", "r500FunkKuehl", 18),
+        block("Ladepumpe", "r500FunkLadepumpe", 4),
+        block("Logikfunktion", "r500FunkLogik", 10),
+        block("Meldung", "r500FunkMeldung", 24),
+        block("Mischerregelung", "r500FunkMischer", 19),
+        block("PID-Regelung", "r500FunkPID", 8),
+        block("Profilfunktion", "r500FunkProfil", 22),
+        block("Schaltuhr", "r500FunkSchaltuhr", 15),
+        block("Solarregelung", "r500FunkSolReg", 6),
+        block("Solarvorrang", "r500FunkSolVor", 7),
+        block("Startfunktion", "r500FunkStart", 16),
+        block("Synchronisation", "r500FunkSync", 21),
+        block("Timerfunktion", "r500FunkTimer", 14),
+        block("Vergleich", "r500FunkVergleich", 9),
+        block("Wartungsfunktion", "r500FunkWartung", 13),
+        block("Wärmemengenzähler", "r500FunkWMZ", 12),
+        block("Zähler", "r500FunkZaehler", 17),
+        block("Zirkulation", "r500FunkZirku", 5),
+    };
+    return entries;
+}
+
+// An entry is offered once its class is part of the program; blocks also
+// need their factory.
+bool IsBuilt(const BibKatalogEntry& entry, bool r500Block, bool r700Block)
+{
+    if (!entry.create || !wxClassInfo::FindClass(entry.className))
+        return false;
+    if (r700Block)
+        return r700Funktion::IstRegistriert(entry.typ);
+    if (r500Block)
+        return r500Funktion::IstRegistriert(entry.typ);
+    return true;
+}
+
+wxString InContext22(const char* text)
+{
+    return wxGetTranslation(wxString::FromUTF8(text), wxString(), "22");
+}
+
+const BibKatalogEntry* FindEntry(const wxClassInfo* classInfo, int32_t param, bool r500)
+{
+    if (!classInfo)
+        return nullptr;
+    const std::vector<const std::vector<BibKatalogEntry>*> tables =
+        r500
+            ? std::vector<const std::vector<BibKatalogEntry>*>{&R500EinAus(), &R500Funktionen()}
+            : std::vector<const std::vector<BibKatalogEntry>*>{&R700EinAus(), &R700Funktionen(), &R700Vexa()};
+    for (const auto* table : tables)
+        for (const BibKatalogEntry& entry : *table)
+            if (entry.param == param && classInfo->GetClassName() == wxString(entry.className))
+                return &entry;
+    return nullptr;
+}
+
+d2aCanvasObject* DeepCopy(const d2aCanvasObject& object)
+{
+    d2aSmrtPtr<d2aRefMap> refs(new d2aRefMap);
+    auto* copy = static_cast<d2aCanvasObject*>(object.Clone(clone_deep, refs.Get()));
+    refs->LinkReferences(true);
+    return copy;
+}
+
+// The first controller among the diagram's top-level objects.
+Regler* FirstRegler(d2aCameleon& cameleon)
+{
+    d2aDiagram* diagram = cameleon.GetDiagram(false);
+    d2aDrawing* drawing = diagram ? diagram->GetDrawing() : nullptr;
+    d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
+    if (!root || !root->GetChildObjectList())
+        return nullptr;
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+        if (auto* regler = wxDynamicCast(child.Get(), Regler))
+            return regler;
+    return nullptr;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ translations
+
+int ZoLibElementTranslationsCount(const wxString& libName)
+{
+    if (libName == "Hydrauliksymbole")
+        return 37;
+    if (libName == "Lueftungssymbole")
+        return 10;
+    return 0;
+}
+
+wxString ZoLibNameForTranslation(const wxString& libName)
+{
+    return libName == "Lueftungssymbole" ? wxString::FromUTF8("Lüftungssymbole") : libName;
+}
+
+void TranslateAppearanceTexts(d2aCanvasObject* appearance)
+{
+    // An appearance shows the root of its own drawing.
+    d2aCanvasObject* shown = appearance;
+    if (auto* diagram = wxDynamicCast(appearance, d2aDiagram); diagram && diagram->GetDrawing())
+        shown = diagram->GetDrawing()->GetRootObject();
+    if (!shown || !shown->GetChildObjectList())
+        return;
+    for (const d2aCanvasObjectPtr& child : *shown->GetChildObjectList())
+        if (auto* text = wxDynamicCast(child.Get(), d2aText)) {
+            text->SetText(wxGetTranslation(text->GetText()));
+            text->SetPending(true);
+        }
+}
+
+// ------------------------------------------------------------------ trees
+
+BibTreeCtrl* BibliothekenPanel::CreateBibTree(d2aDrawing* drawing)
+{
+    const d2aDrawingId id = drawing ? drawing->GetDrawingId() : d2aDrawingId_noId();
+    auto* tree = new BibTreeCtrl(m_splitter, id);
+    if (id.GetId() == d2aDrawingId_cameleonrefs().GetId()) {
+        tree->Expand(tree->AddRoot("Cameleons"));
+    } else if (id.GetId() == d2aDrawingId_physical().GetId()) {
+        tree->AddRoot(_("Hydraulik"));
+        FillWithLibs(tree, drawing);
+        tree->Expand(tree->GetRootItem());
+    } else if (id.GetId() == d2aDrawingId_Rgl500().GetId()) {
+        FillR500Catalogue(tree);
+        FillWithLibs(tree, drawing);
+    } else if (auto* owner = drawing ? wxDynamicCast(drawing->GetParent(), ReglerQ9) : nullptr) {
+        FillR700Catalogue(tree, owner);
+        FillWithLibs(tree, drawing);
+    }
+    if (tree->GetRootItem().IsOk()) {
+        tree->SetScrollPos(wxHORIZONTAL, 0);
+        tree->SetScrollPos(wxVERTICAL, 0);
+        tree->SelectItem(tree->GetRootItem());
+        tree->Bind(wxEVT_LEFT_DOWN, &BibliothekenPanel::OnBibTreeLeftDown, this);
+        tree->Bind(wxEVT_RIGHT_DOWN, &BibliothekenPanel::OnBibTreeRightDown, this);
+    }
+    if (!m_bibTrees.empty())
+        tree->Hide();
+    m_bibTrees.push_back(tree);
+    return tree;
+}
+
+void BibliothekenPanel::FillR500Catalogue(BibTreeCtrl* tree)
+{
+    const wxTreeItemId root = tree->AddRoot("RGL500");
+    const wxTreeItemId einAus = tree->AppendItem(root, ZOTr("Ein- und Ausgänge"));
+    for (const BibKatalogEntry& entry : R500EinAus())
+        if (IsBuilt(entry, false, false))
+            tree->AppendBuiltinElement(einAus, ZOTr(entry.text), wxClassInfo::FindClass(entry.className),
+                                       entry.param);
+    const wxTreeItemId funktionen = tree->AppendItem(root, _("Funktionen"));
+    for (const BibKatalogEntry& entry : R500Funktionen())
+        if (IsBuilt(entry, true, false))
+            tree->AppendBuiltinElement(funktionen, InContext22(entry.text),
+                                       wxClassInfo::FindClass(entry.className), entry.param);
+    tree->SortChildren(einAus);
+    tree->SortChildren(funktionen);
+    tree->Expand(root);
+    tree->Expand(einAus);
+    tree->Expand(funktionen);
+}
+
+void BibliothekenPanel::FillR700Catalogue(BibTreeCtrl* tree, Regler* ownerRegler)
+{
+    auto* owner = wxDynamicCast(ownerRegler, ReglerQ9);
+    tree->SetTemplateRegler(owner->CreateNewObject());
+    const uint32_t flags = owner->GetModelFlags();
+    const wxTreeItemId root = tree->AddRoot(owner->GetModelName());
+    const wxTreeItemId einAus = tree->AppendItem(root, ZOTr("Ein- und Ausgänge"));
+    for (const BibKatalogEntry& entry : R700EinAus())
+        if ((entry.flags == 0 || (flags & entry.flags)) && IsBuilt(entry, false, false))
+            tree->AppendBuiltinElement(einAus, ZOTr(entry.text), wxClassInfo::FindClass(entry.className),
+                                       entry.param);
+    const wxTreeItemId funktionen = tree->AppendItem(root, _("Funktionen"));
+    for (const BibKatalogEntry& entry : R700Funktionen())
+        if (IsBuilt(entry, false, true))
+            tree->AppendBuiltinElement(funktionen, InContext22(entry.text),
+                                       wxClassInfo::FindClass(entry.className), entry.param);
+    if (flags & 0x4000) {
+        const wxTreeItemId vexa = tree->AppendItem(root, ZOTr("VEXA-Geräte"));
+        const int links = owner->GetVexaAnbindungen();
+        for (const BibKatalogEntry& entry : R700Vexa())
+            if ((links & r700VexaGeAnbMaske(entry.typ)) && IsBuilt(entry, false, false))
+                tree->AppendBuiltinElement(vexa,
+                                           entry.typ == 4 ? wxString(entry.text) : InContext22(entry.text),
+                                           wxClassInfo::FindClass(entry.className), entry.param);
+        tree->SortChildren(vexa);
+        tree->Expand(vexa);
+    }
+    tree->SortChildren(einAus);
+    tree->SortChildren(funktionen);
+    tree->Expand(root);
+    tree->Expand(einAus);
+    tree->Expand(funktionen);
+}
+
+void BibliothekenPanel::FillWithLibs(BibTreeCtrl* tree, d2aDrawing* drawing)
+{
+    const bool physical = drawing && drawing->GetDrawingId().GetId() == d2aDrawingId_physical().GetId();
+    for (const auto& dir : m_libDirs) {
+        if (dir.get() == m_stdLibDir && !physical)
+            continue;
+        const wxTreeItemId dirItem = tree->AppendItem(tree->GetRootItem(), dir->GetName(), -1, -1,
+                                                      new BibTreeItemData_LibDir(dir.get()));
+        const bool standard = dir.get() == m_stdLibDir;
+        for (const LibraryFilePtr& file : dir->GetLibFiles()) {
+            const wxTreeItemId fileItem = AddLibFile(tree, dirItem, file.get(), standard);
+            if (!standard)
+                continue;
+            tree->Expand(fileItem);
+            const int count = int(tree->GetChildrenCount(fileItem, false));
+            wxASSERT_MSG(count == ZoLibElementTranslationsCount(file->GetName()),
+                         "count == ZoLibElementTranslationsCount( libFile->GetName() )");
+        }
+        if (tree->ItemHasChildren(dirItem))
+            tree->SortChildren(dirItem);
+        tree->Expand(dirItem);
+    }
+}
+
+wxTreeItemId BibliothekenPanel::AddLibFile(BibTreeCtrl* tree, const wxTreeItemId& parent, LibraryFile* file,
+                                           bool translate)
+{
+    const wxString text =
+        translate ? wxGetTranslation(ZoLibNameForTranslation(file->GetName())) : file->GetName();
+    const wxTreeItemId fileItem = tree->AppendItem(parent, text, -1, -1, new BibTreeItemData_LibFile(file));
+    for (d2aCameleon* element : file->GetElements())
+        if (element->GetDrawingId().GetId() == d2aDrawingId_physical().GetId())
+            AddLibElement(tree, fileItem, element, translate);
+    if (tree->ItemHasChildren(fileItem))
+        tree->SortChildren(fileItem);
+    return fileItem;
+}
+
+wxTreeItemId BibliothekenPanel::AddLibElement(BibTreeCtrl* tree, const wxTreeItemId& parent,
+                                              d2aCameleon* element, bool translate)
+{
+    int target = d2aDrawingId_physical().GetId();
+    ReglerQ9* elementRegler = nullptr;
+    if (element->IsTemplate())
+        if (Regler* regler = FirstRegler(*element)) {
+            if (d2aDrawing* own = regler->GetDrawing())
+                target = own->GetDrawingId().GetId();
+            elementRegler = wxDynamicCast(regler, ReglerQ9);
+        }
+    bool suits = target == tree->GetDrawingId().GetId();
+    if (!suits && elementRegler)
+        if (auto* templ = wxDynamicCast(tree->GetTemplateRegler(), ReglerQ9))
+            suits = templ->IsDnDCompatible(elementRegler->GetDnDCompatibilityInfo());
+    if (!suits)
+        return wxTreeItemId();
+    const wxString text = translate ? wxGetTranslation(element->GetName()) : element->GetName();
+    return tree->AppendItem(parent, text, -1, -1, new BibTreeItemData_LibElement(element));
+}
+
+// -------------------------------------------------------------- selection
+
+void BibliothekenPanel::ResetPendingLibElement()
+{
+    if (AppPelko* app = AppPelko::Get()) {
+        app->m_pendingLibDrawingId = d2aDrawingId_noId();
+        app->m_pendingLibElement = nullptr;
+    }
+}
+
+void BibliothekenPanel::BibTreeSelected(const wxTreeItemId& item)
+{
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    if (!part || !wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr))
+        return;
+    m_previewCanvas->m_previewObject = nullptr;
+    if (m_previewDrawing && m_previewDrawing->GetRootObject())
+        m_previewDrawing->GetRootObject()->ReleaseChildObjects(d2aCanvasOFlags::AllFlags);
+    ResetPendingLibElement();
+    d2aDrawing* drawing = part->GetDrawing();
+    if (!drawing)
+        return;
+    const d2aDrawingId drawingId = drawing->GetDrawingId();
+    d2aSmrtPtr<d2aCanvasObject> object;
+    auto* builtin =
+        item.IsOk() ? dynamic_cast<BibTreeItemData_BuiltinElement*>(m_bibTree->GetItemData(item)) : nullptr;
+    if (!builtin) {
+        object = BibTreeSelectedLibs(item);
+    } else if (drawingId.GetId() == d2aDrawingId_physical().GetId()) {
+        return;
+    } else if (drawingId.GetId() == d2aDrawingId_Rgl500().GetId()) {
+        if (const BibKatalogEntry* entry = FindEntry(builtin->m_classInfo, builtin->m_param, true))
+            object = entry->create();
+    } else if (auto* owner = wxDynamicCast(drawing->GetParent(), ReglerQ9)) {
+        if (const BibKatalogEntry* entry = FindEntry(builtin->m_classInfo, builtin->m_param, false)) {
+            object = entry->create();
+            if (auto* device = wxDynamicCast(object.Get(), r700VexaGeraet))
+                device->SetAnbindungSuitableFor(*owner);
+        }
+    }
+    if (!object)
+        return;
+    AppPelko* app = AppPelko::Get();
+    if (app) {
+        app->m_pendingLibElement = object;
+        app->m_pendingLibDrawingId = drawingId;
+    }
+    m_previewCanvas->m_previewDrawingId = drawingId;
+    wxASSERT_MSG(ZoDocument::GetCurrent(), "current document not set");
+    m_previewCanvas->m_previewObject = DeepCopy(*object);
+    d2aCanvasObject* shown = m_previewCanvas->m_previewObject.Get();
+    if (auto* instance = wxDynamicCast(shown, d2aCameleonInst))
+        if (d2aCameleon* cameleon = instance->GetCameleon();
+            cameleon && cameleon->IsTemplate() && wxDynamicCast(instance->GetAppearance(), d2aDiagram) &&
+            !wxDynamicCast(instance->GetAppearance(), d2aSymbol))
+            if (Regler* regler = FirstRegler(*cameleon); regler && regler->GetDrawing())
+                shown = regler->GetDrawing()->GetRootObject();
+    m_previewDrawing->GetRootObject()->Append(shown);
+    m_previewCanvas->SetMappingShowAll();
+}
+
+d2aSmrtPtr<d2aCanvasObject> BibliothekenPanel::BibTreeSelectedLibs(const wxTreeItemId& item)
+{
+    ZoDocument* document = ZoDocument::GetCurrent();
+    wxASSERT_MSG(document, "current document not set");
+    if (!document || !document->GetDrawing())
+        return nullptr;
+    d2aCameleon::SetCameleonRoot(document->GetDrawing()->GetRootObject());
+    const auto summary =
+        item.IsOk() ? m_bibTree->GetItemDataSummary(item) : wxSharedPtr<BibTreeItemDataSummary_Lib>();
+    if (!summary || !summary->IsElement())
+        return nullptr;
+    const bool standard = summary->GetLibDir() == m_stdLibDir;
+    d2aCameleon* element = summary->GetLibElement();
+    d2aSmrtPtr<d2aCameleon> copy = static_cast<d2aCameleon*>(element->Clone(clone_deep));
+    if (copy->IsMultiRef())
+        copy->SetName(element->GetName());
+    d2aDiagram* appearance = nullptr;
+    d2aSmrtPtr<d2aCanvasObject> instance;
+    if (d2aSymbol* symbol = copy->GetSymbol(false)) {
+        appearance = symbol;
+        instance = new d2aCameleonInst(0, 0, symbol);
+    } else if (d2aDiagram* diagram = copy->GetDiagram(false)) {
+        appearance = diagram;
+        instance = new d2aCameleonInst(0, 0, diagram);
+    } else {
+        return nullptr;
+    }
+    if (standard)
+        TranslateAppearanceTexts(appearance);
+    return instance;
+}

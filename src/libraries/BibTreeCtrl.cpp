@@ -1,0 +1,363 @@
+#include "libraries/BibTreeCtrl.h"
+
+#include "libraries/LibraryFile.h"
+#include "model/RGLGeneric.h"
+
+namespace
+{
+
+template <class Data> Data* ItemDataOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
+{
+    return item.IsOk() ? dynamic_cast<Data*>(tree.GetItemData(item)) : nullptr;
+}
+
+template <class Data, class Target>
+wxTreeItemId FindChildWithData(const wxTreeCtrl& tree, const wxTreeItemId& parent, Target* target,
+                               Target* Data::*member)
+{
+    if (!parent.IsOk())
+        return wxTreeItemId();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(parent, cookie); child.IsOk();
+         child = tree.GetNextChild(parent, cookie))
+        if (Data* data = ItemDataOf<Data>(tree, child); data && data->*member == target)
+            return child;
+    return wxTreeItemId();
+}
+
+// The row above an item: the deepest last shown descendant of its previous
+// sibling, or its parent.
+wxTreeItemId RowAbove(const wxTreeCtrl& tree, const wxTreeItemId& item)
+{
+    wxTreeItemId previous = tree.GetPrevSibling(item);
+    if (!previous.IsOk())
+        return tree.GetItemParent(item);
+    while (tree.ItemHasChildren(previous) && tree.IsExpanded(previous)) {
+        const wxTreeItemId last = tree.GetLastChild(previous);
+        if (!last.IsOk())
+            break;
+        previous = last;
+    }
+    return previous;
+}
+
+} // namespace
+
+// ----------------------------------------------------------------- summary
+
+LibrariesDirectory* BibTreeItemDataSummary_Lib::GetLibDir() const
+{
+    wxCHECK_MSG(m_dir, nullptr, "m_dir");
+    return m_dir->m_dir;
+}
+
+LibraryFile* BibTreeItemDataSummary_Lib::GetLibFile() const
+{
+    wxCHECK_MSG(m_file, nullptr, "m_file");
+    return m_file->m_file;
+}
+
+d2aCameleon* BibTreeItemDataSummary_Lib::GetLibElement() const
+{
+    wxCHECK_MSG(m_element, nullptr, "m_element");
+    return m_element->m_element;
+}
+
+// -------------------------------------------------------------------- tree
+
+BibTreeCtrl::BibTreeCtrl(wxWindow* parent, const d2aDrawingId& drawingId)
+    : wxTreeCtrl(parent, ID_BIB_TREE, wxDefaultPosition, wxDefaultSize, wxTR_HAS_BUTTONS | wxTR_EDIT_LABELS,
+                 wxDefaultValidator, "treeCtrl"),
+      m_drawingId(drawingId)
+{
+}
+
+BibTreeCtrl::~BibTreeCtrl() = default;
+
+void BibTreeCtrl::SetTemplateRegler(Regler* regler)
+{
+    m_templateRegler = regler;
+}
+
+wxTreeItemId BibTreeCtrl::AppendBuiltinElement(const wxTreeItemId& parent, const wxString& text,
+                                               const wxClassInfo* classInfo, int32_t param)
+{
+    return AppendItem(parent, text, -1, -1, new BibTreeItemData_BuiltinElement(classInfo, param));
+}
+
+wxSharedPtr<BibTreeItemDataSummary_Lib> BibTreeCtrl::GetItemDataSummary(const wxTreeItemId& item) const
+{
+    wxTreeItemId current = item;
+    auto* element = ItemDataOf<BibTreeItemData_LibElement>(*this, current);
+    if (element)
+        current = GetItemParent(current);
+    auto* file = ItemDataOf<BibTreeItemData_LibFile>(*this, current);
+    if (file)
+        current = GetItemParent(current);
+    auto* dir = ItemDataOf<BibTreeItemData_LibDir>(*this, current);
+    if (!dir || (element && !file))
+        return wxSharedPtr<BibTreeItemDataSummary_Lib>();
+    return wxSharedPtr<BibTreeItemDataSummary_Lib>(new BibTreeItemDataSummary_Lib(dir, file, element));
+}
+
+wxTreeItemId BibTreeCtrl::FindLibDirItem(const LibrariesDirectory* dir) const
+{
+    const wxTreeItemId root = GetRootItem();
+    return FindChildWithData<BibTreeItemData_LibDir, LibrariesDirectory>(
+        *this, root, const_cast<LibrariesDirectory*>(dir), &BibTreeItemData_LibDir::m_dir);
+}
+
+wxTreeItemId BibTreeCtrl::FindLibFileItem(const wxTreeItemId& dirItem, const LibraryFile* file) const
+{
+    return FindChildWithData<BibTreeItemData_LibFile, LibraryFile>(
+        *this, dirItem, const_cast<LibraryFile*>(file), &BibTreeItemData_LibFile::m_file);
+}
+
+wxTreeItemId BibTreeCtrl::FindLibElementItem(const wxTreeItemId& fileItem, const d2aCameleon* element) const
+{
+    return FindChildWithData<BibTreeItemData_LibElement, d2aCameleon>(
+        *this, fileItem, const_cast<d2aCameleon*>(element), &BibTreeItemData_LibElement::m_element);
+}
+
+wxTreeItemId BibTreeCtrl::FindChildByText(const wxTreeItemId& parent, const wxString& text) const
+{
+    if (!parent.IsOk())
+        return wxTreeItemId();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk();
+         child = GetNextChild(parent, cookie))
+        if (GetItemText(child) == text)
+            return child;
+    return wxTreeItemId();
+}
+
+wxTreeItemId BibTreeCtrl::FindNearestChild(const wxTreeItemId& parent, const wxString& text) const
+{
+    if (!parent.IsOk())
+        return wxTreeItemId();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk();
+         child = GetNextChild(parent, cookie))
+        if (GetItemText(child).compare(text) > 0)
+            return child;
+    return GetLastChild(parent);
+}
+
+int BibTreeCtrl::OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b)
+{
+    const wxString first = GetItemText(a);
+    const wxString second = GetItemText(b);
+    const int folded = first.CmpNoCase(second);
+    return folded != 0 ? folded : first.compare(second);
+}
+
+wxTreeItemId BibTreeCtrl::GetFirstRowItem() const
+{
+    wxTreeItemId item = GetFirstVisibleItem();
+    wxRect rect;
+    while (item.IsOk() && GetBoundingRect(item, rect) && rect.GetTop() < 0)
+        item = GetNextVisible(item);
+    return item.IsOk() ? item : GetFirstVisibleItem();
+}
+
+int BibTreeCtrl::GetVisibleRow(const wxTreeItemId& item) const
+{
+    if (!item.IsOk() || !IsVisible(item))
+        return -1;
+    int row = 0;
+    for (wxTreeItemId current = GetFirstRowItem(); current.IsOk(); current = GetNextVisible(current), ++row)
+        if (current == item)
+            return row;
+    return -1;
+}
+
+void BibTreeCtrl::ScrollToRow(const wxTreeItemId& item, int row)
+{
+    const wxTreeItemId root = GetRootItem();
+    if (!item.IsOk() || !root.IsOk())
+        return;
+    // At the bottom first: making a row above visible then scrolls up just
+    // far enough to show it as the first row.
+    wxTreeItemId bottom = GetLastChild(root);
+    while (bottom.IsOk() && ItemHasChildren(bottom) && IsExpanded(bottom)) {
+        const wxTreeItemId last = GetLastChild(bottom);
+        if (!last.IsOk())
+            break;
+        bottom = last;
+    }
+    if (bottom.IsOk())
+        EnsureVisible(bottom);
+    if (row > 0) {
+        wxTreeItemId top = item;
+        for (int i = 0; i < row; ++i) {
+            const wxTreeItemId above = RowAbove(*this, top);
+            if (!above.IsOk() || (above == root && HasFlag(wxTR_HIDE_ROOT)))
+                break;
+            top = above;
+        }
+        EnsureVisible(top);
+    }
+    EnsureVisible(item);
+}
+
+// ----------------------------------------------------------------- locator
+
+wxTreeItemId BibTreeItemLocator::Find(const BibTreeCtrl& tree) const
+{
+    if (!item.IsOk())
+        return wxTreeItemId();
+    if (!byName)
+        return item;
+    const wxTreeItemId dirItem = tree.FindLibDirItem(dir);
+    if (!dirItem.IsOk())
+        return wxTreeItemId();
+    wxTreeItemId fileItem = tree.FindChildByText(dirItem, fileLabel);
+    if (!fileItem.IsOk()) {
+        const wxTreeItemId nearest = tree.FindNearestChild(dirItem, fileLabel);
+        return nearest.IsOk() ? nearest : dirItem;
+    }
+    if (elementLabel.empty())
+        return fileItem;
+    wxTreeItemId elementItem = tree.FindChildByText(fileItem, elementLabel);
+    if (!elementItem.IsOk())
+        elementItem = tree.FindNearestChild(fileItem, elementLabel);
+    return elementItem.IsOk() ? elementItem : fileItem;
+}
+
+// ------------------------------------------------------------ state keeper
+
+BibTreeStateKeeper::BibTreeStateKeeper(BibTreeCtrl* tree, LibrariesDirectory* dir, int kind)
+    : m_tree(tree), m_dir(dir), m_file(nullptr), m_element(nullptr), m_kind(kind), m_variant(0)
+{
+    m_selection = Locate(m_tree->GetSelection());
+    m_firstVisible = Locate(m_tree->GetFirstRowItem());
+    MakeFallback();
+}
+
+BibTreeStateKeeper::BibTreeStateKeeper(BibTreeCtrl* tree, LibrariesDirectory* dir, LibraryFile* file,
+                                       int kind)
+    : m_tree(tree), m_dir(dir), m_file(file), m_element(nullptr), m_kind(kind), m_variant(1)
+{
+    m_selection = Locate(m_tree->GetSelection());
+    m_firstVisible = Locate(m_tree->GetFirstRowItem());
+    MakeFallback();
+}
+
+BibTreeStateKeeper::BibTreeStateKeeper(BibTreeCtrl* tree, LibrariesDirectory* dir, LibraryFile* file,
+                                       d2aCameleon* element, int kind)
+    : m_tree(tree), m_dir(dir), m_file(file), m_element(element), m_kind(kind), m_variant(2)
+{
+    m_selection = Locate(m_tree->GetSelection());
+    m_firstVisible = Locate(m_tree->GetFirstRowItem());
+    MakeFallback();
+}
+
+std::unique_ptr<BibTreeItemLocator> BibTreeStateKeeper::Locate(const wxTreeItemId& item) const
+{
+    auto locator = std::make_unique<BibTreeItemLocator>();
+    if (!item.IsOk())
+        return locator;
+    const wxSharedPtr<BibTreeItemDataSummary_Lib> summary = m_tree->GetItemDataSummary(item);
+    const bool inFile = summary && summary->m_file && summary->m_file->m_file == m_file;
+    const bool isElement = inFile && summary->m_element && summary->m_element->m_element == m_element;
+    switch (m_variant) {
+    case 0:
+        if (m_kind == wxID_REPLACE && summary && summary->m_dir->m_dir == m_dir)
+            return locator;
+        break;
+    case 1:
+        if (m_kind == wxID_DELETE && inFile)
+            return locator;
+        break;
+    default:
+        if (m_kind == wxID_DELETE && isElement)
+            return locator;
+        break;
+    }
+    locator->item = item;
+    locator->row = m_tree->GetVisibleRow(item);
+    if (!summary)
+        return locator;
+    if (m_variant == 1 && m_kind == wxID_REFRESH && inFile) {
+        locator->dir = summary->m_dir->m_dir;
+        locator->byName = true;
+        if (summary->m_element) {
+            locator->fileLabel = m_tree->GetItemText(m_tree->GetItemParent(item));
+            locator->elementLabel = m_tree->GetItemText(item);
+        } else {
+            locator->fileLabel = m_tree->GetItemText(item);
+        }
+    } else if (m_variant == 2 && m_kind == wxID_REPLACE && isElement) {
+        locator->dir = summary->m_dir->m_dir;
+        locator->byName = true;
+        locator->fileLabel = m_tree->GetItemText(m_tree->GetItemParent(item));
+        locator->elementLabel = m_tree->GetItemText(item);
+    }
+    return locator;
+}
+
+void BibTreeStateKeeper::MakeFallback()
+{
+    if (m_selection->IsUsableForPositioning() || m_firstVisible->IsUsableForPositioning())
+        return;
+    const wxTreeItemId dirItem = m_tree->FindLibDirItem(m_dir);
+    if (!dirItem.IsOk())
+        return;
+    if (m_variant == 0 && m_kind == wxID_REPLACE) {
+        const wxTreeItemId next = m_tree->GetNextSibling(dirItem);
+        if (next.IsOk() && m_tree->IsVisible(next)) {
+            m_fallback = Locate(next);
+        } else {
+            m_fallback = std::make_unique<BibTreeItemLocator>();
+            m_fallback->item = dirItem;
+            m_fallback->row = 0;
+        }
+        return;
+    }
+    if (m_variant != 1)
+        return;
+    const wxTreeItemId fileItem = m_tree->FindLibFileItem(dirItem, m_file);
+    if (!fileItem.IsOk())
+        return;
+    if (m_kind == wxID_DELETE) {
+        wxTreeItemId next = m_tree->GetNextSibling(fileItem);
+        if (!next.IsOk())
+            next = m_tree->GetNextSibling(dirItem);
+        if (next.IsOk()) {
+            m_fallback = std::make_unique<BibTreeItemLocator>();
+            m_fallback->item = next;
+            m_fallback->row = 0;
+        }
+    } else if (m_kind == wxID_REFRESH) {
+        const wxTreeItemId next = m_tree->GetNextSibling(fileItem);
+        if (next.IsOk() && m_tree->IsVisible(next)) {
+            m_fallback = Locate(next);
+        } else {
+            m_fallback = Locate(fileItem);
+            m_fallback->row = 0;
+        }
+    }
+}
+
+BibTreeStateKeeper::~BibTreeStateKeeper()
+{
+    if (!m_tree)
+        return;
+    const wxTreeItemId selected = m_selection->Find(*m_tree);
+    if (selected.IsOk()) {
+        if (m_selection->byName)
+            m_tree->SelectItem(selected);
+        if (m_selection->row >= 0) {
+            m_tree->ScrollToRow(selected, m_selection->row);
+            return;
+        }
+    }
+    const wxTreeItemId first = m_firstVisible->Find(*m_tree);
+    if (first.IsOk()) {
+        m_tree->ScrollToRow(first, m_firstVisible->row);
+    } else if (m_fallback) {
+        const wxTreeItemId fallback = m_fallback->Find(*m_tree);
+        if (fallback.IsOk())
+            m_tree->ScrollToRow(fallback, m_fallback->row);
+    }
+}

@@ -1,0 +1,504 @@
+// The library panel under a real window: the catalogue trees by model
+// flags, the library items and their context menus and tools, selection
+// and scroll kept around changes, changes guarded by the lock and put back
+// when their save fails, and the new-library dialog.
+#include "LibrarySupport.h"
+#include "Rgl700/controller/RGL700.h"
+#include "Rgl700/devices/VexaGeRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "TestSupport.h"
+#include "common/ConfigPelko.h"
+#include "libraries/AuiNotebookPrjBib.h"
+#include "libraries/DialogNewLibrary.h"
+
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aVariableMap.h>
+
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <set>
+
+using libtest::WriteLibrary;
+using pelkotest::ModalAnswers;
+using pelkotest::TempDir;
+using pelkotest::U;
+
+namespace
+{
+
+// A current-generation controller whose model flags a test chooses; its
+// model is no model the program builds.
+class FlagsRegler : public RGL700
+{
+public:
+    explicit FlagsRegler(uint32_t flags) : RGL700(0, 0, "Q9", true), m_flags(flags) {}
+    uint32_t GetModelFlags() const override { return m_flags; }
+    Regler* CreateNewObject() const override { return new FlagsRegler(m_flags); }
+
+private:
+    uint32_t m_flags;
+};
+
+std::vector<std::string> ChildLabels(const wxTreeCtrl& tree, const wxTreeItemId& parent)
+{
+    std::vector<std::string> labels;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(parent, cookie); child.IsOk();
+         child = tree.GetNextChild(parent, cookie))
+        labels.push_back(tree.GetItemText(child).utf8_string());
+    return labels;
+}
+
+wxTreeItemId ChildByLabel(const BibTreeCtrl& tree, const wxTreeItemId& parent, const char* label)
+{
+    return tree.FindChildByText(parent, U(label));
+}
+
+// The panel in a frame of its own, with its own and shared folders in
+// fresh temporary folders.
+class BibPanelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        r700RegistriereFunktionen();
+        TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", PELKO_SOURCE_DIR "/art");
+        wxFileName::Mkdir(m_own.Path(), 0777, wxPATH_MKDIR_FULL);
+        wxFileName::Mkdir(m_shared.Path(), 0777, wxPATH_MKDIR_FULL);
+        if (!ConfigPelko::Exists())
+            ConfigPelko::Create();
+        ConfigPelko::Get()->m_userLibDir = m_own.Path();
+        ConfigPelko::Get()->m_sharedLibDir = m_shared.Path();
+    }
+
+    void TearDown() override
+    {
+        if (m_frame)
+            m_frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
+
+    void MakePanel()
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "Bibliothek", wxDefaultPosition, wxSize(300, 500));
+        m_notebook = new AuiNotebookPrjBib(m_frame, -1);
+        m_frame->Show();
+        m_frame->SendSizeEvent();
+        wxTheApp->Yield(true);
+        m_notebook->FrameShown();
+        m_panel = m_notebook->GetPanel();
+    }
+
+    // The tree of a drawing, shown.
+    BibTreeCtrl* Show(d2aDrawing* drawing)
+    {
+        m_panel->UpdateForDrawing(drawing);
+        return m_panel->GetBibTree();
+    }
+
+    BibTreeCtrl* ShowPhysical()
+    {
+        m_physical = new d2aDrawing;
+        m_physical->SetDrawingId(d2aDrawingId_physical());
+        return Show(m_physical.Get());
+    }
+
+    wxTreeItemId FileItem(BibTreeCtrl* tree, LibrariesDirectory* dir, const char* name)
+    {
+        const wxTreeItemId dirItem = tree->FindLibDirItem(dir);
+        return tree->FindLibFileItem(dirItem, dir->FindLibFile(name).get());
+    }
+
+    TempDir m_root;
+    TempDir m_own;
+    TempDir m_shared;
+    wxFrame* m_frame = nullptr;
+    AuiNotebookPrjBib* m_notebook = nullptr;
+    BibliothekenPanel* m_panel = nullptr;
+    d2aSmrtPtr<d2aDrawing> m_physical;
+};
+
+} // namespace
+
+TEST_F(BibPanelTest, InputsAndOutputsFollowTheModelFlags)
+{
+    MakePanel();
+    const std::vector<std::string> always = {"Signal-Übergabe", "Signal-Übernahme"};
+    const struct {
+        uint32_t flags;
+        std::vector<std::string> shown;
+        bool vexa;
+    } cases[] = {
+        {0x5FF7,
+         {"Eingang", "Ausgang", "Ausgangspaar", "CAN-Eingang", "CAN-Ausgang", "SX-Eingang", "SX-Ausgang",
+          "Fixwert", "Systemwert"},
+         true},
+        {0x67F8B,
+         {"Eingang", "CAN-Eingang", "CAN-Ausgang", "SX-Eingang", "SX-Ausgang", "Fixwert", "Systemwert",
+          "Modbus-Eingang", "Modbus-Ausgang"},
+         true},
+        {0x1FB3,
+         {"Eingang", "Ausgang", "Ausgangspaar", "CAN-Eingang", "CAN-Ausgang", "SX-Eingang", "SX-Ausgang",
+          "Fixwert", "Systemwert"},
+         false},
+        {0x5982, {"Eingang", "CAN-Eingang", "CAN-Ausgang", "Fixwert", "Systemwert"}, true},
+    };
+    int expectedBlocks = 0;
+    for (int typ = 1; typ <= 45; ++typ)
+        expectedBlocks += r700Funktion::IstRegistriert(typ) ? 1 : 0;
+    std::vector<d2aSmrtPtr<FlagsRegler>> keep;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        keep.emplace_back(new FlagsRegler(c.flags));
+        // Each model's drawing gets a kind of its own, as every model has.
+        d2aDrawing* drawing = keep.back()->GetDrawing();
+        ASSERT_NE(drawing, nullptr);
+        drawing->SetDrawingId(d2aDrawingId(wxString::Format("test flags %x", c.flags)));
+        BibTreeCtrl* tree = Show(drawing);
+        const wxTreeItemId root = tree->GetRootItem();
+        ASSERT_TRUE(root.IsOk());
+        const std::vector<std::string> top = ChildLabels(*tree, root);
+        ASSERT_GE(top.size(), 2u);
+        EXPECT_EQ(top[0], "Ein- und Ausgänge");
+        EXPECT_EQ(top[1], "Funktionen");
+        EXPECT_EQ(std::count(top.begin(), top.end(), "VEXA-Geräte"), c.vexa ? 1 : 0);
+        // No standard folder in a controller's tree.
+        EXPECT_EQ(std::vector<std::string>(top.end() - 2, top.end()),
+                  (std::vector<std::string>{"Eigene Bibliotheken", "Gemeinsame Bibliotheken"}));
+        std::vector<std::string> shown = ChildLabels(*tree, ChildByLabel(*tree, root, "Ein- und Ausgänge"));
+        std::vector<std::string> expected = c.shown;
+        expected.insert(expected.end(), always.begin(), always.end());
+        std::sort(shown.begin(), shown.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(int(tree->GetChildrenCount(ChildByLabel(*tree, root, "Funktionen"), false)),
+                  expectedBlocks);
+    }
+    EXPECT_GT(expectedBlocks, 20);
+    // Switching back shows the first tree again, not a new one.
+    const size_t trees = m_panel->GetBibTrees().size();
+    Show(keep.front()->GetDrawing());
+    EXPECT_EQ(m_panel->GetBibTrees().size(), trees);
+}
+
+TEST_F(BibPanelTest, HydraulicTreeListsTheFoldersAndChecksTheStandardCounts)
+{
+    TempDir standard;
+    std::vector<libtest::Element> symbols;
+    for (int i = 0; i < 36; ++i)
+        symbols.push_back({"Symbol " + std::to_string(i), d2aDrawingId_physical()});
+    WriteLibrary(standard.Path(), "Hydrauliksymbole", symbols);
+    WriteLibrary(m_own.Path(), "Meine",
+                 {{"Pumpe", d2aDrawingId_physical()}, {"Anderswo", d2aDrawingId_normal()}});
+    MakePanel();
+    m_panel->SelectDirectory(m_panel->GetStdLibDir(), standard.Path());
+
+    pelkotest::ExpectAsserts asserts;
+    BibTreeCtrl* tree = ShowPhysical();
+    EXPECT_TRUE(asserts.Saw("count == ZoLibElementTranslationsCount( libFile->GetName() )"));
+    const wxTreeItemId root = tree->GetRootItem();
+    EXPECT_EQ(tree->GetItemText(root), "Hydraulik");
+    EXPECT_EQ(
+        ChildLabels(*tree, root),
+        (std::vector<std::string>{"Standardbibliotheken", "Eigene Bibliotheken", "Gemeinsame Bibliotheken"}));
+    EXPECT_EQ(tree->GetChildrenCount(FileItem(tree, m_panel->GetStdLibDir(), "Hydrauliksymbole"), false),
+              36u);
+    // Only elements made for the hydraulic drawing are listed.
+    EXPECT_EQ(ChildLabels(*tree, FileItem(tree, m_panel->GetUserLibDir(), "Meine")),
+              (std::vector<std::string>{"Pumpe"}));
+    EXPECT_EQ(ZoLibElementTranslationsCount("Hydrauliksymbole"), 37);
+    EXPECT_EQ(ZoLibElementTranslationsCount("Lueftungssymbole"), 10);
+    EXPECT_EQ(ZoLibElementTranslationsCount("lueftungssymbole"), 0);
+    EXPECT_EQ(ZoLibNameForTranslation("Lueftungssymbole"), U("Lüftungssymbole"));
+}
+
+TEST_F(BibPanelTest, ContextMenusAndToolsFollowTheItem)
+{
+    TempDir standard;
+    WriteLibrary(standard.Path(), "Lueftungssymbole", {{"Filter", d2aDrawingId_physical()}});
+    WriteLibrary(m_own.Path(), "Meine", {{"Pumpe", d2aDrawingId_physical()}});
+    ConfigPelko::Get()->m_sharedLibDir.clear();
+    MakePanel();
+    m_panel->SelectDirectory(m_panel->GetStdLibDir(), standard.Path());
+    // One element where the table counts ten.
+    pelkotest::ExpectAsserts asserts;
+
+    // With no drawing the tree is empty and every tool is off.
+    for (const int id :
+         {ID_BIB_NEW_LIB, ID_BIB_NEW_ELEMENT, ID_BIB_EDIT_ELEMENT, ID_BIB_RENAME, ID_BIB_DELETE})
+        EXPECT_FALSE(m_panel->GetToolBar()->GetToolEnabled(id)) << id;
+    EXPECT_EQ(m_panel->GetToolBar()->GetToolShortHelp(ID_BIB_NEW_ELEMENT), "Neues Element hinzufügen");
+
+    BibTreeCtrl* tree = ShowPhysical();
+    const wxTreeItemId stdFile = FileItem(tree, m_panel->GetStdLibDir(), "Lueftungssymbole");
+    const wxTreeItemId ownFile = FileItem(tree, m_panel->GetUserLibDir(), "Meine");
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId stdElement = tree->GetFirstChild(stdFile, cookie);
+    const std::vector<int> folderMenu = {
+        ID_BIB_NEW_LIB, 0, ID_BIB_SELECT_DIR, ID_BIB_REFRESH, 0, ID_BIB_IMPORT, ID_BIB_EXPORT};
+    const struct {
+        wxTreeItemId item;
+        std::vector<int> menu;
+        bool writable;
+        bool edit;
+    } cases[] = {
+        {tree->GetRootItem(), {}, false, false},
+        {tree->FindLibDirItem(m_panel->GetStdLibDir()), {}, false, false},
+        {tree->FindLibDirItem(m_panel->GetUserLibDir()), folderMenu, false, false},
+        {tree->FindLibDirItem(m_panel->GetSharedLibDir()), {ID_BIB_SELECT_DIR}, false, false},
+        {stdFile, {}, false, false},
+        {stdElement, {ID_BIB_DUPLICATE}, false, false},
+        {ownFile,
+         {ID_BIB_NEW_ELEMENT, 0, ID_BIB_REFRESH, 0, ID_BIB_RENAME, ID_BIB_DELETE, 0, ID_BIB_EXPORT},
+         true,
+         false},
+        {ChildByLabel(*tree, ownFile, "Pumpe"),
+         {ID_BIB_EDIT_ELEMENT, 0, ID_BIB_RENAME, ID_BIB_DELETE, 0, ID_BIB_DUPLICATE},
+         true,
+         true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.item.IsOk());
+        SCOPED_TRACE(tree->GetItemText(c.item).utf8_string());
+        tree->SelectItem(c.item);
+        m_panel->UpdateToolBar();
+        EXPECT_EQ(m_panel->ContextMenuEntries(c.item), c.menu);
+        EXPECT_TRUE(m_panel->GetToolBar()->GetToolEnabled(ID_BIB_NEW_LIB));
+        EXPECT_EQ(m_panel->GetToolBar()->GetToolEnabled(ID_BIB_RENAME), c.writable);
+        EXPECT_EQ(m_panel->GetToolBar()->GetToolEnabled(ID_BIB_EDIT_ELEMENT), c.edit);
+    }
+    EXPECT_EQ(m_panel->ContextMenuText(ID_BIB_NEW_ELEMENT), "Neues Element hinzufügen...");
+
+    // In a controller's tree the same library offers taking from the drawing.
+    d2aSmrtPtr<FlagsRegler> regler(new FlagsRegler(0x5FF7));
+    BibTreeCtrl* controllerTree = Show(regler->GetDrawing());
+    const wxTreeItemId file = FileItem(controllerTree, m_panel->GetUserLibDir(), "Meine");
+    EXPECT_EQ(m_panel->ContextMenuText(ID_BIB_NEW_ELEMENT), "Hinzufügen aus Zeichnung...");
+    EXPECT_EQ(m_panel->GetToolBar()->GetToolShortHelp(ID_BIB_NEW_ELEMENT),
+              "Neues Element aus markierten Zeichnungsobjekten hinzufügen");
+    EXPECT_EQ(m_panel->ContextMenuEntries(file).front(), ID_BIB_NEW_ELEMENT);
+}
+
+TEST_F(BibPanelTest, ReloadKeepsTheSelectedElementByItsLabels)
+{
+    WriteLibrary(m_own.Path(), "Meine",
+                 {{"Mischer", d2aDrawingId_physical()}, {"Pumpe", d2aDrawingId_physical()}});
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    LibraryFilePtr file = m_panel->GetUserLibDir()->FindLibFile("Meine");
+    tree->SelectItem(ChildByLabel(*tree, FileItem(tree, m_panel->GetUserLibDir(), "Meine"), "Pumpe"));
+
+    // Another user adds an element; the reload rebuilds the items.
+    WriteLibrary(m_own.Path(), "Meine",
+                 {{"Mischer", d2aDrawingId_physical()},
+                  {"Pumpe", d2aDrawingId_physical()},
+                  {"Ventil", d2aDrawingId_physical()}});
+    ASSERT_TRUE(m_panel->ReloadLibFile(m_panel->GetUserLibDir(), file.get()));
+    const wxTreeItemId fileItem = FileItem(tree, m_panel->GetUserLibDir(), "Meine");
+    EXPECT_EQ(ChildLabels(*tree, fileItem), (std::vector<std::string>{"Mischer", "Pumpe", "Ventil"}));
+    ASSERT_TRUE(tree->GetSelection().IsOk());
+    EXPECT_EQ(tree->GetItemText(tree->GetSelection()), "Pumpe");
+    EXPECT_EQ(tree->GetItemText(tree->GetItemParent(tree->GetSelection())), "Meine");
+}
+
+TEST_F(BibPanelTest, DeletingTheSelectedLibraryShowsTheNextOneFirst)
+{
+    for (const char* name : {"A", "B"}) {
+        std::vector<libtest::Element> many;
+        for (int i = 0; i < 40; ++i)
+            many.push_back({std::string(name) + std::to_string(100 + i), d2aDrawingId_physical()});
+        WriteLibrary(m_own.Path(), name, many);
+    }
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    const wxTreeItemId a = FileItem(tree, m_panel->GetUserLibDir(), "A");
+    tree->Expand(a);
+    tree->Expand(FileItem(tree, m_panel->GetUserLibDir(), "B"));
+    tree->SelectItem(a);
+    wxTheApp->Yield(true);
+    tree->ScrollToRow(a, 0);
+    ASSERT_EQ(tree->GetFirstRowItem(), a);
+
+    ModalAnswers answers;
+    answers.Then(wxID_YES);
+    wxCommandEvent command(wxEVT_MENU, ID_BIB_DELETE);
+    m_panel->ProcessWindowEvent(command);
+    EXPECT_FALSE(wxFileName::FileExists(m_own.Path("A.lib")));
+    EXPECT_EQ(m_panel->GetUserLibDir()->GetLibFiles().size(), 1u);
+    EXPECT_EQ(tree->GetItemText(tree->GetFirstRowItem()), "B");
+}
+
+TEST_F(BibPanelTest, ChangesAreGuardedByTheLockAndReloadFirst)
+{
+    WriteLibrary(m_own.Path(), "Meine",
+                 {{"Mischer", d2aDrawingId_physical()}, {"Pumpe", d2aDrawingId_physical()}});
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    LibrariesDirectory* dir = m_panel->GetUserLibDir();
+    LibraryFilePtr file = dir->FindLibFile("Meine");
+    d2aCameleon* pumpe = file->FindElement(LibElementCharacteristics("Pumpe", d2aDrawingId_physical()));
+    ASSERT_NE(pumpe, nullptr);
+
+    {
+        FileLock other;
+        ASSERT_TRUE(other.Lock(file->GetFileName(), "kollege"));
+        ModalAnswers answers;
+        answers.Then([](wxDialog* dialog) {
+            EXPECT_EQ(static_cast<wxMessageDialog*>(dialog)->GetMessage(),
+                      U("Bibliothek 'Meine' ist zum Bearbeiten durch 'kollege' gesperrt."));
+            return wxID_OK;
+        });
+        EXPECT_FALSE(m_panel->RenameElement(dir, file.get(), pumpe, "Pumpe 2"));
+        EXPECT_EQ(answers.Shown(), 1u);
+    }
+
+    // Another user removed the element meanwhile: the reload finds it gone
+    // and nothing is written.
+    WriteLibrary(m_own.Path(), "Meine", {{"Mischer", d2aDrawingId_physical()}});
+    const std::string before = TempDir::Read(m_own.Path("Meine.lib"));
+    {
+        ModalAnswers answers;
+        answers.Then([](wxDialog* dialog) {
+            EXPECT_EQ(static_cast<wxMessageDialog*>(dialog)->GetMessage(),
+                      U("Element 'Pumpe' existiert nicht mehr."));
+            return wxID_OK;
+        });
+        EXPECT_FALSE(m_panel->RenameElement(dir, file.get(), pumpe, "Pumpe 2"));
+    }
+    EXPECT_EQ(TempDir::Read(m_own.Path("Meine.lib")), before);
+    EXPECT_FALSE(file->IsLockedForExclusiveWriteAccess());
+    EXPECT_EQ(ChildLabels(*tree, FileItem(tree, dir, "Meine")), (std::vector<std::string>{"Mischer"}));
+
+    // A rename to a free name goes through and shows in the tree.
+    d2aCameleon* mischer = file->FindElement(LibElementCharacteristics("Mischer", d2aDrawingId_physical()));
+    EXPECT_TRUE(m_panel->RenameElement(dir, file.get(), mischer, "Mischer neu"));
+    EXPECT_EQ(ChildLabels(*tree, FileItem(tree, dir, "Meine")), (std::vector<std::string>{"Mischer neu"}));
+    EXPECT_NE(TempDir::Read(m_own.Path("Meine.lib")).find("Mischer neu"), std::string::npos);
+
+    // The library vanished: it leaves the folder and the trees.
+    wxRemoveFile(m_own.Path("Meine.lib"));
+    {
+        ModalAnswers answers;
+        answers.Then(wxID_OK);
+        EXPECT_FALSE(m_panel->DeleteElement(dir, file.get(), mischer));
+    }
+    EXPECT_TRUE(dir->GetLibFiles().empty());
+    EXPECT_FALSE(FileItem(tree, dir, "Meine").IsOk());
+}
+
+TEST_F(BibPanelTest, FailedSavesLeaveLibraryAndTreesAsTheyWere)
+{
+    WriteLibrary(
+        m_own.Path(), "Meine",
+        {{"A", d2aDrawingId_physical()}, {"B", d2aDrawingId_physical()}, {"C", d2aDrawingId_physical()}});
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    LibrariesDirectory* dir = m_panel->GetUserLibDir();
+    LibraryFilePtr file = dir->FindLibFile("Meine");
+    const auto labels = [&] { return ChildLabels(*tree, FileItem(tree, dir, "Meine")); };
+    const std::vector<std::string> abc = {"A", "B", "C"};
+    const std::string before = TempDir::Read(m_own.Path("Meine.lib"));
+
+    LibraryFile::SetWriteInterceptor([](const LibraryFile&) { return false; });
+    pelkotest::LogCapture log;
+    {
+        ModalAnswers answers;
+        answers.Then(wxID_OK).Then(wxID_OK).Then(wxID_OK);
+        // Delete at its position.
+        EXPECT_FALSE(m_panel->DeleteElement(dir, file.get(), file->GetElements()[1]));
+        EXPECT_EQ(libtest::ElementNames(*file), abc);
+        // Replace at its position.
+        d2aSmrtPtr<d2aCameleon> replacement = libtest::MakeElement("B", d2aDrawingId_physical());
+        d2aCameleon* b = file->GetElements()[1];
+        EXPECT_FALSE(m_panel->ReplaceElement(dir, file.get(), b, replacement.Get()));
+        EXPECT_EQ(file->GetElements()[1], b);
+        // Add.
+        ASSERT_TRUE(file->LockForExclusiveWriteAccess());
+        d2aSmrtPtr<d2aCameleon> added = libtest::MakeElement("D", d2aDrawingId_physical());
+        EXPECT_FALSE(m_panel->AddElement(dir, file.get(), added.Get()));
+        file->ReleaseExclusiveWriteAccess();
+    }
+    LibraryFile::SetWriteInterceptor(nullptr);
+    EXPECT_EQ(libtest::ElementNames(*file), abc);
+    EXPECT_EQ(labels(), abc);
+    EXPECT_EQ(TempDir::Read(m_own.Path("Meine.lib")), before);
+
+    // The same changes saved: replace keeps the place in the file.
+    d2aSmrtPtr<d2aCameleon> replacement = libtest::MakeElement("B", d2aDrawingId_physical());
+    EXPECT_TRUE(m_panel->ReplaceElement(dir, file.get(), file->GetElements()[1], replacement.Get()));
+    EXPECT_EQ(file->GetElements()[1], replacement.Get());
+    EXPECT_TRUE(m_panel->DeleteElement(dir, file.get(), file->GetElements()[0]));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"B", "C"}));
+}
+
+TEST_F(BibPanelTest, NewLibraryDialogRefusesBadNamesAndKeepsTheDialogOpen)
+{
+    WriteLibrary(m_own.Path(), "Meine", {});
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    DialogNewLibrary dialog(m_frame, m_panel, m_panel->GetUserLibDir());
+    EXPECT_FALSE(dialog.GetOkButton()->IsEnabled());
+    // The shared folder has a path too: both writable folders are offered.
+    EXPECT_EQ(dialog.GetFolderChoice()->GetCount(), 2u);
+
+    const struct {
+        const char* name;
+        const char* message;
+    } refused[] = {
+        {"a:b", "Der Bibliotheksname enthält unzulässige Zeichen: :"},
+        {"wer?*", "Der Bibliotheksname enthält unzulässige Zeichen: * ?"},
+        {"Meine", "Eine Bibliothek mit diesem Namen existiert bereits."},
+        {".versteckt", "Der Bibliotheksname ist ungültig."},
+    };
+    for (const auto& c : refused) {
+        dialog.GetNameField()->SetValue(U(c.name));
+        EXPECT_TRUE(dialog.GetOkButton()->IsEnabled());
+        ModalAnswers answers;
+        answers.Then([&c](wxDialog* shown) {
+            EXPECT_EQ(static_cast<wxMessageDialog*>(shown)->GetMessage(), U(c.message));
+            return wxID_OK;
+        });
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        ok.SetEventObject(dialog.GetOkButton());
+        dialog.GetOkButton()->ProcessWindowEvent(ok);
+        EXPECT_EQ(answers.Shown(), 1u) << c.name;
+        EXPECT_FALSE(dialog.GetLibFile());
+    }
+    dialog.GetNameField()->SetValue("");
+    EXPECT_FALSE(dialog.GetOkButton()->IsEnabled());
+
+    dialog.GetNameField()->SetValue("Neu");
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dialog.GetOkButton()->ProcessWindowEvent(ok);
+    ASSERT_TRUE(dialog.GetLibFile());
+    EXPECT_TRUE(wxFileName::FileExists(m_own.Path("Neu.lib")));
+    EXPECT_FALSE(dialog.GetLibFile()->IsLockedForExclusiveWriteAccess());
+    EXPECT_TRUE(FileItem(tree, m_panel->GetUserLibDir(), "Neu").IsOk());
+}
+
+TEST_F(BibPanelTest, PostedRenameFindsItsItemAgainAfterARefresh)
+{
+    WriteLibrary(m_own.Path(), "Meine", {{"Pumpe", d2aDrawingId_physical()}});
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    LibrariesDirectory* dir = m_panel->GetUserLibDir();
+    auto identity = std::make_shared<LibElementCharacteristics>("Pumpe", d2aDrawingId_physical());
+    // The library is rewritten and refreshed before the posted call runs:
+    // the element object it was started on is gone.
+    WriteLibrary(m_own.Path(), "Meine",
+                 {{"Pumpe", d2aDrawingId_physical()}, {"Ventil", d2aDrawingId_physical()}});
+    m_panel->RefreshLibDir(dir);
+    m_panel->RenameLater(dir, "Meine", identity, "Pumpe 1");
+    EXPECT_EQ(ChildLabels(*tree, FileItem(tree, dir, "Meine")),
+              (std::vector<std::string>{"Pumpe 1", "Ventil"}));
+
+    m_panel->RenameLater(dir, "Meine", nullptr, "Umbenannt");
+    EXPECT_TRUE(wxFileName::FileExists(m_own.Path("Umbenannt.lib")));
+    EXPECT_FALSE(wxFileName::FileExists(m_own.Path("Meine.lib")));
+    EXPECT_TRUE(FileItem(tree, dir, "Umbenannt").IsOk());
+}
