@@ -5,6 +5,9 @@
 
 #include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawSelectFirst.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawZoomFirst.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
@@ -339,4 +342,155 @@ TEST_F(MasterOnWire, WithAltASegmentMovesWithBothItsEnds)
     Kit().Drag(100, 60, 130, 60, 4, wxMOD_ALT);
     EXPECT_EQ(Vertices(), "20,10 130,10 130,110 200,110");
     EXPECT_EQ(First(), Master());
+}
+
+namespace
+{
+
+template <class Master> class MasterVariant : public EditToolFixture
+{
+protected:
+    Master* Tool()
+    {
+        if (!m_tool) {
+            m_tool = new Master(Contr());
+            Contr()->SetTopTool(m_tool.Get());
+            Push(m_tool.Get());
+        }
+        return m_tool.Get();
+    }
+    d2aBaseTool* First() const { return Contr()->GetFirstTool(); }
+    // A rectangle on which no wire-start pins are made, so that a hover
+    // over it offers the object, not a wire.
+    d2aRect* AddBlock(const wxString& name, double x, double y)
+    {
+        d2aRect* rect = AddRect(name, x, y);
+        rect->SetGeneratePins(false);
+        return rect;
+    }
+    d2aSmrtPtr<Master> m_tool;
+};
+
+using SelectFirst = MasterVariant<d2aMasterDrawSelectFirst>;
+using ZoomFirst = MasterVariant<d2aMasterDrawZoomFirst>;
+
+} // namespace
+
+TEST_F(SelectFirst, EmptySpaceOffersABandSelectionInTheSelectionStyle)
+{
+    Tool();
+    Kit().Move(200, 200);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeSelect);
+    EXPECT_EQ(Tool()->GetCursorId(), 0);
+    Kit().Press(200, 200);
+    auto* select = wxDynamicCast(First(), d2aSelectTool);
+    ASSERT_TRUE(select);
+    EXPECT_TRUE(select->GetOneShot());
+    EXPECT_TRUE(select->GetFill().IsSameAs(Tool()->GetSelectFill()));
+    EXPECT_TRUE(select->GetStroke().IsSameAs(Tool()->GetSelectStroke()));
+    Kit().Release(200, 200);
+    EXPECT_EQ(First(), Tool());
+}
+
+TEST_F(SelectFirst, SpaceMakesEveryPressAZoomAndItsReleaseKeepsIt)
+{
+    AddBlock("r", 50, 50);
+    Tool();
+    Kit().KeyDown(WXK_SPACE);
+    Kit().Move(60, 60);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeZoom);
+    EXPECT_EQ(Tool()->GetCursorId(), d2aCURSOR_ZOOM);
+    Kit().KeyUp(WXK_SPACE);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeZoom);
+    Kit().Press(60, 60);
+    EXPECT_TRUE(wxDynamicCast(First(), d2aZoomTool));
+}
+
+TEST_F(SelectFirst, HeldKeysChooseWireVerticesAndPinMoves)
+{
+    d2aRect* a = AddRect("a", 0, 0, 20, 20, {{"p", {20, 10}}});
+    d2aRect* b = AddRect("b", 200, 100, 20, 20, {{"p", {0, 10}}});
+    d2aWirePolylineL* wire =
+        AddWire(PinOf(a, "p"), PinOf(b, "p"), {{20, 10}, {100, 10}, {100, 110}, {200, 110}});
+    Tool();
+    Kit().Move(20, 10);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeWire);
+    Kit().KeyDown('O');
+    Kit().Move(20, 10);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeMovePin);
+    EXPECT_EQ(Tool()->GetCursorId(), d2aCURSOR_DRAG);
+    Kit().KeyUp('O');
+    Kit().KeyDown('P');
+    const std::pair<wxPoint2DDouble, int> parts[] = {{{100, 10}, Base::ModeDragVertex},
+                                                     {{60, 10}, Base::ModeDragHorizontalSegment},
+                                                     {{100, 60}, Base::ModeDragVerticalSegment}};
+    for (const auto& [at, mode] : parts) {
+        Kit().Move(at.m_x, at.m_y);
+        EXPECT_EQ(Tool()->GetDecision(), mode) << at.m_x << "," << at.m_y;
+        EXPECT_EQ(Tool()->GetHitObject(), wire);
+    }
+    Kit().KeyUp('P');
+}
+
+TEST_F(SelectFirst, ADoubleClickEditsTheObject)
+{
+    d2aRect* rect = AddBlock("r", 50, 50);
+    Tool();
+    Kit().Move(60, 60);
+    Kit().DoubleClick(60, 60);
+    auto* edit = wxDynamicCast(First(), d2aObjectEditTool);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->GetTargetObject(), rect);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeEdit);
+}
+
+TEST_F(ZoomFirst, ADragOfFivePixelsSpansAZoomAndShorterIsAClick)
+{
+    d2aRect* rect = AddBlock("r", 50, 50);
+    Tool();
+    Kit().Move(60, 60);
+    Kit().Drag(60, 60, 64, 64, 1);
+    EXPECT_TRUE(rect->GetSelected());
+    EXPECT_TRUE(Contr()->GetZoomStack().empty());
+    // Clicked again it goes; a click on empty space clears all.
+    Kit().Move(60, 60);
+    Kit().Click(60, 60);
+    EXPECT_FALSE(rect->GetSelected());
+    rect->SetSelected(true);
+    Kit().Move(300, 250);
+    Kit().Click(300, 250);
+    EXPECT_FALSE(rect->GetSelected());
+
+    const wxPoint2DDouble before = Kit().ToWorld(wxPoint(0, 0));
+    Kit().Move(200, 100);
+    Kit().Drag(200, 100, 205, 150, 2);
+    EXPECT_EQ(Contr()->GetZoomStack().size(), 1u);
+    EXPECT_NE(Kit().ToWorld(wxPoint(0, 0)), before);
+    EXPECT_FALSE(Tool()->GetBusy());
+    EXPECT_EQ(First(), Tool());
+}
+
+TEST_F(ZoomFirst, ShiftDragSelectsInAWindowAsOneStep)
+{
+    d2aRect* inside = AddBlock("in", 50, 50);
+    d2aRect* outside = AddBlock("out", 200, 50);
+    Tool();
+    Kit().Move(40, 40, wxMOD_SHIFT);
+    Kit().Drag(40, 40, 100, 100, 4, wxMOD_SHIFT);
+    EXPECT_TRUE(inside->GetSelected());
+    EXPECT_FALSE(outside->GetSelected());
+    EXPECT_FALSE(Tool()->GetBusy());
+    EXPECT_EQ(Shapes().size(), 2u);
+}
+
+TEST_F(ZoomFirst, ADragOnTheSelectionMovesItFromThePressedPoint)
+{
+    d2aRect* rect = AddBlock("r", 50, 50);
+    Tool();
+    rect->SetSelected(true);
+    Kit().Move(60, 60);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeDragSelection);
+    Kit().Drag(60, 60, 90, 60);
+    EXPECT_EQ(rect->GetPosition(), wxPoint2DDouble(80, 50));
+    EXPECT_EQ(First(), Tool());
 }

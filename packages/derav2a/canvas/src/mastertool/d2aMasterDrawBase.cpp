@@ -9,6 +9,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aPolygonL.h>
 #include <derav2a/canvas/d2aPort.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
@@ -47,14 +48,6 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    const wxCursor& MasterCursor(int id)
-    {
-        static const wxCursor arrow(wxCURSOR_ARROW);
-        if (d2aCanvasGlobals && d2aCanvasGlobals->GetArtProvider())
-            return d2aCanvasGlobals->GetArtProvider()->GetCursor(id);
-        return arrow;
-    }
-
     bool NoModifier(const wxKeyEvent& event)
     {
         return event.GetModifiers() == wxMOD_NONE;
@@ -62,9 +55,17 @@ wxEND_EVENT_TABLE()
 
 } // namespace
 
+const wxCursor& d2aMasterDrawBase::CursorOf(int id)
+{
+    static const wxCursor arrow(wxCURSOR_ARROW);
+    if (d2aCanvasGlobals && d2aCanvasGlobals->GetArtProvider())
+        return d2aCanvasGlobals->GetArtProvider()->GetCursor(id);
+    return arrow;
+}
+
 d2aMasterDrawBase::d2aMasterDrawBase(d2aStToolContr* controller) : d2aStTool(controller)
 {
-    SetToolCursor(MasterCursor(d2aCURSOR_SELECT));
+    SetToolCursor(CursorOf(d2aCURSOR_SELECT));
     if (controller) {
         controller->SetSwitches(controller->GetSwitches() | d2aStToolContr::IgnoreKeys |
                                 d2aStToolContr::NoMouseModeTools);
@@ -95,11 +96,44 @@ d2aConnectionGenerator* d2aMasterDrawBase::Generator() const
 
 // ----------------------------------------------------------------- decision
 
+d2aCanvasObject* d2aMasterDrawBase::HitTestAtTool()
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    m_hitEvent = d2aHitEvent(m_xWorld, m_yWorld);
+    m_hitEvent.recordNested = true;
+    return part ? part->IsHitWorld(m_hitEvent) : nullptr;
+}
+
+d2aPin* d2aMasterDrawBase::StartPinAtTool()
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    d2aConnectionGenerator* generator = Generator();
+    d2aCanvasObject* show = part ? part->GetShowObject() : nullptr;
+    if (!generator || !show)
+        return nullptr;
+    generator->GeneratePinsToConnect(part, show, d2aPinClass::Any, d2aConnectionGenerator::TaskWireBeginPins, m_xWorld,
+                                     m_yWorld, d2aCanvasOFlags::Visible);
+    return generator->FindPinAtPoint(show, m_xWorld, m_yWorld, d2aPinClass::Any, GetHitMargin(),
+                                     d2aCanvasOFlags::Visible);
+}
+
+void d2aMasterDrawBase::DecideStartPin(d2aPin* pin)
+{
+    m_hitObject = pin;
+    if (m_movePinKeyDown) {
+        ShowCursor(d2aCURSOR_DRAG);
+        m_mode = ModeMovePin;
+    } else {
+        ShowCursor(d2aCURSOR_WIRESTART);
+        m_mode = ModeWire;
+    }
+}
+
 void d2aMasterDrawBase::ShowCursor(int id)
 {
     m_cursorId = id;
     if (d2aDrawingPart* part = GetDrawingPart())
-        part->SetCursor(MasterCursor(id));
+        part->SetCursor(CursorOf(id));
 }
 
 void d2aMasterDrawBase::ShowToolCursor()
@@ -208,8 +242,8 @@ bool d2aMasterDrawBase::PushOneShot(d2aStTool* tool, int cursorId, bool copyAnno
         tool->SetAnnotation(GetAnnotation());
     tool->SetOneShot(true);
     if (cursorId != 0) {
-        tool->SetToolCursor(MasterCursor(cursorId));
-        tool->SetBusyCursor(MasterCursor(cursorId));
+        tool->SetToolCursor(CursorOf(cursorId));
+        tool->SetBusyCursor(CursorOf(cursorId));
     }
     return GetToolController()->PushTool(tool);
 }
@@ -563,6 +597,19 @@ bool d2aMasterDrawBase::PushToolOfMode(int mode)
     default:
         return false;
     }
+}
+
+bool d2aMasterDrawBase::PushFromPress(int mode)
+{
+    const int mouseX = m_mouseX, mouseY = m_mouseY;
+    m_mouseX = m_pressX;
+    m_mouseY = m_pressY;
+    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
+    const bool pushed = PushToolOfMode(mode);
+    m_mouseX = mouseX;
+    m_mouseY = mouseY;
+    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
+    return pushed;
 }
 
 void d2aMasterDrawBase::DispatchLeftPress()

@@ -50,6 +50,10 @@ public:
     // Sub-kinds of a wire's hit record.
     enum HitPart : int { HitVertex = 1, HitHorizontal = 2, HitVertical = 3, HitSegment = 4 };
 
+    // How far the mouse moves, in pixels along x or y, before a press
+    // becomes a drag.
+    static constexpr int DragThreshold = 5;
+
     explicit d2aMasterDrawBase(d2aStToolContr* controller);
     ~d2aMasterDrawBase() override;
 
@@ -136,6 +140,11 @@ protected:
     // Pushes the tool of a mode from drag to rewire with the hit object
     // (and index); false for the other modes.
     bool PushToolOfMode(int mode);
+    // The same for a drag that began at the press position: the tool starts
+    // there, so that what was grabbed stays under the mouse.
+    bool PushFromPress(int mode);
+    // The art provider's cursor of the id.
+    static const wxCursor& CursorOf(int id);
     bool HasSelectedChild() const;
     d2aCanvasObject* FirstSelectedChild() const;
     int CountSelectedChildren() const;
@@ -145,6 +154,14 @@ protected:
     // The mode and cursor of a wire's vertex or segment sub-kind (P held).
     bool DecideWirePart();
     d2aConnectionGenerator* Generator() const;
+    // The object at the tool's world point on all layers; the hit event
+    // keeps the nested hits for the wire vertex decision.
+    d2aCanvasObject* HitTestAtTool();
+    // The wire-start pin near the tool's point: the generator's pins to
+    // connect are made there first. Null when there is none.
+    d2aPin* StartPinAtTool();
+    // The cursor and mode of a start pin: pin move with O held, else wire.
+    void DecideStartPin(d2aPin* pin);
 
     int m_connectMode = 4;
     // Set by a double click (derived tools).

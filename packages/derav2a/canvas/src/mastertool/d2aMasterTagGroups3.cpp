@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -104,9 +105,7 @@ void d2aMasterTagGroups3::DecideHover(bool control, bool shift, bool alt)
     d2aCanvasObject* hit = m_hitObject.Get();
     if (!m_dragging) {
         ClearDecision();
-        m_hitEvent = d2aHitEvent(m_xWorld, m_yWorld);
-        m_hitEvent.recordNested = true;
-        hit = part->IsHitWorld(m_hitEvent);
+        hit = HitTestAtTool();
     }
     d2aConnectionGenerator* generator = Generator();
     if (generator)
@@ -138,7 +137,7 @@ void d2aMasterTagGroups3::DecideHover(bool control, bool shift, bool alt)
     }
     // 4. A pin candidate: the hit one, else one the generator finds near.
     if (!pin && !shift && generator && shift != m_passShift && !(shift == m_passControl && !flag))
-        pin = generator->FindPinAtPoint(show, m_xWorld, m_yWorld, nullptr, GetHitMargin(),
+        pin = generator->FindPinAtPoint(show, m_xWorld, m_yWorld, d2aPinClass::Any, GetHitMargin(),
                                         d2aCanvasOFlags::Visible);
     if (pin && IsWire(pin->GetParent()) && pin->GetParent()->GetSelected())
         pin = nullptr;
@@ -165,12 +164,12 @@ void d2aMasterTagGroups3::DecideAtWire(d2aWirePolylineL& wire, bool flag, bool a
         if (flag) {
             if (d2aRestrictionEngine* engine = GetRestrictionEngine())
                 engine->RestrictPoint(m_xWorld, m_yWorld);
-            generator->GeneratePinsToConnect(part, &wire, nullptr, d2aConnectionGenerator::TaskWireBeginPins,
+            generator->GeneratePinsToConnect(part, &wire, d2aPinClass::Any, d2aConnectionGenerator::TaskWireBeginPins,
                                              m_xWorld, m_yWorld, d2aCanvasOFlags::Visible);
         } else {
             generator->SetPinsToBeginState(&wire, d2aCanvasOFlags::Visible);
         }
-        pin = generator->FindPinAtPoint(show, m_xWorld, m_yWorld, nullptr, GetHitMargin(),
+        pin = generator->FindPinAtPoint(show, m_xWorld, m_yWorld, d2aPinClass::Any, GetHitMargin(),
                                         d2aCanvasOFlags::Visible);
     }
     if (pin && m_dragging) {
@@ -322,13 +321,6 @@ void d2aMasterTagGroups3::StartDrag(wxMouseEvent& event)
     DecideHover(m_controlDown, m_shiftDown, m_altDown);
     m_dragging = false;
     m_pressPending = false;
-    // The pushed tool starts where the button went down, so that the
-    // object stays under the point it was grabbed at; this motion then
-    // takes it to the mouse.
-    const int mouseX = m_mouseX, mouseY = m_mouseY;
-    m_mouseX = m_pressX;
-    m_mouseY = m_pressY;
-    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
     switch (m_mode) {
     case ModeNone:
     case ModeWire:
@@ -341,15 +333,12 @@ void d2aMasterTagGroups3::StartDrag(wxMouseEvent& event)
         m_pressPending = true;
         break;
     default:
-        if (!PushToolOfMode(m_mode))
+        if (!PushFromPress(m_mode))
             m_pressPending = true;
         else if (m_mode >= ModeDragSegment && m_mode <= ModeDragVertex)
             PressInPushedTool(event);
         break;
     }
-    m_mouseX = mouseX;
-    m_mouseY = mouseY;
-    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
     // The motion goes on to the tool just pushed.
     event.Skip();
 }

@@ -21,9 +21,6 @@ public:
     // A press without Shift first deselects everything (the application
     // sets it).
     static inline bool DeselectOnPress = false;
-    // How far the mouse moves, in pixels along x or y, before a press
-    // becomes a drag.
-    static constexpr int DragThreshold = 5;
 
     explicit d2aMasterTagGroups3(d2aStToolContr* controller);
     ~d2aMasterTagGroups3() override;
