@@ -12,6 +12,7 @@
 #include "model/ZoConnectionRules.h"
 #include "model/ZoPin.h"
 
+#include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -37,10 +38,14 @@ protected:
         m_kit.Canvas()->SetDrawing(m_rgl->GetDrawing());
         m_kit.Canvas()->SetMappingUpp(0, 0, UnitsPerPixel, UnitsPerPixel);
         m_contr = new d2aStToolContr(m_kit.Part());
+        m_wireMode = m_rgl->GetDrawing()->GetHabitat()->GetWireMode();
     }
     ~ProgramCanvas() override
     {
         m_contr->StopAllTools(true);
+        // The habitat is the program's: the wire mode a test chose stays
+        // with the test.
+        m_rgl->GetDrawing()->GetHabitat()->SetWireMode(m_wireMode);
         Processor()->ClearCommands();
     }
 
@@ -114,6 +119,7 @@ private:
     d2aSmrtPtr<RGL700> m_rgl;
     canvastest::CanvasGestureKit m_kit;
     d2aSmrtPtr<d2aStToolContr> m_contr;
+    int m_wireMode = 0;
 };
 
 } // namespace editingtest

@@ -16,12 +16,7 @@ namespace
 class ZoMaster12Test : public editingtest::ProgramCanvas
 {
 protected:
-    ZoMaster12Test()
-    {
-        m_saved = Habitat()->GetWireMode();
-        m_master = ZoMaster12::InstallForView(Contr());
-    }
-    ~ZoMaster12Test() override { Habitat()->SetWireMode(m_saved); }
+    ZoMaster12Test() { m_master = ZoMaster12::InstallForView(Contr()); }
 
     d2aHabitat* Habitat() const { return Rgl().GetDrawing()->GetHabitat(); }
     // Mouse points on whole pixels, so that the gestures hit exactly.
@@ -44,7 +39,6 @@ protected:
     }
 
     d2aSmrtPtr<ZoMaster12> m_master;
-    int m_saved = 0;
 };
 
 } // namespace

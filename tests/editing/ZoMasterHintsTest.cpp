@@ -111,3 +111,53 @@ TEST(ZoMasterHints, AtAPinOfAnElement)
     EXPECT_FALSE(ZoMasterHints::AtThisPin({true, false, false, false, 1}).untranslated);
     EXPECT_EQ(ZoMasterHints::AtThisPin({false, false, false, false, 0}).cursor, d2aCURSOR_PENCIL);
 }
+
+TEST(ZoMasterHints, TheEditModeInGerman)
+{
+    using T = ZoPinHint;
+    const PinHintCase wireRows[] = {
+        {"hover, loose wire end",
+         {false, false, false, true, 0},
+         T::Pin,
+         ZoModeWire,
+         "Zu einem Pin ziehen oder mit einem Klick weiter zeichnen"},
+        {"hover, loose wire end, Ctrl",
+         {false, true, false, true, 0},
+         T::Pin,
+         ZoModeWire,
+         "Neue Verbindung mit einem Klick beginnen"},
+        {"hover, one connection",
+         {false, false, false, false, 1},
+         T::Pin,
+         ZoModeWire,
+         "Eine Verbindung vom Pin zeichnen, oder ziehen um neu zu verbinden"},
+        {"drag, unconnected rewires too",
+         {true, false, false, false, 0},
+         T::ConnectedUnlessWire,
+         ZoModeRewire,
+         "Ziehen um neu zu verbinden"},
+        {"drag, two connections",
+         {true, false, false, false, 2},
+         T::Pin,
+         ZoModeWire,
+         "Eine Verbindung ausgehend vom Pin zeichnen"},
+    };
+    for (const PinHintCase& row : wireRows)
+        ExpectHint(row, ZoMasterHints::AtWirePinGerman(row.facts));
+    const PinHintCase pinRows[] = {
+        {"hover",
+         {false, false, false, false, 1},
+         T::Pin,
+         ZoModeWire,
+         "Eine Verbindung ausgehend von diesem Pin zeichnen"},
+        {"hover, dynamic", {false, false, true, false, 0}, T::Unchanged, 0, ""},
+        {"drag, unconnected element pin", {true, false, false, false, 0}, T::Pin, ZoModeNone, ""},
+        {"drag, connected element pin",
+         {true, false, false, false, 1},
+         T::Pin,
+         ZoModeRewire,
+         "Pin neu verbinden"},
+    };
+    for (const PinHintCase& row : pinRows)
+        ExpectHint(row, ZoMasterHints::AtThisPinGerman(row.facts));
+}

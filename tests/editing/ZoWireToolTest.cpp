@@ -15,9 +15,7 @@ protected:
     {
         m_block = PlaceComparison(2000, 2000);
         m_output = PlaceOutput(1, 8000, 2000);
-        m_saved = Habitat()->GetWireMode();
     }
-    ~ZoWireToolTest() override { Habitat()->SetWireMode(m_saved); }
 
     d2aHabitat* Habitat() const { return Rgl().GetDrawing()->GetHabitat(); }
     ZoWireTool* Push()
@@ -37,7 +35,6 @@ protected:
 
     r700FunkVergleich* m_block = nullptr;
     r700ZocoAusgang* m_output = nullptr;
-    int m_saved = 0;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 // the controller is simulated.
 #pragma once
 
+#include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 
 #include <wx/weakref.h>
@@ -64,9 +65,13 @@ private:
     // The hint's decision on the pin; false when it changes nothing.
     void ApplyPinHint(const ZoPinHint& hint, d2aPin& pin);
     d2aPin* StartPinNear(d2aCanvasObject* object, bool generate);
+    // The temporary pins of the last hover go again; only the objects
+    // that got them are walked.
+    void ResetTemporaryPins();
     void DeleteSelection(bool shift);
 
     // The popup is the window system's once shown; it may go first.
     wxWeakRef<ZoSimulationEdit> m_simEditDialog;
     bool m_showConnectablePins = true;
+    d2aCanvasObjectList m_temporaryPinsOn;
 };

@@ -6,6 +6,11 @@
 
 #include <wx/string.h>
 
+class d2aCanvasObject;
+class d2aHitEvent;
+class d2aPin;
+class d2aPinClass;
+
 struct ZoPinFacts {
     // The hover runs again once a drag started: the decision is the drag's.
     bool dragging = false;
@@ -36,11 +41,32 @@ struct ZoPinHint {
     bool untranslated = false;
 };
 
+// What the hover found: the pin of an element under the mouse (none for
+// pins of the shown object itself) and the object the decision is about.
+struct ZoHoverHit {
+    d2aPin* childPin = nullptr;
+    d2aCanvasObject* object = nullptr;
+};
+
 class ZoMasterHints
 {
 public:
+    // From the hit (the last one while dragging) and its nested hits.
+    static ZoHoverHit Classify(d2aCanvasObject* hit, const d2aHitEvent& event, const d2aCanvasObject* show,
+                               bool dragging);
+    static ZoPinFacts FactsOf(const d2aPin& pin, bool dragging, bool connectMode);
+    // The class every pin may start a wire at.
+    static d2aPinClass* StartPinClass();
+    // The object the hint's decision is about, given the current one.
+    static d2aCanvasObject* TargetOf(const ZoPinHint& hint, d2aPin& pin, d2aCanvasObject* current);
+
     // A pin found at a wire under the mouse ("a wire from pin").
     static ZoPinHint AtWirePin(const ZoPinFacts& facts);
     // A pin of an element, or one found near a non-wire object.
     static ZoPinHint AtThisPin(const ZoPinFacts& facts);
+    // The same decisions of the edit-mode master, with its German texts;
+    // at a drag start an unconnected element pin decides nothing, and a
+    // dynamic pin of an element nothing at all.
+    static ZoPinHint AtWirePinGerman(const ZoPinFacts& facts);
+    static ZoPinHint AtThisPinGerman(const ZoPinFacts& facts);
 };

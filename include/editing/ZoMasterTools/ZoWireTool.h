@@ -15,6 +15,8 @@ class ZoWireTool : public d2aDrawWirePolylineLTool
 public:
     // Starts in the habitat's wire mode.
     explicit ZoWireTool(d2aStToolContr* controller);
+    // The tool a master pushes: its own wire mode and end-segment mode.
+    static d2aSmrtPtr<ZoWireTool> ForMaster(d2aStToolContr* controller, int wireMode, int connectMode);
 
     // The mode after mode for Tab: 0, 1, 2 and round again; a mode outside
     // them stays.

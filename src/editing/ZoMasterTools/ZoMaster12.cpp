@@ -159,10 +159,7 @@ void ZoMaster12::PushDlgEditTool(d2aCanvasObject* object)
 
 void ZoMaster12::PushWireTool()
 {
-    d2aSmrtPtr<ZoWireTool> tool = new ZoWireTool(m_stContr);
-    tool->SetMode(GetWireMode());
-    tool->SetConnectMode(GetConnectMode());
-    PushOneShot(tool.Get(), 0, false);
+    PushOneShot(ZoWireTool::ForMaster(m_stContr, GetWireMode(), GetConnectMode()).Get(), 0, false);
 }
 
 void ZoMaster12::EditStyleOrHandles(d2aCanvasObject* object, bool handlesOnly, bool wireNeedsSelection)
@@ -201,7 +198,8 @@ void ZoMaster12::OnKeyDown(wxKeyEvent& event)
     // The framework's route keys do not apply to the program's wires.
     if (GetActive() && (key == 'R' || key == 'T' || key == 'r' || key == 't'))
         return;
-    d2aMasterTagGroups3::OnKeyDown(event);
+    // The bases' own handlers come next in the event tables.
+    event.Skip();
 }
 
 void ZoMaster12::OnChar(wxKeyEvent& event)

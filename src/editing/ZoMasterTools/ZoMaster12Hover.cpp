@@ -19,23 +19,6 @@
 namespace
 {
 
-// The class every pin may start a wire at.
-d2aPinClass* ZoStartPinClass()
-{
-    return AnyPin ? AnyPin : d2aPinClass::Any;
-}
-
-ZoPinFacts ZoFactsOf(const d2aPin& pin, bool dragging, bool connectMode)
-{
-    ZoPinFacts facts;
-    facts.dragging = dragging;
-    facts.connectMode = connectMode;
-    facts.dynamic = pin.IsDynamicPin() || pin.IsTemporaryPin();
-    facts.parentIsWire = pin.GetParent() && pin.GetParent()->IsConnect();
-    facts.connections = pin.GetConnectedPinsNr();
-    return facts;
-}
-
 // A display of a value the controller puts out is only read.
 bool ZoShowsOutput(ZoSimDisplayObject& display)
 {
@@ -58,18 +41,12 @@ void ZoMaster12::DecideHover(bool control, bool shift, bool alt)
         m_hitEvent.recordNested = true;
         hit = part->IsHitWorld(m_hitEvent);
     }
-    if (d2aConnectionGenerator* generator = Generator())
-        generator->SetPinsToBeginState(show, d2aCanvasOFlags::Visible);
+    ResetTemporaryPins();
 
     // A pin of an element under the mouse; the element is the object.
-    d2aPin* childPin = wxDynamicCast(hit, d2aPin);
-    if (!childPin && !m_dragging)
-        for (const d2aNestedHit& nested : m_hitEvent.nestedHits)
-            if (!childPin)
-                childPin = wxDynamicCast(nested.object.Get(), d2aPin);
-    if (childPin && childPin->GetParent() == show)
-        childPin = nullptr;
-    d2aCanvasObject* object = childPin && hit == childPin ? childPin->GetParent() : hit;
+    const ZoHoverHit found = ZoMasterHints::Classify(hit, m_hitEvent, show, m_dragging);
+    d2aPin* childPin = found.childPin;
+    d2aCanvasObject* object = found.object;
 
     if (RunningSimulation()) {
         DecideSimulationHover(object, childPin, control, shift);
@@ -87,7 +64,8 @@ void ZoMaster12::DecideHover(bool control, bool shift, bool alt)
         if (!pin && !shift)
             pin = StartPinNear(object, m_showConnectablePins);
         if (pin) {
-            ApplyPinHint(ZoMasterHints::AtThisPin(ZoFactsOf(*pin, m_dragging, control != GetWireEditMode())),
+            ApplyPinHint(ZoMasterHints::AtThisPin(
+                             ZoMasterHints::FactsOf(*pin, m_dragging, control != GetWireEditMode())),
                          *pin);
             return;
         }
@@ -111,19 +89,31 @@ bool ZoMaster12::DecideSelectOnly(d2aCanvasObject* object, d2aPin* childPin, boo
     return true;
 }
 
+void ZoMaster12::ResetTemporaryPins()
+{
+    d2aConnectionGenerator* generator = Generator();
+    for (const d2aCanvasObjectPtr& object : m_temporaryPinsOn)
+        if (generator && object)
+            generator->SetPinsToBeginState(object.Get(), d2aCanvasOFlags::Visible);
+    m_temporaryPinsOn.clear();
+}
+
 d2aPin* ZoMaster12::StartPinNear(d2aCanvasObject* object, bool generate)
 {
     d2aConnectionGenerator* generator = Generator();
     d2aDrawingPart* part = GetDrawingPart();
-    if (!generator || !part)
+    if (!generator || !part || !object)
         return nullptr;
-    d2aCanvasObject* show = part->GetShowObject();
-    if (generate && object)
-        generator->GeneratePinsToConnect(part, object, ZoStartPinClass(),
+    if (generate) {
+        generator->GeneratePinsToConnect(part, object, ZoMasterHints::StartPinClass(),
                                          d2aConnectionGenerator::TaskWireBeginPins, m_xWorld, m_yWorld,
                                          d2aCanvasOFlags::Visible);
-    d2aPin* pin = generator->FindPinAtPoint(show, m_xWorld, m_yWorld, ZoStartPinClass(), GetHitMargin(),
-                                            d2aCanvasOFlags::Visible);
+        m_temporaryPinsOn.push_back(object);
+    }
+    // Only the object under the mouse has pins within the margin of the
+    // mouse point: the search stays with it, whatever the drawing's size.
+    d2aPin* pin = generator->FindPinAtPoint(object, m_xWorld, m_yWorld, ZoMasterHints::StartPinClass(),
+                                            GetHitMargin(), d2aCanvasOFlags::Visible);
     // A selected wire is edited, not wired from.
     if (pin && pin->GetParent() && pin->GetParent()->IsConnect() && pin->GetParent()->GetSelected())
         return nullptr;
@@ -140,17 +130,18 @@ void ZoMaster12::DecideAtProgramWire(d2aWirePolylineL& wire, bool control, bool 
         if (connect) {
             if (d2aRestrictionEngine* engine = GetRestrictionEngine())
                 engine->RestrictPoint(m_xWorld, m_yWorld);
-            generator->GeneratePinsToConnect(part, &wire, ZoStartPinClass(),
+            generator->GeneratePinsToConnect(part, &wire, ZoMasterHints::StartPinClass(),
                                              d2aConnectionGenerator::TaskWireBeginPins, m_xWorld, m_yWorld,
                                              d2aCanvasOFlags::Visible);
+            m_temporaryPinsOn.push_back(&wire);
         } else {
             generator->SetPinsToBeginState(&wire, d2aCanvasOFlags::Visible);
         }
-        pin = generator->FindPinAtPoint(part->GetShowObject(), m_xWorld, m_yWorld, d2aPinClass::Any,
+        pin = generator->FindPinAtPoint(&wire, m_xWorld, m_yWorld, ZoMasterHints::StartPinClass(),
                                         GetHitMargin(), d2aCanvasOFlags::Visible);
     }
     if (pin) {
-        ApplyPinHint(ZoMasterHints::AtWirePin(ZoFactsOf(*pin, m_dragging, connect)), *pin);
+        ApplyPinHint(ZoMasterHints::AtWirePin(ZoMasterHints::FactsOf(*pin, m_dragging, connect)), *pin);
         return;
     }
     if (connect)
@@ -165,25 +156,9 @@ void ZoMaster12::DecideAtProgramWire(d2aWirePolylineL& wire, bool control, bool 
 
 void ZoMaster12::ApplyPinHint(const ZoPinHint& hint, d2aPin& pin)
 {
-    const bool onWire = pin.GetParent() && pin.GetParent()->IsConnect();
-    switch (hint.target) {
-    case ZoPinHint::Unchanged:
+    if (hint.target == ZoPinHint::Unchanged)
         return;
-    case ZoPinHint::Pin:
-        m_hitObject = &pin;
-        break;
-    case ZoPinHint::Parent:
-        m_hitObject = pin.GetParent();
-        break;
-    case ZoPinHint::PinUnlessWire:
-        if (!onWire)
-            m_hitObject = &pin;
-        break;
-    case ZoPinHint::ConnectedUnlessWire:
-        if (!onWire && !pin.GetConnections().empty())
-            m_hitObject = pin.GetConnections().front();
-        break;
-    }
+    m_hitObject = ZoMasterHints::TargetOf(hint, pin, m_hitObject.Get());
     Decide(hint.mode, hint.cursor, hint.untranslated ? hint.text : wxGetTranslation(hint.text));
 }
 

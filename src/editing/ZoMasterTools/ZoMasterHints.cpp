@@ -2,7 +2,12 @@
 
 #include "editing/ZoMasterTools/ZoMasterModes.h"
 
+#include "model/ZoConnectionRules.h"
+
 #include <derav2a/canvas/d2aArtProvider.h>
+#include <derav2a/canvas/d2aHitEvent.h>
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinClass.h>
 
 #include <wx/translation.h>
 
@@ -25,6 +30,54 @@ bool ZoLoosePin(const ZoPinFacts& facts)
 }
 
 } // namespace
+
+ZoHoverHit ZoMasterHints::Classify(d2aCanvasObject* hit, const d2aHitEvent& event,
+                                   const d2aCanvasObject* show, bool dragging)
+{
+    ZoHoverHit found;
+    found.childPin = wxDynamicCast(hit, d2aPin);
+    if (!found.childPin && !dragging)
+        for (const d2aNestedHit& nested : event.nestedHits)
+            if (!found.childPin)
+                found.childPin = wxDynamicCast(nested.object.Get(), d2aPin);
+    if (found.childPin && found.childPin->GetParent() == show)
+        found.childPin = nullptr;
+    found.object = found.childPin && hit == found.childPin ? found.childPin->GetParent() : hit;
+    return found;
+}
+
+ZoPinFacts ZoMasterHints::FactsOf(const d2aPin& pin, bool dragging, bool connectMode)
+{
+    ZoPinFacts facts;
+    facts.dragging = dragging;
+    facts.connectMode = connectMode;
+    facts.dynamic = pin.IsDynamicPin() || pin.IsTemporaryPin();
+    facts.parentIsWire = pin.GetParent() && pin.GetParent()->IsConnect();
+    facts.connections = pin.GetConnectedPinsNr();
+    return facts;
+}
+
+d2aPinClass* ZoMasterHints::StartPinClass()
+{
+    return AnyPin ? AnyPin : d2aPinClass::Any;
+}
+
+d2aCanvasObject* ZoMasterHints::TargetOf(const ZoPinHint& hint, d2aPin& pin, d2aCanvasObject* current)
+{
+    const bool onWire = pin.GetParent() && pin.GetParent()->IsConnect();
+    switch (hint.target) {
+    case ZoPinHint::Pin:
+        return &pin;
+    case ZoPinHint::Parent:
+        return pin.GetParent();
+    case ZoPinHint::PinUnlessWire:
+        return onWire ? current : &pin;
+    case ZoPinHint::ConnectedUnlessWire:
+        return !onWire && !pin.GetConnections().empty() ? pin.GetConnections().front() : current;
+    default:
+        return current;
+    }
+}
 
 ZoPinHint ZoMasterHints::AtWirePin(const ZoPinFacts& facts)
 {
@@ -72,4 +125,55 @@ ZoPinHint ZoMasterHints::AtThisPin(const ZoPinFacts& facts)
         return hint;
     }
     return ZoHint(T::Pin, ZoModeRewire, d2aCURSOR_PENCIL, wxTRANSLATE("Rewire this pin"));
+}
+
+ZoPinHint ZoMasterHints::AtWirePinGerman(const ZoPinFacts& facts)
+{
+    using T = ZoPinHint;
+    if (!facts.dragging) {
+        if (facts.dynamic || ZoLoosePin(facts))
+            return facts.connectMode
+                       ? ZoHint(T::Pin, ZoModeWire, d2aCURSOR_PENCIL,
+                                wxTRANSLATE("Neue Verbindung mit einem Klick beginnen"))
+                       : ZoHint(T::Pin, ZoModeWire, d2aCURSOR_PENCIL,
+                                wxTRANSLATE("Zu einem Pin ziehen oder mit einem Klick weiter zeichnen"));
+        return facts.connections < 2
+                   ? ZoHint(T::Pin, ZoModeWire, d2aCURSOR_PENCIL,
+                            wxTRANSLATE("Eine Verbindung vom Pin zeichnen, oder ziehen um neu zu verbinden"))
+                   : ZoHint(T::Pin, ZoModeWire, d2aCURSOR_PENCIL,
+                            wxTRANSLATE("Eine Verbindung ausgehend vom Pin zeichnen"));
+    }
+    if (facts.dynamic)
+        return facts.connectMode ? ZoHint(T::Pin, ZoModeWire, d2aCURSOR_PENCIL,
+                                          wxTRANSLATE("Neue Verbindung mit einem Klick beginnen"))
+                                 : ZoPinHint{};
+    if (facts.connectMode)
+        return ZoPinHint{};
+    if (ZoLoosePin(facts))
+        return ZoHint(T::Pin, ZoModeMovePin, d2aCURSOR_DRAG,
+                      wxTRANSLATE("Pin verschieben um Verbindung herzustellen"));
+    if (facts.connections < 2)
+        return ZoHint(T::ConnectedUnlessWire, ZoModeRewire, d2aCURSOR_PENCIL,
+                      wxTRANSLATE("Ziehen um neu zu verbinden"));
+    return ZoHint(T::Pin, ZoModeWire, d2aCURSOR_PENCIL,
+                  wxTRANSLATE("Eine Verbindung ausgehend vom Pin zeichnen"));
+}
+
+ZoPinHint ZoMasterHints::AtThisPinGerman(const ZoPinFacts& facts)
+{
+    using T = ZoPinHint;
+    if (facts.dynamic)
+        return ZoPinHint{};
+    if (!facts.dragging)
+        return ZoHint(T::Pin, ZoModeWire, d2aCURSOR_PENCIL,
+                      wxTRANSLATE("Eine Verbindung ausgehend von diesem Pin zeichnen"));
+    if (!facts.connectMode && ZoLoosePin(facts))
+        return ZoHint(T::Pin, ZoModeMovePin, d2aCURSOR_DRAG,
+                      wxTRANSLATE("Pin verschieben um Verbindung herzustellen"));
+    if (ZoLoosePin(facts))
+        return ZoHint(T::Pin, ZoModeWire, d2aCURSOR_PENCIL,
+                      wxTRANSLATE("Eine Verbindung ausgehend von diesem Pin zeichnen"));
+    if (!facts.parentIsWire && facts.connections == 0)
+        return ZoHint(T::Pin, ZoModeNone, 0, "");
+    return ZoHint(T::Pin, ZoModeRewire, d2aCURSOR_PENCIL, wxTRANSLATE("Pin neu verbinden"));
 }

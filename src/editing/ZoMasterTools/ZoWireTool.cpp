@@ -31,10 +31,19 @@ int ZoWireTool::NextWireMode(int mode)
     }
 }
 
+d2aSmrtPtr<ZoWireTool> ZoWireTool::ForMaster(d2aStToolContr* controller, int wireMode, int connectMode)
+{
+    d2aSmrtPtr<ZoWireTool> tool = new ZoWireTool(controller);
+    tool->SetMode(wireMode);
+    tool->SetConnectMode(connectMode);
+    return tool;
+}
+
 void ZoWireTool::OnKeyDown(wxKeyEvent& event)
 {
+    // Every other key is the base tool's, next in the event tables.
     if (!Drawing() || event.GetKeyCode() != WXK_TAB) {
-        d2aDrawWirePolylineLTool::OnKeyDown(event);
+        event.Skip();
         return;
     }
     const int mode = NextWireMode(GetWireMode());
@@ -48,5 +57,5 @@ void ZoWireTool::OnIdle(wxIdleEvent& event)
     if (GetPending() && Drawing())
         if (d2aHabitat* habitat = GetHabitat(); habitat && habitat->GetWireMode() != GetWireMode())
             SetMode(habitat->GetWireMode());
-    d2aDrawWirePolylineLTool::OnIdle(event);
+    event.Skip();
 }
