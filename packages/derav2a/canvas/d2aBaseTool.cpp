@@ -275,7 +275,9 @@ void d2aBaseTool::SetActive(bool active)
         for (const d2aCanvasObjectPtr& object : m_corridor)
             path.push_back(object.Get());
         part->SetCorridor(path);
-    } else {
+    } else if (!m_controller || m_controller->GetFirstTool() == this) {
+        // A tool popped after the next one became active again leaves that
+        // one's corridor and capture alone.
         part->ClearCorridor();
     }
 }

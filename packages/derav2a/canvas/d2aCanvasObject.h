@@ -449,6 +449,9 @@ public:
     // object is not editable or its copy refuses to start.
     virtual d2aCanvasObject* StartEdit(d2aBaseTool* tool, std::uint16_t editmode, std::uint16_t editstyle,
                                        d2aRefMap* refs = nullptr);
+    // The same with the clone options that make the copy.
+    d2aCanvasObject* StartEditCloned(d2aBaseTool* tool, std::uint16_t editmode, std::uint16_t editstyle,
+                                     d2aRefMap* refs, d2aCloneOptions options);
     // Called on an edit copy: ends its edit and starts it again in the mode.
     void ReStartEdit(std::uint16_t editmode);
     // Builds the copy's handles and edit markers; false (nothing done) when
@@ -741,7 +744,10 @@ protected:
     // drag the same handles by their own rules. The Original's matrix
     // becomes the copy's through one command (nothing for an unchanged or
     // singular matrix).
-    void SubmitTransformToOriginal(const char* recordFormat);
+    virtual void SubmitTransformToOriginal(const char* recordFormat);
+    // Whether a copy's matrix is a change worth a command: different from
+    // the original's, finite and invertible.
+    static bool IsCommittableChange(const d2aAffineMatrix& from, const d2aAffineMatrix& to);
     // A new edit copy: no press of an earlier one is under way, whatever
     // became of its release.
     static void ResetEditGesture();

@@ -134,13 +134,16 @@ void d2aCanvasObject::ResetEditGesture()
     handleCursorPushed = false;
 }
 
+bool d2aCanvasObject::IsCommittableChange(const d2aAffineMatrix& from, const d2aAffineMatrix& to)
+{
+    // A collapsed or broken matrix cannot be undone into anything sensible.
+    return !SameMatrix(from, to) && IsUsable(to, true);
+}
+
 void d2aCanvasObject::SubmitTransformToOriginal(const char* recordFormat)
 {
     d2aCanvasObject* original = GetOriginal();
-    if (!original || SameMatrix(m_lworld, original->GetTransformMatrix()))
-        return;
-    // A collapsed or broken matrix cannot be undone into anything sensible.
-    if (!IsUsable(m_lworld, true))
+    if (!original || !IsCommittableChange(original->GetTransformMatrix(), m_lworld))
         return;
     d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
     if (processor)

@@ -43,9 +43,16 @@ void Deselect(d2aCanvasObject* object)
 d2aCanvasObject* d2aCanvasObject::StartEdit(d2aBaseTool* tool, std::uint16_t editmode,
                                             std::uint16_t editstyle, d2aRefMap* refs)
 {
+    return StartEditCloned(tool, editmode, editstyle, refs, EditCloneOptions);
+}
+
+d2aCanvasObject* d2aCanvasObject::StartEditCloned(d2aBaseTool* tool, std::uint16_t editmode,
+                                                  std::uint16_t editstyle, d2aRefMap* refs,
+                                                  d2aCloneOptions options)
+{
     if (!GetEditable())
         return nullptr;
-    d2aCanvasObjectPtr copy(static_cast<d2aCanvasObject*>(Clone(EditCloneOptions, refs)));
+    d2aCanvasObjectPtr copy(static_cast<d2aCanvasObject*>(Clone(options, refs)));
     copy->SetDoConnect(false);
     SetSnapTo(false);
     copy->SetSnapTo(false);

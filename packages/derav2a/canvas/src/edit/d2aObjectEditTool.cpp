@@ -306,15 +306,22 @@ void d2aObjectEditTool::Render()
 
 // ---------------------------------------------------------------- events
 
-void d2aObjectEditTool::OnMouseEvent(wxMouseEvent& event)
+bool d2aObjectEditTool::TakeEditMouse(wxMouseEvent& event)
 {
     if (!GetActive() || GetHalted()) {
         event.Skip();
-        return;
+        return false;
     }
     m_mouseX = event.GetX();
     m_mouseY = event.GetY();
     MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
+    return true;
+}
+
+void d2aObjectEditTool::OnMouseEvent(wxMouseEvent& event)
+{
+    if (!TakeEditMouse(event))
+        return;
     const wxEventType type = event.GetEventType();
     d2aSmrtPtr<d2aObjectEditTool> keep(this);
     if (type == wxEVT_LEFT_DCLICK) {
@@ -469,14 +476,17 @@ void d2aObjectEditTool::OnComEvent(d2aComEvent& event)
 
 void d2aObjectEditTool::SetActive(bool active)
 {
-    if (active && GetHalted() && GetBusy()) {
+    const bool resume = active && GetHalted() && GetBusy();
+    if (resume)
         SetHalted(false);
-        CreateToolObjects();
-    } else if (!active) {
+    else if (!active)
         SignalEditObject(nullptr);
-    }
     m_pending = true;
     d2aStTool::SetActive(active);
+    // After the tool's corridor is the part's again, so that the new copy
+    // captures the events.
+    if (resume)
+        CreateToolObjects();
 }
 
 void d2aObjectEditTool::FinishBusyMode(bool)

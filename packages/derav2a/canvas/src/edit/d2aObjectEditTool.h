@@ -78,6 +78,9 @@ protected:
     // A press on empty space would end the copy's edit; without stop on
     // click outside the edit goes on and the press is not passed to it.
     bool KeepsEditOnEmptySpace();
+    // The mouse position in pixels and tool-world units; false, the event
+    // passed on, while the tool is inactive or halted.
+    bool TakeEditMouse(wxMouseEvent& event);
 
     std::uint16_t m_editMode;
     bool m_stopOnClickOutside;
