@@ -2,13 +2,17 @@
 // drawing's and the document's history, the controller commands without a
 // controller, the language and manual messages, the simulation limit, and
 // the search and style entries handed to the rooms that own the dialogs.
+#include "../Rgl700/ConnTestSupport.h"
 #include "../Rgl700/ZocoTestSupport.h"
 #include "FrameAppFixture.h"
 #include "TestSupport.h"
 
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/elements/ZocoSignal700.h"
 #include "Rgl700/simulation/Q9Simulation.h"
+#include "common/ZORearrangeList.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDocument.h"
 #include "model/ZoPin.h"
@@ -333,6 +337,42 @@ TEST_F(FrameCommandsTest, ActiveControllerIsFoundInTheSymbolsDiagrams)
     answers.Then(wxID_CANCEL);
     EXPECT_EQ(Frame().GetActiveRegler(), second);
     EXPECT_EQ(Frame().GetActiveRegler(), nullptr);
+}
+
+TEST_F(FrameCommandsTest, OrderingFunctionsOfTheActiveControllerIsOneUndoStep)
+{
+    rgltest::ConnZeichnung z;
+    std::vector<r700FunkVergleich*> blocks;
+    for (int i = 0; i < 3; ++i)
+        blocks.push_back(z.Block<r700FunkVergleich>());
+    auto* cameleon = new d2aCameleon("outsideRGL");
+    m_document->GetDrawing()->GetRootObject()->Append(cameleon);
+    cameleon->GetDiagram(true)->GetDrawing()->GetRootObject()->Append(&z.Rgl());
+    const r700Funktionen& funks = *z.Rgl().GetFunktionen();
+    auto order = [&] {
+        std::vector<int> positions;
+        for (r700FunkVergleich* block : blocks)
+            for (int i = 0; i < funks.GetAnz(); ++i)
+                if (funks.GetFunk(i) == block)
+                    positions.push_back(i);
+        return positions;
+    };
+    ModalAnswers answers;
+    std::vector<std::string> titles;
+    answers.Then([](wxDialog* shown) {
+        auto* dialog = dynamic_cast<ZORearrangeDlg*>(shown);
+        if (!dialog)
+            return int(wxID_CANCEL);
+        // The last block to the top.
+        dialog->GetCtrl()->GetList()->SwapRows(1, 2);
+        dialog->GetCtrl()->GetList()->SwapRows(0, 1);
+        return int(wxID_OK);
+    });
+    Send(ID_FUNKTIONEN_ORDNEN);
+    EXPECT_EQ(answers.Titles(), std::vector<std::string>{ZOTr("Funktionen ordnen").utf8_string()});
+    EXPECT_EQ(order(), (std::vector<int>{1, 2, 0}));
+    z.Rgl().GetDrawing()->GetCanvasCommandProcessor()->Undo();
+    EXPECT_EQ(order(), (std::vector<int>{0, 1, 2}));
 }
 
 TEST(FrameAppControllerTest, FullOrderKeepsTheEntriesNotShown)
