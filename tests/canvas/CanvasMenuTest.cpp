@@ -13,16 +13,20 @@
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 #include <derav2a/canvas/src/drawing/d2aToolIds.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
+#include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
 #include <derav2a/canvas/src/sttool2/d2aSelectTool.h>
+#include <derav2a/canvas/src/transdlg/d2aTransDlg.h>
 
 #include <gtest/gtest.h>
 #include <wx/numdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
 
 using pelkotest::ModalAnswers;
@@ -441,7 +445,7 @@ TEST_F(CanvasMenuTest, CancelledFileDialogEndsAtOnce)
 
 TEST_F(CanvasMenuTest, MissingDialogsSaySo)
 {
-    for (d2aMenuIdItem& (*item)() : {&CmdMenu_ShowDlgSnap, &CmdMenu_Selected_Transform}) {
+    for (d2aMenuIdItem& (*item)() : {&CmdMenu_ShowDlgSnap, &CmdMenu_ShowDlgMeasure}) {
         ModalAnswers answers;
         answers.Then(wxID_OK);
         EXPECT_TRUE(Send(item()).flushed) << item().GetName();
@@ -529,6 +533,83 @@ TEST_F(CanvasMenuTest, MasterToolReplacesTheWholeStack)
     EXPECT_FALSE(pushed->GetDlgWithText() || pushed->GetWireEditMode());
     EXPECT_TRUE(Checked(Processor(), CmdMenu_PushTool_TagGroups_DlgMode()));
     EXPECT_FALSE(Checked(Processor(), CmdMenu_PushTool_TagGroups()));
+}
+
+} // namespace
+
+namespace
+{
+
+void PressIn(wxDialog& dialog, int id)
+{
+    wxCommandEvent press(wxEVT_BUTTON, id);
+    press.SetEventObject(dialog.FindWindow(id));
+    dialog.GetEventHandler()->ProcessEvent(press);
+}
+
+TEST_F(CanvasMenuTest, TransformIsOneStepOnOkeAndNoneOnCancel)
+{
+    AddBoxes("a*b");
+    for (const int button : {d2aTransDlg::ID_HIDE, d2aTransDlg::ID_APPLY}) {
+        ModalAnswers answers;
+        answers.Then([button](wxDialog* shown) {
+            shown->CallAfter([shown, button] {
+                wxDynamicCast(shown->FindWindow("x"), wxTextCtrl)->ChangeValue("5");
+                PressIn(*static_cast<wxDialog*>(shown), button);
+            });
+            return static_cast<int>(wxID_NONE);
+        });
+        Send(CmdMenu_Selected_Transform());
+        EXPECT_EQ(Steps(), button == d2aTransDlg::ID_APPLY ? 1u : 0u) << button;
+    }
+}
+
+TEST_F(CanvasMenuTest, KeptTransformDialogAppliesEachTime)
+{
+    AddBoxes("a*");
+    Send(CmdMenu_ShowDlgTrans());
+    auto* dialog = wxDynamicCast(d2aSharedDialogs::Get(d2aSharedDialog::Transform), d2aTransDlg);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_TRUE(Checked(Processor(), CmdMenu_ShowDlgTrans()));
+    wxDynamicCast(dialog->FindWindow("x"), wxTextCtrl)->ChangeValue("7");
+    PressIn(*dialog, d2aTransDlg::ID_APPLY);
+    PressIn(*dialog, d2aTransDlg::ID_APPLY);
+    EXPECT_EQ(Steps(), 2u);
+    Drawing()->UpdatePendingObjects();
+    EXPECT_NEAR(Shapes().front()->GetAlignmentBbox().GetMinX(), 14, 1e-9);
+    Send(CmdMenu_ShowDlgTrans());
+    EXPECT_FALSE(dialog->IsShown());
+    Send(CmdMenu_ShowDlgTrans());
+    EXPECT_EQ(d2aSharedDialogs::Get(d2aSharedDialog::Transform), dialog);
+    d2aSharedDialogs::Set(d2aSharedDialog::Transform, nullptr);
+}
+
+TEST_F(CanvasMenuTest, TypedDisplacementMovesOrCopiesTheSelection)
+{
+    AddBoxes("a*");
+    for (const bool copy : {false, true}) {
+        ModalAnswers answers;
+        answers.Then([](wxDialog* shown) {
+            shown->CallAfter([shown] {
+                auto* entry = static_cast<d2aCoordinateEntry*>(shown);
+                entry->GetFirstEntry()->ChangeValue("6");
+                entry->GetSecondEntry()->ChangeValue("0.5");
+                PressIn(*shown, d2aCoordinateEntry::ID_APPLY);
+            });
+            return static_cast<int>(wxID_NONE);
+        });
+        Send(copy ? CmdMenu_Selected_CopyXY() : CmdMenu_Selected_MoveXY());
+    }
+    Drawing()->UpdatePendingObjects();
+    EXPECT_EQ(Steps(), 2u);
+    ASSERT_EQ(Shapes().size(), 2u);
+    // Moved by (6, 0.5), then a copy of it by (6, 0.5) more.
+    std::vector<std::pair<double, double>> corners;
+    for (d2aCanvasObject* shape : Shapes())
+        corners.emplace_back(shape->GetAlignmentBbox().GetMinX(), shape->GetAlignmentBbox().GetMinY());
+    std::sort(corners.begin(), corners.end());
+    EXPECT_EQ(corners, (std::vector<std::pair<double, double>>{{6, 0.5}, {12, 1}}));
 }
 
 } // namespace

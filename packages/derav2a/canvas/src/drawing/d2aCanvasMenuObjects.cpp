@@ -22,6 +22,8 @@
 #include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
 #include <derav2a/canvas/src/drawing/d2aTransformCommands.h>
+#include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
+#include <derav2a/canvas/src/transdlg/d2aTransDlg.h>
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -186,6 +188,38 @@ d2aMenuEnd AskRotation(d2aMenuContext& context)
     return d2aMenuEnd::Done;
 }
 
+// From the origin: a relative entry gives the same displacement.
+d2aMenuEnd AskDisplacement(d2aMenuContext& context, bool copy)
+{
+    if (!context.shown)
+        return d2aMenuEnd::Return;
+    if (d2aHabitat* habitat = context.Habitat())
+        habitat->SetCursorPosition(wxPoint2DDouble(0, 0));
+    d2aCoordinateEntry dialog(nullptr, wxID_ANY, true, _("XY for copy"), wxDefaultPosition, wxSize(400, 300),
+                              wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    if (dialog.ShowModal() != wxID_OK)
+        return d2aMenuEnd::Done;
+    if (copy)
+        context.processor.Submit(
+            new d2aCommand_CopyMask(context.shown, dialog.GetX(), dialog.GetY(), -1, 0, MenuSelected));
+    else
+        context.processor.Submit(
+            new d2aCommand_MoveMask(context.shown, dialog.GetX(), dialog.GetY(), -1, 0, MenuSelected));
+    return d2aMenuEnd::Done;
+}
+
+d2aMenuEnd AskTransform(d2aMenuContext& context)
+{
+    if (!context.shown)
+        return d2aMenuEnd::Return;
+    d2aTransDlg dialog(nullptr, true, 10008, _("transform"), wxDefaultPosition, wxSize(400, 300),
+                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    if (dialog.ShowModal() == wxID_OK)
+        context.processor.Submit(
+            new d2aCommand_TransformMask(context.shown, dialog.GetTransform(), MenuSelected, true));
+    return d2aMenuEnd::Done;
+}
+
 d2aMenuEnd MoveToLayer(d2aMenuContext& context, bool copy)
 {
     if (!context.shown)
@@ -331,12 +365,11 @@ void AddConversionActions(d2aMenuTable& table)
 
 void AddPlacementActions(d2aMenuTable& table)
 {
-    for (const auto& item : {&CmdMenu_Selected_MoveXY, &CmdMenu_Selected_CopyXY})
-        table.Add(item(), [](d2aMenuContext&) { return d2aMenuDialogMissing(_("XY for copy")); });
+    table.Add(CmdMenu_Selected_MoveXY(), [](d2aMenuContext& c) { return AskDisplacement(c, false); });
+    table.Add(CmdMenu_Selected_CopyXY(), [](d2aMenuContext& c) { return AskDisplacement(c, true); });
     table.Add(CmdMenu_Selected_MoveLayer(), [](d2aMenuContext& c) { return MoveToLayer(c, false); });
     table.Add(CmdMenu_Selected_CopyLayer(), [](d2aMenuContext& c) { return MoveToLayer(c, true); });
-    table.Add(CmdMenu_Selected_Transform(),
-              [](d2aMenuContext&) { return d2aMenuDialogMissing(_("transform")); });
+    table.Add(CmdMenu_Selected_Transform(), &AskTransform);
     table.Add(CmdMenu_Selected_Rotate(), &AskRotation);
     const std::tuple<d2aMenuIdAccessor, double, std::int32_t> rotations[] = {
         {&CmdMenu_Selected_Rotate90Left, -90.0, 1},

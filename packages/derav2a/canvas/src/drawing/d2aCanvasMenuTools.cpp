@@ -7,8 +7,11 @@
 #include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
+#include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/canvas/src/transdlg/d2aTransDlg.h>
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -25,6 +28,18 @@ d2aMenuAction Printing(std::int16_t code, bool preview)
             context.processor.Print(code);
         return d2aMenuEnd::Done;
     };
+}
+
+// One kept dialog per slot, made on first use: shown when hidden, hidden
+// when shown.
+void ToggleKept(d2aSharedDialog slot, const std::function<wxWindow*()>& make)
+{
+    wxWindow* dialog = d2aSharedDialogs::Get(slot);
+    if (!dialog) {
+        dialog = make();
+        d2aSharedDialogs::Set(slot, dialog);
+    }
+    dialog->Show(!dialog->IsShown());
 }
 
 d2aMenuAction Missing(const char* caption)
@@ -98,11 +113,23 @@ void d2aAddToolMenuActions(d2aMenuTable& table)
     table.Add(CmdMenu_ShowDlgTools(), Missing(wxTRANSLATE("Tools")));
     table.Add(CmdMenu_ShowDlgSnap(), Missing(wxTRANSLATE("Dialog")));
     table.Add(CmdMenu_ShowDlgIdentify(), Missing(wxTRANSLATE("Identify Selected")));
-    table.Add(CmdMenu_ShowDlgCoordEntry(), Missing(wxTRANSLATE("SetCursor")));
+    table.Add(CmdMenu_ShowDlgCoordEntry(), [](d2aMenuContext&) {
+        ToggleKept(d2aSharedDialog::CoordinateEntry, [] {
+            return new d2aCoordinateEntry(nullptr, 10004, false, _("SetCursor"), wxDefaultPosition,
+                                          wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+        });
+        return d2aMenuEnd::Done;
+    });
     table.Add(CmdMenu_ShowDlgMeasure(), Missing(wxTRANSLATE("Measure")));
     table.Add(CmdMenu_ShowDlgPathSettings(), Missing(wxTRANSLATE("Path Settings")));
     table.Add(CmdMenu_ShowDlgSettings(), Missing(wxTRANSLATE("Settings")));
-    table.Add(CmdMenu_ShowDlgTrans(), Missing(wxTRANSLATE("transform")));
+    table.Add(CmdMenu_ShowDlgTrans(), [](d2aMenuContext&) {
+        ToggleKept(d2aSharedDialog::Transform, [] {
+            return new d2aTransDlg(nullptr, false, 10008, _("transform"), wxDefaultPosition, wxSize(400, 300),
+                                   wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+        });
+        return d2aMenuEnd::Done;
+    });
     table.Add(CmdMenu_PrintDrawing(), Printing(20, false));
     table.Add(CmdMenu_PreviewDrawing(), Printing(21, true));
     table.Add(CmdMenu_PrintDrawingPart(), Printing(22, false));
