@@ -49,6 +49,9 @@ public:
 
     // Makes the folders, the window and its controls.
     bool Create(wxWindow* parent);
+    // The application's panel; where no application object of ours runs
+    // (tools, tests), the panel made last.
+    static BibliothekenPanel* Get();
 
     // ----- folders and libraries
     void InitLibDirs();
@@ -101,6 +104,9 @@ public:
     // A copy of the selected, visible objects of the drawing as a template
     // element; its diagram is empty when nothing was copied.
     static d2aSmrtPtr<d2aCameleon> CreateLibElementFromSelection(d2aDrawing* drawing);
+    // The save-as step: the element added to the library, or put in place
+    // of one of the same identity when the user agrees.
+    bool SaveElementAs(LibrariesDirectory* dir, LibraryFile* file, d2aCameleon* element);
     // A new, empty library in the folder, shown in every tree.
     LibraryFilePtr NewLibrary(LibrariesDirectory* dir, const wxString& name);
     // Folder: scanned again, new files loaded, vanished ones dropped and

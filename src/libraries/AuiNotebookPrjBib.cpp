@@ -58,32 +58,54 @@ void AuiNotebookPrjBib::FrameShown()
 
 // ------------------------------------------------------------------- panel
 
-wxBEGIN_EVENT_TABLE(BibliothekenPanel, wxPanel) EVT_TREE_SEL_CHANGED(ID_BIB_TREE,
-                                                                     BibliothekenPanel::OnBibTreeSelChanged)
-    EVT_TREE_BEGIN_DRAG(ID_BIB_TREE, BibliothekenPanel::OnBibTreeBeginDrag)
-        EVT_TREE_ITEM_MENU(ID_BIB_TREE, BibliothekenPanel::OnBibTreeItemMenu)
-            EVT_TREE_KEY_DOWN(ID_BIB_TREE, BibliothekenPanel::OnBibTreeKeyDown)
-                EVT_TREE_BEGIN_LABEL_EDIT(ID_BIB_TREE, BibliothekenPanel::OnBibTreeBeginLabelEdit)
-                    EVT_TREE_END_LABEL_EDIT(ID_BIB_TREE, BibliothekenPanel::OnBibTreeEndLabelEdit) EVT_MENU(
-                        ID_BIB_SELECT_DIR,
-                        BibliothekenPanel::OnSelectDirectory) EVT_MENU(ID_BIB_REFRESH,
-                                                                       BibliothekenPanel::OnLibsRefresh)
-                        EVT_MENU(ID_BIB_NEW_LIB,
-                                 BibliothekenPanel::OnNewLibrary) EVT_MENU(ID_BIB_NEW_ELEMENT,
-                                                                           BibliothekenPanel::OnNewElement)
-                            EVT_MENU(ID_BIB_EDIT_ELEMENT, BibliothekenPanel::OnEditElement)
-                                EVT_MENU(ID_BIB_REPLACE_ELEMENT, BibliothekenPanel::OnReplaceElement)
-                                    EVT_MENU(ID_BIB_RENAME, BibliothekenPanel::OnRename)
-                                        EVT_MENU(ID_BIB_DELETE, BibliothekenPanel::OnDelete)
-                                            EVT_MENU(ID_BIB_DUPLICATE, BibliothekenPanel::OnDuplicateElement)
-                                                EVT_MENU(ID_BIB_IMPORT, BibliothekenPanel::OnImportLibraries)
-                                                    EVT_MENU(ID_BIB_EXPORT, BibliothekenPanel::OnExport)
-                                                        wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(BibliothekenPanel, wxPanel)
+    EVT_TREE_SEL_CHANGED(ID_BIB_TREE, BibliothekenPanel::OnBibTreeSelChanged)
+        EVT_TREE_BEGIN_DRAG(ID_BIB_TREE, BibliothekenPanel::OnBibTreeBeginDrag)
+            EVT_TREE_ITEM_MENU(ID_BIB_TREE, BibliothekenPanel::OnBibTreeItemMenu)
+                EVT_TREE_KEY_DOWN(ID_BIB_TREE, BibliothekenPanel::OnBibTreeKeyDown)
+                    EVT_TREE_BEGIN_LABEL_EDIT(ID_BIB_TREE, BibliothekenPanel::OnBibTreeBeginLabelEdit)
+                        EVT_TREE_END_LABEL_EDIT(ID_BIB_TREE, BibliothekenPanel::OnBibTreeEndLabelEdit)
+                            EVT_MENU(ID_BIB_SELECT_DIR, BibliothekenPanel::OnSelectDirectory)
+                                EVT_MENU(ID_BIB_REFRESH, BibliothekenPanel::OnLibsRefresh)
+                                    EVT_MENU(ID_BIB_NEW_LIB, BibliothekenPanel::OnNewLibrary)
+                                        EVT_MENU(ID_BIB_NEW_ELEMENT, BibliothekenPanel::OnNewElement)
+                                            EVT_MENU(ID_BIB_EDIT_ELEMENT, BibliothekenPanel::OnEditElement)
+                                                EVT_MENU(ID_BIB_REPLACE_ELEMENT,
+                                                         BibliothekenPanel::OnReplaceElement)
+                                                    EVT_MENU(ID_BIB_RENAME, BibliothekenPanel::OnRename)
+                                                        EVT_MENU(ID_BIB_DELETE, BibliothekenPanel::OnDelete)
+                                                            EVT_MENU(ID_BIB_DUPLICATE,
+                                                                     BibliothekenPanel::OnDuplicateElement)
+                                                                EVT_MENU(ID_BIB_IMPORT,
+                                                                         BibliothekenPanel::OnImportLibraries)
+                                                                    EVT_MENU(ID_BIB_EXPORT,
+                                                                             BibliothekenPanel::OnExport)
+                                                                        wxEND_EVENT_TABLE()
 
-                                                            BibliothekenPanel::BibliothekenPanel() = default;
+                                                                            namespace
+{
+
+    BibliothekenPanel*& LastPanel()
+    {
+        static BibliothekenPanel* panel = nullptr;
+        return panel;
+    }
+
+} // namespace
+
+BibliothekenPanel::BibliothekenPanel() = default;
+
+BibliothekenPanel* BibliothekenPanel::Get()
+{
+    if (AppPelko* app = AppPelko::Get(); app && app->GetBibliothekenPanel())
+        return app->GetBibliothekenPanel();
+    return LastPanel();
+}
 
 BibliothekenPanel::~BibliothekenPanel()
 {
+    if (LastPanel() == this)
+        LastPanel() = nullptr;
     if (AppPelko* app = AppPelko::Get(); app && app->GetBibliothekenPanel() == this) {
         ResetPendingLibElement();
         app->SetBibliothekenPanel(nullptr);
@@ -111,6 +133,7 @@ bool BibliothekenPanel::Create(wxWindow* parent)
                          "panel"))
         return false;
     m_messageParent = this;
+    LastPanel() = this;
     CreateControls();
     UpdateToolBar();
     return true;

@@ -8,6 +8,7 @@
 #include "Rgl500/RGL500.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "common/ZOTranslation.h"
+#include "libraries/DialogLibElementSaveAs.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoDocument.h"
 #include "model/Zoco.h"
@@ -412,4 +413,33 @@ void BibliothekenPanel::OnEditElement(wxCommandEvent&)
     ResetPendingLibElement();
 }
 
-void BibliothekenPanel::OnDuplicateElement(wxCommandEvent&) {}
+bool BibliothekenPanel::SaveElementAs(LibrariesDirectory* dir, LibraryFile* file, d2aCameleon* element)
+{
+    std::unique_ptr<LibraryFileLockLimiter> limiter;
+    if (!file->IsLockedForExclusiveWriteAccess()) {
+        if (!PrepareForWrite(dir, file, nullptr))
+            return false;
+        limiter = std::make_unique<LibraryFileLockLimiter>(file);
+    }
+    if (d2aCameleon* found = file->FindElement(LibElementCharacteristics(*element))) {
+        const int answer = wxMessageBox(
+            ZOTr("Ein Element mit diesem Namen existiert bereits.\nMöchten Sie das Element ersetzen?"),
+            "Pelko2", wxYES_NO | wxICON_EXCLAMATION | wxCENTRE, m_messageParent);
+        return answer == wxYES && ReplaceElement(dir, file, found, element);
+    }
+    return AddElement(dir, file, element);
+}
+
+void BibliothekenPanel::OnDuplicateElement(wxCommandEvent&)
+{
+    const auto summary = SelectedSummary();
+    if (!summary || !summary->IsElement())
+        return;
+    d2aCameleon* element = summary->GetLibElement();
+    const d2aSmrtPtr<d2aCameleon> copy = static_cast<d2aCameleon*>(element->Clone(clone_deep));
+    LibrariesDirectory* dir = summary->GetLibDir();
+    const bool writable = !dir->IsReadOnly();
+    DialogLibElementSaveAs dialog(nullptr, copy.Get(), element->GetName(), writable ? dir : nullptr,
+                                  writable ? summary->GetLibFile() : nullptr);
+    dialog.ShowModal();
+}

@@ -5,18 +5,27 @@
 #include "LibrarySupport.h"
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/devices/VexaGeRahmen.h"
+#include "Rgl700/elements/ZocoEingang.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "TestSupport.h"
 #include "common/ConfigPelko.h"
 #include "libraries/AuiNotebookPrjBib.h"
+#include "libraries/DialogLibElementSaveAs.h"
 #include "libraries/DialogNewLibrary.h"
+#include "model/ZocoSignal.h"
+#include "project/ZoPreviewCanvas.h"
 
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aVariableMap.h>
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
@@ -501,4 +510,157 @@ TEST_F(BibPanelTest, PostedRenameFindsItsItemAgainAfterARefresh)
     EXPECT_TRUE(wxFileName::FileExists(m_own.Path("Umbenannt.lib")));
     EXPECT_FALSE(wxFileName::FileExists(m_own.Path("Meine.lib")));
     EXPECT_TRUE(FileItem(tree, dir, "Umbenannt").IsOk());
+}
+
+TEST_F(BibPanelTest, SaveAsDialogAddsOrReplacesInPlaceAndMakesLibraries)
+{
+    WriteLibrary(m_own.Path(), "Meine", {{"A", d2aDrawingId_physical()}, {"Pumpe", d2aDrawingId_physical()}});
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    LibrariesDirectory* dir = m_panel->GetUserLibDir();
+    LibraryFilePtr file = dir->FindLibFile("Meine");
+    d2aCameleon* pumpe = file->GetElements()[1];
+
+    // A copy of the element, saved under its own name in its own library:
+    // the question, then the copy in the original's place.
+    d2aSmrtPtr<d2aCameleon> copy = static_cast<d2aCameleon*>(pumpe->Clone(clone_deep));
+    DialogLibElementSaveAs dialog(nullptr, copy.Get(), "Pumpe", dir, file.get());
+    EXPECT_EQ(dialog.GetNameText()->GetStringSelection(), "Pumpe");
+    EXPECT_TRUE(dialog.GetOkButton()->IsEnabled());
+    // Only the writable folders with a path are offered.
+    EXPECT_EQ(dialog.GetLibDirChoice()->GetCount(), 2u);
+    {
+        ModalAnswers answers;
+        answers.Then(wxID_YES);
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        dialog.GetOkButton()->ProcessWindowEvent(ok);
+        EXPECT_EQ(answers.Shown(), 1u);
+    }
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    ASSERT_EQ(file->GetElements().size(), 2u);
+    EXPECT_EQ(file->GetElements()[1], copy.Get());
+    EXPECT_EQ(tree->GetItemText(tree->GetSelection()), "Pumpe");
+
+    // An empty name disables OK; "+" makes a library in the same folder and
+    // selects it.
+    dialog.GetNameText()->SetValue("");
+    EXPECT_FALSE(dialog.GetOkButton()->IsEnabled());
+    {
+        ModalAnswers answers;
+        answers.Then([](wxDialog* shown) {
+            auto* newLibrary = dynamic_cast<DialogNewLibrary*>(shown);
+            EXPECT_NE(newLibrary, nullptr);
+            if (!newLibrary)
+                return wxID_CANCEL;
+            EXPECT_FALSE(newLibrary->GetFolderChoice()->IsEnabled());
+            newLibrary->GetNameField()->SetValue("Zweite");
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            newLibrary->GetOkButton()->ProcessWindowEvent(ok);
+            return newLibrary->GetLibFile() ? wxID_OK : wxID_CANCEL;
+        });
+        wxCommandEvent plus(wxEVT_BUTTON, ID_SAVEAS_NEWLIB);
+        dialog.FindWindow(ID_SAVEAS_NEWLIB)->ProcessWindowEvent(plus);
+    }
+    ASSERT_NE(dialog.GetSelectedLibFile(), nullptr);
+    EXPECT_EQ(dialog.GetSelectedLibFile()->GetName(), "Zweite");
+    dialog.GetNameText()->SetValue("Neu");
+    EXPECT_TRUE(dialog.GetOkButton()->IsEnabled());
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    // (The original went with the replacement.)
+    d2aSmrtPtr<d2aCameleon> other = static_cast<d2aCameleon*>(copy->Clone(clone_deep));
+    DialogLibElementSaveAs second(nullptr, other.Get(), "Pumpe", dir, dir->FindLibFile("Zweite").get());
+    second.GetOkButton()->ProcessWindowEvent(ok);
+    EXPECT_EQ(libtest::ElementNames(*dir->FindLibFile("Zweite")), (std::vector<std::string>{"Pumpe"}));
+}
+
+TEST_F(BibPanelTest, ChoosingAnEntryShowsAFreshElementInThePreview)
+{
+    MakePanel();
+    d2aSmrtPtr<FlagsRegler> regler(new FlagsRegler(0x5FF7));
+    auto* canvas = new d2aCanvas(m_frame, wxID_ANY, wxDefaultPosition, wxSize(200, 200));
+    canvas->SetDrawing(regler->GetDrawing());
+    d2aSmrtPtr<d2aStToolContr> tools = new d2aStToolContr(canvas->GetDrawingPart());
+    d2aCanvasGlobals->SetActiveDrawingPart(canvas->GetDrawingPart());
+    BibTreeCtrl* tree = Show(regler->GetDrawing());
+    const wxTreeItemId einAus = ChildByLabel(*tree, tree->GetRootItem(), "Ein- und Ausgänge");
+    const struct {
+        const char* entry;
+        int signalTyp;
+    } cases[] = {{"Signal-Übergabe", SignalTyp::Nach}, {"Signal-Übernahme", SignalTyp::Von}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        // No project is open: reported, and the entry is made all the same.
+        pelkotest::ExpectAsserts asserts;
+        m_panel->BibTreeSelected(ChildByLabel(*tree, einAus, c.entry));
+        EXPECT_TRUE(asserts.Saw("current document not set"));
+        auto* signal = wxDynamicCast(m_panel->GetPreviewCanvas()->m_previewObject.Get(), ZocoSignal);
+        ASSERT_NE(signal, nullptr);
+        EXPECT_EQ(signal->GetSignalTyp().Get(), c.signalTyp);
+        EXPECT_GT(signal->GetPinCount(), 0);
+        EXPECT_EQ(m_panel->GetPreviewCanvas()->m_previewDrawingId.GetId(),
+                  regler->GetDrawing()->GetDrawingId().GetId());
+        EXPECT_EQ(m_panel->GetPreviewDrawing()->GetRootObject()->GetChildObjectsCount(), 1u);
+    }
+    // A group clears the preview and makes nothing.
+    {
+        pelkotest::ExpectAsserts asserts;
+        m_panel->BibTreeSelected(einAus);
+    }
+    EXPECT_FALSE(m_panel->GetPreviewCanvas()->m_previewObject);
+    EXPECT_EQ(m_panel->GetPreviewDrawing()->GetRootObject()->GetChildObjectsCount(), 0u);
+    // Switching to another drawing kind empties the preview too.
+    {
+        pelkotest::ExpectAsserts asserts;
+        m_panel->BibTreeSelected(ChildByLabel(*tree, einAus, "Signal-Übergabe"));
+    }
+    ShowPhysical();
+    EXPECT_FALSE(m_panel->GetPreviewCanvas()->m_previewObject);
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+}
+
+TEST(LibElementFromSelection, ControllerDrawingGivesATemplateHoldingACopyOfTheController)
+{
+    d2aSmrtPtr<RGL700> source(new RGL700(0, 0, "RGL700", true));
+    d2aCanvasObject* root = source->GetDrawing()->GetRootObject();
+    auto* chosen = new r700ZocoEingang(true);
+    chosen->SetPosXY(500, 700);
+    auto* hidden = new r700ZocoEingang(true);
+    hidden->SetPosXY(100, 100);
+    auto* unselected = new r700ZocoEingang(true);
+    root->Append(chosen);
+    root->Append(hidden);
+    root->Append(unselected);
+    chosen->SetSelected(true);
+    hidden->SetSelected(true);
+    hidden->SetVisible(false);
+
+    const d2aSmrtPtr<d2aCameleon> element =
+        BibliothekenPanel::CreateLibElementFromSelection(source->GetDrawing());
+    EXPECT_TRUE(element->IsTemplate());
+    EXPECT_EQ(element->GetDrawingId().GetId(), d2aDrawingId_physical().GetId());
+    d2aCanvasObject* diagramRoot = element->GetDiagram(false)->GetDrawing()->GetRootObject();
+    ASSERT_EQ(diagramRoot->GetChildObjectsCount(), 1u);
+    auto* copy = wxDynamicCast(diagramRoot->GetChildObjectList()->front().Get(), RGL700);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, source.Get());
+    EXPECT_FALSE(copy->GetTransfer());
+    EXPECT_EQ(LibElementCharacteristics::DetermineReglerFamily(*element), ReglerFamily_Q9);
+    // Only the selected, visible input, its box corner at the origin, owned
+    // by no controller.
+    d2aCanvasObject* program = copy->GetDrawing()->GetRootObject();
+    std::vector<r700ZocoEingang*> inputs;
+    for (const d2aCanvasObjectPtr& child : *program->GetChildObjectList())
+        if (auto* input = wxDynamicCast(child.Get(), r700ZocoEingang))
+            inputs.push_back(input);
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_NEAR(inputs[0]->GetBbox().GetMinX(), 0.0, 1e-6);
+    EXPECT_NEAR(inputs[0]->GetBbox().GetMinY(), 0.0, 1e-6);
+    EXPECT_EQ(inputs[0]->GetRegler(), nullptr);
+
+    // Nothing selected: an empty diagram.
+    chosen->SetSelected(false);
+    hidden->SetSelected(false);
+    const d2aSmrtPtr<d2aCameleon> empty =
+        BibliothekenPanel::CreateLibElementFromSelection(source->GetDrawing());
+    EXPECT_EQ(empty->GetDiagram(false)->GetDrawing()->GetRootObject()->GetChildObjectsCount(), 0u);
 }
