@@ -7,6 +7,7 @@
 #include <derav2a/canvas/src/drawer/d2aDrawingPartTiled.h>
 
 class ZoDrawing;
+class d2aStToolContr;
 
 class ZoDrawingPart : public d2aDrawingPartTiled
 {
@@ -31,8 +32,17 @@ public:
     // Hidden windows are not drawn into: frozen while hidden, thawed with a
     // refresh once shown again.
     void OnIdle(wxIdleEvent& event);
+    // The library element armed for this kind of drawing is placed when
+    // the mouse comes in.
+    void OnEnterWindow(wxMouseEvent& event);
+
+    // Places an armed library element with the placing tool; the canvas
+    // editing room, which holds the tool, sets it at start-up.
+    using ElementPlacer = void (*)(d2aStToolContr* controller, d2aCanvasObject* element);
+    static void SetElementPlacer(ElementPlacer placer);
 
 private:
+    static ElementPlacer s_elementPlacer;
     // The device rectangle of the page grid.
     wxRect PagesOnDevice(const ZoDrawing& drawing) const;
 };

@@ -40,6 +40,8 @@ struct ZoViewSwitches {
 };
 ZoViewSwitches& ZoGetViewSwitches();
 
+class d2aStToolContr;
+
 class ZoCommandProcessor : public d2aDocumentCommandProcessor
 {
 public:
@@ -54,6 +56,12 @@ public:
     d2aFileHistory* CreateFileHistory() override;
     void AddFileToHistory(const wxFileName& file, d2aDocumentTemplate* docTemplate,
                           d2aViewTemplate* viewTemplate) override;
+
+    // Sets the master tool of a tool command (the selection, node and edit
+    // modes) on the controller; the canvas editing room, which holds the
+    // master tools, sets it at start-up. False when the command is not one.
+    using MasterToolPusher = bool (*)(int commandId, d2aStToolContr* controller, bool lateConnect);
+    static void SetMasterToolPusher(MasterToolPusher pusher);
 
     bool GetLateConnect() const { return m_lateConnect; }
     void SetLateConnect(bool lateConnect) { m_lateConnect = lateConnect; }
@@ -74,6 +82,7 @@ public:
     static bool IsProjectDocument(const d2aDocument* document);
 
 private:
+    static MasterToolPusher s_masterToolPusher;
     bool CloseOneDocument(d2aDocument* document, bool force);
     // Toggles one view switch, stores it in the settings and redraws.
     void ToggleViewSwitch(bool ZoViewSwitches::*which);

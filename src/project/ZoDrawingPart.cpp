@@ -1,5 +1,9 @@
 #include "project/ZoDrawingPart.h"
 
+#include "shell/AppPelko.h"
+
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+
 #include "model/ZoDrawing.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
@@ -17,6 +21,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(ZoDrawingPart, d2aDrawingPartTiled);
 // clang-format off
 wxBEGIN_EVENT_TABLE(ZoDrawingPart, d2aDrawingPartTiled)
     EVT_IDLE(ZoDrawingPart::OnIdle)
+    EVT_ENTER_WINDOW(ZoDrawingPart::OnEnterWindow)
 wxEND_EVENT_TABLE();
 // clang-format on
 
@@ -95,4 +100,26 @@ void ZoDrawingPart::OnIdle(wxIdleEvent& event)
     else if (!hidden && IsFrozen())
         Thaw(true);
     event.Skip();
+}
+
+ZoDrawingPart::ElementPlacer ZoDrawingPart::s_elementPlacer = nullptr;
+
+void ZoDrawingPart::SetElementPlacer(ElementPlacer placer)
+{
+    s_elementPlacer = placer;
+}
+
+void ZoDrawingPart::OnEnterWindow(wxMouseEvent& event)
+{
+    event.Skip();
+    AppPelko* app = AppPelko::Get();
+    auto* controller = wxDynamicCast(GetCanvasToolContr(), d2aStToolContr);
+    d2aDrawing* drawing = GetDrawing();
+    if (!app || !controller || !drawing || !s_elementPlacer || !app->m_pendingLibElement ||
+        drawing->GetDrawingId().GetId() != app->m_pendingLibDrawingId.GetId())
+        return;
+    // Taken once: the kind stays, so that the preview can arm the next copy.
+    d2aSmrtPtr<d2aCanvasObject> element = app->m_pendingLibElement;
+    app->m_pendingLibElement = nullptr;
+    s_elementPlacer(controller, element.Get());
 }

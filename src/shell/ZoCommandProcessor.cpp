@@ -9,6 +9,8 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/docview/d2aDocument.h>
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aFileHistory.h>
@@ -71,15 +73,30 @@ bool ZoCmdIsLibraryDocument(const d2aDocument* document)
 // tools, master tools, the style dialogs, the diagram and the view of the
 // selection: their entries and update rules are in place, their command is
 // passed on until those classes take it.
+bool ZoCmdIsMasterTool(int id)
+{
+    return id == CmdMenu_PushTool_Ma1().GetId() || id == CmdMenu_PushTool_Ma2().GetId() ||
+           id == CmdMenu_PushTool_Ma3().GetId() || id == CmdMenu_PushTool_MaSymbol1().GetId() ||
+           id == CmdMenu_PushTool_MaSymbol3().GetId();
+}
+
 bool ZoCmdIsHandledHere(int id)
 {
     return id == CmdMenu_Exit().GetId() || id == CmdMenu_FileClose().GetId() ||
            id == CmdMenu_FileCloseAll().GetId() || id == CmdMenu_PageText().GetId() ||
            id == CmdMenu_PageGrid().GetId() || id == CmdMenu_SnapGridFineCoarse().GetId() ||
-           id == CmdMenu_SwitchLateConnect().GetId() || id == CmdMenu_ImageExport().GetId();
+           id == CmdMenu_SwitchLateConnect().GetId() || id == CmdMenu_ImageExport().GetId() ||
+           ZoCmdIsMasterTool(id);
 }
 
 } // namespace
+
+ZoCommandProcessor::MasterToolPusher ZoCommandProcessor::s_masterToolPusher = nullptr;
+
+void ZoCommandProcessor::SetMasterToolPusher(MasterToolPusher pusher)
+{
+    s_masterToolPusher = pusher;
+}
 
 ZoCommandProcessor::ZoCommandProcessor(std::uint32_t documentFlags, int maxCommands)
     : d2aDocumentCommandProcessor(documentFlags, true, maxCommands)
@@ -258,6 +275,14 @@ void ZoCommandProcessor::OnMenu(wxCommandEvent& event)
             document->UpdateAllViews(nullptr, zoCmdHintPageView, nullptr);
     } else if (id == CmdMenu_SwitchLateConnect().GetId()) {
         m_lateConnect = !m_lateConnect;
+        // The master tool in use drops with the new setting at once.
+        if (auto* contr = part ? wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr) : nullptr)
+            if (auto* master = wxDynamicCast(contr->GetFirstTool(), d2aMasterDrawBase))
+                master->SetConnectPinsOnDrop(m_lateConnect);
+    } else if (ZoCmdIsMasterTool(id)) {
+        auto* contr = part ? wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr) : nullptr;
+        if (contr && s_masterToolPusher)
+            s_masterToolPusher(id, contr, m_lateConnect);
     } else if (id == CmdMenu_ImageExport().GetId()) {
         d2aDocument* document = GetCurrentDocument();
         if (document && part && part->GetShowObject())

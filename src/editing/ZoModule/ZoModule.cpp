@@ -1,11 +1,15 @@
 #include "editing/ZoModule/ZoModule.h"
 
 #include "editing/ZoMasterTools/ZoMaster12.h"
+#include "editing/ZoMasterTools/ZoMasterCommands.h"
+#include "editing/ZoMasterTools/ZoPlaceElement.h"
 #include "editing/ZoModule/ZoHabitats.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDrawResources.h"
 #include "platform/ZoProgramRoot.h"
+#include "project/ZoDrawingPart.h"
 #include "project/ZoNotebookConnector.h"
+#include "shell/ZoCommandProcessor.h"
 
 #include <derav2a/artbase/d2aArtBaseModule.h>
 #include <derav2a/artbase/d2aFont.h>
@@ -146,12 +150,17 @@ bool ZoModule::OnInit()
     ZoModuleSetTextDefaults({rgl, outRgl});
     ZoNotebookConnector::SetMasterToolMaker(
         [](d2aStToolContr* controller) { ZoMaster12::InstallForView(controller); });
+    ZoCommandProcessor::SetMasterToolPusher(ZoPushMasterTool);
+    ZoDrawingPart::SetElementPlacer(
+        [](d2aStToolContr* controller, d2aCanvasObject* element) { ZoPlaceElement(controller, element); });
     return true;
 }
 
 void ZoModule::OnExit()
 {
     ZoNotebookConnector::SetMasterToolMaker(nullptr);
+    ZoCommandProcessor::SetMasterToolPusher(nullptr);
+    ZoDrawingPart::SetElementPlacer(nullptr);
     ZoSetModuleHabitats(nullptr, nullptr);
     ZoReleaseDrawResources();
 }
