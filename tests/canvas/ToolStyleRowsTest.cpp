@@ -1,9 +1,12 @@
 #include "MouseEditSupport.h"
 
 #include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
+#include <derav2a/canvas/src/sttool2/d2aDragNewTool.h>
+#include <derav2a/canvas/src/sttool2/d2aDragTool.h>
 
 using mouseedit::EditToolFixture;
 
@@ -66,4 +69,50 @@ TEST_F(ToolStyleRows, AnEditTakesTheStyleOfTheEditedObject)
     EXPECT_EQ(Habitat()->GetLayer(), 3);
     EXPECT_EQ(tool->GetLayer(), 3);
     tool->StopTool(false);
+}
+
+TEST_F(ToolStyleRows, ADragNewToolPlacesItsTemplateInTheTemplatesOwnStyle)
+{
+    Handler()->SetStyleOptions(d2aStToolEvtHandler::HabitatFromPushedTool |
+                               d2aStToolEvtHandler::ToolFromHabitatOnPush |
+                               d2aStToolEvtHandler::NewObjectFromTool);
+    Habitat()->SetFill(d2aFill(*wxBLUE, d2aFILL_SOLID));
+    d2aRect* chosen = AddRect("chosen", 200, 200);
+    chosen->SetSelected(true);
+    d2aSmrtPtr<d2aRect> shape = new d2aRect(0, 0, 20, 10);
+    shape->SetFill(d2aFill(*wxRED, d2aFILL_SOLID));
+    auto* tool = new d2aDragNewTool(Contr(), shape.Get(), CmdMenu_NoDragMenu());
+    tool->SetFill(d2aFill(*wxGREEN, d2aFILL_SOLID));
+    // The tool below hears of the push (through the handler that clears the
+    // selection for every tool).
+    Push(new d2aDragTool(Contr()));
+    Push(tool);
+    // Neither side takes the other's style on the push, but the selection
+    // is cleared as for every tool that makes something.
+    EXPECT_EQ(Habitat()->GetOwnFill().GetColour(), *wxBLUE);
+    EXPECT_EQ(tool->GetFill().GetColour(), *wxGREEN);
+    EXPECT_FALSE(chosen->GetSelected());
+    Kit().Move(100, 100);
+    ASSERT_TRUE(tool->GetBusy());
+    // A change of the habitat's style while placing reaches no object.
+    Habitat()->SetFill(d2aFill(*wxCYAN, d2aFILL_SOLID));
+    Kit().Click(100, 100);
+    const std::vector<d2aCanvasObject*> shapes = Shapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes.back()->GetFill().GetColour(), *wxRED);
+    EXPECT_EQ(History(), std::vector<wxString>{"Create new object"});
+}
+
+TEST_F(ToolStyleRows, PushingAnEditToolKeepsTheSelection)
+{
+    d2aRect* rect = AddRect("r", 50, 50);
+    rect->SetEditable(true);
+    rect->SetSelected(true);
+    // A tool below whose handler is the default one hears of the push.
+    Push(new d2aDrawRectangleTool(Contr()));
+    auto* tool = Push(new d2aObjectEditTool(Contr(), 1, true));
+    EXPECT_TRUE(rect->GetSelected());
+    tool->StartToEdit(rect);
+    tool->StopTool(false);
+    EXPECT_TRUE(rect->GetSelected());
 }

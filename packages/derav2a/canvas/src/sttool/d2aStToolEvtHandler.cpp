@@ -293,7 +293,8 @@ void d2aStToolEvtHandler::OnComEvent(d2aComEvent& event)
     if (signal == sig_toolBeforePush) {
         auto* tool =
             event.GetProperty() ? dynamic_cast<d2aStTool*>(event.GetProperty()->GetRefObject()) : nullptr;
-        if (tool && tool->GetStyleFollow())
+        // An edit tool works on the selection, and gives it back afterwards.
+        if (tool && tool->GetStyleFollow() && !wxDynamicCast(tool, d2aObjectEditTool))
             ClearSelectionBeforePush(tool, false);
         // The tools see the signal too (an edit tool halts on it).
         event.Skip();
@@ -309,6 +310,8 @@ void d2aStToolEvtHandler::OnComEvent(d2aComEvent& event)
             drawing->ProcessEvent(event);
         edit->SetEvtHandlerEnabled(true);
     }
+    // Only draw tools exchange their style with the habitat: the edit tools
+    // and the drag-new tool keep the style of what they edit or place.
     if (auto* tool = wxDynamicCast(event.GetEventObject(), d2aStDrawTool))
         SyncSender(tool, signal, event);
     if (signal == d2aHabitat::FillChanged || signal == d2aHabitat::StrokeChanged ||
