@@ -171,6 +171,9 @@ struct r700FunkGlieder {
     // the element "bf" after the parameters; the record places the ids
     // (BetFeld) where the block's layout has them.
     r700BetModulList* bet = nullptr;
+    // Members the project element holds as elements of their own after the
+    // parameters (a characteristic's point arrays, "wa").
+    r700GliedListe<XmlIO*, 4> wa = {};
 
     const EvListe& EvInPinFolge() const { return evPins.empty() ? ev : evPins; }
 };
@@ -405,19 +408,22 @@ void MeldeGruppe(DatEeprom& ctx, const char* pos, const r700Funktion& funk, cons
 // ----------------------------------------------------------- project file
 
 // The children of the block's element: the parameters in vorab first, then
-// the input variables, the other parameters, the participants' element "bf"
-// ("f1" to "f12", all entries whatever the count) and the output variables.
+// the input variables, the other parameters, the elements of wa, the
+// participants' element "bf" ("f1" to "f12", all entries whatever the
+// count) and the output variables.
 void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder,
                  std::initializer_list<const WertBase*> vorab = {});
 // A parameter the element holds first: read only when the current child is
 // its "wert" element; any other child stays for the list loaders, which
 // report what matches no member. True when it was read.
 bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert);
-// The lists: input variables, the parameters not in vorab, "bf" (required;
-// an absent entry is -1), output variables. Numbers read are then held to
-// their ranges.
+// The lists: input variables, the parameters not in vorab (numbers held to
+// their ranges), then nachWerten (what the block derives from them before
+// the elements of wa are read), the elements of wa in their order, "bf"
+// (required; an absent entry is -1), output variables.
 void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
-                 std::initializer_list<const WertBase*> vorab = {});
+                 std::initializer_list<const WertBase*> vorab = {},
+                 const std::function<void()>& nachWerten = {});
 
 // ------------------------------------------------------------------ copies
 

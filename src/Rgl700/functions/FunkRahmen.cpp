@@ -440,6 +440,8 @@ void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder,
     for (const WertBase* wert : glieder.werte)
         if (!Enthaelt(vorab, wert))
             wert->Save(writer);
+    for (const XmlIO* element : glieder.wa)
+        element->Save(writer);
     if (glieder.bet) {
         const bool geraete = glieder.bet->GetArt() == r700ZocoModul::VexaGeraet;
         writer.WriteStartElementAttributes(geraete ? "bg" : "bf");
@@ -461,7 +463,7 @@ bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert)
 }
 
 void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
-                 std::initializer_list<const WertBase*> vorab)
+                 std::initializer_list<const WertBase*> vorab, const std::function<void()>& nachWerten)
 {
     LoadEinVarList(reader, glieder.ev);
     std::vector<WertBase*> werte;
@@ -469,6 +471,15 @@ void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
         if (!Enthaelt(vorab, wert))
             werte.push_back(wert);
     LoadWertList(reader, werte);
+    // A number is taken from the file as it stands; its range rule applies
+    // here (an enumeration refused a value it does not allow already).
+    for (WertBase* wert : werte)
+        if (auto* zahl = dynamic_cast<Wert*>(wert); zahl && !dynamic_cast<WertEnum*>(wert))
+            *zahl = zahl->GetWert();
+    if (nachWerten)
+        nachWerten();
+    for (XmlIO* element : glieder.wa)
+        element->Load(reader);
     if (glieder.bet) {
         // The element is required; its ids are taken unchecked (the blocks
         // they name may follow in the file), a negative one as none.
@@ -484,11 +495,6 @@ void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
         reader.Next();
     }
     LoadAusVarList(reader, glieder.av);
-    // A number is taken from the file as it stands; its range rule applies
-    // here (an enumeration refused a value it does not allow already).
-    for (WertBase* wert : werte)
-        if (auto* zahl = dynamic_cast<Wert*>(wert); zahl && !dynamic_cast<WertEnum*>(wert))
-            *zahl = zahl->GetWert();
 }
 
 // ------------------------------------------------------------------ copies

@@ -7,6 +7,7 @@
 #include "Rgl700/FunkZaehler/FunkZaehler.h"
 #include "EditTestSupport.h"
 #include "FunkBlockTestSupport.h"
+#include "model/ZoPin.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
+#include "Rgl700/FunkKennlinie/FunkKennlinie.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLegionellen/FunkLegionellen.h"
@@ -610,6 +611,23 @@ void AendereMeldung(r700Funktion& funk)
     m.GetAV(12)->SetShowPin(true);
 }
 
+// Quantities, counts and the points in use away from their defaults (the
+// element holds only those, so the others keep theirs).
+void AendereKennlinie(r700Funktion& funk)
+{
+    auto& k = static_cast<r700FunkKennlinie&>(funk);
+    r700WertFktGr prozent = k.GetFktGrZ();
+    prozent = 6;
+    k.SetFktGrZ(prozent);
+    k.GetAnzX() = 4;
+    k.GetAnzY() = 3;
+    k.SetzeAnzahlen();
+    k.GetWerteX()[3] = 700;
+    k.GetWerteY()[2] = 55;
+    k.GetWerteZ()[32] = 999;
+    k.GetEVy().GetWert() = 222;
+}
+
 const Block Bloecke[] = {
     {"r700FunkHeizkreis", 1, 17, 25, 290, 24, 41, AendereHeizkreis, {}, {}, 2, HeizkreisAvFolge()},
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
@@ -643,6 +661,7 @@ const Block Bloecke[] = {
     {"r700FunkLeistReg", 43, 6, 7, 94, 9, 13, AendereLeistReg},
     {"r700FunkEManager", 42, 16, 14, 238, 9, 13, AendereEManager, {}, {}, -1},
     {"r700FunkMeldung", 24, 4, 14, 114, 0, 0, AendereMeldung},
+    {"r700FunkKennlinie", 27, 4, 1, 533, 8, 18, AendereKennlinie},
 };
 
 constexpr uint8_t Fuellung = 0xA5;
