@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/FunkKennlinie/KennlinieWertArray.h"
+#include "Rgl700/FunkKennlinie/KennlinieZeilen.h"
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
@@ -101,7 +102,7 @@ class r700DlgKennlinie : public r700DlgFunktion
     wxDECLARE_DYNAMIC_CLASS(r700DlgKennlinie);
 
 public:
-    using Achse = std::array<WertProperty*, r700FunkKennlinie::AnzMax>;
+    using Achse = r700PunktZeilen<r700FunkKennlinie::AnzMax>;
 
     // Only for creation by class name: no controls.
     r700DlgKennlinie();
@@ -132,10 +133,6 @@ private:
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
     // Labels and visibility of the Z rows by the working copy's counts.
     void UpdateZZeilen();
-    // An axis's rows from and into its points (from point von on).
-    static void SchreibAchse(const Achse& zeilen, const r700KennlinieWertArray& werte);
-    static bool LiesAchse(const Achse& zeilen, r700KennlinieWertArray& werte, int32_t von = 0);
-    static void ZeigAchse(const Achse& zeilen, int32_t anz);
     void SchreibZ(const r700KennlinieWertArray& werte);
     bool LiesZ(r700KennlinieWertArray& werte) const;
 

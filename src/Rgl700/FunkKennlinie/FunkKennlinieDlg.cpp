@@ -30,14 +30,6 @@ wxEND_EVENT_TABLE()
         return row;
     }
 
-    template <size_t N> int32_t KlIndex(const std::array<WertProperty*, N>& zeilen, const wxPGProperty* row)
-    {
-        for (size_t i = 0; i < N; ++i)
-            if (zeilen[i] == row)
-                return int32_t(i);
-        return -1;
-    }
-
 } // namespace
 
 r700DlgKennlinie::r700DlgKennlinie() = default;
@@ -108,40 +100,16 @@ void r700DlgKennlinie::CreatePropGrid()
 
 // ------------------------------------------------------------ transfers
 
-void r700DlgKennlinie::SchreibAchse(const Achse& zeilen, const r700KennlinieWertArray& werte)
-{
-    for (int32_t i = 0; i < KlDlgMax; ++i)
-        zeilen[size_t(i)]->SetWert(werte[i]);
-}
-
-bool r700DlgKennlinie::LiesAchse(const Achse& zeilen, r700KennlinieWertArray& werte, int32_t von)
-{
-    for (int32_t i = 0; i < KlDlgMax; ++i) {
-        Wert punkt = werte[von + i];
-        if (!zeilen[size_t(i)]->GetWert(punkt))
-            return false;
-        werte[von + i] = punkt.GetWert();
-    }
-    return true;
-}
-
-void r700DlgKennlinie::ZeigAchse(const Achse& zeilen, int32_t anz)
-{
-    for (int32_t i = 0; i < KlDlgMax; ++i)
-        zeilen[size_t(i)]->Hide(i >= anz);
-}
-
 void r700DlgKennlinie::SchreibZ(const r700KennlinieWertArray& werte)
 {
     for (int32_t x = 0; x < KlDlgMax; ++x)
-        for (int32_t y = 0; y < KlDlgMax; ++y)
-            m_ZeilenZ[size_t(x)][size_t(y)]->SetWert(werte[KlDlgMax * x + y]);
+        r700SchreibPunkte(m_ZeilenZ[size_t(x)], werte, KlDlgMax * x);
 }
 
 bool r700DlgKennlinie::LiesZ(r700KennlinieWertArray& werte) const
 {
     for (int32_t x = 0; x < KlDlgMax; ++x)
-        if (!LiesAchse(m_ZeilenZ[size_t(x)], werte, KlDlgMax * x))
+        if (!r700LiesPunkte(m_ZeilenZ[size_t(x)], werte, KlDlgMax * x))
             return false;
     return true;
 }
@@ -153,8 +121,8 @@ bool r700DlgKennlinie::FunkToDlg(const r700FunkKennlinie& funk)
     if (ok) {
         m_ZeileAnzX->SetWert(f.GetAnzX());
         m_ZeileAnzY->SetWert(f.GetAnzY());
-        SchreibAchse(m_ZeilenX, f.GetWerteX());
-        SchreibAchse(m_ZeilenY, f.GetWerteY());
+        r700SchreibPunkte(m_ZeilenX, f.GetWerteX());
+        r700SchreibPunkte(m_ZeilenY, f.GetWerteY());
         SchreibZ(f.GetWerteZ());
     }
     m_Kennlinie->GetFktGrX() = f.GetFktGrX();
@@ -175,7 +143,7 @@ bool r700DlgKennlinie::DlgToFunk(r700FunkKennlinie& funk)
     funk.GetWerteY().SetFktGr(funk.GetFktGrY());
     funk.GetWerteZ().SetFktGr(funk.GetFktGrZ());
     funk.SetzeAnzahlen();
-    return ok && LiesAchse(m_ZeilenX, funk.GetWerteX()) && LiesAchse(m_ZeilenY, funk.GetWerteY()) &&
+    return ok && r700LiesPunkte(m_ZeilenX, funk.GetWerteX()) && r700LiesPunkte(m_ZeilenY, funk.GetWerteY()) &&
            LiesZ(funk.GetWerteZ()) && r700FunkDlgRahmen::LesenAusVar(*this, funk.Glieder());
 }
 
@@ -189,8 +157,8 @@ void r700DlgKennlinie::UpdatePropStates()
     m_ZeileEFgA->EnableContent(!GruppeGespeist(*this, KlGruppeEFgA));
     m_ZeileEVx->EnableContent(!GruppeGespeist(*this, KlGruppeEVx));
     m_ZeileEVy->EnableContent(!GruppeGespeist(*this, KlGruppeEVy));
-    ZeigAchse(m_ZeilenX, m_Kennlinie->GetAnzX().GetWert());
-    ZeigAchse(m_ZeilenY, m_Kennlinie->GetAnzY().GetWert());
+    r700ZeigPunkte(m_ZeilenX, m_Kennlinie->GetAnzX().GetWert());
+    r700ZeigPunkte(m_ZeilenY, m_Kennlinie->GetAnzY().GetWert());
     UpdateZZeilen();
 }
 
@@ -224,7 +192,7 @@ void r700DlgKennlinie::OnPropertyGridChanged(wxPropertyGridEvent& event)
         if (fktGrZeile->GetWert(fktGr) && evZeile->GetWert(ev.GetWert())) {
             x ? k.SetFktGrX(fktGr) : k.SetFktGrY(fktGr);
             evZeile->SetWert(ev.GetWert());
-            SchreibAchse(x ? m_ZeilenX : m_ZeilenY, x ? k.GetWerteX() : k.GetWerteY());
+            r700SchreibPunkte(x ? m_ZeilenX : m_ZeilenY, x ? k.GetWerteX() : k.GetWerteY());
             UpdateZZeilen();
         }
     } else if (row == m_ZeileFktGrZ) {
@@ -240,17 +208,18 @@ void r700DlgKennlinie::OnPropertyGridChanged(wxPropertyGridEvent& event)
         r700KennlinieWertArray& werte = x ? k.GetWerteX() : k.GetWerteY();
         if ((x ? m_ZeileAnzX : m_ZeileAnzY)->GetWert(anz)) {
             werte.SetAnz(anz.GetWert());
-            SchreibAchse(x ? m_ZeilenX : m_ZeilenY, werte);
-            ZeigAchse(x ? m_ZeilenX : m_ZeilenY, anz.GetWert());
+            r700SchreibPunkte(x ? m_ZeilenX : m_ZeilenY, werte);
+            r700ZeigPunkte(x ? m_ZeilenX : m_ZeilenY, anz.GetWert());
             UpdateZZeilen();
         }
-    } else if (const int32_t ix = KlIndex(m_ZeilenX, row), iy = KlIndex(m_ZeilenY, row); ix >= 0 || iy >= 0) {
+    } else if (const int32_t ix = r700PunktVonZeile(m_ZeilenX, row), iy = r700PunktVonZeile(m_ZeilenY, row);
+               ix >= 0 || iy >= 0) {
         const bool x = ix >= 0;
         const Achse& zeilen = x ? m_ZeilenX : m_ZeilenY;
         r700KennlinieWertArray& werte = x ? k.GetWerteX() : k.GetWerteY();
-        if (LiesAchse(zeilen, werte)) {
+        if (r700LiesPunkte(zeilen, werte)) {
             werte.MakeSteigend(x ? ix : iy);
-            SchreibAchse(zeilen, werte);
+            r700SchreibPunkte(zeilen, werte);
             UpdateZZeilen();
         }
     }

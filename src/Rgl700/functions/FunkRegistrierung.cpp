@@ -10,6 +10,7 @@
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
+#include "Rgl700/FunkKennlin2d/FunkKennlin2d.h"
 #include "Rgl700/FunkKennlinie/FunkKennlinie.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
@@ -71,6 +72,7 @@ void r700RegistriereFunktionen()
     r700FunkEManager::Registriere();
     r700FunkMeldung::Registriere();
     r700FunkKennlinie::Registriere();
+    r700FunkKennlin2d::Registriere();
 }
 
 class r700FunkModul : public wxModule

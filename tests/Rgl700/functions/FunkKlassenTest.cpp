@@ -22,10 +22,11 @@ TEST(FunkKlassen, BlocksAndDialogsAreMadeByName)
 {
     r700RegistriereFunktionen();
     const FunkKlasse klassen[] = {
-        {"r700FunkAnfHeiz", "r700DlgAnfHeiz", 2},     {"r700FunkAnfWW", "r700DlgAnfWW", 3},
-        {"r700FunkLadepumpe", "r700DlgLadepumpe", 4}, {"r700FunkZirku", "r700DlgZirku", 5},
-        {"r700FunkKaskade", "r700DlgKaskade", 23},    {"r700FunkLegionellen", "r700DlgLegionellen", 36},
-        {"r700FunkMeldung", "r700DlgMeldung", 24},    {"r700FunkKennlinie", "r700DlgKennlinie", 27},
+        {"r700FunkAnfHeiz", "r700DlgAnfHeiz", 2},      {"r700FunkAnfWW", "r700DlgAnfWW", 3},
+        {"r700FunkLadepumpe", "r700DlgLadepumpe", 4},  {"r700FunkZirku", "r700DlgZirku", 5},
+        {"r700FunkKaskade", "r700DlgKaskade", 23},     {"r700FunkLegionellen", "r700DlgLegionellen", 36},
+        {"r700FunkMeldung", "r700DlgMeldung", 24},     {"r700FunkKennlinie", "r700DlgKennlinie", 27},
+        {"r700FunkKennlin2d", "r700DlgKennlin2d", 44},
     };
     for (const FunkKlasse& k : klassen) {
         const wxClassInfo* block = wxClassInfo::FindClass(k.block);

@@ -16,6 +16,7 @@
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
+#include "Rgl700/FunkKennlin2d/FunkKennlin2d.h"
 #include "Rgl700/FunkKennlinie/FunkKennlinie.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
@@ -628,6 +629,21 @@ void AendereKennlinie(r700Funktion& funk)
     k.GetEVy().GetWert() = 222;
 }
 
+// The count and the pairs in use away from their defaults, the output's
+// quantity percent.
+void AendereKennlin2d(r700Funktion& funk)
+{
+    auto& k = static_cast<r700FunkKennlin2d&>(funk);
+    r700WertFktGr prozent = k.GetFktGrY();
+    prozent = 6;
+    k.SetFktGrY(prozent);
+    k.GetAnz() = 120;
+    k.SetzeAnzahl();
+    k.GetWerteX()[119] = 5000;
+    k.GetWerteY()[119] = -77;
+    k.GetEFgA().GetWert() = 333;
+}
+
 const Block Bloecke[] = {
     {"r700FunkHeizkreis", 1, 17, 25, 290, 24, 41, AendereHeizkreis, {}, {}, 2, HeizkreisAvFolge()},
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
@@ -662,6 +678,7 @@ const Block Bloecke[] = {
     {"r700FunkEManager", 42, 16, 14, 238, 9, 13, AendereEManager, {}, {}, -1},
     {"r700FunkMeldung", 24, 4, 14, 114, 0, 0, AendereMeldung},
     {"r700FunkKennlinie", 27, 4, 1, 533, 8, 18, AendereKennlinie},
+    {"r700FunkKennlin2d", 44, 3, 1, 1001, 8, 18, AendereKennlin2d},
 };
 
 constexpr uint8_t Fuellung = 0xA5;
