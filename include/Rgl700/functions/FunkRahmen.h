@@ -379,9 +379,12 @@ struct PaarPruefung {
     const char* gruppe;
     const char* text;
 };
-// Reads a record given field by field with those checks (MeldeGruppe).
+// Reads a record given field by field with those checks (MeldeGruppe); a
+// parameter in skip is stepped over by its width (the block read it
+// before).
 void LiesSatzGeprueft(DatEeprom& ctx, const r700Funktion& funk, const r700FunkGlieder::SatzListe& satz,
-                      const char*& pos, std::initializer_list<PaarPruefung> pruefungen);
+                      const char*& pos, std::initializer_list<PaarPruefung> pruefungen,
+                      std::initializer_list<const WertBase*> skip = {});
 // Offset of a member from the record start in the layout of a data-format
 // version (the current one by default); -1 (and an internal check) when
 // the member is not in the record.

@@ -362,14 +362,15 @@ void LiesSatzTeil(DatEeprom& ctx, const r700FunkGlieder::SatzListe& satz, size_t
 }
 
 void LiesSatzGeprueft(DatEeprom& ctx, const r700Funktion& funk, const r700FunkGlieder::SatzListe& satz,
-                      const char*& pos, std::initializer_list<PaarPruefung> pruefungen)
+                      const char*& pos, std::initializer_list<PaarPruefung> pruefungen,
+                      std::initializer_list<const WertBase*> skip)
 {
     const int32_t version = ctx.GetDataFormatVersion();
     BetKontext kontext;
     for (const r700SatzFeld& feld : satz) {
         if (feld.abVersion > version)
             continue;
-        FunkLiesFeld(ctx, feld, pos, {}, kontext);
+        FunkLiesFeld(ctx, feld, pos, skip, kontext);
         for (const PaarPruefung& p : pruefungen) {
             if (!feld.wert || p.nach != feld.wert)
                 continue;

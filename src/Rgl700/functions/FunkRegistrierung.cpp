@@ -12,6 +12,7 @@
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
 #include "Rgl700/FunkKennlin2d/FunkKennlin2d.h"
 #include "Rgl700/FunkKennlinie/FunkKennlinie.h"
+#include "Rgl700/FunkKontrFunk/FunkKontrFunk.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLegionellen/FunkLegionellen.h"
@@ -73,6 +74,7 @@ void r700RegistriereFunktionen()
     r700FunkMeldung::Registriere();
     r700FunkKennlinie::Registriere();
     r700FunkKennlin2d::Registriere();
+    r700FunkKontrFunk::Registriere();
 }
 
 class r700FunkModul : public wxModule

@@ -26,7 +26,7 @@ TEST(FunkKlassen, BlocksAndDialogsAreMadeByName)
         {"r700FunkLadepumpe", "r700DlgLadepumpe", 4},  {"r700FunkZirku", "r700DlgZirku", 5},
         {"r700FunkKaskade", "r700DlgKaskade", 23},     {"r700FunkLegionellen", "r700DlgLegionellen", 36},
         {"r700FunkMeldung", "r700DlgMeldung", 24},     {"r700FunkKennlinie", "r700DlgKennlinie", 27},
-        {"r700FunkKennlin2d", "r700DlgKennlin2d", 44},
+        {"r700FunkKennlin2d", "r700DlgKennlin2d", 44}, {"r700FunkKontrFunk", "r700DlgKontrFunk", 20},
     };
     for (const FunkKlasse& k : klassen) {
         const wxClassInfo* block = wxClassInfo::FindClass(k.block);

@@ -18,6 +18,7 @@
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
 #include "Rgl700/FunkKennlin2d/FunkKennlin2d.h"
 #include "Rgl700/FunkKennlinie/FunkKennlinie.h"
+#include "Rgl700/FunkKontrFunk/FunkKontrFunk.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLegionellen/FunkLegionellen.h"
@@ -644,6 +645,24 @@ void AendereKennlin2d(r700Funktion& funk)
     k.GetEFgA().GetWert() = 333;
 }
 
+// Mode "Minimum" with a quantity of its own and every parameter moved.
+void AendereKontrFunk(r700Funktion& funk)
+{
+    auto& k = static_cast<r700FunkKontrFunk&>(funk);
+    r700WertFktGr bar = k.GetFGr();
+    bar = 8;
+    k.SetFktGr(bar);
+    k.GetMod() = r700FunkKontrFunk::Minimum;
+    k.GetZtMin() = 172799;
+    k.GetZtMax() = 1;
+    k.GetMinDfE() = -5;
+    k.GetMinDfA() = 7;
+    k.GetMaxDfE() = 9;
+    k.GetMaxDfA() = -3;
+    k.GetEingang(r700FunkKontrFunk::Max).GetWert() = 55;
+    k.GetAV(2)->SetAusgang(4, true);
+}
+
 const Block Bloecke[] = {
     {"r700FunkHeizkreis", 1, 17, 25, 290, 24, 41, AendereHeizkreis, {}, {}, 2, HeizkreisAvFolge()},
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
@@ -679,6 +698,7 @@ const Block Bloecke[] = {
     {"r700FunkMeldung", 24, 4, 14, 114, 0, 0, AendereMeldung},
     {"r700FunkKennlinie", 27, 4, 1, 533, 8, 18, AendereKennlinie},
     {"r700FunkKennlin2d", 44, 3, 1, 1001, 8, 18, AendereKennlin2d},
+    {"r700FunkKontrFunk", 20, 5, 6, 85, 8, 18, AendereKontrFunk},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

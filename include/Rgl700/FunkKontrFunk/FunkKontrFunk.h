@@ -1,0 +1,116 @@
+// The control function block (type 20): supervises value A against a
+// minimum, a maximum or both, each limit with its switch-on and switch-off
+// difference and its delay, and reports an error for the whole and for
+// each limit. A function quantity gives the limits and the differences
+// their units and ranges. With its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// "Bereich", "Minimum", "Maximum".
+R700_WERT_ENUM(r700WertKontrFunkModus, 3);
+
+class r700FunkKontrFunk : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkKontrFunk);
+
+public:
+    static constexpr int Typ = 20;
+    static constexpr int RecordSize = 85;
+    static constexpr int AnzEingaenge = 5;
+    static constexpr int AnzAusgaenge = 6;
+    enum Eingang : int32_t { KwA = 1, KwB = 2, Min = 3, Max = 4 };
+    enum Modus : int32_t { Bereich = 0, Minimum = 1, Maximum = 2 };
+
+    explicit r700FunkKontrFunk(bool pinsNow = false);
+    r700FunkKontrFunk(const r700FunkKontrFunk& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkKontrFunk() override;
+
+    static void Registriere();
+
+    // Takes the quantity over and gives both limits its unit and range, the
+    // four differences its offset unit and range; values are clamped.
+    void SetFktGr(const r700WertFktGr& fktGr);
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    r700WertFktGr& GetFGr() { return m_FGr; }
+    r700WertKontrFunkModus& GetMod() { return m_Mod; }
+    Wert& GetZtMin() { return m_ZtMin; }
+    Wert& GetZtMax() { return m_ZtMax; }
+    Wert& GetMinDfE() { return m_MinDfE; }
+    Wert& GetMinDfA() { return m_MinDfA; }
+    Wert& GetMaxDfE() { return m_MaxDfE; }
+    Wert& GetMaxDfA() { return m_MaxDfA; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    Wert m_ZtMin{"ZtMin", 60, Einheit(4), {1, 172799}, U32};
+    Wert m_ZtMax{"ZtMax", 60, Einheit(4), {1, 172799}, U32};
+    r700WertFktGr m_FGr{"FGr", 4, U8};
+    Wert m_MinDfE{"MinDfE", 0, Einheit(7), {-2000, 2000}, S16};
+    Wert m_MinDfA{"MinDfA", 10, Einheit(7), {-2000, 2000}, S16};
+    Wert m_MaxDfE{"MaxDfE", 0, Einheit(7), {-2000, 2000}, S16};
+    Wert m_MaxDfA{"MaxDfA", -10, Einheit(7), {-2000, 2000}, S16};
+    r700WertKontrFunkModus m_Mod{"Mod", 0, U8};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The control function's dialog: mode and quantity, then the minimum's and
+// the maximum's group, each shown only while the mode uses it, with their
+// differences kept in order; a quantity change re-ranges both groups.
+class r700DlgKontrFunk : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgKontrFunk);
+
+public:
+    static constexpr int AnzZeilen = 13;
+
+    // Only for creation by class name: no controls.
+    r700DlgKontrFunk();
+    explicit r700DlgKontrFunk(wxWindow* parent);
+
+    bool FunkToDlg(const r700FunkKontrFunk& funk);
+    bool DlgToFunk(r700FunkKontrFunk& funk);
+    void UpdatePropStates() override;
+    // The groups of the limits the "Kontrolle" row uses shown, the other
+    // hidden.
+    void UpdateModusRows();
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,140 @@
+// The control function's dialog.
+#include "Rgl700/FunkKontrFunk/FunkKontrFunk.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+#include <iterator>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgKontrFunk, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgKontrFunk, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgKontrFunk::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    r700FunkKontrFunk& Kontr(r700Funktion & funk)
+    {
+        return static_cast<r700FunkKontrFunk&>(funk);
+    }
+
+    // The rows by their number.
+    enum KontrZeile : int {
+        KModus = 2,
+        KFktGr,
+        KKatMin,
+        KMinWert,
+        KMinDE,
+        KMinDA,
+        KZeitMin,
+        KKatMax,
+        KMaxWert,
+        KMaxDE,
+        KMaxDA,
+        KZeitMax
+    };
+
+} // namespace
+
+r700DlgKontrFunk::r700DlgKontrFunk() = default;
+
+r700DlgKontrFunk::r700DlgKontrFunk(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgKontrFunk::CreatePropGrid()
+{
+    using F = r700FunkKontrFunk;
+    const d2aSmrtPtr<F> vorlage(new F);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
+    bau.Wahl("Kontrolle", "WModus", [](r700Funktion& f) -> WertEnum& { return Kontr(f).GetMod(); });
+    bau.Wahl("Funktionsgröße", "WFktGr", [](r700Funktion& f) -> WertEnum& { return Kontr(f).GetFGr(); });
+    bau.Kategorie("Minimalwert");
+    bau.Zahl(
+        "Minimalwert", "WMinWert",
+        [](r700Funktion& f) -> Wert& { return Kontr(f).GetEingang(F::Min).GetWert(); }, true);
+    bau.Zahl("Diff. Ein", "WMinDE", [](r700Funktion& f) -> Wert& { return Kontr(f).GetMinDfE(); });
+    bau.Zahl("Diff. Aus", "WMinDA", [](r700Funktion& f) -> Wert& { return Kontr(f).GetMinDfA(); });
+    bau.Zahl("Verzögerungszeit", "WZeitMin", [](r700Funktion& f) -> Wert& { return Kontr(f).GetZtMin(); });
+    bau.Kategorie("Maximalwert");
+    bau.Zahl(
+        "Maximalwert", "WMaxWert",
+        [](r700Funktion& f) -> Wert& { return Kontr(f).GetEingang(F::Max).GetWert(); }, true);
+    bau.Zahl("Diff. Ein", "WMaxDE", [](r700Funktion& f) -> Wert& { return Kontr(f).GetMaxDfE(); });
+    bau.Zahl("Diff. Aus", "WMaxDA", [](r700Funktion& f) -> Wert& { return Kontr(f).GetMaxDfA(); });
+    bau.Zahl("Verzögerungszeit", "WZeitMax", [](r700Funktion& f) -> Wert& { return Kontr(f).GetZtMax(); });
+    bau.Ende();
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+bool r700DlgKontrFunk::FunkToDlg(const r700FunkKontrFunk& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    UpdateModusRows();
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgKontrFunk::DlgToFunk(r700FunkKontrFunk& funk)
+{
+    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+}
+
+void r700DlgKontrFunk::UpdatePropStates()
+{
+    if (!m_Nr.Gebaut())
+        return;
+    using r700FunkDlgRahmen::GruppeGespeist;
+    GetWertZeile(KMinWert)->EnableContent(!GruppeGespeist(*this, r700FunkKontrFunk::Min));
+    GetWertZeile(KMaxWert)->EnableContent(!GruppeGespeist(*this, r700FunkKontrFunk::Max));
+}
+
+void r700DlgKontrFunk::UpdateModusRows()
+{
+    if (!m_Nr.Gebaut())
+        return;
+    const int32_t modus = GetEnumZeile(KModus)->GetWertAt(r700WertKontrFunkModus());
+    GetZeile(KKatMin)->Hide(modus == r700FunkKontrFunk::Maximum);
+    GetZeile(KKatMax)->Hide(modus == r700FunkKontrFunk::Minimum);
+}
+
+void r700DlgKontrFunk::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (m_Nr.Gebaut()) {
+        if (row == GetZeile(KMinDE) || row == GetZeile(KMinDA)) {
+            r700EnsurePropLessEqual(GetZeile(KMinDE), GetZeile(KMinDA), row);
+        } else if (row == GetZeile(KMaxDE) || row == GetZeile(KMaxDA)) {
+            r700EnsurePropGreaterEqual(GetZeile(KMaxDE), GetZeile(KMaxDA), row);
+        } else if (row == GetZeile(KModus)) {
+            UpdateModusRows();
+        } else if (row == GetZeile(KFktGr)) {
+            // The block's own rule on a scratch block gives the new units
+            // and ranges.
+            const d2aSmrtPtr<r700FunkKontrFunk> temp(new r700FunkKontrFunk);
+            const KontrZeile werte[] = {KMinWert, KMinDE, KMinDA, KMaxWert, KMaxDE, KMaxDA};
+            Wert* ziele[] = {
+                &temp->GetEingang(r700FunkKontrFunk::Min).GetWert(), &temp->GetMinDfE(), &temp->GetMinDfA(),
+                &temp->GetEingang(r700FunkKontrFunk::Max).GetWert(), &temp->GetMaxDfE(), &temp->GetMaxDfA()};
+            bool ok = GetEnumZeile(KFktGr)->GetWert(temp->GetFGr());
+            for (size_t i = 0; ok && i < std::size(werte); ++i)
+                ok = GetWertZeile(werte[i])->GetWert(*ziele[i]);
+            if (ok) {
+                temp->SetFktGr(temp->GetFGr());
+                for (size_t i = 0; i < std::size(werte); ++i)
+                    GetWertZeile(werte[i])->SetWert(*ziele[i]);
+            }
+        }
+    }
+    event.Skip();
+}
