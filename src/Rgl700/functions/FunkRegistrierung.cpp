@@ -29,6 +29,7 @@
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
+#include "Rgl700/FunkStufen/FunkStufen.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/FunkWMZ/FunkWMZ.h"
 #include "Rgl700/FunkWartung/FunkWartung.h"
@@ -75,6 +76,7 @@ void r700RegistriereFunktionen()
     r700FunkKennlinie::Registriere();
     r700FunkKennlin2d::Registriere();
     r700FunkKontrFunk::Registriere();
+    r700FunkStufen::Registriere();
 }
 
 class r700FunkModul : public wxModule

@@ -35,6 +35,7 @@
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
+#include "Rgl700/FunkStufen/FunkStufen.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/FunkWMZ/FunkWMZ.h"
 #include "Rgl700/FunkWartung/FunkWartung.h"
@@ -663,6 +664,26 @@ void AendereKontrFunk(r700Funktion& funk)
     k.GetAV(2)->SetAusgang(4, true);
 }
 
+// Mode "Werte" in percent with limits, step and stages moved.
+void AendereStufen(r700Funktion& funk)
+{
+    auto& s = static_cast<r700FunkStufen&>(funk);
+    r700StufenModus werte = s.GetModus();
+    werte = 1;
+    s.SetModus(werte);
+    r700WertFktGr prozent = s.GetFktGr();
+    prozent = 6;
+    s.SetFktGr(prozent);
+    s.GetMin() = 100;
+    s.GetMax() = 800;
+    s.SetMinMax(s.GetMin(), s.GetMax());
+    s.GetStHa() = 500;
+    s.GetStufeZwang() = 300;
+    s.GetSchr() = 25;
+    s.GetBetr() = 1;
+    s.GetAV(8)->SetAusgang(9, true);
+}
+
 const Block Bloecke[] = {
     {"r700FunkHeizkreis", 1, 17, 25, 290, 24, 41, AendereHeizkreis, {}, {}, 2, HeizkreisAvFolge()},
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
@@ -699,6 +720,7 @@ const Block Bloecke[] = {
     {"r700FunkKennlinie", 27, 4, 1, 533, 8, 18, AendereKennlinie},
     {"r700FunkKennlin2d", 44, 3, 1, 1001, 8, 18, AendereKennlin2d},
     {"r700FunkKontrFunk", 20, 5, 6, 85, 8, 18, AendereKontrFunk},
+    {"r700FunkStufen", 45, 5, 9, 106, 8, 18, AendereStufen, {}, {}, 1},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

@@ -1,0 +1,140 @@
+// The stage switch block (type 45): gives the current stage, its status in
+// automatic operation and one status per stage 0 to 6. The stage comes from
+// the automatic input, in manual operation (and always while that input is
+// unfed) from the manual stage, and while forced operation is on from the
+// forced stage. In mode "Stufen" the stages are the whole numbers from
+// "Minimalstufe" to "Maximalstufe" (at most 0 to 6); in mode "Werte" they
+// are values of a function quantity between the two limits, moved in steps.
+// With its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// "Stufen", "Werte".
+R700_WERT_ENUM(r700StufenModus, 2);
+// "Automatik", "Hand".
+R700_WERT_ENUM(r700StufenBetrieb, 2);
+
+class r700FunkStufen : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkStufen);
+
+public:
+    static constexpr int Typ = 45;
+    static constexpr int RecordSize = 106;
+    static constexpr int AnzEingaenge = 5;
+    static constexpr int AnzAusgaenge = 9;
+    enum Eingang : int32_t { StAu = 1, TrAu = 2, ZwBe = 3, StZw = 4 };
+    enum Modus : int32_t { Stufen = 0, Werte = 1 };
+    // Images from this data-format version on hold mode, quantity and step
+    // and the limits in four bytes.
+    static constexpr int32_t VersionWerte = 20;
+
+    explicit r700FunkStufen(bool pinsNow = false);
+    r700FunkStufen(const r700FunkStufen& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkStufen() override;
+
+    static void Registriere();
+
+    // The mode with its defaults: "Stufen" 0 to 3 in steps of 1, "Werte"
+    // 15.0 to 25.0 °C with manual and forced stage 20.0 °C in steps of
+    // 0.5 K.
+    void SetModus(const r700StufenModus& modus);
+    // The quantity (none but 0 in mode "Stufen") with the units and limits
+    // of the stage limits and the step; the minimum is kept below the
+    // maximum.
+    void SetFktGr(const r700WertFktGr& fktGr);
+    // The limits, and the manual and forced stage held between them.
+    void SetMinMax(const Wert& min, const Wert& max);
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    // Automatic, manual, stage up and down; in mode "Stufen" one per stage
+    // from 0 to the maximum.
+    r700SimButtonListe GetSimButtons() const override;
+    void AssignFunk(const r700Funktion& src) override;
+    // While the automatic input has a source and the operation is "Hand".
+    bool IsHandbetrieb() const override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    r700StufenModus& GetModus() { return m_Modus; }
+    const r700StufenModus& GetModus() const { return m_Modus; }
+    r700WertFktGr& GetFktGr() { return m_FktGr; }
+    Wert& GetMin() { return m_Min; }
+    Wert& GetMax() { return m_Max; }
+    Wert& GetSchr() { return m_Schr; }
+    r700StufenBetrieb& GetBetr() { return m_Betr; }
+    Wert& GetStHa() { return m_StHa; }
+    Wert& GetStufeZwang() { return m_EV[StZw - 1].GetWert(); }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    r700StufenModus m_Modus{"Mode", 0, U8};
+    r700WertFktGr m_FktGr{"FktGr", 0, U8};
+    Wert m_Min{"Min", 0, Einheit(0), {0, 0}, S32};
+    Wert m_Max{"Max", 0, Einheit(0), {0, 0}, S32};
+    Wert m_Schr{"Schr", 0, Einheit(0), {0, 0}, S32};
+    r700StufenBetrieb m_Betr{"Betr", 0, U8};
+    Wert m_StHa{"StHa", 0, Einheit(0), {0, 0}, S32};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The stage switch's dialog: mode, quantity, limits, step, forced stage and
+// the manual operation. A change of mode, quantity or limits is worked out
+// on a scratch block with the block's own rules and the rows it decides
+// rewritten.
+class r700DlgStufen : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgStufen);
+
+public:
+    static constexpr int AnzZeilen = 10;
+
+    // Only for creation by class name: no controls.
+    r700DlgStufen();
+    explicit r700DlgStufen(wxWindow* parent);
+
+    bool FunkToDlg(const r700FunkStufen& funk);
+    bool DlgToFunk(r700FunkStufen& funk);
+    void UpdatePropStates() override;
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    // The scratch block with the rows' mode, quantity, limits, step and
+    // stages; false when a row cannot be read.
+    bool LiesTemp(r700FunkStufen& temp) const;
+    // The rows of the quantity, limits, step and stages from it.
+    void SchreibTemp(const r700FunkStufen& temp, bool mitFktGr);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+    bool m_StAuBenutzt = false;
+
+    wxDECLARE_EVENT_TABLE();
+};
