@@ -445,7 +445,7 @@ TEST_F(CanvasMenuTest, CancelledFileDialogEndsAtOnce)
 
 TEST_F(CanvasMenuTest, MissingDialogsSaySo)
 {
-    for (d2aMenuIdItem& (*item)() : {&CmdMenu_ShowDlgSnap, &CmdMenu_ShowDlgMeasure}) {
+    for (d2aMenuIdItem& (*item)() : {&CmdMenu_ShowDlgMeasure, &CmdMenu_ShowDlgTools}) {
         ModalAnswers answers;
         answers.Then(wxID_OK);
         EXPECT_TRUE(Send(item()).flushed) << item().GetName();
@@ -610,6 +610,22 @@ TEST_F(CanvasMenuTest, TypedDisplacementMovesOrCopiesTheSelection)
         corners.emplace_back(shape->GetAlignmentBbox().GetMinX(), shape->GetAlignmentBbox().GetMinY());
     std::sort(corners.begin(), corners.end());
     EXPECT_EQ(corners, (std::vector<std::pair<double, double>>{{6, 0.5}, {12, 1}}));
+}
+
+TEST_F(CanvasMenuTest, SnapDialogIsToggledAndKept)
+{
+    Habitat()->SetRestrictionEngine(new d2aRestrictionEngine);
+    Send(CmdMenu_ShowDlgSnap());
+    wxWindow* dialog = d2aSharedDialogs::Get(d2aSharedDialog::Snap);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->IsShown());
+    Send(CmdMenu_ShowDlgSnap());
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_FALSE(Checked(Processor(), CmdMenu_ShowDlgSnap()));
+    Send(CmdMenu_ShowDlgSnap());
+    EXPECT_EQ(d2aSharedDialogs::Get(d2aSharedDialog::Snap), dialog);
+    EXPECT_TRUE(dialog->IsShown());
+    d2aSharedDialogs::Set(d2aSharedDialog::Snap, nullptr);
 }
 
 } // namespace

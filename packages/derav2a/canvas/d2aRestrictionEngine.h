@@ -102,6 +102,8 @@ public:
     const d2aUnitValue& GetSnapGridX() const { return m_gridX; }
     const d2aUnitValue& GetSnapGridY() const { return m_gridY; }
     void SetSnapGridOrigin(const d2aUnitValue& x, const d2aUnitValue& y);
+    const d2aUnitValue& GetSnapGridOriginX() const { return m_originX; }
+    const d2aUnitValue& GetSnapGridOriginY() const { return m_originY; }
     int GetSnapThresHold() const { return m_snapThreshold; }
     void SetSnapThresHold(int pixels) { m_snapThreshold = pixels; }
     double GetAngleTolerance() const { return m_angleTolerance; }

@@ -4,12 +4,15 @@
 
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
+#include <derav2a/canvas/src/snap/d2aSnapSettings.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/transdlg/d2aTransDlg.h>
 
@@ -111,7 +114,17 @@ void d2aAddToolMenuActions(d2aMenuTable& table)
         return d2aMenuEnd::Done;
     });
     table.Add(CmdMenu_ShowDlgTools(), Missing(wxTRANSLATE("Tools")));
-    table.Add(CmdMenu_ShowDlgSnap(), Missing(wxTRANSLATE("Dialog")));
+    table.Add(CmdMenu_ShowDlgSnap(), [](d2aMenuContext& c) {
+        // The dialog edits the engine of the habitat it was made for.
+        if (!d2aSharedDialogs::Get(d2aSharedDialog::Snap) &&
+            !(c.Habitat() && c.Habitat()->GetRestrictionEngine()))
+            return d2aMenuDialogMissing(_("Dialog"));
+        ToggleKept(d2aSharedDialog::Snap, [&c] {
+            return new d2aSnapSettings(c.Habitat(), nullptr, 10011, _("Dialog"), wxDefaultPosition,
+                                       wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+        });
+        return d2aMenuEnd::Done;
+    });
     table.Add(CmdMenu_ShowDlgIdentify(), Missing(wxTRANSLATE("Identify Selected")));
     table.Add(CmdMenu_ShowDlgCoordEntry(), [](d2aMenuContext&) {
         ToggleKept(d2aSharedDialog::CoordinateEntry, [] {

@@ -106,10 +106,8 @@ d2aMenuEnd ToggleYAxis(d2aMenuContext& context)
 d2aMenuEnd ToggleSnap(d2aMenuContext& context)
 {
     d2aRestrictionEngine* engine = context.Habitat() ? context.Habitat()->GetRestrictionEngine() : nullptr;
-    if (engine) {
+    if (engine)
         engine->SetSnap(!engine->GetSnap());
-        engine->SignalChange();
-    }
     return d2aMenuEnd::Done;
 }
 
