@@ -114,7 +114,7 @@ TEST(ZoModule, HabitatSettings)
     const Row rows[] = {{ZoGetHabitatRgl(), 300, 1000, d2aDrawingId_normal()},
                         {ZoGetHabitatOutRgl(), 3, 30, d2aDrawingId_physical()}};
     for (const Row& row : rows) {
-        const d2aHabitat& habitat = *row.habitat;
+        d2aHabitat& habitat = *row.habitat;
         SCOPED_TRACE(row.templateId.GetName().utf8_string());
         EXPECT_EQ(habitat.GetUnits(), "mm");
         EXPECT_EQ(habitat.GetUnitsMeasure(), "mm");
@@ -130,6 +130,11 @@ TEST(ZoModule, HabitatSettings)
         d2aLayerInfo* wires = habitat.GetLayerSetup()->GetLayerInfo(3);
         ASSERT_TRUE(wires);
         EXPECT_EQ(wires->GetName(), "Verbindungen");
+        // Wires take their layer's stroke: a layer without one hides them.
+        const d2aStroke& wireStroke = habitat.GetLayerSetup()->GetStroke(3);
+        EXPECT_EQ(wireStroke.GetStyle(), d2aSTROKE_SOLID);
+        EXPECT_EQ(wireStroke.GetColour(), *wxBLUE);
+        EXPECT_TRUE(habitat.GetLayerSetup()->GetVisible(3));
         for (d2aDrawing* drawing : {habitat.GetCameleonTemplate(), habitat.GetSymbolTemplate(),
                                     habitat.GetDrawingTemplate(), habitat.GetBuildInTemplate()}) {
             ASSERT_TRUE(wxDynamicCast(drawing, ZoDrawing));
