@@ -56,7 +56,10 @@ std::vector<char> CopiedPayload(d2aDrawingPart* part)
 {
     d2aDnDCanvasObjectDataCVG copy(part, wxDataObject::Get);
     EXPECT_TRUE(copy.HasObjects());
-    EXPECT_EQ(copy.GetFormatCount(wxDataObject::Get), 1u);
+    // The objects first, then their picture.
+    std::vector<wxDataFormat> offered(copy.GetFormatCount(wxDataObject::Get));
+    copy.GetAllFormats(offered.data(), wxDataObject::Get);
+    EXPECT_EQ(offered, std::vector<wxDataFormat>({copy.GetObjectsFormat(), wxDataFormat(wxDF_BITMAP)}));
     std::vector<char> payload(copy.GetDataSize(copy.GetObjectsFormat()));
     EXPECT_TRUE(copy.GetDataHere(copy.GetObjectsFormat(), payload.data()));
     return payload;
@@ -75,7 +78,8 @@ TEST(CanvasObjectData, CopiesTheVisibleSelectionAndPastesWithFreshIds)
     std::vector<std::int64_t> ids;
     for (int paste = 0; paste < 2; ++paste) {
         d2aDnDCanvasObjectDataCVG pasted(nullptr, wxDataObject::Set);
-        EXPECT_EQ(pasted.GetFormatCount(wxDataObject::Get), 0u);
+        // Before a paste only the (empty) picture is there to offer.
+        EXPECT_EQ(pasted.GetFormatCount(wxDataObject::Get), 1u);
         ASSERT_TRUE(pasted.SetData(pasted.GetObjectsFormat(), payload.size(), payload.data()));
         const d2aCanvasObjectList& objects = *pasted.GetDrawing()->GetRootObject()->GetChildObjectList();
         ASSERT_EQ(objects.size(), 1u);
@@ -87,7 +91,7 @@ TEST(CanvasObjectData, CopiesTheVisibleSelectionAndPastesWithFreshIds)
     EXPECT_NE(ids[0], ids[1]);
 
     d2aDnDCanvasObjectDataCVG other(nullptr, wxDataObject::Set);
-    EXPECT_FALSE(other.SetData(wxDataFormat(wxDF_TEXT), payload.size(), payload.data()));
+    EXPECT_FALSE(other.SetData(wxDataFormat("NoCanvasObject"), payload.size(), payload.data()));
 }
 
 TEST(CanvasObjectDropTarget, DropAddsAtThePointAsOneUndoStep)

@@ -125,6 +125,13 @@ void d2aDrawing::CreateCommandProcessor()
         m_commandProcessor->ConnectEvent(type, this);
 }
 
+void d2aDrawing::RemoveCommandProcessor()
+{
+    if (m_commandProcessor)
+        m_commandProcessor->DisconnectEvent(wxEVT_NULL, this);
+    m_commandProcessor = nullptr;
+}
+
 void d2aDrawing::ArrangeCameleons(int columns)
 {
     wxCHECK_RET(columns >= 1, "columns >= 1");

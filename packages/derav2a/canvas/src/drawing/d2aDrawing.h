@@ -58,6 +58,9 @@ public:
     // Makes a new processor for this drawing and connects the drawing to
     // its command events (the history of the old one is dropped).
     virtual void CreateCommandProcessor();
+    // Drops the processor and its history: what is done to a drawing that
+    // only carries objects (a clipboard copy) is recorded nowhere.
+    void RemoveCommandProcessor();
     d2aCanvasCommandProcessor* GetCanvasCommandProcessor() const { return m_commandProcessor.Get(); }
     // Without a processor nothing done in the drawing is a step of a
     // history (a preview's drawing).

@@ -1,0 +1,134 @@
+#include <derav2a/canvas/src/drawer/d2aDnDSupport.h>
+
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+
+#include <algorithm>
+#include <cstring>
+
+bool d2aDnDIsFormatNamed(const wxDataFormat& format, const char* name)
+{
+    return format.GetType() == wxDF_PRIVATE && format.GetId() == name;
+}
+
+std::string d2aDnDReadText(std::size_t length, const void* buffer)
+{
+    if (!buffer)
+        return std::string();
+    const char* text = static_cast<const char*>(buffer);
+    const void* end = std::memchr(text, 0, length);
+    return std::string(text, end ? static_cast<const char*>(end) - text : length);
+}
+
+std::string d2aDnDTerminated(std::size_t length, const void* buffer)
+{
+    return d2aDnDReadText(length, buffer);
+}
+
+bool d2aDnDWriteText(const std::string& text, void* buffer)
+{
+    if (!buffer)
+        return false;
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return text.size() > d2aDnDTextSlack;
+}
+
+bool d2aDnDIsCopied(const d2aCanvasObject& object)
+{
+    return !object.GetRelease() && object.GetSelected() && object.GetVisible();
+}
+
+std::vector<d2aCanvasObject*> d2aDnDCopiedObjects(const d2aDrawingPart* part)
+{
+    std::vector<d2aCanvasObject*> objects;
+    d2aCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+    if (!shown || !shown->HasChildren())
+        return objects;
+    for (const d2aCanvasObjectPtr& child : *shown->GetChildObjectList())
+        if (child && d2aDnDIsCopied(*child))
+            objects.push_back(child.Get());
+    return objects;
+}
+
+d2aText* d2aDnDEditedText(const d2aDrawingPart* part)
+{
+    auto* controller = part ? dynamic_cast<d2aStToolContr*>(part->GetCanvasToolContr()) : nullptr;
+    auto* editor = controller ? dynamic_cast<d2aObjectEditTool*>(controller->GetFirstTool()) : nullptr;
+    if (!editor)
+        return nullptr;
+    // The caret and the selection live in the edit copy while it exists.
+    if (auto* copy = dynamic_cast<d2aText*>(editor->GetEditCopy()))
+        return copy;
+    return dynamic_cast<d2aText*>(editor->GetTargetObject());
+}
+
+wxString d2aDnDCopiedText(const d2aDrawingPart* part)
+{
+    if (d2aText* edited = d2aDnDEditedText(part)) {
+        const wxString selected = edited->GetSelectedText();
+        if (!selected.empty())
+            return selected;
+    }
+    d2aCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+    if (!shown || !shown->HasChildren())
+        return wxString();
+    for (const d2aCanvasObjectPtr& child : *shown->GetChildObjectList())
+        if (auto* text = dynamic_cast<d2aText*>(child.Get()); text && text->GetSelected())
+            return text->GetText();
+    return wxString();
+}
+
+wxString d2aDnDFirstText(const d2aCanvasObject* root)
+{
+    if (!root || !root->HasChildren())
+        return wxString();
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+        if (auto* text = dynamic_cast<d2aText*>(child.Get()))
+            return text->GetText();
+    return wxString();
+}
+
+d2aCanvasObject* d2aDnDNewText(const wxString& text)
+{
+    d2aHabitat* habitat = d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr;
+    d2aText* style = habitat ? habitat->GetTextTemplateObject() : nullptr;
+    d2aText* made = style ? dynamic_cast<d2aText*>(style->Clone(7)) : nullptr;
+    if (!made)
+        made = new d2aText();
+    made->SetText(text);
+    return made;
+}
+
+void d2aDnDTextParts::Offer(const wxString& value) const
+{
+    if (value.empty())
+        return;
+    if (!hasUrl) {
+        url.SetURL(value);
+        hasUrl = true;
+    }
+    if (!hasText) {
+        text.SetText(value);
+        hasText = true;
+    }
+}
+
+void d2aDnDAddFormat(std::vector<wxDataFormat>& list, const wxDataFormat& format)
+{
+    if (std::find(list.begin(), list.end(), format) == list.end())
+        list.push_back(format);
+}
+
+void d2aDnDAddFormats(std::vector<wxDataFormat>& list, const wxDataObject& object,
+                      wxDataObject::Direction direction)
+{
+    std::vector<wxDataFormat> formats(object.GetFormatCount(direction));
+    if (!formats.empty())
+        object.GetAllFormats(formats.data(), direction);
+    for (const wxDataFormat& format : formats)
+        d2aDnDAddFormat(list, format);
+}

@@ -1,0 +1,74 @@
+// What the clipboard and drag-and-drop data objects share: how canvas XML
+// travels as bytes, how custom formats are told apart, which objects a copy
+// takes and which text it offers beside them.
+#pragma once
+
+#include <derav2a/canvas/d2aCanvasObject.h>
+
+#include <wx/dataobj.h>
+
+#include <string>
+#include <vector>
+
+class d2aDrawingPart;
+class d2aText;
+
+// The text travels as its bytes with one terminating NUL; the announced
+// size has 10 bytes of slack beyond the text.
+constexpr std::size_t d2aDnDTextSlack = 10;
+
+// Whether format is a registered one (not a standard format) of exactly
+// this name.
+bool d2aDnDIsFormatNamed(const wxDataFormat& format, const char* name);
+
+// The buffer's text up to its first NUL, never past length.
+std::string d2aDnDReadText(std::size_t length, const void* buffer);
+
+// The bytes up to the first NUL, with a NUL after them: the text parts of
+// the toolkit read text up to its NUL (and bytes from another program may
+// have none), or keep a NUL within the length as a character.
+std::string d2aDnDTerminated(std::size_t length, const void* buffer);
+
+// Copies text with its NUL into buffer, which holds at least
+// text.size() + 1 bytes; false when the text has 10 characters or fewer,
+// as an empty holder drawing gives.
+bool d2aDnDWriteText(const std::string& text, void* buffer);
+
+// Whether a copy takes the child: not released, selected and visible.
+bool d2aDnDIsCopied(const d2aCanvasObject& object);
+
+// The objects a copy takes: the children of the part's show object that
+// d2aDnDIsCopied accepts, in list order.
+std::vector<d2aCanvasObject*> d2aDnDCopiedObjects(const d2aDrawingPart* part);
+
+// The text edited in the part's standard tool controller (by its first
+// tool, an object edit tool), or null.
+d2aText* d2aDnDEditedText(const d2aDrawingPart* part);
+
+// The text a copy offers as text and URL: the selected part of a text
+// being edited, else the whole text of the first selected text among the
+// show object's children; empty when there is none.
+wxString d2aDnDCopiedText(const d2aDrawingPart* part);
+
+// The text of the first text object among root's children, or empty.
+wxString d2aDnDFirstText(const d2aCanvasObject* root);
+
+// A new text object in the style of the default habitat's text, holding
+// text.
+d2aCanvasObject* d2aDnDNewText(const wxString& text);
+
+// The text a copy or paste offers, as URL and as text, each unless it has
+// one already; nothing for an empty text.
+struct d2aDnDTextParts {
+    wxTextDataObject& text;
+    bool& hasText;
+    wxURLDataObject& url;
+    bool& hasUrl;
+    void Offer(const wxString& value) const;
+};
+
+// Appends to list the formats of object in that direction that list does
+// not hold yet (text and URL objects share formats on some platforms).
+void d2aDnDAddFormats(std::vector<wxDataFormat>& list, const wxDataObject& object,
+                      wxDataObject::Direction direction);
+void d2aDnDAddFormat(std::vector<wxDataFormat>& list, const wxDataFormat& format);

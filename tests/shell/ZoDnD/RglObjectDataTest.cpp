@@ -1,0 +1,245 @@
+// Copy and paste in a controller's drawing within one process: what a copy
+// offers and writes, what a paste accepts per drawing model and what it
+// builds.
+#include "DnDTestSupport.h"
+#include "TestSupport.h"
+
+#include "Hvb30/HVB30.h"
+#include "Rgl300/RGL300.h"
+#include "Rgl500/RGL500.h"
+#include "shell/ZoDnD/d2aDnDRglObjectData.h"
+
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/xmlparse/d2aIOHandlerCVG.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+
+using dndtest::Bytes;
+using dndtest::FormatNames;
+using dndtest::RglScene;
+using pelkotest::ExpectAsserts;
+
+namespace
+{
+
+using Names = std::vector<std::string>;
+
+TEST(RglObjectData, AnElementTakesEverySelectedObjectIntoTheControllerCopy)
+{
+    RglScene scene(dndtest::NewRgl700());
+    r700FunkVergleich* block = scene.AddVergleich(725);
+    scene.AddRect(5000, 0);
+    scene.AddRect(9000, 0, false);
+    scene.Add(new d2aRect(0, 0, 10, 10))->SetVisible(false);
+    scene.Add(new d2aRect(0, 0, 10, 10))->SetRelease(true);
+
+    d2aDnDRglObjectData copy(scene.part.Get(), scene.CopyHolder());
+    EXPECT_TRUE(copy.HasObjects());
+    EXPECT_TRUE(copy.HasReglerObjects());
+    EXPECT_EQ(copy.GetObjectsFormat().GetId(), "Rgl700");
+    // The record first, then the controller, then the picture.
+    const Names offered = FormatNames(copy, wxDataObject::Get);
+    ASSERT_GE(offered.size(), 3u);
+    EXPECT_EQ(offered[0], "Q9Comp");
+    EXPECT_EQ(offered[1], "Rgl700");
+    ASSERT_TRUE(copy.GetDnDInfo());
+    EXPECT_EQ(copy.GetDnDInfo()->GetArt(), r700DnDZocoInfo::ArtGueltig);
+    // Only the visible selection, the element and the rectangle, goes.
+    EXPECT_EQ(copy.GetRegler()->GetDrawing()->GetRootObject()->GetChildObjectsCount(), 2u);
+    EXPECT_EQ(copy.GetRegler()->GetSrcProcId(), scene.regler->GetSrcProcId());
+    EXPECT_EQ(copy.GetRegler()->GetSrcAddr(), scene.regler->GetSrcAddr());
+
+    // NUL-terminated project XML, announced with 10 bytes to spare.
+    const std::vector<char> bytes = Bytes(copy, copy.GetObjectsFormat());
+    const std::string text(bytes.data());
+    EXPECT_EQ(bytes.size(), text.size() + 10);
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"", 0), 0u);
+    EXPECT_NE(text.find("<pelko srcprocid=\""), std::string::npos);
+    // Asked twice, the clipboard gets the same bytes.
+    EXPECT_EQ(Bytes(copy, copy.GetObjectsFormat()), bytes);
+
+    d2aDnDRglObjectData paste(scene.part.Get(), wxT("Rgl700"));
+    ASSERT_TRUE(paste.SetData(wxDataFormat("Rgl700"), bytes.size(), bytes.data()));
+    ASSERT_TRUE(paste.GetRegler());
+    EXPECT_TRUE(wxDynamicCast(paste.GetRegler(), RGL700));
+    EXPECT_TRUE(paste.GetRegler()->GetTransfer());
+    EXPECT_FALSE(paste.GetRegler()->GetDrawing()->GetCanvasCommandProcessor());
+    r700FunkVergleich* pasted = dndtest::FindVergleich(paste.GetRegler()->GetDrawing()->GetRootObject());
+    ASSERT_TRUE(pasted);
+    EXPECT_EQ(dndtest::Record(*pasted), dndtest::Record(*block));
+    // Pasted objects keep the selection they were copied with.
+    EXPECT_TRUE(pasted->GetSelected());
+    // Back into the controller it came from, in the same process.
+    EXPECT_EQ(paste.GetRegler()->GetSrcProcId(), scene.regler->GetSrcProcId());
+    EXPECT_EQ(paste.GetRegler()->GetSrcAddr(), scene.regler->GetSrcAddr());
+}
+
+TEST(RglObjectData, CompatibilityRecordBytes)
+{
+    // Validity, mask, count, then the device masks, little-endian.
+    r700DnDZocoInfo info;
+    info.AddFlags(0x80000001);
+    info.AddVexaGeraet(0x5);
+    info.AddVexaGeraet(0x12);
+    r700DnDInfoObject record;
+    record.SetInfo(info);
+    std::vector<unsigned char> bytes(record.GetDataSize());
+    ASSERT_TRUE(record.GetDataHere(bytes.data()));
+    const std::vector<unsigned char> expected = {1,    0x01, 0x40, 0, 0x80, 2, 0, 0, 0,
+                                                 0x05, 0,    0,    0, 0x12, 0, 0, 0};
+    EXPECT_EQ(bytes, expected);
+
+    // Only the record is read when only the record is wanted.
+    RglScene scene(dndtest::NewRgl700());
+    d2aDnDRglObjectData onlyRecord(scene.part.Get(), wxT("Q9Comp"));
+    EXPECT_EQ(onlyRecord.GetPreferredFormat(wxDataObject::Set).GetId(), "Q9Comp");
+    const Names accepted = FormatNames(onlyRecord, wxDataObject::Set);
+    EXPECT_EQ(accepted[0], "Q9Comp");
+    EXPECT_EQ(std::count(accepted.begin(), accepted.end(), "Rgl700"), 0);
+    ASSERT_TRUE(onlyRecord.SetData(wxDataFormat("Q9Comp"), bytes.size(), bytes.data()));
+    ASSERT_TRUE(onlyRecord.GetDnDInfo());
+    EXPECT_EQ(*onlyRecord.GetDnDInfo(), info);
+    EXPECT_FALSE(onlyRecord.GetRegler());
+
+    // A count that does not fit the bytes is refused: the reader's answer.
+    bytes[5] = 9;
+    d2aDnDRglObjectData refused(scene.part.Get(), wxT("Q9Comp"));
+    ExpectAsserts asserts;
+    EXPECT_FALSE(refused.SetData(wxDataFormat("Q9Comp"), bytes.size(), bytes.data()));
+    EXPECT_FALSE(refused.GetDnDInfo());
+}
+
+TEST(RglObjectData, ShapesAloneTravelAsCanvasObjectsAndArriveInTheTargetsModel)
+{
+    RglScene scene(dndtest::NewRgl700());
+    scene.AddRect(0, 0);
+    auto* text = scene.Add(new d2aText(pelkotest::U("Kessel°ü"), 0, 500, d2aFont()));
+    (void)text;
+    d2aDnDRglObjectData copy(scene.part.Get(), scene.CopyHolder());
+    EXPECT_FALSE(copy.HasReglerObjects());
+    EXPECT_FALSE(copy.GetDnDInfo());
+    EXPECT_EQ(copy.GetObjectsFormat().GetId(), "d2aCanvasObject");
+    const Names offered = FormatNames(copy, wxDataObject::Get);
+    EXPECT_EQ(offered[0], "d2aCanvasObject");
+    EXPECT_EQ(copy.GetText(), pelkotest::U("Kessel°ü"));
+    EXPECT_EQ(copy.GetUrl(), pelkotest::U("Kessel°ü"));
+    const std::vector<char> bytes = Bytes(copy, wxDataFormat("d2aCanvasObject"));
+    // The umlauts as UTF-8 bytes, whatever the locale.
+    EXPECT_NE(std::string(bytes.data()).find("Kessel\xC2\xB0\xC3\xBC"), std::string::npos);
+
+    RglScene target(new RGL300(0, 0, "RGL300", true, r300ModelDaten::Rgl300Modb));
+    d2aDnDRglObjectData paste(target.part.Get(), wxT("Rgl300Modb"));
+    ASSERT_TRUE(paste.SetData(wxDataFormat("d2aCanvasObject"), bytes.size(), bytes.data()));
+    auto* rgl300 = wxDynamicCast(paste.GetRegler(), RGL300);
+    ASSERT_TRUE(rgl300);
+    EXPECT_EQ(rgl300->GetVariante(), r300ModelDaten::Rgl300Modb);
+    EXPECT_EQ(paste.GetObjectsFormat().GetId(), "Rgl300Modb");
+    EXPECT_EQ(rgl300->GetDrawing()->GetRootObject()->GetChildObjectsCount(), 2u);
+    EXPECT_EQ(paste.GetText(), pelkotest::U("Kessel°ü"));
+
+    // Canvas objects with no model expected have nowhere to go.
+    d2aDnDRglObjectData nowhere(target.part.Get(), wxT("Q9Comp"));
+    EXPECT_FALSE(nowhere.SetData(wxDataFormat("d2aCanvasObject"), bytes.size(), bytes.data()));
+    EXPECT_FALSE(nowhere.GetRegler());
+}
+
+TEST(RglObjectData, EachGenerationAcceptsOnlyItsOwnElements)
+{
+    RglScene rgl700(dndtest::NewRgl700());
+    RglScene rgl500(new RGL500(0, 0, "RGL500", true));
+    RglScene hvb30(new HVB30(0, 0, "HVB30", true, HVB30::Hvb30MBus));
+    const Names current =
+        FormatNames(d2aDnDRglObjectData(rgl700.part.Get(), wxT("Rgl700")), wxDataObject::Set);
+    const Names older = FormatNames(d2aDnDRglObjectData(rgl500.part.Get(), wxT("Rgl500")), wxDataObject::Set);
+    const Names keys12 = {"Rgl700", "Hvb30",     "Hvb30MBus",      "Kori70", "Moza5",
+                          "Brix4",  "Brix4Modb", "Brix4Knx",       "Rgl300", "Rgl300Modb",
+                          "Moza6",  "DorV7",     "d2aCanvasObject"};
+    EXPECT_EQ(Names(current.begin(), current.begin() + 13), keys12);
+    EXPECT_EQ(Names(older.begin(), older.begin() + 2), Names({"Rgl500", "d2aCanvasObject"}));
+    EXPECT_EQ(std::count(older.begin(), older.end(), "Rgl700"), 0);
+    EXPECT_EQ(std::count(current.begin(), current.end(), "Rgl500"), 0);
+
+    // An RGL700 element pasted into an HVB30 drawing yields an RGL700.
+    rgl700.AddVergleich(6000);
+    d2aDnDRglObjectData copy(rgl700.part.Get(), rgl700.CopyHolder());
+    const std::vector<char> bytes = Bytes(copy, copy.GetObjectsFormat());
+    d2aDnDRglObjectData paste(hvb30.part.Get(), wxT("Hvb30MBus"));
+    ASSERT_TRUE(paste.SetData(wxDataFormat("Rgl700"), bytes.size(), bytes.data()));
+    EXPECT_TRUE(wxDynamicCast(paste.GetRegler(), RGL700));
+}
+
+TEST(RglObjectData, PlainTextBecomesATextInAControllerOfTheDrawingsModel)
+{
+    RglScene target(new RGL300(0, 0, "RGL300", true, r300ModelDaten::Rgl300));
+    const std::string utf8 = "Kessel\xC2\xB0\xC3\xBC";
+    d2aDnDRglObjectData paste(target.part.Get(), wxT("Rgl300"));
+    ASSERT_TRUE(paste.SetData(wxDataFormat(wxDF_UNICODETEXT), utf8.length(), utf8.data()));
+    auto* rgl300 = wxDynamicCast(paste.GetRegler(), RGL300);
+    ASSERT_TRUE(rgl300);
+    EXPECT_EQ(rgl300->GetVariante(), r300ModelDaten::Rgl300);
+    const d2aCanvasObjectList& objects = *rgl300->GetDrawing()->GetRootObject()->GetChildObjectList();
+    ASSERT_EQ(objects.size(), 1u);
+    auto* text = wxDynamicCast(objects.front().Get(), d2aText);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->GetText(), pelkotest::U("Kessel°ü"));
+    EXPECT_EQ(paste.GetObjectsFormat().GetType(), wxDF_UNICODETEXT);
+
+    // A drawing of no controller model has no controller for it.
+    dndtest::Scene plain(new d2aDrawing());
+    d2aDnDRglObjectData nowhere(plain.part.Get(), wxT("Rgl300"));
+    EXPECT_FALSE(nowhere.SetData(wxDataFormat(wxDF_UNICODETEXT), utf8.length(), utf8.data()));
+    EXPECT_FALSE(nowhere.GetRegler());
+}
+
+TEST(RglObjectData, BrokenXmlPastesNothing)
+{
+    RglScene target(dndtest::NewRgl700());
+    const char* broken[] = {
+        "<?xml version=\"1.0\"?><pelko srcprocid=\"1\" srcaddr=\"2\"><o classname=\"RGL700\"",
+        "not xml at all",
+        "",
+    };
+    for (const char* text : broken) {
+        SCOPED_TRACE(text);
+        d2aDnDRglObjectData paste(target.part.Get(), wxT("Rgl700"));
+        ExpectAsserts asserts;
+        pelkotest::LogCapture log;
+        EXPECT_FALSE(paste.SetData(wxDataFormat("Rgl700"), std::strlen(text) + 1, text));
+        EXPECT_FALSE(paste.GetRegler());
+        EXPECT_FALSE(paste.SetData(wxDataFormat("d2aCanvasObject"), std::strlen(text) + 1, text));
+        EXPECT_FALSE(paste.GetRegler());
+    }
+    // An RGL500 key is no format of a current-generation drawing.
+    d2aDnDRglObjectData paste(target.part.Get(), wxT("Rgl700"));
+    EXPECT_FALSE(paste.SetData(wxDataFormat("Rgl5000"), 3, "abc"));
+}
+
+TEST(RglObjectData, IsRglObjectTakesElementsAndElementWiresOnly)
+{
+    RglScene scene(dndtest::NewRgl700());
+    r700FunkVergleich* block = scene.AddVergleich(600);
+    EXPECT_TRUE(d2aDnDRglObjectData::IsRglObject(block));
+    EXPECT_FALSE(d2aDnDRglObjectData::IsRglObject(scene.AddRect(0, 0)));
+    d2aSmrtPtr<d2aWirePolylineL> wire = new d2aWirePolylineL();
+    EXPECT_FALSE(d2aDnDRglObjectData::IsRglObject(wire.Get()));
+    wire->SetWireBeginPinClass(ZoWirePin);
+    EXPECT_TRUE(d2aDnDRglObjectData::IsRglObject(wire.Get()));
+}
+
+TEST(RglObjectData, AnEmptySelectionOffersOnlyThePicture)
+{
+    RglScene scene(dndtest::NewRgl700());
+    scene.AddVergleich(6000, false);
+    d2aDnDRglObjectData copy(scene.part.Get(), scene.CopyHolder());
+    EXPECT_FALSE(copy.HasObjects());
+    const Names offered = FormatNames(copy, wxDataObject::Get);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0][0], '#');
+    EXPECT_EQ(copy.GetDataSize(copy.GetObjectsFormat()), 0u);
+}
+
+} // namespace
