@@ -1,0 +1,204 @@
+#include "editing/ZoSymbolEdit/ZoShapeClipboard.h"
+
+#include "model/RGLGeneric.h"
+#include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
+
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/d2aWalkerFilter.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
+
+#include <wx/clipbrd.h>
+#include <wx/log.h>
+#include <wx/window.h>
+
+#include <memory>
+
+namespace
+{
+
+constexpr double ShapeSizeLimit = 5000;
+
+d2aStToolContr* ShapeTools(const d2aDrawingPart* part)
+{
+    return part ? dynamic_cast<d2aStToolContr*>(part->GetCanvasToolContr()) : nullptr;
+}
+
+bool ShapeEditsText(const d2aDrawingPart* part)
+{
+    d2aStToolContr* tools = ShapeTools(part);
+    return tools && dynamic_cast<d2aObjectEditTool*>(tools->GetFirstTool()) && d2aDnDEditedText(part);
+}
+
+// The part shows a drawing that keeps a history.
+bool ShapeHasHistory(const d2aDrawingPart* part)
+{
+    d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    return drawing && drawing->GetCanvasCommandProcessor();
+}
+
+d2aDnDNonRglObjectData* ShapeCopyData(d2aDrawingPart* part)
+{
+    auto* data = new d2aDnDNonRglObjectData(part, wxDataObject::Get);
+    data->SetMaxImageSize(ShapeSizeLimit);
+    data->SetMaxRenderSize(ShapeSizeLimit);
+    return data;
+}
+
+void ShapeToClipboard(d2aDnDNonRglObjectData* data)
+{
+    std::unique_ptr<d2aDnDNonRglObjectData> owned(data);
+    if (!wxTheClipboard->Open()) {
+        wxLogError("Can't open the clipboard");
+        return;
+    }
+    wxTheClipboard->AddData(owned.release());
+    wxTheClipboard->Close();
+}
+
+// A coordinate outside the canvas becomes the middle of that side.
+int ShapeInside(int value, int size)
+{
+    return value < 0 || value > size ? size / 2 : value;
+}
+
+// Nothing selected afterwards, in the tree the part draws.
+void ShapeDropSelection(d2aCanvasObject* shown)
+{
+    d2aWalker_SetPendingFlags pending(d2aCanvasOFlags::Selected);
+    pending.Start(shown, true);
+    d2aWalker_SetSpecificFlagsCanvasObjects clear(d2aCanvasOFlags::Selected | d2aCanvasOFlags::Selected2);
+    clear.Start(shown, false);
+}
+
+} // namespace
+
+bool ZoShapeClipboard::IsReady(const d2aDrawingPart* part)
+{
+    d2aCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+    if (!shown || !shown->GetRoot())
+        return false;
+    d2aToolContr* tools = part->GetCanvasToolContr();
+    auto* placing = tools ? dynamic_cast<d2aDragMultiNewTool*>(tools->GetFirstTool()) : nullptr;
+    return !placing || !placing->GetBusy();
+}
+
+void ZoShapeClipboard::Copy(d2aDrawingPart* part)
+{
+    if (IsReady(part))
+        ShapeToClipboard(ShapeCopyData(part));
+}
+
+void ZoShapeClipboard::Cut(d2aDrawingPart* part)
+{
+    if (!IsReady(part))
+        return;
+    d2aDrawing* drawing = part->GetShowObject()->GetRoot();
+    if (wxDynamicCast(drawing->GetParent(), Regler))
+        return;
+    // The copy is taken before anything is deleted.
+    d2aDnDNonRglObjectData* data = ShapeCopyData(part);
+    if (d2aDrawing* shown = part->GetDrawing())
+        if (d2aCanvasCommandProcessor* processor = shown->GetCanvasCommandProcessor())
+            processor->Submit(new d2aCommand_DeleteMask(part->GetShowObject(), d2aCanvasOFlags::Selected),
+                              true);
+    ShapeToClipboard(data);
+}
+
+void ZoShapeClipboard::Paste(d2aDrawingPart* part, const wxWindow* canvas)
+{
+    if (!IsReady(part))
+        return;
+    d2aDnDNonRglObjectData data(part, wxDataObject::Set);
+    data.SetMaxImageSize(ShapeSizeLimit);
+    data.SetMaxRenderSize(ShapeSizeLimit);
+    if (!wxTheClipboard->Open()) {
+        wxLogError("Can't open the clipboard");
+        return;
+    }
+    const bool offersText = wxTheClipboard->IsSupported(wxDataFormat(wxDF_UNICODETEXT));
+    const bool read = wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    if (!read) {
+        wxLogStatus("No shape on the clipboard");
+        return;
+    }
+    d2aSmrtPtr<d2aCanvasObject> pasted = data.GetDrawing() ? data.GetDrawing()->GetRootObject() : nullptr;
+
+    d2aStToolContr* tools = ShapeTools(part);
+    if (offersText && tools && dynamic_cast<d2aObjectEditTool*>(tools->GetFirstTool())) {
+        if (d2aText* text = d2aDnDEditedText(part))
+            text->InsertAtCaret(!data.GetUrl().empty() ? data.GetUrl() : data.GetText());
+        return;
+    }
+    ShapeDropSelection(part->GetShowObject());
+    if (!pasted || !pasted->HasChildren() || !tools) {
+        wxLogStatus("No shape on the clipboard");
+        return;
+    }
+    // Centred on the origin, so that the group hangs centred on the mouse.
+    pasted->Update(d2aCanvasObject::UpdateAll);
+    pasted->SetRoot(part->GetDrawing(), true);
+    const wxPoint2DDouble centre = pasted->GetBbox().GetCentre();
+    pasted->Translate(-centre.m_x, -centre.m_y);
+    pasted->EliminateMatrix();
+
+    auto* placing = new d2aDragMultiNewTool(tools, *pasted->GetChildObjectList());
+    placing->SetOneShot();
+    placing->SetStroke(d2aStroke(wxColour(255, 0, 0), 1, d2aSTROKE_SOLID));
+    placing->SetFill(d2aFill(wxColour(192, 255, 255, 255), d2aFILL_SOLID));
+    tools->PushTool(placing);
+    const wxSize size =
+        canvas ? canvas->GetClientSize() : wxSize(part->GetBufferWidth(), part->GetBufferHeight());
+    const wxPoint mouse = tools->GetMousePosition();
+    placing->StartDragging(ShapeInside(mouse.x, size.x), ShapeInside(mouse.y, size.y));
+}
+
+void ZoShapeClipboard::DeselectTopLevel(const d2aDrawingPart* part)
+{
+    d2aCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+    if (!shown || !shown->HasChildren())
+        return;
+    for (const d2aCanvasObjectPtr& child : *shown->GetChildObjectList()) {
+        if (!child || !child->GetSelectable())
+            continue;
+        if (child->GetSelected() || child->GetSelected2())
+            child->SetPending(true);
+        child->SetSelected(false);
+        child->SetSelected2(false);
+    }
+}
+
+bool ZoShapeClipboard::CanCutCopy(const d2aDrawingPart* part)
+{
+    if (!ShapeHasHistory(part) || !part->GetShowObject() || !part->GetShowObject()->GetRoot())
+        return false;
+    if (ShapeEditsText(part) && !d2aDnDEditedText(part)->GetSelectedText().empty())
+        return true;
+    return !d2aDnDCopiedObjects(part).empty();
+}
+
+bool ZoShapeClipboard::CanPaste(const d2aDrawingPart* part)
+{
+    if (!ShapeHasHistory(part))
+        return false;
+    d2aDnDNonRglObjectData probe(const_cast<d2aDrawingPart*>(part), wxDataObject::Set);
+    if (ShapeEditsText(part))
+        return wxTheClipboard->IsSupported(wxDataFormat(wxDF_UNICODETEXT));
+    if (wxTheClipboard->IsSupported(wxDataFormat(d2aDnDNonRglObjectData::FormatCanvasObject)))
+        return true;
+    // Elements, placed symbols and water wires do not go into a symbol.
+    if (wxTheClipboard->IsSupported(wxDataFormat(d2aDnDNonRglObjectData::FormatOnlyTopDrawing)))
+        return false;
+    std::vector<wxDataFormat> formats(probe.GetFormatCount(wxDataObject::Set));
+    if (!formats.empty())
+        probe.GetAllFormats(formats.data(), wxDataObject::Set);
+    for (const wxDataFormat& format : formats)
+        if (wxTheClipboard->IsSupported(format))
+            return true;
+    return false;
+}

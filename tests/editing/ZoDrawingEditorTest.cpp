@@ -1,0 +1,432 @@
+// The symbol editor under the display: its menus and tool bars, Undo and
+// Redo following the drawing's processor, the modal run's result codes and
+// the shape clipboard's rules.
+#include "TempDir.h"
+#include "TestSupport.h"
+
+#include "common/ConfigPelko.h"
+#include "editing/ZoSymbolEdit/ZoDrawingEditorDlg.h"
+#include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
+#include "model/ZoDrawing.h"
+#include "model/Zoco.h"
+#include "shell/ZoCommandProcessor.h"
+#include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
+
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCircle.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aVariableMap.h>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/aui/auibar.h>
+#include <wx/clipbrd.h>
+#include <wx/menu.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using pelkotest::ModalAnswers;
+
+namespace
+{
+
+class ZoDrawingEditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxGetEnv("XDG_CONFIG_HOME", &m_oldXdg);
+        wxSetEnv("XDG_CONFIG_HOME", m_dir.Path("cfg"));
+        ConfigPelko::PreparePaths();
+        ConfigPelko::SetFolders({m_dir.Path("exe"), m_dir.Path("etc")});
+        ConfigPelko::Create();
+        // The art folder the program's module set stays for the tests after.
+        m_oldArt = TheGeneralGlobal->GetVariableMap().GetVariableString("DERAV2A_ART").value_or("");
+        TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", PELKO_SOURCE_DIR "/art");
+        d2aMakeCanvasMenuIdItems();
+        ZoCommandProcessor::GetOwnMenuItems();
+        d2aMenuIdItem::InitializeBitmaps();
+        m_drawing = new ZoDrawing("symbol");
+        for (int i = 0; i < 2; ++i) {
+            auto* rect = new d2aRect(1000 * i, 0, 500, 300);
+            rect->SetSelected(true);
+            m_drawing->Append(rect);
+        }
+    }
+    void TearDown() override
+    {
+        delete m_editor;
+        wxTheClipboard->Clear();
+        ConfigPelko::Destroy();
+        ConfigPelko::SetFolders({});
+        TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", m_oldArt);
+        if (m_oldXdg.empty())
+            wxUnsetEnv("XDG_CONFIG_HOME");
+        else
+            wxSetEnv("XDG_CONFIG_HOME", m_oldXdg);
+    }
+
+    ZoDrawingEditorModal& Editor()
+    {
+        if (!m_editor)
+            m_editor = new ZoDrawingEditorModal(m_drawing.Get(), nullptr, 10002, _("Symboleditor"),
+                                                wxDefaultPosition, wxSize(-1, -1));
+        return *m_editor;
+    }
+    d2aCanvasCommandProcessor& History() { return *m_drawing->GetCanvasCommandProcessor(); }
+    // The children not released.
+    size_t Children() const
+    {
+        size_t count = 0;
+        for (const d2aCanvasObjectPtr& child : *m_drawing->GetRootObject()->GetChildObjectList())
+            count += child->GetRelease() ? 0 : 1;
+        return count;
+    }
+    // One undoable change: the selection deleted.
+    void DeleteSelection()
+    {
+        ASSERT_TRUE(History().Submit(
+            new d2aCommand_DeleteMask(m_drawing->GetRootObject(), d2aCanvasOFlags::Selected), true));
+        m_drawing->GetRootObject()->Update(d2aCanvasObject::UpdateAll);
+    }
+    void Menu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(&Editor());
+        Editor().ProcessEvent(event);
+    }
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(&Editor());
+        Editor().ProcessEvent(event);
+        return event.GetEnabled();
+    }
+    // Runs the editor modally; step runs inside the run.
+    int RunModal(const std::function<void()>& step)
+    {
+        Editor().CallAfter(step);
+        return Editor().ShowModal();
+    }
+    size_t SelectedCount() const
+    {
+        size_t count = 0;
+        for (const d2aCanvasObjectPtr& child : *m_drawing->GetRootObject()->GetChildObjectList())
+            count += child->GetSelected() && !child->GetRelease() ? 1 : 0;
+        return count;
+    }
+
+    static void Describe(const wxMenu& menu, const std::string& indent, std::vector<std::string>& out)
+    {
+        for (const wxMenuItem* item : menu.GetMenuItems()) {
+            if (item->IsSeparator()) {
+                out.push_back(indent + "-");
+                continue;
+            }
+            out.push_back(indent + item->GetItemLabel().utf8_string());
+            if (item->GetSubMenu())
+                Describe(*item->GetSubMenu(), indent + "  ", out);
+        }
+    }
+
+    pelkotest::TempDir m_dir;
+    wxString m_oldXdg;
+    wxString m_oldArt;
+    d2aSmrtPtr<ZoDrawing> m_drawing;
+    ZoDrawingEditorModal* m_editor = nullptr;
+};
+
+TEST_F(ZoDrawingEditorTest, MenusAndToolBars)
+{
+    ZoDrawingEditorModal& editor = Editor();
+    EXPECT_EQ(editor.GetClientSize().x, editor.FromDIP(910));
+    EXPECT_EQ(editor.GetStatusBar()->GetFieldsCount(), 4);
+    wxMenuBar* bar = editor.GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 4u);
+    std::vector<std::string> titles;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        titles.push_back(bar->GetMenuLabel(i).utf8_string());
+    EXPECT_EQ(titles, std::vector<std::string>({"&Editor", "&Bearbeiten", "&Ansicht", "Objekt"}));
+    std::vector<std::string> lines;
+    Describe(*bar->GetMenu(0), "", lines);
+    EXPECT_EQ(lines,
+              std::vector<std::string>({"Speichern + Beenden", "Speichern unter... + Beenden", "Abbrechen"}));
+    lines.clear();
+    Describe(*bar->GetMenu(1), "", lines);
+    EXPECT_EQ(lines, std::vector<std::string>({"Rückgängig\tStrg+Z", "Wiederherstellen\tStrg+Y", "-",
+                                               "Ausschneiden\tStrg+X", "Kopieren\tStrg+C", "Einfügen\tStrg+V",
+                                               "Löschen", "-", "select all objects"}));
+    // The label is the command's own from now on.
+    EXPECT_EQ(CmdMenu_Selected_Delete().GetLabel(), "Löschen");
+    lines.clear();
+    Describe(*bar->GetMenu(3), "", lines);
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_EQ(lines[0], "Anordnen");
+    EXPECT_EQ(lines[3], "Ausrichten");
+
+    struct Pane {
+        const char* name;
+        size_t tools;
+        int dock;
+    };
+    const Pane panes[] = {{"tbFile", 5, wxAUI_DOCK_TOP},
+                          {"tbView", 5, wxAUI_DOCK_TOP},
+                          {"tbObject", 18, wxAUI_DOCK_TOP},
+                          {"tbTools", 14, wxAUI_DOCK_RIGHT},
+                          {"tbOKCancel", 2, wxAUI_DOCK_TOP}};
+    for (const Pane& pane : panes) {
+        SCOPED_TRACE(pane.name);
+        wxAuiPaneInfo& info = editor.GetAuiManager().GetPane(pane.name);
+        ASSERT_TRUE(info.IsOk());
+        EXPECT_EQ(info.dock_direction, pane.dock);
+        EXPECT_EQ(info.dock_layer, 9);
+        auto* toolbar = wxDynamicCast(info.window, wxAuiToolBar);
+        ASSERT_TRUE(toolbar);
+        EXPECT_EQ(toolbar->GetToolCount(), pane.tools);
+        for (size_t i = 0; i < toolbar->GetToolCount(); ++i) {
+            const wxString label = toolbar->FindToolByIndex(int(i))->GetLabel();
+            EXPECT_FALSE(label.Contains("&") || label.Contains("\t")) << label;
+        }
+    }
+    auto* file = wxDynamicCast(editor.GetAuiManager().GetPane("tbFile").window, wxAuiToolBar);
+    EXPECT_FALSE(file->FindTool(wxID_CUT));
+    EXPECT_TRUE(file->FindTool(wxID_COPY));
+}
+
+TEST_F(ZoDrawingEditorTest, UndoAndRedoFollowTheDrawingsProcessor)
+{
+    wxMenu* edit = Editor().GetEditMenu();
+    EXPECT_FALSE(edit->IsEnabled(wxID_UNDO));
+    DeleteSelection();
+    EXPECT_EQ(Children(), 0u);
+    EXPECT_TRUE(edit->IsEnabled(wxID_UNDO));
+    EXPECT_FALSE(edit->IsEnabled(wxID_REDO));
+    Menu(wxID_UNDO);
+    EXPECT_EQ(Children(), 2u);
+    EXPECT_FALSE(edit->IsEnabled(wxID_UNDO));
+    EXPECT_TRUE(edit->IsEnabled(wxID_REDO));
+    Menu(wxID_REDO);
+    EXPECT_EQ(Children(), 0u);
+    // No current document of the central processor: the update handlers
+    // disable both, whatever the history holds.
+    EXPECT_FALSE(Enabled(wxID_UNDO));
+    EXPECT_FALSE(Enabled(wxID_REDO));
+}
+
+TEST_F(ZoDrawingEditorTest, ModalResultCodes)
+{
+    ModalAnswers answers;
+    answers.Then(wxID_NONE).Then(wxID_NONE).Then(wxID_NONE).Then(wxID_NONE);
+    // Store, also with modifications and without a question.
+    EXPECT_EQ(RunModal([&] {
+                  DeleteSelection();
+                  Menu(ID_EDITOR_STORE_EXIT);
+              }),
+              wxID_OK);
+    EXPECT_FALSE(Editor().IsShown());
+    EXPECT_EQ(RunModal([&] { Menu(ID_EDITOR_DISCARD_EXIT); }), wxID_CANCEL);
+    // Hiding ends the run with Cancel.
+    EXPECT_EQ(RunModal([&] { Editor().Show(false); }), wxID_CANCEL);
+    // A second ShowModal inside the run is refused with the current code.
+    int inner = -1;
+    EXPECT_EQ(RunModal([&] {
+                  pelkotest::ExpectAsserts asserts;
+                  inner = Editor().ShowModal();
+                  EXPECT_TRUE(asserts.Saw("ZoDrawingEditorModal::ShowModal called twice"));
+                  Menu(ID_EDITOR_STORE_EXIT);
+              }),
+              wxID_OK);
+    EXPECT_EQ(inner, wxID_CANCEL);
+    EXPECT_EQ(answers.Remaining(), 0u);
+}
+
+TEST_F(ZoDrawingEditorTest, TheCloseBoxAsksOnlyForAModifiedDrawing)
+{
+    ModalAnswers answers;
+    // Unmodified, a first run ends with 0 and no question.
+    answers.Then(wxID_NONE);
+    EXPECT_EQ(RunModal([&] { Editor().Close(); }), 0);
+    EXPECT_EQ(answers.Shown(), 1u);
+
+    // Modified: Yes stores, No discards, Cancel keeps the editor running.
+    answers.Then(wxID_NONE).Then(wxID_YES);
+    EXPECT_EQ(RunModal([&] {
+                  DeleteSelection();
+                  Editor().Close();
+              }),
+              wxID_OK);
+    answers.Then(wxID_NONE).Then(wxID_CANCEL).Then(wxID_NO);
+    bool stillRunning = false;
+    EXPECT_EQ(RunModal([&] {
+                  Editor().Close();
+                  stillRunning = Editor().IsModal() && Editor().IsShown();
+                  Editor().Close();
+              }),
+              wxID_CANCEL);
+    EXPECT_TRUE(stillRunning);
+    // Closed without modifications, a run returns the previous code.
+    History().Undo();
+    ASSERT_EQ(m_drawing->GetModificationCount(), 0);
+    answers.Then(wxID_NONE);
+    EXPECT_EQ(RunModal([&] { Editor().Close(); }), wxID_CANCEL);
+    EXPECT_EQ(answers.Remaining(), 0u);
+    // Ending left nothing selected.
+    EXPECT_EQ(SelectedCount(), 0u);
+
+    // A hook that refuses the run: nothing is shown.
+    answers.Then(wxID_CANCEL);
+    EXPECT_EQ(Editor().ShowModal(), 0);
+    EXPECT_FALSE(Editor().IsShown());
+}
+
+TEST_F(ZoDrawingEditorTest, TheModelessEditorAsksAndNoTakesTheChangesBack)
+{
+    ModalAnswers answers;
+    auto* editor = new ZoDrawingEditor(m_drawing.Get(), nullptr, 10002, _("Symboleditor"));
+    History().Submit(new d2aCommand_DeleteMask(m_drawing->GetRootObject(), d2aCanvasOFlags::Selected), true);
+    ASSERT_EQ(Children(), 0u);
+    // Cancel keeps the editor and the change.
+    answers.Then(wxID_CANCEL);
+    EXPECT_FALSE(editor->Close());
+    EXPECT_EQ(Children(), 0u);
+    // No closes it with the drawing as it was when the editor opened.
+    answers.Then(wxID_NO);
+    EXPECT_TRUE(editor->Close());
+    EXPECT_EQ(Children(), 2u);
+    EXPECT_EQ(answers.Shown(), 2u);
+    wxTheApp->ProcessIdle();
+}
+
+TEST_F(ZoDrawingEditorTest, TheDialogVariantIsMadeByNameAndIgnoresDisabledTools)
+{
+    auto* dialog = dynamic_cast<ZoDrawingEditorDlg*>(wxCreateDynamicObject("ZoDrawingEditorDlg"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->Create(nullptr, wxID_ANY, "Symboleditor"));
+    auto* bar = new wxAuiToolBar(dialog, wxID_ANY);
+    bar->AddTool(wxID_COPY, "Copy", wxBitmap(16, 16));
+    bar->AddTool(wxID_UNDO, "Undo", wxBitmap(16, 16));
+    bar->EnableTool(wxID_COPY, false);
+    dialog->SetToolBar(2, bar);
+    EXPECT_EQ(dialog->FindToolBarWithTool(wxID_COPY), bar);
+    EXPECT_FALSE(dialog->FindToolBarWithTool(wxID_PASTE));
+    wxCommandEvent copy(wxEVT_MENU, wxID_COPY);
+    EXPECT_FALSE(dialog->ProcessEvent(copy));
+    // Without a drawing part its handlers do nothing, and no update enables.
+    wxUpdateUIEvent paste(wxID_PASTE);
+    dialog->ProcessEvent(paste);
+    EXPECT_FALSE(paste.GetEnabled());
+    dialog->Destroy();
+}
+
+TEST_F(ZoDrawingEditorTest, SaveAsANewLibraryElement)
+{
+    Editor().SetElementName("Kessel");
+    EXPECT_EQ(Editor().GetTitle(), "Symboleditor - Kessel");
+    int offered = 0;
+    size_t shapes = 0, selected = 0;
+    int answer = wxID_CANCEL;
+    ZoDrawingEditorModal::SetSaveAsDialog(
+        [&](d2aCameleon* cameleon, const wxString& name, wxObject*, LibraryFile*) {
+            ++offered;
+            EXPECT_EQ(name, "Kessel");
+            // The symbol holds a copy of the content, nothing selected.
+            auto* symbol = wxDynamicCast(cameleon->GetAppearanceByClassName("d2aSymbol"), d2aSymbol);
+            if (symbol && symbol->GetDrawing()) {
+                shapes = symbol->GetDrawing()->GetRootObject()->GetChildObjectsCount();
+                selected = 0;
+                for (const d2aCanvasObjectPtr& child :
+                     *symbol->GetDrawing()->GetRootObject()->GetChildObjectList())
+                    selected += child->GetSelected() ? 1 : 0;
+            }
+            return answer;
+        });
+    ModalAnswers answers;
+    answers.Then(wxID_NONE);
+    // Refused in the dialog, the editor stays open; stored, the run ends
+    // with Cancel, since the content now lives in the new element.
+    EXPECT_EQ(RunModal([&] {
+                  Menu(ID_EDITOR_SAVEAS_EXIT);
+                  EXPECT_TRUE(Editor().IsModal());
+                  answer = wxID_OK;
+                  Menu(ID_EDITOR_SAVEAS_EXIT);
+              }),
+              wxID_CANCEL);
+    EXPECT_EQ(offered, 2);
+    EXPECT_EQ(shapes, 2u);
+    EXPECT_EQ(selected, 0u);
+    // The edited drawing itself is left as it was.
+    EXPECT_EQ(Children(), 2u);
+    ZoDrawingEditorModal::SetSaveAsDialog(nullptr);
+}
+
+TEST_F(ZoDrawingEditorTest, ShapeClipboard)
+{
+    ZoDrawingEditorModal& editor = Editor();
+    EXPECT_TRUE(Enabled(wxID_COPY));
+    EXPECT_TRUE(Enabled(wxID_CUT));
+    // Cut: one undoable deletion, the shapes on the clipboard.
+    Menu(wxID_CUT);
+    EXPECT_EQ(Children(), 0u);
+    EXPECT_FALSE(Enabled(wxID_CUT));
+    ASSERT_TRUE(wxTheClipboard->Open());
+    EXPECT_TRUE(wxTheClipboard->IsSupported(wxDataFormat("d2aCanvasObject")));
+    wxTheClipboard->Close();
+    EXPECT_TRUE(Enabled(wxID_PASTE));
+    History().Undo();
+    EXPECT_EQ(Children(), 2u);
+
+    // Paste hangs the shapes at the mouse in a placing tool, with the old
+    // selection dropped; placing them adds them as one step.
+    editor.Show();
+    Menu(wxID_PASTE);
+    d2aStToolContr* tools = editor.GetToolController();
+    auto* placing = dynamic_cast<d2aDragMultiNewTool*>(tools->GetFirstTool());
+    ASSERT_TRUE(placing);
+    EXPECT_TRUE(placing->GetBusy());
+    EXPECT_EQ(SelectedCount(), 0u);
+    // A second paste waits for the first.
+    Menu(wxID_PASTE);
+    EXPECT_EQ(tools->GetFirstTool(), placing);
+    // The click that places them.
+    placing->FinishBusyMode();
+    EXPECT_EQ(Children(), 4u);
+    EXPECT_EQ(SelectedCount(), 2u);
+    History().Undo();
+    EXPECT_EQ(Children(), 2u);
+
+    // Content only a project drawing takes is not pasted into a symbol.
+    d2aSmrtPtr<ZoDrawing> project = new ZoDrawing("project");
+    auto* element = new Zoco();
+    element->SetSelected(true);
+    project->Append(element);
+    d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(100, 100);
+    part->SetShowObject(project->GetRootObject());
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new d2aDnDNonRglObjectData(part.Get(), wxDataObject::Get));
+    wxTheClipboard->Close();
+    part->SetShowObject(nullptr);
+    EXPECT_FALSE(Enabled(wxID_PASTE));
+
+    // A circle is the symbol's own.
+    auto* circle = new d2aCircle(0, 0, 100);
+    circle->SetSelected(true);
+    d2aSmrtPtr<ZoDrawing> other = new ZoDrawing("other");
+    other->Append(circle);
+    part->SetShowObject(other->GetRootObject());
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new d2aDnDNonRglObjectData(part.Get(), wxDataObject::Get));
+    wxTheClipboard->Close();
+    part->SetShowObject(nullptr);
+    EXPECT_TRUE(Enabled(wxID_PASTE));
+}
+
+} // namespace
