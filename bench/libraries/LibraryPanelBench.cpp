@@ -12,6 +12,8 @@
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aDrawingId.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aVariableMap.h>
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -39,6 +41,7 @@ const wxString& BenchHome()
         ::setenv("HOME", made.c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (made + "/.config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (made + "/.local").c_str(), 1);
+        TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", PELKO_SOURCE_DIR "/art");
         return made;
     }();
     return home;

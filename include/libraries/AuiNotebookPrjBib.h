@@ -113,6 +113,9 @@ public:
     // changed ones reloaded.
     void RefreshLibDir(LibrariesDirectory* dir);
     void SelectDirectory(LibrariesDirectory* dir, const wxString& path);
+    // Copies the library files into the folder, each under the lock of its
+    // new name; a library of that name is replaced only when the user says so.
+    void ImportLibraries(LibrariesDirectory* dir, const wxArrayString& paths);
 
     // ----- state
     BibTreeCtrl* GetBibTree() const { return m_bibTree; }
@@ -166,7 +169,6 @@ private:
                          const std::function<void(BibTreeCtrl*, const wxTreeItemId&)>& fn);
     // Asks for the name of a new element until it is free; false on Cancel.
     bool AskElementName(LibraryFile* file, d2aCameleon* element, wxString& name);
-    void ImportLibraries(LibrariesDirectory* dir, const wxArrayString& paths);
     void RebuildLibFileItems(LibrariesDirectory* dir, LibraryFile* file);
 
     wxAuiToolBar* m_toolBar = nullptr;

@@ -391,16 +391,17 @@ void BibliothekenPanel::ImportLibraries(LibrariesDirectory* dir, const wxArraySt
                 }
             }
         }
+        // The old library stays, on disk and listed, until the copy stands
+        // in its place.
+        if (!CopyLibraryFile(path, file->GetFileName().GetFullPath())) {
+            file->ReleaseExclusiveWriteAccess();
+            continue;
+        }
         if (const LibraryFilePtr listed = dir->FindLibFile(name)) {
             if (listed->IsLoaded())
                 listed->Unload();
             dir->RemoveLibFile(listed.get());
             RemoveLibFileFromTrees(dir, listed.get());
-        }
-        // The old library stays until the copy stands in its place.
-        if (!CopyLibraryFile(path, file->GetFileName().GetFullPath())) {
-            file->ReleaseExclusiveWriteAccess();
-            continue;
         }
         dir->AppendLibFile(file);
         if (file->Load())

@@ -28,6 +28,7 @@
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/textdlg.h>
 
 #include <algorithm>
 #include <set>
@@ -663,4 +664,78 @@ TEST(LibElementFromSelection, ControllerDrawingGivesATemplateHoldingACopyOfTheCo
     const d2aSmrtPtr<d2aCameleon> empty =
         BibliothekenPanel::CreateLibElementFromSelection(source->GetDrawing());
     EXPECT_EQ(empty->GetDiagram(false)->GetDrawing()->GetRootObject()->GetChildObjectsCount(), 0u);
+}
+
+TEST_F(BibPanelTest, ImportAsksBeforeReplacingAndRefusesTheFolderItself)
+{
+    TempDir outside;
+    WriteLibrary(m_own.Path(), "Heizung", {{"Alt", d2aDrawingId_physical()}});
+    WriteLibrary(outside.Path(), "Heizung", {{"Neu", d2aDrawingId_physical()}});
+    WriteLibrary(outside.Path(), "Solar", {{"Kollektor", d2aDrawingId_physical()}});
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    LibrariesDirectory* dir = m_panel->GetUserLibDir();
+    const std::string own = TempDir::Read(m_own.Path("Heizung.lib"));
+
+    // The folder's own file is not imported over itself.
+    {
+        pelkotest::LogCapture log;
+        m_panel->ImportLibraries(dir, wxArrayString(1, wxString(m_own.Path("Heizung.lib"))));
+        EXPECT_TRUE(log.Contains("Heizung"));
+    }
+    EXPECT_EQ(TempDir::Read(m_own.Path("Heizung.lib")), own);
+
+    // Cancel ends the whole import: Solar after it is not imported either.
+    wxArrayString paths;
+    paths.push_back(outside.Path("Heizung.lib"));
+    paths.push_back(outside.Path("Solar.lib"));
+    {
+        ModalAnswers answers;
+        answers.Then(wxID_CANCEL);
+        m_panel->ImportLibraries(dir, paths);
+    }
+    EXPECT_EQ(TempDir::Read(m_own.Path("Heizung.lib")), own);
+    EXPECT_FALSE(wxFileName::FileExists(m_own.Path("Solar.lib")));
+
+    // No: another name is asked for; then Solar comes as it is.
+    {
+        ModalAnswers answers;
+        answers.Then(wxID_NO).Then([](wxDialog* prompt) {
+            static_cast<wxTextEntryDialog*>(prompt)->SetValue("Heizung 2");
+            return wxID_OK;
+        });
+        m_panel->ImportLibraries(dir, paths);
+    }
+    EXPECT_EQ(TempDir::Read(m_own.Path("Heizung.lib")), own);
+    EXPECT_EQ(libtest::ElementNames(*dir->FindLibFile("Heizung 2")), (std::vector<std::string>{"Neu"}));
+    EXPECT_EQ(libtest::ElementNames(*dir->FindLibFile("Solar")), (std::vector<std::string>{"Kollektor"}));
+    EXPECT_TRUE(FileItem(tree, dir, "Solar").IsOk());
+
+    // Yes: the library is replaced by the imported one, in the trees too.
+    {
+        ModalAnswers answers;
+        answers.Then(wxID_YES);
+        m_panel->ImportLibraries(dir, wxArrayString(1, wxString(outside.Path("Heizung.lib"))));
+    }
+    EXPECT_EQ(TempDir::Read(m_own.Path("Heizung.lib")), TempDir::Read(outside.Path("Heizung.lib")));
+    EXPECT_EQ(libtest::ElementNames(*dir->FindLibFile("Heizung")), (std::vector<std::string>{"Neu"}));
+    EXPECT_EQ(ChildLabels(*tree, FileItem(tree, dir, "Heizung")), (std::vector<std::string>{"Neu"}));
+    EXPECT_FALSE(dir->FindLibFile("Heizung")->IsLockedForExclusiveWriteAccess());
+}
+
+TEST_F(BibPanelTest, DamagedLibraryBesideGoodOnesIsLeftOutAndUntouched)
+{
+    WriteLibrary(m_own.Path(), "A", {{"E", d2aDrawingId_physical()}});
+    WriteLibrary(m_own.Path(), "C", {{"E", d2aDrawingId_physical()}});
+    std::string damaged = TempDir::Read(m_own.Path("A.lib"));
+    damaged.resize(damaged.size() / 2);
+    TempDir::Put(m_own.Path("B.lib"), damaged);
+    pelkotest::LogCapture log;
+    MakePanel();
+    EXPECT_TRUE(log.Contains(m_own.Path("B.lib")));
+    EXPECT_EQ(libtest::FileNames(*m_panel->GetUserLibDir()), (std::vector<std::string>{"A", "C"}));
+    m_frame->Destroy();
+    m_frame = nullptr;
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(TempDir::Read(m_own.Path("B.lib")), damaged);
 }
