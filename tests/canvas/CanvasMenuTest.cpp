@@ -16,6 +16,9 @@
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 #include <derav2a/canvas/src/drawing/d2aToolIds.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawSelectFirst.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawZoomFirst.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterSingleClick.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
 #include <derav2a/canvas/src/sttool2/d2aSelectTool.h>
@@ -533,6 +536,30 @@ TEST_F(CanvasMenuTest, MasterToolReplacesTheWholeStack)
     EXPECT_FALSE(pushed->GetDlgWithText() || pushed->GetWireEditMode());
     EXPECT_TRUE(Checked(Processor(), CmdMenu_PushTool_TagGroups_DlgMode()));
     EXPECT_FALSE(Checked(Processor(), CmdMenu_PushTool_TagGroups()));
+}
+
+TEST_F(CanvasMenuTest, TheOtherEditModesMakeTheirMasterTool)
+{
+    const std::pair<d2aMenuIdItem*, const wxClassInfo*> modes[] = {
+        {&CmdMenu_SetMasterTool_SelectFirst(), wxCLASSINFO(d2aMasterDrawSelectFirst)},
+        {&CmdMenu_SetMasterTool_ZoomFirst(), wxCLASSINFO(d2aMasterDrawZoomFirst)},
+        {&CmdMenu_SetMasterTool_SingleClick(), wxCLASSINFO(d2aMasterSingleClick)},
+    };
+    for (const auto& [item, info] : modes) {
+        SCOPED_TRACE(item->GetName());
+        Send(CmdMenu_PushTool_Select());
+        Send(*item);
+        ASSERT_TRUE(Contr()->GetTopTool());
+        EXPECT_EQ(Contr()->GetTopTool()->GetClassInfo(), info);
+        EXPECT_EQ(Contr()->GetFirstTool(), Contr()->GetTopTool());
+        EXPECT_EQ(Contr()->GetToolStack().size(), 1u);
+        EXPECT_TRUE(Checked(Processor(), *item));
+        EXPECT_FALSE(Checked(Processor(), CmdMenu_SetMasterTool_TagGroups()));
+        const auto* base = wxDynamicCast(Contr()->GetTopTool(), d2aMasterDrawBase);
+        ASSERT_TRUE(base);
+        // Multi edit is switched off for the select- and zoom-first modes.
+        EXPECT_EQ(base->GetAllowMultiEdit(), info == wxCLASSINFO(d2aMasterSingleClick));
+    }
 }
 
 } // namespace

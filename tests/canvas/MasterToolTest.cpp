@@ -4,15 +4,20 @@
 #include "MouseEditSupport.h"
 
 #include <derav2a/canvas/d2aArtProvider.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawSelectFirst.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawZoomFirst.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterSingleClick.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
+#include <derav2a/canvas/src/mastertool/d2aSubDrawMasterTool.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
 #include <derav2a/canvas/src/sttool2/d2aDragTool.h>
 #include <derav2a/canvas/src/sttool2/d2aSelectTool.h>
+
+#include <wx/menu.h>
 
 using mouseedit::EditToolFixture;
 using mouseedit::PinOf;
@@ -372,6 +377,8 @@ protected:
 };
 
 using SelectFirst = MasterVariant<d2aMasterDrawSelectFirst>;
+using SingleClick = MasterVariant<d2aMasterSingleClick>;
+using SubDrawMaster = MasterVariant<d2aSubDrawMasterTool>;
 using ZoomFirst = MasterVariant<d2aMasterDrawZoomFirst>;
 
 } // namespace
@@ -493,4 +500,46 @@ TEST_F(ZoomFirst, ADragOnTheSelectionMovesItFromThePressedPoint)
     Kit().Drag(60, 60, 90, 60);
     EXPECT_EQ(rect->GetPosition(), wxPoint2DDouble(80, 50));
     EXPECT_EQ(First(), Tool());
+}
+
+TEST_F(SingleClick, ItsHintsAndAnEditThatKeepsTheSelectionAsItIs)
+{
+    d2aRect* rect = AddBlock("r", 50, 50);
+    Tool();
+    Kit().Move(300, 250);
+    EXPECT_EQ(Tool()->GetHint(), "move to object and click to select");
+    Kit().Move(60, 60);
+    EXPECT_EQ(Tool()->GetHint(), "click to select or deselect");
+    Tool()->PushEditTool(rect);
+    auto* edit = wxDynamicCast(First(), d2aObjectEditTool);
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->GetOneShot());
+    EXPECT_EQ(edit->GetTargetObject(), rect);
+    EXPECT_FALSE(rect->GetSelected());
+}
+
+TEST_F(SubDrawMaster, MadeByNameItTakesHoverAndPressesWithoutEffect)
+{
+    d2aRect* rect = AddBlock("r", 50, 50);
+    d2aCanvasGlobals->SetActiveDrawingPart(Kit().Part());
+    d2aSmrtPtr<d2aSubDrawMasterTool> byName =
+        wxDynamicCast(wxCreateDynamicObject("d2aSubDrawMasterTool"), d2aSubDrawMasterTool);
+    ASSERT_TRUE(byName);
+    EXPECT_EQ(byName->GetToolController(), Contr());
+    ASSERT_TRUE(byName->GetToolMenu());
+    // The three entries after the tool base's own.
+    EXPECT_GE(byName->GetToolMenu()->GetMenuItemCount(), 3u);
+    EXPECT_TRUE(byName->GetToolMenu()->FindItem(d2aSubDrawMasterTool_Drag));
+    EXPECT_TRUE(byName->GetToolMenu()->FindItem(d2aSubDrawMasterTool_Edit));
+    EXPECT_TRUE(byName->GetToolMenu()->FindItem(d2aSubDrawMasterTool_DrawRectangle));
+    ASSERT_TRUE(byName->GetRectangleTool());
+    EXPECT_TRUE(byName->GetRectangleTool()->GetRenderToolObjects());
+
+    Tool();
+    Kit().Move(60, 60);
+    EXPECT_TRUE(Kit().LastProcessed());
+    Kit().Click(60, 60);
+    EXPECT_FALSE(rect->GetSelected());
+    EXPECT_EQ(First(), Tool());
+    EXPECT_TRUE(History().empty());
 }

@@ -10,6 +10,9 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawSelectFirst.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawZoomFirst.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterSingleClick.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
 #include <derav2a/canvas/src/snap/d2aSnapSettings.h>
@@ -80,14 +83,33 @@ void d2aAddToolMenuActions(d2aMenuTable& table)
             contr->SetTopTool(tool);
             return d2aMenuEnd::Done;
         });
-    // The select-first, zoom-first and single-click master tools are not
-    // part of this program yet.
-    for (const d2aMenuIdAccessor item : {&CmdMenu_SetMasterTool_SelectFirst, &CmdMenu_SetMasterTool_ZoomFirst,
-                                         &CmdMenu_SetMasterTool_SingleClick})
-        table.Add(item(), [](d2aMenuContext& c) {
-            if (!c.StContr())
+    // The other editing modes; their multi edit is off.
+    using Make = d2aStTool* (*)(d2aStToolContr*);
+    static const std::pair<d2aMenuIdAccessor, Make> others[] = {
+        {&CmdMenu_SetMasterTool_SelectFirst,
+         [](d2aStToolContr* contr) -> d2aStTool* {
+             auto* tool = new d2aMasterDrawSelectFirst(contr);
+             tool->SetAllowMultiEdit(false);
+             return tool;
+         }},
+        {&CmdMenu_SetMasterTool_ZoomFirst,
+         [](d2aStToolContr* contr) -> d2aStTool* {
+             auto* tool = new d2aMasterDrawZoomFirst(contr);
+             tool->SetAllowMultiEdit(false);
+             return tool;
+         }},
+        {&CmdMenu_SetMasterTool_SingleClick,
+         [](d2aStToolContr* contr) -> d2aStTool* { return new d2aMasterSingleClick(contr); }},
+    };
+    for (const auto& [item, make] : others)
+        table.Add(item(), [make](d2aMenuContext& c) {
+            d2aStToolContr* contr = c.StContr();
+            if (!contr)
                 return d2aMenuEnd::Return;
-            return d2aMenuToolMissing(_("Edit Mode"));
+            d2aSmrtPtr<d2aStTool> tool = make(contr);
+            contr->StopAllTools(true);
+            contr->SetTopTool(tool.Get());
+            return d2aMenuEnd::Done;
         });
     table.Add(CmdMenu_ShowDlgStyle(), [](d2aMenuContext& c) {
         d2aToggleStyleDialog(c.processor);

@@ -25,6 +25,9 @@
 #include <derav2a/canvas/src/drawtools/d2aImageTool.h>
 #include <derav2a/canvas/src/edit/d2aPropertyTool.h>
 #include <derav2a/canvas/src/edit/d2aRotateTool.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawSelectFirst.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawZoomFirst.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterSingleClick.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
@@ -91,13 +94,16 @@ void AddDialogRules(d2aUpdateTable& table)
 
 void AddViewRules(d2aUpdateTable& table)
 {
-    // The master tool is the one at the bottom of the stack. The
-    // select-first and zoom-first tools are not part of this program yet.
-    for (const d2aMenuIdAccessor item :
-         {&CmdMenu_SetMasterTool_SelectFirst, &CmdMenu_SetMasterTool_ZoomFirst})
-        table[item().GetId()] = WithPart([](d2aDrawingPart& part, wxUpdateUIEvent& event) {
-            if (wxDynamicCast(part.GetCanvasToolContr(), d2aStToolContr))
-                event.Check(false);
+    // The master tool is the one at the bottom of the stack.
+    const std::pair<d2aMenuIdAccessor, const wxClassInfo*> exact[] = {
+        {&CmdMenu_SetMasterTool_SelectFirst, wxCLASSINFO(d2aMasterDrawSelectFirst)},
+        {&CmdMenu_SetMasterTool_ZoomFirst, wxCLASSINFO(d2aMasterDrawZoomFirst)},
+        {&CmdMenu_SetMasterTool_SingleClick, wxCLASSINFO(d2aMasterSingleClick)},
+    };
+    for (const auto& [item, info] : exact)
+        table[item().GetId()] = WithPart([info](d2aDrawingPart& part, wxUpdateUIEvent& event) {
+            if (auto* contr = wxDynamicCast(part.GetCanvasToolContr(), d2aStToolContr))
+                event.Check(contr->GetTopTool() && contr->GetTopTool()->GetClassInfo() == info);
         });
     for (const bool wire : {false, true})
         table[(wire ? CmdMenu_SetMasterTool_TagGroups_WireMode() : CmdMenu_SetMasterTool_TagGroups())
@@ -106,6 +112,9 @@ void AddViewRules(d2aUpdateTable& table)
             if (!contr)
                 return;
             const auto* master = wxDynamicCast(contr->GetTopTool(), d2aMasterTagGroups3);
+            // The single-click tool has a mode entry of its own.
+            if (wxDynamicCast(master, d2aMasterSingleClick))
+                master = nullptr;
             event.Check(master && (!wire || master->GetWireEditMode()));
         });
     // Shows whether the master edits through dialogs.
@@ -253,8 +262,7 @@ void AddSelectionRules(d2aUpdateTable& table)
          {&CmdMenu_Drawing_FileOpen, &CmdMenu_Drawing_FileClose, &CmdMenu_Drawing_FileNew,
           &CmdMenu_Drawing_FileSave, &CmdMenu_Drawing_FileSaveAs, &CmdMenu_Selected_GroupNamed,
           &CmdMenu_Selected_SetTextChanges2, &CmdMenu_ShowDiagram, &CmdMenu_ShowSymbol, &CmdMenu_ShowGui,
-          &CmdMenu_ShowDlgPropEdit, &CmdMenu_SetMasterTool_TagGroups_WireMode_DlgMode,
-          &CmdMenu_SetMasterTool_SingleClick})
+          &CmdMenu_ShowDlgPropEdit, &CmdMenu_SetMasterTool_TagGroups_WireMode_DlgMode})
         table[item().GetId()] = [](d2aUpdateContext&, wxUpdateUIEvent& event) { event.Skip(); };
 }
 

@@ -111,8 +111,8 @@ d2aPin* d2aMasterDrawBase::StartPinAtTool()
     d2aCanvasObject* show = part ? part->GetShowObject() : nullptr;
     if (!generator || !show)
         return nullptr;
-    generator->GeneratePinsToConnect(part, show, d2aPinClass::Any, d2aConnectionGenerator::TaskWireBeginPins, m_xWorld,
-                                     m_yWorld, d2aCanvasOFlags::Visible);
+    generator->GeneratePinsToConnect(part, show, d2aPinClass::Any, d2aConnectionGenerator::TaskWireBeginPins,
+                                     m_xWorld, m_yWorld, d2aCanvasOFlags::Visible);
     return generator->FindPinAtPoint(show, m_xWorld, m_yWorld, d2aPinClass::Any, GetHitMargin(),
                                      d2aCanvasOFlags::Visible);
 }

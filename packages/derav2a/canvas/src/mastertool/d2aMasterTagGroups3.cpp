@@ -164,8 +164,9 @@ void d2aMasterTagGroups3::DecideAtWire(d2aWirePolylineL& wire, bool flag, bool a
         if (flag) {
             if (d2aRestrictionEngine* engine = GetRestrictionEngine())
                 engine->RestrictPoint(m_xWorld, m_yWorld);
-            generator->GeneratePinsToConnect(part, &wire, d2aPinClass::Any, d2aConnectionGenerator::TaskWireBeginPins,
-                                             m_xWorld, m_yWorld, d2aCanvasOFlags::Visible);
+            generator->GeneratePinsToConnect(part, &wire, d2aPinClass::Any,
+                                             d2aConnectionGenerator::TaskWireBeginPins, m_xWorld, m_yWorld,
+                                             d2aCanvasOFlags::Visible);
         } else {
             generator->SetPinsToBeginState(&wire, d2aCanvasOFlags::Visible);
         }

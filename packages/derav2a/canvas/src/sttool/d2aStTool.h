@@ -97,6 +97,7 @@ public:
     void SetSnapFeatureMask(std::uint32_t mask) { m_snapFeatureMask = mask; }
     bool GetShowTarget() const { return m_showTarget; }
     bool GetRenderToolObjects() const { return m_renderToolObjects; }
+    void SetRenderToolObjects(bool render) { m_renderToolObjects = render; }
     bool GetRenderToolObjectsStyled() const { return m_renderToolObjectsStyled; }
     bool GetRenderToolBoxes() const { return m_renderToolBoxes; }
     bool GetEditAfterCreation() const { return m_editAfterCreation; }
