@@ -1,6 +1,7 @@
 // A page of 60 comparison blocks and 200 wires between their pins, drawn by
-// a tiled drawing part with the anti-aliased drawer into 1600 x 1000 pixels.
-// One block moves by 10 units; the part redraws what changed. Time of that
+// a tiled drawing part with the anti-aliased drawer into 1600 x 1000 pixels,
+// the whole page in view. One block moves by a tenth of its width; the part
+// redraws what changed. Time of that
 // incremental redraw as a ratio to a full redraw of the same page in the
 // same run (goal: under 0.2), the pixels that differ from the full redraw
 // (goal: none) and the allocations of each redraw.
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -26,14 +28,22 @@ struct RedrawSeite {
     d2aSmrtPtr<d2aDrawing> drawing{new d2aDrawing("Seite")};
     d2aSmrtPtr<d2aDrawingPartTiled> part;
     std::vector<d2aCanvasObject*> bloecke;
+    // A tenth of a block's width.
+    double schritt = 10;
 
     RedrawSeite()
     {
         bloecke = pelkobench::FillComparisonPage(*drawing, RedrawBloecke, RedrawDraehte);
         auto* drawer = new d2aAggDrawer(RedrawBreite, RedrawHoehe);
-        drawer->SetMappingUpp(0, 0, 1, 1);
         part = new d2aDrawingPartTiled(RedrawBreite, RedrawHoehe, drawer);
         part->SetShowObject(drawing->GetRootObject());
+        // The whole page in view, with a margin of 20 pixels.
+        drawing->GetRootObject()->Update(d2aCanvasObject::UpdateAll);
+        const d2aBoundingBox seite = drawing->GetRootObject()->GetBbox();
+        const double upp =
+            std::max(seite.GetWidth() / (RedrawBreite - 40), seite.GetHeight() / (RedrawHoehe - 40));
+        drawer->SetMappingUpp(seite.GetMinX() - 20 * upp, seite.GetMinY() - 20 * upp, upp, upp);
+        schritt = pelkobench::ComparisonBlockBox().GetWidth() / 10;
         Voll();
     }
     ~RedrawSeite() { part->SetShowObject(nullptr); }
@@ -42,7 +52,7 @@ struct RedrawSeite {
     // Moves one block and redraws what changed.
     void Schritt(int n)
     {
-        bloecke[n % RedrawBloecke]->Translate(n % 2 ? -10 : 10, 0);
+        bloecke[n % RedrawBloecke]->Translate(n % 2 ? -schritt : schritt, 0);
         drawing->UpdatePendingObjects();
         part->Update(d2aUPD_AREAS_NOBLIT);
     }

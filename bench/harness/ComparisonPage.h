@@ -16,15 +16,28 @@
 namespace pelkobench
 {
 
-// Appends the blocks and wires to the drawing; the blocks in their order.
-inline std::vector<d2aCanvasObject*> FillComparisonPage(d2aDrawing& drawing, int blocks, int wires)
+// The box of one comparison block in world units.
+inline d2aBoundingBox ComparisonBlockBox()
 {
     r700RegistriereFunktionen();
+    d2aSmrtPtr<d2aCanvasObject> block =
+        r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", r700FunkVergleich::Typ));
+    block->Update(d2aCanvasObject::UpdateAll);
+    return block->GetBbox();
+}
+
+// Appends the blocks and wires to the drawing; the blocks in their order.
+// Each block stands in a cell half again as wide and as tall as a block, so
+// that no two overlap.
+inline std::vector<d2aCanvasObject*> FillComparisonPage(d2aDrawing& drawing, int blocks, int wires)
+{
+    const d2aBoundingBox box = ComparisonBlockBox();
+    const double cellX = box.GetWidth() * 1.5, cellY = box.GetHeight() * 1.5;
     std::vector<d2aCanvasObject*> placed;
     std::vector<std::vector<d2aPin*>> pins;
     for (int i = 0; i < blocks; ++i) {
         d2aCanvasObject* block = r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", r700FunkVergleich::Typ));
-        block->SetPosXY(40 + (i % 10) * 155, 40 + (i / 10) * 160, false);
+        block->SetPosXY((i % 10) * cellX, (i / 10) * cellY, false);
         drawing.Append(block);
         placed.push_back(block);
         std::vector<d2aPin*> own;

@@ -4,6 +4,9 @@
 #include <derav2a/aggdrawer/d2aAggDrawer.h>
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
 #include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/src/drawer/d2aDrawingPartTiled.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
@@ -68,6 +71,15 @@ struct TiledScene {
     d2aSmrtPtr<d2aDrawing> drawing;
     d2aSmrtPtr<d2aDrawingPartTiled> part;
 };
+
+bool SameBuffers(d2aDrawingPart& a, d2aDrawingPart& b)
+{
+    const wxImage& first = static_cast<d2aAggDrawer*>(a.GetDrawer2D())->GetImageBuffer();
+    const wxImage& second = static_cast<d2aAggDrawer*>(b.GetDrawer2D())->GetImageBuffer();
+    return first.GetSize() == second.GetSize() &&
+           std::memcmp(first.GetData(), second.GetData(),
+                       std::size_t(first.GetWidth()) * first.GetHeight() * 3) == 0;
+}
 
 } // namespace
 
@@ -251,13 +263,58 @@ TEST(TiledPart, IncrementalRedrawEqualsAFullRedrawPixelForPixel)
 
     d2aSmrtPtr<d2aDrawingPartTiled> fresh = scene.MakePart(600, 400, true);
     fresh->Update(d2aUPD_AREAS_NOBLIT);
+    EXPECT_TRUE(SameBuffers(*scene.part, *fresh));
     const wxImage& a = static_cast<d2aAggDrawer*>(scene.part->GetDrawer2D())->GetImageBuffer();
-    const wxImage& b = static_cast<d2aAggDrawer*>(fresh->GetDrawer2D())->GetImageBuffer();
-    ASSERT_EQ(a.GetWidth(), b.GetWidth());
-    EXPECT_EQ(std::memcmp(a.GetData(), b.GetData(), std::size_t(a.GetWidth()) * a.GetHeight() * 3), 0);
     // The moved object's new place was drawn, not its old one.
     const unsigned char* oldPlace = a.GetData() + (std::size_t(100) * 600 + 130) * 3;
     const unsigned char* newPlace = a.GetData() + (std::size_t(365) * 600 + 280) * 3;
     EXPECT_NE(std::memcmp(oldPlace, newPlace, 3), 0);
+    fresh->SetShowObject(nullptr);
+}
+
+TEST(TiledPart, APinJoinedToAMovedPinIsRedrawnInItsNewLook)
+{
+    // Joined where they meet, the pins show the joined look; once one
+    // moves away the other shows, larger, that it is joined elsewhere.
+    TiledScene scene(200, 200, true);
+    auto* a = new d2aRect(10, 10, 20, 20);
+    auto* b = new d2aRect(30, 10, 20, 20);
+    d2aPin* p = a->AddPin("p", 20, 10, 0, d2aPinClass::Standard);
+    d2aPin* q = b->AddPin("q", 0, 10, 0, d2aPinClass::Standard);
+    // The other pin is drawn larger than the moved object's area reaches.
+    q->SetWidth(40);
+    q->SetHeight(40);
+    p->ConnectTo(q);
+    scene.drawing->Append(a);
+    scene.drawing->Append(b);
+    scene.part->Update(d2aUPD_DRAWING | d2aUPD_ALL | d2aUPD_AREAS_NOBLIT);
+    a->Translate(0, 120);
+    scene.drawing->UpdatePendingObjects();
+    scene.part->Update(d2aUPD_AREAS_NOBLIT);
+
+    d2aSmrtPtr<d2aDrawingPartTiled> fresh = scene.MakePart(200, 200, true);
+    fresh->Update(d2aUPD_AREAS_NOBLIT);
+    EXPECT_TRUE(SameBuffers(*scene.part, *fresh));
+    fresh->SetShowObject(nullptr);
+}
+
+TEST(TiledPart, TheOriginCrossIsDrawnOnlyInsideTheRedrawnArea)
+{
+    // Drawn over itself by every redraw, its blended line ends darkened.
+    TiledScene scene(200, 200, true);
+    auto showOrigin = [](d2aDrawingPartTiled& part) {
+        part.SetShowOrigin(true);
+        part.GetDrawer2D()->SetMappingUpp(-50, -50, 1, 1);
+        part.Update(d2aUPD_DRAWING | d2aUPD_ALL | d2aUPD_AREAS_NOBLIT);
+    };
+    scene.Add("r", 100, 100);
+    showOrigin(*scene.part);
+    for (int i = 0; i < 3; ++i) {
+        scene.part->AddPendingUpdateArea(150, 150, 20, 20);
+        scene.part->Update(d2aUPD_AREAS_NOBLIT);
+    }
+    d2aSmrtPtr<d2aDrawingPartTiled> fresh = scene.MakePart(200, 200, true);
+    showOrigin(*fresh);
+    EXPECT_TRUE(SameBuffers(*scene.part, *fresh));
     fresh->SetShowObject(nullptr);
 }

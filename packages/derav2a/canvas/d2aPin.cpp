@@ -423,6 +423,17 @@ bool d2aPin::AllConnectedHere() const
                        [this](const d2aPin* other) { return !PinLive(other) || IsSameLocation(other); });
 }
 
+void d2aPin::DependencyPending(d2aWalkerIOHandler& walker)
+{
+    d2aHandle::DependencyPending(walker);
+    const d2aCanvasObject* parent = GetParent();
+    if (!GetPending() && !(parent && parent->GetPending()))
+        return;
+    for (d2aPin* other : m_connections)
+        if (PinLive(other) && !other->GetPending())
+            other->SetPending(true);
+}
+
 void d2aPin::DoRender(d2aIterC& ic, int)
 {
     if (!ShowPins || (ic.GetRenderPass() & 0x400))

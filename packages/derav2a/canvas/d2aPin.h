@@ -92,6 +92,9 @@ public:
     void SetParent(d2aCanvasObject* parent) override;
     void DoRender(d2aIterC& ic, int clipparent) override;
     void DrawHighLighted(d2aIterC& ic) override;
+    // A pin that moves, alone or with its parent, changes how the pins
+    // joined to it look (joined here or apart): they are redrawn too.
+    void DependencyPending(d2aWalkerIOHandler& walker) override;
     // A pin another pin refers to by id must write its id.
     bool AlwaysWriteId() const override { return GetConnectedPinsNr() > 0; }
 

@@ -121,8 +121,10 @@ void d2aDrawingPart::RenderArea(int x, int y, int width, int height, bool withOb
             if (m_grid && m_gridAtFront)
                 DrawGridInArea(x, y, width, height);
         }
-        drawer->DestroyClippingRegion();
+        // Inside the area like the rest: drawn over itself by every redraw,
+        // its blended line ends would darken.
         DrawOriginCross();
+        drawer->DestroyClippingRegion();
     }
     drawer->EndDraw();
 }
