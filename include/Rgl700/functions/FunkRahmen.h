@@ -51,6 +51,13 @@ struct r700SatzFeld {
     // The data-format version that brought the field: an older image lacks
     // it (the fields behind move up) and the member keeps its value.
     int32_t abVersion = 0;
+    // The version that dropped it (0: none did): a newer image lacks it.
+    int32_t bisVersion = 0;
+
+    bool ImSatz(int32_t version) const
+    {
+        return abVersion <= version && (bisVersion == 0 || version < bisVersion);
+    }
 };
 
 // A list of a block's members that holds up to N of them in place and only
@@ -174,6 +181,9 @@ struct r700FunkGlieder {
     // Members the project element holds as elements of their own after the
     // parameters (a characteristic's point arrays, "wa").
     r700GliedListe<XmlIO*, 4> wa = {};
+    // Parameters that only older project elements hold: read with the
+    // parameters, copied with the block, never written.
+    r700GliedListe<WertBase*, 4> alt = {};
 
     const EvListe& EvInPinFolge() const { return evPins.empty() ? ev : evPins; }
 };
@@ -336,6 +346,12 @@ inline r700SatzFeld Fest(const uint8_t* daten, int32_t bytes, int32_t abVersion 
     feld.fest = daten;
     feld.bytes = bytes;
     feld.abVersion = abVersion;
+    return feld;
+}
+// A field that images from version bisVersion on no longer hold.
+inline r700SatzFeld Bis(r700SatzFeld feld, int32_t bisVersion)
+{
+    feld.bisVersion = bisVersion;
     return feld;
 }
 // Entry nr of a list of participating functions. Read, an id of 0 or more

@@ -192,7 +192,7 @@ template <class F> void FunkSatzFelder(const r700FunkGlieder& glieder, int32_t v
 {
     if (!glieder.satz.empty()) {
         for (const r700SatzFeld& feld : glieder.satz)
-            if (feld.abVersion <= version)
+            if (feld.ImSatz(version))
                 f(feld);
         return;
     }
@@ -357,7 +357,7 @@ void LiesSatzTeil(DatEeprom& ctx, const r700FunkGlieder::SatzListe& satz, size_t
     const int32_t version = ctx.GetDataFormatVersion();
     BetKontext kontext;
     for (size_t i = von; i < std::min(bis, satz.size()); ++i)
-        if (satz[i].abVersion <= version)
+        if (satz[i].ImSatz(version))
             FunkLiesFeld(ctx, satz[i], pos, {}, kontext);
 }
 
@@ -368,7 +368,7 @@ void LiesSatzGeprueft(DatEeprom& ctx, const r700Funktion& funk, const r700FunkGl
     const int32_t version = ctx.GetDataFormatVersion();
     BetKontext kontext;
     for (const r700SatzFeld& feld : satz) {
-        if (feld.abVersion > version)
+        if (!feld.ImSatz(version))
             continue;
         FunkLiesFeld(ctx, feld, pos, skip, kontext);
         for (const PaarPruefung& p : pruefungen) {
@@ -471,6 +471,7 @@ void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
     for (WertBase* wert : glieder.werte)
         if (!Enthaelt(vorab, wert))
             werte.push_back(wert);
+    werte.insert(werte.end(), glieder.alt.begin(), glieder.alt.end());
     LoadWertList(reader, werte);
     // A number is taken from the file as it stands; its range rule applies
     // here (an enumeration refused a value it does not allow already).
@@ -525,6 +526,8 @@ void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle)
         ziel.ev[i]->Assign(*quelle.ev[i]);
     for (size_t i = 0; i < ziel.werte.size(); ++i)
         KopiereWert(*ziel.werte[i], *quelle.werte[i]);
+    for (size_t i = 0; i < ziel.alt.size() && i < quelle.alt.size(); ++i)
+        KopiereWert(*ziel.alt[i], *quelle.alt[i]);
     for (size_t i = 0; i < ziel.av.size(); ++i)
         ziel.av[i]->Assign(*quelle.av[i]);
     if (ziel.bet && quelle.bet)

@@ -21,6 +21,7 @@
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkMeldung/FunkMeldung.h"
 #include "Rgl700/FunkMischer/FunkMischer.h"
+#include "Rgl700/FunkPID/FunkPID.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
@@ -77,6 +78,7 @@ void r700RegistriereFunktionen()
     r700FunkKennlin2d::Registriere();
     r700FunkKontrFunk::Registriere();
     r700FunkStufen::Registriere();
+    r700FunkPID::Registriere();
 }
 
 class r700FunkModul : public wxModule

@@ -27,7 +27,7 @@ TEST(FunkKlassen, BlocksAndDialogsAreMadeByName)
         {"r700FunkKaskade", "r700DlgKaskade", 23},     {"r700FunkLegionellen", "r700DlgLegionellen", 36},
         {"r700FunkMeldung", "r700DlgMeldung", 24},     {"r700FunkKennlinie", "r700DlgKennlinie", 27},
         {"r700FunkKennlin2d", "r700DlgKennlin2d", 44}, {"r700FunkKontrFunk", "r700DlgKontrFunk", 20},
-        {"r700FunkStufen", "r700DlgStufen", 45},
+        {"r700FunkStufen", "r700DlgStufen", 45},       {"r700FunkPID", "r700DlgPID", 8},
     };
     for (const FunkKlasse& k : klassen) {
         const wxClassInfo* block = wxClassInfo::FindClass(k.block);

@@ -27,6 +27,7 @@
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkMeldung/FunkMeldung.h"
 #include "Rgl700/FunkMischer/FunkMischer.h"
+#include "Rgl700/FunkPID/FunkPID.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
@@ -77,7 +78,9 @@ struct Block {
     // The output variable of each pin rank, where it is not the index.
     std::vector<int32_t> avFolge = {};
 
+    // The input variable of each pin rank; -1 for a heading row.
     int32_t EvBeiRang(size_t rang) const { return pinFolge.empty() ? int32_t(rang) : pinFolge[rang]; }
+    size_t AnzFip() const { return pinFolge.empty() ? anzEV : pinFolge.size(); }
     int32_t AvBeiRang(size_t rang) const { return avFolge.empty() ? int32_t(rang) : avFolge[rang]; }
     bool Unbeschrieben(size_t offset) const
     {
@@ -684,6 +687,36 @@ void AendereStufen(r700Funktion& funk)
     s.GetAV(8)->SetAusgang(9, true);
 }
 
+// Every kind of control on, the parameters and own values moved, the
+// start value's pin (and so its heading) shown.
+void AenderePID(r700Funktion& funk)
+{
+    auto& p = static_cast<r700FunkPID&>(funk);
+    r700WertFktGr prozent = p.GetFktGr();
+    prozent = 6;
+    p.SetFktGr(prozent);
+    p.GetAMod() = 1;
+    p.GetDMod() = 2;
+    p.GetEMod() = 1;
+    p.GetEBed() = 1;
+    p.GetZykl() = 100;
+    p.GetIRst() = 0;
+    p.GetESchwDE() = 20;
+    p.GetESchwDA() = -20;
+    p.GetEingang(r700FunkPID::ASoll).GetWert() = 456;
+    p.GetEingang(r700FunkPID::I).GetWert() = 33;
+    p.GetEingang(r700FunkPID::StStart).SetShowPin(true);
+    p.UpdatePinHeadings();
+    p.Relayout();
+    p.GetAV(5)->SetAusgang(2, true);
+}
+
+// The pin ranks of the PID block: its heading rows have no variable.
+std::vector<int32_t> PIDPinFolge()
+{
+    return {0, -1, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15};
+}
+
 const Block Bloecke[] = {
     {"r700FunkHeizkreis", 1, 17, 25, 290, 24, 41, AendereHeizkreis, {}, {}, 2, HeizkreisAvFolge()},
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
@@ -721,6 +754,7 @@ const Block Bloecke[] = {
     {"r700FunkKennlin2d", 44, 3, 1, 1001, 8, 18, AendereKennlin2d},
     {"r700FunkKontrFunk", 20, 5, 6, 85, 8, 18, AendereKontrFunk},
     {"r700FunkStufen", 45, 5, 9, 106, 8, 18, AendereStufen, {}, {}, 1},
+    {"r700FunkPID", 8, 16, 6, 196, 6, 26, AenderePID, {}, PIDPinFolge()},
 };
 
 constexpr uint8_t Fuellung = 0xA5;
@@ -772,10 +806,10 @@ TEST_P(FunkKonformitaet, ByTypeWithPinsByClassNameWithout)
     ASSERT_TRUE(funk);
     EXPECT_EQ(wxString(funk->GetClassInfo()->GetClassName()), GetParam().klasse);
     EXPECT_EQ(funk->GetFunkTyp(), GetParam().typ);
-    ASSERT_EQ(funk->GetFipDatas().size(), GetParam().anzEV);
+    ASSERT_EQ(funk->GetFipDatas().size(), GetParam().AnzFip());
     ASSERT_EQ(funk->GetFopDatas().size(), GetParam().anzAV);
-    for (size_t i = 0; i < GetParam().anzEV; ++i) {
-        EXPECT_TRUE(funk->GetFipPinByRank(i)) << i;
+    for (size_t i = 0; i < GetParam().AnzFip(); ++i) {
+        EXPECT_EQ(funk->GetFipPinByRank(i) != nullptr, GetParam().EvBeiRang(i) >= 0) << i;
         EXPECT_EQ(funk->GetFipVarByRank(i), funk->GetEV(GetParam().EvBeiRang(i))) << i;
     }
     for (size_t i = 0; i < GetParam().anzAV; ++i)
@@ -852,7 +886,7 @@ TEST_P(FunkKonformitaet, ProjectFileRoundTrip)
     auto* gelesen = dynamic_cast<r700Funktion*>(read->GetChildObjectList()->front().Get());
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(Slot(*gelesen), Slot(*funk));
-    EXPECT_EQ(gelesen->GetFipDatas().size(), GetParam().anzEV);
+    EXPECT_EQ(gelesen->GetFipDatas().size(), GetParam().AnzFip());
     EXPECT_EQ(gelesen->GetChildObjectsCount(), funk->GetChildObjectsCount())
         << "pins found again, none doubled";
     // Object ids aside (a new object gets a new one), the same element.
@@ -874,17 +908,21 @@ TEST_P(FunkKonformitaet, CloneAndAssignFunkAreEqualAndKeepTheirOwnPins)
     ziel->AssignFunk(*funk);
     EXPECT_EQ(Slot(*ziel), Slot(*funk));
 
-    for (size_t i = 0; i < GetParam().anzEV; ++i) {
-        EXPECT_NE(klon->GetFipPinByRank(i), funk->GetFipPinByRank(i)) << i;
+    for (size_t i = 0; i < GetParam().AnzFip(); ++i) {
         EXPECT_EQ(klon->GetFipVarByRank(i), klon->GetEV(GetParam().EvBeiRang(i))) << i;
-        EXPECT_EQ(klon->GetEV(int32_t(i))->GetFunk(), klon.Get()) << i;
         EXPECT_EQ(ziel->GetFipPinByRank(i), pins[i]) << i;
+        if (GetParam().EvBeiRang(i) >= 0) {
+            EXPECT_NE(klon->GetFipPinByRank(i), funk->GetFipPinByRank(i)) << i;
+        }
+    }
+    for (size_t i = 0; i < GetParam().anzEV; ++i) {
+        EXPECT_EQ(klon->GetEV(int32_t(i))->GetFunk(), klon.Get()) << i;
         EXPECT_EQ(ziel->GetEV(int32_t(i))->GetFunk(), ziel.Get()) << i;
     }
     for (size_t i = 0; i < GetParam().anzAV; ++i)
         EXPECT_EQ(ziel->GetAV(int32_t(i))->GetFunk(), ziel.Get()) << i;
     // "Fg" hides its pin in the changed block: the layout followed.
-    for (size_t i = 0; i < GetParam().anzEV; ++i)
+    for (size_t i = 0; i < GetParam().AnzFip(); ++i)
         if (GetParam().EvBeiRang(i) == 0) {
             EXPECT_EQ(ziel->GetFipDatas()[i].m_Row, -1);
         }

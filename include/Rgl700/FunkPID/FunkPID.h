@@ -1,0 +1,150 @@
+// The PID control block (type 8): absolute-value, difference and event
+// control, each with its mode, gives an actuating value between its
+// maximum and minimum from the proportional, integral and differential
+// parts, which like the limits are inputs with own values. A function
+// quantity gives the set values and the event threshold's differences
+// their units and ranges. The input pins stand in five groups under
+// headings shown while a pin of their group is. With its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// "Aus", "Normal", "Invers".
+R700_WERT_ENUM(r700WertPIDModusReg, 3);
+// "Ist > Schwelle", "Ist < Schwelle".
+R700_WERT_ENUM(r700WertPIDEreignisBed, 2);
+
+class r700FunkPID : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkPID);
+
+public:
+    static constexpr int Typ = 8;
+    static constexpr int RecordSize = 196;
+    static constexpr int AnzEingaenge = 16;
+    static constexpr int AnzAusgaenge = 6;
+    enum Eingang : int32_t {
+        ATemp = 1,
+        ASoll,
+        DTPlus,
+        DTMinus,
+        DSoll,
+        EAktT,
+        ESchw,
+        ERegT,
+        ESoll,
+        P,
+        I,
+        D,
+        StMax,
+        StMin,
+        StStart
+    };
+    // Images from version 3 hold P, I and D as inputs and the output
+    // "StGr0", from version 5 the start value, cycle time and reset.
+    static constexpr int32_t VersionPID = 3;
+    static constexpr int32_t VersionStart = 5;
+
+    explicit r700FunkPID(bool pinsNow = false);
+    r700FunkPID(const r700FunkPID& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkPID() override;
+
+    static void Registriere();
+
+    // Takes the quantity over: the set values and the threshold its unit and
+    // range, the set difference and the threshold's differences its offset
+    // unit and range; values are clamped, never rescaled.
+    void SetFktGr(const r700WertFktGr& fktGr);
+    // The heading rows shown while a pin of their group is.
+    void UpdatePinHeadings();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    r700WertFktGr& GetFktGr() { return m_FktGr; }
+    Wert& GetZykl() { return m_Zykl; }
+    WertNeinJa& GetIRst() { return m_IRst; }
+    r700WertPIDModusReg& GetAMod() { return m_AMod; }
+    r700WertPIDModusReg& GetDMod() { return m_DMod; }
+    r700WertPIDModusReg& GetEMod() { return m_EMod; }
+    r700WertPIDEreignisBed& GetEBed() { return m_EBed; }
+    Wert& GetESchwDE() { return m_ESchwDE; }
+    Wert& GetESchwDA() { return m_ESchwDA; }
+    // The P, I and D of older files, read but never written.
+    Wert& GetAlt(int32_t i) { return m_Alt[size_t(i)]; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    r700WertFktGr m_FktGr{"FktGr", 4, U8};
+    Wert m_Zykl{"Zykl", 1, Einheit(57), {1, 100}, U16};
+    WertNeinJa m_IRst{"IRst", 1, U8};
+    r700WertPIDModusReg m_AMod{"AMod", 0, U8};
+    r700WertPIDModusReg m_DMod{"DMod", 0, U8};
+    r700WertPIDModusReg m_EMod{"EMod", 0, U8};
+    r700WertPIDEreignisBed m_EBed{"EBed", 0, U8};
+    Wert m_ESchwDE{"ESchwDE", 0, Einheit(7), {-2000, 2000}, S16};
+    Wert m_ESchwDA{"ESchwDA", 0, Einheit(7), {-2000, 2000}, S16};
+    std::array<Wert, 3> m_Alt{Wert("P", 100, Einheit(58), {0, 1000}, U16),
+                              Wert("I", 0, Einheit(58), {0, 1000}, U16),
+                              Wert("D", 0, Einheit(58), {0, 1000}, U16)};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The PID block's dialog: quantity, cycle time and reset, then per kind of
+// control its mode and set values ("E.V." while an input gives them), the
+// event threshold's differences kept in order, the control parameters and
+// the actuating value's limits; a quantity change re-ranges the set values
+// at once.
+class r700DlgPID : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgPID);
+
+public:
+    static constexpr int AnzZeilen = 24;
+
+    // Only for creation by class name: no controls.
+    r700DlgPID();
+    explicit r700DlgPID(wxWindow* parent);
+
+    bool FunkToDlg(const r700FunkPID& funk);
+    // The dialog into funk, then its heading rows; false at the first row
+    // that cannot be read.
+    bool DlgToFunk(r700FunkPID& funk);
+    void UpdatePropStates() override;
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

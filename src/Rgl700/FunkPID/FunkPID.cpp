@@ -1,0 +1,359 @@
+// The PID control block: members, pins with their heading rows, image
+// record by data-format version, project element with the P, I and D of
+// older files, copies and documentation.
+#include "Rgl700/FunkPID/FunkPID.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <algorithm>
+#include <vector>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkPID, r700Funktion);
+
+const char* const r700WertPIDModusReg::Labels[3] = {"Aus", "Normal", "Invers"};
+const char* const r700WertPIDEreignisBed::Labels[2] = {"Ist > Schwelle", "Ist < Schwelle"};
+
+namespace
+{
+
+using r700FunkRahmen::AusgangDef;
+using r700FunkRahmen::EingangDef;
+
+// Inputs 1 to 15; the enable input "Fg" is the base's.
+const EingangDef PidEingaenge[r700FunkPID::AnzEingaenge - 1] = {
+    {"ATemp", "Istwert Absolutwertregelung", "Istwert", "20", 2, 1, true},
+    {"ASoll", "Sollwert Absolutwertregelung", "Sollwert", "20", 2, 3, true},
+    {"DTPlus", "Istwert(+) Differenzregelung", "Istwert (+)", "20", 2, 1, true},
+    {"DTMinus", "Istwert(-) Differenzregelung", "Istwert (-)", "20", 2, 1, true},
+    {"DSoll", "Sollwert Differenzregelung", "Sollwert", "20", 2, 3, true},
+    {"EAktT", "Aktivierungswert Ereignisregelung", "Aktivierungswert", "20", 2, 1, true},
+    {"ESchw", "Aktivierungsschwelle Ereignisregelung", "Aktivierungsschw.", "20", 2, 3, true},
+    {"ERegT", "Istwert Ereignisregelung", "Istwert", "20", 2, 1, true},
+    {"ESoll", "Sollwert Ereignisregelung", "Sollwert", "20", 2, 3, true},
+    {"P", "Proportionalteil", "Proportionalteil", "20", 2, 3, false},
+    {"I", "Integralteil", "Integralteil", "20", 2, 3, false},
+    {"D", "Differentialteil", "Differentialteil", "20", 2, 3, false},
+    {"StMax", "Stellgröße Maximum", "Maximum", "20", 2, 3, false},
+    {"StMin", "Stellgröße Minimum", "Minimum", "20", 2, 3, false},
+    {"StStart", "Stellgröße Start", "Start", "16", 2, 1, false},
+};
+
+Wert PidVorlage(int32_t index)
+{
+    const char* key = PidEingaenge[index - 1].key;
+    switch (index) {
+    case r700FunkPID::ASoll:
+        return Wert(key, 500, Einheit(1), {-2732, 20000}, S32);
+    case r700FunkPID::DSoll:
+        return Wert(key, 80, Einheit(7), {-2000, 2000}, S32);
+    case r700FunkPID::ESchw:
+        return Wert(key, 600, Einheit(1), {-2732, 20000}, S32);
+    case r700FunkPID::ESoll:
+        return Wert(key, 900, Einheit(1), {-2732, 20000}, S32);
+    case r700FunkPID::P:
+        return Wert(key, 100, Einheit(58), {0, 10000}, S32);
+    case r700FunkPID::I:
+    case r700FunkPID::D:
+        return Wert(key, 0, Einheit(58), {0, 10000}, S32);
+    case r700FunkPID::StMax:
+        return Wert(key, 100, Einheit(0), {0, 1000}, S32);
+    case r700FunkPID::StMin:
+        return Wert(key, 0, Einheit(0), {0, 1000}, S32);
+    default:
+        return r700WertEgal();
+    }
+}
+
+const AusgangDef PidAusgaenge[r700FunkPID::AnzAusgaenge] = {
+    {"StGr", "Stellgröße", "Stellgröße", r700AusVarTyp::Modulierend, true},
+    {"RegD", "Regeldifferenz", "Regeldiff.", r700AusVarTyp::KeinAusgang, true},
+    {"Aakt", "Absolutwertregelung aktiv", "Absolutwertreg.", r700AusVarTyp::KeinAusgang, false},
+    {"Dakt", "Differenzregelung aktiv", "Differenzreg.", r700AusVarTyp::KeinAusgang, false},
+    {"Eakt", "Ereignisregelung aktiv", "Ereignisreg.", r700AusVarTyp::KeinAusgang, false},
+    {"StGr0", "Stellgröße > 0", "Stellgr. > 0", r700AusVarTyp::Schaltend, false},
+};
+
+// The input groups under their heading rows: heading text, first and last
+// input.
+struct PidGruppe {
+    const char* titel;
+    int32_t von;
+    int32_t bis;
+};
+const PidGruppe PidGruppen[] = {
+    {"Absolutwertregelung", r700FunkPID::ATemp, r700FunkPID::ASoll},
+    {"Differenzregelung", r700FunkPID::DTPlus, r700FunkPID::DSoll},
+    {"Ereignisregelung", r700FunkPID::EAktT, r700FunkPID::ESoll},
+    {"Regelparameter", r700FunkPID::P, r700FunkPID::D},
+    {"Stellgröße", r700FunkPID::StMax, r700FunkPID::StStart},
+};
+
+// The 35 quantities the block controls, in the order the dialog lists them.
+const WertEnumMask& PidFktGrMaske()
+{
+    static const WertEnumMask maske{0,  1,  2,  3,  4,  5,  36, 51, 6,  7,  8,  34, 35, 15, 16, 17, 18, 19,
+                                    20, 39, 21, 24, 25, 33, 26, 38, 28, 29, 40, 41, 42, 43, 44, 45, 49};
+    return maske;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ construction
+
+r700FunkPID::r700FunkPID(bool pinsNow)
+    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
+          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, PidEingaenge[i],
+                                            PidVorlage(int32_t(i) + 1));
+      })),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), PidAusgaenge[i]); }))
+{
+    if (pinsNow)
+        SetPins();
+    m_FktGr.SetMask(PidFktGrMaske());
+}
+
+r700FunkPID::r700FunkPID(const r700FunkPID& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
+          return r700EinVar(src.m_EV[i], this, nullptr);
+      })),
+      m_FktGr(src.m_FktGr), m_Zykl(src.m_Zykl), m_IRst(src.m_IRst), m_AMod(src.m_AMod), m_DMod(src.m_DMod),
+      m_EMod(src.m_EMod), m_EBed(src.m_EBed), m_ESchwDE(src.m_ESchwDE), m_ESchwDA(src.m_ESchwDA),
+      m_Alt(src.m_Alt), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+                            [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+{
+    SetPins();
+}
+
+r700FunkPID::~r700FunkPID() = default;
+
+d2aObject* r700FunkPID::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkPID(*this, options, refs);
+}
+
+void r700FunkPID::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkPID>();
+}
+
+r700FunkGlieder r700FunkPID::Glieder() const
+{
+    using r700FunkRahmen::Feld;
+    auto& f = const_cast<r700FunkPID&>(*this);
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.werte = {&f.m_FktGr, &f.m_Zykl, &f.m_IRst,    &f.m_AMod,   &f.m_DMod,
+               &f.m_EMod,  &f.m_EBed, &f.m_ESchwDE, &f.m_ESchwDA};
+    g.alt = {&f.m_Alt[0], &f.m_Alt[1], &f.m_Alt[2]};
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    for (r700EinVar* ev : g.ev) {
+        const int32_t index = ev->GetIndex();
+        g.satz.push_back(Feld(*ev, index >= P && index <= D ? VersionPID
+                                   : index == StStart       ? VersionStart
+                                                            : 0));
+    }
+    g.satz.insert(g.satz.end(), {Feld(f.m_AMod), Feld(f.m_DMod), Feld(f.m_EMod), Feld(f.m_EBed)});
+    for (Wert& alt : f.m_Alt)
+        g.satz.push_back(r700FunkRahmen::Bis(Feld(alt), VersionPID));
+    g.satz.insert(g.satz.end(),
+                  {Feld(f.m_FktGr), Feld(f.m_ESchwDE), Feld(f.m_ESchwDA), Feld(f.m_Zykl, VersionStart),
+                   Feld(f.m_IRst, VersionStart), Feld(f.m_Av[0]), Feld(f.m_Av[5], VersionPID)});
+    return g;
+}
+
+void r700FunkPID::SetFktGr(const r700WertFktGr& fktGr)
+{
+    m_FktGr = fktGr;
+    const Einheit eh = r700GetFktGrEinh(m_FktGr), offsetEh = r700GetFktGrOffsetEinh(m_FktGr);
+    const WertRange range = r700GetFktGrRange(m_FktGr), offset = r700GetFktGrOffsetRange(m_FktGr);
+    GetEingang(ASoll).GetWert().SetEhRange(eh, range);
+    GetEingang(DSoll).GetWert().SetEhRange(offsetEh, offset);
+    GetEingang(ESchw).GetWert().SetEhRange(eh, range);
+    m_ESchwDE.SetEhRange(offsetEh, offset);
+    m_ESchwDA.SetEhRange(offsetEh, offset);
+    GetEingang(ESoll).GetWert().SetEhRange(eh, range);
+}
+
+// ------------------------------------------------------------- variables
+
+r700EinVar* r700FunkPID::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkPID::GetAV(int32_t index) const
+{
+    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkPID::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}}, fop;
+    for (const PidGruppe& gruppe : PidGruppen) {
+        fip.push_back({-1, gruppe.titel, "20", 0, "---"});
+        for (int32_t i = gruppe.von; i <= gruppe.bis; ++i)
+            fip.push_back(r700FunkRahmen::PinVon(i, PidEingaenge[i - 1]));
+    }
+    for (int32_t i = 0; i < AnzAusgaenge; ++i)
+        fop.push_back(r700FunkRahmen::PinVon(i, PidAusgaenge[i]));
+    r700FunkRahmen::SetPins(*this, fip, fop);
+    UpdatePinHeadings();
+    Relayout();
+}
+
+void r700FunkPID::UpdatePinHeadings()
+{
+    // A heading row stands before the pins of its group.
+    size_t rang = 1;
+    for (const PidGruppe& gruppe : PidGruppen) {
+        if (rang >= m_FipDatas.size())
+            return;
+        bool zeigen = false;
+        for (int32_t i = gruppe.von; i <= gruppe.bis; ++i)
+            zeigen = zeigen || GetEingang(i).IsShowPin();
+        m_FipDatas[rang].m_Show = zeigen;
+        rang += size_t(gruppe.bis - gruppe.von) + 2;
+    }
+}
+
+void r700FunkPID::AssignFunk(const r700Funktion& src)
+{
+    const auto* quelle = r700FunkRahmen::GleicheKlasse<r700FunkPID>(*this, src);
+    if (!quelle)
+        return;
+    r700Funktion::AssignFunk(src);
+    r700FunkRahmen::AssignGlieder(Glieder(), quelle->Glieder());
+    UpdatePinHeadings();
+    Relayout();
+}
+
+bool r700FunkPID::GetRam(int& a, int& b) const
+{
+    a += 6;
+    b += 26;
+    return true;
+}
+
+// ------------------------------------------------------------------ image
+
+void r700FunkPID::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkPID::SchreibEeprom");
+}
+
+void r700FunkPID::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const int32_t version = ctx.GetDataFormatVersion();
+    const r700FunkGlieder glieder = Glieder();
+    // The quantity first: the set values after it are read in its ranges.
+    const char* at = start + r700FunkRahmen::GliedOffset(glieder, m_FktGr, version);
+    m_FktGr.LiesEeprom(ctx, at);
+    SetFktGr(m_FktGr);
+    r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FktGr});
+    // Older images hold P, I and D as parameters of their own.
+    if (version < VersionPID)
+        for (int32_t i = 0; i < 3; ++i)
+            GetEingang(P + i).GetWert() = m_Alt[size_t(i)].GetWert();
+    if (m_ESchwDE.GetWert() < m_ESchwDA.GetWert())
+        r700FunkRahmen::MeldeGruppe(ctx, start + r700FunkRahmen::GliedOffset(glieder, m_ESchwDA, version),
+                                    *this, ZOTr("Aktivierungsschwelle Ereignisregelung"),
+                                    ZOTr("Diff. Ein nicht größer oder gleich Diff. Aus"));
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkPID::LiesEeprom");
+}
+
+// ----------------------------------------------------------- project file
+
+void r700FunkPID::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                              d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
+}
+
+void r700FunkPID::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    // A file without the quantity first keeps the default quantity; the
+    // list loaders report what follows.
+    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
+        SetFktGr(m_FktGr);
+    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    if (!(version >= d2aVersion(1, 0, 3))) {
+        for (int32_t i = 0; i < 3; ++i) {
+            GetEingang(P + i).GetWert() = m_Alt[size_t(i)].GetWert();
+            GetEingang(P + i).SetShowPin(false);
+        }
+        m_Av[5].SetShowPin(false);
+    }
+    if (!(version >= d2aVersion(1, 0, 5)))
+        GetEingang(StStart).SetShowPin(false);
+    UpdatePinHeadings();
+    Relayout();
+}
+
+// ----------------------------------------------------------- documentation
+
+void r700FunkPID::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    doku.AddValue(0, ZOTr("Funktionsgröße"), m_FktGr.GetText());
+    doku.AddValue(0, ZOTr("Zykluszeit"), m_Zykl.GetTextZahlEh());
+    if (!GetEingang(StStart).IsBenutzt())
+        doku.AddValue(0, ZOTr("Integralzähler zurücksetzen"), m_IRst.GetText());
+    const auto eigener = [&doku, this](int32_t index, const char* label) {
+        if (!GetEingang(index).IsBenutzt())
+            doku.AddValue(1, ZOTr(label), GetEingang(index).GetWert().GetTextZahlEh());
+    };
+    doku.AddHeading(0, ZOTr("Absolutwertregelung"), true);
+    doku.AddValue(1, ZOTr("Modus"), m_AMod.GetText());
+    eigener(ASoll, "Sollwert Abs.");
+    doku.AddHeading(0, ZOTr("Differenzregelung"), true);
+    doku.AddValue(1, ZOTr("Modus"), m_DMod.GetText());
+    eigener(DSoll, "Sollwert Diff.");
+    doku.AddHeading(0, ZOTr("Ereignisregelung"), true);
+    doku.AddValue(1, ZOTr("Modus"), m_EMod.GetText());
+    doku.AddValue(1, ZOTr("Bedingung"), m_EBed.GetText());
+    eigener(ESchw, "Akt. Schwelle");
+    doku.AddValue(1, ZOTr("Diff. Ein"), m_ESchwDE.GetTextZahlEh());
+    doku.AddValue(1, ZOTr("Diff. Aus"), m_ESchwDA.GetTextZahlEh());
+    eigener(ESoll, "Sollwert Ereignis");
+    const auto ungespeist = [this](std::initializer_list<int32_t> eingaenge) {
+        return std::any_of(eingaenge.begin(), eingaenge.end(),
+                           [this](int32_t i) { return !GetEingang(i).IsBenutzt(); });
+    };
+    if (ungespeist({P, I, D})) {
+        doku.AddHeading(0, ZOTr("Regelparameter"), true);
+        eigener(P, "Proportionalteil");
+        eigener(I, "Integralteil");
+        eigener(D, "Differentialteil");
+    }
+    if (ungespeist({StMax, StMin})) {
+        doku.AddHeading(0, ZOTr("Stellgröße"), true);
+        eigener(StMax, "Maximum");
+        eigener(StMin, "Minimum");
+    }
+}
+
+// ------------------------------------------------------------------- edit
+
+bool r700FunkPID::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkPID, r700DlgPID, &r700DlgPID::FunkToDlg,
+                                        &r700DlgPID::DlgToFunk>(*this, 350);
+}

@@ -1,0 +1,150 @@
+// The PID block's dialog.
+#include "Rgl700/FunkPID/FunkPID.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+#include <iterator>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgPID, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgPID, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgPID::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    r700FunkPID& Pid(r700Funktion & funk)
+    {
+        return static_cast<r700FunkPID&>(funk);
+    }
+
+    // The rows by their number.
+    enum PidZeile : int {
+        PFktGr = 2,
+        PZyklus,
+        PIReset,
+        PASoll = 7,
+        PDSoll = 10,
+        PESw = 14,
+        PESwDE,
+        PESwDA,
+        PESoll,
+    };
+
+    // The own-value rows with the input that gives them.
+    const std::pair<int, int32_t> PidEigene[] = {
+        {PASoll, r700FunkPID::ASoll}, {PDSoll, r700FunkPID::DSoll}, {PESw, r700FunkPID::ESchw},
+        {PESoll, r700FunkPID::ESoll}, {19, r700FunkPID::P},         {20, r700FunkPID::I},
+        {21, r700FunkPID::D},         {23, r700FunkPID::StMax},     {24, r700FunkPID::StMin},
+    };
+
+} // namespace
+
+r700DlgPID::r700DlgPID() = default;
+
+r700DlgPID::r700DlgPID(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgPID::CreatePropGrid()
+{
+    using F = r700FunkPID;
+    const d2aSmrtPtr<F> vorlage(new F);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
+    const auto eigen = [&bau](const char* label, const char* name, int32_t index) {
+        bau.Zahl(
+            label, name, [index](r700Funktion& f) -> Wert& { return Pid(f).GetEingang(index).GetWert(); },
+            true);
+    };
+    bau.Wahl("Funktionsgröße", "WFktGr", [](r700Funktion& f) -> WertEnum& { return Pid(f).GetFktGr(); });
+    bau.Zahl("Zykluszeit", "WZyklus", [](r700Funktion& f) -> Wert& { return Pid(f).GetZykl(); });
+    bau.Wahl("Integralzähler zurücksetzen", "WIReset",
+             [](r700Funktion& f) -> WertEnum& { return Pid(f).GetIRst(); });
+    bau.Kategorie("Absolutwertregelung");
+    bau.Wahl("Modus", "WAMod", [](r700Funktion& f) -> WertEnum& { return Pid(f).GetAMod(); });
+    eigen("Sollwert Abs.", "WASoll", F::ASoll);
+    bau.Kategorie("Differenzregelung");
+    bau.Wahl("Modus", "WDMod", [](r700Funktion& f) -> WertEnum& { return Pid(f).GetDMod(); });
+    eigen("Sollwert Diff.", "WDSoll", F::DSoll);
+    bau.Kategorie("Ereignisregelung");
+    bau.Wahl("Modus", "WEMod", [](r700Funktion& f) -> WertEnum& { return Pid(f).GetEMod(); });
+    bau.Wahl("Bedingung", "WEBed", [](r700Funktion& f) -> WertEnum& { return Pid(f).GetEBed(); });
+    eigen("Akt. Schwelle", "WESw", F::ESchw);
+    bau.Zahl("Diff. Ein", "WESwDE", [](r700Funktion& f) -> Wert& { return Pid(f).GetESchwDE(); });
+    bau.Zahl("Diff. Aus", "WESwDA", [](r700Funktion& f) -> Wert& { return Pid(f).GetESchwDA(); });
+    eigen("Sollwert Ereignis", "WESoll", F::ESoll);
+    bau.Kategorie("Regelparameter");
+    eigen("Proportionalteil", "WP", F::P);
+    eigen("Integralteil", "WI", F::I);
+    eigen("Differentialteil", "WD", F::D);
+    bau.Kategorie("Stellgröße");
+    eigen("Maximum", "WMax", F::StMax);
+    eigen("Minimum", "WMin", F::StMin);
+    bau.Ende();
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+bool r700DlgPID::FunkToDlg(const r700FunkPID& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgPID::DlgToFunk(r700FunkPID& funk)
+{
+    const bool ok = r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+    funk.UpdatePinHeadings();
+    funk.Relayout();
+    return ok;
+}
+
+void r700DlgPID::UpdatePropStates()
+{
+    if (!m_Nr.Gebaut())
+        return;
+    using r700FunkDlgRahmen::GruppeGespeist;
+    GetEnumZeile(PIReset)->EnableContent(!GruppeGespeist(*this, r700FunkPID::StStart));
+    for (const auto& [zeile, eingang] : PidEigene)
+        GetWertZeile(zeile)->EnableContent(!GruppeGespeist(*this, size_t(eingang)));
+}
+
+void r700DlgPID::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (m_Nr.Gebaut()) {
+        if (row == GetZeile(PESwDE) || row == GetZeile(PESwDA)) {
+            r700EnsurePropGreaterEqual(GetZeile(PESwDE), GetZeile(PESwDA), row);
+        } else if (row == GetZeile(PFktGr)) {
+            // The block's own rule on a scratch block gives the new units
+            // and ranges.
+            const d2aSmrtPtr<r700FunkPID> temp(new r700FunkPID);
+            const int zeilen[] = {PASoll, PDSoll, PESw, PESwDE, PESwDA, PESoll};
+            Wert* ziele[] = {&temp->GetEingang(r700FunkPID::ASoll).GetWert(),
+                             &temp->GetEingang(r700FunkPID::DSoll).GetWert(),
+                             &temp->GetEingang(r700FunkPID::ESchw).GetWert(),
+                             &temp->GetESchwDE(),
+                             &temp->GetESchwDA(),
+                             &temp->GetEingang(r700FunkPID::ESoll).GetWert()};
+            bool ok = GetEnumZeile(PFktGr)->GetWert(temp->GetFktGr());
+            for (size_t i = 0; ok && i < std::size(zeilen); ++i)
+                ok = GetWertZeile(zeilen[i])->GetWert(*ziele[i]);
+            if (ok) {
+                temp->SetFktGr(temp->GetFktGr());
+                for (size_t i = 0; i < std::size(zeilen); ++i)
+                    GetWertZeile(zeilen[i])->SetWert(*ziele[i]);
+            }
+        }
+    }
+    event.Skip();
+}
