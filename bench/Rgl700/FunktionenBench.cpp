@@ -347,6 +347,8 @@ const std::vector<int> VergleichTyp = {9};
 const std::vector<int> HeizungTypen = {1, 34, 19, 13};
 // Heat meter, counter, energy counter, energy manager and power control.
 const std::vector<int> EnergieTypen = {12, 17, 26, 42, 43};
+// PID, control function, message, both characteristics and stage switch.
+const std::vector<int> RegelTypen = {8, 20, 24, 27, 44, 45};
 
 void BM_BloeckeSchreibDefs(benchmark::State& state, const std::vector<int>& typen)
 {
@@ -429,6 +431,10 @@ BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, energie, EnergieTypen);
 BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, energie, EnergieTypen);
 BENCHMARK_CAPTURE(BM_BloeckeLiesPar, energie, EnergieTypen);
 BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, energie, EnergieTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, regel, RegelTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, regel, RegelTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesPar, regel, RegelTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, regel, RegelTypen);
 BENCHMARK(BM_FunktionenSchreibDefs);
 BENCHMARK(BM_FunktionenSchreibPar);
 BENCHMARK(BM_FunktionenLiesPar);

@@ -120,13 +120,12 @@ r700FunkGlieder r700FunkStufen::Glieder() const
 void r700FunkStufen::SetModus(const r700StufenModus& modus)
 {
     m_Modus = modus.GetWert();
-    r700WertFktGr fktGr = m_FktGr;
-    Wert min = m_Min, max = m_Max;
     const bool werte = m_Modus.GetWert() == Werte;
-    fktGr = werte ? 4 : 0;
-    SetFktGr(fktGr);
-    min = m_Min;
-    max = m_Max;
+    // The quantity is set in place: copying it would copy its mask on every
+    // image read.
+    m_FktGr = werte ? 4 : 0;
+    SetFktGr(m_FktGr);
+    Wert min = m_Min, max = m_Max;
     min = werte ? 150 : 0;
     max = werte ? 250 : 3;
     SetMinMax(min, max);
@@ -245,9 +244,8 @@ void r700FunkStufen::LiesEeprom(DatEeprom& ctx, const char*& pos)
         const char* at = start + 68;
         m_Modus.LiesEeprom(ctx, at);
         SetModus(m_Modus);
-        r700WertFktGr fktGr = m_FktGr;
-        fktGr.LiesEeprom(ctx, at);
-        SetFktGr(fktGr);
+        m_FktGr.LiesEeprom(ctx, at);
+        SetFktGr(m_FktGr);
     } else {
         m_Modus = Stufen;
         SetModus(m_Modus);
