@@ -335,7 +335,7 @@ TEST_F(ZoDrawingEditorTest, SaveAsANewLibraryElement)
     size_t shapes = 0, selected = 0;
     int answer = wxID_CANCEL;
     ZoDrawingEditorModal::SetSaveAsDialog(
-        [&](d2aCameleon* cameleon, const wxString& name, wxObject*, LibraryFile*) {
+        [&](d2aCameleon* cameleon, const wxString& name, LibrariesDirectory*, LibraryFile*) {
             ++offered;
             EXPECT_EQ(name, "Kessel");
             // The symbol holds a copy of the content, nothing selected.

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class LibrariesDirectory;
 class LibraryFile;
 class d2aCameleon;
 class wxEventLoop;
@@ -29,7 +30,7 @@ public:
     void SetElementName(const wxString& name);
     const wxString& GetElementName() const { return m_elementName; }
     // The library the save-as dialog offers; neither is owned.
-    void SetLibrary(wxObject* folder, LibraryFile* file);
+    void SetLibrary(LibrariesDirectory* folder, LibraryFile* file);
 
     int ShowModal();
     void EndModal(int code);
@@ -47,10 +48,10 @@ public:
     // it lets the user pick a library folder, file and name and stores the
     // cameleon there as a new element; wxID_OK when it did. The libraries
     // install it at start-up; without one the command does nothing.
-    using SaveAsDialog =
-        std::function<int(d2aCameleon* cameleon, const wxString& name, wxObject* folder, LibraryFile* file)>;
+    using SaveAsDialog = std::function<int(d2aCameleon* cameleon, const wxString& name,
+                                           LibrariesDirectory* folder, LibraryFile* file)>;
     static void SetSaveAsDialog(SaveAsDialog dialog) { SaveAs() = std::move(dialog); }
-    wxObject* GetLibraryFolder() const { return m_libraryFolder; }
+    LibrariesDirectory* GetLibraryFolder() const { return m_libraryFolder; }
     LibraryFile* GetLibraryFile() const { return m_libraryFile; }
     // A new cameleon whose symbol holds a copy of the edited content
     // without selection, of the edited drawing's kind.
@@ -64,7 +65,7 @@ private:
     bool m_modal = false;
     int m_returnCode = 0;
     wxString m_elementName;
-    wxObject* m_libraryFolder = nullptr;
+    LibrariesDirectory* m_libraryFolder = nullptr;
     LibraryFile* m_libraryFile = nullptr;
 
     wxDECLARE_EVENT_TABLE();

@@ -45,7 +45,7 @@ void ZoDrawingEditorModal::SetElementName(const wxString& name)
     SetTitle(_("Symboleditor") + " - " + name);
 }
 
-void ZoDrawingEditorModal::SetLibrary(wxObject* folder, LibraryFile* file)
+void ZoDrawingEditorModal::SetLibrary(LibrariesDirectory* folder, LibraryFile* file)
 {
     m_libraryFolder = folder;
     m_libraryFile = file;
