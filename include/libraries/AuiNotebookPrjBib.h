@@ -113,6 +113,10 @@ public:
     // changed ones reloaded.
     void RefreshLibDir(LibrariesDirectory* dir);
     void SelectDirectory(LibrariesDirectory* dir, const wxString& path);
+    // One library: reloaded when changed on disk, loaded when it was not,
+    // dropped (with the message) when its file is gone; false when nothing
+    // changed.
+    bool RefreshLibFile(LibrariesDirectory* dir, LibraryFile* file);
     // Copies the library files into the folder, each under the lock of its
     // new name; a library of that name is replaced only when the user says so.
     void ImportLibraries(LibrariesDirectory* dir, const wxArrayString& paths);

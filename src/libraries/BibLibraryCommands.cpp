@@ -305,10 +305,22 @@ void BibliothekenPanel::OnSelectDirectory(wxCommandEvent&)
     if (!summary || !summary->IsDir() || summary->GetLibDir()->IsReadOnly())
         return;
     LibrariesDirectory* dir = summary->GetLibDir();
-    wxDirDialog dialog(this, ZOTr("Verzeichnis wählen"), dir->GetPath(),
-                       wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-    if (dialog.ShowModal() == wxID_OK)
-        SelectDirectory(dir, dialog.GetPath());
+    wxDirDialog dialog(this, ZOTr("Verzeichnis wählen"), dir->GetPath(), wxDD_DEFAULT_STYLE);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // Two folders on one directory would show, lock and change one library
+    // twice.
+    for (const auto& other : m_libDirs)
+        if (other.get() != dir && IsSameFile(other->GetPath(), dialog.GetPath())) {
+            wxMessageBox(
+                wxString::Format(ZOTr("Der Pfad für '%s' konnte nicht geändert werden."), dir->GetName()) +
+                    "\n" +
+                    wxString::Format(ZOTr("Das gewählte Verzeichnis wird bereits für '%s' verwendet."),
+                                     other->GetName()),
+                "Pelko2", wxOK | wxICON_EXCLAMATION, this);
+            return;
+        }
+    SelectDirectory(dir, dialog.GetPath());
 }
 
 void BibliothekenPanel::OnLibsRefresh(wxCommandEvent&)
@@ -321,15 +333,28 @@ void BibliothekenPanel::OnLibsRefresh(wxCommandEvent&)
         RefreshLibDir(summary->GetLibDir());
         return;
     }
-    LibraryFile* file = summary->GetLibFile();
+    if (summary->IsFile())
+        RefreshLibFile(summary->GetLibDir(), summary->GetLibFile());
+}
+
+bool BibliothekenPanel::RefreshLibFile(LibrariesDirectory* dir, LibraryFile* file)
+{
     if (!file->Exists()) {
-        const LibraryFilePtr keep = summary->GetLibDir()->RemoveLibFile(file);
-        RemoveLibFileFromTrees(summary->GetLibDir(), file);
+        ShowMessage(wxString::Format(ZOTr("Bibliothek '%s' existiert nicht mehr."), file->GetName()));
+        const LibraryFilePtr keep = dir->RemoveLibFile(file);
+        RemoveLibFileFromTrees(dir, file);
         if (keep && keep->IsLoaded())
             keep->Unload();
-    } else if (!file->IsUpToDate() && !ReloadLibFile(summary->GetLibDir(), file)) {
-        summary->GetLibDir()->RemoveLibFile(file);
+        return true;
     }
+    if (file->IsLoaded())
+        return !file->IsUpToDate() && ReloadLibFile(dir, file);
+    if (!file->Load())
+        return false;
+    // Its item had no elements while it was not loaded.
+    RemoveLibFileFromTrees(dir, file);
+    InsertLibFileInTrees(dir, file);
+    return true;
 }
 
 // ------------------------------------------------------- import and export

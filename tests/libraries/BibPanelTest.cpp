@@ -739,3 +739,27 @@ TEST_F(BibPanelTest, DamagedLibraryBesideGoodOnesIsLeftOutAndUntouched)
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(TempDir::Read(m_own.Path("B.lib")), damaged);
 }
+
+TEST_F(BibPanelTest, RefreshOfOneLibraryTakesInWhatChangedOnDisk)
+{
+    WriteLibrary(m_own.Path(), "Meine", {{"A", d2aDrawingId_physical()}});
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    LibrariesDirectory* dir = m_panel->GetUserLibDir();
+    LibraryFile* file = dir->FindLibFile("Meine").get();
+    EXPECT_FALSE(m_panel->RefreshLibFile(dir, file));
+    WriteLibrary(m_own.Path(), "Meine", {{"A", d2aDrawingId_physical()}, {"B", d2aDrawingId_physical()}});
+    EXPECT_TRUE(m_panel->RefreshLibFile(dir, file));
+    EXPECT_EQ(ChildLabels(*tree, FileItem(tree, dir, "Meine")), (std::vector<std::string>{"A", "B"}));
+
+    wxRemoveFile(m_own.Path("Meine.lib"));
+    ModalAnswers answers;
+    answers.Then([](wxDialog* dialog) {
+        EXPECT_EQ(static_cast<wxMessageDialog*>(dialog)->GetMessage(),
+                  U("Bibliothek 'Meine' existiert nicht mehr."));
+        return wxID_OK;
+    });
+    EXPECT_TRUE(m_panel->RefreshLibFile(dir, file));
+    EXPECT_TRUE(dir->GetLibFiles().empty());
+    EXPECT_FALSE(tree->FindLibFileItem(tree->FindLibDirItem(dir), file).IsOk());
+}
