@@ -110,6 +110,14 @@ bool FrameAppCanCutOrCopy();
 // The selection part of that rule for the children of the shown object.
 bool FrameAppCanTakeSelection(const d2aCanvasObject& shown, bool simulated);
 
+// Copy (or cut) of the active part's selection to the clipboard; a cut
+// removes what the clipboard took. True when the clipboard took it.
+bool FrameAppCopySelection(bool cut);
+// Paste from the clipboard into the active part: a text being edited takes
+// text, else the objects follow the mouse until a click places them. id is
+// wxID_PASTE or ID_PASTE_CAN.
+bool FrameAppPaste(int id);
+
 // Where the manual in the language of that ISO 639 code lies.
 wxString FrameAppManualPath(const wxString& programDir, const wxString& iso639);
 
@@ -158,6 +166,10 @@ public:
     void OnUpdateUndo(wxUpdateUIEvent& event);
     void OnUpdateRedo(wxUpdateUIEvent& event);
     void OnUpdateCutCopy(wxUpdateUIEvent& event);
+    void OnCutShape(wxCommandEvent& event);
+    void OnCopyShape(wxCommandEvent& event);
+    void OnPasteShape(wxCommandEvent& event);
+    void OnUpdatePasteShape(wxUpdateUIEvent& event);
     void OnFind(wxCommandEvent& event);
     void OnUpdateFind(wxUpdateUIEvent& event);
     void OnMarkConnections(wxCommandEvent& event);

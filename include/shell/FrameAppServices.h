@@ -6,7 +6,11 @@
 
 #include <functional>
 
-class d2aCanvasObject;
+#include <derav2a/canvas/d2aCanvasObject.h>
+
+class Regler;
+class d2aDragMultiNewTool;
+class d2aStToolContr;
 class d2aDrawingPart;
 class d2aText;
 class wxString;
@@ -27,6 +31,11 @@ struct FrameAppServices {
     // Opens a file with the system's viewer; the system's launcher when
     // empty.
     std::function<bool(const wxString& path)> openDocument;
+    // The tool that places pasted objects in a controller's drawing, owned
+    // by that controller; the plain placing tool when empty.
+    std::function<d2aDragMultiNewTool*(d2aStToolContr* tools, const d2aCanvasObjectList& objects,
+                                       Regler* regler)>
+        makePlacingTool;
 };
 
 FrameAppServices& ZoFrameAppServices();

@@ -38,9 +38,9 @@ struct NamedClass {
 
 // In the order the registry lists them.
 const NamedClass RegistryOrder[] = {
-    {&SensorPinOut, "SensorPinOut"}, {&OutputPinIn, "OutputPinIn"},       {&OutputPinOut, "OutputPinOut"},
+    {&SensorPinOut, "SensorPinOut"},   {&OutputPinIn, "OutputPinIn"},       {&OutputPinOut, "OutputPinOut"},
     {&FunctionPinIn, "FunctionPinIn"}, {&FunctionPinOut, "FunctionPinOut"}, {&NetworkPinIn, "NetworkPinIn"},
-    {&NetworkPinOut, "NetworkPinOut"}, {&ZoWirePin, "ZoWirePin"},         {&AnyPin, "AnyPin"},
+    {&NetworkPinOut, "NetworkPinOut"}, {&ZoWirePin, "ZoWirePin"},           {&AnyPin, "AnyPin"},
     {&WaterPin, "WaterPin"},           {&ElectricPin, "ElectricPin"},
 };
 
@@ -88,18 +88,18 @@ void Accept(d2aPinClass* pinClass, std::initializer_list<d2aPinClass*> accepted)
 
 void FillAcceptLists()
 {
-    Accept(SensorPinOut,
-           {ZoWirePin, OutputPinIn, OutputPinOut, FunctionPinIn, FunctionPinOut, NetworkPinIn, NetworkPinOut});
-    Accept(OutputPinOut,
-           {ZoWirePin, SensorPinOut, OutputPinIn, FunctionPinIn, FunctionPinOut, NetworkPinIn, NetworkPinOut});
-    Accept(OutputPinIn,
-           {ZoWirePin, SensorPinOut, OutputPinOut, FunctionPinIn, FunctionPinOut, NetworkPinIn, NetworkPinOut});
+    Accept(SensorPinOut, {ZoWirePin, OutputPinIn, OutputPinOut, FunctionPinIn, FunctionPinOut, NetworkPinIn,
+                          NetworkPinOut});
+    Accept(OutputPinOut, {ZoWirePin, SensorPinOut, OutputPinIn, FunctionPinIn, FunctionPinOut, NetworkPinIn,
+                          NetworkPinOut});
+    Accept(OutputPinIn, {ZoWirePin, SensorPinOut, OutputPinOut, FunctionPinIn, FunctionPinOut, NetworkPinIn,
+                         NetworkPinOut});
     Accept(FunctionPinOut,
            {ZoWirePin, SensorPinOut, OutputPinIn, OutputPinOut, FunctionPinIn, NetworkPinIn, NetworkPinOut});
     Accept(FunctionPinIn,
            {ZoWirePin, SensorPinOut, OutputPinIn, OutputPinOut, FunctionPinOut, NetworkPinIn, NetworkPinOut});
-    Accept(NetworkPinIn,
-           {ZoWirePin, SensorPinOut, OutputPinIn, OutputPinOut, FunctionPinIn, FunctionPinOut, NetworkPinOut});
+    Accept(NetworkPinIn, {ZoWirePin, SensorPinOut, OutputPinIn, OutputPinOut, FunctionPinIn, FunctionPinOut,
+                          NetworkPinOut});
     Accept(NetworkPinOut,
            {ZoWirePin, SensorPinOut, OutputPinIn, OutputPinOut, FunctionPinIn, FunctionPinOut, NetworkPinIn});
     Accept(ZoWirePin, {ZoWirePin, SensorPinOut, OutputPinIn, OutputPinOut, FunctionPinIn, FunctionPinOut,
@@ -158,9 +158,9 @@ void SetUpClasses()
 void ZoInitPinClasses()
 {
     // Made in one order, listed in another; only the listing shows.
-    for (const char* name : {"AnyPin", "SensorPinOut", "OutputPinOut", "OutputPinIn", "FunctionPinOut",
-                             "FunctionPinIn", "NetworkPinOut", "NetworkPinIn", "ZoWirePin", "WaterPin",
-                             "ElectricPin"})
+    for (const char* name :
+         {"AnyPin", "SensorPinOut", "OutputPinOut", "OutputPinIn", "FunctionPinOut", "FunctionPinIn",
+          "NetworkPinOut", "NetworkPinIn", "ZoWirePin", "WaterPin", "ElectricPin"})
         for (const NamedClass& entry : RegistryOrder)
             if (wxString(entry.name) == name)
                 *entry.global = new d2aPinClass(name);
@@ -174,9 +174,12 @@ void ZoInitConnectionRules(const std::vector<d2aHabitat*>& habitats)
     if (targets.empty() && d2aCanvasGlobals && d2aCanvasGlobals->GetHabitat())
         targets.push_back(d2aCanvasGlobals->GetHabitat());
     // The sizes first: the templates are made at the habitats' pin size.
-    const bool registered = ClassesRegistered() && Generator();
-    if (!registered) {
-        ZoInitPinClasses();
+    // Classes registered without their rules (ZoInitPinClasses alone) get
+    // them; making them again would leave the registry with the old ones.
+    const bool classes = ClassesRegistered();
+    if (!classes || !Generator()) {
+        if (!classes)
+            ZoInitPinClasses();
         SetUpSizes(targets);
         SetUpClasses();
     }

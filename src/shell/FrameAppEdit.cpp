@@ -134,6 +134,12 @@ void FrameApp::BindEditCommands()
     Bind(wxEVT_MENU, &FrameApp::OnRedo, this, wxID_REDO);
     Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateUndo, this, wxID_UNDO);
     Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateRedo, this, wxID_REDO);
+    Bind(wxEVT_MENU, &FrameApp::OnCutShape, this, wxID_CUT);
+    Bind(wxEVT_MENU, &FrameApp::OnCopyShape, this, wxID_COPY);
+    Bind(wxEVT_MENU, &FrameApp::OnPasteShape, this, wxID_PASTE);
+    Bind(wxEVT_MENU, &FrameApp::OnPasteShape, this, ID_PASTE_CAN);
+    Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdatePasteShape, this, wxID_PASTE);
+    Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdatePasteShape, this, ID_PASTE_CAN);
     Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateCutCopy, this, wxID_CUT);
     Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateCutCopy, this, wxID_COPY);
     Bind(wxEVT_MENU, &FrameApp::OnFind, this, wxID_FIND);
@@ -245,6 +251,21 @@ void FrameApp::OnUpdateRedo(wxUpdateUIEvent& event)
 void FrameApp::OnUpdateCutCopy(wxUpdateUIEvent& event)
 {
     event.Enable(FrameAppCanCutOrCopy());
+}
+
+void FrameApp::OnCutShape(wxCommandEvent&)
+{
+    FrameAppCopySelection(true);
+}
+
+void FrameApp::OnCopyShape(wxCommandEvent&)
+{
+    FrameAppCopySelection(false);
+}
+
+void FrameApp::OnPasteShape(wxCommandEvent& event)
+{
+    FrameAppPaste(event.GetId());
 }
 
 void FrameApp::OnFind(wxCommandEvent&)

@@ -19,6 +19,7 @@
 #include "model/ZocoDemo.h"
 #include "model/ZocoSignal.h"
 #include "shell/FrameAppServices.h"
+#include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
 
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
 #include <derav2a/canvas/d2aCameleon.h>
@@ -28,10 +29,13 @@
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 
 #include <wx/aui/auibar.h>
 #include <wx/choicdlg.h>
+#include <wx/clipbrd.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -290,6 +294,96 @@ TEST_F(FrameCommandsTest, MarkConnectionsSelectsTheSignalsAndWiresOfTheSelection
     EXPECT_TRUE(takeOver->GetSelected());
     EXPECT_TRUE(wires[0]->GetSelected());
     EXPECT_FALSE(apart->GetSelected());
+    Show(new d2aDrawing);
+}
+
+TEST_F(FrameCommandsTest, CutPutsTheSelectionOnTheClipboardBeforeItGoes)
+{
+    auto* shape = new d2aRect(0, 0, 10, 10);
+    m_drawing->GetRootObject()->Append(shape);
+    shape->SetSelected(true);
+    // A clipboard that cannot be opened keeps the objects where they are.
+    ASSERT_TRUE(wxTheClipboard->Open());
+    {
+        ExpectAsserts asserts;
+        pelkotest::LogCapture log;
+        Send(wxID_CUT);
+        EXPECT_TRUE(asserts.Saw("clipboard already open"));
+    }
+    wxTheClipboard->Close();
+    EXPECT_FALSE(shape->GetRelease());
+    EXPECT_EQ(DrawingProcessor()->GetCurrentCommand(), nullptr);
+
+    Send(wxID_CUT);
+    EXPECT_TRUE(shape->GetRelease());
+    ASSERT_TRUE(wxTheClipboard->Open());
+    EXPECT_TRUE(wxTheClipboard->IsSupported(wxDataFormat(d2aDnDNonRglObjectData::FormatCanvasObject)));
+    wxTheClipboard->Close();
+    DrawingProcessor()->Undo();
+    EXPECT_FALSE(shape->GetRelease());
+}
+
+TEST_F(FrameCommandsTest, PasteIntoADrawingOfNoControllerPlacesTheCopyAtTheMouse)
+{
+    new d2aStToolContr(m_part.Get()); // the part holds its tool controller
+    auto* shape = new d2aRect(0, 0, 10, 10);
+    m_drawing->GetRootObject()->Append(shape);
+    shape->SetSelected(true);
+    Send(wxID_COPY);
+    EXPECT_FALSE(shape->GetRelease());
+    Send(wxID_PASTE);
+    auto* placing = wxDynamicCast(m_part->GetCanvasToolContr()->GetFirstTool(), d2aDragMultiNewTool);
+    ASSERT_NE(placing, nullptr);
+    EXPECT_TRUE(placing->GetOneShot());
+    EXPECT_FALSE(shape->GetSelected()) << "the target's selection is cleared";
+    // While the copy is being placed, copy and paste do nothing.
+    EXPECT_FALSE(FrameAppCopySelection(false));
+    m_part->GetCanvasToolContr()->StopAllTools(true);
+}
+
+TEST_F(FrameCommandsTest, PasteRuleInADrawingOfNoController)
+{
+    auto rule = [this](int id) {
+        wxUpdateUIEvent update(id);
+        Frame().OnUpdatePasteShape(update);
+        return update.GetEnabled();
+    };
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->Clear();
+    wxTheClipboard->Close();
+    EXPECT_FALSE(rule(wxID_PASTE));
+
+    auto* shape = new d2aRect(0, 0, 10, 10);
+    m_drawing->GetRootObject()->Append(shape);
+    shape->SetSelected(true);
+    Send(wxID_COPY);
+    EXPECT_TRUE(rule(wxID_PASTE));
+    EXPECT_FALSE(rule(ID_PASTE_CAN)) << "CAN inputs belong to a controller";
+
+    // Plain text becomes a text object here.
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("Kessel"));
+    wxTheClipboard->Close();
+    EXPECT_TRUE(rule(wxID_PASTE));
+    EXPECT_FALSE(rule(ID_PASTE_CAN));
+}
+
+TEST_F(FrameCommandsTest, PasteFromTheSameControllerOnlyRenumbersAndAddsNoCommand)
+{
+    rgltest::ConnZeichnung z;
+    r700FunkVergleich* block = z.Block<r700FunkVergleich>();
+    Show(z.Rgl().GetDrawing());
+    new d2aStToolContr(m_part.Get()); // the part holds its tool controller
+    block->SetSelected(true);
+    Send(wxID_COPY);
+    Send(wxID_PASTE);
+    auto* placing = wxDynamicCast(m_part->GetCanvasToolContr()->GetFirstTool(), d2aDragMultiNewTool);
+    ASSERT_NE(placing, nullptr);
+    // Nothing but the placing tool's own step is open.
+    const d2aCommand* current = DrawingProcessor()->GetCurrentCommand();
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->GetName().StartsWith(placing->GetCommandGroupName())) << current->GetName();
+    m_part->GetCanvasToolContr()->StopAllTools(true);
     Show(new d2aDrawing);
 }
 

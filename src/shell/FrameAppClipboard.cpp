@@ -1,0 +1,326 @@
+// The main window's clipboard commands: copy and cut of the selection of
+// the active part, and paste into it. A controller's drawing copies through
+// the data object that carries a companion controller, any other drawing
+// through the plain one.
+#include "shell/FrameApp.h"
+#include "shell/FrameAppServices.h"
+#include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
+#include "shell/ZoDnD/d2aDnDRglObjectData.h"
+
+#include "Rgl700/controller/ReglerQ9.h"
+#include "model/RGLGeneric.h"
+
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/d2aToolContr.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
+
+#include <wx/clipbrd.h>
+#include <wx/log.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+constexpr double frameClipPictureSize = 5000;
+
+d2aDrawingPart* FrameClipActivePart()
+{
+    return d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+}
+
+// The part when it shows a drawing and no pasted objects are being placed.
+d2aDrawingPart* FrameClipUsablePart()
+{
+    d2aDrawingPart* part = FrameClipActivePart();
+    if (!part || !part->GetShowObject() || !part->GetDrawing())
+        return nullptr;
+    d2aToolContr* tools = part->GetCanvasToolContr();
+    auto* placing = tools ? wxDynamicCast(tools->GetFirstTool(), d2aDragMultiNewTool) : nullptr;
+    return placing && placing->GetBusy() ? nullptr : part;
+}
+
+d2aText* FrameClipEditedText(d2aDrawingPart* part)
+{
+    d2aToolContr* tools = part ? part->GetCanvasToolContr() : nullptr;
+    auto* edit = tools ? wxDynamicCast(tools->GetFirstTool(), d2aObjectEditTool) : nullptr;
+    return edit ? wxDynamicCast(edit->GetTargetObject(), d2aText) : nullptr;
+}
+
+Regler* FrameClipController(d2aDrawingPart* part)
+{
+    return wxDynamicCast(part->GetDrawing()->GetParent(), Regler);
+}
+
+// The data of a copy of the part's selection.
+std::unique_ptr<wxDataObject> FrameClipCopyData(d2aDrawingPart* part)
+{
+    if (Regler* regler = FrameClipController(part)) {
+        // The companion that carries the elements: the model and identity
+        // of the source, marked as a copy, with no history of its own.
+        Regler* like = regler->CreateNewLike();
+        if (like) {
+            like->SetTransfer(true);
+            if (like->GetDrawing())
+                like->GetDrawing()->RemoveCommandProcessor();
+        }
+        auto data = std::make_unique<d2aDnDRglObjectData>(part, like);
+        data->SetMaxRenderSize(frameClipPictureSize);
+        return data;
+    }
+    auto data = std::make_unique<d2aDnDNonRglObjectData>(part, wxDataObject::Get);
+    data->SetMaxRenderSize(frameClipPictureSize);
+    data->SetMaxImageSize(frameClipPictureSize);
+    return data;
+}
+
+// Runs use on the open clipboard; false, logged, when it cannot be opened.
+template <class Use> bool FrameClipUse(Use use)
+{
+    if (!wxTheClipboard->Open()) {
+        wxLogError("Can't open the clipboard");
+        return false;
+    }
+    const bool done = use();
+    wxTheClipboard->Close();
+    return done;
+}
+
+// The clipboard takes the data.
+bool FrameClipPut(std::unique_ptr<wxDataObject> data)
+{
+    return FrameClipUse([&data] { return wxTheClipboard->SetData(data.release()); });
+}
+
+} // namespace
+
+bool FrameAppCopySelection(bool cut)
+{
+    d2aDrawingPart* part = FrameClipUsablePart();
+    if (!part)
+        return false;
+    std::unique_ptr<wxDataObject> data = FrameClipCopyData(part);
+    d2aCanvasObject* shown = part->GetShowObject();
+    if (!shown || !shown->GetRoot())
+        return false;
+    // The objects go only once the clipboard holds them.
+    const bool taken = FrameClipPut(std::move(data));
+    if (!taken || !cut)
+        return taken;
+    if (d2aText* text = FrameClipEditedText(part)) {
+        text->DeleteSelection();
+        return true;
+    }
+    d2aCanvasCommandProcessor* processor = part->GetDrawing()->GetCanvasCommandProcessor();
+    return processor && processor->Submit(new d2aCommand_DeleteMask(shown, d2aCanvasOFlags::Selected));
+}
+
+namespace
+{
+
+// Makes the pasted objects under root ready to be placed in the part: the
+// target's selection cleared, root centred on the origin, with the shown
+// drawing as their drawing.
+void FrameClipPrepare(d2aDrawingPart* part, d2aCanvasObject& root)
+{
+    d2aCanvasObject* shown = part->GetShowObject();
+    if (shown->GetChildObjectList())
+        for (const d2aCanvasObjectPtr& child : *shown->GetChildObjectList()) {
+            child->SetPending(true);
+            child->SetSelected(false);
+        }
+    root.Update(d2aCanvasObject::UpdateAll);
+    root.SetRootRecursive(part->GetDrawing());
+    const d2aBoundingBox& box = root.GetBbox();
+    if (box.GetValid())
+        root.Translate(-(box.GetMinX() + box.GetMaxX()) / 2, -(box.GetMinY() + box.GetMaxY()) / 2);
+}
+
+// Pushes the placing tool for the children of root at the last mouse
+// position.
+void FrameClipPlace(d2aDrawingPart* part, d2aCanvasObject& root, Regler* target)
+{
+    auto* tools = wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr);
+    if (!tools || !root.GetChildObjectList() || root.GetChildObjectList()->empty()) {
+        wxLogStatus("No shape on the clipboard");
+        return;
+    }
+    const d2aCanvasObjectList children = *root.GetChildObjectList();
+    const auto& make = ZoFrameAppServices().makePlacingTool;
+    d2aDragMultiNewTool* tool =
+        target && make ? make(tools, children, target) : new d2aDragMultiNewTool(tools, children);
+    tool->SetOneShot(true);
+    tool->SetStroke(d2aStroke(*wxRED, 1, d2aSTROKE_SOLID));
+    tool->SetFill(d2aFill(wxColour(192, 255, 255), d2aFILL_SOLID));
+    tools->PushTool(tool);
+    const wxPoint mouse = tools->GetMousePosition();
+    tool->StartDragging(mouse.x, mouse.y);
+}
+
+template <class Data> bool FrameClipTake(Data& data)
+{
+    bool opened = false;
+    const bool taken = FrameClipUse([&] {
+        opened = true;
+        return wxTheClipboard->GetData(data);
+    });
+    if (opened && !taken)
+        wxLogStatus("No shape on the clipboard");
+    return taken;
+}
+
+// Text pasted into a text being edited.
+template <class Data> bool FrameClipPasteText(d2aDrawingPart* part, const Data& data)
+{
+    d2aText* text = FrameClipEditedText(part);
+    if (!text || data.GetText().empty())
+        return false;
+    text->InsertText(data.GetText());
+    return true;
+}
+
+} // namespace
+
+bool FrameAppPaste(int id)
+{
+    d2aDrawingPart* part = FrameClipUsablePart();
+    if (!part)
+        return false;
+    Regler* target = FrameClipController(part);
+    if (!target) {
+        d2aDnDNonRglObjectData data(part, wxDataObject::Set);
+        data.SetMaxRenderSize(frameClipPictureSize);
+        data.SetMaxImageSize(frameClipPictureSize);
+        if (!FrameClipTake(data) || FrameClipPasteText(part, data) || !data.GetDrawing())
+            return false;
+        d2aCanvasObject* root = data.GetDrawing()->GetRootObject();
+        FrameClipPrepare(part, *root);
+        FrameClipPlace(part, *root, nullptr);
+        return true;
+    }
+    d2aDnDRglObjectData data(part, target->GetModelKey().wc_str());
+    data.SetMaxRenderSize(frameClipPictureSize);
+    if (!FrameClipTake(data) || FrameClipPasteText(part, data))
+        return false;
+    Regler* source = data.GetRegler();
+    d2aDrawing* holder = source ? source->GetDrawing() : data.GetDrawing();
+    if (!holder)
+        return false;
+    d2aCanvasObject* root = holder->GetRootObject();
+    const bool same = source && source->GetSrcProcId() == target->GetSrcProcId() &&
+                      source->GetSrcAddr() == target->GetSrcAddr();
+    if ((source && !same) || id == ID_PASTE_CAN) {
+        // Merging another controller's inputs and outputs needs the paste
+        // wizard, which this program does not have yet: nothing is pasted
+        // half merged.
+        wxLogStatus("Paste from another controller is not available yet");
+        return false;
+    }
+    if (auto* q9 = wxDynamicCast(source, ReglerQ9))
+        q9->MapPasteModuls(wxDynamicCast(target, ReglerQ9), true);
+    d2aWalker_SetRegler(target).Start(root);
+    FrameClipPrepare(part, *root);
+    FrameClipPlace(part, *root, target);
+    return true;
+}
+
+namespace
+{
+
+bool FrameClipOffers(const char* name)
+{
+    return wxTheClipboard->IsSupported(wxDataFormat(name));
+}
+
+// Whether the clipboard offers one of the formats the data object takes.
+bool FrameClipOffersOwn(const wxDataObject& data)
+{
+    const size_t count = data.GetFormatCount(wxDataObject::Set);
+    std::vector<wxDataFormat> formats(count);
+    data.GetAllFormats(formats.data(), wxDataObject::Set);
+    for (const wxDataFormat& format : formats)
+        if (wxTheClipboard->IsSupported(format))
+            return true;
+    return false;
+}
+
+// The rule in a controller's drawing; the clipboard is open. Empty: the
+// entry stays as it is.
+bool FrameClipControllerRule(d2aDrawingPart* part, Regler& target, bool asCan, d2aDnDRglObjectData& data)
+{
+    const bool record = FrameClipOffers(r700DnDInfoObject::FormatName);
+    if (record && !wxTheClipboard->GetData(data))
+        wxLogStatus("No shape on the clipboard");
+    if (FrameClipOffers(d2aDnDNonRglObjectData::FormatOnlyTopDrawing) ||
+        FrameClipOffers(d2aDnDNonRglObjectData::FormatOnlySymEditor))
+        return false;
+    if (record) {
+        auto* q9 = wxDynamicCast(&target, ReglerQ9);
+        const r700DnDZocoInfo* info = data.GetDnDInfo();
+        if (!q9 || q9->GetSimulation().IsRunning() || !info) {
+            wxASSERT_MSG(info || !q9, "the copied elements came without their compatibility record");
+            return false;
+        }
+        if (asCan)
+            return (info->GetFlags() & r700DnDZocoInfo::CANAusgang) && (q9->GetModelFlags() & 0x80);
+        return q9->IsDnDCompatible(*info);
+    }
+    if (asCan)
+        return false;
+    if (FrameClipOffers("Rgl500"))
+        return !wxDynamicCast(&target, ReglerQ9);
+    if (FrameClipEditedText(part))
+        return wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+    if (FrameClipOffers(d2aDnDRglObjectData::FormatCanvasObject))
+        return true;
+    return FrameClipOffersOwn(data);
+}
+
+// The rule in any other drawing; the clipboard is open.
+bool FrameClipPlainRule(d2aDrawingPart* part, bool asCan)
+{
+    if (asCan)
+        return false;
+    if (FrameClipEditedText(part))
+        return wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+    if (FrameClipOffers(d2aDnDNonRglObjectData::FormatCanvasObject) ||
+        FrameClipOffers(d2aDnDNonRglObjectData::FormatOnlyTopDrawing))
+        return true;
+    if (FrameClipOffers(d2aDnDNonRglObjectData::FormatOnlySymEditor))
+        return false;
+    return FrameClipOffersOwn(d2aDnDNonRglObjectData(part, wxDataObject::Set));
+}
+
+} // namespace
+
+void FrameApp::OnUpdatePasteShape(wxUpdateUIEvent& event)
+{
+    d2aDrawingPart* part = FrameClipActivePart();
+    d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    if (!drawing || !drawing->GetCanvasCommandProcessor() || !part->GetShowObject()) {
+        event.Enable(false);
+        return;
+    }
+    const bool asCan = event.GetId() == ID_PASTE_CAN;
+    Regler* target = FrameClipController(part);
+    std::unique_ptr<d2aDnDRglObjectData> data;
+    if (target)
+        data = std::make_unique<d2aDnDRglObjectData>(part, wxT("Q9Comp"));
+    // A clipboard that cannot be opened leaves the entry as it is.
+    bool opened = false;
+    const bool enable = FrameClipUse([&] {
+        opened = true;
+        return target ? FrameClipControllerRule(part, *target, asCan, *data)
+                      : FrameClipPlainRule(part, asCan);
+    });
+    if (opened)
+        event.Enable(enable);
+}
