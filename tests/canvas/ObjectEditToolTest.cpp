@@ -197,11 +197,11 @@ TEST_F(ObjectEditTool, DraggingAHandleOfTheCopyResizesTheObjectInOneStep)
 {
     d2aObjectEditTool* tool = Edit(m_rect);
     ASSERT_TRUE(tool->GetEditCopy());
-    // The copy is shown and takes the mouse, and the press on its corner
-    // handle goes to the handle.
+    // The copy is shown and takes the mouse, and a press on its corner
+    // handle, a little beside the corner itself, goes to the handle.
     EXPECT_TRUE(tool->GetEditCopy()->GetVisible());
-    Kit().Move(70, 70);
-    Kit().Drag(70, 70, 90, 95);
+    Kit().Move(72, 72);
+    Kit().Drag(72, 72, 90, 95);
     EXPECT_TRUE(tool->GetBusy());
     EXPECT_EQ(m_rect->GetWidth(), 40);
     EXPECT_EQ(m_rect->GetHeight(), 45);

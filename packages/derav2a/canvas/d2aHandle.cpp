@@ -86,6 +86,16 @@ void d2aHandle::SetMode(int mode)
 
 // ------------------------------------------------------------ geometry
 
+double d2aHandle::ShownSize(double size) const
+{
+    // A handle made without a size (the edit handles are) is drawn and hit
+    // at the habitat's: one of no size could be neither seen nor grabbed.
+    if (size != 0)
+        return size;
+    const d2aHabitat* habitat = GetHabitat();
+    return habitat ? habitat->GetHandleSize() : 0;
+}
+
 void d2aHandle::DevicePosition(d2aIterC& ic, double& px, double& py) const
 {
     double x = 0, y = 0;
@@ -116,12 +126,13 @@ bool d2aHandle::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
     double x = 0, y = 0;
     ic.GetTransform().TransformPoint(0, 0, x, y);
     const double e = ic.GetStrokeWorldExtend();
-    double w = m_width + e, h = m_height + e;
+    const double width = ShownSize(m_width), height = ShownSize(m_height);
+    double w = width + e, h = height + e;
     if (!SizeInWorld()) {
         const d2aAffineMatrix& map = ic.GetMappingTransform();
         const double sx = map.GetValue(0, 0), sy = map.GetValue(1, 1);
-        w = (sx != 0 ? std::fabs(m_width / sx) : 0) + e;
-        h = (sy != 0 ? std::fabs(m_height / sy) : 0) + e;
+        w = (sx != 0 ? std::fabs(width / sx) : 0) + e;
+        h = (sy != 0 ? std::fabs(height / sy) : 0) + e;
     }
     const d2aBoundingBox box(x - w / 2, y - h / 2, x + w / 2, y + h / 2);
     if (!box.PointInBox(hitEvent.worldX, hitEvent.worldY, 0))
@@ -143,7 +154,7 @@ bool d2aHandle::DoUpdate(int, const d2aBoundingBox&, const d2aBoundingBox&, cons
     m_bbox = DoGetUnTransformedBbox(0);
     m_bbox.MapBbox(m_lworld);
     // The drawn size reaches the box through the extension only.
-    const double half = std::max(m_width, m_height) / 2;
+    const double half = std::max(ShownSize(m_width), ShownSize(m_height)) / 2;
     if (SizeInWorld())
         m_worldExtend = float(half);
     else
@@ -168,7 +179,7 @@ void d2aHandle::DoRender(d2aIterC& ic, int)
     }
     double px = 0, py = 0, w = 0, h = 0, r = 0;
     DevicePosition(ic, px, py);
-    DeviceSizes(ic, m_width, m_height, m_radius, w, h, r);
+    DeviceSizes(ic, ShownSize(m_width), ShownSize(m_height), m_radius, w, h, r);
     drawer->PushIdentityTransform();
     if (m_mode == HandleHighlight) {
         if (d2aStockFillTransparent)

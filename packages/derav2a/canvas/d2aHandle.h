@@ -55,6 +55,8 @@ protected:
                 d2aObjectList* towrite) override;
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
+    // The size drawn and hit: the habitat's for a handle made without one.
+    double ShownSize(double size) const;
     // Whether width, height and radius are world lengths; pins follow their
     // own switch.
     virtual bool SizeInWorld() const { return HandleSizeInWorld; }
