@@ -183,13 +183,13 @@ void d2aAddFileMenuActions(d2aMenuTable& table)
         table.Add(row.item(), [&row](d2aMenuContext& c) { return LayerFileAction(c, row); });
     for (const auto& [item, global] :
          {std::pair{&CmdMenu_ShowDlgLayersDrawing, false}, std::pair{&CmdMenu_ShowDlgLayersGlobal, true}})
-        table.Add(item(), [global](d2aMenuContext& c) {
+        table.Add(item(), [global = global](d2aMenuContext& c) {
             d2aToggleLayersDialog(c.processor, global);
             return d2aMenuEnd::Done;
         });
     for (const auto& [item, global] : {std::pair{&CmdMenu_ShowDlgLayerOrderDrawing, false},
                                        std::pair{&CmdMenu_ShowDlgLayerOrderGlobal, true}})
-        table.Add(item(), [global](d2aMenuContext& c) {
+        table.Add(item(), [global = global](d2aMenuContext& c) {
             d2aToggleLayerOrderDialog(c.processor, global);
             return d2aMenuEnd::Done;
         });

@@ -299,7 +299,7 @@ void AddStructureActions(d2aMenuTable& table)
                                                            {&CmdMenu_Selected_CameleonDiagram, 1},
                                                            {&CmdMenu_Selected_CameleonSymbolDiagram, 3}};
     for (const auto& [item, mode] : cameleons)
-        table.Add(item(), Submitting([mode](d2aCanvasObject* p) {
+        table.Add(item(), Submitting([mode = mode](d2aCanvasObject* p) {
                       return new d2aCommand_CreateCameleonMask(p, wxString(), MenuSelected, mode);
                   }));
     table.Add(CmdMenu_Selected_FlattenCameleon(), Submitting([](d2aCanvasObject* p) {
@@ -334,7 +334,7 @@ void AddConversionActions(d2aMenuTable& table)
         {&CmdMenu_Selected_ConvertToPolylines, 6},
     };
     for (const auto& [item, conversion] : conversions)
-        table.Add(item(), Submitting([conversion](d2aCanvasObject* p) {
+        table.Add(item(), Submitting([conversion = conversion](d2aCanvasObject* p) {
                       return new d2aCommand_ConvertMask(p, conversion, -1, MenuSelected, true, true);
                   }));
     table.Add(CmdMenu_Selected_ConvertSurfaceToPolygon(), OffsetFamily<d2aCommand_SurfaceToPolygonMask>());
@@ -378,7 +378,7 @@ void AddPlacementActions(d2aMenuTable& table)
         {&CmdMenu_Selected_Rotate90RightBbox, 90.0, 2},
     };
     for (const auto& [item, angle, mode] : rotations)
-        table.Add(item(), Submitting([angle, mode](d2aCanvasObject* p) {
+        table.Add(item(), Submitting([angle = angle, mode = mode](d2aCanvasObject* p) {
                       return new d2aCommand_RotateMask(p, angle, mode, MenuSelected);
                   }));
     const std::tuple<d2aMenuIdAccessor, std::int32_t, std::int32_t> aligns[] = {

@@ -136,7 +136,7 @@ void AddViewRules(d2aUpdateTable& table)
     };
     for (const auto& [item, getter] : options)
         table[item().GetId()] = WithPart(
-            [getter](d2aDrawingPart& part, wxUpdateUIEvent& event) { event.Check((part.*getter)()); });
+            [getter = getter](d2aDrawingPart& part, wxUpdateUIEvent& event) { event.Check((part.*getter)()); });
     table[CmdMenu_Option_RescaleAtReSize().GetId()] =
         WithPart([](d2aDrawingPart& part, wxUpdateUIEvent& event) {
             if (auto* canvas = wxDynamicCast(part.GetDisplayWindow(), d2aCanvas))

@@ -225,10 +225,10 @@ void d2aAddViewMenuActions(d2aMenuTable& table)
          d2aConnectionGenerator::ManhattanEndSegmentsConvertAndStay},
     };
     for (const auto& [item, method] : routes)
-        table.Add(item(), [method](d2aMenuContext& c) { return SetRouteMethod(c, method); });
+        table.Add(item(), [method = method](d2aMenuContext& c) { return SetRouteMethod(c, method); });
     for (const auto& [item, right] :
          {std::pair{&CmdMenu_RotateObject90Left, false}, std::pair{&CmdMenu_RotateObject90Right, true}})
-        table.Add(item(), [right](d2aMenuContext& c) {
+        table.Add(item(), [right = right](d2aMenuContext& c) {
             if (d2aStToolContr* contr = c.StContr())
                 contr->Rotate(right);
             return d2aMenuEnd::Done;

@@ -290,7 +290,7 @@ const std::unordered_map<int, PushAction>& PushActions()
             {&CmdMenu_PushTool_TagGroups_WireMode_DlgMode, true, true},
         };
         for (const auto& [master, wire, dialogs] : masters)
-            made[master().GetId()] = [wire, dialogs](d2aCanvasCommandProcessor&, d2aMenuIdItem& item) {
+            made[master().GetId()] = [wire = wire, dialogs = dialogs](d2aCanvasCommandProcessor&, d2aMenuIdItem& item) {
                 d2aDrawingPart* part = PushPart();
                 auto* contr = part ? wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr) : nullptr;
                 if (!contr)
