@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
+#include <derav2a/canvas/src/edit/d2aMultiEditTool.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawSelectFirst.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawZoomFirst.h>
@@ -449,6 +450,19 @@ TEST_F(SelectFirst, ADoubleClickEditsTheObject)
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->GetTargetObject(), rect);
     EXPECT_EQ(Tool()->GetDecision(), Base::ModeEdit);
+}
+
+TEST_F(SelectFirst, ADoubleClickWithSeveralSelectedEditsThemTogether)
+{
+    d2aRect* a = AddBlock("a", 50, 50);
+    d2aRect* b = AddBlock("b", 150, 50);
+    Tool();
+    a->SetSelected(true);
+    b->SetSelected(true);
+    Kit().Move(60, 60);
+    Kit().DoubleClick(60, 60);
+    EXPECT_TRUE(wxDynamicCast(First(), d2aMultiEditTool));
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeMultiEdit);
 }
 
 TEST_F(ZoomFirst, ADragOfFivePixelsSpansAZoomAndShorterIsAClick)

@@ -20,6 +20,7 @@
 #include <derav2a/canvas/src/drawing/d2aTransformCommands.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
 #include <derav2a/canvas/src/edit/d2aMovePinTool.h>
+#include <derav2a/canvas/src/edit/d2aMultiEditTool.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/canvas/src/mastertool/d2aSimpleEditPolygonTool.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
@@ -325,6 +326,13 @@ void d2aMasterDrawBase::PushDlgEditTool(d2aCanvasObject* object)
     d2aSmrtPtr<d2aObjectEditTool> tool = new d2aObjectEditTool(m_stContr, 1, true);
     if (PushOneShot(tool.Get(), 0))
         tool->StartToEdit(object);
+}
+
+void d2aMasterDrawBase::PushMultiEditTool()
+{
+    d2aSmrtPtr<d2aMultiEditTool> tool = new d2aMultiEditTool(m_stContr);
+    tool->StartEditingSelected();
+    PushOneShot(tool.Get(), d2aCURSOR_EDIT);
 }
 
 void d2aMasterDrawBase::PushPolygonTool(d2aCanvasObject* polygon, int index, int editMode, int cursorId)

@@ -67,6 +67,8 @@ public:
     virtual void PushDlgEditTool(d2aCanvasObject* object);
     // Derived tools learn the object under the mouse at a left press.
     virtual void ObjectPressed(d2aCanvasObject*) {}
+    // Edits every selected object together.
+    virtual void PushMultiEditTool();
     virtual void PushDragSegmentTool(d2aCanvasObject* polygon, int index);
     virtual void PushDragVertexTool(d2aCanvasObject* polygon, int index);
     virtual void PushDragHorizontalSegmentTool(d2aCanvasObject* polygon, int index);

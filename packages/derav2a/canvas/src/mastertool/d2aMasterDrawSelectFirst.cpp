@@ -95,8 +95,13 @@ void d2aMasterDrawSelectFirst::OnMouseEvent(wxMouseEvent& event)
     if (type == wxEVT_LEFT_DCLICK && hit) {
         ShowCursor(d2aCURSOR_ARROW);
         m_hitObject = hit;
-        m_mode = ModeEdit;
-        PushEditTool(hit);
+        if (CountSelectedChildren() > 1) {
+            m_mode = ModeMultiEdit;
+            PushMultiEditTool();
+        } else {
+            m_mode = ModeEdit;
+            PushEditTool(hit);
+        }
         return;
     }
     if (type == wxEVT_MOTION && !event.Dragging()) {

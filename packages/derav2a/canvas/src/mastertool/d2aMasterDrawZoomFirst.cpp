@@ -248,8 +248,13 @@ void d2aMasterDrawZoomFirst::OnMouseEvent(wxMouseEvent& event)
         if (m_hitObject) {
             m_hitObject->SetSelected(m_selectedAtPress);
             ShowCursor(d2aCURSOR_SELECT);
-            m_mode = ModeEdit;
-            PushEditTool(m_hitObject.Get());
+            if (CountSelectedChildren() > 1 && m_allowMultiEdit) {
+                m_mode = ModeMultiEdit;
+                PushMultiEditTool();
+            } else {
+                m_mode = ModeEdit;
+                PushEditTool(m_hitObject.Get());
+            }
         }
         return;
     }
