@@ -451,14 +451,20 @@ void d2aStToolContr::OnMenuStrings(d2aCommandProcessorEvent& event)
     d2aCanvasCommandProcessor* processor = Processor();
     if (!processor || event.GetEventObject() != processor || !m_toolMenu)
         return;
-    if (wxMenuItem* undo = m_toolMenu->FindItem(MENU_UNDO)) {
-        undo->SetItemLabel(event.GetUndoLabel());
-        undo->Enable(event.CanUndo());
-    }
-    if (wxMenuItem* redo = m_toolMenu->FindItem(MENU_REDO)) {
-        redo->SetItemLabel(event.GetRedoLabel());
-        redo->Enable(event.CanRedo());
-    }
+    // The labels come with every stored command, also the many of one
+    // gesture: a native menu item is only touched when it changes.
+    ShowMenuEntry(m_toolMenu->FindItem(MENU_UNDO), event.GetUndoLabel(), event.CanUndo());
+    ShowMenuEntry(m_toolMenu->FindItem(MENU_REDO), event.GetRedoLabel(), event.CanRedo());
+}
+
+void d2aStToolContr::ShowMenuEntry(wxMenuItem* item, const wxString& label, bool enable)
+{
+    if (!item)
+        return;
+    if (item->GetItemLabel() != label)
+        item->SetItemLabel(label);
+    if (item->IsEnabled() != enable)
+        item->Enable(enable);
 }
 
 void d2aStToolContr::OnComEvent(d2aComEvent& event)

@@ -129,6 +129,8 @@ public:
     void OnZoomIn2(wxCommandEvent&) { ZoomIn2(); }
     void OnEditProperties(wxCommandEvent& event);
     void OnMenuStrings(d2aCommandProcessorEvent& event);
+    // Sets the label and state of one menu entry where they differ.
+    static void ShowMenuEntry(wxMenuItem* item, const wxString& label, bool enable);
 
 protected:
     // Shows the tool menu; a seam so that a test sees the menu without the
