@@ -102,7 +102,7 @@ void d2aAddToolMenuActions(d2aMenuTable& table)
          [](d2aStToolContr* contr) -> d2aStTool* { return new d2aMasterSingleClick(contr); }},
     };
     for (const auto& [item, make] : others)
-        table.Add(item(), [make](d2aMenuContext& c) {
+        table.Add(item(), [make = make](d2aMenuContext& c) {
             d2aStToolContr* contr = c.StContr();
             if (!contr)
                 return d2aMenuEnd::Return;

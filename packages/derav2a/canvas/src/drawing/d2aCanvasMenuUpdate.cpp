@@ -101,7 +101,7 @@ void AddViewRules(d2aUpdateTable& table)
         {&CmdMenu_SetMasterTool_SingleClick, wxCLASSINFO(d2aMasterSingleClick)},
     };
     for (const auto& [item, info] : exact)
-        table[item().GetId()] = WithPart([info](d2aDrawingPart& part, wxUpdateUIEvent& event) {
+        table[item().GetId()] = WithPart([info = info](d2aDrawingPart& part, wxUpdateUIEvent& event) {
             if (auto* contr = wxDynamicCast(part.GetCanvasToolContr(), d2aStToolContr))
                 event.Check(contr->GetTopTool() && contr->GetTopTool()->GetClassInfo() == info);
         });
@@ -135,8 +135,9 @@ void AddViewRules(d2aUpdateTable& table)
         {&CmdMenu_Option_ReverseLayers, &d2aDrawingPart::GetReverseLayerOrder},
     };
     for (const auto& [item, getter] : options)
-        table[item().GetId()] = WithPart(
-            [getter = getter](d2aDrawingPart& part, wxUpdateUIEvent& event) { event.Check((part.*getter)()); });
+        table[item().GetId()] = WithPart([getter = getter](d2aDrawingPart& part, wxUpdateUIEvent& event) {
+            event.Check((part.*getter)());
+        });
     table[CmdMenu_Option_RescaleAtReSize().GetId()] =
         WithPart([](d2aDrawingPart& part, wxUpdateUIEvent& event) {
             if (auto* canvas = wxDynamicCast(part.GetDisplayWindow(), d2aCanvas))
