@@ -5,6 +5,7 @@
 #include "editing/ZoSymbolEdit/ZoDrawingEditor.h"
 
 #include "shell/ZoCommandProcessor.h"
+#include "shell/ZoEditMenus.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/general/d2aMenuIdItem.h>
@@ -96,13 +97,7 @@ void ZoDrawingEditor::CreateMenuBar()
     bar->Append(editor, _("&Editor"));
 
     m_editMenu = new wxMenu;
-    m_editMenu->Append(wxID_UNDO, _("Rückgängig\tStrg+Z"), _("Letzte Aktion rückgängig machen"));
-    m_editMenu->Append(wxID_REDO, _("Wiederherstellen\tStrg+Y"),
-                       _("Zuletzt widerrufene Aktion erneut ausführen"));
-    m_editMenu->AppendSeparator();
-    m_editMenu->Append(wxID_CUT, _("Ausschneiden\tStrg+X"), _("Markierte Objekte ausschneiden"));
-    m_editMenu->Append(wxID_COPY, _("Kopieren\tStrg+C"), _("Markierte Objekte kopieren"));
-    m_editMenu->Append(wxID_PASTE, _("Einfügen\tStrg+V"), _("Einfügen"));
+    ZoAppendUndoClipboard(m_editMenu);
     // The command is the whole program's: the label stays for every later
     // menu built from it.
     CmdMenu_Selected_Delete().SetItemLabel(_("Löschen"));
@@ -117,22 +112,7 @@ void ZoDrawingEditor::CreateMenuBar()
     bar->Append(view, _("&Ansicht"));
 
     auto* object = new wxMenu;
-    auto* arrange = new wxMenu;
-    AddCmdMenu(arrange, CmdMenu_Selected_ToTop());
-    AddCmdMenu(arrange, CmdMenu_Selected_ToBack());
-    object->AppendSubMenu(arrange, _("Anordnen"), wxEmptyString);
-    auto* align = new wxMenu;
-    AddCmdMenu(align, CmdMenu_Selected_Align_MinX_Dest());
-    AddCmdMenu(align, CmdMenu_Selected_Align_MaxX_Dest());
-    AddCmdMenu(align, CmdMenu_Selected_Align_MinY_Dest());
-    AddCmdMenu(align, CmdMenu_Selected_Align_MaxY_Dest());
-    align->AppendSeparator();
-    AddCmdMenu(align, CmdMenu_Selected_Align_MidX_Dest());
-    AddCmdMenu(align, CmdMenu_Selected_Align_MidY_Dest());
-    align->AppendSeparator();
-    AddCmdMenu(align, CmdMenu_Selected_Align_DistributeVert());
-    AddCmdMenu(align, CmdMenu_Selected_Align_DistributeHorz());
-    object->AppendSubMenu(align, _("Ausrichten"), wxEmptyString);
+    ZoAppendArrangeAlign(object, [this](wxMenu* menu, d2aMenuIdItem& item) { AddCmdMenu(menu, item); });
     object->AppendSeparator();
     AddCmdMenu(object, CmdMenu_Selected_Align_MirrorVertBbox());
     AddCmdMenu(object, CmdMenu_Selected_Align_MirrorHorzBbox());

@@ -1,0 +1,36 @@
+#include "shell/ZoEditMenus.h"
+
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/general/d2aMenuIdItem.h>
+
+#include <wx/menu.h>
+
+void ZoAppendUndoClipboard(wxMenu* edit)
+{
+    edit->Append(wxID_UNDO, _("Rückgängig\tStrg+Z"), _("Letzte Aktion rückgängig machen"));
+    edit->Append(wxID_REDO, _("Wiederherstellen\tStrg+Y"), _("Zuletzt widerrufene Aktion erneut ausführen"));
+    edit->AppendSeparator();
+    edit->Append(wxID_CUT, _("Ausschneiden\tStrg+X"), _("Markierte Objekte ausschneiden"));
+    edit->Append(wxID_COPY, _("Kopieren\tStrg+C"), _("Markierte Objekte kopieren"));
+    edit->Append(wxID_PASTE, _("Einfügen\tStrg+V"), _("Einfügen"));
+}
+
+void ZoAppendArrangeAlign(wxMenu* object, const ZoAddCmdMenu& add)
+{
+    auto* arrange = new wxMenu;
+    add(arrange, CmdMenu_Selected_ToTop());
+    add(arrange, CmdMenu_Selected_ToBack());
+    object->AppendSubMenu(arrange, _("Anordnen"));
+    auto* align = new wxMenu;
+    add(align, CmdMenu_Selected_Align_MinX_Dest());
+    add(align, CmdMenu_Selected_Align_MaxX_Dest());
+    add(align, CmdMenu_Selected_Align_MinY_Dest());
+    add(align, CmdMenu_Selected_Align_MaxY_Dest());
+    align->AppendSeparator();
+    add(align, CmdMenu_Selected_Align_MidX_Dest());
+    add(align, CmdMenu_Selected_Align_MidY_Dest());
+    align->AppendSeparator();
+    add(align, CmdMenu_Selected_Align_DistributeVert());
+    add(align, CmdMenu_Selected_Align_DistributeHorz());
+    object->AppendSubMenu(align, _("Ausrichten"));
+}
