@@ -10,13 +10,20 @@
 
 class r500Funktion;
 
-enum class r500AusVarTyp : int32_t { Unbenutzt = 0, Schalt15 = 1, Schalt16 = 2, Drehzahl = 3, Mischer = 4, KeinAusgang = 5 };
+enum class r500AusVarTyp : int32_t {
+    Unbenutzt = 0,
+    Schalt15 = 1,
+    Schalt16 = 2,
+    Drehzahl = 3,
+    Mischer = 4,
+    KeinAusgang = 5
+};
 
 class r500AusVar : public EepromInhalt, public XmlIO
 {
 public:
-    r500AusVar(r500Funktion* funktion, int nr, r500AusVarTyp typ, const wxString& xmlName, const wxString& name,
-               bool waehlbar = false);
+    r500AusVar(r500Funktion* funktion, int nr, r500AusVarTyp typ, const wxString& xmlName,
+               const wxString& name, bool waehlbar = false);
     r500AusVar(const r500AusVar& other, r500Funktion* funktion);
     r500AusVar(const r500AusVar& other) = default;
     // Takes everything but the owning block.
@@ -39,6 +46,12 @@ public:
     virtual uint32_t GetAlle() const { return m_Ausgaenge; }
     virtual wxString GetName() const { return m_Name; }
     virtual r500AusVarTyp GetTyp() const { return m_Typ; }
+    // Whether the variable can drive controller outputs: an unused one and a
+    // value alone cannot, and have no bytes and nothing to list.
+    bool TreibtAusgaenge() const
+    {
+        return m_Typ != r500AusVarTyp::Unbenutzt && m_Typ != r500AusVarTyp::KeinAusgang;
+    }
     virtual wxString GetAusgText() const;
 
     int GetNr() const { return m_Nr; }

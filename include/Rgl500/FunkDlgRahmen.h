@@ -8,6 +8,7 @@
 
 #include "Rgl500/DataFunktionDlg.h"
 
+#include <memory>
 #include <vector>
 
 class r500AusDrehBox;
@@ -17,12 +18,17 @@ class r500FunkRahmen;
 class r500Wert;
 class r500WertJitBox;
 class r500WertRadioBox;
+class r500ZeitProg;
+class wxButton;
 class wxSizer;
 
 class r500DlgRahmen : public r500DlgFunktion
 {
 public:
-    explicit r500DlgRahmen(wxWindow* parent) : r500DlgFunktion(parent) {}
+    static constexpr int IdZeitProgramme = 11101;
+
+    explicit r500DlgRahmen(wxWindow* parent);
+    ~r500DlgRahmen() override;
 
     // Box index box (0..8) for input variable nr of the template, with the
     // offset value the block keeps beside it when given.
@@ -46,10 +52,18 @@ public:
     r500AusSchaltBox* NeueSchaltZeile(wxSizer* sizer, const r500FunkRahmen& vorlage, int nr,
                                       const wxString& titel, bool zurueck = false);
 
-    // SetFunktion, the input boxes, the value rows, the output rows, then
+    // The button "Zeitprogramme..." on the "Parameter" page: it edits the
+    // dialog's copy of the template's time programs, which the dialog takes
+    // from the block it fills and gives to the block it is read into.
+    wxButton* NeuerZeitProgKnopf(wxSizer* sizer, const r500FunkRahmen& vorlage);
+    void OnZeitProgramme(wxCommandEvent& event);
+    r500ZeitProg* GetZeitProg() const { return m_ZeitProg.get(); }
+
+    // SetFunktion, the time programs, the input boxes, the value rows, the output rows, then
     // UpdateStates.
     virtual bool Fuellen(r500FunkRahmen& funk);
-    // The designation, the input boxes, the block's step after them, the
+    // The designation, the time programs, the input boxes, the block's step
+    // after them, the
     // value rows and the output rows that are taken over.
     virtual bool Lesen(r500FunkRahmen& funk);
 
@@ -86,4 +100,5 @@ protected:
     std::vector<EvZeile> m_EvZeilen;
     std::vector<WertZeile> m_WertZeilen;
     std::vector<AusZeile> m_AusZeilen;
+    std::unique_ptr<r500ZeitProg> m_ZeitProg;
 };

@@ -20,6 +20,7 @@
 
 class d2aIOHandlerXMLPull;
 class r500DlgRahmen;
+class r500ZeitProg;
 class wxWindow;
 
 // One field of the record at its offset from the record start: an input
@@ -101,6 +102,10 @@ r500SatzFeld Eigen(int32_t offset, int bytes);
 r500XmlGlied Xml(r500EinVar& ev);
 r500XmlGlied Xml(r500Wert& wert);
 r500XmlGlied Xml(r500AusVar& av);
+// The fields of a block's time programs: the configuration byte at the
+// record's start and the program data from byte 64.
+r500SatzFeld ZeitProgKonf();
+r500SatzFeld ZeitProgDaten();
 // The pin text translated in its context.
 wxString PinText(const r500PinZeile& pin);
 // The shared own value of input variables whose value is not used: raw 0,
@@ -139,6 +144,12 @@ public:
     // The members and tables; pointers into this block.
     virtual const r500FunkGlieder& Glieder() const = 0;
     virtual const std::vector<r500PinZeile>& PinTabelle() const = 0;
+    // The block's time programs, when it has some: the frame writes and
+    // reads them in their record fields (ZeitProgKonf, ZeitProgDaten),
+    // stores their element after the block's children and copies them in
+    // Assign; the dialog edits a copy.
+    virtual r500ZeitProg* GetZeitProg() { return nullptr; }
+    const r500ZeitProg* GetZeitProg() const { return const_cast<r500FunkRahmen*>(this)->GetZeitProg(); }
 
     // Base part, then (same class only) every member in member order.
     void Assign(const r500Funktion& src) override;

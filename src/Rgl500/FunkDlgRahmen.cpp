@@ -3,12 +3,44 @@
 #include "Rgl500/DataAusVarBox.h"
 #include "Rgl500/DataEinVarBox.h"
 #include "Rgl500/DataWertBox.h"
+#include "Rgl500/DataZeitProg.h"
+#include "Rgl500/DataZeitProgDlg.h"
 #include "Rgl500/FunkRahmen.h"
 
+#include <wx/button.h>
 #include <wx/debug.h>
+#include <wx/intl.h>
 #include <wx/panel.h>
 
 #include <algorithm>
+
+r500DlgRahmen::r500DlgRahmen(wxWindow* parent) : r500DlgFunktion(parent) {}
+
+r500DlgRahmen::~r500DlgRahmen() = default;
+
+wxButton* r500DlgRahmen::NeuerZeitProgKnopf(wxSizer* sizer, const r500FunkRahmen& vorlage)
+{
+    const r500ZeitProg* zp = vorlage.GetZeitProg();
+    wxCHECK_MSG(zp, nullptr, "r500DlgRahmen: the block has no time programs");
+    m_ZeitProg = std::make_unique<r500ZeitProg>(*zp);
+    auto* knopf =
+        new wxButton(GetPanel(SeiteParameter), IdZeitProgramme, wxGetTranslation("Zeitprogramme") + "...");
+    sizer->Add(knopf, 0, wxALIGN_RIGHT | wxALL, FromDIP(5));
+    Bind(wxEVT_BUTTON, &r500DlgRahmen::OnZeitProgramme, this, IdZeitProgramme);
+    return knopf;
+}
+
+void r500DlgRahmen::OnZeitProgramme(wxCommandEvent&)
+{
+    if (!m_ZeitProg)
+        return;
+    r500ZeitProgDlg dlg(this);
+    dlg.SetZeitProg(*m_ZeitProg);
+    if (dlg.ShowModal() == wxID_OK)
+        dlg.GetZeitProg(*m_ZeitProg);
+    UpdateStates();
+    Refresh();
+}
 
 void r500DlgRahmen::KoppleDiffPaar(r500WertJitBox& ein, r500WertJitBox& aus, bool vonEin, bool einGroesser)
 {
@@ -104,6 +136,8 @@ r500AusSchaltBox* r500DlgRahmen::NeueSchaltZeile(wxSizer* sizer, const r500FunkR
 bool r500DlgRahmen::Fuellen(r500FunkRahmen& funk)
 {
     bool ok = SetFunktion(&funk);
+    if (m_ZeitProg && funk.GetZeitProg())
+        *m_ZeitProg = *funk.GetZeitProg();
     const r500FunkGlieder& g = funk.Glieder();
     for (const EvZeile& zeile : m_EvZeilen)
         ok = ok && GetEinVarBox(zeile.box)->SetEinVar(
@@ -121,6 +155,9 @@ bool r500DlgRahmen::Fuellen(r500FunkRahmen& funk)
 bool r500DlgRahmen::Lesen(r500FunkRahmen& funk)
 {
     bool ok = TakeOverFunktion(&funk);
+    // A refused take-over submits nothing, so the programs may go in first.
+    if (m_ZeitProg && funk.GetZeitProg())
+        *funk.GetZeitProg() = *m_ZeitProg;
     const r500FunkGlieder& g = funk.Glieder();
     for (const EvZeile& zeile : m_EvZeilen)
         ok = ok && GetEinVarBox(zeile.box)->GetEinVar(

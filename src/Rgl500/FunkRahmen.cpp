@@ -3,6 +3,7 @@
 #include "Rgl500/FunkRahmen.h"
 
 #include "Rgl500/DataFunktionen.h"
+#include "Rgl500/DataZeitProg.h"
 #include "Rgl500/FunkDlgRahmen.h"
 #include "Rgl500/RGL500.h"
 #include "Rgl500/ZocoBefehl.h"
@@ -112,6 +113,16 @@ r500XmlGlied Xml(r500AusVar& av)
     return glied;
 }
 
+r500SatzFeld ZeitProgKonf()
+{
+    return Eigen(0x00, 1);
+}
+
+r500SatzFeld ZeitProgDaten()
+{
+    return Eigen(0x40, r500ZeitProg::DatenGroesse);
+}
+
 wxString PinText(const r500PinZeile& pin)
 {
     const wxString text = wxGetTranslation(wxString::FromUTF8(pin.text), wxString(), pin.kontext);
@@ -217,6 +228,9 @@ void r500FunkRahmen::Assign(const r500Funktion& src)
         *ziel.werte[i] = *quelle.werte[i];
     for (size_t i = 0; i < ziel.av.size() && i < quelle.av.size(); ++i)
         *ziel.av[i] = *quelle.av[i];
+    const r500ZeitProg* zp = static_cast<const r500FunkRahmen&>(src).GetZeitProg();
+    if (r500ZeitProg* eigenes = GetZeitProg(); eigenes && zp)
+        *eigenes = *zp;
 }
 
 r500EinVar* r500FunkRahmen::GetEV(int n)
@@ -267,6 +281,12 @@ void r500FunkRahmen::SchreibEeprom(char*& pos) const
             feld.wert->SchreibEeprom(p);
         }
     }
+    if (const r500ZeitProg* zp = GetZeitProg()) {
+        char* p = start + r500Rahmen::ZeitProgKonf().offset;
+        zp->SchreibEepromKonf(p);
+        p = start + r500Rahmen::ZeitProgDaten().offset;
+        zp->SchreibEepromData(p);
+    }
     pos = start + SatzGroesse();
 }
 
@@ -274,6 +294,11 @@ void r500FunkRahmen::LiesEeprom(DatEeprom& ctx, const char*& pos)
 {
     const char* const start = pos;
     const std::vector<r500SatzFeld>& satz = Glieder().satz;
+    r500ZeitProg* zp = GetZeitProg();
+    if (zp) {
+        const char* p = start + r500Rahmen::ZeitProgKonf().offset;
+        zp->LiesEepromKonf(ctx, p);
+    }
     for (const r500SatzFeld& feld : satz)
         if (feld.vorab)
             r500RahmenLiesFeld(ctx, start, feld);
@@ -281,6 +306,10 @@ void r500FunkRahmen::LiesEeprom(DatEeprom& ctx, const char*& pos)
     for (const r500SatzFeld& feld : satz)
         if (!feld.vorab)
             r500RahmenLiesFeld(ctx, start, feld);
+    if (zp) {
+        const char* p = start + r500Rahmen::ZeitProgDaten().offset;
+        zp->LiesEepromData(ctx, p);
+    }
     NachLesen(ctx, start);
     pos = start + SatzGroesse();
 }
@@ -314,6 +343,8 @@ void r500FunkRahmen::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d
         else if (glied.av)
             glied.av->Save(out);
     }
+    if (const r500ZeitProg* zp = GetZeitProg())
+        zp->Save(out);
 }
 
 void r500FunkRahmen::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
@@ -334,6 +365,8 @@ void r500FunkRahmen::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2a
             glied.av->Load(in);
         }
     }
+    if (r500ZeitProg* zp = GetZeitProg())
+        zp->Load(in);
     NachLaden();
 }
 
@@ -370,7 +403,7 @@ void r500FunkRahmen::ZuText(DokuTextFile& doku) const
     doku.AddHeading(0, wxGetTranslation("Ausgangsvariable"), true);
     for (size_t i = 0; i < g.av.size(); ++i) {
         // An output variable that drives no output has nothing to list.
-        if (g.av[i]->GetTyp() == r500AusVarTyp::KeinAusgang)
+        if (!g.av[i]->TreibtAusgaenge())
             continue;
         doku.AddHeading(1, AusVarDokuText(int(i) + 1), true);
         doku.AddValue(2, AusVarDokuLabel(int(i) + 1), g.av[i]->GetAusgText());

@@ -3,6 +3,8 @@
 #include "Rgl500/DataFunktion.h"
 #include "Rgl500/FunkAnalog.h"
 #include "Rgl500/FunkAnfHeiz.h"
+#include "Rgl500/FunkAnfWW.h"
+#include "Rgl500/FunkHeizkreis.h"
 #include "Rgl500/FunkKuehl.h"
 #include "Rgl500/FunkLadepumpe.h"
 #include "Rgl500/FunkLogik.h"
@@ -27,6 +29,7 @@ template <class F> void r500Registriere()
 
 void r500RegistriereFunktionen()
 {
+    r500Registriere<r500FunkHeizkreis>();
     r500Registriere<r500FunkLogik>();
     r500Registriere<r500FunkAnalog>();
     r500Registriere<r500FunkVergleich>();
@@ -35,6 +38,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkPID>();
     r500Registriere<r500FunkWMZ>();
     r500Registriere<r500FunkAnfHeiz>();
+    r500Registriere<r500FunkAnfWW>();
     r500Registriere<r500FunkLadepumpe>();
     r500Registriere<r500FunkSolReg>();
     r500Registriere<r500FunkMischer>();

@@ -8,6 +8,8 @@
 #include "R500FunkSupport.h"
 #include "R500TestBlocks.h"
 #include "Rgl500/FunkAnalog.h"
+#include "Rgl500/FunkAnfWW.h"
+#include "Rgl500/FunkHeizkreis.h"
 #include "Rgl500/FunkKuehl.h"
 #include "Rgl500/FunkLadepumpe.h"
 #include "Rgl500/FunkLogik.h"
@@ -149,7 +151,40 @@ void AendereMischer(r500FunkRahmen& funk)
     SetzeErstenErlaubten(m.GetMisch());
 }
 
+void AendereHeizkreis(r500FunkRahmen& funk)
+{
+    auto& h = static_cast<r500FunkHeizkreis&>(funk);
+    h.GetModus().SetWert(3);
+    h.GetKurve().SetWert(1);
+    h.GetSteil().SetWert(150);
+    h.GetATAb().SetWert(1);
+    h.GetSchwAbAb().SetWert(240);
+    h.GetMiPos().SetWert(3);
+    h.GetVLMaxAb().SetWert(1);
+    h.GetPUFE().SetWert(200);
+    h.GetExt().SetQuelle(r500QuelleTyp::Eingang, 7, 0);
+    h.GetHKP().SetAusgang(3, true);
+    SetzeErstenErlaubten(h.GetMisch());
+    h.GetZeitProg()->m_AnzZP.SetWert(4);
+    h.GetZeitProg()->m_Programme[2].m_Fenster[1].m_Aus.SetWert(100);
+}
+
+void AendereAnfWW(r500FunkRahmen& funk)
+{
+    auto& w = static_cast<r500FunkAnfWW&>(funk);
+    w.GetWwMin().SetWert(55);
+    w.GetDEin().SetWert(200);
+    w.GetDAus().SetWert(20);
+    w.GetBr().SetWert(60);
+    w.GetSoll().SetQuelle(r500QuelleTyp::Eingang, 5, 0);
+    w.GetBrAus().SetAusgang(7, true);
+    w.GetZeitProg()->m_MitSollwert.SetWert(1);
+    w.GetZeitProg()->m_Programme[4].m_Wochentage.SetWert(3);
+}
+
 const Block Bloecke[] = {
+    {"r500FunkAnfWW", 3, 4, 5, 8, 30, AendereAnfWW},
+    {"r500FunkHeizkreis", 1, 7, 6, 24, 55, AendereHeizkreis},
     {"r500FunkLadepumpe", 4, 5, 1, 1, 18, AendereLadepumpe},
     {"r500FunkMischer", 19, 3, 2, 11, 9, AendereMischer},
     {"r500FunkSolReg", 6, 4, 2, 8, 18, AendereSolReg},
@@ -255,7 +290,7 @@ TEST_P(R500FunkKonformitaet, MembersTablesAndPinsAgree)
     // Output variables that drive no output need not be stored.
     size_t gespeichert = 0;
     for (const r500AusVar* av : g.av)
-        if (av->GetTyp() != r500AusVarTyp::KeinAusgang || kinder.count(av)) {
+        if (av->TreibtAusgaenge() || kinder.count(av)) {
             EXPECT_EQ(kinder.count(av), 1u) << av->GetXmlName();
             ++gespeichert;
         }
