@@ -41,6 +41,10 @@ struct ZoStyleRecords {
     bool withFill = true;
 };
 
+// Runs the modal dialog with the settings' custom colours copied into
+// colours and back whatever the result; true on OK.
+bool ZoShowModalWithCustomColors(wxDialog& dialog, CustomColors& colours);
+
 // Runs the dialog on the records with the drawing's unit scale and the
 // settings' custom colours (written back whatever the result); true on OK,
 // with the records replaced by the dialog's.

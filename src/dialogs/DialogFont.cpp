@@ -129,9 +129,7 @@ bool RunDialog(TextRecords& records, double unitScale)
     dialog.SetExtFill(records.fill);
     dialog.m_extStroke = records.stroke;
     dialog.m_textChanges = records.changes;
-    if (ConfigPelko::Exists())
-        dialog.m_customColors = ConfigPelko::Get()->m_customColors;
-    if (dialog.ShowModal() != wxID_OK)
+    if (!ZoShowModalWithCustomColors(dialog, dialog.m_customColors))
         return false;
     records.stroke = dialog.m_extStroke;
     records.fill = dialog.m_extFill;

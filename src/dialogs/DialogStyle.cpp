@@ -82,18 +82,24 @@ int CollectExtFill(d2aExtFill& ext, const d2aCanvasObjectList& objects, d2aCanva
 
 // ---- callers ----
 
+bool ZoShowModalWithCustomColors(wxDialog& dialog, CustomColors& colours)
+{
+    ConfigPelko* config = ConfigPelko::Exists() ? ConfigPelko::Get() : nullptr;
+    if (config)
+        colours = config->m_customColors;
+    const bool ok = dialog.ShowModal() == wxID_OK;
+    if (config)
+        config->m_customColors = colours;
+    return ok;
+}
+
 bool ZoRunDialogStyle(ZoStyleRecords& records, double unitScale)
 {
     DialogStyle dialog(nullptr, records.global, records.withFill, false);
     dialog.m_unitScale = unitScale;
     dialog.m_extStroke = records.stroke;
     dialog.SetExtFill(records.fill);
-    ConfigPelko* config = ConfigPelko::Exists() ? ConfigPelko::Get() : nullptr;
-    if (config)
-        dialog.m_customColors = config->m_customColors;
-    const bool ok = dialog.ShowModal() == wxID_OK;
-    if (config)
-        config->m_customColors = dialog.m_customColors;
+    const bool ok = ZoShowModalWithCustomColors(dialog, dialog.m_customColors);
     if (ok) {
         records.stroke = dialog.m_extStroke;
         records.fill = dialog.m_extFill;

@@ -7,8 +7,18 @@
 #include "editing/ZoMasterTools/ZoMasterModes.h"
 #include "editing/ZoMasterTools/ZoWireTool.h"
 
+#include "dialogs/DialogFont.h"
+#include "dialogs/DialogStyle.h"
+
+#include <ModalDrive.h>
+#include <TestSupport.h>
 #include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/src/dialogs/d2aStyleComboBoxes.h>
+
+#include <wx/tglbtn.h>
 
 namespace
 {
@@ -159,4 +169,61 @@ TEST_F(ZoMaster12Test, DeleteRemovesTheSelection)
     EXPECT_TRUE(Live<r700FunkVergleich>().empty());
     EXPECT_EQ(Steps(), steps + 1);
     EXPECT_FALSE(block->GetBin2());
+}
+
+TEST_F(ZoMaster12Test, ADoubleClickOpensTheModalLineAndFillDialogOnTheObject)
+{
+    const wxColour red(255, 0, 0), blue(0, 0, 255);
+    auto* rect = new d2aRect(4000, 4000, 2000, 2000);
+    rect->SetStroke(d2aStroke(red, 1.0, d2aSTROKE_SOLID));
+    rect->SetGeneratePins(false);
+    Root()->Append(rect);
+    Kit().Idle();
+    const std::size_t steps = Steps();
+    for (int button : {wxID_CANCEL, wxID_OK}) {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<DialogStyle>(
+            answers,
+            [&](DialogStyle& dialog) {
+                EXPECT_EQ(dialog.GetTitle(), "Linie und Füllung");
+                EXPECT_EQ(dialog.GetColourBox()->m_colour, red);
+                dialog.GetColourBox()->SetColour(blue);
+            },
+            button);
+        Kit().Move(5000, 5000);
+        Kit().DoubleClick(5000, 5000);
+        EXPECT_EQ(answers.Remaining(), 0u);
+        EXPECT_EQ(Contr()->GetFirstTool(), m_master.Get());
+    }
+    EXPECT_EQ(rect->GetStroke().GetColour(), blue);
+    ASSERT_EQ(Steps(), steps + 1);
+    Processor()->Undo();
+    EXPECT_EQ(rect->GetStroke().GetColour(), red);
+}
+
+TEST_F(ZoMaster12Test, ADoubleClickedTextGetsTheFontDialogWithTheSelectedTextsAsOneGroup)
+{
+    d2aText* edited = new d2aText("edited");
+    d2aText* selected = new d2aText("selected");
+    d2aText* left = new d2aText("left");
+    for (d2aText* text : {edited, selected, left}) {
+        Root()->Append(text);
+        text->SetAlignment(9);
+    }
+    selected->SetSelected(true);
+    const std::size_t cursors = Kit().Part()->GetCursorCount();
+    pelkotest::ModalAnswers answers;
+    pelkotest::Drive<DialogFont>(
+        answers, [](DialogFont& dialog) { pelkotest::Choose(dialog.GetAnchor(6013), wxEVT_TOGGLEBUTTON); },
+        wxID_OK);
+    m_master->EditStyleOrHandles(edited, false, false);
+    EXPECT_EQ(answers.Remaining(), 0u);
+    EXPECT_EQ(edited->GetAlignment(), wxBASELINE_CONTRA);
+    EXPECT_EQ(selected->GetAlignment(), wxBASELINE_CONTRA);
+    EXPECT_EQ(left->GetAlignment(), 9);
+    EXPECT_EQ(Kit().Part()->GetCursorCount(), cursors);
+    ASSERT_FALSE(Processor()->GetRootGroup()->GetCommands().empty());
+    const d2aCommandGroup* group = Processor()->GetRootGroup()->GetCommands().back()->IsCommandGroup();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->GetGroupName(), "SetFillStrokeExtMask SetTextChangesMask");
 }

@@ -69,6 +69,8 @@ private:
     // that got them are walked.
     void ResetTemporaryPins();
     void DeleteSelection(bool shift);
+    // The modal line-and-fill or font dialog on the double-clicked object.
+    void EditStyleModal(d2aCanvasObject& object);
 
     // The popup is the window system's once shown; it may go first.
     wxWeakRef<ZoSimulationEdit> m_simEditDialog;

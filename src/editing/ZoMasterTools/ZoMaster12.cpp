@@ -1,4 +1,6 @@
 #include "editing/ZoMasterTools/ZoMaster12.h"
+#include "dialogs/DialogFont.h"
+#include "dialogs/DialogStyle.h"
 
 #include "Rgl700/simulation/Q9SimulationAccess.h"
 #include "Rgl700/simulation/SimDisplayObj.h"
@@ -20,6 +22,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aPort.h>
+#include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -180,7 +183,9 @@ void ZoMaster12::EditStyleOrHandles(d2aCanvasObject* object, bool handlesOnly, b
         // The program's wires keep their style: they are drawn by the rules.
         if (wire && wire->GetWireBeginPinClass() == ZoWirePin)
             return;
-        if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
+        if (GetDlgModal())
+            EditStyleModal(*object);
+        else if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
             processor->ShowDlgStyle(true);
         return;
     }
@@ -188,6 +193,23 @@ void ZoMaster12::EditStyleOrHandles(d2aCanvasObject* object, bool handlesOnly, b
     ShowCursor(d2aCURSOR_ARROW);
     m_mode = ZoModeEdit;
     PushEditTool(object);
+}
+
+void ZoMaster12::EditStyleModal(d2aCanvasObject& object)
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    if (!part)
+        return;
+    // Selected, the object is edited with the selection of its kind.
+    object.SetSelected(true);
+    auto* text = wxDynamicCast(&object, d2aText);
+    if (!text) {
+        ZoEditSelectedExtStyle(part, &object);
+        return;
+    }
+    part->PushCursor(d2aCanvasGlobals->GetArtProvider()->GetCursor(d2aCURSOR_WAIT));
+    ZoEditSelectedTextChanges(part, text);
+    part->PopCursor();
 }
 
 // ------------------------------------------------------------------- keys

@@ -1,5 +1,6 @@
 #include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
 
+#include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -7,6 +8,7 @@
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aTextChanges.h>
 #include <derav2a/canvas/src/dialogs/d2aCanvasObjectsDialogs.h>
+#include <derav2a/canvas/src/dialogs/d2aDialogStyle.h>
 #include <derav2a/canvas/src/dialogs/d2aExtStyleCollect.h>
 #include <derav2a/canvas/src/dialogs/d2aGroupDlg.h>
 #include <derav2a/canvas/src/dialogs/d2aLayerDialogs.h>
@@ -92,6 +94,48 @@ bool SubmitTextGroup(d2aCanvasCommandProcessor& processor, d2aCanvasObject& root
            done;
     processor.CommandGroupEnd(group);
     return done;
+}
+
+// What the master tools' modal dialogs have: caption, system menu, close,
+// minimise and maximise boxes, and no parent to stay above.
+constexpr long ModalStyleFlags =
+    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxDIALOG_NO_PARENT;
+
+// The common stroke, fill and (for texts) text settings of the selected
+// objects of a list, each contributing object marked Bin2.
+struct OpenerTextRecords {
+    d2aExtStroke stroke;
+    d2aExtFill fill;
+    d2aTextChanges changes;
+    int fills = 0;
+
+    // The number of contributions taken.
+    int Collect(const d2aCanvasObjectList& objects, d2aDrawing& drawing, bool withText = true)
+    {
+        const int strokes =
+            d2aSetExtStroke(stroke, &objects, d2aCanvasOFlags::Selected, drawing.GetLayerSetup());
+        fills = d2aSetExtFill(fill, &objects, d2aCanvasOFlags::Selected, drawing.GetLayerSetup());
+        const int texts = withText ? changes.Collect(objects, d2aCanvasOFlags::Selected) : 0;
+        return strokes + fills + texts;
+    }
+};
+
+bool RunTextDialog(d2aDrawing& drawing, wxWindow* parent, bool global, bool withFill,
+                   OpenerTextRecords& records, bool modalStyle = false)
+{
+    d2aTextPropDlgExt dialog(drawing.GetHabitat(), parent, global, withFill, &d2aAllFontInfos, false);
+    if (modalStyle)
+        dialog.SetWindowStyleFlag(ModalStyleFlags);
+    dialog.m_unitScale = drawing.GetUnitsScale();
+    dialog.m_extStroke = records.stroke;
+    dialog.SetExtFill(records.fill);
+    dialog.m_textChanges = records.changes;
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    records.stroke = dialog.m_extStroke;
+    records.fill = dialog.m_extFill;
+    records.changes = dialog.m_textChanges;
+    return true;
 }
 
 } // namespace
@@ -256,38 +300,113 @@ bool d2aEditSelectedTextChanges(d2aDrawingPart* part)
     d2aHabitat* habitat = drawing ? drawing->GetHabitat() : nullptr;
     if (!root || !habitat || !drawing->GetCanvasCommandProcessor())
         return false;
-    const d2aCanvasObjectList texts = SelectedTexts(*root);
-    d2aExtStroke stroke;
-    d2aExtFill fill;
-    d2aTextChanges changes;
-    const int strokes = d2aSetExtStroke(stroke, &texts, d2aCanvasOFlags::Selected, drawing->GetLayerSetup());
-    const int fills = d2aSetExtFill(fill, &texts, d2aCanvasOFlags::Selected, drawing->GetLayerSetup());
-    const int taken = changes.Collect(texts, d2aCanvasOFlags::Selected);
+    OpenerTextRecords records;
+    const int taken = records.Collect(SelectedTexts(*root), *drawing);
     d2aText* style = habitat->GetTextTemplateObject();
-    const bool global = strokes + fills + taken == 0;
+    const bool global = taken == 0;
     if (global) {
         if (!style)
             return false;
-        stroke.Set(style->GetStroke());
-        fill.Set(style->GetFill());
-        changes.Set(style->GetFont(), unsigned(style->GetTextFlags()), style->GetAlignment(), false);
+        records.stroke.Set(style->GetStroke());
+        records.fill.Set(style->GetFill());
+        records.changes.Set(style->GetFont(), unsigned(style->GetTextFlags()), style->GetAlignment(), false);
     }
-    d2aTextPropDlgExt dialog(habitat, nullptr, global, global || fills > 0, &d2aAllFontInfos, false);
-    dialog.m_unitScale = drawing->GetUnitsScale();
-    dialog.m_extStroke = stroke;
-    dialog.SetExtFill(fill);
-    dialog.m_textChanges = changes;
-    const bool ok = dialog.ShowModal() == wxID_OK;
+    const bool ok = RunTextDialog(*drawing, nullptr, global, global || records.fills > 0, records);
     if (ok && global) {
-        habitat->SetTextFill(dialog.m_extFill.Get(style->GetFill()));
-        habitat->SetTextStroke(dialog.m_extStroke.Get(style->GetStroke()));
-        habitat->SetTextFont(dialog.m_textChanges.MakeFont(style->GetFont(), dialog.m_textChanges.GetStyles(),
-                                                           wxArrayString()));
-        style->SetAlignment(dialog.m_textChanges.GetAlignment(style->GetAlignment()));
-        style->SetTextFlags(int(dialog.m_textChanges.GetTextFlags(unsigned(style->GetTextFlags()))));
+        habitat->SetTextFill(records.fill.Get(style->GetFill()));
+        habitat->SetTextStroke(records.stroke.Get(style->GetStroke()));
+        habitat->SetTextFont(
+            records.changes.MakeFont(style->GetFont(), records.changes.GetStyles(), wxArrayString()));
+        style->SetAlignment(records.changes.GetAlignment(style->GetAlignment()));
+        style->SetTextFlags(int(records.changes.GetTextFlags(unsigned(style->GetTextFlags()))));
     } else if (ok)
-        SubmitTextGroup(*drawing->GetCanvasCommandProcessor(), *root, &dialog.m_extStroke, &dialog.m_extFill,
-                        dialog.m_textChanges);
+        SubmitTextGroup(*drawing->GetCanvasCommandProcessor(), *root, &records.stroke, &records.fill,
+                        records.changes);
     ClearBin2Of(*root);
     return ok;
+}
+
+namespace
+{
+
+bool RunStyleDialog(d2aDrawing& drawing, wxWindow* parent, bool withFill, d2aExtStroke& stroke,
+                    d2aExtFill& fill)
+{
+    d2aDialogStyle dialog(parent, false, withFill, true);
+    dialog.SetWindowStyleFlag(ModalStyleFlags);
+    dialog.m_unitScale = drawing.GetUnitsScale();
+    dialog.m_extStroke = stroke;
+    dialog.SetExtFill(fill);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    stroke = dialog.m_extStroke;
+    fill = dialog.m_extFill;
+    return true;
+}
+
+// The object's own fill and stroke; a selected object shares the result
+// with the rest of the selection, an unselected one takes it alone.
+bool EditOwnStyle(d2aDrawingPart& part, d2aDrawing& drawing, d2aCanvasObject& root, d2aCanvasObject& object)
+{
+    d2aExtStroke stroke;
+    d2aExtFill fill;
+    stroke.Set(object.GetStroke());
+    fill.Set(object.GetFill());
+    if (!RunStyleDialog(drawing, part.GetDisplayWindow(), true, stroke, fill))
+        return false;
+    d2aCanvasOFlagsMask mask = d2aCanvasOFlags::Selected;
+    if (!object.GetSelected()) {
+        ClearBin2Of(root);
+        object.SetBin2(true);
+        mask = d2aCanvasOFlags::Bin2;
+    }
+    const bool done = drawing.GetCanvasCommandProcessor()->Submit(
+        new d2aCommand_SetFillStrokeExtMask(&root, stroke, fill, mask));
+    ClearBin2Of(root);
+    return done;
+}
+
+// The selected children of the object's kind (texts or the others), with
+// the object selected for the edit.
+bool EditSelectionOfKind(d2aDrawingPart& part, d2aDrawing& drawing, d2aCanvasObject& root,
+                         d2aCanvasObject& object)
+{
+    const bool isText = wxDynamicCast(&object, d2aText) != nullptr;
+    ClearBin2Of(root);
+    d2aCanvasObjectList kind;
+    for (const d2aCanvasObjectPtr& child : *root.GetChildObjectList())
+        if (child && (wxDynamicCast(child.Get(), d2aText) != nullptr) == isText)
+            kind.push_back(child);
+    OpenerTextRecords records;
+    const int taken = records.Collect(kind, drawing, isText);
+    d2aCanvasCommandProcessor& processor = *drawing.GetCanvasCommandProcessor();
+    if (!isText) {
+        if (taken == 0 || !RunStyleDialog(drawing, part.GetDisplayWindow(), records.fills > 0, records.stroke,
+                                          records.fill))
+            return false;
+        return processor.Submit(
+            new d2aCommand_SetFillStrokeExtMask(&root, records.stroke, records.fill, d2aCanvasOFlags::Bin2));
+    }
+    part.PushCursor(d2aCanvasGlobals->GetArtProvider()->GetCursor(d2aCURSOR_WAIT));
+    const bool ok = RunTextDialog(drawing, part.GetDisplayWindow(), false, records.fills > 0, records, true);
+    part.PopCursor();
+    return ok && SubmitTextGroup(processor, root, &records.stroke, &records.fill, records.changes);
+}
+
+} // namespace
+
+bool d2aEditObjectStyleModal(d2aDrawingPart* part, d2aCanvasObject* object, bool withText)
+{
+    d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    d2aCanvasObject* root = part ? part->GetShowObject() : nullptr;
+    if (!object || !root || !root->GetChildObjectList() || !drawing || !drawing->GetCanvasCommandProcessor())
+        return false;
+    if (!withText)
+        return EditOwnStyle(*part, *drawing, *root, *object);
+    const bool wasSelected = object->GetSelected();
+    object->SetSelected(true);
+    const bool applied = EditSelectionOfKind(*part, *drawing, *root, *object);
+    object->SetSelected(wasSelected);
+    ClearBin2Of(*root);
+    return applied;
 }

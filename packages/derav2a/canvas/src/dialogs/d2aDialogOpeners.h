@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 class d2aCanvasCommandProcessor;
+class d2aCanvasObject;
 class d2aDrawingPart;
 
 // The shared layer properties dialog, for the drawing's layer table or the
@@ -47,3 +48,12 @@ bool d2aEditSelectedTextFont(d2aDrawingPart* part);
 // The selected texts, or the habitat's text style, in the extended text
 // property dialog; one step on OK.
 bool d2aEditSelectedTextChanges(d2aDrawingPart* part);
+
+// The style of the object a master tool edits on a double click, in a modal
+// dialog over the drawing part's window. Without text only the object's
+// own fill and stroke are shown. With text the object is selected for the
+// edit and the selection of its kind is edited with it: texts in the
+// extended text property dialog (their text settings too), other objects
+// in the stroke and fill dialog. One undoable step on OK, also for an
+// object that was not selected; false when nothing was applied.
+bool d2aEditObjectStyleModal(d2aDrawingPart* part, d2aCanvasObject* object, bool withText);

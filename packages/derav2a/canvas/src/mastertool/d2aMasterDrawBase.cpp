@@ -14,6 +14,7 @@
 #include <derav2a/canvas/d2aPort.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
@@ -556,8 +557,12 @@ void d2aMasterDrawBase::EditStyleOrHandles(d2aCanvasObject* object, bool handles
     PushEditTool(object);
 }
 
-void d2aMasterDrawBase::EditStyleInDialog(d2aCanvasObject*)
+void d2aMasterDrawBase::EditStyleInDialog(d2aCanvasObject* object)
 {
+    if (m_dlgModal) {
+        d2aEditObjectStyleModal(GetDrawingPart(), object, m_dlgWithText);
+        return;
+    }
     if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
         processor->ShowDlgStyle(true);
 }
