@@ -20,8 +20,8 @@ using mouseedit::EditToolFixture;
 namespace
 {
 
-const wxColour red(255, 0, 0);
-const wxColour blue(0, 0, 255);
+const wxColour lineRed(255, 0, 0);
+const wxColour lineBlue(0, 0, 255);
 
 class MasterStyleDialog : public EditToolFixture
 {
@@ -38,7 +38,7 @@ protected:
     {
         d2aRect* rect = AddRect(name, x, y);
         rect->SetGeneratePins(false);
-        rect->SetStroke(d2aStroke(red, 1.0, d2aSTROKE_SOLID));
+        rect->SetStroke(d2aStroke(lineRed, 1.0, d2aSTROKE_SOLID));
         return rect;
     }
     d2aText* Text(const wxString& content, bool selected)
@@ -59,7 +59,7 @@ protected:
         Kit().DoubleClick(x, y);
         EXPECT_EQ(answers.Remaining(), 0u);
     }
-    static void Blue(d2aDialogStyle& dialog) { dialog.GetColourBox()->SetColour(blue); }
+    static void Blue(d2aDialogStyle& dialog) { dialog.GetColourBox()->SetColour(lineBlue); }
 
     d2aSmrtPtr<d2aMasterTagGroups3> m_master;
 };
@@ -76,24 +76,24 @@ TEST_F(MasterStyleDialog, TheObjectAloneTakesTheDialogsStrokeAsOneStep)
     DoubleClickInto<d2aDialogStyle>(
         60, 60,
         [&](d2aDialogStyle& dialog) {
-            EXPECT_EQ(dialog.GetColourBox()->m_colour, red);
+            EXPECT_EQ(dialog.GetColourBox()->m_colour, lineRed);
             noParent = dialog.HasFlag(wxDIALOG_NO_PARENT);
             Blue(dialog);
         },
         wxID_OK);
     EXPECT_TRUE(noParent);
-    EXPECT_EQ(edited->GetStroke().GetColour(), blue);
-    EXPECT_EQ(other->GetStroke().GetColour(), red);
+    EXPECT_EQ(edited->GetStroke().GetColour(), lineBlue);
+    EXPECT_EQ(other->GetStroke().GetColour(), lineRed);
     EXPECT_EQ(Contr()->GetFirstTool(), m_master.Get());
     EXPECT_EQ(Cursors(), cursors);
     // Even an object the double click left unselected gets an undo step.
     ASSERT_EQ(History().size(), 1u);
     Processor()->Undo();
-    EXPECT_EQ(edited->GetStroke().GetColour(), red);
+    EXPECT_EQ(edited->GetStroke().GetColour(), lineRed);
     EXPECT_FALSE(Processor()->CanUndo());
 
     DoubleClickInto<d2aDialogStyle>(60, 60, Blue, wxID_CANCEL);
-    EXPECT_EQ(edited->GetStroke().GetColour(), red);
+    EXPECT_EQ(edited->GetStroke().GetColour(), lineRed);
     EXPECT_FALSE(Processor()->CanUndo());
 }
 
@@ -111,10 +111,10 @@ TEST_F(MasterStyleDialog, WithTextTheSelectionOfTheObjectsKindIsEdited)
     pelkotest::Drive<d2aDialogStyle>(answers, Blue, wxID_OK);
     m_master->EditStyleOrHandles(a, false, false);
     EXPECT_EQ(answers.Remaining(), 0u);
-    EXPECT_EQ(a->GetStroke().GetColour(), blue);
-    EXPECT_EQ(b->GetStroke().GetColour(), blue);
-    EXPECT_EQ(unselected->GetStroke().GetColour(), red);
-    EXPECT_NE(text->GetStroke().GetColour(), blue);
+    EXPECT_EQ(a->GetStroke().GetColour(), lineBlue);
+    EXPECT_EQ(b->GetStroke().GetColour(), lineBlue);
+    EXPECT_EQ(unselected->GetStroke().GetColour(), lineRed);
+    EXPECT_NE(text->GetStroke().GetColour(), lineBlue);
     EXPECT_TRUE(a->GetSelected() && b->GetSelected() && text->GetSelected());
     for (d2aCanvasObject* shape : Shapes())
         EXPECT_FALSE(shape->GetBin2());
@@ -156,7 +156,7 @@ TEST_F(MasterStyleDialog, WithoutModalTheSharedDialogIsShownAndNothingChanges)
     pelkotest::ModalAnswers answers;
     Kit().Move(60, 60);
     Kit().DoubleClick(60, 60);
-    EXPECT_EQ(edited->GetStroke().GetColour(), red);
+    EXPECT_EQ(edited->GetStroke().GetColour(), lineRed);
     EXPECT_FALSE(Processor()->CanUndo());
     const wxWindow* shared = d2aSharedDialogs::Get(d2aSharedDialog::Style);
     ASSERT_TRUE(shared);
