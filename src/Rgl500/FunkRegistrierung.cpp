@@ -14,6 +14,7 @@
 #include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkVergleich.h"
 #include "Rgl500/FunkWMZ.h"
+#include "Rgl500/FunkZirku.h"
 
 #include <wx/module.h>
 
@@ -42,6 +43,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkLadepumpe>();
     r500Registriere<r500FunkSolReg>();
     r500Registriere<r500FunkMischer>();
+    r500Registriere<r500FunkZirku>();
 }
 
 class r500FunkModul : public wxModule

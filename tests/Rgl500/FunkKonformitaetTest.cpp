@@ -18,6 +18,7 @@
 #include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkVergleich.h"
+#include "Rgl500/FunkZirku.h"
 #include "TestSupport.h"
 #include "model/ZoPin.h"
 
@@ -182,7 +183,20 @@ void AendereAnfWW(r500FunkRahmen& funk)
     w.GetZeitProg()->m_Programme[4].m_Wochentage.SetWert(3);
 }
 
+void AendereZirku(r500FunkRahmen& funk)
+{
+    auto& z = static_cast<r500FunkZirku&>(funk);
+    z.GetMod().SetWert(2);
+    z.GetDEin().SetWert(200);
+    z.GetDAus().SetWert(90);
+    z.GetLauf().SetWert(120);
+    z.GetDVerm().SetWert(130);
+    z.GetSpei().SetQuelle(r500QuelleTyp::Eingang, 6, 0);
+    z.GetZeitProg()->m_AnzZF.SetWert(3);
+}
+
 const Block Bloecke[] = {
+    {"r500FunkZirku", 5, 5, 2, 9, 35, AendereZirku},
     {"r500FunkAnfWW", 3, 4, 5, 8, 30, AendereAnfWW},
     {"r500FunkHeizkreis", 1, 7, 6, 24, 55, AendereHeizkreis},
     {"r500FunkLadepumpe", 4, 5, 1, 1, 18, AendereLadepumpe},
