@@ -6,10 +6,13 @@
 // ("headerL", "headerM", "headerR").
 #pragma once
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
+class d2aDocument;
 class d2aIOHandlerXMLPull;
 class d2aIOHandlerXMLWrite;
+class ZoDrawing;
 
 class HeaderFooterData
 {
@@ -27,8 +30,34 @@ public:
     // The three attributes of the current element; a missing one is empty.
     virtual void Load(d2aIOHandlerXMLPull& in);
 
+    // What the fields of one printout stand for. A field whose value is
+    // unknown (no drawing, no document) expands to nothing.
+    struct FieldValues {
+        int pageCount = 0;
+        wxString fileName;
+        wxString filePath;
+        wxDateTime now;
+    };
+    // The values for printing the drawing of the document (either may be
+    // absent): the pages up to the last one used, the document's file name
+    // without folder and extension and its full path, the time of the call.
+    static FieldValues MakeFieldValues(const ZoDrawing* drawing, const d2aDocument* document);
+
     // The stored code of a field: "$[" + its stored name + "]".
     static wxString GetFieldTextUni(int field);
+    // The name of a field in the interface language, as the page-setup
+    // dialog shows it ("&[" + name + "]").
+    static wxString GetFieldTextGui(int field);
+    // Stored form to the form the page-setup dialog shows, in place: "$$"
+    // becomes "$", "$[Seite]" becomes "&[Seite]" with the field named in
+    // the interface language; a lone "$" before no field is dropped.
+    static void ToGUIFormat(wxString& text);
+    // The dialog's form back to the stored form, in place: "$" is doubled
+    // and only "&[name]" of a field in the interface language becomes a
+    // field; every other "&" stays as typed.
+    static void FromGUIFormat(wxString& text);
+    // The printable text of a stored text on a page.
+    static wxString ExpandFields(const wxString& text, int page, const FieldValues& values);
 
     const wxString& GetName() const { return m_name; }
     const wxString& GetLeft() const { return m_left; }

@@ -44,6 +44,9 @@ public:
     // Whether a child of the root not marked for release lies on page n
     // with its own box (its children not counted).
     bool PageHasObjects(std::int32_t n) const;
+    // The last page that holds an object as PageHasObjects sees it, 1 when
+    // none does; one pass over the root's children.
+    std::int32_t GetLastUsedPage() const;
     std::int32_t GetPageCount() const { return m_pagesx * m_pagesy; }
 
     double GetPageWidth() const { return m_pageWidth; }
@@ -75,8 +78,28 @@ public:
     const HeaderFooterData& GetFooter() const { return m_footer; }
     void SetHeader(const HeaderFooterData& header) { m_header = header; }
     void SetFooter(const HeaderFooterData& footer) { m_footer = footer; }
+    // The whole page setup as one value: header, footer and the eleven
+    // page values, in the units of their setters.
+    struct PageSetup {
+        HeaderFooterData header{"header"};
+        HeaderFooterData footer{"footer"};
+        double pageWidth = 0;
+        double pageHeight = 0;
+        std::int32_t pagesx = 1;
+        std::int32_t pagesy = 1;
+        std::int32_t orientation = 0;
+        std::int32_t marginTopLeftX = 0;
+        std::int32_t marginTopLeftY = 0;
+        std::int32_t marginBottomRightX = 0;
+        std::int32_t marginBottomRightY = 0;
+        std::int32_t headerPosition = 0;
+        std::int32_t footerPosition = 0;
+        bool operator==(const PageSetup&) const = default;
+    };
+    PageSetup GetPageSetup() const;
+    void SetPageSetup(const PageSetup& setup);
     // Copies the page setup (header, footer and page values) of other.
-    void AssignPageSetup(const ZoDrawing& other);
+    void AssignPageSetup(const ZoDrawing& other) { SetPageSetup(other.GetPageSetup()); }
 
     // Loading clipboard data keeps the selection of what is pasted; every
     // other load clears it. The clipboard reader switches this off around
@@ -101,6 +124,8 @@ private:
     // Values that break the page grid read as the defaults, reported once.
     void KeepPageGridValid(d2aIOHandlerXmlSerIn& in);
     void MigrateLoaded(wxObject* parent, const d2aVersion& version);
+    // The highest page a box that touches the page grid touches.
+    std::int32_t LastPageTouched(const d2aBoundingBox& box) const;
 
     HeaderFooterData m_header{"header"};
     HeaderFooterData m_footer{"footer"};

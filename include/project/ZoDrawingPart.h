@@ -26,6 +26,10 @@ public:
     // The shown drawing when it is a project drawing.
     ZoDrawing* GetZoDrawing() const;
 
+    // The page-by-page printout of the shown project drawing; its title is
+    // the drawing's description unless the title switch is off.
+    wxPrintout* CreatePrintOut(std::int16_t printType, wxPageSetupDialogData* pageSetup) override;
+
     void DrawBackground(int x, int y, int width, int height) override;
     void DrawGridInArea(int x, int y, int width, int height) override;
 

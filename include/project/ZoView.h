@@ -21,6 +21,11 @@ class ZoView : public d2aCanvasView
 
 public:
     ZoView() = default;
+
+    // The page-by-page printout of the view's project drawing; its title is
+    // the document's file name without folder and extension when the view
+    // prints the file name.
+    wxPrintout* OnCreatePrintout(std::uint16_t printKind, wxPageSetupDialogData* pageSetup) override;
 };
 
 class ZoViewCanvas : public d2aCanvas

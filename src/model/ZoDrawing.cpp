@@ -14,6 +14,9 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+#include <cmath>
+
 wxIMPLEMENT_DYNAMIC_CLASS(ZoDrawing, d2aDrawing);
 
 ZoDrawing::ZoDrawing(const wxString& name, d2aHabitat* habitat) : d2aDrawing(name, habitat)
@@ -33,21 +36,36 @@ ZoDrawing::ZoDrawing(const ZoDrawing& other, d2aCloneOptions options, d2aRefMap*
     AssignPageSetup(other);
 }
 
-void ZoDrawing::AssignPageSetup(const ZoDrawing& other)
+ZoDrawing::PageSetup ZoDrawing::GetPageSetup() const
 {
-    m_header = other.m_header;
-    m_footer = other.m_footer;
-    m_pageWidth = other.m_pageWidth;
-    m_pageHeight = other.m_pageHeight;
-    m_pagesx = other.m_pagesx;
-    m_pagesy = other.m_pagesy;
-    m_orientation = other.m_orientation;
-    m_marginTopLeftX = other.m_marginTopLeftX;
-    m_marginTopLeftY = other.m_marginTopLeftY;
-    m_marginBottomRightX = other.m_marginBottomRightX;
-    m_marginBottomRightY = other.m_marginBottomRightY;
-    m_headerPosition = other.m_headerPosition;
-    m_footerPosition = other.m_footerPosition;
+    return PageSetup{m_header,
+                     m_footer,
+                     m_pageWidth,
+                     m_pageHeight,
+                     m_pagesx,
+                     m_pagesy,
+                     m_orientation,
+                     m_marginTopLeftX,
+                     m_marginTopLeftY,
+                     m_marginBottomRightX,
+                     m_marginBottomRightY,
+                     m_headerPosition,
+                     m_footerPosition};
+}
+
+void ZoDrawing::SetPageSetup(const PageSetup& setup)
+{
+    // The texts only: the records keep the names they were made with.
+    m_header.SetTexts(setup.header.GetLeft(), setup.header.GetMiddle(), setup.header.GetRight());
+    m_footer.SetTexts(setup.footer.GetLeft(), setup.footer.GetMiddle(), setup.footer.GetRight());
+    SetPageSize(setup.pageWidth, setup.pageHeight);
+    SetPagesX(setup.pagesx);
+    SetPagesY(setup.pagesy);
+    m_orientation = setup.orientation;
+    SetMargins(setup.marginTopLeftX, setup.marginTopLeftY, setup.marginBottomRightX,
+               setup.marginBottomRightY);
+    m_headerPosition = setup.headerPosition;
+    m_footerPosition = setup.footerPosition;
 }
 
 // ----------------------------------------------------------------- page setup
@@ -220,6 +238,41 @@ bool ZoDrawing::PageHasObjects(std::int32_t n) const
         if (child && !child->GetRelease() && Touches(OwnBox(child.Get()), page))
             return true;
     return false;
+}
+
+std::int32_t ZoDrawing::GetLastUsedPage() const
+{
+    d2aCanvasObject* root = GetRootObject();
+    std::int32_t last = 1;
+    // Margins that leave no printable area make no grid.
+    if (!root || !root->GetChildObjectList() || !(GetCellWidth() > 0) || !(GetCellHeight() > 0))
+        return last;
+    const d2aBoundingBox grid(0, 0, m_pagesx * GetCellWidth(), m_pagesy * GetCellHeight());
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList()) {
+        if (!child || child->GetRelease())
+            continue;
+        const d2aBoundingBox box = OwnBox(child.Get());
+        if (Touches(box, grid))
+            last = std::max(last, LastPageTouched(box));
+    }
+    return last;
+}
+
+std::int32_t ZoDrawing::LastPageTouched(const d2aBoundingBox& box) const
+{
+    // The box's last column and row: the highest page it touches, with the
+    // page edges computed as GetPageRect does.
+    auto lastCell = [](double extent, double cell, std::int32_t cells) {
+        std::int32_t i = std::clamp(std::int32_t(std::floor(extent / cell)), 0, cells - 1);
+        while (i + 1 < cells && (i + 1) * cell <= extent)
+            ++i;
+        while (i > 0 && i * cell > extent)
+            --i;
+        return i;
+    };
+    const std::int32_t c = lastCell(box.GetMaxX(), GetCellWidth(), m_pagesx);
+    const std::int32_t r = lastCell(box.GetMaxY(), GetCellHeight(), m_pagesy);
+    return r * m_pagesx + c + 1;
 }
 
 d2aBoundingBox ZoDrawing::OwnBox(d2aCanvasObject* object)

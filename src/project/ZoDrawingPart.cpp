@@ -5,6 +5,7 @@
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 
 #include "model/ZoDrawing.h"
+#include "project/ZoPrintOut.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/artbase/d2aFont.h>
@@ -30,6 +31,13 @@ ZoDrawingPart::ZoDrawingPart(int width, int height) : d2aDrawingPartTiled(width,
 ZoDrawing* ZoDrawingPart::GetZoDrawing() const
 {
     return wxDynamicCast(GetDrawing(), ZoDrawing);
+}
+
+wxPrintout* ZoDrawingPart::CreatePrintOut(std::int16_t printType, wxPageSetupDialogData* pageSetup)
+{
+    d2aDrawing* drawing = GetDrawing();
+    const wxString title = GetTitleFromDrawing() && drawing ? drawing->GetDescription() : wxString();
+    return new ZoDrawingPrintOut(pageSetup, this, title, printType);
 }
 
 wxRect ZoDrawingPart::PagesOnDevice(const ZoDrawing& drawing) const

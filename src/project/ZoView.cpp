@@ -3,6 +3,7 @@
 #include "model/ZoDrawing.h"
 #include "project/AuiNotebookRegelungen.h"
 #include "project/ZoDrawingPart.h"
+#include "project/ZoPrintOut.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -13,6 +14,12 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ZoView, d2aCanvasView);
 wxIMPLEMENT_CLASS(ZoViewCanvas, d2aCanvas);
+
+wxPrintout* ZoView::OnCreatePrintout(std::uint16_t printKind, wxPageSetupDialogData* pageSetup)
+{
+    const wxString title = GetPrintFileName() && GetDocument() ? GetDocument()->GetFilename().GetName() : wxString();
+    return new ZoPrintOut(pageSetup, this, title, printKind, GetPrintNumber(), GetPrintStretched());
+}
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(ZoViewCanvas, d2aCanvas)

@@ -1,0 +1,270 @@
+// Printing a project drawing page by page and changing its page setup with
+// undo: the page range, where a page's part of the drawing and the header
+// and footer land on the paper, and the scroll area that follows the grid.
+#include "MmHabitat.h"
+#include "TestSupport.h"
+
+#include "model/ZoDrawing.h"
+#include "project/ZoDrawingPart.h"
+#include "project/ZoPageSettingsCommand.h"
+#include "project/ZoPrintOut.h"
+#include "project/ZoView.h"
+
+#include <derav2a/artbase/d2aMemDcDrawer.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/editor/d2aCanvasDocument.h>
+
+#include <gtest/gtest.h>
+#include <wx/cmndata.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+
+namespace
+{
+
+// A canvas document that shows a drawing of the test's making.
+struct PrintDocument : d2aCanvasDocument {
+    using d2aCanvasDocument::SetDrawing;
+};
+
+// A4 portrait at 2 px per mm, paper and printable page the same.
+constexpr int PxPerMm = 2, PaperW = 210 * PxPerMm, PaperH = 297 * PxPerMm;
+
+// The default 4 x 2 grid of A4 pages (margins 7 and 10 mm, header and
+// footer 5 mm from the edges), a red square on page 1 and a blue one on
+// page 3, shown by a project drawing part.
+struct PrintScene {
+    PrintScene()
+    {
+        drawing = new ZoDrawing("print", pelkotest::MmHabitat());
+        const double w = drawing->GetCellWidth(), h = drawing->GetCellHeight();
+        Square(w / 4, h / 4, *wxRED);
+        Square(2 * w + w / 2, h / 2, *wxBLUE);
+        HeaderFooterData header("header"), footer("footer");
+        header.SetTexts(wxString(), "$[Datei]", wxString());
+        footer.SetTexts("L", "$[Seite] / $[Seiten]", "R");
+        drawing->SetHeader(header);
+        drawing->SetFooter(footer);
+        document = new PrintDocument;
+        document->SetFilename(wxFileName("/plans/anlage.pdw"));
+        document->SetDrawing(drawing.Get());
+        view = new ZoView;
+        view->SetDocument(document.Get());
+        frame = new wxFrame(nullptr, wxID_ANY, "pages");
+        part = new ZoDrawingPart(400, 300);
+        canvas = new ZoViewCanvas(view.Get(), part.Get(), frame, wxSize(400, 300));
+        part->SetMappingShowAll();
+    }
+    ~PrintScene()
+    {
+        part->SetShowObject(nullptr);
+        if (view)
+            view->SetDisplayWindow(nullptr);
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+
+    void Square(double x, double y, const wxColour& colour)
+    {
+        auto* rect = new d2aRect(x, y, 2000, 2000);
+        rect->SetFill(colour, d2aFILL_SOLID);
+        rect->SetStroke(colour, 1, d2aSTROKE_SOLID);
+        drawing->Append(rect);
+    }
+
+    // Page n as the printout draws it on a memory DC of A4 at 2 px/mm.
+    wxImage Page(wxPrintout& printout, int n, int ppi = 50)
+    {
+        wxBitmap bitmap(PaperW, PaperH, 24);
+        wxMemoryDC dc(bitmap);
+        printout.SetDC(&dc);
+        printout.SetPageSizePixels(PaperW, PaperH);
+        printout.SetPaperRectPixels(wxRect(0, 0, PaperW, PaperH));
+        printout.SetPPIPrinter(ppi, ppi);
+        printout.SetPPIScreen(ppi, ppi);
+        EXPECT_TRUE(printout.OnPrintPage(n));
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
+    d2aSmrtPtr<ZoDrawing> drawing;
+    d2aSmrtPtr<PrintDocument> document;
+    d2aSmrtPtr<ZoView> view;
+    wxFrame* frame = nullptr;
+    d2aSmrtPtr<ZoDrawingPart> part;
+    ZoViewCanvas* canvas = nullptr;
+    wxPageSetupDialogData pageSetup;
+};
+
+int PageRange(wxPrintout& printout)
+{
+    int minPage = 0, maxPage = 0, from = 0, to = 0;
+    printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(minPage, 1);
+    EXPECT_EQ(from, 1);
+    EXPECT_EQ(to, maxPage);
+    return maxPage;
+}
+
+// The box of the pixels of a colour.
+wxRect Find(const wxImage& image, const wxColour& colour)
+{
+    int x0 = image.GetWidth(), y0 = image.GetHeight(), x1 = -1, y1 = -1;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) == colour.Red() && image.GetGreen(x, y) == colour.Green() &&
+                image.GetBlue(x, y) == colour.Blue()) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? wxRect() : wxRect(wxPoint(x0, y0), wxPoint(x1, y1));
+}
+
+// The box of the dark (text) pixels inside a band of rows.
+wxRect DarkIn(const wxImage& image, int fromY, int toY)
+{
+    int x0 = image.GetWidth(), y0 = toY, x1 = -1, y1 = -1;
+    for (int y = fromY; y < toY; ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 && image.GetBlue(x, y) < 128) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? wxRect() : wxRect(wxPoint(x0, y0), wxPoint(x1, y1));
+}
+
+} // namespace
+
+TEST(PrintPages, PageRangeEndsWithTheLastUsedPage)
+{
+    PrintScene scene;
+    ZoDrawingPrintOut printout(&scene.pageSetup, scene.part.Get(), "Plan", 20);
+    EXPECT_EQ(PageRange(printout), 3);
+    EXPECT_TRUE(printout.HasPage(3));
+    EXPECT_FALSE(printout.HasPage(4));
+    EXPECT_TRUE(printout.PageHasObjects(3));
+    EXPECT_FALSE(printout.PageHasObjects(2));
+
+    // Nothing on the pages: one page.
+    scene.drawing->GetRootObject()->GetChildObjectList()->clear();
+    EXPECT_EQ(PageRange(printout), 1);
+}
+
+TEST(PrintPages, EachPageShowsItsCellInsideTheMargins)
+{
+    PrintScene scene;
+    ZoDrawingPart::s_showPageGrid = true;
+    ZoDrawingPart::s_showPageNumbers = true;
+    ZoDrawingPrintOut printout(&scene.pageSetup, scene.part.Get(), "Plan", 20);
+    PageRange(printout);
+    const double w = scene.drawing->GetCellWidth(), h = scene.drawing->GetCellHeight();
+    // Printable area 196 x 277 mm from (7, 10) mm: 2 px per mm on paper,
+    // a cell of the grid onto it.
+    const double scale = 196.0 * PxPerMm / w;
+    const wxImage page1 = scene.Page(printout, 1);
+    const wxRect red = Find(page1, *wxRED);
+    EXPECT_NEAR(red.x, 7 * PxPerMm + w / 4 * scale, 2);
+    EXPECT_NEAR(red.y, 10 * PxPerMm + h / 4 * scale, 2);
+    EXPECT_NEAR(red.width, 2000 * scale, 2);
+    EXPECT_TRUE(Find(page1, *wxBLUE).IsEmpty());
+    // Page 2 is empty: no objects, no page lines or numbers.
+    const wxImage page2 = scene.Page(printout, 2);
+    EXPECT_TRUE(Find(page2, *wxRED).IsEmpty());
+    EXPECT_TRUE(DarkIn(page2, 20 * PxPerMm, PaperH - 20 * PxPerMm).IsEmpty());
+    EXPECT_TRUE(Find(page2, wxColour(139, 139, 139)).IsEmpty());
+    // Page 3 is the third column of the first row.
+    const wxRect blue = Find(scene.Page(printout, 3), *wxBLUE);
+    EXPECT_NEAR(blue.x, 7 * PxPerMm + w / 2 * scale, 2);
+    EXPECT_NEAR(blue.y, 10 * PxPerMm + h / 2 * scale, 2);
+    // The views show their page lines and numbers again.
+    EXPECT_TRUE(ZoDrawingPart::s_showPageGrid);
+    EXPECT_TRUE(ZoDrawingPart::s_showPageNumbers);
+}
+
+TEST(PrintPages, HeaderAndFooterStandAtTheirDistances)
+{
+    PrintScene scene;
+    scene.drawing->SetFooterPosition(150);
+    ZoPrintOut printout(&scene.pageSetup, scene.view.Get(), "anlage", 5, 0, false);
+    EXPECT_EQ(PageRange(printout), 3);
+    const wxImage page = scene.Page(printout, 2, 200);
+    // Header: the file name centred, its top 5 mm below the paper's edge.
+    const wxRect header = DarkIn(page, 0, 10 * PxPerMm);
+    ASSERT_FALSE(header.IsEmpty());
+    EXPECT_NEAR(header.GetTop(), 5 * PxPerMm, 3);
+    EXPECT_NEAR(header.x + header.width / 2.0, PaperW / 2.0, 2);
+    // Footer "L", "2 / 3", "R": the bottoms 15 mm above the lower edge, the
+    // left text at the left margin, the right one ending at the right one.
+    const wxRect footer = DarkIn(page, PaperH - 25 * PxPerMm, PaperH);
+    ASSERT_FALSE(footer.IsEmpty());
+    EXPECT_LE(footer.GetBottom(), PaperH - 15 * PxPerMm);
+    EXPECT_GE(footer.GetBottom(), PaperH - 15 * PxPerMm - 4);
+    EXPECT_NEAR(footer.x, 7 * PxPerMm, 2);
+    EXPECT_NEAR(footer.GetRight(), PaperW - 7 * PxPerMm, 2);
+}
+
+TEST(PrintPages, ViewKindsPrintOnePageOfTheVisibleArea)
+{
+    PrintScene scene;
+    for (std::uint16_t kind : {3, 4}) {
+        ZoPrintOut printout(&scene.pageSetup, scene.view.Get(), "anlage", kind, 0, false);
+        EXPECT_EQ(PageRange(printout), 1) << kind;
+        EXPECT_FALSE(printout.HasPage(2));
+        // The whole grid is visible: both squares on the one page.
+        const wxImage page = scene.Page(printout, 1);
+        EXPECT_FALSE(Find(page, *wxRED).IsEmpty());
+        EXPECT_FALSE(Find(page, *wxBLUE).IsEmpty());
+        pelkotest::ExpectAsserts asserts;
+        EXPECT_TRUE(printout.PageHasObjects(2));
+        EXPECT_EQ(asserts.Records().size(), 1u);
+    }
+}
+
+TEST(PrintPages, BitmapLimitAndHeaderFooterFont)
+{
+    EXPECT_TRUE(ZoPagePrinter::FitsBitmap(wxSize(9921, 7016)));
+    EXPECT_TRUE(ZoPagePrinter::FitsBitmap(wxSize(7016, 9921)));
+    EXPECT_FALSE(ZoPagePrinter::FitsBitmap(wxSize(9922, 7016)));
+    EXPECT_FALSE(ZoPagePrinter::FitsBitmap(wxSize(7016, 9922)));
+    PrintScene scene;
+    ZoDrawingPrintOut printout(&scene.pageSetup, scene.part.Get(), "Plan", 20);
+    printout.SetPPIPrinter(600, 600);
+    printout.SetPPIScreen(96, 96);
+    EXPECT_DOUBLE_EQ(ZoPagePrinter::HeaderFooterPointSize(printout), 50);
+}
+
+TEST(PageSettingsCommand, ExchangesThePageSetupAndFitsTheScrollArea)
+{
+    PrintScene scene;
+    scene.drawing->CreateCommandProcessor();
+    ZoViewCanvas* canvas = scene.canvas;
+    const ZoDrawing::PageSetup before = scene.drawing->GetPageSetup();
+    ZoDrawing::PageSetup landscape = before;
+    landscape.orientation = ZoDrawing::Landscape;
+    landscape.footer.SetTexts("a", "b", "c");
+    landscape.marginTopLeftX = 125;
+
+    scene.drawing->GetCanvasCommandProcessor()->Submit(
+        new d2aCommand_ZoPageSettingsDrawing(scene.drawing.Get(), scene.view.Get(), landscape));
+    EXPECT_EQ(scene.drawing->GetPageSetup(), landscape);
+    // 4 pages of 297 - 12.5 - 7 mm across, 10 mm beyond on either side.
+    EXPECT_DOUBLE_EQ(canvas->GetScrollMaxX(), 4 * (297 - 12.5 - 7) * 100 + 1000);
+    EXPECT_DOUBLE_EQ(canvas->GetScrollMinX(), -1000);
+    scene.drawing->GetCanvasCommandProcessor()->Undo();
+    EXPECT_EQ(scene.drawing->GetPageSetup(), before);
+    EXPECT_DOUBLE_EQ(canvas->GetScrollMaxX(), 4 * 196 * 100 + 1000);
+    scene.drawing->GetCanvasCommandProcessor()->Redo();
+    EXPECT_EQ(scene.drawing->GetPageSetup(), landscape);
+
+    // The view gone: the setup still changes, the canvas keeps its area.
+    scene.view->SetDisplayWindow(nullptr);
+    scene.view = nullptr;
+    scene.drawing->GetCanvasCommandProcessor()->Undo();
+    EXPECT_EQ(scene.drawing->GetPageSetup(), before);
+    EXPECT_DOUBLE_EQ(canvas->GetScrollMaxX(), 4 * (297 - 12.5 - 7) * 100 + 1000);
+}
