@@ -86,15 +86,24 @@ public:
     // A category of a text made by the caller (translated).
     wxPGProperty* Kategorie(const wxString& label, const wxString& name, wxPGProperty* unter = nullptr);
     // A number row; with ev its disabled text is "E.V."; with unter the
-    // last child of that row (in the same category).
+    // last child of that row (in the same category); with nummer above 0
+    // the translated label is a format that takes it.
     WertProperty* Zahl(const char* label, const char* name, typename r700ModulZeilen<M>::WertZugriff zugriff,
-                       bool ev = false, wxPGProperty* unter = nullptr);
+                       bool ev = false, wxPGProperty* unter = nullptr, int32_t nummer = 0);
     // A choice row, named by its label when name is none; with nummer above
     // 0 the translated label is a format that takes it.
     WertEnumProperty* Wahl(const char* label, const char* name,
                            typename r700ModulZeilen<M>::EnumZugriff zugriff, int32_t nummer = 0);
     // A row appended by the caller, numbered in its place.
     void Zeile(wxPGProperty* row) { Setze(row); }
+    // A row of the caller's appended to the category appended last and
+    // numbered in its place.
+    template <class P> P* Anhaengen(P* row)
+    {
+        m_Dlg.GetPGParam()->AppendIn(m_Kategorie, row);
+        Setze(row);
+        return row;
+    }
     // Every row of the table appended (an internal check), the columns
     // fitted.
     void Ende();

@@ -47,6 +47,9 @@ struct r700SatzFeld {
     // Entry betNr of a participant list: the module's id, 4 bytes.
     r700BetModulList* bet = nullptr;
     int32_t betNr = 0;
+    // A compound member that writes and reads its bytes itself (a time
+    // program, a calendar's windows).
+    EepromInhalt* inhalt = nullptr;
     int32_t bytes = 0;
     // The data-format version that brought the field: an older image lacks
     // it (the fields behind move up) and the member keeps its value.
@@ -181,6 +184,9 @@ struct r700FunkGlieder {
     // Members the project element holds as elements of their own after the
     // parameters (a characteristic's point arrays, "wa").
     r700GliedListe<XmlIO*, 4> wa = {};
+    // Members the project element holds as elements of their own between
+    // the input variables and the parameters (a time program).
+    r700GliedListe<XmlIO*, 4> waVorWerten = {};
     // Parameters that only older project elements hold: read with the
     // parameters, copied with the block, never written.
     r700GliedListe<WertBase*, 4> alt = {};
@@ -333,6 +339,15 @@ inline r700SatzFeld Feld(r700AusVarVexaGe& av, int32_t abVersion = 0)
     feld.bytes = r700AusVarVexaGe::EepromSize;
     return feld;
 }
+// A compound member of bytes bytes.
+inline r700SatzFeld Inhalt(EepromInhalt& inhalt, int32_t bytes, int32_t abVersion = 0)
+{
+    r700SatzFeld feld;
+    feld.inhalt = &inhalt;
+    feld.bytes = bytes;
+    feld.abVersion = abVersion;
+    return feld;
+}
 inline r700SatzFeld Luecke(int32_t bytes, int32_t abVersion = 0)
 {
     r700SatzFeld feld;
@@ -427,7 +442,7 @@ void MeldeGruppe(DatEeprom& ctx, const char* pos, const r700Funktion& funk, cons
 // ----------------------------------------------------------- project file
 
 // The children of the block's element: the parameters in vorab first, then
-// the input variables, the other parameters, the elements of wa, the
+// the input variables, the elements of waVorWerten, the other parameters, the elements of wa, the
 // participants' element "bf" ("f1" to "f12", all entries whatever the
 // count) and the output variables.
 void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder,
@@ -436,7 +451,8 @@ void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder,
 // its "wert" element; any other child stays for the list loaders, which
 // report what matches no member. True when it was read.
 bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert);
-// The lists: input variables, the parameters not in vorab (numbers held to
+// The lists: input variables, the elements of waVorWerten, the parameters
+// not in vorab (numbers held to
 // their ranges), then nachWerten (what the block derives from them before
 // the elements of wa are read), the elements of wa in their order, "bf"
 // (required; an absent entry is -1), output variables.

@@ -7,12 +7,14 @@
 
 #include "Rgl700/values/DataWert.h"
 
+#include <array>
+
 class DokuTextFile;
 
 R700_WERT_ENUM(r700WertZFZeitOffset, 21);
 R700_WERT_ENUM(r700WertZFWertQuelle, 12);
 
-class r700ZeitProg
+class r700ZeitProg : public EepromInhalt, public XmlIO
 {
 public:
     static constexpr int AnzSWMax = 2;
@@ -47,12 +49,12 @@ public:
     explicit r700ZeitProg(int anzSw = 0);
     r700ZeitProg(const r700ZeitProg&) = default;
     r700ZeitProg& operator=(const r700ZeitProg&) = default;
-    virtual ~r700ZeitProg();
+    ~r700ZeitProg() override;
 
-    virtual void Save(d2aIOHandlerXMLWrite& writer) const;
-    virtual void Load(d2aIOHandlerXMLPull& reader);
-    virtual void SchreibEeprom(char*& pos) const;
-    virtual void LiesEeprom(DatEeprom& ctx, const char*& pos);
+    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    void Load(d2aIOHandlerXMLPull& reader) override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     virtual void ZuText(DokuTextFile& doc) const;
 
     // Gives set value idx + 1 of every window the unit and range of a
@@ -72,9 +74,11 @@ public:
     void SetLastPage(int page) { m_LastPage = page; }
 
 private:
-    // Every value of a program in the order of the image and the XML.
-    static std::vector<const WertBase*> Werte(const Programm& p);
-    static std::vector<WertBase*> Werte(Programm& p);
+    // Every value of a program in the order of the image and the XML, in
+    // place: the image passes run for every block of a controller.
+    static constexpr size_t AnzWerte = size_t(AnzFenster) * (4 + 2 * AnzSWMax);
+    static std::array<const WertBase*, AnzWerte> Werte(const Programm& p);
+    static std::array<WertBase*, AnzWerte> Werte(Programm& p);
     // The set values in use; a file may hold more than exist.
     int GetAnzSwBenutzt() const;
 

@@ -114,11 +114,11 @@ wxPGProperty* r700ModulZeilenBau<M>::Kategorie(const wxString& label, const wxSt
 template <class M>
 WertProperty* r700ModulZeilenBau<M>::Zahl(const char* label, const char* name,
                                           typename r700ModulZeilen<M>::WertZugriff zugriff, bool ev,
-                                          wxPGProperty* unter)
+                                          wxPGProperty* unter, int32_t nummer)
 {
-    WertProperty* row =
-        m_Zeilen.AddWert(*m_Dlg.GetPGParam(), ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(),
-                         std::move(zugriff), unter ? unter : m_Kategorie);
+    const wxString text = nummer > 0 ? wxString::Format(ZOTr(label), nummer) : ZOTr(label);
+    WertProperty* row = m_Zeilen.AddWert(*m_Dlg.GetPGParam(), text, name, ev ? ZOTr("E.V.") : wxString(),
+                                         std::move(zugriff), unter ? unter : m_Kategorie);
     Setze(row);
     return row;
 }

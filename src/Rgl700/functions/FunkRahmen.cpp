@@ -262,6 +262,8 @@ void SchreibGlieder(const r700FunkGlieder& glieder, char*& pos)
             feld.wert->SchreibEeprom(pos);
         else if (feld.av)
             feld.av->SchreibEeprom(pos);
+        else if (feld.inhalt)
+            feld.inhalt->SchreibEeprom(pos);
         else if (feld.bet) {
             const uint32_t id = uint32_t(feld.bet->GetId(feld.betNr));
             for (int i = 0; i < 4; ++i)
@@ -335,6 +337,8 @@ void FunkLiesFeld(DatEeprom& ctx, const r700SatzFeld& feld, const char*& pos,
         feld.wert->LiesEeprom(ctx, pos);
     else if (feld.av)
         feld.av->LiesEeprom(ctx, pos);
+    else if (feld.inhalt)
+        feld.inhalt->LiesEeprom(ctx, pos);
     else if (feld.bet)
         FunkLiesBetId(ctx, *feld.bet, feld.betNr, pos, kontext);
     else
@@ -438,6 +442,8 @@ void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder,
         wert->Save(writer);
     for (const r700EinVar* ev : glieder.ev)
         ev->Save(writer);
+    for (const XmlIO* element : glieder.waVorWerten)
+        element->Save(writer);
     for (const WertBase* wert : glieder.werte)
         if (!Enthaelt(vorab, wert))
             wert->Save(writer);
@@ -467,6 +473,8 @@ void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
                  std::initializer_list<const WertBase*> vorab, const std::function<void()>& nachWerten)
 {
     LoadEinVarList(reader, glieder.ev);
+    for (XmlIO* element : glieder.waVorWerten)
+        element->Load(reader);
     std::vector<WertBase*> werte;
     for (WertBase* wert : glieder.werte)
         if (!Enthaelt(vorab, wert))

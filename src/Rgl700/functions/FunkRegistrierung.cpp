@@ -23,6 +23,7 @@
 #include "Rgl700/FunkMischer/FunkMischer.h"
 #include "Rgl700/FunkPID/FunkPID.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
+#include "Rgl700/FunkSchaltuhr/FunkSchaltuhr.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
@@ -79,6 +80,7 @@ void r700RegistriereFunktionen()
     r700FunkKontrFunk::Registriere();
     r700FunkStufen::Registriere();
     r700FunkPID::Registriere();
+    r700FunkSchaltuhr::Registriere();
 }
 
 class r700FunkModul : public wxModule

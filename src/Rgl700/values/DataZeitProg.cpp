@@ -62,23 +62,29 @@ r700ZeitProg::r700ZeitProg(int anzSw) : m_AnzSw("anzSw", anzSw, Einheit::dimlos,
 
 r700ZeitProg::~r700ZeitProg() = default;
 
-std::vector<const WertBase*> r700ZeitProg::Werte(const Programm& p)
+std::array<const WertBase*, r700ZeitProg::AnzWerte> r700ZeitProg::Werte(const Programm& p)
 {
-    std::vector<const WertBase*> werte;
-    werte.reserve(AnzFenster * 8);
+    std::array<const WertBase*, AnzWerte> werte{};
+    size_t i = 0;
     for (const Fenster& f : p.m_Fenster) {
-        werte.insert(werte.end(), {&f.m_OffsEin, &f.m_Ein, &f.m_OffsAus, &f.m_Aus});
-        for (int j = 0; j < AnzSWMax; ++j)
-            werte.insert(werte.end(), {&f.m_Quelle[j], &f.m_Sw[j]});
+        for (const WertBase* w :
+             {static_cast<const WertBase*>(&f.m_OffsEin), static_cast<const WertBase*>(&f.m_Ein),
+              static_cast<const WertBase*>(&f.m_OffsAus), static_cast<const WertBase*>(&f.m_Aus)})
+            werte[i++] = w;
+        for (int j = 0; j < AnzSWMax; ++j) {
+            werte[i++] = &f.m_Quelle[j];
+            werte[i++] = &f.m_Sw[j];
+        }
     }
     return werte;
 }
 
-std::vector<WertBase*> r700ZeitProg::Werte(Programm& p)
+std::array<WertBase*, r700ZeitProg::AnzWerte> r700ZeitProg::Werte(Programm& p)
 {
-    std::vector<WertBase*> werte;
-    for (const WertBase* w : Werte(static_cast<const Programm&>(p)))
-        werte.push_back(const_cast<WertBase*>(w));
+    std::array<WertBase*, AnzWerte> werte{};
+    const std::array<const WertBase*, AnzWerte> konst = Werte(static_cast<const Programm&>(p));
+    for (size_t i = 0; i < AnzWerte; ++i)
+        werte[i] = const_cast<WertBase*>(konst[i]);
     return werte;
 }
 

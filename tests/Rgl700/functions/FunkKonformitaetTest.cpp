@@ -29,6 +29,7 @@
 #include "Rgl700/FunkMischer/FunkMischer.h"
 #include "Rgl700/FunkPID/FunkPID.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
+#include "Rgl700/FunkSchaltuhr/FunkSchaltuhr.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
@@ -717,6 +718,43 @@ std::vector<int32_t> PIDPinFolge()
     return {0, -1, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15};
 }
 
+// Two set values, the first in percent, a window of each program in use,
+// the blocking and "time program off" values moved.
+void AendereSchaltuhr(r700Funktion& funk)
+{
+    auto& s = static_cast<r700FunkSchaltuhr&>(funk);
+    r700WertFktGr prozent = s.GetFktGr1();
+    prozent = 6;
+    s.SetFktGr1(prozent);
+    r700ZeitProg& zp = s.GetZeitProg();
+    zp.GetAnzSw() = 2;
+    for (int p = 0; p < r700ZeitProg::AnzProg; ++p) {
+        r700ZeitProg::Programm& prog = zp.GetProgramm(p);
+        prog.m_Wt = 1 << p;
+        r700ZeitProg::Fenster& f = prog.m_Fenster[p % r700ZeitProg::AnzFenster];
+        f.m_OffsEin = 2 * p + 1;
+        f.m_Ein = 60 * p;
+        f.m_Aus = 1440 - p;
+        f.m_Quelle[0] = p % 12;
+        f.m_Sw[0] = 10 * p;
+        f.m_Sw[1] = -100 * p;
+    }
+    s.GetSw1ZpA() = 333;
+    s.GetSw2ZpA() = -40;
+    s.GetBBedMin() = 2764799;
+    s.GetBlockZt() = 7;
+    s.GetEingang(r700FunkSchaltuhr::Sw2ZpA).SetShowPin(true);
+    s.GetEingang(r700FunkSchaltuhr::Vorh).GetWert() = 10079;
+    s.UpdateEinVarStates();
+}
+
+// The time switch's "time program off" inputs stand below the "block off"
+// ones.
+std::vector<int32_t> SchaltuhrPinFolge()
+{
+    return {0, 1, 2, 3, 4, 5, 16, 17, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+}
+
 const Block Bloecke[] = {
     {"r700FunkHeizkreis", 1, 17, 25, 290, 24, 41, AendereHeizkreis, {}, {}, 2, HeizkreisAvFolge()},
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
@@ -755,6 +793,7 @@ const Block Bloecke[] = {
     {"r700FunkKontrFunk", 20, 5, 6, 85, 8, 18, AendereKontrFunk},
     {"r700FunkStufen", 45, 5, 9, 106, 8, 18, AendereStufen, {}, {}, 1},
     {"r700FunkPID", 8, 16, 6, 196, 6, 26, AenderePID, {}, PIDPinFolge()},
+    {"r700FunkSchaltuhr", 15, 18, 7, 788, 0, 0, AendereSchaltuhr, {}, SchaltuhrPinFolge()},
 };
 
 constexpr uint8_t Fuellung = 0xA5;

@@ -1,0 +1,147 @@
+// The time-switch block (type 15): seven weekly time programs of five
+// windows each give the time condition and up to two set values; a blocking
+// input with a minimum condition time and a blocking time, lead and hold
+// times, and the set values while the block or the time program is off.
+// Each set value follows its function quantity, in every window too. With
+// its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+#include "Rgl700/values/DataZeitProg.h"
+
+#include <array>
+
+class r700ZeitProgProperty;
+
+class r700FunkSchaltuhr : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkSchaltuhr);
+
+public:
+    static constexpr int Typ = 15;
+    static constexpr int RecordSize = 788;
+    static constexpr int AnzEingaenge = 18;
+    static constexpr int AnzAusgaenge = 7;
+    static constexpr int AnzEV = 10;
+    enum Eingang : int32_t { Block = 1, Vorh, Nachh, Sw1FgA, Sw2FgA, EV1, Sw1ZpA = EV1 + AnzEV, Sw2ZpA };
+    enum Ausgang : int32_t { Stat, Sw1, Sw2, MZz, BZz, ZF, ZFo };
+    // Images from this version hold the inputs "Sw1ZpA" and "Sw2ZpA".
+    static constexpr int32_t VersionZpA = 17;
+
+    explicit r700FunkSchaltuhr(bool pinsNow = false);
+    r700FunkSchaltuhr(const r700FunkSchaltuhr& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkSchaltuhr() override;
+
+    static void Registriere();
+
+    // Set value 1 (2) of the block takes the quantity over: in every
+    // window, as own value of "Sw1FgA" (2) and as "Sw1ZpA" (2); values are
+    // clamped into the new range, never rescaled.
+    void SetFktGr1(const r700WertFktGr& fktGr);
+    void SetFktGr2(const r700WertFktGr& fktGr);
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    // The set-value inputs for the block are used by the number of set values.
+    void UpdateEinVarStates() override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    // Input "EV1" to "EV10" by its number.
+    r700EinVar& GetEVNr(int32_t nr) { return GetEingang(EV1 + nr - 1); }
+    r700WertFktGr& GetFktGr1() { return m_FktGr1; }
+    r700WertFktGr& GetFktGr2() { return m_FktGr2; }
+    r700ZeitProg& GetZeitProg() { return m_ZeitProg; }
+    const r700ZeitProg& GetZeitProg() const { return m_ZeitProg; }
+    Wert& GetSw1ZpA() { return m_SwZpA[0]; }
+    Wert& GetSw2ZpA() { return m_SwZpA[1]; }
+    Wert& GetBBedMin() { return m_BBedMin; }
+    Wert& GetBlockZt() { return m_BlockZt; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    void SetFktGr(int idx, const r700WertFktGr& fktGr);
+
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    r700WertFktGr m_FktGr1{"FktGr1", 4, U8};
+    r700WertFktGr m_FktGr2{"FktGr2", 4, U8};
+    r700ZeitProg m_ZeitProg{0};
+    std::array<Wert, 2> m_SwZpA{Wert("Sw1ZpA", 50, Einheit(1), {-2732, 20000}, S32),
+                                Wert("Sw2ZpA", 50, Einheit(1), {-2732, 20000}, S32)};
+    Wert m_BBedMin{"BBedMin", 60, Einheit(4), {0, 2764799}, U32};
+    Wert m_BlockZt{"BlockZt", 60, Einheit(4), {0, 2764799}, U32};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The time-switch block's dialog: the number of set values, which shows the
+// quantity and set-value rows in use, the quantities (re-ranging their set
+// values at once, in every window too), the time programs behind their own
+// dialog, lead and hold times ("E.V." while an input gives them) and the
+// blocking times, enabled while the blocking input has a source.
+class r700DlgSchaltuhr : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgSchaltuhr);
+
+public:
+    static constexpr int AnzZeilen = 14;
+    enum Zeile : int {
+        WAnzSW = 2,
+        WFktGr1,
+        WFktGr2,
+        WSw1FgA,
+        WSw2FgA,
+        WZP,
+        WSw1ZpA,
+        WSw2ZpA,
+        WVh,
+        WNh,
+        WBlockade,
+        WBlBedMin,
+        WBlZeit
+    };
+
+    // Only for creation by class name: no controls.
+    r700DlgSchaltuhr();
+    explicit r700DlgSchaltuhr(wxWindow* parent);
+
+    bool FunkToDlg(const r700FunkSchaltuhr& funk);
+    bool DlgToFunk(r700FunkSchaltuhr& funk);
+    void UpdatePropStates() override;
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+    WertAnzahlProperty* GetAnzSW() const { return m_AnzSW; }
+    r700ZeitProgProperty* GetZP() const { return m_ZP; }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnAnzSWChanged();
+    void OnFktGrChanged(int idx);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+    WertAnzahlProperty* m_AnzSW = nullptr;
+    r700ZeitProgProperty* m_ZP = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};

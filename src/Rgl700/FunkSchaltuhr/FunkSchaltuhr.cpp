@@ -1,0 +1,311 @@
+// The time-switch block: members, pins (the "time program off" inputs
+// below the "block off" ones), image record by data-format version,
+// project element with the time programs, copies and documentation.
+#include "Rgl700/FunkSchaltuhr/FunkSchaltuhr.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <vector>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSchaltuhr, r700Funktion);
+
+namespace
+{
+
+using r700FunkRahmen::AusgangDef;
+using r700FunkRahmen::EingangDef;
+using F = r700FunkSchaltuhr;
+
+// Inputs 1 to 17 (EV1 to EV10 by one numbered entry).
+const EingangDef SuBlock{"Block", "Blockadeeingang", "Blockadeeingang", "16", 1, 1, true};
+const EingangDef SuVorh{"Vorh", "Vorhaltezeit", "Vorhaltezeit", "20", 2, 3, true};
+const EingangDef SuNachh{"Nachh", "Nachhaltezeit", "Nachhaltezeit", "20", 2, 3, false};
+const EingangDef SuSw1FgA{"Sw1FgA", "Sollwert 1 (Freigabe = Aus)", "Sollw.1 (Freig.=Aus)", "20", 2, 3, true};
+const EingangDef SuSw2FgA{"Sw2FgA", "Sollwert 2 (Freigabe = Aus)", "Sollw.2 (Freig.=Aus)", "20", 2, 3, true};
+const EingangDef SuEV{"EV%d", "Eingangsvariable %d", "Eingangsvariable %d", "20", 2, 1, false};
+const EingangDef SuSwZpA{"Sw%dZpA", "Sollwert %d (Zeitprogr. = Aus)", "Sollw.%d (ZP = Aus)", "20", 2, 1,
+                         false};
+
+r700EinVar SuEingang(ZocoAccess* funk, int32_t index)
+{
+    using r700FunkRahmen::NeueEinVar;
+    const Wert sollwert("", 0, Einheit(1), {-2732, 20000}, S32);
+    switch (index) {
+    case F::Block:
+        return NeueEinVar(funk, index, SuBlock, r700WertEgal());
+    case F::Vorh:
+        return NeueEinVar(funk, index, SuVorh, Wert("Vorh", 0, Einheit(5), {0, 10079}, S32));
+    case F::Nachh:
+        return NeueEinVar(funk, index, SuNachh, Wert("Nachh", 0, Einheit(5), {0, 10079}, S32));
+    case F::Sw1FgA:
+        return NeueEinVar(funk, index, SuSw1FgA, Wert("Sw1FgA", 0, Einheit(1), {-2732, 20000}, S32));
+    case F::Sw2FgA:
+        return NeueEinVar(funk, index, SuSw2FgA, Wert("Sw2FgA", 0, Einheit(1), {-2732, 20000}, S32));
+    case F::Sw1ZpA:
+    case F::Sw2ZpA:
+        return NeueEinVar(funk, index, SuSwZpA, r700WertEgal(), index - F::Sw1ZpA + 1);
+    default:
+        return NeueEinVar(funk, index, SuEV, r700WertEgal(), index - F::EV1 + 1);
+    }
+}
+
+const AusgangDef SuAusgaenge[F::AnzAusgaenge] = {
+    {"Stat", "Status Zeitbedingung", "Status Zeitbed.", r700AusVarTyp::Schaltend, true},
+    {"Sw1", "Sollwert 1", "Sollwert 1", r700AusVarTyp::KeinAusgang, true},
+    {"Sw2", "Sollwert 2", "Sollwert 2", r700AusVarTyp::KeinAusgang, true},
+    {"MZz", "Mindestzeitzähler", "Mindestzeitz.", r700AusVarTyp::KeinAusgang, false},
+    {"BZz", "Blockadezeitzähler", "Blockadezeitz.", r700AusVarTyp::KeinAusgang, false},
+    {"ZF", "Effektives Zeitfenster", "Eff. Zeitfenster", r700AusVarTyp::KeinAusgang, false},
+    {"ZFo", "Zeitfenster", "Zeitfenster", r700AusVarTyp::KeinAusgang, false},
+};
+
+// The 40 quantities a set value may take, in the order the dialog lists
+// them: none of time, energy, pulses, angle, colour temperature,
+// illuminance or room sensors.
+const WertEnumMask& SuFktGrMaske()
+{
+    static const WertEnumMask maske{0,  1,  2,  3,  4,  5,  36, 51, 6,  7,  8,  34, 35, 13,
+                                    14, 15, 16, 17, 18, 19, 20, 39, 21, 24, 25, 33, 26, 38,
+                                    28, 29, 30, 31, 40, 41, 42, 43, 44, 45, 49, 50};
+    return maske;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ construction
+
+r700FunkSchaltuhr::r700FunkSchaltuhr(bool pinsNow)
+    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>(
+                             [this](size_t i) { return SuEingang(this, int32_t(i) + 1); })),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), SuAusgaenge[i]); }))
+{
+    m_FktGr1.SetMask(SuFktGrMaske());
+    m_FktGr2.SetMask(SuFktGrMaske());
+    if (pinsNow)
+        SetPins();
+}
+
+r700FunkSchaltuhr::r700FunkSchaltuhr(const r700FunkSchaltuhr& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
+          return r700EinVar(src.m_EV[i], this, nullptr);
+      })),
+      m_FktGr1(src.m_FktGr1), m_FktGr2(src.m_FktGr2), m_ZeitProg(src.m_ZeitProg), m_SwZpA(src.m_SwZpA),
+      m_BBedMin(src.m_BBedMin), m_BlockZt(src.m_BlockZt),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+{
+    SetPins();
+}
+
+r700FunkSchaltuhr::~r700FunkSchaltuhr() = default;
+
+d2aObject* r700FunkSchaltuhr::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkSchaltuhr(*this, options, refs);
+}
+
+void r700FunkSchaltuhr::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkSchaltuhr>();
+}
+
+r700FunkGlieder r700FunkSchaltuhr::Glieder() const
+{
+    using r700FunkRahmen::Feld;
+    auto& f = const_cast<r700FunkSchaltuhr&>(*this);
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.evPins.assign(g.ev.begin(), g.ev.begin() + EV1);
+    g.evPins.insert(g.evPins.end(), {g.ev[Sw1ZpA], g.ev[Sw2ZpA]});
+    g.evPins.insert(g.evPins.end(), g.ev.begin() + EV1, g.ev.begin() + Sw1ZpA);
+    g.werte = {&f.m_FktGr1, &f.m_FktGr2, &f.m_SwZpA[0], &f.m_SwZpA[1], &f.m_BBedMin, &f.m_BlockZt};
+    g.waVorWerten = {&f.m_ZeitProg};
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    for (r700EinVar* ev : g.ev)
+        g.satz.push_back(Feld(*ev, ev->GetIndex() >= Sw1ZpA ? VersionZpA : 0));
+    g.satz.insert(g.satz.end(),
+                  {Feld(f.m_FktGr1), Feld(f.m_FktGr2),
+                   r700FunkRahmen::Inhalt(f.m_ZeitProg, r700ZeitProg::EepromSize), Feld(f.m_SwZpA[0]),
+                   Feld(f.m_SwZpA[1]), Feld(f.m_BBedMin), Feld(f.m_BlockZt), Feld(f.m_Av[Stat])});
+    return g;
+}
+
+void r700FunkSchaltuhr::SetFktGr(int idx, const r700WertFktGr& fktGr)
+{
+    (idx == 0 ? m_FktGr1 : m_FktGr2) = fktGr;
+    const Einheit eh = r700GetFktGrEinh(fktGr);
+    const WertRange range = r700GetFktGrRange(fktGr);
+    m_ZeitProg.SetFktGr(idx, fktGr);
+    GetEingang(Sw1FgA + idx).GetWert().SetEhRange(eh, range);
+    m_SwZpA[size_t(idx)].SetEhRange(eh, range);
+}
+
+void r700FunkSchaltuhr::SetFktGr1(const r700WertFktGr& fktGr)
+{
+    SetFktGr(0, fktGr);
+}
+
+void r700FunkSchaltuhr::SetFktGr2(const r700WertFktGr& fktGr)
+{
+    SetFktGr(1, fktGr);
+}
+
+void r700FunkSchaltuhr::UpdateEinVarStates()
+{
+    const int32_t anz = m_ZeitProg.GetAnzSw().GetWert();
+    GetEingang(Sw1FgA).SetBenTyp(anz <= 0 ? 1 : 3);
+    GetEingang(Sw2FgA).SetBenTyp(anz < 2 ? 1 : 3);
+}
+
+// ------------------------------------------------------------- variables
+
+r700EinVar* r700FunkSchaltuhr::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkSchaltuhr::GetAV(int32_t index) const
+{
+    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkSchaltuhr::SetPins()
+{
+    using r700FunkRahmen::PinVon;
+    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}, PinVon(Block, SuBlock),
+                                                PinVon(Vorh, SuVorh),           PinVon(Nachh, SuNachh),
+                                                PinVon(Sw1FgA, SuSw1FgA),       PinVon(Sw2FgA, SuSw2FgA),
+                                                PinVon(Sw1ZpA, SuSwZpA, 1),     PinVon(Sw2ZpA, SuSwZpA, 2)},
+                                         fop;
+    for (int32_t nr = 1; nr <= AnzEV; ++nr)
+        fip.push_back(PinVon(EV1 + nr - 1, SuEV, nr));
+    for (int32_t i = 0; i < AnzAusgaenge; ++i)
+        fop.push_back(PinVon(i, SuAusgaenge[i]));
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+void r700FunkSchaltuhr::AssignFunk(const r700Funktion& src)
+{
+    const auto* quelle = r700FunkRahmen::GleicheKlasse<r700FunkSchaltuhr>(*this, src);
+    if (!quelle)
+        return;
+    r700Funktion::AssignFunk(src);
+    r700FunkRahmen::AssignGlieder(Glieder(), quelle->Glieder());
+    m_ZeitProg = quelle->m_ZeitProg;
+    Relayout();
+}
+
+bool r700FunkSchaltuhr::GetRam(int&, int&) const
+{
+    return true;
+}
+
+// ------------------------------------------------------------------ image
+
+void r700FunkSchaltuhr::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkSchaltuhr::SchreibEeprom");
+}
+
+void r700FunkSchaltuhr::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const int32_t version = ctx.GetDataFormatVersion();
+    const r700FunkGlieder glieder = Glieder();
+    // The quantities first: the set values after them are read in their
+    // ranges.
+    const char* at = start + r700FunkRahmen::GliedOffset(glieder, m_FktGr1, version);
+    m_FktGr1.LiesEeprom(ctx, at);
+    SetFktGr1(m_FktGr1);
+    m_FktGr2.LiesEeprom(ctx, at);
+    SetFktGr2(m_FktGr2);
+    r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FktGr1, &m_FktGr2});
+    UpdateEinVarStates();
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkSchaltuhr::LiesEeprom");
+}
+
+// ----------------------------------------------------------- project file
+
+void r700FunkSchaltuhr::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                    d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr1, &m_FktGr2});
+}
+
+void r700FunkSchaltuhr::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    // A file without a quantity first keeps the default one; the list
+    // loaders report what follows.
+    if (r700FunkRahmen::LoadVorab(in, m_FktGr1))
+        SetFktGr1(m_FktGr1);
+    if (r700FunkRahmen::LoadVorab(in, m_FktGr2))
+        SetFktGr2(m_FktGr2);
+    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr1, &m_FktGr2});
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    if (!(version >= d2aVersion(1, 0, 16))) {
+        GetEingang(Sw1ZpA).SetShowPin(false);
+        GetEingang(Sw2ZpA).SetShowPin(false);
+    }
+    if (!(version >= d2aVersion(1, 0, 8)))
+        m_Av[ZFo].SetShowPin(false);
+    UpdateEinVarStates();
+    Relayout();
+}
+
+// ----------------------------------------------------------- documentation
+
+void r700FunkSchaltuhr::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    const int32_t anz = m_ZeitProg.GetAnzSw().GetWert();
+    doku.AddValue(0, ZOTr("Anzahl Sollwerte"), wxString::Format("%d", anz));
+    const auto jeSollwert = [anz, &doku](const char* label, auto&& text) {
+        for (int32_t nr = 1; nr <= std::min(anz, 2); ++nr) {
+            const wxString wert = text(nr);
+            if (!wert.empty())
+                doku.AddValue(0, wxString::Format(ZOTr(label), nr), wert);
+        }
+    };
+    jeSollwert("Funktionsgröße %d", [this](int32_t nr) { return (nr == 1 ? m_FktGr1 : m_FktGr2).GetText(); });
+    jeSollwert("Sollwert %d (Freigabe = Aus)", [this](int32_t nr) {
+        const r700EinVar& ev = GetEingang(Sw1FgA + nr - 1);
+        return ev.IsBenutzt() ? wxString() : ev.GetWert().GetTextZahlEh();
+    });
+    m_ZeitProg.ZuText(doku);
+    jeSollwert("Sollwert %d (Zeitprogr. = Aus)", [this](int32_t nr) {
+        return GetEingang(Sw1ZpA + nr - 1).IsBenutzt() ? wxString() : m_SwZpA[size_t(nr - 1)].GetTextZahlEh();
+    });
+    if (!GetEingang(Vorh).IsBenutzt())
+        doku.AddValue(0, ZOTr("Vorhaltezeit"), GetEingang(Vorh).GetWert().GetTextZahlEh());
+    if (!GetEingang(Nachh).IsBenutzt())
+        doku.AddValue(0, ZOTr("Nachhaltezeit"), GetEingang(Nachh).GetWert().GetTextZahlEh());
+    if (GetEingang(Block).IsBenutzt()) {
+        doku.AddHeading(0, ZOTr("Blockade"), true);
+        doku.AddValue(1, ZOTr("Min. Zeit Bedingung"), m_BBedMin.GetTextZahlEh());
+        doku.AddValue(1, ZOTr("Blockierzeit"), m_BlockZt.GetTextZahlEh());
+    }
+}
+
+// ------------------------------------------------------------------- edit
+
+bool r700FunkSchaltuhr::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkSchaltuhr, r700DlgSchaltuhr, &r700DlgSchaltuhr::FunkToDlg,
+                                        &r700DlgSchaltuhr::DlgToFunk>(*this, 230);
+}

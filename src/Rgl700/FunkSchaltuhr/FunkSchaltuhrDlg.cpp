@@ -1,0 +1,169 @@
+// The time-switch block's dialog.
+#include "Rgl700/FunkSchaltuhr/FunkSchaltuhr.h"
+#include "Rgl700/values/DataZeitProgDlg.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSchaltuhr, r700DlgFunktion);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgSchaltuhr, r700DlgFunktion)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSchaltuhr::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    r700FunkSchaltuhr& Su(r700Funktion & funk)
+    {
+        return static_cast<r700FunkSchaltuhr&>(funk);
+    }
+
+    using D = r700DlgSchaltuhr;
+    using F = r700FunkSchaltuhr;
+
+    // The own-value rows with the input that gives them.
+    const std::pair<int, int32_t> SuEigene[] = {
+        {D::WSw1FgA, F::Sw1FgA}, {D::WSw2FgA, F::Sw2FgA}, {D::WSw1ZpA, F::Sw1ZpA},
+        {D::WSw2ZpA, F::Sw2ZpA}, {D::WVh, F::Vorh},       {D::WNh, F::Nachh},
+    };
+
+    // The input groups stand in pin order: "Sw1ZpA" and "Sw2ZpA" after "Sw2FgA".
+    size_t SuGruppe(int32_t eingang)
+    {
+        return eingang >= F::Sw1ZpA ? size_t(F::EV1 + eingang - F::Sw1ZpA) : size_t(eingang);
+    }
+
+} // namespace
+
+r700DlgSchaltuhr::r700DlgSchaltuhr() = default;
+
+r700DlgSchaltuhr::r700DlgSchaltuhr(wxWindow* parent) : r700DlgFunktion(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgSchaltuhr::CreatePropGrid()
+{
+    const d2aSmrtPtr<F> vorlage(new F);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+
+    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
+    const auto eigen = [&bau](const char* label, const char* name, int32_t index, int32_t nummer = 0) {
+        bau.Zahl(
+            label, name, [index](r700Funktion& f) -> Wert& { return Su(f).GetEingang(index).GetWert(); },
+            true, nullptr, nummer);
+    };
+    m_AnzSW = bau.Anhaengen(new WertAnzahlProperty(ZOTr("Anzahl Sollwerte"), "WAnzSW"));
+    bau.Wahl(
+        "Funktionsgröße %d", "WFktGr1", [](r700Funktion& f) -> WertEnum& { return Su(f).GetFktGr1(); }, 1);
+    bau.Wahl(
+        "Funktionsgröße %d", "WFktGr2", [](r700Funktion& f) -> WertEnum& { return Su(f).GetFktGr2(); }, 2);
+    eigen("Sollwert %d (Freigabe = Aus)", "WSw1FgA", F::Sw1FgA, 1);
+    eigen("Sollwert %d (Freigabe = Aus)", "WSw2FgA", F::Sw2FgA, 2);
+    m_ZP = bau.Anhaengen(new r700ZeitProgProperty(ZOTr("Zeitprogramme"), "WZP"));
+    bau.Zahl(
+        "Sollwert %d (Zeitprogr. = Aus)", "WSw1ZpA",
+        [](r700Funktion& f) -> Wert& { return Su(f).GetSw1ZpA(); }, true, nullptr, 1);
+    bau.Zahl(
+        "Sollwert %d (Zeitprogr. = Aus)", "WSw2ZpA",
+        [](r700Funktion& f) -> Wert& { return Su(f).GetSw2ZpA(); }, true, nullptr, 2);
+    eigen("Vorhaltezeit", "WVh", F::Vorh);
+    eigen("Nachhaltezeit", "WNh", F::Nachh);
+    bau.Kategorie("Blockade");
+    bau.Zahl("Min. Zeit Bedingung", "WBlBedMin", [](r700Funktion& f) -> Wert& { return Su(f).GetBBedMin(); });
+    bau.Zahl("Blockierzeit", "WBlZeit", [](r700Funktion& f) -> Wert& { return Su(f).GetBlockZt(); });
+    bau.Ende();
+
+    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+}
+
+bool r700DlgSchaltuhr::FunkToDlg(const r700FunkSchaltuhr& funk)
+{
+    bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+    if (ok) {
+        m_AnzSW->SetWert(funk.GetZeitProg().GetAnzSw());
+        ok = m_ZP->SetZeitProg(funk.GetZeitProg());
+    }
+    UpdatePropStates();
+    return ok;
+}
+
+bool r700DlgSchaltuhr::DlgToFunk(r700FunkSchaltuhr& funk)
+{
+    // The count row is the count of the program row's copy (the change
+    // handler keeps them one).
+    const bool ok = r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder()) &&
+                    m_ZP->GetZeitProg(funk.GetZeitProg()) && m_AnzSW->GetWert(funk.GetZeitProg().GetAnzSw());
+    funk.UpdateEinVarStates();
+    return ok;
+}
+
+void r700DlgSchaltuhr::UpdatePropStates()
+{
+    if (!m_Nr.Gebaut())
+        return;
+    using r700FunkDlgRahmen::GruppeGespeist;
+    const int32_t anz = m_AnzSW->GetAnzahl();
+    for (int32_t i = 0; i < 2; ++i)
+        if (r700FunkDlgRahmen::GruppenEinVar(*this, size_t(F::Sw1FgA + i)))
+            GetEVP()[size_t(F::Sw1FgA + i)]->SetBenTyp(anz > i ? 3 : 1);
+    for (int zeile : {WFktGr1, WSw1FgA, WSw1ZpA})
+        GetPGParam()->HideProperty(GetZeile(zeile), anz < 1);
+    for (int zeile : {WFktGr2, WSw2FgA, WSw2ZpA})
+        GetPGParam()->HideProperty(GetZeile(zeile), anz < 2);
+    for (const auto& [zeile, eingang] : SuEigene)
+        GetWertZeile(zeile)->EnableContent(!GruppeGespeist(*this, SuGruppe(eingang)));
+    const bool block = GruppeGespeist(*this, F::Block);
+    GetWertZeile(WBlBedMin)->EnableContent(block);
+    GetWertZeile(WBlZeit)->EnableContent(block);
+}
+
+void r700DlgSchaltuhr::OnAnzSWChanged()
+{
+    const d2aSmrtPtr<F> temp(new F);
+    if (m_ZP->GetZeitProg(temp->GetZeitProg()) && m_AnzSW->GetWert(temp->GetZeitProg().GetAnzSw()))
+        m_ZP->SetZeitProg(temp->GetZeitProg());
+    UpdatePropStates();
+}
+
+void r700DlgSchaltuhr::OnFktGrChanged(int idx)
+{
+    // The block's own rule on a scratch block gives the new units and
+    // ranges, in every window too.
+    const d2aSmrtPtr<F> temp(new F);
+    r700WertFktGr& fktGr = idx == 0 ? temp->GetFktGr1() : temp->GetFktGr2();
+    Wert& fgA = temp->GetEingang(F::Sw1FgA + idx).GetWert();
+    Wert& zpA = idx == 0 ? temp->GetSw1ZpA() : temp->GetSw2ZpA();
+    const int zeileFgA = idx == 0 ? WSw1FgA : WSw2FgA, zeileZpA = idx == 0 ? WSw1ZpA : WSw2ZpA;
+    if (!GetEnumZeile(idx == 0 ? WFktGr1 : WFktGr2)->GetWert(fktGr) ||
+        !GetWertZeile(zeileFgA)->GetWert(fgA) || !m_ZP->GetZeitProg(temp->GetZeitProg()) ||
+        !GetWertZeile(zeileZpA)->GetWert(zpA))
+        return;
+    if (idx == 0)
+        temp->SetFktGr1(fktGr);
+    else
+        temp->SetFktGr2(fktGr);
+    GetWertZeile(zeileFgA)->SetWert(fgA);
+    m_ZP->SetZeitProg(temp->GetZeitProg());
+    GetWertZeile(zeileZpA)->SetWert(zpA);
+}
+
+void r700DlgSchaltuhr::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (m_Nr.Gebaut()) {
+        if (row == m_AnzSW)
+            OnAnzSWChanged();
+        else if (row == GetZeile(WFktGr1))
+            OnFktGrChanged(0);
+        else if (row == GetZeile(WFktGr2))
+            OnFktGrChanged(1);
+    }
+    event.Skip();
+}
