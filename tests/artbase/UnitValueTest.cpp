@@ -41,6 +41,7 @@ TEST(UnitValue, ReadingText)
         {"12.5 mm", true, 12.5, 0.001},     {"12.5", true, 12.5, 1.0},     {"mm", true, 0, 1.0},
         {"12.5 furlong", false, 12.5, 1.0}, {"3mil", true, 3, 0.00254},    {"3 e", true, 3, 0.00254},
         {" 2 inch ", true, 2, 0.0254},      {"1e-3 um", true, 1e-3, 1e-6}, {"4 MM", false, 4, 1.0},
+        {"2 foot", true, 2, 0.3048},
     };
     for (const auto& c : cases) {
         d2aUnitValue v(9, "cm");
@@ -75,6 +76,7 @@ TEST(UnitValue, UnitNames)
     EXPECT_EQ(d2aUnitValue::MultiplierToUnit(0.00254), "mil");
     EXPECT_EQ(d2aUnitValue::MultiplierToUnit(1.0), "m");
     EXPECT_EQ(d2aUnitValue::MultiplierToUnit(1e-12), "pm");
+    EXPECT_EQ(d2aUnitValue::MultiplierToUnit(0.3048), "foot");
     double m = 0;
     EXPECT_TRUE(d2aUnitValue::UnitToMultiplier("", m));
     EXPECT_EQ(m, 1.0);

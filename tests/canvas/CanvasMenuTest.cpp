@@ -16,10 +16,15 @@
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 #include <derav2a/canvas/src/drawing/d2aToolIds.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
+#include <derav2a/canvas/src/edit/d2aMultiEditTool.h>
+#include <derav2a/canvas/src/edit/d2aRecursiveEditTool.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawSelectFirst.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawZoomFirst.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterSingleClick.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
+#include <derav2a/canvas/src/measure/d2aMeasureDlg.h>
+#include <derav2a/canvas/src/measure/d2aMeasureTool.h>
+#include <derav2a/canvas/src/pathsettings/d2aPathSettings.h>
 #include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
 #include <derav2a/canvas/src/sttool2/d2aSelectTool.h>
 #include <derav2a/canvas/src/transdlg/d2aTransDlg.h>
@@ -31,6 +36,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 using pelkotest::ModalAnswers;
 
@@ -448,7 +454,7 @@ TEST_F(CanvasMenuTest, CancelledFileDialogEndsAtOnce)
 
 TEST_F(CanvasMenuTest, MissingDialogsSaySo)
 {
-    for (d2aMenuIdItem& (*item)() : {&CmdMenu_ShowDlgMeasure, &CmdMenu_ShowDlgTools}) {
+    for (d2aMenuIdItem& (*item)() : {&CmdMenu_ShowDlgTools}) {
         ModalAnswers answers;
         answers.Then(wxID_OK);
         EXPECT_TRUE(Send(item()).flushed) << item().GetName();
@@ -493,6 +499,23 @@ TEST_F(CanvasMenuTest, PushToolEntriesPushAndShowTheirTool)
     bool enabled = true;
     EXPECT_FALSE(Checked(Processor(), CmdMenu_PushTool_Select(), &enabled));
     EXPECT_FALSE(enabled);
+}
+
+TEST_F(CanvasMenuTest, EditAndMeasureEntriesPushTheirTools)
+{
+    const std::pair<d2aMenuIdAccessor, wxClassInfo*> rows[] = {
+        {&CmdMenu_PushTool_RecursiveEdit, wxCLASSINFO(d2aRecursiveEditTool)},
+        {&CmdMenu_PushTool_MultiEdit_OneShot, wxCLASSINFO(d2aMultiEditTool)},
+        {&CmdMenu_PushTool_Measure, wxCLASSINFO(d2aMeasureTool)},
+    };
+    for (const auto& [item, info] : rows) {
+        wxCommandEvent event(wxEVT_MENU, item().GetId());
+        Processor()->ProcessEvent(event);
+        EXPECT_TRUE(d2aGeneralGlobal::GetErrors().empty()) << item().GetName();
+        d2aBaseTool* top = Contr()->GetFirstTool();
+        ASSERT_TRUE(top && top->GetClassInfo() == info) << item().GetName();
+    }
+    EXPECT_TRUE(Contr()->GetFirstTool()->GetActive());
 }
 
 TEST_F(CanvasMenuTest, UpdateStatesFollowTheView)
@@ -653,6 +676,26 @@ TEST_F(CanvasMenuTest, SnapDialogIsToggledAndKept)
     EXPECT_EQ(d2aSharedDialogs::Get(d2aSharedDialog::Snap), dialog);
     EXPECT_TRUE(dialog->IsShown());
     d2aSharedDialogs::Set(d2aSharedDialog::Snap, nullptr);
+}
+
+TEST_F(CanvasMenuTest, KeptDialogsAreToggledAndKept)
+{
+    const std::tuple<d2aMenuIdAccessor, d2aSharedDialog, wxClassInfo*> rows[] = {
+        {&CmdMenu_ShowDlgMeasure, d2aSharedDialog::Measure, wxCLASSINFO(d2aMeasureDlg)},
+        {&CmdMenu_ShowDlgPathSettings, d2aSharedDialog::PathSettings, wxCLASSINFO(d2aPathSettings)},
+    };
+    for (const auto& [item, slot, info] : rows) {
+        Send(item());
+        wxWindow* dialog = d2aSharedDialogs::Get(slot);
+        ASSERT_TRUE(dialog && dialog->IsKindOf(info)) << item().GetName();
+        EXPECT_TRUE(dialog->IsShown());
+        Send(item());
+        EXPECT_FALSE(dialog->IsShown());
+        Send(item());
+        EXPECT_EQ(d2aSharedDialogs::Get(slot), dialog);
+        EXPECT_TRUE(dialog->IsShown());
+        d2aSharedDialogs::Set(slot, nullptr);
+    }
 }
 
 } // namespace

@@ -16,10 +16,11 @@ struct UnitName {
 };
 
 // Stored files rely on "mil" being 0.00254; "e" is an old spelling that is
-// only read.
+// only read. The dialogs offer "foot" beside "inch", so it needs its own
+// multiplier: without one, 2 foot would be stored as 2 m.
 constexpr UnitName kUnits[] = {
-    {"pm", 1e-12}, {"nm", 1e-9}, {"um", 1e-6},     {"mm", 0.001},  {"cm", 0.01},
-    {"dm", 0.1},   {"m", 1.0},   {"mil", 0.00254}, {"e", 0.00254}, {"inch", 0.0254},
+    {"pm", 1e-12}, {"nm", 1e-9},      {"um", 1e-6},     {"mm", 0.001},     {"cm", 0.01},     {"dm", 0.1},
+    {"m", 1.0},    {"mil", 0.00254}, {"e", 0.00254}, {"inch", 0.0254}, {"foot", 0.3048},
 };
 
 // Length of the number at the start of the text in the C notation (blanks,
@@ -67,7 +68,7 @@ void d2aUnitValue::Set(double number, double multiplier, bool normalise)
 {
     m_number = number;
     m_multiplier = multiplier;
-    if (!normalise || multiplier == 0.00254 || multiplier == 0.0254)
+    if (!normalise || multiplier == 0.00254 || multiplier == 0.0254 || multiplier == 0.3048)
         return;
     static constexpr double kSteps[] = {1e-12, 1e-9, 1e-6, 1e-3, 1e-2, 1e-1, 1.0, 1000.0};
     for (size_t i = 0; i + 1 < std::size(kSteps); ++i) {

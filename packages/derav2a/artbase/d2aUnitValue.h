@@ -12,7 +12,7 @@ public:
     d2aUnitValue(double number, const wxString& unit);
 
     // With normalise set, the multiplier moves to the decimal unit of its
-    // range (inch and mil stay) and the number follows; the value stays.
+    // range (inch, mil and foot stay) and the number follows; the value stays.
     void Set(double number, double multiplier, bool normalise = false);
     double GetValue() const { return m_number * m_multiplier; }
     double GetNumber() const { return m_number; }

@@ -14,6 +14,8 @@
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawZoomFirst.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterSingleClick.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
+#include <derav2a/canvas/src/measure/d2aMeasureDlg.h>
+#include <derav2a/canvas/src/pathsettings/d2aPathSettings.h>
 #include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
 #include <derav2a/canvas/src/snap/d2aSnapSettings.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
@@ -155,8 +157,22 @@ void d2aAddToolMenuActions(d2aMenuTable& table)
         });
         return d2aMenuEnd::Done;
     });
-    table.Add(CmdMenu_ShowDlgMeasure(), Missing(wxTRANSLATE("Measure")));
-    table.Add(CmdMenu_ShowDlgPathSettings(), Missing(wxTRANSLATE("Path Settings")));
+    table.Add(CmdMenu_ShowDlgMeasure(), [](d2aMenuContext& c) {
+        ToggleKept(d2aSharedDialog::Measure, [&c] {
+            return new d2aMeasureDlg(c.Habitat(), nullptr, -1, _("Measure"), wxDefaultPosition,
+                                     wxSize(400, 300),
+                                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+        });
+        return d2aMenuEnd::Done;
+    });
+    table.Add(CmdMenu_ShowDlgPathSettings(), [](d2aMenuContext& c) {
+        ToggleKept(d2aSharedDialog::PathSettings, [&c] {
+            return new d2aPathSettings(
+                c.Habitat(), nullptr, 10000, _("Path Settings"), wxDefaultPosition, wxSize(400, 300),
+                wxCAPTION | wxTAB_TRAVERSAL | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
+        });
+        return d2aMenuEnd::Done;
+    });
     table.Add(CmdMenu_ShowDlgSettings(), Missing(wxTRANSLATE("Settings")));
     table.Add(CmdMenu_ShowDlgTrans(), [](d2aMenuContext&) {
         ToggleKept(d2aSharedDialog::Transform, [] {

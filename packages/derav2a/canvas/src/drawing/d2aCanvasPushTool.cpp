@@ -29,10 +29,13 @@
 #include <derav2a/canvas/src/drawtools/d2aDrawVPathTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
 #include <derav2a/canvas/src/drawtools/d2aImageTool.h>
+#include <derav2a/canvas/src/edit/d2aMultiEditTool.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/canvas/src/edit/d2aPropertyTool.h>
+#include <derav2a/canvas/src/edit/d2aRecursiveEditTool.h>
 #include <derav2a/canvas/src/edit/d2aRotateTool.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
+#include <derav2a/canvas/src/measure/d2aMeasureTool.h>
 #include <derav2a/canvas/src/sttool/d2aStTool.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
@@ -330,6 +333,10 @@ d2aStTool* MakeTool(const d2aCommandId& id, d2aStToolContr* contr, d2aHabitat* h
     }
     if (&id == &PushTool_ObjectEdit)
         return new d2aObjectEditTool(contr, 1, true);
+    if (&id == &PushTool_RecursiveEdit)
+        return new d2aRecursiveEditTool(contr, 1, true);
+    if (&id == &PushTool_MultiEdit)
+        return new d2aMultiEditTool(contr);
     if (&id == &PushTool_Drag)
         return new d2aDragTool(contr, false, 0, 0);
     if (&id == &PushTool_DragOrg)
@@ -379,6 +386,8 @@ d2aStTool* MakeTool(const d2aCommandId& id, d2aStToolContr* contr, d2aHabitat* h
         return new d2aCopyMultiTool(contr);
     if (&id == &PushTool_Property)
         return new d2aPropertyTool(contr);
+    if (&id == &PushTool_Measure)
+        return new d2aMeasureTool(contr);
     if (&id == &PushTool_DrawWirePolylineL)
         return new d2aDrawWirePolylineLTool(contr);
     if (&id == &PushTool_DrawVPath)

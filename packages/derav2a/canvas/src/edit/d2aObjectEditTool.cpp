@@ -2,6 +2,7 @@
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aArtProvider.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
@@ -170,6 +171,15 @@ bool d2aObjectEditTool::CreateToolObjects()
     {
         d2aComEvent started(this, m_original.Get(), sig_toolStartEditObject);
         ProcessEvent(started);
+        // The dialogs that follow the canvas (path settings and the like)
+        // listen to the canvas globals, not to each tool. The tool and its
+        // handler had the signal already: off meanwhile, they skip it there.
+        if (d2aCanvasGlobals) {
+            const bool enabled = GetEvtHandlerEnabled();
+            SetEvtHandlerEnabled(false);
+            d2aCanvasGlobals->ProcessEvent(started);
+            SetEvtHandlerEnabled(enabled);
+        }
     }
     if (m_connectionGenerator && GetParentObject()) {
         d2aCanvasObjectList edited;

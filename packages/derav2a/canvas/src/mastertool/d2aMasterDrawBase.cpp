@@ -16,6 +16,7 @@
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
 #include <derav2a/canvas/src/drawing/d2aTransformCommands.h>

@@ -1,5 +1,7 @@
 #include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
 
+#include <derav2a/canvas/src/dialogs/d2aFieldNumber.h>
+
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
@@ -40,12 +42,8 @@ wxEND_EVENT_TABLE()
     // typed 3.9 moves by 3.9, not by 3.
     double EntryNumber(const wxTextCtrl* entry)
     {
-        wxString text = entry->GetValue();
-        text.Trim().Trim(false);
         double value = 0;
-        if (!(text.ToCDouble(&value) || text.ToDouble(&value)) || !std::isfinite(value))
-            return 0;
-        return value;
+        return d2aFieldNumber(entry, value) ? value : 0;
     }
 
 } // namespace

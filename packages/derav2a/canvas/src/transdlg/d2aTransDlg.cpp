@@ -2,6 +2,7 @@
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/dialogs/d2aFieldNumber.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aTransformCommands.h>
@@ -23,21 +24,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(d2aTransDlg, wxDialog);
 wxBEGIN_EVENT_TABLE(d2aTransDlg, wxDialog)
     EVT_BUTTON(d2aTransDlg::ID_APPLY, d2aTransDlg::OnApply)
     EVT_BUTTON(d2aTransDlg::ID_HIDE, d2aTransDlg::OnHide)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
-{
-
-    // A field's number; false for text that is none.
-    bool TransFieldNumber(const wxTextCtrl* field, double& value)
-    {
-        wxString text = field->GetValue();
-        text.Trim().Trim(false);
-        return (text.ToCDouble(&value) || text.ToDouble(&value)) && std::isfinite(value);
-    }
-
-} // namespace
+wxEND_EVENT_TABLE();
+// clang-format on
 
 d2aTransDlg::d2aTransDlg(wxWindow* parent, bool modal, wxWindowID id, const wxString& title,
                          const wxPoint& pos, const wxSize& size, long style)
@@ -133,9 +121,8 @@ void d2aTransDlg::CreateControls()
 bool d2aTransDlg::BuildTransform()
 {
     double dx = 0, dy = 0, angle = 0, sx = 1, sy = 1;
-    if (!TransFieldNumber(m_moveX, dx) || !TransFieldNumber(m_moveY, dy) ||
-        !TransFieldNumber(m_angle, angle) || !TransFieldNumber(m_scaleX, sx) ||
-        !TransFieldNumber(m_scaleY, sy) || sx == 0 || sy == 0) {
+    if (!d2aFieldNumber(m_moveX, dx) || !d2aFieldNumber(m_moveY, dy) || !d2aFieldNumber(m_angle, angle) ||
+        !d2aFieldNumber(m_scaleX, sx) || !d2aFieldNumber(m_scaleY, sy) || sx == 0 || sy == 0) {
         wxMessageBox(_("Each field needs a number, and a scale other than 0"), _("transform"),
                      wxOK | wxICON_INFORMATION, this);
         return false;
