@@ -1,5 +1,7 @@
 #include "MouseEditSupport.h"
 
+#include <derav2a/canvas/src/dialogs/d2aStyleDialog.h>
+#include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
@@ -69,6 +71,39 @@ TEST_F(ToolStyleRows, AnEditTakesTheStyleOfTheEditedObject)
     EXPECT_EQ(Habitat()->GetLayer(), 3);
     EXPECT_EQ(tool->GetLayer(), 3);
     tool->StopTool(false);
+}
+
+// The drawing hears that an edit starts while the habitat keeps its style:
+// the shared dialog shows the edited object's, and gives it to nobody.
+TEST_F(ToolStyleRows, TheSharedStyleDialogShowsTheStyleOfTheObjectAnEditStartsOn)
+{
+    Handler()->SetStyleOptions(0);
+    d2aRect* rect = AddRect("r", 50, 50);
+    rect->SetEditable(true);
+    rect->SetFill(d2aFill(*wxGREEN, d2aFILL_SOLID));
+    rect->SetStroke(d2aStroke(*wxBLUE, 3.0, d2aSTROKE_DOT));
+    const d2aFill habitatFill = Habitat()->GetOwnFill();
+    ASSERT_TRUE(Processor()->ShowDlgStyle(true));
+    auto* dialog = dynamic_cast<d2aStyleDialog*>(d2aSharedDialogs::Get(d2aSharedDialog::Style));
+    ASSERT_TRUE(dialog);
+    // It follows the drawing of the part that becomes active.
+    d2aDrawingPart* wasActive = d2aCanvasGlobals->GetActiveDrawingPart();
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    d2aCanvasGlobals->SetActiveDrawingPart(Kit().Part());
+    ASSERT_EQ(dialog->GetFollowedDrawing(), Drawing());
+    auto* tool = Push(new d2aObjectEditTool(Contr(), 1, true));
+    tool->StartToEdit(rect);
+    d2aComEvent started(tool, rect, sig_toolStartEditObject);
+    Drawing()->ProcessEvent(started);
+    dialog->RunIdle();
+    EXPECT_EQ(dialog->GetFill().GetColour(), *wxGREEN);
+    EXPECT_EQ(dialog->GetStroke().GetColour(), *wxBLUE);
+    EXPECT_EQ(dialog->GetStroke().GetStyle(), d2aSTROKE_DOT);
+    EXPECT_TRUE(Habitat()->GetOwnFill().IsSameAs(habitatFill));
+    tool->StopTool(false);
+    Processor()->ShowDlgStyle(false);
+    d2aSharedDialogs::Set(d2aSharedDialog::Style, nullptr);
+    d2aCanvasGlobals->SetActiveDrawingPart(wasActive);
 }
 
 TEST_F(ToolStyleRows, ADragNewToolPlacesItsTemplateInTheTemplatesOwnStyle)

@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aStyleProperties.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/general/d2aComEvent.h>
 
 #include <wx/bmpbuttn.h>
@@ -467,7 +468,16 @@ void d2aStyleDialog::OnComEvent(d2aComEvent& event)
     event.Skip();
     m_outsideEvent = false;
     const d2aSignal signal = event.GetId();
-    if (signal == d2aComEvent::sm_propertyChanged) {
+    if (signal == sig_toolStartEditObject) {
+        // The dialog shows the style of what the user starts to edit.
+        auto* edit = wxDynamicCast(event.GetEventObject(), d2aObjectEditTool);
+        d2aDrawingPart* part = edit && edit->GetActive() ? edit->GetDrawingPart() : nullptr;
+        d2aCanvasObject* edited = part && part->GetShowObject() ? edit->GetTargetObject() : nullptr;
+        if (edited) {
+            SetFill(edited->GetFill());
+            SetStroke(edited->GetStroke());
+        }
+    } else if (signal == d2aComEvent::sm_propertyChanged) {
         if (auto* stroke = dynamic_cast<d2aStrokeProperty*>(event.GetProperty()))
             SetStroke(stroke->GetValue());
         else if (auto* fill = dynamic_cast<d2aFillProperty*>(event.GetProperty()))
