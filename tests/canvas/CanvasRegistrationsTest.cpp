@@ -2,6 +2,7 @@
 #include <derav2a/canvas/d2aImage.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aWalkers.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
 
 #include <gtest/gtest.h>
 
@@ -18,4 +19,19 @@ TEST(CanvasRegistrations, ShapesAreMadeByNameAndKnowTheirBase)
     const wxClassInfo* walker = wxClassInfo::FindClass("d2aWalker_SetRoot");
     ASSERT_NE(walker, nullptr);
     EXPECT_TRUE(walker->IsKindOf(wxCLASSINFO(d2aWalkerIOHandler)));
+}
+
+TEST(CanvasRegistrations, TheMasterToolsAreKnownByNameButNotMadeByIt)
+{
+    const wxClassInfo* const* known = d2aMasterDrawBase::ClassesKnownByName();
+    ASSERT_TRUE(known[0] && known[1]);
+    EXPECT_EQ(known[2], nullptr);
+    for (const char* name : {"d2aGraphicsMasterTool", "d2aMasterTagGroups", "d2aDragNewTool"}) {
+        const wxClassInfo* info = wxClassInfo::FindClass(name);
+        ASSERT_NE(info, nullptr) << name;
+        EXPECT_FALSE(info->IsDynamic()) << name;
+        EXPECT_EQ(wxCreateDynamicObject(name), nullptr) << name;
+    }
+    for (const char* name : {"d2aGraphicsMasterTool", "d2aMasterTagGroups"})
+        EXPECT_EQ(wxString(wxClassInfo::FindClass(name)->GetBaseClassName1()), "d2aMasterDrawBase") << name;
 }

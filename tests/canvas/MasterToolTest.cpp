@@ -8,9 +8,11 @@
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
 #include <derav2a/canvas/src/edit/d2aMultiEditTool.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+#include <derav2a/canvas/src/mastertool/d2aGraphicsMasterTool.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawSelectFirst.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawZoomFirst.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterSingleClick.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterTagGroups.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/mastertool/d2aSubDrawMasterTool.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
@@ -374,9 +376,18 @@ protected:
         rect->SetGeneratePins(false);
         return rect;
     }
+    // A wire from a's pin right, down and right to b's pin.
+    d2aWirePolylineL* AddBentWire()
+    {
+        d2aRect* a = AddRect("a", 0, 0, 20, 20, {{"p", {20, 10}}});
+        d2aRect* b = AddRect("b", 200, 100, 20, 20, {{"p", {0, 10}}});
+        return AddWire(PinOf(a, "p"), PinOf(b, "p"), {{20, 10}, {100, 10}, {100, 110}, {200, 110}});
+    }
     d2aSmrtPtr<Master> m_tool;
 };
 
+using GraphicsMaster = MasterVariant<d2aGraphicsMasterTool>;
+using PlainTagGroups = MasterVariant<d2aMasterTagGroups>;
 using SelectFirst = MasterVariant<d2aMasterDrawSelectFirst>;
 using SingleClick = MasterVariant<d2aMasterSingleClick>;
 using SubDrawMaster = MasterVariant<d2aSubDrawMasterTool>;
@@ -416,10 +427,7 @@ TEST_F(SelectFirst, SpaceMakesEveryPressAZoomAndItsReleaseKeepsIt)
 
 TEST_F(SelectFirst, HeldKeysChooseWireVerticesAndPinMoves)
 {
-    d2aRect* a = AddRect("a", 0, 0, 20, 20, {{"p", {20, 10}}});
-    d2aRect* b = AddRect("b", 200, 100, 20, 20, {{"p", {0, 10}}});
-    d2aWirePolylineL* wire =
-        AddWire(PinOf(a, "p"), PinOf(b, "p"), {{20, 10}, {100, 10}, {100, 110}, {200, 110}});
+    d2aWirePolylineL* wire = AddBentWire();
     Tool();
     Kit().Move(20, 10);
     EXPECT_EQ(Tool()->GetDecision(), Base::ModeWire);
@@ -556,4 +564,121 @@ TEST_F(SubDrawMaster, MadeByNameItTakesHoverAndPressesWithoutEffect)
     EXPECT_FALSE(rect->GetSelected());
     EXPECT_EQ(First(), Tool());
     EXPECT_TRUE(History().empty());
+}
+
+TEST_F(GraphicsMaster, TheHoverOffersDragCopyOrSelection)
+{
+    d2aRect* free = AddBlock("free", 0, 0);
+    d2aRect* chosen = AddBlock("chosen", 100, 0);
+    d2aRect* fixed = AddBlock("fixed", 200, 0);
+    fixed->SetDraggable(false);
+    Tool();
+    chosen->SetSelected(true);
+    const struct {
+        double x;
+        int modifiers;
+        int mode;
+        int cursor;
+        d2aCanvasObject* hit;
+    } rows[] = {
+        {10, 0, Base::ModeDrag, d2aCURSOR_DRAG, free},
+        {10, wxMOD_CONTROL, Base::ModeCopy, d2aCURSOR_COPY, free},
+        {110, 0, Base::ModeDragSelection, d2aCURSOR_DRAG, chosen},
+        {110, wxMOD_CONTROL, Base::ModeCopySelection, d2aCURSOR_COPY, chosen},
+        {210, 0, Base::ModeSelect, d2aCURSOR_SELECT, fixed},
+        {300, 0, Base::ModeSelect, 0, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.x);
+        Kit().Move(row.x, 10, row.modifiers);
+        EXPECT_EQ(Tool()->GetDecision(), row.mode);
+        EXPECT_EQ(Tool()->GetCursorId(), row.cursor);
+        EXPECT_EQ(Tool()->GetHitObject(), row.hit);
+    }
+}
+
+TEST_F(GraphicsMaster, AClickSelectsAloneAndADragOfFivePixelsMovesAsOneStep)
+{
+    d2aRect* a = AddBlock("a", 0, 0);
+    d2aRect* b = AddBlock("b", 100, 0);
+    Tool();
+    b->SetSelected(true);
+    const std::size_t cursors = Cursors();
+    Kit().Move(10, 10);
+    Kit().Press(10, 10);
+    Kit().Move(13, 13);
+    EXPECT_EQ(First(), Tool());
+    Kit().Release(13, 13);
+    EXPECT_TRUE(a->GetSelected());
+    EXPECT_FALSE(b->GetSelected());
+    EXPECT_TRUE(History().empty());
+
+    Kit().Move(110, 10);
+    Kit().Drag(110, 10, 140, 20);
+    EXPECT_EQ(b->GetPosition(), wxPoint2DDouble(130, 10));
+    EXPECT_EQ(a->GetPosition(), wxPoint2DDouble(0, 0));
+    EXPECT_EQ(History(), std::vector<wxString>{"Move object"});
+    EXPECT_EQ(First(), Tool());
+    EXPECT_EQ(Cursors(), cursors);
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(b->GetPosition(), wxPoint2DDouble(100, 0));
+}
+
+TEST_F(GraphicsMaster, PinsStartNoWiresAndADoubleClickEdits)
+{
+    d2aRect* rect = AddRect("r", 0, 0, 20, 20, {{"p", {20, 10}}});
+    Tool();
+    Kit().Move(20, 10);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeDrag);
+    EXPECT_EQ(Tool()->GetHitObject(), rect);
+    Kit().DoubleClick(10, 10);
+    auto* edit = wxDynamicCast(First(), d2aObjectEditTool);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->GetTargetObject(), rect);
+}
+
+TEST_F(PlainTagGroups, APinOffersAWireAndWireModeTheWiresVertices)
+{
+    d2aWirePolylineL* wire = AddBentWire();
+    Tool();
+    Kit().Move(20, 10);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeWire);
+    EXPECT_EQ(Tool()->GetCursorId(), d2aCURSOR_WIRESTART);
+    // Control passes the pin by: the object is copied.
+    Kit().Move(20, 10, wxMOD_CONTROL);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeCopy);
+
+    Kit().Move(100, 10);
+    EXPECT_NE(Tool()->GetDecision(), Base::ModeDragVertex);
+    Kit().KeyDown('W');
+    EXPECT_TRUE(Tool()->GetWireEditMode());
+    EXPECT_EQ(Tool()->GetToolName(), "d2aMasterTagGroups Wires");
+    // W decided the hover again where the mouse is.
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeDragVertex);
+    EXPECT_EQ(Tool()->GetHitObject(), wire);
+    Kit().KeyUp('W');
+    Kit().Move(100, 60);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeDragVerticalSegment);
+    Kit().Drag(100, 60, 130, 60);
+    EXPECT_EQ(mouseedit::Points(*wire), "20,10 130,10 130,110 200,110");
+    EXPECT_EQ(History(), std::vector<wxString>{"Edit polygon"});
+    EXPECT_EQ(First(), Tool());
+}
+
+TEST_F(PlainTagGroups, ModifierKeysDecideTheHoverAgainAtOnce)
+{
+    AddBlock("r", 50, 50);
+    Tool();
+    Kit().Move(60, 60);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeDrag);
+    Kit().KeyDown(WXK_CONTROL);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeCopy);
+    Kit().KeyUp(WXK_CONTROL, wxMOD_CONTROL);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeDrag);
+    Kit().KeyDown(WXK_SHIFT);
+    EXPECT_EQ(Tool()->GetDecision(), Base::ModeSelect);
+    // Inactive, the tool lets every key pass and decides nothing.
+    Tool()->SetActive(false);
+    Kit().KeyDown('W');
+    EXPECT_FALSE(Tool()->GetWireEditMode());
 }

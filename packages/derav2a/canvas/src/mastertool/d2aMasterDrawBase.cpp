@@ -24,6 +24,8 @@
 #include <derav2a/canvas/src/edit/d2aMovePinTool.h>
 #include <derav2a/canvas/src/edit/d2aMultiEditTool.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+#include <derav2a/canvas/src/mastertool/d2aGraphicsMasterTool.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterTagGroups.h>
 #include <derav2a/canvas/src/mastertool/d2aSimpleEditPolygonTool.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
@@ -36,6 +38,8 @@
 
 #include <wx/log.h>
 #include <wx/translation.h>
+
+#include <cstdlib>
 
 wxIMPLEMENT_CLASS(d2aMasterDrawBase, d2aStTool);
 
@@ -91,6 +95,13 @@ d2aMasterDrawBase::d2aMasterDrawBase(d2aStToolContr* controller) : d2aStTool(con
 
 d2aMasterDrawBase::~d2aMasterDrawBase() = default;
 
+const wxClassInfo* const* d2aMasterDrawBase::ClassesKnownByName()
+{
+    static const wxClassInfo* const classes[] = {wxCLASSINFO(d2aGraphicsMasterTool),
+                                                 wxCLASSINFO(d2aMasterTagGroups), nullptr};
+    return classes;
+}
+
 d2aConnectionGenerator* d2aMasterDrawBase::Generator() const
 {
     d2aHabitat* habitat = GetHabitat();
@@ -129,6 +140,23 @@ void d2aMasterDrawBase::DecideStartPin(d2aPin* pin)
     } else {
         ShowCursor(d2aCURSOR_WIRESTART);
         m_mode = ModeWire;
+    }
+}
+
+void d2aMasterDrawBase::DecideAtObject(d2aCanvasObject* hit, bool control)
+{
+    m_hitObject = hit;
+    m_mode = ModeSelect;
+    if (!hit) {
+        ShowToolCursor();
+    } else if (!hit->GetDraggable()) {
+        ShowCursor(d2aCURSOR_SELECT);
+    } else if (hit->GetSelected()) {
+        m_mode = control ? ModeCopySelection : ModeDragSelection;
+        ShowCursor(control ? d2aCURSOR_COPY : d2aCURSOR_DRAG);
+    } else {
+        m_mode = control ? ModeCopy : ModeDrag;
+        ShowCursor(control ? d2aCURSOR_COPY : d2aCURSOR_DRAG);
     }
 }
 
@@ -649,6 +677,73 @@ void d2aMasterDrawBase::DispatchLeftPress()
             m_mode = ModeNone;
         break;
     }
+}
+
+void d2aMasterDrawBase::PressInPushedTool(const wxMouseEvent& from)
+{
+    d2aBaseTool* first = GetToolController()->GetFirstTool();
+    if (!first || first == this)
+        return;
+    wxMouseEvent down(wxEVT_LEFT_DOWN);
+    PrepareMouseEvent(down, m_pressX, m_pressY, from);
+    down.SetLeftDown(true);
+    first->ProcessEvent(down);
+}
+
+bool d2aMasterDrawBase::FollowControllerMouse()
+{
+    if (!GetActive() || !m_stContr)
+        return false;
+    const wxPoint mouse = m_stContr->GetMousePosition();
+    m_mouseX = mouse.x;
+    m_mouseY = mouse.y;
+    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
+    return true;
+}
+
+void d2aMasterDrawBase::PlainMouseEvent(wxMouseEvent& event, const std::function<void(bool, bool)>& decide)
+{
+    if (!GetActive()) {
+        event.Skip();
+        return;
+    }
+    TakeMouse(event);
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_LEFT_DOWN)
+        m_selectedAtPress = m_hitObject && m_hitObject->GetSelected();
+    // A release the tool never saw ends the waiting press.
+    if (type == wxEVT_MOTION && !event.Dragging())
+        m_pressPending = false;
+    if (type == wxEVT_MOTION && m_pressPending) {
+        if (std::abs(m_mouseX - m_pressX) < DragThreshold && std::abs(m_mouseY - m_pressY) < DragThreshold)
+            return;
+        m_pressPending = false;
+        // The hit object may have left the drawing since the press.
+        if (m_hitObject && (m_hitObject->GetRelease() || !m_hitObject->GetRoot()))
+            ClearDecision();
+        if (PushFromPress(m_mode) && m_mode >= ModeDragSegment && m_mode <= ModeDragVertex)
+            PressInPushedTool(event);
+    } else if (type == wxEVT_MOTION && !event.Dragging()) {
+        decide(event.ControlDown(), event.ShiftDown());
+    } else if (type == wxEVT_LEFT_DOWN && m_mode >= ModeDrag && m_mode != ModeUnused && m_mode != ModeWire &&
+               m_mode != ModeDlgEdit) {
+        m_pressX = m_mouseX;
+        m_pressY = m_mouseY;
+        m_pressPending = true;
+        return;
+    } else if (type == wxEVT_LEFT_UP && m_pressPending) {
+        m_pressPending = false;
+        SelectHitObject(m_hitObject.Get());
+        decide(event.ControlDown(), event.ShiftDown());
+        return;
+    } else if (type == wxEVT_LEFT_DCLICK && !GetBusy()) {
+        m_pressPending = false;
+        EditStyleOrHandles(m_hitObject.Get(), false, false);
+        return;
+    } else if (type == wxEVT_RIGHT_DOWN && !GetBusy()) {
+        PushZoomTool();
+    }
+    event.Skip();
 }
 
 void d2aMasterDrawBase::OnMouseEvent(wxMouseEvent& event)

@@ -15,6 +15,7 @@
 #include <derav2a/canvas/src/sttool/d2aStTool.h>
 
 #include <array>
+#include <functional>
 
 class d2aPin;
 
@@ -56,6 +57,11 @@ public:
 
     explicit d2aMasterDrawBase(d2aStToolContr* controller);
     ~d2aMasterDrawBase() override;
+
+    // The master tools that this program never makes, known by name only,
+    // null-terminated. Naming their class infos here keeps them registered
+    // wherever a master tool is linked in.
+    static const wxClassInfo* const* ClassesKnownByName();
 
     virtual void PushZoomTool();
     virtual void PushSelectTool();
@@ -164,6 +170,23 @@ protected:
     d2aPin* StartPinAtTool();
     // The cursor and mode of a start pin: pin move with O held, else wire.
     void DecideStartPin(d2aPin* pin);
+    // The decision of the plain master tools at an object (null: empty
+    // space, a band selection): a draggable one is dragged, or with Control
+    // copied, the selection with it when it is selected; any other object
+    // is selected.
+    void DecideAtObject(d2aCanvasObject* hit, bool control);
+    // The mouse of the plain master tools: the hover is decided by decide
+    // (Control, Shift); a press on something to drag waits for 5 pixels of
+    // motion, and a release before them selects the pressed object alone;
+    // a double click edits, the right button zooms. Every other press goes
+    // on to the base, which pushes the tool of the decision.
+    void PlainMouseEvent(wxMouseEvent& event, const std::function<void(bool, bool)>& decide);
+    // The pushed tool gets a left press at the press position, so that it
+    // takes the vertex or segment under the press, not the one 5 pixels on.
+    void PressInPushedTool(const wxMouseEvent& from);
+    // The controller's last mouse position becomes the tool's (pixels and
+    // world); false while the tool is not active.
+    bool FollowControllerMouse();
 
     int m_connectMode = 4;
     // Set by a double click (derived tools).

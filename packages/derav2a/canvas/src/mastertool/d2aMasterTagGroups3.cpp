@@ -344,19 +344,6 @@ void d2aMasterTagGroups3::StartDrag(wxMouseEvent& event)
     event.Skip();
 }
 
-void d2aMasterTagGroups3::PressInPushedTool(const wxMouseEvent& from)
-{
-    // A vertex or segment is taken where the button went down, which the
-    // polygon tool learns from a press there.
-    d2aBaseTool* first = GetToolController()->GetFirstTool();
-    if (!first || first == this)
-        return;
-    wxMouseEvent down(wxEVT_LEFT_DOWN);
-    PrepareMouseEvent(down, m_pressX, m_pressY, from);
-    down.SetLeftDown(true);
-    first->ProcessEvent(down);
-}
-
 void d2aMasterTagGroups3::ClickReleased()
 {
     auto* pin = wxDynamicCast(m_hitObject.Get(), d2aPin);
@@ -490,12 +477,8 @@ void d2aMasterTagGroups3::SetActive(bool active)
 {
     d2aMasterDrawBase::SetActive(active);
     m_pending = true;
-    if (!active || !m_stContr)
+    if (!FollowControllerMouse())
         return;
-    const wxPoint mouse = m_stContr->GetMousePosition();
-    m_mouseX = mouse.x;
-    m_mouseY = mouse.y;
-    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
     DecideHover(false, false, false);
     ShowSelectionExtent();
 }

@@ -58,7 +58,6 @@ protected:
     void SelectAtPress(d2aCanvasObject& hit);
     void RestorePressSelection();
     void StartDrag(wxMouseEvent& event);
-    void PressInPushedTool(const wxMouseEvent& from);
     void ClickReleased();
     void EditOnDoubleClick();
     void ApplyHabitatStyle(int signal);
