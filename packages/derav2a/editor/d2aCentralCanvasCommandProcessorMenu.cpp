@@ -22,6 +22,7 @@
 #include <derav2a/editor/d2aEditorCommands.h>
 #include <derav2a/editor/d2aEditorMenuIds.h>
 #include <derav2a/editor/d2aLinkTools.h>
+#include <derav2a/editor/d2aMasterTagGroups3Link.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <wx/filedlg.h>
@@ -43,7 +44,8 @@ bool MenuHandledHere(int id)
           &CmdMenu_DocumentAsImage_Bmp, &CmdMenu_ViewAsSvg, &CmdMenu_ShowDlgStructureDocument,
           &CmdMenu_ShowDlgStructureDocumentModal, &CmdMenu_FileImport, &CmdMenu_FileExport,
           &CmdMenu_ShowDlgLayerOrderDocument, &CmdMenu_ShowDlgLayerOrderGlobal, &CmdMenu_PushTool_Link,
-          &CmdMenu_PushTool_Link_OneShot, &CmdMenu_PushTool_FollowLinkDocDrawCam})
+          &CmdMenu_PushTool_Link_OneShot, &CmdMenu_PushTool_FollowLinkDocDrawCam,
+          &CmdMenu_PushTool_Master3Link})
         if (item().GetId() == id)
             return true;
     return false;
@@ -126,14 +128,20 @@ void d2aCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
             Submit(new d2aCommand_SetShowObject(active, args), false);
         }
     } else if (id == CmdMenu_PushTool_Link().GetId() || id == CmdMenu_PushTool_Link_OneShot().GetId() ||
-               id == CmdMenu_PushTool_FollowLinkDocDrawCam().GetId()) {
+               id == CmdMenu_PushTool_FollowLinkDocDrawCam().GetId() ||
+               id == CmdMenu_PushTool_Master3Link().GetId()) {
         auto* controller = active ? wxDynamicCast(active->GetCanvasToolContr(), d2aStToolContr) : nullptr;
         if (!controller)
             return;
         d2aStTool* tool = nullptr;
         if (id == CmdMenu_PushTool_FollowLinkDocDrawCam().GetId())
             tool = new d2aFollowLinkDocDrawCam(controller);
-        else {
+        else if (id == CmdMenu_PushTool_Master3Link().GetId()) {
+            auto* master = new d2aMasterTagGroups3Link(controller);
+            master->SetDlgEdit(true);
+            master->SetDlgModal(true);
+            tool = master;
+        } else {
             tool = new d2aLinkTool(controller);
             tool->SetOneShot(id == CmdMenu_PushTool_Link_OneShot().GetId());
         }
