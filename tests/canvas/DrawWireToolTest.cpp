@@ -3,6 +3,7 @@
 
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
 
+#include <array>
 #include <functional>
 
 using mouseedit::EditToolFixture;
@@ -223,4 +224,131 @@ TEST_F(DrawWireTool, StartingOnAWireSplitsItAndAnAbortJoinsItAgain)
     ASSERT_TRUE(Processor()->Undo());
     ASSERT_EQ(Wires().size(), 1u);
     EXPECT_EQ(Points(*crossing), "0,100 200,100");
+}
+
+TEST_F(DrawWireTool, VerticesThatAddNothingGoWhenTheWireEndsWithinItsStep)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        std::function<void(canvastest::CanvasGestureKit&)> gesture;
+        std::string points;
+    };
+    const Case cases[] = {
+        // Each corner falls on its point: the doubles go.
+        {"corners on their points", WIREEND_MANHATTAN_X,
+         [](auto& kit) {
+             kit.Move(40, 10);
+             kit.Click(60, 10);
+             kit.Move(80, 10);
+             kit.Click(100, 10);
+             kit.Click(140, 60, wxMOUSE_BTN_RIGHT);
+         },
+         "20,10 100,10"},
+        {"the middle of a straight run", WIREEND_STRAIGHT,
+         [](auto& kit) {
+             kit.Click(60, 10);
+             kit.Click(100, 10);
+             kit.DoubleClick(100, 60);
+         },
+         "20,10 100,10 100,60"},
+        {"ending at a pin", WIREEND_STRAIGHT,
+         [](auto& kit) {
+             kit.Click(100, 10);
+             kit.Move(200, 10);
+             kit.Click(200, 10);
+         },
+         "20,10 200,10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tool(c.mode);
+        Kit().Click(20, 10);
+        c.gesture(Kit());
+        ASSERT_EQ(Drawn().size(), 1u);
+        EXPECT_EQ(Points(*Drawn().front()), c.points);
+        EXPECT_EQ(History(), std::vector<wxString>{"create connection"});
+        ASSERT_TRUE(Processor()->Undo());
+        EXPECT_TRUE(Drawn().empty());
+        ASSERT_TRUE(Processor()->Redo());
+        ASSERT_EQ(Drawn().size(), 1u);
+        EXPECT_EQ(Points(*Drawn().front()), c.points);
+        ASSERT_TRUE(Processor()->Undo());
+        Processor()->ClearCommands();
+        Contr()->StopAllTools(true);
+    }
+}
+
+namespace
+{
+
+// A generator by which a pin takes a wire end only of a class it accepts.
+class AcceptingGenerator : public d2aConnectionGenerator
+{
+public:
+    d2aPinClass* GetPinClassForTask(d2aPinClass* pinClass, int task, d2aCanvasObject* object,
+                                    d2aPinClass* otherPinClass, d2aPin* otherPin) override
+    {
+        if (task == TaskPinToPin)
+            return pinClass->CanConnectTo(otherPinClass);
+        return d2aConnectionGenerator::GetPinClassForTask(pinClass, task, object, otherPinClass, otherPin);
+    }
+};
+
+} // namespace
+
+TEST_F(DrawWireTool, TheConnectModeChoosesTheClassTheEndPinIsFoundBy)
+{
+    // The wire starts at a pin of class "out"; its own ends are of class
+    // "wire", and the two take each other.
+    static d2aPinClass* out = new d2aPinClass("wireTestOut");
+    static d2aPinClass* ends = new d2aPinClass("wireTestEnds");
+    // The classes hold their generator; they live as long as the program.
+    [[maybe_unused]] static const bool made = [] {
+        d2aSmrtPtr<d2aConnectionGenerator> generator = new d2aConnectionGenerator;
+        d2aSmrtPtr<d2aWirePolylineL> wire = new d2aWirePolylineL;
+        wire->SetWireBeginPinClass(ends);
+        wire->SetWireEndPinClass(ends);
+        generator->SetWireTemplate(wire.Get());
+        out->SetConnectionGenerator(generator.Get());
+        ends->SetConnectionGenerator(generator.Get());
+        out->AddConnectableClass(ends);
+        ends->AddConnectableClass(out);
+        return true;
+    }();
+    d2aSmrtPtr<d2aConnectionGenerator> accepting = new AcceptingGenerator;
+    const struct {
+        const char* name;
+        d2aPinClass* accepted;
+        // Whether the end pin is offered in connect modes 0, 1, 2, 4.
+        std::array<bool, 4> offered;
+    } targets[] = {
+        {"takes the start pin's class", out, {false, true, true, false}},
+        {"takes the wire end's class", ends, {true, false, false, true}},
+    };
+    double y = 100;
+    for (const auto& target : targets) {
+        auto* in = new d2aPinClass(wxString("wireTestIn ") + target.name);
+        in->SetConnectionGenerator(accepting.Get());
+        in->AddConnectableClass(target.accepted);
+        AddRect("from", 0, y)->AddPin("p", 20, 10, 0, out);
+        d2aRect* to = AddRect("to", 200, y);
+        to->AddPin("p", 0, 10, 0, in);
+        // Only the pin made here is offered, no pins made on demand.
+        to->SetGeneratePins(false);
+        Kit().Idle();
+        const int modes[] = {0, 1, 2, 4};
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(std::string(target.name) + ", mode " + std::to_string(modes[i]));
+            d2aDrawWirePolylineLTool* tool = Tool();
+            tool->SetConnectMode(modes[i]);
+            Kit().Click(20, y + 10);
+            ASSERT_TRUE(tool->GetBusy());
+            Kit().Move(200, y + 10);
+            EXPECT_EQ(Contr()->GetStatusField(3) == "Click to end wire at this pin", target.offered[i]);
+            Kit().Key(WXK_ESCAPE);
+            Contr()->StopAllTools(true);
+        }
+        y += 100;
+    }
 }

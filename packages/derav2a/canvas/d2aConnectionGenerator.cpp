@@ -358,11 +358,11 @@ bool d2aConnectionGenerator::GeneratePinsToConnect(d2aDrawingPart* part, d2aCanv
 }
 
 d2aPin* d2aConnectionGenerator::FindPinToConnectToPin(d2aCanvasObject* root, d2aPin* pin, double margin,
-                                                      d2aCanvasOFlagsMask mask)
+                                                      d2aCanvasOFlagsMask mask, d2aPinClass* asClass)
 {
     if (!root || !pin)
         return nullptr;
-    d2aWalker_FindPinsToConnectToPin walker(mask, pin, TaskPinToPin, margin);
+    d2aWalker_FindPinsToConnectToPin walker(mask, pin, TaskPinToPin, margin, asClass);
     const wxPoint2DDouble at = pin->GetAbsXY();
     walker.SetArea(Square(at.m_x, at.m_y, margin / 2), 3);
     walker.SetStopAtFirst(true);

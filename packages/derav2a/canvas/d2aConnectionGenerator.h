@@ -6,9 +6,9 @@
 #pragma once
 
 #include <derav2a/canvas/d2aCanvasOFlags.h>
+#include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/d2aManhattanRouter.h>
 #include <derav2a/canvas/d2aRouteData.h>
-#include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/general/d2aObject.h>
 
 #include <wx/geometry.h>
@@ -85,9 +85,11 @@ public:
     virtual bool GeneratePinsToConnect(d2aDrawingPart* part, d2aCanvasObject* root, d2aPinClass* pinClass,
                                        int task, double x, double y,
                                        d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags);
-    // The first pin of root's children near pin that pin may end on.
+    // The first pin of root's children near pin that pin may end on, pin
+    // taken as one of asClass (null: of its own class).
     virtual d2aPin* FindPinToConnectToPin(d2aCanvasObject* root, d2aPin* pin, double margin,
-                                          d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags);
+                                          d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags,
+                                          d2aPinClass* asClass = nullptr);
     // The first pin of root's children near (x, y) a wire may start at.
     virtual d2aPin* FindPinAtPoint(d2aCanvasObject* root, double x, double y, d2aPinClass* pinClass,
                                    double margin, d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags);
@@ -191,7 +193,8 @@ protected:
     // Routes from the peer to the wire's other end (its connection, else
     // its own position); false without an other end.
     bool RouteToFarEnd(d2aWirePolylineL& wire, d2aPin& pin, d2aPin& peer);
-    void ManhattanEndAdjust(int method, const wxPoint2DDouble& to, double angle, d2aVertexList& list, bool begin);
+    void ManhattanEndAdjust(int method, const wxPoint2DDouble& to, double angle, d2aVertexList& list,
+                            bool begin);
     // Removes the points a Manhattan route made; true when one went.
     static bool RemoveRouteMarks(d2aWirePolylineL& wire);
     bool SetRoutedPoints(d2aWirePolylineL& wire, d2aVertexList* list);

@@ -108,8 +108,9 @@ bool d2aWalker_FindPinsToConnect::Start(d2aCanvasObject* parent)
 }
 
 d2aWalker_FindPinsToConnectToPin::d2aWalker_FindPinsToConnectToPin(d2aCanvasOFlagsMask mask, d2aPin* pin,
-                                                                   int task, double margin)
-    : d2aWalker_PinsBase(mask), m_pin(pin), m_task(task), m_margin(margin)
+                                                                   int task, double margin,
+                                                                   d2aPinClass* pinClass)
+    : d2aWalker_PinsBase(mask), m_pin(pin), m_task(task), m_margin(margin), m_pinClass(pinClass)
 {
 }
 
@@ -119,6 +120,7 @@ bool d2aWalker_FindPinsToConnectToPin::Start(d2aCanvasObject* parent)
         return m_result;
     parent->GetChildObjectList()->SetSpecificFlags(false, d2aCanvasOFlags::Bin);
     const wxPoint2DDouble here = m_pin->GetAbsXY();
+    d2aPinClass* asClass = m_pinClass ? m_pinClass : m_pin->GetPinClass();
     for (const d2aCanvasObjectPtr& child : ChildrenOf(parent)) {
         if (!CandidateChild(child.Get()) || !child->HasPins(false))
             continue;
@@ -131,9 +133,8 @@ bool d2aWalker_FindPinsToConnectToPin::Start(d2aCanvasObject* parent)
             if (pin->GetMode() != d2aPin::PinUnconnected)
                 pin->SetMode(d2aPin::PinUnconnected);
             if (m_margin > dx && m_margin > dy) {
-                d2aPinClass* answer =
-                    AnswerFor(pin.Get(), m_task, child.Get(), m_pin->GetPinClass(), m_pin.Get());
-                if (answer && answer == m_pin->GetPinClass()) {
+                d2aPinClass* answer = AnswerFor(pin.Get(), m_task, child.Get(), asClass, m_pin.Get());
+                if (answer && answer == asClass) {
                     m_found.push_back(pin.Get());
                     pin->SetMode(d2aPin::PinConnectTarget);
                 } else {

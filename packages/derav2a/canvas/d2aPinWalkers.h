@@ -60,14 +60,17 @@ class d2aWalker_FindPinsToConnectToPin : public d2aWalker_PinsBase
     wxDECLARE_DYNAMIC_CLASS(d2aWalker_FindPinsToConnectToPin);
 
 public:
+    // The pin is taken as one of pinClass; null: of its own class.
     d2aWalker_FindPinsToConnectToPin(d2aCanvasOFlagsMask mask = d2aCanvasOFlags::AllFlags,
-                                     d2aPin* pin = nullptr, int task = 8, double margin = 0);
+                                     d2aPin* pin = nullptr, int task = 8, double margin = 0,
+                                     d2aPinClass* pinClass = nullptr);
     bool Start(d2aCanvasObject* parent);
 
 private:
     d2aSmrtPtr<d2aPin> m_pin;
     int m_task;
     double m_margin;
+    d2aPinClass* m_pinClass;
 };
 
 // Temporary pins on the objects hit at (x, y), where a pin of the walker's

@@ -7,6 +7,8 @@
 #include <derav2a/canvas/d2aEndObjects.h>
 #include <derav2a/canvas/d2aPolygonL.h>
 
+class d2aCanvasCommandProcessor;
+
 // Walk events sent around the walk of the begin and end objects.
 extern const int d2aWalkEvent_DerivedMembersStart;
 extern const int d2aWalkEvent_DerivedMembersEnd;
@@ -83,8 +85,9 @@ public:
     // Each removal is repeated on mirror as a stored command, when given.
     void RemoveRedundantPoints(d2aPolygonL* mirror, bool removeDoubles);
     // Removes repeated vertices and the middle of three that share an x or
-    // a y; used after a wire was drawn. Not marked pending.
-    void RemoveRedundantAxisPoints();
+    // a y; used after a wire was drawn. With a processor each removal is a
+    // stored command, else it is made directly and not marked pending.
+    void RemoveRedundantAxisPoints(d2aCanvasCommandProcessor* processor = nullptr);
 
     // Canvas object operations.
     void DoRender(d2aIterC& ic, int clipparent) override;

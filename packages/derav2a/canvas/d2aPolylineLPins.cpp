@@ -105,6 +105,34 @@ bool BestOnLine(const d2aPolylineL& polyline, const d2aAffineMatrix* world, doub
 }
 
 // The processor that stores the commands of the object's drawing.
+// The index of the first vertex that adds nothing: one that repeats the
+// next, else the middle of three on one horizontal or vertical line; -1.
+int PolylineRedundantAxisPoint(const d2aVertexList& list)
+{
+    if (list.empty())
+        return -1;
+    int index = 0;
+    for (auto it = list.begin(); std::next(it) != list.end(); ++it, ++index) {
+        const d2aLineSegment& a = **it;
+        const d2aLineSegment& b = **std::next(it);
+        if (a.m_x == b.m_x && a.m_y == b.m_y && !a.GetArc())
+            return index;
+    }
+    if (list.size() < 3)
+        return -1;
+    index = 1;
+    for (auto a = list.begin(); std::next(a, 2) != list.end(); ++a, ++index) {
+        const d2aLineSegment& p = **a;
+        const d2aLineSegment& m = **std::next(a);
+        const d2aLineSegment& n = **std::next(a, 2);
+        const bool sameX = p.m_x == m.m_x && m.m_x == n.m_x;
+        const bool sameY = p.m_y == m.m_y && m.m_y == n.m_y;
+        if (!p.GetArc() && !m.GetArc() && (sameX || sameY))
+            return index;
+    }
+    return -1;
+}
+
 } // namespace
 
 // --------------------------------------------------------------------- pins
@@ -294,31 +322,13 @@ void d2aPolylineL::RemoveRedundantPoints(d2aPolygonL* mirror, bool removeDoubles
         SetPending(true);
 }
 
-void d2aPolylineL::RemoveRedundantAxisPoints()
+void d2aPolylineL::RemoveRedundantAxisPoints(d2aCanvasCommandProcessor* processor)
 {
-    d2aVertexList& list = *m_segments;
-    if (list.empty())
-        return;
-    for (auto it = list.begin(); std::next(it) != list.end();) {
-        const d2aLineSegment& a = **it;
-        const d2aLineSegment& b = **std::next(it);
-        if (a.m_x == b.m_x && a.m_y == b.m_y && !a.GetArc())
-            it = list.erase(it);
-        else
-            ++it;
-    }
-    if (list.size() < 3)
-        return;
-    auto a = list.begin();
-    for (auto b = std::next(a); b != list.end() && std::next(b) != list.end();) {
-        const auto c = std::next(b);
-        const bool sameX = (*a)->m_x == (*b)->m_x && (*b)->m_x == (*c)->m_x;
-        const bool sameY = (*a)->m_y == (*b)->m_y && (*b)->m_y == (*c)->m_y;
-        if (!(*a)->GetArc() && !(*b)->GetArc() && (sameX || sameY)) {
-            b = list.erase(b);
-            continue;
-        }
-        a = b;
-        b = c;
+    for (int index = PolylineRedundantAxisPoint(*m_segments); index >= 0;
+         index = PolylineRedundantAxisPoint(*m_segments)) {
+        if (!processor)
+            m_segments->erase(std::next(m_segments->begin(), index));
+        else if (!processor->Submit(new d2aCommand_RemoveSegment(this, index), true))
+            return;
     }
 }

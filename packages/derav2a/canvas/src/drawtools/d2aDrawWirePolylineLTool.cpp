@@ -166,13 +166,13 @@ d2aPin* d2aDrawWirePolylineLTool::FindStartPin(d2aCanvasObject* root, double x, 
     return pin;
 }
 
-d2aPin* d2aDrawWirePolylineLTool::SearchEndPin(d2aPinClass*)
+d2aPin* d2aDrawWirePolylineLTool::SearchEndPin(d2aPinClass* pinClass)
 {
     d2aConnectionGenerator* generator = Generator();
     d2aPin* free = FreeEndPin();
     if (!generator || !free || m_connectMode == 3)
         return nullptr;
-    return generator->FindPinToConnectToPin(Root(), free, GetHitMargin(), visibleMask);
+    return generator->FindPinToConnectToPin(Root(), free, GetHitMargin(), visibleMask, pinClass);
 }
 
 d2aPin* d2aDrawWirePolylineLTool::MakePermanent(d2aPin* pin)
@@ -415,7 +415,7 @@ void d2aDrawWirePolylineLTool::AddPointOrConnect()
         processor->Submit(new d2aCommand_ConnectPins(free, found.Get()), true);
     SplitAt(found.Get());
     MarkWireEnded();
-    FinishCreation();
+    FinishWire();
 }
 
 void d2aDrawWirePolylineLTool::MarkWireEnded()
@@ -429,11 +429,18 @@ void d2aDrawWirePolylineLTool::MarkWireEnded()
     ResetPins();
 }
 
+void d2aDrawWirePolylineLTool::FinishWire()
+{
+    if (d2aWirePolylineL* wire = GetWire())
+        wire->RemoveRedundantAxisPoints(GetCanvasCommandProcessor());
+    FinishCreation();
+}
+
 void d2aDrawWirePolylineLTool::EndOrAbandon()
 {
     if (std::abs(m_mouseX - m_startDevice.x) > HandleWidth() ||
         std::abs(m_mouseY - m_startDevice.y) > HandleWidth())
-        FinishCreation();
+        FinishWire();
     else
         AbortBusyMode();
 }
@@ -452,7 +459,7 @@ void d2aDrawWirePolylineLTool::EndAtLastVertex()
     MarkWireEnded();
     const std::size_t count = points ? points->size() : 0;
     if (count > (m_manhattan ? 2u : 1u))
-        FinishCreation();
+        FinishWire();
     else
         AbortBusyMode();
 }

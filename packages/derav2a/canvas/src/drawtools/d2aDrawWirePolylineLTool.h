@@ -82,6 +82,9 @@ private:
     void UpdateCorner(double x, double y);
     // The end steps: journal, the wire's flags back, the pins' state.
     void MarkWireEnded();
+    // The wire stays: vertices that add nothing go, inside its step, so
+    // that undo and redo give the wire back as it was drawn.
+    void FinishWire();
     // Finishes unless the mouse is within the handle width of the start.
     void EndOrAbandon();
     void EndAtLastVertex();
