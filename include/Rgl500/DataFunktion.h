@@ -10,10 +10,13 @@
 #include "Rgl500/DataFunkTypen.h"
 #include "model/Zoco.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
 class DokuTextFile;
+class d2aIOHandlerXMLPull;
+class d2aIOHandlerXMLWrite;
 class r500AnfAbfrage;
 class r500AusVar;
 
@@ -25,6 +28,8 @@ public:
     static constexpr int Breite = 4800;
     static constexpr int RecordGroesse = 0x80;
     static constexpr int DefGroesse = 8;
+    // The render pass that leaves the block's texts out.
+    static constexpr int OhneTexte = 0x200;
 
     // rows: the pin rows of the block class; mitPins is for the block
     // classes, which build their pins at the end of their construction.
@@ -156,6 +161,23 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+    // Entry i as its record byte: id + 1, 0 for none (and for an id no
+    // byte can carry).
+    uint8_t BetFunkByte(int i) const;
+    // Entry i from its record byte at pos. An entry in use must name a block
+    // of the controller that may take part; else the message at pos and the
+    // entry stays. Others are taken unchecked.
+    void LiesBetFunk(DatEeprom& ctx, const char* pos, int i);
+    // The empty element "bf" with the ids as "f0", "f1", ...; a missing one
+    // and one no record byte can carry read as none.
+    void SaveBetFunks(d2aIOHandlerXMLWrite& out) const;
+    void LoadBetFunks(d2aIOHandlerXMLPull& in);
+    // The entry texts in the font of the base's texts, entry i at ort(i);
+    // nothing in the passes that leave the texts out.
+    void ZeichneBetNamen(d2aIterC& ic, const std::function<wxPoint(int)>& ort) const;
+    // The heading and the entries in use, "- - - - - - -" for an empty one.
+    std::vector<wxString> BetNamenInUse() const;
 
     int m_Laenge = 0;
     r500Wert m_Anzahl;

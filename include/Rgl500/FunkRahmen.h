@@ -14,11 +14,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 class d2aIOHandlerXMLPull;
+class d2aIOHandlerXMLWrite;
+class r500DlgFunktion;
 class r500DlgRahmen;
 class r500ZeitProg;
 class wxWindow;
@@ -129,6 +132,27 @@ void PruefeDiffPaar(DatEeprom& ctx, const char* pos, const r500Funktion& funk, c
 // children are taken by position, so another one means a broken file, and
 // the load ends with the reader's failure naming the line and the key.
 void PruefeKind(d2aIOHandlerXMLPull& reader, const char* tag, const wxString& key);
+
+// The operations over a block's tables, for the frame and for the blocks
+// that stand on another base: the fields written into the record at start
+// (bit fields of one byte built from zero), the fields read first (vorab)
+// or the others, the children saved and loaded in table order (nachWert
+// after each value read) and the pins of a pin table.
+void SchreibSatz(char* start, const std::vector<r500SatzFeld>& satz);
+void LiesSatz(DatEeprom& ctx, const char* start, const std::vector<r500SatzFeld>& satz, bool vorab);
+void SaveGlieder(d2aIOHandlerXMLWrite& out, const std::vector<r500XmlGlied>& xml);
+void LoadGlieder(d2aIOHandlerXMLPull& in, const std::vector<r500XmlGlied>& xml,
+                 const std::function<void(const r500Wert&)>& nachWert = {});
+void SetzePins(r500Funktion& funk, const std::vector<r500PinZeile>& pins);
+
+// The double-click edit of a block in its dialog, on the edit copy kopie:
+// the dialog made by neu is filled from the copy; on OK lesen takes it
+// back and, unless it refused, one command carries the copy to the drawn
+// block. Cancel leaves no trace.
+using DlgFabrik = std::function<std::unique_ptr<r500DlgFunktion>(wxWindow* parent)>;
+bool Bearbeite(r500Funktion& kopie, const DlgFabrik& neu,
+               const std::function<void(r500DlgFunktion&)>& fuellen,
+               const std::function<bool(r500DlgFunktion&)>& lesen);
 } // namespace r500Rahmen
 
 class r500FunkRahmen : public r500Funktion

@@ -21,9 +21,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500Funktion, Zoco);
 namespace
 {
 
-// Render style that leaves the block's texts out.
-constexpr int r500FunkOhneTexte = 0x200;
-
 std::array<r500Funktion::Erzeuger, r500FunkTyp::Anz>& r500FunkFabrik()
 {
     static std::array<r500Funktion::Erzeuger, r500FunkTyp::Anz> fabrik{};
@@ -269,7 +266,7 @@ void r500Funktion::DoRender(d2aIterC& ic, int)
     drawer->SetDrawerFill(ZoGetFillElement());
     drawer->DrawRoundedRectangle(200, 0, GetWidth() - 400, GetHeight(), 0);
     drawer->SetDrawerFill(ZoGetFillEmpty());
-    if (!(ic.GetRenderPass() & r500FunkOhneTexte)) {
+    if (!(ic.GetRenderPass() & OhneTexte)) {
         drawer->SetDrawerStroke(ZoGetStrokeModule());
         drawer->SetFont(ZoGetFontTitle());
         drawer->DrawText(m_Name, 275, 100, wxMINX | wxMINY, true);

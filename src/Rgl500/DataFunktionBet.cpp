@@ -2,25 +2,34 @@
 #include "Rgl500/DataFunktion.h"
 
 #include "Rgl500/RGL500.h"
+#include "codec/DatEeprom.h"
+#include "model/ZoDrawResources.h"
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
 #include <wx/debug.h>
+#include <wx/log.h>
 #include <wx/translation.h>
 
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r500FunkMitBetFunk, r500Funktion);
 
-r500FunkMitBetFunk::r500FunkMitBetFunk(uint8_t typ, int rows, bool mitPins, const wxString& key, uint8_t minimum,
-                                       int laenge)
+r500FunkMitBetFunk::r500FunkMitBetFunk(uint8_t typ, int rows, bool mitPins, const wxString& key,
+                                       uint8_t minimum, int laenge)
     : r500Funktion(typ, rows, mitPins), m_Laenge(laenge),
       m_Anzahl(key, 2, 5, 0, minimum, uint8_t(std::clamp(laenge, 0, 255)), 0, 0),
       m_BetFunks(size_t(std::max(laenge, 0)), -1), m_BetNamen(size_t(std::max(laenge, 0)))
 {
 }
 
-r500FunkMitBetFunk::r500FunkMitBetFunk(const r500FunkMitBetFunk& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r500Funktion(src, options, refs), m_Laenge(src.m_Laenge), m_Anzahl(src.m_Anzahl), m_BetFunks(src.m_BetFunks),
-      m_BetNamen(src.m_BetNamen)
+r500FunkMitBetFunk::r500FunkMitBetFunk(const r500FunkMitBetFunk& src, d2aCloneOptions options,
+                                       d2aRefMap* refs)
+    : r500Funktion(src, options, refs), m_Laenge(src.m_Laenge), m_Anzahl(src.m_Anzahl),
+      m_BetFunks(src.m_BetFunks), m_BetNamen(src.m_BetNamen)
 {
 }
 
@@ -110,4 +119,79 @@ bool r500FunkMitBetFunk::Update(int mode)
             }
         }
     return r500Funktion::Update(mode) || changed;
+}
+
+uint8_t r500FunkMitBetFunk::BetFunkByte(int i) const
+{
+    const int id = i >= 0 && size_t(i) < m_BetFunks.size() ? m_BetFunks[size_t(i)] : -1;
+    return id >= 0 && id < 255 ? uint8_t(id + 1) : 0;
+}
+
+void r500FunkMitBetFunk::LiesBetFunk(DatEeprom& ctx, const char* pos, int i)
+{
+    if (i < 0 || size_t(i) >= m_BetFunks.size())
+        return;
+    const int id = int(uint8_t(*pos)) - 1;
+    if (i < m_Anzahl.GetWert() && id >= 0) {
+        const RGL500* regler = GetRGL();
+        if (!regler || !regler->m_Funktionen.IsBetFunkTypMgl(GetFunkTyp(), id)) {
+            ctx.AddErrorAt(pos, wxString::Format(wxGetTranslation(wxString::FromUTF8(
+                                                     "%s, Beteiligte Funktion Nr. %d, ungültige ID %d")),
+                                                 GetBez(), i + 1, id));
+            return;
+        }
+    }
+    m_BetFunks[size_t(i)] = id;
+}
+
+void r500FunkMitBetFunk::SaveBetFunks(d2aIOHandlerXMLWrite& out) const
+{
+    out.WriteStartElementAttributes("bf");
+    for (size_t i = 0; i < m_BetFunks.size(); ++i)
+        out.WriteAttribute(wxString::Format("f%d", int(i)), int32_t(m_BetFunks[i]));
+    out.WriteEndAttributes(true);
+}
+
+void r500FunkMitBetFunk::LoadBetFunks(d2aIOHandlerXMLPull& in)
+{
+    in.Require(START_TAG, "bf");
+    for (size_t i = 0; i < m_BetFunks.size(); ++i) {
+        const wxString name = wxString::Format("f%d", int(i));
+        const int id = in.GetAttributeValueInt(name, -1);
+        if (id < -1 || id > 254) {
+            wxLogWarning(wxGetTranslation(wxString::FromUTF8("Wert %d von \"%s\" ist ungültig, es gilt %d.")),
+                         id, name, -1);
+            m_BetFunks[i] = -1;
+        } else {
+            m_BetFunks[i] = id;
+        }
+    }
+    in.Next();
+    in.Require(END_TAG, "bf");
+    in.Next();
+}
+
+void r500FunkMitBetFunk::ZeichneBetNamen(d2aIterC& ic, const std::function<wxPoint(int)>& ort) const
+{
+    if (ic.GetRenderPass() & OhneTexte)
+        return;
+    d2aDrawer2D* drawer = ic.GetDrawer2D();
+    drawer->SetDrawerStroke(ZoGetStrokeOutline());
+    drawer->SetFont(ZoGetFontText());
+    for (size_t i = 0; i < m_BetNamen.size(); ++i) {
+        const wxPoint p = ort(int(i));
+        drawer->DrawText(m_BetNamen[i], p.x, p.y, wxMINX | wxMINY, false);
+    }
+}
+
+std::vector<wxString> r500FunkMitBetFunk::BetNamenInUse() const
+{
+    std::vector<wxString> namen;
+    const RGL500* regler = GetRGL();
+    for (int i = 0; i < m_Anzahl.GetWert() && size_t(i) < m_BetFunks.size(); ++i) {
+        const int id = m_BetFunks[size_t(i)];
+        const bool da = id != -1 && regler && regler->m_Funktionen.HatFunkId(id);
+        namen.push_back(da ? regler->m_Funktionen.GetFunkById(id)->GetBez() : wxString(Leer));
+    }
+    return namen;
 }

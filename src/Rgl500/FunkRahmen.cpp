@@ -201,6 +201,107 @@ void r500RahmenLiesFeld(DatEeprom& ctx, const char* start, const r500SatzFeld& f
 
 } // namespace
 
+namespace r500Rahmen
+{
+
+void SchreibSatz(char* start, const std::vector<r500SatzFeld>& satz)
+{
+    for (size_t i = 0; i < satz.size(); ++i) {
+        const r500SatzFeld& feld = satz[i];
+        char* p = start + feld.offset;
+        if (feld.ev) {
+            feld.ev->SchreibEeprom(p);
+        } else if (feld.av) {
+            feld.av->SchreibEeprom(p);
+        } else if (feld.fest) {
+            *p = char(feld.festByte);
+        } else if (feld.IstBitfeld()) {
+            const bool erstes = i == 0 || !satz[i - 1].IstBitfeld() || satz[i - 1].offset != feld.offset;
+            const uint8_t alt = erstes ? 0 : uint8_t(*p);
+            const uint8_t maske = r500RahmenBitMaske(feld);
+            *p = char((alt & ~maske) | ((feld.wert->GetWert() << feld.bitVon) & maske));
+        } else if (feld.wert) {
+            feld.wert->SchreibEeprom(p);
+        }
+    }
+}
+
+void LiesSatz(DatEeprom& ctx, const char* start, const std::vector<r500SatzFeld>& satz, bool vorab)
+{
+    for (const r500SatzFeld& feld : satz)
+        if (feld.vorab == vorab)
+            r500RahmenLiesFeld(ctx, start, feld);
+}
+
+void SaveGlieder(d2aIOHandlerXMLWrite& out, const std::vector<r500XmlGlied>& xml)
+{
+    for (const r500XmlGlied& glied : xml) {
+        if (glied.ev)
+            glied.ev->Save(out);
+        else if (glied.wert)
+            glied.wert->Save(out);
+        else if (glied.av)
+            glied.av->Save(out);
+    }
+}
+
+void LoadGlieder(d2aIOHandlerXMLPull& in, const std::vector<r500XmlGlied>& xml,
+                 const std::function<void(const r500Wert&)>& nachWert)
+{
+    for (const r500XmlGlied& glied : xml) {
+        if (glied.ev) {
+            PruefeKind(in, "ev", glied.ev->GetXmlName());
+            glied.ev->Load(in);
+        } else if (glied.wert) {
+            PruefeKind(in, "wert", glied.wert->GetXmlName());
+            glied.wert->LoadImBereich(in);
+            if (nachWert)
+                nachWert(*glied.wert);
+        } else if (glied.av) {
+            PruefeKind(in, "av", glied.av->GetXmlName());
+            glied.av->Load(in);
+        }
+    }
+}
+
+void SetzePins(r500Funktion& funk, const std::vector<r500PinZeile>& pins)
+{
+    for (const r500PinZeile& pin : pins) {
+        const wxString key = wxString::FromUTF8(pin.key);
+        if (pin.eingang)
+            funk.AddFunkInPin(pin.nr, pin.row, key, PinText(pin), pin.kind, FunctionPinIn);
+        else
+            funk.AddFunkOutPin(pin.nr, pin.row, pin.kind, key, PinText(pin), FunctionPinOut);
+    }
+}
+
+bool Bearbeite(r500Funktion& kopie, const DlgFabrik& neu,
+               const std::function<void(r500DlgFunktion&)>& fuellen,
+               const std::function<bool(r500DlgFunktion&)>& lesen)
+{
+    return r500ZocoEdit<r500Funktion>(
+        kopie, [&](r500Funktion& quelle, RGL500&, d2aCommandProcessor& processor) {
+            std::unique_ptr<r500DlgFunktion> dlg = neu(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+            if (!dlg)
+                return;
+            if (wxSizer* sizer = dlg->GetSizer())
+                sizer->SetSizeHints(dlg.get());
+            dlg->Centre(wxBOTH);
+            fuellen(*dlg);
+            r500EditElement(
+                processor, kopie.GetClassInfo()->GetClassName() + wxString(" edit"),
+                [&] { return dlg->ShowModal(); },
+                [&](int) -> d2aCommand* {
+                    if (!lesen(*dlg))
+                        return nullptr;
+                    kopie.SetNumBez(kopie.GetNr(), kopie.GetBez());
+                    return new d2aCommand_r500Funktion(&quelle, &kopie);
+                });
+        });
+}
+
+} // namespace r500Rahmen
+
 // ---------------------------------------------------------------- block
 
 r500FunkRahmen::r500FunkRahmen(uint8_t typ, int rows) : r500Funktion(typ, rows, false) {}
@@ -262,25 +363,7 @@ void r500FunkRahmen::PruefeTabellen() const
 void r500FunkRahmen::SchreibEeprom(char*& pos) const
 {
     char* const start = pos;
-    const std::vector<r500SatzFeld>& satz = Glieder().satz;
-    for (size_t i = 0; i < satz.size(); ++i) {
-        const r500SatzFeld& feld = satz[i];
-        char* p = start + feld.offset;
-        if (feld.ev) {
-            feld.ev->SchreibEeprom(p);
-        } else if (feld.av) {
-            feld.av->SchreibEeprom(p);
-        } else if (feld.fest) {
-            *p = char(feld.festByte);
-        } else if (feld.IstBitfeld()) {
-            const bool erstes = i == 0 || !satz[i - 1].IstBitfeld() || satz[i - 1].offset != feld.offset;
-            const uint8_t alt = erstes ? 0 : uint8_t(*p);
-            const uint8_t maske = r500RahmenBitMaske(feld);
-            *p = char((alt & ~maske) | ((feld.wert->GetWert() << feld.bitVon) & maske));
-        } else if (feld.wert) {
-            feld.wert->SchreibEeprom(p);
-        }
-    }
+    r500Rahmen::SchreibSatz(start, Glieder().satz);
     if (const r500ZeitProg* zp = GetZeitProg()) {
         char* p = start + r500Rahmen::ZeitProgKonf().offset;
         zp->SchreibEepromKonf(p);
@@ -299,13 +382,9 @@ void r500FunkRahmen::LiesEeprom(DatEeprom& ctx, const char*& pos)
         const char* p = start + r500Rahmen::ZeitProgKonf().offset;
         zp->LiesEepromKonf(ctx, p);
     }
-    for (const r500SatzFeld& feld : satz)
-        if (feld.vorab)
-            r500RahmenLiesFeld(ctx, start, feld);
+    r500Rahmen::LiesSatz(ctx, start, satz, true);
     NachVorab();
-    for (const r500SatzFeld& feld : satz)
-        if (!feld.vorab)
-            r500RahmenLiesFeld(ctx, start, feld);
+    r500Rahmen::LiesSatz(ctx, start, satz, false);
     if (zp) {
         const char* p = start + r500Rahmen::ZeitProgDaten().offset;
         zp->LiesEepromData(ctx, p);
@@ -318,13 +397,7 @@ void r500FunkRahmen::LiesEeprom(DatEeprom& ctx, const char*& pos)
 
 void r500FunkRahmen::SetPins()
 {
-    for (const r500PinZeile& pin : PinTabelle()) {
-        const wxString key = wxString::FromUTF8(pin.key);
-        if (pin.eingang)
-            AddFunkInPin(pin.nr, pin.row, key, r500Rahmen::PinText(pin), pin.kind, FunctionPinIn);
-        else
-            AddFunkOutPin(pin.nr, pin.row, pin.kind, key, r500Rahmen::PinText(pin), FunctionPinOut);
-    }
+    r500Rahmen::SetzePins(*this, PinTabelle());
 }
 
 // ---------------------------------------------------------------- project file
@@ -335,14 +408,7 @@ void r500FunkRahmen::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d
     r500Funktion::SaveMembers(parent, out, part, towrite);
     if (part == d2aXmlSer_attrib)
         return;
-    for (const r500XmlGlied& glied : Glieder().xml) {
-        if (glied.ev)
-            glied.ev->Save(out);
-        else if (glied.wert)
-            glied.wert->Save(out);
-        else if (glied.av)
-            glied.av->Save(out);
-    }
+    r500Rahmen::SaveGlieder(out, Glieder().xml);
     if (const r500ZeitProg* zp = GetZeitProg())
         zp->Save(out);
 }
@@ -352,19 +418,7 @@ void r500FunkRahmen::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2a
     r500Funktion::LoadMembers(parent, in, part);
     if (part == d2aXmlSer_attrib)
         return;
-    for (const r500XmlGlied& glied : Glieder().xml) {
-        if (glied.ev) {
-            r500Rahmen::PruefeKind(in, "ev", glied.ev->GetXmlName());
-            glied.ev->Load(in);
-        } else if (glied.wert) {
-            r500Rahmen::PruefeKind(in, "wert", glied.wert->GetXmlName());
-            glied.wert->LoadImBereich(in);
-            NachXmlWert(*glied.wert);
-        } else if (glied.av) {
-            r500Rahmen::PruefeKind(in, "av", glied.av->GetXmlName());
-            glied.av->Load(in);
-        }
-    }
+    r500Rahmen::LoadGlieder(in, Glieder().xml, [this](const r500Wert& wert) { NachXmlWert(wert); });
     if (r500ZeitProg* zp = GetZeitProg())
         zp->Load(in);
     NachLaden();
@@ -415,22 +469,8 @@ void r500FunkRahmen::ZuText(DokuTextFile& doku) const
 
 bool r500FunkRahmen::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r500ZocoEdit<r500FunkRahmen>(*this, [this](r500FunkRahmen& quelle, RGL500&,
-                                                      d2aCommandProcessor& processor) {
-        std::unique_ptr<r500DlgRahmen> dlg = NeuerDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
-        if (!dlg)
-            return;
-        if (wxSizer* sizer = dlg->GetSizer())
-            sizer->SetSizeHints(dlg.get());
-        dlg->Centre(wxBOTH);
-        dlg->Fuellen(*this);
-        r500EditElement(
-            processor, GetClassInfo()->GetClassName() + wxString(" edit"), [&] { return dlg->ShowModal(); },
-            [&](int) -> d2aCommand* {
-                if (!dlg->Lesen(*this))
-                    return nullptr;
-                SetNumBez(GetNr(), GetBez());
-                return new d2aCommand_r500Funktion(&quelle, this);
-            });
-    });
+    return r500Rahmen::Bearbeite(
+        *this, [this](wxWindow* parent) -> std::unique_ptr<r500DlgFunktion> { return NeuerDialog(parent); },
+        [this](r500DlgFunktion& dlg) { static_cast<r500DlgRahmen&>(dlg).Fuellen(*this); },
+        [this](r500DlgFunktion& dlg) { return static_cast<r500DlgRahmen&>(dlg).Lesen(*this); });
 }

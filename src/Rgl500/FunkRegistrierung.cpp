@@ -12,8 +12,10 @@
 #include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkSolReg.h"
+#include "Rgl500/FunkSolVor.h"
 #include "Rgl500/FunkVergleich.h"
 #include "Rgl500/FunkWMZ.h"
+#include "Rgl500/FunkWartung.h"
 #include "Rgl500/FunkZirku.h"
 
 #include <wx/module.h>
@@ -42,6 +44,8 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkAnfWW>();
     r500Registriere<r500FunkLadepumpe>();
     r500Registriere<r500FunkSolReg>();
+    r500Registriere<r500FunkSolVor>();
+    r500Registriere<r500FunkWartung>();
     r500Registriere<r500FunkMischer>();
     r500Registriere<r500FunkZirku>();
 }

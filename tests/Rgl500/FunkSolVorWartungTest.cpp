@@ -1,0 +1,285 @@
+// The blocks that name blocks of their controller: solar priority (its
+// solar-control blocks with their priorities) and maintenance (its heating
+// circuits). Their records and project elements, the checks on reading,
+// the entry texts in drawing and documentation, and their dialogs.
+#include "R500FunkSupport.h"
+#include "Rgl500/DataBetFunkBox.h"
+#include "Rgl500/DataWertBox.h"
+#include "Rgl500/FunkAnfHeiz.h"
+#include "Rgl500/FunkHeizkreis.h"
+#include "Rgl500/FunkSolReg.h"
+#include "Rgl500/FunkSolVor.h"
+#include "Rgl500/FunkWartung.h"
+#include "TestSupport.h"
+#include "common/ZOComboBox.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+using pelkotest::ExpectAsserts;
+using pelkotest::ModalAnswers;
+
+namespace
+{
+
+struct R500FunkBet : r500test::FunkFixture {
+    // The 128 bytes a block writes into a slot of 0xA5.
+    static std::vector<uint8_t> Satz(const r500Funktion& funk)
+    {
+        std::vector<uint8_t> slot(r500Funktion::RecordGroesse, 0xA5);
+        char* pos = reinterpret_cast<char*>(slot.data());
+        funk.SchreibEeprom(pos);
+        return slot;
+    }
+    static std::vector<std::string> LiesSatz(r500Funktion& funk, const std::vector<uint8_t>& satz)
+    {
+        std::vector<uint8_t> bytes(r500test::SlotStart + satz.size(), 0xFF);
+        std::copy(satz.begin(), satz.end(), bytes.begin() + r500test::SlotStart);
+        pelkotest::Image image(bytes);
+        const char* pos = image.Start() + r500test::SlotStart;
+        funk.LiesEeprom(image.image, pos);
+        EXPECT_EQ(pos - image.Start(), ptrdiff_t(r500test::SlotStart + r500Funktion::RecordGroesse));
+        return image.Errors();
+    }
+    template <class T> T* Geladen(T& funk)
+    {
+        d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+        d2aSmrtPtr<r500Funktion> kopie(static_cast<r500Funktion*>(funk.Clone(0)));
+        sheet->Append(kopie.Get());
+        m_Text = r500test::SaveText(*sheet);
+        EXPECT_TRUE(r500test::LoadText(m_Text, m_Gelesen));
+        return wxDynamicCast(m_Gelesen->GetChildObjectList()->front().Get(), T);
+    }
+    std::string m_Text;
+    d2aSmrtPtr<d2aCanvasObject> m_Gelesen;
+};
+
+TEST_F(R500FunkBet, SolarPriorityRecordAndReading)
+{
+    Platziere<r500FunkSolReg>();
+    auto* sol = Platziere<r500FunkSolReg>();
+    auto* hk = Platziere<r500FunkHeizkreis>();
+    auto* vor = Platziere<r500FunkSolVor>();
+    std::vector<uint8_t> satz = Satz(*vor);
+    EXPECT_EQ(std::vector<uint8_t>(satz.begin(), satz.begin() + 11),
+              (std::vector<uint8_t>{0x02, 0x14, 0x14, 0x05, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00}));
+    EXPECT_EQ(std::vector<uint8_t>(satz.begin() + 64, satz.begin() + 84), std::vector<uint8_t>(20, 0x00));
+    EXPECT_EQ(satz[11], 0xA5);
+    EXPECT_EQ(satz[84], 0xA5);
+    vor->GetBetFunks()[1] = 3;
+    vor->GetPrio(1).SetWert(2);
+    satz = Satz(*vor);
+    EXPECT_EQ(satz[66], 0x04);
+    EXPECT_EQ(satz[67], 0x02);
+
+    // Entry 0 names the heating circuit, entry 5 (past the count) id 8,
+    // and entry 1's priority 3 exceeds the two in use.
+    satz[64] = uint8_t(hk->GetFunkId() + 1);
+    satz[66] = uint8_t(sol->GetFunkId() + 1);
+    satz[74] = 9;
+    satz[67] = 3;
+    auto* gelesen = Platziere<r500FunkSolVor>();
+    const std::string bez = gelesen->GetBez().utf8_string();
+    EXPECT_EQ(
+        LiesSatz(*gelesen, satz),
+        (std::vector<std::string>{"Adresse 0x0140: " + bez + ", Beteiligte Funktion Nr. 1, ungültige ID " +
+                                      std::to_string(hk->GetFunkId()),
+                                  "Adresse 0x0143: Byte hat Wert 3, erlaubt 0 bis 2"}));
+    EXPECT_EQ(gelesen->GetBetFunks()[0], -1);
+    EXPECT_EQ(gelesen->GetBetFunks()[1], sol->GetFunkId());
+    EXPECT_EQ(gelesen->GetBetFunks()[5], 8);
+    EXPECT_EQ(gelesen->GetPrio(1).GetMax1(), 10) << "a priority ranks up to 10 again";
+
+    int a = 0, b = 0;
+    vor->GetAnzahl().SetWert(10);
+    EXPECT_TRUE(vor->GetRam(a, b));
+    EXPECT_EQ(a, 9);
+    EXPECT_EQ(b, 31);
+    EXPECT_EQ(vor->GetEV(2), nullptr);
+    ExpectAsserts asserts;
+    EXPECT_EQ(vor->GetAV(0), nullptr);
+    EXPECT_TRUE(asserts.Saw("r500FunkSolVor::GetAV"));
+}
+
+TEST_F(R500FunkBet, SolarPriorityDocumentationPadsTheNames)
+{
+    auto* sol = Platziere<r500FunkSolReg>();
+    auto* vor = Platziere<r500FunkSolVor>();
+    vor->GetBetFunks()[0] = sol->GetFunkId();
+    vor->GetPrio(0).SetWert(1);
+    const std::string name = sol->GetBez().utf8_string();
+    std::string doku = r500test::Doku(*vor);
+    const size_t breite = std::max<size_t>(name.size(), 13);
+    const auto zeile = [breite](const std::string& text, const std::string& rang) {
+        return "        " + text + std::string(breite - text.size(), ' ') + " : " + rang + "\n";
+    };
+    EXPECT_NE(
+        doku.find("    Beteil. Funktionen / Priorität:\n" + zeile(name, "1") + zeile("- - - - - - -", "Aus")),
+        std::string::npos)
+        << doku;
+    EXPECT_NE(doku.find("Nachrangzeitglied:\n    Ab Vorrangstufe: 1\n    Laufzeit: 20 Min\n"),
+              std::string::npos)
+        << doku;
+    EXPECT_EQ(doku.find("Schwellw."), std::string::npos);
+    vor->GetStr().SetQuelle(r500QuelleTyp::Eingang, 4, 0);
+    EXPECT_NE(r500test::Doku(*vor).find("    Schwellw.: 200 W/m²\n"), std::string::npos)
+        << r500test::Doku(*vor);
+}
+
+TEST_F(R500FunkBet, ProjectElementsKeepEntriesAndPriorities)
+{
+    auto* vor = Platziere<r500FunkSolVor>();
+    vor->GetBetFunks()[3] = 17;
+    vor->GetPrio(9).SetWert(7);
+    vor->GetAnzahl().SetWert(4);
+    auto* v = Geladen(*vor);
+    ASSERT_TRUE(v);
+    EXPECT_NE(m_Text.find("<bf f0=\"-1\" f1=\"-1\" f2=\"-1\" f3=\"17\""), std::string::npos) << m_Text;
+    EXPECT_EQ(v->GetBetFunks()[3], 17);
+    EXPECT_EQ(v->GetPrio(9).GetWert(), 7);
+    EXPECT_EQ(v->GetAnzahl().GetWert(), 4);
+
+    auto* w = Platziere<r500FunkWartung>();
+    w->GetBetFunks() = {4, 9, -1, -1, 2};
+    w->GetLauf().SetWert(90);
+    // A missing id reads as none, one no record byte can carry too.
+    const auto ersetze = [](std::string text, const std::string& von, const std::string& nach) {
+        return std::regex_replace(text, std::regex(von), nach);
+    };
+    auto* gw = Geladen(*w);
+    ASSERT_TRUE(gw);
+    EXPECT_EQ(gw->GetBetFunks(), (std::vector<int>{4, 9, -1, -1, 2}));
+    EXPECT_EQ(gw->GetLauf().GetWert(), 90);
+    const std::string text = ersetze(ersetze(m_Text, " f4=\"2\"", ""), "f1=\"9\"", "f1=\"999\"");
+    pelkotest::LogCapture log;
+    ASSERT_TRUE(r500test::LoadText(text, m_Gelesen));
+    auto* kaputt = wxDynamicCast(m_Gelesen->GetChildObjectList()->front().Get(), r500FunkWartung);
+    ASSERT_TRUE(kaputt);
+    EXPECT_EQ(kaputt->GetBetFunks(), (std::vector<int>{4, -1, -1, -1, -1}));
+}
+
+TEST_F(R500FunkBet, MaintenanceRecordReadingAndDocumentation)
+{
+    auto* a = Platziere<r500FunkHeizkreis>();
+    auto* b = Platziere<r500FunkHeizkreis>();
+    auto* anf = Platziere<r500FunkAnfHeiz>();
+    auto* w = Platziere<r500FunkWartung>();
+    std::vector<uint8_t> satz = Satz(*w);
+    EXPECT_EQ(std::vector<uint8_t>(satz.begin(), satz.begin() + 8),
+              (std::vector<uint8_t>{0x02, 0x14, 0x64, 0x00, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(std::vector<uint8_t>(satz.begin() + 64, satz.begin() + 69), std::vector<uint8_t>(5, 0x00));
+    EXPECT_EQ(satz[8], 0xA5);
+    EXPECT_EQ(satz[69], 0xA5);
+    w->GetBetFunks() = {7, 12, -1, -1, -1};
+    w->GetBrAus().SetAusgang(7, true);
+    satz = Satz(*w);
+    EXPECT_EQ(std::vector<uint8_t>(satz.begin() + 64, satz.begin() + 69),
+              (std::vector<uint8_t>{0x08, 0x0D, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(satz[5], 0x08);
+    int ra = 0, rb = 0;
+    EXPECT_TRUE(w->GetRam(ra, rb));
+    EXPECT_EQ(ra, 3);
+    EXPECT_EQ(rb, 10);
+
+    struct Fall {
+        uint8_t betf;
+        int erwartet;
+    };
+    for (const Fall& f : {Fall{9, 5}, Fall{0, 1}, Fall{3, 3}}) {
+        satz[0] = f.betf;
+        satz[64] = uint8_t(a->GetFunkId() + 1);
+        satz[65] = uint8_t(b->GetFunkId() + 1);
+        satz[66] = 0;
+        auto* gelesen = Platziere<r500FunkWartung>();
+        EXPECT_TRUE(LiesSatz(*gelesen, satz).empty()) << int(f.betf);
+        EXPECT_EQ(gelesen->GetAnzahl().GetWert(), f.erwartet) << int(f.betf);
+    }
+    // A heating demand in slot 1, within the count and beyond it.
+    satz[0] = 2;
+    satz[64] = uint8_t(anf->GetFunkId() + 1);
+    satz[67] = uint8_t(anf->GetFunkId() + 1);
+    auto* gelesen = Platziere<r500FunkWartung>();
+    EXPECT_EQ(LiesSatz(*gelesen, satz),
+              (std::vector<std::string>{"Adresse 0x0140: " + gelesen->GetBez().utf8_string() +
+                                        ", Beteiligte Funktion Nr. 1, ungültige ID " +
+                                        std::to_string(anf->GetFunkId())}));
+    EXPECT_EQ(gelesen->GetBetFunks()[0], -1);
+    EXPECT_EQ(gelesen->GetBetFunks()[1], b->GetFunkId());
+    EXPECT_EQ(gelesen->GetBetFunks()[3], anf->GetFunkId());
+
+    gelesen->Update(d2aCanvasObject::UpdateAll);
+    EXPECT_EQ(gelesen->GetBetNamen()[1], b->GetBez());
+    EXPECT_EQ(gelesen->GetBetNamen()[3], r500FunkMitBetFunk::Leer) << "beyond the count";
+    const std::string doku = r500test::Doku(*gelesen);
+    EXPECT_NE(doku.find("    beteil. Funktionen:\n        - - - - - - -\n        " +
+                        b->GetBez().utf8_string() + "\nAusgangsvariable:\n    Brenneranforderung:\n"),
+              std::string::npos)
+        << doku;
+    EXPECT_NE(doku.find("Gesamtlfzt.: 20 Min\nBrennerleist.: 100 %\n"), std::string::npos) << doku;
+    EXPECT_EQ(gelesen->GetEV(0)->GetXmlName(), "Ext");
+}
+
+TEST_F(R500FunkBet, SolarPriorityDialogLimitsTheLevel)
+{
+    auto* s1 = Platziere<r500FunkSolReg>();
+    Platziere<r500FunkSolReg>();
+    auto* vor = Platziere<r500FunkSolVor>();
+    vor->GetAnzahl().SetWert(8);
+    vor->GetVorr().SetTyp(5, 0, 1, 8);
+    vor->GetVorr().SetWert(4);
+    ModalAnswers answers;
+    answers.Then([](wxDialog* d) -> int {
+        auto* dlg = dynamic_cast<r500DlgSolVor*>(d);
+        if (!dlg)
+            return wxID_CANCEL;
+        EXPECT_FALSE(dlg->GetSchwZeile()->IsEnabled()) << "no radiation input";
+        r500BetFunkBox* box = dlg->GetBetFunkBox();
+        const auto anzahl = [dlg, box](int n) {
+            box->GetAnzahlZeile()->SetIndex(n - 2);
+            wxCommandEvent e(wxEVT_COMBOBOX, r500DlgFunktion::IdBetFunkAnzahl);
+            dlg->ProcessWindowEvent(e);
+            return dlg->GetVorrZeile()->GetAuswahlWert();
+        };
+        EXPECT_EQ(anzahl(5), 4) << "4 of 5 levels stays";
+        EXPECT_EQ(anzahl(3), 3);
+        box->GetZeile(0)->SetChoice(1);
+        return wxID_OK;
+    });
+    EXPECT_TRUE(Bearbeite(vor));
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(vor->GetAnzahl().GetWert(), 3);
+    EXPECT_EQ(vor->GetVorr().GetWert(), 3);
+    EXPECT_EQ(vor->GetVorr().GetMax1(), 3);
+    EXPECT_EQ(vor->GetBetFunks()[0], s1->GetFunkId());
+    ASSERT_TRUE(Processor()->CanUndo());
+    Processor()->Undo();
+    EXPECT_EQ(vor->GetAnzahl().GetWert(), 8);
+    EXPECT_EQ(vor->GetBetFunks()[0], -1);
+}
+
+TEST_F(R500FunkBet, MaintenanceDialogOkAndCancel)
+{
+    auto* hk = Platziere<r500FunkHeizkreis>();
+    auto* w = Platziere<r500FunkWartung>();
+    const std::vector<uint8_t> vorher = Satz(*w);
+    ModalAnswers answers;
+    answers.Then(wxID_CANCEL).Then([](wxDialog* d) -> int {
+        auto* dlg = dynamic_cast<r500DlgWartung*>(d);
+        if (!dlg)
+            return wxID_CANCEL;
+        dlg->GetBetFunkBox()->GetZeile(1)->SetChoice(1);
+        dlg->GetLaufZeile()->SetIndex(45);
+        return wxID_OK;
+    });
+    EXPECT_TRUE(Bearbeite(w));
+    EXPECT_EQ(Satz(*w), vorher);
+    EXPECT_FALSE(Processor()->CanUndo());
+    EXPECT_TRUE(Bearbeite(w));
+    EXPECT_EQ(answers.Shown(), 2u);
+    EXPECT_EQ(w->GetBetFunks()[1], hk->GetFunkId());
+    EXPECT_EQ(w->GetLauf().GetWert(), 45);
+    EXPECT_TRUE(Processor()->CanUndo());
+}
+
+} // namespace
