@@ -1,10 +1,11 @@
 // The program's central command processor: the one document manager of the
 // application, and the handler of every menu command the main frame leaves
-// to it. It closes projects before libraries, keeps six recent files without
-// library files, and owns the view switches of the "Ansicht" menu.
+// to it; what it does not handle itself goes on to the command processor of
+// the drawing shown (zoom, arrange, tools). It closes projects before libraries, keeps six recent files
+// without library files, and owns the view switches of the "Ansicht" menu.
 #pragma once
 
-#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/editor/d2aCentralCanvasCommandProcessor.h>
 #include <derav2a/general/d2aMenuIdItem.h>
 
 class d2aDrawingPart;
@@ -42,7 +43,7 @@ ZoViewSwitches& ZoGetViewSwitches();
 
 class d2aStToolContr;
 
-class ZoCommandProcessor : public d2aDocumentCommandProcessor
+class ZoCommandProcessor : public d2aCentralCanvasCommandProcessor
 {
 public:
     static constexpr int recentFileCount = 6;

@@ -99,7 +99,7 @@ void ZoCommandProcessor::SetMasterToolPusher(MasterToolPusher pusher)
 }
 
 ZoCommandProcessor::ZoCommandProcessor(std::uint32_t documentFlags, int maxCommands)
-    : d2aDocumentCommandProcessor(documentFlags, true, maxCommands)
+    : d2aCentralCanvasCommandProcessor(documentFlags, true, maxCommands)
 {
     BindCommands();
 }
@@ -156,7 +156,7 @@ void ZoCommandProcessor::BindCommands()
 
 void ZoCommandProcessor::OnBeforeExit()
 {
-    d2aDocumentCommandProcessor::OnBeforeExit();
+    d2aCentralCanvasCommandProcessor::OnBeforeExit();
     if (d2aCanvasGlobals)
         d2aCanvasGlobals->SetActiveDrawingPart(nullptr, true);
 }

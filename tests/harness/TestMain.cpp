@@ -14,13 +14,16 @@
 #include <clocale>
 #include <cstdio>
 
-namespace pelkotest {
+namespace pelkotest
+{
 void RecordAssert(AssertRecord rec);
 }
 
-namespace {
+namespace
+{
 
-class TestApp : public wxApp {
+class TestApp : public wxApp
+{
 public:
     bool OnInit() override { return true; }
 };
@@ -32,9 +35,28 @@ void TestAssertHandler(const wxString& file, int line, const wxString& func, con
         {file.utf8_string(), line, func.utf8_string(), cond.utf8_string(), msg.utf8_string()});
 }
 
-}  // namespace
+} // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TestApp);
+
+namespace pelkotest
+{
+
+namespace
+{
+AppFactory& TheAppFactory()
+{
+    static AppFactory factory = nullptr;
+    return factory;
+}
+} // namespace
+
+AppFactoryRegistration::AppFactoryRegistration(AppFactory factory)
+{
+    TheAppFactory() = factory;
+}
+
+} // namespace pelkotest
 
 int main(int argc, char** argv)
 {
@@ -42,14 +64,21 @@ int main(int argc, char** argv)
     const pelkotest::TestEnvironment environment;
     ::testing::InitGoogleTest(&argc, argv);
 
-    wxApp::SetInstance(new TestApp);
+    // A binary that tests the program itself runs the program's application
+    // object; every other one a bare one.
+    const pelkotest::AppFactory factory = pelkotest::TheAppFactory();
+    wxApp::SetInstance(factory ? factory() : new TestApp);
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
     if (!wxEntryStart(wxArgc, wxArgv)) {
         std::fprintf(stderr, "wxWidgets could not start (no display?): run the tests under xvfb-run -a\n");
         return 1;
     }
-    wxTheApp->CallOnInit();
+    if (!wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "the application object did not start\n");
+        wxEntryCleanup();
+        return 1;
+    }
     // C rules with UTF-8 text, as on any current system; tests that want
     // another locale switch to it.
     if (!std::setlocale(LC_ALL, "C.UTF-8"))

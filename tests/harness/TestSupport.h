@@ -2,6 +2,7 @@
 // log output and answering modal dialogs without a user.
 #pragma once
 
+#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -11,7 +12,8 @@
 #include <string>
 #include <vector>
 
-namespace pelkotest {
+namespace pelkotest
+{
 
 // A text from UTF-8 bytes, as the sources are written (a plain narrow
 // string would be converted by the locale).
@@ -31,7 +33,8 @@ struct AssertRecord {
 
 // While an ExpectAsserts object lives, assertions are recorded instead of
 // failing the running test. Any assertion outside such a scope fails it.
-class ExpectAsserts {
+class ExpectAsserts
+{
 public:
     ExpectAsserts();
     ~ExpectAsserts();
@@ -52,7 +55,8 @@ private:
 };
 
 // Collects wx log messages while it lives (and passes nothing on).
-class LogCapture : public wxLog {
+class LogCapture : public wxLog
+{
 public:
     struct Entry {
         wxLogLevel level;
@@ -77,7 +81,8 @@ private:
 // Answers modal dialogs in order. Each answer is a function that gets the
 // dialog (it may fill in controls) and returns the id ShowModal returns.
 // A dialog shown with no answer left fails the test and is cancelled.
-class ModalAnswers : public wxModalDialogHook {
+class ModalAnswers : public wxModalDialogHook
+{
 public:
     using Answer = std::function<int(wxDialog*)>;
     ModalAnswers();
@@ -103,6 +108,13 @@ private:
     size_t m_shown = 0;
 };
 
+// A test binary that runs the program's own application object names it
+// once at namespace scope: the test main starts it in place of a bare one.
+using AppFactory = wxApp* (*)();
+struct AppFactoryRegistration {
+    explicit AppFactoryRegistration(AppFactory factory);
+};
+
 // Folder with the test fixtures (tests/data).
 std::string DataDir();
 
@@ -110,4 +122,4 @@ std::string DataDir();
 // system has it; returns false when the locale is missing.
 bool WithLocale(const char* name, const std::function<void()>& fn);
 
-}  // namespace pelkotest
+} // namespace pelkotest

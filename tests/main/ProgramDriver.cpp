@@ -1,0 +1,228 @@
+#include "ProgramDriver.h"
+
+#include "shell/FrameApp.h"
+
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+
+#include <wx/aui/auibar.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/statusbr.h>
+#include <wx/stopwatch.h>
+#include <wx/treectrl.h>
+#include <wx/utils.h>
+
+#include <gtest/gtest.h>
+
+// Last: its macros (None, Status) clash with names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace programtest
+{
+
+namespace
+{
+
+wxWindow* FindShownTree(wxWindow* window, const wxString& label, wxTreeItemId& found)
+{
+    if (auto* tree = wxDynamicCast(window, wxTreeCtrl); tree && tree->IsShownOnScreen()) {
+        std::function<wxTreeItemId(const wxTreeItemId&)> walk = [&](const wxTreeItemId& item) {
+            if (!item.IsOk())
+                return wxTreeItemId();
+            if (item != tree->GetRootItem() || !(tree->GetWindowStyle() & wxTR_HIDE_ROOT))
+                if (tree->GetItemText(item) == label)
+                    return item;
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
+                 child = tree->GetNextChild(item, cookie))
+                if (wxTreeItemId hit = walk(child); hit.IsOk())
+                    return hit;
+            return wxTreeItemId();
+        };
+        found = walk(tree->GetRootItem());
+        if (found.IsOk() || label.empty())
+            return tree;
+    }
+    for (wxWindow* child : window->GetChildren())
+        if (wxWindow* tree = FindShownTree(child, label, found))
+            return tree;
+    return nullptr;
+}
+
+} // namespace
+
+FrameApp& ProgramDriver::Frame() const
+{
+    FrameApp* frame = ZoGetFrameApp();
+    if (!frame)
+        throw std::runtime_error("the program has no main window");
+    return *frame;
+}
+
+void ProgramDriver::Settle(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+bool ProgramDriver::Until(const std::function<bool()>& condition, int ms)
+{
+    wxStopWatch watch;
+    while (!condition()) {
+        if (watch.Time() > ms)
+            return false;
+        Settle(2);
+    }
+    return true;
+}
+
+void ProgramDriver::ClickTool(wxAuiToolBar* bar, int id)
+{
+    ASSERT_TRUE(bar);
+    const wxRect rect = bar->GetToolRect(id);
+    ASSERT_FALSE(rect.IsEmpty()) << "no tool " << id;
+    m_sim.MouseMove(bar->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+    Settle();
+    m_sim.MouseClick();
+    Settle();
+}
+
+void ProgramDriver::ClickTool(int id)
+{
+    for (wxWindow* child : Frame().GetChildren())
+        if (auto* bar = wxDynamicCast(child, wxAuiToolBar); bar && bar->FindTool(id)) {
+            ClickTool(bar, id);
+            return;
+        }
+    ADD_FAILURE() << "no tool bar has tool " << id;
+}
+
+wxTreeCtrl* ProgramDriver::CatalogueTree() const
+{
+    wxTreeItemId item;
+    return wxDynamicCast(FindShownTree(&Frame(), wxString(), item), wxTreeCtrl);
+}
+
+bool ProgramDriver::ClickTreeItem(const wxString& label)
+{
+    wxTreeItemId item;
+    auto* tree = wxDynamicCast(FindShownTree(&Frame(), label, item), wxTreeCtrl);
+    if (!tree || !item.IsOk())
+        return false;
+    tree->EnsureVisible(item);
+    Settle();
+    wxRect rect;
+    if (!tree->GetBoundingRect(item, rect, true))
+        return false;
+    m_sim.MouseMove(tree->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+    Settle();
+    m_sim.MouseClick();
+    Settle();
+    return tree->GetSelection() == item;
+}
+
+d2aDrawingPart* ProgramDriver::Part() const
+{
+    return d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+}
+
+wxPoint ProgramDriver::ToScreen(double x, double y) const
+{
+    d2aDrawingPart* part = Part();
+    if (!part || !part->GetDisplayWindow())
+        return wxPoint();
+    return part->GetDisplayWindow()->ClientToScreen(part->WorldToDevice(x, y));
+}
+
+bool ProgramDriver::MoveToScreen(const wxPoint& at)
+{
+    m_sim.MouseMove(at);
+    Settle();
+    wxPoint pointer;
+    d2aDrawingPart* part = Part();
+    return part && wxFindWindowAtPointer(pointer) == part->GetDisplayWindow();
+}
+
+bool ProgramDriver::MoveTo(double x, double y)
+{
+    return MoveToScreen(ToScreen(x, y));
+}
+
+bool ProgramDriver::ClickAt(double x, double y)
+{
+    if (!MoveTo(x, y))
+        return false;
+    m_sim.MouseClick();
+    Settle();
+    return true;
+}
+
+bool ProgramDriver::DoubleClickAt(double x, double y)
+{
+    if (!MoveTo(x, y))
+        return false;
+    m_sim.MouseDblClick();
+    Settle();
+    return true;
+}
+
+bool ProgramDriver::DragFromTo(double fromX, double fromY, double toX, double toY, int steps)
+{
+    if (!MoveTo(fromX, fromY))
+        return false;
+    m_sim.MouseDown();
+    Settle();
+    for (int i = 1; i <= steps; ++i)
+        MoveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+    m_sim.MouseUp();
+    Settle();
+    return true;
+}
+
+void ProgramDriver::LeaveDrawing()
+{
+    wxWindow* bar = Frame().GetStatusBar();
+    wxWindow* target = bar ? bar : static_cast<wxWindow*>(&Frame());
+    m_sim.MouseMove(target->ClientToScreen(wxPoint(target->GetClientSize().x / 2, 4)));
+    Settle();
+}
+
+void ProgramDriver::Key(int keycode, int modifiers)
+{
+    m_sim.Char(keycode, modifiers);
+    Settle();
+}
+
+std::string ProgramDriver::Shot(const std::string& name) const
+{
+    Settle();
+    // From the display server: what the window system shows, not what the
+    // toolkit last drew into its own buffers.
+    const wxRect area = Frame().GetScreenRect();
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return std::string();
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x, area.y, unsigned(area.width),
+                             unsigned(area.height), AllPlanes, ZPixmap);
+    wxImage picture(area.width, area.height);
+    if (shot) {
+        for (int y = 0; y < area.height; ++y)
+            for (int x = 0; x < area.width; ++x) {
+                const unsigned long pixel = XGetPixel(shot, x, y);
+                picture.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+            }
+        XDestroyImage(shot);
+    }
+    XCloseDisplay(display);
+    const wxString folder = wxFileName::DirName(PELKO_SHOT_DIR).GetPath();
+    wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL);
+    const wxString path = folder + "/" + name + ".png";
+    picture.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return path.utf8_string();
+}
+
+} // namespace programtest

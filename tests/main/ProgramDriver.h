@@ -1,0 +1,66 @@
+// Drives the running program as a user does: the real pointer and keyboard
+// through the window system, dialogs through the modal-dialog hook, and
+// screenshots of the main window into the build folder.
+#pragma once
+
+#include "TestSupport.h"
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+#include <string>
+
+class FrameApp;
+class d2aCanvasObject;
+class d2aDrawingPart;
+class wxAuiToolBar;
+class wxTreeCtrl;
+class wxWindow;
+
+namespace programtest
+{
+
+class ProgramDriver
+{
+public:
+    FrameApp& Frame() const;
+
+    // Lets the program handle what is queued, for a while.
+    static void Settle(int rounds = 20);
+    // Settles until the condition holds; false when it did not within ms.
+    static bool Until(const std::function<bool()>& condition, int ms = 5000);
+
+    void ClickTool(wxAuiToolBar* bar, int id);
+    // The tool of that id on whichever of the main window's tool bars has it.
+    void ClickTool(int id);
+    // Clicks the label of the first visible tree item with that text.
+    bool ClickTreeItem(const wxString& label);
+    wxTreeCtrl* CatalogueTree() const;
+
+    // The drawing part the user works in, and gestures at world points of it.
+    d2aDrawingPart* Part() const;
+    wxPoint ToScreen(double x, double y) const;
+    // False when the pointer is not over the drawing's window there.
+    bool MoveTo(double x, double y);
+    bool MoveToScreen(const wxPoint& at);
+    bool ClickAt(double x, double y);
+    bool DoubleClickAt(double x, double y);
+    bool DragFromTo(double fromX, double fromY, double toX, double toY, int steps = 6);
+    // Moves the pointer off the drawing, over the frame's status bar.
+    void LeaveDrawing();
+
+    // A key with modifiers (wxMOD_*), to the window with the focus.
+    void Key(int keycode, int modifiers = 0);
+
+    // The main window's picture, saved as <build>/program-shots/<name>.png.
+    std::string Shot(const std::string& name) const;
+
+    wxUIActionSimulator& Simulator() { return m_sim; }
+
+private:
+    wxUIActionSimulator m_sim;
+};
+
+} // namespace programtest
