@@ -454,7 +454,7 @@ TEST_F(CanvasMenuTest, CancelledFileDialogEndsAtOnce)
 
 TEST_F(CanvasMenuTest, MissingDialogsSaySo)
 {
-    for (d2aMenuIdItem& (*item)() : {&CmdMenu_ShowDlgTools}) {
+    for (d2aMenuIdItem& (*item)() : {&CmdMenu_ShowDlgSettings}) {
         ModalAnswers answers;
         answers.Then(wxID_OK);
         EXPECT_TRUE(Send(item()).flushed) << item().GetName();

@@ -10,6 +10,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
+#include <derav2a/canvas/src/identify/IdentifyDialog.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawSelectFirst.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawZoomFirst.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterSingleClick.h>
@@ -19,6 +20,7 @@
 #include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
 #include <derav2a/canvas/src/snap/d2aSnapSettings.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/canvas/src/tooldlg/ToolDlg.h>
 #include <derav2a/canvas/src/transdlg/d2aTransDlg.h>
 
 #include <wx/intl.h>
@@ -137,7 +139,10 @@ void d2aAddToolMenuActions(d2aMenuTable& table)
         d2aChooseCameleonToShow(c.processor);
         return d2aMenuEnd::Done;
     });
-    table.Add(CmdMenu_ShowDlgTools(), Missing(wxTRANSLATE("Tools")));
+    table.Add(CmdMenu_ShowDlgTools(), [](d2aMenuContext&) {
+        ToggleKept(d2aSharedDialog::Tools, [] { return new ToolDlg(nullptr); });
+        return d2aMenuEnd::Done;
+    });
     table.Add(CmdMenu_ShowDlgSnap(), [](d2aMenuContext& c) {
         // The dialog edits the engine of the habitat it was made for.
         if (!d2aSharedDialogs::Get(d2aSharedDialog::Snap) &&
@@ -149,7 +154,20 @@ void d2aAddToolMenuActions(d2aMenuTable& table)
         });
         return d2aMenuEnd::Done;
     });
-    table.Add(CmdMenu_ShowDlgIdentify(), Missing(wxTRANSLATE("Identify Selected")));
+    // Only shown, never hidden by its entry, and refilled each time.
+    table.Add(CmdMenu_ShowDlgIdentify(), [](d2aMenuContext& c) {
+        auto* dialog = wxDynamicCast(d2aSharedDialogs::Get(d2aSharedDialog::Identify), IdentifyDialog);
+        if (!dialog) {
+            dialog =
+                new IdentifyDialog(nullptr, -1, _("Identify Selected"), wxDefaultPosition, wxSize(500, 100),
+                                   wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+            d2aSharedDialogs::Set(d2aSharedDialog::Identify, dialog);
+        }
+        dialog->Init(c.part.GetShowObject());
+        if (!dialog->IsShown())
+            dialog->Show();
+        return d2aMenuEnd::Done;
+    });
     table.Add(CmdMenu_ShowDlgCoordEntry(), [](d2aMenuContext&) {
         ToggleKept(d2aSharedDialog::CoordinateEntry, [] {
             return new d2aCoordinateEntry(nullptr, 10004, false, _("SetCursor"), wxDefaultPosition,
