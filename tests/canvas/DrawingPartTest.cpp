@@ -5,6 +5,7 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aRect.h>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -70,6 +71,13 @@ TEST(DrawingPart, ObjectAreasGoToTheirTileSet)
     part->AddPendingUpdateArea(box.Get(), d2aBoundingBox(10, 10, 20, 15));
     const int top = part->GetDrawer2D()->WorldToDeviceY(15);
     EXPECT_EQ(PartAreas(*part), wxString::Format("18,%d 24x14 #0;", top - 2).ToStdString());
+
+    // An object's own area: its box's pixels, both ends included, widened by 2.
+    part->DeleteAllPendingAreas();
+    d2aSmrtPtr<d2aRect> rect = new d2aRect(10, 10, 10, 5);
+    rect->SetPending(true);
+    part->AddPendingUpdateArea(rect.Get());
+    EXPECT_EQ(PartAreas(*part), wxString::Format("18,%d 25x15 #0;", top - 2).ToStdString());
 }
 
 TEST(DrawingPart, CursorStackShowsItsTopOnTheWindow)

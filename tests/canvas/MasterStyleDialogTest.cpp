@@ -164,3 +164,29 @@ TEST_F(MasterStyleDialog, WithoutModalTheSharedDialogIsShownAndNothingChanges)
     Processor()->ShowDlgStyle(false);
     d2aSharedDialogs::Set(d2aSharedDialog::Style, nullptr);
 }
+
+TEST_F(MasterStyleDialog, TheHabitatsTextStyleReachesTheSelectedTextsOnly)
+{
+    d2aText* selected = Text("selected", true);
+    selected->SetAlignment(0x26);
+    d2aText* left = Text("left", false);
+    d2aRect* rect = Block("r", 50, 50);
+    rect->SetSelected(true);
+    const d2aFill rectFill = rect->GetFill();
+    const double size = selected->GetFont().GetSize();
+    Habitat()->SetTextFill(d2aFill(lineBlue, d2aFILL_SOLID));
+    EXPECT_EQ(selected->GetFill().GetColour(), lineBlue);
+    EXPECT_FALSE(left->GetFill().GetColour() == lineBlue);
+    EXPECT_TRUE(rect->GetFill().IsSameAs(rectFill));
+    d2aFont bigger = selected->GetFont();
+    bigger.SetSize(size * 2);
+    Habitat()->SetTextFont(bigger);
+    EXPECT_DOUBLE_EQ(selected->GetFont().GetSize(), size * 2);
+    EXPECT_EQ(selected->GetAlignment(), 0x26);
+    EXPECT_DOUBLE_EQ(left->GetFont().GetSize(), size);
+    EXPECT_EQ(History().size(), 2u);
+    for (d2aCanvasObject* shape : Shapes())
+        EXPECT_FALSE(shape->GetBin2());
+    Processor()->Undo();
+    EXPECT_DOUBLE_EQ(selected->GetFont().GetSize(), size);
+}

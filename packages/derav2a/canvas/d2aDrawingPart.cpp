@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aToolContr.h>
 #include <derav2a/canvas/d2aWalkers.h>
 #include <derav2a/canvas/src/drawer/d2aDnDCanvasObjectDropTarget.h>
@@ -429,6 +430,14 @@ void d2aDrawingPart::AddPendingUpdateArea(d2aCanvasObject* object, const d2aBoun
         height = -height;
     }
     AddPendingUpdateArea(object, wxRect(x - 2, y - 2, width + 4, height + 4));
+}
+
+void d2aDrawingPart::AddPendingUpdateArea(d2aCanvasObject* object)
+{
+    if (!object)
+        return;
+    d2aIterC ic(this);
+    AddPendingUpdateArea(object, object->GetAbsoluteArea(ic, 2));
 }
 
 void d2aDrawingPart::DeleteAllPendingAreas()

@@ -261,7 +261,7 @@ public:
     virtual void AddPendingUpdateArea(d2aCanvasObject* object, const wxRect& rect);
     // A world box mapped to device pixels and widened by 2 on every side.
     void AddPendingUpdateArea(d2aCanvasObject* object, const d2aBoundingBox& box);
-    // The object's own device area, widened by 2.
+    // The device area of a child of the shown object, widened by 2.
     void AddPendingUpdateArea(d2aCanvasObject* object);
     // The areas of the pending objects of the shown tree; false without
     // pending updates.

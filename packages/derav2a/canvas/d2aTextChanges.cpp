@@ -85,6 +85,13 @@ d2aTextChanges::d2aTextChanges(const d2aFont& font, unsigned textflags, int alig
     Set(font, textflags, alignment, false);
 }
 
+d2aTextChanges d2aTextChanges::FontOnly(const d2aFont& font)
+{
+    d2aTextChanges changes(font, 0x1a, 9);
+    changes.m_sameAlignment = changes.m_sameTextflags = false;
+    return changes;
+}
+
 void d2aTextChanges::Set(const d2aFont& font, unsigned textflags, int alignment, bool keepStyles)
 {
     if (font.GetData() != m_font.GetData())

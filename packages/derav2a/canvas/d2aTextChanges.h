@@ -32,6 +32,8 @@ public:
     // Records the first text; unless styles are kept, the styles become
     // those the font list has for its family.
     void Set(const d2aFont& font, unsigned textflags, int alignment, bool keepStyles);
+    // Changes only the font: each text keeps its alignment and flags.
+    static d2aTextChanges FontOnly(const d2aFont& font);
     // Adds a further text: what differs is no longer common, and the styles
     // shrink to those both families have.
     void Merge(const d2aFont& font, unsigned textflags, int alignment);

@@ -8,9 +8,12 @@
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/d2aTextChanges.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
+#include <derav2a/canvas/src/drawing/d2aTextCommands.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 
@@ -565,6 +568,38 @@ void d2aMasterTagGroups3::ApplyHabitatStyle(int signal)
         processor->Submit(new d2aCommand_SetFillStrokeMask(parent, d2aCanvasOFlags::Selected));
 }
 
+void d2aMasterTagGroups3::ApplyHabitatTextStyle(int signal)
+{
+    d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    d2aHabitat* habitat = GetHabitat();
+    d2aCanvasObject* parent = GetParentObject();
+    d2aText* style = habitat ? habitat->GetTextTemplateObject() : nullptr;
+    if (!processor || !style || !parent || !parent->GetChildObjectList())
+        return;
+    // Of the selection only the texts take the text style.
+    bool texts = false;
+    for (const d2aCanvasObjectPtr& child : *parent->GetChildObjectList())
+        if (child) {
+            child->SetBin2(child->GetSelected() && wxDynamicCast(child.Get(), d2aText));
+            texts = texts || child->GetBin2();
+        }
+    if (texts && signal == d2aHabitat::TextFontChanged)
+        processor->Submit(new d2aCommand_SetTextChangesMask(
+            parent, d2aTextChanges::FontOnly(style->GetFont()), 0, d2aCanvasOFlags::Bin2));
+    else if (texts) {
+        d2aExtStroke stroke;
+        d2aExtFill fill;
+        if (signal == d2aHabitat::TextFillChanged)
+            fill.Set(style->GetFill());
+        else
+            stroke.Set(style->GetStroke());
+        processor->Submit(new d2aCommand_SetFillStrokeExtMask(parent, stroke, fill, d2aCanvasOFlags::Bin2));
+    }
+    for (const d2aCanvasObjectPtr& child : *parent->GetChildObjectList())
+        if (child)
+            child->SetBin2(false);
+}
+
 void d2aMasterTagGroups3::OnComEvent(d2aComEvent& event)
 {
     const int signal = event.GetId();
@@ -580,6 +615,10 @@ void d2aMasterTagGroups3::OnComEvent(d2aComEvent& event)
     } else if (GetActive() && (signal == d2aHabitat::FillChanged || signal == d2aHabitat::StrokeChanged ||
                                signal == d2aHabitat::LayerChanged)) {
         ApplyHabitatStyle(signal);
+    } else if (GetActive() &&
+               (signal == d2aHabitat::TextFillChanged || signal == d2aHabitat::TextStrokeChanged ||
+                signal == d2aHabitat::TextFontChanged)) {
+        ApplyHabitatTextStyle(signal);
     }
     event.Skip();
 }

@@ -61,6 +61,8 @@ protected:
     void ClickReleased();
     void EditOnDoubleClick();
     void ApplyHabitatStyle(int signal);
+    // The habitat's text fill, stroke or font for the selected texts, one step.
+    void ApplyHabitatTextStyle(int signal);
 
     bool m_wireEdit = false;
     bool m_shiftDown = false;
