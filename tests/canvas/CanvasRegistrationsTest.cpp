@@ -10,7 +10,7 @@
 
 TEST(CanvasRegistrations, ShapesAreMadeByNameAndKnowTheirBase)
 {
-    for (const char* name : {"d2aText", "d2aImage"}) {
+    for (const char* name : {"d2aText", "d2aImage", "d2aCameleon", "d2aCameleonInst"}) {
         d2aSmrtPtr<d2aObject> made = static_cast<d2aObject*>(wxCreateDynamicObject(name));
         ASSERT_NE(made.Get(), nullptr) << name;
         EXPECT_EQ(wxString(made->GetClassInfo()->GetClassName()), name);
