@@ -676,7 +676,8 @@ bool d2aCommand_r700RearrangeIOs::Do()
 
 bool d2aCommand_r700RearrangeIOs::Undo()
 {
-    return Do();
+    // Not the virtual Do: a derived command runs this inside its own.
+    return d2aCommand_r700RearrangeIOs::Do();
 }
 
 void d2aCommand_r700RearrangeIOs::NummeriereElemente()

@@ -9,6 +9,7 @@
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/functions/Funktionen.h"
 #include "ZocoTestSupport.h"
+#include "codec/RGLDatDatei.h"
 #include "model/ZoPin.h"
 
 #include <derav2a/canvas/d2aWirePolylineL.h>
@@ -111,6 +112,16 @@ private:
     wxString m_Report;
     double m_X = 0;
 };
+
+// The controller's image past its header, for comparing whole states.
+inline std::vector<uint8_t> Bild(RGL700& rgl)
+{
+    DatEeprom bild;
+    bild.Alloc(DatHeader::GetEepromSize(RGL700::DevId), 0);
+    EXPECT_TRUE(rgl.FillEeprom(bild));
+    const auto* p = reinterpret_cast<const uint8_t*>(bild.GetData());
+    return std::vector<uint8_t>(p + 32, p + DatHeader::GetEepromSize(RGL700::DevId));
+}
 
 // The report line naming a pin.
 inline wxString Quelle(const ZocoPin* pin)

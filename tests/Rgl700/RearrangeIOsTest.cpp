@@ -8,21 +8,11 @@
 #include "Rgl700/fixed/DataDatLog.h"
 #include "Rgl700/fixed/DataFixwert.h"
 #include "TestSupport.h"
-#include "codec/RGLDatDatei.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-std::vector<uint8_t> RearrBild(RGL700& rgl)
-{
-    DatEeprom bild;
-    bild.Alloc(DatHeader::GetEepromSize(RGL700::DevId), 0);
-    EXPECT_TRUE(rgl.FillEeprom(bild));
-    const auto* p = reinterpret_cast<const uint8_t*>(bild.GetData());
-    return std::vector<uint8_t>(p + 32, p + DatHeader::GetEepromSize(RGL700::DevId));
-}
 
 // An RGL700 whose comparison block takes input 2 at its input A by a wire,
 // input 2 analog with a designation of its own, input 5 digital, and a
@@ -136,7 +126,7 @@ TEST_F(RearrangeIOsTest, OutputRulesFollowCapabilitiesAndPairs)
 
 TEST_F(RearrangeIOsTest, ExchangingTwoInputsKeepsTheirWiresAndUndoesByteForByte)
 {
-    const std::vector<uint8_t> vorher = RearrBild(z.Rgl());
+    const std::vector<uint8_t> vorher = rgltest::Bild(z.Rgl());
     const wxString bez2 = (*z.Rgl().GetEingaenge())[2].GetBez();
     r700RearrangeIOs model;
     model.Init(&z.Rgl());
@@ -156,16 +146,16 @@ TEST_F(RearrangeIOsTest, ExchangingTwoInputsKeepsTheirWiresAndUndoesByteForByte)
     EXPECT_EQ(z.Rgl().GetDatLog()->GetAnalog(1).GetQEANr(), 5);
     Pruefen();
     EXPECT_EQ(block->GetWertA().GetQEANr(), 5);
-    const std::vector<uint8_t> nachher = RearrBild(z.Rgl());
+    const std::vector<uint8_t> nachher = rgltest::Bild(z.Rgl());
     EXPECT_NE(nachher, vorher);
 
     ASSERT_TRUE(processor->Undo());
     Pruefen();
     EXPECT_EQ(element->GetNum(), 2);
-    EXPECT_EQ(RearrBild(z.Rgl()), vorher);
+    EXPECT_EQ(rgltest::Bild(z.Rgl()), vorher);
     ASSERT_TRUE(processor->Redo());
     Pruefen();
-    EXPECT_EQ(RearrBild(z.Rgl()), nachher);
+    EXPECT_EQ(rgltest::Bild(z.Rgl()), nachher);
 }
 
 TEST_F(RearrangeIOsTest, ACyclicMoveAndAPairMoveAreUndoneExactly)
@@ -175,7 +165,7 @@ TEST_F(RearrangeIOsTest, ACyclicMoveAndAPairMoveAreUndoneExactly)
     auto* fix = z.Element<r700ZocoFixwert>(2);
     auto* paar1 = z.Element<r700ZocoAusPaar>(1);
     auto* paar6 = z.Element<r700ZocoAusPaar>(6);
-    const std::vector<uint8_t> vorher = RearrBild(z.Rgl());
+    const std::vector<uint8_t> vorher = rgltest::Bild(z.Rgl());
     r700cp::Map map = Identitaet();
     map[r700cp::Fixwert][1] = 2;
     map[r700cp::Fixwert][2] = 3;
@@ -193,12 +183,12 @@ TEST_F(RearrangeIOsTest, ACyclicMoveAndAPairMoveAreUndoneExactly)
     ASSERT_TRUE(cmd.Undo());
     EXPECT_EQ(fix->GetNum(), 2);
     EXPECT_EQ(paar1->GetNum(), 1);
-    EXPECT_EQ(RearrBild(z.Rgl()), vorher);
+    EXPECT_EQ(rgltest::Bild(z.Rgl()), vorher);
 }
 
 TEST_F(RearrangeIOsTest, AMapThatIsNoPermutationIsRefused)
 {
-    const std::vector<uint8_t> vorher = RearrBild(z.Rgl());
+    const std::vector<uint8_t> vorher = rgltest::Bild(z.Rgl());
     for (int falsch : {-1, 4}) {
         r700cp::Map map = Identitaet();
         map[r700cp::Eingang][1] = falsch;
@@ -207,6 +197,6 @@ TEST_F(RearrangeIOsTest, AMapThatIsNoPermutationIsRefused)
         EXPECT_FALSE(cmd.Do());
         EXPECT_EQ(asserts.Records().size(), 1u);
         EXPECT_EQ(element->GetNum(), 2);
-        EXPECT_EQ(RearrBild(z.Rgl()), vorher);
+        EXPECT_EQ(rgltest::Bild(z.Rgl()), vorher);
     }
 }

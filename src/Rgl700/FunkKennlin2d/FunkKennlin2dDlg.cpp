@@ -1,5 +1,6 @@
 // The two-dimensional characteristic's dialog.
 #include "Rgl700/FunkKennlin2d/FunkKennlin2d.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
 #include "common/ZOTranslation.h"
 
 #include <wx/propgrid/propgrid.h>
