@@ -7,6 +7,7 @@
 #include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
 #include "shell/ZoDnD/d2aDnDRglObjectData.h"
 
+#include "Rgl700/CopyPasteWiz.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "model/RGLGeneric.h"
 
@@ -21,6 +22,7 @@
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
 
+#include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/log.h>
 
@@ -145,8 +147,11 @@ void FrameClipPrepare(d2aDrawingPart* part, d2aCanvasObject& root)
 }
 
 // Pushes the placing tool for the children of root at the last mouse
-// position.
-void FrameClipPlace(d2aDrawingPart* part, d2aCanvasObject& root, Regler* target)
+// position. A merge of inputs and outputs goes first into the tool's
+// group, so that one undo takes back the data and the placed objects, and
+// leaving the tool unplaced takes it back too.
+void FrameClipPlace(d2aDrawingPart* part, d2aCanvasObject& root, Regler* target,
+                    std::unique_ptr<d2aCommand> merge = nullptr)
 {
     auto* tools = wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr);
     if (!tools || !root.GetChildObjectList() || root.GetChildObjectList()->empty()) {
@@ -161,6 +166,11 @@ void FrameClipPlace(d2aDrawingPart* part, d2aCanvasObject& root, Regler* target)
     tool->SetStroke(d2aStroke(*wxRED, 1, d2aSTROKE_SOLID));
     tool->SetFill(d2aFill(wxColour(192, 255, 255), d2aFILL_SOLID));
     tools->PushTool(tool);
+    if (merge) {
+        tool->OpenCommandGroupNamed("paste objects and merge IOs");
+        if (d2aCanvasCommandProcessor* processor = part->GetDrawing()->GetCanvasCommandProcessor())
+            processor->Submit(merge.release(), true);
+    }
     const wxPoint mouse = tools->GetMousePosition();
     tool->StartDragging(mouse.x, mouse.y);
 }
@@ -217,18 +227,28 @@ bool FrameAppPaste(int id)
     d2aCanvasObject* root = holder->GetRootObject();
     const bool same = source && source->GetSrcProcId() == target->GetSrcProcId() &&
                       source->GetSrcAddr() == target->GetSrcAddr();
+    std::unique_ptr<d2aCommand> merge;
     if ((source && !same) || id == ID_PASTE_CAN) {
-        // Merging another controller's inputs and outputs needs the paste
-        // wizard, which this program does not have yet: nothing is pasted
-        // half merged.
-        wxLogStatus("Paste from another controller is not available yet");
-        return false;
-    }
-    if (auto* q9 = wxDynamicCast(source, ReglerQ9))
+        auto* von = wxDynamicCast(source, ReglerQ9);
+        auto* nach = wxDynamicCast(target, ReglerQ9);
+        if (!von || !nach) {
+            // The older controller's merge is not built: nothing is pasted
+            // half merged.
+            wxLogStatus("Paste from another controller is not available yet");
+            return false;
+        }
+        if (id == ID_PASTE_CAN)
+            von->PasteAsCANInputs();
+        von->MapPasteModuls(nach, same);
+        merge = r700PasteIOs(wxTheApp->GetTopWindow(), *nach, *von);
+        if (!merge)
+            return false;
+    } else if (auto* q9 = wxDynamicCast(source, ReglerQ9)) {
         q9->MapPasteModuls(wxDynamicCast(target, ReglerQ9), true);
+    }
     d2aWalker_SetRegler(target).Start(root);
     FrameClipPrepare(part, *root);
-    FrameClipPlace(part, *root, target);
+    FrameClipPlace(part, *root, target, std::move(merge));
     return true;
 }
 

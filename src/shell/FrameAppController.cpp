@@ -14,6 +14,7 @@
 #include "Rgl500/DataGeraet/GeraetDlg.h"
 #include "Rgl500/DataMeldungen.h"
 #include "Rgl500/RGL500.h"
+#include "Rgl700/RearrangeIosDlg.h"
 #include "Rgl700/controller/DataGeraetDlg.h"
 #include "Rgl700/controller/DialogErzeug.h"
 #include "Rgl700/controller/ReglerQ9.h"
@@ -173,6 +174,9 @@ void FrameCtrlCurrentGeneration(wxWindow* parent, int id, ReglerQ9& regler)
         break;
     case ID_VEXA_ORDNEN:
         FrameCtrlRearrangeVexa(parent, regler);
+        break;
+    case ID_EINAUS_ORDNEN:
+        r700EinAusOrdnen(parent, regler);
         break;
     case ID_DATENLOGGING:
         r700EditDatLog(regler, parent);

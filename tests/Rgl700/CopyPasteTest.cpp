@@ -2,9 +2,8 @@
 // by itself, what it leaves to the user, and the result the paste command
 // carries into the target and takes back.
 #include "Rgl700/CopyPaste.h"
-#include "ConnTestSupport.h"
+#include "PasteTestSupport.h"
 #include "Rgl700/CopyPasteCmd.h"
-#include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "common/ZOArrayString.h"
 
 #include <gtest/gtest.h>
@@ -18,32 +17,8 @@ void CpAnalog(r700Eingang& e, int messgr)
     e.SetMessgr(messgr);
 }
 
-// The source: a comparison block whose input A is wired to the element of
-// input 2 (analog). The target: input 2 digital and wired to a block of its
-// own.
-class CopyPasteTest : public ::testing::Test
+class CopyPasteTest : public ::testing::Test, protected rgltest::PasteZeichnungen
 {
-protected:
-    CopyPasteTest()
-    {
-        r700FunkVergleich::Registriere();
-        CpAnalog((*quelle.Rgl().GetEingaenge())[2], 1);
-        auto* block = quelle.Block<r700FunkVergleich>();
-        element = quelle.Element<r700ZocoEingang>(2);
-        quelle.Draht(rgltest::ConnZeichnung::Pin(*element),
-                     rgltest::ConnZeichnung::Pin(*block, block->GetWertA()));
-        (*ziel.Rgl().GetEingaenge())[2].SetTyp(r700Eingang::Digital);
-        auto* zielBlock = ziel.Block<r700FunkVergleich>();
-        auto* zielElement = ziel.Element<r700ZocoEingang>(2);
-        ziel.Draht(rgltest::ConnZeichnung::Pin(*zielElement),
-                   rgltest::ConnZeichnung::Pin(*zielBlock, zielBlock->GetWertA()));
-        EXPECT_EQ(quelle.Pruefe().fehler, 0) << quelle.Report();
-        EXPECT_EQ(ziel.Pruefe().fehler, 0) << ziel.Report();
-    }
-
-    rgltest::ConnZeichnung quelle;
-    rgltest::ConnZeichnung ziel;
-    r700ZocoEingang* element = nullptr;
 };
 
 } // namespace

@@ -3,10 +3,12 @@
 // controller, the language and manual messages, the simulation limit, and
 // the search and style entries handed to the rooms that own the dialogs.
 #include "../Rgl700/ConnTestSupport.h"
+#include "../Rgl700/PasteTestSupport.h"
 #include "../Rgl700/ZocoTestSupport.h"
 #include "FrameAppFixture.h"
 #include "TestSupport.h"
 
+#include "Rgl700/CopyPasteWiz.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/elements/ZocoSignal700.h"
@@ -643,3 +645,56 @@ TEST_F(FrameCommandsTest, FindAndStyleEntriesReachTheirRooms)
 }
 
 } // namespace
+
+TEST_F(FrameCommandsTest, PasteFromAnotherControllerMergesItsInputsInOneStep)
+{
+    rgltest::PasteZeichnungen f;
+    for (const d2aCanvasObjectPtr& kind : *f.quelle.Root()->GetChildObjectList())
+        kind->SetSelected(true);
+    Show(f.quelle.Rgl().GetDrawing());
+    Send(wxID_COPY);
+    Show(f.ziel.Rgl().GetDrawing());
+    new d2aStToolContr(m_part.Get());
+    const size_t schritte = DrawingProcessor()->GetRootGroup()->GetCommands().size();
+
+    // Cancelling the wizard pastes nothing.
+    {
+        ModalAnswers answers;
+        answers.Then(wxID_CANCEL);
+        Send(wxID_PASTE);
+        EXPECT_EQ(answers.Shown(), 1u);
+        EXPECT_EQ(m_part->GetCanvasToolContr()->GetFirstTool(), nullptr);
+        EXPECT_EQ(rgltest::PasteZeichnungen::Eingang(f.ziel, 7).GetTyp().GetWert(),
+                  r700Eingang::TypUnbenutzt);
+    }
+    ModalAnswers answers;
+    answers.Then([](wxDialog* shown) {
+        auto* wizard = dynamic_cast<r700CopyPasteWiz*>(shown);
+        EXPECT_NE(wizard, nullptr);
+        if (!wizard)
+            return int(wxID_CANCEL);
+        EXPECT_EQ(wizard->GetId(), ID_CP_WIZARD);
+        r700WizardPageCPTyp* seite = wizard->GetSeite(r700cp::Eingang);
+        EXPECT_FALSE(seite->GetSkip());
+        EXPECT_TRUE(wizard->GetSeite(r700cp::Fixwert)->GetSkip());
+        EXPECT_EQ(seite->GetQuellZeilen(), std::vector<int>{1});
+        seite->DoZuweisen(0, 6);
+        return int(wxID_OK);
+    });
+    Send(wxID_PASTE);
+    EXPECT_EQ(answers.Shown(), 1u);
+    auto* placing = wxDynamicCast(m_part->GetCanvasToolContr()->GetFirstTool(), d2aDragMultiNewTool);
+    ASSERT_NE(placing, nullptr);
+    const d2aCommand* current = DrawingProcessor()->GetCurrentCommand();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->GetName(), "r700CopyPasteIOs");
+    ASSERT_NE(DrawingProcessor()->GetCurrentGroup(), nullptr);
+    EXPECT_EQ(DrawingProcessor()->GetCurrentGroup()->GetGroupName(), "paste objects and merge IOs");
+    EXPECT_EQ(rgltest::PasteZeichnungen::Eingang(f.ziel, 7).GetTyp().GetWert(), r700Eingang::Analog);
+    EXPECT_EQ(rgltest::PasteZeichnungen::Eingang(f.ziel, 2).GetTyp().GetWert(), r700Eingang::Digital);
+    // Leaving the placing tool takes the merge back with it.
+    m_part->GetCanvasToolContr()->StopAllTools(true);
+    EXPECT_EQ(rgltest::PasteZeichnungen::Eingang(f.ziel, 7).GetTyp().GetWert(), r700Eingang::TypUnbenutzt);
+    EXPECT_EQ(DrawingProcessor()->GetRootGroup()->GetCommands().size(), schritte);
+    Show(new d2aDrawing);
+}

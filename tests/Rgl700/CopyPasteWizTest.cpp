@@ -1,0 +1,174 @@
+// The paste wizard and the rearranging dialog under Xvfb: pages passed over,
+// the result page's texts, the kind page's operations and status, the
+// arrow that writes only 3 and 4, and drops that only the designation
+// column takes.
+#include "Rgl700/CopyPasteWiz.h"
+#include "PasteTestSupport.h"
+#include "Rgl700/RearrangeIosDlg.h"
+#include "TempDir.h"
+#include "TestSupport.h"
+#include "common/ConfigPelko.h"
+#include "common/DVModelZeich.h"
+
+#include <wx/checkbox.h>
+#include <wx/listbook.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class CopyPasteWizTest : public ::testing::Test, protected rgltest::PasteZeichnungen
+{
+protected:
+    CopyPasteWizTest() { model.InitZuordnung(&ziel.Rgl(), &quelle.Rgl()); }
+
+    r700CopyPaste model;
+};
+
+// Moves the pointer over a cell of a list shown on screen and lets the
+// toolkit see it.
+void CpwZeigeAuf(wxDataViewListCtrl* liste, int row, int column)
+{
+    const wxRect rect = liste->GetItemRect(liste->RowToItem(row), liste->GetColumn(unsigned(column)));
+    wxUIActionSimulator sim;
+    sim.MouseMove(liste->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+    for (int i = 0; i < 20 && liste->ScreenToClient(wxGetMousePosition()) == wxPoint(); ++i)
+        wxYield();
+    wxYield();
+}
+
+} // namespace
+
+TEST_F(CopyPasteWizTest, OnlyUnsettledKindsAreShownAndTheResultPageSaysWhatIsOpen)
+{
+    r700CopyPasteWiz wizard(nullptr);
+    wizard.SetCopyPaste(&model);
+    EXPECT_EQ(wizard.GetTitle(), wxString("Einfügen - Konflikte lösen"));
+    EXPECT_FALSE(wizard.GetStart()->GetSkip());
+    r700WizardPageCPTyp* eingaenge = wizard.GetSeite(r700cp::Eingang);
+    EXPECT_EQ(wizard.GetStart()->GetNext(), eingaenge);
+    EXPECT_EQ(eingaenge->GetNext(), wizard.GetResult());
+    EXPECT_EQ(wizard.GetResult()->GetPrev(), eingaenge);
+    EXPECT_EQ(eingaenge->GetStatus()->GetLabel(), "(1 nicht zugewiesen)");
+
+    wizard.GetResult()->Aktualisiere();
+    EXPECT_EQ(wizard.GetResult()->GetCaption()->GetLabel(),
+              wxString("Nicht zugewiesene Objekte werden als unbenutzt eingefügt:"));
+    EXPECT_TRUE(wizard.GetResult()->GetReport()->IsShown());
+    EXPECT_TRUE(wizard.GetResult()->GetReport()->GetValue().StartsWith(wxString("Eingänge: \n    2 - ")));
+
+    eingaenge->DoZuweisen(0, 6);
+    EXPECT_TRUE(eingaenge->GetQuellZeilen().empty());
+    EXPECT_EQ(eingaenge->GetStatus()->GetLabel(), "");
+    EXPECT_EQ(eingaenge->GetZielListe()->GetTextValue(6, 1), model.GetZeiText(r700cp::Eingang, 3, 6));
+    wizard.GetResult()->Aktualisiere();
+    EXPECT_EQ(wizard.GetResult()->GetCaption()->GetLabel(),
+              wxString("Alle Konflikte gelöst, Einfügen nun möglich."));
+    EXPECT_FALSE(wizard.GetResult()->GetReport()->IsShown());
+
+    eingaenge->DoZurueck(6);
+    EXPECT_EQ(eingaenge->GetQuellZeilen(), std::vector<int>{1});
+    EXPECT_EQ(eingaenge->GetQuellListe()->GetSelectedRow(), 0);
+    EXPECT_EQ(eingaenge->GetStatus()->GetLabel(), "(1 nicht zugewiesen)");
+}
+
+TEST_F(CopyPasteWizTest, TheStartPageIsPassedOverWithTheSetting)
+{
+    pelkotest::TempDir dir;
+    pelkotest::TempDir::Put(dir.Path("UseLocalCfg.ini"), "");
+    ConfigPelko::SetFolders({dir.Path(), dir.Path("etc")});
+    ConfigPelko::Create();
+    ConfigPelko::Get()->m_dontShowCPWizStartpage = true;
+    r700CopyPasteWiz wizard(nullptr);
+    EXPECT_TRUE(wizard.GetStart()->GetCheck()->GetValue());
+    wizard.SetCopyPaste(&model);
+    wxWizardPage* gezeigt = nullptr;
+    pelkotest::ModalAnswers answers;
+    answers.Then([&gezeigt](wxDialog* shown) {
+        shown->CallAfter([shown, &gezeigt] {
+            // The start page forwards itself once it was shown.
+            shown->CallAfter([shown, &gezeigt] {
+                gezeigt = static_cast<wxWizard*>(shown)->GetCurrentPage();
+                shown->EndModal(wxID_CANCEL);
+            });
+        });
+        return int(wxID_NONE);
+    });
+    EXPECT_FALSE(wizard.Run());
+    EXPECT_EQ(gezeigt, wizard.GetSeite(r700cp::Eingang));
+    ConfigPelko::Destroy();
+}
+
+TEST(PURenderer, AClickFlipsOnlyTheTwoDirections)
+{
+    wxDataViewListStore* store = new wxDataViewListStore;
+    store->AppendColumn("long");
+    for (long state : {3L, 2L}) {
+        wxVector<wxVariant> zeile;
+        zeile.push_back(wxVariant(state));
+        store->AppendItem(zeile);
+    }
+    PURenderer renderer;
+    EXPECT_EQ(renderer.GetSize(), wxSize(30, 20));
+    wxMouseEvent klick(wxEVT_LEFT_DOWN);
+    const auto wert = [store](unsigned row) {
+        wxVariant v;
+        store->GetValueByRow(v, row, 0);
+        return v.GetLong();
+    };
+    renderer.ActivateCell(wxRect(), store, store->GetItem(0), 0, &klick);
+    EXPECT_EQ(wert(0), 4);
+    renderer.ActivateCell(wxRect(), store, store->GetItem(0), 0, &klick);
+    EXPECT_EQ(wert(0), 3);
+    renderer.ActivateCell(wxRect(), store, store->GetItem(0), 0, nullptr);
+    EXPECT_EQ(wert(0), 3) << "the keyboard changes nothing";
+    renderer.ActivateCell(wxRect(), store, store->GetItem(1), 0, &klick);
+    EXPECT_EQ(wert(1), 2);
+    EXPECT_EQ(GetPuStateText(4), "<=");
+    store->DecRef();
+
+    DVModelZeich farben;
+    farben.m_farben = {wxBLACK, &r700RearrangeIOs::Gruen()};
+    wxDataViewItemAttr attr;
+    EXPECT_FALSE(farben.GetAttrByRow(0, 3, attr));
+    EXPECT_FALSE(farben.GetAttrByRow(1, 1, attr));
+    ASSERT_TRUE(farben.GetAttrByRow(1, 3, attr));
+    EXPECT_EQ(attr.GetColour(), wxColour(0, 159, 0));
+}
+
+TEST_F(CopyPasteWizTest, TheRearrangingDialogTakesDropsOnTheDesignationOnly)
+{
+    r700RearrangeIosDlg dialog(nullptr, &ziel.Rgl());
+    EXPECT_EQ(dialog.GetTitle(), wxString("Ein-/Ausgänge ordnen"));
+    EXPECT_EQ(dialog.GetSeite(r700cp::BenDefBez), nullptr);
+    EXPECT_EQ(dialog.GetSeite(r700cp::MBusEin), nullptr) << "the RGL700 has no M-Bus";
+    r700RearrangeIOsCtrl* seite = dialog.GetSeite(r700cp::Eingang);
+    ASSERT_NE(seite, nullptr);
+    dialog.Show();
+    dialog.GetListbook()->SetSelection(0);
+    wxYield();
+    wxDataViewListCtrl* liste = seite->GetListe();
+    EXPECT_EQ(*seite->GetDVModel()->m_farben[1], *wxBLACK);
+    EXPECT_EQ(*seite->GetDVModel()->m_farben[4], wxColour(0, 159, 0));
+    const auto drop = [liste](int32_t from, int row, int column) {
+        CpwZeigeAuf(liste, row, column);
+        wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_DROP, liste, liste->RowToItem(row));
+        event.SetDataFormat(r700RearrangeIOFormat());
+        event.SetDataSize(sizeof(from));
+        event.SetDataBuffer(&from);
+        liste->GetEventHandler()->ProcessEvent(event);
+        return event.IsAllowed();
+    };
+    const wxString bez2 = liste->GetTextValue(1, 1);
+    EXPECT_FALSE(drop(1, 4, 0)) << "a drop on Nr";
+    EXPECT_EQ(liste->GetTextValue(1, 1), bez2);
+    EXPECT_TRUE(drop(1, 4, 1));
+    EXPECT_EQ(liste->GetTextValue(4, 1), bez2);
+    EXPECT_EQ(liste->GetTextValue(4, 0), "5");
+    EXPECT_EQ(*seite->GetDVModel()->m_farben[4], *wxBLACK);
+    dialog.Hide();
+}
