@@ -13,6 +13,8 @@ class d2aDragMultiNewTool;
 class d2aStToolContr;
 class d2aDrawingPart;
 class d2aText;
+class d2aView;
+class wxPageSetupDialogData;
 class wxString;
 class wxWindow;
 
@@ -31,6 +33,10 @@ struct FrameAppServices {
     // Opens a file with the system's viewer; the system's launcher when
     // empty.
     std::function<bool(const wxString& path)> openDocument;
+    // The page setup of the view's project drawing, edited with the
+    // application's record and applied as an undoable change; false when
+    // nothing changed.
+    std::function<bool(wxWindow* parent, wxPageSetupDialogData& record, d2aView* view)> editPageSetup;
     // The tool that places pasted objects in a controller's drawing, owned
     // by that controller; the plain placing tool when empty.
     std::function<d2aDragMultiNewTool*(d2aStToolContr* tools, const d2aCanvasObjectList& objects,

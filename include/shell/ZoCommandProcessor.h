@@ -75,6 +75,9 @@ public:
     static bool IsProgramDrawingPart(const d2aDrawingPart* part);
 
     void OnMenu(wxCommandEvent& event);
+    // "Seite einrichten...", "Drucken..." and "Seitenansicht..." for the
+    // active view's project drawing.
+    void RunPrinting(int id, d2aDrawingPart* part);
     void OnUpdateFileClose(wxUpdateUIEvent& event);
     void OnUpdateFileCloseAll(wxUpdateUIEvent& event);
     void OnUpdateMenu(wxUpdateUIEvent& event);

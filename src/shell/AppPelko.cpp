@@ -27,6 +27,7 @@
 #include <derav2a/general/d2aMenuIdItem.h>
 #include <derav2a/general/d2aVariableMap.h>
 
+#include <wx/cmndata.h>
 #include <wx/cmdline.h>
 #include <wx/config.h>
 #include <wx/filename.h>
@@ -319,6 +320,10 @@ void AppPelko::CreateDocTemplates()
                                              m_viewConnector.Get(), appPelkoViewFlags, wxSize(100, 400));
     m_viewConnector->AddViewTemplate(viewTemplate);
     m_commandProcessor->AddViewTemplate(viewTemplate);
+    // The page setup of the program's views keeps page counts, header and
+    // footer too: the project room's record, made by its class name.
+    if (auto* record = wxDynamicCast(wxCreateDynamicObject("ZoPageSetupDialogData"), wxPageSetupDialogData))
+        viewTemplate->SetPageSetupData(record);
 
     if (d2aHabitat* rgl = ZoGetHabitatRgl())
         if (d2aConnectionGenerator* generator = rgl->GetConnectionGenerator())

@@ -2,22 +2,29 @@
 
 #include "common/ConfigPelko.h"
 #include "model/ZoDocument.h"
+#include "model/ZoDrawing.h"
+#include "shell/FrameAppServices.h"
 #include "shell/ZoImageExport.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/docview/d2aDocCommands.h>
 #include <derav2a/docview/d2aDocument.h>
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aFileHistory.h>
 #include <derav2a/docview/d2aView.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
+#include <wx/app.h>
 #include <wx/clipbrd.h>
+#include <wx/cmndata.h>
+#include <wx/paper.h>
 
 D2A_DEFINE_MENU_ITEM(ImageExport, "Bildschirmausschnitt...", "Aktuelle Ansicht als Bild exportieren",
                      wxITEM_NORMAL)
@@ -80,13 +87,34 @@ bool ZoCmdIsMasterTool(int id)
            id == CmdMenu_PushTool_MaSymbol3().GetId();
 }
 
+bool ZoCmdIsPrinting(int id)
+{
+    return id == CmdMenu_ZoPrintSetup().GetId() || id == CmdMenu_ZoPrintDrawing().GetId() ||
+           id == CmdMenu_ZoPreviewDrawing().GetId();
+}
+
+// The printer's paper and orientation follow the drawing's page setup, so
+// that the printout maps the drawing's pages onto the paper they were made
+// for.
+void ZoCmdPaperFromDrawing(wxPrintData& data, const ZoDrawing& drawing)
+{
+    const wxSize paper(int(drawing.GetPageWidth()), int(drawing.GetPageHeight()));
+    if (const wxPrintPaperType* type = wxThePrintPaperDatabase->FindPaperType(wxSize(paper.x * 10, paper.y * 10))) {
+        data.SetPaperId(type->GetId());
+    } else {
+        data.SetPaperId(wxPAPER_NONE);
+        data.SetPaperSize(paper);
+    }
+    data.SetOrientation(drawing.GetOrientation() == ZoDrawing::Landscape ? wxLANDSCAPE : wxPORTRAIT);
+}
+
 bool ZoCmdIsHandledHere(int id)
 {
     return id == CmdMenu_Exit().GetId() || id == CmdMenu_FileClose().GetId() ||
            id == CmdMenu_FileCloseAll().GetId() || id == CmdMenu_PageText().GetId() ||
            id == CmdMenu_PageGrid().GetId() || id == CmdMenu_SnapGridFineCoarse().GetId() ||
            id == CmdMenu_SwitchLateConnect().GetId() || id == CmdMenu_ImageExport().GetId() ||
-           ZoCmdIsMasterTool(id);
+           ZoCmdIsMasterTool(id) || ZoCmdIsPrinting(id);
 }
 
 } // namespace
@@ -283,6 +311,8 @@ void ZoCommandProcessor::OnMenu(wxCommandEvent& event)
         auto* contr = part ? wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr) : nullptr;
         if (contr && s_masterToolPusher)
             s_masterToolPusher(id, contr, m_lateConnect);
+    } else if (ZoCmdIsPrinting(id)) {
+        RunPrinting(id, part);
     } else if (id == CmdMenu_ImageExport().GetId()) {
         d2aDocument* document = GetCurrentDocument();
         if (document && part && part->GetShowObject())
@@ -294,6 +324,26 @@ void ZoCommandProcessor::OnMenu(wxCommandEvent& event)
     }
     if (TheGeneralGlobal)
         TheGeneralGlobal->SendToLogTarget();
+}
+
+void ZoCommandProcessor::RunPrinting(int id, d2aDrawingPart* part)
+{
+    if (id == CmdMenu_ZoPrintSetup().GetId()) {
+        wxPageSetupDialogData* record = GetPageSetupData(d2aPAGE_SETUP);
+        if (record && ZoFrameAppServices().editPageSetup)
+            ZoFrameAppServices().editPageSetup(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, *record,
+                                               GetCurrentView());
+        return;
+    }
+    auto* drawing = part ? wxDynamicCast(part->GetDrawing(), ZoDrawing) : nullptr;
+    d2aCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+    if (!processor || !processor->GetPageSetupData())
+        return;
+    ZoCmdPaperFromDrawing(processor->GetPageSetupData()->GetPrintData(), *drawing);
+    if (id == CmdMenu_ZoPrintDrawing().GetId())
+        processor->Print(20);
+    else
+        processor->PrintPreview(21);
 }
 
 void ZoCommandProcessor::OnUpdateFileClose(wxUpdateUIEvent& event)

@@ -3,10 +3,12 @@
 // crisp edges count alike.
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace pelkotest
@@ -49,6 +51,26 @@ inline double DifferingShare(const wxImage& a, const wxImage& b, wxImage* marks 
             marks->SetRGB(int(i % a.GetWidth()), int(i / a.GetWidth()), 255, 0, 0);
     }
     return double(differing) / double(pixels);
+}
+
+// The box of the pixels in rows [fromY, toY) for which the test holds;
+// empty when there are none.
+inline wxRect PixelBox(const wxImage& image, const std::function<bool(const unsigned char* rgb)>& test,
+                       int fromY = 0, int toY = -1)
+{
+    if (toY < 0)
+        toY = image.GetHeight();
+    int x0 = image.GetWidth(), y0 = toY, x1 = -1, y1 = -1;
+    const unsigned char* data = image.GetData();
+    for (int y = std::max(0, fromY); y < std::min(toY, image.GetHeight()); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (test(data + 3 * (size_t(y) * image.GetWidth() + x))) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? wxRect() : wxRect(wxPoint(x0, y0), wxPoint(x1, y1));
 }
 
 } // namespace pelkotest

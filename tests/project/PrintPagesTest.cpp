@@ -1,6 +1,7 @@
 // Printing a project drawing page by page and changing its page setup with
 // undo: the page range, where a page's part of the drawing and the header
 // and footer land on the paper, and the scroll area that follows the grid.
+#include "ImageCompare.h"
 #include "MmHabitat.h"
 #include "TestSupport.h"
 
@@ -110,32 +111,16 @@ int PageRange(wxPrintout& printout)
 // The box of the pixels of a colour.
 wxRect Find(const wxImage& image, const wxColour& colour)
 {
-    int x0 = image.GetWidth(), y0 = image.GetHeight(), x1 = -1, y1 = -1;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if (image.GetRed(x, y) == colour.Red() && image.GetGreen(x, y) == colour.Green() &&
-                image.GetBlue(x, y) == colour.Blue()) {
-                x0 = std::min(x0, x);
-                y0 = std::min(y0, y);
-                x1 = std::max(x1, x);
-                y1 = std::max(y1, y);
-            }
-    return x1 < 0 ? wxRect() : wxRect(wxPoint(x0, y0), wxPoint(x1, y1));
+    return pelkotest::PixelBox(image, [&](const unsigned char* p) {
+        return p[0] == colour.Red() && p[1] == colour.Green() && p[2] == colour.Blue();
+    });
 }
 
 // The box of the dark (text) pixels inside a band of rows.
 wxRect DarkIn(const wxImage& image, int fromY, int toY)
 {
-    int x0 = image.GetWidth(), y0 = toY, x1 = -1, y1 = -1;
-    for (int y = fromY; y < toY; ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if (image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 && image.GetBlue(x, y) < 128) {
-                x0 = std::min(x0, x);
-                y0 = std::min(y0, y);
-                x1 = std::max(x1, x);
-                y1 = std::max(y1, y);
-            }
-    return x1 < 0 ? wxRect() : wxRect(wxPoint(x0, y0), wxPoint(x1, y1));
+    return pelkotest::PixelBox(
+        image, [](const unsigned char* p) { return p[0] < 128 && p[1] < 128 && p[2] < 128; }, fromY, toY);
 }
 
 } // namespace
