@@ -19,6 +19,7 @@ class wxNotebook;
 class wxPrintPaperType;
 class wxRadioBox;
 class wxTextCtrl;
+class d2aDocument;
 class d2aView;
 
 class ZoPageSetupDialogData : public wxPageSetupDialogData
@@ -110,6 +111,9 @@ public:
     int ReadPages(int id) const;
     void DrawHeaderFooterPreview(wxDC& dc, bool header);
 
+    // The document whose file name the header and footer previews show.
+    void SetDocument(const d2aDocument* document) { m_document = document; }
+
     wxTextCtrl* GetField(int id) const;
     PrevCanvas* GetPreview(int kind) const { return m_previews[kind - 1]; }
     wxNotebook* GetNotebook() const { return m_notebook; }
@@ -142,6 +146,7 @@ private:
 
     ZoPageSetupDialogData m_data;
     ZoDrawing* m_drawing;
+    const d2aDocument* m_document = nullptr;
     wxNotebook* m_notebook = nullptr;
     wxComboBox* m_paper = nullptr;
     wxRadioBox* m_orientation = nullptr;

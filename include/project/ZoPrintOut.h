@@ -26,6 +26,9 @@ public:
     // either way round.
     static constexpr int BitmapMaxLong = 9921, BitmapMaxShort = 7016;
     static bool FitsBitmap(const wxSize& dcSize);
+    // Rows of the page rendered at a time through the bitmap, so that a
+    // printer page never needs a second copy of itself in memory.
+    static constexpr int BitmapBandHeight = 1024;
     // Whether the kind prints the view's visible area (one page).
     static bool PrintsView(int printType);
 

@@ -5,6 +5,7 @@
 #include "project/ZoView.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/docview/d2aView.h>
 #include <derav2a/editor/d2aCanvasView.h>
 
 #include <wx/bmpbuttn.h>
@@ -628,6 +629,7 @@ bool ZoPageSetupDialog::EditPageSetup(wxWindow* parent, wxPageSetupDialogData& r
     ZoDrawing::PageSetup setup;
     {
         ZoPageSetupDialog dialog(parent, &target, drawing);
+        dialog.SetDocument(view->GetDocument());
         if (dialog.ShowModal() != wxID_OK)
             return false;
         target = dialog.GetZoPageSetupDialogData();

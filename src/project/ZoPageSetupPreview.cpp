@@ -178,7 +178,7 @@ void ZoPageSetupDialog::DrawHeaderFooterPreview(wxDC& dc, bool header)
     dc.SetFont(wxFont(wxFontInfo(wxSize(0, fontHeight))));
     const HeaderFooterData& record = header ? m_data.m_header : m_data.m_footer;
     const wxString texts[] = {record.GetLeft(), record.GetMiddle(), record.GetRight()};
-    const HeaderFooterData::FieldValues values = HeaderFooterData::MakeFieldValues(m_drawing, nullptr);
+    const HeaderFooterData::FieldValues values = HeaderFooterData::MakeFieldValues(m_drawing, m_document);
     for (int i = 0; i < 3; ++i) {
         const wxString text = HeaderFooterData::ExpandFields(texts[i], 1, values);
         if (text.empty())

@@ -194,8 +194,13 @@ void ZoPagePrinter::RenderDrawing(wxDC& dc, const Geometry& g, int page, bool th
     ZoDrawing* drawing = GetDrawing();
     d2aDrawer2D* shown = m_part->GetDrawer2D();
     const bool memoryDc = wxDynamicCast(&dc, wxMemoryDC) != nullptr;
-    d2aDcDrawer* drawer =
-        throughBitmap || memoryDc ? new d2aMemDcDrawer(g.dc.x, g.dc.y) : new d2aDcDrawer(g.dc.x, g.dc.y);
+    // The DC is white already: only the page's area is rendered, through
+    // bitmaps of bands of it or straight onto the DC.
+    const int width = g.area.width + 1, height = g.area.height + 1;
+    const int band = throughBitmap ? std::min(height, BitmapBandHeight) : height;
+    d2aDcDrawer* drawer = throughBitmap ? new d2aMemDcDrawer(width, band)
+                          : memoryDc    ? new d2aMemDcDrawer(g.dc.x, g.dc.y)
+                                        : new d2aDcDrawer(g.dc.x, g.dc.y);
     drawer->SetKeepAspectRatio(!m_stretched);
     drawer->SetFontHeightThreshold(100);
     if (shown)
@@ -210,34 +215,31 @@ void ZoPagePrinter::RenderDrawing(wxDC& dc, const Geometry& g, int page, bool th
     copy->SetAvailable();
     copy->SetBackgroundFill(*d2aStockFillWhite);
 
-    drawer->SetMappingDeviceRect(g.area.x, g.area.y, g.area.width, g.area.height);
+    d2aBoundingBox world;
     if (PrintsView(m_printType) && shown) {
-        drawer->SetMappingWidthHeight(shown->GetVisibleMinX(), shown->GetVisibleMinY(),
-                                      shown->GetVisibleWidth(), shown->GetVisibleHeight());
+        world = d2aBoundingBox(shown->GetVisibleMinX(), shown->GetVisibleMinY(), shown->GetVisibleMaxX(),
+                               shown->GetVisibleMaxY());
     } else {
         const int c = (page - 1) % drawing->GetPagesX(), r = (page - 1) / drawing->GetPagesX();
         const double pageW = drawing->GetCellWidth(), pageH = drawing->GetCellHeight();
-        drawer->SetMappingWidthHeight(c * pageW, r * pageH, pageW, pageH);
+        world = d2aBoundingBox(c * pageW, r * pageH, (c + 1) * pageW, (r + 1) * pageH);
     }
-    // The paper white, then the objects clipped to the page's area.
-    auto pass = [&](bool withObjects) {
-        if (!throughBitmap)
+    // Each band maps the whole area, shifted up by the band's top.
+    for (int top = 0; top < height; top += band) {
+        const wxPoint origin = throughBitmap ? wxPoint(0, -top) : g.area.GetPosition();
+        drawer->SetMappingDeviceRect(origin.x, origin.y, g.area.width, g.area.height);
+        drawer->SetMappingWidthHeight(world.GetMinX(), world.GetMinY(), world.GetWidth(), world.GetHeight());
+        if (!throughBitmap) {
             drawer->SetRenderDC(&dc);
-        if (withObjects)
-            copy->UpdateArea(g.area.x, g.area.y, g.area.width + 1, g.area.height + 1);
-        else
-            copy->ClearArea(0, 0, g.dc.x, g.dc.y);
-    };
-    pass(false);
-    pass(true);
-    if (throughBitmap) {
+            copy->UpdateArea(g.area.x, g.area.y, width, height);
+            drawer->SetRenderDC(nullptr);
+            break;
+        }
+        const int rows = std::min(band, height - top);
+        copy->UpdateArea(0, 0, width, rows);
         const wxBitmap picture = drawer->GetBuffer();
-        wxMemoryDC source;
-        source.SelectObjectAsSource(picture);
-        dc.Blit(0, 0, g.dc.x, g.dc.y, &source, 0, 0, wxCOPY, false);
-        source.SelectObject(wxNullBitmap);
-    } else {
-        drawer->SetRenderDC(nullptr);
+        dc.DrawBitmap(rows == band ? picture : picture.GetSubBitmap(wxRect(0, 0, width, rows)), g.area.x,
+                      g.area.y + top, false);
     }
     copy->SetShowObjectQuiet(nullptr);
 }

@@ -17,7 +17,8 @@ wxIMPLEMENT_CLASS(ZoViewCanvas, d2aCanvas);
 
 wxPrintout* ZoView::OnCreatePrintout(std::uint16_t printKind, wxPageSetupDialogData* pageSetup)
 {
-    const wxString title = GetPrintFileName() && GetDocument() ? GetDocument()->GetFilename().GetName() : wxString();
+    const wxString title =
+        GetPrintFileName() && GetDocument() ? GetDocument()->GetFilename().GetName() : wxString();
     return new ZoPrintOut(pageSetup, this, title, printKind, GetPrintNumber(), GetPrintStretched());
 }
 

@@ -48,7 +48,7 @@ void Type(Dialog& dialog, int id, const wxString& text)
 
 // What OK does: every field validated (a refusal shows a message box),
 // then the transfer.
-int PressOk(wxDialog* dialog)
+int PageSetupOk(wxDialog* dialog)
 {
     return dialog->Validate() && dialog->TransferDataFromWindow() ? wxID_OK : wxID_CANCEL;
 }
@@ -237,6 +237,19 @@ TEST(PageSetupDialog, PreviewsDrawPaperAndPageGrid)
                     text = IsBlack(grid, x, y);
             EXPECT_TRUE(text) << "cell " << r * 3 + c + 1;
         }
+    // The header preview follows the text as typed: more ink on the page.
+    const wxSize strip(900, 300);
+    auto darkPixels = [&] {
+        const wxImage image = Paint(dialog, 3, strip);
+        int count = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                count += image.GetRed(x, y) < 200 ? 1 : 0;
+        return count;
+    };
+    const int before = darkPixels();
+    Type(dialog, Dialog::ID_HEADER_LEFT, "Anlage &[Seite]");
+    EXPECT_GT(darkPixels(), before + 20);
     // No paper: no page, nothing divided by zero.
     dialog.GetPaperChoice()->SetSelection(wxNOT_FOUND);
     EXPECT_TRUE(BlackBox(Paint(dialog, 1, wxSize(280, 300))).IsEmpty());
@@ -274,7 +287,7 @@ TEST(PageSetupDialog, OkMakesAnUndoableChangeAndCancelNone)
         auto* dialog = static_cast<Dialog*>(d);
         Choose(*dialog, true);
         Type(*dialog, Dialog::ID_PAGES_Y, "3");
-        return PressOk(d);
+        return PageSetupOk(d);
     });
     EXPECT_TRUE(Dialog::EditPageSetup(frame, record, view.Get()));
     EXPECT_EQ(drawing->GetOrientation(), ZoDrawing::Landscape);

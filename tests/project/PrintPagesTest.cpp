@@ -18,8 +18,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/cmndata.h>
+#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/print.h>
 
 namespace
 {
@@ -74,18 +76,23 @@ struct PrintScene {
         drawing->Append(rect);
     }
 
-    // Page n as the printout draws it on a memory DC of A4 at 2 px/mm.
-    wxImage Page(wxPrintout& printout, int n, int ppi = 50)
+    // Page n as the printout draws it on a memory DC of A4 at 2 px/mm, or
+    // at another resolution on a DC that is no memory DC, as a printer's.
+    wxImage Page(wxPrintout& printout, int n, int ppi = 50, int pxPerMm = 0)
     {
-        wxBitmap bitmap(PaperW, PaperH, 24);
-        wxMemoryDC dc(bitmap);
+        const int w = pxPerMm ? 210 * pxPerMm : PaperW, h = pxPerMm ? 297 * pxPerMm : PaperH;
+        wxBitmap bitmap(w, h, 24);
+        wxMemoryDC memory(bitmap);
+        std::unique_ptr<wxGCDC> printer(pxPerMm ? new wxGCDC(memory) : nullptr);
+        wxDC& dc = printer ? static_cast<wxDC&>(*printer) : memory;
         printout.SetDC(&dc);
-        printout.SetPageSizePixels(PaperW, PaperH);
-        printout.SetPaperRectPixels(wxRect(0, 0, PaperW, PaperH));
+        printout.SetPageSizePixels(w, h);
+        printout.SetPaperRectPixels(wxRect(0, 0, w, h));
         printout.SetPPIPrinter(ppi, ppi);
         printout.SetPPIScreen(ppi, ppi);
         EXPECT_TRUE(printout.OnPrintPage(n));
-        dc.SelectObject(wxNullBitmap);
+        printer.reset();
+        memory.SelectObject(wxNullBitmap);
         return bitmap.ConvertToImage();
     }
 
@@ -171,6 +178,34 @@ TEST(PrintPages, EachPageShowsItsCellInsideTheMargins)
     EXPECT_TRUE(ZoDrawingPart::s_showPageNumbers);
 }
 
+TEST(PrintPages, PrinterPagesGoThroughTheBitmapInBands)
+{
+    PrintScene scene;
+    // A bar over the whole height of page 1, and the squares.
+    auto* bar = new d2aRect(100, 100, 300, scene.drawing->GetCellHeight() - 200);
+    bar->SetFill(*wxGREEN, d2aFILL_SOLID);
+    bar->SetStroke(*wxGREEN, 1, d2aSTROKE_SOLID);
+    scene.drawing->Append(bar);
+    ZoDrawingPrintOut printout(&scene.pageSetup, scene.part.Get(), "Plan", 20);
+    PageRange(printout);
+    // 8 px per mm: 2376 rows, three bands.
+    constexpr int px = 8;
+    ASSERT_GT(297 * px, 2 * ZoPagePrinter::BitmapBandHeight);
+    const wxImage page = scene.Page(printout, 1, 50, px);
+    const double scale = 196.0 * px / scene.drawing->GetCellWidth();
+    const wxRect red = Find(page, *wxRED);
+    EXPECT_NEAR(red.x, 7 * px + scene.drawing->GetCellWidth() / 4 * scale, 2);
+    EXPECT_NEAR(red.y, 10 * px + scene.drawing->GetCellHeight() / 4 * scale, 2);
+    const wxColour green(0, 255, 0);
+    const wxRect column = Find(page, green);
+    EXPECT_NEAR(column.y, 10 * px + 100 * scale, 2);
+    EXPECT_NEAR(column.GetBottom(), 10 * px + (scene.drawing->GetCellHeight() - 100) * scale, 2);
+    // No row of the bar is missing where one band meets the next.
+    const int x = column.x + column.width / 2;
+    for (int y = column.y; y <= column.GetBottom(); ++y)
+        ASSERT_EQ(page.GetGreen(x, y), 255) << "row " << y;
+}
+
 TEST(PrintPages, HeaderAndFooterStandAtTheirDistances)
 {
     PrintScene scene;
@@ -221,6 +256,11 @@ TEST(PrintPages, BitmapLimitAndHeaderFooterFont)
     printout.SetPPIPrinter(600, 600);
     printout.SetPPIScreen(96, 96);
     EXPECT_DOUBLE_EQ(ZoPagePrinter::HeaderFooterPointSize(printout), 50);
+    // In a preview the zoom sizes it: 4 points at 50 %.
+    auto* shown = new ZoDrawingPrintOut(&scene.pageSetup, scene.part.Get(), "Plan", 21);
+    wxPrintPreview preview(shown, nullptr);
+    preview.SetZoom(50);
+    EXPECT_DOUBLE_EQ(ZoPagePrinter::HeaderFooterPointSize(*shown), 4);
 }
 
 TEST(PageSettingsCommand, ExchangesThePageSetupAndFitsTheScrollArea)
