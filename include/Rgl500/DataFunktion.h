@@ -107,6 +107,8 @@ public:
     void ZuTextKopf(DokuTextFile& doku) const;
     // The 8-byte definition; pos moves on by 8, bytes 4..7 untouched.
     void SchreibEepromDef(char*& pos) const;
+    // The definition of an empty slot, without a block.
+    static void SchreibEepromLeerDef(char*& pos);
     // Decodes designation, factory flag and function id of a definition
     // whose type byte was read; pos ends after the 8 bytes.
     void LiesEepromDef(DatEeprom& ctx, const char*& pos);

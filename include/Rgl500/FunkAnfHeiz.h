@@ -21,7 +21,6 @@ public:
     const std::vector<r500PinZeile>& PinTabelle() const override;
     std::unique_ptr<r500DlgRahmen> NeuerDialog(wxWindow* parent) const override;
     bool GetRam(int& a, int& b) const override;
-    r500AusVar* GetAV(int n) override;
     void SchreibEeprom(char*& pos) const override;
 
     // The switch-off set value is used only while the switch-off
@@ -61,7 +60,7 @@ private:
     r500Wert m_Br;
     r500Wert m_Oeko;
     r500AusVar m_Anf;
-    // Has no pin, no bytes and no element: it only answers to its number.
+    // Drives nothing: no pin, no bytes and no element.
     r500AusVar m_Unb;
     r500FunkGlieder m_Glieder;
 };

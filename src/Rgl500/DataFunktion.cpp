@@ -344,17 +344,23 @@ void r500Funktion::SetBezCode(uint8_t code)
         SetBez(0, uint8_t(q + 1), uint8_t(i));
 }
 
+void r500Funktion::SchreibEepromLeerDef(char*& pos)
+{
+    for (int i = 0; i < 4; ++i)
+        pos[i] = 0;
+    pos += DefGroesse;
+}
+
 void r500Funktion::SchreibEepromDef(char*& pos) const
 {
     if (GetFunkTyp() == r500FunkTyp::Unbenutzt) {
-        for (int i = 0; i < 4; ++i)
-            pos[i] = 0;
-    } else {
-        pos[0] = char(GetFunkTyp());
-        pos[1] = char(BezCode());
-        pos[2] = char(m_Werk);
-        pos[3] = char(m_FunkId & 0xFF);
+        SchreibEepromLeerDef(pos);
+        return;
     }
+    pos[0] = char(GetFunkTyp());
+    pos[1] = char(BezCode());
+    pos[2] = char(m_Werk);
+    pos[3] = char(m_FunkId & 0xFF);
     pos += DefGroesse;
 }
 

@@ -22,13 +22,12 @@ constexpr int r500FunkErsterFreierSlot = 40;
 bool r500Funktionen::SchreibEepromDefs(char*& pos) const
 {
     char* const start = pos;
-    const r500Funktion leer;
     for (int i = 0; i < m_AnzRgl; ++i) {
         pos = start + i * r500FunkDef;
         if (i < GetAnz())
             m_Funktionen[size_t(i)]->SchreibEepromDef(pos);
         else
-            leer.SchreibEepromDef(pos);
+            r500Funktion::SchreibEepromLeerDef(pos);
     }
     pos = start + m_AnzRgl * r500FunkDef;
     return GetAnz() <= m_AnzRgl;
@@ -61,7 +60,8 @@ void r500Funktionen::LiesEepromDefs(DatEeprom& ctx, const char*& pos)
             break;
         if (!r500Funktion::IstRegistriert(typ.GetWert())) {
             // A type this program has no class for is reported and passed over.
-            ctx.AddErrorAt(def, wxString::Format(ZOTr("Funktionstyp %d nicht verfügbar"), int(typ.GetWert())));
+            ctx.AddErrorAt(def,
+                           wxString::Format(ZOTr("Funktionstyp %d nicht verfügbar"), int(typ.GetWert())));
             continue;
         }
         d2aSmrtPtr<r500Funktion> funk = r500Funktion::ErzeugeFunktion(typ, true);
@@ -71,7 +71,8 @@ void r500Funktionen::LiesEepromDefs(DatEeprom& ctx, const char*& pos)
         funk->SetNr(GetAnz() + 1);
         funk->LiesEepromDef(ctx, pos);
         if (HatFunkId(funk->GetFunkId())) {
-            ctx.AddErrorAt(def + 3, wxString::Format(ZOTr("FunktionsID %d doppelt vergeben"), funk->GetFunkId()));
+            ctx.AddErrorAt(def + 3,
+                           wxString::Format(ZOTr("FunktionsID %d doppelt vergeben"), funk->GetFunkId()));
             continue;
         }
         m_Funktionen.push_back(funk);

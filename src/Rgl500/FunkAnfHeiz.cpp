@@ -67,7 +67,7 @@ void r500FunkAnfHeiz::BaueGlieder()
     r500FunkGlieder& g = m_Glieder;
     g.ev = {&m_Fg, &m_AnfT, &m_AbT, &m_SAnf, &m_SAb};
     g.werte = {&m_DEin, &m_DAnf, &m_DAb, &m_Sock, &m_Br, &m_Oeko};
-    g.av = {&m_Anf};
+    g.av = {&m_Anf, &m_Unb};
     // Byte 1 holds one of two differences, chosen by the switch-off input's
     // source: the block reads it after the inputs.
     g.satz = {Feld(0x00, m_DEin), Eigen(0x01, 1),    Feld(0x02, m_Sock), Feld(0x03, m_Br),
@@ -87,11 +87,6 @@ const std::vector<r500PinZeile>& r500FunkAnfHeiz::PinTabelle() const
                                                    {true, 4, 4, "SAb", "Sollw. Abschaltung", "20", 0},
                                                    {false, 1, 0, "Anf", "Anforderung", "16", 2}};
     return pins;
-}
-
-r500AusVar* r500FunkAnfHeiz::GetAV(int n)
-{
-    return n == 2 ? &m_Unb : r500FunkRahmen::GetAV(n);
 }
 
 bool r500FunkAnfHeiz::GetRam(int& a, int& b) const

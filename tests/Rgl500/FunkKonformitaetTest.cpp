@@ -8,6 +8,7 @@
 #include "R500FunkSupport.h"
 #include "R500TestBlocks.h"
 #include "Rgl500/FunkAnalog.h"
+#include "Rgl500/FunkAnfHeiz.h"
 #include "Rgl500/FunkAnfWW.h"
 #include "Rgl500/FunkHeizkreis.h"
 #include "Rgl500/FunkKuehl.h"
@@ -195,7 +196,19 @@ void AendereZirku(r500FunkRahmen& funk)
     z.GetZeitProg()->m_AnzZF.SetWert(3);
 }
 
+void AendereAnfHeiz(r500FunkRahmen& funk)
+{
+    auto& a = static_cast<r500FunkAnfHeiz&>(funk);
+    a.GetDEin().SetWert(20);
+    a.GetDAnf().SetWert(60);
+    a.GetSock().SetWert(30);
+    a.GetBr().SetWert(100);
+    a.GetOeko().SetWert(10);
+    a.GetSAnf().SetQuelle(r500QuelleTyp::Eingang, 5, 0);
+}
+
 const Block Bloecke[] = {
+    {"r500FunkAnfHeiz", 2, 5, 2, 7, 17, AendereAnfHeiz},
     {"r500FunkZirku", 5, 5, 2, 9, 35, AendereZirku},
     {"r500FunkAnfWW", 3, 4, 5, 8, 30, AendereAnfWW},
     {"r500FunkHeizkreis", 1, 7, 6, 24, 55, AendereHeizkreis},

@@ -2,6 +2,7 @@
 // solar-control blocks with their priorities) and maintenance (its heating
 // circuits). Their records and project elements, the checks on reading,
 // the entry texts in drawing and documentation, and their dialogs.
+#include "../model/ElementPinsSupport.h"
 #include "R500FunkSupport.h"
 #include "Rgl500/DataBetFunkBox.h"
 #include "Rgl500/DataWertBox.h"
@@ -280,6 +281,23 @@ TEST_F(R500FunkBet, MaintenanceDialogOkAndCancel)
     EXPECT_EQ(w->GetBetFunks()[1], hk->GetFunkId());
     EXPECT_EQ(w->GetLauf().GetWert(), 45);
     EXPECT_TRUE(Processor()->CanUndo());
+}
+
+TEST_F(R500FunkBet, EntryTextsAreDrawnBesideThePins)
+{
+    // A tenth of a pixel per unit: maintenance in rows 2 to 6 on the left,
+    // solar priority in two columns of five from row 3.
+    const wxColour schwarz(0, 0, 0);
+    auto* w = Platziere<r500FunkWartung>();
+    const wxImage wartung = elementtest::DrawOnWhite(w, 500, 0.1);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(elementtest::HasColour(wartung, 30, 150 + 30 * i, 150, 165 + 30 * i, schwarz)) << i;
+    auto* v = Platziere<r500FunkSolVor>();
+    const wxImage vorrang = elementtest::DrawOnWhite(v, 500, 0.1);
+    for (int i = 0; i < 10; ++i) {
+        const int x = 30 + 240 * (i / 5), y = 90 + 30 * (3 + i % 5);
+        EXPECT_TRUE(elementtest::HasColour(vorrang, x, y, x + 120, y + 15, schwarz)) << i;
+    }
 }
 
 } // namespace
