@@ -8,6 +8,7 @@
 #include "FuzzMain.h"
 
 #include "../tests/Rgl700/VexaTestModelle.h"
+#include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/simulation/Q9Simulation.h"
 
 #include <vector>
@@ -29,7 +30,7 @@ d2aSmrtPtr<rgltest::VexaTestRegler> SimLinkFuzzRegler()
         if (i % 2)
             geraet = new rgltest::TestKx310;
         else
-            geraet = new rgltest::TestVexaGe(r700VexaGeTyp::Hzr);
+            geraet = new r700VexaGeHzr(true);
         geraet->SetRegler(regler.Get());
         regler->m_Halter.emplace_back(geraet);
         regler->m_Vexa.AddVexaGe(*geraet, true);

@@ -83,6 +83,8 @@ public:
     r700SimHzrTyp& GetSimTyp() { return m_SimTyp; }
     bool IsSimGeaendert() const { return m_SimGeaendert; }
     void SetSimGeaendert(bool on) { m_SimGeaendert = on; }
+    // The variant bound for its display and popup.
+    r700SimWertEnum GetSimWertEnum() { return r700SimWertEnum(&m_SimTyp, &m_SimGeaendert); }
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;

@@ -62,6 +62,10 @@ public:
 
     Wert& GetWert() { return m_Wert; }
     const Wert& GetWert() const { return m_Wert; }
+    // from + step stored and marked changed, unless it leaves the range (no
+    // clamping: the user sees the limit was reached). Scaled, a step is one
+    // of the shown number: 1.00 for two decimals.
+    bool StepFrom(int32_t from, int step, bool scaled);
     // Set by the owner's preparation for a run.
     bool IsInitialisiert() const { return m_Initialisiert; }
     void SetInitialisiert(bool on) { m_Initialisiert = on; }
@@ -209,18 +213,26 @@ private:
     r700SimBenEing m_BenWert;
 };
 
-// An enumerated parameter bound for display during a run.
+// An enumerated value bound for display during a run, with the flag that
+// makes the next change message send it once the user set it.
 class r700SimWertEnum
 {
 public:
-    explicit r700SimWertEnum(const WertEnum* wert);
+    r700SimWertEnum() = default;
+    explicit r700SimWertEnum(WertEnum* wert, bool* geaendert = nullptr);
 
-    const WertEnum* GetWertEnum() const { return m_pWert; }
+    WertEnum* GetWertEnum() const { return m_pWert; }
     int32_t GetWert() const { return m_pWert ? m_pWert->GetWert() : -1; }
     wxString GetText() const { return m_pWert ? m_pWert->GetText() : wxString(); }
+    void SetGeaendert(bool on)
+    {
+        if (m_pGeaendert)
+            *m_pGeaendert = on;
+    }
 
 private:
-    const WertEnum* m_pWert;
+    WertEnum* m_pWert = nullptr;
+    bool* m_pGeaendert = nullptr;
 };
 
 // A button of a module that the user presses during a run.
@@ -293,4 +305,10 @@ private:
 };
 
 using r700SimButtonListe = std::vector<std::shared_ptr<r700SimWertButton>>;
+
+class r700SimDisplayObjCan;
+// The value displays of one wire net: they hide or shift so as not to cover
+// each other. The run holds the groups; every member refers to its group.
+using r700SimDisplayGruppe = std::vector<r700SimDisplayObjCan*>;
+using r700SimDisplayGruppen = std::vector<std::shared_ptr<r700SimDisplayGruppe>>;
 void AddSimButton(r700SimButtonListe& liste, std::shared_ptr<r700SimWertButton> button);

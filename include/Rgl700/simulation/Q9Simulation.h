@@ -6,6 +6,7 @@
 // the simulator process is gone.
 #pragma once
 
+#include "Rgl700/simulation/DataSimulation.h"
 #include "Rgl700/simulation/Q9SimulationAccess.h"
 
 #include <wx/buffer.h>
@@ -62,6 +63,7 @@ public:
     void SetOpenModuleDialog(wxDialog* dialog) override;
     wxDialog* GetOpenModuleDialog() const { return m_OpenModuleDialog; }
     void SetOpenButtonDialog(wxDialog* dialog) { m_OpenButtonDialog = dialog; }
+    wxDialog* GetOpenButtonDialog() const { return m_OpenButtonDialog; }
     // Pauses the exchange while the controller's drawing is not shown; the
     // first exchange after a resume follows within 5 ms.
     void Hold();
@@ -108,6 +110,11 @@ public:
     static int SimUnitToReglerUnit(int code);
     static int ReglerUnitToSimUnit(int unit);
 
+    // The displays of the drawing's wire nets that keep clear of each
+    // other; made at the start of a run. True when there is any.
+    bool FindSimDisplayObjectsOfConnectedPins(r700SimDisplayGruppen& gruppen);
+    const r700SimDisplayGruppen& GetDisplayGroups() const { return m_DisplayGroups; }
+
     // --- the run
     // The simulator for the controller's model: "sim/<model>-Simulator"
     // beside the executable, else the installed one the settings name.
@@ -152,4 +159,5 @@ private:
     wxDialog* m_OpenModuleDialog = nullptr;
     wxDialog* m_OpenButtonDialog = nullptr;
     r700SimToolBar* m_Toolbar = nullptr;
+    r700SimDisplayGruppen m_DisplayGroups;
 };

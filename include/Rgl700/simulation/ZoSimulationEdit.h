@@ -32,6 +32,10 @@ public:
 
     ZoSimDisplayObject* GetDisplayObject() const { return m_displayObject.Get(); }
 
+    // Every open popup of the controller's displays hidden and destroyed:
+    // its values lose their meaning when the run stops.
+    static void CloseFor(const ReglerQ9* regler);
+
     // Where a popup of that size goes for the anchor, flags and area.
     static wxPoint AdjustedPosition(const wxPoint& anchor, const wxSize& size, int flags, const wxRect* area);
 

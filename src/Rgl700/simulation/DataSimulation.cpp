@@ -215,7 +215,22 @@ wxString r700SimCanValueEing::GetText() const
 
 // ---------------------------------------------------------------- bound values and buttons
 
-r700SimWertEnum::r700SimWertEnum(const WertEnum* wert) : m_pWert(wert)
+bool r700SimBenWert::StepFrom(int32_t from, int step, bool scaled)
+{
+    int64_t delta = step;
+    if (scaled)
+        for (int i = Einheit::GetKommastellen(m_Wert.GetEinheit()); i > 0; --i)
+            delta *= 10;
+    const int64_t sum = int64_t(from) + delta;
+    if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max() ||
+        !m_Wert.ImBereich(int32_t(sum)))
+        return false;
+    m_Wert = int32_t(sum);
+    m_Geaendert = true;
+    return true;
+}
+
+r700SimWertEnum::r700SimWertEnum(WertEnum* wert, bool* geaendert) : m_pWert(wert), m_pGeaendert(geaendert)
 {
     wxASSERT_MSG(m_pWert != nullptr, "m_pWert != 0");
 }

@@ -11,6 +11,7 @@
 #include "Rgl700/functions/DataDlg.h"
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/simulation/SimDisplayObj.h"
+#include "Rgl700/simulation/SimEditDlgs.h"
 #include "Rgl700/simulation/SimToolBar.h"
 #include "Rgl700/simulation/ZoSimHyperlinkDlg.h"
 #include "codec/RGLDatDatei.h"
@@ -199,6 +200,7 @@ bool Q9Simulation::StartNow()
         return false;
     }
     Q9SimCreateDisplayObjects(m_Regler);
+    FindSimDisplayObjectsOfConnectedPins(m_DisplayGroups);
     InitSimValues();
     MarkAllChanged();
     BuildPollRequest();
@@ -373,7 +375,9 @@ void Q9Simulation::RefreshAfterExchange()
             modulDlg->UpdateSimValues();
         m_OpenModuleDialog->Refresh();
     }
-    if (m_OpenButtonDialog)
+    if (auto* buttons = dynamic_cast<r700SimButtonEditDlg*>(m_OpenButtonDialog))
+        buttons->UpdateButtons();
+    else if (m_OpenButtonDialog)
         m_OpenButtonDialog->Refresh();
     UpdateToolbarClock();
     if (root)
@@ -418,8 +422,10 @@ void Q9Simulation::Stop(int mode)
         return;
     }
     wxLogNull quiet;
-    if (mode != 2)
+    if (mode != 2) {
+        ZoSimulationEdit::CloseFor(m_Regler);
         RemoveDisplayObjects();
+    }
     if (m_ipcClient)
         m_ipcClient->Close();
     m_ipcClient.reset();
@@ -454,8 +460,17 @@ void Q9Simulation::EndProcess(int mode)
     m_Pid = 0;
 }
 
+bool Q9Simulation::FindSimDisplayObjectsOfConnectedPins(r700SimDisplayGruppen& gruppen)
+{
+    d2aDrawing* drawing = m_Regler ? m_Regler->GetDrawing() : nullptr;
+    d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
+    gruppen = root ? r700FindSimDisplayGroups(*root) : r700SimDisplayGruppen();
+    return !gruppen.empty();
+}
+
 void Q9Simulation::RemoveDisplayObjects()
 {
+    m_DisplayGroups.clear();
     d2aDrawing* drawing = m_Regler ? m_Regler->GetDrawing() : nullptr;
     d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
     if (!root || !root->GetChildObjectList())

@@ -12,6 +12,7 @@
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/devices/DataVexaGeraet.h"
 #include "Rgl700/devices/DataVexaGeraete.h"
+#include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/fixed/DataFixwert.h"
 #include "Rgl700/fixed/DataSystemwert.h"
 #include "Rgl700/functions/DataDlg.h"
@@ -455,6 +456,13 @@ void Q9Simulation::BuildChangeMessage(std::vector<uint8_t>& out)
         // A heating rod numbers its output values from 1: its value 0 is its
         // simulated type.
         uint8_t nr = SimLinkIsHzr(*geraete[g]) ? 1 : 0;
+        if (auto* hzr = wxDynamicCast(geraete[g], r700VexaGeHzr); hzr && hzr->IsSimGeaendert()) {
+            out.push_back(12);
+            out.push_back(uint8_t(g));
+            out.push_back(0);
+            SimLinkPut32(out, hzr->GetSimTyp().GetWert());
+            hzr->SetSimGeaendert(false);
+        }
         for (r700SimWertCanValue* zelle : geraete[g]->GetSimAusgangsZellen()) {
             r700SimBenWert& ben = zelle->GetBenWert();
             if (ben.IsGeaendert()) {
@@ -498,8 +506,13 @@ bool Q9Simulation::ApplyReadBack(const uint8_t* data, size_t length)
         SimLinkReadBack(in, zelle, k.status, k.unit);
     });
     for (r700VexaGeraet* ge : SimLinkGeraete(r)) {
-        if (SimLinkIsHzr(*ge))
-            in.pos += 6; // the heating rod's simulated type: no value of ours yet
+        if (SimLinkIsHzr(*ge)) {
+            // Bytes 2 to 5 of six are the heating rod's simulated variant.
+            in.pos += 2;
+            const int32_t typ = in.Int();
+            if (auto* hzr = wxDynamicCast(ge, r700VexaGeHzr))
+                hzr->GetSimTyp() = typ;
+        }
         for (r700SimWertCanValue* zelle : ge->GetSimAusgangsZellen())
             SimLinkReadBack(in, *zelle, true, true);
     }
@@ -588,9 +601,12 @@ void Q9Simulation::MarkAllChanged()
     if (r.IsSystemwert(5, 4))
         if (auto zelle = r.GetSystemwerte()->GetWertIndex(5, 4))
             zelle->GetBenWert().SetGeaendert(true);
-    for (r700VexaGeraet* ge : SimLinkGeraete(r))
+    for (r700VexaGeraet* ge : SimLinkGeraete(r)) {
+        if (auto* hzr = wxDynamicCast(ge, r700VexaGeHzr))
+            hzr->SetSimGeaendert(true);
         for (r700SimWertCanValue* zelle : ge->GetSimAusgangsZellen())
             zelle->GetBenWert().SetGeaendert(true);
+    }
     if (m_Toolbar)
         m_Toolbar->MarkAllChanged();
 }

@@ -316,22 +316,11 @@ void r700SimToolBar::OnSpinDown(wxSpinEvent&)
 
 void r700SimToolBar::StepSurplus(int step, bool scaled)
 {
-    Wert& wert = m_Surplus.GetWert();
     int32_t v = 0;
-    if (!wert.GetWertFromString(m_SurplusText->GetValue(), v))
+    if (!m_Surplus.GetWert().GetWertFromString(m_SurplusText->GetValue(), v) ||
+        !m_Surplus.StepFrom(v, step, scaled))
         return;
-    int64_t delta = step;
-    if (scaled)
-        for (int i = Einheit::GetKommastellen(wert.GetEinheit()); i > 0; --i)
-            delta *= 10;
-    const int64_t sum = int64_t(v) + delta;
-    // Out of range is no change at all: the user sees the limit was reached.
-    if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max() ||
-        !wert.ImBereich(int32_t(sum)))
-        return;
-    wert = int32_t(sum);
-    m_Surplus.SetGeaendert(true);
-    m_SurplusText->ChangeValue(wert.GetTextZahl());
+    m_SurplusText->ChangeValue(m_Surplus.GetWert().GetTextZahl());
     m_SurplusText->SelectAll();
     m_SurplusEditing = false;
 }

@@ -1,6 +1,9 @@
 #include "Rgl700/simulation/ZoSimulationEdit.h"
 
 #include <wx/display.h>
+#include <wx/toplevel.h>
+
+#include <vector>
 
 wxIMPLEMENT_ABSTRACT_CLASS(ZoSimulationEdit, wxDialog);
 
@@ -46,4 +49,19 @@ void ZoSimulationEdit::SetPositionAdjusted(const wxPoint& anchor, int flags)
     if (display != wxNOT_FOUND)
         area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
     Move(AdjustedPosition(anchor, size, flags, display != wxNOT_FOUND ? &area : nullptr));
+}
+
+void ZoSimulationEdit::CloseFor(const ReglerQ9* regler)
+{
+    std::vector<ZoSimulationEdit*> popups;
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* popup = wxDynamicCast(window, ZoSimulationEdit);
+        if (popup && !popup->IsBeingDeleted() && popup->GetDisplayObject() &&
+            popup->GetDisplayObject()->GetElement() && popup->GetDisplayObject()->GetReglerQ9() == regler)
+            popups.push_back(popup);
+    }
+    for (ZoSimulationEdit* popup : popups) {
+        popup->Hide();
+        popup->Destroy();
+    }
 }

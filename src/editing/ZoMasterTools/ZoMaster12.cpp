@@ -2,9 +2,11 @@
 #include "dialogs/DialogFont.h"
 #include "dialogs/DialogStyle.h"
 
+#include "Rgl700/elements/ZocoFixwert.h"
+#include "Rgl700/fixed/DataFixwert.h"
 #include "Rgl700/simulation/Q9SimulationAccess.h"
 #include "Rgl700/simulation/SimDisplayObj.h"
-#include "Rgl700/simulation/ZoSimulationEdit.h"
+#include "Rgl700/simulation/SimEditDlgs.h"
 #include "Rgl700/values/DataWert.h"
 #include "editing/ZoMasterTools/ZoMasterModes.h"
 #include "editing/ZoMasterTools/ZoWireTool.h"
@@ -145,19 +147,42 @@ void ZoMaster12::PushDlgEditTool(d2aCanvasObject* object)
     auto* display = wxDynamicCast(object, ZoSimDisplayObject);
     if (!display)
         return;
-    CloseSimEditDialog();
     auto* cell = wxDynamicCast(display, r700SimDisplayObjCan);
     r700SimWertCan* value = cell ? cell->GetSimWert() : nullptr;
     wxASSERT_MSG(!cell || value, "Assert failure");
     if (value) {
         r700SimBenWert& set = value->GetBenWert();
-        // A switching value toggles at once: a popup would only say on or off.
+        // A pulse sends its one state; a switching value toggles at once: a
+        // popup would only say on or off.
+        auto* fix = wxDynamicCast(cell->GetElement(), r700ZocoFixwert);
+        const r700Fixwert* fixwert = fix ? fix->GetEinAus() : nullptr;
+        if (fixwert && fixwert->GetTyp() == r700Fixwert::Impuls) {
+            set.GetWert() = fixwert->m_FgrImp.GetWert() == 0 ? 1 : 0;
+            set.SetGeaendert(true);
+            SelectHitObject(display);
+            return;
+        }
         if (Einheit::IsDigital(set.GetEinheit())) {
             set.GetWert() = set.GetWert().GetWert() == 0 ? 1 : 0;
             set.SetGeaendert(true);
             SelectHitObject(display);
+            return;
         }
     }
+    CloseSimEditDialog();
+    d2aDrawingPart* part = GetDrawingPart();
+    wxWindow* window = part ? part->GetDisplayWindow() : nullptr;
+    if (!window)
+        return;
+    const wxPoint at = window->ClientToScreen(wxPoint(GetMouseX(), GetMouseY()));
+    ZoSimulationEdit* dialog = nullptr;
+    if (wxDynamicCast(display, r700SimDisplayObjButton))
+        dialog = new r700SimButtonEditDlg(display, window, at);
+    else
+        dialog = r700SimValueEditDlg::Open(display, window, at);
+    m_simEditDialog = dialog;
+    dialog->Show();
+    SelectHitObject(display);
 }
 
 void ZoMaster12::PushWireTool()

@@ -108,6 +108,10 @@ TEST_F(ModulSimulationTest, ButtonsTakeTheirStateAndUnknownOnesAreReported)
     EXPECT_EQ(button->GetSimValue(), -1);
     EXPECT_FALSE(button->IsEnabled());
     ExpectAsserts asserts;
+    // A state no button has is the simulator's fault: dropped quietly.
+    m->InterpretSimCanObject({0x2F00, 0, 5, 0});
+    EXPECT_EQ(button->GetSimValue(), -1);
+    EXPECT_EQ(asserts.Count(), 0u);
     m->InterpretSimCanObject({0x2F01, 0, 1, 0});
     EXPECT_TRUE(asserts.Saw("idx < m_SimButtonWerte.Count()"));
     EXPECT_EQ(asserts.Count(), 1u);

@@ -1,16 +1,18 @@
 // The link messages of a simulation: reply objects, the poll request, the
 // change message, the read-back and the handshake, byte by byte.
+#include "Q9TestModell.h"
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/controller/RGL700.h"
+#include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/fixed/DataFixwert.h"
 #include "Rgl700/fixed/DataSystemwert.h"
 #include "Rgl700/io/DataAusgang.h"
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/simulation/Q9Simulation.h"
 #include "Rgl700/simulation/SimToolBar.h"
-#include "Q9TestModell.h"
 #include "SimTestSupport.h"
 #include "TestSupport.h"
+#include "VexaTestModelle.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
@@ -94,8 +96,9 @@ TEST(Q9SimLink, PollRequestAsksTheUsedElementsInOrder)
     (*rgl->GetAusgaenge())[1].SetTyp(1);
     sim.BuildPollRequest();
     const SimLinkBytes erwartet = {0x01, 1, 0x52, 0x20, 1, 0x50, 0x20, 0, 0xD0, 0x20};
-    EXPECT_EQ(SimLinkBytes(sim.GetPollRequest().begin(), sim.GetPollRequest().begin() + long(erwartet.size())),
-              erwartet);
+    EXPECT_EQ(
+        SimLinkBytes(sim.GetPollRequest().begin(), sim.GetPollRequest().begin() + long(erwartet.size())),
+        erwartet);
 }
 
 TEST(Q9SimLink, PollReplyReachesTheAddressedElementOnly)
@@ -134,8 +137,8 @@ TEST(Q9SimLink, KnxChannelsArePolledAnsweredAndSet)
     EXPECT_NE(std::search(req.begin(), req.end(), knx.begin(), knx.end()), req.end());
 
     const SimLinkBytes reply = {
-        0x01, 1, 0x50, 0x27, 6, 0x50, 1, 42, 0, 0, 0, // KNX input 2: 4.2
-        0,    0x9D, 0x27, 6, 0x50, 1, 7, 0, 0, 0,     // KNX output 1
+        0x01, 1,    0x50, 0x27, 6,    0x50, 1, 42, 0, 0, 0, // KNX input 2: 4.2
+        0,    0x9D, 0x27, 6,    0x50, 1,    7, 0,  0, 0,    // KNX output 1
     };
     sim.InterpretReceivedData(reply.data(), reply.size());
     EXPECT_EQ(ein.m_SimWert.GetCanValue().GetValue(), 42);
@@ -176,7 +179,8 @@ TEST(Q9SimLink, ChangeMessageCarriesWhatChangedOnce)
     can.GetWert() = 1;
     can.SetGeaendert(true);
     sim.BuildChangeMessage(msg);
-    EXPECT_EQ(msg, (SimLinkBytes{0x02, 3, 3, 215, 0, 0, 0, 2, 5, 1, 43, 1, 0, 0, 0, 10, 2, 0xFE, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(msg, (SimLinkBytes{0x02, 3, 3, 215, 0,  0, 0,    2,    5,    1,   43,
+                                 1,    0, 0, 0,   10, 2, 0xFE, 0xFF, 0xFF, 0xFF}));
     sim.BuildChangeMessage(msg);
     EXPECT_EQ(msg, SimLinkBytes{0x02});
 }
@@ -293,4 +297,33 @@ TEST(Q9SimLink, UnitCodesBothWays)
     EXPECT_EQ(Q9Simulation::ReglerUnitToSimUnit(7), 0);
     EXPECT_EQ(asserts.Count(), 2u);
     EXPECT_TRUE(asserts.Saw("Unknown unit!"));
+}
+
+TEST(Q9SimLink, HeatingRodSendsAndTakesItsVariant)
+{
+    d2aSmrtPtr<rgltest::VexaTestRegler> regler(new rgltest::VexaTestRegler(true));
+    auto* hzr = new r700VexaGeHzr(true);
+    hzr->SetRegler(regler.Get());
+    regler->m_Halter.emplace_back(hzr);
+    regler->m_Vexa.AddVexaGe(*hzr, true);
+    Q9Simulation& sim = regler->GetSimulation();
+    // Every start sends the variant as the device's value 0: "HZR-R".
+    sim.MarkAllChanged();
+    SimLinkBytes msg;
+    sim.BuildChangeMessage(msg);
+    const SimLinkBytes typ{12, 0, 0, 1, 0, 0, 0};
+    EXPECT_NE(std::search(msg.begin(), msg.end(), typ.begin(), typ.end()), msg.end());
+    EXPECT_FALSE(hzr->IsSimGeaendert());
+    sim.BuildChangeMessage(msg);
+    EXPECT_EQ(std::search(msg.begin(), msg.end(), typ.begin(), typ.end()), msg.end());
+
+    // The read-back's device block starts with six bytes, the variant in
+    // bytes 2 to 5; it is taken without a mark.
+    const size_t laenge = sim.GetReadBackLength();
+    SimLinkBytes reply(laenge, 0);
+    const size_t block = laenge - 6 - 6 * hzr->GetSimAusgangsZellen().size() - 6;
+    reply[block + 2] = 2;
+    ASSERT_TRUE(sim.ApplyReadBack(reply.data(), laenge));
+    EXPECT_EQ(hzr->GetSimTyp().GetWert(), 2);
+    EXPECT_FALSE(hzr->IsSimGeaendert());
 }

@@ -2,9 +2,13 @@
 // logs every message with a time stamp: the start, the rhythm of the
 // exchange, the stop, and the faults a simulator can have. Every run leaves
 // no process, socket or file behind.
+#include "Rgl700/FunkStartStop/FunkStartStop.h"
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/controller/ConnUpdateSeam.h"
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/elements/ZocoEingang.h"
 #include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/functions/Funktionen.h"
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/simulation/Q9Simulation.h"
 #include "Rgl700/simulation/SimDisplayObj.h"
@@ -346,4 +350,61 @@ TEST_F(Q9SimRun, ValuesShowBesideThePinsUntilTheStop)
     Sim().Stop(0);
     EXPECT_TRUE(displays().empty());
     ErwarteNichtsUebrig(pid);
+}
+
+TEST_F(Q9SimRun, BlocksShowTheirValuesAndButtonsUntilTheStop)
+{
+    d2aCanvasObject& root = *m_Rgl->GetDrawing()->GetRootObject();
+    auto block = [&](r700Funktion* funk, double x) {
+        funk->SetRegler(m_Rgl.Get());
+        funk->SetPosXY(x, 0);
+        root.Append(funk);
+        m_Rgl->GetFunktionen()->FunkAdded(funk, true);
+        funk->Update(d2aCanvasObject::UpdateAll);
+        return funk;
+    };
+    // The blocks' inputs stay open: the check finds nothing to stop the run.
+    r700ConnCheckScope ohnePruefung(r700ConnCheckOhnePruefung);
+    r700Funktion* vergleich = block(new r700FunkVergleich(true), 0);
+    r700Funktion* startStop = block(new r700FunkStartStop(true), 8000);
+    Script("unit=1;value=215");
+    ASSERT_TRUE(Sim().Start(false, 0));
+    std::vector<r700SimDisplayObjCan*> werte;
+    int symbole = 0;
+    for (const d2aCanvasObjectPtr& child : *root.GetChildObjectList()) {
+        if (auto* d = wxDynamicCast(child.Get(), r700SimDisplayObjCan))
+            werte.push_back(d);
+        symbole += wxDynamicCast(child.Get(), r700SimDisplayObjButton) != nullptr;
+    }
+    EXPECT_FALSE(werte.empty());
+    EXPECT_EQ(symbole, 1);
+    ASSERT_EQ(startStop->GetSimButtonWerte().size(), 1u);
+    EXPECT_TRUE(vergleich->GetSimButtonWerte().empty());
+    SimRunWarte(400);
+    root.Update(d2aCanvasObject::UpdateAll);
+    int ausgaenge = 0;
+    for (r700SimDisplayObjCan* d : werte) {
+        if (d->GetElement() != vergleich || d->GetSide() != wxRIGHT)
+            continue;
+        ++ausgaenge;
+        EXPECT_EQ(d->GetText(), wxString::FromUTF8("21.5 [°C]"));
+    }
+    EXPECT_GT(ausgaenge, 0);
+    // The button the user presses goes out in the next change message:
+    // 20, the block's place in the function list, button 0, 1.
+    startStop->GetSimButtonWerte()[0]->Press(true);
+    SimRunWarte(700);
+    const long pid = Sim().GetProcessId();
+    Sim().Stop(0);
+    int uebrig = 0;
+    for (const d2aCanvasObjectPtr& child : *root.GetChildObjectList())
+        uebrig += wxDynamicCast(child.Get(), ZoSimDisplayObject) != nullptr;
+    EXPECT_EQ(uebrig, 0);
+    EXPECT_TRUE(startStop->GetSimButtonWerte().empty());
+    ErwarteNichtsUebrig(pid);
+    bool gesendet = false;
+    for (const SimRunZeile& z : Log())
+        gesendet |= z.was == "rx" && z.hex.rfind("02", 0) == 0 &&
+                    z.hex.find("14 01 00 01 00 00 00") != std::string::npos;
+    EXPECT_TRUE(gesendet);
 }

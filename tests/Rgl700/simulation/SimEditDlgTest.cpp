@@ -1,0 +1,240 @@
+// The popups a click on a display opens during a run, driven as the user
+// drives them: stepping a number, choosing a unit, a room sensor's mode or
+// an enumerated value, a one-shot value, and a module's buttons.
+#include "ConnTestSupport.h"
+#include "Rgl700/FunkStartStop/FunkStartStop.h"
+#include "Rgl700/devices/VexaGeHzr.h"
+#include "Rgl700/simulation/SimEditDlgs.h"
+#include "SimTestSupport.h"
+#include "TestSupport.h"
+
+#include <derav2a/canvas/d2aCanvasObjectList.h>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/frame.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+
+using rgltest::Platziere;
+using rgltest::Q9TestModell;
+
+namespace
+{
+
+template <class T> T* SimEditLast(d2aCanvasObject& root)
+{
+    T* found = nullptr;
+    for (const d2aCanvasObjectPtr& child : *root.GetChildObjectList())
+        if (auto* d = wxDynamicCast(child.Get(), T))
+            found = d;
+    return found;
+}
+
+void SimEditWheel(r700SimValueEditDlg& dialog, int rotation, bool control)
+{
+    wxMouseEvent wheel = simtest::WheelEvent(rotation, control);
+    dialog.OnTextWheel(wheel);
+}
+
+void SimEditKey(r700SimValueEditDlg& dialog, int code)
+{
+    wxKeyEvent key = simtest::KeyEvent(wxEVT_CHAR, code);
+    dialog.OnTextChar(key);
+}
+
+class SimEditDlg : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_Frame = new wxFrame(nullptr, wxID_ANY, "sim"); }
+    void TearDown() override
+    {
+        if (m_Dialog)
+            m_Dialog->Destroy();
+        m_Frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    // The popup for the last display of that class on root.
+    template <class T> r700SimValueEditDlg& Open(d2aCanvasObject& root)
+    {
+        r700SimValueEditDlg* dialog =
+            r700SimValueEditDlg::Open(SimEditLast<T>(root), m_Frame, wxPoint(20, 20));
+        m_Dialog = dialog;
+        return *dialog;
+    }
+
+    wxFrame* m_Frame = nullptr;
+    wxWeakRef<ZoSimulationEdit> m_Dialog;
+};
+
+} // namespace
+
+TEST_F(SimEditDlg, NumbersStepByTheShownDigitsAndStayInRange)
+{
+    Q9TestModell rgl({.drawing = true});
+    rgl.m_Fixwerte[3].m_Typ = r700Fixwert::Analog;
+    d2aCanvasObject& root = *rgl.GetDrawing()->GetRootObject();
+    r700CreateSimDisplayObjects(root, *Platziere<r700ZocoFixwert>(rgl, 3));
+    r700SimBenWert& wert = rgl.m_Fixwerte[3].GetSimWert().GetBenWert();
+    wert.SetEinheitBereich(10, {-100000, 30000}); // [kW], two decimals
+    wert.GetWert() = 150;
+    r700SimValueEditDlg& dialog = Open<r700SimDisplayObjCan>(root);
+    ASSERT_TRUE(dialog.GetTextCtrl() && dialog.GetSpin());
+    EXPECT_EQ(dialog.GetTextCtrl()->GetValue(), "1.50");
+    ASSERT_NE(dialog.GetUnitText(), nullptr);
+    EXPECT_EQ(dialog.GetUnitCombo(), nullptr);
+    EXPECT_EQ(dialog.GetModeCombo(), nullptr);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int32_t expected;
+        const char* text;
+    };
+    wxSpinEvent spin;
+    const Step steps[] = {
+        {"wheel notch", [&] { SimEditWheel(dialog, 120, false); }, 250, "2.50"},
+        {"wheel with Ctrl", [&] { SimEditWheel(dialog, -120, true); }, -750, "-7.50"},
+        {"wheel without rotation", [&] { SimEditWheel(dialog, 0, false); }, -750, "-7.50"},
+        {"arrow key", [&] { SimEditKey(dialog, WXK_UP); }, -749, "-7.49"},
+        {"spin down", [&] { dialog.OnSpinDown(spin); }, -750, "-7.50"},
+        // A typed text, not yet applied, is where the step starts.
+        {"typed then spun",
+         [&] {
+             dialog.GetTextCtrl()->ChangeValue("299.5");
+             dialog.OnSpinUp(spin);
+         },
+         29951, "299.51"},
+        // Beyond the range nothing changes, text and value alike.
+        {"beyond the range", [&] { SimEditWheel(dialog, 120, false); }, 29951, "299.51"},
+    };
+    for (const Step& s : steps) {
+        wert.SetGeaendert(false);
+        s.act();
+        EXPECT_EQ(wert.GetWert().GetWert(), s.expected) << s.what;
+        EXPECT_EQ(dialog.GetTextCtrl()->GetValue(), s.text) << s.what;
+    }
+    // Enter applies the text and marks the value for the next exchange.
+    dialog.GetTextCtrl()->ChangeValue("12");
+    wxCommandEvent enter;
+    dialog.OnTextEnter(enter);
+    EXPECT_EQ(wert.GetWert().GetWert(), 1200);
+    EXPECT_TRUE(wert.IsGeaendert());
+    EXPECT_EQ(dialog.GetTextCtrl()->GetValue(), "12.00");
+}
+
+TEST_F(SimEditDlg, ARoomSensorChoosesUnitAndMode)
+{
+    Q9TestModell rgl({.drawing = true});
+    rgl.m_Eingaenge[2].SetTyp(r700Eingang::Analog);
+    d2aCanvasObject& root = *rgl.GetDrawing()->GetRootObject();
+    r700CreateSimDisplayObjects(root, *Platziere<r700ZocoEingang>(rgl, 2));
+    r700SimBenEing& wert = rgl.m_Eingaenge[2].GetSimWert().GetBenWert();
+    wert.SetEingFlags(false, false); // the unit is the user's choice
+    wert.SetEinheitBereich(46, {-500, 1500});
+    wert.GetWert() = 215;
+    r700SimValueEditDlg& dialog = Open<r700SimDisplayObjCan>(root);
+    ASSERT_TRUE(dialog.GetUnitCombo() && dialog.GetModeCombo());
+    EXPECT_EQ(dialog.GetUnitText(), nullptr);
+    EXPECT_EQ(dialog.GetUnitCombo()->GetCount(), 50u);
+    EXPECT_EQ(dialog.GetUnitCombo()->GetSelection(), 5);
+    EXPECT_EQ(dialog.GetUnitCombo()->GetString(5), wxString::FromUTF8("°C (RMF)"));
+    EXPECT_EQ(dialog.GetModeCombo()->GetCount(), 4u);
+    EXPECT_EQ(dialog.GetModeCombo()->GetString(2), "Abgesenkt");
+    EXPECT_TRUE(dialog.GetModeCombo()->IsShown());
+
+    wxCommandEvent event;
+    dialog.GetModeCombo()->SetSelection(2);
+    dialog.OnSelected(event);
+    EXPECT_EQ(wert.GetModus().GetWert(), 2);
+    EXPECT_TRUE(wert.IsGeaendert());
+    EXPECT_EQ(wert.GetWert().GetWert(), 215);
+
+    // A plain temperature has no mode: the mode's choice goes.
+    dialog.GetUnitCombo()->SetSelection(4);
+    dialog.OnUnitSelected(event);
+    EXPECT_EQ(wert.GetEinheit(), 1);
+    EXPECT_FALSE(wert.HatModus());
+    EXPECT_FALSE(dialog.GetModeCombo()->IsShown());
+}
+
+TEST_F(SimEditDlg, AOneShotValueIsSetOnceAndTheHeatingRodChoosesItsVariant)
+{
+    Q9TestModell rgl({.drawing = true});
+    rgl.m_Eingaenge[4].SetTyp(r700Eingang::Analog);
+    d2aCanvasObject& root = *rgl.GetDrawing()->GetRootObject();
+    r700CreateSimDisplayObjects(root, *Platziere<r700ZocoEingang>(rgl, 4));
+    r700SimBenEing& wert = rgl.m_Eingaenge[4].GetSimWert().GetBenWert();
+    wert.SetEingFlags(true, true);
+    wert.SetEinheitBereich(17, {0, 1000});
+    r700SimValueEditDlg& dialog = Open<r700SimDisplayObjCan>(root);
+    EXPECT_TRUE(dialog.IsOneShot());
+    EXPECT_EQ(dialog.GetSpin(), nullptr);
+    dialog.Show();
+    dialog.GetTextCtrl()->ChangeValue("7");
+    wxCommandEvent enter;
+    dialog.OnTextEnter(enter);
+    EXPECT_EQ(wert.GetWert().GetWert(), 7);
+    EXPECT_TRUE(wert.IsGeaendert());
+    EXPECT_FALSE(dialog.IsShown());
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(m_Dialog);
+
+    // The heating rod's variant is a choice of its labels.
+    d2aSmrtPtr<r700VexaGeHzr> hzr = new r700VexaGeHzr(true);
+    d2aSmrtPtr<d2aCanvasObject> vexaRoot = new d2aCanvasObject();
+    r700CreateSimDisplayObjects(*vexaRoot, *hzr);
+    r700SimValueEditDlg& variante = Open<r700SimDisplayObjEnum>(*vexaRoot);
+    ASSERT_NE(variante.GetEnumCombo(), nullptr);
+    EXPECT_EQ(variante.GetTextCtrl(), nullptr);
+    EXPECT_EQ(variante.GetEnumCombo()->GetCount(), 3u);
+    EXPECT_EQ(variante.GetEnumCombo()->GetSelection(), 1);
+    variante.GetEnumCombo()->SetSelection(2);
+    variante.OnSelected(enter);
+    EXPECT_EQ(hzr->GetSimTyp().GetWert(), 2);
+    EXPECT_TRUE(hzr->IsSimGeaendert());
+}
+
+TEST_F(SimEditDlg, ModuleButtonsPressAndFollowTheSimulator)
+{
+    rgltest::ConnZeichnung z;
+    auto* block = z.Block<r700FunkStartStop>();
+    d2aCanvasObject& root = *z.Root();
+    r700CreateSimDisplayObjects(root, *block);
+    auto* symbol = SimEditLast<r700SimDisplayObjButton>(root);
+    ASSERT_NE(symbol, nullptr);
+    auto* dialog = new r700SimButtonEditDlg(symbol, m_Frame, wxPoint(400, 400));
+    m_Dialog = dialog;
+    ASSERT_EQ(dialog->GetButtons().size(), 1u);
+    wxButton& button = *dialog->GetButtons()[0];
+    r700SimWertButton& sim = *block->GetSimButtonWerte()[0];
+    EXPECT_EQ(button.GetLabel(), "Ein");
+    EXPECT_TRUE(button.IsEnabled());
+
+    // Shown, the popup follows every exchange.
+    Q9Simulation& lauf = z.Rgl().GetSimulation();
+    dialog->Show();
+    EXPECT_EQ(lauf.GetOpenButtonDialog(), dialog);
+    sim.SetSimValue(1);
+    dialog->UpdateButtons();
+    EXPECT_EQ(button.GetLabel(), "Aus");
+    // A press asks for the other state and shows it at once.
+    dialog->SetSimBenWertOfButtonPressed(button.GetId(), true);
+    EXPECT_EQ(sim.GetRequested(), 0);
+    EXPECT_TRUE(sim.IsChanged());
+    EXPECT_EQ(button.GetLabel(), "Ein");
+    // A button the simulator does not offer now is disabled.
+    sim.SetSimValue(-1);
+    dialog->UpdateButtons();
+    EXPECT_FALSE(button.IsEnabled());
+    pelkotest::ExpectAsserts asserts;
+    dialog->SetSimBenWertOfButtonPressed(button.GetId() + 1000, true);
+    EXPECT_TRUE(asserts.Saw("index != (-1)"));
+    dialog->Hide();
+    EXPECT_EQ(lauf.GetOpenButtonDialog(), nullptr);
+}
