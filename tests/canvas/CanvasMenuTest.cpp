@@ -25,6 +25,7 @@
 #include <derav2a/canvas/src/measure/d2aMeasureDlg.h>
 #include <derav2a/canvas/src/measure/d2aMeasureTool.h>
 #include <derav2a/canvas/src/pathsettings/d2aPathSettings.h>
+#include <derav2a/canvas/src/settings/d2aSettings.h>
 #include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
 #include <derav2a/canvas/src/sttool2/d2aSelectTool.h>
 #include <derav2a/canvas/src/transdlg/d2aTransDlg.h>
@@ -454,12 +455,12 @@ TEST_F(CanvasMenuTest, CancelledFileDialogEndsAtOnce)
 
 TEST_F(CanvasMenuTest, MissingDialogsSaySo)
 {
-    for (d2aMenuIdItem& (*item)() : {&CmdMenu_ShowDlgSettings}) {
-        ModalAnswers answers;
-        answers.Then(wxID_OK);
-        EXPECT_TRUE(Send(item()).flushed) << item().GetName();
-        EXPECT_EQ(answers.Shown(), 1u) << item().GetName();
-    }
+    // The snap dialog edits a restriction engine, which this habitat lacks.
+    ModalAnswers answers;
+    answers.Then(wxID_OK);
+    EXPECT_TRUE(Send(CmdMenu_ShowDlgSnap()).flushed);
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_FALSE(d2aSharedDialogs::Get(d2aSharedDialog::Snap));
 }
 
 bool Checked(d2aCanvasCommandProcessor* processor, d2aMenuIdItem& item, bool* enabled = nullptr)
@@ -516,6 +517,9 @@ TEST_F(CanvasMenuTest, EditAndMeasureEntriesPushTheirTools)
         ASSERT_TRUE(top && top->GetClassInfo() == info) << item().GetName();
     }
     EXPECT_TRUE(Contr()->GetFirstTool()->GetActive());
+    // The measure entry shows its tool checked, and the polyline's not.
+    EXPECT_TRUE(Checked(Processor(), CmdMenu_PushTool_Measure()));
+    EXPECT_FALSE(Checked(Processor(), CmdMenu_PushTool_DrawPolylineL()));
 }
 
 TEST_F(CanvasMenuTest, UpdateStatesFollowTheView)
@@ -683,6 +687,7 @@ TEST_F(CanvasMenuTest, KeptDialogsAreToggledAndKept)
     const std::tuple<d2aMenuIdAccessor, d2aSharedDialog, wxClassInfo*> rows[] = {
         {&CmdMenu_ShowDlgMeasure, d2aSharedDialog::Measure, wxCLASSINFO(d2aMeasureDlg)},
         {&CmdMenu_ShowDlgPathSettings, d2aSharedDialog::PathSettings, wxCLASSINFO(d2aPathSettings)},
+        {&CmdMenu_ShowDlgSettings, d2aSharedDialog::Settings, wxCLASSINFO(d2aSettings)},
     };
     for (const auto& [item, slot, info] : rows) {
         Send(item());

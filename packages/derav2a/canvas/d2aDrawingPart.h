@@ -200,6 +200,8 @@ public:
     bool GetGridLines() const { return m_gridLines; }
     void SetGridAtFront(bool front) { m_gridAtFront = front; }
     bool GetGridAtFront() const { return m_gridAtFront; }
+    double GetGridX() const { return m_gridX; }
+    double GetGridY() const { return m_gridY; }
     void SetGridSpacing(double x, double y)
     {
         m_gridX = x;

@@ -181,6 +181,14 @@ public:
     d2aRestrictionEngine* GetRestrictionEngine() const;
     void SetRestrictionEngine(d2aRestrictionEngine* engine);
 
+    // The grid distances the settings dialog offers for views.
+    double GetGridX() const { return m_gridX; }
+    double GetGridY() const { return m_gridY; }
+    void SetGrid(double x, double y)
+    {
+        m_gridX = x;
+        m_gridY = y;
+    }
     int GetSelectionDistance() const { return m_selectionDistance; }
     void SetSelectionDistance(int pixels) { m_selectionDistance = pixels; }
     double GetHitMarginWorld() const { return m_hitMargin; }
@@ -311,6 +319,8 @@ private:
     d2aFill m_select2Fill;
     d2aStroke m_defaultStroke;
     d2aFill m_defaultFill;
+    double m_gridX = 100;
+    double m_gridY = 100;
     int m_selectionDistance = 2;
     double m_hitMargin = 2;
     double m_accuracy = 1e-6;

@@ -17,6 +17,7 @@
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/measure/d2aMeasureDlg.h>
 #include <derav2a/canvas/src/pathsettings/d2aPathSettings.h>
+#include <derav2a/canvas/src/settings/d2aSettings.h>
 #include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
 #include <derav2a/canvas/src/snap/d2aSnapSettings.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
@@ -50,11 +51,6 @@ void ToggleKept(d2aSharedDialog slot, const std::function<wxWindow*()>& make)
         d2aSharedDialogs::Set(slot, dialog);
     }
     dialog->Show(!dialog->IsShown());
-}
-
-d2aMenuAction Missing(const char* caption)
-{
-    return [caption](d2aMenuContext&) { return d2aMenuDialogMissing(wxGetTranslation(caption)); };
 }
 
 } // namespace
@@ -191,7 +187,14 @@ void d2aAddToolMenuActions(d2aMenuTable& table)
         });
         return d2aMenuEnd::Done;
     });
-    table.Add(CmdMenu_ShowDlgSettings(), Missing(wxTRANSLATE("Settings")));
+    table.Add(CmdMenu_ShowDlgSettings(), [](d2aMenuContext& c) {
+        ToggleKept(d2aSharedDialog::Settings, [&c] {
+            return new d2aSettings(c.Habitat(), nullptr, 10009, _("Settings"), wxDefaultPosition,
+                                   wxSize(400, 300),
+                                   wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+        });
+        return d2aMenuEnd::Done;
+    });
     table.Add(CmdMenu_ShowDlgTrans(), [](d2aMenuContext&) {
         ToggleKept(d2aSharedDialog::Transform, [] {
             return new d2aTransDlg(nullptr, false, 10008, _("transform"), wxDefaultPosition, wxSize(400, 300),

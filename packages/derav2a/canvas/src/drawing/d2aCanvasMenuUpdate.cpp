@@ -23,12 +23,15 @@
 #include <derav2a/canvas/src/drawtools/d2aDrawVPathTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
 #include <derav2a/canvas/src/drawtools/d2aImageTool.h>
+#include <derav2a/canvas/src/edit/d2aMultiEditTool.h>
 #include <derav2a/canvas/src/edit/d2aPropertyTool.h>
+#include <derav2a/canvas/src/edit/d2aRecursiveEditTool.h>
 #include <derav2a/canvas/src/edit/d2aRotateTool.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawSelectFirst.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawZoomFirst.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterSingleClick.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
+#include <derav2a/canvas/src/measure/d2aMeasureTool.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/canvas/src/sttool2/d2aCopyTool.h>
@@ -293,11 +296,10 @@ const std::unordered_map<int, ToolMatch>& PushToolMatches()
         both(&CmdMenu_PushTool_Select, &CmdMenu_PushTool_Select_OneShot, MatchTool<d2aSelectTool>());
         both(&CmdMenu_PushTool_Select2, &CmdMenu_PushTool_Select2_OneShot, MatchTool<d2aSelectTool>());
         const ToolMatch none = [](const d2aBaseTool*, const d2aMenuIdItem&) { return false; };
-        // The recursive, matrix and measuring tools are not part of this
-        // program yet.
-        both(&CmdMenu_PushTool_RecursiveEdit, &CmdMenu_PushTool_RecursiveEdit_OneShot, none);
-        both(&CmdMenu_PushTool_MultiEdit, &CmdMenu_PushTool_MultiEdit_OneShot, none);
-        both(&CmdMenu_PushTool_Measure, &CmdMenu_PushTool_Measure_OneShot, none);
+        both(&CmdMenu_PushTool_RecursiveEdit, &CmdMenu_PushTool_RecursiveEdit_OneShot,
+             MatchTool<d2aRecursiveEditTool>());
+        both(&CmdMenu_PushTool_MultiEdit, &CmdMenu_PushTool_MultiEdit_OneShot, MatchTool<d2aMultiEditTool>());
+        both(&CmdMenu_PushTool_Measure, &CmdMenu_PushTool_Measure_OneShot, MatchTool<d2aMeasureTool>());
         both(&CmdMenu_PushTool_DragOriginal, &CmdMenu_PushTool_DragOriginal_OneShot,
              MatchTool<d2aDragOrgTool>());
         // A drag-new tool is a drag tool too, and not what this entry pushes.
@@ -347,8 +349,9 @@ const std::unordered_map<int, ToolMatch>& PushToolMatches()
                  splined ? &CmdMenu_PushTool_DrawPolylineL_Splined_OneShot
                          : &CmdMenu_PushTool_DrawPolylineL_OneShot,
                  [splined](const d2aBaseTool* tool, const d2aMenuIdItem&) {
+                     // The measure tool draws its path as a polyline tool does.
                      const auto* polyline = dynamic_cast<const d2aDrawPolylineLTool*>(tool);
-                     return polyline && polyline->GetTemplateObject() &&
+                     return polyline && !IsToolOf<d2aMeasureTool>(tool) && polyline->GetTemplateObject() &&
                             polyline->GetTemplateObject()->GetSpline() == splined;
                  });
         both(&CmdMenu_PushTool_DrawPolygonL, &CmdMenu_PushTool_DrawPolygonL_OneShot,

@@ -14,6 +14,7 @@
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aPort.h>
 #include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/src/camcreate/d2aCamCreate.h>
 #include <derav2a/canvas/src/dialogs/d2aCanvasObjectsDialogs.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -244,6 +245,26 @@ void AddBuildIn(d2aCanvasCommandProcessor& processor)
     cameleon->SetName(className);
 }
 
+// A new cameleon made in its dialog, announced (the canvas document adds it
+// to the cameleon root) and, unless the view shows the root itself, an
+// instance of its diagram to place.
+void CreateCameleon(d2aCanvasCommandProcessor& processor, d2aMenuIdItem& item)
+{
+    d2aCamCreate dialog(nullptr, processor.GetDrawing()->GetHabitat(), 10013, _("camcreate"),
+                        wxDefaultPosition, wxSize(400, 300),
+                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    if (dialog.ShowModal() != wxID_OK || !dialog.GetCameleon())
+        return;
+    const d2aSmrtPtr<d2aCameleon> cameleon(dialog.GetCameleon());
+    d2aCameleonEvent event(processor.GetDrawing(), cameleon.Get());
+    processor.ProcessEvent(event);
+    d2aDrawingPart* part = PushPart();
+    // Without a diagram an instance would show nothing.
+    d2aDiagram* diagram = cameleon->GetDiagram(false);
+    if (part && diagram && part->GetShowObject() != d2aCameleon::GetCameleonRoot())
+        processor.PushDragNewTool(new d2aCameleonInst(0, 0, diagram), item, true, false, true);
+}
+
 const std::unordered_map<int, PushAction>& PushActions()
 {
     static const std::unordered_map<int, PushAction> actions = [] {
@@ -264,9 +285,7 @@ const std::unordered_map<int, PushAction>& PushActions()
             d2aPinClass* standard = d2aPinClass::GetClassByName("standard");
             PushNewObject(p, item, new d2aPort(nullptr, 0, 0, wxString(), standard, standard), false, false);
         };
-        made[CmdMenu_PushTool_Cameleon().GetId()] = [](d2aCanvasCommandProcessor&, d2aMenuIdItem&) {
-            wxLogWarning(_("Creating a cameleon is not available"));
-        };
+        made[CmdMenu_PushTool_Cameleon().GetId()] = &CreateCameleon;
         made[CmdMenu_PushTool_Cameleon_BuildIn().GetId()] = [](d2aCanvasCommandProcessor& p, d2aMenuIdItem&) {
             AddBuildIn(p);
         };
@@ -293,7 +312,8 @@ const std::unordered_map<int, PushAction>& PushActions()
             {&CmdMenu_PushTool_TagGroups_WireMode_DlgMode, true, true},
         };
         for (const auto& [master, wire, dialogs] : masters)
-            made[master().GetId()] = [wire = wire, dialogs = dialogs](d2aCanvasCommandProcessor&, d2aMenuIdItem& item) {
+            made[master().GetId()] = [wire = wire, dialogs = dialogs](d2aCanvasCommandProcessor&,
+                                                                      d2aMenuIdItem& item) {
                 d2aDrawingPart* part = PushPart();
                 auto* contr = part ? wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr) : nullptr;
                 if (!contr)

@@ -1,0 +1,146 @@
+// The canvas settings dialog: filled from the view, the habitat and the
+// process-wide drawing values on each showing; Apply writes what was
+// changed, whichever page is shown.
+#include "StToolTestSupport.h"
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/artbase/d2aGlobal.h>
+#include <derav2a/canvas/src/settings/d2aSettings.h>
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+namespace
+{
+
+struct DestroySettings {
+    void operator()(wxWindow* window) const { window->Destroy(); }
+};
+
+class SettingsDialogTest : public sttooltest::StToolFixture
+{
+protected:
+    SettingsDialogTest()
+        : m_threshold(d2aGlobal::PrimitiveThreshold), m_drawRectangle(d2aGlobal::DrawRectangleAtThreshold),
+          m_aberration(d2aHabitat::GetDisplayAberration())
+    {
+        d2aCanvasGlobals->SetActiveDrawingPart(Kit().Part());
+        m_dialog.reset(new d2aSettings(Habitat(), nullptr));
+        m_dialog->Show();
+    }
+    ~SettingsDialogTest() override
+    {
+        m_dialog.reset();
+        d2aGlobal::PrimitiveThreshold = m_threshold;
+        d2aGlobal::DrawRectangleAtThreshold = m_drawRectangle;
+        d2aHabitat::SetDisplayAberration(m_aberration);
+        d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    }
+
+    wxTextCtrl* Field(const char* name) { return wxDynamicCast(m_dialog->FindWindow(name), wxTextCtrl); }
+    wxCheckBox* Box(const char* name) { return wxDynamicCast(m_dialog->FindWindow(name), wxCheckBox); }
+    wxChoice* Units() { return wxDynamicCast(m_dialog->FindWindow("Units"), wxChoice); }
+    void Apply()
+    {
+        wxCommandEvent press(wxEVT_BUTTON, d2aSettings::ID_APPLY);
+        m_dialog->FindWindow(d2aSettings::ID_APPLY)->GetEventHandler()->ProcessEvent(press);
+    }
+    void Reshow()
+    {
+        m_dialog->Hide();
+        m_dialog->Show();
+    }
+
+    std::unique_ptr<d2aSettings, DestroySettings> m_dialog;
+    std::uint16_t m_threshold;
+    bool m_drawRectangle;
+    double m_aberration;
+};
+
+TEST_F(SettingsDialogTest, AnUntouchedApplyChangesNothing)
+{
+    Habitat()->SetSnapFactor(d2aUnitValue(1e-7));
+    Habitat()->SetRoundFactor(1.5);
+    Kit().Part()->SetDrawStyle(0x40204);
+    Reshow();
+    EXPECT_EQ(Field("snapFactor")->GetValue(), "0.000 m");
+    EXPECT_EQ(Field("roundingFactor")->GetValue(), "1.5");
+    EXPECT_TRUE(Box("m_outline")->GetValue());
+    const wxString units = Drawing()->GetUnits();
+    Apply();
+    EXPECT_EQ(Habitat()->GetSnapFactor().GetValue(), 1e-7);
+    EXPECT_EQ(Habitat()->GetRoundFactor(), 1.5);
+    EXPECT_EQ(Kit().Part()->GetDrawStyle(), 0x40204u);
+    EXPECT_EQ(Drawing()->GetUnits(), units);
+}
+
+TEST_F(SettingsDialogTest, EditedValuesAreWrittenFromAnyPage)
+{
+    m_dialog->GetNotebook()->SetSelection(1); // "Boolean Operations" shown
+    Units()->SetStringSelection("inch");
+    Field("gridX")->ChangeValue("25");
+    Box("m_outline")->SetValue(true);
+    Field("selectionDistance")->ChangeValue("7");
+    Field("snapFactor")->ChangeValue("2 mm");
+    Field("offsetAmount")->ChangeValue("5 furlong"); // no unit of the table
+    Field("booleanGrid")->ChangeValue("250");
+    Field("roundingFactor")->ChangeValue("round");
+    Box("windingRule")->SetValue(!Habitat()->GetWindingRule());
+    const bool winding = Box("windingRule")->GetValue();
+    const d2aUnitValue amount = Habitat()->GetOffsetAmount();
+    Apply();
+    EXPECT_EQ(Drawing()->GetUnits(), "inch");
+    EXPECT_EQ(Habitat()->GetUnits(), "inch");
+    EXPECT_EQ(Kit().Part()->GetGridX(), 25);
+    EXPECT_EQ(Kit().Part()->GetDrawStyle(), 0x40204u);
+    EXPECT_EQ(Kit().Part()->GetHitMargin(), 7);
+    EXPECT_EQ(Habitat()->GetSelectionDistance(), 7);
+    EXPECT_EQ(Habitat()->GetSnapFactor().GetNumber(), 2);
+    EXPECT_EQ(Habitat()->GetSnapFactor().GetMultiplier(), 0.001);
+    EXPECT_EQ(Habitat()->GetOffsetAmount().GetValue(), amount.GetValue());
+    EXPECT_EQ(Habitat()->GetBooleanGrid(), 250);
+    EXPECT_EQ(Habitat()->GetRoundFactor(), 1.5);
+    EXPECT_EQ(Habitat()->GetWindingRule(), winding);
+
+    Box("m_outline")->SetValue(false);
+    Apply();
+    EXPECT_EQ(Kit().Part()->GetDrawStyle(), 0x40201u);
+    // The unit is read back from the drawing.
+    Units()->SetStringSelection("mm");
+    Reshow();
+    EXPECT_EQ(Units()->GetStringSelection(), "inch");
+}
+
+TEST_F(SettingsDialogTest, ThresholdsStayWithinSixteenBits)
+{
+    struct Case {
+        const char* text;
+        std::uint16_t stored;
+    } cases[] = {{"70000", 65535}, {"-1", 0}, {"2.9", 2}, {"12", 12}};
+    for (const Case& c : cases) {
+        Field("primThreshold")->ChangeValue(c.text);
+        Apply();
+        EXPECT_EQ(d2aGlobal::PrimitiveThreshold, c.stored) << c.text;
+        EXPECT_EQ(Kit().Part()->GetDrawer2D()->GetPrimitiveThreshold(), c.stored) << c.text;
+    }
+}
+
+TEST_F(SettingsDialogTest, DrawRectangleGoesToTheViewAndTheDefaults)
+{
+    d2aGlobal::DrawRectangleAtThreshold = true;
+    Reshow();
+    ASSERT_TRUE(Box("drawRectangle")->GetValue());
+    Box("drawRectangle")->SetValue(false);
+    Apply();
+    EXPECT_FALSE(Kit().Part()->GetDrawer2D()->GetDrawRectangleAtThreshold());
+    EXPECT_FALSE(d2aGlobal::DrawRectangleAtThreshold);
+    Reshow();
+    EXPECT_FALSE(Box("drawRectangle")->GetValue());
+}
+
+} // namespace
