@@ -6,9 +6,15 @@
 #include "ProgramDriver.h"
 
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/controller/DialogErzeug.h"
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/elements/ZocoAusgang.h"
 #include "Rgl700/elements/ZocoEingang.h"
+#include "Rgl700/io/DataAusgangDlg.h"
+#include "Rgl700/io/DataEingangDlg.h"
+#include "TempDir.h"
+#include "codec/RGLDatDatei.h"
+#include "common/ZOComboBox.h"
 #include "project/ZoNewDocumentDialog.h"
 #include "shell/FrameApp.h"
 
@@ -19,13 +25,22 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/docview/d2aDocCommands.h>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <fstream>
 #include <wx/aui/auibar.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
 
 using programtest::ProgramDriver;
 
@@ -95,20 +110,148 @@ protected:
         return nullptr;
     }
     size_t Wires() { return Placed<d2aWirePolylineL>().size(); }
-    // A wire drawn by pressing on one pin and letting go on the other.
+    // A wire: a click on one pin starts it, a click on the other ends it.
     bool Wire(const wxPoint2DDouble& from, const wxPoint2DDouble& to)
     {
         const size_t before = Wires();
-        if (!m_drive.DragFromTo(from.m_x, from.m_y, to.m_x, to.m_y, 8))
+        m_drive.MoveTo(from.m_x - 300, from.m_y - 300);
+        if (!m_drive.ClickAt(from.m_x, from.m_y))
+            return false;
+        m_drive.MoveTo((from.m_x + to.m_x) / 2, (from.m_y + to.m_y) / 2);
+        if (!m_drive.ClickAt(to.m_x, to.m_y))
             return false;
         ProgramDriver::Until([&] { return Wires() > before; }, 1000);
         return Wires() == before + 1;
     }
+    // A property row changed as the user changes it, with the grid's event.
+    static void Change(wxPropertyGrid* grid, wxPGProperty* row, const wxVariant& value)
+    {
+        ASSERT_TRUE(grid && row);
+        ASSERT_TRUE(grid->ChangePropertyValue(row, value));
+        wxPropertyGridEvent event(wxEVT_PG_CHANGED, grid->GetId());
+        event.SetEventObject(grid);
+        event.SetProperty(row);
+        grid->GetEventHandler()->ProcessEvent(event);
+    }
+    // The dialog a double click there opens, driven, then OK.
+    template <class D> void Edit(const wxPoint2DDouble& at, std::function<void(D&)> drive, const char* what)
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<D>(answers, drive, wxID_OK);
+        EXPECT_TRUE(m_drive.DoubleClickAt(at.m_x, at.m_y)) << what;
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+        EXPECT_EQ(answers.Shown(), 1u) << "no dialog on a double click on " << what;
+    }
+    // A choice made in a combo box as the user makes it.
+    static void Choose(wxOwnerDrawnComboBox* box, int selection)
+    {
+        ASSERT_TRUE(box);
+        box->SetSelection(selection);
+        wxCommandEvent event(wxEVT_COMBOBOX, box->GetId());
+        event.SetEventObject(box);
+        box->GetEventHandler()->ProcessEvent(event);
+    }
+    // A file dialog answered with a path, as if the user had chosen it.
+    static void AnswerFile(pelkotest::ModalAnswers& answers, const wxString& path)
+    {
+        answers.Then([path](wxDialog* shown) {
+            auto* files = dynamic_cast<wxFileDialog*>(shown);
+            EXPECT_TRUE(files) << "another dialog came: " << shown->GetTitle();
+            if (!files)
+                return int(wxID_CANCEL);
+            // The toolkit's chooser takes the file only once it has read
+            // the folder, which it does from the event loop.
+            files->SetPath(path);
+            for (int i = 0; i < 300 && files->GetPath() != path; ++i) {
+                wxTheApp->Yield(true);
+                wxMilliSleep(10);
+            }
+            EXPECT_EQ(files->GetPath(), path);
+            return int(wxID_OK);
+        });
+    }
+    d2aCanvasCommandProcessor* DrawingProcessor()
+    {
+        RGL700* rgl = Controller();
+        return rgl && rgl->GetDrawing() ? rgl->GetDrawing()->GetCanvasCommandProcessor() : nullptr;
+    }
+    // The tool-bar button pressed until it has nothing more to do; the
+    // number of presses that did something.
+    int PressUntilDone(int id, const std::function<bool()>& more)
+    {
+        int presses = 0;
+        while (more() && presses < 30) {
+            m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), id);
+            ++presses;
+        }
+        return presses;
+    }
 
+    // The export command (F7) with its dialog: no errors reported, OK, and
+    // the file dialog answered with path.
+    void WriteFunctionData(const std::string& path)
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<r700DialogErzeug>(
+            answers,
+            [](r700DialogErzeug& dialog) {
+                EXPECT_TRUE(dialog.IsErzeugenErlaubt());
+                EXPECT_TRUE(dialog.GetFehlerText()->GetValue().Contains("Ergebnis: 0 Fehler, 0 Warnungen"))
+                    << dialog.GetFehlerText()->GetValue();
+            },
+            wxID_OK);
+        AnswerFile(answers, path);
+        m_drive.Frame().SetFocus();
+        m_drive.Key(WXK_F7);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
+        EXPECT_EQ(answers.Shown(), 2u) << "the function-data dialog and its file dialog";
+        ProgramDriver::Until([&] { return wxFileExists(path); }, 3000);
+        ASSERT_TRUE(wxFileExists(path)) << "no function-data file";
+    }
+    // The file on its own: the binary header, then the image's first 16
+    // bytes and one zlib stream whose image has its checksum right; and it
+    // loads into a fresh controller without a message.
+    void ExpectFunctionDataFile(const std::string& file)
+    {
+        ASSERT_GT(file.size(), DatHeader::BinaryHeaderSize + 32);
+        const uint32_t size = DatHeader::GetEepromSize(RGL700::DevId);
+        const std::vector<uint8_t> packed(file.begin() + DatHeader::BinaryHeaderSize, file.end());
+        EXPECT_EQ(packed[16], 0x78);
+        EXPECT_EQ(packed[17], 0xDA);
+        std::vector<uint8_t> image(size, 0);
+        std::memcpy(image.data(), packed.data(), 16);
+        uLongf unpacked = size - 16;
+        ASSERT_EQ(uncompress(image.data() + 16, &unpacked, packed.data() + 16, uLong(packed.size() - 16)),
+                  Z_OK);
+        const uint32_t crc = uint32_t(image[16]) | uint32_t(image[17]) << 8 | uint32_t(image[18]) << 16 |
+                             uint32_t(image[19]) << 24;
+        EXPECT_EQ(crc, ~uint32_t(crc32(0, image.data() + 32, size - 32)));
+        const std::string path = m_dir.Path("check.dat");
+        std::ofstream(path, std::ios::binary) << file;
+        DatDatei loaded;
+        ASSERT_TRUE(loaded.Load(path));
+        const d2aSmrtPtr<RGL700> fresh(static_cast<RGL700*>(Controller()->CreateNewObject()));
+        wxString errors, warnings;
+        ASSERT_EQ(fresh->InterpretDatDatei(loaded, errors, warnings, Controller()), 0) << errors;
+        EXPECT_TRUE(errors.empty()) << errors;
+        EXPECT_TRUE(warnings.empty()) << warnings;
+        ASSERT_EQ(fresh->GetFunktionen()->GetAnz(), 1);
+        auto* block = dynamic_cast<r700FunkVergleich*>(fresh->GetFunktionen()->GetFunk(0));
+        ASSERT_TRUE(block);
+        EXPECT_EQ(block->GetWertA().GetQTyp(), r700EinVar::QEingang);
+        EXPECT_EQ(block->GetWertA().GetQEANr(), 1);
+        EXPECT_TRUE(block->GetAV(0)->HatAusgang(1));
+        EXPECT_EQ(block->GetWertB().GetWert(), 450);
+        EXPECT_EQ((*fresh->GetEingaenge())[1].GetTyp(), 2);
+        EXPECT_EQ((*fresh->GetEingaenge())[1].GetMgr().GetWert(), 1);
+        EXPECT_EQ((*fresh->GetAusgaenge())[1].GetTyp(), 1);
+    }
+
+    pelkotest::TempDir m_dir;
     ProgramDriver m_drive;
 };
 
-TEST_F(FirstProject, MadeByMouse)
+TEST_F(FirstProject, MadeByMouseCheckedWrittenSavedAndOpenedAgain)
 {
     FrameApp& frame = m_drive.Frame();
     frame.Raise();
@@ -153,12 +296,129 @@ TEST_F(FirstProject, MadeByMouse)
     ASSERT_TRUE(block && input && output);
     m_drive.Shot("step3-placed");
 
-    // The program closed as a user closes it, the project not saved.
-    pelkotest::ModalAnswers answers;
-    answers.Then(wxID_NO);
+    const ZocoPin* inputPin = PinOf(*input);
+    const ZocoPin* valueA = InputPin(*block, block->GetWertA());
+    const ZocoPin* firstOut = OutputPin(*block, block->GetAV(0));
+    const ZocoPin* outputPin = PinOf(*output, OutputPinIn);
+    ASSERT_TRUE(inputPin && valueA && firstOut && outputPin);
+    EXPECT_TRUE(Wire(At(*input, inputPin), At(*block, valueA))) << "no wire from input 1 to input A";
+    EXPECT_TRUE(Wire(At(*block, firstOut), At(*output, outputPin)))
+        << "no wire from the first output to output 1";
+    ASSERT_EQ(Wires(), 2u);
+
+    // The block dragged: it moves, and both wires stay on its pins.
+    const wxPoint2DDouble blockAt = block->GetPosition();
+    const double wireEnd = Placed<d2aWirePolylineL>().front()->GetBbox().GetMaxX();
+    const wxPoint2DDouble grip = At(*block, valueA) + wxPoint2DDouble(1500, -600);
+    EXPECT_TRUE(m_drive.DragFromTo(grip.m_x, grip.m_y, grip.m_x + 2000, grip.m_y - 1000));
+    EXPECT_NEAR(block->GetPosition().m_x - blockAt.m_x, 2000, 300);
+    EXPECT_NEAR(block->GetPosition().m_y - blockAt.m_y, -1000, 300);
+    EXPECT_EQ(Wires(), 2u);
+    EXPECT_TRUE(valueA->IsConnectedTo(nullptr) && firstOut->IsConnectedTo(nullptr));
+    EXPECT_NEAR(Placed<d2aWirePolylineL>().front()->GetBbox().GetMaxX() - wireEnd, 2000, 300)
+        << "the wire to input A did not follow the block";
+    m_drive.Shot("step3-wired");
+
+    // 4. Input 1 and output 1 chosen in their dialogs, input 1 an analog
+    // temperature input and output 1 a switching output, and the block's
+    // value B set in its dialog, each opened by a double click.
+    Edit<r700EingangDlg>(
+        At(*input, inputPin) - wxPoint2DDouble(2000, 0),
+        [](r700EingangDlg& dialog) {
+            Choose(dialog.GetAuswahl(), 1);
+            wxPGProperty* type = dialog.GetRow(r700EingangDlg::ZTyp);
+            Change(dialog.GetPGParam(), type, long(type->GetChoices().Index("Analog")));
+            wxPGProperty* quantity = dialog.GetRow(r700EingangDlg::ZMgr);
+            Change(dialog.GetPGParam(), quantity, long(quantity->GetChoices().Index("Temperatur")));
+        },
+        "input 1");
+    Edit<r700AusgangDlg>(
+        At(*output, outputPin) + wxPoint2DDouble(2000, 0),
+        [](r700AusgangDlg& dialog) {
+            const std::vector<int>& numbers = dialog.GetAuswahlNr();
+            Choose(dialog.GetAuswahl(), int(std::find(numbers.begin(), numbers.end(), 1) - numbers.begin()));
+            wxPGProperty* type = dialog.GetRow("Typ");
+            Change(dialog.GetPGParam(), type, long(type->GetChoices().Index("Schaltausgang")));
+        },
+        "output 1");
+    const r700Eingang& input1 = (*Controller()->GetEingaenge())[1];
+    EXPECT_EQ(input1.GetTyp(), 2);
+    EXPECT_EQ(input1.GetMgr().GetWert(), 1);
+    EXPECT_EQ((*Controller()->GetAusgaenge())[1].GetTyp(), 1);
+    Edit<r700DlgVergleich>(
+        At(*block, valueA) + wxPoint2DDouble(2500, -600),
+        [](r700DlgVergleich& dialog) { Change(dialog.GetPGParam(), dialog.GetPropWertB(), "45.0"); },
+        "the block");
+    EXPECT_EQ(block->GetWertB().GetWert(), 450);
+
+    // 7. Undo walks every gesture back to the empty drawing, one step each
+    // (three placings, two wires, the drag and three dialogs), redo walks
+    // them forward again.
+    d2aCanvasCommandProcessor* processor = DrawingProcessor();
+    ASSERT_TRUE(processor);
+    const int undone = PressUntilDone(wxID_UNDO, [&] { return processor->CanUndo(); });
+    EXPECT_EQ(undone, 9);
+    EXPECT_TRUE(Placed<r700FunkVergleich>().empty() && Placed<r700ZocoEingang>().empty() &&
+                Placed<r700ZocoAusgang>().empty() && Wires() == 0)
+        << "undo did not reach the empty drawing";
+    EXPECT_EQ((*Controller()->GetEingaenge())[1].GetTyp(), 0);
+    m_drive.Shot("step7-undone");
+    const int redone = PressUntilDone(wxID_REDO, [&] { return processor->CanRedo(); });
+    EXPECT_EQ(redone, 9);
+    ASSERT_EQ(Placed<r700FunkVergleich>().size(), 1u);
+    block = Placed<r700FunkVergleich>().front();
+    EXPECT_EQ(Wires(), 2u);
+    EXPECT_EQ(block->GetWertB().GetWert(), 450);
+    EXPECT_EQ((*Controller()->GetEingaenge())[1].GetTyp(), 2);
+    EXPECT_EQ((*Controller()->GetAusgaenge())[1].GetTyp(), 1);
+
+    // 5. and 6. The function-data dialog runs the connection check, which
+    // reports nothing, and writes the file the user chooses.
+    const std::string dat = m_dir.Path("first.dat");
+    WriteFunctionData(dat);
+    m_drive.Shot("step5-checked-and-written");
+    const std::string written = pelkotest::TempDir::Read(dat);
+    ExpectFunctionDataFile(written);
+
+    // The project saved, closed, and opened again from its file.
+    const std::string project = m_dir.Path("first.pdw");
+    {
+        pelkotest::ModalAnswers answers;
+        AnswerFile(answers, project);
+        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileSave().GetId());
+        ProgramDriver::Until([&] { return wxFileExists(project); }, 3000);
+        EXPECT_EQ(answers.Shown(), 1u);
+    }
+    ASSERT_TRUE(wxFileExists(project)) << "the project was not saved";
+    m_drive.Shot("step6-saved");
+    {
+        wxCommandEvent close(wxEVT_MENU, CmdMenu_FileClose().GetId());
+        frame.GetEventHandler()->ProcessEvent(close);
+        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; }))
+            << "the project stayed open";
+    }
+    {
+        pelkotest::ModalAnswers answers;
+        AnswerFile(answers, project);
+        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileOpen().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; }))
+            << "the project did not open";
+    }
+    ASSERT_EQ(Placed<r700FunkVergleich>().size(), 1u);
+    EXPECT_EQ(Placed<r700ZocoEingang>().size(), 1u);
+    EXPECT_EQ(Placed<r700ZocoAusgang>().size(), 1u);
+    EXPECT_EQ(Wires(), 2u);
+    EXPECT_EQ(Placed<r700FunkVergleich>().front()->GetWertB().GetWert(), 450);
+    EXPECT_EQ((*Controller()->GetEingaenge())[1].GetTyp(), 2);
+    EXPECT_EQ((*Controller()->GetAusgaenge())[1].GetTyp(), 1);
+    const std::string again = m_dir.Path("again.dat");
+    WriteFunctionData(again);
+    EXPECT_TRUE(pelkotest::TempDir::Read(again) == written) << "the file written again differs";
+    m_drive.Shot("step6-opened-again");
+
+    // The program closed as a user closes it.
     frame.Close();
     ProgramDriver::Settle(50);
-    EXPECT_EQ(answers.Shown(), 1u);
 }
 
 } // namespace

@@ -212,6 +212,10 @@ void r700DialogErzeug::UpdateSubOptions()
 
 void r700DialogErzeug::GetDokuOpt(r700DokuOptBase& opt) const
 {
+    // The function-data mode shows no options: there is nothing to read,
+    // and the options stay as they are.
+    if (!m_Optionen)
+        return;
     const std::vector<wxPGProperty*> rows = OptionRows();
     const int32_t anz = opt.GetAnzAngeboten();
     wxASSERT_MSG(int32_t(rows.size()) == anz, "i == AnzOpt && PGiter.AtEnd()");

@@ -2,15 +2,15 @@
 // result shows, the pages of each mode, the option grid with its
 // sub-options, taking the options over, and both saves with their failures.
 #include "Rgl700/controller/DialogErzeug.h"
-#include "codec/DokuTextFile.h"
 #include "Q9TestModell.h"
-#include "codec/RGLDatDatei.h"
 #include "Rgl700/controller/ConnUpdateSeam.h"
+#include "Rgl700/controller/RGL700.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
-#include "Rgl700/controller/RGL700.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "codec/DokuTextFile.h"
+#include "codec/RGLDatDatei.h"
 
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
@@ -214,6 +214,20 @@ TEST_F(DialogErzeug, OptionsReachTheDeviceOnlyThroughTheTransfer)
     EXPECT_FALSE(regler.m_DokuOpt.GetRow(O::OhneUnbVexaVars).checked);
     EXPECT_FALSE(regler.m_DokuOpt.GetRow(O::Anforderungen).checked);
     EXPECT_TRUE(regler.m_DokuOpt.GetRow(O::Eingaenge).checked);
+}
+
+// The function-data dialog shows no options: its OK takes none over and
+// keeps the device's as they are.
+TEST_F(DialogErzeug, TheFunctionDataModeTransfersNoOptions)
+{
+    auto scope = Pruefung(0, 0, "");
+    regler.m_DokuOpt.SetAngebotenChecked(0, false);
+    r700DialogErzeug dlg(nullptr, r700DialogErzeug::ModusFunktionsdaten);
+    dlg.SetRegler(&regler, dir.Path("anlage.pdw"));
+    ASSERT_EQ(dlg.GetOptionen(), nullptr);
+    dlg.TransferDokuOpt(&regler);
+    EXPECT_FALSE(regler.m_DokuOpt.GetAngeboten(0).checked);
+    EXPECT_TRUE(regler.m_DokuOpt.GetRow(O::VexaGeraete).checked);
 }
 
 TEST_F(DialogErzeug, FunctionDataWrittenToTheChosenPath)
