@@ -22,6 +22,9 @@ get_target_property(_agg_inc PkgConfig::AGG INTERFACE_INCLUDE_DIRECTORIES)
 target_include_directories(pelko_agg SYSTEM INTERFACE ${_agg_inc})
 target_link_libraries(pelko_agg INTERFACE PkgConfig::AGG)
 
+# The printing tests write PDF through cairo, as printers under GTK do.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+
 find_package(GTest REQUIRED)
 find_package(benchmark QUIET)
 find_package(Threads REQUIRED)

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth ccache gettext locales wx3.2-i18n
   fonts-liberation2 fonts-dejavu-core
   libxml2-utils librsvg2-bin
+  libcairo2-dev poppler-utils
 )
 
 # The fuzz targets need clang (libFuzzer and the sanitizers); only

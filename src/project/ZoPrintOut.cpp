@@ -138,10 +138,14 @@ ZoPagePrinter::Geometry ZoPagePrinter::Measure(wxPrintout& printout, const ZoDra
 {
     Geometry g;
     g.dc = printout.GetDC()->GetSize();
+    printout.GetPageSizePixels(&g.page.x, &g.page.y);
+    // A DC over a graphics context (a PDF or printer surface) knows no
+    // size of its own: it is the printer's page.
+    if (g.dc.x <= 0 || g.dc.y <= 0)
+        g.dc = g.page;
     const bool landscape = drawing.GetOrientation() == ZoDrawing::Landscape;
     const int paperWmm = int(landscape ? drawing.GetPageHeight() : drawing.GetPageWidth());
     const int paperHmm = int(landscape ? drawing.GetPageWidth() : drawing.GetPageHeight());
-    printout.GetPageSizePixels(&g.page.x, &g.page.y);
     if (g.page.x <= 0 || g.page.y <= 0)
         g.page = g.dc;
     wxRect paper = printout.GetPaperRectPixels();

@@ -3,6 +3,7 @@
 // and footer land on the paper, and the scroll area that follows the grid.
 #include "ImageCompare.h"
 #include "MmHabitat.h"
+#include "TempDir.h"
 #include "TestSupport.h"
 
 #include "model/ZoDrawing.h"
@@ -16,12 +17,21 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/editor/d2aCanvasDocument.h>
 
+#include <cairo/cairo-pdf.h>
 #include <gtest/gtest.h>
 #include <wx/cmndata.h>
+
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/graphics.h>
 #include <wx/print.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 
 namespace
 {
@@ -130,7 +140,128 @@ wxRect DarkIn(const wxImage& image, int fromY, int toY)
         image, [](const unsigned char* p) { return p[0] < 128 && p[1] < 128 && p[2] < 128; }, fromY, toY);
 }
 
+// A word of a PDF page as pdftotext places it, in points from the top left.
+struct PdfWord {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+};
+
+// The words of each page of a PDF file, from the first page on.
+std::vector<std::vector<PdfWord>> PdfWords(const std::string& pdf)
+{
+    const std::string html = pdf + ".html";
+    std::vector<std::vector<PdfWord>> pages;
+    if (std::system(("pdftotext -bbox " + pdf + " " + html + " 2>&1").c_str()) != 0)
+        return pages;
+    std::ifstream in(html);
+    const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (line.find("<page ") != std::string::npos)
+            pages.emplace_back();
+        else if (std::regex_search(line, m, word) && !pages.empty())
+            pages.back().push_back(
+                {m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
+    }
+    return pages;
+}
+
+// The words of a line (within 2 points of y) joined, with their box.
+PdfWord Line(const std::vector<PdfWord>& words, double yNear)
+{
+    PdfWord line{"", 1e9, 1e9, -1e9, -1e9};
+    for (const PdfWord& w : words)
+        if (std::abs(w.yMin - yNear) < 20) {
+            line.text += (line.text.empty() ? "" : " ") + w.text;
+            line.xMin = std::min(line.xMin, w.xMin);
+            line.yMin = std::min(line.yMin, w.yMin);
+            line.xMax = std::max(line.xMax, w.xMax);
+            line.yMax = std::max(line.yMax, w.yMax);
+        }
+    return line;
+}
+
 } // namespace
+
+TEST(PrintPages, PdfPagesShowTheirCellWithHeaderAndFooter)
+{
+    PrintScene scene;
+    HeaderFooterData footer("footer");
+    footer.SetTexts(wxString(), "$[Seite] / $[Seiten]", wxString());
+    scene.drawing->SetFooter(footer);
+    ZoDrawingPrintOut printout(&scene.pageSetup, scene.part.Get(), "Plan", 20);
+    ASSERT_EQ(PageRange(printout), 3);
+
+    // A4 at 600 dpi onto a PDF surface, as a GTK printer's pages are made.
+    pelkotest::TempDir dir;
+    const std::string pdf = dir.Path() + "/plan.pdf";
+    constexpr double mm = 72 / 25.4, dpi = 600;
+    cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 210 * mm, 297 * mm);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_scale(cairo, 72 / dpi, 72 / dpi);
+    {
+        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
+        printout.SetDC(&dc);
+        const int w = int(210 / 25.4 * dpi), h = int(297 / 25.4 * dpi);
+        printout.SetPageSizePixels(w, h);
+        printout.SetPaperRectPixels(wxRect(0, 0, w, h));
+        printout.SetPPIPrinter(int(dpi), int(dpi));
+        printout.SetPPIScreen(96, 96);
+        for (int page = 1; page <= 3; ++page) {
+            EXPECT_TRUE(printout.OnPrintPage(page));
+            cairo_show_page(cairo);
+        }
+    }
+    cairo_destroy(cairo);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+
+    const std::vector<std::vector<PdfWord>> pages = PdfWords(pdf);
+    ASSERT_EQ(pages.size(), 3u) << "pdftotext (poppler-utils) read no pages";
+    for (int n = 1; n <= 3; ++n) {
+        const auto& words = pages[size_t(n - 1)];
+        // The footer's bottom 5 mm above the paper's lower edge, centred.
+        const PdfWord footerLine = Line(words, 297 * mm - 5 * mm - 10);
+        EXPECT_EQ(footerLine.text, std::to_string(n) + " / 3");
+        EXPECT_NEAR(footerLine.yMax, (297 - 5) * mm, 1 * mm) << n;
+        EXPECT_NEAR((footerLine.xMin + footerLine.xMax) / 2, 105 * mm, 1 * mm) << n;
+        // The file name 5 mm below the top, centred.
+        const PdfWord headerLine = Line(words, 5 * mm);
+        EXPECT_EQ(headerLine.text, "anlage");
+        EXPECT_NEAR(headerLine.yMin, 5 * mm, 1 * mm) << n;
+        EXPECT_NEAR((headerLine.xMin + headerLine.xMax) / 2, 105 * mm, 1 * mm) << n;
+    }
+
+    // The pages as pictures at 2 px per mm: each square where the page
+    // mapping puts it inside the printable area, page 2 blank.
+    ASSERT_EQ(std::system(("pdftoppm -r 50.8 -png " + pdf + " " + dir.Path() + "/page 2>&1").c_str()), 0);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    auto picture = [&](int n) {
+        return wxImage(dir.Path() + "/page-" + std::to_string(n) + ".png", wxBITMAP_TYPE_PNG);
+    };
+    auto near = [](const wxColour& c) {
+        return [c](const unsigned char* p) {
+            return std::abs(p[0] - c.Red()) < 40 && std::abs(p[1] - c.Green()) < 40 &&
+                   std::abs(p[2] - c.Blue()) < 40;
+        };
+    };
+    const double w = scene.drawing->GetCellWidth(), h = scene.drawing->GetCellHeight();
+    const double scale = 196.0 * 2 / w;
+    const wxRect red = pelkotest::PixelBox(picture(1), near(*wxRED));
+    EXPECT_NEAR(red.x, 7 * 2 + w / 4 * scale, 2);
+    EXPECT_NEAR(red.y, 10 * 2 + h / 4 * scale, 2);
+    const wxRect blue = pelkotest::PixelBox(picture(3), near(*wxBLUE));
+    EXPECT_NEAR(blue.x, 7 * 2 + w / 2 * scale, 2);
+    EXPECT_NEAR(blue.y, 10 * 2 + h / 2 * scale, 2);
+    // Page 2: nothing between header and footer, no page lines or numbers.
+    const wxImage blank = picture(2);
+    const wxRect ink = pelkotest::PixelBox(
+        blank, [](const unsigned char* p) { return p[0] < 230 || p[1] < 230 || p[2] < 230; }, 12 * 2,
+        (297 - 12) * 2);
+    EXPECT_TRUE(ink.IsEmpty()) << ink.x << "," << ink.y;
+}
 
 TEST(PrintPages, PageRangeEndsWithTheLastUsedPage)
 {
