@@ -43,6 +43,9 @@ public:
     // with every taken-over source element; the source's elements get their
     // target numbers.
     void GetErgebnis(r700CPDaten& kopien, r700cp::Map& map);
+    // The kinds the result changes in the target: those whose rows moved
+    // or that take something over. Only their copies are needed.
+    std::array<bool, r700cp::Anz> GeaenderteArten() const;
 
     // Assignment; zielZei and quellZei stay inverse to each other.
     int Zuweisen(int kind, int quellZeile, int zielZeile);

@@ -14,6 +14,7 @@
 #include "Rgl700/io/DataAusgang.h"
 #include "Rgl700/io/DataEingang.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -36,11 +37,22 @@ struct r700CPDaten {
     std::unique_ptr<std::vector<r700KnxAusgang>> knxAus;
     std::unique_ptr<r700BenDefBezListe> benDefBez;
 
-    static r700CPDaten Von(ReglerQ9& regler);
+    using Arten = std::array<bool, r700cp::Anz>;
+    static constexpr Arten Alle{true, true, true, true, true, true, true, true,
+                                true, true, true, true, true, true, true, true};
+
+    // Copies of the kinds of nur (kind 2 goes with the outputs).
+    static r700CPDaten Von(ReglerQ9& regler, const Arten& nur = Alle);
+    // Keeps only the copies of the kinds of nur, so that a paste that
+    // touches a few kinds copies only those into and out of the controller.
+    void Behalte(const Arten& nur);
     r700CPVektoren Vektoren();
-    // Full copies into the controller's own vectors and list; a bus only
-    // one side has is left alone.
+    // Copies into the controller's own vectors and list, assigned in place;
+    // a kind not held and a bus only one side has are left alone.
     void In(ReglerQ9& regler) const;
+
+    // The kinds whose copies are held.
+    Arten mit{};
 };
 
 class d2aCommand_r700CopyPasteIOs : public d2aCommand_r700RearrangeIOs

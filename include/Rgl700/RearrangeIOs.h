@@ -198,6 +198,8 @@ public:
     static bool IsVollstaendig(const r700CPVektoren& vektoren, const r700cp::Map& map);
 
     static const wxColour& Gruen();
+    // The decimal text of a row number.
+    static wxString NrText(int n);
 
 protected:
     // A row index inside the kind's vectors.

@@ -4,6 +4,7 @@
 
 #include "Rgl700/CopyPasteCmd.h"
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/devices/DataVexaAusgang.h"
 #include "Rgl700/devices/DataVexaEingang.h"
 #include "Rgl700/devices/DataVexaGeraet.h"
@@ -82,6 +83,36 @@ bool CpKannPaar(const std::vector<r700Ausgang>* aus, int n)
 {
     const r700Ausgang* a = CpBei(aus, n);
     return a && (a->GetTypMaske() & (1 << r700Ausgang::Ausgangspaar)) != 0;
+}
+
+// The user-designation entries some element of the controller uses, found
+// in one pass over its designation holders (asking the list entry by
+// entry walks them all for every entry).
+std::vector<bool> CpBenutzteBdb(const ReglerQ9& regler, int anz)
+{
+    std::vector<bool> benutzt(size_t(std::max(anz, 0)), false);
+    const auto markiere = [&benutzt](const BDBErsatz::Halter& halter) {
+        for (const r700Bezeichnung* bez : halter) {
+            const int idx = bez ? bez->GetBezListIdx() : -1;
+            if (idx >= 0 && size_t(idx) < benutzt.size())
+                benutzt[size_t(idx)] = true;
+        }
+    };
+    BDBErsatz::Halter halter;
+    for (int art = 0; art < BDBErsatz::AnzArten; ++art) {
+        if (art == BDBErsatz::VexaGeraet)
+            continue;
+        halter.clear();
+        regler.GetBezHalter(art, halter);
+        markiere(halter);
+    }
+    if (regler.HatVexaGeraete())
+        for (int p = 1; p <= regler.GetAnzVexaGeraete(); ++p) {
+            halter.clear();
+            regler.GetVexaBezHalter(p, halter);
+            markiere(halter);
+        }
+    return benutzt;
 }
 
 } // namespace
@@ -501,7 +532,7 @@ void r700CopyPaste::FuelleArt(int kind, const r700ElementIndex& quellIndex)
     const bool naechsteFreie =
         kind == r700cp::CANEinAnalog || kind == r700cp::CANEinDigital || kind >= r700cp::SXEin;
     for (int r = 0; r < int(m_zielZei[k].size()); ++r)
-        m_quellNrText[k][size_t(r)] = wxString::Format("%d", r + 1);
+        m_quellNrText[k][size_t(r)] = NrText(r + 1);
     quelle.MitArt(kind, [&](auto* qv) {
         using Vec = std::remove_pointer_t<decltype(qv)>;
         Vec* zv = nullptr;
@@ -588,17 +619,19 @@ void r700CopyPaste::FuelleBenDefBez()
     const size_t k = r700cp::BenDefBez;
     const r700BenDefBezListe* ziel = m_regler->GetBenDefBezListe();
     const r700BenDefBezListe* quelle = m_quelle->GetBenDefBezListe();
+    const std::vector<bool> zielBenutzt = CpBenutzteBdb(*m_regler, ziel ? ziel->GetAnz() : 0);
+    const std::vector<bool> quellBenutzt = CpBenutzteBdb(*m_quelle, quelle ? quelle->GetAnz() : 0);
     for (int r = 0; r < int(m_zielZei[k].size()); ++r) {
-        m_quellNrText[k][size_t(r)] = wxString::Format("%d", r + 1);
-        m_nrText[k][size_t(r)] = wxString::Format("%d", r + 1);
+        m_quellNrText[k][size_t(r)] = NrText(r + 1);
+        m_nrText[k][size_t(r)] = NrText(r + 1);
         if (ziel && r < ziel->GetAnz() && r < m_anz[k]) {
             m_bezText[k][size_t(r)] = ziel->GetTextRef(r);
             m_belegt[k][size_t(r)] = !ziel->IsEmpty(r);
-            m_verbunden[k][size_t(r)] = ziel->GetRegler() && ziel->IsUsed(r, nullptr);
+            m_verbunden[k][size_t(r)] = zielBenutzt[size_t(r)];
             m_ordnung[k][size_t(r)] = r;
         }
         if (quelle && r < quelle->GetAnz() && r < m_quellAnz[k])
-            m_einfuegen[k][size_t(r)] = quelle->GetRegler() && quelle->IsUsed(r, nullptr);
+            m_einfuegen[k][size_t(r)] = quellBenutzt[size_t(r)];
     }
     ZuweisenBenDefBez();
 }
@@ -679,6 +712,23 @@ void r700CopyPaste::GetErgebnis(r700CPDaten& kopien, r700cp::Map& map)
             map[size_t(k)].resize(size_t(GetAnz(k)));
     r700RearrangeIOs::Umordnen(kopien.Vektoren(), map);
     UebernimmDaten(kopien);
+    kopien.Behalte(GeaenderteArten());
+}
+
+std::array<bool, r700cp::Anz> r700CopyPaste::GeaenderteArten() const
+{
+    std::array<bool, r700cp::Anz> geaendert{};
+    for (int k = 0; k < r700cp::Anz; ++k) {
+        const bool angewandt = k != r700cp::AusPaar && k != r700cp::BenDefBez;
+        bool identisch = true;
+        for (int r = 0; identisch && r < GetAnz(k); ++r)
+            identisch = GetOrdnung(k, r) == r;
+        geaendert[size_t(k)] = (angewandt && !identisch) ||
+                               std::any_of(m_quellZei[size_t(k)].begin(), m_quellZei[size_t(k)].end(),
+                                           [](int s) { return s != -1; });
+    }
+    geaendert[r700cp::Ausgang] = geaendert[r700cp::Ausgang] || geaendert[r700cp::AusPaar];
+    return geaendert;
 }
 
 void r700CopyPaste::UebernimmDaten(r700CPDaten& kopien)

@@ -22,32 +22,61 @@ template <class T> void CmdIn(std::vector<T>* ziel, const std::unique_ptr<std::v
 
 } // namespace
 
-r700CPDaten r700CPDaten::Von(ReglerQ9& regler)
+r700CPDaten r700CPDaten::Von(ReglerQ9& regler, const Arten& nur)
 {
     const r700CPVektoren v = r700CPVektoren::Von(regler);
     r700CPDaten d;
-    if (v.eingaenge)
-        d.eingaenge = *v.eingaenge;
-    if (v.ausgaenge)
-        d.ausgaenge = *v.ausgaenge;
-    if (v.fixwerte)
-        d.fixwerte = *v.fixwerte;
-    if (v.canEinAnalog) {
-        d.canEinAnalog = *v.canEinAnalog;
-        d.canEinDigital = *v.canEinDigital;
-        d.canAusAnalog = *v.canAusAnalog;
-        d.canAusDigital = *v.canAusDigital;
-    }
-    d.sxEin = CmdKopie(v.sxEin);
-    d.sxAus = CmdKopie(v.sxAus);
-    d.mbusEin = CmdKopie(v.mbusEin);
-    d.modbusEin = CmdKopie(v.modbusEin);
-    d.modbusAus = CmdKopie(v.modbusAus);
-    d.knxEin = CmdKopie(v.knxEin);
-    d.knxAus = CmdKopie(v.knxAus);
-    if (const r700BenDefBezListe* liste = regler.GetBenDefBezListe())
+    d.mit = nur;
+    const auto kopie = [&nur](int k, auto* von, auto& nach) {
+        if (von && nur[size_t(k)])
+            nach = *von;
+    };
+    kopie(r700cp::Eingang, v.eingaenge, d.eingaenge);
+    kopie(r700cp::Ausgang, v.ausgaenge, d.ausgaenge);
+    kopie(r700cp::Fixwert, v.fixwerte, d.fixwerte);
+    kopie(r700cp::CANEinAnalog, v.canEinAnalog, d.canEinAnalog);
+    kopie(r700cp::CANEinDigital, v.canEinDigital, d.canEinDigital);
+    kopie(r700cp::CANAusAnalog, v.canAusAnalog, d.canAusAnalog);
+    kopie(r700cp::CANAusDigital, v.canAusDigital, d.canAusDigital);
+    const auto bus = [&nur](int k, auto* von, auto& nach) {
+        if (nur[size_t(k)])
+            nach = CmdKopie(von);
+    };
+    bus(r700cp::SXEin, v.sxEin, d.sxEin);
+    bus(r700cp::SXAus, v.sxAus, d.sxAus);
+    bus(r700cp::MBusEin, v.mbusEin, d.mbusEin);
+    bus(r700cp::ModbusEin, v.modbusEin, d.modbusEin);
+    bus(r700cp::ModbusAus, v.modbusAus, d.modbusAus);
+    bus(r700cp::KnxEin, v.knxEin, d.knxEin);
+    bus(r700cp::KnxAus, v.knxAus, d.knxAus);
+    if (const r700BenDefBezListe* liste = regler.GetBenDefBezListe(); liste && nur[r700cp::BenDefBez])
         d.benDefBez = std::make_unique<r700BenDefBezListe>(*liste);
     return d;
+}
+
+void r700CPDaten::Behalte(const Arten& nur)
+{
+    for (size_t k = 0; k < mit.size(); ++k)
+        mit[k] = mit[k] && nur[k];
+    const auto weg = [this](int k, auto& v) {
+        if (!mit[size_t(k)])
+            v = {};
+    };
+    weg(r700cp::Eingang, eingaenge);
+    weg(r700cp::Ausgang, ausgaenge);
+    weg(r700cp::Fixwert, fixwerte);
+    weg(r700cp::CANEinAnalog, canEinAnalog);
+    weg(r700cp::CANEinDigital, canEinDigital);
+    weg(r700cp::CANAusAnalog, canAusAnalog);
+    weg(r700cp::CANAusDigital, canAusDigital);
+    weg(r700cp::SXEin, sxEin);
+    weg(r700cp::SXAus, sxAus);
+    weg(r700cp::MBusEin, mbusEin);
+    weg(r700cp::ModbusEin, modbusEin);
+    weg(r700cp::ModbusAus, modbusAus);
+    weg(r700cp::KnxEin, knxEin);
+    weg(r700cp::KnxAus, knxAus);
+    weg(r700cp::BenDefBez, benDefBez);
 }
 
 r700CPVektoren r700CPDaten::Vektoren()
@@ -73,18 +102,19 @@ r700CPVektoren r700CPDaten::Vektoren()
 void r700CPDaten::In(ReglerQ9& regler) const
 {
     const r700CPVektoren v = r700CPVektoren::Von(regler);
-    if (v.eingaenge)
-        *v.eingaenge = eingaenge;
-    if (v.ausgaenge)
-        *v.ausgaenge = ausgaenge;
-    if (v.fixwerte)
-        *v.fixwerte = fixwerte;
-    if (v.canEinAnalog) {
-        *v.canEinAnalog = canEinAnalog;
-        *v.canEinDigital = canEinDigital;
-        *v.canAusAnalog = canAusAnalog;
-        *v.canAusDigital = canAusDigital;
-    }
+    // Assigned in place: the records keep their addresses, which commands
+    // in the history hold.
+    const auto in = [this](int k, auto* nach, const auto& von) {
+        if (nach && mit[size_t(k)])
+            *nach = von;
+    };
+    in(r700cp::Eingang, v.eingaenge, eingaenge);
+    in(r700cp::Ausgang, v.ausgaenge, ausgaenge);
+    in(r700cp::Fixwert, v.fixwerte, fixwerte);
+    in(r700cp::CANEinAnalog, v.canEinAnalog, canEinAnalog);
+    in(r700cp::CANEinDigital, v.canEinDigital, canEinDigital);
+    in(r700cp::CANAusAnalog, v.canAusAnalog, canAusAnalog);
+    in(r700cp::CANAusDigital, v.canAusDigital, canAusDigital);
     CmdIn(v.sxEin, sxEin);
     CmdIn(v.sxAus, sxAus);
     CmdIn(v.mbusEin, mbusEin);
@@ -93,7 +123,7 @@ void r700CPDaten::In(ReglerQ9& regler) const
     CmdIn(v.knxEin, knxEin);
     CmdIn(v.knxAus, knxAus);
     r700BenDefBezListe* liste = regler.GetBenDefBezListe();
-    if (liste && benDefBez)
+    if (liste && benDefBez && mit[r700cp::BenDefBez])
         for (int n = 0; n < std::min(liste->GetAnz(), benDefBez->GetAnz()); ++n)
             liste->SetText(n, benDefBez->GetTextRef(n));
 }
@@ -127,7 +157,7 @@ bool d2aCommand_r700CopyPasteIOs::ExchangeData(bool undo)
     ReglerQ9* regler = GetRegler();
     if (!regler)
         return false;
-    r700CPDaten vorher = r700CPDaten::Von(*regler);
+    r700CPDaten vorher = r700CPDaten::Von(*regler, m_daten.mit);
     const bool umgeordnet = undo ? d2aCommand_r700RearrangeIOs::Undo() : d2aCommand_r700RearrangeIOs::Do();
     if (!umgeordnet)
         return false;

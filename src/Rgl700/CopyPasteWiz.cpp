@@ -299,7 +299,7 @@ std::unique_ptr<d2aCommand> r700PasteIOs(wxWindow* parent, ReglerQ9& target, Reg
         if (!wizard.Run())
             return nullptr;
     }
-    r700CPDaten kopien = r700CPDaten::Von(target);
+    r700CPDaten kopien = r700CPDaten::Von(target, model.GeaenderteArten());
     r700cp::Map map;
     model.GetErgebnis(kopien, map);
     return std::make_unique<d2aCommand_r700CopyPasteIOs>(&target, std::move(kopien), map);

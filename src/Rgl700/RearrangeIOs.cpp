@@ -55,6 +55,12 @@ template <class T> void RearrAnwenden(std::vector<T>* v, const std::vector<int>&
 {
     if (!v)
         return;
+    // Most kinds keep their order: nothing to copy then.
+    bool gleich = true;
+    for (size_t i = 0; gleich && i < map.size() && i + 1 < v->size(); ++i)
+        gleich = map[i] == int(i);
+    if (gleich)
+        return;
     const std::vector<T> kopie = *v;
     for (size_t n = 1; n < v->size(); ++n) {
         if (n - 1 >= map.size())
@@ -81,7 +87,14 @@ std::vector<const r700AusVar*> RearrConstAus(ReglerQ9& regler)
 
 wxString RearrNr(int n)
 {
-    return wxString::Format("%d", n);
+    // Every paste and rearranging numbers thousands of rows: the texts are
+    // made once.
+    static std::vector<wxString> texte;
+    if (n < 0 || n > 4096)
+        return wxString::Format("%d", n);
+    while (texte.size() <= size_t(n))
+        texte.push_back(wxString::Format("%d", int(texte.size())));
+    return texte[size_t(n)];
 }
 
 } // namespace
@@ -232,6 +245,11 @@ r700RearrangeIOs::r700RearrangeIOs() = default;
 
 r700RearrangeIOs::~r700RearrangeIOs() = default;
 
+wxString r700RearrangeIOs::NrText(int n)
+{
+    return RearrNr(n);
+}
+
 const wxColour& r700RearrangeIOs::Gruen()
 {
     static const wxColour gruen(0, 159, 0, 255);
@@ -326,6 +344,7 @@ void r700RearrangeIOs::Init(ReglerQ9* regler)
         m_ordnung[k].assign(n, -1);
     }
     const r700CPVektoren v = r700CPVektoren::Von(*regler);
+    const wxString unbenutzt = _("unbenutzt");
     // One kind from its container: designation, occupied, connected.
     const auto fuelle = [&](int k, auto* vec, auto belegt, auto verbunden, bool busAusgang) {
         if (!vec)
@@ -344,7 +363,7 @@ void r700RearrangeIOs::Init(ReglerQ9* regler)
                 const bool gezeigt = index.IsGezeigt(k, i + 1);
                 b = c || gezeigt;
                 if (!b)
-                    m_bezText[kk][size_t(i)] = _("unbenutzt");
+                    m_bezText[kk][size_t(i)] = unbenutzt;
             }
             m_belegt[kk][size_t(i)] = b;
             m_verbunden[kk][size_t(i)] = c;

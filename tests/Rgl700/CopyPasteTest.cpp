@@ -3,6 +3,7 @@
 // carries into the target and takes back.
 #include "Rgl700/CopyPaste.h"
 #include "PasteTestSupport.h"
+#include "Q9TestModell.h"
 #include "Rgl700/CopyPasteCmd.h"
 #include "common/ZOArrayString.h"
 
@@ -156,4 +157,26 @@ TEST_F(CopyPasteTest, KeepingTheTargetsInputStillRenumbersThePastedElement)
     r700CPDaten k2 = r700CPDaten::Von(ziel.Rgl());
     offen.GetErgebnis(k2, map);
     EXPECT_EQ(element->GetNum(), 0);
+}
+
+TEST_F(CopyPasteTest, KnxElementsIntoAControllerWithoutKnxAreLeftUnconnected)
+{
+    rgltest::Q9Ausstattung mitKnx;
+    mitKnx.knx = true;
+    mitKnx.drawing = true;
+    d2aSmrtPtr<rgltest::Q9TestModell> knx(new rgltest::Q9TestModell(mitKnx));
+    knx->GetKnx()->m_Eingaenge[3].SetNWTyp(r700NWEinAus::Analog);
+    auto* element = rgltest::Platziere<r700ZocoKnxEingang>(*knx, 3);
+    r700CopyPaste cp;
+    cp.InitZuordnung(&ziel.Rgl(), knx.Get());
+    EXPECT_EQ(cp.GetAnz(r700cp::KnxEin), 0);
+    EXPECT_TRUE(cp.IsEinfuegen(r700cp::KnxEin, 2));
+    EXPECT_FALSE(cp.IsErledigt(r700cp::KnxEin));
+    r700CPDaten kopien = r700CPDaten::Von(ziel.Rgl());
+    EXPECT_EQ(kopien.knxEin, nullptr);
+    r700cp::Map map;
+    cp.GetErgebnis(kopien, map);
+    EXPECT_EQ(element->GetNum(), 0);
+    if (knx->GetDrawing())
+        knx->GetDrawing()->GetCanvasCommandProcessor()->ClearCommands();
 }

@@ -10,6 +10,7 @@
 
 #include "Rgl700/CopyPasteWiz.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/RearrangeIosDlg.h"
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/elements/ZocoSignal700.h"
 #include "Rgl700/simulation/Q9Simulation.h"
@@ -696,5 +697,70 @@ TEST_F(FrameCommandsTest, PasteFromAnotherControllerMergesItsInputsInOneStep)
     m_part->GetCanvasToolContr()->StopAllTools(true);
     EXPECT_EQ(rgltest::PasteZeichnungen::Eingang(f.ziel, 7).GetTyp().GetWert(), r700Eingang::TypUnbenutzt);
     EXPECT_EQ(DrawingProcessor()->GetRootGroup()->GetCommands().size(), schritte);
+    Show(new d2aDrawing);
+}
+
+TEST_F(FrameCommandsTest, RearrangingInputsOfTheActiveControllerIsOneUndoStep)
+{
+    rgltest::PasteZeichnungen f;
+    rgltest::ConnZeichnung& z = f.quelle;
+    auto* cameleon = new d2aCameleon("outsideRGL");
+    m_document->GetDrawing()->GetRootObject()->Append(cameleon);
+    cameleon->GetDiagram(true)->GetDrawing()->GetRootObject()->Append(&z.Rgl());
+    d2aCommandProcessor* processor = z.Rgl().GetDrawing()->GetCanvasCommandProcessor();
+    const size_t schritte = processor->GetRootGroup()->GetCommands().size();
+    ModalAnswers answers;
+    answers.Then(wxID_CANCEL);
+    Send(ID_EINAUS_ORDNEN);
+    EXPECT_EQ(answers.Titles(), std::vector<std::string>{ZOTr("Ein-/Ausgänge ordnen").utf8_string()});
+    EXPECT_EQ(processor->GetRootGroup()->GetCommands().size(), schritte) << "Cancel submits nothing";
+    answers.Then([](wxDialog* shown) {
+        auto* dialog = dynamic_cast<r700RearrangeIosDlg*>(shown);
+        if (!dialog)
+            return int(wxID_CANCEL);
+        dialog->GetModel().ZeiVerschieben(r700cp::Eingang, 1, 4);
+        return int(wxID_OK);
+    });
+    Send(ID_EINAUS_ORDNEN);
+    EXPECT_EQ(f.element->GetNum(), 5);
+    EXPECT_EQ(rgltest::PasteZeichnungen::Eingang(z, 5).GetTyp().GetWert(), r700Eingang::Analog);
+    EXPECT_EQ(processor->GetRootGroup()->GetCommands().size(), schritte + 1);
+    processor->Undo();
+    EXPECT_EQ(f.element->GetNum(), 2);
+}
+
+TEST_F(FrameCommandsTest, PasteAsCANInputsTurnsCopiedOutputsIntoInputsAndRunsTheWizard)
+{
+    rgltest::PasteZeichnungen f;
+    rgltest::ConnZeichnung& quelle = f.quelle;
+    // A CAN output of the source, sent from the block's output.
+    r700ZocoCANAusgang* aus = quelle.CAN<r700ZocoCANAusgang>(3, r700NWEinAus::Analog);
+    aus->SetSelected(true);
+    Show(quelle.Rgl().GetDrawing());
+    Send(wxID_COPY);
+    Show(f.ziel.Rgl().GetDrawing());
+    new d2aStToolContr(m_part.Get());
+    ModalAnswers answers;
+    int offen = -1;
+    answers.Then([&offen](wxDialog* shown) {
+        auto* wizard = dynamic_cast<r700CopyPasteWiz*>(shown);
+        if (!wizard)
+            return int(wxID_CANCEL);
+        offen = int(wizard->GetSeite(r700cp::CANEinAnalog)->GetSkip());
+        return int(wxID_OK);
+    });
+    Send(ID_PASTE_CAN);
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(offen, 0) << "the CAN input made of the output is to be placed";
+    const auto benutzt = [&f] {
+        std::vector<int> ausgaenge;
+        for (const r700CANEingang& e : f.ziel.Rgl().GetCANBus()->m_CanAnaEs)
+            if (e.GetNr() > 0 && !e.IsUnbenutzt())
+                ausgaenge.push_back(int(e.m_Ausgang.GetWert()));
+        return ausgaenge;
+    };
+    EXPECT_EQ(benutzt(), std::vector<int>{3}) << "one CAN input receiving output 3";
+    m_part->GetCanvasToolContr()->StopAllTools(true);
+    EXPECT_TRUE(benutzt().empty());
     Show(new d2aDrawing);
 }
