@@ -17,7 +17,8 @@ class wxWindow;
 class r500WertJitBox : public wxBoxSizer
 {
 public:
-    r500WertJitBox(wxWindow* parent, wxWindowID id, const wxString& label, int width, const wxString& disabledText);
+    r500WertJitBox(wxWindow* parent, wxWindowID id, const wxString& label, int width,
+                   const wxString& disabledText);
     ~r500WertJitBox() override;
 
     // Shows a copy of wert: the row never points at the caller's value.
@@ -69,6 +70,9 @@ public:
 
 private:
     std::vector<wxRadioButton*> m_Buttons;
+    // A hidden button of the group: checked, it clears the shown choice,
+    // since a native radio button cannot be unchecked on its own.
+    wxRadioButton* m_Keiner = nullptr;
     std::unique_ptr<r500Wert> m_Wert;
     bool m_Enabled = true;
     int m_Index = 0;

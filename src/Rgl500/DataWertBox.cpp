@@ -9,7 +9,8 @@ r500WertJitBox::r500WertJitBox(wxWindow* parent, wxWindowID id, const wxString& 
     : wxBoxSizer(wxHORIZONTAL), m_Wert(std::make_unique<r500Wert>())
 {
     if (!label.empty()) {
-        m_Label = new wxStaticText(parent, wxID_STATIC, label, wxDefaultPosition, wxDefaultSize, 0, "staticText");
+        m_Label =
+            new wxStaticText(parent, wxID_STATIC, label, wxDefaultPosition, wxDefaultSize, 0, "staticText");
         Add(m_Label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, parent->FromDIP(5));
         AddStretchSpacer(1);
     }
@@ -97,7 +98,8 @@ void r500WertJitBox::SetDisabledText(const wxString& text)
 
 // ---------------------------------------------------------------- radio box
 
-r500WertRadioBox::r500WertRadioBox(wxWindow* parent, wxWindowID firstId, const r500Wert& wert, const wxString& title)
+r500WertRadioBox::r500WertRadioBox(wxWindow* parent, wxWindowID firstId, const r500Wert& wert,
+                                   const wxString& title)
     : wxStaticBoxSizer(wxVERTICAL, parent, title), m_Wert(wert.Clone())
 {
     // The buttons are made once and cannot follow a change of type.
@@ -105,11 +107,15 @@ r500WertRadioBox::r500WertRadioBox(wxWindow* parent, wxWindowID firstId, const r
     const wxArrayString& texte = m_Wert->GetAuswahl();
     wxASSERT_MSG(!texte.empty(), "r500WertRadioBox: a value without choices");
     for (size_t i = 0; i < texte.size(); ++i) {
-        auto* button = new wxRadioButton(GetStaticBox(), firstId + int(i), texte[i], wxDefaultPosition,
-                                         wxDefaultSize, i == 0 ? wxRB_GROUP : 0, wxDefaultValidator, "radioButton");
+        auto* button =
+            new wxRadioButton(GetStaticBox(), firstId + int(i), texte[i], wxDefaultPosition, wxDefaultSize,
+                              i == 0 ? wxRB_GROUP : 0, wxDefaultValidator, "radioButton");
         m_Buttons.push_back(button);
         Add(button, 0, wxEXPAND | wxALL, parent->FromDIP(5));
     }
+    m_Keiner = new wxRadioButton(GetStaticBox(), wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, "radioButton");
+    m_Keiner->Hide();
 }
 
 bool r500WertRadioBox::SetWert(const r500Wert& wert)
@@ -128,12 +134,15 @@ bool r500WertRadioBox::GetWert(r500Wert& wert)
 void r500WertRadioBox::SetIndex(int n)
 {
     m_Index = n;
-    if (n >= 0 && size_t(n) < m_Buttons.size())
+    // A disabled box keeps showing no choice.
+    if (m_Enabled && n >= 0 && size_t(n) < m_Buttons.size())
         m_Buttons[size_t(n)]->SetValue(true);
 }
 
 int r500WertRadioBox::GetIndex()
 {
+    if (!m_Enabled)
+        return m_Index;
     int index = 0;
     for (size_t i = 0; i < m_Buttons.size(); ++i)
         if (m_Buttons[i]->GetValue())
@@ -157,8 +166,11 @@ void r500WertRadioBox::Enable(bool on)
     if (m_Index >= 0 && size_t(m_Index) < m_Buttons.size()) {
         wxRadioButton* gemerkt = m_Buttons[size_t(m_Index)];
         gemerkt->Enable(on);
-        gemerkt->SetValue(on);
+        if (on)
+            gemerkt->SetValue(true);
     }
+    if (!on && m_Keiner)
+        m_Keiner->SetValue(true);
     m_Enabled = on;
 }
 

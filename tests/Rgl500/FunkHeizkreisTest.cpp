@@ -192,6 +192,8 @@ TEST_F(R500FunkHeizkreis, DialogRulesAndOneUndoStep)
         EXPECT_FALSE(dlg->GetKurveBox()->IsBoxEnabled());
         EXPECT_FALSE(dlg->GetKurveBox()->GetButton(0)->IsEnabled());
         EXPECT_FALSE(dlg->GetKurveBox()->GetButton(1)->IsEnabled());
+        EXPECT_FALSE(dlg->GetKurveBox()->GetButton(0)->GetValue()) << "no choice shown";
+        EXPECT_FALSE(dlg->GetKurveBox()->GetButton(1)->GetValue());
         EXPECT_TRUE(dlg->GetP10Zeile()->IsEnabled());
         EXPECT_FALSE(dlg->GetSteilZeile()->IsEnabled());
         Klicke(*dlg, dlg->GetRegelungBox(), 1, r500DlgHeizkreis::IdRegelung);
