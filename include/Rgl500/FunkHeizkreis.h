@@ -18,6 +18,10 @@ public:
     static const r500Labels& Labels();
     explicit r500WertHzBetrieb(const wxString& name = "Modus", uint8_t wert = 1);
     std::unique_ptr<r500Wert> Clone() const override { return std::make_unique<r500WertHzBetrieb>(*this); }
+    const wxArrayString& GetAuswahl() override;
+
+private:
+    wxArrayString m_Modi;
 };
 
 // 0 "Temp.", 1 "Steilheit".

@@ -54,6 +54,14 @@ r500WertHzBetrieb::r500WertHzBetrieb(const wxString& name, uint8_t wert)
 {
 }
 
+const wxArrayString& r500WertHzBetrieb::GetAuswahl()
+{
+    if (m_Modi.empty())
+        for (int i = 0; i <= GetMax1(); ++i)
+            m_Modi.Add(Labels().Get(i));
+    return m_Modi;
+}
+
 const r500Labels& r500WertHzKurve::Labels()
 {
     static const r500Labels labels{r500HzKurveTexte, 2};

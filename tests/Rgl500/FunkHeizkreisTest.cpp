@@ -179,6 +179,9 @@ TEST_F(R500FunkHeizkreis, DialogRulesAndOneUndoStep)
         if (!dlg)
             return wxID_CANCEL;
         EXPECT_TRUE(dlg->GetRegelungBox()->GetButton(1)->GetValue());
+        r500WertHzBetrieb modus;
+        EXPECT_EQ(modus.GetAuswahl().size(), 4u) << "the controller's own modes are no choices";
+        EXPECT_EQ(modus.GetText(5), "Urlaub");
         EXPECT_TRUE(dlg->GetKurveBox()->GetButton(0)->GetValue());
         EXPECT_TRUE(dlg->GetP10Zeile()->IsEnabled());
         EXPECT_FALSE(dlg->GetSteilZeile()->IsEnabled());
