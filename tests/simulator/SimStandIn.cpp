@@ -232,7 +232,14 @@ int main(int argc, char** argv)
     if (fd < 0)
         Quit(7);
     Log("accept");
+    // The scripted replies, prepared once.
     const Bytes handshake = script.count("handshake") ? FromHex(script.at("handshake")) : Bytes{0};
+    const bool pollScripted = script.count("poll") > 0;
+    Bytes pollReply = pollScripted ? FromHex(script.at("poll")) : Bytes{};
+    Bytes lastPoll;
+    const Bytes readBackReply = script.count("readback") ? FromHex(script.at("readback")) : Bytes{};
+    const int unit = ScriptInt(script, "unit", 1);
+    const int value = ScriptInt(script, "value", 0);
     const bool shortFrame = script.count("short") > 0;
     const int mute = ScriptInt(script, "mute", -1);
     const int late = ScriptInt(script, "late", 0);
@@ -256,14 +263,15 @@ int main(int argc, char** argv)
             }
             if (late > 0)
                 ::usleep(useconds_t(late) * 1000);
-            WriteFrame(fd,
-                       script.count("poll") ? FromHex(script.at("poll"))
-                                            : DefaultPollReply(msg, ScriptInt(script, "unit", 1),
-                                                               ScriptInt(script, "value", 0)),
-                       shortFrame);
+            // The default reply is made again only for another request.
+            if (!pollScripted && msg != lastPoll) {
+                lastPoll = msg;
+                pollReply = DefaultPollReply(msg, unit, value);
+            }
+            WriteFrame(fd, pollReply, shortFrame);
             break;
         case 0x11:
-            WriteFrame(fd, script.count("readback") ? FromHex(script.at("readback")) : Bytes{}, shortFrame);
+            WriteFrame(fd, readBackReply, shortFrame);
             if (++readBacks == exitAfter)
                 Quit(0);
             break;

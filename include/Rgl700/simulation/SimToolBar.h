@@ -12,6 +12,7 @@
 #include <wx/datetime.h>
 #include <wx/toolbar.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -105,6 +106,8 @@ private:
     int m_DateEditState = EditIdle;
     int m_TimeEditState = EditIdle;
     bool m_SurplusEditing = false;
+    // Unit, minimum and maximum the surplus controls were last set up for.
+    std::array<int32_t, 3> m_SurplusForm{-1, 0, 0};
     bool m_ClockFlag = true;
     bool m_ClockFlagChanged = false;
     r700SimBenWert m_Surplus;

@@ -26,6 +26,7 @@
 #include <wx/msgdlg.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace
@@ -325,6 +326,17 @@ void Q9Simulation::InterpretReceivedData(const uint8_t* data, size_t length)
     if (!m_Regler || length < 1)
         return;
     ReglerQ9& r = *m_Regler;
+    // The modules by the sub-index their objects carry, looked up once per
+    // reply: blocks 0 to 127, devices from 128.
+    std::array<r700ZocoModul*, 256> module{};
+    if (const r700Funktionen* liste = r.GetFunktionen())
+        for (int i = 0; i < liste->GetAnz(); ++i)
+            if (r700Funktion* f = liste->GetFunk(i); f && f->GetIndex() >= 0 && f->GetIndex() < 128)
+                module[size_t(f->GetIndex())] = f;
+    if (const r700VexaGeraete* liste = r.GetVexaGeraete())
+        for (int i = 0; i < liste->GetAnz(); ++i)
+            if (r700VexaGeraet* ge = liste->Get(i); ge && ge->GetIndex() >= 128 && ge->GetIndex() < 256)
+                module[size_t(ge->GetIndex())] = ge;
     const uint8_t* pos = data + 1;
     const uint8_t* end = data + length;
     r700SimCanObject obj{};
@@ -399,16 +411,8 @@ void Q9Simulation::InterpretReceivedData(const uint8_t* data, size_t length)
                 mb->m_Ausgaenge[nr].InterpretSimCanObject(obj);
             break;
         case r700SimCanObject::KindModul:
-            if (obj.subIndex >= 128) {
-                const auto geraete = SimLinkGeraete(r);
-                for (r700VexaGeraet* ge : geraete)
-                    if (ge->GetIndex() == obj.subIndex)
-                        ge->InterpretSimCanObject(obj);
-            } else {
-                for (r700Funktion* f : SimLinkFunks(r))
-                    if (f->GetIndex() == obj.subIndex)
-                        f->InterpretSimCanObject(obj);
-            }
+            if (r700ZocoModul* modul = module[obj.subIndex])
+                modul->InterpretSimCanObject(obj);
             break;
         default:
             break;

@@ -3,8 +3,10 @@
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/elements/ZocoAusgang.h"
+#include "Rgl700/elements/ZocoBusKanal.h"
 #include "Rgl700/elements/ZocoEingang.h"
 #include "Rgl700/elements/ZocoFixwert.h"
+#include "Rgl700/elements/ZocoModbus.h"
 #include "Rgl700/elements/ZocoModul.h"
 #include "Rgl700/elements/ZocoSystemwert.h"
 #include "Rgl700/fixed/DataFixwert.h"
@@ -115,6 +117,47 @@ d2aBoundingBox SimDisplayBox(const d2aCanvasObject& display)
     d2aBoundingBox box = display.DoGetUnTransformedBbox(0);
     box.MapBbox(display.GetTransformMatrix());
     return box;
+}
+
+// A bus input shows what its channel receives while the channel is in use,
+// a bus output what it sends while its input variable has a source; -1
+// for another class.
+template <class E> int SimDisplayBusEingang(d2aCanvasObject& root, d2aCanvasObject& element)
+{
+    auto* e = wxDynamicCast(&element, E);
+    if (!e)
+        return -1;
+    auto* kanal = e->GetEinAus();
+    return kanal && !kanal->IsUnbenutzt()
+               ? SimDisplayAdd(root, &kanal->m_SimWert, SimDisplayPin(element, "Out"), wxRIGHT, false)
+               : 0;
+}
+
+template <class A> int SimDisplayBusAusgang(d2aCanvasObject& root, d2aCanvasObject& element)
+{
+    auto* a = wxDynamicCast(&element, A);
+    if (!a)
+        return -1;
+    auto* kanal = a->GetEinAus();
+    return kanal && kanal->GetEinVar().IsBenutzt()
+               ? SimDisplayAdd(root, &kanal->m_SimWert, SimDisplayPin(element, "In"), wxLEFT, true)
+               : 0;
+}
+
+int SimDisplayBus(d2aCanvasObject& root, d2aCanvasObject& element)
+{
+    for (int anz : {SimDisplayBusEingang<r700ZocoCANEingang>(root, element),
+                    SimDisplayBusEingang<r700ZocoSXEingang>(root, element),
+                    SimDisplayBusEingang<r700ZocoMBusEingang>(root, element),
+                    SimDisplayBusEingang<r700ZocoKnxEingang>(root, element),
+                    SimDisplayBusEingang<r700ZocoModbusEingang>(root, element),
+                    SimDisplayBusAusgang<r700ZocoCANAusgang>(root, element),
+                    SimDisplayBusAusgang<r700ZocoSXAusgang>(root, element),
+                    SimDisplayBusAusgang<r700ZocoKnxAusgang>(root, element),
+                    SimDisplayBusAusgang<r700ZocoModbusAusgang>(root, element)})
+        if (anz >= 0)
+            return anz;
+    return 0;
 }
 
 // Bin cleared on every object below root, pins and wires included.
@@ -479,6 +522,8 @@ int r700CreateSimDisplayObjects(d2aCanvasObject& root, d2aCanvasObject& element)
             werte->GetWertIndex(gewaehlt.GetGruppe(), gewaehlt.GetWert());
         return zelle ? SimDisplayAdd(root, zelle.get(), SimDisplayPin(element, "Out"), wxRIGHT, true) : 0;
     }
+    if (wxDynamicCast(&element, r700ZocoBusKanal))
+        return SimDisplayBus(root, element);
     auto* modul = wxDynamicCast(&element, r700ZocoModul);
     return modul ? SimDisplayModul(root, *modul) : 0;
 }

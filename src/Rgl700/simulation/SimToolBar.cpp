@@ -329,9 +329,18 @@ void r700SimToolBar::UpdateSurplusText()
 {
     if (m_SurplusEditing)
         return;
-    m_Surplus.GetWert().SetValidator(m_SurplusText);
-    m_SurplusText->ChangeValue(m_Surplus.GetWert().GetTextZahl());
-    m_UnitLabel->SetLabel(m_Surplus.GetWert().GetTextEh());
+    // Every exchange asks: the controls are touched only where the value's
+    // unit, range or number changed.
+    const Wert& wert = m_Surplus.GetWert();
+    const std::array<int32_t, 3> form{int32_t(wert.GetEinheit()), wert.GetMin(), wert.GetMax()};
+    if (form != m_SurplusForm) {
+        m_SurplusForm = form;
+        wert.SetValidator(m_SurplusText);
+        m_UnitLabel->SetLabel(wert.GetTextEh());
+    }
+    const wxString text = wert.GetTextZahl();
+    if (m_SurplusText->GetValue() != text)
+        m_SurplusText->ChangeValue(text);
 }
 
 void r700SimToolBar::MarkAllChanged()
@@ -384,11 +393,16 @@ void r700SimToolBar::ApplyReadBack(uint8_t flag, int32_t unit, int32_t value, bo
 
 void r700SimToolBar::SetSimClock(int day, int month, int year, int hour, int minute, int second)
 {
+    // A picker is set only when the simulated clock moved it.
     if (m_DateEditState == EditIdle && month >= 1 && month <= 12 && day >= 1 &&
-        day <= wxDateTime::GetNumberOfDays(wxDateTime::Month(month - 1), year))
-        m_DatePicker->SetValue(wxDateTime(wxDateTime::wxDateTime_t(day), wxDateTime::Month(month - 1), year));
+        day <= wxDateTime::GetNumberOfDays(wxDateTime::Month(month - 1), year)) {
+        const wxDateTime date(wxDateTime::wxDateTime_t(day), wxDateTime::Month(month - 1), year);
+        if (!m_DatePicker->GetValue().IsValid() || !m_DatePicker->GetValue().IsSameDate(date))
+            m_DatePicker->SetValue(date);
+    }
+    int h = 0, m = 0, s = 0;
     if (m_TimeEditState == EditIdle && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 &&
-        second < 60)
+        second < 60 && (!m_TimePicker->GetTime(&h, &m, &s) || h != hour || m != minute || s != second))
         m_TimePicker->SetTime(hour, minute, second);
     UpdateSurplusText();
 }

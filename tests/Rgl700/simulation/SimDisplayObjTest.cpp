@@ -158,3 +158,39 @@ TEST(r700SimDisplayObj, FixedAndSystemValuesShowTheirCells)
         EXPECT_TRUE(d->IsElement());
     }
 }
+
+TEST(r700SimDisplayObj, BusChannelsShowWhatTheyReceiveAndSend)
+{
+    Q9TestModell rgl({.drawing = true});
+    rgl.m_CAN.m_CanAnaEs[5].SetNWTyp(r700NWEinAus::Analog);
+    rgl.m_CAN.m_CanAnaEs[5].m_Knoten = 12;
+    rgl.m_CAN.m_CanAnaEs[6].SetNWTyp(r700NWEinAus::Analog); // no sending node
+    rgl.m_SX->m_Ausgaenge[3].GetEinVar().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    d2aCanvasObject& root = *rgl.GetDrawing()->GetRootObject();
+    struct Case {
+        const char* name;
+        d2aCanvasObject* element;
+        int displays;
+    };
+    auto* can = rgltest::PlatziereCAN<r700ZocoCANEingang>(rgl, 5, r700NWEinAus::Analog);
+    auto* sx = Platziere<r700ZocoSXAusgang>(rgl, 3);
+    const Case cases[] = {
+        {"CAN input in use", can, 1},
+        {"CAN input without node", rgltest::PlatziereCAN<r700ZocoCANEingang>(rgl, 6, r700NWEinAus::Analog),
+         0},
+        {"SX-Bus output with a source", sx, 1},
+        {"SX-Bus output without one", Platziere<r700ZocoSXAusgang>(rgl, 4), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(r700CreateSimDisplayObjects(root, *c.element), c.displays) << c.name;
+    const auto displays = SimDisplays(rgl);
+    ASSERT_EQ(displays.size(), 2u);
+    // Inputs on the right of their pin, outputs on the left; an output hides
+    // its display where it would cover another.
+    EXPECT_EQ(displays[0]->GetSimWert(), &rgl.m_CAN.m_CanAnaEs[5].m_SimWert);
+    EXPECT_EQ(displays[0]->GetSide(), wxRIGHT);
+    EXPECT_FALSE(displays[0]->IsElement());
+    EXPECT_EQ(displays[1]->GetSimWert(), &rgl.m_SX->m_Ausgaenge[3].m_SimWert);
+    EXPECT_EQ(displays[1]->GetSide(), wxLEFT);
+    EXPECT_TRUE(displays[1]->IsElement());
+}
