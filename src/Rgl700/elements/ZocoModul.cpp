@@ -1,11 +1,11 @@
 #include "Rgl700/elements/ZocoModul.h"
 
+#include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
-#include "Rgl700/controller/ReglerQ9.h"
+#include "ZocoModulStyle.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoPin.h"
-#include "ZocoModulStyle.h"
 
 #include <wx/intl.h>
 
@@ -466,14 +466,17 @@ bool r700ZocoModul::UpdatePinTexte()
 
 bool r700ZocoModul::Update(int mode)
 {
-    if (!m_update)
-        return false;
-    bool changed = Zoco::SetBez(" " + GetBez() + " ");
-    const wxString num = wxString::Format("%d", m_Nr);
-    if (num != m_numText) {
-        m_numText = num;
-        changed = true;
+    // Only the texts wait for a change of the block; its box follows every
+    // move, or a moved block is culled and redrawn where it stood.
+    bool changed = false;
+    if (m_update) {
+        changed = Zoco::SetBez(" " + GetBez() + " ");
+        const wxString num = wxString::Format("%d", m_Nr);
+        if (num != m_numText) {
+            m_numText = num;
+            changed = true;
+        }
+        changed = UpdatePinTexte() || changed;
     }
-    changed = UpdatePinTexte() || changed;
     return Zoco::Update(mode) || changed;
 }

@@ -176,7 +176,21 @@ TEST_F(ZocoModulTest, NumberAndIdMarkTheModuleOnlyWhenTheyChange)
     EXPECT_EQ(m->GetNumText(), "5");
     EXPECT_EQ(m->Zoco::GetBez(), " Heizkreis ");
     EXPECT_FALSE(m->GetUpdateFlag());
-    EXPECT_FALSE(m->Update(0));
+    // A further update makes no texts of its own.
+    m->Update(0);
+    EXPECT_EQ(m->GetNumText(), "5");
+    EXPECT_EQ(m->Zoco::GetBez(), " Heizkreis ");
+}
+
+TEST_F(ZocoModulTest, AMovedModulesBoxFollowsItWithoutNewTexts)
+{
+    d2aSmrtPtr<TestModul> m = TestModul::Standard();
+    m->Update(d2aCanvasObject::UpdateAll);
+    ASSERT_FALSE(m->GetUpdateFlag());
+    const double before = m->GetBbox().GetMinX();
+    m->Translate(100, 0);
+    m->Update(d2aCanvasObject::UpdateAddOld);
+    EXPECT_DOUBLE_EQ(m->GetBbox().GetMinX(), before + 100);
 }
 
 TEST_F(ZocoModulTest, UpdateGivesPinsTheirLabelAndSuffix)
