@@ -1,6 +1,7 @@
 // Catalog lookups of texts that carry markers: brackets around the text, so
 // that one German word can have several translations, or a "STR<tag>:" key
 // prefix. A broken entry is reported as an assertion; the functions never fail.
+// Menu labels get accelerators the toolkit reads in every language.
 #pragma once
 
 #include <wx/string.h>
@@ -21,3 +22,12 @@ wxString ZOTr(const char* utf8);
 // The same for a text with a plural form, chosen by the catalog for n;
 // without a translation the singular for 1 and the plural otherwise.
 wxString ZOTrPlural(const char* singular, const char* plural, unsigned n);
+
+// A translated menu label ("text\taccelerator") whose accelerator the
+// toolkit understands whatever catalog is loaded: the modifier names of the
+// German message ids ("Strg", "Umschalt") and the English ones become the
+// toolkit's own names in the language loaded, which it always reads back.
+// The toolkit reads other names only in English or its catalog's language,
+// and drops a modifier it does not know. Key names and labels without an
+// accelerator stay as they are.
+wxString ZOGetMenuLabel(const wxString& label);

@@ -1,7 +1,43 @@
 #include "common/ZOTranslation.h"
 
+#include <wx/accel.h>
 #include <wx/debug.h>
+#include <wx/log.h>
 #include <wx/translation.h>
+
+#include <utility>
+
+namespace
+{
+
+// The modifier a name in a label stands for, in English or German; 0 for
+// any other name.
+int ZOMenuModifierFlag(const wxString& name)
+{
+    static const std::pair<const char*, int> names[] = {
+        {"ctrl", wxACCEL_CTRL},   {"strg", wxACCEL_CTRL},      {"alt", wxACCEL_ALT},
+        {"shift", wxACCEL_SHIFT}, {"umschalt", wxACCEL_SHIFT},
+    };
+    for (const auto& [text, flag] : names)
+        if (name.CmpNoCase(text) == 0)
+            return flag;
+    return 0;
+}
+
+// How the toolkit writes the modifier in the language loaded, when it reads
+// that back; else its English name, which it always reads.
+wxString ZOToolkitModifierName(int flag)
+{
+    const wxAcceleratorEntry sample(flag, 'A');
+    const wxString local = sample.ToString().BeforeLast('+');
+    wxAcceleratorEntry back;
+    wxLogNull quiet;
+    if (!local.empty() && back.FromString(local + "+A") && back.GetFlags() == flag)
+        return local;
+    return sample.ToRawString().BeforeLast('+');
+}
+
+} // namespace
 
 wxString ZOExtractBracketedText(const wxString& str, wxUniChar beg, wxUniChar end)
 {
@@ -56,4 +92,25 @@ wxString ZOTr(const char* utf8)
 wxString ZOTrPlural(const char* singular, const char* plural, unsigned n)
 {
     return wxGetTranslation(wxString::FromUTF8(singular), wxString::FromUTF8(plural), n);
+}
+
+wxString ZOGetMenuLabel(const wxString& label)
+{
+    const int tab = label.Find('\t');
+    if (tab == wxNOT_FOUND)
+        return label;
+    // As the toolkit parses: a name followed by '+' or '-' is a modifier; a
+    // separator with nothing before it belongs to the key ("Ctrl-+").
+    wxString result = label.Left(tab + 1);
+    wxString name;
+    for (const wxUniChar c : label.Mid(tab + 1)) {
+        if ((c == '+' || c == '-') && !name.empty()) {
+            const int flag = ZOMenuModifierFlag(name);
+            result << (flag ? ZOToolkitModifierName(flag) : name) << c;
+            name.clear();
+        } else {
+            name << c;
+        }
+    }
+    return result + name;
 }

@@ -1,5 +1,6 @@
 #include "Rgl700/controller/ReglerQ9.h"
 #include "common/ConfigPelko.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoDrawingIds.h"
 #include "shell/FrameApp.h"
 #include "shell/ZoCommandProcessor.h"
@@ -96,8 +97,8 @@ void FrameApp::AddCmdMenu(wxMenu* menu, d2aMenuIdItem& item)
 {
     Bind(wxEVT_MENU, &FrameApp::OnPassOn, this, item.GetId());
     const bool check = item.GetKind() == wxITEM_CHECK || item.GetKind() == wxITEM_RADIO;
-    menu->Append(item.GetId(), wxGetTranslation(item.GetLabel()), wxGetTranslation(item.GetHelp()),
-                 check ? wxITEM_CHECK : wxITEM_NORMAL);
+    menu->Append(item.GetId(), ZOGetMenuLabel(wxGetTranslation(item.GetLabel())),
+                 wxGetTranslation(item.GetHelp()), check ? wxITEM_CHECK : wxITEM_NORMAL);
 }
 
 void FrameApp::AddCmdToToolbar(wxAuiToolBar* toolbar, d2aMenuIdItem& item)
@@ -137,7 +138,7 @@ void FrameApp::CreateMenuBar()
     AddCmdMenu(m_importMenu, CmdMenu_FileImport());
     file->AppendSubMenu(m_importMenu, _("Importieren"));
     m_exportMenu = new wxMenu;
-    m_exportMenu->Append(ID_EXPORT_FUNKTIONSDATEN, _("Funktionsdaten...\tF7"));
+    m_exportMenu->Append(ID_EXPORT_FUNKTIONSDATEN, ZOGetMenuLabel(_("Funktionsdaten...\tF7")));
     m_exportMenu->Append(ID_DOKUMENTATION, _("Dokumentation..."));
     AddCmdMenu(m_exportMenu, CmdMenu_ImageExport());
     file->AppendSubMenu(m_exportMenu, _("Exportieren"));
@@ -152,13 +153,13 @@ void FrameApp::CreateMenuBar()
 
     m_editMenu = new wxMenu;
     ZoAppendUndoClipboard(m_editMenu);
-    m_editMenu->Append(ID_PASTE_CAN, _("Einfügen als CAN-Eingänge\tStrg+Alt+V"),
+    m_editMenu->Append(ID_PASTE_CAN, ZOGetMenuLabel(_("Einfügen als CAN-Eingänge\tStrg+Alt+V")),
                        _("CAN-Ausgänge als CAN-Eingänge einfügen"));
     CmdMenu_Selected_Delete().SetItemLabel(_("Löschen"));
     AddCmdMenu(m_editMenu, CmdMenu_Selected_Delete());
     m_editMenu->AppendSeparator();
-    m_editMenu->Append(wxID_FIND, _("Suchen...\tStrg+F"), _("Objekte suchen und markieren"));
-    m_editMenu->Append(ID_MARK_CONNECTIONS, _("Verbindungen markieren\tStrg+Umschalt+F"),
+    m_editMenu->Append(wxID_FIND, ZOGetMenuLabel(_("Suchen...\tStrg+F")), _("Objekte suchen und markieren"));
+    m_editMenu->Append(ID_MARK_CONNECTIONS, ZOGetMenuLabel(_("Verbindungen markieren\tStrg+Umschalt+F")),
                        _("Verbindungen der selektierten Objekte markieren"));
     m_editMenu->AppendSeparator();
     AddCmdMenu(m_editMenu, CmdMenu_Selected_SelectAll_NoUndo());
@@ -188,7 +189,7 @@ void FrameApp::CreateMenuBar()
     bar->Append(extras, _("Extras"));
 
     auto* help = new wxMenu;
-    help->Append(wxID_HELP, _("Manual\tF1"));
+    help->Append(wxID_HELP, ZOGetMenuLabel(_("Manual\tF1")));
     help->AppendSeparator();
     help->Append(wxID_ABOUT, _("Info über Pelko2..."), _("Zeigt Informationen über das Programm"));
     bar->Append(help, _("&Hilfe"));

@@ -1,5 +1,7 @@
 #include "shell/ZoEditMenus.h"
 
+#include "common/ZOTranslation.h"
+
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/general/d2aMenuIdItem.h>
 
@@ -7,12 +9,13 @@
 
 void ZoAppendUndoClipboard(wxMenu* edit)
 {
-    edit->Append(wxID_UNDO, _("Rückgängig\tStrg+Z"), _("Letzte Aktion rückgängig machen"));
-    edit->Append(wxID_REDO, _("Wiederherstellen\tStrg+Y"), _("Zuletzt widerrufene Aktion erneut ausführen"));
+    edit->Append(wxID_UNDO, ZOGetMenuLabel(_("Rückgängig\tStrg+Z")), _("Letzte Aktion rückgängig machen"));
+    edit->Append(wxID_REDO, ZOGetMenuLabel(_("Wiederherstellen\tStrg+Y")),
+                 _("Zuletzt widerrufene Aktion erneut ausführen"));
     edit->AppendSeparator();
-    edit->Append(wxID_CUT, _("Ausschneiden\tStrg+X"), _("Markierte Objekte ausschneiden"));
-    edit->Append(wxID_COPY, _("Kopieren\tStrg+C"), _("Markierte Objekte kopieren"));
-    edit->Append(wxID_PASTE, _("Einfügen\tStrg+V"), _("Einfügen"));
+    edit->Append(wxID_CUT, ZOGetMenuLabel(_("Ausschneiden\tStrg+X")), _("Markierte Objekte ausschneiden"));
+    edit->Append(wxID_COPY, ZOGetMenuLabel(_("Kopieren\tStrg+C")), _("Markierte Objekte kopieren"));
+    edit->Append(wxID_PASTE, ZOGetMenuLabel(_("Einfügen\tStrg+V")), _("Einfügen"));
 }
 
 void ZoAppendArrangeAlign(wxMenu* object, const ZoAddCmdMenu& add)

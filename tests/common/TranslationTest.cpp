@@ -4,6 +4,9 @@
 #include "common/ZOTranslation.h"
 
 #include <gtest/gtest.h>
+#include <wx/accel.h>
+
+#include <memory>
 
 using pelkotest::ExpectAsserts;
 using pelkotest::TestCatalog;
@@ -102,6 +105,80 @@ TEST(Translation, ArrayFromTables)
     EXPECT_EQ(ZOArrayString(1, prefixed, ZOArrayString::TranslatePrefixed).Join(), "Heating circuit\n");
     const char* const bracketed[] = {"[Aus]"};
     EXPECT_EQ(ZOArrayString(1, bracketed, ZOArrayString::TranslateBracketed).Join(), "Off\n");
+}
+
+struct MenuLabelCase {
+    const char* label;
+    const char* result;
+    int flags;
+    int key; // 0: the label has no accelerator
+};
+
+void ExpectMenuLabels(const std::vector<MenuLabelCase>& cases)
+{
+    for (const MenuLabelCase& c : cases) {
+        const wxString result = ZOGetMenuLabel(wxString::FromUTF8(c.label));
+        EXPECT_EQ(result.utf8_string(), c.result) << c.label;
+        // What counts: the toolkit reads the accelerator back whole.
+        const std::unique_ptr<wxAcceleratorEntry> accel(wxAcceleratorEntry::Create(result));
+        ASSERT_EQ(accel != nullptr, c.key != 0) << c.label;
+        if (accel) {
+            EXPECT_EQ(accel->GetFlags(), c.flags) << c.label;
+            EXPECT_EQ(accel->GetKeyCode(), c.key) << c.label;
+        }
+    }
+}
+
+TEST(Translation, MenuLabelsWithoutCatalogTakeTheToolkitsEnglishNames)
+{
+    ExpectMenuLabels({
+        {"Rückgängig\tStrg+Z", "Rückgängig\tCtrl+Z", wxACCEL_CTRL, 'Z'},
+        {"Verbindungen markieren\tStrg+Umschalt+F", "Verbindungen markieren\tCtrl+Shift+F",
+         wxACCEL_CTRL | wxACCEL_SHIFT, 'F'},
+        {"Einfügen als CAN-Eingänge\tStrg+Alt+V", "Einfügen als CAN-Eingänge\tCtrl+Alt+V",
+         wxACCEL_CTRL | wxACCEL_ALT, 'V'},
+        {"Suchen\tstrg-f", "Suchen\tCtrl-f", wxACCEL_CTRL, 'F'},
+        {"Vergrößern\tStrg-+", "Vergrößern\tCtrl-+", wxACCEL_CTRL, '+'},
+        {"&Exit\tAlt-X", "&Exit\tAlt-X", wxACCEL_ALT, 'X'},
+        {"Funktionsdaten...\tF7", "Funktionsdaten...\tF7", wxACCEL_NORMAL, WXK_F7},
+        {"Info über Pelko2...", "Info über Pelko2...", 0, 0},
+    });
+}
+
+TEST(Translation, MenuLabelsTakeTheModifierNamesOfTheToolkitsCatalog)
+{
+    {
+        // As the toolkit's German catalog writes and reads them.
+        TestCatalog catalog({
+            {"keyboard key\x04"
+             "Ctrl+",
+             "Strg+"},
+            {"keyboard key\x04"
+             "ctrl",
+             "strg"},
+            {"keyboard key\x04"
+             "Shift+",
+             "Umschalt+"},
+            {"keyboard key\x04"
+             "shift",
+             "Umschalt"},
+        });
+        ExpectMenuLabels({
+            {"Rückgängig\tStrg+Z", "Rückgängig\tStrg+Z", wxACCEL_CTRL, 'Z'},
+            {"Mark connections\tCtrl+Shift+F", "Mark connections\tStrg+Umschalt+F",
+             wxACCEL_CTRL | wxACCEL_SHIFT, 'F'},
+        });
+    }
+    {
+        // A catalog that writes a name it does not read: the English one.
+        const std::vector<std::pair<std::string, std::string>> entries = {
+            {"keyboard key\x04"
+             "Ctrl+",
+             "Kontrolle+"},
+        };
+        TestCatalog catalog(entries);
+        ExpectMenuLabels({{"Rückgängig\tStrg+Z", "Rückgängig\tCtrl+Z", wxACCEL_CTRL, 'Z'}});
+    }
 }
 
 TEST(Translation, ArrayAddAppendJoin)

@@ -162,8 +162,8 @@ TEST_F(ZoDrawingEditorTest, MenusAndToolBars)
               std::vector<std::string>({"Speichern + Beenden", "Speichern unter... + Beenden", "Abbrechen"}));
     lines.clear();
     Describe(*bar->GetMenu(1), "", lines);
-    EXPECT_EQ(lines, std::vector<std::string>({"Rückgängig\tStrg+Z", "Wiederherstellen\tStrg+Y", "-",
-                                               "Ausschneiden\tStrg+X", "Kopieren\tStrg+C", "Einfügen\tStrg+V",
+    EXPECT_EQ(lines, std::vector<std::string>({"Rückgängig\tCtrl+Z", "Wiederherstellen\tCtrl+Y", "-",
+                                               "Ausschneiden\tCtrl+X", "Kopieren\tCtrl+C", "Einfügen\tCtrl+V",
                                                "Löschen", "-", "select all objects"}));
     // The label is the command's own from now on.
     EXPECT_EQ(CmdMenu_Selected_Delete().GetLabel(), "Löschen");

@@ -2,6 +2,7 @@
 #include "FrameAppFixture.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "shell/AppPelko.h"
 #include "shell/ZoCommandProcessor.h"
 
 #include "Rgl700/controller/RGL700.h"
@@ -15,16 +16,21 @@
 #include <derav2a/general/d2aVariableMap.h>
 
 #include <gtest/gtest.h>
+#include <wx/accel.h>
 #include <wx/aui/auibar.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 using pelkotest::ExpectAsserts;
+using pelkotest::ModalAnswers;
 using pelkotest::TempDir;
 
 namespace
@@ -100,6 +106,8 @@ TEST_F(FrameAppTest, MenuTree)
         lines.push_back(bar->GetMenuLabel(i).utf8_string());
         Describe(*bar->GetMenu(i), "  ", lines);
     }
+    // No catalog is loaded: the accelerators carry the toolkit's English
+    // modifier names.
     const std::vector<std::string> expected = {
         "&Datei",
         "  &New",
@@ -117,7 +125,7 @@ TEST_F(FrameAppTest, MenuTree)
         "  -",
         "  Seite einrichten...",
         "  Seitenansicht...",
-        "  Drucken...\tStrg+P",
+        "  Drucken...\tCtrl+P",
         "  -",
         "  Importieren",
         "    Funktionsdaten...",
@@ -131,17 +139,17 @@ TEST_F(FrameAppTest, MenuTree)
         "  -",
         "  &Exit\tAlt-X",
         "&Bearbeiten",
-        "  Rückgängig\tStrg+Z",
-        "  Wiederherstellen\tStrg+Y",
+        "  Rückgängig\tCtrl+Z",
+        "  Wiederherstellen\tCtrl+Y",
         "  -",
-        "  Ausschneiden\tStrg+X",
-        "  Kopieren\tStrg+C",
-        "  Einfügen\tStrg+V",
-        "  Einfügen als CAN-Eingänge\tStrg+Alt+V",
+        "  Ausschneiden\tCtrl+X",
+        "  Kopieren\tCtrl+C",
+        "  Einfügen\tCtrl+V",
+        "  Einfügen als CAN-Eingänge\tCtrl+Alt+V",
         "  Löschen",
         "  -",
-        "  Suchen...\tStrg+F",
-        "  Verbindungen markieren\tStrg+Umschalt+F",
+        "  Suchen...\tCtrl+F",
+        "  Verbindungen markieren\tCtrl+Shift+F",
         "  -",
         "  " + CmdMenu_Selected_SelectAll_NoUndo().GetLabel().utf8_string(),
         "&Ansicht",
@@ -189,6 +197,65 @@ TEST_F(FrameAppTest, MenuTree)
     EXPECT_TRUE(bar->FindItem(CmdMenu_PageText().GetId())->IsCheckable());
     EXPECT_EQ(bar->FindItem(CmdMenu_FileImport().GetId())->GetHelp(),
               "Bild in aktuelles Dokument importieren");
+}
+
+// The keys of the menu entries work in whatever language the menus are
+// built: the toolkit reads the German modifier names only with its German
+// catalog loaded, and drops a modifier it does not know.
+TEST_F(FrameAppTest, AcceleratorsInEveryLanguage)
+{
+    struct Key {
+        int id;
+        int flags;
+        int key;
+    };
+    const Key keys[] = {
+        {wxID_UNDO, wxACCEL_CTRL, 'Z'},
+        {wxID_REDO, wxACCEL_CTRL, 'Y'},
+        {wxID_CUT, wxACCEL_CTRL, 'X'},
+        {wxID_COPY, wxACCEL_CTRL, 'C'},
+        {wxID_PASTE, wxACCEL_CTRL, 'V'},
+        {ID_PASTE_CAN, wxACCEL_CTRL | wxACCEL_ALT, 'V'},
+        {wxID_FIND, wxACCEL_CTRL, 'F'},
+        {ID_MARK_CONNECTIONS, wxACCEL_CTRL | wxACCEL_SHIFT, 'F'},
+        {CmdMenu_ZoPrintDrawing().GetId(), wxACCEL_CTRL, 'P'},
+        {ID_EXPORT_FUNKTIONSDATEN, wxACCEL_NORMAL, WXK_F7},
+    };
+    // The label names the modifiers as the toolkit does in the language.
+    struct Language {
+        int language; // none: no catalog at all
+        const char* undo;
+        const char* markConnections;
+    };
+    const Language languages[] = {
+        {wxLANGUAGE_UNKNOWN, "Rückgängig\tCtrl+Z", "Verbindungen markieren\tCtrl+Shift+F"},
+        {wxLANGUAGE_GERMAN, "Rückgängig\tStrg+Z", "Verbindungen markieren\tStrg+Umschalt+F"},
+        {wxLANGUAGE_ENGLISH, "Undo\tCtrl+Z", "Mark connections\tCtrl+Shift+F"},
+        // No program catalog: the German texts with the toolkit's French names.
+        {wxLANGUAGE_FRENCH, "Rückgängig\tCtrl+Z", "Verbindungen markieren\tCtrl+Majuscule+F"},
+    };
+    const wxString catalogs = wxFileName(PELKO_PROGRAM).GetPath() + "/share/locale";
+    for (const Language& l : languages) {
+        wxTranslations::Set(new wxTranslations);
+        if (l.language != wxLANGUAGE_UNKNOWN) {
+            ModalAnswers missing; // the French program and framework catalogs
+            missing.Then(wxID_OK).Then(wxID_OK);
+            ZoLoadCatalogs(l.language, catalogs);
+        }
+        auto* frame = new FrameApp;
+        const wxMenuBar* bar = frame->GetMenuBar();
+        EXPECT_EQ(bar->GetLabel(wxID_UNDO).utf8_string(), l.undo) << l.language;
+        EXPECT_EQ(bar->GetLabel(ID_MARK_CONNECTIONS).utf8_string(), l.markConnections) << l.language;
+        for (const Key& k : keys) {
+            const std::unique_ptr<wxAcceleratorEntry> accel(bar->FindItem(k.id)->GetAccel());
+            ASSERT_TRUE(accel) << l.language << " " << k.id;
+            EXPECT_EQ(accel->GetFlags(), k.flags) << l.language << " " << k.id;
+            EXPECT_EQ(accel->GetKeyCode(), k.key) << l.language << " " << k.id;
+        }
+        frame->Destroy();
+        wxYield();
+        wxTranslations::Set(nullptr);
+    }
 }
 
 TEST_F(FrameAppTest, PanesToolBarsAndStatusFields)

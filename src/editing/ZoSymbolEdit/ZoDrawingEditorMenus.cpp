@@ -4,6 +4,7 @@
 // part's drawing.
 #include "editing/ZoSymbolEdit/ZoDrawingEditor.h"
 
+#include "common/ZOTranslation.h"
 #include "shell/ZoCommandProcessor.h"
 #include "shell/ZoEditMenus.h"
 
@@ -66,7 +67,7 @@ void ZoDrawingEditor::AddCmdMenu(wxMenu* menu, d2aMenuIdItem& command)
     Bind(wxEVT_MENU, &ZoDrawingEditor::OnPassOn, this, command.GetId());
     const wxItemKind kind =
         command.GetKind() == wxITEM_CHECK || command.GetKind() == wxITEM_RADIO ? wxITEM_CHECK : wxITEM_NORMAL;
-    menu->Append(new wxMenuItem(menu, command.GetId(), wxGetTranslation(command.GetLabel()),
+    menu->Append(new wxMenuItem(menu, command.GetId(), ZOGetMenuLabel(wxGetTranslation(command.GetLabel())),
                                 wxGetTranslation(command.GetHelp()), kind));
 }
 
