@@ -5,6 +5,12 @@
 #include "editing/ZoMasterTools/ZoDragMultiNewTool.h"
 #include "editing/ZoMasterTools/ZoMaster12.h"
 
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+
+#include <wx/image.h>
+
 namespace
 {
 
@@ -32,4 +38,53 @@ TEST_F(ZoPlaceElementTest, ALibraryElementIsPlacedCentredOnTheMouse)
     EXPECT_NEAR(at.GetWidth(), box.GetWidth(), 1e-6);
     EXPECT_EQ(Steps(), steps + 1);
     EXPECT_TRUE(wxDynamicCast(Contr()->GetFirstTool(), ZoMaster12));
+}
+
+// Zoomed in twice as from the tool bar, in a view kept inside its scroll
+// area as a project view is: the element placed is drawn where it lies, as
+// a full redraw draws it.
+TEST_F(ZoPlaceElementTest, AnElementPlacedAfterZoomingIsDrawnWhereItLies)
+{
+    ZoMaster12::InstallForView(Contr());
+    d2aCanvasGlobals->SetActiveDrawingPart(Kit().Part());
+    d2aCanvas* canvas = Kit().Canvas();
+    canvas->SetLimitToScrollMaximum(true);
+    canvas->SetScrollMaximum(-1000, -1000, 60000, 40000);
+    canvas->SetMappingWidthHeight(-1000, -1000, 61000, 41000);
+    Processor()->SetZoomFactor(2);
+    for (int i = 0; i < 2; ++i) {
+        wxCommandEvent zoom(wxEVT_MENU, CmdMenu_ZoomIn2CondSelected().GetId());
+        Processor()->ProcessEvent(zoom);
+        Kit().Idle();
+    }
+    d2aDrawer2D* drawer = Kit().Part()->GetDrawer2D();
+    const d2aBoundingBox visible = drawer->GetVisibleBbox();
+    const double x = (visible.GetMinX() + visible.GetMaxX()) / 2,
+                 y = (visible.GetMinY() + visible.GetMaxY()) / 2;
+    ASSERT_TRUE(ZoPlaceElement(Contr(), Comparison(0, 0).Get()));
+    Kit().Move(x - 3000, y - 2000);
+    Kit().Idle();
+    Kit().Move(x, y);
+    Kit().Click(x, y);
+    Kit().Idle();
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    ASSERT_EQ(Live<r700FunkVergleich>().size(), 1u);
+
+    const wxImage shown = drawer->GetBuffer().ConvertToImage();
+    const d2aBoundingBox box = Live<r700FunkVergleich>().front()->GetBbox();
+    const wxPoint from = Kit().ToPixel(box.GetMinX(), box.GetMinY());
+    const wxPoint to = Kit().ToPixel(box.GetMaxX(), box.GetMaxY());
+    const wxRect area = wxRect(from, to).Intersect(wxRect(shown.GetSize()));
+    int inked = 0;
+    for (int py = area.GetTop(); py <= area.GetBottom(); ++py)
+        for (int px = area.GetLeft(); px <= area.GetRight(); ++px)
+            if (shown.GetRed(px, py) + shown.GetGreen(px, py) < 400)
+                ++inked;
+    EXPECT_GT(inked, 100) << "nothing drawn where the block lies";
+    Kit().Part()->Update(d2aUPD_ALL | d2aUPD_AREAS);
+    const wxImage full = drawer->GetBuffer().ConvertToImage();
+    ASSERT_EQ(full.GetSize(), shown.GetSize());
+    EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + 3 * shown.GetWidth() * shown.GetHeight(),
+                           full.GetData()))
+        << "the placed block is drawn elsewhere than a full redraw draws it";
 }
