@@ -65,6 +65,19 @@ TEST_F(SnapSettingsTest, ControlsFollowTheEngineWithoutANotice)
     EXPECT_EQ(dialog->GetField(d2aSnapSettings::Rotation)->GetValue(), "15.000000");
 }
 
+TEST_F(SnapSettingsTest, TypingWithoutEnterIsUndoneByTheNextPass)
+{
+    Engine().SetRotationAngle(15);
+    UpdatePass();
+    wxTextCtrl* rotation = dialog->GetField(d2aSnapSettings::Rotation);
+    rotation->SetValue("40"); // sends the text event typing sends
+    UpdatePass();
+    EXPECT_EQ(rotation->GetValue(), "15.000000");
+    Engine().SetRotationAngle(20);
+    UpdatePass();
+    EXPECT_EQ(rotation->GetValue(), "20.000000");
+}
+
 TEST_F(SnapSettingsTest, EnterReadsTheWholeRow)
 {
     dialog->GetField(d2aSnapSettings::GridX)->ChangeValue("2");

@@ -172,6 +172,11 @@ void d2aSnapSettings::BuildControls()
             line->Add(field, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
             field->Bind(wxEVT_TEXT_ENTER, &d2aSnapSettings::OnEnter, this);
             field->Bind(wxEVT_UPDATE_UI, &d2aSnapSettings::OnUpdateField, this);
+            // Only typing sends this; the update pass writes with ChangeValue.
+            field->Bind(wxEVT_TEXT, [this, id](wxCommandEvent& event) {
+                m_shown[id].stale = true;
+                event.Skip();
+            });
         }
     };
     row(_("Snap Grid"), _("Canvas grid distance in X and Y"), {GridX, GridY}, 50);
@@ -210,9 +215,45 @@ void d2aSnapSettings::OnUpdateField(wxUpdateUIEvent& event)
     // What the user is typing is never overwritten.
     if (!field || !GetEngine() || field == wxWindow::FindFocus())
         return;
-    for (int n = 0; n < FieldCount; ++n)
-        if (m_fields[n] == field && field->GetValue() != FieldText(Field(n)))
-            field->ChangeValue(FieldText(Field(n)));
+    for (int n = 0; n < FieldCount; ++n) {
+        if (m_fields[n] != field)
+            continue;
+        Shown& shown = m_shown[n];
+        const std::pair<double, double> values = FieldValues(Field(n));
+        if (!shown.stale && values == shown.values)
+            return;
+        const wxString text = FieldText(Field(n));
+        if (field->GetValue() != text)
+            field->ChangeValue(text);
+        shown = {values, false};
+        return;
+    }
+}
+
+std::pair<double, double> d2aSnapSettings::FieldValues(Field field) const
+{
+    E* engine = GetEngine();
+    const auto unit = [](const d2aUnitValue& value) {
+        return std::pair<double, double>(value.GetNumber(), value.GetMultiplier());
+    };
+    switch (field) {
+    case GridX:
+        return unit(engine->GetSnapGridX());
+    case GridY:
+        return unit(engine->GetSnapGridY());
+    case OriginX:
+        return unit(engine->GetSnapGridOriginX());
+    case OriginY:
+        return unit(engine->GetSnapGridOriginY());
+    case Rotation:
+        return {engine->GetRotationAngle(), 0};
+    case Threshold:
+        return {engine->GetSnapThresHold(), 0};
+    case PointX:
+        return {engine->GetPointToRestrictTo().m_x, 0};
+    default:
+        return {engine->GetPointToRestrictTo().m_y, 0};
+    }
 }
 
 // A value that cannot be used is refused and the engine keeps its own: the

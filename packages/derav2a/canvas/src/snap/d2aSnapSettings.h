@@ -9,6 +9,7 @@
 #include <wx/dialog.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class d2aHabitat;
@@ -44,6 +45,9 @@ private:
     void OnEnter(wxCommandEvent& event);
     void OnUpdateField(wxUpdateUIEvent& event);
     wxString FieldText(Field field) const;
+    // The engine's figures behind a field: a number and its multiplier, or
+    // one number.
+    std::pair<double, double> FieldValues(Field field) const;
 
     // Counted: a drawing's habitat must not go while its dialog is open.
     d2aSmrtPtr<d2aHabitat> m_habitat;
@@ -51,4 +55,12 @@ private:
     wxCheckBox* m_visibleOnly = nullptr;
     std::vector<std::pair<std::uint32_t, wxCheckBox*>> m_targets;
     wxTextCtrl* m_fields[FieldCount] = {};
+    // What each field shows, so that an update pass with nothing changed
+    // neither reads nor formats a text; typing marks the field to be
+    // checked again.
+    struct Shown {
+        std::pair<double, double> values;
+        bool stale = true;
+    };
+    Shown m_shown[FieldCount];
 };
