@@ -33,12 +33,17 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <csignal>
 #include <cstring>
 #include <fstream>
+
+#include <sys/resource.h>
 #include <wx/aui/auibar.h>
+#include <wx/dir.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 
@@ -247,8 +252,51 @@ protected:
         EXPECT_EQ((*fresh->GetAusgaenge())[1].GetTyp(), 1);
     }
 
+    // A file dropped on the main window.
+    void OpenDropped(const std::string& path)
+    {
+        wxArrayString files;
+        files.Add(wxString::FromUTF8(path));
+        auto* target = dynamic_cast<FrameAppDropTarget*>(m_drive.Frame().GetDropTarget());
+        ASSERT_TRUE(target);
+        target->OnDropFiles(0, 0, files);
+    }
+    void CloseProject()
+    {
+        wxCommandEvent close(wxEVT_MENU, CmdMenu_FileClose().GetId());
+        m_drive.Frame().GetEventHandler()->ProcessEvent(close);
+        EXPECT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; }))
+            << "the project stayed open";
+    }
+
     pelkotest::TempDir m_dir;
     ProgramDriver m_drive;
+};
+
+// While it lives, files of the process cannot grow past a size, as on a
+// full disk: writes past it fail instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(size_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = rlim_t(bytes);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
 };
 
 TEST_F(FirstProject, MadeByMouseCheckedWrittenSavedAndOpenedAgain)
@@ -416,9 +464,127 @@ TEST_F(FirstProject, MadeByMouseCheckedWrittenSavedAndOpenedAgain)
     EXPECT_TRUE(pelkotest::TempDir::Read(again) == written) << "the file written again differs";
     m_drive.Shot("step6-opened-again");
 
-    // The program closed as a user closes it.
-    frame.Close();
-    ProgramDriver::Settle(50);
+    CloseProject();
+}
+
+// What a user is told: the texts of the message boxes shown and of the
+// errors logged while it lives.
+class Told
+{
+public:
+    explicit Told(int boxes = 3)
+    {
+        for (int i = 0; i < boxes; ++i)
+            m_answers.Then([this](wxDialog* shown) {
+                if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
+                    m_texts.push_back((box->GetMessage() + " " + box->GetExtendedMessage()).utf8_string());
+                else
+                    m_texts.push_back(shown->GetTitle().utf8_string());
+                return int(wxID_OK);
+            });
+    }
+    // True when a box or an error line names the file.
+    bool Names(const std::string& path) const
+    {
+        for (const std::string& text : m_texts)
+            if (text.find(path) != std::string::npos)
+                return true;
+        for (const auto& entry : m_log.Entries())
+            if (entry.level <= wxLOG_Warning && entry.text.find(path) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::string All() const
+    {
+        std::string all;
+        for (const std::string& text : m_texts)
+            all += text + "\n";
+        for (const auto& entry : m_log.Entries())
+            all += entry.text + "\n";
+        return all;
+    }
+
+private:
+    pelkotest::LogCapture m_log;
+    pelkotest::ModalAnswers m_answers;
+    std::vector<std::string> m_texts;
+};
+
+// A damaged project, a project that is a folder and a disk that fills up
+// while the project is saved: each time a message names the file, nothing
+// half-read is opened, and the file on disk stays as it was.
+TEST_F(FirstProject, BrokenFilesAndAFullDiskGiveAMessageAndLoseNothing)
+{
+    FrameApp& frame = m_drive.Frame();
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<ZoNewDocumentDialog>(answers, nullptr, wxID_OK);
+        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileNew().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; }));
+    }
+    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+    const auto place = [&] {
+        d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        return Place<r700ZocoEingang>(
+            "Eingang", drawer->GetVisibleMinX() + 5000 + 3000 * double(Placed<r700ZocoEingang>().size()),
+            drawer->GetVisibleMinY() + 5000);
+    };
+    ASSERT_TRUE(place());
+    const std::string good = m_dir.Path("good.pdw");
+    {
+        pelkotest::ModalAnswers answers;
+        AnswerFile(answers, good);
+        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileSave().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(good); }, 3000));
+    }
+    const std::string saved = pelkotest::TempDir::Read(good);
+    CloseProject();
+
+    // Cut in half.
+    const std::string broken = m_dir.Path("broken.pdw");
+    std::ofstream(broken, std::ios::binary) << saved.substr(0, saved.size() / 2);
+    {
+        Told told;
+        OpenDropped(broken);
+        ProgramDriver::Settle(100);
+        EXPECT_TRUE(told.Names(broken)) << told.All();
+        EXPECT_EQ(Controller(), nullptr) << "a half-read project was opened";
+    }
+    EXPECT_EQ(pelkotest::TempDir::Read(broken), saved.substr(0, saved.size() / 2));
+
+    // A folder named like a project.
+    const std::string folder = m_dir.Path("folder.pdw");
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    {
+        Told told;
+        OpenDropped(folder);
+        ProgramDriver::Settle(100);
+        EXPECT_TRUE(told.Names(folder)) << told.All();
+        EXPECT_EQ(Controller(), nullptr);
+    }
+    EXPECT_TRUE(wxFileName::DirExists(folder));
+
+    // The disk full while the changed project is saved over the good one.
+    OpenDropped(good);
+    ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; }))
+        << "the good project did not open";
+    ASSERT_TRUE(place());
+    {
+        Told told;
+        const FileSizeLimit full(saved.size() / 2);
+        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileSave().GetId());
+        ProgramDriver::Settle(100);
+        EXPECT_TRUE(told.Names(good)) << told.All();
+    }
+    EXPECT_TRUE(pelkotest::TempDir::Read(good) == saved) << "the project file was changed by the failed save";
+    wxArrayString left;
+    wxDir::GetAllFiles(m_dir.Path(""), &left, wxEmptyString, wxDIR_FILES);
+    EXPECT_EQ(left.size(), 2u) << "a temporary file was left: " << wxJoin(left, ' ').utf8_string();
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_NO);
+        CloseProject();
+    }
 }
 
 } // namespace

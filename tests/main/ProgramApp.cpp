@@ -3,6 +3,10 @@
 #include "TestSupport.h"
 
 #include "shell/AppPelko.h"
+#include "shell/FrameApp.h"
+
+#include <gtest/gtest.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 
@@ -17,5 +21,29 @@ wxApp* MakeProgram()
 }
 
 const pelkotest::AppFactoryRegistration programApp(&MakeProgram);
+
+// After the last test the program is closed as a user closes it, changes
+// not saved, so that the application object ends without a window left.
+class CloseTheProgram : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        FrameApp* frame = ZoGetFrameApp();
+        if (!frame)
+            return;
+        pelkotest::ModalAnswers answers;
+        for (int i = 0; i < 4; ++i)
+            answers.Then(wxID_NO);
+        frame->Close();
+        for (int i = 0; i < 50; ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const closing =
+    ::testing::AddGlobalTestEnvironment(new CloseTheProgram);
 
 } // namespace
