@@ -1,7 +1,7 @@
 // The program's print commands on the active project view: "Seite
 // einrichten..." changes the drawing's page setup through the dialog as one
-// undoable step, and "Seitenansicht..." previews it page by page on the
-// drawing's paper.
+// undoable step, "Seitenansicht..." previews it page by page on the
+// drawing's paper, and "Drucken..." asks for the printer.
 #include "MmHabitat.h"
 #include "TestSupport.h"
 
@@ -86,6 +86,13 @@ TEST(PrintCommands, PageSetupAndPreviewRunOnTheActiveView)
             preview = found;
     ASSERT_TRUE(preview);
     preview->Destroy();
+
+    // Printing asks for the printer first; cancelled, nothing is printed.
+    drawing->SetOrientation(ZoDrawing::Portrait);
+    answers.Then(wxID_CANCEL);
+    run(CmdMenu_ZoPrintDrawing());
+    EXPECT_EQ(answers.Shown(), 2u);
+    EXPECT_EQ(printData.GetOrientation(), wxPORTRAIT);
 
     ZoFrameAppServices().editPageSetup = nullptr;
     d2aCanvasGlobals->SetActiveDrawingPart(nullptr, true);
