@@ -3,6 +3,7 @@
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
+#include "Rgl700/FunkBeschattung/FunkBeschattung.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkEManager/FunkEManager.h"
 #include "Rgl700/FunkEZaehler/FunkEZaehler.h"
@@ -81,6 +82,7 @@ void r700RegistriereFunktionen()
     r700FunkStufen::Registriere();
     r700FunkPID::Registriere();
     r700FunkSchaltuhr::Registriere();
+    r700FunkBeschattung::Registriere();
 }
 
 class r700FunkModul : public wxModule

@@ -10,6 +10,7 @@
 #include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkBeschattung/FunkBeschattung.h"
 #include "Rgl700/FunkEManager/FunkEManager.h"
 #include "Rgl700/FunkEZaehler/FunkEZaehler.h"
 #include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
@@ -755,6 +756,30 @@ std::vector<int32_t> SchaltuhrPinFolge()
     return {0, 1, 2, 3, 4, 5, 16, 17, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 }
 
+// Without slats, every angle and condition moved, input 5's pin shown.
+void AendereBeschattung(r700Funktion& funk)
+{
+    auto& b = static_cast<r700FunkBeschattung&>(funk);
+    b.GetLam() = 0;
+    b.GetLBr() = 5000;
+    b.GetLAb() = 1;
+    b.GetLWb() = 100;
+    b.GetNgO() = -900;
+    b.GetHiR() = 3600;
+    b.GetRDE() = -1800;
+    b.GetRDA() = 1800;
+    b.GetKoSH() = 12;
+    b.GetMinSH() = -900;
+    b.GetMaxSH() = 900;
+    b.GetIntzt() = 172799;
+    b.GetFGAus() = 3;
+    b.GetFGAAus() = 1;
+    b.GetWBBEnde() = 2;
+    b.GetWMaxSH() = 3;
+    b.GetEingang(r700FunkBeschattung::MaxBH).SetShowPin(true);
+    b.GetEingang(r700FunkBeschattung::MaxBH).GetWert() = 333;
+}
+
 const Block Bloecke[] = {
     {"r700FunkHeizkreis", 1, 17, 25, 290, 24, 41, AendereHeizkreis, {}, {}, 2, HeizkreisAvFolge()},
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
@@ -793,6 +818,7 @@ const Block Bloecke[] = {
     {"r700FunkKontrFunk", 20, 5, 6, 85, 8, 18, AendereKontrFunk},
     {"r700FunkStufen", 45, 5, 9, 106, 8, 18, AendereStufen, {}, {}, 1},
     {"r700FunkPID", 8, 16, 6, 196, 6, 26, AenderePID, {}, PIDPinFolge()},
+    {"r700FunkBeschattung", 39, 6, 6, 103, 8, 18, AendereBeschattung, {}, {}, -1},
     {"r700FunkSchaltuhr", 15, 18, 7, 788, 0, 0, AendereSchaltuhr, {}, SchaltuhrPinFolge()},
 };
 

@@ -1,0 +1,159 @@
+// The shading block (type 39): from the window's compass direction with its
+// angle differences, the sun-elevation limits and a correction, the maximum
+// shading height and the slat geometry it gives the automatic set position
+// of a shading device; inputs open, close or level it, and four switch
+// conditions say what the device does when the block or its automatic mode
+// is off, the shading range ends or the sun stands highest. With its
+// dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// "Öffnen", "Schließen", "Unverändert", "Waagrecht stellen".
+R700_WERT_ENUM(r700WertSchaltbBeschattung, 4);
+
+class r700FunkBeschattung : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkBeschattung);
+
+public:
+    static constexpr int Typ = 39;
+    static constexpr int RecordSize = 103;
+    static constexpr int AnzEingaenge = 6;
+    static constexpr int AnzAusgaenge = 6;
+    enum Eingang : int32_t { FgAuto = 1, Oef, Schl, WaSt, MaxBH };
+    // Images from version 2 hold the maximum shading height as input 5,
+    // from 7 the slats' level point, from 14 slat sizes in tenths of a
+    // millimetre, from 15 the top rail's inclination.
+    static constexpr int32_t VersionMaxBH = 2;
+    static constexpr int32_t VersionLWb = 7;
+    static constexpr int32_t VersionZehntelMm = 14;
+    static constexpr int32_t VersionNgO = 15;
+
+    explicit r700FunkBeschattung(bool pinsNow = false);
+    r700FunkBeschattung(const r700FunkBeschattung& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkBeschattung() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    WertNeinJa& GetLam() { return m_Lam; }
+    Wert& GetLBr() { return m_LBr; }
+    Wert& GetLAb() { return m_LAb; }
+    Wert& GetLWb() { return m_LWb; }
+    Wert& GetNgO() { return m_NgO; }
+    Wert& GetHiR() { return m_HiR; }
+    Wert& GetRDE() { return m_RDE; }
+    Wert& GetRDA() { return m_RDA; }
+    Wert& GetKoSH() { return m_KoSH; }
+    Wert& GetMinSH() { return m_MinSH; }
+    Wert& GetMaxSH() { return m_MaxSH; }
+    Wert& GetIntzt() { return m_Intzt; }
+    // The maximum shading height of older files, read but never written.
+    Wert& GetAltMaxBH() { return m_AltMaxBH; }
+    r700WertSchaltbBeschattung& GetFGAus() { return m_FGAus; }
+    r700WertSchaltbBeschattung& GetFGAAus() { return m_FGAAus; }
+    r700WertSchaltbBeschattung& GetWBBEnde() { return m_WBBEnde; }
+    r700WertSchaltbBeschattung& GetWMaxSH() { return m_WMaxSH; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    // Older files and images held the slat sizes in whole millimetres.
+    void LamellenInZehntelMm();
+
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    WertNeinJa m_Lam{"Lam", 1, U8};
+    Wert m_LBr{"LBr", 900, Einheit(27), {0, 5000}, U16};
+    Wert m_LAb{"LAb", 800, Einheit(27), {0, 5000}, U16};
+    Wert m_LWb{"LWb", 0, Einheit(59), {0, 100}, U8};
+    Wert m_NgO{"NgO", 0, Einheit(54), {-900, 900}, S16};
+    Wert m_HiR{"HiR", 1800, Einheit(54), {0, 3600}, U16};
+    Wert m_RDE{"RDE", -800, Einheit(54), {-1800, 1800}, S16};
+    Wert m_RDA{"RDA", 800, Einheit(54), {-1800, 1800}, S16};
+    Wert m_KoSH{"KoSH", 0, Einheit(54), {-900, 900}, S16};
+    Wert m_MinSH{"MinSH", 0, Einheit(54), {-900, 900}, S16};
+    Wert m_MaxSH{"MaxSH", 750, Einheit(54), {0, 900}, S16};
+    Wert m_Intzt{"Intzt", 1800, Einheit(4), {0, 172799}, U32};
+    Wert m_AltMaxBH{"MaxBH", 1000, Einheit(8), {-10000, 10000}, U16};
+    r700WertSchaltbBeschattung m_FGAus{"FGAus", 2, U8};
+    r700WertSchaltbBeschattung m_FGAAus{"FGAAus", 2, U8};
+    r700WertSchaltbBeschattung m_WBBEnde{"WBBEnde", 0, U8};
+    r700WertSchaltbBeschattung m_WMaxSH{"WMaxSH", 0, U8};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The shading block's dialog: the slat rows enabled while the block has
+// slats, the window's angles with "Diff. Ein" kept not above "Diff. Aus",
+// the interval time, the maximum shading height ("E.V." while input 5
+// gives it) and the four switch conditions.
+class r700DlgBeschattung : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgBeschattung);
+
+public:
+    static constexpr int AnzZeilen = 22;
+    enum Zeile : int {
+        WLam = 3,
+        WLamBreite,
+        WLamAbstand,
+        WLamWaagrBei,
+        WNeigObersch,
+        WHimmelsr = 9,
+        WRichtungDE,
+        WRichtungDA,
+        WKorrSonnenh,
+        WMinSonnenh,
+        WMaxSonnenh,
+        WIntervallzt = 16,
+        WMaxBeschatth,
+        WFgAus = 19,
+        WFgAutoAus,
+        WWBeschattBerEnde,
+        WWMaxSonnenh
+    };
+
+    // Only for creation by class name: no controls.
+    r700DlgBeschattung();
+    explicit r700DlgBeschattung(wxWindow* parent);
+
+    bool FunkToDlg(const r700FunkBeschattung& funk);
+    bool DlgToFunk(r700FunkBeschattung& funk);
+    void UpdatePropStates() override;
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

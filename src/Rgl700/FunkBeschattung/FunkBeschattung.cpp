@@ -1,0 +1,266 @@
+// The shading block: members, pins, image record by data-format version
+// with the maximum shading height and the slat sizes of older images,
+// project element with those of older files, copies and documentation.
+#include "Rgl700/FunkBeschattung/FunkBeschattung.h"
+
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <algorithm>
+#include <vector>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkBeschattung, r700Funktion);
+
+const char* const r700WertSchaltbBeschattung::Labels[4] = {"Öffnen", "Schließen", "Unverändert",
+                                                           "Waagrecht stellen"};
+
+namespace
+{
+
+using r700FunkRahmen::AusgangDef;
+using r700FunkRahmen::EingangDef;
+using F = r700FunkBeschattung;
+
+// Inputs 1 to 5; the enable input "Fg" is the base's.
+const EingangDef BsEingaenge[F::AnzEingaenge - 1] = {
+    {"FgAuto", "Freigabe Autobetrieb", "Freigabe Autobetr.", "16", 1, 2, true},
+    {"Oef", "Öffnen", "Öffnen", "16", 1, 1, true},
+    {"Schl", "Schließen", "Schließen", "16", 1, 1, true},
+    {"WaSt", "Waagrecht stellen", "Waagrecht stellen", "16", 1, 1, true},
+    {"MaxBH", "Max. Beschattungshöhe", "Max. Besch.höhe", "20", 2, 3, false},
+};
+
+Wert BsVorlage(int32_t index)
+{
+    switch (index) {
+    case F::FgAuto:
+        return WertAusEin("FgAuto", 1, S32);
+    case F::MaxBH:
+        return Wert("MaxBH", 1000, Einheit(8), {0, 1000}, S32);
+    default:
+        return r700WertEgal();
+    }
+}
+
+const AusgangDef BsAusgaenge[F::AnzAusgaenge] = {
+    {"SollpA", "Sollposition Autobetrieb", "Sollpos. Autobetr.", r700AusVarTyp::KeinAusgang, true},
+    {"StatA", "Status Autobetrieb", "Status Autobetr.", r700AusVarTyp::KeinAusgang, true},
+    {"imBB", "Im Beschattungsbereich", "Im Besch.bereich", r700AusVarTyp::KeinAusgang, true},
+    {"IntvZZ", "Intervallzeitzähler", "Intervallzeitz.", r700AusVarTyp::KeinAusgang, true},
+    {"SollpJ", "Sollposition Jalousie", "Sollpos. Jalousie", r700AusVarTyp::KeinAusgang, false},
+    {"SollpL", "Sollposition Lamelle", "Sollpos. Lamelle", r700AusVarTyp::KeinAusgang, false},
+};
+
+// The record's reserved bytes, written as zeros.
+const uint8_t BsNullen[8] = {};
+
+} // namespace
+
+// ------------------------------------------------------------ construction
+
+r700FunkBeschattung::r700FunkBeschattung(bool pinsNow)
+    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
+          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, BsEingaenge[i], BsVorlage(int32_t(i) + 1));
+      })),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), BsAusgaenge[i]); }))
+{
+    if (pinsNow)
+        SetPins();
+}
+
+r700FunkBeschattung::r700FunkBeschattung(const r700FunkBeschattung& src, d2aCloneOptions options,
+                                         d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
+          return r700EinVar(src.m_EV[i], this, nullptr);
+      })),
+      m_Lam(src.m_Lam), m_LBr(src.m_LBr), m_LAb(src.m_LAb), m_LWb(src.m_LWb), m_NgO(src.m_NgO),
+      m_HiR(src.m_HiR), m_RDE(src.m_RDE), m_RDA(src.m_RDA), m_KoSH(src.m_KoSH), m_MinSH(src.m_MinSH),
+      m_MaxSH(src.m_MaxSH), m_Intzt(src.m_Intzt), m_AltMaxBH(src.m_AltMaxBH), m_FGAus(src.m_FGAus),
+      m_FGAAus(src.m_FGAAus), m_WBBEnde(src.m_WBBEnde), m_WMaxSH(src.m_WMaxSH),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+{
+    SetPins();
+}
+
+r700FunkBeschattung::~r700FunkBeschattung() = default;
+
+d2aObject* r700FunkBeschattung::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkBeschattung(*this, options, refs);
+}
+
+void r700FunkBeschattung::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkBeschattung>();
+}
+
+r700FunkGlieder r700FunkBeschattung::Glieder() const
+{
+    using r700FunkRahmen::Feld;
+    using r700FunkRahmen::Fest;
+    auto& f = const_cast<r700FunkBeschattung&>(*this);
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.werte = {&f.m_Lam,   &f.m_LBr,    &f.m_LAb,     &f.m_LWb,   &f.m_NgO,   &f.m_HiR,
+               &f.m_RDE,   &f.m_RDA,    &f.m_KoSH,    &f.m_MinSH, &f.m_MaxSH, &f.m_Intzt,
+               &f.m_FGAus, &f.m_FGAAus, &f.m_WBBEnde, &f.m_WMaxSH};
+    g.alt = {&f.m_AltMaxBH};
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    for (r700EinVar* ev : g.ev)
+        g.satz.push_back(Feld(*ev, ev->GetIndex() == MaxBH ? VersionMaxBH : 0));
+    g.satz.insert(g.satz.end(),
+                  {Fest(BsNullen, 1), Feld(f.m_Lam), Feld(f.m_HiR), Feld(f.m_RDE), Feld(f.m_RDA),
+                   Feld(f.m_MaxSH), Feld(f.m_KoSH), Feld(f.m_LBr), Feld(f.m_LAb), Feld(f.m_Intzt),
+                   Fest(BsNullen, 8), Feld(f.m_WBBEnde), Feld(f.m_FGAus), Feld(f.m_MinSH), Feld(f.m_WMaxSH),
+                   r700FunkRahmen::Bis(Feld(f.m_AltMaxBH), VersionMaxBH), Feld(f.m_FGAAus),
+                   Feld(f.m_LWb, VersionLWb), Feld(f.m_NgO, VersionNgO)});
+    return g;
+}
+
+void r700FunkBeschattung::LamellenInZehntelMm()
+{
+    for (Wert* w : {&m_LBr, &m_LAb})
+        *w = int32_t(std::clamp<int64_t>(int64_t(w->GetWert()) * 10, INT32_MIN, INT32_MAX));
+}
+
+// ------------------------------------------------------------- variables
+
+r700EinVar* r700FunkBeschattung::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkBeschattung::GetAV(int32_t index) const
+{
+    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkBeschattung::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}}, fop;
+    for (int32_t i = 1; i < AnzEingaenge; ++i)
+        fip.push_back(r700FunkRahmen::PinVon(i, BsEingaenge[i - 1]));
+    for (int32_t i = 0; i < AnzAusgaenge; ++i)
+        fop.push_back(r700FunkRahmen::PinVon(i, BsAusgaenge[i]));
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+void r700FunkBeschattung::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+}
+
+bool r700FunkBeschattung::GetRam(int& a, int& b) const
+{
+    a += 8;
+    b += 18;
+    return true;
+}
+
+// ------------------------------------------------------------------ image
+
+void r700FunkBeschattung::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkBeschattung::SchreibEeprom");
+}
+
+void r700FunkBeschattung::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const int32_t version = ctx.GetDataFormatVersion();
+    r700FunkRahmen::LiesSatzGeprueft(ctx, *this, Glieder().satz, pos,
+                                     {{&m_RDE, &m_RDA, false, &m_RDA, "Fenstereinstellungen",
+                                       "Diff. Ein nicht kleiner oder gleich Diff. Aus"}});
+    if (version < VersionZehntelMm)
+        LamellenInZehntelMm();
+    if (version < VersionMaxBH)
+        GetEingang(MaxBH).GetWert() = m_AltMaxBH.GetWert();
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkBeschattung::LiesEeprom");
+}
+
+// ----------------------------------------------------------- project file
+
+void r700FunkBeschattung::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                      d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder());
+}
+
+void r700FunkBeschattung::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    r700FunkRahmen::LoadGlieder(in, Glieder());
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    if (!(version >= d2aVersion(1, 0, 2))) {
+        GetEingang(MaxBH).GetWert() = m_AltMaxBH.GetWert();
+        GetEingang(MaxBH).SetShowPin(false);
+    }
+    if (!(version >= d2aVersion(1, 0, 13)))
+        LamellenInZehntelMm();
+    if (!(version >= d2aVersion(1, 0, 8))) {
+        m_Av[4].SetShowPin(false);
+        m_Av[5].SetShowPin(false);
+    }
+    Relayout();
+}
+
+// ----------------------------------------------------------- documentation
+
+void r700FunkBeschattung::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    const auto zeile = [&doku](const char* label, const Wert& wert) {
+        doku.AddValue(1, ZOTr(label), wert.GetTextZahlEh());
+    };
+    const auto wahl = [&doku](const char* label, const WertEnum& wert) {
+        doku.AddValue(1, ZOTr(label), wert.GetText());
+    };
+    doku.AddHeading(0, ZOTr("Allgemein"), true);
+    wahl("Lamellen", m_Lam);
+    if (m_Lam.GetWert() == 1) {
+        zeile("Breite", m_LBr);
+        zeile("Abstand", m_LAb);
+        zeile("Lamellen waagrecht bei", m_LWb);
+        zeile("Neigung Oberschiene", m_NgO);
+    }
+    doku.AddHeading(0, ZOTr("Fenstereinstellungen"), true);
+    zeile("Himmelsrichtung", m_HiR);
+    zeile("Diff. Ein", m_RDE);
+    zeile("Diff. Aus", m_RDA);
+    zeile("Korrektur Sonnenhöhe", m_KoSH);
+    zeile("Minimale Sonnenhöhe", m_MinSH);
+    zeile("Maximale Sonnenhöhe", m_MaxSH);
+    doku.AddHeading(0, ZOTr("Beschattungseinstellungen"), true);
+    zeile("Intervallzeit", m_Intzt);
+    if (!GetEingang(MaxBH).IsBenutzt())
+        zeile("Max. Beschattungshöhe", GetEingang(MaxBH).GetWert());
+    doku.AddHeading(0, ZOTr("Schaltbedingungen"), true);
+    wahl("wenn Freigabe = Aus", m_FGAus);
+    wahl("wenn Freigabe Autobetrieb = Aus", m_FGAAus);
+    wahl("wenn Beschattungsbereich Ende", m_WBBEnde);
+    wahl("wenn max. Sonnenhöhe", m_WMaxSH);
+}
+
+// ------------------------------------------------------------------- edit
+
+bool r700FunkBeschattung::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkBeschattung, r700DlgBeschattung,
+                                        &r700DlgBeschattung::FunkToDlg, &r700DlgBeschattung::DlgToFunk>(*this,
+                                                                                                        320);
+}
