@@ -489,6 +489,10 @@ template <class F> void AssignBlock(F& self, const r700Funktion& src)
     AssignGlieder(self.Glieder(), quelle->Glieder());
     self.Relayout();
 }
+// Each value times ten, held to its range: older files and images held
+// whole units where now tenths stand. Multiplied in 64 bits, so that no
+// large value wraps round.
+void Verzehnfache(std::initializer_list<Wert*> werte);
 // Key, value, storage type, unit, range and (enumerations) mask.
 void KopiereWert(WertBase& ziel, const WertBase& quelle);
 

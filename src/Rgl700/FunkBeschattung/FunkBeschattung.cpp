@@ -128,8 +128,7 @@ r700FunkGlieder r700FunkBeschattung::Glieder() const
 
 void r700FunkBeschattung::LamellenInZehntelMm()
 {
-    for (Wert* w : {&m_LBr, &m_LAb})
-        *w = int32_t(std::clamp<int64_t>(int64_t(w->GetWert()) * 10, INT32_MIN, INT32_MAX));
+    r700FunkRahmen::Verzehnfache({&m_LBr, &m_LAb});
 }
 
 // ------------------------------------------------------------- variables

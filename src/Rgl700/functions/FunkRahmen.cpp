@@ -509,6 +509,12 @@ void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
 
 // ------------------------------------------------------------------ copies
 
+void Verzehnfache(std::initializer_list<Wert*> werte)
+{
+    for (Wert* w : werte)
+        *w = int32_t(std::clamp<int64_t>(int64_t(w->GetWert()) * 10, INT32_MIN, INT32_MAX));
+}
+
 void KopiereWert(WertBase& ziel, const WertBase& quelle)
 {
     if (typeid(ziel) != typeid(quelle)) {

@@ -30,6 +30,7 @@
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkSolStart/FunkSolStart.h"
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
+#include "Rgl700/FunkTimer/FunkTimer.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkStufen/FunkStufen.h"
@@ -83,6 +84,7 @@ void r700RegistriereFunktionen()
     r700FunkPID::Registriere();
     r700FunkSchaltuhr::Registriere();
     r700FunkBeschattung::Registriere();
+    r700FunkTimer::Registriere();
 }
 
 class r700FunkModul : public wxModule

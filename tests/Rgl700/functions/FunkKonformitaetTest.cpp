@@ -39,6 +39,7 @@
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkStufen/FunkStufen.h"
+#include "Rgl700/FunkTimer/FunkTimer.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/FunkWMZ/FunkWMZ.h"
 #include "Rgl700/FunkWartung/FunkWartung.h"
@@ -780,6 +781,21 @@ void AendereBeschattung(r700Funktion& funk)
     b.GetEingang(r700FunkBeschattung::MaxBH).GetWert() = 333;
 }
 
+// Pulse mode with retrigger "Stoppen", both times and the inputs moved.
+void AendereTimer(r700Funktion& funk)
+{
+    auto& t = static_cast<r700FunkTimer&>(funk);
+    t.GetFlank() = 2;
+    t.GetRetr() = 2;
+    t.GetEin() = 317087999;
+    t.GetAus() = 12345;
+    t.GetFgA() = 3;
+    t.GetEingang(r700FunkTimer::Verh).GetWert() = 5000;
+    t.GetEingang(r700FunkTimer::AusZ).SetShowPin(true);
+    t.GetAV(2)->SetShowPin(true);
+    t.GetAV(1)->SetAusgang(3, true);
+}
+
 const Block Bloecke[] = {
     {"r700FunkHeizkreis", 1, 17, 25, 290, 24, 41, AendereHeizkreis, {}, {}, 2, HeizkreisAvFolge()},
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
@@ -819,6 +835,7 @@ const Block Bloecke[] = {
     {"r700FunkStufen", 45, 5, 9, 106, 8, 18, AendereStufen, {}, {}, 1},
     {"r700FunkPID", 8, 16, 6, 196, 6, 26, AenderePID, {}, PIDPinFolge()},
     {"r700FunkBeschattung", 39, 6, 6, 103, 8, 18, AendereBeschattung, {}, {}, -1},
+    {"r700FunkTimer", 14, 5, 3, 75, 4, 13, AendereTimer},
     {"r700FunkSchaltuhr", 15, 18, 7, 788, 0, 0, AendereSchaltuhr, {}, SchaltuhrPinFolge()},
 };
 

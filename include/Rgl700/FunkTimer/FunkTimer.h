@@ -1,0 +1,138 @@
+// The timer block (type 14): six modes (pulse, run-on time, delay, minimum
+// run time, blocking time, astable) started by a trigger input; the edge
+// that triggers counts in pulse mode only, retriggering in every mode but
+// astable, stopping by a retrigger in pulse mode only. On and off times are
+// parameters an input may replace, the duty cycle an input with an own
+// value. With its dialog and a start/stop button in the simulation.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// "Impuls", "Nachlaufzeit", "Verzögerung", "Mindestlaufzeit",
+// "Blockadezeit", "Astabil".
+R700_WERT_ENUM(r700WertTimerModus, 6);
+// "Pos/Neg", "Positiv", "Negativ".
+R700_WERT_ENUM(r700WertTimerFlanke, 3);
+// "Nein", "Ja", "Stoppen".
+R700_WERT_ENUM(r700WertTimerRetriggern, 3);
+// "Wird 0 gesetzt", "Läuft weiter", "Pausiert", "Neu laden".
+R700_WERT_ENUM(r700WertFgTimerAus, 4);
+
+class r700FunkTimer : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkTimer);
+
+public:
+    static constexpr int Typ = 14;
+    static constexpr int RecordSize = 75;
+    static constexpr int AnzEingaenge = 5;
+    static constexpr int AnzAusgaenge = 3;
+    enum Eingang : int32_t { Trig = 1, Verh, EinZ, AusZ };
+    static constexpr int32_t ModusImpuls = 0;
+    static constexpr int32_t ModusAstabil = 5;
+    // Images from version 3 hold the times in tenths of a second, from 7
+    // the time inputs.
+    static constexpr int32_t VersionZehntel = 3;
+    static constexpr int32_t VersionZeitEingaenge = 7;
+
+    explicit r700FunkTimer(bool pinsNow = false);
+    r700FunkTimer(const r700FunkTimer& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkTimer() override;
+
+    static void Registriere();
+
+    // Outside pulse mode "Stoppen" becomes "Ja" and only "Nein" and "Ja"
+    // may be chosen; in pulse mode all three.
+    void RetriggerRegel();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    r700SimButtonListe GetSimButtons() const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    r700WertTimerModus& GetMod() { return m_Mod; }
+    r700WertTimerFlanke& GetFlank() { return m_Flank; }
+    r700WertTimerRetriggern& GetRetr() { return m_Retr; }
+    Wert& GetEin() { return m_Ein; }
+    Wert& GetAus() { return m_Aus; }
+    r700WertFgTimerAus& GetFgA() { return m_FgA; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    // Older files and images held the times in whole seconds.
+    void ZeitenInZehntel();
+
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    r700WertTimerModus m_Mod{"Mod", 0, U8};
+    r700WertTimerFlanke m_Flank{"Flank", 0, U8};
+    r700WertTimerRetriggern m_Retr{"Retr", 0, U8};
+    Wert m_Ein{"Ein", 0, Einheit(57), {0, 317087999}, U32};
+    Wert m_Aus{"Aus", 0, Einheit(57), {0, 317087999}, U32};
+    r700WertFgTimerAus m_FgA{"FgA", 0, U8};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The timer block's dialog: mode, trigger edge and retriggering, the pulse
+// time or (astable) on and off times, the duty cycle ("E.V." while an
+// input gives it) and what the remaining time does when the enable goes
+// off; a mode change re-decides which rows are in use and the retrigger
+// choices.
+class r700DlgTimer : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgTimer);
+
+public:
+    static constexpr int AnzZeilen = 13;
+    enum Zeile : int {
+        WModus = 2,
+        WFlanke = 4,
+        WRetriggern,
+        WDauer = 7,
+        WImpEin,
+        WImpAus,
+        WTastverh = 11,
+        WFgA = 13
+    };
+
+    // Only for creation by class name: no controls.
+    r700DlgTimer();
+    explicit r700DlgTimer(wxWindow* parent);
+
+    bool FunkToDlg(const r700FunkTimer& funk);
+    bool DlgToFunk(r700FunkTimer& funk);
+    void UpdatePropStates() override;
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

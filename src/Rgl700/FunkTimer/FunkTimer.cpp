@@ -1,0 +1,257 @@
+// The timer block: members, pins, image record by data-format version with
+// the times of older images in whole seconds, project element, the
+// retrigger choices by mode, copies, documentation and its simulation
+// button.
+#include "Rgl700/FunkTimer/FunkTimer.h"
+
+#include "Rgl700/simulation/DataSimulation.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkTimer, r700Funktion);
+
+const char* const r700WertTimerModus::Labels[6] = {"Impuls",          "Nachlaufzeit", "Verzögerung",
+                                                   "Mindestlaufzeit", "Blockadezeit", "Astabil"};
+const char* const r700WertTimerFlanke::Labels[3] = {"Pos/Neg", "Positiv", "Negativ"};
+const char* const r700WertTimerRetriggern::Labels[3] = {"Nein", "Ja", "Stoppen"};
+const char* const r700WertFgTimerAus::Labels[4] = {"Wird 0 gesetzt", "Läuft weiter", "Pausiert", "Neu laden"};
+
+namespace
+{
+
+using r700FunkRahmen::AusgangDef;
+using r700FunkRahmen::EingangDef;
+using F = r700FunkTimer;
+
+// Inputs 1 to 4; the enable input "Fg" is the base's.
+const EingangDef TiEingaenge[F::AnzEingaenge - 1] = {
+    {"Trig", "Triggereingang", "Triggereingang", "16", 1, 1, true},
+    {"Verh", "Tastverhältnis", "Tastverhältnis", "20", 2, 3, true},
+    {"EinZ", "Einschaltzeit", "Einschaltzeit", "20", 2, 1, false},
+    {"AusZ", "Ausschaltzeit", "Ausschaltzeit", "20", 2, 1, false},
+};
+
+const AusgangDef TiAusgaenge[F::AnzAusgaenge] = {
+    {"Ausg", "Timerausgang", "Timerausgang", r700AusVarTyp::Schaltend, true},
+    {"Inv", "Inverser Timerausgang", "Inv. Timerausg.", r700AusVarTyp::Schaltend, true},
+    {"Zaehl", "Restlaufzeit", "Restlaufzeit", r700AusVarTyp::KeinAusgang, false},
+};
+
+r700EinVar TiEingang(ZocoAccess* funk, int32_t index)
+{
+    const Wert vorlage = index == F::Verh ? Wert("Verh", 1000, Einheit(8), {0, 5000}, S32) : r700WertEgal();
+    return r700FunkRahmen::NeueEinVar(funk, index, TiEingaenge[index - 1], vorlage);
+}
+
+} // namespace
+
+// ------------------------------------------------------------ construction
+
+r700FunkTimer::r700FunkTimer(bool pinsNow)
+    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>(
+                             [this](size_t i) { return TiEingang(this, int32_t(i) + 1); })),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), TiAusgaenge[i]); }))
+{
+    if (pinsNow)
+        SetPins();
+    RetriggerRegel();
+}
+
+r700FunkTimer::r700FunkTimer(const r700FunkTimer& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
+          return r700EinVar(src.m_EV[i], this, nullptr);
+      })),
+      m_Mod(src.m_Mod), m_Flank(src.m_Flank), m_Retr(src.m_Retr), m_Ein(src.m_Ein), m_Aus(src.m_Aus),
+      m_FgA(src.m_FgA), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+                            [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+{
+    SetPins();
+    RetriggerRegel();
+}
+
+r700FunkTimer::~r700FunkTimer() = default;
+
+d2aObject* r700FunkTimer::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkTimer(*this, options, refs);
+}
+
+void r700FunkTimer::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkTimer>();
+}
+
+r700FunkGlieder r700FunkTimer::Glieder() const
+{
+    using r700FunkRahmen::Feld;
+    auto& f = const_cast<r700FunkTimer&>(*this);
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.werte = {&f.m_Mod, &f.m_Flank, &f.m_Retr, &f.m_Ein, &f.m_Aus, &f.m_FgA};
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    for (r700EinVar* ev : g.ev)
+        g.satz.push_back(Feld(*ev, ev->GetIndex() >= EinZ ? VersionZeitEingaenge : 0));
+    g.satz.insert(g.satz.end(), {Feld(f.m_Mod), Feld(f.m_Flank), Feld(f.m_Retr), Feld(f.m_FgA), Feld(f.m_Ein),
+                                 Feld(f.m_Aus), Feld(f.m_Av[0]), Feld(f.m_Av[1])});
+    return g;
+}
+
+void r700FunkTimer::RetriggerRegel()
+{
+    if (m_Mod.GetWert() != ModusImpuls) {
+        if (m_Retr.GetWert() == 2)
+            m_Retr = 1;
+        if (m_Retr.GetMask().GetSize() != 2)
+            m_Retr.SetMask({0, 1});
+    } else if (m_Retr.GetMask().GetSize() != 0) {
+        m_Retr.SetMask(WertEnumMask());
+    }
+}
+
+void r700FunkTimer::ZeitenInZehntel()
+{
+    r700FunkRahmen::Verzehnfache({&m_Ein, &m_Aus});
+}
+
+// ------------------------------------------------------------- variables
+
+r700EinVar* r700FunkTimer::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkTimer::GetAV(int32_t index) const
+{
+    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkTimer::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}}, fop;
+    for (int32_t i = 1; i < AnzEingaenge; ++i)
+        fip.push_back(r700FunkRahmen::PinVon(i, TiEingaenge[i - 1]));
+    for (int32_t i = 0; i < AnzAusgaenge; ++i)
+        fop.push_back(r700FunkRahmen::PinVon(i, TiAusgaenge[i]));
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+r700SimButtonListe r700FunkTimer::GetSimButtons() const
+{
+    r700SimButtonListe liste;
+    AddSimButton(liste,
+                 std::make_shared<r700SimWertButtonToggle>(ZOTr("Timer starten"), ZOTr("Timer stoppen")));
+    return liste;
+}
+
+void r700FunkTimer::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+}
+
+bool r700FunkTimer::GetRam(int& a, int& b) const
+{
+    a += 4;
+    b += 13;
+    return true;
+}
+
+// ------------------------------------------------------------------ image
+
+void r700FunkTimer::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkTimer::SchreibEeprom");
+}
+
+void r700FunkTimer::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const r700FunkGlieder glieder = Glieder();
+    // The mode first decides which retrigger values may be read.
+    const size_t nachModus = size_t(AnzEingaenge) + 1;
+    r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, 0, nachModus, pos);
+    RetriggerRegel();
+    r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, nachModus, glieder.satz.size(), pos);
+    if (ctx.GetDataFormatVersion() < VersionZehntel)
+        ZeitenInZehntel();
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkTimer::LiesEeprom");
+}
+
+// ----------------------------------------------------------- project file
+
+void r700FunkTimer::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder());
+}
+
+void r700FunkTimer::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    // The mask of a new block would refuse a stored "Stoppen"; the rule
+    // below restores it by the mode read.
+    m_Retr.SetMask(WertEnumMask());
+    r700FunkRahmen::LoadGlieder(in, Glieder());
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    if (!(version >= d2aVersion(1, 0, 8))) {
+        GetEingang(EinZ).SetShowPin(false);
+        GetEingang(AusZ).SetShowPin(false);
+    }
+    if (!(version >= d2aVersion(1, 0, 3)))
+        ZeitenInZehntel();
+    RetriggerRegel();
+    Relayout();
+}
+
+// ----------------------------------------------------------- documentation
+
+void r700FunkTimer::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    const int32_t modus = m_Mod.GetWert();
+    doku.AddValue(0, ZOTr("Modus"), m_Mod.GetText());
+    if (modus == ModusImpuls)
+        doku.AddValue(0, ZOTr("Flanke"), m_Flank.GetText());
+    const bool einFrei = !GetEingang(EinZ).IsBenutzt(), ausFrei = !GetEingang(AusZ).IsBenutzt();
+    if (modus == ModusAstabil) {
+        if (einFrei || ausFrei)
+            doku.AddHeading(0, ZOTr("Impulszeit"), true);
+        if (einFrei)
+            doku.AddValue(1, ZOTr("Ein"), m_Ein.GetTextZahlEh());
+        if (ausFrei)
+            doku.AddValue(1, ZOTr("Aus"), m_Aus.GetTextZahlEh());
+    } else {
+        doku.AddValue(0, ZOTr("Retriggern"), m_Retr.GetText());
+        if (einFrei)
+            doku.AddValue(0, ZOTr("Impulszeit"), m_Ein.GetTextZahlEh());
+    }
+    if (!GetEingang(Verh).IsBenutzt())
+        doku.AddValue(0, ZOTr("Tastverhältnis"), GetEingang(Verh).GetWert().GetTextZahlEh());
+    doku.AddHeading(0, ZOTr("wenn Freigabe Timer = Aus"), true);
+    doku.AddValue(1, ZOTr("Restlaufzeit"), m_FgA.GetText());
+}
+
+// ------------------------------------------------------------------- edit
+
+bool r700FunkTimer::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkTimer, r700DlgTimer, &r700DlgTimer::FunkToDlg,
+                                        &r700DlgTimer::DlgToFunk>(*this, 230);
+}
