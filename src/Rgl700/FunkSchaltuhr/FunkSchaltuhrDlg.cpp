@@ -1,5 +1,6 @@
 // The time-switch block's dialog.
 #include "Rgl700/FunkSchaltuhr/FunkSchaltuhr.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
 #include "Rgl700/values/DataZeitProgDlg.h"
 #include "common/ZOTranslation.h"
 
