@@ -13,6 +13,9 @@
 #include "../../tests/Rgl700/Q9TestModell.h"
 #include "../../tests/Rgl700/VexaTestModelle.h"
 #include "BenchSupport.h"
+#include "Rgl700/FunkKalender/FunkKalender.h"
+#include "Rgl700/FunkSchaltuhr/FunkSchaltuhr.h"
+#include "Rgl700/FunkSync/FunkSync.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/Funktionen.h"
@@ -255,8 +258,46 @@ struct FunkMix : FunkFlaeche {
         VerweiseAufSolarRegler();
         NenneHeizkreise();
         VerweiseAufLeistung();
+        BelegeZeiten();
         SchreibDefs();
         SchreibPar();
+    }
+    // Time switches with two set values and every window of their seven
+    // programs in use, calendars with all date and time windows in use,
+    // synchronisations by the day with all eight windows.
+    void BelegeZeiten()
+    {
+        for (const d2aSmrtPtr<r700Funktion>& funk : bloecke) {
+            if (auto* su = dynamic_cast<r700FunkSchaltuhr*>(funk.Get())) {
+                r700ZeitProg& zp = su->GetZeitProg();
+                zp.GetAnzSw() = 2;
+                for (int p = 0; p < r700ZeitProg::AnzProg; ++p) {
+                    zp.GetProgramm(p).m_Wt = 1 << p;
+                    for (int w = 0; w < r700ZeitProg::AnzFenster; ++w) {
+                        zp.GetProgramm(p).m_Fenster[w].m_Ein = 60 * w;
+                        zp.GetProgramm(p).m_Fenster[w].m_Aus = 60 * w + 30;
+                    }
+                }
+            } else if (auto* kal = dynamic_cast<r700FunkKalender*>(funk.Get())) {
+                for (int n = 0; n < r700KalenderDatumsFenster::AnzDFMax; ++n) {
+                    r700KalenderDatumsFenster::DFenster& df = kal->GetDatumsFenster()[n];
+                    df.m_Betr = 1 + n % 4;
+                    df.m_Zykl = n % 2;
+                    df.SetDatumZyklisch(n % 2, true);
+                }
+                for (int n = 0; n < r700KalenderZeitfenster::AnzZFMax; ++n) {
+                    kal->GetZeitfenster().Ein(n) = 100 * n;
+                    kal->GetZeitfenster().Aus(n) = 100 * n + 50;
+                }
+            } else if (auto* sync = dynamic_cast<r700FunkSync*>(funk.Get())) {
+                sync->GetMod() = 1;
+                sync->SetZeitModus(1, false);
+                for (int i = 0; i < r700FunkSync::AnzZF; ++i) {
+                    sync->GetEin(i) = 100 * i;
+                    sync->GetAus(i) = 100 * i + 60;
+                }
+            }
+        }
     }
     // Maintenance blocks name the area's heating circuits in all twelve
     // entries.
@@ -349,6 +390,9 @@ const std::vector<int> HeizungTypen = {1, 34, 19, 13};
 const std::vector<int> EnergieTypen = {12, 17, 26, 42, 43};
 // PID, control function, message, both characteristics and stage switch.
 const std::vector<int> RegelTypen = {8, 20, 24, 27, 44, 45};
+// Time switch, timer, synchronisation, calendar, shading, blind and
+// conservatory.
+const std::vector<int> ZeitTypen = {15, 14, 21, 25, 39, 40, 35};
 
 void BM_BloeckeSchreibDefs(benchmark::State& state, const std::vector<int>& typen)
 {
@@ -435,6 +479,10 @@ BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, regel, RegelTypen);
 BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, regel, RegelTypen);
 BENCHMARK_CAPTURE(BM_BloeckeLiesPar, regel, RegelTypen);
 BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, regel, RegelTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibDefs, zeit, ZeitTypen);
+BENCHMARK_CAPTURE(BM_BloeckeSchreibPar, zeit, ZeitTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesPar, zeit, ZeitTypen);
+BENCHMARK_CAPTURE(BM_BloeckeLiesDefs, zeit, ZeitTypen);
 BENCHMARK(BM_FunktionenSchreibDefs);
 BENCHMARK(BM_FunktionenSchreibPar);
 BENCHMARK(BM_FunktionenLiesPar);

@@ -23,10 +23,10 @@ namespace
 
 using r700FunkRahmen::AusgangDef;
 using r700FunkRahmen::EingangDef;
-using F = r700FunkBeschattung;
+using BsF = r700FunkBeschattung;
 
 // Inputs 1 to 5; the enable input "Fg" is the base's.
-const EingangDef BsEingaenge[F::AnzEingaenge - 1] = {
+const EingangDef BsEingaenge[BsF::AnzEingaenge - 1] = {
     {"FgAuto", "Freigabe Autobetrieb", "Freigabe Autobetr.", "16", 1, 2, true},
     {"Oef", "Öffnen", "Öffnen", "16", 1, 1, true},
     {"Schl", "Schließen", "Schließen", "16", 1, 1, true},
@@ -37,16 +37,16 @@ const EingangDef BsEingaenge[F::AnzEingaenge - 1] = {
 Wert BsVorlage(int32_t index)
 {
     switch (index) {
-    case F::FgAuto:
+    case BsF::FgAuto:
         return WertAusEin("FgAuto", 1, S32);
-    case F::MaxBH:
+    case BsF::MaxBH:
         return Wert("MaxBH", 1000, Einheit(8), {0, 1000}, S32);
     default:
         return r700WertEgal();
     }
 }
 
-const AusgangDef BsAusgaenge[F::AnzAusgaenge] = {
+const AusgangDef BsAusgaenge[BsF::AnzAusgaenge] = {
     {"SollpA", "Sollposition Autobetrieb", "Sollpos. Autobetr.", r700AusVarTyp::KeinAusgang, true},
     {"StatA", "Status Autobetrieb", "Status Autobetr.", r700AusVarTyp::KeinAusgang, true},
     {"imBB", "Im Beschattungsbereich", "Im Besch.bereich", r700AusVarTyp::KeinAusgang, true},

@@ -42,35 +42,35 @@ r700DlgBeschattung::r700DlgBeschattung(wxWindow* parent) : r700DlgFunktion(paren
 
 void r700DlgBeschattung::CreatePropGrid()
 {
-    using F = r700FunkBeschattung;
-    const d2aSmrtPtr<F> vorlage(new F);
+    using BsDlgF = r700FunkBeschattung;
+    const d2aSmrtPtr<BsDlgF> vorlage(new BsDlgF);
     const r700FunkGlieder glieder = vorlage->Glieder();
     r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
 
     r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
     bau.Kategorie("Allgemein");
     bau.Wahl("Lamellen", "WLam", [](r700Funktion& f) -> WertEnum& { return Bs(f).GetLam(); });
-    bau.Zahl("Breite", "WLamBreite", BsWert<&F::GetLBr>);
-    bau.Zahl("Abstand", "WLamAbstand", BsWert<&F::GetLAb>);
-    bau.Zahl("Lamellen waagrecht bei", "WLamWaagrBei", BsWert<&F::GetLWb>);
-    bau.Zahl("Neigung Oberschiene", "WNeigObersch", BsWert<&F::GetNgO>);
+    bau.Zahl("Breite", "WLamBreite", BsWert<&BsDlgF::GetLBr>);
+    bau.Zahl("Abstand", "WLamAbstand", BsWert<&BsDlgF::GetLAb>);
+    bau.Zahl("Lamellen waagrecht bei", "WLamWaagrBei", BsWert<&BsDlgF::GetLWb>);
+    bau.Zahl("Neigung Oberschiene", "WNeigObersch", BsWert<&BsDlgF::GetNgO>);
     bau.Kategorie("Fenstereinstellungen");
-    bau.Zahl("Himmelsrichtung", "WHimmelsr", BsWert<&F::GetHiR>);
-    bau.Zahl("Diff. Ein", "WRichtungDE", BsWert<&F::GetRDE>);
-    bau.Zahl("Diff. Aus", "WRichtungDA", BsWert<&F::GetRDA>);
-    bau.Zahl("Korrektur Sonnenhöhe", "WKorrSonnenh", BsWert<&F::GetKoSH>);
-    bau.Zahl("Minimale Sonnenhöhe", "WMinSonnenh", BsWert<&F::GetMinSH>);
-    bau.Zahl("Maximale Sonnenhöhe", "WMaxSonnenh", BsWert<&F::GetMaxSH>);
+    bau.Zahl("Himmelsrichtung", "WHimmelsr", BsWert<&BsDlgF::GetHiR>);
+    bau.Zahl("Diff. Ein", "WRichtungDE", BsWert<&BsDlgF::GetRDE>);
+    bau.Zahl("Diff. Aus", "WRichtungDA", BsWert<&BsDlgF::GetRDA>);
+    bau.Zahl("Korrektur Sonnenhöhe", "WKorrSonnenh", BsWert<&BsDlgF::GetKoSH>);
+    bau.Zahl("Minimale Sonnenhöhe", "WMinSonnenh", BsWert<&BsDlgF::GetMinSH>);
+    bau.Zahl("Maximale Sonnenhöhe", "WMaxSonnenh", BsWert<&BsDlgF::GetMaxSH>);
     bau.Kategorie("Beschattungseinstellungen");
-    bau.Zahl("Intervallzeit", "WIntervallzt", BsWert<&F::GetIntzt>);
+    bau.Zahl("Intervallzeit", "WIntervallzt", BsWert<&BsDlgF::GetIntzt>);
     bau.Zahl(
         "Max. Beschattungshöhe", "WMaxBeschatth",
-        [](r700Funktion& f) -> Wert& { return Bs(f).GetEingang(F::MaxBH).GetWert(); }, true);
+        [](r700Funktion& f) -> Wert& { return Bs(f).GetEingang(BsDlgF::MaxBH).GetWert(); }, true);
     bau.Kategorie("Schaltbedingungen");
-    bau.Wahl("wenn Freigabe = Aus", "WFgAus", BsWahl<&F::GetFGAus>);
-    bau.Wahl("wenn Freigabe Autobetrieb = Aus", "WFgAutoAus", BsWahl<&F::GetFGAAus>);
-    bau.Wahl("wenn Beschattungsbereich Ende", "WWBeschattBerEnde", BsWahl<&F::GetWBBEnde>);
-    bau.Wahl("wenn max. Sonnenhöhe", "WWMaxSonnenh", BsWahl<&F::GetWMaxSH>);
+    bau.Wahl("wenn Freigabe = Aus", "WFgAus", BsWahl<&BsDlgF::GetFGAus>);
+    bau.Wahl("wenn Freigabe Autobetrieb = Aus", "WFgAutoAus", BsWahl<&BsDlgF::GetFGAAus>);
+    bau.Wahl("wenn Beschattungsbereich Ende", "WWBeschattBerEnde", BsWahl<&BsDlgF::GetWBBEnde>);
+    bau.Wahl("wenn max. Sonnenhöhe", "WWMaxSonnenh", BsWahl<&BsDlgF::GetWMaxSH>);
     bau.Ende();
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

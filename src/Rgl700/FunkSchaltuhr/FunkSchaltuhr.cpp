@@ -19,7 +19,7 @@ namespace
 
 using r700FunkRahmen::AusgangDef;
 using r700FunkRahmen::EingangDef;
-using F = r700FunkSchaltuhr;
+using SuF = r700FunkSchaltuhr;
 
 // Inputs 1 to 17 (EV1 to EV10 by one numbered entry).
 const EingangDef SuBlock{"Block", "Blockadeeingang", "Blockadeeingang", "16", 1, 1, true};
@@ -36,25 +36,25 @@ r700EinVar SuEingang(ZocoAccess* funk, int32_t index)
     using r700FunkRahmen::NeueEinVar;
     const Wert sollwert("", 0, Einheit(1), {-2732, 20000}, S32);
     switch (index) {
-    case F::Block:
+    case SuF::Block:
         return NeueEinVar(funk, index, SuBlock, r700WertEgal());
-    case F::Vorh:
+    case SuF::Vorh:
         return NeueEinVar(funk, index, SuVorh, Wert("Vorh", 0, Einheit(5), {0, 10079}, S32));
-    case F::Nachh:
+    case SuF::Nachh:
         return NeueEinVar(funk, index, SuNachh, Wert("Nachh", 0, Einheit(5), {0, 10079}, S32));
-    case F::Sw1FgA:
+    case SuF::Sw1FgA:
         return NeueEinVar(funk, index, SuSw1FgA, Wert("Sw1FgA", 0, Einheit(1), {-2732, 20000}, S32));
-    case F::Sw2FgA:
+    case SuF::Sw2FgA:
         return NeueEinVar(funk, index, SuSw2FgA, Wert("Sw2FgA", 0, Einheit(1), {-2732, 20000}, S32));
-    case F::Sw1ZpA:
-    case F::Sw2ZpA:
-        return NeueEinVar(funk, index, SuSwZpA, r700WertEgal(), index - F::Sw1ZpA + 1);
+    case SuF::Sw1ZpA:
+    case SuF::Sw2ZpA:
+        return NeueEinVar(funk, index, SuSwZpA, r700WertEgal(), index - SuF::Sw1ZpA + 1);
     default:
-        return NeueEinVar(funk, index, SuEV, r700WertEgal(), index - F::EV1 + 1);
+        return NeueEinVar(funk, index, SuEV, r700WertEgal(), index - SuF::EV1 + 1);
     }
 }
 
-const AusgangDef SuAusgaenge[F::AnzAusgaenge] = {
+const AusgangDef SuAusgaenge[SuF::AnzAusgaenge] = {
     {"Stat", "Status Zeitbedingung", "Status Zeitbed.", r700AusVarTyp::Schaltend, true},
     {"Sw1", "Sollwert 1", "Sollwert 1", r700AusVarTyp::KeinAusgang, true},
     {"Sw2", "Sollwert 2", "Sollwert 2", r700AusVarTyp::KeinAusgang, true},

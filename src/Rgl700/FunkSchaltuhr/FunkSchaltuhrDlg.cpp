@@ -24,19 +24,20 @@ wxEND_EVENT_TABLE()
         return static_cast<r700FunkSchaltuhr&>(funk);
     }
 
-    using D = r700DlgSchaltuhr;
-    using F = r700FunkSchaltuhr;
+    using SuDlgD = r700DlgSchaltuhr;
+    using SuDlgF = r700FunkSchaltuhr;
 
     // The own-value rows with the input that gives them.
     const std::pair<int, int32_t> SuEigene[] = {
-        {D::WSw1FgA, F::Sw1FgA}, {D::WSw2FgA, F::Sw2FgA}, {D::WSw1ZpA, F::Sw1ZpA},
-        {D::WSw2ZpA, F::Sw2ZpA}, {D::WVh, F::Vorh},       {D::WNh, F::Nachh},
+        {SuDlgD::WSw1FgA, SuDlgF::Sw1FgA}, {SuDlgD::WSw2FgA, SuDlgF::Sw2FgA},
+        {SuDlgD::WSw1ZpA, SuDlgF::Sw1ZpA}, {SuDlgD::WSw2ZpA, SuDlgF::Sw2ZpA},
+        {SuDlgD::WVh, SuDlgF::Vorh},       {SuDlgD::WNh, SuDlgF::Nachh},
     };
 
     // The input groups stand in pin order: "Sw1ZpA" and "Sw2ZpA" after "Sw2FgA".
     size_t SuGruppe(int32_t eingang)
     {
-        return eingang >= F::Sw1ZpA ? size_t(F::EV1 + eingang - F::Sw1ZpA) : size_t(eingang);
+        return eingang >= SuDlgF::Sw1ZpA ? size_t(SuDlgF::EV1 + eingang - SuDlgF::Sw1ZpA) : size_t(eingang);
     }
 
 } // namespace
@@ -50,7 +51,7 @@ r700DlgSchaltuhr::r700DlgSchaltuhr(wxWindow* parent) : r700DlgFunktion(parent)
 
 void r700DlgSchaltuhr::CreatePropGrid()
 {
-    const d2aSmrtPtr<F> vorlage(new F);
+    const d2aSmrtPtr<SuDlgF> vorlage(new SuDlgF);
     const r700FunkGlieder glieder = vorlage->Glieder();
     r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
 
@@ -65,8 +66,8 @@ void r700DlgSchaltuhr::CreatePropGrid()
         "Funktionsgröße %d", "WFktGr1", [](r700Funktion& f) -> WertEnum& { return Su(f).GetFktGr1(); }, 1);
     bau.Wahl(
         "Funktionsgröße %d", "WFktGr2", [](r700Funktion& f) -> WertEnum& { return Su(f).GetFktGr2(); }, 2);
-    eigen("Sollwert %d (Freigabe = Aus)", "WSw1FgA", F::Sw1FgA, 1);
-    eigen("Sollwert %d (Freigabe = Aus)", "WSw2FgA", F::Sw2FgA, 2);
+    eigen("Sollwert %d (Freigabe = Aus)", "WSw1FgA", SuDlgF::Sw1FgA, 1);
+    eigen("Sollwert %d (Freigabe = Aus)", "WSw2FgA", SuDlgF::Sw2FgA, 2);
     m_ZP = bau.Anhaengen(new r700ZeitProgProperty(ZOTr("Zeitprogramme"), "WZP"));
     bau.Zahl(
         "Sollwert %d (Zeitprogr. = Aus)", "WSw1ZpA",
@@ -74,8 +75,8 @@ void r700DlgSchaltuhr::CreatePropGrid()
     bau.Zahl(
         "Sollwert %d (Zeitprogr. = Aus)", "WSw2ZpA",
         [](r700Funktion& f) -> Wert& { return Su(f).GetSw2ZpA(); }, true, nullptr, 2);
-    eigen("Vorhaltezeit", "WVh", F::Vorh);
-    eigen("Nachhaltezeit", "WNh", F::Nachh);
+    eigen("Vorhaltezeit", "WVh", SuDlgF::Vorh);
+    eigen("Nachhaltezeit", "WNh", SuDlgF::Nachh);
     bau.Kategorie("Blockade");
     bau.Zahl("Min. Zeit Bedingung", "WBlBedMin", [](r700Funktion& f) -> Wert& { return Su(f).GetBBedMin(); });
     bau.Zahl("Blockierzeit", "WBlZeit", [](r700Funktion& f) -> Wert& { return Su(f).GetBlockZt(); });
@@ -112,22 +113,22 @@ void r700DlgSchaltuhr::UpdatePropStates()
     using r700FunkDlgRahmen::GruppeGespeist;
     const int32_t anz = m_AnzSW->GetAnzahl();
     for (int32_t i = 0; i < 2; ++i)
-        if (r700FunkDlgRahmen::GruppenEinVar(*this, size_t(F::Sw1FgA + i)))
-            GetEVP()[size_t(F::Sw1FgA + i)]->SetBenTyp(anz > i ? 3 : 1);
+        if (r700FunkDlgRahmen::GruppenEinVar(*this, size_t(SuDlgF::Sw1FgA + i)))
+            GetEVP()[size_t(SuDlgF::Sw1FgA + i)]->SetBenTyp(anz > i ? 3 : 1);
     for (int zeile : {WFktGr1, WSw1FgA, WSw1ZpA})
         GetPGParam()->HideProperty(GetZeile(zeile), anz < 1);
     for (int zeile : {WFktGr2, WSw2FgA, WSw2ZpA})
         GetPGParam()->HideProperty(GetZeile(zeile), anz < 2);
     for (const auto& [zeile, eingang] : SuEigene)
         GetWertZeile(zeile)->EnableContent(!GruppeGespeist(*this, SuGruppe(eingang)));
-    const bool block = GruppeGespeist(*this, F::Block);
+    const bool block = GruppeGespeist(*this, SuDlgF::Block);
     GetWertZeile(WBlBedMin)->EnableContent(block);
     GetWertZeile(WBlZeit)->EnableContent(block);
 }
 
 void r700DlgSchaltuhr::OnAnzSWChanged()
 {
-    const d2aSmrtPtr<F> temp(new F);
+    const d2aSmrtPtr<SuDlgF> temp(new SuDlgF);
     if (m_ZP->GetZeitProg(temp->GetZeitProg()) && m_AnzSW->GetWert(temp->GetZeitProg().GetAnzSw()))
         m_ZP->SetZeitProg(temp->GetZeitProg());
     UpdatePropStates();
@@ -137,9 +138,9 @@ void r700DlgSchaltuhr::OnFktGrChanged(int idx)
 {
     // The block's own rule on a scratch block gives the new units and
     // ranges, in every window too.
-    const d2aSmrtPtr<F> temp(new F);
+    const d2aSmrtPtr<SuDlgF> temp(new SuDlgF);
     r700WertFktGr& fktGr = idx == 0 ? temp->GetFktGr1() : temp->GetFktGr2();
-    Wert& fgA = temp->GetEingang(F::Sw1FgA + idx).GetWert();
+    Wert& fgA = temp->GetEingang(SuDlgF::Sw1FgA + idx).GetWert();
     Wert& zpA = idx == 0 ? temp->GetSw1ZpA() : temp->GetSw2ZpA();
     const int zeileFgA = idx == 0 ? WSw1FgA : WSw2FgA, zeileZpA = idx == 0 ? WSw1ZpA : WSw2ZpA;
     if (!GetEnumZeile(idx == 0 ? WFktGr1 : WFktGr2)->GetWert(fktGr) ||

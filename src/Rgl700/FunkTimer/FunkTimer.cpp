@@ -29,17 +29,17 @@ namespace
 
 using r700FunkRahmen::AusgangDef;
 using r700FunkRahmen::EingangDef;
-using F = r700FunkTimer;
+using TiF = r700FunkTimer;
 
 // Inputs 1 to 4; the enable input "Fg" is the base's.
-const EingangDef TiEingaenge[F::AnzEingaenge - 1] = {
+const EingangDef TiEingaenge[TiF::AnzEingaenge - 1] = {
     {"Trig", "Triggereingang", "Triggereingang", "16", 1, 1, true},
     {"Verh", "Tastverhältnis", "Tastverhältnis", "20", 2, 3, true},
     {"EinZ", "Einschaltzeit", "Einschaltzeit", "20", 2, 1, false},
     {"AusZ", "Ausschaltzeit", "Ausschaltzeit", "20", 2, 1, false},
 };
 
-const AusgangDef TiAusgaenge[F::AnzAusgaenge] = {
+const AusgangDef TiAusgaenge[TiF::AnzAusgaenge] = {
     {"Ausg", "Timerausgang", "Timerausgang", r700AusVarTyp::Schaltend, true},
     {"Inv", "Inverser Timerausgang", "Inv. Timerausg.", r700AusVarTyp::Schaltend, true},
     {"Zaehl", "Restlaufzeit", "Restlaufzeit", r700AusVarTyp::KeinAusgang, false},
@@ -47,7 +47,7 @@ const AusgangDef TiAusgaenge[F::AnzAusgaenge] = {
 
 r700EinVar TiEingang(ZocoAccess* funk, int32_t index)
 {
-    const Wert vorlage = index == F::Verh ? Wert("Verh", 1000, Einheit(8), {0, 5000}, S32) : r700WertEgal();
+    const Wert vorlage = index == TiF::Verh ? Wert("Verh", 1000, Einheit(8), {0, 5000}, S32) : r700WertEgal();
     return r700FunkRahmen::NeueEinVar(funk, index, TiEingaenge[index - 1], vorlage);
 }
 

@@ -32,8 +32,8 @@ r700DlgTimer::r700DlgTimer(wxWindow* parent) : r700DlgFunktion(parent)
 
 void r700DlgTimer::CreatePropGrid()
 {
-    using F = r700FunkTimer;
-    const d2aSmrtPtr<F> vorlage(new F);
+    using TiDlgF = r700FunkTimer;
+    const d2aSmrtPtr<TiDlgF> vorlage(new TiDlgF);
     const r700FunkGlieder glieder = vorlage->Glieder();
     r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
 
@@ -51,7 +51,7 @@ void r700DlgTimer::CreatePropGrid()
     bau.Kategorie("Tastverhältnis");
     bau.Zahl(
         "Tastverhältnis", "Tastverh",
-        [](r700Funktion& f) -> Wert& { return Ti(f).GetEingang(F::Verh).GetWert(); }, true);
+        [](r700Funktion& f) -> Wert& { return Ti(f).GetEingang(TiDlgF::Verh).GetWert(); }, true);
     bau.Kategorie("wenn Freigabe Timer = Aus");
     bau.Wahl("Restlaufzeit", "FgA", [](r700Funktion& f) -> WertEnum& { return Ti(f).GetFgA(); });
     bau.Ende();
@@ -86,18 +86,18 @@ void r700DlgTimer::UpdatePropStates()
 {
     if (!m_Nr.Gebaut())
         return;
-    using F = r700FunkTimer;
-    const d2aSmrtPtr<F> temp(new F);
+    using TiDlgF = r700FunkTimer;
+    const d2aSmrtPtr<TiDlgF> temp(new TiDlgF);
     if (GetEnumZeile(WModus)->GetWert(temp->GetMod()) &&
         GetEnumZeile(WRetriggern)->GetWert(temp->GetRetr())) {
         temp->RetriggerRegel();
         GetEnumZeile(WRetriggern)->SetWert(temp->GetRetr());
     }
-    const bool astabil = temp->GetMod().GetWert() == F::ModusAstabil;
-    const bool einZ = r700FunkDlgRahmen::GruppeGespeist(*this, F::EinZ);
-    const bool ausZ = r700FunkDlgRahmen::GruppeGespeist(*this, F::AusZ);
+    const bool astabil = temp->GetMod().GetWert() == TiDlgF::ModusAstabil;
+    const bool einZ = r700FunkDlgRahmen::GruppeGespeist(*this, TiDlgF::EinZ);
+    const bool ausZ = r700FunkDlgRahmen::GruppeGespeist(*this, TiDlgF::AusZ);
     const wxString ev = _("E.V.");
-    GetEnumZeile(WFlanke)->EnableContent(temp->GetMod().GetWert() == F::ModusImpuls);
+    GetEnumZeile(WFlanke)->EnableContent(temp->GetMod().GetWert() == TiDlgF::ModusImpuls);
     GetEnumZeile(WRetriggern)->EnableContent(!astabil);
     GetWertZeile(WDauer)->SetDisabledText(!astabil && einZ ? ev : wxString());
     GetWertZeile(WDauer)->EnableContent(!astabil && !einZ);
@@ -105,7 +105,7 @@ void r700DlgTimer::UpdatePropStates()
     GetWertZeile(WImpEin)->EnableContent(astabil && !einZ);
     GetWertZeile(WImpAus)->SetDisabledText(astabil ? ev : wxString());
     GetWertZeile(WImpAus)->EnableContent(astabil && !ausZ);
-    GetWertZeile(WTastverh)->EnableContent(!r700FunkDlgRahmen::GruppeGespeist(*this, F::Verh));
+    GetWertZeile(WTastverh)->EnableContent(!r700FunkDlgRahmen::GruppeGespeist(*this, TiDlgF::Verh));
 }
 
 void r700DlgTimer::OnPropertyGridChanged(wxPropertyGridEvent& event)

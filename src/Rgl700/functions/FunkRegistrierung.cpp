@@ -3,13 +3,15 @@
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
-#include "Rgl700/FunkBeschattung/FunkBeschattung.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkBeschattung/FunkBeschattung.h"
 #include "Rgl700/FunkEManager/FunkEManager.h"
 #include "Rgl700/FunkEZaehler/FunkEZaehler.h"
 #include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
+#include "Rgl700/FunkJalousie/FunkJalousie.h"
+#include "Rgl700/FunkKalender/FunkKalender.h"
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
 #include "Rgl700/FunkKennlin2d/FunkKennlin2d.h"
 #include "Rgl700/FunkKennlinie/FunkKennlinie.h"
@@ -30,13 +32,15 @@
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkSolStart/FunkSolStart.h"
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
-#include "Rgl700/FunkTimer/FunkTimer.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkStufen/FunkStufen.h"
+#include "Rgl700/FunkSync/FunkSync.h"
+#include "Rgl700/FunkTimer/FunkTimer.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/FunkWMZ/FunkWMZ.h"
 #include "Rgl700/FunkWartung/FunkWartung.h"
+#include "Rgl700/FunkWintergarten/FunkWintergarten.h"
 #include "Rgl700/FunkZaehler/FunkZaehler.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/functions/FunkRahmen.h"
@@ -85,6 +89,10 @@ void r700RegistriereFunktionen()
     r700FunkSchaltuhr::Registriere();
     r700FunkBeschattung::Registriere();
     r700FunkTimer::Registriere();
+    r700FunkKalender::Registriere();
+    r700FunkSync::Registriere();
+    r700FunkJalousie::Registriere();
+    r700FunkWintergarten::Registriere();
 }
 
 class r700FunkModul : public wxModule

@@ -13,12 +13,12 @@
 namespace
 {
 
-using F = r700FunkBeschattung;
+using BsTF = r700FunkBeschattung;
 
 struct FunkBeschattungTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
 
-    d2aSmrtPtr<F> Neu() { return funktest::Neu<F>(*regler); }
+    d2aSmrtPtr<BsTF> Neu() { return funktest::Neu<BsTF>(*regler); }
 
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
 };
@@ -34,13 +34,13 @@ TEST_F(FunkBeschattungTest, RecordOfTheDefaults)
 
 TEST_F(FunkBeschattungTest, OlderImageLayouts)
 {
-    d2aSmrtPtr<F> funk = Neu();
+    d2aSmrtPtr<BsTF> funk = Neu();
     funk->GetLBr() = 90;
     funk->GetLAb() = 600;
     funk->GetLWb() = 40;
     funk->GetNgO() = -55;
     funk->GetFGAAus() = 3;
-    funk->GetEingang(F::MaxBH).GetWert() = 700;
+    funk->GetEingang(BsTF::MaxBH).GetWert() = 700;
     const std::vector<uint8_t> record = funktest::Record(*funk, 103);
     const auto bis = [&record](size_t n) {
         return std::vector<uint8_t>(record.begin(), record.begin() + long(n));
@@ -62,7 +62,7 @@ TEST_F(FunkBeschattungTest, OlderImageLayouts)
     for (const Fall& fall : faelle) {
         std::vector<uint8_t> bytes = fall.bytes;
         bytes.resize(1008, 0xA5);
-        d2aSmrtPtr<F> gelesen = Neu();
+        d2aSmrtPtr<BsTF> gelesen = Neu();
         funktest::RecordImage image(bytes, fall.version);
         image.Lies(*gelesen);
         EXPECT_TRUE(image.Errors().empty()) << fall.version << ": " << image.Errors().front();
@@ -71,17 +71,17 @@ TEST_F(FunkBeschattungTest, OlderImageLayouts)
         EXPECT_EQ(gelesen->GetLWb().GetWert(), fall.lwb) << fall.version;
         EXPECT_EQ(gelesen->GetNgO().GetWert(), fall.ngo) << fall.version;
         EXPECT_EQ(gelesen->GetFGAAus().GetWert(), 3) << fall.version;
-        EXPECT_EQ(gelesen->GetEingang(F::MaxBH).GetWert().GetWert(), fall.maxBH) << fall.version;
+        EXPECT_EQ(gelesen->GetEingang(BsTF::MaxBH).GetWert().GetWert(), fall.maxBH) << fall.version;
     }
 }
 
 TEST_F(FunkBeschattungTest, DifferencesOutOfOrderAreReportedAndKept)
 {
-    d2aSmrtPtr<F> funk = Neu();
+    d2aSmrtPtr<BsTF> funk = Neu();
     funk->GetRDE() = 100;
     funk->GetRDA() = -100;
     funktest::RecordImage image(funktest::Record(*funk, 1008));
-    d2aSmrtPtr<F> gelesen = Neu();
+    d2aSmrtPtr<BsTF> gelesen = Neu();
     image.Lies(*gelesen);
     EXPECT_EQ(image.Errors(), (std::vector<std::string>{
                                   "Adresse 0x0158: " + funk->GetBez().utf8_string() +
@@ -92,10 +92,10 @@ TEST_F(FunkBeschattungTest, DifferencesOutOfOrderAreReportedAndKept)
 
 TEST_F(FunkBeschattungTest, OlderProjectFiles)
 {
-    d2aSmrtPtr<F> funk = Neu();
+    d2aSmrtPtr<BsTF> funk = Neu();
     funk->GetLAb() = 80;
-    funk->GetEingang(F::MaxBH).SetShowPin(true);
-    funk->GetEingang(F::MaxBH).GetWert() = 500;
+    funk->GetEingang(BsTF::MaxBH).SetShowPin(true);
+    funk->GetEingang(BsTF::MaxBH).GetWert() = 500;
     funk->GetAV(4)->SetShowPin(true);
     const std::string text = funktest::Gespeichert(*funk);
     EXPECT_EQ(text.find("<wert name=\"MaxBH\""), std::string::npos) << "the legacy height is never written";
@@ -113,25 +113,25 @@ TEST_F(FunkBeschattungTest, OlderProjectFiles)
         {"1.0.13", &text, 500, 80, true, true},
     };
     for (const Fall& fall : faelle) {
-        d2aSmrtPtr<F> gelesen = funktest::Geladen<F>(*fall.text, fall.version);
+        d2aSmrtPtr<BsTF> gelesen = funktest::Geladen<BsTF>(*fall.text, fall.version);
         ASSERT_TRUE(gelesen) << fall.version;
-        EXPECT_EQ(gelesen->GetEingang(F::MaxBH).GetWert().GetWert(), fall.maxBH) << fall.version;
+        EXPECT_EQ(gelesen->GetEingang(BsTF::MaxBH).GetWert().GetWert(), fall.maxBH) << fall.version;
         EXPECT_EQ(gelesen->GetLAb().GetWert(), fall.lab) << fall.version;
-        EXPECT_EQ(gelesen->GetEingang(F::MaxBH).IsShowPin(), fall.maxBHPin) << fall.version;
+        EXPECT_EQ(gelesen->GetEingang(BsTF::MaxBH).IsShowPin(), fall.maxBHPin) << fall.version;
         EXPECT_EQ(gelesen->GetAV(4)->IsShowPin(), fall.sollpJPin) << fall.version;
     }
 }
 
 TEST_F(FunkBeschattungTest, DocumentationBySlatsAndSource)
 {
-    d2aSmrtPtr<F> funk = Neu();
+    d2aSmrtPtr<BsTF> funk = Neu();
     std::string text = funktest::Doku(*funk);
     for (const char* zeile : {"Lamellen: Ja", "Breite: 90.0 [mm]", "Diff. Ein: -80.0",
                               "Intervallzeit: 00:30:00", "Max. Beschattungshöhe: 100.0 [%]",
                               "wenn Freigabe = Aus: Unverändert", "wenn max. Sonnenhöhe: Öffnen"})
         EXPECT_NE(text.find(zeile), std::string::npos) << zeile << "\n" << text;
     funk->GetLam() = 0;
-    funk->GetEingang(F::MaxBH).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    funk->GetEingang(BsTF::MaxBH).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
     text = funktest::Doku(*funk);
     for (const char* zeile : {"Breite:", "Neigung Oberschiene:", "Max. Beschattungshöhe: "})
         EXPECT_EQ(text.find(zeile), std::string::npos) << zeile << "\n" << text;

@@ -12,12 +12,12 @@
 namespace
 {
 
-using F = r700FunkSchaltuhr;
+using SuTF = r700FunkSchaltuhr;
 
 struct FunkSchaltuhrTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
 
-    d2aSmrtPtr<F> Neu() { return funktest::Neu<F>(*regler); }
+    d2aSmrtPtr<SuTF> Neu() { return funktest::Neu<SuTF>(*regler); }
 
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
 };
@@ -29,7 +29,7 @@ std::vector<uint8_t> SuBytes(const std::vector<uint8_t>& record, size_t von, siz
 
 TEST_F(FunkSchaltuhrTest, RecordAroundTheTimePrograms)
 {
-    d2aSmrtPtr<F> funk = Neu();
+    d2aSmrtPtr<SuTF> funk = Neu();
     r700ZeitProg& zp = funk->GetZeitProg();
     zp.GetAnzSw() = 2;
     // Monday and Sunday; window 2 of program 1 from 06:30 shifted by E3+
@@ -43,7 +43,7 @@ TEST_F(FunkSchaltuhrTest, RecordAroundTheTimePrograms)
     f.m_Quelle[0] = 3;
     f.m_Sw[1] = 215;
     funk->GetBBedMin() = 2764799;
-    funk->GetAV(F::Stat)->SetAusgang(2, true);
+    funk->GetAV(SuTF::Stat)->SetAusgang(2, true);
     const std::vector<uint8_t> record = funktest::Record(*funk, 1008);
     EXPECT_EQ(SuBytes(record, 198, 4), (std::vector<uint8_t>{4, 4, 2, 0x03}));
     EXPECT_EQ(SuBytes(record, 202 + 16, 16),
@@ -57,7 +57,7 @@ TEST_F(FunkSchaltuhrTest, RecordAroundTheTimePrograms)
 
 TEST_F(FunkSchaltuhrTest, OlderImagesLackTheTimeProgramOffInputs)
 {
-    d2aSmrtPtr<F> funk = Neu();
+    d2aSmrtPtr<SuTF> funk = Neu();
     r700WertFktGr prozent = funk->GetFktGr1();
     prozent = 6;
     funk->SetFktGr1(prozent);
@@ -70,7 +70,7 @@ TEST_F(FunkSchaltuhrTest, OlderImagesLackTheTimeProgramOffInputs)
     v16.insert(v16.end(), record.begin() + 198, record.begin() + 788);
     v16.resize(1008, 0xA5);
 
-    d2aSmrtPtr<F> gelesen = Neu();
+    d2aSmrtPtr<SuTF> gelesen = Neu();
     funktest::RecordImage image(v16, 16);
     image.Lies(*gelesen);
     EXPECT_TRUE(image.Errors().empty()) << image.Errors().front();
@@ -79,17 +79,17 @@ TEST_F(FunkSchaltuhrTest, OlderImagesLackTheTimeProgramOffInputs)
         << "read in the quantity's range";
     EXPECT_EQ(gelesen->GetSw1ZpA().GetWert(), 70);
     EXPECT_EQ(gelesen->GetBlockZt().GetWert(), 99);
-    EXPECT_FALSE(gelesen->GetEingang(F::Sw1ZpA).IsBenutzt());
-    EXPECT_EQ(gelesen->GetEingang(F::Sw1FgA).GetBenTyp().GetWert(), 3);
-    EXPECT_EQ(gelesen->GetEingang(F::Sw2FgA).GetBenTyp().GetWert(), 1);
+    EXPECT_FALSE(gelesen->GetEingang(SuTF::Sw1ZpA).IsBenutzt());
+    EXPECT_EQ(gelesen->GetEingang(SuTF::Sw1FgA).GetBenTyp().GetWert(), 3);
+    EXPECT_EQ(gelesen->GetEingang(SuTF::Sw2FgA).GetBenTyp().GetWert(), 1);
 }
 
 TEST_F(FunkSchaltuhrTest, OutOfRangeTimesAreReportedAndKeepTheirDefault)
 {
-    d2aSmrtPtr<F> funk = Neu();
+    d2aSmrtPtr<SuTF> funk = Neu();
     std::vector<uint8_t> record = funktest::Record(*funk, 1008);
     funktest::Setze(record, 776, 2764800, 4);
-    d2aSmrtPtr<F> gelesen = Neu();
+    d2aSmrtPtr<SuTF> gelesen = Neu();
     funktest::RecordImage image(record);
     image.Lies(*gelesen);
     EXPECT_EQ(image.Errors().size(), 1u);
@@ -98,14 +98,14 @@ TEST_F(FunkSchaltuhrTest, OutOfRangeTimesAreReportedAndKeepTheirDefault)
 
 TEST_F(FunkSchaltuhrTest, QuantityReRangesItsSetValueEverywhere)
 {
-    d2aSmrtPtr<F> funk = Neu();
+    d2aSmrtPtr<SuTF> funk = Neu();
     for (int p = 0; p < r700ZeitProg::AnzProg; ++p)
         funk->GetZeitProg().GetProgramm(p).m_Fenster[p % 5].m_Sw[1] = 20000;
-    funk->GetEingang(F::Sw2FgA).GetWert() = 20000;
+    funk->GetEingang(SuTF::Sw2FgA).GetWert() = 20000;
     r700WertFktGr prozent = funk->GetFktGr2();
     prozent = 6;
     funk->SetFktGr2(prozent);
-    const Wert& max = funk->GetEingang(F::Sw2FgA).GetWert();
+    const Wert& max = funk->GetEingang(SuTF::Sw2FgA).GetWert();
     EXPECT_EQ(max.GetWert(), max.GetMax());
     EXPECT_LT(max.GetMax(), 20000);
     for (int p = 0; p < r700ZeitProg::AnzProg; ++p) {
@@ -121,20 +121,20 @@ TEST_F(FunkSchaltuhrTest, QuantityReRangesItsSetValueEverywhere)
 
 TEST_F(FunkSchaltuhrTest, OlderProjectFilesHideTheLaterPins)
 {
-    d2aSmrtPtr<F> funk = Neu();
-    for (int32_t ev : {F::Sw1ZpA, F::Sw2ZpA})
+    d2aSmrtPtr<SuTF> funk = Neu();
+    for (int32_t ev : {SuTF::Sw1ZpA, SuTF::Sw2ZpA})
         funk->GetEingang(ev).SetShowPin(true);
-    funk->GetAV(F::ZFo)->SetShowPin(true);
+    funk->GetAV(SuTF::ZFo)->SetShowPin(true);
     funk->GetZeitProg().GetAnzSw() = 2;
     const std::string text = funktest::Gespeichert(*funk);
     for (const char* version : {"1.0.7", "1.0.8", "1.0.16"}) {
-        d2aSmrtPtr<F> gelesen = funktest::Geladen<F>(text, version);
+        d2aSmrtPtr<SuTF> gelesen = funktest::Geladen<SuTF>(text, version);
         ASSERT_TRUE(gelesen) << version;
         const bool neu16 = std::string(version) == "1.0.16";
-        EXPECT_EQ(gelesen->GetEingang(F::Sw1ZpA).IsShowPin(), neu16) << version;
-        EXPECT_EQ(gelesen->GetEingang(F::Sw2ZpA).IsShowPin(), neu16) << version;
-        EXPECT_EQ(gelesen->GetAV(F::ZFo)->IsShowPin(), std::string(version) != "1.0.7") << version;
-        EXPECT_EQ(gelesen->GetEingang(F::Sw2FgA).GetBenTyp().GetWert(), 3) << version;
+        EXPECT_EQ(gelesen->GetEingang(SuTF::Sw1ZpA).IsShowPin(), neu16) << version;
+        EXPECT_EQ(gelesen->GetEingang(SuTF::Sw2ZpA).IsShowPin(), neu16) << version;
+        EXPECT_EQ(gelesen->GetAV(SuTF::ZFo)->IsShowPin(), std::string(version) != "1.0.7") << version;
+        EXPECT_EQ(gelesen->GetEingang(SuTF::Sw2FgA).GetBenTyp().GetWert(), 3) << version;
     }
     EXPECT_EQ(funk->GetFipPinByRank(6)->GetName(), "Sw1ZpA");
     EXPECT_EQ(funk->GetFipDatas()[7].m_Label.utf8_string(), "Sollw.2 (ZP = Aus)");
@@ -158,10 +158,10 @@ TEST_F(FunkSchaltuhrTest, DocumentationByCountAndSources)
         {2, false, {"Funktionsgröße 2", "Sollwert 2 (Zeitprogr. = Aus)"}, {"Min. Zeit Bedingung"}},
     };
     for (const Fall& fall : faelle) {
-        d2aSmrtPtr<F> funk = Neu();
+        d2aSmrtPtr<SuTF> funk = Neu();
         funk->GetZeitProg().GetAnzSw() = fall.anz;
         if (fall.block)
-            funk->GetEingang(F::Block).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+            funk->GetEingang(SuTF::Block).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
         // The parameters, after the variables' lines.
         const std::string alles = funktest::Doku(*funk);
         const std::string doku = alles.substr(std::min(alles.find("Anzahl Sollwerte"), alles.size()));

@@ -13,20 +13,20 @@
 namespace
 {
 
-using F = r700FunkTimer;
+using TiTF = r700FunkTimer;
 
 struct FunkTimerTest : ::testing::Test {
     void SetUp() override { r700RegistriereFunktionen(); }
 
-    d2aSmrtPtr<F> Neu() { return funktest::Neu<F>(*regler); }
+    d2aSmrtPtr<TiTF> Neu() { return funktest::Neu<TiTF>(*regler); }
 
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
 };
 
 TEST_F(FunkTimerTest, RecordAndTheRetriggerChoicesByMode)
 {
-    d2aSmrtPtr<F> funk = Neu();
-    EXPECT_EQ(funk->GetEingang(F::Verh).GetWert().GetTextZahlEh(), "100.0 [%]");
+    d2aSmrtPtr<TiTF> funk = Neu();
+    EXPECT_EQ(funk->GetEingang(TiTF::Verh).GetWert().GetTextZahlEh(), "100.0 [%]");
     funk->GetRetr() = 2;
     funk->GetEin() = 600;
     funk->GetAus() = 0x01020304;
@@ -47,7 +47,7 @@ TEST_F(FunkTimerTest, RecordAndTheRetriggerChoicesByMode)
 
 TEST_F(FunkTimerTest, OlderImageLayouts)
 {
-    d2aSmrtPtr<F> funk = Neu();
+    d2aSmrtPtr<TiTF> funk = Neu();
     funk->GetMod() = 5;
     funk->GetFlank() = 1;
     funk->GetFgA() = 3;
@@ -70,7 +70,7 @@ TEST_F(FunkTimerTest, OlderImageLayouts)
         funktest::Setze(bytes, 37, fall.ein, 4);
         funktest::Setze(bytes, 41, fall.aus, 4);
         bytes.resize(1008, 0xA5);
-        d2aSmrtPtr<F> gelesen = Neu();
+        d2aSmrtPtr<TiTF> gelesen = Neu();
         funktest::RecordImage image(bytes, fall.version);
         image.Lies(*gelesen);
         EXPECT_TRUE(image.Errors().empty()) << fall.version << ": " << image.Errors().front();
@@ -79,17 +79,17 @@ TEST_F(FunkTimerTest, OlderImageLayouts)
         EXPECT_EQ(gelesen->GetFgA().GetWert(), 3) << fall.version;
         EXPECT_EQ(gelesen->GetEin().GetWert(), fall.erwartetEin) << fall.version;
         EXPECT_EQ(gelesen->GetAus().GetWert(), fall.erwartetAus) << fall.version;
-        EXPECT_FALSE(gelesen->GetEingang(F::EinZ).IsBenutzt());
+        EXPECT_FALSE(gelesen->GetEingang(TiTF::EinZ).IsBenutzt());
     }
 }
 
 TEST_F(FunkTimerTest, StoppenOutsidePulseModeIsReportedInAnImage)
 {
-    d2aSmrtPtr<F> funk = Neu();
+    d2aSmrtPtr<TiTF> funk = Neu();
     std::vector<uint8_t> record = funktest::Record(*funk, 1008);
     record[55] = 3;
     record[57] = 2;
-    d2aSmrtPtr<F> gelesen = Neu();
+    d2aSmrtPtr<TiTF> gelesen = Neu();
     funktest::RecordImage image(record);
     image.Lies(*gelesen);
     EXPECT_EQ(image.Errors().size(), 1u);
@@ -99,8 +99,8 @@ TEST_F(FunkTimerTest, StoppenOutsidePulseModeIsReportedInAnImage)
 
 TEST_F(FunkTimerTest, OlderProjectFiles)
 {
-    d2aSmrtPtr<F> funk = Neu();
-    funk->GetEingang(F::EinZ).SetShowPin(true);
+    d2aSmrtPtr<TiTF> funk = Neu();
+    funk->GetEingang(TiTF::EinZ).SetShowPin(true);
     funk->GetRetr() = 2;
     funk->GetEin() = 40000000;
     const std::string text = funktest::Gespeichert(*funk);
@@ -112,14 +112,14 @@ TEST_F(FunkTimerTest, OlderProjectFiles)
     for (const auto& [version, ein, pin] :
          {std::tuple{"1.0.2", 317087999, false}, std::tuple{"1.0.7", 40000000, false},
           std::tuple{"1.0.8", 40000000, true}}) {
-        d2aSmrtPtr<F> gelesen = funktest::Geladen<F>(text, version);
+        d2aSmrtPtr<TiTF> gelesen = funktest::Geladen<TiTF>(text, version);
         ASSERT_TRUE(gelesen) << version;
         EXPECT_EQ(gelesen->GetEin().GetWert(), ein) << version;
-        EXPECT_EQ(gelesen->GetEingang(F::EinZ).IsShowPin(), pin) << version;
+        EXPECT_EQ(gelesen->GetEingang(TiTF::EinZ).IsShowPin(), pin) << version;
         EXPECT_EQ(gelesen->GetRetr().GetWert(), 2) << version;
     }
     // "Stoppen" from a file in another mode becomes "Ja".
-    d2aSmrtPtr<F> verz = funktest::Geladen<F>(
+    d2aSmrtPtr<TiTF> verz = funktest::Geladen<TiTF>(
         std::regex_replace(text, std::regex("name=\"Mod\" val=\"0\""), "name=\"Mod\" val=\"2\""));
     ASSERT_TRUE(verz);
     EXPECT_EQ(verz->GetRetr().GetWert(), 1);
@@ -127,7 +127,7 @@ TEST_F(FunkTimerTest, OlderProjectFiles)
 
 TEST_F(FunkTimerTest, DocumentationByModeAndSources)
 {
-    d2aSmrtPtr<F> funk = Neu();
+    d2aSmrtPtr<TiTF> funk = Neu();
     std::string text = funktest::Doku(*funk);
     for (const char* zeile :
          {"Modus: Impuls", "Flanke: Pos/Neg", "Retriggern: Nein", "Impulszeit: ", "Tastverhältnis: 100.0",
@@ -135,11 +135,11 @@ TEST_F(FunkTimerTest, DocumentationByModeAndSources)
         EXPECT_NE(text.find(zeile), std::string::npos) << zeile << "\n" << text;
     funk->GetMod() = 5;
     funk->RetriggerRegel();
-    funk->GetEingang(F::EinZ).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    funk->GetEingang(TiTF::EinZ).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
     text = funktest::Doku(*funk);
     EXPECT_NE(text.find("\nImpulszeit:\r"), std::string::npos) << text;
     EXPECT_NE(text.find("Aus: "), std::string::npos) << text;
-    funk->GetEingang(F::AusZ).SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+    funk->GetEingang(TiTF::AusZ).SetQuelle(r700EinVar::QEingang, 2, 0, 0);
     text = funktest::Doku(*funk);
     for (const char* zeile : {"Impulszeit", "Retriggern", "Flanke"})
         EXPECT_EQ(text.find(zeile), std::string::npos) << zeile << "\n" << text;

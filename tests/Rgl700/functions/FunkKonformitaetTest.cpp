@@ -16,6 +16,8 @@
 #include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
+#include "Rgl700/FunkJalousie/FunkJalousie.h"
+#include "Rgl700/FunkKalender/FunkKalender.h"
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
 #include "Rgl700/FunkKennlin2d/FunkKennlin2d.h"
 #include "Rgl700/FunkKennlinie/FunkKennlinie.h"
@@ -39,10 +41,12 @@
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkStufen/FunkStufen.h"
+#include "Rgl700/FunkSync/FunkSync.h"
 #include "Rgl700/FunkTimer/FunkTimer.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/FunkWMZ/FunkWMZ.h"
 #include "Rgl700/FunkWartung/FunkWartung.h"
+#include "Rgl700/FunkWintergarten/FunkWintergarten.h"
 #include "Rgl700/FunkZaehler/FunkZaehler.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/controller/Q9Image.h"
@@ -796,6 +800,93 @@ void AendereTimer(r700Funktion& funk)
     t.GetAV(1)->SetAusgang(3, true);
 }
 
+// Percent set values, a holiday window, a one-off and a yearly date
+// window, fed and shown lead times.
+void AendereKalender(r700Funktion& funk)
+{
+    auto& k = static_cast<r700FunkKalender&>(funk);
+    r700WertFktGr prozent = k.GetFktGr();
+    prozent = 6;
+    k.SetFktGr(prozent);
+    k.GetSollwerte(r700FunkKalender::SwStby)[2] = 999;
+    k.GetSollwerte(r700FunkKalender::SwNA)[0] = -5;
+    k.GetZeitfenster().Ein(4) = 1439;
+    k.GetZeitfenster().Aus(4) = 1440;
+    r700KalenderDatumsFenster::DFenster& einmal = k.GetDatumsFenster()[0];
+    einmal.m_Betr = 2;
+    einmal.m_EinDt = 0x07E8021D;
+    einmal.m_AusDt = 0x07E80301;
+    einmal.m_AusZt = 600;
+    r700KalenderDatumsFenster::DFenster& jaehrlich = k.GetDatumsFenster()[9];
+    jaehrlich.m_Betr = 4;
+    jaehrlich.m_Zykl = 1;
+    jaehrlich.SetDatumZyklisch(1, true);
+    jaehrlich.m_EinDt = 30;
+    k.GetEingang(r700FunkKalender::VhZS).SetShowPin(true);
+    k.GetEingang(r700FunkKalender::VhZS).GetWert() = 10079;
+    k.GetAV(3)->SetAusgang(2, true);
+}
+
+// Mode "Jahr", once, windows over the year.
+void AendereSync(r700Funktion& funk)
+{
+    auto& s = static_cast<r700FunkSync&>(funk);
+    s.GetMod() = 3;
+    s.SetZeitModus(3, false);
+    s.GetEinm() = 1;
+    for (int i = 0; i < r700FunkSync::AnzZF; ++i) {
+        s.GetEin(i) = 40 * i;
+        s.GetAus(i) = 371 - i;
+    }
+}
+
+// Without slats, every time and condition moved, the later pins shown.
+void AendereJalousie(r700Funktion& funk)
+{
+    auto& j = static_cast<r700FunkJalousie&>(funk);
+    j.GetLam() = 0;
+    j.GetFGAus() = 0;
+    j.GetFrgAAus() = 1;
+    j.GetWSich() = 2;
+    j.GetEKlDa() = 2999;
+    j.GetDKlDa() = 3;
+    j.GetHandHo() = 100;
+    j.GetHandNe() = 50;
+    j.GetLamZt() = 7;
+    j.GetTZLam() = 9;
+    j.GetLWb() = 45;
+    j.GetVerzRw() = 50;
+    j.GetVerzZt() = 1859;
+    j.GetEingang(r700FunkJalousie::UmschA).GetWert() = 1440;
+    j.GetEingang(r700FunkJalousie::JalAZS).SetShowPin(true);
+    j.GetAV(6)->SetShowPin(true);
+}
+
+// Every parameter moved, the pairs in order, the offset input shown.
+void AendereWintergarten(r700Funktion& funk)
+{
+    auto& w = static_cast<r700FunkWintergarten&>(funk);
+    w.GetRaumDE() = 2000;
+    w.GetRaumDA() = -2000;
+    w.GetRegSchw() = 1000;
+    w.GetRegDE() = 50;
+    w.GetRegDA() = -50;
+    w.GetRegBlZt() = 21599;
+    w.GetWindschw() = 250;
+    w.GetWindDE() = 100;
+    w.GetWindDA() = 99;
+    w.GetWindBlZt() = 1;
+    w.GetFrgAus() = 0;
+    w.GetMotorLfz() = 179;
+    w.GetIntvZt() = 2;
+    w.GetEKlDa() = 3;
+    w.GetDKlDa() = 2999;
+    w.GetFrgAAus() = 1;
+    w.GetEingang(r700FunkWintergarten::Sollt).GetWert() = -2732;
+    w.GetEingang(r700FunkWintergarten::OffSTemp).SetShowPin(true);
+    w.GetAV(11)->SetShowPin(true);
+}
+
 const Block Bloecke[] = {
     {"r700FunkHeizkreis", 1, 17, 25, 290, 24, 41, AendereHeizkreis, {}, {}, 2, HeizkreisAvFolge()},
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
@@ -836,6 +927,10 @@ const Block Bloecke[] = {
     {"r700FunkPID", 8, 16, 6, 196, 6, 26, AenderePID, {}, PIDPinFolge()},
     {"r700FunkBeschattung", 39, 6, 6, 103, 8, 18, AendereBeschattung, {}, {}, -1},
     {"r700FunkTimer", 14, 5, 3, 75, 4, 13, AendereTimer},
+    {"r700FunkKalender", 25, 5, 8, 304, 8, 18, AendereKalender},
+    {"r700FunkSync", 21, 1, 3, 49, 0, 0, AendereSync},
+    {"r700FunkJalousie", 40, 13, 7, 167, 0, 0, AendereJalousie, {}, {}, -1},
+    {"r700FunkWintergarten", 35, 13, 12, 185, 8, 18, AendereWintergarten, {}, {}, -1},
     {"r700FunkSchaltuhr", 15, 18, 7, 788, 0, 0, AendereSchaltuhr, {}, SchaltuhrPinFolge()},
 };
 
@@ -861,7 +956,9 @@ struct FunkKonformitaet : ::testing::TestWithParam<Block> {
         d2aSmrtPtr<r700Funktion> funk = Neu();
         funk->GetFreigabe().GetWert() = 0;
         funk->GetFreigabe().SetShowPin(false);
-        funk->GetEV(1)->SetInvers(true);
+        // A block with the enable input alone has no input 1.
+        if (r700EinVar* ev = funk->GetEV(1))
+            ev->SetInvers(true);
         if (GetParam().schaltAv >= 0)
             funk->GetAV(GetParam().schaltAv)->SetAusgang(1, true);
         funk->r700Bezeichnung::SetBez(0, 1, 3);

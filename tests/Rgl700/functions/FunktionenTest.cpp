@@ -138,7 +138,7 @@ TEST_F(Funktionen, FactoryKnowsOnlyRegisteredTypes)
     EXPECT_EQ(funk->GetFunkTyp(), 9);
     EXPECT_EQ(funk->GetNr(), 0);
     ExpectAsserts expect;
-    EXPECT_EQ(r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", 21, S8)), nullptr);
+    EXPECT_EQ(r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", 22, S8)), nullptr);
     EXPECT_EQ(r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", 0, S8)), nullptr);
     EXPECT_EQ(expect.Count(), 2u);
     EXPECT_TRUE(expect.Saw("funk"));
@@ -165,7 +165,7 @@ TEST_F(Funktionen, ReadingStopsAtTheFirstEmptySlot)
 
 TEST_F(Funktionen, DuplicateIdsAndUnknownTypesAreReportedAndSkipped)
 {
-    Image image(Bereich({{9, 3}, {9, 3}, {21, 5}, {9, 6}}));
+    Image image(Bereich({{9, 3}, {9, 3}, {22, 5}, {9, 6}}));
     const char* pos = image.Start();
     ExpectAsserts expect;
     Liste().LiesEepromDefs(image.image, pos);
@@ -175,7 +175,7 @@ TEST_F(Funktionen, DuplicateIdsAndUnknownTypesAreReportedAndSkipped)
     const std::vector<std::string> fehler = image.Errors();
     ASSERT_EQ(fehler.size(), 2u);
     EXPECT_EQ(fehler[0], "Adresse 0x0401: FunktionsID 3 doppelt vergeben");
-    EXPECT_EQ(fehler[1], "Adresse 0x0800: Funktionstyp 21 nicht verfügbar");
+    EXPECT_EQ(fehler[1], "Adresse 0x0800: Funktionstyp 22 nicht verfügbar");
 }
 
 TEST_F(Funktionen, WritingThreeBlocksLeavesTheOtherParameterAreasAlone)

@@ -1,0 +1,155 @@
+// The blind block (type 40): a blind with or without turnable slats, moved
+// by push-button commands (long and double click), commands to open or
+// close it fully or level its slats, and in automatic operation by a set
+// position; a safety shut-off and a door contact act on it, and three
+// closing conditions say what it does when a release or the safety
+// shut-off goes off. With its dialog and six simulation buttons.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// "Öffnen", "Schließen", "Unverändert".
+R700_WERT_ENUM(r700WertSchaltbJalousie, 3);
+
+class r700FunkJalousie : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkJalousie);
+
+public:
+    static constexpr int Typ = 40;
+    static constexpr int RecordSize = 167;
+    static constexpr int AnzEingaenge = 13;
+    static constexpr int AnzAusgaenge = 7;
+    enum Eingang : int32_t {
+        FgAuto = 1,
+        JalAuf,
+        JalZu,
+        JalKAuf,
+        JalKZu,
+        TrAuto,
+        SichAS,
+        SollpA,
+        Tuerk,
+        UmschA,
+        WaSt,
+        JalAZS
+    };
+    // Images from version 3 hold the delay on a change of direction, from
+    // 7 the level command and the slats, from 19 the combined command.
+    static constexpr int32_t VersionVerzRw = 3;
+    static constexpr int32_t VersionLamellen = 7;
+    static constexpr int32_t VersionAufZu = 19;
+
+    explicit r700FunkJalousie(bool pinsNow = false);
+    r700FunkJalousie(const r700FunkJalousie& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkJalousie() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    r700SimButtonListe GetSimButtons() const override;
+    void AssignFunk(const r700Funktion& src) override;
+    // The block needs no memory of its own in the controller.
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    r700WertSchaltbJalousie& GetFGAus() { return m_FGAus; }
+    r700WertSchaltbJalousie& GetFrgAAus() { return m_FrgAAus; }
+    r700WertSchaltbJalousie& GetWSich() { return m_WSich; }
+    Wert& GetEKlDa() { return m_EKlDa; }
+    Wert& GetDKlDa() { return m_DKlDa; }
+    Wert& GetHandHo() { return m_HandHo; }
+    Wert& GetHandNe() { return m_HandNe; }
+    WertNeinJa& GetLam() { return m_Lam; }
+    Wert& GetLamZt() { return m_LamZt; }
+    Wert& GetTZLam() { return m_TZLam; }
+    Wert& GetLWb() { return m_LWb; }
+    Wert& GetVerzRw() { return m_VerzRw; }
+    Wert& GetVerzZt() { return m_VerzZt; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    r700WertSchaltbJalousie m_FGAus{"FGAus", 2, U8};
+    r700WertSchaltbJalousie m_FrgAAus{"FrgAAus", 2, U8};
+    r700WertSchaltbJalousie m_WSich{"WSich", 0, U8};
+    Wert m_EKlDa{"EKlDa", 0, Einheit(57), {0, 2999}, U16};
+    Wert m_DKlDa{"DKlDa", 10, Einheit(57), {0, 2999}, U16};
+    Wert m_HandHo{"HandHo", 0, Einheit(59), {0, 100}, U8};
+    Wert m_HandNe{"HandNe", 0, Einheit(59), {0, 100}, U8};
+    WertNeinJa m_Lam{"Lam", 1, U8};
+    Wert m_LamZt{"LamZt", 10, Einheit(57), {0, 2999}, U16};
+    Wert m_TZLam{"TZLam", 1, Einheit(57), {0, 2999}, U16};
+    Wert m_LWb{"LWb", 0, Einheit(59), {0, 100}, U8};
+    Wert m_VerzRw{"VerzRw", 2, Einheit(57), {0, 50}, U16};
+    Wert m_VerzZt{"VerzZt", 0, Einheit(4), {0, 1859}, U16};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The blind block's dialog: the blind's settings with the slat rows shown
+// while it has slats, the time of the return to automatic operation ("E.V."
+// while an input gives it), manual operation and the closing conditions.
+class r700DlgJalousie : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgJalousie);
+
+public:
+    static constexpr int AnzZeilen = 19;
+    enum Zeile : int {
+        WLam = 3,
+        WLammellenZt,
+        WTotztLamelle,
+        WLamWaagrBei,
+        WVerzoegRw,
+        WVerzoegZt,
+        WUmschAuto = 10,
+        WEKlickDauer = 12,
+        WDKlickDauer,
+        WHandHoehe,
+        WHandNeigung,
+        WFgAus = 17,
+        WFgAutoAus,
+        WWennSicherh
+    };
+
+    // Only for creation by class name: no controls.
+    r700DlgJalousie();
+    explicit r700DlgJalousie(wxWindow* parent);
+
+    bool FunkToDlg(const r700FunkJalousie& funk);
+    bool DlgToFunk(r700FunkJalousie& funk);
+    void UpdatePropStates() override;
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

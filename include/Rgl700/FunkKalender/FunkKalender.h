@@ -1,0 +1,122 @@
+// The calendar block (type 25): date windows in which the states "Party",
+// "Urlaub", "Standby" or "Feiertag" apply (else "Nicht aktiv"), three set
+// values for each state ("Feiertag" inside and outside five time windows),
+// a lead time per state, and a function quantity that gives the set values
+// their unit. With its dialog.
+#pragma once
+
+#include "Rgl700/FunkKalender/KalenderWerte.h"
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+class r700FunkKalender : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkKalender);
+
+public:
+    static constexpr int Typ = 25;
+    static constexpr int RecordSize = 304;
+    static constexpr int AnzEingaenge = 5;
+    static constexpr int AnzAusgaenge = 8;
+    static constexpr int AnzGruppen = 6;
+    enum Eingang : int32_t { VhZU = 1, VhZP, VhZF, VhZS };
+    // The set-value groups in record order.
+    enum Gruppe : int { SwNA, SwPrty, SwUrlb, SwStby, SwFtEin, SwFtAus };
+    // Images from this version hold the lead-time inputs.
+    static constexpr int32_t VersionVorhalt = 7;
+
+    explicit r700FunkKalender(bool pinsNow = false);
+    r700FunkKalender(const r700FunkKalender& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkKalender() override;
+
+    static void Registriere();
+
+    // The quantity's unit and range for all 18 set values, clamped.
+    void SetFktGr(const r700WertFktGr& fktGr);
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    r700WertFktGr& GetFktGr() { return m_FktGr; }
+    r700KalenderSollwerte& GetSollwerte(int gruppe) { return m_Sw[size_t(gruppe)]; }
+    r700KalenderZeitfenster& GetZeitfenster() { return m_ZfFt; }
+    r700KalenderDatumsFenster& GetDatumsFenster() { return m_DF; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    r700WertFktGr m_FktGr{"FktGr", 4, U8};
+    std::array<r700KalenderSollwerte, AnzGruppen> m_Sw{
+        r700KalenderSollwerte("SwNA", 0),      r700KalenderSollwerte("SwPrty", 220),
+        r700KalenderSollwerte("SwUrlb", 80),   r700KalenderSollwerte("SwStby", 50),
+        r700KalenderSollwerte("SwFtEin", 220), r700KalenderSollwerte("SwFtAus", 180)};
+    r700KalenderZeitfenster m_ZfFt{"ZfFt"};
+    r700KalenderDatumsFenster m_DF;
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The calendar block's dialog: the quantity (re-ranging the 18 set values
+// at once), per state its lead time ("E.V." while an input gives it) and
+// set values, the holiday's time windows, and the ten date windows, whose
+// rows are enabled while the window has a state, relabelled and reset by
+// its repetition, and kept in order while it is one-off.
+class r700DlgKalender : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgKalender);
+
+public:
+    static constexpr int AnzZeilen = 116;
+    static constexpr int AnzDF = r700KalenderDatumsFenster::AnzDFMax;
+    // The rows of a date window.
+    enum DfZeile : int { Betr, Zykl, EinDt, EinZt, AusDt, AusZt, AnzDfZeilen };
+
+    // Only for creation by class name: no controls.
+    r700DlgKalender();
+    explicit r700DlgKalender(wxWindow* parent);
+
+    bool FunkToDlg(const r700FunkKalender& funk);
+    bool DlgToFunk(r700FunkKalender& funk);
+    void UpdatePropStates() override;
+
+    WertEnumProperty* GetFktGrZeile() const { return m_FktGr; }
+    WertProperty* GetSwZeile(int gruppe, int n) const { return m_Sw[size_t(gruppe)][size_t(n)]; }
+    // The lead time of input 1 to 4.
+    WertProperty* GetVhZeile(int32_t eingang) const { return m_Vh[size_t(eingang - 1)]; }
+    wxPGProperty* GetDfZeile(int fenster, int zeile) const { return m_Df[size_t(fenster)][size_t(zeile)]; }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    // Labels and enabled rows of date window n by its state and repetition.
+    void UpdateFenster(int n);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+    WertEnumProperty* m_FktGr = nullptr;
+    std::array<std::array<WertProperty*, 3>, r700FunkKalender::AnzGruppen> m_Sw{};
+    std::array<WertProperty*, 4> m_Vh{};
+    std::array<std::array<wxPGProperty*, AnzDfZeilen>, AnzDF> m_Df{};
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,109 @@
+// The synchronisation block (type 21): up to eight time windows, each a
+// start and an end within the hour, the day, the month or the year (the
+// time mode), repeating or once. It gives the synchronisation status,
+// whether summer time is in force and the controller-start signal. With
+// its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// "Stunde", "Tag", "Monat", "Jahr".
+R700_WERT_ENUM(r700WertSyncModus, 4);
+// "Zyklisch", "Einmalig".
+R700_WERT_ENUM(r700WertSyncEinmalig, 2);
+
+class r700FunkSync : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkSync);
+
+public:
+    static constexpr int Typ = 21;
+    static constexpr int RecordSize = 49;
+    static constexpr int AnzEingaenge = 1;
+    static constexpr int AnzAusgaenge = 3;
+    static constexpr int AnzZF = 8;
+
+    explicit r700FunkSync(bool pinsNow = false);
+    r700FunkSync(const r700FunkSync& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkSync() override;
+
+    static void Registriere();
+
+    // Unit and range of every window value by the time mode, the values
+    // held to it; with reset each takes the minimum. Another mode changes
+    // nothing.
+    void SetZeitModus(int32_t modus, bool reset);
+    // "von Minute", "bis TT.MM." and so on; empty for another mode.
+    static wxString GetZFLabel(int32_t modus, bool start);
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700WertSyncModus& GetMod() { return m_Mod; }
+    r700WertSyncEinmalig& GetEinm() { return m_Einm; }
+    // Window index + 1: its start and its end.
+    Wert& GetEin(int index) { return m_ZF[size_t(index)][0]; }
+    Wert& GetAus(int index) { return m_ZF[size_t(index)][1]; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700WertSyncModus m_Mod{"Mod", 0, U8};
+    r700WertSyncEinmalig m_Einm{"Einm", 0, U8};
+    std::array<std::array<Wert, 2>, AnzZF> m_ZF;
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The synchronisation block's dialog: the time mode, which re-units,
+// resets and relabels the window rows at once, the repetition and the
+// eight windows.
+class r700DlgSync : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgSync);
+
+public:
+    static constexpr int AnzZeilen = 3 + 3 * r700FunkSync::AnzZF;
+    enum Zeile : int { WMod = 2, WEinm };
+    // The start (bis: end) row of window index + 1.
+    static constexpr int Von(int index) { return WEinm + 2 + 3 * index; }
+    static constexpr int Bis(int index) { return Von(index) + 1; }
+
+    // Only for creation by class name: no controls.
+    r700DlgSync();
+    explicit r700DlgSync(wxWindow* parent);
+
+    bool FunkToDlg(const r700FunkSync& funk);
+    bool DlgToFunk(r700FunkSync& funk);
+    void UpdatePropStates() override;
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

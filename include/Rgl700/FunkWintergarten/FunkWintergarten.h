@@ -1,0 +1,158 @@
+// The conservatory block (type 35): its windows follow the conservatory
+// temperature against a set temperature in automatic mode and open and
+// close commands in manual mode, driven by an output pair or an analog
+// output; what they do when an enable goes off, on rain and on wind are
+// its closing conditions. With its dialog.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// "Öffnen", "Schließen", "Unverändert".
+R700_WERT_ENUM(r700WintergFreigAus, 3);
+
+class r700FunkWintergarten : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkWintergarten);
+
+public:
+    static constexpr int Typ = 35;
+    static constexpr int RecordSize = 185;
+    static constexpr int AnzEingaenge = 13;
+    static constexpr int AnzAusgaenge = 12;
+    enum Eingang : int32_t {
+        FgAuto = 1,
+        FenAuf,
+        FenZu,
+        FenKAuf,
+        FenKZu,
+        TrAuto,
+        Temp,
+        Sollt,
+        Regens,
+        Winds,
+        OffSTemp,
+        UmschA
+    };
+
+    explicit r700FunkWintergarten(bool pinsNow = false);
+    r700FunkWintergarten(const r700FunkWintergarten& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkWintergarten() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    Wert& GetRaumDE() { return m_RaumDE; }
+    Wert& GetRaumDA() { return m_RaumDA; }
+    Wert& GetRegSchw() { return m_RegSchw; }
+    Wert& GetRegDE() { return m_RegDE; }
+    Wert& GetRegDA() { return m_RegDA; }
+    Wert& GetRegBlZt() { return m_RegBlZt; }
+    Wert& GetWindschw() { return m_Windschw; }
+    Wert& GetWindDE() { return m_WindDE; }
+    Wert& GetWindDA() { return m_WindDA; }
+    Wert& GetWindBlZt() { return m_WindBlZt; }
+    r700WintergFreigAus& GetFrgAus() { return m_FrgAus; }
+    Wert& GetMotorLfz() { return m_MotorLfz; }
+    Wert& GetIntvZt() { return m_IntvZt; }
+    Wert& GetEKlDa() { return m_EKlDa; }
+    Wert& GetDKlDa() { return m_DKlDa; }
+    r700WintergFreigAus& GetFrgAAus() { return m_FrgAAus; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    Wert m_RaumDE{"RaumDE", 10, Einheit(7), {-2000, 2000}, S16};
+    Wert m_RaumDA{"RaumDA", 0, Einheit(7), {-2000, 2000}, S16};
+    Wert m_RegSchw{"RegSchw", 300, Einheit::dimlos, {0, 1000}, U32};
+    Wert m_RegDE{"RegDE", 10, Einheit::dimlos, {-50, 50}, S16};
+    Wert m_RegDA{"RegDA", 0, Einheit::dimlos, {-50, 50}, S16};
+    Wert m_RegBlZt{"RegBlZt", 1200, Einheit(4), {0, 21599}, U16};
+    Wert m_Windschw{"Windschw", 30, Einheit(20), {0, 250}, U32};
+    Wert m_WindDE{"WindDE", 10, Einheit(20), {-100, 100}, S16};
+    Wert m_WindDA{"WindDA", 5, Einheit(20), {-100, 100}, S16};
+    Wert m_WindBlZt{"WindBlZt", 1800, Einheit(4), {0, 21599}, U16};
+    r700WintergFreigAus m_FrgAus{"FrgAus", 1, U8};
+    Wert m_MotorLfz{"MotorLfz", 10, Einheit(4), {0, 179}, U16};
+    Wert m_IntvZt{"IntvZt", 300, Einheit(4), {0, 21599}, U16};
+    Wert m_EKlDa{"EKlDa", 0, Einheit(57), {0, 2999}, U16};
+    Wert m_DKlDa{"DKlDa", 10, Einheit(57), {0, 2999}, U16};
+    r700WintergFreigAus m_FrgAAus{"FrgAAus", 2, U8};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The conservatory block's dialog: temperature, automatic and manual
+// operation, closing conditions with the rain and wind rows enabled while
+// their sensor input has a source, and each switch-on differential kept
+// not below its switch-off differential.
+class r700DlgWintergarten : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgWintergarten);
+
+public:
+    static constexpr int AnzZeilen = 25;
+    enum Zeile : int {
+        WSolltemp = 3,
+        WRaumDE,
+        WRaumDA,
+        WMotorlfz = 7,
+        WIntervZ,
+        WUmschAuto,
+        WEKlickDauer = 11,
+        WDKlickDauer,
+        WFensterFrgAus = 14,
+        WFreigabeAutoAus,
+        WRegenschw = 17,
+        WRegenDE,
+        WRegenDA,
+        WRegenBlockierz,
+        WWindschw = 22,
+        WWindDE,
+        WWindDA,
+        WWindBlockierz
+    };
+
+    // Only for creation by class name: no controls.
+    r700DlgWintergarten();
+    explicit r700DlgWintergarten(wxWindow* parent);
+
+    bool FunkToDlg(const r700FunkWintergarten& funk);
+    bool DlgToFunk(r700FunkWintergarten& funk);
+    void UpdatePropStates() override;
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,260 @@
+// The blind block: members, pins, image record by data-format version,
+// project element, copies, documentation and its simulation buttons.
+#include "Rgl700/FunkJalousie/FunkJalousie.h"
+
+#include "Rgl700/simulation/DataSimulation.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <memory>
+#include <vector>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkJalousie, r700Funktion);
+
+const char* const r700WertSchaltbJalousie::Labels[3] = {"Öffnen", "Schließen", "Unverändert"};
+
+namespace
+{
+
+using r700FunkRahmen::AusgangDef;
+using r700FunkRahmen::EingangDef;
+using JaF = r700FunkJalousie;
+
+// Inputs 1 to 12; the enable input "Fg" is the base's.
+const EingangDef JaEingaenge[JaF::AnzEingaenge - 1] = {
+    {"FgAuto", "Freigabe Autobetrieb", "Freigabe Autobetr.", "16", 1, 2, true},
+    {"JalAuf", "Jalousie auf", "Jalousie auf", "16", 1, 1, true},
+    {"JalZu", "Jalousie zu", "Jalousie zu", "16", 1, 1, true},
+    {"JalKAuf", "Jalousie komplett auf", "Jalousie kompl. auf", "16", 1, 1, true},
+    {"JalKZu", "Jalousie komplett zu", "Jalousie kompl. zu", "16", 1, 1, true},
+    {"TrAuto", "Trigger Autobetrieb", "Trigger Autobetr.", "16", 1, 1, true},
+    {"SichAS", "Sicherheitsabschaltung", "Sicherheitsabsch.", "16", 1, 1, true},
+    {"SollpA", "Sollposition Autobetrieb", "Sollpos. Autobetr.", "20", 2, 1, true},
+    {"Tuerk", "Türkontakt", "Türkontakt", "16", 1, 1, true},
+    {"UmschA", "Umschalten auf Autobetrieb um", "Umsch. Autobetr. um", "20", 2, 3, true},
+    {"WaSt", "Waagrecht stellen", "Waagrecht stellen", "16", 1, 1, false},
+    {"JalAZS", "Jalousie Auf/Zu", "Jalousie Auf/Zu", "16", 1, 1, false},
+};
+
+Wert JaVorlage(int32_t index)
+{
+    switch (index) {
+    case JaF::FgAuto:
+        return WertAusEin("FgAuto", 1, S32);
+    case JaF::UmschA:
+        return Wert("UmschA", 0, Einheit(Einheit::Uhr), {0, 1440}, S32);
+    default:
+        return r700WertEgal();
+    }
+}
+
+const AusgangDef JaAusgaenge[JaF::AnzAusgaenge] = {
+    {"JalAZ", "Jalousie Auf/Zu", "Jalousie Auf/Zu", r700AusVarTyp::Paar, true},
+    {"Sollp", "Sollposition", "Sollposition", r700AusVarTyp::KeinAusgang, true},
+    {"Istp", "Istposition", "Istposition", r700AusVarTyp::KeinAusgang, true},
+    {"StatA", "Status Autobetrieb", "Status Autobetr.", r700AusVarTyp::KeinAusgang, true},
+    {"VerzZZ", "Verzögerungszeitzähler", "Verzög.zeitz.", r700AusVarTyp::KeinAusgang, true},
+    {"SollpJ", "Sollposition Jalousie", "Sollpos. Jalousie", r700AusVarTyp::KeinAusgang, false},
+    {"SollpL", "Sollposition Lamelle", "Sollpos. Lamelle", r700AusVarTyp::KeinAusgang, false},
+};
+
+// The record's reserved byte, written as zero.
+const uint8_t JaNull[1] = {};
+
+} // namespace
+
+// ------------------------------------------------------------ construction
+
+r700FunkJalousie::r700FunkJalousie(bool pinsNow)
+    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
+          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, JaEingaenge[i], JaVorlage(int32_t(i) + 1));
+      })),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), JaAusgaenge[i]); }))
+{
+    if (pinsNow)
+        SetPins();
+}
+
+r700FunkJalousie::r700FunkJalousie(const r700FunkJalousie& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
+          return r700EinVar(src.m_EV[i], this, nullptr);
+      })),
+      m_FGAus(src.m_FGAus), m_FrgAAus(src.m_FrgAAus), m_WSich(src.m_WSich), m_EKlDa(src.m_EKlDa),
+      m_DKlDa(src.m_DKlDa), m_HandHo(src.m_HandHo), m_HandNe(src.m_HandNe), m_Lam(src.m_Lam),
+      m_LamZt(src.m_LamZt), m_TZLam(src.m_TZLam), m_LWb(src.m_LWb), m_VerzRw(src.m_VerzRw),
+      m_VerzZt(src.m_VerzZt), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+                                  [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+{
+    SetPins();
+}
+
+r700FunkJalousie::~r700FunkJalousie() = default;
+
+d2aObject* r700FunkJalousie::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkJalousie(*this, options, refs);
+}
+
+void r700FunkJalousie::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkJalousie>();
+}
+
+r700FunkGlieder r700FunkJalousie::Glieder() const
+{
+    using r700FunkRahmen::Feld;
+    auto& f = const_cast<r700FunkJalousie&>(*this);
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.werte = {&f.m_FGAus, &f.m_FrgAAus, &f.m_WSich, &f.m_EKlDa, &f.m_DKlDa,  &f.m_HandHo, &f.m_HandNe,
+               &f.m_Lam,   &f.m_LamZt,   &f.m_TZLam, &f.m_LWb,   &f.m_VerzRw, &f.m_VerzZt};
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    for (r700EinVar* ev : g.ev) {
+        const int32_t index = ev->GetIndex();
+        g.satz.push_back(Feld(*ev, index == WaSt ? VersionLamellen : index == JalAZS ? VersionAufZu : 0));
+    }
+    g.satz.insert(g.satz.end(),
+                  {Feld(f.m_EKlDa), Feld(f.m_DKlDa), Feld(f.m_LamZt), Feld(f.m_TZLam), Feld(f.m_WSich),
+                   Feld(f.m_FGAus), Feld(f.m_VerzZt), Feld(f.m_FrgAAus), Feld(f.m_HandHo), Feld(f.m_HandNe),
+                   r700FunkRahmen::Fest(JaNull, 1), Feld(f.m_VerzRw, VersionVerzRw),
+                   Feld(f.m_Lam, VersionLamellen), Feld(f.m_LWb, VersionLamellen), Feld(f.m_Av[0])});
+    return g;
+}
+
+// ------------------------------------------------------------- variables
+
+r700EinVar* r700FunkJalousie::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkJalousie::GetAV(int32_t index) const
+{
+    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkJalousie::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}}, fop;
+    for (int32_t i = 1; i < AnzEingaenge; ++i)
+        fip.push_back(r700FunkRahmen::PinVon(i, JaEingaenge[i - 1]));
+    for (int32_t i = 0; i < AnzAusgaenge; ++i)
+        fop.push_back(r700FunkRahmen::PinVon(i, JaAusgaenge[i]));
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+r700SimButtonListe r700FunkJalousie::GetSimButtons() const
+{
+    r700SimButtonListe liste;
+    AddSimButton(liste, std::make_shared<r700SimWertButtonImpuls>(ZOTr("Auf Automatikbetrieb umschalten")));
+    AddSimButton(liste, std::make_shared<r700SimWertButtonTaster>(ZOTr("Jalousie auf")));
+    AddSimButton(liste, std::make_shared<r700SimWertButtonTaster>(ZOTr("Jalousie zu")));
+    AddSimButton(liste, std::make_shared<r700SimWertButtonImpuls>(ZOTr("Jalousie komplett auf")));
+    AddSimButton(liste, std::make_shared<r700SimWertButtonImpuls>(ZOTr("Jalousie komplett zu")));
+    AddSimButton(liste, std::make_shared<r700SimWertButtonImpuls>(ZOTr("Jalousie waagrecht stellen")));
+    return liste;
+}
+
+void r700FunkJalousie::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+}
+
+bool r700FunkJalousie::GetRam(int&, int&) const
+{
+    return true;
+}
+
+// ------------------------------------------------------------------ image
+
+void r700FunkJalousie::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkJalousie::SchreibEeprom");
+}
+
+void r700FunkJalousie::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkJalousie::LiesEeprom");
+}
+
+// ----------------------------------------------------------- project file
+
+void r700FunkJalousie::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                   d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder());
+}
+
+void r700FunkJalousie::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    r700FunkRahmen::LoadGlieder(in, Glieder());
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    if (!(version >= d2aVersion(1, 0, 8))) {
+        GetEingang(WaSt).SetShowPin(false);
+        m_Av[5].SetShowPin(false);
+        m_Av[6].SetShowPin(false);
+    }
+    if (!(version >= d2aVersion(1, 0, 18)))
+        GetEingang(JalAZS).SetShowPin(false);
+    Relayout();
+}
+
+// ----------------------------------------------------------- documentation
+
+void r700FunkJalousie::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    const auto zeile = [&doku](const char* label, const Wert& wert) {
+        doku.AddValue(1, ZOTr(label), wert.GetTextZahlEh());
+    };
+    const auto wahl = [&doku](const char* label, const WertEnum& wert) {
+        doku.AddValue(1, ZOTr(label), wert.GetText());
+    };
+    doku.AddHeading(0, ZOTr("Jalousieeinstellungen"), true);
+    wahl("Lamellen", m_Lam);
+    if (m_Lam.GetWert() == 1) {
+        zeile("Lamellenzeit", m_LamZt);
+        zeile("Totzeit Lamelle", m_TZLam);
+        zeile("Lamellen waagrecht bei", m_LWb);
+    }
+    zeile("Verzögerung Richtungswechsel", m_VerzRw);
+    zeile("Verzögerungszeit", m_VerzZt);
+    if (!GetEingang(UmschA).IsBenutzt()) {
+        doku.AddHeading(0, ZOTr("Autobetrieb"), true);
+        zeile("Umschalten auf Autobetrieb um", GetEingang(UmschA).GetWert());
+    }
+    doku.AddHeading(0, ZOTr("Handbetrieb"), true);
+    zeile("Langklickzeit", m_EKlDa);
+    zeile("Doppelklickzeit", m_DKlDa);
+    zeile("Handstellung Höhe", m_HandHo);
+    zeile("Handstellung Neigung", m_HandNe);
+    doku.AddHeading(0, ZOTr("Schließbedingungen"), true);
+    wahl("wenn Freigabe = Aus", m_FGAus);
+    wahl("wenn Freigabe Autobetrieb = Aus", m_FrgAAus);
+    wahl("wenn Sicherheitsabsch.", m_WSich);
+}
+
+// ------------------------------------------------------------------- edit
+
+bool r700FunkJalousie::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkJalousie, r700DlgJalousie, &r700DlgJalousie::FunkToDlg,
+                                        &r700DlgJalousie::DlgToFunk>(*this, 280);
+}
