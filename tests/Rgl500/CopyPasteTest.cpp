@@ -1,0 +1,243 @@
+// The RGL500's paste model: what is assigned by itself, what the user may
+// assign, and the result written into copies of the target's lists with the
+// pasted elements renumbered.
+#include "Rgl500/CopyPaste.h"
+#include "R500ElementSupport.h"
+#include "Rgl500/CopyPasteCmd.h"
+#include "Rgl500/DataNetzwerk/ZocoNetzwerk.h"
+#include "Rgl500/ZocoEingang.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using K = r500CPTyp;
+
+struct CopyPasteFixture : r500test::ElementFixture {
+    d2aSmrtPtr<RGL500> quelle = new RGL500(0, 0, "Q", true);
+    r500CopyPaste cp;
+
+    template <class T> T* PlatziereQuelle(int nr)
+    {
+        std::swap(rgl, quelle);
+        T* e = Platziere<T>(nr);
+        std::swap(rgl, quelle);
+        return e;
+    }
+    static void Analog(r500Eingang& e, uint8_t messgr)
+    {
+        e.SetTyp(r500EinTyp::Analog);
+        e.SetMessgr(messgr);
+    }
+    static void BenDef(r500Eingang& e, uint8_t nr) { e.SetBez(uint8_t(e.GetBezGruppen().size() - 1), nr, 0); }
+    static void Empfange(r500NWEingang& e, uint8_t knoten, uint8_t ausgang)
+    {
+        e.m_Bus.SetWert(1);
+        e.m_Knoten.SetWert(knoten);
+        e.m_Ausgang.SetWert(ausgang);
+    }
+};
+
+TEST(r500CopyPasteTypes, MixerNumbersAndKindValue)
+{
+    for (int m = 0; m < 4; ++m)
+        EXPECT_EQ(r500CopyPaste::MischNrUmrechnen(r500CopyPaste::MischNrUmrechnen(m, 0), 1), m);
+    EXPECT_EQ(r500CopyPaste::MischNrUmrechnen(1, 0), 8);
+    EXPECT_EQ(r500CopyPaste::MischNrUmrechnen(9, 1), -1);
+    EXPECT_EQ(r500CopyPaste::MischNrUmrechnen(4, 0), -1);
+    r500CPTyp k;
+    k.SetWert(9);
+    EXPECT_EQ(k.GetWert(), 8);
+    EXPECT_EQ(r500CPTyp(200).GetWert(), 8);
+}
+
+TEST_F(CopyPasteFixture, NothingPastedNeedsNoWizard)
+{
+    cp.InitZuordnung(rgl.Get(), quelle.Get());
+    EXPECT_FALSE(cp.IsWizardNoetig());
+    for (int k = 0; k < K::Anz; ++k)
+        EXPECT_EQ(cp.GetAnzOffen(K(uint8_t(k))), 0) << k;
+    wxArrayString offen;
+    cp.GetOffeneZeilen(offen);
+    EXPECT_TRUE(offen.empty());
+}
+
+TEST_F(CopyPasteFixture, InputsIdenticalFreeAndOccupied)
+{
+    PlatziereQuelle<r500ZocoEingang>(2); // identical: both unused
+    Analog(quelle->m_EingangListe[3], r500EinMessgr::Temperatur);
+    PlatziereQuelle<r500ZocoEingang>(3); // the target's input 3 is free
+    Analog(quelle->m_EingangListe[4], r500EinMessgr::Temperatur);
+    Analog(rgl->m_EingangListe[4], r500EinMessgr::Spannung);
+    PlatziereQuelle<r500ZocoEingang>(4); // occupied in the target
+    cp.InitZuordnung(rgl.Get(), quelle.Get());
+
+    const K ein(K::Eingang);
+    EXPECT_EQ(cp.GetZielZei(ein, 1), 1);
+    EXPECT_EQ(cp.GetPuState(ein, 1), r500PuState::Gleich);
+    EXPECT_EQ(cp.GetZielZei(ein, 2), 2);
+    EXPECT_EQ(cp.GetPuState(ein, 2), r500PuState::Frei);
+    EXPECT_FALSE(cp.IsZugewiesen(ein, 3));
+    EXPECT_EQ(cp.GetAnzOffen(ein), 1);
+    // A kind with anything to paste shows its page, settled or not.
+    EXPECT_TRUE(cp.IsWizardNoetig());
+    wxArrayString offen;
+    cp.GetOffeneZeilen(offen);
+    ASSERT_EQ(offen.size(), 2u);
+    EXPECT_EQ(offen[0], "Eingänge: ");
+    EXPECT_TRUE(offen[1].StartsWith("    4 - "));
+
+    // Assigning over a held row displaces its source; moving keeps the map
+    // consistent and sets the state from the new row.
+    EXPECT_EQ(cp.Zuweisen(ein, 3, 2), 2);
+    EXPECT_FALSE(cp.IsZugewiesen(ein, 2));
+    EXPECT_EQ(cp.Zuweisen(ein, 3, 5), -1); // already assigned: nothing
+    EXPECT_EQ(cp.GetZielZei(ein, 3), 2);
+    EXPECT_EQ(cp.Verschieben(ein, 2, 3), -1);
+    EXPECT_EQ(cp.GetZielZei(ein, 3), 3);
+    EXPECT_EQ(cp.GetPuState(ein, 3), r500PuState::Ueberschreiben);
+    EXPECT_EQ(cp.GetPuState(ein, 2), r500PuState::Keiner);
+    EXPECT_EQ(cp.Zurueck(ein, 3), 3);
+    EXPECT_EQ(cp.Zurueck(ein, 3), -1);
+}
+
+TEST_F(CopyPasteFixture, CompatibilityByTypeMaskQuantityAndCapability)
+{
+    const std::vector<int> alle = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    struct Fall {
+        uint8_t typ, messgr;
+        std::vector<int> erlaubt; // target inputs that accept it
+    };
+    const Fall faelle[] = {
+        {r500EinTyp::Analog, r500EinMessgr::Temperatur, alle},
+        {r500EinTyp::Analog, r500EinMessgr::Strom, {8}},
+        {r500EinTyp::Analog, r500EinMessgr::Widerstand, {8}},
+        {r500EinTyp::Impuls, r500EinMessgr::Durchfluss, {15, 16}},
+        {r500EinTyp::Impuls, r500EinMessgr::Windgeschw, {15, 16}},
+        {r500EinTyp::Impuls, r500EinMessgr::Temperatur, {}},
+        {r500EinTyp::Digital, r500EinMessgr::Temperatur, alle},
+        {r500EinTyp::Digital, r500EinMessgr::Spannung, {}},
+        {r500EinTyp::Unbenutzt, r500EinMessgr::Strom, alle},
+    };
+    cp.InitZuordnung(rgl.Get(), quelle.Get());
+    const auto erlaubt = [this](int k, int s) {
+        std::vector<int> nr;
+        for (int t = 0; t < cp.GetAnz(K(uint8_t(k))); ++t)
+            if (cp.CanZuweisen(K(uint8_t(k)), s, t))
+                nr.push_back(t + 1);
+        return nr;
+    };
+    for (const Fall& f : faelle) {
+        r500Eingang& q = quelle->m_EingangListe[1];
+        q.m_Typ.SetWert(f.typ);
+        q.m_Messgr.SetWert(f.messgr);
+        EXPECT_EQ(erlaubt(K::Eingang, 0), f.erlaubt) << int(f.typ) << "/" << int(f.messgr);
+    }
+    // Speed control and data line need the target output's capability.
+    for (uint8_t dig : {r500AusDigTyp::Drehzahl, r500AusDigTyp::Datenleitung}) {
+        quelle->m_AusgangListe[1].m_DigTyp.SetWert(dig);
+        std::vector<int> erwartet;
+        for (int nr = 1; nr <= 14; ++nr)
+            if ((rgl->m_AusgangListe[size_t(nr)].GetMoeglich() >> dig) & 1u)
+                erwartet.push_back(nr);
+        EXPECT_EQ(erlaubt(K::Schalt, 0), erwartet) << int(dig);
+        EXPECT_LT(erwartet.size(), 14u);
+    }
+    quelle->m_AusgangListe[1].m_DigTyp.SetWert(r500AusDigTyp::Schalt);
+    EXPECT_EQ(erlaubt(K::Schalt, 0).size(), 14u);
+}
+
+TEST_F(CopyPasteFixture, NetworkInputsFindWhatTheTargetReceivesOrTheNextFreeRow)
+{
+    // The target already receives node 5 output 3 as network input 9.
+    Empfange(rgl->m_Netzwerk.m_Eingaenge[9], 5, 3);
+    Empfange(quelle->m_Netzwerk.m_Eingaenge[2], 5, 3);
+    // A new remote value on a row the target holds goes to the next free
+    // row, wrapping to the first.
+    Empfange(rgl->m_Netzwerk.m_Eingaenge[16], 7, 1);
+    Empfange(quelle->m_Netzwerk.m_Eingaenge[16], 8, 1);
+    for (int pos = 1; pos <= 15; ++pos)
+        if (pos != 9 && pos != 1)
+            Empfange(rgl->m_Netzwerk.m_Eingaenge[size_t(pos)], 20, uint8_t(pos));
+    cp.InitZuordnung(rgl.Get(), quelle.Get());
+    const K nw(K::NWEinDig);
+    EXPECT_EQ(cp.GetZielZei(nw, 1), 8);
+    EXPECT_EQ(cp.GetPuState(nw, 8), r500PuState::Gleich);
+    EXPECT_EQ(cp.GetZielZei(nw, 15), 0);
+    EXPECT_EQ(cp.GetPuState(nw, 0), r500PuState::Frei);
+}
+
+TEST_F(CopyPasteFixture, ResultRenumbersElementsAndTakesOverDataButNotWhereTheTargetKeepsIt)
+{
+    Analog(quelle->m_EingangListe[3], r500EinMessgr::Temperatur);
+    BenDef(quelle->m_EingangListe[3], 5);
+    quelle->m_BenDefBez.SetText(5, "Kessel");
+    auto* e3 = PlatziereQuelle<r500ZocoEingang>(3);
+    Analog(quelle->m_EingangListe[4], r500EinMessgr::Solarstr);
+    auto* e4 = PlatziereQuelle<r500ZocoEingang>(4);
+    Analog(quelle->m_EingangListe[6], r500EinMessgr::Temperatur);
+    Analog(rgl->m_EingangListe[6], r500EinMessgr::Spannung);
+    auto* e6 = PlatziereQuelle<r500ZocoEingang>(6);
+    // The target's entry 5 is edited and in use: designation 5 moves.
+    rgl->m_BenDefBez.SetText(5, "Eigen");
+    Analog(rgl->m_EingangListe[2], r500EinMessgr::Temperatur);
+    BenDef(rgl->m_EingangListe[2], 5);
+    Analog(rgl->m_EingangListe[7], r500EinMessgr::Spannung);
+    Analog(rgl->m_EingangListe[8], r500EinMessgr::Spannung);
+
+    cp.InitZuordnung(rgl.Get(), quelle.Get());
+    const K ein(K::Eingang);
+    ASSERT_EQ(cp.GetZielZei(ein, 2), 2);
+    ASSERT_FALSE(cp.IsZugewiesen(ein, 5));
+    // Source input 4 goes onto the held row 8 and keeps the target's data.
+    cp.Zurueck(ein, 3);
+    EXPECT_EQ(cp.Zuweisen(ein, 3, 7), -1);
+    EXPECT_EQ(cp.GetPuState(ein, 7), r500PuState::Ueberschreiben);
+    cp.SetPuState(ein, 7, r500PuState(r500PuState::Behalten));
+    const int bdbZiel = cp.GetZielZei(K(K::BenDefBez), 4);
+    ASSERT_NE(bdbZiel, -1);
+    EXPECT_NE(bdbZiel, 4);
+
+    std::vector<r500Eingang> ein2 = rgl->m_EingangListe;
+    std::vector<r500Ausgang> aus2 = rgl->m_AusgangListe;
+    std::vector<r500NWEingang> nw2 = rgl->m_Netzwerk.m_Eingaenge;
+    auto bdb2 = std::make_unique<r500BenDefBezListe>(rgl->m_BenDefBez);
+    cp.GetErgebnis(ein2, aus2, nw2, *bdb2);
+
+    EXPECT_EQ(e3->GetNum(), 3);
+    EXPECT_EQ(e4->GetNum(), 8);
+    EXPECT_EQ(e6->GetNum(), 0);
+    EXPECT_EQ(ein2[3].m_Messgr.GetWert(), r500EinMessgr::Temperatur);
+    EXPECT_EQ(ein2[3].GetBenDefBezNr(), bdbZiel + 1);
+    EXPECT_EQ(bdb2->GetText(bdbZiel + 1), "Kessel");
+    EXPECT_EQ(bdb2->GetText(5), "Eigen");
+    EXPECT_TRUE(ein2[8] == rgl->m_EingangListe[8]);
+    EXPECT_TRUE(ein2[6] == rgl->m_EingangListe[6]);
+    EXPECT_TRUE(ein2[2] == rgl->m_EingangListe[2]);
+
+    // The command installs it and one undo brings the target back.
+    const std::vector<r500Eingang> vorher = rgl->m_EingangListe;
+    Processor()->Submit(new d2aCommand_r500CopyPasteIOs(rgl.Get(), ein2, aus2, nw2, std::move(bdb2)));
+    EXPECT_EQ(rgl->m_BenDefBez.GetText(bdbZiel + 1), "Kessel");
+    Processor()->Undo();
+    for (size_t i = 0; i < vorher.size(); ++i)
+        EXPECT_TRUE(rgl->m_EingangListe[i] == vorher[i]) << i;
+    EXPECT_EQ(rgl->m_BenDefBez.GetText(bdbZiel + 1), " " + std::to_string(bdbZiel + 1) + " - - - - -");
+}
+
+TEST_F(CopyPasteFixture, ForeignElementNumbersKeepTheirNumbers)
+{
+    auto* e = PlatziereQuelle<r500ZocoEingang>(17);
+    auto* nw = PlatziereQuelle<r500ZocoNWEingang>(33);
+    cp.InitZuordnung(rgl.Get(), quelle.Get());
+    std::vector<r500Eingang> ein2 = rgl->m_EingangListe;
+    std::vector<r500Ausgang> aus2 = rgl->m_AusgangListe;
+    std::vector<r500NWEingang> nw2 = rgl->m_Netzwerk.m_Eingaenge;
+    r500BenDefBezListe bdb2 = rgl->m_BenDefBez;
+    cp.GetErgebnis(ein2, aus2, nw2, bdb2);
+    EXPECT_EQ(e->GetNum(), 17);
+    EXPECT_EQ(nw->GetNum(), 33);
+}
+
+} // namespace
