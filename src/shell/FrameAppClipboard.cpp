@@ -7,6 +7,8 @@
 #include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
 #include "shell/ZoDnD/d2aDnDRglObjectData.h"
 
+#include "Rgl500/CopyPasteWiz.h"
+#include "Rgl500/RGL500.h"
 #include "Rgl700/CopyPasteWiz.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "model/RGLGeneric.h"
@@ -197,6 +199,28 @@ template <class Data> bool FrameClipPasteText(d2aDrawingPart* part, const Data& 
     return true;
 }
 
+// The command merging the pasted elements' inputs and outputs into the
+// target's; none when the paste is abandoned.
+std::unique_ptr<d2aCommand> FrameClipMergeIOs(Regler* source, Regler* target, int id, bool same)
+{
+    wxWindow* parent = wxTheApp->GetTopWindow();
+    auto* von500 = wxDynamicCast(source, RGL500);
+    auto* nach500 = wxDynamicCast(target, RGL500);
+    if (von500 && nach500 && id != ID_PASTE_CAN)
+        return r500PasteIOs(parent, *nach500, *von500);
+    auto* von = wxDynamicCast(source, ReglerQ9);
+    auto* nach = wxDynamicCast(target, ReglerQ9);
+    if (!von || !nach) {
+        // The other models' merge is not built: nothing is pasted half merged.
+        wxLogStatus("Paste from another controller is not available yet");
+        return nullptr;
+    }
+    if (id == ID_PASTE_CAN)
+        von->PasteAsCANInputs();
+    von->MapPasteModuls(nach, same);
+    return r700PasteIOs(parent, *nach, *von);
+}
+
 } // namespace
 
 bool FrameAppPaste(int id)
@@ -229,18 +253,7 @@ bool FrameAppPaste(int id)
                       source->GetSrcAddr() == target->GetSrcAddr();
     std::unique_ptr<d2aCommand> merge;
     if ((source && !same) || id == ID_PASTE_CAN) {
-        auto* von = wxDynamicCast(source, ReglerQ9);
-        auto* nach = wxDynamicCast(target, ReglerQ9);
-        if (!von || !nach) {
-            // The older controller's merge is not built: nothing is pasted
-            // half merged.
-            wxLogStatus("Paste from another controller is not available yet");
-            return false;
-        }
-        if (id == ID_PASTE_CAN)
-            von->PasteAsCANInputs();
-        von->MapPasteModuls(nach, same);
-        merge = r700PasteIOs(wxTheApp->GetTopWindow(), *nach, *von);
+        merge = FrameClipMergeIOs(source, target, id, same);
         if (!merge)
             return false;
     } else if (auto* q9 = wxDynamicCast(source, ReglerQ9)) {

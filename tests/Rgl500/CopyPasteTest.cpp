@@ -3,7 +3,9 @@
 // pasted elements renumbered.
 #include "Rgl500/CopyPaste.h"
 #include "R500ElementSupport.h"
+#include "R500TestBlocks.h"
 #include "Rgl500/CopyPasteCmd.h"
+#include "Rgl500/CopyPasteWiz.h"
 #include "Rgl500/DataNetzwerk/ZocoNetzwerk.h"
 #include "Rgl500/ZocoEingang.h"
 
@@ -238,6 +240,29 @@ TEST_F(CopyPasteFixture, ForeignElementNumbersKeepTheirNumbers)
     cp.GetErgebnis(ein2, aus2, nw2, bdb2);
     EXPECT_EQ(e->GetNum(), 17);
     EXPECT_EQ(nw->GetNum(), 33);
+}
+
+TEST_F(CopyPasteFixture, PasteOfBlocksAloneBuildsTheCommandAndAnOpenDecisionPastesNothing)
+{
+    quelle->SetTransfer(true);
+    r500test::Platziere(*rgl);
+    auto* funk = new r500TestFunk(1, true);
+    funk->SetRegler(quelle.Get());
+    funk->SetNr(1);
+    quelle->GetDrawing()->GetRootObject()->Append(funk);
+    std::unique_ptr<d2aCommand> cmd = r500PasteIOs(nullptr, *rgl, *quelle);
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_EQ(funk->GetNr(), 2) << "numbered behind the target's blocks";
+    EXPECT_TRUE(cmd->CanUndo());
+
+    // An input the user would have to place: without the wizard nothing is
+    // pasted and the target keeps its data.
+    Analog(quelle->m_EingangListe[4], r500EinMessgr::Temperatur);
+    Analog(rgl->m_EingangListe[4], r500EinMessgr::Spannung);
+    PlatziereQuelle<r500ZocoEingang>(4);
+    const std::vector<r500Eingang> vorher = rgl->m_EingangListe;
+    EXPECT_EQ(r500PasteIOs(nullptr, *rgl, *quelle), nullptr);
+    EXPECT_TRUE(rgl->m_EingangListe[4] == vorher[4]);
 }
 
 } // namespace
