@@ -6,10 +6,13 @@
 #include "Rgl700/simulation/Q9Simulation.h"
 
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/devices/DataVexaGeraet.h"
+#include "Rgl700/devices/DataVexaGeraete.h"
 #include "Rgl700/elements/ZocoModul.h"
 #include "Rgl700/fixed/DataSystemwert.h"
 #include "Rgl700/functions/DataDlg.h"
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/Funktionen.h"
 #include "Rgl700/simulation/SimDisplayObj.h"
 #include "Rgl700/simulation/SimEditDlgs.h"
 #include "Rgl700/simulation/SimToolBar.h"
@@ -366,10 +369,16 @@ void Q9Simulation::RefreshAfterExchange()
         return;
     d2aDrawing* drawing = m_Regler->GetDrawing();
     d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
-    if (root && root->GetChildObjectList())
-        for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
-            if (auto* modul = wxDynamicCast(child.Get(), r700ZocoModul))
-                modul->UpdateSimOwnValues();
+    // The controller's lists hold its blocks and devices: the drawing's
+    // other children, displays and wires among them, need no look.
+    if (const r700Funktionen* funks = m_Regler->GetFunktionen())
+        for (int i = 0; i < funks->GetAnz(); ++i)
+            if (r700Funktion* f = funks->GetFunk(i))
+                f->UpdateSimOwnValues();
+    if (const r700VexaGeraete* geraete = m_Regler->GetVexaGeraete())
+        for (int i = 0; i < geraete->GetAnz(); ++i)
+            if (r700VexaGeraet* ge = geraete->Get(i))
+                ge->UpdateSimOwnValues();
     if (m_OpenModuleDialog) {
         if (auto* modulDlg = dynamic_cast<r700DlgZocoModul*>(m_OpenModuleDialog))
             modulDlg->UpdateSimValues();
