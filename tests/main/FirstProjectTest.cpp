@@ -30,10 +30,12 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/docview/d2aDocCommands.h>
 
+#include <expat.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -45,6 +47,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 
 using programtest::ProgramDriver;
@@ -420,6 +423,53 @@ TEST_F(FirstProject, MadeByMouseCheckedWrittenSavedAndOpenedAgain)
     EXPECT_EQ((*Controller()->GetEingaenge())[1].GetTyp(), 2);
     EXPECT_EQ((*Controller()->GetAusgaenge())[1].GetTyp(), 1);
 
+    // Dragging the block with its two wires: the time one mouse move takes
+    // to handle and draw, against one full redraw of the drawing (printed;
+    // the goal is under 0.2).
+    {
+        wxWindow* window = m_drive.Part()->GetDisplayWindow();
+        const wxPoint2DDouble from = At(*block, valueA) + wxPoint2DDouble(1500, -600);
+        const auto send = [&](wxEventType type, const wxPoint2DDouble& at) {
+            wxMouseEvent event(type);
+            const wxPoint pixel = m_drive.Part()->WorldToDevice(at.m_x, at.m_y);
+            event.m_x = pixel.x;
+            event.m_y = pixel.y;
+            event.m_leftDown = type != wxEVT_LEFT_UP;
+            event.SetEventObject(window);
+            window->GetEventHandler()->ProcessEvent(event);
+        };
+        const double startX = block->GetPosition().m_x;
+        send(wxEVT_MOTION, from);
+        send(wxEVT_LEFT_DOWN, from);
+        constexpr int moves = 60;
+        wxStopWatch dragging;
+        for (int i = 1; i <= moves; ++i) {
+            send(wxEVT_MOTION, from + wxPoint2DDouble(50.0 * i, 20.0 * (i % 7)));
+            // What the idle time would draw, drawn now.
+            m_drive.Part()->Update(d2aUPD_AREAS | d2aUPD_BLIT);
+            window->Update();
+        }
+        const double perMove = dragging.TimeInMicro().ToDouble() / moves;
+        send(wxEVT_LEFT_UP, from + wxPoint2DDouble(50.0 * moves, 0));
+        ProgramDriver::Settle();
+        EXPECT_NEAR(block->GetPosition().m_x - startX, 50.0 * moves, 300)
+            << "the measured drag did not move the block";
+        constexpr int redraws = 20;
+        wxStopWatch drawing;
+        for (int i = 0; i < redraws; ++i) {
+            const wxSize size = window->GetClientSize();
+            m_drive.Part()->AddPendingUpdateArea(0, 0, size.x, size.y);
+            m_drive.Part()->Update(d2aUPD_ALL | d2aUPD_AREAS | d2aUPD_BLIT);
+            window->Update();
+        }
+        const double perRedraw = drawing.TimeInMicro().ToDouble() / redraws;
+        RecordProperty("drag_move_us", int(perMove));
+        RecordProperty("full_redraw_us", int(perRedraw));
+        std::printf("drag: %.0f us per mouse move, %.0f us per full redraw, ratio %.2f (goal < 0.2)\n",
+                    perMove, perRedraw, perMove / perRedraw);
+        EXPECT_EQ(Wires(), 2u);
+    }
+
     // 5. and 6. The function-data dialog runs the connection check, which
     // reports nothing, and writes the file the user chooses.
     const std::string dat = m_dir.Path("first.dat");
@@ -565,9 +615,29 @@ TEST_F(FirstProject, BrokenFilesAndAFullDiskGiveAMessageAndLoseNothing)
     EXPECT_TRUE(wxFileName::DirExists(folder));
 
     // The disk full while the changed project is saved over the good one.
-    OpenDropped(good);
-    ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; }))
-        << "the good project did not open";
+    // Opening the saved project until its drawing shows, against parsing
+    // the same file with a bare XML parser (printed; the goal is within 3).
+    {
+        wxStopWatch opening;
+        OpenDropped(good);
+        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr && m_drive.Part(); }, 5000))
+            << "the good project did not open";
+        const double openUs = opening.TimeInMicro().ToDouble();
+        constexpr int parses = 50;
+        wxStopWatch parsing;
+        for (int i = 0; i < parses; ++i) {
+            XML_Parser parser = XML_ParserCreate(nullptr);
+            XML_Parse(parser, saved.data(), int(saved.size()), 1);
+            XML_ParserFree(parser);
+        }
+        const double parseUs = parsing.TimeInMicro().ToDouble() / parses;
+        RecordProperty("open_us", int(openUs));
+        RecordProperty("expat_parse_us", int(parseUs));
+        std::printf(
+            "open: %.0f us to open and show, %.0f us to parse with expat, ratio %.1f (goal within 3)\n",
+            openUs, parseUs, openUs / parseUs);
+    }
+
     ASSERT_TRUE(place());
     {
         Told told;
