@@ -7,6 +7,7 @@
 #include "Rgl500/CopyPasteCmd.h"
 #include "Rgl500/CopyPasteWiz.h"
 #include "Rgl500/DataNetzwerk/ZocoNetzwerk.h"
+#include "Rgl500/ZocoAusgang.h"
 #include "Rgl500/ZocoEingang.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,46 @@ TEST_F(CopyPasteFixture, ResultRenumbersElementsAndTakesOverDataButNotWhereTheTa
     for (size_t i = 0; i < vorher.size(); ++i)
         EXPECT_TRUE(rgl->m_EingangListe[i] == vorher[i]) << i;
     EXPECT_EQ(rgl->m_BenDefBez.GetText(bdbZiel + 1), " " + std::to_string(bdbZiel + 1) + " - - - - -");
+}
+
+TEST_F(CopyPasteFixture, MixerOverSwitchingOutputsColoursBothKindsAndOverwritesTheFirstOutput)
+{
+    r500Ausgang& mischer = quelle->m_AusgangListe[3];
+    mischer.m_DigTyp.SetWert(r500AusDigTyp::Mischer);
+    quelle->m_AusgangListe[4].SetMischPartner(true);
+    auto* mischElement = PlatziereQuelle<r500ZocoAusMischer>(3);
+    quelle->m_AusgangListe[8].m_DigTyp.SetWert(r500AusDigTyp::Schalt);
+    auto* schaltElement = PlatziereQuelle<r500ZocoAusSchalt>(8);
+    cp.InitZuordnung(rgl.Get(), quelle.Get());
+
+    const K sch(K::Schalt), mi(K::Mischer);
+    ASSERT_EQ(cp.GetZielZei(mi, 0), 0);
+    ASSERT_EQ(cp.GetZielZei(sch, 7), 7);
+    const wxColour magenta(255, 50, 255), gruen(0, 159, 0);
+    EXPECT_EQ(cp.GetZeiFarbe(sch, 7), gruen);
+    EXPECT_EQ(cp.Verschieben(mi, 0, 1), -1);
+    EXPECT_TRUE(cp.UpdateTyp(sch));
+    EXPECT_TRUE(cp.UpdateTyp(mi));
+    EXPECT_FALSE(cp.UpdateTyp(K(K::Eingang)));
+    EXPECT_EQ(cp.GetZeiFarbe(sch, 7), magenta);
+    EXPECT_EQ(cp.GetZeiFarbe(sch, 8), magenta);
+    EXPECT_EQ(cp.GetZeiFarbe(mi, 1), magenta);
+    EXPECT_EQ(cp.GetZeiFarbe(mi, 0), gruen);
+    EXPECT_EQ(cp.GetZeiText(sch, 4, 7), mischer.GetBez());
+    EXPECT_EQ(cp.GetZeiText(sch, 4, 8), mischer.GetBez());
+    EXPECT_EQ(cp.GetZeiText(mi, 0, 1), "8/9");
+    EXPECT_EQ(cp.GetZeiText(mi, 9, 1), "???");
+
+    std::vector<r500Eingang> ein2 = rgl->m_EingangListe;
+    std::vector<r500Ausgang> aus2 = rgl->m_AusgangListe;
+    std::vector<r500NWEingang> nw2 = rgl->m_Netzwerk.m_Eingaenge;
+    r500BenDefBezListe bdb2 = rgl->m_BenDefBez;
+    cp.GetErgebnis(ein2, aus2, nw2, bdb2);
+    EXPECT_EQ(aus2[8].m_DigTyp.GetWert(), r500AusDigTyp::Mischer);
+    EXPECT_TRUE(aus2[9].IsMischPartner());
+    EXPECT_TRUE(aus2[3] == rgl->m_AusgangListe[3]);
+    EXPECT_EQ(mischElement->GetNum(), 8);
+    EXPECT_EQ(schaltElement->GetNum(), 8);
 }
 
 TEST_F(CopyPasteFixture, ForeignElementNumbersKeepTheirNumbers)
