@@ -182,8 +182,9 @@ struct r700FunkGlieder {
     // (BetFeld) where the block's layout has them.
     r700BetModulList* bet = nullptr;
     // Members the project element holds as elements of their own after the
-    // parameters (a characteristic's point arrays, "wa").
-    r700GliedListe<XmlIO*, 4> wa = {};
+    // parameters (a characteristic's point arrays, "wa"; a calendar's eight
+    // groups and windows, held in place too).
+    r700GliedListe<XmlIO*, 8> wa = {};
     // Members the project element holds as elements of their own between
     // the input variables and the parameters (a time program).
     r700GliedListe<XmlIO*, 4> waVorWerten = {};
