@@ -13,6 +13,7 @@
 #include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkSolVor.h"
+#include "Rgl500/FunkTimer.h"
 #include "Rgl500/FunkVergleich.h"
 #include "Rgl500/FunkWMZ.h"
 #include "Rgl500/FunkWartung.h"
@@ -48,6 +49,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkWartung>();
     r500Registriere<r500FunkMischer>();
     r500Registriere<r500FunkZirku>();
+    r500Registriere<r500FunkTimer>();
 }
 
 class r500FunkModul : public wxModule

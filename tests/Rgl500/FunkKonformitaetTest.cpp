@@ -18,6 +18,7 @@
 #include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkSolReg.h"
+#include "Rgl500/FunkTimer.h"
 #include "Rgl500/FunkVergleich.h"
 #include "Rgl500/FunkZirku.h"
 #include "TestSupport.h"
@@ -207,6 +208,18 @@ void AendereAnfHeiz(r500FunkRahmen& funk)
     a.GetSAnf().SetQuelle(r500QuelleTyp::Eingang, 5, 0);
 }
 
+void AendereTimer(r500FunkRahmen& funk)
+{
+    auto& t = static_cast<r500FunkTimer&>(funk);
+    t.GetMod().SetWert(r500WertTimerModus::Astabil);
+    t.GetFlank().SetWert(2);
+    t.GetRetr().SetWert(1);
+    t.GetEin().SetWert(157);
+    t.GetAus().SetWert(251);
+    t.GetInv().SetAusgang(16, true);
+    t.GetVerh().GetWert().SetWert(40);
+}
+
 const Block Bloecke[] = {
     {"r500FunkAnfHeiz", 2, 5, 2, 7, 17, AendereAnfHeiz},
     {"r500FunkZirku", 5, 5, 2, 9, 35, AendereZirku},
@@ -221,6 +234,7 @@ const Block Bloecke[] = {
     {"r500FunkVergleich", 9, 3, 2, 1, 13, AendereVergleich},
     {"r500FunkLogik", 10, 7, 2, 2, 10, AendereLogik},
     {"r500FunkAnalog", 11, 8, 1, 6, 13, AendereAnalog},
+    {"r500FunkTimer", 14, 3, 2, 4, 13, AendereTimer},
 };
 
 struct R500FunkKonformitaet : r500test::FunkFixture, ::testing::WithParamInterface<Block> {
