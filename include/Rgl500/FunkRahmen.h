@@ -132,6 +132,9 @@ void PruefeDiffPaar(DatEeprom& ctx, const char* pos, const r500Funktion& funk, c
 // children are taken by position, so another one means a broken file, and
 // the load ends with the reader's failure naming the line and the key.
 void PruefeKind(d2aIOHandlerXMLPull& reader, const char* tag, const wxString& key);
+// The number attribute name of the element the reader stands on (0 when
+// absent); outside lo..hi the warning "Wert ... ist ungültig" and standard.
+int64_t LadeZahl(d2aIOHandlerXMLPull& reader, const char* name, int64_t lo, int64_t hi, int64_t standard);
 
 // The operations over a block's tables, for the frame and for the blocks
 // that stand on another base: the fields written into the record at start

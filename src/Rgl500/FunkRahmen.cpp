@@ -9,6 +9,7 @@
 #include "Rgl500/ZocoBefehl.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoConnectionRules.h"
 
 #include <derav2a/general/d2aError.h>
@@ -18,6 +19,7 @@
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 wxIMPLEMENT_ABSTRACT_CLASS(r500FunkRahmen, r500Funktion);
 
@@ -174,6 +176,15 @@ void PruefeKind(d2aIOHandlerXMLPull& reader, const char* tag, const wxString& ke
     const wxString text = wxString::Format(_("expected: %s '%s'\ngot %s at line %d"), tag, key, got, line);
     TheGeneralGlobal->ReportError(d2aError_XMLparse, text);
     throw d2aIOHandlerXMLException(text, line, reader.GetCurrentColumnNumber());
+}
+
+int64_t LadeZahl(d2aIOHandlerXMLPull& reader, const char* name, int64_t lo, int64_t hi, int64_t standard)
+{
+    const int64_t wert = reader.GetAttributeValueNumber<int64_t>(name, 0);
+    if (wert >= lo && wert <= hi)
+        return wert;
+    wxLogWarning(ZOTr("Wert %d von \"%s\" ist ungültig, es gilt %d."), int(wert), name, int(standard));
+    return standard;
 }
 
 } // namespace r500Rahmen

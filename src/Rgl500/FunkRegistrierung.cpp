@@ -17,6 +17,7 @@
 #include "Rgl500/FunkVergleich.h"
 #include "Rgl500/FunkWMZ.h"
 #include "Rgl500/FunkWartung.h"
+#include "Rgl500/FunkZaehler.h"
 #include "Rgl500/FunkZirku.h"
 
 #include <wx/module.h>
@@ -50,6 +51,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkMischer>();
     r500Registriere<r500FunkZirku>();
     r500Registriere<r500FunkTimer>();
+    r500Registriere<r500FunkZaehler>();
 }
 
 class r500FunkModul : public wxModule

@@ -69,12 +69,7 @@ std::pair<uint32_t, uint32_t> r500WmzZaehler(const char* p)
 template <class T>
 void r500WmzLadeZahl(d2aIOHandlerXMLPull& reader, const char* name, T& ziel, int64_t lo, int64_t hi)
 {
-    const int64_t wert = reader.GetAttributeValueNumber<int64_t>(name, 0);
-    if (wert < lo || wert > hi) {
-        wxLogWarning(ZOTr("Wert %d von \"%s\" ist ungültig, es gilt %d."), int(wert), name, int(ziel));
-        return;
-    }
-    ziel = T(wert);
+    ziel = T(r500Rahmen::LadeZahl(reader, name, lo, hi, int64_t(ziel)));
 }
 
 wxString r500WmzHundertstel(int32_t wert, const char* einheit)
