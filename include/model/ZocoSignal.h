@@ -7,8 +7,8 @@
 // signal elements together through ZocoSignalDlg and one undoable command.
 #pragma once
 
-#include "model/SignalTyp.h"
 #include "common/ZODialog.h"
+#include "model/SignalTyp.h"
 #include "model/ZocoEinAus.h"
 
 #include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
@@ -74,8 +74,9 @@ protected:
     // box with its pin on the right, the hand-over's arrow with its pin on
     // the left.
     void SetSignalPins(double w, const wxString& takeOverPin, const wxString& handOverPin);
-    // Outline, clipped shown name and pin stub, for the element's width w.
-    void RenderSignal(d2aIterC& ic, double w);
+    // Outline, clipped shown name (from textX) and pin stub, for the
+    // element's width w.
+    void RenderSignal(d2aIterC& ic, double w, double textX = 275);
 
     SignalTyp m_typ;
     wxString m_name;

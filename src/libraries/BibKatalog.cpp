@@ -8,6 +8,7 @@
 #include "Rgl500/DataNetzwerk/ZocoNetzwerk.h"
 #include "Rgl500/ZocoAusgang.h"
 #include "Rgl500/ZocoEingang.h"
+#include "Rgl500/ZocoSignal.h"
 #include "Rgl700/controller/DnDZocoInfo.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/devices/DataVexaGeTyp.h"
@@ -179,9 +180,16 @@ const std::vector<BibKatalogEntry>& R500EinAus()
         {"Netzwerk-Eingang", "r500ZocoNWEingang", 0, 0, 0, WithPins<r500ZocoNWEingang>()},
         {"Netzwerk-Status", "r500ZocoNWStatus", 0, 0, 0, WithPins<r500ZocoNWStatus>()},
         {"Netzwerk-Ausgang", "r500ZocoNWAusgang", 0, 0, 0, WithPins<r500ZocoNWAusgang>()},
-        // The RGL500's signal elements come with their class.
-        {"Signal-Übergabe", "r500ZocoSignal", 1, 0, 0, nullptr},
-        {"Signal-Übernahme", "r500ZocoSignal", 2, 0, 0, nullptr},
+        {"Signal-Übergabe", "r500ZocoSignal", 1, 0, 0,
+         [] {
+             return static_cast<d2aCanvasObject*>(
+                 new r500ZocoSignal(nullptr, true, SignalTyp(SignalTyp::Nach)));
+         }},
+        {"Signal-Übernahme", "r500ZocoSignal", 2, 0, 0,
+         [] {
+             return static_cast<d2aCanvasObject*>(
+                 new r500ZocoSignal(nullptr, true, SignalTyp(SignalTyp::Von)));
+         }},
     };
     return entries;
 }

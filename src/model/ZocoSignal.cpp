@@ -66,15 +66,15 @@ void ZocoSignal::SetSignalPins(double w, const wxString& takeOverPin, const wxSt
 {
     m_outline.Clear();
     if (m_typ == SignalTyp::Von) {
-        for (const wxPoint2DDouble& p : {wxPoint2DDouble(0, 30), wxPoint2DDouble(w - 200, 30),
-                                         wxPoint2DDouble(w - 200, 270), wxPoint2DDouble(0, 270),
-                                         wxPoint2DDouble(120, 150)})
+        for (const wxPoint2DDouble& p :
+             {wxPoint2DDouble(0, 30), wxPoint2DDouble(w - 200, 30), wxPoint2DDouble(w - 200, 270),
+              wxPoint2DDouble(0, 270), wxPoint2DDouble(120, 150)})
             m_outline.AddPoint(p);
         AddZocoPin(takeOverPin, NetworkPinOut, w, 150, 180);
     } else if (m_typ == SignalTyp::Nach) {
-        for (const wxPoint2DDouble& p : {wxPoint2DDouble(200, 30), wxPoint2DDouble(w - 120, 30),
-                                         wxPoint2DDouble(w, 150), wxPoint2DDouble(w - 120, 270),
-                                         wxPoint2DDouble(200, 270)})
+        for (const wxPoint2DDouble& p :
+             {wxPoint2DDouble(200, 30), wxPoint2DDouble(w - 120, 30), wxPoint2DDouble(w, 150),
+              wxPoint2DDouble(w - 120, 270), wxPoint2DDouble(200, 270)})
             m_outline.AddPoint(p);
         AddZocoPin(handOverPin, NetworkPinIn, 0, 150, 0);
     }
@@ -85,7 +85,7 @@ void ZocoSignal::DoRender(d2aIterC& ic, int)
     RenderSignal(ic, m_width);
 }
 
-void ZocoSignal::RenderSignal(d2aIterC& ic, double w)
+void ZocoSignal::RenderSignal(d2aIterC& ic, double w, double textX)
 {
     d2aDrawer2D* drawer = ic.GetDrawer2D();
     drawer->SetDrawerStroke(ZoGetStrokeSignal());
@@ -99,7 +99,7 @@ void ZocoSignal::RenderSignal(d2aIterC& ic, double w)
         clip.AddPoint(p.m_x, p.m_y);
     drawer->ExtendAndPushClippingRegion(&clip, false, wxWINDING_RULE, wxRGN_AND);
     drawer->SetFont(ZoGetFontSmall());
-    drawer->DrawText(m_shownName, 275, 40, wxMINX | wxMINY);
+    drawer->DrawText(m_shownName, textX, 40, wxMINX | wxMINY);
     drawer->PopClippingRegion();
 
     if (m_typ == SignalTyp::Von)
