@@ -333,9 +333,10 @@ void r500FunkRahmen::Assign(const r500Funktion& src)
     }
     const auto& quelle = static_cast<const r500FunkRahmen&>(src).Glieder();
     const r500FunkGlieder& ziel = Glieder();
-    // "Fg" is the base's.
-    for (size_t i = 1; i < ziel.ev.size() && i < quelle.ev.size(); ++i)
-        *ziel.ev[i] = *quelle.ev[i];
+    // "Fg" is the base's, whatever its number.
+    for (size_t i = 0; i < ziel.ev.size() && i < quelle.ev.size(); ++i)
+        if (ziel.ev[i] != &m_Fg)
+            *ziel.ev[i] = *quelle.ev[i];
     for (size_t i = 0; i < ziel.werte.size() && i < quelle.werte.size(); ++i)
         *ziel.werte[i] = *quelle.werte[i];
     for (size_t i = 0; i < ziel.av.size() && i < quelle.av.size(); ++i)

@@ -4,6 +4,7 @@
 #include "Rgl500/FunkAnalog.h"
 #include "Rgl500/FunkAnfHeiz.h"
 #include "Rgl500/FunkAnfWW.h"
+#include "Rgl500/FunkFunkKontr.h"
 #include "Rgl500/FunkHeizkreis.h"
 #include "Rgl500/FunkKuehl.h"
 #include "Rgl500/FunkLadepumpe.h"
@@ -52,6 +53,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkZirku>();
     r500Registriere<r500FunkTimer>();
     r500Registriere<r500FunkZaehler>();
+    r500Registriere<r500FunkFunkKontr>();
 }
 
 class r500FunkModul : public wxModule
