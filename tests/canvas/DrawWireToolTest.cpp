@@ -316,7 +316,9 @@ TEST_F(DrawWireTool, TheConnectModeChoosesTheClassTheEndPinIsFoundBy)
         ends->AddConnectableClass(out);
         return true;
     }();
-    d2aSmrtPtr<d2aConnectionGenerator> accepting = new AcceptingGenerator;
+    static const d2aSmrtPtr<d2aConnectionGenerator> accepting = new AcceptingGenerator;
+    // The end pins' classes, like the others made once for the program.
+    static d2aPinClass* inClasses[2] = {};
     const struct {
         const char* name;
         d2aPinClass* accepted;
@@ -328,9 +330,12 @@ TEST_F(DrawWireTool, TheConnectModeChoosesTheClassTheEndPinIsFoundBy)
     };
     double y = 100;
     for (const auto& target : targets) {
-        auto* in = new d2aPinClass(wxString("wireTestIn ") + target.name);
-        in->SetConnectionGenerator(accepting.Get());
-        in->AddConnectableClass(target.accepted);
+        d2aPinClass*& in = inClasses[&target - targets];
+        if (!in) {
+            in = new d2aPinClass(wxString("wireTestIn ") + target.name);
+            in->SetConnectionGenerator(accepting.Get());
+            in->AddConnectableClass(target.accepted);
+        }
         AddRect("from", 0, y)->AddPin("p", 20, 10, 0, out);
         d2aRect* to = AddRect("to", 200, y);
         to->AddPin("p", 0, 10, 0, in);

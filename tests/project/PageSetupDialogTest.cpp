@@ -300,6 +300,10 @@ TEST(PageSetupDialog, OkMakesAnUndoableChangeAndCancelNone)
     EXPECT_DOUBLE_EQ(canvas->GetScrollMaxX(), 4 * 196 * 100 + 1000);
     EXPECT_EQ(answers.Remaining(), 0u);
     view->SetDisplayWindow(nullptr);
+    // The page-settings step holds its drawing, whose history holds it; the
+    // view and its document hold each other until the view closes.
+    drawing->GetCanvasCommandProcessor()->ClearCommands();
+    view->Close(true);
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }

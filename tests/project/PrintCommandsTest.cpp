@@ -98,6 +98,9 @@ TEST(PrintCommands, PageSetupAndPreviewRunOnTheActiveView)
     d2aCanvasGlobals->SetActiveDrawingPart(nullptr, true);
     processor.SetCurrentView(nullptr);
     view->SetDisplayWindow(nullptr);
+    // The page-settings step holds its drawing, whose history holds it.
+    drawing->GetCanvasCommandProcessor()->ClearCommands();
+    view->Close(true);
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }

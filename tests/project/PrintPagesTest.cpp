@@ -72,8 +72,14 @@ struct PrintScene {
     ~PrintScene()
     {
         part->SetShowObject(nullptr);
-        if (view)
+        // A page-settings step holds its drawing, whose history holds it.
+        if (drawing->GetCanvasCommandProcessor())
+            drawing->GetCanvasCommandProcessor()->ClearCommands();
+        if (view) {
             view->SetDisplayWindow(nullptr);
+            // The view and its document hold each other until it closes.
+            view->Close(true);
+        }
         frame->Destroy();
         wxTheApp->ProcessIdle();
     }
