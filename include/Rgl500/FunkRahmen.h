@@ -156,6 +156,15 @@ using DlgFabrik = std::function<std::unique_ptr<r500DlgFunktion>(wxWindow* paren
 bool Bearbeite(r500Funktion& kopie, const DlgFabrik& neu,
                const std::function<void(r500DlgFunktion&)>& fuellen,
                const std::function<bool(r500DlgFunktion&)>& lesen);
+// The same for a block whose dialog D fills from it with LoadFunktion and
+// takes it back with TakeOverFunktion.
+template <class D, class F> bool Bearbeite(F& kopie)
+{
+    return Bearbeite(
+        kopie, [](wxWindow* parent) -> std::unique_ptr<r500DlgFunktion> { return std::make_unique<D>(parent); },
+        [&kopie](r500DlgFunktion& dlg) { static_cast<D&>(dlg).LoadFunktion(kopie); },
+        [&kopie](r500DlgFunktion& dlg) { return static_cast<D&>(dlg).TakeOverFunktion(kopie); });
+}
 } // namespace r500Rahmen
 
 class r500FunkRahmen : public r500Funktion

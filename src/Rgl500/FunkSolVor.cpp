@@ -203,13 +203,7 @@ void r500FunkSolVor::ZuText(DokuTextFile& doku) const
 
 bool r500FunkSolVor::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r500Rahmen::Bearbeite(
-        *this,
-        [](wxWindow* parent) -> std::unique_ptr<r500DlgFunktion> {
-            return std::make_unique<r500DlgSolVor>(parent);
-        },
-        [this](r500DlgFunktion& dlg) { static_cast<r500DlgSolVor&>(dlg).LoadFunktion(*this); },
-        [this](r500DlgFunktion& dlg) { return static_cast<r500DlgSolVor&>(dlg).TakeOverFunktion(*this); });
+    return r500Rahmen::Bearbeite<r500DlgSolVor>(*this);
 }
 
 // ---------------------------------------------------------------- dialog

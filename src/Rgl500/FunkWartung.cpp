@@ -161,13 +161,7 @@ void r500FunkWartung::ZuText(DokuTextFile& doku) const
 
 bool r500FunkWartung::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r500Rahmen::Bearbeite(
-        *this,
-        [](wxWindow* parent) -> std::unique_ptr<r500DlgFunktion> {
-            return std::make_unique<r500DlgWartung>(parent);
-        },
-        [this](r500DlgFunktion& dlg) { static_cast<r500DlgWartung&>(dlg).LoadFunktion(*this); },
-        [this](r500DlgFunktion& dlg) { return static_cast<r500DlgWartung&>(dlg).TakeOverFunktion(*this); });
+    return r500Rahmen::Bearbeite<r500DlgWartung>(*this);
 }
 
 // ---------------------------------------------------------------- dialog
