@@ -85,7 +85,7 @@ TEST(PrintCommands, PageSetupAndPreviewRunOnTheActiveView)
         if (auto* found = wxDynamicCast(window, wxPreviewFrame))
             preview = found;
     ASSERT_TRUE(preview);
-    preview->Destroy();
+    preview->Close(true); // closing, not destroying, lets the frame free what it took for modality
 
     // Printing asks for the printer first; cancelled, nothing is printed.
     drawing->SetOrientation(ZoDrawing::Portrait);

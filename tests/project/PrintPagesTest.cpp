@@ -425,6 +425,9 @@ TEST(PageSettingsCommand, ExchangesThePageSetupAndFitsTheScrollArea)
 
     // The view gone: the setup still changes, the canvas keeps its area.
     scene.view->SetDisplayWindow(nullptr);
+    // Closed, not only dropped: the view and its document hold each other.
+    scene.document->Modify(false);
+    scene.view->Close(true);
     scene.view = nullptr;
     scene.drawing->GetCanvasCommandProcessor()->Undo();
     EXPECT_EQ(scene.drawing->GetPageSetup(), before);
