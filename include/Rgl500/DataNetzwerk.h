@@ -56,6 +56,9 @@ public:
     // Bus, node and output of another input; kind, number and name stay.
     void AssignQuelle(const r500NWEingang& other);
     bool IsUnbenutzt() const { return m_Typ.GetWert() == 0 || m_Bus.GetWert() == 0; }
+    // Whether a variable of vars takes this network input as its source
+    // (kind "Netzwerk", number its position); never for the placeholder.
+    bool IsQuelle(const std::vector<const r500EinVar*>& vars) const;
     // The position in the network-input list.
     int GetPosition() const;
 

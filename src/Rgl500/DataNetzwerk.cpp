@@ -107,6 +107,16 @@ int r500NWEingang::GetPosition() const
     }
 }
 
+bool r500NWEingang::IsQuelle(const std::vector<const r500EinVar*>& vars) const
+{
+    const int position = GetPosition();
+    if (position == 0)
+        return false;
+    return std::any_of(vars.begin(), vars.end(), [position](const r500EinVar* var) {
+        return var && var->GetQuelleTyp() == r500QuelleTyp::Netzwerk && var->GetIndex() == position;
+    });
+}
+
 void r500NWEingang::Save(d2aIOHandlerXMLWrite& writer) const
 {
     if (m_Typ.GetWert() == 0 || m_Bus.GetWert() == 0)

@@ -115,6 +115,27 @@ TEST_F(R500Netzwerk, XmlElement)
 namespace
 {
 
+// A block input names a network input by its list position: the analog
+// input 1 is 17, never 1, which is the digital input 1.
+TEST_F(R500Netzwerk, InputIsTheSourceOfTheVariablesNamingItsPosition)
+{
+    r500NWAusgang& var = netz.m_Ausgaenge[1];
+    const std::vector<const r500EinVar*> vars{nullptr, &var};
+    struct Case {
+        int32_t kind, index;
+        int position;
+        bool quelle;
+    } cases[] = {{r500QuelleTyp::Netzwerk, 17, 17, true}, {r500QuelleTyp::Netzwerk, 1, 17, false},
+                 {r500QuelleTyp::Netzwerk, 1, 1, true},   {r500QuelleTyp::NWStatus, 17, 17, false},
+                 {r500QuelleTyp::Netzwerk, 33, 33, true}, {r500QuelleTyp::Netzwerk, 0, 0, false}};
+    for (const Case& c : cases) {
+        var.SetQuelle(c.kind, c.index, 0);
+        EXPECT_EQ(netz.m_Eingaenge[size_t(c.position)].IsQuelle(vars), c.quelle)
+            << c.kind << " " << c.index << " at " << c.position;
+    }
+    EXPECT_FALSE(netz.m_Eingaenge[17].IsQuelle({}));
+}
+
 TEST_F(R500Netzwerk, XmlValuesOutsideTheirRangesAreRefused)
 {
     pelkotest::LogCapture log;

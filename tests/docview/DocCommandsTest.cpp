@@ -1,8 +1,9 @@
 // The document command processor's menu commands: their items, update-UI
 // rules, the new, open, save, import and export flows with their dialogs
 // and reports, and the page setup by print kind.
-#include "TestSupport.h"
 #include "DocviewFixtures.h"
+#include "ModalDrive.h"
+#include "TestSupport.h"
 
 #include <derav2a/docview/d2aDocCommands.h>
 #include <derav2a/general/d2aCommand.h>
@@ -17,6 +18,7 @@
 #include <functional>
 
 using namespace docviewtest;
+using pelkotest::ChooseFile;
 using pelkotest::ExpectAsserts;
 using pelkotest::LogCapture;
 using pelkotest::ModalAnswers;
@@ -38,29 +40,6 @@ size_t ViewCount(d2aDocument* document)
     d2aViewList views;
     document->ReportViews(&views);
     return views.size();
-}
-
-// Answers a file dialog with path; checks nothing.
-ModalAnswers::Answer ChooseFile(const std::string& path, std::function<void(wxFileDialog*)> check = nullptr)
-{
-    return [path, check](wxDialog* dialog) {
-        auto* files = wxDynamicCast(dialog, wxFileDialog);
-        EXPECT_NE(files, nullptr);
-        if (!files)
-            return wxID_CANCEL;
-        if (check)
-            check(files);
-        // The toolkit's chooser takes the file only once it has read the
-        // folder, which it does from the event loop.
-        const wxString wanted = wxString::FromUTF8(path);
-        files->SetPath(wanted);
-        for (int i = 0; i < 300 && files->GetPath() != wanted; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
-        EXPECT_EQ(files->GetPath(), wanted);
-        return wxID_OK;
-    };
 }
 
 class FlagCommand : public d2aCommand

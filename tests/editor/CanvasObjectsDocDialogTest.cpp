@@ -1,5 +1,6 @@
 // The structures dialog of a canvas document, modal and modeless, and the
 // menu rows of the central processor that open it.
+#include "ModalDrive.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 
@@ -179,24 +180,6 @@ TEST_F(StructureFixture, ModalRowShowsTheChosenObject)
 namespace
 {
 
-// Answers a file dialog with the path, once the chooser has taken it.
-pelkotest::ModalAnswers::Answer ChooseEditorFile(const std::string& path)
-{
-    return [path](wxDialog* dialog) {
-        auto* files = wxDynamicCast(dialog, wxFileDialog);
-        EXPECT_NE(files, nullptr);
-        if (!files)
-            return int(wxID_CANCEL);
-        const wxString wanted = wxString::FromUTF8(path);
-        files->SetPath(wanted);
-        for (int i = 0; i < 300 && files->GetPath() != wanted; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
-        return int(wxID_OK);
-    };
-}
-
 pelkotest::ModalAnswers::Answer AnswerPixels(int n)
 {
     return [n](wxDialog* dialog) {
@@ -214,7 +197,7 @@ TEST_F(StructureFixture, ImageSvgAndLayerOrderRows)
     const pelkotest::TempDir dir;
     {
         pelkotest::ModalAnswers answers;
-        answers.Then(ChooseEditorFile(dir.Path("view.png"))).Then(AnswerPixels(80));
+        answers.Then(pelkotest::ChooseFile(dir.Path("view.png"))).Then(AnswerPixels(80));
         ASSERT_TRUE(Menu(CmdMenu_ViewAsImage_Png()));
         EXPECT_EQ(answers.Shown(), 2u);
     }
@@ -223,7 +206,7 @@ TEST_F(StructureFixture, ImageSvgAndLayerOrderRows)
     EXPECT_EQ(image.GetWidth(), 80);
     {
         pelkotest::ModalAnswers answers;
-        answers.Then(ChooseEditorFile(dir.Path("view.svg")));
+        answers.Then(pelkotest::ChooseFile(dir.Path("view.svg")));
         ASSERT_TRUE(Menu(CmdMenu_ViewAsSvg()));
     }
     EXPECT_NE(pelkotest::TempDir::Read(dir.Path("view.svg")).find("</svg>"), std::string::npos);

@@ -1,7 +1,9 @@
 #include "ModalDrive.h"
 
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
+#include <wx/filedlg.h>
 #include <wx/tglbtn.h>
 
 #include <dlfcn.h>
@@ -22,6 +24,28 @@ void Choose(wxWindow* control, wxEventType type, int selection)
     if (auto* items = dynamic_cast<wxItemContainer*>(control); items && selection >= 0)
         event.SetString(items->GetString(unsigned(selection)));
     control->GetEventHandler()->ProcessEvent(event);
+}
+
+ModalAnswers::Answer ChooseFile(const std::string& path, std::function<void(wxFileDialog*)> check)
+{
+    return [path, check](wxDialog* dialog) {
+        auto* files = wxDynamicCast(dialog, wxFileDialog);
+        EXPECT_NE(files, nullptr);
+        if (!files)
+            return int(wxID_CANCEL);
+        if (check)
+            check(files);
+        // The toolkit's chooser takes the file only once it has read the
+        // folder, which it does from the event loop.
+        const wxString wanted = wxString::FromUTF8(path);
+        files->SetPath(wanted);
+        for (int i = 0; i < 300 && files->GetPath() != wanted; ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        EXPECT_EQ(files->GetPath(), wanted);
+        return int(wxID_OK);
+    };
 }
 
 void SetChooserColour(wxDialog* colourDialog, const wxColour& colour)

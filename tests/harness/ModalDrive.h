@@ -11,6 +11,9 @@
 #include <wx/dialog.h>
 
 #include <functional>
+#include <string>
+
+class wxFileDialog;
 
 namespace pelkotest
 {
@@ -37,6 +40,10 @@ template <class D> ModalAnswers& Drive(ModalAnswers& answers, std::function<void
         return static_cast<int>(wxID_NONE);
     });
 }
+
+// Answers a file dialog with OK on path, once the toolkit's chooser has
+// taken it; check, when given, sees the dialog first.
+ModalAnswers::Answer ChooseFile(const std::string& path, std::function<void(wxFileDialog*)> check = nullptr);
 
 // The colour the toolkit's colour chooser (answered under the hook) gives
 // back on OK: it reads its answer from the native widget, not from its data.

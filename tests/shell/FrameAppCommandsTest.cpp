@@ -8,6 +8,9 @@
 #include "FrameAppFixture.h"
 #include "TestSupport.h"
 
+#include "Rgl500/DataGeraet/GeraetDlg.h"
+#include "Rgl500/DataWertBox.h"
+#include "Rgl500/RGL500.h"
 #include "Rgl700/CopyPasteWiz.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/RearrangeIosDlg.h"
@@ -470,6 +473,31 @@ TEST_F(FrameCommandsTest, OrderingFunctionsOfTheActiveControllerIsOneUndoStep)
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 0}));
     z.Rgl().GetDrawing()->GetCanvasCommandProcessor()->Undo();
     EXPECT_EQ(order(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(FrameCommandsTest, DeviceSettingsOfAnOlderControllerAreOneUndoStepOnItsDrawing)
+{
+    ZoInitConnectionRules();
+    d2aSmrtPtr<RGL500> rgl = new RGL500(0, 0, "R", true);
+    auto* cameleon = new d2aCameleon("older");
+    m_document->GetDrawing()->GetRootObject()->Append(cameleon);
+    cameleon->GetDiagram(true)->GetDrawing()->GetRootObject()->Append(rgl.Get());
+    ModalAnswers answers;
+    answers.Then([](wxDialog* shown) {
+        auto* dialog = dynamic_cast<r500GeraetDlg*>(shown);
+        if (!dialog)
+            return int(wxID_CANCEL);
+        dialog->GetKnoten()->SetIndex(4);
+        return int(wxID_OK);
+    });
+    Send(ID_GERAETE_EINST);
+    EXPECT_EQ(answers.Titles(), std::vector<std::string>{"Geräteeinstellungen"});
+    EXPECT_EQ(rgl->m_Netzwerk.m_Knoten.GetWert(), 5);
+    d2aCanvasCommandProcessor* processor = rgl->GetDrawing()->GetCanvasCommandProcessor();
+    ASSERT_TRUE(processor->CanUndo());
+    processor->Undo();
+    EXPECT_EQ(rgl->m_Netzwerk.m_Knoten.GetWert(), 1);
+    EXPECT_FALSE(processor->CanUndo());
 }
 
 TEST(FrameAppControllerTest, FullOrderKeepsTheEntriesNotShown)

@@ -3,6 +3,7 @@
 // controller cannot show, and the change as one undo step that also puts
 // the expert code of new controllers back.
 #include "Rgl500/DataGeraet/GeraetDlg.h"
+#include "ModalDrive.h"
 #include "Rgl500/DataWertBox.h"
 #include "Rgl500/RGL500.h"
 #include "TempDir.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 using pelkotest::ModalAnswers;
@@ -160,6 +162,41 @@ TEST_F(R500GeraetDlg, ClearedUserGreetingHidesTheLinesAndKeepsThem)
     dlg.GetIndiv()->SetValue(true);
     dlg.UpdateStates();
     EXPECT_EQ(dlg.GetZeile(2)->GetValue(), "Solar");
+}
+
+// The greeting page's template buttons save the dialog's lines and load
+// them back into the fields; a template of another device changes nothing.
+TEST_F(R500GeraetDlg, GreetingTemplatesSaveAndLoadTheLines)
+{
+    rgl->m_Begruessung.m_Indiv = true;
+    r500GeraetDlg dlg(nullptr);
+    dlg.Set(*rgl);
+    Tippe(dlg, 1, "Solar", 5);
+    const std::string vorlage = dir.Path("anlage.bgs");
+    const std::string fremd = dir.Path("fremd.bgs");
+    TempDir::Put(fremd, "RGL700\r\nx\r\n");
+    std::string meldung;
+    ModalAnswers answers;
+    answers.Then(pelkotest::ChooseFile(vorlage))
+        .Then(pelkotest::ChooseFile(vorlage))
+        .Then(pelkotest::ChooseFile(fremd))
+        .Then([&meldung](wxDialog* d) {
+            if (auto* box = dynamic_cast<wxMessageDialog*>(d))
+                meldung = box->GetMessage().utf8_string();
+            return wxID_OK;
+        });
+    const auto druecke = [&dlg](int id) { pelkotest::Choose(dlg.FindWindow(id), wxEVT_BUTTON); };
+
+    druecke(r500GeraetDlg::IdVorlageSpeichern);
+    EXPECT_NE(TempDir::Read(vorlage).find("\r\nSolar\r\n"), std::string::npos);
+    Tippe(dlg, 1, "Heizung", 7);
+    druecke(r500GeraetDlg::IdVorlageLaden);
+    EXPECT_EQ(dlg.GetZeile(1)->GetValue(), "Solar") << "the field shows the loaded line";
+    EXPECT_EQ(dlg.GetBgsKopie()->GetZeile(1), "Solar");
+    druecke(r500GeraetDlg::IdVorlageLaden);
+    EXPECT_EQ(answers.Shown(), 4u);
+    EXPECT_EQ(meldung, "Gerätetyp der Vorlage passt nicht.");
+    EXPECT_EQ(dlg.GetZeile(1)->GetValue(), "Solar");
 }
 
 TEST_F(R500GeraetDlg, OkIsOneUndoStepWithTheExpertCode)
