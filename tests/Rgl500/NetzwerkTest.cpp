@@ -136,6 +136,42 @@ TEST_F(R500Netzwerk, InputIsTheSourceOfTheVariablesNamingItsPosition)
     EXPECT_FALSE(netz.m_Eingaenge[17].IsQuelle({}));
 }
 
+// An element library keeps only the used network outputs and inputs: the
+// general and timing values are neither written nor expected.
+TEST_F(R500Netzwerk, LibraryKeepsOnlyTheUsedOutputsAndInputs)
+{
+    netz.m_Knoten.SetWert(9);
+    netz.m_Ausgaenge[2].SetQuelle(1, 3, 0);
+    netz.m_Eingaenge[19].m_Bus.SetWert(2);
+    netz.m_Eingaenge[19].m_Knoten.SetWert(5);
+    r500test::ProjektWriter writer;
+    writer.SetBibliothek(true);
+    writer.Begin();
+    writer.WriteStartElement("r");
+    netz.Save(writer);
+    writer.WriteEndElement();
+    const std::string xml = writer.End();
+    for (const char* fehlt : {"<wert", "NSB", "NWAD1\"", "NWED1\""})
+        EXPECT_EQ(xml.find(fehlt), std::string::npos) << fehlt << " in " << xml;
+    EXPECT_LT(xml.find("<rgl block=\"Netzwerk\""), xml.find("NWAD2"));
+    EXPECT_LT(xml.find("NWAD2"), xml.find("NWEA3"));
+
+    r500Netzwerk gelesen(rgl.Get());
+    gelesen.m_Knoten.SetWert(4);
+    r500test::ProjektReader reader;
+    reader.SetBibliothek(true);
+    reader.Begin(xml);
+    reader.Next();
+    reader.Next();
+    gelesen.Load(reader);
+    EXPECT_EQ(reader.GetEventType(), END_TAG) << "the whole element read";
+    EXPECT_EQ(reader.GetTagName(), "r");
+    EXPECT_EQ(gelesen.m_Knoten.GetWert(), 4);
+    EXPECT_EQ(gelesen.m_Ausgaenge[2].GetIndex(), 3);
+    EXPECT_EQ(gelesen.m_Eingaenge[19].GetQuelleText(), "SX / 5 / 1");
+    EXPECT_TRUE(gelesen.m_Eingaenge[18].IsUnbenutzt());
+}
+
 TEST_F(R500Netzwerk, XmlValuesOutsideTheirRangesAreRefused)
 {
     pelkotest::LogCapture log;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../codec/ImageTestSupport.h"
+#include "model/ZoProjektDatei.h"
 
 #include <string>
 
@@ -31,5 +32,14 @@ inline std::string Xml(const std::function<void(d2aIOHandlerXMLWrite&)>& save)
         result = result.substr(start.size(), result.size() - start.size() - end.size());
     return result;
 }
+
+// An XML writer and reader that know whether their document is an element
+// library, where the controller's records write and read less.
+class ProjektWriter : public xmltest::Writer, public ZoProjektDatei
+{
+};
+class ProjektReader : public xmltest::Reader, public ZoProjektDatei
+{
+};
 
 } // namespace r500test

@@ -149,13 +149,6 @@ TEST_F(R500KontrollFunk, PotentiostatAndFourBytes)
     EXPECT_EQ(r500KfBytes(r500Pdr(), 4), (std::vector<uint8_t>{0x1E, 0x1E, 0x1E, 0x1E}));
 }
 
-class R500KfWriter : public xmltest::Writer, public ZoProjektDatei
-{
-};
-class R500KfReader : public xmltest::Reader, public ZoProjektDatei
-{
-};
-
 TEST_F(R500KontrollFunk, XmlElement)
 {
     r500KontrollFunk kf;
@@ -192,14 +185,14 @@ TEST_F(R500KontrollFunk, XmlElement)
     EXPECT_EQ(refused.m_ULM.GetWert(), 1);
     EXPECT_EQ(log.CountAt(wxLOG_Warning), 3u);
 
-    R500KfWriter lib;
+    r500test::ProjektWriter lib;
     lib.SetBibliothek(true);
     lib.Begin();
     lib.WriteStartElement("r");
     kf.Save(lib);
     lib.WriteEndElement();
     EXPECT_EQ(lib.End().find("KontrollFunk"), std::string::npos);
-    R500KfReader libLeser;
+    r500test::ProjektReader libLeser;
     libLeser.SetBibliothek(true);
     libLeser.Begin("<r><x/></r>");
     libLeser.Next();
