@@ -8,16 +8,22 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingId.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aLibraryReference.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/src/canvas/d2aCanvas.h>
+#include <derav2a/canvas/src/dialogs/d2aCanvasObjectsDialogs.h>
 #include <derav2a/canvas/src/dialogs/d2aLayerDialogs.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aGroupCommands.h>
+#include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/editor/d2aCanvasDocument.h>
 #include <derav2a/editor/d2aCanvasObjectsDocDialog.h>
 #include <derav2a/editor/d2aCanvasView.h>
 #include <derav2a/editor/d2aCentralCanvasCommandProcessor.h>
+#include <derav2a/editor/d2aEditorCommands.h>
 #include <derav2a/editor/d2aEditorMenuIds.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
@@ -238,4 +244,109 @@ TEST_F(StructureFixture, ShownLayerOrderFollowsTheCurrentView)
     otherView->SetDisplayWindow(nullptr);
     otherView->Close(true);
     central->RemoveDocument(other.Get());
+}
+
+namespace
+{
+
+// A layout writer that writes nothing: it only shows the switches it got.
+class SwitchWriter : public d2aIOHandlerStrOut, public d2aLayoutWriterSwitches
+{
+public:
+    bool CanSave(d2aObject*) override { return false; }
+    bool Save(std::ostream&, d2aObject*) override { return false; }
+};
+
+bool CentralChecked(d2aCentralCanvasCommandProcessor& central, d2aMenuIdItem& item)
+{
+    wxUpdateUIEvent event(item.GetId());
+    central.ProcessEvent(event);
+    return event.GetChecked();
+}
+
+} // namespace
+
+TEST_F(StructureFixture, LayoutSwitchesReachTheVisibleGdsWritersAndUndoExchanges)
+{
+    // A visible and a hidden GDS-II writer, and a KEY one.
+    SwitchWriter* writers[3] = {new SwitchWriter, new SwitchWriter, new SwitchWriter};
+    const char* descriptions[3] = {"GDS-II", "GDS-II", "KEY"};
+    for (int i = 0; i < 3; ++i)
+        central->AddDocumentTemplate(new d2aDocumentTemplate(
+            descriptions[i], "*.gds", "", "gds", "layout", wxCLASSINFO(d2aCanvasDocument), nullptr,
+            i == 1 ? 0 : d2aTemplateFlag::defaultMask, nullptr, writers[i]));
+    d2aHabitat* habitat = d2aCanvasGlobals->GetHabitat();
+    const bool before = habitat->GetGdsIoSaveFromView();
+
+    const d2aSmrtPtr<d2aCommand> exchange(new d2aCommand_GdsIoSaveFromView(true));
+    exchange->SetCommandProcessor(central.Get());
+    ASSERT_TRUE(exchange->Do());
+    EXPECT_TRUE(writers[0]->m_saveFromView);
+    EXPECT_FALSE(writers[1]->m_saveFromView);
+    ASSERT_TRUE(exchange->Undo());
+    EXPECT_FALSE(writers[0]->m_saveFromView);
+    ASSERT_TRUE(exchange->Do());
+    EXPECT_TRUE(writers[0]->m_saveFromView);
+    const d2aSmrtPtr<d2aCommand> text(new d2aCommand_GdsIoSaveTextAsPolygon(true));
+    text->SetCommandProcessor(central.Get());
+    ASSERT_TRUE(text->Do());
+    EXPECT_FALSE(text->Undo());
+    EXPECT_TRUE(writers[0]->m_textAsPolygon);
+    // KEY writers are visited but never changed.
+    const d2aSmrtPtr<d2aCommand> key(new d2aCommand_KeyIoSaveTextAsPolygon(true));
+    key->SetCommandProcessor(central.Get());
+    EXPECT_TRUE(key->Do());
+    EXPECT_FALSE(writers[2]->m_textAsPolygon);
+
+    // The rows toggle the habitat's switches, and the check marks follow.
+    ASSERT_TRUE(Menu(CmdMenu_SetGdsIoSaveFromView()));
+    EXPECT_EQ(habitat->GetGdsIoSaveFromView(), !before);
+    EXPECT_EQ(CentralChecked(*central, CmdMenu_SetGdsIoSaveFromView()), !before);
+    EXPECT_EQ(writers[0]->m_saveFromView, !before);
+    ASSERT_TRUE(Menu(CmdMenu_GdsIoSaveFromView()));
+    EXPECT_EQ(habitat->GetGdsIoSaveFromView(), before);
+    const bool polygons = habitat->GetGdsIoSaveTextAsPolygon();
+    ASSERT_TRUE(Menu(CmdMenu_GdsIoSaveTextAsPolygon()));
+    EXPECT_EQ(writers[0]->m_textAsPolygon, !polygons);
+    EXPECT_EQ(CentralChecked(*central, CmdMenu_GdsIoSaveTextAsPolygon()), !polygons);
+    ASSERT_TRUE(Menu(CmdMenu_GdsIoSaveTextAsPolygon()));
+    const bool keyPolygons = habitat->GetKeyIoSaveTextAsPolygon();
+    ASSERT_TRUE(Menu(CmdMenu_KeyIoSaveTextAsPolygon()));
+    EXPECT_EQ(CentralChecked(*central, CmdMenu_KeyIoSaveTextAsPolygon()), !keyPolygons);
+    ASSERT_TRUE(Menu(CmdMenu_KeyIoSaveTextAsPolygon()));
+}
+
+TEST_F(StructureFixture, LineEndsNeedAPointLibraryAndANewViewNeedsASelection)
+{
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_OK).Then(wxID_OK);
+        ASSERT_TRUE(Menu(CmdMenu_LineBegin()));
+        ASSERT_TRUE(Menu(CmdMenu_CreateViewSelected()));
+        EXPECT_EQ(answers.Titles(), (std::vector<std::string>{"Points", "create view"}));
+    }
+    // A library of one reference: the object it stands for becomes the
+    // line's begin, moved to the origin.
+    d2aSmrtPtr<d2aCanvasDocument> library = new d2aCanvasDocument;
+    auto* arrow = new d2aRect(5, 5, 2, 2);
+    auto* reference = new d2aLibraryReference(0, 0, arrow, "arrow", 10, d2aFont(), 10, 10);
+    library->GetDrawing()->GetRootObject()->Append(reference);
+    central->SetPointLibrary(library.Get());
+    d2aHabitat* habitat = d2aCanvasGlobals->GetHabitat();
+    const d2aCanvasObjectPtr before = habitat->GetLineBegin();
+    pelkotest::ModalAnswers answers;
+    pelkotest::Drive<d2aCanvasObjectsChooseDialog>(
+        answers,
+        [](d2aCanvasObjectsChooseDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), "Choose Canvas Object");
+            dialog.GetList()->SetSelection(0);
+            wxCommandEvent ok(wxEVT_BUTTON, 10093);
+            dialog.GetEventHandler()->ProcessEvent(ok);
+        },
+        wxID_CANCEL);
+    ASSERT_TRUE(Menu(CmdMenu_LineBegin()));
+    EXPECT_EQ(habitat->GetLineBegin(), arrow);
+    EXPECT_EQ(arrow->GetPosition(), wxPoint2DDouble(0, 0));
+    habitat->SetLineBegin(before.Get());
+    central->SetPointLibrary(nullptr);
 }

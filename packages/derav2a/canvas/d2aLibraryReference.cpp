@@ -8,6 +8,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(d2aLibraryReference, d2aImage);
 
 d2aLibraryReference::d2aLibraryReference()
@@ -18,6 +20,21 @@ d2aLibraryReference::d2aLibraryReference()
     const double textHeight = m_size / 5;
     const d2aFont font(textHeight, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
     m_nameText = new d2aText("libraryref", -m_size / 2, -m_size / 2 - textHeight, font);
+    m_nameText->SetLayer(GetLayer());
+}
+
+d2aLibraryReference::d2aLibraryReference(double x, double y, d2aCanvasObject* object, const wxString& name,
+                                         double size, const d2aFont& font, int imageWidth, int imageHeight)
+    : d2aImage(wxImage(std::max(imageWidth, 1), std::max(imageHeight, 1)), x, y, size, size), m_size(size)
+{
+    if (d2aCanvasGlobals && d2aCanvasGlobals->GetHabitat())
+        SetLayer(d2aCanvasGlobals->GetHabitat()->GetLayer());
+    SetName(name);
+    SetLibraryObject(object);
+    d2aFont textFont(font);
+    const double textHeight = size / 5;
+    textFont.SetSize(textHeight);
+    m_nameText = new d2aText(name, -size / 2, -size / 2 - textHeight, textFont);
     m_nameText->SetLayer(GetLayer());
 }
 

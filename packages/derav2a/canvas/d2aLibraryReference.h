@@ -15,6 +15,11 @@ public:
     // Named "libraryref" on the habitat's current layer, of size 100, with
     // the name text "libraryref" above its top left corner.
     d2aLibraryReference();
+    // At (x, y), standing for the object, named by a text in the font one
+    // fifth of the size tall above the top left corner, over a blank
+    // picture of the given pixels, size wide and high.
+    d2aLibraryReference(double x, double y, d2aCanvasObject* object, const wxString& name, double size,
+                        const d2aFont& font, int imageWidth, int imageHeight);
     // The library and source objects are shared, the name text cloned.
     d2aLibraryReference(const d2aLibraryReference& other, d2aCloneOptions options, d2aRefMap* refs);
 

@@ -1,13 +1,63 @@
 #include <derav2a/editor/d2aCanvasDocumentReferenceAsText.h>
 
 #include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/canvas/d2aCanvasObjectEvent.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/editor/d2aCanvasDocument.h>
+#include <derav2a/general/d2aCommand.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <wx/filesys.h>
 #include <wx/uri.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCanvasDocumentReferenceAsText, d2aText);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(d2aCanvasDocumentReferenceAsText, d2aText)
+    EVT_CANVAS_OBJECT_MOUSE_EVENT(d2aCanvasDocumentReferenceAsText::OnCanvasObjectMouseEvent)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    const d2aCommandId d2aCommandId_ChangeLinkedFile{"ChangeLinkedFile"};
+
+    // Exchanges the file and the shown text of a link text, so that undoing an
+    // edited path gives back the old link together with what it showed.
+    class LinkedFileChange : public d2aCommand
+    {
+    public:
+        LinkedFileChange(d2aCanvasDocumentReferenceAsText* link, const wxFileName& file)
+            : d2aCommand(true, d2aCommandId_ChangeLinkedFile, NoCommandTypeId), m_link(link), m_file(file)
+        {
+        }
+        bool Do() override
+        {
+            const wxFileName file = m_link->GetFileName();
+            const wxString text = m_link->GetText();
+            m_link->SetFileName(m_file);
+            if (m_textKept)
+                m_link->SetText(m_text);
+            m_file = file;
+            m_text = text;
+            m_textKept = true;
+            m_link->SetPending(true);
+            return true;
+        }
+        bool Undo() override { return Do(); }
+
+    private:
+        d2aSmrtPtr<d2aCanvasDocumentReferenceAsText> m_link;
+        wxFileName m_file;
+        wxString m_text;
+        bool m_textKept = false;
+    };
+
+} // namespace
 
 d2aCanvasDocumentReferenceAsText::d2aCanvasDocumentReferenceAsText()
     : d2aText("not specified", 0, 0, d2aStockFontDefault ? *d2aStockFontDefault : d2aFont(), 0, false, 9)
@@ -20,6 +70,16 @@ d2aCanvasDocumentReferenceAsText::d2aCanvasDocumentReferenceAsText(const wxFileN
     : d2aText(file.GetFullPath(), x, y, font, 0, up, alignment), m_file(file)
 {
     ShowFile(true);
+}
+
+d2aCanvasDocumentReferenceAsText::d2aCanvasDocumentReferenceAsText(d2aCanvasDocument* document, double x,
+                                                                   double y, const d2aFont& font, double,
+                                                                   bool up, int alignment)
+    : d2aText("not specified", x, y, font, 0, up, alignment), m_document(document)
+{
+    if (document && !document->GetFilename().GetFullName().empty())
+        m_file = document->GetFilename();
+    ShowFile(!m_file.GetFullName().empty());
 }
 
 d2aCanvasDocumentReferenceAsText::d2aCanvasDocumentReferenceAsText(
@@ -53,12 +113,15 @@ void d2aCanvasDocumentReferenceAsText::SetFileName(const wxFileName& file)
     ShowFile(true);
 }
 
+wxString d2aCanvasDocumentReferenceAsText::ShownText(const wxFileName& file) const
+{
+    return !m_nameOnly ? file.GetFullPath() : m_withoutExtension ? file.GetName() : file.GetFullName();
+}
+
 void d2aCanvasDocumentReferenceAsText::ShowFile(bool withText)
 {
     if (withText)
-        SetText(!m_nameOnly          ? m_file.GetFullPath()
-                : m_withoutExtension ? m_file.GetName()
-                                     : m_file.GetFullName());
+        SetText(ShownText(m_file));
     if (m_file.GetFullName().empty())
         return;
     SetURI(wxURI(wxFileSystem::FileNameToURL(m_file)));
@@ -82,4 +145,48 @@ void d2aCanvasDocumentReferenceAsText::DoLoad(wxObject* parent, d2aIOHandlerXmlS
     m_file = wxFileName(in.GetAttributeValue("filename", ""));
     // The stored text stays what is shown.
     ShowFile(false);
+}
+
+// ------------------------------------------------------------------ editing
+
+bool d2aCanvasDocumentReferenceAsText::DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle)
+{
+    if (!GetEditable())
+        return false;
+    auto* original = wxDynamicCast(GetOriginal(), d2aCanvasDocumentReferenceAsText);
+    RemoveProperty(PropIdObjecttip, true);
+    SetText((original ? original->m_file : m_file).GetFullPath());
+    return d2aText::DoStartEdit(editmode, editstyle);
+}
+
+void d2aCanvasDocumentReferenceAsText::DoEndEdit()
+{
+    d2aText::DoEndEdit();
+    auto* original = wxDynamicCast(GetOriginal(), d2aCanvasDocumentReferenceAsText);
+    if (!original)
+        return;
+    const wxFileName file(GetText());
+    if (file.GetFullPath() == original->m_file.GetFullPath() && original->GetText() == ShownText(file))
+        return;
+    auto* change = new LinkedFileChange(original, file);
+    d2aDrawing* drawing = original->GetRoot() ? original->GetRoot() : GetRoot();
+    if (d2aCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr) {
+        processor->Submit(change);
+        return;
+    }
+    // No history to keep it in: the change is made all the same.
+    d2aSmrtPtr<d2aCommand> held(change);
+    held->Do();
+}
+
+void d2aCanvasDocumentReferenceAsText::OnCanvasObjectMouseEvent(d2aCanvasObjectMouseEvent& event)
+{
+    const wxMouseEvent& mouse = event.GetMouseEvent();
+    d2aDocumentCommandProcessor* manager = d2aDocviewProcessor();
+    if (!mouse.ControlDown() || !mouse.ShiftDown() || !m_document || !manager) {
+        event.Skip();
+        return;
+    }
+    d2aSmrtPtr<d2aDocument> document(m_document.Get());
+    manager->FileOpenCheck(document, m_file, true);
 }

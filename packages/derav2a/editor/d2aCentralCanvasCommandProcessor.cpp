@@ -76,6 +76,11 @@ d2aCentralCanvasCommandProcessor::~d2aCentralCanvasCommandProcessor()
     DestroyDialogs();
 }
 
+void d2aCentralCanvasCommandProcessor::SetPointLibrary(d2aCanvasDocument* library)
+{
+    m_pointLibrary = library;
+}
+
 void d2aCentralCanvasCommandProcessor::DestroyDialogs()
 {
     for (wxWindow** dialog : {&m_layerDialog, &m_layerOrderDialog, &m_structureDialog}) {

@@ -12,10 +12,13 @@
 
 #include <wx/cursor.h>
 
+#include <optional>
+
 class d2aCanvasDocument;
 class d2aCanvasObject;
 class d2aCanvasView;
 class d2aCommandProcessorEvent;
+class d2aDrawingPart;
 class wxWindow;
 
 class d2aCentralCanvasCommandProcessor : public d2aDocumentCommandProcessor
@@ -60,6 +63,10 @@ public:
     void SetLayerOrderDialog(wxWindow* dialog) { m_layerOrderDialog = dialog; }
     wxWindow* GetStructureDialog() const { return m_structureDialog; }
     void SetStructureDialog(wxWindow* dialog) { m_structureDialog = dialog; }
+    // A document whose drawing's root holds the library references the
+    // line-end rows offer; none until the application sets one.
+    d2aCanvasDocument* GetPointLibrary() const { return m_pointLibrary.Get(); }
+    void SetPointLibrary(d2aCanvasDocument* library);
 
 protected:
     // After the documents are closed: no active drawing part, no dialogs.
@@ -70,14 +77,21 @@ protected:
     void OnChangedDocument(d2aCommandEvent& event);
     void OnUpdateUndo(wxUpdateUIEvent& event);
     void OnUpdateRedo(wxUpdateUIEvent& event);
-    // The editor rows handled here (images, SVG, import, export, the
-    // structure dialogs); every other id is passed on.
+    // The editor rows handled here (layout switches, line ends, a view of
+    // the selection, images, SVG, import, export, the structure dialogs);
+    // every other id is passed on.
     void OnMenu(wxCommandEvent& event);
     void OnUpdateMenu(wxUpdateUIEvent& event);
 
 private:
     // A canvas document in a current canvas view whose part shows a drawing.
     bool MenuPreconditions() const;
+    // The rows of one group: nothing when the id is none of theirs, else
+    // whether the action ran to its end (and the errors it reported are to
+    // be shown).
+    std::optional<bool> MenuLayoutSwitch(int id);
+    std::optional<bool> MenuLineEnds(int id);
+    std::optional<bool> MenuCreateViewSelected(int id, d2aDrawingPart* active);
     void RefillLayerOrderDialog();
     void UpdateHistoryItem(wxUpdateUIEvent& event, bool undo);
     // The cursor of the art provider (the stock one without it) on the

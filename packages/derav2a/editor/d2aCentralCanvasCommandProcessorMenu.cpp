@@ -1,6 +1,8 @@
-// The editor's menu commands the central processor handles itself: images
-// and SVG of the view or the document, import and export through the
-// document templates, and the structure dialogs. Every other id goes on to
+// The editor's menu commands the central processor handles itself: the
+// layout writers' switches, the objects line tools put at line ends, a new
+// view on the selected object, images and SVG of the view or the document,
+// import and export through the document templates, and the structure
+// dialogs. Every other id goes on to
 // the processor of the active drawing.
 #include <derav2a/editor/d2aCentralCanvasCommandProcessor.h>
 
@@ -9,6 +11,8 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aLibraryReference.h>
+#include <derav2a/canvas/src/dialogs/d2aCanvasObjectsDialogs.h>
 #include <derav2a/canvas/src/dialogs/d2aLayerDialogs.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aCommand_SetShowObject.h>
@@ -16,6 +20,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawingCommandSupport.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/docview/d2aDocumentTemplate.h>
+#include <derav2a/docview/d2aViewConnector.h>
 #include <derav2a/editor/d2aCanvasDocument.h>
 #include <derav2a/editor/d2aCanvasObjectsDocDialog.h>
 #include <derav2a/editor/d2aCanvasView.h>
@@ -27,6 +32,9 @@
 
 #include <wx/filedlg.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+#include <optional>
 
 namespace
 {
@@ -39,13 +47,30 @@ d2aDrawingPart* MenuActivePart()
 // The ids of the rows handled here, in the order they are compared.
 bool MenuHandledHere(int id)
 {
-    for (d2aMenuIdItem& (*item)() :
-         {&CmdMenu_ViewAsImage_Png, &CmdMenu_ViewAsImage_Bmp, &CmdMenu_DocumentAsImage_Png,
-          &CmdMenu_DocumentAsImage_Bmp, &CmdMenu_ViewAsSvg, &CmdMenu_ShowDlgStructureDocument,
-          &CmdMenu_ShowDlgStructureDocumentModal, &CmdMenu_FileImport, &CmdMenu_FileExport,
-          &CmdMenu_ShowDlgLayerOrderDocument, &CmdMenu_ShowDlgLayerOrderGlobal, &CmdMenu_PushTool_Link,
-          &CmdMenu_PushTool_Link_OneShot, &CmdMenu_PushTool_FollowLinkDocDrawCam,
-          &CmdMenu_PushTool_Master3Link})
+    for (d2aMenuIdItem& (*item)() : {&CmdMenu_GdsIoSaveTextAsPolygon,
+                                     &CmdMenu_KeyIoSaveTextAsPolygon,
+                                     &CmdMenu_SetGdsIoSaveFromView,
+                                     &CmdMenu_SetKeyIoSaveFromView,
+                                     &CmdMenu_GdsIoSaveFromView,
+                                     &CmdMenu_KeyIoSaveFromView,
+                                     &CmdMenu_LineBegin,
+                                     &CmdMenu_LineEnd,
+                                     &CmdMenu_CreateViewSelected,
+                                     &CmdMenu_ViewAsImage_Png,
+                                     &CmdMenu_ViewAsImage_Bmp,
+                                     &CmdMenu_DocumentAsImage_Png,
+                                     &CmdMenu_DocumentAsImage_Bmp,
+                                     &CmdMenu_ViewAsSvg,
+                                     &CmdMenu_ShowDlgStructureDocument,
+                                     &CmdMenu_ShowDlgStructureDocumentModal,
+                                     &CmdMenu_FileImport,
+                                     &CmdMenu_FileExport,
+                                     &CmdMenu_ShowDlgLayerOrderDocument,
+                                     &CmdMenu_ShowDlgLayerOrderGlobal,
+                                     &CmdMenu_PushTool_Link,
+                                     &CmdMenu_PushTool_Link_OneShot,
+                                     &CmdMenu_PushTool_FollowLinkDocDrawCam,
+                                     &CmdMenu_PushTool_Master3Link})
         if (item().GetId() == id)
             return true;
     return false;
@@ -71,6 +96,13 @@ void d2aCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
     d2aCanvasDocument* document = GetCanvasDocument();
     d2aDrawingPart* viewPart = GetCanvasView()->GetDrawingPart();
     d2aDrawingPart* active = MenuActivePart();
+    for (const std::optional<bool> done :
+         {MenuLayoutSwitch(id), MenuLineEnds(id), MenuCreateViewSelected(id, active)})
+        if (done) {
+            if (*done)
+                TheGeneralGlobal->SendToLogTarget();
+            return;
+        }
     if (id == CmdMenu_ViewAsImage_Png().GetId() || id == CmdMenu_ViewAsImage_Bmp().GetId() ||
         id == CmdMenu_DocumentAsImage_Png().GetId() || id == CmdMenu_DocumentAsImage_Bmp().GetId()) {
         if (!active)
@@ -164,9 +196,100 @@ void d2aCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
     TheGeneralGlobal->SendToLogTarget();
 }
 
+std::optional<bool> d2aCentralCanvasCommandProcessor::MenuLayoutSwitch(int id)
+{
+    d2aHabitat* habitat = d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr;
+    if (!habitat)
+        return std::nullopt;
+    if (id == CmdMenu_GdsIoSaveTextAsPolygon().GetId()) {
+        habitat->SetGdsIoSaveTextAsPolygon(!habitat->GetGdsIoSaveTextAsPolygon());
+        for (d2aLayoutWriterSwitches* writer : d2aLayoutWriterSwitches::Writers(this, "GDS-II"))
+            writer->m_textAsPolygon = habitat->GetGdsIoSaveTextAsPolygon();
+    } else if (id == CmdMenu_KeyIoSaveTextAsPolygon().GetId())
+        // No KEY writer takes the switch; only the habitat keeps it.
+        habitat->SetKeyIoSaveTextAsPolygon(!habitat->GetKeyIoSaveTextAsPolygon());
+    else if (id == CmdMenu_SetGdsIoSaveFromView().GetId() || id == CmdMenu_GdsIoSaveFromView().GetId()) {
+        habitat->SetGdsIoSaveFromView(!habitat->GetGdsIoSaveFromView());
+        Submit(new d2aCommand_GdsIoSaveFromView(habitat->GetGdsIoSaveFromView()), true);
+    } else if (id == CmdMenu_SetKeyIoSaveFromView().GetId() || id == CmdMenu_KeyIoSaveFromView().GetId()) {
+        habitat->SetKeyIoSaveFromView(!habitat->GetKeyIoSaveFromView());
+        Submit(new d2aCommand_KeyIoSaveFromView(habitat->GetKeyIoSaveFromView()), true);
+    } else
+        return std::nullopt;
+    return true;
+}
+
+std::optional<bool> d2aCentralCanvasCommandProcessor::MenuLineEnds(int id)
+{
+    const bool begin = id == CmdMenu_LineBegin().GetId();
+    if (!begin && id != CmdMenu_LineEnd().GetId())
+        return std::nullopt;
+    d2aDrawing* library = m_pointLibrary ? m_pointLibrary->GetDrawing() : nullptr;
+    if (!library || !library->GetRootObject()) {
+        wxMessageBox(_("point library not loaded"), _("Points"), wxOK | wxICON_INFORMATION);
+        return false;
+    }
+    d2aCanvasObjectList references;
+    library->GetRootObject()->CollectObjects(&references, "d2aLibraryReference");
+    // Only picks: the structure dialog would also show the choice in the
+    // active view, which holds no library object.
+    d2aCanvasObjectsChooseDialog dialog(nullptr, &references,
+                                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxSTAY_ON_TOP, 10000,
+                                        _("Choose Canvas Object"));
+    auto* chosen = dialog.ShowModal() == wxID_OK
+                       ? wxDynamicCast(dialog.GetChosenObject(), d2aLibraryReference)
+                       : nullptr;
+    d2aCanvasObject* object = chosen ? chosen->GetLibraryObject() : nullptr;
+    d2aHabitat* habitat = d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr;
+    if (!object || !habitat)
+        return true;
+    object->SetPosXY(0, 0);
+    if (begin)
+        habitat->SetLineBegin(object);
+    else
+        habitat->SetLineEnd(object);
+    return true;
+}
+
+std::optional<bool> d2aCentralCanvasCommandProcessor::MenuCreateViewSelected(int id, d2aDrawingPart* active)
+{
+    if (id != CmdMenu_CreateViewSelected().GetId())
+        return std::nullopt;
+    d2aCanvasObject* shown = active ? active->GetShowObject() : nullptr;
+    d2aCanvasDocument* document = GetCanvasDocument();
+    if (!shown || !document)
+        return false;
+    d2aCanvasObject* selected = shown->Find(wxEmptyString, wxEmptyString, d2aCanvasOFlags::Selected);
+    d2aCanvasObject* inside = selected ? selected->PushInto(shown) : nullptr;
+    d2aDocumentTemplate* docTemplate = document->GetDocumentTemplate();
+    d2aViewConnector* connector = docTemplate ? docTemplate->GetViewConnector() : nullptr;
+    d2aView* view = inside && connector ? connector->CreateView(document, wxString(), 0, 0x3D) : nullptr;
+    auto* canvasView = wxDynamicCast(view, d2aCanvasView);
+    d2aDrawingPart* part = canvasView ? canvasView->GetDrawingPart() : nullptr;
+    if (!part) {
+        wxMessageBox(_("unable to view selected"), _("create view"), wxOK | wxICON_INFORMATION);
+        return true;
+    }
+    selected->SetSelected(false);
+    if (d2aCanvasObjectList* children = inside->GetChildObjectList())
+        children->SetSpecificFlags(false, d2aCanvasOFlags::Selected);
+    part->SetShowObject(inside);
+    return true;
+}
+
 void d2aCentralCanvasCommandProcessor::OnUpdateMenu(wxUpdateUIEvent& event)
 {
     const int id = event.GetId();
+    if (d2aHabitat* habitat = d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr)
+        for (const auto& [item, on] :
+             {std::pair{&CmdMenu_GdsIoSaveTextAsPolygon, habitat->GetGdsIoSaveTextAsPolygon()},
+              std::pair{&CmdMenu_KeyIoSaveTextAsPolygon, habitat->GetKeyIoSaveTextAsPolygon()},
+              std::pair{&CmdMenu_SetGdsIoSaveFromView, habitat->GetGdsIoSaveFromView()},
+              std::pair{&CmdMenu_SetKeyIoSaveFromView, habitat->GetKeyIoSaveFromView()}})
+            if (item().GetId() == id) {
+                event.Check(on);
+                return;
+            }
     if (id == CmdMenu_ShowDlgStructureDocumentModal().GetId()) {
         event.Check(m_structureDialog && m_structureDialog->IsShown());
         return;

@@ -5,6 +5,7 @@
 #include <derav2a/artbase/d2aFont.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/editor/d2aCanvasDocument.h>
 #include <derav2a/editor/d2aCanvasView.h>
@@ -15,6 +16,10 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 
+wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_GdsIoSaveFromView, d2aObject);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_GdsIoSaveTextAsPolygon, d2aObject);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_KeyIoSaveFromView, d2aObject);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_KeyIoSaveTextAsPolygon, d2aObject);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_ViewAsImage, d2aObject);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_ViewAsSvg, d2aObject);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_ShowDlg, d2aObject);
@@ -31,6 +36,52 @@ d2aCentralCanvasCommandProcessor* CentralOf(const d2aCommand& command)
 }
 
 } // namespace
+
+// ----------------------------------------------------- layout switches
+
+std::vector<d2aLayoutWriterSwitches*>
+d2aLayoutWriterSwitches::Writers(const d2aDocumentCommandProcessor* processor, const wxString& description)
+{
+    std::vector<d2aLayoutWriterSwitches*> writers;
+    if (!processor)
+        return writers;
+    for (const d2aSmrtPtr<d2aDocumentTemplate>& docTemplate : processor->GetDocumentTemplates())
+        if (docTemplate && docTemplate->GetFlags().GetFlag(d2aTemplateFlag::visible) &&
+            docTemplate->GetDescription() == description)
+            if (auto* writer = dynamic_cast<d2aLayoutWriterSwitches*>(docTemplate->GetDocumentIOHandlerOut()))
+                writers.push_back(writer);
+    return writers;
+}
+
+d2aCommand_LayoutSwitch::d2aCommand_LayoutSwitch(const d2aCommandId& id, const wxString& format, bool applies,
+                                                 bool textAsPolygon, bool exchange, bool value)
+    : d2aCommand(false, id, NoCommandTypeId), m_format(format), m_applies(applies),
+      m_textAsPolygon(textAsPolygon), m_exchange(exchange), m_value(value)
+{
+}
+
+bool d2aCommand_LayoutSwitch::Do()
+{
+    d2aCentralCanvasCommandProcessor* central = CentralOf(*this);
+    if (!m_applies)
+        return true;
+    const std::vector<d2aLayoutWriterSwitches*> writers = d2aLayoutWriterSwitches::Writers(central, m_format);
+    if (!m_exchange) {
+        for (d2aLayoutWriterSwitches* writer : writers)
+            (m_textAsPolygon ? writer->m_textAsPolygon : writer->m_saveFromView) = m_value;
+        return true;
+    }
+    // Each writer takes the value the last run took from it, the first
+    // run's value for all.
+    std::vector<bool> taken;
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        bool& flag = m_textAsPolygon ? writers[i]->m_textAsPolygon : writers[i]->m_saveFromView;
+        taken.push_back(flag);
+        flag = i < m_previous.size() ? m_previous[i] : m_value;
+    }
+    m_previous = std::move(taken);
+    return true;
+}
 
 // -------------------------------------------------------- view as image
 

@@ -1,6 +1,7 @@
 // The editor's commands the central command processor makes from its menus:
-// writing the current view as a bitmap, and asking the processor to show a
-// dialog. Neither can be undone.
+// the switches of the layout writers (GDS-II and KEY), writing the current
+// view as a bitmap or SVG, and asking the processor to show a dialog. None
+// but the save-from-view exchange can be undone.
 #pragma once
 
 #include <derav2a/general/d2aCommand.h>
@@ -8,6 +9,12 @@
 #include <wx/bitmap.h>
 #include <wx/filename.h>
 
+#include <vector>
+
+inline const d2aCommandId d2aCommandId_GdsIoSaveFromView{"GdsIoSaveFromView"};
+inline const d2aCommandId d2aCommandId_GdsIoSaveTextAsPolygon{"GdsIoSaveTextAsPolygon"};
+inline const d2aCommandId d2aCommandId_KeyIoSaveFromView{"KeyIoSaveFromView"};
+inline const d2aCommandId d2aCommandId_KeyIoSaveTextAsPolygon{"KeyIoSaveTextAsPolygon"};
 inline const d2aCommandId d2aCommandId_ShowDlg{"ShowDlg"};
 inline const d2aCommandId d2aCommandId_ViewAsImage{"ViewAsImage"};
 inline const d2aCommandId d2aCommandId_ViewAsSvg{"ViewAsSvg"};
@@ -15,6 +22,75 @@ inline const d2aCommandId d2aCommandId_ViewAsSvg{"ViewAsSvg"};
 inline const d2aCommandId d2aCommandId_ShowDlgStyle{"ShowDlgStyle"};
 inline const d2aCommandId d2aCommandId_ShowDlgTools{"ShowDlgTools"};
 inline const d2aCommandId d2aCommandId_ShowDlgTrans{"ShowDlgTrans"};
+
+class d2aDocumentCommandProcessor;
+
+// What a writer of a chip-layout format (a document template described
+// "GDS-II" or "KEY") reads from the editor's switches. The system itself
+// registers no such writer; one that is added derives from this as well.
+class d2aLayoutWriterSwitches
+{
+public:
+    virtual ~d2aLayoutWriterSwitches() = default;
+
+    // Only the visible structure and what lies below it is written.
+    bool m_saveFromView = false;
+    // Texts are written as polygons where the format allows.
+    bool m_textAsPolygon = false;
+
+    // The switches of the writers of the processor's visible templates of
+    // that description, in list order.
+    static std::vector<d2aLayoutWriterSwitches*> Writers(const d2aDocumentCommandProcessor* processor,
+                                                         const wxString& description);
+};
+
+// Sets a switch of the layout writers of one format. The save-from-view
+// switch is exchanged, so that Undo gives every writer its old value back;
+// the text switch is only set. The KEY commands change no writer.
+class d2aCommand_LayoutSwitch : public d2aCommand
+{
+public:
+    bool Do() override;
+    bool Undo() override { return m_exchange ? Do() : false; }
+    bool GetValue() const { return m_value; }
+
+protected:
+    d2aCommand_LayoutSwitch(const d2aCommandId& id, const wxString& format, bool applies, bool textAsPolygon,
+                            bool exchange, bool value);
+
+private:
+    wxString m_format;
+    bool m_applies;
+    bool m_textAsPolygon;
+    bool m_exchange;
+    bool m_value;
+    // The writers' values the exchange took, in the order of the writers.
+    std::vector<bool> m_previous;
+};
+
+#define D2A_LAYOUT_SWITCH_COMMAND(Name, format, applies, textAsPolygon, exchange)                            \
+    class d2aCommand_##Name : public d2aCommand_LayoutSwitch                                                 \
+    {                                                                                                        \
+        wxDECLARE_DYNAMIC_CLASS(d2aCommand_##Name);                                                          \
+                                                                                                             \
+    public:                                                                                                  \
+        explicit d2aCommand_##Name(bool value = true)                                                        \
+            : d2aCommand_LayoutSwitch(d2aCommandId_##Name, format, applies, textAsPolygon, exchange, value)  \
+        {                                                                                                    \
+        }                                                                                                    \
+                                                                                                             \
+    protected:                                                                                               \
+        d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override                                       \
+        {                                                                                                    \
+            return new d2aCommand_##Name(GetValue());                                                        \
+        }                                                                                                    \
+    };
+
+D2A_LAYOUT_SWITCH_COMMAND(GdsIoSaveFromView, "GDS-II", true, false, true)
+D2A_LAYOUT_SWITCH_COMMAND(GdsIoSaveTextAsPolygon, "GDS-II", true, true, false)
+D2A_LAYOUT_SWITCH_COMMAND(KeyIoSaveFromView, "KEY", false, false, true)
+D2A_LAYOUT_SWITCH_COMMAND(KeyIoSaveTextAsPolygon, "KEY", false, true, false)
+#undef D2A_LAYOUT_SWITCH_COMMAND
 
 class d2aCommand_ViewAsImage : public d2aCommand
 {
