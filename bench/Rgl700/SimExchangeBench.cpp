@@ -23,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 
 #include <cstdlib>
 #include <sys/socket.h>
@@ -74,6 +76,31 @@ d2aSmrtPtr<RGL700> SimBenchRegler()
     return rgl;
 }
 
+// A run that fails to start reports why in a message box; nobody is there
+// to close it, so each is answered with Cancel and its text kept for the
+// benchmark's error.
+class SimBenchNoDialogs : public wxModalDialogHook
+{
+public:
+    SimBenchNoDialogs() { Register(); }
+    ~SimBenchNoDialogs() override { Unregister(); }
+    const std::string& Shown() const { return m_shown; }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        wxString text = dialog ? dialog->GetTitle() : wxString();
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog))
+            text = message->GetMessage();
+        m_shown += (m_shown.empty() ? "" : "; ") + text.utf8_string();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::string m_shown;
+};
+
 // The peer of the bare transfer: answers every frame of the program with
 // a frame of the size the stand-in answers it with.
 struct SimBenchFrame {
@@ -101,8 +128,12 @@ void BM_SimExchange(benchmark::State& state)
     ::setenv("PELKO_SIM_SCRIPT", ("readback=" + std::string(sim.GetReadBackLength() * 2, '0')).c_str(), 1);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "sim");
     sim.CreateSimToolbar(frame);
+    SimBenchNoDialogs dialogs;
     if (!sim.Start(false, 0)) {
-        state.SkipWithError("no run against the stand-in (sim/RGL700-Simulator beside the binary?)");
+        const std::string why = "no run against the stand-in (sim/RGL700-Simulator beside the binary?)" +
+                                (dialogs.Shown().empty() ? std::string() : ": " + dialogs.Shown());
+        state.SkipWithError(why.c_str());
+        sim.Stop(1);
         frame->Destroy();
         return;
     }

@@ -31,8 +31,9 @@ public:
 
     int GetSide() const { return m_Side; }
     // Values are set through the simulation's value dialogs, never typed in
-    // place.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override { return false; }
+    // place: an edit start only marks the original and leaves an empty step
+    // "ZoSimDisplayObject edit" in the drawing's history.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
     // The element the display belongs to: the parent of its pin, or its
     // module.
     virtual d2aCanvasObject* GetElement() const { return nullptr; }

@@ -24,6 +24,8 @@
 #include <derav2a/canvas/d2aHitTestRectangle.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <cmath>
 #include <unordered_map>
@@ -323,6 +325,22 @@ ZoSimDisplayObject::ZoSimDisplayObject(const ZoSimDisplayObject& other, d2aClone
                                        d2aRefMap* refs)
     : d2aText(other, options, refs), m_Side(other.m_Side)
 {
+}
+
+bool ZoSimDisplayObject::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    if (!GetEditable())
+        return false;
+    auto* edited = wxDynamicCast(GetOriginal(), ZoSimDisplayObject);
+    if (!edited)
+        edited = this;
+    if (edited->GetSelectable() && !edited->GetSelected())
+        edited->SetSelected(true);
+    d2aDrawing* drawing = edited->GetRoot();
+    if (d2aCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr)
+        processor->CommandGroupEnd(processor->CommandGroupStart("ZoSimDisplayObject edit"));
+    edited->SetEditing(false);
+    return true;
 }
 
 d2aObject* ZoSimDisplayObject::DoClone(d2aCloneOptions options, d2aRefMap* refs) const

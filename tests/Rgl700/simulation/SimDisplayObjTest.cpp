@@ -10,6 +10,7 @@
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,37 @@ TEST(r700SimDisplayObj, StandsBesideItsPinAndFollowsTheElement)
     EXPECT_DOUBLE_EQ(displays[0]->GetPosition().m_x, displays[0]->GetRelatedPin()->GetAbsX() - 170);
     EXPECT_DOUBLE_EQ(displays[0]->GetPosition().m_y, displays[0]->GetRelatedPin()->GetAbsY() - 30);
     EXPECT_DOUBLE_EQ(displays[0]->GetRelatedPin()->GetAbsX(), 1000 + 500 + 3200);
+}
+
+TEST(r700SimDisplayObj, AnEditStartChangesNothingAndLeavesOneEmptyStep)
+{
+    Q9TestModell rgl({.drawing = true});
+    rgl.m_Eingaenge[3].SetTyp(r700Eingang::Analog);
+    auto* ein = Platziere<r700ZocoEingang>(rgl, 3, 1000, 2000);
+    d2aCanvasObject& root = *rgl.GetDrawing()->GetRootObject();
+    ASSERT_EQ(r700CreateSimDisplayObjects(root, *ein), 1);
+    r700SimDisplayObjCan* display = SimDisplays(rgl).front();
+    const d2aCommandGroup& history = *rgl.GetDrawing()->GetCanvasCommandProcessor()->GetRootGroup();
+    const size_t before = history.GetCount();
+    const wxPoint2DDouble at = display->GetPosition();
+
+    EXPECT_TRUE(display->StartEdit(nullptr, 0, 0));
+    ASSERT_EQ(history.GetCount(), before + 1);
+    auto* step = wxDynamicCast(history.GetNewest(), d2aCommandGroup);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->GetGroupName(), "ZoSimDisplayObject edit");
+    EXPECT_TRUE(step->IsEmpty());
+    // The original is neither marked as edited nor selected (it cannot be),
+    // and stays where it was with its text.
+    EXPECT_FALSE(display->GetEditing());
+    EXPECT_FALSE(display->GetSelected());
+    EXPECT_EQ(display->GetPosition(), at);
+    EXPECT_EQ(display->GetText(), " ");
+
+    // One that is not editable starts nothing.
+    display->SetEditable(false);
+    EXPECT_FALSE(display->StartEdit(nullptr, 0, 0));
+    EXPECT_EQ(history.GetCount(), before + 1);
 }
 
 TEST(r700SimDisplayObj, InputsAndOutputsShowValuesOfRecordsInUse)

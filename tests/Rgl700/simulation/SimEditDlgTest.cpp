@@ -2,6 +2,7 @@
 // drives them: stepping a number, choosing a unit, a room sensor's mode or
 // an enumerated value, a one-shot value, and a module's buttons.
 #include "ConnTestSupport.h"
+#include "Rgl700/FunkJalousie/FunkJalousie.h"
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/simulation/SimEditDlgs.h"
@@ -237,4 +238,80 @@ TEST_F(SimEditDlg, ModuleButtonsPressAndFollowTheSimulator)
     EXPECT_TRUE(asserts.Saw("index != (-1)"));
     dialog->Hide();
     EXPECT_EQ(lauf.GetOpenButtonDialog(), nullptr);
+}
+
+TEST_F(SimEditDlg, AHeldButtonFollowsEnterAndMovesTheFocusByKey)
+{
+    rgltest::ConnZeichnung z;
+    auto* block = z.Block<r700FunkJalousie>();
+    d2aCanvasObject& root = *z.Root();
+    r700CreateSimDisplayObjects(root, *block);
+    auto* dialog =
+        new r700SimButtonEditDlg(SimEditLast<r700SimDisplayObjButton>(root), m_Frame, wxPoint(400, 400));
+    m_Dialog = dialog;
+    // A pulse button, the two held buttons "up" and "down", then more pulse
+    // buttons.
+    const std::vector<wxButton*>& buttons = dialog->GetButtons();
+    ASSERT_EQ(buttons.size(), 6u);
+    wxButton& auf = *buttons[1];
+    r700SimWertButton& simAuf = *block->GetSimButtonWerte()[1];
+    EXPECT_TRUE(auf.HasFlag(wxWANTS_CHARS));
+    EXPECT_FALSE(buttons[0]->HasFlag(wxWANTS_CHARS));
+    dialog->Show();
+    auto key = [&](wxEventType type, int code, bool shift = false) {
+        wxKeyEvent event = simtest::KeyEvent(type, code);
+        event.SetShiftDown(shift);
+        event.SetEventObject(&auf);
+        event.SetId(auf.GetId());
+        auf.GetEventHandler()->ProcessEvent(event);
+        return event.GetSkipped();
+    };
+    auto focused = [] {
+        for (int i = 0; i < 5; ++i)
+            wxYield();
+        return wxWindow::FindFocus();
+    };
+
+    for (int enter : {WXK_RETURN, WXK_NUMPAD_ENTER}) {
+        SCOPED_TRACE(enter);
+        simAuf.SetChanged(false);
+        EXPECT_FALSE(key(wxEVT_KEY_DOWN, enter));
+        EXPECT_EQ(simAuf.GetRequested(), 1);
+        EXPECT_TRUE(simAuf.IsChanged());
+        key(wxEVT_KEY_UP, enter);
+        EXPECT_EQ(simAuf.GetRequested(), 0);
+    }
+
+    // Tab, the arrows and Shift+Tab move the focus to the neighbours.
+    struct Move {
+        int code;
+        bool shift;
+        wxButton* to;
+    };
+    const Move moves[] = {{WXK_TAB, false, buttons[2]},   {WXK_TAB, true, buttons[0]},
+                          {WXK_RIGHT, false, buttons[2]}, {WXK_DOWN, false, buttons[2]},
+                          {WXK_LEFT, false, buttons[0]},  {WXK_UP, false, buttons[0]}};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.code);
+        auf.SetFocus();
+        ASSERT_EQ(focused(), &auf);
+        simAuf.SetChanged(false);
+        EXPECT_FALSE(key(wxEVT_KEY_DOWN, m.code, m.shift));
+        EXPECT_EQ(focused(), m.to);
+        EXPECT_FALSE(simAuf.IsChanged());
+    }
+
+    // Any other key is swallowed: it neither presses nor moves, and no key
+    // up but Enter releases.
+    auf.SetFocus();
+    for (int other : {int('a'), int(WXK_SPACE), int(WXK_ESCAPE)}) {
+        SCOPED_TRACE(other);
+        simAuf.SetChanged(false);
+        EXPECT_FALSE(key(wxEVT_KEY_DOWN, other));
+        EXPECT_EQ(focused(), &auf);
+        EXPECT_FALSE(simAuf.IsChanged());
+    }
+    key(wxEVT_KEY_DOWN, WXK_RETURN);
+    key(wxEVT_KEY_UP, WXK_SPACE);
+    EXPECT_EQ(simAuf.GetRequested(), 1);
 }
