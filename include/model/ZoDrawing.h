@@ -100,6 +100,9 @@ public:
     void SetPageSetup(const PageSetup& setup);
     // Copies the page setup (header, footer and page values) of other.
     void AssignPageSetup(const ZoDrawing& other) { SetPageSetup(other.GetPageSetup()); }
+    // The root becomes a deep clone of other's root; page setup, header
+    // and footer become other's.
+    void AssignContent(const ZoDrawing& other);
 
     // Loading clipboard data keeps the selection of what is pasted; every
     // other load clears it. The clipboard reader switches this off around

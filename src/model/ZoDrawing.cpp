@@ -10,6 +10,7 @@
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aWalkerFilter.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aRefMap.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <wx/intl.h>
@@ -66,6 +67,21 @@ void ZoDrawing::SetPageSetup(const PageSetup& setup)
                setup.marginBottomRightY);
     m_headerPosition = setup.headerPosition;
     m_footerPosition = setup.footerPosition;
+}
+
+void ZoDrawing::AssignContent(const ZoDrawing& other)
+{
+    wxCHECK_RET(other.GetRootObject(), "no drawing root to take");
+    const d2aSmrtPtr<d2aRefMap> refs(new d2aRefMap);
+    const d2aCanvasObjectPtr root(
+        static_cast<d2aCanvasObject*>(other.GetRootObject()->Clone(0x2CF, refs.Get())));
+    // References to objects outside the other drawing keep their targets,
+    // as when the drawing itself is cloned.
+    refs->LinkReferences(true);
+    SetRootObject(root.Get());
+    AssignPageSetup(other);
+    SetHeader(other.GetHeader());
+    SetFooter(other.GetFooter());
 }
 
 // ----------------------------------------------------------------- page setup

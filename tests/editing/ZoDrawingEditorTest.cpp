@@ -5,14 +5,19 @@
 #include "TestSupport.h"
 
 #include "common/ConfigPelko.h"
+#include "editing/ZoModule/ZoHabitats.h"
 #include "editing/ZoSymbolEdit/ZoDrawingEditorDlg.h"
 #include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
 #include "model/ZoDrawing.h"
+#include "model/ZoHabitat.h"
 #include "model/Zoco.h"
+#include "shell/FrameApp.h"
 #include "shell/ZoCommandProcessor.h"
 #include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
 
 #include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCameleonInst.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCircle.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aRect.h>
@@ -430,3 +435,149 @@ TEST_F(ZoDrawingEditorTest, ShapeClipboard)
 }
 
 } // namespace
+
+namespace
+{
+
+// A drawing of the outside world with one placed instance of a cameleon
+// whose symbol (and, with diagram, also its diagram) holds one rectangle.
+struct ZoPlacedSymbol {
+    explicit ZoPlacedSymbol(bool symbol, bool diagram)
+    {
+        cameleon = new d2aCameleon("valve", 0, 0, ZoGetHabitatOutRgl());
+        d2aDiagram* shown = nullptr;
+        if (diagram) {
+            shown = cameleon->GetDiagram(true);
+            shown->GetDrawing()->Append(new d2aRect(0, 0, 400, 200));
+        }
+        if (symbol) {
+            shown = cameleon->GetSymbol(true);
+            shown->GetDrawing()->Append(new d2aRect(0, 0, 400, 200));
+        }
+        world = new ZoDrawing("world", ZoGetHabitatOutRgl());
+        instance = symbol ? new d2aCameleonInst(1000, 1000, static_cast<d2aSymbol*>(shown))
+                          : new d2aCameleonInst(1000, 1000, shown);
+        world->Append(instance);
+    }
+    size_t SymbolShapes() const
+    {
+        return cameleon->GetSymbol(false)->GetDrawing()->GetRootObject()->GetChildObjectsCount();
+    }
+
+    d2aSmrtPtr<d2aCameleon> cameleon;
+    d2aSmrtPtr<ZoDrawing> world;
+    d2aCameleonInst* instance = nullptr;
+};
+
+ZoDrawingEditor* ZoOpenSymbolEditor()
+{
+    return wxDynamicCast(wxWindow::FindWindowById(ZoSymbolEditorId), ZoDrawingEditor);
+}
+
+} // namespace
+
+TEST_F(ZoDrawingEditorTest, HabitatsEditOnlySymbolInstances)
+{
+    d2aSmrtPtr<d2aRect> rect = new d2aRect(0, 0, 10, 10);
+    for (d2aHabitat* habitat : {ZoGetHabitatRgl(), ZoGetHabitatOutRgl()}) {
+        EXPECT_FALSE(habitat->EditCanvasObject(nullptr, rect.Get()));
+        EXPECT_FALSE(habitat->EditCanvasObject(nullptr, nullptr));
+    }
+    EXPECT_FALSE(ZoOpenSymbolEditor());
+}
+
+TEST_F(ZoDrawingEditorTest, APlacedSymbolIsEditedModallyAndKeptOnlyWhenStored)
+{
+    ZoPlacedSymbol placed(true, true);
+    d2aCanvasCommandProcessor& history = *placed.world->GetCanvasCommandProcessor();
+    auto* frame = new FrameApp;
+    ZoSetFrameApp(frame);
+    d2aSmrtPtr<d2aDrawingPart> active = new d2aDrawingPart(100, 100);
+    d2aCanvasGlobals->SetActiveDrawingPart(active.Get());
+
+    // Inside the run: the frame hears nothing and does not follow parts;
+    // the user adds a circle to what the editor shows and ends with exit.
+    int runs = 0;
+    auto edit = [&](int exit) {
+        wxTheApp->CallAfter([&, exit] {
+            ++runs;
+            ZoDrawingEditor* editor = ZoOpenSymbolEditor();
+            ASSERT_TRUE(editor);
+            EXPECT_TRUE(editor->IsShown());
+            EXPECT_EQ(editor->GetTitle(), "Symboleditor");
+            EXPECT_FALSE(frame->GetEvtHandlerEnabled());
+            EXPECT_FALSE(frame->GetFollowActivePart());
+            // A working copy, not the symbol's own drawing.
+            EXPECT_NE(editor->GetDrawing(), placed.cameleon->GetSymbol(false)->GetDrawing());
+            editor->GetDrawing()->Append(new d2aCircle(0, 0, 100));
+            wxCommandEvent menu(wxEVT_MENU, exit);
+            editor->ProcessEvent(menu);
+        });
+        EXPECT_TRUE(placed.instance->StartEdit(nullptr, 0, 0));
+        wxTheApp->ProcessIdle();
+        EXPECT_TRUE(frame->GetEvtHandlerEnabled());
+        EXPECT_TRUE(frame->GetFollowActivePart());
+        EXPECT_EQ(d2aCanvasGlobals->GetActiveDrawingPart(), active.Get());
+    };
+    ModalAnswers answers;
+    answers.Then(wxID_NONE).Then(wxID_NONE);
+    // Copies and their links stay within what was copied: no warning.
+    pelkotest::LogCapture log;
+    // Discarded: neither the symbol nor the history changed.
+    edit(ID_EDITOR_DISCARD_EXIT);
+    EXPECT_EQ(placed.SymbolShapes(), 1u);
+    EXPECT_FALSE(history.CanUndo());
+    // Stored: the symbol takes the circle as one undo step.
+    edit(ID_EDITOR_STORE_EXIT);
+    EXPECT_EQ(placed.SymbolShapes(), 2u);
+    auto* step = wxDynamicCast(history.GetRootGroup()->GetNewest(), d2aCommandGroup);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->GetGroupName(), "d2aCameleonInst edit");
+    history.Undo();
+    EXPECT_EQ(placed.SymbolShapes(), 1u);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(answers.Remaining(), 0u);
+    EXPECT_FALSE(log.Contains("Reference not resolved"));
+
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    ZoSetFrameApp(nullptr);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+TEST_F(ZoDrawingEditorTest, ADiagramOpensItsEditorFrameAndTheEditAnswersFalse)
+{
+    ZoPlacedSymbol placed(false, true);
+    d2aDrawing* diagram = placed.cameleon->GetDiagram(false)->GetDrawing();
+    // The outside world, through an edit copy: the frame shows the placed
+    // cameleon's own diagram, so that what the user draws stays.
+    EXPECT_TRUE(placed.instance->StartEdit(nullptr, 0, 0));
+    ZoDrawingEditor* editor = ZoOpenSymbolEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(dynamic_cast<ZoDrawingEditorModal*>(editor));
+    EXPECT_TRUE(editor->IsShown());
+    EXPECT_EQ(editor->GetDrawing(), diagram);
+    EXPECT_FALSE(placed.world->GetCanvasCommandProcessor()->CanUndo());
+    editor->Destroy();
+    wxTheApp->ProcessIdle();
+
+    // The controller habitat says the call is unexpected and still opens a
+    // diagram, but never a symbol.
+    {
+        pelkotest::ExpectAsserts asserts;
+        EXPECT_FALSE(ZoGetHabitatRgl()->EditCanvasObject(nullptr, placed.instance));
+        EXPECT_TRUE(asserts.Saw("not fully implemented yet, every call is caused by a possible problem"));
+    }
+    editor = ZoOpenSymbolEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->GetDrawing(), diagram);
+    editor->Destroy();
+    wxTheApp->ProcessIdle();
+    ZoPlacedSymbol symbol(true, true);
+    {
+        pelkotest::ExpectAsserts asserts;
+        EXPECT_FALSE(ZoGetHabitatRgl()->EditCanvasObject(nullptr, symbol.instance));
+        EXPECT_EQ(asserts.Count(), 1u);
+    }
+    EXPECT_FALSE(ZoOpenSymbolEditor());
+}

@@ -11,11 +11,19 @@
 // The layer file both habitats load from the layer search path.
 inline constexpr const char* ZoLayerFileName = "pelko2layers.cvg";
 
+// Window id of the symbol editors the habitats open.
+inline constexpr int ZoSymbolEditorId = 10002;
+
 class ZoHabitatRgl : public d2aHabitat
 {
 public:
     ZoHabitatRgl();
     ~ZoHabitatRgl() override;
+
+    // A controller's program holds no symbol instances of its own: one that
+    // shows only a diagram gets the diagram's editor frame; the answer is
+    // always false.
+    bool EditCanvasObject(wxEvent* event, d2aCanvasObject* object) override;
 };
 
 class ZoHabitatOutRgl : public d2aHabitat
@@ -23,6 +31,11 @@ class ZoHabitatOutRgl : public d2aHabitat
 public:
     ZoHabitatOutRgl();
     ~ZoHabitatOutRgl() override;
+
+    // A symbol instance whose cameleon has a symbol: the symbol is edited
+    // in the modal symbol editor, true when the user stored it. One with
+    // only a diagram opens the diagram's editor frame and answers false.
+    bool EditCanvasObject(wxEvent* event, d2aCanvasObject* object) override;
 };
 
 // The canvas global of the program: the habitat of a drawing follows its

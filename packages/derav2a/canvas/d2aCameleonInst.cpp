@@ -103,7 +103,7 @@ d2aCameleonInst::d2aCameleonInst(const d2aCameleonInst& other, d2aCloneOptions o
             return;
         m_appearance = diagram;
         if (refs)
-            refs->LinkReferences();
+            refs->LinkReferences(true);
         UpdatePins(diagram->GetDrawing(), diagram->GetOrigin(), false);
         return;
     }

@@ -162,15 +162,11 @@ d2aCameleon* ZoDrawingEditorModal::NewCameleonOfContent() const
     }
     cameleon->AddAppearance(symbol);
     if (edited && target) {
-        target->CloneRootFrom(edited);
         auto* from = wxDynamicCast(edited, ZoDrawing);
-        if (auto* to = wxDynamicCast(target, ZoDrawing); from && to) {
-            to->AssignPageSetup(*from);
-            to->SetHeader(from->GetHeader());
-            to->SetFooter(from->GetFooter());
-            to->SetHeaderPosition(from->GetHeaderPosition());
-            to->SetFooterPosition(from->GetFooterPosition());
-        }
+        if (auto* to = wxDynamicCast(target, ZoDrawing); from && to)
+            to->AssignContent(*from);
+        else
+            target->CloneRootFrom(edited);
         target->GetRootObject()->GetChildObjectList()->SetSpecificFlags(
             false, d2aCanvasOFlags::Selected | d2aCanvasOFlags::Selected2);
     }

@@ -1,0 +1,140 @@
+// What the program's habitats do when the canvas asks them to edit a placed
+// symbol instance: the symbol goes into the modal symbol editor, a diagram
+// into the editor frame.
+#include "editing/ZoModule/ZoHabitats.h"
+#include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
+#include "model/ZoDrawing.h"
+#include "shell/FrameApp.h"
+
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCameleonInst.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
+#include <derav2a/general/d2aRefMap.h>
+
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+
+namespace
+{
+
+constexpr long ZoSymbolEditorStyle =
+    wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER;
+
+wxWindow* ZoSymbolEditorParent()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+// The instance's cameleon. An edit copy carries a copy of it; the diagram's
+// editor frame edits the drawing itself, so it is given the original's
+// cameleon, lest the user's changes go with the copy.
+d2aCameleon* ZoCameleonToEdit(d2aCameleonInst& instance, bool original)
+{
+    if (original)
+        if (auto* placed = wxDynamicCast(instance.GetOriginal(), d2aCameleonInst))
+            return placed->GetCameleon();
+    return instance.GetCameleon();
+}
+
+void ZoOpenDiagramEditor(d2aCameleonInst& instance)
+{
+    d2aCameleon* cameleon = ZoCameleonToEdit(instance, true);
+    d2aDiagram* diagram = cameleon ? cameleon->GetDiagram(false) : nullptr;
+    if (!diagram || !diagram->GetDrawing())
+        return;
+    auto* editor =
+        new ZoDrawingEditor(diagram->GetDrawing(), ZoSymbolEditorParent(), ZoSymbolEditorId,
+                            _("Symboleditor"), wxDefaultPosition, wxDefaultSize, ZoSymbolEditorStyle);
+    editor->Show();
+    editor->GetAuiManager().Update();
+    if (d2aCanvas* canvas = editor->GetCanvas())
+        canvas->SetMappingShowAll(true);
+}
+
+// While the modal editor runs the main frame hears nothing and does not
+// follow the editor's drawing part; afterwards the part active before is
+// active again and the controller notebook has the keyboard.
+class ZoSymbolEditScope
+{
+public:
+    ZoSymbolEditScope() : m_frame(ZoGetFrameApp())
+    {
+        if (m_frame) {
+            m_frame->SetEvtHandlerEnabled(false);
+            m_frame->SetFollowActivePart(false);
+        }
+        if (d2aCanvasGlobals)
+            m_part = d2aCanvasGlobals->GetActiveDrawingPart();
+    }
+    ~ZoSymbolEditScope()
+    {
+        if (m_frame)
+            m_frame->SetEvtHandlerEnabled(true);
+        if (d2aCanvasGlobals)
+            d2aCanvasGlobals->SetActiveDrawingPart(m_part.Get(), false);
+        if (m_frame) {
+            if (wxWindow* notebook = m_frame->GetNotebookRegelungen())
+                notebook->SetFocus();
+            m_frame->SetFollowActivePart(true);
+        }
+    }
+    ZoSymbolEditScope(const ZoSymbolEditScope&) = delete;
+    ZoSymbolEditScope& operator=(const ZoSymbolEditScope&) = delete;
+
+private:
+    FrameApp* m_frame;
+    d2aAutoZeroPtr<d2aDrawingPart> m_part;
+};
+
+// The symbol's drawing is edited as a working copy: it takes the copy's
+// content only when the user stores, so that "discard" discards.
+bool ZoEditSymbolModal(d2aDrawing& drawing)
+{
+    const d2aSmrtPtr<d2aDrawing> held(&drawing);
+    auto* symbolDrawing = wxDynamicCast(&drawing, ZoDrawing);
+    wxCHECK_MSG(symbolDrawing, false, "a symbol's drawing that is no ZoDrawing");
+    // References out of the drawing stay with their targets.
+    const d2aSmrtPtr<d2aRefMap> refs(new d2aRefMap);
+    const d2aSmrtPtr<ZoDrawing> working(
+        static_cast<ZoDrawing*>(symbolDrawing->Clone(clone_deep, refs.Get())));
+    working->SetParent(nullptr);
+    const ZoSymbolEditScope scope;
+    auto* editor =
+        new ZoDrawingEditorModal(working.Get(), ZoSymbolEditorParent(), ZoSymbolEditorId, _("Symboleditor"),
+                                 wxDefaultPosition, wxDefaultSize, ZoSymbolEditorStyle);
+    const bool stored = editor->ShowModal() == wxID_OK;
+    editor->Destroy();
+    if (stored)
+        symbolDrawing->AssignContent(*working);
+    return stored;
+}
+
+} // namespace
+
+bool ZoHabitatOutRgl::EditCanvasObject(wxEvent*, d2aCanvasObject* object)
+{
+    auto* instance = wxDynamicCast(object, d2aCameleonInst);
+    if (!instance)
+        return false;
+    d2aCameleon* cameleon = ZoCameleonToEdit(*instance, false);
+    d2aSymbol* symbol = cameleon ? cameleon->GetSymbol(false) : nullptr;
+    if (symbol)
+        return symbol->GetDrawing() && ZoEditSymbolModal(*symbol->GetDrawing());
+    ZoOpenDiagramEditor(*instance);
+    return false;
+}
+
+bool ZoHabitatRgl::EditCanvasObject(wxEvent*, d2aCanvasObject* object)
+{
+    auto* instance = wxDynamicCast(object, d2aCameleonInst);
+    if (!instance)
+        return false;
+    wxFAIL_MSG("not fully implemented yet, every call is caused by a possible problem");
+    d2aCameleon* cameleon = ZoCameleonToEdit(*instance, false);
+    if (!cameleon || cameleon->GetSymbol(false))
+        return false;
+    ZoOpenDiagramEditor(*instance);
+    return false;
+}
