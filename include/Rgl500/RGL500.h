@@ -76,6 +76,29 @@ public:
     int InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warnings,
                           const Regler* reference) override;
 
+    // ------------------------------------------------- connection check
+    // Rebuilds the sources of every block input and network output and the
+    // outputs of every block output variable from the drawing's wiring and
+    // judges it. Without element the whole controller is reported; with
+    // one, only what concerns it (no warnings). report is replaced; ramA
+    // and ramB get the blocks' memory figures when those are counted. With
+    // cleanUp the wires of every faulty net go, each as an undoable step.
+    ConnErgebnis ConnUpdate(Zoco* element, wxString& report, int& ramA, int& ramB, bool cleanUp);
+    void ConnUpdateQuiet(bool cleanUp) override;
+    ConnErgebnis ConnUpdateReport(wxString& report, int& ramA, int& ramB) override;
+    // Shows the "Fehler" box only when the element's check finds errors.
+    bool ConnUpdateConfirm(Zoco* element) override;
+    // Network outputs drawn more than once (their source is taken away) and
+    // network inputs reading one value, as error texts; element narrows
+    // the texts to it.
+    void CheckNWConn(const d2aCanvasObject* element, const d2aCanvasObjectList& objects, wxArrayString& list);
+    // Used inputs, outputs and network inputs without an element, up to
+    // three sections.
+    void CheckForUnusedIOs(wxArrayString& list);
+    // Designations used more than once among inputs, outputs, blocks and
+    // messages, one text per group.
+    void CheckDuplicateBez(wxArrayString& list);
+
     // ------------------------------------------------ reports and texts
     // Per device type (r500RglTyp) the short and the long requirement
     // lines; ramBytes are the variable bytes the connection check counted.

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "model/RGLGeneric.h"
-#include "model/ZoConnGraph.h"
+#include "model/ZoConnEntry.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -26,41 +26,19 @@ class r700EinVar;
 namespace RGLReglerQ9Conn
 {
 
-using PinListe = std::vector<d2aSmrtPtr<ZocoPin>>;
+using ZoConnGraph::EntryListe;
+using ZoConnGraph::PinListe;
 
-// One violation: the source and target pins it concerns, and whether it is
-// a warning. Text appends the finding for the report and answers true, or
-// answers false when the finding is not to be reported for the focus (none:
-// the whole drawing).
-class CEBase
+// The entries of this generation: they name a module's pin by its type,
+// designation and variable.
+class CEBase : public ZoConnGraph::Entry
 {
 public:
-    CEBase(PinListe quellen, PinListe ziele, bool warnung = false);
-    virtual ~CEBase();
-    virtual bool Text(wxString& out, const d2aCanvasObject* focus) const;
-
-    const PinListe& GetQuellen() const { return m_Quellen; }
-    const PinListe& GetZiele() const { return m_Ziele; }
-    bool IsWarnung() const { return m_Warnung; }
+    using Entry::Entry;
 
 protected:
-    // Whether a pin of the lists belongs to the focus element.
-    bool Betrifft(const d2aCanvasObject* focus, bool quellen, bool ziele) const;
-    // The heading, then the "Quelle" and "Ziel" lines.
-    void Schreibe(wxString& out, const wxString& heading) const;
-    // An error entry's text: nothing for a focus it does not concern.
-    bool FehlerText(wxString& out, const d2aCanvasObject* focus, const char* heading,
-                    bool nurZiele = false) const;
-    // A warning entry's text: never for a focus, the heading only with
-    // targets.
-    bool WarnText(wxString& out, const d2aCanvasObject* focus, const char* heading) const;
-
-    PinListe m_Quellen;
-    PinListe m_Ziele;
-    bool m_Warnung;
+    wxString PinBez(const ZocoPin* pin) const override;
 };
-
-using EntryListe = std::vector<std::unique_ptr<CEBase>>;
 
 #define RGL_CONN_ENTRY(Name)                                                                                 \
     class Name final : public CEBase                                                                         \
@@ -87,10 +65,8 @@ RGL_CONN_ENTRY(CWUnusedOutputZoco)
 
 // A graph's pins by role: every source and every target, and each role on
 // its own; the mandatory block inputs among the block inputs.
-struct SortiertePins {
-    PinListe sources, targets;
-    PinListe sensorOuts, outputIns, outputOuts, networkOuts, networkIns;
-    PinListe funcIns, requiredFuncIns, funcOuts;
+struct SortiertePins : ZoConnGraph::RollenPins {
+    PinListe requiredFuncIns;
 
     void Clear();
 };

@@ -51,14 +51,6 @@ void LeereBusAusgaenge(ReglerQ9& regler)
         LeereBusAusgaenge(&knx->m_Ausgaenge);
 }
 
-// Appends the findings behind the prefix; returns their count.
-int32_t Haenge(wxString& text, const wxArrayString& zeilen, const wxString& prefix)
-{
-    for (const wxString& zeile : zeilen)
-        text << prefix << zeile;
-    return int32_t(zeilen.size());
-}
-
 void BusUndLinks(ReglerQ9& regler, const d2aCanvasObject* focus, const d2aCanvasObjectList& objekte,
                  wxArrayString& fehler)
 {
@@ -127,8 +119,8 @@ void Grenzen(ReglerQ9& regler, const d2aCanvasObject* focus, wxString& rest, int
 ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ram1, int& ram2,
                         bool deleteFaulty)
 {
-    const wxString fehlerPrefix = ZOTr("Fehler:") + " ";
-    const wxString warnPrefix = ZOTr("Warnung:") + " ";
+    const ZoConnGraph::Prefixe prefixe;
+    const wxString& fehlerPrefix = prefixe.fehler;
     ConnErgebnis ergebnis;
     LeereBusAusgaenge(regler);
 
@@ -140,14 +132,7 @@ ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ra
             deleteFaulty);
 
     wxString text;
-    for (std::unique_ptr<CEBase>& entry : entries) {
-        wxString eintrag;
-        if (entry->Text(eintrag, focus)) {
-            text << (focus ? wxString() : entry->IsWarnung() ? warnPrefix : fehlerPrefix) << eintrag;
-            ++(entry->IsWarnung() ? ergebnis.warnungen : ergebnis.fehler);
-        }
-        entry.reset();
-    }
+    ZoConnGraph::TakeEntryTexts(entries, focus, prefixe, text, ergebnis);
     report = text;
 
     wxString rest;
@@ -165,14 +150,14 @@ ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ra
 
     wxArrayString fehler;
     BusUndLinks(regler, focus, liste, fehler);
-    ergebnis.fehler += Haenge(rest, fehler, focus ? wxString() : fehlerPrefix);
+    ergebnis.fehler += ZoConnGraph::AppendFindings(rest, fehler, focus ? wxString() : fehlerPrefix);
     if (ergebnis.fehler != 0)
         rest << "\n";
 
     if (!focus) {
         wxArrayString warnungen;
         Warnungen(regler, liste, warnungen);
-        ergebnis.warnungen += Haenge(rest, warnungen, warnPrefix);
+        ergebnis.warnungen += ZoConnGraph::AppendFindings(rest, warnungen, prefixe.warnung);
     }
     if (ergebnis.warnungen != 0)
         rest << "\n";
@@ -181,13 +166,7 @@ ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ra
     if (auto* modul = wxDynamicCast(focus, r700ZocoModul))
         modul->UpdateConnState();
 
-    rest << "\n"
-         << ZOTr("Ergebnis:") << " "
-         << wxString::Format(ZOTrPlural("%d Fehler", "%d Fehler", unsigned(ergebnis.fehler)), ergebnis.fehler)
-         << ", "
-         << wxString::Format(ZOTrPlural("%d Warnung", "%d Warnungen", unsigned(ergebnis.warnungen)),
-                             ergebnis.warnungen)
-         << "\n";
+    rest << ZoConnGraph::ResultLine(ergebnis);
     report << rest;
     return ergebnis;
 }

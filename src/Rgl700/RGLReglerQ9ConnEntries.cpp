@@ -11,56 +11,9 @@
 namespace RGLReglerQ9Conn
 {
 
-CEBase::CEBase(PinListe quellen, PinListe ziele, bool warnung)
-    : m_Quellen(std::move(quellen)), m_Ziele(std::move(ziele)), m_Warnung(warnung)
+wxString CEBase::PinBez(const ZocoPin* pin) const
 {
-}
-
-CEBase::~CEBase() = default;
-
-bool CEBase::Text(wxString&, const d2aCanvasObject*) const
-{
-    wxFAIL_MSG("Assert failure");
-    return true;
-}
-
-bool CEBase::Betrifft(const d2aCanvasObject* focus, bool quellen, bool ziele) const
-{
-    const auto beim = [focus](const PinListe& pins) {
-        for (const d2aSmrtPtr<ZocoPin>& pin : pins)
-            if (pin->GetParent() == focus)
-                return true;
-        return false;
-    };
-    return (quellen && beim(m_Quellen)) || (ziele && beim(m_Ziele));
-}
-
-void CEBase::Schreibe(wxString& out, const wxString& heading) const
-{
-    wxString text = heading;
-    const wxString quelle = ZOTr("Quelle");
-    const wxString ziel = ZOTr("Ziel");
-    for (const d2aSmrtPtr<ZocoPin>& pin : m_Quellen)
-        text << GetPinLine(quelle, pin.Get());
-    for (const d2aSmrtPtr<ZocoPin>& pin : m_Ziele)
-        text << GetPinLine(ziel, pin.Get());
-    out << text;
-}
-
-bool CEBase::FehlerText(wxString& out, const d2aCanvasObject* focus, const char* heading, bool nurZiele) const
-{
-    if (focus && !Betrifft(focus, !nurZiele, true))
-        return false;
-    Schreibe(out, ZOTr(heading));
-    return true;
-}
-
-bool CEBase::WarnText(wxString& out, const d2aCanvasObject* focus, const char* heading) const
-{
-    if (focus)
-        return false;
-    Schreibe(out, m_Ziele.empty() ? wxString() : ZOTr(heading));
-    return true;
+    return GetPinParentBez(pin);
 }
 
 bool CESourcesTooMany::Text(wxString& out, const d2aCanvasObject* focus) const
@@ -143,12 +96,12 @@ bool CEAVDigNoMix::Text(wxString& out, const d2aCanvasObject* focus) const
 
 bool CWUnusedInputZoco::Text(wxString& out, const d2aCanvasObject* focus) const
 {
-    return WarnText(out, focus, "Quelle ist unbenutzt:\n");
+    return WarnText(out, focus, "Quelle ist unbenutzt:\n", true);
 }
 
 bool CWUnusedOutputZoco::Text(wxString& out, const d2aCanvasObject* focus) const
 {
-    return WarnText(out, focus, "Ziel ist unbenutzt:\n");
+    return WarnText(out, focus, "Ziel ist unbenutzt:\n", true);
 }
 
 // ------------------------------------------------------------ pin texts
@@ -190,7 +143,7 @@ wxString GetPinParentBez(const ZocoPin* pin)
 
 wxString GetPinLine(const wxString& label, const ZocoPin* pin)
 {
-    return "    " + label + ": " + GetPinParentBez(pin) + "\n";
+    return ZoConnGraph::PinLine(label, GetPinParentBez(pin));
 }
 
 } // namespace RGLReglerQ9Conn

@@ -92,9 +92,8 @@ bool QuelleVon(const ZocoEinAus& s, int32_t& typ, int32_t& nr, int32_t& index)
 
 void SortiertePins::Clear()
 {
-    for (PinListe* liste : {&sources, &targets, &sensorOuts, &outputIns, &outputOuts, &networkOuts,
-                            &networkIns, &funcIns, &requiredFuncIns, &funcOuts})
-        liste->clear();
+    RollenPins::Clear();
+    requiredFuncIns.clear();
 }
 
 // ----------------------------------------------------------------- sorting
@@ -102,52 +101,20 @@ void SortiertePins::Clear()
 void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, SortiertePins& pins)
 {
     pins.Clear();
-    for (const d2aSmrtPtr<ZocoPin>& pin : graph) {
-        switch (ZoConnGraph::GetRolle(pin.Get())) {
-        case Rolle::SensorOut:
-            pins.sources.push_back(pin);
-            pins.sensorOuts.push_back(pin);
-            break;
-        case Rolle::OutputIn:
-            pins.targets.push_back(pin);
-            pins.outputIns.push_back(pin);
-            break;
-        case Rolle::OutputOut:
-            pins.sources.push_back(pin);
-            pins.outputOuts.push_back(pin);
-            break;
-        case Rolle::NetworkOut:
-            pins.sources.push_back(pin);
-            pins.networkOuts.push_back(pin);
-            break;
-        case Rolle::NetworkIn:
-            pins.targets.push_back(pin);
-            pins.networkIns.push_back(pin);
-            break;
-        case Rolle::FunctionIn: {
-            pins.targets.push_back(pin);
-            pins.funcIns.push_back(pin);
-            const auto* modul = ElementVon<r700ZocoModul>(pin.Get());
-            if (r700EinVar* ev = modul ? modul->FindEinVar(pin.Get()) : nullptr) {
-                ev->SetQuelle(r700EinVar::QKeine, 0, 0, 0);
-                ev->SetMehrfach(false);
-                if (ev->IsPflicht())
-                    pins.requiredFuncIns.push_back(pin);
-            }
-            break;
+    pins.Sortiere(graph);
+    for (const d2aSmrtPtr<ZocoPin>& pin : pins.funcIns) {
+        const auto* modul = ElementVon<r700ZocoModul>(pin.Get());
+        if (r700EinVar* ev = modul ? modul->FindEinVar(pin.Get()) : nullptr) {
+            ev->SetQuelle(r700EinVar::QKeine, 0, 0, 0);
+            ev->SetMehrfach(false);
+            if (ev->IsPflicht())
+                pins.requiredFuncIns.push_back(pin);
         }
-        case Rolle::FunctionOut: {
-            pins.sources.push_back(pin);
-            pins.funcOuts.push_back(pin);
-            const auto* modul = ElementVon<r700ZocoModul>(pin.Get());
-            if (r700AusVar* av = modul ? modul->FindAusVar(pin.Get()) : nullptr)
-                av->SetAlle(0);
-            break;
-        }
-        case Rolle::Keine:
-            wxFAIL_MSG("Assert failure");
-            break;
-        }
+    }
+    for (const d2aSmrtPtr<ZocoPin>& pin : pins.funcOuts) {
+        const auto* modul = ElementVon<r700ZocoModul>(pin.Get());
+        if (r700AusVar* av = modul ? modul->FindAusVar(pin.Get()) : nullptr)
+            av->SetAlle(0);
     }
 }
 

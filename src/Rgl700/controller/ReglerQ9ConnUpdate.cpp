@@ -2,11 +2,10 @@
 // with report for the function-data dialog and the simulation start, and
 // with a question before an element's dialog opens on a faulty program.
 #include "Rgl700/controller/ConnUpdateSeam.h"
-#include "Rgl700/functions/Funktionen.h"
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/functions/Funktionen.h"
 #include "common/ZOTranslation.h"
-
-#include <wx/msgdlg.h>
+#include "model/ZoConnEntry.h"
 
 namespace
 {
@@ -26,8 +25,8 @@ r700ConnCheck r700SetConnCheck(r700ConnCheck check)
     return vorher;
 }
 
-ConnErgebnis r700ConnCheckOhnePruefung(ReglerQ9& regler, Zoco* element, wxString& report, int& ramA, int& ramB,
-                                       bool)
+ConnErgebnis r700ConnCheckOhnePruefung(ReglerQ9& regler, Zoco* element, wxString& report, int& ramA,
+                                       int& ramB, bool)
 {
     if (!element || wxDynamicCast(element, r700Funktion)) {
         ramA = 0;
@@ -71,8 +70,6 @@ bool ReglerQ9::ConnUpdateConfirm(Zoco* element)
     wxString report;
     int ramA = 0;
     int ramB = 0;
-    if (ConnUpdate(element, report, ramA, ramB, false).fehler == 0)
-        return true;
-    wxMessageDialog box(nullptr, report, ZOTr("Fehler"), wxOK | wxCANCEL | wxICON_ERROR);
-    return box.ShowModal() == wxID_OK;
+    const ConnErgebnis ergebnis = ConnUpdate(element, report, ramA, ramB, false);
+    return ZoConnGraph::ConfirmReport(report, ergebnis);
 }
