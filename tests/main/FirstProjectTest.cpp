@@ -10,6 +10,8 @@
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/elements/ZocoAusgang.h"
 #include "Rgl700/elements/ZocoEingang.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/Funktionen.h"
 #include "Rgl700/io/DataAusgangDlg.h"
 #include "Rgl700/io/DataEingangDlg.h"
 #include "TempDir.h"
@@ -36,10 +38,17 @@
 
 #include <csignal>
 #include <cstdio>
+#include <chrono>
+#include <climits>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <wx/aui/auibar.h>
 #include <wx/dir.h>
 #include <wx/filedlg.h>
@@ -54,6 +63,9 @@ using programtest::ProgramDriver;
 
 namespace
 {
+
+// Set in the second process of the kill test: the folder it saves in.
+constexpr char KilledSaveDir[] = "PELKO_KILLED_SAVE_DIR";
 
 class FirstProject : public ::testing::Test
 {
@@ -270,6 +282,102 @@ protected:
         m_drive.Frame().GetEventHandler()->ProcessEvent(close);
         EXPECT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; }))
             << "the project stayed open";
+    }
+
+    // This test binary again, running only the saving side of the kill test
+    // in dir.
+    static pid_t StartSaver(const std::string& dir)
+    {
+        // By its own path: the program finds its root beside it.
+        char self[PATH_MAX] = {};
+        if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+            return -1;
+        std::vector<std::string> args = {self, "--gtest_filter=FirstProject.KilledWhileSavingLeavesASavedProject"};
+        // A home and runtime folder of its own, or it would hand its start
+        // to this running program as a second start of the program does.
+        std::vector<std::string> env = {std::string(KilledSaveDir) + "=" + dir};
+        for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+            const std::string path = dir + "/" + folder;
+            ::mkdir(path.c_str(), 0700);
+            env.push_back(std::string(folder) + "=" + path);
+        }
+        for (char** each = environ; *each; ++each) {
+            const std::string entry(*each);
+            const std::string name = entry.substr(0, entry.find('='));
+            if (name != KilledSaveDir && name != "HOME" && name.rfind("XDG_", 0) != 0)
+                env.push_back(entry);
+        }
+        std::vector<char*> argv, envp;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        for (std::string& each : env)
+            envp.push_back(each.data());
+        envp.push_back(nullptr);
+        pid_t pid = 0;
+        return ::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
+    }
+    static constexpr int SaverBlocks = 128;
+    // The saving side: a project of one controller with many blocks and one
+    // input placed by mouse, saved as p.pdw with and without the input (kept
+    // as with.pdw and without.pdw), then saved again and again, undoing and
+    // redoing the input in between, until the process is killed.
+    void SaveUntilKilled(const std::string& dir)
+    {
+        FrameApp& frame = m_drive.Frame();
+        {
+            pelkotest::ModalAnswers answers;
+            pelkotest::Drive<ZoNewDocumentDialog>(answers, nullptr, wxID_OK);
+            m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileNew().GetId());
+            ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; }));
+        }
+        RGL700* rgl = Controller();
+        for (int b = 0; b < SaverBlocks; ++b) {
+            r700Funktion* block = r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", r700FunkVergleich::Typ));
+            block->SetPosXY(2000 * (b % 16), -3000 * (b / 16 + 1));
+            block->SetRegler(rgl);
+            rgl->GetDrawing()->GetRootObject()->Append(block);
+            rgl->GetFunktionen()->FunkAdded(block, true);
+        }
+        m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+        d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        ASSERT_TRUE(Place<r700ZocoEingang>("Eingang", drawer->GetVisibleMinX() + 5000,
+                                           drawer->GetVisibleMinY() + 5000));
+        const std::string project = dir + "/p.pdw";
+        {
+            pelkotest::ModalAnswers answers;
+            AnswerFile(answers, project);
+            m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileSave().GetId());
+            ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(project); }, 10000));
+        }
+        const auto run = [&](int id) {
+            wxCommandEvent event(wxEVT_MENU, id);
+            frame.GetEventHandler()->ProcessEvent(event);
+        };
+        const auto save = [&] { run(CmdMenu_FileSave().GetId()); };
+        // Placed, the input is selected, which the file keeps; undone and
+        // redone it is not.
+        run(wxID_UNDO);
+        save();
+        ASSERT_TRUE(wxCopyFile(project, dir + "/without.pdw"));
+        run(wxID_REDO);
+        save();
+        ASSERT_TRUE(wxCopyFile(project, dir + "/with.pdw"));
+        ASSERT_FALSE(pelkotest::TempDir::Read(project) == pelkotest::TempDir::Read(dir + "/without.pdw"));
+        run(wxID_UNDO);
+        save();
+        ASSERT_TRUE(pelkotest::TempDir::Read(project) == pelkotest::TempDir::Read(dir + "/without.pdw"))
+            << "saving the same project twice gave other bytes";
+        run(wxID_REDO);
+        save();
+        std::ofstream(dir + "/ready") << "ready";
+        for (const wxLongLong end = wxGetLocalTimeMillis() + 60000; wxGetLocalTimeMillis() < end;) {
+            run(wxID_UNDO);
+            save();
+            run(wxID_REDO);
+            save();
+        }
+        ADD_FAILURE() << "the saving program was not killed";
     }
 
     pelkotest::TempDir m_dir;
@@ -655,6 +763,84 @@ TEST_F(FirstProject, BrokenFilesAndAFullDiskGiveAMessageAndLoseNothing)
         answers.Then(wxID_NO);
         CloseProject();
     }
+}
+
+
+// The program killed while it saves: the project file is always one of the
+// projects saved before, never a cut one, and the program opens it. The
+// program is this test binary started again in a second process, where the
+// test makes a large project and saves it over and over, undoing and redoing
+// one placed input between the saves, until it is killed.
+//
+// The saving process is stopped again and again until the moment asked for
+// comes: a temporary file beside the project (a save under way) of at least
+// a share of the project's size, or none (between two saves); then killed.
+TEST_F(FirstProject, KilledWhileSavingLeavesASavedProject)
+{
+    if (const char* dir = std::getenv(KilledSaveDir)) {
+        SaveUntilKilled(dir);
+        return;
+    }
+    // The least share of the file written when killed, in thirds; -1: no
+    // save under way.
+    const int moments[] = {0, 1, 2, -1};
+    std::string survivor;
+    for (const int thirds : moments) {
+        const std::string dir = m_dir.Path("kill" + std::to_string(thirds + 1));
+        ASSERT_TRUE(wxFileName::Mkdir(dir));
+        const pid_t child = StartSaver(dir);
+        ASSERT_GT(child, 0);
+        bool ended = false;
+        const bool ready = ProgramDriver::Until(
+            [&] {
+                ended = ::waitpid(child, nullptr, WNOHANG) == child;
+                return ended || wxFileExists(dir + "/ready");
+            },
+            90000);
+        if (!ready || ended) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        ASSERT_TRUE(ready && !ended) << "the saving program did not get ready";
+        const std::string with = pelkotest::TempDir::Read(dir + "/with.pdw");
+        const std::string without = pelkotest::TempDir::Read(dir + "/without.pdw");
+
+        bool caught = false;
+        for (int attempt = 0; attempt < 20000 && !caught; ++attempt) {
+            ::kill(child, SIGSTOP);
+            ::waitpid(child, nullptr, WUNTRACED);
+            wxArrayString temporary;
+            wxDir::GetAllFiles(dir, &temporary, ".p.pdw.*", wxDIR_FILES | wxDIR_HIDDEN);
+            if (thirds < 0)
+                caught = temporary.empty();
+            else
+                for (const wxString& each : temporary)
+                    caught = caught || wxFileName::GetSize(each) >= wxULongLong(with.size() * thirds / 3);
+            if (caught)
+                ::kill(child, SIGKILL);
+            ::kill(child, SIGCONT);
+            if (!caught)
+                std::this_thread::sleep_for(std::chrono::microseconds(200 + 37 * (attempt % 50)));
+        }
+        if (!caught)
+            ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(caught) << "the moment " << thirds << " never came";
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the saving program ended by itself";
+
+        const std::string project = pelkotest::TempDir::Read(dir + "/p.pdw");
+        EXPECT_TRUE(project == with || project == without)
+            << "killed at " << thirds << ": the project file is no saved project (" << project.size() << " bytes)";
+        survivor = dir + "/p.pdw";
+    }
+
+    // The program opens what is left.
+    OpenDropped(survivor);
+    ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; }, 10000))
+        << "the project left by the kill did not open";
+    EXPECT_EQ(Controller()->GetFunktionen()->GetAnz(), SaverBlocks);
+    CloseProject();
 }
 
 } // namespace

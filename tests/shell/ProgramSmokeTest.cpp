@@ -56,7 +56,8 @@ protected:
             XCloseDisplay(m_display);
     }
 
-    pid_t Start(const std::vector<std::string>& args)
+    pid_t Start(const std::vector<std::string>& args) { return Start(PELKO_PROGRAM, args); }
+    pid_t Start(const char* program, const std::vector<std::string>& args)
     {
         std::vector<std::string> env = {"HOME=" + m_dir.Path("home"), "XDG_CONFIG_HOME=" + m_dir.Path("cfg"),
                                         "XDG_CACHE_HOME=" + m_dir.Path("cache"),
@@ -72,7 +73,7 @@ protected:
                 env.push_back(std::string(name) + "=" + value);
         const pid_t pid = ::fork();
         if (pid == 0) {
-            std::vector<char*> argv = {const_cast<char*>(PELKO_PROGRAM)};
+            std::vector<char*> argv = {const_cast<char*>(program)};
             for (const std::string& arg : args)
                 argv.push_back(const_cast<char*>(arg.c_str()));
             argv.push_back(nullptr);
@@ -80,7 +81,7 @@ protected:
             for (const std::string& e : env)
                 envp.push_back(const_cast<char*>(e.c_str()));
             envp.push_back(nullptr);
-            ::execve(PELKO_PROGRAM, argv.data(), envp.data());
+            ::execve(program, argv.data(), envp.data());
             ::_exit(127);
         }
         m_started.push_back(pid);
@@ -121,7 +122,8 @@ protected:
 
     // A mapped top-level window of the process: titled "Pelko2", or with
     // anyTitle the first one other than except.
-    Window FindWindow(pid_t pid, Clock::duration limit, bool anyTitle = false, Window except = None)
+    Window FindWindow(pid_t pid, Clock::duration limit, bool anyTitle = false, Window except = None,
+                      Clock::duration poll = std::chrono::milliseconds(100))
     {
         const auto end = Clock::now() + limit;
         do {
@@ -148,7 +150,7 @@ protected:
             }
             if (found != None)
                 return found;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(poll);
         } while (Clock::now() < end);
         return None;
     }
@@ -247,6 +249,39 @@ TEST_F(ProgramSmokeTest, EveryLibraryHasItsNameRegisteredClassInTheProgram)
     ::pclose(pipe);
     for (const char* name : classes)
         EXPECT_NE(symbols.find(std::string(name) + "::ms_classInfo"), std::string::npos) << name;
+}
+
+
+// Start-up until the main window is mapped, against a bare wx program
+// showing one frame, started alternately in the same run; printed (the goal
+// is within 1.5).
+TEST_F(ProgramSmokeTest, StartUpAgainstABareFrame)
+{
+    constexpr int rounds = 3;
+    const auto startUp = [&](const char* program) {
+        const auto begin = Clock::now();
+        const pid_t pid = Start(program, {});
+        const Window frame = FindWindow(pid, smokeLimit, false, None, std::chrono::milliseconds(2));
+        const auto took = Clock::now() - begin;
+        EXPECT_NE(frame, Window(None)) << program << " showed no window";
+        if (frame != None) {
+            SendDeleteWindow(frame);
+            EXPECT_EQ(WaitExit(pid), 0) << program;
+        }
+        return std::chrono::duration<double, std::milli>(took).count();
+    };
+    // The first start of each warms the file cache.
+    startUp(PELKO_BARE_FRAME);
+    startUp(PELKO_PROGRAM);
+    double bare = 0, ours = 0;
+    for (int i = 0; i < rounds; ++i) {
+        bare += startUp(PELKO_BARE_FRAME);
+        ours += startUp(PELKO_PROGRAM);
+    }
+    RecordProperty("startup_ms", int(ours / rounds));
+    RecordProperty("bare_frame_ms", int(bare / rounds));
+    std::printf("start-up: %.0f ms to the main window, %.0f ms for a bare frame, ratio %.2f (goal within 1.5)\n",
+                ours / rounds, bare / rounds, ours / bare);
 }
 
 } // namespace
