@@ -63,22 +63,6 @@ void ZoDocumentUseProjectDrawings(d2aHabitat* habitat)
     habitat->SetDrawingTemplate(drawing);
 }
 
-// The cameleons that an instance anywhere in the tree shows.
-class ZoDocumentUsedCameleons : public d2aWalkerIOHandler
-{
-public:
-    bool WalkTask(wxObject*, wxObject* object, int event) override
-    {
-        if (event == d2aWalkEvent_CanvasObjectBegin)
-            if (auto* instance = wxDynamicCast(object, d2aCameleonInst))
-                if (d2aCameleon* cameleon = instance->GetCameleon())
-                    used.insert(cameleon);
-        return d2aWalkPhaseAnswer(event);
-    }
-
-    std::unordered_set<const d2aCameleon*> used;
-};
-
 wxString ZoDocumentPurposeText(std::int32_t purpose)
 {
     switch (purpose) {
@@ -231,11 +215,11 @@ void ZoDocument::TagOrphanCameleons(bool tag, bool release)
             ++it;
     }
     if (m_purpose != PurposeLibrary && GetMain()) {
-        ZoDocumentUsedCameleons instances;
+        d2aWalker_FindCameleonInst instances;
         instances.Start(root);
         for (const d2aCanvasObjectPtr& child : children) {
             auto* cameleon = wxDynamicCast(child.Get(), d2aCameleon);
-            if (!cameleon || cameleon == GetMain() || instances.used.count(cameleon))
+            if (!cameleon || cameleon == GetMain() || instances.Uses(cameleon))
                 continue;
             if (tag)
                 d2aCanvasObject::PropIdTemporaryObject->SetValue(cameleon, true);

@@ -325,6 +325,24 @@ TEST(CameleonInst, AnInstanceInsideItsOwnCameleonIsWalkedUpdatedAndCopiedOnce)
     c.diagram->GetDrawing()->GetRootObject()->ReleaseChild(self, false, false, true);
 }
 
+TEST(CameleonInst, TheInstanceFinderSeesInstancesInGroupsAndInsideOtherCameleons)
+{
+    CameleonWithPorts pump({{0, 0}}, "pump"), valve({{0, 0}}, "valve"), unused({{0, 0}}, "unused");
+    // The valve is used only inside the pump's diagram.
+    pump.diagram->GetDrawing()->Append(new d2aCameleonInst(5, 5, valve.diagram));
+    d2aSmrtPtr<d2aCanvasObject> tree = new d2aCanvasObject;
+    auto* group = new d2aCanvasObject;
+    group->Append(new d2aCameleonInst(0, 0, pump.diagram));
+    tree->Append(group);
+    d2aWalker_FindCameleonInst find(valve.cameleon.Get());
+    EXPECT_TRUE(find.Start(tree.Get()));
+    EXPECT_TRUE(find.Uses(pump.cameleon.Get()));
+    EXPECT_FALSE(find.Uses(unused.cameleon.Get()));
+    d2aWalker_FindCameleonInst none(unused.cameleon.Get());
+    EXPECT_FALSE(none.Start(tree.Get()));
+    EXPECT_FALSE(none.Start(nullptr));
+}
+
 TEST(VisibleParameter, ShowsNameAndValueOfItsParentsParameter)
 {
     d2aSmrtPtr<d2aPropertyId> gain = new d2aPropertyIdInt32("gain", d2aHasParameters::InstanceParameter);

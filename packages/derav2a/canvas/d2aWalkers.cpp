@@ -1,5 +1,7 @@
 #include <derav2a/canvas/d2aWalkers.h>
 
+#include <derav2a/canvas/d2aCameleonInst.h>
+
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aWalkerFilter.h>
@@ -9,6 +11,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_CallMemberFuncW, d2aWalkerIOHandler);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_ConnectEvent, d2aWalkerIOHandler);
+wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_FindCameleonInst, d2aWalkerIOHandler);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_FindCanvasObject, d2aWalkerIOHandler);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_FindAndSetCorridorPath, d2aWalker_FindCanvasObject);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_RemovePropertyCandoc, d2aWalkerIOHandler);
@@ -96,6 +99,26 @@ bool d2aWalker_FindCanvasObject::Start(d2aObject* object)
 {
     m_result = false;
     object->Walker(nullptr, *this);
+    return m_result;
+}
+
+bool d2aWalker_FindCameleonInst::WalkTask(wxObject*, wxObject* object, int event)
+{
+    if (event == d2aWalkEvent_CanvasObjectBegin)
+        if (auto* instance = wxDynamicCast(object, d2aCameleonInst))
+            if (const d2aCameleon* cameleon = instance->GetCameleon()) {
+                m_used.insert(cameleon);
+                m_result = m_result || cameleon == m_cameleon;
+            }
+    return d2aWalkPhaseAnswer(event);
+}
+
+bool d2aWalker_FindCameleonInst::Start(d2aObject* object)
+{
+    m_result = false;
+    m_used.clear();
+    if (object)
+        object->Walker(nullptr, *this);
     return m_result;
 }
 

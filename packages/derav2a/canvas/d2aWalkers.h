@@ -7,8 +7,10 @@
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
 #include <set>
+#include <unordered_set>
 #include <vector>
 
+class d2aCameleon;
 class d2aDrawing;
 class d2aDrawingPart;
 class d2aLayers;
@@ -73,6 +75,28 @@ public:
 
 protected:
     d2aSmrtPtr<d2aCanvasObject> m_target;
+};
+
+// Looks for cameleon instances in a tree. Built with a cameleon it tells
+// whether an instance of that one was met; each run also keeps the
+// cameleons of all instances it met, so that one run answers for many.
+class d2aWalker_FindCameleonInst : public d2aWalkerIOHandler
+{
+    wxDECLARE_DYNAMIC_CLASS(d2aWalker_FindCameleonInst);
+
+public:
+    explicit d2aWalker_FindCameleonInst(const d2aCameleon* cameleon = nullptr) : m_cameleon(cameleon) {}
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+    // True when an instance of the cameleon lies in the tree.
+    bool Start(d2aObject* object);
+
+    bool Found() const { return m_result; }
+    // Whether an instance of that cameleon was met in the last run.
+    bool Uses(const d2aCameleon* cameleon) const { return m_used.count(cameleon) > 0; }
+
+private:
+    const d2aCameleon* m_cameleon;
+    std::unordered_set<const d2aCameleon*> m_used;
 };
 
 // Leaves IsOnCorridorPath set on the objects from the start object down to
