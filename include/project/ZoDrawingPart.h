@@ -1,11 +1,13 @@
 // The drawing part of a project view: it shows the drawing as the grid of
 // paper pages its page setup makes (white pages on the background, dotted
 // page boundaries, page numbers), draws the grid only inside the pages and
-// stops drawing while its window is hidden.
+// stops drawing (and holds the controller's simulation) while its window is
+// hidden.
 #pragma once
 
 #include <derav2a/canvas/src/drawer/d2aDrawingPartTiled.h>
 
+class Q9SimulationAccess;
 class ZoDrawing;
 class d2aStToolContr;
 
@@ -34,8 +36,12 @@ public:
     void DrawGridInArea(int x, int y, int width, int height) override;
 
     // Hidden windows are not drawn into: frozen while hidden, thawed with a
-    // refresh once shown again.
+    // refresh once shown again. A running simulation of the drawing's
+    // controller is held meanwhile and resumes with the view.
     void OnIdle(wxIdleEvent& event);
+    // Holds a running simulation while its view is hidden, resumes it when
+    // the view shows again.
+    static void HoldWhileHidden(Q9SimulationAccess* simulation, bool hidden);
     // The library element armed for this kind of drawing is placed when
     // the mouse comes in.
     void OnEnterWindow(wxMouseEvent& event);

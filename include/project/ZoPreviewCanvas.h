@@ -1,7 +1,8 @@
 // The preview of the library panel: a canvas that shows a copy of the
 // element chosen in the library. A press in it arms a fresh copy of that
 // element for placing, so that after one copy was placed the next one is
-// prepared with one click.
+// prepared with one click. It edits nothing: the mouse, the wheel and the
+// framework's signals end here.
 #pragma once
 
 #include <derav2a/canvas/d2aCanvasObject.h>

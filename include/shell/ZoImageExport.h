@@ -24,6 +24,12 @@ public:
     // (1000 for either when it is 0); on OK its size becomes the image's.
     // False when cancelled.
     bool AskImageSize(const wxString& title);
+
+    // Writes the image, then forgets the shown object and the area: a
+    // template keeps its writer for the whole run, and the next export may
+    // be of another document while this one is closed. The image size
+    // stays for the next export.
+    bool Save(std::ostream& stream, d2aObject* document) override;
 };
 
 // The image format for a file name's extension: "bmp" BMP, "gif" GIF, "jpg"

@@ -4,6 +4,7 @@
 
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 
+#include "Rgl700/controller/ReglerQ9.h"
 #include "model/ZoDrawing.h"
 #include "project/ZoPrintOut.h"
 
@@ -107,7 +108,23 @@ void ZoDrawingPart::OnIdle(wxIdleEvent& event)
         Freeze();
     else if (!hidden && IsFrozen())
         Thaw(true);
+    // A running simulation of the shown controller waits while its view
+    // is hidden.
+    d2aDrawing* drawing = GetDrawing();
+    auto* controller = drawing ? wxDynamicCast(drawing->GetParent(), ReglerQ9) : nullptr;
+    if (controller)
+        HoldWhileHidden(controller->GetQ9Simulation(), hidden || IsFrozen());
     event.Skip();
+}
+
+void ZoDrawingPart::HoldWhileHidden(Q9SimulationAccess* simulation, bool hidden)
+{
+    if (!simulation || !simulation->IsRunning())
+        return;
+    if (hidden && !simulation->IsHeld())
+        simulation->Hold();
+    else if (!hidden && simulation->IsHeld())
+        simulation->Resume();
 }
 
 ZoDrawingPart::ElementPlacer ZoDrawingPart::s_elementPlacer = nullptr;

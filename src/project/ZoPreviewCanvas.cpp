@@ -2,6 +2,7 @@
 
 #include "shell/AppPelko.h"
 
+#include <derav2a/general/d2aComEvent.h>
 #include <derav2a/general/d2aRefMap.h>
 
 ZoPreviewCanvas::ZoPreviewCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -12,8 +13,15 @@ ZoPreviewCanvas::ZoPreviewCanvas(wxWindow* parent, wxWindowID id, const wxPoint&
 
 bool ZoPreviewCanvas::ProcessEvent(wxEvent& event)
 {
-    if (event.GetEventType() == wxEVT_LEFT_DOWN)
-        ArmCopy();
+    // The preview edits nothing: no mouse, wheel or framework signal
+    // reaches the canvas's own handling.
+    if (event.GetEventType() == d2aEVT_COM_EVENT)
+        return true;
+    if (wxDynamicCast(&event, wxMouseEvent)) {
+        if (event.GetEventType() == wxEVT_LEFT_DOWN)
+            ArmCopy();
+        return true;
+    }
     return d2aCanvas::ProcessEvent(event);
 }
 

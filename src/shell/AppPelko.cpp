@@ -3,17 +3,20 @@
 #include "common/ConfigPelko.h"
 #include "common/ZoSprachSetup.h"
 #include "model/ZoDocument.h"
+#include "model/ZoDocumentTemplate.h"
 #include "model/ZoHabitat.h"
 #include "model/d2aIOHandlerPelko.h"
 #include "platform/ZoRuntimeDir.h"
 #include "shell/FrameApp.h"
 #include "shell/ZoArtProvider.h"
 #include "shell/ZoCommandProcessor.h"
+#include "shell/ZoImageExport.h"
 
 #include <derav2a/artbase/d2aFill.h>
 #include <derav2a/artbase/d2aSearchPaths.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aStroke.h>
+#include <derav2a/canextobj/d2aCanvasDocumentIOHandlerImageIn.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aHabitat.h>
@@ -27,8 +30,8 @@
 #include <derav2a/general/d2aMenuIdItem.h>
 #include <derav2a/general/d2aVariableMap.h>
 
-#include <wx/cmndata.h>
 #include <wx/cmdline.h>
+#include <wx/cmndata.h>
 #include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -47,6 +50,9 @@ namespace
 // import 16, export 32).
 constexpr std::uint32_t appPelkoProjectFlags = 13;
 constexpr std::uint32_t appPelkoLibraryFlags = 9;
+// The image template: visible, import and export.
+constexpr std::uint32_t appPelkoImageFlags = 49;
+constexpr double appPelkoImageDotsPerInch = 72.0;
 constexpr std::uint32_t appPelkoViewFlags = 61;
 // Opening pending files: visible templates that can load.
 constexpr std::uint32_t appPelkoOpenFlags = 5;
@@ -308,12 +314,23 @@ void AppPelko::CreateDocTemplates()
     const TemplateRow rows[] = {{"*.pdw", "pdw", appPelkoProjectFlags},
                                 {"*.lib", "lib", appPelkoLibraryFlags}};
     for (const TemplateRow& row : rows) {
-        auto* docTemplate = new d2aDocumentTemplate(_("Pelko2 Zeichnung"), row.filter, wxString(),
-                                                    row.extension, "ZoDocument", wxCLASSINFO(ZoDocument),
-                                                    m_viewConnector.Get(), row.flags, reader, writer);
+        auto* docTemplate =
+            new ZoDocumentTemplate(_("Pelko2 Zeichnung"), row.filter, wxString(), row.extension, "ZoDocument",
+                                   wxCLASSINFO(ZoDocument), m_viewConnector.Get(), row.flags, reader, writer);
         docTemplate->SetPageSetupData(nullptr);
         m_commandProcessor->AddDocumentTemplate(docTemplate);
     }
+    // Images are imported into and exported from the drawing shown; the
+    // exported image keeps the y axis pointing down.
+    auto* imageReader = new d2aCanvasDocumentIOHandlerImageIn(wxBITMAP_TYPE_PNG);
+    imageReader->SetDotsPerInch(appPelkoImageDotsPerInch);
+    auto* imageWriter = new ZOCanvasDocumentIOHandlerImageOut(wxBITMAP_TYPE_PNG);
+    imageWriter->SetYaxis(false);
+    auto* imageTemplate = new d2aDocumentTemplate(_("PNG Datei"), "*.png", wxString(), "png", "ZoDocument",
+                                                  wxCLASSINFO(ZoDocument), m_viewConnector.Get(),
+                                                  appPelkoImageFlags, imageReader, imageWriter);
+    imageTemplate->SetPageSetupData(nullptr);
+    m_commandProcessor->AddDocumentTemplate(imageTemplate);
 
     auto* viewTemplate = new d2aViewTemplate(_("Pelko2 Zeichnung"), "ZoDocument",
                                              "Drawing View NoteBook Page", wxClassInfo::FindClass("ZoView"),
@@ -382,7 +399,9 @@ void AppPelko::TranslateDocTemplatesDescription()
                 "document templates don't exist");
     for (d2aDocumentTemplate* docTemplate : m_commandProcessor->GetDocumentTemplates())
         if (docTemplate->GetDocumentTypeName() == "ZoDocument")
-            docTemplate->SetDescription(wxGetTranslation("Pelko2 Zeichnung"));
+            docTemplate->SetDescription(docTemplate->GetFileFilter() == "*.png"
+                                            ? wxGetTranslation("PNG Datei")
+                                            : wxGetTranslation("Pelko2 Zeichnung"));
 }
 
 void AppPelko::AddPendingFiles(const wxArrayString& files)

@@ -60,6 +60,14 @@ bool ZOCanvasDocumentIOHandlerImageOut::AskImageSize(const wxString& title)
     return true;
 }
 
+bool ZOCanvasDocumentIOHandlerImageOut::Save(std::ostream& stream, d2aObject* document)
+{
+    const bool saved = d2aCanvasDocumentIOHandlerImageOut::Save(stream, document);
+    SetShowObject(nullptr);
+    SetArea(d2aBoundingBox());
+    return saved;
+}
+
 int ZoImageTypeForPath(const wxString& path)
 {
     const wxString extension = wxFileName(path).GetExt().Lower();

@@ -20,9 +20,11 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/mstream.h>
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 using pelkotest::ModalAnswers;
@@ -193,3 +195,35 @@ TEST(ZoImageExportTest, SelectorRefusesAFolderItCannotExpand)
 }
 
 } // namespace
+
+TEST(ZoImageExportTest, AKeptWriterDrawsEachDocumentItIsGiven)
+{
+    // A template keeps one writer for the whole run.
+    ZOCanvasDocumentIOHandlerImageOut writer(wxBITMAP_TYPE_PNG);
+    writer.SetMaxSize(40, 20);
+    const d2aSmrtPtr<d2aCanvasDocument> red = RedRectangle();
+    d2aSmrtPtr<d2aCanvasDocument> blue = RedRectangle();
+    auto* rect =
+        wxDynamicCast(blue->GetDrawing()->GetRootObject()->GetChildObjectList()->front().Get(), d2aRect);
+    ASSERT_TRUE(rect);
+    rect->SetFill(d2aFill(*wxBLUE, d2aFILL_SOLID));
+    std::vector<wxImage> images;
+    for (d2aCanvasDocument* document : {red.Get(), blue.Get()}) {
+        std::ostringstream bytes;
+        ASSERT_TRUE(writer.Save(bytes, document));
+        EXPECT_EQ(writer.GetShowObject(), nullptr);
+        EXPECT_FALSE(writer.GetArea().GetValid());
+        const std::string data = bytes.str();
+        wxMemoryInputStream stream(data.data(), data.size());
+        images.emplace_back(stream, wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(images.back().IsOk());
+    }
+    // The size of the first export stays.
+    EXPECT_EQ(images[1].GetWidth(), images[0].GetWidth());
+    const auto centre = [](const wxImage& image) {
+        const int x = image.GetWidth() / 2, y = image.GetHeight() / 2;
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    };
+    EXPECT_EQ(centre(images[0]), *wxRED);
+    EXPECT_EQ(centre(images[1]), *wxBLUE);
+}

@@ -54,7 +54,7 @@ public:
     ReglerQ9* GetRegler() const { return m_Regler; }
     int GetState() const override { return m_State; }
     bool IsHalted() const { return m_State == Halted; }
-    bool IsHeld() const { return m_Held; }
+    bool IsHeld() const override { return m_Held; }
     bool IsWithGui() const override { return m_WithGui; }
     // A run needs the controller's simulation tool bar: without it, or while
     // running, the start is reported and refused.
@@ -66,8 +66,8 @@ public:
     wxDialog* GetOpenButtonDialog() const { return m_OpenButtonDialog; }
     // Pauses the exchange while the controller's drawing is not shown; the
     // first exchange after a resume follows within 5 ms.
-    void Hold();
-    void Resume();
+    void Hold() override;
+    void Resume() override;
 
     // The tool bar the run needs, made once for the page that shows the
     // controller's drawing; the window owns it.

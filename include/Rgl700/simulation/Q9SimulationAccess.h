@@ -24,6 +24,11 @@ public:
     // The parameter dialog of a module of this controller while it is
     // shown during a run, else none; the run polls its values.
     virtual void SetOpenModuleDialog(wxDialog* dialog) = 0;
+    // A run paused while no view of its controller is shown: it exchanges
+    // nothing until it resumes. A run that cannot pause keeps running.
+    virtual bool IsHeld() const { return false; }
+    virtual void Hold() {}
+    virtual void Resume() {}
 };
 
 class d2aCommandProcessor;

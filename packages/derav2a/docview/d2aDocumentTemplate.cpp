@@ -149,6 +149,11 @@ d2aIOHandlerStrOut* d2aDocumentTemplate::GetDocumentIOHandlerForSave(const wxStr
 
 d2aDocument* d2aDocumentTemplate::CreateDocument(const wxFileName& file, std::uint32_t documentFlags)
 {
+    return m_docClassInfo ? SetUpDocument(MakeDocument(), file, documentFlags) : nullptr;
+}
+
+d2aDocument* d2aDocumentTemplate::MakeDocument() const
+{
     if (!m_docClassInfo)
         return nullptr;
     d2aObject* made = nullptr;
@@ -157,11 +162,17 @@ d2aDocument* d2aDocumentTemplate::CreateDocument(const wxFileName& file, std::ui
     else if (m_docClassInfo->IsDynamic())
         made = wxDynamicCast(m_docClassInfo->CreateObject(), d2aObject);
     d2aDocument* document = wxDynamicCast(made, d2aDocument);
-    if (!document) {
+    if (!document)
         // Whatever was made is no document; it is not used.
         delete made;
+    return document;
+}
+
+d2aDocument* d2aDocumentTemplate::SetUpDocument(d2aDocument* document, const wxFileName& file,
+                                                std::uint32_t documentFlags)
+{
+    if (!document)
         return nullptr;
-    }
     document->SetFilename(file);
     document->SetDocumentTemplate(this);
     if (!document->GetCommandProcessor())

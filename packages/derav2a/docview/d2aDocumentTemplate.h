@@ -106,6 +106,14 @@ public:
     void SetPageSetupData(wxPageSetupDialogData* data);
 
 protected:
+    // A clone of the prototype, else an object of the document class; null
+    // when neither gives a document.
+    d2aDocument* MakeDocument() const;
+    // Names the made document after the file, ties it to this template,
+    // gives it a command processor and the type name, and announces it;
+    // null for null.
+    d2aDocument* SetUpDocument(d2aDocument* document, const wxFileName& file, std::uint32_t documentFlags);
+
     // Templates are never cloned, written or read; each attempt is logged.
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
