@@ -12,33 +12,15 @@
 
 #include <wx/event.h>
 
-wxIMPLEMENT_CLASS(ZoToolEvtHandler, d2aToolEvtHandler);
+wxIMPLEMENT_CLASS(ZoToolEvtHandler, d2aStToolEvtHandler);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(ZoToolEvtHandler, d2aToolEvtHandler)
-    EVT_KEY_DOWN(ZoToolEvtHandler::OnKeyDown)
+wxBEGIN_EVENT_TABLE(ZoToolEvtHandler, d2aStToolEvtHandler)
     EVT_COM_EVENT(ZoToolEvtHandler::OnComEvent)
 wxEND_EVENT_TABLE();
 // clang-format on
 
-ZoToolEvtHandler::ZoToolEvtHandler(d2aStToolContr* controller) : m_toolController(controller) {}
-
-void ZoToolEvtHandler::OnKeyDown(wxKeyEvent& event)
-{
-    d2aBaseTool* tool = m_toolController ? m_toolController->GetFirstTool() : nullptr;
-    d2aDrawing* drawing = tool ? tool->GetDrawing() : nullptr;
-    d2aCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
-    const int key = event.GetKeyCode();
-    const bool z = key == 'Z' || key == 'z', y = key == 'Y' || key == 'y';
-    if (!processor || tool->GetBusy() || !event.ControlDown() || !(z || y)) {
-        event.Skip();
-        return;
-    }
-    if (y || event.ShiftDown())
-        processor->Redo();
-    else
-        processor->Undo();
-}
+ZoToolEvtHandler::ZoToolEvtHandler(d2aStToolContr* controller) : d2aStToolEvtHandler(controller) {}
 
 bool ZoToolEvtHandler::ClearsSelection(const wxObject* tool)
 {
@@ -53,6 +35,7 @@ bool ZoToolEvtHandler::ClearsSelection(const wxObject* tool)
 void ZoToolEvtHandler::OnComEvent(d2aComEvent& event)
 {
     if (event.GetId() != sig_toolBeforePush) {
+        // The framework's style handling takes it from here.
         event.Skip();
         return;
     }

@@ -61,16 +61,16 @@ void d2aStToolEvtHandler::OnSkipCommand(d2aCommandProcessorEvent& event)
 bool d2aStToolEvtHandler::UndoRedoKeys(d2aToolContr* controller, wxKeyEvent& event)
 {
     d2aBaseTool* tool = controller ? controller->GetFirstTool() : nullptr;
-    if (!tool || tool->GetBusy() || !event.ControlDown())
+    d2aCanvasCommandProcessor* processor = tool ? tool->GetCanvasCommandProcessor() : nullptr;
+    // Without a history the key is left to others.
+    if (!processor || tool->GetBusy() || !event.ControlDown())
         return false;
-    d2aCanvasCommandProcessor* processor = tool->GetCanvasCommandProcessor();
     const int key = event.GetKeyCode();
     const bool redo = key == 'Y' || key == 'y' || ((key == 'Z' || key == 'z') && event.ShiftDown());
     const bool undo = !redo && (key == 'Z' || key == 'z');
     if (!redo && !undo)
         return false;
-    if (processor)
-        redo ? processor->Redo() : processor->Undo();
+    redo ? processor->Redo() : processor->Undo();
     return true;
 }
 

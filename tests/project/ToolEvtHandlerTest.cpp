@@ -1,0 +1,66 @@
+// The project views' tool event handler: the style of pushed tools and of
+// what they draw, the selection before a push, and undo on the keyboard.
+#include "StToolTestSupport.h"
+#include "project/ZoToolEvtHandler.h"
+
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
+#include <derav2a/canvas/src/sttool2/d2aCopyTool.h>
+
+namespace
+{
+
+class ZoToolEvtHandlerTest : public sttooltest::StToolFixture
+{
+protected:
+    ZoToolEvtHandlerTest()
+    {
+        auto* handler = new ZoToolEvtHandler(Contr());
+        handler->SetOptions(ZoToolEvtHandler::StyleOnPop | ZoToolEvtHandler::StyleOnPush |
+                            ZoToolEvtHandler::StyleOfNewObject);
+        Contr()->SetDefaultToolEventHandler(handler);
+    }
+    d2aRect* SelectedRect()
+    {
+        auto* rect = new d2aRect(0, 0, 10, 10);
+        Drawing()->Append(rect);
+        rect->SetSelected(true);
+        return rect;
+    }
+};
+
+} // namespace
+
+TEST_F(ZoToolEvtHandlerTest, APushedDrawToolTakesTheHabitatsStyleAndFollowsItsChanges)
+{
+    Habitat()->SetFill(d2aFill(*wxGREEN, d2aFILL_SOLID));
+    auto* tool = Push(new d2aDrawRectangleTool(Contr()));
+    EXPECT_EQ(tool->GetFill().GetColour(), *wxGREEN);
+    Habitat()->SetFill(d2aFill(*wxBLUE, d2aFILL_SOLID));
+    EXPECT_EQ(tool->GetFill().GetColour(), *wxBLUE);
+}
+
+TEST_F(ZoToolEvtHandlerTest, OnlyToolsThatWorkOnTheSelectionKeepIt)
+{
+    d2aRect* rect = SelectedRect();
+    Push(new d2aCopyMultiTool(Contr()));
+    EXPECT_TRUE(rect->GetSelected());
+    Push(new d2aDrawRectangleTool(Contr()));
+    EXPECT_FALSE(rect->GetSelected());
+}
+
+TEST_F(ZoToolEvtHandlerTest, CtrlZUndoesInTheDrawing)
+{
+    Push(new d2aDrawRectangleTool(Contr()));
+    auto* added = new d2aRect(0, 0, 5, 5);
+    Drawing()->GetCanvasCommandProcessor()->Submit(
+        new d2aCommand_AddObject(Drawing()->GetRootObject(), added));
+    ASSERT_FALSE(added->GetRelease());
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = 'Z';
+    key.m_controlDown = true;
+    Contr()->GetDefaultToolEventHandler()->ProcessEvent(key);
+    EXPECT_FALSE(key.GetSkipped());
+    EXPECT_TRUE(added->GetRelease());
+}
