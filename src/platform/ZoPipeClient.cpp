@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 class ZoPipeClientImpl
 {
@@ -26,10 +27,14 @@ public:
     bool WriteExact(const void* data, size_t n, size_t& done);
     bool ReadExact(void* data, size_t n, size_t& done);
 
+    // The frame being written; it keeps its storage from write to write.
+    std::vector<unsigned char>& Frame() { return m_frame; }
+
 private:
     bool WaitFor(short events);
 
     int m_fd = -1;
+    std::vector<unsigned char> m_frame;
 };
 
 bool ZoPipeClientImpl::Open(const wxString& path)
@@ -69,17 +74,22 @@ bool ZoPipeClientImpl::WaitFor(short events)
     return r == 1;
 }
 
+// Both try the transfer first and wait only when the socket is not ready:
+// a reply is mostly there already, and a write mostly fits at once.
 bool ZoPipeClientImpl::WriteExact(const void* data, size_t n, size_t& done)
 {
     const auto* bytes = static_cast<const char*>(data);
     while (done < n) {
-        if (m_fd < 0 || !WaitFor(POLLOUT))
+        if (m_fd < 0)
             return false;
         // MSG_NOSIGNAL: a vanished peer is a failed write, not SIGPIPE.
         const ssize_t k = ::send(m_fd, bytes + done, n - done, MSG_DONTWAIT | MSG_NOSIGNAL);
         if (k > 0)
             done += size_t(k);
-        else if (k < 0 && errno != EAGAIN && errno != EINTR)
+        else if (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!WaitFor(POLLOUT))
+                return false;
+        } else if (k < 0 && errno != EINTR)
             return false;
     }
     return m_fd >= 0;
@@ -89,12 +99,15 @@ bool ZoPipeClientImpl::ReadExact(void* data, size_t n, size_t& done)
 {
     auto* bytes = static_cast<char*>(data);
     while (done < n) {
-        if (m_fd < 0 || !WaitFor(POLLIN))
+        if (m_fd < 0)
             return false;
         const ssize_t k = ::recv(m_fd, bytes + done, n - done, MSG_DONTWAIT);
         if (k > 0)
             done += size_t(k);
-        else if (k == 0 || (errno != EAGAIN && errno != EINTR))
+        else if (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!WaitFor(POLLIN))
+                return false;
+        } else if (k == 0 || errno != EINTR)
             return false; // the peer closed, or the link broke
     }
     return m_fd >= 0;
@@ -152,17 +165,16 @@ bool ZoPipeClient::WriteMessage(const void* data, size_t length)
 {
     if (length > UINT32_MAX)
         return false;
-    const unsigned char head[4] = {uint8_t(length), uint8_t(length >> 8), uint8_t(length >> 16),
-                                   uint8_t(length >> 24)};
+    // Length and body go out as one frame, in one call as a rule.
+    std::vector<unsigned char>& frame = m_impl->Frame();
+    frame.assign({uint8_t(length), uint8_t(length >> 8), uint8_t(length >> 16), uint8_t(length >> 24)});
+    const auto* body = static_cast<const unsigned char*>(data);
+    frame.insert(frame.end(), body, body + length);
     size_t done = 0;
-    if (!m_impl->WriteExact(head, sizeof head, done)) {
+    if (!m_impl->WriteExact(frame.data(), frame.size(), done)) {
+        // A frame cut in the middle leaves the link unusable.
         if (done > 0)
             Close();
-        return false;
-    }
-    done = 0;
-    if (!m_impl->WriteExact(data, length, done)) {
-        Close();
         return false;
     }
     return true;

@@ -184,6 +184,8 @@ public:
     // a device's user-set output values in the order the simulator numbers
     // them.
     std::vector<r700SimWertCanValue*> GetSimAusgangsZellen();
+    // The same into zellen, which keeps its storage from call to call.
+    void GetSimAusgangsZellen(std::vector<r700SimWertCanValue*>& zellen);
     // The inputs without a source show their own value.
     void UpdateSimOwnValues();
     const r700SimButtonListe& GetSimButtonWerte() const { return m_SimButtonWerte; }

@@ -47,6 +47,8 @@ public:
     virtual ~r700SimBenWert() = default;
 
     virtual Einheit GetEinheit() const { return m_Wert.GetEinheit(); }
+    // Whether a room-sensor mode goes with the value (only inputs have one).
+    virtual bool HatModus() const { return false; }
     virtual void SetEinheitBereich(Einheit eh, const WertRange& range);
 
     // Storage type, unit and the unit's default range; the key is emptied.
@@ -104,7 +106,7 @@ public:
     void InitFuerLauf(Einheit eh, bool first, bool pulse, bool benutzt);
     bool GetFlag1() const { return m_Flag1; }
     bool IsImpuls() const { return m_Impuls; }
-    bool HatModus() const { return m_HatModus; }
+    bool HatModus() const override { return m_HatModus; }
     r700SimRMFModus& GetModus() { return m_Modus; }
     const r700SimRMFModus& GetModus() const { return m_Modus; }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class ReglerQ9;
@@ -108,6 +109,9 @@ private:
     bool m_SurplusEditing = false;
     // Unit, minimum and maximum the surplus controls were last set up for.
     std::array<int32_t, 3> m_SurplusForm{-1, 0, 0};
+    // The number the surplus text was last made for, and that text.
+    std::optional<int32_t> m_SurplusShown;
+    wxString m_SurplusShownText;
     bool m_ClockFlag = true;
     bool m_ClockFlagChanged = false;
     r700SimBenWert m_Surplus;

@@ -35,6 +35,10 @@ int32_t NrInBereich(int32_t objIndex, int32_t base, int32_t step, size_t anzReco
 
 FPinData* RecordMitNr(std::vector<FPinData>& datas, int32_t nr)
 {
+    // The records stand in the order of their numbers, as a rule.
+    if (nr >= 0 && size_t(nr) < datas.size())
+        if (FPinData& d = datas[size_t(nr)]; d.HasVar() && VarNr(d) == nr)
+            return &d;
     for (FPinData& d : datas)
         if (d.HasVar() && VarNr(d) == nr)
             return &d;
@@ -87,12 +91,18 @@ void r700ZocoModul::InterpretSimCanObject(const r700SimCanObject& object)
 std::vector<r700SimWertCanValue*> r700ZocoModul::GetSimAusgangsZellen()
 {
     std::vector<r700SimWertCanValue*> zellen;
+    GetSimAusgangsZellen(zellen);
+    return zellen;
+}
+
+void r700ZocoModul::GetSimAusgangsZellen(std::vector<r700SimWertCanValue*>& zellen)
+{
+    zellen.clear();
     for (size_t j = 0; j < m_FopDatas.size(); ++j) {
         FPinData* d = RecordMitNr(m_FopDatas, int32_t(j));
         if (d && d->m_AusVar && d->m_Pin)
             zellen.push_back(&d->m_SimWert);
     }
-    return zellen;
 }
 
 void r700ZocoModul::UpdateSimOwnValues()

@@ -74,8 +74,7 @@ struct SimLinkLeser {
 
 bool SimLinkMitModus(const r700SimBenWert& wert)
 {
-    const auto* eing = dynamic_cast<const r700SimBenEing*>(&wert);
-    return eing && eing->HatModus();
+    return wert.HatModus();
 }
 
 // One read-back record: status (when given), unit (when given), value and
@@ -114,9 +113,14 @@ bool SimLinkIsHzr(const r700VexaGeraet& ge)
     return ge.GetTyp().GetWert() == r700VexaGeTyp::Hzr;
 }
 
-std::vector<r700VexaGeraet*> SimLinkGeraete(const ReglerQ9& regler)
+// The lists below are asked for in every exchange: each lives in a buffer
+// of its own that keeps its storage, refilled by the next call of its kind
+// (the exchange runs on the GUI thread, and no loop over one asks for the
+// same kind again).
+const std::vector<r700VexaGeraet*>& SimLinkGeraete(const ReglerQ9& regler)
 {
-    std::vector<r700VexaGeraet*> geraete;
+    static std::vector<r700VexaGeraet*> geraete;
+    geraete.clear();
     if (const r700VexaGeraete* liste = regler.GetVexaGeraete())
         for (int i = 0; i < liste->GetAnz(); ++i)
             if (r700VexaGeraet* ge = liste->Get(i))
@@ -124,14 +128,23 @@ std::vector<r700VexaGeraet*> SimLinkGeraete(const ReglerQ9& regler)
     return geraete;
 }
 
-std::vector<r700Funktion*> SimLinkFunks(const ReglerQ9& regler)
+const std::vector<r700Funktion*>& SimLinkFunks(const ReglerQ9& regler)
 {
-    std::vector<r700Funktion*> funks;
+    static std::vector<r700Funktion*> funks;
+    funks.clear();
     if (const r700Funktionen* liste = regler.GetFunktionen())
         for (int i = 0; i < liste->GetAnz(); ++i)
             if (r700Funktion* f = liste->GetFunk(i))
                 funks.push_back(f);
     return funks;
+}
+
+// A device's user-set output cells.
+const std::vector<r700SimWertCanValue*>& SimLinkZellen(r700VexaGeraet& ge)
+{
+    static std::vector<r700SimWertCanValue*> zellen;
+    ge.GetSimAusgangsZellen(zellen);
+    return zellen;
 }
 
 // A channel of user-set values as the change message and the read-back lay
@@ -452,10 +465,10 @@ void Q9Simulation::BuildChangeMessage(std::vector<uint8_t>& out)
             button.SetChanged(false);
         }
     };
-    const auto funks = SimLinkFunks(r);
+    const auto& funks = SimLinkFunks(r);
     for (size_t f = 0; f < funks.size(); ++f)
         buttons(20, uint8_t(f), funks[f]->GetSimButtonWerte());
-    const auto geraete = SimLinkGeraete(r);
+    const auto& geraete = SimLinkGeraete(r);
     for (size_t g = 0; g < geraete.size(); ++g) {
         // A heating rod numbers its output values from 1: its value 0 is its
         // simulated type.
@@ -467,7 +480,7 @@ void Q9Simulation::BuildChangeMessage(std::vector<uint8_t>& out)
             SimLinkPut32(out, hzr->GetSimTyp().GetWert());
             hzr->SetSimGeaendert(false);
         }
-        for (r700SimWertCanValue* zelle : geraete[g]->GetSimAusgangsZellen()) {
+        for (r700SimWertCanValue* zelle : SimLinkZellen(*geraete[g])) {
             r700SimBenWert& ben = zelle->GetBenWert();
             if (ben.IsGeaendert()) {
                 out.push_back(12);
@@ -494,7 +507,7 @@ size_t Q9Simulation::GetReadBackLength() const
         n += SimLinkReadBackBytes(zelle, k.status, k.unit);
     });
     for (r700VexaGeraet* ge : SimLinkGeraete(r))
-        n += (SimLinkIsHzr(*ge) ? 6 : 0) + 6 * ge->GetSimAusgangsZellen().size();
+        n += (SimLinkIsHzr(*ge) ? 6 : 0) + 6 * SimLinkZellen(*ge).size();
     return n + 6; // the tool bar's block
 }
 
@@ -517,7 +530,7 @@ bool Q9Simulation::ApplyReadBack(const uint8_t* data, size_t length)
             if (auto* hzr = wxDynamicCast(ge, r700VexaGeHzr))
                 hzr->GetSimTyp() = typ;
         }
-        for (r700SimWertCanValue* zelle : ge->GetSimAusgangsZellen())
+        for (r700SimWertCanValue* zelle : SimLinkZellen(*ge))
             SimLinkReadBack(in, *zelle, true, true);
     }
     const uint8_t flag = in.Byte();
@@ -608,7 +621,7 @@ void Q9Simulation::MarkAllChanged()
     for (r700VexaGeraet* ge : SimLinkGeraete(r)) {
         if (auto* hzr = wxDynamicCast(ge, r700VexaGeHzr))
             hzr->SetSimGeaendert(true);
-        for (r700SimWertCanValue* zelle : ge->GetSimAusgangsZellen())
+        for (r700SimWertCanValue* zelle : SimLinkZellen(*ge))
             zelle->GetBenWert().SetGeaendert(true);
     }
     if (m_Toolbar)

@@ -337,10 +337,15 @@ void r700SimToolBar::UpdateSurplusText()
         m_SurplusForm = form;
         wert.SetValidator(m_SurplusText);
         m_UnitLabel->SetLabel(wert.GetTextEh());
+        m_SurplusShown.reset();
     }
-    const wxString text = wert.GetTextZahl();
-    if (m_SurplusText->GetValue() != text)
-        m_SurplusText->ChangeValue(text);
+    // The number's text is made again only for a new number.
+    if (m_SurplusShown != wert.GetWert()) {
+        m_SurplusShown = wert.GetWert();
+        m_SurplusShownText = wert.GetTextZahl();
+    }
+    if (m_SurplusText->GetValue() != m_SurplusShownText)
+        m_SurplusText->ChangeValue(m_SurplusShownText);
 }
 
 void r700SimToolBar::MarkAllChanged()
