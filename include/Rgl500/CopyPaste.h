@@ -80,7 +80,8 @@ public:
     uint8_t GetPuState(r500CPTyp k, int t) const;
     void SetPuState(r500CPTyp k, int t, const r500PuState& state);
     wxString GetZeiText(r500CPTyp k, int spalte, int zeile) const;
-    wxColour GetZeiFarbe(r500CPTyp k, int t) const;
+    // One of three long-lived colours.
+    const wxColour& GetZeiFarbe(r500CPTyp k, int t) const;
     void GetOffeneZeilen(wxArrayString& liste) const;
     bool UpdateTyp(r500CPTyp k);
 

@@ -1,15 +1,125 @@
-// The RGL500's side of a paste of elements from another RGL500.
+// The RGL500's side of a paste of elements from another RGL500: the paste
+// wizard, on which the user places what the paste model could not place
+// itself, and the routine the paste and the drop call.
 #pragma once
 
+#include "Rgl500/CopyPaste.h"
+#include "common/CPWizard.h"
+
+#include <array>
 #include <memory>
 
 class RGL500;
 class d2aCommand;
 class wxWindow;
 
+class r500WizardPageCP : public CPWizardPage
+{
+    wxDECLARE_DYNAMIC_CLASS(r500WizardPageCP);
+
+public:
+    r500WizardPageCP() = default;
+    explicit r500WizardPageCP(wxWizard* parent) : CPWizardPage(parent) {}
+};
+
+class r500WizardPageCPStart : public CPWizardPageStart
+{
+    wxDECLARE_DYNAMIC_CLASS(r500WizardPageCPStart);
+
+public:
+    r500WizardPageCPStart() = default;
+    explicit r500WizardPageCPStart(wxWizard* parent) : CPWizardPageStart(parent) {}
+};
+
+class r500WizardPageCPResult : public CPWizardPageResult
+{
+    wxDECLARE_DYNAMIC_CLASS(r500WizardPageCPResult);
+
+public:
+    r500WizardPageCPResult() = default;
+    explicit r500WizardPageCPResult(wxWizard* parent) : CPWizardPageResult(parent) {}
+};
+
+// The page of one element kind. Drops are taken only from a drag this page
+// started, with the record it gave.
+class r500WizardPageCPTyp : public CPWizardPageTyp
+{
+    wxDECLARE_DYNAMIC_CLASS(r500WizardPageCPTyp);
+
+public:
+    r500WizardPageCPTyp() = default;
+    r500WizardPageCPTyp(wxWizard* parent, r500CPTyp kind);
+
+    // Takes the model and fills both lists from it.
+    void Fuelle(r500CopyPaste* model);
+    void RefreshTyp() override;
+
+    void OnBeginDragQuelle(wxDataViewEvent& event);
+    void OnDropPossibleQuelle(wxDataViewEvent& event);
+    void OnDropQuelle(wxDataViewEvent& event);
+    void OnBeginDragZiel(wxDataViewEvent& event);
+    void OnDropPossibleZiel(wxDataViewEvent& event);
+    void OnDropZiel(wxDataViewEvent& event);
+    void OnValueChangedZiel(wxDataViewEvent& event);
+
+    r500CPTyp GetKind() const { return m_kind; }
+
+protected:
+    bool HatModell() const override { return m_model != nullptr; }
+    int AnzOffen() const override { return m_model->GetAnzOffen(m_kind); }
+    bool CanDrag(int s) const override { return m_model->CanDragEinfuegen(m_kind, s); }
+    bool CanZuweisen(int s, int t) const override { return m_model->CanZuweisen(m_kind, s, t); }
+    bool CanZurueck(int t) const override { return m_model->CanZurueck(m_kind, t); }
+    int Zuweisen(int s, int t) override { return m_model->Zuweisen(m_kind, s, t); }
+    int Zurueck(int t) override { return m_model->Zurueck(m_kind, t); }
+    int Verschieben(int von, int nach) override { return m_model->Verschieben(m_kind, von, nach); }
+    wxVector<wxVariant> QuellZeile(int s) const override;
+    int QuellAnz() const override { return m_model->GetAnz(m_kind); }
+    int ZielAnz() const override { return m_model->GetAnz(m_kind); }
+    bool QuelleOffen(int s) const override
+    {
+        return m_model->IsEinfuegen(m_kind, s) && !m_model->IsZugewiesen(m_kind, s);
+    }
+    bool Erledigt() const override { return m_model->IsErledigt(m_kind); }
+    wxString NrText(int t) const override { return m_model->GetZeiText(m_kind, 0, t); }
+    wxString ZugewiesenText(int t) const override { return m_model->GetZeiText(m_kind, 2, t); }
+    long PuState(int t) const override { return m_model->GetPuState(m_kind, t); }
+    wxString ZeichnungText(int t) const override { return m_model->GetZeiText(m_kind, 4, t); }
+    const wxColour* ZielFarbe(int t) const override { return &m_model->GetZeiFarbe(m_kind, t); }
+
+private:
+    void Binde();
+    // The drag this page started, forgotten; false unless the drop carries
+    // its record.
+    bool EigenerDrop(const wxDataViewEvent& event, DragInfo& info);
+
+    r500CPTyp m_kind;
+    r500CopyPaste* m_model = nullptr;
+};
+
+class r500CopyPasteWiz : public CPWizard
+{
+    wxDECLARE_DYNAMIC_CLASS(r500CopyPasteWiz);
+
+public:
+    r500CopyPasteWiz() = default;
+    r500CopyPasteWiz(wxWindow* parent, wxWindowID id = ID_CP_WIZARD, const wxPoint& pos = wxDefaultPosition);
+
+    // Hands the analysed model to every page; once, before Run.
+    void SetCopyPaste(r500CopyPaste* model);
+    void GetOffeneZeilen(wxArrayString& liste) const override;
+
+    r500WizardPageCPTyp* GetSeite(int kind) const;
+
+private:
+    std::array<r500WizardPageCPTyp*, r500CPTyp::Anz> m_seiten{};
+    r500CopyPaste* m_model = nullptr;
+};
+
 // Maps the pasted blocks of source (the controller copy holding the pasted
 // objects) onto target, checks both quietly, sets their inputs and outputs
-// side by side and builds the command that installs the result; the pasted
-// elements then carry target numbers. None when the paste is abandoned:
-// source may have changed, target has not.
+// side by side, lets the user settle the rest in the wizard when needed and
+// builds the command that installs the result; the pasted elements then
+// carry target numbers. None when the user cancels the wizard: source may
+// have changed, target has not.
 std::unique_ptr<d2aCommand> r500PasteIOs(wxWindow* parent, RGL500& target, RGL500& source);

@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-class ZOArrayString;
+class wxArrayString;
 struct r700CPDaten;
 
 // The take-over state of a target row.
@@ -78,7 +78,7 @@ public:
     // unassigned, 3 the assigned source's designation, 5 what the target
     // row shows after the paste; "???" for any other column.
     wxString GetZeiText(int kind, int column, int row) const;
-    void GetOffeneZeilen(ZOArrayString& list) const;
+    void GetOffeneZeilen(wxArrayString& list) const;
     bool IsBenDefBezBenutzt(int entry, bool strict) const;
 
     bool UpdateTyp(int kind) override;

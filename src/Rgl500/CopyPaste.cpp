@@ -607,7 +607,7 @@ wxString r500CopyPaste::GetZeiText(r500CPTyp k, int spalte, int zeile) const
     }
 }
 
-wxColour r500CopyPaste::GetZeiFarbe(r500CPTyp k, int t) const
+const wxColour& r500CopyPaste::GetZeiFarbe(r500CPTyp k, int t) const
 {
     static const wxColour misch(255, 50, 255), frei(0, 159, 0);
     if (!Zeile(k.GetWert(), t))

@@ -1,4 +1,5 @@
-// The RGL500's side of a paste of elements from another RGL500.
+// The RGL500's paste wizard and the RGL500's side of a paste of elements
+// from another RGL500.
 #include "Rgl500/CopyPasteWiz.h"
 
 #include "Rgl500/CopyPaste.h"
@@ -7,9 +8,45 @@
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
-#include <wx/log.h>
+wxIMPLEMENT_DYNAMIC_CLASS(r500WizardPageCP, CPWizardPage);
+wxIMPLEMENT_DYNAMIC_CLASS(r500WizardPageCPStart, CPWizardPageStart);
+wxIMPLEMENT_DYNAMIC_CLASS(r500WizardPageCPResult, CPWizardPageResult);
+wxIMPLEMENT_DYNAMIC_CLASS(r500CopyPasteWiz, CPWizard);
 
-std::unique_ptr<d2aCommand> r500PasteIOs(wxWindow* /*parent*/, RGL500& target, RGL500& source)
+r500CopyPasteWiz::r500CopyPasteWiz(wxWindow* parent, wxWindowID id, const wxPoint& pos)
+{
+    Erzeuge(parent, id, pos, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    CreatePages(r500CPTyp::Anz,
+                [this](int k) {
+                    m_seiten[size_t(k)] = new r500WizardPageCPTyp(this, r500CPTyp(uint8_t(k)));
+                    return m_seiten[size_t(k)];
+                },
+                {r500CPTyp::BenDefBez, r500CPTyp::Schalt, r500CPTyp::Mischer});
+}
+
+r500WizardPageCPTyp* r500CopyPasteWiz::GetSeite(int kind) const
+{
+    return kind >= 0 && kind < r500CPTyp::Anz ? m_seiten[size_t(kind)] : nullptr;
+}
+
+void r500CopyPasteWiz::SetCopyPaste(r500CopyPaste* model)
+{
+    m_model = model;
+    for (r500WizardPageCPTyp* seite : m_seiten)
+        seite->Fuelle(model);
+    SetTitel();
+}
+
+void r500CopyPasteWiz::GetOffeneZeilen(wxArrayString& liste) const
+{
+    liste.clear();
+    if (m_model)
+        m_model->GetOffeneZeilen(liste);
+}
+
+// ------------------------------------------------------ controller side
+
+std::unique_ptr<d2aCommand> r500PasteIOs(wxWindow* parent, RGL500& target, RGL500& source)
 {
     if (d2aDrawing* drawing = source.GetDrawing())
         d2aWalker_SetRegler(&source).Start(drawing->GetRootObject());
@@ -19,10 +56,10 @@ std::unique_ptr<d2aCommand> r500PasteIOs(wxWindow* /*parent*/, RGL500& target, R
     r500CopyPaste model;
     model.InitZuordnung(&target, &source);
     if (model.IsWizardNoetig()) {
-        // Without the wizard's decisions the elements would be pasted
-        // unconnected: nothing is pasted.
-        wxLogStatus("Pasting these inputs and outputs needs the paste wizard, which is not available yet");
-        return nullptr;
+        r500CopyPasteWiz wizard(parent, ID_CP_WIZARD);
+        wizard.SetCopyPaste(&model);
+        if (!wizard.Run())
+            return nullptr;
     }
     std::vector<r500Eingang> eingaenge = target.m_EingangListe;
     std::vector<r500Ausgang> ausgaenge = target.m_AusgangListe;

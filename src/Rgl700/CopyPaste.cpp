@@ -392,7 +392,7 @@ wxString r700CopyPaste::GetZeiText(int kind, int column, int row) const
     return GetZeiBez(kind, row);
 }
 
-void r700CopyPaste::GetOffeneZeilen(ZOArrayString& list) const
+void r700CopyPaste::GetOffeneZeilen(wxArrayString& list) const
 {
     list.Clear();
     for (int k = 0; k < r700cp::Anz; ++k) {

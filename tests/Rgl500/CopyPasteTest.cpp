@@ -9,6 +9,11 @@
 #include "Rgl500/DataNetzwerk/ZocoNetzwerk.h"
 #include "Rgl500/ZocoAusgang.h"
 #include "Rgl500/ZocoEingang.h"
+#include "TestSupport.h"
+#include "common/DVModelZeich.h"
+
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -296,14 +301,195 @@ TEST_F(CopyPasteFixture, PasteOfBlocksAloneBuildsTheCommandAndAnOpenDecisionPast
     EXPECT_EQ(funk->GetNr(), 2) << "numbered behind the target's blocks";
     EXPECT_TRUE(cmd->CanUndo());
 
-    // An input the user would have to place: without the wizard nothing is
-    // pasted and the target keeps its data.
+    // An input the user would have to place: cancelling the wizard pastes
+    // nothing and the target keeps its data.
     Analog(quelle->m_EingangListe[4], r500EinMessgr::Temperatur);
     Analog(rgl->m_EingangListe[4], r500EinMessgr::Spannung);
     PlatziereQuelle<r500ZocoEingang>(4);
     const std::vector<r500Eingang> vorher = rgl->m_EingangListe;
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_CANCEL);
     EXPECT_EQ(r500PasteIOs(nullptr, *rgl, *quelle), nullptr);
+    EXPECT_EQ(answers.Shown(), 1u);
     EXPECT_TRUE(rgl->m_EingangListe[4] == vorher[4]);
+}
+
+// Source input 5 meets an occupied target input 5; target input 7 is
+// occupied too, target input 8 is free.
+struct CopyPasteWizFixture : CopyPasteFixture {
+    CopyPasteWizFixture()
+    {
+        Analog(quelle->m_EingangListe[5], r500EinMessgr::Temperatur);
+        BenDef(quelle->m_EingangListe[5], 5);
+        quelle->m_BenDefBez.SetText(5, "Kessel°ü");
+        Analog(rgl->m_EingangListe[5], r500EinMessgr::Spannung);
+        Analog(rgl->m_EingangListe[7], r500EinMessgr::Spannung);
+        // The target's entry 5 is edited and in use.
+        rgl->m_BenDefBez.SetText(5, "Eigen");
+        Analog(rgl->m_EingangListe[3], r500EinMessgr::Temperatur);
+        BenDef(rgl->m_EingangListe[3], 5);
+        element = PlatziereQuelle<r500ZocoEingang>(5);
+    }
+    static bool Aktiv(r500WizardPageCPTyp* seite, int id)
+    {
+        wxUpdateUIEvent event(id);
+        seite->OnUpdateButtons(event);
+        return event.GetEnabled();
+    }
+    static void Pfeil(r500WizardPageCPTyp* seite, int t, long state)
+    {
+        wxDataViewListCtrl* liste = seite->GetZielListe();
+        liste->SetValue(wxVariant(state), unsigned(t), 2);
+        wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_VALUE_CHANGED, liste, liste->GetColumn(2),
+                              liste->RowToItem(t));
+        seite->OnValueChangedZiel(event);
+    }
+    // Presses the wizard's next button.
+    static void Weiter(wxWizard* wizard)
+    {
+        wxCommandEvent weiter(wxEVT_BUTTON, wxID_FORWARD);
+        weiter.SetEventObject(wizard->FindWindow(wxID_FORWARD));
+        wizard->GetEventHandler()->ProcessEvent(weiter);
+    }
+
+    r500ZocoEingang* element = nullptr;
+};
+
+TEST_F(CopyPasteWizFixture, KindPageMirrorsAssignTakeBackAndTheArrow)
+{
+    cp.InitZuordnung(rgl.Get(), quelle.Get());
+    r500CopyPasteWiz wizard(nullptr);
+    wizard.SetCopyPaste(&cp);
+    EXPECT_EQ(wizard.GetTitle(), wxString("Einfügen - Konflikte lösen"));
+    r500WizardPageCPTyp* ein = wizard.GetSeite(K::Eingang);
+    EXPECT_EQ(ein->GetTitel()->GetLabel(), wxString("Eingänge"));
+    EXPECT_EQ(wizard.GetStart()->GetNext(), ein) << "settled kinds are passed over";
+    EXPECT_EQ(wizard.GetResult()->GetPrev(), ein);
+    EXPECT_TRUE(wizard.GetSeite(K::BenDefBez)->GetSkip()) << "designation 5 is used by no placed input";
+    EXPECT_EQ(ein->GetZielListe()->GetItemCount(), 16);
+    EXPECT_EQ(ein->GetQuellZeilen(), std::vector<int>{4});
+    EXPECT_EQ(ein->GetStatus()->GetLabel(), "(1 nicht zugewiesen)");
+    EXPECT_EQ(ein->GetZielListe()->GetTextValue(2, 3), cp.GetZeiText(K(K::Eingang), 4, 2));
+    EXPECT_EQ(*ein->GetZielModel()->m_farben[7], wxColour(0, 159, 0)) << "free in the target";
+
+    wizard.GetResult()->Aktualisiere();
+    EXPECT_EQ(wizard.GetResult()->GetCaption()->GetLabel(),
+              wxString("Nicht zugewiesene Objekte werden als unbenutzt eingefügt:"));
+    EXPECT_TRUE(wizard.GetResult()->GetReport()->GetValue().StartsWith(wxString("Eingänge: \n    5 - ")));
+
+    EXPECT_FALSE(Aktiv(ein, ID_CP_ZUWEISEN)) << "nothing selected";
+    EXPECT_FALSE(Aktiv(ein, ID_CP_ZURUECK));
+    ein->GetQuellListe()->SelectRow(0);
+    EXPECT_FALSE(Aktiv(ein, ID_CP_ZUWEISEN)) << "no target row";
+    ein->GetZielListe()->SelectRow(6);
+    EXPECT_TRUE(Aktiv(ein, ID_CP_ZUWEISEN));
+    EXPECT_FALSE(Aktiv(ein, ID_CP_ZURUECK)) << "row 7 holds nothing pasted";
+    wxCommandEvent klick(wxEVT_BUTTON, ID_CP_ZUWEISEN);
+    ein->OnZuweisen(klick);
+    EXPECT_TRUE(ein->GetQuellZeilen().empty());
+    EXPECT_EQ(ein->GetStatus()->GetLabel(), "") << "a count of 0 is never shown";
+    EXPECT_EQ(cp.GetZielZei(K(K::Eingang), 4), 6);
+    EXPECT_EQ(ein->GetZielListe()->GetSelectedRow(), 6);
+    EXPECT_EQ(ein->GetZielListe()->GetTextValue(6, 1), cp.GetZeiText(K(K::Eingang), 2, 6));
+    EXPECT_TRUE(Aktiv(ein, ID_CP_ZURUECK));
+
+    // The arrow writes only the two directions into the model.
+    Pfeil(ein, 6, r500PuState::Behalten);
+    EXPECT_EQ(cp.GetPuState(K(K::Eingang), 6), r500PuState::Behalten);
+    Pfeil(ein, 6, r500PuState::Frei);
+    EXPECT_EQ(cp.GetPuState(K(K::Eingang), 6), r500PuState::Behalten);
+    EXPECT_EQ(ein->GetStatus()->GetLabel(), "");
+
+    wizard.GetResult()->Aktualisiere();
+    EXPECT_EQ(wizard.GetResult()->GetCaption()->GetLabel(),
+              wxString("Alle Konflikte gelöst, Einfügen nun möglich."));
+    EXPECT_FALSE(wizard.GetResult()->GetReport()->IsShown());
+
+    // Assigning onto the held row gives its source back; taking back
+    // selects the returned source.
+    ein->DoZurueck(6);
+    EXPECT_EQ(ein->GetQuellZeilen(), std::vector<int>{4});
+    EXPECT_EQ(ein->GetQuellListe()->GetSelectedRow(), 0);
+    EXPECT_EQ(ein->GetZielListe()->GetTextValue(6, 1), "");
+    EXPECT_EQ(ein->GetStatus()->GetLabel(), "(1 nicht zugewiesen)");
+}
+
+TEST_F(CopyPasteWizFixture, DropsAreTakenOnlyFromThePagesOwnDrag)
+{
+    cp.InitZuordnung(rgl.Get(), quelle.Get());
+    r500CopyPasteWiz wizard(nullptr);
+    wizard.SetCopyPaste(&cp);
+    r500WizardPageCPTyp* ein = wizard.GetSeite(K::Eingang);
+    const auto drop = [](wxDataViewListCtrl* liste, const std::vector<int32_t>& daten) {
+        wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_DROP, liste, liste->RowToItem(0));
+        event.SetDataFormat(CPDnDFormat());
+        event.SetDataSize(daten.size() * sizeof(int32_t));
+        event.SetDataBuffer(const_cast<int32_t*>(daten.data()));
+        liste->GetEventHandler()->ProcessEvent(event);
+        return event.IsAllowed();
+    };
+    // A record as this page would give it, but from no drag of its own.
+    EXPECT_FALSE(drop(ein->GetZielListe(), {1, 0, -1}));
+    EXPECT_FALSE(drop(ein->GetQuellListe(), {2, 4, -1}));
+    EXPECT_FALSE(drop(ein->GetZielListe(), {1, 0}));
+    EXPECT_EQ(cp.GetZielZei(K(K::Eingang), 4), -1);
+    EXPECT_EQ(ein->GetQuellZeilen(), std::vector<int>{4});
+
+    // A drag of the source row, refused while it cannot be placed.
+    wxDataViewEvent start(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, ein->GetQuellListe(),
+                          ein->GetQuellListe()->RowToItem(0));
+    ein->OnBeginDragQuelle(start);
+    EXPECT_TRUE(start.IsAllowed());
+    delete start.GetDataObject();
+    wxDataViewEvent zurueck(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, ein->GetZielListe(),
+                            ein->GetZielListe()->RowToItem(6));
+    ein->OnBeginDragZiel(zurueck);
+    EXPECT_FALSE(zurueck.IsAllowed()) << "row 7 holds nothing to take back";
+    // The drag started on the source list: dropped back onto it, refused.
+    EXPECT_FALSE(drop(ein->GetQuellListe(), {1, 0, -1}));
+    EXPECT_EQ(ein->GetQuellZeilen(), std::vector<int>{4});
+}
+
+TEST_F(CopyPasteWizFixture, PasteThroughTheWizardKeepsTheWireAndIsOneUndoStep)
+{
+    auto* funk = new r500TestFunk(1, true);
+    funk->SetRegler(quelle.Get());
+    funk->SetNr(1);
+    quelle->GetDrawing()->GetRootObject()->Append(funk);
+    quelle->SetTransfer(true);
+    const std::vector<r500Eingang> vorher = rgl->m_EingangListe;
+    const wxString bez5 = rgl->m_BenDefBez.GetText(5);
+
+    pelkotest::ModalAnswers answers;
+    answers.Then([this](wxDialog* shown) {
+        auto* wizard = static_cast<r500CopyPasteWiz*>(shown);
+        EXPECT_EQ(wizard->GetId(), ID_CP_WIZARD);
+        EXPECT_EQ(wizard->GetCurrentPage(), wizard->GetStart());
+        Weiter(wizard);
+        r500WizardPageCPTyp* ein = wizard->GetSeite(K::Eingang);
+        EXPECT_EQ(wizard->GetCurrentPage(), ein);
+        ein->DoZuweisen(0, 6);
+        // Leaving the page brings the designation back, on a free entry.
+        Weiter(wizard);
+        return int(wxID_OK);
+    });
+    std::unique_ptr<d2aCommand> cmd = r500PasteIOs(nullptr, *rgl, *quelle);
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_EQ(element->GetNum(), 7);
+    Processor()->Submit(cmd.release());
+    EXPECT_EQ(rgl->m_EingangListe[7].m_Messgr.GetWert(), r500EinMessgr::Temperatur);
+    const int bez = rgl->m_EingangListe[7].GetBenDefBezNr();
+    EXPECT_NE(bez, 5);
+    EXPECT_EQ(rgl->m_BenDefBez.GetText(bez), "Kessel°ü");
+    EXPECT_EQ(rgl->m_BenDefBez.GetText(5), bez5);
+    EXPECT_TRUE(rgl->m_EingangListe[5] == vorher[5]);
+    EXPECT_TRUE(rgl->m_EingangListe[3] == vorher[3]);
+
+    Processor()->Undo();
+    for (size_t i = 0; i < vorher.size(); ++i)
+        EXPECT_TRUE(rgl->m_EingangListe[i] == vorher[i]) << i;
+    Processor()->Redo();
+    EXPECT_EQ(rgl->m_BenDefBez.GetText(bez), "Kessel°ü");
 }
 
 } // namespace

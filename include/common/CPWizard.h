@@ -1,0 +1,242 @@
+// What the paste wizards of both controller generations share: pages that
+// pass over skipped neighbours, the explanation page, the result page, the
+// kind page's lists with their drag records, and the wizard that chains
+// them. Every decision goes straight into the controller's paste model; the
+// generations' own classes talk to their model and keep their own rules.
+#pragma once
+
+#include <wx/dataview.h>
+#include <wx/wizard.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class wxArrayString;
+class wxButton;
+class wxCheckBox;
+class wxStaticBitmap;
+class wxStaticText;
+class wxTextCtrl;
+class DVModelZeich;
+class PURenderer;
+
+// Fixed window ids of the paste wizards.
+enum : int {
+    ID_CP_WIZARD = 10050,
+    ID_CP_ZUWEISEN = 10165,
+    ID_CP_ZURUECK = 10166,
+    ID_CP_RESULT_TEXT = 10160,
+    ID_CP_NICHT_ANZEIGEN = 10200
+};
+
+// The drag data format of the kind pages.
+const wxDataFormat& CPDnDFormat();
+
+class CPWizardPage : public wxWizardPageSimple
+{
+    wxDECLARE_DYNAMIC_CLASS(CPWizardPage);
+
+public:
+    CPWizardPage() = default;
+    explicit CPWizardPage(wxWizard* parent);
+
+    // Skipped neighbours are passed over.
+    wxWizardPage* GetPrev() const override;
+    wxWizardPage* GetNext() const override;
+    virtual bool GetSkip() const { return m_skip; }
+    virtual void SetSkip(bool skip) { m_skip = skip; }
+
+protected:
+    bool m_skip = false;
+};
+
+class CPWizardPageStart : public CPWizardPage
+{
+    wxDECLARE_DYNAMIC_CLASS(CPWizardPageStart);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    CPWizardPageStart() = default;
+    explicit CPWizardPageStart(wxWizard* parent);
+
+    void OnCheckNichtAnzeigen(wxCommandEvent& event);
+    void OnPageShown(wxWizardEvent& event);
+    wxCheckBox* GetCheck() const { return m_check; }
+
+private:
+    void CreateControls();
+    wxCheckBox* m_check = nullptr;
+};
+
+class CPWizardPageResult : public CPWizardPage
+{
+    wxDECLARE_DYNAMIC_CLASS(CPWizardPageResult);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    CPWizardPageResult() = default;
+    explicit CPWizardPageResult(wxWizard* parent);
+
+    void SetOffen(bool offen) { m_offen = offen; }
+    void OnPageChanged(wxWizardEvent& event);
+    // What OnPageChanged shows, from the model.
+    void Aktualisiere();
+
+    wxStaticBitmap* GetIcon() const { return m_icon; }
+    wxStaticText* GetCaption() const { return m_caption; }
+    wxTextCtrl* GetReport() const { return m_report; }
+
+private:
+    void CreateControls();
+    wxStaticBitmap* m_icon = nullptr;
+    wxStaticText* m_caption = nullptr;
+    wxTextCtrl* m_report = nullptr;
+    bool m_offen = false;
+};
+
+// A kind page: on the left the source rows still to be placed, on the right
+// every target row with its assignment, take-over arrow and drawing
+// designation. The generation's page answers the model's questions.
+class CPWizardPageTyp : public CPWizardPage
+{
+    wxDECLARE_ABSTRACT_CLASS(CPWizardPageTyp);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    CPWizardPageTyp() = default;
+    CPWizardPageTyp(wxWizard* parent, const wxString& titel);
+    ~CPWizardPageTyp() override;
+
+    // After other pages changed the model.
+    virtual void RefreshTyp() = 0;
+
+    void DoZuweisen(int quellListenZeile, int zielZeile);
+    void DoZurueck(int zielZeile);
+    void DoVerschieben(int von, int nach);
+    // Inserts source row s at its sorted place; the list position.
+    int AddQuellZei(int s);
+    void RemoveQuellZei(int position);
+    void UpdateAnzOffen();
+
+    void OnUpdateButtons(wxUpdateUIEvent& event);
+    void OnZuweisen(wxCommandEvent& event);
+    void OnZurueck(wxCommandEvent& event);
+
+    wxStaticText* GetTitel() const { return m_titel; }
+    wxStaticText* GetStatus() const { return m_status; }
+    wxDataViewListCtrl* GetQuellListe() const { return m_quelle; }
+    wxDataViewListCtrl* GetZielListe() const { return m_ziel; }
+    DVModelZeich* GetZielModel() const { return m_zielModel; }
+    const std::vector<int>& GetQuellZeilen() const { return m_quellZeilen; }
+
+protected:
+    // Where a drag started: list, row and model column (-1 for none).
+    struct DragInfo {
+        const wxDataViewListCtrl* liste = nullptr;
+        int zeile = -1;
+        int spalte = -1;
+    };
+
+    // The model's answers for this page's kind.
+    virtual bool HatModell() const = 0;
+    virtual int AnzOffen() const = 0;
+    virtual bool CanDrag(int s) const = 0;
+    virtual bool CanZuweisen(int s, int t) const = 0;
+    virtual bool CanZurueck(int t) const = 0;
+    virtual int Zuweisen(int s, int t) = 0;
+    virtual int Zurueck(int t) = 0;
+    virtual int Verschieben(int von, int nach) = 0;
+    // The two cells of source row s in the source list.
+    virtual wxVector<wxVariant> QuellZeile(int s) const = 0;
+    virtual int QuellAnz() const = 0;
+    virtual int ZielAnz() const = 0;
+    // Source row s is to be pasted and not yet assigned.
+    virtual bool QuelleOffen(int s) const = 0;
+    virtual bool Erledigt() const = 0;
+    // The cells of target row t: number, assigned source, take-over state,
+    // the drawing's designation; and its colour.
+    virtual wxString NrText(int t) const = 0;
+    virtual wxString ZugewiesenText(int t) const = 0;
+    virtual long PuState(int t) const = 0;
+    virtual wxString ZeichnungText(int t) const = 0;
+    virtual const wxColour* ZielFarbe(int t) const = 0;
+    // Whether the buttons may act at all.
+    virtual bool TastenAktiv() const { return true; }
+
+    int QuellZeileVon(int position) const;
+    int AusgewaehltZiel() const;
+    int AusgewaehltQuelle() const;
+    // The row (-1 below the last one) and model column under the pointer.
+    static void ZelleUnterMaus(const wxDataViewListCtrl* liste, int& row, int& column);
+    // The record of a drop; false for foreign data.
+    bool LiesDaten(const wxDataViewEvent& event, DragInfo& info) const;
+    void StarteDrag(wxDataViewEvent& event, const wxDataViewListCtrl* liste, int zeile, int spalte);
+    // Both lists and the row colours from the model, the skip flag by the
+    // kind being settled.
+    void FuelleListen();
+    // Columns 1 and 2 of target row t from the model.
+    void SetZielZeile(int t);
+    // The drawing column and the colours from the model.
+    void RefreshZeichnung();
+    // After the model placed or took back sources by itself: the source
+    // list and the assignments follow it, the skip flag by the kind being
+    // settled.
+    void RefreshZuweisungen();
+
+    wxStaticText* m_titel = nullptr;
+    wxStaticText* m_status = nullptr;
+    wxButton* m_zuweisen = nullptr;
+    wxButton* m_zurueck = nullptr;
+    wxDataViewListCtrl* m_quelle = nullptr;
+    wxDataViewListCtrl* m_ziel = nullptr;
+    PURenderer* m_renderer = nullptr;
+    DVModelZeich* m_zielModel = nullptr;
+    // The source row of each source-list row, rising.
+    std::vector<int> m_quellZeilen;
+    DragInfo m_drag;
+
+private:
+    void CreateControls();
+};
+
+// The wizard: start page, one page per kind, result page.
+class CPWizard : public wxWizard
+{
+    wxDECLARE_ABSTRACT_CLASS(CPWizard);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    CPWizard() = default;
+
+    // From the first page not skipped; true when the user finished.
+    bool Run();
+    // The model's rows that found no place.
+    virtual void GetOffeneZeilen(wxArrayString& liste) const = 0;
+
+    CPWizardPageStart* GetStart() const { return m_start; }
+    CPWizardPageResult* GetResult() const { return m_result; }
+
+    void OnBeforePageChanged(wxWizardEvent& event);
+
+protected:
+    // The designation kind and the two kinds that refresh each other when
+    // one of them is left.
+    struct Abhaengig {
+        int bezeichnungen;
+        int paarA;
+        int paarB;
+    };
+
+    void Erzeuge(wxWindow* parent, wxWindowID id, const wxPoint& pos, long stil);
+    void CreatePages(int anz, const std::function<CPWizardPageTyp*(int)>& neueSeite, Abhaengig abhaengig);
+    // The title and the start page by whether rows stay open.
+    void SetTitel();
+    CPWizardPageTyp* Seite(int kind) const;
+
+private:
+    CPWizardPageStart* m_start = nullptr;
+    std::vector<CPWizardPageTyp*> m_typSeiten;
+    CPWizardPageResult* m_result = nullptr;
+    Abhaengig m_abhaengig{-1, -1, -1};
+};
