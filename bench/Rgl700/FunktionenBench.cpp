@@ -14,6 +14,7 @@
 #include "../../tests/Rgl700/VexaTestModelle.h"
 #include "BenchSupport.h"
 #include "Rgl700/FunkKalender/FunkKalender.h"
+#include "Rgl700/FunkProfil/FunkProfil.h"
 #include "Rgl700/FunkSchaltuhr/FunkSchaltuhr.h"
 #include "Rgl700/FunkSync/FunkSync.h"
 #include "Rgl700/controller/Q9Image.h"
@@ -264,7 +265,8 @@ struct FunkMix : FunkFlaeche {
     }
     // Time switches with two set values and every window of their seven
     // programs in use, calendars with all date and time windows in use,
-    // synchronisations by the day with all eight windows.
+    // profiles with all 64 steps, synchronisations by the day with all
+    // eight windows.
     void BelegeZeiten()
     {
         for (const d2aSmrtPtr<r700Funktion>& funk : bloecke) {
@@ -288,6 +290,12 @@ struct FunkMix : FunkFlaeche {
                 for (int n = 0; n < r700KalenderZeitfenster::AnzZFMax; ++n) {
                     kal->GetZeitfenster().Ein(n) = 100 * n;
                     kal->GetZeitfenster().Aus(n) = 100 * n + 50;
+                }
+            } else if (auto* profil = dynamic_cast<r700FunkProfil*>(funk.Get())) {
+                profil->GetAnz() = r700FunkProfil::AnzStufenMax;
+                for (int i = 0; i < r700FunkProfil::AnzStufenMax; ++i) {
+                    profil->GetQuelle(i) = 1 + i % 11;
+                    profil->GetStufe(i) = 10 * i;
                 }
             } else if (auto* sync = dynamic_cast<r700FunkSync*>(funk.Get())) {
                 sync->GetMod() = 1;
@@ -390,9 +398,9 @@ const std::vector<int> HeizungTypen = {1, 34, 19, 13};
 const std::vector<int> EnergieTypen = {12, 17, 26, 42, 43};
 // PID, control function, message, both characteristics and stage switch.
 const std::vector<int> RegelTypen = {8, 20, 24, 27, 44, 45};
-// Time switch, timer, synchronisation, calendar, shading, blind and
-// conservatory.
-const std::vector<int> ZeitTypen = {15, 14, 21, 25, 39, 40, 35};
+// Time switch, timer, synchronisation, profile, calendar, shading, blind
+// and conservatory.
+const std::vector<int> ZeitTypen = {15, 14, 21, 22, 25, 39, 40, 35};
 
 void BM_BloeckeSchreibDefs(benchmark::State& state, const std::vector<int>& typen)
 {

@@ -25,6 +25,7 @@
 #include "Rgl700/FunkMeldung/FunkMeldung.h"
 #include "Rgl700/FunkMischer/FunkMischer.h"
 #include "Rgl700/FunkPID/FunkPID.h"
+#include "Rgl700/FunkProfil/FunkProfil.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSchaltuhr/FunkSchaltuhr.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
@@ -89,6 +90,7 @@ void r700RegistriereFunktionen()
     r700FunkSchaltuhr::Registriere();
     r700FunkBeschattung::Registriere();
     r700FunkTimer::Registriere();
+    r700FunkProfil::Registriere();
     r700FunkKalender::Registriere();
     r700FunkSync::Registriere();
     r700FunkJalousie::Registriere();

@@ -31,6 +31,7 @@
 #include "Rgl700/FunkMeldung/FunkMeldung.h"
 #include "Rgl700/FunkMischer/FunkMischer.h"
 #include "Rgl700/FunkPID/FunkPID.h"
+#include "Rgl700/FunkProfil/FunkProfil.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSchaltuhr/FunkSchaltuhr.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
@@ -887,6 +888,25 @@ void AendereWintergarten(r700Funktion& funk)
     w.GetAV(11)->SetShowPin(true);
 }
 
+// Three cyclic steps in percent at the longest clock, the first and last
+// step with their own values and sources, input 10's pin shown.
+void AendereProfil(r700Funktion& funk)
+{
+    auto& p = static_cast<r700FunkProfil&>(funk);
+    r700WertFktGr prozent = p.GetFGr();
+    prozent = 6;
+    p.SetFktGr(prozent);
+    p.GetAnz() = 3;
+    p.GetIntTakt() = 259199;
+    p.GetZykl() = 1;
+    p.GetQuelle(0) = 1;
+    p.GetStufe(0) = 1000;
+    p.GetQuelle(63) = 11;
+    p.GetStufe(63) = 5;
+    p.GetEingang(r700FunkProfil::EFgA).GetWert() = 250;
+    p.GetEingang(r700FunkProfil::EV1 + 9).SetShowPin(true);
+}
+
 const Block Bloecke[] = {
     {"r700FunkHeizkreis", 1, 17, 25, 290, 24, 41, AendereHeizkreis, {}, {}, 2, HeizkreisAvFolge()},
     {"r700FunkVergleich", 9, 3, 3, 54, 1, 13, AendereVergleich},
@@ -927,6 +947,7 @@ const Block Bloecke[] = {
     {"r700FunkPID", 8, 16, 6, 196, 6, 26, AenderePID, {}, PIDPinFolge()},
     {"r700FunkBeschattung", 39, 6, 6, 103, 8, 18, AendereBeschattung, {}, {}, -1},
     {"r700FunkTimer", 14, 5, 3, 75, 4, 13, AendereTimer},
+    {"r700FunkProfil", 22, 16, 4, 509, 8, 18, AendereProfil, {}, {}, 2},
     {"r700FunkKalender", 25, 5, 8, 304, 8, 18, AendereKalender},
     {"r700FunkSync", 21, 1, 3, 49, 0, 0, AendereSync},
     {"r700FunkJalousie", 40, 13, 7, 167, 0, 0, AendereJalousie, {}, {}, -1},

@@ -28,6 +28,20 @@ struct Funktionen : ::testing::Test {
     d2aSmrtPtr<FunkTestModell> regler{new FunkTestModell};
 };
 
+// Every type of the table has a block class: a test of a type the factory
+// does not know takes one away while it runs.
+struct OhneTyp {
+    explicit OhneTyp(int t) : typ(t), vorher(r700Funktion::GetErzeuger(t))
+    {
+        r700Funktion::RegistriereTyp(t, nullptr);
+    }
+    ~OhneTyp() { r700Funktion::RegistriereTyp(typ, vorher); }
+    OhneTyp(const OhneTyp&) = delete;
+    OhneTyp& operator=(const OhneTyp&) = delete;
+    int typ;
+    r700Funktion::Erzeuger vorher;
+};
+
 // A function area of 128 slots; each given slot holds a definition record
 // of type, id and designation number 1.
 std::vector<uint8_t> Bereich(std::initializer_list<std::pair<int, int>> slots)
@@ -133,6 +147,7 @@ TEST_F(Funktionen, ReferenceRules)
 
 TEST_F(Funktionen, FactoryKnowsOnlyRegisteredTypes)
 {
+    const OhneTyp ohne(22);
     d2aSmrtPtr<r700Funktion> funk = r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", 9, S8));
     ASSERT_TRUE(funk);
     EXPECT_EQ(funk->GetFunkTyp(), 9);
@@ -165,6 +180,7 @@ TEST_F(Funktionen, ReadingStopsAtTheFirstEmptySlot)
 
 TEST_F(Funktionen, DuplicateIdsAndUnknownTypesAreReportedAndSkipped)
 {
+    const OhneTyp ohne(22);
     Image image(Bereich({{9, 3}, {9, 3}, {22, 5}, {9, 6}}));
     const char* pos = image.Start();
     ExpectAsserts expect;

@@ -1,0 +1,134 @@
+// The profile block (type 22): up to 64 steps run one after the other at
+// the internal clock or at the clock input, once or cyclically; each step
+// takes its set value from nothing, a number of its own or one of ten
+// input variables. The function quantity gives the unit and range of every
+// step value and of the set value while the block is off. With its dialog
+// and a start/stop button in the simulation.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+
+#include <array>
+
+// A step's source: "Aus", "Benutzerdef.", "E1" to "E10".
+R700_WERT_ENUM(r700WertProfilQuelle, 12);
+
+class r700FunkProfil : public r700Funktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700FunkProfil);
+
+public:
+    static constexpr int Typ = 22;
+    static constexpr int RecordSize = 509;
+    static constexpr int AnzStufenMax = 64;
+    static constexpr int AnzEingaenge = 16;
+    static constexpr int AnzAusgaenge = 4;
+    static constexpr int AnzEV = 10;
+    enum Eingang : int32_t { EFgA = 1, Start, Pause, Reset, Takt, EV1 };
+    enum Ausgang : int32_t { Soll, Stufe, Stat, Zaehl };
+    // The step source that takes the step's own value.
+    static constexpr int32_t QuelleBenutzerdef = 1;
+
+    explicit r700FunkProfil(bool pinsNow = false);
+    r700FunkProfil(const r700FunkProfil& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700FunkProfil() override;
+
+    static void Registriere();
+    // The quantities the block offers, in the order the dialog lists them.
+    static const WertEnumMask& FktGrMaske();
+
+    // Takes the quantity over: the set value while off and every step value
+    // get its unit and range, held to it, never rescaled.
+    void SetFktGr(const r700WertFktGr& fktGr);
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    r700SimButtonListe GetSimButtons() const override;
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
+    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
+    r700WertFktGr& GetFGr() { return m_FGr; }
+    Wert& GetAnz() { return m_Anz; }
+    Wert& GetIntTakt() { return m_IntTakt; }
+    WertNeinJa& GetZykl() { return m_Zykl; }
+    // Step index + 1: its source and its own value.
+    r700WertProfilQuelle& GetQuelle(int index) { return m_Quelle[size_t(index)]; }
+    const r700WertProfilQuelle& GetQuelle(int index) const { return m_Quelle[size_t(index)]; }
+    Wert& GetStufe(int index) { return m_Stufe[size_t(index)]; }
+    const Wert& GetStufe(int index) const { return m_Stufe[size_t(index)]; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
+    std::array<r700WertProfilQuelle, AnzStufenMax> m_Quelle;
+    std::array<Wert, AnzStufenMax> m_Stufe;
+    Wert m_Anz{"Anz", 2, Einheit(0), {1, AnzStufenMax}, U8};
+    Wert m_IntTakt{"IntTakt", 60, Einheit(4), {1, 259199}, U32};
+    r700WertFktGr m_FGr{"FGr", 4, U8};
+    WertNeinJa m_Zykl{"Zykl", 0, U8};
+    std::array<r700AusVar, AnzAusgaenge> m_Av;
+};
+
+// The profile block's dialog: quantity (re-ranging the set value while off
+// and every step value at once), cyclic run, internal clock and set value
+// while off ("E.V." while an input gives them), the number of steps, which
+// shows the steps in use, and each step's source with its own value, in
+// use for a user-defined source.
+class r700DlgProfil : public r700DlgFunktion
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgProfil);
+
+public:
+    static constexpr int AnzZeilen = 8 + 2 * r700FunkProfil::AnzStufenMax;
+    enum Zeile : int { WFktGr = 2, WZyklisch, WIntTakt, WEFgA = 6, WAnzStufen = 8 };
+    // The source row of step index + 1 and its value row.
+    static constexpr int QuellZeile(int index) { return WAnzStufen + 1 + 2 * index; }
+    static constexpr int WertZeile(int index) { return QuellZeile(index) + 1; }
+
+    // Only for creation by class name: no controls.
+    r700DlgProfil();
+    explicit r700DlgProfil(wxWindow* parent);
+
+    bool SetFunk(const r700FunkProfil& funk);
+    bool GetFunk(r700FunkProfil& funk);
+    void UpdatePropStates() override;
+    // Shows the steps in use, their value rows in use for a user-defined
+    // source.
+    void UpdateAnzStufen();
+
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+
+private:
+    void CreatePropGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnFktGr();
+    // The number of steps the row shows, checked.
+    int AnzStufen(const char* wo) const;
+    // Whether step index + 1 takes its own value by its row.
+    bool Benutzerdef(int index) const;
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700FunkZeilen m_Zeilen;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,264 @@
+// The profile block: members, pins, image record with the quantity read
+// first, project element, copies, documentation and its simulation button.
+#include "Rgl700/FunkProfil/FunkProfil.h"
+
+#include "Rgl700/simulation/DataSimulation.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <vector>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700FunkProfil, r700Funktion);
+
+const char* const r700WertProfilQuelle::Labels[12] = {"Aus", "Benutzerdef.", "E1", "E2", "E3", "E4",
+                                                      "E5",  "E6",           "E7", "E8", "E9", "E10"};
+
+namespace
+{
+
+using r700FunkRahmen::AusgangDef;
+using r700FunkRahmen::EingangDef;
+using PrF = r700FunkProfil;
+
+// Inputs 1 to 15 (EV1 to EV10 by one numbered entry).
+const EingangDef PrEFgA{"EFgA", "Sollwert (Freigabe = Aus)", "Sollwert (Frg.=Aus)", "20", 2, 3, true};
+const EingangDef PrDigital[] = {
+    {"Start", "Start Profil", "Start Profil", "16", 1, 1, true},
+    {"Pause", "Pause Profil", "Pause Profil", "16", 1, 1, true},
+    {"Reset", "Reset Profil", "Reset Profil", "16", 1, 1, true},
+    {"Takt", "Takt Profil", "Takt Profil", "16", 1, 1, true},
+};
+const EingangDef PrEV{"EV%d", "Eingangsvariable %d", "Eingangsvariable %d", "20", 2, 1, false};
+
+const EingangDef& PrDef(int32_t index)
+{
+    return index == PrF::EFgA ? PrEFgA : index < PrF::EV1 ? PrDigital[index - PrF::Start] : PrEV;
+}
+
+r700EinVar PrEingang(ZocoAccess* funk, int32_t index)
+{
+    using r700FunkRahmen::NeueEinVar;
+    if (index == PrF::EFgA)
+        return NeueEinVar(funk, index, PrEFgA, Wert("EFgA", 0, Einheit(1), {-2732, 20000}, S32));
+    return NeueEinVar(funk, index, PrDef(index), r700WertEgal(),
+                      index >= PrF::EV1 ? index - PrF::EV1 + 1 : 0);
+}
+
+const AusgangDef PrAusgaenge[PrF::AnzAusgaenge] = {
+    {"Soll", "Sollwert", "Sollwert", r700AusVarTyp::KeinAusgang, true},
+    {"Stufe", "aktuelle Stufe", "aktuelle Stufe", r700AusVarTyp::KeinAusgang, true},
+    {"Stat", "Status Profil", "Status Profil", r700AusVarTyp::Schaltend, true},
+    {"Zaehl", "Restlaufzeit", "Restlaufzeit", r700AusVarTyp::KeinAusgang, false},
+};
+
+// The two constant bytes behind the step sources.
+const uint8_t PrKonstant[2] = {1, 0};
+
+} // namespace
+
+// ------------------------------------------------------------ construction
+
+r700FunkProfil::r700FunkProfil(bool pinsNow)
+    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>(
+                             [this](size_t i) { return PrEingang(this, int32_t(i) + 1); })),
+      m_Quelle(r700FunkRahmen::Reihe<AnzStufenMax>(
+          [](size_t i) { return r700WertProfilQuelle(wxString::Format("QSt%d", int(i) + 1), 0, U8); })),
+      m_Stufe(r700FunkRahmen::Reihe<AnzStufenMax>([](size_t i) {
+          return Wert(wxString::Format("St%d", int(i) + 1), 0, Einheit(1), {-2732, 20000}, S32);
+      })),
+      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
+          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), PrAusgaenge[i]); }))
+{
+    if (pinsNow)
+        SetPins();
+    m_FGr.SetMask(FktGrMaske());
+}
+
+r700FunkProfil::r700FunkProfil(const r700FunkProfil& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
+          return r700EinVar(src.m_EV[i], this, nullptr);
+      })),
+      m_Quelle(src.m_Quelle), m_Stufe(src.m_Stufe), m_Anz(src.m_Anz), m_IntTakt(src.m_IntTakt),
+      m_FGr(src.m_FGr), m_Zykl(src.m_Zykl), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this, &src](size_t i) {
+          return r700AusVar(src.m_Av[i], this, nullptr);
+      }))
+{
+    SetPins();
+}
+
+r700FunkProfil::~r700FunkProfil() = default;
+
+d2aObject* r700FunkProfil::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700FunkProfil(*this, options, refs);
+}
+
+void r700FunkProfil::Registriere()
+{
+    r700FunkRahmen::RegistriereBlock<r700FunkProfil>();
+}
+
+const WertEnumMask& r700FunkProfil::FktGrMaske()
+{
+    // No time, energy, pulse, angle, colour-temperature, illuminance or
+    // room-sensor quantities.
+    static const WertEnumMask maske{0,  1,  2,  3,  4,  5,  36, 51, 6,  7,  8,  34, 35,
+                                    13, 14, 15, 16, 17, 18, 19, 20, 39, 21, 24, 25, 33,
+                                    26, 38, 28, 29, 40, 41, 42, 43, 44, 45, 49};
+    return maske;
+}
+
+r700FunkGlieder r700FunkProfil::Glieder() const
+{
+    using r700FunkRahmen::Feld;
+    auto& f = const_cast<r700FunkProfil&>(*this);
+    r700FunkGlieder g;
+    g.ev = {&f.m_Fg};
+    for (r700EinVar& ev : f.m_EV)
+        g.ev.push_back(&ev);
+    g.werte = {&f.m_FGr, &f.m_Anz, &f.m_IntTakt, &f.m_Zykl};
+    for (size_t i = 0; i < AnzStufenMax; ++i) {
+        g.werte.push_back(&f.m_Quelle[i]);
+        g.werte.push_back(&f.m_Stufe[i]);
+    }
+    for (r700AusVar& av : f.m_Av)
+        g.av.push_back(&av);
+    for (r700EinVar* ev : g.ev)
+        g.satz.push_back(Feld(*ev));
+    g.satz.insert(g.satz.end(), {Feld(f.m_Anz), Feld(f.m_Zykl), Feld(f.m_FGr), Feld(f.m_IntTakt)});
+    for (Wert& stufe : f.m_Stufe)
+        g.satz.push_back(Feld(stufe));
+    for (r700WertProfilQuelle& quelle : f.m_Quelle)
+        g.satz.push_back(Feld(quelle));
+    g.satz.insert(g.satz.end(), {r700FunkRahmen::Fest(PrKonstant, 2), Feld(f.m_Av[Stat])});
+    return g;
+}
+
+void r700FunkProfil::SetFktGr(const r700WertFktGr& fktGr)
+{
+    r700FunkRahmen::KopiereWert(m_FGr, fktGr);
+    const Einheit eh = r700GetFktGrEinh(m_FGr);
+    const WertRange range = r700GetFktGrRange(m_FGr);
+    GetEingang(EFgA).GetWert().SetEhRange(eh, range);
+    for (Wert& stufe : m_Stufe)
+        stufe.SetEhRange(eh, range);
+}
+
+// ------------------------------------------------------------- variables
+
+r700EinVar* r700FunkProfil::GetEV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700EinVar*>(&m_Fg);
+    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
+}
+
+r700AusVar* r700FunkProfil::GetAV(int32_t index) const
+{
+    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
+}
+
+void r700FunkProfil::SetPins()
+{
+    using r700FunkRahmen::PinVon;
+    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}}, fop;
+    for (int32_t i = 1; i < AnzEingaenge; ++i)
+        fip.push_back(PinVon(i, PrDef(i), i >= EV1 ? i - EV1 + 1 : 0));
+    for (int32_t i = 0; i < AnzAusgaenge; ++i)
+        fop.push_back(PinVon(i, PrAusgaenge[i]));
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+r700SimButtonListe r700FunkProfil::GetSimButtons() const
+{
+    r700SimButtonListe liste;
+    AddSimButton(liste,
+                 std::make_shared<r700SimWertButtonToggle>(ZOTr("Profil starten"), ZOTr("Profil stoppen")));
+    return liste;
+}
+
+void r700FunkProfil::AssignFunk(const r700Funktion& src)
+{
+    r700FunkRahmen::AssignBlock(*this, src);
+}
+
+bool r700FunkProfil::GetRam(int& a, int& b) const
+{
+    a += 8;
+    b += 18;
+    return true;
+}
+
+// ------------------------------------------------------------------ image
+
+void r700FunkProfil::SchreibEeprom(char*& pos) const
+{
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkProfil::SchreibEeprom");
+}
+
+void r700FunkProfil::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    const char* start = pos;
+    const r700FunkGlieder glieder = Glieder();
+    // The quantity first: the set values are read in its range.
+    const char* at = start + r700FunkRahmen::GliedOffset(glieder, m_FGr);
+    m_FGr.LiesEeprom(ctx, at);
+    SetFktGr(m_FGr);
+    r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FGr});
+    r700FunkRahmen::EepromEnde(start, pos, "r700FunkProfil::LiesEeprom");
+}
+
+// ----------------------------------------------------------- project file
+
+void r700FunkProfil::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                 d2aObjectList* towrite)
+{
+    r700Funktion::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FGr});
+}
+
+void r700FunkProfil::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700Funktion::LoadMembers(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        return;
+    // A file without the quantity first keeps the block's; the list loaders
+    // report what follows.
+    if (r700FunkRahmen::LoadVorab(in, m_FGr))
+        SetFktGr(m_FGr);
+    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FGr});
+    Relayout();
+}
+
+// ----------------------------------------------------------- documentation
+
+void r700FunkProfil::ZuText(DokuTextFile& doku) const
+{
+    r700FunkRahmen::ZuTextVariablen(doku, Glieder());
+    doku.AddValue(0, ZOTr("Funktionsgröße"), m_FGr.GetText());
+    doku.AddValue(0, ZOTr("Zyklisch"), m_Zykl.GetText());
+    doku.AddValue(0, ZOTr("Interner Takt"), m_IntTakt.GetTextZahlEh());
+    const r700EinVar& efga = GetEingang(EFgA);
+    if (!efga.IsBenutzt())
+        doku.AddValue(0, ZOTr("Sollwert (Freigabe = Aus)"), efga.GetWert().GetTextZahlEh());
+    doku.AddHeading(0, ZOTr("Stufen"), true);
+    const int32_t anz = m_Anz.GetWert();
+    doku.AddValue(1, ZOTr("Anzahl Stufen"), wxString::Format("%d", anz));
+    for (int32_t i = 0; i < anz && i < AnzStufenMax; ++i) {
+        doku.AddValue(1, ZOTr("Stufe") + wxString::Format(" %d", i + 1), m_Quelle[size_t(i)].GetText());
+        if (m_Quelle[size_t(i)].GetWert() == QuelleBenutzerdef)
+            doku.AddValue(2, ZOTr("Wert"), m_Stufe[size_t(i)].GetTextZahlEh());
+    }
+}
+
+// ------------------------------------------------------------------- edit
+
+bool r700FunkProfil::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700FunkDlgRahmen::StartEdit<r700FunkProfil, r700DlgProfil, &r700DlgProfil::SetFunk,
+                                        &r700DlgProfil::GetFunk>(*this, 340);
+}
