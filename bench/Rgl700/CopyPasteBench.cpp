@@ -2,8 +2,7 @@
 // analysis and result and the paste command done and undone, against
 // submitting and undoing the bare add command of the same 100 objects in
 // the same run (goal: under 2x), with the allocations per element.
-#include "BenchSupport.h"
-
+#include "PasteVsAdd.h"
 #include "Rgl700/CopyPaste.h"
 #include "Rgl700/CopyPasteCmd.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
@@ -14,12 +13,6 @@
 #include "Rgl700/elements/ZocoFixwert.h"
 #include "Rgl700/functions/Funktionen.h"
 #include "model/ZoConnectionRules.h"
-
-#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
-#include <derav2a/canvas/src/drawing/d2aDrawing.h>
-#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
-
-#include <benchmark/benchmark.h>
 
 #include <ctime>
 
@@ -32,11 +25,6 @@ constexpr int PasteOutputs = 10;
 constexpr int PasteFixed = 20;
 constexpr int PasteCan = 15;
 constexpr int PasteElements = PasteBlocks + PasteInputs + PasteOutputs + PasteFixed + PasteCan;
-
-double PasteNs(std::clock_t from, std::clock_t to)
-{
-    return double(to - from) * 1e9 / CLOCKS_PER_SEC;
-}
 
 template <class T> T* PasteElement(RGL700& rgl, int nr, double x)
 {
@@ -114,47 +102,20 @@ void BM_PasteIOsOverAddCommand(benchmark::State& state)
     ZoInitConnectionRules();
     r700RegistriereFunktionen();
     d2aSmrtPtr<RGL700> ziel = PasteZiel();
-    d2aCommandProcessor* processor = ziel->GetDrawing()->GetCanvasCommandProcessor();
-    double ours = 0, bare = 0, tInit = 0, tErg = 0, tCmd = 0;
-    long long allocs = 0;
-    int runden = 0;
-    for (auto _ : state) {
-        d2aSmrtPtr<RGL700> quelle = PasteQuelle();
-        d2aCanvasObjectList objekte = *quelle->GetDrawing()->GetRootObject()->GetChildObjectList();
-        const long long a0 = pelkobench::Allocations();
-        const std::clock_t t0 = std::clock();
-        {
-            r700CopyPaste model;
-            model.InitZuordnung(ziel.Get(), quelle.Get());
-            const std::clock_t ta = std::clock();
-            r700CPDaten kopien = r700CPDaten::Von(*ziel, model.GeaenderteArten());
-            r700cp::Map map;
-            model.GetErgebnis(kopien, map);
-            const std::clock_t tb = std::clock();
-            d2aCommand_r700CopyPasteIOs cmd(ziel.Get(), std::move(kopien), map);
-            benchmark::DoNotOptimize(cmd.Do());
-            benchmark::DoNotOptimize(cmd.Undo());
-            tInit += PasteNs(t0, ta);
-            tErg += PasteNs(ta, tb);
-            tCmd += PasteNs(tb, std::clock());
-        }
-        const std::clock_t t1 = std::clock();
-        allocs += pelkobench::Allocations() - a0;
-        quelle->GetDrawing()->GetRootObject()->GetChildObjectList()->clear();
-        const std::clock_t t2 = std::clock();
-        processor->Submit(new d2aCommand_AddObjects(ziel->GetDrawing()->GetRootObject(), objekte), true);
-        processor->Undo();
-        const std::clock_t t3 = std::clock();
-        processor->ClearCommands();
-        ours += PasteNs(t0, t1);
-        bare += PasteNs(t2, t3);
-        ++runden;
-    }
-    state.counters["init"] = tInit / bare;
-    state.counters["erg"] = tErg / bare;
-    state.counters["cmd"] = tCmd / bare;
-    state.counters["ratio"] = ours / bare;
-    state.counters["allocs/element"] = double(allocs) / runden / PasteElements;
+    pelkobench::PasteGegenAdd(state, *ziel->GetDrawing(), PasteElements, PasteQuelle,
+                              [&ziel](RGL700& quelle) {
+                                  r700CopyPaste model;
+                                  model.InitZuordnung(ziel.Get(), &quelle);
+                                  const std::clock_t analyse = std::clock();
+                                  r700CPDaten kopien = r700CPDaten::Von(*ziel, model.GeaenderteArten());
+                                  r700cp::Map map;
+                                  model.GetErgebnis(kopien, map);
+                                  const pelkobench::PasteMarken marken{analyse, std::clock()};
+                                  d2aCommand_r700CopyPasteIOs cmd(ziel.Get(), std::move(kopien), map);
+                                  benchmark::DoNotOptimize(cmd.Do());
+                                  benchmark::DoNotOptimize(cmd.Undo());
+                                  return marken;
+                              });
 }
 BENCHMARK(BM_PasteIOsOverAddCommand)->Unit(benchmark::kMillisecond);
 

@@ -51,8 +51,9 @@ std::unique_ptr<d2aCommand> r500PasteIOs(wxWindow* parent, RGL500& target, RGL50
     if (d2aDrawing* drawing = source.GetDrawing())
         d2aWalker_SetRegler(&source).Start(drawing->GetRootObject());
     source.m_Funktionen.MapPasteFunks(&target, false);
-    // The sources of the input variables are taken as the controllers hold
-    // them: the RGL500 has no quiet connection check of its own yet.
+    // What uses an element is read from the sources the wires give.
+    target.ConnUpdateQuiet(false);
+    source.ConnUpdateQuiet(false);
     r500CopyPaste model;
     model.InitZuordnung(&target, &source);
     if (model.IsWizardNoetig()) {

@@ -2,6 +2,7 @@
 // assign, and the result written into copies of the target's lists with the
 // pasted elements renumbered.
 #include "Rgl500/CopyPaste.h"
+#include "ConnSupport.h"
 #include "R500ElementSupport.h"
 #include "R500TestBlocks.h"
 #include "Rgl500/CopyPasteCmd.h"
@@ -452,10 +453,16 @@ TEST_F(CopyPasteWizFixture, DropsAreTakenOnlyFromThePagesOwnDrag)
 
 TEST_F(CopyPasteWizFixture, PasteThroughTheWizardKeepsTheWireAndIsOneUndoStep)
 {
-    auto* funk = new r500TestFunk(1, true);
+    // The source's block takes its mandatory input from input element 5.
+    d2aCanvasObject* root = quelle->GetDrawing()->GetRootObject();
+    auto* funk = new r500ConnTestFunk(true);
     funk->SetRegler(quelle.Get());
-    funk->SetNr(1);
-    quelle->GetDrawing()->GetRootObject()->Append(funk);
+    funk->SetPosXY(6000, 0);
+    root->Append(funk);
+    quelle->FunkAdded(funk, true);
+    funk->Update(d2aCanvasObject::UpdateAll);
+    quelle->ConnectZocoPins(root, r500test::ConnZeichnung::Pin(*element),
+                            r500test::ConnZeichnung::EV(*funk, 2), root);
     quelle->SetTransfer(true);
     const std::vector<r500Eingang> vorher = rgl->m_EingangListe;
     const wxString bez5 = rgl->m_BenDefBez.GetText(5);
@@ -475,7 +482,12 @@ TEST_F(CopyPasteWizFixture, PasteThroughTheWizardKeepsTheWireAndIsOneUndoStep)
     });
     std::unique_ptr<d2aCommand> cmd = r500PasteIOs(nullptr, *rgl, *quelle);
     ASSERT_NE(cmd, nullptr);
+    EXPECT_EQ(funk->m_Pflicht.GetQuelleTyp(), r500QuelleTyp::Eingang) << "checked before the analysis";
+    EXPECT_EQ(funk->m_Pflicht.GetIndex(), 5);
+    // The pasted element carries its target number, its wire unchanged.
     EXPECT_EQ(element->GetNum(), 7);
+    quelle->ConnUpdateQuiet(false);
+    EXPECT_EQ(funk->m_Pflicht.GetIndex(), 7);
     Processor()->Submit(cmd.release());
     EXPECT_EQ(rgl->m_EingangListe[7].m_Messgr.GetWert(), r500EinMessgr::Temperatur);
     const int bez = rgl->m_EingangListe[7].GetBenDefBezNr();
