@@ -62,6 +62,16 @@ struct BereichImage : pelkotest::Image {
     }
 };
 
+// The texts of the pins a device shows on one side, in row order.
+inline std::vector<std::string> GezeigtePins(const std::vector<FPinData>& pins)
+{
+    std::vector<std::string> texte;
+    for (const FPinData& d : pins)
+        if (d.m_Show)
+            texte.push_back(d.m_Label.utf8_string());
+    return texte;
+}
+
 // The documentation of a device.
 inline std::string Doku(const r700VexaGeraet& g)
 {

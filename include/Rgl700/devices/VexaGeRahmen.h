@@ -14,8 +14,10 @@
 
 #include <wx/debug.h>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class DatEeprom;
 class DokuTextFile;
@@ -24,6 +26,76 @@ class d2aIOHandlerXMLWrite;
 
 namespace r700VexaGeRahmen
 {
+
+// ------------------------------------------------------------- variables
+
+// One input variable of a model's table: key, label (translated when the
+// variable is made), pin text with its translation context, signal and
+// use kind (as r700FunkRahmen::SignalArt and BenutzungsArt take them) and
+// whether its pin shows on a new device.
+struct EinVarDef {
+    const char* key;
+    const char* label;
+    const char* pin;
+    const char* kontext;
+    int signal;
+    int benutzung;
+    bool shown;
+};
+// One output variable of a model's table, its pin text in context "16":
+// value kind 1 "Sollwert" keeps a value at timeout of unit eh in range,
+// kind 2 "Aus / Ein" an on/off value.
+struct AusVarDef {
+    const char* key;
+    const char* label;
+    const char* pin;
+    bool shown;
+    int benTyp;
+    Einheit eh;
+    WertRange range;
+};
+
+// Input variable index of geraet with the own-value template vorlage.
+r700EinVarVexaGe NeueEinVar(r700VexaGeraet* geraet, int32_t index, const EinVarDef& def, const Wert& vorlage);
+// Output variable index of geraet (kind 4, timeout behaviour
+// "Unverändert", value at timeout 0 stored in 4 bytes).
+r700AusVarVexaGe NeueAusVar(r700VexaGeraet* geraet, int32_t index, const AusVarDef& def);
+// The output variables of a table with the indexes erste on.
+template <size_t N>
+std::array<r700AusVarVexaGe, N> NeueAusVars(r700VexaGeraet* geraet, const AusVarDef (&defs)[N],
+                                            int32_t erste = 1)
+{
+    return r700FunkRahmen::Reihe<N>(
+        [geraet, &defs, erste](size_t i) { return NeueAusVar(geraet, erste + int32_t(i), defs[i]); });
+}
+// Copies of another device's variables for geraet.
+template <class V, size_t N> std::array<V, N> KopieVars(r700VexaGeraet* geraet, const std::array<V, N>& src)
+{
+    return r700FunkRahmen::Reihe<N>([geraet, &src](size_t i) { return V(src[i], geraet); });
+}
+// The pins of a table's variables, the first numbered erste.
+void EinVarPins(std::vector<r700FunkRahmen::PinText>& pins, const EinVarDef* defs, size_t anz,
+                int32_t erste = 0);
+void AusVarPins(std::vector<r700FunkRahmen::PinText>& pins, const AusVarDef* defs, size_t anz,
+                int32_t erste = 1);
+
+// The device's input records, or its anti-blocking protection and output
+// records, as one field of a record that holds them after fields of its
+// own (satz: KanalSatz::Feld).
+class KanalSatz : public EepromInhalt
+{
+public:
+    enum Art { Eingaenge, Ausgaenge };
+    KanalSatz(r700VexaGeraet& geraet, Art art) : m_Geraet(&geraet), m_Art(art) {}
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    // The field, with the bytes the channels take.
+    r700SatzFeld Feld(int32_t abVersion = 0);
+
+private:
+    r700VexaGeraet* m_Geraet;
+    Art m_Art;
+};
 
 // The record fields of the members in their plain order: input variables,
 // parameters, then the output variables but the timeout output (which has
@@ -41,6 +113,12 @@ void SchreibSatz(const r700VexaGeraet& geraet, const r700FunkGlieder& glieder, c
 // version.
 void LiesSatz(r700VexaGeraet& geraet, DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
               const char* wo);
+// The same for a model whose glieder.satz places the channels itself
+// (KanalSatz): the link block, then glieder.satz.
+void SchreibEigenenSatz(const r700VexaGeraet& geraet, const r700FunkGlieder& glieder, char*& pos,
+                        const char* wo);
+void LiesEigenenSatz(r700VexaGeraet& geraet, DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
+                     const char* wo);
 // The end of a record a model reads or writes its own way.
 void EepromEnde(const char* start, const char*& pos, const char* wo);
 void EepromEnde(const char* start, char*& pos, const char* wo);

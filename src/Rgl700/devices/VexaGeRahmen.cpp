@@ -1,10 +1,12 @@
 // The device operations written once over a model's member lists.
 #include "Rgl700/devices/VexaGeRahmen.h"
 
+#include "Rgl700/devices/DataVexaUniv.h"
 #include "Rgl700/values/DataAusVarPropGroup.h"
 #include "Rgl700/values/DataEinVarPropGroup.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -43,6 +45,65 @@ r700EinVarVexaGe* VexaEv(r700EinVar* ev)
 
 } // namespace
 
+// ------------------------------------------------------------- variables
+
+r700EinVarVexaGe NeueEinVar(r700VexaGeraet* geraet, int32_t index, const EinVarDef& def, const Wert& vorlage)
+{
+    return r700EinVarVexaGe(geraet, index, def.key, ZOTr(def.label), def.shown,
+                            r700FunkRahmen::SignalArt(def.signal), false,
+                            r700FunkRahmen::BenutzungsArt(def.benutzung), vorlage);
+}
+
+r700AusVarVexaGe NeueAusVar(r700VexaGeraet* geraet, int32_t index, const AusVarDef& def)
+{
+    const Wert vorlage =
+        def.benTyp == 2 ? Wert(WertAusEin(def.key, 0, S32)) : Wert(def.key, 0, def.eh, def.range, S32);
+    return r700AusVarVexaGe(geraet, index, r700AusVarTyp::KeinAusgang, def.key, ZOTr(def.label), def.shown,
+                            r700VexaGeBenTyp(wxString(), def.benTyp), vorlage);
+}
+
+void EinVarPins(std::vector<r700FunkRahmen::PinText>& pins, const EinVarDef* defs, size_t anz, int32_t erste)
+{
+    for (size_t i = 0; i < anz; ++i)
+        pins.push_back({erste + int32_t(i), defs[i].pin, defs[i].kontext});
+}
+
+void AusVarPins(std::vector<r700FunkRahmen::PinText>& pins, const AusVarDef* defs, size_t anz, int32_t erste)
+{
+    for (size_t i = 0; i < anz; ++i)
+        pins.push_back({erste + int32_t(i), defs[i].pin, "16"});
+}
+
+void KanalSatz::SchreibEeprom(char*& pos) const
+{
+    if (m_Art == Eingaenge)
+        m_Geraet->SchreibEepromEing(pos);
+    else
+        m_Geraet->SchreibEepromAusg(pos);
+}
+
+void KanalSatz::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    if (m_Art == Eingaenge)
+        m_Geraet->LiesEepromEing(ctx, pos);
+    else
+        m_Geraet->LiesEepromAusg(ctx, pos);
+}
+
+r700SatzFeld KanalSatz::Feld(int32_t abVersion)
+{
+    int32_t bytes = 0;
+    if (m_Art == Eingaenge) {
+        if (const auto* ein = m_Geraet->GetEingaenge())
+            bytes = int32_t(ein->size()) * r700VexaEingang::EingEepromSize;
+    } else if (const auto* aus = m_Geraet->GetAusgaenge()) {
+        bytes = int32_t(aus->size()) * r700VexaAusgang::AusgEepromSize;
+        if (const r700VexaBlockierSchutz* bs = m_Geraet->GetBlockierSchutz())
+            bytes += bs->GetEepromSize();
+    }
+    return r700FunkRahmen::Inhalt(*this, bytes, abVersion);
+}
+
 r700FunkGlieder::SatzListe StandardSatz(const r700FunkGlieder& glieder)
 {
     using r700FunkRahmen::Feld;
@@ -76,6 +137,24 @@ void LiesSatz(r700VexaGeraet& geraet, DatEeprom& ctx, const r700FunkGlieder& gli
     geraet.LiesEepromAnb(ctx, pos);
     geraet.LiesEepromEing(ctx, pos);
     geraet.LiesEepromAusg(ctx, pos);
+    r700FunkRahmen::LiesGlieder(ctx, glieder, pos);
+    VexaEnde(start, pos, wo);
+}
+
+void SchreibEigenenSatz(const r700VexaGeraet& geraet, const r700FunkGlieder& glieder, char*& pos,
+                        const char* wo)
+{
+    const char* start = pos;
+    geraet.SchreibEepromAnb(pos);
+    r700FunkRahmen::SchreibGlieder(glieder, pos);
+    VexaEnde(start, pos, wo);
+}
+
+void LiesEigenenSatz(r700VexaGeraet& geraet, DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
+                     const char* wo)
+{
+    const char* start = pos;
+    geraet.LiesEepromAnb(ctx, pos);
     r700FunkRahmen::LiesGlieder(ctx, glieder, pos);
     VexaEnde(start, pos, wo);
 }

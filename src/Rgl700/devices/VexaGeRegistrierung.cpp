@@ -1,4 +1,5 @@
 // The device models join the device factory when the program starts.
+#include "Rgl700/devices/VexaGeBrenvik3.h"
 #include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/devices/VexaGeKx310.h"
 #include "Rgl700/devices/VexaGePgk.h"
@@ -15,6 +16,7 @@ void r700RegistriereVexaGeraete()
     r700VexaGeRmfK9::Registriere();
     r700VexaGeZbn8::Registriere();
     r700VexaGeKx310::Registriere();
+    r700VexaGeBrenvik3::Registriere();
 }
 
 class r700VexaGeModul : public wxModule

@@ -1,7 +1,8 @@
 // The peripheral device base: link kind, header, designation, copying,
 // documentation, the model registry and the participating-block list.
-#include "RglTestSupport.h"
 #include "Rgl700/devices/BetModulList.h"
+#include "Rgl700/devices/VexaGeRahmen.h"
+#include "RglTestSupport.h"
 #include "TestSupport.h"
 #include "VexaTestModelle.h"
 
@@ -134,10 +135,13 @@ TEST(VexaGeraet, RegistryCreatesRegisteredModelsOnly)
     d2aSmrtPtr<r700VexaGeraet> stab(r700VexaGeraet::ErzeugeVexaGeraet(1));
     ASSERT_TRUE(stab);
     EXPECT_EQ(stab->GetTyp().GetWert(), 1);
+    // Every type of the table has a model: take one away.
+    r700VexaGeraet::UnregisterVexaGeraet(2);
     pelkotest::ExpectAsserts asserts;
     for (int typ : {0, 2, 12, -1})
         EXPECT_EQ(r700VexaGeraet::ErzeugeVexaGeraet(typ), nullptr) << typ;
     EXPECT_EQ(asserts.Count(), 4u);
+    r700RegistriereVexaGeraete();
 }
 
 TEST(VexaGeraet, BasePlaceholdersReportThemselves)
@@ -165,7 +169,8 @@ public:
         SetFop(0, 0, "To", "Timeout");
         Relayout();
     }
-    TestRmf(const TestRmf& o, d2aCloneOptions options, d2aRefMap* refs) : r700VexaGeMitBetFunk(o, options, refs)
+    TestRmf(const TestRmf& o, d2aCloneOptions options, d2aRefMap* refs)
+        : r700VexaGeMitBetFunk(o, options, refs)
     {
         SetPinAnz(0, 1);
         SetFop(0, 0, "To", "Timeout");

@@ -4,10 +4,12 @@
 // only its own bytes of the parameter area, image and project-file round
 // trips, copies with their own pins, AssignGeraet refusing itself and
 // other classes, the memory demand, and the documentation without the
-// timeout output. A new model adds its row to Modelle.
+// timeout output, and the pins a new device shows. A new model adds its row
+// to Modelle.
 #include "ModulTestSupport.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/devices/DataVexaUniv.h"
+#include "Rgl700/devices/VexaGeBrenvik3.h"
 #include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/devices/VexaGeKx310.h"
 #include "Rgl700/devices/VexaGePgk.h"
@@ -15,6 +17,7 @@
 #include "Rgl700/devices/VexaGeZbn8.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
+#include "VexaGeTestSupport.h"
 #include "VexaTestModelle.h"
 #include "model/ZoPin.h"
 
@@ -44,6 +47,17 @@ struct Modell {
     // Record ranges [from, to) of which only some bytes are written: input
     // records leave what their kind does not use as the image has it.
     std::vector<std::pair<int, int>> luecken = {};
+    // The texts of the input and of the output pins a new device shows.
+    std::vector<std::string> eingangsPins = {};
+    std::vector<std::string> ausgangsPins = {};
+    // The output variable of each output pin row, where it is not the
+    // variable's index.
+    std::vector<int32_t> ausgangsFolge = {};
+
+    int32_t AvAmRang(size_t rang) const
+    {
+        return rang < ausgangsFolge.size() ? ausgangsFolge[rang] : int32_t(rang);
+    }
 
     bool Luecke(size_t offset) const
     {
@@ -147,6 +161,16 @@ void AendereRmfK9(r700VexaGeraet& geraet)
     g.GetAusgang(6).GetTimeoutVerh() = 1;
 }
 
+void AendereBrenvik3(r700VexaGeraet& geraet)
+{
+    auto& g = static_cast<r700VexaGeBrenvik3&>(geraet);
+    g.GetEingang(2).SetShowPin(true);
+    g.GetEingang(3).GetWert() = 65535;
+    g.GetAusgang(9).GetTimeoutVerh() = 1;
+    g.GetAusgang(9).GetWertTimeout() = -30000;
+    g.GetAusgang(12).GetWertTimeout() = -999999999;
+}
+
 std::vector<std::string> Namen(const char* art, const char* format, int von, int bis)
 {
     std::vector<std::string> namen;
@@ -181,7 +205,10 @@ const Modell Modelle[] = {
      AendereHzr,
      {"ev Drehz", "ev TlxPuZw", "ev TlxSoll", "av To", "av Leis", "av StfH", "av StfN", "av T1", "av T2",
       "av TStb", "av TEl", "av Fe", "av PuSta", "av PuDrz", "av LeGr0"},
-     "r700VexaGePgk"},
+     "r700VexaGePgk",
+     {},
+     {},
+     {"Timeout", "Leistung", "Temperatur 1", "Temperatur 2"}},
     {"r700VexaGeRmfK9",
      9,
      6,
@@ -190,7 +217,10 @@ const Modell Modelle[] = {
      AendereRmfK9,
      {"ev AT", "ev Ag", "ev Azw1", "ev Azw2", "ev AzwH", "ev AmpE", "av To", "av RT", "av RelF", "av AbsF",
       "av Tau", "av Luft", "av CO2", "av ExtT"},
-     "r700VexaGeHzr"},
+     "r700VexaGeHzr",
+     {},
+     {"Außentemp."},
+     {"Timeout", "RMF Raumtemp.", "Rel. Feuchte", "Taupunkt"}},
     {"r700VexaGePgk",
      7,
      4,
@@ -199,9 +229,44 @@ const Modell Modelle[] = {
      AenderePgk,
      {"ev Soll", "ev Pumpe", "ev Drehz", "ev Kuehl", "av To", "av VL", "av RL", "av Fluss", "av Stb",
       "av PuSta", "av PuDrz", "av MiP", "av MiO", "av MiG"},
-     "r700VexaGeZbn8"},
-    {"r700VexaGeKx310", 10, 16, 3, 915, AendereKanaele, Kx310Variablen(), "r700VexaGeZbn8", {{50, 98}}},
-    {"r700VexaGeZbn8", 8, 0, 6, 195, AendereKanaele, Zbn8Variablen(), "r700VexaGeKx310", {{50, 170}}},
+     "r700VexaGeZbn8",
+     {},
+     {"Solltemperatur", "Pumpe", "Kühlen"},
+     {"Timeout", "Vorlauftemp.", "Temperatur 2", "Durchfluss"}},
+    {"r700VexaGeBrenvik3",
+     4,
+     4,
+     13,
+     154,
+     AendereBrenvik3,
+     {"ev Soll", "ev ZiZw", "ev ZiPa", "ev ZiST", "av To", "av WW", "av KW", "av Fluss", "av PrVL", "av ZiRL",
+      "av eSoll", "av PuLe", "av VePos", "av Leis", "av EnZS", "av WaZS", "av Sc"},
+     "r700VexaGeHzr",
+     {},
+     {"Solltemperatur"},
+     {"Timeout", "Warmwassertemp.", "Kaltwassertemp.", "Durchfluss"}},
+    {"r700VexaGeKx310",
+     10,
+     16,
+     3,
+     915,
+     AendereKanaele,
+     Kx310Variablen(),
+     "r700VexaGeZbn8",
+     {{50, 98}},
+     {"Ausgang 1", "Ausgang 2", "Ausgang 3", "Ausgang 4", "Ausgang 5", "Ausgang 6"},
+     {"Timeout", "Eingang 1", "Eingang 2"}},
+    {"r700VexaGeZbn8",
+     8,
+     0,
+     6,
+     195,
+     AendereKanaele,
+     Zbn8Variablen(),
+     "r700VexaGeKx310",
+     {{50, 170}},
+     {},
+     {"Timeout", "Eingang 1", "Eingang 2", "Eingang 3", "Eingang 4", "Eingang 5"}},
 };
 
 constexpr uint8_t VexaFuellung = 0xA5;
@@ -257,7 +322,7 @@ TEST_P(VexaKonformitaet, ByTypeWithPinsByClassNameWithout)
     for (size_t i = 0; i < GetParam().anzEV; ++i)
         EXPECT_EQ(g->GetFipVarByRank(i), g->GetEV(int32_t(i))) << i;
     for (size_t i = 0; i < GetParam().anzAV; ++i)
-        EXPECT_EQ(g->GetFopVarByRank(i), g->GetAV(int32_t(i))) << i;
+        EXPECT_EQ(g->GetFopVarByRank(i), g->GetAV(GetParam().AvAmRang(i))) << i;
     // The timeout output is the first output and its pin the first pin.
     EXPECT_EQ(g->GetAV(0), &g->GetTimeout());
     ASSERT_TRUE(g->GetFopPinByRank(0));
@@ -269,6 +334,13 @@ TEST_P(VexaKonformitaet, ByTypeWithPinsByClassNameWithout)
     EXPECT_EQ(byName->GetTyp().GetWert(), GetParam().typ);
     EXPECT_EQ(byName->GetChildObjectsCount(), 0u);
     EXPECT_TRUE(byName->GetFipDatas().empty());
+}
+
+TEST_P(VexaKonformitaet, NewDeviceShowsItsPins)
+{
+    d2aSmrtPtr<r700VexaGeraet> g = Neu();
+    EXPECT_EQ(vexatest::GezeigtePins(g->GetFipDatas()), GetParam().eingangsPins);
+    EXPECT_EQ(vexatest::GezeigtePins(g->GetFopDatas()), GetParam().ausgangsPins);
 }
 
 TEST_P(VexaKonformitaet, VariablesEndWithNone)
@@ -357,7 +429,7 @@ TEST_P(VexaKonformitaet, CloneAndAssignGeraetAreEqualAndKeepTheirOwnPins)
     EXPECT_EQ(Slot(*ziel), Slot(*g));
     for (size_t i = 0; i < GetParam().anzAV; ++i) {
         EXPECT_NE(klon->GetFopPinByRank(i), g->GetFopPinByRank(i)) << i;
-        EXPECT_EQ(klon->GetFopVarByRank(i), klon->GetAV(int32_t(i))) << i;
+        EXPECT_EQ(klon->GetFopVarByRank(i), klon->GetAV(GetParam().AvAmRang(i))) << i;
         EXPECT_EQ(ziel->GetFopPinByRank(i), pins[i]) << i;
     }
     for (size_t i = 0; i < GetParam().anzEV; ++i)

@@ -1,0 +1,71 @@
+// The heat-source device BRENVIK3 (device type 4, linked over VEXA-SX
+// only): a fresh-water station that prepares hot water and runs a
+// circulation loop. The program sends it four values and reads twelve
+// back; it has no parameters of its own. With its dialog.
+#pragma once
+
+#include "Rgl700/devices/VexaGeRahmen.h"
+
+#include <array>
+
+class r700VexaGeBrenvik3 : public r700VexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700VexaGeBrenvik3);
+
+public:
+    static constexpr int32_t Typ = r700VexaGeTyp::Brenvik3;
+    static constexpr int RecordSize = 154;
+    static constexpr int AnzEV = 4;
+    static constexpr int AnzAV = 13;
+    static constexpr int DlgHoehe = 230;
+
+    explicit r700VexaGeBrenvik3(bool pinsNow = false);
+    r700VexaGeBrenvik3(const r700VexaGeBrenvik3& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700VexaGeBrenvik3() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t index) const override;
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignGeraet(const r700VexaGeraet& src) override;
+    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doc) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700EinVarVexaGe& GetEingang(int32_t index) { return m_EV[size_t(index)]; }
+    // Outputs 1 to 12.
+    r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    std::array<r700EinVarVexaGe, AnzEV> m_EV;
+    std::array<r700AusVarVexaGe, AnzAV - 1> m_AV;
+};
+
+// Its dialog: the variable groups only.
+class r700DlgVexaGeBrenvik3 : public r700DlgVexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeBrenvik3);
+
+public:
+    // Only for creation by class name: no controls.
+    r700DlgVexaGeBrenvik3();
+    explicit r700DlgVexaGeBrenvik3(wxWindow* parent);
+
+    // After SetGeraet: the variable groups; the same back.
+    bool Fuellen(const r700VexaGeBrenvik3& geraet);
+    bool Lesen(r700VexaGeBrenvik3& geraet);
+
+protected:
+    void CreatePropGrid() override;
+};

@@ -1,0 +1,176 @@
+// The heat-source device BRENVIK3: its variables, pins, record, project
+// element, documentation and dialog.
+#include "Rgl700/devices/VexaGeBrenvik3.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700VexaGeBrenvik3, r700VexaGeraet);
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVexaGeBrenvik3, r700DlgVexaGeraet);
+
+namespace
+{
+
+using r700VexaGeRahmen::AusVarDef;
+using r700VexaGeRahmen::EinVarDef;
+
+// None is mandatory; each has the neutral own value, unused.
+const EinVarDef Brenvik3Eingaenge[r700VexaGeBrenvik3::AnzEV] = {
+    {"Soll", "Solltemperatur", "Solltemperatur", "20", 2, 1, true},
+    {"ZiZw", "Zwangsbetrieb Zirkulation", "Zwangsb. Zirku.", "16", 1, 1, false},
+    {"ZiPa", "Pausenzeit Zirkulation", "Pausenzeit Zirku.", "20", 2, 1, false},
+    {"ZiST", "Solltemperatur Zirkulation", "Solltemp. Zirku.", "20", 2, 1, false},
+};
+
+constexpr WertRange Brenvik3Temp{-2732, 20000};
+constexpr WertRange Brenvik3Prozent{-10000, 10000};
+
+// Outputs 1 to 12.
+const AusVarDef Brenvik3Ausgaenge[r700VexaGeBrenvik3::AnzAV - 1] = {
+    {"WW", "Warmwassertemperatur", "Warmwassertemp.", true, 1, Einheit(1), Brenvik3Temp},
+    {"KW", "Kaltwassertemperatur", "Kaltwassertemp.", true, 1, Einheit(1), Brenvik3Temp},
+    {"Fluss", "Durchfluss", "Durchfluss", true, 1, Einheit(3), {0, 30000}},
+    {"PrVL", "Vorlauftemperatur primär", "Temp. primär VL", false, 1, Einheit(1), Brenvik3Temp},
+    {"ZiRL", "Rücklauftemperatur Zirkulation", "Temp. Zirku. RL", false, 1, Einheit(1), Brenvik3Temp},
+    {"eSoll", "Effektive Solltemperatur", "Eff. Solltemp.", false, 1, Einheit(1), Brenvik3Temp},
+    {"PuLe", "Pumpenleistung", "Pumpenleistung", false, 1, Einheit(8), Brenvik3Prozent},
+    {"VePos", "Ventilposition", "Ventilposition", false, 1, Einheit(8), Brenvik3Prozent},
+    {"Leis", "Momentanleistung", "Leistung", false, 1, Einheit(10), {-30000, 30000}},
+    {"EnZS", "Energiezählerstand", "Energiezählerst.", false, 1, Einheit(11), {-10000, 10000}},
+    {"WaZS", "Wasserzählerstand", "Wasserzählerst.", false, 1, Einheit(28), {0, 1000}},
+    {"Sc", "Statuscode", "Statuscode", false, 1, Einheit::dimlos, {-999999999, 1000000000}},
+};
+
+} // namespace
+
+r700VexaGeBrenvik3::r700VexaGeBrenvik3(bool pinsNow)
+    : r700VexaGeraet(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
+          return r700VexaGeRahmen::NeueEinVar(this, int32_t(i), Brenvik3Eingaenge[i], r700WertEgal());
+      })),
+      m_AV(r700VexaGeRahmen::NeueAusVars(this, Brenvik3Ausgaenge))
+{
+    if (pinsNow)
+        SetPins();
+}
+
+r700VexaGeBrenvik3::r700VexaGeBrenvik3(const r700VexaGeBrenvik3& src, d2aCloneOptions options,
+                                       d2aRefMap* refs)
+    : r700VexaGeraet(src, options, refs), m_EV(r700VexaGeRahmen::KopieVars(this, src.m_EV)),
+      m_AV(r700VexaGeRahmen::KopieVars(this, src.m_AV))
+{
+    SetPins();
+}
+
+r700VexaGeBrenvik3::~r700VexaGeBrenvik3() = default;
+
+d2aObject* r700VexaGeBrenvik3::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700VexaGeBrenvik3(*this, options, refs);
+}
+
+void r700VexaGeBrenvik3::Registriere()
+{
+    r700VexaGeRahmen::RegistriereModell<r700VexaGeBrenvik3>();
+}
+
+r700FunkGlieder r700VexaGeBrenvik3::Glieder() const
+{
+    auto& g = const_cast<r700VexaGeBrenvik3&>(*this);
+    r700FunkGlieder glieder;
+    for (r700EinVarVexaGe& ev : g.m_EV)
+        glieder.ev.push_back(&ev);
+    glieder.av = {&g.m_To};
+    for (r700AusVarVexaGe& av : g.m_AV)
+        glieder.av.push_back(&av);
+    glieder.satz = r700VexaGeRahmen::StandardSatz(glieder);
+    return glieder;
+}
+
+r700EinVar* r700VexaGeBrenvik3::GetEV(int32_t index) const
+{
+    return index >= 0 && index < AnzEV ? const_cast<r700EinVarVexaGe*>(&m_EV[size_t(index)]) : nullptr;
+}
+
+r700AusVar* r700VexaGeBrenvik3::GetAV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700AusVarVexaGe*>(&m_To);
+    return index >= 1 && index < AnzAV ? const_cast<r700AusVarVexaGe*>(&m_AV[size_t(index - 1)]) : nullptr;
+}
+
+void r700VexaGeBrenvik3::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fip, fop{{0, "Timeout", "16"}};
+    r700VexaGeRahmen::EinVarPins(fip, Brenvik3Eingaenge, AnzEV);
+    r700VexaGeRahmen::AusVarPins(fop, Brenvik3Ausgaenge, AnzAV - 1);
+    r700FunkRahmen::SetPins(*this, fip, fop);
+}
+
+void r700VexaGeBrenvik3::AssignGeraet(const r700VexaGeraet& src)
+{
+    r700VexaGeRahmen::AssignModell(*this, src);
+}
+
+void r700VexaGeBrenvik3::SchreibEeprom(char*& pos) const
+{
+    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGeBrenvik3::SchreibEeprom");
+}
+
+void r700VexaGeBrenvik3::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    r700VexaGeRahmen::LiesSatz(*this, ctx, Glieder(), pos, "r700VexaGeBrenvik3::LiesEeprom");
+}
+
+void r700VexaGeBrenvik3::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                     d2aObjectList* towrite)
+{
+    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
+}
+
+void r700VexaGeBrenvik3::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700VexaGeraet::LoadMembers(parent, in, part);
+    if (part != d2aXmlSer_attrib)
+        r700VexaGeRahmen::LoadGlieder(in, *this, Glieder());
+}
+
+void r700VexaGeBrenvik3::ZuText(DokuTextFile& doc) const
+{
+    r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
+}
+
+bool r700VexaGeBrenvik3::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700VexaGeRahmen::StartEdit<r700VexaGeBrenvik3, r700DlgVexaGeBrenvik3>(*this, DlgHoehe);
+}
+
+// ---------------------------------------------------------------- dialog
+
+r700DlgVexaGeBrenvik3::r700DlgVexaGeBrenvik3() = default;
+
+r700DlgVexaGeBrenvik3::r700DlgVexaGeBrenvik3(wxWindow* parent) : r700DlgVexaGeraet(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgVexaGeBrenvik3::CreatePropGrid()
+{
+    const d2aSmrtPtr<r700VexaGeBrenvik3> vorlage(new r700VexaGeBrenvik3);
+    const r700FunkGlieder glieder = vorlage->Glieder();
+    r700VexaGeRahmen::NeueEinVarGruppen(*this, glieder.ev);
+    m_PGParam->FitColumns();
+    r700VexaGeRahmen::NeueAusVarGruppen(*this, glieder.av);
+}
+
+bool r700DlgVexaGeBrenvik3::Fuellen(const r700VexaGeBrenvik3& geraet)
+{
+    const r700FunkGlieder glieder = geraet.Glieder();
+    return r700VexaGeRahmen::Fuellen(*this, nullptr, geraet, glieder.ev, glieder.av);
+}
+
+bool r700DlgVexaGeBrenvik3::Lesen(r700VexaGeBrenvik3& geraet)
+{
+    const r700FunkGlieder glieder = geraet.Glieder();
+    return r700VexaGeRahmen::Lesen(*this, nullptr, geraet, glieder.ev, glieder.av);
+}
