@@ -5,6 +5,7 @@
 #include "Rgl700/devices/VexaGePgk.h"
 #include "Rgl700/devices/VexaGeRahmen.h"
 #include "Rgl700/devices/VexaGeRmfK9.h"
+#include "Rgl700/devices/VexaGeVls.h"
 #include "Rgl700/devices/VexaGeZbn8.h"
 
 #include <wx/module.h>
@@ -17,6 +18,7 @@ void r700RegistriereVexaGeraete()
     r700VexaGeZbn8::Registriere();
     r700VexaGeKx310::Registriere();
     r700VexaGeBrenvik3::Registriere();
+    r700VexaGeVls::Registriere();
 }
 
 class r700VexaGeModul : public wxModule

@@ -14,6 +14,7 @@
 #include "Rgl700/devices/VexaGeKx310.h"
 #include "Rgl700/devices/VexaGePgk.h"
 #include "Rgl700/devices/VexaGeRmfK9.h"
+#include "Rgl700/devices/VexaGeVls.h"
 #include "Rgl700/devices/VexaGeZbn8.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
@@ -171,6 +172,17 @@ void AendereBrenvik3(r700VexaGeraet& geraet)
     g.GetAusgang(12).GetWertTimeout() = -999999999;
 }
 
+void AendereVls(r700VexaGeraet& geraet)
+{
+    auto& g = static_cast<r700VexaGeVls&>(geraet);
+    g.GetVlsTyp() = 5;
+    g.GetKorrTExt() = -2000;
+    g.GetKorrTInt() = 2000;
+    g.GetAusgang(4).SetShowPin(true);
+    g.GetAusgang(4).GetTimeoutVerh() = 1;
+    g.GetAusgang(4).GetWertTimeout() = -10000;
+}
+
 std::vector<std::string> Namen(const char* art, const char* format, int von, int bis)
 {
     std::vector<std::string> namen;
@@ -245,6 +257,17 @@ const Modell Modelle[] = {
      {},
      {"Solltemperatur"},
      {"Timeout", "Warmwassertemp.", "Kaltwassertemp.", "Durchfluss"}},
+    {"r700VexaGeVls",
+     2,
+     0,
+     5,
+     75,
+     AendereVls,
+     {"av To", "av TExt", "av TInt", "av Fluss", "av Druck"},
+     "r700VexaGeBrenvik3",
+     {},
+     {},
+     {"Timeout", "Temp. extern", "Temp. intern", "Durchfluss"}},
     {"r700VexaGeKx310",
      10,
      16,

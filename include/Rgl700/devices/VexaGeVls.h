@@ -1,0 +1,79 @@
+// The volume-flow sensor VLS (device type 2, linked over VEXA-SX only):
+// flow, pressure and two temperatures for the program; its size and two
+// temperature corrections are its parameters. With its dialog.
+#pragma once
+
+#include "Rgl700/devices/VexaGeRahmen.h"
+
+#include <array>
+
+class r700VexaGeVls : public r700VexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700VexaGeVls);
+
+public:
+    static constexpr int32_t Typ = r700VexaGeTyp::Vls;
+    static constexpr int RecordSize = 75;
+    static constexpr int AnzAV = 5;
+    static constexpr int DlgHoehe = 230;
+
+    explicit r700VexaGeVls(bool pinsNow = false);
+    r700VexaGeVls(const r700VexaGeVls& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700VexaGeVls() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t) const override { return nullptr; }
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignGeraet(const r700VexaGeraet& src) override;
+    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doc) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700VlsTyp& GetVlsTyp() { return m_VlsTyp; }
+    Wert& GetKorrTExt() { return m_KorrTExt; }
+    Wert& GetKorrTInt() { return m_KorrTInt; }
+    // Outputs 1 to 4.
+    r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700VlsTyp m_VlsTyp{"VlsTyp", 1, U8};
+    Wert m_KorrTExt{"KorrTExt", 0, Einheit(1), {-2000, 2000}, S16};
+    Wert m_KorrTInt{"KorrTInt", 0, Einheit(1), {-2000, 2000}, S16};
+    std::array<r700AusVarVexaGe, AnzAV - 1> m_AV;
+};
+
+// Its dialog: the sensor size and the two corrections.
+class r700DlgVexaGeVls : public r700DlgVexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeVls);
+
+public:
+    static constexpr int AnzZeilen = 5;
+
+    // Only for creation by class name: no controls.
+    r700DlgVexaGeVls();
+    explicit r700DlgVexaGeVls(wxWindow* parent);
+
+    // After SetGeraet: rows and groups; the same back.
+    bool Fuellen(const r700VexaGeVls& geraet);
+    bool Lesen(r700VexaGeVls& geraet);
+
+protected:
+    void CreatePropGrid() override;
+
+private:
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700GeraetZeilen m_Zeilen;
+};

@@ -1,0 +1,163 @@
+// The volume-flow sensor VLS: its values, pins, record, project element,
+// documentation and dialog.
+#include "Rgl700/devices/VexaGeVls.h"
+
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+#include <wx/propgrid/propgrid.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700VexaGeVls, r700VexaGeraet);
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVexaGeVls, r700DlgVexaGeraet);
+
+namespace
+{
+
+constexpr WertRange VlsTemp{-2732, 20000};
+
+// Outputs 1 to 4.
+const r700VexaGeRahmen::AusVarDef VlsAusgaenge[r700VexaGeVls::AnzAV - 1] = {
+    {"TExt", "Temperatur extern", "Temp. extern", true, 1, Einheit(1), VlsTemp},
+    {"TInt", "Temperatur intern", "Temp. intern", true, 1, Einheit(1), VlsTemp},
+    {"Fluss", "Durchfluss", "Durchfluss", true, 1, Einheit(3), {0, 30000}},
+    {"Druck", "Druck", "Druck", false, 1, Einheit(23), {-10000, 10000}},
+};
+
+r700VexaGeVls& Vls(r700VexaGeraet& g)
+{
+    return static_cast<r700VexaGeVls&>(g);
+}
+
+} // namespace
+
+r700VexaGeVls::r700VexaGeVls(bool pinsNow)
+    : r700VexaGeraet(Typ), m_AV(r700VexaGeRahmen::NeueAusVars(this, VlsAusgaenge))
+{
+    if (pinsNow)
+        SetPins();
+}
+
+r700VexaGeVls::r700VexaGeVls(const r700VexaGeVls& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700VexaGeraet(src, options, refs), m_VlsTyp(src.m_VlsTyp), m_KorrTExt(src.m_KorrTExt),
+      m_KorrTInt(src.m_KorrTInt), m_AV(r700VexaGeRahmen::KopieVars(this, src.m_AV))
+{
+    SetPins();
+}
+
+r700VexaGeVls::~r700VexaGeVls() = default;
+
+d2aObject* r700VexaGeVls::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700VexaGeVls(*this, options, refs);
+}
+
+void r700VexaGeVls::Registriere()
+{
+    r700VexaGeRahmen::RegistriereModell<r700VexaGeVls>();
+}
+
+r700FunkGlieder r700VexaGeVls::Glieder() const
+{
+    auto& g = const_cast<r700VexaGeVls&>(*this);
+    r700FunkGlieder glieder;
+    glieder.werte = {&g.m_VlsTyp, &g.m_KorrTExt, &g.m_KorrTInt};
+    glieder.av = {&g.m_To};
+    for (r700AusVarVexaGe& av : g.m_AV)
+        glieder.av.push_back(&av);
+    glieder.satz = r700VexaGeRahmen::StandardSatz(glieder);
+    return glieder;
+}
+
+r700AusVar* r700VexaGeVls::GetAV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700AusVarVexaGe*>(&m_To);
+    return index >= 1 && index < AnzAV ? const_cast<r700AusVarVexaGe*>(&m_AV[size_t(index - 1)]) : nullptr;
+}
+
+void r700VexaGeVls::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fop{{0, "Timeout", "16"}};
+    r700VexaGeRahmen::AusVarPins(fop, VlsAusgaenge, AnzAV - 1);
+    r700FunkRahmen::SetPins(*this, {}, fop);
+}
+
+void r700VexaGeVls::AssignGeraet(const r700VexaGeraet& src)
+{
+    r700VexaGeRahmen::AssignModell(*this, src);
+}
+
+void r700VexaGeVls::SchreibEeprom(char*& pos) const
+{
+    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGeVls::SchreibEeprom");
+}
+
+void r700VexaGeVls::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    r700VexaGeRahmen::LiesSatz(*this, ctx, Glieder(), pos, "r700VexaGeVls::LiesEeprom");
+}
+
+void r700VexaGeVls::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                d2aObjectList* towrite)
+{
+    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
+}
+
+void r700VexaGeVls::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700VexaGeraet::LoadMembers(parent, in, part);
+    if (part != d2aXmlSer_attrib)
+        r700VexaGeRahmen::LoadGlieder(in, *this, Glieder());
+}
+
+void r700VexaGeVls::ZuText(DokuTextFile& doc) const
+{
+    r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
+    doc.AddValue(0, ZOTr("Typ"), m_VlsTyp.GetText());
+    doc.AddHeading(0, ZOTr("Sensorkorrektur"), true);
+    doc.AddValue(1, ZOTr("Temperatur extern"), m_KorrTExt.GetTextZahlEh());
+    doc.AddValue(1, ZOTr("Temperatur intern"), m_KorrTInt.GetTextZahlEh());
+}
+
+bool r700VexaGeVls::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700VexaGeRahmen::StartEdit<r700VexaGeVls, r700DlgVexaGeVls>(*this, DlgHoehe);
+}
+
+// ---------------------------------------------------------------- dialog
+
+r700DlgVexaGeVls::r700DlgVexaGeVls() = default;
+
+r700DlgVexaGeVls::r700DlgVexaGeVls(wxWindow* parent) : r700DlgVexaGeraet(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgVexaGeVls::CreatePropGrid()
+{
+    using G = r700VexaGeraet;
+    r700GeraetZeilenBau bau(*this, m_Zeilen, m_Nr,
+                            m_PGParam->Append(new wxPropertyCategory(wxString(), "WVls")));
+    bau.Wahl("Typ", "WVlsTyp", [](G& g) -> WertEnum& { return Vls(g).GetVlsTyp(); });
+    bau.Kategorie("Sensorkorrektur");
+    bau.Zahl("Temperatur extern", "WKorrTempExt", [](G& g) -> Wert& { return Vls(g).GetKorrTExt(); });
+    bau.Zahl("Temperatur intern", "WKorrTempInt", [](G& g) -> Wert& { return Vls(g).GetKorrTInt(); });
+    bau.Ende();
+
+    const d2aSmrtPtr<r700VexaGeVls> vorlage(new r700VexaGeVls);
+    r700VexaGeRahmen::NeueAusVarGruppen(*this, vorlage->Glieder().av);
+}
+
+bool r700DlgVexaGeVls::Fuellen(const r700VexaGeVls& geraet)
+{
+    return r700VexaGeRahmen::Fuellen(*this, &m_Zeilen, geraet, {}, geraet.Glieder().av);
+}
+
+bool r700DlgVexaGeVls::Lesen(r700VexaGeVls& geraet)
+{
+    return r700VexaGeRahmen::Lesen(*this, &m_Zeilen, geraet, {}, geraet.Glieder().av);
+}
