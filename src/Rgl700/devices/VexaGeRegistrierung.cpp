@@ -5,6 +5,7 @@
 #include "Rgl700/devices/VexaGePgk.h"
 #include "Rgl700/devices/VexaGeRahmen.h"
 #include "Rgl700/devices/VexaGeRmfK9.h"
+#include "Rgl700/devices/VexaGeTmk.h"
 #include "Rgl700/devices/VexaGeVls.h"
 #include "Rgl700/devices/VexaGeZbn8.h"
 
@@ -19,6 +20,7 @@ void r700RegistriereVexaGeraete()
     r700VexaGeKx310::Registriere();
     r700VexaGeBrenvik3::Registriere();
     r700VexaGeVls::Registriere();
+    r700VexaGeTmk::Registriere();
 }
 
 class r700VexaGeModul : public wxModule

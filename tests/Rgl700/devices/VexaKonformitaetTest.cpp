@@ -14,6 +14,7 @@
 #include "Rgl700/devices/VexaGeKx310.h"
 #include "Rgl700/devices/VexaGePgk.h"
 #include "Rgl700/devices/VexaGeRmfK9.h"
+#include "Rgl700/devices/VexaGeTmk.h"
 #include "Rgl700/devices/VexaGeVls.h"
 #include "Rgl700/devices/VexaGeZbn8.h"
 #include "RglTestSupport.h"
@@ -183,6 +184,21 @@ void AendereVls(r700VexaGeraet& geraet)
     g.GetAusgang(4).GetWertTimeout() = -10000;
 }
 
+void AendereTmk(r700VexaGeraet& geraet)
+{
+    auto& g = static_cast<r700VexaGeTmk&>(geraet);
+    g.GetBatMin() = 1000;
+    g.GetKorrTInt() = -2000;
+    g.GetEingang(0).SetShowPin(true);
+    g.GetEingang(2).GetWert() = 0;
+    g.GetAusgang(r700VexaGeTmk::BatKlMin).GetTimeoutVerh() = 1;
+    g.GetAusgang(r700VexaGeTmk::BatKlMin).GetWertTimeout() = 1;
+    g.GetAusgang(6).GetWertTimeout() = 1000000000;
+    (*g.GetEingaenge())[0].SetTyp(r700VexaEingang::Analog);
+    g.GetAusgang(r700VexaGeTmk::E1).GetTimeoutVerh() = 1;
+    g.GetAusgang(r700VexaGeTmk::E1).GetWertTimeout() = 215;
+}
+
 std::vector<std::string> Namen(const char* art, const char* format, int von, int bis)
 {
     std::vector<std::string> namen;
@@ -268,6 +284,19 @@ const Modell Modelle[] = {
      {},
      {},
      {"Timeout", "Temp. extern", "Temp. intern", "Durchfluss"}},
+    {"r700VexaGeTmk",
+     3,
+     6,
+     9,
+     184,
+     AendereTmk,
+     {"ev RT", "ev RST", "ev Heiz", "ev Kuehl", "ev Sp", "ev Ek", "av To", "av Bat", "av eRT", "av hRT",
+      "av Ip", "av Fk", "av Fe", "av BatKlMin", "av E1"},
+     "r700VexaGeVls",
+     {{52, 76}},
+     {"Raumsolltemp.", "Heizen", "Kühlen"},
+     {"Timeout", "Eff. Raumtemp.", "Fensterkontakt"},
+     {0, 1, 7, 2, 3, 4, 5, 6, 8}},
     {"r700VexaGeKx310",
      10,
      16,
