@@ -1,4 +1,5 @@
 // The device models join the device factory when the program starts.
+#include "Rgl700/devices/VexaGeAmpx.h"
 #include "Rgl700/devices/VexaGeBrenvik3.h"
 #include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/devices/VexaGeKx310.h"
@@ -21,6 +22,7 @@ void r700RegistriereVexaGeraete()
     r700VexaGeBrenvik3::Registriere();
     r700VexaGeVls::Registriere();
     r700VexaGeTmk::Registriere();
+    r700VexaGeAmpx::Registriere();
 }
 
 class r700VexaGeModul : public wxModule

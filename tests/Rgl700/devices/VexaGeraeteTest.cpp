@@ -3,6 +3,7 @@
 // paste remapping.
 #include "Rgl700/devices/BetModulList.h"
 #include "Rgl700/devices/DataVexaGeraetCmd.h"
+#include "Rgl700/devices/VexaGeRahmen.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
 #include "VexaTestModelle.h"
@@ -260,6 +261,8 @@ TEST(VexaGeraete, DuplicateIdsAreReportedAtTheIdField)
 TEST(VexaGeraete, BadTypesAndIdsInDefinitionsAreReported)
 {
     ModelleRegistriert modelle({1});
+    // Every type of the table has a model: take one away.
+    r700VexaGeraet::UnregisterVexaGeraet(5);
     struct Case {
         int typ;
         int id;
@@ -277,6 +280,7 @@ TEST(VexaGeraete, BadTypesAndIdsInDefinitionsAreReported)
         EXPECT_EQ(regler.m_Vexa.GetAnz(), c.geraete) << c.typ;
         EXPECT_EQ(pos - bild.image.GetData(), 491520);
     }
+    r700RegistriereVexaGeraete();
 }
 
 TEST(VexaGeraete, MoreDevicesThanSlotsAreReportedWhenWriting)

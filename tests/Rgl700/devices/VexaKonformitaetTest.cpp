@@ -9,6 +9,7 @@
 #include "ModulTestSupport.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/devices/DataVexaUniv.h"
+#include "Rgl700/devices/VexaGeAmpx.h"
 #include "Rgl700/devices/VexaGeBrenvik3.h"
 #include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/devices/VexaGeKx310.h"
@@ -199,6 +200,22 @@ void AendereTmk(r700VexaGeraet& geraet)
     g.GetAusgang(r700VexaGeTmk::E1).GetWertTimeout() = 215;
 }
 
+void AendereAmpx(r700VexaGeraet& geraet)
+{
+    auto& g = static_cast<r700VexaGeAmpx&>(geraet);
+    r700VexaGeMessung& m = g.GetMessung();
+    g.GetWa() = 3;
+    r700WertFktGr ampere = m.GetMgI(), kilowatt = m.GetMgL();
+    ampere = 33;
+    kilowatt = 21;
+    m.SetMessgrStrom(ampere);
+    m.SetMessgrLeist(kilowatt);
+    m.GetAusgang(r700VexaGeMessung::I).GetWertTimeout() = 10000;
+    m.GetAusgang(r700VexaGeMessung::U).SetShowPin(true);
+    m.GetAusgang(r700VexaGeMessung::Phi).GetTimeoutVerh() = 1;
+    m.GetAusgang(r700VexaGeMessung::Phi).GetWertTimeout() = -3600;
+}
+
 std::vector<std::string> Namen(const char* art, const char* format, int von, int bis)
 {
     std::vector<std::string> namen;
@@ -297,6 +314,17 @@ const Modell Modelle[] = {
      {"Raumsolltemp.", "Heizen", "Kühlen"},
      {"Timeout", "Eff. Raumtemp.", "Fensterkontakt"},
      {0, 1, 7, 2, 3, 4, 5, 6, 8}},
+    {"r700VexaGeAmpx",
+     5,
+     0,
+     8,
+     88,
+     AendereAmpx,
+     {"av To", "av I", "av U", "av S", "av P", "av Q", "av cosPhi", "av Phi"},
+     "r700VexaGeHms",
+     {},
+     {},
+     {"Timeout", "Strom"}},
     {"r700VexaGeKx310",
      10,
      16,

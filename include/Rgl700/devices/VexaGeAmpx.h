@@ -1,0 +1,85 @@
+// The current sensor AMPX (device type 5, linked over VEXA-SX only): the
+// electrical measurement of one circuit through a current transformer,
+// seven measured values for the program. With its dialog.
+#pragma once
+
+#include "Rgl700/devices/VexaGeMessung.h"
+
+// The current transformer fitted to the sensor.
+R700_WERT_ENUM(r700AmpxStromwTyp, 4);
+
+class r700VexaGeAmpx : public r700VexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700VexaGeAmpx);
+
+public:
+    static constexpr int32_t Typ = r700VexaGeTyp::Ampx;
+    static constexpr int RecordSize = 88;
+    static constexpr int AnzAV = 8;
+    static constexpr int DlgHoehe = 230;
+    // Images from this version on hold the unit of the powers and the
+    // values but the current.
+    static constexpr int32_t VersionLeistung = 18;
+
+    explicit r700VexaGeAmpx(bool pinsNow = false);
+    r700VexaGeAmpx(const r700VexaGeAmpx& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700VexaGeAmpx() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t) const override { return nullptr; }
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignGeraet(const r700VexaGeraet& src) override;
+    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doc) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    r700AmpxStromwTyp& GetWa() { return m_Wa; }
+    r700VexaGeMessung& GetMessung() { return m_Messung; }
+    const r700VexaGeMessung& GetMessung() const { return m_Messung; }
+    // Outputs 1 to 7.
+    r700AusVarVexaGe& GetAusgang(int32_t index) { return m_Messung.GetAusgang(index - 1); }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    r700AmpxStromwTyp m_Wa{"Wa", 0, U8};
+    // "Mgr", "MgL" and outputs 1 to 7.
+    r700VexaGeMessung m_Messung;
+};
+
+// Its dialog: the transformer and the two units, which re-unite the
+// values at timeout that follow them.
+class r700DlgVexaGeAmpx : public r700DlgVexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeAmpx);
+
+public:
+    static constexpr int AnzZeilen = 4;
+
+    // Only for creation by class name: no controls.
+    r700DlgVexaGeAmpx();
+    explicit r700DlgVexaGeAmpx(wxWindow* parent);
+
+    // After SetGeraet: rows and groups; the same back.
+    bool Fuellen(const r700VexaGeAmpx& geraet);
+    bool Lesen(r700VexaGeAmpx& geraet);
+
+protected:
+    void CreatePropGrid() override;
+
+private:
+    void OnPropertyChanged(wxPropertyGridEvent& event);
+
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700GeraetZeilen m_Zeilen;
+};
