@@ -1,6 +1,7 @@
 // The device models join the device factory when the program starts.
 #include "Rgl700/devices/VexaGeAmpx.h"
 #include "Rgl700/devices/VexaGeBrenvik3.h"
+#include "Rgl700/devices/VexaGeHms.h"
 #include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/devices/VexaGeKx310.h"
 #include "Rgl700/devices/VexaGePgk.h"
@@ -23,6 +24,7 @@ void r700RegistriereVexaGeraete()
     r700VexaGeVls::Registriere();
     r700VexaGeTmk::Registriere();
     r700VexaGeAmpx::Registriere();
+    r700VexaGeHms::Registriere();
 }
 
 class r700VexaGeModul : public wxModule

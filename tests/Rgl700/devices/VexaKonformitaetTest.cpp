@@ -11,6 +11,7 @@
 #include "Rgl700/devices/DataVexaUniv.h"
 #include "Rgl700/devices/VexaGeAmpx.h"
 #include "Rgl700/devices/VexaGeBrenvik3.h"
+#include "Rgl700/devices/VexaGeHms.h"
 #include "Rgl700/devices/VexaGeHzr.h"
 #include "Rgl700/devices/VexaGeKx310.h"
 #include "Rgl700/devices/VexaGePgk.h"
@@ -216,6 +217,15 @@ void AendereAmpx(r700VexaGeraet& geraet)
     m.GetAusgang(r700VexaGeMessung::Phi).GetWertTimeout() = -3600;
 }
 
+void AendereHms(r700VexaGeraet& geraet)
+{
+    auto& g = static_cast<r700VexaGeHms&>(geraet);
+    g.GetKoTe() = 2000;
+    g.GetAusgang(1).GetTimeoutVerh() = 1;
+    g.GetAusgang(4).GetWertTimeout() = 10000;
+    g.GetAusgang(3).SetShowPin(false);
+}
+
 std::vector<std::string> Namen(const char* art, const char* format, int von, int bis)
 {
     std::vector<std::string> namen;
@@ -325,6 +335,17 @@ const Modell Modelle[] = {
      {},
      {},
      {"Timeout", "Strom"}},
+    {"r700VexaGeHms",
+     6,
+     0,
+     5,
+     72,
+     AendereHms,
+     {"av To", "av RelF", "av Temp", "av Tau", "av AbsF"},
+     "r700VexaGeAmpx",
+     {},
+     {},
+     {"Timeout", "Rel. Feuchte", "Temperatur", "Taupunkt", "Abs. Feuchte"}},
     {"r700VexaGeKx310",
      10,
      16,

@@ -1,0 +1,77 @@
+// The humidity sensor HMS (device type 6, linked over VEXA-SX only):
+// relative humidity, temperature, dew point and absolute humidity for the
+// program, with a correction of the measured temperature. With its dialog.
+#pragma once
+
+#include "Rgl700/devices/VexaGeRahmen.h"
+
+#include <array>
+
+class r700VexaGeHms : public r700VexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700VexaGeHms);
+
+public:
+    static constexpr int32_t Typ = r700VexaGeTyp::Hms;
+    static constexpr int RecordSize = 72;
+    static constexpr int AnzAV = 5;
+    static constexpr int DlgHoehe = 230;
+    // Images from this version on hold the correction.
+    static constexpr int32_t VersionKorr = 21;
+
+    explicit r700VexaGeHms(bool pinsNow = false);
+    r700VexaGeHms(const r700VexaGeHms& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
+    ~r700VexaGeHms() override;
+
+    static void Registriere();
+
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void SetPins() override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    r700EinVar* GetEV(int32_t) const override { return nullptr; }
+    r700AusVar* GetAV(int32_t index) const override;
+    void AssignGeraet(const r700VexaGeraet& src) override;
+    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doc) const override;
+
+    r700FunkGlieder Glieder() const;
+
+    Wert& GetKoTe() { return m_KoTe; }
+    // Outputs 1 to 4.
+    r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    Wert m_KoTe{"KoTe", 0, Einheit(1), {-2000, 2000}, S16};
+    std::array<r700AusVarVexaGe, AnzAV - 1> m_AV;
+};
+
+// Its dialog: the temperature correction.
+class r700DlgVexaGeHms : public r700DlgVexaGeraet
+{
+    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeHms);
+
+public:
+    static constexpr int AnzZeilen = 2;
+
+    // Only for creation by class name: no controls.
+    r700DlgVexaGeHms();
+    explicit r700DlgVexaGeHms(wxWindow* parent);
+
+    // After SetGeraet: the row and the groups; the same back.
+    bool Fuellen(const r700VexaGeHms& geraet);
+    bool Lesen(r700VexaGeHms& geraet);
+
+protected:
+    void CreatePropGrid() override;
+
+private:
+    r700ZeilenNr m_Nr{AnzZeilen};
+    r700GeraetZeilen m_Zeilen;
+};

@@ -1,0 +1,157 @@
+// The humidity sensor HMS: its values, pins, record with the form of older
+// images, project element, documentation and dialog.
+#include "Rgl700/devices/VexaGeHms.h"
+
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(r700VexaGeHms, r700VexaGeraet);
+wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVexaGeHms, r700DlgVexaGeraet);
+
+namespace
+{
+
+constexpr WertRange HmsTemp{-2732, 20000};
+
+// Outputs 1 to 4, all shown.
+const r700VexaGeRahmen::AusVarDef HmsAusgaenge[r700VexaGeHms::AnzAV - 1] = {
+    {"RelF", "Relative Feuchte", "Rel. Feuchte", true, 1, Einheit(8), {-10000, 10000}},
+    {"Temp", "Temperatur", "Temperatur", true, 1, Einheit(1), HmsTemp},
+    {"Tau", "Taupunkt", "Taupunkt", true, 1, Einheit(1), HmsTemp},
+    {"AbsF", "Absolute Feuchte", "Abs. Feuchte", true, 1, Einheit(52), {0, 10000}},
+};
+
+r700VexaGeHms& Hms(r700VexaGeraet& g)
+{
+    return static_cast<r700VexaGeHms&>(g);
+}
+
+} // namespace
+
+r700VexaGeHms::r700VexaGeHms(bool pinsNow)
+    : r700VexaGeraet(Typ), m_AV(r700VexaGeRahmen::NeueAusVars(this, HmsAusgaenge))
+{
+    if (pinsNow)
+        SetPins();
+}
+
+r700VexaGeHms::r700VexaGeHms(const r700VexaGeHms& src, d2aCloneOptions options, d2aRefMap* refs)
+    : r700VexaGeraet(src, options, refs), m_KoTe(src.m_KoTe),
+      m_AV(r700VexaGeRahmen::KopieVars(this, src.m_AV))
+{
+    SetPins();
+}
+
+r700VexaGeHms::~r700VexaGeHms() = default;
+
+d2aObject* r700VexaGeHms::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
+{
+    return new r700VexaGeHms(*this, options, refs);
+}
+
+void r700VexaGeHms::Registriere()
+{
+    r700VexaGeRahmen::RegistriereModell<r700VexaGeHms>();
+}
+
+r700FunkGlieder r700VexaGeHms::Glieder() const
+{
+    auto& g = const_cast<r700VexaGeHms&>(*this);
+    r700FunkGlieder glieder;
+    glieder.werte = {&g.m_KoTe};
+    glieder.av = {&g.m_To};
+    for (r700AusVarVexaGe& av : g.m_AV)
+        glieder.av.push_back(&av);
+    glieder.satz = r700VexaGeRahmen::StandardSatz(glieder);
+    // The correction came with version 21.
+    glieder.satz[0].abVersion = VersionKorr;
+    return glieder;
+}
+
+r700AusVar* r700VexaGeHms::GetAV(int32_t index) const
+{
+    if (index == 0)
+        return const_cast<r700AusVarVexaGe*>(&m_To);
+    return index >= 1 && index < AnzAV ? const_cast<r700AusVarVexaGe*>(&m_AV[size_t(index - 1)]) : nullptr;
+}
+
+void r700VexaGeHms::SetPins()
+{
+    std::vector<r700FunkRahmen::PinText> fop{{0, "Timeout", "16"}};
+    r700VexaGeRahmen::AusVarPins(fop, HmsAusgaenge, AnzAV - 1);
+    r700FunkRahmen::SetPins(*this, {}, fop);
+}
+
+void r700VexaGeHms::AssignGeraet(const r700VexaGeraet& src)
+{
+    r700VexaGeRahmen::AssignModell(*this, src);
+}
+
+void r700VexaGeHms::SchreibEeprom(char*& pos) const
+{
+    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGeHms::SchreibEeprom");
+}
+
+void r700VexaGeHms::LiesEeprom(DatEeprom& ctx, const char*& pos)
+{
+    r700VexaGeRahmen::LiesSatz(*this, ctx, Glieder(), pos, "r700VexaGeHms::LiesEeprom");
+}
+
+void r700VexaGeHms::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                d2aObjectList* towrite)
+{
+    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
+    if (part != d2aXmlSer_attrib)
+        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
+}
+
+void r700VexaGeHms::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    r700VexaGeraet::LoadMembers(parent, in, part);
+    if (part != d2aXmlSer_attrib)
+        r700VexaGeRahmen::LoadGlieder(in, *this, Glieder());
+}
+
+void r700VexaGeHms::ZuText(DokuTextFile& doc) const
+{
+    r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
+    doc.AddHeading(0, ZOTr("Sensorkorrektur"), true);
+    doc.AddValue(1, ZOTr("Temperatur"), m_KoTe.GetTextZahlEh());
+}
+
+bool r700VexaGeHms::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700VexaGeRahmen::StartEdit<r700VexaGeHms, r700DlgVexaGeHms>(*this, DlgHoehe);
+}
+
+// ---------------------------------------------------------------- dialog
+
+r700DlgVexaGeHms::r700DlgVexaGeHms() = default;
+
+r700DlgVexaGeHms::r700DlgVexaGeHms(wxWindow* parent) : r700DlgVexaGeraet(parent)
+{
+    CreatePropGrid();
+}
+
+void r700DlgVexaGeHms::CreatePropGrid()
+{
+    r700GeraetZeilenBau bau(*this, m_Zeilen, m_Nr, nullptr);
+    bau.Kategorie("Sensorkorrektur");
+    bau.Zahl("Temperatur", "WKorrTemp", [](r700VexaGeraet& g) -> Wert& { return Hms(g).GetKoTe(); });
+    bau.Ende();
+
+    const d2aSmrtPtr<r700VexaGeHms> vorlage(new r700VexaGeHms);
+    r700VexaGeRahmen::NeueAusVarGruppen(*this, vorlage->Glieder().av);
+}
+
+bool r700DlgVexaGeHms::Fuellen(const r700VexaGeHms& geraet)
+{
+    return r700VexaGeRahmen::Fuellen(*this, &m_Zeilen, geraet, {}, geraet.Glieder().av);
+}
+
+bool r700DlgVexaGeHms::Lesen(r700VexaGeHms& geraet)
+{
+    return r700VexaGeRahmen::Lesen(*this, &m_Zeilen, geraet, {}, geraet.Glieder().av);
+}
