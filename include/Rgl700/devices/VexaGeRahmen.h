@@ -137,6 +137,11 @@ void LoadWerte(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
 // first, each list by key.
 void SaveVariablen(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder);
 void LoadVariablen(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder);
+// The element of a model whose parameters stand before its channels:
+// "anb", the parameters, "ein" and "aus" where the device has them, the
+// variables.
+void SaveWerteVorKanaelen(d2aIOHandlerXMLWrite& writer, const r700VexaGeraet& geraet,
+                          const r700FunkGlieder& glieder);
 // All of it in that order; loading ends with the pin layout.
 void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700VexaGeraet& geraet, const r700FunkGlieder& glieder);
 void LoadGlieder(d2aIOHandlerXMLPull& reader, r700VexaGeraet& geraet, const r700FunkGlieder& glieder);

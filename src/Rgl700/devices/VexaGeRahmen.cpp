@@ -224,6 +224,18 @@ void LoadVariablen(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder)
     LoadAusVarList(reader, glieder.av);
 }
 
+void SaveWerteVorKanaelen(d2aIOHandlerXMLWrite& writer, const r700VexaGeraet& geraet,
+                          const r700FunkGlieder& glieder)
+{
+    geraet.SaveAnb(writer);
+    SaveWerte(writer, glieder);
+    if (geraet.GetEingaenge())
+        geraet.SaveEing(writer);
+    if (geraet.GetAusgaenge())
+        geraet.SaveAusg(writer);
+    SaveVariablen(writer, glieder);
+}
+
 void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700VexaGeraet& geraet, const r700FunkGlieder& glieder)
 {
     SaveKopf(writer, geraet);

@@ -7,6 +7,7 @@
 #include "Rgl700/devices/VexaGePgk.h"
 #include "Rgl700/devices/VexaGeRahmen.h"
 #include "Rgl700/devices/VexaGeRmfK9.h"
+#include "Rgl700/devices/VexaGeSkt40.h"
 #include "Rgl700/devices/VexaGeTmk.h"
 #include "Rgl700/devices/VexaGeVls.h"
 #include "Rgl700/devices/VexaGeZbn8.h"
@@ -25,6 +26,7 @@ void r700RegistriereVexaGeraete()
     r700VexaGeTmk::Registriere();
     r700VexaGeAmpx::Registriere();
     r700VexaGeHms::Registriere();
+    r700VexaGeSkt40::Registriere();
 }
 
 class r700VexaGeModul : public wxModule

@@ -174,12 +174,7 @@ void r700VexaGeTmk::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2
     r700VexaGeraet::SaveMembers(parent, out, part, towrite);
     if (part == d2aXmlSer_attrib)
         return;
-    // The input's record stands after the values.
-    const r700FunkGlieder glieder = Glieder();
-    SaveAnb(out);
-    r700VexaGeRahmen::SaveWerte(out, glieder);
-    SaveEing(out);
-    r700VexaGeRahmen::SaveVariablen(out, glieder);
+    r700VexaGeRahmen::SaveWerteVorKanaelen(out, *this, Glieder());
 }
 
 void r700VexaGeTmk::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)

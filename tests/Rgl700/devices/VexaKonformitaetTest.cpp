@@ -16,6 +16,7 @@
 #include "Rgl700/devices/VexaGeKx310.h"
 #include "Rgl700/devices/VexaGePgk.h"
 #include "Rgl700/devices/VexaGeRmfK9.h"
+#include "Rgl700/devices/VexaGeSkt40.h"
 #include "Rgl700/devices/VexaGeTmk.h"
 #include "Rgl700/devices/VexaGeVls.h"
 #include "Rgl700/devices/VexaGeZbn8.h"
@@ -226,6 +227,22 @@ void AendereHms(r700VexaGeraet& geraet)
     g.GetAusgang(3).SetShowPin(false);
 }
 
+void AendereSkt40(r700VexaGeraet& geraet)
+{
+    auto& g = static_cast<r700VexaGeSkt40&>(geraet);
+    r700VexaGeMessung& m = g.GetMessung();
+    r700WertFktGr ampere = m.GetMgI();
+    ampere = 33;
+    m.SetMessgrStrom(ampere);
+    m.GetAusgang(r700VexaGeMessung::P).GetWertTimeout() = -30000;
+    (*g.GetEingaenge())[0].SetTyp(r700VexaEingang::Analog);
+    (*g.GetEingaenge())[1].SetTyp(r700VexaEingang::Digital);
+    (*g.GetAusgaenge())[1].SetTyp(r700VexaAusgang::Schaltausgang);
+    g.GetUniv()->m_AusgEinVars.back()->SetShowPin(false);
+    g.GetUniv()->m_EingAusVars[0]->GetTimeoutVerh() = 1;
+    g.GetUniv()->m_EingAusVars[0]->GetWertTimeout() = 215;
+}
+
 std::vector<std::string> Namen(const char* art, const char* format, int von, int bis)
 {
     std::vector<std::string> namen;
@@ -346,6 +363,18 @@ const Modell Modelle[] = {
      {},
      {},
      {"Timeout", "Rel. Feuchte", "Temperatur", "Taupunkt", "Abs. Feuchte"}},
+    {"r700VexaGeSkt40",
+     11,
+     2,
+     10,
+     252,
+     AendereSkt40,
+     {"ev A1", "ev A2", "av To", "av E1", "av E2", "av I", "av U", "av S", "av P", "av Q", "av cosPhi",
+      "av Phi"},
+     "r700VexaGeTmk",
+     {{52, 100}},
+     {"Ausgang 1", "Ausgang 2"},
+     {"Timeout", "Strom", "Spannung", "Wirkleistung"}},
     {"r700VexaGeKx310",
      10,
      16,
