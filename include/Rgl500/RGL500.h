@@ -60,6 +60,11 @@ public:
     wxString GetModelName() const override { return "RGL500"; }
     void TakeOverEinAus(Zoco* element, Regler* src) override;
     void TakeOverBDB(Zoco* element, Regler* src) override;
+    // Takes a function-data file's program, read into imported, over into
+    // this drawn controller (a copy its caller swaps in), keeping the
+    // blocks and messages both have with their place and wiring; false
+    // when imported is no RGL500 or the user declined to place the rest.
+    bool ImportIntoExisting(Regler* imported) override;
 
     // ------------------------------------------------- image and data file
     // The whole image; false (with the reason reported) when the blocks or

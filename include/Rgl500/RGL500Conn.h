@@ -101,6 +101,9 @@ enum class ElementArt {
     NWAusgang
 };
 ElementArt GetElementArt(const d2aCanvasObject* objekt);
+// The source kind an element of the kind gives (r500QuelleTyp); Benutzer
+// for kinds that are no source.
+int32_t GetQuelleTyp(ElementArt art);
 
 // The output variable behind a block output pin; none for other pins.
 r500AusVar* GetPinAV(const ZocoPin* pin);

@@ -36,6 +36,24 @@ ElementArt GetElementArt(const d2aCanvasObject* objekt)
     return ElementArt::Keine;
 }
 
+int32_t GetQuelleTyp(ElementArt art)
+{
+    switch (art) {
+    case ElementArt::Eingang:
+        return r500QuelleTyp::Eingang;
+    case ElementArt::Schalt:
+        return r500QuelleTyp::Ausgang;
+    case ElementArt::NWStatus:
+        return r500QuelleTyp::NWStatus;
+    case ElementArt::SensorStatus:
+        return r500QuelleTyp::SensorStatus;
+    case ElementArt::NWEingang:
+        return r500QuelleTyp::Netzwerk;
+    default:
+        return r500QuelleTyp::Benutzer;
+    }
+}
+
 namespace
 {
 
@@ -304,24 +322,8 @@ bool ConnectSourceEV(EntryListe&, ZocoPin* source, ZocoPin* target)
         wxFAIL_MSG("Assert failure");
         return true;
     }
-    int32_t typ = r500QuelleTyp::Benutzer;
-    switch (GetElementArt(einAus)) {
-    case Art::Eingang:
-        typ = r500QuelleTyp::Eingang;
-        break;
-    case Art::Schalt:
-        typ = r500QuelleTyp::Ausgang;
-        break;
-    case Art::NWStatus:
-        typ = r500QuelleTyp::NWStatus;
-        break;
-    case Art::SensorStatus:
-        typ = r500QuelleTyp::SensorStatus;
-        break;
-    case Art::NWEingang:
-        typ = r500QuelleTyp::Netzwerk;
-        break;
-    default:
+    const int32_t typ = GetQuelleTyp(GetElementArt(einAus));
+    if (typ == r500QuelleTyp::Benutzer) {
         wxFAIL_MSG("Assert failure");
         return true;
     }

@@ -9,6 +9,8 @@
 #include "Rgl500/RGL500.h"
 #include "Rgl500/RGL500Conn.h"
 #include "model/ZoConnectionRules.h"
+#include "model/ZoDrawing.h"
+#include "model/ZoHabitat.h"
 #include "model/ZoPin.h"
 
 #include <derav2a/canvas/d2aWirePolylineL.h>
@@ -74,7 +76,17 @@ namespace r500test
 class ConnZeichnung
 {
 public:
-    ConnZeichnung() : m_Rgl(new RGL500(0, 0, "R", true)) { ZoInitConnectionRules(); }
+    ConnZeichnung() : m_Rgl(new RGL500(0, 0, "R", true))
+    {
+        ZoInitConnectionRules();
+        // A programming drawing with the page grid the placing of elements
+        // works on, as the program's project drawings have.
+        auto* drawing = new ZoDrawing(wxString(), ZoGetHabitatRgl());
+        drawing->SetUnitsScale(0.01);
+        drawing->SetDrawingId(m_Rgl->GetDrawingId());
+        drawing->CreateCommandProcessor();
+        m_Rgl->SetDrawing(drawing);
+    }
     ~ConnZeichnung() { m_Rgl->GetDrawing()->GetCanvasCommandProcessor()->ClearCommands(); }
     ConnZeichnung(const ConnZeichnung&) = delete;
     ConnZeichnung& operator=(const ConnZeichnung&) = delete;
