@@ -24,6 +24,7 @@ class d2aDrawing;
 class wxAuiToolBar;
 class wxSplitterWindow;
 class ZoPreviewCanvas;
+class ZoDrawingEditorModal;
 
 // Command ids of the panel; a tool and a menu entry of one command share
 // one id.
@@ -173,6 +174,18 @@ private:
                          const std::function<void(BibTreeCtrl*, const wxTreeItemId&)>& fn);
     // Asks for the name of a new element until it is free; false on Cancel.
     bool AskElementName(LibraryFile* file, d2aCameleon* element, wxString& name);
+    // The two ways of a new element, each added to the library; none when
+    // the user gave up or the library refused it.
+    d2aSmrtPtr<d2aCameleon> AddElementFromSelection(LibrariesDirectory* dir, LibraryFile* file,
+                                                    d2aDrawing* drawing);
+    d2aSmrtPtr<d2aCameleon> DrawNewSymbol(LibrariesDirectory* dir, LibraryFile* file,
+                                          const d2aDrawingId& drawingId);
+    // The element's symbol drawing edited on a working copy, which it takes
+    // over and saves each time the editor ends with store; a failed save
+    // gives the drawing its old content back and opens the editor again.
+    bool EditSymbol(LibrariesDirectory* dir, LibraryFile* file, d2aCameleon* element, d2aDrawing& drawing);
+    ZoDrawingEditorModal* NewSymbolEditor(d2aDrawing* drawing, LibrariesDirectory* dir, LibraryFile* file,
+                                          const wxString& name);
     void RebuildLibFileItems(LibrariesDirectory* dir, LibraryFile* file);
 
     wxAuiToolBar* m_toolBar = nullptr;

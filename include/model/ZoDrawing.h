@@ -103,6 +103,9 @@ public:
     // The root becomes a deep clone of other's root; page setup, header
     // and footer become other's.
     void AssignContent(const ZoDrawing& other);
+    // The same for any two drawings: between drawings of the program the
+    // page setup comes along, otherwise only a clone of the root.
+    static void CopyContent(d2aDrawing& target, d2aDrawing& source);
 
     // Loading clipboard data keeps the selection of what is pasted; every
     // other load clears it. The clipboard reader switches this off around

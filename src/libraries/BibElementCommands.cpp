@@ -8,9 +8,13 @@
 #include "Rgl500/RGL500.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "common/ZOTranslation.h"
+#include "editing/ZoModule/ZoHabitats.h"
+#include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
+#include "editing/ZoSymbolEdit/ZoSymbolEditScope.h"
 #include "libraries/DialogLibElementSaveAs.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoDocument.h"
+#include "model/ZoDrawing.h"
 #include "model/Zoco.h"
 #include "model/ZocoEinAus.h"
 
@@ -18,6 +22,7 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aRefMap.h>
 
@@ -366,23 +371,70 @@ void BibliothekenPanel::OnNewElement(wxCommandEvent&)
     wxCHECK_RET(summary && !summary->IsDir(), "libDir && libFile");
     LibrariesDirectory* dir = summary->GetLibDir();
     LibraryFile* file = summary->GetLibFile();
-    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
-    wxCHECK_RET(part && part->GetDrawing(), "part");
-    // Symbols of the project's own drawing are drawn in the symbol editor.
-    if (part->GetDrawing()->GetDrawingId().GetId() == d2aDrawingId_physical().GetId())
-        return;
     if (!PrepareForWrite(dir, file, nullptr))
         return;
     LibraryFileLockLimiter limiter(file);
-    const d2aSmrtPtr<d2aCameleon> element = ElementFromSelection(part->GetDrawing());
-    if (!element)
-        return;
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    wxCHECK_RET(part && part->GetDrawing(), "part");
+    d2aDrawing* drawing = part->GetDrawing();
+    // Symbols of the project's own drawing are drawn in the symbol editor;
+    // a controller's elements come from what is selected in its drawing.
+    const d2aSmrtPtr<d2aCameleon> element = drawing->GetDrawingId().GetId() == d2aDrawingId_physical().GetId()
+                                                ? DrawNewSymbol(dir, file, drawing->GetDrawingId())
+                                                : AddElementFromSelection(dir, file, drawing);
+    m_bibTree->SetFocus();
+    if (element)
+        SelectElement(dir, file, element.Get());
+}
+
+d2aSmrtPtr<d2aCameleon> BibliothekenPanel::AddElementFromSelection(LibrariesDirectory* dir, LibraryFile* file,
+                                                                   d2aDrawing* drawing)
+{
+    const d2aSmrtPtr<d2aCameleon> element = ElementFromSelection(drawing);
+    wxString name;
+    if (!element || !AskElementName(file, element.Get(), name) || !AddElement(dir, file, element.Get()))
+        return nullptr;
+    return element;
+}
+
+d2aSmrtPtr<d2aCameleon> BibliothekenPanel::DrawNewSymbol(LibrariesDirectory* dir, LibraryFile* file,
+                                                         const d2aDrawingId& drawingId)
+{
+    d2aHabitat* habitat = d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr;
+    const d2aSmrtPtr<d2aCameleon> element = new d2aCameleon(wxString(), 0, 0, habitat);
+    auto* symbol = new d2aSymbol(element.Get(), 0, 0);
+    d2aDrawing* drawing = symbol->GetDrawing();
+    drawing->SetDrawingId(drawingId);
+    element->SetDrawingId(drawingId);
+    element->AddAppearance(symbol);
     wxString name;
     if (!AskElementName(file, element.Get(), name))
-        return;
-    m_bibTree->SetFocus();
-    if (AddElement(dir, file, element.Get()))
-        SelectElement(dir, file, element.Get());
+        return nullptr;
+    ZoDrawingEditorModal* editor = nullptr;
+    bool added = false;
+    {
+        const ZoSymbolEditScope scope(true);
+        editor = NewSymbolEditor(drawing, dir, file, name);
+        // A failed save shows its message and gives the drawing back to
+        // the user, who may try again or give up.
+        while (!added && editor->ShowModal() == wxID_OK)
+            added = AddElement(dir, file, element.Get());
+        if (d2aCanvasCommandProcessor* history = drawing->GetCanvasCommandProcessor())
+            history->ClearCommands();
+    }
+    editor->Destroy();
+    return added ? element : nullptr;
+}
+
+ZoDrawingEditorModal* BibliothekenPanel::NewSymbolEditor(d2aDrawing* drawing, LibrariesDirectory* dir,
+                                                         LibraryFile* file, const wxString& name)
+{
+    auto* editor =
+        new ZoDrawingEditorModal(drawing, ZoSymbolEditorParent(), ZoSymbolEditorId, ZOTr("Symboleditor"),
+                                 wxDefaultPosition, wxDefaultSize, ZoSymbolEditorStyle);
+    editor->SetElementName(name);
+    editor->SetLibrary(dir, file);
+    return editor;
 }
 
 void BibliothekenPanel::OnReplaceElement(wxCommandEvent&)
@@ -409,8 +461,53 @@ void BibliothekenPanel::OnReplaceElement(wxCommandEvent&)
 
 void BibliothekenPanel::OnEditElement(wxCommandEvent&)
 {
-    // Symbols are edited in the symbol editor.
     ResetPendingLibElement();
+    const auto summary = SelectedSummary();
+    wxCHECK_RET(summary && summary->IsElement(), "libDir && libFile && cam");
+    LibrariesDirectory* dir = summary->GetLibDir();
+    LibraryFile* file = summary->GetLibFile();
+    wxCHECK_RET(!file->IsReadOnly(), "!libFile->IsReadOnly()");
+    d2aCameleon* element = summary->GetLibElement();
+    if (!PrepareForWrite(dir, file, &element))
+        return;
+    LibraryFileLockLimiter limiter(file);
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    wxCHECK_RET(part, "part");
+    d2aSymbol* symbol = element->GetSymbol(false);
+    if (element->GetDrawingId().GetId() != d2aDrawingId_physical().GetId() || !symbol ||
+        !symbol->GetDrawing())
+        return;
+    EditSymbol(dir, file, element, *symbol->GetDrawing());
+    m_bibTree->SetFocus();
+    BibTreeSelected(m_bibTree->GetSelection());
+    ResetPendingLibElement();
+}
+
+bool BibliothekenPanel::EditSymbol(LibrariesDirectory* dir, LibraryFile* file, d2aCameleon* element,
+                                   d2aDrawing& drawing)
+{
+    const d2aSmrtPtr<d2aDrawing> held(&drawing);
+    const d2aSmrtPtr<d2aDrawing> backup(static_cast<d2aDrawing*>(drawing.Clone(clone_deep)));
+    const d2aSmrtPtr<d2aDrawing> working(static_cast<d2aDrawing*>(drawing.Clone(clone_deep)));
+    working->SetParent(nullptr);
+    ZoDrawingEditorModal* editor = nullptr;
+    bool saved = false;
+    {
+        const ZoSymbolEditScope scope(true);
+        editor = NewSymbolEditor(working.Get(), dir, file, element->GetName());
+        while (!saved && editor->ShowModal() == wxID_OK) {
+            ZoDrawing::CopyContent(drawing, *working);
+            if (d2aCanvasCommandProcessor* history = drawing.GetCanvasCommandProcessor())
+                history->ClearCommands();
+            saved = file->Save();
+            if (!saved) {
+                ShowMessage(file->GetLastError());
+                ZoDrawing::CopyContent(drawing, *backup);
+            }
+        }
+    }
+    editor->Destroy();
+    return saved;
 }
 
 bool BibliothekenPanel::SaveElementAs(LibrariesDirectory* dir, LibraryFile* file, d2aCameleon* element)

@@ -84,6 +84,15 @@ void ZoDrawing::AssignContent(const ZoDrawing& other)
     SetFooter(other.GetFooter());
 }
 
+void ZoDrawing::CopyContent(d2aDrawing& target, d2aDrawing& source)
+{
+    auto* from = wxDynamicCast(&source, ZoDrawing);
+    if (auto* to = wxDynamicCast(&target, ZoDrawing); from && to)
+        to->AssignContent(*from);
+    else
+        target.CloneRootFrom(&source);
+}
+
 // ----------------------------------------------------------------- page setup
 
 void ZoDrawing::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,

@@ -9,14 +9,19 @@
 #include "Rgl700/functions/FunkRahmen.h"
 #include "TestSupport.h"
 #include "common/ConfigPelko.h"
+#include "editing/ZoSymbolEdit/ZoDrawingEditor.h"
+#include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
 #include "libraries/AuiNotebookPrjBib.h"
 #include "libraries/DialogLibElementSaveAs.h"
 #include "libraries/DialogNewLibrary.h"
 #include "model/ZocoSignal.h"
 #include "project/ZoPreviewCanvas.h"
+#include "shell/ZoCommandProcessor.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aCircle.h>
 #include <derav2a/canvas/src/canvas/d2aCanvas.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
@@ -88,6 +93,8 @@ protected:
 
     void TearDown() override
     {
+        if (d2aCanvasGlobals)
+            d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
         if (m_frame)
             m_frame->Destroy();
         wxTheApp->ProcessPendingEvents();
@@ -118,6 +125,22 @@ protected:
         return Show(m_physical.Get());
     }
 
+    // The hydraulic tree, with a canvas on the project's drawing as the
+    // active drawing part.
+    BibTreeCtrl* ShowActivePhysical()
+    {
+        BibTreeCtrl* tree = ShowPhysical();
+        // The symbol editor's tool bars.
+        d2aMakeCanvasMenuIdItems();
+        ZoCommandProcessor::GetOwnMenuItems();
+        d2aMenuIdItem::InitializeBitmaps();
+        auto* canvas = new d2aCanvas(m_frame, wxID_ANY, wxDefaultPosition, wxSize(200, 200));
+        canvas->SetDrawing(m_physical.Get());
+        m_tools = new d2aStToolContr(canvas->GetDrawingPart());
+        d2aCanvasGlobals->SetActiveDrawingPart(canvas->GetDrawingPart());
+        return tree;
+    }
+
     wxTreeItemId FileItem(BibTreeCtrl* tree, LibrariesDirectory* dir, const char* name)
     {
         const wxTreeItemId dirItem = tree->FindLibDirItem(dir);
@@ -131,7 +154,69 @@ protected:
     AuiNotebookPrjBib* m_notebook = nullptr;
     BibliothekenPanel* m_panel = nullptr;
     d2aSmrtPtr<d2aDrawing> m_physical;
+    d2aSmrtPtr<d2aStToolContr> m_tools;
 };
+
+// The symbol editor of the current run.
+ZoDrawingEditorModal* RunningEditor()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* editor = dynamic_cast<ZoDrawingEditorModal*>(window); editor && editor->IsModal())
+            return editor;
+    return nullptr;
+}
+
+size_t Shapes(d2aDrawing* drawing)
+{
+    return drawing->GetRootObject()->GetChildObjectsCount();
+}
+
+// Acts on the running symbol editor and ends it with the menu command
+// exit; showing the editor again may take events before its loop runs, so
+// the call waits for the run.
+void ActOnEditor(const std::function<void(ZoDrawingEditorModal&)>& act, int exit)
+{
+    wxTheApp->CallAfter([act, exit] {
+        ZoDrawingEditorModal* editor = RunningEditor();
+        if (!editor) {
+            ActOnEditor(act, exit);
+            return;
+        }
+        act(*editor);
+        wxCommandEvent menu(wxEVT_MENU, exit);
+        editor->ProcessEvent(menu);
+    });
+}
+
+// An answer for the symbol editor's run: the run goes on, and act sees it.
+ModalAnswers::Answer EditorRun(std::function<void(ZoDrawingEditorModal&)> act, int exit)
+{
+    return [act, exit](wxDialog*) {
+        ActOnEditor(act, exit);
+        return wxID_NONE;
+    };
+}
+
+ModalAnswers::Answer TypeName(const char* name)
+{
+    return [name](wxDialog* prompt) {
+        static_cast<wxTextEntryDialog*>(prompt)->SetValue(U(name));
+        return wxID_OK;
+    };
+}
+
+ModalAnswers::Answer ExpectMessage(const char* text)
+{
+    return [text](wxDialog* dialog) {
+        EXPECT_EQ(static_cast<wxMessageDialog*>(dialog)->GetMessage(), U(text));
+        return wxID_OK;
+    };
+}
+
+void AddCircle(ZoDrawingEditorModal& editor)
+{
+    editor.GetDrawing()->Append(new d2aCircle(0, 0, 100));
+}
 
 } // namespace
 
@@ -762,4 +847,143 @@ TEST_F(BibPanelTest, RefreshOfOneLibraryTakesInWhatChangedOnDisk)
     EXPECT_TRUE(m_panel->RefreshLibFile(dir, file));
     EXPECT_TRUE(dir->GetLibFiles().empty());
     EXPECT_FALSE(tree->FindLibFileItem(tree->FindLibDirItem(dir), file).IsOk());
+}
+
+TEST_F(BibPanelTest, NewSymbolIsDrawnInTheSymbolEditorAndAddedWhenStored)
+{
+    WriteLibrary(m_own.Path(), "Meine",
+                 {{"Pumpe", d2aDrawingId_physical()}, {"Ventil", d2aDrawingId_normal()}});
+    MakePanel();
+    BibTreeCtrl* tree = ShowActivePhysical();
+    LibrariesDirectory* dir = m_panel->GetUserLibDir();
+    LibraryFilePtr file = dir->FindLibFile("Meine");
+    const auto newElement = [&] {
+        // Choosing an element finds no current project to own it.
+        pelkotest::ExpectAsserts asserts;
+        tree->SelectItem(FileItem(tree, dir, "Meine"));
+        wxCommandEvent command(wxEVT_MENU, ID_BIB_NEW_ELEMENT);
+        m_panel->ProcessWindowEvent(command);
+    };
+
+    // An empty name and a clash ask again, the clash keeping the name; an
+    // element of that name for another drawing kind is no clash.
+    {
+        ModalAnswers answers;
+        answers.Then(TypeName(""))
+            .Then(TypeName("Pumpe"))
+            .Then(ExpectMessage("Ein Element mit diesem Namen existiert bereits."))
+            .Then([](wxDialog* prompt) {
+                EXPECT_EQ(static_cast<wxTextEntryDialog*>(prompt)->GetValue(), "Pumpe");
+                static_cast<wxTextEntryDialog*>(prompt)->SetValue("Ventil");
+                return wxID_OK;
+            })
+            .Then(EditorRun(
+                [&](ZoDrawingEditorModal& editor) {
+                    EXPECT_EQ(editor.GetTitle(), "Symboleditor - Ventil");
+                    EXPECT_EQ(editor.GetLibraryFile(), file.get());
+                    EXPECT_TRUE(file->IsLockedForExclusiveWriteAccess());
+                    EXPECT_EQ(editor.GetDrawing()->GetDrawingId().GetId(), d2aDrawingId_physical().GetId());
+                    AddCircle(editor);
+                },
+                ID_EDITOR_STORE_EXIT));
+        newElement();
+        EXPECT_EQ(answers.Remaining(), 0u);
+    }
+    EXPECT_FALSE(file->IsLockedForExclusiveWriteAccess());
+    EXPECT_EQ(d2aCanvasGlobals->GetActiveDrawingPart(), m_tools->GetDrawingPart());
+    EXPECT_EQ(tree->GetItemText(tree->GetSelection()), "Ventil");
+    {
+        LibraryFile reread(file->GetFileName(), true);
+        ASSERT_TRUE(reread.Load());
+        d2aCameleon* added = reread.FindElement(LibElementCharacteristics("Ventil", d2aDrawingId_physical()));
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(Shapes(added->GetSymbol(false)->GetDrawing()), 1u);
+        EXPECT_EQ(reread.GetElements().size(), 3u);
+    }
+
+    // A failed save opens the editor again on the user's drawing; giving up
+    // there adds nothing. Giving up in the first place adds nothing either.
+    const std::string before = TempDir::Read(m_own.Path("Meine.lib"));
+    LibraryFile::SetWriteInterceptor([](const LibraryFile&) { return false; });
+    {
+        // The failed write is reported once, through the error log.
+        pelkotest::LogCapture log;
+        ModalAnswers answers;
+        answers.Then(TypeName("Kessel"))
+            .Then(EditorRun(AddCircle, ID_EDITOR_STORE_EXIT))
+            .Then(EditorRun([](ZoDrawingEditorModal& editor) { EXPECT_EQ(Shapes(editor.GetDrawing()), 1u); },
+                            ID_EDITOR_DISCARD_EXIT))
+            .Then(TypeName("Kessel"))
+            .Then(EditorRun(AddCircle, ID_EDITOR_DISCARD_EXIT));
+        newElement();
+        newElement();
+        EXPECT_EQ(answers.Remaining(), 0u);
+        EXPECT_TRUE(log.Contains("konnte nicht gespeichert werden"));
+    }
+    LibraryFile::SetWriteInterceptor(nullptr);
+    EXPECT_EQ(libtest::ElementNames(*file), (std::vector<std::string>{"Pumpe", "Ventil", "Ventil"}));
+    EXPECT_EQ(TempDir::Read(m_own.Path("Meine.lib")), before);
+    EXPECT_FALSE(file->IsLockedForExclusiveWriteAccess());
+}
+
+TEST_F(BibPanelTest, EditedSymbolIsSavedFromAWorkingCopyAndPutBackWhenTheSaveFails)
+{
+    WriteLibrary(m_own.Path(), "Meine", {{"Pumpe", d2aDrawingId_physical()}});
+    MakePanel();
+    BibTreeCtrl* tree = ShowActivePhysical();
+    LibrariesDirectory* dir = m_panel->GetUserLibDir();
+    LibraryFilePtr file = dir->FindLibFile("Meine");
+    d2aCameleon* pumpe = file->GetElements()[0];
+    d2aDrawing* symbol = pumpe->GetSymbol(false)->GetDrawing();
+    const auto edit = [&] {
+        // Choosing an element finds no current project to own it.
+        pelkotest::ExpectAsserts asserts;
+        tree->SelectItem(ChildByLabel(*tree, FileItem(tree, dir, "Meine"), "Pumpe"));
+        wxCommandEvent command(wxEVT_MENU, ID_BIB_EDIT_ELEMENT);
+        m_panel->ProcessWindowEvent(command);
+    };
+
+    // Discarded: nothing changes. Stored: the symbol takes the copy's
+    // content and the library is written.
+    {
+        ModalAnswers answers;
+        answers.Then(EditorRun(AddCircle, ID_EDITOR_DISCARD_EXIT))
+            .Then(EditorRun(
+                [&](ZoDrawingEditorModal& editor) {
+                    EXPECT_EQ(editor.GetTitle(), "Symboleditor - Pumpe");
+                    EXPECT_NE(editor.GetDrawing(), symbol);
+                    AddCircle(editor);
+                },
+                ID_EDITOR_STORE_EXIT));
+        edit();
+        EXPECT_EQ(Shapes(symbol), 0u);
+        edit();
+        EXPECT_EQ(answers.Remaining(), 0u);
+    }
+    EXPECT_EQ(Shapes(pumpe->GetSymbol(false)->GetDrawing()), 1u);
+    EXPECT_FALSE(file->IsLockedForExclusiveWriteAccess());
+    {
+        LibraryFile reread(file->GetFileName(), true);
+        ASSERT_TRUE(reread.Load());
+        EXPECT_EQ(Shapes(reread.GetElements()[0]->GetSymbol(false)->GetDrawing()), 1u);
+    }
+
+    // A failed save gives the symbol its content back and the editor the
+    // user's drawing again.
+    const std::string before = TempDir::Read(m_own.Path("Meine.lib"));
+    LibraryFile::SetWriteInterceptor([](const LibraryFile&) { return false; });
+    {
+        pelkotest::LogCapture log;
+        ModalAnswers answers;
+        answers.Then(EditorRun(AddCircle, ID_EDITOR_STORE_EXIT))
+            .Then(EditorRun([](ZoDrawingEditorModal& editor) { EXPECT_EQ(Shapes(editor.GetDrawing()), 2u); },
+                            ID_EDITOR_DISCARD_EXIT));
+        edit();
+        EXPECT_EQ(answers.Remaining(), 0u);
+        EXPECT_TRUE(log.Contains("konnte nicht gespeichert werden"));
+    }
+    LibraryFile::SetWriteInterceptor(nullptr);
+    EXPECT_EQ(Shapes(pumpe->GetSymbol(false)->GetDrawing()), 1u);
+    EXPECT_EQ(TempDir::Read(m_own.Path("Meine.lib")), before);
+    EXPECT_FALSE(file->IsLockedForExclusiveWriteAccess());
 }

@@ -3,8 +3,8 @@
 // into the editor frame.
 #include "editing/ZoModule/ZoHabitats.h"
 #include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
+#include "editing/ZoSymbolEdit/ZoSymbolEditScope.h"
 #include "model/ZoDrawing.h"
-#include "shell/FrameApp.h"
 
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
@@ -13,19 +13,8 @@
 #include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/general/d2aRefMap.h>
 
-#include <wx/app.h>
-#include <wx/aui/auibook.h>
-
 namespace
 {
-
-constexpr long ZoSymbolEditorStyle =
-    wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER;
-
-wxWindow* ZoSymbolEditorParent()
-{
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
 
 // The instance's cameleon. An edit copy carries a copy of it; the diagram's
 // editor frame edits the drawing itself, so it is given the original's
@@ -52,41 +41,6 @@ void ZoOpenDiagramEditor(d2aCameleonInst& instance)
     if (d2aCanvas* canvas = editor->GetCanvas())
         canvas->SetMappingShowAll(true);
 }
-
-// While the modal editor runs the main frame hears nothing and does not
-// follow the editor's drawing part; afterwards the part active before is
-// active again and the controller notebook has the keyboard.
-class ZoSymbolEditScope
-{
-public:
-    ZoSymbolEditScope() : m_frame(ZoGetFrameApp())
-    {
-        if (m_frame) {
-            m_frame->SetEvtHandlerEnabled(false);
-            m_frame->SetFollowActivePart(false);
-        }
-        if (d2aCanvasGlobals)
-            m_part = d2aCanvasGlobals->GetActiveDrawingPart();
-    }
-    ~ZoSymbolEditScope()
-    {
-        if (m_frame)
-            m_frame->SetEvtHandlerEnabled(true);
-        if (d2aCanvasGlobals)
-            d2aCanvasGlobals->SetActiveDrawingPart(m_part.Get(), false);
-        if (m_frame) {
-            if (wxWindow* notebook = m_frame->GetNotebookRegelungen())
-                notebook->SetFocus();
-            m_frame->SetFollowActivePart(true);
-        }
-    }
-    ZoSymbolEditScope(const ZoSymbolEditScope&) = delete;
-    ZoSymbolEditScope& operator=(const ZoSymbolEditScope&) = delete;
-
-private:
-    FrameApp* m_frame;
-    d2aAutoZeroPtr<d2aDrawingPart> m_part;
-};
 
 // The symbol's drawing is edited as a working copy: it takes the copy's
 // content only when the user stores, so that "discard" discards.

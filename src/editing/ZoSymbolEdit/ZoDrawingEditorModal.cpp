@@ -162,11 +162,7 @@ d2aCameleon* ZoDrawingEditorModal::NewCameleonOfContent() const
     }
     cameleon->AddAppearance(symbol);
     if (edited && target) {
-        auto* from = wxDynamicCast(edited, ZoDrawing);
-        if (auto* to = wxDynamicCast(target, ZoDrawing); from && to)
-            to->AssignContent(*from);
-        else
-            target->CloneRootFrom(edited);
+        ZoDrawing::CopyContent(*target, *edited);
         target->GetRootObject()->GetChildObjectList()->SetSpecificFlags(
             false, d2aCanvasOFlags::Selected | d2aCanvasOFlags::Selected2);
     }

@@ -1,0 +1,41 @@
+#include "editing/ZoSymbolEdit/ZoSymbolEditScope.h"
+
+#include "shell/FrameApp.h"
+
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aToolContr.h>
+
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+
+wxWindow* ZoSymbolEditorParent()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+ZoSymbolEditScope::ZoSymbolEditScope(bool stopTools) : m_frame(ZoGetFrameApp()), m_stopTools(stopTools)
+{
+    if (d2aCanvasGlobals)
+        m_part = d2aCanvasGlobals->GetActiveDrawingPart();
+    if (m_stopTools && m_part && m_part->GetCanvasToolContr())
+        m_part->GetCanvasToolContr()->StopAllTools(true);
+    if (m_frame) {
+        m_frame->SetEvtHandlerEnabled(false);
+        m_frame->SetFollowActivePart(false);
+    }
+}
+
+ZoSymbolEditScope::~ZoSymbolEditScope()
+{
+    if (m_frame)
+        m_frame->SetEvtHandlerEnabled(true);
+    if (d2aCanvasGlobals)
+        d2aCanvasGlobals->SetActiveDrawingPart(m_part.Get(), false);
+    if (m_stopTools && m_part && m_part->GetCanvasToolContr())
+        m_part->GetCanvasToolContr()->ReStart();
+    if (m_frame) {
+        if (wxWindow* notebook = m_frame->GetNotebookRegelungen())
+            notebook->SetFocus();
+        m_frame->SetFollowActivePart(true);
+    }
+}
