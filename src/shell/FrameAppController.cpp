@@ -13,6 +13,7 @@
 #include "Rgl500/DataFunktionen.h"
 #include "Rgl500/DataGeraet/GeraetDlg.h"
 #include "Rgl500/DataMeldungen.h"
+#include "Rgl500/DialogErzeug.h"
 #include "Rgl500/RGL500.h"
 #include "Rgl700/RearrangeIosDlg.h"
 #include "Rgl700/controller/DataGeraetDlg.h"
@@ -211,6 +212,12 @@ void FrameCtrlOlderGeneration(wxWindow* parent, int id, RGL500& regler)
         break;
     case ID_DATENLOGGING:
         FrameCtrlCanDatLog(parent, regler);
+        break;
+    case ID_EXPORT_FUNKTIONSDATEN:
+        DialogErzeug::Erzeuge(parent, DialogErzeug::ModusFunktionsdaten, &regler, FrameCtrlProposedName());
+        break;
+    case ID_DOKUMENTATION:
+        DialogErzeug::Erzeuge(parent, DialogErzeug::ModusDokumentation, &regler, FrameCtrlProposedName());
         break;
     default:
         break;

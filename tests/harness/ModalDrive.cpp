@@ -4,6 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
 #include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/tglbtn.h>
 
 #include <dlfcn.h>
@@ -63,6 +64,24 @@ void SetChooserColour(wxDialog* colourDialog, const wxColour& colour)
         reinterpret_cast<Selection>(dlsym(RTLD_DEFAULT, "gtk_color_selection_dialog_get_color_selection"));
     ASSERT_TRUE(set && selection);
     set(selection(colourDialog->GetHandle()), "current-rgba", &rgba, nullptr);
+}
+
+std::string MessageOf(const std::function<void()>& step, const std::string& caption)
+{
+    std::string text;
+    ModalAnswers answers;
+    answers.Then([&](wxDialog* shown) {
+        auto* box = dynamic_cast<wxMessageDialog*>(shown);
+        EXPECT_NE(box, nullptr);
+        if (box) {
+            text = box->GetMessage().utf8_string();
+            EXPECT_EQ(box->GetTitle(), caption);
+        }
+        return int(wxID_OK);
+    });
+    step();
+    EXPECT_EQ(answers.Shown(), 1u);
+    return text;
 }
 
 } // namespace pelkotest

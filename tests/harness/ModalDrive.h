@@ -53,4 +53,8 @@ void SetChooserColour(wxDialog* colourDialog, const wxColour& colour);
 // had chosen selection (combo boxes, list boxes) or clicked it.
 void Choose(wxWindow* control, wxEventType type, int selection = -1);
 
+// Runs step, which must show exactly one message box with this caption,
+// answers it with OK and gives its message.
+std::string MessageOf(const std::function<void()>& step, const std::string& caption);
+
 } // namespace pelkotest

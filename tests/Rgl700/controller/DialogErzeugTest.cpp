@@ -2,6 +2,7 @@
 // result shows, the pages of each mode, the option grid with its
 // sub-options, taking the options over, and both saves with their failures.
 #include "Rgl700/controller/DialogErzeug.h"
+#include "ModalDrive.h"
 #include "Q9TestModell.h"
 #include "Rgl700/controller/ConnUpdateSeam.h"
 #include "Rgl700/controller/RGL700.h"
@@ -53,25 +54,6 @@ std::vector<std::string> Seiten(const wxNotebook* nb)
     for (size_t i = 0; i < nb->GetPageCount(); ++i)
         titel.push_back(nb->GetPageText(i).utf8_string());
     return titel;
-}
-
-// The message of the one message box a step shows.
-std::string Meldung(const std::function<void()>& schritt)
-{
-    std::string text;
-    ModalAnswers answers;
-    answers.Then([&](wxDialog* d) {
-        auto* box = dynamic_cast<wxMessageDialog*>(d);
-        EXPECT_NE(box, nullptr);
-        if (box) {
-            text = box->GetMessage().utf8_string();
-            EXPECT_EQ(box->GetTitle(), "Fehler");
-        }
-        return wxID_OK;
-    });
-    schritt();
-    EXPECT_EQ(answers.Shown(), 1u);
-    return text;
 }
 
 struct DialogErzeug : ::testing::Test {
@@ -259,7 +241,7 @@ TEST_F(DialogErzeug, FailedFunctionDataSavesShowPathHintAndMessage)
 
     regler.m_DatOk = false;
     const wxString path = dir.Path("anlage.dat");
-    std::string text = Meldung([&] { EXPECT_FALSE(dlg.SchreibFunktionsdaten(path)); });
+    std::string text = pelkotest::MessageOf([&] { EXPECT_FALSE(dlg.SchreibFunktionsdaten(path)); }, "Fehler");
     EXPECT_EQ(text, "Die Datei \"" + path.utf8_string() + "\" konnte nicht gespeichert werden.\n" + hinweis +
                         "Interner Fehler beim Verarbeiten der Daten.");
     EXPECT_FALSE(wxFileExists(path));
@@ -268,7 +250,7 @@ TEST_F(DialogErzeug, FailedFunctionDataSavesShowPathHintAndMessage)
     regler.m_DatOk = true;
     const wxString ziel = dir.Path("fehlt/anlage.dat");
     pelkotest::LogCapture log;
-    text = Meldung([&] { EXPECT_FALSE(dlg.SchreibFunktionsdaten(ziel)); });
+    text = pelkotest::MessageOf([&] { EXPECT_FALSE(dlg.SchreibFunktionsdaten(ziel)); }, "Fehler");
     const std::string kopf =
         "Die Datei \"" + ziel.utf8_string() + "\" konnte nicht gespeichert werden.\n" + hinweis;
     EXPECT_EQ(text.rfind(kopf, 0), 0u) << text;
@@ -295,8 +277,8 @@ TEST_F(DialogErzeug, DocumentationWrittenWithTheGridsChoices)
 
     const wxString fehlt = dir.Path("fehlt/anlage.txt");
     pelkotest::LogCapture log;
-    const std::string meldung =
-        Meldung([&] { EXPECT_FALSE(dlg.SchreibDoku(fehlt, DokuTextFile::FormatText)); });
+    const std::string meldung = pelkotest::MessageOf(
+        [&] { EXPECT_FALSE(dlg.SchreibDoku(fehlt, DokuTextFile::FormatText)); }, "Fehler");
     EXPECT_EQ(meldung, "Die Datei \"" + fehlt.utf8_string() +
                            "\" konnte nicht gespeichert werden.\n"
                            "Versuchen Sie es erneut unter anderem Namen oder an einem anderen Ort.\n");
