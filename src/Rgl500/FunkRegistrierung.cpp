@@ -14,6 +14,7 @@
 #include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkSolVor.h"
+#include "Rgl500/FunkStart.h"
 #include "Rgl500/FunkTimer.h"
 #include "Rgl500/FunkVergleich.h"
 #include "Rgl500/FunkWMZ.h"
@@ -54,6 +55,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkTimer>();
     r500Registriere<r500FunkZaehler>();
     r500Registriere<r500FunkFunkKontr>();
+    r500Registriere<r500FunkStart>();
 }
 
 class r500FunkModul : public wxModule

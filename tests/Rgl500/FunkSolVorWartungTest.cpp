@@ -1,7 +1,7 @@
 // The blocks that name blocks of their controller: solar priority (its
-// solar-control blocks with their priorities) and maintenance (its heating
-// circuits). Their records and project elements, the checks on reading,
-// the entry texts in drawing and documentation, and their dialogs.
+// solar-control blocks with their priorities), maintenance (its heating
+// circuits) and the start function (its solar-control blocks). Their records and project elements, the checks
+// on reading, the entry texts in drawing and documentation, and their dialogs.
 #include "../model/ElementPinsSupport.h"
 #include "R500FunkSupport.h"
 #include "Rgl500/DataBetFunkBox.h"
@@ -10,6 +10,7 @@
 #include "Rgl500/FunkHeizkreis.h"
 #include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkSolVor.h"
+#include "Rgl500/FunkStart.h"
 #include "Rgl500/FunkWartung.h"
 #include "TestSupport.h"
 #include "common/ZOComboBox.h"
@@ -283,6 +284,129 @@ TEST_F(R500FunkBet, MaintenanceDialogOkAndCancel)
     EXPECT_TRUE(Processor()->CanUndo());
 }
 
+TEST_F(R500FunkBet, StartRecordFollowsTheRadiationInput)
+{
+    auto* start = Platziere<r500FunkStart>();
+    std::vector<uint8_t> satz = Satz(*start);
+    EXPECT_EQ(std::vector<uint8_t>(satz.begin(), satz.begin() + 14),
+              (std::vector<uint8_t>{0x02, 0x0F, 0x14, 0x2A, 0x78, 0x14, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
+                                    0x00, 0x01}));
+    EXPECT_EQ(std::vector<uint8_t>(satz.begin() + 14, satz.begin() + 64), std::vector<uint8_t>(50, 0xA5));
+    EXPECT_EQ(std::vector<uint8_t>(satz.begin() + 64, satz.begin() + 74), std::vector<uint8_t>(10, 0x00));
+    EXPECT_EQ(std::vector<uint8_t>(satz.begin() + 74, satz.end()), std::vector<uint8_t>(54, 0xA5));
+
+    // Byte 5 and the documentation take the reading in force; both values stay.
+    start->GetAktGrad().SetWert(30);
+    start->GetStrSchw().SetWert(50);
+    EXPECT_EQ(Satz(*start)[5], 30);
+    std::string doku = r500test::Doku(*start);
+    EXPECT_NE(doku.find("\nAktiv.Grad.: 30\n"), std::string::npos) << doku;
+    EXPECT_EQ(doku.find("Str.Schw."), std::string::npos);
+    start->GetStr().SetQuelle(r500QuelleTyp::Eingang, 4, 0);
+    EXPECT_EQ(Satz(*start)[5], 50);
+    doku = r500test::Doku(*start);
+    EXPECT_NE(doku.find("\nStr.Schw.: 500 W/m²\n"), std::string::npos) << doku;
+    EXPECT_NE(doku.find("Aktivierungszeit: 07:00 Uhr - 20:00 Uhr\nLaufzeit: 15 Sek\nIntervall: 20 Min\n"),
+              std::string::npos)
+        << doku;
+    EXPECT_EQ(start->GetAktGrad().GetWert(), 30);
+
+    int a = 0, b = 0;
+    start->GetAnzahl().SetWert(10);
+    EXPECT_TRUE(start->GetRam(a, b));
+    EXPECT_EQ(a, 11);
+    EXPECT_EQ(b, 24);
+    EXPECT_EQ(start->GetEV(2), &start->GetBezT());
+    EXPECT_EQ(start->GetEV(3), nullptr);
+    ExpectAsserts asserts;
+    EXPECT_EQ(start->GetAV(0), nullptr);
+    EXPECT_TRUE(asserts.Saw("r500FunkStart::GetAV"));
+}
+
+TEST_F(R500FunkBet, StartReadingChecksTheEntriesInUseAndDerivesTheThreshold)
+{
+    auto* sol = Platziere<r500FunkSolReg>();
+    auto* hk = Platziere<r500FunkHeizkreis>();
+    std::vector<uint8_t> satz = Satz(*Platziere<r500FunkStart>());
+    satz[0] = 5;
+    satz[64] = uint8_t(sol->GetFunkId() + 1);
+    satz[65] = uint8_t(hk->GetFunkId() + 1);
+    satz[71] = 40; // past the count: taken unchecked
+    struct Fall {
+        uint8_t akt;
+        int grad, schw;
+        bool meldung;
+    };
+    for (const Fall& f : {Fall{95, 95, 90, false}, Fall{45, 45, 45, false}, Fall{120, 20, 20, true}}) {
+        satz[5] = f.akt;
+        auto* gelesen = Platziere<r500FunkStart>();
+        std::vector<std::string> erwartet = {"Adresse 0x0141: " + gelesen->GetBez().utf8_string() +
+                                             ", Beteiligte Funktion Nr. 2, ungültige ID " +
+                                             std::to_string(hk->GetFunkId())};
+        if (f.meldung)
+            erwartet.insert(erwartet.begin(), "Adresse 0x0105: Byte hat Wert 120, erlaubt 0 bis 99");
+        EXPECT_EQ(LiesSatz(*gelesen, satz), erwartet) << int(f.akt);
+        EXPECT_EQ(gelesen->GetAktGrad().GetWert(), f.grad) << int(f.akt);
+        EXPECT_EQ(gelesen->GetStrSchw().GetWert(), f.schw) << int(f.akt);
+        EXPECT_EQ(gelesen->GetStrSchw().GetMax1(), 90);
+        EXPECT_EQ(gelesen->GetBetFunks()[0], sol->GetFunkId());
+        EXPECT_EQ(gelesen->GetBetFunks()[1], -1);
+        EXPECT_EQ(gelesen->GetBetFunks()[7], 39);
+    }
+}
+
+TEST_F(R500FunkBet, StartProjectElementKeepsOneActivationValue)
+{
+    auto* start = Platziere<r500FunkStart>();
+    start->GetBetFunks()[7] = 12;
+    start->GetAktGrad().SetWert(95);
+    start->GetStrSchw().SetWert(60);
+    auto* ohne = Geladen(*start);
+    ASSERT_TRUE(ohne);
+    EXPECT_NE(m_Text.find("<wert name=\"Akt\" val=\"95\"/>"), std::string::npos) << m_Text;
+    EXPECT_EQ(ohne->GetAktGrad().GetWert(), 95);
+    EXPECT_EQ(ohne->GetStrSchw().GetWert(), 90) << "derived from the gradient";
+    EXPECT_EQ(ohne->GetBetFunks()[7], 12);
+
+    start->GetStr().SetQuelle(r500QuelleTyp::Eingang, 2, 0);
+    auto* mit = Geladen(*start);
+    ASSERT_TRUE(mit);
+    EXPECT_NE(m_Text.find("<wert name=\"Akt\" val=\"60\"/>"), std::string::npos) << m_Text;
+    EXPECT_EQ(mit->GetStrSchw().GetWert(), 60);
+    EXPECT_EQ(mit->GetStr().GetIndex(), 2);
+}
+
+TEST_F(R500FunkBet, StartDialogEditsTheReadingInForce)
+{
+    auto* sol = Platziere<r500FunkSolReg>();
+    auto* start = Platziere<r500FunkStart>();
+    start->GetStr().SetQuelle(r500QuelleTyp::Eingang, 4, 0);
+    const std::vector<uint8_t> vorher = Satz(*start);
+    ModalAnswers answers;
+    answers.Then(wxID_CANCEL).Then([](wxDialog* d) -> int {
+        auto* dlg = dynamic_cast<r500DlgStart*>(d);
+        if (!dlg)
+            return wxID_CANCEL;
+        EXPECT_TRUE(dlg->GetStrSchwZeile()->IsEnabled());
+        EXPECT_FALSE(dlg->GetAktGradZeile()->IsEnabled());
+        dlg->GetBetFunkBox()->GetZeile(0)->SetChoice(1);
+        dlg->GetStrSchwZeile()->SetIndex(70);
+        dlg->GetEinZeile()->SetIndex(48);
+        return wxID_OK;
+    });
+    EXPECT_TRUE(Bearbeite(start));
+    EXPECT_EQ(Satz(*start), vorher);
+    EXPECT_FALSE(Processor()->CanUndo());
+    EXPECT_TRUE(Bearbeite(start));
+    EXPECT_EQ(answers.Shown(), 2u);
+    EXPECT_EQ(start->GetBetFunks()[0], sol->GetFunkId());
+    EXPECT_EQ(start->GetStrSchw().GetWert(), 70);
+    EXPECT_EQ(start->GetEin().GetWert(), 48);
+    ASSERT_TRUE(Processor()->CanUndo());
+    Processor()->Undo();
+    EXPECT_EQ(Satz(*start), vorher);
+}
+
 TEST_F(R500FunkBet, EntryTextsAreDrawnBesideThePins)
 {
     // A tenth of a pixel per unit: maintenance in rows 2 to 6 on the left,
@@ -297,6 +421,13 @@ TEST_F(R500FunkBet, EntryTextsAreDrawnBesideThePins)
     for (int i = 0; i < 10; ++i) {
         const int x = 30 + 240 * (i / 5), y = 90 + 30 * (3 + i % 5);
         EXPECT_TRUE(elementtest::HasColour(vorrang, x, y, x + 120, y + 15, schwarz)) << i;
+    }
+    // The start function's columns stand below its three inputs.
+    auto* s = Platziere<r500FunkStart>();
+    const wxImage start = elementtest::DrawOnWhite(s, 500, 0.1);
+    for (int i = 0; i < 10; ++i) {
+        const int x = 30 + 240 * (i / 5), y = 210 + 30 * (i % 5);
+        EXPECT_TRUE(elementtest::HasColour(start, x, y, x + 120, y + 15, schwarz)) << i;
     }
 }
 

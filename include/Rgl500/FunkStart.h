@@ -1,0 +1,109 @@
+// The start-function block (type 16) of solar systems: within an activation
+// window it starts a flushing run of up to ten solar-control blocks of the
+// controller, for a run time and at an interval, once the activation value
+// is reached. That value is one record byte read two ways: as a radiation
+// threshold while the solar-radiation input has a source, else as an
+// activation gradient.
+#pragma once
+
+#include "Rgl500/DataAusVar.h"
+#include "Rgl500/DataFunktion.h"
+#include "Rgl500/DataFunktionDlg.h"
+#include "Rgl500/FunkRahmen.h"
+
+#include <array>
+#include <utility>
+
+class r500AusSchaltBox;
+class r500WertJitBox;
+
+class r500FunkStart : public r500FunkMitBetFunk
+{
+    wxDECLARE_DYNAMIC_CLASS(r500FunkStart);
+
+public:
+    static constexpr uint8_t Typ = 16;
+    static constexpr int AnzBet = 10;
+    static constexpr int BetStart = 0x40;
+
+    explicit r500FunkStart(bool mitPins = false);
+    r500FunkStart(const r500FunkStart& src, d2aCloneOptions options, d2aRefMap* refs);
+
+    void Assign(const r500Funktion& src) override;
+    r500EinVar* GetEV(int n) override;
+    r500AusVar* GetAV(int n) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void ZuText(DokuTextFile& doku) const override;
+    void SetPins() override;
+    void DoRender(d2aIterC& ic, int clipparent) override;
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+
+    // The reading of the activation value in force.
+    const r500Wert& GetAkt() const;
+
+    r500EinVar& GetStr() { return m_Str; }
+    r500EinVar& GetBezT() { return m_Bez; }
+    r500Wert& GetLauf() { return m_Lauf; }
+    r500Wert& GetInt() { return m_Int; }
+    r500Wert& GetEin() { return m_Ein; }
+    r500Wert& GetAus() { return m_Aus; }
+    r500Wert& GetAktGrad() { return m_AktGrad; }
+    r500Wert& GetStrSchw() { return m_StrSchw; }
+    r500AusVar& GetSpuel() { return m_Spuel; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+private:
+    void BaueTabellen();
+    // The radiation threshold from the gradient read or loaded, clamped into
+    // its own range.
+    void LeiteSchwelleAb();
+
+    r500EinVar m_Str;
+    r500EinVar m_Bez;
+    r500Wert m_Lauf;
+    r500Wert m_Int;
+    r500Wert m_Ein;
+    r500Wert m_Aus;
+    r500Wert m_AktGrad;
+    r500Wert m_StrSchw;
+    r500AusVar m_Spuel;
+    std::vector<r500SatzFeld> m_Satz;
+    std::vector<r500XmlGlied> m_XmlVor;
+    std::vector<r500XmlGlied> m_XmlNach;
+};
+
+class r500DlgStart : public r500DlgFunktion
+{
+public:
+    explicit r500DlgStart(wxWindow* parent);
+    void CreateControls() override;
+
+    bool LoadFunktion(r500FunkStart& funk);
+    bool TakeOverFunktion(r500FunkStart& funk);
+
+    r500WertJitBox* GetEinZeile() const { return m_Ein; }
+    r500WertJitBox* GetAusZeile() const { return m_Aus; }
+    r500WertJitBox* GetLaufZeile() const { return m_Lauf; }
+    r500WertJitBox* GetIntZeile() const { return m_Int; }
+    r500WertJitBox* GetAktGradZeile() const { return m_AktGrad; }
+    r500WertJitBox* GetStrSchwZeile() const { return m_StrSchw; }
+
+private:
+    // The value rows with their values, in the order they are filled.
+    std::array<std::pair<r500WertJitBox*, r500Wert*>, 6> Zeilen(r500FunkStart& funk) const;
+
+    r500WertJitBox* m_Ein = nullptr;
+    r500WertJitBox* m_Aus = nullptr;
+    r500WertJitBox* m_Lauf = nullptr;
+    r500WertJitBox* m_Int = nullptr;
+    r500WertJitBox* m_AktGrad = nullptr;
+    r500WertJitBox* m_StrSchw = nullptr;
+    r500AusSchaltBox* m_Spuel = nullptr;
+};
