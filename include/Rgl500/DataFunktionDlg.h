@@ -5,6 +5,8 @@
 // participating-function box. Each block dialog adds its own rows.
 #pragma once
 
+#include <vector>
+
 #include "Rgl500/DataDlg.h"
 
 class r500BetFunkBox;
@@ -35,6 +37,9 @@ public:
     bool SetFunktion(r500Funktion* funk);
     // The chosen designation into the block.
     bool TakeOverFunktion(r500Funktion* funk);
+    // Shows the "Parameter" page and runs the validators of felder there;
+    // false (the validator told why) keeps the dialog open.
+    bool PruefeFelder(const std::vector<wxWindow*>& felder);
     // A box for input variable var on the input page, at index 0..8.
     r500EinVarBox* NeueEinVarBox(int index, wxSizer* sizer, const r500EinVar& var);
 

@@ -89,6 +89,18 @@ void r500DlgFunktion::UpdateTitle()
     m_BezBox->ShowWarnung(anzahl);
 }
 
+bool r500DlgFunktion::PruefeFelder(const std::vector<wxWindow*>& felder)
+{
+    Freeze();
+    if (m_Notebook->GetSelection() != SeiteParameter)
+        m_Notebook->SetSelection(SeiteParameter);
+    Thaw();
+    for (wxWindow* feld : felder)
+        if (feld->GetValidator() && !feld->GetValidator()->Validate(this))
+            return false;
+    return true;
+}
+
 void r500DlgFunktion::OnBetFunkAnzahl(wxCommandEvent&)
 {
     if (m_BetFunkBox)

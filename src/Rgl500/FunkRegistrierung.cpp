@@ -6,6 +6,7 @@
 #include "Rgl500/FunkAnfWW.h"
 #include "Rgl500/FunkFunkKontr.h"
 #include "Rgl500/FunkHeizkreis.h"
+#include "Rgl500/FunkKesKas.h"
 #include "Rgl500/FunkKuehl.h"
 #include "Rgl500/FunkLadepumpe.h"
 #include "Rgl500/FunkLogik.h"
@@ -56,6 +57,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkZaehler>();
     r500Registriere<r500FunkFunkKontr>();
     r500Registriere<r500FunkStart>();
+    r500Registriere<r500FunkKesKas>();
 }
 
 class r500FunkModul : public wxModule

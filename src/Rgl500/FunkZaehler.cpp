@@ -353,17 +353,12 @@ void r500DlgZaehler::OnModus(wxCommandEvent& event)
 
 bool r500DlgZaehler::Pruefe()
 {
-    if (GetNotebook()->GetSelection() != SeiteParameter)
-        GetNotebook()->SetSelection(SeiteParameter);
     std::vector<wxWindow*> felder;
     if (m_Modus->GetButton(0)->GetValue())
         felder = {m_Stunden, m_Minuten};
     else if (m_Modus->GetButton(1)->GetValue())
         felder = {m_Stunden};
-    for (wxWindow* feld : felder)
-        if (!feld->GetValidator()->Validate(this))
-            return false;
-    return true;
+    return PruefeFelder(felder);
 }
 
 void r500DlgZaehler::OnOK(wxCommandEvent& event)

@@ -1,13 +1,17 @@
 // The blocks that name blocks of their controller: solar priority (its
 // solar-control blocks with their priorities), maintenance (its heating
-// circuits) and the start function (its solar-control blocks). Their records and project elements, the checks
+// circuits), the start function (its solar-control blocks) and the boiler
+// cascade (its heat and hot-water requests). Their records and project elements, the checks
 // on reading, the entry texts in drawing and documentation, and their dialogs.
 #include "../model/ElementPinsSupport.h"
+#include "ModalDrive.h"
 #include "R500FunkSupport.h"
 #include "Rgl500/DataBetFunkBox.h"
 #include "Rgl500/DataWertBox.h"
 #include "Rgl500/FunkAnfHeiz.h"
+#include "Rgl500/FunkAnfWW.h"
 #include "Rgl500/FunkHeizkreis.h"
+#include "Rgl500/FunkKesKas.h"
 #include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkSolVor.h"
 #include "Rgl500/FunkStart.h"
@@ -16,6 +20,7 @@
 #include "common/ZOComboBox.h"
 
 #include <gtest/gtest.h>
+#include <wx/notebook.h>
 
 #include <regex>
 
@@ -407,6 +412,227 @@ TEST_F(R500FunkBet, StartDialogEditsTheReadingInForce)
     EXPECT_EQ(Satz(*start), vorher);
 }
 
+TEST_F(R500FunkBet, CascadeRecordGroupsAndHourCopies)
+{
+    auto* kas = Platziere<r500FunkKesKas>();
+    std::vector<uint8_t> satz = Satz(*kas);
+    EXPECT_EQ(std::vector<uint8_t>(satz.begin(), satz.begin() + 10),
+              (std::vector<uint8_t>{0x22, 0x00, 0x01, 0x00, 0x00, 0x64, 0x00, 0x01, 0x00, 0x01}));
+    EXPECT_EQ(std::vector<uint8_t>(satz.begin() + 10, satz.begin() + 32), std::vector<uint8_t>(22, 0xA5));
+    EXPECT_EQ(std::vector<uint8_t>(satz.begin() + 32, satz.begin() + 38), std::vector<uint8_t>(6, 0x00));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(std::vector<uint8_t>(satz.begin() + 48 + 6 * i, satz.begin() + 54 + 6 * i),
+                  (std::vector<uint8_t>{0x00, 0x01, 0x00, 0x00, 0x00, uint8_t(i + 1)}))
+            << i;
+    EXPECT_EQ(satz[66], 0xA5);
+    EXPECT_EQ(satz[127], 0xA5);
+
+    // The swap in bit 7 of the request's second byte; the hours four times.
+    kas->GetAnf(0).SetAusgang(3, true);
+    kas->GetTau(0).SetWert(1);
+    kas->SetStd(1, 0x1234);
+    satz = Satz(*kas);
+    EXPECT_EQ(satz[51], 0x04);
+    EXPECT_EQ(satz[52], 0x80);
+    for (int kopie : {80, 90, 104, 114}) {
+        EXPECT_EQ(satz[size_t(kopie + 2)], 0x34) << kopie;
+        EXPECT_EQ(satz[size_t(kopie + 3)], 0x12) << kopie;
+    }
+    auto* gelesen = Platziere<r500FunkKesKas>();
+    EXPECT_TRUE(LiesSatz(*gelesen, satz).empty());
+    EXPECT_EQ(gelesen->GetTau(0).GetWert(), 1);
+    EXPECT_EQ(gelesen->GetAnf(0).GetAusgText(), "3");
+    EXPECT_EQ(gelesen->GetStd(1), 0x1234);
+
+    int a = 0, b = 0;
+    EXPECT_TRUE(kas->GetRam(a, b));
+    EXPECT_EQ(a, 15);
+    EXPECT_EQ(b, 24);
+    EXPECT_EQ(kas->GetEV(3), &kas->GetVL());
+    EXPECT_EQ(kas->GetAV(2), &kas->GetAnf(0));
+    EXPECT_EQ(kas->GetAV(8), &kas->GetAnf(2));
+    EXPECT_EQ(kas->GetAV(11), nullptr);
+    ExpectAsserts asserts;
+    EXPECT_EQ(kas->GetAV(0), nullptr);
+    EXPECT_TRUE(asserts.Saw("r500FunkKesKas::GetAV"));
+}
+
+TEST_F(R500FunkBet, CascadeReadingRules)
+{
+    auto* hk = Platziere<r500FunkHeizkreis>();
+    auto* anf = Platziere<r500FunkAnfHeiz>();
+    const std::vector<uint8_t> leer = Satz(*Platziere<r500FunkKesKas>());
+    const auto u16 = [](std::vector<uint8_t>& s, int at, int wert) {
+        s[size_t(at)] = uint8_t(wert & 0xFF);
+        s[size_t(at + 1)] = uint8_t(wert >> 8);
+    };
+    // Boiler A's copies: the larger pair whose copies agree.
+    struct Stunden {
+        int k1, k2, k3, k4, erwartet;
+    };
+    for (const Stunden& f :
+         {Stunden{100, 100, 90, 91, 100}, Stunden{100, 99, 90, 90, 90}, Stunden{1, 2, 3, 4, 0}}) {
+        std::vector<uint8_t> satz = leer;
+        u16(satz, 80, f.k1);
+        u16(satz, 90, f.k2);
+        u16(satz, 104, f.k3);
+        u16(satz, 114, f.k4);
+        auto* gelesen = Platziere<r500FunkKesKas>();
+        EXPECT_TRUE(LiesSatz(*gelesen, satz).empty());
+        EXPECT_EQ(gelesen->GetStd(0), f.erwartet) << f.k1 << "/" << f.k2 << " " << f.k3 << "/" << f.k4;
+    }
+
+    // Stage 1 at 0/0 is reported, stage 3 at 0/0 becomes 0.1 K apart; slot
+    // 1 names a heating circuit, slot 4 (past the count) anything.
+    std::vector<uint8_t> satz = leer;
+    satz[49] = 0;
+    satz[61] = 0;
+    satz[32] = uint8_t(anf->GetFunkId() + 1);
+    satz[33] = uint8_t(hk->GetFunkId() + 1);
+    satz[35] = 30;
+    auto* gelesen = Platziere<r500FunkKesKas>();
+    const std::string bez = gelesen->GetBez().utf8_string();
+    EXPECT_EQ(
+        LiesSatz(*gelesen, satz),
+        (std::vector<std::string>{"Adresse 0x0121: " + bez + ", Beteiligte Funktion Nr. 2, ungültige ID " +
+                                      std::to_string(hk->GetFunkId()),
+                                  "Adresse 0x0130: " + bez + ": Diff. Ein nicht kleiner Diff. Aus"}));
+    EXPECT_EQ(gelesen->GetBetFunks(), (std::vector<int>{anf->GetFunkId(), -1, -1, 29, -1, -1}));
+    EXPECT_EQ(gelesen->GetDAus(0).GetWert(), 0);
+    EXPECT_EQ(gelesen->GetDAus(2).GetWert(), 1);
+
+    // Two boilers read: "Fg3" loses its source, boiler A's position 3
+    // becomes 1 and a 3 in the record is refused.
+    gelesen = Platziere<r500FunkKesKas>();
+    gelesen->GetKess().SetWert(3);
+    gelesen->KesAnzUpdate();
+    gelesen->GetFg3().SetQuelle(r500QuelleTyp::Eingang, 5, 0);
+    gelesen->GetReih(0).SetWert(3);
+    satz = leer;
+    satz[53] = 3;
+    EXPECT_EQ(LiesSatz(*gelesen, satz),
+              (std::vector<std::string>{"Adresse 0x0135: Byte hat Wert 3, erlaubt 1 bis 2"}));
+    EXPECT_EQ(gelesen->GetReih(0).GetWert(), 1);
+    EXPECT_FALSE(gelesen->GetFg3().HatQuelle());
+    EXPECT_EQ(gelesen->GetFg3().GetBenTyp(), r500BenTyp::Unbenutzt);
+}
+
+TEST_F(R500FunkBet, CascadeProjectElementAndDocumentation)
+{
+    auto* ww = Platziere<r500FunkAnfWW>();
+    auto* kas = Platziere<r500FunkKesKas>();
+    kas->GetBetFunks()[0] = ww->GetFunkId();
+    kas->GetAnzahl().SetWert(2);
+    kas->SetStd(0, 1200);
+    kas->SetStd(2, 777);
+    kas->GetTau(1).SetWert(1);
+    auto* k = Geladen(*kas);
+    ASSERT_TRUE(k);
+    EXPECT_NE(m_Text.find("<int k0=\"1200\" k1=\"0\" k2=\"777\"/>"), std::string::npos) << m_Text;
+    EXPECT_EQ(k->GetStd(2), 777);
+    EXPECT_EQ(k->GetTau(1).GetWert(), 1);
+    EXPECT_EQ(k->GetBetFunks()[0], ww->GetFunkId());
+
+    const std::string doku = r500test::Doku(*kas);
+    const std::string erwartet =
+        "    beteil. Funktionen:\n        " + ww->GetBez().utf8_string() +
+        "\n        - - - - - - -\nAusgangsvariable:\n"
+        "    Anforderung Kessel A:\n        Ausgang: Keiner\n"
+        "    Anforderung Kessel B:\n        Ausgang: Keiner\n"
+        "    Anforderung Kessel C:\n        Ausgang: Keiner\n"
+        "Anzahl Kessel: 2\nServicemenü:\n"
+        "    Kesselreihenfolge:\n        Kessel A: 1\n        Kessel B: 2\n"
+        "    Automatischer Kesseltausch:\n        Kessel A: Nein\n        Kessel B: Ja\n"
+        "    Betriebsdauer bisher:\n        Kessel A: 1200 Std\n        Kessel B: 0 Std\n";
+    EXPECT_NE(doku.find(erwartet), std::string::npos) << doku;
+    EXPECT_NE(doku.find("Kessel 2:\n"), std::string::npos) << doku;
+    EXPECT_EQ(doku.find("Kessel 3:"), std::string::npos) << doku;
+    EXPECT_EQ(doku.find("        Kessel C:"), std::string::npos) << doku;
+
+    // An operating time the record cannot carry keeps the default.
+    const std::string text = std::regex_replace(m_Text, std::regex("k2=\"777\""), "k2=\"70000\"");
+    pelkotest::LogCapture log;
+    ASSERT_TRUE(r500test::LoadText(text, m_Gelesen));
+    auto* kaputt = wxDynamicCast(m_Gelesen->GetChildObjectList()->front().Get(), r500FunkKesKas);
+    ASSERT_TRUE(kaputt);
+    EXPECT_EQ(kaputt->GetStd(2), 0);
+    EXPECT_EQ(kaputt->GetStd(0), 1200);
+}
+
+TEST_F(R500FunkBet, CascadeDialogKeepsBoilerCAndTheDifferencesInOrder)
+{
+    auto* kas = Platziere<r500FunkKesKas>();
+    kas->SetStd(2, 55);
+    d2aSmrtPtr<r500FunkKesKas> kopie(
+        static_cast<r500FunkKesKas*>(kas->Clone(d2aCanvasObject::CloneSetOriginal)));
+    r500DlgKesKas dlg(nullptr);
+    dlg.LoadFunktion(*kopie);
+    EXPECT_FALSE(dlg.GetDEinZeile(2)->IsEnabled());
+    EXPECT_FALSE(dlg.GetReihZeile(2)->IsEnabled());
+    EXPECT_EQ(dlg.GetStdFeld(2)->GetValue(), "");
+    const auto kessel = [&dlg](int n) {
+        r500test::Waehle(dlg, dlg.GetKessZeile(), n - 2, r500DlgKesKas::IdKesselAnz);
+    };
+    kessel(3);
+    EXPECT_TRUE(dlg.GetDEinZeile(2)->IsEnabled());
+    EXPECT_EQ(dlg.GetStdFeld(2)->GetValue(), "55");
+    dlg.GetStdFeld(2)->ChangeValue("123");
+    dlg.GetStdFeld(0)->ChangeValue("9");
+    kessel(2);
+    EXPECT_EQ(dlg.GetStdFeld(2)->GetValue(), "");
+    kessel(3);
+    EXPECT_EQ(dlg.GetStdFeld(2)->GetValue(), "123");
+    EXPECT_EQ(dlg.GetStdFeld(0)->GetValue(), "9");
+    kessel(2);
+    EXPECT_TRUE(dlg.TakeOverFunktion(*kopie));
+    EXPECT_EQ(kopie->GetStd(2), 123);
+    EXPECT_EQ(kopie->GetKesselAnz(), 2);
+
+    // A difference chosen out of order pulls the other row along.
+    r500WertJitBox* ein = dlg.GetDEinZeile(1);
+    r500WertJitBox* aus = dlg.GetDAusZeile(1);
+    r500test::Waehle(dlg, ein, aus->GetIndex() + 4, r500DlgKesKas::IdDiff + 2);
+    EXPECT_EQ(aus->GetIndex(), ein->GetIndex());
+    r500test::Waehle(dlg, aus, ein->GetIndex() - 6, r500DlgKesKas::IdDiff + 3);
+    EXPECT_EQ(ein->GetIndex(), aus->GetIndex());
+    r500Wert dEin(kopie->GetDEin(1)), dAus(kopie->GetDAus(1));
+    ein->GetWert(dEin);
+    aus->GetWert(dAus);
+    EXPECT_LT(dEin.GetZahl(), dAus.GetZahl());
+
+    // A bad entry keeps the dialog open on "Parameter".
+    dlg.GetStdFeld(1)->ChangeValue("7x");
+    dlg.GetNotebook()->ChangeSelection(r500DlgFunktion::SeiteEingaenge);
+    dlg.SetReturnCode(0);
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dlg.ProcessWindowEvent(ok);
+    EXPECT_EQ(dlg.GetNotebook()->GetSelection(), int(r500DlgFunktion::SeiteParameter));
+    EXPECT_NE(dlg.GetReturnCode(), wxID_OK);
+}
+
+TEST_F(R500FunkBet, CascadeEditIsOneUndoStep)
+{
+    auto* ww = Platziere<r500FunkAnfWW>();
+    auto* kas = Platziere<r500FunkKesKas>();
+    // Through the dialog's own OK, which checks the entries.
+    ModalAnswers answers;
+    pelkotest::Drive<r500DlgKesKas>(
+        answers,
+        [](r500DlgKesKas& dlg) {
+            dlg.GetBetFunkBox()->GetZeile(0)->SetChoice(1);
+            dlg.GetStdFeld(0)->ChangeValue("4321");
+        },
+        wxID_OK);
+    EXPECT_TRUE(Bearbeite(kas));
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(kas->GetBetFunks()[0], ww->GetFunkId());
+    EXPECT_EQ(kas->GetStd(0), 4321);
+    ASSERT_TRUE(Processor()->CanUndo());
+    Processor()->Undo();
+    EXPECT_EQ(kas->GetStd(0), 0);
+    EXPECT_EQ(kas->GetBetFunks()[0], -1);
+}
+
 TEST_F(R500FunkBet, EntryTextsAreDrawnBesideThePins)
 {
     // A tenth of a pixel per unit: maintenance in rows 2 to 6 on the left,
@@ -422,6 +648,11 @@ TEST_F(R500FunkBet, EntryTextsAreDrawnBesideThePins)
         const int x = 30 + 240 * (i / 5), y = 90 + 30 * (3 + i % 5);
         EXPECT_TRUE(elementtest::HasColour(vorrang, x, y, x + 120, y + 15, schwarz)) << i;
     }
+    // The cascade's six entries below its four inputs.
+    auto* k = Platziere<r500FunkKesKas>();
+    const wxImage kaskade = elementtest::DrawOnWhite(k, 500, 0.1);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(elementtest::HasColour(kaskade, 30, 240 + 30 * i, 150, 255 + 30 * i, schwarz)) << i;
     // The start function's columns stand below its three inputs.
     auto* s = Platziere<r500FunkStart>();
     const wxImage start = elementtest::DrawOnWhite(s, 500, 0.1);
