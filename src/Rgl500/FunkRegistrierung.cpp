@@ -13,6 +13,7 @@
 #include "Rgl500/FunkMischer.h"
 #include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkProfil.h"
+#include "Rgl500/FunkSchaltuhr.h"
 #include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkSolVor.h"
 #include "Rgl500/FunkStart.h"
@@ -58,6 +59,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkFunkKontr>();
     r500Registriere<r500FunkStart>();
     r500Registriere<r500FunkKesKas>();
+    r500Registriere<r500FunkSchaltuhr>();
 }
 
 class r500FunkModul : public wxModule

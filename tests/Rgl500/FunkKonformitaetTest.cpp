@@ -18,6 +18,7 @@
 #include "Rgl500/FunkMischer.h"
 #include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkProfil.h"
+#include "Rgl500/FunkSchaltuhr.h"
 #include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkTimer.h"
 #include "Rgl500/FunkVergleich.h"
@@ -246,6 +247,18 @@ void AendereFunkKontr(r500FunkRahmen& funk)
     f.GetDiffFehler().SetAusgang(15, true);
 }
 
+void AendereSchaltuhr(r500FunkRahmen& funk)
+{
+    auto& s = static_cast<r500FunkSchaltuhr&>(funk);
+    s.GetSoll().SetWert(40);
+    s.GetBedT().SetWert(3);
+    s.GetBedS().SetWert(100);
+    s.GetBlT().SetWert(9);
+    s.GetBlS().SetWert(150);
+    s.GetZeitProg()->m_AnzZP.SetWert(3);
+    s.GetZeitProg()->m_Programme[1].m_Fenster[0].m_Aus.SetWert(100);
+}
+
 const Block Bloecke[] = {
     {"r500FunkAnfHeiz", 2, 5, 2, 7, 17, AendereAnfHeiz},
     {"r500FunkZirku", 5, 5, 2, 9, 35, AendereZirku},
@@ -263,6 +276,7 @@ const Block Bloecke[] = {
     {"r500FunkTimer", 14, 3, 2, 4, 13, AendereTimer},
     {"r500FunkZaehler", 17, 8, 1, 8, 9, AendereZaehler},
     {"r500FunkFunkKontr", 20, 3, 2, 6, 12, AendereFunkKontr},
+    {"r500FunkSchaltuhr", 15, 2, 2, 7, 16, AendereSchaltuhr},
 };
 
 struct R500FunkKonformitaet : r500test::FunkFixture, ::testing::WithParamInterface<Block> {
