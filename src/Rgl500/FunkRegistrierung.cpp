@@ -17,6 +17,7 @@
 #include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkSolVor.h"
 #include "Rgl500/FunkStart.h"
+#include "Rgl500/FunkSync.h"
 #include "Rgl500/FunkTimer.h"
 #include "Rgl500/FunkVergleich.h"
 #include "Rgl500/FunkWMZ.h"
@@ -60,6 +61,7 @@ void r500RegistriereFunktionen()
     r500Registriere<r500FunkStart>();
     r500Registriere<r500FunkKesKas>();
     r500Registriere<r500FunkSchaltuhr>();
+    r500Registriere<r500FunkSync>();
 }
 
 class r500FunkModul : public wxModule

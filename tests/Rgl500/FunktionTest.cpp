@@ -5,6 +5,7 @@
 #include "../model/ElementPinsSupport.h"
 #include "R500TestBlocks.h"
 #include "R500TestSupport.h"
+#include "Rgl500/FunkSync.h"
 #include "Rgl500/RGL500.h"
 #include "TestSupport.h"
 #include "model/ZoPin.h"
@@ -209,10 +210,15 @@ TEST_F(R500Funk, DefinitionPass)
     Def(bytes, 3, 21, 11, 3);
     Def(bytes, 4, 1, 11, 5);
     Def(bytes, 5, 25, 11, 6);
+    // Every type has its class; one taken out stands for a type this
+    // program would not know.
+    r500Funktion::RegistriereTyp(r500FunkSync::Typ, nullptr);
     EXPECT_EQ(LiesDefs(bytes),
               (std::vector<std::string>{"Adresse 0x1D0B: FunktionsID 7 doppelt vergeben",
                                         "Adresse 0x1D18: Funktionstyp 21 nicht verfügbar",
                                         "Adresse 0x1D28: Byte hat Wert 25, erlaubt 0 bis 23"}));
+    r500Funktion::RegistriereTyp(r500FunkSync::Typ,
+                                 [](bool mitPins) -> r500Funktion* { return new r500FunkSync(mitPins); });
     ASSERT_EQ(rgl->m_Funktionen.GetAnz(), 3);
     EXPECT_EQ(rgl->m_Funktionen.GetFunk(1)->GetFunkTyp(), 9);
     EXPECT_EQ(rgl->m_Funktionen.GetFunk(1)->GetNr(), 2);
