@@ -1,6 +1,5 @@
 // The VEXA area of a controller image on hostile bytes: the definitions
-// pass creates the devices (the program's models, test models for the
-// types that have none yet), the
+// pass creates the devices (the program's models of every type), the
 // parameter pass lets them read their areas, and what was read is written
 // back as a function-data write after an import would. The first byte is the
 // image's data-format version; the rest fills the area from its start (the
@@ -20,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pelkofuzz::Start();
     if (size < 1)
         return 0;
-    static rgltest::ModelleRegistriert modelle;
     static const bool echte = (r700RegistriereVexaGeraete(), true);
     (void)echte;
     rgltest::VexaTestRegler regler;

@@ -1,111 +1,94 @@
 // The VEXA area of a controller image with 16 devices of the program's
-// models (extension modules, heating rod, pump group, room sensor in
-// turn): the writing passes and the reading passes (the definitions pass
-// creates the devices) against a memcpy of the bytes the devices write,
-// with the allocations per device.
-#include "../../tests/Rgl700/VexaTestModelle.h"
-#include "BenchSupport.h"
-#include "Rgl700/devices/VexaGeRahmen.h"
-#include "codec/DatEeprom.h"
+// eleven models (each at least once, in turn), and with 16 devices of one
+// model for each model: the writing passes and the reading passes against
+// a memcpy of the bytes the devices write, with the allocations per
+// device.
+#include "Rgl700/devices/VexaGeAmpx.h"
+#include "Rgl700/devices/VexaGeBrenvik3.h"
+#include "Rgl700/devices/VexaGeHms.h"
+#include "Rgl700/devices/VexaGeHzr.h"
+#include "Rgl700/devices/VexaGeKx310.h"
+#include "Rgl700/devices/VexaGePgk.h"
+#include "Rgl700/devices/VexaGeRmfK9.h"
+#include "Rgl700/devices/VexaGeSkt40.h"
+#include "Rgl700/devices/VexaGeTmk.h"
+#include "Rgl700/devices/VexaGeVls.h"
+#include "Rgl700/devices/VexaGeZbn8.h"
+#include "VexaBenchSupport.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstring>
+#include <map>
+#include <memory>
 
 namespace
 {
 
-constexpr int ModellAnz = 16;
-constexpr int32_t ModellTypen[] = {r700VexaGeTyp::Kx310, r700VexaGeTyp::Zbn8, r700VexaGeTyp::Hzr,
-                                   r700VexaGeTyp::Pgk, r700VexaGeTyp::RmfK9};
-// Record bytes of the models in the order above.
-constexpr uint32_t ModellRecord[] = {915, 195, 163, 171, 223};
-
-uint32_t ModellBytes()
-{
-    uint32_t bytes = 0;
-    for (int i = 0; i < ModellAnz; ++i)
-        bytes += r700VexaGeraet::VexaGeDefEepromSize + ModellRecord[i % 5];
-    return bytes;
-}
-
-struct ModellVexa {
-    rgltest::VexaTestRegler regler;
-
-    ModellVexa()
-    {
-        r700RegistriereVexaGeraete();
-        for (int i = 0; i < ModellAnz; ++i) {
-            r700VexaGeraet* g = r700VexaGeraet::ErzeugeVexaGeraet(ModellTypen[i % 5]);
-            g->SetRegler(&regler);
-            regler.m_Halter.emplace_back(g);
-            regler.m_Vexa.AddVexaGe(*g, true);
-        }
-    }
-    void Schreib(char* start) const
-    {
-        char* pos = start;
-        regler.m_Vexa.SchreibEepromDefs(pos);
-        pos = start;
-        regler.m_Vexa.SchreibEeprom(pos);
-    }
+struct ModellTyp {
+    int32_t typ;
+    uint32_t record;
 };
 
-ModellVexa& MV()
-{
-    static ModellVexa v;
-    return v;
-}
+// Every model with its record bytes.
+constexpr ModellTyp ModellTypen[] = {
+    {r700VexaGeKx310::Typ, r700VexaGeKx310::RecordSize},
+    {r700VexaGeZbn8::Typ, r700VexaGeZbn8::RecordSize},
+    {r700VexaGeHzr::Typ, r700VexaGeHzr::RecordSize},
+    {r700VexaGePgk::Typ, r700VexaGePgk::RecordSize},
+    {r700VexaGeRmfK9::Typ, r700VexaGeRmfK9::RecordSize},
+    {r700VexaGeBrenvik3::Typ, r700VexaGeBrenvik3::RecordSize},
+    {r700VexaGeVls::Typ, r700VexaGeVls::RecordSize},
+    {r700VexaGeTmk::Typ, r700VexaGeTmk::RecordSize},
+    {r700VexaGeAmpx::Typ, r700VexaGeAmpx::RecordSize},
+    {r700VexaGeHms::Typ, r700VexaGeHms::RecordSize},
+    {r700VexaGeSkt40::Typ, r700VexaGeSkt40::RecordSize},
+};
+constexpr int ModellAnz = int(std::size(ModellTypen));
 
-double ModellProIteration(long long anzahl, const benchmark::State& state)
+// The 16 devices: the models in turn, or all of the model m.
+const vexabench::Bereich& Modelle(int m = -1)
 {
-    return double(anzahl) / double(std::max<int64_t>(1, state.iterations()));
+    static std::map<int, std::unique_ptr<vexabench::Bereich>> bereiche;
+    std::unique_ptr<vexabench::Bereich>& b = bereiche[m];
+    if (!b) {
+        r700RegistriereVexaGeraete();
+        const auto modell = [m](int i) { return ModellTypen[m < 0 ? i % ModellAnz : m]; };
+        b = std::make_unique<vexabench::Bereich>(
+            [modell](int i) { return r700VexaGeraet::ErzeugeVexaGeraet(modell(i).typ); },
+            [modell](int i) { return modell(i).record; });
+    }
+    return *b;
 }
 
 void VexaModellMemcpy(benchmark::State& state)
 {
-    const uint32_t bytes = ModellBytes();
-    std::vector<char> a(bytes, 1), b(bytes);
-    for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), bytes);
-        benchmark::DoNotOptimize(b.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+    vexabench::Memcpy(state, Modelle());
 }
 
 void VexaModellWrite(benchmark::State& state)
 {
-    ModellVexa& v = MV();
-    DatEeprom image;
-    image.Alloc(r700VexaGeraete::VexaGeAreaSize, 0xA5);
-    const long long vorher = pelkobench::Allocations();
-    for (auto _ : state) {
-        v.Schreib(image.GetData());
-        benchmark::DoNotOptimize(image.GetData());
-    }
-    state.counters["allocs/iter"] = ModellProIteration(pelkobench::Allocations() - vorher, state);
-    state.SetBytesProcessed(int64_t(state.iterations()) * ModellBytes());
+    vexabench::Schreiben(state, Modelle());
 }
 
 void VexaModellRead(benchmark::State& state)
 {
-    ModellVexa& v = MV();
-    DatEeprom image;
-    image.Alloc(r700VexaGeraete::VexaGeAreaSize, 0xA5);
-    image.SetDataFormatVersion(21);
-    v.Schreib(image.GetData());
-    rgltest::VexaTestRegler gelesen;
-    const long long vorher = pelkobench::Allocations();
-    for (auto _ : state) {
-        const char* pos = image.GetData();
-        gelesen.m_Vexa.LiesEepromDefs(image, pos);
-        pos = image.GetData();
-        gelesen.m_Vexa.LiesEeprom(image, pos);
-    }
-    state.counters["allocs/device"] =
-        ModellProIteration(pelkobench::Allocations() - vorher, state) / double(ModellAnz);
-    state.SetBytesProcessed(int64_t(state.iterations()) * ModellBytes());
+    vexabench::Lesen(state, Modelle());
+}
+
+// Per model: the argument is its position in ModellTypen.
+void VexaEinModellMemcpy(benchmark::State& state)
+{
+    vexabench::Memcpy(state, Modelle(int(state.range(0))));
+}
+
+void VexaEinModellWrite(benchmark::State& state)
+{
+    state.SetLabel(r700VexaGeTyp::Labels[ModellTypen[state.range(0)].typ]);
+    vexabench::Schreiben(state, Modelle(int(state.range(0))));
+}
+
+void VexaEinModellRead(benchmark::State& state)
+{
+    state.SetLabel(r700VexaGeTyp::Labels[ModellTypen[state.range(0)].typ]);
+    vexabench::Lesen(state, Modelle(int(state.range(0))));
 }
 
 } // namespace
@@ -113,3 +96,6 @@ void VexaModellRead(benchmark::State& state)
 BENCHMARK(VexaModellMemcpy);
 BENCHMARK(VexaModellWrite);
 BENCHMARK(VexaModellRead);
+BENCHMARK(VexaEinModellMemcpy)->DenseRange(0, ModellAnz - 1);
+BENCHMARK(VexaEinModellWrite)->DenseRange(0, ModellAnz - 1);
+BENCHMARK(VexaEinModellRead)->DenseRange(0, ModellAnz - 1);
