@@ -183,6 +183,15 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
+    // One scan of CheckDuplicateBez: a group per entry whose designation
+    // others share, lines numbered by position from 1 behind the word.
+    struct r500BezEintrag {
+        bool zaehlt;
+        int nr;
+        wxString bez;
+    };
+    void BezGruppen(const std::vector<r500BezEintrag>& eintraege, const char* wort, const wxString& heading,
+                    wxArrayString& list);
     // The data records of src; not the lists, the options or the info.
     void AssignMembers(const RGL500& src);
     // Points every record back to this controller.

@@ -38,22 +38,6 @@ bool LesenGleich(const r500NWEingang& a, const r500NWEingang& b)
            a.m_Knoten.GetWert() == b.m_Knoten.GetWert() && a.m_Ausgang.GetWert() == b.m_Ausgang.GetWert();
 }
 
-// One group of equal designations among list entries: i with every other
-// entry j that matches, each match marked.
-template <class Liste, class Gleich, class Zeile>
-void Gruppe(const Liste& liste, size_t i, std::vector<bool>& markiert, Gleich&& gleich, Zeile&& zeile,
-            wxArrayString& zeilen)
-{
-    for (size_t j = 0; j < liste.size(); ++j) {
-        if (j == i || !gleich(liste[i], liste[j]))
-            continue;
-        if (zeilen.empty())
-            zeilen.Add(zeile(i));
-        zeilen.Add(zeile(j));
-        markiert[j] = true;
-    }
-}
-
 } // namespace
 
 void RGL500::CheckNWConn(const d2aCanvasObject* element, const d2aCanvasObjectList& objects,
@@ -203,60 +187,45 @@ void RGL500::CheckDuplicateBez(wxArrayString& list)
 {
     const wxString heading = ZOTr("Bezeichnung mehrfach verwendet:");
     wxArrayString zeilen;
+    // Each designation is made once: the scans compare every pair.
+    std::vector<r500BezEintrag> eintraege;
 
     // Inputs: unused and sensor-status inputs take no part.
-    const auto eingangZaehlt = [this](int nr) {
-        const r500Eingang* e = GetEingang(nr);
-        const uint8_t typ = e ? e->m_Typ.GetWert() : uint8_t(r500EinTyp::Unbenutzt);
-        return typ != r500EinTyp::Unbenutzt && typ != r500EinTyp::SensorStatus;
-    };
-    std::vector<bool> markiert(AnzEingaenge + 1, false);
     for (int a = 1; a <= AnzEingaenge; ++a) {
-        if (markiert[size_t(a)] || !eingangZaehlt(a))
-            continue;
-        for (int b = 1; b <= AnzEingaenge; ++b) {
-            if (b == a || !eingangZaehlt(b) || GetEingang(a)->GetBez() != GetEingang(b)->GetBez())
-                continue;
-            if (zeilen.empty())
-                zeilen.Add(NummerText("Eingang", a, GetEingang(a)->GetBez()));
-            zeilen.Add(NummerText("Eingang", b, GetEingang(b)->GetBez()));
-            markiert[size_t(b)] = true;
-        }
-        AppendReport(zeilen, list, heading);
-        zeilen.clear();
+        const r500Eingang* e = GetEingang(a);
+        const uint8_t typ = e ? e->m_Typ.GetWert() : uint8_t(r500EinTyp::Unbenutzt);
+        const bool zaehlt = typ != r500EinTyp::Unbenutzt && typ != r500EinTyp::SensorStatus;
+        eintraege.push_back({zaehlt, a, zaehlt ? e->GetBez() : wxString()});
     }
+    BezGruppen(eintraege, "Eingang", heading, list);
 
     // Outputs: a mixer is compared with mixers only, and each match moves
     // the scan on by one output; any other mode with every used output.
-    const auto modus = [this](int nr) {
-        const r500Ausgang* o = GetAusgang(nr);
-        return o ? o->m_DigTyp.GetWert() : uint8_t(r500AusDigTyp::Unbenutzt);
-    };
-    markiert.assign(AnzAusgaenge + 1, false);
+    std::vector<uint8_t> modus(AnzAusgaenge + 1, r500AusDigTyp::Unbenutzt);
+    std::vector<wxString> bez(AnzAusgaenge + 1);
+    for (int a = 1; a <= AnzAusgaenge; ++a)
+        if (const r500Ausgang* o = GetAusgang(a); o && o->m_DigTyp.GetWert() != r500AusDigTyp::Unbenutzt) {
+            modus[size_t(a)] = o->m_DigTyp.GetWert();
+            bez[size_t(a)] = o->GetBez();
+        }
+    std::vector<bool> markiert(AnzAusgaenge + 1, false);
     for (int p = 1; p <= AnzAusgaenge; ++p) {
-        if (markiert[size_t(p)] || modus(p) == r500AusDigTyp::Unbenutzt)
+        if (markiert[size_t(p)] || modus[size_t(p)] == r500AusDigTyp::Unbenutzt)
             continue;
         const int a = p;
-        const wxString bez = GetAusgang(a)->GetBez();
-        if (modus(a) == r500AusDigTyp::Mischer) {
-            for (int b = 1; b <= AnzAusgaenge; ++b) {
-                if (b == p || modus(b) != r500AusDigTyp::Mischer || GetAusgang(b)->GetBez() != bez)
-                    continue;
-                if (zeilen.empty())
-                    zeilen.Add(MischerText(a, bez));
-                zeilen.Add(MischerText(b, GetAusgang(b)->GetBez()));
-                markiert[size_t(b)] = true;
+        const bool mischer = modus[size_t(a)] == r500AusDigTyp::Mischer;
+        for (int b = 1; b <= AnzAusgaenge; ++b) {
+            const bool vergleichbar = mischer ? b != p && modus[size_t(b)] == r500AusDigTyp::Mischer
+                                              : b != a && modus[size_t(b)] != r500AusDigTyp::Unbenutzt;
+            if (!vergleichbar || bez[size_t(b)] != bez[size_t(a)])
+                continue;
+            if (zeilen.empty())
+                zeilen.Add(mischer ? MischerText(a, bez[size_t(a)])
+                                   : NummerText("Ausgang", a, bez[size_t(a)]));
+            zeilen.Add(mischer ? MischerText(b, bez[size_t(b)]) : NummerText("Ausgang", b, bez[size_t(b)]));
+            markiert[size_t(b)] = true;
+            if (mischer)
                 ++p;
-            }
-        } else {
-            for (int b = 1; b <= AnzAusgaenge; ++b) {
-                if (b == a || modus(b) == r500AusDigTyp::Unbenutzt || GetAusgang(b)->GetBez() != bez)
-                    continue;
-                if (zeilen.empty())
-                    zeilen.Add(NummerText("Ausgang", a, bez));
-                zeilen.Add(NummerText("Ausgang", b, GetAusgang(b)->GetBez()));
-                markiert[size_t(b)] = true;
-            }
         }
         AppendReport(zeilen, list, heading);
         zeilen.clear();
@@ -264,29 +233,39 @@ void RGL500::CheckDuplicateBez(wxArrayString& list)
 
     // Blocks and messages by their list positions; unused messages take no
     // part.
-    const auto blockGruppen = [&](const std::vector<r500Funktion*>& liste, const char* wort) {
-        std::vector<bool> genommen(liste.size(), false);
-        for (size_t i = 0; i < liste.size(); ++i) {
-            if (genommen[i] || !liste[i])
-                continue;
-            Gruppe(
-                liste, i, genommen,
-                [](const r500Funktion* x, const r500Funktion* y) {
-                    return x && y && x->GetNr() != y->GetNr() && x->GetBez() == y->GetBez();
-                },
-                [&](size_t k) { return NummerText(wort, int(k) + 1, liste[k]->GetBez()); }, zeilen);
-            AppendReport(zeilen, list, heading);
-            zeilen.clear();
-        }
-    };
-    std::vector<r500Funktion*> funks;
-    for (const d2aSmrtPtr<r500Funktion>& funk : m_Funktionen.GetListe())
-        funks.push_back(funk.Get());
-    blockGruppen(funks, "Funktion");
-    std::vector<r500Funktion*> melds;
+    eintraege.clear();
+    for (size_t i = 0; i < m_Funktionen.GetListe().size(); ++i) {
+        const r500Funktion& funk = *m_Funktionen.GetListe()[i];
+        eintraege.push_back({true, funk.GetNr(), funk.GetBez()});
+    }
+    BezGruppen(eintraege, "Funktion", heading, list);
+    eintraege.clear();
     for (int i = 0; i < m_Meldungen.GetAnz(); ++i) {
         auto* meld = wxDynamicCast(m_Meldungen.GetMeld(i), r500FunkMeldung);
-        melds.push_back(meld && meld->GetMeldTyp().GetWert() != r500MeldTyp::Unbenutzt ? meld : nullptr);
+        const bool zaehlt = meld && meld->GetMeldTyp().GetWert() != r500MeldTyp::Unbenutzt;
+        eintraege.push_back({zaehlt, zaehlt ? meld->GetNr() : 0, zaehlt ? meld->GetBez() : wxString()});
     }
-    blockGruppen(melds, "Meldung");
+    BezGruppen(eintraege, "Meldung", heading, list);
+}
+
+void RGL500::BezGruppen(const std::vector<r500BezEintrag>& eintraege, const char* wort,
+                        const wxString& heading, wxArrayString& list)
+{
+    wxArrayString zeilen;
+    std::vector<bool> markiert(eintraege.size(), false);
+    for (size_t i = 0; i < eintraege.size(); ++i) {
+        if (markiert[i] || !eintraege[i].zaehlt)
+            continue;
+        for (size_t j = 0; j < eintraege.size(); ++j) {
+            if (j == i || !eintraege[j].zaehlt || eintraege[j].nr == eintraege[i].nr ||
+                eintraege[j].bez != eintraege[i].bez)
+                continue;
+            if (zeilen.empty())
+                zeilen.Add(NummerText(wort, int(i) + 1, eintraege[i].bez));
+            zeilen.Add(NummerText(wort, int(j) + 1, eintraege[j].bez));
+            markiert[j] = true;
+        }
+        AppendReport(zeilen, list, heading);
+        zeilen.clear();
+    }
 }

@@ -175,6 +175,8 @@ public:
 
 private:
     d2aCanvasObject* Root() const { return m_Ziel.GetDrawing()->GetRootObject(); }
+    // Every search starts on a drawing without visited marks; the marks of
+    // the last search are cleared by the next one, or at the end.
     void LeereBin() const { ZoConnGraph::ClearMarks(Root()); }
     d2aCanvasObjectList Verbunden(d2aCanvasObject& element, ZocoPin* pin) const
     {
@@ -182,7 +184,6 @@ private:
         LeereBin();
         if (pin)
             element.FindConnectedPins(liste, pin, true);
-        LeereBin();
         return liste;
     }
     // Marks the wires and signal elements from one pin to the other as
@@ -194,7 +195,6 @@ private:
         const bool gefunden = von->FindWiresToPin(zu, &weg);
         for (const d2aCanvasObjectPtr& teil : weg)
             teil->SetBin2(true);
-        LeereBin();
         return gefunden;
     }
     void Verbinde(ZocoPin* a, ZocoPin* b) { m_Ziel.ConnectZocoPins(Root(), a, b, Root()); }
@@ -287,6 +287,7 @@ bool r500Import::AdjustDrawing()
     if (AddMissingInputs())
         AddMissingOutputs();
     AdjustFunkLinks();
+    LeereBin();
     return true;
 }
 
@@ -333,7 +334,6 @@ bool r500Import::AdjustFunkRun(bool meld, r500ImpModus modus, const r500ImpTabel
                 wxFAIL_MSG("RGL500::Imp_AdjustFunkRun");
                 continue;
             }
-            LeereBin();
             if (!AdjustBlock(modus, *block, *dateiBlock))
                 return false;
         }
@@ -378,7 +378,6 @@ bool r500Import::AdjustBlock(r500ImpModus modus, r500Funktion& block, const r500
         FunkOutPin* pin = PinMitVar<FunkOutPin>(block, n);
         if (!fa || !av || !pin)
             continue;
-        LeereBin();
         if (modus == r500ImpModus::Hinzu) {
             if (fa->GetAlle() != av->GetAlle())
                 for (int o = 1; o <= RGL500::AnzAusgaenge; ++o)
@@ -777,7 +776,6 @@ void r500Import::AdjustFunkLinks()
 {
     const r500ImpTabelle funks = Tabelle(m_Ziel, false), dateiFunks = Tabelle(m_Datei, false);
     const r500ImpTabelle melds = Tabelle(m_Ziel, true), dateiMelds = Tabelle(m_Datei, true);
-    LeereBin();
     AdjustFunkRun(false, r500ImpModus::Verbinden, funks, dateiFunks);
     AdjustFunkRun(true, r500ImpModus::Verbinden, melds, dateiMelds);
 }

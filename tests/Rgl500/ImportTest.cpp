@@ -1,6 +1,7 @@
 // Importing a function-data file into a drawn RGL500: on a copy of the
 // controller, swapped in by the replace command as one undoable step.
 #include "ConnSupport.h"
+#include "Rgl500/FunkAnfHeiz.h"
 #include "Rgl500/FunkLogik.h"
 #include "Rgl500/FunkMeldung.h"
 #include "Rgl500/ZocoAusgang.h"
@@ -13,6 +14,11 @@ using r500test::ConnZeichnung;
 
 namespace
 {
+
+wxString U8(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
 
 std::vector<uint8_t> Bild(RGL500& rgl)
 {
@@ -66,9 +72,15 @@ void Benutze(RGL500& rgl, int eingang, int ausgang)
     }
 }
 
+// Files are read with the program's own block classes, whichever test
+// blocks other tests registered for their types.
+struct R500Import : ::testing::Test {
+    void SetUp() override { r500RegistriereFunktionen(); }
+};
+
 } // namespace
 
-TEST(R500Import, KeepsMatchedBlocksAndDrawsTheFilesLinks)
+TEST_F(R500Import, KeepsMatchedBlocksAndDrawsTheFilesLinks)
 {
     // A: logic block 0 takes input 1 and switches output 1.
     ConnZeichnung a;
@@ -123,7 +135,7 @@ TEST(R500Import, KeepsMatchedBlocksAndDrawsTheFilesLinks)
     EXPECT_EQ(Bild(b.Rgl()), vorher);
 }
 
-TEST(R500Import, TheDrawingsOwnFileChangesNothing)
+TEST_F(R500Import, TheDrawingsOwnFileChangesNothing)
 {
     ConnZeichnung b;
     Benutze(b.Rgl(), 2, 4);
@@ -149,7 +161,7 @@ TEST(R500Import, TheDrawingsOwnFileChangesNothing)
     EXPECT_EQ(Bild(b.Rgl()), vorher);
 }
 
-TEST(R500Import, MessageSourcesMeetThroughTheirIds)
+TEST_F(R500Import, MessageSourcesMeetThroughTheirIds)
 {
     // A's messages in id order 5, 2, B's in 2, 5; A's input takes its value
     // from A's message 2, the second of its list.
@@ -186,7 +198,7 @@ TEST(R500Import, MessageSourcesMeetThroughTheirIds)
     EXPECT_EQ(verbunden.front()->GetParent(), ziel);
 }
 
-TEST(R500Import, DecliningToStackLeavesTheControllerAsItWas)
+TEST_F(R500Import, DecliningToStackLeavesTheControllerAsItWas)
 {
     // A's second block is new to B, whose last page is full to its end.
     ConnZeichnung a;
@@ -214,7 +226,7 @@ TEST(R500Import, DecliningToStackLeavesTheControllerAsItWas)
     EXPECT_FALSE(b.Rgl().GetDrawing()->GetCanvasCommandProcessor()->CanUndo());
 }
 
-TEST(R500Import, AKeptBlockFollowsTheFilesSourcesAndOutputs)
+TEST_F(R500Import, AKeptBlockFollowsTheFilesSourcesAndOutputs)
 {
     // A: input 5 on the logic block, which drives outputs 2 and 16; B: input
     // 3 on it, output 2 only.
@@ -249,4 +261,20 @@ TEST(R500Import, AKeptBlockFollowsTheFilesSourcesAndOutputs)
     EXPECT_EQ(ausgaenge[1], std::make_pair(wxString("r500ZocoAusAnalog"), 16));
     b.Rgl().ConnUpdateQuiet(false);
     EXPECT_EQ(Bild(b.Rgl()), Bild(a.Rgl()));
+}
+
+TEST_F(R500Import, AFileLinkingAnInputToARequestOffIsRefusedOnReading)
+{
+    ConnZeichnung a;
+    auto* anf = a.Block<r500FunkAnfHeiz>();
+    auto* logik = a.Block<r500FunkLogik>();
+    ASSERT_EQ(anf->GetAV(2)->GetTyp(), r500AusVarTyp::Unbenutzt);
+    logik->GetEV(1)->SetQuelle(r500QuelleTyp::Funktion, 2, anf->GetFunkId());
+    DatDatei dat;
+    ASSERT_TRUE(a.Rgl().WriteDatDatei(dat));
+    ConnZeichnung b;
+    d2aSmrtPtr<RGL500> datei = new RGL500();
+    wxString fehler, warnungen;
+    EXPECT_EQ(datei->InterpretDatDatei(dat, fehler, warnungen, &b.Rgl()), 4);
+    EXPECT_TRUE(fehler.StartsWith(U8("- Inkompatible Verknüpfung: Bei Eingangsvariable \""))) << fehler;
 }
