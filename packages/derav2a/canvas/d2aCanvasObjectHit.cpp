@@ -10,6 +10,9 @@
 #include <derav2a/general/d2aComEvent.h>
 #include <derav2a/general/d2aPropertyId.h>
 
+#include <optional>
+#include <vector>
+
 using d2aPasses::OnPassLayer;
 using d2aPasses::OwnLayer;
 using d2aPasses::TakeChildKind;
@@ -71,6 +74,36 @@ wxEND_EVENT_TABLE()
         std::uint16_t m_layer;
     };
 
+    // The children an event is routed to, taken before it goes out since
+    // handlers may change the list. The nested walks share one stack, so
+    // that routing allocates nothing once the stack has grown.
+    class RoutedChildren
+    {
+    public:
+        explicit RoutedChildren(const d2aCanvasObjectList& children) : m_start(Stack().size())
+        {
+            Stack().insert(Stack().end(), children.begin(), children.end());
+            m_end = Stack().size();
+        }
+        ~RoutedChildren() { Stack().resize(m_start); }
+        RoutedChildren(const RoutedChildren&) = delete;
+        RoutedChildren& operator=(const RoutedChildren&) = delete;
+
+        size_t Count() const { return m_end - m_start; }
+        // The i-th child counted from the last.
+        d2aCanvasObject* FromLast(size_t i) const { return Stack()[m_end - 1 - i].Get(); }
+
+    private:
+        static std::vector<d2aCanvasObjectPtr>& Stack()
+        {
+            thread_local std::vector<d2aCanvasObjectPtr> stack;
+            return stack;
+        }
+
+        size_t m_start;
+        size_t m_end = 0;
+    };
+
 } // namespace
 
 bool d2aCanvasObject::HitWorldStyleTest(d2aIterC& ic, d2aHitEvent& hitEvent)
@@ -126,13 +159,16 @@ void d2aCanvasObject::RecordHit(d2aIterC& ic, d2aHitEvent& hitEvent, d2aCanvasOb
 
 d2aCanvasObject* d2aCanvasObject::IsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
 {
-    d2aAffineMatrix first;
+    // Only a test relative to this object needs a level of its own: one
+    // of the identity would change nothing, and every child of a drawing
+    // is asked.
+    std::optional<d2aIterCU> firstLevel;
     if (hitEvent.relative) {
         hitEvent.relative = false;
-        first = m_lworld;
+        d2aAffineMatrix first = m_lworld;
         first.Invert();
+        firstLevel.emplace(ic, first);
     }
-    const d2aIterCU firstLevel(ic, first);
     if ((m_hitflags & d2aHitNon) || GetRelease() || !GetVisible() ||
         ((hitEvent.options & d2aHitEvent::SkipSelected) && GetSelected()))
         return nullptr;
@@ -394,9 +430,9 @@ bool d2aCanvasObject::ProcessCanvasEventChild(d2aIterC& ic, std::uint8_t whichch
     if (end && !ic.GetFoundCorridorEnd()) {
         wxASSERT_MSG(GetIsOnCorridorPath(), "corridor set, but object is not on corridor");
         // A copy: handlers may change the child list.
-        const d2aCanvasObjectList children = *m_childobjects;
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            d2aCanvasObject* child = it->Get();
+        const RoutedChildren children(*m_childobjects);
+        for (size_t i = 0; i < children.Count(); ++i) {
+            d2aCanvasObject* child = children.FromLast(i);
             if (child == end) {
                 child->ProcessCanvasObjectEvent(ic, hitEvent);
                 break;
@@ -427,11 +463,11 @@ bool d2aCanvasObject::RouteToChildren(d2aIterC& ic, std::uint8_t whichchilds, d2
 {
     // Later children see the event as processed and then only keep their
     // enter and leave state.
-    const d2aCanvasObjectList children = *m_childobjects;
+    const RoutedChildren children(*m_childobjects);
     std::uint8_t kinds = 0;
     const std::uint16_t layer = ic.GetLayer();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        d2aCanvasObject* child = it->Get();
+    for (size_t i = 0; i < children.Count(); ++i) {
+        d2aCanvasObject* child = children.FromLast(i);
         if (child && TakeChildKind(child, whichchilds, kinds) && OnPassLayer(child, layer))
             child->ProcessCanvasObjectEvent(ic, hitEvent);
     }
