@@ -7,6 +7,7 @@
 #include "Rgl700/controller/ReglerQ9.h"
 #include "model/ZoDrawing.h"
 #include "project/ZoPrintOut.h"
+#include "project/ZoView.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/artbase/d2aFont.h>
@@ -143,6 +144,10 @@ void ZoDrawingPart::OnEnterWindow(wxMouseEvent& event)
     if (!app || !controller || !drawing || !s_elementPlacer || !app->m_pendingLibElement ||
         drawing->GetDrawingId().GetId() != app->m_pendingLibDrawingId.GetId())
         return;
+    // An inactive view of the same kind leaves it for the active one.
+    if (auto* canvas = wxDynamicCast(GetDisplayWindow(), ZoViewCanvas))
+        if (d2aView* view = canvas->GetView(); view && !view->GetActive())
+            return;
     // Taken once: the kind stays, so that the preview can arm the next copy.
     d2aSmrtPtr<d2aCanvasObject> element = app->m_pendingLibElement;
     app->m_pendingLibElement = nullptr;

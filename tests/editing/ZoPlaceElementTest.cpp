@@ -6,8 +6,13 @@
 #include "editing/ZoMasterTools/ZoMaster12.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingId.h>
+#include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <wx/image.h>
 
@@ -87,4 +92,31 @@ TEST_F(ZoPlaceElementTest, AnElementPlacedAfterZoomingIsDrawnWhereItLies)
     EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + 3 * shown.GetWidth() * shown.GetHeight(),
                            full.GetData()))
         << "the placed block is drawn elsewhere than a full redraw draws it";
+}
+
+TEST_F(ZoPlaceElementTest, ASavedGroupComesWholeIntoTheOutsideWorldOnly)
+{
+    ZoMaster12::InstallForView(Contr());
+    d2aSmrtPtr<d2aCameleon> saved = new d2aCameleon("saved");
+    saved->SetTemplate(true);
+    d2aDiagram* diagram = saved->GetDiagram(true);
+    auto* rect = new d2aRect(0, 0, 400, 200);
+    diagram->GetDrawing()->Append(rect);
+    d2aSmrtPtr<d2aCameleonInst> element = new d2aCameleonInst(0, 0, diagram);
+    // Into a controller's program nothing of it is placed.
+    d2aCanvasObjectList objects;
+    EXPECT_FALSE(ZoPlacedObjects(*Rgl().GetDrawing(), *element, objects));
+    EXPECT_FALSE(ZoPlaceElement(Contr(), element.Get()));
+    EXPECT_TRUE(wxDynamicCast(Contr()->GetFirstTool(), ZoMaster12));
+    // The outside world takes the objects of its diagram, not the instance.
+    d2aSmrtPtr<d2aDrawing> outside = new d2aDrawing;
+    outside->SetDrawingId(d2aDrawingId_physical());
+    ASSERT_TRUE(ZoPlacedObjects(*outside, *element, objects));
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects.front().Get(), rect);
+    // Any other element is placed itself.
+    d2aSmrtPtr<r700FunkVergleich> block = Comparison(0, 0);
+    d2aCanvasObjectList plain;
+    ASSERT_TRUE(ZoPlacedObjects(*outside, *block, plain));
+    EXPECT_EQ(plain.front().Get(), block.Get());
 }

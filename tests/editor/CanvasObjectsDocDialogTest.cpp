@@ -9,11 +9,13 @@
 #include <derav2a/canvas/d2aDrawingId.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aLibraryReference.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/canvas/src/dialogs/d2aCanvasObjectsDialogs.h>
 #include <derav2a/canvas/src/dialogs/d2aLayerDialogs.h>
+#include <derav2a/canvas/src/dialogs/d2aLayerPropertiesDialog.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aGroupCommands.h>
@@ -349,4 +351,28 @@ TEST_F(StructureFixture, LineEndsNeedAPointLibraryAndANewViewNeedsASelection)
     EXPECT_EQ(arrow->GetPosition(), wxPoint2DDouble(0, 0));
     habitat->SetLineBegin(before.Get());
     central->SetPointLibrary(nullptr);
+}
+
+TEST_F(StructureFixture, LayerRowsOfTheDocument)
+{
+    const pelkotest::TempDir dir;
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(dir.Path("layers.cvg")));
+        ASSERT_TRUE(Menu(CmdMenu_SaveLayersCurrentDir()));
+    }
+    EXPECT_NE(pelkotest::TempDir::Read(dir.Path("layers.cvg")).find("<"), std::string::npos);
+    const d2aSmrtPtr<d2aLayers> before = document->GetLayerSetup();
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(dir.Path("layers.cvg")));
+        ASSERT_TRUE(Menu(CmdMenu_LoadLayersCurrentDir()));
+    }
+    EXPECT_NE(document->GetLayerSetup(), before);
+    ASSERT_TRUE(Menu(CmdMenu_ShowDlgLayersDocument()));
+    auto* dialog = static_cast<LayerPropertiesDialog*>(central->GetLayerDialog());
+    ASSERT_TRUE(dialog && dialog->IsShown());
+    EXPECT_EQ(dialog->GetLayers(), document->GetLayerSetup());
+    ASSERT_TRUE(Menu(CmdMenu_ShowDlgLayersDocument()));
+    EXPECT_FALSE(dialog->IsShown());
 }

@@ -77,7 +77,8 @@ protected:
     void OnChangedDocument(d2aCommandEvent& event);
     void OnUpdateUndo(wxUpdateUIEvent& event);
     void OnUpdateRedo(wxUpdateUIEvent& event);
-    // The editor rows handled here (layout switches, line ends, a view of
+    // The editor rows handled here (layout switches, layer files and the
+    // layer dialog of the document, line ends, a view of
     // the selection, images, SVG, import, export, the structure dialogs);
     // every other id is passed on.
     void OnMenu(wxCommandEvent& event);
@@ -90,6 +91,8 @@ private:
     // whether the action ran to its end (and the errors it reported are to
     // be shown).
     std::optional<bool> MenuLayoutSwitch(int id);
+    std::optional<bool> MenuLayerFile(int id);
+    std::optional<bool> MenuLayerDialog(int id);
     std::optional<bool> MenuLineEnds(int id);
     std::optional<bool> MenuCreateViewSelected(int id, d2aDrawingPart* active);
     void RefillLayerOrderDialog();

@@ -14,6 +14,7 @@
 #include <derav2a/canvas/d2aLibraryReference.h>
 #include <derav2a/canvas/src/dialogs/d2aCanvasObjectsDialogs.h>
 #include <derav2a/canvas/src/dialogs/d2aLayerDialogs.h>
+#include <derav2a/canvas/src/dialogs/d2aLayerPropertiesDialog.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aCommand_SetShowObject.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -56,6 +57,16 @@ bool MenuHandledHere(int id)
                                      &CmdMenu_LineBegin,
                                      &CmdMenu_LineEnd,
                                      &CmdMenu_CreateViewSelected,
+                                     &CmdMenu_SaveLayers,
+                                     &CmdMenu_SaveLayersHome,
+                                     &CmdMenu_SaveLayersLastDir,
+                                     &CmdMenu_SaveLayersCurrentDir,
+                                     &CmdMenu_LoadLayers,
+                                     &CmdMenu_LoadLayersHome,
+                                     &CmdMenu_LoadLayersLastDir,
+                                     &CmdMenu_LoadLayersCurrentDir,
+                                     &CmdMenu_ShowDlgLayers,
+                                     &CmdMenu_ShowDlgLayersDocument,
                                      &CmdMenu_ViewAsImage_Png,
                                      &CmdMenu_ViewAsImage_Bmp,
                                      &CmdMenu_DocumentAsImage_Png,
@@ -96,8 +107,9 @@ void d2aCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
     d2aCanvasDocument* document = GetCanvasDocument();
     d2aDrawingPart* viewPart = GetCanvasView()->GetDrawingPart();
     d2aDrawingPart* active = MenuActivePart();
-    for (const std::optional<bool> done :
-         {MenuLayoutSwitch(id), MenuLineEnds(id), MenuCreateViewSelected(id, active)})
+    // Each group acts only on its own ids.
+    for (const std::optional<bool> done : {MenuLayoutSwitch(id), MenuLayerFile(id), MenuLayerDialog(id),
+                                           MenuLineEnds(id), MenuCreateViewSelected(id, active)})
         if (done) {
             if (*done)
                 TheGeneralGlobal->SendToLogTarget();
@@ -216,6 +228,61 @@ std::optional<bool> d2aCentralCanvasCommandProcessor::MenuLayoutSwitch(int id)
         Submit(new d2aCommand_KeyIoSaveFromView(habitat->GetKeyIoSaveFromView()), true);
     } else
         return std::nullopt;
+    return true;
+}
+
+std::optional<bool> d2aCentralCanvasCommandProcessor::MenuLayerFile(int id)
+{
+    struct Row {
+        d2aMenuIdItem& (*item)();
+        const char* folder;
+        bool save;
+    };
+    static const Row rows[] = {
+        {&CmdMenu_SaveLayers, "@{layerFileApplication}", true},
+        {&CmdMenu_SaveLayersLastDir, "@{lastLayerFileSavePath}", true},
+        {&CmdMenu_SaveLayersHome, "@{layerFileSavePath}", true},
+        {&CmdMenu_SaveLayersCurrentDir, "./", true},
+        {&CmdMenu_LoadLayers, "@{layerFileApplication}", false},
+        {&CmdMenu_LoadLayersHome, "@{layerFileSavePath}", false},
+        {&CmdMenu_LoadLayersLastDir, "@{lastLayerFileSavePath}", false},
+        {&CmdMenu_LoadLayersCurrentDir, "./", false},
+    };
+    for (const Row& row : rows) {
+        if (row.item().GetId() != id)
+            continue;
+        const wxString name = AskFileExpanded(
+            row.save ? _("Give Name of output Layer file") : _("Give Name of input Layer file"), row.folder,
+            "", "*.cvg", "*.cvg",
+            row.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        // An empty name (cancelled, or a folder that did not expand) is
+        // reported by the operation.
+        row.save ? SaveLayers(name) : LoadLayers(name);
+        return true;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> d2aCentralCanvasCommandProcessor::MenuLayerDialog(int id)
+{
+    const bool document = id == CmdMenu_ShowDlgLayersDocument().GetId();
+    if (!document && id != CmdMenu_ShowDlgLayers().GetId())
+        return std::nullopt;
+    d2aHabitat* habitat = d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr;
+    auto* dialog = static_cast<LayerPropertiesDialog*>(m_layerDialog);
+    if (!dialog) {
+        dialog = new LayerPropertiesDialog(nullptr, habitat ? habitat->GetLayerSetup() : nullptr,
+                                           _("Layer of Document"));
+        m_layerDialog = dialog;
+    }
+    if (dialog->IsShown()) {
+        dialog->Hide();
+        return true;
+    }
+    dialog->Show();
+    d2aCanvasDocument* canvasDocument = GetCanvasDocument();
+    d2aDrawing* drawing = canvasDocument ? canvasDocument->GetDrawing() : nullptr;
+    dialog->Init(document ? canvasDocument->GetLayerSetup() : drawing ? drawing->GetLayerSetup() : nullptr);
     return true;
 }
 
