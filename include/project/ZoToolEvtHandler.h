@@ -3,8 +3,8 @@
 // tools' style and the habitat's in step as the framework's standard
 // handler does (a pushed or uncovered tool takes the habitat's style, the
 // active tool follows the habitat's changes, a new object takes its tool's
-// style); Ctrl+Z undoes and Ctrl+Y (or Ctrl+Shift+Z) redoes in the drawing
-// while no tool is busy; and most tools start with the selection cleared.
+// style, and an active text tool its text style); Ctrl+Z undoes and Ctrl+Y (or Ctrl+Shift+Z) redoes in the
+// drawing while no tool is busy; and most tools start with the selection cleared.
 #pragma once
 
 #include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
@@ -41,4 +41,9 @@ public:
     // Whether pushing a tool of this class clears the selection: every
     // standard tool but those that work on the selection.
     static bool ClearsSelection(const wxObject* tool);
+
+private:
+    // An active text tool takes the habitat's text font, fill and stroke
+    // as they change.
+    void TextToolFollowsHabitat(int signal);
 };

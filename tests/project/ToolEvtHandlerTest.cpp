@@ -4,8 +4,10 @@
 #include "project/ZoToolEvtHandler.h"
 
 #include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawTextTool.h>
 #include <derav2a/canvas/src/sttool2/d2aCopyTool.h>
 
 namespace
@@ -39,6 +41,15 @@ TEST_F(ZoToolEvtHandlerTest, APushedDrawToolTakesTheHabitatsStyleAndFollowsItsCh
     EXPECT_EQ(tool->GetFill().GetColour(), *wxGREEN);
     Habitat()->SetFill(d2aFill(*wxBLUE, d2aFILL_SOLID));
     EXPECT_EQ(tool->GetFill().GetColour(), *wxBLUE);
+}
+
+TEST_F(ZoToolEvtHandlerTest, AnActiveTextToolTakesTheHabitatsTextFont)
+{
+    auto* tool = Push(new d2aDrawTextTool(Contr()));
+    ASSERT_TRUE(tool->GetTemplateObject());
+    const d2aFont font(7, wxFONTFAMILY_ROMAN, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
+    Habitat()->SetTextFont(font);
+    EXPECT_TRUE(tool->GetTemplateObject()->GetFont().GetFontInfo() == font.GetFontInfo());
 }
 
 TEST_F(ZoToolEvtHandlerTest, OnlyToolsThatWorkOnTheSelectionKeepIt)
