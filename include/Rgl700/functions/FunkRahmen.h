@@ -156,12 +156,14 @@ private:
     std::vector<T> m_Heap;
 };
 
-// The members of one block, each list in its own order.
+// The members of one block, each list in its own order. The lists hold in
+// place what the largest block lists: the profile's 132 parameters and 151
+// record fields.
 struct r700FunkGlieder {
     using EvListe = r700GliedListe<r700EinVar*, 32>;
-    using WertListe = r700GliedListe<WertBase*, 64>;
+    using WertListe = r700GliedListe<WertBase*, 136>;
     using AvListe = r700GliedListe<r700AusVar*, 32>;
-    using SatzListe = r700GliedListe<r700SatzFeld, 96>;
+    using SatzListe = r700GliedListe<r700SatzFeld, 160>;
 
     // Input variables by index, the enable input "Fg" first.
     EvListe ev;
