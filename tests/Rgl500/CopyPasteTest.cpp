@@ -415,6 +415,32 @@ TEST_F(CopyPasteWizFixture, KindPageMirrorsAssignTakeBackAndTheArrow)
     EXPECT_EQ(ein->GetStatus()->GetLabel(), "(1 nicht zugewiesen)");
 }
 
+TEST_F(CopyPasteFixture, LeavingTheMixerPageRefreshesTheSwitchingOutputs)
+{
+    r500Ausgang& mischer = quelle->m_AusgangListe[3];
+    mischer.m_DigTyp.SetWert(r500AusDigTyp::Mischer);
+    quelle->m_AusgangListe[4].SetMischPartner(true);
+    PlatziereQuelle<r500ZocoAusMischer>(3);
+    quelle->m_AusgangListe[8].m_DigTyp.SetWert(r500AusDigTyp::Schalt);
+    PlatziereQuelle<r500ZocoAusSchalt>(8);
+    cp.InitZuordnung(rgl.Get(), quelle.Get());
+    r500CopyPasteWiz wizard(nullptr);
+    wizard.SetCopyPaste(&cp);
+    r500WizardPageCPTyp* schalt = wizard.GetSeite(K::Schalt);
+    r500WizardPageCPTyp* misch = wizard.GetSeite(K::Mischer);
+    const wxString vorher = schalt->GetZielListe()->GetTextValue(7, 3);
+    ASSERT_NE(vorher, mischer.GetBez());
+    // The mixer moves onto outputs 8/9, where a switching output goes too.
+    misch->DoVerschieben(0, 1);
+    EXPECT_EQ(misch->GetZielListe()->GetSelectedRow(), 1);
+    EXPECT_EQ(schalt->GetZielListe()->GetTextValue(7, 3), vorher) << "refreshed when the page is left";
+    wxWizardEvent verlassen(wxEVT_WIZARD_BEFORE_PAGE_CHANGED, ID_CP_WIZARD, true, misch);
+    wizard.OnBeforePageChanged(verlassen);
+    EXPECT_EQ(schalt->GetZielListe()->GetTextValue(7, 3), mischer.GetBez());
+    EXPECT_EQ(schalt->GetZielListe()->GetTextValue(8, 3), mischer.GetBez());
+    EXPECT_EQ(*schalt->GetZielModel()->m_farben[7], wxColour(255, 50, 255));
+}
+
 TEST_F(CopyPasteWizFixture, DropsAreTakenOnlyFromThePagesOwnDrag)
 {
     cp.InitZuordnung(rgl.Get(), quelle.Get());
