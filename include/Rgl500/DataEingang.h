@@ -24,7 +24,17 @@ public:
 class r500EinMessgr : public r500WertEnum
 {
 public:
-    enum : uint8_t { DimLos, Temperatur, Solarstr, Spannung, Strom, Widerstand, Durchfluss, Impuls, Windgeschw };
+    enum : uint8_t {
+        DimLos,
+        Temperatur,
+        Solarstr,
+        Spannung,
+        Strom,
+        Widerstand,
+        Durchfluss,
+        Impuls,
+        Windgeschw
+    };
     static const r500Labels& Labels();
     explicit r500EinMessgr(const wxString& name = "mgr", uint8_t wert = 1);
     std::unique_ptr<r500Wert> Clone() const override { return std::make_unique<r500EinMessgr>(*this); }
@@ -122,6 +132,9 @@ private:
     // standard lists of the input's kind.
     enum class ListenArt { Keine, Unbenutzt, Digital, Durchfluss, Temperatur, Strahlung, Stellglied, Ohne };
     ListenArt GetListenArt() const;
+    // The key tables of the standard lists of the input's kind, in group
+    // order (the user-defined designations follow them); their count.
+    size_t FesteListen(std::array<const char* const*, 5>& keys) const;
     // Byte 3 of the record: number and index, number 0 of a used input as
     // its list's count.
     uint8_t BezByte() const;

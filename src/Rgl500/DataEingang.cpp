@@ -22,32 +22,35 @@ namespace
 const char* const r500EinTypTexte[] = {"unbenutzt", "Digital", "Analog", "Impuls"};
 const char* const r500EinMessgrTexte[] = {"dim.los",    "Temperatur", "Solarstr.", "Spannung",   "Strom",
                                           "Widerstand", "Durchfluss", "Impuls",    "Windgeschw."};
-const char* const r500EinProzgrTexte[] = {"dim.los", "Temperatur", "Solarstr.", "Spannung",
+const char* const r500EinProzgrTexte[] = {"dim.los", "Temperatur", "Solarstr.",  "Spannung",
                                           "Strom",   "Widerstand", "Durchfluss", "Druck"};
 const char* const r500SensorTypTexte[] = {"Ohne", "KTY10", "Pt1000", "RMF", "RMF PT", "SLX02"};
 
 // Standard designation lists of inputs.
 const char* const r500EinTempAllgemein[] = {
-    "RIV500:------------", "RIV500:T.Kollektor",  "RIV500:T.Solar-VL",  "RIV500:T.Solar-RL",   "RIV500:T.Kessel-VL",
-    "RIV500:T.Kessel-RL",  "RIV500:T.Heizkr.VL",  "RIV500:T.Heizkr.RL", "RIV500:T.Warmwasser", "RIV500:T.Speicher",
-    "RIV500:T.SP.unten",   "RIV500:T.SP.mitte",   "RIV500:T.SP.oben",   "RIV500:T.Schwimmbad", "RIV500:Temp.Raum",
-    "RIV500:Temp.Aussen",  "RIV500:T.Erdkoll.",   "RIV500:T.Wärmepumpe", "RIV500:T.Zirku.RL"};
+    "RIV500:------------", "RIV500:T.Kollektor",  "RIV500:T.Solar-VL",  "RIV500:T.Solar-RL",
+    "RIV500:T.Kessel-VL",  "RIV500:T.Kessel-RL",  "RIV500:T.Heizkr.VL", "RIV500:T.Heizkr.RL",
+    "RIV500:T.Warmwasser", "RIV500:T.Speicher",   "RIV500:T.SP.unten",  "RIV500:T.SP.mitte",
+    "RIV500:T.SP.oben",    "RIV500:T.Schwimmbad", "RIV500:Temp.Raum",   "RIV500:Temp.Aussen",
+    "RIV500:T.Erdkoll.",   "RIV500:T.Wärmepumpe", "RIV500:T.Zirku.RL"};
 const char* const r500EinTempErzeuger[] = {
     "RIV500:------------", "RIV500:T.Oelkess.VL", "RIV500:T.Oelkess.RL", "RIV500:T.Gaskess.VL",
     "RIV500:T.Gaskess.RL", "RIV500:T.Holzk.VL",   "RIV500:T.Holzk.RL",   "RIV500:T.Pelletk.VL",
     "RIV500:T.Pelletk.RL", "RIV500:T.Wärmep.VL",  "RIV500:T.Wärmep.RL",  "RIV500:T.Kollektor",
     "RIV500:T.Kollekt.VL", "RIV500:T.Kollekt.RL", "RIV500:T.Erdkoll.VL", "RIV500:T.Erdkoll.RL"};
 const char* const r500EinTempVerbraucher[] = {
-    "RIV500:------------", "RIV500:T.Puffer",     "RIV500:T.Puffer.u",   "RIV500:T.Puffer.m", "RIV500:T.Puffer.o",
-    "RIV500:T.Boiler",     "RIV500:T.Boiler.u",   "RIV500:T.Boiler.m",   "RIV500:T.Boiler.o", "RIV500:T.Becken",
-    "RIV500:T.Becken-VL",  "RIV500:T.Becken-RL",  "RIV500:T.WW.Speich.", "RIV500:T.WW.Puffer", "RIV500:T.Ref.Speich",
-    "RIV500:T.HP.oben",    "RIV500:T.HP.unten"};
-const char* const r500EinTempLeitung[] = {
-    "RIV500:------------", "RIV500:T.Wärmet.WW",  "RIV500:T.Wärmet.PRI", "RIV500:T.Wärmet.SEK", "RIV500:T.Heizkr.VL",
-    "RIV500:T.Heizkr.RL",  "RIV500:T.Verteil.VL", "RIV500:T.Verteil.RL", "RIV500:T.Zirku.VL",   "RIV500:T.Zirku.RL",
-    "RIV500:T.Solar-VL",   "RIV500:T.Solar-RL",   "RIV500:T.RL.WW"};
-const char* const r500EinTempKlima[] = {"RIV500:------------", "RIV500:T.Zuluft", "RIV500:T.Abluft", "RIV500:T.Raum",
-                                        "RIV500:T.Aussen"};
+    "RIV500:------------", "RIV500:T.Puffer",    "RIV500:T.Puffer.u",   "RIV500:T.Puffer.m",
+    "RIV500:T.Puffer.o",   "RIV500:T.Boiler",    "RIV500:T.Boiler.u",   "RIV500:T.Boiler.m",
+    "RIV500:T.Boiler.o",   "RIV500:T.Becken",    "RIV500:T.Becken-VL",  "RIV500:T.Becken-RL",
+    "RIV500:T.WW.Speich.", "RIV500:T.WW.Puffer", "RIV500:T.Ref.Speich", "RIV500:T.HP.oben",
+    "RIV500:T.HP.unten"};
+const char* const r500EinTempLeitung[] = {"RIV500:------------", "RIV500:T.Wärmet.WW",  "RIV500:T.Wärmet.PRI",
+                                          "RIV500:T.Wärmet.SEK", "RIV500:T.Heizkr.VL",  "RIV500:T.Heizkr.RL",
+                                          "RIV500:T.Verteil.VL", "RIV500:T.Verteil.RL", "RIV500:T.Zirku.VL",
+                                          "RIV500:T.Zirku.RL",   "RIV500:T.Solar-VL",   "RIV500:T.Solar-RL",
+                                          "RIV500:T.RL.WW"};
+const char* const r500EinTempKlima[] = {"RIV500:------------", "RIV500:T.Zuluft", "RIV500:T.Abluft",
+                                        "RIV500:T.Raum", "RIV500:T.Aussen"};
 const char* const r500EinStrahlung[] = {"RIV500:------------", "RIV500:Solarstr."};
 const char* const r500EinStellglied[] = {"RIV500:------------", "RIV500:Motorposit.", "RIV500:Füllstand",
                                          "RIV500:Drehzahlst.", "RIV500:Sollwert"};
@@ -58,7 +61,8 @@ const char* const r500EinDurchfluss[] = {"RIV500:------------", "RIV500:Durchfl.
                                          "RIV500:Windgeschw"};
 const char* const r500EinUnbenutzt[] = {"RIV500:unbenutzt"};
 const char* const r500EinAlle[] = {"RIV500:alle Eingänge"};
-const char* const r500EinGruppenTemp[] = {"Allgemein", "Erzeuger", "Verbraucher", "Leitung", "Klima", "Benutzerdef."};
+const char* const r500EinGruppenTemp[] = {"Allgemein", "Erzeuger", "Verbraucher",
+                                          "Leitung",   "Klima",    "Benutzerdef."};
 const char* const r500EinGruppenZwei[] = {"Allgemein", "Benutzerdef."};
 
 const r500TextTabelle& EinTabelle(const char* const* keys)
@@ -76,8 +80,8 @@ const r500TextTabelle& EinTabelle(const char* const* keys)
     static const r500TextTabelle alle(r500EinAlle, r500TextTabelle::Prefixed);
     static const r500TextTabelle gruppenTemp(r500EinGruppenTemp, r500TextTabelle::Plain);
     static const r500TextTabelle gruppenZwei(r500EinGruppenZwei, r500TextTabelle::Plain);
-    for (const r500TextTabelle* t : {&tempA, &tempE, &tempV, &tempL, &tempK, &strahlung, &stellglied, &digital,
-                                     &durchfluss, &unbenutzt, &alle, &gruppenTemp, &gruppenZwei})
+    for (const r500TextTabelle* t : {&tempA, &tempE, &tempV, &tempL, &tempK, &strahlung, &stellglied,
+                                     &digital, &durchfluss, &unbenutzt, &alle, &gruppenTemp, &gruppenZwei})
         if (t->Keys() == keys)
             return *t;
     wxFAIL_MSG("EinTabelle: unknown table");
@@ -161,9 +165,9 @@ void r500Eingang::AssignParameter(const r500Eingang& other)
     m_SensorTyp = other.m_SensorTyp;
     r500Wert* ziele[] = {&m_Mittelwert, &m_Quotient, &m_Teiler, &m_SensorCheck, &m_SensorKorr,
                          &m_Mgrs1,      &m_Mgrs2,    &m_Pgrs1,  &m_Pgrs2};
-    const r500Wert* quellen[] = {&other.m_Mittelwert, &other.m_Quotient, &other.m_Teiler,
+    const r500Wert* quellen[] = {&other.m_Mittelwert,  &other.m_Quotient,   &other.m_Teiler,
                                  &other.m_SensorCheck, &other.m_SensorKorr, &other.m_Mgrs1,
-                                 &other.m_Mgrs2,      &other.m_Pgrs1,    &other.m_Pgrs2};
+                                 &other.m_Mgrs2,       &other.m_Pgrs1,      &other.m_Pgrs2};
     for (size_t i = 0; i < std::size(ziele); ++i)
         *ziele[i] = *quellen[i];
 }
@@ -173,8 +177,9 @@ void r500Eingang::AssignParameter(const r500Eingang& other)
 void r500Eingang::SetTyp(uint8_t typ)
 {
     if (!(CanTyp(typ) && typ != r500EinTyp::AnaIR && typ != r500EinTyp::SensorStatus))
-        wxFAIL_COND_MSG("CanTyp(typ) && typ != r500EinTyp::AnaIR && typ != r500EinTyp::SensorStatus",
-                        wxString::Format("r500Eingang::SetTyp: input %d cannot take type %d", m_Nr, int(typ)));
+        wxFAIL_COND_MSG(
+            "CanTyp(typ) && typ != r500EinTyp::AnaIR && typ != r500EinTyp::SensorStatus",
+            wxString::Format("r500Eingang::SetTyp: input %d cannot take type %d", m_Nr, int(typ)));
     // Only the four types with labels are ever stored.
     m_Typ.SetWert(typ <= r500EinTyp::Impuls ? typ : uint8_t(r500EinTyp::Unbenutzt));
     m_MessgrMaske = 0;
@@ -200,13 +205,15 @@ bool r500Eingang::CanMessgr(uint8_t mg) const
 void r500Eingang::SetMessgr(uint8_t mg)
 {
     if (!CanMessgr(mg))
-        wxFAIL_COND_MSG("CanMessgr(mg)",
-                        wxString::Format("r500Eingang::SetMessgr: input %d cannot measure %d", m_Nr, int(mg)));
+        wxFAIL_COND_MSG(
+            "CanMessgr(mg)",
+            wxString::Format("r500Eingang::SetMessgr: input %d cannot measure %d", m_Nr, int(mg)));
     if (mg > r500EinMessgr::Windgeschw)
         mg = r500EinMessgr::Temperatur;
     m_Messgr.SetWert(mg);
     const uint8_t typ = m_Typ.GetWert();
-    m_MitSensor = typ == r500EinTyp::Analog && (mg == r500EinMessgr::Temperatur || mg == r500EinMessgr::Solarstr);
+    m_MitSensor =
+        typ == r500EinTyp::Analog && (mg == r500EinMessgr::Temperatur || mg == r500EinMessgr::Solarstr);
     if (mg == r500EinMessgr::Temperatur) {
         m_SensorMaske = 0x1E;
         m_SensorTyp.SetWert(m_MitSensor ? 2 : 1);
@@ -222,8 +229,8 @@ void r500Eingang::SetMessgr(uint8_t mg)
         m_SensorMaske = 0;
         m_SensorCheck.SetWert(0);
     }
-    m_MitSkalierung = (typ == r500EinTyp::Analog || typ == r500EinTyp::AnaIR) && mg >= r500EinMessgr::Spannung &&
-                      mg <= r500EinMessgr::Widerstand;
+    m_MitSkalierung = (typ == r500EinTyp::Analog || typ == r500EinTyp::AnaIR) &&
+                      mg >= r500EinMessgr::Spannung && mg <= r500EinMessgr::Widerstand;
     SetProzgr(0);
     m_Mgrs1.SetWertImBereich(0);
     m_Mgrs2.SetWertImBereich(mg == r500EinMessgr::Spannung ? 100 : 200);
@@ -263,7 +270,8 @@ void r500Eingang::SetProzgr(uint8_t pg)
 bool r500Eingang::IstTemperaturSolar() const
 {
     const uint8_t mg = m_Messgr.GetWert();
-    return m_Typ.GetWert() == r500EinTyp::Analog && (mg == r500EinMessgr::Temperatur || mg == r500EinMessgr::Solarstr);
+    return m_Typ.GetWert() == r500EinTyp::Analog &&
+           (mg == r500EinMessgr::Temperatur || mg == r500EinMessgr::Solarstr);
 }
 
 bool r500Eingang::TypMoeglich(const r500Eingang& other) const
@@ -368,6 +376,30 @@ wxArrayString r500Eingang::GetBezGruppen() const
     }
 }
 
+size_t r500Eingang::FesteListen(std::array<const char* const*, 5>& keys) const
+{
+    switch (GetListenArt()) {
+    case ListenArt::Digital:
+        keys[0] = r500EinDigital;
+        return 1;
+    case ListenArt::Durchfluss:
+        keys[0] = r500EinDurchfluss;
+        return 1;
+    case ListenArt::Temperatur:
+        keys = {r500EinTempAllgemein, r500EinTempErzeuger, r500EinTempVerbraucher, r500EinTempLeitung,
+                r500EinTempKlima};
+        return 5;
+    case ListenArt::Strahlung:
+        keys[0] = r500EinStrahlung;
+        return 1;
+    case ListenArt::Stellglied:
+        keys[0] = r500EinStellglied;
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 const std::vector<wxArrayString>& r500Eingang::GetBezListen() const
 {
     m_BezListen.clear();
@@ -378,26 +410,13 @@ const std::vector<wxArrayString>& r500Eingang::GetBezListen() const
     case ListenArt::Unbenutzt:
         m_BezListen.push_back(EinListe(r500EinUnbenutzt));
         return m_BezListen;
-    case ListenArt::Digital:
-        m_BezListen.push_back(EinListe(r500EinDigital));
-        break;
-    case ListenArt::Durchfluss:
-        m_BezListen.push_back(EinListe(r500EinDurchfluss));
-        break;
-    case ListenArt::Temperatur:
-        for (const char* const* keys :
-             {r500EinTempAllgemein, r500EinTempErzeuger, r500EinTempVerbraucher, r500EinTempLeitung, r500EinTempKlima})
-            m_BezListen.push_back(EinListe(keys));
-        break;
-    case ListenArt::Strahlung:
-        m_BezListen.push_back(EinListe(r500EinStrahlung));
-        break;
-    case ListenArt::Stellglied:
-        m_BezListen.push_back(EinListe(r500EinStellglied));
-        break;
-    case ListenArt::Ohne:
+    default:
         break;
     }
+    std::array<const char* const*, 5> keys{};
+    const size_t anz = FesteListen(keys);
+    for (size_t i = 0; i < anz; ++i)
+        m_BezListen.push_back(EinListe(keys[i]));
     m_BezListen.push_back(m_Regler ? m_Regler->GetBenDefBezTexte(true) : wxArrayString());
     return m_BezListen;
 }
@@ -408,17 +427,34 @@ wxString r500Eingang::GetBez() const
         return EinListe(r500EinAlle)[0];
     if (Unbenutzt())
         return EinListe(r500EinUnbenutzt)[0];
-    const std::vector<wxArrayString>& listen = GetBezListen();
-    if (m_BezGrp >= listen.size() || m_BezNr >= listen[m_BezGrp].size())
+    const ListenArt art = GetListenArt();
+    if (art == ListenArt::Keine || art == ListenArt::Unbenutzt) {
+        const std::vector<wxArrayString>& listen = GetBezListen();
+        if (m_BezGrp >= listen.size() || m_BezNr >= listen[m_BezGrp].size())
+            return wxGetTranslation("Fehler");
+        return BezText(listen[m_BezGrp], m_BezNr, m_BezIdx);
+    }
+    // Only the list the designation stands in: the designation of every
+    // input is asked for often (paste analysis, documentation, dialogs).
+    std::array<const char* const*, 5> keys{};
+    const size_t anz = FesteListen(keys);
+    const wxArrayString benDef =
+        m_BezGrp == anz && m_Regler ? m_Regler->GetBenDefBezTexte(true) : wxArrayString();
+    const wxArrayString& liste = m_BezGrp < anz ? EinListe(keys[m_BezGrp]) : benDef;
+    if (m_BezGrp > anz || m_BezNr >= liste.size())
         return wxGetTranslation("Fehler");
-    return BezText(listen[m_BezGrp], m_BezNr, m_BezIdx);
+    return BezText(liste, m_BezNr, m_BezIdx);
 }
 
 int r500Eingang::GetBenDefBezNr() const
 {
     if (Unbenutzt() || m_Nr == 0 || m_Nr == 17)
         return -1;
-    const size_t gruppen = GetBezGruppen().size();
+    // The count of GetBezGruppen, without building its texts.
+    const ListenArt art = GetListenArt();
+    const size_t gruppen = art == ListenArt::Keine || art == ListenArt::Unbenutzt ? 1
+                           : art == ListenArt::Temperatur ? std::size(r500EinGruppenTemp)
+                                                          : std::size(r500EinGruppenZwei);
     return gruppen > 1 && m_BezGrp + 1u == gruppen ? m_BezNr : -1;
 }
 
@@ -445,8 +481,8 @@ size_t r500Eingang::GetBezListeAnz(size_t grp) const
         anz[n++] = std::size(r500EinDurchfluss);
         break;
     case ListenArt::Temperatur:
-        anz = {std::size(r500EinTempAllgemein), std::size(r500EinTempErzeuger), std::size(r500EinTempVerbraucher),
-               std::size(r500EinTempLeitung), std::size(r500EinTempKlima)};
+        anz = {std::size(r500EinTempAllgemein), std::size(r500EinTempErzeuger),
+               std::size(r500EinTempVerbraucher), std::size(r500EinTempLeitung), std::size(r500EinTempKlima)};
         n = 5;
         break;
     case ListenArt::Strahlung:
@@ -559,10 +595,11 @@ void r500Eingang::Save(d2aIOHandlerXMLWrite& writer) const
     writer.WriteStartElementAttributes("ein");
     writer.WriteAttribute("nr", int32_t(m_Nr));
     SaveBez(writer);
-    for (const r500Wert* w : {static_cast<const r500Wert*>(&m_Typ), static_cast<const r500Wert*>(&m_Messgr),
-                              static_cast<const r500Wert*>(&m_Prozgr), static_cast<const r500Wert*>(&m_SensorTyp),
-                              &m_Quotient, &m_Teiler, &m_Mittelwert, static_cast<const r500Wert*>(&m_SensorCheck),
-                              &m_SensorKorr, &m_Mgrs1, &m_Mgrs2, &m_Pgrs1, &m_Pgrs2})
+    for (const r500Wert* w :
+         {static_cast<const r500Wert*>(&m_Typ), static_cast<const r500Wert*>(&m_Messgr),
+          static_cast<const r500Wert*>(&m_Prozgr), static_cast<const r500Wert*>(&m_SensorTyp), &m_Quotient,
+          &m_Teiler, &m_Mittelwert, static_cast<const r500Wert*>(&m_SensorCheck), &m_SensorKorr, &m_Mgrs1,
+          &m_Mgrs2, &m_Pgrs1, &m_Pgrs2})
         w->SaveAttr(writer);
     writer.WriteEndAttributes(true);
 }
@@ -591,8 +628,8 @@ void r500Eingang::Load(d2aIOHandlerXMLPull& reader)
     m_Prozgr.LoadAttr(reader);
     m_SensorTyp.LoadAttr(reader);
     SetProzgr(m_Prozgr.GetWert());
-    for (r500Wert* w : {&m_Quotient, &m_Teiler, &m_Mittelwert, static_cast<r500Wert*>(&m_SensorCheck), &m_SensorKorr,
-                        &m_Mgrs1, &m_Mgrs2, &m_Pgrs1, &m_Pgrs2})
+    for (r500Wert* w : {&m_Quotient, &m_Teiler, &m_Mittelwert, static_cast<r500Wert*>(&m_SensorCheck),
+                        &m_SensorKorr, &m_Mgrs1, &m_Mgrs2, &m_Pgrs1, &m_Pgrs2})
         w->LoadAttr(reader);
     if (BezInBereich())
         wxLogWarning(ZOTr("Eingang %d: Bezeichnung außerhalb der Listen, sie wird zurückgesetzt."), m_Nr);
@@ -616,7 +653,8 @@ void r500Eingang::ZuText(DokuTextFile& doku) const
     if (mg >= r500EinMessgr::Spannung && mg <= r500EinMessgr::Widerstand)
         doku.AddValue(0, wxGetTranslation("Proz.gr."), m_Prozgr.GetText());
     const wxArrayString gruppen = GetBezGruppen();
-    doku.AddValue(0, wxGetTranslation("Bez.-Gruppe"), m_BezGrp < gruppen.size() ? gruppen[m_BezGrp] : wxString());
+    doku.AddValue(0, wxGetTranslation("Bez.-Gruppe"),
+                  m_BezGrp < gruppen.size() ? gruppen[m_BezGrp] : wxString());
     doku.AddValue(0, wxGetTranslation("Bezeichnung"), GetBez());
     if (typ == r500EinTyp::Impuls) {
         if (mg == r500EinMessgr::Impuls)
