@@ -5,14 +5,18 @@
 // the same run; reading's allocations per block against those of a deep
 // clone of the same blocks. The same for 44 slots of the heating, hot-water
 // and solar blocks in turn (solar priority and maintenance naming blocks of
-// the controller) against a memcpy of the function area. And opening the
-// profile dialog with its 64 step rows and the heating-circuit dialog, each
-// against a bare dialog with as many plain controls, under a display.
+// the controller) against a memcpy of the function area, and for 44 slots of
+// start and cascade blocks naming the solar-control, heat-request and
+// hot-water-request blocks beside them, also the record pass alone. And
+// opening the profile dialog with its 64 step rows and the heating-circuit
+// dialog, each against a bare dialog with as many plain controls, under a
+// display.
 #include "BenchSupport.h"
 #include "Rgl500/FunkAnalog.h"
 #include "Rgl500/FunkAnfHeiz.h"
 #include "Rgl500/FunkAnfWW.h"
 #include "Rgl500/FunkHeizkreis.h"
+#include "Rgl500/FunkKesKas.h"
 #include "Rgl500/FunkKuehl.h"
 #include "Rgl500/FunkLadepumpe.h"
 #include "Rgl500/FunkLogik.h"
@@ -22,6 +26,7 @@
 #include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkSolVor.h"
+#include "Rgl500/FunkStart.h"
 #include "Rgl500/FunkVergleich.h"
 #include "Rgl500/FunkWMZ.h"
 #include "Rgl500/FunkWartung.h"
@@ -109,6 +114,13 @@ struct r500VollBloecke {
         rgl->m_Meldungen.SchreibEeprom(pos);
     }
 
+    // The records into the blocks there are, without the definitions.
+    void LiesSaetze()
+    {
+        const char* pos = image.GetData() + r500RecStart;
+        rgl->m_Funktionen.LiesEeprom(image, pos);
+    }
+
     void Lies()
     {
         const char* pos = image.GetData() + r500DefStart;
@@ -162,6 +174,17 @@ const std::vector<r500Neu>& r500HeizArten()
     return arten;
 }
 
+// 22 start and cascade blocks naming the 22 blocks of types 6, 2 and 3
+// beside them.
+const std::vector<r500Neu>& r500BetArten()
+{
+    static const std::vector<r500Neu> arten = {
+        r500BenchBlock<r500FunkStart>,   r500BenchBlock<r500FunkSolReg>, r500BenchBlock<r500FunkKesKas>,
+        r500BenchBlock<r500FunkAnfHeiz>, r500BenchBlock<r500FunkStart>,  r500BenchBlock<r500FunkSolReg>,
+        r500BenchBlock<r500FunkKesKas>,  r500BenchBlock<r500FunkAnfWW>};
+    return arten;
+}
+
 constexpr uint32_t r500FunkBereich = uint32_t(RGL500::AnzFunktionen) * uint32_t(r500Funktion::RecordGroesse);
 
 void r500MesseSchreiben(benchmark::State& state, const std::vector<r500Neu>& arten, bool mitMeldungen,
@@ -211,6 +234,20 @@ void BM_r500HeizBloeckeSchreiben(benchmark::State& state)
 void BM_r500HeizBloeckeLesen(benchmark::State& state)
 {
     r500MesseLesen(state, r500HeizArten(), false, r500FunkBereich);
+}
+
+void BM_r500BetBloeckeLesen(benchmark::State& state)
+{
+    r500MesseLesen(state, r500BetArten(), false, r500FunkBereich);
+}
+
+// The record pass alone, every participating id checked through the list.
+void BM_r500BetSaetzeLesen(benchmark::State& state)
+{
+    r500VollBloecke voll(r500BetArten(), false);
+    voll.Schreib();
+    r500BloeckeMesse(
+        state, voll, [](r500VollBloecke& v) { v.LiesSaetze(); }, r500FunkBereich);
 }
 
 double r500LeerDlgNs(int runden, int controls)
@@ -275,5 +312,7 @@ BENCHMARK(BM_r500BloeckeSchreiben);
 BENCHMARK(BM_r500BloeckeLesen);
 BENCHMARK(BM_r500HeizBloeckeSchreiben);
 BENCHMARK(BM_r500HeizBloeckeLesen);
+BENCHMARK(BM_r500BetBloeckeLesen);
+BENCHMARK(BM_r500BetSaetzeLesen);
 BENCHMARK(BM_r500ProfilDlgOeffnen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_r500HeizkreisDlgOeffnen)->Unit(benchmark::kMillisecond);

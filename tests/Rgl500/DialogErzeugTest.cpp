@@ -6,6 +6,7 @@
 #include "ModalDrive.h"
 #include "R500FunkSupport.h"
 #include "Rgl500/FunkLogik.h"
+#include "Rgl500/FunkVergleich.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 #include "codec/DokuTextFile.h"
@@ -312,4 +313,23 @@ TEST_F(R500Erzeug, DocumentationKeepsItsTypeAndListsTheChosenDevices)
     });
     EXPECT_FALSE(dlg.SaveAsDoku());
     EXPECT_EQ(angeboten, DokuTextFile::FormatCsv);
+}
+
+TEST(R500ErzeugEcht, TheControllersOwnCheckBlocksAComparisonWithoutItsValue)
+{
+    ZoInitConnectionRules();
+    r500RegistriereFunktionen();
+    d2aSmrtPtr<RGL500> rgl = new RGL500(0, 0, "R", true);
+    auto* vergleich = new r500FunkVergleich(true);
+    vergleich->SetRegler(rgl.Get());
+    rgl->GetDrawing()->GetRootObject()->Append(vergleich);
+    rgl->FunkAdded(vergleich, true);
+    vergleich->Update(d2aCanvasObject::UpdateAll);
+    DialogErzeug dlg(nullptr, DialogErzeug::ModusFunktionsdaten);
+    dlg.SetRegler(rgl.Get(), "anlage.pdw");
+    EXPECT_FALSE(dlg.IsErzeugenErlaubt());
+    EXPECT_FALSE(dlg.GetOKButton()->IsEnabled());
+    EXPECT_EQ(dlg.GetNotebook()->GetSelection(), 1);
+    EXPECT_TRUE(dlg.GetFehlerText()->GetValue().Contains("Pflicht-Eingangsvariablen")) << dlg.GetFehlerLog();
+    rgl->GetDrawing()->GetCanvasCommandProcessor()->ClearCommands();
 }

@@ -10,6 +10,7 @@
 
 #include "Rgl500/DataGeraet/GeraetDlg.h"
 #include "Rgl500/DataWertBox.h"
+#include "Rgl500/DialogErzeug.h"
 #include "Rgl500/RGL500.h"
 #include "Rgl700/CopyPasteWiz.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
@@ -50,6 +51,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using pelkotest::ExpectAsserts;
@@ -498,6 +500,35 @@ TEST_F(FrameCommandsTest, DeviceSettingsOfAnOlderControllerAreOneUndoStepOnItsDr
     processor->Undo();
     EXPECT_EQ(rgl->m_Netzwerk.m_Knoten.GetWert(), 1);
     EXPECT_FALSE(processor->CanUndo());
+}
+
+TEST_F(FrameCommandsTest, AnOlderControllersFunctionDataAndDocumentationOpenItsOwnDialog)
+{
+    ZoInitConnectionRules();
+    d2aSmrtPtr<RGL500> rgl = new RGL500(0, 0, "R", true);
+    auto* cameleon = new d2aCameleon("older");
+    m_document->GetDrawing()->GetRootObject()->Append(cameleon);
+    cameleon->GetDiagram(true)->GetDrawing()->GetRootObject()->Append(rgl.Get());
+    for (const auto& [id, modus, titel] :
+         {std::tuple{ID_EXPORT_FUNKTIONSDATEN, int(DialogErzeug::ModusFunktionsdaten),
+                     "Funktionsdaten erzeugen"},
+          std::tuple{ID_DOKUMENTATION, int(DialogErzeug::ModusDokumentation), "Dokumentation erzeugen"}}) {
+        int gezeigt = -1;
+        wxString datName;
+        ModalAnswers answers;
+        answers.Then([&gezeigt, &datName](wxDialog* shown) {
+            if (auto* dialog = dynamic_cast<DialogErzeug*>(shown)) {
+                gezeigt = dialog->GetModus();
+                datName = dialog->GetDatName().GetFullName();
+                EXPECT_TRUE(dialog->IsErzeugenErlaubt()) << dialog->GetFehlerLog();
+            }
+            return int(wxID_CANCEL);
+        });
+        Send(id);
+        EXPECT_EQ(answers.Titles(), std::vector<std::string>{titel});
+        EXPECT_EQ(gezeigt, modus);
+        EXPECT_EQ(datName.AfterLast('.'), "dat") << datName;
+    }
 }
 
 TEST(FrameAppControllerTest, FullOrderKeepsTheEntriesNotShown)
