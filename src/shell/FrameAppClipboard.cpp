@@ -25,8 +25,10 @@
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
 
 #include <wx/app.h>
+#include <wx/aui/auibar.h>
 #include <wx/clipbrd.h>
 #include <wx/log.h>
+#include <wx/time.h>
 
 #include <memory>
 #include <vector>
@@ -342,6 +344,17 @@ void FrameApp::OnUpdatePasteShape(wxUpdateUIEvent& event)
         event.Enable(false);
         return;
     }
+    // A tool bar asks on every idle, and each answer asks the clipboard's
+    // owner for several formats, waiting for every reply: for the same
+    // drawing a tool keeps its state for a quarter of a second. Menus, opened
+    // by the user, always ask.
+    PasteToolState& kept = m_pasteToolStates[event.GetId() == ID_PASTE_CAN ? 1 : 0];
+    const bool fromToolBar = wxDynamicCast(event.GetEventObject(), wxAuiToolBar) != nullptr;
+    const long long now = wxGetUTCTimeMillis().GetValue();
+    if (fromToolBar && kept.known && kept.part == part && now - kept.atMs >= 0 && now - kept.atMs < 250) {
+        event.Enable(kept.enable);
+        return;
+    }
     const bool asCan = event.GetId() == ID_PASTE_CAN;
     Regler* target = FrameClipController(part);
     std::unique_ptr<d2aDnDRglObjectData> data;
@@ -356,4 +369,5 @@ void FrameApp::OnUpdatePasteShape(wxUpdateUIEvent& event)
     });
     if (opened)
         event.Enable(enable);
+    kept = {part, now, enable, opened};
 }

@@ -59,6 +59,34 @@ wxRect Ink(const wxImage& image)
     return box;
 }
 
+
+TEST(MemDcDrawer, DevicePointsTakeTheStrokeColourAndLeavePenAndBrush)
+{
+    MemScene scene(20, 10);
+    d2aMemDcDrawer& drawer = scene.drawer;
+    drawer.BeginDraw();
+    drawer.SetDrawerStroke(d2aStroke(*wxRED, 1, d2aSTROKE_SOLID));
+    drawer.SetDrawerFill(d2aFill(*wxGREEN, d2aFILL_SOLID));
+    drawer.DrawDevicePoints({wxPoint(2, 3), wxPoint(7, 3), wxPoint(19, 9)});
+    // What is drawn after the points still has the stroke's and the fill's
+    // own pen and brush.
+    drawer.PushIdentityTransform();
+    drawer.DrawLine(0, 6, 11, 6);
+    drawer.DrawRoundedRectangle(12, 0, 6, 5, 0);
+    drawer.PopTransform();
+    drawer.SetDisableDrawing(true);
+    drawer.DrawDevicePoints({wxPoint(5, 0)});
+    drawer.SetDisableDrawing(false);
+    drawer.EndDraw();
+    const wxImage image = scene.Image();
+    for (const wxPoint& p : {wxPoint(2, 3), wxPoint(7, 3), wxPoint(19, 9)})
+        EXPECT_EQ(At(image, p.x, p.y), *wxRED) << p.x << "," << p.y;
+    EXPECT_EQ(At(image, 3, 3), *wxWHITE);
+    EXPECT_EQ(At(image, 5, 0), *wxWHITE) << "drawn while drawing was off";
+    EXPECT_EQ(At(image, 10, 6), *wxRED) << "the line after the points";
+    EXPECT_EQ(At(image, 15, 2), *wxGREEN) << "the fill after the points";
+}
+
 } // namespace
 
 TEST(MemDcDrawer, CreatedByNameHasADefaultBuffer)

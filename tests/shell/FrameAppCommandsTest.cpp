@@ -376,6 +376,40 @@ TEST_F(FrameCommandsTest, PasteRuleInADrawingOfNoController)
     EXPECT_FALSE(rule(ID_PASTE_CAN));
 }
 
+// A tool bar asks on every idle: it keeps its paste state for a moment,
+// unless the frame copied meanwhile; a menu always asks the clipboard.
+TEST_F(FrameCommandsTest, PasteToolsKeepTheirStateForAMomentMenusAsk)
+{
+    auto* bar = Frame().GetFileToolBar();
+    ASSERT_NE(bar, nullptr);
+    auto rule = [this](wxObject* from) {
+        wxUpdateUIEvent update(wxID_PASTE);
+        update.SetEventObject(from);
+        Frame().OnUpdatePasteShape(update);
+        return update.GetEnabled();
+    };
+    const auto clear = [] {
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    };
+    clear();
+    EXPECT_FALSE(rule(bar));
+    auto* shape = new d2aRect(0, 0, 10, 10);
+    m_drawing->GetRootObject()->Append(shape);
+    shape->SetSelected(true);
+    Send(wxID_COPY);
+    EXPECT_TRUE(rule(bar)) << "a copy of the frame shows at once";
+    clear();
+    EXPECT_TRUE(rule(bar)) << "kept for a moment";
+    wxMilliSleep(300);
+    EXPECT_FALSE(rule(bar)) << "asked again after the moment";
+    Send(wxID_COPY);
+    EXPECT_TRUE(rule(bar));
+    clear();
+    EXPECT_FALSE(rule(nullptr)) << "a menu asks";
+}
+
 TEST_F(FrameCommandsTest, PasteFromTheSameControllerOnlyRenumbersAndAddsNoCommand)
 {
     rgltest::ConnZeichnung z;

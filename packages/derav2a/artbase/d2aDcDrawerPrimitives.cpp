@@ -446,6 +446,33 @@ void d2aDcDrawer::DrawPoint(double x, double y)
                     m_strokeAlpha);
 }
 
+// All the points in one go: a device context draws each point as a stroke
+// of its own with a pen made for it, which costs far more than the pixel.
+void d2aDcDrawer::DrawDevicePoints(const std::vector<wxPoint>& points)
+{
+    if (m_disableDrawing || !m_renderDC || points.empty())
+        return;
+    const wxColour colour(m_strokeR, m_strokeG, m_strokeB);
+    if (wxGraphicsContext* gc = m_renderDC->GetGraphicsContext()) {
+        // One path of pixel squares, filled once; then the context gets the
+        // device context's own pen and brush back.
+        wxGraphicsPath path = gc->CreatePath();
+        for (const wxPoint& p : points)
+            path.AddRectangle(p.x, p.y, 1, 1);
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->SetBrush(wxBrush(colour));
+        gc->FillPath(path);
+        gc->SetPen(m_renderDC->GetPen());
+        gc->SetBrush(m_renderDC->GetBrush());
+        return;
+    }
+    const wxPen saved = m_renderDC->GetPen();
+    m_renderDC->SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
+    for (const wxPoint& p : points)
+        m_renderDC->DrawPoint(p.x, p.y);
+    m_renderDC->SetPen(saved);
+}
+
 void d2aDcDrawer::DrawPolyPolygon(const std::vector<d2aSmrtPtr<d2aVertexList>>& lists, int fillStyle)
 {
     if (m_disableDrawing || !m_renderDC)

@@ -534,6 +534,14 @@ void d2aDrawer2D::DeviceDrawVerticalLine(int, int, int, bool)
     wxFAIL_MSG(kNotImplemented);
 }
 
+void d2aDrawer2D::DrawDevicePoints(const std::vector<wxPoint>& points)
+{
+    if (m_disableDrawing)
+        return;
+    for (const wxPoint& p : points)
+        DeviceDrawPixel(p.x, p.y, m_strokeR, m_strokeG, m_strokeB, m_strokeAlpha);
+}
+
 void d2aDrawer2D::DeviceDrawPixel(int, int, unsigned char, unsigned char, unsigned char, unsigned char)
 {
     wxFAIL_MSG(kNotImplemented);

@@ -104,6 +104,9 @@ public:
     virtual void DrawImage(const d2aImageRGBA& image, double x, double y, double width, double height,
                            unsigned char opacity = 255) = 0;
     virtual void DrawPoint(double x, double y) = 0;
+    // Device points in the stroke's colour, each as DrawPoint draws one
+    // under an identity transform; for many points at once, as a grid's.
+    virtual void DrawDevicePoints(const std::vector<wxPoint>& points);
     virtual void DrawText(const wxString& text, double x, double y, int alignment = wxMINX | wxMINY,
                           bool background = true);
     virtual void DeviceDrawAnnotation(const wxString&, int, int, const wxFont&) {}

@@ -14,6 +14,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace
@@ -181,15 +182,18 @@ void d2aDrawingPart::DrawGridInArea(int x, int y, int width, int height)
             const int dy = drawer->WorldToDeviceY(j * stepY);
             drawer->DrawLine(0, dy, m_width, dy);
         }
+    } else if (m_gridSize < 2) {
+        std::vector<wxPoint> dots;
+        dots.reserve(size_t(std::max(0L, lastX - firstX)) * size_t(std::max(0L, lastY - firstY)));
+        for (long i = firstX; i < lastX; ++i)
+            for (long j = firstY; j < lastY; ++j)
+                dots.emplace_back(drawer->WorldToDeviceX(i * stepX), drawer->WorldToDeviceY(j * stepY));
+        drawer->DrawDevicePoints(dots);
     } else {
         for (long i = firstX; i < lastX; ++i)
-            for (long j = firstY; j < lastY; ++j) {
-                const int dx = drawer->WorldToDeviceX(i * stepX), dy = drawer->WorldToDeviceY(j * stepY);
-                if (m_gridSize < 2)
-                    drawer->DrawPoint(dx, dy);
-                else
-                    drawer->DrawCircle(dx, dy, m_gridSize / 2);
-            }
+            for (long j = firstY; j < lastY; ++j)
+                drawer->DrawCircle(drawer->WorldToDeviceX(i * stepX), drawer->WorldToDeviceY(j * stepY),
+                                   m_gridSize / 2);
     }
     drawer->PopTransform();
     RenderResetStyles(drawer);
