@@ -54,6 +54,7 @@ void d2aFontDcData::SetFont(const wxFont& font)
     m_ok = font.IsOk();
     m_widthMap.clear();
     m_widths.fill(0);
+    m_widthsMeasured = false;
     if (m_ok) {
         double e = 1;
         wxMemoryDC dc;
@@ -61,13 +62,6 @@ void d2aFontDcData::SetFont(const wxFont& font)
         wxCoord w = 0, h = 0, d = 0, l = 0;
         dc.GetTextExtent(" ", &w, &h, &d, &l);
         const double unit = m_deviceHeight * e;
-        // The toolkit measures a one-character text by its advance: the
-        // left bearing, the black box and the right bearing together.
-        for (int code = 32; code <= 126; ++code) {
-            wxCoord advance = 0, ignored = 0;
-            dc.GetTextExtent(wxString(static_cast<wxChar>(code)), &advance, &ignored);
-            m_widths[code - 32] = static_cast<float>(advance / unit);
-        }
         m_heightFactor = h / unit;
         m_descentFactor = d / unit;
         m_externalLeadingFactor = l / unit;
@@ -83,6 +77,23 @@ void d2aFontDcData::SetFont(const wxFont& font)
         if (m_companion.GetType() == 2)
             m_companion.SetDeviceHeight(m_deviceHeight);
     }
+}
+
+void d2aFontDcData::MeasureWidths()
+{
+    m_widthsMeasured = true;
+    double e = 1;
+    wxMemoryDC dc;
+    dc.SetFont(MeasuringFont(e));
+    const double unit = m_deviceHeight * e;
+    // The toolkit measures a one-character text by its advance: the left
+    // bearing, the black box and the right bearing together.
+    for (int code = 32; code <= 126; ++code) {
+        wxCoord advance = 0, ignored = 0;
+        dc.GetTextExtent(wxString(static_cast<wxChar>(code)), &advance, &ignored);
+        m_widths[code - 32] = static_cast<float>(advance / unit);
+    }
+    dc.SetFont(wxNullFont);
 }
 
 wxString d2aFontDcData::FindFontFile() const
@@ -119,8 +130,11 @@ double d2aFontDcData::GetWidth(wxChar c)
 {
     if (!m_ok)
         return 0;
-    if (c >= 32 && c <= 126)
+    if (c >= 32 && c <= 126) {
+        if (!m_widthsMeasured)
+            MeasureWidths();
         return m_widths[c - 32] * GetSize();
+    }
     const auto found = m_widthMap.find(c);
     if (found != m_widthMap.end())
         return found->second * GetSize();

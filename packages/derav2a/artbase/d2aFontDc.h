@@ -1,6 +1,8 @@
-// Font data of a window-system font: measured once on a memory device
-// context at a large size and kept per unit of font size, with a FreeType
-// companion of the same face for glyphs, outlines and kerning.
+// Font data of a window-system font: measured on a memory device context at
+// a large size and kept per unit of font size, with a FreeType companion of
+// the same face for glyphs, outlines and kerning. The character widths are
+// measured when first asked for: the stock fonts made at start-up and many
+// copies are never measured.
 #pragma once
 
 #include <derav2a/artbase/d2aFont.h>
@@ -37,10 +39,13 @@ private:
     d2aFontDcData(const d2aFontDcData& other);
     // The font at the measuring size and the factor e of the sizes.
     wxFont MeasuringFont(double& scale) const;
+    // The widths of the printable ASCII characters, each by its advance.
+    void MeasureWidths();
 
     double m_deviceHeight = 1000;
     wxFont m_font;
     std::array<float, 95> m_widths{};
+    bool m_widthsMeasured = false;
     std::unordered_map<wxChar, double> m_widthMap;
     d2aFont m_companion;
     int m_measureCount = 0;
