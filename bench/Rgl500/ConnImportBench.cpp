@@ -93,13 +93,18 @@ struct R500Zeichnung {
         drawing->SetDrawingId(rgl->GetDrawingId());
         drawing->CreateCommandProcessor();
         rgl->SetDrawing(drawing);
-        for (int i = 0; i < RGL500::AnzFunktionen; ++i)
+        // Every block, input and output of its own designation, as users
+        // tell them apart.
+        for (int i = 0; i < RGL500::AnzFunktionen; ++i) {
             funks.push_back(Block<r500FunkLogik>(7000.0 * (i % 11), 6000.0 * (i / 11)));
+            funks.back()->r500Bezeichnung::SetBez(0, 1, uint8_t(i + 1));
+        }
         for (int m = 0; m < RGL500::AnzMeldungen; ++m)
             melds.push_back(Block<r500FunkMeldung>(7000.0 * m, 26000));
         const int n = int(funks.size());
         for (int e = 1; e <= 16; ++e) {
             rgl->GetEingang(e)->SetTyp(r500EinTyp::Digital);
+            rgl->GetEingang(e)->SetBez(0, 1, uint8_t(e));
             ZocoPin* q = Element<r500ZocoEingang>(e)->GetPin(0);
             for (int k : {e - 1, e + 15, e + 27})
                 Draht(q, R500Pin<FunkInPin>(*funks[size_t(k % n)], 1));
@@ -108,6 +113,7 @@ struct R500Zeichnung {
         for (int a = 1; a <= 14; ++a) {
             rgl->GetAusgang(a)->m_AusTyp.SetWert(r500AusTyp::Digital);
             rgl->GetAusgang(a)->m_DigTyp.SetWert(r500AusDigTyp::Schalt);
+            rgl->GetAusgang(a)->SetBez(0, 1, uint8_t(a));
             Draht(R500Pin<FunkOutPin>(*funks[size_t(a - 1)], 1), Element<r500ZocoAusSchalt>(a)->GetPin(0));
         }
         for (int k = 0; k + 1 < n; ++k)

@@ -18,9 +18,12 @@ namespace
 
 const wxString Einzug = "    ";
 
-wxString NummerText(const char* wort, int nr, const wxString& bez)
+// wort is translated already: the scans write many lines of one kind.
+wxString NummerText(const wxString& wort, int nr, const wxString& bez)
 {
-    return ZOTr(wort) + " " + wxString::Format("%d - ", nr) + bez;
+    wxString text = wort;
+    text << ' ' << nr << " - " << bez;
+    return text;
 }
 
 wxString MischerText(int nr, const wxString& bez)
@@ -153,7 +156,7 @@ void RGL500::CheckForUnusedIOs(wxArrayString& list)
     for (int a = 1; a <= AnzEingaenge; ++a) {
         const r500Eingang* e = GetEingang(a);
         if (e && !e->Unbenutzt() && !eingang[size_t(a)])
-            zeilen.Add(NummerText("Eingang", a, e->GetBez()));
+            zeilen.Add(NummerText(ZOTr("Eingang"), a, e->GetBez()));
     }
     AppendReport(
         zeilen, list,
@@ -164,8 +167,9 @@ void RGL500::CheckForUnusedIOs(wxArrayString& list)
         const r500Ausgang* o = GetAusgang(a);
         if (!o || o->m_DigTyp.GetWert() == r500AusDigTyp::Unbenutzt || ausgang[size_t(a)])
             continue;
-        zeilen.Add(o->m_DigTyp.GetWert() == r500AusDigTyp::Mischer ? MischerText(a, o->GetBez())
-                                                                   : NummerText("Ausgang", a, o->GetBez()));
+        zeilen.Add(o->m_DigTyp.GetWert() == r500AusDigTyp::Mischer
+                       ? MischerText(a, o->GetBez())
+                       : NummerText(ZOTr("Ausgang"), a, o->GetBez()));
     }
     AppendReport(
         zeilen, list,
@@ -209,6 +213,7 @@ void RGL500::CheckDuplicateBez(wxArrayString& list)
             bez[size_t(a)] = o->GetBez();
         }
     std::vector<bool> markiert(AnzAusgaenge + 1, false);
+    const wxString ausgang = ZOTr("Ausgang");
     for (int p = 1; p <= AnzAusgaenge; ++p) {
         if (markiert[size_t(p)] || modus[size_t(p)] == r500AusDigTyp::Unbenutzt)
             continue;
@@ -220,9 +225,8 @@ void RGL500::CheckDuplicateBez(wxArrayString& list)
             if (!vergleichbar || bez[size_t(b)] != bez[size_t(a)])
                 continue;
             if (zeilen.empty())
-                zeilen.Add(mischer ? MischerText(a, bez[size_t(a)])
-                                   : NummerText("Ausgang", a, bez[size_t(a)]));
-            zeilen.Add(mischer ? MischerText(b, bez[size_t(b)]) : NummerText("Ausgang", b, bez[size_t(b)]));
+                zeilen.Add(mischer ? MischerText(a, bez[size_t(a)]) : NummerText(ausgang, a, bez[size_t(a)]));
+            zeilen.Add(mischer ? MischerText(b, bez[size_t(b)]) : NummerText(ausgang, b, bez[size_t(b)]));
             markiert[size_t(b)] = true;
             if (mischer)
                 ++p;
@@ -252,6 +256,7 @@ void RGL500::BezGruppen(const std::vector<r500BezEintrag>& eintraege, const char
                         const wxString& heading, wxArrayString& list)
 {
     wxArrayString zeilen;
+    const wxString uebersetzt = ZOTr(wort);
     std::vector<bool> markiert(eintraege.size(), false);
     for (size_t i = 0; i < eintraege.size(); ++i) {
         if (markiert[i] || !eintraege[i].zaehlt)
@@ -261,8 +266,8 @@ void RGL500::BezGruppen(const std::vector<r500BezEintrag>& eintraege, const char
                 eintraege[j].bez != eintraege[i].bez)
                 continue;
             if (zeilen.empty())
-                zeilen.Add(NummerText(wort, int(i) + 1, eintraege[i].bez));
-            zeilen.Add(NummerText(wort, int(j) + 1, eintraege[j].bez));
+                zeilen.Add(NummerText(uebersetzt, int(i) + 1, eintraege[i].bez));
+            zeilen.Add(NummerText(uebersetzt, int(j) + 1, eintraege[j].bez));
             markiert[j] = true;
         }
         AppendReport(zeilen, list, heading);
