@@ -13,6 +13,7 @@
 #include "model/ZoConnectionRules.h"
 #include "model/ZoPin.h"
 
+#include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
@@ -92,6 +93,11 @@ struct MasterPage {
         frame = new wxFrame(nullptr, wxID_ANY, "bench");
         frame->SetClientSize(800, 600);
         canvas = new d2aCanvas(frame, wxID_ANY, wxDefaultPosition, wxSize(800, 600));
+        // The drawer as the program's views set it up: texts up to 100
+        // pixels high are drawn from glyphs of their own size.
+        d2aDrawer2D* drawer = canvas->GetDrawingPart()->GetDrawer2D();
+        drawer->SetSplineAberration(1000.0);
+        drawer->SetFontHeightThreshold(100);
         frame->Show();
         for (int i = 0; i < 5 && canvas->GetClientSize() != wxSize(800, 600); ++i)
             wxYield();
