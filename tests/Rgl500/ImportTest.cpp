@@ -1,6 +1,7 @@
 // Importing a function-data file into a drawn RGL500: on a copy of the
 // controller, swapped in by the replace command as one undoable step.
 #include "ConnSupport.h"
+#include "Rgl500/DataNetzwerk/ZocoNetzwerk.h"
 #include "Rgl500/FunkAnfHeiz.h"
 #include "Rgl500/FunkLogik.h"
 #include "Rgl500/FunkMeldung.h"
@@ -9,6 +10,8 @@
 #include "TestSupport.h"
 #include "codec/RGLDatDatei.h"
 #include "model/ZoDrawing.h"
+
+#include <algorithm>
 
 using r500test::ConnZeichnung;
 
@@ -277,4 +280,36 @@ TEST_F(R500Import, AFileLinkingAnInputToARequestOffIsRefusedOnReading)
     wxString fehler, warnungen;
     EXPECT_EQ(datei->InterpretDatDatei(dat, fehler, warnungen, &b.Rgl()), 4);
     EXPECT_TRUE(fehler.StartsWith(U8("- Inkompatible Verknüpfung: Bei Eingangsvariable \""))) << fehler;
+}
+
+TEST_F(R500Import, NetworkOutputsFedByAnInputAndMissingElementsAreAdded)
+{
+    // A: network output 4 takes input 2; output 6 is used but not drawn,
+    // mixer 8 too.
+    ConnZeichnung a;
+    Benutze(a.Rgl(), 2, 6);
+    a.Rgl().GetAusgang(8)->m_AusTyp.SetWert(r500AusTyp::Digital);
+    a.Rgl().GetAusgang(8)->m_DigTyp.SetWert(r500AusDigTyp::Mischer);
+    a.Draht(a.Pin(*a.Element<r500ZocoEingang>(2)), a.Pin(*a.Element<r500ZocoNWAusgang>(4)));
+    a.Rgl().ConnUpdateQuiet(false);
+    ASSERT_EQ(a.Rgl().m_Netzwerk.m_Ausgaenge[4].GetQuelleTyp(), r500QuelleTyp::Eingang);
+
+    ConnZeichnung b;
+    const d2aSmrtPtr<RGL500> datei = Datei(a.Rgl(), b.Rgl());
+    ASSERT_TRUE(Importiere(b.Rgl(), *datei));
+    const std::vector<r500ZocoNWAusgang*> nwas = Auf<r500ZocoNWAusgang>(b.Rgl());
+    ASSERT_EQ(nwas.size(), 1u);
+    EXPECT_EQ(nwas.front()->GetNum(), 4);
+    std::vector<std::pair<wxString, int>> elemente;
+    for (ZocoEinAus* e : Auf<ZocoEinAus>(b.Rgl()))
+        elemente.emplace_back(e->GetClassInfo()->GetClassName(), e->GetNum());
+    std::sort(elemente.begin(), elemente.end());
+    const std::vector<std::pair<wxString, int>> erwartet = {{"r500ZocoAusMischer", 8},
+                                                            {"r500ZocoAusSchalt", 6},
+                                                            {"r500ZocoEingang", 2},
+                                                            {"r500ZocoNWAusgang", 4}};
+    EXPECT_EQ(elemente, erwartet);
+    b.Rgl().ConnUpdateQuiet(false);
+    EXPECT_EQ(b.Rgl().m_Netzwerk.m_Ausgaenge[4].GetQuelleTyp(), r500QuelleTyp::Eingang);
+    EXPECT_EQ(b.Rgl().m_Netzwerk.m_Ausgaenge[4].GetIndex(), 2);
 }
