@@ -29,6 +29,9 @@ double pelkobench::MemcpyNs(unsigned long bytes, int runden)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    // As in the tests: the program's module finds its resources in the
+    // source tree (a root set by the caller stays).
+    ::setenv("PELKO2_ROOT", PELKO_BENCH_PROGRAM_ROOT, 0);
     const bool gui = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (gui) {
         wxApp::SetInstance(new wxApp);

@@ -392,3 +392,31 @@ TEST(DrawingUpdates, ViewsLearnOfCommandsThroughTheDrawing)
     EXPECT_NE(std::find(seen.begin(), seen.end(), d2aEVT_COMMAND_DONE), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), d2aEVT_UNDO_REDO_LABELS), seen.end());
 }
+
+TEST(Drawing, LayerTableIsTheHabitatsOfWhenItWasMadeAndItsOwn)
+{
+    d2aHabitat* habitat = d2aCanvasGlobals->GetHabitat();
+    const d2aSmrtPtr<d2aLayers> original = habitat->GetLayerSetup();
+    ASSERT_TRUE(original);
+    d2aSmrtPtr<d2aDrawing> before(new d2aDrawing);
+    d2aSmrtPtr<d2aDrawing> copyBefore(static_cast<d2aDrawing*>(before->Clone(clone_deep)));
+    // The habitat gets another table before the drawings ask for theirs.
+    auto* replacement = static_cast<d2aLayers*>(original->Clone(clone_deep));
+    replacement->GetLayerInfo(42);
+    habitat->SetLayerSetup(replacement);
+    d2aSmrtPtr<d2aDrawing> after(new d2aDrawing);
+    const size_t originalLayers = original->GetLayerIndex().size();
+    for (d2aDrawing* drawing : {before.Get(), copyBefore.Get()}) {
+        d2aLayers* layers = drawing->GetLayerSetup();
+        ASSERT_TRUE(layers);
+        EXPECT_NE(layers, original.Get());
+        EXPECT_EQ(layers->GetLayerIndex().size(), originalLayers);
+        EXPECT_EQ(layers->GetRoot(), drawing);
+    }
+    EXPECT_NE(before->GetLayerSetup(), copyBefore->GetLayerSetup());
+    ASSERT_TRUE(after->GetLayerSetup());
+    EXPECT_NE(after->GetLayerSetup(), replacement);
+    EXPECT_EQ(after->GetLayerSetup()->GetLayerIndex().size(), replacement->GetLayerIndex().size());
+    EXPECT_GT(replacement->GetLayerIndex().size(), originalLayers);
+    habitat->SetLayerSetup(original.Get());
+}

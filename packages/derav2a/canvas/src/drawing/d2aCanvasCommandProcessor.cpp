@@ -32,7 +32,7 @@ wxEND_EVENT_TABLE()
     // clang-format on
 
     d2aCanvasCommandProcessor::d2aCanvasCommandProcessor(d2aDrawing* drawing, int maxCommands)
-    : d2aCommandProcessor(maxCommands), m_drawing(drawing), m_pageSetupData(new wxPageSetupDialogData)
+    : d2aCommandProcessor(maxCommands), m_drawing(drawing)
 {
     if (drawing)
         m_parentObject = drawing->GetRootObject();
@@ -163,7 +163,17 @@ bool d2aCanvasCommandProcessor::ZoomAll()
 
 void d2aCanvasCommandProcessor::SetPageSetupData(wxPageSetupDialogData* data)
 {
+    m_pageSetupDue = false;
     m_pageSetupData.reset(data);
+}
+
+wxPageSetupDialogData* d2aCanvasCommandProcessor::GetPageSetupData() const
+{
+    if (m_pageSetupDue) {
+        m_pageSetupDue = false;
+        m_pageSetupData = std::make_unique<wxPageSetupDialogData>();
+    }
+    return m_pageSetupData.get();
 }
 
 // The drawing parts that show the drawing are connected to the busy events

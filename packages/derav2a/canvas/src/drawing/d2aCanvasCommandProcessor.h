@@ -108,9 +108,11 @@ public:
     using PreviewCheck = bool (*)(wxPrintPreviewBase& preview);
     static PreviewCheck SetPreviewCheck(PreviewCheck check);
 
-    // The page setup for printing; the processor takes ownership.
+    // The page setup for printing; the processor takes ownership. Until one
+    // is set, a default setup made when first asked for (it looks up the
+    // paper database, which every drawing read from a file would pay).
     void SetPageSetupData(wxPageSetupDialogData* data);
-    wxPageSetupDialogData* GetPageSetupData() const { return m_pageSetupData.get(); }
+    wxPageSetupDialogData* GetPageSetupData() const;
 
     d2aDrawing* GetDrawing() const { return m_drawing.Get(); }
     // Where new objects are added; the drawing's root object at first.
@@ -172,5 +174,6 @@ private:
     double m_measuredX = 0;
     double m_measuredY = 0;
     double m_zoomFactor = 1.5;
-    std::unique_ptr<wxPageSetupDialogData> m_pageSetupData;
+    mutable std::unique_ptr<wxPageSetupDialogData> m_pageSetupData;
+    mutable bool m_pageSetupDue = true;
 };

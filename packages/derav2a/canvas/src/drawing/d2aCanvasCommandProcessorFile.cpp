@@ -107,12 +107,11 @@ bool d2aCanvasCommandProcessor::PrintPreview(std::int16_t printWhat)
     d2aDrawingPart* part = ActiveDrawingPart();
     if (!part)
         return false;
-    wxPrintDialogData data(m_pageSetupData->GetPrintData());
-    wxPrintout* printout = part->CreatePrintOut(printWhat, m_pageSetupData.get());
+    wxPrintDialogData data(GetPageSetupData()->GetPrintData());
+    wxPrintout* printout = part->CreatePrintOut(printWhat, GetPageSetupData());
     if (!printout)
         return true;
-    auto* preview =
-        new wxPrintPreview(printout, part->CreatePrintOut(printWhat, m_pageSetupData.get()), &data);
+    auto* preview = new wxPrintPreview(printout, part->CreatePrintOut(printWhat, GetPageSetupData()), &data);
     if (!ThePreviewCheck()(*preview)) {
         delete preview;
         wxMessageBox(_("Sorry, print preview needs a printer to be installed."), _("Message"),
@@ -135,12 +134,12 @@ bool d2aCanvasCommandProcessor::Print(std::int16_t printWhat)
     d2aDrawingPart* part = ActiveDrawingPart();
     if (!part)
         return false;
-    wxPrintDialogData data(m_pageSetupData->GetPrintData());
-    std::unique_ptr<wxPrintout> printout(part->CreatePrintOut(printWhat, m_pageSetupData.get()));
+    wxPrintDialogData data(GetPageSetupData()->GetPrintData());
+    std::unique_ptr<wxPrintout> printout(part->CreatePrintOut(printWhat, GetPageSetupData()));
     if (printout) {
         wxPrinter printer(&data);
         if (printer.Print(part->GetDisplayWindow(), printout.get(), true))
-            m_pageSetupData->SetPrintData(printer.GetPrintDialogData().GetPrintData());
+            GetPageSetupData()->SetPrintData(printer.GetPrintDialogData().GetPrintData());
     }
     return true;
 }

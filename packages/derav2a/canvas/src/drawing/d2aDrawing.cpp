@@ -33,7 +33,7 @@ d2aDrawing::d2aDrawing(const wxString& name, d2aHabitat* habitat)
     d2aDrawingId_programming();
     d2aDrawingId_appearances();
     m_habitat = habitat ? habitat : DefaultHabitat();
-    m_layersetup = HabitatLayerSetup();
+    m_layersSource = HabitatLayerSource();
     if (m_habitat) {
         m_unitsAccuracy = m_habitat->GetUnitsAccuracy();
         m_unitsScale = m_habitat->GetUnitsScale();
@@ -62,6 +62,8 @@ d2aDrawing::d2aDrawing(const d2aDrawing& other, d2aCloneOptions options, d2aRefM
 {
     if (other.m_layersetup)
         m_layersetup = static_cast<d2aLayers*>(other.m_layersetup->Clone(clone_deep));
+    else
+        m_layersSource = other.m_layersSource;
     if ((options & 1) && other.m_rootObject) {
         const d2aCloneOptions rootOptions = (options & ~d2aCloneOptions(0x20)) | 0x200;
         if (refs) {
@@ -178,21 +180,38 @@ bool d2aDrawing::LinkReference(d2aObject* other)
     return true;
 }
 
-d2aLayers* d2aDrawing::HabitatLayerSetup() const
+d2aLayers* d2aDrawing::HabitatLayerSource() const
 {
-    const d2aLayers* source = m_habitat ? m_habitat->GetLayerSetup() : nullptr;
+    d2aLayers* source = m_habitat ? m_habitat->GetLayerSetup() : nullptr;
     if (!source && m_useGlobalLayerSetup && DefaultHabitat())
         source = DefaultHabitat()->GetLayerSetup();
+    return source;
+}
+
+d2aLayers* d2aDrawing::HabitatLayerSetup() const
+{
+    const d2aLayers* source = HabitatLayerSource();
     return source ? static_cast<d2aLayers*>(source->Clone(clone_deep)) : nullptr;
+}
+
+d2aLayers* d2aDrawing::Layers() const
+{
+    if (!m_layersetup && m_layersSource) {
+        m_layersetup = static_cast<d2aLayers*>(m_layersSource->Clone(clone_deep));
+        m_layersSource = nullptr;
+        m_layersetup->SetRootRecursive(const_cast<d2aDrawing*>(this));
+    }
+    return m_layersetup.Get();
 }
 
 d2aLayers* d2aDrawing::GetLayerSetup() const
 {
-    return m_layersetup.Get();
+    return Layers();
 }
 
 void d2aDrawing::SetLayerSetup(d2aLayers* layers)
 {
+    m_layersSource = nullptr;
     m_layersetup = layers ? layers : HabitatLayerSetup();
     if (m_layersetup)
         m_layersetup->SetRootRecursive(this);

@@ -66,6 +66,10 @@ public:
     // history (a preview's drawing).
     void ReleaseCommandProcessor();
 
+    // The drawing's own layer table. Until a table is set or read, it is a
+    // clone of the habitat's table the drawing was given, made when first
+    // asked for: the many drawings that are only read and written (those
+    // of library symbols) never copy it.
     d2aLayers* GetLayerSetup() const;
     // Without a table, a clone of the habitat's (or the default habitat's).
     void SetLayerSetup(d2aLayers* layers);
@@ -198,8 +202,11 @@ protected:
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
 private:
-    // A clone of the habitat's layer table, else of the default habitat's.
+    // The habitat's layer table, else the default habitat's; and a clone.
+    d2aLayers* HabitatLayerSource() const;
     d2aLayers* HabitatLayerSetup() const;
+    // The table of the drawing, its clone of the source made now if due.
+    d2aLayers* Layers() const;
     // Clears the pending marks of the tree and of the layer setup.
     void ResetPendingFlags();
     // The pass taken when the layer setup or one of its layers changed.
@@ -217,7 +224,9 @@ private:
     void LoadLayerElement(d2aIOHandlerXmlSerIn& in);
 
     d2aDrawingId m_drawingId;
-    d2aSmrtPtr<d2aLayers> m_layersetup;
+    mutable d2aSmrtPtr<d2aLayers> m_layersetup;
+    // The table m_layersetup is to be cloned from while it is not made.
+    mutable d2aSmrtPtr<d2aLayers> m_layersSource;
     d2aSmrtPtr<d2aCanvasCommandProcessor> m_commandProcessor;
     d2aSmrtPtr<d2aCanvasObject> m_rootObject;
     d2aSmrtPtr<d2aCanvasObject> m_contentObject;

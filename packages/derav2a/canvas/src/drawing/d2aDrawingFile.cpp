@@ -72,7 +72,7 @@ void d2aDrawing::TakeOverLoaded(d2aDrawing& loaded)
         for (const d2aCanvasObjectPtr& child : moved)
             m_rootObject->Append(child.Get());
     }
-    m_layersetup = loaded.m_layersetup;
+    m_layersetup = loaded.Layers();
     m_drawingId = loaded.m_drawingId;
     m_habitat = loaded.m_habitat;
     m_initialSizeX = loaded.m_initialSizeX;
@@ -140,6 +140,6 @@ bool d2aDrawing::SaveToFile(const wxString& filename, d2aIOHandlerStrOut* handle
 
 void d2aDrawing::SetAvailable()
 {
-    if (m_layersetup)
-        m_layersetup->SetAvailable(m_rootObject.Get());
+    if (d2aLayers* layers = Layers())
+        layers->SetAvailable(m_rootObject.Get());
 }

@@ -81,11 +81,11 @@ bool d2aDrawing::UpdatePendingObjects()
 {
     if (m_ignorePendingObjects || !m_updatesPending)
         return false;
-    if (m_layersetup && m_layersetup->GetPending())
+    d2aLayers* layers = Layers();
+    if (layers && layers->GetPending())
         return UpdateAfterLayerChange(true);
     bool layerPending = false;
-    ForEachLayer(m_layersetup.Get(),
-                 [&](d2aLayerInfo& layer) { layerPending = layerPending || layer.GetPending(); });
+    ForEachLayer(layers, [&](d2aLayerInfo& layer) { layerPending = layerPending || layer.GetPending(); });
     if (layerPending)
         return UpdateAfterLayerChange(false);
     UpdatePendingPass();
@@ -95,7 +95,7 @@ bool d2aDrawing::UpdatePendingObjects()
 bool d2aDrawing::UpdateAfterLayerChange(bool signal)
 {
     if (signal)
-        SendSignal(m_layersetup.Get(), d2aSIG_LAYERS_CHANGED);
+        SendSignal(Layers(), d2aSIG_LAYERS_CHANGED);
     SendHint(d2aUPDATE_FIRST | d2aUPDATE_PENDING);
     PropagatePendingDependencies();
     if (m_rootObject)
@@ -108,7 +108,7 @@ bool d2aDrawing::UpdateAfterLayerChange(bool signal)
 void d2aDrawing::UpdatePendingPass()
 {
     PropagatePendingDependencies();
-    d2aLayers* layers = m_layersetup.Get();
+    d2aLayers* layers = Layers();
     ForEachLayer(layers, [](d2aLayerInfo& layer) { layer.SetObjectCount(0); });
     // While they handle the "before" hint the views collect the areas of the
     // pending objects, and the objects they visit count themselves on their

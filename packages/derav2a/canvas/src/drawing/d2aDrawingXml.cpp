@@ -5,6 +5,8 @@
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/src/drawing/d2aDrawingEvent.h>
+#include <derav2a/general/d2aComEvent.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
@@ -63,8 +65,8 @@ void d2aDrawing::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerI
     }
     out.WriteElement("title", GetName());
     out.WriteElement("desc", m_description);
-    if (m_saveLayerSetup && m_layersetup)
-        m_layersetup->Save(this, out, towrite);
+    if (d2aLayers* layers = m_saveLayerSetup ? Layers() : nullptr)
+        layers->Save(this, out, towrite);
     if (m_contentObject && !m_contentObject->GetCheck()) {
         // The content may be any object of the tree; the root must live on
         // while it is written.
@@ -140,10 +142,15 @@ void d2aDrawing::LoadChildren(wxObject* parent, d2aIOHandlerXmlSerIn& in)
         in.Require(END_TAG, tag);
         in.Next();
     }
-    if (in.AtStartTag("o") && in.GetAttributeValue("classname") == "d2aLayers")
+    if (in.AtStartTag("o") && in.GetAttributeValue("classname") == "d2aLayers") {
         LoadLayerElement(in);
-    else
-        SetLayerSetup(nullptr);
+    } else {
+        // The habitat's table, which the drawing clones when it is asked for.
+        m_layersetup = nullptr;
+        m_layersSource = HabitatLayerSource();
+        d2aComEvent event(this, static_cast<d2aObject*>(nullptr), d2aSIG_LAYERS_CHANGED);
+        ProcessEvent(event);
+    }
     if (in.AtStartTag("drawing")) {
         in.Next();
         m_rootObject->Load(parent, in);
@@ -155,6 +162,7 @@ void d2aDrawing::LoadChildren(wxObject* parent, d2aIOHandlerXmlSerIn& in)
 
 void d2aDrawing::LoadLayerElement(d2aIOHandlerXmlSerIn& in)
 {
+    m_layersSource = nullptr;
     m_layersetup = new d2aLayers;
     in.SetLastObjectLoadedId(wxString());
     m_layersetup->Load(this, in);
