@@ -7,6 +7,7 @@
 #include "model/ZoDrawing.h"
 #include "model/ZoTempFileOutput.h"
 #include "model/d2aIOHandlerPelko.h"
+#include "platform/ZoFolderFiles.h"
 
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
@@ -17,7 +18,6 @@
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
-#include <wx/dir.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -456,15 +456,10 @@ void LibrariesDirectory::Scan(LibrariesDirectoryChanges* changes)
         changes->modified.clear();
         changes->removed.clear();
     }
+    // Files only, hidden ones (lock files among them) left out.
     std::vector<wxString> names;
-    if (!m_path.empty() && wxFileName::DirExists(m_path)) {
-        wxDir dir(m_path);
-        wxString file;
-        // Files only, hidden ones (lock files among them) left out.
-        for (bool more = dir.IsOpened() && dir.GetFirst(&file, "*.lib", wxDIR_FILES); more;
-             more = dir.GetNext(&file))
-            names.push_back(wxFileName(file).GetName());
-    }
+    if (!m_path.empty())
+        names = ZoListFolderFiles(m_path, ".lib");
     // By character code: capital letters before small ones.
     std::sort(names.begin(), names.end(),
               [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
