@@ -4,7 +4,9 @@
 // image and project-file round trips, a child order and pin table that
 // name every member, copies and assignments that keep their own owners,
 // the documentation's frame and the memory need. A new block class adds
-// its row to Bloecke.
+// its row to Bloecke. The start and cascade blocks stand on the base of
+// the blocks with participating functions, not on the frame: their own
+// tests cover them.
 #include "R500FunkSupport.h"
 #include "R500TestBlocks.h"
 #include "Rgl500/FunkAnalog.h"
@@ -20,6 +22,7 @@
 #include "Rgl500/FunkProfil.h"
 #include "Rgl500/FunkSchaltuhr.h"
 #include "Rgl500/FunkSolReg.h"
+#include "Rgl500/FunkSync.h"
 #include "Rgl500/FunkTimer.h"
 #include "Rgl500/FunkVergleich.h"
 #include "Rgl500/FunkZaehler.h"
@@ -63,6 +66,16 @@ void SetzeErstenErlaubten(r500AusVar& av)
             av.SetAusgang(ausg, true);
             return;
         }
+}
+
+// The input the suite feeds: the first beside the enable, else the enable
+// itself, as a block may have no other input.
+r500EinVar& Gespeist(r500FunkRahmen& funk)
+{
+    for (r500EinVar* ev : funk.Glieder().ev)
+        if (ev != &funk.GetFreigabe())
+            return *ev;
+    return funk.GetFreigabe();
 }
 
 void AendereLogik(r500FunkRahmen& funk)
@@ -259,6 +272,18 @@ void AendereSchaltuhr(r500FunkRahmen& funk)
     s.GetZeitProg()->m_Programme[1].m_Fenster[0].m_Aus.SetWert(100);
 }
 
+void AendereSync(r500FunkRahmen& funk)
+{
+    auto& s = static_cast<r500FunkSync&>(funk);
+    s.SetZeitModus(r500WertSyncModus("Mod", r500WertSyncModus::Monat), true);
+    s.GetEinm().SetWert(1);
+    // All windows in use: reading leaves the others as they are.
+    s.GetAnz().SetWert(5);
+    s.GetFeld(0, 0).SetWert(31);
+    s.GetFeld(4, 2).SetWert(12);
+    s.GetFeld(4, 3).SetWert(45);
+}
+
 const Block Bloecke[] = {
     {"r500FunkAnfHeiz", 2, 5, 2, 7, 17, AendereAnfHeiz},
     {"r500FunkZirku", 5, 5, 2, 9, 35, AendereZirku},
@@ -277,6 +302,7 @@ const Block Bloecke[] = {
     {"r500FunkZaehler", 17, 8, 1, 8, 9, AendereZaehler},
     {"r500FunkFunkKontr", 20, 3, 2, 6, 12, AendereFunkKontr},
     {"r500FunkSchaltuhr", 15, 2, 2, 7, 16, AendereSchaltuhr},
+    {"r500FunkSync", 21, 1, 3, 1, 9, AendereSync},
 };
 
 struct R500FunkKonformitaet : r500test::FunkFixture, ::testing::WithParamInterface<Block> {
@@ -298,8 +324,8 @@ struct R500FunkKonformitaet : r500test::FunkFixture, ::testing::WithParamInterfa
     {
         r500FunkRahmen* funk = Neu();
         funk->GetFreigabe().GetWert().SetWert(0);
-        funk->GetEV(1)->SetQuelle(r500QuelleTyp::Eingang, 2, 0);
-        funk->GetEV(1)->SetInvers(true);
+        Gespeist(*funk).SetQuelle(r500QuelleTyp::Eingang, 2, 0);
+        Gespeist(*funk).SetInvers(true);
         SetzeErstenErlaubten(*funk->GetAV(1));
         funk->r500Bezeichnung::SetBez(0, 1, 3);
         GetParam().aendere(*funk);
@@ -468,7 +494,11 @@ TEST_P(R500FunkKonformitaet, CloneAndAssignKeepTheirOwnMembers)
     funk->Assign(*fremd);
     EXPECT_TRUE(asserts.Saw("wxStaticCast() used incorrectly"));
     EXPECT_EQ(funk->GetAV(1)->GetAlle(), ausgaenge);
-    EXPECT_TRUE(funk->GetEV(1)->IsInvers());
+    // The enable is the base's and follows; the frame's own inputs stay.
+    EXPECT_EQ(funk->GetFreigabe().GetWert().GetWert(), fremd->GetFreigabe().GetWert().GetWert());
+    if (&Gespeist(*funk) != &funk->GetFreigabe()) {
+        EXPECT_TRUE(Gespeist(*funk).IsInvers());
+    }
 }
 
 TEST_P(R500FunkKonformitaet, DocumentsInTheFramesOrderAndCountsItsMemory)
