@@ -106,6 +106,8 @@ public:
     // Asks the user for a function-data file and loads it; false when the
     // user cancels or the file cannot be loaded.
     bool Open(const wxString& title);
+    // The asking alone: the chosen file's path, false when cancelled.
+    static bool AskOpenPath(const wxString& title, wxString& path);
     // Loads a file of either kind; every failure is shown in one error box.
     bool Load(const wxString& path);
     // Writes the kind that FILE_FORMAT names, replacing the target only when

@@ -54,6 +54,8 @@ private:
 // The program's error report: error icon, one-line message, a scrollable
 // read-only details text and an OK button. The style carries message-box
 // bits; wxCENTRE centres the dialog on the screen.
+class wxStaticBitmap;
+
 class ZOMessageDlg : public wxDialog
 {
 public:
@@ -61,6 +63,11 @@ public:
     ZOMessageDlg(wxWindow* parent, const wxString& title, const wxString& message, const wxString& details,
                  long style, int detailsWidth);
 
+    // The warning icon in place of the error icon.
+    void UseWarningIcon();
+
 private:
+    wxStaticBitmap* m_icon = nullptr;
+
     wxDECLARE_DYNAMIC_CLASS(ZOMessageDlg);
 };

@@ -23,6 +23,7 @@ class FindCategory;
 class r700ElementIndex;
 class d2aDrawing;
 class d2aDrawingEvent;
+class d2aCommandProcessor;
 class d2aCommandProcessorEvent;
 class d2aIOHandlerXMLPull;
 class d2aIOHandlerXMLWrite;
@@ -59,7 +60,10 @@ public:
     // the drawing keeps that root object (undo brings back its old root);
     // without, the copy brings its own.
     virtual void Assign(const Regler& src, d2aCanvasObject* root);
-    // Imports function data into this controller, keeping its drawing.
+    // Imports function data into this controller, keeping its drawing:
+    // imported, a controller read from a function-data file, gives all the
+    // data, the drawing keeps what agrees with it. Runs on a clone that
+    // the caller throws away when the result is false.
     virtual bool ImportIntoExisting(Regler* imported);
     virtual wxString GetModelName() const;
     virtual const d2aDrawingId& GetDrawingId() const;
@@ -228,6 +232,14 @@ private:
     d2aSmrtPtr<d2aDrawing> m_drawing;
     d2aAutoZeroPtr<d2aCanvasObject> m_parent;
 };
+
+// The import of function data as the user gets it: a deep clone of target
+// with its drawing takes imported's program (ImportIntoExisting) and, when
+// that succeeded, replaces target's program through one
+// d2aCommand_ReglerReplaceProgram submitted to processor. False, with
+// nothing submitted and target unchanged, when the import failed.
+inline constexpr d2aCloneOptions ReglerImportCloneOptions = 0x47;
+bool ReglerImportProgram(Regler& target, Regler& imported, d2aCommandProcessor& processor);
 
 // Makes the controller the owner of every element of the tree it walks.
 class d2aWalker_SetRegler : public d2aWalkerIOHandler

@@ -95,3 +95,6 @@ private:
     std::int32_t m_modbusRole = -1;
     bool m_completedOnLoad = false;
 };
+
+// The drawing of the document's outside world, or none.
+ZoDrawing* ZoGetOutsideWorldDrawing(ZoDocument* document);

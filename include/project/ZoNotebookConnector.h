@@ -58,7 +58,5 @@ private:
     static MasterToolMaker s_masterToolMaker;
 };
 
-// The drawing of the document's outside world, or none.
-ZoDrawing* ZoGetOutsideWorldDrawing(ZoDocument* document);
 // The first controller of the outside world in child order, or none.
 Regler* ZoGetFirstRegler(ZoDocument* document);

@@ -178,6 +178,19 @@ public:
 
     void OnControllerCommand(wxCommandEvent& event);
 
+    // Import of function data (6007): into the selected controller while
+    // the outside world is shown, else into the active one; one undoable
+    // step of the processor of the drawing the command acts on.
+    void OnImportFunctionData(wxCommandEvent& event);
+    // Asks for a function-data file and reads it into a new controller of
+    // controller's model; none when cancelled or refused, the reason shown.
+    d2aSmrtPtr<Regler> ImportFunctionData(Regler* controller);
+    // The reading alone, of the file at path.
+    d2aSmrtPtr<Regler> ImportFunctionDataFrom(Regler* controller, const wxString& path);
+    // The drawing of the current project's outside world; none without a
+    // project document.
+    d2aDrawing* GetOutsideWorld() const;
+
     void OnLanguage(wxCommandEvent& event);
     void OnGlobalDesignations(wxCommandEvent& event);
     void OnManual(wxCommandEvent& event);

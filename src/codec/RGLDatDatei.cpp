@@ -507,11 +507,18 @@ bool DatDatei::GetKind(const wxString& path)
 
 bool DatDatei::Open(const wxString& title)
 {
+    wxString path;
+    return AskOpenPath(title, path) && Load(path);
+}
+
+bool DatDatei::AskOpenPath(const wxString& title, wxString& path)
+{
     wxFileDialog dialog(nullptr, title, wxString(), wxString(), _("Funktionsdaten (*.dat)|*.dat"),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    return Load(dialog.GetPath());
+    path = dialog.GetPath();
+    return true;
 }
 
 bool DatDatei::AllocForDevice(uint8_t fill, wxString& errorText)

@@ -73,9 +73,9 @@ ZOMessageDlg::ZOMessageDlg(wxWindow* parent, const wxString& title, const wxStri
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND, 0);
-    auto* icon =
+    m_icon =
         new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmapBundle(wxART_ERROR, wxART_MESSAGE_BOX));
-    row->Add(icon, 0, wxALL, 2 * border);
+    row->Add(m_icon, 0, wxALL, 2 * border);
     row->Add(new wxStaticText(this, wxID_STATIC, message), 1, wxRIGHT | wxTOP | wxBOTTOM, border);
 
     auto* text = new wxTextCtrl(this, wxID_STATIC, details, wxDefaultPosition,
@@ -92,4 +92,10 @@ ZOMessageDlg::ZOMessageDlg(wxWindow* parent, const wxString& title, const wxStri
     SetSizerAndFit(top);
     if (style & wxCENTRE)
         CentreOnScreen(wxBOTH);
+}
+
+void ZOMessageDlg::UseWarningIcon()
+{
+    if (m_icon)
+        m_icon->SetBitmap(wxArtProvider::GetBitmapBundle(wxART_WARNING, wxART_MESSAGE_BOX));
 }

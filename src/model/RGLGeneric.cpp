@@ -15,6 +15,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aRefMap.h>
 #include <derav2a/general/d2aValueUtils.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -130,6 +131,18 @@ bool Regler::ImportIntoExisting(Regler*)
 {
     wxFAIL_MSG("Regler::ImportIntoExisting");
     return false;
+}
+
+bool ReglerImportProgram(Regler& target, Regler& imported, d2aCommandProcessor& processor)
+{
+    // The clone brings its own drawing and history: what the import does
+    // there goes with it, only the replacement reaches target's history.
+    d2aRefMap refs;
+    d2aSmrtPtr<Regler> kopie(wxDynamicCast(target.Clone(ReglerImportCloneOptions, &refs), Regler));
+    wxCHECK_MSG(kopie, false, "a clone of the controller");
+    if (!kopie->ImportIntoExisting(&imported))
+        return false;
+    return processor.Submit(new d2aCommand_ReglerReplaceProgram(&target, kopie.Get()), true);
 }
 
 int Regler::InterpretDatDatei(DatDatei&, wxString&, wxString&, const Regler*)

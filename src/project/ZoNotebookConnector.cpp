@@ -70,26 +70,6 @@ wxToolBar* ZoConnectorSimToolbar(wxWindow* parent, ReglerQ9& regler)
 
 } // namespace
 
-ZoDrawing* ZoGetOutsideWorldDrawing(ZoDocument* document)
-{
-    d2aDrawing* top = document ? document->GetDrawing() : nullptr;
-    d2aCanvasObject* root = top ? top->GetRootObject() : nullptr;
-    if (!root || !root->GetChildObjectList())
-        return nullptr;
-    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList()) {
-        auto* cameleon = wxDynamicCast(child.Get(), d2aCameleon);
-        if (!cameleon || cameleon->GetName() != "outsideRGL")
-            continue;
-        d2aDiagram* diagram = cameleon->GetDiagram(false);
-        if (!diagram || !diagram->GetDrawing())
-            return nullptr;
-        auto* drawing = wxDynamicCast(diagram->GetDrawing(), ZoDrawing);
-        wxASSERT_MSG(drawing, "wxStaticCast() used incorrectly");
-        return drawing;
-    }
-    return nullptr;
-}
-
 Regler* ZoGetFirstRegler(ZoDocument* document)
 {
     ZoDrawing* outside = ZoGetOutsideWorldDrawing(document);

@@ -64,6 +64,7 @@ void FrameApp::BindExtraCommands()
     for (const FrameAppLanguageEntry& entry : FrameAppLanguages())
         Bind(wxEVT_MENU, &FrameApp::OnLanguage, this, entry.id);
     Bind(wxEVT_MENU, &FrameApp::OnGlobalDesignations, this, ID_GLOBAL_BEZEICHNUNGEN);
+    Bind(wxEVT_MENU, &FrameApp::OnImportFunctionData, this, ID_IMPORT_FUNKTIONSDATEN);
     Bind(wxEVT_MENU, &FrameApp::OnManual, this, wxID_HELP);
     Bind(wxEVT_MENU, &FrameApp::OnAbout, this, wxID_ABOUT);
     Bind(wxEVT_MENU, &FrameApp::OnSimulation, this, ID_SIMULATION);
