@@ -233,6 +233,12 @@ private:
     d2aAutoZeroPtr<d2aCanvasObject> m_parent;
 };
 
+// Clears the visited mark (Bin) of the pin searches on root, its children
+// and theirs: on a controller's drawing every element, wire and signal
+// stands under the root and every pin under its element, so that this
+// clears what a search marked without a walk over the whole tree.
+void ZoClearBin(d2aCanvasObject* root);
+
 // The import of function data as the user gets it: a deep clone of target
 // with its drawing takes imported's program (ImportIntoExisting) and, when
 // that succeeded, replaces target's program through one

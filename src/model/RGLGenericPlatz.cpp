@@ -79,8 +79,7 @@ std::vector<d2aCanvasObjectPtr> KinderSchnappschuss(d2aCanvasObject* root)
 
 void ClearBin(d2aCanvasObject* root)
 {
-    if (root)
-        d2aWalker_SetSpecificFlagsCanvasObjects(d2aCanvasOFlags::Bin).Start(root, false);
+    ZoClearBin(root);
 }
 
 // Overlap for PlaceZocoEinAus: closed boxes, but two boxes that only share
@@ -101,6 +100,24 @@ bool IstInListe(const d2aCanvasObjectList& list, const d2aCanvasObject* object)
 }
 
 } // namespace
+
+void ZoClearBin(d2aCanvasObject* root)
+{
+    if (!root)
+        return;
+    root->SetBin(false);
+    if (!root->GetChildObjectList())
+        return;
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList()) {
+        if (!child)
+            continue;
+        child->SetBin(false);
+        if (const d2aCanvasObjectList* enkel = child->GetChildObjectList())
+            for (const d2aCanvasObjectPtr& pin : *enkel)
+                if (pin)
+                    pin->SetBin(false);
+    }
+}
 
 ZoDrawing* Regler::GetZoDrawing(const char* operation) const
 {

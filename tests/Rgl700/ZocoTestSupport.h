@@ -16,6 +16,9 @@
 #include "Rgl700/elements/ZocoModbus.h"
 #include "Rgl700/elements/ZocoSystemwert.h"
 #include "model/ZoConnectionRules.h"
+#include "model/ZoDrawing.h"
+#include "model/ZoHabitat.h"
+#include "model/ZoPin.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
@@ -64,6 +67,28 @@ inline r700ZocoSystemwert* PlatziereSystemwert(ReglerQ9& regler, int gruppe, int
     element->SetSystemwert(gruppe, wert);
     element->Update(d2aCanvasObject::UpdateAll);
     return element;
+}
+
+// The first pin of the element of that class; none without.
+inline ZocoPin* PinDerKlasse(const d2aCanvasObject& element, const d2aPinClass* klasse)
+{
+    if (element.GetChildObjectList())
+        for (const d2aCanvasObjectPtr& kind : *element.GetChildObjectList())
+            if (auto* pin = wxDynamicCast(kind.Get(), ZocoPin); pin && pin->GetPinClass() == klasse)
+                return pin;
+    return nullptr;
+}
+
+// The controller draws on a page grid, as its drawings in the program do:
+// a new empty programming drawing with one world unit a hundredth of a
+// millimetre, where the program places the elements it adds itself.
+inline void Seitenraster(ReglerQ9& regler)
+{
+    auto* zd = new ZoDrawing(wxString(), ZoGetHabitatRgl());
+    zd->SetDrawingId(regler.GetDrawingId());
+    zd->SetUnitsScale(0.01);
+    zd->CreateCommandProcessor();
+    regler.SetDrawing(zd);
 }
 
 } // namespace rgltest

@@ -10,10 +10,10 @@
 // ReglerQ9Access; this class answers those questions from its areas.
 #pragma once
 
-#include "model/RGLGeneric.h"
-#include "Rgl700/simulation/Q9Simulation.h"
 #include "Rgl700/controller/ReglerQ9Access.h"
+#include "Rgl700/simulation/Q9Simulation.h"
 #include "common/ZOArrayString.h"
+#include "model/RGLGeneric.h"
 
 #include <cstdint>
 #include <memory>
@@ -82,6 +82,10 @@ public:
     // controller their owner. Function and device lists are rebuilt from
     // the drawing, not copied; a bus only one of the two has is left alone.
     void AssignIOData(const ReglerQ9& src);
+    // Function data of a controller of this generation read from a file
+    // into this one, keeping its drawing where the file agrees (the import
+    // in ReglerQ9Import.h). Run on a clone: false leaves it half changed.
+    bool ImportIntoExisting(Regler* imported) override;
 
     // The function blocks and the peripheral devices among the direct
     // children of the drawing's root, in child order, released ones left out.
