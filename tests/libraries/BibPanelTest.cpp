@@ -3,6 +3,7 @@
 // and scroll kept around changes, changes guarded by the lock and put back
 // when their save fails, and the new-library dialog.
 #include "LibrarySupport.h"
+#include "Rgl500/DataFunktion.h"
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/devices/VexaGeRahmen.h"
 #include "Rgl700/elements/ZocoEingang.h"
@@ -14,6 +15,7 @@
 #include "libraries/AuiNotebookPrjBib.h"
 #include "libraries/DialogLibElementSaveAs.h"
 #include "libraries/DialogNewLibrary.h"
+#include "model/ZoDrawingIds.h"
 #include "model/ZocoSignal.h"
 #include "project/ZoPreviewCanvas.h"
 #include "shell/ZoCommandProcessor.h"
@@ -986,4 +988,34 @@ TEST_F(BibPanelTest, EditedSymbolIsSavedFromAWorkingCopyAndPutBackWhenTheSaveFai
     EXPECT_EQ(Shapes(pumpe->GetSymbol(false)->GetDrawing()), 1u);
     EXPECT_EQ(TempDir::Read(m_own.Path("Meine.lib")), before);
     EXPECT_FALSE(file->IsLockedForExclusiveWriteAccess());
+}
+
+TEST_F(BibPanelTest, CataloguesListEveryBlockAndDevice)
+{
+    r500RegistriereFunktionen();
+    MakePanel();
+    d2aSmrtPtr<d2aDrawing> older = new d2aDrawing;
+    older->SetDrawingId(d2aDrawingId_Rgl500());
+    BibTreeCtrl* tree = Show(older.Get());
+    wxTreeItemId root = tree->GetRootItem();
+    ASSERT_TRUE(root.IsOk());
+    EXPECT_EQ(tree->GetItemText(root), "RGL500");
+    EXPECT_EQ(tree->GetChildrenCount(ChildByLabel(*tree, root, "Ein- und Ausgänge"), false), 10u);
+    const std::vector<std::string> blocks = ChildLabels(*tree, ChildByLabel(*tree, root, "Funktionen"));
+    for (const char* block : {"Kesselkaskade", "Schaltuhr", "Startfunktion", "Synchronisation"})
+        EXPECT_EQ(std::count(blocks.begin(), blocks.end(), block), 1) << block;
+
+    // The current controller's catalogue: every block, and the devices its
+    // links reach.
+    d2aSmrtPtr<RGL700> current(new RGL700(0, 0, "RGL700", true));
+    tree = Show(current->GetDrawing());
+    root = tree->GetRootItem();
+    ASSERT_TRUE(root.IsOk());
+    EXPECT_EQ(tree->GetChildrenCount(ChildByLabel(*tree, root, "Funktionen"), false), 45u);
+    // Without the radio link: no socket, which only the radio reaches.
+    EXPECT_EQ(
+        ChildLabels(*tree, ChildByLabel(*tree, root, "VEXA-Geräte")),
+        (std::vector<std::string>{"BRENVIK3", "Erweiterung KX310", "Erweiterung ZBN8", "Feuchtesensor HMS",
+                                  "Heizstab HZR", "Pumpengruppe PGK", "Raumsensor RMF-K9", "Sensor VLS",
+                                  "Stromsensor AMPX", "Thermostat TMK"}));
 }
