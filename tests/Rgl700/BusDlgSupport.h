@@ -3,6 +3,7 @@
 // or kind choice switched, and the background of a row.
 #pragma once
 
+#include "ModalDrive.h"
 #include "Rgl700/bus/DataBusDlg.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOComboBox.h"
@@ -14,32 +15,14 @@
 namespace rgltest
 {
 
-inline void AendereRow(wxPropertyGrid& grid, wxPGProperty* row, const wxVariant& value)
-{
-    ASSERT_TRUE(row);
-    ASSERT_TRUE(grid.ChangePropertyValue(row, value)) << row->GetName();
-    wxPropertyGridEvent event(wxEVT_PG_CHANGED, ID_R700_MODUL_PARAM_GRID);
-    event.SetEventObject(&grid);
-    event.SetProperty(row);
-    grid.GetEventHandler()->ProcessEvent(event);
-}
-
-inline void WaehleRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& text)
-{
-    ASSERT_TRUE(row);
-    const int index = row->GetChoices().Index(text);
-    ASSERT_NE(index, wxNOT_FOUND) << text;
-    AendereRow(grid, row, long(index));
-}
-
 inline void Aendere(r700BusDlg& dlg, size_t zeile, const wxVariant& value)
 {
-    AendereRow(*dlg.GetPGParam(), dlg.GetRow(zeile), value);
+    pelkotest::ChangeRow(*dlg.GetPGParam(), dlg.GetRow(zeile), value);
 }
 
 inline void Waehle(r700BusDlg& dlg, size_t zeile, const wxString& text)
 {
-    WaehleRow(*dlg.GetPGParam(), dlg.GetRow(zeile), text);
+    pelkotest::ChooseRow(*dlg.GetPGParam(), dlg.GetRow(zeile), text);
 }
 
 // A selection in a combo box of the dialog, with the event it sends.

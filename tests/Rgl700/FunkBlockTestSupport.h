@@ -7,6 +7,7 @@
 
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
+#include "ModalDrive.h"
 #include "ModulTestSupport.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
@@ -127,11 +128,7 @@ template <class F> F* ImRegler(rgltest::FunkTestModell& regler)
 // The row changed as the user changes it, with the grid's event.
 inline void Aendere(r700DlgFunktion& dlg, wxPGProperty* row, const wxVariant& value)
 {
-    ASSERT_TRUE(dlg.GetPGParam()->ChangePropertyValue(row, value));
-    wxPropertyGridEvent event(wxEVT_PG_CHANGED, ID_R700_MODUL_PARAM_GRID);
-    event.SetEventObject(dlg.GetPGParam());
-    event.SetProperty(row);
-    dlg.GetPGParam()->GetEventHandler()->ProcessEvent(event);
+    pelkotest::ChangeRow(*dlg.GetPGParam(), row, value);
 }
 
 // The dialog D filled from funk.

@@ -3,6 +3,7 @@
 // or, for another grid id, the row set and that id's change event sent.
 #pragma once
 
+#include "ModalDrive.h"
 #include "Rgl700/functions/DataDlg.h"
 #include "Rgl700/values/DataWertProperty.h"
 
@@ -25,10 +26,7 @@ inline void AendereZeile(r700DlgFunktion& dlg, wxPGProperty* row, const wxString
     wxPGValidationInfo info;
     ASSERT_TRUE(row->ValidateValue(value, info));
     grid->SetPropertyValue(row, value);
-    wxPropertyGridEvent event(wxEVT_PG_CHANGED, gridId);
-    event.SetEventObject(grid);
-    event.SetProperty(row);
-    grid->GetEventHandler()->ProcessEvent(event);
+    pelkotest::SendRowChanged(*grid, row, gridId);
 }
 
 // The number a value row holds.

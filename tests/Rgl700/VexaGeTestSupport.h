@@ -8,6 +8,7 @@
 #include "FunkBlockTestSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
+#include "ModalDrive.h"
 #include "ModulTestSupport.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/devices/VexaGeRahmen.h"
@@ -116,12 +117,7 @@ public:
 // The row changed as the user changes it, with the grid's event.
 inline void Aendere(r700DlgVexaGeraet& dlg, wxPGProperty* row, const wxVariant& value)
 {
-    ASSERT_TRUE(row);
-    ASSERT_TRUE(dlg.GetPGParam()->ChangePropertyValue(row, value));
-    wxPropertyGridEvent event(wxEVT_PG_CHANGED, ID_R700_MODUL_PARAM_GRID);
-    event.SetEventObject(dlg.GetPGParam());
-    event.SetProperty(row);
-    dlg.GetPGParam()->GetEventHandler()->ProcessEvent(event);
+    pelkotest::ChangeRow(*dlg.GetPGParam(), row, value);
 }
 
 // The edit of a placed device: its dialog D driven by aendern, closed with

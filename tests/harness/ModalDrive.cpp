@@ -5,6 +5,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/tglbtn.h>
 
 #include <dlfcn.h>
@@ -25,6 +26,30 @@ void Choose(wxWindow* control, wxEventType type, int selection)
     if (auto* items = dynamic_cast<wxItemContainer*>(control); items && selection >= 0)
         event.SetString(items->GetString(unsigned(selection)));
     control->GetEventHandler()->ProcessEvent(event);
+}
+
+void SendRowChanged(wxPropertyGrid& grid, wxPGProperty* row, int id)
+{
+    ASSERT_TRUE(row);
+    wxPropertyGridEvent event(wxEVT_PG_CHANGED, id == wxID_ANY ? grid.GetId() : id);
+    event.SetEventObject(&grid);
+    event.SetProperty(row);
+    grid.GetEventHandler()->ProcessEvent(event);
+}
+
+void ChangeRow(wxPropertyGrid& grid, wxPGProperty* row, const wxVariant& value)
+{
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(grid.ChangePropertyValue(row, value)) << row->GetName();
+    SendRowChanged(grid, row);
+}
+
+void ChooseRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& label)
+{
+    ASSERT_TRUE(row);
+    const int index = row->GetChoices().Index(label);
+    ASSERT_NE(index, wxNOT_FOUND) << label << ": " << wxJoin(row->GetChoices().GetLabels(), ',');
+    ChangeRow(grid, row, long(index));
 }
 
 ModalAnswers::Answer ChooseFile(const std::string& path, std::function<void(wxFileDialog*)> check)

@@ -14,6 +14,9 @@
 #include <string>
 
 class wxFileDialog;
+class wxPGProperty;
+class wxPropertyGrid;
+class wxVariant;
 
 namespace pelkotest
 {
@@ -52,6 +55,17 @@ void SetChooserColour(wxDialog* colourDialog, const wxColour& colour);
 // Sends the control the command event of the given type as if the user
 // had chosen selection (combo boxes, list boxes) or clicked it.
 void Choose(wxWindow* control, wxEventType type, int selection = -1);
+
+// Sends the grid's changed event for row, as the grid does after the user
+// edited it; id is the event's id, the grid's own when not given.
+void SendRowChanged(wxPropertyGrid& grid, wxPGProperty* row, int id = wxID_ANY);
+
+// Changes row to value as the user does: through the grid's validation,
+// then the grid's changed event.
+void ChangeRow(wxPropertyGrid& grid, wxPGProperty* row, const wxVariant& value);
+
+// A choice row set as ChangeRow to the entry with that label.
+void ChooseRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& label);
 
 // Runs step, which must show exactly one message box with this caption,
 // answers it with OK and gives its message.

@@ -4,6 +4,7 @@
 // source, and the edit as one undo step or none.
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
+#include "ModalDrive.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/values/DataEinVarPropGroup.h"
 #include "TestSupport.h"
@@ -37,11 +38,7 @@ struct FunkVergleichDlg : ::testing::Test {
     // The row changed as the user changes it, with the grid's event.
     static void Aendere(r700DlgVergleich& dlg, wxPGProperty* row, const wxVariant& value)
     {
-        ASSERT_TRUE(dlg.GetPGParam()->ChangePropertyValue(row, value));
-        wxPropertyGridEvent event(wxEVT_PG_CHANGED, ID_R700_MODUL_PARAM_GRID);
-        event.SetEventObject(dlg.GetPGParam());
-        event.SetProperty(row);
-        dlg.GetPGParam()->GetEventHandler()->ProcessEvent(event);
+        pelkotest::ChangeRow(*dlg.GetPGParam(), row, value);
     }
     static int32_t Zahl(const WertProperty* row) { return row->GetEditWert().GetWert(); }
 

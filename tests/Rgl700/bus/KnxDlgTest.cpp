@@ -6,6 +6,7 @@
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
+#include "ModalDrive.h"
 #include "Rgl700/bus/DataKNXDlg.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "SpeicherTestSupport.h"
@@ -29,18 +30,11 @@ struct KnxDlg : ::testing::Test {
 
     static void Aendere(r700KnxDlgBase& dlg, size_t zeile, const wxVariant& value)
     {
-        wxPGProperty* row = dlg.GetRow(zeile);
-        ASSERT_TRUE(dlg.GetPGParam()->ChangePropertyValue(row, value)) << zeile;
-        wxPropertyGridEvent event(wxEVT_PG_CHANGED, ID_R700_MODUL_PARAM_GRID);
-        event.SetEventObject(dlg.GetPGParam());
-        event.SetProperty(row);
-        dlg.GetPGParam()->GetEventHandler()->ProcessEvent(event);
+        pelkotest::ChangeRow(*dlg.GetPGParam(), dlg.GetRow(zeile), value);
     }
     static void Waehle(r700KnxDlgBase& dlg, size_t zeile, const wxString& text)
     {
-        const int index = dlg.GetRow(zeile)->GetChoices().Index(text);
-        ASSERT_NE(index, wxNOT_FOUND) << text;
-        Aendere(dlg, zeile, long(index));
+        pelkotest::ChooseRow(*dlg.GetPGParam(), dlg.GetRow(zeile), text);
     }
     static void Zeige(r700KnxDlgBase& dlg, int nr)
     {
@@ -157,7 +151,8 @@ TEST_F(KnxDlg, TheOutputShowsTheSendConditionsOfItsKind)
     auto* element = rgltest::Platziere<r700ZocoKnxAusgang>(*regler, 2);
     ASSERT_TRUE(rgltest::Bearbeite(element, wxID_OK, [](wxDialog* shown) {
         auto& dlg = dynamic_cast<r700KnxAusDlg&>(*shown);
-        EXPECT_TRUE(dlg.GetTitle().StartsWith(wxString::FromUTF8("KNX-Ausgänge - Ausg. 2"))) << dlg.GetTitle();
+        EXPECT_TRUE(dlg.GetTitle().StartsWith(wxString::FromUTF8("KNX-Ausgänge - Ausg. 2")))
+            << dlg.GetTitle();
         EXPECT_EQ(dlg.GetNrChoice()->GetString(2), "Ausgang 2");
         EXPECT_TRUE(Inhalt(dlg, A::ZSendDig));
         EXPECT_TRUE(dlg.GetRow(A::ZSendAna)->HasFlag(wxPG_PROP_HIDDEN));

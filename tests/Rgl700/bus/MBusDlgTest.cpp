@@ -7,6 +7,7 @@
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
+#include "ModalDrive.h"
 #include "Rgl700/bus/DataMBusDlg.h"
 #include "Rgl700/bus/DataMBusSettingsPanel.h"
 #include "SpeicherTestSupport.h"
@@ -55,7 +56,7 @@ TEST_F(MBusDlg, SettingsAndInputsApplyWithoutAssigningInOneUndoStepCancelApplies
         ZOPropertyGrid& grid = *dlg.GetSettingsPage()->GetGrid();
         wxPGProperty* baud = grid.GetProperty("Baudrate");
         ASSERT_TRUE(baud);
-        rgltest::AendereRow(grid, baud, long(baud->GetChoiceSelection() == 0 ? 1 : 0));
+        pelkotest::ChangeRow(grid, baud, long(baud->GetChoiceSelection() == 0 ? 1 : 0));
         Zeige(dlg, 4);
         Waehle(dlg, MBE::ZTyp, "Analog");
         Aendere(dlg, MBE::ZWert, "9");

@@ -7,6 +7,7 @@
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
+#include "ModalDrive.h"
 #include "Rgl700/bus/DataModbusDlg.h"
 #include "Rgl700/bus/DataModbusSettingsPanel.h"
 #include "SpeicherTestSupport.h"
@@ -104,7 +105,7 @@ TEST_F(ModbusDlg, TheRoleChangedOnTheDevicePageReachesTheChannelRowsAndTheBus)
         EXPECT_TRUE(dlg.IsInhalt(MoE::ZRuhe));
         Seite(dlg, 0);
         ZOPropertyGrid& grid = *dlg.GetSettingsPage()->GetGrid();
-        rgltest::WaehleRow(grid, grid.GetProperty("MaSl"), "Slave");
+        pelkotest::ChooseRow(grid, grid.GetProperty("MaSl"), "Slave");
         Seite(dlg, 1);
         EXPECT_TRUE(Versteckt(dlg, MoE::ZGer));
         EXPECT_TRUE(Versteckt(dlg, MoE::ZFunk));

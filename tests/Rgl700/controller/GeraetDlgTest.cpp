@@ -6,6 +6,7 @@
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
+#include "ModalDrive.h"
 #include "Rgl700/bus/DataKNXSettingsPanel.h"
 #include "Rgl700/bus/DataMBusSettingsPanel.h"
 #include "Rgl700/bus/DataModbusSettingsPanel.h"
@@ -79,11 +80,7 @@ TEST_F(GeraetDlg, PagesAndRowsByDevice)
     EXPECT_TRUE(Versteckt(moza, "WHelligkeit"));
     auto* impulse = static_cast<WertProperty*>(moza.GetRow("WS0ImpkWh"));
     EXPECT_FALSE(impulse->IsContentEnabled());
-    moza.GetGrid()->ChangePropertyValue("WS0Ausgabe", 1L);
-    wxPropertyGridEvent event(wxEVT_PG_CHANGED, ID_R700_GERAET_GRID);
-    event.SetEventObject(moza.GetGrid());
-    event.SetProperty(moza.GetRow("WS0Ausgabe"));
-    moza.GetGrid()->GetEventHandler()->ProcessEvent(event);
+    pelkotest::ChangeRow(*moza.GetGrid(), moza.GetRow("WS0Ausgabe"), 1L);
     EXPECT_TRUE(impulse->IsContentEnabled());
 
     regler->m_Geraet = r700GeraeteEinst(r700GeraeteEinst::OhneDisplay, false);
@@ -108,11 +105,7 @@ TEST_F(GeraetDlg, TheKnxPageEditsTheSourceAddressAndTheTelegramLimit)
         auto* maxTe = static_cast<WertProperty*>(grid->GetPropertyByName("MaxTe"));
         EXPECT_FALSE(maxTe->IsContentEnabled());
         // Switching the limit on shows the row at once.
-        grid->ChangePropertyValue("TeBgr", 1L);
-        wxPropertyGridEvent event(wxEVT_PG_CHANGED, grid->GetId());
-        event.SetEventObject(grid);
-        event.SetProperty(grid->GetPropertyByName("TeBgr"));
-        grid->GetEventHandler()->ProcessEvent(event);
+        pelkotest::ChangeRow(*grid, grid->GetPropertyByName("TeBgr"), 1L);
         EXPECT_TRUE(maxTe->IsContentEnabled());
         grid->ChangePropertyValue("Lin", "9");
     }));
@@ -137,17 +130,9 @@ TEST_F(GeraetDlg, TheMBusPageEditsTheDevicesWithTheRangeOfTheirAddressing)
         EXPECT_FALSE(grid->GetPropertyByName("Ad5"));
         // A secondary address past the primary range: switching back to
         // primary clamps it to 250.
-        grid->ChangePropertyValue("Aty2", 1L);
-        auto melde = [grid](const char* name) {
-            wxPropertyGridEvent event(wxEVT_PG_CHANGED, grid->GetId());
-            event.SetEventObject(grid);
-            event.SetProperty(grid->GetPropertyByName(name));
-            grid->GetEventHandler()->ProcessEvent(event);
-        };
-        melde("Aty2");
+        pelkotest::ChangeRow(*grid, grid->GetPropertyByName("Aty2"), 1L);
         grid->ChangePropertyValue("Ad2", "1000");
-        grid->ChangePropertyValue("Aty2", 0L);
-        melde("Aty2");
+        pelkotest::ChangeRow(*grid, grid->GetPropertyByName("Aty2"), 0L);
         EXPECT_EQ(grid->GetPropertyByName("Ad2")->GetValueAsString(), "250");
         grid->ChangePropertyValue("Fr2", 1L);
     }));
@@ -186,11 +171,7 @@ TEST_F(GeraetDlg, TheModbusPageSwitchesTheRoleOnItsCopyUntilOk)
         EXPECT_EQ(grid->GetPropertyByName("Ger")->GetValueAsString(), "17");
         EXPECT_FALSE(versteckt(grid, "Ger"));
         EXPECT_FALSE(versteckt(grid, "AdrR"));
-        grid->ChangePropertyValue("MaSl", long(r700ModbSettings::Master));
-        wxPropertyGridEvent event(wxEVT_PG_CHANGED, grid->GetId());
-        event.SetEventObject(grid);
-        event.SetProperty(grid->GetPropertyByName("MaSl"));
-        grid->GetEventHandler()->ProcessEvent(event);
+        pelkotest::ChangeRow(*grid, grid->GetPropertyByName("MaSl"), long(r700ModbSettings::Master));
         // The slave's rows go at once; the device keeps its role until OK.
         EXPECT_TRUE(versteckt(grid, "Ger"));
         EXPECT_TRUE(versteckt(grid, "AdrR"));
@@ -336,10 +317,7 @@ struct GeraetSprache : GeraetDlg {
         changing.SetProperty(row);
         dlg.GetGrid()->GetEventHandler()->ProcessEvent(changing);
         dlg.GetGrid()->SetPropertyValue(row, long(index));
-        wxPropertyGridEvent changed(wxEVT_PG_CHANGED, ID_R700_GERAET_GRID);
-        changed.SetEventObject(dlg.GetGrid());
-        changed.SetProperty(row);
-        dlg.GetGrid()->GetEventHandler()->ProcessEvent(changed);
+        pelkotest::SendRowChanged(*dlg.GetGrid(), row);
     }
     static void Waehle(r700GeraetDlg& dlg, const wxString& code, ModalAnswers& answers, int antwort = wxID_OK,
                        bool aendern = true)

@@ -7,6 +7,7 @@
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
+#include "ModalDrive.h"
 #include "Rgl700/fixed/DataSystemwertDlg.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "SpeicherTestSupport.h"
@@ -22,7 +23,7 @@ struct SystemwertDlg : ::testing::Test {
 
     static void Waehle(r700SystemwertDlg& dlg, wxPGProperty* row, const wxString& text)
     {
-        rgltest::WaehleRow(*dlg.GetPGParam(), row, wxGetTranslation(text));
+        pelkotest::ChooseRow(*dlg.GetPGParam(), row, wxGetTranslation(text));
     }
 
     rgltest::PortableSettings settings;

@@ -6,6 +6,7 @@
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
+#include "ModalDrive.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/io/DataAusgangDlg.h"
 #include "Rgl700/values/DataAusSchaltBox.h"
@@ -34,19 +35,14 @@ struct AusgangDlg : ::testing::Test {
     {
         wxPGProperty* row = dlg.GetRow(label);
         ASSERT_NE(row, nullptr) << label;
-        ASSERT_TRUE(dlg.GetPGParam()->ChangePropertyValue(row, value)) << label;
-        wxPropertyGridEvent event(wxEVT_PG_CHANGED, ID_R700_MODUL_PARAM_GRID);
-        event.SetEventObject(dlg.GetPGParam());
-        event.SetProperty(row);
-        dlg.GetPGParam()->GetEventHandler()->ProcessEvent(event);
+        pelkotest::ChangeRow(*dlg.GetPGParam(), row, value);
     }
     // A choice row set to the entry with that text.
     static void Waehle(r700AusgangDlg& dlg, const wxString& label, const wxString& text)
     {
-        const int index = dlg.GetRow(label)->GetChoices().Index(text);
-        ASSERT_NE(index, wxNOT_FOUND)
-            << text << ": " << wxJoin(dlg.GetRow(label)->GetChoices().GetLabels(), ',');
-        Aendere(dlg, label, long(index));
+        wxPGProperty* row = dlg.GetRow(label);
+        ASSERT_NE(row, nullptr) << label;
+        pelkotest::ChooseRow(*dlg.GetPGParam(), row, text);
     }
     // The choice "Zeichnungsobjekt" moved to the entry standing for nr.
     static void Zeige(r700AusgangDlg& dlg, int nr)

@@ -5,6 +5,7 @@
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
+#include "ModalDrive.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/io/DataEingangDlg.h"
 #include "Rgl700/values/DataWertProperty.h"
@@ -40,18 +41,11 @@ struct EingangDlg : ::testing::Test {
 
     static void Aendere(r700EingangDlg& dlg, Z zeile, const wxVariant& value)
     {
-        wxPGProperty* row = dlg.GetRow(zeile);
-        ASSERT_TRUE(dlg.GetPGParam()->ChangePropertyValue(row, value)) << zeile;
-        wxPropertyGridEvent event(wxEVT_PG_CHANGED, ID_R700_MODUL_PARAM_GRID);
-        event.SetEventObject(dlg.GetPGParam());
-        event.SetProperty(row);
-        dlg.GetPGParam()->GetEventHandler()->ProcessEvent(event);
+        pelkotest::ChangeRow(*dlg.GetPGParam(), dlg.GetRow(zeile), value);
     }
     static void Waehle(r700EingangDlg& dlg, Z zeile, const wxString& text)
     {
-        const int index = dlg.GetRow(zeile)->GetChoices().Index(text);
-        ASSERT_NE(index, wxNOT_FOUND) << text;
-        Aendere(dlg, zeile, long(index));
+        pelkotest::ChooseRow(*dlg.GetPGParam(), dlg.GetRow(zeile), text);
     }
     static void Zeige(r700EingangDlg& dlg, int nr)
     {
