@@ -8,7 +8,9 @@
 // The current transformer fitted to the sensor.
 R700_WERT_ENUM(r700AmpxStromwTyp, 4);
 
-class r700VexaGeAmpx : public r700VexaGeraet
+class r700DlgVexaGeAmpx;
+
+class r700VexaGeAmpx : public r700VexaGeRahmen::Modell<r700VexaGeAmpx, r700DlgVexaGeAmpx>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeAmpx);
 
@@ -25,18 +27,10 @@ public:
     r700VexaGeAmpx(const r700VexaGeAmpx& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700VexaGeAmpx() override;
 
-    static void Registriere();
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t) const override { return nullptr; }
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignGeraet(const r700VexaGeraet& src) override;
-    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
-    void SchreibEeprom(char*& pos) const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doc) const override;
 
@@ -47,9 +41,6 @@ public:
     const r700VexaGeMessung& GetMessung() const { return m_Messung; }
     // Outputs 1 to 7.
     r700AusVarVexaGe& GetAusgang(int32_t index) { return m_Messung.GetAusgang(index - 1); }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700AmpxStromwTyp m_Wa{"Wa", 0, U8};

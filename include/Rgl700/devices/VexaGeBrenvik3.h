@@ -8,7 +8,9 @@
 
 #include <array>
 
-class r700VexaGeBrenvik3 : public r700VexaGeraet
+class r700DlgVexaGeBrenvik3;
+
+class r700VexaGeBrenvik3 : public r700VexaGeRahmen::Modell<r700VexaGeBrenvik3, r700DlgVexaGeBrenvik3>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeBrenvik3);
 
@@ -23,19 +25,9 @@ public:
     r700VexaGeBrenvik3(const r700VexaGeBrenvik3& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700VexaGeBrenvik3() override;
 
-    static void Registriere();
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignGeraet(const r700VexaGeraet& src) override;
-    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doc) const override;
 
     r700FunkGlieder Glieder() const;
@@ -43,9 +35,6 @@ public:
     r700EinVarVexaGe& GetEingang(int32_t index) { return m_EV[size_t(index)]; }
     // Outputs 1 to 12.
     r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     std::array<r700EinVarVexaGe, AnzEV> m_EV;

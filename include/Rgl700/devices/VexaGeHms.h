@@ -7,7 +7,9 @@
 
 #include <array>
 
-class r700VexaGeHms : public r700VexaGeraet
+class r700DlgVexaGeHms;
+
+class r700VexaGeHms : public r700VexaGeRahmen::Modell<r700VexaGeHms, r700DlgVexaGeHms>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeHms);
 
@@ -23,19 +25,9 @@ public:
     r700VexaGeHms(const r700VexaGeHms& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700VexaGeHms() override;
 
-    static void Registriere();
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t) const override { return nullptr; }
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignGeraet(const r700VexaGeraet& src) override;
-    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doc) const override;
 
     r700FunkGlieder Glieder() const;
@@ -43,9 +35,6 @@ public:
     Wert& GetKoTe() { return m_KoTe; }
     // Outputs 1 to 4.
     r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     Wert m_KoTe{"KoTe", 0, Einheit(1), {-2000, 2000}, S16};

@@ -18,7 +18,9 @@ R700_WERT_ENUM(r700HzrPuStaBed, 2);
 R700_WERT_ENUM(r700HzrPuBetr, 3);
 R700_WERT_ENUM(r700SimHzrTyp, 3);
 
-class r700VexaGeHzr : public r700VexaGeraet
+class r700DlgVexaGeHzr;
+
+class r700VexaGeHzr : public r700VexaGeRahmen::Modell<r700VexaGeHzr, r700DlgVexaGeHzr>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeHzr);
 
@@ -39,21 +41,13 @@ public:
     r700VexaGeHzr(const r700VexaGeHzr& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700VexaGeHzr() override;
 
-    static void Registriere();
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     // Everything but the simulated variant, which stays the device's own.
-    void AssignGeraet(const r700VexaGeraet& src) override;
     // The rod on "Hand" or the pump not on "Automatik".
     bool IsInBetrieb() const override;
-    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
-    void SchreibEeprom(char*& pos) const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doc) const override;
 

@@ -7,7 +7,9 @@
 
 #include "Rgl700/devices/VexaGeRahmen.h"
 
-class r700VexaGeKx310 : public r700VexaGeraet
+class r700DlgVexaGeKx310;
+
+class r700VexaGeKx310 : public r700VexaGeRahmen::Modell<r700VexaGeKx310, r700DlgVexaGeKx310>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeKx310);
 
@@ -23,19 +25,9 @@ public:
     r700VexaGeKx310(const r700VexaGeKx310& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700VexaGeKx310() override;
 
-    static void Registriere();
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignGeraet(const r700VexaGeraet& src) override;
-    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doc) const override;
     // Inputs: unused, digital or analog; outputs: unused or switched.
     int32_t GetTypMglMaskeEingang(int32_t) const override { return 7; }
@@ -44,7 +36,6 @@ public:
     r700FunkGlieder Glieder() const;
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 };
 
 class r700DlgVexaGeKx310 : public r700DlgVexaGeraet

@@ -20,7 +20,9 @@ R700_WERT_ENUM(r700PgkMisch, 4);
 R700_WERT_ENUM(r700PgkPuBetr, 3);
 R700_WERT_ENUM(r700PgkPuStaBed, 2);
 
-class r700VexaGePgk : public r700VexaGeraet
+class r700DlgVexaGePgk;
+
+class r700VexaGePgk : public r700VexaGeRahmen::Modell<r700VexaGePgk, r700DlgVexaGePgk>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGePgk);
 
@@ -36,20 +38,12 @@ public:
     r700VexaGePgk(const r700VexaGePgk& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700VexaGePgk() override;
 
-    static void Registriere();
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignGeraet(const r700VexaGeraet& src) override;
     // Pump or mixer in manual operation.
     bool IsInBetrieb() const override;
-    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
-    void SchreibEeprom(char*& pos) const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doc) const override;
 
@@ -82,9 +76,6 @@ public:
     r700PgkPuBetr& GetPuBetr() { return m_PuBetr; }
     Wert& GetHndDrz() { return m_HndDrz; }
     r700PgkMiBetr& GetMiBetr() { return m_MiBetr; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     std::array<r700EinVarVexaGe, AnzEV> m_EV;

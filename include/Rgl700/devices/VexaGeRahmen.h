@@ -14,6 +14,8 @@
 
 #include <wx/debug.h>
 
+#include <cstdint>
+
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -241,6 +243,55 @@ template <class M> void RegistriereModell()
 {
     r700VexaGeraet::RegisterVexaGeraet(M::Typ, [] { return static_cast<r700VexaGeraet*>(new M(true)); });
 }
+
+// The device operations model M runs the same way over its Glieder(), on
+// base B: the record (SchreibSatz, LiesSatz), the project element
+// (SaveGlieder, LoadGlieder), the copies (AssignModell and the clone), the
+// memory counters, the edit through its dialog D sized M::DlgHoehe, and
+// the registration. A model whose record or element is laid out its own
+// way overrides those routines itself.
+template <class M, class D, class B = r700VexaGeraet> class Modell : public B
+{
+public:
+    using B::B;
+
+    static void Registriere() { RegistriereModell<M>(); }
+
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override { return StartEdit<M, D>(Self(), M::DlgHoehe); }
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override
+    {
+        B::LoadMembers(parent, in, part);
+        if (part != d2aXmlSer_attrib)
+            LoadGlieder(in, Self(), Self().Glieder());
+    }
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override
+    {
+        B::SaveMembers(parent, out, part, towrite);
+        if (part != d2aXmlSer_attrib)
+            SaveGlieder(out, Self(), Self().Glieder());
+    }
+    void AssignGeraet(const r700VexaGeraet& src) override { AssignModell(Self(), src); }
+    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
+    void SchreibEeprom(char*& pos) const override
+    {
+        SchreibSatz(Self(), Self().Glieder(), pos, __PRETTY_FUNCTION__);
+    }
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override
+    {
+        LiesSatz(Self(), ctx, Self().Glieder(), pos, __PRETTY_FUNCTION__);
+    }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
+    {
+        return new M(Self(), options, refs);
+    }
+
+private:
+    M& Self() { return static_cast<M&>(*this); }
+    const M& Self() const { return static_cast<const M&>(*this); }
+};
 
 } // namespace r700VexaGeRahmen
 

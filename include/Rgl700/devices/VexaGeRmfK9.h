@@ -116,7 +116,10 @@ private:
     r700RmfK9Ampel m_Kopie;
 };
 
-class r700VexaGeRmfK9 : public r700VexaGeMitBetFunk
+class r700DlgVexaGeRmfK9;
+
+class r700VexaGeRmfK9
+    : public r700VexaGeRahmen::Modell<r700VexaGeRmfK9, r700DlgVexaGeRmfK9, r700VexaGeMitBetFunk>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeRmfK9);
 
@@ -137,9 +140,6 @@ public:
     r700VexaGeRmfK9(const r700VexaGeRmfK9& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700VexaGeRmfK9() override;
 
-    static void Registriere();
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
@@ -147,7 +147,6 @@ public:
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void AssignGeraet(const r700VexaGeraet& src) override;
-    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
     void SchreibEeprom(char*& pos) const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doc) const override;
@@ -173,9 +172,6 @@ public:
     Wert& GetKorrTExt() { return m_KorrTExt; }
     r700RmfK9Ampel& GetAmpel() { return m_Ampel; }
     const r700RmfK9Ampel& GetAmpel() const { return m_Ampel; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Entry i of an image: an id of no block of the controller, or of one

@@ -5,7 +5,9 @@
 
 #include "Rgl700/devices/VexaGeMessung.h"
 
-class r700VexaGeSkt40 : public r700VexaGeraet
+class r700DlgVexaGeSkt40;
+
+class r700VexaGeSkt40 : public r700VexaGeRahmen::Modell<r700VexaGeSkt40, r700DlgVexaGeSkt40>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeSkt40);
 
@@ -24,17 +26,12 @@ public:
     r700VexaGeSkt40(const r700VexaGeSkt40& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700VexaGeSkt40() override;
 
-    static void Registriere();
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignGeraet(const r700VexaGeraet& src) override;
-    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
     void SchreibEeprom(char*& pos) const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doc) const override;
@@ -47,9 +44,6 @@ public:
 
     r700VexaGeMessung& GetMessung() { return m_Messung; }
     const r700VexaGeMessung& GetMessung() const { return m_Messung; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // "MgI", "MgL" and outputs 3 to 9.

@@ -10,7 +10,9 @@
 
 #include <array>
 
-class r700VexaGeTmk : public r700VexaGeraet
+class r700DlgVexaGeTmk;
+
+class r700VexaGeTmk : public r700VexaGeRahmen::Modell<r700VexaGeTmk, r700DlgVexaGeTmk>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeTmk);
 
@@ -31,17 +33,12 @@ public:
     r700VexaGeTmk(const r700VexaGeTmk& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700VexaGeTmk() override;
 
-    static void Registriere();
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignGeraet(const r700VexaGeraet& src) override;
-    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
     void SchreibEeprom(char*& pos) const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doc) const override;
@@ -59,9 +56,6 @@ public:
     Wert& GetKorrTInt() { return m_KorrTInt; }
     // Outputs 1 to 8.
     r700AusVarVexaGe& GetAusgang(int32_t index);
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     std::array<r700EinVarVexaGe, AnzEV> m_EV;

@@ -5,7 +5,9 @@
 
 #include "Rgl700/devices/VexaGeRahmen.h"
 
-class r700VexaGeZbn8 : public r700VexaGeraet
+class r700DlgVexaGeZbn8;
+
+class r700VexaGeZbn8 : public r700VexaGeRahmen::Modell<r700VexaGeZbn8, r700DlgVexaGeZbn8>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeZbn8);
 
@@ -19,19 +21,9 @@ public:
     r700VexaGeZbn8(const r700VexaGeZbn8& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700VexaGeZbn8() override;
 
-    static void Registriere();
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t) const override { return nullptr; }
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignGeraet(const r700VexaGeraet& src) override;
-    bool GetRam(int& a, int& b) const override { return r700VexaGeRahmen::GetRam(a, b); }
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doc) const override;
     // Every input: unused, digital or analog; voltage on inputs 1 to 3,
     // current on inputs 3 to 5.
@@ -40,7 +32,6 @@ public:
     r700FunkGlieder Glieder() const;
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 };
 
 class r700DlgVexaGeZbn8 : public r700DlgVexaGeraet

@@ -36,29 +36,19 @@ r700VexaGeAmpx& Ampx(r700VexaGeraet& g)
 
 } // namespace
 
-r700VexaGeAmpx::r700VexaGeAmpx(bool pinsNow) : r700VexaGeraet(Typ), m_Messung(this, "Mgr", 1, AmpxGezeigt)
+r700VexaGeAmpx::r700VexaGeAmpx(bool pinsNow) : Modell(Typ), m_Messung(this, "Mgr", 1, AmpxGezeigt)
 {
     if (pinsNow)
         SetPins();
 }
 
 r700VexaGeAmpx::r700VexaGeAmpx(const r700VexaGeAmpx& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700VexaGeraet(src, options, refs), m_Wa(src.m_Wa), m_Messung(src.m_Messung, this)
+    : Modell(src, options, refs), m_Wa(src.m_Wa), m_Messung(src.m_Messung, this)
 {
     SetPins();
 }
 
 r700VexaGeAmpx::~r700VexaGeAmpx() = default;
-
-d2aObject* r700VexaGeAmpx::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700VexaGeAmpx(*this, options, refs);
-}
-
-void r700VexaGeAmpx::Registriere()
-{
-    r700VexaGeRahmen::RegistriereModell<r700VexaGeAmpx>();
-}
 
 r700FunkGlieder r700VexaGeAmpx::Glieder() const
 {
@@ -91,16 +81,6 @@ void r700VexaGeAmpx::SetPins()
     r700FunkRahmen::SetPins(*this, {}, fop);
 }
 
-void r700VexaGeAmpx::AssignGeraet(const r700VexaGeraet& src)
-{
-    r700VexaGeRahmen::AssignModell(*this, src);
-}
-
-void r700VexaGeAmpx::SchreibEeprom(char*& pos) const
-{
-    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGeAmpx::SchreibEeprom");
-}
-
 void r700VexaGeAmpx::LiesEeprom(DatEeprom& ctx, const char*& pos)
 {
     const char* start = pos;
@@ -115,14 +95,6 @@ void r700VexaGeAmpx::LiesEeprom(DatEeprom& ctx, const char*& pos)
     m_Messung.SetMessgrLeist(m_Messung.GetMgL());
     r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, AmpxBisLeistung, glieder.satz.size(), pos);
     r700VexaGeRahmen::EepromEnde(start, pos, "r700VexaGeAmpx::LiesEeprom");
-}
-
-void r700VexaGeAmpx::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                 d2aObjectList* towrite)
-{
-    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
 }
 
 void r700VexaGeAmpx::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
@@ -154,11 +126,6 @@ void r700VexaGeAmpx::ZuText(DokuTextFile& doc) const
     r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
     doc.AddValue(0, ZOTr("Stromwandler"), m_Wa.GetText());
     m_Messung.ZuText(doc);
-}
-
-bool r700VexaGeAmpx::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r700VexaGeRahmen::StartEdit<r700VexaGeAmpx, r700DlgVexaGeAmpx>(*this, DlgHoehe);
 }
 
 // ---------------------------------------------------------------- dialog

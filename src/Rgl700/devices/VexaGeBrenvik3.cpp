@@ -43,7 +43,7 @@ const AusVarDef Brenvik3Ausgaenge[r700VexaGeBrenvik3::AnzAV - 1] = {
 } // namespace
 
 r700VexaGeBrenvik3::r700VexaGeBrenvik3(bool pinsNow)
-    : r700VexaGeraet(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
+    : Modell(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
           return r700VexaGeRahmen::NeueEinVar(this, int32_t(i), Brenvik3Eingaenge[i], r700WertEgal());
       })),
       m_AV(r700VexaGeRahmen::NeueAusVars(this, Brenvik3Ausgaenge))
@@ -54,23 +54,13 @@ r700VexaGeBrenvik3::r700VexaGeBrenvik3(bool pinsNow)
 
 r700VexaGeBrenvik3::r700VexaGeBrenvik3(const r700VexaGeBrenvik3& src, d2aCloneOptions options,
                                        d2aRefMap* refs)
-    : r700VexaGeraet(src, options, refs), m_EV(r700VexaGeRahmen::KopieVars(this, src.m_EV)),
+    : Modell(src, options, refs), m_EV(r700VexaGeRahmen::KopieVars(this, src.m_EV)),
       m_AV(r700VexaGeRahmen::KopieVars(this, src.m_AV))
 {
     SetPins();
 }
 
 r700VexaGeBrenvik3::~r700VexaGeBrenvik3() = default;
-
-d2aObject* r700VexaGeBrenvik3::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700VexaGeBrenvik3(*this, options, refs);
-}
-
-void r700VexaGeBrenvik3::Registriere()
-{
-    r700VexaGeRahmen::RegistriereModell<r700VexaGeBrenvik3>();
-}
 
 r700FunkGlieder r700VexaGeBrenvik3::Glieder() const
 {
@@ -105,44 +95,9 @@ void r700VexaGeBrenvik3::SetPins()
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 
-void r700VexaGeBrenvik3::AssignGeraet(const r700VexaGeraet& src)
-{
-    r700VexaGeRahmen::AssignModell(*this, src);
-}
-
-void r700VexaGeBrenvik3::SchreibEeprom(char*& pos) const
-{
-    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGeBrenvik3::SchreibEeprom");
-}
-
-void r700VexaGeBrenvik3::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    r700VexaGeRahmen::LiesSatz(*this, ctx, Glieder(), pos, "r700VexaGeBrenvik3::LiesEeprom");
-}
-
-void r700VexaGeBrenvik3::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                     d2aObjectList* towrite)
-{
-    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
-}
-
-void r700VexaGeBrenvik3::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700VexaGeraet::LoadMembers(parent, in, part);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::LoadGlieder(in, *this, Glieder());
-}
-
 void r700VexaGeBrenvik3::ZuText(DokuTextFile& doc) const
 {
     r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
-}
-
-bool r700VexaGeBrenvik3::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r700VexaGeRahmen::StartEdit<r700VexaGeBrenvik3, r700DlgVexaGeBrenvik3>(*this, DlgHoehe);
 }
 
 // ---------------------------------------------------------------- dialog

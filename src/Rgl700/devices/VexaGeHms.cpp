@@ -31,30 +31,19 @@ r700VexaGeHms& Hms(r700VexaGeraet& g)
 } // namespace
 
 r700VexaGeHms::r700VexaGeHms(bool pinsNow)
-    : r700VexaGeraet(Typ), m_AV(r700VexaGeRahmen::NeueAusVars(this, HmsAusgaenge))
+    : Modell(Typ), m_AV(r700VexaGeRahmen::NeueAusVars(this, HmsAusgaenge))
 {
     if (pinsNow)
         SetPins();
 }
 
 r700VexaGeHms::r700VexaGeHms(const r700VexaGeHms& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700VexaGeraet(src, options, refs), m_KoTe(src.m_KoTe),
-      m_AV(r700VexaGeRahmen::KopieVars(this, src.m_AV))
+    : Modell(src, options, refs), m_KoTe(src.m_KoTe), m_AV(r700VexaGeRahmen::KopieVars(this, src.m_AV))
 {
     SetPins();
 }
 
 r700VexaGeHms::~r700VexaGeHms() = default;
-
-d2aObject* r700VexaGeHms::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700VexaGeHms(*this, options, refs);
-}
-
-void r700VexaGeHms::Registriere()
-{
-    r700VexaGeRahmen::RegistriereModell<r700VexaGeHms>();
-}
 
 r700FunkGlieder r700VexaGeHms::Glieder() const
 {
@@ -84,46 +73,11 @@ void r700VexaGeHms::SetPins()
     r700FunkRahmen::SetPins(*this, {}, fop);
 }
 
-void r700VexaGeHms::AssignGeraet(const r700VexaGeraet& src)
-{
-    r700VexaGeRahmen::AssignModell(*this, src);
-}
-
-void r700VexaGeHms::SchreibEeprom(char*& pos) const
-{
-    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGeHms::SchreibEeprom");
-}
-
-void r700VexaGeHms::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    r700VexaGeRahmen::LiesSatz(*this, ctx, Glieder(), pos, "r700VexaGeHms::LiesEeprom");
-}
-
-void r700VexaGeHms::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                d2aObjectList* towrite)
-{
-    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
-}
-
-void r700VexaGeHms::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700VexaGeraet::LoadMembers(parent, in, part);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::LoadGlieder(in, *this, Glieder());
-}
-
 void r700VexaGeHms::ZuText(DokuTextFile& doc) const
 {
     r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
     doc.AddHeading(0, ZOTr("Sensorkorrektur"), true);
     doc.AddValue(1, ZOTr("Temperatur"), m_KoTe.GetTextZahlEh());
-}
-
-bool r700VexaGeHms::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r700VexaGeRahmen::StartEdit<r700VexaGeHms, r700DlgVexaGeHms>(*this, DlgHoehe);
 }
 
 // ---------------------------------------------------------------- dialog

@@ -107,7 +107,7 @@ r700VexaGeHzr& Hzr(r700VexaGeraet& g)
 } // namespace
 
 r700VexaGeHzr::r700VexaGeHzr(bool pinsNow)
-    : r700VexaGeraet(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
+    : Modell(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
           const HzrEingang& e = HzrEingaenge[i];
           return r700EinVarVexaGe(this, int32_t(i), e.key, ZOTr(e.label), false, SignalArt(e.signal), false,
                                   BenutzungsArt(e.benutzung), HzrEvVorlage(i));
@@ -128,7 +128,7 @@ r700VexaGeHzr::r700VexaGeHzr(bool pinsNow)
 }
 
 r700VexaGeHzr::r700VexaGeHzr(const r700VexaGeHzr& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700VexaGeraet(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEV>([this, &src](size_t i) {
+    : Modell(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEV>([this, &src](size_t i) {
           return r700EinVarVexaGe(src.m_EV[i], this);
       })),
       m_DrzGr(src.m_DrzGr), m_Betr(src.m_Betr), m_HaLe(src.m_HaLe), m_PuMod(src.m_PuMod),
@@ -147,11 +147,6 @@ d2aObject* r700VexaGeHzr::DoClone(d2aCloneOptions options, d2aRefMap* refs) cons
     auto* klon = new r700VexaGeHzr(*this, options, refs);
     klon->SetPins();
     return klon;
-}
-
-void r700VexaGeHzr::Registriere()
-{
-    r700VexaGeRahmen::RegistriereModell<r700VexaGeHzr>();
 }
 
 r700FunkGlieder r700VexaGeHzr::Glieder() const
@@ -217,17 +212,7 @@ bool r700VexaGeHzr::IsInBetrieb() const
     return m_Betr.GetWert() != 0 || m_PuBetr.GetWert() != 2;
 }
 
-void r700VexaGeHzr::AssignGeraet(const r700VexaGeraet& src)
-{
-    r700VexaGeRahmen::AssignModell(*this, src);
-}
-
 // ------------------------------------------------------------------ image
-
-void r700VexaGeHzr::SchreibEeprom(char*& pos) const
-{
-    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGeHzr::SchreibEeprom");
-}
 
 void r700VexaGeHzr::LiesEepromAnb13(DatEeprom& ctx, const char*& pos)
 {
@@ -262,14 +247,6 @@ void r700VexaGeHzr::LiesEeprom(DatEeprom& ctx, const char*& pos)
 }
 
 // ----------------------------------------------------------- project file
-
-void r700VexaGeHzr::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                d2aObjectList* towrite)
-{
-    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
-}
 
 void r700VexaGeHzr::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
@@ -344,11 +321,6 @@ void r700VexaGeHzr::ZuText(DokuTextFile& doc) const
         pumpe << " (" << m_HndDrz.GetTextZahlEh() << ")";
     doc.AddValue(0, _("Betrieb Pumpe"), pumpe);
     doc.SetAlign(false, false);
-}
-
-bool r700VexaGeHzr::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r700VexaGeRahmen::StartEdit<r700VexaGeHzr, r700DlgVexaGeHzr>(*this, DlgHoehe);
 }
 
 // ---------------------------------------------------------------- dialog

@@ -9,7 +9,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r700VexaGeKx310, r700VexaGeraet);
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVexaGeKx310, r700DlgVexaGeraet);
 
-r700VexaGeKx310::r700VexaGeKx310(bool pinsNow) : r700VexaGeraet(Typ)
+r700VexaGeKx310::r700VexaGeKx310(bool pinsNow) : Modell(Typ)
 {
     NeueEingaenge(AnzEingaenge, 1, AnzEingaenge);
     NeueAusgaenge(AnzAusgaenge, 0, 6, true);
@@ -18,7 +18,7 @@ r700VexaGeKx310::r700VexaGeKx310(bool pinsNow) : r700VexaGeraet(Typ)
 }
 
 r700VexaGeKx310::r700VexaGeKx310(const r700VexaGeKx310& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700VexaGeraet(src, options, refs)
+    : Modell(src, options, refs)
 {
     CloneEingaenge(src);
     CloneAusgaenge(src);
@@ -26,16 +26,6 @@ r700VexaGeKx310::r700VexaGeKx310(const r700VexaGeKx310& src, d2aCloneOptions opt
 }
 
 r700VexaGeKx310::~r700VexaGeKx310() = default;
-
-d2aObject* r700VexaGeKx310::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700VexaGeKx310(*this, options, refs);
-}
-
-void r700VexaGeKx310::Registriere()
-{
-    r700VexaGeRahmen::RegistriereModell<r700VexaGeKx310>();
-}
 
 r700FunkGlieder r700VexaGeKx310::Glieder() const
 {
@@ -74,46 +64,11 @@ void r700VexaGeKx310::SetPins()
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 
-void r700VexaGeKx310::AssignGeraet(const r700VexaGeraet& src)
-{
-    r700VexaGeRahmen::AssignModell(*this, src);
-}
-
-void r700VexaGeKx310::SchreibEeprom(char*& pos) const
-{
-    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGeKx310::SchreibEeprom");
-}
-
-void r700VexaGeKx310::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    r700VexaGeRahmen::LiesSatz(*this, ctx, Glieder(), pos, "r700VexaGeKx310::LiesEeprom");
-}
-
-void r700VexaGeKx310::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                  d2aObjectList* towrite)
-{
-    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
-}
-
-void r700VexaGeKx310::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700VexaGeraet::LoadMembers(parent, in, part);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::LoadGlieder(in, *this, Glieder());
-}
-
 void r700VexaGeKx310::ZuText(DokuTextFile& doc) const
 {
     r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
     ZuTextEing(doc);
     ZuTextAusg(doc);
-}
-
-bool r700VexaGeKx310::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r700VexaGeRahmen::StartEdit<r700VexaGeKx310, r700DlgVexaGeKx310>(*this, DlgHoehe);
 }
 
 // ---------------------------------------------------------------- dialog

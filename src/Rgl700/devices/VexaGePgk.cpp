@@ -97,7 +97,7 @@ r700VexaGePgk& Pgk(r700VexaGeraet& g)
 } // namespace
 
 r700VexaGePgk::r700VexaGePgk(bool pinsNow)
-    : r700VexaGeraet(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
+    : Modell(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
           const PgkEingang& e = PgkEingaenge[i];
           return r700EinVarVexaGe(this, int32_t(i), e.key, ZOTr(e.label), e.shown, SignalArt(e.signal), false,
                                   BenutzungsArt(e.benutzung), PgkEvVorlage(i));
@@ -116,7 +116,7 @@ r700VexaGePgk::r700VexaGePgk(bool pinsNow)
 }
 
 r700VexaGePgk::r700VexaGePgk(const r700VexaGePgk& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700VexaGeraet(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEV>([this, &src](size_t i) {
+    : Modell(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEV>([this, &src](size_t i) {
           return r700EinVarVexaGe(src.m_EV[i], this);
       })),
       m_VlsTyp(src.m_VlsTyp), m_MiMod(src.m_MiMod), m_MiGe(src.m_MiGe), m_MiLz(src.m_MiLz),
@@ -131,16 +131,6 @@ r700VexaGePgk::r700VexaGePgk(const r700VexaGePgk& src, d2aCloneOptions options, 
 }
 
 r700VexaGePgk::~r700VexaGePgk() = default;
-
-d2aObject* r700VexaGePgk::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700VexaGePgk(*this, options, refs);
-}
-
-void r700VexaGePgk::Registriere()
-{
-    r700VexaGeRahmen::RegistriereModell<r700VexaGePgk>();
-}
 
 r700FunkGlieder r700VexaGePgk::Glieder() const
 {
@@ -206,16 +196,6 @@ bool r700VexaGePgk::IsInBetrieb() const
     return m_PuBetr.GetWert() != 2 || m_MiBetr.GetWert() != 0;
 }
 
-void r700VexaGePgk::AssignGeraet(const r700VexaGeraet& src)
-{
-    r700VexaGeRahmen::AssignModell(*this, src);
-}
-
-void r700VexaGePgk::SchreibEeprom(char*& pos) const
-{
-    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGePgk::SchreibEeprom");
-}
-
 void r700VexaGePgk::LiesEeprom(DatEeprom& ctx, const char*& pos)
 {
     const char* start = pos;
@@ -227,14 +207,6 @@ void r700VexaGePgk::LiesEeprom(DatEeprom& ctx, const char*& pos)
     SetDrzGr(m_DrzGr);
     r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, nachDrzGr, glieder.satz.size(), pos);
     r700VexaGeRahmen::EepromEnde(start, pos, "r700VexaGePgk::LiesEeprom");
-}
-
-void r700VexaGePgk::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                d2aObjectList* towrite)
-{
-    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
 }
 
 void r700VexaGePgk::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
@@ -289,11 +261,6 @@ void r700VexaGePgk::ZuText(DokuTextFile& doc) const
     zeile(0, "Betrieb Pumpe", pumpe);
     zeile(0, "Betrieb Mischer", m_MiBetr.GetText());
     doc.SetAlign(false, false);
-}
-
-bool r700VexaGePgk::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r700VexaGeRahmen::StartEdit<r700VexaGePgk, r700DlgVexaGePgk>(*this, DlgHoehe);
 }
 
 // ---------------------------------------------------------------- dialog

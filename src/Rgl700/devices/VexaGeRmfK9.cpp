@@ -90,7 +90,7 @@ r700VexaGeRmfK9& Rmf(r700VexaGeraet& g)
 } // namespace
 
 r700VexaGeRmfK9::r700VexaGeRmfK9(bool pinsNow)
-    : r700VexaGeMitBetFunk(Typ, "BetF", 0, AnzBetFunk), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
+    : Modell(Typ, "BetF", 0, AnzBetFunk), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
           const RmfEingang& e = RmfEingaenge[i];
           return r700EinVarVexaGe(this, int32_t(i), e.key, RmfLabel(e.label, e.nummer), e.shown,
                                   SignalArt(e.signal), false, BenutzungsArt(e.benutzung), RmfEvVorlage(i));
@@ -109,7 +109,7 @@ r700VexaGeRmfK9::r700VexaGeRmfK9(bool pinsNow)
 }
 
 r700VexaGeRmfK9::r700VexaGeRmfK9(const r700VexaGeRmfK9& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700VexaGeMitBetFunk(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEV>([this, &src](size_t i) {
+    : Modell(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEV>([this, &src](size_t i) {
           return r700EinVarVexaGe(src.m_EV[i], this);
       })),
       m_Hell(src.m_Hell), m_DiTo(src.m_DiTo), m_DiAo(src.m_DiAo), m_AoHe(src.m_AoHe), m_PsWu(src.m_PsWu),
@@ -122,16 +122,6 @@ r700VexaGeRmfK9::r700VexaGeRmfK9(const r700VexaGeRmfK9& src, d2aCloneOptions opt
 }
 
 r700VexaGeRmfK9::~r700VexaGeRmfK9() = default;
-
-d2aObject* r700VexaGeRmfK9::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700VexaGeRmfK9(*this, options, refs);
-}
-
-void r700VexaGeRmfK9::Registriere()
-{
-    r700VexaGeRahmen::RegistriereModell<r700VexaGeRmfK9>();
-}
 
 r700FunkGlieder r700VexaGeRmfK9::Glieder() const
 {
@@ -357,11 +347,6 @@ void r700VexaGeRmfK9::ZuText(DokuTextFile& doc) const
     }
     if (m_EV[AmpE].IsBenutzt())
         m_Ampel.ZuText(doc);
-}
-
-bool r700VexaGeRmfK9::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r700VexaGeRahmen::StartEdit<r700VexaGeRmfK9, r700DlgVexaGeRmfK9>(*this, DlgHoehe);
 }
 
 // ---------------------------------------------------------------- dialog

@@ -25,7 +25,7 @@ constexpr unsigned Skt40Gezeigt =
 } // namespace
 
 r700VexaGeSkt40::r700VexaGeSkt40(bool pinsNow)
-    : r700VexaGeraet(Typ), m_Messung(this, "MgI", ErsterMesswert, Skt40Gezeigt)
+    : Modell(Typ), m_Messung(this, "MgI", ErsterMesswert, Skt40Gezeigt)
 {
     NeueEingaenge(AnzKanaele, 1, 0);
     NeueAusgaenge(AnzKanaele, 0, AnzKanaele, true);
@@ -34,7 +34,7 @@ r700VexaGeSkt40::r700VexaGeSkt40(bool pinsNow)
 }
 
 r700VexaGeSkt40::r700VexaGeSkt40(const r700VexaGeSkt40& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700VexaGeraet(src, options, refs), m_Messung(src.m_Messung, this)
+    : Modell(src, options, refs), m_Messung(src.m_Messung, this)
 {
     CloneEingaenge(src);
     CloneAusgaenge(src);
@@ -42,16 +42,6 @@ r700VexaGeSkt40::r700VexaGeSkt40(const r700VexaGeSkt40& src, d2aCloneOptions opt
 }
 
 r700VexaGeSkt40::~r700VexaGeSkt40() = default;
-
-d2aObject* r700VexaGeSkt40::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700VexaGeSkt40(*this, options, refs);
-}
-
-void r700VexaGeSkt40::Registriere()
-{
-    r700VexaGeRahmen::RegistriereModell<r700VexaGeSkt40>();
-}
 
 int32_t r700VexaGeSkt40::GetTypMglMaskeEingang(int32_t nr) const
 {
@@ -117,11 +107,6 @@ void r700VexaGeSkt40::SetPins()
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 
-void r700VexaGeSkt40::AssignGeraet(const r700VexaGeraet& src)
-{
-    r700VexaGeRahmen::AssignModell(*this, src);
-}
-
 void r700VexaGeSkt40::SchreibEeprom(char*& pos) const
 {
     r700VexaGeRahmen::SchreibEigenenSatz(*this, Glieder(), pos, "r700VexaGeSkt40::SchreibEeprom");
@@ -172,11 +157,6 @@ void r700VexaGeSkt40::ZuText(DokuTextFile& doc) const
     m_Messung.ZuText(doc);
     ZuTextEing(doc);
     ZuTextAusg(doc);
-}
-
-bool r700VexaGeSkt40::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r700VexaGeRahmen::StartEdit<r700VexaGeSkt40, r700DlgVexaGeSkt40>(*this, DlgHoehe);
 }
 
 // ---------------------------------------------------------------- dialog

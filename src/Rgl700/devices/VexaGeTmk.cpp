@@ -64,7 +64,7 @@ r700VexaGeTmk& Tmk(r700VexaGeraet& g)
 } // namespace
 
 r700VexaGeTmk::r700VexaGeTmk(bool pinsNow)
-    : r700VexaGeraet(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
+    : Modell(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
           return r700VexaGeRahmen::NeueEinVar(this, int32_t(i), TmkEingaenge[i], TmkEvVorlage(i));
       })),
       m_AV(r700VexaGeRahmen::NeueAusVars(this, TmkAusgaenge))
@@ -75,24 +75,14 @@ r700VexaGeTmk::r700VexaGeTmk(bool pinsNow)
 }
 
 r700VexaGeTmk::r700VexaGeTmk(const r700VexaGeTmk& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700VexaGeraet(src, options, refs), m_EV(r700VexaGeRahmen::KopieVars(this, src.m_EV)),
-      m_BatMin(src.m_BatMin), m_KorrTInt(src.m_KorrTInt), m_AV(r700VexaGeRahmen::KopieVars(this, src.m_AV))
+    : Modell(src, options, refs), m_EV(r700VexaGeRahmen::KopieVars(this, src.m_EV)), m_BatMin(src.m_BatMin),
+      m_KorrTInt(src.m_KorrTInt), m_AV(r700VexaGeRahmen::KopieVars(this, src.m_AV))
 {
     CloneEingaenge(src);
     SetPins();
 }
 
 r700VexaGeTmk::~r700VexaGeTmk() = default;
-
-d2aObject* r700VexaGeTmk::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700VexaGeTmk(*this, options, refs);
-}
-
-void r700VexaGeTmk::Registriere()
-{
-    r700VexaGeRahmen::RegistriereModell<r700VexaGeTmk>();
-}
 
 r700AusVarVexaGe& r700VexaGeTmk::GetAusgang(int32_t index)
 {
@@ -153,11 +143,6 @@ void r700VexaGeTmk::SetPins()
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 
-void r700VexaGeTmk::AssignGeraet(const r700VexaGeraet& src)
-{
-    r700VexaGeRahmen::AssignModell(*this, src);
-}
-
 void r700VexaGeTmk::SchreibEeprom(char*& pos) const
 {
     r700VexaGeRahmen::SchreibEigenenSatz(*this, Glieder(), pos, "r700VexaGeTmk::SchreibEeprom");
@@ -207,11 +192,6 @@ void r700VexaGeTmk::ZuText(DokuTextFile& doc) const
     doc.AddHeading(0, ZOTr("Sensorkorrektur"), true);
     doc.AddValue(1, ZOTr("TMK Raumtemperatur"), m_KorrTInt.GetTextZahlEh());
     ZuTextEing(doc);
-}
-
-bool r700VexaGeTmk::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r700VexaGeRahmen::StartEdit<r700VexaGeTmk, r700DlgVexaGeTmk>(*this, DlgHoehe);
 }
 
 // ---------------------------------------------------------------- dialog

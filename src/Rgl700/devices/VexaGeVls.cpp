@@ -33,30 +33,20 @@ r700VexaGeVls& Vls(r700VexaGeraet& g)
 } // namespace
 
 r700VexaGeVls::r700VexaGeVls(bool pinsNow)
-    : r700VexaGeraet(Typ), m_AV(r700VexaGeRahmen::NeueAusVars(this, VlsAusgaenge))
+    : Modell(Typ), m_AV(r700VexaGeRahmen::NeueAusVars(this, VlsAusgaenge))
 {
     if (pinsNow)
         SetPins();
 }
 
 r700VexaGeVls::r700VexaGeVls(const r700VexaGeVls& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700VexaGeraet(src, options, refs), m_VlsTyp(src.m_VlsTyp), m_KorrTExt(src.m_KorrTExt),
+    : Modell(src, options, refs), m_VlsTyp(src.m_VlsTyp), m_KorrTExt(src.m_KorrTExt),
       m_KorrTInt(src.m_KorrTInt), m_AV(r700VexaGeRahmen::KopieVars(this, src.m_AV))
 {
     SetPins();
 }
 
 r700VexaGeVls::~r700VexaGeVls() = default;
-
-d2aObject* r700VexaGeVls::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700VexaGeVls(*this, options, refs);
-}
-
-void r700VexaGeVls::Registriere()
-{
-    r700VexaGeRahmen::RegistriereModell<r700VexaGeVls>();
-}
 
 r700FunkGlieder r700VexaGeVls::Glieder() const
 {
@@ -84,36 +74,6 @@ void r700VexaGeVls::SetPins()
     r700FunkRahmen::SetPins(*this, {}, fop);
 }
 
-void r700VexaGeVls::AssignGeraet(const r700VexaGeraet& src)
-{
-    r700VexaGeRahmen::AssignModell(*this, src);
-}
-
-void r700VexaGeVls::SchreibEeprom(char*& pos) const
-{
-    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGeVls::SchreibEeprom");
-}
-
-void r700VexaGeVls::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    r700VexaGeRahmen::LiesSatz(*this, ctx, Glieder(), pos, "r700VexaGeVls::LiesEeprom");
-}
-
-void r700VexaGeVls::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                d2aObjectList* towrite)
-{
-    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
-}
-
-void r700VexaGeVls::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700VexaGeraet::LoadMembers(parent, in, part);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::LoadGlieder(in, *this, Glieder());
-}
-
 void r700VexaGeVls::ZuText(DokuTextFile& doc) const
 {
     r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
@@ -121,11 +81,6 @@ void r700VexaGeVls::ZuText(DokuTextFile& doc) const
     doc.AddHeading(0, ZOTr("Sensorkorrektur"), true);
     doc.AddValue(1, ZOTr("Temperatur extern"), m_KorrTExt.GetTextZahlEh());
     doc.AddValue(1, ZOTr("Temperatur intern"), m_KorrTInt.GetTextZahlEh());
-}
-
-bool r700VexaGeVls::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r700VexaGeRahmen::StartEdit<r700VexaGeVls, r700DlgVexaGeVls>(*this, DlgHoehe);
 }
 
 // ---------------------------------------------------------------- dialog

@@ -9,7 +9,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r700VexaGeZbn8, r700VexaGeraet);
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVexaGeZbn8, r700DlgVexaGeraet);
 
-r700VexaGeZbn8::r700VexaGeZbn8(bool pinsNow) : r700VexaGeraet(Typ)
+r700VexaGeZbn8::r700VexaGeZbn8(bool pinsNow) : Modell(Typ)
 {
     NeueEingaenge(AnzEingaenge, 1, AnzEingaenge);
     if (pinsNow)
@@ -17,23 +17,13 @@ r700VexaGeZbn8::r700VexaGeZbn8(bool pinsNow) : r700VexaGeraet(Typ)
 }
 
 r700VexaGeZbn8::r700VexaGeZbn8(const r700VexaGeZbn8& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700VexaGeraet(src, options, refs)
+    : Modell(src, options, refs)
 {
     CloneEingaenge(src);
     SetPins();
 }
 
 r700VexaGeZbn8::~r700VexaGeZbn8() = default;
-
-d2aObject* r700VexaGeZbn8::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700VexaGeZbn8(*this, options, refs);
-}
-
-void r700VexaGeZbn8::Registriere()
-{
-    r700VexaGeRahmen::RegistriereModell<r700VexaGeZbn8>();
-}
 
 int32_t r700VexaGeZbn8::GetTypMglMaskeEingang(int32_t nr) const
 {
@@ -69,45 +59,10 @@ void r700VexaGeZbn8::SetPins()
     r700FunkRahmen::SetPins(*this, {}, fop);
 }
 
-void r700VexaGeZbn8::AssignGeraet(const r700VexaGeraet& src)
-{
-    r700VexaGeRahmen::AssignModell(*this, src);
-}
-
-void r700VexaGeZbn8::SchreibEeprom(char*& pos) const
-{
-    r700VexaGeRahmen::SchreibSatz(*this, Glieder(), pos, "r700VexaGeZbn8::SchreibEeprom");
-}
-
-void r700VexaGeZbn8::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    r700VexaGeRahmen::LiesSatz(*this, ctx, Glieder(), pos, "r700VexaGeZbn8::LiesEeprom");
-}
-
-void r700VexaGeZbn8::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                 d2aObjectList* towrite)
-{
-    r700VexaGeraet::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::SaveGlieder(out, *this, Glieder());
-}
-
-void r700VexaGeZbn8::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700VexaGeraet::LoadMembers(parent, in, part);
-    if (part != d2aXmlSer_attrib)
-        r700VexaGeRahmen::LoadGlieder(in, *this, Glieder());
-}
-
 void r700VexaGeZbn8::ZuText(DokuTextFile& doc) const
 {
     r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
     ZuTextEing(doc);
-}
-
-bool r700VexaGeZbn8::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r700VexaGeRahmen::StartEdit<r700VexaGeZbn8, r700DlgVexaGeZbn8>(*this, DlgHoehe);
 }
 
 // ---------------------------------------------------------------- dialog
