@@ -3,12 +3,11 @@
 // the data object that carries a companion controller, any other drawing
 // through the plain one.
 #include "shell/FrameApp.h"
+#include "shell/FrameAppPlacing.h"
 #include "shell/FrameAppServices.h"
 #include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
 #include "shell/ZoDnD/d2aDnDRglObjectData.h"
 
-#include "Rgl500/CopyPasteWiz.h"
-#include "Rgl500/RGL500.h"
 #include "Rgl700/CopyPasteWiz.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "model/RGLGeneric.h"
@@ -151,9 +150,7 @@ void FrameClipPrepare(d2aDrawingPart* part, d2aCanvasObject& root)
 }
 
 // Pushes the placing tool for the children of root at the last mouse
-// position. A merge of inputs and outputs goes first into the tool's
-// group, so that one undo takes back the data and the placed objects, and
-// leaving the tool unplaced takes it back too.
+// position, with the merge of inputs and outputs first in its group.
 void FrameClipPlace(d2aDrawingPart* part, d2aCanvasObject& root, Regler* target,
                     std::unique_ptr<d2aCommand> merge = nullptr)
 {
@@ -164,17 +161,10 @@ void FrameClipPlace(d2aDrawingPart* part, d2aCanvasObject& root, Regler* target,
     }
     const d2aCanvasObjectList children = *root.GetChildObjectList();
     const auto& make = ZoFrameAppServices().makePlacingTool;
-    d2aDragMultiNewTool* tool =
+    d2aSmrtPtr<d2aDragMultiNewTool> tool =
         target && make ? make(tools, children, target) : new d2aDragMultiNewTool(tools, children);
-    tool->SetOneShot(true);
-    tool->SetStroke(d2aStroke(*wxRED, 1, d2aSTROKE_SOLID));
-    tool->SetFill(d2aFill(wxColour(192, 255, 255), d2aFILL_SOLID));
-    tools->PushTool(tool);
-    if (merge) {
-        tool->OpenCommandGroupNamed("paste objects and merge IOs");
-        if (d2aCanvasCommandProcessor* processor = part->GetDrawing()->GetCanvasCommandProcessor())
-            processor->Submit(merge.release(), true);
-    }
+    if (!FrameAppPushPlacingTool(*tools, *tool, children, *part->GetDrawing(), std::move(merge)))
+        return;
     const wxPoint mouse = tools->GetMousePosition();
     tool->StartDragging(mouse.x, mouse.y);
 }
@@ -199,28 +189,6 @@ template <class Data> bool FrameClipPasteText(d2aDrawingPart* part, const Data& 
         return false;
     text->InsertText(data.GetText());
     return true;
-}
-
-// The command merging the pasted elements' inputs and outputs into the
-// target's; none when the paste is abandoned.
-std::unique_ptr<d2aCommand> FrameClipMergeIOs(Regler* source, Regler* target, int id, bool same)
-{
-    wxWindow* parent = wxTheApp->GetTopWindow();
-    auto* von500 = wxDynamicCast(source, RGL500);
-    auto* nach500 = wxDynamicCast(target, RGL500);
-    if (von500 && nach500 && id != ID_PASTE_CAN)
-        return r500PasteIOs(parent, *nach500, *von500);
-    auto* von = wxDynamicCast(source, ReglerQ9);
-    auto* nach = wxDynamicCast(target, ReglerQ9);
-    if (!von || !nach) {
-        // The other models' merge is not built: nothing is pasted half merged.
-        wxLogStatus("Paste from another controller is not available yet");
-        return nullptr;
-    }
-    if (id == ID_PASTE_CAN)
-        von->PasteAsCANInputs();
-    von->MapPasteModuls(nach, same);
-    return r700PasteIOs(parent, *nach, *von);
 }
 
 } // namespace
@@ -255,7 +223,7 @@ bool FrameAppPaste(int id)
                       source->GetSrcAddr() == target->GetSrcAddr();
     std::unique_ptr<d2aCommand> merge;
     if ((source && !same) || id == ID_PASTE_CAN) {
-        merge = FrameClipMergeIOs(source, target, id, same);
+        merge = FrameAppMergeIOs(source, target, id == ID_PASTE_CAN, same);
         if (!merge)
             return false;
     } else if (auto* q9 = wxDynamicCast(source, ReglerQ9)) {

@@ -103,8 +103,9 @@ TEST_F(ZoPlaceElementTest, ASavedGroupComesWholeIntoTheOutsideWorldOnly)
     auto* rect = new d2aRect(0, 0, 400, 200);
     diagram->GetDrawing()->Append(rect);
     d2aSmrtPtr<d2aCameleonInst> element = new d2aCameleonInst(0, 0, diagram);
-    // Into a controller's program nothing of it is placed.
-    d2aCanvasObjectList objects;
+    // Into a controller's program nothing of it is placed: it holds no
+    // controller.
+    ZoPlacement objects;
     EXPECT_FALSE(ZoPlacedObjects(*Rgl().GetDrawing(), *element, objects));
     EXPECT_FALSE(ZoPlaceElement(Contr(), element.Get()));
     EXPECT_TRUE(wxDynamicCast(Contr()->GetFirstTool(), ZoMaster12));
@@ -112,11 +113,12 @@ TEST_F(ZoPlaceElementTest, ASavedGroupComesWholeIntoTheOutsideWorldOnly)
     d2aSmrtPtr<d2aDrawing> outside = new d2aDrawing;
     outside->SetDrawingId(d2aDrawingId_physical());
     ASSERT_TRUE(ZoPlacedObjects(*outside, *element, objects));
-    ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(objects.front().Get(), rect);
+    ASSERT_EQ(objects.objects.size(), 1u);
+    EXPECT_EQ(objects.objects.front().Get(), rect);
+    EXPECT_FALSE(objects.source);
     // Any other element is placed itself.
     d2aSmrtPtr<r700FunkVergleich> block = Comparison(0, 0);
-    d2aCanvasObjectList plain;
+    ZoPlacement plain;
     ASSERT_TRUE(ZoPlacedObjects(*outside, *block, plain));
-    EXPECT_EQ(plain.front().Get(), block.Get());
+    EXPECT_EQ(plain.objects.front().Get(), block.Get());
 }

@@ -30,6 +30,9 @@ public:
     bool GetCentreOnMouse() const { return m_centreOnMouse; }
     void SetCentreOnMouse(bool centre) { m_centreOnMouse = centre; }
     Regler* GetRegler() const { return m_regler.Get(); }
+    // The controller the templates come from, kept while they are placed.
+    Regler* GetSourceRegler() const { return m_source.Get(); }
+    void SetSourceRegler(Regler* source) { m_source = source; }
 
     void OnCanUndo(d2aCommandProcessorEvent& event);
 
@@ -38,5 +41,6 @@ protected:
 
 private:
     d2aSmrtPtr<Regler> m_regler;
+    d2aSmrtPtr<Regler> m_source;
     bool m_centreOnMouse = false;
 };
