@@ -3,8 +3,8 @@
 // tools' style and the habitat's in step as the framework's standard
 // handler does (a pushed or uncovered tool takes the habitat's style, the
 // active tool follows the habitat's changes, a new object takes its tool's
-// style, and an active text tool its text style); Ctrl+Z undoes and Ctrl+Y (or Ctrl+Shift+Z) redoes in the
-// drawing while no tool is busy; and most tools start with the selection cleared.
+// style); Ctrl+Z undoes and Ctrl+Y (or Ctrl+Shift+Z) redoes in the drawing
+// while no tool is busy; and most tools start with the selection cleared.
 #pragma once
 
 #include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
@@ -12,6 +12,10 @@
 #include <cstdint>
 
 class d2aComEvent;
+class d2aDrawLineTool;
+class d2aDrawPolylineLTool;
+class d2aHabitat;
+class d2aStTool;
 class d2aStToolContr;
 
 class ZoToolEvtHandler : public d2aStToolEvtHandler
@@ -42,8 +46,14 @@ public:
     // standard tool but those that work on the selection.
     static bool ClearsSelection(const wxObject* tool);
 
+protected:
+    // The active tool follows a change of the habitat: a draw tool, or an
+    // edit tool that is not busy, its style; a text tool its text style; a
+    // line or polyline tool that follows the habitat its line settings.
+    void FirstToolFollowsHabitat(int signal) override;
+
 private:
-    // An active text tool takes the habitat's text font, fill and stroke
-    // as they change.
-    void TextToolFollowsHabitat(int signal);
+    void FollowStyle(d2aStTool& tool, d2aHabitat& habitat, int signal);
+    void FollowFigure(d2aDrawPolylineLTool& tool, d2aHabitat& habitat);
+    void FollowLineEnds(d2aDrawLineTool& tool, d2aHabitat& habitat);
 };

@@ -6,8 +6,11 @@
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawLineTool.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawTextTool.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/canvas/src/sttool2/d2aCopyTool.h>
 
 namespace
@@ -74,4 +77,34 @@ TEST_F(ZoToolEvtHandlerTest, CtrlZUndoesInTheDrawing)
     Contr()->GetDefaultToolEventHandler()->ProcessEvent(key);
     EXPECT_FALSE(key.GetSkipped());
     EXPECT_TRUE(added->GetRelease());
+}
+
+TEST_F(ZoToolEvtHandlerTest, AnIdleEditToolFollowsTheCurrentStyleAndATextToolOnlyItsTextStyle)
+{
+    auto* edit = Push(new d2aObjectEditTool(Contr(), 0, false));
+    Habitat()->SetFill(d2aFill(*wxGREEN, d2aFILL_SOLID));
+    Habitat()->SetStroke(d2aStroke(*wxBLUE, 1, d2aSTROKE_SOLID));
+    EXPECT_EQ(edit->GetFill().GetColour(), *wxGREEN);
+    EXPECT_EQ(edit->GetStroke().GetColour(), *wxBLUE);
+    auto* text = Push(new d2aDrawTextTool(Contr()));
+    const d2aFill before = text->GetFill();
+    Habitat()->SetFill(d2aFill(*wxRED, d2aFILL_SOLID));
+    EXPECT_TRUE(text->GetFill().IsSameAs(before)) << "a text tool takes only the text fill";
+}
+
+TEST_F(ZoToolEvtHandlerTest, LineAndPolylineToolsFollowTheHabitatsLineSettings)
+{
+    auto* polyline = Push(new d2aDrawPolylineLTool(Contr()));
+    ASSERT_TRUE(polyline->GetPolylineTemplate());
+    Habitat()->SetSpline(!polyline->GetPolylineTemplate()->GetSpline());
+    Habitat()->SetEndScaleX(2);
+    Habitat()->SetPathType(Habitat()->GetPathType());
+    EXPECT_EQ(polyline->GetPolylineTemplate()->GetSpline(), Habitat()->GetSpline());
+    EXPECT_EQ(polyline->GetPolylineTemplate()->GetEndScaleX(), 2);
+
+    auto* line = Push(new d2aDrawLineTool(Contr()));
+    ASSERT_TRUE(line->GetTemplateObject());
+    Habitat()->SetEndScaleY(3);
+    Habitat()->SetPathType(Habitat()->GetPathType());
+    EXPECT_EQ(line->GetTemplateObject()->GetEndScaleY(), 3);
 }

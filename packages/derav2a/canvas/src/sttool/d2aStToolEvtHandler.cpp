@@ -314,9 +314,7 @@ void d2aStToolEvtHandler::OnComEvent(d2aComEvent& event)
     // and the drag-new tool keep the style of what they edit or place.
     if (auto* tool = wxDynamicCast(event.GetEventObject(), d2aStDrawTool))
         SyncSender(tool, signal, event);
-    if (signal == d2aHabitat::FillChanged || signal == d2aHabitat::StrokeChanged ||
-        signal == d2aHabitat::LayerChanged)
-        FirstToolFollowsHabitat(signal);
+    FirstToolFollowsHabitat(signal);
     event.Skip();
 }
 

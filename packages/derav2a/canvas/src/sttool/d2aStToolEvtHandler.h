@@ -44,6 +44,10 @@ public:
     static bool ClearSelectionBeforePush(d2aBaseTool* tool, bool withSecond);
 
 protected:
+    // The habitat's current style changed (any signal reaches it): the
+    // active draw tool follows.
+    virtual void FirstToolFollowsHabitat(int signal);
+
     d2aToolContr* m_controller;
     int m_options;
 
@@ -51,7 +55,6 @@ private:
     void SyncTextStyle(class d2aDrawTextTool& tool, class d2aHabitat& habitat, int signal);
     void SyncLineEnds(class d2aDrawLineTool& tool, class d2aHabitat& habitat);
     void SyncSender(d2aStDrawTool* tool, int signal, d2aComEvent& event);
-    void FirstToolFollowsHabitat(int signal);
     // Splines and line ends between the habitat and a pushed polygon or
     // polyline tool.
     void SyncFigure(class d2aDrawPolygonLTool& tool, class d2aHabitat& habitat, int signal);
