@@ -513,8 +513,12 @@ TEST_F(ZoDrawingEditorTest, APlacedSymbolIsEditedModallyAndKeptOnlyWhenStored)
             wxCommandEvent menu(wxEVT_MENU, exit);
             editor->ProcessEvent(menu);
         });
-        EXPECT_TRUE(placed.instance->StartEdit(nullptr, 0, 0));
+        d2aCanvasObject* copy = placed.instance->StartEdit(nullptr, 0, 0);
+        EXPECT_TRUE(copy);
         wxTheApp->ProcessIdle();
+        // The edit copy and its original hold each other until it ends.
+        if (copy)
+            copy->EndEdit();
         EXPECT_TRUE(frame->GetEvtHandlerEnabled());
         EXPECT_TRUE(frame->GetFollowActivePart());
         EXPECT_EQ(d2aCanvasGlobals->GetActiveDrawingPart(), active.Get());
@@ -539,6 +543,8 @@ TEST_F(ZoDrawingEditorTest, APlacedSymbolIsEditedModallyAndKeptOnlyWhenStored)
     EXPECT_EQ(answers.Remaining(), 0u);
     EXPECT_FALSE(log.Contains("Reference not resolved"));
 
+    // The undone step holds the drawing whose history holds it.
+    history.ClearCommands();
     d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
     ZoSetFrameApp(nullptr);
     frame->Destroy();
@@ -551,7 +557,8 @@ TEST_F(ZoDrawingEditorTest, ADiagramOpensItsEditorFrameAndTheEditAnswersFalse)
     d2aDrawing* diagram = placed.cameleon->GetDiagram(false)->GetDrawing();
     // The outside world, through an edit copy: the frame shows the placed
     // cameleon's own diagram, so that what the user draws stays.
-    EXPECT_TRUE(placed.instance->StartEdit(nullptr, 0, 0));
+    d2aCanvasObject* copy = placed.instance->StartEdit(nullptr, 0, 0);
+    EXPECT_TRUE(copy);
     ZoDrawingEditor* editor = ZoOpenSymbolEditor();
     ASSERT_TRUE(editor);
     EXPECT_FALSE(dynamic_cast<ZoDrawingEditorModal*>(editor));
@@ -580,4 +587,6 @@ TEST_F(ZoDrawingEditorTest, ADiagramOpensItsEditorFrameAndTheEditAnswersFalse)
         EXPECT_EQ(asserts.Count(), 1u);
     }
     EXPECT_FALSE(ZoOpenSymbolEditor());
+    if (copy)
+        copy->EndEdit();
 }

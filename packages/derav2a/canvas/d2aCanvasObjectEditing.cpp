@@ -197,6 +197,9 @@ void d2aCanvasObject::AddEditMarkers(const d2aBoundingBox& box, bool sizing, boo
 
 void d2aCanvasObject::EndEdit()
 {
+    // The original's link to its copy may be the copy's last holder: the
+    // copy stays alive until its edit has ended.
+    const d2aCanvasObjectPtr self(this);
     DoEndEdit();
     SetSnapTo(true);
     SetEditingRender(false);
@@ -224,7 +227,6 @@ void d2aCanvasObject::EndEdit()
     SetSuppressPendingNotify(true);
 
     if (parent && parent->HasChildren()) {
-        const d2aCanvasObjectPtr self(this);
         d2aCanvasObjectList* siblings = parent->GetChildObjectList();
         if (siblings->Release(this) && HasChildren() && HasPins())
             DisConnectWith(nullptr, wxEmptyString, false);

@@ -102,7 +102,8 @@ TEST(r700SimDisplayObj, AnEditStartChangesNothingAndLeavesOneEmptyStep)
     const size_t before = history.GetCount();
     const wxPoint2DDouble at = display->GetPosition();
 
-    EXPECT_TRUE(display->StartEdit(nullptr, 0, 0));
+    d2aCanvasObject* copy = display->StartEdit(nullptr, 0, 0);
+    EXPECT_TRUE(copy);
     ASSERT_EQ(history.GetCount(), before + 1);
     auto* step = wxDynamicCast(history.GetNewest(), d2aCommandGroup);
     ASSERT_TRUE(step);
@@ -119,6 +120,9 @@ TEST(r700SimDisplayObj, AnEditStartChangesNothingAndLeavesOneEmptyStep)
     display->SetEditable(false);
     EXPECT_FALSE(display->StartEdit(nullptr, 0, 0));
     EXPECT_EQ(history.GetCount(), before + 1);
+    // The edit copy and its original hold each other until the edit ends.
+    if (copy)
+        copy->EndEdit();
 }
 
 TEST(r700SimDisplayObj, InputsAndOutputsShowValuesOfRecordsInUse)

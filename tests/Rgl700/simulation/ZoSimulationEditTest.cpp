@@ -57,4 +57,6 @@ TEST(ZoSimulationEdit, ABorderlessPopupThatKeepsItsEvents)
     popup->SetPositionAdjusted(area.GetBottomRight(), 0);
     EXPECT_EQ(popup->GetPosition(), wxPoint(area.GetRight() + 1 - 120, area.GetBottom() + 1 - 30));
     popup->Destroy();
+    // Gone now, with its hold on the display, not at some later idle time.
+    wxTheApp->ProcessIdle();
 }
