@@ -7,6 +7,7 @@
 // buffer (goal under 0.5x); importing the drawing's own file as a ratio to
 // reading that file plus a deep copy of the controller (goal under 3x).
 #include "BenchSupport.h"
+#include "ConnCheckVsWalk.h"
 #include "Rgl500/DataNetzwerk/ZocoNetzwerk.h"
 #include "Rgl500/FunkLogik.h"
 #include "Rgl500/FunkMeldung.h"
@@ -167,12 +168,6 @@ struct R500Zeichnung {
     }
 };
 
-template <class F> double R500Ns(F&& f)
-{
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-}
 
 size_t Draehte(const d2aCanvasObject* root)
 {
@@ -188,19 +183,11 @@ void BM_R500ConnCheck(benchmark::State& state)
     size_t netze = 0;
     ZoConnGraph::Walk(
         *z.rgl->GetDrawing(), [&](const ZoConnGraph::Graph&) { return ++netze, true; }, false);
-    double nsCheck = 0, nsLauf = 0, nsFokus = 0, nsRender = 0;
-    long long allocs = 0;
-    int64_t runden = 0;
     ConnErgebnis ergebnis;
-    for (auto _ : state) {
-        const long long a0 = pelkobench::Allocations();
-        nsCheck += R500Ns([&] { ergebnis = z.Pruefe(nullptr); });
-        allocs += pelkobench::Allocations() - a0;
-        nsLauf += R500Ns([&] { benchmark::DoNotOptimize(z.Lauf()); });
-        nsFokus += R500Ns([&] { z.Pruefe(z.funks[20]); });
-        nsRender += R500Ns([&] { z.Rendere(); });
-        ++runden;
-    }
+    const pelkobench::ConnCheckTimes t = pelkobench::MeasureConnCheck(state, z, z.funks[20], ergebnis);
+    const double nsCheck = t.nsCheck, nsLauf = t.nsLauf, nsFokus = t.nsFokus, nsRender = t.nsRender;
+    const long long allocs = t.allocs;
+    const int64_t runden = t.runden;
     state.counters["errors"] = ergebnis.fehler;
     state.counters["warnings"] = ergebnis.warnungen;
     state.counters["nets"] = double(netze);
@@ -222,14 +209,14 @@ void BM_R500Import(benchmark::State& state)
     int64_t runden = 0;
     bool ok = true;
     for (auto _ : state) {
-        nsLesen += R500Ns([&] {
+        nsLesen += pelkobench::ElapsedNs([&] {
             d2aSmrtPtr<RGL500> datei(static_cast<RGL500*>(z.rgl->CreateNewObject()));
             wxString fehler, warnungen;
             ok = datei->InterpretDatDatei(dat, fehler, warnungen, z.rgl.Get()) == 0 && ok;
             d2aSmrtPtr<RGL500> kopie(static_cast<RGL500*>(z.rgl->Clone(clone_deep)));
             kopie->GetDrawing()->GetCanvasCommandProcessor()->ClearCommands();
         });
-        nsImport += R500Ns([&] {
+        nsImport += pelkobench::ElapsedNs([&] {
             d2aSmrtPtr<RGL500> datei(static_cast<RGL500*>(z.rgl->CreateNewObject()));
             wxString fehler, warnungen;
             datei->InterpretDatDatei(dat, fehler, warnungen, z.rgl.Get());

@@ -8,6 +8,7 @@
 #include "../../tests/Rgl700/VexaTestModelle.h"
 #include "../../tests/Rgl700/ZocoTestSupport.h"
 #include "BenchSupport.h"
+#include "ConnCheckVsWalk.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/RGLReglerQ9Conn.h"
 #include "Rgl700/controller/ConnUpdateSeam.h"
@@ -163,12 +164,6 @@ struct VolleZeichnung {
     }
 };
 
-template <class F> double Ns(F&& f)
-{
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-}
 
 void BM_ConnCheckGegenLauf(benchmark::State& state)
 {
@@ -176,19 +171,11 @@ void BM_ConnCheckGegenLauf(benchmark::State& state)
     size_t graphen = 0;
     ZoConnGraph::Walk(
         *z.rgl->GetDrawing(), [&](const ZoConnGraph::Graph&) { return ++graphen, true; }, false);
-    double nsCheck = 0, nsLauf = 0, nsFokus = 0, nsRender = 0;
-    long long allocs = 0;
-    int64_t runden = 0;
     ConnErgebnis ergebnis;
-    for (auto _ : state) {
-        const long long a0 = pelkobench::Allocations();
-        nsCheck += Ns([&] { ergebnis = z.Pruefe(nullptr); });
-        allocs += pelkobench::Allocations() - a0;
-        nsLauf += Ns([&] { benchmark::DoNotOptimize(z.Lauf()); });
-        nsFokus += Ns([&] { z.Pruefe(z.funks[64]); });
-        nsRender += Ns([&] { z.Rendere(); });
-        ++runden;
-    }
+    const pelkobench::ConnCheckTimes t = pelkobench::MeasureConnCheck(state, z, z.funks[64], ergebnis);
+    const double nsCheck = t.nsCheck, nsLauf = t.nsLauf, nsFokus = t.nsFokus, nsRender = t.nsRender;
+    const long long allocs = t.allocs;
+    const int64_t runden = t.runden;
     state.counters["errors"] = ergebnis.fehler;
     state.counters["warnings"] = ergebnis.warnungen;
     state.counters["graphs"] = double(graphen);

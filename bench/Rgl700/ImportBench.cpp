@@ -113,12 +113,6 @@ struct ImportBenchZeichnung {
     }
 };
 
-template <class F> double ImportBenchNs(F&& f)
-{
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-}
 
 void BM_ImportGegenLesenUndKopie(benchmark::State& state)
 {
@@ -128,13 +122,13 @@ void BM_ImportGegenLesenUndKopie(benchmark::State& state)
     int64_t runden = 0;
     bool ok = true;
     for (auto _ : state) {
-        nsBasis += ImportBenchNs([&] {
+        nsBasis += pelkobench::ElapsedNs([&] {
             d2aSmrtPtr<RGL700> gelesen = z.Lies();
             d2aSmrtPtr<RGL700> kopie = z.Kopie();
             benchmark::DoNotOptimize(gelesen.Get());
             benchmark::DoNotOptimize(kopie.Get());
         });
-        nsImport += ImportBenchNs([&] {
+        nsImport += pelkobench::ElapsedNs([&] {
             d2aSmrtPtr<RGL700> gelesen = z.Lies();
             d2aSmrtPtr<RGL700> kopie = z.Kopie();
             const long long a0 = pelkobench::Allocations();

@@ -3,6 +3,8 @@
 // pulls in the counting replacements of the global allocation functions.
 #pragma once
 
+#include <chrono>
+
 namespace pelkobench {
 
 // Heap allocations made through operator new since the start.
@@ -12,5 +14,13 @@ long long AllocatedBytes();
 // Nanoseconds of one memcpy of that many bytes, measured now over that many
 // rounds: the yardstick of the image passes, taken in the same run.
 double MemcpyNs(unsigned long bytes, int runden);
+
+// Nanoseconds that one call of f takes.
+template <class F> double ElapsedNs(F&& f)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+}
 
 } // namespace pelkobench
