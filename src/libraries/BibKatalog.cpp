@@ -6,6 +6,7 @@
 
 #include "Rgl500/DataFunktion.h"
 #include "Rgl500/DataNetzwerk/ZocoNetzwerk.h"
+#include "Rgl500/FunkMeldung.h"
 #include "Rgl500/ZocoAusgang.h"
 #include "Rgl500/ZocoEingang.h"
 #include "Rgl500/ZocoSignal.h"
@@ -197,13 +198,12 @@ const std::vector<BibKatalogEntry>& R500EinAus()
 const std::vector<BibKatalogEntry>& R500Funktionen()
 {
     const auto block = [](const char* text, const char* className, int32_t typ) {
-        return BibKatalogEntry{text,
-                               className,
-                               0,
-                               0,
-                               typ,
-                               [typ]() -> d2aCanvasObject* {
-                                   return r500Funktion::ErzeugeFunktion(r500FunkTyp(uint8_t(typ)), true); }};
+        return BibKatalogEntry{text, className, 0, 0, typ, [typ]() -> d2aCanvasObject* {
+                                   // Messages live in their own list, outside the block factory.
+                                   if (typ == r500FunkMeldung::Typ)
+                                       return new r500FunkMeldung(true);
+                                   return r500Funktion::ErzeugeFunktion(r500FunkTyp(uint8_t(typ)), true);
+                               }};
     };
     static const std::vector<BibKatalogEntry> entries = {
         block("Analogfunktion", "r500FunkAnalog", 11),
@@ -243,7 +243,7 @@ bool IsBuilt(const BibKatalogEntry& entry, bool r500Block, bool r700Block)
     if (r700Block)
         return r700Funktion::IstRegistriert(entry.typ);
     if (r500Block)
-        return r500Funktion::IstRegistriert(entry.typ);
+        return entry.typ == r500FunkMeldung::Typ || r500Funktion::IstRegistriert(entry.typ);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // centred on it, owned by the drawing's controller, one undo step.
 #include "editing/ZoMasterTools/ZoPlaceElement.h"
 #include "ProgramCanvas.h"
+#include "Rgl500/FunkMeldung.h"
+#include "Rgl500/RGL500.h"
 #include "editing/ZoMasterTools/ZoDragMultiNewTool.h"
 #include "editing/ZoMasterTools/ZoMaster12.h"
 
@@ -121,4 +123,39 @@ TEST_F(ZoPlaceElementTest, ASavedGroupComesWholeIntoTheOutsideWorldOnly)
     ZoPlacement plain;
     ASSERT_TRUE(ZoPlacedObjects(*outside, *block, plain));
     EXPECT_EQ(plain.objects.front().Get(), block.Get());
+}
+
+// An RGL500 program takes a placed message into its message list and any
+// other block into its function list; undo takes it out again.
+TEST(ZoPlaceElementRgl500, AMessageJoinsTheMessageListAndABlockTheFunctionList)
+{
+    r500RegistriereFunktionen();
+    const struct {
+        const char* what;
+        bool meldung;
+    } cases[] = {{"message", true}, {"block", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d2aSmrtPtr<RGL500> rgl = new RGL500(0, 0, "RGL500", true);
+        canvastest::CanvasGestureKit kit(canvastest::CanvasGestureKit::Options{false, wxSize(600, 400)});
+        kit.Canvas()->SetDrawing(rgl->GetDrawing());
+        kit.Canvas()->SetMappingUpp(0, 0, 20, 20);
+        d2aSmrtPtr<d2aStToolContr> contr = new d2aStToolContr(kit.Part());
+        ZoMaster12::InstallForView(contr.Get());
+        d2aSmrtPtr<r500Funktion> block = c.meldung ? static_cast<r500Funktion*>(new r500FunkMeldung(true))
+                                                   : r500Funktion::ErzeugeFunktion(r500FunkTyp(11), true);
+        ASSERT_TRUE(block);
+        const int melds = rgl->m_Meldungen.GetAnz(), funks = rgl->m_Funktionen.GetAnz();
+        ASSERT_TRUE(ZoPlaceElement(contr.Get(), block.Get()));
+        kit.Move(6000, 4000);
+        kit.Click(6000, 4000);
+        EXPECT_EQ(rgl->m_Meldungen.GetAnz(), melds + (c.meldung ? 1 : 0));
+        EXPECT_EQ(rgl->m_Funktionen.GetAnz(), funks + (c.meldung ? 0 : 1));
+        d2aCanvasCommandProcessor* processor = rgl->GetDrawing()->GetCanvasCommandProcessor();
+        processor->Undo();
+        EXPECT_EQ(rgl->m_Meldungen.GetAnz(), melds);
+        EXPECT_EQ(rgl->m_Funktionen.GetAnz(), funks);
+        contr->StopAllTools(true);
+        processor->ClearCommands();
+    }
 }

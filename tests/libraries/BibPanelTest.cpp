@@ -4,6 +4,8 @@
 // when their save fails, and the new-library dialog.
 #include "LibrarySupport.h"
 #include "Rgl500/DataFunktion.h"
+#include "Rgl500/FunkMeldung.h"
+#include "Rgl500/RGL500.h"
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/devices/VexaGeRahmen.h"
 #include "Rgl700/elements/ZocoEingang.h"
@@ -1001,9 +1003,30 @@ TEST_F(BibPanelTest, CataloguesListEveryBlockAndDevice)
     ASSERT_TRUE(root.IsOk());
     EXPECT_EQ(tree->GetItemText(root), "RGL500");
     EXPECT_EQ(tree->GetChildrenCount(ChildByLabel(*tree, root, "Ein- und Ausgänge"), false), 10u);
-    const std::vector<std::string> blocks = ChildLabels(*tree, ChildByLabel(*tree, root, "Funktionen"));
-    for (const char* block : {"Kesselkaskade", "Schaltuhr", "Startfunktion", "Synchronisation"})
+    const wxTreeItemId funktionen = ChildByLabel(*tree, root, "Funktionen");
+    const std::vector<std::string> blocks = ChildLabels(*tree, funktionen);
+    EXPECT_EQ(blocks.size(), 24u);
+    for (const char* block : {"Kesselkaskade", "Meldung", "Schaltuhr", "Startfunktion", "Synchronisation"})
         EXPECT_EQ(std::count(blocks.begin(), blocks.end(), block), 1) << block;
+    // The message, kept outside the block factory, is made all the same when
+    // chosen for an RGL500's drawing.
+    {
+        d2aSmrtPtr<RGL500> rgl = new RGL500(0, 0, "RGL500", true);
+        auto* canvas = new d2aCanvas(m_frame, wxID_ANY, wxDefaultPosition, wxSize(200, 200));
+        canvas->SetDrawing(rgl->GetDrawing());
+        d2aSmrtPtr<d2aStToolContr> tools = new d2aStToolContr(canvas->GetDrawingPart());
+        d2aCanvasGlobals->SetActiveDrawingPart(canvas->GetDrawingPart());
+        BibTreeCtrl* shown = Show(rgl->GetDrawing());
+        {
+            pelkotest::ExpectAsserts asserts;
+            m_panel->BibTreeSelected(
+                ChildByLabel(*shown, ChildByLabel(*shown, shown->GetRootItem(), "Funktionen"), "Meldung"));
+        }
+        auto* meldung = wxDynamicCast(m_panel->GetPreviewCanvas()->m_previewObject.Get(), r500FunkMeldung);
+        ASSERT_NE(meldung, nullptr);
+        EXPECT_GT(meldung->GetPinCount(), 0);
+        d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    }
 
     // The current controller's catalogue: every block, and the devices its
     // links reach.
