@@ -53,6 +53,4 @@ public:
 
 private:
     static ElementPlacer s_elementPlacer;
-    // The device rectangle of the page grid.
-    wxRect PagesOnDevice(const ZoDrawing& drawing) const;
 };

@@ -16,7 +16,6 @@
 
 #include <wx/window.h>
 
-#include <algorithm>
 #include <memory>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ZoDrawingPart, d2aDrawingPartTiled);
@@ -40,16 +39,6 @@ wxPrintout* ZoDrawingPart::CreatePrintOut(std::int16_t printType, wxPageSetupDia
     d2aDrawing* drawing = GetDrawing();
     const wxString title = GetTitleFromDrawing() && drawing ? drawing->GetDescription() : wxString();
     return new ZoDrawingPrintOut(pageSetup, this, title, printType);
-}
-
-wxRect ZoDrawingPart::PagesOnDevice(const ZoDrawing& drawing) const
-{
-    d2aDrawer2D* drawer = GetDrawer2D();
-    const double w = drawing.GetPagesX() * drawing.GetCellWidth();
-    const double h = drawing.GetPagesY() * drawing.GetCellHeight();
-    const int x0 = drawer->WorldToDeviceX(0), x1 = drawer->WorldToDeviceX(w);
-    const int y0 = drawer->WorldToDeviceY(0), y1 = drawer->WorldToDeviceY(h);
-    return wxRect(wxPoint(std::min(x0, x1), std::min(y0, y1)), wxPoint(std::max(x0, x1), std::max(y0, y1)));
 }
 
 void ZoDrawingPart::DrawBackground(int x, int y, int width, int height)
@@ -91,14 +80,19 @@ void ZoDrawingPart::DrawGridInArea(int x, int y, int width, int height)
     if (!s_showGrid)
         return;
     ZoDrawing* drawing = GetZoDrawing();
-    if (!drawing || !GetDrawer2D()) {
+    d2aDrawer2D* drawer = GetDrawer2D();
+    if (!drawing || !drawer) {
         d2aDrawingPartTiled::DrawGridInArea(x, y, width, height);
         return;
     }
     // The grid stays inside the pages, however far the view is scrolled.
-    const wxRect area = wxRect(x, y, width, height).Intersect(PagesOnDevice(*drawing));
-    if (!area.IsEmpty())
-        d2aDrawingPartTiled::DrawGridInArea(area.x, area.y, area.width, area.height);
+    // Cut in world units: a page edge mapped to a whole pixel and back lies
+    // a little outside, and would bring a row of points beyond it.
+    d2aBoundingBox area = drawer->DeviceToWorld(wxRect(x, y, width, height));
+    const d2aBoundingBox pages(0, 0, drawing->GetPagesX() * drawing->GetCellWidth(),
+                               drawing->GetPagesY() * drawing->GetCellHeight());
+    if (area.And(pages))
+        DrawGridInWorld(area);
 }
 
 void ZoDrawingPart::OnIdle(wxIdleEvent& event)

@@ -318,3 +318,43 @@ TEST(TiledPart, TheOriginCrossIsDrawnOnlyInsideTheRedrawnArea)
     EXPECT_TRUE(SameBuffers(*scene.part, *fresh));
     fresh->SetShowObject(nullptr);
 }
+
+TEST(TiledPart, GridLiesAtItsWorldStepsUnderAnyMapping)
+{
+    // World 0 at pixel (18, 10), two world units per pixel: a step of 10
+    // is 5 pixels, doubled where the threshold asks for more.
+    struct Case {
+        bool lines;
+        std::uint16_t threshold;
+        int pixels;
+    };
+    for (const Case c : {Case{false, 5, 5}, Case{false, 6, 10}, Case{true, 5, 5}}) {
+        TiledScene scene(120, 80, true);
+        d2aDrawingPartTiled& part = *scene.part;
+        part.GetDrawer2D()->SetMappingUpp(-36, -20, 2, 2);
+        part.SetShowOrigin(false);
+        part.SetGridStroke(d2aStroke(wxColour(129, 129, 129), 0, d2aSTROKE_SOLID));
+        part.SetGridSize(0);
+        part.SetGridSpacing(10, 10);
+        part.SetGridThreshold(c.threshold);
+        part.SetGridLines(c.lines);
+        part.SetGrid(true);
+        part.UpdateArea(0, 0, 120, 80);
+        const wxImage& image = static_cast<d2aAggDrawer*>(part.GetDrawer2D())->GetImageBuffer();
+        auto white = [&](int x, int y) {
+            return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255;
+        };
+        const std::string what = c.lines ? "lines" : wxString::Format("points %d", c.pixels).ToStdString();
+        for (int x = 18 - c.pixels; x + 2 < 120; x += c.pixels) {
+            // Between the rows: only the vertical lines pass there.
+            const int y = c.lines ? 12 : 10 + c.pixels;
+            EXPECT_FALSE(white(x, y)) << what << " at " << x << "," << y;
+            EXPECT_TRUE(white(x + 2, y)) << what << " beside " << x << "," << y;
+        }
+        if (!c.lines) {
+            EXPECT_EQ(image.GetRed(18 + c.pixels, 10 + c.pixels), 129) << what;
+            // A step too close on screen is left out, not drawn over.
+            EXPECT_EQ(white(23, 10), c.pixels == 10) << what;
+        }
+    }
+}

@@ -15,6 +15,7 @@
 #include "project/ZoNotebookConnector.h"
 #include "project/ZoView.h"
 
+#include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocumentTemplate.h>
@@ -24,7 +25,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -235,4 +238,79 @@ TEST(ZoViewCanvasArea, ScrollAreaIsThePageGridAndTenMillimetresAround)
     EXPECT_DOUBLE_EQ(minY, -1000);
     EXPECT_DOUBLE_EQ(maxX, 56400);
     EXPECT_DOUBLE_EQ(maxY, 58000);
+}
+
+TEST_F(ProjectTabs, ViewShowsTheMillimetreGridOnlyInsideThePages)
+{
+    pelkotest::ModalAnswers answers;
+    answers.Then([](wxDialog*) { return int(wxID_OK); });
+    ASSERT_EQ(m_processor->CreateDocument(wxString(), d2aDOC_NEW), d2aError_NoError);
+    Idle();
+    ZoViewCanvas* canvas = CanvasOf(Tab(0)->GetPage(1));
+    ASSERT_TRUE(canvas);
+    d2aDrawingPart* part = canvas->GetDrawingPart();
+    auto* drawing = wxDynamicCast(part->GetDrawing(), ZoDrawing);
+    ASSERT_TRUE(drawing);
+    d2aDrawer2D* drawer = part->GetDrawer2D();
+    const int w = part->GetBufferWidth(), h = part->GetBufferHeight();
+    const double pagesW = drawing->GetPagesX() * drawing->GetCellWidth();
+    const double pagesH = drawing->GetPagesY() * drawing->GetCellHeight();
+    // 1 mm, doubled until the points lie 5 pixels apart.
+    double step = 100;
+    while (5 / std::fabs(drawer->GetWorldToDevice().GetValue(0, 0)) > step)
+        step *= 2;
+    // The view opens on its whole page grid, with some of the grey around.
+    ASSERT_GT(drawer->WorldToDeviceX(0), 0);
+    ASSERT_LT(drawer->WorldToDeviceX(pagesW), w);
+
+    const wxColour grid(129, 129, 129);
+    auto render = [&] {
+        part->UpdateArea(0, 0, w, h, 0);
+        return drawer->GetBuffer().ConvertToImage();
+    };
+    auto at = [](const wxImage& image, int x, int y) {
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    };
+    // Grid points at every step inside the pages (but on the pages' own
+    // lines and the objects); every other pixel just beside them is paper.
+    const wxImage shown = render();
+    size_t points = 0, gridShown = 0, besideGrey = 0;
+    for (double x = step; x < pagesW; x += step)
+        for (double y = step; y < pagesH; y += step) {
+            const int dx = drawer->WorldToDeviceX(x), dy = drawer->WorldToDeviceY(y);
+            ++points;
+            gridShown += at(shown, dx, dy) == grid;
+            besideGrey += at(shown, dx + 2, dy + 2) == grid;
+        }
+    ASSERT_GT(points, 1000u);
+    EXPECT_GT(gridShown, points * 9 / 10);
+    EXPECT_EQ(besideGrey, 0u);
+    // Around the pages lies no grid: the steps continued past the pages
+    // fall on the grey background on every side.
+    const wxColour background(220, 220, 220);
+    const int left = drawer->WorldToDeviceX(-step), right = drawer->WorldToDeviceX(pagesW + step);
+    const int above = drawer->WorldToDeviceY(-step), below = drawer->WorldToDeviceY(pagesH + step);
+    ASSERT_TRUE(left >= 0 && above >= 0 && right < w && below < h);
+    for (double along = step; along < std::min(pagesW, pagesH); along += step) {
+        const int dx = drawer->WorldToDeviceX(along), dy = drawer->WorldToDeviceY(along);
+        EXPECT_EQ(at(shown, left, dy), background) << along;
+        EXPECT_EQ(at(shown, right, dy), background) << along;
+        EXPECT_EQ(at(shown, dx, above), background) << along;
+        EXPECT_EQ(at(shown, dx, below), background) << along;
+    }
+
+    // Switched off for all views, or in this view, it shows nowhere.
+    auto pointsLeft = [&] {
+        const wxImage hidden = render();
+        size_t left = 0;
+        for (double x = step; x < pagesW; x += step)
+            for (double y = step; y < pagesH; y += step)
+                left += at(hidden, drawer->WorldToDeviceX(x), drawer->WorldToDeviceY(y)) == grid;
+        return left;
+    };
+    ZoDrawingPart::s_showGrid = false;
+    EXPECT_EQ(pointsLeft(), 0u) << "all views";
+    ZoDrawingPart::s_showGrid = true;
+    part->SetGrid(false);
+    EXPECT_EQ(pointsLeft(), 0u) << "this view";
 }

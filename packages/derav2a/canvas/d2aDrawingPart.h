@@ -280,6 +280,8 @@ public:
     virtual void ClearArea(int x, int y, int width, int height);
     virtual void DrawBackground(int x, int y, int width, int height);
     virtual void DrawGridInArea(int x, int y, int width, int height);
+    // The grid positions inside a world area: the device area's, or less.
+    void DrawGridInWorld(const d2aBoundingBox& area);
     virtual void DrawOriginCross();
     virtual void DrawCrossHair(int x, int y);
     virtual void RenderAllPasses(std::uint32_t flags, std::uint8_t id);

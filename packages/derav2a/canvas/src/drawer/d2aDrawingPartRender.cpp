@@ -14,8 +14,8 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <algorithm>
-#include <vector>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -154,6 +154,11 @@ void d2aDrawingPart::DrawBackground(int x, int y, int width, int height)
 
 void d2aDrawingPart::DrawGridInArea(int x, int y, int width, int height)
 {
+    DrawGridInWorld(m_drawer->DeviceToWorld(wxRect(x, y, width, height)));
+}
+
+void d2aDrawingPart::DrawGridInWorld(const d2aBoundingBox& area)
+{
     d2aDrawer2D* drawer = m_drawer.get();
     const double sx = std::fabs(drawer->GetWorldToDevice().GetValue(0, 0));
     const double sy = std::fabs(drawer->GetWorldToDevice().GetValue(1, 1));
@@ -164,7 +169,6 @@ void d2aDrawingPart::DrawGridInArea(int x, int y, int width, int height)
         stepX *= 2;
     while (m_gridThreshold / sy > stepY)
         stepY *= 2;
-    const d2aBoundingBox area = drawer->DeviceToWorld(wxRect(x, y, width, height));
     drawer->SetDrawerStroke(m_gridStroke);
     drawer->SetDrawerFill(m_gridFill);
     drawer->SetLayer(32766);
@@ -172,28 +176,31 @@ void d2aDrawingPart::DrawGridInArea(int x, int y, int width, int height)
                lastX = long(std::ceil(area.GetMaxX() / stepX));
     const long firstY = long(std::floor(area.GetMinY() / stepY)),
                lastY = long(std::ceil(area.GetMaxY() / stepY));
+    // Mapped before the identity transform goes on: it replaces the world
+    // mapping as well, and would put every grid position at its world
+    // coordinate in pixels.
+    std::vector<int> columns, rows;
+    for (long i = firstX; i < lastX; ++i)
+        columns.push_back(drawer->WorldToDeviceX(i * stepX));
+    for (long j = firstY; j < lastY; ++j)
+        rows.push_back(drawer->WorldToDeviceY(j * stepY));
     drawer->PushIdentityTransform();
     if (m_gridLines) {
-        for (long i = firstX; i < lastX; ++i) {
-            const int dx = drawer->WorldToDeviceX(i * stepX);
+        for (const int dx : columns)
             drawer->DrawLine(dx, 0, dx, m_height);
-        }
-        for (long j = firstY; j < lastY; ++j) {
-            const int dy = drawer->WorldToDeviceY(j * stepY);
+        for (const int dy : rows)
             drawer->DrawLine(0, dy, m_width, dy);
-        }
     } else if (m_gridSize < 2) {
         std::vector<wxPoint> dots;
-        dots.reserve(size_t(std::max(0L, lastX - firstX)) * size_t(std::max(0L, lastY - firstY)));
-        for (long i = firstX; i < lastX; ++i)
-            for (long j = firstY; j < lastY; ++j)
-                dots.emplace_back(drawer->WorldToDeviceX(i * stepX), drawer->WorldToDeviceY(j * stepY));
+        dots.reserve(columns.size() * rows.size());
+        for (const int dx : columns)
+            for (const int dy : rows)
+                dots.emplace_back(dx, dy);
         drawer->DrawDevicePoints(dots);
     } else {
-        for (long i = firstX; i < lastX; ++i)
-            for (long j = firstY; j < lastY; ++j)
-                drawer->DrawCircle(drawer->WorldToDeviceX(i * stepX), drawer->WorldToDeviceY(j * stepY),
-                                   m_gridSize / 2);
+        for (const int dx : columns)
+            for (const int dy : rows)
+                drawer->DrawCircle(dx, dy, m_gridSize / 2);
     }
     drawer->PopTransform();
     RenderResetStyles(drawer);
