@@ -8,7 +8,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -110,12 +110,11 @@ private:
 // slats, the window's angles with "Diff. Ein" kept not above "Diff. Aus",
 // the interval time, the maximum shading height ("E.V." while input 5
 // gives it) and the four switch conditions.
-class r700DlgBeschattung : public r700DlgFunktion
+class r700DlgBeschattung : public r700DlgFunkTabelle<r700FunkBeschattung, 22>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgBeschattung);
 
 public:
-    static constexpr int AnzZeilen = 22;
     enum Zeile : int {
         WLam = 3,
         WLamBreite,
@@ -140,20 +139,11 @@ public:
     r700DlgBeschattung();
     explicit r700DlgBeschattung(wxWindow* parent);
 
-    bool FunkToDlg(const r700FunkBeschattung& funk);
-    bool DlgToFunk(r700FunkBeschattung& funk);
     void UpdatePropStates() override;
-
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
 
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,7 +7,7 @@
 
 #include "Rgl700/devices/BetModulPropGroup.h"
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -79,12 +79,11 @@ private:
 // The energy manager's dialog: mode and setpoint ("E.V." while its input
 // has a source when the dialog opens), and the power control blocks taking
 // part with their priorities, "E.V." for a priority an input supplies.
-class r700DlgEManager : public r700DlgFunktion
+class r700DlgEManager : public r700DlgFunkTabelle<r700FunkEManager, 4>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgEManager);
 
 public:
-    static constexpr int AnzZeilen = 4;
     enum Zeile : int { ModusZeile = 2, SollZeile = 3 };
 
     // Only for creation by class name: no controls.
@@ -99,17 +98,12 @@ public:
     void UpdatePropStates() override;
 
     r700BetModulPropGroup& GetBetGroup() { return m_Bet; }
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
 
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
 
     r700BetModulPropGroup m_Bet{r700ZocoModul::Funktion, true};
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkZaehlerstand.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -90,12 +90,11 @@ private:
 // step and the readings take its units at once), the rate, price, factor,
 // condition and direction, or with an external reading its maximum step,
 // and the readings.
-class r700DlgEZaehler : public r700DlgFunktion
+class r700DlgEZaehler : public r700DlgFunkTabelle<r700FunkEZaehler, 17>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgEZaehler);
 
 public:
-    static constexpr int AnzZeilen = 17;
     enum Zeile : int {
         FktGrZeile = 2,
         PInZeile = 3,
@@ -110,15 +109,9 @@ public:
     r700DlgEZaehler();
     explicit r700DlgEZaehler(wxWindow* parent);
 
-    // After SetFunktion: groups and rows from the block, then the states.
-    bool FunkToDlg(const r700FunkEZaehler& funk);
-    bool DlgToFunk(r700FunkEZaehler& funk);
     // Rows are only ever hidden here, never shown again.
     void UpdatePropStates() override;
 
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
     const r700ZaehlerstandZeilen& GetStand() const { return m_Stand; }
 
 private:
@@ -128,8 +121,6 @@ private:
     // the row shows.
     void FktGrGeaendert();
 
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
     r700ZaehlerstandZeilen m_Stand;
 
     wxDECLARE_EVENT_TABLE();

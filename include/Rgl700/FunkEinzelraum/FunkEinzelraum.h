@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -100,37 +100,28 @@ private:
 // protection; the floor rows only with a floor sensor, the outside rows
 // only with an outside sensor and their switch on, and the differences of
 // heating, cooling and the floor limits kept in order with each other.
-class r700DlgEinzelraum : public r700DlgFunktion
+class r700DlgEinzelraum : public r700DlgFunkTabelle<r700FunkEinzelraum, 32>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgEinzelraum);
 
 public:
-    static constexpr int AnzZeilen = 32;
-
     // Only for creation by class name: no controls.
     r700DlgEinzelraum();
     explicit r700DlgEinzelraum(wxWindow* parent);
 
     // After SetFunktion: groups and rows from the block, then the states.
     bool FunkToDlg(const r700FunkEinzelraum& funk);
-    bool DlgToFunk(r700FunkEinzelraum& funk);
     void UpdatePropStates() override;
     // The rows of one outside-temperature condition by its switch.
     void UpdateAbschHeizen();
     void UpdateAbschKuehlen();
 
     // Row n of the parameter page's table (1 to 32); none for a category.
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
 
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
     void UpdateAbsch(int schalter);
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

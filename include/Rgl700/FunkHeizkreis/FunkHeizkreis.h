@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -135,13 +135,12 @@ private:
 // whose inputs have no source or whose switch is off disabled, and each
 // condition's differences kept in order. The output groups follow the pins,
 // the demand set temperature first.
-class r700DlgHeizkreis : public r700DlgFunktion
+class r700DlgHeizkreis : public r700DlgFunkTabelle<r700FunkHeizkreis, 63>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgHeizkreis);
 
 public:
     // The rows by their number in the parameter page's table (1 to 63).
-    static constexpr int AnzZeilen = 63;
 
     // Only for creation by class name: no controls.
     r700DlgHeizkreis();
@@ -153,16 +152,10 @@ public:
     void UpdatePropStates() override;
 
     // Row n of the table; none for a category or another number.
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
 
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -109,12 +109,11 @@ private:
 // The blind block's dialog: the blind's settings with the slat rows shown
 // while it has slats, the time of the return to automatic operation ("E.V."
 // while an input gives it), manual operation and the closing conditions.
-class r700DlgJalousie : public r700DlgFunktion
+class r700DlgJalousie : public r700DlgFunkTabelle<r700FunkJalousie, 19>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgJalousie);
 
 public:
-    static constexpr int AnzZeilen = 19;
     enum Zeile : int {
         WLam = 3,
         WLammellenZt,
@@ -136,20 +135,11 @@ public:
     r700DlgJalousie();
     explicit r700DlgJalousie(wxWindow* parent);
 
-    bool FunkToDlg(const r700FunkJalousie& funk);
-    bool DlgToFunk(r700FunkJalousie& funk);
     void UpdatePropStates() override;
-
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
 
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,7 +7,7 @@
 
 #include "Rgl700/FunkKalender/KalenderWerte.h"
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -81,12 +81,11 @@ private:
 // set values, the holiday's time windows, and the ten date windows, whose
 // rows are enabled while the window has a state, relabelled and reset by
 // its repetition, and kept in order while it is one-off.
-class r700DlgKalender : public r700DlgFunktion
+class r700DlgKalender : public r700DlgFunkTabelle<r700FunkKalender, 116>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgKalender);
 
 public:
-    static constexpr int AnzZeilen = 116;
     static constexpr int AnzDF = r700KalenderDatumsFenster::AnzDFMax;
     // The rows of a date window.
     enum DfZeile : int { Betr, Zykl, EinDt, EinZt, AusDt, AusZt, AnzDfZeilen };
@@ -95,8 +94,6 @@ public:
     r700DlgKalender();
     explicit r700DlgKalender(wxWindow* parent);
 
-    bool FunkToDlg(const r700FunkKalender& funk);
-    bool DlgToFunk(r700FunkKalender& funk);
     void UpdatePropStates() override;
 
     WertEnumProperty* GetFktGrZeile() const { return m_FktGr; }
@@ -111,8 +108,6 @@ private:
     // Labels and enabled rows of date window n by its state and repetition.
     void UpdateFenster(int n);
 
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
     WertEnumProperty* m_FktGr = nullptr;
     std::array<std::array<WertProperty*, 3>, r700FunkKalender::AnzGruppen> m_Sw{};
     std::array<WertProperty*, 4> m_Vh{};

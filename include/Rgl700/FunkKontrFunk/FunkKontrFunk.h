@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -83,34 +83,24 @@ private:
 // The control function's dialog: mode and quantity, then the minimum's and
 // the maximum's group, each shown only while the mode uses it, with their
 // differences kept in order; a quantity change re-ranges both groups.
-class r700DlgKontrFunk : public r700DlgFunktion
+class r700DlgKontrFunk : public r700DlgFunkTabelle<r700FunkKontrFunk, 13>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgKontrFunk);
 
 public:
-    static constexpr int AnzZeilen = 13;
-
     // Only for creation by class name: no controls.
     r700DlgKontrFunk();
     explicit r700DlgKontrFunk(wxWindow* parent);
 
     bool FunkToDlg(const r700FunkKontrFunk& funk);
-    bool DlgToFunk(r700FunkKontrFunk& funk);
     void UpdatePropStates() override;
     // The groups of the limits the "Kontrolle" row uses shown, the other
     // hidden.
     void UpdateModusRows();
 
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
-
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,7 +7,7 @@
 
 #include "Rgl700/devices/BetModulPropGroup.h"
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -79,13 +79,11 @@ private:
 // The power control's dialog: the three powers (each "E.V." while its
 // input has a source when the dialog opens), the four times and the
 // heating rod, chosen among the controller's heating rods.
-class r700DlgLeistReg : public r700DlgFunktion
+class r700DlgLeistReg : public r700DlgFunkTabelle<r700FunkLeistReg, 10>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgLeistReg);
 
 public:
-    static constexpr int AnzZeilen = 10;
-
     // Only for creation by class name: no controls.
     r700DlgLeistReg();
     explicit r700DlgLeistReg(wxWindow* parent);
@@ -97,16 +95,12 @@ public:
     void UpdatePropStates() override;
 
     r700BetModulPropGroup& GetBetGroup() { return m_Bet; }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
 
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
 
     r700BetModulPropGroup m_Bet{r700ZocoModul::VexaGeraet, false};
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -102,13 +102,11 @@ private:
 // The message block's dialog: kind, priority, delay and the ways the
 // message is made noticed; the row "CAN-Knoten" opens the node dialog,
 // whose choice reaches the block only when this dialog is confirmed.
-class r700DlgMeldung : public r700DlgFunktion
+class r700DlgMeldung : public r700DlgFunkTabelle<r700FunkMeldung, 11>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgMeldung);
 
 public:
-    static constexpr int AnzZeilen = 11;
-
     // Only for creation by class name: no controls.
     r700DlgMeldung();
     explicit r700DlgMeldung(wxWindow* parent);
@@ -124,7 +122,6 @@ public:
     // the node dialog over the dialog's masks, else nothing.
     void OnKnotenButton(wxCommandEvent& event);
 
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
     wxPGProperty* GetKnotenZeile() const { return m_Nr.Zeile(AnzZeilen); }
     uint32_t GetKn1_31() const { return m_Kn1_31; }
     uint32_t GetKn32_62() const { return m_Kn32_62; }
@@ -133,8 +130,6 @@ private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
 
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
     uint32_t m_Kn1_31 = 0;
     uint32_t m_Kn32_62 = 0;
 

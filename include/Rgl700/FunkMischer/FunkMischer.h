@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -76,29 +76,17 @@ private:
 // The mixer's dialog: mode, setpoint and offset (while no input supplies
 // them), the position while off, the control speed with an actual value,
 // the initialisation run's position without one.
-class r700DlgMischer : public r700DlgFunktion
+class r700DlgMischer : public r700DlgFunkTabelle<r700FunkMischer, 11>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgMischer);
 
 public:
-    static constexpr int AnzZeilen = 11;
-
     // Only for creation by class name: no controls.
     r700DlgMischer();
     explicit r700DlgMischer(wxWindow* parent);
 
-    // After SetFunktion: groups and rows from the block, then the states.
-    bool FunkToDlg(const r700FunkMischer& funk);
-    bool DlgToFunk(r700FunkMischer& funk);
     void UpdatePropStates() override;
-
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
 
 private:
     void CreatePropGrid();
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 };

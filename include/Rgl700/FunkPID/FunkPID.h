@@ -8,7 +8,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -118,33 +118,23 @@ private:
 // event threshold's differences kept in order, the control parameters and
 // the actuating value's limits; a quantity change re-ranges the set values
 // at once.
-class r700DlgPID : public r700DlgFunktion
+class r700DlgPID : public r700DlgFunkTabelle<r700FunkPID, 24>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgPID);
 
 public:
-    static constexpr int AnzZeilen = 24;
-
     // Only for creation by class name: no controls.
     r700DlgPID();
     explicit r700DlgPID(wxWindow* parent);
 
-    bool FunkToDlg(const r700FunkPID& funk);
     // The dialog into funk, then its heading rows; false at the first row
     // that cannot be read.
     bool DlgToFunk(r700FunkPID& funk);
     void UpdatePropStates() override;
 
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
-
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

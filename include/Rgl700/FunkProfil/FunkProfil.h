@@ -7,7 +7,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -92,12 +92,11 @@ private:
 // while off ("E.V." while an input gives them), the number of steps, which
 // shows the steps in use, and each step's source with its own value, in
 // use for a user-defined source.
-class r700DlgProfil : public r700DlgFunktion
+class r700DlgProfil : public r700DlgFunkTabelle<r700FunkProfil, 8 + 2 * r700FunkProfil::AnzStufenMax>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgProfil);
 
 public:
-    static constexpr int AnzZeilen = 8 + 2 * r700FunkProfil::AnzStufenMax;
     enum Zeile : int { WFktGr = 2, WZyklisch, WIntTakt, WEFgA = 6, WAnzStufen = 8 };
     // The source row of step index + 1 and its value row.
     static constexpr int QuellZeile(int index) { return WAnzStufen + 1 + 2 * index; }
@@ -108,15 +107,11 @@ public:
     explicit r700DlgProfil(wxWindow* parent);
 
     bool SetFunk(const r700FunkProfil& funk);
-    bool GetFunk(r700FunkProfil& funk);
+    bool GetFunk(r700FunkProfil& funk) { return DlgToFunk(funk); }
     void UpdatePropStates() override;
     // Shows the steps in use, their value rows in use for a user-defined
     // source.
     void UpdateAnzStufen();
-
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
 
 private:
     void CreatePropGrid();
@@ -126,9 +121,6 @@ private:
     int AnzStufen(const char* wo) const;
     // Whether step index + 1 takes its own value by its row.
     bool Benutzerdef(int index) const;
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -96,12 +96,11 @@ private:
 // values at once, in every window too), the time programs behind their own
 // dialog, lead and hold times ("E.V." while an input gives them) and the
 // blocking times, enabled while the blocking input has a source.
-class r700DlgSchaltuhr : public r700DlgFunktion
+class r700DlgSchaltuhr : public r700DlgFunkTabelle<r700FunkSchaltuhr, 14>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgSchaltuhr);
 
 public:
-    static constexpr int AnzZeilen = 14;
     enum Zeile : int {
         WAnzSW = 2,
         WFktGr1,
@@ -126,9 +125,6 @@ public:
     bool DlgToFunk(r700FunkSchaltuhr& funk);
     void UpdatePropStates() override;
 
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
     WertAnzahlProperty* GetAnzSW() const { return m_AnzSW; }
     r700ZeitProgProperty* GetZP() const { return m_ZP; }
 
@@ -138,8 +134,6 @@ private:
     void OnAnzSWChanged();
     void OnFktGrChanged(int idx);
 
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
     WertAnzahlProperty* m_AnzSW = nullptr;
     r700ZeitProgProperty* m_ZP = nullptr;
 

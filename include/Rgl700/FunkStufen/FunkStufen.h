@@ -9,7 +9,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -104,24 +104,17 @@ private:
 // the manual operation. A change of mode, quantity or limits is worked out
 // on a scratch block with the block's own rules and the rows it decides
 // rewritten.
-class r700DlgStufen : public r700DlgFunktion
+class r700DlgStufen : public r700DlgFunkTabelle<r700FunkStufen, 10>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgStufen);
 
 public:
-    static constexpr int AnzZeilen = 10;
-
     // Only for creation by class name: no controls.
     r700DlgStufen();
     explicit r700DlgStufen(wxWindow* parent);
 
     bool FunkToDlg(const r700FunkStufen& funk);
-    bool DlgToFunk(r700FunkStufen& funk);
     void UpdatePropStates() override;
-
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
 
 private:
     void CreatePropGrid();
@@ -132,8 +125,6 @@ private:
     // The rows of the quantity, limits, step and stages from it.
     void SchreibTemp(const r700FunkStufen& temp, bool mitFktGr);
 
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
     bool m_StAuBenutzt = false;
 
     wxDECLARE_EVENT_TABLE();

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -76,12 +76,11 @@ private:
 // The synchronisation block's dialog: the time mode, which re-units,
 // resets and relabels the window rows at once, the repetition and the
 // eight windows.
-class r700DlgSync : public r700DlgFunktion
+class r700DlgSync : public r700DlgFunkTabelle<r700FunkSync, 3 + 3 * r700FunkSync::AnzZF>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgSync);
 
 public:
-    static constexpr int AnzZeilen = 3 + 3 * r700FunkSync::AnzZF;
     enum Zeile : int { WMod = 2, WEinm };
     // The start (bis: end) row of window index + 1.
     static constexpr int Von(int index) { return WEinm + 2 + 3 * index; }
@@ -91,19 +90,11 @@ public:
     r700DlgSync();
     explicit r700DlgSync(wxWindow* parent);
 
-    bool FunkToDlg(const r700FunkSync& funk);
-    bool DlgToFunk(r700FunkSync& funk);
     void UpdatePropStates() override;
-
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
 
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

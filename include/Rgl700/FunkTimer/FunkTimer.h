@@ -7,7 +7,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -98,12 +98,11 @@ private:
 // input gives it) and what the remaining time does when the enable goes
 // off; a mode change re-decides which rows are in use and the retrigger
 // choices.
-class r700DlgTimer : public r700DlgFunktion
+class r700DlgTimer : public r700DlgFunkTabelle<r700FunkTimer, 13>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgTimer);
 
 public:
-    static constexpr int AnzZeilen = 13;
     enum Zeile : int {
         WModus = 2,
         WFlanke = 4,
@@ -119,20 +118,12 @@ public:
     r700DlgTimer();
     explicit r700DlgTimer(wxWindow* parent);
 
-    bool FunkToDlg(const r700FunkTimer& funk);
     bool DlgToFunk(r700FunkTimer& funk);
     void UpdatePropStates() override;
-
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
 
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkZaehlerstand.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -70,32 +70,21 @@ private:
 // The heat meter's dialog: the antifreeze share, flow and price (each
 // "E.V." while its input has a source when the dialog opens), the return
 // lock, and the readings with their date.
-class r700DlgWMZ : public r700DlgFunktion
+class r700DlgWMZ : public r700DlgFunkTabelle<r700FunkWMZ, 14>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgWMZ);
 
 public:
-    static constexpr int AnzZeilen = 14;
-
     // Only for creation by class name: no controls.
     r700DlgWMZ();
     explicit r700DlgWMZ(wxWindow* parent);
 
-    // After SetFunktion: groups and rows from the block, then the states.
-    bool FunkToDlg(const r700FunkWMZ& funk);
-    bool DlgToFunk(r700FunkWMZ& funk);
     void UpdatePropStates() override;
-
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
 
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
 
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
     r700ZaehlerstandZeilen m_Stand;
 
     wxDECLARE_EVENT_TABLE();

@@ -7,7 +7,7 @@
 
 #include "Rgl700/devices/BetModulPropGroup.h"
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/simulation/DataSimulation.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -66,13 +66,11 @@ private:
 
 // The maintenance block's dialog: running time and generator output, and
 // the heating circuits taking part, their selectors following the count.
-class r700DlgWartung : public r700DlgFunktion
+class r700DlgWartung : public r700DlgFunkTabelle<r700FunkWartung, 4>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgWartung);
 
 public:
-    static constexpr int AnzZeilen = 4;
-
     // Only for creation by class name: no controls.
     r700DlgWartung();
     explicit r700DlgWartung(wxWindow* parent);
@@ -83,15 +81,12 @@ public:
     bool DlgToFunk(r700FunkWartung& funk);
 
     r700BetModulPropGroup& GetBetGroup() { return m_Bet; }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
 
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
 
     r700BetModulPropGroup m_Bet{r700ZocoModul::Funktion, false};
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

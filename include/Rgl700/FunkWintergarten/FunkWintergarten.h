@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -108,12 +108,11 @@ private:
 // operation, closing conditions with the rain and wind rows enabled while
 // their sensor input has a source, and each switch-on differential kept
 // not below its switch-off differential.
-class r700DlgWintergarten : public r700DlgFunktion
+class r700DlgWintergarten : public r700DlgFunkTabelle<r700FunkWintergarten, 25>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgWintergarten);
 
 public:
-    static constexpr int AnzZeilen = 25;
     enum Zeile : int {
         WSolltemp = 3,
         WRaumDE,
@@ -139,20 +138,11 @@ public:
     r700DlgWintergarten();
     explicit r700DlgWintergarten(wxWindow* parent);
 
-    bool FunkToDlg(const r700FunkWintergarten& funk);
-    bool DlgToFunk(r700FunkWintergarten& funk);
     void UpdatePropStates() override;
-
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
 
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
+#include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkZaehlerstand.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -108,27 +108,20 @@ private:
 // function size, divider, factor and directions, and the readings, which
 // take the units of the chosen mode and function size at once. Rows of
 // what an external reading makes pointless are hidden.
-class r700DlgZaehler : public r700DlgFunktion
+class r700DlgZaehler : public r700DlgFunkTabelle<r700FunkZaehler, 23>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgZaehler);
 
 public:
-    static constexpr int AnzZeilen = 23;
     enum Zeile : int { ModusZeile = 2, PreisZeile = 3, MaxZeile = 4, ImpulsZeile = 5, FktGrZeile = 6 };
 
     // Only for creation by class name: no controls.
     r700DlgZaehler();
     explicit r700DlgZaehler(wxWindow* parent);
 
-    // After SetFunktion: groups and rows from the block, then the states.
-    bool FunkToDlg(const r700FunkZaehler& funk);
-    bool DlgToFunk(r700FunkZaehler& funk);
     // Rows are only ever hidden here, never shown again.
     void UpdatePropStates() override;
 
-    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
-    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
-    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
     const r700ZaehlerstandZeilen& GetStand() const { return m_Stand; }
 
 private:
@@ -138,8 +131,6 @@ private:
     // show (mode 1 when only the function size changed).
     void NeueEinheiten(bool nurFktGr);
 
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700FunkZeilen m_Zeilen;
     r700ZaehlerstandZeilen m_Stand;
 
     wxDECLARE_EVENT_TABLE();

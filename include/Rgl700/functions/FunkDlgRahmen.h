@@ -154,8 +154,8 @@ bool LesenAusVar(r700DlgFunktion& dlg, const r700FunkGlieder& glieder);
 
 // The edit of block F through its dialog D (which fills with Fuellen (F)
 // and writes back with GetFunktion (F), unless fill and back name other
-// members), hoehe dialog units high.
-template <class F, class D, bool (D::*fill)(const F&) = &D::Fuellen, bool (D::*back)(F&) = &D::GetFunktion>
+// members of D or of a base of D), hoehe dialog units high.
+template <class F, class D, auto fill = &D::Fuellen, auto back = &D::GetFunktion>
 bool StartEdit(F& funk, int hoehe)
 {
     r700FunkRahmen::EditSchritte schritte;

@@ -10,43 +10,24 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgEManager, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgEManager, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgEManager::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
-{
-
-    r700FunkEManager& EManager(r700Funktion & funk)
-    {
-        return static_cast<r700FunkEManager&>(funk);
-    }
-
-} // namespace
+wxEND_EVENT_TABLE();
+// clang-format on
 
 r700DlgEManager::r700DlgEManager() = default;
 
-r700DlgEManager::r700DlgEManager(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgEManager::r700DlgEManager(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
 
 void r700DlgEManager::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkEManager> vorlage(new r700FunkEManager);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    bau.Wahl("Modus", "WModus", [](r700Funktion& f) -> WertEnum& { return EManager(f).GetMode(); });
-    bau.Zahl(
-        "Sollwert", "WSollw",
-        [](r700Funktion& f) -> Wert& { return EManager(f).GetEingang(r700FunkEManager::Soll).GetWert(); },
-        true);
-    bau.Kategorie("Beteiligte Funktionen / Vorrangzuordnung");
-    m_Bet.AppendToGrid(*GetPGParam());
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        bau.Wahl("Modus", "WModus", Glied<&r700FunkEManager::GetMode>);
+        bau.Zahl("Sollwert", "WSollw", EigenerWert(r700FunkEManager::Soll), true);
+        bau.Kategorie("Beteiligte Funktionen / Vorrangzuordnung");
+        m_Bet.AppendToGrid(*GetPGParam());
+    });
 }
 
 bool r700DlgEManager::FunkToDlg(const r700FunkEManager& funk)

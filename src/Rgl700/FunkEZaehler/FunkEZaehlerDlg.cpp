@@ -10,22 +10,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgEZaehler, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgEZaehler, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgEZaehler::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
-{
-
-    r700FunkEZaehler& EZaehler(r700Funktion & funk)
-    {
-        return static_cast<r700FunkEZaehler&>(funk);
-    }
-
-} // namespace
+wxEND_EVENT_TABLE();
+// clang-format on
 
 r700DlgEZaehler::r700DlgEZaehler() = default;
 
-r700DlgEZaehler::r700DlgEZaehler(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgEZaehler::r700DlgEZaehler(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
@@ -33,40 +23,19 @@ r700DlgEZaehler::r700DlgEZaehler(wxWindow* parent) : r700DlgFunktion(parent)
 void r700DlgEZaehler::CreatePropGrid()
 {
     using E = r700FunkEZaehler;
-    const d2aSmrtPtr<r700FunkEZaehler> vorlage(new r700FunkEZaehler);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    const auto eigen = [&bau](const char* label, const char* name, int32_t ev) {
-        bau.Zahl(
-            label, name, [ev](r700Funktion& f) -> Wert& { return EZaehler(f).GetEingang(ev).GetWert(); },
-            true);
-    };
-    bau.Wahl("Funktionsgröße", "WFktGr", [](r700Funktion& f) -> WertEnum& { return EZaehler(f).GetFktGr(); });
-    eigen("Leistung", "WPIn", E::PIn);
-    eigen("Preis pro Einheit", "WPreis", E::Preis);
-    bau.Zahl("Faktor", "WFaktor", [](r700Funktion& f) -> Wert& { return EZaehler(f).GetFaktor(); });
-    bau.Wahl("Zählen, wenn Leistung", "WBedingung",
-             [](r700Funktion& f) -> WertEnum& { return EZaehler(f).GetBed(); });
-    bau.Wahl("Zählrichtung", "WRichtung", [](r700Funktion& f) -> WertEnum& { return EZaehler(f).GetRic(); });
-    eigen("Maximaler Zählschritt", "MaxZaehlsch", E::MaxZS);
-    m_Stand.Baue(bau, [](r700Funktion& f) -> r700Zaehlerstand& { return EZaehler(f).GetZs(); });
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-bool r700DlgEZaehler::FunkToDlg(const r700FunkEZaehler& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgEZaehler::DlgToFunk(r700FunkEZaehler& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        const auto eigen = [&bau](const char* label, const char* name, int32_t ev) {
+            bau.Zahl(label, name, EigenerWert(ev), true);
+        };
+        bau.Wahl("Funktionsgröße", "WFktGr", Glied<&r700FunkEZaehler::GetFktGr>);
+        eigen("Leistung", "WPIn", E::PIn);
+        eigen("Preis pro Einheit", "WPreis", E::Preis);
+        bau.Zahl("Faktor", "WFaktor", Glied<&r700FunkEZaehler::GetFaktor>);
+        bau.Wahl("Zählen, wenn Leistung", "WBedingung", Glied<&r700FunkEZaehler::GetBed>);
+        bau.Wahl("Zählrichtung", "WRichtung", Glied<&r700FunkEZaehler::GetRic>);
+        eigen("Maximaler Zählschritt", "MaxZaehlsch", E::MaxZS);
+        m_Stand.Baue(bau, [](r700Funktion& f) -> r700Zaehlerstand& { return Block(f).GetZs(); });
+    });
 }
 
 void r700DlgEZaehler::UpdatePropStates()

@@ -11,117 +11,111 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgEinzelraum, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgEinzelraum, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgEinzelraum::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    namespace
+namespace
 {
 
-    using r700FunkDlgRahmen::GruppeGespeist;
-    using E = r700FunkEinzelraum;
+using r700FunkDlgRahmen::GruppeGespeist;
+using E = r700FunkEinzelraum;
 
-    r700ErParameter& ErPar(r700Funktion & funk)
-    {
-        return static_cast<r700FunkEinzelraum&>(funk).GetPar();
-    }
+r700ErParameter& ErPar(r700Funktion& funk)
+{
+    return static_cast<r700FunkEinzelraum&>(funk).GetPar();
+}
 
-    // One order a change keeps: row erste <= row zweite (or >=), the row
-    // bezug counting as the changed one (0: the row that changed).
-    struct ErRegel {
-        int erste = 0, zweite = 0;
-        bool groesserGleich = false;
-        int bezug = 0;
-    };
-    // The rules that run, in order, when one of two rows changed: the pair
-    // itself, then what it pushes.
-    struct ErGruppe {
-        int zeile1, zeile2;
-        ErRegel regeln[3];
-    };
-    constexpr ErGruppe ErGruppen[] = {
-        // Heating's differences stay at or below cooling's.
-        {5, 6, {{5, 6, false, 0}, {7, 6, true, 6}, {8, 6, true, 6}}},
-        {7, 8, {{7, 8, true, 0}, {5, 8, false, 8}, {6, 8, false, 8}}},
-        // The floor's minimum differences stay at or below its maximum's.
-        {11, 12, {{11, 12, false, 0}, {13, 12, true, 12}, {14, 12, true, 12}}},
-        {13, 14, {{13, 14, false, 0}, {11, 13, false, 13}, {12, 13, false, 13}}},
-        {24, 25, {{24, 25, false, 0}}},
-        {29, 30, {{29, 30, true, 0}}},
-    };
+// One order a change keeps: row erste <= row zweite (or >=), the row
+// bezug counting as the changed one (0: the row that changed).
+struct ErRegel {
+    int erste = 0, zweite = 0;
+    bool groesserGleich = false;
+    int bezug = 0;
+};
+// The rules that run, in order, when one of two rows changed: the pair
+// itself, then what it pushes.
+struct ErGruppe {
+    int zeile1, zeile2;
+    ErRegel regeln[3];
+};
+constexpr ErGruppe ErGruppen[] = {
+    // Heating's differences stay at or below cooling's.
+    {5, 6, {{5, 6, false, 0}, {7, 6, true, 6}, {8, 6, true, 6}}},
+    {7, 8, {{7, 8, true, 0}, {5, 8, false, 8}, {6, 8, false, 8}}},
+    // The floor's minimum differences stay at or below its maximum's.
+    {11, 12, {{11, 12, false, 0}, {13, 12, true, 12}, {14, 12, true, 12}}},
+    {13, 14, {{13, 14, false, 0}, {11, 13, false, 13}, {12, 13, false, 13}}},
+    {24, 25, {{24, 25, false, 0}}},
+    {29, 30, {{29, 30, true, 0}}},
+};
 
-    // The two outside conditions' switch rows.
-    constexpr int ErSchalterHeizen = 22, ErSchalterKuehlen = 27;
+// The two outside conditions' switch rows.
+constexpr int ErSchalterHeizen = 22, ErSchalterKuehlen = 27;
 
 } // namespace
 
 r700DlgEinzelraum::r700DlgEinzelraum() = default;
 
-r700DlgEinzelraum::r700DlgEinzelraum(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgEinzelraum::r700DlgEinzelraum(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
 
 void r700DlgEinzelraum::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkEinzelraum> vorlage(new r700FunkEinzelraum);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    const auto kat = [&bau](const char* label, const char* unter = nullptr) {
-        bau.Kategorie(label, nullptr, unter);
-    };
-    const auto wert = [&bau](const char* label, const char* name, Wert r700ErParameter::*glied) {
-        bau.Zahl(label, name, [glied](r700Funktion& f) -> Wert& { return ErPar(f).*glied; });
-    };
-    // The own value of an input, "E.V." while the input supplies it.
-    const auto soll = [&bau](const char* name, int32_t ev) {
-        bau.Zahl(
-            "Solltemperatur", name,
-            [ev](r700Funktion& f) -> Wert& {
-                return static_cast<r700FunkEinzelraum&>(f).GetEingang(ev).GetWert();
-            },
-            true);
-    };
-    const auto wahl = [&bau](const char* label, const char* name, auto glied) {
-        bau.Wahl(label, name, [glied](r700Funktion& f) -> WertEnum& { return ErPar(f).*glied; });
-    };
-    using P = r700ErParameter;
-    wahl("Betrieb", nullptr, &P::Betrieb);
-    kat("Raumtemperatur");
-    soll("WSolltemp", E::RSTemp);
-    wert("Heizen Diff. Ein", "WHeizDE", &P::HeizDE);
-    wert("Heizen Diff. Aus", "WHeizDA", &P::HeizDA);
-    wert("Kühlen Diff. Ein", "WKuehlDE", &P::KuehlDE);
-    wert("Kühlen Diff. Aus", "WKuehlDA", &P::KuehlDA);
-    kat("Bodentemperatur");
-    soll("WBodenSolltemp", E::BSTemp);
-    wert("Min. Diff. Ein", "WBodenMinDE", &P::BMinDE);
-    wert("Min. Diff. Aus", "WBodenMinDA", &P::BMinDA);
-    wert("Max. Diff. Ein", "WBodenMaxDE", &P::BMaxDE);
-    wert("Max. Diff. Aus", "WBodenMaxDA", &P::BMaxDA);
-    kat("Verzögerung");
-    wert("Kühlen -> Heizen", "WVerzKH", &P::VerzKH);
-    wert("Heizen -> Kühlen", "WVerzHK", &P::VerzHK);
-    kat("Mittelwert - Außentemperatur");
-    wert("für Abschaltung", "WAusFilterZeit", &P::AusFZ);
-    kat("Abschaltbedingungen");
-    const char* const ab = "Abschaltbedingungen";
-    kat("Heizen - wenn T.Außen", ab);
-    wahl("MWa > Max", "WMWaGrMaxHeiz", &P::MWaGrMaxHeiz);
-    wert("T.Außen Max", "WAusMaxHeiz", &P::AusMaxHeiz);
-    wert("Diff. Ein", "WAusHeizDE", &P::AusHeizDE);
-    wert("Diff. Aus", "WAusHeizDA", &P::AusHeizDA);
-    kat("Kühlen - wenn T.Außen", ab);
-    wahl("MWa < Min", "WMWaKlMinKuehl", &P::MWaKlMinKuehl);
-    wert("T.Außen Min", "WAusMinKuehl", &P::AusMinKuehl);
-    wert("Diff. Ein", "WAusKuehlDE", &P::AusKuehlDE);
-    wert("Diff. Aus", "WAusKuehlDA", &P::AusKuehlDA);
-    kat("Frostschutz");
-    wert("T.Raum Frost", "RaumFrost", &P::RaumFrost);
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        const auto kat = [&bau](const char* label, const char* unter = nullptr) {
+            bau.Kategorie(label, nullptr, unter);
+        };
+        const auto wert = [&bau](const char* label, const char* name, Wert r700ErParameter::*glied) {
+            bau.Zahl(label, name, [glied](r700Funktion& f) -> Wert& { return ErPar(f).*glied; });
+        };
+        // The own value of an input, "E.V." while the input supplies it.
+        const auto soll = [&bau](const char* name, int32_t ev) {
+            bau.Zahl(
+                "Solltemperatur", name,
+                [ev](r700Funktion& f) -> Wert& {
+                    return static_cast<r700FunkEinzelraum&>(f).GetEingang(ev).GetWert();
+                },
+                true);
+        };
+        const auto wahl = [&bau](const char* label, const char* name, auto glied) {
+            bau.Wahl(label, name, [glied](r700Funktion& f) -> WertEnum& { return ErPar(f).*glied; });
+        };
+        using P = r700ErParameter;
+        wahl("Betrieb", nullptr, &P::Betrieb);
+        kat("Raumtemperatur");
+        soll("WSolltemp", E::RSTemp);
+        wert("Heizen Diff. Ein", "WHeizDE", &P::HeizDE);
+        wert("Heizen Diff. Aus", "WHeizDA", &P::HeizDA);
+        wert("Kühlen Diff. Ein", "WKuehlDE", &P::KuehlDE);
+        wert("Kühlen Diff. Aus", "WKuehlDA", &P::KuehlDA);
+        kat("Bodentemperatur");
+        soll("WBodenSolltemp", E::BSTemp);
+        wert("Min. Diff. Ein", "WBodenMinDE", &P::BMinDE);
+        wert("Min. Diff. Aus", "WBodenMinDA", &P::BMinDA);
+        wert("Max. Diff. Ein", "WBodenMaxDE", &P::BMaxDE);
+        wert("Max. Diff. Aus", "WBodenMaxDA", &P::BMaxDA);
+        kat("Verzögerung");
+        wert("Kühlen -> Heizen", "WVerzKH", &P::VerzKH);
+        wert("Heizen -> Kühlen", "WVerzHK", &P::VerzHK);
+        kat("Mittelwert - Außentemperatur");
+        wert("für Abschaltung", "WAusFilterZeit", &P::AusFZ);
+        kat("Abschaltbedingungen");
+        const char* const ab = "Abschaltbedingungen";
+        kat("Heizen - wenn T.Außen", ab);
+        wahl("MWa > Max", "WMWaGrMaxHeiz", &P::MWaGrMaxHeiz);
+        wert("T.Außen Max", "WAusMaxHeiz", &P::AusMaxHeiz);
+        wert("Diff. Ein", "WAusHeizDE", &P::AusHeizDE);
+        wert("Diff. Aus", "WAusHeizDA", &P::AusHeizDA);
+        kat("Kühlen - wenn T.Außen", ab);
+        wahl("MWa < Min", "WMWaKlMinKuehl", &P::MWaKlMinKuehl);
+        wert("T.Außen Min", "WAusMinKuehl", &P::AusMinKuehl);
+        wert("Diff. Ein", "WAusKuehlDE", &P::AusKuehlDE);
+        wert("Diff. Aus", "WAusKuehlDA", &P::AusKuehlDA);
+        kat("Frostschutz");
+        wert("T.Raum Frost", "RaumFrost", &P::RaumFrost);
+    });
 }
 
 bool r700DlgEinzelraum::FunkToDlg(const r700FunkEinzelraum& funk)
@@ -131,11 +125,6 @@ bool r700DlgEinzelraum::FunkToDlg(const r700FunkEinzelraum& funk)
     UpdateAbschKuehlen();
     UpdatePropStates();
     return ok;
-}
-
-bool r700DlgEinzelraum::DlgToFunk(r700FunkEinzelraum& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgEinzelraum::UpdateAbsch(int schalter)

@@ -11,50 +11,50 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgHeizkreis, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgHeizkreis, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgHeizkreis::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    namespace
+namespace
 {
 
-    using r700FunkDlgRahmen::GruppeGespeist;
+using r700FunkDlgRahmen::GruppeGespeist;
 
-    r700HzParameter& HzPar(r700Funktion & funk)
-    {
-        return static_cast<r700FunkHeizkreis&>(funk).GetPar();
-    }
+r700HzParameter& HzPar(r700Funktion& funk)
+{
+    return static_cast<r700FunkHeizkreis&>(funk).GetPar();
+}
 
-    // The members in the order of the dialog's groups: the outputs as the
-    // pins show them, the demand set temperature first.
-    r700FunkGlieder HzDlgGlieder(const r700FunkHeizkreis& funk)
-    {
-        r700FunkGlieder glieder = funk.Glieder();
-        r700FunkGlieder::AvListe av = {glieder.av[r700FunkHeizkreis::AnfST]};
-        for (size_t i = 0; i < glieder.av.size(); ++i)
-            if (i != size_t(r700FunkHeizkreis::AnfST))
-                av.push_back(glieder.av[i]);
-        glieder.av = av;
-        return glieder;
-    }
+// The members in the order of the dialog's groups: the outputs as the
+// pins show them, the demand set temperature first.
+r700FunkGlieder HzDlgGlieder(const r700FunkHeizkreis& funk)
+{
+    r700FunkGlieder glieder = funk.Glieder();
+    r700FunkGlieder::AvListe av = {glieder.av[r700FunkHeizkreis::AnfST]};
+    for (size_t i = 0; i < glieder.av.size(); ++i)
+        if (i != size_t(r700FunkHeizkreis::AnfST))
+            av.push_back(glieder.av[i]);
+    glieder.av = av;
+    return glieder;
+}
 
-    // Rows whose change sets the states again: control kind, curve and the
-    // six switches of the switch-off conditions.
-    constexpr int HzZustandZeilen[] = {12, 13, 35, 39, 43, 47, 52, 57};
+// Rows whose change sets the states again: control kind, curve and the
+// six switches of the switch-off conditions.
+constexpr int HzZustandZeilen[] = {12, 13, 35, 39, 43, 47, 52, 57};
 
-    // The pairs of differences kept in order: first <= second, or (the
-    // flow minimum's) first >= second.
-    struct HzPaar {
-        int erste, zweite;
-        bool groesserGleich;
-    };
-    constexpr HzPaar HzPaare[] = {{16, 17, false}, {36, 37, false}, {40, 41, false}, {44, 45, true},
-                                  {49, 50, false}, {54, 55, false}, {58, 59, false}};
+// The pairs of differences kept in order: first <= second, or (the
+// flow minimum's) first >= second.
+struct HzPaar {
+    int erste, zweite;
+    bool groesserGleich;
+};
+constexpr HzPaar HzPaare[] = {{16, 17, false}, {36, 37, false}, {40, 41, false}, {44, 45, true},
+                              {49, 50, false}, {54, 55, false}, {58, 59, false}};
 
 } // namespace
 
 r700DlgHeizkreis::r700DlgHeizkreis() = default;
 
-r700DlgHeizkreis::r700DlgHeizkreis(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgHeizkreis::r700DlgHeizkreis(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }

@@ -14,147 +14,130 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgKalender, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgKalender, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgKalender::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    namespace
+namespace
 {
 
-    using KalDlgF = r700FunkKalender;
-    using KalDlgDF = r700KalenderDatumsFenster;
+using KalDlgF = r700FunkKalender;
+using KalDlgDF = r700KalenderDatumsFenster;
 
-    KalDlgF& Kal(r700Funktion & funk)
-    {
-        return static_cast<KalDlgF&>(funk);
-    }
+KalDlgF& Kal(r700Funktion& funk)
+{
+    return static_cast<KalDlgF&>(funk);
+}
 
-    // Per state: its title, its group's name, its lead-time input and row
-    // name ("Nicht aktiv" has none).
-    struct KalZustand {
-        const char* titel;
-        int gruppe;
-        int32_t eingang;
-        const char* vhName;
-    };
-    const KalZustand KalZustaende[] = {
-        {"Nicht aktiv", KalDlgF::SwNA, 0, nullptr},
-        {"Party", KalDlgF::SwPrty, KalDlgF::VhZP, "WVhZParty"},
-        {"Urlaub", KalDlgF::SwUrlb, KalDlgF::VhZU, "WVhZUrlaub"},
-        {"Standby", KalDlgF::SwStby, KalDlgF::VhZS, "WVhZStandby"},
-        {"Feiertag", KalDlgF::SwFtEin, KalDlgF::VhZF, "WVhZFeiertag"},
-    };
+// Per state: its title, its group's name, its lead-time input and row
+// name ("Nicht aktiv" has none).
+struct KalZustand {
+    const char* titel;
+    int gruppe;
+    int32_t eingang;
+    const char* vhName;
+};
+const KalZustand KalZustaende[] = {
+    {"Nicht aktiv", KalDlgF::SwNA, 0, nullptr},
+    {"Party", KalDlgF::SwPrty, KalDlgF::VhZP, "WVhZParty"},
+    {"Urlaub", KalDlgF::SwUrlb, KalDlgF::VhZU, "WVhZUrlaub"},
+    {"Standby", KalDlgF::SwStby, KalDlgF::VhZS, "WVhZStandby"},
+    {"Feiertag", KalDlgF::SwFtEin, KalDlgF::VhZF, "WVhZFeiertag"},
+};
 
-    std::string KalName(const char* format, int n)
-    {
-        return wxString::Format(format, n).utf8_string();
-    }
+std::string KalName(const char* format, int n)
+{
+    return wxString::Format(format, n).utf8_string();
+}
 
 } // namespace
 
 r700DlgKalender::r700DlgKalender() = default;
 
-r700DlgKalender::r700DlgKalender(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgKalender::r700DlgKalender(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
 
 void r700DlgKalender::CreatePropGrid()
 {
-    const d2aSmrtPtr<KalDlgF> vorlage(new KalDlgF);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    m_FktGr =
-        bau.Wahl("Funktionsgröße", "WFktGr", [](r700Funktion& f) -> WertEnum& { return Kal(f).GetFktGr(); });
-    const auto sollwerte = [this, &bau](int gruppe, const char* name, wxPGProperty* unter) {
-        for (int n = 0; n < 3; ++n)
-            m_Sw[size_t(gruppe)][size_t(n)] = bau.Zahl(
-                "Sollwert %d", KalName(name, n + 1).c_str(),
-                [gruppe, n](r700Funktion& f) -> Wert& { return Kal(f).GetSollwerte(gruppe)[n]; }, false,
-                unter, n + 1);
-    };
-    const char* const swNamen[] = {"WSwNA%d",   "WSwPrty%d",  "WSwUrlb%d",
-                                   "WSwStby%d", "WSwFtEin%d", "WSwFtAus%d"};
-    for (const KalZustand& z : KalZustaende) {
-        bau.Kategorie(z.titel);
-        if (z.vhName) {
-            const int32_t eingang = z.eingang;
-            m_Vh[size_t(eingang - 1)] = bau.Zahl(
-                "Vorhaltezeit", z.vhName,
-                [eingang](r700Funktion& f) -> Wert& { return Kal(f).GetEingang(eingang).GetWert(); }, true);
-        }
-        if (z.gruppe != KalDlgF::SwFtEin)
-            sollwerte(z.gruppe, swNamen[z.gruppe], nullptr);
-    }
-    bau.Kategorie("Innerhalb der Zeitfenster", nullptr, "Feiertag");
-    sollwerte(KalDlgF::SwFtEin, swNamen[KalDlgF::SwFtEin], nullptr);
-    bau.Kategorie("Außerhalb der Zeitfenster", nullptr, "Feiertag");
-    sollwerte(KalDlgF::SwFtAus, swNamen[KalDlgF::SwFtAus], nullptr);
-    wxPGProperty* feiertag = GetPGParam()->GetPropertyByName("Feiertag");
-    for (int n = 0; n < r700KalenderZeitfenster::AnzZFMax; ++n) {
-        bau.Kategorie(wxString::Format(ZOTr("Zeitfenster %d"), n + 1), wxString::Format("ZfFt%d", n + 1),
-                      feiertag);
-        bau.Zahl("von", KalName("WZfFtEin%d", n + 1).c_str(),
-                 [n](r700Funktion& f) -> Wert& { return Kal(f).GetZeitfenster().Ein(n); });
-        bau.Zahl("bis", KalName("WZfFtAus%d", n + 1).c_str(),
-                 [n](r700Funktion& f) -> Wert& { return Kal(f).GetZeitfenster().Aus(n); });
-    }
-
-    // Every date row is made with the widest of its labels, so that the
-    // fitted label column holds each; the state update gives its own.
-    wxString breitestes;
-    int breite = -1;
-    for (int32_t zyklisch : {0, 1})
-        for (bool start : {true, false}) {
-            const wxString label = KalDlgDF::GetDatumLabel(zyklisch, start);
-            if (GetTextExtent(label).GetWidth() > breite) {
-                breite = GetTextExtent(label).GetWidth();
-                breitestes = label;
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        m_FktGr = bau.Wahl("Funktionsgröße", "WFktGr",
+                           [](r700Funktion& f) -> WertEnum& { return Kal(f).GetFktGr(); });
+        const auto sollwerte = [this, &bau](int gruppe, const char* name, wxPGProperty* unter) {
+            for (int n = 0; n < 3; ++n)
+                m_Sw[size_t(gruppe)][size_t(n)] = bau.Zahl(
+                    "Sollwert %d", KalName(name, n + 1).c_str(),
+                    [gruppe, n](r700Funktion& f) -> Wert& { return Kal(f).GetSollwerte(gruppe)[n]; }, false,
+                    unter, n + 1);
+        };
+        const char* const swNamen[] = {"WSwNA%d",   "WSwPrty%d",  "WSwUrlb%d",
+                                       "WSwStby%d", "WSwFtEin%d", "WSwFtAus%d"};
+        for (const KalZustand& z : KalZustaende) {
+            bau.Kategorie(z.titel);
+            if (z.vhName) {
+                const int32_t eingang = z.eingang;
+                m_Vh[size_t(eingang - 1)] = bau.Zahl(
+                    "Vorhaltezeit", z.vhName,
+                    [eingang](r700Funktion& f) -> Wert& { return Kal(f).GetEingang(eingang).GetWert(); },
+                    true);
             }
+            if (z.gruppe != KalDlgF::SwFtEin)
+                sollwerte(z.gruppe, swNamen[z.gruppe], nullptr);
         }
-    for (int n = 0; n < AnzDF; ++n) {
-        auto& zeilen = m_Df[size_t(n)];
-        bau.Kategorie(wxString::Format(ZOTr("Datumsfenster %d"), n + 1), wxString::Format("Df%d", n + 1));
-        zeilen[Betr] =
-            bau.Wahl("Betriebsart", KalName("WDfBetr%d", n + 1).c_str(),
-                     [n](r700Funktion& f) -> WertEnum& { return Kal(f).GetDatumsFenster()[n].m_Betr; });
-        zeilen[Zykl] =
-            bau.Wahl("Jährlich", KalName("WDfZykl%d", n + 1).c_str(),
-                     [n](r700Funktion& f) -> WertEnum& { return Kal(f).GetDatumsFenster()[n].m_Zykl; });
-        zeilen[Zykl]->SetLabel(wxString());
-        zeilen[EinDt] = bau.Zahl("von", KalName("WDfEinDt%d", n + 1).c_str(), [n](r700Funktion& f) -> Wert& {
-            return Kal(f).GetDatumsFenster()[n].m_EinDt;
-        });
-        zeilen[EinZt] = bau.Zahl(
-            "Uhrzeit", KalName("WDfEinZt%d", n + 1).c_str(),
-            [n](r700Funktion& f) -> Wert& { return Kal(f).GetDatumsFenster()[n].m_EinZt; }, false,
-            zeilen[EinDt]);
-        zeilen[AusDt] = bau.Zahl("bis", KalName("WDfAusDt%d", n + 1).c_str(), [n](r700Funktion& f) -> Wert& {
-            return Kal(f).GetDatumsFenster()[n].m_AusDt;
-        });
-        zeilen[AusZt] = bau.Zahl(
-            "Uhrzeit", KalName("WDfAusZt%d", n + 1).c_str(),
-            [n](r700Funktion& f) -> Wert& { return Kal(f).GetDatumsFenster()[n].m_AusZt; }, false,
-            zeilen[AusDt]);
-        zeilen[EinDt]->SetLabel(breitestes);
-        zeilen[AusDt]->SetLabel(breitestes);
-    }
-    bau.Ende();
+        bau.Kategorie("Innerhalb der Zeitfenster", nullptr, "Feiertag");
+        sollwerte(KalDlgF::SwFtEin, swNamen[KalDlgF::SwFtEin], nullptr);
+        bau.Kategorie("Außerhalb der Zeitfenster", nullptr, "Feiertag");
+        sollwerte(KalDlgF::SwFtAus, swNamen[KalDlgF::SwFtAus], nullptr);
+        wxPGProperty* feiertag = GetPGParam()->GetPropertyByName("Feiertag");
+        for (int n = 0; n < r700KalenderZeitfenster::AnzZFMax; ++n) {
+            bau.Kategorie(wxString::Format(ZOTr("Zeitfenster %d"), n + 1), wxString::Format("ZfFt%d", n + 1),
+                          feiertag);
+            bau.Zahl("von", KalName("WZfFtEin%d", n + 1).c_str(),
+                     [n](r700Funktion& f) -> Wert& { return Kal(f).GetZeitfenster().Ein(n); });
+            bau.Zahl("bis", KalName("WZfFtAus%d", n + 1).c_str(),
+                     [n](r700Funktion& f) -> Wert& { return Kal(f).GetZeitfenster().Aus(n); });
+        }
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-bool r700DlgKalender::FunkToDlg(const r700FunkKalender& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgKalender::DlgToFunk(r700FunkKalender& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+        // Every date row is made with the widest of its labels, so that the
+        // fitted label column holds each; the state update gives its own.
+        wxString breitestes;
+        int breite = -1;
+        for (int32_t zyklisch : {0, 1})
+            for (bool start : {true, false}) {
+                const wxString label = KalDlgDF::GetDatumLabel(zyklisch, start);
+                if (GetTextExtent(label).GetWidth() > breite) {
+                    breite = GetTextExtent(label).GetWidth();
+                    breitestes = label;
+                }
+            }
+        for (int n = 0; n < AnzDF; ++n) {
+            auto& zeilen = m_Df[size_t(n)];
+            bau.Kategorie(wxString::Format(ZOTr("Datumsfenster %d"), n + 1), wxString::Format("Df%d", n + 1));
+            zeilen[Betr] =
+                bau.Wahl("Betriebsart", KalName("WDfBetr%d", n + 1).c_str(),
+                         [n](r700Funktion& f) -> WertEnum& { return Kal(f).GetDatumsFenster()[n].m_Betr; });
+            zeilen[Zykl] =
+                bau.Wahl("Jährlich", KalName("WDfZykl%d", n + 1).c_str(),
+                         [n](r700Funktion& f) -> WertEnum& { return Kal(f).GetDatumsFenster()[n].m_Zykl; });
+            zeilen[Zykl]->SetLabel(wxString());
+            zeilen[EinDt] =
+                bau.Zahl("von", KalName("WDfEinDt%d", n + 1).c_str(),
+                         [n](r700Funktion& f) -> Wert& { return Kal(f).GetDatumsFenster()[n].m_EinDt; });
+            zeilen[EinZt] = bau.Zahl(
+                "Uhrzeit", KalName("WDfEinZt%d", n + 1).c_str(),
+                [n](r700Funktion& f) -> Wert& { return Kal(f).GetDatumsFenster()[n].m_EinZt; }, false,
+                zeilen[EinDt]);
+            zeilen[AusDt] =
+                bau.Zahl("bis", KalName("WDfAusDt%d", n + 1).c_str(),
+                         [n](r700Funktion& f) -> Wert& { return Kal(f).GetDatumsFenster()[n].m_AusDt; });
+            zeilen[AusZt] = bau.Zahl(
+                "Uhrzeit", KalName("WDfAusZt%d", n + 1).c_str(),
+                [n](r700Funktion& f) -> Wert& { return Kal(f).GetDatumsFenster()[n].m_AusZt; }, false,
+                zeilen[AusDt]);
+            zeilen[EinDt]->SetLabel(breitestes);
+            zeilen[AusDt]->SetLabel(breitestes);
+        }
+    });
 }
 
 void r700DlgKalender::UpdateFenster(int n)

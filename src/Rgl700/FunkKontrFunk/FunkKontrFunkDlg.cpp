@@ -12,38 +12,33 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgKontrFunk, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgKontrFunk, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgKontrFunk::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    namespace
+namespace
 {
 
-    r700FunkKontrFunk& Kontr(r700Funktion & funk)
-    {
-        return static_cast<r700FunkKontrFunk&>(funk);
-    }
-
-    // The rows by their number.
-    enum KontrZeile : int {
-        KModus = 2,
-        KFktGr,
-        KKatMin,
-        KMinWert,
-        KMinDE,
-        KMinDA,
-        KZeitMin,
-        KKatMax,
-        KMaxWert,
-        KMaxDE,
-        KMaxDA,
-        KZeitMax
-    };
+// The rows by their number.
+enum KontrZeile : int {
+    KModus = 2,
+    KFktGr,
+    KKatMin,
+    KMinWert,
+    KMinDE,
+    KMinDA,
+    KZeitMin,
+    KKatMax,
+    KMaxWert,
+    KMaxDE,
+    KMaxDA,
+    KZeitMax
+};
 
 } // namespace
 
 r700DlgKontrFunk::r700DlgKontrFunk() = default;
 
-r700DlgKontrFunk::r700DlgKontrFunk(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgKontrFunk::r700DlgKontrFunk(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
@@ -51,30 +46,20 @@ r700DlgKontrFunk::r700DlgKontrFunk(wxWindow* parent) : r700DlgFunktion(parent)
 void r700DlgKontrFunk::CreatePropGrid()
 {
     using F = r700FunkKontrFunk;
-    const d2aSmrtPtr<F> vorlage(new F);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    bau.Wahl("Kontrolle", "WModus", [](r700Funktion& f) -> WertEnum& { return Kontr(f).GetMod(); });
-    bau.Wahl("Funktionsgröße", "WFktGr", [](r700Funktion& f) -> WertEnum& { return Kontr(f).GetFGr(); });
-    bau.Kategorie("Minimalwert");
-    bau.Zahl(
-        "Minimalwert", "WMinWert",
-        [](r700Funktion& f) -> Wert& { return Kontr(f).GetEingang(F::Min).GetWert(); }, true);
-    bau.Zahl("Diff. Ein", "WMinDE", [](r700Funktion& f) -> Wert& { return Kontr(f).GetMinDfE(); });
-    bau.Zahl("Diff. Aus", "WMinDA", [](r700Funktion& f) -> Wert& { return Kontr(f).GetMinDfA(); });
-    bau.Zahl("Verzögerungszeit", "WZeitMin", [](r700Funktion& f) -> Wert& { return Kontr(f).GetZtMin(); });
-    bau.Kategorie("Maximalwert");
-    bau.Zahl(
-        "Maximalwert", "WMaxWert",
-        [](r700Funktion& f) -> Wert& { return Kontr(f).GetEingang(F::Max).GetWert(); }, true);
-    bau.Zahl("Diff. Ein", "WMaxDE", [](r700Funktion& f) -> Wert& { return Kontr(f).GetMaxDfE(); });
-    bau.Zahl("Diff. Aus", "WMaxDA", [](r700Funktion& f) -> Wert& { return Kontr(f).GetMaxDfA(); });
-    bau.Zahl("Verzögerungszeit", "WZeitMax", [](r700Funktion& f) -> Wert& { return Kontr(f).GetZtMax(); });
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        bau.Wahl("Kontrolle", "WModus", Glied<&r700FunkKontrFunk::GetMod>);
+        bau.Wahl("Funktionsgröße", "WFktGr", Glied<&r700FunkKontrFunk::GetFGr>);
+        bau.Kategorie("Minimalwert");
+        bau.Zahl("Minimalwert", "WMinWert", EigenerWert(F::Min), true);
+        bau.Zahl("Diff. Ein", "WMinDE", Glied<&r700FunkKontrFunk::GetMinDfE>);
+        bau.Zahl("Diff. Aus", "WMinDA", Glied<&r700FunkKontrFunk::GetMinDfA>);
+        bau.Zahl("Verzögerungszeit", "WZeitMin", Glied<&r700FunkKontrFunk::GetZtMin>);
+        bau.Kategorie("Maximalwert");
+        bau.Zahl("Maximalwert", "WMaxWert", EigenerWert(F::Max), true);
+        bau.Zahl("Diff. Ein", "WMaxDE", Glied<&r700FunkKontrFunk::GetMaxDfE>);
+        bau.Zahl("Diff. Aus", "WMaxDA", Glied<&r700FunkKontrFunk::GetMaxDfA>);
+        bau.Zahl("Verzögerungszeit", "WZeitMax", Glied<&r700FunkKontrFunk::GetZtMax>);
+    });
 }
 
 bool r700DlgKontrFunk::FunkToDlg(const r700FunkKontrFunk& funk)
@@ -83,11 +68,6 @@ bool r700DlgKontrFunk::FunkToDlg(const r700FunkKontrFunk& funk)
     UpdateModusRows();
     UpdatePropStates();
     return ok;
-}
-
-bool r700DlgKontrFunk::DlgToFunk(r700FunkKontrFunk& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgKontrFunk::UpdatePropStates()

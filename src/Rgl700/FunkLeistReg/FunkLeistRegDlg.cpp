@@ -10,22 +10,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgLeistReg, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgLeistReg, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgLeistReg::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
-{
-
-    r700FunkLeistReg& LeistReg(r700Funktion & funk)
-    {
-        return static_cast<r700FunkLeistReg&>(funk);
-    }
-
-} // namespace
+wxEND_EVENT_TABLE();
+// clang-format on
 
 r700DlgLeistReg::r700DlgLeistReg() = default;
 
-r700DlgLeistReg::r700DlgLeistReg(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgLeistReg::r700DlgLeistReg(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
@@ -33,31 +23,21 @@ r700DlgLeistReg::r700DlgLeistReg(wxWindow* parent) : r700DlgFunktion(parent)
 void r700DlgLeistReg::CreatePropGrid()
 {
     using L = r700FunkLeistReg;
-    const d2aSmrtPtr<r700FunkLeistReg> vorlage(new r700FunkLeistReg);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    const auto eigen = [&bau](const char* label, const char* name, int32_t ev) {
-        bau.Zahl(
-            label, name, [ev](r700Funktion& f) -> Wert& { return LeistReg(f).GetEingang(ev).GetWert(); },
-            true);
-    };
-    eigen("Mindestleistung", "WMinLeist", L::MinL);
-    eigen("Maximalleistung", "WMaxLeist", L::MaxL);
-    eigen("Einschaltdifferenz", "WEinschaltdiff", L::EinD);
-    bau.Kategorie("", "WZeiten");
-    bau.Zahl("Zykluszeit", "WZykluszeit", [](r700Funktion& f) -> Wert& { return LeistReg(f).GetZykl(); });
-    bau.Zahl("Mindestlaufzeit", "WMinLaufzeit",
-             [](r700Funktion& f) -> Wert& { return LeistReg(f).GetMinLf(); });
-    bau.Zahl("Nachlaufzeit", "WNachlaufzeit",
-             [](r700Funktion& f) -> Wert& { return LeistReg(f).GetNachl(); });
-    bau.Zahl("Pausenzeit", "WPausenzeit", [](r700Funktion& f) -> Wert& { return LeistReg(f).GetPause(); });
-    bau.Kategorie("Beteiligtes VEXA-Gerät");
-    m_Bet.AppendToGrid(*GetPGParam());
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        const auto eigen = [&bau](const char* label, const char* name, int32_t ev) {
+            bau.Zahl(label, name, EigenerWert(ev), true);
+        };
+        eigen("Mindestleistung", "WMinLeist", L::MinL);
+        eigen("Maximalleistung", "WMaxLeist", L::MaxL);
+        eigen("Einschaltdifferenz", "WEinschaltdiff", L::EinD);
+        bau.Kategorie("", "WZeiten");
+        bau.Zahl("Zykluszeit", "WZykluszeit", Glied<&r700FunkLeistReg::GetZykl>);
+        bau.Zahl("Mindestlaufzeit", "WMinLaufzeit", Glied<&r700FunkLeistReg::GetMinLf>);
+        bau.Zahl("Nachlaufzeit", "WNachlaufzeit", Glied<&r700FunkLeistReg::GetNachl>);
+        bau.Zahl("Pausenzeit", "WPausenzeit", Glied<&r700FunkLeistReg::GetPause>);
+        bau.Kategorie("Beteiligtes VEXA-Gerät");
+        m_Bet.AppendToGrid(*GetPGParam());
+    });
 }
 
 bool r700DlgLeistReg::FunkToDlg(const r700FunkLeistReg& funk)

@@ -14,70 +14,58 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgMeldung, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgMeldung, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgMeldung::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    namespace
+namespace
 {
 
-    r700FunkMeldung& Meldung(r700Funktion & funk)
+// A text row that offers only its button, whose press goes to the dialog.
+class MeldKnotenProperty : public wxStringProperty
+{
+public:
+    MeldKnotenProperty(const wxString& label, const wxString& name, r700DlgMeldung& dlg)
+        : wxStringProperty(label, name, ZOTr("Hier klicken") + " -->"), m_Dlg(dlg)
     {
-        return static_cast<r700FunkMeldung&>(funk);
+        ChangeFlag(wxPG_PROP_NOEDITOR, true);
+    }
+    const wxPGEditor* DoGetEditorClass() const override { return wxPGEditor_TextCtrlAndButton; }
+    bool OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event) override
+    {
+        if (event.GetEventType() != wxEVT_BUTTON)
+            return false;
+        m_Dlg.OnKnotenButton(static_cast<wxCommandEvent&>(event));
+        return false;
     }
 
-    // A text row that offers only its button, whose press goes to the dialog.
-    class MeldKnotenProperty : public wxStringProperty
-    {
-    public:
-        MeldKnotenProperty(const wxString& label, const wxString& name, r700DlgMeldung& dlg)
-            : wxStringProperty(label, name, ZOTr("Hier klicken") + " -->"), m_Dlg(dlg)
-        {
-            ChangeFlag(wxPG_PROP_NOEDITOR, true);
-        }
-        const wxPGEditor* DoGetEditorClass() const override { return wxPGEditor_TextCtrlAndButton; }
-        bool OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event) override
-        {
-            if (event.GetEventType() != wxEVT_BUTTON)
-                return false;
-            m_Dlg.OnKnotenButton(static_cast<wxCommandEvent&>(event));
-            return false;
-        }
-
-    private:
-        r700DlgMeldung& m_Dlg;
-    };
+private:
+    r700DlgMeldung& m_Dlg;
+};
 
 } // namespace
 
 r700DlgMeldung::r700DlgMeldung() = default;
 
-r700DlgMeldung::r700DlgMeldung(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgMeldung::r700DlgMeldung(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
 
 void r700DlgMeldung::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkMeldung> vorlage(new r700FunkMeldung);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    bau.Wahl("Typ", "WTyp", [](r700Funktion& f) -> WertEnum& { return Meldung(f).GetMeldungTyp(); });
-    bau.Zahl("Priorität", "WPrio", [](r700Funktion& f) -> Wert& { return Meldung(f).GetPrio(); });
-    bau.Zahl("Verzögerung", "WVerz", [](r700Funktion& f) -> Wert& { return Meldung(f).GetVerz(); });
-    bau.Wahl("Pop-up-Fenster", "WPopUp", [](r700Funktion& f) -> WertEnum& { return Meldung(f).GetPopUp(); });
-    bau.Wahl("Display Ein", "WDisplayEin",
-             [](r700Funktion& f) -> WertEnum& { return Meldung(f).GetDiEin(); });
-    bau.Wahl("Status-LED", "WLed", [](r700Funktion& f) -> WertEnum& { return Meldung(f).GetLed(); });
-    bau.Wahl("Warnton", "WWarn", [](r700Funktion& f) -> WertEnum& { return Meldung(f).GetWarn(); });
-    bau.Wahl("Dom. autom. rücksetzen", "WDomAutoReset",
-             [](r700Funktion& f) -> WertEnum& { return Meldung(f).GetDARes(); });
-    wxPGProperty* kategorie = bau.Kategorie("Anzeige auf anderen Geräten");
-    bau.Zeile(GetPGParam()->AppendIn(kategorie, new MeldKnotenProperty(ZOTr("CAN-Knoten"), "WKn", *this)));
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        bau.Wahl("Typ", "WTyp", [](r700Funktion& f) -> WertEnum& { return Block(f).GetMeldungTyp(); });
+        bau.Zahl("Priorität", "WPrio", Glied<&r700FunkMeldung::GetPrio>);
+        bau.Zahl("Verzögerung", "WVerz", Glied<&r700FunkMeldung::GetVerz>);
+        bau.Wahl("Pop-up-Fenster", "WPopUp", Glied<&r700FunkMeldung::GetPopUp>);
+        bau.Wahl("Display Ein", "WDisplayEin", Glied<&r700FunkMeldung::GetDiEin>);
+        bau.Wahl("Status-LED", "WLed", Glied<&r700FunkMeldung::GetLed>);
+        bau.Wahl("Warnton", "WWarn", Glied<&r700FunkMeldung::GetWarn>);
+        bau.Wahl("Dom. autom. rücksetzen", "WDomAutoReset", Glied<&r700FunkMeldung::GetDARes>);
+        wxPGProperty* kategorie = bau.Kategorie("Anzeige auf anderen Geräten");
+        bau.Zeile(
+            GetPGParam()->AppendIn(kategorie, new MeldKnotenProperty(ZOTr("CAN-Knoten"), "WKn", *this)));
+    });
 }
 
 bool r700DlgMeldung::FunkToDlg(const r700FunkMeldung& funk)

@@ -12,42 +12,37 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgPID, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgPID, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgPID::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    namespace
+namespace
 {
 
-    r700FunkPID& Pid(r700Funktion & funk)
-    {
-        return static_cast<r700FunkPID&>(funk);
-    }
+// The rows by their number.
+enum PidZeile : int {
+    PFktGr = 2,
+    PZyklus,
+    PIReset,
+    PASoll = 7,
+    PDSoll = 10,
+    PESw = 14,
+    PESwDE,
+    PESwDA,
+    PESoll,
+};
 
-    // The rows by their number.
-    enum PidZeile : int {
-        PFktGr = 2,
-        PZyklus,
-        PIReset,
-        PASoll = 7,
-        PDSoll = 10,
-        PESw = 14,
-        PESwDE,
-        PESwDA,
-        PESoll,
-    };
-
-    // The own-value rows with the input that gives them.
-    const std::pair<int, int32_t> PidEigene[] = {
-        {PASoll, r700FunkPID::ASoll}, {PDSoll, r700FunkPID::DSoll}, {PESw, r700FunkPID::ESchw},
-        {PESoll, r700FunkPID::ESoll}, {19, r700FunkPID::P},         {20, r700FunkPID::I},
-        {21, r700FunkPID::D},         {23, r700FunkPID::StMax},     {24, r700FunkPID::StMin},
-    };
+// The own-value rows with the input that gives them.
+const std::pair<int, int32_t> PidEigene[] = {
+    {PASoll, r700FunkPID::ASoll}, {PDSoll, r700FunkPID::DSoll}, {PESw, r700FunkPID::ESchw},
+    {PESoll, r700FunkPID::ESoll}, {19, r700FunkPID::P},         {20, r700FunkPID::I},
+    {21, r700FunkPID::D},         {23, r700FunkPID::StMax},     {24, r700FunkPID::StMin},
+};
 
 } // namespace
 
 r700DlgPID::r700DlgPID() = default;
 
-r700DlgPID::r700DlgPID(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgPID::r700DlgPID(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
@@ -55,50 +50,34 @@ r700DlgPID::r700DlgPID(wxWindow* parent) : r700DlgFunktion(parent)
 void r700DlgPID::CreatePropGrid()
 {
     using F = r700FunkPID;
-    const d2aSmrtPtr<F> vorlage(new F);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    const auto eigen = [&bau](const char* label, const char* name, int32_t index) {
-        bau.Zahl(
-            label, name, [index](r700Funktion& f) -> Wert& { return Pid(f).GetEingang(index).GetWert(); },
-            true);
-    };
-    bau.Wahl("Funktionsgröße", "WFktGr", [](r700Funktion& f) -> WertEnum& { return Pid(f).GetFktGr(); });
-    bau.Zahl("Zykluszeit", "WZyklus", [](r700Funktion& f) -> Wert& { return Pid(f).GetZykl(); });
-    bau.Wahl("Integralzähler zurücksetzen", "WIReset",
-             [](r700Funktion& f) -> WertEnum& { return Pid(f).GetIRst(); });
-    bau.Kategorie("Absolutwertregelung");
-    bau.Wahl("Modus", "WAMod", [](r700Funktion& f) -> WertEnum& { return Pid(f).GetAMod(); });
-    eigen("Sollwert Abs.", "WASoll", F::ASoll);
-    bau.Kategorie("Differenzregelung");
-    bau.Wahl("Modus", "WDMod", [](r700Funktion& f) -> WertEnum& { return Pid(f).GetDMod(); });
-    eigen("Sollwert Diff.", "WDSoll", F::DSoll);
-    bau.Kategorie("Ereignisregelung");
-    bau.Wahl("Modus", "WEMod", [](r700Funktion& f) -> WertEnum& { return Pid(f).GetEMod(); });
-    bau.Wahl("Bedingung", "WEBed", [](r700Funktion& f) -> WertEnum& { return Pid(f).GetEBed(); });
-    eigen("Akt. Schwelle", "WESw", F::ESchw);
-    bau.Zahl("Diff. Ein", "WESwDE", [](r700Funktion& f) -> Wert& { return Pid(f).GetESchwDE(); });
-    bau.Zahl("Diff. Aus", "WESwDA", [](r700Funktion& f) -> Wert& { return Pid(f).GetESchwDA(); });
-    eigen("Sollwert Ereignis", "WESoll", F::ESoll);
-    bau.Kategorie("Regelparameter");
-    eigen("Proportionalteil", "WP", F::P);
-    eigen("Integralteil", "WI", F::I);
-    eigen("Differentialteil", "WD", F::D);
-    bau.Kategorie("Stellgröße");
-    eigen("Maximum", "WMax", F::StMax);
-    eigen("Minimum", "WMin", F::StMin);
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-bool r700DlgPID::FunkToDlg(const r700FunkPID& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        const auto eigen = [&bau](const char* label, const char* name, int32_t index) {
+            bau.Zahl(label, name, EigenerWert(index), true);
+        };
+        bau.Wahl("Funktionsgröße", "WFktGr", Glied<&F::GetFktGr>);
+        bau.Zahl("Zykluszeit", "WZyklus", Glied<&F::GetZykl>);
+        bau.Wahl("Integralzähler zurücksetzen", "WIReset", Glied<&F::GetIRst>);
+        bau.Kategorie("Absolutwertregelung");
+        bau.Wahl("Modus", "WAMod", Glied<&F::GetAMod>);
+        eigen("Sollwert Abs.", "WASoll", F::ASoll);
+        bau.Kategorie("Differenzregelung");
+        bau.Wahl("Modus", "WDMod", Glied<&F::GetDMod>);
+        eigen("Sollwert Diff.", "WDSoll", F::DSoll);
+        bau.Kategorie("Ereignisregelung");
+        bau.Wahl("Modus", "WEMod", Glied<&F::GetEMod>);
+        bau.Wahl("Bedingung", "WEBed", Glied<&F::GetEBed>);
+        eigen("Akt. Schwelle", "WESw", F::ESchw);
+        bau.Zahl("Diff. Ein", "WESwDE", Glied<&F::GetESchwDE>);
+        bau.Zahl("Diff. Aus", "WESwDA", Glied<&F::GetESchwDA>);
+        eigen("Sollwert Ereignis", "WESoll", F::ESoll);
+        bau.Kategorie("Regelparameter");
+        eigen("Proportionalteil", "WP", F::P);
+        eigen("Integralteil", "WI", F::I);
+        eigen("Differentialteil", "WD", F::D);
+        bau.Kategorie("Stellgröße");
+        eigen("Maximum", "WMax", F::StMax);
+        eigen("Minimum", "WMin", F::StMin);
+    });
 }
 
 bool r700DlgPID::DlgToFunk(r700FunkPID& funk)

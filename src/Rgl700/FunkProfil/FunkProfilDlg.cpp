@@ -19,11 +19,6 @@ wxEND_EVENT_TABLE();
 namespace
 {
 
-r700FunkProfil& Pr(r700Funktion& funk)
-{
-    return static_cast<r700FunkProfil&>(funk);
-}
-
 using PrDlgD = r700DlgProfil;
 using PrDlgF = r700FunkProfil;
 
@@ -31,39 +26,30 @@ using PrDlgF = r700FunkProfil;
 
 r700DlgProfil::r700DlgProfil() = default;
 
-r700DlgProfil::r700DlgProfil(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgProfil::r700DlgProfil(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
 
 void r700DlgProfil::CreatePropGrid()
 {
-    const d2aSmrtPtr<PrDlgF> vorlage(new PrDlgF);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    bau.Wahl("Funktionsgröße", "WFktGr", [](r700Funktion& f) -> WertEnum& { return Pr(f).GetFGr(); });
-    bau.Wahl("Zyklisch", "WZyklisch", [](r700Funktion& f) -> WertEnum& { return Pr(f).GetZykl(); });
-    bau.Zahl(
-        "Interner Takt", "WIntTakt", [](r700Funktion& f) -> Wert& { return Pr(f).GetIntTakt(); }, true);
-    bau.Kategorie("", "WKategorie2");
-    bau.Zahl(
-        "Sollwert (Freigabe = Aus)", "WEFgA",
-        [](r700Funktion& f) -> Wert& { return Pr(f).GetEingang(PrDlgF::EFgA).GetWert(); }, true);
-    bau.Kategorie("Stufen");
-    bau.Zahl("Anzahl Stufen", "WAnzStufen", [](r700Funktion& f) -> Wert& { return Pr(f).GetAnz(); });
-    for (int i = 0; i < PrDlgF::AnzStufenMax; ++i) {
-        const std::string name = wxString::Format("Stufe %d", i + 1).utf8_string();
-        WertEnumProperty* stufe =
-            bau.Wahl("Stufe", name.c_str(), [i](r700Funktion& f) -> WertEnum& { return Pr(f).GetQuelle(i); });
-        stufe->SetLabel(ZOTr("Stufe") + wxString::Format(" %d", i + 1));
-        bau.Zahl(
-            "Wert", "Wert", [i](r700Funktion& f) -> Wert& { return Pr(f).GetStufe(i); }, false, stufe);
-    }
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        bau.Wahl("Funktionsgröße", "WFktGr", Glied<&r700FunkProfil::GetFGr>);
+        bau.Wahl("Zyklisch", "WZyklisch", Glied<&r700FunkProfil::GetZykl>);
+        bau.Zahl("Interner Takt", "WIntTakt", Glied<&r700FunkProfil::GetIntTakt>, true);
+        bau.Kategorie("", "WKategorie2");
+        bau.Zahl("Sollwert (Freigabe = Aus)", "WEFgA", EigenerWert(PrDlgF::EFgA), true);
+        bau.Kategorie("Stufen");
+        bau.Zahl("Anzahl Stufen", "WAnzStufen", Glied<&r700FunkProfil::GetAnz>);
+        for (int i = 0; i < PrDlgF::AnzStufenMax; ++i) {
+            const std::string name = wxString::Format("Stufe %d", i + 1).utf8_string();
+            WertEnumProperty* stufe = bau.Wahl(
+                "Stufe", name.c_str(), [i](r700Funktion& f) -> WertEnum& { return Block(f).GetQuelle(i); });
+            stufe->SetLabel(ZOTr("Stufe") + wxString::Format(" %d", i + 1));
+            bau.Zahl(
+                "Wert", "Wert", [i](r700Funktion& f) -> Wert& { return Block(f).GetStufe(i); }, false, stufe);
+        }
+    });
 }
 
 bool r700DlgProfil::SetFunk(const r700FunkProfil& funk)
@@ -72,11 +58,6 @@ bool r700DlgProfil::SetFunk(const r700FunkProfil& funk)
     UpdateAnzStufen();
     UpdatePropStates();
     return ok;
-}
-
-bool r700DlgProfil::GetFunk(r700FunkProfil& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgProfil::UpdatePropStates()

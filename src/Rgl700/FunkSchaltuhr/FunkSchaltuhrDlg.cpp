@@ -13,76 +13,58 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSchaltuhr, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgSchaltuhr, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSchaltuhr::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    namespace
+namespace
 {
 
-    r700FunkSchaltuhr& Su(r700Funktion & funk)
-    {
-        return static_cast<r700FunkSchaltuhr&>(funk);
-    }
+using SuDlgD = r700DlgSchaltuhr;
+using SuDlgF = r700FunkSchaltuhr;
 
-    using SuDlgD = r700DlgSchaltuhr;
-    using SuDlgF = r700FunkSchaltuhr;
+// The own-value rows with the input that gives them.
+const std::pair<int, int32_t> SuEigene[] = {
+    {SuDlgD::WSw1FgA, SuDlgF::Sw1FgA}, {SuDlgD::WSw2FgA, SuDlgF::Sw2FgA}, {SuDlgD::WSw1ZpA, SuDlgF::Sw1ZpA},
+    {SuDlgD::WSw2ZpA, SuDlgF::Sw2ZpA}, {SuDlgD::WVh, SuDlgF::Vorh},       {SuDlgD::WNh, SuDlgF::Nachh},
+};
 
-    // The own-value rows with the input that gives them.
-    const std::pair<int, int32_t> SuEigene[] = {
-        {SuDlgD::WSw1FgA, SuDlgF::Sw1FgA}, {SuDlgD::WSw2FgA, SuDlgF::Sw2FgA},
-        {SuDlgD::WSw1ZpA, SuDlgF::Sw1ZpA}, {SuDlgD::WSw2ZpA, SuDlgF::Sw2ZpA},
-        {SuDlgD::WVh, SuDlgF::Vorh},       {SuDlgD::WNh, SuDlgF::Nachh},
-    };
-
-    // The input groups stand in pin order: "Sw1ZpA" and "Sw2ZpA" after "Sw2FgA".
-    size_t SuGruppe(int32_t eingang)
-    {
-        return eingang >= SuDlgF::Sw1ZpA ? size_t(SuDlgF::EV1 + eingang - SuDlgF::Sw1ZpA) : size_t(eingang);
-    }
+// The input groups stand in pin order: "Sw1ZpA" and "Sw2ZpA" after "Sw2FgA".
+size_t SuGruppe(int32_t eingang)
+{
+    return eingang >= SuDlgF::Sw1ZpA ? size_t(SuDlgF::EV1 + eingang - SuDlgF::Sw1ZpA) : size_t(eingang);
+}
 
 } // namespace
 
 r700DlgSchaltuhr::r700DlgSchaltuhr() = default;
 
-r700DlgSchaltuhr::r700DlgSchaltuhr(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgSchaltuhr::r700DlgSchaltuhr(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
 
 void r700DlgSchaltuhr::CreatePropGrid()
 {
-    const d2aSmrtPtr<SuDlgF> vorlage(new SuDlgF);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    const auto eigen = [&bau](const char* label, const char* name, int32_t index, int32_t nummer = 0) {
-        bau.Zahl(
-            label, name, [index](r700Funktion& f) -> Wert& { return Su(f).GetEingang(index).GetWert(); },
-            true, nullptr, nummer);
-    };
-    m_AnzSW = bau.Anhaengen(new WertAnzahlProperty(ZOTr("Anzahl Sollwerte"), "WAnzSW"));
-    bau.Wahl(
-        "Funktionsgröße %d", "WFktGr1", [](r700Funktion& f) -> WertEnum& { return Su(f).GetFktGr1(); }, 1);
-    bau.Wahl(
-        "Funktionsgröße %d", "WFktGr2", [](r700Funktion& f) -> WertEnum& { return Su(f).GetFktGr2(); }, 2);
-    eigen("Sollwert %d (Freigabe = Aus)", "WSw1FgA", SuDlgF::Sw1FgA, 1);
-    eigen("Sollwert %d (Freigabe = Aus)", "WSw2FgA", SuDlgF::Sw2FgA, 2);
-    m_ZP = bau.Anhaengen(new r700ZeitProgProperty(ZOTr("Zeitprogramme"), "WZP"));
-    bau.Zahl(
-        "Sollwert %d (Zeitprogr. = Aus)", "WSw1ZpA",
-        [](r700Funktion& f) -> Wert& { return Su(f).GetSw1ZpA(); }, true, nullptr, 1);
-    bau.Zahl(
-        "Sollwert %d (Zeitprogr. = Aus)", "WSw2ZpA",
-        [](r700Funktion& f) -> Wert& { return Su(f).GetSw2ZpA(); }, true, nullptr, 2);
-    eigen("Vorhaltezeit", "WVh", SuDlgF::Vorh);
-    eigen("Nachhaltezeit", "WNh", SuDlgF::Nachh);
-    bau.Kategorie("Blockade");
-    bau.Zahl("Min. Zeit Bedingung", "WBlBedMin", [](r700Funktion& f) -> Wert& { return Su(f).GetBBedMin(); });
-    bau.Zahl("Blockierzeit", "WBlZeit", [](r700Funktion& f) -> Wert& { return Su(f).GetBlockZt(); });
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        const auto eigen = [&bau](const char* label, const char* name, int32_t index, int32_t nummer = 0) {
+            bau.Zahl(label, name, EigenerWert(index), true, nullptr, nummer);
+        };
+        m_AnzSW = bau.Anhaengen(new WertAnzahlProperty(ZOTr("Anzahl Sollwerte"), "WAnzSW"));
+        bau.Wahl("Funktionsgröße %d", "WFktGr1", Glied<&r700FunkSchaltuhr::GetFktGr1>, 1);
+        bau.Wahl("Funktionsgröße %d", "WFktGr2", Glied<&r700FunkSchaltuhr::GetFktGr2>, 2);
+        eigen("Sollwert %d (Freigabe = Aus)", "WSw1FgA", SuDlgF::Sw1FgA, 1);
+        eigen("Sollwert %d (Freigabe = Aus)", "WSw2FgA", SuDlgF::Sw2FgA, 2);
+        m_ZP = bau.Anhaengen(new r700ZeitProgProperty(ZOTr("Zeitprogramme"), "WZP"));
+        bau.Zahl("Sollwert %d (Zeitprogr. = Aus)", "WSw1ZpA", Glied<&r700FunkSchaltuhr::GetSw1ZpA>, true,
+                 nullptr, 1);
+        bau.Zahl("Sollwert %d (Zeitprogr. = Aus)", "WSw2ZpA", Glied<&r700FunkSchaltuhr::GetSw2ZpA>, true,
+                 nullptr, 2);
+        eigen("Vorhaltezeit", "WVh", SuDlgF::Vorh);
+        eigen("Nachhaltezeit", "WNh", SuDlgF::Nachh);
+        bau.Kategorie("Blockade");
+        bau.Zahl("Min. Zeit Bedingung", "WBlBedMin", Glied<&r700FunkSchaltuhr::GetBBedMin>);
+        bau.Zahl("Blockierzeit", "WBlZeit", Glied<&r700FunkSchaltuhr::GetBlockZt>);
+    });
 }
 
 bool r700DlgSchaltuhr::FunkToDlg(const r700FunkSchaltuhr& funk)

@@ -11,50 +11,37 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgStufen, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgStufen, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgStufen::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    namespace
+namespace
 {
 
-    r700FunkStufen& Stufen(r700Funktion & funk)
-    {
-        return static_cast<r700FunkStufen&>(funk);
-    }
-
-    // The rows by their number.
-    enum StufenZeile : int { ZModus = 2, ZFktGr, ZMin, ZMax, ZSchr, ZZwang, ZBetr = 9, ZHand };
+// The rows by their number.
+enum StufenZeile : int { ZModus = 2, ZFktGr, ZMin, ZMax, ZSchr, ZZwang, ZBetr = 9, ZHand };
 
 } // namespace
 
 r700DlgStufen::r700DlgStufen() = default;
 
-r700DlgStufen::r700DlgStufen(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgStufen::r700DlgStufen(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
 
 void r700DlgStufen::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkStufen> vorlage(new r700FunkStufen);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    bau.Wahl("Modus", "WModus", [](r700Funktion& f) -> WertEnum& { return Stufen(f).GetModus(); });
-    bau.Wahl("Funktionsgröße", "WFktGr", [](r700Funktion& f) -> WertEnum& { return Stufen(f).GetFktGr(); });
-    bau.Zahl("Minimalstufe", "WMinStufe", [](r700Funktion& f) -> Wert& { return Stufen(f).GetMin(); });
-    bau.Zahl("Maximalstufe", "WMaxStufe", [](r700Funktion& f) -> Wert& { return Stufen(f).GetMax(); });
-    bau.Zahl("Schrittweite", "WSchrittw", [](r700Funktion& f) -> Wert& { return Stufen(f).GetSchr(); });
-    bau.Zahl(
-        "Stufe Zwangsbetrieb", "WStufeZwang",
-        [](r700Funktion& f) -> Wert& { return Stufen(f).GetStufeZwang(); }, true);
-    bau.Kategorie("Handbetrieb");
-    bau.Wahl("Betrieb", "WBetrieb", [](r700Funktion& f) -> WertEnum& { return Stufen(f).GetBetr(); });
-    bau.Zahl("Stufe", "WStufeHand", [](r700Funktion& f) -> Wert& { return Stufen(f).GetStHa(); });
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        bau.Wahl("Modus", "WModus", [](r700Funktion& f) -> WertEnum& { return Block(f).GetModus(); });
+        bau.Wahl("Funktionsgröße", "WFktGr", Glied<&r700FunkStufen::GetFktGr>);
+        bau.Zahl("Minimalstufe", "WMinStufe", Glied<&r700FunkStufen::GetMin>);
+        bau.Zahl("Maximalstufe", "WMaxStufe", Glied<&r700FunkStufen::GetMax>);
+        bau.Zahl("Schrittweite", "WSchrittw", Glied<&r700FunkStufen::GetSchr>);
+        bau.Zahl("Stufe Zwangsbetrieb", "WStufeZwang", Glied<&r700FunkStufen::GetStufeZwang>, true);
+        bau.Kategorie("Handbetrieb");
+        bau.Wahl("Betrieb", "WBetrieb", Glied<&r700FunkStufen::GetBetr>);
+        bau.Zahl("Stufe", "WStufeHand", Glied<&r700FunkStufen::GetStHa>);
+    });
 }
 
 bool r700DlgStufen::FunkToDlg(const r700FunkStufen& funk)
@@ -65,11 +52,6 @@ bool r700DlgStufen::FunkToDlg(const r700FunkStufen& funk)
         GetZeile(ZBetr)->Hide(!m_StAuBenutzt);
     UpdatePropStates();
     return ok;
-}
-
-bool r700DlgStufen::DlgToFunk(r700FunkStufen& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgStufen::UpdatePropStates()

@@ -10,22 +10,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgTimer, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgTimer, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgTimer::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
-{
-
-    r700FunkTimer& Ti(r700Funktion & funk)
-    {
-        return static_cast<r700FunkTimer&>(funk);
-    }
-
-} // namespace
+wxEND_EVENT_TABLE();
+// clang-format on
 
 r700DlgTimer::r700DlgTimer() = default;
 
-r700DlgTimer::r700DlgTimer(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgTimer::r700DlgTimer(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
@@ -33,37 +23,22 @@ r700DlgTimer::r700DlgTimer(wxWindow* parent) : r700DlgFunktion(parent)
 void r700DlgTimer::CreatePropGrid()
 {
     using TiDlgF = r700FunkTimer;
-    const d2aSmrtPtr<TiDlgF> vorlage(new TiDlgF);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
     // The rows fill from the block; the pulse time and the on time both
     // show "Ein", which the mode decides between on the way back.
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    bau.Wahl("Modus", nullptr, [](r700Funktion& f) -> WertEnum& { return Ti(f).GetMod(); });
-    bau.Kategorie("Trigger");
-    bau.Wahl("Flanke", nullptr, [](r700Funktion& f) -> WertEnum& { return Ti(f).GetFlank(); });
-    bau.Wahl("Retriggern", nullptr, [](r700Funktion& f) -> WertEnum& { return Ti(f).GetRetr(); });
-    bau.Kategorie("Impulszeit");
-    bau.Zahl("Dauer", "Dauer", [](r700Funktion& f) -> Wert& { return Ti(f).GetEin(); });
-    bau.Zahl("Ein", "ImpEin", [](r700Funktion& f) -> Wert& { return Ti(f).GetEin(); });
-    bau.Zahl("Aus", "ImpAus", [](r700Funktion& f) -> Wert& { return Ti(f).GetAus(); });
-    bau.Kategorie("Tastverhältnis");
-    bau.Zahl(
-        "Tastverhältnis", "Tastverh",
-        [](r700Funktion& f) -> Wert& { return Ti(f).GetEingang(TiDlgF::Verh).GetWert(); }, true);
-    bau.Kategorie("wenn Freigabe Timer = Aus");
-    bau.Wahl("Restlaufzeit", "FgA", [](r700Funktion& f) -> WertEnum& { return Ti(f).GetFgA(); });
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-bool r700DlgTimer::FunkToDlg(const r700FunkTimer& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        bau.Wahl("Modus", nullptr, Glied<&r700FunkTimer::GetMod>);
+        bau.Kategorie("Trigger");
+        bau.Wahl("Flanke", nullptr, Glied<&r700FunkTimer::GetFlank>);
+        bau.Wahl("Retriggern", nullptr, Glied<&r700FunkTimer::GetRetr>);
+        bau.Kategorie("Impulszeit");
+        bau.Zahl("Dauer", "Dauer", Glied<&r700FunkTimer::GetEin>);
+        bau.Zahl("Ein", "ImpEin", Glied<&r700FunkTimer::GetEin>);
+        bau.Zahl("Aus", "ImpAus", Glied<&r700FunkTimer::GetAus>);
+        bau.Kategorie("Tastverhältnis");
+        bau.Zahl("Tastverhältnis", "Tastverh", EigenerWert(TiDlgF::Verh), true);
+        bau.Kategorie("wenn Freigabe Timer = Aus");
+        bau.Wahl("Restlaufzeit", "FgA", Glied<&r700FunkTimer::GetFgA>);
+    });
 }
 
 bool r700DlgTimer::DlgToFunk(r700FunkTimer& funk)

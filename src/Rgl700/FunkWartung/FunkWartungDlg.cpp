@@ -10,40 +10,24 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgWartung, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgWartung, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgWartung::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
-{
-
-    r700FunkWartung& Wartung(r700Funktion & funk)
-    {
-        return static_cast<r700FunkWartung&>(funk);
-    }
-
-} // namespace
+wxEND_EVENT_TABLE();
+// clang-format on
 
 r700DlgWartung::r700DlgWartung() = default;
 
-r700DlgWartung::r700DlgWartung(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgWartung::r700DlgWartung(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
 
 void r700DlgWartung::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkWartung> vorlage(new r700FunkWartung);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    bau.Zahl("Gesamtlaufzeit", "WLaufzeit", [](r700Funktion& f) -> Wert& { return Wartung(f).GetLauf(); });
-    bau.Zahl("Erzeugerleistung", "WBrLeistung", [](r700Funktion& f) -> Wert& { return Wartung(f).GetBr(); });
-    bau.Kategorie("Beteiligte Funktionen");
-    m_Bet.AppendToGrid(*GetPGParam());
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        bau.Zahl("Gesamtlaufzeit", "WLaufzeit", Glied<&r700FunkWartung::GetLauf>);
+        bau.Zahl("Erzeugerleistung", "WBrLeistung", Glied<&r700FunkWartung::GetBr>);
+        bau.Kategorie("Beteiligte Funktionen");
+        m_Bet.AppendToGrid(*GetPGParam());
+    });
 }
 
 bool r700DlgWartung::FunkToDlg(const r700FunkWartung& funk)

@@ -10,27 +10,22 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgZaehler, r700DlgFunktion);
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgZaehler, r700DlgFunktion)
     EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgZaehler::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    namespace
+namespace
 {
 
-    r700FunkZaehler& Zaehler(r700Funktion & funk)
-    {
-        return static_cast<r700FunkZaehler&>(funk);
-    }
-
-    // Rows of the pulse counter that follow the mode: function size, divider,
-    // factor and the six directions.
-    constexpr int ZaeErsteImpulsZeile = r700DlgZaehler::FktGrZeile;
-    constexpr int ZaeLetzteImpulsZeile = ZaeErsteImpulsZeile + 8;
+// Rows of the pulse counter that follow the mode: function size, divider,
+// factor and the six directions.
+constexpr int ZaeErsteImpulsZeile = r700DlgZaehler::FktGrZeile;
+constexpr int ZaeLetzteImpulsZeile = ZaeErsteImpulsZeile + 8;
 
 } // namespace
 
 r700DlgZaehler::r700DlgZaehler() = default;
 
-r700DlgZaehler::r700DlgZaehler(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgZaehler::r700DlgZaehler(wxWindow* parent) : r700DlgFunkTabelle(parent)
 {
     CreatePropGrid();
 }
@@ -38,43 +33,21 @@ r700DlgZaehler::r700DlgZaehler(wxWindow* parent) : r700DlgFunktion(parent)
 void r700DlgZaehler::CreatePropGrid()
 {
     using Z = r700FunkZaehler;
-    const d2aSmrtPtr<r700FunkZaehler> vorlage(new r700FunkZaehler);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
-
-    r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
-    bau.Wahl("Modus", nullptr, [](r700Funktion& f) -> WertEnum& { return Zaehler(f).GetModus(); });
-    bau.Zahl(
-        "Preis pro Einheit", "Preis",
-        [](r700Funktion& f) -> Wert& { return Zaehler(f).GetEingang(Z::Preis).GetWert(); }, true);
-    bau.Zahl(
-        "Maximaler Zählschritt", "MaxZaehlsch",
-        [](r700Funktion& f) -> Wert& { return Zaehler(f).GetEingang(Z::MaxZS).GetWert(); }, true);
-    bau.Kategorie("Impulszähler");
-    bau.Wahl("Funktionsgröße", "WFktGr", [](r700Funktion& f) -> WertEnum& { return Zaehler(f).GetFktGr(); });
-    bau.Zahl("Teiler", "Teil", [](r700Funktion& f) -> Wert& { return Zaehler(f).GetTeil(); });
-    bau.Zahl("Faktor", "Fak", [](r700Funktion& f) -> Wert& { return Zaehler(f).GetFak(); });
-    static const char* const namen[Z::AnzZaehlEingaenge] = {"RE1", "RE2", "RE3", "RE4", "RE5", "RE6"};
-    for (int32_t n = 1; n <= Z::AnzZaehlEingaenge; ++n)
-        bau.Wahl(
-            "Zählrichtung Eingang %d", namen[n - 1],
-            [n](r700Funktion& f) -> WertEnum& { return Zaehler(f).GetRichtung(n); }, n);
-    m_Stand.Baue(bau, [](r700Funktion& f) -> r700Zaehlerstand& { return Zaehler(f).GetZs(); });
-    bau.Ende();
-
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-bool r700DlgZaehler::FunkToDlg(const r700FunkZaehler& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgZaehler::DlgToFunk(r700FunkZaehler& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
+    BaueSeiten([&](r700ZeilenBau& bau) {
+        bau.Wahl("Modus", nullptr, Glied<&r700FunkZaehler::GetModus>);
+        bau.Zahl("Preis pro Einheit", "Preis", EigenerWert(Z::Preis), true);
+        bau.Zahl("Maximaler Zählschritt", "MaxZaehlsch", EigenerWert(Z::MaxZS), true);
+        bau.Kategorie("Impulszähler");
+        bau.Wahl("Funktionsgröße", "WFktGr", Glied<&r700FunkZaehler::GetFktGr>);
+        bau.Zahl("Teiler", "Teil", Glied<&r700FunkZaehler::GetTeil>);
+        bau.Zahl("Faktor", "Fak", Glied<&r700FunkZaehler::GetFak>);
+        static const char* const namen[Z::AnzZaehlEingaenge] = {"RE1", "RE2", "RE3", "RE4", "RE5", "RE6"};
+        for (int32_t n = 1; n <= Z::AnzZaehlEingaenge; ++n)
+            bau.Wahl(
+                "Zählrichtung Eingang %d", namen[n - 1],
+                [n](r700Funktion& f) -> WertEnum& { return Block(f).GetRichtung(n); }, n);
+        m_Stand.Baue(bau, [](r700Funktion& f) -> r700Zaehlerstand& { return Block(f).GetZs(); });
+    });
 }
 
 void r700DlgZaehler::UpdatePropStates()

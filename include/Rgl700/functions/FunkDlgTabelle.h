@@ -1,0 +1,62 @@
+// The dialog of a block F whose parameter page is a table of N numbered
+// rows (categories included): built from a fresh block, filled from the
+// block and written back in the frame's order, each row bound to the
+// block's value it shows. A dialog derives from it, appends its table's
+// rows through BaueSeiten and adds its own row states and checks.
+#pragma once
+
+#include "Rgl700/functions/FunkDlgRahmen.h"
+
+#include <derav2a/general/d2aSmrtPtr.h>
+
+#include <cstdint>
+
+template <class F, int N> class r700DlgFunkTabelle : public r700DlgFunktion
+{
+public:
+    static constexpr int AnzZeilen = N;
+
+    // Only for creation by class name: no controls.
+    r700DlgFunkTabelle() = default;
+    explicit r700DlgFunkTabelle(wxWindow* parent) : r700DlgFunktion(parent) {}
+
+    // After SetFunktion: groups and rows from the block, then the states.
+    bool FunkToDlg(const F& funk)
+    {
+        const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
+        UpdatePropStates();
+        return ok;
+    }
+    bool DlgToFunk(F& funk) { return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder()); }
+
+    // Row n of the table; none for another number or a row of another kind.
+    wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
+    WertProperty* GetWertZeile(int n) const { return m_Nr.WertZeile(n); }
+    WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
+
+protected:
+    static F& Block(r700Funktion& funk) { return static_cast<F&>(funk); }
+    // A row's access to the value or choice the block's member get returns.
+    template <auto get> static decltype(auto) Glied(r700Funktion& funk) { return (Block(funk).*get)(); }
+    // A row's access to the own value of the block's input index.
+    static r700FunkZeilen::WertZugriff EigenerWert(int32_t index)
+    {
+        return [index](r700Funktion& funk) -> Wert& { return Block(funk).GetEingang(index).GetWert(); };
+    }
+
+    // The three pages: the input groups of a fresh block, the rows tabelle
+    // appends to the parameter page, the output groups.
+    template <class Tabelle> void BaueSeiten(Tabelle&& tabelle)
+    {
+        const d2aSmrtPtr<F> vorlage(new F);
+        const r700FunkGlieder glieder = vorlage->Glieder();
+        r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+        r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
+        tabelle(bau);
+        bau.Ende();
+        r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    }
+
+    r700ZeilenNr m_Nr{N};
+    r700FunkZeilen m_Zeilen;
+};
