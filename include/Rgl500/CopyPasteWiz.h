@@ -88,7 +88,8 @@ protected:
     const wxColour* ZielFarbe(int t) const override { return &m_model->GetZeiFarbe(m_kind, t); }
 
 private:
-    void Binde();
+    // Binds the handlers to the lists just made.
+    void Gebaut() override;
     // The drag this page started, forgotten; false unless the drop carries
     // its record.
     bool EigenerDrop(const wxDataViewEvent& event, DragInfo& info);

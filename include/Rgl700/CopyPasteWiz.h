@@ -104,7 +104,8 @@ protected:
     bool TastenAktiv() const override { return GetHellSpalte() != 3; }
 
 private:
-    void Binde();
+    // Binds the handlers to the lists just made.
+    void Gebaut() override;
 
     int m_kind = 0;
     r700CopyPaste* m_model = nullptr;

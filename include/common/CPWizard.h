@@ -111,6 +111,12 @@ public:
     // After other pages changed the model.
     virtual void RefreshTyp() = 0;
 
+    // The controls are made when the page is first shown or used: a wizard
+    // has a page for every kind, and most of them are passed over. Until
+    // then the page keeps only its skip flag up to date.
+    void Baue();
+    bool IstGebaut() const { return m_quelle != nullptr; }
+
     void DoZuweisen(int quellListenZeile, int zielZeile);
     void DoZurueck(int zielZeile);
     void DoVerschieben(int von, int nach);
@@ -123,11 +129,31 @@ public:
     void OnZuweisen(wxCommandEvent& event);
     void OnZurueck(wxCommandEvent& event);
 
-    wxStaticText* GetTitel() const { return m_titel; }
-    wxStaticText* GetStatus() const { return m_status; }
-    wxDataViewListCtrl* GetQuellListe() const { return m_quelle; }
-    wxDataViewListCtrl* GetZielListe() const { return m_ziel; }
-    DVModelZeich* GetZielModel() const { return m_zielModel; }
+    wxStaticText* GetTitel()
+    {
+        Baue();
+        return m_titel;
+    }
+    wxStaticText* GetStatus()
+    {
+        Baue();
+        return m_status;
+    }
+    wxDataViewListCtrl* GetQuellListe()
+    {
+        Baue();
+        return m_quelle;
+    }
+    wxDataViewListCtrl* GetZielListe()
+    {
+        Baue();
+        return m_ziel;
+    }
+    DVModelZeich* GetZielModel()
+    {
+        Baue();
+        return m_zielModel;
+    }
     const std::vector<int>& GetQuellZeilen() const { return m_quellZeilen; }
 
 protected:
@@ -137,6 +163,9 @@ protected:
         int zeile = -1;
         int spalte = -1;
     };
+
+    // The controls were just made: the generation binds its handlers.
+    virtual void Gebaut() {}
 
     // The model's answers for this page's kind.
     virtual bool HatModell() const = 0;
@@ -198,6 +227,9 @@ protected:
 
 private:
     void CreateControls();
+    wxString m_titelText;
+    // The model was given before the controls were made.
+    bool m_fuellen = false;
 };
 
 // The wizard: start page, one page per kind, result page.
@@ -220,6 +252,9 @@ public:
     void OnBeforePageChanged(wxWizardEvent& event);
 
 protected:
+    // A kind page is made when it is first shown.
+    bool ShowPage(wxWizardPage* page, bool goingForward = true) override;
+
     // The designation kind and the two kinds that refresh each other when
     // one of them is left.
     struct Abhaengig {

@@ -26,7 +26,8 @@ public:
     std::vector<const wxColour*> m_farben;
     // The one highlighted cell: the column (1 or 3) and the selected row
     // (-1 for none).
-    int m_hellSpalte = 1;
+    static constexpr int HellSpalteAnfang = 1;
+    int m_hellSpalte = HellSpalteAnfang;
     int m_hellZeile = -1;
 };
 

@@ -11,10 +11,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500WizardPageCPTyp, CPWizardPageTyp);
 r500WizardPageCPTyp::r500WizardPageCPTyp(wxWizard* parent, r500CPTyp kind)
     : CPWizardPageTyp(parent, r500CPTyp::Labels().Get(kind.GetWert())), m_kind(kind)
 {
-    Binde();
 }
 
-void r500WizardPageCPTyp::Binde()
+void r500WizardPageCPTyp::Gebaut()
 {
     m_quelle->Bind(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, &r500WizardPageCPTyp::OnBeginDragQuelle, this);
     m_quelle->Bind(wxEVT_DATAVIEW_ITEM_DROP_POSSIBLE, &r500WizardPageCPTyp::OnDropPossibleQuelle, this);

@@ -10,10 +10,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700WizardPageCPTyp, CPWizardPageTyp);
 r700WizardPageCPTyp::r700WizardPageCPTyp(wxWizard* parent, int kind)
     : CPWizardPageTyp(parent, r700cp::TypText(kind)), m_kind(kind)
 {
-    Binde();
 }
 
-void r700WizardPageCPTyp::Binde()
+void r700WizardPageCPTyp::Gebaut()
 {
     m_quelle->Bind(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, &r700WizardPageCPTyp::OnBeginDragQuelle, this);
     m_quelle->Bind(wxEVT_DATAVIEW_ITEM_DROP_POSSIBLE, &r700WizardPageCPTyp::OnDropPossibleQuelle, this);
@@ -27,11 +26,12 @@ void r700WizardPageCPTyp::Binde()
 
 int r700WizardPageCPTyp::GetHellSpalte() const
 {
-    return m_zielModel->m_hellSpalte;
+    return m_zielModel ? m_zielModel->m_hellSpalte : DVModelZeich::HellSpalteAnfang;
 }
 
 void r700WizardPageCPTyp::SetHellSpalte(int spalte)
 {
+    Baue();
     m_zielModel->m_hellSpalte = spalte;
     m_ziel->Refresh();
 }
@@ -53,6 +53,7 @@ wxVector<wxVariant> r700WizardPageCPTyp::QuellZeile(int s) const
 void r700WizardPageCPTyp::DoZeiVerschieben(int von, int nach)
 {
     wxCHECK_RET(von > -1 && nach > -1, "from > -1 && to > -1");
+    Baue();
     m_model->ZeiVerschieben(m_kind, von, nach);
     RefreshPuStates();
     RefreshZeichnung();
@@ -61,6 +62,8 @@ void r700WizardPageCPTyp::DoZeiVerschieben(int von, int nach)
 
 void r700WizardPageCPTyp::RefreshPuStates()
 {
+    if (!IstGebaut())
+        return;
     for (int t = 0; t < m_ziel->GetItemCount(); ++t)
         m_ziel->SetValue(wxVariant(long(m_model->GetPuState(m_kind, t))), unsigned(t), 2);
 }

@@ -226,6 +226,22 @@ void CPWizard::CreatePages(int anz, const std::function<CPWizardPageTyp*(int)>& 
     m_result = new CPWizardPageResult(this);
     GetPageAreaSizer()->Add(m_result);
     wxWizardPageSimple::Chain(vorher, m_result);
+    // The kind pages have one layout: one of them is made now, and the
+    // others take its size, so the wizard is as large as with all made.
+    if (!m_typSeiten.empty()) {
+        m_typSeiten.front()->Baue();
+        const wxSize groesse = m_typSeiten.front()->GetBestSize();
+        for (CPWizardPageTyp* seite : m_typSeiten)
+            if (!seite->IstGebaut())
+                seite->SetMinSize(groesse);
+    }
+}
+
+bool CPWizard::ShowPage(wxWizardPage* page, bool goingForward)
+{
+    if (auto* typ = dynamic_cast<CPWizardPageTyp*>(page))
+        typ->Baue();
+    return wxWizard::ShowPage(page, goingForward);
 }
 
 CPWizardPageTyp* CPWizard::Seite(int kind) const

@@ -45,12 +45,24 @@ wxBEGIN_EVENT_TABLE(CPWizardPageTyp, CPWizardPage)
 wxEND_EVENT_TABLE();
 // clang-format on
 
-CPWizardPageTyp::CPWizardPageTyp(wxWizard* parent, const wxString& titel) : CPWizardPage(parent)
+CPWizardPageTyp::CPWizardPageTyp(wxWizard* parent, const wxString& titel)
+    : CPWizardPage(parent), m_titelText(titel)
 {
+}
+
+void CPWizardPageTyp::Baue()
+{
+    if (IstGebaut())
+        return;
     CreateControls();
     GetSizer()->Fit(this);
-    m_titel->SetLabel(titel);
+    m_titel->SetLabel(m_titelText);
     Layout();
+    Gebaut();
+    if (m_fuellen) {
+        m_fuellen = false;
+        FuelleListen();
+    }
 }
 
 CPWizardPageTyp::~CPWizardPageTyp()
@@ -126,6 +138,10 @@ void CPWizardPageTyp::CreateControls()
 void CPWizardPageTyp::FuelleListen()
 {
     SetSkip(Erledigt());
+    if (!IstGebaut()) {
+        m_fuellen = true;
+        return;
+    }
     m_quelle->DeleteAllItems();
     m_quellZeilen.clear();
     m_ziel->DeleteAllItems();
@@ -147,7 +163,7 @@ void CPWizardPageTyp::FuelleListen()
 
 void CPWizardPageTyp::SetZielZeile(int t)
 {
-    if (t < 0 || t >= m_ziel->GetItemCount())
+    if (!IstGebaut() || t < 0 || t >= m_ziel->GetItemCount())
         return;
     m_ziel->SetTextValue(ZugewiesenText(t), unsigned(t), 1);
     m_ziel->SetValue(wxVariant(PuState(t)), unsigned(t), 2);
@@ -155,6 +171,8 @@ void CPWizardPageTyp::SetZielZeile(int t)
 
 void CPWizardPageTyp::RefreshZeichnung()
 {
+    if (!IstGebaut())
+        return;
     m_zielModel->m_farben.clear();
     for (int t = 0; t < m_ziel->GetItemCount(); ++t) {
         const wxString zeichnung = ZeichnungText(t);
@@ -167,6 +185,11 @@ void CPWizardPageTyp::RefreshZeichnung()
 
 void CPWizardPageTyp::RefreshZuweisungen()
 {
+    // Lists made later are filled from the model as it is then.
+    if (!IstGebaut()) {
+        SetSkip(Erledigt());
+        return;
+    }
     bool geaendert = false;
     for (int s = 0; s < QuellAnz(); ++s) {
         const bool offen = QuelleOffen(s);
@@ -199,6 +222,7 @@ int CPWizardPageTyp::QuellZeileVon(int position) const
 
 int CPWizardPageTyp::AddQuellZei(int s)
 {
+    Baue();
     const auto it = std::upper_bound(m_quellZeilen.begin(), m_quellZeilen.end(), s);
     const int position = int(it - m_quellZeilen.begin());
     m_quellZeilen.insert(it, s);
@@ -208,6 +232,7 @@ int CPWizardPageTyp::AddQuellZei(int s)
 
 void CPWizardPageTyp::RemoveQuellZei(int position)
 {
+    Baue();
     if (position < 0 || size_t(position) >= m_quellZeilen.size())
         return;
     m_quellZeilen.erase(m_quellZeilen.begin() + position);
@@ -216,6 +241,8 @@ void CPWizardPageTyp::RemoveQuellZei(int position)
 
 void CPWizardPageTyp::UpdateAnzOffen()
 {
+    if (!IstGebaut())
+        return;
     const int offen = HatModell() ? AnzOffen() : 0;
     m_status->SetLabel(offen > 0 ? wxString::Format(_("(%d nicht zugewiesen)"), offen) : wxString());
     Layout();
@@ -223,6 +250,7 @@ void CPWizardPageTyp::UpdateAnzOffen()
 
 void CPWizardPageTyp::DoZuweisen(int i, int t)
 {
+    Baue();
     wxCHECK_RET(i > -1 && t > -1, "from > -1 && to > -1");
     const int vorher = Zuweisen(QuellZeileVon(i), t);
     RemoveQuellZei(i);
@@ -235,6 +263,7 @@ void CPWizardPageTyp::DoZuweisen(int i, int t)
 
 void CPWizardPageTyp::DoZurueck(int t)
 {
+    Baue();
     wxCHECK_RET(t > -1, "from > -1");
     const int s = Zurueck(t);
     if (s != -1) {
@@ -246,6 +275,7 @@ void CPWizardPageTyp::DoZurueck(int t)
 
 void CPWizardPageTyp::DoVerschieben(int von, int nach)
 {
+    Baue();
     wxCHECK_RET(von > -1 && nach > -1, "from > -1 && to > -1");
     const int vorher = Verschieben(von, nach);
     SetZielZeile(von);

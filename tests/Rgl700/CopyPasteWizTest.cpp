@@ -76,6 +76,22 @@ TEST_F(CopyPasteWizTest, OnlyUnsettledKindsAreShownAndTheResultPageSaysWhatIsOpe
     EXPECT_EQ(eingaenge->GetStatus()->GetLabel(), "(1 nicht zugewiesen)");
 }
 
+TEST_F(CopyPasteWizTest, APageIsMadeWhenFirstUsedWithTheModelAsItIsThen)
+{
+    r700CopyPasteWiz wizard(nullptr);
+    wizard.SetCopyPaste(&model);
+    r700WizardPageCPTyp* ausgaenge = wizard.GetSeite(r700cp::Ausgang);
+    ASSERT_FALSE(ausgaenge->IstGebaut());
+    EXPECT_TRUE(ausgaenge->GetSkip());
+    EXPECT_EQ(ausgaenge->GetMinSize(), wizard.GetSeite(r700cp::Eingang)->GetBestSize());
+
+    ASSERT_EQ(model.Zuweisen(r700cp::Ausgang, 0, 4), -1);
+    EXPECT_EQ(ausgaenge->GetZielListe()->GetItemCount(), unsigned(model.GetAnz(r700cp::Ausgang)));
+    EXPECT_EQ(ausgaenge->GetZielListe()->GetTextValue(4, 1), model.GetZeiText(r700cp::Ausgang, 3, 4));
+    EXPECT_EQ(ausgaenge->GetTitel()->GetLabel(), r700cp::TypText(r700cp::Ausgang));
+    EXPECT_TRUE(ausgaenge->GetSkip());
+}
+
 TEST_F(CopyPasteWizTest, TheStartPageIsPassedOverWithTheSetting)
 {
     pelkotest::TempDir dir;
