@@ -6,7 +6,7 @@
 #include "Rgl500/DataAusVar.h"
 #include "Rgl500/DataFunktion.h"
 #include "Rgl500/DataFunktionDlg.h"
-#include "Rgl500/FunkRahmen.h"
+#include "Rgl500/FunkBetRahmen.h"
 
 #include <array>
 
@@ -14,14 +14,13 @@ class r500AusSchaltBox;
 class r500BetFunkRangBox;
 class r500WertJitBox;
 
-class r500FunkSolVor : public r500FunkMitBetFunk
+class r500FunkSolVor : public r500FunkBetRahmen
 {
     wxDECLARE_DYNAMIC_CLASS(r500FunkSolVor);
 
 public:
     static constexpr uint8_t Typ = 7;
     static constexpr int AnzBet = 10;
-    static constexpr int BetStart = 0x40;
 
     explicit r500FunkSolVor(bool mitPins = false);
     r500FunkSolVor(const r500FunkSolVor& src, d2aCloneOptions options, d2aRefMap* refs);
@@ -30,15 +29,9 @@ public:
     r500EinVar* GetEV(int n) override;
     r500AusVar* GetAV(int n) override;
     bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doku) const override;
     void SetPins() override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
 
     r500EinVar& GetStr() { return m_Str; }
     r500Wert& GetSchw() { return m_Schw; }
@@ -52,6 +45,9 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void SchreibEigene(char* start) const override;
+    void NachEintrag(DatEeprom& ctx, const char* start, int i) override;
+    wxPoint BetNamenOrt(int i) const override;
 
 private:
     void BaueTabellen();
@@ -63,9 +59,6 @@ private:
     r500Wert m_Wart;
     r500Wert m_Vorr;
     r500AusVar m_Spuel;
-    std::vector<r500SatzFeld> m_Satz;
-    std::vector<r500XmlGlied> m_Xml;
-    std::vector<r500XmlGlied> m_XmlPrio;
 };
 
 class r500DlgSolVor : public r500DlgFunktion

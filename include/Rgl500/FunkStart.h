@@ -9,7 +9,7 @@
 #include "Rgl500/DataAusVar.h"
 #include "Rgl500/DataFunktion.h"
 #include "Rgl500/DataFunktionDlg.h"
-#include "Rgl500/FunkRahmen.h"
+#include "Rgl500/FunkBetRahmen.h"
 
 #include <array>
 #include <utility>
@@ -17,14 +17,13 @@
 class r500AusSchaltBox;
 class r500WertJitBox;
 
-class r500FunkStart : public r500FunkMitBetFunk
+class r500FunkStart : public r500FunkBetRahmen
 {
     wxDECLARE_DYNAMIC_CLASS(r500FunkStart);
 
 public:
     static constexpr uint8_t Typ = 16;
     static constexpr int AnzBet = 10;
-    static constexpr int BetStart = 0x40;
 
     explicit r500FunkStart(bool mitPins = false);
     r500FunkStart(const r500FunkStart& src, d2aCloneOptions options, d2aRefMap* refs);
@@ -33,11 +32,8 @@ public:
     r500EinVar* GetEV(int n) override;
     r500AusVar* GetAV(int n) override;
     bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doku) const override;
     void SetPins() override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
@@ -58,6 +54,9 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void SchreibEigene(char* start) const override;
+    void NachFeldern(DatEeprom& ctx, const char* start) override;
+    wxPoint BetNamenOrt(int i) const override;
 
 private:
     void BaueTabellen();
@@ -74,9 +73,6 @@ private:
     r500Wert m_AktGrad;
     r500Wert m_StrSchw;
     r500AusVar m_Spuel;
-    std::vector<r500SatzFeld> m_Satz;
-    std::vector<r500XmlGlied> m_XmlVor;
-    std::vector<r500XmlGlied> m_XmlNach;
 };
 
 class r500DlgStart : public r500DlgFunktion

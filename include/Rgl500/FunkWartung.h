@@ -6,20 +6,19 @@
 #include "Rgl500/DataAusVar.h"
 #include "Rgl500/DataFunktion.h"
 #include "Rgl500/DataFunktionDlg.h"
-#include "Rgl500/FunkRahmen.h"
+#include "Rgl500/FunkBetRahmen.h"
 
 class r500AusDrehBox;
 class r500AusSchaltBox;
 class r500WertJitBox;
 
-class r500FunkWartung : public r500FunkMitBetFunk
+class r500FunkWartung : public r500FunkBetRahmen
 {
     wxDECLARE_DYNAMIC_CLASS(r500FunkWartung);
 
 public:
     static constexpr uint8_t Typ = 13;
     static constexpr int AnzBet = 5;
-    static constexpr int BetStart = 0x40;
 
     explicit r500FunkWartung(bool mitPins = false);
     r500FunkWartung(const r500FunkWartung& src, d2aCloneOptions options, d2aRefMap* refs);
@@ -28,15 +27,9 @@ public:
     r500EinVar* GetEV(int n) override;
     r500AusVar* GetAV(int n) override;
     bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doku) const override;
     void SetPins() override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
 
     r500Wert& GetLauf() { return m_Lauf; }
     r500Wert& GetBr() { return m_Br; }
@@ -45,6 +38,9 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void SchreibEigene(char* start) const override;
+    void NachFeldern(DatEeprom& ctx, const char* start) override;
+    wxPoint BetNamenOrt(int i) const override;
 
 private:
     void BaueTabellen();
@@ -53,8 +49,6 @@ private:
     r500Wert m_Br;
     r500AusVar m_Anf;
     r500AusVar m_BrAus;
-    std::vector<r500SatzFeld> m_Satz;
-    std::vector<r500XmlGlied> m_Xml;
 };
 
 class r500DlgWartung : public r500DlgFunktion

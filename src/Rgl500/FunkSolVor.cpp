@@ -19,10 +19,10 @@
 
 #include <algorithm>
 
-wxIMPLEMENT_DYNAMIC_CLASS(r500FunkSolVor, r500FunkMitBetFunk);
+wxIMPLEMENT_DYNAMIC_CLASS(r500FunkSolVor, r500FunkBetRahmen);
 
 r500FunkSolVor::r500FunkSolVor(bool mitPins)
-    : r500FunkMitBetFunk(Typ, 8, false, "BetF", 2, AnzBet),
+    : r500FunkBetRahmen(Typ, 8, "BetF", 2, AnzBet, 2),
       m_Str(this, 1, "Str", wxGetTranslation("Solarstrahlung"), r500EinVarTyp::Analog, false,
             r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
       m_Schw("Schw", 20, 7, 13, 0, 90), m_Lauf("Lauf", 20, 5, 7, 0, 120), m_Wart("Wart", 5, 5, 7, 0, 20),
@@ -41,7 +41,7 @@ r500FunkSolVor::r500FunkSolVor(bool mitPins)
 }
 
 r500FunkSolVor::r500FunkSolVor(const r500FunkSolVor& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r500FunkMitBetFunk(src, options, refs), m_Str(src.m_Str, this, nullptr), m_Prio(src.m_Prio),
+    : r500FunkBetRahmen(src, options, refs), m_Str(src.m_Str, this, nullptr), m_Prio(src.m_Prio),
       m_Schw(src.m_Schw), m_Lauf(src.m_Lauf), m_Wart(src.m_Wart), m_Vorr(src.m_Vorr),
       m_Spuel(src.m_Spuel, this)
 {
@@ -58,18 +58,18 @@ void r500FunkSolVor::BaueTabellen()
     using namespace r500Rahmen;
     m_Satz = {Feld(0x00, m_Anzahl), Feld(0x01, m_Schw),  Feld(0x02, m_Lauf), Feld(0x03, m_Wart),
               Feld(0x04, m_Vorr),   Feld(0x05, m_Spuel), Feld(0x07, m_Fg),   Feld(0x09, m_Str)};
-    m_Xml = {Xml(m_Anzahl), Xml(m_Schw),  Xml(m_Lauf), Xml(m_Wart),
-             Xml(m_Vorr),   Xml(m_Spuel), Xml(m_Fg),   Xml(m_Str)};
-    m_XmlPrio.clear();
+    m_XmlVor = {Xml(m_Anzahl), Xml(m_Schw),  Xml(m_Lauf), Xml(m_Wart),
+                Xml(m_Vorr),   Xml(m_Spuel), Xml(m_Fg),   Xml(m_Str)};
+    m_XmlNach.clear();
     for (r500Wert& prio : m_Prio)
-        m_XmlPrio.push_back(Xml(prio));
+        m_XmlNach.push_back(Xml(prio));
 }
 
 void r500FunkSolVor::Assign(const r500Funktion& src)
 {
     if (&src == this)
         return;
-    r500FunkMitBetFunk::Assign(src);
+    r500FunkBetRahmen::Assign(src);
     const auto* s = dynamic_cast<const r500FunkSolVor*>(&src);
     if (!s)
         return;
@@ -107,33 +107,21 @@ bool r500FunkSolVor::GetRam(int& a, int& b) const
     return true;
 }
 
-void r500FunkSolVor::SchreibEeprom(char*& pos) const
+void r500FunkSolVor::SchreibEigene(char* start) const
 {
-    char* const start = pos;
-    r500Rahmen::SchreibSatz(start, m_Satz);
-    // All ten entries, also those past the count.
-    for (int i = 0; i < AnzBet; ++i) {
-        start[BetStart + 2 * i] = char(BetFunkByte(i));
+    // Each entry's priority in the byte after it.
+    for (int i = 0; i < AnzBet; ++i)
         start[BetStart + 2 * i + 1] = char(m_Prio[size_t(i)].GetWert());
-    }
-    pos = start + RecordGroesse;
 }
 
-void r500FunkSolVor::LiesEeprom(DatEeprom& ctx, const char*& pos)
+void r500FunkSolVor::NachEintrag(DatEeprom& ctx, const char* start, int i)
 {
-    const char* const start = pos;
-    r500Rahmen::LiesSatz(ctx, start, m_Satz, false);
-    const uint8_t anzahl = m_Anzahl.GetWert();
-    for (int i = 0; i < AnzBet; ++i) {
-        LiesBetFunk(ctx, start + BetStart + 2 * i, i);
-        // A priority ranks among the entries in use.
-        r500Wert& prio = m_Prio[size_t(i)];
-        prio.SetTyp(5, 0, 0, anzahl);
-        const char* p = start + BetStart + 2 * i + 1;
-        prio.LiesEeprom(ctx, p);
-        prio.SetTyp(5, 0, 0, AnzBet);
-    }
-    pos = start + RecordGroesse;
+    // A priority ranks among the entries in use.
+    r500Wert& prio = m_Prio[size_t(i)];
+    prio.SetTyp(5, 0, 0, m_Anzahl.GetWert());
+    const char* p = start + BetStart + 2 * i + 1;
+    prio.LiesEeprom(ctx, p);
+    prio.SetTyp(5, 0, 0, AnzBet);
 }
 
 void r500FunkSolVor::SetPins()
@@ -144,32 +132,10 @@ void r500FunkSolVor::SetPins()
     r500Rahmen::SetzePins(*this, pins);
 }
 
-void r500FunkSolVor::DoRender(d2aIterC& ic, int clipparent)
+wxPoint r500FunkSolVor::BetNamenOrt(int i) const
 {
-    r500FunkMitBetFunk::DoRender(ic, clipparent);
     // Two columns of five in the rows below the pins.
-    ZeichneBetNamen(ic, [](int i) { return wxPoint(275 + 2400 * (i / 5), 900 + 300 * (3 + i % 5)); });
-}
-
-void r500FunkSolVor::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                 d2aObjectList* towrite)
-{
-    r500FunkMitBetFunk::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r500Rahmen::SaveGlieder(out, m_Xml);
-    SaveBetFunks(out);
-    r500Rahmen::SaveGlieder(out, m_XmlPrio);
-}
-
-void r500FunkSolVor::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r500FunkMitBetFunk::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r500Rahmen::LoadGlieder(in, m_Xml);
-    LoadBetFunks(in);
-    r500Rahmen::LoadGlieder(in, m_XmlPrio);
+    return wxPoint(275 + 2400 * (i / 5), 900 + 300 * (3 + i % 5));
 }
 
 void r500FunkSolVor::ZuText(DokuTextFile& doku) const

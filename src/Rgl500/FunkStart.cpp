@@ -17,7 +17,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(r500FunkStart, r500FunkMitBetFunk);
+wxIMPLEMENT_DYNAMIC_CLASS(r500FunkStart, r500FunkBetRahmen);
 
 namespace
 {
@@ -34,7 +34,7 @@ constexpr int r500StartWm2 = 13;
 } // namespace
 
 r500FunkStart::r500FunkStart(bool mitPins)
-    : r500FunkMitBetFunk(Typ, 9, false, "Anz", 1, AnzBet),
+    : r500FunkBetRahmen(Typ, 9, "Anz", 1, AnzBet),
       m_Str(this, 1, "Str", wxGetTranslation("Solarstrahlung"), r500EinVarTyp::Analog, false,
             r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
       m_Bez(this, 2, "Bez", wxGetTranslation("Bezugstemperatur"), r500EinVarTyp::Analog, false,
@@ -55,9 +55,9 @@ r500FunkStart::r500FunkStart(bool mitPins)
 }
 
 r500FunkStart::r500FunkStart(const r500FunkStart& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r500FunkMitBetFunk(src, options, refs), m_Str(src.m_Str, this, nullptr),
-      m_Bez(src.m_Bez, this, nullptr), m_Lauf(src.m_Lauf), m_Int(src.m_Int), m_Ein(src.m_Ein),
-      m_Aus(src.m_Aus), m_AktGrad(src.m_AktGrad), m_StrSchw(src.m_StrSchw), m_Spuel(src.m_Spuel, this)
+    : r500FunkBetRahmen(src, options, refs), m_Str(src.m_Str, this, nullptr), m_Bez(src.m_Bez, this, nullptr),
+      m_Lauf(src.m_Lauf), m_Int(src.m_Int), m_Ein(src.m_Ein), m_Aus(src.m_Aus), m_AktGrad(src.m_AktGrad),
+      m_StrSchw(src.m_StrSchw), m_Spuel(src.m_Spuel, this)
 {
     BaueTabellen();
 }
@@ -82,7 +82,7 @@ void r500FunkStart::Assign(const r500Funktion& src)
 {
     if (&src == this)
         return;
-    r500FunkMitBetFunk::Assign(src);
+    r500FunkBetRahmen::Assign(src);
     const auto* s = dynamic_cast<const r500FunkStart*>(&src);
     if (!s)
         return;
@@ -127,25 +127,14 @@ bool r500FunkStart::GetRam(int& a, int& b) const
     return true;
 }
 
-void r500FunkStart::SchreibEeprom(char*& pos) const
+void r500FunkStart::SchreibEigene(char* start) const
 {
-    char* const start = pos;
-    r500Rahmen::SchreibSatz(start, m_Satz);
     start[0x05] = char(GetAkt().GetWert());
-    // All ten entries, also those past the count.
-    for (int i = 0; i < AnzBet; ++i)
-        start[BetStart + i] = char(BetFunkByte(i));
-    pos = start + RecordGroesse;
 }
 
-void r500FunkStart::LiesEeprom(DatEeprom& ctx, const char*& pos)
+void r500FunkStart::NachFeldern(DatEeprom&, const char*)
 {
-    const char* const start = pos;
-    r500Rahmen::LiesSatz(ctx, start, m_Satz, false);
-    for (int i = 0; i < AnzBet; ++i)
-        LiesBetFunk(ctx, start + BetStart + i, i);
     LeiteSchwelleAb();
-    pos = start + RecordGroesse;
 }
 
 void r500FunkStart::SetPins()
@@ -157,13 +146,14 @@ void r500FunkStart::SetPins()
     r500Rahmen::SetzePins(*this, pins);
 }
 
-void r500FunkStart::DoRender(d2aIterC& ic, int clipparent)
+wxPoint r500FunkStart::BetNamenOrt(int i) const
 {
-    r500FunkMitBetFunk::DoRender(ic, clipparent);
     // Two columns of five below the pins.
-    ZeichneBetNamen(ic, [](int i) { return wxPoint(275 + 2400 * (i / 5), 2100 + 300 * (i % 5)); });
+    return wxPoint(275 + 2400 * (i / 5), 2100 + 300 * (i % 5));
 }
 
+// The element has its own order: the activation value between the tables,
+// the entries last.
 void r500FunkStart::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                                 d2aObjectList* towrite)
 {

@@ -18,10 +18,10 @@
 
 #include <algorithm>
 
-wxIMPLEMENT_DYNAMIC_CLASS(r500FunkWartung, r500FunkMitBetFunk);
+wxIMPLEMENT_DYNAMIC_CLASS(r500FunkWartung, r500FunkBetRahmen);
 
 r500FunkWartung::r500FunkWartung(bool mitPins)
-    : r500FunkMitBetFunk(Typ, 7, false, "BetF", 1, AnzBet), m_Lauf("Lauf", 20, 5, 7, 0, 120),
+    : r500FunkBetRahmen(Typ, 7, "BetF", 1, AnzBet), m_Lauf("Lauf", 20, 5, 7, 0, 120),
       m_Br("Br", 100, 5, 1, 20, 100),
       m_Anf(this, 1, r500AusVarTyp::Schalt16, "Anf", wxGetTranslation("Brenneranf.")),
       m_BrAus(this, 2, r500AusVarTyp::Drehzahl, "Br", wxGetTranslation("Br.Leistung"))
@@ -35,7 +35,7 @@ r500FunkWartung::r500FunkWartung(bool mitPins)
 }
 
 r500FunkWartung::r500FunkWartung(const r500FunkWartung& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r500FunkMitBetFunk(src, options, refs), m_Lauf(src.m_Lauf), m_Br(src.m_Br), m_Anf(src.m_Anf, this),
+    : r500FunkBetRahmen(src, options, refs), m_Lauf(src.m_Lauf), m_Br(src.m_Br), m_Anf(src.m_Anf, this),
       m_BrAus(src.m_BrAus, this)
 {
     BaueTabellen();
@@ -50,14 +50,14 @@ void r500FunkWartung::BaueTabellen()
 {
     using namespace r500Rahmen;
     m_Satz = {Feld(0x01, m_Lauf), Feld(0x02, m_Br), Feld(0x03, m_Anf), Feld(0x05, m_BrAus), Feld(0x06, m_Fg)};
-    m_Xml = {Xml(m_Anzahl), Xml(m_Lauf), Xml(m_Br), Xml(m_Anf), Xml(m_BrAus), Xml(m_Fg)};
+    m_XmlVor = {Xml(m_Anzahl), Xml(m_Lauf), Xml(m_Br), Xml(m_Anf), Xml(m_BrAus), Xml(m_Fg)};
 }
 
 void r500FunkWartung::Assign(const r500Funktion& src)
 {
     if (&src == this)
         return;
-    r500FunkMitBetFunk::Assign(src);
+    r500FunkBetRahmen::Assign(src);
     const auto* w = dynamic_cast<const r500FunkWartung*>(&src);
     if (!w)
         return;
@@ -86,25 +86,15 @@ bool r500FunkWartung::GetRam(int& a, int& b) const
     return true;
 }
 
-void r500FunkWartung::SchreibEeprom(char*& pos) const
+void r500FunkWartung::SchreibEigene(char* start) const
 {
-    char* const start = pos;
     start[0] = char(m_Anzahl.GetWert());
-    r500Rahmen::SchreibSatz(start, m_Satz);
-    for (int i = 0; i < AnzBet; ++i)
-        start[BetStart + i] = char(BetFunkByte(i));
-    pos = start + RecordGroesse;
 }
 
-void r500FunkWartung::LiesEeprom(DatEeprom& ctx, const char*& pos)
+void r500FunkWartung::NachFeldern(DatEeprom&, const char* start)
 {
-    const char* const start = pos;
     // The count comes into its range without a message.
     m_Anzahl.SetWert(uint8_t(std::clamp<int>(uint8_t(start[0]), 1, AnzBet)));
-    r500Rahmen::LiesSatz(ctx, start, m_Satz, false);
-    for (int i = 0; i < AnzBet; ++i)
-        LiesBetFunk(ctx, start + BetStart + i, i);
-    pos = start + RecordGroesse;
 }
 
 void r500FunkWartung::SetPins()
@@ -115,30 +105,10 @@ void r500FunkWartung::SetPins()
     r500Rahmen::SetzePins(*this, pins);
 }
 
-void r500FunkWartung::DoRender(d2aIterC& ic, int clipparent)
+wxPoint r500FunkWartung::BetNamenOrt(int i) const
 {
-    r500FunkMitBetFunk::DoRender(ic, clipparent);
     // In the rows 2 to 6 the single input leaves free.
-    ZeichneBetNamen(ic, [](int i) { return wxPoint(275, 1500 + 300 * i); });
-}
-
-void r500FunkWartung::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                  d2aObjectList* towrite)
-{
-    r500FunkMitBetFunk::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r500Rahmen::SaveGlieder(out, m_Xml);
-    SaveBetFunks(out);
-}
-
-void r500FunkWartung::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r500FunkMitBetFunk::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r500Rahmen::LoadGlieder(in, m_Xml);
-    LoadBetFunks(in);
+    return wxPoint(275, 1500 + 300 * i);
 }
 
 void r500FunkWartung::ZuText(DokuTextFile& doku) const
