@@ -114,6 +114,29 @@ TEST(Walkers, VisitOnceSkipsCheckedObjects)
     EXPECT_EQ(walker.log, "root:1 b:2 b1:3 b2:3 b3:3 b31:4 c:2");
 }
 
+// Setting the check flag (before every save) visits each object once: a
+// second children pass at every level made a visit cost 2^depth.
+TEST(Walkers, SetCheckBeginsEveryObjectOnce)
+{
+    struct CountingSetCheck : d2aWalker_SetCheck {
+        bool WalkTask(wxObject* parent, wxObject* object, int event) override
+        {
+            if (event == d2aWalkEvent_CanvasObjectBegin)
+                ++begun[static_cast<C*>(object)->GetName().ToStdString()];
+            return d2aWalker_SetCheck::WalkTask(parent, object, event);
+        }
+        std::map<std::string, int> begun;
+    };
+    Tree tree;
+    tree.at["b31"]->SetCheck(true);
+    CountingSetCheck clear;
+    clear.Start(tree.root.Get());
+    EXPECT_EQ(clear.begun.size(), tree.at.size());
+    for (const auto& [name, count] : clear.begun)
+        EXPECT_EQ(count, 1) << name;
+    EXPECT_FALSE(tree.at["b31"]->GetCheck());
+}
+
 TEST(Walkers, FlagAndStructureKindsAtMaximumDepthOne)
 {
     Tree tree;

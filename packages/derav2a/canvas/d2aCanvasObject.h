@@ -51,10 +51,9 @@ enum d2aHitFlag : std::uint8_t {
 
 // The phases of a canvas object's visit by a walker, beside those every
 // object sends: the object begins, its children are walked in up to two
-// passes (the walker's answer decides), the object is done.
+// passes (d2aWalkEvent_ChildrenPass and d2aWalkEvent_SecondChildrenPass of
+// the walker's header; the walker's answer decides), the object is done.
 extern const int d2aWalkEvent_CanvasObjectBegin;
-extern const int d2aWalkEvent_ChildrenPass;
-extern const int d2aWalkEvent_SecondChildrenPass;
 extern const int d2aWalkEvent_CanvasObjectDone;
 
 // Kinds of children a child pass takes (in) and found (out).

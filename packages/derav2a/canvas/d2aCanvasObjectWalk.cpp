@@ -10,8 +10,6 @@
 
 // Taken once from the toolkit's id counter; compared by identity only.
 const int d2aWalkEvent_CanvasObjectBegin = wxNewId();
-const int d2aWalkEvent_ChildrenPass = wxNewId();
-const int d2aWalkEvent_SecondChildrenPass = wxNewId();
 const int d2aWalkEvent_CanvasObjectDone = wxNewId();
 
 namespace
@@ -34,8 +32,7 @@ public:
         for (const d2aCanvasObjectPtr& child : list) {
             if (!child || child->GetRelease())
                 continue;
-            const bool container = child->HasChildren();
-            if ((which == Which::Containers && !container) || (which == Which::AllButContainers && container))
+            if (which != Which::All && child->HasChildren() != (which == Which::Containers))
                 continue;
             children.push_back(child);
         }

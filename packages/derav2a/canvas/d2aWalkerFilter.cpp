@@ -77,11 +77,6 @@ d2aCanvasObject* d2aCanvasObjectBegun(wxObject* object, int event)
     return event == d2aWalkEvent_CanvasObjectBegin ? wxDynamicCast(object, d2aCanvasObject) : nullptr;
 }
 
-bool d2aWalkPhaseAnswer(int event)
-{
-    return event != d2aWalkEvent_SecondChildrenPass;
-}
-
 // ------------------------------------------------------------------ collect
 
 d2aWalker_CollectCanvasObjects::d2aWalker_CollectCanvasObjects(d2aCanvasOFlagsMask mask)

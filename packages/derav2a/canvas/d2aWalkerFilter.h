@@ -20,9 +20,6 @@ class d2aPropertyId;
 
 // The canvas object a CanvasObjectBegin phase is about, else null.
 d2aCanvasObject* d2aCanvasObjectBegun(wxObject* object, int event);
-// The answer of the canvas walkers to a phase: the children are walked
-// once, never in a second pass.
-bool d2aWalkPhaseAnswer(int event);
 
 class d2aWalker_FilterCanvasObjects : public d2aWalkerIOHandler
 {

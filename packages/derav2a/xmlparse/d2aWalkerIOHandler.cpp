@@ -17,6 +17,13 @@ const int d2aWalkEvent_ObjectEnd = wxNewId();
 const int d2aWalkEvent_ObjectStart = wxNewId();
 const int d2aWalkEvent_ObjectBodyEnd = wxNewId();
 const int d2aWalkEvent_ObjectBodyStart = wxNewId();
+const int d2aWalkEvent_ChildrenPass = wxNewId();
+const int d2aWalkEvent_SecondChildrenPass = wxNewId();
+
+bool d2aWalkPhaseAnswer(int event)
+{
+    return event != d2aWalkEvent_SecondChildrenPass;
+}
 
 void d2aWalkerIOHandler::Initialize()
 {
@@ -83,10 +90,13 @@ void d2aObject::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
     walker.WalkTask(parent, this, d2aWalkEvent_ObjectBodyEnd);
 }
 
+// The toolkit's class check, not dynamic_cast: every object of a walk passes
+// here, and a dynamic_cast from wxObject compares type names all along the
+// deep class chains of the elements.
 bool d2aWalker_Renumber::WalkTask(wxObject*, wxObject* object, int event)
 {
     if (event == d2aWalkEvent_ObjectStart)
-        if (d2aObject* o = dynamic_cast<d2aObject*>(object))
+        if (d2aObject* o = wxDynamicCast(object, d2aObject))
             o->Renumber();
     return true;
 }
@@ -94,9 +104,9 @@ bool d2aWalker_Renumber::WalkTask(wxObject*, wxObject* object, int event)
 bool d2aWalker_SetCheck::WalkTask(wxObject*, wxObject* object, int event)
 {
     if (event == d2aWalkEvent_ObjectStart)
-        if (d2aObject* o = dynamic_cast<d2aObject*>(object))
+        if (d2aObject* o = wxDynamicCast(object, d2aObject))
             o->SetCheck(m_value);
-    return true;
+    return d2aWalkPhaseAnswer(event);
 }
 
 void d2aObject::Renumber()

@@ -19,6 +19,15 @@ extern const int d2aWalkEvent_ObjectEnd;
 extern const int d2aWalkEvent_ObjectStart;
 extern const int d2aWalkEvent_ObjectBodyEnd;
 extern const int d2aWalkEvent_ObjectBodyStart;
+// A canvas object's children are walked in up to two passes; the walker's
+// answer to each of these phases decides.
+extern const int d2aWalkEvent_ChildrenPass;
+extern const int d2aWalkEvent_SecondChildrenPass;
+
+// The answer of walkers that visit every object once: the children are
+// walked in the first pass, never in a second (a second pass at every level
+// would visit an object 2^depth times).
+bool d2aWalkPhaseAnswer(int event);
 
 class d2aIterC;
 
