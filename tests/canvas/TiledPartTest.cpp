@@ -249,6 +249,33 @@ TEST(TiledPart, PassesRunInTableOrder)
     EXPECT_EQ(passtest::trace, "plain chosen second chosen second ");
 }
 
+TEST(TiledPart, AnAreaInsideAnotherOfTheSameRedrawIsDrawnOnce)
+{
+    TiledScene scene(600, 400);
+    scene.Add("inner", 30, 30);
+    scene.Add("apart", 400, 300);
+    scene.part->Update(d2aUPD_DRAWING | d2aUPD_ALL | d2aUPD_AREAS_NOBLIT);
+    // The objects' tiles and the selection's tiles mark the same region,
+    // once whole and once in part; a separate area still draws its own.
+    scene.part->AddPendingUpdateArea(0, 0, 200, 200, 0);
+    scene.part->AddPendingUpdateArea(0, 0, 200, 200, 1);
+    scene.part->AddPendingUpdateArea(20, 20, 40, 40, 1);
+    scene.part->AddPendingUpdateArea(390, 290, 40, 40, 1);
+    passtest::trace.clear();
+    scene.part->Update(d2aUPD_AREAS);
+    // Each redraw walks both rectangles: two redraws, not three.
+    EXPECT_EQ(passtest::trace, "inner apart inner apart ");
+    // All of them count as redrawn for the blit.
+    ASSERT_EQ(scene.part->GetPendingAreas().size(), 3u);
+    for (const d2aUpdateArea& a : scene.part->GetPendingAreas())
+        EXPECT_TRUE(a.updated);
+    // An area already redrawn before a change covers nothing of the next.
+    scene.part->AddPendingUpdateArea(20, 20, 40, 40, 1);
+    passtest::trace.clear();
+    scene.part->Update(d2aUPD_AREAS);
+    EXPECT_EQ(passtest::trace, "inner apart ");
+}
+
 TEST(TiledPart, IncrementalRedrawEqualsAFullRedrawPixelForPixel)
 {
     TiledScene scene(600, 400, true);

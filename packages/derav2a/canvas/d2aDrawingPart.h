@@ -58,6 +58,8 @@ struct d2aUpdateArea {
     int height = 0;
     bool updated = false;
     std::uint8_t id = 0;
+    // While redrawing: inside another area of the same redraw.
+    bool covered = false;
 };
 
 using d2aUpdateList = std::list<d2aUpdateArea>;
@@ -369,6 +371,8 @@ private:
     static const bool sm_propertyIdsRegistered;
 
     void TakeHabitatSettings();
+    // Whether another area not yet redrawn holds this one whole.
+    bool CoveredByAnotherNew(d2aUpdateList::const_iterator area) const;
     void ShowTopCursor();
     bool DoSetShowObject(d2aCanvasObject* object, bool quiet);
     void RenderLayered(class d2aIterC& ic, bool allInOne, std::uint64_t mask);

@@ -332,16 +332,38 @@ void d2aDrawingPart::RedrawPendingAreas(bool noBlit)
     if (IsFrozen() || m_recur)
         return;
     m_recur = true;
+    // An area inside another one of this redraw gets the same pixels from
+    // that one's redraw: the selection and the objects often mark the same
+    // region, and a wire across the view marks all of it.
+    for (auto it = m_areas.begin(); it != m_areas.end(); ++it)
+        if (!it->updated && CoveredByAnotherNew(it))
+            it->covered = true;
     for (auto it = m_areas.begin(); it != m_areas.end();) {
         if (it->updated) {
             ++it;
             continue;
         }
-        UpdateArea(it->x - 2, it->y - 2, it->width + 4, it->height + 4, it->id);
+        if (!it->covered)
+            UpdateArea(it->x - 2, it->y - 2, it->width + 4, it->height + 4, it->id);
+        it->covered = false;
         it->updated = true;
         it = noBlit ? m_areas.erase(it) : std::next(it);
     }
     m_recur = false;
+}
+
+bool d2aDrawingPart::CoveredByAnotherNew(d2aUpdateList::const_iterator area) const
+{
+    for (auto other = m_areas.begin(); other != m_areas.end(); ++other) {
+        if (other == area || other->updated || other->covered)
+            continue;
+        const bool inside = other->x <= area->x && other->y <= area->y &&
+                            other->x + other->width >= area->x + area->width &&
+                            other->y + other->height >= area->y + area->height;
+        if (inside)
+            return true;
+    }
+    return false;
 }
 
 void d2aDrawingPart::ShiftBufferAndUpdate(int, bool, bool) {}
