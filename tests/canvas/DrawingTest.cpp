@@ -72,6 +72,26 @@ TEST(Drawing, NewDrawingHasItsOwnProcessorAndACloneOfTheHabitatLayers)
     EXPECT_EQ(drawing->GetDrawingId().GetName(), "d2aDrawingId_normal");
 }
 
+TEST(Drawing, ProcessorIsOneUntilRemovedAndStaysRemoved)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    d2aCanvasCommandProcessor* processor = drawing->GetCanvasCommandProcessor();
+    ASSERT_TRUE(processor);
+    EXPECT_EQ(drawing->GetCanvasCommandProcessor(), processor);
+
+    drawing->RemoveCommandProcessor();
+    EXPECT_FALSE(drawing->GetCanvasCommandProcessor());
+    EXPECT_FALSE(drawing->GetCanvasCommandProcessor());
+    // A copy of a drawing without one gets its own all the same.
+    d2aSmrtPtr<d2aDrawing> copy(static_cast<d2aDrawing*>(drawing->Clone(clone_deep)));
+    EXPECT_TRUE(copy->GetCanvasCommandProcessor());
+
+    drawing->CreateCommandProcessor();
+    EXPECT_TRUE(drawing->GetCanvasCommandProcessor());
+    drawing->ReleaseCommandProcessor();
+    EXPECT_FALSE(drawing->GetCanvasCommandProcessor());
+}
+
 TEST(Drawing, IsMadeByClassName)
 {
     wxObject* made = wxCreateDynamicObject("d2aDrawing");

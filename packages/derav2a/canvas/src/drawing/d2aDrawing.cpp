@@ -46,7 +46,6 @@ d2aDrawing::d2aDrawing(const wxString& name, d2aHabitat* habitat)
     m_rootObject->SetAnyLayer(true);
     m_contentObject = m_rootObject;
     SetRootRecursive();
-    CreateCommandProcessor();
     m_creationTime = m_lastCheckTime = wxDateTime::Now();
     if (!name.empty())
         SetName(name);
@@ -81,21 +80,19 @@ d2aDrawing::d2aDrawing(const d2aDrawing& other, d2aCloneOptions options, d2aRefM
     if (m_rootObject)
         m_rootObject->Update(3);
     m_contentObject = m_rootObject;
-    CreateCommandProcessor();
     m_creationTime = m_lastCheckTime = wxDateTime::Now();
 }
 
 void d2aDrawing::ReleaseCommandProcessor()
 {
-    if (m_commandProcessor)
-        m_commandProcessor->DisconnectEvent(wxEVT_NULL, this);
-    m_commandProcessor = nullptr;
+    RemoveCommandProcessor();
 }
 
 d2aDrawing::~d2aDrawing()
 {
     // The processor goes first: commands in its history may still refer to
-    // the tree.
+    // the tree. Objects dying with the drawing must not make a new one.
+    m_wantsCommandProcessor = false;
     m_commandProcessor = nullptr;
     // Objects that outlive the drawing (a root shared with a copy, a table
     // held elsewhere) must not report to it any more.
@@ -115,8 +112,16 @@ d2aObject* d2aDrawing::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
     return new d2aDrawing(*this, options, refs);
 }
 
+d2aCanvasCommandProcessor* d2aDrawing::GetCanvasCommandProcessor() const
+{
+    if (!m_commandProcessor && m_wantsCommandProcessor)
+        const_cast<d2aDrawing*>(this)->CreateCommandProcessor();
+    return m_commandProcessor.Get();
+}
+
 void d2aDrawing::CreateCommandProcessor()
 {
+    m_wantsCommandProcessor = true;
     if (m_commandProcessor)
         m_commandProcessor->DisconnectEvent(wxEVT_NULL, this);
     m_commandProcessor = new d2aCanvasCommandProcessor(this, -1);
@@ -129,6 +134,7 @@ void d2aDrawing::CreateCommandProcessor()
 
 void d2aDrawing::RemoveCommandProcessor()
 {
+    m_wantsCommandProcessor = false;
     if (m_commandProcessor)
         m_commandProcessor->DisconnectEvent(wxEVT_NULL, this);
     m_commandProcessor = nullptr;

@@ -61,7 +61,10 @@ public:
     // Drops the processor and its history: what is done to a drawing that
     // only carries objects (a clipboard copy) is recorded nowhere.
     void RemoveCommandProcessor();
-    d2aCanvasCommandProcessor* GetCanvasCommandProcessor() const { return m_commandProcessor.Get(); }
+    // The processor is made when first asked for, as CreateCommandProcessor
+    // makes it: most drawings (those of library elements) are only read
+    // and written and never edited. Null once removed or released.
+    d2aCanvasCommandProcessor* GetCanvasCommandProcessor() const;
     // Without a processor nothing done in the drawing is a step of a
     // history (a preview's drawing).
     void ReleaseCommandProcessor();
@@ -227,7 +230,10 @@ private:
     mutable d2aSmrtPtr<d2aLayers> m_layersetup;
     // The table m_layersetup is to be cloned from while it is not made.
     mutable d2aSmrtPtr<d2aLayers> m_layersSource;
-    d2aSmrtPtr<d2aCanvasCommandProcessor> m_commandProcessor;
+    mutable d2aSmrtPtr<d2aCanvasCommandProcessor> m_commandProcessor;
+    // False once the processor is removed or released, and while the
+    // drawing dies: no processor is made then.
+    bool m_wantsCommandProcessor = true;
     d2aSmrtPtr<d2aCanvasObject> m_rootObject;
     d2aSmrtPtr<d2aCanvasObject> m_contentObject;
     d2aAutoZeroPtr<d2aObject> m_parent;
