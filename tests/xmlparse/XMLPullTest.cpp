@@ -69,6 +69,31 @@ TEST(XMLPull, HeldEventStaysAsItWas)
     EXPECT_EQ(*held->FindAttribute("x"), "1");
 }
 
+TEST(XMLPull, ReusedEventsShowOnlyTheirOwnAttributesAndText)
+{
+    // Enough elements for several blocks, so that later events come in
+    // tags released by earlier ones with more attributes and text.
+    std::string body;
+    for (int n = 0; n < 3000; ++n)
+        body += "<e a=\"" + std::string(40, 'v') + "\" b=\"2\" c=\"3\">text</e><f x=\"" + std::to_string(n) +
+                "\"/>";
+    Reader r;
+    r.Begin("<r>" + body + "</r>");
+    int fs = 0;
+    while (r.Next() != END_DOCUMENT) {
+        if (r.GetEventType() != START_TAG || r.GetTagName() != "f")
+            continue;
+        const d2aSmrtPtr<d2aXMLTag> copy(r.GetCurrent()->Copy());
+        ASSERT_EQ(r.GetCurrent()->GetAttributes().size(), 1u);
+        ASSERT_EQ(copy->GetAttributes().size(), 1u);
+        ASSERT_FALSE(r.HasAttribute("a"));
+        ASSERT_EQ(r.GetAttributeValueInt("x", -1), fs);
+        ASSERT_EQ(r.GetContent(), "");
+        ++fs;
+    }
+    EXPECT_EQ(fs, 3000);
+}
+
 TEST(XMLPull, ContentCrossingBlocksIsWhole)
 {
     // Texts that start before, at and after the first block boundary and

@@ -69,7 +69,9 @@ d2aXMLTag::d2aXMLTag(d2aXMLEventType type, std::string_view utf8Name) : m_name(u
 d2aXMLTag::d2aXMLTag(d2aXMLEventType type, const wxString& name) : m_name(ToUTF8(name)), m_type(type) {}
 
 d2aXMLTag::d2aXMLTag(const d2aXMLTag& other)
-    : d2aObject(), m_name(other.m_name), m_type(other.m_type), m_attributes(other.m_attributes)
+    : d2aObject(), m_name(other.m_name), m_type(other.m_type),
+      m_attributes(other.m_attributes.begin(), other.m_attributes.begin() + long(other.m_attributeCount)),
+      m_attributeCount(other.m_attributeCount)
 {
 }
 
@@ -80,21 +82,52 @@ d2aXMLTag* d2aXMLTag::Copy() const
 
 const std::string* d2aXMLTag::FindAttribute(d2aXMLName name) const
 {
-    for (const Attribute& attribute : m_attributes)
+    for (const Attribute& attribute : GetAttributes())
         if (name.Matches(attribute.first))
             return &attribute.second;
     return nullptr;
 }
 
+void d2aXMLTag::AddAttribute(std::string_view utf8Name, std::string_view utf8Value)
+{
+    if (m_attributeCount < m_attributes.size()) {
+        Attribute& kept = m_attributes[m_attributeCount];
+        kept.first.assign(utf8Name);
+        kept.second.assign(utf8Value);
+    } else {
+        m_attributes.emplace_back(utf8Name, utf8Value);
+    }
+    ++m_attributeCount;
+}
+
+namespace
+{
+// Storage a reused tag keeps for a text; a larger one (an embedded image)
+// is given back rather than held while the tag waits in a pool.
+constexpr size_t KeptTextCapacity = 1024;
+
+void ClearKeepingSmall(std::string& text)
+{
+    if (text.capacity() > KeptTextCapacity)
+        std::string().swap(text);
+    else
+        text.clear();
+}
+} // namespace
+
 void d2aXMLTag::Reset(d2aXMLEventType type, std::string_view utf8Name)
 {
     m_name.assign(utf8Name);
-    m_text.clear();
+    ClearKeepingSmall(m_text);
     m_type = type;
     m_line = 0;
     m_column = 0;
     m_hasattributes = false;
-    m_attributes.clear();
+    for (size_t i = 0; i < m_attributeCount; ++i) {
+        ClearKeepingSmall(m_attributes[i].first);
+        ClearKeepingSmall(m_attributes[i].second);
+    }
+    m_attributeCount = 0;
 }
 
 void d2aXMLTag::Reset(d2aXMLEventType type, d2aXMLName name)

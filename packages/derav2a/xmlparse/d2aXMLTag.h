@@ -4,6 +4,7 @@
 
 #include <derav2a/general/d2aObject.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -91,15 +92,13 @@ public:
 
     // Attributes in document order; names are unique (the parser rejects a
     // start tag that repeats one).
-    const std::vector<Attribute>& GetAttributes() const { return m_attributes; }
-    void AddAttribute(std::string_view utf8Name, std::string_view utf8Value)
-    {
-        m_attributes.emplace_back(utf8Name, utf8Value);
-    }
+    std::span<const Attribute> GetAttributes() const { return {m_attributes.data(), m_attributeCount}; }
+    void AddAttribute(std::string_view utf8Name, std::string_view utf8Value);
     // The value's bytes, or none when the tag has no such attribute.
     const std::string* FindAttribute(d2aXMLName name) const;
 
-    // A reused record starts afresh as a new event.
+    // A reused record starts afresh as a new event. It keeps the storage of
+    // its texts, unless they grew large, for the next event's.
     void Reset(d2aXMLEventType type, std::string_view utf8Name);
     void Reset(d2aXMLEventType type, d2aXMLName name);
 
@@ -116,7 +115,11 @@ private:
     int m_line = 0;
     int m_column = 0;
     bool m_hasattributes = false;
+    // The first m_attributeCount entries are the tag's; those behind them
+    // are kept from an earlier event, so that a reused tag takes attributes
+    // without allocating.
     std::vector<Attribute> m_attributes;
+    size_t m_attributeCount = 0;
 };
 
 // Released tags kept for the next element or event, so that writing and
@@ -128,7 +131,11 @@ public:
     d2aSmrtPtr<d2aXMLTag> Take(d2aXMLEventType type, d2aXMLName name);
     void Give(d2aSmrtPtr<d2aXMLTag>&& tag);
 
+    // The reader queues every event of a parsed block before they are
+    // pulled, about a thousand for a block of 64 KiB: all of them are kept
+    // for the next block.
+    static constexpr size_t MaxKept = 4096;
+
 private:
-    static constexpr size_t MaxKept = 64;
     std::vector<d2aSmrtPtr<d2aXMLTag>> m_spare;
 };
