@@ -46,7 +46,9 @@ d2aDrawing::d2aDrawing(const wxString& name, d2aHabitat* habitat)
     m_rootObject->SetAnyLayer(true);
     m_contentObject = m_rootObject;
     SetRootRecursive();
-    m_creationTime = m_lastCheckTime = wxDateTime::Now();
+    // The clock alone: the local time of Now looks up the time zone with
+    // every call, which every drawing read from a library would pay.
+    m_creationTime = m_lastCheckTime = wxDateTime::UNow();
     if (!name.empty())
         SetName(name);
 }
@@ -80,7 +82,7 @@ d2aDrawing::d2aDrawing(const d2aDrawing& other, d2aCloneOptions options, d2aRefM
     if (m_rootObject)
         m_rootObject->Update(3);
     m_contentObject = m_rootObject;
-    m_creationTime = m_lastCheckTime = wxDateTime::Now();
+    m_creationTime = m_lastCheckTime = wxDateTime::UNow();
 }
 
 void d2aDrawing::ReleaseCommandProcessor()
