@@ -362,19 +362,38 @@ void d2aObject::ConnectEvent(wxEventType type, d2aObject* sink)
     AddConnection(wxID_ANY, wxID_ANY, type, new wxObjectEventFunctor(functor), nullptr);
 }
 
+namespace
+{
+// Whether an entry of the table, marked for removal or not, calls the
+// handler: only then does the handler's tracker list hold a link from the
+// table's object (marked entries still hold their count on it).
+template <class Table> bool HasEntryOf(const Table* table, const wxEvtHandler* handler)
+{
+    if (table)
+        for (const wxDynamicEventTableEntry* entry : *table)
+            if (entry && entry->m_fn->GetEvtHandler() == handler)
+                return true;
+    return false;
+}
+} // namespace
+
 void d2aObject::AddConnection(int first, int last, wxEventType type, wxEventFunctor* functor,
                               wxObject* userData)
 {
     auto* entry = new wxDynamicEventTableEntry(type, first, last, functor, userData);
     // A new entry may sit where a deleted marked one was.
     Unmark(entry);
+    wxEvtHandler* handler = functor->GetEvtHandler();
+    const bool linked = handler && handler != this && HasEntryOf(m_dynamicEvents, handler);
     if (!m_dynamicEvents)
         m_dynamicEvents = new DynamicEvents;
     m_dynamicEvents->push_back(entry);
 
-    wxEvtHandler* handler = functor->GetEvtHandler();
     if (handler && handler != this) {
-        if (wxEventConnectionRef* link = FindRefInTrackerList(handler))
+        // The handler's tracker list holds a link from every object that
+        // connected to it (a document: from each of its thousands of
+        // drawings); it is searched only when this object has one.
+        if (wxEventConnectionRef* link = linked ? FindRefInTrackerList(handler) : nullptr)
             link->IncRef();
         else
             new wxEventConnectionRef(this, handler); // the handler's tracker list owns it
