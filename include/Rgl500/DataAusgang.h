@@ -9,6 +9,7 @@
 #include "Rgl500/DataWert.h"
 #include "model/RglEinAus.h"
 
+#include <array>
 #include <vector>
 
 class DokuTextFile;
@@ -127,6 +128,20 @@ public:
     r500WertNeinJa m_NetzwSx;
 
 private:
+    // One designation group: its fixed table, none for the user
+    // designations, and the entry count.
+    struct BezTabelle {
+        const char* const* keys = nullptr;
+        size_t anz = 0;
+    };
+    // The groups of the output's mode in group order; none for a mode
+    // whose one designation is the empty text.
+    struct BezTabellen {
+        size_t anz = 0;
+        std::array<BezTabelle, 3> gruppen{};
+    };
+    BezTabellen GetBezTabellen() const;
+
     const r500Ausgang* Vorgaenger() const;
     bool HatDatenleitung() const { return (m_Moeglich >> r500AusDigTyp::Datenleitung) & 1u; }
     bool BezGleich(const r500Ausgang& other) const;

@@ -82,6 +82,9 @@ public:
     wxString GetText(int n) const;
     void SetText(int n, const wxString& text);
     wxArrayString GetTexte(bool mitErstem) const;
+    // Entry n with the index appended, as a designation in the list of
+    // GetTexte(true) reads; a number outside the list gives the empty text.
+    wxString GetBezText(int n, int idx) const;
     bool IsStandard(int n) const;
     // Whether an input, output, block or message of the controller uses
     // user designation n.

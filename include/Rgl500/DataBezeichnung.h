@@ -66,6 +66,8 @@ public:
     // The text of entry nr of a list with the index appended ("%.0d"); an
     // entry beyond the list gives the empty text.
     static wxString BezText(const wxArrayString& liste, int nr, int idx);
+    // A designation's text with the index appended ("%.0d").
+    static wxString MitIndex(const wxString& text, int idx);
     // A group or number beyond the owner's lists (a hand-edited project
     // file) becomes 0; an index above 9 becomes 0. True when it changed.
     bool BezInBereich();

@@ -215,52 +215,50 @@ wxArrayString r500Ausgang::GetBezGruppen() const
     return wxArrayString(1, &wxEmptyString);
 }
 
-const std::vector<wxArrayString>& r500Ausgang::GetBezListen() const
+r500Ausgang::BezTabellen r500Ausgang::GetBezTabellen() const
 {
-    m_BezListen.clear();
-    auto benDef = [this] { return m_Regler ? m_Regler->GetBenDefBezTexte(true) : wxArrayString(); };
-    if (m_MischPartner) {
-        m_BezListen = {AusListe(r500AusMischer), benDef()};
-        return m_BezListen;
-    }
+    const auto tabelle = [](const auto& keys) { return BezTabelle{keys, std::size(keys)}; };
+    const BezTabelle benDef{nullptr, m_Regler ? size_t(m_Regler->m_BenDefBez.GetAnz()) : 0};
+    if (m_MischPartner)
+        return {2, {tabelle(r500AusMischer), benDef}};
     if (IsDigital())
         switch (m_DigTyp.GetWert()) {
         case r500AusDigTyp::Unbenutzt:
-            m_BezListen = {AusListe(r500AusUnbenutzt)};
-            return m_BezListen;
+            return {1, {tabelle(r500AusUnbenutzt)}};
         case r500AusDigTyp::Schalt:
         case r500AusDigTyp::Drehzahl:
-            m_BezListen = {AusListe(r500AusAllgemein), AusListe(r500AusKlima), benDef()};
-            return m_BezListen;
+            return {3, {tabelle(r500AusAllgemein), tabelle(r500AusKlima), benDef}};
         case r500AusDigTyp::Mischer:
-            m_BezListen = {AusListe(r500AusMischer), benDef()};
-            return m_BezListen;
+            return {2, {tabelle(r500AusMischer), benDef}};
         case r500AusDigTyp::Datenleitung:
-            m_BezListen = {AusListe(r500AusDatenleitung)};
-            return m_BezListen;
+            return {1, {tabelle(r500AusDatenleitung)}};
         default:
             break;
         }
-    m_BezListen.emplace_back(1, &wxEmptyString);
+    return {};
+}
+
+const std::vector<wxArrayString>& r500Ausgang::GetBezListen() const
+{
+    m_BezListen.clear();
+    const BezTabellen tabellen = GetBezTabellen();
+    for (size_t g = 0; g < tabellen.anz; ++g) {
+        const BezTabelle& t = tabellen.gruppen[g];
+        m_BezListen.push_back(t.keys     ? AusListe(t.keys)
+                              : m_Regler ? m_Regler->GetBenDefBezTexte(true)
+                                         : wxArrayString());
+    }
+    if (m_BezListen.empty())
+        m_BezListen.emplace_back(1, &wxEmptyString);
     return m_BezListen;
 }
 
 size_t r500Ausgang::GetBezListeAnz(size_t grp) const
 {
-    // The counts of the lists GetBezListen builds, without building them.
-    const size_t benDef = m_Regler ? size_t(m_Regler->m_BenDefBez.GetAnz()) : 0;
-    std::array<size_t, 3> anz{1, 0, 0};
-    size_t n = 1;
-    const uint8_t modus = IsDigital() ? m_DigTyp.GetWert() : uint8_t(0xFF);
-    if (m_MischPartner || modus == r500AusDigTyp::Mischer) {
-        anz = {std::size(r500AusMischer), benDef, 0};
-        n = 2;
-    } else if (modus == r500AusDigTyp::Schalt || modus == r500AusDigTyp::Drehzahl) {
-        anz = {std::size(r500AusAllgemein), std::size(r500AusKlima), benDef};
-        n = 3;
-    } else if (modus == r500AusDigTyp::Datenleitung)
-        anz[0] = std::size(r500AusDatenleitung);
-    return grp < n ? anz[grp] : 0;
+    const BezTabellen tabellen = GetBezTabellen();
+    if (tabellen.anz == 0)
+        return grp == 0 ? 1 : 0;
+    return grp < tabellen.anz ? tabellen.gruppen[grp].anz : 0;
 }
 
 wxString r500Ausgang::GetBez() const
@@ -271,10 +269,15 @@ wxString r500Ausgang::GetBez() const
     }
     if (!IsDigital())
         return m_AusTyp.GetText();
-    const std::vector<wxArrayString>& listen = GetBezListen();
-    if (m_BezGrp >= listen.size() || m_BezNr >= listen[m_BezGrp].size())
+    // Only the list the designation stands in, and that without a copy.
+    if (m_BezNr >= GetBezListeAnz(m_BezGrp))
         return wxGetTranslation("Fehler");
-    return BezText(listen[m_BezGrp], m_BezNr, m_BezIdx);
+    const BezTabellen tabellen = GetBezTabellen();
+    if (tabellen.anz == 0)
+        return MitIndex(wxString(), m_BezIdx);
+    if (const char* const* keys = tabellen.gruppen[m_BezGrp].keys)
+        return BezText(AusListe(keys), m_BezNr, m_BezIdx);
+    return m_Regler->m_BenDefBez.GetBezText(m_BezNr, m_BezIdx);
 }
 
 int r500Ausgang::GetBenDefBezNr() const
@@ -288,7 +291,7 @@ int r500Ausgang::GetBenDefBezNr() const
     const uint8_t modus = m_DigTyp.GetWert();
     if (modus < r500AusDigTyp::Schalt || modus > r500AusDigTyp::Mischer)
         return -1;
-    return m_BezGrp + 1u == GetBezGruppen().size() ? m_BezNr : -1;
+    return m_BezGrp + 1u == GetBezTabellen().anz ? m_BezNr : -1;
 }
 
 wxString r500Ausgang::GetKurzText() const

@@ -174,6 +174,11 @@ wxArrayString r500BenDefBezListe::GetTexte(bool mitErstem) const
     return texte;
 }
 
+wxString r500BenDefBezListe::GetBezText(int n, int idx) const
+{
+    return n >= 0 && n < GetAnz() ? r500Bezeichnung::MitIndex(m_Liste[size_t(n)].GetText(), idx) : wxString();
+}
+
 bool r500BenDefBezListe::IsStandard(int n) const
 {
     return n >= 0 && n < GetAnz() && m_Liste[size_t(n)].IsStandard();

@@ -6,6 +6,8 @@
 #include "common/ZOArrayString.h"
 #include "common/ZoSprachSetup.h"
 
+#include <array>
+
 namespace
 {
 
@@ -66,10 +68,22 @@ wxString r500Bezeichnung::BezText(const wxArrayString& liste, int nr, int idx)
 {
     if (nr < 0 || size_t(nr) >= liste.size())
         return wxString();
-    wxString text = liste[size_t(nr)];
-    if (idx > 0)
-        text << idx;
-    return text;
+    return MitIndex(liste[size_t(nr)], idx);
+}
+
+wxString r500Bezeichnung::MitIndex(const wxString& text, int idx)
+{
+    if (idx <= 0)
+        return text;
+    // The digits without a formatted print: the checks and lists ask for
+    // every designation.
+    std::array<wchar_t, 12> ziffern{};
+    size_t n = ziffern.size();
+    for (unsigned rest = unsigned(idx); rest != 0; rest /= 10)
+        ziffern[--n] = wchar_t(L'0' + rest % 10);
+    wxString mitIndex = text;
+    mitIndex.append(ziffern.data() + n, ziffern.size() - n);
+    return mitIndex;
 }
 
 size_t r500Bezeichnung::GetBezListeAnz(size_t grp) const

@@ -438,12 +438,13 @@ wxString r500Eingang::GetBez() const
     // input is asked for often (paste analysis, documentation, dialogs).
     std::array<const char* const*, 5> keys{};
     const size_t anz = FesteListen(keys);
-    const wxArrayString benDef =
-        m_BezGrp == anz && m_Regler ? m_Regler->GetBenDefBezTexte(true) : wxArrayString();
-    const wxArrayString& liste = m_BezGrp < anz ? EinListe(keys[m_BezGrp]) : benDef;
-    if (m_BezGrp > anz || m_BezNr >= liste.size())
+    if (m_BezGrp < anz) {
+        const wxArrayString& liste = EinListe(keys[m_BezGrp]);
+        return m_BezNr < liste.size() ? BezText(liste, m_BezNr, m_BezIdx) : wxGetTranslation("Fehler");
+    }
+    if (m_BezGrp > anz || !m_Regler || m_BezNr >= m_Regler->m_BenDefBez.GetAnz())
         return wxGetTranslation("Fehler");
-    return BezText(liste, m_BezNr, m_BezIdx);
+    return m_Regler->m_BenDefBez.GetBezText(m_BezNr, m_BezIdx);
 }
 
 int r500Eingang::GetBenDefBezNr() const

@@ -185,7 +185,7 @@ wxString r500Funktion::GetBez() const
         const RGL500* regler = GetRGL();
         if (!regler)
             return wxString();
-        return r500Bezeichnung::BezText(regler->GetBenDefBezTexte(true), m_BezNr, m_BezIdx);
+        return regler->m_BenDefBez.GetBezText(m_BezNr, m_BezIdx);
     }
     const wxArrayString& liste = r500FunkTypen::StdBezListe(GetFunkTyp());
     if (m_BezNr >= liste.size()) {

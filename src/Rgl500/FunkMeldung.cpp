@@ -127,9 +127,11 @@ wxString r500FunkMeldung::GetBez() const
 {
     if (m_MTyp.GetWert() == r500MeldTyp::Unbenutzt)
         return m_MTyp.GetText();
-    const std::vector<wxArrayString>& listen = GetBezListen();
-    return m_BezGrp < listen.size() ? r500Bezeichnung::BezText(listen[m_BezGrp], m_BezNr, m_BezIdx)
-                                    : wxString();
+    // The text of the list GetBezListen gives, without building the lists.
+    if (m_BezGrp == 0)
+        return r500Bezeichnung::BezText(r500MeldUrsachenListe(), m_BezNr, m_BezIdx);
+    const RGL500* regler = GetRGL();
+    return m_BezGrp == 1 && regler ? regler->m_BenDefBez.GetBezText(m_BezNr, m_BezIdx) : wxString();
 }
 
 wxArrayString r500FunkMeldung::GetBezGruppen() const

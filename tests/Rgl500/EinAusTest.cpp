@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using pelkotest::Doku;
 using pelkotest::ExpectAsserts;
 using pelkotest::Image;
@@ -255,6 +257,59 @@ TEST_F(R500, MixerPartnersAndImpossibleModes)
     r500Ausgang dreh(rgl.Get(), 1, r500AusTyp::Digital);
     dreh.m_DigTyp.SetWert(r500AusDigTyp::Drehzahl);
     EXPECT_FALSE(Aus(4).ModusMoeglich(dreh));
+}
+
+// A designation reads the entry of its group's list, with its index, or
+// "Fehler" past the lists: in every mode, group and number, the text
+// GetBez gives is the one the lists the dialogs show hold.
+TEST_F(R500, DesignationsAreTheEntriesOfTheirLists)
+{
+    rgl->m_BenDefBez.SetText(2, "Eigener Text");
+    const auto ausListen = [](const r500Bezeichnung& b) -> wxString {
+        const std::vector<wxArrayString>& listen = b.GetBezListen();
+        if (b.GetBezGrp() >= listen.size() || b.GetBezNr() >= listen[b.GetBezGrp()].size())
+            return "Fehler";
+        return r500Bezeichnung::BezText(listen[b.GetBezGrp()], b.GetBezNr(), b.GetBezIdx());
+    };
+    const auto alle = [&](r500Bezeichnung& b, const std::function<wxString()>& erwartet, const char* was) {
+        for (uint8_t grp = 0; grp < 7; ++grp)
+            for (uint8_t nr = 0; nr < 21; ++nr)
+                for (uint8_t idx : std::initializer_list<uint8_t>{0, 3, 12}) {
+                    b.SetBez(grp, nr, idx);
+                    ASSERT_EQ(b.GetBez(), erwartet())
+                        << was << " " << int(grp) << "/" << int(nr) << "/" << int(idx);
+                    ASSERT_EQ(b.GetBezListeAnz(grp),
+                              grp < b.GetBezListen().size() ? b.GetBezListen()[grp].size() : 0u);
+                }
+    };
+
+    for (uint8_t modus : std::initializer_list<uint8_t>{r500AusDigTyp::Unbenutzt, r500AusDigTyp::Schalt,
+                                                        r500AusDigTyp::Drehzahl, r500AusDigTyp::Mischer,
+                                                        r500AusDigTyp::Datenleitung, 7}) {
+        Aus(4).m_DigTyp.SetWert(modus);
+        alle(
+            Aus(4), [&] { return ausListen(Aus(4)); }, "output");
+        Aus(4).SetBez(0, 0, 0);
+        const size_t gruppen = Aus(4).GetBezGruppen().size();
+        Aus(4).SetBez(uint8_t(gruppen - 1), 2, 0);
+        const bool benDef = gruppen > 1 && modus != 7 && modus != r500AusDigTyp::Datenleitung;
+        EXPECT_EQ(Aus(4).GetBenDefBezNr(), benDef ? 2 : -1) << int(modus);
+    }
+    Aus(4).m_DigTyp.SetWert(r500AusDigTyp::Mischer);
+    Aus(4).SetBez(1, 2, 4);
+    EXPECT_TRUE(Aus(5).UpdateMischPartner());
+    alle(
+        Aus(5), [&] { return wxString("Eigener Text4"); }, "partner");
+    EXPECT_EQ(Aus(5).GetBenDefBezNr(), 2);
+    alle(
+        Aus(15), [&] { return Aus(15).m_AusTyp.GetText(); }, "analog");
+
+    for (uint8_t typ :
+         std::initializer_list<uint8_t>{r500EinTyp::Digital, r500EinTyp::Analog, r500EinTyp::Impuls}) {
+        Ein(15).SetTyp(typ);
+        alle(
+            Ein(15), [&] { return ausListen(Ein(15)); }, "input");
+    }
 }
 
 TEST_F(R500, OutputXmlAndAnalogMode)
