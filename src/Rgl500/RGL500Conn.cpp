@@ -15,25 +15,46 @@ namespace RGL500Conn
 
 using ZoConnGraph::Rolle;
 
-ElementArt GetElementArt(const d2aCanvasObject* objekt)
+namespace
 {
-    if (wxDynamicCast(objekt, r500ZocoSensorStatus))
+
+ElementArt ArtDerKlasse(const wxClassInfo* klasse)
+{
+    if (klasse->IsKindOf(wxCLASSINFO(r500ZocoSensorStatus)))
         return ElementArt::SensorStatus;
-    if (wxDynamicCast(objekt, r500ZocoEingang))
+    if (klasse->IsKindOf(wxCLASSINFO(r500ZocoEingang)))
         return ElementArt::Eingang;
-    if (wxDynamicCast(objekt, r500ZocoAusAnalog))
+    if (klasse->IsKindOf(wxCLASSINFO(r500ZocoAusAnalog)))
         return ElementArt::Analog;
-    if (wxDynamicCast(objekt, r500ZocoAusMischer))
+    if (klasse->IsKindOf(wxCLASSINFO(r500ZocoAusMischer)))
         return ElementArt::Mischer;
-    if (wxDynamicCast(objekt, r500ZocoAusSchalt))
+    if (klasse->IsKindOf(wxCLASSINFO(r500ZocoAusSchalt)))
         return ElementArt::Schalt;
-    if (wxDynamicCast(objekt, r500ZocoNWEingang))
+    if (klasse->IsKindOf(wxCLASSINFO(r500ZocoNWEingang)))
         return ElementArt::NWEingang;
-    if (wxDynamicCast(objekt, r500ZocoNWStatus))
+    if (klasse->IsKindOf(wxCLASSINFO(r500ZocoNWStatus)))
         return ElementArt::NWStatus;
-    if (wxDynamicCast(objekt, r500ZocoNWAusgang))
+    if (klasse->IsKindOf(wxCLASSINFO(r500ZocoNWAusgang)))
         return ElementArt::NWAusgang;
     return ElementArt::Keine;
+}
+
+} // namespace
+
+ElementArt GetElementArt(const d2aCanvasObject* objekt)
+{
+    if (!objekt)
+        return ElementArt::Keine;
+    // The kind follows the class alone, and the checks ask it of every
+    // object many times: each class is sorted once per thread.
+    thread_local std::vector<std::pair<const wxClassInfo*, ElementArt>> arten;
+    const wxClassInfo* klasse = objekt->GetClassInfo();
+    for (const auto& [k, art] : arten)
+        if (k == klasse)
+            return art;
+    const ElementArt art = ArtDerKlasse(klasse);
+    arten.emplace_back(klasse, art);
+    return art;
 }
 
 int32_t GetQuelleTyp(ElementArt art)
@@ -194,7 +215,8 @@ wxString GetPinParentBez(const ZocoPin* pin)
     }
     if (auto* funk = wxDynamicCast(eltern, r500Funktion)) {
         // The designation as the block shows it, a blank on either side.
-        wxString text = funk->GetTyp().GetText() + " -" + funk->Zoco::GetBez() + "- ";
+        wxString text = funk->GetTyp().GetText();
+        text << L" -" << funk->Zoco::GetBez() << L"- ";
         if (wxDynamicCast(pin, FunkInPin)) {
             const r500EinVar* ev = GetPinEV(pin);
             wxASSERT_MSG(ev, "ev");

@@ -11,6 +11,7 @@
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -193,6 +194,7 @@ void RGL500::CheckDuplicateBez(wxArrayString& list)
     wxArrayString zeilen;
     // Each designation is made once: the scans compare every pair.
     std::vector<r500BezEintrag> eintraege;
+    eintraege.reserve(std::max<size_t>(AnzEingaenge, m_Funktionen.GetListe().size()));
 
     // Inputs: unused and sensor-status inputs take no part.
     for (int a = 1; a <= AnzEingaenge; ++a) {

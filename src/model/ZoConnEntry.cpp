@@ -107,7 +107,9 @@ bool Entry::WarnText(wxString& out, const d2aCanvasObject* focus, const char* he
 
 wxString PinLine(const wxString& label, const wxString& text)
 {
-    return "    " + label + ": " + text + "\n";
+    wxString zeile = L"    ";
+    zeile << label << L": " << text << L'\n';
+    return zeile;
 }
 
 // ------------------------------------------------------------------- report

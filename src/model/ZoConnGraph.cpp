@@ -87,7 +87,7 @@ void Sammle(d2aPin* pin, Graph& graph)
         if (o->IsConnect()) {
             if (const d2aCanvasObjectList* kinder = o->GetChildObjectList())
                 for (const d2aCanvasObjectPtr& kind : *kinder) {
-                    auto* drahtPin = dynamic_cast<d2aPin*>(kind.Get());
+                    auto* drahtPin = wxDynamicCast(kind.Get(), d2aPin);
                     if (!drahtPin || drahtPin->GetRelease() || drahtPin->GetBin())
                         continue;
                     drahtPin->SetBin(true);
