@@ -3,6 +3,7 @@
 
 #include <derav2a/artbase/d2aImageRGBA.h>
 #include <derav2a/artbase/d2aMemDcDrawer.h>
+#include <derav2a/artbase/d2aVertexList.h>
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -59,7 +60,6 @@ wxRect Ink(const wxImage& image)
     return box;
 }
 
-
 TEST(MemDcDrawer, DevicePointsTakeTheStrokeColourAndLeavePenAndBrush)
 {
     MemScene scene(20, 10);
@@ -85,6 +85,35 @@ TEST(MemDcDrawer, DevicePointsTakeTheStrokeColourAndLeavePenAndBrush)
     EXPECT_EQ(At(image, 5, 0), *wxWHITE) << "drawn while drawing was off";
     EXPECT_EQ(At(image, 10, 6), *wxRED) << "the line after the points";
     EXPECT_EQ(At(image, 15, 2), *wxGREEN) << "the fill after the points";
+}
+
+TEST(MemDcDrawer, DevicePointsKeepToTheClip)
+{
+    // A rectangle, and an L of two rectangles whose box holds (8, 8) too.
+    d2aSmrtPtr<d2aVertexList> ell = new d2aVertexList;
+    for (const wxPoint& p :
+         {wxPoint(0, 0), wxPoint(10, 0), wxPoint(10, 4), wxPoint(4, 4), wxPoint(4, 10), wxPoint(0, 10)})
+        ell->AddPoint(p.x, p.y);
+    for (const bool rectangle : {true, false}) {
+        MemScene scene(20, 12);
+        d2aMemDcDrawer& drawer = scene.drawer;
+        drawer.BeginDraw();
+        drawer.SetDrawerStroke(d2aStroke(*wxRED, 1, d2aSTROKE_SOLID));
+        if (rectangle)
+            drawer.SetClippingRegionDev(0, 0, 10, 4);
+        else
+            drawer.SetClippingRegion(ell.Get());
+        drawer.DrawDevicePoints({wxPoint(2, 2), wxPoint(8, 2), wxPoint(2, 8), wxPoint(8, 8), wxPoint(15, 2)});
+        drawer.DestroyClippingRegion();
+        drawer.EndDraw();
+        const wxImage image = scene.Image();
+        const char* clip = rectangle ? "rectangle" : "two rectangles";
+        EXPECT_EQ(At(image, 2, 2), *wxRED) << clip;
+        EXPECT_EQ(At(image, 8, 2), *wxRED) << clip;
+        EXPECT_EQ(At(image, 2, 8), rectangle ? *wxWHITE : *wxRED) << clip;
+        EXPECT_EQ(At(image, 8, 8), *wxWHITE) << clip;
+        EXPECT_EQ(At(image, 15, 2), *wxWHITE) << clip;
+    }
 }
 
 } // namespace

@@ -3,9 +3,13 @@
 #include <derav2a/artbase/d2aImageRGBA.h>
 
 #include <wx/debug.h>
+#include <wx/graphics.h>
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aMemDcDrawer, d2aDcDrawer);
@@ -88,6 +92,24 @@ private:
     std::vector<unsigned char> m_written;
     size_t m_count = 0;
 };
+
+// The context maps its coordinates one to one onto an image surface of
+// 32-bit pixels.
+bool PlainImageSurface(cairo_t* cr, cairo_surface_t* surface)
+{
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32)
+        return false;
+    double offsetX, offsetY, scaleX, scaleY;
+    cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return offsetX == 0 && offsetY == 0 && scaleX == 1 && scaleY == 1 && m.xx == 1 && m.yy == 1 &&
+           m.xy == 0 && m.yx == 0 && m.x0 == 0 && m.y0 == 0;
+}
 
 } // namespace
 
@@ -262,6 +284,38 @@ void d2aMemDcDrawer::DrawPolygon(const d2aVertexList* list, bool spline, int fil
     if (m_disableDrawing)
         return;
     d2aDcDrawer::DrawPolygon(list, spline, fillStyle);
+}
+
+// Straight into the pixels of the buffer's cairo surface: a grid's
+// thousands of points as shapes of the context cost far more than the
+// points. Only when the context maps its coordinates one to one onto a
+// plain image surface and clips to at most one rectangle; else the context
+// draws them.
+void d2aMemDcDrawer::DrawDevicePoints(const std::vector<wxPoint>& points)
+{
+    if (m_disableDrawing || !m_renderDC || points.empty())
+        return;
+    wxGraphicsContext* gc = m_renderDC->GetGraphicsContext();
+    auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+    cairo_surface_t* surface = cr ? cairo_get_target(cr) : nullptr;
+    if (!surface || !PlainImageSurface(cr, surface) || Inverting() ||
+        (!m_clipRegion.IsEmpty() && m_clipRegion.Contains(m_clipRegion.GetBox()) != wxInRegion)) {
+        d2aDcDrawer::DrawDevicePoints(points);
+        return;
+    }
+    const wxRect area = GetClipRect().Intersect(
+        wxRect(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)));
+    if (area.IsEmpty())
+        return;
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::uint32_t pixel =
+        0xff000000u | std::uint32_t(m_strokeR) << 16 | std::uint32_t(m_strokeG) << 8 | m_strokeB;
+    for (const wxPoint& p : points)
+        if (area.Contains(p))
+            reinterpret_cast<std::uint32_t*>(data + std::size_t(p.y) * stride)[p.x] = pixel;
+    cairo_surface_mark_dirty_rectangle(surface, area.x, area.y, area.width, area.height);
 }
 
 void d2aMemDcDrawer::FillGradient(int n, const wxPoint2DDouble* points)

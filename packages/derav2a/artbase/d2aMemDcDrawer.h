@@ -61,6 +61,7 @@ public:
 
     void DrawPolygon(const d2aVertexList* list, bool spline = false, int fillStyle = wxODDEVEN_RULE) override;
     using d2aDcDrawer::DrawPolygon;
+    void DrawDevicePoints(const std::vector<wxPoint>& points) override;
     void DrawImage(const wxImage& image, double x, double y, double width, double height,
                    unsigned char opacity = 255) override;
     void DrawImage(const d2aImageRGBA& image, double x, double y, double width, double height,
