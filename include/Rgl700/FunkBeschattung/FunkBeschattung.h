@@ -10,6 +10,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -18,15 +19,13 @@
 // "Öffnen", "Schließen", "Unverändert", "Waagrecht stellen".
 R700_WERT_ENUM(r700WertSchaltbBeschattung, 4);
 
-class r700FunkBeschattung : public r700Funktion
+class r700FunkBeschattung : public r700FunkVariablen<6, 6>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkBeschattung);
 
 public:
     static constexpr int Typ = 39;
     static constexpr int RecordSize = 103;
-    static constexpr int AnzEingaenge = 6;
-    static constexpr int AnzAusgaenge = 6;
     enum Eingang : int32_t { FgAuto = 1, Oef, Schl, WaSt, MaxBH };
     // Images from version 2 hold the maximum shading height as input 5,
     // from 7 the slats' level point, from 14 slat sizes in tenths of a
@@ -47,8 +46,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
     void SchreibEeprom(char*& pos) const override;
@@ -57,8 +54,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     WertNeinJa& GetLam() { return m_Lam; }
     Wert& GetLBr() { return m_LBr; }
     Wert& GetLAb() { return m_LAb; }
@@ -85,7 +80,6 @@ private:
     // Older files and images held the slat sizes in whole millimetres.
     void LamellenInZehntelMm();
 
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     WertNeinJa m_Lam{"Lam", 1, U8};
     Wert m_LBr{"LBr", 900, Einheit(27), {0, 5000}, U16};
     Wert m_LAb{"LAb", 800, Einheit(27), {0, 5000}, U16};
@@ -103,7 +97,6 @@ private:
     r700WertSchaltbBeschattung m_FGAAus{"FGAAus", 2, U8};
     r700WertSchaltbBeschattung m_WBBEnde{"WBBEnde", 0, U8};
     r700WertSchaltbBeschattung m_WMaxSH{"WMaxSH", 0, U8};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The shading block's dialog: the slat rows enabled while the block has

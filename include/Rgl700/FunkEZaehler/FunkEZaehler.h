@@ -8,6 +8,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/functions/FunkZaehlerstand.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -17,15 +18,13 @@
 // When the rate counts: "positiv oder negativ", "positiv", "negativ".
 R700_WERT_ENUM(r700EZaehlerBed, 3);
 
-class r700FunkEZaehler : public r700Funktion
+class r700FunkEZaehler : public r700FunkVariablen<6, 19>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkEZaehler);
 
 public:
     static constexpr int Typ = 26;
     static constexpr int RecordSize = 151;
-    static constexpr int AnzEingaenge = 6;
-    static constexpr int AnzAusgaenge = 19;
     enum Eingang : int32_t { PIn = 1, Reset = 2, Preis = 3, ExtZ = 4, MaxZS = 5 };
     // The data-format versions that brought the function size, the
     // condition and direction (with the date), the external reading and
@@ -51,8 +50,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     // "Zähler rücksetzen".
     r700SimButtonListe GetSimButtons() const override;
     void AssignFunk(const r700Funktion& src) override;
@@ -63,8 +60,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     Wert& GetFaktor() { return m_Faktor; }
     r700WertFktGr& GetFktGr() { return m_FktGr; }
     r700EZaehlerBed& GetBed() { return m_Bed; }
@@ -77,13 +72,11 @@ protected:
 
 private:
     // Inputs 1 to 5.
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     Wert m_Faktor{"Faktor", 1, Einheit(0), {1, 100}, U32};
     r700WertFktGr m_FktGr{"FktGr", 22, U8};
     r700EZaehlerBed m_Bed{"Bed", 0, U8};
     WertNormInv m_Ric{"Ric", 0, U8};
     r700Zaehlerstand m_Zs{Einheit(11), INT32_MIN};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The energy counter's dialog: the function size (the rate, the maximum

@@ -8,6 +8,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -41,15 +42,13 @@ struct r700ErParameter {
     Wert RaumFrost{"RaumFrost", 50, Einheit(1), {0, 450}, S16};
 };
 
-class r700FunkEinzelraum : public r700Funktion
+class r700FunkEinzelraum : public r700FunkVariablen<11, 18>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkEinzelraum);
 
 public:
     static constexpr int Typ = 34;
     static constexpr int RecordSize = 186;
-    static constexpr int AnzEingaenge = 11;
-    static constexpr int AnzAusgaenge = 18;
     // The data-format version that brought the operating mode.
     static constexpr int32_t VersionBetrieb = 18;
     enum Eingang : int32_t { RTemp = 3, ATemp = 4, BTemp = 5, RSTemp = 7, BSTemp = 8 };
@@ -69,8 +68,6 @@ public:
     // The floor set temperature is a set value only while a floor sensor
     // is connected.
     void UpdateEinVarStates() override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
     void SchreibEeprom(char*& pos) const override;
@@ -79,8 +76,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
     r700ErParameter& GetPar() { return m_P; }
     const r700ErParameter& GetPar() const { return m_P; }
@@ -90,9 +85,7 @@ protected:
 
 private:
     // Inputs 1 to 10.
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     r700ErParameter m_P;
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The single-room control's dialog: the room and floor set temperatures and

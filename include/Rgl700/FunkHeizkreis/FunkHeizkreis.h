@@ -8,6 +8,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -74,15 +75,13 @@ struct r700HzParameter {
     Wert Regelgeschw{"Regelgeschw", 1000, Einheit(8), {200, 5000}, U16};
 };
 
-class r700FunkHeizkreis : public r700Funktion
+class r700FunkHeizkreis : public r700FunkVariablen<17, 25>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkHeizkreis);
 
 public:
     static constexpr int Typ = 1;
     static constexpr int RecordSize = 290;
-    static constexpr int AnzEingaenge = 17;
-    static constexpr int AnzAusgaenge = 25;
     // Data-format versions: "VerzFrost" came with 2, "VorlIst" with 7.
     static constexpr int32_t VersionVerzFrost = 2;
     static constexpr int32_t VersionVorlIst = 7;
@@ -104,8 +103,6 @@ public:
     // The external flow set temperature is a set value exactly while the
     // switch to it has a source.
     void UpdateEinVarStates() override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
     void SchreibEeprom(char*& pos) const override;
@@ -114,8 +111,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
     r700HzParameter& GetPar() { return m_P; }
     const r700HzParameter& GetPar() const { return m_P; }
@@ -125,9 +120,7 @@ protected:
 
 private:
     // Inputs 1 to 16.
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     r700HzParameter m_P;
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The heating circuit's dialog: 45 rows under 18 categories, the curve

@@ -9,6 +9,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -17,15 +18,13 @@
 // "Öffnen", "Schließen", "Unverändert".
 R700_WERT_ENUM(r700WertSchaltbJalousie, 3);
 
-class r700FunkJalousie : public r700Funktion
+class r700FunkJalousie : public r700FunkVariablen<13, 7>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkJalousie);
 
 public:
     static constexpr int Typ = 40;
     static constexpr int RecordSize = 167;
-    static constexpr int AnzEingaenge = 13;
-    static constexpr int AnzAusgaenge = 7;
     enum Eingang : int32_t {
         FgAuto = 1,
         JalAuf,
@@ -57,8 +56,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     r700SimButtonListe GetSimButtons() const override;
     void AssignFunk(const r700Funktion& src) override;
     // The block needs no memory of its own in the controller.
@@ -69,8 +66,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     r700WertSchaltbJalousie& GetFGAus() { return m_FGAus; }
     r700WertSchaltbJalousie& GetFrgAAus() { return m_FrgAAus; }
     r700WertSchaltbJalousie& GetWSich() { return m_WSich; }
@@ -89,7 +84,6 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     r700WertSchaltbJalousie m_FGAus{"FGAus", 2, U8};
     r700WertSchaltbJalousie m_FrgAAus{"FrgAAus", 2, U8};
     r700WertSchaltbJalousie m_WSich{"WSich", 0, U8};
@@ -103,7 +97,6 @@ private:
     Wert m_LWb{"LWb", 0, Einheit(59), {0, 100}, U8};
     Wert m_VerzRw{"VerzRw", 2, Einheit(57), {0, 50}, U16};
     Wert m_VerzZt{"VerzZt", 0, Einheit(4), {0, 1859}, U16};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The blind block's dialog: the blind's settings with the slat rows shown

@@ -9,20 +9,19 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
 #include <array>
 
-class r700FunkKalender : public r700Funktion
+class r700FunkKalender : public r700FunkVariablen<5, 8>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkKalender);
 
 public:
     static constexpr int Typ = 25;
     static constexpr int RecordSize = 304;
-    static constexpr int AnzEingaenge = 5;
-    static constexpr int AnzAusgaenge = 8;
     static constexpr int AnzGruppen = 6;
     enum Eingang : int32_t { VhZU = 1, VhZP, VhZF, VhZS };
     // The set-value groups in record order.
@@ -44,8 +43,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
     void SchreibEeprom(char*& pos) const override;
@@ -54,8 +51,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     r700WertFktGr& GetFktGr() { return m_FktGr; }
     r700KalenderSollwerte& GetSollwerte(int gruppe) { return m_Sw[size_t(gruppe)]; }
     r700KalenderZeitfenster& GetZeitfenster() { return m_ZfFt; }
@@ -65,7 +60,6 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     r700WertFktGr m_FktGr{"FktGr", 4, U8};
     std::array<r700KalenderSollwerte, AnzGruppen> m_Sw{
         r700KalenderSollwerte("SwNA", 0),      r700KalenderSollwerte("SwPrty", 220),
@@ -73,7 +67,6 @@ private:
         r700KalenderSollwerte("SwFtEin", 220), r700KalenderSollwerte("SwFtAus", 180)};
     r700KalenderZeitfenster m_ZfFt{"ZfFt"};
     r700KalenderDatumsFenster m_DF;
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The calendar block's dialog: the quantity (re-ranging the 18 set values

@@ -8,6 +8,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -16,15 +17,13 @@
 // "Bereich", "Minimum", "Maximum".
 R700_WERT_ENUM(r700WertKontrFunkModus, 3);
 
-class r700FunkKontrFunk : public r700Funktion
+class r700FunkKontrFunk : public r700FunkVariablen<5, 6>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkKontrFunk);
 
 public:
     static constexpr int Typ = 20;
     static constexpr int RecordSize = 85;
-    static constexpr int AnzEingaenge = 5;
-    static constexpr int AnzAusgaenge = 6;
     enum Eingang : int32_t { KwA = 1, KwB = 2, Min = 3, Max = 4 };
     enum Modus : int32_t { Bereich = 0, Minimum = 1, Maximum = 2 };
 
@@ -43,8 +42,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
     void SchreibEeprom(char*& pos) const override;
@@ -53,8 +50,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     r700WertFktGr& GetFGr() { return m_FGr; }
     r700WertKontrFunkModus& GetMod() { return m_Mod; }
     Wert& GetZtMin() { return m_ZtMin; }
@@ -68,7 +63,6 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     Wert m_ZtMin{"ZtMin", 60, Einheit(4), {1, 172799}, U32};
     Wert m_ZtMax{"ZtMax", 60, Einheit(4), {1, 172799}, U32};
     r700WertFktGr m_FGr{"FGr", 4, U8};
@@ -77,7 +71,6 @@ private:
     Wert m_MaxDfE{"MaxDfE", 0, Einheit(7), {-2000, 2000}, S16};
     Wert m_MaxDfA{"MaxDfA", -10, Einheit(7), {-2000, 2000}, S16};
     r700WertKontrFunkModus m_Mod{"Mod", 0, U8};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The control function's dialog: mode and quantity, then the minimum's and

@@ -10,6 +10,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 #include "common/ZODialog.h"
@@ -24,15 +25,13 @@ R700_WERT_ENUM(r700MeldungTyp, 4);
 // The status LED while the message is active.
 R700_WERT_ENUM(r700MeldungLED, 7);
 
-class r700FunkMeldung : public r700Funktion
+class r700FunkMeldung : public r700FunkVariablen<4, 14>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkMeldung);
 
 public:
     static constexpr int Typ = 24;
     static constexpr int RecordSize = 114;
-    static constexpr int AnzEingaenge = 4;
-    static constexpr int AnzAusgaenge = 14;
     // CAN nodes 1 to 62 may show the message as well.
     static constexpr int AnzKnoten = 62;
 
@@ -47,8 +46,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     // "Warnton aus", "Meldung löschen", "Störung entriegeln".
     r700SimButtonListe GetSimButtons() const override;
     void AssignFunk(const r700Funktion& src) override;
@@ -65,7 +62,6 @@ public:
     static bool HatKnoten(uint32_t kn1_31, uint32_t kn32_62, int n);
     static void SetKnoten(uint32_t& kn1_31, uint32_t& kn32_62, int n, bool an);
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
     r700MeldungTyp& GetMeldungTyp() { return m_Typ; }
     const r700MeldungTyp& GetMeldungTyp() const { return m_Typ; }
     Wert& GetPrio() { return m_Prio; }
@@ -85,7 +81,6 @@ protected:
 
 private:
     // Inputs 1 to 3.
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     r700MeldungTyp m_Typ{"Typ", 3, U8};
     Wert m_Prio{"Prio", 5, Einheit(0), {1, 10}, U8};
     Wert m_Verz{"Verz", 10, Einheit(4), {0, 28800}, U16};
@@ -96,7 +91,6 @@ private:
     WertNeinJa m_DARes{"DARes", 0, U8};
     Wert m_Kn1_31{"Kn1_31", 0, Einheit(0), {0, INT32_MAX}, U32};
     Wert m_Kn32_62{"Kn32_62", 0, Einheit(0), {0, INT32_MAX}, U32};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The message block's dialog: kind, priority, delay and the ways the

@@ -8,6 +8,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -17,15 +18,13 @@
 // its own, not the heating circuit's).
 R700_WERT_ENUM(r700MischPos, 3);
 
-class r700FunkMischer : public r700Funktion
+class r700FunkMischer : public r700FunkVariablen<5, 7>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkMischer);
 
 public:
     static constexpr int Typ = 19;
     static constexpr int RecordSize = 68;
-    static constexpr int AnzEingaenge = 5;
-    static constexpr int AnzAusgaenge = 7;
     // The data-format version that brought the initialisation run.
     static constexpr int32_t VersionInit = 7;
     enum Eingang : int32_t { RegT = 1, Soll = 2, Off = 3, IFEV = 4 };
@@ -42,8 +41,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
     void SchreibEeprom(char*& pos) const override;
@@ -52,8 +49,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
     WertNormInv& GetMod() { return m_Mod; }
     r700MischPos& GetPos() { return m_Pos; }
@@ -65,12 +60,10 @@ protected:
 
 private:
     // Inputs 1 to 4.
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     WertNormInv m_Mod{"Mod", 0, U8};
     r700MischPos m_Pos{"Pos", 2, U8};
     Wert m_Geschw{"Geschw", 1000, Einheit(8), {200, 5000}, U16};
     r700MischPos m_Init{"Init", 2, U8};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The mixer's dialog: mode, setpoint and offset (while no input supplies

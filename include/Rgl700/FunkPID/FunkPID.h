@@ -10,6 +10,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -20,15 +21,13 @@ R700_WERT_ENUM(r700WertPIDModusReg, 3);
 // "Ist > Schwelle", "Ist < Schwelle".
 R700_WERT_ENUM(r700WertPIDEreignisBed, 2);
 
-class r700FunkPID : public r700Funktion
+class r700FunkPID : public r700FunkVariablen<16, 6>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkPID);
 
 public:
     static constexpr int Typ = 8;
     static constexpr int RecordSize = 196;
-    static constexpr int AnzEingaenge = 16;
-    static constexpr int AnzAusgaenge = 6;
     enum Eingang : int32_t {
         ATemp = 1,
         ASoll,
@@ -69,8 +68,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
     void SchreibEeprom(char*& pos) const override;
@@ -79,8 +76,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     r700WertFktGr& GetFktGr() { return m_FktGr; }
     Wert& GetZykl() { return m_Zykl; }
     WertNeinJa& GetIRst() { return m_IRst; }
@@ -97,7 +92,6 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     r700WertFktGr m_FktGr{"FktGr", 4, U8};
     Wert m_Zykl{"Zykl", 1, Einheit(57), {1, 100}, U16};
     WertNeinJa m_IRst{"IRst", 1, U8};
@@ -110,7 +104,6 @@ private:
     std::array<Wert, 3> m_Alt{Wert("P", 100, Einheit(58), {0, 1000}, U16),
                               Wert("I", 0, Einheit(58), {0, 1000}, U16),
                               Wert("D", 0, Einheit(58), {0, 1000}, U16)};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The PID block's dialog: quantity, cycle time and reset, then per kind of

@@ -9,6 +9,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -17,7 +18,7 @@
 // A step's source: "Aus", "Benutzerdef.", "E1" to "E10".
 R700_WERT_ENUM(r700WertProfilQuelle, 12);
 
-class r700FunkProfil : public r700Funktion
+class r700FunkProfil : public r700FunkVariablen<16, 4>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkProfil);
 
@@ -25,8 +26,6 @@ public:
     static constexpr int Typ = 22;
     static constexpr int RecordSize = 509;
     static constexpr int AnzStufenMax = 64;
-    static constexpr int AnzEingaenge = 16;
-    static constexpr int AnzAusgaenge = 4;
     static constexpr int AnzEV = 10;
     enum Eingang : int32_t { EFgA = 1, Start, Pause, Reset, Takt, EV1 };
     enum Ausgang : int32_t { Soll, Stufe, Stat, Zaehl };
@@ -50,8 +49,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     r700SimButtonListe GetSimButtons() const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
@@ -61,8 +58,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     r700WertFktGr& GetFGr() { return m_FGr; }
     Wert& GetAnz() { return m_Anz; }
     Wert& GetIntTakt() { return m_IntTakt; }
@@ -77,14 +72,12 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     std::array<r700WertProfilQuelle, AnzStufenMax> m_Quelle;
     std::array<Wert, AnzStufenMax> m_Stufe;
     Wert m_Anz{"Anz", 2, Einheit(0), {1, AnzStufenMax}, U8};
     Wert m_IntTakt{"IntTakt", 60, Einheit(4), {1, 259199}, U32};
     r700WertFktGr m_FGr{"FGr", 4, U8};
     WertNeinJa m_Zykl{"Zykl", 0, U8};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The profile block's dialog: quantity (re-ranging the set value while off

@@ -9,6 +9,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/values/DataZeitProg.h"
@@ -17,15 +18,13 @@
 
 class r700ZeitProgProperty;
 
-class r700FunkSchaltuhr : public r700Funktion
+class r700FunkSchaltuhr : public r700FunkVariablen<18, 7>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSchaltuhr);
 
 public:
     static constexpr int Typ = 15;
     static constexpr int RecordSize = 788;
-    static constexpr int AnzEingaenge = 18;
-    static constexpr int AnzAusgaenge = 7;
     static constexpr int AnzEV = 10;
     enum Eingang : int32_t { Block = 1, Vorh, Nachh, Sw1FgA, Sw2FgA, EV1, Sw1ZpA = EV1 + AnzEV, Sw2ZpA };
     enum Ausgang : int32_t { Stat, Sw1, Sw2, MZz, BZz, ZF, ZFo };
@@ -51,8 +50,6 @@ public:
                      d2aObjectList* towrite) override;
     // The set-value inputs for the block are used by the number of set values.
     void UpdateEinVarStates() override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
     void SchreibEeprom(char*& pos) const override;
@@ -61,8 +58,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     // Input "EV1" to "EV10" by its number.
     r700EinVar& GetEVNr(int32_t nr) { return GetEingang(EV1 + nr - 1); }
     r700WertFktGr& GetFktGr1() { return m_FktGr1; }
@@ -80,7 +75,6 @@ protected:
 private:
     void SetFktGr(int idx, const r700WertFktGr& fktGr);
 
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     r700WertFktGr m_FktGr1{"FktGr1", 4, U8};
     r700WertFktGr m_FktGr2{"FktGr2", 4, U8};
     r700ZeitProg m_ZeitProg{0};
@@ -88,7 +82,6 @@ private:
                                 Wert("Sw2ZpA", 50, Einheit(1), {-2732, 20000}, S32)};
     Wert m_BBedMin{"BBedMin", 60, Einheit(4), {0, 2764799}, U32};
     Wert m_BlockZt{"BlockZt", 60, Einheit(4), {0, 2764799}, U32};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The time-switch block's dialog: the number of set values, which shows the

@@ -11,6 +11,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -21,15 +22,13 @@ R700_WERT_ENUM(r700StufenModus, 2);
 // "Automatik", "Hand".
 R700_WERT_ENUM(r700StufenBetrieb, 2);
 
-class r700FunkStufen : public r700Funktion
+class r700FunkStufen : public r700FunkVariablen<5, 9>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkStufen);
 
 public:
     static constexpr int Typ = 45;
     static constexpr int RecordSize = 106;
-    static constexpr int AnzEingaenge = 5;
-    static constexpr int AnzAusgaenge = 9;
     enum Eingang : int32_t { StAu = 1, TrAu = 2, ZwBe = 3, StZw = 4 };
     enum Modus : int32_t { Stufen = 0, Werte = 1 };
     // Images from this data-format version on hold mode, quantity and step
@@ -58,8 +57,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     // Automatic, manual, stage up and down; in mode "Stufen" one per stage
     // from 0 to the maximum.
     r700SimButtonListe GetSimButtons() const override;
@@ -73,8 +70,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     r700StufenModus& GetModus() { return m_Modus; }
     const r700StufenModus& GetModus() const { return m_Modus; }
     r700WertFktGr& GetFktGr() { return m_FktGr; }
@@ -89,7 +84,6 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     r700StufenModus m_Modus{"Mode", 0, U8};
     r700WertFktGr m_FktGr{"FktGr", 0, U8};
     Wert m_Min{"Min", 0, Einheit(0), {0, 0}, S32};
@@ -97,7 +91,6 @@ private:
     Wert m_Schr{"Schr", 0, Einheit(0), {0, 0}, S32};
     r700StufenBetrieb m_Betr{"Betr", 0, U8};
     Wert m_StHa{"StHa", 0, Einheit(0), {0, 0}, S32};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The stage switch's dialog: mode, quantity, limits, step, forced stage and

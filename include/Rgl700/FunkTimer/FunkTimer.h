@@ -9,6 +9,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -24,15 +25,13 @@ R700_WERT_ENUM(r700WertTimerRetriggern, 3);
 // "Wird 0 gesetzt", "Läuft weiter", "Pausiert", "Neu laden".
 R700_WERT_ENUM(r700WertFgTimerAus, 4);
 
-class r700FunkTimer : public r700Funktion
+class r700FunkTimer : public r700FunkVariablen<5, 3>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkTimer);
 
 public:
     static constexpr int Typ = 14;
     static constexpr int RecordSize = 75;
-    static constexpr int AnzEingaenge = 5;
-    static constexpr int AnzAusgaenge = 3;
     enum Eingang : int32_t { Trig = 1, Verh, EinZ, AusZ };
     static constexpr int32_t ModusImpuls = 0;
     static constexpr int32_t ModusAstabil = 5;
@@ -56,8 +55,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     r700SimButtonListe GetSimButtons() const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
@@ -67,8 +64,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     r700WertTimerModus& GetMod() { return m_Mod; }
     r700WertTimerFlanke& GetFlank() { return m_Flank; }
     r700WertTimerRetriggern& GetRetr() { return m_Retr; }
@@ -83,14 +78,12 @@ private:
     // Older files and images held the times in whole seconds.
     void ZeitenInZehntel();
 
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     r700WertTimerModus m_Mod{"Mod", 0, U8};
     r700WertTimerFlanke m_Flank{"Flank", 0, U8};
     r700WertTimerRetriggern m_Retr{"Retr", 0, U8};
     Wert m_Ein{"Ein", 0, Einheit(57), {0, 317087999}, U32};
     Wert m_Aus{"Aus", 0, Einheit(57), {0, 317087999}, U32};
     r700WertFgTimerAus m_FgA{"FgA", 0, U8};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The timer block's dialog: mode, trigger edge and retriggering, the pulse

@@ -8,21 +8,20 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/functions/FunkZaehlerstand.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
 #include <array>
 
-class r700FunkWMZ : public r700Funktion
+class r700FunkWMZ : public r700FunkVariablen<7, 21>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkWMZ);
 
 public:
     static constexpr int Typ = 12;
     static constexpr int RecordSize = 161;
-    static constexpr int AnzEingaenge = 7;
-    static constexpr int AnzAusgaenge = 21;
     enum Eingang : int32_t { VL = 1, RL = 2, Fluss = 3, Reset = 4, Waermekap = 5, Preis = 6 };
 
     explicit r700FunkWMZ(bool pinsNow = false);
@@ -36,8 +35,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     // "Zähler rücksetzen".
     r700SimButtonListe GetSimButtons() const override;
     void AssignFunk(const r700Funktion& src) override;
@@ -48,8 +45,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     Wert& GetFrost() { return m_Frost; }
     WertNeinJa& GetRzSp() { return m_RzSp; }
     r700Zaehlerstand& GetZs() { return m_Zs; }
@@ -60,11 +55,9 @@ protected:
 
 private:
     // Inputs 1 to 6.
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     Wert m_Frost{"Frost", 0, Einheit(8), {0, 1000}, U16};
     WertNeinJa m_RzSp{"RzSp", 0, U8};
     r700Zaehlerstand m_Zs{Einheit(11), INT32_MIN};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The heat meter's dialog: the antifreeze share, flow and price (each

@@ -8,6 +8,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -16,15 +17,13 @@
 // "Öffnen", "Schließen", "Unverändert".
 R700_WERT_ENUM(r700WintergFreigAus, 3);
 
-class r700FunkWintergarten : public r700Funktion
+class r700FunkWintergarten : public r700FunkVariablen<13, 12>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkWintergarten);
 
 public:
     static constexpr int Typ = 35;
     static constexpr int RecordSize = 185;
-    static constexpr int AnzEingaenge = 13;
-    static constexpr int AnzAusgaenge = 12;
     enum Eingang : int32_t {
         FgAuto = 1,
         FenAuf,
@@ -51,8 +50,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
     void SchreibEeprom(char*& pos) const override;
@@ -61,8 +58,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     Wert& GetRaumDE() { return m_RaumDE; }
     Wert& GetRaumDA() { return m_RaumDA; }
     Wert& GetRegSchw() { return m_RegSchw; }
@@ -84,7 +79,6 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     Wert m_RaumDE{"RaumDE", 10, Einheit(7), {-2000, 2000}, S16};
     Wert m_RaumDA{"RaumDA", 0, Einheit(7), {-2000, 2000}, S16};
     Wert m_RegSchw{"RegSchw", 300, Einheit::dimlos, {0, 1000}, U32};
@@ -101,7 +95,6 @@ private:
     Wert m_EKlDa{"EKlDa", 0, Einheit(57), {0, 2999}, U16};
     Wert m_DKlDa{"DKlDa", 10, Einheit(57), {0, 2999}, U16};
     r700WintergFreigAus m_FrgAAus{"FrgAAus", 2, U8};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The conservatory block's dialog: temperature, automatic and manual

@@ -8,6 +8,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/functions/FunkZaehlerstand.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -21,15 +22,13 @@ R700_WERT_ENUM(r700RichtungZaehler, 2);
 // The unit of older files, four values that are never shown.
 R700_WERT_ENUM(r700EinheitZaehler, 4);
 
-class r700FunkZaehler : public r700Funktion
+class r700FunkZaehler : public r700FunkVariablen<11, 18>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkZaehler);
 
 public:
     static constexpr int Typ = 17;
     static constexpr int RecordSize = 211;
-    static constexpr int AnzEingaenge = 11;
-    static constexpr int AnzAusgaenge = 18;
     static constexpr int AnzZaehlEingaenge = 6;
     enum Eingang : int32_t { Reset = 1, Preis = 2, EV1 = 3, ExtZ = 9, MaxZS = 10 };
     // The data-format versions that brought the function size, the
@@ -62,8 +61,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     // "Zähler rücksetzen".
     r700SimButtonListe GetSimButtons() const override;
     void AssignFunk(const r700Funktion& src) override;
@@ -74,8 +71,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     Wert& GetAnz() { return m_Anz; }
     r700ModusZaehler& GetModus() { return m_Modus; }
     r700WertFktGr& GetFktGr() { return m_FktGr; }
@@ -92,7 +87,6 @@ protected:
 
 private:
     // Inputs 1 to 10.
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     Wert m_Anz{"Anz", 0, Einheit(0), {0, AnzZaehlEingaenge}, U8};
     r700ModusZaehler m_Modus{"Modus", 0, U8};
     r700WertFktGr m_FktGr{"FktGr", 27, U8};
@@ -101,7 +95,6 @@ private:
     Wert m_Fak{"Fak", 1, Einheit(0), {1, 1000}, U16};
     std::array<r700RichtungZaehler, AnzZaehlEingaenge> m_R;
     r700Zaehlerstand m_Zs{Einheit(4), -INT32_MAX};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The counter's dialog: mode, price and maximum step, the pulse counter's

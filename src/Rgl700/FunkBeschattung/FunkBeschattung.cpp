@@ -63,11 +63,7 @@ const uint8_t BsNullen[8] = {};
 // ------------------------------------------------------------ construction
 
 r700FunkBeschattung::r700FunkBeschattung(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, BsEingaenge[i], BsVorlage(int32_t(i) + 1));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), BsAusgaenge[i]); }))
+    : r700FunkVariablen(BsEingaenge, BsVorlage, BsAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
@@ -75,15 +71,11 @@ r700FunkBeschattung::r700FunkBeschattung(bool pinsNow)
 
 r700FunkBeschattung::r700FunkBeschattung(const r700FunkBeschattung& src, d2aCloneOptions options,
                                          d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_Lam(src.m_Lam), m_LBr(src.m_LBr), m_LAb(src.m_LAb), m_LWb(src.m_LWb), m_NgO(src.m_NgO),
-      m_HiR(src.m_HiR), m_RDE(src.m_RDE), m_RDA(src.m_RDA), m_KoSH(src.m_KoSH), m_MinSH(src.m_MinSH),
-      m_MaxSH(src.m_MaxSH), m_Intzt(src.m_Intzt), m_AltMaxBH(src.m_AltMaxBH), m_FGAus(src.m_FGAus),
-      m_FGAAus(src.m_FGAAus), m_WBBEnde(src.m_WBBEnde), m_WMaxSH(src.m_WMaxSH),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_Lam(src.m_Lam), m_LBr(src.m_LBr), m_LAb(src.m_LAb),
+      m_LWb(src.m_LWb), m_NgO(src.m_NgO), m_HiR(src.m_HiR), m_RDE(src.m_RDE), m_RDA(src.m_RDA),
+      m_KoSH(src.m_KoSH), m_MinSH(src.m_MinSH), m_MaxSH(src.m_MaxSH), m_Intzt(src.m_Intzt),
+      m_AltMaxBH(src.m_AltMaxBH), m_FGAus(src.m_FGAus), m_FGAAus(src.m_FGAAus), m_WBBEnde(src.m_WBBEnde),
+      m_WMaxSH(src.m_WMaxSH)
 {
     SetPins();
 }
@@ -106,15 +98,11 @@ r700FunkGlieder r700FunkBeschattung::Glieder() const
     using r700FunkRahmen::Fest;
     auto& f = const_cast<r700FunkBeschattung&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_Lam,   &f.m_LBr,    &f.m_LAb,     &f.m_LWb,   &f.m_NgO,   &f.m_HiR,
                &f.m_RDE,   &f.m_RDA,    &f.m_KoSH,    &f.m_MinSH, &f.m_MaxSH, &f.m_Intzt,
                &f.m_FGAus, &f.m_FGAAus, &f.m_WBBEnde, &f.m_WMaxSH};
     g.alt = {&f.m_AltMaxBH};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev)
         g.satz.push_back(Feld(*ev, ev->GetIndex() == MaxBH ? VersionMaxBH : 0));
     g.satz.insert(g.satz.end(),
@@ -132,18 +120,6 @@ void r700FunkBeschattung::LamellenInZehntelMm()
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkBeschattung::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkBeschattung::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkBeschattung::SetPins()
 {

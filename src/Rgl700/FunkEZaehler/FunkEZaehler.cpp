@@ -63,11 +63,14 @@ const WertEnumMask& EzFktGrMaske()
 } // namespace
 
 r700FunkEZaehler::r700FunkEZaehler(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, *EzEingaenge[i + 1], EzVorlage(i + 1));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), EzAusgang(int32_t(i))); }))
+    : r700FunkVariablen(
+          [](ZocoAccess* self, size_t i) {
+              return r700FunkRahmen::NeueEinVar(self, int32_t(i) + 1, *EzEingaenge[i + 1], EzVorlage(i + 1));
+          },
+          [](ZocoAccess* self, size_t i) {
+              return r700FunkRahmen::NeueAusVar(self, int32_t(i), EzAusgang(int32_t(i)));
+          },
+          Typ)
 {
     if (pinsNow)
         SetPins();
@@ -75,12 +78,8 @@ r700FunkEZaehler::r700FunkEZaehler(bool pinsNow)
 }
 
 r700FunkEZaehler::r700FunkEZaehler(const r700FunkEZaehler& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_Faktor(src.m_Faktor), m_FktGr(src.m_FktGr), m_Bed(src.m_Bed), m_Ric(src.m_Ric), m_Zs(src.m_Zs),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_Faktor(src.m_Faktor), m_FktGr(src.m_FktGr), m_Bed(src.m_Bed),
+      m_Ric(src.m_Ric), m_Zs(src.m_Zs)
 {
     SetPins();
 }
@@ -102,13 +101,9 @@ r700FunkGlieder r700FunkEZaehler::Glieder() const
     using namespace r700FunkRahmen;
     auto& f = const_cast<r700FunkEZaehler&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_FktGr, &f.m_Faktor, &f.m_Bed, &f.m_Ric};
     f.m_Zs.Werte(g.werte);
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev)
         g.satz.push_back(Feld(*ev, ev == &f.GetEingang(ExtZ)    ? VersionExtZ
                                    : ev == &f.GetEingang(MaxZS) ? VersionMaxZS
@@ -152,18 +147,6 @@ void r700FunkEZaehler::SetFktGr(const r700WertFktGr& fktGr)
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkEZaehler::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkEZaehler::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkEZaehler::SetPins()
 {

@@ -105,15 +105,17 @@ Wert ErVorlage(const ErEingang& e)
 } // namespace
 
 r700FunkEinzelraum::r700FunkEinzelraum(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          const ErEingang& e = ErEingaenge[i + 1];
-          return r700EinVar(this, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal),
-                            e.pflicht, BenutzungsArt(e.benutzung), ErVorlage(e));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this](size_t i) {
-          const ErAusgang& a = ErAusgaenge[i];
-          return r700AusVar(this, int32_t(i), a.typ, a.key, ZOTr(a.label), a.shown);
-      }))
+    : r700FunkVariablen(
+          [](ZocoAccess* self, size_t i) {
+              const ErEingang& e = ErEingaenge[i + 1];
+              return r700EinVar(self, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal),
+                                e.pflicht, BenutzungsArt(e.benutzung), ErVorlage(e));
+          },
+          [](ZocoAccess* self, size_t i) {
+              const ErAusgang& a = ErAusgaenge[i];
+              return r700AusVar(self, int32_t(i), a.typ, a.key, ZOTr(a.label), a.shown);
+          },
+          Typ)
 {
     if (pinsNow)
         SetPins();
@@ -121,11 +123,7 @@ r700FunkEinzelraum::r700FunkEinzelraum(bool pinsNow)
 
 r700FunkEinzelraum::r700FunkEinzelraum(const r700FunkEinzelraum& src, d2aCloneOptions options,
                                        d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_P(src.m_P), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-                        [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_P(src.m_P)
 {
     SetPins();
 }
@@ -148,15 +146,11 @@ r700FunkGlieder r700FunkEinzelraum::Glieder() const
     auto& f = const_cast<r700FunkEinzelraum&>(*this);
     r700ErParameter& p = f.m_P;
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&p.Betrieb,      &p.HeizDE,     &p.HeizDA,    &p.KuehlDE,   &p.KuehlDA,       &p.BMinDE,
                &p.BMinDA,       &p.BMaxDE,     &p.BMaxDA,    &p.VerzKH,    &p.VerzHK,        &p.AusFZ,
                &p.MWaGrMaxHeiz, &p.AusMaxHeiz, &p.AusHeizDE, &p.AusHeizDA, &p.MWaKlMinKuehl, &p.AusMinKuehl,
                &p.AusKuehlDE,   &p.AusKuehlDA, &p.RaumFrost};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     // The record: the cooling differences first, the operating mode last
     // of the parameters.
     for (r700EinVar* ev : g.ev)
@@ -172,18 +166,6 @@ r700FunkGlieder r700FunkEinzelraum::Glieder() const
         if (SchaltetAusgaenge(av))
             g.satz.push_back(Feld(av));
     return g;
-}
-
-r700EinVar* r700FunkEinzelraum::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkEinzelraum::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
 }
 
 void r700FunkEinzelraum::SetPins()

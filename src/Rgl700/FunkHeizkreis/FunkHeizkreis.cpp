@@ -119,26 +119,24 @@ const uint8_t HzReserviert[2] = {0, 0};
 } // namespace
 
 r700FunkHeizkreis::r700FunkHeizkreis(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          const HzEingang& e = HzEingaenge[i + 1];
-          return r700EinVar(this, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal), false,
-                            BenutzungsArt(e.benutzung), HzVorlage(e));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this](size_t i) {
-          const HzAusgang& a = HzAusgaenge[i];
-          return r700AusVar(this, int32_t(i), a.typ, a.key, ZOTr(a.label), a.shown);
-      }))
+    : r700FunkVariablen(
+          [](ZocoAccess* self, size_t i) {
+              const HzEingang& e = HzEingaenge[i + 1];
+              return r700EinVar(self, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal),
+                                false, BenutzungsArt(e.benutzung), HzVorlage(e));
+          },
+          [](ZocoAccess* self, size_t i) {
+              const HzAusgang& a = HzAusgaenge[i];
+              return r700AusVar(self, int32_t(i), a.typ, a.key, ZOTr(a.label), a.shown);
+          },
+          Typ)
 {
     if (pinsNow)
         SetPins();
 }
 
 r700FunkHeizkreis::r700FunkHeizkreis(const r700FunkHeizkreis& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_P(src.m_P), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-                        [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_P(src.m_P)
 {
     SetPins();
 }
@@ -161,9 +159,7 @@ r700FunkGlieder r700FunkHeizkreis::Glieder() const
     auto& f = const_cast<r700FunkHeizkreis&>(*this);
     r700HzParameter& p = f.m_P;
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&p.Betrieb,
                &p.RaumAbsenk,
                &p.RaumNormal,
@@ -208,8 +204,6 @@ r700FunkGlieder r700FunkHeizkreis::Glieder() const
                &p.RaumFrost,
                &p.VerzFrost,
                &p.Regelgeschw};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     // The record: the flags and differences in pairs per switch-off
     // condition, the operating mode last of the parameters.
     for (r700EinVar* ev : g.ev)
@@ -264,18 +258,6 @@ r700FunkGlieder r700FunkHeizkreis::Glieder() const
         if (SchaltetAusgaenge(av))
             g.satz.push_back(Feld(av));
     return g;
-}
-
-r700EinVar* r700FunkHeizkreis::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkHeizkreis::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
 }
 
 void r700FunkHeizkreis::SetPins()

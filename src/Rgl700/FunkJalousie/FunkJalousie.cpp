@@ -69,26 +69,17 @@ const uint8_t JaNull[1] = {};
 
 // ------------------------------------------------------------ construction
 
-r700FunkJalousie::r700FunkJalousie(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, JaEingaenge[i], JaVorlage(int32_t(i) + 1));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), JaAusgaenge[i]); }))
+r700FunkJalousie::r700FunkJalousie(bool pinsNow) : r700FunkVariablen(JaEingaenge, JaVorlage, JaAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
 }
 
 r700FunkJalousie::r700FunkJalousie(const r700FunkJalousie& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_FGAus(src.m_FGAus), m_FrgAAus(src.m_FrgAAus), m_WSich(src.m_WSich), m_EKlDa(src.m_EKlDa),
-      m_DKlDa(src.m_DKlDa), m_HandHo(src.m_HandHo), m_HandNe(src.m_HandNe), m_Lam(src.m_Lam),
-      m_LamZt(src.m_LamZt), m_TZLam(src.m_TZLam), m_LWb(src.m_LWb), m_VerzRw(src.m_VerzRw),
-      m_VerzZt(src.m_VerzZt), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-                                  [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_FGAus(src.m_FGAus), m_FrgAAus(src.m_FrgAAus),
+      m_WSich(src.m_WSich), m_EKlDa(src.m_EKlDa), m_DKlDa(src.m_DKlDa), m_HandHo(src.m_HandHo),
+      m_HandNe(src.m_HandNe), m_Lam(src.m_Lam), m_LamZt(src.m_LamZt), m_TZLam(src.m_TZLam), m_LWb(src.m_LWb),
+      m_VerzRw(src.m_VerzRw), m_VerzZt(src.m_VerzZt)
 {
     SetPins();
 }
@@ -110,13 +101,9 @@ r700FunkGlieder r700FunkJalousie::Glieder() const
     using r700FunkRahmen::Feld;
     auto& f = const_cast<r700FunkJalousie&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_FGAus, &f.m_FrgAAus, &f.m_WSich, &f.m_EKlDa, &f.m_DKlDa,  &f.m_HandHo, &f.m_HandNe,
                &f.m_Lam,   &f.m_LamZt,   &f.m_TZLam, &f.m_LWb,   &f.m_VerzRw, &f.m_VerzZt};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev) {
         const int32_t index = ev->GetIndex();
         g.satz.push_back(Feld(*ev, index == WaSt ? VersionLamellen : index == JalAZS ? VersionAufZu : 0));
@@ -130,18 +117,6 @@ r700FunkGlieder r700FunkJalousie::Glieder() const
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkJalousie::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkJalousie::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkJalousie::SetPins()
 {

@@ -59,12 +59,13 @@ const WertEnumMask& KalFktGrMaske()
 // ------------------------------------------------------------ construction
 
 r700FunkKalender::r700FunkKalender(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          const EingangDef& def = KalEingaenge[i];
-          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, def,
-                                            Wert(def.key, 0, Einheit(5), {0, 10079}, S32));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this](size_t i) { return KalAusgang(this, int32_t(i)); }))
+    : r700FunkVariablen(
+          [](ZocoAccess* self, size_t i) {
+              const EingangDef& def = KalEingaenge[i];
+              return r700FunkRahmen::NeueEinVar(self, int32_t(i) + 1, def,
+                                                Wert(def.key, 0, Einheit(5), {0, 10079}, S32));
+          },
+          [](ZocoAccess* self, size_t i) { return KalAusgang(self, int32_t(i)); }, Typ)
 {
     if (pinsNow)
         SetPins();
@@ -72,12 +73,8 @@ r700FunkKalender::r700FunkKalender(bool pinsNow)
 }
 
 r700FunkKalender::r700FunkKalender(const r700FunkKalender& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_FktGr(src.m_FktGr), m_Sw(src.m_Sw), m_ZfFt(src.m_ZfFt), m_DF(src.m_DF),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_FktGr(src.m_FktGr), m_Sw(src.m_Sw), m_ZfFt(src.m_ZfFt),
+      m_DF(src.m_DF)
 {
     SetPins();
 }
@@ -100,15 +97,11 @@ r700FunkGlieder r700FunkKalender::Glieder() const
     using r700FunkRahmen::Inhalt;
     auto& f = const_cast<r700FunkKalender&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_FktGr};
     for (r700KalenderSollwerte& sw : f.m_Sw)
         g.wa.push_back(&sw);
     g.wa.insert(g.wa.end(), {&f.m_ZfFt, &f.m_DF});
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev)
         g.satz.push_back(Feld(*ev, ev->GetIndex() > 0 ? VersionVorhalt : 0));
     g.satz.push_back(Feld(f.m_FktGr));
@@ -132,18 +125,6 @@ void r700FunkKalender::SetFktGr(const r700WertFktGr& fktGr)
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkKalender::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkKalender::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkKalender::SetPins()
 {

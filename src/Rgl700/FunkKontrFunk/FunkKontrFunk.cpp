@@ -70,11 +70,7 @@ const WertEnumMask& KontrFktGrMaske()
 // ------------------------------------------------------------ construction
 
 r700FunkKontrFunk::r700FunkKontrFunk(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, KontrEingaenge[i + 1], KontrVorlage(i + 1));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), KontrAusgaenge[i]); }))
+    : r700FunkVariablen(KontrEingaenge + 1, KontrVorlage, KontrAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
@@ -82,13 +78,9 @@ r700FunkKontrFunk::r700FunkKontrFunk(bool pinsNow)
 }
 
 r700FunkKontrFunk::r700FunkKontrFunk(const r700FunkKontrFunk& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_ZtMin(src.m_ZtMin), m_ZtMax(src.m_ZtMax), m_FGr(src.m_FGr), m_MinDfE(src.m_MinDfE),
-      m_MinDfA(src.m_MinDfA), m_MaxDfE(src.m_MaxDfE), m_MaxDfA(src.m_MaxDfA), m_Mod(src.m_Mod),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_ZtMin(src.m_ZtMin), m_ZtMax(src.m_ZtMax), m_FGr(src.m_FGr),
+      m_MinDfE(src.m_MinDfE), m_MinDfA(src.m_MinDfA), m_MaxDfE(src.m_MaxDfE), m_MaxDfA(src.m_MaxDfA),
+      m_Mod(src.m_Mod)
 {
     SetPins();
 }
@@ -110,13 +102,9 @@ r700FunkGlieder r700FunkKontrFunk::Glieder() const
     using r700FunkRahmen::Feld;
     auto& f = const_cast<r700FunkKontrFunk&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_FGr,    &f.m_ZtMin,  &f.m_ZtMax,  &f.m_MinDfE,
                &f.m_MinDfA, &f.m_MaxDfE, &f.m_MaxDfA, &f.m_Mod};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev)
         g.satz.push_back(Feld(*ev));
     g.satz.insert(g.satz.end(), {Feld(f.m_ZtMin), Feld(f.m_ZtMax), Feld(f.m_FGr), Feld(f.m_Mod),
@@ -137,18 +125,6 @@ void r700FunkKontrFunk::SetFktGr(const r700WertFktGr& fktGr)
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkKontrFunk::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkKontrFunk::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkKontrFunk::SetPins()
 {

@@ -90,25 +90,16 @@ constexpr int32_t MeldVersionEnde = 20;
 // ------------------------------------------------------------ construction
 
 r700FunkMeldung::r700FunkMeldung(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, MeldEingaenge[i + 1], MeldVorlage(i + 1));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), MeldAusgaenge[i]); }))
+    : r700FunkVariablen(MeldEingaenge + 1, MeldVorlage, MeldAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
 }
 
 r700FunkMeldung::r700FunkMeldung(const r700FunkMeldung& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_Typ(src.m_Typ), m_Prio(src.m_Prio), m_Verz(src.m_Verz), m_PopUp(src.m_PopUp), m_DiEin(src.m_DiEin),
-      m_Led(src.m_Led), m_Warn(src.m_Warn), m_DARes(src.m_DARes), m_Kn1_31(src.m_Kn1_31),
-      m_Kn32_62(src.m_Kn32_62), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this, &src](size_t i) {
-          return r700AusVar(src.m_Av[i], this, nullptr);
-      }))
+    : r700FunkVariablen(src, options, refs), m_Typ(src.m_Typ), m_Prio(src.m_Prio), m_Verz(src.m_Verz),
+      m_PopUp(src.m_PopUp), m_DiEin(src.m_DiEin), m_Led(src.m_Led), m_Warn(src.m_Warn), m_DARes(src.m_DARes),
+      m_Kn1_31(src.m_Kn1_31), m_Kn32_62(src.m_Kn32_62)
 {
     SetPins();
 }
@@ -130,13 +121,9 @@ r700FunkGlieder r700FunkMeldung::Glieder() const
     using namespace r700FunkRahmen;
     auto& f = const_cast<r700FunkMeldung&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_Typ, &f.m_Prio, &f.m_Verz,  &f.m_PopUp,  &f.m_DiEin,
                &f.m_Led, &f.m_Warn, &f.m_DARes, &f.m_Kn1_31, &f.m_Kn32_62};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev)
         g.satz.push_back(Feld(*ev));
     g.satz.insert(g.satz.end(),
@@ -151,18 +138,6 @@ r700FunkGlieder r700FunkMeldung::Glieder() const
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkMeldung::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkMeldung::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkMeldung::SetPins()
 {

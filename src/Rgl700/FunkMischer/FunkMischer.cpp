@@ -75,27 +75,25 @@ Wert MiVorlage(size_t index)
 } // namespace
 
 r700FunkMischer::r700FunkMischer(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          const MiEingang& e = MiEingaenge[i + 1];
-          return r700EinVar(this, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal), false,
-                            BenutzungsArt(e.benutzung), MiVorlage(i + 1));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this](size_t i) {
-          const MiAusgang& a = MiAusgaenge[i];
-          return r700AusVar(this, int32_t(i), a.typ, a.key, ZOTr(a.label), a.shown);
-      }))
+    : r700FunkVariablen(
+          [](ZocoAccess* self, size_t i) {
+              const MiEingang& e = MiEingaenge[i + 1];
+              return r700EinVar(self, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal),
+                                false, BenutzungsArt(e.benutzung), MiVorlage(i + 1));
+          },
+          [](ZocoAccess* self, size_t i) {
+              const MiAusgang& a = MiAusgaenge[i];
+              return r700AusVar(self, int32_t(i), a.typ, a.key, ZOTr(a.label), a.shown);
+          },
+          Typ)
 {
     if (pinsNow)
         SetPins();
 }
 
 r700FunkMischer::r700FunkMischer(const r700FunkMischer& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_Mod(src.m_Mod), m_Pos(src.m_Pos), m_Geschw(src.m_Geschw), m_Init(src.m_Init),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_Mod(src.m_Mod), m_Pos(src.m_Pos), m_Geschw(src.m_Geschw),
+      m_Init(src.m_Init)
 {
     SetPins();
 }
@@ -117,12 +115,8 @@ r700FunkGlieder r700FunkMischer::Glieder() const
     using namespace r700FunkRahmen;
     auto& f = const_cast<r700FunkMischer&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_Mod, &f.m_Pos, &f.m_Geschw, &f.m_Init};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     // The record: the speed before mode and position; images before the
     // initialisation run lack its input and its position.
     for (r700EinVar* ev : g.ev)
@@ -133,18 +127,6 @@ r700FunkGlieder r700FunkMischer::Glieder() const
         if (SchaltetAusgaenge(av))
             g.satz.push_back(Feld(av));
     return g;
-}
-
-r700EinVar* r700FunkMischer::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkMischer::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
 }
 
 void r700FunkMischer::SetPins()

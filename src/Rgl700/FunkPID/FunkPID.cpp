@@ -105,13 +105,7 @@ const WertEnumMask& PidFktGrMaske()
 
 // ------------------------------------------------------------ construction
 
-r700FunkPID::r700FunkPID(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, PidEingaenge[i],
-                                            PidVorlage(int32_t(i) + 1));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), PidAusgaenge[i]); }))
+r700FunkPID::r700FunkPID(bool pinsNow) : r700FunkVariablen(PidEingaenge, PidVorlage, PidAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
@@ -119,13 +113,9 @@ r700FunkPID::r700FunkPID(bool pinsNow)
 }
 
 r700FunkPID::r700FunkPID(const r700FunkPID& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_FktGr(src.m_FktGr), m_Zykl(src.m_Zykl), m_IRst(src.m_IRst), m_AMod(src.m_AMod), m_DMod(src.m_DMod),
-      m_EMod(src.m_EMod), m_EBed(src.m_EBed), m_ESchwDE(src.m_ESchwDE), m_ESchwDA(src.m_ESchwDA),
-      m_Alt(src.m_Alt), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-                            [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_FktGr(src.m_FktGr), m_Zykl(src.m_Zykl), m_IRst(src.m_IRst),
+      m_AMod(src.m_AMod), m_DMod(src.m_DMod), m_EMod(src.m_EMod), m_EBed(src.m_EBed),
+      m_ESchwDE(src.m_ESchwDE), m_ESchwDA(src.m_ESchwDA), m_Alt(src.m_Alt)
 {
     SetPins();
 }
@@ -147,14 +137,10 @@ r700FunkGlieder r700FunkPID::Glieder() const
     using r700FunkRahmen::Feld;
     auto& f = const_cast<r700FunkPID&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_FktGr, &f.m_Zykl, &f.m_IRst,    &f.m_AMod,   &f.m_DMod,
                &f.m_EMod,  &f.m_EBed, &f.m_ESchwDE, &f.m_ESchwDA};
     g.alt = {&f.m_Alt[0], &f.m_Alt[1], &f.m_Alt[2]};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev) {
         const int32_t index = ev->GetIndex();
         g.satz.push_back(Feld(*ev, index >= P && index <= D ? VersionPID
@@ -184,18 +170,6 @@ void r700FunkPID::SetFktGr(const r700WertFktGr& fktGr)
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkPID::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkPID::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkPID::SetPins()
 {

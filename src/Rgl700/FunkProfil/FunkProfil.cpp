@@ -62,15 +62,16 @@ const uint8_t PrKonstant[2] = {1, 0};
 // ------------------------------------------------------------ construction
 
 r700FunkProfil::r700FunkProfil(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>(
-                             [this](size_t i) { return PrEingang(this, int32_t(i) + 1); })),
+    : r700FunkVariablen([](ZocoAccess* self, size_t i) { return PrEingang(self, int32_t(i) + 1); },
+                        [](ZocoAccess* self, size_t i) {
+                            return r700FunkRahmen::NeueAusVar(self, int32_t(i), PrAusgaenge[i]);
+                        },
+                        Typ),
       m_Quelle(r700FunkRahmen::Reihe<AnzStufenMax>(
           [](size_t i) { return r700WertProfilQuelle(wxString::Format("QSt%d", int(i) + 1), 0, U8); })),
       m_Stufe(r700FunkRahmen::Reihe<AnzStufenMax>([](size_t i) {
           return Wert(wxString::Format("St%d", int(i) + 1), 0, Einheit(1), {-2732, 20000}, S32);
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), PrAusgaenge[i]); }))
+      }))
 {
     if (pinsNow)
         SetPins();
@@ -78,13 +79,8 @@ r700FunkProfil::r700FunkProfil(bool pinsNow)
 }
 
 r700FunkProfil::r700FunkProfil(const r700FunkProfil& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_Quelle(src.m_Quelle), m_Stufe(src.m_Stufe), m_Anz(src.m_Anz), m_IntTakt(src.m_IntTakt),
-      m_FGr(src.m_FGr), m_Zykl(src.m_Zykl), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this, &src](size_t i) {
-          return r700AusVar(src.m_Av[i], this, nullptr);
-      }))
+    : r700FunkVariablen(src, options, refs), m_Quelle(src.m_Quelle), m_Stufe(src.m_Stufe), m_Anz(src.m_Anz),
+      m_IntTakt(src.m_IntTakt), m_FGr(src.m_FGr), m_Zykl(src.m_Zykl)
 {
     SetPins();
 }
@@ -116,16 +112,12 @@ r700FunkGlieder r700FunkProfil::Glieder() const
     using r700FunkRahmen::Feld;
     auto& f = const_cast<r700FunkProfil&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_FGr, &f.m_Anz, &f.m_IntTakt, &f.m_Zykl};
     for (size_t i = 0; i < AnzStufenMax; ++i) {
         g.werte.push_back(&f.m_Quelle[i]);
         g.werte.push_back(&f.m_Stufe[i]);
     }
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev)
         g.satz.push_back(Feld(*ev));
     g.satz.insert(g.satz.end(), {Feld(f.m_Anz), Feld(f.m_Zykl), Feld(f.m_FGr), Feld(f.m_IntTakt)});
@@ -148,18 +140,6 @@ void r700FunkProfil::SetFktGr(const r700WertFktGr& fktGr)
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkProfil::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkProfil::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkProfil::SetPins()
 {

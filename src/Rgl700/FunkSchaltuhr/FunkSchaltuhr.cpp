@@ -80,10 +80,11 @@ const WertEnumMask& SuFktGrMaske()
 // ------------------------------------------------------------ construction
 
 r700FunkSchaltuhr::r700FunkSchaltuhr(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>(
-                             [this](size_t i) { return SuEingang(this, int32_t(i) + 1); })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), SuAusgaenge[i]); }))
+    : r700FunkVariablen([](ZocoAccess* self, size_t i) { return SuEingang(self, int32_t(i) + 1); },
+                        [](ZocoAccess* self, size_t i) {
+                            return r700FunkRahmen::NeueAusVar(self, int32_t(i), SuAusgaenge[i]);
+                        },
+                        Typ)
 {
     m_FktGr1.SetMask(SuFktGrMaske());
     m_FktGr2.SetMask(SuFktGrMaske());
@@ -92,13 +93,8 @@ r700FunkSchaltuhr::r700FunkSchaltuhr(bool pinsNow)
 }
 
 r700FunkSchaltuhr::r700FunkSchaltuhr(const r700FunkSchaltuhr& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_FktGr1(src.m_FktGr1), m_FktGr2(src.m_FktGr2), m_ZeitProg(src.m_ZeitProg), m_SwZpA(src.m_SwZpA),
-      m_BBedMin(src.m_BBedMin), m_BlockZt(src.m_BlockZt),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_FktGr1(src.m_FktGr1), m_FktGr2(src.m_FktGr2),
+      m_ZeitProg(src.m_ZeitProg), m_SwZpA(src.m_SwZpA), m_BBedMin(src.m_BBedMin), m_BlockZt(src.m_BlockZt)
 {
     SetPins();
 }
@@ -120,16 +116,12 @@ r700FunkGlieder r700FunkSchaltuhr::Glieder() const
     using r700FunkRahmen::Feld;
     auto& f = const_cast<r700FunkSchaltuhr&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.evPins.assign(g.ev.begin(), g.ev.begin() + EV1);
     g.evPins.insert(g.evPins.end(), {g.ev[Sw1ZpA], g.ev[Sw2ZpA]});
     g.evPins.insert(g.evPins.end(), g.ev.begin() + EV1, g.ev.begin() + Sw1ZpA);
     g.werte = {&f.m_FktGr1, &f.m_FktGr2, &f.m_SwZpA[0], &f.m_SwZpA[1], &f.m_BBedMin, &f.m_BlockZt};
     g.waVorWerten = {&f.m_ZeitProg};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev)
         g.satz.push_back(Feld(*ev, ev->GetIndex() >= Sw1ZpA ? VersionZpA : 0));
     g.satz.insert(g.satz.end(),
@@ -167,18 +159,6 @@ void r700FunkSchaltuhr::UpdateEinVarStates()
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkSchaltuhr::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkSchaltuhr::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkSchaltuhr::SetPins()
 {

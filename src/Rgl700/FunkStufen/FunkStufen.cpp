@@ -59,11 +59,12 @@ constexpr WertRange StufenMaxBereich{1, 6};
 // ------------------------------------------------------------ construction
 
 r700FunkStufen::r700FunkStufen(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, StufenEingaenge[i + 1],
-                                            StufenVorlage(i + 1));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this](size_t i) { return StufenAusgang(this, i); }))
+    : r700FunkVariablen(
+          [](ZocoAccess* self, size_t i) {
+              return r700FunkRahmen::NeueEinVar(self, int32_t(i) + 1, StufenEingaenge[i + 1],
+                                                StufenVorlage(i + 1));
+          },
+          [](ZocoAccess* self, size_t i) { return StufenAusgang(self, i); }, Typ)
 {
     if (pinsNow)
         SetPins();
@@ -72,13 +73,8 @@ r700FunkStufen::r700FunkStufen(bool pinsNow)
 }
 
 r700FunkStufen::r700FunkStufen(const r700FunkStufen& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_Modus(src.m_Modus), m_FktGr(src.m_FktGr), m_Min(src.m_Min), m_Max(src.m_Max), m_Schr(src.m_Schr),
-      m_Betr(src.m_Betr), m_StHa(src.m_StHa),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_Modus(src.m_Modus), m_FktGr(src.m_FktGr), m_Min(src.m_Min),
+      m_Max(src.m_Max), m_Schr(src.m_Schr), m_Betr(src.m_Betr), m_StHa(src.m_StHa)
 {
     SetPins();
 }
@@ -100,12 +96,8 @@ r700FunkGlieder r700FunkStufen::Glieder() const
     using r700FunkRahmen::Feld;
     auto& f = const_cast<r700FunkStufen&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_Modus, &f.m_FktGr, &f.m_Min, &f.m_Max, &f.m_Schr, &f.m_Betr, &f.m_StHa};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev)
         g.satz.push_back(Feld(*ev));
     g.satz.insert(g.satz.end(), {Feld(f.m_Min), Feld(f.m_Max), Feld(f.m_Betr), Feld(f.m_StHa),
@@ -166,18 +158,6 @@ void r700FunkStufen::SetMinMax(const Wert& min, const Wert& max)
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkStufen::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkStufen::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkStufen::SetPins()
 {

@@ -56,10 +56,11 @@ r700EinVar TiEingang(ZocoAccess* funk, int32_t index)
 // ------------------------------------------------------------ construction
 
 r700FunkTimer::r700FunkTimer(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>(
-                             [this](size_t i) { return TiEingang(this, int32_t(i) + 1); })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), TiAusgaenge[i]); }))
+    : r700FunkVariablen([](ZocoAccess* self, size_t i) { return TiEingang(self, int32_t(i) + 1); },
+                        [](ZocoAccess* self, size_t i) {
+                            return r700FunkRahmen::NeueAusVar(self, int32_t(i), TiAusgaenge[i]);
+                        },
+                        Typ)
 {
     if (pinsNow)
         SetPins();
@@ -67,12 +68,8 @@ r700FunkTimer::r700FunkTimer(bool pinsNow)
 }
 
 r700FunkTimer::r700FunkTimer(const r700FunkTimer& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_Mod(src.m_Mod), m_Flank(src.m_Flank), m_Retr(src.m_Retr), m_Ein(src.m_Ein), m_Aus(src.m_Aus),
-      m_FgA(src.m_FgA), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-                            [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_Mod(src.m_Mod), m_Flank(src.m_Flank), m_Retr(src.m_Retr),
+      m_Ein(src.m_Ein), m_Aus(src.m_Aus), m_FgA(src.m_FgA)
 {
     SetPins();
     RetriggerRegel();
@@ -95,12 +92,8 @@ r700FunkGlieder r700FunkTimer::Glieder() const
     using r700FunkRahmen::Feld;
     auto& f = const_cast<r700FunkTimer&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_Mod, &f.m_Flank, &f.m_Retr, &f.m_Ein, &f.m_Aus, &f.m_FgA};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev)
         g.satz.push_back(Feld(*ev, ev->GetIndex() >= EinZ ? VersionZeitEingaenge : 0));
     g.satz.insert(g.satz.end(), {Feld(f.m_Mod), Feld(f.m_Flank), Feld(f.m_Retr), Feld(f.m_FgA), Feld(f.m_Ein),
@@ -126,18 +119,6 @@ void r700FunkTimer::ZeitenInZehntel()
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkTimer::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkTimer::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkTimer::SetPins()
 {

@@ -64,23 +64,21 @@ const uint8_t WmzNullen[3] = {};
 } // namespace
 
 r700FunkWMZ::r700FunkWMZ(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, WmzEingaenge[i + 1], WmzVorlage(i + 1));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), WmzAusgang(int32_t(i))); }))
+    : r700FunkVariablen(
+          [](ZocoAccess* self, size_t i) {
+              return r700FunkRahmen::NeueEinVar(self, int32_t(i) + 1, WmzEingaenge[i + 1], WmzVorlage(i + 1));
+          },
+          [](ZocoAccess* self, size_t i) {
+              return r700FunkRahmen::NeueAusVar(self, int32_t(i), WmzAusgang(int32_t(i)));
+          },
+          Typ)
 {
     if (pinsNow)
         SetPins();
 }
 
 r700FunkWMZ::r700FunkWMZ(const r700FunkWMZ& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_Frost(src.m_Frost), m_RzSp(src.m_RzSp), m_Zs(src.m_Zs),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_Frost(src.m_Frost), m_RzSp(src.m_RzSp), m_Zs(src.m_Zs)
 {
     SetPins();
 }
@@ -102,31 +100,15 @@ r700FunkGlieder r700FunkWMZ::Glieder() const
     using namespace r700FunkRahmen;
     auto& f = const_cast<r700FunkWMZ&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_Frost, &f.m_RzSp};
     f.m_Zs.Werte(g.werte);
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev)
         g.satz.push_back(Feld(*ev));
     g.satz.insert(g.satz.end(), {Feld(f.m_Frost), Fest(WmzNullen, 3), Feld(f.m_RzSp)});
     f.m_Zs.Felder(g.satz);
     f.m_Zs.DatumFelder(g.satz);
     return g;
-}
-
-r700EinVar* r700FunkWMZ::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkWMZ::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
 }
 
 void r700FunkWMZ::SetPins()

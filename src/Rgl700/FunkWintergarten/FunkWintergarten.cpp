@@ -73,11 +73,7 @@ const AusgangDef WgAusgaenge[WgF::AnzAusgaenge] = {
 // ------------------------------------------------------------ construction
 
 r700FunkWintergarten::r700FunkWintergarten(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, WgEingaenge[i], WgVorlage(int32_t(i) + 1));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), WgAusgaenge[i]); }))
+    : r700FunkVariablen(WgEingaenge, WgVorlage, WgAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
@@ -85,15 +81,11 @@ r700FunkWintergarten::r700FunkWintergarten(bool pinsNow)
 
 r700FunkWintergarten::r700FunkWintergarten(const r700FunkWintergarten& src, d2aCloneOptions options,
                                            d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_RaumDE(src.m_RaumDE), m_RaumDA(src.m_RaumDA), m_RegSchw(src.m_RegSchw), m_RegDE(src.m_RegDE),
-      m_RegDA(src.m_RegDA), m_RegBlZt(src.m_RegBlZt), m_Windschw(src.m_Windschw), m_WindDE(src.m_WindDE),
-      m_WindDA(src.m_WindDA), m_WindBlZt(src.m_WindBlZt), m_FrgAus(src.m_FrgAus), m_MotorLfz(src.m_MotorLfz),
-      m_IntvZt(src.m_IntvZt), m_EKlDa(src.m_EKlDa), m_DKlDa(src.m_DKlDa), m_FrgAAus(src.m_FrgAAus),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_RaumDE(src.m_RaumDE), m_RaumDA(src.m_RaumDA),
+      m_RegSchw(src.m_RegSchw), m_RegDE(src.m_RegDE), m_RegDA(src.m_RegDA), m_RegBlZt(src.m_RegBlZt),
+      m_Windschw(src.m_Windschw), m_WindDE(src.m_WindDE), m_WindDA(src.m_WindDA), m_WindBlZt(src.m_WindBlZt),
+      m_FrgAus(src.m_FrgAus), m_MotorLfz(src.m_MotorLfz), m_IntvZt(src.m_IntvZt), m_EKlDa(src.m_EKlDa),
+      m_DKlDa(src.m_DKlDa), m_FrgAAus(src.m_FrgAAus)
 {
     SetPins();
 }
@@ -115,14 +107,10 @@ r700FunkGlieder r700FunkWintergarten::Glieder() const
     using r700FunkRahmen::Feld;
     auto& f = const_cast<r700FunkWintergarten&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_RaumDE,   &f.m_RaumDA, &f.m_RegSchw, &f.m_RegDE,    &f.m_RegDA,  &f.m_RegBlZt,
                &f.m_Windschw, &f.m_WindDE, &f.m_WindDA,  &f.m_WindBlZt, &f.m_FrgAus, &f.m_MotorLfz,
                &f.m_IntvZt,   &f.m_EKlDa,  &f.m_DKlDa,   &f.m_FrgAAus};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev)
         g.satz.push_back(Feld(*ev));
     g.satz.insert(g.satz.end(),
@@ -134,18 +122,6 @@ r700FunkGlieder r700FunkWintergarten::Glieder() const
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkWintergarten::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkWintergarten::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkWintergarten::SetPins()
 {

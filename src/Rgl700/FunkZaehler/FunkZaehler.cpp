@@ -75,15 +75,19 @@ const WertEnumMask& ZaeFktGrMaske()
 } // namespace
 
 r700FunkZaehler::r700FunkZaehler(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          int32_t nummer = 0;
-          const EingangDef& def = ZaeEingang(int32_t(i) + 1, nummer);
-          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, def, ZaeVorlage(int32_t(i) + 1), nummer);
-      })),
+    : r700FunkVariablen(
+          [](ZocoAccess* self, size_t i) {
+              int32_t nummer = 0;
+              const EingangDef& def = ZaeEingang(int32_t(i) + 1, nummer);
+              return r700FunkRahmen::NeueEinVar(self, int32_t(i) + 1, def, ZaeVorlage(int32_t(i) + 1),
+                                                nummer);
+          },
+          [](ZocoAccess* self, size_t i) {
+              return r700FunkRahmen::NeueAusVar(self, int32_t(i), ZaeAusgang(int32_t(i)));
+          },
+          Typ),
       m_R(r700FunkRahmen::Reihe<AnzZaehlEingaenge>(
-          [](size_t i) { return r700RichtungZaehler(wxString::Format("R%d", int(i) + 1), 0, S8); })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), ZaeAusgang(int32_t(i))); }))
+          [](size_t i) { return r700RichtungZaehler(wxString::Format("R%d", int(i) + 1), 0, S8); }))
 {
     if (pinsNow)
         SetPins();
@@ -92,13 +96,8 @@ r700FunkZaehler::r700FunkZaehler(bool pinsNow)
 }
 
 r700FunkZaehler::r700FunkZaehler(const r700FunkZaehler& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_Anz(src.m_Anz), m_Modus(src.m_Modus), m_FktGr(src.m_FktGr), m_EH(src.m_EH), m_Teil(src.m_Teil),
-      m_Fak(src.m_Fak), m_R(src.m_R), m_Zs(src.m_Zs),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_Anz(src.m_Anz), m_Modus(src.m_Modus), m_FktGr(src.m_FktGr),
+      m_EH(src.m_EH), m_Teil(src.m_Teil), m_Fak(src.m_Fak), m_R(src.m_R), m_Zs(src.m_Zs)
 {
     SetPins();
 }
@@ -120,16 +119,12 @@ r700FunkGlieder r700FunkZaehler::Glieder() const
     using namespace r700FunkRahmen;
     auto& f = const_cast<r700FunkZaehler&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     // The old unit is only ever read; it stands in no list.
     g.werte = {&f.m_Modus, &f.m_FktGr, &f.m_Anz, &f.m_Teil, &f.m_Fak};
     for (r700RichtungZaehler& r : f.m_R)
         g.werte.push_back(&r);
     f.m_Zs.Werte(g.werte);
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     for (r700EinVar* ev : g.ev)
         g.satz.push_back(Feld(*ev, ev == &f.GetEingang(ExtZ)    ? VersionExtZ
                                    : ev == &f.GetEingang(MaxZS) ? VersionMaxZS
@@ -195,18 +190,6 @@ void r700FunkZaehler::UpdateEinVarStates()
 }
 
 // ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkZaehler::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkZaehler::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
-}
 
 void r700FunkZaehler::SetPins()
 {
