@@ -208,7 +208,7 @@ void ZoDocument::TagOrphanCameleons(bool tag, bool release)
     d2aCanvasObjectList& children = *root->GetChildObjectList();
     std::unordered_set<const d2aCanvasObject*> seen;
     for (auto it = children.begin(); it != children.end();) {
-        const bool cameleon = *it && (*it)->GetClassInfo()->GetClassName() == wxString("d2aCameleon");
+        const bool cameleon = *it && wxStrcmp((*it)->GetClassInfo()->GetClassName(), L"d2aCameleon") == 0;
         if (cameleon && !seen.insert(it->Get()).second)
             it = children.erase(it);
         else

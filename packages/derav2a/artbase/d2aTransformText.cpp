@@ -23,41 +23,43 @@ double TokenValue(const wxString& token)
     return value;
 }
 
+// The keywords are wide literals: a narrow one is converted through the
+// locale with every comparison, and every object read has a transform.
 bool ApplyItem(d2aAffineMatrix& m, const wxString& keyword, const double* a, size_t n, wxString& errorText)
 {
     auto wrongCount = [&] {
         errorText = wxString::Format(_("CVG : wrong number of arguments %s "), keyword);
         return false;
     };
-    if (keyword == "matrix") {
+    if (keyword == L"matrix") {
         if (n != 6)
             return wrongCount();
         for (int i = 0; i < 6; ++i)
             m.SetValue(i / 2, i % 2, a[i]);
-    } else if (keyword == "translate") {
+    } else if (keyword == L"translate") {
         if (n != 1 && n != 2)
             return wrongCount();
         m.Translate(a[0], n == 2 ? a[1] : 0.0);
-    } else if (keyword == "scale") {
+    } else if (keyword == L"scale") {
         if (n != 1 && n != 2)
             return wrongCount();
         // About the current translation point, so the translation stays.
         m.Scale(a[0], n == 2 ? a[1] : 1.0, m.GetValue(2, 0), m.GetValue(2, 1));
-    } else if (keyword == "rotate") {
+    } else if (keyword == L"rotate") {
         if (n != 1)
             return wrongCount();
         m.Rotate(a[0]);
-    } else if (keyword == "skewX" || keyword == "skewY") {
+    } else if (keyword == L"skewX" || keyword == L"skewY") {
         if (n != 1)
             return wrongCount();
-        if (keyword == "skewX")
+        if (keyword == L"skewX")
             m.SkewX(a[0]);
         else
             m.SkewY(a[0]);
-    } else if (keyword == "flipX" || keyword == "flipY") {
+    } else if (keyword == L"flipX" || keyword == L"flipY") {
         if (n != 0)
             return wrongCount();
-        m.Mirror(keyword == "flipX", keyword == "flipY");
+        m.Mirror(keyword == L"flipX", keyword == L"flipY");
     } else {
         errorText = wxString::Format(_("CVG : invalid transform %s "), keyword);
         return false;

@@ -86,7 +86,8 @@ void d2aCameleon::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIO
             in.ResolveOrAddLink(this, m_readDrawingId);
         m_isMultiRef = in.GetAttributeValueBool("isMultiRef", true);
         m_isTemplate = in.GetAttributeValueBool("isTemplate", false);
-        m_drawingId = d2aDrawingId::GetItemByName(in.GetAttributeValue("drawingId", "d2aDrawingId_normal"));
+        m_drawingId =
+            d2aDrawingId::GetItemByName(in.GetAttributeValue("drawingId", d2aDrawingId_normal().GetName()));
         m_name = in.GetAttributeValue("name", m_name);
         AddToRoot(true);
         return;

@@ -222,7 +222,10 @@ wxString d2aCanvasOFlags::ToText() const
 
 void d2aCanvasOFlags::ApplyText(const wxString& text, const FlagError& onError)
 {
-    wxStringTokenizer words(text, " \t\r\n", wxTOKEN_STRTOK);
+    // Most objects are read without flags.
+    if (text.empty())
+        return;
+    wxStringTokenizer words(text, L" \t\r\n", wxTOKEN_STRTOK);
     while (words.HasMoreTokens()) {
         const wxString word = words.GetNextToken();
         wxString name;

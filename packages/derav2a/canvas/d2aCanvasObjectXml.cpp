@@ -151,9 +151,9 @@ void d2aCanvasObject::LoadAttributes(d2aIOHandlerXmlSerIn& in)
     else
         m_hitflags |= d2aHitVisible;
     // "inherit" is written for an inherited style, so it is read back too.
-    if (in.GetAttributeValue("fill") == "inherit" && d2aStockFillInherit)
+    if (in.GetAttributeUtf8("fill") == "inherit" && d2aStockFillInherit)
         StoreFill(*d2aStockFillInherit);
-    if (in.GetAttributeValue("stroke") == "inherit" && d2aStockStrokeInherit)
+    if (in.GetAttributeUtf8("stroke") == "inherit" && d2aStockStrokeInherit)
         StoreStroke(*d2aStockStrokeInherit);
 }
 
@@ -233,8 +233,8 @@ bool d2aCanvasObject::LinkReference(d2aObject* other)
         return false;
     // The stand-in carries the id of the reference element, which is the
     // object's own unless the file's id was refused.
-    const wxString id = d2aRefMap::GetLinkingId().empty() ? d2aIdText(object->GetUniqueId())
-                                                          : d2aRefMap::GetLinkingId();
+    const wxString id =
+        d2aRefMap::GetLinkingId().empty() ? d2aIdText(object->GetUniqueId()) : d2aRefMap::GetLinkingId();
     // An object that is this one or one of its ancestors would become its
     // own descendant: a ring no walk over the tree ends in, never freed.
     if (object->HoldsInTree(this)) {

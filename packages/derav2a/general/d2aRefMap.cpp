@@ -5,7 +5,9 @@
 
 wxIMPLEMENT_CLASS(d2aRefMap, d2aObject);
 
-d2aRefMap::d2aRefMap() : m_idTable(100), m_classNameReplacements(100) {}
+// The tables start empty: every walker is a map too, and nearly all of
+// them never record an id.
+d2aRefMap::d2aRefMap() = default;
 
 d2aRefMap::~d2aRefMap() = default;
 

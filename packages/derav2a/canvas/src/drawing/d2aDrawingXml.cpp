@@ -123,8 +123,8 @@ void d2aDrawing::LoadAttributes(d2aIOHandlerXmlSerIn& in)
                                        _("units_scale 0 of the drawing at line %d is not usable; %g is kept"),
                                        in.GetCurrentLineNumber(), m_unitsScale);
     m_normalizeScale = in.GetAttributeValueDouble("normalize_scale", 1);
-    m_units = in.GetAttributeValue("units", "non");
-    m_unitsMeasure = in.GetAttributeValue("units_measure", "non");
+    m_units = in.GetAttributeValue("units", L"non");
+    m_unitsMeasure = in.GetAttributeValue("units_measure", L"non");
     m_mayEdit = in.GetAttributeValueBool("mayEdit", true);
     m_drawingId =
         d2aDrawingId::GetItemByName(in.GetAttributeValue("drawingId", d2aDrawingId_normal().GetName()));
@@ -142,7 +142,7 @@ void d2aDrawing::LoadChildren(wxObject* parent, d2aIOHandlerXmlSerIn& in)
         in.Require(END_TAG, tag);
         in.Next();
     }
-    if (in.AtStartTag("o") && in.GetAttributeValue("classname") == "d2aLayers") {
+    if (in.AtStartTag("o") && in.GetAttributeUtf8("classname") == "d2aLayers") {
         LoadLayerElement(in);
     } else {
         // The habitat's table, which the drawing clones when it is asked for.
