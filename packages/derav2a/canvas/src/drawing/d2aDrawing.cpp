@@ -45,7 +45,9 @@ d2aDrawing::d2aDrawing(const wxString& name, d2aHabitat* habitat)
     m_rootObject->Update(3);
     m_rootObject->SetAnyLayer(true);
     m_contentObject = m_rootObject;
-    SetRootRecursive();
+    // A new root has nothing below it to walk, and the layer table is not
+    // made yet.
+    m_rootObject->SetRoot(this, false);
     // The clock alone: the local time of Now looks up the time zone with
     // every call, which every drawing read from a library would pay.
     m_creationTime = m_lastCheckTime = wxDateTime::UNow();
