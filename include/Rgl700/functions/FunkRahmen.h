@@ -77,7 +77,10 @@ public:
     using iterator = T*;
     using const_iterator = const T*;
 
-    r700GliedListe() = default;
+    // Provided, not defaulted: an empty list initialised with {} would
+    // otherwise have its whole room zeroed first, kilobytes for every
+    // listing of a block's members.
+    r700GliedListe() {}
     r700GliedListe(std::initializer_list<T> werte) { assign(werte.begin(), werte.end()); }
     r700GliedListe(const r700GliedListe& src) { assign(src.begin(), src.end()); }
     r700GliedListe& operator=(const r700GliedListe& src)
