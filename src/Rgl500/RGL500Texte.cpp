@@ -74,10 +74,12 @@ struct r500ElementTexte {
                                       : extra.GetElemente(art - r500AnzSlotArten, slot);
     }
 
-    void Waehle(bool ja, const char* kategorie, const wxString& rest)
+    // rest() makes the entry's text: only for a selected element, as a
+    // paste asks for the slots of every element and for no texts.
+    template <class Rest> void Waehle(bool ja, const char* kategorie, const Rest& rest)
     {
         if (ja)
-            selektiert.Add(ZOTr(kategorie) + rest);
+            selektiert.Add(ZOTr(kategorie) + rest());
     }
 
     void Element(Zoco* z, bool sel);
@@ -95,27 +97,32 @@ wxString r500Nummer(int nr, const wxString& bez)
 void r500ElementTexte::Element(Zoco* z, bool sel)
 {
     const int n = z->GetNum();
+    const auto nummer = [n, z] { return r500Nummer(n, z->GetBez()); };
     if (auto* funk = wxDynamicCast(z, r500Funktion)) {
         if (funk->GetFunkTyp() == r500FunkTyp::Meldung)
-            Waehle(sel, "Meldung", wxString::Format(" %i: %s", funk->GetNr(), funk->GetBez()));
+            Waehle(sel, "Meldung",
+                   [funk] { return wxString::Format(" %i: %s", funk->GetNr(), funk->GetBez()); });
         else
-            Waehle(sel, "Funktion",
-                   wxString::Format(" %i: %s  (%s)", funk->GetNr(), funk->GetBez(), funk->GetZocoLongBez()));
+            Waehle(sel, "Funktion", [funk] {
+                return wxString::Format(" %i: %s  (%s)", funk->GetNr(), funk->GetBez(),
+                                        funk->GetZocoLongBez());
+            });
     } else if (wxDynamicCast(z, r500ZocoSensorStatus)) {
         Add(ArtSensorStatus, n, z);
-        Waehle(sel, "Sensorstatus", r500Nummer(n, z->GetBez()));
+        Waehle(sel, "Sensorstatus", nummer);
     } else if (wxDynamicCast(z, r500ZocoEingang)) {
         Add(ArtEingang, n, z);
-        Waehle(sel, "Eingang", r500Nummer(n, z->GetBez()));
+        Waehle(sel, "Eingang", nummer);
     } else if (wxDynamicCast(z, r500ZocoAusMischer)) {
         Add(ArtMischer, n, z);
-        Waehle(sel, "Ausgang Mischer", wxString::Format(" %i / %i: ", n, n == 0 ? 0 : n + 1) + z->GetBez());
+        Waehle(sel, "Ausgang Mischer",
+               [n, z] { return wxString::Format(" %i / %i: ", n, n == 0 ? 0 : n + 1) + z->GetBez(); });
     } else if (wxDynamicCast(z, r500ZocoAusAnalog)) {
         Add(ArtAnalog, n, z);
-        Waehle(sel, "Ausgang Analog", r500Nummer(n, z->GetBez()));
+        Waehle(sel, "Ausgang Analog", nummer);
     } else if (wxDynamicCast(z, r500ZocoAusSchalt)) {
         Add(ArtSchalt, n, z);
-        Waehle(sel, "Ausgang", r500Nummer(n, z->GetBez()));
+        Waehle(sel, "Ausgang", nummer);
     } else if (wxDynamicCast(z, r500ZocoNW)) {
         Netzwerk(z, n, sel);
     } else if (auto* signal = wxDynamicCast(z, ZocoSignal)) {
@@ -125,7 +132,7 @@ void r500ElementTexte::Element(Zoco* z, bool sel)
         if (it == signale.end())
             it = signale.insert(signale.end(), {name, d2aCanvasObjectList()});
         it->second.push_back(d2aCanvasObjectPtr(z));
-        Waehle(sel, "Signal (Übergabe/Übernahme)", " " + name);
+        Waehle(sel, "Signal (Übergabe/Übernahme)", [&name] { return " " + name; });
     }
 }
 
@@ -134,7 +141,7 @@ void r500ElementTexte::Netzwerk(Zoco* z, int n, bool sel)
     const bool digital = n >= 1 && n <= 16;
     const bool analog = n == 0 || (n >= 17 && n <= 32);
     const int slotAna = n == 0 ? 0 : n - 16;
-    const wxString rest = " " + z->GetBez();
+    const auto rest = [z] { return " " + z->GetBez(); };
     if (wxDynamicCast(z, r500ZocoNWStatus)) {
         // The status of all network inputs stands in slot 17 of both kinds.
         if (digital || n == 0 || n == 33)
@@ -275,7 +282,7 @@ void RGL500::GetElementTexte(std::vector<FindCategory>* categories, wxArrayStrin
         for (const d2aCanvasObjectPtr& object : *root->GetChildObjectList()) {
             auto* z = wxDynamicCast(object.Get(), Zoco);
             if (z && !z->GetRelease())
-                texte.Element(z, z->GetSelected() && z->GetVisible());
+                texte.Element(z, selected && z->GetSelected() && z->GetVisible());
         }
     if (selected)
         *selected = texte.selektiert;
