@@ -48,11 +48,28 @@ struct r700CPDaten {
     void Behalte(const Arten& nur);
     r700CPVektoren Vektoren();
     // Copies into the controller's own vectors and list, assigned in place;
-    // a kind not held and a bus only one side has are left alone.
-    void In(ReglerQ9& regler) const;
+    // a kind not held and a bus only one side has are left alone. Data of
+    // marked rows goes into those rows only.
+    void In(ReglerQ9& regler);
+
+    // Row z (a number into the vectors) of a kind was changed.
+    void Markiere(int kind, int z);
+    // Keeps only the marked rows of each held kind, rising: a paste changes
+    // a few rows of vectors that hold hundreds.
+    void Verdichte();
+    // Copies of the controller's rows this data holds, alike marked.
+    r700CPDaten ZeilenVon(ReglerQ9& regler) const;
 
     // The kinds whose copies are held.
     Arten mit{};
+    // The vectors hold only the rows listed for their kind (after
+    // Verdichte), or the rows listed are the ones changed (before).
+    std::array<std::vector<int>, r700cp::Anz> zeilen;
+    bool nurZeilen = false;
+
+private:
+    // Every held vector whole.
+    void InGanz(const r700CPVektoren& v) const;
 };
 
 class d2aCommand_r700CopyPasteIOs : public d2aCommand_r700RearrangeIOs

@@ -247,4 +247,7 @@ protected:
 
     d2aSmrtPtr<ReglerQ9> m_regler;
     r700cp::Map m_map;
+    // Off when a derived command puts every row the map moves in place
+    // itself: then only the elements are renumbered.
+    bool m_vektorenUmordnen = true;
 };

@@ -747,8 +747,10 @@ void r700CopyPaste::UebernimmDaten(r700CPDaten& kopien)
                         const int s = GetQuellZei(k, t);
                         auto* z = CpBei(zv, t + 1);
                         const auto* q = CpBei(qv, s + 1);
-                        if (s != -1 && z && q && GetPuState(k, t) != r700cp::PuBehalten)
+                        if (s != -1 && z && q && GetPuState(k, t) != r700cp::PuBehalten) {
                             r700cp::Uebernehmen(*z, *q);
+                            kopien.Markiere(k, t + 1);
+                        }
                     }
             });
         });
@@ -764,6 +766,8 @@ void r700CopyPaste::UebernimmDaten(r700CPDaten& kopien)
             if (!z || !q)
                 continue;
             r700cp::Uebernehmen(*z, *q);
+            kopien.Markiere(r700cp::Ausgang, n);
+            kopien.Markiere(r700cp::Ausgang, n + 1);
             if (r700Ausgang* zweiter = CpBei(ziel.ausgaenge, n + 1);
                 zweiter && z->GetTyp().GetWert() == r700Ausgang::Ausgangspaar)
                 zweiter->PruefePaarTeil(z);

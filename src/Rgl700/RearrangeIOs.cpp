@@ -668,7 +668,8 @@ bool d2aCommand_r700RearrangeIOs::Do()
     // another and lose it.
     wxCHECK_MSG(r700RearrangeIOs::IsVollstaendig(v, m_map), false,
                 "d2aCommand_r700RearrangeIOs: the map is no permutation");
-    r700RearrangeIOs::Umordnen(v, m_map);
+    if (m_vektorenUmordnen)
+        r700RearrangeIOs::Umordnen(v, m_map);
     for (std::vector<int>& m : m_map) {
         const std::vector<int> c = m;
         for (size_t d = 0; d < c.size(); ++d) {

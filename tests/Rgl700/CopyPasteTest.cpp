@@ -67,6 +67,40 @@ TEST_F(CopyPasteTest, AnInputTakenInTheTargetIsPlacedByTheUserAndUndoneWhole)
     EXPECT_EQ(rgltest::Bild(ziel.Rgl()), nachher);
 }
 
+TEST(CopyPasteCmd, ExchangingTheChangedRowsLeavesWhatTheWholeExchangeLeaves)
+{
+    // Two alike pairs of drawings; in each the user swaps target inputs 4
+    // and 6 and places the source's input 2 on 7. One command exchanges the
+    // rows the paste changed, the other every row.
+    const auto paste = [](rgltest::PasteZeichnungen& z, bool ganz) {
+        rgltest::PasteZeichnungen::Eingang(z.ziel, 4).SetTyp(r700Eingang::Analog);
+        rgltest::PasteZeichnungen::Eingang(z.ziel, 6).SetTyp(r700Eingang::Digital);
+        r700CopyPaste cp;
+        cp.InitZuordnung(&z.ziel.Rgl(), &z.quelle.Rgl());
+        cp.ZeiVerschieben(r700cp::Eingang, 3, 5);
+        EXPECT_EQ(cp.Zuweisen(r700cp::Eingang, 1, 6), -1);
+        r700CPDaten kopien = r700CPDaten::Von(z.ziel.Rgl());
+        r700cp::Map map;
+        cp.GetErgebnis(kopien, map);
+        if (ganz)
+            kopien.zeilen = {};
+        return std::make_unique<d2aCommand_r700CopyPasteIOs>(&z.ziel.Rgl(), std::move(kopien), map);
+    };
+    rgltest::PasteZeichnungen zeilen, ganz;
+    const auto zeilenCmd = paste(zeilen, false);
+    const auto ganzCmd = paste(ganz, true);
+    const std::vector<uint8_t> vorher = rgltest::Bild(zeilen.ziel.Rgl());
+    ASSERT_TRUE(zeilenCmd->Do());
+    ASSERT_TRUE(ganzCmd->Do());
+    EXPECT_EQ(zeilenCmd->GetDaten().eingaenge.size(), 3u) << "inputs 4, 6 and 7";
+    EXPECT_EQ(rgltest::Bild(zeilen.ziel.Rgl()), rgltest::Bild(ganz.ziel.Rgl()));
+    EXPECT_NE(rgltest::Bild(zeilen.ziel.Rgl()), vorher);
+    ASSERT_TRUE(zeilenCmd->Undo());
+    EXPECT_EQ(rgltest::Bild(zeilen.ziel.Rgl()), vorher);
+    ASSERT_TRUE(zeilenCmd->Do());
+    EXPECT_EQ(rgltest::Bild(zeilen.ziel.Rgl()), rgltest::Bild(ganz.ziel.Rgl()));
+}
+
 TEST_F(CopyPasteTest, TheAutomaticAssignment)
 {
     // Input 3 identical on both sides, input 4 free in the target, SX input

@@ -1,15 +1,15 @@
 #include "Rgl700/bus/DataNetzwerk.h"
 #include "Rgl700/bus/DataNWEingWerte.h"
 
-#include "codec/DokuTextFile.h"
-#include "Rgl700/io/DataAusgang.h"
-#include "Rgl700/designations/DataBenDefBez.h"
-#include "Rgl700/values/DataEinVar.h"
-#include "Rgl700/fixed/DataFixwert.h"
 #include "Rgl700/controller/ReglerQ9Access.h"
+#include "Rgl700/designations/DataBenDefBez.h"
+#include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/io/DataAusgang.h"
+#include "Rgl700/values/DataEinVar.h"
+#include "codec/DokuTextFile.h"
 #include "common/ZOArrayString.h"
-#include "model/ZoProjektDatei.h"
 #include "common/ZoSprachSetup.h"
+#include "model/ZoProjektDatei.h"
 
 #include <derav2a/general/d2aValueUtils.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -225,6 +225,19 @@ const std::vector<r700BezList>& r700NWEinAus::NWGetBezListe(bool nichtBenutzt)
     return m_BezListen;
 }
 
+namespace
+{
+
+// The message id made once: a paste asks every row of every bus for its
+// designation.
+const wxString& NWFehlerText()
+{
+    static const wxString id(wxTRANSLATE("Fehler"));
+    return wxGetTranslation(id);
+}
+
+} // namespace
+
 wxString r700NWEinAus::NWGetBez(bool nichtBenutzt, bool benutzerGruppe) const
 {
     const Tabellen& t = T();
@@ -236,7 +249,7 @@ wxString r700NWEinAus::NWGetBez(bool nichtBenutzt, bool benutzerGruppe) const
         const r700BenDefBezListe* benDef = m_Regler ? m_Regler->GetBenDefBezListe() : nullptr;
         if (benDef && GetBezNr() < benDef->GetAnz())
             return ComposeBez(benDef->GetTextRef(GetBezNr()), GetBezIdx());
-        return ComposeBez(_("Fehler"), GetBezIdx());
+        return ComposeBez(NWFehlerText(), GetBezIdx());
     }
     if (GetEinAusTyp() == SXAusgang)
         listen = &t.sxAus;
@@ -245,7 +258,7 @@ wxString r700NWEinAus::NWGetBez(bool nichtBenutzt, bool benutzerGruppe) const
     else if (GetNWTyp() == Digital)
         listen = &t.dig;
     if (!listen || size_t(grp) >= listen->size())
-        return ComposeBez(_("Fehler"), GetBezIdx());
+        return ComposeBez(NWFehlerText(), GetBezIdx());
     return ComposeBez((*listen)[grp].GetBezShortList(), GetBezNr(), GetBezIdx());
 }
 
