@@ -11,6 +11,7 @@
 #include <wx/debug.h>
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -76,8 +77,12 @@ wxString r500NWEingang::GetQuelleText() const
 {
     if (m_Typ.GetWert() == 0 || m_Bus.GetWert() == 0)
         return r500NWTyp::Labels().Get(0);
-    return wxString::Format("%s / %d / %d", m_Bus.GetText(), int(m_Knoten.GetWert()),
-                            int(m_Ausgang.GetWert()));
+    // Made without the formatter: a paste asks every network input of both
+    // controllers.
+    wxString text = m_Bus.GetText();
+    text << wxS(" / ") << std::to_wstring(int(m_Knoten.GetWert())) << wxS(" / ")
+         << std::to_wstring(int(m_Ausgang.GetWert()));
+    return text;
 }
 
 bool r500NWEingang::operator==(const r500NWEingang& other) const

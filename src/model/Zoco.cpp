@@ -12,6 +12,8 @@
 #include <wx/intl.h>
 #include <wx/numdlg.h>
 
+#include <string>
+
 wxIMPLEMENT_DYNAMIC_CLASS(Zoco, d2aCanvasObject);
 
 namespace
@@ -105,7 +107,9 @@ bool Zoco::SetBez(const wxString& bez)
 void Zoco::SetNum(int number)
 {
     m_num = number;
-    m_numText = wxString::Format("%d", number);
+    // A paste renumbers every element it brings: the decimal text without
+    // the formatter, which converts its format and runs a printf each time.
+    m_numText = std::to_wstring(number);
 }
 
 void Zoco::SetSize(double width, double height)
