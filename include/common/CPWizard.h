@@ -116,6 +116,7 @@ public:
     // then the page keeps only its skip flag up to date.
     void Baue();
     bool IstGebaut() const { return m_quelle != nullptr; }
+    const wxString& GetTitelText() const { return m_titelText; }
 
     void DoZuweisen(int quellListenZeile, int zielZeile);
     void DoZurueck(int zielZeile);
@@ -154,7 +155,11 @@ public:
         Baue();
         return m_zielModel;
     }
-    const std::vector<int>& GetQuellZeilen() const { return m_quellZeilen; }
+    const std::vector<int>& GetQuellZeilen()
+    {
+        Baue();
+        return m_quellZeilen;
+    }
 
 protected:
     // Where a drag started: list, row and model column (-1 for none).
@@ -268,6 +273,8 @@ protected:
     // The title and the start page by whether rows stay open.
     void SetTitel();
     CPWizardPageTyp* Seite(int kind) const;
+    // What every kind page wants; m_typSeiten is not empty.
+    wxSize TypSeitenGroesse();
 
 private:
     CPWizardPageStart* m_start = nullptr;

@@ -11,6 +11,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <map>
+
 namespace
 {
 
@@ -226,15 +228,29 @@ void CPWizard::CreatePages(int anz, const std::function<CPWizardPageTyp*(int)>& 
     m_result = new CPWizardPageResult(this);
     GetPageAreaSizer()->Add(m_result);
     wxWizardPageSimple::Chain(vorher, m_result);
-    // The kind pages have one layout: one of them is made now, and the
-    // others take its size, so the wizard is as large as with all made.
+    // The kind pages have one layout: every page takes the size of one made
+    // for it, so the wizard is as large as with all made.
     if (!m_typSeiten.empty()) {
-        m_typSeiten.front()->Baue();
-        const wxSize groesse = m_typSeiten.front()->GetBestSize();
+        const wxSize groesse = TypSeitenGroesse();
         for (CPWizardPageTyp* seite : m_typSeiten)
-            if (!seite->IstGebaut())
-                seite->SetMinSize(groesse);
+            seite->SetMinSize(groesse);
     }
+}
+
+wxSize CPWizard::TypSeitenGroesse()
+{
+    // Making a page costs as much as the rest of the wizard: its size is
+    // measured once for each screen scale, title and button labels (the
+    // language), on the first kind page.
+    static std::map<wxString, wxSize> gemessen;
+    CPWizardPageTyp* erste = m_typSeiten.front();
+    const wxString schluessel = wxString::Format("%g\n", GetDPIScaleFactor()) + erste->GetTitelText() + "\n" +
+                                _("Zuweisen >") + "\n" + _("< Zurück");
+    const auto it = gemessen.find(schluessel);
+    if (it != gemessen.end())
+        return it->second;
+    erste->Baue();
+    return gemessen[schluessel] = erste->GetBestSize();
 }
 
 bool CPWizard::ShowPage(wxWizardPage* page, bool goingForward)

@@ -83,7 +83,9 @@ TEST_F(CopyPasteWizTest, APageIsMadeWhenFirstUsedWithTheModelAsItIsThen)
     r700WizardPageCPTyp* ausgaenge = wizard.GetSeite(r700cp::Ausgang);
     ASSERT_FALSE(ausgaenge->IstGebaut());
     EXPECT_TRUE(ausgaenge->GetSkip());
-    EXPECT_EQ(ausgaenge->GetMinSize(), wizard.GetSeite(r700cp::Eingang)->GetBestSize());
+    r700WizardPageCPTyp* eingaenge = wizard.GetSeite(r700cp::Eingang);
+    eingaenge->Baue();
+    EXPECT_EQ(ausgaenge->GetMinSize(), eingaenge->GetSizer()->GetMinSize());
 
     ASSERT_EQ(model.Zuweisen(r700cp::Ausgang, 0, 4), -1);
     EXPECT_EQ(ausgaenge->GetZielListe()->GetItemCount(), unsigned(model.GetAnz(r700cp::Ausgang)));
