@@ -7,6 +7,10 @@
 
 #include <vector>
 
+// The long designation of an input or output element: its kind, the
+// number unless it is 0, and the designation ("Eingang 3 - T.Kessel").
+wxString r500ZocoLangBez(const wxString& art, const wxString& numText, const wxString& bez);
+
 class r500ZocoEingang : public ZocoEinAus
 {
     wxDECLARE_DYNAMIC_CLASS(r500ZocoEingang);

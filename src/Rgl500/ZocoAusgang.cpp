@@ -1,6 +1,7 @@
 #include "Rgl500/ZocoAusgang.h"
 
 #include "Rgl500/DataAusgangDlg.h"
+#include "Rgl500/ZocoEingang.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDrawResources.h"
 
@@ -94,10 +95,7 @@ bool r500ZocoAusSchalt::Update(int mode)
 
 wxString r500ZocoAusSchalt::GetZocoLongBez() const
 {
-    wxString text = GetArt();
-    if (m_numText != "0")
-        text << " " << m_numText;
-    return text + " - " + m_bez;
+    return r500ZocoLangBez(GetArt(), m_numText, m_bez);
 }
 
 void r500ZocoAusSchalt::SetPins()
@@ -249,9 +247,10 @@ void r500ZocoAusMischer::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in,
 wxString r500ZocoAusMischer::GetZocoLongBez() const
 {
     wxString text = GetArt();
-    if (m_numText != "0")
-        text << " " << m_numText << "/" << m_Num2Text;
-    return text + " - " + m_bez;
+    if (m_numText != L"0")
+        text << L' ' << m_numText << L'/' << m_Num2Text;
+    text << L" - " << m_bez;
+    return text;
 }
 
 void r500ZocoAusMischer::SetPins()

@@ -31,13 +31,6 @@ void r500ZocoForm(ZocoEinAus& element, double height, double oben, double unten)
         element.GetOutline().AddPoint(p);
 }
 
-wxString r500ZocoLangBez(const wxString& art, const wxString& numText, const wxString& bez)
-{
-    wxString text = art;
-    if (numText != "0")
-        text << " " << numText;
-    return text + " - " + bez;
-}
 
 void r500ZocoTexte(d2aDrawer2D* drawer, const ZocoEinAus& element, double y)
 {
@@ -50,6 +43,16 @@ void r500ZocoTexte(d2aDrawer2D* drawer, const ZocoEinAus& element, double y)
 }
 
 } // namespace
+
+wxString r500ZocoLangBez(const wxString& art, const wxString& numText, const wxString& bez)
+{
+    // Wide pieces: the connection check asks every element it reports.
+    wxString text = art;
+    if (numText != L"0")
+        text << L' ' << numText;
+    text << L" - " << bez;
+    return text;
+}
 
 r500ZocoEingang::r500ZocoEingang(bool mitPins)
 {
@@ -94,7 +97,7 @@ bool r500ZocoEingang::Update(int mode)
 
 wxString r500ZocoEingang::GetZocoLongBez() const
 {
-    return r500ZocoLangBez(wxGetTranslation("Eingang"), m_numText, m_bez);
+    return r500ZocoLangBez(wxGetTranslation(L"Eingang"), m_numText, m_bez);
 }
 
 void r500ZocoEingang::SetPins()
@@ -151,7 +154,7 @@ d2aObject* r500ZocoSensorStatus::DoClone(d2aCloneOptions options, d2aRefMap* ref
 
 wxString r500ZocoSensorStatus::GetZocoLongBez() const
 {
-    return r500ZocoLangBez(wxGetTranslation("Sensor-Status"), m_numText, m_bez);
+    return r500ZocoLangBez(wxGetTranslation(L"Sensor-Status"), m_numText, m_bez);
 }
 
 void r500ZocoSensorStatus::SetPins()
