@@ -403,8 +403,10 @@ wxString r500Labels::Get(int n) const
 {
     if (n < 0 || n >= anzahl)
         return wxString();
+    // The context as UTF-8 like the text: a plain char text would go
+    // through the locale's conversion on every label.
     if (kontext)
-        return wxGetTranslation(wxString::FromUTF8(texte[n]), wxString(), kontext);
+        return wxGetTranslation(wxString::FromUTF8(texte[n]), wxString(), wxString::FromUTF8(kontext));
     return ZOTr(texte[n]);
 }
 
