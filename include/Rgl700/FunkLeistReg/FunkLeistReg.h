@@ -9,20 +9,19 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
 #include <array>
 
-class r700FunkLeistReg : public r700FunkMitBetVexaGe
+class r700FunkLeistReg : public r700FunkVariablen<6, 7, r700FunkMitBetVexaGe>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkLeistReg);
 
 public:
     static constexpr int Typ = 43;
     static constexpr int RecordSize = 94;
-    static constexpr int AnzEingaenge = 6;
-    static constexpr int AnzAusgaenge = 7;
     enum Eingang : int32_t { MinL = 1, MaxL = 2, EinD = 3, ZwBe = 4, ZwLs = 5 };
     enum Ausgang : int32_t { ZyzZ = 6 };
     // The data-format version that brought the cycle time, and the one
@@ -42,8 +41,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
     void SchreibEeprom(char*& pos) const override;
@@ -52,8 +49,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
-    const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
     Wert& GetZykl() { return m_Zykl; }
     Wert& GetMinLf() { return m_MinLf; }
@@ -68,12 +63,10 @@ protected:
 
 private:
     // Inputs 1 to 5.
-    std::array<r700EinVar, AnzEingaenge - 1> m_EV;
     Wert m_Zykl{"Zykl", ZyklVorgabe, Einheit(57), {1, 8639999}, U32};
     Wert m_MinLf{"MinLf", 0, Einheit(4), {0, 863999}, U32};
     Wert m_Nachl{"Nachl", 0, Einheit(4), {0, 863999}, U32};
     Wert m_Pause{"Pause", 0, Einheit(4), {0, 863999}, U32};
-    std::array<r700AusVar, AnzAusgaenge> m_Av;
 };
 
 // The power control's dialog: the three powers (each "E.V." while its

@@ -61,23 +61,15 @@ const AusgangDef LrAusgaenge[r700FunkLeistReg::AnzAusgaenge] = {
 } // namespace
 
 r700FunkLeistReg::r700FunkLeistReg(bool pinsNow)
-    : r700FunkMitBetVexaGe(Typ, "BetG", 1, 1), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
-          return r700FunkRahmen::NeueEinVar(this, int32_t(i) + 1, LrEingaenge[i + 1], LrVorlage(i + 1));
-      })),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this](size_t i) { return r700FunkRahmen::NeueAusVar(this, int32_t(i), LrAusgaenge[i]); }))
+    : r700FunkVariablen(LrEingaenge + 1, LrVorlage, LrAusgaenge, Typ, "BetG", 1, 1)
 {
     if (pinsNow)
         SetPins();
 }
 
 r700FunkLeistReg::r700FunkLeistReg(const r700FunkLeistReg& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkMitBetVexaGe(src, options, refs),
-      m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>(
-          [this, &src](size_t i) { return r700EinVar(src.m_EV[i], this, nullptr); })),
-      m_Zykl(src.m_Zykl), m_MinLf(src.m_MinLf), m_Nachl(src.m_Nachl), m_Pause(src.m_Pause),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkVariablen(src, options, refs), m_Zykl(src.m_Zykl), m_MinLf(src.m_MinLf), m_Nachl(src.m_Nachl),
+      m_Pause(src.m_Pause)
 {
     SetPins();
 }
@@ -99,12 +91,8 @@ r700FunkGlieder r700FunkLeistReg::Glieder() const
     using namespace r700FunkRahmen;
     auto& f = const_cast<r700FunkLeistReg&>(*this);
     r700FunkGlieder g;
-    g.ev = {&f.m_Fg};
-    for (r700EinVar& ev : f.m_EV)
-        g.ev.push_back(&ev);
+    VariablenIn(g);
     g.werte = {&f.m_Zykl, &f.m_MinLf, &f.m_Nachl, &f.m_Pause, &f.m_BetModule.GetAnz()};
-    for (r700AusVar& av : f.m_Av)
-        g.av.push_back(&av);
     g.bet = &f.m_BetModule;
     // The pause before the run-on time, the rod's id before the cycle time.
     for (r700EinVar* ev : g.ev)
@@ -112,18 +100,6 @@ r700FunkGlieder r700FunkLeistReg::Glieder() const
     g.satz.insert(g.satz.end(), {Feld(f.m_MinLf), Feld(f.m_Pause), Feld(f.m_Nachl), BetFeld(f.m_BetModule, 0),
                                  Feld(f.m_Zykl, VersionZykl), Feld(f.GetAusgang(0)), Feld(f.GetAusgang(1))});
     return g;
-}
-
-r700EinVar* r700FunkLeistReg::GetEV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700EinVar*>(&m_Fg);
-    return index >= 1 && index < AnzEingaenge ? const_cast<r700EinVar*>(&m_EV[size_t(index - 1)]) : nullptr;
-}
-
-r700AusVar* r700FunkLeistReg::GetAV(int32_t index) const
-{
-    return index >= 0 && index < AnzAusgaenge ? const_cast<r700AusVar*>(&m_Av[size_t(index)]) : nullptr;
 }
 
 void r700FunkLeistReg::SetPins()
