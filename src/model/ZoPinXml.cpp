@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNumberText.h>
+#include <derav2a/general/d2aValueUtils.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <wx/intl.h>
@@ -168,7 +169,7 @@ void ZocoPin::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
     // Other pins of the file find this one under its file id; the pin keeps
     // the id it was made with.
     if (id != 0)
-        in.SetObject(wxString::Format("%lld", static_cast<long long>(id)), this);
+        in.SetObject(d2aIdText(id), this);
     m_name = in.RequireAttributeValue("name");
     ReadFlags(*this, in);
     LinkResolveId(*this, in);

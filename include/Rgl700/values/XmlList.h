@@ -19,7 +19,7 @@
 template <class T>
 void LoadXmlList(d2aIOHandlerXMLPull& reader, const char* tag, const char* what, std::vector<T*> list)
 {
-    while (reader.GetEventType() == START_TAG && reader.GetTagName() == tag) {
+    while (reader.GetEventType() == START_TAG && reader.GetCurrent()->HasName(tag)) {
         const wxString name = reader.RequireAttributeValue("name");
         auto found = std::find_if(list.begin(), list.end(),
                                   [&name](const T* o) { return o && o->GetXmlName() == name; });

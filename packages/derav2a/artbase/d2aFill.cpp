@@ -616,7 +616,9 @@ wxObjectRefData* d2aFill::CloneRefData(const wxObjectRefData* source) const
 void d2aFill::Load(wxObject*, d2aIOHandlerXMLPull& in)
 {
     in.Require(START_TAG, "o");
-    const wxString className = in.GetAttributeValue("classname");
+    // Compared as the file's bytes: a toolkit text compared with a C text
+    // converts the C text anew each time.
+    const std::string_view className = in.GetAttributeUtf8("classname");
     d2aFillType type = d2aFILL_NULL;
     if (className == "d2aOneColourFill")
         type = d2aFILL_ONE_COLOUR;

@@ -104,14 +104,14 @@ void d2aOneColourStrokeData::DoLoad(d2aIOHandlerXMLPull& in, d2aStylePart part)
     const int32_t style = d2aTextToStrokeStyle(in.GetAttributeValue("style", "d2aSTROKE_SOLID"));
     m_style = style;
     d2aOneColourStrokeData::SetStyle(style);
-    const wxString cap = in.GetAttributeValue("cap");
+    const std::string_view cap = in.GetAttributeUtf8("cap");
     if (cap == "round")
         m_cap = wxCAP_ROUND;
     else if (cap == "projecting")
         m_cap = wxCAP_PROJECTING;
     else if (cap == "butt")
         m_cap = wxCAP_BUTT;
-    const wxString join = in.GetAttributeValue("join");
+    const std::string_view join = in.GetAttributeUtf8("join");
     if (join == "bevel")
         m_join = wxJOIN_BEVEL;
     else if (join == "miter")
@@ -354,8 +354,9 @@ wxObjectRefData* d2aStroke::CloneRefData(const wxObjectRefData* source) const
 void d2aStroke::Load(wxObject*, d2aIOHandlerXMLPull& in)
 {
     in.Require(START_TAG, "o");
-    const wxString className = in.GetAttributeValue("classname");
-    const wxString type = in.GetAttributeValue("type", "d2aSTROKE_NULL");
+    // Compared as the file's bytes; a missing type matches none of the kinds.
+    const std::string_view className = in.GetAttributeUtf8("classname");
+    const std::string_view type = in.GetAttributeUtf8("type");
     d2aStrokeRefData* data = nullptr;
     if (className == "d2aOneColourStroke" ||
         (className != "d2aPatternFill" && type == "d2aSTROKE_ONE_COLOUR"))

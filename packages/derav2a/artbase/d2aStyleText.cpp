@@ -61,7 +61,7 @@ int32_t d2aTextToStyle(const d2aStyleNames& table, const wxString& text)
         return table.invalidNumber;
     }
     for (int32_t i = 0; i < table.count; ++i)
-        if (table.names[i][0] != '\0' && text == table.names[i])
+        if (table.names[i][0] != '\0' && d2aXMLSameText(text, table.names[i]))
             return i;
     int32_t number = 0;
     if (!d2aTextToNumber(text, number, d2aNumberEnd::Prefix))

@@ -1,5 +1,7 @@
 #include <derav2a/canvas/d2aCanvasOFlags.h>
 
+#include <derav2a/xmlparse/d2aXMLTag.h>
+
 #include <wx/debug.h>
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
@@ -236,20 +238,20 @@ void d2aCanvasOFlags::ApplyText(const wxString& text, const FlagError& onError)
                 onError(word, error);
             continue;
         }
-        if (name == "shadow") {
+        if (d2aXMLSameText(name, "shadow")) {
             Set(Showshadow, value);
             continue;
         }
-        if (name == "snap_to") {
+        if (d2aXMLSameText(name, "snap_to")) {
             Set(SnapTo, value);
             continue;
         }
-        if (name == "pushin") {
+        if (d2aXMLSameText(name, "pushin")) {
             SetPushinByte(value ? 1 : 0);
             continue;
         }
         for (const SavedWord& saved : savedWords)
-            if (name == saved.word)
+            if (d2aXMLSameText(name, saved.word))
                 Set(saved.mask, value);
     }
 }
