@@ -12,8 +12,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class Regler;
+class d2aCameleon;
 class ZoDrawing;
 class wxWindow;
 
@@ -83,6 +85,13 @@ protected:
     void OnSaveAsDocument(d2aDocumentEvent& event);
 
 private:
+    // The parts of TagOrphanCameleons, so that a save looks for the orphans
+    // once for tagging and untagging: drops repeated cameleons from the
+    // root's children (false when the root has none), finds the orphans,
+    // and tags, untags or releases them and arranges the cameleons.
+    bool DropRepeatedCameleons();
+    std::vector<d2aCameleon*> OrphanCameleons() const;
+    void MarkOrphanCameleons(const std::vector<d2aCameleon*>& orphans, bool tag, bool release);
     void ConnectTopEvents();
     void LoadHeader(d2aIOHandlerXmlSerIn& in);
     void LoadTopContent(d2aIOHandlerXmlSerIn& in);

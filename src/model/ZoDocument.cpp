@@ -201,10 +201,16 @@ void ZoDocument::OnNewDocument(d2aDocumentEvent& event)
 
 void ZoDocument::TagOrphanCameleons(bool tag, bool release)
 {
+    if (DropRepeatedCameleons())
+        MarkOrphanCameleons(OrphanCameleons(), tag, release);
+}
+
+bool ZoDocument::DropRepeatedCameleons()
+{
     d2aDrawing* top = GetDrawing();
     d2aCanvasObject* root = top ? top->GetRootObject() : nullptr;
     if (!root || !root->GetChildObjectList())
-        return;
+        return false;
     d2aCanvasObjectList& children = *root->GetChildObjectList();
     std::unordered_set<const d2aCanvasObject*> seen;
     for (auto it = children.begin(); it != children.end();) {
@@ -214,33 +220,59 @@ void ZoDocument::TagOrphanCameleons(bool tag, bool release)
         else
             ++it;
     }
-    if (m_purpose != PurposeLibrary && GetMain()) {
-        d2aWalker_FindCameleonInst instances;
-        instances.Start(root);
-        for (const d2aCanvasObjectPtr& child : children) {
-            auto* cameleon = wxDynamicCast(child.Get(), d2aCameleon);
-            if (!cameleon || cameleon == GetMain() || instances.Uses(cameleon))
-                continue;
-            if (tag)
-                d2aCanvasObject::PropIdTemporaryObject->SetValue(cameleon, true);
-            else
-                cameleon->RemoveProperty(d2aCanvasObject::PropIdTemporaryObject);
-            if (release)
-                cameleon->SetRelease(true);
-        }
+    return true;
+}
+
+std::vector<d2aCameleon*> ZoDocument::OrphanCameleons() const
+{
+    std::vector<d2aCameleon*> orphans;
+    if (m_purpose == PurposeLibrary || !GetMain())
+        return orphans;
+    d2aCanvasObject* root = GetDrawing()->GetRootObject();
+    d2aWalker_FindCameleonInst instances;
+    instances.Start(root);
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList()) {
+        auto* cameleon = wxDynamicCast(child.Get(), d2aCameleon);
+        if (cameleon && cameleon != GetMain() && !instances.Uses(cameleon))
+            orphans.push_back(cameleon);
     }
-    top->ArrangeCameleons(6);
+    return orphans;
+}
+
+void ZoDocument::MarkOrphanCameleons(const std::vector<d2aCameleon*>& orphans, bool tag, bool release)
+{
+    for (d2aCameleon* cameleon : orphans) {
+        if (tag)
+            d2aCanvasObject::PropIdTemporaryObject->SetValue(cameleon, true);
+        else
+            cameleon->RemoveProperty(d2aCanvasObject::PropIdTemporaryObject);
+        if (release)
+            cameleon->SetRelease(true);
+    }
+    GetDrawing()->ArrangeCameleons(6);
 }
 
 void ZoDocument::Save(wxObject*, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite)
 {
     ClearCheckFlags();
-    TagOrphanCameleons(true, false);
+    // Writing changes no instance: the orphans tagged now are those to untag
+    // afterwards, as long as the document keeps its main cameleon.
+    std::vector<d2aCameleon*> orphans;
+    if (DropRepeatedCameleons()) {
+        orphans = OrphanCameleons();
+        MarkOrphanCameleons(orphans, true, false);
+    }
     // The temporary tags go on every path, also when a write fails.
     struct Untag {
         ZoDocument* document;
-        ~Untag() { document->TagOrphanCameleons(false, false); }
-    } untag{this};
+        const std::vector<d2aCameleon*>& orphans;
+        ~Untag()
+        {
+            if (document->DropRepeatedCameleons())
+                document->MarkOrphanCameleons(document->GetMain() ? orphans : std::vector<d2aCameleon*>(),
+                                              false, false);
+        }
+    } untag{this, orphans};
 
     out.WriteStartDocument("1.0", "UTF-8", true);
     out.WriteStartElementAttributes("pelko");

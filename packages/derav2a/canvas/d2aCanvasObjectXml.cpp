@@ -14,6 +14,7 @@
 #include <wx/tokenzr.h>
 
 #include <array>
+#include <string>
 #include <unordered_set>
 
 namespace
@@ -62,16 +63,27 @@ std::uint8_t HitFlagsFromText(const wxString& text, std::uint8_t flags)
     return flags;
 }
 
-wxString TransformText(const d2aAffineMatrix& m, double scale)
+// Built as plain ASCII: every placed object writes one.
+std::string TransformText(const d2aAffineMatrix& m, double scale)
 {
-    const auto number = [](double value) { return d2aDoubleToText(value); };
+    std::string text;
+    const auto number = [&text](double value) {
+        char digits[d2aDoubleTextMax];
+        text.append(digits, d2aFormatDouble(value, digits, sizeof digits));
+        text += ' ';
+    };
     const double x = m.GetValue(2, 0) * scale;
     const double y = m.GetValue(2, 1) * scale;
-    if (m.GetValue(0, 0) == 1 && m.GetValue(1, 1) == 1 && m.GetValue(1, 0) == 0 && m.GetValue(0, 1) == 0)
-        return "translate( " + number(x) + " " + number(y) + " )";
-    return "matrix( " + number(m.GetValue(0, 0)) + " " + number(m.GetValue(0, 1)) + " " +
-           number(m.GetValue(1, 0)) + " " + number(m.GetValue(1, 1)) + " " + number(x) + " " + number(y) +
-           " )";
+    if (m.GetValue(0, 0) == 1 && m.GetValue(1, 1) == 1 && m.GetValue(1, 0) == 0 && m.GetValue(0, 1) == 0) {
+        text = "translate( ";
+    } else {
+        text = "matrix( ";
+        for (int i = 0; i < 4; ++i)
+            number(m.GetValue(i / 2, i % 2));
+    }
+    number(x);
+    number(y);
+    return text + ")";
 }
 
 bool XmlIsInherit(const d2aFill& fill)
@@ -106,7 +118,7 @@ void d2aCanvasObject::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXm
         out.WriteAttribute("hitflags", HitFlagsText(m_hitflags));
     if (!m_lworld.IsIdentityFlagged()) {
         out.WriteNewLine();
-        out.WriteAttribute("transform", TransformText(m_lworld, out.GetScale()));
+        out.WriteAttribute("transform", TransformText(m_lworld, out.GetScale()).c_str());
         out.WriteNewLine();
     }
     if (XmlIsInherit(GetFill()))
