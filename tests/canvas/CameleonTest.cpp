@@ -4,6 +4,7 @@
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aOrigin.h>
 #include <derav2a/canvas/d2aParPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
@@ -185,6 +186,36 @@ TEST(Cameleon, GenerateSymbolPutsHalfThePortsLeftAndFramesThem)
         EXPECT_EQ(frames[0]->GetHeight(), c.rectHeight) << c.ports;
         EXPECT_EQ(frames[0]->GetWidth(), 30);
     }
+}
+
+// Gathering the layers in use enters a cameleon once, however many of its
+// instances a page holds, and still sees the layers inside it.
+TEST(CameleonInst, LayersInUseEnterTheCameleonOnce)
+{
+    CameleonWithPorts c({{0, 0}});
+    auto* inside = new d2aRect(0, 0, 30, 10);
+    inside->SetLayer(7);
+    c.diagram->GetDrawing()->Append(inside);
+    d2aSmrtPtr<d2aDrawing> page = new d2aDrawing;
+    for (int i = 0; i < 3; ++i)
+        page->Append(new d2aCameleonInst(40 * i, 0, c.diagram));
+    struct Counting : d2aWalker_SetAvailable {
+        using d2aWalker_SetAvailable::d2aWalker_SetAvailable;
+        bool WalkTask(wxObject* parent, wxObject* object, int event) override
+        {
+            if (object == watched && event == d2aWalkEvent_CanvasObjectBegin)
+                ++begun;
+            return d2aWalker_SetAvailable::WalkTask(parent, object, event);
+        }
+        const wxObject* watched = nullptr;
+        int begun = 0;
+    };
+    d2aLayers* layers = page->GetLayerSetup();
+    Counting walker(layers);
+    walker.watched = inside;
+    walker.Start(page->GetRootObject());
+    EXPECT_EQ(walker.begun, 1);
+    EXPECT_TRUE(layers->GetLayerInfo(7)->GetAvailable());
 }
 
 TEST(CameleonInst, PinsNamedLikeThePortsFollowMovedRemovedAndNewPorts)

@@ -291,6 +291,8 @@ d2aCanvasObject* d2aCameleon::PushInto(d2aCanvasObject* parent)
 
 void d2aCameleon::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
 {
+    if (!walker.EnterCameleon(this))
+        return;
     d2aHasParameters::DoWalker(parent, walker);
     if (walker.GetSkipCameleonDrawings() || !m_drawing || m_walking)
         return;

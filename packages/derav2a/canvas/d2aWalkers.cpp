@@ -197,6 +197,8 @@ bool d2aWalker_SetAvailable::WalkTask(wxObject*, wxObject* object, int event)
 
 bool d2aWalker_SetAvailable::Start(d2aObject* object)
 {
+    // A cameleon's layers are the same through each of its instances.
+    SetCameleonsOnce(true);
     object->Walker(nullptr, *this);
     return m_result;
 }

@@ -31,6 +31,7 @@ void d2aWalkerIOHandler::Initialize()
     m_currentParent = nullptr;
     m_stopWalking = false;
     m_result = false;
+    m_enteredCameleons.clear();
 }
 
 bool d2aWalkerIOHandler::WalkTask(wxObject* parent, wxObject* object, int event)

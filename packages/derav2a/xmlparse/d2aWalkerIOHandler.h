@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 
 // The phases a visit reports; fixed for a run, taken at start-up.
 extern const int d2aWalkEvent_DrawingEnd;
@@ -71,6 +72,18 @@ public:
     void SetSkipReleased(bool skip) { m_skipReleased = skip; }
     bool GetSkipCameleonDrawings() const { return m_skipCameleonDrawings; }
     void SetSkipCameleonDrawings(bool skip) { m_skipCameleonDrawings = skip; }
+    // A walk that only gathers what objects show (the layers in use) finds
+    // the same in a cameleon through each of its instances, and may enter
+    // each cameleon once. False when it does so and entered this one before.
+    bool EnterCameleon(const wxObject* cameleon)
+    {
+        return !m_cameleonsOnce || m_enteredCameleons.insert(cameleon).second;
+    }
+    void SetCameleonsOnce(bool once)
+    {
+        m_cameleonsOnce = once;
+        m_enteredCameleons.clear();
+    }
 
 protected:
     bool m_result = false;
@@ -81,6 +94,8 @@ protected:
     bool m_useCheck = false;
     bool m_skipCameleonDrawings = false;
     bool m_skipReleased = true;
+    bool m_cameleonsOnce = false;
+    std::unordered_set<const wxObject*> m_enteredCameleons;
 
 private:
     std::unordered_map<wxString, Task, wxStringHash, wxStringEqual> m_tasks;
