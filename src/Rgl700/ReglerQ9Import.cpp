@@ -52,9 +52,12 @@ d2aCanvasObject* r700Import::Root() const
     return drawing ? drawing->GetRootObject() : nullptr;
 }
 
-void r700Import::ClearBin() const
+void r700Import::ClearBin()
 {
+    if (m_BinMarksCleared == d2aCanvasObject::BinMarksMade)
+        return;
     ZoClearBin(Root());
+    m_BinMarksCleared = d2aCanvasObject::BinMarksMade;
 }
 
 void r700Import::Connect(ZocoPin* a, ZocoPin* b)

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 class ReglerQ9;
@@ -129,7 +130,11 @@ private:
     bool PlaceFrei(ZocoEinAus* element, int nr, double dx);
 
     d2aCanvasObject* Root() const;
-    void ClearBin() const;
+    // Clears the Bin marks of the drawing's elements and their pins, unless
+    // no mark was set anywhere since the last clear: the verification clears
+    // before and after every search, and most of these would walk a drawing
+    // that is already clear.
+    void ClearBin();
     // Joins two pins of the drawing.
     void Connect(ZocoPin* a, ZocoPin* b);
 
@@ -140,4 +145,6 @@ private:
     std::vector<d2aSmrtPtr<r700ZocoModul>> m_ReRoute;
     // The largest y reached by the elements placed for one module.
     double m_Hoehe = 0;
+    // The count of marks made when ClearBin last walked the drawing.
+    std::optional<std::uint64_t> m_BinMarksCleared;
 };

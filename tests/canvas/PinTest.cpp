@@ -243,6 +243,29 @@ TEST(Pin, FindWiresToPinThroughAChain)
     EXPECT_FALSE(stub->GetBin2());
 }
 
+// A search skips clearing a tree when no Bin mark was made since it last
+// cleared it, so every way an object comes to carry the mark must count.
+TEST(Pin, EveryBinMarkIsCounted)
+{
+    d2aSmrtPtr<Box> a = Block("a", 0, 0, {{"p", {0, 0}}});
+    const auto zaehlt = [](auto&& schritt) {
+        const std::uint64_t vorher = d2aCanvasObject::BinMarksMade;
+        schritt();
+        return d2aCanvasObject::BinMarksMade != vorher;
+    };
+    EXPECT_TRUE(zaehlt([&] { PinOf(a.Get(), "p")->SetBin(true); }));
+    EXPECT_TRUE(zaehlt([&] { a->SetSpecificFlags(true, d2aCanvasOFlags::Bin | d2aCanvasOFlags::Bin2); }));
+    d2aSmrtPtr<d2aCanvasObject> kopie;
+    EXPECT_TRUE(zaehlt([&] { kopie = static_cast<d2aCanvasObject*>(a->Clone(clone_deep)); }));
+    EXPECT_TRUE(kopie->GetBin());
+    EXPECT_FALSE(zaehlt([&] {
+        a->SetBin(false);
+        a->SetSpecificFlags(false, d2aCanvasOFlags::Bin);
+        a->SetSpecificFlags(true, d2aCanvasOFlags::Bin2);
+        a->SetBin2(true);
+    }));
+}
+
 TEST(Pin, CloneRemakesJoinsOnlyWithAMap)
 {
     Pair pair;

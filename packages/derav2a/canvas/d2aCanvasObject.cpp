@@ -17,6 +17,8 @@ d2aCanvasObject::d2aCanvasObject(const d2aCanvasObject& other, d2aCloneOptions o
       m_worldExtend(other.m_worldExtend), m_pixelExtend(other.m_pixelExtend), m_layer(other.m_layer),
       m_lworld(other.m_lworld)
 {
+    if (m_flags.Get(d2aCanvasOFlags::Bin))
+        ++BinMarksMade;
     m_flags.Set(d2aCanvasOFlags::Showshadow, true);
     m_bbox.SetValid(false);
     if (other.m_childobjects != wxNullCanvasObjectList) {
@@ -141,8 +143,14 @@ D2A_PLAIN_FLAG(SubEdit)
 D2A_PLAIN_FLAG(SubEditAsChild)
 D2A_PLAIN_FLAG(Draggable)
 D2A_PLAIN_FLAG(Showshadow)
-D2A_PLAIN_FLAG(Bin)
 D2A_PLAIN_FLAG(Bin2)
+
+void d2aCanvasObject::SetBin(bool value)
+{
+    if (value)
+        ++BinMarksMade;
+    m_flags.Set(d2aCanvasOFlags::Bin, value);
+}
 D2A_PLAIN_FLAG(Snap)
 D2A_PLAIN_FLAG(SnapTo)
 D2A_PLAIN_FLAG(Pushin)
@@ -185,6 +193,8 @@ void d2aCanvasObject::SetFlagPendingFirst(d2aCanvasOFlagsMask mask, bool value, 
     if (onlyOnChange && m_flags.Get(mask) == value)
         return;
     SetPending(true);
+    if (value && (mask & d2aCanvasOFlags::Bin))
+        ++BinMarksMade;
     m_flags.Set(mask, value);
 }
 
@@ -227,4 +237,3 @@ d2aCanvasObject* d2aCanvasObject::PushInto(d2aCanvasObject*)
 {
     return GetPushin() ? this : nullptr;
 }
-

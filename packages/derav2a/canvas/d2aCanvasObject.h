@@ -77,6 +77,10 @@ public:
     // While true, new objects and SetPending do not set Pending (pastes of
     // many objects).
     static inline bool PendingSuppressed = false;
+    // Counts every Bin mark set on any object (by its setter, a flag mask or
+    // a copy of a marked object). A search that finds the count unchanged
+    // since it cleared the marks of a tree knows the tree is still clear.
+    static inline std::uint64_t BinMarksMade = 0;
 
     explicit d2aCanvasObject(double x = 0.0, double y = 0.0);
     d2aCanvasObject(const d2aCanvasObject& other, d2aCloneOptions options, d2aRefMap* refs);
@@ -119,7 +123,12 @@ public:
     const d2aCanvasOFlags& GetFlags() const { return m_flags; }
     bool CheckMask(d2aCanvasOFlagsMask mask) const { return m_flags.CheckMask(mask); }
     bool GetFlag(d2aCanvasOFlagsMask mask) const { return m_flags.GetFlag(mask); }
-    void SetSpecificFlags(bool value, d2aCanvasOFlagsMask mask) { m_flags.SetSpecificFlags(value, mask); }
+    void SetSpecificFlags(bool value, d2aCanvasOFlagsMask mask)
+    {
+        if (value && (mask & d2aCanvasOFlags::Bin))
+            ++BinMarksMade;
+        m_flags.SetSpecificFlags(value, mask);
+    }
 
 #define D2A_CANVAS_FLAG(Name)                                                                                \
     bool Get##Name() const                                                                                   \
