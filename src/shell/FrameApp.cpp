@@ -2,6 +2,7 @@
 
 #include "Rgl700/controller/ReglerQ9.h"
 #include "common/ConfigPelko.h"
+#include "common/CoveredPaintFilter.h"
 #include "common/ZOComboBox.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoDocument.h"
@@ -147,6 +148,7 @@ wxAuiNotebook* FrameApp::CreateNotebook(const char* className, long style)
         notebook = new wxAuiNotebook;
     }
     notebook->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    CoveredPaintFilter::Install(notebook);
     if (auto* pane = dynamic_cast<ZoFramePane*>(notebook))
         pane->CreatePages();
     return notebook;
@@ -155,6 +157,7 @@ wxAuiNotebook* FrameApp::CreateNotebook(const char* className, long style)
 void FrameApp::CreateLayout()
 {
     m_auiManager.SetManagedWindow(this);
+    CoveredPaintFilter::Install(this);
     CreateMenuBar();
     CreateToolBars();
 
