@@ -1,8 +1,8 @@
 #include "Rgl700/devices/DataVexaAusgang.h"
 
+#include "Rgl700/controller/ReglerQ9Access.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
 #include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -29,10 +29,10 @@ constexpr int AnzSteuersignalPWM = 12;
 } // namespace
 
 r700VexaAusgang::r700VexaAusgang(ZocoAccess* vexaGe, int32_t nr, int32_t typMgl)
-    : m_VexaGe(vexaGe), m_Nr(nr), m_TypMgl(typMgl), m_Typ("typ", 0, U8), m_MgrS1("mgrs1", S32),
-      m_MgrS2("mgrs2", S32), m_PgrS1("pgrs1", S32), m_PgrS2("pgrs2", S32), m_Awa("awa", U16),
-      m_Awe("awe", U16), m_Verz("verz", U32), m_Nl("nl", U32), m_Betr("betr", r700Ausgang::Automatik, U8),
-      m_Hw("hw", U16)
+    : m_VexaGe(vexaGe), m_Nr(nr), m_TypMgl(typMgl), m_Typ(L"typ", 0, U8), m_MgrS1(L"mgrs1", S32),
+      m_MgrS2(L"mgrs2", S32), m_PgrS1(L"pgrs1", S32), m_PgrS2(L"pgrs2", S32), m_Awa(L"awa", U16),
+      m_Awe(L"awe", U16), m_Verz(L"verz", U32), m_Nl(L"nl", U32), m_Betr(L"betr", r700Ausgang::Automatik, U8),
+      m_Hw(L"hw", U16)
 {
     if (typMgl & (1 << AusgPaar))
         wxFAIL_MSG("!(typMgl & (1 << r700AusDigTyp::AusgPaar))");

@@ -1,9 +1,9 @@
 #include "Rgl700/devices/DataVexaEingang.h"
 
+#include "Rgl700/controller/ReglerQ9Access.h"
+#include "Rgl700/values/DataAusVar.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/values/DataAusVar.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
 #include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -34,9 +34,9 @@ WertRange VexaS16Bereich(WertRange r)
 } // namespace
 
 r700VexaEingang::r700VexaEingang(ZocoAccess* vexaGe, r700AusVarVexaGe* ausVar, int32_t nr, int32_t typMgl)
-    : m_VexaGe(vexaGe), m_AusVar(ausVar), m_Nr(nr), m_TypMgl(typMgl), m_Typ("typ", 0, U8),
-      m_Messgr("mgr", Temperatur, U8), m_Prozgr("pgr", 0, U8), m_Skorr("skorr", S16), m_MgrS1("mgrs1", S32),
-      m_MgrS2("mgrs2", S32), m_PgrS1("pgrs1", S32), m_PgrS2("pgrs2", S32)
+    : m_VexaGe(vexaGe), m_AusVar(ausVar), m_Nr(nr), m_TypMgl(typMgl), m_Typ(L"typ", 0, U8),
+      m_Messgr(L"mgr", Temperatur, U8), m_Prozgr(L"pgr", 0, U8), m_Skorr(L"skorr", S16),
+      m_MgrS1(L"mgrs1", S32), m_MgrS2(L"mgrs2", S32), m_PgrS1(L"pgrs1", S32), m_PgrS2(L"pgrs2", S32)
 {
     // An input can always be left unused, whatever the model's mask says.
     m_Typ.SetMask(WertEnumMask(uint32_t(typMgl & 7) | 1u));

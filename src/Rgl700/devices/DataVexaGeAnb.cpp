@@ -19,7 +19,7 @@ namespace
 constexpr Einheit IdEinheit(68);
 constexpr int ReserviertBytes = 32;
 
-Wert IdWert(const char* key)
+Wert IdWert(const wchar_t* key)
 {
     return Wert(key, 0, IdEinheit, {0, r700VexaGeAnb::MaxId}, U32);
 }
@@ -27,8 +27,9 @@ Wert IdWert(const char* key)
 } // namespace
 
 r700VexaGeAnb::r700VexaGeAnb(int32_t typ)
-    : m_Maske(r700VexaGeAnbMaske(typ)), m_Anb("Anb", 0, U8), m_FuGeId(IdWert("FuGeId")),
-      m_HopId{IdWert("HopId1"), IdWert("HopId2"), IdWert("HopId3")}, m_AutoVerb("AutoVerb", 1, U8)
+    : m_Maske(r700VexaGeAnbMaske(typ)), m_Anb(L"Anb", 0, U8),
+      m_FuGeId(IdWert(L"FuGeId")), m_HopId{IdWert(L"HopId1"), IdWert(L"HopId2"), IdWert(L"HopId3")},
+      m_AutoVerb(L"AutoVerb", 1, U8)
 {
     const WertEnumMask erlaubt(static_cast<uint32_t>(m_Maske));
     m_Anb.SetMask(erlaubt);

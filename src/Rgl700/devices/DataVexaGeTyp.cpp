@@ -34,7 +34,8 @@ constexpr const char* Kontext = "22";
 
 wxString Uebersetzt(const char* text)
 {
-    return wxGetTranslation(wxString::FromUTF8(text), wxString(), Kontext);
+    static const wxString kontext = wxString::FromUTF8(Kontext);
+    return wxGetTranslation(wxString::FromUTF8(text), wxString(), kontext);
 }
 
 bool GeTypIstTyp(int32_t typ)

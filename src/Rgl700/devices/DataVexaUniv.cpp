@@ -1,8 +1,8 @@
 #include "Rgl700/devices/DataVexaUniv.h"
 
-#include "codec/DokuTextFile.h"
 #include "Rgl700/devices/DataVexaGeraet.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "codec/DokuTextFile.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -16,10 +16,24 @@ namespace
 {
 
 // The pin labels of the channels share the block variables' catalogue
-// context.
-wxString KanalLabel(const char* text, int nr)
+// context. The message id is made once: every device made converts it again
+// otherwise, for each of its channels.
+wxString KanalLabel(const wxString& text, int nr)
 {
-    return wxString::Format(wxGetTranslation(wxString::FromUTF8(text), wxString(), "16"), nr);
+    static const wxString kontext(L"16");
+    return wxString::Format(wxGetTranslation(text, wxString(), kontext), nr);
+}
+
+const wxString& KanalAusgangText()
+{
+    static const wxString text = wxString::FromUTF8("Ausgang %d");
+    return text;
+}
+
+const wxString& KanalEingangText()
+{
+    static const wxString text = wxString::FromUTF8("Eingang %d");
+    return text;
 }
 
 template <class Var, class Liste> int Position(const Liste& liste, const Var* var)
@@ -38,7 +52,8 @@ r700VexaUniv::~r700VexaUniv() = default;
 
 void r700VexaUniv::Assign(const r700VexaUniv& src)
 {
-    wxCHECK_RET(src.m_Ausgaenge.size() == m_Ausgaenge.size() && src.m_Eingaenge.size() == m_Eingaenge.size() &&
+    wxCHECK_RET(src.m_Ausgaenge.size() == m_Ausgaenge.size() &&
+                    src.m_Eingaenge.size() == m_Eingaenge.size() &&
                     bool(src.m_BlockierSchutz) == bool(m_BlockierSchutz),
                 "both devices must be of the same model");
     for (size_t i = 0; i < m_Ausgaenge.size(); ++i) {
@@ -77,7 +92,7 @@ void r700VexaGeraet::NeueAusgaenge(int n, int firstId, int shown, bool withProte
     r700VexaUniv& u = Univ();
     for (int i = 1; i <= n; ++i) {
         u.m_AusgEinVars.push_back(std::make_unique<r700EinVarVexaGe>(
-            this, firstId + i - 1, wxString::Format("A%d", i), KanalLabel("Ausgang %d", i), i <= shown,
+            this, firstId + i - 1, wxString::Format(L"A%d", i), KanalLabel(KanalAusgangText(), i), i <= shown,
             r700EinVarTyp(wxString(), 1), false, r700BenTyp(wxString(), 1), r700WertEgal()));
         u.m_Ausgaenge.emplace_back(this, i, GetTypMglMaskeAusgang(i));
     }
@@ -89,9 +104,9 @@ void r700VexaGeraet::NeueEingaenge(int n, int firstId, int shown)
 {
     r700VexaUniv& u = Univ();
     for (int i = 1; i <= n; ++i) {
-        const wxString key = wxString::Format("E%d", i);
+        const wxString key = wxString::Format(L"E%d", i);
         u.m_EingAusVars.push_back(std::make_unique<r700AusVarVexaGe>(
-            this, firstId + i - 1, r700AusVarTyp::KeinAusgang, key, KanalLabel("Eingang %d", i), i <= shown,
+            this, firstId + i - 1, r700AusVarTyp::KeinAusgang, key, KanalLabel(KanalEingangText(), i), i <= shown,
             r700VexaGeBenTyp(wxString(), 1), Wert(key, 0, Einheit(1), {-2732, 20000}, S32)));
         u.m_Eingaenge.emplace_back(this, u.m_EingAusVars.back().get(), i, GetTypMglMaskeEingang(i));
     }

@@ -49,16 +49,17 @@ r700EinVarVexaGe* VexaEv(r700EinVar* ev)
 
 r700EinVarVexaGe NeueEinVar(r700VexaGeraet* geraet, int32_t index, const EinVarDef& def, const Wert& vorlage)
 {
-    return r700EinVarVexaGe(geraet, index, def.key, ZOTr(def.label), def.shown,
+    return r700EinVarVexaGe(geraet, index, wxString::FromUTF8(def.key), ZOTr(def.label), def.shown,
                             r700FunkRahmen::SignalArt(def.signal), false,
                             r700FunkRahmen::BenutzungsArt(def.benutzung), vorlage);
 }
 
 r700AusVarVexaGe NeueAusVar(r700VexaGeraet* geraet, int32_t index, const AusVarDef& def)
 {
+    const wxString key = wxString::FromUTF8(def.key);
     const Wert vorlage =
-        def.benTyp == 2 ? Wert(WertAusEin(def.key, 0, S32)) : Wert(def.key, 0, def.eh, def.range, S32);
-    return r700AusVarVexaGe(geraet, index, r700AusVarTyp::KeinAusgang, def.key, ZOTr(def.label), def.shown,
+        def.benTyp == 2 ? Wert(WertAusEin(key, 0, S32)) : Wert(key, 0, def.eh, def.range, S32);
+    return r700AusVarVexaGe(geraet, index, r700AusVarTyp::KeinAusgang, key, ZOTr(def.label), def.shown,
                             r700VexaGeBenTyp(wxString(), def.benTyp), vorlage);
 }
 

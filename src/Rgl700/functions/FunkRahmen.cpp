@@ -111,7 +111,7 @@ r700AusVar NeueAusVar(ZocoAccess* funk, int32_t index, const AusgangDef& def, in
 namespace
 {
 
-// The message id of a pin text, made once per text: every block made or
+// The message id of a pin text (or its context), made once per text: every block made or
 // copied translates its pin texts again (the language may have changed),
 // and that should cost no allocation.
 const wxString& MsgId(const char* utf8)
@@ -127,7 +127,7 @@ const wxString& MsgId(const char* utf8)
 
 const wxString& UebersetztePinText(const PinText& pin)
 {
-    return wxGetTranslation(MsgId(pin.text), wxString(), pin.kontext);
+    return wxGetTranslation(MsgId(pin.text), wxString(), MsgId(pin.kontext));
 }
 
 namespace
