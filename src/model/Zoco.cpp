@@ -61,7 +61,7 @@ double RowY(int row)
 
 } // namespace
 
-Zoco::Zoco() : m_numText("0")
+Zoco::Zoco() : m_numText(L"0")
 {
     m_box.Expand(0, 0);
     SetFixedStyle(true);

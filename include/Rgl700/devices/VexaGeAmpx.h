@@ -43,7 +43,7 @@ public:
     r700AusVarVexaGe& GetAusgang(int32_t index) { return m_Messung.GetAusgang(index - 1); }
 
 private:
-    r700AmpxStromwTyp m_Wa{"Wa", 0, U8};
+    r700AmpxStromwTyp m_Wa{L"Wa", 0, U8};
     // "Mgr", "MgL" and outputs 1 to 7.
     r700VexaGeMessung m_Messung;
 };

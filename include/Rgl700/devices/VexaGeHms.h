@@ -37,7 +37,7 @@ public:
     r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
 
 private:
-    Wert m_KoTe{"KoTe", 0, Einheit(1), {-2000, 2000}, S16};
+    Wert m_KoTe{L"KoTe", 0, Einheit(1), {-2000, 2000}, S16};
     std::array<r700AusVarVexaGe, AnzAV - 1> m_AV;
 };
 

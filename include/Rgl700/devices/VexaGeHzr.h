@@ -88,18 +88,18 @@ private:
     void LiesEepromAnb13(DatEeprom& ctx, const char*& pos);
 
     std::array<r700EinVarVexaGe, AnzEV> m_EV;
-    r700WertFktGr m_DrzGr{"DrzGr", 0, U8};
-    r700HzrBetrieb m_Betr{"Betr", 0, U8};
-    Wert m_HaLe{"HaLe", 0, Einheit(10), {0, 1000}, S32};
-    r700HzrPuModus m_PuMod{"PuMod", 0, U8};
-    Wert m_DrzS1{"DrzS1", 0, Einheit::dimlos, {-999999999, 1000000000}, S32};
-    Wert m_DrzS2{"DrzS2", 100, Einheit::dimlos, {-999999999, 1000000000}, S32};
-    Wert m_PwmS1{"PwmS1", 950, Einheit(8), {0, 1000}, U16};
-    Wert m_PwmS2{"PwmS2", 50, Einheit(8), {0, 1000}, U16};
-    r700HzrPuStaBed m_PuStaBed{"PuStaBed", 1, U8};
-    Wert m_PuStaSchw{"PuStaSchw", 950, Einheit(8), {0, 1000}, U16};
-    r700HzrPuBetr m_PuBetr{"PuBetr", 2, U8};
-    Wert m_HndDrz{"HndDrz", 500, Einheit(8), {0, 1000}, U16};
+    r700WertFktGr m_DrzGr{L"DrzGr", 0, U8};
+    r700HzrBetrieb m_Betr{L"Betr", 0, U8};
+    Wert m_HaLe{L"HaLe", 0, Einheit(10), {0, 1000}, S32};
+    r700HzrPuModus m_PuMod{L"PuMod", 0, U8};
+    Wert m_DrzS1{L"DrzS1", 0, Einheit::dimlos, {-999999999, 1000000000}, S32};
+    Wert m_DrzS2{L"DrzS2", 100, Einheit::dimlos, {-999999999, 1000000000}, S32};
+    Wert m_PwmS1{L"PwmS1", 950, Einheit(8), {0, 1000}, U16};
+    Wert m_PwmS2{L"PwmS2", 50, Einheit(8), {0, 1000}, U16};
+    r700HzrPuStaBed m_PuStaBed{L"PuStaBed", 1, U8};
+    Wert m_PuStaSchw{L"PuStaSchw", 950, Einheit(8), {0, 1000}, U16};
+    r700HzrPuBetr m_PuBetr{L"PuBetr", 2, U8};
+    Wert m_HndDrz{L"HndDrz", 500, Einheit(8), {0, 1000}, U16};
     // Outputs 1 to 11; output 0 is the timeout output.
     std::array<r700AusVarVexaGe, AnzAV - 1> m_AV;
     r700SimHzrTyp m_SimTyp{wxString(), 1, U8};

@@ -60,6 +60,6 @@ public:
 
 private:
     r700WertFktGr m_MgI;
-    r700WertFktGr m_MgL{"MgL", 39, U8};
+    r700WertFktGr m_MgL{L"MgL", 39, U8};
     std::array<r700AusVarVexaGe, AnzAV> m_AV;
 };

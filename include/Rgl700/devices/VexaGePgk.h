@@ -79,26 +79,26 @@ public:
 
 private:
     std::array<r700EinVarVexaGe, AnzEV> m_EV;
-    r700VlsTyp m_VlsTyp{"VlsTyp", 2, U8};
-    WertNormInv m_MiMod{"MiMod", 0, U8};
-    Wert m_MiGe{"MiGe", 1000, Einheit(8), {200, 5000}, U16};
-    Wert m_MiLz{"MiLz", 30, Einheit(4), {10, 1859}, U16};
-    WertNeinJa m_MiLzBg{"MiLzBg", 1, U8};
-    r700PgkMisch m_MiStb{"MiStb", 1, U8};
-    r700PgkMisch m_MiPuAus{"MiPuAus", 1, U8};
-    WertNeinJa m_BsPu{"BsPu", 1, U8};
-    WertNeinJa m_BsMi{"BsMi", 1, U8};
-    Wert m_BsIv{"BsIv", 2, Einheit(16), {1, 14}, U8};
-    r700PgkPuStaBed m_PuStaBed{"PuStaBed", 1, U8};
-    Wert m_PuStaSchw{"PuStaSchw", 950, Einheit(8), {0, 1000}, U16};
-    r700WertFktGr m_DrzGr{"DrzGr", 0, U8};
-    Wert m_DrzS1{"DrzS1", 0, Einheit::dimlos, {-999999999, 1000000000}, S32};
-    Wert m_PwmS1{"PwmS1", 950, Einheit(8), {0, 1000}, U16};
-    Wert m_DrzS2{"DrzS2", 100, Einheit::dimlos, {-999999999, 1000000000}, S32};
-    Wert m_PwmS2{"PwmS2", 50, Einheit(8), {0, 1000}, U16};
-    r700PgkPuBetr m_PuBetr{"PuBetr", 2, U8};
-    Wert m_HndDrz{"HndDrz", 500, Einheit(8), {0, 1000}, U16};
-    r700PgkMiBetr m_MiBetr{"MiBetr", 0, U8};
+    r700VlsTyp m_VlsTyp{L"VlsTyp", 2, U8};
+    WertNormInv m_MiMod{L"MiMod", 0, U8};
+    Wert m_MiGe{L"MiGe", 1000, Einheit(8), {200, 5000}, U16};
+    Wert m_MiLz{L"MiLz", 30, Einheit(4), {10, 1859}, U16};
+    WertNeinJa m_MiLzBg{L"MiLzBg", 1, U8};
+    r700PgkMisch m_MiStb{L"MiStb", 1, U8};
+    r700PgkMisch m_MiPuAus{L"MiPuAus", 1, U8};
+    WertNeinJa m_BsPu{L"BsPu", 1, U8};
+    WertNeinJa m_BsMi{L"BsMi", 1, U8};
+    Wert m_BsIv{L"BsIv", 2, Einheit(16), {1, 14}, U8};
+    r700PgkPuStaBed m_PuStaBed{L"PuStaBed", 1, U8};
+    Wert m_PuStaSchw{L"PuStaSchw", 950, Einheit(8), {0, 1000}, U16};
+    r700WertFktGr m_DrzGr{L"DrzGr", 0, U8};
+    Wert m_DrzS1{L"DrzS1", 0, Einheit::dimlos, {-999999999, 1000000000}, S32};
+    Wert m_PwmS1{L"PwmS1", 950, Einheit(8), {0, 1000}, U16};
+    Wert m_DrzS2{L"DrzS2", 100, Einheit::dimlos, {-999999999, 1000000000}, S32};
+    Wert m_PwmS2{L"PwmS2", 50, Einheit(8), {0, 1000}, U16};
+    r700PgkPuBetr m_PuBetr{L"PuBetr", 2, U8};
+    Wert m_HndDrz{L"HndDrz", 500, Einheit(8), {0, 1000}, U16};
+    r700PgkMiBetr m_MiBetr{L"MiBetr", 0, U8};
     // Outputs 1 to 9; output 0 is the timeout output.
     std::array<r700AusVarVexaGe, AnzAV - 1> m_AV;
 };

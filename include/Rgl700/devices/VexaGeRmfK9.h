@@ -69,8 +69,8 @@ private:
     // Each threshold above the one below it, from below.
     void Aufwaerts();
 
-    r700WertFktGr m_FktGr{"FktGr", 0, U8};
-    Wert m_AnzFa{"AnzFa", 2, Einheit::dimlos, {2, AnzFarbMax}, U8};
+    r700WertFktGr m_FktGr{L"FktGr", 0, U8};
+    Wert m_AnzFa{L"AnzFa", 2, Einheit::dimlos, {2, AnzFarbMax}, U8};
     std::array<r700RmfK9AmpelFarbe, AnzFarbMax> m_Fa;
     std::array<Wert, AnzFarbMax - 1> m_Sw;
 };
@@ -182,20 +182,20 @@ private:
     wxString BetFunkText(int32_t i) const;
 
     std::array<r700EinVarVexaGe, AnzEV> m_EV;
-    Wert m_Hell{"Hell", 500, Einheit(8), {200, 1000}, U16};
-    Wert m_DiTo{"DiTo", 30, Einheit(4), {15, 1800}, U16};
-    WertNeinJa m_DiAo{"DiAo", 0, U8};
-    Wert m_AoHe{"AoHe", 30, Einheit(8), {1, 200}, U16};
-    WertNeinJa m_PsWu{"PsWu", 0, U8};
-    WertNeinJa m_MeSp{"MeSp", 0, U8};
-    r700RmfK9RaumTQ m_AwRT{"AwRT", 0, U8};
-    WertNeinJa m_DiRT{"DiRT", 1, U8};
-    WertNeinJa m_DiRF{"DiRF", 1, U8};
-    WertNeinJa m_DiLu{"DiLu", 1, U8};
-    WertNeinJa m_DiCO2{"DiCO2", 1, U8};
-    WertNeinJa m_DiAg{"DiAg", 1, U8};
-    Wert m_KorrTInt{"KorrTInt", 0, Einheit(1), {-2000, 2000}, S16};
-    Wert m_KorrTExt{"KorrTExt", 0, Einheit(1), {-2000, 2000}, S16};
+    Wert m_Hell{L"Hell", 500, Einheit(8), {200, 1000}, U16};
+    Wert m_DiTo{L"DiTo", 30, Einheit(4), {15, 1800}, U16};
+    WertNeinJa m_DiAo{L"DiAo", 0, U8};
+    Wert m_AoHe{L"AoHe", 30, Einheit(8), {1, 200}, U16};
+    WertNeinJa m_PsWu{L"PsWu", 0, U8};
+    WertNeinJa m_MeSp{L"MeSp", 0, U8};
+    r700RmfK9RaumTQ m_AwRT{L"AwRT", 0, U8};
+    WertNeinJa m_DiRT{L"DiRT", 1, U8};
+    WertNeinJa m_DiRF{L"DiRF", 1, U8};
+    WertNeinJa m_DiLu{L"DiLu", 1, U8};
+    WertNeinJa m_DiCO2{L"DiCO2", 1, U8};
+    WertNeinJa m_DiAg{L"DiAg", 1, U8};
+    Wert m_KorrTInt{L"KorrTInt", 0, Einheit(1), {-2000, 2000}, S16};
+    Wert m_KorrTExt{L"KorrTExt", 0, Einheit(1), {-2000, 2000}, S16};
     r700RmfK9Ampel m_Ampel;
     // Outputs 1 to 7; output 0 is the timeout output.
     std::array<r700AusVarVexaGe, AnzAV - 1> m_AV;

@@ -59,8 +59,8 @@ public:
 
 private:
     std::array<r700EinVarVexaGe, AnzEV> m_EV;
-    Wert m_BatMin{"BatMin", 100, Einheit(8), {0, 1000}, U16};
-    Wert m_KorrTInt{"KorrTInt", 0, Einheit(1), {-2000, 2000}, S16};
+    Wert m_BatMin{L"BatMin", 100, Einheit(8), {0, 1000}, U16};
+    Wert m_KorrTInt{L"KorrTInt", 0, Einheit(1), {-2000, 2000}, S16};
     // Outputs 1 to 7.
     std::array<r700AusVarVexaGe, 7> m_AV;
     r700VexaGeRahmen::KanalSatz m_EingSatz{*this, r700VexaGeRahmen::KanalSatz::Eingaenge};

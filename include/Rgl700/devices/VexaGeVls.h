@@ -37,9 +37,9 @@ public:
     r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
 
 private:
-    r700VlsTyp m_VlsTyp{"VlsTyp", 1, U8};
-    Wert m_KorrTExt{"KorrTExt", 0, Einheit(1), {-2000, 2000}, S16};
-    Wert m_KorrTInt{"KorrTInt", 0, Einheit(1), {-2000, 2000}, S16};
+    r700VlsTyp m_VlsTyp{L"VlsTyp", 1, U8};
+    Wert m_KorrTExt{L"KorrTExt", 0, Einheit(1), {-2000, 2000}, S16};
+    Wert m_KorrTInt{L"KorrTInt", 0, Einheit(1), {-2000, 2000}, S16};
     std::array<r700AusVarVexaGe, AnzAV - 1> m_AV;
 };
 

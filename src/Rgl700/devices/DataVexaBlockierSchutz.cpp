@@ -1,8 +1,8 @@
 #include "Rgl700/devices/DataVexaBlockierSchutz.h"
 
+#include "Rgl700/io/DataBlockierSchutz.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/io/DataBlockierSchutz.h"
 #include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -13,11 +13,11 @@
 #include <algorithm>
 
 r700VexaBlockierSchutz::r700VexaBlockierSchutz(int32_t anzAusg)
-    : m_Wt("wt", 0, U8), m_Az("az", 0, Einheit::Uhr, {0, 1440}, U16), m_Sch("sch", 0, anzAusg, U32)
+    : m_Wt(L"wt", 0, U8), m_Az(L"az", 0, Einheit::Uhr, {0, 1440}, U16), m_Sch(L"sch", 0, anzAusg, U32)
 {
     m_GemSchalt.reserve(size_t(std::max(anzAusg, 0)));
     for (int32_t k = 1; k <= anzAusg; ++k)
-        m_GemSchalt.emplace_back(wxString::Format("gs%d", k), 0, anzAusg, U32);
+        m_GemSchalt.emplace_back(wxString::Format(L"gs%d", k), 0, anzAusg, U32);
 }
 
 void r700VexaBlockierSchutz::SchreibEeprom(char*& pos) const

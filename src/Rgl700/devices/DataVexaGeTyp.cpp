@@ -109,7 +109,7 @@ r700BezList r700VexaGeStdBezListe(int32_t typ)
 
 r700VexaGeTyp r700LiesEepromVexaGeTyp(DatEeprom& ctx, const char*& pos)
 {
-    r700VexaGeTyp typ("typ", 0, S16);
+    r700VexaGeTyp typ(L"typ", 0, S16);
     const char* start = pos;
     typ.LiesEeprom(ctx, pos);
     wxASSERT_MSG(pos - start == 2, "pos - start == 2");

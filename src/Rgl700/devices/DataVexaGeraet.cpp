@@ -34,11 +34,11 @@ std::map<int32_t, r700VexaGeraet::Erzeuger>& Modelle()
 } // namespace
 
 r700VexaGeraet::r700VexaGeraet(int32_t typ)
-    : r700ZocoModul(VexaGeraet), m_Anb(typ), m_To(this, 0, r700AusVarTyp::KeinAusgang, "To", ZOTr("Timeout"),
+    : r700ZocoModul(VexaGeraet), m_Anb(typ), m_To(this, 0, r700AusVarTyp::KeinAusgang, L"To", ZOTr("Timeout"),
                                                   true, r700VexaGeBenTyp(wxString(), 0), r700WertEgal()),
-      m_Typ("typ", typ, S16)
+      m_Typ(L"typ", typ, S16)
 {
-    SetTypName(" " + r700VexaGeTyp::GetText(typ) + " ");
+    SetTypName(L" " + r700VexaGeTyp::GetText(typ) + L" ");
 }
 
 r700VexaGeraet::r700VexaGeraet(const r700VexaGeraet& other, d2aCloneOptions options, d2aRefMap* refs)

@@ -46,7 +46,7 @@ const HzrEingang HzrEingaenge[r700VexaGeHzr::AnzEV] = {
 Wert HzrEvVorlage(size_t i)
 {
     if (i == r700VexaGeHzr::TlxSoll)
-        return Wert("TlxSoll", 600, Einheit(1), {-2732, 20000}, S32);
+        return Wert(L"TlxSoll", 600, Einheit(1), {-2732, 20000}, S32);
     return r700WertNull();
 }
 
@@ -95,8 +95,8 @@ wxString HzrLabel(const char* label, int32_t nummer)
 Wert HzrAvVorlage(const HzrAusgang& a)
 {
     if (a.benTyp == 2)
-        return WertAusEin(a.key, 0, S32);
-    return Wert(a.key, 0, a.eh, a.range, S32);
+        return WertAusEin(wxString::FromUTF8(a.key), 0, S32);
+    return Wert(wxString::FromUTF8(a.key), 0, a.eh, a.range, S32);
 }
 
 r700VexaGeHzr& Hzr(r700VexaGeraet& g)
@@ -109,12 +109,12 @@ r700VexaGeHzr& Hzr(r700VexaGeraet& g)
 r700VexaGeHzr::r700VexaGeHzr(bool pinsNow)
     : Modell(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
           const HzrEingang& e = HzrEingaenge[i];
-          return r700EinVarVexaGe(this, int32_t(i), e.key, ZOTr(e.label), false, SignalArt(e.signal), false,
-                                  BenutzungsArt(e.benutzung), HzrEvVorlage(i));
+          return r700EinVarVexaGe(this, int32_t(i), wxString::FromUTF8(e.key), ZOTr(e.label), false,
+                                  SignalArt(e.signal), false, BenutzungsArt(e.benutzung), HzrEvVorlage(i));
       })),
       m_AV(r700FunkRahmen::Reihe<AnzAV - 1>([this](size_t i) {
           const HzrAusgang& a = HzrAusgaenge[i];
-          return r700AusVarVexaGe(this, int32_t(i) + 1, r700AusVarTyp::KeinAusgang, a.key,
+          return r700AusVarVexaGe(this, int32_t(i) + 1, r700AusVarTyp::KeinAusgang, wxString::FromUTF8(a.key),
                                   HzrLabel(a.label, a.nummer), a.shown,
                                   r700VexaGeBenTyp(wxString(), a.benTyp), HzrAvVorlage(a));
       }))

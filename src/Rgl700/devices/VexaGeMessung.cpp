@@ -39,7 +39,7 @@ void MessungUebernimm(r700WertFktGr& ziel, const r700WertFktGr& quelle)
 
 r700VexaGeMessung::r700VexaGeMessung(r700VexaGeraet* geraet, const char* stromKey, int32_t erste,
                                      unsigned gezeigt)
-    : m_MgI(stromKey, MessungMilliampere, U8),
+    : m_MgI(wxString::FromUTF8(stromKey), MessungMilliampere, U8),
       m_AV(r700VexaGeRahmen::NeueAusVars(geraet, MessungWerte, erste))
 {
     for (size_t k = 0; k < m_AV.size(); ++k)

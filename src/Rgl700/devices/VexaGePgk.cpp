@@ -45,11 +45,11 @@ Wert PgkEvVorlage(size_t i)
 {
     switch (i) {
     case r700VexaGePgk::Soll:
-        return Wert("Soll", 400, Einheit(1), {-2732, 20000}, S32);
+        return Wert(L"Soll", 400, Einheit(1), {-2732, 20000}, S32);
     case r700VexaGePgk::Drehz:
-        return Wert("Drehz", 50, Einheit::dimlos, {-999999999, 1000000000}, S32);
+        return Wert(L"Drehz", 50, Einheit::dimlos, {-999999999, 1000000000}, S32);
     default:
-        return WertAusEin(PgkEingaenge[i].key, 0, S32);
+        return WertAusEin(wxString::FromUTF8(PgkEingaenge[i].key), 0, S32);
     }
 }
 
@@ -85,8 +85,8 @@ wxString PgkLabel(const char* label, int32_t nummer)
 Wert PgkAvVorlage(const PgkAusgang& a)
 {
     if (a.benTyp == 2)
-        return WertAusEin(a.key, 0, S32);
-    return Wert(a.key, 0, a.eh, a.range, S32);
+        return WertAusEin(wxString::FromUTF8(a.key), 0, S32);
+    return Wert(wxString::FromUTF8(a.key), 0, a.eh, a.range, S32);
 }
 
 r700VexaGePgk& Pgk(r700VexaGeraet& g)
@@ -99,12 +99,12 @@ r700VexaGePgk& Pgk(r700VexaGeraet& g)
 r700VexaGePgk::r700VexaGePgk(bool pinsNow)
     : Modell(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
           const PgkEingang& e = PgkEingaenge[i];
-          return r700EinVarVexaGe(this, int32_t(i), e.key, ZOTr(e.label), e.shown, SignalArt(e.signal), false,
-                                  BenutzungsArt(e.benutzung), PgkEvVorlage(i));
+          return r700EinVarVexaGe(this, int32_t(i), wxString::FromUTF8(e.key), ZOTr(e.label), e.shown,
+                                  SignalArt(e.signal), false, BenutzungsArt(e.benutzung), PgkEvVorlage(i));
       })),
       m_AV(r700FunkRahmen::Reihe<AnzAV - 1>([this](size_t i) {
           const PgkAusgang& a = PgkAusgaenge[i];
-          return r700AusVarVexaGe(this, int32_t(i) + 1, r700AusVarTyp::KeinAusgang, a.key,
+          return r700AusVarVexaGe(this, int32_t(i) + 1, r700AusVarTyp::KeinAusgang, wxString::FromUTF8(a.key),
                                   PgkLabel(a.label, a.nummer), a.shown,
                                   r700VexaGeBenTyp(wxString(), a.benTyp), PgkAvVorlage(a));
       }))

@@ -78,7 +78,7 @@ wxString RmfLabel(const char* label, int32_t nummer)
 Wert RmfEvVorlage(size_t i)
 {
     if (i == r700VexaGeRmfK9::Ag)
-        return WertAusEin("Ag", 0, S32);
+        return WertAusEin(L"Ag", 0, S32);
     return r700WertEgal();
 }
 
@@ -92,14 +92,15 @@ r700VexaGeRmfK9& Rmf(r700VexaGeraet& g)
 r700VexaGeRmfK9::r700VexaGeRmfK9(bool pinsNow)
     : Modell(Typ, "BetF", 0, AnzBetFunk), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
           const RmfEingang& e = RmfEingaenge[i];
-          return r700EinVarVexaGe(this, int32_t(i), e.key, RmfLabel(e.label, e.nummer), e.shown,
-                                  SignalArt(e.signal), false, BenutzungsArt(e.benutzung), RmfEvVorlage(i));
+          return r700EinVarVexaGe(this, int32_t(i), wxString::FromUTF8(e.key), RmfLabel(e.label, e.nummer),
+                                  e.shown, SignalArt(e.signal), false, BenutzungsArt(e.benutzung),
+                                  RmfEvVorlage(i));
       })),
       m_AV(r700FunkRahmen::Reihe<AnzAV - 1>([this](size_t i) {
           const RmfAusgang& a = RmfAusgaenge[i];
-          return r700AusVarVexaGe(this, int32_t(i) + 1, r700AusVarTyp::KeinAusgang, a.key, ZOTr(a.label),
-                                  a.shown, r700VexaGeBenTyp(wxString(), 1),
-                                  Wert(a.key, 0, a.eh, a.range, S32));
+          return r700AusVarVexaGe(this, int32_t(i) + 1, r700AusVarTyp::KeinAusgang, wxString::FromUTF8(a.key),
+                                  ZOTr(a.label), a.shown, r700VexaGeBenTyp(wxString(), 1),
+                                  Wert(wxString::FromUTF8(a.key), 0, a.eh, a.range, S32));
       }))
 {
     if (pinsNow)

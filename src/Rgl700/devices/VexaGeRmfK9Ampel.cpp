@@ -34,9 +34,9 @@ constexpr int AmpelSwAnz = r700RmfK9Ampel::AnzFarbMax - 1;
 
 r700RmfK9Ampel::r700RmfK9Ampel()
     : m_Fa(r700FunkRahmen::Reihe<AnzFarbMax>(
-          [](size_t i) { return r700RmfK9AmpelFarbe(wxString::Format("Fa%d", int(i)), 1, U8); })),
+          [](size_t i) { return r700RmfK9AmpelFarbe(wxString::Format(L"Fa%d", int(i)), 1, U8); })),
       m_Sw(r700FunkRahmen::Reihe<AmpelSwAnz>([](size_t i) {
-          return Wert(wxString::Format("Sw%d", int(i) + 1), 0, Einheit::dimlos, {0, 0}, S32);
+          return Wert(wxString::Format(L"Sw%d", int(i) + 1), 0, Einheit::dimlos, {0, 0}, S32);
       }))
 {
     m_FktGr.SetMask(AmpelFktGrMaske());

@@ -35,7 +35,7 @@ const EinVarDef TmkEingaenge[r700VexaGeTmk::AnzEV] = {
 Wert TmkEvVorlage(size_t i)
 {
     if (i == 2 || i == 3)
-        return WertAusEin(TmkEingaenge[i].key, i == 2 ? 1 : 0, S32);
+        return WertAusEin(wxString::FromUTF8(TmkEingaenge[i].key), i == 2 ? 1 : 0, S32);
     return r700WertEgal();
 }
 

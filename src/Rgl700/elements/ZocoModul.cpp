@@ -35,10 +35,10 @@ const d2aStroke& AusVarStroke(const r700AusVar& var)
 
 } // namespace
 
-r700ZocoModul::r700ZocoModul(int32_t art) : m_Art("", art, U8), m_TypName("ERROR")
+r700ZocoModul::r700ZocoModul(int32_t art) : m_Art(wxString(), art, U8), m_TypName(L"ERROR")
 {
     m_width = ElementBreite;
-    m_bez = "ERROR";
+    m_bez = L"ERROR";
     SetNum(0);
     m_update = true;
 }
