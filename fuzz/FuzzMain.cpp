@@ -65,6 +65,12 @@ void Start()
     if (started)
         return;
     started = true;
+    // Resources beside a fuzz binary are none: the program root is the
+    // source tree, as for the tests. Asserts are ignored from the first
+    // module on, since an assert box would wait for a user until the
+    // fuzzer's timeout.
+    ::setenv("PELKO2_ROOT", PELKO_FUZZ_PROGRAM_ROOT, 0);
+    wxSetAssertHandler(IgnoreAssert);
     wxApp::SetInstance(new FuzzApp);
     int argc = 1;
     char name[] = "fuzz";
@@ -76,7 +82,6 @@ void Start()
     wxTheApp->CallOnInit();
     if (!std::setlocale(LC_ALL, "C.UTF-8"))
         std::setlocale(LC_ALL, "C");
-    wxSetAssertHandler(IgnoreAssert);
     delete wxLog::SetActiveTarget(new DropLog);
     static CloseDialogs closeDialogs;
     closeDialogs.Register();
