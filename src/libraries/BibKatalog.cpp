@@ -198,12 +198,13 @@ const std::vector<BibKatalogEntry>& R500EinAus()
 const std::vector<BibKatalogEntry>& R500Funktionen()
 {
     const auto block = [](const char* text, const char* className, int32_t typ) {
-        return BibKatalogEntry{text, className, 0, 0, typ, [typ]() -> d2aCanvasObject* {
-                                   // Messages live in their own list, outside the block factory.
-                                   if (typ == r500FunkMeldung::Typ)
-                                       return new r500FunkMeldung(true);
-                                   return r500Funktion::ErzeugeFunktion(r500FunkTyp(uint8_t(typ)), true);
-                               }};
+        return BibKatalogEntry{text,
+                               className,
+                               0,
+                               0,
+                               typ,
+                               [typ]() -> d2aCanvasObject* {
+                                   return r500Funktion::ErzeugeFunktion(r500FunkTyp(uint8_t(typ)), true); }};
     };
     static const std::vector<BibKatalogEntry> entries = {
         block("Analogfunktion", "r500FunkAnalog", 11),
@@ -215,7 +216,9 @@ const std::vector<BibKatalogEntry>& R500Funktionen()
         block("Kühlfunktion", "r500FunkKuehl", 18),
         block("Ladepumpe", "r500FunkLadepumpe", 4),
         block("Logikfunktion", "r500FunkLogik", 10),
-        block("Meldung", "r500FunkMeldung", 24),
+        // Messages live in the controller's message list, outside the block
+        // factory, and are made by their own constructor.
+        {"Meldung", "r500FunkMeldung", 0, 0, r500FunkMeldung::Typ, WithPins<r500FunkMeldung>()},
         block("Mischerregelung", "r500FunkMischer", 19),
         block("PID-Regelung", "r500FunkPID", 8),
         block("Profilfunktion", "r500FunkProfil", 22),

@@ -77,11 +77,6 @@ std::vector<d2aCanvasObjectPtr> KinderSchnappschuss(d2aCanvasObject* root)
     return kinder;
 }
 
-void ClearBin(d2aCanvasObject* root)
-{
-    ZoClearBin(root);
-}
-
 // Overlap for PlaceZocoEinAus: closed boxes, but two boxes that only share
 // a horizontal edge stand one above the other and do not overlap.
 bool Ueberlappt(const d2aBoundingBox& other, double x0, double y0, double x1, double y1)
@@ -387,7 +382,7 @@ void Regler::MoveZocoWithIOs(d2aCanvasObject* module, double& x, double& y)
             wxASSERT_MSG(!wxDynamicCast(kind.Get(), d2aPin), "pin");
             continue;
         }
-        ClearBin(root);
+        ZoClearBin(root);
         d2aCanvasObjectList verbunden;
         module->FindConnectedPins(verbunden, pin, true);
         for (const d2aCanvasObjectPtr& gefunden : verbunden) {
@@ -402,7 +397,7 @@ void Regler::MoveZocoWithIOs(d2aCanvasObject* module, double& x, double& y)
             if (!wxDynamicCast(eltern, ZocoEinAus) || !bewegt.insert(eltern).second)
                 continue;
             eltern->Translate(dx, dy);
-            ClearBin(root);
+            ZoClearBin(root);
             d2aCanvasObjectList draehte;
             pin->FindWiresToPin(anderer, &draehte);
             for (const d2aCanvasObjectPtr& draht : draehte)
@@ -433,7 +428,7 @@ bool Regler::IsIoZocoConn(d2aCanvasObject* element)
         }
         if (pin->GetRelease() || pin->GetConnectedPinsNr() == 0)
             continue;
-        ClearBin(root ? root : element);
+        ZoClearBin(root ? root : element);
         d2aCanvasObjectList verbunden;
         if (element->FindConnectedPins(verbunden, pin, true) && !verbunden.empty())
             return true;
@@ -490,7 +485,7 @@ void Regler::RemoveUnconfirmedWires()
             kind->SetRelease(true);
         }
     }
-    ClearBin(root);
+    ZoClearBin(root);
     for (const d2aCanvasObjectPtr& kind : kinder) {
         auto* draht = wxDynamicCast(kind.Get(), d2aWirePolylineL);
         if (!draht || draht->GetRelease() || !draht->GetSegments() || draht->GetSegments()->Length() < 1e-6)
