@@ -62,6 +62,8 @@ for po in "$here"/*/*.po; do
     [ -f "$pot" ] || continue
     merged="$work/$domain-$lang.po"
     msgmerge --quiet --no-wrap --no-fuzzy-matching --sort-output "$po" "$pot" -o "$merged"
+    # The date of the template would change the catalog on every run.
+    sed -i "/^\"POT-Creation-Date:/d" "$merged"
 
     # msgfmt counts translated, fuzzy and untranslated entries, header aside.
     stats=$(LC_ALL=C msgfmt --statistics -o /dev/null "$merged" 2>&1)
