@@ -144,9 +144,20 @@ void FrameClipPrepare(d2aDrawingPart* part, d2aCanvasObject& root)
         }
     root.Update(d2aCanvasObject::UpdateAll);
     root.SetRootRecursive(part->GetDrawing());
-    const d2aBoundingBox& box = root.GetBbox();
-    if (box.GetValid())
-        root.Translate(-(box.GetMinX() + box.GetMaxX()) / 2, -(box.GetMinY() + box.GetMaxY()) / 2);
+    // The placing tool takes the children without root, so they are moved
+    // themselves: the copies are then placed around the pointer, not offset
+    // by where the originals stood.
+    if (!root.GetChildObjectList())
+        return;
+    d2aBoundingBox box;
+    for (const d2aCanvasObjectPtr& child : *root.GetChildObjectList())
+        box.Expand(child->GetBbox());
+    if (!box.GetValid())
+        return;
+    const double dx = -(box.GetMinX() + box.GetMaxX()) / 2, dy = -(box.GetMinY() + box.GetMaxY()) / 2;
+    for (const d2aCanvasObjectPtr& child : *root.GetChildObjectList())
+        child->Translate(dx, dy);
+    root.Update(d2aCanvasObject::UpdateAll);
 }
 
 // Pushes the placing tool for the children of root at the last mouse

@@ -1,17 +1,21 @@
 #include "shell/ZoCommandProcessor.h"
 
+#include "Rgl700/controller/ReglerQ9.h"
 #include "common/ConfigPelko.h"
 #include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
+#include "shell/FrameApp.h"
 #include "shell/FrameAppServices.h"
 #include "shell/ZoImageExport.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/docview/d2aDocCommands.h>
@@ -99,7 +103,8 @@ bool ZoCmdIsPrinting(int id)
 void ZoCmdPaperFromDrawing(wxPrintData& data, const ZoDrawing& drawing)
 {
     const wxSize paper(int(drawing.GetPageWidth()), int(drawing.GetPageHeight()));
-    if (const wxPrintPaperType* type = wxThePrintPaperDatabase->FindPaperType(wxSize(paper.x * 10, paper.y * 10))) {
+    if (const wxPrintPaperType* type =
+            wxThePrintPaperDatabase->FindPaperType(wxSize(paper.x * 10, paper.y * 10))) {
         data.SetPaperId(type->GetId());
     } else {
         data.SetPaperId(wxPAPER_NONE);
@@ -385,7 +390,12 @@ void ZoCommandProcessor::OnUpdateMenu(wxUpdateUIEvent& event)
                id == CmdMenu_ShowDiagramZo().GetId()) {
         enable = programPart;
     } else if (id == CmdMenu_Selected_Delete().GetId()) {
-        enable = part && part->GetShowObject();
+        // Nothing selected would be an empty step of the history.
+        d2aCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+        d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
+        auto* regler = drawing ? wxDynamicCast(drawing->GetParent(), ReglerQ9) : nullptr;
+        enable = shown && !(regler && regler->GetSimulation().IsRunning()) &&
+                 FrameAppCanTakeSelection(*shown, false);
     }
     event.Enable(enable);
     // Check entries are unchecked whenever their rule disables them.

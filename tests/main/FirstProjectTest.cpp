@@ -36,10 +36,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <csignal>
-#include <cstdio>
 #include <chrono>
 #include <climits>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -195,6 +195,20 @@ protected:
         RGL700* rgl = Controller();
         return rgl && rgl->GetDrawing() ? rgl->GetDrawing()->GetCanvasCommandProcessor() : nullptr;
     }
+    // The edit commands whose tool-bar button shows another state than the
+    // menu entry, the menu updated as on opening it.
+    std::string ToolsApartFromMenu()
+    {
+        FrameApp& frame = m_drive.Frame();
+        ProgramDriver::Settle();
+        frame.GetEditMenu()->UpdateUI(frame.GetEventHandler());
+        std::string apart;
+        for (const int id : {wxID_UNDO, wxID_REDO, wxID_CUT, wxID_COPY, wxID_PASTE})
+            if (frame.GetFileToolBar()->FindTool(id) &&
+                frame.GetFileToolBar()->GetToolEnabled(id) != frame.GetEditMenu()->IsEnabled(id))
+                apart += wxString::Format("%d ", id).utf8_string();
+        return apart;
+    }
     // The tool-bar button pressed until it has nothing more to do; the
     // number of presses that did something.
     int PressUntilDone(int id, const std::function<bool()>& more)
@@ -292,7 +306,8 @@ protected:
         char self[PATH_MAX] = {};
         if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
             return -1;
-        std::vector<std::string> args = {self, "--gtest_filter=FirstProject.KilledWhileSavingLeavesASavedProject"};
+        std::vector<std::string> args = {self,
+                                         "--gtest_filter=FirstProject.KilledWhileSavingLeavesASavedProject"};
         // A home and runtime folder of its own, or it would hand its start
         // to this running program as a second start of the program does.
         std::vector<std::string> env = {std::string(KilledSaveDir) + "=" + dir};
@@ -625,6 +640,148 @@ TEST_F(FirstProject, MadeByMouseCheckedWrittenSavedAndOpenedAgain)
     CloseProject();
 }
 
+// Copy, paste, delete, undo and redo of a wired block, each as a user does
+// it: the copies follow the pointer and land where the user clicks, in sight;
+// a block deleted from the menu or with the Delete key (after a click in the
+// catalogue) goes, its wire stays; a Delete with nothing selected leaves the
+// history alone; undo and redo walk every step.
+TEST_F(FirstProject, CopyPasteDeleteUndoAndRedoAsTheUserSeesThem)
+{
+    FrameApp& frame = m_drive.Frame();
+    frame.Raise();
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<ZoNewDocumentDialog>(
+            answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
+        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileNew().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr && m_drive.Part(); }));
+    }
+    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+    d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+    const double left = drawer->GetVisibleMinX(), width = drawer->GetVisibleMaxX() - left;
+    const double top = drawer->GetVisibleMinY(), height = drawer->GetVisibleMaxY() - top;
+    const auto inSight = [&](d2aCanvasObject& object) {
+        const d2aBoundingBox& box = object.GetBbox();
+        return box.GetMinX() >= drawer->GetVisibleMinX() && box.GetMaxX() <= drawer->GetVisibleMaxX() &&
+               box.GetMinY() >= drawer->GetVisibleMinY() && box.GetMaxY() <= drawer->GetVisibleMaxY();
+    };
+    auto* block = Place<r700FunkVergleich>("Vergleichsfunktion", left + width / 2, top + height / 3);
+    auto* input = Place<r700ZocoEingang>("Eingang", left + width / 6, top + height / 3);
+    ASSERT_TRUE(block && input);
+    ASSERT_TRUE(Wire(At(*input, PinOf(*input)), At(*block, InputPin(*block, block->GetWertA()))));
+    const wxPoint2DDouble grip =
+        At(*block, InputPin(*block, block->GetWertA())) + wxPoint2DDouble(1500, -600);
+    d2aCanvasCommandProcessor* processor = DrawingProcessor();
+    ASSERT_TRUE(processor);
+    // The tool bar and the menu show every edit command alike.
+    const auto agree = [&](const char* when) { EXPECT_EQ(ToolsApartFromMenu(), "") << when; };
+    agree("placed and wired");
+
+    // Copied with Ctrl+C, pasted with Ctrl+V over the drawing and with the
+    // menu: each copy follows the pointer and lands where the user clicks.
+    ASSERT_TRUE(m_drive.ClickAt(grip.m_x, grip.m_y));
+    ASSERT_TRUE(block->GetSelected());
+    m_drive.Key('C', wxMOD_CONTROL);
+    agree("copied");
+    const auto pasteAt = [&](const wxPoint2DDouble& start, const wxPoint2DDouble& drop, bool fromMenu) {
+        const size_t before = Placed<r700FunkVergleich>().size();
+        if (fromMenu) {
+            m_drive.LeaveDrawing();
+            wxCommandEvent paste(wxEVT_MENU, wxID_PASTE);
+            frame.GetEventHandler()->ProcessEvent(paste);
+        } else {
+            m_drive.MoveTo(start.m_x, start.m_y);
+            m_drive.Key('V', wxMOD_CONTROL);
+        }
+        for (int i = 1; i <= 5; ++i)
+            m_drive.MoveTo(start.m_x + (drop.m_x - start.m_x) * i / 5,
+                           start.m_y + (drop.m_y - start.m_y) * i / 5);
+        m_drive.Simulator().MouseClick();
+        ProgramDriver::Until([&] { return Placed<r700FunkVergleich>().size() > before; }, 2000);
+        const std::vector<r700FunkVergleich*> now = Placed<r700FunkVergleich>();
+        EXPECT_EQ(now.size(), before + 1) << "no copy was pasted";
+        if (now.size() <= before)
+            return static_cast<r700FunkVergleich*>(nullptr);
+        r700FunkVergleich* copy = now.back();
+        EXPECT_TRUE(inSight(*copy)) << "the copy landed out of sight at " << copy->GetPosition().m_x << ", "
+                                    << copy->GetPosition().m_y;
+        const d2aBoundingBox& box = copy->GetBbox();
+        EXPECT_NEAR((box.GetMinX() + box.GetMaxX()) / 2, drop.m_x, box.GetWidth() / 2);
+        EXPECT_NEAR((box.GetMinY() + box.GetMaxY()) / 2, drop.m_y, box.GetHeight() / 2);
+        return copy;
+    };
+    const d2aCommand* beforePastes = processor->GetCurrentCommand();
+    r700FunkVergleich* byKey =
+        pasteAt({left + width / 2, top + height / 2}, {left + width / 4, top + height * 2 / 3}, false);
+    r700FunkVergleich* byMenu =
+        pasteAt({left + width / 2, top + height * 0.9}, {left + width * 3 / 4, top + height * 2 / 3}, true);
+    ASSERT_TRUE(byKey && byMenu);
+    m_drive.Shot("edit1-pasted");
+    agree("pasted");
+
+    // Each paste is one step back and forth.
+    m_drive.Key('Z', wxMOD_CONTROL);
+    EXPECT_EQ(Placed<r700FunkVergleich>().size(), 2u);
+    m_drive.Key('Z', wxMOD_CONTROL);
+    EXPECT_EQ(Placed<r700FunkVergleich>().size(), 1u);
+    EXPECT_EQ(processor->GetCurrentCommand(), beforePastes);
+    agree("pastes undone");
+    m_drive.Key('Y', wxMOD_CONTROL);
+    m_drive.Key('Y', wxMOD_CONTROL);
+    EXPECT_EQ(Placed<r700FunkVergleich>().size(), 3u);
+
+    // Deleted from the menu: the block goes, the wire to it stays drawn;
+    // undo brings the block back on its wire.
+    ASSERT_TRUE(m_drive.ClickAt(grip.m_x, grip.m_y));
+    ASSERT_TRUE(block->GetSelected());
+    {
+        wxCommandEvent remove(wxEVT_MENU, CmdMenu_Selected_Delete().GetId());
+        frame.GetEventHandler()->ProcessEvent(remove);
+        ProgramDriver::Settle();
+    }
+    EXPECT_EQ(Placed<r700FunkVergleich>().size(), 2u) << "the menu did not delete the block";
+    agree("deleted from the menu");
+    EXPECT_EQ(Wires(), 1u);
+    m_drive.Shot("edit2-deleted-from-menu");
+    m_drive.Key('Z', wxMOD_CONTROL);
+    ASSERT_EQ(Placed<r700FunkVergleich>().size(), 3u);
+    EXPECT_TRUE(InputPin(*block, block->GetWertA())->IsConnectedTo(nullptr)) << "undo left the block unwired";
+
+    // After a click in the catalogue, an input placed and the block
+    // clicked: the Delete key deletes it.
+    ASSERT_TRUE(m_drive.ClickTreeItem("Eingang"));
+    agree("clicked in the catalogue");
+    m_drive.LeaveDrawing();
+    ASSERT_TRUE(Place<r700ZocoEingang>("Eingang", left + width / 6, top + height * 0.8));
+    ASSERT_TRUE(m_drive.ClickAt(grip.m_x, grip.m_y));
+    ASSERT_TRUE(block->GetSelected());
+    m_drive.Key(WXK_DELETE);
+    EXPECT_EQ(Placed<r700FunkVergleich>().size(), 2u) << "the Delete key did not delete the block";
+    EXPECT_EQ(Wires(), 1u);
+    const d2aCommand* deleted = processor->GetCurrentCommand();
+
+    // Delete with nothing selected: nothing to undo.
+    m_drive.ClickAt(left + width * 0.95, top + height * 0.05);
+    m_drive.Key(WXK_DELETE);
+    EXPECT_EQ(processor->GetCurrentCommand(), deleted) << "an empty delete became an undo step";
+    agree("nothing selected");
+    {
+        wxMenuItem* entry = frame.GetMenuBar()->FindItem(CmdMenu_Selected_Delete().GetId());
+        ASSERT_TRUE(entry);
+        EXPECT_FALSE(entry->IsEnabled()) << "Löschen offered with nothing selected";
+    }
+    m_drive.Key('Z', wxMOD_CONTROL);
+    EXPECT_EQ(Placed<r700FunkVergleich>().size(), 3u) << "undo did not bring the block back";
+    m_drive.Key('Y', wxMOD_CONTROL);
+    EXPECT_EQ(Placed<r700FunkVergleich>().size(), 2u);
+    m_drive.Shot("edit3-deleted-by-key");
+
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_NO);
+    CloseProject();
+}
+
 // What a user is told: the texts of the message boxes shown and of the
 // errors logged while it lives.
 class Told
@@ -765,7 +922,6 @@ TEST_F(FirstProject, BrokenFilesAndAFullDiskGiveAMessageAndLoseNothing)
     }
 }
 
-
 // The program killed while it saves: the project file is always one of the
 // projects saved before, never a cut one, and the program opens it. The
 // program is this test binary started again in a second process, where the
@@ -831,7 +987,8 @@ TEST_F(FirstProject, KilledWhileSavingLeavesASavedProject)
 
         const std::string project = pelkotest::TempDir::Read(dir + "/p.pdw");
         EXPECT_TRUE(project == with || project == without)
-            << "killed at " << thirds << ": the project file is no saved project (" << project.size() << " bytes)";
+            << "killed at " << thirds << ": the project file is no saved project (" << project.size()
+            << " bytes)";
         survivor = dir + "/p.pdw";
     }
 

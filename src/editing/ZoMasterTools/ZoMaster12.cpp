@@ -31,6 +31,8 @@
 #include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_CLASS(ZoMaster12, d2aMasterTagGroups3);
 
 // clang-format off
@@ -278,6 +280,10 @@ void ZoMaster12::DeleteSelection(bool shift)
                 object->SetSelected(false);
                 object->SetPending(true);
             }
+    // Nothing left to delete is no step of the history.
+    if (std::none_of(selected.begin(), selected.end(),
+                     [](const d2aCanvasObjectPtr& object) { return object->GetSelected(); }))
+        return;
     for (const d2aCanvasObjectPtr& object : selected)
         object->SetBin2(shift);
     processor->Submit(new d2aCommand_DeleteMask(parent, d2aCanvasOFlags::Selected));
