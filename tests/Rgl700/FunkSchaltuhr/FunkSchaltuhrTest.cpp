@@ -86,14 +86,38 @@ TEST_F(FunkSchaltuhrTest, OlderImagesLackTheTimeProgramOffInputs)
 
 TEST_F(FunkSchaltuhrTest, OutOfRangeTimesAreReportedAndKeepTheirDefault)
 {
+    // The blocking times reach 31 days 23:59:59, the lead and hold times
+    // (own values at byte 7 of their input records) 6 days 23:59.
+    struct Fall {
+        size_t offset;
+        int32_t wert;
+        size_t breite;
+        bool fehler;
+        int32_t (*gelesen)(SuTF&);
+    };
+    const auto bBedMin = [](SuTF& f) { return f.GetBBedMin().GetWert(); };
+    const auto blockZt = [](SuTF& f) { return f.GetBlockZt().GetWert(); };
+    const auto vorh = [](SuTF& f) { return f.GetEingang(SuTF::Vorh).GetWert().GetWert(); };
+    const auto nachh = [](SuTF& f) { return f.GetEingang(SuTF::Nachh).GetWert().GetWert(); };
+    const Fall faelle[] = {
+        {776, 2764799, 4, false, bBedMin}, {776, 2764800, 4, true, bBedMin},
+        {780, 2764799, 4, false, blockZt}, {780, 2764800, 4, true, blockZt},
+        {29, 10079, 4, false, vorh},       {29, 10080, 4, true, vorh},
+        {40, 10079, 4, false, nachh},      {40, 10080, 4, true, nachh},
+    };
     d2aSmrtPtr<SuTF> funk = Neu();
-    std::vector<uint8_t> record = funktest::Record(*funk, 1008);
-    funktest::Setze(record, 776, 2764800, 4);
-    d2aSmrtPtr<SuTF> gelesen = Neu();
-    funktest::RecordImage image(record);
-    image.Lies(*gelesen);
-    EXPECT_EQ(image.Errors().size(), 1u);
-    EXPECT_EQ(gelesen->GetBBedMin().GetWert(), 60);
+    const std::vector<uint8_t> gut = funktest::Record(*funk, 1008);
+    for (const Fall& fall : faelle) {
+        std::vector<uint8_t> record = gut;
+        funktest::Setze(record, fall.offset, fall.wert, fall.breite);
+        d2aSmrtPtr<SuTF> gelesen = Neu();
+        const int32_t vorher = fall.gelesen(*gelesen);
+        funktest::RecordImage image(record);
+        image.Lies(*gelesen);
+        EXPECT_EQ(image.Errors().size(), fall.fehler ? 1u : 0u) << fall.offset << " " << fall.wert;
+        EXPECT_EQ(fall.gelesen(*gelesen), fall.fehler ? vorher : fall.wert)
+            << fall.offset << " " << fall.wert;
+    }
 }
 
 TEST_F(FunkSchaltuhrTest, QuantityReRangesItsSetValueEverywhere)
