@@ -145,6 +145,8 @@ void r700FunkJalousie::AssignFunk(const r700Funktion& src)
     r700FunkRahmen::AssignBlock(*this, src);
 }
 
+// The blind asks for no memory of its own; it answers, so that the resource
+// check does not meet the base's assertion.
 bool r700FunkJalousie::GetRam(int&, int&) const
 {
     return true;
