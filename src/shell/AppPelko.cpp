@@ -41,6 +41,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <clocale>
 #include <vector>
 
 namespace
@@ -96,6 +97,28 @@ void AppPelkoCatalogMissing(const char* domain)
                  "Pelko2", wxOK | wxICON_WARNING);
 }
 
+// The toolkit labels its stock buttons (OK, Abbrechen, Ja, Nein, those of
+// the save question too) through the process's message locale, not through
+// our catalogs: the message locale follows the chosen language, so that
+// they speak it whatever the system's language. Numbers and sorting keep the
+// system's locale.
+void AppPelkoToolkitLanguage(const wxLanguageInfo& info)
+{
+    const wxString code = info.CanonicalName;
+    // The catalogs' search list, which counts before the message locale
+    // unless that is the plain C locale.
+    wxSetEnv("LANGUAGE", code);
+    std::vector<wxString> names = {code + ".UTF-8"};
+    if (!code.Contains("_"))
+        names.push_back(code + "_" + code.Upper() + ".UTF-8");
+    // Where the language has no locale installed, a locale that is not the
+    // plain C one lets the search list decide.
+    names.emplace_back("C.UTF-8");
+    for (const wxString& name : names)
+        if (std::setlocale(LC_MESSAGES, name.utf8_str()))
+            return;
+}
+
 } // namespace
 
 void ZoLoadCatalogs(int language, const wxString& catalogDir)
@@ -106,6 +129,8 @@ void ZoLoadCatalogs(int language, const wxString& catalogDir)
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(catalogDir);
     const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
     const bool english = info && info->CanonicalName.StartsWith("en");
+    if (info)
+        AppPelkoToolkitLanguage(*info);
     // Texts with English ids need no catalog in any English: the ids are
     // taken as written in the configured variant too.
     const wxLanguage englishIds = english ? wxLanguage(language) : wxLANGUAGE_ENGLISH_US;

@@ -1,8 +1,11 @@
-#include "shell/AppPelko.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "shell/AppPelko.h"
+
+#include <clocale>
 
 #include <gtest/gtest.h>
+#include <libintl.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/translation.h>
@@ -28,7 +31,14 @@ protected:
         }
         wxTranslations::Set(new wxTranslations);
     }
-    void TearDown() override { wxTranslations::Set(nullptr); }
+    // Loading catalogs sets the message locale of the process, which other
+    // tests must not inherit.
+    void TearDown() override
+    {
+        wxTranslations::Set(nullptr);
+        std::setlocale(LC_MESSAGES, m_messages.c_str());
+        m_language.empty() ? wxUnsetEnv("LANGUAGE") : wxSetEnv("LANGUAGE", m_language);
+    }
 
     std::vector<std::string> MessagesFor(int language)
     {
@@ -44,6 +54,8 @@ protected:
     }
 
     TempDir m_dir;
+    const std::string m_messages = std::setlocale(LC_MESSAGES, nullptr);
+    const wxString m_language = wxGetenv("LANGUAGE");
 };
 
 TEST_F(CatalogTest, EnglishWithoutTheLibraryCatalogShowsNoMessage)
@@ -64,8 +76,27 @@ TEST_F(CatalogTest, AMissingProgramCatalogIsReportedWhateverTheLanguage)
 {
     const std::vector<std::string> messages = MessagesFor(wxLANGUAGE_FRENCH);
     ASSERT_EQ(messages.size(), 3u);
-    EXPECT_EQ(messages[2], "Language file 'pelko2' couldn't be loaded.\nMaybe not all required components are "
-                           "installed.");
+    EXPECT_EQ(messages[2],
+              "Language file 'pelko2' couldn't be loaded.\nMaybe not all required components are "
+              "installed.");
+}
+
+// The toolkit's own labels (the stock buttons, those of message boxes) come
+// from its catalogs through the message locale: they follow the chosen
+// language, whatever the system's.
+TEST_F(CatalogTest, TheToolkitsButtonsSpeakTheChosenLanguage)
+{
+    struct Case {
+        const char* system;
+        int language;
+        const char* cancel;
+    } const cases[] = {{"C", wxLANGUAGE_GERMAN, "_Abbrechen"},
+                       {"de_DE.UTF-8", wxLANGUAGE_ENGLISH, "_Cancel"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(std::setlocale(LC_MESSAGES, c.system)) << c.system << " is not installed";
+        MessagesFor(c.language);
+        EXPECT_STREQ(dgettext("gtk30", "_Cancel"), c.cancel) << "system " << c.system;
+    }
 }
 
 } // namespace
