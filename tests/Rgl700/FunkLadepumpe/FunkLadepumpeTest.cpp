@@ -76,7 +76,16 @@ TEST_F(FunkLadepumpeTest, DocumentationLeavesOutFedSetpoints)
     EXPECT_NE(frei.find("60.0 [°C]"), std::string::npos);
     EXPECT_NE(frei.find("5.0 [K]"), std::string::npos);
     EXPECT_NE(frei.find("-3.0 [K]"), std::string::npos);
-    EXPECT_EQ(frei.find("T.Zub > Min"), std::string::npos);
+    // Only the pump switches controller outputs, so only it is documented
+    // under the outputs: the three comparisons appear neither by their
+    // labels nor by their pin texts.
+    const size_t ausgaenge = rgltest::DokuKopf(frei, "Ausgangsvariable");
+    ASSERT_NE(ausgaenge, std::string::npos);
+    EXPECT_LT(ausgaenge, frei.find("Ladepumpe:", ausgaenge));
+    EXPECT_LT(frei.find("Ladepumpe:", ausgaenge), rgltest::DokuKopf(frei, "Zubringertemperatur"));
+    for (const char* vergleich : {"T.Zub. > T.Zub. Min", "T.Ref. < T.Ref. Max", "T.Zub. > T.Ref.",
+                                  "T.Zub > Min", "T.Ref < Max", "T.Zub > Ref"})
+        EXPECT_EQ(frei.find(vergleich), std::string::npos) << vergleich;
 
     funk->GetMin().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
     const std::string gespeist = doku();
