@@ -1,0 +1,78 @@
+// Editing a heat-demand, solar or cooling block through its dialog: the
+// dialog opens at the block's own height in dialog units, and OK leaves
+// one undo step, the command group named after the block's class.
+#include "FunkBlockTestSupport.h"
+#include "FunkTestSupport.h"
+#include "LetGoFrees.h"
+#include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
+#include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
+#include "Rgl700/FunkAnfWW/FunkAnfWW.h"
+#include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
+#include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+#include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
+#include "Rgl700/FunkSolReg/FunkSolReg.h"
+#include "Rgl700/FunkSolStart/FunkSolStart.h"
+#include "Rgl700/FunkSolVor/FunkSolVor.h"
+#include "Rgl700/FunkZirku/FunkZirku.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct EditFall {
+    const char* klasse;
+    r700Funktion* (*neu)(rgltest::FunkTestModell&);
+    // The dialog's client height in dialog units.
+    int hoehe;
+};
+
+template <class F> r700Funktion* Neu(rgltest::FunkTestModell& regler)
+{
+    return funktest::ImRegler<F>(regler);
+}
+
+TEST(FunkBearbeiten, DialogOpensAtItsHeightAndOkIsOneStepNamedAfterTheBlock)
+{
+    r700RegistriereFunktionen();
+    const EditFall faelle[] = {
+        {"r700FunkAnfHeiz", Neu<r700FunkAnfHeiz>, 295},
+        {"r700FunkAnfWW", Neu<r700FunkAnfWW>, 230},
+        {"r700FunkLadepumpe", Neu<r700FunkLadepumpe>, 230},
+        {"r700FunkZirku", Neu<r700FunkZirku>, 230},
+        {"r700FunkSolReg", Neu<r700FunkSolReg>, 340},
+        {"r700FunkSolVor", Neu<r700FunkSolVor>, 260},
+        {"r700FunkSolStart", Neu<r700FunkSolStart>, 300},
+        {"r700FunkSolKuehl", Neu<r700FunkSolKuehl>, 230},
+        {"r700FunkKuehlkreis", Neu<r700FunkKuehlkreis>, 385},
+        {"r700FunkAnfKuehl", Neu<r700FunkAnfKuehl>, 275},
+    };
+    for (const EditFall& fall : faelle) {
+        d2aSmrtPtr<rgltest::DlgTestModell> regler(new rgltest::DlgTestModell);
+        r700Funktion* funk = fall.neu(*regler);
+        d2aSmrtPtr<r700Funktion> editCopy(
+            static_cast<r700Funktion*>(funk->Clone(d2aCanvasObject::CloneSetOriginal)));
+        int hoehe = -1, erwartet = -2;
+        pelkotest::ModalAnswers answers;
+        answers.Then([&](wxDialog* shown) {
+            hoehe = shown->GetClientSize().GetHeight();
+            erwartet = shown->ConvertDialogToPixels(wxSize(0, fall.hoehe)).GetHeight();
+            shown->CallAfter([shown] { shown->EndModal(wxID_OK); });
+            return static_cast<int>(wxID_NONE);
+        });
+        EXPECT_TRUE(editCopy->DoStartEdit(0, 0)) << fall.klasse;
+        EXPECT_EQ(answers.Shown(), 1u) << fall.klasse;
+        EXPECT_EQ(hoehe, erwartet) << fall.klasse;
+        const auto& schritte = regler->Processor()->GetRootGroup()->GetCommands();
+        ASSERT_EQ(schritte.size(), 1u) << fall.klasse;
+        d2aCommandGroup* gruppe = schritte.front()->IsCommandGroup();
+        ASSERT_TRUE(gruppe) << fall.klasse;
+        EXPECT_EQ(gruppe->GetGroupName(), wxString(fall.klasse) + " edit");
+        regler->ClearCommands();
+        editCopy = nullptr;
+        EXPECT_TRUE(pelkotest::LetGoFrees(regler)) << fall.klasse;
+    }
+}
+
+} // namespace
