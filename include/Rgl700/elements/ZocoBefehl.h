@@ -8,7 +8,6 @@
 // time it runs: it keeps no pointer into a controller that may go first.
 #pragma once
 
-#include "Rgl700/io/DataBlockierSchutz.h"
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
@@ -20,6 +19,7 @@
 #include "Rgl700/elements/ZocoFixwert.h"
 #include "Rgl700/elements/ZocoModbus.h"
 #include "Rgl700/elements/ZocoSystemwert.h"
+#include "Rgl700/io/DataBlockierSchutz.h"
 
 #include <derav2a/general/d2aCommand.h>
 #include <derav2a/general/d2aSmrtPtr.h>
@@ -165,15 +165,15 @@ protected:
 };
 
 // The bus channel dialogs' results: the element (input or output) and the
-// whole bus of its kind, settings and every channel.
+// whole bus of its kind, settings and every channel. The channels are copied,
+// never traded: a running simulation's value displays hold the cells of the
+// live channels, which must stay where they are.
 class d2aCommand_r700ZocoCAN : public r700ZocoDatenTausch<r700ZocoBusKanal, r700CANBus>
 {
 public:
     d2aCommand_r700ZocoCAN(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700CANBus* neu);
 
 protected:
-    // Settings and channel vectors trade places: no channel is copied.
-    void TauscheInhalt(r700CANBus& live, r700CANBus& gehalten) override;
     r700CANBus* GetDaten(ReglerQ9& regler) const override { return regler.GetCANBus(); }
 };
 
@@ -183,8 +183,6 @@ public:
     d2aCommand_r700ZocoSX(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700SX* neu);
 
 protected:
-    // Settings and channel vectors trade places: no channel is copied.
-    void TauscheInhalt(r700SX& live, r700SX& gehalten) override;
     r700SX* GetDaten(ReglerQ9& regler) const override { return regler.GetSXBus(); }
 };
 
@@ -194,8 +192,6 @@ public:
     d2aCommand_r700ZocoKNX(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700KnxBus* neu);
 
 protected:
-    // Settings and channel vectors trade places: no channel is copied.
-    void TauscheInhalt(r700KnxBus& live, r700KnxBus& gehalten) override;
     r700KnxBus* GetDaten(ReglerQ9& regler) const override { return regler.GetKnx(); }
 };
 
@@ -205,8 +201,6 @@ public:
     d2aCommand_r700ZocoMBus(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700MBus* neu);
 
 protected:
-    // Settings and channel vectors trade places: no channel is copied.
-    void TauscheInhalt(r700MBus& live, r700MBus& gehalten) override;
     r700MBus* GetDaten(ReglerQ9& regler) const override { return regler.GetMBus(); }
 };
 

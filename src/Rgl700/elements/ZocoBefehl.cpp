@@ -46,7 +46,8 @@ bool d2aCommand_r700ZocoAusgang::TauscheDaten(ReglerQ9& regler)
 
 // ---------------------------------------------------------------- bus channels
 
-d2aCommand_r700ZocoCAN::d2aCommand_r700ZocoCAN(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700CANBus* neu)
+d2aCommand_r700ZocoCAN::d2aCommand_r700ZocoCAN(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie,
+                                               r700CANBus* neu)
     : r700ZocoDatenTausch(d2aCommandId_r700ZocoCAN, element, kopie, neu)
 {
 }
@@ -56,41 +57,14 @@ d2aCommand_r700ZocoSX::d2aCommand_r700ZocoSX(r700ZocoBusKanal* element, r700Zoco
 {
 }
 
-d2aCommand_r700ZocoKNX::d2aCommand_r700ZocoKNX(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700KnxBus* neu)
+d2aCommand_r700ZocoKNX::d2aCommand_r700ZocoKNX(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie,
+                                               r700KnxBus* neu)
     : r700ZocoDatenTausch(d2aCommandId_r700ZocoKNX, element, kopie, neu)
 {
 }
 
-d2aCommand_r700ZocoMBus::d2aCommand_r700ZocoMBus(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie, r700MBus* neu)
+d2aCommand_r700ZocoMBus::d2aCommand_r700ZocoMBus(r700ZocoBusKanal* element, r700ZocoBusKanal* kopie,
+                                                 r700MBus* neu)
     : r700ZocoDatenTausch(d2aCommandId_r700ZocoMBus, element, kopie, neu)
 {
-}
-
-void d2aCommand_r700ZocoCAN::TauscheInhalt(r700CANBus& live, r700CANBus& gehalten)
-{
-    std::swap(live.m_Settings, gehalten.m_Settings);
-    live.m_CanAnaEs.swap(gehalten.m_CanAnaEs);
-    live.m_CanDigEs.swap(gehalten.m_CanDigEs);
-    live.m_CanAnaAs.swap(gehalten.m_CanAnaAs);
-    live.m_CanDigAs.swap(gehalten.m_CanDigAs);
-}
-
-void d2aCommand_r700ZocoSX::TauscheInhalt(r700SX& live, r700SX& gehalten)
-{
-    std::swap(live.m_DatenAusgabe, gehalten.m_DatenAusgabe);
-    live.m_Eingaenge.swap(gehalten.m_Eingaenge);
-    live.m_Ausgaenge.swap(gehalten.m_Ausgaenge);
-}
-
-void d2aCommand_r700ZocoKNX::TauscheInhalt(r700KnxBus& live, r700KnxBus& gehalten)
-{
-    std::swap(live.m_Settings, gehalten.m_Settings);
-    live.m_Eingaenge.swap(gehalten.m_Eingaenge);
-    live.m_Ausgaenge.swap(gehalten.m_Ausgaenge);
-}
-
-void d2aCommand_r700ZocoMBus::TauscheInhalt(r700MBus& live, r700MBus& gehalten)
-{
-    std::swap(live.m_Settings, gehalten.m_Settings);
-    live.m_MBEs.swap(gehalten.m_MBEs);
 }

@@ -1,10 +1,13 @@
 #include "Rgl700/elements/ZocoBefehl.h"
+#include "Rgl700/simulation/SimDisplayObj.h"
 #include "TestSupport.h"
 #include "ZocoTestSupport.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using rgltest::Benenne;
 using rgltest::Platziere;
@@ -155,4 +158,56 @@ TEST(r700ZocoBefehl, BusEditsSwapTheWholeBusAndTheElement)
     ASSERT_TRUE(Processor(rgl)->Undo());
     EXPECT_NE(rgl.m_CAN.m_Settings.m_Knoten.GetWert(), 33);
     EXPECT_EQ(rgl.m_CAN.m_CanAnaEs[2].m_Knoten.GetWert(), 0);
+}
+
+// A running simulation shows a bus channel's value from the channel's own
+// cell; an edit, its undo and its redo change the channels' contents, not
+// the channels, so the display goes on reading the live channel.
+TEST(r700ZocoBefehl, BusEditsKeepTheChannelsTheSimulationDisplaysRead)
+{
+    Q9TestModell rgl({.mbus = true, .knx = true, .drawing = true});
+    rgl.m_CAN.m_CanAnaEs[2].m_Knoten = 9;
+    auto* can = rgltest::PlatziereCAN<r700ZocoCANEingang>(rgl, 2, r700NWEinAus::Analog);
+    d2aCanvasObject& root = *rgl.GetDrawing()->GetRootObject();
+    ASSERT_EQ(r700CreateSimDisplayObjects(root, *can), 1);
+    r700SimDisplayObjCan* display = nullptr;
+    for (const d2aCanvasObjectPtr& child : *root.GetChildObjectList())
+        if (auto* d = wxDynamicCast(child.Get(), r700SimDisplayObjCan))
+            display = d;
+    ASSERT_TRUE(display);
+
+    auto* neu = new r700CANBus(rgl.m_CAN);
+    neu->m_CanAnaEs[2].m_Ausgang = 4;
+    d2aSmrtPtr<r700ZocoCANEingang> kopie = Kopie(can);
+    ASSERT_TRUE(Processor(rgl)->Submit(new d2aCommand_r700ZocoCAN(can, kopie.Get(), neu), true));
+    int32_t wert = 100;
+    for (const auto& schritt : {std::function<bool()>([] { return true; }),
+                                std::function<bool()>([&rgl] { return Processor(rgl)->Undo(); }),
+                                std::function<bool()>([&rgl] { return Processor(rgl)->Redo(); })}) {
+        ASSERT_TRUE(schritt());
+        r700CANEingang& live = rgl.m_CAN.m_CanAnaEs[2];
+        EXPECT_EQ(display->GetSimWert(), &live.m_SimWert);
+        live.InterpretSimCanObject({r700CANEingang::SimObjAnalog, 1, ++wert, 1});
+        EXPECT_EQ(display->GetSimWert()->GetCanValue().GetValue(), wert);
+    }
+
+    // The SX-Bus, KNX and M-Bus commands keep their channels alike.
+    const r700SXEingang* sx = &rgl.m_SX->m_Eingaenge[3];
+    auto* sxElement = Platziere<r700ZocoSXEingang>(rgl, 3);
+    d2aSmrtPtr<r700ZocoSXEingang> sxKopie = Kopie(sxElement);
+    ASSERT_TRUE(Processor(rgl)->Submit(
+        new d2aCommand_r700ZocoSX(sxElement, sxKopie.Get(), new r700SX(*rgl.m_SX)), true));
+    EXPECT_EQ(&rgl.m_SX->m_Eingaenge[3], sx);
+    const r700KnxEingang* knx = &rgl.m_Knx->m_Eingaenge[3];
+    auto* knxElement = Platziere<r700ZocoKnxEingang>(rgl, 3);
+    d2aSmrtPtr<r700ZocoKnxEingang> knxKopie = Kopie(knxElement);
+    ASSERT_TRUE(Processor(rgl)->Submit(
+        new d2aCommand_r700ZocoKNX(knxElement, knxKopie.Get(), new r700KnxBus(*rgl.m_Knx)), true));
+    EXPECT_EQ(&rgl.m_Knx->m_Eingaenge[3], knx);
+    const r700MBusEingang* mbus = &rgl.m_MBus->m_MBEs[1];
+    auto* mbusElement = Platziere<r700ZocoMBusEingang>(rgl, 1);
+    d2aSmrtPtr<r700ZocoMBusEingang> mbusKopie = Kopie(mbusElement);
+    ASSERT_TRUE(Processor(rgl)->Submit(
+        new d2aCommand_r700ZocoMBus(mbusElement, mbusKopie.Get(), new r700MBus(*rgl.m_MBus)), true));
+    EXPECT_EQ(&rgl.m_MBus->m_MBEs[1], mbus);
 }
