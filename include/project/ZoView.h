@@ -37,6 +37,8 @@ public:
     // Becomes the view's display window; the part shows the root of the
     // view's document's drawing until told otherwise.
     ZoViewCanvas(d2aView* view, ZoDrawingPart* part, wxWindow* parent, const wxSize& size);
+    // The view may outlive its page: it must not keep this window.
+    ~ZoViewCanvas() override;
 
     d2aView* GetView() const { return m_view.Get(); }
 

@@ -133,10 +133,13 @@ void AuiNotebookRegelungen::OnPageClose(wxAuiNotebookEvent& event)
 
 void AuiNotebookRegelungen::OnIdle(wxIdleEvent& event)
 {
-    // One tab per idle: removing a page runs the notebook's own events.
+    // One tab per idle: removing a page runs the notebook's own events. A
+    // document still asking whether to save keeps its tab: idle events come
+    // while the question is up, and the user may keep the document.
     for (size_t i = 0; i < GetPageCount(); ++i) {
         ZoDocumentViews* views = GetDocumentViews(i);
-        if (views && (!views->GetDocument() || views->GetDocument()->IsClosed())) {
+        const d2aDocument* document = views ? views->GetDocument() : nullptr;
+        if (views && (!document || (document->IsClosed() && !document->IsClosing()))) {
             DeletePage(i);
             event.RequestMore();
             break;

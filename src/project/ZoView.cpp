@@ -45,6 +45,12 @@ ZoViewCanvas::ZoViewCanvas(d2aView* view, ZoDrawingPart* part, wxWindow* parent,
         GetDrawingPart()->SetShowObject(document->GetDrawing()->GetRootObject());
 }
 
+ZoViewCanvas::~ZoViewCanvas()
+{
+    if (d2aView* view = m_view.Get(); view && view->GetDisplayWindow() == this)
+        view->SetDisplayWindow(nullptr);
+}
+
 void ZoViewCanvas::PageScrollArea(const ZoDrawing& drawing, double& minX, double& minY, double& maxX,
                                   double& maxY)
 {

@@ -339,7 +339,12 @@ void FrameApp::OnUpdatePasteShape(wxUpdateUIEvent& event)
     std::unique_ptr<d2aDnDRglObjectData> data;
     if (target)
         data = std::make_unique<d2aDnDRglObjectData>(part, wxT("Q9Comp"));
-    // A clipboard that cannot be opened leaves the entry as it is.
+    // A clipboard that cannot be opened leaves the entry as it is. While
+    // the clipboard is open its query waits for the clipboard's owner in a
+    // loop of its own, whose idle time updates the entries again: that
+    // update leaves them as they are.
+    if (wxTheClipboard->IsOpened())
+        return;
     bool opened = false;
     const bool enable = FrameClipUse([&] {
         opened = true;

@@ -35,6 +35,22 @@ void TestAssertHandler(const wxString& file, int line, const wxString& func, con
         {file.utf8_string(), line, func.utf8_string(), cond.utf8_string(), msg.utf8_string()});
 }
 
+// Windows a test destroyed go when it ends, as the application would delete
+// them at its next idle time: else the first modal loop of a later test,
+// whose idle time deletes them, may have taken one of them as the parent of
+// its dialog.
+class DeleteDestroyedWindows : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        while (wxObject* object = wxPendingDelete.IsEmpty() ? nullptr : wxPendingDelete.GetFirst()->GetData()) {
+            wxPendingDelete.DeleteObject(object);
+            delete object;
+        }
+    }
+};
+
 } // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TestApp);
@@ -93,6 +109,7 @@ int main(int argc, char** argv)
     // Owned by GoogleTest's listener list once appended.
     ::testing::UnitTest::GetInstance()->listeners().Append(
         new pelkotest::TestWatchdog(pelkotest::TestWatchdog::LimitFromEnvironment()));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DeleteDestroyedWindows);
     int result = RUN_ALL_TESTS();
 
     wxTheApp->OnExit();

@@ -7,6 +7,18 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/utils.h>
+#include <wx/colordlg.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/msgdlg.h>
+#include <wx/printdlg.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <dlfcn.h>
+#include <memory>
+#include <set>
 
 #include <clocale>
 #include <cstdlib>
@@ -69,23 +81,232 @@ size_t LogCapture::CountAt(wxLogLevel level) const
     return n;
 }
 
+namespace
+{
+
+// The dialogs the hook saw enter their modal loop and not yet leave it.
+std::set<const wxDialog*>& DialogsInLoop()
+{
+    static std::set<const wxDialog*> dialogs;
+    return dialogs;
+}
+
+// The toolkit's own message box runs the toolkit's loop, not the dialog's.
+bool IsNativeMessageBox(const wxDialog* dialog)
+{
+    return dynamic_cast<const wxMessageDialog*>(dialog) != nullptr;
+}
+
+// The toolkit's choosers take their answer from their own widgets; their
+// answers serve them from the hook (and run the loop as they need it).
+bool IsNativeChooser(const wxDialog* dialog)
+{
+    return wxDynamicCast(dialog, wxFileDialog) || wxDynamicCast(dialog, wxDirDialog) ||
+           wxDynamicCast(dialog, wxColourDialog) || wxDynamicCast(dialog, wxFontDialog) ||
+           wxDynamicCast(dialog, wxPrintDialogBase) || wxDynamicCast(dialog, wxPageSetupDialogBase);
+}
+
+// The toolkit's functions a message box is answered with, found at run time
+// so that the tests need no toolkit headers of their own.
+struct Gtk {
+    struct Allocation {
+        int x, y, width, height;
+    };
+    void* (*widgetForResponse)(void*, int) = nullptr;
+    void (*allocation)(void*, Allocation*) = nullptr;
+    void* (*window)(void*) = nullptr;
+    int (*origin)(void*, int*, int*) = nullptr;
+    int (*mapped)(void*) = nullptr;
+    void (*respond)(void*, int) = nullptr;
+
+    static const Gtk& Get()
+    {
+        static const Gtk gtk = [] {
+            Gtk g;
+            g.widgetForResponse =
+                reinterpret_cast<void* (*)(void*, int)>(dlsym(RTLD_DEFAULT, "gtk_dialog_get_widget_for_response"));
+            g.allocation =
+                reinterpret_cast<void (*)(void*, Allocation*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
+            g.window = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+            g.origin = reinterpret_cast<int (*)(void*, int*, int*)>(dlsym(RTLD_DEFAULT, "gdk_window_get_origin"));
+            g.mapped = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+            g.respond = reinterpret_cast<void (*)(void*, int)>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+            return g;
+        }();
+        return gtk;
+    }
+};
+
+// The toolkit's response of a message box's answer (its GtkResponseType).
+int ResponseOf(int id)
+{
+    switch (id) {
+    case wxID_YES:
+    case wxYES:
+        return -8;
+    case wxID_NO:
+    case wxNO:
+        return -9;
+    case wxID_OK:
+    case wxOK:
+        return -5;
+    case wxID_HELP:
+    case wxHELP:
+        return -11;
+    case wxID_CANCEL:
+    case wxCANCEL:
+        return -6;
+    default:
+        ADD_FAILURE() << "a message box has no answer " << id;
+        return -6;
+    }
+}
+
+// The centre of the message box's button of that response, on the screen.
+bool ButtonCentre(void* box, int response, wxPoint& centre)
+{
+    const Gtk& gtk = Gtk::Get();
+    if (!gtk.widgetForResponse || !gtk.allocation || !gtk.window || !gtk.origin || !gtk.mapped)
+        return false;
+    void* button = gtk.widgetForResponse(box, response);
+    if (!button || !gtk.mapped(button))
+        return false;
+    void* window = gtk.window(button);
+    int x = 0, y = 0;
+    if (!window || !gtk.origin(window, &x, &y))
+        return false;
+    Gtk::Allocation area{};
+    gtk.allocation(button, &area);
+    centre = wxPoint(x + area.x + area.width / 2, y + area.y + area.height / 2);
+    return true;
+}
+
+// One answer waiting inside a dialog's loop: it acts once the loop has run
+// for a while and processed idle events, so that whatever the program does
+// while a dialog is up (idle handlers, paints, timers) has happened.
+} // namespace
+
+class InLoopAnswer : public wxTimer
+{
+public:
+    InLoopAnswer(wxDialog* dialog, ModalAnswers::Answer answer)
+        : m_dialog(dialog), m_answer(std::move(answer))
+    {
+        wxTheApp->Bind(wxEVT_IDLE, &InLoopAnswer::OnIdle, this);
+        Start(20);
+    }
+    ~InLoopAnswer() override { wxTheApp->Unbind(wxEVT_IDLE, &InLoopAnswer::OnIdle, this); }
+
+    const wxDialog* Dialog() const { return m_dialog; }
+
+    void Notify() override
+    {
+        ++m_ticks;
+        if (m_clicked) {
+            // The click did not reach the box (another window over it, a
+            // pointer grab): answered by the toolkit's response instead.
+            if (m_ticks - m_clicked > 75 && InModalLoop(m_dialog)) {
+                Stop();
+                Gtk::Get().respond(m_dialog->GetHandle(), ResponseOf(m_id));
+            }
+            return;
+        }
+        if (m_ticks < 4 || m_idles < 2 || !InModalLoop(m_dialog))
+            return;
+        m_id = m_answer ? m_answer(m_dialog) : int(wxID_CANCEL);
+        if (m_id == wxID_NONE || !InModalLoop(m_dialog)) {
+            Stop();
+            return;
+        }
+        if (IsNativeMessageBox(m_dialog) && ClickButton())
+            return;
+        Stop();
+        EndShownDialog(m_dialog, m_id);
+    }
+
+private:
+    void OnIdle(wxIdleEvent& event)
+    {
+        ++m_idles;
+        event.Skip();
+    }
+    bool ClickButton()
+    {
+        wxPoint centre;
+        if (!ButtonCentre(m_dialog->GetHandle(), ResponseOf(m_id), centre))
+            return false;
+        wxUIActionSimulator sim;
+        sim.MouseMove(centre);
+        sim.MouseClick();
+        m_clicked = m_ticks;
+        return true;
+    }
+
+    wxDialog* m_dialog;
+    ModalAnswers::Answer m_answer;
+    int m_ticks = 0, m_idles = 0, m_clicked = 0, m_id = wxID_NONE;
+};
+
+
+bool InModalLoop(const wxDialog* dialog)
+{
+    if (!dialog || !DialogsInLoop().count(dialog))
+        return false;
+    if (IsNativeMessageBox(dialog))
+        return dialog->GetHandle() != nullptr;
+    return dialog->IsModal();
+}
+
+bool EndShownDialog(wxDialog* dialog, int id)
+{
+    if (!InModalLoop(dialog))
+        return false;
+    if (IsNativeMessageBox(dialog)) {
+        wxPoint centre;
+        if (ButtonCentre(dialog->GetHandle(), ResponseOf(id), centre)) {
+            wxUIActionSimulator sim;
+            sim.MouseMove(centre);
+            sim.MouseClick();
+        } else if (Gtk::Get().respond)
+            Gtk::Get().respond(dialog->GetHandle(), ResponseOf(id));
+        return true;
+    }
+    dialog->EndModal(id);
+    return true;
+}
+
 ModalAnswers::ModalAnswers() { Register(); }
 
-ModalAnswers::~ModalAnswers() { Unregister(); }
+ModalAnswers::~ModalAnswers()
+{
+    Unregister();
+}
 
 ModalAnswers& ModalAnswers::Then(Answer answer)
 {
-    m_answers.push_back(std::move(answer));
+    m_answers.push_back({std::move(answer), false, false});
     return *this;
 }
 
 ModalAnswers& ModalAnswers::Then(int returnId)
 {
-    return Then([returnId](wxDialog*) { return returnId; });
+    Entry entry{[returnId](wxDialog*) { return returnId; }, false, returnId == wxID_NONE};
+    m_answers.push_back(std::move(entry));
+    return *this;
+}
+
+ModalAnswers& ModalAnswers::ThenImmediately(Answer answer)
+{
+    m_answers.push_back({std::move(answer), true, false});
+    return *this;
 }
 
 int ModalAnswers::Enter(wxDialog* dialog)
 {
+    // Answered from inside its loop by a newer hook: the toolkit asks every
+    // hook while they answer wxID_NONE.
+    if (dialog && DialogsInLoop().count(dialog))
+        return wxID_NONE;
     ++m_shown;
     std::string title = dialog ? dialog->GetTitle().utf8_string() : std::string();
     if (title.empty() && dialog)
@@ -96,12 +317,25 @@ int ModalAnswers::Enter(wxDialog* dialog)
         ADD_FAILURE() << "modal dialog \"" << title << "\" shown with no answer prepared";
         return wxID_CANCEL;
     }
-    Answer answer = std::move(m_answers.front());
+    Entry entry = std::move(m_answers.front());
     m_answers.pop_front();
-    return answer(dialog);
+    if (!dialog || entry.immediate || IsNativeChooser(dialog))
+        return entry.answer(dialog);
+    DialogsInLoop().insert(dialog);
+    if (!entry.runsItself)
+        m_waiting.push_back(std::make_unique<InLoopAnswer>(dialog, std::move(entry.answer)));
+    return wxID_NONE;
 }
 
-void ModalAnswers::Exit(wxDialog*) {}
+void ModalAnswers::Exit(wxDialog* dialog)
+{
+    DialogsInLoop().erase(dialog);
+    // Stopped now, freed with the hook: Exit may come from inside the
+    // answer's own timer.
+    for (auto& waiting : m_waiting)
+        if (waiting->Dialog() == dialog)
+            waiting->Stop();
+}
 
 // With PELKO_DIALOG_SHOTS naming a folder, every answered dialog is shown for
 // a moment and photographed there, so that a developer can look at what the

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,9 +79,19 @@ private:
     wxLog* m_previous;
 };
 
-// Answers modal dialogs in order. Each answer is a function that gets the
-// dialog (it may fill in controls) and returns the id ShowModal returns.
-// A dialog shown with no answer left fails the test and is cancelled.
+// Answers modal dialogs in order, from inside their running modal loop, as a
+// user answers them: the dialog is shown, its loop runs and processes idle
+// events, paints and timers, and only then the answer is given. Message boxes
+// are answered by a click on their button of that answer; other dialogs end
+// with the answer's id. An answer of wxID_NONE lets the dialog run on its
+// own (a test that drives it itself). A dialog shown with no answer left
+// fails the test and is cancelled.
+//
+// ThenImmediately answers in the hook's Enter, before the loop runs: only for
+// unit tests of a dialog's own logic, and for answers that run the dialog
+// themselves (file and colour choosers).
+class InLoopAnswer;
+
 class ModalAnswers : public wxModalDialogHook
 {
 public:
@@ -88,8 +99,11 @@ public:
     ModalAnswers();
     ~ModalAnswers() override;
 
+    // The answer function runs inside the loop; the id it returns ends the
+    // dialog (wxID_NONE: the function ended or drives it itself).
     ModalAnswers& Then(Answer answer);
     ModalAnswers& Then(int returnId);
+    ModalAnswers& ThenImmediately(Answer answer);
 
     size_t Remaining() const { return m_answers.size(); }
     size_t Shown() const { return m_shown; }
@@ -101,12 +115,28 @@ protected:
     void Exit(wxDialog* dialog) override;
 
 private:
+    struct Entry {
+        Answer answer;
+        bool immediate = false;
+        bool runsItself = false;
+    };
     void SaveDialogShot(wxDialog* dialog);
 
-    std::deque<Answer> m_answers;
+    std::deque<Entry> m_answers;
+    std::vector<std::unique_ptr<InLoopAnswer>> m_waiting;
     std::vector<std::string> m_titles;
     size_t m_shown = 0;
 };
+
+// Ends a shown modal dialog with id as its user would: a message box by a
+// click of the real pointer on its button of that answer (by the toolkit's
+// response when it has none), any other dialog by EndModal. False when the
+// dialog is not in its modal loop.
+bool EndShownDialog(wxDialog* dialog, int id);
+
+// True while the dialog is inside its modal loop (message boxes included,
+// whose loop is the toolkit's own).
+bool InModalLoop(const wxDialog* dialog);
 
 // A test binary that runs the program's own application object names it
 // once at namespace scope: the test main starts it in place of a bare one.

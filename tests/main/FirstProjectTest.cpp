@@ -4,6 +4,7 @@
 // check, the function-data file, saving, opening again, undo and redo.
 #include "ModalDrive.h"
 #include "ProgramDriver.h"
+#include "ProgramJourney.h"
 
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/DialogErzeug.h"
@@ -67,39 +68,9 @@ namespace
 // Set in the second process of the kill test: the folder it saves in.
 constexpr char KilledSaveDir[] = "PELKO_KILLED_SAVE_DIR";
 
-class FirstProject : public ::testing::Test
+class FirstProject : public programtest::ProgramJourney
 {
 protected:
-    RGL700* Controller() { return wxDynamicCast(m_drive.Frame().GetActiveRegler(), RGL700); }
-    d2aCanvasObject* Root()
-    {
-        RGL700* rgl = Controller();
-        return rgl && rgl->GetDrawing() ? rgl->GetDrawing()->GetRootObject() : nullptr;
-    }
-    template <class T> std::vector<T*> Placed()
-    {
-        std::vector<T*> found;
-        if (d2aCanvasObject* root = Root())
-            for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
-                if (auto* object = wxDynamicCast(child.Get(), T); object && !object->GetRelease())
-                    found.push_back(object);
-        return found;
-    }
-    // From the library onto the drawing: the element chosen in the
-    // catalogue follows the pointer into the drawing and lands on a click.
-    template <class T> T* Place(const wxString& label, double x, double y)
-    {
-        const size_t before = Placed<T>().size();
-        EXPECT_TRUE(m_drive.ClickTreeItem(label)) << label;
-        m_drive.LeaveDrawing();
-        EXPECT_TRUE(m_drive.MoveTo(x - 500, y - 500));
-        EXPECT_TRUE(m_drive.ClickAt(x, y));
-        ProgramDriver::Until([&] { return Placed<T>().size() > before; }, 2000);
-        const std::vector<T*> now = Placed<T>();
-        EXPECT_EQ(now.size(), before + 1) << label << " was not placed";
-        return now.size() > before ? now.back() : nullptr;
-    }
-
     // Where a pin of a placed element lies in the drawing.
     static wxPoint2DDouble At(const d2aCanvasObject& element, const ZocoPin* pin)
     {
@@ -395,8 +366,6 @@ protected:
         ADD_FAILURE() << "the saving program was not killed";
     }
 
-    pelkotest::TempDir m_dir;
-    ProgramDriver m_drive;
 };
 
 // While it lives, files of the process cannot grow past a size, as on a

@@ -213,7 +213,10 @@ bool d2aDocument::Close(bool force)
     d2aCloseDocumentEvent event(d2aEVT_DOC_CLOSE, m_id);
     event.SetEventObject(this);
     event.SetCanVeto(!force);
-    if (!ProcessEvent(event) || (event.CanVeto() && event.GetVeto())) {
+    m_closing = true;
+    const bool processed = ProcessEvent(event);
+    m_closing = false;
+    if (!processed || (event.CanVeto() && event.GetVeto())) {
         m_closed = false;
         return false;
     }

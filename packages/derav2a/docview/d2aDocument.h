@@ -88,6 +88,9 @@ public:
     bool GetAskSaveOnViewClose() const { return m_askSaveOnViewClose; }
     void SetAskSaveOnViewClose(bool ask) { m_askSaveOnViewClose = ask; }
     bool IsClosed() const { return m_closed; }
+    // True while Close is still deciding: the closed flag is set, but the
+    // user may yet keep the document (the save question is up).
+    bool IsClosing() const { return m_closing; }
     const wxDateTime& GetCreationTime() const { return m_creationTime; }
     // The modification time the file had when the document last read or
     // wrote it; invalid before the first.
@@ -148,6 +151,7 @@ private:
     d2aSmrtPtr<d2aCommandProcessor> m_commandProcessor;
     bool m_savedYet = false;
     bool m_closed = false;
+    bool m_closing = false;
     int m_id;
     d2aError m_lastError = d2aError_NoError;
     // The system's reason of the last failed read or write ("No space left
