@@ -143,4 +143,69 @@ TEST_F(SettingsDialogTest, DrawRectangleGoesToTheViewAndTheDefaults)
     EXPECT_FALSE(Box("drawRectangle")->GetValue());
 }
 
+TEST_F(SettingsDialogTest, IntersectionGridTakesTheLeadingWholeNumber)
+{
+    struct Case {
+        const char* text;
+        int stored;
+    } cases[] = {{"12abc", 12},
+                 {"250", 250},
+                 {" -7", -7},
+                 {"3.9", 3},
+                 {"abc", 0},
+                 {"99999999999", 2147483647},
+                 {"-99999999999", -2147483648}};
+    for (const Case& c : cases) {
+        Field("booleanGrid")->ChangeValue(c.text);
+        Apply();
+        EXPECT_EQ(Habitat()->GetBooleanGrid(), c.stored) << c.text;
+    }
+}
+
+TEST_F(SettingsDialogTest, ArcConversionPageWritesTheHabitatAndTheConversions)
+{
+    Habitat()->SetRadiusMin(d2aUnitValue(1));
+    Habitat()->SetRadiusMax(d2aUnitValue(1));
+    Habitat()->SetConversionAberration(d2aUnitValue(1));
+    Habitat()->SetArcConversionAberration(d2aUnitValue(1));
+    Reshow();
+    EXPECT_EQ(Field("radiusMin")->GetValue(), "1.000 m");
+    EXPECT_EQ(Field("arcConversionAberration")->GetValue(), "1.000 m");
+    Field("radiusMin")->ChangeValue("2 mm");
+    Field("radiusMax")->ChangeValue(""); // an emptied field is 0
+    Field("conversionAberration")->ChangeValue("3 um");
+    Field("arcConversionAberration")->ChangeValue("4 cm");
+    Apply();
+    EXPECT_EQ(Habitat()->GetRadiusMin().GetNumber(), 2);
+    EXPECT_EQ(Habitat()->GetRadiusMin().GetMultiplier(), 0.001);
+    EXPECT_EQ(Habitat()->GetRadiusMax().GetNumber(), 0);
+    EXPECT_EQ(Habitat()->GetRadiusMax().GetMultiplier(), 1);
+    EXPECT_DOUBLE_EQ(Habitat()->GetConversionAberration().GetValue(), 3e-6);
+    EXPECT_DOUBLE_EQ(d2aHabitat::GetPolygonToArcAberration(), 3e-6);
+    EXPECT_DOUBLE_EQ(Habitat()->GetArcConversionAberration().GetValue(), 0.04);
+    EXPECT_DOUBLE_EQ(d2aGlobal::ArcToLineAberration, 0.04);
+}
+
+TEST_F(SettingsDialogTest, WithoutAnActiveViewOnlyTheHabitatIsWritten)
+{
+    const wxString units = Drawing()->GetUnits();
+    const double gridX = Kit().Part()->GetGridX();
+    const std::uint16_t threshold = d2aGlobal::PrimitiveThreshold;
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    Habitat()->SetSnapFactor(d2aUnitValue(2, "mm"));
+    Reshow();
+    // The habitat's own settings are still shown as they are.
+    EXPECT_EQ(Field("snapFactor")->GetValue(), "2.000 mm");
+    Units()->SetStringSelection("cm");
+    Field("gridX")->ChangeValue("33");
+    Field("primThreshold")->ChangeValue("9");
+    Field("roundingFactor")->ChangeValue("2.5");
+    Apply();
+    EXPECT_EQ(Habitat()->GetUnits(), "cm");
+    EXPECT_EQ(Habitat()->GetRoundFactor(), 2.5);
+    EXPECT_EQ(Drawing()->GetUnits(), units);
+    EXPECT_EQ(Kit().Part()->GetGridX(), gridX);
+    EXPECT_EQ(d2aGlobal::PrimitiveThreshold, threshold);
+}
+
 } // namespace

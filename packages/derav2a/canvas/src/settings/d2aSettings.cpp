@@ -8,6 +8,7 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/src/dialogs/d2aFieldNumber.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aNumberText.h>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -42,6 +43,18 @@ void SettingsHelp(wxWindow* control, const wxString& help, const wxString& tip)
 d2aDrawingPart* SettingsPart()
 {
     return d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+}
+
+// The whole number the text starts with, read as C's strtol reads it ("12abc"
+// is 12, "3.9" is 3) and held to 32 bits as a 32-bit strtol saturates; 0 when
+// the text starts with no number.
+std::int32_t LeadingWholeNumber(const wxString& text)
+{
+    std::int64_t number = 0;
+    if (!d2aTextToNumber(text, number, d2aNumberEnd::Prefix))
+        return 0;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        number, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace
@@ -243,6 +256,8 @@ bool d2aSettings::EditedPixels(const wxTextCtrl* field, std::uint16_t& value) co
     double number = 0;
     if (!EditedNumber(field, number))
         return false;
+    // Held to the range rather than cut to the low 16 bits, which would make
+    // 70000 pixels 4464 and -1 pixels 65535.
     value = static_cast<std::uint16_t>(std::clamp(std::trunc(number), 0.0, 65535.0));
     return true;
 }
@@ -258,8 +273,12 @@ void d2aSettings::UpdateControls()
             m_units->SetSelection(unit);
     }
     m_shownUnit = m_units->GetSelection();
+    // The box shows how the view draws now, so that an Apply that does not
+    // touch it cannot switch the view's outlines off.
     if (part)
         Fill(m_outline, part->GetDrawStyle() == settingsOutlines);
+    // Without a view the habitat's and the process-wide settings are still
+    // shown as they are: the fields' first texts ("-1") are no settings.
     Fill(m_displayAberration, wxString::Format("%lg", d2aHabitat::GetDisplayAberration()));
     Fill(m_primitiveThreshold, wxString::Format("%d", int(d2aGlobal::PrimitiveThreshold)));
     Fill(m_drawRectangle, d2aGlobal::DrawRectangleAtThreshold);
@@ -323,6 +342,7 @@ void d2aSettings::ApplyToView(const wxString& unit)
     if (Edited(m_drawRectangle)) {
         if (drawer)
             drawer->SetDrawRectangleAtThreshold(m_drawRectangle->GetValue());
+        // New views take what the user chose, not always the rectangle.
         d2aGlobal::DrawRectangleAtThreshold = m_drawRectangle->GetValue();
     }
     if (EditedPixels(m_selectionDistance, pixels))
@@ -339,19 +359,22 @@ void d2aSettings::ApplyToHabitat(const wxString& unit)
     if (EditedPixels(m_selectionDistance, pixels))
         m_habitat->SetSelectionDistance(pixels);
     for (const UnitField& row : m_unitFields) {
+        if (!Edited(row.field))
+            continue;
+        const wxString text = row.field->GetValue().Strip(wxString::both);
+        // An emptied field is 0 with multiplier 1; a unit the table does not
+        // know is no value and keeps the setting: 5 furlong is not 5 m.
         d2aUnitValue value;
-        // A unit the table does not know is no value: 5 furlong is not 5 m.
-        if (Edited(row.field) && value.FromString(row.field->GetValue().Strip(wxString::both)))
+        if (text.empty() || value.FromString(text))
             (m_habitat.Get()->*row.set)(value);
     }
-    double number = 0;
-    if (EditedNumber(m_booleanGrid, number) && number >= std::numeric_limits<std::int32_t>::min() &&
-        number <= std::numeric_limits<std::int32_t>::max())
-        m_habitat->SetBooleanGrid(static_cast<int>(number));
+    if (Edited(m_booleanGrid))
+        m_habitat->SetBooleanGrid(LeadingWholeNumber(m_booleanGrid->GetValue()));
     if (Edited(m_windingRule))
         m_habitat->SetWindingRule(m_windingRule->GetValue());
     if (Edited(m_linkHoles))
         m_habitat->SetLinkHoles(m_linkHoles->GetValue());
+    double number = 0;
     if (EditedNumber(m_roundingFactor, number))
         m_habitat->SetRoundFactor(number);
 }
