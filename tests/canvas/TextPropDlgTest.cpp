@@ -71,4 +71,25 @@ TEST(TextPropDlg, AnchorsAndFlagsFollowTheButtonsAndBoxes)
     EXPECT_EQ(dialog.GetTextFlags(), 0x1a | 0x100 | 0x80);
 }
 
+TEST(TextPropDlg, SizeIsTheNumberTheFieldStartsWithInTheUsersFormat)
+{
+    d2aTextPropDlg dialog(nullptr, SansBold(10), 0x1a, 9);
+    if (dialog.GetNameList()->FindString("Liberation Sans") == wxNOT_FOUND)
+        GTEST_SKIP() << "Liberation Sans is not on the font search path";
+    dialog.GetSizeField()->SetValue("12pt");
+    EXPECT_DOUBLE_EQ(dialog.GetFont().GetFontInfo().GetSize(), 12);
+
+    const bool ran = pelkotest::WithLocale("de_DE.UTF-8", [] {
+        d2aTextPropDlg german(nullptr, SansBold(10), 0x1a, 9);
+        EXPECT_EQ(german.GetSizeField()->GetValue(), "10,000000");
+        EXPECT_DOUBLE_EQ(german.GetFont().GetFontInfo().GetSize(), 10);
+        // The list's entries still give their whole sizes.
+        Send(german.GetSizeList(), wxEVT_LISTBOX, 4);
+        EXPECT_DOUBLE_EQ(german.GetFont().GetFontInfo().GetSize(), 20);
+        german.GetSizeField()->SetValue("7,5");
+        EXPECT_DOUBLE_EQ(german.GetFont().GetFontInfo().GetSize(), 7.5);
+    });
+    EXPECT_TRUE(ran);
+}
+
 } // namespace

@@ -15,6 +15,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace
 {
 
@@ -33,6 +36,21 @@ constexpr std::array<Anchor, 9> anchors{{{L"\u2196", 9},
                                          {L"\u2199", 5},
                                          {L"\u2193", 4},
                                          {L"\u2198", 6}}};
+
+// The size at the start of the field, in the user's number format: "12pt"
+// gives 12, and where the separator is a comma the list's "20.0" gives 20.
+// No number, or none above 0, is no size: a font of size 0 has no extent.
+bool LeadingSize(const wxString& text, double& size)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    const char* start = bytes.data();
+    char* end = nullptr;
+    const double value = std::strtod(start, &end);
+    if (end == start || !std::isfinite(value) || value <= 0)
+        return false;
+    size = value;
+    return true;
+}
 
 wxString EveryType()
 {
@@ -229,10 +247,8 @@ void d2aTextPropDlg::UpdatePreview()
         }
     if (!match)
         return;
-    // A text that does not read as a size keeps the last size that did.
-    double size = 0;
-    if (m_size->GetValue().ToDouble(&size) && size > 0)
-        m_lastSize = size;
+    // A text that does not start with a size keeps the last size that did.
+    LeadingSize(m_size->GetValue(), m_lastSize);
     d2aFontInfo info = *match;
     info.SetSize(m_lastSize);
     m_font = d2aFont(info, false);
