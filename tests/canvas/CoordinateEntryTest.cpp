@@ -29,6 +29,8 @@ TEST(CoordinateEntry, EntriesGiveTheAbsolutePoint)
         {"5", "5", false, true, 105, 205, " x = 105, y = 205"},
         // Fractions count; text that is no number counts as 0.
         {"3.9", "seven", false, false, 3.9, 0, " x = 3.9, y = 0"},
+        // An entry is read up to the first character that is no number.
+        {"12mm", " -7 px", false, false, 12, -7, " x = 12, y = -7"},
     };
     d2aCoordinateEntry dialog(nullptr, wxID_ANY, false, "SetCursor");
     for (const Case& c : cases) {

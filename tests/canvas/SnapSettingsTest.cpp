@@ -106,4 +106,29 @@ TEST_F(SnapSettingsTest, UnusableValuesLeaveTheEngineValue)
     EXPECT_EQ(Engine().GetSnapThresHold(), 9);
 }
 
+TEST_F(SnapSettingsTest, FieldsReadTheNumberTheirTextStartsWith)
+{
+    struct GridCase {
+        const char* text;
+        double number, multiplier;
+    } grids[] = {{"5mm", 5, 0.001}, {"5 furlong", 5, 1}, {"grid", 0, 1}, {"", 0, 1}};
+    for (const GridCase& c : grids) {
+        Engine().SetSnapGrid(d2aUnitValue(3), d2aUnitValue(3));
+        dialog->GetField(d2aSnapSettings::GridX)->ChangeValue("2");
+        Enter(d2aSnapSettings::GridY, c.text);
+        EXPECT_EQ(Engine().GetSnapGridY().GetNumber(), c.number) << c.text;
+        EXPECT_EQ(Engine().GetSnapGridY().GetMultiplier(), c.multiplier) << c.text;
+        EXPECT_EQ(Engine().GetSnapGridX().GetNumber(), 2) << c.text;
+    }
+    Enter(d2aSnapSettings::Rotation, "12abc");
+    EXPECT_EQ(Engine().GetRotationAngle(), 12);
+    Enter(d2aSnapSettings::Threshold, "7.9");
+    EXPECT_EQ(Engine().GetSnapThresHold(), 7);
+    Enter(d2aSnapSettings::Threshold, "12px");
+    EXPECT_EQ(Engine().GetSnapThresHold(), 12);
+    dialog->GetField(d2aSnapSettings::PointX)->ChangeValue("1.5mm");
+    Enter(d2aSnapSettings::PointY, " -2,");
+    EXPECT_EQ(Engine().GetPointToRestrictTo(), wxPoint2DDouble(1.5, -2));
+}
+
 } // namespace

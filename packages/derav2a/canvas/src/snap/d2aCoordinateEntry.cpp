@@ -38,12 +38,13 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    // The entry's number; text that is none counts as 0. Fractions count: a
-    // typed 3.9 moves by 3.9, not by 3.
+    // The number the entry starts with ("12mm" is 12); text that starts
+    // with none counts as 0. Fractions count: a typed 3.9 moves by 3.9, not
+    // by 3.
     double EntryNumber(const wxTextCtrl* entry)
     {
         double value = 0;
-        return d2aFieldNumber(entry, value) ? value : 0;
+        return d2aFieldLeadingNumber(entry, value) ? value : 0;
     }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <derav2a/artbase/d2aUnitValue.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/src/dialogs/d2aFieldNumber.h>
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>
@@ -41,26 +42,24 @@ const SnapTargetRow snapTargetRows[] = {
     {wxTRANSLATE("Snap Point X,Y"), E::SnapPointXY, wxTRANSLATE("Snap to the snap point  in X and Y")},
 };
 
-// The leading number of the text; false when there is none or it is not
-// finite.
+// The leading number of the text ("12.5 deg" is 12.5); false when there is
+// none or it is not finite.
 bool SnapFieldNumber(const wxTextCtrl* field, double& value)
 {
-    const wxString text = field->GetValue().Strip(wxString::both);
-    const wxString number = text.BeforeFirst(' ');
-    return (number.ToCDouble(&value) || number.ToDouble(&value)) && std::isfinite(value);
+    return d2aFieldLeadingNumber(field, value);
 }
 
-// A unit value as the grid reads it: a number, then a unit name.
-bool SnapFieldUnit(const wxTextCtrl* field, d2aUnitValue& value)
+// A unit value as the grid reads it: a number, then a unit name. A unit the
+// table does not know gives multiplier 1, and a text without a number 0.
+d2aUnitValue SnapFieldUnit(const wxTextCtrl* field)
 {
-    double number = 0;
-    if (!SnapFieldNumber(field, number))
-        return false;
     d2aUnitValue read;
-    if (!read.FromString(field->GetValue().Strip(wxString::both)))
+    if (!read.FromString(field->GetValue().Strip(wxString::both))) {
+        double number = 0;
+        SnapFieldNumber(field, number);
         read.Set(number, 1);
-    value = read;
-    return true;
+    }
+    return read;
 }
 
 } // namespace
@@ -272,10 +271,8 @@ void d2aSnapSettings::OnEnter(wxCommandEvent& event)
     if (in({GridX, GridY, OriginX, OriginY})) {
         // Origin and grid read their units alike: "5 mm" is 5 mm in both.
         const bool grid = in({GridX, GridY});
-        d2aUnitValue x, y;
-        if (!SnapFieldUnit(m_fields[grid ? GridX : OriginX], x) ||
-            !SnapFieldUnit(m_fields[grid ? GridY : OriginY], y))
-            return;
+        const d2aUnitValue x = SnapFieldUnit(m_fields[grid ? GridX : OriginX]);
+        const d2aUnitValue y = SnapFieldUnit(m_fields[grid ? GridY : OriginY]);
         if (grid)
             engine->SetSnapGrid(x, y);
         else
@@ -288,7 +285,9 @@ void d2aSnapSettings::OnEnter(wxCommandEvent& event)
         if (SnapFieldNumber(m_fields[Rotation], a) && a > 0)
             engine->SetRotationAngle(a);
     } else if (in({Threshold})) {
-        if (SnapFieldNumber(m_fields[Threshold], a) && a >= 0 && a <= 10000)
+        // The leading whole number: "7.9" is 7. A reach below 0 or beyond
+        // any screen is no threshold and keeps the one set.
+        if (SnapFieldNumber(m_fields[Threshold], a) && std::trunc(a) >= 0 && std::trunc(a) <= 10000)
             engine->SetSnapThresHold(int(a));
     } else if (SnapFieldNumber(m_fields[PointX], a) && SnapFieldNumber(m_fields[PointY], b)) {
         engine->SetPointToRestrictTo(wxPoint2DDouble(a, b));
