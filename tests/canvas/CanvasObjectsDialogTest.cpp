@@ -4,6 +4,9 @@
 
 #include <ModalDrive.h>
 #include <TestSupport.h>
+#include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/src/dialogs/d2aCanvasObjectsDialogs.h>
 
 #include <gtest/gtest.h>
@@ -70,6 +73,39 @@ TEST_F(StructureDialogTest, StructuresBelowTheRootAreCountedAndTheRootMarked)
     EXPECT_EQ(marked, 1);
     EXPECT_EQ(dialog.GetList()->GetCount(), 2u) << "the root and the group";
     EXPECT_EQ(dialog.GetCountLabel()->GetLabel(), "Number of structures: 1");
+}
+
+TEST_F(StructureDialogTest, ADoubleClickShowsTheStructureAndOkShowsItAndEnds)
+{
+    CommandBox* group = Add("group");
+    group->Append(new CommandBox("inner"));
+    d2aSmrtPtr<d2aDrawingPart> part(new d2aDrawingPart(100, 80, new d2aBlindDrawer2D(100, 80)));
+    part->SetShowObject(Parent());
+    d2aCanvasGlobals->SetActiveDrawingPart(part.Get());
+    d2aCanvasObjectsDialog dialog(nullptr, Drawing(), true);
+    pelkotest::ModalAnswers answers;
+    bool openAfterDoubleClick = false;
+    d2aCanvasObject* shownAfterDoubleClick = nullptr;
+    pelkotest::Drive<d2aCanvasObjectsDialog>(
+        answers,
+        [&](d2aCanvasObjectsDialog& shown) {
+            const int line = shown.GetList()->FindString("group");
+            ASSERT_NE(line, wxNOT_FOUND);
+            pelkotest::Choose(shown.GetList(), wxEVT_LISTBOX_DCLICK, line);
+            openAfterDoubleClick = shown.IsModal();
+            shownAfterDoubleClick = part->GetShowObject();
+            part->SetShowObject(Parent());
+            shown.GetList()->SetSelection(line);
+            wxCommandEvent ok(wxEVT_BUTTON, 10003);
+            shown.GetEventHandler()->ProcessEvent(ok);
+        },
+        wxID_CANCEL);
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_TRUE(openAfterDoubleClick);
+    EXPECT_EQ(shownAfterDoubleClick, group) << "a double click shows it at once";
+    EXPECT_EQ(dialog.GetChosenObject(), group);
+    EXPECT_EQ(part->GetShowObject(), group);
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
 }
 
 } // namespace

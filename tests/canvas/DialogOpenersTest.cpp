@@ -12,6 +12,7 @@
 #include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
 #include <derav2a/canvas/src/dialogs/d2aLayerDialogs.h>
 #include <derav2a/canvas/src/dialogs/d2aLayerPropertiesDialog.h>
+#include <derav2a/canvas/src/dialogs/d2aStyleComboBoxes.h>
 #include <derav2a/canvas/src/dialogs/fontdlg2.h>
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 
@@ -114,6 +115,51 @@ TEST(TextPropDlgExt, UnknownStyleIsReportedOnce)
     EXPECT_EQ(dialog.GetStyleList()->GetCount(), 1u);
     ASSERT_EQ(asserts.Records().size(), 1u);
     EXPECT_NE(asserts.Records()[0].msg.find("Wobbly"), std::string::npos);
+}
+
+d2aFontInfoList SansFonts()
+{
+    d2aFontInfoList fonts;
+    for (const char* style : {"Regular", "Bold"})
+        fonts.push_back(std::make_unique<d2aFontInfo>(
+            "Freetype font", "Liberation Sans", style, 0,
+            wxString::Format("/usr/share/fonts/truetype/liberation2/LiberationSans-%s.ttf", style)));
+    return fonts;
+}
+
+// Nothing in common: nothing chosen, and the sample in its neutral look;
+// OK with a name but no style takes the last font of that name.
+TEST(TextPropDlgExt, NothingSharedOpensEmptyAndOkTakesTheLastFontOfTheName)
+{
+    d2aFontInfoList fonts = SansFonts();
+    pelkotest::ModalAnswers answers;
+    pelkotest::Drive<d2aTextPropDlgExt>(
+        answers,
+        [](d2aTextPropDlgExt& dialog) {
+            EXPECT_EQ(dialog.GetTypeList()->GetSelection(), wxNOT_FOUND);
+            EXPECT_EQ(dialog.GetNameList()->GetSelection(), wxNOT_FOUND);
+            EXPECT_EQ(dialog.GetStyleList()->GetSelection(), wxNOT_FOUND);
+            for (int id = d2aTextPropDlgExt::ID_ALIGN_FIRST; id <= d2aTextPropDlgExt::ID_ALIGN_LAST; ++id)
+                EXPECT_FALSE(dialog.GetAnchor(id)->GetValue()) << id;
+            EXPECT_FALSE(dialog.GetColourBox()->IsEnabled()) << "no line in common";
+            EXPECT_EQ(dialog.GetSample()->GetAlignment(), 41);
+            EXPECT_EQ(dialog.GetSample()->GetTextFlags(), 0x40);
+            pelkotest::Choose(dialog.GetTypeList(), wxEVT_LISTBOX,
+                              dialog.GetTypeList()->FindString("Freetype font"));
+            pelkotest::Choose(dialog.GetNameList(), wxEVT_LISTBOX,
+                              dialog.GetNameList()->FindString("Liberation Sans"));
+            EXPECT_EQ(dialog.GetStyleList()->GetSelection(), wxNOT_FOUND);
+            dialog.GetSizeField()->SetValue("12.5");
+        },
+        wxID_OK);
+    d2aTextPropDlgExt dialog(nullptr, nullptr, false, true, &fonts, false);
+    ASSERT_EQ(dialog.ShowModal(), wxID_OK);
+    const d2aFontInfo chosen = dialog.m_textChanges.GetFont().GetFontInfo();
+    EXPECT_EQ(chosen.GetName(), "Liberation Sans");
+    EXPECT_EQ(chosen.GetStyle(), "Bold") << "the last that fits";
+    EXPECT_EQ(chosen.GetSize(), 4) << "12.5 points in whole drawing units";
+    EXPECT_TRUE(dialog.m_textChanges.GetFontSet());
+    EXPECT_FALSE(dialog.m_textChanges.GetSameStyle());
 }
 
 } // namespace

@@ -6,15 +6,18 @@
 
 #include <TestSupport.h>
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/artbase/d2aSearchPaths.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/src/dialogs/d2aLayerPropertiesDialog.h>
+#include <derav2a/canvas/src/dialogs/d2aPatternDialog.h>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dataview.h>
 #include <wx/ffile.h>
+#include <wx/filename.h>
 
 using namespace canvastest;
 
@@ -115,6 +118,51 @@ TEST_F(LayerDialogTest, UnreadableLayerFileLeavesTheDrawingsTable)
     EXPECT_EQ(Drawing()->GetLayerSetup(), table);
     EXPECT_EQ(dialog.GetLayers(), table);
     d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+}
+
+TEST_F(LayerDialogTest, PatternChoiceGivesTheLayerItsFillAndKeepsAMaskStyle)
+{
+    wxFileName folder = wxFileName::DirName(wxString(PELKO_TEST_DATA_DIR) + "/../../art/bitmaps");
+    folder.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    d2aImagePath().Add(folder.GetPath());
+    const wxColour red(255, 0, 0), blue(0, 0, 255);
+    const PatternList patterns;
+    struct Case {
+        int before; // the layer's fill style
+        int chosen; // the pattern clicked
+        int style;  // the layer's new fill style
+    } cases[] = {{d2aFILL_SOLID, 0, d2aFILL_TRANSPARENT},
+                 {d2aFILL_SOLID, 1, d2aFILL_SOLID},
+                 {d2aFILL_SOLID, 8, d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT},
+                 {d2aFILL_STIPPLE, 8, d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT},
+                 {d2aFILL_STIPPLE_MASK_OPAQUE, 8, d2aFILL_STIPPLE_MASK_OPAQUE}};
+    for (const Case& c : cases) {
+        d2aFill before = c.before == d2aFILL_SOLID ? d2aFill(red, d2aFILL_SOLID)
+                                                   : d2aFill(*patterns.GetPattern(3), c.before);
+        before.SetColour(red);
+        before.SetColour2(blue);
+        layers->SetFill(1, before);
+        LayerPropertiesDialog dialog(nullptr, layers.Get(), "Layer of Document");
+        pelkotest::ModalAnswers answers;
+        answers.Then([&c](wxDialog* shown) {
+            shown->CallAfter([shown, &c] {
+                wxCommandEvent click(wxEVT_BUTTON, PatternDialog::ID_FIRST + c.chosen);
+                shown->GetEventHandler()->ProcessEvent(click);
+            });
+            return int(wxID_NONE);
+        });
+        wxDataViewListCtrl* grid = dialog.GetGrid();
+        wxDataViewEvent activated(wxEVT_DATAVIEW_ITEM_ACTIVATED, grid,
+                                  grid->GetColumn(LayerPropertiesDialog::COL_PATTERN), grid->RowToItem(1));
+        grid->GetEventHandler()->ProcessEvent(activated);
+        EXPECT_EQ(answers.Remaining(), 0u);
+        const d2aFill& after = layers->GetLayerInfo(1)->GetFill();
+        EXPECT_EQ(after.GetStyle(), c.style) << c.before << " " << c.chosen;
+        EXPECT_EQ(after.GetColour(), red) << c.before << " " << c.chosen;
+        if (c.chosen > 1 && c.before != d2aFILL_SOLID) {
+            EXPECT_EQ(after.GetColour2(), blue) << c.before;
+        }
+    }
 }
 
 } // namespace

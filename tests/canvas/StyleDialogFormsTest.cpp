@@ -129,6 +129,25 @@ TEST_F(StyleDialogFixture, SharedFormWritesTheHabitatWhenTheThumbIsReleased)
     EXPECT_EQ(habitat->GetOwnFill().GetStyle(), d2aFILL_STIPPLE);
 }
 
+TEST_F(StyleDialogFixture, InheritAndLayerShowAsTheStylesTheyGive)
+{
+    d2aStyleDialog dialog(habitat, nullptr, wxDEFAULT_DIALOG_STYLE, false, true);
+    struct Case {
+        bool fill;
+        int chosen, style, shown;
+    } cases[] = {{true, d2aFILL_INHERIT, d2aFILL_SOLID, d2aFILL_SOLID},
+                 {true, d2aFILL_LAYER, d2aFILL_NULLFILL, d2aFILL_TRANSPARENT},
+                 {false, d2aSTROKE_INHERIT, d2aSTROKE_SOLID, d2aSTROKE_SOLID},
+                 {false, d2aSTROKE_LAYER, d2aSTROKE_NULLSTROKE, d2aSTROKE_TRANSPARENT}};
+    for (const Case& c : cases) {
+        wxChoice* choice = c.fill ? dialog.GetFillStyleChoice() : dialog.GetStrokeStyleChoice();
+        pelkotest::Choose(choice, wxEVT_CHOICE, c.chosen);
+        dialog.RunIdle();
+        EXPECT_EQ(c.fill ? dialog.GetFill().GetStyle() : dialog.GetStroke().GetStyle(), c.style) << c.chosen;
+        EXPECT_EQ(choice->GetSelection(), c.shown) << c.chosen;
+    }
+}
+
 TEST_F(StyleDialogFixture, ChangesMadeByCanvasEventsAreNotWrittenBack)
 {
     d2aStyleDialog dialog(habitat, nullptr, wxDEFAULT_DIALOG_STYLE, false, true);

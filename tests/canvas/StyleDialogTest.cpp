@@ -6,6 +6,7 @@
 #include <ModalDrive.h>
 #include <TestSupport.h>
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/canvas/d2aArc.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/colordlg.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/spinctrl.h>
 #include <wx/tglbtn.h>
@@ -139,6 +141,89 @@ TEST_F(ChooserFixture, CancelledChooserPutsThePreviousEntryBack)
     EXPECT_EQ(answers.Remaining(), 0u);
 }
 
+// One item of a box painted as the box paints it, into a white 80 x 24
+// picture with black text.
+template <class Box> wxImage Painted(const Box& box, int item, int flags)
+{
+    struct Open : Box {
+        using Box::OnDrawItem;
+    };
+    wxBitmap picture(80, 24);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetTextForeground(*wxBLACK);
+        (box.*(&Open::OnDrawItem))(dc, wxRect(0, 0, 80, 24), item, flags);
+    }
+    return picture.ConvertToImage();
+}
+
+bool Near(const wxImage& image, int x, int y, const wxColour& colour)
+{
+    return std::abs(image.GetRed(x, y) - colour.Red()) < 40 &&
+           std::abs(image.GetGreen(x, y) - colour.Green()) < 40 &&
+           std::abs(image.GetBlue(x, y) - colour.Blue()) < 40;
+}
+
+int CountNear(const wxImage& image, const wxColour& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            count += Near(image, x, y, colour) ? 1 : 0;
+    return count;
+}
+
+// Rows of a column darker than mid grey.
+int DarkRows(const wxImage& image, int x)
+{
+    int rows = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        rows += image.GetRed(x, y) < 128 ? 1 : 0;
+    return rows;
+}
+
+TEST_F(ChooserFixture, ClosedBoxesShowSwatchesTextsAndSampleLines)
+{
+    const int control = wxODCB_PAINTING_CONTROL;
+    d2aColorComboBox colours(frame, wxID_ANY, true, nullptr);
+    colours.m_colour = red;
+    wxImage swatch = Painted(colours, 1, control);
+    EXPECT_TRUE(Near(swatch, 40, 12, red));
+    EXPECT_TRUE(Near(swatch, 1, 1, *wxWHITE)) << "inset by 3";
+    EXPECT_TRUE(Near(swatch, 3, 12, *wxBLACK)) << "framed in black";
+    EXPECT_EQ(CountNear(Painted(colours, 1, 0), red), 0) << "a list row is its text";
+    colours.m_colour = wxColour(0, 0, 0, 0);
+    const wxImage none = Painted(colours, 0, control);
+    EXPECT_TRUE(Near(none, 3, 12, *wxWHITE)) << "no swatch for no colour";
+    EXPECT_GT(80 * 24 - CountNear(none, *wxWHITE), 0) << "but the text Transparent";
+
+    d2aFillComboBox fills(frame, wxID_ANY, false, nullptr);
+    fills.m_fill = d2aFill(green, d2aFILL_SOLID);
+    EXPECT_TRUE(Near(Painted(fills, 1, control), 40, 12, green));
+    EXPECT_EQ(CountNear(Painted(fills, 0, control), green), 0) << "only the colour entry shows a swatch";
+    fills.m_fill = d2aFill(green, d2aFILL_CROSS_HATCH);
+    EXPECT_EQ(CountNear(Painted(fills, 1, control), green), 0) << "a hatch shows the text";
+
+    d2aStrokeStyleComboBox strokes(frame, wxID_ANY, true);
+    for (int flags : {control, 0}) {
+        const wxImage solid = Painted(strokes, 0, flags);
+        EXPECT_EQ(DarkRows(solid, 40), 3) << "a 3-pixel sample line, flags " << flags;
+        for (int x = 6; x < 74; ++x)
+            ASSERT_LT(solid.GetRed(x, 12), 128) << "solid from x+5 to x+w-5: " << x;
+        EXPECT_GT(solid.GetRed(2, 12), 128) << "it starts 5 pixels in";
+        for (int item : {4, 5}) {
+            const wxImage text = Painted(strokes, item, flags);
+            int across = 0;
+            for (int x = 6; x < 74; ++x)
+                across += text.GetRed(x, 12) < 128 ? 1 : 0;
+            EXPECT_LT(across, 40) << "item " << item << " is its text";
+            EXPECT_GT(DarkRows(text, 40) + DarkRows(text, 30) + DarkRows(text, 50), 0) << item;
+        }
+    }
+}
+
 // ---- common style of a selection ----
 
 using CollectTest = CommandFixture;
@@ -178,6 +263,29 @@ TEST_F(CollectTest, OnlyWhatAllTakenObjectsShareStaysSet)
     d2aExtFill mixed;
     d2aSetExtFill(mixed, children, d2aCanvasOFlags::Selected, nullptr);
     EXPECT_FALSE(mixed.IsSet());
+}
+
+TEST_F(CollectTest, ChordsCountOnlyForTheStrokeAndReleasedObjectsNotAtAll)
+{
+    auto* open = new d2aArc(0, 0, 5, 0, 90, false);
+    auto* chord = new d2aArc(0, 0, 5, 0, 90, true);
+    auto* ellipticChord = new d2aEllipticArc(0, 0, 10, 5, 0, 90, true);
+    auto* released = new d2aRect(0, 0, 10, 10);
+    for (d2aCanvasObject* object :
+         std::initializer_list<d2aCanvasObject*>{open, chord, ellipticChord, released}) {
+        Drawing()->Append(object);
+        object->SetSelected(true);
+        object->SetFill(d2aFill(red, d2aFILL_SOLID));
+        object->SetStroke(d2aStroke(green, 1.0, d2aSTROKE_SOLID));
+    }
+    Parent()->ReleaseChild(released);
+    const d2aCanvasObjectList* children = Parent()->GetChildObjectList();
+    d2aExtFill fill;
+    d2aExtStroke stroke;
+    EXPECT_EQ(d2aSetExtFill(fill, children, d2aCanvasOFlags::Selected, nullptr), 1);
+    EXPECT_EQ(d2aSetExtStroke(stroke, children, d2aCanvasOFlags::Selected, nullptr), 3);
+    EXPECT_TRUE(chord->GetBin2()) << "marked by the stroke";
+    EXPECT_FALSE(released->GetBin2());
 }
 
 TEST_F(CollectTest, ObjectOnItsLayersFillGivesTheLayersFillWhenTheTableIsGiven)
