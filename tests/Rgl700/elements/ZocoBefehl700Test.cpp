@@ -26,6 +26,17 @@ d2aCanvasCommandProcessor* Processor(Q9TestModell& rgl)
     return rgl.GetDrawing()->GetCanvasCommandProcessor();
 }
 
+// Whether a bus command C, submitted for an element E on channel 1 of
+// kanaele, leaves that channel where it was.
+template <class C, class E, class Bus, class Kanal>
+bool BefehlBehaeltKanal(Q9TestModell& rgl, Bus& bus, std::vector<Kanal>& kanaele)
+{
+    const Kanal* vorher = &kanaele[1];
+    E* element = Platziere<E>(rgl, 1);
+    d2aSmrtPtr<E> kopie = Kopie(element);
+    return Processor(rgl)->Submit(new C(element, kopie.Get(), new Bus(bus)), true) && &kanaele[1] == vorher;
+}
+
 } // namespace
 
 TEST(r700ZocoBefehl, AnInputEditSwapsTheElementAndEveryInputBackAndForth)
@@ -192,22 +203,10 @@ TEST(r700ZocoBefehl, BusEditsKeepTheChannelsTheSimulationDisplaysRead)
     }
 
     // The SX-Bus, KNX and M-Bus commands keep their channels alike.
-    const r700SXEingang* sx = &rgl.m_SX->m_Eingaenge[3];
-    auto* sxElement = Platziere<r700ZocoSXEingang>(rgl, 3);
-    d2aSmrtPtr<r700ZocoSXEingang> sxKopie = Kopie(sxElement);
-    ASSERT_TRUE(Processor(rgl)->Submit(
-        new d2aCommand_r700ZocoSX(sxElement, sxKopie.Get(), new r700SX(*rgl.m_SX)), true));
-    EXPECT_EQ(&rgl.m_SX->m_Eingaenge[3], sx);
-    const r700KnxEingang* knx = &rgl.m_Knx->m_Eingaenge[3];
-    auto* knxElement = Platziere<r700ZocoKnxEingang>(rgl, 3);
-    d2aSmrtPtr<r700ZocoKnxEingang> knxKopie = Kopie(knxElement);
-    ASSERT_TRUE(Processor(rgl)->Submit(
-        new d2aCommand_r700ZocoKNX(knxElement, knxKopie.Get(), new r700KnxBus(*rgl.m_Knx)), true));
-    EXPECT_EQ(&rgl.m_Knx->m_Eingaenge[3], knx);
-    const r700MBusEingang* mbus = &rgl.m_MBus->m_MBEs[1];
-    auto* mbusElement = Platziere<r700ZocoMBusEingang>(rgl, 1);
-    d2aSmrtPtr<r700ZocoMBusEingang> mbusKopie = Kopie(mbusElement);
-    ASSERT_TRUE(Processor(rgl)->Submit(
-        new d2aCommand_r700ZocoMBus(mbusElement, mbusKopie.Get(), new r700MBus(*rgl.m_MBus)), true));
-    EXPECT_EQ(&rgl.m_MBus->m_MBEs[1], mbus);
+    EXPECT_TRUE((
+        BefehlBehaeltKanal<d2aCommand_r700ZocoSX, r700ZocoSXEingang>(rgl, *rgl.m_SX, rgl.m_SX->m_Eingaenge)));
+    EXPECT_TRUE((BefehlBehaeltKanal<d2aCommand_r700ZocoKNX, r700ZocoKnxEingang>(rgl, *rgl.m_Knx,
+                                                                                rgl.m_Knx->m_Eingaenge)));
+    EXPECT_TRUE((BefehlBehaeltKanal<d2aCommand_r700ZocoMBus, r700ZocoMBusEingang>(rgl, *rgl.m_MBus,
+                                                                                  rgl.m_MBus->m_MBEs)));
 }
