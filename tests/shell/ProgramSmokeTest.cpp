@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/uiaction.h>
 #include <wx/wfstream.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdio>
@@ -170,6 +173,52 @@ protected:
         XFlush(m_display);
     }
 
+    // The window's origin on the screen.
+    wxPoint Origin(Window window)
+    {
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+        return {x, y};
+    }
+    // The real pointer and keyboard, as the user's.
+    void ClickAt(const wxPoint& at)
+    {
+        m_sim.MouseMove(at);
+        Pause(150);
+        m_sim.MouseClick();
+        Pause(300);
+    }
+    void Key(int code, int modifiers = 0)
+    {
+        m_sim.Char(code, modifiers);
+        Pause(300);
+    }
+    static void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    // What the screen shows of the window, saved beside the test's build
+    // folder for a developer to look at.
+    void Shot(Window window, const std::string& name)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_display, window, &attributes))
+            return;
+        XImage* shot = XGetImage(m_display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                                 AllPlanes, ZPixmap);
+        if (!shot)
+            return;
+        wxImage picture(attributes.width, attributes.height);
+        for (int y = 0; y < attributes.height; ++y)
+            for (int x = 0; x < attributes.width; ++x) {
+                const unsigned long pixel = XGetPixel(shot, x, y);
+                picture.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+            }
+        XDestroyImage(shot);
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxFileName::Mkdir(PELKO_SHOT_DIR, 0755, wxPATH_MKDIR_FULL);
+        picture.SaveFile(wxString(PELKO_SHOT_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    }
+
     std::string IniPath() const { return m_dir.Path("cfg/Zorvant/Pelko2/Pelko2.ini"); }
 
     // A project file as the program writes one: an empty project document.
@@ -184,6 +233,7 @@ protected:
     }
 
     TempDir m_dir;
+    wxUIActionSimulator m_sim;
     Display* m_display = nullptr;
     std::vector<pid_t> m_started;
 };
@@ -251,6 +301,125 @@ TEST_F(ProgramSmokeTest, EveryLibraryHasItsNameRegisteredClassInTheProgram)
         EXPECT_NE(symbols.find(std::string(name) + "::ms_classInfo"), std::string::npos) << name;
 }
 
+
+// A new project made and changed by the real pointer and keyboard, then the
+// close button: the save question comes once, is answered by keys, and each
+// answer does what it says. The program ends with 0 and writes its settings
+// unless it was kept open.
+struct CloseAnswer {
+    const char* name;
+    int key, modifiers;
+};
+
+class ChangedWorkAtTheCloseButton : public ProgramSmokeTest,
+                                    public ::testing::WithParamInterface<CloseAnswer>
+{
+protected:
+    // The program started, a new project with an input placed in it.
+    Window ChangedProject(pid_t pid)
+    {
+        const Window frame = FindFrame(pid);
+        if (frame == None)
+            return None;
+        Pause(1500);
+        const wxPoint at = Origin(frame);
+        // The tool bar's New; its dialog's OK.
+        ClickAt(at + wxPoint(25, 41));
+        const Window dialog = FindWindow(pid, std::chrono::seconds(5), true, frame);
+        if (dialog == None)
+            return None;
+        Pause(800);
+        // OK: the last button, at the dialog's lower right.
+        XWindowAttributes size;
+        XGetWindowAttributes(m_display, dialog, &size);
+        ClickAt(Origin(dialog) + wxPoint(size.width - 72, size.height - 20));
+        for (int i = 0; i < 50 && FindWindow(pid, std::chrono::milliseconds(10), true, frame) != None; ++i)
+            Pause(100);
+        // The library's input, chosen once the catalogue shows it (its row
+        // highlighted), then a click in the drawing places it.
+        bool chosen = false;
+        for (int i = 0; i < 20 && !chosen; ++i) {
+            Pause(500);
+            ClickAt(at + wxPoint(90, 420));
+            chosen = Highlighted(frame, wxPoint(63, 413));
+        }
+        Shot(frame, std::string("smoke-chosen-") + GetParam().name);
+        if (!chosen)
+            return None;
+        m_sim.MouseMove(at + wxPoint(500, 300));
+        Pause(300);
+        ClickAt(at + wxPoint(680, 430));
+        Shot(frame, std::string("smoke-changed-") + GetParam().name);
+        return frame;
+    }
+    // Whether the pixel there has the selection's blue.
+    bool Highlighted(Window window, const wxPoint& at)
+    {
+        XImage* pixel = XGetImage(m_display, window, at.x, at.y, 1, 1, AllPlanes, ZPixmap);
+        if (!pixel)
+            return false;
+        const unsigned long value = XGetPixel(pixel, 0, 0);
+        XDestroyImage(pixel);
+        const int red = int((value >> 16) & 0xFF), blue = int(value & 0xFF);
+        return blue > 180 && red < 120;
+    }
+    // The close button; the question, focused, answered by keys.
+    Window AnswerTheQuestion(pid_t pid, Window frame, const CloseAnswer& answer)
+    {
+        SendDeleteWindow(frame);
+        const Window question = FindWindow(pid, std::chrono::seconds(5), true, frame);
+        if (question == None)
+            return None;
+        Pause(500);
+        Shot(question, std::string("smoke-question-") + answer.name);
+        XSetInputFocus(m_display, question, RevertToParent, CurrentTime);
+        XFlush(m_display);
+        Pause(300);
+        Key(answer.key, answer.modifiers);
+        return question;
+    }
+};
+
+TEST_P(ChangedWorkAtTheCloseButton, AsksOnceAndDoesWhatTheAnswerSays)
+{
+    const CloseAnswer& answer = GetParam();
+    const pid_t pid = Start({});
+    const Window frame = ChangedProject(pid);
+    ASSERT_NE(frame, Window(None)) << "no project made";
+    ASSERT_NE(AnswerTheQuestion(pid, frame, answer), Window(None)) << "no save question";
+    const std::string saved = m_dir.Path("saved.pdw");
+    if (answer.key == WXK_ESCAPE) {
+        // Kept open: the main window is still there, asking nothing.
+        Pause(1000);
+        EXPECT_EQ(WaitExit(pid, std::chrono::milliseconds(10)), -1) << "the program ended";
+        EXPECT_EQ(FindWindow(pid, std::chrono::milliseconds(300), true, frame), Window(None));
+        Shot(frame, "smoke-kept-open");
+        // Closed for good: No.
+        ASSERT_NE(AnswerTheQuestion(pid, frame, {"no-after-cancel", 'N', wxMOD_ALT}), Window(None));
+    } else if (answer.key == WXK_RETURN) {
+        // Yes on an unnamed project: the file dialog, a path typed in.
+        const Window files = FindWindow(pid, std::chrono::seconds(5), true, frame);
+        ASSERT_NE(files, Window(None)) << "no file dialog";
+        Pause(800);
+        XSetInputFocus(m_display, files, RevertToParent, CurrentTime);
+        XFlush(m_display);
+        Pause(300);
+        // The chooser's name field takes a whole path.
+        m_sim.Char('A', wxMOD_CONTROL);
+        m_sim.Text(saved.c_str());
+        Pause(500);
+        Shot(files, "smoke-save-as");
+        Key(WXK_RETURN);
+    }
+    EXPECT_EQ(WaitExit(pid), 0);
+    EXPECT_TRUE(wxFileName::FileExists(IniPath())) << "no settings written";
+    EXPECT_EQ(wxFileName::FileExists(saved), answer.key == WXK_RETURN);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ChangedWorkAtTheCloseButton,
+                         ::testing::Values(CloseAnswer{"yes", WXK_RETURN, 0}, CloseAnswer{"no", 'N', wxMOD_ALT},
+                                           CloseAnswer{"cancel", WXK_ESCAPE, 0}),
+                         [](const ::testing::TestParamInfo<CloseAnswer>& info) { return info.param.name; });
 
 // Start-up until the main window is mapped, against a bare wx program
 // showing one frame, started alternately in the same run; printed (the goal
