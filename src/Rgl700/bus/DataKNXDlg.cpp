@@ -234,47 +234,20 @@ void r700KnxEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
     if (m_Index == 0 || !row)
         return;
     r700KnxEingang& e = Gezeigt();
-    r700NWEingWerte& w = e.m_Werte;
     if (row == GetRow(ZTyp)) {
         StoreChannel(m_Index);
         e.ClearBez();
         LoadChannel(m_Index);
         SelectAgain(GetRow(ZTyp));
-    } else if (row == GetRow(ZHaG) || row == GetRow(ZMiG) || row == GetRow(ZUnG) || row == GetRow(ZSchk) ||
-               row == GetRow(ZNksw) || row == GetRow(ZNubw)) {
+    } else if (row == GetRow(ZHaG) || row == GetRow(ZMiG) || row == GetRow(ZUnG) || row == GetRow(ZSchk)) {
         StoreChannel(m_Index);
         UpdatePropStates();
         SelectAgain(row);
     } else if (row == GetRow(ZEinheit)) {
-        const int32_t vorher = e.IsAnalog() ? w.m_FktGr.GetWert() : w.m_FktGrDig.GetWert();
-        StoreChannel(m_Index);
-        const int32_t nachher = e.IsAnalog() ? w.m_FktGr.GetWert() : w.m_FktGrDig.GetWert();
-        if (vorher != nachher) {
-            if (e.IsAnalog())
-                e.SetFktGr(r700WertFktGr(wxString(), nachher));
-            else
-                e.SetFktGrDigital(r700FktGrDigital(wxString(), nachher));
-            LoadChannel(m_Index);
-        }
-        SelectAgain(GetRow(ZEinheit));
-    } else if (row == GetRow(ZNkss) || row == GetRow(ZNubs) || row == GetRow(ZKss) || row == GetRow(ZUbs)) {
-        StoreChannel(m_Index);
-        // The short-circuit threshold stays one step below the interruption
-        // threshold: the row changed wins, the other moves.
-        const bool ksGeaendert = row == GetRow(ZNkss) || row == GetRow(ZKss);
-        if (w.m_KsSchwelle.GetWert() >= w.m_UbSchwelle.GetWert()) {
-            if (ksGeaendert) {
-                w.m_UbSchwelle = w.m_KsSchwelle.GetWert() + 1;
-                SetRowWert(ZUbs, w.m_UbSchwelle);
-            } else {
-                w.m_KsSchwelle = w.m_UbSchwelle.GetWert() - 1;
-                SetRowWert(ZKss, w.m_KsSchwelle);
-            }
-        }
-        if (row == GetRow(ZNkss) || row == GetRow(ZNubs)) {
-            UpdatePropStates();
-            SelectAgain(row);
-        }
+        OnEinheitChanged(row, e.m_Werte, e.GetNWTyp());
+    } else {
+        // The limits keep their order as in every bus input's dialog.
+        OnGrenzeChanged(row, e.m_Werte, ZNkss);
     }
 }
 

@@ -145,6 +145,35 @@ TEST_F(KnxDlg, RowsFollowTheInputShown)
     EXPECT_EQ(bus.m_Eingaenge[1].GetNWTyp(), r700NWEinAus::Digital);
 }
 
+// A use switched to "Benutzerdef." moves its own threshold below (above) the
+// other one: the short-circuit threshold goes to one under the interruption
+// threshold, the interruption threshold to one over the short-circuit one.
+TEST_F(KnxDlg, AThresholdSwitchedToUserDefinedMovesItself)
+{
+    struct Fall {
+        size_t zeile;
+        int32_t kss, ubs;
+    };
+    for (const Fall& fall : {Fall{E::ZNkss, 9, 10}, Fall{E::ZNubs, 50, 51}}) {
+        r700KnxEingang& e = Bus().m_Eingaenge[2];
+        e.SetNWTyp(r700NWEinAus::Analog);
+        r700NWEingWerte& w = e.m_Werte;
+        w.m_SensorCheck = 1;
+        w.m_KsSchwelle = 50;
+        w.m_UbSchwelle = 10;
+        w.m_NutzKsSchwelle = fall.zeile == E::ZNkss ? 0 : 1;
+        w.m_NutzUbSchwelle = fall.zeile == E::ZNubs ? 0 : 1;
+        r700KnxEinDlg dlg(nullptr);
+        dlg.SetKnxEin(regler.Get(), 2);
+        Waehle(dlg, fall.zeile, "Benutzerdef.");
+        r700KnxBus bus(nullptr);
+        int nr = 0;
+        ASSERT_TRUE(dlg.GetKnxEin(bus, nr));
+        EXPECT_EQ(bus.m_Eingaenge[2].m_Werte.m_KsSchwelle.GetWert(), fall.kss) << fall.zeile;
+        EXPECT_EQ(bus.m_Eingaenge[2].m_Werte.m_UbSchwelle.GetWert(), fall.ubs) << fall.zeile;
+    }
+}
+
 TEST_F(KnxDlg, TheOutputShowsTheSendConditionsOfItsKind)
 {
     using A = r700KnxAusDlg;
