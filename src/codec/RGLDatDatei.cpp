@@ -12,6 +12,7 @@
 #include <wx/filedlg.h>
 #include <wx/intl.h>
 #include <wx/memtext.h>
+#include <wx/stdpaths.h>
 
 #include <fstream>
 #include <iterator>
@@ -513,8 +514,10 @@ bool DatDatei::Open(const wxString& title)
 
 bool DatDatei::AskOpenPath(const wxString& title, wxString& path)
 {
-    wxFileDialog dialog(nullptr, title, wxString(), wxString(), _("Funktionsdaten (*.dat)|*.dat"),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    // No folder of its own: the documents folder, not the program's working
+    // folder, which the dialog would show.
+    wxFileDialog dialog(nullptr, title, wxStandardPaths::Get().GetDocumentsDir(), wxString(),
+                        _("Funktionsdaten (*.dat)|*.dat"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = dialog.GetPath();

@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -55,6 +56,13 @@ wxString ZoErzeugDokuWildcard()
 bool ZoErzeugFormatGueltig(int32_t format)
 {
     return format >= DokuTextFile::FormatText && format <= DokuTextFile::FormatCsvUnicode;
+}
+
+// The toolkit's save dialog keeps a name typed without an extension as it
+// is; the file gets the one of the type it is saved as.
+wxString ZoErzeugMitEndung(const wxString& path, const char* endung)
+{
+    return wxFileName(path).GetExt().empty() ? path + "." + endung : path;
 }
 
 } // namespace
@@ -180,7 +188,7 @@ bool ZoDialogErzeug::SaveFunktionsdaten()
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dlg.ShowModal() != wxID_OK)
         return false;
-    return SchreibFunktionsdaten(dlg.GetPath());
+    return SchreibFunktionsdaten(ZoErzeugMitEndung(dlg.GetPath(), "dat"));
 }
 
 bool ZoDialogErzeug::SchreibFunktionsdaten(const wxString& path)
@@ -212,6 +220,7 @@ bool ZoDialogErzeug::FrageDokuPfad(int32_t format, wxString& path, int32_t& gewa
         wxFAIL_MSG("Assert failure");
         gewaehlt = DokuTextFile::FormatText;
     }
+    path = ZoErzeugMitEndung(path, gewaehlt <= DokuTextFile::FormatTextUnicode ? "txt" : "csv");
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/intl.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include <fstream>
@@ -562,6 +563,9 @@ void ZoDocument::OnSaveAsDocument(d2aDocumentEvent& event)
         wxString folder = event.GetFileName().GetPath();
         if (folder.empty())
             folder = docTemplate->GetDirectory();
+        // Not the program's working folder, which the dialog would show.
+        if (folder.empty())
+            folder = wxStandardPaths::Get().GetDocumentsDir();
         const wxString filter = docTemplate->GetDescription() + " (" + docTemplate->GetFileFilter() + ") |" +
                                 docTemplate->GetFileFilter();
         path = wxFileSelector(_("Speichern unter"), folder, event.GetFileName().GetFullName(),

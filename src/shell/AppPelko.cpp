@@ -10,6 +10,7 @@
 #include "shell/FrameApp.h"
 #include "shell/ZoArtProvider.h"
 #include "shell/ZoCommandProcessor.h"
+#include "shell/ZoConfigDocTemplates.h"
 #include "shell/ZoImageExport.h"
 
 #include <derav2a/artbase/d2aFill.h>
@@ -402,6 +403,11 @@ void AppPelko::ApplyConfig()
             engine->SetSnapGrid(d2aUnitValue(grid), d2aUnitValue(grid));
             engine->SignalChange();
         }
+    }
+    // The dialogs start in the folders used in the last session.
+    if (m_commandProcessor && !m_commandProcessor->GetDocumentTemplates().empty()) {
+        ZoConfigDocTemplates templates(*m_commandProcessor);
+        config->UpdatePreferredDocTemplates(false, templates);
     }
 }
 

@@ -34,6 +34,7 @@
 #include <derav2a/docview/d2aDocviewGlobal.h>
 
 #include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
 
 #include <algorithm>
 #include <functional>
@@ -161,7 +162,10 @@ wxString FrameCtrlProposedName()
     d2aDocument* document = central ? central->GetCurrentDocument() : nullptr;
     if (!document)
         return wxString();
-    return FrameAppProposedFileName(document->GetFilename(), central->GetLastDirectory());
+    // Before any file was opened or saved, the documents folder.
+    const wxString& last = central->GetLastDirectory();
+    return FrameAppProposedFileName(document->GetFilename(),
+                                    last.empty() ? wxStandardPaths::Get().GetDocumentsDir() : last);
 }
 
 void FrameCtrlCurrentGeneration(wxWindow* parent, int id, ReglerQ9& regler)

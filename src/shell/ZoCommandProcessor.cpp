@@ -6,6 +6,7 @@
 #include "model/ZoDrawing.h"
 #include "shell/FrameApp.h"
 #include "shell/FrameAppServices.h"
+#include "shell/ZoConfigDocTemplates.h"
 #include "shell/ZoImageExport.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -189,6 +190,10 @@ void ZoCommandProcessor::BindCommands()
 
 void ZoCommandProcessor::OnBeforeExit()
 {
+    if (ConfigPelko* config = ConfigPelko::Get(); config && !GetDocumentTemplates().empty()) {
+        ZoConfigDocTemplates templates(*this);
+        config->UpdatePreferredDocTemplates(true, templates);
+    }
     d2aCentralCanvasCommandProcessor::OnBeforeExit();
     if (d2aCanvasGlobals)
         d2aCanvasGlobals->SetActiveDrawingPart(nullptr, true);

@@ -17,7 +17,9 @@
 #include "Rgl700/io/DataEingangDlg.h"
 #include "TempDir.h"
 #include "codec/RGLDatDatei.h"
+#include "common/ConfigPelko.h"
 #include "common/ZOComboBox.h"
+#include "model/ZoDialogErzeug.h"
 #include "project/ZoNewDocumentDialog.h"
 #include "shell/FrameApp.h"
 
@@ -32,6 +34,9 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/docview/d2aDocCommands.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocumentTemplate.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
 
 #include <expat.h>
 #include <gtest/gtest.h>
@@ -57,6 +62,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/stdpaths.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 
@@ -393,6 +399,75 @@ private:
     rlimit m_old{};
     void (*m_oldSignal)(int) = nullptr;
 };
+
+// The file dialogs start in the project's folder, and in the documents
+// folder while the project has none; a documentation saved without an
+// extension gets the one of its file type.
+TEST_F(FirstProject, FileDialogsStartInTheProjectsFolder)
+{
+    FrameApp& frame = m_drive.Frame();
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<ZoNewDocumentDialog>(
+            answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
+        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileNew().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr && m_drive.Part(); }));
+    }
+    // Until a file is opened or saved, the project files' dialogs start in
+    // the folder the settings keep and the others in the documents folder;
+    // then in the folder used last.
+    d2aDocumentTemplate* preferred = d2aDocviewProcessor()->GetPreferredOpenTemplate();
+    ASSERT_TRUE(preferred) << "the settings chose no template for the Open dialog";
+    EXPECT_EQ(preferred->GetDefaultExtension(), "pdw");
+    const wxString last = d2aDocviewProcessor()->GetLastDirectory();
+    const wxString documents = last.empty() ? wxStandardPaths::Get().GetDocumentsDir() : last;
+    if (last.empty()) {
+        EXPECT_EQ(preferred->GetDirectory(), ConfigPelko::Get()->m_lastOpenDir);
+    }
+    // The folder each file dialog of the command starts in; the last
+    // dialog is answered with path, the others cancelled.
+    const auto folders = [&](int id, int dialogs, const std::string& path = std::string()) {
+        std::vector<wxString> seen;
+        pelkotest::ModalAnswers answers;
+        for (int i = 1; i <= dialogs; ++i) {
+            const bool last = i == dialogs;
+            const auto look = [&seen](wxFileDialog* files) { seen.push_back(files->GetDirectory()); };
+            if (last && !path.empty())
+                answers.Then(pelkotest::ChooseFile(path, look));
+            else
+                answers.Then([&, look](wxDialog* shown) {
+                    if (auto* generate = dynamic_cast<ZoDialogErzeug*>(shown)) {
+                        generate->CallAfter([generate] { generate->EndModal(wxID_OK); });
+                        return int(wxID_NONE);
+                    }
+                    if (auto* files = dynamic_cast<wxFileDialog*>(shown))
+                        look(files);
+                    return int(wxID_CANCEL);
+                });
+        }
+        wxCommandEvent command(wxEVT_MENU, id);
+        frame.GetEventHandler()->ProcessEvent(command);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
+        ProgramDriver::Settle();
+        return seen;
+    };
+    using Folders = std::vector<wxString>;
+    EXPECT_EQ(folders(ID_EXPORT_FUNKTIONSDATEN, 2), Folders{documents}) << "function data, never saved";
+    EXPECT_EQ(folders(ID_IMPORT_FUNKTIONSDATEN, 1), Folders{wxStandardPaths::Get().GetDocumentsDir()})
+        << "function data to import";
+    const std::string project = m_dir.Path("p.pdw");
+    EXPECT_EQ(folders(CmdMenu_FileSave().GetId(), 1, project), Folders{preferred->GetDirectory()})
+        << "save, never saved";
+    EXPECT_FALSE(preferred->GetDirectory().empty());
+    ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(project); }, 3000));
+    const wxString folder = wxFileName(project).GetPath();
+    EXPECT_EQ(folders(ID_EXPORT_FUNKTIONSDATEN, 2), Folders{folder}) << "function data";
+    EXPECT_EQ(folders(ID_DOKUMENTATION, 2, m_dir.Path("doku1")), Folders{folder}) << "documentation";
+    EXPECT_TRUE(ProgramDriver::Until([&] { return wxFileExists(m_dir.Path("doku1.txt")); }, 3000))
+        << "the documentation was not written as doku1.txt";
+    EXPECT_FALSE(wxFileExists(m_dir.Path("doku1")));
+    CloseProject();
+}
 
 TEST_F(FirstProject, MadeByMouseCheckedWrittenSavedAndOpenedAgain)
 {

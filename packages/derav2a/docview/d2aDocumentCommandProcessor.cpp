@@ -65,6 +65,21 @@ d2aDocumentTemplate* d2aDocumentCommandProcessor::GetPreferredOpenTemplate() con
     return m_preferredOpen;
 }
 
+void d2aDocumentCommandProcessor::SetPreferredOpenTemplate(d2aDocumentTemplate* docTemplate)
+{
+    m_preferredOpen = docTemplate;
+}
+
+d2aDocumentTemplate* d2aDocumentCommandProcessor::GetPreferredImportTemplate() const
+{
+    return m_preferredImport;
+}
+
+void d2aDocumentCommandProcessor::SetPreferredImportTemplate(d2aDocumentTemplate* docTemplate)
+{
+    m_preferredImport = docTemplate;
+}
+
 void d2aDocumentCommandProcessor::SetDefaultPageSetupData(wxPageSetupDialogData* data)
 {
     m_pageSetupData.reset(data);

@@ -123,6 +123,9 @@ public:
     const wxString& GetLastDirectory() const { return m_lastDirectory; }
     void SetLastDirectory(const wxString& directory) { m_lastDirectory = directory; }
     d2aDocumentTemplate* GetPreferredOpenTemplate() const;
+    void SetPreferredOpenTemplate(d2aDocumentTemplate* docTemplate);
+    d2aDocumentTemplate* GetPreferredImportTemplate() const;
+    void SetPreferredImportTemplate(d2aDocumentTemplate* docTemplate);
     std::uint32_t GetFlags() const { return m_flags; }
     wxPageSetupDialogData* GetDefaultPageSetupData() const { return m_pageSetupData.get(); }
     // Takes ownership of data.
@@ -132,7 +135,8 @@ public:
     // the document made or found; every failure but a cancel is reported.
     d2aError FileNew(d2aSmrtPtr<d2aDocument>& document, std::uint32_t templateMask = 1);
     // An empty file name asks for the file.
-    d2aError FileOpen(d2aSmrtPtr<d2aDocument>& document, const wxFileName& file, std::uint32_t templateMask = 5);
+    d2aError FileOpen(d2aSmrtPtr<d2aDocument>& document, const wxFileName& file,
+                      std::uint32_t templateMask = 5);
     // Brings the document of an open file forward instead of opening it
     // again, unless the file changed on disk since the document read or
     // wrote it.
@@ -182,8 +186,8 @@ private:
                        std::uint32_t documentFlags);
     // Opens the file, or asks for one when the name is empty, and reports
     // what went wrong unless the user cancelled.
-    d2aError OpenReported(d2aSmrtPtr<d2aDocument>& document, const wxFileName& file, std::uint32_t templateMask,
-                          bool reportFileVersion);
+    d2aError OpenReported(d2aSmrtPtr<d2aDocument>& document, const wxFileName& file,
+                          std::uint32_t templateMask, bool reportFileVersion);
     // Remembers where a saved document went.
     void NoteSaved(d2aDocument* document);
     struct TransferKind;
