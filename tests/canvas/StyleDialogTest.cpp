@@ -20,6 +20,7 @@
 #include <wx/colordlg.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/gbsizer.h>
 #include <wx/spinctrl.h>
 #include <wx/tglbtn.h>
 
@@ -339,6 +340,16 @@ struct DialogStyleTest : CommandFixture {
 
     d2aSmrtPtr<d2aDrawingPart> part;
 };
+
+TEST(DialogStyle, StrokeRowsSitInAGridWithTenPixelGaps)
+{
+    d2aDialogStyle dialog(nullptr, false, true, true);
+    auto* grid = dynamic_cast<wxGridBagSizer*>(dialog.GetStyleBox()->GetContainingSizer());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->GetHGap(), 10);
+    EXPECT_EQ(grid->GetVGap(), 10);
+    EXPECT_EQ(grid->GetItemPosition(dialog.GetStyleBox()), wxGBPosition(0, 1));
+}
 
 TEST_F(DialogStyleTest, UntouchedWidthKeepsEachObjectsWidthInOneStep)
 {

@@ -109,8 +109,7 @@ void d2aDialogStyle::CreateControls(const Texts& texts, bool withLayer, wxColour
     auto* strokeBox = new wxStaticBoxSizer(wxVERTICAL, this, texts.strokeBox);
     wxWindow* strokeParent = strokeBox->GetStaticBox();
     top->Add(strokeBox, 0, wxEXPAND | wxALL, border);
-    auto* grid = new wxGridBagSizer(0, 0);
-    grid->SetEmptyCellSize(FromDIP(wxSize(10, 10)));
+    auto* grid = new wxGridBagSizer(FromDIP(10), FromDIP(10));
     strokeBox->Add(grid, 0, wxALL, border);
 
     m_styleBox = NewStyleBox(strokeParent, withLayer);
