@@ -307,6 +307,8 @@ bool d2aEditSelectedTextChanges(d2aDrawingPart* part)
     if (global) {
         if (!style)
             return false;
+        // The text style's own fill and stroke are shown and changed; the
+        // habitat's current ones are those of new shapes, not of texts.
         records.stroke.Set(style->GetStroke());
         records.fill.Set(style->GetFill());
         records.changes.Set(style->GetFont(), unsigned(style->GetTextFlags()), style->GetAlignment(), false);
