@@ -5,9 +5,9 @@
 #pragma once
 
 #include "Rgl700/devices/BetModulList.h"
+#include "Rgl700/elements/ZocoModul.h"
 #include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/values/DataWert.h"
-#include "Rgl700/elements/ZocoModul.h"
 
 #include <derav2a/general/d2aCommand.h>
 #include <derav2a/general/d2aSmrtPtr.h>
@@ -19,7 +19,9 @@ class DokuTextFile;
 class ReglerQ9;
 
 // The block type; its labels are the type names. 0 marks an empty slot.
-R700_WERT_ENUM(r700FunkTyp, 46);
+// The names share their German words with other texts that translate
+// differently, so they are translated in the designations' context "22".
+R700_WERT_ENUM_KONTEXT(r700FunkTyp, 46, "22");
 
 namespace r700FunkLayout
 {

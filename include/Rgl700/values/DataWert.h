@@ -312,10 +312,12 @@ protected:
 
 // Label lookups shared by all enumeration classes. A value outside the table
 // gives the empty text; with check set, a value of N or more also fails the
-// internal check "wert < Anz", reported in "<klasse>::GetText".
-wxString WertEnumLabel(const char* klasse, const char* const* labels, int32_t anz, int32_t wert, bool check);
+// internal check "wert < Anz", reported in "<klasse>::GetText". A label is
+// looked up in the catalogs' context kontext when one is given.
+wxString WertEnumLabel(const char* klasse, const char* const* labels, int32_t anz, int32_t wert, bool check,
+                       const char* kontext = nullptr);
 wxArrayString WertEnumLabels(const char* klasse, const char* const* labels, int32_t anz,
-                             const WertEnumMask& mask);
+                             const WertEnumMask& mask, const char* kontext = nullptr);
 
 // An enumeration class with its label table: T supplies `Labels`, N texts
 // indexed by value (German message ids, translated on every lookup), and
@@ -331,15 +333,36 @@ public:
     }
 
     static int32_t GetEnumCount() { return N; }
-    static wxString GetText(int32_t wert) { return WertEnumLabel(T::KlassenName, T::Labels, N, wert, true); }
+    static wxString GetText(int32_t wert)
+    {
+        return WertEnumLabel(T::KlassenName, T::Labels, N, wert, true, LabelKontext());
+    }
     int32_t GetAnz() const override { return m_Mask.GetSize() > 0 ? m_Mask.GetSize() : N; }
-    wxString GetText() const override { return WertEnumLabel(T::KlassenName, T::Labels, N, m_Wert, false); }
-    wxArrayString GetTexte() const override { return WertEnumLabels(T::KlassenName, T::Labels, N, m_Mask); }
+    wxString GetText() const override
+    {
+        return WertEnumLabel(T::KlassenName, T::Labels, N, m_Wert, false, LabelKontext());
+    }
+    wxArrayString GetTexte() const override
+    {
+        return WertEnumLabels(T::KlassenName, T::Labels, N, m_Mask, LabelKontext());
+    }
+
+private:
+    // The catalogs' context of the labels: T's `Kontext` where it names
+    // one, else none.
+    static constexpr const char* LabelKontext()
+    {
+        if constexpr (requires { T::Kontext; })
+            return T::Kontext;
+        else
+            return nullptr;
+    }
 };
 
-// Declares an enumeration class of N values; its label table is defined
+// Declares an enumeration class of N values whose labels are translated in
+// the catalogs' context K (none for nullptr); its label table is defined
 // with the class's data.
-#define R700_WERT_ENUM(Name, N)                                                                              \
+#define R700_WERT_ENUM_KONTEXT(Name, N, K)                                                                   \
     class Name : public WertEnumTabelle<Name, N>                                                             \
     {                                                                                                        \
     public:                                                                                                  \
@@ -347,7 +370,9 @@ public:
         using WertEnum::operator=;                                                                           \
         static const char* const Labels[N];                                                                  \
         static constexpr const char* KlassenName = #Name;                                                    \
+        static constexpr const char* Kontext = K;                                                            \
     }
+#define R700_WERT_ENUM(Name, N) R700_WERT_ENUM_KONTEXT(Name, N, nullptr)
 
 // An enumeration of class E with key, value, storage type and allowed values
 // of another enumeration, whatever that one's class.

@@ -116,7 +116,8 @@ void WertEnum::LiesEeprom(DatEeprom& ctx, const char*& pos)
         ctx.AddErrorAt(first, BereichsMeldung(GetTextZahl(raw), GetTextZahl(m_Min), GetTextZahl(m_Max)));
 }
 
-wxString WertEnumLabel(const char* klasse, const char* const* labels, int32_t anz, int32_t wert, bool check)
+wxString WertEnumLabel(const char* klasse, const char* const* labels, int32_t anz, int32_t wert, bool check,
+                       const char* kontext)
 {
     if (check) {
         // Reported as the class's own lookup, which is what callers know.
@@ -127,20 +128,22 @@ wxString WertEnumLabel(const char* klasse, const char* const* labels, int32_t an
     // A value outside the table, negative ones included, has no label.
     if (wert < 0 || wert >= anz || !*labels[wert])
         return wxString();
+    if (kontext)
+        return wxGetTranslation(wxString::FromUTF8(labels[wert]), wxString(), kontext);
     return ZOTr(labels[wert]);
 }
 
 wxArrayString WertEnumLabels(const char* klasse, const char* const* labels, int32_t anz,
-                             const WertEnumMask& mask)
+                             const WertEnumMask& mask, const char* kontext)
 {
     wxArrayString texte;
     if (mask.GetSize() <= 0) {
         for (int32_t i = 0; i < anz; ++i)
-            texte.Add(WertEnumLabel(klasse, labels, anz, i, false));
+            texte.Add(WertEnumLabel(klasse, labels, anz, i, false, kontext));
         return texte;
     }
     for (int32_t i = 0; i < mask.GetSize(); ++i)
-        texte.Add(WertEnumLabel(klasse, labels, anz, mask.GetWert(i), true));
+        texte.Add(WertEnumLabel(klasse, labels, anz, mask.GetWert(i), true, kontext));
     return texte;
 }
 

@@ -3,6 +3,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "RglTestSupport.h"
+#include "TestCatalog.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,20 @@ TEST(FunkTyp, LabelsByMaskAndTheFactoryByType)
         EXPECT_EQ(r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", typ, S8)), nullptr) << typ;
         EXPECT_GE(expect.Count(), 1u) << typ;
     }
+}
+
+TEST(FunkTyp, LabelsAreTranslatedInTheContextOfTheTypes)
+{
+    // A type name shares its German words with other texts; only a
+    // translation in the context of the types is its own.
+    pelkotest::TestCatalog catalog({{"22\x04"
+                                     "Energiemanager",
+                                     "Energy manager"},
+                                    {"Kennlinie 2D", "wrong"}});
+    EXPECT_EQ(r700FunkTyp("typ", 42, S8).GetText(), "Energy manager");
+    EXPECT_EQ(r700FunkTyp::GetText(42), "Energy manager");
+    EXPECT_EQ(r700FunkTyp("typ", 0, S8).GetTexte()[42], "Energy manager");
+    EXPECT_EQ(r700FunkTyp("typ", 44, S8).GetText(), "Kennlinie 2D") << "no translation in the types' context";
 }
 
 } // namespace
