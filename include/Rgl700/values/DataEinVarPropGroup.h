@@ -67,10 +67,12 @@ protected:
         v = *kopie;
         return true;
     }
+    // The source type row: the source's type, or for an unfed variable why
+    // it has none ("Mehrfach verwendet!", "Pflicht!", "unbenutzt").
+    void UpdateQuelleTyp();
 
 private:
     void UpdateShowPin();
-    void UpdateQuelleTyp();
     void UpdateQuelle();
     void UpdateVariable();
     bool MayShowPin() const;
@@ -104,7 +106,7 @@ public:
     bool GetEinVar(r700EinVar& v);
     const r700EinVar* GetWorkingCopy() const { return m_Kopie.get(); }
     // The working copy's own value used as benTyp says (a block dialog's
-    // count decides it); the mode and status rows follow.
+    // count decides it); the source type, mode and status rows follow.
     void SetBenTyp(int32_t benTyp);
 
 private:

@@ -230,5 +230,7 @@ void r700EinVarPropGroup::SetBenTyp(int32_t benTyp)
     if (!m_Kopie || m_Kopie->GetBenTyp().GetWert() == benTyp)
         return;
     m_Kopie->SetBenTyp(benTyp);
+    // The source type row reads "unbenutzt" for an unfed variable not in use.
+    UpdateQuelleTyp();
     UpdateModusStatus();
 }

@@ -8,6 +8,7 @@
 #include "LetGoFrees.h"
 #include "Rgl700/controller/ConnUpdateSeam.h"
 #include "Rgl700/designations/DataBenDefBez.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,10 @@ TEST_F(FunkAnalogTest, RowsFollowTheMode)
         }
         const r700EinVar* var = r700FunkDlgRahmen::GruppenEinVar(*dlg, 2 * 2 + 2);
         EXPECT_EQ(var->GetBenTyp().GetWert(), c.zeilen >= 2 ? 3 : 1) << c.modus;
+        // The groups of variable 2 and of its enable input say whether it is in use.
+        for (size_t gruppe : {size_t(2 * 2 + 1), size_t(2 * 2 + 2)})
+            EXPECT_EQ(dlg->GetEVP()[gruppe]->GetQTypRow()->GetValueAsString() == "unbenutzt", c.zeilen < 2)
+                << c.modus << " " << gruppe;
     }
     funktest::Aendere(*dlg, dlg->GetPropModus(), 4L);
     ASSERT_TRUE(dlg->GetFunktion(*funk));

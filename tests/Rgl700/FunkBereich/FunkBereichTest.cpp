@@ -5,6 +5,7 @@
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "FunkBlockTestSupport.h"
 #include "LetGoFrees.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -117,10 +118,16 @@ TEST_F(FunkBereichTest, DialogCountChoicesStartAtTheHighestFedThreshold)
     EXPECT_EQ(dlg->GetPropAnzahl()->GetValueAsString(), "2");
     EXPECT_FALSE(dlg->GetPropSchwelle(1)->HasFlag(wxPG_PROP_HIDDEN));
     EXPECT_TRUE(dlg->GetPropSchwelle(2)->HasFlag(wxPG_PROP_HIDDEN));
+    // The status row of a threshold's group says whether it is in use.
+    const auto status = [&dlg](size_t k) { return dlg->GetEVP()[k + 2]->GetQTypRow()->GetValueAsString(); };
+    EXPECT_NE(status(1), "unbenutzt");
+    EXPECT_EQ(status(2), "unbenutzt");
 
     funktest::Aendere(*dlg, dlg->GetPropAnzahl(), 2L);
     EXPECT_FALSE(dlg->GetPropSchwelle(3)->HasFlag(wxPG_PROP_HIDDEN));
     EXPECT_TRUE(dlg->GetPropSchwelle(4)->HasFlag(wxPG_PROP_HIDDEN));
+    EXPECT_NE(status(3), "unbenutzt");
+    EXPECT_EQ(status(4), "unbenutzt");
 
     funk->GetSchwelle(0).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
     EXPECT_EQ(funktest::Dlg<r700DlgBereich>(*funk)->GetPropAnzahl()->GetChoices().GetCount(), 9u);
