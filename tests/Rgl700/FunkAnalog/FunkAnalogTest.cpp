@@ -188,7 +188,13 @@ TEST_F(FunkAnalogTest, DocumentationFollowsTheMode)
             EXPECT_NE(doku.find(text), std::string::npos) << c.modus << " " << text;
         for (const char* text : c.ohne)
             EXPECT_EQ(doku.find(text), std::string::npos) << c.modus << " " << text;
-        EXPECT_LT(doku.find("Freigabe Eingangsvariable 1"), doku.find("Eingangsvariable 1\n"));
+        // Each variable's enable input is documented right above the variable.
+        const size_t fg1 = doku.find("    Freigabe Eingangsvariable 1:"),
+                     ev1 = doku.find("    Eingangsvariable 1:"),
+                     fg2 = doku.find("    Freigabe Eingangsvariable 2:");
+        ASSERT_NE(fg2, std::string::npos) << doku;
+        EXPECT_LT(fg1, ev1) << c.modus;
+        EXPECT_LT(ev1, fg2) << c.modus;
         EXPECT_NE(doku.find("Offset Ergebnis (Freigabe = Aus)"), std::string::npos);
     }
 }
