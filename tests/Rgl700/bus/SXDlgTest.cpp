@@ -123,6 +123,47 @@ TEST_F(SXDlg, RowsFollowTheInputShownAndAPairUsedTwiceIsMarked)
     EXPECT_EQ(bus.m_Eingaenge[2].m_Indx.GetWert(), 3);
 }
 
+// The short-circuit threshold stays below the interruption threshold: a use
+// switched to "Benutzerdef." moves its own threshold, an entered threshold
+// moves the other one, each to one step from the other.
+TEST_F(SXDlg, TheLimitsKeepTheirOrder)
+{
+    struct Fall {
+        r700BusDlg::WerteZeile zeile;
+        const char* eingabe;
+        int32_t kss, ubs;
+    };
+    const Fall faelle[] = {
+        {r700BusDlg::WNkss, "Benutzerdef.", 9, 10},
+        {r700BusDlg::WNubs, "Benutzerdef.", 50, 51},
+        {r700BusDlg::WKss, "20", 20, 21},
+        {r700BusDlg::WUbs, "5", 4, 5},
+    };
+    for (const Fall& fall : faelle) {
+        r700SXEingang& e = Bus().m_Eingaenge[2];
+        e.SetNWTyp(r700NWEinAus::Analog);
+        r700NWEingWerte& w = e.m_Werte;
+        w.m_EhNutzung = 1;
+        w.m_SensorCheck = 1;
+        w.m_NutzKsSchwelle = fall.zeile == r700BusDlg::WNkss ? 0 : 1;
+        w.m_NutzUbSchwelle = fall.zeile == r700BusDlg::WNubs ? 0 : 1;
+        w.m_KsSchwelle = fall.zeile == r700BusDlg::WUbs ? 8 : 50;
+        w.m_UbSchwelle = 10;
+        r700SXEinDlg dlg(nullptr);
+        ASSERT_TRUE(dlg.SetSXEin(regler.Get(), 2));
+        const size_t zeile = dlg.GetWerteZeile(fall.zeile);
+        if (fall.zeile == r700BusDlg::WNkss || fall.zeile == r700BusDlg::WNubs)
+            Waehle(dlg, zeile, fall.eingabe);
+        else
+            Aendere(dlg, zeile, fall.eingabe);
+        r700SX bus(nullptr);
+        int nr = 0;
+        ASSERT_TRUE(dlg.GetSXEin(bus, nr));
+        EXPECT_EQ(bus.m_Eingaenge[2].m_Werte.m_KsSchwelle.GetWert(), fall.kss) << fall.zeile;
+        EXPECT_EQ(bus.m_Eingaenge[2].m_Werte.m_UbSchwelle.GetWert(), fall.ubs) << fall.zeile;
+    }
+}
+
 TEST_F(SXDlg, OutputsEditTheirTargetAndMarkATargetUsedTwice)
 {
     for (size_t n : {1, 2}) {
