@@ -1,18 +1,28 @@
-// Editing a heat-demand, solar or cooling block through its dialog: the
-// dialog opens at the block's own height in dialog units, and OK leaves
-// one undo step, the command group named after the block's class.
+// Editing a block through its dialog: the dialog opens at the block's own
+// height in dialog units, and OK leaves one undo step, the command group
+// named after the block's class.
 #include "FunkBlockTestSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
+#include "Rgl700/FunkEManager/FunkEManager.h"
+#include "Rgl700/FunkEZaehler/FunkEZaehler.h"
+#include "Rgl700/FunkKennlin2d/FunkKennlin2d.h"
+#include "Rgl700/FunkKennlinie/FunkKennlinie.h"
+#include "Rgl700/FunkKontrFunk/FunkKontrFunk.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+#include "Rgl700/FunkLeistReg/FunkLeistReg.h"
+#include "Rgl700/FunkMeldung/FunkMeldung.h"
 #include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkSolStart/FunkSolStart.h"
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
+#include "Rgl700/FunkStufen/FunkStufen.h"
+#include "Rgl700/FunkWMZ/FunkWMZ.h"
+#include "Rgl700/FunkZaehler/FunkZaehler.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "TestSupport.h"
 
@@ -47,6 +57,16 @@ TEST(FunkBearbeiten, DialogOpensAtItsHeightAndOkIsOneStepNamedAfterTheBlock)
         {"r700FunkSolKuehl", Neu<r700FunkSolKuehl>, 230},
         {"r700FunkKuehlkreis", Neu<r700FunkKuehlkreis>, 385},
         {"r700FunkAnfKuehl", Neu<r700FunkAnfKuehl>, 275},
+        {"r700FunkWMZ", Neu<r700FunkWMZ>, 240},
+        {"r700FunkZaehler", Neu<r700FunkZaehler>, 325},
+        {"r700FunkEZaehler", Neu<r700FunkEZaehler>, 260},
+        {"r700FunkEManager", Neu<r700FunkEManager>, 260},
+        {"r700FunkLeistReg", Neu<r700FunkLeistReg>, 260},
+        {"r700FunkKontrFunk", Neu<r700FunkKontrFunk>, 230},
+        {"r700FunkMeldung", Neu<r700FunkMeldung>, 230},
+        {"r700FunkKennlinie", Neu<r700FunkKennlinie>, 410},
+        {"r700FunkKennlin2d", Neu<r700FunkKennlin2d>, 410},
+        {"r700FunkStufen", Neu<r700FunkStufen>, 250},
     };
     for (const EditFall& fall : faelle) {
         d2aSmrtPtr<rgltest::DlgTestModell> regler(new rgltest::DlgTestModell);
