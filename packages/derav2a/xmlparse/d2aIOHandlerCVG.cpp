@@ -36,6 +36,8 @@ d2aIOHandlerCVGIn::d2aIOHandlerCVGIn()
 
 bool d2aIOHandlerCVGIn::CanLoad(std::istream& stream, d2aObject* object, const wxClassInfo* documentClass)
 {
+    // Besides drawings and layer tables, canvas documents are CVG files: the
+    // document hands itself in and reads its drawing and layer table.
     if (object && !IsKindOfNamed(object->GetClassInfo(), "d2aDrawing") &&
         !IsKindOfNamed(object->GetClassInfo(), "d2aLayers") &&
         !IsKindOfNamed(object->GetClassInfo(), "d2aDocument"))
