@@ -5,9 +5,13 @@
 #include <derav2a/docview/d2aFileHistory.h>
 
 #include <gtest/gtest.h>
+
+#include <array>
 #include <wx/choicdlg.h>
 #include <wx/filedlg.h>
+#include <wx/listbox.h>
 #include <wx/paper.h>
+#include <wx/stattext.h>
 
 using docviewtest::NewDocument;
 using docviewtest::ProcessorScope;
@@ -190,6 +194,46 @@ TEST(DocumentCommandProcessor, TemplateChoice)
     EXPECT_EQ(scope->ChooseDocumentTemplate(true, 1), other.Get());
     EXPECT_EQ(message, "Templates");
     EXPECT_EQ(scope->FindTemplateForFile("x.oth"), other.Get());
+}
+
+TEST(DocumentCommandProcessor, ViewChoiceNamesTheFileAndOffersTheDocumentsViewTypesSorted)
+{
+    ProcessorScope scope;
+    d2aSmrtPtr<TextDocument> document = NewDocument(scope, "/tmp/views/plan.txt");
+    const d2aViewTemplateList& views = scope->GetViewTemplates();
+    // One view type for the document: nobody is asked.
+    EXPECT_EQ(scope->ChooseViewTemplate(document.Get(), views, "", true, 1), scope.m_viewTemplate.Get());
+
+    d2aSmrtPtr<d2aViewTemplate> outline = new d2aViewTemplate(
+        "Outline", "text", "outline", wxCLASSINFO(docviewtest::CountingView), scope.m_connector);
+    d2aSmrtPtr<d2aViewTemplate> foreign = new d2aViewTemplate(
+        "Other", "other", "aaa", wxCLASSINFO(docviewtest::CountingView), scope.m_connector);
+    scope->AddViewTemplate(outline);
+    scope->AddViewTemplate(foreign);
+    wxString caption, message;
+    wxArrayString offered;
+    ModalAnswers answers;
+    answers.Then([&](wxDialog* dialog) {
+        caption = dialog->GetTitle();
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* text = wxDynamicCast(child, wxStaticText))
+                message += text->GetLabel();
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* list = wxDynamicCast(child, wxListBox))
+                offered = list->GetStrings();
+        if (auto* choice = wxDynamicCast(dialog, wxSingleChoiceDialog))
+            choice->SetSelection(0);
+        return int(wxID_OK);
+    });
+    EXPECT_EQ(scope->ChooseViewTemplate(document.Get(), views, "", true, 1), outline.Get());
+    EXPECT_EQ(caption, "Views");
+    EXPECT_EQ(message, "Select a document view for the file plan.txt");
+    EXPECT_EQ(offered, wxArrayString(2, std::array<wxString, 2>{"outline", "textview"}.data()))
+        << "only the document's own view types, sorted";
+    // A view type asked for by name is taken without a question.
+    EXPECT_EQ(scope->ChooseViewTemplate(document.Get(), views, "textview", true, 1),
+              scope.m_viewTemplate.Get());
+    EXPECT_EQ(answers.Remaining(), 0u);
 }
 
 TEST(DocumentCommandProcessor, CurrentViewStaysWhenSetToNull)
