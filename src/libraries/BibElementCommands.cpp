@@ -22,6 +22,7 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aWalkers.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aRefMap.h>
@@ -289,6 +290,13 @@ d2aSmrtPtr<d2aCameleon> BibliothekenPanel::CreateLibElementFromSelection(d2aDraw
         return element;
     const auto copyInto = [&](d2aDrawing* into, d2aCanvasObject* source) {
         auto* copy = static_cast<d2aCanvasObject*>(source->Clone(0xD7, refs.Get()));
+        // The copy's link to its source, and a placed object's to the
+        // template it was placed from, point outside the element: each
+        // later copy of the element would warn of them.
+        d2aWalker_RemovePropertyCandoc unlink(d2aCanvasObject::PropIdOriginal, d2aCanvasOFlags::AllFlags,
+                                              true);
+        unlink.AddPropertyId(d2aCanvasObject::PropIdEditcopy);
+        unlink.Start(copy);
         copy->SetRootRecursive(target);
         copy->Translate(-box.GetMinX(), -box.GetMinY());
         copy->SetPending(true);

@@ -755,6 +755,31 @@ TEST(LibElementFromSelection, ControllerDrawingGivesATemplateHoldingACopyOfTheCo
     EXPECT_EQ(empty->GetDiagram(false)->GetDrawing()->GetRootObject()->GetChildObjectsCount(), 0u);
 }
 
+// Placed elements still point at the template they were cloned from; the
+// element made of them must not, or every copy of it (the preview's among
+// them) warns of references it cannot resolve.
+TEST(LibElementFromSelection, KeepsNoLinkToTheDrawingItCameFrom)
+{
+    d2aSmrtPtr<RGL700> source(new RGL700(0, 0, "RGL700", true));
+    d2aSmrtPtr<r700ZocoEingang> placedFrom(new r700ZocoEingang(true));
+    auto* placed = static_cast<r700ZocoEingang*>(placedFrom->Clone(0xF7));
+    source->GetDrawing()->GetRootObject()->Append(placed);
+    placed->SetSelected(true);
+    ASSERT_TRUE(placed->GetOriginal());
+
+    const d2aSmrtPtr<d2aCameleon> element =
+        BibliothekenPanel::CreateLibElementFromSelection(source->GetDrawing());
+    d2aCanvasObject* diagramRoot = element->GetDiagram(false)->GetDrawing()->GetRootObject();
+    ASSERT_EQ(diagramRoot->GetChildObjectsCount(), 1u);
+    auto* copy = wxDynamicCast(diagramRoot->GetChildObjectList()->front().Get(), RGL700);
+    ASSERT_TRUE(copy);
+    for (const d2aCanvasObjectPtr& child : *copy->GetDrawing()->GetRootObject()->GetChildObjectList())
+        EXPECT_FALSE(child->GetOriginal()) << "a copy still points into the source drawing";
+    pelkotest::LogCapture log;
+    const d2aSmrtPtr<d2aObject> shown(element->Clone(clone_deep));
+    EXPECT_EQ(log.CountAt(wxLOG_Warning), 0u) << (log.Entries().empty() ? "" : log.Entries().front().text);
+}
+
 TEST_F(BibPanelTest, ImportAsksBeforeReplacingAndRefusesTheFolderItself)
 {
     TempDir outside;

@@ -19,9 +19,15 @@
 #include "codec/RGLDatDatei.h"
 #include "common/ConfigPelko.h"
 #include "common/ZOComboBox.h"
+#include "libraries/AuiNotebookPrjBib.h"
+#include "libraries/BibTreeCtrl.h"
+#include "libraries/LibraryFile.h"
 #include "model/ZoDialogErzeug.h"
+#include "model/ZoDocument.h"
 #include "project/ZoNewDocumentDialog.h"
 #include "shell/FrameApp.h"
+#include <derav2a/canvas/d2aCameleon.h>
+#include <wx/textdlg.h>
 
 #include "model/ZoConnectionRules.h"
 #include "model/ZoPin.h"
@@ -48,6 +54,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include <spawn.h>
@@ -371,7 +378,6 @@ protected:
         }
         ADD_FAILURE() << "the saving program was not killed";
     }
-
 };
 
 // While it lives, files of the process cannot grow past a size, as on a
@@ -821,6 +827,79 @@ TEST_F(FirstProject, CopyPasteDeleteUndoAndRedoAsTheUserSeesThem)
     EXPECT_EQ(Placed<r700FunkVergleich>().size(), 2u);
     m_drive.Shot("edit3-deleted-by-key");
 
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_NO);
+    CloseProject();
+}
+
+// An input, a block, an output and their two wires, chosen by a rubber
+// band, become a new element of an own library: the library keeps all five,
+// and no warning comes, neither while the element is made nor when the
+// catalogue shows it.
+TEST_F(FirstProject, AWiredSelectionBecomesALibraryElement)
+{
+    FrameApp& frame = m_drive.Frame();
+    frame.Raise();
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<ZoNewDocumentDialog>(
+            answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
+        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileNew().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr && m_drive.Part(); }));
+    }
+    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+    d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+    const double left = drawer->GetVisibleMinX(), width = drawer->GetVisibleMaxX() - left;
+    const double top = drawer->GetVisibleMinY(), height = drawer->GetVisibleMaxY() - top;
+    const double row = top + height / 2;
+    auto* block = Place<r700FunkVergleich>("Vergleichsfunktion", left + width / 2, row);
+    auto* input = Place<r700ZocoEingang>("Eingang", left + width / 6, row);
+    auto* output = Place<r700ZocoAusgang>("Ausgang", left + width * 5 / 6, row);
+    ASSERT_TRUE(block && input && output);
+    ASSERT_TRUE(Wire(At(*input, PinOf(*input)), At(*block, InputPin(*block, block->GetWertA()))));
+    ASSERT_TRUE(
+        Wire(At(*block, OutputPin(*block, block->GetAV(0))), At(*output, PinOf(*output, OutputPinIn))));
+    m_drive.DragFromTo(left + width * 0.02, top + height * 0.1, left + width * 0.98, top + height * 0.9);
+    size_t selected = 0;
+    for (const d2aCanvasObjectPtr& child : *Root()->GetChildObjectList())
+        selected += child->GetSelected() && !child->GetRelease();
+    ASSERT_EQ(selected, 5u) << "the rubber band did not choose all five";
+
+    BibliothekenPanel* panel = BibliothekenPanel::Get();
+    ASSERT_TRUE(panel && panel->GetUserLibDir());
+    LibrariesDirectory* dir = panel->GetUserLibDir();
+    const LibraryFilePtr file = panel->NewLibrary(dir, "Auswahl");
+    ASSERT_TRUE(file);
+    BibTreeCtrl* tree = panel->GetBibTree();
+    const wxTreeItemId item = tree->FindLibFileItem(tree->FindLibDirItem(dir), file.get());
+    ASSERT_TRUE(item.IsOk());
+    tree->SelectItem(item);
+    {
+        pelkotest::LogCapture log;
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<wxTextEntryDialog>(
+            answers, [](wxTextEntryDialog& prompt) { prompt.SetValue("Vergleich"); }, wxID_OK);
+        m_drive.ClickTool(panel->GetToolBar(), ID_BIB_NEW_ELEMENT);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+        ProgramDriver::Settle();
+        EXPECT_EQ(answers.Shown(), 1u) << "the name was not asked for";
+        EXPECT_EQ(log.CountAt(wxLOG_Warning), 0u)
+            << (log.Entries().empty() ? "" : log.Entries().front().text);
+    }
+    m_drive.Shot("library-element-from-selection");
+    LibraryFile reread(file->GetFileName(), true);
+    ASSERT_TRUE(reread.Load());
+    ASSERT_EQ(reread.GetElements().size(), 1u);
+    d2aCanvasObject* diagram = reread.GetElements().front()->GetDiagram(false)->GetDrawing()->GetRootObject();
+    ASSERT_EQ(diagram->GetChildObjectsCount(), 1u);
+    auto* copy = wxDynamicCast(diagram->GetChildObjectList()->front().Get(), Regler);
+    ASSERT_TRUE(copy);
+    std::multiset<std::string> kept;
+    for (const d2aCanvasObjectPtr& child : *copy->GetDrawing()->GetRootObject()->GetChildObjectList())
+        kept.insert(wxString(child->GetClassInfo()->GetClassName()).utf8_string());
+    EXPECT_EQ(kept, (std::multiset<std::string>{"d2aWirePolylineL", "d2aWirePolylineL", "r700FunkVergleich",
+                                                "r700ZocoAusgang", "r700ZocoEingang"}));
     pelkotest::ModalAnswers answers;
     answers.Then(wxID_NO);
     CloseProject();
