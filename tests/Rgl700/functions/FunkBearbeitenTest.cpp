@@ -4,23 +4,33 @@
 #include "FunkBlockTestSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
+#include "Rgl700/FunkAnalog/FunkAnalog.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
+#include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkEManager/FunkEManager.h"
 #include "Rgl700/FunkEZaehler/FunkEZaehler.h"
+#include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkKennlin2d/FunkKennlin2d.h"
 #include "Rgl700/FunkKennlinie/FunkKennlinie.h"
 #include "Rgl700/FunkKontrFunk/FunkKontrFunk.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "Rgl700/FunkLeistReg/FunkLeistReg.h"
+#include "Rgl700/FunkLogik/FunkLogik.h"
+#include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkMeldung/FunkMeldung.h"
+#include "Rgl700/FunkSampleHold/FunkSampleHold.h"
+#include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkSolStart/FunkSolStart.h"
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
+#include "Rgl700/FunkStartStop/FunkStartStop.h"
+#include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkStufen/FunkStufen.h"
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/FunkWMZ/FunkWMZ.h"
 #include "Rgl700/FunkZaehler/FunkZaehler.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
@@ -47,6 +57,16 @@ TEST(FunkBearbeiten, DialogOpensAtItsHeightAndOkIsOneStepNamedAfterTheBlock)
 {
     r700RegistriereFunktionen();
     const EditFall faelle[] = {
+        {"r700FunkVergleich", Neu<r700FunkVergleich>, 230},
+        {"r700FunkLogik", Neu<r700FunkLogik>, 230},
+        {"r700FunkAnalog", Neu<r700FunkAnalog>, 290},
+        {"r700FunkStartStop", Neu<r700FunkStartStop>, 230},
+        {"r700FunkSkalier", Neu<r700FunkSkalier>, 240},
+        {"r700FunkMathematik", Neu<r700FunkMathematik>, 275},
+        {"r700FunkBereich", Neu<r700FunkBereich>, 230},
+        {"r700FunkSampleHold", Neu<r700FunkSampleHold>, 240},
+        {"r700FunkGradient", Neu<r700FunkGradient>, 230},
+        {"r700FunkStichtag", Neu<r700FunkStichtag>, 230},
         {"r700FunkAnfHeiz", Neu<r700FunkAnfHeiz>, 295},
         {"r700FunkAnfWW", Neu<r700FunkAnfWW>, 230},
         {"r700FunkLadepumpe", Neu<r700FunkLadepumpe>, 230},
