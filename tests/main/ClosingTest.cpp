@@ -3,10 +3,15 @@
 // does what it says.
 #include "ProgramJourney.h"
 
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/elements/ZocoEingang.h"
 
 #include <derav2a/docview/d2aDocCommands.h>
+#include <derav2a/docview/d2aDocument.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
 
+#include <wx/aui/auibook.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -73,6 +78,171 @@ TEST_F(Closing, TheSaveQuestionAnsweredYesSavesThenCloses)
     EXPECT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; })) << "the project stayed open";
     EXPECT_EQ(answers.Shown(), 2u);
     EXPECT_TRUE(wxFileExists(path));
+}
+
+} // namespace
+
+namespace
+{
+
+// A block's dialog opened by a double click and cancelled leaves the project
+// as it was: closing it asks nothing.
+TEST_F(Closing, ACancelledBlockDialogLeavesNothingToSave)
+{
+    ASSERT_TRUE(NewProject());
+    const wxPoint2DDouble at = Middle();
+    auto* block = Place<r700FunkVergleich>("Vergleichsfunktion", at.m_x, at.m_y);
+    ASSERT_TRUE(block);
+    // Saved, nothing is left to ask about.
+    const std::string path = m_dir.Path("cancelled.pdw");
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(path));
+        Menu(CmdMenu_FileSave().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(path); }));
+    }
+    d2aDocument* document = d2aDocviewProcessor()->GetCurrentDocument();
+    ASSERT_TRUE(document);
+    ASSERT_FALSE(document->IsModified());
+    m_drive.Frame().SetFocus();
+    m_drive.LeaveDrawing();
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_CANCEL);
+        const wxPoint2DDouble centre = block->GetBbox().GetCentre();
+        EXPECT_TRUE(m_drive.DoubleClickAt(centre.m_x, centre.m_y));
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+        EXPECT_EQ(answers.Shown(), 1u) << "no dialog on a double click on the block";
+        ProgramDriver::Settle(20);
+    }
+    EXPECT_FALSE(document->IsModified()) << "a cancelled dialog changed the project";
+    // No question: none is answered.
+    pelkotest::ModalAnswers none;
+    Menu(CmdMenu_FileClose().GetId());
+    EXPECT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; }));
+    EXPECT_EQ(none.Shown(), 0u);
+}
+
+} // namespace
+
+namespace
+{
+
+// Yes on a project whose save fails (the disk is full): the user is told,
+// and the project stays open with its work.
+TEST_F(Closing, AFailedSaveAfterYesKeepsTheProjectOpen)
+{
+    ASSERT_TRUE(NewProject());
+    const wxPoint2DDouble at = Middle();
+    ASSERT_TRUE(Place<r700ZocoEingang>("Eingang", at.m_x, at.m_y));
+    const std::string path = m_dir.Path("full.pdw");
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(path));
+        Menu(CmdMenu_FileSave().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(path); }));
+    }
+    ASSERT_TRUE(Place<r700ZocoEingang>("Eingang", at.m_x + 2000, at.m_y + 2000));
+    std::vector<std::string> told;
+    {
+        // Errors are logged; the program's log shows them in a box.
+        pelkotest::LogCapture log;
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_YES);
+        for (int i = 0; i < 3; ++i)
+            answers.Then([&](wxDialog* shown) {
+                if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
+                    told.push_back(box->GetMessage().utf8_string());
+                return int(wxID_OK);
+            });
+        const programtest::FileSizeLimit full(64);
+        Menu(CmdMenu_FileClose().GetId());
+        ProgramDriver::Settle(50);
+        EXPECT_EQ(answers.Titles().size() - told.size(), 1u) << "asked again or another dialog came";
+        for (const auto& entry : log.Entries())
+            if (entry.level <= wxLOG_Warning)
+                told.push_back(entry.text);
+    }
+    ASSERT_TRUE(Controller()) << "the project was closed although its save failed";
+    EXPECT_EQ(Placed<r700ZocoEingang>().size(), 2u);
+    bool named = false;
+    for (const std::string& text : told)
+        named = named || text.find(path) != std::string::npos;
+    EXPECT_TRUE(named) << "no message names the file";
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_NO);
+    Menu(CmdMenu_FileClose().GetId());
+    EXPECT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; }));
+}
+
+} // namespace
+
+namespace
+{
+
+class TwoProjects : public Closing
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 2; ++i) {
+            UnsavedProject();
+            m_documents.push_back(d2aDocviewProcessor()->GetCurrentDocument());
+        }
+        ASSERT_EQ(Tabs()->GetPageCount(), 2u);
+    }
+    void TearDown() override
+    {
+        pelkotest::ModalAnswers answers;
+        for (int i = 0; i < 2; ++i)
+            answers.Then(wxID_NO);
+        Menu(CmdMenu_FileCloseAll().GetId());
+        ProgramDriver::Until([&] { return Tabs()->GetPageCount() == 0; });
+    }
+    wxAuiNotebook* Tabs() { return m_drive.Frame().GetNotebookRegelungen(); }
+    // The close button of a tab, as the notebook reports it.
+    void CloseTab(size_t page)
+    {
+        wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, Tabs()->GetId());
+        close.SetSelection(int(page));
+        close.SetEventObject(Tabs());
+        Tabs()->GetEventHandler()->ProcessEvent(close);
+        ProgramDriver::Settle(20);
+    }
+    std::vector<d2aDocument*> m_documents;
+};
+
+// The tab of the project that is not shown, closed: its question only, and
+// the other project stays as it was, shown.
+TEST_F(TwoProjects, ClosingTheTabNotShownAsksForItsProjectOnly)
+{
+    ASSERT_EQ(Tabs()->GetSelection(), 1);
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_NO);
+    CloseTab(0);
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_TRUE(ProgramDriver::Until([&] { return Tabs()->GetPageCount() == 1; }));
+    EXPECT_EQ(d2aDocviewProcessor()->GetCurrentDocument(), m_documents[1]);
+    EXPECT_TRUE(m_documents[1]->IsModified());
+    ASSERT_TRUE(Controller());
+    EXPECT_EQ(Placed<r700ZocoEingang>().size(), 1u);
+    m_drive.Shot("closing-tab-not-shown");
+}
+
+// Exit with two changed projects: No for the first, Cancel for the second
+// keeps the program and the second project.
+TEST_F(TwoProjects, ExitCancelledAtTheSecondQuestionKeepsTheProgram)
+{
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_NO).Then(wxID_CANCEL);
+    m_drive.Frame().Close();
+    ProgramDriver::Settle(30);
+    EXPECT_EQ(answers.Shown(), 2u);
+    ASSERT_TRUE(ZoGetFrameApp()) << "the program ended";
+    EXPECT_TRUE(m_drive.Frame().IsShown());
+    EXPECT_TRUE(ProgramDriver::Until([&] { return Tabs()->GetPageCount() >= 1; }));
+    EXPECT_TRUE(Controller());
+    m_drive.Shot("exit-cancelled");
 }
 
 } // namespace

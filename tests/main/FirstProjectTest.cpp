@@ -380,32 +380,6 @@ protected:
     }
 };
 
-// While it lives, files of the process cannot grow past a size, as on a
-// full disk: writes past it fail instead of ending the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(size_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = rlim_t(bytes);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldSignal)(int) = nullptr;
-};
-
 // The file dialogs start in the project's folder, and in the documents
 // folder while the project has none; a documentation saved without an
 // extension gets the one of its file type.
@@ -1029,7 +1003,7 @@ TEST_F(FirstProject, BrokenFilesAndAFullDiskGiveAMessageAndLoseNothing)
     ASSERT_TRUE(place());
     {
         Told told;
-        const FileSizeLimit full(saved.size() / 2);
+        const programtest::FileSizeLimit full(saved.size() / 2);
         m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileSave().GetId());
         ProgramDriver::Settle(100);
         EXPECT_TRUE(told.Names(good)) << told.All();
