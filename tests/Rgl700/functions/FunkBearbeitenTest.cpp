@@ -11,16 +11,21 @@
 #include "Rgl700/FunkBereich/FunkBereich.h"
 #include "Rgl700/FunkEManager/FunkEManager.h"
 #include "Rgl700/FunkEZaehler/FunkEZaehler.h"
+#include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
+#include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
+#include "Rgl700/FunkKaskade/FunkKaskade.h"
 #include "Rgl700/FunkKennlin2d/FunkKennlin2d.h"
 #include "Rgl700/FunkKennlinie/FunkKennlinie.h"
 #include "Rgl700/FunkKontrFunk/FunkKontrFunk.h"
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+#include "Rgl700/FunkLegionellen/FunkLegionellen.h"
 #include "Rgl700/FunkLeistReg/FunkLeistReg.h"
 #include "Rgl700/FunkLogik/FunkLogik.h"
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkMeldung/FunkMeldung.h"
+#include "Rgl700/FunkMischer/FunkMischer.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
@@ -32,6 +37,7 @@
 #include "Rgl700/FunkStufen/FunkStufen.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/FunkWMZ/FunkWMZ.h"
+#include "Rgl700/FunkWartung/FunkWartung.h"
 #include "Rgl700/FunkZaehler/FunkZaehler.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "TestSupport.h"
@@ -67,6 +73,12 @@ TEST(FunkBearbeiten, DialogOpensAtItsHeightAndOkIsOneStepNamedAfterTheBlock)
         {"r700FunkSampleHold", Neu<r700FunkSampleHold>, 240},
         {"r700FunkGradient", Neu<r700FunkGradient>, 230},
         {"r700FunkStichtag", Neu<r700FunkStichtag>, 230},
+        {"r700FunkHeizkreis", Neu<r700FunkHeizkreis>, 410},
+        {"r700FunkEinzelraum", Neu<r700FunkEinzelraum>, 410},
+        {"r700FunkMischer", Neu<r700FunkMischer>, 230},
+        {"r700FunkWartung", Neu<r700FunkWartung>, 230},
+        {"r700FunkKaskade", Neu<r700FunkKaskade>, 410},
+        {"r700FunkLegionellen", Neu<r700FunkLegionellen>, 230},
         {"r700FunkAnfHeiz", Neu<r700FunkAnfHeiz>, 295},
         {"r700FunkAnfWW", Neu<r700FunkAnfWW>, 230},
         {"r700FunkLadepumpe", Neu<r700FunkLadepumpe>, 230},
