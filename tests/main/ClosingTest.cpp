@@ -229,6 +229,21 @@ TEST_F(TwoProjects, ClosingTheTabNotShownAsksForItsProjectOnly)
     m_drive.Shot("closing-tab-not-shown");
 }
 
+// Close all with two changed projects: No for the first, Cancel for the
+// second keeps the second with its tab and its work.
+TEST_F(TwoProjects, CloseAllCancelledAtTheSecondQuestionKeepsThatProject)
+{
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_NO).Then(wxID_CANCEL);
+    Menu(CmdMenu_FileCloseAll().GetId());
+    ProgramDriver::Settle(30);
+    EXPECT_EQ(answers.Shown(), 2u);
+    EXPECT_TRUE(ProgramDriver::Until([&] { return Tabs()->GetPageCount() == 1; }));
+    ASSERT_TRUE(Controller());
+    EXPECT_EQ(Placed<r700ZocoEingang>().size(), 1u);
+    EXPECT_TRUE(d2aDocviewProcessor()->GetCurrentDocument()->IsModified());
+}
+
 // Exit with two changed projects: No for the first, Cancel for the second
 // keeps the program and the second project.
 TEST_F(TwoProjects, ExitCancelledAtTheSecondQuestionKeepsTheProgram)
