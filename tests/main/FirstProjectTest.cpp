@@ -179,6 +179,25 @@ protected:
         RGL700* rgl = Controller();
         return rgl && rgl->GetDrawing() ? rgl->GetDrawing()->GetCanvasCommandProcessor() : nullptr;
     }
+    // A new project with an RGL700, its program drawing shown.
+    bool NewProject()
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<ZoNewDocumentDialog>(
+            answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
+        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileNew().GetId());
+        return ProgramDriver::Until([&] { return Controller() != nullptr && m_drive.Part(); });
+    }
+    // Zoomed in twice; the area then in sight.
+    wxRect2DDouble ZoomedIn()
+    {
+        m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+        m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+        const d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        return wxRect2DDouble(drawer->GetVisibleMinX(), drawer->GetVisibleMinY(),
+                              drawer->GetVisibleMaxX() - drawer->GetVisibleMinX(),
+                              drawer->GetVisibleMaxY() - drawer->GetVisibleMinY());
+    }
     // The edit commands whose tool-bar button shows another state than the
     // menu entry, the menu updated as on opening it.
     std::string ToolsApartFromMenu()
@@ -386,13 +405,7 @@ protected:
 TEST_F(FirstProject, FileDialogsStartInTheProjectsFolder)
 {
     FrameApp& frame = m_drive.Frame();
-    {
-        pelkotest::ModalAnswers answers;
-        pelkotest::Drive<ZoNewDocumentDialog>(
-            answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
-        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileNew().GetId());
-        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr && m_drive.Part(); }));
-    }
+    ASSERT_TRUE(NewProject());
     // Until a file is opened or saved, the project files' dialogs start in
     // the folder the settings keep and the others in the documents folder;
     // then in the folder used last.
@@ -673,18 +686,10 @@ TEST_F(FirstProject, CopyPasteDeleteUndoAndRedoAsTheUserSeesThem)
 {
     FrameApp& frame = m_drive.Frame();
     frame.Raise();
-    {
-        pelkotest::ModalAnswers answers;
-        pelkotest::Drive<ZoNewDocumentDialog>(
-            answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
-        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileNew().GetId());
-        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr && m_drive.Part(); }));
-    }
-    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
-    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+    ASSERT_TRUE(NewProject());
+    const wxRect2DDouble view = ZoomedIn();
     d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
-    const double left = drawer->GetVisibleMinX(), width = drawer->GetVisibleMaxX() - left;
-    const double top = drawer->GetVisibleMinY(), height = drawer->GetVisibleMaxY() - top;
+    const double left = view.m_x, width = view.m_width, top = view.m_y, height = view.m_height;
     const auto inSight = [&](d2aCanvasObject& object) {
         const d2aBoundingBox& box = object.GetBbox();
         return box.GetMinX() >= drawer->GetVisibleMinX() && box.GetMaxX() <= drawer->GetVisibleMaxX() &&
@@ -814,18 +819,9 @@ TEST_F(FirstProject, AWiredSelectionBecomesALibraryElement)
 {
     FrameApp& frame = m_drive.Frame();
     frame.Raise();
-    {
-        pelkotest::ModalAnswers answers;
-        pelkotest::Drive<ZoNewDocumentDialog>(
-            answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
-        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileNew().GetId());
-        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr && m_drive.Part(); }));
-    }
-    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
-    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
-    d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
-    const double left = drawer->GetVisibleMinX(), width = drawer->GetVisibleMaxX() - left;
-    const double top = drawer->GetVisibleMinY(), height = drawer->GetVisibleMaxY() - top;
+    ASSERT_TRUE(NewProject());
+    const wxRect2DDouble view = ZoomedIn();
+    const double left = view.m_x, width = view.m_width, top = view.m_y, height = view.m_height;
     const double row = top + height / 2;
     auto* block = Place<r700FunkVergleich>("Vergleichsfunktion", left + width / 2, row);
     auto* input = Place<r700ZocoEingang>("Eingang", left + width / 6, row);
