@@ -29,25 +29,39 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The translating calls of wx and our own: ZOTr and ZOTrPlural take UTF-8
-# texts, PTR_ and PTRC_ mark texts of tables (the latter with the context the
-# table's reader passes), which are translated where the table is read.
+# texts; the PTR marks (common/ZOTranslation.h) name texts of tables under one
+# or more contexts, and the framework's menu rows give label and help text.
+# xgettext takes one argument spec per keyword, so a mark with several
+# contexts is read in several passes, one context each.
 keywords="
     -k_ -kwxTRANSLATE -kwxTRANSLATE_IN_CONTEXT:1c,2
     -kwxPLURAL:1,2 -kwxGETTEXT_IN_CONTEXT:1c,2 -kwxGETTEXT_IN_CONTEXT_PLURAL:1c,2,3
     -kwxGetTranslation:1,1t -kwxGetTranslation:1,2t -kwxGetTranslation:1,3c,3t
     -kwxGetTranslation:1,2,3t -kwxGetTranslation:1,2,4t -kwxGetTranslation:1,2,5c,5t
-    -kZOTr -kZOTrPlural:1,2 -kPTR_ -kPTRC_:1c,2
-    -kZOGetBracketedTranslation -kZOGetPrefixedTranslation"
+    -kZOTr -kZOTrPlural:1,2 -kZOGetBracketedTranslation -kZOGetPrefixedTranslation
+    -kPTR_ -kPTRC_:1c,2 -kPTRNC_:2 -kPTRCC_:1c,3 -kPTRNCC_:3 -kPTRCCC_:1c,4 -kPTRNCCC_:4
+    -kD2A_CANVAS_MENU_ROW:2 -kD2A_EDITOR_MENU_ROW:2 -kD2A_DEFINE_MENU_ITEM:2 -kD2A_PUSH_TOOL_ROW:2 -kD2A_PUSH_TOOL_PAIR:2"
+pass2="-kPTRNC_:1c,2 -kPTRCC_:2c,3 -kPTRNCC_:1c,3 -kPTRCCC_:2c,4 -kPTRNCCC_:1c,4
+    -kD2A_CANVAS_MENU_ROW:3 -kD2A_EDITOR_MENU_ROW:3 -kD2A_DEFINE_MENU_ITEM:3 -kD2A_PUSH_TOOL_ROW:3 -kD2A_PUSH_TOOL_PAIR:3"
+pass3="-kPTRNCC_:2c,3 -kPTRCCC_:3c,4 -kPTRNCCC_:2c,4"
+pass4="-kPTRNCCC_:3c,4"
 
 # One template per domain: the framework's packages, and the program.
 template() {
     domain=$1
     shift
-    (cd "$root" && find "$@" \( -name '*.cpp' -o -name '*.h' \) -print | LC_ALL=C sort) > "$work/$domain.files"
-    # shellcheck disable=SC2086
-    (cd "$root" && xgettext --from-code=UTF-8 --language=C++ --no-wrap --sort-output \
-        --add-location=file --package-name="$domain" -c"TRANSLATORS:" $keywords \
-        -f "$work/$domain.files" -o "$work/$domain.pot")
+    (cd "$root" && find "$@" \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' \) -print | LC_ALL=C sort) > "$work/$domain.files"
+    n=0
+    for spec in "$keywords" "$pass2" "$pass3" "$pass4"; do
+        n=$((n + 1))
+        # shellcheck disable=SC2086
+        (cd "$root" && xgettext --from-code=UTF-8 --language=C++ --no-wrap --sort-output \
+            --add-location=file --package-name="$domain" -c"TRANSLATORS:" -k $spec \
+            -f "$work/$domain.files" -o "$work/$domain-$n.pot")
+    done
+    # A pass that found nothing writes no file.
+    set -- "$work/$domain"-[0-9].pot
+    [ -f "$1" ] && msgcat --no-wrap --sort-output "$@" -o "$work/$domain.pot"
     # An empty template is not written by xgettext.
     [ -f "$work/$domain.pot" ] || printf 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n' > "$work/$domain.pot"
 }

@@ -7,6 +7,7 @@
 
 #include "Rgl300/DokuOpt300.h"
 #include "Rgl700/controller/ReglerQ9Bereiche.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/canvas/d2aDrawingId.h>
 
@@ -142,7 +143,7 @@ private:
     std::vector<r700Eingang> m_Eingaenge;
     std::vector<r700Ausgang> m_Ausgaenge;
     std::vector<r700Fixwert> m_Fixwerte;
-    r700CANBus m_CANBus{this, 32, "RGL300"};
+    r700CANBus m_CANBus{this, 32, PTR_("RGL300")};
     r700SX m_SX{this};
     r700BlockierSchutz m_BlockierSchutz{this};
     r700BenDefBezListe m_BDB{this, 250};

@@ -5,6 +5,7 @@
 
 #include "Rgl500/DataAusgang.h"
 #include "Rgl500/DataDlg.h"
+#include "common/ZOTranslation.h"
 
 #include <array>
 #include <vector>
@@ -67,7 +68,7 @@ private:
 
     std::vector<r500Ausgang> m_Ausgaenge;
     r500AntiBlockierSchutz m_Abs;
-    r500Wert m_Zeit{"abs", 0, 15, 4, 0, 143};
+    r500Wert m_Zeit{PTR_("abs"), 0, 15, 4, 0, 143};
     r500AusGruppe m_Gruppe;
     std::vector<int> m_Nummern;
     int m_Aktuell = 0;

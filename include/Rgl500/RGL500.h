@@ -17,6 +17,7 @@
 #include "Rgl500/DataMeldungen.h"
 #include "Rgl500/DataNetzwerk.h"
 #include "Rgl500/RGL500Helfer.h"
+#include "common/ZOTranslation.h"
 #include "model/RGLGeneric.h"
 
 #include <vector>
@@ -57,7 +58,7 @@ public:
     void Assign(const Regler& src, d2aCanvasObject* root) override;
     const d2aDrawingId& GetDrawingId() const override;
     wxString GetModelKey() const override { return "Rgl500"; }
-    wxString GetModelName() const override { return "RGL500"; }
+    wxString GetModelName() const override { return PTR_("RGL500"); }
     void TakeOverEinAus(Zoco* element, Regler* src) override;
     void TakeOverBDB(Zoco* element, Regler* src) override;
     // Takes a function-data file's program, read into imported, over into

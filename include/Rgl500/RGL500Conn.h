@@ -6,6 +6,7 @@
 // whole-controller checks are RGL500::ConnUpdate and its Check... members.
 #pragma once
 
+#include "common/ZOTranslation.h"
 #include "model/ZoConnEntry.h"
 
 class r500AusVar;
@@ -50,21 +51,23 @@ R500_CONN_ENTRY(CWUnusedOutputZoco)
             return FehlerText(out, focus, heading);                                                          \
         }                                                                                                    \
     };
-R500_CONN_ERROR(CESourceRequired,
-                "Pflicht-Eingangsvariablen müssen mit genau einer parametrierten Quelle verbunden werden:\n")
+R500_CONN_ERROR(
+    CESourceRequired,
+    PTR_("Pflicht-Eingangsvariablen müssen mit genau einer parametrierten Quelle verbunden werden:\n"))
 R500_CONN_ERROR(CESourceNWA,
                 "NW-Eingänge oder Mischer-Funktionsausgangsvariablen dürfen nicht mit NW-Ausgängen "
                 "verbunden werden:\n")
 R500_CONN_ERROR(CESourceOutputs, "Eingänge, NW-Eingänge und Ausgänge von Ausgängen dürfen nicht direkt mit "
                                  "Ausgängen verbunden werden:\n")
-R500_CONN_ERROR(CEAVNoOutputs, "Ausgangsvariable darf mit gar keinem Ausgang verbunden werden:\n")
+R500_CONN_ERROR(CEAVNoOutputs, PTR_("Ausgangsvariable darf mit gar keinem Ausgang verbunden werden:\n"))
 R500_CONN_ERROR(CEAVMixMixers,
-                "Ausgangsvariable darf nur mit maximal einem Mischer-Ausgang verbunden werden:\n")
-R500_CONN_ERROR(CEAVMixNoMix, "Ausgangsvariable darf nur mit einem Mischer-Ausgang verbunden werden:\n")
+                PTR_("Ausgangsvariable darf nur mit maximal einem Mischer-Ausgang verbunden werden:\n"))
+R500_CONN_ERROR(CEAVMixNoMix, PTR_("Ausgangsvariable darf nur mit einem Mischer-Ausgang verbunden werden:\n"))
 R500_CONN_ERROR(CEAVRPMNoRPM,
-                "Ausgangsvariable darf nur mit drehzahlregelungsfähigen Ausgängen verbunden werden:\n")
-R500_CONN_ERROR(CEAVDigNoMix, "Ausgangsvariable darf nicht mit einem Mischer-Ausgang verbunden werden:\n")
-R500_CONN_ERROR(CEAVDigNoA16, "Ausgangsvariable darf nicht mit Ausgang A16 verbunden werden:\n")
+                PTR_("Ausgangsvariable darf nur mit drehzahlregelungsfähigen Ausgängen verbunden werden:\n"))
+R500_CONN_ERROR(CEAVDigNoMix,
+                PTR_("Ausgangsvariable darf nicht mit einem Mischer-Ausgang verbunden werden:\n"))
+R500_CONN_ERROR(CEAVDigNoA16, PTR_("Ausgangsvariable darf nicht mit Ausgang A16 verbunden werden:\n"))
 #undef R500_CONN_ERROR
 
 // Sorts the graph, resetting on the way the source of every block input

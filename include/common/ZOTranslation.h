@@ -4,7 +4,21 @@
 // Menu labels get accelerators the toolkit reads in every language.
 #pragma once
 
+#include "common/ZOTranslation.h"
 #include <wx/string.h>
+
+// Marks for the texts of tables, which their readers translate at run time
+// with the contexts they pass (the pin and value tables use the contexts
+// "16", "20", "22" and "30"). The compiler sees the bare literal; the
+// catalog script (po/update-catalogs.sh) finds each text under every
+// context its mark names. N stands for the lookup without a context.
+#define PTR_(s) s
+#define PTRC_(c, s) s
+#define PTRNC_(c, s) s
+#define PTRCC_(c1, c2, s) s
+#define PTRNCC_(c1, c2, s) s
+#define PTRCCC_(c1, c2, c3, s) s
+#define PTRNCCC_(c1, c2, c3, s) s
 
 // The text without its first and last character, which must be beg and end.
 wxString ZOExtractBracketedText(const wxString& str, wxUniChar beg, wxUniChar end);

@@ -1,11 +1,12 @@
 #include "Brix4/BRIX4.h"
 
+#include "common/ZOTranslation.h"
 #include "model/ZoDrawingIds.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(BRIX4, Q9Geraet);
 
-const char* const brx4Model::Labels[3] = {"BRIX4", "BRIX4-MODB", "BRIX4-KNX"};
-const char* const brx4RglTyp::Labels[3] = {"BRIX4", "BRIX4-MODB", "BRIX4-KNX"};
+const char* const brx4Model::Labels[3] = {PTR_("BRIX4"), PTR_("BRIX4-MODB"), PTR_("BRIX4-KNX")};
+const char* const brx4RglTyp::Labels[3] = {PTR_("BRIX4"), PTR_("BRIX4-MODB"), PTR_("BRIX4-KNX")};
 
 namespace
 {
@@ -13,7 +14,7 @@ namespace
 Q9GeraetDaten Brix4Daten()
 {
     Q9GeraetDaten d;
-    d.name = "BRIX4";
+    d.name = PTR_("BRIX4");
     d.geraetId = BRIX4::GeraetId;
     d.hoehe = 3800;
     d.maxFunktionen = 22;
@@ -101,12 +102,12 @@ Regler* BRIX4::CreateNewObject() const
         wxFAIL_MSG("Assert failure");
         return nullptr;
     }
-    return new BRIX4(0, 0, "BRIX4", true, variante);
+    return new BRIX4(0, 0, PTR_("BRIX4"), true, variante);
 }
 
 wxString BRIX4::GetModelName(int kind) const
 {
-    return kind == 1 ? m_Variante.GetText() : wxString("BRIX4");
+    return kind == 1 ? m_Variante.GetText() : wxString(PTR_("BRIX4"));
 }
 
 void BRIX4::CreateModelObjects()

@@ -1,11 +1,12 @@
 #include "Hvb30/HVB30.h"
 
+#include "common/ZOTranslation.h"
 #include "model/ZoDrawingIds.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(HVB30, Q9Geraet);
 
-const char* const hv30Model::Labels[2] = {"HVB30", "HVB30-MBUS"};
-const char* const hv30RglTyp::Labels[2] = {"HVB30", "HVB30-MBUS"};
+const char* const hv30Model::Labels[2] = {PTR_("HVB30"), PTR_("HVB30-MBUS")};
+const char* const hv30RglTyp::Labels[2] = {PTR_("HVB30"), PTR_("HVB30-MBUS")};
 
 namespace
 {
@@ -13,7 +14,7 @@ namespace
 Q9GeraetDaten Hvb30Daten()
 {
     Q9GeraetDaten d;
-    d.name = "HVB30";
+    d.name = PTR_("HVB30");
     d.geraetId = HVB30::GeraetId;
     d.hoehe = 3800;
     d.maxFunktionen = 44;
@@ -82,12 +83,12 @@ Regler* HVB30::CreateNewObject() const
         wxFAIL_MSG("Assert failure");
         return nullptr;
     }
-    return new HVB30(0, 0, "HVB30", true, variante);
+    return new HVB30(0, 0, PTR_("HVB30"), true, variante);
 }
 
 wxString HVB30::GetModelName(int kind) const
 {
-    return kind == 1 ? m_Variante.GetText() : wxString("HVB30");
+    return kind == 1 ? m_Variante.GetText() : wxString(PTR_("HVB30"));
 }
 
 int32_t HVB30::GetAusgangMaske(int nr) const

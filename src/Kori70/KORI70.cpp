@@ -1,10 +1,11 @@
 #include "Kori70/KORI70.h"
 
+#include "common/ZOTranslation.h"
 #include "model/ZoDrawingIds.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(KORI70, Q9Geraet);
 
-const char* const kri70RglTyp::Labels[1] = {"KORI70"};
+const char* const kri70RglTyp::Labels[1] = {PTR_("KORI70")};
 
 namespace
 {
@@ -12,7 +13,7 @@ namespace
 Q9GeraetDaten Kori70Daten()
 {
     Q9GeraetDaten d;
-    d.name = "KORI70";
+    d.name = PTR_("KORI70");
     d.geraetId = KORI70::GeraetId;
     d.hoehe = 2300;
     d.maxFunktionen = 44;
@@ -53,7 +54,7 @@ d2aObject* KORI70::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 
 Regler* KORI70::CreateNewObject() const
 {
-    return new KORI70(0, 0, "KORI70", true);
+    return new KORI70(0, 0, PTR_("KORI70"), true);
 }
 
 int32_t KORI70::GetAusgangMaske(int nr) const

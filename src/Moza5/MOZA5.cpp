@@ -1,10 +1,11 @@
 #include "Moza5/MOZA5.h"
 
+#include "common/ZOTranslation.h"
 #include "model/ZoDrawingIds.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MOZA5, Q9Geraet);
 
-const char* const mza5RglTyp::Labels[1] = {"MOZA5"};
+const char* const mza5RglTyp::Labels[1] = {PTR_("MOZA5")};
 
 namespace
 {
@@ -12,7 +13,7 @@ namespace
 Q9GeraetDaten Moza5Daten()
 {
     Q9GeraetDaten d;
-    d.name = "MOZA5";
+    d.name = PTR_("MOZA5");
     d.geraetId = MOZA5::GeraetId;
     d.hoehe = 3800;
     d.maxFunktionen = 44;
@@ -53,7 +54,7 @@ d2aObject* MOZA5::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 
 Regler* MOZA5::CreateNewObject() const
 {
-    return new MOZA5(0, 0, "MOZA5", true);
+    return new MOZA5(0, 0, PTR_("MOZA5"), true);
 }
 
 int32_t MOZA5::GetEingangMaske(int nr) const

@@ -1,8 +1,9 @@
 #include "Rgl300/DokuOpt300.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
 
-const char* const r300RglTyp::Labels[2] = {"RGL300", "RGL300-MODB"};
+const char* const r300RglTyp::Labels[2] = {PTR_("RGL300"), PTR_("RGL300-MODB")};
 
 r300DokuOpt::r300DokuOpt()
 {

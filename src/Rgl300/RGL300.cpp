@@ -10,7 +10,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(RGL300, ReglerQ9);
 
-const char* const r300Model::Labels[2] = {"RGL300", "RGL300-MODB"};
+const char* const r300Model::Labels[2] = {PTR_("RGL300"), PTR_("RGL300-MODB")};
 
 namespace
 {
@@ -53,7 +53,7 @@ RGL300::RGL300(double x, double y, const wxString& name, bool pins, int variante
 {
     m_Variante = variante;
     m_ModelDaten.Set(variante);
-    m_bez = "RGL300";
+    m_bez = PTR_("RGL300");
     SetSize(4500, 3800);
     SetBox(d2aBoundingBox(0, 0, 4500, 3800));
     ErzeugeEinAus();
@@ -126,12 +126,12 @@ Regler* RGL300::CreateNewObject() const
         wxFAIL_MSG("Assert failure");
         return nullptr;
     }
-    return new RGL300(0, 0, "RGL300", true, variante);
+    return new RGL300(0, 0, PTR_("RGL300"), true, variante);
 }
 
 wxString RGL300::GetModelName(int kind) const
 {
-    return kind == 1 ? m_Variante.GetText() : wxString("RGL300");
+    return kind == 1 ? m_Variante.GetText() : wxString(PTR_("RGL300"));
 }
 
 bool RGL300::GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang, int&, int&) const

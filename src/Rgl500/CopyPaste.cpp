@@ -13,16 +13,16 @@
 namespace
 {
 
-const char* const r500CPTypTexte[] = {"Eingänge",
-                                      "Schaltausgänge",
-                                      "Analoge Ausgänge",
-                                      "Mischer",
-                                      "Digitale Netzwerk-Eingänge",
-                                      "Analoge Netzwerk-Eingänge",
-                                      "Digitale Netzwerk-Ausgänge",
-                                      "Analoge Netzwerk-Ausgänge",
-                                      "Benutzerdefinierte Bezeichnungen"};
-const char* const r500PuStateTexte[] = {" ", "==", "=>", "=>", "<="};
+const char* const r500CPTypTexte[] = {PTR_("Eingänge"),
+                                      PTR_("Schaltausgänge"),
+                                      PTR_("Analoge Ausgänge"),
+                                      PTRNCC_("16", "22", "Mischer"),
+                                      PTR_("Digitale Netzwerk-Eingänge"),
+                                      PTR_("Analoge Netzwerk-Eingänge"),
+                                      PTR_("Digitale Netzwerk-Ausgänge"),
+                                      PTR_("Analoge Netzwerk-Ausgänge"),
+                                      PTR_("Benutzerdefinierte Bezeichnungen")};
+const char* const r500PuStateTexte[] = {" ", "==", "=>", "=>", PTR_("<=")};
 
 constexpr int r500CPMischer[] = {3, 8, 10, 12};
 constexpr int r500CPZeilen[] = {16, 14, 2, 4, 16, 16, 16, 16, 16};

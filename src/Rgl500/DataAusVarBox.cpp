@@ -1,4 +1,5 @@
 #include "Rgl500/DataAusVarBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -59,7 +60,7 @@ void r500AusSchaltBox::GetAusVar(r500AusVar& var) const
 }
 
 r500AusDrehBox::r500AusDrehBox(wxWindow* parent, const r500AusVar& var, const wxString& name)
-    : wxStaticBoxSizer(wxVERTICAL, parent, AusVarBoxTitel(name, "Drehz.ausg."))
+    : wxStaticBoxSizer(wxVERTICAL, parent, AusVarBoxTitel(name, PTR_("Drehz.ausg.")))
 {
     const int gap = parent->FromDIP(5);
     auto* grid = new wxGridSizer(1, std::max(var.GetBitAnz(), 1), gap, gap);
@@ -81,7 +82,7 @@ void r500AusDrehBox::SetAusVar(const r500AusVar& var)
 }
 
 r500AusMischBox::r500AusMischBox(wxWindow* parent, const r500AusVar& var, const wxString& name)
-    : wxStaticBoxSizer(wxVERTICAL, parent, AusVarBoxTitel(name, "Mischerausg."))
+    : wxStaticBoxSizer(wxVERTICAL, parent, AusVarBoxTitel(name, PTR_("Mischerausg.")))
 {
     const int gap = parent->FromDIP(5);
     wxWindow* box = GetStaticBox();

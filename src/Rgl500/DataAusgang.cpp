@@ -19,24 +19,31 @@
 namespace
 {
 
-const char* const r500AusTypTexte[] = {"unbenutzt", "Digital", "Analog"};
-const char* const r500AusDigTypTexte[] = {"unbenutzt", "Schaltausgang", "Drehzahlreg.", "Mischer",
-                                          "Datenleitung"};
-const char* const r500AusWellePhaseTexte[] = {"Wellenpaket", "Phasenansch."};
-const char* const r500AusAnaModusTexte[] = {"PWM", "0-10V"};
-const char* const r500AusGruppeTexte[] = {"unbenutzt", "Digital", "Analog", "Mischer"};
+const char* const r500AusTypTexte[] = {PTRNC_("22", "unbenutzt"), PTRNC_("22", "Digital"),
+                                       PTRNC_("22", "Analog")};
+const char* const r500AusDigTypTexte[] = {PTRNC_("22", "unbenutzt"), PTR_("Schaltausgang"),
+                                          PTR_("Drehzahlreg."), PTRNCC_("16", "22", "Mischer"),
+                                          PTR_("Datenleitung")};
+const char* const r500AusWellePhaseTexte[] = {PTR_("Wellenpaket"), PTR_("Phasenansch.")};
+const char* const r500AusAnaModusTexte[] = {PTR_("PWM"), PTR_("0-10V")};
+const char* const r500AusGruppeTexte[] = {PTRNC_("22", "unbenutzt"), PTRNC_("22", "Digital"),
+                                          PTRNC_("22", "Analog"), PTRNCC_("16", "22", "Mischer")};
 
 const char* const r500AusAllgemein[] = {
-    "RIV500:------------", "RIV500:Pumpe-Hzkr",  "RIV500:Pumpe-Solar",  "RIV500:Ladepumpe",
-    "RIV500:Ladep.SP.",    "RIV500:Ladep.WW.",   "RIV500:Ventil",       "RIV500:Vent.Solar",
-    "RIV500:Vent.HzRL",    "RIV500:Ventil-WW",   "RIV500:Anf.Kessel",   "RIV500:Anf.Brenner",
-    "RIV500:Anf.Wärmep.",  "RIV500:Pumpe-Zirku", "RIV500:Schichtvent.", "RIV500:Rücklaufanh.",
-    "RIV500:Filterpumpe",  "RIV500:Pumpe",       "RIV500:WW-Pumpe"};
-const char* const r500AusKlima[] = {"RIV500:------------", "RIV500:Ventilator", "RIV500:Klappe"};
-const char* const r500AusMischer[] = {"RIV500:------------", "RIV500:Misch.Hzkr", "RIV500:Misch.RLAnh."};
-const char* const r500AusDatenleitung[] = {"RIV500:------------", "RIV500:Datenleitung"};
-const char* const r500AusUnbenutzt[] = {"RIV500:unbenutzt"};
-const char* const r500AusGruppenSchalt[] = {"Allgemein", "Klima", "Benutzerdef."};
+    PTR_("RIV500:------------"), PTR_("RIV500:Pumpe-Hzkr"),  PTR_("RIV500:Pumpe-Solar"),
+    PTR_("RIV500:Ladepumpe"),    PTR_("RIV500:Ladep.SP."),   PTR_("RIV500:Ladep.WW."),
+    PTR_("RIV500:Ventil"),       PTR_("RIV500:Vent.Solar"),  PTR_("RIV500:Vent.HzRL"),
+    PTR_("RIV500:Ventil-WW"),    PTR_("RIV500:Anf.Kessel"),  PTR_("RIV500:Anf.Brenner"),
+    PTR_("RIV500:Anf.Wärmep."),  PTR_("RIV500:Pumpe-Zirku"), PTR_("RIV500:Schichtvent."),
+    PTR_("RIV500:Rücklaufanh."), PTR_("RIV500:Filterpumpe"), PTR_("RIV500:Pumpe"),
+    PTR_("RIV500:WW-Pumpe")};
+const char* const r500AusKlima[] = {PTR_("RIV500:------------"), PTR_("RIV500:Ventilator"),
+                                    PTR_("RIV500:Klappe")};
+const char* const r500AusMischer[] = {PTR_("RIV500:------------"), PTR_("RIV500:Misch.Hzkr"),
+                                      PTR_("RIV500:Misch.RLAnh.")};
+const char* const r500AusDatenleitung[] = {PTR_("RIV500:------------"), PTR_("RIV500:Datenleitung")};
+const char* const r500AusUnbenutzt[] = {PTR_("RIV500:unbenutzt")};
+const char* const r500AusGruppenSchalt[] = {PTR_("Allgemein"), PTR_("Klima"), PTR_("Benutzerdef.")};
 const char* const r500AusGruppenZwei[] = {"Allgemein", "Benutzerdef."};
 const char* const r500AusGruppenDaten[] = {"Allgemein"};
 
@@ -576,7 +583,7 @@ void r500AntiBlockierSchutz::Save(d2aIOHandlerXMLWrite& writer) const
 {
     if (ZoProjektDatei::IsBibliothek(writer))
         return;
-    writer.WriteStartElementAttributes("abs");
+    writer.WriteStartElementAttributes(PTR_("abs"));
     m_Tage.SaveAttr(writer);
     m_Zeit.SaveAttr(writer);
     writer.WriteEndAttributes(false);
@@ -588,12 +595,12 @@ void r500AntiBlockierSchutz::Load(d2aIOHandlerXMLPull& reader)
 {
     if (ZoProjektDatei::IsBibliothek(reader))
         return;
-    reader.Require(START_TAG, "abs");
+    reader.Require(START_TAG, PTR_("abs"));
     m_Tage.LoadAttr(reader);
     m_Zeit.LoadAttr(reader);
     reader.Next();
     m_AusVar.Load(reader);
-    reader.Require(END_TAG, "abs");
+    reader.Require(END_TAG, PTR_("abs"));
     reader.Next();
 }
 

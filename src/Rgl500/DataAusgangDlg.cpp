@@ -41,7 +41,7 @@ void r500AusgangDlg::CreateControls()
     const int b = FromDIP(5);
     const int breite = ZOStdBreiten::WertEinheit();
     auto* zeile = new wxBoxSizer(wxHORIZONTAL);
-    zeile->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation("Zeichnungsobjekt") + ":"), 0,
+    zeile->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation("Zeichnungsobjekt") + PTR_(":")), 0,
                wxALIGN_CENTER_VERTICAL | wxRIGHT, b);
     m_Wahl = new ZOComboBox(this, IdAusgang, ZOStdBreiten::Gemeinsam(), wxArrayString(), wxCB_READONLY);
     zeile->Add(m_Wahl, 0, wxALIGN_CENTER_VERTICAL);
@@ -66,12 +66,16 @@ void r500AusgangDlg::CreateControls()
     m_Typ = new r500WertRadioBox(seite2, IdModus, r500AusDigTyp(), wxGetTranslation("Typ"));
     digital->Add(m_Typ, 0, wxALL, b);
     auto* spalte = new wxBoxSizer(wxVERTICAL);
-    m_WellePhase = new r500WertJitBox(seite2, wxID_ANY, wxGetTranslation("Modus") + ":", breite, wxString());
-    m_Verz = new r500WertJitBox(seite2, wxID_ANY, ZOTr("Verzögerung") + ":", breite, wxString());
-    m_Nachlauf = new r500WertJitBox(seite2, wxID_ANY, wxGetTranslation("Nachlauf") + ":", breite, wxString());
-    m_Laufzeit = new r500WertJitBox(seite2, wxID_ANY, wxGetTranslation("Laufzeit") + ":", breite, wxString());
+    m_WellePhase =
+        new r500WertJitBox(seite2, wxID_ANY, wxGetTranslation("Modus") + PTR_(":"), breite, wxString());
+    m_Verz = new r500WertJitBox(seite2, wxID_ANY, ZOTr("Verzögerung") + PTR_(":"), breite, wxString());
+    m_Nachlauf =
+        new r500WertJitBox(seite2, wxID_ANY, wxGetTranslation("Nachlauf") + PTR_(":"), breite, wxString());
+    m_Laufzeit =
+        new r500WertJitBox(seite2, wxID_ANY, wxGetTranslation("Laufzeit") + PTR_(":"), breite, wxString());
     m_RglE = new r500WertJitBox(seite2, IdRglE, "RGL500-D:", breite, wxString());
-    m_NetzwSx = new r500WertJitBox(seite2, wxID_ANY, wxGetTranslation("Netzw.Eg.=>SX.") + ":", breite, wxString());
+    m_NetzwSx = new r500WertJitBox(seite2, wxID_ANY, wxGetTranslation("Netzw.Eg.=>SX.") + PTR_(":"), breite,
+                                   wxString());
     for (r500WertJitBox* row : {m_WellePhase, m_Verz, m_Nachlauf, m_Laufzeit, m_RglE, m_NetzwSx})
         spalte->Add(row, 0, wxEXPAND | wxALL, b);
     digital->Add(spalte, 1, wxEXPAND);
@@ -79,8 +83,10 @@ void r500AusgangDlg::CreateControls()
     m_ParameterSizer->Add(digital, 0, wxEXPAND);
 
     auto* analog = new wxBoxSizer(wxVERTICAL);
-    m_AnaModus = new r500WertJitBox(seite2, IdAnaModus, wxGetTranslation("Modus") + ":", breite, wxString());
-    m_Spg = new r500WertJitBox(seite2, wxID_ANY, wxGetTranslation("Ausg.Spg.Digital") + ":", breite, wxString());
+    m_AnaModus =
+        new r500WertJitBox(seite2, IdAnaModus, wxGetTranslation("Modus") + PTR_(":"), breite, wxString());
+    m_Spg = new r500WertJitBox(seite2, wxID_ANY, wxGetTranslation("Ausg.Spg.Digital") + PTR_(":"), breite,
+                               wxString());
     analog->Add(m_AnaModus, 0, wxEXPAND | wxALL, b);
     analog->Add(m_Spg, 0, wxEXPAND | wxALL, b);
     auto* skalierung = new wxStaticBoxSizer(wxVERTICAL, seite2, wxGetTranslation("Skalierung"));
@@ -105,7 +111,8 @@ void r500AusgangDlg::CreateControls()
     auto* s3 = new wxBoxSizer(wxVERTICAL);
     seite3->SetSizer(s3);
     auto* tage = new wxGridSizer(1, 7, b, b);
-    static const char* const namen[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    static const char* const namen[] = {PTR_("Mo"), PTR_("Di"), PTR_("Mi"), PTR_("Do"),
+                                        PTR_("Fr"), PTR_("Sa"), PTR_("So")};
     for (size_t t = 0; t < 7; ++t) {
         m_Tage[t] = new wxCheckBox(seite3, wxID_ANY, wxString::Format("%2s", wxGetTranslation(namen[t])),
                                    wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");

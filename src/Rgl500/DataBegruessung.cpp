@@ -25,7 +25,7 @@
 namespace
 {
 
-const char* const r500BgsTypTexte[] = {"unbenutzt", "RGL500"};
+const char* const r500BgsTypTexte[] = {PTRNC_("22", "unbenutzt"), PTR_("RGL500")};
 // The line after the template's kind label is the first greeting line.
 constexpr size_t r500BgsMaxDatei = 64 * 1024;
 
@@ -64,7 +64,7 @@ r500Begruessung::r500Begruessung(uint8_t typ) : m_Typ(typ)
     m_Zeilen.Add("Pelko Regeltechnik   ");
     m_Zeilen.Add("Homepage: www.pelko.de");
     m_Zeilen.Add(wxString(22, '-'));
-    m_Zeilen.Add(wxString(7, ' ') + "RGL500" + wxString(9, ' '));
+    m_Zeilen.Add(wxString(7, ' ') + PTR_("RGL500") + wxString(9, ' '));
 }
 
 wxString r500Begruessung::GetZeile(int zeile) const

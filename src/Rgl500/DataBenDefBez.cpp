@@ -150,7 +150,7 @@ void r500BenDefBez::LiesEeprom(DatEeprom&, const char*& pos)
 
 r500BenDefBezListe::r500BenDefBezListe(RGL500* regler, int anz) : m_Regler(regler)
 {
-    m_Liste.emplace_back(0, "------------");
+    m_Liste.emplace_back(0, PTRC_("22", "------------"));
     for (int n = 1; n <= anz; ++n)
         m_Liste.emplace_back(n, wxString::Format("%2d - - - - -", n));
 }

@@ -4,6 +4,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "Rgl500/RGL500.h"
 #include "common/ZOStdBreiten.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -41,8 +42,8 @@ r500BetFunkBox::r500BetFunkBox(wxWindow* parent)
 {
     wxWindow* box = GetStaticBox();
     const int g = parent->FromDIP(5);
-    m_Anzahl = new r500WertJitBox(box, r500DlgFunktion::IdBetFunkAnzahl, wxGetTranslation("Anzahl") + ":",
-                                  ZOStdBreiten::Zahl2(), wxString());
+    m_Anzahl = new r500WertJitBox(box, r500DlgFunktion::IdBetFunkAnzahl,
+                                  wxGetTranslation("Anzahl") + PTR_(":"), ZOStdBreiten::Zahl2(), wxString());
     Add(m_Anzahl, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, g);
     m_Grid = new wxFlexGridSizer(2, g, 2 * g);
     Add(m_Grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, g);

@@ -15,7 +15,8 @@ r500BezBox::r500BezBox(wxWindow* parent, const wxArrayString& gruppen, bool benD
     : wxFlexGridSizer(5, parent->FromDIP(3), parent->FromDIP(5)), m_OhneErsten(benDefOhneErsten)
 {
     const int breite = ZOStdBreiten::Gemeinsam();
-    Add(new wxStaticText(parent, wxID_STATIC, wxGetTranslation("Bez.-Gruppe") + ":"), 0, wxALIGN_CENTER_VERTICAL);
+    Add(new wxStaticText(parent, wxID_STATIC, wxGetTranslation("Bez.-Gruppe") + PTR_(":")), 0,
+        wxALIGN_CENTER_VERTICAL);
     m_Gruppe = new ZOComboBox(parent, IdGruppe, breite, gruppen, wxCB_READONLY);
     Add(m_Gruppe, 0, wxALIGN_CENTER_VERTICAL);
     m_BenDef = new wxButton(parent, IdBenDef, "...", wxDefaultPosition, wxSize(parent->FromDIP(30), -1));
@@ -24,7 +25,8 @@ r500BezBox::r500BezBox(wxWindow* parent, const wxArrayString& gruppen, bool benD
     AddSpacer(0);
     Add(new wxStaticText(parent, wxID_STATIC, "  "));
 
-    Add(new wxStaticText(parent, wxID_STATIC, wxGetTranslation("Bezeichnung") + ":"), 0, wxALIGN_CENTER_VERTICAL);
+    Add(new wxStaticText(parent, wxID_STATIC, wxGetTranslation("Bezeichnung") + PTR_(":")), 0,
+        wxALIGN_CENTER_VERTICAL);
     m_Bez = new ZOComboBox(parent, IdBez, breite, wxArrayString(), wxCB_READONLY);
     Add(m_Bez, 0, wxALIGN_CENTER_VERTICAL);
     wxArrayString indizes;

@@ -4,6 +4,7 @@
 #include "Rgl500/XmlBlock.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -24,7 +25,8 @@ constexpr int r500CdlEintrag = 4;
 } // namespace
 
 r500CanDatLog::r500CanDatLog(RGL500* regler)
-    : m_Regler(regler), m_Master("Master", 62, 5, 0, 1, 62), m_Timeout("Timeout", 60, 14, 9, 10, 251)
+    : m_Regler(regler), m_Master(PTR_("Master"), 62, 5, 0, 1, 62),
+      m_Timeout(PTRNC_("16", "Timeout"), 60, 14, 9, 10, 251)
 {
     const wxString digital = r500EinVarTyp::Labels().Get(r500EinVarTyp::Digital);
     const wxString analog = r500EinVarTyp::Labels().Get(r500EinVarTyp::Analog);

@@ -4,6 +4,7 @@
 #include "Rgl500/RGL500.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOStdBreiten.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
@@ -139,13 +140,13 @@ void r500CanDatLogDlg::CreateControls()
     mitte->AddStretchSpacer(3);
     m_Insert = new wxButton(this, IdInsert, "=>");
     mitte->Add(m_Insert, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    m_Delete = new wxButton(this, IdDelete, "<=");
+    m_Delete = new wxButton(this, IdDelete, PTR_("<="));
     mitte->Add(m_Delete, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
     mitte->AddStretchSpacer(2);
-    m_MasterBox = new r500WertJitBox(this, wxID_ANY, wxGetTranslation("Masterknoten") + ":",
+    m_MasterBox = new r500WertJitBox(this, wxID_ANY, wxGetTranslation("Masterknoten") + PTR_(":"),
                                      ZOStdBreiten::WertEinheit(), wxString());
     mitte->Add(m_MasterBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 3 * b);
-    m_TimeoutBox = new r500WertJitBox(this, wxID_ANY, wxGetTranslation("Timeout") + ":",
+    m_TimeoutBox = new r500WertJitBox(this, wxID_ANY, wxGetTranslation("Timeout") + PTR_(":"),
                                       ZOStdBreiten::WertEinheit(), wxString());
     mitte->Add(m_TimeoutBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 3 * b);
     mitte->AddStretchSpacer(1);
@@ -171,7 +172,8 @@ void r500CanDatLogDlg::CreateControls()
         knoepfe->Add(new wxButton(panel, standard[page], wxGetTranslation("Standard laden")), 0, wxALL, b);
         sizer->Add(knoepfe, 0, wxEXPAND);
         panel->SetSizer(sizer);
-        m_Notebook->AddPage(panel, wxGetTranslation(page == 0 ? "Datensatz 1" : "Datensatz 2"), page == 0);
+        m_Notebook->AddPage(panel, wxGetTranslation(page == 0 ? "Datensatz 1" : PTR_("Datensatz 2")),
+                            page == 0);
 
         wxPropertyGrid* grid = m_Grid[page];
         grid->Append(new wxPropertyCategory(wxGetTranslation("Analog")));

@@ -21,10 +21,13 @@ bool r500EinVar::OhneUnbenutzte = false;
 namespace
 {
 
-const char* const r500EinVarTypTexte[] = {"Ungültig", "Digital", "Analog"};
-const char* const r500BenTypTexte[] = {"Unmöglich", "unbenutzt", "Aus/Ein", "Sollwert"};
-const char* const r500QuelleTypTexte[] = {"Benutzer",  "Eingang",   "Ausgang", "Funktion",
-                                          "NW-Status", "Sensorst.", "Meldung", "Netzwerk"};
+const char* const r500EinVarTypTexte[] = {PTRNC_("22", "Ungültig"), PTRNC_("22", "Digital"),
+                                          PTRNC_("22", "Analog")};
+const char* const r500BenTypTexte[] = {PTRNC_("22", "Unmöglich"), PTRNC_("22", "unbenutzt"),
+                                       PTRNC_("22", "Aus/Ein"), PTRNCCC_("16", "20", "22", "Sollwert")};
+const char* const r500QuelleTypTexte[] = {
+    PTR_("Benutzer"),  PTRNC_("16", "Eingang"), PTRNCC_("16", "22", "Ausgang"), PTR_("Funktion"),
+    PTR_("NW-Status"), PTR_("Sensorst."),       PTRNC_("22", "Meldung"),        PTRNC_("22", "Netzwerk")};
 
 // Image codes of the source kinds beyond the block sources.
 constexpr int r500EinVarCodeNetz = 92;

@@ -4,6 +4,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "Rgl500/RGL500.h"
 #include "common/ZOStdBreiten.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/stattext.h>
 #include <wx/translation.h>
@@ -27,7 +28,7 @@ const r500WertAusEin& r500EvbAusEin()
 
 wxString r500EvbLabel(const char* wort)
 {
-    return wxGetTranslation(wort) + ":";
+    return wxGetTranslation(wort) + PTR_(":");
 }
 
 // The widest of the three labels of the value row, measured once: the left
@@ -37,11 +38,11 @@ wxString r500EvbBreitesterLabel(wxWindow* parent)
 {
     static wxString breitester;
     if (breitester.empty()) {
-        const int status = parent->GetTextExtent(r500EvbLabel("Status")).x;
+        const int status = parent->GetTextExtent(r500EvbLabel(PTRNC_("16", "Status"))).x;
         const int modus = parent->GetTextExtent(r500EvbLabel("Modus")).x;
         const int offset = parent->GetTextExtent(r500EvbLabel("Offset")).x;
         if (status > modus && status > offset)
-            breitester = r500EvbLabel("Status");
+            breitester = r500EvbLabel(PTRNC_("16", "Status"));
         else if (modus >= status && modus > offset)
             breitester = r500EvbLabel("Modus");
         else
@@ -237,7 +238,7 @@ void r500EinVarBox::UpdateWert()
         r500WertAusEin wert = r500EvbAusEin();
         wert.SetWert(m_EinVar->GetWert().GetWert() & 1);
         m_Wert->SetWert(wert);
-        m_WertLabel->SetLabel(r500EvbLabel("Status"));
+        m_WertLabel->SetLabel(r500EvbLabel(PTRNC_("16", "Status")));
         break;
     }
     case Zeile::Keine:

@@ -19,50 +19,76 @@
 namespace
 {
 
-const char* const r500EinTypTexte[] = {"unbenutzt", "Digital", "Analog", "Impuls"};
-const char* const r500EinMessgrTexte[] = {"dim.los",    "Temperatur", "Solarstr.", "Spannung",   "Strom",
-                                          "Widerstand", "Durchfluss", "Impuls",    "Windgeschw."};
-const char* const r500EinProzgrTexte[] = {"dim.los", "Temperatur", "Solarstr.",  "Spannung",
-                                          "Strom",   "Widerstand", "Durchfluss", "Druck"};
-const char* const r500SensorTypTexte[] = {"Ohne", "KTY10", "Pt1000", "RMF", "RMF PT", "SLX02"};
+const char* const r500EinTypTexte[] = {PTRNC_("22", "unbenutzt"), PTRNC_("22", "Digital"),
+                                       PTRNC_("22", "Analog"), PTRNC_("22", "Impuls")};
+const char* const r500EinMessgrTexte[] = {PTR_("dim.los"),
+                                          PTRNCC_("16", "20", "Temperatur"),
+                                          PTR_("Solarstr."),
+                                          PTRNC_("16", "Spannung"),
+                                          PTRNC_("16", "Strom"),
+                                          PTR_("Widerstand"),
+                                          PTRNCC_("16", "20", "Durchfluss"),
+                                          PTRNC_("22", "Impuls"),
+                                          PTRNC_("20", "Windgeschw.")};
+const char* const r500EinProzgrTexte[] = {PTR_("dim.los"),
+                                          PTRNCC_("16", "20", "Temperatur"),
+                                          PTR_("Solarstr."),
+                                          PTRNC_("16", "Spannung"),
+                                          PTRNC_("16", "Strom"),
+                                          PTR_("Widerstand"),
+                                          PTRNCC_("16", "20", "Durchfluss"),
+                                          PTRNC_("16", "Druck")};
+const char* const r500SensorTypTexte[] = {PTR_("Ohne"), PTR_("KTY10"),  PTR_("Pt1000"),
+                                          PTR_("RMF"),  PTR_("RMF PT"), PTR_("SLX02")};
 
 // Standard designation lists of inputs.
 const char* const r500EinTempAllgemein[] = {
-    "RIV500:------------", "RIV500:T.Kollektor",  "RIV500:T.Solar-VL",  "RIV500:T.Solar-RL",
-    "RIV500:T.Kessel-VL",  "RIV500:T.Kessel-RL",  "RIV500:T.Heizkr.VL", "RIV500:T.Heizkr.RL",
-    "RIV500:T.Warmwasser", "RIV500:T.Speicher",   "RIV500:T.SP.unten",  "RIV500:T.SP.mitte",
-    "RIV500:T.SP.oben",    "RIV500:T.Schwimmbad", "RIV500:Temp.Raum",   "RIV500:Temp.Aussen",
-    "RIV500:T.Erdkoll.",   "RIV500:T.Wärmepumpe", "RIV500:T.Zirku.RL"};
+    PTR_("RIV500:------------"), PTR_("RIV500:T.Kollektor"),  PTR_("RIV500:T.Solar-VL"),
+    PTR_("RIV500:T.Solar-RL"),   PTR_("RIV500:T.Kessel-VL"),  PTR_("RIV500:T.Kessel-RL"),
+    PTR_("RIV500:T.Heizkr.VL"),  PTR_("RIV500:T.Heizkr.RL"),  PTR_("RIV500:T.Warmwasser"),
+    PTR_("RIV500:T.Speicher"),   PTR_("RIV500:T.SP.unten"),   PTR_("RIV500:T.SP.mitte"),
+    PTR_("RIV500:T.SP.oben"),    PTR_("RIV500:T.Schwimmbad"), PTR_("RIV500:Temp.Raum"),
+    PTR_("RIV500:Temp.Aussen"),  PTR_("RIV500:T.Erdkoll."),   PTR_("RIV500:T.Wärmepumpe"),
+    PTR_("RIV500:T.Zirku.RL")};
 const char* const r500EinTempErzeuger[] = {
-    "RIV500:------------", "RIV500:T.Oelkess.VL", "RIV500:T.Oelkess.RL", "RIV500:T.Gaskess.VL",
-    "RIV500:T.Gaskess.RL", "RIV500:T.Holzk.VL",   "RIV500:T.Holzk.RL",   "RIV500:T.Pelletk.VL",
-    "RIV500:T.Pelletk.RL", "RIV500:T.Wärmep.VL",  "RIV500:T.Wärmep.RL",  "RIV500:T.Kollektor",
-    "RIV500:T.Kollekt.VL", "RIV500:T.Kollekt.RL", "RIV500:T.Erdkoll.VL", "RIV500:T.Erdkoll.RL"};
+    PTR_("RIV500:------------"), PTR_("RIV500:T.Oelkess.VL"), PTR_("RIV500:T.Oelkess.RL"),
+    PTR_("RIV500:T.Gaskess.VL"), PTR_("RIV500:T.Gaskess.RL"), PTR_("RIV500:T.Holzk.VL"),
+    PTR_("RIV500:T.Holzk.RL"),   PTR_("RIV500:T.Pelletk.VL"), PTR_("RIV500:T.Pelletk.RL"),
+    PTR_("RIV500:T.Wärmep.VL"),  PTR_("RIV500:T.Wärmep.RL"),  PTR_("RIV500:T.Kollektor"),
+    PTR_("RIV500:T.Kollekt.VL"), PTR_("RIV500:T.Kollekt.RL"), PTR_("RIV500:T.Erdkoll.VL"),
+    PTR_("RIV500:T.Erdkoll.RL")};
 const char* const r500EinTempVerbraucher[] = {
-    "RIV500:------------", "RIV500:T.Puffer",    "RIV500:T.Puffer.u",   "RIV500:T.Puffer.m",
-    "RIV500:T.Puffer.o",   "RIV500:T.Boiler",    "RIV500:T.Boiler.u",   "RIV500:T.Boiler.m",
-    "RIV500:T.Boiler.o",   "RIV500:T.Becken",    "RIV500:T.Becken-VL",  "RIV500:T.Becken-RL",
-    "RIV500:T.WW.Speich.", "RIV500:T.WW.Puffer", "RIV500:T.Ref.Speich", "RIV500:T.HP.oben",
-    "RIV500:T.HP.unten"};
-const char* const r500EinTempLeitung[] = {"RIV500:------------", "RIV500:T.Wärmet.WW",  "RIV500:T.Wärmet.PRI",
-                                          "RIV500:T.Wärmet.SEK", "RIV500:T.Heizkr.VL",  "RIV500:T.Heizkr.RL",
-                                          "RIV500:T.Verteil.VL", "RIV500:T.Verteil.RL", "RIV500:T.Zirku.VL",
-                                          "RIV500:T.Zirku.RL",   "RIV500:T.Solar-VL",   "RIV500:T.Solar-RL",
-                                          "RIV500:T.RL.WW"};
-const char* const r500EinTempKlima[] = {"RIV500:------------", "RIV500:T.Zuluft", "RIV500:T.Abluft",
-                                        "RIV500:T.Raum", "RIV500:T.Aussen"};
-const char* const r500EinStrahlung[] = {"RIV500:------------", "RIV500:Solarstr."};
-const char* const r500EinStellglied[] = {"RIV500:------------", "RIV500:Motorposit.", "RIV500:Füllstand",
-                                         "RIV500:Drehzahlst.", "RIV500:Sollwert"};
-const char* const r500EinDigital[] = {"RIV500:------------", "RIV500:Digitaleing.", "RIV500:Ström.Schalt",
-                                      "RIV500:Störung", "RIV500:Freigabe"};
-const char* const r500EinDurchfluss[] = {"RIV500:------------", "RIV500:Durchfl.Sol.", "RIV500:Durchfl.Hkr.",
-                                         "RIV500:Durchfl.Lkr.", "RIV500:Durchfl. KW",  "RIV500:Durchfl. WW",
-                                         "RIV500:Windgeschw"};
-const char* const r500EinUnbenutzt[] = {"RIV500:unbenutzt"};
-const char* const r500EinAlle[] = {"RIV500:alle Eingänge"};
-const char* const r500EinGruppenTemp[] = {"Allgemein", "Erzeuger", "Verbraucher",
-                                          "Leitung",   "Klima",    "Benutzerdef."};
+    PTR_("RIV500:------------"), PTR_("RIV500:T.Puffer"),    PTR_("RIV500:T.Puffer.u"),
+    PTR_("RIV500:T.Puffer.m"),   PTR_("RIV500:T.Puffer.o"),  PTR_("RIV500:T.Boiler"),
+    PTR_("RIV500:T.Boiler.u"),   PTR_("RIV500:T.Boiler.m"),  PTR_("RIV500:T.Boiler.o"),
+    PTR_("RIV500:T.Becken"),     PTR_("RIV500:T.Becken-VL"), PTR_("RIV500:T.Becken-RL"),
+    PTR_("RIV500:T.WW.Speich."), PTR_("RIV500:T.WW.Puffer"), PTR_("RIV500:T.Ref.Speich"),
+    PTR_("RIV500:T.HP.oben"),    PTR_("RIV500:T.HP.unten")};
+const char* const r500EinTempLeitung[] = {
+    PTR_("RIV500:------------"), PTR_("RIV500:T.Wärmet.WW"),  PTR_("RIV500:T.Wärmet.PRI"),
+    PTR_("RIV500:T.Wärmet.SEK"), PTR_("RIV500:T.Heizkr.VL"),  PTR_("RIV500:T.Heizkr.RL"),
+    PTR_("RIV500:T.Verteil.VL"), PTR_("RIV500:T.Verteil.RL"), PTR_("RIV500:T.Zirku.VL"),
+    PTR_("RIV500:T.Zirku.RL"),   PTR_("RIV500:T.Solar-VL"),   PTR_("RIV500:T.Solar-RL"),
+    PTR_("RIV500:T.RL.WW")};
+const char* const r500EinTempKlima[] = {PTR_("RIV500:------------"), PTR_("RIV500:T.Zuluft"),
+                                        PTR_("RIV500:T.Abluft"), PTR_("RIV500:T.Raum"),
+                                        PTR_("RIV500:T.Aussen")};
+const char* const r500EinStrahlung[] = {PTR_("RIV500:------------"), PTR_("RIV500:Solarstr.")};
+const char* const r500EinStellglied[] = {PTR_("RIV500:------------"), PTR_("RIV500:Motorposit."),
+                                         PTR_("RIV500:Füllstand"), PTR_("RIV500:Drehzahlst."),
+                                         PTR_("RIV500:Sollwert")};
+const char* const r500EinDigital[] = {PTR_("RIV500:------------"), PTR_("RIV500:Digitaleing."),
+                                      PTR_("RIV500:Ström.Schalt"), PTR_("RIV500:Störung"),
+                                      PTR_("RIV500:Freigabe")};
+const char* const r500EinDurchfluss[] = {PTR_("RIV500:------------"), PTR_("RIV500:Durchfl.Sol."),
+                                         PTR_("RIV500:Durchfl.Hkr."), PTR_("RIV500:Durchfl.Lkr."),
+                                         PTR_("RIV500:Durchfl. KW"),  PTR_("RIV500:Durchfl. WW"),
+                                         PTR_("RIV500:Windgeschw")};
+const char* const r500EinUnbenutzt[] = {PTR_("RIV500:unbenutzt")};
+const char* const r500EinAlle[] = {PTR_("RIV500:alle Eingänge")};
+const char* const r500EinGruppenTemp[] = {PTR_("Allgemein"),   PTRNC_("22", "Erzeuger"),
+                                          PTR_("Verbraucher"), PTR_("Leitung"),
+                                          PTR_("Klima"),       PTR_("Benutzerdef.")};
 const char* const r500EinGruppenZwei[] = {"Allgemein", "Benutzerdef."};
 
 const r500TextTabelle& EinTabelle(const char* const* keys)

@@ -31,7 +31,9 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-const char* const r500EinDlgGruppen[] = {"Allgemein", "Erzeuger", "Verbraucher", "Leitung", "Klima", "Benutzerdef."};
+    const char* const r500EinDlgGruppen[] = {PTR_("Allgemein"),   PTRNC_("22", "Erzeuger"),
+                                             PTR_("Verbraucher"), PTR_("Leitung"),
+                                             PTR_("Klima"),       PTR_("Benutzerdef.")};
 } // namespace
 
 r500EingangDlg::r500EingangDlg(wxWindow* parent) : r500DataDlg(parent, true)

@@ -116,7 +116,7 @@ void r500FunkUeberDlg::CreateControls()
                               wxDefaultSize, r500FUZeilenTyp::StufenTexte(), 1, wxRA_SPECIFY_COLS);
     m_Zugang->SetSelection(0);
     mitte->Add(m_Zugang, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    m_Remove = new wxButton(this, IdRemove, "<=");
+    m_Remove = new wxButton(this, IdRemove, PTR_("<="));
     mitte->Add(m_Remove, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
     mitte->AddStretchSpacer(1);
     mitte->AddSpacer(FromDIP(30));

@@ -16,8 +16,9 @@
 namespace
 {
 
-const char* const r500NWTypTexte[] = {"unbenutzt", "Digital", "Analog", "Alle NW-Eingänge"};
-const char* const r500NWBusTexte[] = {"unbenutzt", "CAN", "SX"};
+const char* const r500NWTypTexte[] = {PTRNC_("22", "unbenutzt"), PTR_("Digital"), PTRNC_("22", "Analog"),
+                                      PTR_("Alle NW-Eingänge")};
+const char* const r500NWBusTexte[] = {PTRNC_("22", "unbenutzt"), PTRNC_("22", "CAN"), PTRNC_("22", "SX")};
 
 // The network inputs of each kind.
 constexpr int r500NWProArt = 16;
@@ -300,7 +301,7 @@ void r500Netzwerk::LiesEeprom(DatEeprom& ctx, const char*& pos)
 void r500Netzwerk::Save(d2aIOHandlerXMLWrite& writer) const
 {
     writer.WriteStartElementAttributes("rgl");
-    writer.WriteAttribute("block", wxString("Netzwerk"));
+    writer.WriteAttribute("block", wxString(PTRNC_("22", "Netzwerk")));
     writer.WriteEndAttributes(false);
     if (!ZoProjektDatei::IsBibliothek(writer)) {
         m_Knoten.Save(writer);
@@ -326,7 +327,7 @@ void r500Netzwerk::Save(d2aIOHandlerXMLWrite& writer) const
 
 void r500Netzwerk::Load(d2aIOHandlerXMLPull& reader)
 {
-    r500BeginBlock(reader, "Netzwerk");
+    r500BeginBlock(reader, PTRNC_("22", "Netzwerk"));
     if (!ZoProjektDatei::IsBibliothek(reader)) {
         // Every value is checked: the node and the release share a byte.
         m_Knoten.LoadImBereich(reader);

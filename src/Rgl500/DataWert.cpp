@@ -151,10 +151,29 @@ const r500Skala& r500Skalen::Get(int index)
 namespace
 {
 
-const char* const r500EinheitenLabels[r500Einheiten::Anzahl] = {
-    "",      "[%]",       "[°C]",    "[K]",   "[Uhr]", "[Tage]", "[Std]", "[Min]",
-    "[Sek]", "[NLDauer]", "[kWh]",   "[MWh]", "[kW]",  "[W/m²]", "[l/h]", "[km/h]",
-    "[bar]", "[Imp]",     "[l/Imp]", "[Hz]",  "[V]",   "[mA]",   "[kΩ]"};
+const char* const r500EinheitenLabels[r500Einheiten::Anzahl] = {"",
+                                                                PTR_("[%]"),
+                                                                PTR_("[°C]"),
+                                                                PTR_("[K]"),
+                                                                PTR_("[Uhr]"),
+                                                                PTR_("[Tage]"),
+                                                                PTR_("[Std]"),
+                                                                PTR_("[Min]"),
+                                                                PTR_("[Sek]"),
+                                                                PTR_("[NLDauer]"),
+                                                                PTR_("[kWh]"),
+                                                                PTR_("[MWh]"),
+                                                                PTR_("[kW]"),
+                                                                PTR_("[W/m²]"),
+                                                                PTR_("[l/h]"),
+                                                                PTR_("[km/h]"),
+                                                                PTR_("[bar]"),
+                                                                PTR_("[Imp]"),
+                                                                PTR_("[l/Imp]"),
+                                                                PTR_("[Hz]"),
+                                                                PTR_("[V]"),
+                                                                PTR_("[mA]"),
+                                                                PTR_("[kΩ]")};
 
 std::array<wxString, r500Einheiten::Anzahl>& r500EinheitenTexte()
 {
@@ -319,8 +338,9 @@ wxString r500Wert::BereichsMeldung(const char* eins, const char* zwei, int first
 
 void r500Wert::MeldeByte(DatEeprom& ctx, const char* pos, uint8_t b) const
 {
-    ctx.AddErrorAt(pos, BereichsMeldung("Byte hat Wert %d, erlaubt %d bis %d",
-                                        "Byte hat Wert %d, erlaubt %d bis %d oder %d bis %d", -1, -1, b));
+    ctx.AddErrorAt(pos,
+                   BereichsMeldung("Byte hat Wert %d, erlaubt %d bis %d",
+                                   PTR_("Byte hat Wert %d, erlaubt %d bis %d oder %d bis %d"), -1, -1, b));
 }
 
 void r500Wert::MeldeBits(DatEeprom& ctx, const char* pos, int first, int last, uint8_t v) const
@@ -330,8 +350,8 @@ void r500Wert::MeldeBits(DatEeprom& ctx, const char* pos, int first, int last, u
         return;
     }
     ctx.AddErrorAt(pos, BereichsMeldung("Bits %d-%d haben Wert %d, erlaubt %d bis %d",
-                                        "Bits %d-%d haben Wert %d, erlaubt %d bis %d oder %d bis %d", first,
-                                        last, v));
+                                        PTR_("Bits %d-%d haben Wert %d, erlaubt %d bis %d oder %d bis %d"),
+                                        first, last, v));
 }
 
 uint8_t r500LiesBitsGemeldet(DatEeprom& ctx, const char* pos, int first, int last, uint8_t min, uint8_t max)
@@ -456,8 +476,8 @@ void r500WertEnum::SetGeladen(int32_t val)
 
 namespace
 {
-const char* const r500AusEinTexte[] = {"Aus", "Ein"};
-const char* const r500NeinJaTexte[] = {"Nein", "Ja"};
+const char* const r500AusEinTexte[] = {PTRNC_("Pin", "Aus"), PTRNC_("Pin", "Ein")};
+const char* const r500NeinJaTexte[] = {PTR_("Nein"), PTR_("Ja")};
 const char* const r500NormInvTexte[] = {"Normal", "Invers"};
 } // namespace
 

@@ -12,7 +12,8 @@
 
 wxString r500WochentageText(uint8_t maske)
 {
-    static const char* const tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    static const char* const tage[] = {PTR_("Mo"), PTR_("Di"), PTR_("Mi"), PTR_("Do"),
+                                       PTR_("Fr"), PTR_("Sa"), PTR_("So")};
     wxString text;
     for (int i = 0; i < 7; ++i)
         if (maske & (1u << i)) {

@@ -2,6 +2,7 @@
 
 #include "Rgl500/DataWertBox.h"
 #include "common/ZOStdBreiten.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
@@ -43,9 +44,9 @@ void r500ZeitProgDlg::CreateControls()
     auto* optionen = new wxStaticBoxSizer(wxHORIZONTAL, this, wxGetTranslation("Optionen"));
     GetMainSizer()->Add(optionen, 0, wxEXPAND | wxALL, b);
     optionen->AddStretchSpacer();
-    m_AnzZP = new r500WertJitBox(optionen->GetStaticBox(), IdAnzZP, wxGetTranslation("Programme") + ":",
+    m_AnzZP = new r500WertJitBox(optionen->GetStaticBox(), IdAnzZP, wxGetTranslation("Programme") + PTR_(":"),
                                  ZOStdBreiten::Zahl2(), wxString());
-    m_AnzZF = new r500WertJitBox(optionen->GetStaticBox(), IdAnzZF, wxGetTranslation("Fenster") + ":",
+    m_AnzZF = new r500WertJitBox(optionen->GetStaticBox(), IdAnzZF, wxGetTranslation("Fenster") + PTR_(":"),
                                  ZOStdBreiten::Zahl2(), wxString());
     m_MitSollwert = new r500WertJitBox(optionen->GetStaticBox(), IdMitSollwert,
                                        wxGetTranslation("Mit Sollwert?"), ZOStdBreiten::WertEinheit(), wxString());
@@ -55,7 +56,8 @@ void r500ZeitProgDlg::CreateControls()
 
     m_Notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(FromDIP(260), -1), 0, "notebook");
     GetMainSizer()->Add(m_Notebook, 1, wxEXPAND | wxALL, b);
-    static const char* const tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    static const char* const tage[] = {PTR_("Mo"), PTR_("Di"), PTR_("Mi"), PTR_("Do"),
+                                       PTR_("Fr"), PTR_("Sa"), PTR_("So")};
     for (int p = 0; p < r500ZeitProg::AnzProgramme; ++p) {
         auto* panel = new wxPanel(m_Notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
         m_Panels[size_t(p)] = panel;

@@ -36,18 +36,19 @@ struct r500ErzOption {
 
 // The left column's four, then the right column's.
 const r500ErzOption r500ErzOptionen[DialogErzeug::AnzHaupt] = {
-    {"Anforderungen", &r500DokuOpt::m_Anforderungen, "Alle Gerätetypen", &r500DokuOpt::m_AlleGeraeteTypen},
-    {"Eingänge", &r500DokuOpt::m_Eingaenge, "Ohne unbenutzte Eingänge",
+    {"Anforderungen", &r500DokuOpt::m_Anforderungen, PTR_("Alle Gerätetypen"),
+     &r500DokuOpt::m_AlleGeraeteTypen},
+    {"Eingänge", &r500DokuOpt::m_Eingaenge, PTR_("Ohne unbenutzte Eingänge"),
      &r500DokuOpt::m_OhneUnbenutzteEingaenge},
-    {"Ausgänge", &r500DokuOpt::m_Ausgaenge, "Ohne unbenutzte Ausgänge",
+    {"Ausgänge", &r500DokuOpt::m_Ausgaenge, PTR_("Ohne unbenutzte Ausgänge"),
      &r500DokuOpt::m_OhneUnbenutzteAusgaenge},
-    {"Funktionen", &r500DokuOpt::m_Funktionen, "Ohne unbenutzte Eingangsvariablen",
+    {"Funktionen", &r500DokuOpt::m_Funktionen, PTR_("Ohne unbenutzte Eingangsvariablen"),
      &r500DokuOpt::m_OhneUnbenutzteEinVars},
-    {"Meldungen", &r500DokuOpt::m_Meldungen, "Ohne unbenutzte Meldungen",
+    {PTR_("Meldungen"), &r500DokuOpt::m_Meldungen, PTR_("Ohne unbenutzte Meldungen"),
      &r500DokuOpt::m_OhneUnbenutzteMeldungen},
-    {"Netzwerk", &r500DokuOpt::m_Netzwerk, "Ohne unbenutzte NW-Variablen",
+    {PTRNC_("22", "Netzwerk"), &r500DokuOpt::m_Netzwerk, PTR_("Ohne unbenutzte NW-Variablen"),
      &r500DokuOpt::m_OhneUnbenutzteNWVars},
-    {"CAN-Datenlogging", &r500DokuOpt::m_CanDatLog, "Ohne unbenutzte Variablen",
+    {PTR_("CAN-Datenlogging"), &r500DokuOpt::m_CanDatLog, PTR_("Ohne unbenutzte Variablen"),
      &r500DokuOpt::m_OhneUnbenutzteCanVars},
     {"Funktionsübersicht", &r500DokuOpt::m_FunkUeber, nullptr, nullptr},
 };

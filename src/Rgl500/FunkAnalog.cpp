@@ -7,6 +7,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -17,8 +18,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500FunkAnalog, r500FunkRahmen);
 namespace
 {
 
-const char* const r500AnaFunkTexte[] = {"Null", "Minimum", "Maximum", "Mittelwert", "Summe", "Filter"};
-const char* const r500AnaPrGrTexte[] = {"dim.los", "Temperatur", "Strahlung"};
+const char* const r500AnaFunkTexte[] = {PTRNC_("22", "Null"),           PTRNCC_("20", "22", "Minimum"),
+                                        PTRNCC_("20", "22", "Maximum"), PTRNC_("22", "Mittelwert"),
+                                        PTRNC_("22", "Summe"),          PTRNC_("22", "Filter")};
+const char* const r500AnaPrGrTexte[] = {PTR_("dim.los"), PTRNCC_("16", "20", "Temperatur"),
+                                        PTR_("Strahlung")};
 
 wxString r500AnalogNummer(const char* text, int n)
 {
@@ -28,9 +32,9 @@ wxString r500AnalogNummer(const char* text, int n)
 r500EinVar r500AnalogEingang(r500FunkAnalog* funk, size_t k)
 {
     const int n = int(k) + 1;
-    return r500EinVar(funk, n + 1, wxString::Format("EV%d", n), r500AnalogNummer("Eingangsvariable", n),
-                      r500EinVarTyp::Analog, false, n == 1 ? r500BenTyp::Sollwert : r500BenTyp::Unbenutzt,
-                      r500Rahmen::T50200());
+    return r500EinVar(funk, n + 1, wxString::Format("EV%d", n),
+                      r500AnalogNummer(PTRNCC_("16", "20", "Eingangsvariable"), n), r500EinVarTyp::Analog,
+                      false, n == 1 ? r500BenTyp::Sollwert : r500BenTyp::Unbenutzt, r500Rahmen::T50200());
 }
 
 } // namespace
@@ -124,12 +128,14 @@ void r500FunkAnalog::BaueGlieder()
 const std::vector<r500PinZeile>& r500FunkAnalog::PinTabelle() const
 {
     static const std::vector<r500PinZeile> pins = [] {
-        std::vector<r500PinZeile> p = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                       {true, 1, 1, "EFgA", "Ergebnis (Frg.=Aus)", "20", 0}};
+        std::vector<r500PinZeile> p = {
+            {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+            {true, 1, 1, "EFgA", PTRCC_("16", "20", "Ergebnis (Frg.=Aus)"), "20", 0}};
         static const char* const keys[] = {"EV1", "EV2", "EV3", "EV4", "EV5", "EV6"};
         for (int n = 1; n <= AnzEingaenge; ++n)
-            p.push_back({true, n + 1, n + 1, keys[n - 1], "Eingangsvariable", "20", 0, n});
-        p.push_back({false, 1, 0, "Erg", "Ergebnis", "16", 3});
+            p.push_back(
+                {true, n + 1, n + 1, keys[n - 1], PTRNCC_("16", "20", "Eingangsvariable"), "20", 0, n});
+        p.push_back({false, 1, 0, "Erg", PTRNC_("16", "Ergebnis"), "16", 3});
         return p;
     }();
     return pins;
@@ -256,17 +262,17 @@ void r500DlgAnalog::CreateControls()
         NeueEinVarZeile(n + 1, ein, vorlage, n + 1, &vorlage.GetOffset(n));
 
     const wxString ev = wxGetTranslation("E.V.");
-    const auto label = [](const char* text) { return wxGetTranslation(text) + ":"; };
+    const auto label = [](const char* text) { return wxGetTranslation(text) + PTR_(":"); };
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     const int breite8 = ZOTextWidth(ZOTextWidthIndexForLetters(8));
     m_PGr = NeueJitZeile(par, vorlage, vorlage.GetPGr(), IdPGr, label("Funk.gr."), breite8);
     m_F = NeueJitZeile(par, vorlage, vorlage.GetFunk(), IdFunktion, label("Funktion"), breite8);
-    m_Filt = NeueJitZeile(par, vorlage, vorlage.GetFilt(), wxID_ANY, label("Mittelwert"),
+    m_Filt = NeueJitZeile(par, vorlage, vorlage.GetFilt(), wxID_ANY, label(PTRNC_("22", "Mittelwert")),
                           ZOTextWidth(ZOTextWidthIndexForLetters(4)));
     auto* box =
         new wxStaticBoxSizer(wxVERTICAL, GetPanel(SeiteParameter), wxGetTranslation("Eingangsvariable"));
     par->Add(box, 0, wxEXPAND | wxALL, b);
-    m_Anz = NeueJitZeile(box, vorlage, vorlage.GetAnz(), IdAnz, label("Anzahl Variablen"),
+    m_Anz = NeueJitZeile(box, vorlage, vorlage.GetAnz(), IdAnz, label(PTR_("Anzahl Variablen")),
                          ZOTextWidth(ZOTextWidthIndexForDigits(2)));
     auto* spalten = new wxBoxSizer(wxHORIZONTAL);
     box->Add(spalten, 0, wxEXPAND);
@@ -275,8 +281,9 @@ void r500DlgAnalog::CreateControls()
         auto* column = new wxBoxSizer(wxVERTICAL);
         spalten->Add(column, 1, wxEXPAND);
         for (int n = 1 + 3 * spalte; n <= 3 + 3 * spalte; ++n)
-            m_Var[size_t(n - 1)] = NeueEigenwertZeile(GetPanel(SeiteParameter), column, n + 1, wxID_ANY,
-                                                      r500AnalogNummer("Variable", n) + ":", breiteWert, ev);
+            m_Var[size_t(n - 1)] =
+                NeueEigenwertZeile(GetPanel(SeiteParameter), column, n + 1, wxID_ANY,
+                                   r500AnalogNummer("Variable", n) + PTR_(":"), breiteWert, ev);
     }
     m_EFgA = NeueEigenwertZeile(GetPanel(SeiteParameter), par, 1, wxID_ANY, label("Ergebnis (Freig.=Aus)"),
                                 breiteWert, ev);

@@ -8,6 +8,7 @@
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -80,12 +81,13 @@ void r500FunkAnfHeiz::BaueGlieder()
 
 const std::vector<r500PinZeile>& r500FunkAnfHeiz::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "AnfT", "Anforderungstemp.", "20", 1},
-                                                   {true, 2, 2, "AbT", "Abschalttemp.", "20", 0},
-                                                   {true, 3, 3, "SAnf", "Sollw. Anforderung", "20", 0},
-                                                   {true, 4, 4, "SAb", "Sollw. Abschaltung", "20", 0},
-                                                   {false, 1, 0, "Anf", "Anforderung", "16", 2}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "AnfT", PTRNC_("20", "Anforderungstemp."), "20", 1},
+        {true, 2, 2, "AbT", PTRC_("20", "Abschalttemp."), "20", 0},
+        {true, 3, 3, "SAnf", PTRC_("20", "Sollw. Anforderung"), "20", 0},
+        {true, 4, 4, "SAb", PTRC_("20", "Sollw. Abschaltung"), "20", 0},
+        {false, 1, 0, "Anf", PTRNC_("16", "Anforderung"), "16", 2}};
     return pins;
 }
 
@@ -177,7 +179,9 @@ void r500DlgAnfHeiz::CreateControls()
     NeueEinVarSeite(vorlage, 2);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) { return wxGetTranslation(wxString::FromUTF8(text)) + ":"; };
+    const auto label = [](const char* text) {
+        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
+    };
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     const wxString ev = wxGetTranslation("E.V.");
     wxPanel* panel = GetPanel(SeiteParameter);
@@ -202,11 +206,11 @@ void r500DlgAnfHeiz::CreateControls()
     block_->Add(unten, 0, wxEXPAND);
     NeueJitZeile(gruppe(unten, "Sockeltemperatur"), vorlage, vorlage.GetSock(), wxID_ANY, label("T.Anf.Min"),
                  breite);
-    NeueJitZeile(gruppe(unten, "Mindestlaufzeit"), vorlage, vorlage.GetBr(), wxID_ANY, label("Brenner"),
-                 ZOTextWidth(ZOTextWidthIndexForLetters(4)));
+    NeueJitZeile(gruppe(unten, PTRNC_("22", "Mindestlaufzeit")), vorlage, vorlage.GetBr(), wxID_ANY,
+                 label(PTRNC_("22", "Brenner")), ZOTextWidth(ZOTextWidthIndexForLetters(4)));
     auto* oeko = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Ökobetrieb"));
     par->Add(oeko, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    NeueJitZeile(oeko, vorlage, vorlage.GetOeko(), wxID_ANY, label("Unterdeckung"), breite);
+    NeueJitZeile(oeko, vorlage, vorlage.GetOeko(), wxID_ANY, label(PTRNC_("20", "Unterdeckung")), breite);
 
     NeueSchaltZeile(GetSeitenSizer(SeiteAusgaenge), vorlage, 1, wxGetTranslation("Anforderung"));
 }

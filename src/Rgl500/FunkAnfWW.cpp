@@ -7,6 +7,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -66,10 +67,14 @@ void r500FunkAnfWW::BaueGlieder()
 const std::vector<r500PinZeile>& r500FunkAnfWW::PinTabelle() const
 {
     static const std::vector<r500PinZeile> pins = {
-        {true, 0, 0, "Fg", "Freigabe Funktion", "16", 0}, {true, 1, 1, "WW", "Warmwassertemp.", "20", 1},
-        {true, 2, 2, "Soll", "Solltemp.", "20", 0},       {true, 3, 3, "Ext", "Externer Schalter", "16", 0},
-        {false, 1, 0, "EffS", "eff. Solltemp.", "16", 1}, {false, 2, 2, "Anf", "Anforderung", "16", 2},
-        {false, 4, 4, "Br", "Br.Leistung", "16", 3},      {false, 5, 1, "Spei", "Solltemp.", "16", 1}};
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "WW", PTRNCC_("16", "20", "Warmwassertemp."), "20", 1},
+        {true, 2, 2, "Soll", PTRNCC_("16", "20", "Solltemp."), "20", 0},
+        {true, 3, 3, "Ext", PTRNC_("16", "Externer Schalter"), "16", 0},
+        {false, 1, 0, "EffS", PTRNC_("16", "eff. Solltemp."), "16", 1},
+        {false, 2, 2, "Anf", PTRNC_("16", "Anforderung"), "16", 2},
+        {false, 4, 4, "Br", PTRNC_("16", "Br.Leistung"), "16", 3},
+        {false, 5, 1, "Spei", PTRNCC_("16", "20", "Solltemp."), "16", 1}};
     return pins;
 }
 
@@ -132,7 +137,9 @@ void r500DlgAnfWW::CreateControls()
     NeueEinVarZeile(3, eing, v, 3);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) { return wxGetTranslation(wxString::FromUTF8(text)) + ":"; };
+    const auto label = [](const char* text) {
+        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
+    };
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
@@ -149,7 +156,7 @@ void r500DlgAnfWW::CreateControls()
     m_DAus = NeueJitZeile(grid, v, v.GetDAus(), IdDAus, label("Diff. Aus"), breite);
     NeueJitZeile(grid, v, v.GetWwMin(), wxID_ANY, label("T.WW.Min"), breite);
     grid->AddSpacer(b / 5);
-    NeueJitZeile(par, v, v.GetBr(), wxID_ANY, label("Brennerleistung"), breite);
+    NeueJitZeile(par, v, v.GetBr(), wxID_ANY, label(PTRNC_("16", "Brennerleistung")), breite);
 
     wxBoxSizer* aus = GetSeitenSizer(SeiteAusgaenge);
     NeueSchaltZeile(aus, v, 2, wxGetTranslation("Anforderung"));

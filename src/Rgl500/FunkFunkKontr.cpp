@@ -6,6 +6,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -28,16 +29,17 @@ wxString r500FkTr(const char* text)
 } // namespace
 
 r500FunkFunkKontr::r500FunkFunkKontr(bool mitPins)
-    : r500FunkRahmen(Typ, 4), m_KwA(this, 0, "KwA", r500FkTr("Kontrollwert a"), r500EinVarTyp::Analog, true,
-                                    r500BenTyp::Unmoeglich, r500Rahmen::Null()),
-      m_KwB(this, 1, "KwB", r500FkTr("Kontrollwert b"), r500EinVarTyp::Analog, false, r500BenTyp::Sollwert,
-            r500Wert("a", 1, 16, 2, 0, 200)),
+    : r500FunkRahmen(Typ, 4), m_KwA(this, 0, "KwA", r500FkTr(PTRNC_("20", "Kontrollwert a")),
+                                    r500EinVarTyp::Analog, true, r500BenTyp::Unmoeglich, r500Rahmen::Null()),
+      m_KwB(this, 1, "KwB", r500FkTr(PTRNC_("20", "Kontrollwert b")), r500EinVarTyp::Analog, false,
+            r500BenTyp::Sollwert, r500Wert("a", 1, 16, 2, 0, 200)),
       m_Verz("Verz", 30, 5, 7, 1, 120), m_Diff("Diff", 50, 5, 3, 0, 99), m_Spei("Spei"),
-      m_Wert(this, 1, r500AusVarTyp::Schalt15, "Wert", r500FkTr("Fehler Wert")),
-      m_DiffAus(this, 2, r500AusVarTyp::Schalt15, "Diff", r500FkTr("Fehler Diff."))
+      m_Wert(this, 1, r500AusVarTyp::Schalt15, PTRNCC_("16", "20", "Wert"),
+             r500FkTr(PTRNC_("16", "Fehler Wert"))),
+      m_DiffAus(this, 2, r500AusVarTyp::Schalt15, "Diff", r500FkTr(PTRNC_("16", "Fehler Diff.")))
 {
     // The enable input comes after the control values and is off unless fed.
-    m_Fg = r500EinVar(this, 2, "Fg", r500FkTr("Freigabe Diff.-Kontr."), r500EinVarTyp::Digital, false,
+    m_Fg = r500EinVar(this, 2, "Fg", r500FkTr(PTR_("Freigabe Diff.-Kontr.")), r500EinVarTyp::Digital, false,
                       r500BenTyp::AusEin, r500WertAusEin());
     BaueGlieder();
     if (mitPins)
@@ -74,11 +76,12 @@ void r500FunkFunkKontr::BaueGlieder()
 
 const std::vector<r500PinZeile>& r500FunkFunkKontr::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "KwA", "Kontrollwert a", "20", 1},
-                                                   {true, 1, 1, "KwB", "Kontrollwert b", "20", 0},
-                                                   {true, 2, 2, "Fg", "Freig. Diff.-Kontr.", "16", 0},
-                                                   {false, 1, 0, "Wert", "Fehler Wert", "16", 2},
-                                                   {false, 2, 2, "Diff", "Fehler Diff.", "16", 2}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "KwA", PTRNC_("20", "Kontrollwert a"), "20", 1},
+        {true, 1, 1, "KwB", PTRNC_("20", "Kontrollwert b"), "20", 0},
+        {true, 2, 2, "Fg", PTRC_("16", "Freig. Diff.-Kontr."), "16", 0},
+        {false, 1, 0, PTRNCC_("16", "20", "Wert"), PTRNC_("16", "Fehler Wert"), "16", 2},
+        {false, 2, 2, "Diff", PTRNC_("16", "Fehler Diff."), "16", 2}};
     return pins;
 }
 
@@ -104,13 +107,13 @@ void r500FunkFunkKontr::NachLesen(DatEeprom&, const char* start)
 void r500FunkFunkKontr::ZuTextParameter(DokuTextFile& doku) const
 {
     doku.AddHeading(0, r500FkTr("Parameter"), true);
-    doku.AddHeading(1, r500FkTr("Fehler wenn über"), true);
-    doku.AddValue(2, r500FkTr("mindestens"), m_Verz.GetText());
+    doku.AddHeading(1, r500FkTr(PTR_("Fehler wenn über")), true);
+    doku.AddValue(2, r500FkTr(PTR_("mindestens")), m_Verz.GetText());
     if (m_KwB.HatQuelle())
-        doku.AddValue(2, r500FkTr("KWa - KWb >"), m_Diff.GetText());
+        doku.AddValue(2, r500FkTr(PTR_("KWa - KWb >")), m_Diff.GetText());
     else
-        doku.AddValue(2, r500FkTr("KWa >"), m_KwB.GetWert().GetText());
-    doku.AddValue(0, r500FkTr("Fehler speich."), m_Spei.GetText());
+        doku.AddValue(2, r500FkTr(PTR_("KWa >")), m_KwB.GetWert().GetText());
+    doku.AddValue(0, r500FkTr(PTR_("Fehler speich.")), m_Spei.GetText());
 }
 
 std::unique_ptr<r500DlgRahmen> r500FunkFunkKontr::NeuerDialog(wxWindow* parent) const
@@ -144,15 +147,16 @@ void r500DlgFunkKontr::CreateControls()
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, r500FkTr("Parameter"));
     par->Add(box, 0, wxEXPAND | wxALL, b);
-    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, r500FkTr("Fehler wenn über")), 0, wxALL, b);
-    NeueJitZeile(box, v, v.GetVerz(), wxID_ANY, label("Mindestens") + ":", breite);
-    m_Diff = NeueJitZeile(box, v, v.GetDiff(), wxID_ANY, label("KWa - KWb >"), breite);
-    m_A = NeueEigenwertZeile(panel, box, 1, wxID_ANY, label("KWa >"), breite);
-    NeueJitZeile(par, v, v.GetSpei(), wxID_ANY, r500FkTr("Fehler speichern") + ":", breite);
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, r500FkTr(PTR_("Fehler wenn über"))), 0, wxALL,
+             b);
+    NeueJitZeile(box, v, v.GetVerz(), wxID_ANY, label(PTR_("Mindestens")) + PTR_(":"), breite);
+    m_Diff = NeueJitZeile(box, v, v.GetDiff(), wxID_ANY, label(PTR_("KWa - KWb >")), breite);
+    m_A = NeueEigenwertZeile(panel, box, 1, wxID_ANY, label(PTR_("KWa >")), breite);
+    NeueJitZeile(par, v, v.GetSpei(), wxID_ANY, r500FkTr(PTR_("Fehler speichern")) + PTR_(":"), breite);
 
     wxSizer* aus = GetSeitenSizer(SeiteAusgaenge);
-    NeueSchaltZeile(aus, v, 1, r500FkTr("Fehler Wert"));
-    NeueSchaltZeile(aus, v, 2, r500FkTr("Fehler Differenz"));
+    NeueSchaltZeile(aus, v, 1, r500FkTr(PTRNC_("16", "Fehler Wert")));
+    NeueSchaltZeile(aus, v, 2, r500FkTr(PTR_("Fehler Differenz")));
 }
 
 void r500DlgFunkKontr::UpdateStates()

@@ -8,6 +8,7 @@
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/font.h>
 #include <wx/intl.h>
@@ -21,11 +22,13 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500FunkHeizkreis, r500FunkRahmen);
 namespace
 {
 
-const char* const r500HzBetriebTexte[] = {"Standby", "Zeit/Auto", "Normal",  "Abgesenkt",
-                                          "Party",   "Urlaub",    "Feiertag"};
-const char* const r500HzKurveTexte[] = {"Temp.", "Steilheit"};
-const char* const r500HzMischTexte[] = {"Öffnen", "Schließen", "Regeln", "Unverändert"};
-const char* const r500HzRegelungTexte[] = {"Fixwert", "Außentemp."};
+const char* const r500HzBetriebTexte[] = {PTR_("Standby"),   PTR_("Zeit/Auto"), PTR_("Normal"),
+                                          PTR_("Abgesenkt"), PTR_("Party"),     PTRNC_("22", "Urlaub"),
+                                          PTR_("Feiertag")};
+const char* const r500HzKurveTexte[] = {PTRNC_("20", "Temp."), PTR_("Steilheit")};
+const char* const r500HzMischTexte[] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"), PTR_("Regeln"),
+                                        PTR_("Unverändert")};
+const char* const r500HzRegelungTexte[] = {PTRNC_("20", "Fixwert"), PTRNC_("20", "Außentemp.")};
 
 // The own value of an analog input the block does not need fed.
 r500Wert r500HzEgal(uint8_t wert)
@@ -218,19 +221,20 @@ void r500FunkHeizkreis::BaueGlieder()
 
 const std::vector<r500PinZeile>& r500FunkHeizkreis::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "FgP", "Freigabe Pumpe", "16", 0},
-                                                   {true, 2, 2, "FgM", "Freigabe Mischer", "16", 0},
-                                                   {true, 3, 3, "RT", "Raumtemp.", "20", 0},
-                                                   {true, 4, 4, "VL", "Vorlauftemp.", "20", 0},
-                                                   {true, 5, 5, "AT", "Außentemp.", "20", 0},
-                                                   {true, 6, 6, "Ext", "Externer Schalter", "16", 0},
-                                                   {false, 1, 0, "VLST", "Vorlaufsolltemp.", "16", 1},
-                                                   {false, 4, 1, "ERST", "eff. Raumsolltemp.", "16", 1},
-                                                   {false, 5, 2, "Wart", "Wartungsbetr.", "16", 1},
-                                                   {false, 6, 3, "Frost", "Frostschutzbetr.", "16", 1},
-                                                   {false, 2, 4, "HKP", "Heizkreispumpe", "16", 2},
-                                                   {false, 3, 6, "Misch", "Mischer", "16", 4}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "FgP", PTRNC_("16", "Freigabe Pumpe"), "16", 0},
+        {true, 2, 2, "FgM", PTRNC_("16", "Freigabe Mischer"), "16", 0},
+        {true, 3, 3, "RT", PTRC_("20", "Raumtemp."), "20", 0},
+        {true, 4, 4, "VL", PTRCC_("16", "20", "Vorlauftemp."), "20", 0},
+        {true, 5, 5, "AT", PTRNC_("20", "Außentemp."), "20", 0},
+        {true, 6, 6, "Ext", PTRNC_("16", "Externer Schalter"), "16", 0},
+        {false, 1, 0, "VLST", PTRNC_("16", "Vorlaufsolltemp."), "16", 1},
+        {false, 4, 1, "ERST", PTRNC_("16", "eff. Raumsolltemp."), "16", 1},
+        {false, 5, 2, "Wart", PTRNC_("16", "Wartungsbetr."), "16", 1},
+        {false, 6, 3, "Frost", PTRNC_("16", "Frostschutzbetr."), "16", 1},
+        {false, 2, 4, "HKP", PTRNCC_("16", "22", "Heizkreispumpe"), "16", 2},
+        {false, 3, 6, "Misch", PTRNCC_("16", "22", "Mischer"), "16", 4}};
     return pins;
 }
 
@@ -264,10 +268,10 @@ void r500FunkHeizkreis::NachLesen(DatEeprom& ctx, const char* start)
     } else {
         m_M20.LiesEeprom(ctx, pos);
         if (m_P10.GetZahl() > m_M20.GetZahl())
-            ctx.AddErrorAt(start + 0x07,
-                           GetBez() + ": " +
-                               wxString::Format(r500HzText("%1$s größer als %2$s"),
-                                                r500HzText("T.Vorl.+10°C"), r500HzText("T.Vorl.-20°C")));
+            ctx.AddErrorAt(start + 0x07, GetBez() + ": " +
+                                             wxString::Format(r500HzText(PTR_("%1$s größer als %2$s")),
+                                                              r500HzText(PTR_("T.Vorl.+10°C")),
+                                                              r500HzText(PTR_("T.Vorl.-20°C"))));
     }
     pos = start + 0x12;
     m_IE.LiesEepromBits(ctx, pos, 3, 3);
@@ -290,54 +294,54 @@ void r500FunkHeizkreis::ZuTextParameter(DokuTextFile& doku) const
     };
     wert(0, "Betrieb", m_Modus);
     kopf(0, "Raumtemperatur");
-    wert(1, "T.Raum.Absenk", m_Absenk);
-    wert(1, "T.Raum.Normal", m_Norm);
+    wert(1, PTR_("T.Raum.Absenk"), m_Absenk);
+    wert(1, PTR_("T.Raum.Normal"), m_Norm);
     m_ZeitProg.ZuText(doku, 1);
-    wert(1, "Vorhaltezeit", m_Vorh);
+    wert(1, PTRNCCC_("16", "20", "22", "Vorhaltezeit"), m_Vorh);
     kopf(0, "Vorlauftemperatur");
     kopf(1, "Heizkurve");
     kopf(2, "Modus");
     wert(3, "Regelung", m_HzReg);
     wert(3, "Heizkurve", m_Kurve);
-    wert(2, "Raumeinfluss", m_Einfl);
-    wert(2, "Einschaltüberh.", m_Ueber);
+    wert(2, PTR_("Raumeinfluss"), m_Einfl);
+    wert(2, PTR_("Einschaltüberh."), m_Ueber);
     if (m_Kurve.GetWert()) {
-        wert(2, "Steilheit", m_Steil);
+        wert(2, PTR_("Steilheit"), m_Steil);
     } else {
-        wert(2, "T.Vorl.+10°C", m_P10);
-        wert(2, "T.Vorl.-20°C", m_M20);
+        wert(2, PTR_("T.Vorl.+10°C"), m_P10);
+        wert(2, PTR_("T.Vorl.-20°C"), m_M20);
     }
-    wert(2, "T.Vorl.Max", m_VLMax);
-    wert(2, "T.Vorl.Min", m_VLMin);
+    wert(2, PTR_("T.Vorl.Max"), m_VLMax);
+    wert(2, PTR_("T.Vorl.Min"), m_VLMin);
     kopf(0, "Außentemperatur");
-    kopf(1, "Mittelwert");
-    kopf(2, "für Vorlaufregelung");
-    wert(3, "MW-Zeit", m_MwVLR);
-    kopf(2, "für Abschaltung");
-    wert(3, "MW-Zeit", m_MwAb);
+    kopf(1, PTRNC_("22", "Mittelwert"));
+    kopf(2, PTR_("für Vorlaufregelung"));
+    wert(3, PTR_("MW-Zeit"), m_MwVLR);
+    kopf(2, PTR_("für Abschaltung"));
+    wert(3, PTR_("MW-Zeit"), m_MwAb);
     kopf(0, "Abschaltbedingungen");
-    kopf(1, "Wenn T.Raum");
-    wert(2, "Ist > Soll ?", m_RTAb);
+    kopf(1, PTR_("Wenn T.Raum"));
+    wert(2, PTR_("Ist > Soll ?"), m_RTAb);
     wert(2, "Hysterese", m_HyRTAb);
-    kopf(1, "Wenn T.Vorl");
-    wert(2, "Soll < Min ?", m_VLSAb);
+    kopf(1, PTR_("Wenn T.Vorl"));
+    wert(2, PTR_("Soll < Min ?"), m_VLSAb);
     wert(2, "Hysterese", m_HyVLAb);
-    kopf(1, "Wenn T.Außen");
-    wert(2, "MWa > Max ?", m_ATAb);
-    wert(2, "T.Außen.Max", m_SchwATAb);
+    kopf(1, PTR_("Wenn T.Außen"));
+    wert(2, PTR_("MWa > Max ?"), m_ATAb);
+    wert(2, PTR_("T.Außen.Max"), m_SchwATAb);
     wert(2, "Hysterese", m_HyATAb);
-    kopf(1, "Wenn Absenkbetrieb und T.Außen");
-    wert(2, "Ist > Min ?", m_AbsAb);
-    wert(2, "T.Außen.Min", m_SchwAbAb);
+    kopf(1, PTR_("Wenn Absenkbetrieb und T.Außen"));
+    wert(2, PTR_("Ist > Min ?"), m_AbsAb);
+    wert(2, PTR_("T.Außen.Min"), m_SchwAbAb);
     wert(2, "Hysterese", m_HyAbAb);
-    kopf(1, "Wenn T.Vorl");
-    wert(2, "Ist > Max ?", m_VLMaxAb);
-    kopf(1, "Wenn Hzkr Aus");
-    wert(2, "Mischer", m_MiPos);
+    kopf(1, PTR_("Wenn T.Vorl"));
+    wert(2, PTR_("Ist > Max ?"), m_VLMaxAb);
+    kopf(1, PTR_("Wenn Hzkr Aus"));
+    wert(2, PTRNCC_("16", "22", "Mischer"), m_MiPos);
     kopf(0, "Frostschutz");
-    kopf(1, "Aktivierung wenn");
-    wert(2, "T.Außen.MWr <", m_ATFrost);
-    wert(2, "T.Raum.Frost", m_RTFrost);
+    kopf(1, PTR_("Aktivierung wenn"));
+    wert(2, PTR_("T.Außen.MWr <"), m_ATFrost);
+    wert(2, PTR_("T.Raum.Frost"), m_RTFrost);
 }
 
 std::unique_ptr<r500DlgRahmen> r500FunkHeizkreis::NeuerDialog(wxWindow* parent) const
@@ -368,7 +372,7 @@ void r500DlgHeizkreis::CreateControls()
 
     const int b = FromDIP(5);
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
-    const auto label = [](const char* text) { return r500HzText(text) + ":"; };
+    const auto label = [](const char* text) { return r500HzText(text) + PTR_(":"); };
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     NeueJitZeile(par, v, v.GetModus(), wxID_ANY, label("Betrieb"), breite);
@@ -401,10 +405,10 @@ void r500DlgHeizkreis::CreateControls()
     spalten->Add(rechts, 1, wxEXPAND);
 
     wxSizer* raum = grid(box(links, "Raumtemperatur", true));
-    zeile(raum, v.GetAbsenk(), label("T.Raum.Absenk"));
+    zeile(raum, v.GetAbsenk(), label(PTR_("T.Raum.Absenk")));
     NeuerZeitProgKnopf(raum, v);
-    zeile(raum, v.GetNorm(), label("T.Raum.Normal"));
-    zeile(raum, v.GetVorh(), label("Vorhaltezeit"));
+    zeile(raum, v.GetNorm(), label(PTR_("T.Raum.Normal")));
+    zeile(raum, v.GetVorh(), label(PTRNCCC_("16", "20", "22", "Vorhaltezeit")));
 
     wxSizer* kurve = grid(box(links, "Vorlauftemp. - Heizkurve", true));
     auto* radios = new wxBoxSizer(wxVERTICAL);
@@ -413,17 +417,17 @@ void r500DlgHeizkreis::CreateControls()
     kurve->Add(kurveZeilen, 1, wxEXPAND);
     m_Regelung = NeueRadioZeile(radios, v, v.GetHzReg(), IdRegelung, r500HzText("Regelung"));
     m_Kurve = NeueRadioZeile(radios, v, v.GetKurve(), IdKurve, r500HzText("Heizkurve"));
-    zeile(kurveZeilen, v.GetEinfl(), label("Raumeinfluss"));
-    zeile(kurveZeilen, v.GetUeber(), label("Einschaltüberh."));
-    m_P10 = zeile(kurveZeilen, v.GetP10(), label("T.Vorl.+10°C"), IdP10);
-    m_M20 = zeile(kurveZeilen, v.GetM20(), label("T.Vorl.-20°C"), IdM20);
-    m_Steil = zeile(kurveZeilen, v.GetSteil(), label("Steilheit"));
-    zeile(kurveZeilen, v.GetVLMax(), label("T.Vorl.Max"));
-    zeile(kurveZeilen, v.GetVLMin(), label("T.Vorl.Min"));
+    zeile(kurveZeilen, v.GetEinfl(), label(PTR_("Raumeinfluss")));
+    zeile(kurveZeilen, v.GetUeber(), label(PTR_("Einschaltüberh.")));
+    m_P10 = zeile(kurveZeilen, v.GetP10(), label(PTR_("T.Vorl.+10°C")), IdP10);
+    m_M20 = zeile(kurveZeilen, v.GetM20(), label(PTR_("T.Vorl.-20°C")), IdM20);
+    m_Steil = zeile(kurveZeilen, v.GetSteil(), label(PTR_("Steilheit")));
+    zeile(kurveZeilen, v.GetVLMax(), label(PTR_("T.Vorl.Max")));
+    zeile(kurveZeilen, v.GetVLMin(), label(PTR_("T.Vorl.Min")));
 
-    wxSizer* mittel = grid(box(links, "Außentemp. - Mittelwerte", true));
-    zeile(mittel, v.GetMwVLR(), label("Vorlaufreg."));
-    zeile(mittel, v.GetMwAb(), label("Abschaltung"));
+    wxSizer* mittel = grid(box(links, PTR_("Außentemp. - Mittelwerte"), true));
+    zeile(mittel, v.GetMwVLR(), label(PTR_("Vorlaufreg.")));
+    zeile(mittel, v.GetMwAb(), label(PTR_("Abschaltung")));
 
     wxStaticBoxSizer* ab = box(rechts, "Abschaltbedingungen", true);
     wxSizer* abGrid = grid(ab);
@@ -432,30 +436,31 @@ void r500DlgHeizkreis::CreateControls()
     abGrid->Add(abLinks, 1, wxEXPAND);
     abGrid->Add(abRechts, 1, wxEXPAND);
     const auto frage = [](const char* text) { return r500HzText(text); };
-    wxSizer* raumAb = box(abLinks, "Wenn T.Raum", false);
-    zeile(raumAb, v.GetRTAb(), frage("Ist > Soll ?"));
+    wxSizer* raumAb = box(abLinks, PTR_("Wenn T.Raum"), false);
+    zeile(raumAb, v.GetRTAb(), frage(PTR_("Ist > Soll ?")));
     zeile(raumAb, v.GetHyRTAb(), label("Hysterese"));
-    wxSizer* aussenAb = box(abLinks, "Wenn T.Außen", false);
-    zeile(aussenAb, v.GetATAb(), frage("MWa > Max ?"));
-    zeile(aussenAb, v.GetSchwATAb(), label("T.Außen.Max"));
+    wxSizer* aussenAb = box(abLinks, PTR_("Wenn T.Außen"), false);
+    zeile(aussenAb, v.GetATAb(), frage(PTR_("MWa > Max ?")));
+    zeile(aussenAb, v.GetSchwATAb(), label(PTR_("T.Außen.Max")));
     zeile(aussenAb, v.GetHyATAb(), label("Hysterese"));
-    zeile(box(abLinks, "Wenn T.Vorl", false), v.GetVLMaxAb(), frage("Ist > Max ?"));
-    wxSizer* vorlAb = box(abRechts, "Wenn T.Vorl", false);
-    zeile(vorlAb, v.GetVLSAb(), frage("Soll < Min ?"));
+    zeile(box(abLinks, PTR_("Wenn T.Vorl"), false), v.GetVLMaxAb(), frage(PTR_("Ist > Max ?")));
+    wxSizer* vorlAb = box(abRechts, PTR_("Wenn T.Vorl"), false);
+    zeile(vorlAb, v.GetVLSAb(), frage(PTR_("Soll < Min ?")));
     zeile(vorlAb, v.GetHyVLAb(), label("Hysterese"));
-    wxSizer* absenkAb = box(abRechts, "Wenn Absenkbetr. und T.Außen", false);
-    zeile(absenkAb, v.GetAbsAb(), frage("Ist > Min ?"));
-    zeile(absenkAb, v.GetSchwAbAb(), label("T.Außen.Min"));
+    wxSizer* absenkAb = box(abRechts, PTR_("Wenn Absenkbetr. und T.Außen"), false);
+    zeile(absenkAb, v.GetAbsAb(), frage(PTR_("Ist > Min ?")));
+    zeile(absenkAb, v.GetSchwAbAb(), label(PTR_("T.Außen.Min")));
     zeile(absenkAb, v.GetHyAbAb(), label("Hysterese"));
-    zeile(ab, v.GetMiPos(), label("Wenn Heizkreis = Aus, Mischer"));
+    zeile(ab, v.GetMiPos(), label(PTR_("Wenn Heizkreis = Aus, Mischer")));
 
     wxSizer* frost = grid(box(rechts, "Frostschutz", true));
-    zeile(frost, v.GetATFrost(), frage("T.Außen.MWr <"));
-    zeile(frost, v.GetRTFrost(), label("T.Raum.Frost"));
+    zeile(frost, v.GetATFrost(), frage(PTR_("T.Außen.MWr <")));
+    zeile(frost, v.GetRTFrost(), label(PTR_("T.Raum.Frost")));
 
     wxBoxSizer* aus = GetSeitenSizer(SeiteAusgaenge);
-    NeueSchaltZeile(aus, v, 2, r500HzText("Heizkreispumpe"));
-    m_MischBox = new r500AusMischBox(GetPanel(SeiteAusgaenge), v.GetMisch(), r500HzText("Mischer"));
+    NeueSchaltZeile(aus, v, 2, r500HzText(PTRNCC_("16", "22", "Heizkreispumpe")));
+    m_MischBox = new r500AusMischBox(GetPanel(SeiteAusgaenge), v.GetMisch(),
+                                     r500HzText(PTRNCC_("16", "22", "Mischer")));
     aus->Add(m_MischBox, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, b);
 
     for (int id : {IdRegelung, IdRegelung + 1, IdKurve, IdKurve + 1})

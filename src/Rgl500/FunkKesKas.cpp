@@ -7,6 +7,7 @@
 #include "Rgl500/RGL500.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -29,7 +30,7 @@ wxString r500KesKasTr(const char* text)
 // "Kessel A", "Kessel B", "Kessel C".
 wxString r500KesKasKessel(int i)
 {
-    return r500KesKasTr("Kessel") + " " + r500KesKasBuchstaben[i];
+    return r500KesKasTr(PTRNC_("22", "Kessel")) + " " + r500KesKasBuchstaben[i];
 }
 
 uint16_t r500KesKasU16(const char* p)
@@ -49,12 +50,13 @@ r500FunkKesKas::r500FunkKesKas(bool mitPins)
     : r500FunkMitBetFunk(Typ, 13, false, "BetF", 1, AnzBet),
       m_VL(this, 3, "VL", r500KesKasTr("Vorlauftemperatur"), r500EinVarTyp::Analog, true,
            r500BenTyp::Unmoeglich, r500Rahmen::Null()),
-      m_Fg2(this, 1, "Fg2", r500KesKasTr("Freigabe ab 2. Kesselstufe"), r500EinVarTyp::Digital, false,
+      m_Fg2(this, 1, "Fg2", r500KesKasTr(PTR_("Freigabe ab 2. Kesselstufe")), r500EinVarTyp::Digital, false,
             r500BenTyp::AusEin, r500WertAusEin(wxString(), 1)),
-      m_Fg3(this, 2, "Fg3", r500KesKasTr("Freigabe ab 3. Kesselstufe"), r500EinVarTyp::Digital, false,
+      m_Fg3(this, 2, "Fg3", r500KesKasTr(PTR_("Freigabe ab 3. Kesselstufe")), r500EinVarTyp::Digital, false,
             r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
       m_Kess("Kess", 2, 5, 0, 2, 3), m_ZDT("ZDT", 100, 7, 6, 1, 250),
-      m_Soll(this, 1, r500AusVarTyp::KeinAusgang, "Soll", r500KesKasTr("Sollwert")),
+      m_Soll(this, 1, r500AusVarTyp::KeinAusgang, "Soll",
+             r500KesKasTr(PTRNCCC_("16", "20", "22", "Sollwert"))),
       m_Sta(r500Rahmen::Reihe<AnzKessel>([this](size_t i) {
           return r500AusVar(this, int(3 * i + 4), r500AusVarTyp::KeinAusgang,
                             wxString::Format("Sta%d", int(i + 1)),
@@ -68,7 +70,7 @@ r500FunkKesKas::r500FunkKesKas(bool mitPins)
       m_Anf(r500Rahmen::Reihe<AnzKessel>([this](size_t i) {
           return r500AusVar(this, int(3 * i + 2), r500AusVarTyp::Schalt15,
                             wxString("Anf") + r500KesKasBuchstaben[i],
-                            r500KesKasTr("Anforderung Kessel") + " " + r500KesKasBuchstaben[i]);
+                            r500KesKasTr(PTRNC_("22", "Anforderung Kessel")) + " " + r500KesKasBuchstaben[i]);
       }))
 {
     for (int i = 0; i < AnzKessel; ++i) {
@@ -270,20 +272,21 @@ void r500FunkKesKas::LiesEeprom(DatEeprom& ctx, const char*& pos)
 void r500FunkKesKas::SetPins()
 {
     // The status pins are named "Stat", their variables "Sta".
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "Fg2", "Freig. 2. Kesselst.", "16", 0},
-                                                   {true, 2, 2, "Fg3", "Freig. 3. Kesselst.", "16", 0},
-                                                   {true, 3, 3, "VL", "Vorlauftemp.", "20", 1},
-                                                   {false, 1, 0, "Soll", "Sollwert", "16", 1},
-                                                   {false, 2, 5, "AnfA", "Anf. Kessel A", "16", 2},
-                                                   {false, 3, 4, "StdA", "Betr.std. Kessel A", "16", 1},
-                                                   {false, 4, 1, "Stat1", "Status 1. Kessel", "16", 1},
-                                                   {false, 5, 8, "AnfB", "Anf. Kessel B", "16", 2},
-                                                   {false, 6, 7, "StdB", "Betr.std. Kessel B", "16", 1},
-                                                   {false, 7, 2, "Stat2", "Status 2. Kessel", "16", 1},
-                                                   {false, 8, 11, "AnfC", "Anf. Kessel C", "16", 2},
-                                                   {false, 9, 10, "StdC", "Betr.std. Kessel C", "16", 1},
-                                                   {false, 10, 3, "Stat3", "Status 3. Kessel", "16", 1}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "Fg2", PTRC_("16", "Freig. 2. Kesselst."), "16", 0},
+        {true, 2, 2, "Fg3", PTRC_("16", "Freig. 3. Kesselst."), "16", 0},
+        {true, 3, 3, "VL", PTRCC_("16", "20", "Vorlauftemp."), "20", 1},
+        {false, 1, 0, "Soll", PTRNCCC_("16", "20", "22", "Sollwert"), "16", 1},
+        {false, 2, 5, "AnfA", PTRC_("16", "Anf. Kessel A"), "16", 2},
+        {false, 3, 4, "StdA", PTRC_("16", "Betr.std. Kessel A"), "16", 1},
+        {false, 4, 1, "Stat1", PTRNC_("16", "Status 1. Kessel"), "16", 1},
+        {false, 5, 8, "AnfB", PTRC_("16", "Anf. Kessel B"), "16", 2},
+        {false, 6, 7, "StdB", PTRC_("16", "Betr.std. Kessel B"), "16", 1},
+        {false, 7, 2, "Stat2", PTRNC_("16", "Status 2. Kessel"), "16", 1},
+        {false, 8, 11, "AnfC", PTRC_("16", "Anf. Kessel C"), "16", 2},
+        {false, 9, 10, "StdC", PTRC_("16", "Betr.std. Kessel C"), "16", 1},
+        {false, 10, 3, "Stat3", PTRNC_("16", "Status 3. Kessel"), "16", 1}};
     r500Rahmen::SetzePins(*this, pins);
 }
 
@@ -331,7 +334,7 @@ void r500FunkKesKas::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2a
 
 void r500FunkKesKas::ZuText(DokuTextFile& doku) const
 {
-    doku.AddHeading(0, r500KesKasTr("Eingangsvariable"), true);
+    doku.AddHeading(0, r500KesKasTr(PTRNCC_("16", "20", "Eingangsvariable")), true);
     doku.SetAlign(true, true);
     for (const r500EinVar* ev : {&m_Fg, &m_Fg2, &m_Fg3, &m_VL})
         ev->ZuText(doku);
@@ -341,28 +344,30 @@ void r500FunkKesKas::ZuText(DokuTextFile& doku) const
         doku.AddText(2, name);
     doku.AddHeading(0, r500KesKasTr("Ausgangsvariable"), true);
     for (int i = 0; i < AnzKessel; ++i) {
-        doku.AddHeading(1, r500KesKasTr("Anforderung Kessel") + " " + r500KesKasBuchstaben[i], true);
-        doku.AddValue(2, r500KesKasTr("Ausgang"), m_Anf[size_t(i)].GetAusgText());
+        doku.AddHeading(1, r500KesKasTr(PTRNC_("22", "Anforderung Kessel")) + " " + r500KesKasBuchstaben[i],
+                        true);
+        doku.AddValue(2, r500KesKasTr(PTRNCC_("16", "22", "Ausgang")), m_Anf[size_t(i)].GetAusgText());
     }
     const int n = m_Kess.GetWert();
-    doku.AddValue(0, r500KesKasTr("Anzahl Kessel"), m_Kess.GetText());
-    doku.AddHeading(0, r500KesKasTr("Servicemenü"), true);
-    doku.AddHeading(1, r500KesKasTr("Kesselreihenfolge"), true);
+    doku.AddValue(0, r500KesKasTr(PTR_("Anzahl Kessel")), m_Kess.GetText());
+    doku.AddHeading(0, r500KesKasTr(PTR_("Servicemenü")), true);
+    doku.AddHeading(1, r500KesKasTr(PTR_("Kesselreihenfolge")), true);
     for (int i = 0; i < n; ++i)
         doku.AddValue(2, r500KesKasKessel(i), m_Reih[size_t(i)].GetText());
-    doku.AddHeading(1, r500KesKasTr("Automatischer Kesseltausch"), true);
+    doku.AddHeading(1, r500KesKasTr(PTR_("Automatischer Kesseltausch")), true);
     for (int i = 0; i < n; ++i)
-        doku.AddValue(2, r500KesKasKessel(i), r500KesKasTr(m_Tau[size_t(i)].GetWert() ? "Ja" : "Nein"));
-    doku.AddHeading(1, r500KesKasTr("Betriebsdauer bisher"), true);
+        doku.AddValue(2, r500KesKasKessel(i),
+                      r500KesKasTr(m_Tau[size_t(i)].GetWert() ? PTR_("Ja") : PTR_("Nein")));
+    doku.AddHeading(1, r500KesKasTr(PTR_("Betriebsdauer bisher")), true);
     for (int i = 0; i < n; ++i)
         doku.AddValue(2, r500KesKasKessel(i),
                       wxString::Format("%d ", int(m_Std[size_t(i)])) + r500KesKasTr("Std"));
-    doku.AddValue(1, r500KesKasTr("Diff. Betriebsstd. für Kesseltausch"), m_ZDT.GetText());
+    doku.AddValue(1, r500KesKasTr(PTR_("Diff. Betriebsstd. für Kesseltausch")), m_ZDT.GetText());
     for (int i = 0; i < n; ++i) {
-        doku.AddHeading(0, r500KesKasTr("Kessel") + wxString::Format(" %d", i + 1), true);
+        doku.AddHeading(0, r500KesKasTr(PTRNC_("22", "Kessel")) + wxString::Format(" %d", i + 1), true);
         doku.AddValue(1, r500KesKasTr("Diff. Ein"), m_DEin[size_t(i)].GetText());
         doku.AddValue(1, r500KesKasTr("Diff. Aus"), m_DAus[size_t(i)].GetText());
-        doku.AddValue(1, r500KesKasTr("Zeitverzg."), m_Verz[size_t(i)].GetText());
+        doku.AddValue(1, r500KesKasTr(PTR_("Zeitverzg.")), m_Verz[size_t(i)].GetText());
     }
 }
 

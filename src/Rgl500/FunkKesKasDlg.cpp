@@ -9,6 +9,7 @@
 #include "Rgl500/FunkDlgRahmen.h"
 #include "Rgl500/FunkKesKas.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 #include "common/ZoValidators.h"
 
 #include <wx/intl.h>
@@ -69,11 +70,11 @@ void r500DlgKesKas::CreateControls()
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     const int diff = ZOTextWidth(ZOTextWidthIndexForLetters(8));
     const auto zeile = [b](wxWindow* in, wxSizer* sizer, int id, const wxString& text, int breite) {
-        auto* z = new r500WertJitBox(in, id, text + ":", breite, wxString());
+        auto* z = new r500WertJitBox(in, id, text + PTR_(":"), breite, wxString());
         sizer->Add(z, 0, wxEXPAND | wxALL, b);
         return z;
     };
-    m_Kess = new r500WertJitBox(panel, IdKesselAnz, r500KesKasDlgTr("Anzahl Kessel") + ":",
+    m_Kess = new r500WertJitBox(panel, IdKesselAnz, r500KesKasDlgTr(PTR_("Anzahl Kessel")) + PTR_(":"),
                                 ZOTextWidth(ZOTextWidthIndexForLetters(2)), wxString());
     par->Add(m_Kess, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
 
@@ -82,16 +83,16 @@ void r500DlgKesKas::CreateControls()
     auto* stufen = new wxGridSizer(anz);
     spalte->Add(stufen, 0, wxEXPAND | wxLEFT | wxRIGHT, 2 * b);
     for (int i = 0; i < anz; ++i) {
-        auto* box =
-            new wxStaticBoxSizer(wxVERTICAL, panel, wxString::Format(r500KesKasDlgTr("%d. Kessel"), i + 1));
+        auto* box = new wxStaticBoxSizer(wxVERTICAL, panel,
+                                         wxString::Format(r500KesKasDlgTr(PTR_("%d. Kessel")), i + 1));
         stufen->Add(box, 0, wxEXPAND | wxALL, b);
         wxWindow* sb = box->GetStaticBox();
         m_DEin[size_t(i)] = zeile(sb, box, IdDiff + 2 * i, r500KesKasDlgTr("Diff. Ein"), diff);
         m_DAus[size_t(i)] = zeile(sb, box, IdDiff + 2 * i + 1, r500KesKasDlgTr("Diff. Aus"), diff);
-        m_Verz[size_t(i)] = zeile(sb, box, wxID_ANY, r500KesKasDlgTr("Verzög."), diff);
+        m_Verz[size_t(i)] = zeile(sb, box, wxID_ANY, r500KesKasDlgTr(PTR_("Verzög.")), diff);
     }
 
-    auto* service = new wxStaticBoxSizer(wxVERTICAL, panel, r500KesKasDlgTr("Servicemenü"));
+    auto* service = new wxStaticBoxSizer(wxVERTICAL, panel, r500KesKasDlgTr(PTR_("Servicemenü")));
     spalte->Add(service, 0, wxEXPAND | wxALL, b);
     wxWindow* ssb = service->GetStaticBox();
     auto* dienste = new wxGridSizer(anz);
@@ -101,21 +102,23 @@ void r500DlgKesKas::CreateControls()
         dienste->Add(box, 0, wxEXPAND | wxALL, b);
         return box;
     };
-    const auto kessel = [](int i) { return r500KesKasDlgTr("Kessel") + " " + r500KesKasDlgBuchstaben[i]; };
-    wxStaticBoxSizer* reihe = gruppe("Kesselreihenfolge");
+    const auto kessel = [](int i) {
+        return r500KesKasDlgTr(PTRNC_("22", "Kessel")) + " " + r500KesKasDlgBuchstaben[i];
+    };
+    wxStaticBoxSizer* reihe = gruppe(PTR_("Kesselreihenfolge"));
     for (int i = 0; i < anz; ++i)
         m_Reih[size_t(i)] = zeile(reihe->GetStaticBox(), reihe, wxID_ANY, kessel(i),
                                   ZOTextWidth(ZOTextWidthIndexForLetters(2)));
-    wxStaticBoxSizer* tausch = gruppe("Automat. Kesseltausch");
+    wxStaticBoxSizer* tausch = gruppe(PTR_("Automat. Kesseltausch"));
     for (int i = 0; i < anz; ++i)
         m_Tau[size_t(i)] = zeile(tausch->GetStaticBox(), tausch, wxID_ANY, kessel(i),
                                  ZOTextWidth(ZOTextWidthIndexForLetters(5)));
-    wxStaticBoxSizer* dauer = gruppe("Betriebsdauer bisher");
+    wxStaticBoxSizer* dauer = gruppe(PTR_("Betriebsdauer bisher"));
     wxWindow* dsb = dauer->GetStaticBox();
     for (int i = 0; i < anz; ++i) {
         auto* z = new wxBoxSizer(wxHORIZONTAL);
         dauer->Add(z, 0, wxEXPAND | wxALL, b);
-        z->Add(new wxStaticText(dsb, wxID_ANY, kessel(i) + ":"), 0, wxALIGN_CENTER_VERTICAL);
+        z->Add(new wxStaticText(dsb, wxID_ANY, kessel(i) + PTR_(":")), 0, wxALIGN_CENTER_VERTICAL);
         z->AddStretchSpacer();
         auto* feld = new wxTextCtrl(dsb, IdStd + i, wxString(), wxDefaultPosition,
                                     ConvertDialogToPixels(wxSize(30, -1)));
@@ -127,9 +130,9 @@ void r500DlgKesKas::CreateControls()
         z->Add(new wxStaticText(dsb, wxID_ANY, r500KesKasDlgTr("Std")), 0, wxALIGN_CENTER_VERTICAL);
         m_StdFeld[size_t(i)] = feld;
     }
-    m_ZDT = new r500WertJitBox(ssb, wxID_ANY,
-                               r500KesKasDlgTr("Unterschied Betriebsstunden für Kesseltausch") + ":",
-                               ZOTextWidth(ZOTextWidthIndexForLetters(9)), wxString());
+    m_ZDT = new r500WertJitBox(
+        ssb, wxID_ANY, r500KesKasDlgTr(PTR_("Unterschied Betriebsstunden für Kesseltausch")) + PTR_(":"),
+        ZOTextWidth(ZOTextWidthIndexForLetters(9)), wxString());
     service->Add(m_ZDT, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
     // The caption in bold, set once its rows took the plain font.
     wxFont fett = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
@@ -138,9 +141,9 @@ void r500DlgKesKas::CreateControls()
 
     wxBoxSizer* aus = GetSeitenSizer(SeiteAusgaenge);
     for (int i = 0; i < anz; ++i) {
-        m_Anf[size_t(i)] =
-            new r500AusSchaltBox(GetPanel(SeiteAusgaenge), v.GetAnf(i),
-                                 r500KesKasDlgTr("Anforderung Kessel") + " " + r500KesKasDlgBuchstaben[i]);
+        m_Anf[size_t(i)] = new r500AusSchaltBox(GetPanel(SeiteAusgaenge), v.GetAnf(i),
+                                                r500KesKasDlgTr(PTRNC_("22", "Anforderung Kessel")) + " " +
+                                                    r500KesKasDlgBuchstaben[i]);
         aus->Add(m_Anf[size_t(i)], 0, wxALL | wxALIGN_CENTER_HORIZONTAL, b);
     }
 

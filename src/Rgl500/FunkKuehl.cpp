@@ -61,11 +61,12 @@ void r500FunkKuehl::BaueGlieder()
 
 const std::vector<r500PinZeile>& r500FunkKuehl::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "Ref", "Referenztemp.", "20", 1},
-                                                   {true, 2, 2, "Max", "Maximaltemp. Ref.", "20", 0},
-                                                   {false, 1, 0, "StGr", "Stellgrösse", "16", 3},
-                                                   {false, 2, 2, "Kuehl", "Kühlung", "16", 2}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "Ref", PTRC_("20", "Referenztemp."), "20", 1},
+        {true, 2, 2, "Max", PTRNC_("20", "Maximaltemp. Ref."), "20", 0},
+        {false, 1, 0, "StGr", PTRC_("16", "Stellgrösse"), "16", 3},
+        {false, 2, 2, "Kuehl", PTRNCC_("16", "22", "Kühlung"), "16", 2}};
     return pins;
 }
 
@@ -125,7 +126,9 @@ void r500DlgKuehl::CreateControls()
     NeueEinVarSeite(vorlage, 2);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) { return wxGetTranslation(wxString::FromUTF8(text)) + ":"; };
+    const auto label = [](const char* text) {
+        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
+    };
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     auto* gruppen = new wxGridSizer(2, 0, b);
@@ -134,13 +137,14 @@ void r500DlgKuehl::CreateControls()
     gruppen->Add(fenster, 0, wxEXPAND);
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     NeueJitZeile(fenster, vorlage, vorlage.GetZEin(), wxID_ANY, label("Von"), breite);
-    NeueJitZeile(fenster, vorlage, vorlage.GetZAus(), wxID_ANY, label("Bis"), breite);
+    NeueJitZeile(fenster, vorlage, vorlage.GetZAus(), wxID_ANY, label(PTR_("Bis")), breite);
     auto* ref = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Referenztemperatur"));
     gruppen->Add(ref, 0, wxEXPAND);
     m_Max = NeueEigenwertZeile(panel, ref, 2, wxID_ANY, label("T.Ref.Max"), breite, wxGetTranslation("E.V."));
     m_DEin = NeueJitZeile(ref, vorlage, vorlage.GetDEin(), IdDEin, label("Diff. Ein"), breite);
     m_DAus = NeueJitZeile(ref, vorlage, vorlage.GetDAus(), IdDAus, label("Diff. Aus"), breite);
-    NeueJitZeile(par, vorlage, vorlage.GetStGrWert(), wxID_ANY, label("Stellgröße"), breite);
+    NeueJitZeile(par, vorlage, vorlage.GetStGrWert(), wxID_ANY, label(PTRNCC_("16", "20", "Stellgröße")),
+                 breite);
 
     wxBoxSizer* aus = GetSeitenSizer(SeiteAusgaenge);
     m_StGr = new r500AusDrehBox(GetPanel(SeiteAusgaenge), vorlage.GetStGr(), vorlage.GetStGr().GetName());

@@ -7,6 +7,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -18,7 +19,7 @@ namespace
 {
 
 // The pair of feed minus reference keeps its German name in messages.
-const char* const r500LadepumpeZR = "Differenz Zub. - Ref.";
+const char* const r500LadepumpeZR = PTR_("Differenz Zub. - Ref.");
 
 } // namespace
 
@@ -73,9 +74,12 @@ void r500FunkLadepumpe::BaueGlieder()
 const std::vector<r500PinZeile>& r500FunkLadepumpe::PinTabelle() const
 {
     static const std::vector<r500PinZeile> pins = {
-        {true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},  {true, 1, 1, "Zub", "Zubringertemp.", "20", 1},
-        {true, 2, 2, "Ref", "Referenztemp.", "20", 1},     {true, 3, 3, "Min", "Mindesttemp. Zub.", "20", 0},
-        {true, 4, 4, "Max", "Maximaltemp. Ref.", "20", 0}, {false, 1, 0, "Pump", "Ladepumpe", "16", 2}};
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "Zub", PTRC_("20", "Zubringertemp."), "20", 1},
+        {true, 2, 2, "Ref", PTRC_("20", "Referenztemp."), "20", 1},
+        {true, 3, 3, "Min", PTRC_("20", "Mindesttemp. Zub."), "20", 0},
+        {true, 4, 4, "Max", PTRNC_("20", "Maximaltemp. Ref."), "20", 0},
+        {false, 1, 0, "Pump", PTRNCC_("16", "22", "Ladepumpe"), "16", 2}};
     return pins;
 }
 
@@ -104,7 +108,7 @@ void r500FunkLadepumpe::ZuTextParameter(DokuTextFile& doku) const
         doku.AddValue(1, wxGetTranslation("Diff. Ein"), ein.GetText());
         doku.AddValue(1, wxGetTranslation("Diff. Aus"), aus.GetText());
     };
-    paar(wxGetTranslation("Zubringertemperatur"), &m_Min, "T.Zub.Min", m_DEZub, m_DAZub);
+    paar(wxGetTranslation("Zubringertemperatur"), &m_Min, PTR_("T.Zub.Min"), m_DEZub, m_DAZub);
     paar(wxGetTranslation("Referenztemperatur"), &m_Max, "T.Ref.Max", m_DERef, m_DARef);
     paar(wxGetTranslation(r500LadepumpeZR), nullptr, nullptr, m_DEZR, m_DAZR);
 }
@@ -140,7 +144,9 @@ void r500DlgLadepumpe::CreateControls()
     NeueEinVarSeite(vorlage, 2);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) { return wxGetTranslation(wxString::FromUTF8(text)) + ":"; };
+    const auto label = [](const char* text) {
+        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
+    };
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     const wxString ev = wxGetTranslation("E.V.");
     wxPanel* panel = GetPanel(SeiteParameter);
@@ -158,7 +164,7 @@ void r500DlgLadepumpe::CreateControls()
     auto* reihe = new wxBoxSizer(wxHORIZONTAL);
     par->Add(reihe, 0, wxALIGN_CENTER_HORIZONTAL);
     auto* zub = gruppe(reihe, "Zubringertemperatur", 0);
-    m_MinZeile = NeueEigenwertZeile(panel, zub, 3, wxID_ANY, label("T.Zub.Min"), breite, ev);
+    m_MinZeile = NeueEigenwertZeile(panel, zub, 3, wxID_ANY, label(PTR_("T.Zub.Min")), breite, ev);
     diff(zub, vorlage.GetDEZub(), vorlage.GetDAZub(), IdDEZub);
     auto* ref = gruppe(reihe, "Referenztemperatur", 0);
     m_MaxZeile = NeueEigenwertZeile(panel, ref, 4, wxID_ANY, label("T.Ref.Max"), breite, ev);

@@ -3,6 +3,7 @@
 #include "Rgl500/FunkLogik.h"
 
 #include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -12,7 +13,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500FunkLogik, r500FunkRahmen);
 namespace
 {
 
-const char* const r500LogikFunkTexte[] = {"Aus", "Oder", "Und", "Flip Flop"};
+const char* const r500LogikFunkTexte[] = {PTRNC_("Pin", "Aus"), PTRNC_("22", "Oder"), PTRNC_("22", "Und"),
+                                          PTRNC_("22", "Flip Flop")};
 
 r500EinVar r500LogikEingang(r500FunkLogik* funk, size_t k)
 {
@@ -81,13 +83,13 @@ void r500FunkLogik::BaueGlieder()
 const std::vector<r500PinZeile>& r500FunkLogik::PinTabelle() const
 {
     static const std::vector<r500PinZeile> pins = [] {
-        std::vector<r500PinZeile> p = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0}};
+        std::vector<r500PinZeile> p = {{true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0}};
         static const char* const keys[] = {"EV1", "EV2", "EV3", "EV4", "EV5", "EV6"};
         for (int n = 1; n <= AnzEingaenge; ++n)
-            p.push_back({true, n, n, keys[n - 1], "Eingangsvariable", "16", 0, n});
-        p.push_back({false, 1, 0, "Erg", "Ergebnis", "16", 2});
+            p.push_back({true, n, n, keys[n - 1], PTRNCC_("16", "20", "Eingangsvariable"), "16", 0, n});
+        p.push_back({false, 1, 0, "Erg", PTRNC_("16", "Ergebnis"), "16", 2});
         // Right-hand row 1 stays free.
-        p.push_back({false, 2, 2, "Inv", "Inv. Ergebnis", "16", 2});
+        p.push_back({false, 2, 2, "Inv", PTRC_("16", "Inv. Ergebnis"), "16", 2});
         return p;
     }();
     return pins;
@@ -111,7 +113,7 @@ bool r500FunkLogik::GetRam(int& a, int& b) const
 
 wxString r500FunkLogik::AusVarDokuText(int n) const
 {
-    return wxGetTranslation(n == 1 ? "Ergebnis" : "Inv.Ergebnis");
+    return wxGetTranslation(n == 1 ? PTRNC_("16", "Ergebnis") : PTR_("Inv.Ergebnis"));
 }
 
 void r500FunkLogik::ZuTextParameter(DokuTextFile& doku) const

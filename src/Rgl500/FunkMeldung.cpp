@@ -25,13 +25,15 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500FunkMeldung, r500FunkRahmen);
 namespace
 {
 
-const char* const r500MeldTypTexte[] = {"unbenutzt", "Fehler", "Warnung", "Störung", "Meldung"};
+const char* const r500MeldTypTexte[] = {PTRNC_("22", "unbenutzt"), PTRNC_("16", "Fehler"), PTR_("Warnung"),
+                                        PTRNC_("22", "Störung"), PTRNC_("22", "Meldung")};
 
-const char* const r500MeldUrsachen[] = {"RIV500:------------", "RIV500:Zirkulation", "RIV500:Übertemp.",
-                                        "RIV500:Mindesttemp.", "RIV500:Sensor",      "RIV500:Sensor10",
-                                        "RIV500:Sensor1",      "RIV500:Ausgang",     "RIV500:Ausgang10",
-                                        "RIV500:Ausgang1",     "RIV500:Brenner",     "RIV500:Netzwerk"};
-const char* const r500MeldUnbenutzt[] = {"RIV500:unbenutzt"};
+const char* const r500MeldUrsachen[] = {
+    PTR_("RIV500:------------"), PTR_("RIV500:Zirkulation"), PTR_("RIV500:Übertemp."),
+    PTR_("RIV500:Mindesttemp."), PTR_("RIV500:Sensor"),      PTR_("RIV500:Sensor10"),
+    PTR_("RIV500:Sensor1"),      PTR_("RIV500:Ausgang"),     PTR_("RIV500:Ausgang10"),
+    PTR_("RIV500:Ausgang1"),     PTR_("RIV500:Brenner"),     PTR_("RIV500:Netzwerk")};
+const char* const r500MeldUnbenutzt[] = {PTR_("RIV500:unbenutzt")};
 
 const wxArrayString& r500MeldUrsachenListe()
 {
@@ -69,13 +71,13 @@ r500MeldTyp::r500MeldTyp(const wxString& name, uint8_t wert) : r500WertEnum(name
 // ---------------------------------------------------------------- block
 
 r500FunkMeldung::r500FunkMeldung(bool mitPins)
-    : r500FunkRahmen(Typ, 3), m_Akt(r500MeldEingang(this, 1, "Akt", "Aktivieren")),
-      m_Loe(r500MeldEingang(this, 2, "Loe", "Löschen")), m_MTyp("typ"), m_Warn("Warn", 0),
+    : r500FunkRahmen(Typ, 3), m_Akt(r500MeldEingang(this, 1, "Akt", PTRNC_("16", "Aktivieren"))),
+      m_Loe(r500MeldEingang(this, 2, "Loe", PTRNC_("16", "Löschen"))), m_MTyp("typ"), m_Warn("Warn", 0),
       m_Meld(this, 1, r500AusVarTyp::KeinAusgang, "Meld", ZOTr("Meldung aktiv")),
       m_NEin(r500MeldAusgang(this, 2, "NEin", "Normal Ein")),
-      m_DEin(r500MeldAusgang(this, 3, "DEin", "Dominant Ein")),
-      m_DAus(r500MeldAusgang(this, 4, "DAus", "Dominant Aus")),
-      m_Entr(r500MeldAusgang(this, 5, "Entr", "Störung entriegeln"))
+      m_DEin(r500MeldAusgang(this, 3, "DEin", PTRNC_("16", "Dominant Ein"))),
+      m_DAus(r500MeldAusgang(this, 4, "DAus", PTRNC_("16", "Dominant Aus"))),
+      m_Entr(r500MeldAusgang(this, 5, "Entr", PTR_("Störung entriegeln")))
 {
     BaueGlieder();
     if (mitPins)
@@ -114,10 +116,11 @@ void r500FunkMeldung::BaueGlieder()
 
 const std::vector<r500PinZeile>& r500FunkMeldung::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "Akt", "Meldung aktivieren", "16", 0},
-                                                   {true, 2, 2, "Loe", "Meldung löschen", "16", 0},
-                                                   {false, 1, 0, "Meld", "Meldung aktiv", "16", 1}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "Akt", PTRNC_("16", "Meldung aktivieren"), "16", 0},
+        {true, 2, 2, "Loe", PTRNC_("16", "Meldung löschen"), "16", 0},
+        {false, 1, 0, "Meld", PTRNC_("16", "Meldung aktiv"), "16", 1}};
     return pins;
 }
 
@@ -286,12 +289,12 @@ void r500DlgMeldung::CreateControls()
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     par->Detach(m_BezBox);
     m_BezBox->SetBenDefOhneErsten(false);
-    m_Typ = NeueJitZeile(par, vorlage, vorlage.GetMeldTyp(), IdTyp, wxGetTranslation("Typ") + ":",
+    m_Typ = NeueJitZeile(par, vorlage, vorlage.GetMeldTyp(), IdTyp, wxGetTranslation("Typ") + PTR_(":"),
                          ZOTextWidth(ZOTextWidthIndexForLetters(7)));
     par->AddSpacer(FromDIP(5));
     par->Add(m_BezBox, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, FromDIP(5));
     par->AddSpacer(FromDIP(5));
-    m_Warn = NeueJitZeile(par, vorlage, vorlage.GetWarn(), wxID_ANY, wxGetTranslation("Warnton") + ":",
+    m_Warn = NeueJitZeile(par, vorlage, vorlage.GetWarn(), wxID_ANY, wxGetTranslation("Warnton") + PTR_(":"),
                           ZOTextWidth(ZOTW_TEMPERATUR));
     wxBoxSizer* aus = GetSeitenSizer(SeiteAusgaenge);
     NeueSchaltZeile(aus, vorlage, 2, ZOTr("Normal Ein"), true);

@@ -6,6 +6,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -16,7 +17,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500FunkMischer, r500FunkRahmen);
 namespace
 {
 
-const char* const r500MischPosTexte[] = {"Öffnen", "Schließen", "Unverändert"};
+const char* const r500MischPosTexte[] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
+                                         PTR_("Unverändert")};
 
 } // namespace
 
@@ -71,11 +73,12 @@ void r500FunkMischer::BaueGlieder()
 
 const std::vector<r500PinZeile>& r500FunkMischer::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "RegT", "Regeltemp.", "20", 1},
-                                                   {true, 2, 2, "Soll", "Sollwert", "20", 0},
-                                                   {false, 1, 0, "RegST", "Regelsolltemp.", "16", 1},
-                                                   {false, 2, 1, "Misch", "Mischer", "16", 4}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "RegT", PTRC_("20", "Regeltemp."), "20", 1},
+        {true, 2, 2, "Soll", PTRNCCC_("16", "20", "22", "Sollwert"), "20", 0},
+        {false, 1, 0, "RegST", PTRNC_("16", "Regelsolltemp."), "16", 1},
+        {false, 2, 1, "Misch", PTRNCC_("16", "22", "Mischer"), "16", 4}};
     return pins;
 }
 
@@ -116,7 +119,9 @@ void r500DlgMischer::CreateControls()
     NeueEinVarSeite(vorlage, 2);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) { return wxGetTranslation(wxString::FromUTF8(text)) + ":"; };
+    const auto label = [](const char* text) {
+        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
+    };
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
@@ -125,7 +130,7 @@ void r500DlgMischer::CreateControls()
     par->Add(reg, 0, wxEXPAND | wxALL, b);
     m_SollZeile =
         NeueEigenwertZeile(panel, reg, 2, wxID_ANY, label("T.Reg.Soll"), breite, wxGetTranslation("E.V."));
-    NeueJitZeile(reg, vorlage, vorlage.GetDiff(), wxID_ANY, label("Differenz"), breite);
+    NeueJitZeile(reg, vorlage, vorlage.GetDiff(), wxID_ANY, label(PTRNC_("20", "Differenz")), breite);
     NeueJitZeile(par, vorlage, vorlage.GetPos(), wxID_ANY, label("Wenn Freig. = Aus, Mischer"), breite);
 
     m_Misch = new r500AusMischBox(GetPanel(SeiteAusgaenge), vorlage.GetMisch(), vorlage.GetMisch().GetName());

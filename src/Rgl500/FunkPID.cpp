@@ -8,6 +8,7 @@
 #include "Rgl500/RGL500Helfer.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoDrawResources.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
@@ -23,8 +24,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500FunkPID, r500FunkRahmen);
 namespace
 {
 
-const char* const r500PIDModusTexte[] = {"Aus", "Normal", "Invers"};
-const char* const r500PIDBedTexte[] = {"Ist > Schw", "Ist < Schw"};
+const char* const r500PIDModusTexte[] = {PTRNC_("Pin", "Aus"), PTRNC_("Pin", "Normal"),
+                                         PTRNC_("Pin", "Invers")};
+const char* const r500PIDBedTexte[] = {PTR_("Ist > Schw"), PTR_("Ist < Schw")};
 
 // An own input variable: a temperature that may stay unconnected, or with a
 // set value for the time it has no source.
@@ -68,16 +70,16 @@ r500WertPIDEreignisBed::r500WertPIDEreignisBed(const wxString& name, uint8_t wer
 
 r500FunkPID::r500FunkPID(bool mitPins)
     : r500FunkRahmen(Typ, 12),
-      m_ATemp(r500PIDVar(this, 1, "ATemp", "Temp. Absolutwertreg.", r500Rahmen::Egal())),
-      m_ASoll(r500PIDVar(this, 2, "ASoll", "Sollwert Absolutwertreg.", r500PIDSoll("AbsSoll", 50),
+      m_ATemp(r500PIDVar(this, 1, "ATemp", PTR_("Temp. Absolutwertreg."), r500Rahmen::Egal())),
+      m_ASoll(r500PIDVar(this, 2, "ASoll", PTR_("Sollwert Absolutwertreg."), r500PIDSoll("AbsSoll", 50),
                          r500BenTyp::Sollwert)),
-      m_DTPlus(r500PIDVar(this, 3, "DTPlus", "Temp.(+) Differenzreg.", r500Rahmen::Egal())),
-      m_DTMinus(r500PIDVar(this, 4, "DTMinus", "Temp.(-) Differenzreg.", r500Rahmen::Egal())),
-      m_EAktT(r500PIDVar(this, 5, "EAktT", "Aktivierungstemp. Ereignisreg.", r500Rahmen::Egal())),
-      m_ESchw(r500PIDVar(this, 6, "ESchw", "Aktivierschwelle Ereignisreg.", r500PIDSoll("ESchw", 60),
+      m_DTPlus(r500PIDVar(this, 3, "DTPlus", PTR_("Temp.(+) Differenzreg."), r500Rahmen::Egal())),
+      m_DTMinus(r500PIDVar(this, 4, "DTMinus", PTR_("Temp.(-) Differenzreg."), r500Rahmen::Egal())),
+      m_EAktT(r500PIDVar(this, 5, "EAktT", PTR_("Aktivierungstemp. Ereignisreg."), r500Rahmen::Egal())),
+      m_ESchw(r500PIDVar(this, 6, "ESchw", PTR_("Aktivierschwelle Ereignisreg."), r500PIDSoll("ESchw", 60),
                          r500BenTyp::Sollwert)),
-      m_ERegT(r500PIDVar(this, 7, "ERegT", "Regeltemp. Ereignisreg.", r500Rahmen::Egal())),
-      m_ESoll(r500PIDVar(this, 8, "ESoll", "Sollwert Ereignisreg.", r500PIDSoll("ESoll", 90),
+      m_ERegT(r500PIDVar(this, 7, "ERegT", PTR_("Regeltemp. Ereignisreg."), r500Rahmen::Egal())),
+      m_ESoll(r500PIDVar(this, 8, "ESoll", PTR_("Sollwert Ereignisreg."), r500PIDSoll("ESoll", 90),
                          r500BenTyp::Sollwert)),
       m_AMod("AMod"), m_DMod("DMod"), m_DSoll("DSoll", 80, 12, 3, 0, 189), m_EMod("EMod"), m_EBed("EBed"),
       m_StMax("StMax", 30, 5, 0, 0, 100), m_StMin("StMin", 0, 5, 0, 0, 100), m_P("P", 10, 5, 0, 1, 100),
@@ -129,16 +131,17 @@ void r500FunkPID::BaueGlieder()
 
 const std::vector<r500PinZeile>& r500FunkPID::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 2, "ATemp", "Temp.", "20", 0},
-                                                   {true, 2, 3, "ASoll", "Sollwert", "20", 0},
-                                                   {true, 3, 5, "DTPlus", "Temp.(+)", "20", 0},
-                                                   {true, 4, 6, "DTMinus", "Temp.(-)", "20", 0},
-                                                   {true, 5, 8, "EAktT", "Aktivierungstemp.", "20", 0},
-                                                   {true, 6, 9, "ESchw", "Aktivierungsschw.", "20", 0},
-                                                   {true, 7, 10, "ERegT", "Regeltemp.", "20", 0},
-                                                   {true, 8, 11, "ESoll", "Sollwert", "20", 0},
-                                                   {false, 1, 0, "StGr", "Stellgrösse", "16", 3}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 2, "ATemp", PTRNC_("20", "Temp."), "20", 0},
+        {true, 2, 3, "ASoll", PTRNCCC_("16", "20", "22", "Sollwert"), "20", 0},
+        {true, 3, 5, "DTPlus", PTRC_("20", "Temp.(+)"), "20", 0},
+        {true, 4, 6, "DTMinus", PTRC_("20", "Temp.(-)"), "20", 0},
+        {true, 5, 8, "EAktT", PTRC_("20", "Aktivierungstemp."), "20", 0},
+        {true, 6, 9, "ESchw", PTRC_("20", "Aktivierungsschw."), "20", 0},
+        {true, 7, 10, "ERegT", PTRC_("20", "Regeltemp."), "20", 0},
+        {true, 8, 11, "ESoll", PTRNCCC_("16", "20", "22", "Sollwert"), "20", 0},
+        {false, 1, 0, "StGr", PTRC_("16", "Stellgrösse"), "16", 3}};
     return pins;
 }
 
@@ -186,14 +189,14 @@ void r500FunkPID::ZuTextParameter(DokuTextFile& doku) const
     };
     doku.AddHeading(0, wxGetTranslation("Absolutwertreg."), true);
     doku.AddValue(1, wxGetTranslation("Modus"), m_AMod.GetText());
-    soll(m_ASoll, "T.Abs.Soll");
+    soll(m_ASoll, PTR_("T.Abs.Soll"));
     doku.AddHeading(0, wxGetTranslation("Differenzregelung"), true);
     doku.AddValue(1, wxGetTranslation("Modus"), m_DMod.GetText());
     doku.AddValue(1, wxGetTranslation("Diff. Soll"), m_DSoll.GetText());
     doku.AddHeading(0, wxGetTranslation("Ereignisregelung"), true);
     doku.AddValue(1, wxGetTranslation("Modus"), m_EMod.GetText());
     doku.AddValue(1, wxGetTranslation("Beding."), m_EBed.GetText());
-    soll(m_ESchw, "T.Akt.Schw");
+    soll(m_ESchw, PTR_("T.Akt.Schw"));
     soll(m_ESoll, "T.Reg.Soll");
     doku.AddHeading(0, wxGetTranslation("Stellgröße"), true);
     doku.AddValue(1, wxGetTranslation("Maximal"), m_StMax.GetText());
@@ -223,7 +226,9 @@ void r500DlgPID::CreateControls()
     NeueEinVarSeite(vorlage, 3, true);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) { return wxGetTranslation(wxString::FromUTF8(text)) + ":"; };
+    const auto label = [](const char* text) {
+        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
+    };
     const wxString ev = wxGetTranslation("E.V.");
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     wxPanel* panel = GetPanel(SeiteParameter);
@@ -235,24 +240,24 @@ void r500DlgPID::CreateControls()
     };
     auto* oben = new wxBoxSizer(wxHORIZONTAL);
     par->Add(oben, 0, wxALIGN_CENTER_HORIZONTAL);
-    auto* abs = gruppe(oben, "Absolutwertreg.");
+    auto* abs = gruppe(oben, PTRNC_("16", "Absolutwertreg."));
     NeueJitZeile(abs, vorlage, vorlage.GetAMod(), wxID_ANY, label("Modus"), breite);
-    m_Soll[0] = NeueEigenwertZeile(panel, abs, 2, wxID_ANY, label("T.Abs.Soll"), breite, ev);
-    auto* diff = gruppe(oben, "Differenzreg.");
+    m_Soll[0] = NeueEigenwertZeile(panel, abs, 2, wxID_ANY, label(PTR_("T.Abs.Soll")), breite, ev);
+    auto* diff = gruppe(oben, PTRNC_("16", "Differenzreg."));
     NeueJitZeile(diff, vorlage, vorlage.GetDMod(), wxID_ANY, label("Modus"), breite);
     NeueJitZeile(diff, vorlage, vorlage.GetDSoll(), wxID_ANY, label("Diff. Soll"), breite);
-    auto* ereignis = gruppe(oben, "Ereignisreg.");
+    auto* ereignis = gruppe(oben, PTRNC_("16", "Ereignisreg."));
     NeueJitZeile(ereignis, vorlage, vorlage.GetEMod(), wxID_ANY, label("Modus"), breite);
     NeueJitZeile(ereignis, vorlage, vorlage.GetEBed(), wxID_ANY, label("Beding."), breite);
-    m_Soll[1] = NeueEigenwertZeile(panel, ereignis, 6, wxID_ANY, label("T.Akt.Schw"), breite, ev);
+    m_Soll[1] = NeueEigenwertZeile(panel, ereignis, 6, wxID_ANY, label(PTR_("T.Akt.Schw")), breite, ev);
     m_Soll[2] = NeueEigenwertZeile(panel, ereignis, 8, wxID_ANY, label("T.Reg.Soll"), breite, ev);
 
     auto* unten = new wxBoxSizer(wxHORIZONTAL);
     par->Add(unten, 0, wxALIGN_CENTER_HORIZONTAL);
-    auto* stgr = gruppe(unten, "Stellgröße");
+    auto* stgr = gruppe(unten, PTRNCC_("16", "20", "Stellgröße"));
     NeueJitZeile(stgr, vorlage, vorlage.GetStMax(), wxID_ANY, label("Maximal"), breite);
     NeueJitZeile(stgr, vorlage, vorlage.GetStMin(), wxID_ANY, label("Minimal"), breite);
-    auto* regel = gruppe(unten, "Regelparameter");
+    auto* regel = gruppe(unten, PTRNC_("20", "Regelparameter"));
     NeueJitZeile(regel, vorlage, vorlage.GetP(), wxID_ANY, "P:", breite);
     regel->AddStretchSpacer(5);
     NeueJitZeile(regel, vorlage, vorlage.GetI(), wxID_ANY, "I:", breite);

@@ -6,6 +6,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -16,8 +17,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500FunkProfil, r500FunkRahmen);
 namespace
 {
 
-const char* const r500ProfilPrGrTexte[] = {"dim.los",     "Temperatur", "Solarstr.",  "Zeit",
-                                           "Anzahl Imp.", "Wärmem.kWh", "Wärmem.MWh", "Leistung"};
+const char* const r500ProfilPrGrTexte[] = {PTR_("dim.los"),     PTRNCC_("16", "20", "Temperatur"),
+                                           PTR_("Solarstr."),   PTRNC_("22", "Zeit"),
+                                           PTR_("Anzahl Imp."), PTR_("Wärmem.kWh"),
+                                           PTR_("Wärmem.MWh"),  PTRNCCC_("16", "20", "22", "Leistung")};
 
 struct r500ProfilTyp {
     int skala, einheit;
@@ -51,9 +54,9 @@ r500FunkProfil::r500FunkProfil(bool mitPins)
     : r500FunkRahmen(Typ, 6),
       m_SFgA(this, 1, "SFgA", wxGetTranslation("Sollwert (Freig.=Aus)"), r500EinVarTyp::Analog, false,
              r500BenTyp::Sollwert, r500Wert("SFgA", 0, 4, 2, 0, 250)),
-      m_Start(r500ProfilDigital(this, 2, "Start", "Start Profil")),
-      m_Stop(r500ProfilDigital(this, 3, "Stop", "Stop Profil")),
-      m_Reset(r500ProfilDigital(this, 4, "Reset", "Reset Profil")),
+      m_Start(r500ProfilDigital(this, 2, PTRNCC_("16", "22", "Start"), PTRNC_("16", "Start Profil"))),
+      m_Stop(r500ProfilDigital(this, 3, PTRNC_("22", "Stop"), PTRNC_("16", "Stop Profil"))),
+      m_Reset(r500ProfilDigital(this, 4, PTRNCC_("16", "22", "Reset"), PTRNC_("16", "Reset Profil"))),
       m_Takt(this, 5, "Takt", wxGetTranslation("Takt Profil"), r500EinVarTyp::Digital, false,
              r500BenTyp::Sollwert, r500Wert("Takt", 60, 14, 9, 1, 251)),
       m_St(r500Rahmen::Reihe<AnzStufen>(
@@ -123,15 +126,16 @@ void r500FunkProfil::BaueGlieder()
 
 const std::vector<r500PinZeile>& r500FunkProfil::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "SFgA", "Sollwert (Frg.=Aus)", "20", 0},
-                                                   {true, 2, 2, "Start", "Start Profil", "16", 0},
-                                                   {true, 3, 3, "Stop", "Stop Profil", "16", 0},
-                                                   {true, 4, 4, "Reset", "Reset Profil", "16", 0},
-                                                   {true, 5, 5, "Takt", "Takt Profil", "16", 0},
-                                                   {false, 1, 2, "Stat", "Profil Aktiv", "16", 2},
-                                                   {false, 2, 0, "Soll", "Sollwert", "16", 1},
-                                                   {false, 3, 1, "Stufe", "akt. Stufe", "16", 1}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "SFgA", PTRC_("20", "Sollwert (Frg.=Aus)"), "20", 0},
+        {true, 2, 2, PTRNCC_("16", "22", "Start"), PTRNC_("16", "Start Profil"), "16", 0},
+        {true, 3, 3, PTRNC_("22", "Stop"), PTRNC_("16", "Stop Profil"), "16", 0},
+        {true, 4, 4, PTRNCC_("16", "22", "Reset"), PTRNC_("16", "Reset Profil"), "16", 0},
+        {true, 5, 5, "Takt", PTRNC_("16", "Takt Profil"), "16", 0},
+        {false, 1, 2, "Stat", PTRNC_("16", "Profil Aktiv"), "16", 2},
+        {false, 2, 0, "Soll", PTRNCCC_("16", "20", "22", "Sollwert"), "16", 1},
+        {false, 3, 1, "Stufe", PTRNC_("16", "akt. Stufe"), "16", 1}};
     return pins;
 }
 
@@ -214,7 +218,7 @@ void r500DlgProfil::CreateControls()
     NeueEinVarSeite(vorlage, 2, true);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) { return wxGetTranslation(text) + ":"; };
+    const auto label = [](const char* text) { return wxGetTranslation(text) + PTR_(":"); };
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     auto* kopf = new wxGridSizer(2, 0, b);

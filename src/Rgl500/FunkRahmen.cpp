@@ -159,7 +159,8 @@ void PruefeDiffPaar(DatEeprom& ctx, const char* pos, const r500Funktion& funk, c
 {
     if (einGroesser ? ein.GetZahl() > aus.GetZahl() : ein.GetZahl() < aus.GetZahl())
         return;
-    const char* text = einGroesser ? "Diff. Ein nicht größer Diff. Aus" : "Diff. Ein nicht kleiner Diff. Aus";
+    const char* text =
+        einGroesser ? PTR_("Diff. Ein nicht größer Diff. Aus") : PTR_("Diff. Ein nicht kleiner Diff. Aus");
     const wxString wer = paar.empty() ? funk.GetBez() : funk.GetBez() + ", " + paar;
     ctx.AddErrorAt(pos, wer + ": " + wxGetTranslation(wxString::FromUTF8(text)));
 }

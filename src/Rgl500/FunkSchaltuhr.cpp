@@ -7,6 +7,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -34,15 +35,16 @@ wxString r500SchaltuhrTr(const char* text)
 
 r500FunkSchaltuhr::r500FunkSchaltuhr(bool mitPins)
     : r500FunkRahmen(Typ, 3),
-      m_Block(this, 1, "Block", r500SchaltuhrTr("Blockadeeingang"), r500EinVarTyp::Digital, false,
-              r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
+      m_Block(this, 1, "Block", r500SchaltuhrTr(PTRNC_("16", "Blockadeeingang")), r500EinVarTyp::Digital,
+              false, r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
       m_ZeitProg(1, 1, 0, 5), m_Soll("Soll", 5, 5, 2, 0, 99),
       m_BedT("BedT", 0, r500SchaltuhrSkalaTage, r500SchaltuhrTage, 0, 31),
       m_BedS("BedS", 60, r500SchaltuhrSkalaDauer, r500SchaltuhrDauer, 0, 202),
       m_BlT("BlT", 0, r500SchaltuhrSkalaTage, r500SchaltuhrTage, 0, 31),
       m_BlS("BlS", 60, r500SchaltuhrSkalaDauer, r500SchaltuhrDauer, 0, 202),
-      m_SollAus(this, 2, r500AusVarTyp::KeinAusgang, "Soll", r500SchaltuhrTr("Sollwert")),
-      m_Stat(this, 1, r500AusVarTyp::Schalt16, "Stat", r500SchaltuhrTr("Zeitbed. erfüllt"))
+      m_SollAus(this, 2, r500AusVarTyp::KeinAusgang, "Soll",
+                r500SchaltuhrTr(PTRNCCC_("16", "20", "22", "Sollwert"))),
+      m_Stat(this, 1, r500AusVarTyp::Schalt16, "Stat", r500SchaltuhrTr(PTRNC_("16", "Zeitbed. erfüllt")))
 {
     BaueGlieder();
     if (mitPins)
@@ -79,10 +81,11 @@ void r500FunkSchaltuhr::BaueGlieder()
 
 const std::vector<r500PinZeile>& r500FunkSchaltuhr::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "Block", "Blockadeeingang", "16", 0},
-                                                   {false, 1, 1, "Stat", "Zeitbed. erfüllt", "16", 2},
-                                                   {false, 2, 0, "Soll", "Sollwert", "16", 1}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "Block", PTRNC_("16", "Blockadeeingang"), "16", 0},
+        {false, 1, 1, "Stat", PTRNC_("16", "Zeitbed. erfüllt"), "16", 2},
+        {false, 2, 0, "Soll", PTRNCCC_("16", "20", "22", "Sollwert"), "16", 1}};
     return pins;
 }
 
@@ -97,10 +100,12 @@ void r500FunkSchaltuhr::ZuTextParameter(DokuTextFile& doku) const
 {
     m_ZeitProg.ZuText(doku, 0);
     if (m_ZeitProg.m_MitSollwert.GetWert())
-        doku.AddValue(0, r500SchaltuhrTr("Sollwert wenn ZP nicht erfüllt"), m_Soll.GetText());
+        doku.AddValue(0, r500SchaltuhrTr(PTR_("Sollwert wenn ZP nicht erfüllt")), m_Soll.GetText());
     if (m_Block.HatQuelle()) {
-        doku.AddValue(0, r500SchaltuhrTr("Min.Zeit Blockadebed."), m_BedT.GetText() + " " + m_BedS.GetText());
-        doku.AddValue(0, r500SchaltuhrTr("Blockierz. Schaltuhr"), m_BlT.GetText() + " " + m_BlS.GetText());
+        doku.AddValue(0, r500SchaltuhrTr(PTR_("Min.Zeit Blockadebed.")),
+                      m_BedT.GetText() + " " + m_BedS.GetText());
+        doku.AddValue(0, r500SchaltuhrTr(PTR_("Blockierz. Schaltuhr")),
+                      m_BlT.GetText() + " " + m_BlS.GetText());
     }
 }
 
@@ -129,14 +134,14 @@ void r500DlgSchaltuhr::CreateControls()
     auto* spalte = new wxBoxSizer(wxVERTICAL);
     GetSeitenSizer(SeiteParameter)->Add(spalte, 0, wxALIGN_CENTER_HORIZONTAL);
     NeuerZeitProgKnopf(spalte, v);
-    m_Soll =
-        NeueJitZeile(spalte, v, v.GetSoll(), wxID_ANY,
-                     r500SchaltuhrTr("Sollwert wenn ZP nicht erfüllt") + ":", ZOTextWidth(ZOTW_TEMPERATUR));
+    m_Soll = NeueJitZeile(spalte, v, v.GetSoll(), wxID_ANY,
+                          r500SchaltuhrTr(PTR_("Sollwert wenn ZP nicht erfüllt")) + PTR_(":"),
+                          ZOTextWidth(ZOTW_TEMPERATUR));
     const int dauer = ZOTextWidth(ZOTextWidthIndexForLetters(4));
     size_t n = 0;
     for (const auto& [titel, tage, zeit] :
-         {std::tuple{"Min.Zeit Blockadebedingung", &v.GetBedT(), &v.GetBedS()},
-          std::tuple{"Blockierzeit Schaltuhr", &v.GetBlT(), &v.GetBlS()}}) {
+         {std::tuple{PTR_("Min.Zeit Blockadebedingung"), &v.GetBedT(), &v.GetBedS()},
+          std::tuple{PTR_("Blockierzeit Schaltuhr"), &v.GetBlT(), &v.GetBlS()}}) {
         auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, r500SchaltuhrTr(titel));
         spalte->Add(box, 0, wxEXPAND | wxALL, b);
         auto* grid = new wxGridSizer(2);
@@ -145,7 +150,7 @@ void r500DlgSchaltuhr::CreateControls()
         m_Blockade[n++] = NeueJitZeile(grid, v, *zeit, wxID_ANY, wxString(), dauer);
     }
 
-    NeueSchaltZeile(GetSeitenSizer(SeiteAusgaenge), v, 1, r500SchaltuhrTr("Zeitbed. erfüllt"));
+    NeueSchaltZeile(GetSeitenSizer(SeiteAusgaenge), v, 1, r500SchaltuhrTr(PTRNC_("16", "Zeitbed. erfüllt")));
 }
 
 void r500DlgSchaltuhr::UpdateStates()

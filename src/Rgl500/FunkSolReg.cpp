@@ -7,6 +7,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -66,9 +67,12 @@ void r500FunkSolReg::BaueGlieder()
 const std::vector<r500PinZeile>& r500FunkSolReg::PinTabelle() const
 {
     static const std::vector<r500PinZeile> pins = {
-        {true, 0, 0, "Fg", "Freigabe Funktion", "16", 0}, {true, 1, 1, "Koll", "Kollektortemp.", "20", 1},
-        {true, 2, 2, "Ref", "Referenztemp.", "20", 1},    {true, 3, 3, "Beg", "Begrenzungstemp.", "20", 0},
-        {false, 1, 1, "Sol", "Solarkreis Ein", "16", 2},  {false, 2, 0, "Max", "Max. Begr.", "16", 1}};
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "Koll", PTRC_("20", "Kollektortemp."), "20", 1},
+        {true, 2, 2, "Ref", PTRC_("20", "Referenztemp."), "20", 1},
+        {true, 3, 3, "Beg", PTRC_("20", "Begrenzungstemp."), "20", 0},
+        {false, 1, 1, "Sol", PTRC_("16", "Solarkreis Ein"), "16", 2},
+        {false, 2, 0, "Max", PTRNC_("16", "Max. Begr."), "16", 1}};
     return pins;
 }
 
@@ -97,13 +101,13 @@ void r500FunkSolReg::ZuTextParameter(DokuTextFile& doku) const
         doku.AddValue(1, wxGetTranslation(wxString::FromUTF8(label)), max.GetText());
         doku.AddValue(1, wxGetTranslation("Hysterese"), hy.GetText());
     };
-    gruppe("Kollektortemperatur", "T.Koll.Max", m_KTMax, m_KTMHy);
+    gruppe("Kollektortemperatur", PTR_("T.Koll.Max"), m_KTMax, m_KTMHy);
     gruppe("Referenztemperatur", "T.Ref.Max", m_RTMax, m_RTMHy);
     doku.AddHeading(0, wxGetTranslation("Differenz Koll. - Ref."), true);
     doku.AddValue(1, wxGetTranslation("Diff. Ein"), m_DKRE.GetText());
     doku.AddValue(1, wxGetTranslation("Diff. Aus"), m_DKRA.GetText());
     if (m_Beg.HatQuelle())
-        gruppe("Begrenzungstemperatur", "T.Beg.Max", m_BTMax, m_BTMHy);
+        gruppe("Begrenzungstemperatur", PTR_("T.Beg.Max"), m_BTMax, m_BTMHy);
 }
 
 std::unique_ptr<r500DlgRahmen> r500FunkSolReg::NeuerDialog(wxWindow* parent) const
@@ -139,7 +143,9 @@ void r500DlgSolReg::CreateControls()
     NeueEinVarZeile(3, seite, vorlage, 3);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) { return wxGetTranslation(wxString::FromUTF8(text)) + ":"; };
+    const auto label = [](const char* text) {
+        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
+    };
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     wxPanel* panel = GetPanel(SeiteParameter);
     auto* grid = new wxGridSizer(2, 0, 0);
@@ -150,7 +156,7 @@ void r500DlgSolReg::CreateControls()
         return box;
     };
     auto* koll = gruppe("Kollektortemperatur");
-    NeueJitZeile(koll, vorlage, vorlage.GetKTMax(), wxID_ANY, label("T.Koll.Max"), breite);
+    NeueJitZeile(koll, vorlage, vorlage.GetKTMax(), wxID_ANY, label(PTR_("T.Koll.Max")), breite);
     NeueJitZeile(koll, vorlage, vorlage.GetKTMHy(), wxID_ANY, label("Hysterese"), breite);
     auto* ref = gruppe("Referenztemperatur");
     NeueJitZeile(ref, vorlage, vorlage.GetRTMax(), wxID_ANY, label("T.Ref.Max"), breite);
@@ -159,7 +165,7 @@ void r500DlgSolReg::CreateControls()
     m_DKRE = NeueJitZeile(diff, vorlage, vorlage.GetDKRE(), IdDKRE, label("Diff. Ein"), breite);
     m_DKRA = NeueJitZeile(diff, vorlage, vorlage.GetDKRA(), IdDKRA, label("Diff. Aus"), breite);
     auto* beg = gruppe("Begrenzungstemperatur");
-    m_BTMax = NeueJitZeile(beg, vorlage, vorlage.GetBTMax(), wxID_ANY, label("T.Beg.Max"), breite);
+    m_BTMax = NeueJitZeile(beg, vorlage, vorlage.GetBTMax(), wxID_ANY, label(PTR_("T.Beg.Max")), breite);
     m_BTMHy = NeueJitZeile(beg, vorlage, vorlage.GetBTMHy(), wxID_ANY, label("Hysterese"), breite);
 
     NeueSchaltZeile(GetSeitenSizer(SeiteAusgaenge), vorlage, 1, wxGetTranslation("Solarkreis"));

@@ -10,6 +10,7 @@
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -27,7 +28,8 @@ r500FunkSolVor::r500FunkSolVor(bool mitPins)
             r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
       m_Schw("Schw", 20, 7, 13, 0, 90), m_Lauf("Lauf", 20, 5, 7, 0, 120), m_Wart("Wart", 5, 5, 7, 0, 20),
       m_Vorr("Vorr", 1, 5, 0, 1, AnzBet),
-      m_Spuel(this, 1, r500AusVarTyp::Schalt16, "Spuel", wxGetTranslation(wxString::FromUTF8("Spülvorgang")))
+      m_Spuel(this, 1, r500AusVarTyp::Schalt16, "Spuel",
+              wxGetTranslation(wxString::FromUTF8(PTRNC_("16", "Spülvorgang"))))
 {
     for (size_t i = 0; i < m_Prio.size(); ++i) {
         m_Prio[i] = r500Wert(wxString::Format("Prio%d", int(i)), 0, 5, 0, 0, AnzBet);
@@ -126,9 +128,10 @@ void r500FunkSolVor::NachEintrag(DatEeprom& ctx, const char* start, int i)
 
 void r500FunkSolVor::SetPins()
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "Str", "Solarstrahlung", "20", 0},
-                                                   {false, 1, 0, "Spuel", "Spülvorgang", "16", 2}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "Str", PTRNCC_("20", "22", "Solarstrahlung"), "20", 0},
+        {false, 1, 0, "Spuel", PTRNC_("16", "Spülvorgang"), "16", 2}};
     r500Rahmen::SetzePins(*this, pins);
 }
 
@@ -145,7 +148,7 @@ void r500FunkSolVor::ZuText(DokuTextFile& doku) const
     m_Fg.ZuText(doku);
     m_Str.ZuText(doku);
     doku.SetAlign(false, false);
-    doku.AddHeading(1, wxGetTranslation(wxString::FromUTF8("Beteil. Funktionen / Priorität")), true);
+    doku.AddHeading(1, wxGetTranslation(wxString::FromUTF8(PTR_("Beteil. Funktionen / Priorität"))), true);
     const std::vector<wxString> namen = BetNamenInUse();
     size_t breite = 0;
     for (const wxString& name : namen)
@@ -157,7 +160,7 @@ void r500FunkSolVor::ZuText(DokuTextFile& doku) const
         doku.AddText(2, wxString::Format(wxString::Format("%%-%ds", int(breite)), namen[i]) + " : " + rang);
     }
     doku.AddHeading(0, wxGetTranslation("Ausgangsvariable"), true);
-    doku.AddHeading(1, wxGetTranslation(wxString::FromUTF8("Spülvorgang")), true);
+    doku.AddHeading(1, wxGetTranslation(wxString::FromUTF8(PTRNC_("16", "Spülvorgang"))), true);
     doku.AddValue(2, wxGetTranslation("Ausgang"), m_Spuel.GetAusgText());
     doku.AddHeading(0, wxGetTranslation("Nachrangzeitglied"), true);
     doku.AddValue(1, wxGetTranslation("Ab Vorrangstufe"), m_Vorr.GetText());
@@ -204,7 +207,7 @@ void r500DlgSolVor::CreateControls()
     grid->AddGrowableCol(1);
     nach->Add(grid, 1, wxEXPAND);
     const auto zeile = [panel, grid, b](const char* text, int breite) {
-        auto* z = new r500WertJitBox(panel, wxID_ANY, wxGetTranslation(wxString::FromUTF8(text)) + ":",
+        auto* z = new r500WertJitBox(panel, wxID_ANY, wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":"),
                                      breite, wxString());
         grid->Add(z, 0, wxEXPAND | wxALL, b);
         return z;
@@ -216,7 +219,7 @@ void r500DlgSolVor::CreateControls()
     m_Wart = zeile("Wartezeit", dauer);
 
     m_Spuel = new r500AusSchaltBox(GetPanel(SeiteAusgaenge), v.GetSpuel(),
-                                   wxGetTranslation(wxString::FromUTF8("Spülvorgang")));
+                                   wxGetTranslation(wxString::FromUTF8(PTRNC_("16", "Spülvorgang"))));
     GetSeitenSizer(SeiteAusgaenge)->Add(m_Spuel, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, b);
 }
 

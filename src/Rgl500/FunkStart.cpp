@@ -10,6 +10,7 @@
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -41,11 +42,12 @@ r500FunkStart::r500FunkStart(bool mitPins)
             r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
       m_Lauf("Lauf", 15, r500StartSkalaZahl, r500StartSek, 0, 240),
       m_Int("Int", 20, r500StartSkalaZahl, r500StartMin, 0, 120),
-      m_Ein("Ein", 42, r500StartSkalaUhr, r500StartUhr, 0, 143),
-      m_Aus("Aus", 120, r500StartSkalaUhr, r500StartUhr, 0, 143),
+      m_Ein(PTRNC_("Pin", "Ein"), 42, r500StartSkalaUhr, r500StartUhr, 0, 143),
+      m_Aus(PTRNC_("Pin", "Aus"), 120, r500StartSkalaUhr, r500StartUhr, 0, 143),
       m_AktGrad("Akt", 20, r500StartSkalaZahl, 0, 0, 99),
       m_StrSchw("Akt", 20, r500StartSkalaStrahlung, r500StartWm2, 0, 90),
-      m_Spuel(this, 1, r500AusVarTyp::Schalt16, "Spuel", wxGetTranslation(wxString::FromUTF8("Spülvorgang")))
+      m_Spuel(this, 1, r500AusVarTyp::Schalt16, "Spuel",
+              wxGetTranslation(wxString::FromUTF8(PTRNC_("16", "Spülvorgang"))))
 {
     m_Bez.GetWert().SetWert(1);
     m_AktGrad.SetVeraenderlich(true);
@@ -139,10 +141,11 @@ void r500FunkStart::NachFeldern(DatEeprom&, const char*)
 
 void r500FunkStart::SetPins()
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "Str", "Solarstrahlung", "20", 0},
-                                                   {true, 2, 2, "Bez", "Bezugstemp.", "20", 0},
-                                                   {false, 1, 0, "Spuel", "Spülvorgang", "16", 2}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "Str", PTRNCC_("20", "22", "Solarstrahlung"), "20", 0},
+        {true, 2, 2, "Bez", PTRC_("20", "Bezugstemp."), "20", 0},
+        {false, 1, 0, "Spuel", PTRNC_("16", "Spülvorgang"), "16", 2}};
     r500Rahmen::SetzePins(*this, pins);
 }
 
@@ -191,7 +194,7 @@ void r500FunkStart::ZuText(DokuTextFile& doku) const
     for (const wxString& name : BetNamenInUse())
         doku.AddText(2, name);
     doku.AddHeading(0, wxGetTranslation("Ausgangsvariable"), true);
-    doku.AddHeading(1, wxGetTranslation(wxString::FromUTF8("Spülvorgang")), true);
+    doku.AddHeading(1, wxGetTranslation(wxString::FromUTF8(PTRNC_("16", "Spülvorgang"))), true);
     doku.AddValue(2, wxGetTranslation("Ausgang"), m_Spuel.GetAusgText());
     doku.AddValue(0, wxGetTranslation("Aktivierungszeit"), m_Ein.GetText() + " - " + m_Aus.GetText());
     doku.AddValue(0, wxGetTranslation("Laufzeit"), m_Lauf.GetText());
@@ -232,7 +235,7 @@ void r500DlgStart::CreateControls()
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     const auto zeile = [panel, b](wxSizer* in, const char* text, int breite) {
-        auto* z = new r500WertJitBox(panel, wxID_ANY, wxGetTranslation(wxString::FromUTF8(text)) + ":",
+        auto* z = new r500WertJitBox(panel, wxID_ANY, wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":"),
                                      breite, wxString());
         in->Add(z, 0, wxEXPAND | wxALL, b);
         return z;
@@ -242,7 +245,7 @@ void r500DlgStart::CreateControls()
     auto* zeit = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Aktivierungszeit"));
     par->Add(zeit, 0, wxALIGN_CENTER | wxALL, b);
     m_Ein = zeile(zeit, "Von", uhr);
-    m_Aus = zeile(zeit, "Bis", uhr);
+    m_Aus = zeile(zeit, PTR_("Bis"), uhr);
     auto* reihe = new wxBoxSizer(wxHORIZONTAL);
     par->Add(reihe, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
     auto* links = new wxBoxSizer(wxVERTICAL);
@@ -251,11 +254,11 @@ void r500DlgStart::CreateControls()
     reihe->Add(rechts, 0, wxALL, b);
     m_Lauf = zeile(links, "Laufzeit", dauer);
     m_Int = zeile(links, "Intervallzeit", dauer);
-    m_AktGrad = zeile(rechts, "Aktivierungsgradient", dauer);
-    m_StrSchw = zeile(rechts, "Strahlungsschwelle", uhr);
+    m_AktGrad = zeile(rechts, PTR_("Aktivierungsgradient"), dauer);
+    m_StrSchw = zeile(rechts, PTR_("Strahlungsschwelle"), uhr);
 
     m_Spuel = new r500AusSchaltBox(GetPanel(SeiteAusgaenge), v.GetSpuel(),
-                                   wxGetTranslation(wxString::FromUTF8("Spülvorgang")));
+                                   wxGetTranslation(wxString::FromUTF8(PTRNC_("16", "Spülvorgang"))));
     GetSeitenSizer(SeiteAusgaenge)->Add(m_Spuel, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, b);
 }
 

@@ -8,6 +8,7 @@
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/datetime.h>
 #include <wx/intl.h>
@@ -20,8 +21,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500FunkSync, r500FunkRahmen);
 namespace
 {
 
-const char* const r500SyncModusTexte[] = {"Stunde", "Tag", "Monat", "Jahr"};
-const char* const r500SyncEinmaligTexte[] = {"Zyklisch", "Einmalig"};
+const char* const r500SyncModusTexte[] = {PTRNC_("30", "Stunde"), PTRNC_("30", "Tag"), PTRNC_("30", "Monat"),
+                                          PTRNC_("30", "Jahr")};
+const char* const r500SyncEinmaligTexte[] = {PTR_("Zyklisch"), PTR_("Einmalig")};
 const char* const r500SyncFeldKeys[r500FunkSync::FelderProFenster] = {"ZE1_%d", "ZE2_%d", "ZA1_%d", "ZA2_%d"};
 
 wxString r500SyncTr(const char* text)
@@ -69,9 +71,10 @@ r500WertSyncEinmalig::r500WertSyncEinmalig(const wxString& name, uint8_t wert)
 
 r500FunkSync::r500FunkSync(bool mitPins)
     : r500FunkRahmen(Typ, 4), m_Mod("Mod"), m_Einm("Einm"), m_Anz("Anz", 1, 5, 0, 1, AnzFenster),
-      m_Stat(this, 1, r500AusVarTyp::Schalt16, "Stat", r500SyncTr("Status Sync")),
-      m_Somm(this, 2, r500AusVarTyp::KeinAusgang, "Somm", r500SyncTr("Sommerzeit")),
-      m_Start(this, 3, r500AusVarTyp::KeinAusgang, "Start", r500SyncTr("Reglerstart"))
+      m_Stat(this, 1, r500AusVarTyp::Schalt16, "Stat", r500SyncTr(PTRNC_("16", "Status Sync"))),
+      m_Somm(this, 2, r500AusVarTyp::KeinAusgang, "Somm", r500SyncTr(PTRNCC_("16", "30", "Sommerzeit"))),
+      m_Start(this, 3, r500AusVarTyp::KeinAusgang, PTRNCC_("16", "22", "Start"),
+              r500SyncTr(PTRNCC_("16", "30", "Reglerstart")))
 {
     for (int n = 0; n < AnzFenster; ++n)
         for (int f = 0; f < FelderProFenster; ++f) {
@@ -172,10 +175,11 @@ void r500FunkSync::SchreibEeprom(char*& pos) const
 
 const std::vector<r500PinZeile>& r500FunkSync::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {false, 2, 0, "Somm", "Sommerzeit", "16", 1},
-                                                   {false, 3, 1, "Start", "Reglerstart", "16", 1},
-                                                   {false, 1, 2, "Stat", "Status Sync", "16", 2}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {false, 2, 0, "Somm", PTRNCC_("16", "30", "Sommerzeit"), "16", 1},
+        {false, 3, 1, PTRNCC_("16", "22", "Start"), PTRNCC_("16", "30", "Reglerstart"), "16", 1},
+        {false, 1, 2, "Stat", PTRNC_("16", "Status Sync"), "16", 2}};
     return pins;
 }
 
@@ -192,14 +196,14 @@ wxString r500FunkSync::Zeitpunkt(int n, int f) const
     const int b = const_cast<r500FunkSync*>(this)->GetFeld(n, f + 1).GetWert();
     switch (m_Mod.GetWert()) {
     case r500WertSyncModus::Stunde:
-        return wxString::Format(r500SyncTr("Minute %02d"), b);
+        return wxString::Format(r500SyncTr(PTR_("Minute %02d")), b);
     case r500WertSyncModus::Tag:
-        return wxString::Format(r500SyncTr("%02d:%02d Uhr"), a, b);
+        return wxString::Format(r500SyncTr(PTR_("%02d:%02d Uhr")), a, b);
     case r500WertSyncModus::Monat:
-        return wxString::Format(r500SyncTr("%02d. Tag"), a);
+        return wxString::Format(r500SyncTr(PTR_("%02d. Tag")), a);
     case r500WertSyncModus::Jahr:
         return wxString::Format(
-            r500SyncTr("%02d. %s"), a,
+            r500SyncTr(PTR_("%02d. %s")), a,
             b >= 1 && b <= 12 ? wxDateTime::GetMonthName(wxDateTime::Month(b - 1), wxDateTime::Name_Abbr)
                               : wxString());
     default:
@@ -240,16 +244,17 @@ void r500DlgSync::CreateControls()
     auto* gruppe = new wxBoxSizer(wxVERTICAL);
     par->Add(gruppe, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
     const int breite = ZOTextWidth(ZOTextWidthIndexForLetters(8));
-    m_Mod = NeueJitZeile(gruppe, v, v.GetMod(), IdModus, r500SyncTr("Modus") + ":", breite);
+    m_Mod = NeueJitZeile(gruppe, v, v.GetMod(), IdModus, r500SyncTr("Modus") + PTR_(":"), breite);
     NeueJitZeile(gruppe, v, v.GetEinm(), wxID_ANY, wxString(), breite);
-    m_Anz = NeueJitZeile(gruppe, v, v.GetAnz(), IdAnz, r500SyncTr("Anzahl Fenster") + ":", breite);
+    m_Anz =
+        NeueJitZeile(gruppe, v, v.GetAnz(), IdAnz, r500SyncTr(PTR_("Anzahl Fenster")) + PTR_(":"), breite);
 
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, r500SyncTr("Zeitfenster"));
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, r500SyncTr(PTRNC_("16", "Zeitfenster")));
     par->Add(box, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
     auto* grid = new wxFlexGridSizer(5, b, b);
     box->Add(grid, 0, wxALL, b);
     const auto strich = [panel, grid] {
-        grid->Add(new wxStaticText(panel, wxID_ANY, "-"), 0, wxALIGN_CENTER);
+        grid->Add(new wxStaticText(panel, wxID_ANY, PTR_("-")), 0, wxALIGN_CENTER);
     };
     for (int i = 0; i < 4; ++i) {
         if (i == 2)
@@ -266,7 +271,7 @@ void r500DlgSync::CreateControls()
                 NeueJitZeile(grid, v, v.GetFeld(n, f), wxID_ANY, wxString(), feld);
         }
 
-    NeueSchaltZeile(GetSeitenSizer(SeiteAusgaenge), v, 1, r500SyncTr("Status Sync"));
+    NeueSchaltZeile(GetSeitenSizer(SeiteAusgaenge), v, 1, r500SyncTr(PTRNC_("16", "Status Sync")));
     Bind(wxEVT_COMBOBOX, &r500DlgSync::OnModus, this, IdModus);
     Bind(wxEVT_COMBOBOX, &r500DlgSync::OnAnz, this, IdAnz);
 }
@@ -280,7 +285,8 @@ void r500DlgSync::UpdateStates()
     const bool tagMonat = modus == r500WertSyncModus::Monat || modus == r500WertSyncModus::Jahr;
     for (int i = 0; i < 4; ++i)
         m_Kopf[size_t(i)]->SetLabel(
-            r500SyncTr(i % 2 == 0 ? (tagMonat ? "Tag" : "Stunde") : (tagMonat ? "Monat" : "Minute")));
+            r500SyncTr(i % 2 == 0 ? (tagMonat ? PTRNC_("30", "Tag") : PTRNC_("30", "Stunde"))
+                                  : (tagMonat ? PTRNC_("30", "Monat") : PTRNC_("30", "Minute"))));
     for (int n = 0; n < r500FunkSync::AnzFenster; ++n)
         for (int f = 0; f < r500FunkSync::FelderProFenster; ++f) {
             const bool genutzt =

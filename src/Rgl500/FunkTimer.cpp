@@ -6,6 +6,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -16,9 +17,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500FunkTimer, r500FunkRahmen);
 namespace
 {
 
-const char* const r500TimerFlankeTexte[] = {"Pos/Neg", "Positiv", "Negativ"};
-const char* const r500TimerModusTexte[] = {"Impuls",        "Nachlaufzeit", "Verzögerung",
-                                           "Mindestlaufz.", "Blockadezeit", "Astabil"};
+const char* const r500TimerFlankeTexte[] = {PTR_("Pos/Neg"), PTR_("Positiv"), PTR_("Negativ")};
+const char* const r500TimerModusTexte[] = {PTRNC_("22", "Impuls"),       PTRNC_("22", "Nachlaufzeit"),
+                                           PTRNC_("22", "Verzögerung"),  PTRNC_("22", "Mindestlaufz."),
+                                           PTRNC_("22", "Blockadezeit"), PTRNC_("22", "Astabil")};
 
 // On and off time: durations up to 48 h.
 r500Wert r500TimerZeit(const char* name)
@@ -53,10 +55,10 @@ r500WertTimerModus::r500WertTimerModus(const wxString& name, uint8_t wert)
 r500FunkTimer::r500FunkTimer(bool mitPins)
     : r500FunkRahmen(Typ, 4), m_Trig(this, 1, "Trig", wxGetTranslation("Triggereingang"),
                                      r500EinVarTyp::Digital, false, r500BenTyp::AusEin, r500WertAusEin()),
-      m_Verh(this, 2, "Verh", wxGetTranslation(wxString::FromUTF8("Tastverhältnis")), r500EinVarTyp::Analog,
-             false, r500BenTyp::Sollwert, r500Wert("Tast", 100, 5, 1, 0, 100)),
-      m_Flank("Flank"), m_Retr("Retr"), m_Mod("Mod"), m_Ein(r500TimerZeit("Ein")),
-      m_Aus(r500TimerZeit("Aus")),
+      m_Verh(this, 2, "Verh", wxGetTranslation(wxString::FromUTF8(PTRNC_("20", "Tastverhältnis"))),
+             r500EinVarTyp::Analog, false, r500BenTyp::Sollwert, r500Wert("Tast", 100, 5, 1, 0, 100)),
+      m_Flank("Flank"), m_Retr("Retr"), m_Mod("Mod"), m_Ein(r500TimerZeit(PTRNC_("Pin", "Ein"))),
+      m_Aus(r500TimerZeit(PTRNC_("Pin", "Aus"))),
       m_Ausg(this, 1, r500AusVarTyp::Schalt16, "Ausg", wxGetTranslation("Timerausg.")),
       m_Inv(this, 2, r500AusVarTyp::Schalt16, "Inv", wxGetTranslation("Inv. Timerausg."))
 {
@@ -96,11 +98,12 @@ void r500FunkTimer::BaueGlieder()
 
 const std::vector<r500PinZeile>& r500FunkTimer::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "Trig", "Triggereingang", "16", 0},
-                                                   {true, 2, 2, "Verh", "Tastverhältnis", "20", 0},
-                                                   {false, 1, 0, "Ausg", "Timerausgang", "16", 2},
-                                                   {false, 2, 2, "Inv", "Inv. Timerausg.", "16", 2}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "Trig", PTRNC_("16", "Triggereingang"), "16", 0},
+        {true, 2, 2, "Verh", PTRNC_("20", "Tastverhältnis"), "20", 0},
+        {false, 1, 0, "Ausg", PTRNC_("16", "Timerausgang"), "16", 2},
+        {false, 2, 2, "Inv", PTRNC_("16", "Inv. Timerausg."), "16", 2}};
     return pins;
 }
 
@@ -149,14 +152,14 @@ void r500FunkTimer::ZuTextParameter(DokuTextFile& doku) const
         wert(0, "Flanke", m_Flank);
     if (modus == r500WertTimerModus::Astabil) {
         doku.AddHeading(0, wxGetTranslation("Impulszeit"), true);
-        wert(1, "Ein", m_Ein);
-        wert(1, "Aus", m_Aus);
+        wert(1, PTRNC_("Pin", "Ein"), m_Ein);
+        wert(1, PTRNC_("Pin", "Aus"), m_Aus);
     } else {
         wert(0, "Retriggern", m_Retr);
         wert(0, "Impulszeit", m_Ein);
     }
     if (!m_Verh.HatQuelle())
-        wert(0, "Tastverh.", m_Verh.GetWert());
+        wert(0, PTR_("Tastverh."), m_Verh.GetWert());
 }
 
 std::unique_ptr<r500DlgRahmen> r500FunkTimer::NeuerDialog(wxWindow* parent) const
@@ -178,7 +181,9 @@ void r500DlgTimer::CreateControls()
     NeueEinVarSeite(v, 2);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) { return wxGetTranslation(wxString::FromUTF8(text)) + ":"; };
+    const auto label = [](const char* text) {
+        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
+    };
     const int breite = ZOTextWidth(ZOTextWidthIndexForLetters(13));
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
@@ -189,10 +194,11 @@ void r500DlgTimer::CreateControls()
     m_Retr = NeueJitZeile(trigger, v, v.GetRetr(), IdRetr, label("Retriggern"), breite);
     auto* zeit = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Impulszeit"));
     par->Add(zeit, 0, wxEXPAND | wxALL, b);
-    m_Dauer = NeueJitZeile(zeit, v, v.GetEin(), 11121, label("Dauer"), breite);
-    m_Ein = NeueJitZeile(zeit, v, v.GetEin(), 11122, label("Ein"), breite);
-    m_Aus = NeueJitZeile(zeit, v, v.GetAus(), 11122, label("Aus"), breite);
-    m_Tast = NeueEigenwertZeile(panel, par, 2, 11122, label("Tastverh."), breite, wxGetTranslation("E.V."));
+    m_Dauer = NeueJitZeile(zeit, v, v.GetEin(), 11121, label(PTR_("Dauer")), breite);
+    m_Ein = NeueJitZeile(zeit, v, v.GetEin(), 11122, label(PTRNC_("Pin", "Ein")), breite);
+    m_Aus = NeueJitZeile(zeit, v, v.GetAus(), 11122, label(PTRNC_("Pin", "Aus")), breite);
+    m_Tast =
+        NeueEigenwertZeile(panel, par, 2, 11122, label(PTR_("Tastverh.")), breite, wxGetTranslation("E.V."));
 
     wxSizer* aus = GetSeitenSizer(SeiteAusgaenge);
     NeueSchaltZeile(aus, v, 1, wxGetTranslation("Timerausg."));

@@ -6,6 +6,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -15,9 +16,18 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500FunkVergleich, r500FunkRahmen);
 namespace
 {
 
-const char* const r500VerglPrGrTexte[] = {"dim.los",     "Temperatur",  "Solarstr.",  "Zeit",
-                                          "Anzahl Imp.", "Wärmem.kWh",  "Wärmem.MWh", "Leistung",
-                                          "Durchfluss",  "Windgeschw.", "Feuchte",    "Druck"};
+const char* const r500VerglPrGrTexte[] = {PTR_("dim.los"),
+                                          PTRNCC_("16", "20", "Temperatur"),
+                                          PTR_("Solarstr."),
+                                          PTRNC_("22", "Zeit"),
+                                          PTR_("Anzahl Imp."),
+                                          PTR_("Wärmem.kWh"),
+                                          PTR_("Wärmem.MWh"),
+                                          PTRNCCC_("16", "20", "22", "Leistung"),
+                                          PTRNCC_("16", "20", "Durchfluss"),
+                                          PTRNC_("20", "Windgeschw."),
+                                          PTRNC_("22", "Feuchte"),
+                                          PTRNC_("16", "Druck")};
 
 // Scale, unit and range of the set value and of the two differences for
 // the quantities with one range each ("Temperatur" has its own types).
@@ -101,11 +111,12 @@ void r500FunkVergleich::BaueGlieder()
 
 const std::vector<r500PinZeile>& r500FunkVergleich::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "Wa", "Wert a", "20", 1},
-                                                   {true, 2, 2, "Wb", "Wert b", "20", 0},
-                                                   {false, 1, 0, "Gr", "Wa > Wb + diff", "16", 2},
-                                                   {false, 2, 2, "Kl", "Wa < Wb + diff", "16", 2}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "Wa", PTRNC_("20", "Wert a"), "20", 1},
+        {true, 2, 2, "Wb", PTRNC_("20", "Wert b"), "20", 0},
+        {false, 1, 0, "Gr", PTRNC_("16", "Wa > Wb + diff"), "16", 2},
+        {false, 2, 2, "Kl", PTRNC_("16", "Wa < Wb + diff"), "16", 2}};
     return pins;
 }
 
@@ -186,13 +197,13 @@ void r500DlgVergleich::CreateControls()
     r500FunkVergleich& vorlage = *block;
     NeueEinVarSeite(vorlage, 2);
 
-    const auto label = [](const char* text) { return wxGetTranslation(text) + ":"; };
+    const auto label = [](const char* text) { return wxGetTranslation(text) + PTR_(":"); };
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     m_PGr = NeueJitZeile(par, vorlage, vorlage.GetPGr(), IdPGr, label("Funk.gr."),
                          ZOTextWidth(ZOTextWidthIndexForLetters(9)));
     const int breite = ZOTextWidth(ZOTW_STRAHLUNG4);
-    m_Wb = NeueEigenwertZeile(GetPanel(SeiteParameter), par, 2, wxID_ANY, label("Wert b"), breite,
-                              wxGetTranslation("E.V."));
+    m_Wb = NeueEigenwertZeile(GetPanel(SeiteParameter), par, 2, wxID_ANY, label(PTRNC_("20", "Wert b")),
+                              breite, wxGetTranslation("E.V."));
     m_DEin = NeueJitZeile(par, vorlage, vorlage.GetDEin(), IdDEin, label("Diff. Ein"), breite);
     m_DAus = NeueJitZeile(par, vorlage, vorlage.GetDAus(), IdDAus, label("Diff. Aus"), breite);
     wxBoxSizer* aus = GetSeitenSizer(SeiteAusgaenge);

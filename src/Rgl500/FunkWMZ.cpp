@@ -86,12 +86,12 @@ r500FunkWMZ::r500FunkWMZ(bool mitPins)
            r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
       m_Fluss(this, 3, "Fluss", wxGetTranslation("Durchfluss"), r500EinVarTyp::Analog, false,
               r500BenTyp::Sollwert, r500Wert("Fluss", 16, 8, 14, 0, 200)),
-      m_Reset(this, 4, "Reset", wxGetTranslation("Zählerrücksetzung"), r500EinVarTyp::Digital, false,
-              r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
+      m_Reset(this, 4, PTRNCC_("16", "22", "Reset"), wxGetTranslation("Zählerrücksetzung"),
+              r500EinVarTyp::Digital, false, r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
       m_Frost("Frost", 0, 5, 1, 0, 100), m_Faktor("Faktor", 1, 5, 0, 1, 100),
       m_Leis(this, 1, r500AusVarTyp::KeinAusgang, "Leis", wxGetTranslation("Leistung")),
       m_KWh(this, 2, r500AusVarTyp::KeinAusgang, "KWh", wxGetTranslation("kWh")),
-      m_MWh(this, 3, r500AusVarTyp::KeinAusgang, "MWh", wxGetTranslation("MWh"))
+      m_MWh(this, 3, r500AusVarTyp::KeinAusgang, PTRNC_("16", "MWh"), wxGetTranslation("MWh"))
 {
     BaueGlieder();
     if (mitPins)
@@ -131,14 +131,15 @@ void r500FunkWMZ::BaueGlieder()
 
 const std::vector<r500PinZeile>& r500FunkWMZ::PinTabelle() const
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},
-                                                   {true, 1, 1, "VL", "Vorlauftemp.", "20", 0},
-                                                   {true, 2, 2, "RL", "Rücklauftemp.", "20", 0},
-                                                   {true, 3, 3, "Fluss", "Durchfluss", "20", 0},
-                                                   {true, 4, 4, "Reset", "Zählerrücksetzung", "16", 0},
-                                                   {false, 1, 0, "Leis", "Leistung", "16", 1},
-                                                   {false, 3, 1, "MWh", "MWh", "16", 1},
-                                                   {false, 2, 2, "KWh", "kWh", "16", 1}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "VL", PTRCC_("16", "20", "Vorlauftemp."), "20", 0},
+        {true, 2, 2, "RL", PTRC_("20", "Rücklauftemp."), "20", 0},
+        {true, 3, 3, "Fluss", PTRNCC_("16", "20", "Durchfluss"), "20", 0},
+        {true, 4, 4, PTRNCC_("16", "22", "Reset"), PTRNC_("16", "Zählerrücksetzung"), "16", 0},
+        {false, 1, 0, "Leis", PTRNCCC_("16", "20", "22", "Leistung"), "16", 1},
+        {false, 3, 1, PTRNC_("16", "MWh"), PTRNC_("16", "MWh"), "16", 1},
+        {false, 2, 2, "KWh", PTRNC_("16", "kWh"), "16", 1}};
     return pins;
 }
 
@@ -275,7 +276,7 @@ void r500FunkWMZ::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aX
     out.WriteAttribute("DMin", m_Kal.dMin);
     out.WriteAttribute("Diff", m_Kal.diff);
     out.WriteAttribute("KWh", m_Kal.kWh);
-    out.WriteAttribute("MWh", m_Kal.mWh);
+    out.WriteAttribute(PTRNC_("16", "MWh"), m_Kal.mWh);
     out.WriteEndAttributes(true);
     out.WriteStartElementAttributes("bool");
     out.WriteAttribute("CalStat", m_Kal.calStat ? "true" : "false");
@@ -302,7 +303,7 @@ void r500FunkWMZ::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXml
     r500WmzLadeZahl(in, "DMin", k.dMin, -16384, 16383);
     r500WmzLadeZahl(in, "Diff", k.diff, -16384, 16383);
     r500WmzLadeZahl(in, "KWh", k.kWh, 0, 9999);
-    r500WmzLadeZahl(in, "MWh", k.mWh, 0, 32767);
+    r500WmzLadeZahl(in, PTRNC_("16", "MWh"), k.mWh, 0, 32767);
     in.Next();
     in.Require(END_TAG, "int");
     in.Next();
@@ -335,13 +336,13 @@ void r500FunkWMZ::ZuTextParameter(DokuTextFile& doku) const
             doku.AddText(1, wxGetTranslation("unkalibiriert"));
         } else if (k.version == 1) {
             doku.AddHeading(1, wxGetTranslation("Kalibriertemperatur"), true);
-            doku.AddValue(2, untere, r500WmzHundertstel(k.tMin, "°C"));
-            doku.AddValue(2, obere, r500WmzHundertstel(k.tMax, "°C"));
+            doku.AddValue(2, untere, r500WmzHundertstel(k.tMin, PTR_("°C")));
+            doku.AddValue(2, obere, r500WmzHundertstel(k.tMax, PTR_("°C")));
             doku.AddHeading(1, wxGetTranslation("Differenz"), true);
-            doku.AddValue(2, untere, r500WmzHundertstel(k.dMin, "K"));
-            doku.AddValue(2, obere, r500WmzHundertstel(k.dMax, "K"));
+            doku.AddValue(2, untere, r500WmzHundertstel(k.dMin, PTR_("K")));
+            doku.AddValue(2, obere, r500WmzHundertstel(k.dMax, PTR_("K")));
         } else {
-            doku.AddValue(1, wxGetTranslation("Differenz"), r500WmzHundertstel(k.diff, "K"));
+            doku.AddValue(1, wxGetTranslation("Differenz"), r500WmzHundertstel(k.diff, PTR_("K")));
         }
     } else {
         doku.AddValue(0, wxGetTranslation("Faktor"), m_Faktor.GetText());

@@ -7,6 +7,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "Rgl500/FunkWMZ.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 #include "common/ZoValidators.h"
 
 #include <wx/checkbox.h>
@@ -40,7 +41,7 @@ wxString r500WmzText(int32_t hundertstel)
 
 wxString r500WmzLabel(const char* text)
 {
-    return wxGetTranslation(wxString::FromUTF8(text)) + ":";
+    return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
 }
 
 } // namespace
@@ -130,7 +131,8 @@ void r500DlgWMZ::CreateControls()
     par->Add(m_WzSpalte, 0, wxEXPAND);
     m_Frost =
         NeueJitZeile(m_WzSpalte, vorlage, vorlage.GetFrost(), wxID_ANY, r500WmzLabel("Frostschutz"), breite);
-    m_Fluss = NeueEigenwertZeile(panel, m_WzSpalte, 3, wxID_ANY, r500WmzLabel("Durchfluss"), breite);
+    m_Fluss = NeueEigenwertZeile(panel, m_WzSpalte, 3, wxID_ANY,
+                                 r500WmzLabel(PTRNCC_("16", "20", "Durchfluss")), breite);
 
     m_KalBox = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Kalibrierung"));
     par->Add(m_KalBox, 0, wxEXPAND | wxALL, b);
@@ -159,14 +161,14 @@ void r500DlgWMZ::CreateControls()
         return grid;
     };
     wxSizer* temp = spalte("Kalibriertemperatur");
-    NeuesFeld(kal, temp, IdTMin, "untere", "°C", TMin);
-    NeuesFeld(kal, temp, IdTMax, "obere", "°C", TMax);
-    wxSizer* diff = spalte("Differenz");
-    NeuesFeld(kal, diff, IdDMin, "untere", "K", DMin);
-    NeuesFeld(kal, diff, IdDMax, "obere", "K", DMax);
+    NeuesFeld(kal, temp, IdTMin, "untere", PTR_("°C"), TMin);
+    NeuesFeld(kal, temp, IdTMax, "obere", PTR_("°C"), TMax);
+    wxSizer* diff = spalte(PTRNC_("20", "Differenz"));
+    NeuesFeld(kal, diff, IdDMin, "untere", PTR_("K"), DMin);
+    NeuesFeld(kal, diff, IdDMax, "obere", PTR_("K"), DMax);
     m_EinzelZeile = new wxBoxSizer(wxHORIZONTAL);
     m_KalBox->Add(m_EinzelZeile, 0, wxALL, b);
-    NeuesFeld(kal, m_EinzelZeile, wxID_ANY, "Differenz", "K", Diff);
+    NeuesFeld(kal, m_EinzelZeile, wxID_ANY, PTRNC_("20", "Differenz"), PTR_("K"), Diff);
     m_KalBox->Hide(m_EinzelZeile);
     m_KalBox->SetMinSize(m_KalBox->GetMinSize());
 
@@ -174,7 +176,7 @@ void r500DlgWMZ::CreateControls()
     auto* menge = new wxStaticBoxSizer(wxHORIZONTAL, panel, wxGetTranslation("Wärmemenge"));
     par->Add(menge, 0, wxEXPAND | wxALL, b);
     wxWindow* mb = menge->GetStaticBox();
-    menge->Add(new wxStaticText(mb, wxID_ANY, r500WmzLabel("Zählerstand")), 0,
+    menge->Add(new wxStaticText(mb, wxID_ANY, r500WmzLabel(PTRNC_("16", "Zählerstand"))), 0,
                wxALIGN_CENTER_VERTICAL | wxALL, b);
     const wxSize feld = ConvertDialogToPixels(wxSize(30, -1));
     m_MWh = new wxTextCtrl(mb, wxID_ANY, wxString(), wxDefaultPosition, feld);
@@ -183,7 +185,7 @@ void r500DlgWMZ::CreateControls()
     mwh.SetRange(0, 32767);
     m_MWh->SetValidator(mwh);
     menge->Add(m_MWh, 0, wxALIGN_CENTER_VERTICAL | wxALL, b);
-    menge->Add(new wxStaticText(mb, wxID_ANY, "MWh"), 0, wxALIGN_CENTER_VERTICAL | wxALL, b);
+    menge->Add(new wxStaticText(mb, wxID_ANY, PTRNC_("16", "MWh")), 0, wxALIGN_CENTER_VERTICAL | wxALL, b);
     m_KWh = new wxTextCtrl(mb, wxID_ANY, wxString(), wxDefaultPosition, feld);
     m_KWh->SetMaxLength(5);
     ZOFloatingPointValidator kwh;
@@ -191,7 +193,7 @@ void r500DlgWMZ::CreateControls()
     kwh.SetRange(0, 999.9);
     m_KWh->SetValidator(kwh);
     menge->Add(m_KWh, 0, wxALIGN_CENTER_VERTICAL | wxALL, b);
-    menge->Add(new wxStaticText(mb, wxID_ANY, "kWh"), 0, wxALIGN_CENTER_VERTICAL | wxALL, b);
+    menge->Add(new wxStaticText(mb, wxID_ANY, PTRNC_("16", "kWh")), 0, wxALIGN_CENTER_VERTICAL | wxALL, b);
 
     // The output variables drive no outputs: the dialog has no page for them.
     GetNotebook()->RemovePage(SeiteAusgaenge);

@@ -10,6 +10,7 @@
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -99,9 +100,10 @@ void r500FunkWartung::NachFeldern(DatEeprom&, const char* start)
 
 void r500FunkWartung::SetPins()
 {
-    static const std::vector<r500PinZeile> pins = {{true, 0, 0, "Ext", "Externer Schalter", "16", 0},
-                                                   {false, 1, 0, "Anf", "Brenneranford.", "16", 2},
-                                                   {false, 2, 2, "Br", "Brennerleistung", "16", 3}};
+    static const std::vector<r500PinZeile> pins = {
+        {true, 0, 0, "Ext", PTRNC_("16", "Externer Schalter"), "16", 0},
+        {false, 1, 0, "Anf", PTRC_("16", "Brenneranford."), "16", 2},
+        {false, 2, 2, "Br", PTRNC_("16", "Brennerleistung"), "16", 3}};
     r500Rahmen::SetzePins(*this, pins);
 }
 
@@ -155,9 +157,10 @@ void r500DlgWartung::CreateControls()
     auto* spalte = new wxBoxSizer(wxVERTICAL);
     GetSeitenSizer(SeiteParameter)->Add(spalte, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
-    m_Lauf =
-        new r500WertJitBox(panel, wxID_ANY, wxGetTranslation("Gesamtlaufzeit") + ":", breite, wxString());
-    m_Br = new r500WertJitBox(panel, wxID_ANY, wxGetTranslation("Brennerleistung") + ":", breite, wxString());
+    m_Lauf = new r500WertJitBox(panel, wxID_ANY, wxGetTranslation("Gesamtlaufzeit") + PTR_(":"), breite,
+                                wxString());
+    m_Br = new r500WertJitBox(panel, wxID_ANY, wxGetTranslation("Brennerleistung") + PTR_(":"), breite,
+                              wxString());
     spalte->Add(m_Lauf, 0, wxEXPAND | wxALL, b);
     spalte->Add(m_Br, 0, wxEXPAND | wxALL, b);
 

@@ -5,6 +5,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 #include "common/ZoValidators.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
@@ -22,7 +23,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500FunkZaehler, r500FunkRahmen);
 namespace
 {
 
-const char* const r500ZaehlerModusTexte[] = {"Betriebsstundenzähler", "Impulszähler"};
+const char* const r500ZaehlerModusTexte[] = {PTRNC_("22", "Betriebsstundenzähler"),
+                                             PTRNC_("22", "Impulszähler")};
 
 r500EinVar r500ZaehlerEingang(r500FunkZaehler* funk, size_t k)
 {
@@ -69,11 +71,11 @@ r500ModusZaehler::r500ModusZaehler(const wxString& name, uint8_t wert) : r500Wer
 
 r500FunkZaehler::r500FunkZaehler(bool mitPins)
     : r500FunkRahmen(Typ, 8),
-      m_Reset(this, 7, "Reset", r500ZaehlerTr("Zählerrücksetzung"), r500EinVarTyp::Digital, false,
-              r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
+      m_Reset(this, 7, PTRNCC_("16", "22", "Reset"), r500ZaehlerTr(PTRNC_("16", "Zählerrücksetzung")),
+              r500EinVarTyp::Digital, false, r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
       m_EV(r500Rahmen::Reihe<AnzEingaenge>([this](size_t k) { return r500ZaehlerEingang(this, k); })),
       m_Anz("Anz", 1, 5, 0, 0, 6), m_StImp("StImp"), m_Res("Res"), m_Teil("Teil", 1, 5, 0, 1, 250),
-      m_Zae(this, 1, r500AusVarTyp::KeinAusgang, "Zae", r500ZaehlerTr("Zählerstand"))
+      m_Zae(this, 1, r500AusVarTyp::KeinAusgang, "Zae", r500ZaehlerTr(PTRNC_("16", "Zählerstand")))
 {
     BaueGlieder();
     if (mitPins)
@@ -120,12 +122,12 @@ void r500FunkZaehler::BaueGlieder()
 const std::vector<r500PinZeile>& r500FunkZaehler::PinTabelle() const
 {
     static const std::vector<r500PinZeile> pins = [] {
-        std::vector<r500PinZeile> p = {{true, 0, 0, "Fg", "Freigabe Funktion", "16", 0}};
+        std::vector<r500PinZeile> p = {{true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0}};
         static const char* const keys[] = {"EV1", "EV2", "EV3", "EV4", "EV5", "EV6"};
         for (int n = 1; n <= AnzEingaenge; ++n)
-            p.push_back({true, n, n, keys[n - 1], "Eingang", "16", 0, n});
-        p.push_back({true, 7, 7, "Reset", "Zählerrücksetzung", "16", 0});
-        p.push_back({false, 1, 0, "Zae", "Zählerstand", "16", 1});
+            p.push_back({true, n, n, keys[n - 1], PTRNC_("16", "Eingang"), "16", 0, n});
+        p.push_back({true, 7, 7, PTRNCC_("16", "22", "Reset"), PTRNC_("16", "Zählerrücksetzung"), "16", 0});
+        p.push_back({false, 1, 0, "Zae", PTRNC_("16", "Zählerstand"), "16", 1});
         return p;
     }();
     return pins;
@@ -232,13 +234,14 @@ void r500FunkZaehler::ZuText(DokuTextFile& doku) const
 void r500FunkZaehler::ZuTextParameter(DokuTextFile& doku) const
 {
     if (IstImpulsZaehler()) {
-        doku.AddValue(0, r500ZaehlerTr("Modus"), r500ZaehlerTr("Impulszähler"));
+        doku.AddValue(0, r500ZaehlerTr("Modus"), r500ZaehlerTr(PTRNC_("22", "Impulszähler")));
         doku.AddValue(0, r500ZaehlerTr("Teiler"), m_Teil.GetText());
-        doku.AddValue(0, r500ZaehlerTr("Impulse"), wxString::Format("%d ", m_Std) + r500ZaehlerTr("Imp"));
+        doku.AddValue(0, r500ZaehlerTr(PTR_("Impulse")),
+                      wxString::Format("%d ", m_Std) + r500ZaehlerTr(PTR_("Imp")));
         return;
     }
-    doku.AddValue(0, r500ZaehlerTr("Modus"), r500ZaehlerTr("Betriebsstdz."));
-    doku.AddValue(0, r500ZaehlerTr("Betriebsdauer"),
+    doku.AddValue(0, r500ZaehlerTr("Modus"), r500ZaehlerTr(PTR_("Betriebsstdz.")));
+    doku.AddValue(0, r500ZaehlerTr(PTR_("Betriebsdauer")),
                   wxString::Format("%d ", m_Std) + r500ZaehlerTr("Std") + " " +
                       wxString::Format("%d ", m_Min) + r500ZaehlerTr("Min"));
 }
@@ -271,9 +274,9 @@ void r500DlgZaehler::CreateControls()
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     m_Modus = NeueRadioZeile(par, v, v.GetStImp(), IdStunden, r500ZaehlerTr("Modus"));
-    m_Teiler = NeueJitZeile(par, v, v.GetTeil(), wxID_ANY, r500ZaehlerTr("Teiler") + ":",
+    m_Teiler = NeueJitZeile(par, v, v.GetTeil(), wxID_ANY, r500ZaehlerTr("Teiler") + PTR_(":"),
                             ZOTextWidth(ZOTextWidthIndexForLetters(5)));
-    m_StandBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, r500ZaehlerTr("Betriebsdauer"));
+    m_StandBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, r500ZaehlerTr(PTR_("Betriebsdauer")));
     par->Add(m_StandBox, 0, wxEXPAND | wxALL, b);
     wxWindow* sb = m_StandBox->GetStaticBox();
     const auto text = [this, sb, b](const wxString& label) {
@@ -290,7 +293,7 @@ void r500DlgZaehler::CreateControls()
         m_StandBox->Add(f, 0, wxALIGN_CENTER_VERTICAL | wxALL, b);
         return f;
     };
-    text(r500ZaehlerTr("Zählerstand"));
+    text(r500ZaehlerTr(PTRNC_("16", "Zählerstand")));
     m_Stunden = feld(65535);
     m_Einheit = text(r500ZaehlerTr("Std"));
     m_Minuten = feld(59);
@@ -332,8 +335,8 @@ void r500DlgZaehler::ZeigeModus(bool stunden)
     m_Teiler->Enable(!stunden);
     m_StandBox->Show(m_Minuten, stunden);
     m_StandBox->Show(m_MinLabel, stunden);
-    m_StandBox->GetStaticBox()->SetLabel(r500ZaehlerTr(stunden ? "Betriebsdauer" : "Impulse"));
-    m_Einheit->SetLabel(r500ZaehlerTr(stunden ? "Std" : "Imp"));
+    m_StandBox->GetStaticBox()->SetLabel(r500ZaehlerTr(stunden ? PTR_("Betriebsdauer") : PTR_("Impulse")));
+    m_Einheit->SetLabel(r500ZaehlerTr(stunden ? "Std" : PTR_("Imp")));
     GetPanel(SeiteParameter)->Layout();
     Refresh();
 }

@@ -7,6 +7,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -19,7 +20,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500FunkZirku, r500FunkRahmen);
 namespace
 {
 
-const char* const r500ZirkModusTexte[] = {"Zeit", "Puls", "Zeit/Puls"};
+const char* const r500ZirkModusTexte[] = {PTRNC_("22", "Zeit"), PTR_("Puls"), PTR_("Zeit/Puls")};
 
 r500Wert r500ZirkuEgal()
 {
@@ -103,10 +104,13 @@ void r500FunkZirku::BaueGlieder()
 const std::vector<r500PinZeile>& r500FunkZirku::PinTabelle() const
 {
     static const std::vector<r500PinZeile> pins = {
-        {true, 0, 0, "Fg", "Freigabe Funktion", "16", 0},  {true, 1, 1, "RL", "Rücklauftemp.", "20", 1},
-        {true, 2, 2, "WW", "Warmwassertemp.", "20", 0},    {true, 3, 3, "Soll", "Solltemp. Zirku.", "20", 0},
-        {true, 4, 4, "Spei", "Speichertemp.", "20", 0},    {false, 1, 1, "Stat", "Status Zirku.", "16", 2},
-        {false, 2, 0, "Eff", "eff. ZRLSolltemp.", "16", 1}};
+        {true, 0, 0, "Fg", PTRNC_("16", "Freigabe Funktion"), "16", 0},
+        {true, 1, 1, "RL", PTRC_("20", "Rücklauftemp."), "20", 1},
+        {true, 2, 2, "WW", PTRNCC_("16", "20", "Warmwassertemp."), "20", 0},
+        {true, 3, 3, "Soll", PTRNC_("20", "Solltemp. Zirku."), "20", 0},
+        {true, 4, 4, "Spei", PTRC_("20", "Speichertemp."), "20", 0},
+        {false, 1, 1, "Stat", PTRNC_("16", "Status Zirku."), "16", 2},
+        {false, 2, 0, "Eff", PTRNC_("16", "eff. ZRLSolltemp."), "16", 1}};
     return pins;
 }
 
@@ -134,23 +138,23 @@ void r500FunkZirku::ZuTextParameter(DokuTextFile& doku) const
     };
     const int modus = m_Mod.GetWert();
     wert(0, "Betrieb", m_Mod);
-    doku.AddHeading(0, wxGetTranslation(wxString::FromUTF8("Zirku.Rücklauf")), true);
+    doku.AddHeading(0, wxGetTranslation(wxString::FromUTF8(PTR_("Zirku.Rücklauf"))), true);
     if (!m_Soll.HatQuelle())
-        wert(1, "T.Zrl.Soll", m_Soll.GetWert());
+        wert(1, PTR_("T.Zrl.Soll"), m_Soll.GetWert());
     if (r500ZirkuMitZeit(modus))
         m_ZeitProg.ZuText(doku, 1);
     wert(1, "Diff. Ein", m_DEin);
     wert(1, "Diff. Aus", m_DAus);
     if (r500ZirkuMitPuls(modus)) {
         doku.AddHeading(0, wxGetTranslation("Pulsbetrieb"), true);
-        wert(1, "dDiff.Ein", m_DDEin);
+        wert(1, PTR_("dDiff.Ein"), m_DDEin);
         wert(1, "Laufzeit", m_Lauf);
         wert(1, "Pausenzeit", m_Int);
     }
     if (m_Spei.HatQuelle()) {
         doku.AddHeading(0, wxGetTranslation("Vermisch. Schutz"), true);
-        wert(1, "T.Sp.Min", m_SpMin);
-        wert(1, "Diff. Verm.", m_DVerm);
+        wert(1, PTR_("T.Sp.Min"), m_SpMin);
+        wert(1, PTR_("Diff. Verm."), m_DVerm);
     }
 }
 
@@ -173,7 +177,9 @@ void r500DlgZirku::CreateControls()
     NeueEinVarSeite(v, 2);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) { return wxGetTranslation(wxString::FromUTF8(text)) + ":"; };
+    const auto label = [](const char* text) {
+        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
+    };
     const int temp = ZOTextWidth(ZOTW_TEMPERATUR);
     const int dauer = ZOTextWidth(ZOTextWidthIndexForLetters(7));
     wxPanel* panel = GetPanel(SeiteParameter);
@@ -188,18 +194,18 @@ void r500DlgZirku::CreateControls()
         grid->Add(s, 1, wxEXPAND | wxALL, b);
         return s;
     };
-    wxSizer* ruecklauf = box("Zirku. Rücklauf");
-    m_Soll = NeueEigenwertZeile(panel, ruecklauf, 3, wxID_ANY, label("T.zrl.Soll"), temp);
+    wxSizer* ruecklauf = box(PTR_("Zirku. Rücklauf"));
+    m_Soll = NeueEigenwertZeile(panel, ruecklauf, 3, wxID_ANY, label(PTR_("T.zrl.Soll")), temp);
     m_ZeitProgKnopf = NeuerZeitProgKnopf(ruecklauf, v);
     m_DEin = NeueJitZeile(ruecklauf, v, v.GetDEin(), IdDEin, label("Diff. Ein"), temp);
     m_DAus = NeueJitZeile(ruecklauf, v, v.GetDAus(), IdDAus, label("Diff. Aus"), temp);
     wxSizer* puls = box("Pulsbetrieb");
-    m_Puls = {NeueJitZeile(puls, v, v.GetDDEin(), wxID_ANY, label("dDIFF_ein"), dauer),
+    m_Puls = {NeueJitZeile(puls, v, v.GetDDEin(), wxID_ANY, label(PTR_("dDIFF_ein")), dauer),
               NeueJitZeile(puls, v, v.GetLauf(), wxID_ANY, label("Laufzeit"), dauer),
               NeueJitZeile(puls, v, v.GetInt(), wxID_ANY, label("Pausenzeit"), dauer)};
     wxSizer* verm = box("Vermisch. Schutz");
-    m_Verm = {NeueJitZeile(verm, v, v.GetSpMin(), wxID_ANY, label("T.sp.Min"), temp),
-              NeueJitZeile(verm, v, v.GetDVerm(), wxID_ANY, label("Diff. Verm."), temp)};
+    m_Verm = {NeueJitZeile(verm, v, v.GetSpMin(), wxID_ANY, label(PTR_("T.sp.Min")), temp),
+              NeueJitZeile(verm, v, v.GetDVerm(), wxID_ANY, label(PTR_("Diff. Verm.")), temp)};
 
     NeueSchaltZeile(GetSeitenSizer(SeiteAusgaenge), v, 1, wxGetTranslation("Zirkulation"));
 

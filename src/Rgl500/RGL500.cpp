@@ -1,6 +1,7 @@
 #include "Rgl500/RGL500.h"
 
 #include "Rgl500/ZocoAusgang.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDrawingIds.h"
 
@@ -14,7 +15,7 @@ RGL500::RGL500(double x, double y, const wxString& name, bool mitDrawing)
     : Regler(x, y, name), m_CanDatLog(this), m_BenDefBez(this, AnzBenDefBez), m_Begruessung(1),
       m_FunkUeber(this), m_Meldungen(this, AnzMeldungen), m_Funktionen(this, AnzFunktionen), m_Netzwerk(this)
 {
-    m_bez = "RGL500";
+    m_bez = PTR_("RGL500");
     SetSize(4500, 5600);
     m_box.Expand(4500, 5600);
     CreateEinAus();
@@ -52,7 +53,7 @@ d2aObject* RGL500::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 
 Regler* RGL500::CreateNewObject() const
 {
-    return new RGL500(0, 0, "RGL500", true);
+    return new RGL500(0, 0, PTR_("RGL500"), true);
 }
 
 Regler* RGL500::CreateNewLike() const

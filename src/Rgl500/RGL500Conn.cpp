@@ -184,18 +184,18 @@ wxString CEBase::PinBez(const ZocoPin* pin) const
 bool CESourcesTooMany::Text(wxString& out, const d2aCanvasObject* focus) const
 {
     return FehlerText(out, focus,
-                      m_Ziele.empty() ? "Quellen dürfen nicht miteinander verbunden werden:\n"
-                                      : "Ziele dürfen nicht mehr als eine Quelle haben:\n");
+                      m_Ziele.empty() ? PTR_("Quellen dürfen nicht miteinander verbunden werden:\n")
+                                      : PTR_("Ziele dürfen nicht mehr als eine Quelle haben:\n"));
 }
 
 bool CWUnusedInputZoco::Text(wxString& out, const d2aCanvasObject* focus) const
 {
-    return WarnText(out, focus, "Quelle ist unbenutzt:\n");
+    return WarnText(out, focus, PTR_("Quelle ist unbenutzt:\n"));
 }
 
 bool CWUnusedOutputZoco::Text(wxString& out, const d2aCanvasObject* focus) const
 {
-    return WarnText(out, focus, "Ziel ist unbenutzt:\n");
+    return WarnText(out, focus, PTR_("Ziel ist unbenutzt:\n"));
 }
 
 // ---------------------------------------------------------------- pin texts

@@ -203,7 +203,7 @@ void RGL500::CheckDuplicateBez(wxArrayString& list)
         const bool zaehlt = typ != r500EinTyp::Unbenutzt && typ != r500EinTyp::SensorStatus;
         eintraege.push_back({zaehlt, a, zaehlt ? e->GetBez() : wxString()});
     }
-    BezGruppen(eintraege, "Eingang", heading, list);
+    BezGruppen(eintraege, PTRNC_("16", "Eingang"), heading, list);
 
     // Outputs: a mixer is compared with mixers only, and each match moves
     // the scan on by one output; any other mode with every used output.
@@ -251,7 +251,7 @@ void RGL500::CheckDuplicateBez(wxArrayString& list)
         const bool zaehlt = meld && meld->GetMeldTyp().GetWert() != r500MeldTyp::Unbenutzt;
         eintraege.push_back({zaehlt, zaehlt ? meld->GetNr() : 0, zaehlt ? meld->GetBez() : wxString()});
     }
-    BezGruppen(eintraege, "Meldung", heading, list);
+    BezGruppen(eintraege, PTRNC_("22", "Meldung"), heading, list);
 }
 
 void RGL500::BezGruppen(const std::vector<r500BezEintrag>& eintraege, const char* wort,

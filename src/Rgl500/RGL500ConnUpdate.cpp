@@ -40,11 +40,11 @@ void FunktionsGrenzen(const r500Funktionen& funks, bool fokussiert, wxString& re
     rest << ZOTr("Speicherbedarf der Funktionen:\n");
     rest << Ebene << wxString::Format(ZOTr("Variablen: %1$d von %2$d Bytes\n"), ramA, MaxVariablenBytes);
     if (ramA > MaxVariablenBytes)
-        Ueberschritten(rest, fehlerPrefix, "%d Bytes mehr als zulässig.\n", ramA - MaxVariablenBytes,
+        Ueberschritten(rest, fehlerPrefix, PTR_("%d Bytes mehr als zulässig.\n"), ramA - MaxVariablenBytes,
                        ergebnis);
     rest << Ebene << wxString::Format(ZOTr("Parameter: %1$d von %2$d Bytes\n"), ramB, MaxParameterBytes);
     if (ramB > MaxParameterBytes)
-        Ueberschritten(rest, fehlerPrefix, "%d Bytes mehr als zulässig.\n", ramB - MaxParameterBytes,
+        Ueberschritten(rest, fehlerPrefix, PTR_("%d Bytes mehr als zulässig.\n"), ramB - MaxParameterBytes,
                        ergebnis);
 }
 
@@ -57,7 +57,7 @@ void MeldungsGrenze(const r500Meldungen& melds, bool fokussiert, wxString& rest,
         return;
     rest << wxString::Format(ZOTr("Meldungen: %1$d von %2$d\n"), m, max);
     if (m > max)
-        Ueberschritten(rest, fehlerPrefix, "%d Meldung(en) mehr als zulässig.\n", m - max, ergebnis);
+        Ueberschritten(rest, fehlerPrefix, PTR_("%d Meldung(en) mehr als zulässig.\n"), m - max, ergebnis);
 }
 
 } // namespace

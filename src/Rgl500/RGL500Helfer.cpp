@@ -1,11 +1,12 @@
 #include "Rgl500/RGL500Helfer.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
 
 namespace
 {
 
-const char* const r500RglTypTexte[] = {"RGL500-A", "RGL500-B", "RGL500-C"};
+const char* const r500RglTypTexte[] = {PTR_("RGL500-A"), PTR_("RGL500-B"), PTR_("RGL500-C")};
 
 } // namespace
 

@@ -107,13 +107,13 @@ bool RGL500::GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayS
         aufA16(m_Meldungen.GetMeld(i));
     if (m_AntiBlockierSchutz.m_AusVar.IsGesetzt(16))
         angesteuert.Add(ZOTr("Antiblockierschutz"));
-    r500Liste(m.a16Angesteuert, "Ausgang 16 angesteuert:", angesteuert);
+    r500Liste(m.a16Angesteuert, PTR_("Ausgang 16 angesteuert:"), angesteuert);
 
     ZOArrayString sx;
     for (const r500NWEingang& nwe : m_Netzwerk.m_Eingaenge)
         if (nwe.m_Bus.GetWert() == 2)
             sx.Add(nwe.GetName());
-    r500Liste(m.sxBus, "SX-Bus für Netzwerk-Eingang:", sx);
+    r500Liste(m.sxBus, PTR_("SX-Bus für Netzwerk-Eingang:"), sx);
 
     for (size_t i = 1; i < m_EingangListe.size(); ++i)
         if (m_EingangListe[i].m_SensorTyp.GetWert() == 4)
@@ -136,14 +136,14 @@ bool RGL500::GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayS
                 (typ == 8 ? pid : wmz).Add(funk->GetBez());
         }
     }
-    r500Liste(m.idUeber39, "Funktions-ID über 39:", ids);
+    r500Liste(m.idUeber39, PTR_("Funktions-ID über 39:"), ids);
     if (ramBytes > 288)
         m.speicher.Add(
             r500Einzug() +
             wxString::Format(ZOTr("Speicherbedarf Variablen %d Bytes (Grenze 288 Bytes)"), int(ramBytes)));
     r500Liste(m.benDef, "Benutzerdef. Bezeichner in Funktionen:", benDef);
-    r500Liste(m.pid, "PID Sollwert über 150:", pid);
-    r500Liste(m.wmz, "WMZ als Energiezähler genutzt:", wmz);
+    r500Liste(m.pid, PTR_("PID Sollwert über 150:"), pid);
+    r500Liste(m.wmz, PTR_("WMZ als Energiezähler genutzt:"), wmz);
 
     anfKurz.resize(std::max<size_t>(anfKurz.size(), r500RglTyp::Anzahl));
     anfLang.resize(std::max<size_t>(anfLang.size(), r500RglTyp::Anzahl));
@@ -184,7 +184,7 @@ bool RGL500::GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayS
         if (langA.IsEmpty())
             langA = kurzA;
     }
-    r500ZweiTeile(m, "Prozessormodul:", anfKurz[1], anfLang[1]);
-    r500ZweiTeile(m, "Bedienteil:", anfKurz[2], anfLang[2]);
+    r500ZweiTeile(m, PTR_("Prozessormodul:"), anfKurz[1], anfLang[1]);
+    r500ZweiTeile(m, PTR_("Bedienteil:"), anfKurz[2], anfLang[2]);
     return true;
 }

@@ -100,7 +100,7 @@ void r500ElementTexte::Element(Zoco* z, bool sel)
     const auto nummer = [n, z] { return r500Nummer(n, z->GetBez()); };
     if (auto* funk = wxDynamicCast(z, r500Funktion)) {
         if (funk->GetFunkTyp() == r500FunkTyp::Meldung)
-            Waehle(sel, "Meldung",
+            Waehle(sel, PTRNC_("22", "Meldung"),
                    [funk] { return wxString::Format(" %i: %s", funk->GetNr(), funk->GetBez()); });
         else
             Waehle(sel, "Funktion", [funk] {
@@ -112,17 +112,17 @@ void r500ElementTexte::Element(Zoco* z, bool sel)
         Waehle(sel, "Sensorstatus", nummer);
     } else if (wxDynamicCast(z, r500ZocoEingang)) {
         Add(ArtEingang, n, z);
-        Waehle(sel, "Eingang", nummer);
+        Waehle(sel, PTRNC_("16", "Eingang"), nummer);
     } else if (wxDynamicCast(z, r500ZocoAusMischer)) {
         Add(ArtMischer, n, z);
-        Waehle(sel, "Ausgang Mischer",
+        Waehle(sel, PTR_("Ausgang Mischer"),
                [n, z] { return wxString::Format(" %i / %i: ", n, n == 0 ? 0 : n + 1) + z->GetBez(); });
     } else if (wxDynamicCast(z, r500ZocoAusAnalog)) {
         Add(ArtAnalog, n, z);
-        Waehle(sel, "Ausgang Analog", nummer);
+        Waehle(sel, PTR_("Ausgang Analog"), nummer);
     } else if (wxDynamicCast(z, r500ZocoAusSchalt)) {
         Add(ArtSchalt, n, z);
-        Waehle(sel, "Ausgang", nummer);
+        Waehle(sel, PTRNCC_("16", "22", "Ausgang"), nummer);
     } else if (wxDynamicCast(z, r500ZocoNW)) {
         Netzwerk(z, n, sel);
     } else if (auto* signal = wxDynamicCast(z, ZocoSignal)) {
@@ -148,8 +148,8 @@ void r500ElementTexte::Netzwerk(Zoco* z, int n, bool sel)
             Add(ArtNWStatusDig, n == 33 ? 17 : n, z);
         if (analog || n == 33)
             Add(ArtNWStatusAna, n == 33 ? 17 : slotAna, z);
-        Waehle(sel && digital, "Netzwerk-Status Digital", rest);
-        Waehle(sel && (analog || n == 33), "Netzwerk-Status Analog", rest);
+        Waehle(sel && digital, PTR_("Netzwerk-Status Digital"), rest);
+        Waehle(sel && (analog || n == 33), PTR_("Netzwerk-Status Analog"), rest);
         return;
     }
     const bool eingang = wxDynamicCast(z, r500ZocoNWEingang) != nullptr;
@@ -159,8 +159,9 @@ void r500ElementTexte::Netzwerk(Zoco* z, int n, bool sel)
         Add(eingang ? ArtNWEinDig : ArtNWAusDig, n, z);
     if (analog)
         Add(eingang ? ArtNWEinAna : ArtNWAusAna, slotAna, z);
-    Waehle(sel && digital, eingang ? "Netzwerk-Eingang Digital" : "Netzwerk-Ausgang Digital", rest);
-    Waehle(sel && analog, eingang ? "Netzwerk-Eingang Analog" : "Netzwerk-Ausgang Analog", rest);
+    Waehle(sel && digital, eingang ? PTR_("Netzwerk-Eingang Digital") : PTR_("Netzwerk-Ausgang Digital"),
+           rest);
+    Waehle(sel && analog, eingang ? PTR_("Netzwerk-Eingang Analog") : PTR_("Netzwerk-Ausgang Analog"), rest);
 }
 
 wxString r500ElementTexte::EintragName(int art, int slot) const
@@ -242,11 +243,11 @@ void r500ElementTexte::Kategorien(std::vector<FindCategory>& kategorien) const
         SlotEintraege(kat, art);
         neu(std::move(kat));
     };
-    slotKategorie("Eingang", ArtEingang);
+    slotKategorie(PTRNC_("16", "Eingang"), ArtEingang);
     slotKategorie("Sensorstatus", ArtSensorStatus);
-    slotKategorie("Ausgang", ArtSchalt);
-    slotKategorie("Ausgang Mischer", ArtMischer);
-    slotKategorie("Ausgang Analog", ArtAnalog);
+    slotKategorie(PTRNCC_("16", "22", "Ausgang"), ArtSchalt);
+    slotKategorie(PTR_("Ausgang Mischer"), ArtMischer);
+    slotKategorie(PTR_("Ausgang Analog"), ArtAnalog);
     FindCategory funks(ZOTr("Funktion"));
     int pos = 0;
     for (const d2aSmrtPtr<r500Funktion>& f : rgl.m_Funktionen.GetListe())
@@ -257,12 +258,12 @@ void r500ElementTexte::Kategorien(std::vector<FindCategory>& kategorien) const
         melds.AddObject(wxString::Format("%i: %s", i + 1, rgl.m_Meldungen.GetMeld(i)->GetBez()),
                         rgl.m_Meldungen.GetMeld(i));
     neu(std::move(melds));
-    slotKategorie("Netzwerk-Eingang Digital", ArtNWEinDig);
-    slotKategorie("Netzwerk-Eingang Analog", ArtNWEinAna);
-    slotKategorie("Netzwerk-Ausgang Digital", ArtNWAusDig);
-    slotKategorie("Netzwerk-Ausgang Analog", ArtNWAusAna);
-    slotKategorie("Netzwerk-Status Digital", ArtNWStatusDig);
-    slotKategorie("Netzwerk-Status Analog", ArtNWStatusAna);
+    slotKategorie(PTR_("Netzwerk-Eingang Digital"), ArtNWEinDig);
+    slotKategorie(PTR_("Netzwerk-Eingang Analog"), ArtNWEinAna);
+    slotKategorie(PTR_("Netzwerk-Ausgang Digital"), ArtNWAusDig);
+    slotKategorie(PTR_("Netzwerk-Ausgang Analog"), ArtNWAusAna);
+    slotKategorie(PTR_("Netzwerk-Status Digital"), ArtNWStatusDig);
+    slotKategorie(PTR_("Netzwerk-Status Analog"), ArtNWStatusAna);
     FindCategory sig(ZOTr("Signal (Übergabe/Übernahme)"));
     for (const auto& [name, liste] : signale)
         sig.AddObject(name, liste);
@@ -300,14 +301,14 @@ bool RGL500::ZuText(const r500DokuOpt& opt, DokuTextFile& doku) const
     doku.AddText(0, "PELKO2 - " + wxString::Format(ZOTr("Version %s"), GetVersionString()));
     doku.AddText(0, r500DoppelLinie);
     if (opt.m_Begruessung) {
-        r500Abschnitt(doku, "Begrüßung");
+        r500Abschnitt(doku, PTR_("Begrüßung"));
         doku.AddText(0, r500Bericht::Trenner());
         m_Begruessung.ZuText(doku);
         doku.AddText(0, r500DoppelLinie);
     }
     if (opt.m_Anforderungen) {
         doku.SetAlign(true, false);
-        r500Abschnitt(doku, "Mindestanforderungen");
+        r500Abschnitt(doku, PTR_("Mindestanforderungen"));
         for (int typ = 0; typ < r500RglTyp::Anzahl; ++typ) {
             if (!opt.m_AlleGeraeteTypen && typ != opt.m_GeraeteTyp.GetWert())
                 continue;
@@ -365,7 +366,7 @@ bool RGL500::ZuText(const r500DokuOpt& opt, DokuTextFile& doku) const
     }
     if (opt.m_Meldungen) {
         doku.SetAlign(false, false);
-        r500Abschnitt(doku, "Meldungen");
+        r500Abschnitt(doku, PTR_("Meldungen"));
         for (int i = 0; i < m_Meldungen.GetAnz(); ++i) {
             const r500Funktion* meld = m_Meldungen.GetMeld(i);
             auto* m = wxDynamicCast(const_cast<r500Funktion*>(meld), r500FunkMeldung);
@@ -380,7 +381,7 @@ bool RGL500::ZuText(const r500DokuOpt& opt, DokuTextFile& doku) const
     if (opt.m_Netzwerk) {
         r500EinVar::OhneUnbenutzte = opt.m_OhneUnbenutzteNWVars;
         doku.SetAlign(true, false);
-        r500Abschnitt(doku, "Netzwerk");
+        r500Abschnitt(doku, PTRNC_("22", "Netzwerk"));
         doku.AddText(0, r500LangeLinie);
         m_Netzwerk.ZuText(doku, opt.m_OhneUnbenutzteNWVars);
         doku.AddText(0, r500DoppelLinie);

@@ -10,13 +10,14 @@
 #include "Rgl700/devices/DataVexaGeraet.h"
 #include "Rgl700/functions/DataFunktion.h"
 #include "common/ZOArrayString.h"
+#include "common/ZOTranslation.h"
 #include "model/ElementIndex.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <algorithm>
 
-const char* const r700PuState::Labels[5] = {" ", "==", "=>", "=>", "<="};
+const char* const r700PuState::Labels[5] = {" ", "==", "=>", "=>", PTR_("<=")};
 
 namespace
 {

@@ -176,7 +176,7 @@ void ReglerQ9::CheckForCANDuplicates(const d2aCanvasObject* focus, const d2aCanv
         return;
     const int fokusAus = FokusNr<r700ZocoCANAusgang>(focus);
     const auto echt = [](const r700CANAusgang& k) { return k.GetEinVar().GetTyp().GetWert() != 0; };
-    const char* doppelt = "CAN-Ausgänge dürfen nicht mehrfach vorkommen\n";
+    const char* doppelt = PTR_("CAN-Ausgänge dürfen nicht mehrfach vorkommen\n");
     Doppelt<r700ZocoCANAusgang>(objects, can->m_CanAnaAs, fokusAus, IsAnalogCAN, echt, doppelt, errors);
     Doppelt<r700ZocoCANAusgang>(objects, can->m_CanDigAs, fokusAus, IsDigitalCAN, echt, doppelt, errors);
 
@@ -373,7 +373,7 @@ void ReglerQ9::CheckForModbusDuplicates(const d2aCanvasObject* focus, const d2aC
     Doppelt<r700ZocoModbusAusgang>(
         objects, modbus->m_Ausgaenge, fokusAus, Jedes<r700ZocoModbusAusgang>,
         [](const r700ModbusAusgang& k) { return k.GetNr() != 0; },
-        "Modbus-Ausgänge dürfen nicht mehrfach vorkommen\n", errors);
+        PTR_("Modbus-Ausgänge dürfen nicht mehrfach vorkommen\n"), errors);
     Bereiche(
         modbus->m_Eingaenge, FokusNr<r700ZocoModbusEingang>(focus),
         [](const r700ModbusEingang& k) {

@@ -19,89 +19,92 @@ wxString CEBase::PinBez(const ZocoPin* pin) const
 bool CESourcesTooMany::Text(wxString& out, const d2aCanvasObject* focus) const
 {
     return FehlerText(out, focus,
-                      m_Ziele.empty() ? "Quellen dürfen nicht miteinander verbunden werden:\n"
-                                      : "Ziele dürfen nicht mehr als eine Quelle haben:\n");
+                      m_Ziele.empty() ? PTR_("Quellen dürfen nicht miteinander verbunden werden:\n")
+                                      : PTR_("Ziele dürfen nicht mehr als eine Quelle haben:\n"));
 }
 
 bool CESourceRequired::Text(wxString& out, const d2aCanvasObject* focus) const
 {
     return FehlerText(
         out, focus,
-        "Pflicht-Eingangsvariablen müssen mit genau einer parametrierten Quelle verbunden werden:\n", true);
+        PTR_("Pflicht-Eingangsvariablen müssen mit genau einer parametrierten Quelle verbunden werden:\n"),
+        true);
 }
 
 bool CESourceCAN::Text(wxString& out, const d2aCanvasObject* focus) const
 {
     return FehlerText(
         out, focus,
-        "CAN-Eingänge oder Ausgangspaar-Funktionsausgangsvariablen dürfen nicht mit CAN-Ausgängen "
-        "verbunden werden:\n");
+        PTR_("CAN-Eingänge oder Ausgangspaar-Funktionsausgangsvariablen dürfen nicht mit CAN-Ausgängen "
+        "verbunden werden:\n"));
 }
 
 bool CESourceModb::Text(wxString& out, const d2aCanvasObject* focus) const
 {
     return FehlerText(out, focus,
-                      "Modbus-Eingänge oder Ausgangspaar-Funktionsausgangsvariablen dürfen nicht mit "
-                      "Modbus-Ausgängen verbunden werden:\n");
+                      PTR_("Modbus-Eingänge oder Ausgangspaar-Funktionsausgangsvariablen dürfen nicht mit "
+                      "Modbus-Ausgängen verbunden werden:\n"));
 }
 
 bool CESourceKnx::Text(wxString& out, const d2aCanvasObject* focus) const
 {
     return FehlerText(
         out, focus,
-        "KNX-Eingänge oder Ausgangspaar-Funktionsausgangsvariablen dürfen nicht mit KNX-Ausgängen "
-        "verbunden werden:\n");
+        PTR_("KNX-Eingänge oder Ausgangspaar-Funktionsausgangsvariablen dürfen nicht mit KNX-Ausgängen "
+        "verbunden werden:\n"));
 }
 
 bool CESourceMisch::Text(wxString& out, const d2aCanvasObject* focus) const
 {
     return FehlerText(
         out, focus,
-        "Ausgangspaar-Funktionsausgangsvariablen dürfen nicht mit Bus-Ausgängen verbunden werden:\n");
+        PTR_("Ausgangspaar-Funktionsausgangsvariablen dürfen nicht mit Bus-Ausgängen verbunden werden:\n"));
 }
 
 bool CESourceOutputs::Text(wxString& out, const d2aCanvasObject* focus) const
 {
     return FehlerText(out, focus,
-                      "Eingänge, Bus-Eingänge, Fixwerte, Systemwerte und Ausgänge von Ausgängen dürfen nicht "
-                      "direkt mit Ausgängen verbunden werden:\n");
+                      PTR_("Eingänge, Bus-Eingänge, Fixwerte, Systemwerte und Ausgänge von Ausgängen dürfen nicht "
+                      "direkt mit Ausgängen verbunden werden:\n"));
 }
 
 bool CEAVNoOutputs::Text(wxString& out, const d2aCanvasObject* focus) const
 {
-    return FehlerText(out, focus, "Ausgangsvariable darf mit gar keinem Ausgang verbunden werden:\n");
+    return FehlerText(out, focus, PTR_("Ausgangsvariable darf mit gar keinem Ausgang verbunden werden:\n"));
 }
 
 bool CEAVMixMixers::Text(wxString& out, const d2aCanvasObject* focus) const
 {
     return FehlerText(out, focus,
-                      "Ausgangsvariable darf nur mit maximal einem Ausgangspaar verbunden werden:\n");
+                      PTR_("Ausgangsvariable darf nur mit maximal einem Ausgangspaar verbunden werden:\n"));
 }
 
 bool CEAVMixNoMix::Text(wxString& out, const d2aCanvasObject* focus) const
 {
-    return FehlerText(out, focus, "Ausgangsvariable darf nur mit einem Ausgangspaar verbunden werden:\n");
+    return FehlerText(out, focus,
+                      PTR_("Ausgangsvariable darf nur mit einem Ausgangspaar verbunden werden:\n"));
 }
 
 bool CEAVRPMNoRPM::Text(wxString& out, const d2aCanvasObject* focus) const
 {
-    return FehlerText(out, focus,
-                      "Ausgangsvariable darf nur mit drehzahlregelungsfähigen Ausgängen verbunden werden:\n");
+    return FehlerText(
+        out, focus,
+        PTR_("Ausgangsvariable darf nur mit drehzahlregelungsfähigen Ausgängen verbunden werden:\n"));
 }
 
 bool CEAVDigNoMix::Text(wxString& out, const d2aCanvasObject* focus) const
 {
-    return FehlerText(out, focus, "Ausgangsvariable darf nicht mit einem Ausgangspaar verbunden werden:\n");
+    return FehlerText(out, focus, PTR_("Ausgangsvariable darf nicht mit einem Ausgangspaar verbunden werden:\n"));
 }
 
 bool CWUnusedInputZoco::Text(wxString& out, const d2aCanvasObject* focus) const
 {
-    return WarnText(out, focus, "Quelle ist unbenutzt:\n", true);
+    return WarnText(out, focus, PTR_("Quelle ist unbenutzt:\n"), true);
 }
 
 bool CWUnusedOutputZoco::Text(wxString& out, const d2aCanvasObject* focus) const
 {
-    return WarnText(out, focus, "Ziel ist unbenutzt:\n", true);
+    return WarnText(out, focus, PTR_("Ziel ist unbenutzt:\n"), true);
 }
 
 // ------------------------------------------------------------ pin texts

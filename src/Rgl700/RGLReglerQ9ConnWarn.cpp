@@ -165,36 +165,36 @@ void ReglerQ9::CheckForUnusedIOs(const d2aCanvasObjectList& objects, wxArrayStri
                             "Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzEingaenge());
     UnbenutzteArt ausgaenge("Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
                             "Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzAusgaenge());
-    UnbenutzteArt fixwerte("Fixwert ist verwendet, aber nicht in Zeichnung vorhanden:",
+    UnbenutzteArt fixwerte(PTR_("Fixwert ist verwendet, aber nicht in Zeichnung vorhanden:"),
                            "Fixwerte sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzFixwerte());
-    UnbenutzteArt sxEin("SX-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+    UnbenutzteArt sxEin(PTR_("SX-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:"),
                         "SX-Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzSXEin());
-    UnbenutzteArt sxAus("SX-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+    UnbenutzteArt sxAus(PTR_("SX-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:"),
                         "SX-Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzSXAus());
     UnbenutzteArt canEinAna(
-        "Analoger CAN-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        PTR_("Analoger CAN-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:"),
         "Analoge CAN-Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzCANEinAnalog());
     UnbenutzteArt canEinDig(
-        "Digitaler CAN-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        PTR_("Digitaler CAN-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:"),
         "Digitale CAN-Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzCANEinDigital());
     UnbenutzteArt canAusAna(
-        "Analoger CAN-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        PTR_("Analoger CAN-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:"),
         "Analoge CAN-Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzCANAusAnalog());
     UnbenutzteArt canAusDig(
-        "Digitaler CAN-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        PTR_("Digitaler CAN-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:"),
         "Digitale CAN-Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzCANAusDigital());
     UnbenutzteArt mbusEin(
-        "M-Bus Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        PTR_("M-Bus Eingang ist verwendet, aber nicht in Zeichnung vorhanden:"),
         "M-Bus Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzMBusEin());
     UnbenutzteArt modbusEin(
-        "Modbus Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        PTR_("Modbus Eingang ist verwendet, aber nicht in Zeichnung vorhanden:"),
         "Modbus Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzModbusEin());
     UnbenutzteArt modbusAus(
-        "Modbus Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+        PTR_("Modbus Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:"),
         "Modbus Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzModbusAus());
-    UnbenutzteArt knxEin("KNX Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+    UnbenutzteArt knxEin(PTR_("KNX Eingang ist verwendet, aber nicht in Zeichnung vorhanden:"),
                          "KNX Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzKnxEin());
-    UnbenutzteArt knxAus("KNX Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+    UnbenutzteArt knxAus(PTR_("KNX Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:"),
                          "KNX Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzKnxAus());
 
     for (const d2aCanvasObjectPtr& objekt : objects) {
@@ -240,15 +240,16 @@ void ReglerQ9::CheckForUnusedIOs(const d2aCanvasObjectList& objects, wxArrayStri
         const r700Eingang* k = r700kanal::Bei(GetEingaenge(), i);
         if (!k || !RGLReglerQ9Conn::Verwendet(*k) || !k->IsAktiv())
             return false;
-        text = NrZeile("Eingang", i, k->GetBez());
+        text = NrZeile(PTRNC_("16", "Eingang"), i, k->GetBez());
         return true;
     });
     ausgaenge.Melde(*this, warnings, [this](int i, wxString& text) {
         const r700Ausgang* k = r700kanal::Bei(GetAusgaenge(), i);
         if (!k || !RGLReglerQ9Conn::Verwendet(*k, false))
             return false;
-        text = k->GetTyp().GetWert() == r700Ausgang::Ausgangspaar ? PaarZeile(i, k->GetBez())
-                                                                  : NrZeile("Ausgang", i, k->GetBez());
+        text = k->GetTyp().GetWert() == r700Ausgang::Ausgangspaar
+                   ? PaarZeile(i, k->GetBez())
+                   : NrZeile(PTRNCC_("16", "22", "Ausgang"), i, k->GetBez());
         return true;
     });
     fixwerte.Melde(*this, warnings, [this](int i, wxString& text) {
@@ -282,7 +283,7 @@ void ReglerQ9::CheckForUnusedIOs(const d2aCanvasObjectList& objects, wxArrayStri
 void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& warnings)
 {
     DoppelteNummern(
-        *this, GetEingaenge(), GetAnzEingaenge(), "Eingang",
+        *this, GetEingaenge(), GetAnzEingaenge(), PTRNC_("16", "Eingang"),
         [](const r700Eingang& k) { return RGLReglerQ9Conn::Verwendet(k); }, warnings);
 
     // Outputs: a pair meets only pairs and shows pair lines; any other
@@ -300,7 +301,8 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
         Doppelte(
             *this, teil, bez, [&](size_t e, size_t f) { return !paar[e] || paar[f]; },
             [&](size_t i, size_t e) {
-                return paar[e] ? PaarZeile(int(i + 1), bez[i]) : NrZeile("Ausgang", int(i + 1), bez[i]);
+                return paar[e] ? PaarZeile(int(i + 1), bez[i])
+                               : NrZeile(PTRNCC_("16", "22", "Ausgang"), int(i + 1), bez[i]);
             },
             warnings);
     }
@@ -374,8 +376,8 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
                 warnings);
         }
     };
-    records([](const r700VexaGeraet& g) { return g.GetEingaenge(); }, "Eingang");
-    records([](const r700VexaGeraet& g) { return g.GetAusgaenge(); }, "Ausgang");
+    records([](const r700VexaGeraet& g) { return g.GetEingaenge(); }, PTRNC_("16", "Eingang"));
+    records([](const r700VexaGeraet& g) { return g.GetAusgaenge(); }, PTRNCC_("16", "22", "Ausgang"));
 }
 
 // ------------------------------------------------------- manual operation
@@ -390,8 +392,9 @@ void ReglerQ9::CheckForManualMode(wxArrayString& warnings)
         const r700Ausgang* a = r700kanal::Bei(GetAusgaenge(), n);
         if (!a || a->GetTyp().GetWert() == 0 || IsAutomatik(a->GetBetr()))
             continue;
-        zeilen.Add(a->GetTyp().GetWert() == r700Ausgang::Ausgangspaar ? PaarZeile(n, a->GetBez())
-                                                                      : NrZeile("Ausgang", n, a->GetBez()));
+        zeilen.Add(a->GetTyp().GetWert() == r700Ausgang::Ausgangspaar
+                       ? PaarZeile(n, a->GetBez())
+                       : NrZeile(PTRNCC_("16", "22", "Ausgang"), n, a->GetBez()));
     }
     AppendReport(zeilen, warnings, kopf(zeilen));
     zeilen.clear();
@@ -404,7 +407,8 @@ void ReglerQ9::CheckForManualMode(wxArrayString& warnings)
             for (size_t k = 0; aus && k < aus->size(); ++k) {
                 const r700VexaAusgang& a = (*aus)[k];
                 if (a.GetTyp().GetWert() != 0 && !IsAutomatik(a.GetBetr()))
-                    zeilen.Add(VexaRecordZeile(int(d + 1), g.GetBez(), "Ausgang", int(k + 1), a.GetBez()));
+                    zeilen.Add(VexaRecordZeile(int(d + 1), g.GetBez(), PTRNCC_("16", "22", "Ausgang"),
+                                               int(k + 1), a.GetBez()));
             }
         }
         AppendReport(zeilen, warnings, kopf(zeilen));

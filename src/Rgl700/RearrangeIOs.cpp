@@ -17,6 +17,7 @@
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "common/ZOPermutation.h"
+#include "common/ZOTranslation.h"
 #include "model/ElementIndex.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -27,12 +28,12 @@
 
 const char* const r700CPTyp::Labels[16] = {"Eingänge",
                                            "Ausgänge",
-                                           "Ausgangspaare",
+                                           PTR_("Ausgangspaare"),
                                            "Fixwerte",
-                                           "CAN-Eingänge Analog",
-                                           "CAN-Eingänge Digital",
-                                           "CAN-Ausgänge Analog",
-                                           "CAN-Ausgänge Digital",
+                                           PTR_("CAN-Eingänge Analog"),
+                                           PTR_("CAN-Eingänge Digital"),
+                                           PTR_("CAN-Ausgänge Analog"),
+                                           PTR_("CAN-Ausgänge Digital"),
                                            "SX-Eingänge",
                                            "SX-Ausgänge",
                                            "M-Bus Eingänge",

@@ -1,4 +1,5 @@
 #include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
 
@@ -27,7 +28,7 @@ void DokuTextFile::AddHeading(int32_t level, const wxString& text, bool flush)
 {
     if (flush)
         TransferToFile();
-    m_entries.push_back({KindText, level, text + ":", wxString()});
+    m_entries.push_back({KindText, level, text + PTR_(":"), wxString()});
 }
 
 void DokuTextFile::AddPair(int32_t column, const wxString& label, const wxString& value)
@@ -65,7 +66,7 @@ void DokuTextFile::AddLines(const wxArrayString& lines)
         wxString value = rest.Mid(colon + 1);
         if (value.empty()) {
             TransferToFile();
-            AddText(level, label + ":");
+            AddText(level, label + PTR_(":"));
             continue;
         }
         value.Trim(false);
@@ -139,7 +140,7 @@ wxString DokuTextFile::PairLine(const Entry& e, const std::vector<int>& widths) 
     case FormatText:
     case FormatTextUnicode: {
         int width = e.level >= 0 && e.level < MAX_COLUMNS ? widths[e.level] : 0;
-        wxString label = e.first.empty() ? e.first : e.first + ":";
+        wxString label = e.first.empty() ? e.first : e.first + PTR_(":");
         return Padded(label, width, m_rightAlign) + " " + e.second;
     }
     default:

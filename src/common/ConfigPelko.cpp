@@ -1,6 +1,7 @@
 #include "common/ConfigPelko.h"
 
 #include "common/TextAlignment.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/general/d2aAtomicFile.h>
@@ -608,8 +609,8 @@ void ConfigPelko::Load()
     ReadEndSegmentMode();
 
     m_config->SetPath("/Ansicht");
-    ReadBool("Seitennummer", m_showPageNumbers);
-    ReadBool("Seitenraster", m_showPageRaster);
+    ReadBool(PTR_("Seitennummer"), m_showPageNumbers);
+    ReadBool(PTR_("Seitenraster"), m_showPageRaster);
     ReadBool("Gitterraster", m_showGrid);
     m_config->SetPath("/Paths");
     ReadText("UserLibDir", m_userLibDir);
@@ -673,8 +674,8 @@ void ConfigPelko::Save()
     WriteEndSegmentMode();
 
     m_config->SetPath("/Ansicht");
-    m_config->Write("Seitennummer", m_showPageNumbers);
-    m_config->Write("Seitenraster", m_showPageRaster);
+    m_config->Write(PTR_("Seitennummer"), m_showPageNumbers);
+    m_config->Write(PTR_("Seitenraster"), m_showPageRaster);
     m_config->Write("Gitterraster", m_showGrid);
     m_config->SetPath("/Paths");
     m_config->Write("UserLibDir", m_userLibDir);

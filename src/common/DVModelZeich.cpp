@@ -1,5 +1,6 @@
 // The colour store and the take-over arrow of the paste wizards.
 #include "common/DVModelZeich.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/dc.h>
 #include <wx/intl.h>
@@ -9,7 +10,7 @@
 
 wxString GetPuStateText(long state)
 {
-    static const char* const texte[] = {" ", "==", "=>", "=>", "<="};
+    static const char* const texte[] = {" ", "==", "=>", "=>", PTR_("<=")};
     if (state < 0 || state >= long(std::size(texte)))
         return wxString();
     return wxGetTranslation(texte[state]);

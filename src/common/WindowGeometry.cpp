@@ -1,4 +1,5 @@
 #include "common/WindowGeometry.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aNumberText.h>
 
@@ -68,7 +69,7 @@ struct Field {
     int32_t WindowGeometry::*member;
 };
 const Field kFields[] = {
-    {WindowGeometry::PresentX, "x", &WindowGeometry::m_x},
+    {WindowGeometry::PresentX, PTR_("x"), &WindowGeometry::m_x},
     {WindowGeometry::PresentY, "y", &WindowGeometry::m_y},
     {WindowGeometry::PresentWidth, "width", &WindowGeometry::m_width},
     {WindowGeometry::PresentHeight, "height", &WindowGeometry::m_height},

@@ -74,7 +74,7 @@ wxString ZOGetPrefixedTranslation(const wxString& str)
     wxString resultStr;
     // A key without a catalog entry comes back as itself and carries its
     // own prefix ("RIV500:Ventil"): that prefix is as valid as "STR".
-    const wxString ownPrefix = str.Contains(':') ? str.BeforeFirst(':') + ":" : wxString();
+    const wxString ownPrefix = str.Contains(':') ? str.BeforeFirst(':') + PTR_(":") : wxString();
     if (transStr.StartsWith("STR") || (!ownPrefix.empty() && transStr.StartsWith(ownPrefix)))
         resultStr = transStr.AfterFirst(':');
     if (resultStr.empty())

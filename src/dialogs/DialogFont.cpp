@@ -1,6 +1,7 @@
 #include "dialogs/DialogFont.h"
 
 #include "common/ConfigPelko.h"
+#include "common/ZOTranslation.h"
 #include "dialogs/CollectTextChanges.h"
 #include "dialogs/DialogStyle.h"
 #include "dialogs/StyleComboBoxes.h"
@@ -18,36 +19,36 @@
 
 std::vector<d2aStyleName> DialogFont::StyleNames()
 {
-    return {{"Medium", _("Mittel")},
-            {"Medium Italic", _("Mittel Kursiv")},
-            {"Regular", _("Standard")},
-            {"Italic", _("Kursiv")},
-            {"Bold", _("Fett")},
-            {"Bold Oblique", _("Fett Schräg")},
-            {"Bold Italic", _("Fett Kursiv")},
-            {"Light", _("Leicht")},
-            {"Light Italic", _("Leicht Kursiv")},
-            {"Black", _("Schwarz")},
-            {"Black Italic", _("Schwarz Kursiv")},
-            {"Narrow", _("Schmal")},
-            {"Roman", _("Mager")},
-            {"Condensed", _("Bündig")},
-            {"Condensed Italic", _("Bündig Kursiv")},
-            {"Condensed Bold", _("Bündig Fett")},
-            {"Condensed Oblique", _("Bündig Schräg")},
-            {"Condensed Bold Italic", _("Bündig Fett Kursiv")},
-            {"Condensed Bold Oblique", _("Bündig Fett Schräg")},
-            {"Poster Compressed", _("Poster Komprimiert")},
-            {"ExtraLight", _("Extra Leicht")},
-            {"Oblique", _("Schräg")},
-            {"Book", _("Buch")},
-            {"Demi", _("Halb")},
-            {"Demi Oblique", _("Halb Schräg")},
-            {"Demibold", _("Halbfett")},
-            {"Demibold Italic", _("Halbfett Kursiv")},
-            {"Demibold Roman", _("Halbfett Mager")},
-            {"Semilight", _("Halbleicht")},
-            {"Semibold", _("Halbfett")}};
+    return {{PTR_("Medium"), _("Mittel")},
+            {PTR_("Medium Italic"), _("Mittel Kursiv")},
+            {PTR_("Regular"), _("Standard")},
+            {PTR_("Italic"), _("Kursiv")},
+            {PTR_("Bold"), _("Fett")},
+            {PTR_("Bold Oblique"), _("Fett Schräg")},
+            {PTR_("Bold Italic"), _("Fett Kursiv")},
+            {PTR_("Light"), _("Leicht")},
+            {PTR_("Light Italic"), _("Leicht Kursiv")},
+            {PTR_("Black"), _("Schwarz")},
+            {PTR_("Black Italic"), _("Schwarz Kursiv")},
+            {PTR_("Narrow"), _("Schmal")},
+            {PTR_("Roman"), _("Mager")},
+            {PTR_("Condensed"), _("Bündig")},
+            {PTR_("Condensed Italic"), _("Bündig Kursiv")},
+            {PTR_("Condensed Bold"), _("Bündig Fett")},
+            {PTR_("Condensed Oblique"), _("Bündig Schräg")},
+            {PTR_("Condensed Bold Italic"), _("Bündig Fett Kursiv")},
+            {PTR_("Condensed Bold Oblique"), _("Bündig Fett Schräg")},
+            {PTR_("Poster Compressed"), _("Poster Komprimiert")},
+            {PTR_("ExtraLight"), _("Extra Leicht")},
+            {PTR_("Oblique"), _("Schräg")},
+            {PTR_("Book"), _("Buch")},
+            {PTR_("Demi"), _("Halb")},
+            {PTR_("Demi Oblique"), _("Halb Schräg")},
+            {PTR_("Demibold"), _("Halbfett")},
+            {PTR_("Demibold Italic"), _("Halbfett Kursiv")},
+            {PTR_("Demibold Roman"), _("Halbfett Mager")},
+            {PTR_("Semilight"), _("Halbleicht")},
+            {PTR_("Semibold"), _("Halbfett")}};
 }
 
 DialogFont::DialogFont(wxWindow* parent, bool global, bool withFill, d2aFontInfoList* fonts, bool withLayer)

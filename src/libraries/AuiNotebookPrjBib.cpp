@@ -188,11 +188,11 @@ void BibliothekenPanel::CreateControls()
         const char* image;
         const char* help;
     } tools[] = {
-        {ID_BIB_NEW_LIB, "Lib_NewLib", "Neue Bibliothek hinzufügen"},
-        {ID_BIB_NEW_ELEMENT, "Lib_NewElement", "Neues Element hinzufügen"},
-        {ID_BIB_EDIT_ELEMENT, "Lib_EditElement", "Element bearbeiten"},
-        {ID_BIB_RENAME, "Lib_Rename", "Bibliothek bzw. Element umbenennen"},
-        {ID_BIB_DELETE, "Lib_Delete", "Bibliothek bzw. Element löschen"},
+        {ID_BIB_NEW_LIB, "Lib_NewLib", PTR_("Neue Bibliothek hinzufügen")},
+        {ID_BIB_NEW_ELEMENT, "Lib_NewElement", PTR_("Neues Element hinzufügen")},
+        {ID_BIB_EDIT_ELEMENT, "Lib_EditElement", PTR_("Element bearbeiten")},
+        {ID_BIB_RENAME, "Lib_Rename", PTR_("Bibliothek bzw. Element umbenennen")},
+        {ID_BIB_DELETE, "Lib_Delete", PTR_("Bibliothek bzw. Element löschen")},
     };
     for (const auto& tool : tools)
         m_toolBar->AddTool(tool.id, wxString(), BibToolImage(tool.image), ZOTr(tool.help), wxITEM_NORMAL);

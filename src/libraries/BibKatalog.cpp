@@ -65,21 +65,21 @@ template <class E> BibCreator WithPins()
 const std::vector<BibKatalogEntry>& R700EinAus()
 {
     static const std::vector<BibKatalogEntry> entries = {
-        {"Eingang", "r700ZocoEingang", 0, 0x3, 0, WithPins<r700ZocoEingang>()},
-        {"Ausgang", "r700ZocoAusgang", 0, 0x10, 0, WithPins<r700ZocoAusgang>()},
+        {PTRNC_("16", "Eingang"), "r700ZocoEingang", 0, 0x3, 0, WithPins<r700ZocoEingang>()},
+        {PTRNCC_("16", "22", "Ausgang"), "r700ZocoAusgang", 0, 0x10, 0, WithPins<r700ZocoAusgang>()},
         {"Ausgangspaar", "r700ZocoAusPaar", 0, 0x20, 0, WithPins<r700ZocoAusPaar>()},
-        {"Signal-Übergabe", "r700ZocoSignal", 1, 0, 0,
+        {PTR_("Signal-Übergabe"), "r700ZocoSignal", 1, 0, 0,
          [] {
              return static_cast<d2aCanvasObject*>(
                  new r700ZocoSignal(nullptr, true, SignalTyp(SignalTyp::Nach)));
          }},
-        {"Signal-Übernahme", "r700ZocoSignal", 2, 0, 0,
+        {PTR_("Signal-Übernahme"), "r700ZocoSignal", 2, 0, 0,
          [] {
              return static_cast<d2aCanvasObject*>(
                  new r700ZocoSignal(nullptr, true, SignalTyp(SignalTyp::Von)));
          }},
-        {"CAN-Eingang", "r700ZocoCANEingang", 0, 0x80, 0, WithPins<r700ZocoCANEingang>()},
-        {"CAN-Ausgang", "r700ZocoCANAusgang", 0, 0x100, 0, WithPins<r700ZocoCANAusgang>()},
+        {PTR_("CAN-Eingang"), "r700ZocoCANEingang", 0, 0x80, 0, WithPins<r700ZocoCANEingang>()},
+        {PTR_("CAN-Ausgang"), "r700ZocoCANAusgang", 0, 0x100, 0, WithPins<r700ZocoCANAusgang>()},
         {"SX-Eingang", "r700ZocoSXEingang", 0, 0x200, 0, WithPins<r700ZocoSXEingang>()},
         {"SX-Ausgang", "r700ZocoSXAusgang", 0, 0x400, 0, WithPins<r700ZocoSXAusgang>()},
         {"Fixwert", "r700ZocoFixwert", 0, 0x800, 0, WithPins<r700ZocoFixwert>()},
@@ -102,51 +102,51 @@ const std::vector<BibKatalogEntry>& R700Funktionen()
                                }};
     };
     static const std::vector<BibKatalogEntry> entries = {
-        block("Analogfunktion", "r700FunkAnalog", 11),
-        block("Anforderung Heizung", "r700FunkAnfHeiz", 2),
-        block("Anforderung Kühlung", "r700FunkAnfKuehl", 29),
-        block("Anforderung Warmwasser", "r700FunkAnfWW", 3),
-        block("Bereichsfunktion", "r700FunkBereich", 33),
-        block("Beschattungsfunktion", "r700FunkBeschattung", 39),
-        block("Einzelraumregelung", "r700FunkEinzelraum", 34),
-        block("Energiemanager", "r700FunkEManager", 42),
-        block("Energiezähler", "r700FunkEZaehler", 26),
-        block("Gradientenerkennung", "r700FunkGradient", 38),
-        block("Heizkreisregelung", "r700FunkHeizkreis", 1),
-        block("Jalousiesteuerung", "r700FunkJalousie", 40),
-        block("Kalender", "r700FunkKalender", 25),
-        block("Kaskade", "r700FunkKaskade", 23),
-        block("Kennlinie 2D", "r700FunkKennlin2d", 44),
-        block("Kennlinie 3D", "r700FunkKennlinie", 27),
-        block("Kontrollfunktion", "r700FunkKontrFunk", 20),
-        block("Kühlkreisregelung", "r700FunkKuehlkreis", 28),
-        block("Ladepumpe", "r700FunkLadepumpe", 4),
-        block("Legionellenschutzfunktion", "r700FunkLegionellen", 36),
-        block("Leistungsregelung", "r700FunkLeistReg", 43),
-        block("Logikfunktion", "r700FunkLogik", 10),
-        block("Mathematikfunktion", "r700FunkMathematik", 32),
-        block("Meldung", "r700FunkMeldung", 24),
-        block("Mischerregelung", "r700FunkMischer", 19),
-        block("PID-Regelung", "r700FunkPID", 8),
-        block("Profilfunktion", "r700FunkProfil", 22),
-        block("Sample & Hold", "r700FunkSampleHold", 37),
-        block("Schaltuhr", "r700FunkSchaltuhr", 15),
-        block("Skalierfunktion", "r700FunkSkalier", 31),
-        block("Solarkühlung", "r700FunkSolKuehl", 18),
-        block("Solarregelung", "r700FunkSolReg", 6),
-        block("Solarstart / Drainback", "r700FunkSolStart", 16),
-        block("Solarvorrang", "r700FunkSolVor", 7),
-        block("Start-Stop", "r700FunkStartStop", 30),
-        block("Stichtagspeicher", "r700FunkStichtag", 41),
-        block("Stufenschalter", "r700FunkStufen", 45),
-        block("Synchronisation", "r700FunkSync", 21),
-        block("Timerfunktion", "r700FunkTimer", 14),
-        block("Vergleichsfunktion", "r700FunkVergleich", 9),
-        block("Wartungsfunktion", "r700FunkWartung", 13),
-        block("Wintergartenfunktion", "r700FunkWintergarten", 35),
-        block("Wärmemengenzähler", "r700FunkWMZ", 12),
-        block("Zähler", "r700FunkZaehler", 17),
-        block("Zirkulation", "r700FunkZirku", 5),
+        block(PTRNC_("22", "Analogfunktion"), "r700FunkAnalog", 11),
+        block(PTRNC_("22", "Anforderung Heizung"), "r700FunkAnfHeiz", 2),
+        block(PTRNC_("22", "Anforderung Kühlung"), "r700FunkAnfKuehl", 29),
+        block(PTRNC_("22", "Anforderung Warmwasser"), "r700FunkAnfWW", 3),
+        block(PTRNC_("22", "Bereichsfunktion"), "r700FunkBereich", 33),
+        block(PTRNC_("22", "Beschattungsfunktion"), "r700FunkBeschattung", 39),
+        block(PTRNC_("22", "Einzelraumregelung"), "r700FunkEinzelraum", 34),
+        block(PTRNC_("22", "Energiemanager"), "r700FunkEManager", 42),
+        block(PTRNC_("22", "Energiezähler"), "r700FunkEZaehler", 26),
+        block(PTRNC_("22", "Gradientenerkennung"), "r700FunkGradient", 38),
+        block(PTRNC_("22", "Heizkreisregelung"), "r700FunkHeizkreis", 1),
+        block(PTRNC_("22", "Jalousiesteuerung"), "r700FunkJalousie", 40),
+        block(PTRNC_("22", "Kalender"), "r700FunkKalender", 25),
+        block(PTRNC_("22", "Kaskade"), "r700FunkKaskade", 23),
+        block(PTRNC_("22", "Kennlinie 2D"), "r700FunkKennlin2d", 44),
+        block(PTRNC_("22", "Kennlinie 3D"), "r700FunkKennlinie", 27),
+        block(PTRNC_("22", "Kontrollfunktion"), "r700FunkKontrFunk", 20),
+        block(PTRNC_("22", "Kühlkreisregelung"), "r700FunkKuehlkreis", 28),
+        block(PTRNCC_("16", "22", "Ladepumpe"), "r700FunkLadepumpe", 4),
+        block(PTRNC_("22", "Legionellenschutzfunktion"), "r700FunkLegionellen", 36),
+        block(PTRNC_("22", "Leistungsregelung"), "r700FunkLeistReg", 43),
+        block(PTRNC_("22", "Logikfunktion"), "r700FunkLogik", 10),
+        block(PTRNC_("22", "Mathematikfunktion"), "r700FunkMathematik", 32),
+        block(PTRNC_("22", "Meldung"), "r700FunkMeldung", 24),
+        block(PTRNC_("22", "Mischerregelung"), "r700FunkMischer", 19),
+        block(PTRNC_("22", "PID-Regelung"), "r700FunkPID", 8),
+        block(PTRNC_("22", "Profilfunktion"), "r700FunkProfil", 22),
+        block(PTRNC_("22", "Sample & Hold"), "r700FunkSampleHold", 37),
+        block(PTRNC_("22", "Schaltuhr"), "r700FunkSchaltuhr", 15),
+        block(PTRNC_("22", "Skalierfunktion"), "r700FunkSkalier", 31),
+        block(PTRNC_("22", "Solarkühlung"), "r700FunkSolKuehl", 18),
+        block(PTRNC_("22", "Solarregelung"), "r700FunkSolReg", 6),
+        block(PTRNC_("22", "Solarstart / Drainback"), "r700FunkSolStart", 16),
+        block(PTRNC_("22", "Solarvorrang"), "r700FunkSolVor", 7),
+        block(PTRNC_("22", "Start-Stop"), "r700FunkStartStop", 30),
+        block(PTRNC_("22", "Stichtagspeicher"), "r700FunkStichtag", 41),
+        block(PTRNC_("22", "Stufenschalter"), "r700FunkStufen", 45),
+        block(PTRNC_("22", "Synchronisation"), "r700FunkSync", 21),
+        block(PTRNC_("22", "Timerfunktion"), "r700FunkTimer", 14),
+        block(PTRNC_("22", "Vergleichsfunktion"), "r700FunkVergleich", 9),
+        block(PTRNC_("22", "Wartungsfunktion"), "r700FunkWartung", 13),
+        block(PTRNC_("22", "Wintergartenfunktion"), "r700FunkWintergarten", 35),
+        block(PTRNC_("22", "Wärmemengenzähler"), "r700FunkWMZ", 12),
+        block(PTRNC_("22", "Zähler"), "r700FunkZaehler", 17),
+        block(PTRNC_("22", "Zirkulation"), "r700FunkZirku", 5),
     };
     return entries;
 }
@@ -160,12 +160,17 @@ const std::vector<BibKatalogEntry>& R700Vexa()
                                    return r700VexaGeraet::ErzeugeVexaGeraet(typ); }};
     };
     static const std::vector<BibKatalogEntry> entries = {
-        device("Erweiterung KX310", "r700VexaGeKx310", 10), device("Heizstab HZR", "r700VexaGeHzr", 1),
-        device("BRENVIK3", "r700VexaGeBrenvik3", 4),        device("Sensor VLS", "r700VexaGeVls", 2),
-        device("Thermostat TMK", "r700VexaGeTmk", 3),       device("Stromsensor AMPX", "r700VexaGeAmpx", 5),
-        device("Pumpengruppe PGK", "r700VexaGePgk", 7),     device("Raumsensor RMF-K9", "r700VexaGeRmfK9", 9),
-        device("Feuchtesensor HMS", "r700VexaGeHms", 6),    device("Steckdose SKT40", "r700VexaGeSkt40", 11),
-        device("Erweiterung ZBN8", "r700VexaGeZbn8", 8),
+        device(PTRC_("22", "Erweiterung KX310"), "r700VexaGeKx310", 10),
+        device(PTRC_("22", "Heizstab HZR"), "r700VexaGeHzr", 1),
+        device(PTRC_("22", "BRENVIK3"), "r700VexaGeBrenvik3", 4),
+        device(PTRC_("22", "Sensor VLS"), "r700VexaGeVls", 2),
+        device(PTRC_("22", "Thermostat TMK"), "r700VexaGeTmk", 3),
+        device(PTRC_("22", "Stromsensor AMPX"), "r700VexaGeAmpx", 5),
+        device(PTRC_("22", "Pumpengruppe PGK"), "r700VexaGePgk", 7),
+        device(PTRC_("22", "Raumsensor RMF-K9"), "r700VexaGeRmfK9", 9),
+        device(PTRC_("22", "Feuchtesensor HMS"), "r700VexaGeHms", 6),
+        device(PTRC_("22", "Steckdose SKT40"), "r700VexaGeSkt40", 11),
+        device(PTRC_("22", "Erweiterung ZBN8"), "r700VexaGeZbn8", 8),
     };
     return entries;
 }
@@ -173,20 +178,20 @@ const std::vector<BibKatalogEntry>& R700Vexa()
 const std::vector<BibKatalogEntry>& R500EinAus()
 {
     static const std::vector<BibKatalogEntry> entries = {
-        {"Eingang", "r500ZocoEingang", 0, 0, 0, WithPins<r500ZocoEingang>()},
-        {"Sensorstatus", "r500ZocoSensorStatus", 0, 0, 0, WithPins<r500ZocoSensorStatus>()},
-        {"Ausgang", "r500ZocoAusSchalt", 0, 0, 0, WithPins<r500ZocoAusSchalt>()},
-        {"Ausgang Analog", "r500ZocoAusAnalog", 0, 0, 0, WithPins<r500ZocoAusAnalog>()},
-        {"Ausgang Mischer", "r500ZocoAusMischer", 0, 0, 0, WithPins<r500ZocoAusMischer>()},
-        {"Netzwerk-Eingang", "r500ZocoNWEingang", 0, 0, 0, WithPins<r500ZocoNWEingang>()},
-        {"Netzwerk-Status", "r500ZocoNWStatus", 0, 0, 0, WithPins<r500ZocoNWStatus>()},
-        {"Netzwerk-Ausgang", "r500ZocoNWAusgang", 0, 0, 0, WithPins<r500ZocoNWAusgang>()},
-        {"Signal-Übergabe", "r500ZocoSignal", 1, 0, 0,
+        {PTRNC_("16", "Eingang"), "r500ZocoEingang", 0, 0, 0, WithPins<r500ZocoEingang>()},
+        {PTR_("Sensorstatus"), "r500ZocoSensorStatus", 0, 0, 0, WithPins<r500ZocoSensorStatus>()},
+        {PTRNCC_("16", "22", "Ausgang"), "r500ZocoAusSchalt", 0, 0, 0, WithPins<r500ZocoAusSchalt>()},
+        {PTR_("Ausgang Analog"), "r500ZocoAusAnalog", 0, 0, 0, WithPins<r500ZocoAusAnalog>()},
+        {PTR_("Ausgang Mischer"), "r500ZocoAusMischer", 0, 0, 0, WithPins<r500ZocoAusMischer>()},
+        {PTR_("Netzwerk-Eingang"), "r500ZocoNWEingang", 0, 0, 0, WithPins<r500ZocoNWEingang>()},
+        {PTR_("Netzwerk-Status"), "r500ZocoNWStatus", 0, 0, 0, WithPins<r500ZocoNWStatus>()},
+        {PTR_("Netzwerk-Ausgang"), "r500ZocoNWAusgang", 0, 0, 0, WithPins<r500ZocoNWAusgang>()},
+        {PTR_("Signal-Übergabe"), "r500ZocoSignal", 1, 0, 0,
          [] {
              return static_cast<d2aCanvasObject*>(
                  new r500ZocoSignal(nullptr, true, SignalTyp(SignalTyp::Nach)));
          }},
-        {"Signal-Übernahme", "r500ZocoSignal", 2, 0, 0,
+        {PTR_("Signal-Übernahme"), "r500ZocoSignal", 2, 0, 0,
          [] {
              return static_cast<d2aCanvasObject*>(
                  new r500ZocoSignal(nullptr, true, SignalTyp(SignalTyp::Von)));
@@ -207,32 +212,32 @@ const std::vector<BibKatalogEntry>& R500Funktionen()
                                    return r500Funktion::ErzeugeFunktion(r500FunkTyp(uint8_t(typ)), true); }};
     };
     static const std::vector<BibKatalogEntry> entries = {
-        block("Analogfunktion", "r500FunkAnalog", 11),
-        block("Anforderung Heizung", "r500FunkAnfHeiz", 2),
-        block("Anforderung Warmwasser", "r500FunkAnfWW", 3),
-        block("Funktionskontrolle", "r500FunkFunkKontr", 20),
-        block("Heizkreisregler", "r500FunkHeizkreis", 1),
-        block("Kesselkaskade", "r500FunkKesKas", 23),
-        block("Kühlfunktion", "r500FunkKuehl", 18),
-        block("Ladepumpe", "r500FunkLadepumpe", 4),
-        block("Logikfunktion", "r500FunkLogik", 10),
+        block(PTRNC_("22", "Analogfunktion"), "r500FunkAnalog", 11),
+        block(PTRNC_("22", "Anforderung Heizung"), "r500FunkAnfHeiz", 2),
+        block(PTRNC_("22", "Anforderung Warmwasser"), "r500FunkAnfWW", 3),
+        block(PTRC_("22", "Funktionskontrolle"), "r500FunkFunkKontr", 20),
+        block(PTRC_("22", "Heizkreisregler"), "r500FunkHeizkreis", 1),
+        block(PTRC_("22", "Kesselkaskade"), "r500FunkKesKas", 23),
+        block(PTRC_("22", "Kühlfunktion"), "r500FunkKuehl", 18),
+        block(PTRNCC_("16", "22", "Ladepumpe"), "r500FunkLadepumpe", 4),
+        block(PTRNC_("22", "Logikfunktion"), "r500FunkLogik", 10),
         // Messages live in the controller's message list, outside the block
         // factory, and are made by their own constructor.
-        {"Meldung", "r500FunkMeldung", 0, 0, r500FunkMeldung::Typ, WithPins<r500FunkMeldung>()},
-        block("Mischerregelung", "r500FunkMischer", 19),
-        block("PID-Regelung", "r500FunkPID", 8),
-        block("Profilfunktion", "r500FunkProfil", 22),
-        block("Schaltuhr", "r500FunkSchaltuhr", 15),
-        block("Solarregelung", "r500FunkSolReg", 6),
-        block("Solarvorrang", "r500FunkSolVor", 7),
-        block("Startfunktion", "r500FunkStart", 16),
-        block("Synchronisation", "r500FunkSync", 21),
-        block("Timerfunktion", "r500FunkTimer", 14),
-        block("Vergleich", "r500FunkVergleich", 9),
-        block("Wartungsfunktion", "r500FunkWartung", 13),
-        block("Wärmemengenzähler", "r500FunkWMZ", 12),
-        block("Zähler", "r500FunkZaehler", 17),
-        block("Zirkulation", "r500FunkZirku", 5),
+        {PTRNC_("22", "Meldung"), "r500FunkMeldung", 0, 0, r500FunkMeldung::Typ, WithPins<r500FunkMeldung>()},
+        block(PTRNC_("22", "Mischerregelung"), "r500FunkMischer", 19),
+        block(PTRNC_("22", "PID-Regelung"), "r500FunkPID", 8),
+        block(PTRNC_("22", "Profilfunktion"), "r500FunkProfil", 22),
+        block(PTRNC_("22", "Schaltuhr"), "r500FunkSchaltuhr", 15),
+        block(PTRNC_("22", "Solarregelung"), "r500FunkSolReg", 6),
+        block(PTRNC_("22", "Solarvorrang"), "r500FunkSolVor", 7),
+        block(PTRC_("22", "Startfunktion"), "r500FunkStart", 16),
+        block(PTRNC_("22", "Synchronisation"), "r500FunkSync", 21),
+        block(PTRNC_("22", "Timerfunktion"), "r500FunkTimer", 14),
+        block(PTRC_("22", "Vergleich"), "r500FunkVergleich", 9),
+        block(PTRNC_("22", "Wartungsfunktion"), "r500FunkWartung", 13),
+        block(PTRNC_("22", "Wärmemengenzähler"), "r500FunkWMZ", 12),
+        block(PTRNC_("22", "Zähler"), "r500FunkZaehler", 17),
+        block(PTRNC_("22", "Zirkulation"), "r500FunkZirku", 5),
     };
     return entries;
 }
@@ -298,7 +303,7 @@ Regler* FirstRegler(d2aCameleon& cameleon)
 
 int ZoLibElementTranslationsCount(const wxString& libName)
 {
-    if (libName == "Hydrauliksymbole")
+    if (libName == PTR_("Hydrauliksymbole"))
         return 37;
     if (libName == "Lueftungssymbole")
         return 10;
@@ -307,7 +312,7 @@ int ZoLibElementTranslationsCount(const wxString& libName)
 
 wxString ZoLibNameForTranslation(const wxString& libName)
 {
-    return libName == "Lueftungssymbole" ? wxString::FromUTF8("Lüftungssymbole") : libName;
+    return libName == "Lueftungssymbole" ? wxString::FromUTF8(PTR_("Lüftungssymbole")) : libName;
 }
 
 void TranslateAppearanceTexts(d2aCanvasObject* appearance)
@@ -359,7 +364,7 @@ BibTreeCtrl* BibliothekenPanel::CreateBibTree(d2aDrawing* drawing)
 
 void BibliothekenPanel::FillR500Catalogue(BibTreeCtrl* tree)
 {
-    const wxTreeItemId root = tree->AddRoot("RGL500");
+    const wxTreeItemId root = tree->AddRoot(PTR_("RGL500"));
     const wxTreeItemId einAus = tree->AppendItem(root, ZOTr("Ein- und Ausgänge"));
     for (const BibKatalogEntry& entry : R500EinAus())
         if (IsBuilt(entry, false, false))

@@ -1,5 +1,6 @@
 #include "model/HeaderFooterData.h"
 
+#include "common/ZOTranslation.h"
 #include "model/ZoDrawing.h"
 
 #include <derav2a/docview/d2aDocument.h>
@@ -14,7 +15,8 @@ namespace
 {
 
 // Never translated: these are what the files hold.
-const char* const headerFooterUniNames[] = {"Seite", "Seiten", "Datum", "Zeit", "Datei", "Pfad"};
+const char* const headerFooterUniNames[] = {"Seite", "Seiten", "Datum", PTRNC_("22", "Zeit"),
+                                            "Datei", "Pfad"};
 
 // The names the user sees, through the catalog each time.
 wxString HeaderFooterGuiName(int field)
@@ -169,7 +171,7 @@ HeaderFooterData::FieldValues HeaderFooterData::MakeFieldValues(const ZoDrawing*
 void HeaderFooterData::Save(d2aIOHandlerXMLWrite& out) const
 {
     wxCHECK_RET(!m_name.empty(), "m_name != \"\"");
-    out.WriteAttributeEnt(m_name + "L", m_left);
+    out.WriteAttributeEnt(m_name + PTR_("L"), m_left);
     out.WriteAttributeEnt(m_name + "M", m_middle);
     out.WriteAttributeEnt(m_name + "R", m_right);
 }
@@ -177,7 +179,7 @@ void HeaderFooterData::Save(d2aIOHandlerXMLWrite& out) const
 void HeaderFooterData::Load(d2aIOHandlerXMLPull& in)
 {
     wxCHECK_RET(!m_name.empty(), "m_name != \"\"");
-    const wxString left = m_name + "L", middle = m_name + "M", right = m_name + "R";
+    const wxString left = m_name + PTR_("L"), middle = m_name + "M", right = m_name + "R";
     m_left = in.GetAttributeValue(left);
     m_middle = in.GetAttributeValue(middle);
     m_right = in.GetAttributeValue(right);

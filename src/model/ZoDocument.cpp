@@ -1,5 +1,6 @@
 #include "model/ZoDocument.h"
 
+#include "common/ZOTranslation.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoDrawing.h"
 #include "model/ZoTempFileOutput.h"
@@ -85,7 +86,7 @@ ZoDocument::ZoDocument()
     const auto* model = habitat ? wxDynamicCast(habitat->GetDrawingTemplate(), ZoDrawing) : nullptr;
     ZoDrawing* top =
         model ? static_cast<ZoDrawing*>(model->Clone(clone_deep)) : new ZoDrawing(wxString(), habitat);
-    top->SetName("top");
+    top->SetName(PTR_("top"));
     top->SetHabitat(habitat);
     if (habitat && habitat->GetLayerSetup())
         top->SetLayerSetup(static_cast<d2aLayers*>(habitat->GetLayerSetup()->Clone(clone_deep)));
@@ -401,7 +402,7 @@ void ZoDocument::LoadTopContent(d2aIOHandlerXmlSerIn& in)
     const d2aDrawing* model = habitat ? habitat->GetDrawingTemplate() : nullptr;
     auto* top =
         model ? static_cast<d2aDrawing*>(model->Clone(clone_deep)) : new ZoDrawing(wxString(), habitat);
-    top->SetName("top");
+    top->SetName(PTR_("top"));
     SetDrawing(top);
     d2aCameleon::SetCameleonRoot(top->GetRootObject());
     top->GetRootObject()->Load(top, in);

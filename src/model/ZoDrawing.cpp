@@ -1,5 +1,6 @@
 #include "model/ZoDrawing.h"
 
+#include "common/ZOTranslation.h"
 #include "model/ZoDrawingIds.h"
 
 #include <derav2a/canvas/d2aCameleon.h>
@@ -217,7 +218,7 @@ void ZoDrawing::MigrateLoaded(wxObject* parent, const d2aVersion& version)
             SetLayerSetup(static_cast<d2aLayers*>(habitat->GetLayerSetup()->Clone(clone_deep)));
     }
     if (!(version >= d2aVersion(1, 0, 13)))
-        SetUnits("mm", "mm");
+        SetUnits(PTR_("mm"), PTR_("mm"));
 }
 
 d2aObject* ZoDrawing::DoClone(d2aCloneOptions options, d2aRefMap* refs) const

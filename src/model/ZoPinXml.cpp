@@ -2,6 +2,7 @@
 // identity, name, flags and connections only: every element rebuilds its
 // pins after reading and finds the read ones again by name. Connections are
 // ids of the connected pins, linked once the whole file has been read.
+#include "common/ZOTranslation.h"
 #include "model/ZoPin.h"
 
 #include <derav2a/canvas/d2aPinClass.h>
@@ -108,7 +109,7 @@ void ZoPin::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, 
     CheckNotTemporary(*this);
     if (GetLayer() != 0)
         out.WriteAttribute("layer", GetLayer());
-    out.WriteAttribute("x", GetTransformMatrix().GetValue(2, 0) * out.GetScale());
+    out.WriteAttribute(PTR_("x"), GetTransformMatrix().GetValue(2, 0) * out.GetScale());
     out.WriteAttribute("y", GetTransformMatrix().GetValue(2, 1) * out.GetScale());
     out.WriteAttribute("pinclass", GetPinClass()->GetName());
     WriteSingleConnection(*this, out);
@@ -126,8 +127,8 @@ void ZoPin::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode p
             ReadConnect(*this, in);
         return;
     }
-    if (in.HasAttribute("x"))
-        SetPosXY(in.GetAttributeValueDouble("x", 0) * in.GetScale(),
+    if (in.HasAttribute(PTR_("x")))
+        SetPosXY(in.GetAttributeValueDouble(PTR_("x"), 0) * in.GetScale(),
                  in.GetAttributeValueDouble("y", 0) * in.GetScale());
     m_name = in.GetAttributeValue("name", m_name);
     SetPinClass(ClassNamed(in.RequireAttributeValue("pinclass"), m_name));

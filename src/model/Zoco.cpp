@@ -1,5 +1,6 @@
 #include "model/Zoco.h"
 
+#include "common/ZOTranslation.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoPin.h"
@@ -146,7 +147,7 @@ Regler* Zoco::GetReglerQ9() const
 
 Regler* Zoco::GetRGL500() const
 {
-    Regler* owner = OwnerOfClass(m_regler, "RGL500");
+    Regler* owner = OwnerOfClass(m_regler, PTR_("RGL500"));
     wxASSERT_MSG(owner, "Zoco::GetRGL500");
     return owner;
 }

@@ -1,3 +1,4 @@
+#include "common/ZOTranslation.h"
 #include "model/ZocoSignal.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -28,8 +29,8 @@ ZocoSignalDlg::ZocoSignalDlg(wxWindow* parent, const wxSize& nameFieldSize)
 {
     const int border = FromDIP(5);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, wxID_ANY, _("Signal-Name") + ":"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-             border);
+    row->Add(new wxStaticText(this, wxID_ANY, _("Signal-Name") + PTR_(":")), 0,
+             wxALL | wxALIGN_CENTER_VERTICAL, border);
     m_name = new wxComboBox(this, wxID_ANY, wxString(), wxDefaultPosition, nameFieldSize, wxArrayString(),
                             wxCB_DROPDOWN);
     row->Add(m_name, 0, wxALL, border);

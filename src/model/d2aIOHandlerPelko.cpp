@@ -1,5 +1,6 @@
 #include "model/d2aIOHandlerPelko.h"
 
+#include "common/ZOTranslation.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoDocument.h"
 
@@ -116,7 +117,7 @@ wxString d2aIOHandlerPelkoIn::MapClassName(const wxString& className, const d2aV
     for (const char* pin : {"FunkInPin", "FunkOutPin", "ZocoPin"})
         if (className.StartsWith(pin))
             return className;
-    if (className.StartsWith("Funk") || className.StartsWith("Zoco"))
+    if (className.StartsWith(PTR_("Funk")) || className.StartsWith("Zoco"))
         return "r500" + className;
     return className;
 }

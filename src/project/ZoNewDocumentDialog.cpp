@@ -2,6 +2,7 @@
 
 #include "Rgl300/RGL300.h"
 #include "Rgl700/controller/RGL700.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/choice.h>
 #include <wx/intl.h>
@@ -11,7 +12,8 @@
 const std::vector<ZoNewDocumentDialog::DeviceType>& ZoNewDocumentDialog::DeviceTypes()
 {
     // The models this program builds so far; further devices add rows.
-    static const std::vector<DeviceType> types = {{1, "RGL700"}, {9, "RGL300"}, {10, "RGL300-MODB"}};
+    static const std::vector<DeviceType> types = {
+        {1, PTR_("RGL700")}, {9, PTR_("RGL300")}, {10, PTR_("RGL300-MODB")}};
     return types;
 }
 

@@ -84,7 +84,7 @@ bool FrameCtrlRearrangeFunks(wxWindow* parent, ReglerQ9& regler)
             indexes.push_back(i);
             texts.Add(funk->GetBez());
         }
-    return FrameCtrlRearrange(parent, regler, "Funktionen ordnen", "Funktion", indexes, texts,
+    return FrameCtrlRearrange(parent, regler, PTR_("Funktionen ordnen"), "Funktion", indexes, texts,
                               funks->GetAnz(), [&regler](const std::vector<int>& order) {
                                   return new d2aCommand_r700RearrangeFunks(&regler, order);
                               });
@@ -100,8 +100,8 @@ bool FrameCtrlRearrangeFunks(wxWindow* parent, RGL500& regler)
             indexes.push_back(i);
             texts.Add(funk->GetBez());
         }
-    return FrameCtrlRearrange(parent, regler, "Funktionen ordnen", "Funktion", indexes, texts, funks.GetAnz(),
-                              [&regler](const std::vector<int>& order) {
+    return FrameCtrlRearrange(parent, regler, PTR_("Funktionen ordnen"), "Funktion", indexes, texts,
+                              funks.GetAnz(), [&regler](const std::vector<int>& order) {
                                   return new d2aCommand_r500RearrangeFunks(&regler, order);
                               });
 }

@@ -56,23 +56,23 @@ const std::vector<FrameAppLanguageEntry>& FrameAppLanguages()
     // Each restart message is written in its own language and shown as it
     // stands.
     static const std::vector<FrameAppLanguageEntry> entries = {
-        {ID_LANG_DE, wxLANGUAGE_GERMAN, "Deutsch", "Deutsch",
+        {ID_LANG_DE, wxLANGUAGE_GERMAN, PTR_("Deutsch"), PTR_("Deutsch"),
          "Beenden und starten Sie das Programm erneut, um es in der gewählten Sprache auszuführen."},
-        {ID_LANG_EN, wxLANGUAGE_ENGLISH, "English", "Englisch",
+        {ID_LANG_EN, wxLANGUAGE_ENGLISH, "English", PTR_("Englisch"),
          "Exit the program and restart it to continue execution in the selected language."},
-        {ID_LANG_FR, wxLANGUAGE_FRENCH, "Français", "Französisch",
+        {ID_LANG_FR, wxLANGUAGE_FRENCH, "Français", PTR_("Französisch"),
          "Quittez puis redémarrez le programme afin de l'exécuter dans la langue sélectionnée."},
-        {ID_LANG_IT, wxLANGUAGE_ITALIAN, "Italiano", "Italienisch",
+        {ID_LANG_IT, wxLANGUAGE_ITALIAN, "Italiano", PTR_("Italienisch"),
          "Chiudere e riavviare il programma per eseguirlo nella lingua desiderata."},
-        {ID_LANG_ES, wxLANGUAGE_SPANISH, "Español", "Spanisch",
+        {ID_LANG_ES, wxLANGUAGE_SPANISH, "Español", PTR_("Spanisch"),
          "Finalice e inicie de nuevo el programa para ejecutarlo en el idioma seleccionado."},
-        {ID_LANG_NL, wxLANGUAGE_DUTCH, "Nederlands", "Niederländisch",
+        {ID_LANG_NL, wxLANGUAGE_DUTCH, "Nederlands", PTR_("Niederländisch"),
          "Beëindig en start het programma opnieuw om het in de geweste taal uit te voeren."},
-        {ID_LANG_CS, wxLANGUAGE_CZECH, "Čeština", "Tschechisch",
+        {ID_LANG_CS, wxLANGUAGE_CZECH, "Čeština", PTR_("Tschechisch"),
          "Ukončete a restartujte programy pro spuštění zvolené řeči."},
-        {ID_LANG_HU, wxLANGUAGE_HUNGARIAN, "Magyar", "Ungarisch",
+        {ID_LANG_HU, wxLANGUAGE_HUNGARIAN, "Magyar", PTR_("Ungarisch"),
          "Fejezze be és indítsa újra a programot, hogy a választott nyelven fusson."},
-        {ID_LANG_RO, wxLANGUAGE_ROMANIAN, "Română", "Rumänisch",
+        {ID_LANG_RO, wxLANGUAGE_ROMANIAN, "Română", PTR_("Rumänisch"),
          "Ieșiți și reporniți programul pentru al rula în limba selectată."},
     };
     return entries;

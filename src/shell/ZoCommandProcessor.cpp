@@ -2,6 +2,7 @@
 
 #include "Rgl700/controller/ReglerQ9.h"
 #include "common/ConfigPelko.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
 #include "shell/FrameApp.h"
@@ -31,33 +32,35 @@
 #include <wx/cmndata.h>
 #include <wx/paper.h>
 
-D2A_DEFINE_MENU_ITEM(ImageExport, "Bildschirmausschnitt...", "Aktuelle Ansicht als Bild exportieren",
-                     wxITEM_NORMAL)
-D2A_DEFINE_MENU_ITEM(PageGrid, "Seitenraster", "Seitenraster in der Zeichenfläche ein-/ausblenden",
-                     wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(PageText, "Seitennummer", "Seitennummern in der Zeichenfläche ein-/ausblenden",
-                     wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(ImageExport, PTR_("Bildschirmausschnitt..."),
+                     PTR_("Aktuelle Ansicht als Bild exportieren"), wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(PageGrid, PTR_("Seitenraster"),
+                     PTR_("Seitenraster in der Zeichenfläche ein-/ausblenden"), wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PageText, PTR_("Seitennummer"),
+                     PTR_("Seitennummern in der Zeichenfläche ein-/ausblenden"), wxITEM_CHECK)
 D2A_DEFINE_MENU_ITEM(PushTool_ElectricPort, "Add new Electric Ports",
                      "add Electric Ports objects using mouse", wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(PushTool_Ma1, "Selektionsmodus", "Selektionsmodus auswählen", wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(PushTool_Ma2, "Knotenmodus", "Knotenmodus auswählen", wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(PushTool_Ma3, "Editiermodus", "Editiermodus auswählen", wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(PushTool_MaSymbol1, "Selektionsmodus", "Selektionsmodus auswählen", wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(PushTool_MaSymbol3, "Editiermodus", "Editiermodus auswählen", wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(PushTool_ZoPort, "Add new Zo Ports", "add Zo Ports objects using mouse", wxITEM_CHECK)
-D2A_DEFINE_MENU_ITEM(PushTool_WaterPort, "Einen neuen Pin hinzufügen", "Einen neuen Pin hinzufügen",
+D2A_DEFINE_MENU_ITEM(PushTool_Ma1, PTR_("Selektionsmodus"), PTR_("Selektionsmodus auswählen"), wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_Ma2, PTR_("Knotenmodus"), PTR_("Knotenmodus auswählen"), wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_Ma3, PTR_("Editiermodus"), PTR_("Editiermodus auswählen"), wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_MaSymbol1, PTR_("Selektionsmodus"), PTR_("Selektionsmodus auswählen"),
                      wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_MaSymbol3, PTR_("Editiermodus"), PTR_("Editiermodus auswählen"), wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_ZoPort, "Add new Zo Ports", "add Zo Ports objects using mouse", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(PushTool_WaterPort, PTR_("Einen neuen Pin hinzufügen"),
+                     PTR_("Einen neuen Pin hinzufügen"), wxITEM_CHECK)
 D2A_DEFINE_MENU_ITEM(ShowDiagramZo, "Show Diagram (RGL or Cameleon)",
                      "Show Diagram of current Cameleon or RGL", wxITEM_NORMAL)
-D2A_DEFINE_MENU_ITEM(SnapGridFineCoarse, "Zeichenraster", "Raster ein-/ausschalten", wxITEM_CHECK)
+D2A_DEFINE_MENU_ITEM(SnapGridFineCoarse, PTR_("Zeichenraster"), PTR_("Raster ein-/ausschalten"), wxITEM_CHECK)
 D2A_DEFINE_MENU_ITEM(SwitchLateConnect, "Late Connect",
                      "Set Connect true or false at end of dragging objects", wxITEM_CHECK)
 D2A_DEFINE_MENU_ITEM(ZoPreviewDocument, "preview document", "preview print document", wxITEM_NORMAL)
-D2A_DEFINE_MENU_ITEM(ZoPreviewDrawing, "Seitenansicht...", "Seitenansicht des Dokuments", wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(ZoPreviewDrawing, PTR_("Seitenansicht..."), PTR_("Seitenansicht des Dokuments"),
+                     wxITEM_NORMAL)
 D2A_DEFINE_MENU_ITEM(ZoPreviewView, "preview view", "preview print view", wxITEM_NORMAL)
 D2A_DEFINE_MENU_ITEM(ZoPrintDocument, "print document", "print document", wxITEM_NORMAL)
-D2A_DEFINE_MENU_ITEM(ZoPrintDrawing, "Drucken...\tStrg+P", "Dokument ausdrucken", wxITEM_NORMAL)
-D2A_DEFINE_MENU_ITEM(ZoPrintSetup, "Seite einrichten...", "Seite einrichten", wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(ZoPrintDrawing, PTR_("Drucken...\tStrg+P"), PTR_("Dokument ausdrucken"), wxITEM_NORMAL)
+D2A_DEFINE_MENU_ITEM(ZoPrintSetup, PTR_("Seite einrichten..."), "Seite einrichten", wxITEM_NORMAL)
 D2A_DEFINE_MENU_ITEM(ZoPrintView, "print view", "print view", wxITEM_NORMAL)
 
 ZoViewSwitches& ZoGetViewSwitches()

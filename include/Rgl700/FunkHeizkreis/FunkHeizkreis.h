@@ -11,6 +11,7 @@
 #include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
+#include "common/ZOTranslation.h"
 
 #include <array>
 
@@ -32,7 +33,7 @@ struct r700HzParameter {
     r700WertHzBetrieb Betrieb{"Betrieb", 0, U8};
     Wert RaumAbsenk{"RaumAbsenk", 160, Einheit(1), {0, 450}, S32};
     Wert RaumNormal{"RaumNormal", 200, Einheit(1), {0, 450}, S32};
-    Wert Vorhaltezeit{"Vorhaltezeit", 0, Einheit(5), {0, 719}, U32};
+    Wert Vorhaltezeit{PTRNCCC_("16", "20", "22", "Vorhaltezeit"), 0, Einheit(5), {0, 719}, U32};
     Wert MWVorlauf{"MWVorlauf", 600, Einheit(4), {0, 691199}, U32};
     Wert MWAbschalt{"MWAbschalt", 1800, Einheit(4), {0, 691199}, U32};
     r700WertHzRegelung Regelung{"Regelung", 1, U8};
@@ -41,8 +42,8 @@ struct r700HzParameter {
     Wert Einschltueh{"Einschltueh", 0, Einheit(8), {0, 200}, U16};
     Wert plus10{"plus10", 350, Einheit(1), {0, 2000}, S16};
     Wert minus20{"minus20", 600, Einheit(1), {0, 2000}, S16};
-    Wert Steilheit{"Steilheit", 60, Einheit(24), {5, 250}, U16};
-    Wert Niveau{"Niveau", 0, Einheit(7), {-1000, 1000}, S16};
+    Wert Steilheit{PTR_("Steilheit"), 60, Einheit(24), {5, 250}, U16};
+    Wert Niveau{PTR_("Niveau"), 0, Einheit(7), {-1000, 1000}, S16};
     Wert Max{"Max", 650, Einheit(1), {0, 2000}, S16};
     Wert Min{"Min", 200, Einheit(1), {0, 2000}, S16};
     Wert MinNormal{"MinNormal", 400, Einheit(1), {0, 2000}, S16};

@@ -12,6 +12,7 @@
 #include "Rgl700/functions/FunkVariablen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
+#include "common/ZOTranslation.h"
 
 #include <array>
 
@@ -81,8 +82,8 @@ private:
     r700WertTimerModus m_Mod{"Mod", 0, U8};
     r700WertTimerFlanke m_Flank{"Flank", 0, U8};
     r700WertTimerRetriggern m_Retr{"Retr", 0, U8};
-    Wert m_Ein{"Ein", 0, Einheit(57), {0, 317087999}, U32};
-    Wert m_Aus{"Aus", 0, Einheit(57), {0, 317087999}, U32};
+    Wert m_Ein{PTRNC_("Pin", "Ein"), 0, Einheit(57), {0, 317087999}, U32};
+    Wert m_Aus{PTRNC_("Pin", "Aus"), 0, Einheit(57), {0, 317087999}, U32};
     r700WertFgTimerAus m_FgA{"FgA", 0, U8};
 };
 

@@ -5,6 +5,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include "common/ZOTranslation.h"
 #include <array>
 #include <cstdint>
 
@@ -17,18 +18,18 @@ struct BDBSprache {
 // a new translation memory. Not the program's own user-interface languages:
 // Portuguese is missing, Swedish and Polish are extra.
 inline constexpr std::array<BDBSprache, 12> BDBSprachen = {{
-    {"de", "Deutsch"},
-    {"en", "Englisch"},
-    {"fr", "Französisch"},
-    {"it", "Italienisch"},
-    {"es", "Spanisch"},
-    {"nl", "Niederländisch"},
-    {"cs", "Tschechisch"},
-    {"hu", "Ungarisch"},
-    {"ro", "Rumänisch"},
-    {"da", "Dänisch"},
-    {"sv", "Schwedisch"},
-    {"pl", "Polnisch"},
+    {"de", PTR_("Deutsch")},
+    {"en", PTR_("Englisch")},
+    {"fr", PTR_("Französisch")},
+    {"it", PTR_("Italienisch")},
+    {"es", PTR_("Spanisch")},
+    {"nl", PTR_("Niederländisch")},
+    {"cs", PTR_("Tschechisch")},
+    {"hu", PTR_("Ungarisch")},
+    {"ro", PTR_("Rumänisch")},
+    {"da", PTR_("Dänisch")},
+    {"sv", PTR_("Schwedisch")},
+    {"pl", PTR_("Polnisch")},
 }};
 
 // True when the code is one of the twelve (exact, case-sensitive).

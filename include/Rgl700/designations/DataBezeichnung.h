@@ -7,6 +7,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include "common/ZOTranslation.h"
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,7 +22,7 @@ class d2aIOHandlerXMLWrite;
 // empty).
 // The first entry of every standard designation table: a separator line,
 // the same in every language.
-inline constexpr const char* BezTrenner = "------------";
+inline constexpr const char* BezTrenner = PTRC_("22", "------------");
 
 class r700BezList
 {

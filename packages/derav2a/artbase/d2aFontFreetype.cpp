@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <wx/translation.h>
 
 namespace
 {
@@ -201,7 +202,7 @@ void d2aFontFreetypeData::SetFilename(const wxString& filename)
     ReleaseFace();
     m_ok = false;
     if (filename.empty()) {
-        TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, "Font file path is empty");
+        TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, wxTRANSLATE("Font file path is empty"));
         return;
     }
     const wxString path = d2aFontPath().FindValidPath(filename, true, d2aPathList::VariablesOnly);

@@ -11,6 +11,7 @@
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <wx/translation.h>
 
 namespace
 {
@@ -103,8 +104,15 @@ void d2aGetFreetypeInfoList(d2aFontInfoList& list)
 
 void d2aGetStrokeInfoList(d2aFontInfoList& list)
 {
-    static const char* const pens[] = {"Pixel Pen",     "Normalized Pen", " 2% of height", " 5% of height",
-                                       " 7% of height", "10% of height",  "15% of height", "20% of height"};
+    // The percent signs are no formats.
+    static const char* const pens[] = {wxTRANSLATE("Pixel Pen"),
+                                       wxTRANSLATE("Normalized Pen"),
+                                       /* xgettext:no-c-format */ wxTRANSLATE(" 2% of height"),
+                                       /* xgettext:no-c-format */ wxTRANSLATE(" 5% of height"),
+                                       /* xgettext:no-c-format */ wxTRANSLATE(" 7% of height"),
+                                       /* xgettext:no-c-format */ wxTRANSLATE("10% of height"),
+                                       /* xgettext:no-c-format */ wxTRANSLATE("15% of height"),
+                                       /* xgettext:no-c-format */ wxTRANSLATE("20% of height")};
     for (const wxString& file : FontFiles("*.chr")) {
         wxFFile in;
         std::vector<unsigned char> bytes(4096);

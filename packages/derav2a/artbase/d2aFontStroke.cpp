@@ -8,6 +8,7 @@
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/translation.h>
 
 namespace
 {
@@ -99,9 +100,9 @@ d2aFontRefData* d2aFontStrokeData::Clone() const
 wxString d2aFontStrokeData::PenText(double weight)
 {
     if (weight == 0)
-        return "Pixel Pen";
+        return wxTRANSLATE("Pixel Pen");
     if (weight == -1)
-        return "Normalized Pen";
+        return wxTRANSLATE("Normalized Pen");
     return wxString::FromCDouble(weight, 1) + "% of height";
 }
 

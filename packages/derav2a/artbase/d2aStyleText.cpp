@@ -12,6 +12,7 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 wxString d2aColourToText(const wxColour& colour)
 {
@@ -50,7 +51,7 @@ wxString d2aStyleToText(const d2aStyleNames& table, int32_t style)
 {
     if (style >= 0 && style < table.count && table.names[style][0] != '\0')
         return table.names[style];
-    TheGeneralGlobal->ReportError(d2aError_XMLparse, "CVG : invalid style");
+    TheGeneralGlobal->ReportError(d2aError_XMLparse, wxTRANSLATE("CVG : invalid style"));
     return table.invalidName;
 }
 

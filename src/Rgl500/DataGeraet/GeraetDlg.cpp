@@ -30,7 +30,7 @@ wxBEGIN_EVENT_TABLE(r500GeraetDlg, ZODialog) EVT_CHECKBOX(r500GeraetDlg::IdDunke
 
     wxString r500GdLabel(const char* text)
     {
-        return ZOTr(text) + ":";
+        return ZOTr(text) + PTR_(":");
     }
 
 } // namespace
@@ -56,9 +56,9 @@ void r500GeraetDlg::CreateControls()
         m_Notebook->AddPage(panel, ZOTr(titel));
         return panel;
     };
-    CreateBedienung(seite("Bedienung"));
-    CreateNetzwerk(seite("Netzwerk"));
-    CreateBegruessung(seite("Begrüßung"));
+    CreateBedienung(seite(PTR_("Bedienung")));
+    CreateNetzwerk(seite(PTRNC_("22", "Netzwerk")));
+    CreateBegruessung(seite(PTR_("Begrüßung")));
     GetMainSizer()->Add(m_Notebook, 1, wxEXPAND | wxALL, b);
     GetMainSizer()->Add(GetButtonSizer(), 0, wxEXPAND | wxALL, b);
 }
@@ -73,8 +73,9 @@ void r500GeraetDlg::CreateBedienung(wxWindow* page)
     wxWindow* box = anzeige->GetStaticBox();
     auto* zeile1 = new wxBoxSizer(wxHORIZONTAL);
     m_Kontrast =
-        new r500WertJitBox(box, wxID_ANY, r500GdLabel("Kontrast"), ZOStdBreiten::Zahl2(), wxString());
-    m_Hell = new r500WertJitBox(box, wxID_ANY, r500GdLabel("Helligkeit"), ZOStdBreiten::Zahl2(), wxString());
+        new r500WertJitBox(box, wxID_ANY, r500GdLabel(PTR_("Kontrast")), ZOStdBreiten::Zahl2(), wxString());
+    m_Hell =
+        new r500WertJitBox(box, wxID_ANY, r500GdLabel(PTR_("Helligkeit")), ZOStdBreiten::Zahl2(), wxString());
     zeile1->Add(m_Kontrast, 0, wxRIGHT, 4 * b);
     zeile1->Add(m_Hell);
     anzeige->Add(zeile1, 0, wxALL, b);
@@ -95,7 +96,7 @@ void r500GeraetDlg::CreateBedienung(wxWindow* page)
     sizer->Add(datum, 0, wxEXPAND | wxALL, b);
 
     auto* sperre = new wxStaticBoxSizer(wxHORIZONTAL, page, ZOTr("Anwendersperre"));
-    const char* const sperren[] = {"Parameter", "Ausgänge", "Menü"};
+    const char* const sperren[] = {PTR_("Parameter"), PTR_("Ausgänge"), PTR_("Menü")};
     for (size_t i = 0; i < m_Sperren.size(); ++i) {
         m_Sperren[i] = new wxCheckBox(sperre->GetStaticBox(), wxID_ANY, ZOTr(sperren[i]));
         sperre->Add(m_Sperren[i], 0, wxALL, b);
@@ -120,7 +121,8 @@ void r500GeraetDlg::CreateNetzwerk(wxWindow* page)
     const int breite = ZOStdBreiten::WertEinheit();
     auto* spalte = new wxBoxSizer(wxVERTICAL);
     m_Knoten = new r500WertJitBox(page, wxID_ANY, r500GdLabel("Knoten-Nr."), breite, wxString());
-    m_Freigabe = new r500WertJitBox(page, wxID_ANY, r500GdLabel("Freigabe"), breite, wxString());
+    m_Freigabe =
+        new r500WertJitBox(page, wxID_ANY, r500GdLabel(PTRNC_("22", "Freigabe")), breite, wxString());
     m_Auto = new r500WertJitBox(page, wxID_ANY, r500GdLabel("Autooperat."), breite, wxString());
     for (r500WertJitBox* row : {m_Knoten, m_Freigabe, m_Auto})
         spalte->Add(row, 0, wxEXPAND | wxALL, b);
@@ -134,7 +136,7 @@ void r500GeraetDlg::CreateBegruessung(wxWindow* page)
     m_Indiv = new wxCheckBox(page, IdIndiv, ZOTr("Benutzerdefiniert"));
     spalte->Add(m_Indiv, 0, wxALL, b);
     auto* grid = new wxFlexGridSizer(2, b, b);
-    const char* const labels[] = {"Kopf:", "Zeile 1:", "Zeile 2:", "Zeile 3:"};
+    const char* const labels[] = {PTR_("Kopf:"), PTR_("Zeile 1:"), PTR_("Zeile 2:"), PTR_("Zeile 3:")};
     const wxFont font(wxFontInfo(8).Family(wxFONTFAMILY_TELETYPE));
     const int breite = ConvertDialogToPixels(wxSize(93, -1)).x;
     for (int n = 0; n < AnzZeilen; ++n) {

@@ -3,6 +3,7 @@
 
 #include "codec/DatEeprom.h"
 #include "common/ConfigPelko.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -30,7 +31,7 @@ r500KontrollFunk::r500KontrollFunk()
       m_AutoFV("AutoFV", 0), m_Hell("Hell", 10, r500KfMal1, 0, 0, 10), m_Dunkel("Dunkel", 0),
       m_DZeit("DZeit", 3, r500KfMal10, r500KfSek, 1, 15), m_C1("C1", 0, r500KfMal1, 0, 0, 9),
       m_C2("C2", 0, r500KfMal1, 0, 0, 9), m_C3("C3", 0, r500KfMal1, 0, 0, 9),
-      m_C4("C4", 0, r500KfMal1, 0, 0, 9), m_Timeout("Timeout", 0, r500KfMal1, 0, 0, 255),
+      m_C4("C4", 0, r500KfMal1, 0, 0, 9), m_Timeout(PTRNC_("16", "Timeout"), 0, r500KfMal1, 0, 0, 255),
       m_AutoZU("AutoZU", 1), m_ULP("ULP", 0), m_ULA("ULA", 0), m_ULM("ULM", 0)
 {
     const ConfigPelko* cfg = ConfigPelko::Exists() ? ConfigPelko::Get() : nullptr;

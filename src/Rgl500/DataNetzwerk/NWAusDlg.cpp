@@ -37,7 +37,7 @@ r500NWAusDlg::r500NWAusDlg(wxWindow* parent) : r500NWDlg(parent)
 void r500NWAusDlg::CreateControls()
 {
     CreateKopf();
-    for (const char* text : {"unbenutzt", "Digital", "Analog"})
+    for (const char* text : {PTRNC_("22", "unbenutzt"), PTRNC_("22", "Digital"), PTRNC_("22", "Analog")})
         m_TypWahl->Append(wxGetTranslation(text));
     const int b = FromDIP(5);
     wxPanel* parameter = NeueSeite(wxGetTranslation("Parameter"));
@@ -58,7 +58,7 @@ void r500NWAusDlg::CreateControls()
     };
     auto* digital = new wxStaticBoxSizer(wxVERTICAL, senden, ZOTr("Digital Ausgänge 1..16"));
     std::vector<r500WertJitBox*> dig;
-    zeilen(digital, ZOTr("Bei Änderung") + ":", dig);
+    zeilen(digital, ZOTr("Bei Änderung") + PTR_(":"), dig);
     m_DigSend = dig[0];
     m_DigBl = dig[1];
     m_DigInt = dig[2];

@@ -35,14 +35,15 @@ void r500NWEinDlg::CreateControls()
     wxPanel* parameter = NeueSeite(wxGetTranslation("Parameter"));
     m_Bus = new r500WertJitBox(parameter, IdBus, Zeile("Quelle"), breite, wxString());
     m_NWKnoten = new r500WertJitBox(parameter, wxID_ANY, Zeile("NW.Knoten"), breite, wxString());
-    m_NWAusgang = new r500WertJitBox(parameter, wxID_ANY, Zeile("Ausgang"), breite, wxString());
+    m_NWAusgang =
+        new r500WertJitBox(parameter, wxID_ANY, Zeile(PTRNCC_("16", "22", "Ausgang")), breite, wxString());
     for (r500WertJitBox* row : {m_Bus, m_NWKnoten, m_NWAusgang})
         parameter->GetSizer()->Add(row, 0, wxEXPAND | wxALL, b);
 
     wxPanel* timeouts = NeueSeite(wxGetTranslation("Timeouts"));
     auto* grid = new wxFlexGridSizer(2, b, 4 * b);
     for (int k = 0; k < 4; ++k)
-        for (const char* art : {"Digital Eing. %d..%d:", "Analog Eing. %d..%d:"}) {
+        for (const char* art : {PTR_("Digital Eing. %d..%d:"), PTR_("Analog Eing. %d..%d:")}) {
             const wxString label = wxString::Format(wxGetTranslation(art), 4 * k + 1, 4 * k + 4);
             auto* row = new r500WertJitBox(timeouts, wxID_ANY, label, breite, wxString());
             grid->Add(row, 0, wxEXPAND);
@@ -57,7 +58,7 @@ void r500NWEinDlg::Set(RGL500* regler, int n, bool statusModus)
 {
     m_Status = statusModus;
     m_TypWahl->Clear();
-    for (const char* text : {"unbenutzt", "Digital", "Analog"})
+    for (const char* text : {PTRNC_("22", "unbenutzt"), PTRNC_("22", "Digital"), PTRNC_("22", "Analog")})
         m_TypWahl->Append(wxGetTranslation(text));
     if (statusModus)
         m_TypWahl->Append(wxGetTranslation("Alle Eing."));
@@ -104,7 +105,8 @@ void r500NWEinDlg::GetEingang(int n)
 
 void r500NWEinDlg::UpdateTyp()
 {
-    static const char* const labels[] = {"Ausgang", "Digital Ausg.", "Analog Ausg.", "Ausgang"};
+    static const char* const labels[] = {PTRNCC_("16", "22", "Ausgang"), PTR_("Digital Ausg."),
+                                         PTR_("Analog Ausg."), PTRNCC_("16", "22", "Ausgang")};
     const bool verknuepfbar = m_Art == 1 || m_Art == 2;
     m_NWAusgang->SetLabel(Zeile(labels[m_Art]));
     ZeigeNummer(verknuepfbar);

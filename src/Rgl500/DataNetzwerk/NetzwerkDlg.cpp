@@ -6,6 +6,7 @@
 #include "Rgl500/RGL500.h"
 #include "common/ZOComboBox.h"
 #include "common/ZOStdBreiten.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -16,7 +17,7 @@ r500NWDlg::r500NWDlg(wxWindow* parent) : r500DataDlg(parent, true) {}
 
 wxString r500NWDlg::Zeile(const char* text)
 {
-    return wxGetTranslation(text) + ":";
+    return wxGetTranslation(text) + PTR_(":");
 }
 
 void r500NWDlg::CreateKopf()
@@ -40,7 +41,7 @@ void r500NWDlg::CreateKopf()
     wxPanel* regler = NeueSeite(wxGetTranslation("Regler"));
     const int breite = ZOStdBreiten::WertEinheit();
     m_Knoten = new r500WertJitBox(regler, wxID_ANY, Zeile("Knoten-Nr."), breite, wxString());
-    m_Freigabe = new r500WertJitBox(regler, wxID_ANY, Zeile("Freigabe"), breite, wxString());
+    m_Freigabe = new r500WertJitBox(regler, wxID_ANY, Zeile(PTRNC_("22", "Freigabe")), breite, wxString());
     m_Auto = new r500WertJitBox(regler, wxID_ANY, Zeile("Autooperat."), breite, wxString());
     for (r500WertJitBox* row : {m_Knoten, m_Freigabe, m_Auto})
         regler->GetSizer()->Add(row, 0, wxEXPAND | wxALL, b);

@@ -2,6 +2,7 @@
 #include "Rgl500/DataNetzwerk.h"
 
 #include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/translation.h>
 
@@ -35,8 +36,9 @@ void r500Netzwerk::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
     const bool ohneVorher = r500EinVar::OhneUnbenutzte;
     r500EinVar::OhneUnbenutzte = ohneVorher || ohneUnbenutzte;
     for (uint8_t kind : {r500NWTyp::Digital, r500NWTyp::Analog}) {
-        doku.AddHeading(0, r500NWDokuGross(kind == r500NWTyp::Digital ? "Digitale Ausgangsvariable"
-                                                                      : "Analoge Ausgangsvariable"),
+        doku.AddHeading(0,
+                        r500NWDokuGross(kind == r500NWTyp::Digital ? PTR_("Digitale Ausgangsvariable")
+                                                                   : PTR_("Analoge Ausgangsvariable")),
                         true);
         for (const r500NWAusgang& a : m_Ausgaenge) {
             if (a.GetTyp() != kind)
@@ -64,8 +66,10 @@ void r500Netzwerk::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
 
     for (uint8_t kind : {r500NWTyp::Digital, r500NWTyp::Analog}) {
         const bool digital = kind == r500NWTyp::Digital;
-        doku.AddHeading(0, r500NWDokuGross(digital ? "Digitale Eingangsvariable" : "Analoge Eingangsvariable"),
-                        true);
+        doku.AddHeading(
+            0,
+            r500NWDokuGross(digital ? PTR_("Digitale Eingangsvariable") : PTR_("Analoge Eingangsvariable")),
+            true);
         for (const r500NWEingang& e : m_Eingaenge) {
             if (e.GetTyp() != kind || (ohneUnbenutzte && e.IsUnbenutzt()))
                 continue;
@@ -80,7 +84,8 @@ void r500Netzwerk::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
     }
 
     doku.AddHeading(0, r500NWDokuGross("Timeouts"), true);
-    for (const auto& [liste, label] : {std::pair{&m_TimeoutDig, "Digital Eing."}, std::pair{&m_TimeoutAna, "Analog Eing."}})
+    for (const auto& [liste, label] :
+         {std::pair{&m_TimeoutDig, PTR_("Digital Eing.")}, std::pair{&m_TimeoutAna, PTR_("Analog Eing.")}})
         for (size_t k = 0; k < liste->size(); ++k) {
             doku.AddHeading(1, wxGetTranslation(label) + " " + r500NWDokuGruppen[k], false);
             doku.AddValue(2, wxGetTranslation("Timeout"), (*liste)[k].GetText());

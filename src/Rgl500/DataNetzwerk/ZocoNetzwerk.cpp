@@ -191,7 +191,7 @@ void r500ZocoNWEingang::DoRender(d2aIterC& ic, int)
 
 wxString r500ZocoNWEingang::GetZocoLongBez() const
 {
-    return r500NWLangBez("NW-Eingangsvar. ", m_bez);
+    return r500NWLangBez(PTR_("NW-Eingangsvar. "), m_bez);
 }
 
 void r500ZocoNWEingang::SetPins()
@@ -245,7 +245,7 @@ void r500ZocoNWStatus::DoRender(d2aIterC& ic, int)
 
 wxString r500ZocoNWStatus::GetZocoLongBez() const
 {
-    return r500NWLangBez("Netzwerk-Status ", m_bez);
+    return r500NWLangBez(PTR_("Netzwerk-Status "), m_bez);
 }
 
 void r500ZocoNWStatus::SetPins()
@@ -299,7 +299,7 @@ void r500ZocoNWAusgang::DoRender(d2aIterC& ic, int)
 
 wxString r500ZocoNWAusgang::GetZocoLongBez() const
 {
-    return r500NWLangBez("NW-Ausgangsvar. ", m_bez);
+    return r500NWLangBez(PTR_("NW-Ausgangsvar. "), m_bez);
 }
 
 void r500ZocoNWAusgang::SetPins()

@@ -19,9 +19,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700FunkAnalog, r700Funktion);
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
-const char* const r700WertAnaModus::Labels[8] = {"Minimum", "Maximum",     "Mittelwert",    "Summe",
-                                                 "Filter",  "Multiplexer", "Demultiplexer", "Rampe"};
-const char* const r700WertAnaErg::Labels[2] = {"Variable + Offset", "Variable + Offset = Ergebnis?"};
+const char* const r700WertAnaModus::Labels[8] = {
+    PTRNCC_("20", "22", "Minimum"), PTRNCC_("20", "22", "Maximum"), PTRNC_("22", "Mittelwert"),
+    PTRNC_("22", "Summe"),          PTRNC_("22", "Filter"),         PTRNC_("22", "Multiplexer"),
+    PTRNC_("22", "Demultiplexer"),  PTRNC_("22", "Rampe")};
+const char* const r700WertAnaErg::Labels[2] = {PTR_("Variable + Offset"),
+                                               PTR_("Variable + Offset = Ergebnis?")};
 
 namespace
 {
@@ -61,8 +64,8 @@ r700FunkAnalog::r700FunkAnalog(bool pinsNow)
       m_Off(r700FunkRahmen::Reihe<AnzVar>(
           [](size_t i) { return AnaOffset(wxString::Format("Off%d", int(i) + 1)); })),
       m_Anz("Anz", 1, Einheit::dimlos, {1, AnzVar}, U8), m_Mode("Mode", Maximum, U8), m_FktGr("FktGr", 4, U8),
-      m_Filt("Filt", 0, Einheit(4), {0, 691199}, U32), m_Reset("Reset", 0, U8), m_Erg110("Erg110", 0, U8),
-      m_Av(r700FunkRahmen::Reihe<AnzVar + 1>([this](size_t r) {
+      m_Filt("Filt", 0, Einheit(4), {0, 691199}, U32), m_Reset(PTRNCC_("16", "22", "Reset"), 0, U8),
+      m_Erg110("Erg110", 0, U8), m_Av(r700FunkRahmen::Reihe<AnzVar + 1>([this](size_t r) {
           if (r == 0)
               return r700AusVar(this, 0, r700AusVarTyp::Modulierend, "Erg", _("Ergebnis"), true);
           return r700AusVar(this, int32_t(r), r700AusVarTyp::Modulierend, wxString::Format("W%d", int(r)),
@@ -209,15 +212,16 @@ r700AusVar* r700FunkAnalog::GetAV(int32_t index) const
 
 void r700FunkAnalog::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip = {
-        {0, "Freigabe Funktion", "16"}, {1, "Ergebnis (Frg.=Aus)", "20"}, {2, "Auswahl Multiplexer", "20"}};
+    std::vector<r700FunkRahmen::PinText> fip = {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                                                {1, PTRCC_("16", "20", "Ergebnis (Frg.=Aus)"), "20"},
+                                                {2, PTRNC_("20", "Auswahl Multiplexer"), "20"}};
     for (int32_t k = 1; k <= AnzVar; ++k) {
-        fip.push_back({k + 12, "Freig. Eing. %d", "16", k});
-        fip.push_back({k + 2, "Eingangsvariable %d", "20", k});
+        fip.push_back({k + 12, PTRC_("16", "Freig. Eing. %d"), "16", k});
+        fip.push_back({k + 2, PTRNCC_("16", "20", "Eingangsvariable %d"), "20", k});
     }
-    std::vector<r700FunkRahmen::PinText> fop = {{0, "Ergebnis", "16"}};
+    std::vector<r700FunkRahmen::PinText> fop = {{0, PTRNC_("16", "Ergebnis"), "16"}};
     for (int32_t r = 1; r <= AnzVar; ++r)
-        fop.push_back({r, "Wert %d", "16", r});
+        fop.push_back({r, PTRNC_("16", "Wert %d"), "16", r});
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 

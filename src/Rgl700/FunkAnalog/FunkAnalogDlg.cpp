@@ -65,7 +65,7 @@ r700DlgAnalog::r700DlgAnalog(wxWindow* parent) : r700DlgFunktion(parent)
                                    [](r700Funktion& f) -> WertEnum& { return Analog(f).GetReset(); });
     m_PropErg110 = m_Zeilen.AddEnum(grid, _("Ausgabe Wert 1-10"), "WErg1_10",
                                     [](r700Funktion& f) -> WertEnum& { return Analog(f).GetErg110(); });
-    grid.Append(new wxPropertyCategory(wxString(), "Ergebnis"));
+    grid.Append(new wxPropertyCategory(wxString(), PTRNC_("16", "Ergebnis")));
     m_PropEFgA = m_Zeilen.AddWert(grid, _("Ergebnis (Freigabe = Aus)"), "WEFgA", _("E.V."),
                                   [](r700Funktion& f) -> Wert& { return Analog(f).GetEFgA().GetWert(); });
     m_PropEFgAO = m_Zeilen.AddWert(

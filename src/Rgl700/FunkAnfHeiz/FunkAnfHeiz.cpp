@@ -173,24 +173,24 @@ r700SimButtonListe r700FunkAnfHeiz::GetSimButtons() const
 void r700FunkAnfHeiz::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
-                             {1, "Anforderungstemp.", "20"},
-                             {2, "Abschalttemp.", "20"},
-                             {3, "Solltemp. Anforderung", "20"},
-                             {4, "Solltemp. Abschaltung", "20"},
-                             {5, "Unterdeckung", "20"},
-                             {6, "Erzeugertemp.", "20"},
-                             {7, "Maximaltemp. Erz.", "20"},
-                             {8, "Einmal Laden", "16"},
-                             {9, "Solltemp. Einm.Laden", "20"}},
-                            {{0, "Anforderung", "16"},
-                             {1, "T.Anf < Soll", "16"},
-                             {2, "T.Aus < Soll", "16"},
-                             {3, "Sockelt. wirks.", "16"},
-                             {4, "Mindestlaufzz.", "16"},
-                             {5, "T.Erz < Max", "16"},
-                             {6, "Eff. Solltemp.", "16"},
-                             {7, "Einm. Laden", "16"}});
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRNC_("20", "Anforderungstemp."), "20"},
+                             {2, PTRC_("20", "Abschalttemp."), "20"},
+                             {3, PTRC_("20", "Solltemp. Anforderung"), "20"},
+                             {4, PTRC_("20", "Solltemp. Abschaltung"), "20"},
+                             {5, PTRNC_("20", "Unterdeckung"), "20"},
+                             {6, PTRC_("20", "Erzeugertemp."), "20"},
+                             {7, PTRC_("20", "Maximaltemp. Erz."), "20"},
+                             {8, PTRNC_("16", "Einmal Laden"), "16"},
+                             {9, PTRC_("20", "Solltemp. Einm.Laden"), "20"}},
+                            {{0, PTRNC_("16", "Anforderung"), "16"},
+                             {1, PTRC_("16", "T.Anf < Soll"), "16"},
+                             {2, PTRC_("16", "T.Aus < Soll"), "16"},
+                             {3, PTRC_("16", "Sockelt. wirks."), "16"},
+                             {4, PTRC_("16", "Mindestlaufzz."), "16"},
+                             {5, PTRC_("16", "T.Erz < Max"), "16"},
+                             {6, PTRC_("16", "Eff. Solltemp."), "16"},
+                             {7, PTRC_("16", "Einm. Laden"), "16"}});
 }
 
 void r700FunkAnfHeiz::AssignFunk(const r700Funktion& src)
@@ -290,35 +290,35 @@ void r700FunkAnfHeiz::ZuText(DokuTextFile& doku) const
     };
     gruppe("Anforderungstemperatur");
     if (!m_SAnf.IsBenutzt())
-        zeile("T.Anf. Soll", m_SAnf.GetWert());
+        zeile(PTR_("T.Anf. Soll"), m_SAnf.GetWert());
     zeile("Diff. Ein", m_DEin);
     if (!m_AbT.IsBenutzt())
         zeile("Diff. Aus", m_DAnf);
     if (m_AbT.IsBenutzt()) {
         gruppe("Abschalttemperatur");
         if (!m_SAb.IsBenutzt())
-            zeile("T.Aus. Soll", m_SAb.GetWert());
+            zeile(PTR_("T.Aus. Soll"), m_SAb.GetWert());
         zeile("Diff. Aus", m_DAb);
     }
     if (!m_SollEL.IsBenutzt()) {
-        gruppe("Einmal Laden");
-        zeile("T.Soll.Einm.Laden", m_SollEL.GetWert());
+        gruppe(PTRNC_("16", "Einmal Laden"));
+        zeile(PTRNC_("20", "T.Soll.Einm.Laden"), m_SollEL.GetWert());
     }
     gruppe("Sockeltemperatur");
-    zeile("T.Anf. Min", m_Sock);
+    zeile(PTR_("T.Anf. Min"), m_Sock);
     if (m_ErzT.IsBenutzt()) {
         gruppe("Erzeugertemperatur");
         if (!m_ErzM.IsBenutzt())
-            zeile("T.Erz. Max", m_ErzM.GetWert());
+            zeile(PTR_("T.Erz. Max"), m_ErzM.GetWert());
         zeile("Diff. Ein", m_DEErz);
         zeile("Diff. Aus", m_DAErz);
     }
     if (!m_Udk.IsBenutzt()) {
         gruppe("Ökobetrieb");
-        zeile("Unterdeckung", m_Udk.GetWert());
+        zeile(PTRNC_("20", "Unterdeckung"), m_Udk.GetWert());
     }
-    gruppe("Mindestlaufzeit");
-    zeile("Erzeuger", m_Br);
+    gruppe(PTRNC_("22", "Mindestlaufzeit"));
+    zeile(PTRNC_("22", "Erzeuger"), m_Br);
 }
 
 // ------------------------------------------------------------------- edit

@@ -52,36 +52,37 @@ void r700DlgAnfHeiz::CreatePropGrid()
                                 parent);
     };
     kategorie("Anforderungstemperatur");
-    m_WAnfS = zeile("T.Anf. Soll", "WAnfS", true,
+    m_WAnfS = zeile(PTR_("T.Anf. Soll"), "WAnfS", true,
                     [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSAnf().GetWert(); });
     m_WAnfDE =
         zeile("Diff. Ein", "WAnfDE", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDEin(); });
     m_WAnfDA =
         zeile("Diff. Aus", "WAnfDA", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDAnf(); });
     kategorie("Abschalttemperatur");
-    m_WAbsS = zeile("T.Aus. Soll", "WAbsS", true,
+    m_WAbsS = zeile(PTR_("T.Aus. Soll"), "WAbsS", true,
                     [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSAb().GetWert(); });
     m_WAbsDA =
         zeile("Diff. Aus", "WAbsDA", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDAb(); });
     // Shown here, filled and read back after all other rows.
-    wxPGProperty* einmalLaden = kategorie("Einmal Laden");
+    wxPGProperty* einmalLaden = kategorie(PTRNC_("16", "Einmal Laden"));
     kategorie("Sockeltemperatur");
-    m_WSockT =
-        zeile("T.Anf. Min", "WSockT", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSock(); });
+    m_WSockT = zeile(PTR_("T.Anf. Min"), "WSockT", false,
+                     [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSock(); });
     kategorie("Erzeugertemperatur");
-    m_WErzMx = zeile("T.Erz. Max", "WErzMx", true,
+    m_WErzMx = zeile(PTR_("T.Erz. Max"), "WErzMx", true,
                      [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetErzM().GetWert(); });
     m_WErzDE =
         zeile("Diff. Ein", "WErzDE", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDEErz(); });
     m_WErzDA =
         zeile("Diff. Aus", "WErzDA", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetDAErz(); });
     kategorie("Ökobetrieb");
-    m_WUntrd = zeile("Unterdeckung", "WUntrd", true,
+    m_WUntrd = zeile(PTRNC_("20", "Unterdeckung"), "WUntrd", true,
                      [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetUdk().GetWert(); });
-    kategorie("Mindestlaufzeit");
-    m_WBrML = zeile("Erzeuger", "WBrML", false, [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetBr(); });
+    kategorie(PTRNC_("22", "Mindestlaufzeit"));
+    m_WBrML = zeile(PTRNC_("22", "Erzeuger"), "WBrML", false,
+                    [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetBr(); });
     m_SollEL = zeile(
-        "T.Soll.Einm.Laden", "SollEL", true,
+        PTRNC_("20", "T.Soll.Einm.Laden"), "SollEL", true,
         [](r700Funktion& f) -> Wert& { return AnfHeiz(f).GetSollEL().GetWert(); }, einmalLaden);
     r700FunkDlgRahmen::FitParameter(*this);
 

@@ -61,11 +61,11 @@ r700FunkAnfKuehl::r700FunkAnfKuehl(bool pinsNow)
       m_DEErz(AnfKuehlDifferenz("DEErz", 10)), m_DAErz(AnfKuehlDifferenz("DAErz", 0)),
       m_Br("Br", 0, Einheit(4), {0, 172799}, U32),
       m_Anf(this, 0, r700AusVarTyp::Schaltend, "Anf", ZOTr("Anforderung"), true),
-      m_TAnfGrS(AnfKuehlSignal(this, 1, "TAnfGrS", "T.Anf. > T.Anf. Soll")),
-      m_TAbsGrS(AnfKuehlSignal(this, 2, "TAbsGrS", "T.Aus. > T.Aus. Soll")),
+      m_TAnfGrS(AnfKuehlSignal(this, 1, "TAnfGrS", PTR_("T.Anf. > T.Anf. Soll"))),
+      m_TAbsGrS(AnfKuehlSignal(this, 2, "TAbsGrS", PTR_("T.Aus. > T.Aus. Soll"))),
       m_TSoW(AnfKuehlSignal(this, 3, "TSoW", "Sockeltemperatur wirksam")),
       m_MLzZ(AnfKuehlSignal(this, 4, "MLzZ", "Mindestlaufzeitzähler")),
-      m_TErzGrM(AnfKuehlSignal(this, 5, "TErzGrM", "T.Erz. > T.Erz. Min")),
+      m_TErzGrM(AnfKuehlSignal(this, 5, "TErzGrM", PTR_("T.Erz. > T.Erz. Min"))),
       m_eSoll(AnfKuehlSignal(this, 6, "eSoll", "Effektive Solltemperatur")),
       m_StatEL(AnfKuehlSignal(this, 7, "StatEL", "Einmaliges Laden aktiv"))
 {
@@ -166,23 +166,23 @@ r700SimButtonListe r700FunkAnfKuehl::GetSimButtons() const
 void r700FunkAnfKuehl::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
-                             {1, "Anforderungstemp.", "20"},
-                             {2, "Abschalttemp.", "20"},
-                             {3, "Solltemp. Anforderung", "20"},
-                             {4, "Solltemp. Abschaltung", "20"},
-                             {5, "Erzeugertemp.", "20"},
-                             {6, "Mindesttemp. Erz.", "20"},
-                             {7, "Einmal Laden", "16"},
-                             {8, "Solltemp. Einm.Laden", "20"}},
-                            {{0, "Anforderung", "16"},
-                             {1, "T.Anf > Soll", "16"},
-                             {2, "T.Aus > Soll", "16"},
-                             {3, "Sockelt. wirks.", "16"},
-                             {4, "Mindestlaufzz.", "16"},
-                             {5, "T.Erz > Min", "16"},
-                             {6, "Eff. Solltemp.", "16"},
-                             {7, "Einm. Laden", "16"}});
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRNC_("20", "Anforderungstemp."), "20"},
+                             {2, PTRC_("20", "Abschalttemp."), "20"},
+                             {3, PTRC_("20", "Solltemp. Anforderung"), "20"},
+                             {4, PTRC_("20", "Solltemp. Abschaltung"), "20"},
+                             {5, PTRC_("20", "Erzeugertemp."), "20"},
+                             {6, PTRC_("20", "Mindesttemp. Erz."), "20"},
+                             {7, PTRNC_("16", "Einmal Laden"), "16"},
+                             {8, PTRC_("20", "Solltemp. Einm.Laden"), "20"}},
+                            {{0, PTRNC_("16", "Anforderung"), "16"},
+                             {1, PTRC_("16", "T.Anf > Soll"), "16"},
+                             {2, PTRC_("16", "T.Aus > Soll"), "16"},
+                             {3, PTRC_("16", "Sockelt. wirks."), "16"},
+                             {4, PTRC_("16", "Mindestlaufzz."), "16"},
+                             {5, PTRC_("16", "T.Erz > Min"), "16"},
+                             {6, PTRC_("16", "Eff. Solltemp."), "16"},
+                             {7, PTRC_("16", "Einm. Laden"), "16"}});
 }
 
 void r700FunkAnfKuehl::AssignFunk(const r700Funktion& src)
@@ -269,31 +269,31 @@ void r700FunkAnfKuehl::ZuText(DokuTextFile& doku) const
     };
     gruppe("Anforderungstemperatur");
     if (!m_SAnf.IsBenutzt())
-        zeile("T.Anf. Soll", m_SAnf.GetWert());
+        zeile(PTR_("T.Anf. Soll"), m_SAnf.GetWert());
     zeile("Diff. Ein", m_DEin);
     if (!m_AbT.IsBenutzt())
         zeile("Diff. Aus", m_DAnf);
     if (m_AbT.IsBenutzt()) {
         gruppe("Abschalttemperatur");
         if (!m_SAb.IsBenutzt())
-            zeile("T.Aus. Soll", m_SAb.GetWert());
+            zeile(PTR_("T.Aus. Soll"), m_SAb.GetWert());
         zeile("Diff. Aus", m_DAb);
     }
     if (!m_SollEL.IsBenutzt()) {
-        gruppe("Einmal Laden");
-        zeile("T.Soll.Einm.Laden", m_SollEL.GetWert());
+        gruppe(PTRNC_("16", "Einmal Laden"));
+        zeile(PTRNC_("20", "T.Soll.Einm.Laden"), m_SollEL.GetWert());
     }
     gruppe("Sockeltemperatur");
-    zeile("T.Anf. Max", m_Sock);
+    zeile(PTR_("T.Anf. Max"), m_Sock);
     if (m_ErzT.IsBenutzt()) {
         gruppe("Erzeugertemperatur");
         if (!m_ErzM.IsBenutzt())
-            zeile("T.Erz. Min", m_ErzM.GetWert());
+            zeile(PTR_("T.Erz. Min"), m_ErzM.GetWert());
         zeile("Diff. Ein", m_DEErz);
         zeile("Diff. Aus", m_DAErz);
     }
-    gruppe("Mindestlaufzeit");
-    zeile("Erzeuger", m_Br);
+    gruppe(PTRNC_("22", "Mindestlaufzeit"));
+    zeile(PTRNC_("22", "Erzeuger"), m_Br);
 }
 
 // ------------------------------------------------------------------- edit

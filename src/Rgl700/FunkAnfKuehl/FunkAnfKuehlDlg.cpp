@@ -50,26 +50,28 @@ void r700DlgAnfKuehl::CreatePropGrid()
     };
     using F = r700Funktion;
     kategorie("Anforderungstemperatur");
-    m_WAnfS =
-        zeile("T.Anf. Soll", "WAnfS", true, [](F& f) -> Wert& { return AnfKuehl(f).GetSAnf().GetWert(); });
+    m_WAnfS = zeile(PTR_("T.Anf. Soll"), "WAnfS", true,
+                    [](F& f) -> Wert& { return AnfKuehl(f).GetSAnf().GetWert(); });
     m_WAnfDE = zeile("Diff. Ein", "WAnfDE", false, [](F& f) -> Wert& { return AnfKuehl(f).GetDEin(); });
     m_WAnfDA = zeile("Diff. Aus", "WAnfDA", false, [](F& f) -> Wert& { return AnfKuehl(f).GetDAnf(); });
     kategorie("Abschalttemperatur");
-    m_WAbsS =
-        zeile("T.Aus. Soll", "WAbsS", true, [](F& f) -> Wert& { return AnfKuehl(f).GetSAb().GetWert(); });
+    m_WAbsS = zeile(PTR_("T.Aus. Soll"), "WAbsS", true,
+                    [](F& f) -> Wert& { return AnfKuehl(f).GetSAb().GetWert(); });
     m_WAbsDA = zeile("Diff. Aus", "WAbsDA", false, [](F& f) -> Wert& { return AnfKuehl(f).GetDAb(); });
-    kategorie("Einmal Laden");
-    m_SollEL = zeile("T.Soll.Einm.Laden", "SollEL", true,
+    kategorie(PTRNC_("16", "Einmal Laden"));
+    m_SollEL = zeile(PTRNC_("20", "T.Soll.Einm.Laden"), "SollEL", true,
                      [](F& f) -> Wert& { return AnfKuehl(f).GetSollEL().GetWert(); });
     kategorie("Sockeltemperatur");
-    m_WSockT = zeile("T.Anf. Max", "WSockT", false, [](F& f) -> Wert& { return AnfKuehl(f).GetSock(); });
+    m_WSockT =
+        zeile(PTR_("T.Anf. Max"), "WSockT", false, [](F& f) -> Wert& { return AnfKuehl(f).GetSock(); });
     kategorie("Erzeugertemperatur");
-    m_WErzMin =
-        zeile("T.Erz. Min", "WErzMin", true, [](F& f) -> Wert& { return AnfKuehl(f).GetErzM().GetWert(); });
+    m_WErzMin = zeile(PTR_("T.Erz. Min"), "WErzMin", true,
+                      [](F& f) -> Wert& { return AnfKuehl(f).GetErzM().GetWert(); });
     m_WErzDE = zeile("Diff. Ein", "WErzDE", false, [](F& f) -> Wert& { return AnfKuehl(f).GetDEErz(); });
     m_WErzDA = zeile("Diff. Aus", "WErzDA", false, [](F& f) -> Wert& { return AnfKuehl(f).GetDAErz(); });
-    kategorie("Mindestlaufzeit");
-    m_WBrML = zeile("Erzeuger", "WBrML", false, [](F& f) -> Wert& { return AnfKuehl(f).GetBr(); });
+    kategorie(PTRNC_("22", "Mindestlaufzeit"));
+    m_WBrML =
+        zeile(PTRNC_("22", "Erzeuger"), "WBrML", false, [](F& f) -> Wert& { return AnfKuehl(f).GetBr(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

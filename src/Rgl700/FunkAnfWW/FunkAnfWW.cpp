@@ -164,27 +164,27 @@ void r700FunkAnfWW::SetPins()
     // The pin of "TuklS" has always been named "Tukls"; drawings refer to it
     // by that name.
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
-                             {1, "T.WW.oben", "20"},
-                             {2, "T.WW.unten", "20"},
-                             {3, "Status Zeitbed.", "16"},
-                             {4, "T.Soll.oben", "20"},
-                             {5, "T.Soll.unten", "20"},
-                             {6, "T.Min.oben", "20"},
-                             {7, "T.Min.unten", "20"},
-                             {8, "Offs.T.Soll.oben", "20"},
-                             {9, "Offs.T.Soll.unten", "20"},
-                             {10, "Ext. Schalter", "16"},
-                             {11, "Einmal Laden", "16"},
-                             {12, "Fertig Laden", "16"},
-                             {13, "T.Soll.Einm.Laden", "20"}},
-                            {{0, "Eff. Solltemp.", "16"},
-                             {1, "Solltemp.", "16"},
-                             {2, "Anforderung", "16"},
-                             {3, "Erzeugerleistung", "16"},
-                             {4, "T.WW.oben < Soll", "16"},
-                             {5, "T.WW.unten < Soll", "16", 0, "Tukls"},
-                             {6, "Einm. Laden", "16"}});
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRC_("20", "T.WW.oben"), "20"},
+                             {2, PTRC_("20", "T.WW.unten"), "20"},
+                             {3, PTRC_("16", "Status Zeitbed."), "16"},
+                             {4, PTRC_("20", "T.Soll.oben"), "20"},
+                             {5, PTRC_("20", "T.Soll.unten"), "20"},
+                             {6, PTRC_("20", "T.Min.oben"), "20"},
+                             {7, PTRC_("20", "T.Min.unten"), "20"},
+                             {8, PTRC_("20", "Offs.T.Soll.oben"), "20"},
+                             {9, PTRC_("20", "Offs.T.Soll.unten"), "20"},
+                             {10, PTRC_("16", "Ext. Schalter"), "16"},
+                             {11, PTRNC_("16", "Einmal Laden"), "16"},
+                             {12, PTRNC_("16", "Fertig Laden"), "16"},
+                             {13, PTRNC_("20", "T.Soll.Einm.Laden"), "20"}},
+                            {{0, PTRC_("16", "Eff. Solltemp."), "16"},
+                             {1, PTRNCC_("16", "20", "Solltemp."), "16"},
+                             {2, PTRNC_("16", "Anforderung"), "16"},
+                             {3, PTRNC_("16", "Erzeugerleistung"), "16"},
+                             {4, PTRC_("16", "T.WW.oben < Soll"), "16"},
+                             {5, PTRC_("16", "T.WW.unten < Soll"), "16", 0, "Tukls"},
+                             {6, PTRC_("16", "Einm. Laden"), "16"}});
 }
 
 void r700FunkAnfWW::AssignFunk(const r700Funktion& src)
@@ -275,26 +275,26 @@ void r700FunkAnfWW::ZuText(DokuTextFile& doku) const
     };
     gruppe("T.Warmwasser oben");
     if (!m_MinTO.IsBenutzt())
-        zeile("T.WW Min oben", m_MinTO.GetWert());
+        zeile(PTR_("T.WW Min oben"), m_MinTO.GetWert());
     if (!m_SollTO.IsBenutzt())
-        zeile("T.WW Soll oben", m_SollTO.GetWert());
+        zeile(PTR_("T.WW Soll oben"), m_SollTO.GetWert());
     zeile("Diff. Ein", m_ODE);
     if (m_TU.IsBenutzt()) {
-        gruppe("T.Warmwasser unten");
+        gruppe(PTR_("T.Warmwasser unten"));
         if (!m_MinTU.IsBenutzt())
-            zeile("T.WW Min unten", m_MinTU.GetWert());
+            zeile(PTR_("T.WW Min unten"), m_MinTU.GetWert());
         if (!m_SollTU.IsBenutzt())
-            zeile("T.WW Soll unten", m_SollTU.GetWert());
+            zeile(PTR_("T.WW Soll unten"), m_SollTU.GetWert());
         zeile("Diff. Aus", m_UDA);
     } else {
         zeile("Diff. Aus", m_ODA);
     }
     if (!m_SollEL.IsBenutzt()) {
-        gruppe("Einmal Laden");
-        zeile("T.WW Soll", m_SollEL.GetWert());
+        gruppe(PTRNC_("16", "Einmal Laden"));
+        zeile(PTR_("T.WW Soll"), m_SollEL.GetWert());
     }
-    gruppe("Erzeugereinstellungen");
-    zeile("Erzeugerleistung", m_P);
+    gruppe(PTR_("Erzeugereinstellungen"));
+    zeile(PTRNC_("16", "Erzeugerleistung"), m_P);
 }
 
 // ------------------------------------------------------------------- edit

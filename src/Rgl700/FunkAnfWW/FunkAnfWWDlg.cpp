@@ -52,25 +52,26 @@ void r700DlgAnfWW::CreatePropGrid()
                                 parent);
     };
     kategorie("T.Warmwasser oben");
-    m_MinTO = zeile("T.WW Min oben", "MinTO", true,
+    m_MinTO = zeile(PTR_("T.WW Min oben"), "MinTO", true,
                     [](r700Funktion& f) -> Wert& { return AnfWW(f).GetMinTO().GetWert(); });
-    m_SollTO = zeile("T.WW Soll oben", "SollTO", true,
+    m_SollTO = zeile(PTR_("T.WW Soll oben"), "SollTO", true,
                      [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollTO().GetWert(); });
     m_ODE = zeile("Diff. Ein", "ODE", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetODE(); });
     m_ODA = zeile("Diff. Aus", "ODA", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetODA(); });
-    kategorie("T.Warmwasser unten");
-    m_MinTU = zeile("T.WW Min unten", "MinTU", true,
+    kategorie(PTR_("T.Warmwasser unten"));
+    m_MinTU = zeile(PTR_("T.WW Min unten"), "MinTU", true,
                     [](r700Funktion& f) -> Wert& { return AnfWW(f).GetMinTU().GetWert(); });
-    m_SollTU = zeile("T.WW Soll unten", "SollTU", true,
+    m_SollTU = zeile(PTR_("T.WW Soll unten"), "SollTU", true,
                      [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollTU().GetWert(); });
     m_UDA = zeile("Diff. Aus", "UDA", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetUDA(); });
     // Shown here, filled and read back after all other rows.
-    wxPGProperty* einmalLaden = kategorie("Einmal Laden");
-    kategorie("Erzeugereinstellungen");
-    m_P = zeile("Erzeugerleistung", "P", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetP(); });
+    wxPGProperty* einmalLaden = kategorie(PTRNC_("16", "Einmal Laden"));
+    kategorie(PTR_("Erzeugereinstellungen"));
+    m_P = zeile(PTRNC_("16", "Erzeugerleistung"), "P", false,
+                [](r700Funktion& f) -> Wert& { return AnfWW(f).GetP(); });
     m_SollEL = zeile(
-        "T.WW Soll", "SollEL", true, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollEL().GetWert(); },
-        einmalLaden);
+        PTR_("T.WW Soll"), "SollEL", true,
+        [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollEL().GetWert(); }, einmalLaden);
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

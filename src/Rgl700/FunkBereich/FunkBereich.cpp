@@ -16,8 +16,8 @@ using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
 const char* const r700WertBereichModus::Labels[7] = {
-    "nur Bereich",     "Bereiche >= Wert", "Bereiche <= Wert", "Bereiche > Wert",
-    "Bereiche < Wert", "Binärdecoder",     "Schwelle = Wert"};
+    PTR_("nur Bereich"),     PTR_("Bereiche >= Wert"), PTR_("Bereiche <= Wert"), PTR_("Bereiche > Wert"),
+    PTR_("Bereiche < Wert"), PTR_("Binärdecoder"),     PTR_("Schwelle = Wert")};
 
 namespace
 {
@@ -25,13 +25,17 @@ namespace
 const char* const BereichSchwelleKey[r700FunkBereich::AnzSchwellen] = {"SwA", "SwB", "SwC", "SwD", "SwE",
                                                                        "SwF", "SwG", "SwH", "SwI", "SwJ"};
 const char* const BereichSchwelleLabel[r700FunkBereich::AnzSchwellen] = {
-    "Schwelle A", "Schwelle B", "Schwelle C", "Schwelle D", "Schwelle E",
-    "Schwelle F", "Schwelle G", "Schwelle H", "Schwelle I", "Schwelle J"};
+    PTRNC_("20", "Schwelle A"), PTRNC_("20", "Schwelle B"), PTRNC_("20", "Schwelle C"),
+    PTRNC_("20", "Schwelle D"), PTRNC_("20", "Schwelle E"), PTRNC_("20", "Schwelle F"),
+    PTRNC_("20", "Schwelle G"), PTRNC_("20", "Schwelle H"), PTRNC_("20", "Schwelle I"),
+    PTRNC_("20", "Schwelle J")};
 const char* const BereichAusKey[r700FunkBereich::AnzAusgaenge] = {"KlA", "AB", "BC", "CD", "DE", "EF",
                                                                   "FG",  "GH", "HI", "IJ", "GrJ"};
 const char* const BereichAusLabel[r700FunkBereich::AnzAusgaenge] = {
-    "Status < A", "Status A-B", "Status B-C", "Status C-D", "Status D-E", "Status E-F",
-    "Status F-G", "Status G-H", "Status H-I", "Status I-J", "Status > J"};
+    PTRNC_("16", "Status < A"), PTRNC_("16", "Status A-B"), PTRNC_("16", "Status B-C"),
+    PTRNC_("16", "Status C-D"), PTRNC_("16", "Status D-E"), PTRNC_("16", "Status E-F"),
+    PTRNC_("16", "Status F-G"), PTRNC_("16", "Status G-H"), PTRNC_("16", "Status H-I"),
+    PTRNC_("16", "Status I-J"), PTRNC_("16", "Status > J")};
 
 } // namespace
 
@@ -136,7 +140,8 @@ r700AusVar* r700FunkBereich::GetAV(int32_t index) const
 
 void r700FunkBereich::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}, {1, "Referenzwert", "20"}};
+    std::vector<r700FunkRahmen::PinText> fip = {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                                                {1, PTRNC_("20", "Referenzwert"), "20"}};
     for (int32_t k = 0; k < AnzSchwellen; ++k)
         fip.push_back({k + 2, BereichSchwelleLabel[k], "20"});
     std::vector<r700FunkRahmen::PinText> fop;

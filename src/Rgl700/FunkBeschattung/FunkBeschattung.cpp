@@ -15,8 +15,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkBeschattung, r700Funktion);
 
-const char* const r700WertSchaltbBeschattung::Labels[4] = {"Öffnen", "Schließen", "Unverändert",
-                                                           "Waagrecht stellen"};
+const char* const r700WertSchaltbBeschattung::Labels[4] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
+                                                           PTR_("Unverändert"),
+                                                           PTRNC_("16", "Waagrecht stellen")};
 
 namespace
 {
@@ -27,11 +28,11 @@ using BsF = r700FunkBeschattung;
 
 // Inputs 1 to 5; the enable input "Fg" is the base's.
 const EingangDef BsEingaenge[BsF::AnzEingaenge - 1] = {
-    {"FgAuto", "Freigabe Autobetrieb", "Freigabe Autobetr.", "16", 1, 2, true},
-    {"Oef", "Öffnen", "Öffnen", "16", 1, 1, true},
-    {"Schl", "Schließen", "Schließen", "16", 1, 1, true},
-    {"WaSt", "Waagrecht stellen", "Waagrecht stellen", "16", 1, 1, true},
-    {"MaxBH", "Max. Beschattungshöhe", "Max. Besch.höhe", "20", 2, 3, false},
+    {"FgAuto", PTR_("Freigabe Autobetrieb"), PTRC_("16", "Freigabe Autobetr."), "16", 1, 2, true},
+    {"Oef", PTRNC_("16", "Öffnen"), PTRNC_("16", "Öffnen"), "16", 1, 1, true},
+    {"Schl", PTRNC_("16", "Schließen"), PTRNC_("16", "Schließen"), "16", 1, 1, true},
+    {"WaSt", PTRNC_("16", "Waagrecht stellen"), PTRNC_("16", "Waagrecht stellen"), "16", 1, 1, true},
+    {"MaxBH", PTR_("Max. Beschattungshöhe"), PTRC_("20", "Max. Besch.höhe"), "20", 2, 3, false},
 };
 
 Wert BsVorlage(int32_t index)
@@ -47,12 +48,16 @@ Wert BsVorlage(int32_t index)
 }
 
 const AusgangDef BsAusgaenge[BsF::AnzAusgaenge] = {
-    {"SollpA", "Sollposition Autobetrieb", "Sollpos. Autobetr.", r700AusVarTyp::KeinAusgang, true},
-    {"StatA", "Status Autobetrieb", "Status Autobetr.", r700AusVarTyp::KeinAusgang, true},
-    {"imBB", "Im Beschattungsbereich", "Im Besch.bereich", r700AusVarTyp::KeinAusgang, true},
-    {"IntvZZ", "Intervallzeitzähler", "Intervallzeitz.", r700AusVarTyp::KeinAusgang, true},
-    {"SollpJ", "Sollposition Jalousie", "Sollpos. Jalousie", r700AusVarTyp::KeinAusgang, false},
-    {"SollpL", "Sollposition Lamelle", "Sollpos. Lamelle", r700AusVarTyp::KeinAusgang, false},
+    {"SollpA", PTR_("Sollposition Autobetrieb"), PTRCC_("16", "20", "Sollpos. Autobetr."),
+     r700AusVarTyp::KeinAusgang, true},
+    {"StatA", PTR_("Status Autobetrieb"), PTRC_("16", "Status Autobetr."), r700AusVarTyp::KeinAusgang, true},
+    {"imBB", PTR_("Im Beschattungsbereich"), PTRC_("16", "Im Besch.bereich"), r700AusVarTyp::KeinAusgang,
+     true},
+    {"IntvZZ", PTR_("Intervallzeitzähler"), PTRC_("16", "Intervallzeitz."), r700AusVarTyp::KeinAusgang, true},
+    {"SollpJ", PTR_("Sollposition Jalousie"), PTRC_("16", "Sollpos. Jalousie"), r700AusVarTyp::KeinAusgang,
+     false},
+    {"SollpL", PTR_("Sollposition Lamelle"), PTRC_("16", "Sollpos. Lamelle"), r700AusVarTyp::KeinAusgang,
+     false},
 };
 
 // The record's reserved bytes, written as zeros.
@@ -123,7 +128,7 @@ void r700FunkBeschattung::LamellenInZehntelMm()
 
 void r700FunkBeschattung::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}}, fop;
+    std::vector<r700FunkRahmen::PinText> fip = {{0, PTRNC_("16", "Freigabe Funktion"), "16"}}, fop;
     for (int32_t i = 1; i < AnzEingaenge; ++i)
         fip.push_back(r700FunkRahmen::PinVon(i, BsEingaenge[i - 1]));
     for (int32_t i = 0; i < AnzAusgaenge; ++i)
@@ -206,29 +211,29 @@ void r700FunkBeschattung::ZuText(DokuTextFile& doku) const
         doku.AddValue(1, ZOTr(label), wert.GetText());
     };
     doku.AddHeading(0, ZOTr("Allgemein"), true);
-    wahl("Lamellen", m_Lam);
+    wahl(PTR_("Lamellen"), m_Lam);
     if (m_Lam.GetWert() == 1) {
-        zeile("Breite", m_LBr);
-        zeile("Abstand", m_LAb);
-        zeile("Lamellen waagrecht bei", m_LWb);
-        zeile("Neigung Oberschiene", m_NgO);
+        zeile(PTR_("Breite"), m_LBr);
+        zeile(PTR_("Abstand"), m_LAb);
+        zeile(PTR_("Lamellen waagrecht bei"), m_LWb);
+        zeile(PTR_("Neigung Oberschiene"), m_NgO);
     }
     doku.AddHeading(0, ZOTr("Fenstereinstellungen"), true);
-    zeile("Himmelsrichtung", m_HiR);
+    zeile(PTR_("Himmelsrichtung"), m_HiR);
     zeile("Diff. Ein", m_RDE);
     zeile("Diff. Aus", m_RDA);
-    zeile("Korrektur Sonnenhöhe", m_KoSH);
-    zeile("Minimale Sonnenhöhe", m_MinSH);
-    zeile("Maximale Sonnenhöhe", m_MaxSH);
+    zeile(PTR_("Korrektur Sonnenhöhe"), m_KoSH);
+    zeile(PTR_("Minimale Sonnenhöhe"), m_MinSH);
+    zeile(PTR_("Maximale Sonnenhöhe"), m_MaxSH);
     doku.AddHeading(0, ZOTr("Beschattungseinstellungen"), true);
     zeile("Intervallzeit", m_Intzt);
     if (!GetEingang(MaxBH).IsBenutzt())
-        zeile("Max. Beschattungshöhe", GetEingang(MaxBH).GetWert());
+        zeile(PTR_("Max. Beschattungshöhe"), GetEingang(MaxBH).GetWert());
     doku.AddHeading(0, ZOTr("Schaltbedingungen"), true);
     wahl("wenn Freigabe = Aus", m_FGAus);
     wahl("wenn Freigabe Autobetrieb = Aus", m_FGAAus);
-    wahl("wenn Beschattungsbereich Ende", m_WBBEnde);
-    wahl("wenn max. Sonnenhöhe", m_WMaxSH);
+    wahl(PTR_("wenn Beschattungsbereich Ende"), m_WBBEnde);
+    wahl(PTR_("wenn max. Sonnenhöhe"), m_WMaxSH);
 }
 
 // ------------------------------------------------------------------- edit

@@ -1,5 +1,6 @@
 // The shading block's dialog.
 #include "Rgl700/FunkBeschattung/FunkBeschattung.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/propgrid/propgrid.h>
 
@@ -23,26 +24,26 @@ void r700DlgBeschattung::CreatePropGrid()
     using F = r700FunkBeschattung;
     BaueSeiten([](r700ZeilenBau& bau) {
         bau.Kategorie("Allgemein");
-        bau.Wahl("Lamellen", "WLam", Glied<&F::GetLam>);
-        bau.Zahl("Breite", "WLamBreite", Glied<&F::GetLBr>);
-        bau.Zahl("Abstand", "WLamAbstand", Glied<&F::GetLAb>);
-        bau.Zahl("Lamellen waagrecht bei", "WLamWaagrBei", Glied<&F::GetLWb>);
-        bau.Zahl("Neigung Oberschiene", "WNeigObersch", Glied<&F::GetNgO>);
+        bau.Wahl(PTR_("Lamellen"), "WLam", Glied<&F::GetLam>);
+        bau.Zahl(PTR_("Breite"), "WLamBreite", Glied<&F::GetLBr>);
+        bau.Zahl(PTR_("Abstand"), "WLamAbstand", Glied<&F::GetLAb>);
+        bau.Zahl(PTR_("Lamellen waagrecht bei"), "WLamWaagrBei", Glied<&F::GetLWb>);
+        bau.Zahl(PTR_("Neigung Oberschiene"), "WNeigObersch", Glied<&F::GetNgO>);
         bau.Kategorie("Fenstereinstellungen");
-        bau.Zahl("Himmelsrichtung", "WHimmelsr", Glied<&F::GetHiR>);
+        bau.Zahl(PTR_("Himmelsrichtung"), "WHimmelsr", Glied<&F::GetHiR>);
         bau.Zahl("Diff. Ein", "WRichtungDE", Glied<&F::GetRDE>);
         bau.Zahl("Diff. Aus", "WRichtungDA", Glied<&F::GetRDA>);
-        bau.Zahl("Korrektur Sonnenhöhe", "WKorrSonnenh", Glied<&F::GetKoSH>);
-        bau.Zahl("Minimale Sonnenhöhe", "WMinSonnenh", Glied<&F::GetMinSH>);
-        bau.Zahl("Maximale Sonnenhöhe", "WMaxSonnenh", Glied<&F::GetMaxSH>);
+        bau.Zahl(PTR_("Korrektur Sonnenhöhe"), "WKorrSonnenh", Glied<&F::GetKoSH>);
+        bau.Zahl(PTR_("Minimale Sonnenhöhe"), "WMinSonnenh", Glied<&F::GetMinSH>);
+        bau.Zahl(PTR_("Maximale Sonnenhöhe"), "WMaxSonnenh", Glied<&F::GetMaxSH>);
         bau.Kategorie("Beschattungseinstellungen");
         bau.Zahl("Intervallzeit", "WIntervallzt", Glied<&F::GetIntzt>);
-        bau.Zahl("Max. Beschattungshöhe", "WMaxBeschatth", EigenerWert(F::MaxBH), true);
+        bau.Zahl(PTR_("Max. Beschattungshöhe"), "WMaxBeschatth", EigenerWert(F::MaxBH), true);
         bau.Kategorie("Schaltbedingungen");
         bau.Wahl("wenn Freigabe = Aus", "WFgAus", Glied<&F::GetFGAus>);
         bau.Wahl("wenn Freigabe Autobetrieb = Aus", "WFgAutoAus", Glied<&F::GetFGAAus>);
-        bau.Wahl("wenn Beschattungsbereich Ende", "WWBeschattBerEnde", Glied<&F::GetWBBEnde>);
-        bau.Wahl("wenn max. Sonnenhöhe", "WWMaxSonnenh", Glied<&F::GetWMaxSH>);
+        bau.Wahl(PTR_("wenn Beschattungsbereich Ende"), "WWBeschattBerEnde", Glied<&F::GetWBBEnde>);
+        bau.Wahl(PTR_("wenn max. Sonnenhöhe"), "WWMaxSonnenh", Glied<&F::GetWMaxSH>);
     });
 }
 

@@ -16,7 +16,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkEManager, r700FunkMitBetFunk);
 
-const char* const r700EManModus::Labels[2] = {"Verbrauch", "Erzeugung"};
+const char* const r700EManModus::Labels[2] = {PTR_("Verbrauch"), PTR_("Erzeugung")};
 
 namespace
 {
@@ -24,11 +24,16 @@ namespace
 using r700FunkRahmen::AusgangDef;
 using r700FunkRahmen::EingangDef;
 
-const EingangDef EmFg = {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true};
-const EingangDef EmNetz = {"Netz", "Netzbezug", "Netzbezug", "20", 2, 0, true, true};
-const EingangDef EmSoll = {"Soll", "Sollwert", "Sollwert", "20", 2, 3, true};
-const EingangDef EmOff = {"Off", "Offset Sollwert", "Offset Sollwert", "20", 2, 1, false};
-const EingangDef EmPrio = {"Prio%d", "Priorität Funktion %d", "Priorität Funkt. %d", "20", 2, 1, false};
+const EingangDef EmFg = {
+    "Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, true};
+const EingangDef EmNetz = {"Netz", PTRNC_("20", "Netzbezug"), PTRNC_("20", "Netzbezug"), "20", 2, 0, true,
+                           true};
+const EingangDef EmSoll = {
+    "Soll", PTRNCCC_("16", "20", "22", "Sollwert"), PTRNCCC_("16", "20", "22", "Sollwert"), "20", 2, 3, true};
+const EingangDef EmOff = {"Off", PTRNC_("20", "Offset Sollwert"), PTRNC_("20", "Offset Sollwert"), "20", 2, 1,
+                          false};
+const EingangDef EmPrio = {
+    "Prio%d", PTR_("Priorität Funktion %d"), PTRC_("20", "Priorität Funkt. %d"), "20", 2, 1, false};
 
 // The table entry of input index and its number among the priorities.
 const EingangDef& EmEingang(int32_t index, int32_t& nummer)
@@ -51,9 +56,10 @@ Wert EmVorlage(int32_t index)
 }
 
 constexpr r700AusVarTyp EmWert = r700AusVarTyp::KeinAusgang;
-const AusgangDef EmRest = {"Rest", "Restleistung", "Restleistung", EmWert, true};
-const AusgangDef EmVerw = {"Verw", "Genutzte Leistung", "Genutzte Leist.", EmWert, true};
-const AusgangDef EmEfPr = {"EfPr%d", "Effektive Priorität Funktion %d", "Eff. Prio. Fkt.%d", EmWert, false};
+const AusgangDef EmRest = {"Rest", PTRNC_("16", "Restleistung"), PTRNC_("16", "Restleistung"), EmWert, true};
+const AusgangDef EmVerw = {"Verw", PTR_("Genutzte Leistung"), PTRC_("16", "Genutzte Leist."), EmWert, true};
+const AusgangDef EmEfPr = {"EfPr%d", PTR_("Effektive Priorität Funktion %d"),
+                           PTRC_("16", "Eff. Prio. Fkt.%d"), EmWert, false};
 
 const AusgangDef& EmAusgang(int32_t index, int32_t& nummer)
 {

@@ -1,5 +1,6 @@
 // The energy manager's dialog.
 #include "Rgl700/FunkEManager/FunkEManager.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -24,7 +25,7 @@ void r700DlgEManager::CreatePropGrid()
 {
     BaueSeiten([&](r700ZeilenBau& bau) {
         bau.Wahl("Modus", "WModus", Glied<&r700FunkEManager::GetMode>);
-        bau.Zahl("Sollwert", "WSollw", EigenerWert(r700FunkEManager::Soll), true);
+        bau.Zahl(PTRNCCC_("16", "20", "22", "Sollwert"), "WSollw", EigenerWert(r700FunkEManager::Soll), true);
         bau.Kategorie("Beteiligte Funktionen / Vorrangzuordnung");
         m_Bet.AppendToGrid(*GetPGParam());
     });

@@ -12,7 +12,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkEZaehler, r700Funktion);
 
-const char* const r700EZaehlerBed::Labels[3] = {"positiv oder negativ", "positiv", "negativ"};
+const char* const r700EZaehlerBed::Labels[3] = {PTR_("positiv oder negativ"), PTR_("positiv"),
+                                                PTR_("negativ")};
 
 namespace
 {
@@ -21,8 +22,10 @@ using r700FunkRahmen::AusgangDef;
 using r700FunkRahmen::EingangDef;
 
 // Inputs 0 to 5; the enable input "Fg" is the base's.
-const EingangDef EzFg = {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true};
-const EingangDef EzPIn = {"PIn", "Leistung", "Leistung", "20", 2, 3, true};
+const EingangDef EzFg = {
+    "Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, true};
+const EingangDef EzPIn = {
+    "PIn", PTRNCCC_("16", "20", "22", "Leistung"), PTRNCCC_("16", "20", "22", "Leistung"), "20", 2, 3, true};
 const EingangDef* const EzEingaenge[r700FunkEZaehler::AnzEingaenge] = {
     &EzFg, &EzPIn, &r700ZsReset, &r700ZsPreis, &r700ZsExtZ, &r700ZsMaxZS};
 
@@ -43,9 +46,10 @@ Wert EzVorlage(size_t index)
 constexpr r700AusVarTyp EzWert = r700AusVarTyp::KeinAusgang;
 
 const AusgangDef EzAusgaengeEigene[1] = {
-    {"P", "Leistung", "Leistung", EzWert, true},
+    {"P", PTRNCCC_("16", "20", "22", "Leistung"), PTRNCCC_("16", "20", "22", "Leistung"), EzWert, true},
 };
-const AusgangDef EzAusgaengeGesamt = {"GeskWhZS", "Gesamtzählerstand", "Gesamt ZS", EzWert, true};
+const AusgangDef EzAusgaengeGesamt = {"GeskWhZS", "Gesamtzählerstand", PTRC_("16", "Gesamt ZS"), EzWert,
+                                      true};
 
 // Outputs 0 to 18: the rate, then the readings and amounts of every meter.
 const AusgangDef& EzAusgang(int32_t index)

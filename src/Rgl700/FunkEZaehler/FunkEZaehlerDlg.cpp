@@ -1,5 +1,6 @@
 // The energy counter's dialog.
 #include "Rgl700/FunkEZaehler/FunkEZaehler.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -28,7 +29,7 @@ void r700DlgEZaehler::CreatePropGrid()
             bau.Zahl(label, name, EigenerWert(ev), true);
         };
         bau.Wahl("Funktionsgröße", "WFktGr", Glied<&r700FunkEZaehler::GetFktGr>);
-        eigen("Leistung", "WPIn", E::PIn);
+        eigen(PTRNCCC_("16", "20", "22", "Leistung"), "WPIn", E::PIn);
         eigen("Preis pro Einheit", "WPreis", E::Preis);
         bau.Zahl("Faktor", "WFaktor", Glied<&r700FunkEZaehler::GetFaktor>);
         bau.Wahl("Zählen, wenn Leistung", "WBedingung", Glied<&r700FunkEZaehler::GetBed>);

@@ -18,8 +18,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700FunkEinzelraum, r700Funktion);
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
-const char* const r700WertEinzelrBetrieb::Labels[4] = {"Zeit/Auto", "Heizen", "Kühlen",
-                                                       "Standby/Frostschutz"};
+const char* const r700WertEinzelrBetrieb::Labels[4] = {PTR_("Zeit/Auto"), PTRNC_("16", "Heizen"),
+                                                       PTRNC_("16", "Kühlen"), PTR_("Standby/Frostschutz")};
 
 namespace
 {
@@ -41,17 +41,25 @@ struct ErEingang {
 };
 
 const ErEingang ErEingaenge[r700FunkEinzelraum::AnzEingaenge] = {
-    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, false, 2, ErWert::AusEin, true},
-    {"FgHeiz", "Freigabe Heizen", "Freigabe Heizen", "16", 1, false, 2, ErWert::AusEin, true},
-    {"FgKuehl", "Freigabe Kühlen", "Freigabe Kühlen", "16", 1, false, 2, ErWert::AusEin, true},
-    {"RTemp", "Raumtemperatur", "Raumtemp.", "20", 2, true, 0, ErWert::Null, true},
-    {"ATemp", "Außentemperatur", "Außentemp.", "20", 2, false, 1, ErWert::Egal, true},
-    {"BTemp", "Bodentemperatur", "Bodentemp.", "20", 2, false, 1, ErWert::Egal, false},
-    {"StatZb", "Status Zeitbedingung", "Status Zeitbed.", "16", 1, false, 2, ErWert::AusEin, true},
-    {"RSTemp", "Raumsolltemperatur", "Raumsolltemp.", "20", 2, false, 3, ErWert::Soll, true},
-    {"BSTemp", "Bodensolltemperatur", "Bodensolltemp.", "20", 2, false, 3, ErWert::Soll, false},
-    {"OffRSTemp", "Offset Raumsolltemp.", "Offset Raumsollt.", "20", 2, false, 1, ErWert::Egal, false},
-    {"Fenst", "Fensterkontakt", "Fensterkontakt", "16", 1, false, 1, ErWert::Egal, true},
+    {"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, false, 2,
+     ErWert::AusEin, true},
+    {"FgHeiz", PTRNC_("16", "Freigabe Heizen"), PTRNC_("16", "Freigabe Heizen"), "16", 1, false, 2,
+     ErWert::AusEin, true},
+    {"FgKuehl", PTRNC_("16", "Freigabe Kühlen"), PTRNC_("16", "Freigabe Kühlen"), "16", 1, false, 2,
+     ErWert::AusEin, true},
+    {"RTemp", PTR_("Raumtemperatur"), PTRC_("20", "Raumtemp."), "20", 2, true, 0, ErWert::Null, true},
+    {"ATemp", PTR_("Außentemperatur"), PTRNC_("20", "Außentemp."), "20", 2, false, 1, ErWert::Egal, true},
+    {"BTemp", PTR_("Bodentemperatur"), PTRC_("20", "Bodentemp."), "20", 2, false, 1, ErWert::Egal, false},
+    {"StatZb", PTR_("Status Zeitbedingung"), PTRC_("16", "Status Zeitbed."), "16", 1, false, 2,
+     ErWert::AusEin, true},
+    {"RSTemp", PTR_("Raumsolltemperatur"), PTRC_("20", "Raumsolltemp."), "20", 2, false, 3, ErWert::Soll,
+     true},
+    {"BSTemp", PTR_("Bodensolltemperatur"), PTRC_("20", "Bodensolltemp."), "20", 2, false, 3, ErWert::Soll,
+     false},
+    {"OffRSTemp", PTRNC_("20", "Offset Raumsolltemp."), PTRC_("20", "Offset Raumsollt."), "20", 2, false, 1,
+     ErWert::Egal, false},
+    {"Fenst", PTRNC_("16", "Fensterkontakt"), PTRNC_("16", "Fensterkontakt"), "16", 1, false, 1, ErWert::Egal,
+     true},
 };
 
 struct ErAusgang {
@@ -68,24 +76,28 @@ constexpr r700AusVarTyp ErWertAus = r700AusVarTyp::KeinAusgang;
 constexpr r700AusVarTyp ErSchalt = r700AusVarTyp::Schaltend;
 
 const ErAusgang ErAusgaenge[r700FunkEinzelraum::AnzAusgaenge] = {
-    {"EffRS", "Effektive Raumsolltemperatur", "Eff. Raumsolltemp.", ErWertAus, true},
-    {"Heiz", "Heizen", "Heizen", ErSchalt, true},
-    {"Kuehl", "Kühlen", "Kühlen", ErSchalt, true},
-    {"VentO", "Ventil öffnen", "Ventil öffnen", ErSchalt, true},
-    {"VentS", "Ventil schließen", "Ventil schließen", ErSchalt, true},
-    {"Frostsch", "Frostschutzbetrieb", "Frostschutzbetr.", ErWertAus, true, "Frost"},
-    {"TRKlTRSoll", "T.Raum < T.Raum Soll (Heizen)", "Raum < Soll Heiz.", ErWertAus, false},
-    {"TRGrTRSoll", "T.Raum > T.Raum Soll (Kühlen)", "Raum > Soll Kühl.", ErWertAus, false},
-    {"TBKlSollMax", "T.Boden < T.Boden Soll Max (Heizen)", "Boden < Max Heiz.", ErWertAus, false},
-    {"TBKlSollMin", "T.Boden < T.Boden Soll Min (Heizen)", "Boden < Min Heiz.", ErWertAus, false},
-    {"TBGrSollMax", "T.Boden > T.Boden Soll Max (Kühlen)", "Boden > Max Kühl.", ErWertAus, false},
-    {"TBGrSollMin", "T.Boden > T.Boden Soll Min (Kühlen)", "Boden > Min Kühl.", ErWertAus, false},
-    {"MWaKlMax", "MWa < Max Heizen", "MWa < Max Heiz.", ErWertAus, false},
-    {"MWaGrMin", "MWa > Min Kühlen", "MWa > Min Kühl.", ErWertAus, false},
-    {"MWATAbsch", "Mittelw. AT Abschaltung", "MW AT Absch.", ErWertAus, false},
-    {"VerzHeiz", "Verzögerungszeit Heizen", "Verz.zeit Heizen", ErWertAus, false},
-    {"VerzKuehl", "Verzögerungszeit Kühlen", "Verz.zeit Kühlen", ErWertAus, false},
-    {"Betr", "Betriebsart", "Betriebsart", ErWertAus, false},
+    {"EffRS", PTR_("Effektive Raumsolltemperatur"), PTRC_("16", "Eff. Raumsolltemp."), ErWertAus, true},
+    {"Heiz", PTRNC_("16", "Heizen"), PTRNC_("16", "Heizen"), ErSchalt, true},
+    {"Kuehl", PTRNC_("16", "Kühlen"), PTRNC_("16", "Kühlen"), ErSchalt, true},
+    {"VentO", PTRNC_("16", "Ventil öffnen"), PTRNC_("16", "Ventil öffnen"), ErSchalt, true},
+    {"VentS", PTRNC_("16", "Ventil schließen"), PTRNC_("16", "Ventil schließen"), ErSchalt, true},
+    {"Frostsch", PTR_("Frostschutzbetrieb"), PTRNC_("16", "Frostschutzbetr."), ErWertAus, true, "Frost"},
+    {"TRKlTRSoll", PTR_("T.Raum < T.Raum Soll (Heizen)"), PTRC_("16", "Raum < Soll Heiz."), ErWertAus, false},
+    {"TRGrTRSoll", PTR_("T.Raum > T.Raum Soll (Kühlen)"), PTRC_("16", "Raum > Soll Kühl."), ErWertAus, false},
+    {"TBKlSollMax", PTR_("T.Boden < T.Boden Soll Max (Heizen)"), PTRC_("16", "Boden < Max Heiz."), ErWertAus,
+     false},
+    {"TBKlSollMin", PTR_("T.Boden < T.Boden Soll Min (Heizen)"), PTRC_("16", "Boden < Min Heiz."), ErWertAus,
+     false},
+    {"TBGrSollMax", PTR_("T.Boden > T.Boden Soll Max (Kühlen)"), PTRC_("16", "Boden > Max Kühl."), ErWertAus,
+     false},
+    {"TBGrSollMin", PTR_("T.Boden > T.Boden Soll Min (Kühlen)"), PTRC_("16", "Boden > Min Kühl."), ErWertAus,
+     false},
+    {"MWaKlMax", PTR_("MWa < Max Heizen"), PTRC_("16", "MWa < Max Heiz."), ErWertAus, false},
+    {"MWaGrMin", PTR_("MWa > Min Kühlen"), PTRC_("16", "MWa > Min Kühl."), ErWertAus, false},
+    {"MWATAbsch", PTR_("Mittelw. AT Abschaltung"), PTRC_("16", "MW AT Absch."), ErWertAus, false},
+    {"VerzHeiz", PTR_("Verzögerungszeit Heizen"), PTRC_("16", "Verz.zeit Heizen"), ErWertAus, false},
+    {"VerzKuehl", PTR_("Verzögerungszeit Kühlen"), PTRC_("16", "Verz.zeit Kühlen"), ErWertAus, false},
+    {"Betr", PTRNC_("16", "Betriebsart"), PTRNC_("16", "Betriebsart"), ErWertAus, false},
 };
 
 Wert ErVorlage(const ErEingang& e)
@@ -208,16 +220,16 @@ void r700FunkEinzelraum::LiesEeprom(DatEeprom& ctx, const char*& pos)
     const char* const groesser = "Diff. Ein nicht größer oder gleich Diff. Aus";
     r700FunkRahmen::LiesSatzGeprueft(
         ctx, *this, Glieder().satz, pos,
-        {{&p.KuehlDE, &p.KuehlDA, true, &p.KuehlDA, "Raumtemp. Kühlen", groesser},
-         {&p.HeizDE, &p.HeizDA, false, &p.HeizDA, "Raumtemp. Heizen", kleiner},
-         {&p.KuehlDA, &p.HeizDA, true, &p.HeizDA, "Raumtemperatur",
-          "Kühlen Diff. Aus nicht größer oder gleich Heizen Diff. Aus"},
-         {&p.AusHeizDE, &p.AusHeizDA, false, &p.AusHeizDA, "Abschaltbed. Heizen", kleiner},
-         {&p.AusKuehlDE, &p.AusKuehlDA, true, &p.AusKuehlDA, "Abschaltbed. Kühlen", groesser},
-         {&p.BMaxDE, &p.BMaxDA, false, &p.BMaxDA, "Bodentemp. Max.", kleiner},
-         {&p.BMinDE, &p.BMinDA, false, &p.BMinDA, "Bodentemp. Min.", kleiner},
-         {&p.BMaxDE, &p.BMinDA, true, &p.BMinDA, "Bodentemperatur",
-          "Max. Diff. Ein nicht größer oder gleich Min. Diff. Aus"}});
+        {{&p.KuehlDE, &p.KuehlDA, true, &p.KuehlDA, PTR_("Raumtemp. Kühlen"), groesser},
+         {&p.HeizDE, &p.HeizDA, false, &p.HeizDA, PTR_("Raumtemp. Heizen"), kleiner},
+         {&p.KuehlDA, &p.HeizDA, true, &p.HeizDA, PTR_("Raumtemperatur"),
+          PTR_("Kühlen Diff. Aus nicht größer oder gleich Heizen Diff. Aus")},
+         {&p.AusHeizDE, &p.AusHeizDA, false, &p.AusHeizDA, PTR_("Abschaltbed. Heizen"), kleiner},
+         {&p.AusKuehlDE, &p.AusKuehlDA, true, &p.AusKuehlDA, PTR_("Abschaltbed. Kühlen"), groesser},
+         {&p.BMaxDE, &p.BMaxDA, false, &p.BMaxDA, PTR_("Bodentemp. Max."), kleiner},
+         {&p.BMinDE, &p.BMinDA, false, &p.BMinDA, PTR_("Bodentemp. Min."), kleiner},
+         {&p.BMaxDE, &p.BMinDA, true, &p.BMinDA, PTR_("Bodentemperatur"),
+          PTR_("Max. Diff. Ein nicht größer oder gleich Min. Diff. Aus")}});
     // Images before the operating mode run on time and automatic.
     if (ctx.GetDataFormatVersion() < VersionBetrieb)
         m_P.Betrieb = 0;
@@ -259,32 +271,32 @@ void r700FunkEinzelraum::ZuText(DokuTextFile& doku) const
                             std::initializer_list<std::pair<const char*, const Wert*>> werte) {
         doku.AddHeading(0, ZOTr(titel), true);
         if (soll >= 0 && !GetEingang(soll).IsBenutzt())
-            zeile(1, "Solltemperatur", GetEingang(soll).GetWert());
+            zeile(1, PTRNCC_("20", "22", "Solltemperatur"), GetEingang(soll).GetWert());
         for (const auto& [label, wert] : werte)
             zeile(1, label, *wert);
     };
     r700FunkRahmen::ZuTextVariablen(doku, Glieder());
     doku.AddValue(0, _("Betrieb"), p.Betrieb.GetText());
     gruppe("Raumtemperatur", RSTemp,
-           {{"Heizen Diff. Ein", &p.HeizDE},
-            {"Heizen Diff. Aus", &p.HeizDA},
-            {"Kühlen Diff. Ein", &p.KuehlDE},
-            {"Kühlen Diff. Aus", &p.KuehlDA}});
-    gruppe("Bodentemperatur", BSTemp,
-           {{"Max. Diff. Ein", &p.BMaxDE},
-            {"Max. Diff. Aus", &p.BMaxDA},
-            {"Min. Diff. Ein", &p.BMinDE},
-            {"Min. Diff. Aus", &p.BMinDA}});
-    gruppe("Verzögerung", -1, {{"Kühlen -> Heizen", &p.VerzKH}, {"Heizen -> Kühlen", &p.VerzHK}});
-    gruppe("Mittelwert - Außentemperatur", -1, {{"für Abschaltung", &p.AusFZ}});
+           {{PTR_("Heizen Diff. Ein"), &p.HeizDE},
+            {PTR_("Heizen Diff. Aus"), &p.HeizDA},
+            {PTR_("Kühlen Diff. Ein"), &p.KuehlDE},
+            {PTR_("Kühlen Diff. Aus"), &p.KuehlDA}});
+    gruppe(PTR_("Bodentemperatur"), BSTemp,
+           {{PTR_("Max. Diff. Ein"), &p.BMaxDE},
+            {PTR_("Max. Diff. Aus"), &p.BMaxDA},
+            {PTR_("Min. Diff. Ein"), &p.BMinDE},
+            {PTR_("Min. Diff. Aus"), &p.BMinDA}});
+    gruppe("Verzögerung", -1, {{PTR_("Kühlen -> Heizen"), &p.VerzKH}, {PTR_("Heizen -> Kühlen"), &p.VerzHK}});
+    gruppe(PTR_("Mittelwert - Außentemperatur"), -1, {{PTR_("für Abschaltung"), &p.AusFZ}});
     doku.AddHeading(0, _("Abschaltbedingungen"), true);
     r700FunkRahmen::ZuTextSchalter(
-        doku, "Heizen - wenn T.Außen", "MWa > Max", p.MWaGrMaxHeiz,
-        {{"T.Außen Max", &p.AusMaxHeiz}, {"Diff. Ein", &p.AusHeizDE}, {"Diff. Aus", &p.AusHeizDA}});
+        doku, PTR_("Heizen - wenn T.Außen"), PTR_("MWa > Max"), p.MWaGrMaxHeiz,
+        {{PTR_("T.Außen Max"), &p.AusMaxHeiz}, {"Diff. Ein", &p.AusHeizDE}, {"Diff. Aus", &p.AusHeizDA}});
     r700FunkRahmen::ZuTextSchalter(
-        doku, "Kühlen - wenn T.Außen", "MWa < Min", p.MWaKlMinKuehl,
-        {{"T.Außen Min", &p.AusMinKuehl}, {"Diff. Ein", &p.AusKuehlDE}, {"Diff. Aus", &p.AusKuehlDA}});
-    gruppe("Frostschutz", -1, {{"T.Raum Frost", &p.RaumFrost}});
+        doku, PTR_("Kühlen - wenn T.Außen"), PTR_("MWa < Min"), p.MWaKlMinKuehl,
+        {{PTR_("T.Außen Min"), &p.AusMinKuehl}, {"Diff. Ein", &p.AusKuehlDE}, {"Diff. Aus", &p.AusKuehlDA}});
+    gruppe("Frostschutz", -1, {{PTR_("T.Raum Frost"), &p.RaumFrost}});
 }
 
 bool r700FunkEinzelraum::DoStartEdit(std::uint16_t, std::uint16_t)

@@ -73,7 +73,7 @@ void r700DlgEinzelraum::CreatePropGrid()
         // The own value of an input, "E.V." while the input supplies it.
         const auto soll = [&bau](const char* name, int32_t ev) {
             bau.Zahl(
-                "Solltemperatur", name,
+                PTRNCC_("20", "22", "Solltemperatur"), name,
                 [ev](r700Funktion& f) -> Wert& {
                     return static_cast<r700FunkEinzelraum&>(f).GetEingang(ev).GetWert();
                 },
@@ -86,35 +86,35 @@ void r700DlgEinzelraum::CreatePropGrid()
         wahl("Betrieb", nullptr, &P::Betrieb);
         kat("Raumtemperatur");
         soll("WSolltemp", E::RSTemp);
-        wert("Heizen Diff. Ein", "WHeizDE", &P::HeizDE);
-        wert("Heizen Diff. Aus", "WHeizDA", &P::HeizDA);
-        wert("Kühlen Diff. Ein", "WKuehlDE", &P::KuehlDE);
-        wert("Kühlen Diff. Aus", "WKuehlDA", &P::KuehlDA);
-        kat("Bodentemperatur");
+        wert(PTR_("Heizen Diff. Ein"), "WHeizDE", &P::HeizDE);
+        wert(PTR_("Heizen Diff. Aus"), "WHeizDA", &P::HeizDA);
+        wert(PTR_("Kühlen Diff. Ein"), "WKuehlDE", &P::KuehlDE);
+        wert(PTR_("Kühlen Diff. Aus"), "WKuehlDA", &P::KuehlDA);
+        kat(PTR_("Bodentemperatur"));
         soll("WBodenSolltemp", E::BSTemp);
-        wert("Min. Diff. Ein", "WBodenMinDE", &P::BMinDE);
-        wert("Min. Diff. Aus", "WBodenMinDA", &P::BMinDA);
-        wert("Max. Diff. Ein", "WBodenMaxDE", &P::BMaxDE);
-        wert("Max. Diff. Aus", "WBodenMaxDA", &P::BMaxDA);
+        wert(PTR_("Min. Diff. Ein"), "WBodenMinDE", &P::BMinDE);
+        wert(PTR_("Min. Diff. Aus"), "WBodenMinDA", &P::BMinDA);
+        wert(PTR_("Max. Diff. Ein"), "WBodenMaxDE", &P::BMaxDE);
+        wert(PTR_("Max. Diff. Aus"), "WBodenMaxDA", &P::BMaxDA);
         kat("Verzögerung");
-        wert("Kühlen -> Heizen", "WVerzKH", &P::VerzKH);
-        wert("Heizen -> Kühlen", "WVerzHK", &P::VerzHK);
-        kat("Mittelwert - Außentemperatur");
-        wert("für Abschaltung", "WAusFilterZeit", &P::AusFZ);
+        wert(PTR_("Kühlen -> Heizen"), "WVerzKH", &P::VerzKH);
+        wert(PTR_("Heizen -> Kühlen"), "WVerzHK", &P::VerzHK);
+        kat(PTR_("Mittelwert - Außentemperatur"));
+        wert(PTR_("für Abschaltung"), "WAusFilterZeit", &P::AusFZ);
         kat("Abschaltbedingungen");
         const char* const ab = "Abschaltbedingungen";
-        kat("Heizen - wenn T.Außen", ab);
-        wahl("MWa > Max", "WMWaGrMaxHeiz", &P::MWaGrMaxHeiz);
-        wert("T.Außen Max", "WAusMaxHeiz", &P::AusMaxHeiz);
+        kat(PTR_("Heizen - wenn T.Außen"), ab);
+        wahl(PTR_("MWa > Max"), "WMWaGrMaxHeiz", &P::MWaGrMaxHeiz);
+        wert(PTR_("T.Außen Max"), "WAusMaxHeiz", &P::AusMaxHeiz);
         wert("Diff. Ein", "WAusHeizDE", &P::AusHeizDE);
         wert("Diff. Aus", "WAusHeizDA", &P::AusHeizDA);
-        kat("Kühlen - wenn T.Außen", ab);
-        wahl("MWa < Min", "WMWaKlMinKuehl", &P::MWaKlMinKuehl);
-        wert("T.Außen Min", "WAusMinKuehl", &P::AusMinKuehl);
+        kat(PTR_("Kühlen - wenn T.Außen"), ab);
+        wahl(PTR_("MWa < Min"), "WMWaKlMinKuehl", &P::MWaKlMinKuehl);
+        wert(PTR_("T.Außen Min"), "WAusMinKuehl", &P::AusMinKuehl);
         wert("Diff. Ein", "WAusKuehlDE", &P::AusKuehlDE);
         wert("Diff. Aus", "WAusKuehlDA", &P::AusKuehlDA);
         kat("Frostschutz");
-        wert("T.Raum Frost", "RaumFrost", &P::RaumFrost);
+        wert(PTR_("T.Raum Frost"), "RaumFrost", &P::RaumFrost);
     });
 }
 

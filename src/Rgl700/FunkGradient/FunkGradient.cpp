@@ -19,11 +19,13 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700FunkGradient, r700Funktion);
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
-const char* const r700WertGrdModus::Labels[2] = {"Flankenerkennung", "Gradientenerkennung"};
-const char* const r700WertGrdRichtungFlanke::Labels[2] = {"Positiv", "Negativ"};
-const char* const r700WertGrdIntervZt::Labels[14] = {"/1 Sek",  "/10 Sek", "/20 Sek", "/30 Sek", "/40 Sek",
-                                                     "/50 Sek", "/1 Min",  "/2 Min",  "/3 Min",  "/4 Min",
-                                                     "/5 Min",  "/10 Min", "/30 Min", "/60 Min"};
+const char* const r700WertGrdModus::Labels[2] = {PTRNC_("22", "Flankenerkennung"),
+                                                 PTRNC_("22", "Gradientenerkennung")};
+const char* const r700WertGrdRichtungFlanke::Labels[2] = {PTR_("Positiv"), PTR_("Negativ")};
+const char* const r700WertGrdIntervZt::Labels[14] = {
+    PTR_("/1 Sek"),  PTR_("/10 Sek"), PTR_("/20 Sek"), PTR_("/30 Sek"), PTR_("/40 Sek"),
+    PTR_("/50 Sek"), PTR_("/1 Min"),  PTR_("/2 Min"),  PTR_("/3 Min"),  PTR_("/4 Min"),
+    PTR_("/5 Min"),  PTR_("/10 Min"), PTR_("/30 Min"), PTR_("/60 Min")};
 
 const WertEnumMask& r700GradientFktGrMaske()
 {
@@ -44,9 +46,10 @@ Wert GradientDifferenz(const char* key, EepromTyp typ)
 } // namespace
 
 r700FunkGradient::r700FunkGradient(bool pinsNow)
-    : r700Funktion(Typ),
-      m_Signal(this, 1, "Signal", _("Signal"), true, SignalArt(2), true, BenutzungsArt(0), r700WertNull()),
-      m_Reset(this, 2, "Reset", _("Reset"), true, SignalArt(1), false, BenutzungsArt(1), r700WertEgal()),
+    : r700Funktion(Typ), m_Signal(this, 1, PTRNC_("20", "Signal"), _("Signal"), true, SignalArt(2), true,
+                                  BenutzungsArt(0), r700WertNull()),
+      m_Reset(this, 2, PTRNCC_("16", "22", "Reset"), _("Reset"), true, SignalArt(1), false, BenutzungsArt(1),
+              r700WertEgal()),
       m_DiffEV(this, 3, "Diff", _("Differenz"), true, SignalArt(2), false, BenutzungsArt(3),
                GradientDifferenz("Diff", S32)),
       m_FGr("FGr", 4, U8), m_Modus("Modus", 0, U8), m_Flanke("Flanke", 0, U8),
@@ -135,10 +138,15 @@ r700AusVar* r700FunkGradient::GetAV(int32_t index) const
 
 void r700FunkGradient::SetPins()
 {
-    r700FunkRahmen::SetPins(
-        *this,
-        {{0, "Freigabe Funktion", "16"}, {1, "Signal", "20"}, {2, "Reset", "16"}, {3, "Differenz", "20"}},
-        {{0, "Wert", "16"}, {1, "Status", "16"}, {2, "Max Wert", "16"}, {3, "Min Wert", "16"}});
+    r700FunkRahmen::SetPins(*this,
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRNC_("20", "Signal"), "20"},
+                             {2, PTRNCC_("16", "22", "Reset"), "16"},
+                             {3, PTRNC_("20", "Differenz"), "20"}},
+                            {{0, PTRNCC_("16", "20", "Wert"), "16"},
+                             {1, PTRNC_("16", "Status"), "16"},
+                             {2, PTRNC_("16", "Max Wert"), "16"},
+                             {3, PTRNC_("16", "Min Wert"), "16"}});
 }
 
 void r700FunkGradient::AssignFunk(const r700Funktion& src)

@@ -18,11 +18,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700FunkHeizkreis, r700Funktion);
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
-const char* const r700WertHzBetrieb::Labels[4] = {"Zeit/Auto", "Normal", "Abgesenkt", "Standby/Frostschutz"};
-const char* const r700WertHzKurve::Labels[2] = {"Temperatur", "Steilheit"};
-const char* const r700WertHzRegelung::Labels[2] = {"Fixwert", "Außentemp."};
-const char* const r700WertHzMisch::Labels[4] = {"Öffnen", "Schließen", "Unverändert", "Regeln"};
-const char* const r700WertMischPos::Labels[3] = {"Öffnen", "Schließen", "Unverändert"};
+const char* const r700WertHzBetrieb::Labels[4] = {PTR_("Zeit/Auto"), PTR_("Normal"), PTR_("Abgesenkt"),
+                                                  PTR_("Standby/Frostschutz")};
+const char* const r700WertHzKurve::Labels[2] = {PTRNCC_("16", "20", "Temperatur"), PTR_("Steilheit")};
+const char* const r700WertHzRegelung::Labels[2] = {PTRNC_("20", "Fixwert"), PTRNC_("20", "Außentemp.")};
+const char* const r700WertHzMisch::Labels[4] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
+                                                PTR_("Unverändert"), PTR_("Regeln")};
+const char* const r700WertMischPos::Labels[3] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
+                                                 PTR_("Unverändert")};
 
 namespace
 {
@@ -44,23 +47,32 @@ struct HzEingang {
 
 // Inputs 0 to 16; the enable input "Fg" is the base's.
 const HzEingang HzEingaenge[r700FunkHeizkreis::AnzEingaenge] = {
-    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, HzWert::AusEin, true},
-    {"FgP", "Freigabe Pumpe", "Freigabe Pumpe", "16", 1, 2, HzWert::AusEin, true},
-    {"FgM", "Freigabe Mischer", "Freigabe Mischer", "16", 1, 2, HzWert::AusEin, true},
-    {"WWVor", "Warmwasservorrang", "WW. Vorrang", "16", 1, 1, HzWert::Egal, true},
-    {"RT", "Raumtemperatur", "Raumtemp.", "20", 2, 1, HzWert::Egal, true},
-    {"VLT", "Vorlauftemperatur", "Vorlauftemp.", "20", 2, 1, HzWert::Egal, true},
-    {"AT", "Außentemperatur", "Außentemp.", "20", 2, 1, HzWert::Egal, true},
-    {"Ext", "Externer Schalter", "Ext. Schalter", "16", 1, 1, HzWert::Egal, true},
-    {"StatZb", "Status Zeitbedingung", "Status Zeitbed.", "16", 1, 2, HzWert::AusEin, true},
-    {"RTSoll", "Raumsolltemperatur", "Raumsolltemp.", "20", 2, 1, HzWert::Egal, true},
-    {"KalModus", "Kalenderbetriebsart", "Kalenderbetriebsart", "20", 2, 1, HzWert::Egal, true},
-    {"KalRTSoll", "Kalenderraumsollt.", "Kalenderraumsollt.", "20", 2, 1, HzWert::Egal, true},
-    {"Fenst", "Fensterkontakt", "Fensterkontakt", "16", 1, 1, HzWert::Egal, false},
-    {"HeizVLExt", "Heizen mit externer VL.Solltemp.", "Heizen VL.Ext.", "16", 1, 1, HzWert::Egal, false},
-    {"TVLExt", "Externe VL.Solltemp.", "Temp. VL.Ext.", "20", 2, 3, HzWert::TVLExt, false},
-    {"OffR", "Offset Raumsolltemp.", "Offset Raumsolltemp.", "20", 2, 1, HzWert::Egal, false},
-    {"Off", "Offset Vorlaufsolltemp.", "Offset VL.Solltemp.", "20", 2, 1, HzWert::Egal, false},
+    {"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, HzWert::AusEin,
+     true},
+    {"FgP", PTRNC_("16", "Freigabe Pumpe"), PTRNC_("16", "Freigabe Pumpe"), "16", 1, 2, HzWert::AusEin, true},
+    {"FgM", PTRNC_("16", "Freigabe Mischer"), PTRNC_("16", "Freigabe Mischer"), "16", 1, 2, HzWert::AusEin,
+     true},
+    {"WWVor", PTR_("Warmwasservorrang"), PTRC_("16", "WW. Vorrang"), "16", 1, 1, HzWert::Egal, true},
+    {"RT", PTR_("Raumtemperatur"), PTRC_("20", "Raumtemp."), "20", 2, 1, HzWert::Egal, true},
+    {"VLT", PTR_("Vorlauftemperatur"), PTRCC_("16", "20", "Vorlauftemp."), "20", 2, 1, HzWert::Egal, true},
+    {"AT", PTR_("Außentemperatur"), PTRNC_("20", "Außentemp."), "20", 2, 1, HzWert::Egal, true},
+    {"Ext", PTRNC_("16", "Externer Schalter"), PTRC_("16", "Ext. Schalter"), "16", 1, 1, HzWert::Egal, true},
+    {"StatZb", PTR_("Status Zeitbedingung"), PTRC_("16", "Status Zeitbed."), "16", 1, 2, HzWert::AusEin,
+     true},
+    {"RTSoll", PTR_("Raumsolltemperatur"), PTRC_("20", "Raumsolltemp."), "20", 2, 1, HzWert::Egal, true},
+    {"KalModus", PTRNC_("20", "Kalenderbetriebsart"), PTRNC_("20", "Kalenderbetriebsart"), "20", 2, 1,
+     HzWert::Egal, true},
+    {"KalRTSoll", PTRNC_("20", "Kalenderraumsollt."), PTRNC_("20", "Kalenderraumsollt."), "20", 2, 1,
+     HzWert::Egal, true},
+    {"Fenst", PTRNC_("16", "Fensterkontakt"), PTRNC_("16", "Fensterkontakt"), "16", 1, 1, HzWert::Egal,
+     false},
+    {"HeizVLExt", PTR_("Heizen mit externer VL.Solltemp."), PTRC_("16", "Heizen VL.Ext."), "16", 1, 1,
+     HzWert::Egal, false},
+    {"TVLExt", PTR_("Externe VL.Solltemp."), PTRC_("20", "Temp. VL.Ext."), "20", 2, 3, HzWert::TVLExt, false},
+    {"OffR", PTRNC_("20", "Offset Raumsolltemp."), PTRNC_("20", "Offset Raumsolltemp."), "20", 2, 1,
+     HzWert::Egal, false},
+    {"Off", PTR_("Offset Vorlaufsolltemp."), PTRC_("20", "Offset VL.Solltemp."), "20", 2, 1, HzWert::Egal,
+     false},
 };
 
 struct HzAusgang {
@@ -74,31 +86,34 @@ struct HzAusgang {
 constexpr r700AusVarTyp HzWertAus = r700AusVarTyp::KeinAusgang;
 
 const HzAusgang HzAusgaenge[r700FunkHeizkreis::AnzAusgaenge] = {
-    {"VLST", "Vorlaufsolltemperatur", "Vorlaufsolltemp.", HzWertAus, true},
-    {"EffRST", "Effektive Raumsolltemperatur", "Eff. Raumsolltemp.", HzWertAus, true},
-    {"Pumpe", "Heizkreispumpe", "Heizkreispumpe", r700AusVarTyp::Schaltend, true},
-    {"Digital", "Mischer Auf/Zu", "Mischer Auf/Zu", r700AusVarTyp::Paar, true},
-    {"Analog", "Mischer 0 - 100%", "Mischer 0 - 100%", r700AusVarTyp::Modulierend, true},
-    {"Wart", "Wartungsbetrieb", "Wartungsbetr.", HzWertAus, true},
-    {"Frost", "Frostschutzbetrieb", "Frostschutzbetr.", HzWertAus, true},
-    {"Betr", "Betriebsart", "Betriebsart", HzWertAus, false},
-    {"Stufe", "Betriebsstufe", "Betriebsstufe", HzWertAus, false},
-    {"VorhalteZ", "Vorhaltezeit", "Vorhaltezeit", HzWertAus, true},
-    {"RTKlSoll", "T.Raum < Soll", "Raum < Soll", HzWertAus, false},
-    {"RTKlSollAbsenk", "T.Raum < Soll (Absenk)", "Raum < Soll Abs.", HzWertAus, false},
-    {"VLGrMin", "T.Vorlauf Soll > Min", "Vorl. Soll > Min", HzWertAus, false},
-    {"ATKlMax", "T.Außen < Max", "Außen < Max", HzWertAus, false},
-    {"ATKlMaxAbsenk", "T.Außen < Max (Absenk)", "Außen < Max Abs.", HzWertAus, false},
-    {"VLKlMax", "T.Vorlauf < Max", "Vorlauf < Max", HzWertAus, false},
-    {"Restlaufzz", "Restlaufzeit", "Restlaufzeit", HzWertAus, false},
-    {"Mischoffen", "Mischer offen", "Mischer offen", HzWertAus, false},
-    {"Mischzu", "Mischer geschlossen", "Mischer geschl.", HzWertAus, false},
-    {"MWATReg", "Mittelwert AT Regelung", "MW AT Reg.", HzWertAus, false},
-    {"MWATAbsch", "Mittelwert AT Abschaltung", "MW AT Absch.", HzWertAus, false},
-    {"AnfST", "Anforderungssolltemp.", "Anf. Solltemp.", HzWertAus, true},
-    {"VzzFrost", "Vzgzeitzähler Frostschutz", "Vzgzeitz. Frost", HzWertAus, false},
-    {"RaumNorm", "T.Raum Normal", "T.Raum Normal", HzWertAus, false},
-    {"RaumAbs", "T.Raum Absenk", "T.Raum Absenk", HzWertAus, false},
+    {"VLST", PTR_("Vorlaufsolltemperatur"), PTRNC_("16", "Vorlaufsolltemp."), HzWertAus, true},
+    {"EffRST", PTR_("Effektive Raumsolltemperatur"), PTRC_("16", "Eff. Raumsolltemp."), HzWertAus, true},
+    {PTRNCC_("16", "22", "Pumpe"), PTRNCC_("16", "22", "Heizkreispumpe"),
+     PTRNCC_("16", "22", "Heizkreispumpe"), r700AusVarTyp::Schaltend, true},
+    {"Digital", PTRNC_("16", "Mischer Auf/Zu"), PTRNC_("16", "Mischer Auf/Zu"), r700AusVarTyp::Paar, true},
+    {PTRNC_("22", "Analog"), PTRNC_("16", "Mischer 0 - 100%"), PTRNC_("16", "Mischer 0 - 100%"),
+     r700AusVarTyp::Modulierend, true},
+    {"Wart", PTR_("Wartungsbetrieb"), PTRNC_("16", "Wartungsbetr."), HzWertAus, true},
+    {"Frost", PTR_("Frostschutzbetrieb"), PTRNC_("16", "Frostschutzbetr."), HzWertAus, true},
+    {"Betr", PTRNC_("16", "Betriebsart"), PTRNC_("16", "Betriebsart"), HzWertAus, false},
+    {"Stufe", PTRNC_("16", "Betriebsstufe"), PTRNC_("16", "Betriebsstufe"), HzWertAus, false},
+    {"VorhalteZ", PTRNCCC_("16", "20", "22", "Vorhaltezeit"), PTRNCCC_("16", "20", "22", "Vorhaltezeit"),
+     HzWertAus, true},
+    {"RTKlSoll", PTR_("T.Raum < Soll"), PTRC_("16", "Raum < Soll"), HzWertAus, false},
+    {"RTKlSollAbsenk", PTR_("T.Raum < Soll (Absenk)"), PTRC_("16", "Raum < Soll Abs."), HzWertAus, false},
+    {"VLGrMin", PTR_("T.Vorlauf Soll > Min"), PTRC_("16", "Vorl. Soll > Min"), HzWertAus, false},
+    {"ATKlMax", PTR_("T.Außen < Max"), PTRC_("16", "Außen < Max"), HzWertAus, false},
+    {"ATKlMaxAbsenk", PTR_("T.Außen < Max (Absenk)"), PTRC_("16", "Außen < Max Abs."), HzWertAus, false},
+    {"VLKlMax", PTR_("T.Vorlauf < Max"), PTRC_("16", "Vorlauf < Max"), HzWertAus, false},
+    {"Restlaufzz", PTRNC_("16", "Restlaufzeit"), PTRNC_("16", "Restlaufzeit"), HzWertAus, false},
+    {"Mischoffen", PTRNC_("16", "Mischer offen"), PTRNC_("16", "Mischer offen"), HzWertAus, false},
+    {"Mischzu", PTR_("Mischer geschlossen"), PTRC_("16", "Mischer geschl."), HzWertAus, false},
+    {"MWATReg", PTR_("Mittelwert AT Regelung"), PTRC_("16", "MW AT Reg."), HzWertAus, false},
+    {"MWATAbsch", PTR_("Mittelwert AT Abschaltung"), PTRC_("16", "MW AT Absch."), HzWertAus, false},
+    {"AnfST", PTR_("Anforderungssolltemp."), PTRC_("16", "Anf. Solltemp."), HzWertAus, true},
+    {"VzzFrost", PTR_("Vzgzeitzähler Frostschutz"), PTRC_("16", "Vzgzeitz. Frost"), HzWertAus, false},
+    {"RaumNorm", PTRNC_("16", "T.Raum Normal"), PTRNC_("16", "T.Raum Normal"), HzWertAus, false},
+    {"RaumAbs", PTRNC_("16", "T.Raum Absenk"), PTRNC_("16", "T.Raum Absenk"), HzWertAus, false},
 };
 
 Wert HzVorlage(const HzEingang& e)
@@ -306,13 +321,14 @@ void r700FunkHeizkreis::LiesEeprom(DatEeprom& ctx, const char*& pos)
     const char* const groesser = "Diff. Ein nicht größer oder gleich Diff. Aus";
     r700FunkRahmen::LiesSatzGeprueft(
         ctx, *this, Glieder().satz, pos,
-        {{&p.RaumDEin, &p.RaumDAus, false, &p.RaumDAus, "wenn Normalbetrieb und T.Raum", kleiner},
-         {&p.AbsRaumDEin, &p.AbsRaumDAus, false, &p.AbsRaumDAus, "wenn Absenkbetrieb und T.Raum", kleiner},
-         {&p.VLDEin, &p.VLDAus, true, &p.VLDAus, "wenn T.Vorlauf", groesser},
-         {&p.AussenDEin, &p.AussenDAus, false, &p.AussenDAus, "wenn T.Außen", kleiner},
-         {&p.AbsAussenDEin, &p.AbsAussenDAus, false, &p.AbsAussenDAus, "wenn Absenkbetrieb und T.Außen",
+        {{&p.RaumDEin, &p.RaumDAus, false, &p.RaumDAus, PTR_("wenn Normalbetrieb und T.Raum"), kleiner},
+         {&p.AbsRaumDEin, &p.AbsRaumDAus, false, &p.AbsRaumDAus, PTR_("wenn Absenkbetrieb und T.Raum"),
           kleiner},
-         {&p.VLMaxDEin, &p.VLMaxDAus, false, &p.VLMaxDAus, "wenn T.Vorlauf", kleiner}});
+         {&p.VLDEin, &p.VLDAus, true, &p.VLDAus, PTR_("wenn T.Vorlauf"), groesser},
+         {&p.AussenDEin, &p.AussenDAus, false, &p.AussenDAus, PTR_("wenn T.Außen"), kleiner},
+         {&p.AbsAussenDEin, &p.AbsAussenDAus, false, &p.AbsAussenDAus, PTR_("wenn Absenkbetrieb und T.Außen"),
+          kleiner},
+         {&p.VLMaxDEin, &p.VLMaxDAus, false, &p.VLMaxDAus, PTR_("wenn T.Vorlauf"), kleiner}});
     UpdateEinVarStates();
     r700FunkRahmen::EepromEnde(start, pos, "r700FunkHeizkreis::LiesEeprom");
 }
@@ -354,70 +370,72 @@ void r700FunkHeizkreis::ZuText(DokuTextFile& doku) const
     r700FunkRahmen::ZuTextVariablen(doku, Glieder());
     doku.AddValue(0, _("Betrieb"), p.Betrieb.GetText());
     doku.AddHeading(0, _("Raumtemperatur"), true);
-    zeile(1, "T.Raum Absenk", p.RaumAbsenk);
-    zeile(1, "T.Raum Normal", p.RaumNormal);
+    zeile(1, PTRNC_("16", "T.Raum Absenk"), p.RaumAbsenk);
+    zeile(1, PTRNC_("16", "T.Raum Normal"), p.RaumNormal);
     doku.AddHeading(0, ZOTr("Außentemperatur"), true);
-    zeile(1, "Vorhaltezeit", p.Vorhaltezeit);
+    zeile(1, PTRNCCC_("16", "20", "22", "Vorhaltezeit"), p.Vorhaltezeit);
     doku.AddHeading(1, _("Mittelwert-Zeit"), true);
-    zeile(2, "für Vorlaufregelung", p.MWVorlauf);
-    zeile(2, "für Abschaltung", p.MWAbschalt);
+    zeile(2, PTR_("für Vorlaufregelung"), p.MWVorlauf);
+    zeile(2, PTR_("für Abschaltung"), p.MWAbschalt);
 
     doku.AddHeading(0, _("Vorlauftemp. - Heizkurve"), true);
     const bool aussen = p.Regelung.GetWert() == 1;
     doku.AddValue(1, _("Regelung"), p.Regelung.GetText());
     if (aussen)
         doku.AddValue(1, _("Heizkurve"), p.Heizk.GetText());
-    zeile(1, "Raumeinfluss", p.Raumeinfl);
-    zeile(1, "Einschaltüberhöhung", p.Einschltueh);
+    zeile(1, PTR_("Raumeinfluss"), p.Raumeinfl);
+    zeile(1, PTR_("Einschaltüberhöhung"), p.Einschltueh);
     if (!aussen) {
         zeile(1, "T.Vorlauf Absenk", p.plus10);
         zeile(1, "T.Vorlauf Normal", p.minus20);
     } else if (p.Heizk.GetWert() != 0) {
-        zeile(1, "Steilheit", p.Steilheit);
+        zeile(1, PTR_("Steilheit"), p.Steilheit);
     } else {
         zeile(1, "T.Vorlauf +10°C", p.plus10);
         zeile(1, "T.Vorlauf -20°C", p.minus20);
     }
-    zeile(1, "Niveau", p.Niveau);
-    zeile(1, "T.Vorlauf Max", p.Max);
-    zeile(1, "T.Vorlauf Min", p.Min);
-    zeile(1, "T.Vorlauf Min Normal", p.MinNormal);
+    zeile(1, PTR_("Niveau"), p.Niveau);
+    zeile(1, PTR_("T.Vorlauf Max"), p.Max);
+    zeile(1, PTR_("T.Vorlauf Min"), p.Min);
+    zeile(1, PTR_("T.Vorlauf Min Normal"), p.MinNormal);
     if (GetEingang(HeizVLExt).IsBenutzt() && !GetEingang(TVLExt).IsBenutzt()) {
         doku.AddHeading(0, _("Vorlauftemp. - Extern"), true);
-        zeile(1, "T.Vorlauf Ext", GetEingang(TVLExt).GetWert());
+        zeile(1, PTR_("T.Vorlauf Ext"), GetEingang(TVLExt).GetWert());
     }
 
     doku.AddHeading(0, _("Frostschutz"), true);
-    zeile(1, "T.Außen MwR <", p.AussenMWr);
-    zeile(1, "T.Vorlauf Ist <", p.VorlIst);
-    zeile(1, "T.Raum Frost", p.RaumFrost);
+    zeile(1, PTR_("T.Außen MwR <"), p.AussenMWr);
+    zeile(1, PTR_("T.Vorlauf Ist <"), p.VorlIst);
+    zeile(1, PTR_("T.Raum Frost"), p.RaumFrost);
     doku.AddHeading(1, _("Umschalten von Normal- auf Absenkbetrieb"), true);
-    zeile(2, "Verzögerung Frostschutz", p.VerzFrost);
+    zeile(2, PTR_("Verzögerung Frostschutz"), p.VerzFrost);
     doku.AddHeading(0, _("Mischer"), true);
-    zeile(1, "Regelgeschwindigkeit", p.Regelgeschw);
+    zeile(1, PTR_("Regelgeschwindigkeit"), p.Regelgeschw);
 
     doku.AddHeading(0, _("Abschaltbedingungen"), true);
     if (GetEingang(RT).IsBenutzt()) {
-        r700FunkRahmen::ZuTextSchalter(doku, "wenn Normalbetrieb und T.Raum", "Ist > Soll", p.RaumIstGrSoll,
+        r700FunkRahmen::ZuTextSchalter(doku, PTR_("wenn Normalbetrieb und T.Raum"), PTR_("Ist > Soll"),
+                                       p.RaumIstGrSoll,
                                        {{"Diff. Ein", &p.RaumDEin}, {"Diff. Aus", &p.RaumDAus}});
-        r700FunkRahmen::ZuTextSchalter(doku, "wenn Absenkbetrieb und T.Raum", "Ist > Soll",
+        r700FunkRahmen::ZuTextSchalter(doku, PTR_("wenn Absenkbetrieb und T.Raum"), PTR_("Ist > Soll"),
                                        p.AbsRaumIstGrSoll,
                                        {{"Diff. Ein", &p.AbsRaumDEin}, {"Diff. Aus", &p.AbsRaumDAus}});
     }
-    r700FunkRahmen::ZuTextSchalter(doku, "wenn T.Vorlauf", "Soll < Min", p.VLSollKlMin,
+    r700FunkRahmen::ZuTextSchalter(doku, PTR_("wenn T.Vorlauf"), PTR_("Soll < Min"), p.VLSollKlMin,
                                    {{"Diff. Ein", &p.VLDEin}, {"Diff. Aus", &p.VLDAus}});
     if (GetEingang(AT).IsBenutzt()) {
-        r700FunkRahmen::ZuTextSchalter(
-            doku, "wenn T.Außen", "MWa > Max", p.AussenMWaGrMax,
-            {{"T.Außen Max", &p.AussenMax}, {"Diff. Ein", &p.AussenDEin}, {"Diff. Aus", &p.AussenDAus}});
-        r700FunkRahmen::ZuTextSchalter(doku, "wenn Absenkbetrieb und T.Außen", "MWa > Max",
+        r700FunkRahmen::ZuTextSchalter(doku, PTR_("wenn T.Außen"), PTR_("MWa > Max"), p.AussenMWaGrMax,
+                                       {{PTR_("T.Außen Max"), &p.AussenMax},
+                                        {"Diff. Ein", &p.AussenDEin},
+                                        {"Diff. Aus", &p.AussenDAus}});
+        r700FunkRahmen::ZuTextSchalter(doku, PTR_("wenn Absenkbetrieb und T.Außen"), PTR_("MWa > Max"),
                                        p.AbsAussenIstGrMin,
-                                       {{"T.Außen Max", &p.AbsAussenMax},
+                                       {{PTR_("T.Außen Max"), &p.AbsAussenMax},
                                         {"Diff. Ein", &p.AbsAussenDEin},
                                         {"Diff. Aus", &p.AbsAussenDAus}});
     }
     if (GetEingang(VLT).IsBenutzt())
-        r700FunkRahmen::ZuTextSchalter(doku, "wenn T.Vorlauf", "Ist > Max", p.VLIstGrMax,
+        r700FunkRahmen::ZuTextSchalter(doku, PTR_("wenn T.Vorlauf"), PTR_("Ist > Max"), p.VLIstGrMax,
                                        {{"Diff. Ein", &p.VLMaxDEin}, {"Diff. Aus", &p.VLMaxDAus}});
     doku.AddHeading(1, _("wenn Heizkreispumpe = Aus"), true);
     doku.AddValue(2, _("Mischer"), p.MischerAus.GetText());

@@ -15,7 +15,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkJalousie, r700Funktion);
 
-const char* const r700WertSchaltbJalousie::Labels[3] = {"Öffnen", "Schließen", "Unverändert"};
+const char* const r700WertSchaltbJalousie::Labels[3] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
+                                                        PTR_("Unverändert")};
 
 namespace
 {
@@ -26,18 +27,18 @@ using JaF = r700FunkJalousie;
 
 // Inputs 1 to 12; the enable input "Fg" is the base's.
 const EingangDef JaEingaenge[JaF::AnzEingaenge - 1] = {
-    {"FgAuto", "Freigabe Autobetrieb", "Freigabe Autobetr.", "16", 1, 2, true},
-    {"JalAuf", "Jalousie auf", "Jalousie auf", "16", 1, 1, true},
-    {"JalZu", "Jalousie zu", "Jalousie zu", "16", 1, 1, true},
-    {"JalKAuf", "Jalousie komplett auf", "Jalousie kompl. auf", "16", 1, 1, true},
-    {"JalKZu", "Jalousie komplett zu", "Jalousie kompl. zu", "16", 1, 1, true},
-    {"TrAuto", "Trigger Autobetrieb", "Trigger Autobetr.", "16", 1, 1, true},
-    {"SichAS", "Sicherheitsabschaltung", "Sicherheitsabsch.", "16", 1, 1, true},
-    {"SollpA", "Sollposition Autobetrieb", "Sollpos. Autobetr.", "20", 2, 1, true},
-    {"Tuerk", "Türkontakt", "Türkontakt", "16", 1, 1, true},
-    {"UmschA", "Umschalten auf Autobetrieb um", "Umsch. Autobetr. um", "20", 2, 3, true},
-    {"WaSt", "Waagrecht stellen", "Waagrecht stellen", "16", 1, 1, false},
-    {"JalAZS", "Jalousie Auf/Zu", "Jalousie Auf/Zu", "16", 1, 1, false},
+    {"FgAuto", PTR_("Freigabe Autobetrieb"), PTRC_("16", "Freigabe Autobetr."), "16", 1, 2, true},
+    {"JalAuf", PTRNC_("16", "Jalousie auf"), PTRNC_("16", "Jalousie auf"), "16", 1, 1, true},
+    {"JalZu", PTRNC_("16", "Jalousie zu"), PTRNC_("16", "Jalousie zu"), "16", 1, 1, true},
+    {"JalKAuf", PTR_("Jalousie komplett auf"), PTRC_("16", "Jalousie kompl. auf"), "16", 1, 1, true},
+    {"JalKZu", PTR_("Jalousie komplett zu"), PTRC_("16", "Jalousie kompl. zu"), "16", 1, 1, true},
+    {"TrAuto", PTR_("Trigger Autobetrieb"), PTRC_("16", "Trigger Autobetr."), "16", 1, 1, true},
+    {"SichAS", PTR_("Sicherheitsabschaltung"), PTRC_("16", "Sicherheitsabsch."), "16", 1, 1, true},
+    {"SollpA", PTR_("Sollposition Autobetrieb"), PTRCC_("16", "20", "Sollpos. Autobetr."), "20", 2, 1, true},
+    {"Tuerk", PTRNC_("16", "Türkontakt"), PTRNC_("16", "Türkontakt"), "16", 1, 1, true},
+    {"UmschA", PTR_("Umschalten auf Autobetrieb um"), PTRC_("20", "Umsch. Autobetr. um"), "20", 2, 3, true},
+    {"WaSt", PTRNC_("16", "Waagrecht stellen"), PTRNC_("16", "Waagrecht stellen"), "16", 1, 1, false},
+    {"JalAZS", PTRNC_("16", "Jalousie Auf/Zu"), PTRNC_("16", "Jalousie Auf/Zu"), "16", 1, 1, false},
 };
 
 Wert JaVorlage(int32_t index)
@@ -53,13 +54,17 @@ Wert JaVorlage(int32_t index)
 }
 
 const AusgangDef JaAusgaenge[JaF::AnzAusgaenge] = {
-    {"JalAZ", "Jalousie Auf/Zu", "Jalousie Auf/Zu", r700AusVarTyp::Paar, true},
-    {"Sollp", "Sollposition", "Sollposition", r700AusVarTyp::KeinAusgang, true},
-    {"Istp", "Istposition", "Istposition", r700AusVarTyp::KeinAusgang, true},
-    {"StatA", "Status Autobetrieb", "Status Autobetr.", r700AusVarTyp::KeinAusgang, true},
-    {"VerzZZ", "Verzögerungszeitzähler", "Verzög.zeitz.", r700AusVarTyp::KeinAusgang, true},
-    {"SollpJ", "Sollposition Jalousie", "Sollpos. Jalousie", r700AusVarTyp::KeinAusgang, false},
-    {"SollpL", "Sollposition Lamelle", "Sollpos. Lamelle", r700AusVarTyp::KeinAusgang, false},
+    {"JalAZ", PTRNC_("16", "Jalousie Auf/Zu"), PTRNC_("16", "Jalousie Auf/Zu"), r700AusVarTyp::Paar, true},
+    {"Sollp", PTRNCC_("16", "20", "Sollposition"), PTRNCC_("16", "20", "Sollposition"),
+     r700AusVarTyp::KeinAusgang, true},
+    {"Istp", PTRNC_("16", "Istposition"), PTRNC_("16", "Istposition"), r700AusVarTyp::KeinAusgang, true},
+    {"StatA", PTR_("Status Autobetrieb"), PTRC_("16", "Status Autobetr."), r700AusVarTyp::KeinAusgang, true},
+    {"VerzZZ", PTR_("Verzögerungszeitzähler"), PTRC_("16", "Verzög.zeitz."), r700AusVarTyp::KeinAusgang,
+     true},
+    {"SollpJ", PTR_("Sollposition Jalousie"), PTRC_("16", "Sollpos. Jalousie"), r700AusVarTyp::KeinAusgang,
+     false},
+    {"SollpL", PTR_("Sollposition Lamelle"), PTRC_("16", "Sollpos. Lamelle"), r700AusVarTyp::KeinAusgang,
+     false},
 };
 
 // The record's reserved byte, written as zero.
@@ -120,7 +125,7 @@ r700FunkGlieder r700FunkJalousie::Glieder() const
 
 void r700FunkJalousie::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}}, fop;
+    std::vector<r700FunkRahmen::PinText> fip = {{0, PTRNC_("16", "Freigabe Funktion"), "16"}}, fop;
     for (int32_t i = 1; i < AnzEingaenge; ++i)
         fip.push_back(r700FunkRahmen::PinVon(i, JaEingaenge[i - 1]));
     for (int32_t i = 0; i < AnzAusgaenge; ++i)
@@ -205,27 +210,27 @@ void r700FunkJalousie::ZuText(DokuTextFile& doku) const
         doku.AddValue(1, ZOTr(label), wert.GetText());
     };
     doku.AddHeading(0, ZOTr("Jalousieeinstellungen"), true);
-    wahl("Lamellen", m_Lam);
+    wahl(PTR_("Lamellen"), m_Lam);
     if (m_Lam.GetWert() == 1) {
-        zeile("Lamellenzeit", m_LamZt);
-        zeile("Totzeit Lamelle", m_TZLam);
-        zeile("Lamellen waagrecht bei", m_LWb);
+        zeile(PTR_("Lamellenzeit"), m_LamZt);
+        zeile(PTR_("Totzeit Lamelle"), m_TZLam);
+        zeile(PTR_("Lamellen waagrecht bei"), m_LWb);
     }
-    zeile("Verzögerung Richtungswechsel", m_VerzRw);
-    zeile("Verzögerungszeit", m_VerzZt);
+    zeile(PTR_("Verzögerung Richtungswechsel"), m_VerzRw);
+    zeile(PTRNC_("22", "Verzögerungszeit"), m_VerzZt);
     if (!GetEingang(UmschA).IsBenutzt()) {
         doku.AddHeading(0, ZOTr("Autobetrieb"), true);
-        zeile("Umschalten auf Autobetrieb um", GetEingang(UmschA).GetWert());
+        zeile(PTR_("Umschalten auf Autobetrieb um"), GetEingang(UmschA).GetWert());
     }
     doku.AddHeading(0, ZOTr("Handbetrieb"), true);
-    zeile("Langklickzeit", m_EKlDa);
-    zeile("Doppelklickzeit", m_DKlDa);
-    zeile("Handstellung Höhe", m_HandHo);
-    zeile("Handstellung Neigung", m_HandNe);
+    zeile(PTR_("Langklickzeit"), m_EKlDa);
+    zeile(PTR_("Doppelklickzeit"), m_DKlDa);
+    zeile(PTR_("Handstellung Höhe"), m_HandHo);
+    zeile(PTR_("Handstellung Neigung"), m_HandNe);
     doku.AddHeading(0, ZOTr("Schließbedingungen"), true);
     wahl("wenn Freigabe = Aus", m_FGAus);
     wahl("wenn Freigabe Autobetrieb = Aus", m_FrgAAus);
-    wahl("wenn Sicherheitsabsch.", m_WSich);
+    wahl(PTR_("wenn Sicherheitsabsch."), m_WSich);
 }
 
 // ------------------------------------------------------------------- edit

@@ -1,5 +1,6 @@
 // The blind block's dialog.
 #include "Rgl700/FunkJalousie/FunkJalousie.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/propgrid/propgrid.h>
 
@@ -23,23 +24,23 @@ void r700DlgJalousie::CreatePropGrid()
     using F = r700FunkJalousie;
     BaueSeiten([](r700ZeilenBau& bau) {
         bau.Kategorie("Jalousieeinstellungen");
-        bau.Wahl("Lamellen", "WLam", Glied<&F::GetLam>);
-        bau.Zahl("Lamellenzeit", "WLammellenZt", Glied<&F::GetLamZt>);
-        bau.Zahl("Totzeit Lamelle", "WTotztLamelle", Glied<&F::GetTZLam>);
-        bau.Zahl("Lamellen waagrecht bei", "WLamWaagrBei", Glied<&F::GetLWb>);
-        bau.Zahl("Verzögerung Richtungswechsel", "WVerzoegRw", Glied<&F::GetVerzRw>);
-        bau.Zahl("Verzögerungszeit", "WVerzoegZt", Glied<&F::GetVerzZt>);
-        bau.Kategorie("Autobetrieb");
-        bau.Zahl("Umschalten auf Autobetrieb um", "WUmschAuto", EigenerWert(F::UmschA), true);
+        bau.Wahl(PTR_("Lamellen"), "WLam", Glied<&F::GetLam>);
+        bau.Zahl(PTR_("Lamellenzeit"), "WLammellenZt", Glied<&F::GetLamZt>);
+        bau.Zahl(PTR_("Totzeit Lamelle"), "WTotztLamelle", Glied<&F::GetTZLam>);
+        bau.Zahl(PTR_("Lamellen waagrecht bei"), "WLamWaagrBei", Glied<&F::GetLWb>);
+        bau.Zahl(PTR_("Verzögerung Richtungswechsel"), "WVerzoegRw", Glied<&F::GetVerzRw>);
+        bau.Zahl(PTRNC_("22", "Verzögerungszeit"), "WVerzoegZt", Glied<&F::GetVerzZt>);
+        bau.Kategorie(PTRNC_("22", "Autobetrieb"));
+        bau.Zahl(PTR_("Umschalten auf Autobetrieb um"), "WUmschAuto", EigenerWert(F::UmschA), true);
         bau.Kategorie("Handbetrieb");
-        bau.Zahl("Langklickzeit", "WEKlickDauer", Glied<&F::GetEKlDa>);
-        bau.Zahl("Doppelklickzeit", "WDKlickDauer", Glied<&F::GetDKlDa>);
-        bau.Zahl("Handstellung Höhe", "WHandHoehe", Glied<&F::GetHandHo>);
-        bau.Zahl("Handstellung Neigung", "WHandNeigung", Glied<&F::GetHandNe>);
+        bau.Zahl(PTR_("Langklickzeit"), "WEKlickDauer", Glied<&F::GetEKlDa>);
+        bau.Zahl(PTR_("Doppelklickzeit"), "WDKlickDauer", Glied<&F::GetDKlDa>);
+        bau.Zahl(PTR_("Handstellung Höhe"), "WHandHoehe", Glied<&F::GetHandHo>);
+        bau.Zahl(PTR_("Handstellung Neigung"), "WHandNeigung", Glied<&F::GetHandNe>);
         bau.Kategorie("Schließbedingungen");
         bau.Wahl("wenn Freigabe = Aus", "WFgAus", Glied<&F::GetFGAus>);
         bau.Wahl("wenn Freigabe Autobetrieb = Aus", "WFgAutoAus", Glied<&F::GetFrgAAus>);
-        bau.Wahl("wenn Sicherheitsabsch.", "WWennSicherh", Glied<&F::GetWSich>);
+        bau.Wahl(PTR_("wenn Sicherheitsabsch."), "WWennSicherh", Glied<&F::GetWSich>);
     });
 }
 

@@ -23,21 +23,22 @@ using KalF = r700FunkKalender;
 
 // Inputs 1 to 4; the enable input "Fg" is the base's.
 const EingangDef KalEingaenge[KalF::AnzEingaenge - 1] = {
-    {"VhZU", "Vorhaltezeit Urlaub", "Vorhaltez. Urlaub", "20", 2, 3, false},
-    {"VhZP", "Vorhaltezeit Party", "Vorhaltez. Party", "20", 2, 3, false},
-    {"VhZF", "Vorhaltezeit Feiertag", "Vorhaltez. Feiertag", "20", 2, 3, false},
-    {"VhZS", "Vorhaltezeit Standby", "Vorhaltez. Standby", "20", 2, 3, false},
+    {"VhZU", PTR_("Vorhaltezeit Urlaub"), PTRC_("20", "Vorhaltez. Urlaub"), "20", 2, 3, false},
+    {"VhZP", PTR_("Vorhaltezeit Party"), PTRC_("20", "Vorhaltez. Party"), "20", 2, 3, false},
+    {"VhZF", PTR_("Vorhaltezeit Feiertag"), PTRC_("20", "Vorhaltez. Feiertag"), "20", 2, 3, false},
+    {"VhZS", PTR_("Vorhaltezeit Standby"), PTRC_("20", "Vorhaltez. Standby"), "20", 2, 3, false},
 };
 
 // Outputs 0 to 4; "Sw1" to "Sw3" by one numbered entry.
 const AusgangDef KalAusgaenge[5] = {
-    {"Urlb", "Status Urlaub", "Status Urlaub", r700AusVarTyp::Schaltend, true},
-    {"Prty", "Status Party", "Status Party", r700AusVarTyp::Schaltend, true},
-    {"Ft", "Status Feiertag", "Status Feiertag", r700AusVarTyp::Schaltend, true},
-    {"Stby", "Status Standby", "Status Standby", r700AusVarTyp::Schaltend, true},
-    {"Betr", "Betriebsart", "Betriebsart", r700AusVarTyp::KeinAusgang, true},
+    {"Urlb", PTRNC_("16", "Status Urlaub"), PTRNC_("16", "Status Urlaub"), r700AusVarTyp::Schaltend, true},
+    {"Prty", PTRNC_("16", "Status Party"), PTRNC_("16", "Status Party"), r700AusVarTyp::Schaltend, true},
+    {"Ft", PTRNC_("16", "Status Feiertag"), PTRNC_("16", "Status Feiertag"), r700AusVarTyp::Schaltend, true},
+    {"Stby", PTRNC_("16", "Status Standby"), PTRNC_("16", "Status Standby"), r700AusVarTyp::Schaltend, true},
+    {"Betr", PTRNC_("16", "Betriebsart"), PTRNC_("16", "Betriebsart"), r700AusVarTyp::KeinAusgang, true},
 };
-const AusgangDef KalSollwert{"Sw%d", "Sollwert %d", "Sollwert %d", r700AusVarTyp::KeinAusgang, true};
+const AusgangDef KalSollwert{"Sw%d", PTRNC_("16", "Sollwert %d"), PTRNC_("16", "Sollwert %d"),
+                             r700AusVarTyp::KeinAusgang, true};
 
 r700AusVar KalAusgang(ZocoAccess* funk, int32_t index)
 {
@@ -128,7 +129,7 @@ void r700FunkKalender::SetFktGr(const r700WertFktGr& fktGr)
 
 void r700FunkKalender::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}}, fop;
+    std::vector<r700FunkRahmen::PinText> fip = {{0, PTRNC_("16", "Freigabe Funktion"), "16"}}, fop;
     for (int32_t i = 1; i < AnzEingaenge; ++i)
         fip.push_back(r700FunkRahmen::PinVon(i, KalEingaenge[i - 1]));
     for (int32_t i = 0; i < AnzAusgaenge; ++i)
@@ -215,13 +216,13 @@ void r700FunkKalender::ZuText(DokuTextFile& doku) const
         if (!GetEingang(eingang).IsBenutzt())
             doku.AddValue(1, ZOTr("Vorhaltezeit"), GetEingang(eingang).GetWert().GetTextZahlEh());
     };
-    zustand("Party", VhZP);
+    zustand(PTR_("Party"), VhZP);
     m_Sw[SwPrty].ZuText(doku, 1);
-    zustand("Urlaub", VhZU);
+    zustand(PTRNC_("22", "Urlaub"), VhZU);
     m_Sw[SwUrlb].ZuText(doku, 1);
-    zustand("Standby", VhZS);
+    zustand(PTR_("Standby"), VhZS);
     m_Sw[SwStby].ZuText(doku, 1);
-    zustand("Feiertag", VhZF);
+    zustand(PTR_("Feiertag"), VhZF);
     doku.AddHeading(1, ZOTr("Innerhalb der Zeitfenster"), false);
     m_Sw[SwFtEin].ZuText(doku, 2);
     doku.AddHeading(1, ZOTr("Außerhalb der Zeitfenster"), false);

@@ -37,11 +37,11 @@ struct KalZustand {
     const char* vhName;
 };
 const KalZustand KalZustaende[] = {
-    {"Nicht aktiv", KalDlgF::SwNA, 0, nullptr},
-    {"Party", KalDlgF::SwPrty, KalDlgF::VhZP, "WVhZParty"},
-    {"Urlaub", KalDlgF::SwUrlb, KalDlgF::VhZU, "WVhZUrlaub"},
-    {"Standby", KalDlgF::SwStby, KalDlgF::VhZS, "WVhZStandby"},
-    {"Feiertag", KalDlgF::SwFtEin, KalDlgF::VhZF, "WVhZFeiertag"},
+    {PTR_("Nicht aktiv"), KalDlgF::SwNA, 0, nullptr},
+    {PTR_("Party"), KalDlgF::SwPrty, KalDlgF::VhZP, "WVhZParty"},
+    {PTRNC_("22", "Urlaub"), KalDlgF::SwUrlb, KalDlgF::VhZU, "WVhZUrlaub"},
+    {PTR_("Standby"), KalDlgF::SwStby, KalDlgF::VhZS, "WVhZStandby"},
+    {PTR_("Feiertag"), KalDlgF::SwFtEin, KalDlgF::VhZF, "WVhZFeiertag"},
 };
 
 std::string KalName(const char* format, int n)
@@ -66,7 +66,7 @@ void r700DlgKalender::CreatePropGrid()
         const auto sollwerte = [this, &bau](int gruppe, const char* name, wxPGProperty* unter) {
             for (int n = 0; n < 3; ++n)
                 m_Sw[size_t(gruppe)][size_t(n)] = bau.Zahl(
-                    "Sollwert %d", KalName(name, n + 1).c_str(),
+                    PTRNC_("16", "Sollwert %d"), KalName(name, n + 1).c_str(),
                     [gruppe, n](r700Funktion& f) -> Wert& { return Kal(f).GetSollwerte(gruppe)[n]; }, false,
                     unter, n + 1);
         };
@@ -77,18 +77,18 @@ void r700DlgKalender::CreatePropGrid()
             if (z.vhName) {
                 const int32_t eingang = z.eingang;
                 m_Vh[size_t(eingang - 1)] = bau.Zahl(
-                    "Vorhaltezeit", z.vhName,
+                    PTRNCCC_("16", "20", "22", "Vorhaltezeit"), z.vhName,
                     [eingang](r700Funktion& f) -> Wert& { return Kal(f).GetEingang(eingang).GetWert(); },
                     true);
             }
             if (z.gruppe != KalDlgF::SwFtEin)
                 sollwerte(z.gruppe, swNamen[z.gruppe], nullptr);
         }
-        bau.Kategorie("Innerhalb der Zeitfenster", nullptr, "Feiertag");
+        bau.Kategorie("Innerhalb der Zeitfenster", nullptr, PTR_("Feiertag"));
         sollwerte(KalDlgF::SwFtEin, swNamen[KalDlgF::SwFtEin], nullptr);
-        bau.Kategorie("Außerhalb der Zeitfenster", nullptr, "Feiertag");
+        bau.Kategorie("Außerhalb der Zeitfenster", nullptr, PTR_("Feiertag"));
         sollwerte(KalDlgF::SwFtAus, swNamen[KalDlgF::SwFtAus], nullptr);
-        wxPGProperty* feiertag = GetPGParam()->GetPropertyByName("Feiertag");
+        wxPGProperty* feiertag = GetPGParam()->GetPropertyByName(PTR_("Feiertag"));
         for (int n = 0; n < r700KalenderZeitfenster::AnzZFMax; ++n) {
             bau.Kategorie(wxString::Format(ZOTr("Zeitfenster %d"), n + 1), wxString::Format("ZfFt%d", n + 1),
                           feiertag);
@@ -114,24 +114,24 @@ void r700DlgKalender::CreatePropGrid()
             auto& zeilen = m_Df[size_t(n)];
             bau.Kategorie(wxString::Format(ZOTr("Datumsfenster %d"), n + 1), wxString::Format("Df%d", n + 1));
             zeilen[Betr] =
-                bau.Wahl("Betriebsart", KalName("WDfBetr%d", n + 1).c_str(),
+                bau.Wahl(PTRNC_("16", "Betriebsart"), KalName("WDfBetr%d", n + 1).c_str(),
                          [n](r700Funktion& f) -> WertEnum& { return Kal(f).GetDatumsFenster()[n].m_Betr; });
             zeilen[Zykl] =
-                bau.Wahl("Jährlich", KalName("WDfZykl%d", n + 1).c_str(),
+                bau.Wahl(PTR_("Jährlich"), KalName("WDfZykl%d", n + 1).c_str(),
                          [n](r700Funktion& f) -> WertEnum& { return Kal(f).GetDatumsFenster()[n].m_Zykl; });
             zeilen[Zykl]->SetLabel(wxString());
             zeilen[EinDt] =
                 bau.Zahl("von", KalName("WDfEinDt%d", n + 1).c_str(),
                          [n](r700Funktion& f) -> Wert& { return Kal(f).GetDatumsFenster()[n].m_EinDt; });
             zeilen[EinZt] = bau.Zahl(
-                "Uhrzeit", KalName("WDfEinZt%d", n + 1).c_str(),
+                PTRNC_("30", "Uhrzeit"), KalName("WDfEinZt%d", n + 1).c_str(),
                 [n](r700Funktion& f) -> Wert& { return Kal(f).GetDatumsFenster()[n].m_EinZt; }, false,
                 zeilen[EinDt]);
             zeilen[AusDt] =
                 bau.Zahl("bis", KalName("WDfAusDt%d", n + 1).c_str(),
                          [n](r700Funktion& f) -> Wert& { return Kal(f).GetDatumsFenster()[n].m_AusDt; });
             zeilen[AusZt] = bau.Zahl(
-                "Uhrzeit", KalName("WDfAusZt%d", n + 1).c_str(),
+                PTRNC_("30", "Uhrzeit"), KalName("WDfAusZt%d", n + 1).c_str(),
                 [n](r700Funktion& f) -> Wert& { return Kal(f).GetDatumsFenster()[n].m_AusZt; }, false,
                 zeilen[AusDt]);
             zeilen[EinDt]->SetLabel(breitestes);

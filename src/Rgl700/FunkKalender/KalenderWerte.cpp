@@ -11,9 +11,9 @@
 
 #include <wx/debug.h>
 
-const char* const r700WertKalenderBetrieb::Labels[5] = {"Nicht aktiv", "Party", "Urlaub", "Standby",
-                                                        "Feiertag"};
-const char* const r700WertKalenderZyklisch::Labels[2] = {"Einmalig", "Jährlich"};
+const char* const r700WertKalenderBetrieb::Labels[5] = {
+    PTR_("Nicht aktiv"), PTR_("Party"), PTRNC_("22", "Urlaub"), PTR_("Standby"), PTR_("Feiertag")};
+const char* const r700WertKalenderZyklisch::Labels[2] = {PTR_("Einmalig"), PTR_("Jährlich")};
 
 namespace
 {

@@ -20,8 +20,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKaskade, r700Funktion);
 
-const char* const r700WertZuordErz::Labels[9] = {"unb",      "1-stufig", "2-stufig", "3-stufig", "4-stufig",
-                                                 "5-stufig", "6-stufig", "7-stufig", "8-stufig"};
+const char* const r700WertZuordErz::Labels[9] = {PTR_("unb"),      PTR_("1-stufig"), PTR_("2-stufig"),
+                                                 PTR_("3-stufig"), PTR_("4-stufig"), PTR_("5-stufig"),
+                                                 PTR_("6-stufig"), PTR_("7-stufig"), PTR_("8-stufig")};
 
 namespace
 {
@@ -111,8 +112,9 @@ r700FunkKaskade::r700FunkKaskade(bool pinsNow)
           return KaskDigital(this, int32_t(1 + k), KaskPosKey("Freig", k), wxString(), k < 3);
       })),
       m_Stufe(Reihe<KaskAnz>([this](size_t n) {
-          return r700EinVar(this, int32_t(9 + n), KaskStufeKey("Stufe", n), KaskNummer("Kaskadenstufe %d", n),
-                            n < 3, SignalArt(1), false, BenutzungsArt(1), r700WertEgal());
+          return r700EinVar(this, int32_t(9 + n), KaskStufeKey("Stufe", n),
+                            KaskNummer(PTRNC_("20", "Kaskadenstufe %d"), n), n < 3, SignalArt(1), false,
+                            BenutzungsArt(1), r700WertEgal());
       })),
       m_FgTausch(KaskDigital(this, 17, "FgTausch", ZOTr("Freigabe Erzeugertausch"), false)),
       m_Verz(Reihe<KaskAnz>([](size_t n) { return KaskZeit(KaskStufeKey("Verz", n)); })),
@@ -131,8 +133,8 @@ r700FunkKaskade::r700FunkKaskade(bool pinsNow)
                             k < 3);
       })),
       m_Stat(Reihe<KaskAnz>([this](size_t n) {
-          return KaskWert(this, int32_t(8 + n), KaskStufeKey("Stat", n), KaskNummer("Status Stufe %d", n),
-                          n < 3);
+          return KaskWert(this, int32_t(8 + n), KaskStufeKey("Stat", n),
+                          KaskNummer(PTRNC_("16", "Status Stufe %d"), n), n < 3);
       })),
       m_BStd(Reihe<KaskAnz>([this](size_t k) {
           return KaskWert(this, int32_t(16 + k), KaskPosKey("BStd", k), wxString(), k < 3);
@@ -416,27 +418,31 @@ void r700FunkKaskade::SetPins()
     const auto nachStufe = [](const char* format, const char* kontext, size_t n) {
         return wxString::Format(KaskPinText(format, kontext), int(n + 1));
     };
-    SetFip(0, 0, m_Fg.GetXmlName(), KaskPinText("Freigabe Funktion", "16"));
+    SetFip(0, 0, m_Fg.GetXmlName(), KaskPinText(PTRNC_("16", "Freigabe Funktion"), "16"));
     for (size_t k = 0; k < KaskAnz; ++k)
-        SetFip(int32_t(1 + k), int32_t(1 + k), m_Freig[k].GetXmlName(), nachName("Freigabe Erz. %s", k));
-    SetFip(17, 9, m_FgTausch.GetXmlName(), KaskPinText("Freigabe Tausch", "16"));
+        SetFip(int32_t(1 + k), int32_t(1 + k), m_Freig[k].GetXmlName(),
+               nachName(PTRC_("16", "Freigabe Erz. %s"), k));
+    SetFip(17, 9, m_FgTausch.GetXmlName(), KaskPinText(PTRC_("16", "Freigabe Tausch"), "16"));
     for (size_t n = 0; n < KaskAnz; ++n)
         SetFip(int32_t(9 + n), int32_t(10 + n), m_Stufe[n].GetXmlName(),
-               nachStufe("Kaskadenstufe %d", "20", n));
+               nachStufe(PTRNC_("20", "Kaskadenstufe %d"), "20", n));
 
     for (size_t k = 0; k < KaskAnz; ++k)
-        SetFop(int32_t(k), int32_t(k), m_Anf[k].GetXmlName(), nachName("Anf. Erzeuger %s", k));
+        SetFop(int32_t(k), int32_t(k), m_Anf[k].GetXmlName(), nachName(PTRC_("16", "Anf. Erzeuger %s"), k));
     for (size_t n = 0; n < KaskAnz; ++n)
-        SetFop(int32_t(8 + n), int32_t(8 + n), m_Stat[n].GetXmlName(), nachStufe("Status Stufe %d", "16", n));
+        SetFop(int32_t(8 + n), int32_t(8 + n), m_Stat[n].GetXmlName(),
+               nachStufe(PTRNC_("16", "Status Stufe %d"), "16", n));
     for (size_t k = 0; k < KaskAnz; ++k)
-        SetFop(int32_t(16 + k), int32_t(16 + k), m_BStd[k].GetXmlName(), nachName("Betr.std. %s", k));
-    SetFop(24, 24, m_VerZaehl.GetXmlName(), KaskPinText("Verz.zähler Erz.", "16"));
+        SetFop(int32_t(16 + k), int32_t(16 + k), m_BStd[k].GetXmlName(),
+               nachName(PTRC_("16", "Betr.std. %s"), k));
+    SetFop(24, 24, m_VerZaehl.GetXmlName(), KaskPinText(PTRC_("16", "Verz.zähler Erz."), "16"));
     for (size_t k = 0; k < KaskAnz; ++k)
         SetFop(int32_t(25 + k), int32_t(25 + k), m_LfztZaehl[k].GetXmlName(),
-               nachName("Mindestlaufzz. %s", k));
+               nachName(PTRC_("16", "Mindestlaufzz. %s"), k));
     for (size_t k = 0; k < KaskAnz; ++k)
-        SetFop(int32_t(33 + k), int32_t(33 + k), m_ErzRF[k].GetXmlName(), nachName("Rang Erz. %s", k));
-    SetFop(41, 41, m_KaskSt.GetXmlName(), KaskPinText("Kaskadenstufe", "16"));
+        SetFop(int32_t(33 + k), int32_t(33 + k), m_ErzRF[k].GetXmlName(),
+               nachName(PTRC_("16", "Rang Erz. %s"), k));
+    SetFop(41, 41, m_KaskSt.GetXmlName(), KaskPinText(PTRNC_("16", "Kaskadenstufe"), "16"));
     Relayout();
 }
 
@@ -560,16 +566,17 @@ void r700FunkKaskade::ZuText(DokuTextFile& doku) const
 {
     r700FunkRahmen::ZuTextVariablen(doku, Glieder());
     const auto gruppe = [&doku](const char* text) { doku.AddHeading(0, ZOTr(text), true); };
-    static const char* const stufen[KaskAnz] = {"Stufe 1", "Stufe 2", "Stufe 3", "Stufe 4",
-                                                "Stufe 5", "Stufe 6", "Stufe 7", "Stufe 8"};
-    gruppe("Zeitverzögerung Kaskadenstufen");
+    static const char* const stufen[KaskAnz] = {PTR_("Stufe 1"), PTR_("Stufe 2"), PTR_("Stufe 3"),
+                                                PTR_("Stufe 4"), PTR_("Stufe 5"), PTR_("Stufe 6"),
+                                                PTR_("Stufe 7"), PTR_("Stufe 8")};
+    gruppe(PTR_("Zeitverzögerung Kaskadenstufen"));
     for (size_t n = 0; n < KaskAnz; ++n)
         doku.AddValue(1, ZOTr(stufen[n]), m_Verz[n].GetTextZahlEh());
 
     // Generators by letter, one line for each in use; the sections after it
     // name the stage positions.
     const wxString erzeuger = ZOTr("Erzeuger %s");
-    gruppe("Erzeugerzuordnung");
+    gruppe(PTR_("Erzeugerzuordnung"));
     const std::array<wxString, AnzPos> buchstaben = GetErzeugerBuchstaben();
     size_t buchstabe = 0;
     for (size_t k = 0; k < KaskAnz; ++k)
@@ -582,9 +589,9 @@ void r700FunkKaskade::ZuText(DokuTextFile& doku) const
         for (size_t k = 0; k < KaskAnz; ++k)
             doku.AddValue(1, wxString::Format(erzeuger, names[k]), text(k));
     };
-    positionen("Mindestlaufzeit Erzeuger", [this](size_t k) { return m_Lfzt[k].GetTextZahlEh(); });
-    positionen("Erzeugerreihenfolge", [this](size_t k) { return GetZuord(k).GetTextZahl(); });
-    positionen("Automatischer Erzeugertausch", [this](size_t k) { return m_Tausch[k].GetText(); });
-    gruppe("Unterschied Betriebsdauer für Erzeugertausch");
+    positionen(PTR_("Mindestlaufzeit Erzeuger"), [this](size_t k) { return m_Lfzt[k].GetTextZahlEh(); });
+    positionen(PTR_("Erzeugerreihenfolge"), [this](size_t k) { return GetZuord(k).GetTextZahl(); });
+    positionen(PTR_("Automatischer Erzeugertausch"), [this](size_t k) { return m_Tausch[k].GetText(); });
+    gruppe(PTR_("Unterschied Betriebsdauer für Erzeugertausch"));
     doku.AddValue(1, ZOTr("Differenz"), m_DiffBetrStd.GetTextZahlEh());
 }

@@ -60,28 +60,28 @@ void r700DlgKaskade::CreatePropGrid()
         return wxString::Format("%s%c", stamm, char('A' + k));
     };
 
-    r700FunkDlgRahmen::NeueKategorie(grid, "Zeitverzögerung Kaskadenstufen");
+    r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Zeitverzögerung Kaskadenstufen"));
     for (size_t n = 0; n < KaskDlgAnz; ++n)
         m_Verz[n] =
             wert(wxString::Format(ZOTr("Stufe %d"), int(n + 1)), wxString::Format("Stf%d", int(n + 1)),
                  [n](r700Funktion& f) -> Wert& { return Kaskade(f).GetVerz(n); });
-    r700FunkDlgRahmen::NeueKategorie(grid, "Erzeugerzuordnung");
+    r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Erzeugerzuordnung"));
     for (size_t k = 0; k < KaskDlgAnz; ++k)
         m_ZuErz[k] = m_Zeilen.AddEnum(grid, wxString(), posName("ZuordErz", k),
                                       [k](r700Funktion& f) -> WertEnum& { return Kaskade(f).GetZuErz(k); });
-    r700FunkDlgRahmen::NeueKategorie(grid, "Mindestlaufzeit Erzeuger");
+    r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Mindestlaufzeit Erzeuger"));
     for (size_t k = 0; k < KaskDlgAnz; ++k)
         m_Lfzt[k] = wert(wxString(), posName("Minlauf", k),
                          [k](r700Funktion& f) -> Wert& { return Kaskade(f).GetLfzt(k); });
-    r700FunkDlgRahmen::NeueKategorie(grid, "Erzeugerreihenfolge");
+    r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Erzeugerreihenfolge"));
     for (size_t k = 0; k < KaskDlgAnz; ++k)
         m_Zuord[k] = wert(wxString(), posName("Zuord", k),
                           [k](r700Funktion& f) -> Wert& { return Kaskade(f).GetZuord(k); });
-    r700FunkDlgRahmen::NeueKategorie(grid, "Automatischer Erzeugertausch");
+    r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Automatischer Erzeugertausch"));
     for (size_t k = 0; k < KaskDlgAnz; ++k)
         m_Tausch[k] = m_Zeilen.AddEnum(grid, wxString(), posName("Tausch", k),
                                        [k](r700Funktion& f) -> WertEnum& { return Kaskade(f).GetTausch(k); });
-    r700FunkDlgRahmen::NeueKategorie(grid, "Unterschied Betriebsdauer für Erzeugertausch");
+    r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Unterschied Betriebsdauer für Erzeugertausch"));
     m_Diff = wert(ZOTr("Differenz"), "DiffBetrStd",
                   [](r700Funktion& f) -> Wert& { return Kaskade(f).GetDiffBetrStd(); });
     r700FunkDlgRahmen::FitParameter(*this);

@@ -19,8 +19,10 @@ namespace
 using r700FunkRahmen::EingangDef;
 
 const EingangDef Kl2dEingaenge[2] = {
-    {"EFgA", "Ergebnis (Freig.=Aus)", "Ergebnis (Frg.=Aus)", "20", 2, 3, true},
-    {"EVx", "Eingangsvariable", "Eingangsvariable", "20", 2, 0, true, true},
+    {"EFgA", PTRNCC_("16", "20", "Ergebnis (Freig.=Aus)"), PTRCC_("16", "20", "Ergebnis (Frg.=Aus)"), "20", 2,
+     3, true},
+    {"EVx", PTRNCC_("16", "20", "Eingangsvariable"), PTRNCC_("16", "20", "Eingangsvariable"), "20", 2, 0,
+     true, true},
 };
 
 r700WertFktGr Kl2dFktGr(const char* key)
@@ -40,7 +42,7 @@ r700FunkKennlin2d::r700FunkKennlin2d(bool pinsNow)
     : r700Funktion(Typ), m_EFgA(r700FunkRahmen::NeueEinVar(this, 1, Kl2dEingaenge[0],
                                                            Wert("EFgA", 0, Einheit(1), {-2732, 20000}, S32))),
       m_EVx(r700FunkRahmen::NeueEinVar(this, 2, Kl2dEingaenge[1], r700WertNull())),
-      m_WerteX("x", Kl2dFktGr("FktGrX"), 10, Kl2dMax, true),
+      m_WerteX(PTR_("x"), Kl2dFktGr("FktGrX"), 10, Kl2dMax, true),
       m_WerteY("y", Kl2dFktGr("FktGrY"), 10, Kl2dMax, false),
       m_Erg(this, 0, r700AusVarTyp::Modulierend, "Erg", ZOTr("Ergebnis"), true)
 {
@@ -114,10 +116,10 @@ r700AusVar* r700FunkKennlin2d::GetAV(int32_t index) const
 void r700FunkKennlin2d::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
                              r700FunkRahmen::PinVon(1, Kl2dEingaenge[0]),
                              r700FunkRahmen::PinVon(2, Kl2dEingaenge[1])},
-                            {{0, "Ergebnis", "16"}});
+                            {{0, PTRNC_("16", "Ergebnis"), "16"}});
 }
 
 void r700FunkKennlin2d::AssignFunk(const r700Funktion& src)

@@ -16,9 +16,10 @@ namespace
 using r700FunkRahmen::EingangDef;
 
 const EingangDef KlEingaenge[3] = {
-    {"EFgA", "Ergebnis (Freig.=Aus)", "Ergebnis (Frg.=Aus)", "20", 2, 3, true},
-    {"EVx", "Eingangsvariable X", "Eingangsvariable X", "20", 2, 3, true},
-    {"EVy", "Eingangsvariable Y", "Eingangsvariable Y", "20", 2, 3, true},
+    {"EFgA", PTRNC_("20", "Ergebnis (Freig.=Aus)"), PTRCC_("16", "20", "Ergebnis (Frg.=Aus)"), "20", 2, 3,
+     true},
+    {"EVx", PTRNC_("20", "Eingangsvariable X"), PTRNC_("20", "Eingangsvariable X"), "20", 2, 3, true},
+    {"EVy", PTRNC_("20", "Eingangsvariable Y"), PTRNC_("20", "Eingangsvariable Y"), "20", 2, 3, true},
 };
 
 r700EinVar KlEinVar(ZocoAccess* funk, int32_t index)
@@ -42,7 +43,8 @@ constexpr int32_t KlMax = r700FunkKennlinie::AnzMax;
 
 r700FunkKennlinie::r700FunkKennlinie(bool pinsNow)
     : r700Funktion(Typ), m_EFgA(KlEinVar(this, 1)), m_EVx(KlEinVar(this, 2)), m_EVy(KlEinVar(this, 3)),
-      m_WerteX("x", KlFktGr("FktGrX"), KlMax, KlMax, true), m_WerteY("y", KlFktGr("FktGrY"), 1, KlMax, true),
+      m_WerteX(PTR_("x"), KlFktGr("FktGrX"), KlMax, KlMax, true),
+      m_WerteY("y", KlFktGr("FktGrY"), 1, KlMax, true),
       m_WerteZ("z", KlFktGr("FktGrZ"), KlMax, 1, KlMax, KlMax, false),
       m_Erg(this, 0, r700AusVarTyp::Modulierend, "Erg", ZOTr("Ergebnis"), true)
 {
@@ -129,11 +131,11 @@ r700AusVar* r700FunkKennlinie::GetAV(int32_t index) const
 void r700FunkKennlinie::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
                              r700FunkRahmen::PinVon(1, KlEingaenge[0]),
                              r700FunkRahmen::PinVon(2, KlEingaenge[1]),
                              r700FunkRahmen::PinVon(3, KlEingaenge[2])},
-                            {{0, "Ergebnis", "16"}});
+                            {{0, PTRNC_("16", "Ergebnis"), "16"}});
 }
 
 void r700FunkKennlinie::AssignFunk(const r700Funktion& src)

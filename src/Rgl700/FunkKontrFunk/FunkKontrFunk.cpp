@@ -12,7 +12,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKontrFunk, r700Funktion);
 
-const char* const r700WertKontrFunkModus::Labels[3] = {"Bereich", "Minimum", "Maximum"};
+const char* const r700WertKontrFunkModus::Labels[3] = {PTR_("Bereich"), PTRNCC_("20", "22", "Minimum"),
+                                                       PTRNCC_("20", "22", "Maximum")};
 
 namespace
 {
@@ -21,23 +22,23 @@ using r700FunkRahmen::AusgangDef;
 using r700FunkRahmen::EingangDef;
 
 const EingangDef KontrEingaenge[r700FunkKontrFunk::AnzEingaenge] = {
-    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true},
-    {"KwA", "Kontrollwert A", "Kontrollwert A", "20", 2, 0, true, true},
-    {"KwB", "Kontrollwert B", "Kontrollwert B", "20", 2, 1, true},
-    {"Min", "Minimalwert", "Minimalwert", "20", 2, 3, true},
-    {"Max", "Maximalwert", "Maximalwert", "20", 2, 3, true},
+    {"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, true},
+    {"KwA", PTRNC_("20", "Kontrollwert A"), PTRNC_("20", "Kontrollwert A"), "20", 2, 0, true, true},
+    {"KwB", PTRNC_("20", "Kontrollwert B"), PTRNC_("20", "Kontrollwert B"), "20", 2, 1, true},
+    {"Min", PTRNC_("20", "Minimalwert"), PTRNC_("20", "Minimalwert"), "20", 2, 3, true},
+    {"Max", PTRNCC_("20", "22", "Maximalwert"), PTRNCC_("20", "22", "Maximalwert"), "20", 2, 3, true},
 };
 
 constexpr r700AusVarTyp KontrFehler = r700AusVarTyp::Schaltend;
 constexpr r700AusVarTyp KontrWert = r700AusVarTyp::KeinAusgang;
 
 const AusgangDef KontrAusgaenge[r700FunkKontrFunk::AnzAusgaenge] = {
-    {"Fehl", "Fehler", "Fehler", KontrFehler, true},
-    {"FehlMin", "Fehler Minimalwert", "Fehler Min.", KontrFehler, true},
-    {"FehlMax", "Fehler Maximalwert", "Fehler Max.", KontrFehler, true},
-    {"Kontr", "Kontrollwert", "Kontrollwert", KontrWert, false},
-    {"ZaehlMin", "Zähler Minimalwert", "Zähler Min.", KontrWert, false},
-    {"ZaehlMax", "Zähler Maximalwert", "Zähler Max.", KontrWert, false},
+    {"Fehl", PTRNC_("16", "Fehler"), PTRNC_("16", "Fehler"), KontrFehler, true},
+    {"FehlMin", PTR_("Fehler Minimalwert"), PTRC_("16", "Fehler Min."), KontrFehler, true},
+    {"FehlMax", PTR_("Fehler Maximalwert"), PTRC_("16", "Fehler Max."), KontrFehler, true},
+    {"Kontr", PTRNC_("16", "Kontrollwert"), PTRNC_("16", "Kontrollwert"), KontrWert, false},
+    {"ZaehlMin", PTR_("Zähler Minimalwert"), PTRC_("16", "Zähler Min."), KontrWert, false},
+    {"ZaehlMax", PTR_("Zähler Maximalwert"), PTRC_("16", "Zähler Max."), KontrWert, false},
 };
 
 Wert KontrVorlage(size_t index)
@@ -163,12 +164,13 @@ void r700FunkKontrFunk::LiesEeprom(DatEeprom& ctx, const char*& pos)
     const char* fktGrPos = start + r700FunkRahmen::GliedOffset(glieder, m_FGr);
     m_FGr.LiesEeprom(ctx, fktGrPos);
     SetFktGr(m_FGr);
-    r700FunkRahmen::LiesSatzGeprueft(ctx, *this, glieder.satz, pos,
-                                     {{&m_MinDfE, &m_MinDfA, false, &m_MinDfA, "Minimaltemperatur",
-                                       "Diff. Ein nicht kleiner oder gleich Diff. Aus"},
-                                      {&m_MaxDfE, &m_MaxDfA, true, &m_MaxDfA, "Maximaltemperatur",
-                                       "Diff. Ein nicht größer oder gleich Diff. Aus"}},
-                                     {&m_FGr});
+    r700FunkRahmen::LiesSatzGeprueft(
+        ctx, *this, glieder.satz, pos,
+        {{&m_MinDfE, &m_MinDfA, false, &m_MinDfA, PTR_("Minimaltemperatur"),
+          "Diff. Ein nicht kleiner oder gleich Diff. Aus"},
+         {&m_MaxDfE, &m_MaxDfA, true, &m_MaxDfA, PTRNC_("22", "Maximaltemperatur"),
+          "Diff. Ein nicht größer oder gleich Diff. Aus"}},
+        {&m_FGr});
     r700FunkRahmen::EepromEnde(start, pos, "r700FunkKontrFunk::LiesEeprom");
 }
 
@@ -213,9 +215,9 @@ void r700FunkKontrFunk::ZuText(DokuTextFile& doku) const
     };
     const int32_t modus = m_Mod.GetWert();
     if (modus == Bereich || modus == Minimum)
-        gruppe("Minimalwert", GetEingang(Min), m_MinDfE, m_MinDfA, m_ZtMin);
+        gruppe(PTRNC_("20", "Minimalwert"), GetEingang(Min), m_MinDfE, m_MinDfA, m_ZtMin);
     if (modus == Bereich || modus == Maximum)
-        gruppe("Maximalwert", GetEingang(Max), m_MaxDfE, m_MaxDfA, m_ZtMax);
+        gruppe(PTRNCC_("20", "22", "Maximalwert"), GetEingang(Max), m_MaxDfE, m_MaxDfA, m_ZtMax);
 }
 
 // ------------------------------------------------------------------- edit

@@ -1,5 +1,6 @@
 // The control function's dialog.
 #include "Rgl700/FunkKontrFunk/FunkKontrFunk.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -49,16 +50,16 @@ void r700DlgKontrFunk::CreatePropGrid()
     BaueSeiten([&](r700ZeilenBau& bau) {
         bau.Wahl("Kontrolle", "WModus", Glied<&r700FunkKontrFunk::GetMod>);
         bau.Wahl("Funktionsgröße", "WFktGr", Glied<&r700FunkKontrFunk::GetFGr>);
-        bau.Kategorie("Minimalwert");
-        bau.Zahl("Minimalwert", "WMinWert", EigenerWert(F::Min), true);
+        bau.Kategorie(PTRNC_("20", "Minimalwert"));
+        bau.Zahl(PTRNC_("20", "Minimalwert"), "WMinWert", EigenerWert(F::Min), true);
         bau.Zahl("Diff. Ein", "WMinDE", Glied<&r700FunkKontrFunk::GetMinDfE>);
         bau.Zahl("Diff. Aus", "WMinDA", Glied<&r700FunkKontrFunk::GetMinDfA>);
-        bau.Zahl("Verzögerungszeit", "WZeitMin", Glied<&r700FunkKontrFunk::GetZtMin>);
-        bau.Kategorie("Maximalwert");
-        bau.Zahl("Maximalwert", "WMaxWert", EigenerWert(F::Max), true);
+        bau.Zahl(PTRNC_("22", "Verzögerungszeit"), "WZeitMin", Glied<&r700FunkKontrFunk::GetZtMin>);
+        bau.Kategorie(PTRNCC_("20", "22", "Maximalwert"));
+        bau.Zahl(PTRNCC_("20", "22", "Maximalwert"), "WMaxWert", EigenerWert(F::Max), true);
         bau.Zahl("Diff. Ein", "WMaxDE", Glied<&r700FunkKontrFunk::GetMaxDfE>);
         bau.Zahl("Diff. Aus", "WMaxDA", Glied<&r700FunkKontrFunk::GetMaxDfA>);
-        bau.Zahl("Verzögerungszeit", "WZeitMax", Glied<&r700FunkKontrFunk::GetZtMax>);
+        bau.Zahl(PTRNC_("22", "Verzögerungszeit"), "WZeitMax", Glied<&r700FunkKontrFunk::GetZtMax>);
     });
 }
 

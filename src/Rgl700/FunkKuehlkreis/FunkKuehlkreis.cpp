@@ -11,8 +11,10 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKuehlkreis, r700Funktion);
 
-const char* const r700KuehlkreisMisch::Labels[4] = {"Öffnen", "Schließen", "Unverändert", "Regeln"};
-const char* const r700KuehlkreisMischPos::Labels[3] = {"Öffnen", "Schließen", "Unverändert"};
+const char* const r700KuehlkreisMisch::Labels[4] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
+                                                    PTR_("Unverändert"), PTR_("Regeln")};
+const char* const r700KuehlkreisMischPos::Labels[3] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
+                                                       PTR_("Unverändert")};
 
 namespace
 {
@@ -63,42 +65,48 @@ constexpr r700AusVarTyp KuehlkreisSignal = r700AusVarTyp::KeinAusgang;
 // ------------------------------------------------------------ construction
 
 r700FunkKuehlkreis::r700FunkKuehlkreis(bool pinsNow)
-    : r700Funktion(Typ), m_FgP(KuehlkreisFreigabe(this, 1, "FgP", "Freigabe Pumpe")),
-      m_FgM(KuehlkreisFreigabe(this, 2, "FgM", "Freigabe Mischer")),
+    : r700Funktion(Typ), m_FgP(KuehlkreisFreigabe(this, 1, "FgP", PTRNC_("16", "Freigabe Pumpe"))),
+      m_FgM(KuehlkreisFreigabe(this, 2, "FgM", PTRNC_("16", "Freigabe Mischer"))),
       m_RT(KuehlkreisFrei(this, 3, "RT", "Raumtemperatur", 2, true)),
       m_VLT(KuehlkreisFrei(this, 4, "VLT", "Vorlauftemperatur", 2, true)),
       m_AT(KuehlkreisFrei(this, 5, "AT", "Außentemperatur", 2, true)),
       m_StatZb(KuehlkreisFreigabe(this, 6, "StatZb", "Status Zeitbedingung")),
-      m_RTSoll(KuehlkreisSoll(this, 7, "RTSoll", "Raumsolltemperatur", 200)),
-      m_VLSoll(KuehlkreisSoll(this, 8, "VLSoll", "Vorlaufsolltemperatur", 200)),
-      m_Tau(KuehlkreisSoll(this, 9, "Tau", "Taupunkt / Vorlauf min.", 180)),
-      m_Betr(KuehlkreisFrei(this, 10, "Betr", "Kalenderbetriebsart", 2, true)),
-      m_KalR(KuehlkreisFrei(this, 11, "KalR", "Kalenderraumsollt.", 2, true)),
-      m_Fenst(KuehlkreisFrei(this, 12, "Fenst", "Fensterkontakt", 1, false)),
-      m_OffR(KuehlkreisFrei(this, 13, "OffR", "Offset Raumsolltemp.", 2, false)),
-      m_OffV(KuehlkreisFrei(this, 14, "OffV", "Offset Vorlaufsolltemp.", 2, false)),
+      m_RTSoll(KuehlkreisSoll(this, 7, "RTSoll", PTR_("Raumsolltemperatur"), 200)),
+      m_VLSoll(KuehlkreisSoll(this, 8, "VLSoll", PTR_("Vorlaufsolltemperatur"), 200)),
+      m_Tau(KuehlkreisSoll(this, 9, "Tau", PTR_("Taupunkt / Vorlauf min."), 180)),
+      m_Betr(KuehlkreisFrei(this, 10, "Betr", PTRNC_("20", "Kalenderbetriebsart"), 2, true)),
+      m_KalR(KuehlkreisFrei(this, 11, "KalR", PTRNC_("20", "Kalenderraumsollt."), 2, true)),
+      m_Fenst(KuehlkreisFrei(this, 12, "Fenst", PTRNC_("16", "Fensterkontakt"), 1, false)),
+      m_OffR(KuehlkreisFrei(this, 13, "OffR", PTRNC_("20", "Offset Raumsolltemp."), 2, false)),
+      m_OffV(KuehlkreisFrei(this, 14, "OffV", PTR_("Offset Vorlaufsolltemp."), 2, false)),
       m_Regelgeschw("Regelgeschw", 1000, Einheit(8), {200, 5000}, U16),
       m_MWVorlauf("MWVorlauf", 1800, Einheit(4), {0, 691199}, U32),
-      m_Vorhaltezeit("Vorhaltezeit", 0, Einheit(5), {0, 719}, U32), m_OffT(KuehlkreisDifferenz("OffT", 0)),
-      m_RaumIstKlSoll("RaumIstKlSoll", 0, U8), m_RaumDEin(KuehlkreisDifferenz("RaumDEin", 5)),
-      m_RaumDAus(KuehlkreisDifferenz("RaumDAus", 0)), m_VLIstKlMin("VLIstKlMin", 0, U8),
-      m_VLDEin(KuehlkreisDifferenz("VLDEin", 50)), m_VLDAus(KuehlkreisDifferenz("VLDAus", 0)),
-      m_AussenMWaKlMin("AussenMWaKlMin", 0, U8), m_AssenMin("AssenMin", 200, Einheit(1), {-2732, 20000}, S16),
+      m_Vorhaltezeit(PTRNCCC_("16", "20", "22", "Vorhaltezeit"), 0, Einheit(5), {0, 719}, U32),
+      m_OffT(KuehlkreisDifferenz("OffT", 0)), m_RaumIstKlSoll("RaumIstKlSoll", 0, U8),
+      m_RaumDEin(KuehlkreisDifferenz("RaumDEin", 5)), m_RaumDAus(KuehlkreisDifferenz("RaumDAus", 0)),
+      m_VLIstKlMin("VLIstKlMin", 0, U8), m_VLDEin(KuehlkreisDifferenz("VLDEin", 50)),
+      m_VLDAus(KuehlkreisDifferenz("VLDAus", 0)), m_AussenMWaKlMin("AussenMWaKlMin", 0, U8),
+      m_AssenMin("AssenMin", 200, Einheit(1), {-2732, 20000}, S16),
       m_AussenDEin(KuehlkreisDifferenz("AussenDEin", 20)), m_AussenDAus(KuehlkreisDifferenz("AussenDAus", 0)),
       m_MischerAus("MischerAus", 1, U8), m_FgMischerAus("FgMischerAus", 2, U8),
-      m_VLST(KuehlkreisAus(this, 0, KuehlkreisSignal, "VLST", "Vorlaufsolltemperatur", true)),
-      m_EffRST(KuehlkreisAus(this, 1, KuehlkreisSignal, "EffRST", "Effektive Raumsolltemperatur", true)),
-      m_Pumpe(KuehlkreisAus(this, 2, r700AusVarTyp::Schaltend, "Pumpe", "Kühlkreispumpe", true)),
-      m_Digital(KuehlkreisAus(this, 3, r700AusVarTyp::Paar, "Digital", "Mischer Auf/Zu", true)),
-      m_Analog(KuehlkreisAus(this, 4, r700AusVarTyp::Modulierend, "Analog", "Mischer 0 - 100%", true)),
-      m_Vor(KuehlkreisAus(this, 5, KuehlkreisSignal, "Vor", "Vorhaltezeit", true)),
-      m_RaumGrSoll(KuehlkreisAus(this, 6, KuehlkreisSignal, "RaumGrSoll", "T.Raum > Soll", false)),
-      m_AussenGrMin(KuehlkreisAus(this, 7, KuehlkreisSignal, "AussenGrMin", "T.Außen > Min", false)),
-      m_VLTGrMin(KuehlkreisAus(this, 8, KuehlkreisSignal, "VLTGrMin", "T.Vorlauf > Min", false)),
-      m_Rest(KuehlkreisAus(this, 9, KuehlkreisSignal, "Rest", "Restlaufzeit", false)),
-      m_Mischo(KuehlkreisAus(this, 10, KuehlkreisSignal, "Mischo", "Mischer offen", false)),
-      m_Mischz(KuehlkreisAus(this, 11, KuehlkreisSignal, "Mischz", "Mischer geschlossen", false)),
-      m_MWATAbsch(KuehlkreisAus(this, 12, KuehlkreisSignal, "MWATAbsch", "Mittelwert AT Abschaltung", false))
+      m_VLST(KuehlkreisAus(this, 0, KuehlkreisSignal, "VLST", PTR_("Vorlaufsolltemperatur"), true)),
+      m_EffRST(
+          KuehlkreisAus(this, 1, KuehlkreisSignal, "EffRST", PTR_("Effektive Raumsolltemperatur"), true)),
+      m_Pumpe(KuehlkreisAus(this, 2, r700AusVarTyp::Schaltend, PTRNCC_("16", "22", "Pumpe"),
+                            PTRNC_("16", "Kühlkreispumpe"), true)),
+      m_Digital(KuehlkreisAus(this, 3, r700AusVarTyp::Paar, "Digital", PTRNC_("16", "Mischer Auf/Zu"), true)),
+      m_Analog(KuehlkreisAus(this, 4, r700AusVarTyp::Modulierend, PTRNC_("22", "Analog"),
+                             PTRNC_("16", "Mischer 0 - 100%"), true)),
+      m_Vor(
+          KuehlkreisAus(this, 5, KuehlkreisSignal, "Vor", PTRNCCC_("16", "20", "22", "Vorhaltezeit"), true)),
+      m_RaumGrSoll(KuehlkreisAus(this, 6, KuehlkreisSignal, "RaumGrSoll", PTR_("T.Raum > Soll"), false)),
+      m_AussenGrMin(KuehlkreisAus(this, 7, KuehlkreisSignal, "AussenGrMin", PTR_("T.Außen > Min"), false)),
+      m_VLTGrMin(KuehlkreisAus(this, 8, KuehlkreisSignal, "VLTGrMin", PTR_("T.Vorlauf > Min"), false)),
+      m_Rest(KuehlkreisAus(this, 9, KuehlkreisSignal, "Rest", PTRNC_("16", "Restlaufzeit"), false)),
+      m_Mischo(KuehlkreisAus(this, 10, KuehlkreisSignal, "Mischo", PTRNC_("16", "Mischer offen"), false)),
+      m_Mischz(KuehlkreisAus(this, 11, KuehlkreisSignal, "Mischz", PTR_("Mischer geschlossen"), false)),
+      m_MWATAbsch(
+          KuehlkreisAus(this, 12, KuehlkreisSignal, "MWATAbsch", PTR_("Mittelwert AT Abschaltung"), false))
 {
     if (pinsNow)
         SetPins();
@@ -188,34 +196,34 @@ r700AusVar* r700FunkKuehlkreis::GetAV(int32_t index) const
 void r700FunkKuehlkreis::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
-                             {1, "Freigabe Pumpe", "16"},
-                             {2, "Freigabe Mischer", "16"},
-                             {3, "Raumtemp.", "20"},
-                             {4, "Vorlauftemp.", "20"},
-                             {5, "Außentemp.", "20"},
-                             {6, "Status Zeitbed.", "16"},
-                             {7, "Raumsolltemp.", "20"},
-                             {8, "VL Solltemp.", "20"},
-                             {9, "Taupunkt / VL min", "20"},
-                             {10, "Kalenderbetriebsart", "20"},
-                             {11, "Kalenderraumsollt.", "20"},
-                             {12, "Fensterkontakt", "16"},
-                             {13, "Offset Raumsolltemp.", "20"},
-                             {14, "Offset VL Solltemp.", "20"}},
-                            {{0, "Vorlaufsolltemp.", "16"},
-                             {1, "Eff. Raumsolltemp.", "16"},
-                             {2, "Kühlkreispumpe", "16"},
-                             {3, "Mischer Auf/Zu", "16"},
-                             {4, "Mischer 0 - 100%", "16"},
-                             {5, "Vorhaltezeit", "16"},
-                             {6, "Raum > Soll", "16"},
-                             {7, "Außen > Min", "16"},
-                             {8, "Vorlauf > Min", "16"},
-                             {9, "Restlaufzeit", "16"},
-                             {10, "Mischer offen", "16"},
-                             {11, "Mischer geschl.", "16"},
-                             {12, "MW AT Absch.", "16"}});
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRNC_("16", "Freigabe Pumpe"), "16"},
+                             {2, PTRNC_("16", "Freigabe Mischer"), "16"},
+                             {3, PTRC_("20", "Raumtemp."), "20"},
+                             {4, PTRCC_("16", "20", "Vorlauftemp."), "20"},
+                             {5, PTRNC_("20", "Außentemp."), "20"},
+                             {6, PTRC_("16", "Status Zeitbed."), "16"},
+                             {7, PTRC_("20", "Raumsolltemp."), "20"},
+                             {8, PTRC_("20", "VL Solltemp."), "20"},
+                             {9, PTRC_("20", "Taupunkt / VL min"), "20"},
+                             {10, PTRNC_("20", "Kalenderbetriebsart"), "20"},
+                             {11, PTRNC_("20", "Kalenderraumsollt."), "20"},
+                             {12, PTRNC_("16", "Fensterkontakt"), "16"},
+                             {13, PTRNC_("20", "Offset Raumsolltemp."), "20"},
+                             {14, PTRC_("20", "Offset VL Solltemp."), "20"}},
+                            {{0, PTRNC_("16", "Vorlaufsolltemp."), "16"},
+                             {1, PTRC_("16", "Eff. Raumsolltemp."), "16"},
+                             {2, PTRNC_("16", "Kühlkreispumpe"), "16"},
+                             {3, PTRNC_("16", "Mischer Auf/Zu"), "16"},
+                             {4, PTRNC_("16", "Mischer 0 - 100%"), "16"},
+                             {5, PTRNCCC_("16", "20", "22", "Vorhaltezeit"), "16"},
+                             {6, PTRC_("16", "Raum > Soll"), "16"},
+                             {7, PTRC_("16", "Außen > Min"), "16"},
+                             {8, PTRC_("16", "Vorlauf > Min"), "16"},
+                             {9, PTRNC_("16", "Restlaufzeit"), "16"},
+                             {10, PTRNC_("16", "Mischer offen"), "16"},
+                             {11, PTRC_("16", "Mischer geschl."), "16"},
+                             {12, PTRC_("16", "MW AT Absch."), "16"}});
 }
 
 void r700FunkKuehlkreis::AssignFunk(const r700Funktion& src)
@@ -243,9 +251,9 @@ void r700FunkKuehlkreis::LiesEeprom(DatEeprom& ctx, const char*& pos)
     constexpr const char* Groesser = "Diff. Ein nicht größer oder gleich Diff. Aus";
     r700FunkRahmen::LiesSatzGeprueft(
         ctx, *this, Glieder().satz, pos,
-        {{&m_RaumDEin, &m_RaumDAus, true, &m_RaumDAus, "wenn T.Raum", Groesser},
-         {&m_AussenDEin, &m_AussenDAus, true, &m_AussenDAus, "wenn T.Außen", Groesser},
-         {&m_VLDEin, &m_VLDAus, true, &m_VLDAus, "wenn T.Vorlauf", Groesser}});
+        {{&m_RaumDEin, &m_RaumDAus, true, &m_RaumDAus, PTR_("wenn T.Raum"), Groesser},
+         {&m_AussenDEin, &m_AussenDAus, true, &m_AussenDAus, PTR_("wenn T.Außen"), Groesser},
+         {&m_VLDEin, &m_VLDAus, true, &m_VLDAus, PTR_("wenn T.Vorlauf"), Groesser}});
     r700FunkRahmen::EepromEnde(start, pos, "r700FunkKuehlkreis::LiesEeprom");
 }
 
@@ -282,45 +290,45 @@ void r700FunkKuehlkreis::ZuText(DokuTextFile& doku) const
     };
     const auto kopf = [&doku](const char* text) { doku.AddHeading(1, ZOTr(text), true); };
     if (!m_RTSoll.IsBenutzt())
-        wert(0, "Raumsolltemperatur", m_RTSoll.GetWert());
+        wert(0, PTR_("Raumsolltemperatur"), m_RTSoll.GetWert());
     if (!m_VLSoll.IsBenutzt())
-        wert(0, "Vorlaufsolltemperatur", m_VLSoll.GetWert());
+        wert(0, PTR_("Vorlaufsolltemperatur"), m_VLSoll.GetWert());
     if (!m_Tau.IsBenutzt())
-        wert(0, "Taupunkt / Vorlauf min.", m_Tau.GetWert());
-    wert(0, "Regelgeschwindigkeit", m_Regelgeschw);
-    wert(0, "Filterzeit für Außentemperatur", m_MWVorlauf);
-    wert(0, "Vorhaltezeit", m_Vorhaltezeit);
-    wert(0, "Offset VL-Taupunkt", m_OffT);
+        wert(0, PTR_("Taupunkt / Vorlauf min."), m_Tau.GetWert());
+    wert(0, PTR_("Regelgeschwindigkeit"), m_Regelgeschw);
+    wert(0, PTR_("Filterzeit für Außentemperatur"), m_MWVorlauf);
+    wert(0, PTRNCCC_("16", "20", "22", "Vorhaltezeit"), m_Vorhaltezeit);
+    wert(0, PTR_("Offset VL-Taupunkt"), m_OffT);
     doku.AddHeading(0, ZOTr("Abschaltbedingungen"), true);
     if (m_RT.IsBenutzt()) {
-        kopf("wenn T.Raum");
-        wahl("Ist < Soll", m_RaumIstKlSoll);
+        kopf(PTR_("wenn T.Raum"));
+        wahl(PTR_("Ist < Soll"), m_RaumIstKlSoll);
         if (m_RaumIstKlSoll.GetWert() == 1) {
             wert(2, "Diff. Ein", m_RaumDEin);
             wert(2, "Diff. Aus", m_RaumDAus);
         }
     }
     if (m_VLT.IsBenutzt()) {
-        kopf("wenn T.Vorlauf");
-        wahl("Ist < Min", m_VLIstKlMin);
+        kopf(PTR_("wenn T.Vorlauf"));
+        wahl(PTR_("Ist < Min"), m_VLIstKlMin);
         if (m_VLIstKlMin.GetWert() == 1) {
             wert(2, "Diff. Ein", m_VLDEin);
             wert(2, "Diff. Aus", m_VLDAus);
         }
     }
     if (m_AT.IsBenutzt()) {
-        kopf("wenn T.Außen");
-        wahl("MWa < Min", m_AussenMWaKlMin);
+        kopf(PTR_("wenn T.Außen"));
+        wahl(PTR_("MWa < Min"), m_AussenMWaKlMin);
         if (m_AussenMWaKlMin.GetWert() == 1) {
-            wert(2, "T.Außen Min", m_AssenMin);
+            wert(2, PTR_("T.Außen Min"), m_AssenMin);
             wert(2, "Diff. Ein", m_AussenDEin);
             wert(2, "Diff. Aus", m_AussenDAus);
         }
     }
-    kopf("wenn Kühlkreispumpe = Aus");
-    wahl("Mischer", m_MischerAus);
+    kopf(PTR_("wenn Kühlkreispumpe = Aus"));
+    wahl(PTRNCC_("16", "22", "Mischer"), m_MischerAus);
     kopf("wenn Freigabe Mischer = Aus");
-    wahl("Mischer", m_FgMischerAus);
+    wahl(PTRNCC_("16", "22", "Mischer"), m_FgMischerAus);
 }
 
 // ------------------------------------------------------------------- edit

@@ -54,17 +54,18 @@ void r700DlgKuehlkreis::CreatePropGrid()
         m_Sollwerte.push_back(
             zeile(label, name, true, [ev](F& f) -> Wert& { return Kuehlkreis(f).GetEingang(ev).GetWert(); }));
     };
-    soll("Raumsolltemperatur", "WRSoll", K::RTSoll);
-    soll("Vorlaufsolltemperatur", "WVLSoll", K::VLSoll);
-    soll("Taupunkt / Vorlauf min.", "WTau", K::Tau);
+    soll(PTR_("Raumsolltemperatur"), "WRSoll", K::RTSoll);
+    soll(PTR_("Vorlaufsolltemperatur"), "WVLSoll", K::VLSoll);
+    soll(PTR_("Taupunkt / Vorlauf min."), "WTau", K::Tau);
     // A second category without a label; its name only has to differ.
     grid.Append(new wxPropertyCategory(wxString(), "Allgemein"));
-    zeile("Regelgeschwindigkeit", "WReg", false,
+    zeile(PTR_("Regelgeschwindigkeit"), "WReg", false,
           [](F& f) -> Wert& { return Kuehlkreis(f).GetRegelgeschw(); });
-    zeile("Filterzeit für Außentemperatur", "WMW", false,
+    zeile(PTR_("Filterzeit für Außentemperatur"), "WMW", false,
           [](F& f) -> Wert& { return Kuehlkreis(f).GetMWVorlauf(); });
-    zeile("Vorhaltezeit", "WVor", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetVorhaltezeit(); });
-    zeile("Offset VL-Taupunkt", "Off", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetOffT(); });
+    zeile(PTRNCCC_("16", "20", "22", "Vorhaltezeit"), "WVor", false,
+          [](F& f) -> Wert& { return Kuehlkreis(f).GetVorhaltezeit(); });
+    zeile(PTR_("Offset VL-Taupunkt"), "Off", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetOffT(); });
     wxPGProperty* abschalt =
         grid.Append(new wxPropertyCategory(ZOTr("Abschaltbedingungen"), "Abschaltbedingungen"));
     const auto unter = [&grid, abschalt](const char* label) {
@@ -74,33 +75,33 @@ void r700DlgKuehlkreis::CreatePropGrid()
                                     r700FunkZeilen::EnumZugriff z) {
         return m_Zeilen.AddEnum(grid, ZOTr(label), name ? wxString(name) : ZOTr(label), std::move(z), parent);
     };
-    wxPGProperty* raum = unter("wenn T.Raum");
+    wxPGProperty* raum = unter(PTR_("wenn T.Raum"));
     Bedingung& r = m_Bedingungen.emplace_back();
     r.eingang = K::RT;
-    r.wahl = wahl("Ist < Soll", "RaumIstKlSoll", raum,
+    r.wahl = wahl(PTR_("Ist < Soll"), "RaumIstKlSoll", raum,
                   [](F& f) -> WertEnum& { return Kuehlkreis(f).GetRaumIstKlSoll(); });
     r.zeilen = {
         zeile(
             "Diff. Ein", "RaumDEin", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetRaumDEin(); }, raum),
         zeile(
             "Diff. Aus", "RaumDAus", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetRaumDAus(); }, raum)};
-    wxPGProperty* vorlauf = unter("wenn T.Vorlauf");
+    wxPGProperty* vorlauf = unter(PTR_("wenn T.Vorlauf"));
     Bedingung& v = m_Bedingungen.emplace_back();
     v.eingang = K::VLT;
-    v.wahl =
-        wahl("Ist < Min", nullptr, vorlauf, [](F& f) -> WertEnum& { return Kuehlkreis(f).GetVLIstKlMin(); });
+    v.wahl = wahl(PTR_("Ist < Min"), nullptr, vorlauf,
+                  [](F& f) -> WertEnum& { return Kuehlkreis(f).GetVLIstKlMin(); });
     v.zeilen = {
         zeile(
             "Diff. Ein", "VLDEin", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetVLDEin(); }, vorlauf),
         zeile(
             "Diff. Aus", "VLDAus", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetVLDAus(); }, vorlauf)};
-    wxPGProperty* aussen = unter("wenn T.Außen");
+    wxPGProperty* aussen = unter(PTR_("wenn T.Außen"));
     Bedingung& a = m_Bedingungen.emplace_back();
     a.eingang = K::AT;
-    a.wahl = wahl("MWa < Min", nullptr, aussen,
+    a.wahl = wahl(PTR_("MWa < Min"), nullptr, aussen,
                   [](F& f) -> WertEnum& { return Kuehlkreis(f).GetAussenMWaKlMin(); });
     a.zeilen = {zeile(
-                    "T.Außen Min", "AussenMin", false,
+                    PTR_("T.Außen Min"), "AussenMin", false,
                     [](F& f) -> Wert& { return Kuehlkreis(f).GetAssenMin(); }, aussen),
                 zeile(
                     "Diff. Ein", "AussenDEin", false,
@@ -108,9 +109,9 @@ void r700DlgKuehlkreis::CreatePropGrid()
                 zeile(
                     "Diff. Aus", "AussenDAus", false,
                     [](F& f) -> Wert& { return Kuehlkreis(f).GetAussenDAus(); }, aussen)};
-    wahl("Mischer", "MischerAus", unter("wenn Kühlkreispumpe = Aus"),
+    wahl(PTRNCC_("16", "22", "Mischer"), "MischerAus", unter(PTR_("wenn Kühlkreispumpe = Aus")),
          [](F& f) -> WertEnum& { return Kuehlkreis(f).GetMischerAus(); });
-    wahl("Mischer", "FgMischerAus", unter("wenn Freigabe Mischer = Aus"),
+    wahl(PTRNCC_("16", "22", "Mischer"), "FgMischerAus", unter("wenn Freigabe Mischer = Aus"),
          [](F& f) -> WertEnum& { return Kuehlkreis(f).GetFgMischerAus(); });
     r700FunkDlgRahmen::FitParameter(*this);
 

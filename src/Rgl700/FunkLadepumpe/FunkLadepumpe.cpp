@@ -102,15 +102,15 @@ r700AusVar* r700FunkLadepumpe::GetAV(int32_t index) const
 void r700FunkLadepumpe::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
-                             {1, "Zubringertemp.", "20"},
-                             {2, "Referenztemp.", "20"},
-                             {3, "Mindesttemp. Zub.", "20"},
-                             {4, "Maximaltemp. Ref.", "20"}},
-                            {{0, "Ladepumpe", "16"},
-                             {1, "T.Zub > Min", "16"},
-                             {2, "T.Ref < Max", "16"},
-                             {3, "T.Zub > Ref", "16"}});
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRC_("20", "Zubringertemp."), "20"},
+                             {2, PTRC_("20", "Referenztemp."), "20"},
+                             {3, PTRC_("20", "Mindesttemp. Zub."), "20"},
+                             {4, PTRNC_("20", "Maximaltemp. Ref."), "20"}},
+                            {{0, PTRNCC_("16", "22", "Ladepumpe"), "16"},
+                             {1, PTRC_("16", "T.Zub > Min"), "16"},
+                             {2, PTRC_("16", "T.Ref < Max"), "16"},
+                             {3, PTRC_("16", "T.Zub > Ref"), "16"}});
 }
 
 void r700FunkLadepumpe::AssignFunk(const r700Funktion& src)
@@ -158,7 +158,7 @@ void r700FunkLadepumpe::LiesEeprom(DatEeprom& ctx, const char*& pos)
     r700FunkRahmen::LiesSatzTeil(ctx, satz, 0, 5, pos);
     paar(5, m_DEZub, m_DAZub, false, "Zubringertemperatur");
     paar(7, m_DERef, m_DARef, true, "Referenztemperatur");
-    paar(9, m_DEZR, m_DAZR, false, "Differenz Zub. - Ref.");
+    paar(9, m_DEZR, m_DAZR, false, PTR_("Differenz Zub. - Ref."));
     r700FunkRahmen::LiesSatzTeil(ctx, satz, 11, satz.size(), pos);
     r700FunkRahmen::EepromEnde(start, pos, "r700FunkLadepumpe::LiesEeprom");
 }
@@ -194,15 +194,15 @@ void r700FunkLadepumpe::ZuText(DokuTextFile& doku) const
     };
     gruppe("Zubringertemperatur");
     if (!m_Min.IsBenutzt())
-        zeile("T.Zub. Min", m_Min.GetWert());
+        zeile(PTR_("T.Zub. Min"), m_Min.GetWert());
     zeile("Diff. Ein", m_DEZub);
     zeile("Diff. Aus", m_DAZub);
     gruppe("Referenztemperatur");
     if (!m_Max.IsBenutzt())
-        zeile("T.Ref. Max", m_Max.GetWert());
+        zeile(PTR_("T.Ref. Max"), m_Max.GetWert());
     zeile("Diff. Ein", m_DERef);
     zeile("Diff. Aus", m_DARef);
-    gruppe("Differenz Zub. - Ref.");
+    gruppe(PTR_("Differenz Zub. - Ref."));
     zeile("Diff. Ein", m_DEZR);
     zeile("Diff. Aus", m_DAZR);
 }

@@ -48,20 +48,20 @@ void r700DlgLadepumpe::CreatePropGrid()
         return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
     };
     kategorie("Zubringertemperatur");
-    m_WZMin = zeile("T.Zub. Min", "WZMin", true,
+    m_WZMin = zeile(PTR_("T.Zub. Min"), "WZMin", true,
                     [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetMin().GetWert(); });
     m_WZMinDE = zeile("Diff. Ein", "WZMinDE", false,
                       [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDEZub(); });
     m_WZMinDA = zeile("Diff. Aus", "WZMinDA", false,
                       [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDAZub(); });
     kategorie("Referenztemperatur");
-    m_WRMax = zeile("T.Ref. Max", "WRMax", true,
+    m_WRMax = zeile(PTR_("T.Ref. Max"), "WRMax", true,
                     [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetMax().GetWert(); });
     m_WRMaxDE = zeile("Diff. Ein", "WRMaxDE", false,
                       [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDERef(); });
     m_WRMaxDA = zeile("Diff. Aus", "WRMaxDA", false,
                       [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDARef(); });
-    kategorie("Differenz Zub. - Ref.");
+    kategorie(PTR_("Differenz Zub. - Ref."));
     m_WZRDE =
         zeile("Diff. Ein", "WZRDE", false, [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDEZR(); });
     m_WZRDA =

@@ -118,14 +118,14 @@ r700AusVar* r700FunkLegionellen::GetAV(int32_t index) const
 void r700FunkLegionellen::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
-                             {1, "Warmwassertemp.", "20"},
-                             {2, "Solltemperatur", "20"},
-                             {3, "Dekontamination", "16"}},
-                            {{0, "Dekontaminieren", "16"},
-                             {1, "Erzeugerleistung", "16"},
-                             {2, "Haltezeitzähler", "16"},
-                             {3, "Eff. Solltemp.", "16"}});
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRNCC_("16", "20", "Warmwassertemp."), "20"},
+                             {2, PTRNCC_("20", "22", "Solltemperatur"), "20"},
+                             {3, PTRNC_("16", "Dekontamination"), "16"}},
+                            {{0, PTRNC_("16", "Dekontaminieren"), "16"},
+                             {1, PTRNC_("16", "Erzeugerleistung"), "16"},
+                             {2, PTRNC_("16", "Haltezeitzähler"), "16"},
+                             {3, PTRC_("16", "Eff. Solltemp."), "16"}});
 }
 
 r700SimButtonListe r700FunkLegionellen::GetSimButtons() const
@@ -204,10 +204,10 @@ void r700FunkLegionellen::ZuText(DokuTextFile& doku) const
         doku.AddValue(0, ZOTr(label), wert.GetTextZahlEh());
     };
     if (!m_Sollt.IsBenutzt())
-        zeile("Solltemperatur", m_Sollt.GetWert());
+        zeile(PTRNCC_("20", "22", "Solltemperatur"), m_Sollt.GetWert());
     zeile("Intervallzeit", m_Int);
-    zeile("Haltezeit", m_Haltz);
-    zeile("Erzeugerleistung", m_ErzLei);
+    zeile(PTR_("Haltezeit"), m_Haltz);
+    zeile(PTRNC_("16", "Erzeugerleistung"), m_ErzLei);
     zeile("Diff. Ein", m_DfE);
     zeile("Diff. Aus", m_DfA);
 }

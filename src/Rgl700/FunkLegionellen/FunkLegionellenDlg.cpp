@@ -48,13 +48,14 @@ void r700DlgLegionellen::CreatePropGrid()
                                      r700FunkZeilen::WertZugriff zugriff) {
         return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
     };
-    m_WSolltemp = zeile("Solltemperatur", "WSolltemp", true,
+    m_WSolltemp = zeile(PTRNCC_("20", "22", "Solltemperatur"), "WSolltemp", true,
                         [](r700Funktion& f) -> Wert& { return Legionellen(f).GetSollt().GetWert(); });
     grid.Append(new wxPropertyCategory(wxString(), "LegParameter"));
     zeile("Intervallzeit", "WIntervallz", false,
           [](r700Funktion& f) -> Wert& { return Legionellen(f).GetInt(); });
-    zeile("Haltezeit", "WHaltez", false, [](r700Funktion& f) -> Wert& { return Legionellen(f).GetHaltz(); });
-    zeile("Erzeugerleistung", "m_WErzlst", false,
+    zeile(PTR_("Haltezeit"), "WHaltez", false,
+          [](r700Funktion& f) -> Wert& { return Legionellen(f).GetHaltz(); });
+    zeile(PTRNC_("16", "Erzeugerleistung"), "m_WErzlst", false,
           [](r700Funktion& f) -> Wert& { return Legionellen(f).GetErzLei(); });
     m_WDiffEin = zeile("Diff. Ein", "WDiffEin", false,
                        [](r700Funktion& f) -> Wert& { return Legionellen(f).GetDfE(); });

@@ -24,12 +24,13 @@ using r700FunkRahmen::EingangDef;
 
 // Inputs 0 to 5; the enable input "Fg" is the base's.
 const EingangDef LrEingaenge[r700FunkLeistReg::AnzEingaenge] = {
-    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true},
-    {"MinL", "Mindestleistung", "Mindestleistung", "20", 2, 3, true},
-    {"MaxL", "Maximalleistung", "Maximalleistung", "20", 2, 3, true},
-    {"EinD", "Einschaltdifferenz", "Einschaltdifferenz", "20", 2, 3, true},
-    {"ZwBe", "Zwangsbetrieb", "Zwangsbetrieb", "16", 1, 1, false},
-    {"ZwLs", "Leistung Zwangsbetrieb", "Leistung Zwangsbetr.", "20", 2, 1, false},
+    {"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, true},
+    {"MinL", PTRNC_("20", "Mindestleistung"), PTRNC_("20", "Mindestleistung"), "20", 2, 3, true},
+    {"MaxL", PTRNCC_("20", "22", "Maximalleistung"), PTRNCC_("20", "22", "Maximalleistung"), "20", 2, 3,
+     true},
+    {"EinD", PTRNC_("20", "Einschaltdifferenz"), PTRNC_("20", "Einschaltdifferenz"), "20", 2, 3, true},
+    {"ZwBe", PTRNC_("16", "Zwangsbetrieb"), PTRNC_("16", "Zwangsbetrieb"), "16", 1, 1, false},
+    {"ZwLs", PTR_("Leistung Zwangsbetrieb"), PTRC_("20", "Leistung Zwangsbetr."), "20", 2, 1, false},
 };
 
 Wert LrVorlage(size_t index)
@@ -49,13 +50,14 @@ Wert LrVorlage(size_t index)
 constexpr r700AusVarTyp LrWert = r700AusVarTyp::KeinAusgang;
 
 const AusgangDef LrAusgaenge[r700FunkLeistReg::AnzAusgaenge] = {
-    {"StGr", "Stellgröße", "Stellgröße", r700AusVarTyp::Modulierend, true},
-    {"Stat", "Status", "Status", r700AusVarTyp::Schaltend, true},
-    {"EfSL", "Effektive Sollleistung", "Eff. Sollleistung", LrWert, true},
-    {"MLzZ", "Mindestlaufzeitzähler", "Mindestlaufzeitz.", LrWert, false},
-    {"NLzZ", "Nachlaufzeitzähler", "Nachlaufzeitz.", LrWert, false},
-    {"PazZ", "Pausenzeitzähler", "Pausenzeitz.", LrWert, false},
-    {"ZyzZ", "Zykluszeitzähler", "Zykluszeitz.", LrWert, false},
+    {"StGr", PTRNCC_("16", "20", "Stellgröße"), PTRNCC_("16", "20", "Stellgröße"), r700AusVarTyp::Modulierend,
+     true},
+    {"Stat", PTRNC_("16", "Status"), PTRNC_("16", "Status"), r700AusVarTyp::Schaltend, true},
+    {"EfSL", PTR_("Effektive Sollleistung"), PTRC_("16", "Eff. Sollleistung"), LrWert, true},
+    {"MLzZ", PTR_("Mindestlaufzeitzähler"), PTRC_("16", "Mindestlaufzeitz."), LrWert, false},
+    {"NLzZ", PTR_("Nachlaufzeitzähler"), PTRC_("16", "Nachlaufzeitz."), LrWert, false},
+    {"PazZ", PTR_("Pausenzeitzähler"), PTRC_("16", "Pausenzeitz."), LrWert, false},
+    {"ZyzZ", PTR_("Zykluszeitzähler"), PTRC_("16", "Zykluszeitz."), LrWert, false},
 };
 
 } // namespace

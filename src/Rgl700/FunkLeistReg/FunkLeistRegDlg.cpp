@@ -1,5 +1,6 @@
 // The power control's dialog.
 #include "Rgl700/FunkLeistReg/FunkLeistReg.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -27,13 +28,13 @@ void r700DlgLeistReg::CreatePropGrid()
         const auto eigen = [&bau](const char* label, const char* name, int32_t ev) {
             bau.Zahl(label, name, EigenerWert(ev), true);
         };
-        eigen("Mindestleistung", "WMinLeist", L::MinL);
-        eigen("Maximalleistung", "WMaxLeist", L::MaxL);
-        eigen("Einschaltdifferenz", "WEinschaltdiff", L::EinD);
+        eigen(PTRNC_("20", "Mindestleistung"), "WMinLeist", L::MinL);
+        eigen(PTRNCC_("20", "22", "Maximalleistung"), "WMaxLeist", L::MaxL);
+        eigen(PTRNC_("20", "Einschaltdifferenz"), "WEinschaltdiff", L::EinD);
         bau.Kategorie("", "WZeiten");
         bau.Zahl("Zykluszeit", "WZykluszeit", Glied<&r700FunkLeistReg::GetZykl>);
-        bau.Zahl("Mindestlaufzeit", "WMinLaufzeit", Glied<&r700FunkLeistReg::GetMinLf>);
-        bau.Zahl("Nachlaufzeit", "WNachlaufzeit", Glied<&r700FunkLeistReg::GetNachl>);
+        bau.Zahl(PTRNC_("22", "Mindestlaufzeit"), "WMinLaufzeit", Glied<&r700FunkLeistReg::GetMinLf>);
+        bau.Zahl(PTRNC_("22", "Nachlaufzeit"), "WNachlaufzeit", Glied<&r700FunkLeistReg::GetNachl>);
         bau.Zahl("Pausenzeit", "WPausenzeit", Glied<&r700FunkLeistReg::GetPause>);
         bau.Kategorie("Beteiligtes VEXA-Gerät");
         m_Bet.AppendToGrid(*GetPGParam());

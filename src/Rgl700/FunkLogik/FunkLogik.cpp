@@ -4,6 +4,7 @@
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -14,7 +15,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700FunkLogik, r700Funktion);
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
-const char* const r700LogikTyp::Labels[4] = {"Oder", "Und", "Flip Flop", "Exklusiv Oder"};
+const char* const r700LogikTyp::Labels[4] = {PTRNC_("22", "Oder"), PTRNC_("22", "Und"),
+                                             PTRNC_("22", "Flip Flop"), PTRNC_("22", "Exklusiv Oder")};
 
 r700FunkLogik::r700FunkLogik(bool pinsNow)
     : r700Funktion(Typ), m_EFgA(this, 1, "EFgA", _("Ergebnis (Freigabe = Aus)"), true, SignalArt(1), false,
@@ -98,11 +100,13 @@ r700AusVar* r700FunkLogik::GetAV(int32_t index) const
 
 void r700FunkLogik::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip = {
-        {0, "Freigabe Funktion", "16"}, {1, "Ergebnis (Frg.=Aus)", "16"}, {2, "Inv. Erg. (Frg.=Aus)", "16"}};
+    std::vector<r700FunkRahmen::PinText> fip = {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                                                {1, PTRCC_("16", "20", "Ergebnis (Frg.=Aus)"), "16"},
+                                                {2, PTRC_("16", "Inv. Erg. (Frg.=Aus)"), "16"}};
     for (int32_t n = 1; n <= AnzEingaenge; ++n)
-        fip.push_back({n + 2, "Eingangsvariable %d", "16", n});
-    r700FunkRahmen::SetPins(*this, fip, {{0, "Ergebnis", "16"}, {1, "Inv. Erg.", "16"}});
+        fip.push_back({n + 2, PTRNCC_("16", "20", "Eingangsvariable %d"), "16", n});
+    r700FunkRahmen::SetPins(*this, fip,
+                            {{0, PTRNC_("16", "Ergebnis"), "16"}, {1, PTRC_("16", "Inv. Erg."), "16"}});
 }
 
 void r700FunkLogik::UpdateEinVarStates()

@@ -16,10 +16,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700FunkMathematik, r700Funktion);
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
-const char* const r700WertMathFunktion::Labels[15] = {"",     "abs",  "sqrt", "sin", "cos", "tan", "arcsin", "arccos",
-                                                      "arctan", "sinh", "cosh", "tanh", "exp", "ln",  "log"};
-const char* const r700WertMathOperator::Labels[6] = {"+", "-", "x", ":", "%", "^"};
-const char* const r700WertMathRunden::Labels[4] = {"Runden", "Aufrunden", "Abrunden", "Abschneiden"};
+const char* const r700WertMathFunktion::Labels[15] = {
+    "",           PTR_("abs"),    PTR_("sqrt"),   PTR_("sin"),    PTR_("cos"),
+    PTR_("tan"),  PTR_("arcsin"), PTR_("arccos"), PTR_("arctan"), PTR_("sinh"),
+    PTR_("cosh"), PTR_("tanh"),   PTR_("exp"),    PTR_("ln"),     PTR_("log")};
+const char* const r700WertMathOperator::Labels[6] = {PTR_("+"), PTR_("-"), PTR_("x"),
+                                                     PTR_(":"), PTR_("%"), PTR_("^")};
+const char* const r700WertMathRunden::Labels[4] = {PTR_("Runden"), PTR_("Aufrunden"), PTR_("Abrunden"),
+                                                   PTR_("Abschneiden")};
 
 namespace
 {
@@ -35,20 +39,26 @@ struct MathEingang {
 // Inputs 1 to 4 carry the results while the block is disabled, 5 to 8 the
 // operands.
 const MathEingang MathEingaenge[8] = {
-    {"EFgA", "Ergebnis (Freigabe = Aus)", "Ergebnis (Frg.=Aus)", "Ergebnis (Freigabe = Aus)"},
-    {"EFgAABCD", "Ergebnis ABCD (Freigabe = Aus)", "Erg. ABCD (Frg.=Aus)", "Ergebnis ABCD (Frg.=Aus)"},
-    {"EFgAAB", "Ergebnis AB (Freigabe = Aus)", "Erg. AB (Frg.=Aus)", "Ergebnis AB (Frg.=Aus)"},
-    {"EFgACD", "Ergebnis CD (Freigabe = Aus)", "Erg. CD (Frg.=Aus)", "Ergebnis CD (Frg.=Aus)"},
-    {"EVarA", "Eingangsvariable A", "Eingangsvariable A", nullptr},
-    {"EVarB", "Eingangsvariable B", "Eingangsvariable B", nullptr},
-    {"EVarC", "Eingangsvariable C", "Eingangsvariable C", nullptr},
-    {"EVarD", "Eingangsvariable D", "Eingangsvariable D", nullptr},
+    {"EFgA", PTR_("Ergebnis (Freigabe = Aus)"), PTRCC_("16", "20", "Ergebnis (Frg.=Aus)"),
+     PTR_("Ergebnis (Freigabe = Aus)")},
+    {"EFgAABCD", PTR_("Ergebnis ABCD (Freigabe = Aus)"), PTRC_("20", "Erg. ABCD (Frg.=Aus)"),
+     PTR_("Ergebnis ABCD (Frg.=Aus)")},
+    {"EFgAAB", PTR_("Ergebnis AB (Freigabe = Aus)"), PTRC_("20", "Erg. AB (Frg.=Aus)"),
+     PTR_("Ergebnis AB (Frg.=Aus)")},
+    {"EFgACD", PTR_("Ergebnis CD (Freigabe = Aus)"), PTRC_("20", "Erg. CD (Frg.=Aus)"),
+     PTR_("Ergebnis CD (Frg.=Aus)")},
+    {"EVarA", PTRNC_("20", "Eingangsvariable A"), PTRNC_("20", "Eingangsvariable A"), nullptr},
+    {"EVarB", PTRNC_("20", "Eingangsvariable B"), PTRNC_("20", "Eingangsvariable B"), nullptr},
+    {"EVarC", PTRNC_("20", "Eingangsvariable C"), PTRNC_("20", "Eingangsvariable C"), nullptr},
+    {"EVarD", PTRNC_("20", "Eingangsvariable D"), PTRNC_("20", "Eingangsvariable D"), nullptr},
 };
 constexpr size_t MathErgebnisse = 4;
 
 const char* const MathAusKey[4] = {"Erg", "ErgABCD", "ErgAB", "ErgCD"};
-const char* const MathAusLabel[4] = {"Ergebnis", "Ergebnis ABCD", "Ergebnis AB", "Ergebnis CD"};
-const char* const MathAusPin[4] = {"Ergebnis", "Erg. ABCD", "Erg. AB", "Erg. CD"};
+const char* const MathAusLabel[4] = {PTRNC_("16", "Ergebnis"), PTR_("Ergebnis ABCD"), PTR_("Ergebnis AB"),
+                                     PTR_("Ergebnis CD")};
+const char* const MathAusPin[4] = {PTRNC_("16", "Ergebnis"), PTRC_("16", "Erg. ABCD"), PTRC_("16", "Erg. AB"),
+                                   PTRC_("16", "Erg. CD")};
 
 // A result value in the units of "Temperatur °C" until a quantity is
 // applied; an operand 1.00000 with five decimals.
@@ -71,7 +81,7 @@ r700FunkMathematik::r700FunkMathematik(bool pinsNow)
           return r700EinVar(this, int32_t(k) + 1, MathEingaenge[k].key, wxGetTranslation(MathEingaenge[k].label),
                             true, SignalArt(2), false, BenutzungsArt(3), MathVorlage(k));
       })),
-      m_Funk("Funk", 0, U8), m_OpAB("OpAB", 2, U8), m_OpBC("OpBC", 2, U8), m_OpCD("OPCD", 2, U8),
+      m_Funk(PTR_("Funk"), 0, U8), m_OpAB("OpAB", 2, U8), m_OpBC("OpBC", 2, U8), m_OpCD("OPCD", 2, U8),
       m_Rund("Rund", 0, U8), m_FktGr("FktGr", 4, U8), m_Av(r700FunkRahmen::Reihe<4>([this](size_t k) {
           return r700AusVar(this, int32_t(k), r700AusVarTyp::Modulierend, MathAusKey[k],
                             wxGetTranslation(MathAusLabel[k]), true);
@@ -150,7 +160,7 @@ r700AusVar* r700FunkMathematik::GetAV(int32_t index) const
 
 void r700FunkMathematik::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}};
+    std::vector<r700FunkRahmen::PinText> fip = {{0, PTRNC_("16", "Freigabe Funktion"), "16"}};
     for (int32_t k = 0; k < 8; ++k)
         fip.push_back({k + 1, MathEingaenge[k].pin, "20"});
     std::vector<r700FunkRahmen::PinText> fop;

@@ -23,8 +23,8 @@ r700FunkMathematik& Mathematik(r700Funktion& funk)
     return static_cast<r700FunkMathematik&>(funk);
 }
 
-const char* const MathDlgErgebnis[4] = {"Ergebnis (Freigabe = Aus)", "Ergebnis ABCD (Frg.=Aus)",
-                                        "Ergebnis AB (Frg.=Aus)", "Ergebnis CD (Frg.=Aus)"};
+const char* const MathDlgErgebnis[4] = {PTR_("Ergebnis (Freigabe = Aus)"), PTR_("Ergebnis ABCD (Frg.=Aus)"),
+                                        PTR_("Ergebnis AB (Frg.=Aus)"), PTR_("Ergebnis CD (Frg.=Aus)")};
 const char* const MathDlgErgebnisName[4] = {"WEFgA", "WEFgAABCD", "WEFgAAB", "WEFgACD"};
 const char* const MathDlgOpName[3] = {"WOpAB", "WOpBC", "WOpCD"};
 
@@ -48,7 +48,7 @@ r700DlgMathematik::r700DlgMathematik(wxWindow* parent) : r700DlgFunktion(parent)
         m_PropWert[size_t(i - 1)] =
             m_Zeilen.AddWert(grid, wxGetTranslation(MathDlgErgebnis[i - 1]), MathDlgErgebnisName[i - 1], _("E.V."),
                              [i](r700Funktion& f) -> Wert& { return Mathematik(f).GetEingang(i).GetWert(); });
-    m_PropFormel = new wxPropertyCategory(_("Formel"), "Formel");
+    m_PropFormel = new wxPropertyCategory(_("Formel"), PTRNC_("22", "Formel"));
     grid.Append(m_PropFormel);
     m_PropFunktion = m_Zeilen.AddEnum(grid, _("Funktion"), "WFunktion",
                                       [](r700Funktion& f) -> WertEnum& { return Mathematik(f).GetFunk(); });

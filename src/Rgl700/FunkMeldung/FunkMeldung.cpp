@@ -14,9 +14,11 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkMeldung, r700Funktion);
 
-const char* const r700MeldungTyp::Labels[4] = {"Meldung", "Warnung", "Störung", "Fehler"};
+const char* const r700MeldungTyp::Labels[4] = {PTRNC_("22", "Meldung"), PTR_("Warnung"),
+                                               PTRNC_("22", "Störung"), PTRNC_("16", "Fehler")};
 const char* const r700MeldungLED::Labels[7] = {
-    "unverändert", "grün", "orange", "rot", "grün blinkend", "orange blinkend", "rot blinkend"};
+    PTR_("unverändert"),     PTR_("grün"),        PTR_("orange"), PTR_("rot"), PTR_("grün blinkend"),
+    PTR_("orange blinkend"), PTR_("rot blinkend")};
 
 namespace
 {
@@ -25,30 +27,30 @@ using r700FunkRahmen::AusgangDef;
 using r700FunkRahmen::EingangDef;
 
 const EingangDef MeldEingaenge[r700FunkMeldung::AnzEingaenge] = {
-    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true},
-    {"Akt", "Meldung aktivieren", "Aktivieren", "16", 1, 2, true},
-    {"Loe", "Meldung löschen", "Löschen", "16", 1, 2, true},
-    {"WarnA", "Warnton aus", "Warnton aus", "16", 1, 1, true},
+    {"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, true},
+    {"Akt", PTRNC_("16", "Meldung aktivieren"), PTRNC_("16", "Aktivieren"), "16", 1, 2, true},
+    {"Loe", PTRNC_("16", "Meldung löschen"), PTRNC_("16", "Löschen"), "16", 1, 2, true},
+    {"WarnA", PTRNC_("16", "Warnton aus"), PTRNC_("16", "Warnton aus"), "16", 1, 1, true},
 };
 
 constexpr r700AusVarTyp MeldSchaltend = r700AusVarTyp::Schaltend;
 constexpr r700AusVarTyp MeldStatus = r700AusVarTyp::KeinAusgang;
 
 const AusgangDef MeldAusgaenge[r700FunkMeldung::AnzAusgaenge] = {
-    {"Meld", "Meldung aktiv", "Meldung aktiv", MeldSchaltend, true},
-    {"DEin", "Dominant Ein", "Dominant Ein", MeldSchaltend, true},
-    {"DAus", "Dominant Aus", "Dominant Aus", MeldSchaltend, true},
-    {"DEinE", "Dominant Ein (Experte)", "Dom. Ein Exp.", MeldSchaltend, true},
-    {"DAusE", "Dominant Aus (Experte)", "Dom. Aus Exp.", MeldSchaltend, true},
-    {"DEinF", "Dominant Ein (Fachmann)", "Dom. Ein Fach.", MeldSchaltend, true},
-    {"DAusF", "Dominant Aus (Fachmann)", "Dom. Aus Fach.", MeldSchaltend, true},
-    {"Entr", "Störung entriegeln", "Störung entr.", MeldSchaltend, true},
-    {"AWarn", "Warnton", "Warnton", MeldSchaltend, true},
-    {"ADat", "Aktivierungsdatum", "Aktivierdatum", MeldStatus, false},
-    {"AZt", "Aktivierungszeit", "Aktivierzeit", MeldStatus, false},
-    {"AnzEr", "Anzahl Ereignisse", "Anz. Ereignisse", MeldStatus, false},
-    {"LDat", "Letztes Datum", "Letztes Datum", MeldStatus, false},
-    {"LZt", "Letzte Zeit", "Letzte Zeit", MeldStatus, false},
+    {"Meld", PTRNC_("16", "Meldung aktiv"), PTRNC_("16", "Meldung aktiv"), MeldSchaltend, true},
+    {"DEin", PTRNC_("16", "Dominant Ein"), PTRNC_("16", "Dominant Ein"), MeldSchaltend, true},
+    {"DAus", PTRNC_("16", "Dominant Aus"), PTRNC_("16", "Dominant Aus"), MeldSchaltend, true},
+    {"DEinE", PTR_("Dominant Ein (Experte)"), PTRC_("16", "Dom. Ein Exp."), MeldSchaltend, true},
+    {"DAusE", PTR_("Dominant Aus (Experte)"), PTRC_("16", "Dom. Aus Exp."), MeldSchaltend, true},
+    {"DEinF", PTR_("Dominant Ein (Fachmann)"), PTRC_("16", "Dom. Ein Fach."), MeldSchaltend, true},
+    {"DAusF", PTR_("Dominant Aus (Fachmann)"), PTRC_("16", "Dom. Aus Fach."), MeldSchaltend, true},
+    {"Entr", PTR_("Störung entriegeln"), PTRC_("16", "Störung entr."), MeldSchaltend, true},
+    {"AWarn", PTRNC_("16", "Warnton"), PTRNC_("16", "Warnton"), MeldSchaltend, true},
+    {"ADat", PTR_("Aktivierungsdatum"), PTRC_("16", "Aktivierdatum"), MeldStatus, false},
+    {"AZt", PTR_("Aktivierungszeit"), PTRC_("16", "Aktivierzeit"), MeldStatus, false},
+    {"AnzEr", PTR_("Anzahl Ereignisse"), PTRC_("16", "Anz. Ereignisse"), MeldStatus, false},
+    {"LDat", PTRNC_("16", "Letztes Datum"), PTRNC_("16", "Letztes Datum"), MeldStatus, false},
+    {"LZt", PTRNC_("16", "Letzte Zeit"), PTRNC_("16", "Letzte Zeit"), MeldStatus, false},
 };
 // The outputs in the image: those that switch controller outputs.
 constexpr size_t MeldImSatz = 9;
@@ -154,7 +156,8 @@ void r700FunkMeldung::SetPins()
 r700SimButtonListe r700FunkMeldung::GetSimButtons() const
 {
     r700SimButtonListe liste;
-    for (const char* label : {"Warnton aus", "Meldung löschen", "Störung entriegeln"})
+    for (const char* label :
+         {PTRNC_("16", "Warnton aus"), PTRNC_("16", "Meldung löschen"), PTR_("Störung entriegeln")})
         AddSimButton(liste, std::make_shared<r700SimWertButtonImpuls>(ZOTr(label)));
     return liste;
 }
@@ -236,11 +239,11 @@ void r700FunkMeldung::ZuText(DokuTextFile& doku) const
     doku.AddValue(0, ZOTr("Typ"), m_Typ.GetText());
     doku.AddValue(0, ZOTr("Priorität"), m_Prio.GetTextZahlEh());
     doku.AddValue(0, ZOTr("Verzögerung"), m_Verz.GetTextZahlEh());
-    const std::pair<const char*, const WertEnum*> schalter[] = {{"Pop-up-Fenster", &m_PopUp},
-                                                                {"Display Ein", &m_DiEin},
-                                                                {"Status-LED", &m_Led},
-                                                                {"Warnton", &m_Warn},
-                                                                {"Dom. autom. rücksetzen", &m_DARes}};
+    const std::pair<const char*, const WertEnum*> schalter[] = {{PTR_("Pop-up-Fenster"), &m_PopUp},
+                                                                {PTR_("Display Ein"), &m_DiEin},
+                                                                {PTR_("Status-LED"), &m_Led},
+                                                                {PTRNC_("16", "Warnton"), &m_Warn},
+                                                                {PTR_("Dom. autom. rücksetzen"), &m_DARes}};
     for (const auto& [label, wert] : schalter)
         doku.AddValue(0, ZOTr(label), wert->GetText());
 

@@ -57,11 +57,11 @@ void r700DlgMeldung::CreatePropGrid()
         bau.Wahl("Typ", "WTyp", [](r700Funktion& f) -> WertEnum& { return Block(f).GetMeldungTyp(); });
         bau.Zahl("Priorität", "WPrio", Glied<&r700FunkMeldung::GetPrio>);
         bau.Zahl("Verzögerung", "WVerz", Glied<&r700FunkMeldung::GetVerz>);
-        bau.Wahl("Pop-up-Fenster", "WPopUp", Glied<&r700FunkMeldung::GetPopUp>);
-        bau.Wahl("Display Ein", "WDisplayEin", Glied<&r700FunkMeldung::GetDiEin>);
-        bau.Wahl("Status-LED", "WLed", Glied<&r700FunkMeldung::GetLed>);
-        bau.Wahl("Warnton", "WWarn", Glied<&r700FunkMeldung::GetWarn>);
-        bau.Wahl("Dom. autom. rücksetzen", "WDomAutoReset", Glied<&r700FunkMeldung::GetDARes>);
+        bau.Wahl(PTR_("Pop-up-Fenster"), "WPopUp", Glied<&r700FunkMeldung::GetPopUp>);
+        bau.Wahl(PTR_("Display Ein"), "WDisplayEin", Glied<&r700FunkMeldung::GetDiEin>);
+        bau.Wahl(PTR_("Status-LED"), "WLed", Glied<&r700FunkMeldung::GetLed>);
+        bau.Wahl(PTRNC_("16", "Warnton"), "WWarn", Glied<&r700FunkMeldung::GetWarn>);
+        bau.Wahl(PTR_("Dom. autom. rücksetzen"), "WDomAutoReset", Glied<&r700FunkMeldung::GetDARes>);
         wxPGProperty* kategorie = bau.Kategorie("Anzeige auf anderen Geräten");
         bau.Zeile(
             GetPGParam()->AppendIn(kategorie, new MeldKnotenProperty(ZOTr("CAN-Knoten"), "WKn", *this)));

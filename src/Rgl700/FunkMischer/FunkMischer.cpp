@@ -16,7 +16,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700FunkMischer, r700Funktion);
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
-const char* const r700MischPos::Labels[3] = {"Öffnen", "Schließen", "Unverändert"};
+const char* const r700MischPos::Labels[3] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
+                                             PTR_("Unverändert")};
 
 namespace
 {
@@ -33,11 +34,12 @@ struct MiEingang {
 
 // Inputs 0 to 4; the enable input "Fg" is the base's.
 const MiEingang MiEingaenge[r700FunkMischer::AnzEingaenge] = {
-    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true},
-    {"RegT", "Istwert", "Istwert", "20", 2, 1, true},
-    {"Soll", "Sollwert", "Sollwert", "20", 2, 3, true},
-    {"Off", "Offset Sollwert", "Offset Sollwert", "20", 2, 3, true},
-    {"IFEV", "Initialisierungsfahrt", "Init.-Fahrt", "16", 1, 1, false},
+    {"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, true},
+    {"RegT", PTRNC_("20", "Istwert"), PTRNC_("20", "Istwert"), "20", 2, 1, true},
+    {"Soll", PTRNCCC_("16", "20", "22", "Sollwert"), PTRNCCC_("16", "20", "22", "Sollwert"), "20", 2, 3,
+     true},
+    {"Off", PTRNC_("20", "Offset Sollwert"), PTRNC_("20", "Offset Sollwert"), "20", 2, 3, true},
+    {"IFEV", PTR_("Initialisierungsfahrt"), PTRC_("16", "Init.-Fahrt"), "16", 1, 1, false},
 };
 
 struct MiAusgang {
@@ -51,13 +53,14 @@ struct MiAusgang {
 constexpr r700AusVarTyp MiWertAus = r700AusVarTyp::KeinAusgang;
 
 const MiAusgang MiAusgaenge[r700FunkMischer::AnzAusgaenge] = {
-    {"RegST", "Regelsollwert", "Regelsollwert", MiWertAus, true},
-    {"PMisch", "Mischer Auf/Zu", "Mischer Auf/Zu", r700AusVarTyp::Paar, true},
-    {"DMisch", "Mischer 0 - 100%", "Mischer 0 - 100%", r700AusVarTyp::Modulierend, true},
-    {"Zeit", "Restlaufzeit", "Restlaufzeit", MiWertAus, false},
-    {"Mischo", "Mischer offen", "Mischer offen", MiWertAus, false},
-    {"Mischg", "Mischer geschlossen", "Mischer geschl.", MiWertAus, false},
-    {"IFAV", "Initialisierungsfahrt", "Init.-Fahrt", MiWertAus, false},
+    {"RegST", PTRNC_("16", "Regelsollwert"), PTRNC_("16", "Regelsollwert"), MiWertAus, true},
+    {"PMisch", PTRNC_("16", "Mischer Auf/Zu"), PTRNC_("16", "Mischer Auf/Zu"), r700AusVarTyp::Paar, true},
+    {"DMisch", PTRNC_("16", "Mischer 0 - 100%"), PTRNC_("16", "Mischer 0 - 100%"), r700AusVarTyp::Modulierend,
+     true},
+    {PTRNC_("22", "Zeit"), PTRNC_("16", "Restlaufzeit"), PTRNC_("16", "Restlaufzeit"), MiWertAus, false},
+    {"Mischo", PTRNC_("16", "Mischer offen"), PTRNC_("16", "Mischer offen"), MiWertAus, false},
+    {"Mischg", PTR_("Mischer geschlossen"), PTRC_("16", "Mischer geschl."), MiWertAus, false},
+    {"IFAV", PTR_("Initialisierungsfahrt"), PTRC_("16", "Init.-Fahrt"), MiWertAus, false},
 };
 
 Wert MiVorlage(size_t index)
@@ -196,14 +199,14 @@ void r700FunkMischer::ZuText(DokuTextFile& doku) const
     if (soll || off)
         doku.AddHeading(0, _("Regelsollwert"), true);
     if (soll)
-        zeile("Sollwert", GetEingang(Soll).GetWert());
+        zeile(PTRNCCC_("16", "20", "22", "Sollwert"), GetEingang(Soll).GetWert());
     if (off)
         zeile("Offset", GetEingang(Off).GetWert());
     doku.AddHeading(0, _("wenn Freigabe = Aus"), true);
     doku.AddValue(1, _("Mischerposition"), m_Pos.GetText());
     if (GetEingang(RegT).IsBenutzt()) {
         doku.AddHeading(0, _("Mischer"), true);
-        zeile("Regelgeschw.", m_Geschw);
+        zeile(PTR_("Regelgeschw."), m_Geschw);
     } else {
         doku.AddHeading(0, _("Initialisierungsfahrt"), true);
         doku.AddValue(1, _("Mischerposition"), m_Init.GetText());

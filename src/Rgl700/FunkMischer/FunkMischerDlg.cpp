@@ -1,5 +1,6 @@
 // The mixer's dialog.
 #include "Rgl700/FunkMischer/FunkMischer.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -22,13 +23,13 @@ void r700DlgMischer::CreatePropGrid()
             bau.Zahl(label, name, EigenerWert(ev), true);
         };
         bau.Wahl("Modus", nullptr, Glied<&r700FunkMischer::GetMod>);
-        bau.Kategorie("Regelsollwert");
-        eigen("Sollwert", "Soll", M::Soll);
+        bau.Kategorie(PTRNC_("16", "Regelsollwert"));
+        eigen(PTRNCCC_("16", "20", "22", "Sollwert"), "Soll", M::Soll);
         eigen("Offset", "Off", M::Off);
         bau.Kategorie("wenn Freigabe = Aus");
         bau.Wahl("Mischerposition", "MischerPos", Glied<&r700FunkMischer::GetPos>);
-        bau.Kategorie("Mischer");
-        bau.Zahl("Regelgeschw.", "Geschw", Glied<&r700FunkMischer::GetGeschw>);
+        bau.Kategorie(PTRNCC_("16", "22", "Mischer"));
+        bau.Zahl(PTR_("Regelgeschw."), "Geschw", Glied<&r700FunkMischer::GetGeschw>);
         bau.Kategorie("Initialisierungsfahrt");
         bau.Wahl("Mischerposition", "InitFahrt", Glied<&r700FunkMischer::GetInit>);
     });

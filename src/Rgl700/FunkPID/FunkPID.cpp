@@ -15,8 +15,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkPID, r700Funktion);
 
-const char* const r700WertPIDModusReg::Labels[3] = {"Aus", "Normal", "Invers"};
-const char* const r700WertPIDEreignisBed::Labels[2] = {"Ist > Schwelle", "Ist < Schwelle"};
+const char* const r700WertPIDModusReg::Labels[3] = {PTRNC_("Pin", "Aus"), PTRNC_("Pin", "Normal"),
+                                                    PTRNC_("Pin", "Invers")};
+const char* const r700WertPIDEreignisBed::Labels[2] = {PTR_("Ist > Schwelle"), PTR_("Ist < Schwelle")};
 
 namespace
 {
@@ -26,21 +27,22 @@ using r700FunkRahmen::EingangDef;
 
 // Inputs 1 to 15; the enable input "Fg" is the base's.
 const EingangDef PidEingaenge[r700FunkPID::AnzEingaenge - 1] = {
-    {"ATemp", "Istwert Absolutwertregelung", "Istwert", "20", 2, 1, true},
-    {"ASoll", "Sollwert Absolutwertregelung", "Sollwert", "20", 2, 3, true},
-    {"DTPlus", "Istwert(+) Differenzregelung", "Istwert (+)", "20", 2, 1, true},
-    {"DTMinus", "Istwert(-) Differenzregelung", "Istwert (-)", "20", 2, 1, true},
-    {"DSoll", "Sollwert Differenzregelung", "Sollwert", "20", 2, 3, true},
-    {"EAktT", "Aktivierungswert Ereignisregelung", "Aktivierungswert", "20", 2, 1, true},
-    {"ESchw", "Aktivierungsschwelle Ereignisregelung", "Aktivierungsschw.", "20", 2, 3, true},
-    {"ERegT", "Istwert Ereignisregelung", "Istwert", "20", 2, 1, true},
-    {"ESoll", "Sollwert Ereignisregelung", "Sollwert", "20", 2, 3, true},
-    {"P", "Proportionalteil", "Proportionalteil", "20", 2, 3, false},
-    {"I", "Integralteil", "Integralteil", "20", 2, 3, false},
-    {"D", "Differentialteil", "Differentialteil", "20", 2, 3, false},
-    {"StMax", "Stellgröße Maximum", "Maximum", "20", 2, 3, false},
-    {"StMin", "Stellgröße Minimum", "Minimum", "20", 2, 3, false},
-    {"StStart", "Stellgröße Start", "Start", "16", 2, 1, false},
+    {"ATemp", PTR_("Istwert Absolutwertregelung"), PTRNC_("20", "Istwert"), "20", 2, 1, true},
+    {"ASoll", PTR_("Sollwert Absolutwertregelung"), PTRNCCC_("16", "20", "22", "Sollwert"), "20", 2, 3, true},
+    {"DTPlus", PTR_("Istwert(+) Differenzregelung"), PTRC_("20", "Istwert (+)"), "20", 2, 1, true},
+    {"DTMinus", PTR_("Istwert(-) Differenzregelung"), PTRC_("20", "Istwert (-)"), "20", 2, 1, true},
+    {"DSoll", PTR_("Sollwert Differenzregelung"), PTRNCCC_("16", "20", "22", "Sollwert"), "20", 2, 3, true},
+    {"EAktT", PTR_("Aktivierungswert Ereignisregelung"), PTRC_("20", "Aktivierungswert"), "20", 2, 1, true},
+    {"ESchw", PTR_("Aktivierungsschwelle Ereignisregelung"), PTRC_("20", "Aktivierungsschw."), "20", 2, 3,
+     true},
+    {"ERegT", PTR_("Istwert Ereignisregelung"), PTRNC_("20", "Istwert"), "20", 2, 1, true},
+    {"ESoll", PTR_("Sollwert Ereignisregelung"), PTRNCCC_("16", "20", "22", "Sollwert"), "20", 2, 3, true},
+    {"P", PTRNC_("20", "Proportionalteil"), PTRNC_("20", "Proportionalteil"), "20", 2, 3, false},
+    {"I", PTRNC_("20", "Integralteil"), PTRNC_("20", "Integralteil"), "20", 2, 3, false},
+    {"D", PTRNC_("20", "Differentialteil"), PTRNC_("20", "Differentialteil"), "20", 2, 3, false},
+    {"StMax", PTR_("Stellgröße Maximum"), PTRNCC_("20", "22", "Maximum"), "20", 2, 3, false},
+    {"StMin", PTR_("Stellgröße Minimum"), PTRNCC_("20", "22", "Minimum"), "20", 2, 3, false},
+    {"StStart", PTR_("Stellgröße Start"), PTRNCC_("16", "22", "Start"), "16", 2, 1, false},
 };
 
 Wert PidVorlage(int32_t index)
@@ -70,12 +72,15 @@ Wert PidVorlage(int32_t index)
 }
 
 const AusgangDef PidAusgaenge[r700FunkPID::AnzAusgaenge] = {
-    {"StGr", "Stellgröße", "Stellgröße", r700AusVarTyp::Modulierend, true},
-    {"RegD", "Regeldifferenz", "Regeldiff.", r700AusVarTyp::KeinAusgang, true},
-    {"Aakt", "Absolutwertregelung aktiv", "Absolutwertreg.", r700AusVarTyp::KeinAusgang, false},
-    {"Dakt", "Differenzregelung aktiv", "Differenzreg.", r700AusVarTyp::KeinAusgang, false},
-    {"Eakt", "Ereignisregelung aktiv", "Ereignisreg.", r700AusVarTyp::KeinAusgang, false},
-    {"StGr0", "Stellgröße > 0", "Stellgr. > 0", r700AusVarTyp::Schaltend, false},
+    {"StGr", PTRNCC_("16", "20", "Stellgröße"), PTRNCC_("16", "20", "Stellgröße"), r700AusVarTyp::Modulierend,
+     true},
+    {"RegD", PTR_("Regeldifferenz"), PTRC_("16", "Regeldiff."), r700AusVarTyp::KeinAusgang, true},
+    {"Aakt", PTR_("Absolutwertregelung aktiv"), PTRNC_("16", "Absolutwertreg."), r700AusVarTyp::KeinAusgang,
+     false},
+    {"Dakt", PTR_("Differenzregelung aktiv"), PTRNC_("16", "Differenzreg."), r700AusVarTyp::KeinAusgang,
+     false},
+    {"Eakt", PTR_("Ereignisregelung aktiv"), PTRNC_("16", "Ereignisreg."), r700AusVarTyp::KeinAusgang, false},
+    {"StGr0", PTR_("Stellgröße > 0"), PTRC_("16", "Stellgr. > 0"), r700AusVarTyp::Schaltend, false},
 };
 
 // The input groups under their heading rows: heading text, first and last
@@ -86,11 +91,11 @@ struct PidGruppe {
     int32_t bis;
 };
 const PidGruppe PidGruppen[] = {
-    {"Absolutwertregelung", r700FunkPID::ATemp, r700FunkPID::ASoll},
-    {"Differenzregelung", r700FunkPID::DTPlus, r700FunkPID::DSoll},
-    {"Ereignisregelung", r700FunkPID::EAktT, r700FunkPID::ESoll},
-    {"Regelparameter", r700FunkPID::P, r700FunkPID::D},
-    {"Stellgröße", r700FunkPID::StMax, r700FunkPID::StStart},
+    {PTRNC_("20", "Absolutwertregelung"), r700FunkPID::ATemp, r700FunkPID::ASoll},
+    {PTRNC_("20", "Differenzregelung"), r700FunkPID::DTPlus, r700FunkPID::DSoll},
+    {PTRNC_("20", "Ereignisregelung"), r700FunkPID::EAktT, r700FunkPID::ESoll},
+    {PTRNC_("20", "Regelparameter"), r700FunkPID::P, r700FunkPID::D},
+    {PTRNCC_("16", "20", "Stellgröße"), r700FunkPID::StMax, r700FunkPID::StStart},
 };
 
 // The 35 quantities the block controls, in the order the dialog lists them.
@@ -173,7 +178,7 @@ void r700FunkPID::SetFktGr(const r700WertFktGr& fktGr)
 
 void r700FunkPID::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}}, fop;
+    std::vector<r700FunkRahmen::PinText> fip = {{0, PTRNC_("16", "Freigabe Funktion"), "16"}}, fop;
     for (const PidGruppe& gruppe : PidGruppen) {
         fip.push_back({-1, gruppe.titel, "20", 0, "---"});
         for (int32_t i = gruppe.von; i <= gruppe.bis; ++i)
@@ -296,31 +301,31 @@ void r700FunkPID::ZuText(DokuTextFile& doku) const
     };
     doku.AddHeading(0, ZOTr("Absolutwertregelung"), true);
     doku.AddValue(1, ZOTr("Modus"), m_AMod.GetText());
-    eigener(ASoll, "Sollwert Abs.");
+    eigener(ASoll, PTR_("Sollwert Abs."));
     doku.AddHeading(0, ZOTr("Differenzregelung"), true);
     doku.AddValue(1, ZOTr("Modus"), m_DMod.GetText());
-    eigener(DSoll, "Sollwert Diff.");
+    eigener(DSoll, PTR_("Sollwert Diff."));
     doku.AddHeading(0, ZOTr("Ereignisregelung"), true);
     doku.AddValue(1, ZOTr("Modus"), m_EMod.GetText());
     doku.AddValue(1, ZOTr("Bedingung"), m_EBed.GetText());
-    eigener(ESchw, "Akt. Schwelle");
+    eigener(ESchw, PTR_("Akt. Schwelle"));
     doku.AddValue(1, ZOTr("Diff. Ein"), m_ESchwDE.GetTextZahlEh());
     doku.AddValue(1, ZOTr("Diff. Aus"), m_ESchwDA.GetTextZahlEh());
-    eigener(ESoll, "Sollwert Ereignis");
+    eigener(ESoll, PTR_("Sollwert Ereignis"));
     const auto ungespeist = [this](std::initializer_list<int32_t> eingaenge) {
         return std::any_of(eingaenge.begin(), eingaenge.end(),
                            [this](int32_t i) { return !GetEingang(i).IsBenutzt(); });
     };
     if (ungespeist({P, I, D})) {
         doku.AddHeading(0, ZOTr("Regelparameter"), true);
-        eigener(P, "Proportionalteil");
-        eigener(I, "Integralteil");
-        eigener(D, "Differentialteil");
+        eigener(P, PTRNC_("20", "Proportionalteil"));
+        eigener(I, PTRNC_("20", "Integralteil"));
+        eigener(D, PTRNC_("20", "Differentialteil"));
     }
     if (ungespeist({StMax, StMin})) {
         doku.AddHeading(0, ZOTr("Stellgröße"), true);
-        eigener(StMax, "Maximum");
-        eigener(StMin, "Minimum");
+        eigener(StMax, PTRNCC_("20", "22", "Maximum"));
+        eigener(StMin, PTRNCC_("20", "22", "Minimum"));
     }
 }
 

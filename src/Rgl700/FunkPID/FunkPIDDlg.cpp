@@ -1,5 +1,6 @@
 // The PID block's dialog.
 #include "Rgl700/FunkPID/FunkPID.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -57,26 +58,26 @@ void r700DlgPID::CreatePropGrid()
         bau.Wahl("Funktionsgröße", "WFktGr", Glied<&F::GetFktGr>);
         bau.Zahl("Zykluszeit", "WZyklus", Glied<&F::GetZykl>);
         bau.Wahl("Integralzähler zurücksetzen", "WIReset", Glied<&F::GetIRst>);
-        bau.Kategorie("Absolutwertregelung");
+        bau.Kategorie(PTRNC_("20", "Absolutwertregelung"));
         bau.Wahl("Modus", "WAMod", Glied<&F::GetAMod>);
-        eigen("Sollwert Abs.", "WASoll", F::ASoll);
-        bau.Kategorie("Differenzregelung");
+        eigen(PTR_("Sollwert Abs."), "WASoll", F::ASoll);
+        bau.Kategorie(PTRNC_("20", "Differenzregelung"));
         bau.Wahl("Modus", "WDMod", Glied<&F::GetDMod>);
-        eigen("Sollwert Diff.", "WDSoll", F::DSoll);
-        bau.Kategorie("Ereignisregelung");
+        eigen(PTR_("Sollwert Diff."), "WDSoll", F::DSoll);
+        bau.Kategorie(PTRNC_("20", "Ereignisregelung"));
         bau.Wahl("Modus", "WEMod", Glied<&F::GetEMod>);
         bau.Wahl("Bedingung", "WEBed", Glied<&F::GetEBed>);
-        eigen("Akt. Schwelle", "WESw", F::ESchw);
+        eigen(PTR_("Akt. Schwelle"), "WESw", F::ESchw);
         bau.Zahl("Diff. Ein", "WESwDE", Glied<&F::GetESchwDE>);
         bau.Zahl("Diff. Aus", "WESwDA", Glied<&F::GetESchwDA>);
-        eigen("Sollwert Ereignis", "WESoll", F::ESoll);
-        bau.Kategorie("Regelparameter");
-        eigen("Proportionalteil", "WP", F::P);
-        eigen("Integralteil", "WI", F::I);
-        eigen("Differentialteil", "WD", F::D);
-        bau.Kategorie("Stellgröße");
-        eigen("Maximum", "WMax", F::StMax);
-        eigen("Minimum", "WMin", F::StMin);
+        eigen(PTR_("Sollwert Ereignis"), "WESoll", F::ESoll);
+        bau.Kategorie(PTRNC_("20", "Regelparameter"));
+        eigen(PTRNC_("20", "Proportionalteil"), "WP", F::P);
+        eigen(PTRNC_("20", "Integralteil"), "WI", F::I);
+        eigen(PTRNC_("20", "Differentialteil"), "WD", F::D);
+        bau.Kategorie(PTRNCC_("16", "20", "Stellgröße"));
+        eigen(PTRNCC_("20", "22", "Maximum"), "WMax", F::StMax);
+        eigen(PTRNCC_("20", "22", "Minimum"), "WMin", F::StMin);
     });
 }
 

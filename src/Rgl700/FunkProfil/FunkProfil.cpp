@@ -13,8 +13,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkProfil, r700Funktion);
 
-const char* const r700WertProfilQuelle::Labels[12] = {"Aus", "Benutzerdef.", "E1", "E2", "E3", "E4",
-                                                      "E5",  "E6",           "E7", "E8", "E9", "E10"};
+const char* const r700WertProfilQuelle::Labels[12] = {
+    PTRNC_("Pin", "Aus"), PTR_("Benutzerdef."), PTR_("E1"), PTR_("E2"), PTR_("E3"), PTR_("E4"),
+    PTR_("E5"),           PTR_("E6"),           PTR_("E7"), PTR_("E8"), PTR_("E9"), PTR_("E10")};
 
 namespace
 {
@@ -24,14 +25,24 @@ using r700FunkRahmen::EingangDef;
 using PrF = r700FunkProfil;
 
 // Inputs 1 to 15 (EV1 to EV10 by one numbered entry).
-const EingangDef PrEFgA{"EFgA", "Sollwert (Freigabe = Aus)", "Sollwert (Frg.=Aus)", "20", 2, 3, true};
+const EingangDef PrEFgA{"EFgA", "Sollwert (Freigabe = Aus)", PTRC_("20", "Sollwert (Frg.=Aus)"), "20", 2, 3,
+                        true};
 const EingangDef PrDigital[] = {
-    {"Start", "Start Profil", "Start Profil", "16", 1, 1, true},
-    {"Pause", "Pause Profil", "Pause Profil", "16", 1, 1, true},
-    {"Reset", "Reset Profil", "Reset Profil", "16", 1, 1, true},
-    {"Takt", "Takt Profil", "Takt Profil", "16", 1, 1, true},
+    {PTRNCC_("16", "22", "Start"), PTRNC_("16", "Start Profil"), PTRNC_("16", "Start Profil"), "16", 1, 1,
+     true},
+    {PTRNCC_("16", "22", "Pause"), PTRNC_("16", "Pause Profil"), PTRNC_("16", "Pause Profil"), "16", 1, 1,
+     true},
+    {PTRNCC_("16", "22", "Reset"), PTRNC_("16", "Reset Profil"), PTRNC_("16", "Reset Profil"), "16", 1, 1,
+     true},
+    {PTRNCC_("16", "22", "Takt"), PTRNC_("16", "Takt Profil"), PTRNC_("16", "Takt Profil"), "16", 1, 1, true},
 };
-const EingangDef PrEV{"EV%d", "Eingangsvariable %d", "Eingangsvariable %d", "20", 2, 1, false};
+const EingangDef PrEV{"EV%d",
+                      PTRNCC_("16", "20", "Eingangsvariable %d"),
+                      PTRNCC_("16", "20", "Eingangsvariable %d"),
+                      "20",
+                      2,
+                      1,
+                      false};
 
 const EingangDef& PrDef(int32_t index)
 {
@@ -48,10 +59,12 @@ r700EinVar PrEingang(ZocoAccess* funk, int32_t index)
 }
 
 const AusgangDef PrAusgaenge[PrF::AnzAusgaenge] = {
-    {"Soll", "Sollwert", "Sollwert", r700AusVarTyp::KeinAusgang, true},
-    {"Stufe", "aktuelle Stufe", "aktuelle Stufe", r700AusVarTyp::KeinAusgang, true},
-    {"Stat", "Status Profil", "Status Profil", r700AusVarTyp::Schaltend, true},
-    {"Zaehl", "Restlaufzeit", "Restlaufzeit", r700AusVarTyp::KeinAusgang, false},
+    {"Soll", PTRNCCC_("16", "20", "22", "Sollwert"), PTRNCCC_("16", "20", "22", "Sollwert"),
+     r700AusVarTyp::KeinAusgang, true},
+    {"Stufe", PTRNC_("16", "aktuelle Stufe"), PTRNC_("16", "aktuelle Stufe"), r700AusVarTyp::KeinAusgang,
+     true},
+    {"Stat", PTRNC_("16", "Status Profil"), PTRNC_("16", "Status Profil"), r700AusVarTyp::Schaltend, true},
+    {"Zaehl", PTRNC_("16", "Restlaufzeit"), PTRNC_("16", "Restlaufzeit"), r700AusVarTyp::KeinAusgang, false},
 };
 
 // The two constant bytes behind the step sources.
@@ -144,7 +157,7 @@ void r700FunkProfil::SetFktGr(const r700WertFktGr& fktGr)
 void r700FunkProfil::SetPins()
 {
     using r700FunkRahmen::PinVon;
-    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}}, fop;
+    std::vector<r700FunkRahmen::PinText> fip = {{0, PTRNC_("16", "Freigabe Funktion"), "16"}}, fop;
     for (int32_t i = 1; i < AnzEingaenge; ++i)
         fip.push_back(PinVon(i, PrDef(i), i >= EV1 ? i - EV1 + 1 : 0));
     for (int32_t i = 0; i < AnzAusgaenge; ++i)

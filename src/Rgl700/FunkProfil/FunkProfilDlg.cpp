@@ -42,12 +42,13 @@ void r700DlgProfil::CreatePropGrid()
         bau.Kategorie("Stufen");
         bau.Zahl("Anzahl Stufen", "WAnzStufen", Glied<&r700FunkProfil::GetAnz>);
         for (int i = 0; i < PrDlgF::AnzStufenMax; ++i) {
-            const std::string name = wxString::Format("Stufe %d", i + 1).utf8_string();
+            const std::string name = wxString::Format(PTRNC_("16", "Stufe %d"), i + 1).utf8_string();
             WertEnumProperty* stufe = bau.Wahl(
                 "Stufe", name.c_str(), [i](r700Funktion& f) -> WertEnum& { return Block(f).GetQuelle(i); });
             stufe->SetLabel(ZOTr("Stufe") + wxString::Format(" %d", i + 1));
             bau.Zahl(
-                "Wert", "Wert", [i](r700Funktion& f) -> Wert& { return Block(f).GetStufe(i); }, false, stufe);
+                PTRNCC_("16", "20", "Wert"), PTRNCC_("16", "20", "Wert"),
+                [i](r700Funktion& f) -> Wert& { return Block(f).GetStufe(i); }, false, stufe);
         }
     });
 }

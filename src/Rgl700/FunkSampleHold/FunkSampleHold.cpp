@@ -15,7 +15,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSampleHold, r700Funktion);
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
-const char* const r700WertFlanke::Labels[3] = {"pos. / neg.", "positiv", "negativ"};
+const char* const r700WertFlanke::Labels[3] = {PTR_("pos. / neg."), PTR_("positiv"), PTR_("negativ")};
 
 const WertEnumMask& r700SampleHoldFktGrMaske()
 {
@@ -25,7 +25,8 @@ const WertEnumMask& r700SampleHoldFktGrMaske()
 r700FunkSampleHold::r700FunkSampleHold(bool pinsNow)
     : r700Funktion(Typ), m_EFgA(this, 1, "EFgA", _("Ergebnis (Freigabe = Aus)"), true, SignalArt(2), false,
                                 BenutzungsArt(3), Wert("EFgA", 0, Einheit(1), {-2732, 20000}, S32)),
-      m_Wert(this, 2, "Wert", _("Wert"), true, SignalArt(2), true, BenutzungsArt(0), r700WertNull()),
+      m_Wert(this, 2, PTRNCC_("16", "20", "Wert"), _("Wert"), true, SignalArt(2), true, BenutzungsArt(0),
+             r700WertNull()),
       m_Trig(this, 3, "Trig", _("Trigger"), true, SignalArt(1), true, BenutzungsArt(0), r700WertNull()),
       m_FktGr("FktGr", 4, U8), m_Flank("Flank", 0, U8),
       m_Erg(this, 0, r700AusVarTyp::KeinAusgang, "Erg", _("Ergebnis"), true)
@@ -83,11 +84,11 @@ r700AusVar* r700FunkSampleHold::GetAV(int32_t index) const
 void r700FunkSampleHold::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
-                             {1, "Ergebnis (Frg.=Aus)", "20"},
-                             {2, "Wert", "20"},
-                             {3, "Trigger", "16"}},
-                            {{0, "Ergebnis", "16"}});
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRCC_("16", "20", "Ergebnis (Frg.=Aus)"), "20"},
+                             {2, PTRNCC_("16", "20", "Wert"), "20"},
+                             {3, PTRNC_("16", "Trigger"), "16"}},
+                            {{0, PTRNC_("16", "Ergebnis"), "16"}});
 }
 
 void r700FunkSampleHold::AssignFunk(const r700Funktion& src)

@@ -22,14 +22,30 @@ using r700FunkRahmen::EingangDef;
 using SuF = r700FunkSchaltuhr;
 
 // Inputs 1 to 17 (EV1 to EV10 by one numbered entry).
-const EingangDef SuBlock{"Block", "Blockadeeingang", "Blockadeeingang", "16", 1, 1, true};
-const EingangDef SuVorh{"Vorh", "Vorhaltezeit", "Vorhaltezeit", "20", 2, 3, true};
-const EingangDef SuNachh{"Nachh", "Nachhaltezeit", "Nachhaltezeit", "20", 2, 3, false};
-const EingangDef SuSw1FgA{"Sw1FgA", "Sollwert 1 (Freigabe = Aus)", "Sollw.1 (Freig.=Aus)", "20", 2, 3, true};
-const EingangDef SuSw2FgA{"Sw2FgA", "Sollwert 2 (Freigabe = Aus)", "Sollw.2 (Freig.=Aus)", "20", 2, 3, true};
-const EingangDef SuEV{"EV%d", "Eingangsvariable %d", "Eingangsvariable %d", "20", 2, 1, false};
-const EingangDef SuSwZpA{"Sw%dZpA", "Sollwert %d (Zeitprogr. = Aus)", "Sollw.%d (ZP = Aus)", "20", 2, 1,
+const EingangDef SuBlock{
+    "Block", PTRNC_("16", "Blockadeeingang"), PTRNC_("16", "Blockadeeingang"), "16", 1, 1, true};
+const EingangDef SuVorh{"Vorh",
+                        PTRNCCC_("16", "20", "22", "Vorhaltezeit"),
+                        PTRNCCC_("16", "20", "22", "Vorhaltezeit"),
+                        "20",
+                        2,
+                        3,
+                        true};
+const EingangDef SuNachh{"Nachh", PTRNC_("20", "Nachhaltezeit"), PTRNC_("20", "Nachhaltezeit"), "20", 2, 3,
                          false};
+const EingangDef SuSw1FgA{
+    "Sw1FgA", PTR_("Sollwert 1 (Freigabe = Aus)"), PTRC_("20", "Sollw.1 (Freig.=Aus)"), "20", 2, 3, true};
+const EingangDef SuSw2FgA{
+    "Sw2FgA", PTR_("Sollwert 2 (Freigabe = Aus)"), PTRC_("20", "Sollw.2 (Freig.=Aus)"), "20", 2, 3, true};
+const EingangDef SuEV{"EV%d",
+                      PTRNCC_("16", "20", "Eingangsvariable %d"),
+                      PTRNCC_("16", "20", "Eingangsvariable %d"),
+                      "20",
+                      2,
+                      1,
+                      false};
+const EingangDef SuSwZpA{
+    "Sw%dZpA", PTR_("Sollwert %d (Zeitprogr. = Aus)"), PTRC_("20", "Sollw.%d (ZP = Aus)"), "20", 2, 1, false};
 
 r700EinVar SuEingang(ZocoAccess* funk, int32_t index)
 {
@@ -55,13 +71,14 @@ r700EinVar SuEingang(ZocoAccess* funk, int32_t index)
 }
 
 const AusgangDef SuAusgaenge[SuF::AnzAusgaenge] = {
-    {"Stat", "Status Zeitbedingung", "Status Zeitbed.", r700AusVarTyp::Schaltend, true},
-    {"Sw1", "Sollwert 1", "Sollwert 1", r700AusVarTyp::KeinAusgang, true},
-    {"Sw2", "Sollwert 2", "Sollwert 2", r700AusVarTyp::KeinAusgang, true},
-    {"MZz", "Mindestzeitzähler", "Mindestzeitz.", r700AusVarTyp::KeinAusgang, false},
-    {"BZz", "Blockadezeitzähler", "Blockadezeitz.", r700AusVarTyp::KeinAusgang, false},
-    {"ZF", "Effektives Zeitfenster", "Eff. Zeitfenster", r700AusVarTyp::KeinAusgang, false},
-    {"ZFo", "Zeitfenster", "Zeitfenster", r700AusVarTyp::KeinAusgang, false},
+    {"Stat", PTR_("Status Zeitbedingung"), PTRC_("16", "Status Zeitbed."), r700AusVarTyp::Schaltend, true},
+    {"Sw1", PTRNC_("16", "Sollwert 1"), PTRNC_("16", "Sollwert 1"), r700AusVarTyp::KeinAusgang, true},
+    {"Sw2", PTRNC_("16", "Sollwert 2"), PTRNC_("16", "Sollwert 2"), r700AusVarTyp::KeinAusgang, true},
+    {"MZz", PTR_("Mindestzeitzähler"), PTRC_("16", "Mindestzeitz."), r700AusVarTyp::KeinAusgang, false},
+    {"BZz", PTR_("Blockadezeitzähler"), PTRC_("16", "Blockadezeitz."), r700AusVarTyp::KeinAusgang, false},
+    {"ZF", PTR_("Effektives Zeitfenster"), PTRC_("16", "Eff. Zeitfenster"), r700AusVarTyp::KeinAusgang,
+     false},
+    {"ZFo", PTRNC_("16", "Zeitfenster"), PTRNC_("16", "Zeitfenster"), r700AusVarTyp::KeinAusgang, false},
 };
 
 // The 40 quantities a set value may take, in the order the dialog lists
@@ -163,10 +180,14 @@ void r700FunkSchaltuhr::UpdateEinVarStates()
 void r700FunkSchaltuhr::SetPins()
 {
     using r700FunkRahmen::PinVon;
-    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}, PinVon(Block, SuBlock),
-                                                PinVon(Vorh, SuVorh),           PinVon(Nachh, SuNachh),
-                                                PinVon(Sw1FgA, SuSw1FgA),       PinVon(Sw2FgA, SuSw2FgA),
-                                                PinVon(Sw1ZpA, SuSwZpA, 1),     PinVon(Sw2ZpA, SuSwZpA, 2)},
+    std::vector<r700FunkRahmen::PinText> fip = {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                                                PinVon(Block, SuBlock),
+                                                PinVon(Vorh, SuVorh),
+                                                PinVon(Nachh, SuNachh),
+                                                PinVon(Sw1FgA, SuSw1FgA),
+                                                PinVon(Sw2FgA, SuSw2FgA),
+                                                PinVon(Sw1ZpA, SuSwZpA, 1),
+                                                PinVon(Sw2ZpA, SuSwZpA, 2)},
                                          fop;
     for (int32_t nr = 1; nr <= AnzEV; ++nr)
         fip.push_back(PinVon(EV1 + nr - 1, SuEV, nr));
@@ -262,13 +283,14 @@ void r700FunkSchaltuhr::ZuText(DokuTextFile& doku) const
                 doku.AddValue(0, wxString::Format(ZOTr(label), nr), wert);
         }
     };
-    jeSollwert("Funktionsgröße %d", [this](int32_t nr) { return (nr == 1 ? m_FktGr1 : m_FktGr2).GetText(); });
-    jeSollwert("Sollwert %d (Freigabe = Aus)", [this](int32_t nr) {
+    jeSollwert(PTR_("Funktionsgröße %d"),
+               [this](int32_t nr) { return (nr == 1 ? m_FktGr1 : m_FktGr2).GetText(); });
+    jeSollwert(PTR_("Sollwert %d (Freigabe = Aus)"), [this](int32_t nr) {
         const r700EinVar& ev = GetEingang(Sw1FgA + nr - 1);
         return ev.IsBenutzt() ? wxString() : ev.GetWert().GetTextZahlEh();
     });
     m_ZeitProg.ZuText(doku);
-    jeSollwert("Sollwert %d (Zeitprogr. = Aus)", [this](int32_t nr) {
+    jeSollwert(PTR_("Sollwert %d (Zeitprogr. = Aus)"), [this](int32_t nr) {
         return GetEingang(Sw1ZpA + nr - 1).IsBenutzt() ? wxString() : m_SwZpA[size_t(nr - 1)].GetTextZahlEh();
     });
     if (!GetEingang(Vorh).IsBenutzt())

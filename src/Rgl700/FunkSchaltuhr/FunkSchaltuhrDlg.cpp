@@ -50,17 +50,17 @@ void r700DlgSchaltuhr::CreatePropGrid()
             bau.Zahl(label, name, EigenerWert(index), true, nullptr, nummer);
         };
         m_AnzSW = bau.Anhaengen(new WertAnzahlProperty(ZOTr("Anzahl Sollwerte"), "WAnzSW"));
-        bau.Wahl("Funktionsgröße %d", "WFktGr1", Glied<&r700FunkSchaltuhr::GetFktGr1>, 1);
-        bau.Wahl("Funktionsgröße %d", "WFktGr2", Glied<&r700FunkSchaltuhr::GetFktGr2>, 2);
-        eigen("Sollwert %d (Freigabe = Aus)", "WSw1FgA", SuDlgF::Sw1FgA, 1);
-        eigen("Sollwert %d (Freigabe = Aus)", "WSw2FgA", SuDlgF::Sw2FgA, 2);
+        bau.Wahl(PTR_("Funktionsgröße %d"), "WFktGr1", Glied<&r700FunkSchaltuhr::GetFktGr1>, 1);
+        bau.Wahl(PTR_("Funktionsgröße %d"), "WFktGr2", Glied<&r700FunkSchaltuhr::GetFktGr2>, 2);
+        eigen(PTR_("Sollwert %d (Freigabe = Aus)"), "WSw1FgA", SuDlgF::Sw1FgA, 1);
+        eigen(PTR_("Sollwert %d (Freigabe = Aus)"), "WSw2FgA", SuDlgF::Sw2FgA, 2);
         m_ZP = bau.Anhaengen(new r700ZeitProgProperty(ZOTr("Zeitprogramme"), "WZP"));
-        bau.Zahl("Sollwert %d (Zeitprogr. = Aus)", "WSw1ZpA", Glied<&r700FunkSchaltuhr::GetSw1ZpA>, true,
-                 nullptr, 1);
-        bau.Zahl("Sollwert %d (Zeitprogr. = Aus)", "WSw2ZpA", Glied<&r700FunkSchaltuhr::GetSw2ZpA>, true,
-                 nullptr, 2);
-        eigen("Vorhaltezeit", "WVh", SuDlgF::Vorh);
-        eigen("Nachhaltezeit", "WNh", SuDlgF::Nachh);
+        bau.Zahl(PTR_("Sollwert %d (Zeitprogr. = Aus)"), "WSw1ZpA", Glied<&r700FunkSchaltuhr::GetSw1ZpA>,
+                 true, nullptr, 1);
+        bau.Zahl(PTR_("Sollwert %d (Zeitprogr. = Aus)"), "WSw2ZpA", Glied<&r700FunkSchaltuhr::GetSw2ZpA>,
+                 true, nullptr, 2);
+        eigen(PTRNCCC_("16", "20", "22", "Vorhaltezeit"), "WVh", SuDlgF::Vorh);
+        eigen(PTRNC_("20", "Nachhaltezeit"), "WNh", SuDlgF::Nachh);
         bau.Kategorie("Blockade");
         bau.Zahl("Min. Zeit Bedingung", "WBlBedMin", Glied<&r700FunkSchaltuhr::GetBBedMin>);
         bau.Zahl("Blockierzeit", "WBlZeit", Glied<&r700FunkSchaltuhr::GetBlockZt>);

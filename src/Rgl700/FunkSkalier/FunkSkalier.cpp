@@ -16,7 +16,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSkalier, r700Funktion);
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
-const char* const r700WertSkalierBegr::Labels[4] = {"keine", "Minimum", "Maximum", "Min. und Max."};
+const char* const r700WertSkalierBegr::Labels[4] = {PTR_("keine"), PTRNCC_("20", "22", "Minimum"),
+                                                    PTRNCC_("20", "22", "Maximum"), PTR_("Min. und Max.")};
 
 namespace
 {
@@ -150,16 +151,18 @@ r700AusVar* r700FunkSkalier::GetAV(int32_t index) const
 void r700FunkSkalier::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
-                             {1, "Ergebnis (Frg.=Aus)", "20"},
-                             {2, "Eingangsvariable", "20"},
-                             {3, "Ergebnis Minimum", "20"},
-                             {4, "Ergebnis Maximum", "20"},
-                             {5, "Skal. Eingangswert 1", "20"},
-                             {6, "Skal. Zielwert 1", "20"},
-                             {7, "Skal. Eingangswert 2", "20"},
-                             {8, "Skal. Zielwert 2", "20"}},
-                            {{0, "Ergebnis", "16"}, {1, "Ergebnis > Min", "16"}, {2, "Ergebnis < Max", "16"}});
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRCC_("16", "20", "Ergebnis (Frg.=Aus)"), "20"},
+                             {2, PTRNCC_("16", "20", "Eingangsvariable"), "20"},
+                             {3, PTRNC_("20", "Ergebnis Minimum"), "20"},
+                             {4, PTRNC_("20", "Ergebnis Maximum"), "20"},
+                             {5, PTRC_("20", "Skal. Eingangswert 1"), "20"},
+                             {6, PTRC_("20", "Skal. Zielwert 1"), "20"},
+                             {7, PTRC_("20", "Skal. Eingangswert 2"), "20"},
+                             {8, PTRC_("20", "Skal. Zielwert 2"), "20"}},
+                            {{0, PTRNC_("16", "Ergebnis"), "16"},
+                             {1, PTRC_("16", "Ergebnis > Min"), "16"},
+                             {2, PTRC_("16", "Ergebnis < Max"), "16"}});
 }
 
 void r700FunkSkalier::AssignFunk(const r700Funktion& src)

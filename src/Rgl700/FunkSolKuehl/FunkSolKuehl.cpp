@@ -100,15 +100,15 @@ r700AusVar* r700FunkSolKuehl::GetAV(int32_t index) const
 void r700FunkSolKuehl::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
-                             {1, "Referenztemp.", "20"},
-                             {2, "Mindesttemp. Ref.", "20"},
-                             {3, "Offset Mindesttemp. Ref.", "20"}},
-                            {{0, "Kühlung", "16"},
-                             {1, "Stellgröße", "16"},
-                             {2, "Solltemp. Ref.", "16"},
-                             {3, "Zeitfenster", "16"},
-                             {4, "T.Ref > Min", "16"}});
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRC_("20", "Referenztemp."), "20"},
+                             {2, PTRC_("20", "Mindesttemp. Ref."), "20"},
+                             {3, PTRC_("20", "Offset Mindesttemp. Ref."), "20"}},
+                            {{0, PTRNCC_("16", "22", "Kühlung"), "16"},
+                             {1, PTRNCC_("16", "20", "Stellgröße"), "16"},
+                             {2, PTRC_("16", "Solltemp. Ref."), "16"},
+                             {3, PTRNC_("16", "Zeitfenster"), "16"},
+                             {4, PTRC_("16", "T.Ref > Min"), "16"}});
 }
 
 void r700FunkSolKuehl::AssignFunk(const r700Funktion& src)
@@ -172,7 +172,7 @@ void r700FunkSolKuehl::ZuText(DokuTextFile& doku) const
     zeile("bis", m_ZAus);
     doku.AddHeading(0, ZOTr("Referenztemperatur"), true);
     if (!m_Min.IsBenutzt())
-        zeile("T.Ref. Min", m_Min.GetWert());
+        zeile(PTR_("T.Ref. Min"), m_Min.GetWert());
     zeile("Diff. Ein", m_DEin);
     zeile("Diff. Aus", m_DAus);
     doku.AddValue(0, ZOTr("Stellgröße"), m_StGr.GetTextZahlEh());

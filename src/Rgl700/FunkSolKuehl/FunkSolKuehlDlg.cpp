@@ -49,15 +49,16 @@ void r700DlgSolKuehl::CreatePropGrid()
         return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
     };
     using F = r700Funktion;
-    r700FunkDlgRahmen::NeueKategorie(grid, "Zeitfenster");
+    r700FunkDlgRahmen::NeueKategorie(grid, PTRNC_("16", "Zeitfenster"));
     zeile("von", "ZEin", false, [](F& f) -> Wert& { return SolKuehl(f).GetZEin(); });
     zeile("bis", "ZAus", false, [](F& f) -> Wert& { return SolKuehl(f).GetZAus(); });
     r700FunkDlgRahmen::NeueKategorie(grid, "Referenztemperatur");
-    m_Ref = zeile("T.Ref. Min", "Ref", true, [](F& f) -> Wert& { return SolKuehl(f).GetMin().GetWert(); });
+    m_Ref =
+        zeile(PTR_("T.Ref. Min"), "Ref", true, [](F& f) -> Wert& { return SolKuehl(f).GetMin().GetWert(); });
     m_DEin = zeile("Diff. Ein", "DEin", false, [](F& f) -> Wert& { return SolKuehl(f).GetDEin(); });
     m_DAus = zeile("Diff. Aus", "DAus", false, [](F& f) -> Wert& { return SolKuehl(f).GetDAus(); });
-    r700FunkDlgRahmen::NeueKategorie(grid, "Stellgröße");
-    zeile("Stellgr.", "StGr", false, [](F& f) -> Wert& { return SolKuehl(f).GetStGr(); });
+    r700FunkDlgRahmen::NeueKategorie(grid, PTRNCC_("16", "20", "Stellgröße"));
+    zeile(PTR_("Stellgr."), "StGr", false, [](F& f) -> Wert& { return SolKuehl(f).GetStGr(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

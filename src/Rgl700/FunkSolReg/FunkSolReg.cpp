@@ -56,16 +56,16 @@ r700FunkSolReg::r700FunkSolReg(bool pinsNow)
       m_DKRA(SolRegDifferenz("DKRA", 40)), m_StabZ("StabZ", 0, Einheit(4), {0, 7199}, U32),
       m_SZfv("SZfv", 0, Einheit(60), {0, 1440}, U16), m_SZfb("SZfb", 0, Einheit(60), {0, 1440}, U16),
       m_Sol(this, 0, r700AusVarTyp::Schaltend, "Sol", ZOTr("Solarkreis"), true),
-      m_Max(SolRegSignal(this, 1, "Max", "Maximal Begrenzung", true)),
-      m_TKKlMax(SolRegSignal(this, 2, "TKKlMax", "T.Koll. < T.Koll. Max", false)),
-      m_TKGrMin(SolRegSignal(this, 3, "TKGrMin", "T.Koll. > T.Koll. Min", false)),
+      m_Max(SolRegSignal(this, 1, "Max", PTR_("Maximal Begrenzung"), true)),
+      m_TKKlMax(SolRegSignal(this, 2, "TKKlMax", PTR_("T.Koll. < T.Koll. Max"), false)),
+      m_TKGrMin(SolRegSignal(this, 3, "TKGrMin", PTR_("T.Koll. > T.Koll. Min"), false)),
       m_TRKlMax(SolRegSignal(this, 4, "TRKlMax", "T.Ref. < T.Ref. Max", false)),
-      m_TBKlMax(SolRegSignal(this, 5, "TBKlMax", "T.Beg. < T.Beg. Max", false)),
-      m_TKGrRef(SolRegSignal(this, 6, "TKGrRef", "T.Koll. > T.Ref.", false)),
-      m_Vorr(SolRegSignal(this, 7, "Vorr", "Vorrang", false)),
-      m_SZF(SolRegSignal(this, 8, "SZF", "Zeitfenster", false)),
-      m_SzZ(SolRegSignal(this, 9, "SzZ", "Stabilisierungszeitz.", false)),
-      m_BDb(SolRegSignal(this, 10, "BDb", "Blockade (Drainbackf.)", false))
+      m_TBKlMax(SolRegSignal(this, 5, "TBKlMax", PTR_("T.Beg. < T.Beg. Max"), false)),
+      m_TKGrRef(SolRegSignal(this, 6, "TKGrRef", PTR_("T.Koll. > T.Ref."), false)),
+      m_Vorr(SolRegSignal(this, 7, "Vorr", PTRNC_("16", "Vorrang"), false)),
+      m_SZF(SolRegSignal(this, 8, "SZF", PTRNC_("16", "Zeitfenster"), false)),
+      m_SzZ(SolRegSignal(this, 9, "SzZ", PTR_("Stabilisierungszeitz."), false)),
+      m_BDb(SolRegSignal(this, 10, "BDb", PTR_("Blockade (Drainbackf.)"), false))
 {
     if (pinsNow)
         SetPins();
@@ -145,24 +145,24 @@ r700AusVar* r700FunkSolReg::GetAV(int32_t index) const
 void r700FunkSolReg::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
-                             {1, "Kollektortemp.", "20"},
-                             {2, "Referenztemp.", "20"},
-                             {3, "Begrenzungstemp.", "20"},
-                             {4, "Mindesttemp. Koll.", "20"},
-                             {5, "Maximaltemp. Ref.", "20"},
-                             {6, "Maximaltemp. Beg.", "20"}},
-                            {{0, "Solarkreis Ein", "16"},
-                             {1, "Max. Begr.", "16"},
-                             {2, "T.Koll < Max", "16"},
-                             {3, "T.Koll > Min", "16"},
-                             {4, "T.Ref < Max", "16"},
-                             {5, "T.Beg < Max", "16"},
-                             {6, "T.Koll > T.Ref", "16"},
-                             {7, "Vorrang", "16"},
-                             {8, "Zeitfenster", "16"},
-                             {9, "Stabil.zeitz.", "16"},
-                             {10, "Block. Drainb.", "16"}});
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRC_("20", "Kollektortemp."), "20"},
+                             {2, PTRC_("20", "Referenztemp."), "20"},
+                             {3, PTRC_("20", "Begrenzungstemp."), "20"},
+                             {4, PTRNC_("20", "Mindesttemp. Koll."), "20"},
+                             {5, PTRNC_("20", "Maximaltemp. Ref."), "20"},
+                             {6, PTRC_("20", "Maximaltemp. Beg."), "20"}},
+                            {{0, PTRC_("16", "Solarkreis Ein"), "16"},
+                             {1, PTRNC_("16", "Max. Begr."), "16"},
+                             {2, PTRC_("16", "T.Koll < Max"), "16"},
+                             {3, PTRC_("16", "T.Koll > Min"), "16"},
+                             {4, PTRC_("16", "T.Ref < Max"), "16"},
+                             {5, PTRC_("16", "T.Beg < Max"), "16"},
+                             {6, PTRC_("16", "T.Koll > T.Ref"), "16"},
+                             {7, PTRNC_("16", "Vorrang"), "16"},
+                             {8, PTRNC_("16", "Zeitfenster"), "16"},
+                             {9, PTRC_("16", "Stabil.zeitz."), "16"},
+                             {10, PTRC_("16", "Block. Drainb."), "16"}});
 }
 
 void r700FunkSolReg::AssignFunk(const r700Funktion& src)
@@ -191,11 +191,11 @@ void r700FunkSolReg::LiesEeprom(DatEeprom& ctx, const char*& pos)
     constexpr const char* Groesser = "Diff. Ein nicht größer oder gleich Diff. Aus";
     r700FunkRahmen::LiesSatzGeprueft(
         ctx, *this, Glieder().satz, pos,
-        {{&m_KMaxDE, &m_KMaxDA, false, &m_KMaxDA, "Maximaltemp. Koll.", Kleiner},
-         {&m_RMaxDE, &m_RMaxDA, false, &m_RMaxDA, "Maximaltemp. Ref.", Kleiner},
-         {&m_DKRE, &m_DKRA, true, &m_DKRA, "Differenz Koll. - Ref.", Groesser},
-         {&m_BMaxDE, &m_BMaxDA, false, &m_BMaxDA, "Maximaltemp. Begr.", Kleiner},
-         {&m_KMinDE, &m_KMinDA, true, &m_KMinDA, "Mindesttemp. Koll.", Groesser}});
+        {{&m_KMaxDE, &m_KMaxDA, false, &m_KMaxDA, PTR_("Maximaltemp. Koll."), Kleiner},
+         {&m_RMaxDE, &m_RMaxDA, false, &m_RMaxDA, PTRNC_("20", "Maximaltemp. Ref."), Kleiner},
+         {&m_DKRE, &m_DKRA, true, &m_DKRA, PTR_("Differenz Koll. - Ref."), Groesser},
+         {&m_BMaxDE, &m_BMaxDA, false, &m_BMaxDA, PTR_("Maximaltemp. Begr."), Kleiner},
+         {&m_KMinDE, &m_KMinDA, true, &m_KMinDA, PTRNC_("20", "Mindesttemp. Koll."), Groesser}});
     UpdateEinVarStates();
     r700FunkRahmen::EepromEnde(start, pos, "r700FunkSolReg::LiesEeprom");
 }
@@ -234,16 +234,16 @@ void r700FunkSolReg::ZuText(DokuTextFile& doku) const
         if (!ev.IsBenutzt())
             zeile(label, ev.GetWert());
     };
-    gruppe("Kollektortemperatur Maximum");
-    zeile("T.Koll. Max", m_KMax);
+    gruppe(PTR_("Kollektortemperatur Maximum"));
+    zeile(PTR_("T.Koll. Max"), m_KMax);
     zeile("Diff. Ein", m_KMaxDE);
     zeile("Diff. Aus", m_KMaxDA);
-    gruppe("Kollektortemperatur Minimum");
-    sollwert("T.Koll. Min", m_KollMin);
+    gruppe(PTR_("Kollektortemperatur Minimum"));
+    sollwert(PTR_("T.Koll. Min"), m_KollMin);
     zeile("Diff. Ein", m_KMinDE);
     zeile("Diff. Aus", m_KMinDA);
     gruppe("Referenztemperatur");
-    sollwert("T.Ref. Max", m_RefMax);
+    sollwert(PTR_("T.Ref. Max"), m_RefMax);
     zeile("Diff. Ein", m_RMaxDE);
     zeile("Diff. Aus", m_RMaxDA);
     gruppe("Differenz Koll. - Ref.");
@@ -251,12 +251,12 @@ void r700FunkSolReg::ZuText(DokuTextFile& doku) const
     zeile("Diff. Aus", m_DKRA);
     if (m_Beg.IsBenutzt()) {
         gruppe("Begrenzungstemperatur");
-        sollwert("T.Beg. Max", m_BegMax);
+        sollwert(PTR_("T.Beg. Max"), m_BegMax);
         zeile("Diff. Ein", m_BMaxDE);
         zeile("Diff. Aus", m_BMaxDA);
     }
-    gruppe("Stabilisierungszeit");
-    zeile("Dauer", m_StabZ);
+    gruppe(PTR_("Stabilisierungszeit"));
+    zeile(PTR_("Dauer"), m_StabZ);
     zeile("von", m_SZfv);
     zeile("bis", m_SZfb);
 }

@@ -52,30 +52,30 @@ void r700DlgSolReg::CreatePropGrid()
         return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
     };
     using F = r700Funktion;
-    kategorie("Kollektortemperatur Maximum");
-    zeile("T.Koll. Max", "WKMax", false, [](F& f) -> Wert& { return SolReg(f).GetKMax(); });
+    kategorie(PTR_("Kollektortemperatur Maximum"));
+    zeile(PTR_("T.Koll. Max"), "WKMax", false, [](F& f) -> Wert& { return SolReg(f).GetKMax(); });
     m_WKMaxDE = zeile("Diff. Ein", "WKMaxDE", false, [](F& f) -> Wert& { return SolReg(f).GetKMaxDE(); });
     m_WKMaxDA = zeile("Diff. Aus", "WKMaxDA", false, [](F& f) -> Wert& { return SolReg(f).GetKMaxDA(); });
-    kategorie("Kollektortemperatur Minimum");
-    m_WKMin =
-        zeile("T.Koll. Min", "WKMin", true, [](F& f) -> Wert& { return SolReg(f).GetKollMin().GetWert(); });
+    kategorie(PTR_("Kollektortemperatur Minimum"));
+    m_WKMin = zeile(PTR_("T.Koll. Min"), "WKMin", true,
+                    [](F& f) -> Wert& { return SolReg(f).GetKollMin().GetWert(); });
     m_WKMinDE = zeile("Diff. Ein", "WKMinDE", false, [](F& f) -> Wert& { return SolReg(f).GetKMinDE(); });
     m_WKMinDA = zeile("Diff. Aus", "WKMinDA", false, [](F& f) -> Wert& { return SolReg(f).GetKMinDA(); });
     kategorie("Referenztemperatur");
-    m_WRMax =
-        zeile("T.Ref. Max", "WRMax", true, [](F& f) -> Wert& { return SolReg(f).GetRefMax().GetWert(); });
+    m_WRMax = zeile(PTR_("T.Ref. Max"), "WRMax", true,
+                    [](F& f) -> Wert& { return SolReg(f).GetRefMax().GetWert(); });
     m_WRMaxDE = zeile("Diff. Ein", "WRMaxDE", false, [](F& f) -> Wert& { return SolReg(f).GetRMaxDE(); });
     m_WRMaxDA = zeile("Diff. Aus", "WRMaxDA", false, [](F& f) -> Wert& { return SolReg(f).GetRMaxDA(); });
     kategorie("Differenz Koll. - Ref.");
     m_WKoReDE = zeile("Diff. Ein", "WKoReDE", false, [](F& f) -> Wert& { return SolReg(f).GetDKRE(); });
     m_WKoReDA = zeile("Diff. Aus", "WKoReDA", false, [](F& f) -> Wert& { return SolReg(f).GetDKRA(); });
     kategorie("Begrenzungstemperatur");
-    m_WBMax =
-        zeile("T.Beg. Max", "WBMax", true, [](F& f) -> Wert& { return SolReg(f).GetBegMax().GetWert(); });
+    m_WBMax = zeile(PTR_("T.Beg. Max"), "WBMax", true,
+                    [](F& f) -> Wert& { return SolReg(f).GetBegMax().GetWert(); });
     m_WBMaxDE = zeile("Diff. Ein", "WBMaxDE", false, [](F& f) -> Wert& { return SolReg(f).GetBMaxDE(); });
     m_WBMaxDA = zeile("Diff. Aus", "WBMaxDA", false, [](F& f) -> Wert& { return SolReg(f).GetBMaxDA(); });
-    kategorie("Stabilisierungszeit");
-    zeile("Dauer", "WSD", false, [](F& f) -> Wert& { return SolReg(f).GetStabZ(); });
+    kategorie(PTR_("Stabilisierungszeit"));
+    zeile(PTR_("Dauer"), "WSD", false, [](F& f) -> Wert& { return SolReg(f).GetStabZ(); });
     zeile("von", "WSv", false, [](F& f) -> Wert& { return SolReg(f).GetSZfv(); });
     zeile("bis", "WSb", false, [](F& f) -> Wert& { return SolReg(f).GetSZfb(); });
     r700FunkDlgRahmen::FitParameter(*this);

@@ -13,7 +13,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSolStart, r700FunkMitBetFunk);
 
-const char* const r700StartModus::Labels[2] = {"Solarstart", "Drainback"};
+const char* const r700StartModus::Labels[2] = {PTRNC_("22", "Solarstart"), PTRNC_("22", "Drainback")};
 
 namespace
 {
@@ -42,12 +42,12 @@ r700FunkSolStart::r700FunkSolStart(bool pinsNow)
       m_Block("Block", 1200, Einheit(4), {0, 10799}, U16), m_AktG("AktG", 20, Einheit::dimlos, {0, 99}, U16),
       m_AktS("AktS", 200, Einheit(2), {0, 900}, U16),
       m_SpuelAus(this, 0, r700AusVarTyp::Schaltend, "Spuel", ZOTr("Spül- / Füllvorgang"), true),
-      m_Fenster(SolStartSignal(this, 1, "Fenster", "Zeitfenster")),
-      m_Lfzz(SolStartSignal(this, 2, "Lfzz", "Spül- / Füllzeitzähler")),
-      m_Warte(SolStartSignal(this, 3, "Warte", "Intervall- / Blockierzeitzähler")),
-      m_Tages(SolStartSignal(this, 4, "Tages", "Startversuche heute")),
-      m_Fehl(SolStartSignal(this, 5, "Fehl", "Startversuche erfolglos")),
-      m_Anz(SolStartSignal(this, 6, "Anz", "Startversuche seit letztem Lauf"))
+      m_Fenster(SolStartSignal(this, 1, "Fenster", PTRNC_("16", "Zeitfenster"))),
+      m_Lfzz(SolStartSignal(this, 2, "Lfzz", PTR_("Spül- / Füllzeitzähler"))),
+      m_Warte(SolStartSignal(this, 3, "Warte", PTR_("Intervall- / Blockierzeitzähler"))),
+      m_Tages(SolStartSignal(this, 4, "Tages", PTR_("Startversuche heute"))),
+      m_Fehl(SolStartSignal(this, 5, "Fehl", PTR_("Startversuche erfolglos"))),
+      m_Anz(SolStartSignal(this, 6, "Anz", PTR_("Startversuche seit letztem Lauf")))
 {
     if (pinsNow)
         SetPins();
@@ -123,15 +123,17 @@ r700AusVar* r700FunkSolStart::GetAV(int32_t index) const
 
 void r700FunkSolStart::SetPins()
 {
-    r700FunkRahmen::SetPins(
-        *this, {{0, "Freigabe Funktion", "16"}, {1, "Solarstrahlung", "20"}, {2, "Bezugstemperatur", "20"}},
-        {{0, "Spülvorgang", "16"},
-         {1, "Zeitfenster", "16"},
-         {2, "Spülzeitz.", "16"},
-         {3, "Intervallzeitz.", "16"},
-         {4, "Startv. heute", "16"},
-         {5, "Startv. erfolglos", "16"},
-         {6, "Startversuche", "16"}});
+    r700FunkRahmen::SetPins(*this,
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRNCC_("20", "22", "Solarstrahlung"), "20"},
+                             {2, PTRNC_("20", "Bezugstemperatur"), "20"}},
+                            {{0, PTRNC_("16", "Spülvorgang"), "16"},
+                             {1, PTRNC_("16", "Zeitfenster"), "16"},
+                             {2, PTRC_("16", "Spülzeitz."), "16"},
+                             {3, PTRC_("16", "Intervallzeitz."), "16"},
+                             {4, PTRC_("16", "Startv. heute"), "16"},
+                             {5, PTRC_("16", "Startv. erfolglos"), "16"},
+                             {6, PTRC_("16", "Startversuche"), "16"}});
 }
 
 void r700FunkSolStart::AssignFunk(const r700Funktion& src)
@@ -203,16 +205,16 @@ void r700FunkSolStart::ZuText(DokuTextFile& doku) const
     };
     const bool solarstart = m_Modus.GetWert() == 0;
     if (solarstart) {
-        zeile("Spülzeit", m_Spuel);
+        zeile(PTR_("Spülzeit"), m_Spuel);
         zeile("Intervallzeit", m_Int);
     } else {
-        zeile("Füllzeit", m_Fuell);
+        zeile(PTR_("Füllzeit"), m_Fuell);
         zeile("Blockierzeit", m_Block);
     }
     if (solarstart && !m_Str.IsBenutzt() && m_Temp.IsBenutzt())
-        zeile("Aktivierungsgradient", m_AktG);
+        zeile(PTR_("Aktivierungsgradient"), m_AktG);
     if (m_Str.IsBenutzt())
-        zeile("Strahlungsschwelle", m_AktS);
+        zeile(PTR_("Strahlungsschwelle"), m_AktS);
 }
 
 // ------------------------------------------------------------------- edit

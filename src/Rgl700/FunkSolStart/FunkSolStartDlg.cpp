@@ -57,15 +57,16 @@ void r700DlgSolStart::CreatePropGrid()
     r700FunkDlgRahmen::NeueKategorie(grid, "Aktivierungszeit");
     zeile("von", "WAnfang", [](F& f) -> Wert& { return SolStart(f).GetAnfang(); });
     zeile("bis", "WEnde", [](F& f) -> Wert& { return SolStart(f).GetEnde(); });
-    r700FunkDlgRahmen::NeueKategorie(grid, "Solarstart");
-    m_WSpuel = zeile("Spülzeit", "WSpuel", [](F& f) -> Wert& { return SolStart(f).GetSpuel(); });
+    r700FunkDlgRahmen::NeueKategorie(grid, PTRNC_("22", "Solarstart"));
+    m_WSpuel = zeile(PTR_("Spülzeit"), "WSpuel", [](F& f) -> Wert& { return SolStart(f).GetSpuel(); });
     m_WInt = zeile("Intervallzeit", "WInt", [](F& f) -> Wert& { return SolStart(f).GetInt(); });
-    r700FunkDlgRahmen::NeueKategorie(grid, "Drainback");
-    m_WFuell = zeile("Füllzeit", "WFuell", [](F& f) -> Wert& { return SolStart(f).GetFuell(); });
+    r700FunkDlgRahmen::NeueKategorie(grid, PTRNC_("22", "Drainback"));
+    m_WFuell = zeile(PTR_("Füllzeit"), "WFuell", [](F& f) -> Wert& { return SolStart(f).GetFuell(); });
     m_WBlock = zeile("Blockierzeit", "WBlock", [](F& f) -> Wert& { return SolStart(f).GetBlock(); });
-    r700FunkDlgRahmen::NeueKategorie(grid, "Startbedingung");
-    m_WAktG = zeile("Aktivierungsgradient", "WAktG", [](F& f) -> Wert& { return SolStart(f).GetAktG(); });
-    m_WAktS = zeile("Strahlungsschwelle", "WAktS", [](F& f) -> Wert& { return SolStart(f).GetAktS(); });
+    r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Startbedingung"));
+    m_WAktG =
+        zeile(PTR_("Aktivierungsgradient"), "WAktG", [](F& f) -> Wert& { return SolStart(f).GetAktG(); });
+    m_WAktS = zeile(PTR_("Strahlungsschwelle"), "WAktS", [](F& f) -> Wert& { return SolStart(f).GetAktS(); });
     r700FunkDlgRahmen::NeueKategorie(grid, "Beteiligte Funktionen");
     m_Bet.AppendToGrid(grid);
     r700FunkDlgRahmen::FitParameter(*this);

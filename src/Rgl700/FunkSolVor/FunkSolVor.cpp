@@ -102,11 +102,13 @@ r700AusVar* r700FunkSolVor::GetAV(int32_t index) const
 
 void r700FunkSolVor::SetPins()
 {
-    r700FunkRahmen::SetPins(*this, {{0, "Freigabe Funktion", "16"}, {1, "Solarstrahlung", "20"}},
-                            {{0, "Spülvorgang", "16"},
-                             {1, "Laufzeitz.", "16"},
-                             {2, "Wartezeitz.", "16"},
-                             {3, "Abs. Vorrang", "16"}});
+    r700FunkRahmen::SetPins(
+        *this,
+        {{0, PTRNC_("16", "Freigabe Funktion"), "16"}, {1, PTRNCC_("20", "22", "Solarstrahlung"), "20"}},
+        {{0, PTRNC_("16", "Spülvorgang"), "16"},
+         {1, PTRC_("16", "Laufzeitz."), "16"},
+         {2, PTRC_("16", "Wartezeitz."), "16"},
+         {3, PTRC_("16", "Abs. Vorrang"), "16"}});
 }
 
 void r700FunkSolVor::AssignFunk(const r700Funktion& src)
@@ -204,7 +206,7 @@ void r700FunkSolVor::ZuText(DokuTextFile& doku) const
         zeile("Schwellwert", m_Schw);
     zeile("Laufzeit", m_Lauf);
     zeile("Wartezeit", m_Wart);
-    zeile("Spüldauer", m_Spdr);
+    zeile(PTR_("Spüldauer"), m_Spdr);
 }
 
 // ------------------------------------------------------------------- edit

@@ -58,7 +58,7 @@ void r700DlgSolVor::CreatePropGrid()
     m_WSchw = zeile("Schwellwert", "WSchw", [](F& f) -> Wert& { return SolVor(f).GetSchw(); });
     zeile("Laufzeit", "WLfz", [](F& f) -> Wert& { return SolVor(f).GetLauf(); });
     zeile("Wartezeit", "WWz", [](F& f) -> Wert& { return SolVor(f).GetWart(); });
-    zeile("Spüldauer", "WSpd", [](F& f) -> Wert& { return SolVor(f).GetSpdr(); });
+    zeile(PTR_("Spüldauer"), "WSpd", [](F& f) -> Wert& { return SolVor(f).GetSpdr(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

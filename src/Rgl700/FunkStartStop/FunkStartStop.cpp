@@ -4,6 +4,7 @@
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
@@ -18,8 +19,10 @@ using r700FunkRahmen::SignalArt;
 r700FunkStartStop::r700FunkStartStop(bool pinsNow)
     : r700Funktion(Typ),
       m_EV(this, 1, "EV", _("Umschalten"), true, SignalArt(1), false, BenutzungsArt(1), r700WertEgal()),
-      m_Ein(this, 2, "Ein", _("Einschalten"), true, SignalArt(1), false, BenutzungsArt(1), r700WertEgal()),
-      m_Aus(this, 3, "Aus", _("Ausschalten"), true, SignalArt(1), false, BenutzungsArt(1), r700WertEgal()),
+      m_Ein(this, 2, PTRNC_("Pin", "Ein"), _("Einschalten"), true, SignalArt(1), false, BenutzungsArt(1),
+            r700WertEgal()),
+      m_Aus(this, 3, PTRNC_("Pin", "Aus"), _("Ausschalten"), true, SignalArt(1), false, BenutzungsArt(1),
+            r700WertEgal()),
       m_Erg(this, 0, r700AusVarTyp::Schaltend, "Erg", _("Ergebnis"), true),
       m_Inv(this, 1, r700AusVarTyp::Schaltend, "Inv", _("Inverses Ergebnis"), true)
 {
@@ -73,11 +76,11 @@ r700AusVar* r700FunkStartStop::GetAV(int32_t index) const
 void r700FunkStartStop::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
-                             {1, "Umschalten", "16"},
-                             {2, "Einschalten", "16"},
-                             {3, "Ausschalten", "16"}},
-                            {{0, "Ergebnis", "16"}, {1, "Inv. Ergebnis", "16"}});
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRNC_("16", "Umschalten"), "16"},
+                             {2, PTRNC_("16", "Einschalten"), "16"},
+                             {3, PTRNC_("16", "Ausschalten"), "16"}},
+                            {{0, PTRNC_("16", "Ergebnis"), "16"}, {1, PTRC_("16", "Inv. Ergebnis"), "16"}});
 }
 
 r700SimButtonListe r700FunkStartStop::GetSimButtons() const

@@ -21,19 +21,22 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700FunkStichtag, r700Funktion);
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
-const char* const r700WertSTagSpModus::Labels[2] = {"Differenz", "Wert"};
-const char* const r700WertSTagSpMathFkt::Labels[15] = {"",     "abs",    "sqrt",   "sin",    "cos",
-                                                       "tan",  "arcsin", "arccos", "arctan", "sinh",
-                                                       "cosh", "tanh",   "exp",    "ln",     "log"};
-const char* const r700WertSTagSpOperator::Labels[6] = {"+", "-", "x", ":", "%", "^"};
-const char* const r700WertSTagSpRunden::Labels[4] = {"Runden", "Aufrunden", "Abrunden", "Abschneiden"};
+const char* const r700WertSTagSpModus::Labels[2] = {PTRNC_("20", "Differenz"), PTRNCC_("16", "20", "Wert")};
+const char* const r700WertSTagSpMathFkt::Labels[15] = {
+    "",           PTR_("abs"),    PTR_("sqrt"),   PTR_("sin"),    PTR_("cos"),
+    PTR_("tan"),  PTR_("arcsin"), PTR_("arccos"), PTR_("arctan"), PTR_("sinh"),
+    PTR_("cosh"), PTR_("tanh"),   PTR_("exp"),    PTR_("ln"),     PTR_("log")};
+const char* const r700WertSTagSpOperator::Labels[6] = {PTR_("+"), PTR_("-"), PTR_("x"),
+                                                       PTR_(":"), PTR_("%"), PTR_("^")};
+const char* const r700WertSTagSpRunden::Labels[4] = {PTR_("Runden"), PTR_("Aufrunden"), PTR_("Abrunden"),
+                                                     PTR_("Abschneiden")};
 
 namespace
 {
 
 const char* const STagSpKey[4] = {"EVarA", "EVarB", "EVarC", "EVarD"};
-const char* const STagSpLabel[4] = {"Eingangsvariable A", "Eingangsvariable B", "Eingangsvariable C",
-                                    "Eingangsvariable D"};
+const char* const STagSpLabel[4] = {PTRNC_("20", "Eingangsvariable A"), PTRNC_("20", "Eingangsvariable B"),
+                                    PTRNC_("20", "Eingangsvariable C"), PTRNC_("20", "Eingangsvariable D")};
 
 // An operand of 1.00000 with five decimals.
 Wert STagSpVorlage(size_t k)
@@ -171,7 +174,7 @@ void r700FunkStichtag::SetPins()
     std::vector<r700FunkRahmen::PinText> fip;
     for (int32_t k = 0; k < AnzEingaenge; ++k)
         fip.push_back({k, STagSpLabel[k], "20"});
-    r700FunkRahmen::SetPins(*this, fip, {{0, "Vortageswert", "16"}});
+    r700FunkRahmen::SetPins(*this, fip, {{0, PTRNC_("16", "Vortageswert"), "16"}});
 }
 
 void r700FunkStichtag::AssignFunk(const r700Funktion& src)

@@ -43,7 +43,7 @@ r700DlgStichtag::r700DlgStichtag(wxWindow* parent) : r700DlgFunktion(parent)
                                    [](r700Funktion& f) -> WertEnum& { return Stichtag(f).GetFktGr(); });
     m_PropRunden = m_Zeilen.AddEnum(grid, _("Runden"), "WRunden",
                                     [](r700Funktion& f) -> WertEnum& { return Stichtag(f).GetRund(); });
-    m_PropFormel = new wxPropertyCategory(_("Formel"), "Formel");
+    m_PropFormel = new wxPropertyCategory(_("Formel"), PTRNC_("22", "Formel"));
     grid.Append(m_PropFormel);
     m_PropFunktion = m_Zeilen.AddEnum(grid, _("Funktion"), "WMathFkt",
                                       [](r700Funktion& f) -> WertEnum& { return Stichtag(f).GetMFkt(); });

@@ -17,7 +17,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkStufen, r700Funktion);
 
 const char* const r700StufenModus::Labels[2] = {"Stufen", "Werte"};
-const char* const r700StufenBetrieb::Labels[2] = {"Automatik", "Hand"};
+const char* const r700StufenBetrieb::Labels[2] = {PTR_("Automatik"), PTR_("Hand")};
 
 namespace
 {
@@ -25,11 +25,11 @@ namespace
 using r700FunkRahmen::EingangDef;
 
 const EingangDef StufenEingaenge[r700FunkStufen::AnzEingaenge] = {
-    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true},
-    {"StAu", "Stufe Automatikbetrieb", "Stufe Autobetr.", "20", 2, 1, true},
-    {"TrAu", "Trigger Automatikbetrieb", "Trigger Autobetr.", "16", 1, 1, false},
-    {"ZwBe", "Zwangsbetrieb", "Zwangsbetrieb", "16", 1, 1, false},
-    {"StZw", "Stufe Zwangsbetrieb", "Stufe Zwangsbetr.", "20", 2, 3, false},
+    {"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, true},
+    {"StAu", PTR_("Stufe Automatikbetrieb"), PTRC_("20", "Stufe Autobetr."), "20", 2, 1, true},
+    {"TrAu", PTR_("Trigger Automatikbetrieb"), PTRC_("16", "Trigger Autobetr."), "16", 1, 1, false},
+    {"ZwBe", PTRNC_("16", "Zwangsbetrieb"), PTRNC_("16", "Zwangsbetrieb"), "16", 1, 1, false},
+    {"StZw", PTR_("Stufe Zwangsbetrieb"), PTRC_("20", "Stufe Zwangsbetr."), "20", 2, 3, false},
 };
 
 Wert StufenVorlage(size_t index)
@@ -164,12 +164,12 @@ void r700FunkStufen::SetPins()
     std::vector<r700FunkRahmen::PinText> fip, fop;
     for (int32_t i = 0; i < AnzEingaenge; ++i)
         fip.push_back(r700FunkRahmen::PinVon(i, StufenEingaenge[i]));
-    fop.push_back({0, "aktuelle Stufe", "16"});
-    fop.push_back({1, "Status Autobetr.", "16"});
+    fop.push_back({0, PTRNC_("16", "aktuelle Stufe"), "16"});
+    fop.push_back({1, PTRC_("16", "Status Autobetr."), "16"});
     // The stage pins are numbered from 0, which the frame's numbered texts
     // do not take: they get their texts below.
     for (int32_t i = 2; i < AnzAusgaenge; ++i)
-        fop.push_back({i, "Stufe %d", "16"});
+        fop.push_back({i, PTRNC_("16", "Stufe %d"), "16"});
     r700FunkRahmen::SetPins(*this, fip, fop);
     const wxString& stufe = r700FunkRahmen::UebersetztePinText(fop.back());
     for (int32_t i = 2; i < AnzAusgaenge; ++i)
@@ -180,8 +180,8 @@ void r700FunkStufen::SetPins()
 r700SimButtonListe r700FunkStufen::GetSimButtons() const
 {
     r700SimButtonListe liste;
-    for (const char* label :
-         {"Auf Automatikbetrieb umschalten", "Auf Handbetrieb umschalten", "Stufe +", "Stufe -"})
+    for (const char* label : {PTR_("Auf Automatikbetrieb umschalten"), PTR_("Auf Handbetrieb umschalten"),
+                              PTR_("Stufe +"), PTR_("Stufe -")})
         AddSimButton(liste, std::make_shared<r700SimWertButtonImpuls>(ZOTr(label)));
     if (m_Modus.GetWert() == Stufen)
         for (int32_t n = 0; n <= m_Max.GetWert(); ++n)

@@ -12,8 +12,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSync, r700Funktion);
 
-const char* const r700WertSyncModus::Labels[4] = {"Stunde", "Tag", "Monat", "Jahr"};
-const char* const r700WertSyncEinmalig::Labels[2] = {"Zyklisch", "Einmalig"};
+const char* const r700WertSyncModus::Labels[4] = {PTRNC_("30", "Stunde"), PTRNC_("30", "Tag"),
+                                                  PTRNC_("30", "Monat"), PTRNC_("30", "Jahr")};
+const char* const r700WertSyncEinmalig::Labels[2] = {PTR_("Zyklisch"), PTR_("Einmalig")};
 
 namespace
 {
@@ -21,9 +22,11 @@ namespace
 using r700FunkRahmen::AusgangDef;
 
 const AusgangDef SyAusgaenge[r700FunkSync::AnzAusgaenge] = {
-    {"Stat", "Status Synchronisation", "Status Sync", r700AusVarTyp::Schaltend, true},
-    {"Somm", "Sommerzeit", "Sommerzeit", r700AusVarTyp::KeinAusgang, true},
-    {"Start", "Reglerstart", "Reglerstart", r700AusVarTyp::KeinAusgang, true},
+    {"Stat", PTR_("Status Synchronisation"), PTRNC_("16", "Status Sync"), r700AusVarTyp::Schaltend, true},
+    {"Somm", PTRNCC_("16", "30", "Sommerzeit"), PTRNCC_("16", "30", "Sommerzeit"), r700AusVarTyp::KeinAusgang,
+     true},
+    {PTRNCC_("16", "22", "Start"), PTRNCC_("16", "30", "Reglerstart"), PTRNCC_("16", "30", "Reglerstart"),
+     r700AusVarTyp::KeinAusgang, true},
 };
 
 // Unit and range of the window values per time mode: minute of the hour,
@@ -106,8 +109,10 @@ void r700FunkSync::SetZeitModus(int32_t modus, bool reset)
 
 wxString r700FunkSync::GetZFLabel(int32_t modus, bool start)
 {
-    static const char* const labels[4][2] = {
-        {"von Minute", "bis Minute"}, {"von", "bis"}, {"von Tag", "bis Tag"}, {"von TT.MM.", "bis TT.MM."}};
+    static const char* const labels[4][2] = {{PTR_("von Minute"), PTR_("bis Minute")},
+                                             {PTR_("von"), PTR_("bis")},
+                                             {PTR_("von Tag"), PTR_("bis Tag")},
+                                             {PTR_("von TT.MM."), PTR_("bis TT.MM.")}};
     if (modus < 0 || modus >= 4) {
         wxFAIL_MSG("Assert failure");
         return wxString();
@@ -132,7 +137,7 @@ void r700FunkSync::SetPins()
     std::vector<r700FunkRahmen::PinText> fop;
     for (int32_t i = 0; i < AnzAusgaenge; ++i)
         fop.push_back(r700FunkRahmen::PinVon(i, SyAusgaenge[i]));
-    r700FunkRahmen::SetPins(*this, {{0, "Freigabe Funktion", "16"}}, fop);
+    r700FunkRahmen::SetPins(*this, {{0, PTRNC_("16", "Freigabe Funktion"), "16"}}, fop);
 }
 
 void r700FunkSync::AssignFunk(const r700Funktion& src)

@@ -18,11 +18,13 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkTimer, r700Funktion);
 
-const char* const r700WertTimerModus::Labels[6] = {"Impuls",          "Nachlaufzeit", "Verzögerung",
-                                                   "Mindestlaufzeit", "Blockadezeit", "Astabil"};
-const char* const r700WertTimerFlanke::Labels[3] = {"Pos/Neg", "Positiv", "Negativ"};
-const char* const r700WertTimerRetriggern::Labels[3] = {"Nein", "Ja", "Stoppen"};
-const char* const r700WertFgTimerAus::Labels[4] = {"Wird 0 gesetzt", "Läuft weiter", "Pausiert", "Neu laden"};
+const char* const r700WertTimerModus::Labels[6] = {
+    PTRNC_("22", "Impuls"),          PTRNC_("22", "Nachlaufzeit"), PTRNC_("22", "Verzögerung"),
+    PTRNC_("22", "Mindestlaufzeit"), PTRNC_("22", "Blockadezeit"), PTRNC_("22", "Astabil")};
+const char* const r700WertTimerFlanke::Labels[3] = {PTR_("Pos/Neg"), PTR_("Positiv"), PTR_("Negativ")};
+const char* const r700WertTimerRetriggern::Labels[3] = {PTR_("Nein"), PTR_("Ja"), PTR_("Stoppen")};
+const char* const r700WertFgTimerAus::Labels[4] = {PTR_("Wird 0 gesetzt"), PTR_("Läuft weiter"),
+                                                   PTR_("Pausiert"), PTR_("Neu laden")};
 
 namespace
 {
@@ -33,16 +35,16 @@ using TiF = r700FunkTimer;
 
 // Inputs 1 to 4; the enable input "Fg" is the base's.
 const EingangDef TiEingaenge[TiF::AnzEingaenge - 1] = {
-    {"Trig", "Triggereingang", "Triggereingang", "16", 1, 1, true},
-    {"Verh", "Tastverhältnis", "Tastverhältnis", "20", 2, 3, true},
-    {"EinZ", "Einschaltzeit", "Einschaltzeit", "20", 2, 1, false},
-    {"AusZ", "Ausschaltzeit", "Ausschaltzeit", "20", 2, 1, false},
+    {"Trig", PTRNC_("16", "Triggereingang"), PTRNC_("16", "Triggereingang"), "16", 1, 1, true},
+    {"Verh", PTRNC_("20", "Tastverhältnis"), PTRNC_("20", "Tastverhältnis"), "20", 2, 3, true},
+    {"EinZ", PTRNC_("20", "Einschaltzeit"), PTRNC_("20", "Einschaltzeit"), "20", 2, 1, false},
+    {"AusZ", PTRNC_("20", "Ausschaltzeit"), PTRNC_("20", "Ausschaltzeit"), "20", 2, 1, false},
 };
 
 const AusgangDef TiAusgaenge[TiF::AnzAusgaenge] = {
-    {"Ausg", "Timerausgang", "Timerausgang", r700AusVarTyp::Schaltend, true},
-    {"Inv", "Inverser Timerausgang", "Inv. Timerausg.", r700AusVarTyp::Schaltend, true},
-    {"Zaehl", "Restlaufzeit", "Restlaufzeit", r700AusVarTyp::KeinAusgang, false},
+    {"Ausg", PTRNC_("16", "Timerausgang"), PTRNC_("16", "Timerausgang"), r700AusVarTyp::Schaltend, true},
+    {"Inv", PTR_("Inverser Timerausgang"), PTRNC_("16", "Inv. Timerausg."), r700AusVarTyp::Schaltend, true},
+    {"Zaehl", PTRNC_("16", "Restlaufzeit"), PTRNC_("16", "Restlaufzeit"), r700AusVarTyp::KeinAusgang, false},
 };
 
 r700EinVar TiEingang(ZocoAccess* funk, int32_t index)
@@ -122,7 +124,7 @@ void r700FunkTimer::ZeitenInZehntel()
 
 void r700FunkTimer::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}}, fop;
+    std::vector<r700FunkRahmen::PinText> fip = {{0, PTRNC_("16", "Freigabe Funktion"), "16"}}, fop;
     for (int32_t i = 1; i < AnzEingaenge; ++i)
         fip.push_back(r700FunkRahmen::PinVon(i, TiEingaenge[i - 1]));
     for (int32_t i = 0; i < AnzAusgaenge; ++i)

@@ -1,5 +1,6 @@
 // The timer block's dialog.
 #include "Rgl700/FunkTimer/FunkTimer.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -27,17 +28,17 @@ void r700DlgTimer::CreatePropGrid()
     // show "Ein", which the mode decides between on the way back.
     BaueSeiten([&](r700ZeilenBau& bau) {
         bau.Wahl("Modus", nullptr, Glied<&r700FunkTimer::GetMod>);
-        bau.Kategorie("Trigger");
+        bau.Kategorie(PTRNC_("16", "Trigger"));
         bau.Wahl("Flanke", nullptr, Glied<&r700FunkTimer::GetFlank>);
         bau.Wahl("Retriggern", nullptr, Glied<&r700FunkTimer::GetRetr>);
         bau.Kategorie("Impulszeit");
-        bau.Zahl("Dauer", "Dauer", Glied<&r700FunkTimer::GetEin>);
-        bau.Zahl("Ein", "ImpEin", Glied<&r700FunkTimer::GetEin>);
-        bau.Zahl("Aus", "ImpAus", Glied<&r700FunkTimer::GetAus>);
-        bau.Kategorie("Tastverhältnis");
-        bau.Zahl("Tastverhältnis", "Tastverh", EigenerWert(TiDlgF::Verh), true);
+        bau.Zahl(PTR_("Dauer"), PTR_("Dauer"), Glied<&r700FunkTimer::GetEin>);
+        bau.Zahl(PTRNC_("Pin", "Ein"), "ImpEin", Glied<&r700FunkTimer::GetEin>);
+        bau.Zahl(PTRNC_("Pin", "Aus"), "ImpAus", Glied<&r700FunkTimer::GetAus>);
+        bau.Kategorie(PTRNC_("20", "Tastverhältnis"));
+        bau.Zahl(PTRNC_("20", "Tastverhältnis"), "Tastverh", EigenerWert(TiDlgF::Verh), true);
         bau.Kategorie("wenn Freigabe Timer = Aus");
-        bau.Wahl("Restlaufzeit", "FgA", Glied<&r700FunkTimer::GetFgA>);
+        bau.Wahl(PTRNC_("16", "Restlaufzeit"), "FgA", Glied<&r700FunkTimer::GetFgA>);
     });
 }
 

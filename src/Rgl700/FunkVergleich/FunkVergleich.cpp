@@ -111,9 +111,13 @@ r700AusVar* r700FunkVergleich::GetAV(int32_t index) const
 
 void r700FunkVergleich::SetPins()
 {
-    r700FunkRahmen::SetPins(
-        *this, {{0, "Freigabe Funktion", "16"}, {1, "Wert A", "20"}, {2, "Wert B", "20"}},
-        {{0, "A > B + diff", "16"}, {1, "Inv. (A > B + diff)", "16"}, {2, "A = B", "16"}});
+    r700FunkRahmen::SetPins(*this,
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRNC_("20", "Wert A"), "20"},
+                             {2, PTRNC_("20", "Wert B"), "20"}},
+                            {{0, PTRC_("16", "A > B + diff"), "16"},
+                             {1, PTRC_("16", "Inv. (A > B + diff)"), "16"},
+                             {2, PTRNC_("16", "A = B"), "16"}});
 }
 
 void r700FunkVergleich::AssignFunk(const r700Funktion& src)

@@ -17,23 +17,25 @@ using r700FunkRahmen::EingangDef;
 
 // Inputs 0 to 6; the enable input "Fg" is the base's.
 const EingangDef WmzEingaenge[r700FunkWMZ::AnzEingaenge] = {
-    {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true},
-    {"VL", "Vorlauftemperatur", "Vorlauftemp.", "20", 2, 0, true, true},
-    {"RL", "Rücklauftemperatur", "Rücklauftemp.", "20", 2, 0, true, true},
-    {"Fluss", "Durchfluss", "Durchfluss", "20", 2, 3, true},
-    {"Reset", "Zählerrücksetzung", "Zählerrücksetzung", "16", 1, 1, true},
-    {"Waermekap", "Spezifische Wärmekapazität", "Wärmekapazität", "20", 2, 1, false},
-    {"Preis", "Preis / Einheit", "Preis / Einheit", "20", 2, 3, true},
+    {"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, true},
+    {"VL", PTR_("Vorlauftemperatur"), PTRCC_("16", "20", "Vorlauftemp."), "20", 2, 0, true, true},
+    {"RL", PTR_("Rücklauftemperatur"), PTRC_("20", "Rücklauftemp."), "20", 2, 0, true, true},
+    {"Fluss", PTRNCC_("16", "20", "Durchfluss"), PTRNCC_("16", "20", "Durchfluss"), "20", 2, 3, true},
+    {PTRNCC_("16", "22", "Reset"), PTRNC_("16", "Zählerrücksetzung"), PTRNC_("16", "Zählerrücksetzung"), "16",
+     1, 1, true},
+    {"Waermekap", PTR_("Spezifische Wärmekapazität"), PTRC_("20", "Wärmekapazität"), "20", 2, 1, false},
+    {"Preis", PTRNC_("20", "Preis / Einheit"), PTRNC_("20", "Preis / Einheit"), "20", 2, 3, true},
 };
 
 constexpr r700AusVarTyp WmzWert = r700AusVarTyp::KeinAusgang;
 
 const AusgangDef WmzAusgaengeEigene[3] = {
-    {"P", "Leistung", "Leistung", WmzWert, true},
-    {"korrRL", "Korrigierte Rücklauftemperatur", "korrigierte RLT", WmzWert, true},
-    {"Diff", "Differenz (TV-TR. korr.)", "Diff.(TV-TR.korr)", WmzWert, true},
+    {"P", PTRNCCC_("16", "20", "22", "Leistung"), PTRNCCC_("16", "20", "22", "Leistung"), WmzWert, true},
+    {"korrRL", PTR_("Korrigierte Rücklauftemperatur"), PTRC_("16", "korrigierte RLT"), WmzWert, true},
+    {"Diff", PTR_("Differenz (TV-TR. korr.)"), PTRC_("16", "Diff.(TV-TR.korr)"), WmzWert, true},
 };
-const AusgangDef WmzAusgaengeGesamt = {"GeskWhZS", "Kilowattstunden gesamt", "kWh gesamt", WmzWert, true};
+const AusgangDef WmzAusgaengeGesamt = {"GeskWhZS", PTR_("Kilowattstunden gesamt"), PTRC_("16", "kWh gesamt"),
+                                       WmzWert, true};
 
 // Outputs 0 to 20: its own three, then the readings and amounts of every
 // meter with its total in kWh.

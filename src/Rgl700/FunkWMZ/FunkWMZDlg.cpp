@@ -1,5 +1,6 @@
 // The heat meter's dialog.
 #include "Rgl700/FunkWMZ/FunkWMZ.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -25,7 +26,7 @@ void r700DlgWMZ::CreatePropGrid()
     using W = r700FunkWMZ;
     BaueSeiten([&](r700ZeilenBau& bau) {
         bau.Zahl("Frostschutz", "WFrost", Glied<&r700FunkWMZ::GetFrost>, true);
-        bau.Zahl("Durchfluss", "WFluss", EigenerWert(W::Fluss), true);
+        bau.Zahl(PTRNCC_("16", "20", "Durchfluss"), "WFluss", EigenerWert(W::Fluss), true);
         bau.Zahl("Preis pro Einheit", "WPreis", EigenerWert(W::Preis), true);
         bau.Wahl("Rücklaufsperre", "WRzSperre", Glied<&r700FunkWMZ::GetRzSp>);
         m_Stand.Baue(bau, [](r700Funktion& f) -> r700Zaehlerstand& { return Block(f).GetZs(); });

@@ -83,8 +83,10 @@ r700AusVar* r700FunkWartung::GetAV(int32_t index) const
 void r700FunkWartung::SetPins()
 {
     r700FunkRahmen::SetPins(
-        *this, {{0, "Externer Schalter", "16"}, {1, "Externer Taster", "16"}},
-        {{0, "Anf. Erzeuger", "16"}, {1, "Erzeugerleistung", "16"}, {2, "Restlaufzeit", "16"}});
+        *this, {{0, PTRNC_("16", "Externer Schalter"), "16"}, {1, PTRNC_("16", "Externer Taster"), "16"}},
+        {{0, PTRC_("16", "Anf. Erzeuger"), "16"},
+         {1, PTRNC_("16", "Erzeugerleistung"), "16"},
+         {2, PTRNC_("16", "Restlaufzeit"), "16"}});
 }
 
 r700SimButtonListe r700FunkWartung::GetSimButtons() const

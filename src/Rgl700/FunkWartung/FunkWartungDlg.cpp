@@ -1,5 +1,6 @@
 // The maintenance block's dialog.
 #include "Rgl700/FunkWartung/FunkWartung.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -24,7 +25,7 @@ void r700DlgWartung::CreatePropGrid()
 {
     BaueSeiten([&](r700ZeilenBau& bau) {
         bau.Zahl("Gesamtlaufzeit", "WLaufzeit", Glied<&r700FunkWartung::GetLauf>);
-        bau.Zahl("Erzeugerleistung", "WBrLeistung", Glied<&r700FunkWartung::GetBr>);
+        bau.Zahl(PTRNC_("16", "Erzeugerleistung"), "WBrLeistung", Glied<&r700FunkWartung::GetBr>);
         bau.Kategorie("Beteiligte Funktionen");
         m_Bet.AppendToGrid(*GetPGParam());
     });

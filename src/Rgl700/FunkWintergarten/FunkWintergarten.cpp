@@ -12,7 +12,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkWintergarten, r700Funktion);
 
-const char* const r700WintergFreigAus::Labels[3] = {"Öffnen", "Schließen", "Unverändert"};
+const char* const r700WintergFreigAus::Labels[3] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
+                                                    PTR_("Unverändert")};
 
 namespace
 {
@@ -23,18 +24,18 @@ using WgF = r700FunkWintergarten;
 
 // Inputs 1 to 12; the enable input "Fg" is the base's.
 const EingangDef WgEingaenge[WgF::AnzEingaenge - 1] = {
-    {"FgAuto", "Freigabe Autobetrieb", "Freigabe Autobetr.", "16", 1, 2, true},
-    {"FenAuf", "Fenster auf", "Fenster auf", "16", 1, 1, true},
-    {"FenZu", "Fenster zu", "Fenster zu", "16", 1, 1, true},
-    {"FenKAuf", "Fenster komplett auf", "Fenster kompl. auf", "16", 1, 1, true},
-    {"FenKZu", "Fenster komplett zu", "Fenster kompl. zu", "16", 1, 1, true},
-    {"TrAuto", "Trigger Autobetrieb", "Trigger Autobetr.", "16", 1, 1, true},
-    {"Temp", "Winterg. Temperatur", "Temperatur", "20", 2, 0, true, true},
-    {"Sollt", "Winterg. Solltemperatur", "Solltemperatur", "20", 2, 3, true},
-    {"Regens", "Regensensor", "Regensensor", "20", 2, 1, true},
-    {"Winds", "Windgeschwindigkeit", "Windgeschw.", "20", 2, 1, true},
-    {"OffSTemp", "Offset Winterg. Solltemperatur", "Offset Solltemp.", "20", 2, 1, false},
-    {"UmschA", "Umschalten auf Autobetrieb um", "Umsch. Autobetr. um", "20", 2, 3, true},
+    {"FgAuto", PTR_("Freigabe Autobetrieb"), PTRC_("16", "Freigabe Autobetr."), "16", 1, 2, true},
+    {"FenAuf", PTRNC_("16", "Fenster auf"), PTRNC_("16", "Fenster auf"), "16", 1, 1, true},
+    {"FenZu", PTRNC_("16", "Fenster zu"), PTRNC_("16", "Fenster zu"), "16", 1, 1, true},
+    {"FenKAuf", PTR_("Fenster komplett auf"), PTRC_("16", "Fenster kompl. auf"), "16", 1, 1, true},
+    {"FenKZu", PTR_("Fenster komplett zu"), PTRC_("16", "Fenster kompl. zu"), "16", 1, 1, true},
+    {"TrAuto", PTR_("Trigger Autobetrieb"), PTRC_("16", "Trigger Autobetr."), "16", 1, 1, true},
+    {"Temp", PTR_("Winterg. Temperatur"), PTRNCC_("16", "20", "Temperatur"), "20", 2, 0, true, true},
+    {"Sollt", PTR_("Winterg. Solltemperatur"), PTRNCC_("20", "22", "Solltemperatur"), "20", 2, 3, true},
+    {"Regens", PTRNC_("20", "Regensensor"), PTRNC_("20", "Regensensor"), "20", 2, 1, true},
+    {"Winds", PTRNC_("22", "Windgeschwindigkeit"), PTRNC_("20", "Windgeschw."), "20", 2, 1, true},
+    {"OffSTemp", PTR_("Offset Winterg. Solltemperatur"), PTRC_("20", "Offset Solltemp."), "20", 2, 1, false},
+    {"UmschA", PTR_("Umschalten auf Autobetrieb um"), PTRC_("20", "Umsch. Autobetr. um"), "20", 2, 3, true},
 };
 
 Wert WgVorlage(int32_t index)
@@ -54,18 +55,23 @@ Wert WgVorlage(int32_t index)
 }
 
 const AusgangDef WgAusgaenge[WgF::AnzAusgaenge] = {
-    {"FADig", "Fenster Auf/Zu", "Fenster Auf/Zu", r700AusVarTyp::Paar, true},
-    {"FAAna", "Fenster 0 - 100%", "Fenster 0 - 100%", r700AusVarTyp::Modulierend, true},
-    {"EffSollt", "Effektive Winterg. Solltemperatur", "Eff. Solltemp.", r700AusVarTyp::KeinAusgang, true},
-    {"StatA", "Status Autobetrieb", "Status Autobetr.", r700AusVarTyp::KeinAusgang, true},
-    {"Rlzz", "Restlaufzeit", "Restlaufzeit", r700AusVarTyp::KeinAusgang, false},
-    {"Intvzz", "Intervallzeitzähler", "Intervallzeitz.", r700AusVarTyp::KeinAusgang, false},
-    {"Foff", "Fenster offen", "Fenster offen", r700AusVarTyp::KeinAusgang, false},
-    {"Fgeschl", "Fenster geschlossen", "Fenster geschl.", r700AusVarTyp::KeinAusgang, false},
-    {"keinRe", "Kein Regen", "Kein Regen", r700AusVarTyp::KeinAusgang, false},
-    {"RBlockZ", "Regenblockadezähler", "Regenblockadez.", r700AusVarTyp::KeinAusgang, false},
-    {"WgKlMax", "Windgeschw. < Max.", "Wind < Max", r700AusVarTyp::KeinAusgang, false},
-    {"WblockZ", "Windblockadezähler", "Windblockadez.", r700AusVarTyp::KeinAusgang, false},
+    {"FADig", PTRNC_("16", "Fenster Auf/Zu"), PTRNC_("16", "Fenster Auf/Zu"), r700AusVarTyp::Paar, true},
+    {"FAAna", PTRNC_("16", "Fenster 0 - 100%"), PTRNC_("16", "Fenster 0 - 100%"), r700AusVarTyp::Modulierend,
+     true},
+    {"EffSollt", PTR_("Effektive Winterg. Solltemperatur"), PTRC_("16", "Eff. Solltemp."),
+     r700AusVarTyp::KeinAusgang, true},
+    {"StatA", PTR_("Status Autobetrieb"), PTRC_("16", "Status Autobetr."), r700AusVarTyp::KeinAusgang, true},
+    {"Rlzz", PTRNC_("16", "Restlaufzeit"), PTRNC_("16", "Restlaufzeit"), r700AusVarTyp::KeinAusgang, false},
+    {"Intvzz", PTR_("Intervallzeitzähler"), PTRC_("16", "Intervallzeitz."), r700AusVarTyp::KeinAusgang,
+     false},
+    {"Foff", PTRNC_("16", "Fenster offen"), PTRNC_("16", "Fenster offen"), r700AusVarTyp::KeinAusgang, false},
+    {"Fgeschl", PTR_("Fenster geschlossen"), PTRC_("16", "Fenster geschl."), r700AusVarTyp::KeinAusgang,
+     false},
+    {"keinRe", PTRNC_("16", "Kein Regen"), PTRNC_("16", "Kein Regen"), r700AusVarTyp::KeinAusgang, false},
+    {"RBlockZ", PTR_("Regenblockadezähler"), PTRC_("16", "Regenblockadez."), r700AusVarTyp::KeinAusgang,
+     false},
+    {"WgKlMax", PTR_("Windgeschw. < Max."), PTRC_("16", "Wind < Max"), r700AusVarTyp::KeinAusgang, false},
+    {"WblockZ", PTR_("Windblockadezähler"), PTRC_("16", "Windblockadez."), r700AusVarTyp::KeinAusgang, false},
 };
 
 } // namespace
@@ -125,7 +131,7 @@ r700FunkGlieder r700FunkWintergarten::Glieder() const
 
 void r700FunkWintergarten::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip = {{0, "Freigabe Funktion", "16"}}, fop;
+    std::vector<r700FunkRahmen::PinText> fip = {{0, PTRNC_("16", "Freigabe Funktion"), "16"}}, fop;
     for (int32_t i = 1; i < AnzEingaenge; ++i)
         fip.push_back(r700FunkRahmen::PinVon(i, WgEingaenge[i - 1]));
     for (int32_t i = 0; i < AnzAusgaenge; ++i)
@@ -158,9 +164,9 @@ void r700FunkWintergarten::LiesEeprom(DatEeprom& ctx, const char*& pos)
     const char* const text = "Diff. Ein nicht größer oder gleich Diff. Aus";
     r700FunkRahmen::LiesSatzGeprueft(
         ctx, *this, Glieder().satz, pos,
-        {{&m_RegDE, &m_RegDA, true, &m_RegDA, "Differenz Regen", text},
-         {&m_WindDE, &m_WindDA, true, &m_WindDA, "Differenz Wind", text},
-         {&m_RaumDE, &m_RaumDA, true, &m_RaumDA, "Differenz Wintergartentemp.", text}});
+        {{&m_RegDE, &m_RegDA, true, &m_RegDA, PTR_("Differenz Regen"), text},
+         {&m_WindDE, &m_WindDA, true, &m_WindDA, PTR_("Differenz Wind"), text},
+         {&m_RaumDE, &m_RaumDA, true, &m_RaumDA, PTR_("Differenz Wintergartentemp."), text}});
     r700FunkRahmen::EepromEnde(start, pos, "r700FunkWintergarten::LiesEeprom");
 }
 
@@ -193,30 +199,30 @@ void r700FunkWintergarten::ZuText(DokuTextFile& doku) const
     };
     doku.AddHeading(0, ZOTr("Wintergartentemperatur"), true);
     if (!GetEingang(Sollt).IsBenutzt())
-        zeile("Solltemperatur", GetEingang(Sollt).GetWert());
+        zeile(PTRNCC_("20", "22", "Solltemperatur"), GetEingang(Sollt).GetWert());
     zeile("Diff. Ein", m_RaumDE);
     zeile("Diff. Aus", m_RaumDA);
     doku.AddHeading(0, ZOTr("Autobetrieb"), true);
-    zeile("Motorlaufzeit pro Aktion", m_MotorLfz);
+    zeile(PTR_("Motorlaufzeit pro Aktion"), m_MotorLfz);
     zeile("Intervallzeit", m_IntvZt);
     if (!GetEingang(UmschA).IsBenutzt())
-        zeile("Umschalten auf Autobetrieb um", GetEingang(UmschA).GetWert());
+        zeile(PTR_("Umschalten auf Autobetrieb um"), GetEingang(UmschA).GetWert());
     doku.AddHeading(0, ZOTr("Handbetrieb"), true);
-    zeile("Langklickzeit", m_EKlDa);
-    zeile("Doppelklickzeit", m_DKlDa);
+    zeile(PTR_("Langklickzeit"), m_EKlDa);
+    zeile(PTR_("Doppelklickzeit"), m_DKlDa);
     doku.AddHeading(0, ZOTr("Schließbedingungen"), true);
     doku.AddValue(1, ZOTr("wenn Freigabe = Aus"), m_FrgAus.GetText());
     doku.AddValue(1, ZOTr("wenn Freigabe Autobetrieb = Aus"), m_FrgAAus.GetText());
     if (GetEingang(Regens).IsBenutzt()) {
         doku.AddHeading(0, ZOTr("Regensensor"), true);
-        zeile("Regenschwelle", m_RegSchw);
+        zeile(PTR_("Regenschwelle"), m_RegSchw);
         zeile("Diff. Ein", m_RegDE);
         zeile("Diff. Aus", m_RegDA);
         zeile("Blockierzeit", m_RegBlZt);
     }
     if (GetEingang(Winds).IsBenutzt()) {
         doku.AddHeading(0, ZOTr("Windsensor"), true);
-        zeile("Max Windgeschw.", m_Windschw);
+        zeile(PTR_("Max Windgeschw."), m_Windschw);
         zeile("Diff. Ein", m_WindDE);
         zeile("Diff. Aus", m_WindDA);
         zeile("Blockierzeit", m_WindBlZt);

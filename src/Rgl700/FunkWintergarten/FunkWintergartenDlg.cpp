@@ -1,5 +1,6 @@
 // The conservatory block's dialog.
 #include "Rgl700/FunkWintergarten/FunkWintergarten.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -36,26 +37,26 @@ void r700DlgWintergarten::CreatePropGrid()
     using WgDlgF = r700FunkWintergarten;
     BaueSeiten([](r700ZeilenBau& bau) {
         bau.Kategorie("Wintergartentemperatur");
-        bau.Zahl("Solltemperatur", "WSolltemp", EigenerWert(WgDlgF::Sollt), true);
+        bau.Zahl(PTRNCC_("20", "22", "Solltemperatur"), "WSolltemp", EigenerWert(WgDlgF::Sollt), true);
         bau.Zahl("Diff. Ein", "WRaumDE", Glied<&WgDlgF::GetRaumDE>);
         bau.Zahl("Diff. Aus", "WRaumDA", Glied<&WgDlgF::GetRaumDA>);
-        bau.Kategorie("Autobetrieb");
-        bau.Zahl("Motorlaufzeit pro Aktion", "WMotorlfz", Glied<&WgDlgF::GetMotorLfz>);
+        bau.Kategorie(PTRNC_("22", "Autobetrieb"));
+        bau.Zahl(PTR_("Motorlaufzeit pro Aktion"), "WMotorlfz", Glied<&WgDlgF::GetMotorLfz>);
         bau.Zahl("Intervallzeit", "WIntervZ", Glied<&WgDlgF::GetIntvZt>);
-        bau.Zahl("Umschalten auf Autobetrieb um", "WUmschAuto", EigenerWert(WgDlgF::UmschA), true);
+        bau.Zahl(PTR_("Umschalten auf Autobetrieb um"), "WUmschAuto", EigenerWert(WgDlgF::UmschA), true);
         bau.Kategorie("Handbetrieb");
-        bau.Zahl("Langklickzeit", "WEKlickDauer", Glied<&WgDlgF::GetEKlDa>);
-        bau.Zahl("Doppelklickzeit", "WDKlickDauer", Glied<&WgDlgF::GetDKlDa>);
+        bau.Zahl(PTR_("Langklickzeit"), "WEKlickDauer", Glied<&WgDlgF::GetEKlDa>);
+        bau.Zahl(PTR_("Doppelklickzeit"), "WDKlickDauer", Glied<&WgDlgF::GetDKlDa>);
         bau.Kategorie("Schließbedingungen");
         bau.Wahl("wenn Freigabe = Aus", "WFensterFrgAus", Glied<&WgDlgF::GetFrgAus>);
         bau.Wahl("wenn Freigabe Autobetrieb = Aus", "WFreigabeAutoAus", Glied<&WgDlgF::GetFrgAAus>);
-        bau.Kategorie("Regensensor", nullptr, "Schließbedingungen");
-        bau.Zahl("Regenschwelle", "WRegenschw", Glied<&WgDlgF::GetRegSchw>);
+        bau.Kategorie(PTRNC_("20", "Regensensor"), nullptr, "Schließbedingungen");
+        bau.Zahl(PTR_("Regenschwelle"), "WRegenschw", Glied<&WgDlgF::GetRegSchw>);
         bau.Zahl("Diff. Ein", "WRegenDE", Glied<&WgDlgF::GetRegDE>);
         bau.Zahl("Diff. Aus", "WRegenDA", Glied<&WgDlgF::GetRegDA>);
         bau.Zahl("Blockierzeit", "WRegenBlockierz", Glied<&WgDlgF::GetRegBlZt>);
         bau.Kategorie("Windsensor", nullptr, "Schließbedingungen");
-        bau.Zahl("Max Windgeschw.", "WWindschw", Glied<&WgDlgF::GetWindschw>);
+        bau.Zahl(PTR_("Max Windgeschw."), "WWindschw", Glied<&WgDlgF::GetWindschw>);
         bau.Zahl("Diff. Ein", "WWindDE", Glied<&WgDlgF::GetWindDE>);
         bau.Zahl("Diff. Aus", "WWindDA", Glied<&WgDlgF::GetWindDA>);
         bau.Zahl("Blockierzeit", "WWindBlockierz", Glied<&WgDlgF::GetWindBlZt>);

@@ -14,8 +14,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkZaehler, r700Funktion);
 
-const char* const r700ModusZaehler::Labels[2] = {"Betriebsstundenzähler", "Impulszähler"};
-const char* const r700RichtungZaehler::Labels[2] = {"Positiv", "Negativ"};
+const char* const r700ModusZaehler::Labels[2] = {PTRNC_("22", "Betriebsstundenzähler"),
+                                                 PTRNC_("22", "Impulszähler")};
+const char* const r700RichtungZaehler::Labels[2] = {PTR_("Positiv"), PTR_("Negativ")};
 const char* const r700EinheitZaehler::Labels[4] = {"", "", "", ""};
 
 namespace
@@ -25,8 +26,9 @@ using r700FunkRahmen::AusgangDef;
 using r700FunkRahmen::EingangDef;
 
 // Inputs 0 to 10 by index; the counted inputs share one numbered entry.
-const EingangDef ZaeFg = {"Fg", "Freigabe Funktion", "Freigabe Funktion", "16", 1, 2, true};
-const EingangDef ZaeEV = {"EV%d", "Eingang %d", "Eingangsvariable %d", "16", 1, 1, true};
+const EingangDef ZaeFg = {
+    "Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, true};
+const EingangDef ZaeEV = {"EV%d", "Eingang %d", PTRNCC_("16", "20", "Eingangsvariable %d"), "16", 1, 1, true};
 
 // The table entry of input index and its number among the counted inputs.
 const EingangDef& ZaeEingang(int32_t index, int32_t& nummer)
@@ -56,7 +58,7 @@ Wert ZaeVorlage(int32_t index)
 
 constexpr r700AusVarTyp ZaeWert = r700AusVarTyp::KeinAusgang;
 
-const AusgangDef ZaeGesamt = {"GesamtZS", "Gesamtzählerstand", "Gesamt ZS", ZaeWert, true};
+const AusgangDef ZaeGesamt = {"GesamtZS", "Gesamtzählerstand", PTRC_("16", "Gesamt ZS"), ZaeWert, true};
 
 // Outputs 0 to 17: the readings and amounts of every meter.
 const AusgangDef& ZaeAusgang(int32_t index)

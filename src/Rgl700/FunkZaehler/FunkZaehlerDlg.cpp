@@ -1,5 +1,6 @@
 // The counter's dialog.
 #include "Rgl700/FunkZaehler/FunkZaehler.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -37,7 +38,7 @@ void r700DlgZaehler::CreatePropGrid()
         bau.Wahl("Modus", nullptr, Glied<&r700FunkZaehler::GetModus>);
         bau.Zahl("Preis pro Einheit", "Preis", EigenerWert(Z::Preis), true);
         bau.Zahl("Maximaler Zählschritt", "MaxZaehlsch", EigenerWert(Z::MaxZS), true);
-        bau.Kategorie("Impulszähler");
+        bau.Kategorie(PTRNC_("22", "Impulszähler"));
         bau.Wahl("Funktionsgröße", "WFktGr", Glied<&r700FunkZaehler::GetFktGr>);
         bau.Zahl("Teiler", "Teil", Glied<&r700FunkZaehler::GetTeil>);
         bau.Zahl("Faktor", "Fak", Glied<&r700FunkZaehler::GetFak>);

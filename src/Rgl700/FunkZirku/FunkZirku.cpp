@@ -10,7 +10,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkZirku, r700Funktion);
 
-const char* const r700WertZirkuModus::Labels[3] = {"Zeit", "Puls", "Zeit/Puls"};
+const char* const r700WertZirkuModus::Labels[3] = {PTRNC_("22", "Zeit"), PTR_("Puls"), PTR_("Zeit/Puls")};
 
 const WertEnumMask& r700ZirkuModusNurZeit()
 {
@@ -113,18 +113,18 @@ r700AusVar* r700FunkZirku::GetAV(int32_t index) const
 void r700FunkZirku::SetPins()
 {
     r700FunkRahmen::SetPins(*this,
-                            {{0, "Freigabe Funktion", "16"},
-                             {1, "Rücklauftemp.", "20"},
-                             {2, "Warmwassertemp.", "20"},
-                             {3, "Status Zeitbed.", "16"},
-                             {4, "Solltemp. Zirku.", "20"},
-                             {5, "Speichertemp.", "20"}},
-                            {{0, "Eff. RL Solltemp.", "16"},
-                             {1, "Status Zirkulation", "16"},
-                             {2, "Restlaufzeit", "16"},
-                             {3, "Pausenzeitz.", "16"},
-                             {4, "Speicher > Min", "16"},
-                             {5, "T.RL < Eff.Soll", "16"}});
+                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
+                             {1, PTRC_("20", "Rücklauftemp."), "20"},
+                             {2, PTRNCC_("16", "20", "Warmwassertemp."), "20"},
+                             {3, PTRC_("16", "Status Zeitbed."), "16"},
+                             {4, PTRNC_("20", "Solltemp. Zirku."), "20"},
+                             {5, PTRC_("20", "Speichertemp."), "20"}},
+                            {{0, PTRC_("16", "Eff. RL Solltemp."), "16"},
+                             {1, PTRNC_("16", "Status Zirkulation"), "16"},
+                             {2, PTRNC_("16", "Restlaufzeit"), "16"},
+                             {3, PTRC_("16", "Pausenzeitz."), "16"},
+                             {4, PTRC_("16", "Speicher > Min"), "16"},
+                             {5, PTRC_("16", "T.RL < Eff.Soll"), "16"}});
 }
 
 void r700FunkZirku::AssignFunk(const r700Funktion& src)
@@ -204,19 +204,19 @@ void r700FunkZirku::ZuText(DokuTextFile& doku) const
     };
     gruppe("Zirkulation Rücklauf");
     if (!m_Soll.IsBenutzt())
-        zeile("T.Zirku. Soll", m_Soll.GetWert());
+        zeile(PTR_("T.Zirku. Soll"), m_Soll.GetWert());
     zeile("Diff. Ein", m_DEin);
     zeile("Diff. Aus", m_DAus);
     if (m_Modus.GetWert() != 0) {
         gruppe("Pulsbetrieb");
-        zeile("dDiff. Ein", m_dDEin);
+        zeile(PTR_("dDiff. Ein"), m_dDEin);
         zeile("Laufzeit", m_Lauf);
         zeile("Pausenzeit", m_Pause);
     }
     if (m_SpT.IsBenutzt()) {
-        gruppe("Vermischungsschutz");
-        zeile("T.Speicher Min", m_SpMin);
-        zeile("Diff. Vermischung", m_DVerm);
+        gruppe(PTR_("Vermischungsschutz"));
+        zeile(PTR_("T.Speicher Min"), m_SpMin);
+        zeile(PTR_("Diff. Vermischung"), m_DVerm);
     }
 }
 

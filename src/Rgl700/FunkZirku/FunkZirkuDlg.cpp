@@ -52,20 +52,20 @@ void r700DlgZirku::CreatePropGrid()
         return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
     };
     r700FunkDlgRahmen::NeueKategorie(grid, "Zirkulation Rücklauf");
-    m_Soll = zeile("T.Zirku. Soll", "Soll", true,
+    m_Soll = zeile(PTR_("T.Zirku. Soll"), "Soll", true,
                    [](r700Funktion& f) -> Wert& { return Zirku(f).GetSoll().GetWert(); });
     m_DEin = zeile("Diff. Ein", "DEin", false, [](r700Funktion& f) -> Wert& { return Zirku(f).GetDEin(); });
     m_DAus = zeile("Diff. Aus", "DAus", false, [](r700Funktion& f) -> Wert& { return Zirku(f).GetDAus(); });
     r700FunkDlgRahmen::NeueKategorie(grid, "Pulsbetrieb");
-    m_dDEin =
-        zeile("dDiff. Ein", "dDEin", false, [](r700Funktion& f) -> Wert& { return Zirku(f).GetdDEin(); });
+    m_dDEin = zeile(PTR_("dDiff. Ein"), "dDEin", false,
+                    [](r700Funktion& f) -> Wert& { return Zirku(f).GetdDEin(); });
     m_Lauf = zeile("Laufzeit", "Lauf", false, [](r700Funktion& f) -> Wert& { return Zirku(f).GetLauf(); });
     m_Pause =
         zeile("Pausenzeit", "Pause", false, [](r700Funktion& f) -> Wert& { return Zirku(f).GetPause(); });
-    r700FunkDlgRahmen::NeueKategorie(grid, "Vermischungsschutz");
-    m_SpMin =
-        zeile("T.Speicher Min", "SpMin", false, [](r700Funktion& f) -> Wert& { return Zirku(f).GetSpMin(); });
-    m_DVerm = zeile("Diff. Vermischung", "DVerm", false,
+    r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Vermischungsschutz"));
+    m_SpMin = zeile(PTR_("T.Speicher Min"), "SpMin", false,
+                    [](r700Funktion& f) -> Wert& { return Zirku(f).GetSpMin(); });
+    m_DVerm = zeile(PTR_("Diff. Vermischung"), "DVerm", false,
                     [](r700Funktion& f) -> Wert& { return Zirku(f).GetDVerm(); });
     r700FunkDlgRahmen::FitParameter(*this);
 

@@ -4,6 +4,7 @@
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOComboBox.h"
 #include "common/ZOPropertyGrid.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -43,7 +44,8 @@ void r700BusDlg::CreateControls(const wxSize& seite)
     const int b = FromDIP(5);
     auto* zeile = new wxBoxSizer(wxHORIZONTAL);
     m_mainSizer->Add(zeile, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    zeile->Add(new wxStaticText(this, wxID_STATIC, _("Zeichnungsobjekt") + ":"), 0, wxALIGN_CENTER_VERTICAL);
+    zeile->Add(new wxStaticText(this, wxID_STATIC, _("Zeichnungsobjekt") + PTR_(":")), 0,
+               wxALIGN_CENTER_VERTICAL);
     zeile->AddSpacer(b);
     AddVorNrChoice(zeile);
     m_NrChoice = new ZOComboBox(this, ID_R700_BUS_NR, GetNrChoiceWidth(), wxArrayString(), wxCB_READONLY);

@@ -1,8 +1,9 @@
 // The CAN settings record of both buses.
+#include "Rgl700/bus/DataCAN2.h"
+#include "Rgl700/designations/BDBText.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/designations/BDBText.h"
-#include "Rgl700/bus/DataCAN2.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -10,7 +11,8 @@
 #include <wx/intl.h>
 
 const char* const r700CANBusrate::Labels[7] = {
-    "5 kbit/s", "10 kbit/s", "20 kbit/s", "50 kbit/s (Standard)", "125 kbit/s", "250 kbit/s", "500 kbit/s"};
+    PTR_("5 kbit/s"),   PTR_("10 kbit/s"),  PTR_("20 kbit/s"), PTR_("50 kbit/s (Standard)"),
+    PTR_("125 kbit/s"), PTR_("250 kbit/s"), PTR_("500 kbit/s")};
 
 namespace
 {

@@ -2,9 +2,10 @@
 // its documentation.
 #include "Rgl700/bus/DataCAN.h"
 
+#include "Rgl700/controller/ReglerQ9Access.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -167,14 +168,14 @@ void r700CANBus::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
 {
     m_Settings.ZuText(doku);
     const std::pair<const char*, const std::vector<r700CANEingang>*> eing[] = {
-        {"Analoge Eingangsvariable", &m_CanAnaEs}, {"Digitale Eingangsvariable", &m_CanDigEs}};
+        {PTR_("Analoge Eingangsvariable"), &m_CanAnaEs}, {PTR_("Digitale Eingangsvariable"), &m_CanDigEs}};
     for (const auto& [titel, v] : eing) {
         doku.AddHeading(0, wxGetTranslation(titel).Upper(), true);
         for (size_t nr = 1; nr < v->size(); ++nr)
             (*v)[nr].ZuText(doku, ohneUnbenutzte);
     }
     const std::pair<const char*, const std::vector<r700CANAusgang>*> ausg[] = {
-        {"Analoge Ausgangsvariable", &m_CanAnaAs}, {"Digitale Ausgangsvariable", &m_CanDigAs}};
+        {PTR_("Analoge Ausgangsvariable"), &m_CanAnaAs}, {PTR_("Digitale Ausgangsvariable"), &m_CanDigAs}};
     for (const auto& [titel, v] : ausg) {
         doku.AddHeading(0, wxGetTranslation(titel).Upper(), true);
         for (size_t nr = 1; nr < v->size(); ++nr) {

@@ -2,10 +2,11 @@
 // and its documentation.
 #include "Rgl700/bus/DataKNX.h"
 
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/controller/ReglerQ9Access.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -15,23 +16,23 @@
 
 #include <algorithm>
 
-const char* const r700KNXDpt::Labels[17] = {"-",
-                                            "DPT 1 (1-bit)",
-                                            "DPT 2",
-                                            "DPT 3",
-                                            "DPT 4",
-                                            "DPT 5 (8-bit unsigned integer)",
-                                            "DPT 6 (8-bit signed integer)",
-                                            "DPT 7 (16-bit unsigned integer)",
-                                            "DPT 8 (16-bit signed integer)",
-                                            "DPT 9 (16-bit floating point)",
-                                            "DPT 10",
-                                            "DPT 11",
-                                            "DPT 12 (32-bit unsigned integer)",
-                                            "DPT 13 (32-bit signed integer)",
-                                            "DPT 14 (32-bit floating point)",
-                                            "DPT 15",
-                                            "DPT 16"};
+const char* const r700KNXDpt::Labels[17] = {PTR_("-"),
+                                            PTR_("DPT 1 (1-bit)"),
+                                            PTR_("DPT 2"),
+                                            PTR_("DPT 3"),
+                                            PTR_("DPT 4"),
+                                            PTR_("DPT 5 (8-bit unsigned integer)"),
+                                            PTR_("DPT 6 (8-bit signed integer)"),
+                                            PTR_("DPT 7 (16-bit unsigned integer)"),
+                                            PTR_("DPT 8 (16-bit signed integer)"),
+                                            PTR_("DPT 9 (16-bit floating point)"),
+                                            PTR_("DPT 10"),
+                                            PTR_("DPT 11"),
+                                            PTR_("DPT 12 (32-bit unsigned integer)"),
+                                            PTR_("DPT 13 (32-bit signed integer)"),
+                                            PTR_("DPT 14 (32-bit floating point)"),
+                                            PTR_("DPT 15"),
+                                            PTR_("DPT 16")};
 const char* const r700KNXEisTyp::Labels[2] = {"EIS-Typ 5", "EIS-Typ 6"};
 
 namespace
@@ -117,8 +118,8 @@ void r700KnxSettings::Load(d2aIOHandlerXMLPull& reader)
 
 void r700KnxSettings::ZuText(DokuTextFile& doku) const
 {
-    doku.AddValue(0, KnxGetrimmt("Bereich "), m_Ber.GetTextZahlEh());
-    doku.AddValue(0, KnxGetrimmt("Linie "), m_Lin.GetTextZahlEh());
+    doku.AddValue(0, KnxGetrimmt(PTR_("Bereich ")), m_Ber.GetTextZahlEh());
+    doku.AddValue(0, KnxGetrimmt(PTR_("Linie ")), m_Lin.GetTextZahlEh());
     doku.AddValue(0, _("Teilnehmer"), m_Tei.GetTextZahlEh());
     doku.AddValue(0, _("Telegrammbegrenzung"), m_TeBgr.GetText());
     if (IsBegrenzt())

@@ -3,6 +3,7 @@
 #include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOPropertyGrid.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -36,9 +37,9 @@ void r700KnxSettingsPanel::CreateGrid(const wxSize& gridSize)
     m_Grid = new ZOPropertyGrid(this, 11005, wxDefaultPosition, gridSize, 0, "wxPropertyGrid");
     sizer->Add(m_Grid, 1, wxEXPAND | wxALL, FromDIP(5));
     m_Grid->Append(new wxPropertyCategory(_("Quelladresse"), "Quelladresse"));
-    m_Ber = new WertProperty(KnxPanelLabel("Bereich "), "Ber", wxString());
+    m_Ber = new WertProperty(KnxPanelLabel(PTR_("Bereich ")), "Ber", wxString());
     m_Grid->Append(m_Ber);
-    m_Lin = new WertProperty(KnxPanelLabel("Linie "), "Lin", wxString());
+    m_Lin = new WertProperty(KnxPanelLabel(PTR_("Linie ")), "Lin", wxString());
     m_Grid->Append(m_Lin);
     m_Tei = new WertProperty(_("Teilnehmer"), "Tei", wxString());
     m_Grid->Append(m_Tei);

@@ -2,9 +2,10 @@
 // element and its documentation.
 #include "Rgl700/bus/DataMBus.h"
 
+#include "Rgl700/controller/ReglerQ9Access.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -14,13 +15,16 @@
 
 #include <algorithm>
 
-const char* const r700MBusBaudrate::Labels[8] = {"300",  "600",  "1200",  "2400",
-                                                 "4800", "9600", "19200", "38400"};
-const char* const r700MBusAdrTyp::Labels[2] = {"Primäre Adresse", "Sekundäre Adresse"};
-const char* const r700MBusDatentyp::Labels[2] = {"Wert", "Geräteinformation"};
+const char* const r700MBusBaudrate::Labels[8] = {PTR_("300"),  PTR_("600"),  PTR_("1200"),  PTR_("2400"),
+                                                 PTR_("4800"), PTR_("9600"), PTR_("19200"), PTR_("38400")};
+const char* const r700MBusAdrTyp::Labels[2] = {PTR_("Primäre Adresse"), PTR_("Sekundäre Adresse")};
+const char* const r700MBusDatentyp::Labels[2] = {PTRNCC_("16", "20", "Wert"),
+                                                 PTRNCC_("16", "20", "Geräteinformation")};
 const char* const r700MBusGeraeteinfo::Labels[8] = {
-    "Identifikationsnummer", "Hersteller", "Versionsfeld",       "Gerätetyp",
-    "Zugriffsnummer",        "Statusfeld", "Konfigurationsfeld", "Steuerinformationsfeld"};
+    PTR_("Identifikationsnummer"), PTR_("Hersteller"),
+    PTR_("Versionsfeld"),          PTR_("Gerätetyp"),
+    PTR_("Zugriffsnummer"),        PTR_("Statusfeld"),
+    PTR_("Konfigurationsfeld"),    PTR_("Steuerinformationsfeld")};
 
 namespace
 {

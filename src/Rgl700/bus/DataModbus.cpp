@@ -1,9 +1,10 @@
 // The Modbus choices and masks, the serial settings and the bus block.
 #include "Rgl700/bus/DataModbus.h"
 
+#include "Rgl700/controller/ReglerQ9Access.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -14,15 +15,16 @@
 #include <algorithm>
 
 const char* const r700ModbusDatentyp::Labels[8] = {
-    "8-bit signed integer",  "8-bit unsigned integer",  "16-bit signed integer", "16-bit unsigned integer",
-    "32-bit signed integer", "32-bit unsigned integer", "32-bit floating point", "64-bit floating point"};
+    PTR_("8-bit signed integer"),    PTR_("8-bit unsigned integer"), PTR_("16-bit signed integer"),
+    PTR_("16-bit unsigned integer"), PTR_("32-bit signed integer"),  PTR_("32-bit unsigned integer"),
+    PTR_("32-bit floating point"),   PTR_("64-bit floating point")};
 const char* const r700ModbusFunktion::Labels[17] = {"",
-                                                    "1 - Read coils",
-                                                    "2 - Read discrete inputs",
-                                                    "3 - Read holding registers",
-                                                    "4 - Read input registers",
-                                                    "5 - Write single coil",
-                                                    "6 - Write single register",
+                                                    PTR_("1 - Read coils"),
+                                                    PTR_("2 - Read discrete inputs"),
+                                                    PTR_("3 - Read holding registers"),
+                                                    PTR_("4 - Read input registers"),
+                                                    PTR_("5 - Write single coil"),
+                                                    PTR_("6 - Write single register"),
                                                     "",
                                                     "",
                                                     "",
@@ -31,15 +33,16 @@ const char* const r700ModbusFunktion::Labels[17] = {"",
                                                     "",
                                                     "",
                                                     "",
-                                                    "15 - Write multiple coils",
-                                                    "16 - Write multiple registers"};
-const char* const r700ModbusByteorder::Labels[4] = {"Big-endian", "Little-endian", "BE byte-swapped",
-                                                    "BE word-swapped"};
-const char* const r700ModbusMasterSlave::Labels[2] = {"Master", "Slave"};
-const char* const r700ModbusBaudrate::Labels[8] = {"1200",  "2400",  "4800",  "9600",
-                                                   "19200", "38400", "57600", "115200"};
-const char* const r700ModbusParity::Labels[3] = {"Gerade", "Ungerade", "Keine"};
-const char* const r700ModbusWertTimeoutVerh::Labels[2] = {"Unverändert", "Startwert"};
+                                                    PTR_("15 - Write multiple coils"),
+                                                    PTR_("16 - Write multiple registers")};
+const char* const r700ModbusByteorder::Labels[4] = {PTR_("Big-endian"), PTR_("Little-endian"),
+                                                    PTR_("BE byte-swapped"), PTR_("BE word-swapped")};
+const char* const r700ModbusMasterSlave::Labels[2] = {PTR_("Master"), PTR_("Slave")};
+const char* const r700ModbusBaudrate::Labels[8] = {PTR_("1200"),  PTR_("2400"),  PTR_("4800"),
+                                                   PTR_("9600"),  PTR_("19200"), PTR_("38400"),
+                                                   PTR_("57600"), PTR_("115200")};
+const char* const r700ModbusParity::Labels[3] = {PTR_("Gerade"), PTR_("Ungerade"), PTR_("Keine")};
+const char* const r700ModbusWertTimeoutVerh::Labels[2] = {PTR_("Unverändert"), PTR_("Startwert")};
 
 const WertEnumMask ModbusFunkEinAnaAuswahl{3, 4};
 const WertEnumMask ModbusFunkEinDigAuswahl{1, 2};
@@ -55,7 +58,7 @@ const d2aCommandId r700ZocoModbusCommandId{"r700ZocoModbus"};
 r700ModbSettings::r700ModbSettings(r700Modbus* owner)
     : m_Owner(owner), m_MasterSlave("MaSl", Master, U8), m_Geraet("Ger", 1, Einheit::dimlos, {1, 255}, U16),
       m_AdrRaum("AdrR", 0, U8), m_Baudrate("Baud", 0, U8), m_Parity("ParB", 0, U8),
-      m_Stopbits("Stop", 1, Einheit::dimlos, {1, 2}, U8)
+      m_Stopbits(PTRNC_("22", "Stop"), 1, Einheit::dimlos, {1, 2}, U8)
 {
 }
 

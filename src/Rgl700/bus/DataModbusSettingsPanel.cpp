@@ -2,6 +2,7 @@
 
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOPropertyGrid.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -25,7 +26,7 @@ r700ModbusSettingsPanel::r700ModbusSettingsPanel(wxWindow* parent, const wxSize&
     m_Grid->Append(m_Baudrate);
     m_Parity = new WertEnumProperty(_("Parität"), "ParB");
     m_Grid->Append(m_Parity);
-    m_Stopbits = new WertProperty(_("Stopbits"), "Stop", wxString());
+    m_Stopbits = new WertProperty(_("Stopbits"), PTRNC_("22", "Stop"), wxString());
     m_Grid->Append(m_Stopbits);
     m_Grid->Bind(wxEVT_PG_CHANGED, &r700ModbusSettingsPanel::OnGridChanged, this);
     // Rows show their values only once they have one.

@@ -8,6 +8,7 @@
 #include "Rgl700/values/DataEinVar.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOArrayString.h"
+#include "common/ZOTranslation.h"
 #include "common/ZoSprachSetup.h"
 #include "model/ZoProjektDatei.h"
 
@@ -17,12 +18,13 @@
 
 #include <wx/intl.h>
 
-const char* const r700NWTyp::Labels[3] = {"unbenutzt", "Digital", "Analog"};
-const char* const r700NWEinheitNutzung::Labels[2] = {"Automatisch", "Benutzerdef."};
-const char* const r700NWEinAusTyp::Labels[9] = {"SX-Eingang",     "SX-Ausgang",    "CAN-Eingang",
-                                                "CAN-Ausgang",    "M-Bus Eingang", "Modbus-Eingang",
-                                                "Modbus-Ausgang", "KNX-Eingang",   "KNX-Ausgang"};
-const char* const r700NWWertTimeoutVerhalten::Labels[2] = {"Unverändert", "Benutzerdef."};
+const char* const r700NWTyp::Labels[3] = {PTRNC_("22", "unbenutzt"), PTRNC_("22", "Digital"),
+                                          PTRNC_("22", "Analog")};
+const char* const r700NWEinheitNutzung::Labels[2] = {PTR_("Automatisch"), PTR_("Benutzerdef.")};
+const char* const r700NWEinAusTyp::Labels[9] = {"SX-Eingang",        "SX-Ausgang",    PTR_("CAN-Eingang"),
+                                                PTR_("CAN-Ausgang"), "M-Bus Eingang", "Modbus-Eingang",
+                                                "Modbus-Ausgang",    "KNX-Eingang",   "KNX-Ausgang"};
+const char* const r700NWWertTimeoutVerhalten::Labels[2] = {PTR_("Unverändert"), PTR_("Benutzerdef.")};
 
 namespace
 {
@@ -32,45 +34,46 @@ const int32_t FktGrAna[] = {0,  1,  2,  3,  4,  5,  36, 51, 6,  7,  8,  34, 35, 
                             27, 28, 29, 30, 31, 32, 40, 41, 42, 43, 44, 45, 49, 50, 48};
 const int32_t FktGrDig[] = {0, 1, 4};
 
-const char* const GrpAna[r700NWEinAus::AnzGrpAna + 1] = {"Temperatur Istwert",
-                                                         "Temperatur Sollwert",
-                                                         "Temperatur Verbraucher",
-                                                         "Temperatur Erzeuger",
-                                                         "Temperatur Klima",
-                                                         "Temperatur Leitung",
-                                                         "Solarstrahlung Istwert",
-                                                         "Solarstrahlung Sollwert",
-                                                         "Druck Istwert",
-                                                         "Druck Sollwert",
-                                                         "Feuchte Istwert",
-                                                         "Feuchte Sollwert",
-                                                         "Regen Istwert",
-                                                         "Regen Sollwert",
-                                                         "Dimensionslos Istwert",
-                                                         "Dimensionslos Sollwert",
-                                                         "Durchfluss Istwert",
-                                                         "Durchfluss Sollwert",
-                                                         "Geschwindigkeit Istwert",
-                                                         "Geschwindigkeit Sollwert",
-                                                         "Zeit",
-                                                         "Spannung",
-                                                         "Strom",
-                                                         "Widerstand",
-                                                         "Leistung",
-                                                         "Energie",
-                                                         "Konzentration",
-                                                         "Funk",
-                                                         "Steuersignal 0-10V",
-                                                         "Steuersignal PWM",
-                                                         "Benutzerdef."};
-const char* const GrpDig[r700NWEinAus::AnzGrpDig + 1] = {"Allgemein", "Eingang", "Ausgang Allgemein",
-                                                         "Ausgang Klima", "Benutzerdef."};
-const char* const GrpSXAusDig[r700NWEinAus::AnzGrpDig] = {"Digital Allgemein", "Digital Eingang",
-                                                          "Ausgang Allgemein", "Ausgang Klima"};
+const char* const GrpAna[r700NWEinAus::AnzGrpAna + 1] = {PTR_("Temperatur Istwert"),
+                                                         PTR_("Temperatur Sollwert"),
+                                                         PTR_("Temperatur Verbraucher"),
+                                                         PTR_("Temperatur Erzeuger"),
+                                                         PTR_("Temperatur Klima"),
+                                                         PTR_("Temperatur Leitung"),
+                                                         PTR_("Solarstrahlung Istwert"),
+                                                         PTR_("Solarstrahlung Sollwert"),
+                                                         PTR_("Druck Istwert"),
+                                                         PTR_("Druck Sollwert"),
+                                                         PTR_("Feuchte Istwert"),
+                                                         PTR_("Feuchte Sollwert"),
+                                                         PTR_("Regen Istwert"),
+                                                         PTR_("Regen Sollwert"),
+                                                         PTR_("Dimensionslos Istwert"),
+                                                         PTR_("Dimensionslos Sollwert"),
+                                                         PTR_("Durchfluss Istwert"),
+                                                         PTR_("Durchfluss Sollwert"),
+                                                         PTR_("Geschwindigkeit Istwert"),
+                                                         PTR_("Geschwindigkeit Sollwert"),
+                                                         PTRNC_("22", "Zeit"),
+                                                         PTRNC_("16", "Spannung"),
+                                                         PTRNC_("16", "Strom"),
+                                                         PTR_("Widerstand"),
+                                                         PTRNCCC_("16", "20", "22", "Leistung"),
+                                                         PTRNC_("22", "Energie"),
+                                                         PTR_("Konzentration"),
+                                                         PTR_("Funk"),
+                                                         PTR_("Steuersignal 0-10V"),
+                                                         PTR_("Steuersignal PWM"),
+                                                         PTR_("Benutzerdef.")};
+const char* const GrpDig[r700NWEinAus::AnzGrpDig + 1] = {PTR_("Allgemein"), PTRNC_("16", "Eingang"),
+                                                         PTR_("Ausgang Allgemein"), PTR_("Ausgang Klima"),
+                                                         PTR_("Benutzerdef.")};
+const char* const GrpSXAusDig[r700NWEinAus::AnzGrpDig] = {PTR_("Digital Allgemein"), PTR_("Digital Eingang"),
+                                                          PTR_("Ausgang Allgemein"), PTR_("Ausgang Klima")};
 
-const r700BezList::Paar Funk[] = {{"------------", "------------"},
-                                  {"Empfangsqualität", "Empfangsqualität"},
-                                  {"Zeit seit Empfang", "Zeit seit Empfang"}};
+const r700BezList::Paar Funk[] = {{PTRC_("22", "------------"), PTRC_("22", "------------")},
+                                  {PTRNC_("22", "Empfangsqualität"), PTRNC_("22", "Empfangsqualität")},
+                                  {PTRNC_("22", "Zeit seit Empfang"), PTRNC_("22", "Zeit seit Empfang")}};
 
 // Where each standard group takes its designations from: measured values
 // from the input tables, set values from the fixed-value tables, control

@@ -15,12 +15,13 @@
 #include <cstring>
 #include <initializer_list>
 
-const char* const r700StatusLedModus::Labels[2] = {"Immer aktiv", "Autom. ausschalten"};
-const char* const r700WertWaehrung::Labels[3] = {"Dimensionslos", "Euro", "Dollar"};
-const char* const r700StromwTyp::Labels[3] = {"50 A", "100 A", "400 A"};
-const char* const r700S0Ausgabe::Labels[3] = {"unbenutzt", "Netzbezug", "Netzeinspeisung"};
+const char* const r700StatusLedModus::Labels[2] = {PTR_("Immer aktiv"), PTR_("Autom. ausschalten")};
+const char* const r700WertWaehrung::Labels[3] = {PTR_("Dimensionslos"), PTR_("Euro"), PTR_("Dollar")};
+const char* const r700StromwTyp::Labels[3] = {PTR_("50 A"), PTR_("100 A"), PTR_("400 A")};
+const char* const r700S0Ausgabe::Labels[3] = {PTRNC_("22", "unbenutzt"), PTRNC_("20", "Netzbezug"),
+                                              PTR_("Netzeinspeisung")};
 const char* const r700S0ImpkWh::Labels[5] = {"", "", "", "", ""};
-const char* const r700ZugangMenu::Labels[3] = {"Anwender", "Fachmann", "Experte"};
+const char* const r700ZugangMenu::Labels[3] = {PTR_("Anwender"), PTR_("Fachmann"), PTR_("Experte")};
 
 namespace
 {

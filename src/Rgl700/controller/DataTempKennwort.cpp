@@ -36,8 +36,8 @@ r700TemporaryUserCodeDlg::r700TemporaryUserCodeDlg(wxWindow* parent)
 
     auto* stufe = new wxStaticBoxSizer(wxVERTICAL, this, ZOTr("Temporäres Kennwort"));
     top->Add(stufe, 0, wxEXPAND | wxALL, b);
-    const char* labels[4] = {"Fachmann", "Fachmann + Kennwort veränderbar", "Experte",
-                             "Experte + Kennwort veränderbar"};
+    const char* labels[4] = {PTR_("Fachmann"), PTR_("Fachmann + Kennwort veränderbar"), PTR_("Experte"),
+                             PTR_("Experte + Kennwort veränderbar")};
     for (int i = 0; i < 4; ++i) {
         m_Zugang[i] = new wxRadioButton(stufe->GetStaticBox(), ID_FACHMANN + i, ZOTr(labels[i]),
                                         wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);

@@ -1,8 +1,9 @@
 #include "Rgl700/controller/DokuOpt.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
 
-const char* const r700RglTyp::Labels[2] = {"RGL700-A", "RGL700-D"};
+const char* const r700RglTyp::Labels[2] = {PTR_("RGL700-A"), PTR_("RGL700-D")};
 
 r700DokuOpt::r700DokuOpt()
 {

@@ -103,7 +103,7 @@ private:
 
 void DokuSchreiber::Anforderungen()
 {
-    Abschnitt("Mindestanforderungen", true);
+    Abschnitt(PTR_("Mindestanforderungen"), true);
     m_Doku.AddText(0, trennS);
     if (const WertEnum* typ = m_Opt.GetGeraeteTyp())
         m_Doku.AddHeading(0, typ->GetText(), true);

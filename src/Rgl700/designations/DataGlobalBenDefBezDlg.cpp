@@ -185,7 +185,7 @@ void r700GlobalBenDefBezDlg::Refresh()
             m_Liste->SetItem(row, 1, wxString::Format("%d%%", int(prozent)));
             m_Liste->SetItemData(row, long(prozent));
         } else {
-            m_Liste->SetItem(row, 1, "-");
+            m_Liste->SetItem(row, 1, PTR_("-"));
             m_Liste->SetItemData(row, 0);
         }
     }

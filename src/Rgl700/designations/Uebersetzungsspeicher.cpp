@@ -101,8 +101,8 @@ bool HasKey(const std::vector<wxString>& columns, const wxString& key)
 const char* const kTooLong =
     "Eine oder mehrere Bezeichnungen sind länger als die maximal erlaubten %i Zeichen.";
 const char* const kNotPossible = "Import nicht möglich!";
-const char* const kCannotCreate =
-    "Die Datei mit den zuletzt verwendeten benutzerdefinierten Bezeichnungen kann nicht erzeugt werden.";
+const char* const kCannotCreate = PTR_(
+    "Die Datei mit den zuletzt verwendeten benutzerdefinierten Bezeichnungen kann nicht erzeugt werden.");
 
 } // namespace
 

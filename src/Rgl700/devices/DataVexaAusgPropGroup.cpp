@@ -33,9 +33,10 @@ r700VexaAusgPropGroup::r700VexaAusgPropGroup(int nr, r700DataDlg* dlg)
       m_CatHand(new wxPropertyCategory(ZOTr("Handbetrieb"), VexaAusgName("Handb", nr))),
       m_WTyp(new WertEnumProperty(ZOTr("Typ"), VexaAusgName("Typ", nr))),
       m_WVerz(WertRow("Verzögerung", "Verz", nr)), m_WNl(WertRow("Nachlauf", "Nachl", nr)),
-      m_WAwa(WertRow("Dominant Aus", "DomAus", nr)), m_WAwe(WertRow("Digital Ein", "DigEin", nr)),
-      m_WEw1(WertRow("Eingangswert 1", "Ew1", nr)), m_WZw1(WertRow("Zielwert 1", "Zw1", nr)),
-      m_WEw2(WertRow("Eingangswert 2", "Ew2", nr)), m_WZw2(WertRow("Zielwert 2", "Zw2", nr)),
+      m_WAwa(WertRow(PTRNC_("16", "Dominant Aus"), "DomAus", nr)),
+      m_WAwe(WertRow("Digital Ein", "DigEin", nr)), m_WEw1(WertRow("Eingangswert 1", "Ew1", nr)),
+      m_WZw1(WertRow("Zielwert 1", "Zw1", nr)), m_WEw2(WertRow("Eingangswert 2", "Ew2", nr)),
+      m_WZw2(WertRow("Zielwert 2", "Zw2", nr)),
       m_WBetr(new WertEnumProperty(ZOTr("Betrieb"), VexaAusgName("Betr", nr))),
       m_WHw(WertRow("Ausgabewert", "Agw", nr))
 {

@@ -14,7 +14,8 @@
 
 #include <algorithm>
 
-const char* const r700VexaEinTyp::Labels[3] = {"unbenutzt", "Digital", "Analog"};
+const char* const r700VexaEinTyp::Labels[3] = {PTRNC_("22", "unbenutzt"), PTRNC_("22", "Digital"),
+                                               PTRNC_("22", "Analog")};
 
 namespace
 {

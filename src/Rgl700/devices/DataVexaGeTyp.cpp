@@ -1,6 +1,7 @@
 #include "Rgl700/devices/DataVexaGeTyp.h"
 
 #include "codec/DatEeprom.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
 #include <wx/translation.h>
@@ -8,20 +9,13 @@
 #include <array>
 #include <vector>
 
-const char* const r700VexaGeTyp::Labels[12] = {"unbenutzt",
-                                               "Heizstab HZR",
-                                               "Sensor VLS",
-                                               "Thermostat TMK",
-                                               "BRENVIK3",
-                                               "Stromsensor AMPX",
-                                               "Feuchtesensor HMS",
-                                               "Pumpengruppe PGK",
-                                               "Erweiterung ZBN8",
-                                               "Raumsensor RMF-K9",
-                                               "Erweiterung KX310",
-                                               "Steckdose SKT40"};
+const char* const r700VexaGeTyp::Labels[12] = {
+    PTRNC_("22", "unbenutzt"),        PTRC_("22", "Heizstab HZR"),      PTRC_("22", "Sensor VLS"),
+    PTRC_("22", "Thermostat TMK"),    PTRC_("22", "BRENVIK3"),          PTRC_("22", "Stromsensor AMPX"),
+    PTRC_("22", "Feuchtesensor HMS"), PTRC_("22", "Pumpengruppe PGK"),  PTRC_("22", "Erweiterung ZBN8"),
+    PTRC_("22", "Raumsensor RMF-K9"), PTRC_("22", "Erweiterung KX310"), PTRC_("22", "Steckdose SKT40")};
 
-const char* const r700VexaGeAnbindung::Labels[3] = {"VEXA-Funk", "VEXA-SX", "VEXA-CAN"};
+const char* const r700VexaGeAnbindung::Labels[3] = {PTR_("VEXA-Funk"), PTR_("VEXA-SX"), PTR_("VEXA-CAN")};
 
 const int32_t GMBezAnz[r700VexaGeTyp::Anz] = {0, 1, 6, 4, 1, 1, 1, 4, 1, 1, 1, 1};
 
@@ -52,22 +46,28 @@ const std::vector<std::vector<Paar>>& GeTypStdBez()
 {
     static const std::vector<std::vector<Paar>> bez = {
         {},
-        {{"Heizstab", ""}},
-        {{"VLS Solar", ""},
-         {"VLS Heizkreis", ""},
-         {"VLS Kühlkreis", ""},
-         {"VLS Ladekreis", ""},
-         {"VLS Kaltwasser", ""},
-         {"VLS Warmwasser", ""}},
-        {{"TMK Heizkörper", ""}, {"TMK Fußboden", ""}, {"TMK Wand", ""}, {"TMK Decke", ""}},
-        {{"Frischwasserstation", ""}},
-        {{"Stromsensor", ""}},
-        {{"Feuchtesensor", ""}},
-        {{"Pumpengruppe", ""}, {"Heizkreis", ""}, {"Kühlkreis", ""}, {"Rücklaufanhebung", ""}},
-        {{"Erweiterung", ""}},
-        {{"Raumsensor", ""}},
-        {{"Erweiterung", ""}},
-        {{"Steckdose", ""}},
+        {{PTRC_("22", "Heizstab"), ""}},
+        {{PTRC_("22", "VLS Solar"), ""},
+         {PTRC_("22", "VLS Heizkreis"), ""},
+         {PTRC_("22", "VLS Kühlkreis"), ""},
+         {PTRC_("22", "VLS Ladekreis"), ""},
+         {PTRC_("22", "VLS Kaltwasser"), ""},
+         {PTRC_("22", "VLS Warmwasser"), ""}},
+        {{PTRC_("22", "TMK Heizkörper"), ""},
+         {PTRC_("22", "TMK Fußboden"), ""},
+         {PTRC_("22", "TMK Wand"), ""},
+         {PTRC_("22", "TMK Decke"), ""}},
+        {{PTRC_("22", "Frischwasserstation"), ""}},
+        {{PTRC_("22", "Stromsensor"), ""}},
+        {{PTRC_("22", "Feuchtesensor"), ""}},
+        {{PTRC_("22", "Pumpengruppe"), ""},
+         {PTRC_("22", "Heizkreis"), ""},
+         {PTRC_("22", "Kühlkreis"), ""},
+         {PTRNC_("22", "Rücklaufanhebung"), ""}},
+        {{PTRC_("22", "Erweiterung"), ""}},
+        {{PTRC_("22", "Raumsensor"), ""}},
+        {{PTRC_("22", "Erweiterung"), ""}},
+        {{PTRC_("22", "Steckdose"), ""}},
     };
     return bez;
 }

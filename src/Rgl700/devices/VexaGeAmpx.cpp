@@ -17,7 +17,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVexaGeAmpx, r700DlgVexaGeraet);
 
 using r700FunkRahmen::Feld;
 
-const char* const r700AmpxStromwTyp::Labels[4] = {"16 A (intern)", "50 A", "100 A", "400 A"};
+const char* const r700AmpxStromwTyp::Labels[4] = {PTR_("16 A (intern)"), PTR_("50 A"), PTR_("100 A"),
+                                                  PTR_("400 A")};
 
 namespace
 {
@@ -76,7 +77,7 @@ r700AusVar* r700VexaGeAmpx::GetAV(int32_t index) const
 
 void r700VexaGeAmpx::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fop{{0, "Timeout", "16"}};
+    std::vector<r700FunkRahmen::PinText> fop{{0, PTRNC_("16", "Timeout"), "16"}};
     r700VexaGeMessung::Pins(fop, 1);
     r700FunkRahmen::SetPins(*this, {}, fop);
 }

@@ -1,6 +1,7 @@
 // The heat-source device BRENVIK3: its variables, pins, record, project
 // element, documentation and dialog.
 #include "Rgl700/devices/VexaGeBrenvik3.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -15,10 +16,10 @@ using r700VexaGeRahmen::EinVarDef;
 
 // None is mandatory; each has the neutral own value, unused.
 const EinVarDef Brenvik3Eingaenge[r700VexaGeBrenvik3::AnzEV] = {
-    {"Soll", "Solltemperatur", "Solltemperatur", "20", 2, 1, true},
-    {"ZiZw", "Zwangsbetrieb Zirkulation", "Zwangsb. Zirku.", "16", 1, 1, false},
-    {"ZiPa", "Pausenzeit Zirkulation", "Pausenzeit Zirku.", "20", 2, 1, false},
-    {"ZiST", "Solltemperatur Zirkulation", "Solltemp. Zirku.", "20", 2, 1, false},
+    {"Soll", PTRNCC_("20", "22", "Solltemperatur"), PTRNCC_("20", "22", "Solltemperatur"), "20", 2, 1, true},
+    {"ZiZw", PTR_("Zwangsbetrieb Zirkulation"), PTRC_("16", "Zwangsb. Zirku."), "16", 1, 1, false},
+    {"ZiPa", PTR_("Pausenzeit Zirkulation"), PTRC_("20", "Pausenzeit Zirku."), "20", 2, 1, false},
+    {"ZiST", PTR_("Solltemperatur Zirkulation"), PTRNC_("20", "Solltemp. Zirku."), "20", 2, 1, false},
 };
 
 constexpr WertRange Brenvik3Temp{-2732, 20000};
@@ -26,18 +27,48 @@ constexpr WertRange Brenvik3Prozent{-10000, 10000};
 
 // Outputs 1 to 12.
 const AusVarDef Brenvik3Ausgaenge[r700VexaGeBrenvik3::AnzAV - 1] = {
-    {"WW", "Warmwassertemperatur", "Warmwassertemp.", true, 1, Einheit(1), Brenvik3Temp},
-    {"KW", "Kaltwassertemperatur", "Kaltwassertemp.", true, 1, Einheit(1), Brenvik3Temp},
-    {"Fluss", "Durchfluss", "Durchfluss", true, 1, Einheit(3), {0, 30000}},
-    {"PrVL", "Vorlauftemperatur primär", "Temp. primär VL", false, 1, Einheit(1), Brenvik3Temp},
-    {"ZiRL", "Rücklauftemperatur Zirkulation", "Temp. Zirku. RL", false, 1, Einheit(1), Brenvik3Temp},
-    {"eSoll", "Effektive Solltemperatur", "Eff. Solltemp.", false, 1, Einheit(1), Brenvik3Temp},
-    {"PuLe", "Pumpenleistung", "Pumpenleistung", false, 1, Einheit(8), Brenvik3Prozent},
-    {"VePos", "Ventilposition", "Ventilposition", false, 1, Einheit(8), Brenvik3Prozent},
-    {"Leis", "Momentanleistung", "Leistung", false, 1, Einheit(10), {-30000, 30000}},
-    {"EnZS", "Energiezählerstand", "Energiezählerst.", false, 1, Einheit(11), {-10000, 10000}},
-    {"WaZS", "Wasserzählerstand", "Wasserzählerst.", false, 1, Einheit(28), {0, 1000}},
-    {"Sc", "Statuscode", "Statuscode", false, 1, Einheit::dimlos, {-999999999, 1000000000}},
+    {"WW", PTR_("Warmwassertemperatur"), PTRNCC_("16", "20", "Warmwassertemp."), true, 1, Einheit(1),
+     Brenvik3Temp},
+    {"KW", PTR_("Kaltwassertemperatur"), PTRC_("16", "Kaltwassertemp."), true, 1, Einheit(1), Brenvik3Temp},
+    {"Fluss",
+     PTRNCC_("16", "20", "Durchfluss"),
+     PTRNCC_("16", "20", "Durchfluss"),
+     true,
+     1,
+     Einheit(3),
+     {0, 30000}},
+    {"PrVL", PTR_("Vorlauftemperatur primär"), PTRC_("16", "Temp. primär VL"), false, 1, Einheit(1),
+     Brenvik3Temp},
+    {"ZiRL", PTR_("Rücklauftemperatur Zirkulation"), PTRC_("16", "Temp. Zirku. RL"), false, 1, Einheit(1),
+     Brenvik3Temp},
+    {"eSoll", PTR_("Effektive Solltemperatur"), PTRC_("16", "Eff. Solltemp."), false, 1, Einheit(1),
+     Brenvik3Temp},
+    {"PuLe", PTRNC_("16", "Pumpenleistung"), PTRNC_("16", "Pumpenleistung"), false, 1, Einheit(8),
+     Brenvik3Prozent},
+    {"VePos", PTRNC_("16", "Ventilposition"), PTRNC_("16", "Ventilposition"), false, 1, Einheit(8),
+     Brenvik3Prozent},
+    {"Leis",
+     PTRNC_("22", "Momentanleistung"),
+     PTRNCCC_("16", "20", "22", "Leistung"),
+     false,
+     1,
+     Einheit(10),
+     {-30000, 30000}},
+    {"EnZS",
+     PTR_("Energiezählerstand"),
+     PTRC_("16", "Energiezählerst."),
+     false,
+     1,
+     Einheit(11),
+     {-10000, 10000}},
+    {"WaZS", PTR_("Wasserzählerstand"), PTRC_("16", "Wasserzählerst."), false, 1, Einheit(28), {0, 1000}},
+    {"Sc",
+     PTRNC_("16", "Statuscode"),
+     PTRNC_("16", "Statuscode"),
+     false,
+     1,
+     Einheit::dimlos,
+     {-999999999, 1000000000}},
 };
 
 } // namespace
@@ -89,7 +120,7 @@ r700AusVar* r700VexaGeBrenvik3::GetAV(int32_t index) const
 
 void r700VexaGeBrenvik3::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip, fop{{0, "Timeout", "16"}};
+    std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};
     r700VexaGeRahmen::EinVarPins(fip, Brenvik3Eingaenge, AnzEV);
     r700VexaGeRahmen::AusVarPins(fop, Brenvik3Ausgaenge, AnzAV - 1);
     r700FunkRahmen::SetPins(*this, fip, fop);

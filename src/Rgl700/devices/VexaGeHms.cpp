@@ -17,10 +17,17 @@ constexpr WertRange HmsTemp{-2732, 20000};
 
 // Outputs 1 to 4, all shown.
 const r700VexaGeRahmen::AusVarDef HmsAusgaenge[r700VexaGeHms::AnzAV - 1] = {
-    {"RelF", "Relative Feuchte", "Rel. Feuchte", true, 1, Einheit(8), {-10000, 10000}},
-    {"Temp", "Temperatur", "Temperatur", true, 1, Einheit(1), HmsTemp},
-    {"Tau", "Taupunkt", "Taupunkt", true, 1, Einheit(1), HmsTemp},
-    {"AbsF", "Absolute Feuchte", "Abs. Feuchte", true, 1, Einheit(52), {0, 10000}},
+    {"RelF",
+     PTRNC_("22", "Relative Feuchte"),
+     PTRC_("16", "Rel. Feuchte"),
+     true,
+     1,
+     Einheit(8),
+     {-10000, 10000}},
+    {"Temp", PTRNCC_("16", "20", "Temperatur"), PTRNCC_("16", "20", "Temperatur"), true, 1, Einheit(1),
+     HmsTemp},
+    {"Tau", PTRNCC_("16", "22", "Taupunkt"), PTRNCC_("16", "22", "Taupunkt"), true, 1, Einheit(1), HmsTemp},
+    {"AbsF", PTRNC_("22", "Absolute Feuchte"), PTRC_("16", "Abs. Feuchte"), true, 1, Einheit(52), {0, 10000}},
 };
 
 r700VexaGeHms& Hms(r700VexaGeraet& g)
@@ -68,7 +75,7 @@ r700AusVar* r700VexaGeHms::GetAV(int32_t index) const
 
 void r700VexaGeHms::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fop{{0, "Timeout", "16"}};
+    std::vector<r700FunkRahmen::PinText> fop{{0, PTRNC_("16", "Timeout"), "16"}};
     r700VexaGeRahmen::AusVarPins(fop, HmsAusgaenge, AnzAV - 1);
     r700FunkRahmen::SetPins(*this, {}, fop);
 }
@@ -93,7 +100,8 @@ void r700DlgVexaGeHms::CreatePropGrid()
 {
     r700GeraetZeilenBau bau(*this, m_Zeilen, m_Nr, nullptr);
     bau.Kategorie("Sensorkorrektur");
-    bau.Zahl("Temperatur", "WKorrTemp", [](r700VexaGeraet& g) -> Wert& { return Hms(g).GetKoTe(); });
+    bau.Zahl(PTRNCC_("16", "20", "Temperatur"), "WKorrTemp",
+             [](r700VexaGeraet& g) -> Wert& { return Hms(g).GetKoTe(); });
     bau.Ende();
 
     const d2aSmrtPtr<r700VexaGeHms> vorlage(new r700VexaGeHms);

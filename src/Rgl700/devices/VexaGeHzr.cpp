@@ -20,11 +20,11 @@ using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::Feld;
 using r700FunkRahmen::SignalArt;
 
-const char* const r700HzrBetrieb::Labels[2] = {"Automatik", "Hand"};
-const char* const r700HzrPuModus::Labels[2] = {"TLX", "Drehzahl"};
-const char* const r700HzrPuStaBed::Labels[2] = {"Ist > Schwelle", "Ist < Schwelle"};
-const char* const r700HzrPuBetr::Labels[3] = {"Hand/Aus", "Hand/Ein", "Automatik"};
-const char* const r700SimHzrTyp::Labels[3] = {"HZR", "HZR-R", "HZR-6kW"};
+const char* const r700HzrBetrieb::Labels[2] = {PTR_("Automatik"), PTR_("Hand")};
+const char* const r700HzrPuModus::Labels[2] = {PTR_("TLX"), PTRNC_("20", "Drehzahl")};
+const char* const r700HzrPuStaBed::Labels[2] = {PTR_("Ist > Schwelle"), PTR_("Ist < Schwelle")};
+const char* const r700HzrPuBetr::Labels[3] = {PTR_("Hand/Aus"), PTR_("Hand/Ein"), PTR_("Automatik")};
+const char* const r700SimHzrTyp::Labels[3] = {PTR_("HZR"), PTR_("HZR-R"), PTR_("HZR-6kW")};
 
 namespace
 {
@@ -38,9 +38,9 @@ struct HzrEingang {
 };
 
 const HzrEingang HzrEingaenge[r700VexaGeHzr::AnzEV] = {
-    {"Drehz", "Drehzahl", "Drehzahl", 2, 1},
-    {"TlxPuZw", "Zwangsbetrieb TLX", "Zwangsbetr. TLX", 1, 1},
-    {"TlxSoll", "Solltemperatur TLX", "Solltemp. TLX", 2, 3},
+    {"Drehz", PTRNC_("20", "Drehzahl"), PTRNC_("20", "Drehzahl"), 2, 1},
+    {"TlxPuZw", PTR_("Zwangsbetrieb TLX"), PTRC_("20", "Zwangsbetr. TLX"), 1, 1},
+    {"TlxSoll", PTR_("Solltemperatur TLX"), PTRC_("20", "Solltemp. TLX"), 2, 3},
 };
 
 Wert HzrEvVorlage(size_t i)
@@ -66,25 +66,76 @@ constexpr WertRange HzrTemp{-2732, 20000};
 
 // Outputs 1 to 11; a value kind of 2 ("Aus / Ein") keeps an on/off value.
 const HzrAusgang HzrAusgaenge[r700VexaGeHzr::AnzAV - 1] = {
-    {"Leis", "Momentanleistung", "Leistung", "20", 0, true, 1, Einheit(10), {-30000, 30000}},
-    {"StfH", "Höhere Leistungsstufe", "Höhere Stufe", "20", 0, false, 1, Einheit(10), {-30000, 30000}},
-    {"StfN",
-     "Niedrigere Leistungsstufe",
-     "Niedrigere Stufe",
+    {"Leis",
+     PTRNC_("22", "Momentanleistung"),
+     PTRNCCC_("16", "20", "22", "Leistung"),
+     "20",
+     0,
+     true,
+     1,
+     Einheit(10),
+     {-30000, 30000}},
+    {"StfH",
+     PTR_("Höhere Leistungsstufe"),
+     PTRC_("20", "Höhere Stufe"),
      "20",
      0,
      false,
      1,
      Einheit(10),
      {-30000, 30000}},
-    {"T1", "Temperatur %d", "Temperatur %d", "16", 1, true, 1, Einheit(1), HzrTemp},
-    {"T2", "Temperatur %d", "Temperatur %d", "16", 2, true, 1, Einheit(1), HzrTemp},
-    {"TStb", "Temperatur STB", "Temp. STB", "20", 0, false, 1, Einheit(1), HzrTemp},
-    {"TEl", "Temperatur Elektronik", "Temp. Elektronik", "20", 0, false, 1, Einheit(1), HzrTemp},
-    {"Fe", "Fehlercode", "Fehlercode", "20", 0, false, 1, Einheit::dimlos, {-999999999, 1000000000}},
-    {"PuSta", "Status Pumpe", "Status Pumpe", "20", 0, false, 2, Einheit::dimlos, {0, 1}},
-    {"PuDrz", "PWM Pumpe", "PWM Pumpe", "20", 0, false, 1, Einheit(8), {-10000, 10000}},
-    {"LeGr0", "Leistung > 0", "Leistung > 0", "20", 0, false, 2, Einheit::dimlos, {0, 1}},
+    {"StfN",
+     PTR_("Niedrigere Leistungsstufe"),
+     PTRC_("20", "Niedrigere Stufe"),
+     "20",
+     0,
+     false,
+     1,
+     Einheit(10),
+     {-30000, 30000}},
+    {"T1", PTRNC_("16", "Temperatur %d"), PTRNC_("16", "Temperatur %d"), "16", 1, true, 1, Einheit(1),
+     HzrTemp},
+    {"T2", PTRNC_("16", "Temperatur %d"), PTRNC_("16", "Temperatur %d"), "16", 2, true, 1, Einheit(1),
+     HzrTemp},
+    {"TStb", PTR_("Temperatur STB"), PTRC_("20", "Temp. STB"), "20", 0, false, 1, Einheit(1), HzrTemp},
+    {"TEl", PTR_("Temperatur Elektronik"), PTRC_("20", "Temp. Elektronik"), "20", 0, false, 1, Einheit(1),
+     HzrTemp},
+    {"Fe",
+     PTRNCC_("16", "20", "Fehlercode"),
+     PTRNCC_("16", "20", "Fehlercode"),
+     "20",
+     0,
+     false,
+     1,
+     Einheit::dimlos,
+     {-999999999, 1000000000}},
+    {"PuSta",
+     PTRNCC_("16", "20", "Status Pumpe"),
+     PTRNCC_("16", "20", "Status Pumpe"),
+     "20",
+     0,
+     false,
+     2,
+     Einheit::dimlos,
+     {0, 1}},
+    {"PuDrz",
+     PTRNCC_("20", "22", "PWM Pumpe"),
+     PTRNCC_("20", "22", "PWM Pumpe"),
+     "20",
+     0,
+     false,
+     1,
+     Einheit(8),
+     {-10000, 10000}},
+    {"LeGr0",
+     PTRNC_("20", "Leistung > 0"),
+     PTRNC_("20", "Leistung > 0"),
+     "20",
+     0,
+     false,
+     2,
+     Einheit::dimlos,
+     {0, 1}},
 };
 
 wxString HzrLabel(const char* label, int32_t nummer)
@@ -188,7 +239,7 @@ r700AusVar* r700VexaGeHzr::GetAV(int32_t index) const
 
 void r700VexaGeHzr::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip, fop{{0, "Timeout", "16"}};
+    std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};
     for (int32_t i = 0; i < AnzEV; ++i)
         fip.push_back({i, HzrEingaenge[i].pin, "20"});
     for (int32_t k = 1; k < AnzAV; ++k) {
@@ -342,7 +393,7 @@ void r700DlgVexaGeHzr::CreatePropGrid()
     r700VexaGeRahmen::NeueEinVarGruppen(*this, glieder.ev);
 
     r700GeraetZeilenBau bau(*this, m_Zeilen, m_Nr, nullptr);
-    bau.Kategorie("Pumpe");
+    bau.Kategorie(PTRNCC_("16", "22", "Pumpe"));
     bau.Wahl("Modus Pumpe", "WModusPumpe", [](G& g) -> WertEnum& { return Hzr(g).GetPuMod(); });
     bau.Zahl(
         "Solltemperatur TLX", "WTlxPuTSoll",
@@ -355,14 +406,15 @@ void r700DlgVexaGeHzr::CreatePropGrid()
     bau.Zahl("Zielwert 1", "WPwmSkal1", [](G& g) -> Wert& { return Hzr(g).GetPwmS1(); });
     bau.Zahl("Eingangswert 2", "WDrzSkal2", [](G& g) -> Wert& { return Hzr(g).GetDrzS2(); });
     bau.Zahl("Zielwert 2", "WPwmSkal2", [](G& g) -> Wert& { return Hzr(g).GetPwmS2(); });
-    m_KatStatus = bau.Kategorie("Status Pumpe");
+    m_KatStatus = bau.Kategorie(PTRNCC_("16", "20", "Status Pumpe"));
     bau.Wahl("EIN wenn", "WStatPumpeBed", [](G& g) -> WertEnum& { return Hzr(g).GetPuStaBed(); });
     bau.Zahl("Schwelle", "WStatPumpeSchw", [](G& g) -> Wert& { return Hzr(g).GetPuStaSchw(); });
     bau.Kategorie("Handbetrieb");
     bau.Wahl("Betrieb Heizstab", "WBetrieb", [](G& g) -> WertEnum& { return Hzr(g).GetBetr(); });
-    bau.Zahl("Leistung Heizstab", "WHandLeist", [](G& g) -> Wert& { return Hzr(g).GetHaLe(); });
+    bau.Zahl(PTR_("Leistung Heizstab"), "WHandLeist", [](G& g) -> Wert& { return Hzr(g).GetHaLe(); });
     bau.Wahl("Betrieb Pumpe", "WBetrPumpe", [](G& g) -> WertEnum& { return Hzr(g).GetPuBetr(); });
-    bau.Zahl("PWM Pumpe", "WHandDrehz", [](G& g) -> Wert& { return Hzr(g).GetHndDrz(); });
+    bau.Zahl(PTRNCC_("20", "22", "PWM Pumpe"), "WHandDrehz",
+             [](G& g) -> Wert& { return Hzr(g).GetHndDrz(); });
     bau.Ende();
 
     r700VexaGeRahmen::NeueAusVarGruppen(*this, glieder.av);

@@ -3,6 +3,7 @@
 #include "Rgl700/devices/VexaGeKx310.h"
 
 #include "Rgl700/devices/DataVexaUniv.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -56,7 +57,7 @@ r700AusVar* r700VexaGeKx310::GetAV(int32_t index) const
 
 void r700VexaGeKx310::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip, fop{{0, "Timeout", "16"}};
+    std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};
     for (int32_t i = 0; i < AnzAusgaenge; ++i)
         fip.push_back({i, "Ausgang %d", "16", i + 1});
     for (int32_t k = 1; k <= AnzEingaenge; ++k)

@@ -20,13 +20,21 @@ constexpr WertRange MessungLeistung{-30000, 30000};
 // At creation the current is in mA and the powers in W; the units then
 // applied give the current its range.
 const r700VexaGeRahmen::AusVarDef MessungWerte[r700VexaGeMessung::AnzAV] = {
-    {"I", "Strom", "Strom", false, 1, Einheit(14), {0, 10000}},
-    {"U", "Spannung", "Spannung", false, 1, Einheit(13), {0, 30000}},
-    {"S", "Scheinleistung", "Scheinleistung", false, 1, Einheit(69), MessungLeistung},
-    {"P", "Wirkleistung", "Wirkleistung", false, 1, Einheit(69), MessungLeistung},
-    {"Q", "Blindleistung", "Blindleistung", false, 1, Einheit(69), MessungLeistung},
-    {"cosPhi", "Leistungsfaktor cos φ", "Leistungsfaktor", false, 1, Einheit(24), {-100, 100}},
-    {"Phi", "Phasenverschiebung φ", "Phasenversch.", false, 1, Einheit(54), {-3600, 3600}},
+    {"I", PTRNC_("16", "Strom"), PTRNC_("16", "Strom"), false, 1, Einheit(14), {0, 10000}},
+    {"U", PTRNC_("16", "Spannung"), PTRNC_("16", "Spannung"), false, 1, Einheit(13), {0, 30000}},
+    {"S", PTRNC_("16", "Scheinleistung"), PTRNC_("16", "Scheinleistung"), false, 1, Einheit(69),
+     MessungLeistung},
+    {"P", PTRNC_("16", "Wirkleistung"), PTRNC_("16", "Wirkleistung"), false, 1, Einheit(69), MessungLeistung},
+    {"Q", PTRNC_("16", "Blindleistung"), PTRNC_("16", "Blindleistung"), false, 1, Einheit(69),
+     MessungLeistung},
+    {"cosPhi",
+     PTR_("Leistungsfaktor cos φ"),
+     PTRC_("16", "Leistungsfaktor"),
+     false,
+     1,
+     Einheit(24),
+     {-100, 100}},
+    {"Phi", PTR_("Phasenverschiebung φ"), PTRC_("16", "Phasenversch."), false, 1, Einheit(54), {-3600, 3600}},
 };
 
 void MessungUebernimm(r700WertFktGr& ziel, const r700WertFktGr& quelle)

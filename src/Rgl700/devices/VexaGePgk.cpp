@@ -17,10 +17,12 @@ using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::Feld;
 using r700FunkRahmen::SignalArt;
 
-const char* const r700PgkMiBetr::Labels[4] = {"Automatik", "Hand/Auf", "Hand/Zu", "Hand/Aus"};
-const char* const r700PgkMisch::Labels[4] = {"Öffnen", "Schließen", "Unverändert", "Regeln"};
-const char* const r700PgkPuBetr::Labels[3] = {"Hand/Aus", "Hand/Ein", "Automatik"};
-const char* const r700PgkPuStaBed::Labels[2] = {"Ist > Schwelle", "Ist < Schwelle"};
+const char* const r700PgkMiBetr::Labels[4] = {PTR_("Automatik"), PTR_("Hand/Auf"), PTR_("Hand/Zu"),
+                                              PTR_("Hand/Aus")};
+const char* const r700PgkMisch::Labels[4] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
+                                             PTR_("Unverändert"), PTR_("Regeln")};
+const char* const r700PgkPuBetr::Labels[3] = {PTR_("Hand/Aus"), PTR_("Hand/Ein"), PTR_("Automatik")};
+const char* const r700PgkPuStaBed::Labels[2] = {PTR_("Ist > Schwelle"), PTR_("Ist < Schwelle")};
 
 namespace
 {
@@ -35,10 +37,10 @@ struct PgkEingang {
 };
 
 const PgkEingang PgkEingaenge[r700VexaGePgk::AnzEV] = {
-    {"Soll", "Solltemperatur", "20", true, 2, 3},
-    {"Pumpe", "Pumpe", "16", true, 1, 2},
-    {"Drehz", "Drehzahl", "20", false, 2, 3},
-    {"Kuehl", "Kühlen", "16", true, 1, 2},
+    {"Soll", PTRNCC_("20", "22", "Solltemperatur"), "20", true, 2, 3},
+    {PTRNCC_("16", "22", "Pumpe"), PTRNCC_("16", "22", "Pumpe"), "16", true, 1, 2},
+    {"Drehz", PTRNC_("20", "Drehzahl"), "20", false, 2, 3},
+    {"Kuehl", PTRNC_("16", "Kühlen"), "16", true, 1, 2},
 };
 
 Wert PgkEvVorlage(size_t i)
@@ -66,15 +68,71 @@ struct PgkAusgang {
 
 // Outputs 1 to 9; a value kind of 2 ("Aus / Ein") keeps an on/off value.
 const PgkAusgang PgkAusgaenge[r700VexaGePgk::AnzAV - 1] = {
-    {"VL", "Vorlauftemperatur", "Vorlauftemp.", 0, true, 1, Einheit(1), {-2732, 20000}},
-    {"RL", "Temperatur %d", "Temperatur %d", 2, true, 1, Einheit(1), {-2732, 20000}},
-    {"Fluss", "Durchfluss", "Durchfluss", 0, true, 1, Einheit(3), {0, 30000}},
-    {"Stb", "STB aktiv", "STB aktiv", 0, false, 2, Einheit::dimlos, {0, 1}},
-    {"PuSta", "Status Pumpe", "Status Pumpe", 0, false, 2, Einheit::dimlos, {0, 1}},
-    {"PuDrz", "Stellgröße Pumpe", "Stellgr. Pumpe", 0, false, 1, Einheit(8), {-10000, 10000}},
-    {"MiP", "Mischer 0 - 100%", "Mischer 0 - 100%", 0, false, 1, Einheit(8), {-10000, 10000}},
-    {"MiO", "Mischer offen", "Mischer offen", 0, false, 2, Einheit::dimlos, {0, 1}},
-    {"MiG", "Mischer geschlossen", "Mischer geschl.", 0, false, 2, Einheit::dimlos, {0, 1}},
+    {"VL",
+     PTR_("Vorlauftemperatur"),
+     PTRCC_("16", "20", "Vorlauftemp."),
+     0,
+     true,
+     1,
+     Einheit(1),
+     {-2732, 20000}},
+    {"RL",
+     PTRNC_("16", "Temperatur %d"),
+     PTRNC_("16", "Temperatur %d"),
+     2,
+     true,
+     1,
+     Einheit(1),
+     {-2732, 20000}},
+    {"Fluss",
+     PTRNCC_("16", "20", "Durchfluss"),
+     PTRNCC_("16", "20", "Durchfluss"),
+     0,
+     true,
+     1,
+     Einheit(3),
+     {0, 30000}},
+    {"Stb", PTRNC_("16", "STB aktiv"), PTRNC_("16", "STB aktiv"), 0, false, 2, Einheit::dimlos, {0, 1}},
+    {"PuSta",
+     PTRNCC_("16", "20", "Status Pumpe"),
+     PTRNCC_("16", "20", "Status Pumpe"),
+     0,
+     false,
+     2,
+     Einheit::dimlos,
+     {0, 1}},
+    {"PuDrz",
+     PTR_("Stellgröße Pumpe"),
+     PTRC_("16", "Stellgr. Pumpe"),
+     0,
+     false,
+     1,
+     Einheit(8),
+     {-10000, 10000}},
+    {"MiP",
+     PTRNC_("16", "Mischer 0 - 100%"),
+     PTRNC_("16", "Mischer 0 - 100%"),
+     0,
+     false,
+     1,
+     Einheit(8),
+     {-10000, 10000}},
+    {"MiO",
+     PTRNC_("16", "Mischer offen"),
+     PTRNC_("16", "Mischer offen"),
+     0,
+     false,
+     2,
+     Einheit::dimlos,
+     {0, 1}},
+    {"MiG",
+     PTR_("Mischer geschlossen"),
+     PTRC_("16", "Mischer geschl."),
+     0,
+     false,
+     2,
+     Einheit::dimlos,
+     {0, 1}},
 };
 
 wxString PgkLabel(const char* label, int32_t nummer)
@@ -173,7 +231,7 @@ r700AusVar* r700VexaGePgk::GetAV(int32_t index) const
 
 void r700VexaGePgk::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip, fop{{0, "Timeout", "16"}};
+    std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};
     for (int32_t i = 0; i < AnzEV; ++i)
         fip.push_back({i, PgkEingaenge[i].label, PgkEingaenge[i].pinKontext});
     for (int32_t k = 1; k < AnzAV; ++k)
@@ -230,26 +288,26 @@ void r700VexaGePgk::ZuText(DokuTextFile& doc) const
     };
     r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
     doc.SetAlign(true, false);
-    zeile(0, "Durchflusssensor", m_VlsTyp.GetText());
+    zeile(0, PTR_("Durchflusssensor"), m_VlsTyp.GetText());
     doc.AddHeading(0, _("Mischerregelung"), true);
     if (!m_EV[Soll].IsBenutzt())
-        zeile(1, "Solltemperatur", m_EV[Soll].GetWert().GetTextZahlEh());
+        zeile(1, PTRNCC_("20", "22", "Solltemperatur"), m_EV[Soll].GetWert().GetTextZahlEh());
     zeile(1, "Modus", m_MiMod.GetText());
-    zeile(1, "Regelgeschwindigkeit", m_MiGe.GetTextZahlEh());
+    zeile(1, PTR_("Regelgeschwindigkeit"), m_MiGe.GetTextZahlEh());
     zeile(1, "Laufzeit", m_MiLz.GetTextZahlEh());
     zeile(1, "Laufzeitbegrenzung", m_MiLzBg.GetText());
     doc.AddHeading(0, _("wenn STB aktiv"), true);
-    zeile(1, "Mischer", m_MiStb.GetText());
+    zeile(1, PTRNCC_("16", "22", "Mischer"), m_MiStb.GetText());
     doc.AddHeading(0, _("wenn Pumpe = Aus"), true);
-    zeile(1, "Mischer", m_MiPuAus.GetText());
+    zeile(1, PTRNCC_("16", "22", "Mischer"), m_MiPuAus.GetText());
     doc.AddHeading(0, _("Blockierschutz"), true);
-    zeile(1, "Pumpe", m_BsPu.GetText());
-    zeile(1, "Mischer", m_BsMi.GetText());
+    zeile(1, PTRNCC_("16", "22", "Pumpe"), m_BsPu.GetText());
+    zeile(1, PTRNCC_("16", "22", "Mischer"), m_BsMi.GetText());
     zeile(1, "Intervallzeit", m_BsIv.GetTextZahlEh());
     doc.AddHeading(0, ZOTr("PWM") + " / " + ZOTr("Drehzahl"), true);
     zeile(1, "Eingangsgröße", m_DrzGr.GetText());
     if (!m_EV[Drehz].IsBenutzt())
-        zeile(1, "Eingangswert", m_EV[Drehz].GetWert().GetTextZahlEh());
+        zeile(1, PTR_("Eingangswert"), m_EV[Drehz].GetWert().GetTextZahlEh());
     zeile(1, "Skalierung", m_DrzS1.GetTextZahlEh() + " : " + m_PwmS1.GetTextZahlEh());
     doc.AddValue(1, wxString(), m_DrzS2.GetTextZahlEh() + " : " + m_PwmS2.GetTextZahlEh());
     doc.AddHeading(0, _("Status Pumpe"), true);
@@ -259,7 +317,7 @@ void r700VexaGePgk::ZuText(DokuTextFile& doc) const
     if (m_PuBetr.GetWert() == 1)
         pumpe << " (" << m_HndDrz.GetTextZahlEh() << ")";
     zeile(0, "Betrieb Pumpe", pumpe);
-    zeile(0, "Betrieb Mischer", m_MiBetr.GetText());
+    zeile(0, PTR_("Betrieb Mischer"), m_MiBetr.GetText());
     doc.SetAlign(false, false);
 }
 
@@ -283,41 +341,43 @@ void r700DlgVexaGePgk::CreatePropGrid()
 
     r700GeraetZeilenBau bau(*this, m_Zeilen, m_Nr,
                             m_PGParam->Append(new wxPropertyCategory(wxString(), "WPgk")));
-    bau.Wahl("Durchflusssensor", "WVlsTyp", [](G& g) -> WertEnum& { return Pgk(g).GetVlsTyp(); });
-    bau.Kategorie("Mischerregelung");
+    bau.Wahl(PTR_("Durchflusssensor"), "WVlsTyp", [](G& g) -> WertEnum& { return Pgk(g).GetVlsTyp(); });
+    bau.Kategorie(PTRNC_("22", "Mischerregelung"));
     bau.Zahl(
-        "Solltemperatur", "WSolltemp",
+        PTRNCC_("20", "22", "Solltemperatur"), "WSolltemp",
         [](G& g) -> Wert& { return Pgk(g).GetEingang(r700VexaGePgk::Soll).GetWert(); }, true);
     bau.Wahl("Modus", "WMischModus", [](G& g) -> WertEnum& { return Pgk(g).GetMiMod(); });
-    bau.Zahl("Regelgeschw.", "WMiRegGeschw", [](G& g) -> Wert& { return Pgk(g).GetMiGe(); });
+    bau.Zahl(PTR_("Regelgeschw."), "WMiRegGeschw", [](G& g) -> Wert& { return Pgk(g).GetMiGe(); });
     bau.Zahl("Laufzeit", "WMischLaufz", [](G& g) -> Wert& { return Pgk(g).GetMiLz(); });
     bau.Wahl("Laufzeitbegrenzung", "WMischLfzBegr", [](G& g) -> WertEnum& { return Pgk(g).GetMiLzBg(); });
     bau.Kategorie("wenn STB aktiv");
-    bau.Wahl("Mischer", "WMischStb", [](G& g) -> WertEnum& { return Pgk(g).GetMiStb(); });
+    bau.Wahl(PTRNCC_("16", "22", "Mischer"), "WMischStb",
+             [](G& g) -> WertEnum& { return Pgk(g).GetMiStb(); });
     bau.Kategorie("wenn Pumpe = Aus");
-    bau.Wahl("Mischer", "WMischPumpAus", [](G& g) -> WertEnum& { return Pgk(g).GetMiPuAus(); });
+    bau.Wahl(PTRNCC_("16", "22", "Mischer"), "WMischPumpAus",
+             [](G& g) -> WertEnum& { return Pgk(g).GetMiPuAus(); });
     bau.Kategorie("Blockierschutz");
-    bau.Wahl("Pumpe", "WBsPumpe", [](G& g) -> WertEnum& { return Pgk(g).GetBsPu(); });
-    bau.Wahl("Mischer", "WBsMisch", [](G& g) -> WertEnum& { return Pgk(g).GetBsMi(); });
+    bau.Wahl(PTRNCC_("16", "22", "Pumpe"), "WBsPumpe", [](G& g) -> WertEnum& { return Pgk(g).GetBsPu(); });
+    bau.Wahl(PTRNCC_("16", "22", "Mischer"), "WBsMisch", [](G& g) -> WertEnum& { return Pgk(g).GetBsMi(); });
     bau.Zahl("Intervallzeit", "WBsInterv", [](G& g) -> Wert& { return Pgk(g).GetBsIv(); });
     const wxString pwm = ZOTr("PWM") + " / " + ZOTr("Drehzahl");
     wxPGProperty* drehzahl = bau.Kategorie(pwm, pwm);
     bau.Wahl("Eingangsgröße", "WFktGrDrz", [](G& g) -> WertEnum& { return Pgk(g).GetDrzGr(); });
     bau.Zahl(
-        "Eingangswert", "WDrzWert",
+        PTR_("Eingangswert"), "WDrzWert",
         [](G& g) -> Wert& { return Pgk(g).GetEingang(r700VexaGePgk::Drehz).GetWert(); }, true);
     bau.Kategorie(ZOTr("Skalierung"), "Skalierung", drehzahl);
     bau.Zahl("Eingangswert 1", "WDrzSkal1", [](G& g) -> Wert& { return Pgk(g).GetDrzS1(); });
     bau.Zahl("Zielwert 1", "WPwmSkal1", [](G& g) -> Wert& { return Pgk(g).GetPwmS1(); });
     bau.Zahl("Eingangswert 2", "WDrzSkal2", [](G& g) -> Wert& { return Pgk(g).GetDrzS2(); });
     bau.Zahl("Zielwert 2", "WPwmSkal2", [](G& g) -> Wert& { return Pgk(g).GetPwmS2(); });
-    bau.Kategorie("Status Pumpe");
+    bau.Kategorie(PTRNCC_("16", "20", "Status Pumpe"));
     bau.Wahl("EIN wenn", "WStatPumpeBed", [](G& g) -> WertEnum& { return Pgk(g).GetPuStaBed(); });
     bau.Zahl("Schwelle", "WStatPumpeSchw", [](G& g) -> Wert& { return Pgk(g).GetPuStaSchw(); });
     bau.Kategorie("Handbetrieb");
     bau.Wahl("Betrieb Pumpe", "WBetrPumpe", [](G& g) -> WertEnum& { return Pgk(g).GetPuBetr(); });
-    bau.Zahl("Stellgröße Pumpe", "WHandDrehz", [](G& g) -> Wert& { return Pgk(g).GetHndDrz(); });
-    bau.Wahl("Betrieb Mischer", "WBetrMisch", [](G& g) -> WertEnum& { return Pgk(g).GetMiBetr(); });
+    bau.Zahl(PTR_("Stellgröße Pumpe"), "WHandDrehz", [](G& g) -> Wert& { return Pgk(g).GetHndDrz(); });
+    bau.Wahl(PTR_("Betrieb Mischer"), "WBetrMisch", [](G& g) -> WertEnum& { return Pgk(g).GetMiBetr(); });
     bau.Ende();
 
     r700VexaGeRahmen::NeueAusVarGruppen(*this, glieder.av);

@@ -43,12 +43,12 @@ struct RmfEingang {
 };
 
 const RmfEingang RmfEingaenge[r700VexaGeRmfK9::AnzEV] = {
-    {"AT", "Außentemperatur", "Außentemp.", "20", 0, true, 2, 1},
-    {"Ag", "Ausgang", "Ausgang", "16", 0, false, 1, 2},
-    {"Azw1", "Anzeigewert %d", "Anzeigewert %d", "20", 1, false, 2, 1},
-    {"Azw2", "Anzeigewert %d", "Anzeigewert %d", "20", 2, false, 2, 1},
-    {"AzwH", "Hauptanzeigewert", "Hauptanzeigewert", "20", 0, false, 2, 1},
-    {"AmpE", "Ampeleingang", "Ampeleingang", "20", 0, false, 2, 1},
+    {"AT", PTR_("Außentemperatur"), PTRNC_("20", "Außentemp."), "20", 0, true, 2, 1},
+    {"Ag", PTRNCC_("16", "22", "Ausgang"), PTRNCC_("16", "22", "Ausgang"), "16", 0, false, 1, 2},
+    {"Azw1", PTRNC_("20", "Anzeigewert %d"), PTRNC_("20", "Anzeigewert %d"), "20", 1, false, 2, 1},
+    {"Azw2", PTRNC_("20", "Anzeigewert %d"), PTRNC_("20", "Anzeigewert %d"), "20", 2, false, 2, 1},
+    {"AzwH", PTRNC_("20", "Hauptanzeigewert"), PTRNC_("20", "Hauptanzeigewert"), "20", 0, false, 2, 1},
+    {"AmpE", PTRNC_("20", "Ampeleingang"), PTRNC_("20", "Ampeleingang"), "20", 0, false, 2, 1},
 };
 
 struct RmfAusgang {
@@ -61,13 +61,43 @@ struct RmfAusgang {
 };
 
 const RmfAusgang RmfAusgaenge[r700VexaGeRmfK9::AnzAV - 1] = {
-    {"RT", "RMF Raumtemperatur", "RMF Raumtemp.", true, Einheit(1), {-2732, 20000}},
-    {"RelF", "Relative Feuchte", "Rel. Feuchte", true, Einheit(8), {-10000, 10000}},
-    {"AbsF", "Absolute Feuchte", "Abs. Feuchte", false, Einheit(52), {0, 10000}},
-    {"Tau", "Taupunkt", "Taupunkt", true, Einheit(1), {-2732, 20000}},
-    {"Luft", "Luftdruck", "Luftdruck", false, Einheit(65), {-30000, 30000}},
-    {"CO2", "CO2-Gehalt", "CO2-Gehalt", false, Einheit(67), {0, 30000}},
-    {"ExtT", "Externe Temperatur", "Externe Temp.", false, Einheit(1), {-2732, 20000}},
+    {"RT",
+     PTRNC_("22", "RMF Raumtemperatur"),
+     PTRC_("16", "RMF Raumtemp."),
+     true,
+     Einheit(1),
+     {-2732, 20000}},
+    {"RelF",
+     PTRNC_("22", "Relative Feuchte"),
+     PTRC_("16", "Rel. Feuchte"),
+     true,
+     Einheit(8),
+     {-10000, 10000}},
+    {"AbsF", PTRNC_("22", "Absolute Feuchte"), PTRC_("16", "Abs. Feuchte"), false, Einheit(52), {0, 10000}},
+    {"Tau",
+     PTRNCC_("16", "22", "Taupunkt"),
+     PTRNCC_("16", "22", "Taupunkt"),
+     true,
+     Einheit(1),
+     {-2732, 20000}},
+    {"Luft",
+     PTRNCC_("16", "22", "Luftdruck"),
+     PTRNCC_("16", "22", "Luftdruck"),
+     false,
+     Einheit(65),
+     {-30000, 30000}},
+    {"CO2",
+     PTRNCC_("16", "22", "CO2-Gehalt"),
+     PTRNCC_("16", "22", "CO2-Gehalt"),
+     false,
+     Einheit(67),
+     {0, 30000}},
+    {"ExtT",
+     PTRNC_("22", "Externe Temperatur"),
+     PTRC_("16", "Externe Temp."),
+     false,
+     Einheit(1),
+     {-2732, 20000}},
 };
 
 wxString RmfLabel(const char* label, int32_t nummer)
@@ -153,7 +183,7 @@ r700AusVar* r700VexaGeRmfK9::GetAV(int32_t index) const
 
 void r700VexaGeRmfK9::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip, fop{{0, "Timeout", "16"}};
+    std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};
     for (int32_t i = 0; i < AnzEV; ++i) {
         const RmfEingang& e = RmfEingaenge[i];
         fip.push_back({i, e.pin, e.kontext, e.nummer});
@@ -322,20 +352,20 @@ void r700VexaGeRmfK9::ZuText(DokuTextFile& doc) const
     };
     r700VexaGeRahmen::ZuTextKopf(doc, *this, Glieder());
     doc.SetAlign(true, false);
-    zeile("Helligkeit", m_Hell.GetTextZahlEh());
-    zeile("Display Timeout", m_DiTo.GetTextZahlEh());
-    zeile("Display Always On", m_DiAo.GetText());
+    zeile(PTR_("Helligkeit"), m_Hell.GetTextZahlEh());
+    zeile(PTR_("Display Timeout"), m_DiTo.GetTextZahlEh());
+    zeile(PTR_("Display Always On"), m_DiAo.GetText());
     if (m_DiAo.GetWert() == 1)
-        zeile("Helligkeit bei Always On", m_AoHe.GetTextZahlEh());
-    zeile("Seitenwechsel beim Aufwecken", m_PsWu.GetText());
-    zeile("Menü sperren", m_MeSp.GetText());
+        zeile(PTR_("Helligkeit bei Always On"), m_AoHe.GetTextZahlEh());
+    zeile(PTR_("Seitenwechsel beim Aufwecken"), m_PsWu.GetText());
+    zeile(PTR_("Menü sperren"), m_MeSp.GetText());
     zeile("Raumtemperatur", m_AwRT.GetText());
     if (!m_EV[AzwH].IsBenutzt())
-        zeile("Raumtemperatur anzeigen", m_DiRT.GetText());
-    zeile("Feuchte anzeigen", m_DiRF.GetText());
-    zeile("Luftdruck anzeigen", m_DiLu.GetText());
-    zeile("CO2-Gehalt anzeigen", m_DiCO2.GetText());
-    zeile("Ausgangsstatus anzeigen", m_DiAg.GetText());
+        zeile(PTR_("Raumtemperatur anzeigen"), m_DiRT.GetText());
+    zeile(PTR_("Feuchte anzeigen"), m_DiRF.GetText());
+    zeile(PTR_("Luftdruck anzeigen"), m_DiLu.GetText());
+    zeile(PTR_("CO2-Gehalt anzeigen"), m_DiCO2.GetText());
+    zeile(PTR_("Ausgangsstatus anzeigen"), m_DiAg.GetText());
     doc.AddHeading(0, _("Sensorkorrektur"), true);
     doc.AddValue(1, _("RMF Raumtemperatur"), m_KorrTInt.GetTextZahlEh());
     doc.AddValue(1, _("Externe Temperatur"), m_KorrTExt.GetTextZahlEh());
@@ -373,19 +403,23 @@ void r700DlgVexaGeRmfK9::CreatePropGrid()
 
     r700GeraetZeilenBau bau(*this, m_Zeilen, m_Nr,
                             m_PGParam->Append(new wxPropertyCategory(wxString(), "WRmf")));
-    bau.Zahl("Helligkeit", "WHelligkeit", [](G& g) -> Wert& { return Rmf(g).GetHell(); });
-    bau.Zahl("Display Timeout", "WDisplayTmo", [](G& g) -> Wert& { return Rmf(g).GetDiTo(); });
-    bau.Wahl("Display Always On", "WDsplAlwaysOn", [](G& g) -> WertEnum& { return Rmf(g).GetDiAo(); });
-    bau.Zahl("Helligkeit bei Always On", "WAlwaysOnHell", [](G& g) -> Wert& { return Rmf(g).GetAoHe(); });
-    bau.Wahl("Seitenwechsel beim Aufwecken", "WPgSwOnWakeUp",
+    bau.Zahl(PTR_("Helligkeit"), "WHelligkeit", [](G& g) -> Wert& { return Rmf(g).GetHell(); });
+    bau.Zahl(PTR_("Display Timeout"), "WDisplayTmo", [](G& g) -> Wert& { return Rmf(g).GetDiTo(); });
+    bau.Wahl(PTR_("Display Always On"), "WDsplAlwaysOn", [](G& g) -> WertEnum& { return Rmf(g).GetDiAo(); });
+    bau.Zahl(PTR_("Helligkeit bei Always On"), "WAlwaysOnHell",
+             [](G& g) -> Wert& { return Rmf(g).GetAoHe(); });
+    bau.Wahl(PTR_("Seitenwechsel beim Aufwecken"), "WPgSwOnWakeUp",
              [](G& g) -> WertEnum& { return Rmf(g).GetPsWu(); });
-    bau.Wahl("Menü sperren", "WMenuSperre", [](G& g) -> WertEnum& { return Rmf(g).GetMeSp(); });
+    bau.Wahl(PTR_("Menü sperren"), "WMenuSperre", [](G& g) -> WertEnum& { return Rmf(g).GetMeSp(); });
     bau.Wahl("Raumtemperatur", "WAuswRaumTemp", [](G& g) -> WertEnum& { return Rmf(g).GetAwRT(); });
-    bau.Wahl("Raumtemperatur anzeigen", "WDsplRaumTemp", [](G& g) -> WertEnum& { return Rmf(g).GetDiRT(); });
-    bau.Wahl("Feuchte anzeigen", "WDsplRelFeuchte", [](G& g) -> WertEnum& { return Rmf(g).GetDiRF(); });
-    bau.Wahl("Luftdruck anzeigen", "WDsplLuftdruck", [](G& g) -> WertEnum& { return Rmf(g).GetDiLu(); });
-    bau.Wahl("CO2-Gehalt anzeigen", "WDsplCO2Gehalt", [](G& g) -> WertEnum& { return Rmf(g).GetDiCO2(); });
-    bau.Wahl("Ausgangsstatus anzeigen", "WDsplSchaltAusg",
+    bau.Wahl(PTR_("Raumtemperatur anzeigen"), "WDsplRaumTemp",
+             [](G& g) -> WertEnum& { return Rmf(g).GetDiRT(); });
+    bau.Wahl(PTR_("Feuchte anzeigen"), "WDsplRelFeuchte", [](G& g) -> WertEnum& { return Rmf(g).GetDiRF(); });
+    bau.Wahl(PTR_("Luftdruck anzeigen"), "WDsplLuftdruck",
+             [](G& g) -> WertEnum& { return Rmf(g).GetDiLu(); });
+    bau.Wahl(PTR_("CO2-Gehalt anzeigen"), "WDsplCO2Gehalt",
+             [](G& g) -> WertEnum& { return Rmf(g).GetDiCO2(); });
+    bau.Wahl(PTR_("Ausgangsstatus anzeigen"), "WDsplSchaltAusg",
              [](G& g) -> WertEnum& { return Rmf(g).GetDiAg(); });
     bau.Kategorie("Sensorkorrektur");
     bau.Zahl("RMF Raumtemperatur", "WKorrTempInt", [](G& g) -> Wert& { return Rmf(g).GetKorrTInt(); });

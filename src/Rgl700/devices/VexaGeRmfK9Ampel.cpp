@@ -14,9 +14,10 @@
 
 #include <algorithm>
 
-const char* const r700RmfK9RaumTQ::Labels[2] = {"Intern", "Extern"};
-const char* const r700RmfK9AmpelFarbe::Labels[7] = {"Transparent", "Rot",  "Orange", "Gelb",
-                                                    "Grün",        "Blau", "Violett"};
+const char* const r700RmfK9RaumTQ::Labels[2] = {PTR_("Intern"), PTR_("Extern")};
+const char* const r700RmfK9AmpelFarbe::Labels[7] = {PTR_("Transparent"), PTR_("Rot"),  PTR_("Orange"),
+                                                    PTR_("Gelb"),        PTR_("Grün"), PTR_("Blau"),
+                                                    PTR_("Violett")};
 
 namespace
 {

@@ -5,6 +5,7 @@
 
 #include "Rgl700/devices/DataVexaUniv.h"
 #include "codec/DokuTextFile.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -98,7 +99,7 @@ r700AusVar* r700VexaGeSkt40::GetAV(int32_t index) const
 
 void r700VexaGeSkt40::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip, fop{{0, "Timeout", "16"}};
+    std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};
     for (int32_t k = 1; k <= AnzKanaele; ++k) {
         fip.push_back({k - 1, "Ausgang %d", "16", k});
         fop.push_back({k, "Eingang %d", "16", k});

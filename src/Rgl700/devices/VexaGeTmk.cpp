@@ -23,12 +23,12 @@ using r700VexaGeRahmen::EinVarDef;
 
 // None is mandatory.
 const EinVarDef TmkEingaenge[r700VexaGeTmk::AnzEV] = {
-    {"RT", "Raumtemperatur", "Raumtemp.", "20", 2, 1, false},
-    {"RST", "Raumsolltemperatur", "Raumsolltemp.", "20", 2, 1, true},
-    {"Heiz", "Heizen", "Heizen", "16", 1, 2, true},
-    {"Kuehl", "Kühlen", "Kühlen", "16", 1, 2, true},
-    {"Sp", "Sollposition", "Sollposition", "20", 2, 1, false},
-    {"Ek", "Entkalken starten", "Entkalken starten", "16", 1, 1, false},
+    {"RT", PTR_("Raumtemperatur"), PTRC_("20", "Raumtemp."), "20", 2, 1, false},
+    {"RST", PTR_("Raumsolltemperatur"), PTRC_("20", "Raumsolltemp."), "20", 2, 1, true},
+    {"Heiz", PTRNC_("16", "Heizen"), PTRNC_("16", "Heizen"), "16", 1, 2, true},
+    {"Kuehl", PTRNC_("16", "Kühlen"), PTRNC_("16", "Kühlen"), "16", 1, 2, true},
+    {"Sp", PTRNCC_("16", "20", "Sollposition"), PTRNCC_("16", "20", "Sollposition"), "20", 2, 1, false},
+    {"Ek", PTRNC_("16", "Entkalken starten"), PTRNC_("16", "Entkalken starten"), "16", 1, 1, false},
 };
 
 // Heating is on and cooling off unless an input says otherwise.
@@ -44,13 +44,25 @@ constexpr WertRange TmkProzent{-10000, 10000};
 
 // Outputs 1 to 7.
 const AusVarDef TmkAusgaenge[7] = {
-    {"Bat", "Batteriestatus", "Batteriestatus", false, 1, Einheit(8), TmkProzent},
-    {"eRT", "Effektive Raumtemperatur", "Eff. Raumtemp.", true, 1, Einheit(1), TmkTemp},
-    {"hRT", "TMK Raumtemperatur", "TMK Raumtemp.", false, 1, Einheit(1), TmkTemp},
-    {"Ip", "Istposition", "Istposition", false, 1, Einheit(8), TmkProzent},
-    {"Fk", "Fensterkontakt", "Fensterkontakt", true, 2, Einheit::dimlos, {0, 1}},
-    {"Fe", "Fehlercode", "Fehlercode", false, 1, Einheit::dimlos, {-999999999, 1000000000}},
-    {"BatKlMin", "Batterie < Min", "Batterie < Min", false, 2, Einheit::dimlos, {0, 1}},
+    {"Bat", PTRNC_("16", "Batteriestatus"), PTRNC_("16", "Batteriestatus"), false, 1, Einheit(8), TmkProzent},
+    {"eRT", PTR_("Effektive Raumtemperatur"), PTRC_("16", "Eff. Raumtemp."), true, 1, Einheit(1), TmkTemp},
+    {"hRT", PTR_("TMK Raumtemperatur"), PTRC_("16", "TMK Raumtemp."), false, 1, Einheit(1), TmkTemp},
+    {"Ip", PTRNC_("16", "Istposition"), PTRNC_("16", "Istposition"), false, 1, Einheit(8), TmkProzent},
+    {"Fk", PTRNC_("16", "Fensterkontakt"), PTRNC_("16", "Fensterkontakt"), true, 2, Einheit::dimlos, {0, 1}},
+    {"Fe",
+     PTRNCC_("16", "20", "Fehlercode"),
+     PTRNCC_("16", "20", "Fehlercode"),
+     false,
+     1,
+     Einheit::dimlos,
+     {-999999999, 1000000000}},
+    {"BatKlMin",
+     PTRNC_("16", "Batterie < Min"),
+     PTRNC_("16", "Batterie < Min"),
+     false,
+     2,
+     Einheit::dimlos,
+     {0, 1}},
 };
 
 // Outputs 1 to 7 in the order of their pins (rows 1 to 7).
@@ -135,7 +147,7 @@ r700AusVar* r700VexaGeTmk::GetAV(int32_t index) const
 
 void r700VexaGeTmk::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip, fop{{0, "Timeout", "16"}};
+    std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};
     r700VexaGeRahmen::EinVarPins(fip, TmkEingaenge, AnzEV);
     for (int32_t k : TmkPinFolge)
         fop.push_back({k, TmkAusgaenge[k - 1].pin, "16"});
@@ -225,8 +237,8 @@ void r700DlgVexaGeTmk::CreatePropGrid()
     r700VexaGeRahmen::NeueEinVarGruppen(*this, vorlage->Glieder().ev);
 
     r700GeraetZeilenBau bau(*this, m_Zeilen, m_Nr, nullptr);
-    bau.Kategorie("Batterie < Min");
-    bau.Zahl("Minimum", "WBatMin", [](G& g) -> Wert& { return Tmk(g).GetBatMin(); });
+    bau.Kategorie(PTRNC_("16", "Batterie < Min"));
+    bau.Zahl(PTRNCC_("20", "22", "Minimum"), "WBatMin", [](G& g) -> Wert& { return Tmk(g).GetBatMin(); });
     bau.Kategorie("Sensorkorrektur");
     bau.Zahl("TMK Raumtemperatur", "WKorrTempInt", [](G& g) -> Wert& { return Tmk(g).GetKorrTInt(); });
     NeueEingPropGroups(*m_PGParam, *vorlage);

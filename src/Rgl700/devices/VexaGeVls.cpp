@@ -19,10 +19,22 @@ constexpr WertRange VlsTemp{-2732, 20000};
 
 // Outputs 1 to 4.
 const r700VexaGeRahmen::AusVarDef VlsAusgaenge[r700VexaGeVls::AnzAV - 1] = {
-    {"TExt", "Temperatur extern", "Temp. extern", true, 1, Einheit(1), VlsTemp},
-    {"TInt", "Temperatur intern", "Temp. intern", true, 1, Einheit(1), VlsTemp},
-    {"Fluss", "Durchfluss", "Durchfluss", true, 1, Einheit(3), {0, 30000}},
-    {"Druck", "Druck", "Druck", false, 1, Einheit(23), {-10000, 10000}},
+    {"TExt", PTRNC_("16", "Temperatur extern"), PTRC_("16", "Temp. extern"), true, 1, Einheit(1), VlsTemp},
+    {"TInt", PTRNC_("16", "Temperatur intern"), PTRC_("16", "Temp. intern"), true, 1, Einheit(1), VlsTemp},
+    {"Fluss",
+     PTRNCC_("16", "20", "Durchfluss"),
+     PTRNCC_("16", "20", "Durchfluss"),
+     true,
+     1,
+     Einheit(3),
+     {0, 30000}},
+    {PTRNC_("16", "Druck"),
+     PTRNC_("16", "Druck"),
+     PTRNC_("16", "Druck"),
+     false,
+     1,
+     Einheit(23),
+     {-10000, 10000}},
 };
 
 r700VexaGeVls& Vls(r700VexaGeraet& g)
@@ -69,7 +81,7 @@ r700AusVar* r700VexaGeVls::GetAV(int32_t index) const
 
 void r700VexaGeVls::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fop{{0, "Timeout", "16"}};
+    std::vector<r700FunkRahmen::PinText> fop{{0, PTRNC_("16", "Timeout"), "16"}};
     r700VexaGeRahmen::AusVarPins(fop, VlsAusgaenge, AnzAV - 1);
     r700FunkRahmen::SetPins(*this, {}, fop);
 }

@@ -3,6 +3,7 @@
 #include "Rgl700/devices/VexaGeZbn8.h"
 
 #include "Rgl700/devices/DataVexaUniv.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -53,7 +54,7 @@ r700AusVar* r700VexaGeZbn8::GetAV(int32_t index) const
 
 void r700VexaGeZbn8::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fop{{0, "Timeout", "16"}};
+    std::vector<r700FunkRahmen::PinText> fop{{0, PTRNC_("16", "Timeout"), "16"}};
     for (int32_t k = 1; k <= AnzEingaenge; ++k)
         fop.push_back({k, "Eingang %d", "16", k});
     r700FunkRahmen::SetPins(*this, {}, fop);

@@ -2,6 +2,7 @@
 #include "Rgl700/elements/ZocoBusKanal.h"
 
 #include "ZocoElement.h"
+#include "common/ZOTranslation.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoSXEingang, r700ZocoBusKanal);
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoSXAusgang, r700ZocoBusKanal);
@@ -155,7 +156,7 @@ bool r700ZocoMBusEingang::SetBusKanal(const r700MBus& bus, int nr)
         // damaged file has one) reads no device.
         const r700MBusGeraet* geraet =
             r700Element::Eintrag(&bus.m_Settings.m_MBGer, kanal->m_Ger.GetWert() - 1, 0);
-        info = Adresse(kanal->GetName(), geraet ? geraet->m_Adr.GetTextZahlEh() : wxString("-"),
+        info = Adresse(kanal->GetName(), geraet ? geraet->m_Adr.GetTextZahlEh() : wxString(PTR_("-")),
                        kanal->m_Wert.GetTextZahl());
     } else if (kanal) {
         info = kanal->GetName();

@@ -62,9 +62,9 @@ const char* UmordnungsListe(int32_t typ)
     case r700EinVar::QSXEin:
         return "SX-Eingänge";
     case r700EinVar::QCANEinAnalog:
-        return "CAN-Eingänge Analog";
+        return PTR_("CAN-Eingänge Analog");
     case r700EinVar::QCANEinDigital:
-        return "CAN-Eingänge Digital";
+        return PTR_("CAN-Eingänge Digital");
     case r700EinVar::QMBusEin:
         return "M-Bus Eingänge";
     case r700EinVar::QKnxEin:

@@ -178,7 +178,7 @@ void r700DatLogDlg::CreateControls()
     mitte->AddStretchSpacer();
     m_Insert = new wxButton(this, IdInsert, "=>");
     mitte->Add(m_Insert, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    m_Remove = new wxButton(this, IdRemove, "<=");
+    m_Remove = new wxButton(this, IdRemove, PTR_("<="));
     mitte->Add(m_Remove, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
     mitte->AddStretchSpacer(3);
     oben->Add(mitte, 0, wxEXPAND);
@@ -191,8 +191,8 @@ void r700DatLogDlg::CreateControls()
         char art;
         const char* label;
     } seiten[] = {
-        {"Analoge Werte", IdGridAnalog, IdAlleLoeschenAnalog, IdStandardAnalog, 'A', "ANALOG %d"},
-        {"Digitale Werte", IdGridDigital, IdAlleLoeschenDigital, IdStandardDigital, 'D', "DIGITAL %d"}};
+        {PTR_("Analoge Werte"), IdGridAnalog, IdAlleLoeschenAnalog, IdStandardAnalog, 'A', "ANALOG %d"},
+        {PTR_("Digitale Werte"), IdGridDigital, IdAlleLoeschenDigital, IdStandardDigital, 'D', "DIGITAL %d"}};
     for (int page = 0; page < 2; ++page) {
         const auto& s = seiten[page];
         auto* panel = new wxPanel(m_Notebook);
@@ -339,7 +339,7 @@ void r700DatLogDlg::FillTree(const ReglerQ9& konstRegler)
     nummeriert(
         "Fixwerte", r700EinVar::QFixwert, regler.GetAnzFixwerte(),
         [&](int i) { return regler.GetFixwertBez(i); }, false);
-    const wxTreeItemId sysKat = kategorie("Systemwerte");
+    const wxTreeItemId sysKat = kategorie(PTR_("Systemwerte"));
     if (const r700Systemwert* sw = regler.GetSystemwerte()) {
         const wxArrayString gruppen = sw->m_Gruppe.GetTexte();
         for (int p = 1; p < sw->GetAnzGruppen() && size_t(p) < gruppen.size(); ++p) {
@@ -356,10 +356,10 @@ void r700DatLogDlg::FillTree(const ReglerQ9& konstRegler)
             "SX-Eingänge", r700EinVar::QSXEin, regler.GetAnzSXEin(),
             [&](int i) { return regler.GetSXEinBez(i); }, true);
     nummeriert(
-        "CAN-Eingänge Analog", r700EinVar::QCANEinAnalog, regler.GetAnzCANEinAnalog(),
+        PTR_("CAN-Eingänge Analog"), r700EinVar::QCANEinAnalog, regler.GetAnzCANEinAnalog(),
         [&](int i) { return regler.GetCANEinAnalogBez(i); }, true);
     nummeriert(
-        "CAN-Eingänge Digital", r700EinVar::QCANEinDigital, regler.GetAnzCANEinDigital(),
+        PTR_("CAN-Eingänge Digital"), r700EinVar::QCANEinDigital, regler.GetAnzCANEinDigital(),
         [&](int i) { return regler.GetCANEinDigitalBez(i); }, true);
     if (regler.GetMBus())
         nummeriert(

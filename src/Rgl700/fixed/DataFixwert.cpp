@@ -21,10 +21,11 @@
 #include <algorithm>
 #include <iterator>
 
-const char* const r700FixTyp::Labels[4] = {"unbenutzt", "Digital", "Analog", "Impuls"};
-const char* const r700FktGrImpuls::Labels[2] = {"EIN-Impuls", "AUS-Impuls"};
-const char* const r700AuswDig::Labels[2] = {"Auswahlbox", "Klick"};
-const char* const r700FixBedienbarDurch::Labels[3] = {"Anwender", "Fachmann", "Experte"};
+const char* const r700FixTyp::Labels[4] = {PTRNC_("22", "unbenutzt"), PTRNC_("22", "Digital"),
+                                           PTRNC_("22", "Analog"), PTRNC_("22", "Impuls")};
+const char* const r700FktGrImpuls::Labels[2] = {PTR_("EIN-Impuls"), PTR_("AUS-Impuls")};
+const char* const r700AuswDig::Labels[2] = {PTR_("Auswahlbox"), PTR_("Klick")};
+const char* const r700FixBedienbarDurch::Labels[3] = {PTR_("Anwender"), PTR_("Fachmann"), PTR_("Experte")};
 
 namespace
 {
@@ -35,62 +36,81 @@ namespace
     }
 
 const r700FixBezEintrag AllgWert[] = {
-    FIX_LEER, {"Sollwert", "Sollwert"}, {"Mindestwert", "Mindestwert"}, {"Maximalwert", "Maximalwert"}};
-const r700FixBezEintrag AllgTemp[] = {FIX_LEER,
-                                      {"Solltemperatur", "Solltemperatur"},
-                                      {"Mindesttemperatur", "Mindesttemperatur"},
-                                      {"Maximaltemperatur", "Maximaltemperatur"}};
+    FIX_LEER,
+    {PTRNCCC_("16", "20", "22", "Sollwert"), PTRNCCC_("16", "20", "22", "Sollwert")},
+    {PTRNC_("22", "Mindestwert"), PTRNC_("22", "Mindestwert")},
+    {PTRNCC_("20", "22", "Maximalwert"), PTRNCC_("20", "22", "Maximalwert")}};
+const r700FixBezEintrag AllgTemp[] = {
+    FIX_LEER,
+    {PTRNCC_("20", "22", "Solltemperatur"), PTRNCC_("20", "22", "Solltemperatur")},
+    {PTRNC_("22", "Mindesttemperatur"), PTRNC_("22", "Mindesttemperatur")},
+    {PTRNC_("22", "Maximaltemperatur"), PTRNC_("22", "Maximaltemperatur")}};
 const r700FixBezEintrag AllgStrahl[] = {FIX_LEER,
-                                        {"Sollstrahlung", "Sollstrahlung"},
-                                        {"Mindeststrahlung", "Mindeststrahlung"},
-                                        {"Maximalstrahlung", "Maximalstrahlung"}};
+                                        {PTRNC_("22", "Sollstrahlung"), PTRNC_("22", "Sollstrahlung")},
+                                        {PTRNC_("22", "Mindeststrahlung"), PTRNC_("22", "Mindeststrahlung")},
+                                        {PTRNC_("22", "Maximalstrahlung"), PTRNC_("22", "Maximalstrahlung")}};
 const r700FixBezEintrag AllgFeuchte[] = {FIX_LEER,
-                                         {"Sollfeuchte", "Sollfeuchte"},
-                                         {"Mindestfeuchte", "Mindestfeuchte"},
-                                         {"Maximalfeuchte", "Maximalfeuchte"}};
-const r700FixBezEintrag AllgDruck[] = {
-    FIX_LEER, {"Solldruck", "Solldruck"}, {"Mindestdruck", "Mindestdruck"}, {"Maximaldruck", "Maximaldruck"}};
-const r700FixBezEintrag AllgZeit[] = {FIX_LEER,
-                                      {"Verzögerungszeit", "Verzögerungszeit"},
-                                      {"Vorhaltezeit", "Vorhaltezeit"},
-                                      {"Blockadezeit", "Blockadezeit"}};
-const r700FixBezEintrag AllgDurchfl[] = {FIX_LEER,
-                                         {"Solldurchfluss", "Solldurchfluss"},
-                                         {"Mindestdurchfluss", "Mindestdurchfluss"},
-                                         {"Maximaldurchfluss", "Maximaldurchfluss"}};
-const r700FixBezEintrag AllgLeist[] = {FIX_LEER,
-                                       {"Sollleistung", "Sollleistung"},
-                                       {"Minimalleistung", "Minimalleistung"},
-                                       {"Maximalleistung", "Maximalleistung"},
-                                       {"Leistung", "Leistung"},
-                                       {"Momentanleistung", "Momentanleistung"}};
+                                         {PTRNC_("22", "Sollfeuchte"), PTRNC_("22", "Sollfeuchte")},
+                                         {PTRNC_("22", "Mindestfeuchte"), PTRNC_("22", "Mindestfeuchte")},
+                                         {PTRNC_("22", "Maximalfeuchte"), PTRNC_("22", "Maximalfeuchte")}};
+const r700FixBezEintrag AllgDruck[] = {FIX_LEER,
+                                       {PTRNC_("22", "Solldruck"), PTRNC_("22", "Solldruck")},
+                                       {PTRNC_("22", "Mindestdruck"), PTRNC_("22", "Mindestdruck")},
+                                       {PTRNC_("22", "Maximaldruck"), PTRNC_("22", "Maximaldruck")}};
+const r700FixBezEintrag AllgZeit[] = {
+    FIX_LEER,
+    {PTRNC_("22", "Verzögerungszeit"), PTRNC_("22", "Verzögerungszeit")},
+    {PTRNCCC_("16", "20", "22", "Vorhaltezeit"), PTRNCCC_("16", "20", "22", "Vorhaltezeit")},
+    {PTRNC_("22", "Blockadezeit"), PTRNC_("22", "Blockadezeit")}};
+const r700FixBezEintrag AllgDurchfl[] = {
+    FIX_LEER,
+    {PTRNC_("22", "Solldurchfluss"), PTRNC_("22", "Solldurchfluss")},
+    {PTRNC_("22", "Mindestdurchfluss"), PTRNC_("22", "Mindestdurchfluss")},
+    {PTRNC_("22", "Maximaldurchfluss"), PTRNC_("22", "Maximaldurchfluss")}};
+const r700FixBezEintrag AllgLeist[] = {
+    FIX_LEER,
+    {PTRNC_("22", "Sollleistung"), PTRNC_("22", "Sollleistung")},
+    {PTRNC_("22", "Minimalleistung"), PTRNC_("22", "Minimalleistung")},
+    {PTRNCC_("20", "22", "Maximalleistung"), PTRNCC_("20", "22", "Maximalleistung")},
+    {PTRNCCC_("16", "20", "22", "Leistung"), PTRNCCC_("16", "20", "22", "Leistung")},
+    {PTRNC_("22", "Momentanleistung"), PTRNC_("22", "Momentanleistung")}};
 const r700FixBezEintrag AllgEnergie[] = {FIX_LEER,
-                                         {"Sollenergie", "Sollenergie"},
-                                         {"Minimalenergie", "Minimalenergie"},
-                                         {"Maximalenergie", "Maximalenergie"},
-                                         {"Energie", "Energie"}};
+                                         {PTRNC_("22", "Sollenergie"), PTRNC_("22", "Sollenergie")},
+                                         {PTRNC_("22", "Minimalenergie"), PTRNC_("22", "Minimalenergie")},
+                                         {PTRNC_("22", "Maximalenergie"), PTRNC_("22", "Maximalenergie")},
+                                         {PTRNC_("22", "Energie"), PTRNC_("22", "Energie")}};
 const r700FixBezEintrag AllgSpann[] = {FIX_LEER,
-                                       {"Sollspannung", "Sollspannung"},
-                                       {"Minimalspannung", "Minimalspannung"},
-                                       {"Maximalspannung", "Maximalspannung"}};
-const r700FixBezEintrag AllgStrom[] = {
-    FIX_LEER, {"Sollstrom", "Sollstrom"}, {"Minimalstrom", "Minimalstrom"}, {"Maximalstrom", "Maximalstrom"}};
-const r700FixBezEintrag AllgWiderst[] = {FIX_LEER,
-                                         {"Sollwiderstand", "Sollwiderstand"},
-                                         {"Minimalwiderstand", "Minimalwiderstand"},
-                                         {"Maximalwiderstand", "Maximalwiderstand"}};
-const r700FixBezEintrag AllgGeschw[] = {FIX_LEER,
-                                        {"Sollgeschwindigkeit", "Sollgeschwindigkeit"},
-                                        {"Minimalgeschw.", "Minimalgeschwindigkeit"},
-                                        {"Maximalgeschw.", "Maximalgeschwindigkeit"}};
-const r700FixBezEintrag AllgZeitp[] = {
-    FIX_LEER, {"Startzeitpunkt", "Startzeitpunkt"}, {"Stoppzeitpunkt", "Stoppzeitpunkt"}};
+                                       {PTRNC_("22", "Sollspannung"), PTRNC_("22", "Sollspannung")},
+                                       {PTRNC_("22", "Minimalspannung"), PTRNC_("22", "Minimalspannung")},
+                                       {PTRNC_("22", "Maximalspannung"), PTRNC_("22", "Maximalspannung")}};
+const r700FixBezEintrag AllgStrom[] = {FIX_LEER,
+                                       {PTRNC_("22", "Sollstrom"), PTRNC_("22", "Sollstrom")},
+                                       {PTRNC_("22", "Minimalstrom"), PTRNC_("22", "Minimalstrom")},
+                                       {PTRNC_("22", "Maximalstrom"), PTRNC_("22", "Maximalstrom")}};
+const r700FixBezEintrag AllgWiderst[] = {
+    FIX_LEER,
+    {PTRNC_("22", "Sollwiderstand"), PTRNC_("22", "Sollwiderstand")},
+    {PTRNC_("22", "Minimalwiderstand"), PTRNC_("22", "Minimalwiderstand")},
+    {PTRNC_("22", "Maximalwiderstand"), PTRNC_("22", "Maximalwiderstand")}};
+const r700FixBezEintrag AllgGeschw[] = {
+    FIX_LEER,
+    {PTRNC_("22", "Sollgeschwindigkeit"), PTRNC_("22", "Sollgeschwindigkeit")},
+    {PTRC_("22", "Minimalgeschw."), PTR_("Minimalgeschwindigkeit")},
+    {PTRC_("22", "Maximalgeschw."), PTR_("Maximalgeschwindigkeit")}};
+const r700FixBezEintrag AllgZeitp[] = {FIX_LEER,
+                                       {PTRNC_("22", "Startzeitpunkt"), PTRNC_("22", "Startzeitpunkt")},
+                                       {PTRNC_("22", "Stoppzeitpunkt"), PTRNC_("22", "Stoppzeitpunkt")}};
 const r700FixBezEintrag AllgRegen[] = {FIX_LEER,
-                                       {"Sollwert Regen", "Sollwert Regen"},
-                                       {"Mindestw. Regen", "Mindestwert Regen"},
-                                       {"Maximalw. Regen", "Maximalwert Regen"}};
-const r700FixBezEintrag AllgDig[] = {FIX_LEER, {"Freigabe", "Freigabe"}, {"Autobetrieb", "Automatikbetrieb"}};
-const r700FixBezEintrag AllgImp[] = {FIX_LEER, {"Start", "Start"}, {"Stop", "Stop"}, {"Reset", "Reset"}};
+                                       {PTRNC_("22", "Sollwert Regen"), PTRNC_("22", "Sollwert Regen")},
+                                       {PTRC_("22", "Mindestw. Regen"), PTR_("Mindestwert Regen")},
+                                       {PTRC_("22", "Maximalw. Regen"), PTR_("Maximalwert Regen")}};
+const r700FixBezEintrag AllgDig[] = {FIX_LEER,
+                                     {PTRNC_("22", "Freigabe"), PTRNC_("22", "Freigabe")},
+                                     {PTRNC_("22", "Autobetrieb"), PTR_("Automatikbetrieb")}};
+const r700FixBezEintrag AllgImp[] = {FIX_LEER,
+                                     {PTRNCC_("16", "22", "Start"), PTRNCC_("16", "22", "Start")},
+                                     {PTRNC_("22", "Stop"), PTRNC_("22", "Stop")},
+                                     {PTRNCC_("16", "22", "Reset"), PTRNCC_("16", "22", "Reset")}};
 
 #undef FIX_LEER
 
@@ -177,7 +197,7 @@ void r700Fixwert::InitStrings()
         const r700FixBezTabelleRoh roh = FixwertTabellen[i];
         t.listen[i] = r700BezList(roh.eintraege, size_t(roh.anz), "22");
     }
-    const char* const unbenutzt[] = {"unbenutzt"};
+    const char* const unbenutzt[] = {PTRNC_("22", "unbenutzt")};
     t.unbenutzt = ZOArrayString(1, unbenutzt, "22");
     // The empty text is never looked up: the catalogs keep their header there.
     t.leer = r700BezList(wxArrayString(1, &wxEmptyString));

@@ -11,37 +11,49 @@
 #include <string>
 #include <utility>
 
-const char* const r700SysWertGruppen::Labels[6] = {"unbenutzt", "Allgemein", "Zeit",
-                                                   "Datum",     "Sonne",     "Elektrische Leistung"};
+const char* const r700SysWertGruppen::Labels[6] = {
+    PTRNC_("22", "unbenutzt"),   PTR_("Allgemein"), PTRNC_("22", "Zeit"), PTR_("Datum"), PTR_("Sonne"),
+    PTR_("Elektrische Leistung")};
 const char* const r700SysWerteAllg::Labels[17] = {
-    "Reglerstart",        "Sensorfehler Eingänge", "Sensorfehler CAN",     "Sensorfehler SX",
-    "Netzwerkfehler CAN", "Netzwerkfehler SX",     "Netzfrequenz",         "CAN-Knoten",
-    "CAN-Verbindung",     "Meldung (Meldung)",     "Meldung (Warnung)",    "Meldung (Störung)",
-    "Meldung (Fehler)",   "Seriennummer",          "Handbetrieb Ausgänge", "Handbetrieb CAN",
-    "Handbetrieb SX"};
-const char* const r700SysWerteZeit::Labels[8] = {"Sekunde",        "Minute",        "Stunde",
-                                                 "Sekundenimpuls", "Minutenimpuls", "Stundenimpuls",
-                                                 "Sommerzeit",     "Uhrzeit"};
+    PTRNCC_("16", "30", "Reglerstart"),  PTRC_("30", "Sensorfehler Eingänge"),
+    PTRC_("30", "Sensorfehler CAN"),     PTRC_("30", "Sensorfehler SX"),
+    PTRC_("30", "Netzwerkfehler CAN"),   PTRC_("30", "Netzwerkfehler SX"),
+    PTRC_("30", "Netzfrequenz"),         PTRNC_("30", "CAN-Knoten"),
+    PTRC_("30", "CAN-Verbindung"),       PTRC_("30", "Meldung (Meldung)"),
+    PTRC_("30", "Meldung (Warnung)"),    PTRC_("30", "Meldung (Störung)"),
+    PTRC_("30", "Meldung (Fehler)"),     PTRNC_("30", "Seriennummer"),
+    PTRC_("30", "Handbetrieb Ausgänge"), PTRC_("30", "Handbetrieb CAN"),
+    PTRC_("30", "Handbetrieb SX")};
+const char* const r700SysWerteZeit::Labels[8] = {PTRC_("30", "Sekunde"),
+                                                 PTRNC_("30", "Minute"),
+                                                 PTRNC_("30", "Stunde"),
+                                                 PTRC_("30", "Sekundenimpuls"),
+                                                 PTRC_("30", "Minutenimpuls"),
+                                                 PTRC_("30", "Stundenimpuls"),
+                                                 PTRNCC_("16", "30", "Sommerzeit"),
+                                                 PTRNC_("30", "Uhrzeit")};
 const char* const r700SysWerteDatum::Labels[10] = {
-    "Tag",         "Monat",        "Jahr",         "Wochentag",   "Kalenderwoche", "Tag des Jahres",
-    "Tagesimpuls", "Monatsimpuls", "Jahresimpuls", "Wochenimpuls"};
-const char* const r700SysWerteSonne::Labels[13] = {"Sonnenaufgang (Zeit)",
-                                                   "Sonnenuntergang (Zeit)",
-                                                   "Minuten bis Sonnenaufgang",
-                                                   "Minuten seit Sonnenaufgang",
-                                                   "Minuten bis Sonnenuntergang",
-                                                   "Minuten seit Sonnenuntergang",
-                                                   "Sonnenhöhe",
-                                                   "Sonnenrichtung",
-                                                   "Sonnenhöhe > 0°",
-                                                   "Sonnenhöchststand (Zeit)",
-                                                   "Sonnenhöchststand (Höhe)",
-                                                   "Sonnenaufgang (Richtung)",
-                                                   "Sonnenuntergang (Richtung)"};
+    PTRNC_("30", "Tag"),        PTRNC_("30", "Monat"),        PTRNC_("30", "Jahr"),
+    PTRC_("30", "Wochentag"),   PTRC_("30", "Kalenderwoche"), PTRC_("30", "Tag des Jahres"),
+    PTRC_("30", "Tagesimpuls"), PTRC_("30", "Monatsimpuls"),  PTRC_("30", "Jahresimpuls"),
+    PTRC_("30", "Wochenimpuls")};
+const char* const r700SysWerteSonne::Labels[13] = {PTRC_("30", "Sonnenaufgang (Zeit)"),
+                                                   PTRC_("30", "Sonnenuntergang (Zeit)"),
+                                                   PTRC_("30", "Minuten bis Sonnenaufgang"),
+                                                   PTRC_("30", "Minuten seit Sonnenaufgang"),
+                                                   PTRC_("30", "Minuten bis Sonnenuntergang"),
+                                                   PTRC_("30", "Minuten seit Sonnenuntergang"),
+                                                   PTRC_("30", "Sonnenhöhe"),
+                                                   PTRC_("30", "Sonnenrichtung"),
+                                                   PTRC_("30", "Sonnenhöhe > 0°"),
+                                                   PTRC_("30", "Sonnenhöchststand (Zeit)"),
+                                                   PTRC_("30", "Sonnenhöchststand (Höhe)"),
+                                                   PTRC_("30", "Sonnenaufgang (Richtung)"),
+                                                   PTRC_("30", "Sonnenuntergang (Richtung)")};
 const char* const r700SysWerteLeist::Labels[33] = {"Scheinleistung gesamt",
-                                                   "Scheinleistung L1",
+                                                   PTRC_("30", "Scheinleistung L1"),
                                                    "Scheinleistung L2",
-                                                   "Scheinleistung L3",
+                                                   PTRC_("30", "Scheinleistung L3"),
                                                    "Wirkleistung gesamt",
                                                    "Wirkleistung L1",
                                                    "Wirkleistung L2",
@@ -57,7 +69,7 @@ const char* const r700SysWerteLeist::Labels[33] = {"Scheinleistung gesamt",
                                                    "Stromstärke L1",
                                                    "Stromstärke L2",
                                                    "Stromstärke L3",
-                                                   "Leistungsfaktor cos φ gesamt",
+                                                   PTRC_("30", "Leistungsfaktor cos φ gesamt"),
                                                    "Leistungsfaktor cos φ L1",
                                                    "Leistungsfaktor cos φ L2",
                                                    "Leistungsfaktor cos φ L3",

@@ -3,6 +3,7 @@
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOPropertyGrid.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/notebook.h>
@@ -29,7 +30,7 @@ void r700SystemwertDlg::CreateControls()
                                    ConvertDialogToPixels(wxSize(220, 35)), 0, "wxPropertyGrid");
     sizer->Add(m_PGParam, 1, wxEXPAND | wxALL, b);
     m_GruppeRow = new WertEnumProperty(_("Gruppe"), "Gruppe");
-    m_WertRow = new WertEnumProperty(_("Wert"), "Wert");
+    m_WertRow = new WertEnumProperty(_("Wert"), PTRNCC_("16", "20", "Wert"));
     m_PGParam->Append(m_GruppeRow);
     m_PGParam->Append(m_WertRow);
     static_cast<ZOPropertyGrid*>(m_PGParam)->FitColumns();

@@ -59,14 +59,19 @@ namespace
 constexpr r700AusVarTyp ZsWert = r700AusVarTyp::KeinAusgang;
 } // namespace
 
-const r700FunkRahmen::EingangDef r700ZsReset = {"Reset", "Zählerrücksetzung", "Zählerrücksetzung", "16", 1, 1,
+const r700FunkRahmen::EingangDef r700ZsReset = {PTRNCC_("16", "22", "Reset"),
+                                                PTRNC_("16", "Zählerrücksetzung"),
+                                                PTRNC_("16", "Zählerrücksetzung"),
+                                                "16",
+                                                1,
+                                                1,
                                                 true};
-const r700FunkRahmen::EingangDef r700ZsPreis = {"Preis", "Preis / Einheit", "Preis / Einheit", "20", 2, 3,
-                                                true};
-const r700FunkRahmen::EingangDef r700ZsExtZ = {"ExtZ", "Externer Zählerstand", "Ext. Zählerstand", "16", 2, 1,
-                                               false};
+const r700FunkRahmen::EingangDef r700ZsPreis = {
+    "Preis", PTRNC_("20", "Preis / Einheit"), PTRNC_("20", "Preis / Einheit"), "20", 2, 3, true};
+const r700FunkRahmen::EingangDef r700ZsExtZ = {
+    "ExtZ", PTR_("Externer Zählerstand"), PTRC_("16", "Ext. Zählerstand"), "16", 2, 1, false};
 const r700FunkRahmen::EingangDef r700ZsMaxZS = {
-    "MaxZS", "Maximaler Zählschritt", "Max. Zählschritt", "16", 2, 3, false};
+    "MaxZS", "Maximaler Zählschritt", PTRC_("16", "Max. Zählschritt"), "16", 2, 3, false};
 
 Wert r700ZsPreisWert()
 {
@@ -79,26 +84,26 @@ Wert r700ZsMaxZSWert()
 }
 
 const r700FunkRahmen::AusgangDef r700ZsAusgaenge[8] = {
-    {"TagZS", "Tageszählerstand", "Tages ZS", ZsWert, true},
-    {"VTagZS", "Vortageszählerstand", "Vortages ZS", ZsWert, false},
-    {"WocheZS", "Wochenzählerstand", "Wochen ZS", ZsWert, true},
-    {"VWocheZS", "Vorwochenzählerstand", "Vorwochen ZS", ZsWert, false},
-    {"MonatZS", "Monatszählerstand", "Monats ZS", ZsWert, true},
-    {"VMonatZS", "Vormonatszählerstand", "Vormonats ZS", ZsWert, false},
-    {"JahrZS", "Jahreszählerstand", "Jahres ZS", ZsWert, true},
-    {"VJahrZS", "Vorjahreszählerstand", "Vorjahres ZS", ZsWert, false},
+    {"TagZS", PTR_("Tageszählerstand"), PTRC_("16", "Tages ZS"), ZsWert, true},
+    {"VTagZS", PTR_("Vortageszählerstand"), PTRC_("16", "Vortages ZS"), ZsWert, false},
+    {"WocheZS", PTR_("Wochenzählerstand"), PTRC_("16", "Wochen ZS"), ZsWert, true},
+    {"VWocheZS", PTR_("Vorwochenzählerstand"), PTRC_("16", "Vorwochen ZS"), ZsWert, false},
+    {"MonatZS", PTR_("Monatszählerstand"), PTRC_("16", "Monats ZS"), ZsWert, true},
+    {"VMonatZS", PTR_("Vormonatszählerstand"), PTRC_("16", "Vormonats ZS"), ZsWert, false},
+    {"JahrZS", PTR_("Jahreszählerstand"), PTRC_("16", "Jahres ZS"), ZsWert, true},
+    {"VJahrZS", PTR_("Vorjahreszählerstand"), PTRC_("16", "Vorjahres ZS"), ZsWert, false},
 };
 
 const r700FunkRahmen::AusgangDef r700BtrAusgaenge[9] = {
-    {"TagBetr", "Tagesbetrag", "Tagesbetrag", ZsWert, false},
-    {"VTagBetr", "Vortagesbetrag", "Vortagesbetrag", ZsWert, false},
-    {"WocheBetr", "Wochenbetrag", "Wochenbetrag", ZsWert, false},
-    {"VWocheBetr", "Vorwochenbetrag", "Vorwochenbetrag", ZsWert, false},
-    {"MonatBetr", "Monatsbetrag", "Monatsbetrag", ZsWert, false},
-    {"VMonatBetr", "Vormonatsbetrag", "Vormonatsbetrag", ZsWert, false},
-    {"JahrBetr", "Jahresbetrag", "Jahresbetrag", ZsWert, false},
-    {"VJahrBetr", "Vorjahresbetrag", "Vorjahresbetrag", ZsWert, false},
-    {"GesamtBetr", "Gesamtbetrag", "Gesamtbetrag", ZsWert, false},
+    {"TagBetr", PTRNC_("16", "Tagesbetrag"), PTRNC_("16", "Tagesbetrag"), ZsWert, false},
+    {"VTagBetr", PTRNC_("16", "Vortagesbetrag"), PTRNC_("16", "Vortagesbetrag"), ZsWert, false},
+    {"WocheBetr", PTRNC_("16", "Wochenbetrag"), PTRNC_("16", "Wochenbetrag"), ZsWert, false},
+    {"VWocheBetr", PTRNC_("16", "Vorwochenbetrag"), PTRNC_("16", "Vorwochenbetrag"), ZsWert, false},
+    {"MonatBetr", PTRNC_("16", "Monatsbetrag"), PTRNC_("16", "Monatsbetrag"), ZsWert, false},
+    {"VMonatBetr", PTRNC_("16", "Vormonatsbetrag"), PTRNC_("16", "Vormonatsbetrag"), ZsWert, false},
+    {"JahrBetr", PTRNC_("16", "Jahresbetrag"), PTRNC_("16", "Jahresbetrag"), ZsWert, false},
+    {"VJahrBetr", PTRNC_("16", "Vorjahresbetrag"), PTRNC_("16", "Vorjahresbetrag"), ZsWert, false},
+    {"GesamtBetr", PTRNC_("16", "Gesamtbetrag"), PTRNC_("16", "Gesamtbetrag"), ZsWert, false},
 };
 
 const r700FunkRahmen::AusgangDef& r700ZaehlerAusgang(int32_t index, int32_t erste,
@@ -132,15 +137,15 @@ void r700ZaehlerstandZeilen::Baue(r700ZeilenBau& bau, const Zugriff& zugriff)
             label, name, [zugriff, glied](r700Funktion& f) -> Wert& { return zugriff(f).*glied; }, false,
             unter);
     };
-    bau.Kategorie("Zählerstand");
-    WertProperty* datum = zahl("seit TT.MM.JJJJ", "WZaehlstDatum", &r700Zaehlerstand::m_ZsDt);
-    zahl("Uhrzeit", "WZaehlstDatum", &r700Zaehlerstand::m_ZsZt, datum);
-    m_Jahr = zahl("Jahreszählerstand", "WZaehlstJahr", &r700Zaehlerstand::m_ZsJ);
-    m_Vorjahr = zahl("Vorjahreszählerstand", "WZaehlstVorjahr", &r700Zaehlerstand::m_ZsVj);
+    bau.Kategorie(PTRNC_("16", "Zählerstand"));
+    WertProperty* datum = zahl(PTR_("seit TT.MM.JJJJ"), "WZaehlstDatum", &r700Zaehlerstand::m_ZsDt);
+    zahl(PTRNC_("30", "Uhrzeit"), "WZaehlstDatum", &r700Zaehlerstand::m_ZsZt, datum);
+    m_Jahr = zahl(PTR_("Jahreszählerstand"), "WZaehlstJahr", &r700Zaehlerstand::m_ZsJ);
+    m_Vorjahr = zahl(PTR_("Vorjahreszählerstand"), "WZaehlstVorjahr", &r700Zaehlerstand::m_ZsVj);
     m_Gesamt = zahl("Gesamtzählerstand", "WZaehlstGesamt", &r700Zaehlerstand::m_ZsG);
-    zahl("Jahresbetrag", "WBetragJahr", &r700Zaehlerstand::m_BtrJ);
-    zahl("Vorjahresbetrag", "WBetragVorjahr", &r700Zaehlerstand::m_BtrVj);
-    zahl("Gesamtbetrag", "WBetragGesamt", &r700Zaehlerstand::m_BtrG);
+    zahl(PTRNC_("16", "Jahresbetrag"), "WBetragJahr", &r700Zaehlerstand::m_BtrJ);
+    zahl(PTRNC_("16", "Vorjahresbetrag"), "WBetragVorjahr", &r700Zaehlerstand::m_BtrVj);
+    zahl(PTRNC_("16", "Gesamtbetrag"), "WBetragGesamt", &r700Zaehlerstand::m_BtrG);
 }
 
 bool r700ZaehlerstandZeilen::Lies(r700Zaehlerstand& zs) const

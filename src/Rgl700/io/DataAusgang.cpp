@@ -17,15 +17,17 @@
 #include <algorithm>
 #include <cstring>
 
-const char* const r700AusTyp::Labels[2] = {"unbenutzt", "Digital"};
-const char* const r700AusDigTyp::Labels[6] = {"unbenutzt",    "Schaltausgang", "Drehzahlregelung",
-                                              "Ausgangspaar", "0-10V",         "PWM"};
-const char* const r700AusDigWellePhase::Labels[2] = {"Wellenpaket", "Phasenansch."};
-const char* const r700AusAnaStatBed::Labels[2] = {"Ist > Schwelle", "Ist < Schwelle"};
-const char* const r700AusBedienbarDurch::Labels[3] = {"Anwender", "Fachmann", "Experte"};
-const char* const r700AusBetrieb::Labels[7] = {"Hand/Aus", "Hand/Ein", "Automatik", "",
-                                               "Hand",     "Hand/Auf", "Hand/Zu"};
-const char* const r700AusGruppe::Labels[3] = {"unbenutzt", "Normal", "Ausgangspaar"};
+const char* const r700AusTyp::Labels[2] = {PTRNC_("22", "unbenutzt"), PTRNC_("22", "Digital")};
+const char* const r700AusDigTyp::Labels[6] = {
+    PTRNC_("22", "unbenutzt"), PTR_("Schaltausgang"), PTR_("Drehzahlregelung"),
+    PTR_("Ausgangspaar"),      PTR_("0-10V"),         PTR_("PWM")};
+const char* const r700AusDigWellePhase::Labels[2] = {PTR_("Wellenpaket"), PTR_("Phasenansch.")};
+const char* const r700AusAnaStatBed::Labels[2] = {PTR_("Ist > Schwelle"), PTR_("Ist < Schwelle")};
+const char* const r700AusBedienbarDurch::Labels[3] = {PTR_("Anwender"), PTR_("Fachmann"), PTR_("Experte")};
+const char* const r700AusBetrieb::Labels[7] = {PTR_("Hand/Aus"), PTR_("Hand/Ein"), PTR_("Automatik"), "",
+                                               PTR_("Hand"),     PTR_("Hand/Auf"), PTR_("Hand/Zu")};
+const char* const r700AusGruppe::Labels[3] = {PTRNC_("22", "unbenutzt"), PTRNC_("22", "Normal"),
+                                              PTRNC_("22", "Ausgangspaar")};
 
 namespace
 {
@@ -36,100 +38,100 @@ constexpr const char* AusStrich = BezTrenner;
 
 const Paar AusAllgemein[] = {
     {AusStrich, AusStrich},
-    {"Heizkreispumpe", "Heizkreispumpe"},
-    {"Solarpumpe", "Solarpumpe"},
-    {"Ladepumpe", "Ladepumpe"},
-    {"Ladepumpe-Speicher", "Speicherladepumpe"},
-    {"Ladepumpe-Warmwasser", "Warmwasserladepumpe"},
-    {"Ventil", "Ventil"},
-    {"Ventil-Solar", "Solarventil"},
-    {"Ventil-HzRL", "Heizkreisrücklaufventil"},
-    {"Ventil-Warmwasser", "Warmwasserventil"},
-    {"Anforderung Kessel", "Kesselanforderung"},
-    {"Anforderung Brenner", "Brenneranforderung"},
-    {"Anforderung Wärmepumpe", "Wärmepumpenanforderung"},
-    {"Zirkulationspumpe", "Zirkulationspumpe"},
-    {"Schichtventil", "Schichtventil"},
-    {"Rücklaufanhebung", "Rücklaufanhebung"},
-    {"Filterpumpe", "Filterpumpe"},
-    {"Pumpe", "Pumpe"},
-    {"Warmwasserpumpe", "Warmwasserpumpe"},
-    {"Mischer-Heizkreis", "Heizkreismischer"},
-    {"Mischer-RL-Anhebung", "Rücklaufanhebungsmischer"},
-    {"Mischer-Kühlkreis", "Kühlkreismischer"},
-    {"Wintergartenfenster", "Wintergartenfenster"},
-    {"Jalousie", "Jalousie"},
-    {"Raffstore", "Raffstore"},
-    {"Rollladen", "Rollladen"},
-    {"Rollo", "Rollo"},
-    {"Markise", "Markise"},
-    {"Dachrollo", "Dachrollo"},
-    {"Fernwärmepumpe primär", "Fernwärmepumpe primär"},
-    {"Fernwärmepumpe sekundär", "Fernwärmepumpe sekundär"},
-    {"Ventil-Fernwärme", "Fernwärmeventil"},
+    {PTRNCC_("16", "22", "Heizkreispumpe"), PTRNCC_("16", "22", "Heizkreispumpe")},
+    {PTRNC_("22", "Solarpumpe"), PTRNC_("22", "Solarpumpe")},
+    {PTRNCC_("16", "22", "Ladepumpe"), PTRNCC_("16", "22", "Ladepumpe")},
+    {PTRC_("22", "Ladepumpe-Speicher"), PTR_("Speicherladepumpe")},
+    {PTRC_("22", "Ladepumpe-Warmwasser"), PTR_("Warmwasserladepumpe")},
+    {PTRNC_("22", "Ventil"), PTRNC_("22", "Ventil")},
+    {PTRC_("22", "Ventil-Solar"), PTR_("Solarventil")},
+    {PTRC_("22", "Ventil-HzRL"), PTR_("Heizkreisrücklaufventil")},
+    {PTRC_("22", "Ventil-Warmwasser"), PTR_("Warmwasserventil")},
+    {PTRNC_("22", "Anforderung Kessel"), PTR_("Kesselanforderung")},
+    {PTRC_("22", "Anforderung Brenner"), PTR_("Brenneranforderung")},
+    {PTRC_("22", "Anforderung Wärmepumpe"), PTR_("Wärmepumpenanforderung")},
+    {PTRNC_("22", "Zirkulationspumpe"), PTRNC_("22", "Zirkulationspumpe")},
+    {PTRNC_("22", "Schichtventil"), PTRNC_("22", "Schichtventil")},
+    {PTRNC_("22", "Rücklaufanhebung"), PTRNC_("22", "Rücklaufanhebung")},
+    {PTRNC_("22", "Filterpumpe"), PTRNC_("22", "Filterpumpe")},
+    {PTRNCC_("16", "22", "Pumpe"), PTRNCC_("16", "22", "Pumpe")},
+    {PTRNC_("22", "Warmwasserpumpe"), PTRNC_("22", "Warmwasserpumpe")},
+    {PTRC_("22", "Mischer-Heizkreis"), PTR_("Heizkreismischer")},
+    {PTRC_("22", "Mischer-RL-Anhebung"), PTR_("Rücklaufanhebungsmischer")},
+    {PTRC_("22", "Mischer-Kühlkreis"), PTR_("Kühlkreismischer")},
+    {PTRNC_("22", "Wintergartenfenster"), PTRNC_("22", "Wintergartenfenster")},
+    {PTRNC_("22", "Jalousie"), PTRNC_("22", "Jalousie")},
+    {PTRNC_("22", "Raffstore"), PTRNC_("22", "Raffstore")},
+    {PTRNC_("22", "Rollladen"), PTRNC_("22", "Rollladen")},
+    {PTRNC_("22", "Rollo"), PTRNC_("22", "Rollo")},
+    {PTRNC_("22", "Markise"), PTRNC_("22", "Markise")},
+    {PTRNC_("22", "Dachrollo"), PTRNC_("22", "Dachrollo")},
+    {PTRNC_("22", "Fernwärmepumpe primär"), PTRNC_("22", "Fernwärmepumpe primär")},
+    {PTRNC_("22", "Fernwärmepumpe sekundär"), PTRNC_("22", "Fernwärmepumpe sekundär")},
+    {PTRC_("22", "Ventil-Fernwärme"), PTR_("Fernwärmeventil")},
 };
 
 const Paar AusKlima[] = {
     {AusStrich, AusStrich},
-    {"Ventilator", "Ventilator"},
-    {"Klappe", "Klappe"},
-    {"Zuluftventilator", "Zuluftventilator"},
-    {"Abluftventilator", "Abluftventilator"},
+    {PTRNC_("22", "Ventilator"), PTRNC_("22", "Ventilator")},
+    {PTRNC_("22", "Klappe"), PTRNC_("22", "Klappe")},
+    {PTRNC_("22", "Zuluftventilator"), PTRNC_("22", "Zuluftventilator")},
+    {PTRNC_("22", "Abluftventilator"), PTRNC_("22", "Abluftventilator")},
 };
 
 const Paar AusPaar[] = {
     {AusStrich, AusStrich},
-    {"Mischer-Heizkreis", "Heizkreismischer"},
-    {"Mischer-RL-Anhebung", "Rücklaufanhebungsmischer"},
-    {"Mischer-Kühlkreis", "Kühlkreismischer"},
-    {"Wintergartenfenster", "Wintergartenfenster"},
-    {"Jalousie", "Jalousie"},
-    {"Raffstore", "Raffstore"},
-    {"Rollladen", "Rollladen"},
-    {"Rollo", "Rollo"},
-    {"Markise", "Markise"},
-    {"Dachrollo", "Dachrollo"},
-    {"Ventil-Fernwärme", "Fernwärmeventil"},
+    {PTRC_("22", "Mischer-Heizkreis"), PTR_("Heizkreismischer")},
+    {PTRC_("22", "Mischer-RL-Anhebung"), PTR_("Rücklaufanhebungsmischer")},
+    {PTRC_("22", "Mischer-Kühlkreis"), PTR_("Kühlkreismischer")},
+    {PTRNC_("22", "Wintergartenfenster"), PTRNC_("22", "Wintergartenfenster")},
+    {PTRNC_("22", "Jalousie"), PTRNC_("22", "Jalousie")},
+    {PTRNC_("22", "Raffstore"), PTRNC_("22", "Raffstore")},
+    {PTRNC_("22", "Rollladen"), PTRNC_("22", "Rollladen")},
+    {PTRNC_("22", "Rollo"), PTRNC_("22", "Rollo")},
+    {PTRNC_("22", "Markise"), PTRNC_("22", "Markise")},
+    {PTRNC_("22", "Dachrollo"), PTRNC_("22", "Dachrollo")},
+    {PTRC_("22", "Ventil-Fernwärme"), PTR_("Fernwärmeventil")},
 };
 
 const Paar Aus010V[] = {
     {AusStrich, AusStrich},
-    {"0-10V Heizkreispumpe", "0-10V Heizkreispumpe"},
-    {"0-10V Solarpumpe", "0-10V Solarpumpe"},
-    {"0-10V Ladepumpe", "0-10V Ladepumpe"},
-    {"0-10V Ladep.-Speicher", "0-10V Speicherladepumpe"},
-    {"0-10V Ladep.-Warmw.", "0-10V Warmwasserladepumpe"},
-    {"0-10V Kessel", "0-10V Kessel"},
-    {"0-10V Brenner", "0-10V Brenner"},
-    {"0-10V Wärmepumpe", "0-10V Wärmepumpe"},
-    {"0-10V Rücklaufanhebung", "0-10V Rücklaufanhebung"},
-    {"0-10V Pumpe", "0-10V Pumpe"},
-    {"0-10V Warmwasserpumpe", "0-10V Warmwasserpumpe"},
-    {"0-10V Mischer-Heizkreis", "0-10V Heizkreismischer"},
-    {"0-10V Mischer-RL-Anh.", "0-10V Rücklaufanhebungsmischer"},
-    {"0-10V Mischer-Kühlkreis", "0-10V Kühlkreismischer"},
-    {"0-10V Klappe", "0-10V Klappe"},
-    {"0-10V Ventilator", "0-10V Ventilator"},
-    {"0-10V Zuluftventilator", "0-10V Zuluftventilator"},
-    {"0-10V Abluftventilator", "0-10V Abluftventilator"},
+    {PTRNC_("22", "0-10V Heizkreispumpe"), PTRNC_("22", "0-10V Heizkreispumpe")},
+    {PTRNC_("22", "0-10V Solarpumpe"), PTRNC_("22", "0-10V Solarpumpe")},
+    {PTRNC_("22", "0-10V Ladepumpe"), PTRNC_("22", "0-10V Ladepumpe")},
+    {PTRC_("22", "0-10V Ladep.-Speicher"), PTR_("0-10V Speicherladepumpe")},
+    {PTRC_("22", "0-10V Ladep.-Warmw."), PTR_("0-10V Warmwasserladepumpe")},
+    {PTRNC_("22", "0-10V Kessel"), PTRNC_("22", "0-10V Kessel")},
+    {PTRNC_("22", "0-10V Brenner"), PTRNC_("22", "0-10V Brenner")},
+    {PTRNC_("22", "0-10V Wärmepumpe"), PTRNC_("22", "0-10V Wärmepumpe")},
+    {PTRNC_("22", "0-10V Rücklaufanhebung"), PTRNC_("22", "0-10V Rücklaufanhebung")},
+    {PTRNC_("22", "0-10V Pumpe"), PTRNC_("22", "0-10V Pumpe")},
+    {PTRNC_("22", "0-10V Warmwasserpumpe"), PTRNC_("22", "0-10V Warmwasserpumpe")},
+    {PTRC_("22", "0-10V Mischer-Heizkreis"), PTR_("0-10V Heizkreismischer")},
+    {PTRC_("22", "0-10V Mischer-RL-Anh."), PTR_("0-10V Rücklaufanhebungsmischer")},
+    {PTRC_("22", "0-10V Mischer-Kühlkreis"), PTR_("0-10V Kühlkreismischer")},
+    {PTRNC_("22", "0-10V Klappe"), PTRNC_("22", "0-10V Klappe")},
+    {PTRNC_("22", "0-10V Ventilator"), PTRNC_("22", "0-10V Ventilator")},
+    {PTRNC_("22", "0-10V Zuluftventilator"), PTRNC_("22", "0-10V Zuluftventilator")},
+    {PTRNC_("22", "0-10V Abluftventilator"), PTRNC_("22", "0-10V Abluftventilator")},
 };
 
 const Paar AusPWM[] = {
     {AusStrich, AusStrich},
-    {"PWM Heizkreispumpe", "PWM Heizkreispumpe"},
-    {"PWM Solarpumpe", "PWM Solarpumpe"},
-    {"PWM Ladepumpe", "PWM Ladepumpe"},
-    {"PWM Ladep.-Speicher", "PWM Speicherladepumpe"},
-    {"PWM Ladep.-Warmw.", "PWM Warmwasserladepumpe"},
-    {"PWM Kessel", "PWM Kessel"},
-    {"PWM Brenner", "PWM Brenner"},
-    {"PWM Wärmepumpe", "PWM Wärmepumpe"},
-    {"PWM Rücklaufanhebung", "PWM Rücklaufanhebung"},
-    {"PWM Pumpe", "PWM Pumpe"},
-    {"PWM Warmwasserpumpe", "PWM Warmwasserpumpe"},
+    {PTRNC_("22", "PWM Heizkreispumpe"), PTRNC_("22", "PWM Heizkreispumpe")},
+    {PTRNC_("22", "PWM Solarpumpe"), PTRNC_("22", "PWM Solarpumpe")},
+    {PTRNC_("22", "PWM Ladepumpe"), PTRNC_("22", "PWM Ladepumpe")},
+    {PTRC_("22", "PWM Ladep.-Speicher"), PTR_("PWM Speicherladepumpe")},
+    {PTRC_("22", "PWM Ladep.-Warmw."), PTR_("PWM Warmwasserladepumpe")},
+    {PTRNC_("22", "PWM Kessel"), PTRNC_("22", "PWM Kessel")},
+    {PTRNC_("22", "PWM Brenner"), PTRNC_("22", "PWM Brenner")},
+    {PTRNC_("22", "PWM Wärmepumpe"), PTRNC_("22", "PWM Wärmepumpe")},
+    {PTRNC_("22", "PWM Rücklaufanhebung"), PTRNC_("22", "PWM Rücklaufanhebung")},
+    {PTRNCC_("20", "22", "PWM Pumpe"), PTRNCC_("20", "22", "PWM Pumpe")},
+    {PTRNC_("22", "PWM Warmwasserpumpe"), PTRNC_("22", "PWM Warmwasserpumpe")},
 };
 
-const Paar AusUnbenutzt[] = {{"unbenutzt", ""}};
+const Paar AusUnbenutzt[] = {{PTRNC_("22", "unbenutzt"), ""}};
 const Paar AusLeer[] = {{"", ""}};
 
 template <size_t N> r700BezList AusListe(const Paar (&tabelle)[N])
@@ -160,9 +162,10 @@ struct AusTexte {
         pwm = AusListe(AusPWM);
         unbenutzt = AusListe(AusUnbenutzt);
         leer = AusListe(AusLeer);
-        grpSchalt = AusGruppen({"Allgemein", "Klima", "Benutzerdef."});
+        grpSchalt = AusGruppen({PTR_("Allgemein"), PTR_("Klima"), PTR_("Benutzerdef.")});
         grpPaar = AusGruppen({"Allgemein", "Benutzerdef."});
-        grpAnalog = AusGruppen({"Allgemein", "Klima", "Steuersignal", "Benutzerdef."});
+        grpAnalog =
+            AusGruppen({PTR_("Allgemein"), PTR_("Klima"), PTR_("Steuersignal"), PTR_("Benutzerdef.")});
         grpLeer = AusGruppen({""});
         gebaut = true;
     }

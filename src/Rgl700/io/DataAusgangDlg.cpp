@@ -61,13 +61,13 @@ constexpr AusZeile AusZeilen[] = {
     {nullptr, "Nachlauf", AwNl, false, AusRegel::Schalt},
     {nullptr, "Laufzeit", AwLz, false, AusRegel::Paar},
     {nullptr, "Laufzeitbegrenzung", AwLzbgr, true, AusRegel::Paar},
-    {"Ausgangswert Digital / Handbetrieb", "Dominant Aus", AwAwa, false, AusRegel::Analog},
+    {"Ausgangswert Digital / Handbetrieb", PTRNC_("16", "Dominant Aus"), AwAwa, false, AusRegel::Analog},
     {nullptr, "Digital Ein", AwAwe, false, AusRegel::Analog},
     {"Skalierung", "Eingangswert 1", AwMgrS1, false, AusRegel::Analog},
     {nullptr, "Zielwert 1", AwPgrS1, false, AusRegel::Analog},
     {nullptr, "Eingangswert 2", AwMgrS2, false, AusRegel::Analog},
     {nullptr, "Zielwert 2", AwPgrS2, false, AusRegel::Analog},
-    {"Ausgangsstatus", "EIN wenn", AwAsb, true, AusRegel::Analog},
+    {PTR_("Ausgangsstatus"), "EIN wenn", AwAsb, true, AusRegel::Analog},
     {nullptr, "Schwelle", AwAss, false, AusRegel::Analog},
     {"Handbetrieb", "Änderbar durch", AwBed, true, AusRegel::Aktiv},
     {nullptr, "Betrieb", AwBetr, true, AusRegel::Aktiv},
@@ -134,7 +134,8 @@ void AusBezBeiTypwechsel(r700Ausgang& aus, int32_t a, int32_t b)
     }
 }
 
-constexpr const char* AusWochentage[7] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+constexpr const char* AusWochentage[7] = {PTR_("Mo"), PTR_("Di"), PTR_("Mi"), PTR_("Do"),
+                                          PTR_("Fr"), PTR_("Sa"), PTR_("So")};
 
 } // namespace
 
@@ -159,7 +160,8 @@ void r700AusgangDlg::CreateControls(ReglerQ9& regler)
     const int b = FromDIP(5);
     auto* zeile = new wxBoxSizer(wxHORIZONTAL);
     m_mainSizer->Add(zeile, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    zeile->Add(new wxStaticText(this, wxID_STATIC, _("Zeichnungsobjekt") + ":"), 0, wxALIGN_CENTER_VERTICAL);
+    zeile->Add(new wxStaticText(this, wxID_STATIC, _("Zeichnungsobjekt") + PTR_(":")), 0,
+               wxALIGN_CENTER_VERTICAL);
     zeile->AddSpacer(b);
     m_Auswahl = new ZOComboBox(this, ID_R700_AUSGANG_AUSWAHL, ConvertDialogToPixels(wxSize(150, 0)).x,
                                wxArrayString(), wxCB_READONLY);

@@ -1,35 +1,38 @@
 #include "Rgl700/io/DataEingang.h"
 
-const char* const r700EinTyp::Labels[4] = {"unbenutzt", "Digital", "Analog", "Impuls"};
-const char* const r700EinMessgr::Labels[20] = {"dimensionslos",
-                                               "Temperatur",
-                                               "Solarstrahlung",
-                                               "Spannung",
-                                               "Strom",
-                                               "Widerstand",
-                                               "Durchfluss",
-                                               "Druck",
-                                               "Feuchte",
-                                               "Regen",
-                                               "Windgeschwindigkeit",
-                                               "Durchfluss",
-                                               "Impuls",
-                                               "Benutzerdefiniert",
-                                               "Aus / Ein",
-                                               "Nein / Ja",
-                                               "Aus / Ein (invers)",
-                                               "Nein / Ja (invers)",
-                                               "Geschlossen / Offen",
-                                               "Geschlossen / Offen (invers)"};
-const char* const r700SensorTyp::Labels[12] = {"KTY (2kOhm)", "PT 1000",       "RMF",    "RMF PT",
-                                               "QTX-8",       "KTY (1kOhm)",   "PT 100", "PT 500",
-                                               "Ni1000",      "Ni1000 TK5000", "NTC",    "PTC"};
+const char* const r700EinTyp::Labels[4] = {PTRNC_("22", "unbenutzt"), PTRNC_("22", "Digital"),
+                                           PTRNC_("22", "Analog"), PTRNC_("22", "Impuls")};
+const char* const r700EinMessgr::Labels[20] = {PTR_("dimensionslos"),
+                                               PTRNCC_("16", "20", "Temperatur"),
+                                               PTRNCC_("20", "22", "Solarstrahlung"),
+                                               PTRNC_("16", "Spannung"),
+                                               PTRNC_("16", "Strom"),
+                                               PTR_("Widerstand"),
+                                               PTRNCC_("16", "20", "Durchfluss"),
+                                               PTRNC_("16", "Druck"),
+                                               PTRNC_("22", "Feuchte"),
+                                               PTRNC_("22", "Regen"),
+                                               PTRNC_("22", "Windgeschwindigkeit"),
+                                               PTRNCC_("16", "20", "Durchfluss"),
+                                               PTRNC_("22", "Impuls"),
+                                               PTR_("Benutzerdefiniert"),
+                                               PTR_("Aus / Ein"),
+                                               PTR_("Nein / Ja"),
+                                               PTR_("Aus / Ein (invers)"),
+                                               PTR_("Nein / Ja (invers)"),
+                                               PTR_("Geschlossen / Offen"),
+                                               PTR_("Geschlossen / Offen (invers)")};
+const char* const r700SensorTyp::Labels[12] = {PTR_("KTY (2kOhm)"),   PTR_("PT 1000"), PTR_("RMF"),
+                                               PTR_("RMF PT"),        PTR_("QTX-8"),   PTR_("KTY (1kOhm)"),
+                                               PTR_("PT 100"),        PTR_("PT 500"),  PTR_("Ni1000"),
+                                               PTR_("Ni1000 TK5000"), PTR_("NTC"),     PTR_("PTC")};
 const char* const r700KsUbNutzung::Labels[2] = {"Standard", "Benutzerdef."};
 const char* const r700EingEinh::Labels[63] = {
-    "", "", "", "", "",   "",  "",   "",   "", "", "kW", "", "", "", "", "", "", "", "", "L", "",
-    "", "", "", "", "km", "m", "mm", "m³", "", "", "",   "", "", "", "", "", "", "", "", "",  "",
-    "", "", "", "", "",   "",  "",   "",   "", "", "",   "", "", "", "", "", "", "", "", "",  ""};
-const char* const r700Zeiteinheit::Labels[4] = {"/s", "/min", "/h", "/d"};
+    "", "", "", "",        "", "", "", "", "", "",         PTR_("kW"), "",         "",         "", "", "",
+    "", "", "", PTR_("L"), "", "", "", "", "", PTR_("km"), PTR_("m"),  PTR_("mm"), PTR_("m³"), "", "", "",
+    "", "", "", "",        "", "", "", "", "", "",         "",         "",         "",         "", "", "",
+    "", "", "", "",        "", "", "", "", "", "",         "",         "",         "",         "", ""};
+const char* const r700Zeiteinheit::Labels[4] = {PTR_("/s"), PTR_("/min"), PTR_("/h"), PTR_("/d")};
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -57,132 +60,139 @@ constexpr const char* EinStrich = BezTrenner;
 
 const Paar TempAllgemein[] = {
     {EinStrich, EinStrich},
-    {"T.Kollektor", "Kollektortemperatur"},
-    {"T.Solar VL", "Solarvorlauftempertur"},
-    {"T.Solar RL", "Solarrücklauftemperatur"},
-    {"T.Kessel VL", "Kesselvorlauftemperatur"},
-    {"T.Kessel RL", "Kesselrücklauftemperatur"},
-    {"T.Heizkreis VL", "Heizkreisvorlauftemperatur"},
-    {"T.Heizkreis RL", "Heizkreisrücklauftemperatur"},
-    {"T.Warmwasser", "Warmwassertemperatur"},
-    {"T.Speicher", "Speichertemperatur"},
-    {"T.Speicher unten", "Speichertemperatur unten"},
-    {"T.Speicher mitte", "Speichertemperatur mitte"},
-    {"T.Speicher oben", "Speichertemperatur oben"},
-    {"T.Schwimmbad", "Schwimmbadtemperatur"},
-    {"T.Raum", "Raumtemperatur"},
-    {"T.Außen", "Außentemperatur"},
-    {"T.Erdkollektor", "Erdkollektortemperatur"},
-    {"T.Wärmepumpe", "Wärmepumpentemperatur"},
-    {"T.Zirkulation RL", "Zirkulationsrücklauftemperatur"},
-    {"T.Raum + Offset", "Raumtemperatur + Offset"},
+    {PTRC_("22", "T.Kollektor"), PTR_("Kollektortemperatur")},
+    {PTRC_("22", "T.Solar VL"), PTR_("Solarvorlauftempertur")},
+    {PTRC_("22", "T.Solar RL"), PTR_("Solarrücklauftemperatur")},
+    {PTRC_("22", "T.Kessel VL"), PTR_("Kesselvorlauftemperatur")},
+    {PTRC_("22", "T.Kessel RL"), PTR_("Kesselrücklauftemperatur")},
+    {PTRC_("22", "T.Heizkreis VL"), PTR_("Heizkreisvorlauftemperatur")},
+    {PTRC_("22", "T.Heizkreis RL"), PTR_("Heizkreisrücklauftemperatur")},
+    {PTRC_("22", "T.Warmwasser"), PTR_("Warmwassertemperatur")},
+    {PTRC_("22", "T.Speicher"), PTR_("Speichertemperatur")},
+    {PTRC_("22", "T.Speicher unten"), PTR_("Speichertemperatur unten")},
+    {PTRC_("22", "T.Speicher mitte"), PTR_("Speichertemperatur mitte")},
+    {PTRC_("22", "T.Speicher oben"), PTR_("Speichertemperatur oben")},
+    {PTRC_("22", "T.Schwimmbad"), PTR_("Schwimmbadtemperatur")},
+    {PTRC_("22", "T.Raum"), PTR_("Raumtemperatur")},
+    {PTRC_("22", "T.Außen"), PTR_("Außentemperatur")},
+    {PTRC_("22", "T.Erdkollektor"), PTR_("Erdkollektortemperatur")},
+    {PTRC_("22", "T.Wärmepumpe"), PTR_("Wärmepumpentemperatur")},
+    {PTRC_("22", "T.Zirkulation RL"), PTR_("Zirkulationsrücklauftemperatur")},
+    {PTRC_("22", "T.Raum + Offset"), PTR_("Raumtemperatur + Offset")},
 };
 
 const Paar TempErzeuger[] = {
     {EinStrich, EinStrich},
-    {"T.Ölkessel VL", "Ölkesselvorlauftemperatur"},
-    {"T.Ölkessel RL", "Ölkesselrücklauftemperatur"},
-    {"T.Gaskessel VL", "Gaskesselvorlauftemperatur"},
-    {"T.Gaskessel RL", "Gaskesselrücklauftemperatur"},
-    {"T.Holzkessel VL", "Holzkesselvorlauftemperatur"},
-    {"T.Holzkessel RL", "Holzkesselrücklauftemperatur"},
-    {"T.Pelletkessel VL", "Pelletkesselvorlauftemperatur"},
-    {"T.Pelletkessel RL", "Pelletkesselrücklauftemperatur"},
-    {"T.Wärmepumpe VL", "Wärmepumpenvorlauftemperatur"},
-    {"T.Wärmepumpe RL", "Wärmepumpenrücklauftemperatur"},
-    {"T.Kollektor VL", "Kollektorvorlauftemperatur"},
-    {"T.Kollektor RL", "Kollektorrücklauftemperatur"},
-    {"T.Erdkollektor VL", "Erdkollektorvorlauftemperatur"},
-    {"T.Erdkollektor RL", "Erdkollektorrücklauftemperatur"},
-    {"T.Kaminofen VL", "Kaminofenvorlauftemperatur"},
-    {"T.Kaminofen RL", "Kaminofenrücklauftemperatur"},
+    {PTRC_("22", "T.Ölkessel VL"), PTR_("Ölkesselvorlauftemperatur")},
+    {PTRC_("22", "T.Ölkessel RL"), PTR_("Ölkesselrücklauftemperatur")},
+    {PTRC_("22", "T.Gaskessel VL"), PTR_("Gaskesselvorlauftemperatur")},
+    {PTRC_("22", "T.Gaskessel RL"), PTR_("Gaskesselrücklauftemperatur")},
+    {PTRC_("22", "T.Holzkessel VL"), PTR_("Holzkesselvorlauftemperatur")},
+    {PTRC_("22", "T.Holzkessel RL"), PTR_("Holzkesselrücklauftemperatur")},
+    {PTRC_("22", "T.Pelletkessel VL"), PTR_("Pelletkesselvorlauftemperatur")},
+    {PTRC_("22", "T.Pelletkessel RL"), PTR_("Pelletkesselrücklauftemperatur")},
+    {PTRC_("22", "T.Wärmepumpe VL"), PTR_("Wärmepumpenvorlauftemperatur")},
+    {PTRC_("22", "T.Wärmepumpe RL"), PTR_("Wärmepumpenrücklauftemperatur")},
+    {PTRC_("22", "T.Kollektor VL"), PTR_("Kollektorvorlauftemperatur")},
+    {PTRC_("22", "T.Kollektor RL"), PTR_("Kollektorrücklauftemperatur")},
+    {PTRC_("22", "T.Erdkollektor VL"), PTR_("Erdkollektorvorlauftemperatur")},
+    {PTRC_("22", "T.Erdkollektor RL"), PTR_("Erdkollektorrücklauftemperatur")},
+    {PTRC_("22", "T.Kaminofen VL"), PTR_("Kaminofenvorlauftemperatur")},
+    {PTRC_("22", "T.Kaminofen RL"), PTR_("Kaminofenrücklauftemperatur")},
 };
 
 const Paar TempVerbraucher[] = {
     {EinStrich, EinStrich},
-    {"T.Puffer", "Puffertemperatur"},
-    {"T.Puffer unten", "Puffertemperatur unten"},
-    {"T.Puffer mitte", "Puffertemperatur mitte"},
-    {"T.Puffer oben", "Puffertemperatur oben"},
-    {"T.Boiler", "Boilertemperatur"},
-    {"T.Boiler unten", "Boilertemperatur unten"},
-    {"T.Boiler mitte", "Boilertemperatur mitte"},
-    {"T.Boiler oben", "Boilertemperatur oben"},
-    {"T.Becken", "Beckentemperatur"},
-    {"T.Becken VL", "Beckenvorlauftemperatur"},
-    {"T.Becken RL", "Beckenrücklauftemperatur"},
-    {"T.Warmw.Speicher", "Warmwassertemperatur Speicher"},
-    {"T.Warmw.Puffer", "Warmwassertemperatur Puffer"},
-    {"T.Ref.Speicher", "Referenztemperatur Speicher"},
-    {"T.Heizungspuffer oben", "Heizungspuffertemperatur oben"},
-    {"T.Heizungspuffer unten", "Heizungspuffertemperatur unten"},
+    {PTRC_("22", "T.Puffer"), PTR_("Puffertemperatur")},
+    {PTRC_("22", "T.Puffer unten"), PTR_("Puffertemperatur unten")},
+    {PTRC_("22", "T.Puffer mitte"), PTR_("Puffertemperatur mitte")},
+    {PTRC_("22", "T.Puffer oben"), PTR_("Puffertemperatur oben")},
+    {PTRC_("22", "T.Boiler"), PTR_("Boilertemperatur")},
+    {PTRC_("22", "T.Boiler unten"), PTR_("Boilertemperatur unten")},
+    {PTRC_("22", "T.Boiler mitte"), PTR_("Boilertemperatur mitte")},
+    {PTRC_("22", "T.Boiler oben"), PTR_("Boilertemperatur oben")},
+    {PTRC_("22", "T.Becken"), PTR_("Beckentemperatur")},
+    {PTRC_("22", "T.Becken VL"), PTR_("Beckenvorlauftemperatur")},
+    {PTRC_("22", "T.Becken RL"), PTR_("Beckenrücklauftemperatur")},
+    {PTRC_("22", "T.Warmw.Speicher"), PTR_("Warmwassertemperatur Speicher")},
+    {PTRC_("22", "T.Warmw.Puffer"), PTR_("Warmwassertemperatur Puffer")},
+    {PTRC_("22", "T.Ref.Speicher"), PTR_("Referenztemperatur Speicher")},
+    {PTRC_("22", "T.Heizungspuffer oben"), PTR_("Heizungspuffertemperatur oben")},
+    {PTRC_("22", "T.Heizungspuffer unten"), PTR_("Heizungspuffertemperatur unten")},
 };
 
 const Paar TempLeitung[] = {
     {EinStrich, EinStrich},
-    {"T.Wärmetauscher Warmw.", "Wärmetauschertemperatur Warmwasser"},
-    {"T.Wärmetauscher primär", "Wärmetauschertemperatur primär"},
-    {"T.Wärmetauscher sekundär", "Wärmetauschertemperatur sekundär"},
-    {"T.Verteiler VL", "Verteilervorlauftemperatur"},
-    {"T.Verteiler RL", "Verteilerrücklauftemperatur"},
-    {"T.Zirkulation VL", "Zirkulationsvorlauftemperatur"},
-    {"T.Zirkulation RL", "Zirkulationsrücklauftemperatur"},
-    {"T.Warmwasser RL", "Warmwasserrücklauftemperatur"},
-    {"T.Fernwärme primär VL", "Fernwärmevorlauftemperatur primär"},
-    {"T.Fernwärme primär RL", "Fernwärmerücklauftemperatur primär"},
-    {"T.Fernwärme sekundär VL", "Fernwärmevorlauftemperatur sekundär"},
-    {"T.Fernwärme sekundär RL", "Fernwärmerücklauftemperatur sekundär"},
+    {PTRC_("22", "T.Wärmetauscher Warmw."), PTR_("Wärmetauschertemperatur Warmwasser")},
+    {PTRC_("22", "T.Wärmetauscher primär"), PTR_("Wärmetauschertemperatur primär")},
+    {PTRC_("22", "T.Wärmetauscher sekundär"), PTR_("Wärmetauschertemperatur sekundär")},
+    {PTRC_("22", "T.Verteiler VL"), PTR_("Verteilervorlauftemperatur")},
+    {PTRC_("22", "T.Verteiler RL"), PTR_("Verteilerrücklauftemperatur")},
+    {PTRC_("22", "T.Zirkulation VL"), PTR_("Zirkulationsvorlauftemperatur")},
+    {PTRC_("22", "T.Zirkulation RL"), PTR_("Zirkulationsrücklauftemperatur")},
+    {PTRC_("22", "T.Warmwasser RL"), PTR_("Warmwasserrücklauftemperatur")},
+    {PTRC_("22", "T.Fernwärme primär VL"), PTR_("Fernwärmevorlauftemperatur primär")},
+    {PTRC_("22", "T.Fernwärme primär RL"), PTR_("Fernwärmerücklauftemperatur primär")},
+    {PTRC_("22", "T.Fernwärme sekundär VL"), PTR_("Fernwärmevorlauftemperatur sekundär")},
+    {PTRC_("22", "T.Fernwärme sekundär RL"), PTR_("Fernwärmerücklauftemperatur sekundär")},
 };
 
 const Paar TempKlima[] = {
-    {EinStrich, EinStrich},       {"T.Zuluft", "Zulufttemperatur"}, {"T.Abluft", "Ablufttemperatur"},
-    {"T.Raum", "Raumtemperatur"}, {"T.Außen", "Außentemperatur"},   {"Taupunkt", "Taupunkt"},
+    {EinStrich, EinStrich},
+    {PTRC_("22", "T.Zuluft"), PTR_("Zulufttemperatur")},
+    {PTRC_("22", "T.Abluft"), PTR_("Ablufttemperatur")},
+    {PTRC_("22", "T.Raum"), PTR_("Raumtemperatur")},
+    {PTRC_("22", "T.Außen"), PTR_("Außentemperatur")},
+    {PTRNCC_("16", "22", "Taupunkt"), PTRNCC_("16", "22", "Taupunkt")},
 };
 
-const Paar Solar[] = {{EinStrich, EinStrich}, {"Solarstrahlung", "Solarstrahlung"}};
+const Paar Solar[] = {{EinStrich, EinStrich},
+                      {PTRNCC_("20", "22", "Solarstrahlung"), PTRNCC_("20", "22", "Solarstrahlung")}};
 const Paar Allgemein[] = {{EinStrich, EinStrich},
-                          {"Motorposition", "Motorposition"},
-                          {"Füllstand", "Füllstand"},
-                          {"Drehzahlstufe", "Drehzahlstufe"},
-                          {"Sollwert", "Sollwert"}};
+                          {PTRNC_("22", "Motorposition"), PTRNC_("22", "Motorposition")},
+                          {PTRNC_("22", "Füllstand"), PTRNC_("22", "Füllstand")},
+                          {PTRNC_("22", "Drehzahlstufe"), PTRNC_("22", "Drehzahlstufe")},
+                          {PTRNCCC_("16", "20", "22", "Sollwert"), PTRNCCC_("16", "20", "22", "Sollwert")}};
 const Paar DigitalTab[] = {{EinStrich, EinStrich},
-                           {"Digitaleingang", "Digitaleingang"},
-                           {"Strömungsschalter", "Strömungsschalter"},
-                           {"Störung", "Störung"},
-                           {"Freigabe", "Freigabe"}};
-const Paar Wind[] = {{EinStrich, EinStrich}, {"Windgeschwindigkeit", "Windgeschwindigkeit"}};
+                           {PTRNC_("22", "Digitaleingang"), PTRNC_("22", "Digitaleingang")},
+                           {PTRNC_("22", "Strömungsschalter"), PTRNC_("22", "Strömungsschalter")},
+                           {PTRNC_("22", "Störung"), PTRNC_("22", "Störung")},
+                           {PTRNC_("22", "Freigabe"), PTRNC_("22", "Freigabe")}};
+const Paar Wind[] = {{EinStrich, EinStrich},
+                     {PTRNC_("22", "Windgeschwindigkeit"), PTRNC_("22", "Windgeschwindigkeit")}};
 const Paar Durchfluss[] = {{EinStrich, EinStrich},
-                           {"Durchfluss Solar", "Durchfluss Solar"},
-                           {"Durchfluss Heizkreis", "Durchfluss Heizkreis"},
-                           {"Durchfluss Ladekreis", "Durchfluss Ladekreis"},
-                           {"Durchfluss Kaltwasser", "Durchfluss Kaltwasser"},
-                           {"Durchfluss Warmwasser", "Durchfluss Warmwasser"}};
-const Paar ImpulsTab[] = {{EinStrich, EinStrich}, {"Impuls", "Impuls"}};
+                           {PTRNC_("22", "Durchfluss Solar"), PTRNC_("22", "Durchfluss Solar")},
+                           {PTRNC_("22", "Durchfluss Heizkreis"), PTRNC_("22", "Durchfluss Heizkreis")},
+                           {PTRNC_("22", "Durchfluss Ladekreis"), PTRNC_("22", "Durchfluss Ladekreis")},
+                           {PTRNC_("22", "Durchfluss Kaltwasser"), PTRNC_("22", "Durchfluss Kaltwasser")},
+                           {PTRNC_("22", "Durchfluss Warmwasser"), PTRNC_("22", "Durchfluss Warmwasser")}};
+const Paar ImpulsTab[] = {{EinStrich, EinStrich}, {PTRNC_("22", "Impuls"), PTRNC_("22", "Impuls")}};
 const Paar Feuchte[] = {{EinStrich, EinStrich},
-                        {"Feuchte", "Feuchte"},
-                        {"Relative Feuchte", "Relative Feuchte"},
-                        {"Absolute Feuchte", "Absolute Feuchte"}};
-const Paar Regen[] = {{EinStrich, EinStrich}, {"Regen", "Regen"}};
+                        {PTRNC_("22", "Feuchte"), PTRNC_("22", "Feuchte")},
+                        {PTRNC_("22", "Relative Feuchte"), PTRNC_("22", "Relative Feuchte")},
+                        {PTRNC_("22", "Absolute Feuchte"), PTRNC_("22", "Absolute Feuchte")}};
+const Paar Regen[] = {{EinStrich, EinStrich}, {PTRNC_("22", "Regen"), PTRNC_("22", "Regen")}};
 const Paar Druck[] = {{EinStrich, EinStrich},
-                      {"Kesseldruck", "Kesseldruck"},
-                      {"Systemdruck", "Systemdruck"},
-                      {"Luftdruck", "Luftdruck"}};
-const Paar Fuellstand[] = {{EinStrich, EinStrich}, {"Füllstand", "Füllstand"}};
+                      {PTRNC_("22", "Kesseldruck"), PTRNC_("22", "Kesseldruck")},
+                      {PTRNC_("22", "Systemdruck"), PTRNC_("22", "Systemdruck")},
+                      {PTRNCC_("16", "22", "Luftdruck"), PTRNCC_("16", "22", "Luftdruck")}};
+const Paar Fuellstand[] = {{EinStrich, EinStrich}, {PTRNC_("22", "Füllstand"), PTRNC_("22", "Füllstand")}};
 const Paar Fuellstaende[] = {{EinStrich, EinStrich},
-                             {"Füllstand", "Füllstand"},
-                             {"Sollfüllstand", "Sollfüllstand"},
-                             {"Minimalfüllstand", "Minimalfüllstand"},
-                             {"Maximalfüllstand", "Maximalfüllstand"}};
+                             {PTRNC_("22", "Füllstand"), PTRNC_("22", "Füllstand")},
+                             {PTRNC_("22", "Sollfüllstand"), PTRNC_("22", "Sollfüllstand")},
+                             {PTRNC_("22", "Minimalfüllstand"), PTRNC_("22", "Minimalfüllstand")},
+                             {PTRNC_("22", "Maximalfüllstand"), PTRNC_("22", "Maximalfüllstand")}};
 const Paar Leistung[] = {{EinStrich, EinStrich},
-                         {"Leistung", "Leistung"},
-                         {"Momentanleistung", "Momentanleistung"},
-                         {"Sollleistung", "Sollleistung"},
-                         {"Minimalleistung", "Minimalleistung"},
-                         {"Maximalleistung", "Maximalleistung"}};
-const Paar Winkel[] = {{EinStrich, EinStrich}, {"Winkel", "Winkel"}};
-const Paar Luft[] = {
-    {EinStrich, EinStrich}, {"CO2-Gehalt", "CO2-Gehalt"}, {"Ozonkonzentration", "Ozonkonzentration"}};
-const Paar EinUnbenutzt[] = {{"unbenutzt", ""}};
+                         {PTRNCCC_("16", "20", "22", "Leistung"), PTRNCCC_("16", "20", "22", "Leistung")},
+                         {PTRNC_("22", "Momentanleistung"), PTRNC_("22", "Momentanleistung")},
+                         {PTRNC_("22", "Sollleistung"), PTRNC_("22", "Sollleistung")},
+                         {PTRNC_("22", "Minimalleistung"), PTRNC_("22", "Minimalleistung")},
+                         {PTRNCC_("20", "22", "Maximalleistung"), PTRNCC_("20", "22", "Maximalleistung")}};
+const Paar Winkel[] = {{EinStrich, EinStrich}, {PTRNC_("22", "Winkel"), PTRNC_("22", "Winkel")}};
+const Paar Luft[] = {{EinStrich, EinStrich},
+                     {PTRNCC_("16", "22", "CO2-Gehalt"), PTRNCC_("16", "22", "CO2-Gehalt")},
+                     {PTRNC_("22", "Ozonkonzentration"), PTRNC_("22", "Ozonkonzentration")}};
+const Paar EinUnbenutzt[] = {{PTRNC_("22", "unbenutzt"), ""}};
 const Paar EinLeer[] = {{"", ""}};
 
 template <size_t N> r700BezList EinListe(const Paar (&tabelle)[N])
@@ -256,8 +266,10 @@ struct EinTexte {
         prozent[1] = feuchte;
         unbenutzt = EinListe(EinUnbenutzt);
         leer = EinListe(EinLeer);
-        grpTemp = EinGruppen({"Allgemein", "Erzeuger", "Verbraucher", "Leitung", "Klima", "Benutzerdef."});
-        grpProzent = EinGruppen({"Allgemein", "Feuchte", "Benutzerdef."});
+        grpTemp = EinGruppen({PTR_("Allgemein"), PTRNC_("22", "Erzeuger"), PTR_("Verbraucher"),
+                              PTR_("Leitung"), PTR_("Klima"), PTR_("Benutzerdef.")});
+        grpProzent =
+            EinGruppen({PTRNC_("22", "Allgemein"), PTRNC_("22", "Feuchte"), PTRNC_("22", "Benutzerdef.")});
         grpNormal = EinGruppen({"Allgemein", "Benutzerdef."});
         grpBenDef = EinGruppen({"Benutzerdef."});
         grpLeer = EinGruppen({""});
@@ -1191,27 +1203,27 @@ void r700Eingang::ZuText(DokuTextFile& doc) const
         zeile(true, "Prozessgröße", m_Pgr.GetText());
     ZuTextBez(doc);
     if (mg == 1) {
-        zeile(true, "Sensor", m_Styp.GetText());
+        zeile(true, PTRNC_("22", "Sensor"), m_Styp.GetText());
         zeile(false, "Sensorkorrektur", m_Skorr.GetTextZahlEh());
         if (m_Styp == SensorNTC) {
-            zeile(true, "R25", m_R25.GetTextZahlEh());
-            zeile(true, "Beta", m_Beta.GetTextZahlEh());
+            zeile(true, PTR_("R25"), m_R25.GetTextZahlEh());
+            zeile(true, PTR_("Beta"), m_Beta.GetTextZahlEh());
         } else if (m_Styp == SensorPTC) {
-            zeile(true, "R25", m_R25PTC.GetTextZahlEh());
-            zeile(true, "Alpha (x10^-3)", m_APTC.GetTextZahlEh());
-            zeile(true, "Beta (x10^-6)", m_BPTC.GetTextZahlEh());
+            zeile(true, PTR_("R25"), m_R25PTC.GetTextZahlEh());
+            zeile(true, PTR_("Alpha (x10^-3)"), m_APTC.GetTextZahlEh());
+            zeile(true, PTR_("Beta (x10^-6)"), m_BPTC.GetTextZahlEh());
         }
     }
     if (HatKorrektur(mg))
         zeile(false, "Sensorkorrektur", m_Skorr.GetTextZahlEh());
     if (mg == 6)
-        zeile(true, "Sensor", m_Styph.GetText());
+        zeile(true, PTRNC_("22", "Sensor"), m_Styph.GetText());
     if (HatQuotient(mg))
         zeile(true, "Quotient", m_Quot.GetTextZahlEh());
     if (mg == 13)
         zeile(true, "Einheit", m_Einh.GetText() + (m_Einh == EinheitKW ? wxString() : m_Zteh.GetText()));
     if (mg != 12)
-        zeile(false, "Mittelwert", m_Mw.GetTextZahlEh());
+        zeile(false, PTRNC_("22", "Mittelwert"), m_Mw.GetTextZahlEh());
     if (IstSkaliert(mg)) {
         zeile(true, "Skalierung", m_MgrS1.GetTextZahlEh() + " : " + m_PgrS1.GetTextZahlEh());
         if (!fix)

@@ -31,17 +31,17 @@ constexpr EinZeile EinZeilen[Z::ZAnz] = {
     {"Allgemein", "Allgemein", "Typ", "Typ", nullptr, true, -1},
     {nullptr, nullptr, "Messgröße", "Messgröße", nullptr, true, -1},
     {nullptr, nullptr, "Prozessgröße", "Prozessgröße", nullptr, true, -1},
-    {nullptr, nullptr, "Sensor", "Sensor", nullptr, true, -1},
+    {nullptr, nullptr, PTRNC_("22", "Sensor"), PTRNC_("22", "Sensor"), nullptr, true, -1},
     {nullptr, nullptr, "Sensorkorrektur", "Sensorkorrektur", "skorr", false, -1},
-    {nullptr, nullptr, "R25", "R25", "r25", false, -1},
-    {nullptr, nullptr, "Beta", "Beta", "beta", false, -1},
-    {nullptr, nullptr, "R25", "R25PTC", "r25PTC", false, -1},
-    {nullptr, nullptr, "Alpha (x10^-3)", "aPTC", "aPTC", false, -1},
-    {nullptr, nullptr, "Beta (x10^-6)", "bPTC", "bPTC", false, -1},
+    {nullptr, nullptr, PTR_("R25"), PTR_("R25"), "r25", false, -1},
+    {nullptr, nullptr, PTR_("Beta"), PTR_("Beta"), "beta", false, -1},
+    {nullptr, nullptr, PTR_("R25"), "R25PTC", "r25PTC", false, -1},
+    {nullptr, nullptr, PTR_("Alpha (x10^-3)"), "aPTC", "aPTC", false, -1},
+    {nullptr, nullptr, PTR_("Beta (x10^-6)"), "bPTC", "bPTC", false, -1},
     {nullptr, nullptr, "Quotient", "Quotient", "quot", false, -1},
     {nullptr, nullptr, "Einheit", "Einheit", "einh", true, -1},
     {nullptr, nullptr, "Zeiteinheit", "Zeiteinheit", "zteh", true, -1},
-    {nullptr, nullptr, "Mittelwert", "Mittelwert", "mw", false, -1},
+    {nullptr, nullptr, PTRNC_("22", "Mittelwert"), PTRNC_("22", "Mittelwert"), "mw", false, -1},
     {"Skalierung", "Skalierung", "Eingangswert 1", "Eingangswert 1", "mgrs1", false, -1},
     {nullptr, nullptr, "Zielwert 1", "Zielwert 1", "pgrs1", false, -1},
     {nullptr, nullptr, "Eingangswert 2", "Eingangswert 2", "mgrs2", false, -1},
@@ -87,7 +87,8 @@ void r700EingangDlg::CreateControls()
     const int b = FromDIP(5);
     auto* zeile = new wxBoxSizer(wxHORIZONTAL);
     m_mainSizer->Add(zeile, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    zeile->Add(new wxStaticText(this, wxID_STATIC, _("Zeichnungsobjekt") + ":"), 0, wxALIGN_CENTER_VERTICAL);
+    zeile->Add(new wxStaticText(this, wxID_STATIC, _("Zeichnungsobjekt") + PTR_(":")), 0,
+               wxALIGN_CENTER_VERTICAL);
     zeile->AddSpacer(b);
     m_Auswahl = new ZOComboBox(this, ID_R700_EINGANG_AUSWAHL, ConvertDialogToPixels(wxSize(150, 0)).x,
                                wxArrayString(), wxCB_READONLY);
@@ -113,7 +114,7 @@ void r700EingangDlg::CreateControls()
                 m_CatSkal = kat;
         }
         // The two "R25" rows are shown as they stand.
-        const wxString label = wxString(z.label) == "R25" ? wxString("R25") : ZOTr(z.label);
+        const wxString label = wxString(z.label) == PTR_("R25") ? wxString(PTR_("R25")) : ZOTr(z.label);
         wxPGProperty* row = z.auswahl ? static_cast<wxPGProperty*>(new WertEnumProperty(label, z.name))
                                       : new WertProperty(label, z.name, wxString());
         m_Rows[i] =

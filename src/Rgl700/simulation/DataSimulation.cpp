@@ -8,13 +8,16 @@
 #include <cstdlib>
 #include <limits>
 
-const char* const r700SimRMFModus::Labels[4] = {"[Zeit/Auto]", "[Normal]", "[Abgesenkt]", "[Standby]"};
-const char* const r700SimMischStatus::Labels[3] = {"[Aus]", "[Auf]", "[Zu]"};
-const char* const r700SimHzkrBetr::Labels[12] = {
-    "[Nicht aktiv]", "[Normal]",   "[Abgesenkt]", "[Standby]", "[Frostschutz]", "[Ext. Raumsoll]",
-    "[Urlaub]",      "[Feiertag]", "[Party]",     "[Störung]", "[Wartung]",     "[Ext. VL.Soll]"};
-const char* const r700SimHzkrBeSt::Labels[7] = {
-    "[Sonderbetrieb]", "[Fensterkontakt]", "[Extern]", "[Kalender]", "[Intern]", "[RMF]", "[Ext. Raumsoll]"};
+const char* const r700SimRMFModus::Labels[4] = {PTR_("[Zeit/Auto]"), PTR_("[Normal]"), PTR_("[Abgesenkt]"),
+                                                PTR_("[Standby]")};
+const char* const r700SimMischStatus::Labels[3] = {PTR_("[Aus]"), PTR_("[Auf]"), PTR_("[Zu]")};
+const char* const r700SimHzkrBetr::Labels[12] = {"[Nicht aktiv]",   PTR_("[Normal]"), PTR_("[Abgesenkt]"),
+                                                 PTR_("[Standby]"), "[Frostschutz]",  "[Ext. Raumsoll]",
+                                                 "[Urlaub]",        "[Feiertag]",     "[Party]",
+                                                 "[Störung]",       "[Wartung]",      "[Ext. VL.Soll]"};
+const char* const r700SimHzkrBeSt::Labels[7] = {"[Sonderbetrieb]", "[Fensterkontakt]", "[Extern]",
+                                                "[Kalender]",      "[Intern]",         PTR_("[RMF]"),
+                                                "[Ext. Raumsoll]"};
 
 namespace
 {

@@ -187,14 +187,19 @@ template <class Fn> void SimLinkBenKanaele(ReglerQ9& r, Fn fn)
 } // namespace
 
 const char* const r700SimEinheit::Labels[50] = {
-    "[dim.los]", "[dim.los(,1)]", "[dim.los(,2)]", "[dim.los(,5)]", "[°C]",   "[°C (RMF)]", "[W/m²]",
-    "[ppm]",     "[ppb]",         "[%]",           "[g/m³]",        "[bar]",  "[mbar]",     "[Pa]",
-    "[l/min]",   "[l/h]",         "[l/d]",         "[m³/min]",      "[m³/h]", "[m³/d]",     "[kW]",
-    "[kWh]",     "[MWh]",         "[V]",           "[mA]",          "[A]",    "[kΩ]",       "[Hz]",
-    "[km/h]",    "[m/s]",         "[°]",           "[W]",           "[t]",    "[kg]",       "[g]",
-    "[m]",       "[cm]",          "[mm]",          "[Sek]",         "[Min]",  "[Std]",      "[Tage]",
-    "[l]",       "[m³]",          "[Imp]",         "[€]",           "[$]",    "[Uhrzeit]",  "[Bq/m³]",
-    "[ct/kWh]"};
+    PTR_("[dim.los]"), PTR_("[dim.los(,1)]"), PTR_("[dim.los(,2)]"), PTR_("[dim.los(,5)]"),
+    PTR_("[°C]"),      PTR_("[°C (RMF)]"),    PTR_("[W/m²]"),        PTR_("[ppm]"),
+    PTR_("[ppb]"),     PTR_("[%]"),           PTR_("[g/m³]"),        PTR_("[bar]"),
+    PTR_("[mbar]"),    PTR_("[Pa]"),          PTR_("[l/min]"),       PTR_("[l/h]"),
+    PTR_("[l/d]"),     PTR_("[m³/min]"),      PTR_("[m³/h]"),        PTR_("[m³/d]"),
+    PTR_("[kW]"),      PTR_("[kWh]"),         PTR_("[MWh]"),         PTR_("[V]"),
+    PTR_("[mA]"),      PTR_("[A]"),           PTR_("[kΩ]"),          PTR_("[Hz]"),
+    PTR_("[km/h]"),    PTR_("[m/s]"),         PTR_("[°]"),           PTR_("[W]"),
+    PTR_("[t]"),       PTR_("[kg]"),          PTR_("[g]"),           PTR_("[m]"),
+    PTR_("[cm]"),      PTR_("[mm]"),          PTR_("[Sek]"),         PTR_("[Min]"),
+    PTR_("[Std]"),     PTR_("[Tage]"),        PTR_("[l]"),           PTR_("[m³]"),
+    PTR_("[Imp]"),     PTR_("[€]"),           PTR_("[$]"),           PTR_("[Uhrzeit]"),
+    PTR_("[Bq/m³]"),   PTR_("[ct/kWh]")};
 
 namespace
 {

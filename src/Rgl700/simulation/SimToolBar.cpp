@@ -1,6 +1,7 @@
 #include "Rgl700/simulation/SimToolBar.h"
 
 #include "Rgl700/controller/ReglerQ9.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aGeneralGlobal.h>
 
@@ -134,7 +135,7 @@ void r700SimToolBar::CreateControls(ReglerQ9* regler)
     const wxString model = regler ? regler->GetModelName() : wxString();
     if (model == "MOZA6")
         m_Surplus.SetEinheit(69, S32);
-    else if (model == "MOZA5")
+    else if (model == PTR_("MOZA5"))
         m_Surplus.SetEinheit(10, S16);
     m_SurplusText = new wxTextCtrl(this, id.text, wxString(), wxDefaultPosition,
                                    wxSize(ConvertDialogToPixels(wxSize(31, 0)).x, -1), wxTE_PROCESS_ENTER,

@@ -12,9 +12,10 @@
 
 #include <wx/debug.h>
 
-const char* const r700VexaGeTimeoutVerh::Labels[2] = {"Unverändert", "Benutzerdef."};
-const char* const r700VexaGeBenTyp::Labels[5] = {"unbenutzt", "Sollwert", "Aus / Ein", "Nein / Ja",
-                                                 "Geschlossen / Offen"};
+const char* const r700VexaGeTimeoutVerh::Labels[2] = {PTR_("Unverändert"), PTR_("Benutzerdef.")};
+const char* const r700VexaGeBenTyp::Labels[5] = {PTRNC_("22", "unbenutzt"),
+                                                 PTRNCCC_("16", "20", "22", "Sollwert"), PTR_("Aus / Ein"),
+                                                 PTR_("Nein / Ja"), PTR_("Geschlossen / Offen")};
 
 bool r700AusVar::OhneUnbenutzte = false;
 

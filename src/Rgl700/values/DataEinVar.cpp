@@ -12,11 +12,13 @@
 
 #include <wx/debug.h>
 
-const char* const r700EinVarTyp::Labels[3] = {"Ungültig", "Digital", "Analog"};
-const char* const r700BenTyp::Labels[4] = {"Unmöglich", "unbenutzt", "Aus/Ein", "Sollwert"};
+const char* const r700EinVarTyp::Labels[3] = {PTRNC_("22", "Ungültig"), PTRNC_("22", "Digital"),
+                                              PTRNC_("22", "Analog")};
+const char* const r700BenTyp::Labels[4] = {PTRNC_("22", "Unmöglich"), PTRNC_("22", "unbenutzt"),
+                                           PTRNC_("22", "Aus/Ein"), PTRNCCC_("16", "20", "22", "Sollwert")};
 const char* const r700EinVarQuelleTyp::Labels[13] = {"Benutzer",
-                                                     "Eingang",
-                                                     "Ausgang",
+                                                     PTRNC_("16", "Eingang"),
+                                                     PTRNCC_("16", "22", "Ausgang"),
                                                      "Funktion",
                                                      "Fixwert",
                                                      "Systemwert",
@@ -34,19 +36,20 @@ namespace
 {
 
 // Output values of the sources whose list does not depend on the controller.
-const char* const AvEingang[] = {"Messwert", "RMF Modus", "Sensorfehler"};
-const char* const AvAusgang[] = {"Ausgangsstatus",
-                                 "Stellgröße",
-                                 "Betriebsstunden",
-                                 "Betriebsstunden Vortag",
-                                 "Betriebsstunden heute",
-                                 "Betriebsstunden letzter Lauf",
-                                 "Betriebsstunden aktueller Lauf",
-                                 "Impulse",
-                                 "Impulse Vortag",
-                                 "Impulse heute"};
-const char* const AvBus[] = {"Messwert", "RMF Modus", "Sensorfehler", "Netzwerkfehler"};
-const char* const AvCANDigital[] = {"Messwert", "Netzwerkfehler"};
+const char* const AvEingang[] = {PTR_("Messwert"), PTR_("RMF Modus"), PTR_("Sensorfehler")};
+const char* const AvAusgang[] = {PTR_("Ausgangsstatus"),
+                                 PTRNCC_("16", "20", "Stellgröße"),
+                                 PTR_("Betriebsstunden"),
+                                 PTR_("Betriebsstunden Vortag"),
+                                 PTR_("Betriebsstunden heute"),
+                                 PTR_("Betriebsstunden letzter Lauf"),
+                                 PTR_("Betriebsstunden aktueller Lauf"),
+                                 PTR_("Impulse"),
+                                 PTR_("Impulse Vortag"),
+                                 PTR_("Impulse heute")};
+const char* const AvBus[] = {PTR_("Messwert"), PTR_("RMF Modus"), PTR_("Sensorfehler"),
+                             PTR_("Netzwerkfehler")};
+const char* const AvCANDigital[] = {PTR_("Messwert"), PTR_("Netzwerkfehler")};
 
 // The fixed output-value table of a source kind; none (and 0 entries) for
 // the kinds whose list the controller gives.

@@ -2,6 +2,7 @@
 #include "Rgl700/values/DataEinVarPropGroup.h"
 
 #include "PropGroupRows.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
 #include <wx/intl.h>
@@ -32,7 +33,7 @@ r700EinVarPropGroupBase::r700EinVarPropGroupBase(int n)
       m_VarFix(r700rows::ReadOnly(_("Variable"), r700rows::Name("VarFix", n))),
       m_VarSel(new wxEnumProperty(_("Variable"), r700rows::Name("VarSel", n))),
       m_Modus(new WertEnumProperty(_("Modus"), r700rows::Name("Modus", n))),
-      m_Status(new WertEnumProperty(_("Status"), r700rows::Name("Status", n)))
+      m_Status(new WertEnumProperty(_("Status"), r700rows::Name(PTRNC_("16", "Status"), n)))
 {
     m_ShowPin->SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
     m_Modus->SetWert(NormInv());

@@ -1,7 +1,8 @@
 #include "Rgl700/values/DataWert.h"
 
-#include "codec/DatEeprom.h"
 #include "Rgl700/values/XmlList.h"
+#include "codec/DatEeprom.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -166,7 +167,7 @@ void WertBase::Load(d2aIOHandlerXMLPull& reader)
 
 void LoadWertList(d2aIOHandlerXMLPull& reader, std::vector<WertBase*> list)
 {
-    LoadXmlList(reader, "wert", "Wert", std::move(list));
+    LoadXmlList(reader, "wert", PTRNCC_("16", "20", "Wert"), std::move(list));
 }
 
 // ---------------------------------------------------------------- Wert

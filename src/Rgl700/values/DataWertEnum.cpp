@@ -240,7 +240,8 @@ wxArrayString WertAusgaenge::GetLabels() const
     return labels;
 }
 
-const char* const WertWochentage::Labels[WertWochentage::Anz] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+const char* const WertWochentage::Labels[WertWochentage::Anz] = {
+    PTR_("Mo"), PTR_("Di"), PTR_("Mi"), PTR_("Do"), PTR_("Fr"), PTR_("Sa"), PTR_("So")};
 
 WertWochentage::WertWochentage(const wxString& key, int32_t wert, EepromTyp typ)
     : WertBitfeld(key, wert, Anz, typ)

@@ -2,73 +2,76 @@
 // the quantity its owner holds, and the label tables of the value model's
 // own enumerations.
 #include "Rgl700/values/DataWert.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
 
-const char* const WertAusEin::Labels[2] = {"Aus", "Ein"};
-const char* const WertNeinJa::Labels[2] = {"Nein", "Ja"};
-const char* const WertGeschlOffen::Labels[2] = {"Geschlossen", "Offen"};
+const char* const WertAusEin::Labels[2] = {PTRNC_("Pin", "Aus"), PTRNC_("Pin", "Ein")};
+const char* const WertNeinJa::Labels[2] = {PTR_("Nein"), PTR_("Ja")};
+const char* const WertGeschlOffen::Labels[2] = {PTR_("Geschlossen"), PTR_("Offen")};
 const char* const WertNormInv::Labels[2] = {"Normal", "Invers"};
-const char* const WertRmfModus::Labels[4] = {"Zeit/Auto", "Normal", "Abgesenkt", "Standby"};
-const char* const r700VlsTyp::Labels[6] = {"VLS 1-15 (DN8)",  "VLS 2-32 (DN10)",  "VLS 4-50 (DN15)",
-                                           "VLS 5-85 (DN20)", "VLS 9-150 (DN25)", "VLS 14-240 (DN32)"};
+const char* const WertRmfModus::Labels[4] = {PTR_("Zeit/Auto"), PTR_("Normal"), PTR_("Abgesenkt"),
+                                             PTR_("Standby")};
+const char* const r700VlsTyp::Labels[6] = {PTR_("VLS 1-15 (DN8)"),   PTR_("VLS 2-32 (DN10)"),
+                                           PTR_("VLS 4-50 (DN15)"),  PTR_("VLS 5-85 (DN20)"),
+                                           PTR_("VLS 9-150 (DN25)"), PTR_("VLS 14-240 (DN32)")};
 const char* const r700WertFktGr::Labels[52] = {
-    "dimensionslos",
-    "dimensionslos(,1)",
-    "Arbeitszahl",
-    "dimensionslos(,5)",
-    "Temperatur °C",
-    "Solarstrahlung",
-    "Prozent",
-    "Absolute Feuchte",
-    "Druck bar",
-    "Sekunden",
-    "Minuten",
-    "Stunden",
-    "Tage",
-    "Liter",
-    "Kubikmeter",
-    "Durchfluss l/min",
-    "Durchfluss l/h",
-    "Durchfluss l/d",
-    "Durchfluss m³/min",
-    "Durchfluss m³/h",
-    "Durchfluss m³/d",
-    "Leistung kW",
-    "Energie kWh",
-    "Energie MWh",
-    "Spannung",
-    "Stromstärke mA",
-    "Widerstand",
-    "Anzahl Impulse",
-    "Geschwindigkeit km/h",
-    "Geschwindigkeit m/s",
-    "Euro",
-    "Dollar",
-    "Grad (Winkel)",
-    "Stromstärke A",
-    "Druck mbar",
-    "Druck Pa",
-    "CO2-Gehalt ppm",
-    "Uhrzeit",
-    "Frequenz",
-    "Leistung W",
-    "Länge m",
-    "Länge cm",
-    "Länge mm",
-    "Gewicht t",
-    "Gewicht kg",
-    "Gewicht g",
-    "Farbtemperatur",
-    "Beleuchtungsstärke",
-    "RMF",
-    "Radonkonzentration",
-    "Preis ct/kWh",
-    "Konzentration ppb",
+    PTR_("dimensionslos"),
+    PTR_("dimensionslos(,1)"),
+    PTRNC_("22", "Arbeitszahl"),
+    PTR_("dimensionslos(,5)"),
+    PTR_("Temperatur °C"),
+    PTRNCC_("20", "22", "Solarstrahlung"),
+    PTR_("Prozent"),
+    PTRNC_("22", "Absolute Feuchte"),
+    PTR_("Druck bar"),
+    PTR_("Sekunden"),
+    PTR_("Minuten"),
+    PTR_("Stunden"),
+    PTR_("Tage"),
+    PTR_("Liter"),
+    PTR_("Kubikmeter"),
+    PTR_("Durchfluss l/min"),
+    PTR_("Durchfluss l/h"),
+    PTR_("Durchfluss l/d"),
+    PTR_("Durchfluss m³/min"),
+    PTR_("Durchfluss m³/h"),
+    PTR_("Durchfluss m³/d"),
+    PTR_("Leistung kW"),
+    PTR_("Energie kWh"),
+    PTR_("Energie MWh"),
+    PTRNC_("16", "Spannung"),
+    PTR_("Stromstärke mA"),
+    PTR_("Widerstand"),
+    PTR_("Anzahl Impulse"),
+    PTR_("Geschwindigkeit km/h"),
+    PTR_("Geschwindigkeit m/s"),
+    PTR_("Euro"),
+    PTR_("Dollar"),
+    PTR_("Grad (Winkel)"),
+    PTR_("Stromstärke A"),
+    PTR_("Druck mbar"),
+    PTR_("Druck Pa"),
+    PTR_("CO2-Gehalt ppm"),
+    PTRNC_("30", "Uhrzeit"),
+    PTR_("Frequenz"),
+    PTR_("Leistung W"),
+    PTR_("Länge m"),
+    PTR_("Länge cm"),
+    PTR_("Länge mm"),
+    PTR_("Gewicht t"),
+    PTR_("Gewicht kg"),
+    PTR_("Gewicht g"),
+    PTR_("Farbtemperatur"),
+    PTR_("Beleuchtungsstärke"),
+    PTR_("RMF"),
+    PTR_("Radonkonzentration"),
+    PTR_("Preis ct/kWh"),
+    PTR_("Konzentration ppb"),
 };
-const char* const r700FktGrDigital::Labels[6] = {"Aus / Ein",           "Nein / Ja",
-                                                 "Aus / Ein (invers)",  "Nein / Ja (invers)",
-                                                 "Geschlossen / Offen", "Geschlossen / Offen (invers)"};
+const char* const r700FktGrDigital::Labels[6] = {
+    PTR_("Aus / Ein"),          PTR_("Nein / Ja"),           PTR_("Aus / Ein (invers)"),
+    PTR_("Nein / Ja (invers)"), PTR_("Geschlossen / Offen"), PTR_("Geschlossen / Offen (invers)")};
 
 namespace
 {

@@ -19,15 +19,86 @@
 #include <cstdlib>
 
 const char* const Einheit::Texte[Einheit::ANZ_Eh] = {
-    "",      "[°C]",     "[W/m²]",    "[l/h]",    "[Sek]",     "[Min]",    "[l/Imp]",  "[K]",     "[%]",
-    "[:]",   "[kW]",     "[kWh]",     "[MWh]",    "[V]",       "[mA]",     "[Std]",    "[Tage]",  "[Imp]",
-    "[kΩ]",  "[l]",      "[km/h]",    "[Hz]",     "[l/min]",   "[bar]",    "",         "[km]",    "[m]",
-    "[mm]",  "[m³]",     "[Hz/km/h]", "[Hz/m/s]", "[kWh/Imp]", "[m³/Imp]", "[mm/Imp]", "[l/Imp]", "[l/d]",
-    "[m/s]", "[m³/min]", "[m³/h]",    "[m³/d]",   "[mm/min]",  "[mm/h]",   "[mm/d]",   "",        "",
-    "",      "[°C]",     "",          "",         "",          "[€]",      "[$]",      "[g/m³]",  "",
-    "[°]",   "",         "[°]",       "[Sek]",    "",          "[%]",      "[Uhr]",    "",        "",
-    "[A]",   "",         "[mbar]",    "[Pa]",     "[ppm]",     "",         "[W]",      "[t]",     "[kg]",
-    "[g]",   "[cm]",     "[K]",       "[lx]",     "[Bq/m³]",   "[ct/kWh]", "",         "[ppb]",
+    "",
+    PTR_("[°C]"),
+    PTR_("[W/m²]"),
+    PTR_("[l/h]"),
+    PTR_("[Sek]"),
+    PTR_("[Min]"),
+    PTR_("[l/Imp]"),
+    PTR_("[K]"),
+    PTR_("[%]"),
+    PTR_("[:]"),
+    PTR_("[kW]"),
+    PTR_("[kWh]"),
+    PTR_("[MWh]"),
+    PTR_("[V]"),
+    PTR_("[mA]"),
+    PTR_("[Std]"),
+    PTR_("[Tage]"),
+    PTR_("[Imp]"),
+    PTR_("[kΩ]"),
+    PTR_("[l]"),
+    PTR_("[km/h]"),
+    PTR_("[Hz]"),
+    PTR_("[l/min]"),
+    PTR_("[bar]"),
+    "",
+    PTR_("[km]"),
+    PTR_("[m]"),
+    PTR_("[mm]"),
+    PTR_("[m³]"),
+    PTR_("[Hz/km/h]"),
+    PTR_("[Hz/m/s]"),
+    PTR_("[kWh/Imp]"),
+    PTR_("[m³/Imp]"),
+    PTR_("[mm/Imp]"),
+    PTR_("[l/Imp]"),
+    PTR_("[l/d]"),
+    PTR_("[m/s]"),
+    PTR_("[m³/min]"),
+    PTR_("[m³/h]"),
+    PTR_("[m³/d]"),
+    PTR_("[mm/min]"),
+    PTR_("[mm/h]"),
+    PTR_("[mm/d]"),
+    "",
+    "",
+    "",
+    PTR_("[°C]"),
+    "",
+    "",
+    "",
+    PTR_("[€]"),
+    PTR_("[$]"),
+    PTR_("[g/m³]"),
+    "",
+    PTR_("[°]"),
+    "",
+    PTR_("[°]"),
+    PTR_("[Sek]"),
+    "",
+    PTR_("[%]"),
+    PTR_("[Uhr]"),
+    "",
+    "",
+    PTR_("[A]"),
+    "",
+    PTR_("[mbar]"),
+    PTR_("[Pa]"),
+    PTR_("[ppm]"),
+    "",
+    PTR_("[W]"),
+    PTR_("[t]"),
+    PTR_("[kg]"),
+    PTR_("[g]"),
+    PTR_("[cm]"),
+    PTR_("[K]"),
+    PTR_("[lx]"),
+    PTR_("[Bq/m³]"),
+    PTR_("[ct/kWh]"),
+    "",
+    PTR_("[ppb]"),
 };
 
 namespace
@@ -78,7 +149,8 @@ wxString Dezimal(int64_t v, int d)
         return wxString::Format("%lld", static_cast<long long>(v));
     const int64_t teiler = Zehnerpotenz(d);
     const uint64_t betrag = v < 0 ? uint64_t(-(v + 1)) + 1 : uint64_t(v);
-    return wxString::Format("%s%llu", v < 0 ? "-" : "", static_cast<unsigned long long>(betrag / teiler)) +
+    return wxString::Format("%s%llu", v < 0 ? PTR_("-") : "",
+                            static_cast<unsigned long long>(betrag / teiler)) +
            DezimalTrenner() + wxString::Format("%0*llu", d, static_cast<unsigned long long>(betrag % teiler));
 }
 
@@ -254,7 +326,7 @@ wxString Einheit::GetTextZahl(Einheit eh, int32_t v)
 wxString Einheit::GetTextDauerZahl(Einheit eh, int32_t v, int32_t max)
 {
     const int64_t s = v < 0 ? -int64_t(v) : int64_t(v);
-    const char* vorz = v < 0 ? "-" : "";
+    const char* vorz = v < 0 ? PTR_("-") : "";
     switch (eh) {
     case Zehntelsekunden:
         if (max >= 36000)

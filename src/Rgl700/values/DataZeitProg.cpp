@@ -9,11 +9,22 @@
 
 #include <wx/debug.h>
 
-const char* const r700WertZFZeitOffset::Labels[21] = {"",    "E1+", "E1-", "E2+", "E2-", "E3+",  "E3-",
-                                                      "E4+", "E4-", "E5+", "E5-", "E6+", "E6-",  "E7+",
-                                                      "E7-", "E8+", "E8-", "E9+", "E9-", "E10+", "E10-"};
-const char* const r700WertZFWertQuelle::Labels[12] = {"unbenutzt", "benutzerdef.", "E1", "E2", "E3", "E4",
-                                                      "E5",        "E6",           "E7", "E8", "E9", "E10"};
+const char* const r700WertZFZeitOffset::Labels[21] = {
+    "",          PTR_("E1+"), PTR_("E1-"), PTR_("E2+"), PTR_("E2-"), PTR_("E3+"),  PTR_("E3-"),
+    PTR_("E4+"), PTR_("E4-"), PTR_("E5+"), PTR_("E5-"), PTR_("E6+"), PTR_("E6-"),  PTR_("E7+"),
+    PTR_("E7-"), PTR_("E8+"), PTR_("E8-"), PTR_("E9+"), PTR_("E9-"), PTR_("E10+"), PTR_("E10-")};
+const char* const r700WertZFWertQuelle::Labels[12] = {PTRNC_("22", "unbenutzt"),
+                                                      PTR_("benutzerdef."),
+                                                      PTR_("E1"),
+                                                      PTR_("E2"),
+                                                      PTR_("E3"),
+                                                      PTR_("E4"),
+                                                      PTR_("E5"),
+                                                      PTR_("E6"),
+                                                      PTR_("E7"),
+                                                      PTR_("E8"),
+                                                      PTR_("E9"),
+                                                      PTR_("E10")};
 
 namespace
 {

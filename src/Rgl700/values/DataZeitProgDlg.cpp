@@ -2,6 +2,7 @@
 #include "Rgl700/values/DataZeitProgDlg.h"
 
 #include "common/ZOPropertyGrid.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
 #include <wx/intl.h>
@@ -10,7 +11,8 @@
 namespace
 {
 
-const char* const WochentagLabels[7] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+const char* const WochentagLabels[7] = {PTR_("Mo"), PTR_("Di"), PTR_("Mi"), PTR_("Do"),
+                                        PTR_("Fr"), PTR_("Sa"), PTR_("So")};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "editing/ZoModule/ZoHabitats.h"
 
+#include "common/ZOTranslation.h"
 #include "model/ZoDrawing.h"
 #include "model/ZoDrawingIds.h"
 
@@ -25,8 +26,8 @@ d2aSmrtPtr<ZoHabitatOutRgl>& ZoHabitatOutRglSlot()
 void ZoSetUpProgramHabitat(d2aHabitat& habitat, const d2aDrawingId& templateId)
 {
     habitat.LoadLayers(ZoLayerFileName);
-    habitat.SetUnits("mm");
-    habitat.SetUnitsMeasure("mm");
+    habitat.SetUnits(PTR_("mm"));
+    habitat.SetUnitsMeasure(PTR_("mm"));
     habitat.SetUnitsScale(0.01);
     habitat.SetUnitsAccuracy(0.11);
     habitat.SetCameleonGridDistance(100);

@@ -172,8 +172,8 @@ void ZoDrawingEditor::CreateToolBars()
     }
 
     auto* okCancel = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
-    AddEditorFixedTools(okCancel, {{ID_EDITOR_STORE_EXIT, "OK", "OK", "Speichern und Beenden"},
-                                   {ID_EDITOR_DISCARD_EXIT, "Cancel", "Cancel", "Abbrechen"}});
+    AddEditorFixedTools(okCancel, {{ID_EDITOR_STORE_EXIT, "OK", "OK", PTR_("Speichern und Beenden")},
+                                   {ID_EDITOR_DISCARD_EXIT, "Cancel", "Cancel", PTR_("Abbrechen")}});
 
     for (wxAuiToolBar* bar : {file, view, object, tools, okCancel})
         bar->Realize();

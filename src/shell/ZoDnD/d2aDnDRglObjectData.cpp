@@ -10,6 +10,7 @@
 #include "Rgl500/RGL500.h"
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/controller/ReglerQ9.h"
+#include "common/ZOTranslation.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDrawing.h"
 #include "model/ZoDrawingIds.h"
@@ -39,24 +40,26 @@ struct RglModelRow {
 
 // In the order every search goes; rows 2 to 13 are the current generation.
 const RglModelRow RglModelRows[] = {
-    {"Rgl500", d2aDrawingId_Rgl500, [] { return static_cast<Regler*>(new RGL500(0, 0, "RGL500", true)); }},
+    {"Rgl500", d2aDrawingId_Rgl500,
+     [] { return static_cast<Regler*>(new RGL500(0, 0, PTR_("RGL500"), true)); }},
     {"Rgl700", d2aDrawingId_Rgl700, [] { return static_cast<Regler*>(new RGL700(0, 0, "RGL700", true)); }},
     {"Hvb30", d2aDrawingId_Hvb30,
-     [] { return static_cast<Regler*>(new HVB30(0, 0, "HVB30", true, HVB30::Hvb30)); }},
+     [] { return static_cast<Regler*>(new HVB30(0, 0, PTR_("HVB30"), true, HVB30::Hvb30)); }},
     {"Hvb30MBus", d2aDrawingId_Hvb30MBus,
-     [] { return static_cast<Regler*>(new HVB30(0, 0, "HVB30", true, HVB30::Hvb30MBus)); }},
-    {"Kori70", d2aDrawingId_Kori70, [] { return static_cast<Regler*>(new KORI70(0, 0, "KORI70", true)); }},
-    {"Moza5", d2aDrawingId_Moza5, [] { return static_cast<Regler*>(new MOZA5(0, 0, "MOZA5", true)); }},
+     [] { return static_cast<Regler*>(new HVB30(0, 0, PTR_("HVB30"), true, HVB30::Hvb30MBus)); }},
+    {"Kori70", d2aDrawingId_Kori70,
+     [] { return static_cast<Regler*>(new KORI70(0, 0, PTR_("KORI70"), true)); }},
+    {"Moza5", d2aDrawingId_Moza5, [] { return static_cast<Regler*>(new MOZA5(0, 0, PTR_("MOZA5"), true)); }},
     {"Brix4", d2aDrawingId_Brix4,
-     [] { return static_cast<Regler*>(new BRIX4(0, 0, "BRIX4", true, BRIX4::Brix4)); }},
+     [] { return static_cast<Regler*>(new BRIX4(0, 0, PTR_("BRIX4"), true, BRIX4::Brix4)); }},
     {"Brix4Modb", d2aDrawingId_Brix4Modb,
-     [] { return static_cast<Regler*>(new BRIX4(0, 0, "BRIX4", true, BRIX4::Brix4Modb)); }},
+     [] { return static_cast<Regler*>(new BRIX4(0, 0, PTR_("BRIX4"), true, BRIX4::Brix4Modb)); }},
     {"Brix4Knx", d2aDrawingId_Brix4Knx,
-     [] { return static_cast<Regler*>(new BRIX4(0, 0, "BRIX4", true, BRIX4::Brix4Knx)); }},
+     [] { return static_cast<Regler*>(new BRIX4(0, 0, PTR_("BRIX4"), true, BRIX4::Brix4Knx)); }},
     {"Rgl300", d2aDrawingId_Rgl300,
-     [] { return static_cast<Regler*>(new RGL300(0, 0, "RGL300", true, r300ModelDaten::Rgl300)); }},
+     [] { return static_cast<Regler*>(new RGL300(0, 0, PTR_("RGL300"), true, r300ModelDaten::Rgl300)); }},
     {"Rgl300Modb", d2aDrawingId_Rgl300Modb,
-     [] { return static_cast<Regler*>(new RGL300(0, 0, "RGL300", true, r300ModelDaten::Rgl300Modb)); }},
+     [] { return static_cast<Regler*>(new RGL300(0, 0, PTR_("RGL300"), true, r300ModelDaten::Rgl300Modb)); }},
     {"Moza6", d2aDrawingId_Moza6, [] { return static_cast<Regler*>(new MOZA6(0, 0, "MOZA6", true)); }},
     {"DorV7", d2aDrawingId_DorV7, [] { return static_cast<Regler*>(new DorV7(0, 0, "DORV7", true)); }},
 };

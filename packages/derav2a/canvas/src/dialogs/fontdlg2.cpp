@@ -129,14 +129,14 @@ wxEND_EVENT_TABLE()
                                         "Demibold Roman",
                                         "Semilight",
                                         "Semibold",
-                                        "Pixel Pen",
-                                        "Normalized Pen",
-                                        " 2% of height",
-                                        " 5% of height",
-                                        " 7% of height",
-                                        "10% of height",
-                                        "15% of height",
-                                        "20% of height"};
+                                        wxTRANSLATE("Pixel Pen"),
+                                        wxTRANSLATE("Normalized Pen"),
+                                        /* xgettext:no-c-format */ wxTRANSLATE(" 2% of height"),
+                                        /* xgettext:no-c-format */ wxTRANSLATE(" 5% of height"),
+                                        /* xgettext:no-c-format */ wxTRANSLATE(" 7% of height"),
+                                        /* xgettext:no-c-format */ wxTRANSLATE("10% of height"),
+                                        /* xgettext:no-c-format */ wxTRANSLATE("15% of height"),
+                                        /* xgettext:no-c-format */ wxTRANSLATE("20% of height")};
     std::vector<d2aStyleName> table;
     for (const char* name : names)
         table.push_back({name, wxGetTranslation(name)});
