@@ -5,6 +5,7 @@
 #include "ModalDrive.h"
 #include "ProgramDriver.h"
 #include "ProgramJourney.h"
+#include "ShownTexts.h"
 
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/DialogErzeug.h"
@@ -57,6 +58,7 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -80,6 +82,9 @@ namespace
 
 // Set in the second process of the kill test: the folder it saves in.
 constexpr char KilledSaveDir[] = "PELKO_KILLED_SAVE_DIR";
+// Set in the second process of the language test, which runs in English:
+// its folder.
+constexpr char EnglishRunDir[] = "PELKO_ENGLISH_RUN_DIR";
 
 class FirstProject : public programtest::ProgramJourney
 {
@@ -305,15 +310,22 @@ protected:
     // in dir.
     static pid_t StartSaver(const std::string& dir)
     {
+        return StartSelf("FirstProject.KilledWhileSavingLeavesASavedProject", KilledSaveDir, dir);
+    }
+    // This test binary again, running only the test named, with marker set
+    // to dir, home, configuration, cache and runtime folders of its own in
+    // dir, and its output into the file output when given.
+    static pid_t StartSelf(const char* test, const char* marker, const std::string& dir,
+                           const std::string& output = std::string())
+    {
         // By its own path: the program finds its root beside it.
         char self[PATH_MAX] = {};
         if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
             return -1;
-        std::vector<std::string> args = {self,
-                                         "--gtest_filter=FirstProject.KilledWhileSavingLeavesASavedProject"};
+        std::vector<std::string> args = {self, std::string("--gtest_filter=") + test};
         // A home and runtime folder of its own, or it would hand its start
         // to this running program as a second start of the program does.
-        std::vector<std::string> env = {std::string(KilledSaveDir) + "=" + dir};
+        std::vector<std::string> env = {std::string(marker) + "=" + dir};
         for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
             const std::string path = dir + "/" + folder;
             ::mkdir(path.c_str(), 0700);
@@ -322,7 +334,7 @@ protected:
         for (char** each = environ; *each; ++each) {
             const std::string entry(*each);
             const std::string name = entry.substr(0, entry.find('='));
-            if (name != KilledSaveDir && name != "HOME" && name.rfind("XDG_", 0) != 0)
+            if (name != marker && name != "HOME" && name.rfind("XDG_", 0) != 0)
                 env.push_back(entry);
         }
         std::vector<char*> argv, envp;
@@ -332,8 +344,16 @@ protected:
         for (std::string& each : env)
             envp.push_back(each.data());
         envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        ::posix_spawn_file_actions_init(&actions);
+        if (!output.empty()) {
+            ::posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        }
         pid_t pid = 0;
-        return ::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
+        const bool started = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+        ::posix_spawn_file_actions_destroy(&actions);
+        return started ? pid : -1;
     }
     static constexpr int SaverBlocks = 128;
     // The saving side: a project of one controller with many blocks and one
@@ -1094,3 +1114,111 @@ TEST_F(FirstProject, KilledWhileSavingLeavesASavedProject)
 }
 
 } // namespace
+
+// The main window, a block's dialog and the save question speak one
+// language: in German, as the program starts first, and in a second run of
+// the program whose settings choose English, no label is a text of the
+// other language, and each shows texts of its own.
+TEST_F(FirstProject, ShowsEveryTextInTheChosenLanguage)
+{
+    const char* englishDir = std::getenv(EnglishRunDir);
+    const bool english = englishDir != nullptr;
+    const programtest::CatalogLanguages catalogs(PELKO_PO_DIR);
+    ASSERT_TRUE(catalogs.Loaded());
+    // The languages of Extras > Sprache are named in their own language.
+    std::set<wxString> nativeNames;
+    for (const FrameAppLanguageEntry& entry : FrameAppLanguages())
+        nativeNames.insert(wxString::FromUTF8(entry.label));
+    const auto check = [&](const std::vector<wxString>& labels, const char* where, size_t least) {
+        EXPECT_GE(catalogs.Own(labels, english), least) << where << " shows too few texts of its language";
+        for (const wxString& text : catalogs.Foreign(labels, english))
+            if (!nativeNames.count(text))
+                ADD_FAILURE() << where << " shows \"" << text.utf8_string() << "\" of the other language";
+    };
+    const std::string language = english ? "en" : "de";
+    FrameApp& frame = m_drive.Frame();
+    frame.Raise();
+    ProgramDriver::Settle(50);
+    check(programtest::ShownLabels(&frame), "the main window", 20);
+    m_drive.Shot("language-" + language + "-main");
+
+    // A comparison block placed from the catalogue into a new project, and
+    // its dialog opened by a double click.
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<ZoNewDocumentDialog>(
+            answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
+        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileNew().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; })) << "no RGL700 after New";
+    }
+    ASSERT_TRUE(ProgramDriver::Until(
+        [&] { return m_drive.Part() && m_drive.Part()->GetDisplayWindow()->IsShownOnScreen(); }));
+    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+    d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+    const double x = (drawer->GetVisibleMinX() + drawer->GetVisibleMaxX()) / 2;
+    const double y = (drawer->GetVisibleMinY() + drawer->GetVisibleMaxY()) / 2;
+    auto* block = Place<r700FunkVergleich>(wxGetTranslation("Vergleichsfunktion", wxString(), "22"), x, y);
+    ASSERT_TRUE(block);
+    check(programtest::ShownLabels(&frame), "the main window with a project", 20);
+    m_drive.Shot("language-" + language + "-project");
+    // The block's required input is open: the connection check says so
+    // first, then the dialog opens.
+    std::vector<wxString> checkLabels, dialogLabels;
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then([&](wxDialog* shown) {
+            if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
+                checkLabels = programtest::ShownLabels(box);
+            return int(wxID_OK);
+        });
+        pelkotest::Drive<r700DlgVergleich>(
+            answers, [&](r700DlgVergleich& dialog) { dialogLabels = programtest::ShownLabels(&dialog); },
+            wxID_OK);
+        const wxPoint2DDouble at = At(*block, InputPin(*block, block->GetWertA())) + wxPoint2DDouble(2500, -600);
+        EXPECT_TRUE(m_drive.DoubleClickAt(at.m_x, at.m_y));
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+        EXPECT_EQ(answers.Shown(), 2u) << "no check and dialog on a double click on the block";
+    }
+    ASSERT_FALSE(checkLabels.empty()) << "the connection check said nothing";
+    check(checkLabels, "the connection check", 0);
+    check(dialogLabels, "the block's dialog", 5);
+
+    // Closing the project asks whether to save it; the answer is no.
+    std::vector<wxString> question;
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then([&](wxDialog* shown) {
+            if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
+                question = programtest::ShownLabels(box);
+            return int(wxID_NO);
+        });
+        CloseProject();
+    }
+    ASSERT_GE(question.size(), 2u) << "no save question";
+    const wxString asked = catalogs.Framework("Do you want to save changes to document %s?", english);
+    const wxString other = catalogs.Framework("Do you want to save changes to document %s?", !english);
+    EXPECT_TRUE(question[1].StartsWith(asked.BeforeFirst('%'))) << question[1].utf8_string();
+    EXPECT_FALSE(question[1].StartsWith(other.BeforeFirst('%'))) << question[1].utf8_string();
+    check(question, "the save question", 0);
+    if (english)
+        return;
+
+    // The same in English, in a program whose settings choose English.
+    const std::string dir = m_dir.Path("english");
+    const std::string settings = dir + "/XDG_CONFIG_HOME/Zorvant/Pelko2";
+    ASSERT_TRUE(wxFileName::Mkdir(settings, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    std::ofstream(settings + "/Pelko2.ini") << "[Sprache]\nLang=en\n";
+    const std::string log = dir + "/run.log";
+    const pid_t child = StartSelf("FirstProject.ShowsEveryTextInTheChosenLanguage", EnglishRunDir, dir, log);
+    ASSERT_GT(child, 0);
+    int status = -1;
+    const bool ended = ProgramDriver::Until([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 180000);
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the English run failed:\n"
+        << pelkotest::TempDir::Read(log);
+}
