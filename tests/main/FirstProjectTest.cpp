@@ -1144,20 +1144,9 @@ TEST_F(FirstProject, ShowsEveryTextInTheChosenLanguage)
 
     // A comparison block placed from the catalogue into a new project, and
     // its dialog opened by a double click.
-    {
-        pelkotest::ModalAnswers answers;
-        pelkotest::Drive<ZoNewDocumentDialog>(
-            answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
-        m_drive.ClickTool(frame.GetFileToolBar(), CmdMenu_FileNew().GetId());
-        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; })) << "no RGL700 after New";
-    }
-    ASSERT_TRUE(ProgramDriver::Until(
-        [&] { return m_drive.Part() && m_drive.Part()->GetDisplayWindow()->IsShownOnScreen(); }));
-    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
-    m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
-    d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
-    const double x = (drawer->GetVisibleMinX() + drawer->GetVisibleMaxX()) / 2;
-    const double y = (drawer->GetVisibleMinY() + drawer->GetVisibleMaxY()) / 2;
+    ASSERT_TRUE(NewProject()) << "no RGL700 after New";
+    const wxRect2DDouble sight = ZoomedIn();
+    const double x = sight.m_x + sight.m_width / 2, y = sight.m_y + sight.m_height / 2;
     auto* block = Place<r700FunkVergleich>(wxGetTranslation("Vergleichsfunktion", wxString(), "22"), x, y);
     ASSERT_TRUE(block);
     check(programtest::ShownLabels(&frame), "the main window with a project", 20);
