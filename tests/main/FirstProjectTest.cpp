@@ -184,15 +184,6 @@ protected:
         RGL700* rgl = Controller();
         return rgl && rgl->GetDrawing() ? rgl->GetDrawing()->GetCanvasCommandProcessor() : nullptr;
     }
-    // A new project with an RGL700, its program drawing shown.
-    bool NewProject()
-    {
-        pelkotest::ModalAnswers answers;
-        pelkotest::Drive<ZoNewDocumentDialog>(
-            answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
-        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileNew().GetId());
-        return ProgramDriver::Until([&] { return Controller() != nullptr && m_drive.Part(); });
-    }
     // Zoomed in twice; the area then in sight.
     wxRect2DDouble ZoomedIn()
     {
