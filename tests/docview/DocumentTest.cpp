@@ -71,10 +71,17 @@ TEST(Document, SaveOfANeverSavedDocumentAsksForAName)
     d2aSmrtPtr<TextDocument> document = NewDocument(scope, "draft.txt");
     document->Modify(true);
     wxString message;
+    wxString wildcard;
+    wxString name;
+    bool overwritePrompt = false;
     ModalAnswers answers;
     answers.Then([&](wxDialog* dialog) {
-        if (auto* files = wxDynamicCast(dialog, wxFileDialog))
+        if (auto* files = wxDynamicCast(dialog, wxFileDialog)) {
             message = files->GetMessage();
+            wildcard = files->GetWildcard();
+            name = files->GetFilename();
+            overwritePrompt = files->HasFdFlag(wxFD_SAVE) && files->HasFdFlag(wxFD_OVERWRITE_PROMPT);
+        }
         return wxID_CANCEL;
     });
     d2aDocumentEvent save(d2aEVT_DOC_SAVE, document->GetFilename(), 0, document->GetId());
@@ -84,7 +91,56 @@ TEST(Document, SaveOfANeverSavedDocumentAsksForAName)
     EXPECT_EQ(save.GetError(), d2aError_CanceledFileDialog);
     EXPECT_EQ(answers.Shown(), 1u);
     EXPECT_EQ(message, "Save as");
+    EXPECT_EQ(wildcard, "Text files (*.txt) |*.txt");
+    EXPECT_EQ(name, "draft.txt");
+    EXPECT_TRUE(overwritePrompt);
     EXPECT_TRUE(document->IsModified());
+}
+
+TEST(Document, TheSaveQuestionNamesTheFileAndOffersCancelOnlyWhenItMay)
+{
+    ProcessorScope scope;
+    struct Case {
+        wxString file;
+        bool mayCancel;
+        int answer;
+        wxString message;
+        int expected;
+        bool modifiedAfter;
+    };
+    const Case cases[] = {
+        {"draft.txt", true, wxID_CANCEL, "Do you want to save changes to document draft.txt?",
+         d2aDocument::answerCancel, true},
+        {"", false, wxID_NO, "Do you want to save changes to document unnamed?", d2aDocument::answerNo,
+         false},
+    };
+    for (const Case& c : cases) {
+        d2aSmrtPtr<TextDocument> document = NewDocument(scope, c.file);
+        document->Modify(true);
+        wxString message;
+        wxString caption;
+        long style = 0;
+        ModalAnswers answers;
+        answers.Then([&](wxDialog* dialog) {
+            if (auto* box = wxDynamicCast(dialog, wxMessageDialog)) {
+                message = box->GetMessage();
+                caption = box->GetTitle();
+                style = box->GetMessageDialogStyle();
+            }
+            return c.answer;
+        });
+        EXPECT_EQ(document->SaveModified(c.mayCancel), c.expected);
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(caption, wxTheApp->GetAppName());
+        EXPECT_EQ(style & (wxYES_NO | wxICON_QUESTION), wxYES_NO | wxICON_QUESTION);
+        EXPECT_EQ((style & wxCANCEL) != 0, c.mayCancel);
+        EXPECT_EQ(document->IsModified(), c.modifiedAfter);
+    }
+    // Nothing changed: nothing is asked.
+    d2aSmrtPtr<TextDocument> clean = NewDocument(scope, "clean.txt");
+    ModalAnswers none;
+    EXPECT_EQ(clean->SaveModified(true), d2aDocument::answerNo);
+    EXPECT_EQ(none.Shown(), 0u);
 }
 
 TEST(Document, SilentSaveAsWritesWhereTheCallerSaidWithTheDefaultExtension)
