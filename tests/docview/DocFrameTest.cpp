@@ -1,8 +1,8 @@
 // The document frame: routing to the document command processor with its
 // re-entry guard, the close-veto chain of the main frame and of other
 // frames, exit, recent files and the title.
-#include "TestSupport.h"
 #include "DocviewFixtures.h"
+#include "TestSupport.h"
 
 #include <derav2a/docview/d2aDocFrame.h>
 #include <derav2a/docview/d2aFileHistory.h>
@@ -173,8 +173,14 @@ TEST_F(DocFrame, TakesTheViewThatActivatesInAWindowInside)
 
 TEST_F(DocFrame, ExitInTheMainFrameClosesItWithForce)
 {
-    d2aDocumentFrame* frame = MakeFrame(true);
     wxCommandEvent exitCommand(wxEVT_MENU, wxID_EXIT);
+    // Only the main frame acts on exit; a frame of its own view stays.
+    d2aDocumentFrame* child = MakeFrame(false);
+    child->ProcessEvent(exitCommand);
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(child));
+    child->Destroy();
+
+    d2aDocumentFrame* frame = MakeFrame(true);
     frame->ProcessEvent(exitCommand);
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
 }
