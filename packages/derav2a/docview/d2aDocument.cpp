@@ -41,7 +41,6 @@ wxEND_EVENT_TABLE();
 namespace
 {
 
-
 void DocumentReport(const d2aError& error, const wxString& text = wxString())
 {
     TheGeneralGlobal->ReportError(error, text);
@@ -81,6 +80,9 @@ d2aDocument::~d2aDocument()
 
 bool d2aDocument::SmrtPtrRelease()
 {
+    // The last release asks nothing: a question from inside a release would
+    // come at any moment (teardown, event dispatch) and could not keep the
+    // document anyway; Close is where the user decides about changes.
     return ReleaseReference("d2aDocument::Release Negative reference count");
 }
 
@@ -441,6 +443,7 @@ void d2aDocument::OnCloseView(d2aCloseViewEvent& event)
 {
     if (GetRefCount() != 1 && !m_askSaveOnViewClose)
         return;
+    // A forced close offers no Cancel: the answer could not stop it.
     if (SaveModified(event.CanVeto()) == answerCancel && event.CanVeto())
         event.Veto();
 }

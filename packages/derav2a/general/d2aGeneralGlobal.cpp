@@ -47,6 +47,8 @@ d2aObject* d2aGeneralGlobal::DoClone(d2aCloneOptions, d2aRefMap*) const
 
 void d2aGeneralGlobal::SendCommandText(d2aObject* sender, const wxString& text)
 {
+    // The general global's event carries its text as well: without it a
+    // listener (the tools' journal) would learn nothing from the event.
     d2aCommandProcessorEvent event(d2aEVT_COMMAND_TEXT, nullptr);
     event.SetCommandText(text);
     event.SetEventObject(sender ? sender : this);
