@@ -135,10 +135,13 @@ TEST_F(FunkTimerTest, DocumentationByModeAndSources)
         EXPECT_NE(text.find(zeile), std::string::npos) << zeile << "\n" << text;
     funk->GetMod() = 5;
     funk->RetriggerRegel();
+    EXPECT_NE(funktest::Doku(*funk).find("Ein: "), std::string::npos);
+    // A connected on-time input takes the on time's line, not the off time's.
     funk->GetEingang(TiTF::EinZ).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
     text = funktest::Doku(*funk);
     EXPECT_NE(text.find("\nImpulszeit:\r"), std::string::npos) << text;
     EXPECT_NE(text.find("Aus: "), std::string::npos) << text;
+    EXPECT_EQ(text.find("Ein: "), std::string::npos) << text;
     funk->GetEingang(TiTF::AusZ).SetQuelle(r700EinVar::QEingang, 2, 0, 0);
     text = funktest::Doku(*funk);
     for (const char* zeile : {"Impulszeit", "Retriggern", "Flanke"})

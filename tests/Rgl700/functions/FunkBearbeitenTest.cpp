@@ -9,11 +9,14 @@
 #include "Rgl700/FunkAnfKuehl/FunkAnfKuehl.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/FunkBeschattung/FunkBeschattung.h"
 #include "Rgl700/FunkEManager/FunkEManager.h"
 #include "Rgl700/FunkEZaehler/FunkEZaehler.h"
 #include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
 #include "Rgl700/FunkGradient/FunkGradient.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
+#include "Rgl700/FunkJalousie/FunkJalousie.h"
+#include "Rgl700/FunkKalender/FunkKalender.h"
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
 #include "Rgl700/FunkKennlin2d/FunkKennlin2d.h"
 #include "Rgl700/FunkKennlinie/FunkKennlinie.h"
@@ -26,7 +29,10 @@
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/FunkMeldung/FunkMeldung.h"
 #include "Rgl700/FunkMischer/FunkMischer.h"
+#include "Rgl700/FunkPID/FunkPID.h"
+#include "Rgl700/FunkProfil/FunkProfil.h"
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
+#include "Rgl700/FunkSchaltuhr/FunkSchaltuhr.h"
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
 #include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
@@ -35,9 +41,12 @@
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
 #include "Rgl700/FunkStufen/FunkStufen.h"
+#include "Rgl700/FunkSync/FunkSync.h"
+#include "Rgl700/FunkTimer/FunkTimer.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/FunkWMZ/FunkWMZ.h"
 #include "Rgl700/FunkWartung/FunkWartung.h"
+#include "Rgl700/FunkWintergarten/FunkWintergarten.h"
 #include "Rgl700/FunkZaehler/FunkZaehler.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "TestSupport.h"
@@ -99,6 +108,15 @@ TEST(FunkBearbeiten, DialogOpensAtItsHeightAndOkIsOneStepNamedAfterTheBlock)
         {"r700FunkKennlinie", Neu<r700FunkKennlinie>, 410},
         {"r700FunkKennlin2d", Neu<r700FunkKennlin2d>, 410},
         {"r700FunkStufen", Neu<r700FunkStufen>, 250},
+        {"r700FunkPID", Neu<r700FunkPID>, 350},
+        {"r700FunkSchaltuhr", Neu<r700FunkSchaltuhr>, 230},
+        {"r700FunkTimer", Neu<r700FunkTimer>, 230},
+        {"r700FunkSync", Neu<r700FunkSync>, 385},
+        {"r700FunkProfil", Neu<r700FunkProfil>, 340},
+        {"r700FunkKalender", Neu<r700FunkKalender>, 410},
+        {"r700FunkBeschattung", Neu<r700FunkBeschattung>, 320},
+        {"r700FunkJalousie", Neu<r700FunkJalousie>, 280},
+        {"r700FunkWintergarten", Neu<r700FunkWintergarten>, 350},
     };
     for (const EditFall& fall : faelle) {
         d2aSmrtPtr<rgltest::DlgTestModell> regler(new rgltest::DlgTestModell);
