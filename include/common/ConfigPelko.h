@@ -169,6 +169,9 @@ private:
 
     // Writes the store to the settings file; false when that failed.
     bool Flush();
+    // Whether the store reads the file at path; tells the user once what is
+    // wrong with one that is not read, and sets a damaged local file aside.
+    bool UseSettingsFile(const wxString& path, bool local);
     void ReadEndSegmentMode();
     void ReadDigest(const char* key, AccessDigest& digest);
     void WriteEndSegmentMode();
@@ -181,6 +184,9 @@ private:
 
     std::unique_ptr<wxFileConfig> m_config;
     bool m_storeDirty = false;
+    // Set when the local file is there but was not read: it is never
+    // written over.
+    bool m_keepLocalFile = false;
 
     static ConfigPelko* m_pCfg;
 };

@@ -1,12 +1,12 @@
 #include "common/ConfigPelko.h"
 
+#include "common/SettingsFileCheck.h"
 #include "common/TextAlignment.h"
 #include "common/ZOTranslation.h"
 
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aNumberText.h>
-#include <derav2a/general/d2aRegularFile.h>
 
 #include <wx/arrstr.h>
 #include <wx/fileconf.h>
@@ -264,20 +264,19 @@ wxString ConfigPelko::GetGlobalFileName()
 ConfigPelko::ConfigPelko()
 {
     SetDefaults();
-    // A FIFO, a device or a folder in place of a settings file would block
-    // the reader or never end: it is left unread, with a message.
+    // A file left unread is not named to the store either: it would try to
+    // read it anyway and report that line by line.
     long style = 0;
-    wxString why;
-    if (d2aIsRegularFileOrNone(GetLocalFileName(), &why))
+    wxString local, global;
+    if (UseSettingsFile(GetLocalFileName(), true)) {
         style |= wxCONFIG_USE_LOCAL_FILE;
-    else
-        wxLogError(_("Settings file \"%s\" not read: %s"), GetLocalFileName(), why);
-    if (d2aIsRegularFileOrNone(GetGlobalFileName(), &why))
+        local = GetLocalFileName();
+    }
+    if (UseSettingsFile(GetGlobalFileName(), false)) {
         style |= wxCONFIG_USE_GLOBAL_FILE;
-    else
-        wxLogError(_("Settings file \"%s\" not read: %s"), GetGlobalFileName(), why);
-    m_config = std::make_unique<wxFileConfig>(wxString(), wxString(), GetLocalFileName(), GetGlobalFileName(),
-                                              style, wxConvAuto());
+        global = GetGlobalFileName();
+    }
+    m_config = std::make_unique<wxFileConfig>(wxString(), wxString(), local, global, style, wxConvAuto());
     // Texts read back exactly as they were written: a folder named
     // "/srv/$HOME" is no variable to expand.
     m_config->SetExpandEnvVars(false);
@@ -286,9 +285,48 @@ ConfigPelko::ConfigPelko()
     m_config->DisableAutoSave();
 }
 
+bool ConfigPelko::UseSettingsFile(const wxString& path, bool local)
+{
+    wxString why;
+    switch (SettingsFileCheck::Check(path, why)) {
+    case SettingsFileCheck::State::Missing:
+    case SettingsFileCheck::State::Fine:
+        return true;
+    case SettingsFileCheck::State::NotUsable:
+        // A FIFO would block the reader, a folder or a file of another user
+        // cannot be read; whatever it holds, it stays as it is.
+        wxLogError(_("The settings file \"%s\" cannot be read (%s); the defaults are used and the file is "
+                     "left as it is."),
+                   path, why);
+        if (local)
+            m_keepLocalFile = true;
+        return false;
+    case SettingsFileCheck::State::TooLarge:
+    case SettingsFileCheck::State::Damaged:
+        break;
+    }
+    if (!local) {
+        // Never written by the program: it is only left unread.
+        wxLogError(_("The settings file \"%s\" is damaged (%s); it is not used."), path, why);
+        return false;
+    }
+    const wxString kept = SettingsFileCheck::SetAside(path);
+    if (kept.empty()) {
+        wxLogError(_("The settings file \"%s\" is damaged (%s); the defaults are used and the file is left "
+                     "as it is."),
+                   path, why);
+        m_keepLocalFile = true;
+    } else {
+        wxLogError(_("The settings file \"%s\" is damaged (%s); the defaults are used; the damaged file is "
+                     "kept as \"%s\"."),
+                   path, why, kept);
+    }
+    return false;
+}
+
 ConfigPelko::~ConfigPelko()
 {
-    if (m_storeDirty)
+    if (m_storeDirty && !m_keepLocalFile)
         Flush();
 }
 
@@ -702,6 +740,10 @@ void ConfigPelko::Save()
     m_config->Write("DontShowCPWizStartpage", m_dontShowCPWizStartpage);
     m_config->SetPath("/");
     m_storeDirty = true;
+    // The message at start-up promised to leave a file alone that could not
+    // be read: writing the defaults over it would lose what it holds.
+    if (m_keepLocalFile)
+        return;
 
     wxLogNull noLog;
     while (!Flush()) {

@@ -1,4 +1,5 @@
 #include "common/ConfigPelko.h"
+#include "NoFileOverride.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 #include "common/TextAlignment.h"
@@ -14,6 +15,7 @@
 #include "common/Whirlpool.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using pelkotest::ExpectAsserts;
 using pelkotest::TempDir;
@@ -540,4 +542,68 @@ TEST_F(ConfigPelkoTest, SettingsPathThatIsNoRegularFileIsNotRead)
     EXPECT_TRUE(log.Contains("not a regular file"));
     EXPECT_EQ(cfg->GetLanguageIso639(), "de");
     ConfigPelko::Destroy();
+}
+
+// A settings file that cannot be read, a damaged one and an oversized one:
+// one sentence each, the defaults, and nothing the file held is lost (the
+// unreadable one is left alone, the others are kept beside a clean file).
+TEST_F(ConfigPelkoTest, SettingsFileThatCannotBeUsedIsToldOnceAndLosesNothing)
+{
+    std::string garbage;
+    for (int i = 0; i < 4000; ++i)
+        garbage += char((i * 7919 + 13) % 251);
+    std::string huge;
+    while (huge.size() <= 3 * (1 << 20))
+        huge += "[Gruppe" + std::to_string(huge.size()) + "]\nSchluessel=Wert\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        mode_t mode;
+        const char* told;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"unreadable", "[Sprache]\nLang=en\n", 0000, "cannot be read", false},
+        {"random bytes", garbage, 0600, "is damaged", true},
+        {"lines without '='", "[Sprache]\nLang=en\nkaputt\nnoch kaputter\n", 0600, "is damaged", true},
+        {"oversized", huge, 0600, "larger than", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutLocal(c.bytes);
+        ASSERT_EQ(::chmod(LocalFile().c_str(), c.mode), 0);
+        {
+            const pelkotest::NoFileOverride noOverride;
+            pelkotest::LogCapture log;
+            ConfigPelko* cfg = Loaded();
+            std::string all;
+            for (const auto& entry : log.Entries())
+                all += entry.text + "\n";
+            EXPECT_EQ(log.CountAt(wxLOG_Error), 1u) << all;
+            EXPECT_TRUE(log.Contains(c.told)) << all;
+            EXPECT_TRUE(log.Contains("the defaults are used"));
+            EXPECT_EQ(cfg->GetLanguageIso639(), "de");
+            // No retry prompt either: nothing is tried on a file left alone.
+            pelkotest::ModalAnswers none;
+            cfg->Save();
+            ConfigPelko::Destroy();
+        }
+        const std::string kept = LocalFile() + ".damaged";
+        if (c.keptAside) {
+            EXPECT_TRUE(TempDir::Read(kept) == c.bytes) << "the damaged file was not kept";
+            pelkotest::LogCapture log;
+            EXPECT_EQ(Loaded()->GetLanguageIso639(), "de");
+            EXPECT_EQ(log.CountAt(wxLOG_Error), 0u) << "the file written at exit is not clean";
+            ConfigPelko::Destroy();
+            ::unlink(kept.c_str());
+        } else {
+            EXPECT_TRUE(TempDir::Read(LocalFile()) == c.bytes) << "the unreadable file was written over";
+            struct stat info {
+            };
+            ASSERT_EQ(::stat(LocalFile().c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, c.mode);
+            EXPECT_FALSE(wxFileName::Exists(kept));
+        }
+        ::unlink(LocalFile().c_str());
+    }
 }

@@ -25,7 +25,9 @@
 #include <thread>
 #include <vector>
 
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +78,11 @@ protected:
                 env.push_back(std::string(name) + "=" + value);
         const pid_t pid = ::fork();
         if (pid == 0) {
+            // Even as root the program then cannot read what a file's mode
+            // forbids, as any other user cannot.
+            if (m_noFileOverride)
+                for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+                    ::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
             std::vector<char*> argv = {const_cast<char*>(program)};
             for (const std::string& arg : args)
                 argv.push_back(const_cast<char*>(arg.c_str()));
@@ -232,10 +239,30 @@ protected:
         return path;
     }
 
+    // Started, its messages at start-up closed, then closed itself.
+    void StartAndClose()
+    {
+        const pid_t pid = Start({});
+        const Window frame = FindFrame(pid);
+        ASSERT_NE(frame, Window(None));
+        int messages = 0;
+        while (const Window message = FindWindow(pid, std::chrono::seconds(3), true, frame)) {
+            ++messages;
+            SendDeleteWindow(message);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (messages > 3)
+                break;
+        }
+        EXPECT_EQ(messages, 1) << "one message about the settings file";
+        SendDeleteWindow(frame);
+        EXPECT_EQ(WaitExit(pid), 0);
+    }
+
     TempDir m_dir;
     wxUIActionSimulator m_sim;
     Display* m_display = nullptr;
     std::vector<pid_t> m_started;
+    bool m_noFileOverride = false;
 };
 
 TEST_F(ProgramSmokeTest, StartsShowsItsFrameAndClosesCleanlyKeepingItsGeometry)
@@ -282,6 +309,34 @@ TEST_F(ProgramSmokeTest, ASecondStartHandsItsFileToTheRunningOne)
     wxString recent;
     EXPECT_TRUE(ini.Read("/History/Files/file1", &recent));
     EXPECT_EQ(wxFileName(recent).GetFullName(), "Anlage.pdw");
+}
+
+// A settings file the program cannot read is left as it was; a damaged one
+// is kept beside the clean file the program writes at exit.
+TEST_F(ProgramSmokeTest, SettingsFileThatCannotBeUsedLosesNothing)
+{
+    ::mkdir(m_dir.Path("cfg/Zorvant").c_str(), 0700);
+    ::mkdir(m_dir.Path("cfg/Zorvant/Pelko2").c_str(), 0700);
+    const std::string readable = "[Sprache]\nLang=en\n[History/Files]\nfile1=/daten/Anlage.pdw\n";
+    TempDir::Put(IniPath(), readable);
+    ASSERT_EQ(::chmod(IniPath().c_str(), 0), 0);
+    m_noFileOverride = true;
+    StartAndClose();
+    m_noFileOverride = false;
+    ::chmod(IniPath().c_str(), 0600);
+    EXPECT_TRUE(TempDir::Read(IniPath()) == readable) << "the unreadable settings file was written over";
+
+    std::string garbage(20000, '\0');
+    for (size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 7919 + 13) % 251);
+    TempDir::Put(IniPath(), garbage);
+    StartAndClose();
+    EXPECT_TRUE(TempDir::Read(IniPath() + ".damaged") == garbage) << "the damaged file was not kept";
+    wxFileInputStream stream(IniPath());
+    wxFileConfig ini(stream);
+    wxString language;
+    EXPECT_TRUE(ini.Read("/Sprache/Lang", &language));
+    EXPECT_EQ(language, "de");
 }
 
 TEST_F(ProgramSmokeTest, EveryLibraryHasItsNameRegisteredClassInTheProgram)
