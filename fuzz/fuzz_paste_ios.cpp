@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return p;
     }();
     d2aDnDRglObjectData clip(part.Get(), wxT("Rgl700"));
-    if (!clip.SetData(wxDataFormat("Q9Comp"), size - 1, data + 1))
+    if (!clip.SetData(wxDataFormat("Rgl700"), size - 1, data + 1))
         return 0;
     auto* quelle = wxDynamicCast(clip.GetRegler(), ReglerQ9);
     if (!quelle || quelle == ziel.Get())
