@@ -35,9 +35,14 @@ public:
     void Discard();
 
     const wxString& GetTargetName() const { return m_targetName; }
+    // The system's description of what went wrong with the file (a full
+    // disk, a read-only folder), kept past a failed commit; empty when the
+    // file itself never failed.
+    wxString GetSystemReason() const { return m_file ? m_file->GetSystemReason() : m_systemReason; }
 
 private:
     wxString m_targetName;
+    wxString m_systemReason;
     std::unique_ptr<d2aAtomicFile> m_file;
     std::unique_ptr<d2aAtomicFileBuf> m_buffer;
     std::ostream m_stream{nullptr};
@@ -49,6 +54,7 @@ bool ZoReplaceFile(const wxString& target, const wxString& replacement);
 
 // Opens stream on name for reading unless it is open already; a name that
 // is no regular file (a pipe would block the reader) is refused. Failures
-// are logged; the caller tests the stream.
+// are logged, and their reason in words put in reason when given; the caller
+// tests the stream.
 void ZoOpenInputStream(std::ifstream& stream, const wxString& name,
-                       std::ios::openmode mode = std::ios::in | std::ios::binary);
+                       std::ios::openmode mode = std::ios::in | std::ios::binary, wxString* reason = nullptr);

@@ -1,4 +1,5 @@
 #include "Rgl500/DataWert.h"
+#include "model/ZoLoadNotes.h"
 
 #include "codec/DatEeprom.h"
 #include "common/ZOTranslation.h"
@@ -392,10 +393,12 @@ void r500Wert::LoadWert(d2aIOHandlerXMLPull& reader, bool geprueft)
             "xml == m_XmlName",
             wxString::Format("r500Wert::Load: element '%s' loaded into value '%s'", xml, m_XmlName));
     const int32_t val = reader.GetAttributeValueNumber<int32_t>("val", 0);
-    if (geprueft && (val < 0 || val > 255 || !IstImBereich(uint8_t(val))))
+    if (geprueft && (val < 0 || val > 255 || !IstImBereich(uint8_t(val)))) {
         wxLogWarning(ZOTr("Wert %d von \"%s\" ist ungültig, es gilt %d."), int(val), m_XmlName, int(m_Wert));
-    else
+        ZoLoadNotes::ValueChanged();
+    } else {
         SetGeladen(val);
+    }
     reader.Next();
     reader.Require(END_TAG, "wert");
     reader.Next();
@@ -415,6 +418,8 @@ void r500Wert::SetGeladen(int32_t val)
 {
     // Project values are taken as stored; only the byte counts.
     m_Wert = uint8_t(val & 0xFF);
+    if (m_Wert != val)
+        ZoLoadNotes::ValueChanged();
 }
 
 // ---------------------------------------------------------------- enumerated values
@@ -472,6 +477,7 @@ void r500WertEnum::SetGeladen(int32_t val)
         return;
     }
     wxLogWarning(ZOTr("Wert %d von \"%s\" ist ungültig, es gilt %d."), int(val), m_XmlName, int(m_Wert));
+    ZoLoadNotes::ValueChanged();
 }
 
 namespace

@@ -3,6 +3,7 @@
 #include "common/ZOTranslation.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoDrawing.h"
+#include "model/ZoLoadNotes.h"
 #include "model/ZoTempFileOutput.h"
 #include "model/d2aIOHandlerPelko.h"
 
@@ -19,6 +20,7 @@
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
@@ -75,6 +77,15 @@ wxString ZoDocumentPurposeText(std::int32_t purpose)
     default:
         return "none";
     }
+}
+
+// A message of a failed open or save with what went wrong, when it is
+// known: after a colon, or on a line of its own after a full sentence.
+wxString MessageWithReason(const wxString& message, const wxString& reason)
+{
+    if (reason.empty())
+        return message;
+    return message.EndsWith(".") ? message + "\n" + reason : message + ": " + reason;
 }
 
 } // namespace
@@ -456,11 +467,16 @@ void ZoDocument::OnOpenDocument(d2aDocumentEvent& event)
         return;
     }
     const wxString path = event.GetFileName().GetFullPath();
+    // What killed saves of this project left beside it goes now.
+    d2aAtomicFile::RemoveLeftovers(path);
     std::ifstream stream;
-    ZoOpenInputStream(stream, path);
+    wxString reason;
+    ZoOpenInputStream(stream, path, std::ios::in | std::ios::binary, &reason);
     if (!stream.good()) {
-        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen,
-                                       _("Sorry, could not open file %s for loading"), path);
+        TheGeneralGlobal->ReportError(
+            d2aError_FileCouldNotOpen,
+            MessageWithReason(wxString::Format(_("Sorry, could not open file %s for loading"), path),
+                              reason));
         event.Fail(d2aError_FileCouldNotOpen);
         return;
     }
@@ -479,9 +495,16 @@ void ZoDocument::OnOpenDocument(d2aDocumentEvent& event)
     wxBusyCursor busy;
     SetLastError(d2aError_NoError);
     reader->SetFileName(wxFileName(path));
+    ZoLoadNotes::Reading reading;
     LoadFromStream(stream, reader);
     if (GetLastError() != d2aError_NoError || ((stream.fail() || stream.bad()) && !stream.eof())) {
-        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("Sorry, could not Load file %s"), path);
+        // The last message is the one the user reads first: it names the
+        // file and what is wrong with it.
+        const auto* xml = dynamic_cast<const d2aIOHandlerXMLPull*>(reader);
+        TheGeneralGlobal->ReportError(
+            d2aError_FileCouldNotOpen,
+            MessageWithReason(wxString::Format(_("Sorry, could not Load file %s"), path),
+                              xml ? xml->GetFailureReason() : wxString()));
         // What was read is not the project: the document is dropped, so
         // that no later save can put a part of it over the file.
         event.Fail(GetLastError() == d2aError_NoError ? d2aError_CouldNotLoad : GetLastError());
@@ -491,14 +514,30 @@ void ZoDocument::OnOpenDocument(d2aDocumentEvent& event)
     Modify(false);
     SetDocumentSaved(true);
     UpdateAllViews(nullptr, hintLoaded, nullptr);
+    // Told now, once for the file: the next save writes the changed values.
+    if (const int changed = reading.GetChangedValues())
+        TheGeneralGlobal->ReportWarning(
+            d2aError_LoadFile,
+            wxString::Format(wxPLURAL("The file %s held %d value outside its range; it was changed to an "
+                                      "allowed value, which the next save keeps.",
+                                      "The file %s held %d values outside their ranges; they were changed to "
+                                      "allowed values, which the next save keeps.",
+                                      changed),
+                             path, changed));
 }
 
 bool ZoDocument::WriteAtomically(d2aDocumentEvent& event, const wxString& path, bool notifyViews)
 {
-    const wxString failed = wxString::Format(_("Die Datei %s konnte nicht gespeichert werden."), path);
+    d2aAtomicFile::RemoveLeftovers(path);
     ZoTempFileOutput file(path);
+    // The system's reason (a full disk, a read-only folder) tells the user
+    // what to mend; the writer's own failures have none.
+    const auto failed = [&] {
+        return MessageWithReason(wxString::Format(_("Die Datei %s konnte nicht gespeichert werden."), path),
+                                 file.GetSystemReason());
+    };
     if (!file.GetStream().good()) {
-        TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, failed);
+        TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, failed());
         event.Fail(d2aError_FileCouldNotOpen);
         return false;
     }
@@ -521,12 +560,12 @@ bool ZoDocument::WriteAtomically(d2aDocumentEvent& event, const wxString& path, 
             SaveToStream(file.GetStream(), writer);
     }
     if (GetLastError() != d2aError_NoError) {
-        TheGeneralGlobal->ReportError(d2aError_SaveFile, failed);
+        TheGeneralGlobal->ReportError(d2aError_SaveFile, failed());
         event.Fail(GetLastError());
         return false;
     }
     if (!file.Commit()) {
-        TheGeneralGlobal->ReportError(d2aError_SaveFile, failed);
+        TheGeneralGlobal->ReportError(d2aError_SaveFile, failed());
         event.Fail(d2aError_SaveFile);
         return false;
     }

@@ -28,9 +28,11 @@ bool ZoTempFileOutput::Open(const wxString& target, std::ios::openmode)
     m_targetName = name.GetFullPath();
     m_stream.rdbuf(nullptr);
     m_buffer.reset();
+    m_systemReason.clear();
     m_file = std::make_unique<d2aAtomicFile>(m_targetName);
     if (!m_file->IsOk()) {
         wxLogDebug("%s", m_file->GetError());
+        m_systemReason = m_file->GetSystemReason();
         m_file.reset();
         m_stream.setstate(std::ios::badbit);
         return false;
@@ -49,6 +51,7 @@ bool ZoTempFileOutput::Commit()
     const bool written = m_stream.good() && m_file->Commit();
     if (!written) {
         wxLogDebug("can't commit changes to file '%s': %s", m_targetName, m_file->GetError());
+        m_systemReason = m_file->GetSystemReason();
         m_file->Discard();
     }
     m_stream.rdbuf(nullptr);
@@ -79,17 +82,23 @@ bool ZoReplaceFile(const wxString& target, const wxString& replacement)
     return false;
 }
 
-void ZoOpenInputStream(std::ifstream& stream, const wxString& name, std::ios::openmode mode)
+void ZoOpenInputStream(std::ifstream& stream, const wxString& name, std::ios::openmode mode, wxString* reason)
 {
     if (stream.is_open())
         return;
-    wxString reason;
-    if (d2aIsRegularFile(name, &reason))
+    wxString why;
+    if (d2aIsRegularFile(name, &why)) {
+        errno = 0;
         stream.open(name.fn_str(), mode | std::ios::in);
-    else
+        if (!stream.is_open())
+            why = wxSysErrorMsgStr(errno ? errno : EIO);
+    } else {
         stream.setstate(std::ios::failbit);
+    }
     if (!stream.is_open() || !stream.good()) {
         stream.setstate(std::ios::failbit);
-        wxLogDebug("Failed to open file '%s' %s", name, reason);
+        wxLogDebug("Failed to open file '%s' %s", name, why);
+        if (reason)
+            *reason = why;
     }
 }

@@ -59,7 +59,11 @@ bool d2aIOHandlerPelkoIn::CanLoad(std::istream& stream, d2aObject* object, const
         !documentClass->IsKindOf(wxCLASSINFO(d2aCanvasDocument)))
         return false;
     SetStream(&stream);
-    const std::string head = ReadHeader(stream);
+    std::string head = ReadHeader(stream);
+    // Editors that save UTF-8 often put a byte-order mark in front; the XML
+    // parser reads past it, so the check does too.
+    if (head.starts_with("\xEF\xBB\xBF"))
+        head.erase(0, 3);
     const wxFileName file = document->GetFilename();
     const wxString ext = file.GetExt();
     const wxString name = file.GetFullName();

@@ -304,8 +304,10 @@ TEST_F(DocCommands, OpenByNameAndFailures)
 
     EXPECT_EQ(m_scope->FileOpen(document, wxFileName(m_dir.Path("missing.txt"))), d2aError_FileCouldNotOpen);
     EXPECT_FALSE(document);
-    EXPECT_TRUE(Reported(d2aError_FileCouldNotOpen,
-                         "could not create document, d2aDocumentCommandProcessor::FileOpen"));
+    // The document named the file and why; nothing internal follows it.
+    EXPECT_TRUE(m_log.Contains("Sorry, could not open file " + m_dir.Path("missing.txt")));
+    EXPECT_FALSE(Reported(d2aError_FileCouldNotOpen,
+                          "could not create document, d2aDocumentCommandProcessor::FileOpen"));
     EXPECT_EQ(m_scope->GetDocuments().size(), 1u);
 
     m_scope->Clear(true);

@@ -281,14 +281,7 @@ protected:
     }
 
     // A file dropped on the main window.
-    void OpenDropped(const std::string& path)
-    {
-        wxArrayString files;
-        files.Add(wxString::FromUTF8(path));
-        auto* target = dynamic_cast<FrameAppDropTarget*>(m_drive.Frame().GetDropTarget());
-        ASSERT_TRUE(target);
-        target->OnDropFiles(0, 0, files);
-    }
+    void OpenDropped(const std::string& path) { m_drive.DropFile(path); }
     void CloseProject()
     {
         wxCommandEvent close(wxEVT_MENU, CmdMenu_FileClose().GetId());

@@ -225,4 +225,13 @@ std::string ProgramDriver::Shot(const std::string& name) const
     return path.utf8_string();
 }
 
+void ProgramDriver::DropFile(const std::string& path)
+{
+    wxArrayString files;
+    files.Add(wxString::FromUTF8(path));
+    auto* target = dynamic_cast<FrameAppDropTarget*>(Frame().GetDropTarget());
+    ASSERT_TRUE(target);
+    target->OnDropFiles(0, 0, files);
+}
+
 } // namespace programtest

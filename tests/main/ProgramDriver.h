@@ -51,6 +51,10 @@ public:
     // Moves the pointer off the drawing, over the frame's status bar.
     void LeaveDrawing();
 
+    // Files dropped on the main window, as a user opens them from the
+    // desktop.
+    void DropFile(const std::string& path);
+
     // A key with modifiers (wxMOD_*), to the window with the focus.
     void Key(int keycode, int modifiers = 0);
 

@@ -223,7 +223,6 @@ TEST(ZoDocumentFile, RefusedAndDamagedFilesGiveAMessageAndKeepTheFile)
         {"major.pdw", withVersion("2.0"), "Eine neuere Version von Pelko2"},
         {"old.pdw", withVersion("0.9.5"), "wird nicht mehr unterst"},
         {"newer.lib", withVersion("1.1.0"), "Die Bibliothek 'newer.lib' konnte nicht geladen werden."},
-        {"bom.pdw", "\xEF\xBB\xBF" + good, "keine Projekt- oder Bibliotheksdatei"},
         {"other.pdw", "<?xml version=\"1.0\"?>\n<cvg classname=\"x\"/>",
          "keine Projekt- oder Bibliotheksdatei"},
         {"empty.pdw", "", "keine Projekt- oder Bibliotheksdatei"},

@@ -253,6 +253,10 @@ protected:
     int32_t m_Max;
 };
 
+// Puts the number a file gave through the value's range rule, as an edit
+// would; a number the rule changes is noted for the file being read.
+void WertNachLaden(Wert& wert);
+
 // The allowed values of an enumeration, in the order editors list them; an
 // empty list allows every value of the enumeration.
 class WertEnumMask

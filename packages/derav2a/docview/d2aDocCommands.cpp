@@ -4,6 +4,7 @@
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/docview/d2aView.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandler.h>
 
 #include <wx/filedlg.h>
@@ -250,12 +251,18 @@ d2aError d2aDocumentCommandProcessor::OpenReported(d2aSmrtPtr<d2aDocument>& docu
 {
     document = nullptr;
     const wxString path = file.GetFullPath();
+    const size_t reportedBefore = d2aGeneralGlobal::GetErrors().size();
     const d2aError result = path.empty()
                                 ? CreateDocument(wxString(), 0, nullptr, wxFD_OPEN, templateMask)
                                 : CreateDocument(path, d2aDOC_SILENT, nullptr, wxFD_OPEN, templateMask);
+    // A document that could not read its file said why, naming the file;
+    // a report of this function's own after it would hide that message
+    // behind an internal one.
+    const bool documentTold = !path.empty() && d2aGeneralGlobal::GetErrors().size() > reportedBefore;
     if (result == d2aError_NoError)
         document = LastOf(GetDocuments());
-    else if (result == d2aError_Canceled || (result == d2aError_FileVersion && !reportFileVersion))
+    else if (result == d2aError_Canceled || (result == d2aError_FileVersion && !reportFileVersion) ||
+             (documentTold && result != d2aError_NoDocTemplateRef))
         ; // the user knows already
     else if (result == d2aError_NoDocTemplateRef)
         CommandReport(d2aError_CouldNotCreateDocument,

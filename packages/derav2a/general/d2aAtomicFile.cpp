@@ -1,17 +1,58 @@
 #include <derav2a/general/d2aAtomicFile.h>
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
+
+// When this program started, as near as it matters: a temporary file older
+// than that cannot be one of its own saves under way.
+const std::time_t programStart = std::time(nullptr);
+
+constexpr size_t tempSuffixLength = 6; // the XXXXXX of mkostemp
+
+wxString TempPrefix(const wxFileName& target)
+{
+    return "." + target.GetFullName() + ".";
+}
+
+bool IsTempNameOf(const wxString& name, const wxString& prefix)
+{
+    if (name.length() != prefix.length() + tempSuffixLength || !name.StartsWith(prefix))
+        return false;
+    for (size_t i = prefix.length(); i < name.length(); ++i)
+        if (!wxIsalnum(name[i]))
+            return false;
+    return true;
+}
+
+// A file whose lock nobody holds and that is older than this program is
+// what a killed save left; it is removed while we hold its lock, so that a
+// save starting now cannot be caught half-way.
+bool RemoveIfLeftOver(const wxString& path)
+{
+    const int fd = ::open(path.fn_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool removed = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime < programStart &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        removed = ::unlink(path.fn_str()) == 0;
+    ::close(fd);
+    return removed;
+}
 
 wxString SysText(int err)
 {
@@ -98,7 +139,7 @@ d2aAtomicFile::d2aAtomicFile(const wxString& target, int newFileMode) : m_target
     }
 
     wxFileName fn(m_target);
-    wxString pattern = fn.GetPathWithSep() + "." + fn.GetFullName() + ".XXXXXX";
+    wxString pattern = fn.GetPathWithSep() + TempPrefix(fn) + "XXXXXX";
     wxCharBuffer buf = pattern.fn_str();
     m_fd = ::mkostemp(buf.data(), O_CLOEXEC);
     if (m_fd < 0) {
@@ -106,6 +147,9 @@ d2aAtomicFile::d2aAtomicFile(const wxString& target, int newFileMode) : m_target
         return;
     }
     m_tempName = wxString(buf.data(), *wxConvFileName);
+    // Held until the file is renamed or removed: another instance that
+    // clears away leftovers of killed saves leaves this one alone.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
 }
 
 d2aAtomicFile::~d2aAtomicFile()
@@ -123,7 +167,8 @@ void d2aAtomicFile::Fail(const wxString& what, int err)
     if (m_failed)
         return; // the first failure is the one worth telling
     m_failed = true;
-    m_error = wxString::Format("Could not save '%s': %s (%s)", m_target, what, SysText(err));
+    m_systemReason = SysText(err);
+    m_error = wxString::Format("Could not save '%s': %s (%s)", m_target, what, m_systemReason);
 }
 
 void d2aAtomicFile::CloseAndRemove()
@@ -220,6 +265,22 @@ bool d2aAtomicFile::FinishTemp()
 void d2aAtomicFile::Discard()
 {
     CloseAndRemove();
+}
+
+int d2aAtomicFile::RemoveLeftovers(const wxString& target)
+{
+    const wxFileName file(ResolveTarget(target));
+    const wxString prefix = TempPrefix(file);
+    wxDir dir(file.GetPath());
+    if (!dir.IsOpened())
+        return 0;
+    int removed = 0;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        if (IsTempNameOf(name, prefix) && RemoveIfLeftOver(file.GetPathWithSep() + name))
+            ++removed;
+    return removed;
 }
 
 bool d2aAtomicFile::WriteFile(const wxString& target, const void* data, size_t len, int newFileMode,

@@ -55,6 +55,14 @@ public:
     const wxString& GetTarget() const { return m_target; }
     // The reason of the last failure, with the system's error text.
     const wxString& GetError() const { return m_error; }
+    // The system's own description of the first failure ("No space left on
+    // device"), for the user's message; empty while nothing failed.
+    const wxString& GetSystemReason() const { return m_systemReason; }
+
+    // Removes the temporary files that saves of target left behind when
+    // the program was killed: those older than this program's start whose
+    // lock no running save holds. Returns how many were removed.
+    static int RemoveLeftovers(const wxString& target);
 
     // One-call form: writes len bytes to target atomically.
     static bool WriteFile(const wxString& target, const void* data, size_t len, int newFileMode = DefaultMode,
@@ -70,6 +78,7 @@ private:
     wxString m_target;
     wxString m_tempName;
     wxString m_error;
+    wxString m_systemReason;
     int m_fd = -1;
     int m_mode = 0;
     bool m_keepOwner = false;

@@ -33,6 +33,7 @@ d2aIOHandlerXMLPull::~d2aIOHandlerXMLPull() = default;
 
 void d2aIOHandlerXMLPull::InitializeLoad()
 {
+    m_failureReason.clear();
     d2aIOHandlerStrIn::InitializeLoad();
     m_queue.clear();
     m_current = m_startdoc.Get();
@@ -99,6 +100,18 @@ void d2aIOHandlerXMLPull::Report(const wxString& text)
     TheGeneralGlobal->ReportError(d2aError_XMLparse, text);
 }
 
+void d2aIOHandlerXMLPull::NoteFailure(const wxString& reason)
+{
+    if (m_failureReason.empty())
+        m_failureReason = reason;
+}
+
+void d2aIOHandlerXMLPull::NoteDamage(int line)
+{
+    NoteFailure(line > 0 ? wxString::Format(_("the file is damaged in line %d"), line)
+                         : wxString(_("the file is damaged")));
+}
+
 d2aIOHandlerXMLException d2aIOHandlerXMLPull::Failure(const wxString& message) const
 {
     return m_current ? d2aIOHandlerXMLException(message, m_current->GetLine(), m_current->GetColumn())
@@ -108,8 +121,9 @@ d2aIOHandlerXMLException d2aIOHandlerXMLPull::Failure(const wxString& message) c
 void d2aIOHandlerXMLPull::Require(d2aXMLEventType type, d2aXMLName name)
 {
     if (m_queue.empty() || m_current != m_queue.front().Get()) {
-        Report(
-            wxString::Format(_("XML end of file reached  at line %d"), m_current ? m_current->GetLine() : 0));
+        const int line = m_current ? m_current->GetLine() : 0;
+        Report(wxString::Format(_("XML end of file reached  at line %d"), line));
+        NoteFailure(wxString::Format(_("the file ends in the middle of line %d"), line));
         throw Failure("XML end of file reached");
     }
     if (m_current->GetType() == type && m_current->HasName(name))
@@ -117,6 +131,7 @@ void d2aIOHandlerXMLPull::Require(d2aXMLEventType type, d2aXMLName name)
     Report(wxString::Format(_("expected: %s '%s'\ngot %s '%s' at line %d"), d2aXMLEventName(type),
                             name.ToString(), d2aXMLEventName(m_current->GetType()), m_current->GetName(),
                             m_current->GetLine()));
+    NoteDamage(m_current->GetLine());
     throw Failure("expected:" + name.ToString());
 }
 
@@ -315,8 +330,23 @@ void d2aIOHandlerXMLPullExpat::ParseBlock()
         m_current = m_enddoc.Get();
         const wxString error = GetParserErrorString();
         Report(wxString::Format(_("XML parsing error: '%s' at line %d"), error, GetParserLineNumber()));
+        NoteParseFailure();
         throw d2aIOHandlerXMLException(error, GetParserLineNumber(), GetParserColumnNumber());
     }
+}
+
+void d2aIOHandlerXMLPullExpat::NoteParseFailure()
+{
+    const int line = GetParserLineNumber();
+    // These are what a file cut short gives: the parser still waits for the
+    // rest of a token or of the document when the input ends.
+    const XML_Error code = m_tooDeep ? XML_ERROR_NONE : XML_GetErrorCode(m_parser);
+    const bool cut = m_done && (code == XML_ERROR_UNCLOSED_TOKEN || code == XML_ERROR_NO_ELEMENTS ||
+                                code == XML_ERROR_PARTIAL_CHAR || code == XML_ERROR_UNCLOSED_CDATA_SECTION);
+    if (cut)
+        NoteFailure(wxString::Format(_("the file ends in the middle of line %d"), line));
+    else
+        NoteDamage(line);
 }
 
 void d2aIOHandlerXMLPullExpat::FillQueue()

@@ -48,6 +48,9 @@ public:
     virtual int GetCurrentColumnNumber();
     virtual int GetCurrentLineNumber();
     virtual wxString GetErrorString();
+    // Why the last load failed, in words for the user ("the file ends in
+    // the middle of line 23"); empty while nothing failed.
+    const wxString& GetFailureReason() const { return m_failureReason; }
 
     // Drops the current event and makes the next one current;
     // END_DOCUMENT once the input is exhausted, and on every call after.
@@ -130,6 +133,9 @@ protected:
     // An exception at the current event's position.
     d2aIOHandlerXMLException Failure(const wxString& message) const;
     static void Report(const wxString& text);
+    // Keeps the first reason of a load's failure; later ones follow from it.
+    void NoteFailure(const wxString& reason);
+    void NoteDamage(int line);
     // Appends a tag for a new event: a released one again when there is
     // one, so that reading costs no allocation per event.
     d2aXMLTag& QueueTag(d2aXMLEventType type, std::string_view utf8Name);
@@ -143,6 +149,7 @@ protected:
 
 private:
     d2aXMLTagPool m_pool;
+    wxString m_failureReason;
 };
 
 struct XML_ParserStruct;
@@ -178,6 +185,7 @@ protected:
     void FillQueue() override;
     // Reads and parses one block; raises on a parse failure.
     void ParseBlock();
+    void NoteParseFailure();
 
 private:
     static void OnStartElement(void* self, const char* name, const char** attributes);

@@ -43,6 +43,7 @@ bool d2aIOHandlerXmlSerIn::Load(std::istream& stream, d2aObject* object)
         ReportUnresolved();
     } catch (const d2aIOHandlerXMLException& e) {
         ReportException(e, _("CVG parsing error: %s at line %d column %d"));
+        NoteDamage(e.GetLine());
         result = false;
     }
     ResetLoad();

@@ -181,7 +181,7 @@ void r700KennlinieWertArray::Load(d2aIOHandlerXMLPull& reader)
             KlErwarte(reader, "wert", punkt.GetXmlName());
             punkt.Load(reader);
             // Held to its range as the frame holds a block's numbers.
-            punkt = punkt.GetWert();
+            WertNachLaden(punkt);
         }
     reader.Require(END_TAG, "wa");
     reader.Next();

@@ -61,7 +61,7 @@ void r700CANBusSettings::Save(d2aIOHandlerXMLWrite& writer) const
 void r700CANBusSettings::Load(d2aIOHandlerXMLPull& reader)
 {
     m_Knoten.Load(reader);
-    m_Knoten = m_Knoten.GetWert();
+    WertNachLaden(m_Knoten);
     m_Busrate.Load(reader);
     reader.Require(START_TAG, "wert");
     if (reader.GetAttributeValue("name") != ZeileBez)

@@ -122,7 +122,7 @@ void r700CANAusgang::Load(d2aIOHandlerXMLPull& reader)
         MigriereBezDatei(ZoProjektDatei::GetDateiVersion(reader));
     for (Wert* w : {&m_Intervall, &m_Blockier, IsAnalog() ? &m_SendAna : static_cast<Wert*>(&m_SendDig)}) {
         w->LoadAttr(reader);
-        *w = w->GetWert();
+        WertNachLaden(*w);
     }
     reader.Next();
     m_EinVar.Load(reader);

@@ -143,7 +143,7 @@ void r700CANEingang::Load(d2aIOHandlerXMLPull& reader)
         MigriereBezDatei(version);
     for (Wert* w : {&m_Knoten, &m_Ausgang, &m_Timeout}) {
         w->LoadAttr(reader);
-        *w = w->GetWert();
+        WertNachLaden(*w);
     }
     m_Werte.m_EhNutzung.LoadAttr(reader);
     m_Werte.LoadAttr(reader, IsAnalog(), version);

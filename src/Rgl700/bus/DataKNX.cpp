@@ -112,7 +112,7 @@ void r700KnxSettings::Load(d2aIOHandlerXMLPull& reader)
     for (Wert* w : werte) {
         w->Load(reader);
         // A file's value passes the value's own rule.
-        *w = w->GetWert();
+        WertNachLaden(*w);
     }
 }
 

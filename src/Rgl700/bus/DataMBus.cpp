@@ -176,7 +176,7 @@ void r700MBusSettings::Load(d2aIOHandlerXMLPull& reader)
 {
     m_Baud.Load(reader);
     m_Intzt.Load(reader);
-    m_Intzt = m_Intzt.GetWert();
+    WertNachLaden(m_Intzt);
     for (r700MBusGeraet& g : m_MBGer)
         g.Load(reader);
 }

@@ -100,7 +100,7 @@ void r700ModbSettings::Load(d2aIOHandlerXMLPull& reader)
 {
     LoadWertList(reader, {&m_MasterSlave, &m_Geraet, &m_AdrRaum, &m_Baudrate, &m_Parity, &m_Stopbits});
     // A file's number passes its range as an edit would.
-    m_Geraet = m_Geraet.GetWert();
+    WertNachLaden(m_Geraet);
     m_Stopbits = m_Stopbits.GetWert();
     if (!(ZoProjektDatei::GetDateiVersion(reader) >= d2aVersion(1, 0, 15)))
         m_AdrRaum = 0;

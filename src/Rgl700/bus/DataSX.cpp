@@ -116,7 +116,7 @@ void r700SXAusgang::Load(d2aIOHandlerXMLPull& reader)
     MigriereBezDatei(ZoProjektDatei::GetDateiVersion(reader));
     for (Wert* w : {&m_Adr, &m_Indx}) {
         w->LoadAttr(reader);
-        *w = w->GetWert();
+        WertNachLaden(*w);
     }
     reader.Next();
     m_EinVar.Load(reader);
@@ -218,7 +218,7 @@ void r700SX::Load(d2aIOHandlerXMLPull& reader)
 {
     if (r700NWBlockLoadStart(reader, "SX", "r700SX::Load")) {
         m_DatenAusgabe.Load(reader);
-        m_DatenAusgabe = m_DatenAusgabe.GetWert();
+        WertNachLaden(m_DatenAusgabe);
     }
     for (size_t k = 1; k < m_Eingaenge.size(); ++k)
         m_Eingaenge[k].Load(reader);

@@ -101,7 +101,7 @@ void r700SXEingang::Load(d2aIOHandlerXMLPull& reader)
     m_NWTyp.LoadAttr(reader);
     for (Wert* w : {&m_Adr, &m_Indx}) {
         w->LoadAttr(reader);
-        *w = w->GetWert();
+        WertNachLaden(*w);
     }
     m_Werte.m_EhNutzung.LoadAttr(reader);
     if (IsAnalog())

@@ -90,7 +90,7 @@ void LadeWert(d2aIOHandlerXMLPull& reader, Wert& wert)
 {
     RequireWert(reader, wert.GetXmlName().utf8_str());
     wert.Load(reader);
-    wert = wert.GetWert();
+    WertNachLaden(wert);
 }
 
 // A text element in its place; a missing text is empty.

@@ -293,7 +293,7 @@ void r700DatLog::Load(d2aIOHandlerXMLPull& reader)
     if (ab(8)) {
         for (Wert* w : std::initializer_list<Wert*>{&m_Interv, &m_SDLog}) {
             w->Load(reader);
-            *w = w->GetWert();
+            WertNachLaden(*w);
         }
     } else {
         // The interval in minutes and a block time of their own.

@@ -112,9 +112,9 @@ void r700BlockierSchutz::Load(d2aIOHandlerXMLPull& reader)
     // Values from a file pass their class's rule: weekdays and time are
     // clamped, a set keeps the bits of existing outputs.
     m_Wt.LoadAttr(reader);
-    m_Wt = m_Wt.GetWert();
+    WertNachLaden(m_Wt);
     m_Az.LoadAttr(reader);
-    m_Az = m_Az.GetWert();
+    WertNachLaden(m_Az);
     for (WertAusgaenge& gs : m_Gs)
         gs.LoadAttr(reader);
     reader.Next();

@@ -1,4 +1,5 @@
 #include "Rgl700/values/DataEinVar.h"
+#include "model/ZoLoadNotes.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -528,8 +529,10 @@ void r700EinVar::Load(d2aIOHandlerXMLPull& reader)
     m_ShowPin = reader.GetAttributeValueBool("spin", false);
     // The source is not checked here (the next connection check rebuilds
     // it), but a type outside the table would index past its labels.
-    if (m_QTyp < 0 || m_QTyp >= AnzQuelleTyp)
+    if (m_QTyp < 0 || m_QTyp >= AnzQuelleTyp) {
         ClearQuelle();
+        ZoLoadNotes::ValueChanged();
+    }
     reader.Next();
     reader.Require(END_TAG, "ev");
     reader.Next();

@@ -1,4 +1,5 @@
 #include "Rgl700/values/DataWert.h"
+#include "model/ZoLoadNotes.h"
 
 #include "Rgl700/values/XmlList.h"
 #include "codec/DatEeprom.h"
@@ -215,6 +216,14 @@ Wert& Wert::operator=(int32_t v)
     return *this;
 }
 
+void WertNachLaden(Wert& wert)
+{
+    const int32_t gelesen = wert.GetWert();
+    wert = gelesen;
+    if (wert.GetWert() != gelesen)
+        ZoLoadNotes::ValueChanged();
+}
+
 void Wert::SetEhRange(const Wert& other)
 {
     SetEhRange(other.m_Eh, other.GetRange());
@@ -269,5 +278,5 @@ void LoadWertAttr(d2aIOHandlerXMLPull& reader, WertBase& wert)
 {
     wert.LoadAttr(reader);
     if (auto* zahl = dynamic_cast<Wert*>(&wert); zahl && !dynamic_cast<WertEnum*>(&wert))
-        *zahl = zahl->GetWert();
+        WertNachLaden(*zahl);
 }

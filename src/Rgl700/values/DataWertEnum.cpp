@@ -1,6 +1,7 @@
 // Enumerations with their allowed-value lists, bit sets and the digital
 // value chosen by a digital quantity.
 #include "Rgl700/values/DataWert.h"
+#include "model/ZoLoadNotes.h"
 
 #include "codec/DatEeprom.h"
 #include "common/ZOTranslation.h"
@@ -100,6 +101,8 @@ void WertEnum::SetMask(const WertEnumMask& mask)
 void WertEnum::SetGeladen(int32_t v)
 {
     WertEnum::operator=(v);
+    if (m_Wert != v)
+        ZoLoadNotes::ValueChanged();
 }
 
 void WertEnum::LiesEeprom(DatEeprom& ctx, const char*& pos)
@@ -184,6 +187,8 @@ WertBitfeld& WertBitfeld::operator=(int32_t v)
 void WertBitfeld::SetGeladen(int32_t v)
 {
     WertBitfeld::operator=(v);
+    if (m_Wert != v)
+        ZoLoadNotes::ValueChanged();
 }
 
 bool WertBitfeld::GetBit(int32_t i) const
