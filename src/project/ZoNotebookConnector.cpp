@@ -1,6 +1,7 @@
 #include "project/ZoNotebookConnector.h"
 
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/simulation/SimToolBar.h"
 #include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
 #include "project/AuiNotebookRegelungen.h"
@@ -21,7 +22,6 @@
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/docview/d2aView.h>
-#include <derav2a/general/d2aMenuIdItem.h>
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -39,36 +39,6 @@ wxBEGIN_EVENT_TABLE(ZoNotebookConnector, d2aViewConnector)
     EVT_D2A_TEMPLATE(d2aEVT_TEMPLATE_VIEW_DETACH, ZoNotebookConnector::OnDisConnectView)
 wxEND_EVENT_TABLE();
 // clang-format on
-
-namespace
-{
-
-// The simulation tool bar of a current controller: start and stop its run.
-wxToolBar* ZoConnectorSimToolbar(wxWindow* parent, ReglerQ9& regler)
-{
-    auto* bar =
-        new wxToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
-    const int start = wxWindow::NewControlId(), stop = wxWindow::NewControlId();
-    bar->AddTool(start, _("Simulation starten"), d2aMenuIdItem::LoadArtBitmap("CmdMenu_Simulation_Start"),
-                 _("Simulation starten"));
-    bar->AddTool(stop, _("Simulation stoppen"), d2aMenuIdItem::LoadArtBitmap("CmdMenu_Simulation_Stop"),
-                 _("Simulation stoppen"));
-    bar->Realize();
-    d2aAutoZeroPtr<d2aObject> held(&regler);
-    bar->Bind(wxEVT_TOOL, [held, start](wxCommandEvent& event) {
-        auto* controller = wxDynamicCast(held.Get(), ReglerQ9);
-        Q9SimulationAccess* simulation = controller ? controller->GetQ9Simulation() : nullptr;
-        if (!simulation)
-            return;
-        if (event.GetId() == start)
-            simulation->Start(false, 0);
-        else if (simulation->GetState() != Q9SimulationAccess::Halted)
-            simulation->Stop(0);
-    });
-    return bar;
-}
-
-} // namespace
 
 Regler* ZoGetFirstRegler(ZoDocument* document)
 {
@@ -166,7 +136,9 @@ void ZoNotebookConnector::OnPostCreateView(d2aTemplateEvent& event)
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         panel->SetSizer(sizer);
         sizer->Add(CreateViewCanvas(view, part, m_showObject, panel), 1, wxEXPAND);
-        sizer->Add(ZoConnectorSimToolbar(panel, *q9), 0, wxEXPAND, panel->FromDIP(5));
+        // The simulation's own tool bar: a run started from the main window
+        // needs it, and it shows the run's clock and values.
+        sizer->Add(q9->GetSimulation().CreateSimToolbar(panel), 0, wxEXPAND, panel->FromDIP(5));
         panel->Layout();
         sizer->Fit(panel);
         notebook->AddPage(panel, m_pageName, true);

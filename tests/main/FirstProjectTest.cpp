@@ -16,6 +16,8 @@
 #include "Rgl700/functions/Funktionen.h"
 #include "Rgl700/io/DataAusgangDlg.h"
 #include "Rgl700/io/DataEingangDlg.h"
+#include "Rgl700/simulation/Q9Simulation.h"
+#include "Rgl700/simulation/ZoSimHyperlinkDlg.h"
 #include "TempDir.h"
 #include "codec/RGLDatDatei.h"
 #include "common/ConfigPelko.h"
@@ -331,7 +333,8 @@ protected:
         posix_spawn_file_actions_t actions;
         ::posix_spawn_file_actions_init(&actions);
         if (!output.empty()) {
-            ::posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                               0600);
             ::posix_spawn_file_actions_adddup2(&actions, 1, 2);
         }
         pid_t pid = 0;
@@ -879,6 +882,33 @@ TEST_F(FirstProject, AWiredSelectionBecomesALibraryElement)
     CloseProject();
 }
 
+// The simulation button of the tool bar, with no simulator installed: the
+// user is told so, and no run starts.
+TEST_F(FirstProject, TheSimulationButtonWithoutASimulatorSaysSo)
+{
+    ASSERT_TRUE(NewProject());
+    ASSERT_TRUE(Controller()->GetSimulation().GetToolbar())
+        << "the programming page has no simulation tool bar";
+    std::string told;
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then([&told](wxDialog* shown) {
+            EXPECT_TRUE(dynamic_cast<ZoSimHyperlinkDlg*>(shown))
+                << "another dialog came: " << shown->GetTitle();
+            told = shown->GetTitle().utf8_string();
+            return int(wxID_CANCEL);
+        });
+        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), ID_SIMULATION);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+        EXPECT_EQ(answers.Shown(), 1u) << "the user was not told that the simulator is missing";
+    }
+    EXPECT_FALSE(Controller()->GetSimulation().IsRunning());
+    m_drive.Shot("simulation-without-simulator");
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_NO);
+    CloseProject();
+}
+
 // What a user is told: the texts of the message boxes shown and of the
 // errors logged while it lives.
 class Told
@@ -1148,7 +1178,8 @@ TEST_F(FirstProject, ShowsEveryTextInTheChosenLanguage)
         pelkotest::Drive<r700DlgVergleich>(
             answers, [&](r700DlgVergleich& dialog) { dialogLabels = programtest::ShownLabels(&dialog); },
             wxID_OK);
-        const wxPoint2DDouble at = At(*block, InputPin(*block, block->GetWertA())) + wxPoint2DDouble(2500, -600);
+        const wxPoint2DDouble at =
+            At(*block, InputPin(*block, block->GetWertA())) + wxPoint2DDouble(2500, -600);
         EXPECT_TRUE(m_drive.DoubleClickAt(at.m_x, at.m_y));
         ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
         EXPECT_EQ(answers.Shown(), 2u) << "no check and dialog on a double click on the block";
@@ -1186,12 +1217,12 @@ TEST_F(FirstProject, ShowsEveryTextInTheChosenLanguage)
     const pid_t child = StartSelf("FirstProject.ShowsEveryTextInTheChosenLanguage", EnglishRunDir, dir, log);
     ASSERT_GT(child, 0);
     int status = -1;
-    const bool ended = ProgramDriver::Until([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 180000);
+    const bool ended =
+        ProgramDriver::Until([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 180000);
     if (!ended) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
     }
-    EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the English run failed:\n"
-        << pelkotest::TempDir::Read(log);
+    EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the English run failed:\n"
+                                                                        << pelkotest::TempDir::Read(log);
 }
