@@ -338,6 +338,8 @@ bool d2aDocumentCommandProcessor::FileSave()
 
 bool d2aDocumentCommandProcessor::FileSaveAll()
 {
+    // False when a document could not be saved: a failed save must not
+    // answer as if everything were on disk.
     bool allSaved = true;
     const d2aDocumentList documents = GetDocuments();
     for (d2aDocument* document : documents) {
