@@ -1,6 +1,9 @@
 // Layer lines, moving lines by drag and by the buttons, and writing the
 // order back.
+#include <ModalDrive.h>
 #include <TestSupport.h>
+#include <derav2a/artbase/d2aFill.h>
+#include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/src/dialogs/d2aLayerDialogs.h>
 
 #include <gtest/gtest.h>
@@ -85,6 +88,48 @@ TEST(LayerOrderDlg, UpWithoutSelectionOnlyTellsSo)
     dialog.GetEventHandler()->ProcessEvent(up);
     EXPECT_EQ(answers.Shown(), 1u);
     EXPECT_EQ(Lines(*dialog.GetList()), before);
+}
+
+TEST(LayerOrderDlg, CurrentLayerIsMarkedAClickMakesItsLayerCurrentAndCancelWritesNothing)
+{
+    d2aSmrtPtr<d2aLayers> layers(new d2aLayers);
+    for (const auto& [number, name] : {std::pair{7, "grid"}, {2, "b"}, {9, "c"}}) {
+        layers->GetLayerInfo(std::uint16_t(number))->SetName(name);
+        layers->GetLayerInfo(std::uint16_t(number))->SetOrder(std::uint16_t(number == 7 ? 1 : number));
+    }
+    d2aSmrtPtr<d2aHabitat> habitat(new d2aHabitat);
+    habitat->SetLayer(7, false);
+    habitat->SetTextTemplateInUse(false);
+    habitat->SetFill(d2aFill(*wxRED, d2aFILL_SOLID));
+    d2aLayerOrderDlg dialog(habitat.Get(), nullptr, layers.Get(), "Layer of Document");
+    wxListBox* list = dialog.GetList();
+    ASSERT_EQ(list->GetCount(), 3u);
+    EXPECT_EQ(list->GetString(0), "0007  grid <=");
+    EXPECT_FALSE(list->GetString(1).EndsWith(" <="));
+
+    // The last line: its layer becomes current with the layer's style, and
+    // only "Up" is left enabled.
+    pelkotest::Choose(list, wxEVT_LISTBOX, 2);
+    EXPECT_EQ(habitat->GetLayer(), 9);
+    EXPECT_EQ(habitat->GetFill().GetType(), d2aFILL_NULL);
+    EXPECT_TRUE(dialog.GetButton(d2aLayerOrderDlg::ID_UP)->IsEnabled());
+    EXPECT_FALSE(dialog.GetButton(d2aLayerOrderDlg::ID_DOWN)->IsEnabled());
+    pelkotest::Choose(list, wxEVT_LISTBOX, 0);
+    EXPECT_FALSE(dialog.GetButton(d2aLayerOrderDlg::ID_UP)->IsEnabled());
+    EXPECT_TRUE(dialog.GetButton(d2aLayerOrderDlg::ID_DOWN)->IsEnabled());
+
+    // Moved, then cancelled: the orders stay and the next opening lists them.
+    wxCommandEvent down(wxEVT_BUTTON, d2aLayerOrderDlg::ID_DOWN);
+    dialog.GetEventHandler()->ProcessEvent(down);
+    EXPECT_EQ(d2aLayerOfLine(list->GetString(1)), 7);
+    wxCommandEvent cancel(wxEVT_BUTTON, d2aLayerOrderDlg::ID_CANCEL);
+    dialog.GetEventHandler()->ProcessEvent(cancel);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(layers->GetLayerInfo(7)->GetOrder(), 1);
+    EXPECT_EQ(layers->GetLayerInfo(2)->GetOrder(), 2);
+    EXPECT_EQ(layers->GetLayerInfo(9)->GetOrder(), 9);
+    dialog.Init(layers.Get());
+    EXPECT_EQ(Lines(*list), "0007  grid <=|0002  b|0009  c|");
 }
 
 } // namespace

@@ -82,9 +82,11 @@ TEST_F(PathSettingsTest, OnlyApplyWritesTheHabitat)
     EXPECT_FALSE(Dialog().IsShown());
     EXPECT_TRUE(HabitatHas(2.5, 0.001, 2));
 
+    // Shown again, the dialog still holds what was left in it.
     Dialog().Show();
-    Type("3", "foot");
-    Choose("rounded");
+    EXPECT_EQ(Control<wxTextCtrl>("width")->GetValue(), "3");
+    EXPECT_EQ(Control<wxChoice>("Units")->GetStringSelection(), "foot");
+    EXPECT_TRUE(Control<wxRadioButton>("rounded")->GetValue());
     Press(d2aPathSettings::ID_APPLY);
     EXPECT_TRUE(HabitatHas(3, 0.3048, 1));
 

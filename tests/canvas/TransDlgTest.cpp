@@ -59,6 +59,14 @@ TEST(TransDlg, FieldsBecomeOneMatrix)
         {"vertical", {.vertical = true}, 3, 4, 3, -4},
         {"horizontal", {.horizontal = true}, 3, 4, -3, 4},
         {"both", {.vertical = true, .horizontal = true}, 3, 4, -3, -4},
+        // Mirrored, moved, turned about the origin, then scaled about the
+        // move: (3, 4) -> (3, -4) -> (13, -4) -> (4, 13) -> (-2, 13).
+        {"all in their order",
+         {.moveX = "10", .moveY = "0", .scaleX = "2", .scaleY = "1", .angle = "90", .vertical = true},
+         3,
+         4,
+         -2,
+         13},
     };
     d2aTransDlg dialog(nullptr, false);
     for (const Case& c : cases) {

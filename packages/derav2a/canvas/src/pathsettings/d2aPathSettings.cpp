@@ -117,6 +117,7 @@ void d2aPathSettings::ShowValues()
 {
     if (!m_width)
         return;
+    m_valuesShown = true;
     m_width->ChangeValue(m_contourWidth.GetNumberString());
     m_units->SetStringSelection(m_contourWidth.GetMultiplierString());
     wxRadioButton* const byType[] = {m_rectangular, m_rounded, m_extended};
@@ -127,8 +128,9 @@ void d2aPathSettings::ShowValues()
 bool d2aPathSettings::Show(bool show)
 {
     // The controls show what Apply would write: without this an Apply at
-    // once would give every new line the built-in "0 um".
-    if (show && m_habitat) {
+    // once would give every new line the built-in "0 um". Only the first
+    // time: a choice left behind by Hide is still there when shown again.
+    if (show && m_habitat && !m_valuesShown) {
         Init();
         ShowValues();
     }
