@@ -181,6 +181,19 @@ bool ButtonCentre(void* box, int response, wxPoint& centre)
     return true;
 }
 
+// A click of the real pointer there; the pointer goes back where it was. The
+// display has no window manager, so the keyboard focus follows the pointer:
+// left over a message box's button, it would take the focus from the next
+// window a test shows elsewhere.
+void ClickAndReturn(const wxPoint& at)
+{
+    const wxPoint before = wxGetMousePosition();
+    wxUIActionSimulator sim;
+    sim.MouseMove(at);
+    sim.MouseClick();
+    sim.MouseMove(before);
+}
+
 // One answer waiting inside a dialog's loop: it acts once the loop has run
 // for a while and processed idle events, so that whatever the program does
 // while a dialog is up (idle handlers, paints, timers) has happened.
@@ -235,9 +248,7 @@ private:
         wxPoint centre;
         if (!ButtonCentre(m_dialog->GetHandle(), ResponseOf(m_id), centre))
             return false;
-        wxUIActionSimulator sim;
-        sim.MouseMove(centre);
-        sim.MouseClick();
+        ClickAndReturn(centre);
         m_clicked = m_ticks;
         return true;
     }
@@ -263,11 +274,9 @@ bool EndShownDialog(wxDialog* dialog, int id)
         return false;
     if (IsNativeMessageBox(dialog)) {
         wxPoint centre;
-        if (ButtonCentre(dialog->GetHandle(), ResponseOf(id), centre)) {
-            wxUIActionSimulator sim;
-            sim.MouseMove(centre);
-            sim.MouseClick();
-        } else if (Gtk::Get().respond)
+        if (ButtonCentre(dialog->GetHandle(), ResponseOf(id), centre))
+            ClickAndReturn(centre);
+        else if (Gtk::Get().respond)
             Gtk::Get().respond(dialog->GetHandle(), ResponseOf(id));
         return true;
     }
