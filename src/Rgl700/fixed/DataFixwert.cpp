@@ -1,15 +1,15 @@
 #include "Rgl700/fixed/DataFixwert.h"
 
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
-#include "Rgl700/designations/DataBenDefBez.h"
-#include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/bus/DataNetzwerk.h"
 #include "Rgl700/controller/ReglerQ9Access.h"
+#include "Rgl700/designations/DataBenDefBez.h"
+#include "Rgl700/values/DataEinVar.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
 #include "common/ZOArrayString.h"
 #include "common/ZOTranslation.h"
-#include "model/ZoProjektDatei.h"
 #include "common/ZoSprachSetup.h"
+#include "model/ZoProjektDatei.h"
 
 #include <derav2a/general/d2aValueUtils.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -243,6 +243,12 @@ namespace
 {
 
 const int32_t FixFgrDig[] = {0, 1, 4};
+// The analog quantities a fixed value offers, in the order of the choice: a
+// fixed value may be a time of day (start and stop times), unlike a bus
+// input, and never a colour temperature, an illuminance or quantity 48.
+const int32_t FixFgrAna[] = {0,  1,  2,  3,  4,  5,  36, 51, 6,  7,  8,  34, 35, 9,  10, 11, 12,
+                             37, 13, 14, 15, 16, 17, 18, 19, 20, 39, 21, 22, 23, 24, 25, 33, 26,
+                             38, 27, 28, 29, 30, 31, 32, 40, 41, 42, 43, 44, 45, 49, 50};
 // Images before this data-format version hold no pulse kind.
 constexpr int32_t VersionImpuls = 4;
 // The unit of a pulse's received value.
@@ -257,7 +263,7 @@ r700Fixwert::r700Fixwert(ReglerQ9Access* regler, int32_t nr)
       m_SimWert(std::make_shared<r700SimWertCanValue>(false))
 {
     m_FgrDig.SetMask(WertEnumMask(FixFgrDig, int32_t(std::size(FixFgrDig))));
-    m_FgrAna.SetMask(NWFktGrAnaAuswahl);
+    m_FgrAna.SetMask(WertEnumMask(FixFgrAna, int32_t(std::size(FixFgrAna))));
     Reset();
 }
 

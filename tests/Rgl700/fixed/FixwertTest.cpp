@@ -3,8 +3,8 @@
 // digital attributes, designations by type and quantity, documentation,
 // comparison and the simulation hooks.
 #include "BusTestSupport.h"
-#include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/values/DataEinVar.h"
 #include "RglTestSupport.h"
 #include "TestRegler.h"
 
@@ -157,6 +157,30 @@ TEST(Fixwert, ImageReadingRules)
     r700Fixwert b(&regler, 1);
     EXPECT_FALSE(FixwertLies(b, bad).empty());
     EXPECT_EQ(b.GetTyp(), r700Fixwert::TypUnbenutzt);
+}
+
+TEST(Fixwert, AnalogQuantitiesOfferedInTheirOrder)
+{
+    // The time of day is a fixed value's quantity (start and stop times);
+    // colour temperature, illuminance and 48 are not.
+    const std::vector<int32_t> angeboten = {
+        0,  1,  2,  3,  4,  5,  36, 51, 6,  7,  8,  34, 35, 9,  10, 11, 12, 37, 13, 14, 15, 16, 17, 18, 19,
+        20, 39, 21, 22, 23, 24, 25, 33, 26, 38, 27, 28, 29, 30, 31, 32, 40, 41, 42, 43, 44, 45, 49, 50};
+    TestRegler regler;
+    r700Fixwert f(&regler, 1);
+    const WertEnumMask& mask = f.m_FgrAna.GetMask();
+    std::vector<int32_t> werte;
+    for (int32_t i = 0; i < mask.GetSize(); ++i)
+        werte.push_back(mask.GetWert(i));
+    EXPECT_EQ(werte, angeboten);
+
+    // A time-of-day fixed value keeps its quantity through the project file
+    // and names itself from the start/stop table.
+    bustest::Reader r;
+    r.Start("<fix nr=\"1\" bgrp=\"0\" bnr=\"1\" bidx=\"0\" typ=\"2\" bed=\"0\" fgrana=\"37\"/>");
+    f.Load(r);
+    EXPECT_EQ(f.m_FgrAna.GetWert(), 37);
+    EXPECT_EQ(f.GetBez(), "Startzeitpunkt");
 }
 
 TEST(Fixwert, PressureQuantitySetsTheBounds)
