@@ -58,7 +58,8 @@ public:
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     ~r700DatLog() override;
     // The block "DatLog"; nothing in an element library. Send values and
-    // flags other than 30 and "Nein" go with their entries' elements.
+    // flags other than 30 and "Nein" go with their entries' elements, so
+    // that those a function-data file brought survive saving the project.
     virtual void Save(d2aIOHandlerXMLWrite& writer) const;
     virtual void Load(d2aIOHandlerXMLPull& reader);
     virtual void ZuText(DokuTextFile& doc) const;
