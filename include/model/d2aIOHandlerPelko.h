@@ -28,6 +28,11 @@ public:
                  const wxClassInfo* documentClass = nullptr) override;
     // After mapping the class names of files before 1.0.1.
     wxObject* CreateObject(const wxString& className, const wxClassInfo* expectedBase = nullptr) override;
+    // Files whose class names need mapping, and old libraries whose
+    // elements are named when they ask the user, go through CreateObject;
+    // all others keep the reader's direct lookup.
+    wxObject* CreateTagObject(const wxClassInfo* expectedBase) override;
+    void ResetLoad() override;
 
     // Reads one controller written by SaveController.
     bool LoadController(std::istream& stream, Regler* controller);

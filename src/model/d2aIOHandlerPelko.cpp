@@ -137,6 +137,20 @@ wxObject* d2aIOHandlerPelkoIn::CreateObject(const wxString& className, const wxC
     return made;
 }
 
+wxObject* d2aIOHandlerPelkoIn::CreateTagObject(const wxClassInfo* expectedBase)
+{
+    const d2aVersion& version = GetDateiVersion();
+    if (version >= d2aVersion(1, 0, 15) || (version >= d2aVersion(1, 0, 1) && !IsBibliothek()))
+        return d2aIOHandlerXmlSerIn::CreateTagObject(expectedBase);
+    return CreateObject(GetAttributeValue("classname", wxString()), expectedBase);
+}
+
+void d2aIOHandlerPelkoIn::ResetLoad()
+{
+    d2aIOHandlerXmlSerIn::ResetLoad();
+    m_lastCameleon = nullptr;
+}
+
 bool d2aIOHandlerPelkoIn::LoadController(std::istream& stream, Regler* controller)
 {
     if (!controller)

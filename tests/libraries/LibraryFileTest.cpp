@@ -2,10 +2,17 @@
 // another holder and another writer, saving, renaming, deleting, damaged
 // files and finding an element again after a reload.
 #include "LibrarySupport.h"
+#include "Moza6/MOZA6.h"
+#include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/controller/RGL700.h"
 #include "TestSupport.h"
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
+
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+
+#include <regex>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -290,4 +297,123 @@ TEST(LibraryFile, ElementIsFoundAgainByNameAndDrawingIdOrByFamily)
     controller.m_family = ReglerFamily_Q9;
     EXPECT_EQ(library.FindElement(controller), elements[2]);
     EXPECT_EQ(LibElementCharacteristics(*elements[2]).m_family, ReglerFamily_Q9);
+}
+
+namespace
+{
+
+// A library of three energy meters as the program wrote them before 1.0.15:
+// the Modbus block holds its channels but no settings.
+void WriteOldModbusLibrary(const std::string& folder, const char* version)
+{
+    {
+        LibraryFile library(wxFileName(folder, "Alt", "lib"), false);
+        ASSERT_TRUE(library.LockForExclusiveWriteAccess());
+        ASSERT_TRUE(library.Create());
+        for (const char* name : {"Zaehler1", "Zaehler2", "Zaehler3"}) {
+            d2aCameleon* element = libtest::MakeElement(name, d2aDrawingId_programming());
+            element->GetDiagram(true)->GetDrawing()->GetRootObject()->Append(new MOZA6);
+            libtest::AppendElement(library, element);
+        }
+        ASSERT_TRUE(library.Save());
+        library.ReleaseExclusiveWriteAccess();
+        library.Unload();
+    }
+    std::string text = TempDir::Read(folder + "/Alt.lib");
+    text = std::regex_replace(text, std::regex("<version>[^<]*</version>"),
+                              std::string("<version>") + version + "</version>");
+    const std::regex settings("(<rgl block=\"Modbus\">)(\\s*<wert [^>]*/>)+");
+    ASSERT_TRUE(std::regex_search(text, settings));
+    text = std::regex_replace(text, settings, "$1");
+    TempDir::Put(folder + "/Alt.lib", text);
+}
+
+std::vector<int> ModbusRoles(const LibraryFile& library)
+{
+    std::vector<int> roles;
+    for (d2aCameleon* element : library.GetElements()) {
+        d2aCanvasObject* root = element->GetDiagram(false)->GetDrawing()->GetRootObject();
+        for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+            if (auto* meter = wxDynamicCast(child.Get(), MOZA6))
+                roles.push_back(meter->GetModbus()->m_Settings.m_MasterSlave.GetWert());
+    }
+    return roles;
+}
+
+// Answers the master/slave question with the button of id, the box for all
+// elements ticked or not.
+pelkotest::ModalAnswers::Answer RoleAnswer(int id, bool forAll)
+{
+    return [id, forAll](wxDialog* dialog) {
+        std::function<wxCheckBox*(wxWindow*)> find = [&find](wxWindow* window) -> wxCheckBox* {
+            for (wxWindow* child : window->GetChildren()) {
+                if (auto* box = dynamic_cast<wxCheckBox*>(child))
+                    return box;
+                if (wxCheckBox* box = find(child))
+                    return box;
+            }
+            return nullptr;
+        };
+        wxCheckBox* box = find(dialog);
+        EXPECT_NE(box, nullptr);
+        EXPECT_EQ(box ? box->GetLabel() : wxString(), "Alle Elemente in der Bibliothek");
+        if (box)
+            box->SetValue(forAll);
+        return id;
+    };
+}
+
+} // namespace
+
+TEST(LibraryFile, OldModbusLibraryAsksForTheRoleOnceForAllOrPerElement)
+{
+    TempDir dir;
+    WriteOldModbusLibrary(dir.Path(), "1.0.14");
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(RoleAnswer(wxID_NO, true));
+        LibraryFile library(wxFileName(dir.Path(), "Alt", "lib"), false);
+        ASSERT_TRUE(library.Load()) << library.GetLastError();
+        EXPECT_EQ(answers.Shown(), 1u);
+        EXPECT_EQ(ModbusRoles(library), (std::vector<int>{1, 1, 1}));
+        EXPECT_TRUE(library.GetDocument()->GetCompletedOnLoad());
+    }
+    // The completed library was saved again, with the role.
+    EXPECT_NE(TempDir::Read(dir.Path("Alt.lib")).find("<wert name=\"MaSl\" val=\"1\"/>"), std::string::npos);
+    WriteOldModbusLibrary(dir.Path(), "1.0.14");
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(RoleAnswer(wxID_YES, false))
+            .Then(RoleAnswer(wxID_NO, false))
+            .Then(RoleAnswer(wxID_YES, false));
+        LibraryFile library(wxFileName(dir.Path(), "Alt", "lib"), false);
+        ASSERT_TRUE(library.Load()) << library.GetLastError();
+        EXPECT_EQ(answers.Shown(), 3u);
+        EXPECT_EQ(ModbusRoles(library), (std::vector<int>{0, 1, 0}));
+    }
+    WriteOldModbusLibrary(dir.Path(), "1.0.14");
+    {
+        // Cancelled: the library is not loaded.
+        pelkotest::LogCapture log;
+        pelkotest::ModalAnswers answers;
+        answers.Then(RoleAnswer(wxID_CANCEL, false));
+        LibraryFile library(wxFileName(dir.Path(), "Alt", "lib"), false);
+        EXPECT_FALSE(library.Load());
+        EXPECT_EQ(answers.Shown(), 1u);
+        EXPECT_TRUE(log.Contains("Missing Modbus settings (master/slave)"));
+        EXPECT_TRUE(
+            log.Contains("Bibliothek (Version 1.0.14): Elemente ohne Modbus-Einstellungen des Gerätes."));
+    }
+}
+
+TEST(LibraryFile, ModbusLibraryFrom1015IsNeverAsked)
+{
+    TempDir dir;
+    WriteOldModbusLibrary(dir.Path(), "1.0.15");
+    pelkotest::ModalAnswers answers;
+    LibraryFile library(wxFileName(dir.Path(), "Alt", "lib"), false);
+    // The settings are gone from this file, so every meter keeps the default.
+    ASSERT_TRUE(library.Load()) << library.GetLastError();
+    EXPECT_EQ(answers.Shown(), 0u);
+    EXPECT_EQ(ModbusRoles(library), (std::vector<int>{0, 0, 0}));
 }

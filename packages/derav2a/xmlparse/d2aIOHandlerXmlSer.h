@@ -30,8 +30,8 @@ public:
     d2aObject* LoadOneObject(wxObject* parent);
     // An object of the class that the current start tag names in its
     // classname attribute, when that class derives from expectedBase; none
-    // otherwise.
-    wxObject* CreateTagObject(const wxClassInfo* expectedBase);
+    // otherwise. A reader of older files maps the names first.
+    virtual wxObject* CreateTagObject(const wxClassInfo* expectedBase);
     // The id that the current start tag's required name attribute gives the
     // property on the object (FindOrCreateId); kept for the rest of the
     // load, so that the many properties of one name are bound at once.

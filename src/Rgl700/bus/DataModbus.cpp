@@ -5,12 +5,18 @@
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
+#include "model/ZoDocument.h"
 #include "model/ZoProjektDatei.h"
+#include "model/d2aIOHandlerPelko.h"
 
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
+#include <wx/checkbox.h>
 #include <wx/intl.h>
+#include <wx/richmsgdlg.h>
 
 #include <algorithm>
 
@@ -146,6 +152,43 @@ template <class Kanal> size_t ModbusAnz(const std::vector<Kanal>& kanaele)
     return kanaele.empty() ? 0 : kanaele.size() - 1;
 }
 
+// The role asked of the user for an element of an old element library, which
+// carries no Modbus settings: 0 Master, 1 Slave, -1 when the user cancelled
+// or there is no element to name. An answer for all elements is kept by the
+// document for the rest of its load.
+int32_t ModbusFrageMasterSlave(d2aIOHandlerXMLPull& reader)
+{
+    auto* pelko = dynamic_cast<d2aIOHandlerPelkoIn*>(&reader);
+    auto* dokument = pelko ? wxDynamicCast(pelko->GetObjectToLoad(), ZoDocument) : nullptr;
+    if (dokument && dokument->GetModbusRole() >= 0)
+        return dokument->GetModbusRole();
+    const d2aCameleon* element = pelko ? pelko->GetLastCameleon() : nullptr;
+    if (!element)
+        return -1;
+    const wxString datei = dokument ? dokument->GetFilename().GetFullName() : wxString();
+    wxRichMessageDialog frage(
+        nullptr,
+        wxString::Format(_("Laden der Bibliothek '%s' erfordert das Nachtragen fehlender Information."),
+                         datei),
+        "Pelko2", wxYES_NO | wxCANCEL | wxICON_WARNING);
+    frage.SetExtendedMessage(
+        wxString::Format(_("Legen Sie bitte fest, ob das Element '%s' für einen Modbus-Master oder Slave "
+                           "bestimmt ist."),
+                         element->GetName()) +
+        " " +
+        _("Eine Auswahl ist notwendig aber nur relevant, wenn Modbus-Eingänge oder Ausgänge enthalten "
+          "sind."));
+    frage.SetYesNoLabels(_("Master"), _("Slave"));
+    frage.ShowCheckBox(_("Alle Elemente in der Bibliothek"));
+    const int antwort = frage.ShowModal();
+    if (antwort != wxID_YES && antwort != wxID_NO)
+        return -1;
+    const int32_t rolle = antwort == wxID_YES ? r700ModbSettings::Master : r700ModbSettings::Slave;
+    if (dokument && frage.IsCheckBoxChecked())
+        dokument->SetModbusRole(rolle);
+    return rolle;
+}
+
 } // namespace
 
 r700Modbus::r700Modbus(ReglerQ9Access* regler) : m_Settings(this)
@@ -242,10 +285,28 @@ void r700Modbus::Save(d2aIOHandlerXMLWrite& writer) const
 void r700Modbus::Load(d2aIOHandlerXMLPull& reader)
 {
     const bool bibliothek = !r700NWBlockLoadStart(reader, "Modbus", "r700Modbus::Load");
-    // Element libraries before 1.0.15 carry no settings: the role stays as
-    // it is.
-    if (!bibliothek || ZoProjektDatei::GetDateiVersion(reader) >= d2aVersion(1, 0, 15))
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(reader);
+    if (!bibliothek || version >= d2aVersion(1, 0, 15)) {
         m_Settings.Load(reader);
+    } else {
+        // Element libraries before 1.0.15 carry no settings, but the role
+        // decides what an output may carry: the user supplies it, or the
+        // library is not loaded.
+        const int32_t rolle = ModbusFrageMasterSlave(reader);
+        if (rolle < 0) {
+            TheGeneralGlobal->ReportError(
+                d2aError_XMLparse,
+                wxString::Format(
+                    _("Bibliothek (Version %s): Elemente ohne Modbus-Einstellungen des Gerätes."),
+                    version.ToString()));
+            throw d2aIOHandlerXMLException("Missing Modbus settings (master/slave)",
+                                           reader.GetCurrentLineNumber(), reader.GetCurrentColumnNumber());
+        }
+        auto* pelko = dynamic_cast<d2aIOHandlerPelkoIn*>(&reader);
+        if (auto* dokument = pelko ? wxDynamicCast(pelko->GetObjectToLoad(), ZoDocument) : nullptr)
+            dokument->SetCompletedOnLoad(true);
+        SetMasterSlave(rolle);
+    }
     for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
         m_Eingaenge[nr].Load(reader);
     for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)

@@ -2,12 +2,14 @@
 // pre-filled with 0xA5), the rules between function, data type, byte order
 // and role, channel records and project elements, and the address checks.
 #include "BusTestSupport.h"
-#include "codec/DokuTextFile.h"
 #include "FakeReglerQ9.h"
-#include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/bus/DataModbus.h"
+#include "Rgl700/designations/DataBenDefBez.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "codec/DokuTextFile.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 
 #include <gtest/gtest.h>
 
@@ -273,10 +275,16 @@ TEST_F(Modbus, ProjectBlockRoundTripAndLibraries)
     alt.SetBibliothek(true);
     alt.Start("<rgl block=\"Modbus\"><modbe nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"1\"/></rgl>",
               "1.0.14");
+    // Older libraries carry no role: without an element to ask about (the
+    // library loader's prompt is tested with the library files) the load
+    // is abandoned.
     r700Modbus ausAlt(&regler);
-    ausAlt.Load(alt);
-    EXPECT_EQ(ausAlt.m_Settings.m_MasterSlave.GetWert(), 0);
-    EXPECT_EQ(ausAlt.m_Eingaenge[1].GetNWTyp(), r700NWEinAus::Digital);
+    try {
+        ausAlt.Load(alt);
+        ADD_FAILURE() << "an old library without a role loaded";
+    } catch (const d2aIOHandlerXMLException& e) {
+        EXPECT_EQ(e.GetMessage(), "Missing Modbus settings (master/slave)");
+    }
 
     ExpectAsserts expect;
     bustest::Reader falsch;
