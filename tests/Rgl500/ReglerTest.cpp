@@ -228,6 +228,21 @@ TEST_F(R500Regler, BlockNumbersOfVersion106AreMadeUnique)
     EXPECT_GT(log.Entries().size(), 0u);
 }
 
+TEST_F(R500Regler, FilesBefore101NamedTheClassesWithoutTheirPrefix)
+{
+    Platziere<r500FunkLogik>();
+    const std::string text =
+        std::regex_replace(Gespeichert(*rgl), std::regex("classname=\"r500(Funk|Zoco)"), "classname=\"$1");
+    ASSERT_NE(text.find("classname=\"FunkLogik\""), std::string::npos);
+    const d2aSmrtPtr<RGL500> alt = new RGL500;
+    std::istringstream stream(text);
+    d2aIOHandlerPelkoIn in;
+    in.SetDateiVersion(d2aVersion(1, 0, 0));
+    in.SetFormatVersion("1.0.0");
+    ASSERT_TRUE(in.Load(stream, alt.Get()));
+    EXPECT_EQ(alt->m_Funktionen.GetAnz(), 1);
+}
+
 TEST_F(R500Regler, CollectionsOfVariablesAndDesignations)
 {
     auto* logik = Platziere<r500FunkLogik>();
