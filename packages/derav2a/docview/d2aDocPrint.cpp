@@ -42,6 +42,8 @@ bool d2aDocumentCommandProcessor::Print(std::uint16_t what)
         return false;
     wxPageSetupDialogData* pageSetup = GetPageSetupData(d2aPAGE_SETUP);
     wxPrintDialogData printData(pageSetup->GetPrintData());
+    // The answer says whether something was printed: a view without a
+    // printout or a cancelled print dialog answers false, not success.
     wxPrintout* printout = view->OnCreatePrintout(what, pageSetup);
     if (!printout)
         return false;
@@ -62,6 +64,7 @@ bool d2aDocumentCommandProcessor::Preview(std::uint16_t what)
     wxPrintDialogData printData(pageSetup->GetPrintData());
     wxPrintout* shown = view->OnCreatePrintout(what, pageSetup);
     wxPrintout* forPrinting = view->OnCreatePrintout(what, pageSetup);
+    // A view without a printout shows no preview, so it is no success.
     if (!shown) {
         delete forPrinting;
         return false;
@@ -86,6 +89,7 @@ void d2aDocumentCommandProcessor::PageSetup()
 {
     wxPageSetupDialogData* data = GetPageSetupData(d2aPAGE_SETUP);
     wxPageSetupDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, data);
+    // Cancel keeps the page setup as it was.
     if (dialog.ShowModal() == wxID_OK)
         *data = dialog.GetPageSetupDialogData();
 }
