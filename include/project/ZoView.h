@@ -56,6 +56,7 @@ public:
     void OnNameChanged(d2aViewEvent& event);
 
 private:
+    void BringProjectToFront();
     // Gone with the view: a closed view may die before its page does.
     d2aAutoZeroPtr<d2aView> m_view;
 };

@@ -86,7 +86,23 @@ void ZoViewCanvas::OnActivateView(d2aViewEvent& event)
     if (event.GetActive() && event.GetView() == m_view.Get() && GetDrawingPart() &&
         GetDrawingPart()->GetDrawing() && d2aCanvasGlobals)
         d2aCanvasGlobals->SetActiveDrawingPart(GetDrawingPart());
+    if (event.GetActive() && event.GetView() == m_view.Get())
+        BringProjectToFront();
     event.Skip();
+}
+
+void ZoViewCanvas::BringProjectToFront()
+{
+    // A view activated behind another project's tab (its file handed over
+    // again) brings its project's tab to the front; the project's own page
+    // stays as the user left it.
+    for (wxWindow* window = this; window && window->GetParent(); window = window->GetParent())
+        if (auto* tabs = wxDynamicCast(window->GetParent(), AuiNotebookRegelungen)) {
+            const int page = tabs->GetPageIndex(window);
+            if (page != wxNOT_FOUND && page != tabs->GetSelection())
+                tabs->SetSelection(size_t(page));
+            return;
+        }
 }
 
 void ZoViewCanvas::OnCloseView(d2aCloseViewEvent& event)

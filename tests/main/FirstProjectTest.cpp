@@ -67,6 +67,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
 #include <wx/dir.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -907,6 +908,34 @@ TEST_F(FirstProject, TheSimulationButtonWithoutASimulatorSaysSo)
     pelkotest::ModalAnswers answers;
     answers.Then(wxID_NO);
     CloseProject();
+}
+
+// A file handed again to the running program while another project is in
+// front: its tab comes to the front, with no second copy of it.
+TEST_F(FirstProject, AnOpenFileHandedOverAgainComesToTheFront)
+{
+    wxAuiNotebook* tabs = m_drive.Frame().GetNotebookRegelungen();
+    std::vector<std::string> files;
+    for (const char* name : {"vorn.pdw", "hinten.pdw"}) {
+        ASSERT_TRUE(NewProject());
+        files.push_back(m_dir.Path(name));
+        pelkotest::ModalAnswers answers;
+        AnswerFile(answers, files.back());
+        Menu(CmdMenu_FileSaveAs().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(files.back()); }, 3000));
+    }
+    ASSERT_EQ(tabs->GetPageCount(), 2u);
+    ASSERT_EQ(tabs->GetPageText(size_t(tabs->GetSelection())), "hinten");
+    OpenDropped(files.front());
+    EXPECT_TRUE(
+        ProgramDriver::Until([&] { return tabs->GetPageText(size_t(tabs->GetSelection())) == "vorn"; }, 3000))
+        << "the tab of the file handed over stayed behind";
+    EXPECT_EQ(tabs->GetPageCount(), 2u);
+    EXPECT_EQ(d2aDocviewProcessor()->GetCurrentDocument()->GetFilename().GetFullPath(),
+              wxString::FromUTF8(files.front()));
+    m_drive.Shot("handed-over-again");
+    Menu(CmdMenu_FileCloseAll().GetId());
+    EXPECT_TRUE(ProgramDriver::Until([&] { return tabs->GetPageCount() == 0; })) << "a project stayed open";
 }
 
 // What a user is told: the texts of the message boxes shown and of the
