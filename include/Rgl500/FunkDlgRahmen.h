@@ -54,8 +54,11 @@ public:
 
     // The button "Zeitprogramme..." on the "Parameter" page: it edits the
     // dialog's copy of the template's time programs, which the dialog takes
-    // from the block it fills and gives to the block it is read into.
-    wxButton* NeuerZeitProgKnopf(wxSizer* sizer, const r500FunkRahmen& vorlage);
+    // from the block it fills and gives to the block it is read into. Most
+    // blocks set it to the right of its rows; the time switch, whose column
+    // it heads, centres it.
+    wxButton* NeuerZeitProgKnopf(wxSizer* sizer, const r500FunkRahmen& vorlage,
+                                 int ausrichtung = wxALIGN_RIGHT);
     void OnZeitProgramme(wxCommandEvent& event);
     r500ZeitProg* GetZeitProg() const { return m_ZeitProg.get(); }
 

@@ -18,14 +18,14 @@ r500DlgRahmen::r500DlgRahmen(wxWindow* parent) : r500DlgFunktion(parent) {}
 
 r500DlgRahmen::~r500DlgRahmen() = default;
 
-wxButton* r500DlgRahmen::NeuerZeitProgKnopf(wxSizer* sizer, const r500FunkRahmen& vorlage)
+wxButton* r500DlgRahmen::NeuerZeitProgKnopf(wxSizer* sizer, const r500FunkRahmen& vorlage, int ausrichtung)
 {
     const r500ZeitProg* zp = vorlage.GetZeitProg();
     wxCHECK_MSG(zp, nullptr, "r500DlgRahmen: the block has no time programs");
     m_ZeitProg = std::make_unique<r500ZeitProg>(*zp);
     auto* knopf =
         new wxButton(GetPanel(SeiteParameter), IdZeitProgramme, wxGetTranslation("Zeitprogramme") + "...");
-    sizer->Add(knopf, 0, wxALIGN_RIGHT | wxALL, FromDIP(5));
+    sizer->Add(knopf, 0, ausrichtung | wxALL, FromDIP(5));
     Bind(wxEVT_BUTTON, &r500DlgRahmen::OnZeitProgramme, this, IdZeitProgramme);
     return knopf;
 }

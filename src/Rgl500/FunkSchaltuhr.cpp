@@ -133,7 +133,7 @@ void r500DlgSchaltuhr::CreateControls()
     wxPanel* panel = GetPanel(SeiteParameter);
     auto* spalte = new wxBoxSizer(wxVERTICAL);
     GetSeitenSizer(SeiteParameter)->Add(spalte, 0, wxALIGN_CENTER_HORIZONTAL);
-    NeuerZeitProgKnopf(spalte, v);
+    NeuerZeitProgKnopf(spalte, v, wxALIGN_CENTER_HORIZONTAL);
     m_Soll = NeueJitZeile(spalte, v, v.GetSoll(), wxID_ANY,
                           r500SchaltuhrTr(PTR_("Sollwert wenn ZP nicht erfüllt")) + PTR_(":"),
                           ZOTextWidth(ZOTW_TEMPERATUR));

@@ -8,6 +8,8 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/panel.h>
 
 using pelkotest::ModalAnswers;
 
@@ -110,6 +112,23 @@ TEST_F(R500FunkSchaltuhr, DialogRowsFollowSetValuesAndBlockingInput)
     EXPECT_TRUE(Bearbeite(uhr));
     EXPECT_EQ(uhr->GetBedT().GetWert(), 7);
     EXPECT_TRUE(Processor()->CanUndo());
+}
+
+TEST_F(R500FunkSchaltuhr, ProgramButtonHeadsTheParameterColumnCentred)
+{
+    r500DlgSchaltuhr dlg(nullptr);
+    wxPanel* seite = dlg.GetPanel(r500DlgFunktion::SeiteParameter);
+    seite->SetSize(seite->GetBestSize());
+    seite->Layout();
+    auto* knopf = wxDynamicCast(dlg.FindWindow(r500DlgRahmen::IdZeitProgramme), wxButton);
+    ASSERT_TRUE(knopf);
+    EXPECT_EQ(knopf->GetLabel().utf8_string(), "Zeitprogramme...");
+    wxSizer* spalte = knopf->GetContainingSizer();
+    ASSERT_TRUE(spalte);
+    const wxRect rahmen(spalte->GetPosition(), spalte->GetSize());
+    ASSERT_GT(rahmen.width, knopf->GetSize().x + 20) << "the rows are wider than the button";
+    const wxRect k = knopf->GetRect();
+    EXPECT_NEAR(k.x + k.width / 2, rahmen.x + rahmen.width / 2, 2) << "centred in its column";
 }
 
 } // namespace
