@@ -610,6 +610,30 @@ TEST_F(R500FunkBet, CascadeDialogKeepsBoilerCAndTheDifferencesInOrder)
     EXPECT_NE(dlg.GetReturnCode(), wxID_OK);
 }
 
+TEST_F(R500FunkBet, CascadeDialogOpensWithStageThreeInOrder)
+{
+    // Stages 1 and 3 stored at 3.0 K on, 0.1 K off: only stage 3 is shown
+    // put right, its switch-off difference one step above at 3.1 K.
+    auto* kas = Platziere<r500FunkKesKas>();
+    for (int i : {0, 2}) {
+        kas->GetDEin(i).SetWert(30);
+        kas->GetDAus(i).SetWert(1);
+    }
+    d2aSmrtPtr<r500FunkKesKas> kopie(
+        static_cast<r500FunkKesKas*>(kas->Clone(d2aCanvasObject::CloneSetOriginal)));
+    r500DlgKesKas dlg(nullptr);
+    dlg.LoadFunktion(*kopie);
+    const auto text = [](r500WertJitBox* zeile, const r500Wert& vorlage) {
+        r500Wert wert(vorlage);
+        zeile->GetWert(wert);
+        return wert.GetText().utf8_string();
+    };
+    EXPECT_EQ(dlg.GetDAusZeile(2)->GetIndex(), dlg.GetDEinZeile(2)->GetIndex());
+    EXPECT_EQ(text(dlg.GetDEinZeile(2), kopie->GetDEin(2)), "3.0 K");
+    EXPECT_EQ(text(dlg.GetDAusZeile(2), kopie->GetDAus(2)), "3.1 K");
+    EXPECT_EQ(text(dlg.GetDAusZeile(0), kopie->GetDAus(0)), "0.1 K") << "stage 1 as stored";
+}
+
 TEST_F(R500FunkBet, CascadeEditIsOneUndoStep)
 {
     auto* ww = Platziere<r500FunkAnfWW>();
