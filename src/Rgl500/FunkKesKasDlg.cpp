@@ -134,7 +134,8 @@ void r500DlgKesKas::CreateControls()
         ssb, wxID_ANY, r500KesKasDlgTr(PTR_("Unterschied Betriebsstunden für Kesseltausch")) + PTR_(":"),
         ZOTextWidth(ZOTextWidthIndexForLetters(9)), wxString());
     service->Add(m_ZDT, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    // The caption in bold, set once its rows took the plain font.
+    // The caption in bold, set once its rows took the plain font; the
+    // system's dialog font stands for a fixed face, which need not exist.
     wxFont fett = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     fett.SetWeight(wxFONTWEIGHT_BOLD);
     ssb->SetFont(fett);

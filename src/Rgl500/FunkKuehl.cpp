@@ -168,5 +168,7 @@ void r500DlgKuehl::UpdateStates()
 
 void r500DlgKuehl::OnDiffSelected(wxCommandEvent& event)
 {
+    // Indexes in the value's choice order, second range first: ascending
+    // kelvin, the switch-off one raw step behind at each index.
     KoppleDiffPaar(*m_DEin, *m_DAus, event.GetId() == IdDEin, true);
 }

@@ -220,6 +220,8 @@ void r500DlgVergleich::UpdateStates()
 
 void r500DlgVergleich::OnDiffChanged(wxCommandEvent& event)
 {
+    // Indexes in the value's choice order, second range first, that is
+    // ascending numbers also for the two-range types.
     KoppleDiffPaar(*m_DEin, *m_DAus, event.GetId() == IdDEin, true);
 }
 
