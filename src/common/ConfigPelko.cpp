@@ -295,8 +295,8 @@ bool ConfigPelko::UseSettingsFile(const wxString& path, bool local)
     case SettingsFileCheck::State::NotUsable:
         // A FIFO would block the reader, a folder or a file of another user
         // cannot be read; whatever it holds, it stays as it is.
-        wxLogError(_("The settings file \"%s\" cannot be read (%s); the defaults are used and the file is "
-                     "left as it is."),
+        wxLogError(_("Die Einstellungsdatei \"%s\" kann nicht gelesen werden (%s); es gelten die "
+                     "Standardwerte, und die Datei bleibt, wie sie ist."),
                    path, why);
         if (local)
             m_keepLocalFile = true;
@@ -307,18 +307,18 @@ bool ConfigPelko::UseSettingsFile(const wxString& path, bool local)
     }
     if (!local) {
         // Never written by the program: it is only left unread.
-        wxLogError(_("The settings file \"%s\" is damaged (%s); it is not used."), path, why);
+        wxLogError(_("Die Einstellungsdatei \"%s\" ist beschädigt (%s); sie wird nicht gelesen."), path, why);
         return false;
     }
     const wxString kept = SettingsFileCheck::SetAside(path);
     if (kept.empty()) {
-        wxLogError(_("The settings file \"%s\" is damaged (%s); the defaults are used and the file is left "
-                     "as it is."),
+        wxLogError(_("Die Einstellungsdatei \"%s\" ist beschädigt (%s); es gelten die Standardwerte, und "
+                     "die Datei bleibt, wie sie ist."),
                    path, why);
         m_keepLocalFile = true;
     } else {
-        wxLogError(_("The settings file \"%s\" is damaged (%s); the defaults are used; the damaged file is "
-                     "kept as \"%s\"."),
+        wxLogError(_("Die Einstellungsdatei \"%s\" ist beschädigt (%s); es gelten die Standardwerte; die "
+                     "beschädigte Datei bleibt als \"%s\" erhalten."),
                    path, why, kept);
     }
     return false;

@@ -75,13 +75,13 @@ SettingsFileCheck::State SettingsFileCheck::Check(const wxString& path, wxString
         return State::NotUsable;
     }
     if (bytes.size() > MaxSize) {
-        why = wxString::Format(_("it is larger than %zu KiB"), MaxSize / 1024);
+        why = wxString::Format(_("sie ist größer als %zu KiB"), MaxSize / 1024);
         return State::TooLarge;
     }
     // The store writes text: a NUL byte never comes from it, and its parser
     // would end the line there without a word.
     if (bytes.find('\0') != std::string::npos || !ParsesCleanly(bytes)) {
-        why = _("it is no settings file of the program");
+        why = _("sie ist keine Einstellungsdatei des Programms");
         return State::Damaged;
     }
     return State::Fine;

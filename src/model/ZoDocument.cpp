@@ -518,12 +518,13 @@ void ZoDocument::OnOpenDocument(d2aDocumentEvent& event)
     if (const int changed = reading.GetChangedValues())
         TheGeneralGlobal->ReportWarning(
             d2aError_LoadFile,
-            wxString::Format(wxPLURAL("The file %s held %d value outside its range; it was changed to an "
-                                      "allowed value, which the next save keeps.",
-                                      "The file %s held %d values outside their ranges; they were changed to "
-                                      "allowed values, which the next save keeps.",
-                                      changed),
-                             path, changed));
+            wxString::Format(
+                wxPLURAL("Die Datei %s enthielt %d Wert außerhalb seines Bereichs; er wurde auf "
+                         "einen zulässigen Wert geändert, den das nächste Speichern behält.",
+                         "Die Datei %s enthielt %d Werte außerhalb ihrer Bereiche; sie wurden auf "
+                         "zulässige Werte geändert, die das nächste Speichern behält.",
+                         changed),
+                path, changed));
 }
 
 bool ZoDocument::WriteAtomically(d2aDocumentEvent& event, const wxString& path, bool notifyViews)

@@ -563,10 +563,10 @@ TEST_F(ConfigPelkoTest, SettingsFileThatCannotBeUsedIsToldOnceAndLosesNothing)
         bool keptAside;
     };
     const Case cases[] = {
-        {"unreadable", "[Sprache]\nLang=en\n", 0000, "cannot be read", false},
-        {"random bytes", garbage, 0600, "is damaged", true},
-        {"lines without '='", "[Sprache]\nLang=en\nkaputt\nnoch kaputter\n", 0600, "is damaged", true},
-        {"oversized", huge, 0600, "larger than", true},
+        {"unreadable", "[Sprache]\nLang=en\n", 0000, "kann nicht gelesen werden", false},
+        {"random bytes", garbage, 0600, "ist beschädigt", true},
+        {"lines without '='", "[Sprache]\nLang=en\nkaputt\nnoch kaputter\n", 0600, "ist beschädigt", true},
+        {"oversized", huge, 0600, "größer als", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -581,7 +581,7 @@ TEST_F(ConfigPelkoTest, SettingsFileThatCannotBeUsedIsToldOnceAndLosesNothing)
                 all += entry.text + "\n";
             EXPECT_EQ(log.CountAt(wxLOG_Error), 1u) << all;
             EXPECT_TRUE(log.Contains(c.told)) << all;
-            EXPECT_TRUE(log.Contains("the defaults are used"));
+            EXPECT_TRUE(log.Contains("es gelten die Standardwerte"));
             EXPECT_EQ(cfg->GetLanguageIso639(), "de");
             // No retry prompt either: nothing is tried on a file left alone.
             pelkotest::ModalAnswers none;

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
 
 #include <algorithm>
@@ -126,8 +127,10 @@ TEST_F(BadFiles, ARefusedProjectIsToldByNameAndReason)
     };
     const Case cases[] = {
         {"cut short", Put("cut.pdw", m_project.substr(0, cut)),
-         "the file ends in the middle of line " + std::to_string(line)},
-        {"garbled", Put("garbled.pdw", garbled), "the file is damaged in line " + std::to_string(line)},
+         wxString::Format(wxGetTranslation("the file ends in the middle of line %d"), int(line))
+             .utf8_string()},
+        {"garbled", Put("garbled.pdw", garbled),
+         wxString::Format(wxGetTranslation("the file is damaged in line %d"), int(line)).utf8_string()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,7 +184,7 @@ TEST_F(BadFiles, ValuesOutOfRangeAreToldOnceBeforeAnySave)
         size_t told = 0;
         for (const std::string& text : texts)
             if (text.find(path) != std::string::npos &&
-                text.find("3 values outside their ranges") != std::string::npos)
+                text.find("3 Werte außerhalb ihrer Bereiche") != std::string::npos)
                 ++told;
         EXPECT_EQ(told, 1u) << "the user was not told once, naming the file";
     }
