@@ -185,6 +185,10 @@ bool ButtonCentre(void* box, int response, wxPoint& centre)
 // display has no window manager, so the keyboard focus follows the pointer:
 // left over a message box's button, it would take the focus from the next
 // window a test shows elsewhere.
+//
+// The display server has taken the click before this returns: on a loaded
+// machine a click still queued there could land on the next box shown at
+// the same place, before that box's own answer.
 void ClickAndReturn(const wxPoint& at)
 {
     const wxPoint before = wxGetMousePosition();
@@ -192,6 +196,15 @@ void ClickAndReturn(const wxPoint& at)
     sim.MouseMove(at);
     sim.MouseClick();
     sim.MouseMove(before);
+    using DisplayOf = void* (*)(void*);
+    using Default = void* (*)();
+    using Sync = int (*)(void*, int);
+    static const auto defaultDisplay = reinterpret_cast<Default>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto xDisplay = reinterpret_cast<DisplayOf>(dlsym(RTLD_DEFAULT, "gdk_x11_display_get_xdisplay"));
+    static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "XSync"));
+    if (defaultDisplay && xDisplay && sync)
+        if (void* display = defaultDisplay() ? xDisplay(defaultDisplay()) : nullptr)
+            sync(display, 0);
 }
 
 // One answer waiting inside a dialog's loop: it acts once the loop has run
@@ -216,9 +229,9 @@ public:
     {
         ++m_ticks;
         if (m_clicked) {
-            // The click did not reach the box (another window over it, a
-            // pointer grab): answered by the toolkit's response instead.
-            if (m_ticks - m_clicked > 75 && InModalLoop(m_dialog)) {
+            // The click did not reach the box within 10 s (another window
+            // over it, a pointer grab): answered by the toolkit's response.
+            if (m_ticks - m_clicked > 500 && InModalLoop(m_dialog)) {
                 Stop();
                 Gtk::Get().respond(m_dialog->GetHandle(), ResponseOf(m_id));
             }
