@@ -12,6 +12,7 @@
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -258,6 +259,11 @@ TEST_F(SimEditDlg, AHeldButtonFollowsEnterAndMovesTheFocusByKey)
     EXPECT_TRUE(auf.HasFlag(wxWANTS_CHARS));
     EXPECT_FALSE(buttons[0]->HasFlag(wxWANTS_CHARS));
     dialog->Show();
+    // The test display has no window manager: the keyboard focus is in the
+    // window under the pointer, which other tests leave anywhere.
+    wxUIActionSimulator().MouseMove(dialog->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    for (int i = 0; i < 10; ++i)
+        wxYield();
     auto key = [&](wxEventType type, int code, bool shift = false) {
         wxKeyEvent event = simtest::KeyEvent(type, code);
         event.SetShiftDown(shift);
