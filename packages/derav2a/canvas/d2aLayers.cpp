@@ -415,6 +415,9 @@ void d2aLayers::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIO
 void d2aLayers::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aCanvasObject::DoLoad(parent, in, part);
+    // The file readers know no layer table, so they cannot rebuild its
+    // indexes after linking; marked stale here, every lookup rebuilds them
+    // (and warns of doubled numbers or names) before it answers.
     m_indexesValid = false;
 }
 
