@@ -14,7 +14,6 @@
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
 #include <wx/timer.h>
-#include <wx/uiaction.h>
 
 #include <dlfcn.h>
 #include <memory>
@@ -162,54 +161,6 @@ int ResponseOf(int id)
     }
 }
 
-// The centre of the message box's button of that response, on the screen.
-bool ButtonCentre(void* box, int response, wxPoint& centre)
-{
-    const Gtk& gtk = Gtk::Get();
-    if (!gtk.widgetForResponse || !gtk.allocation || !gtk.window || !gtk.origin || !gtk.mapped)
-        return false;
-    void* button = gtk.widgetForResponse(box, response);
-    if (!button || !gtk.mapped(button))
-        return false;
-    void* window = gtk.window(button);
-    int x = 0, y = 0;
-    if (!window || !gtk.origin(window, &x, &y))
-        return false;
-    Gtk::Allocation area{};
-    gtk.allocation(button, &area);
-    centre = wxPoint(x + area.x + area.width / 2, y + area.y + area.height / 2);
-    return true;
-}
-
-// A click of the real pointer there; the pointer goes back where it was. The
-// display has no window manager, so the keyboard focus follows the pointer:
-// left over a message box's button, it would take the focus from the next
-// window a test shows elsewhere.
-//
-// The display server has taken the click before this returns: on a loaded
-// machine a click still queued there could land on the next box shown at
-// the same place, before that box's own answer.
-void ClickAndReturn(const wxPoint& at)
-{
-    const wxPoint before = wxGetMousePosition();
-    wxUIActionSimulator sim;
-    sim.MouseMove(at);
-    sim.MouseClick();
-    sim.MouseMove(before);
-    using DisplayOf = void* (*)(void*);
-    using Default = void* (*)();
-    using Sync = int (*)(void*, int);
-    static const auto defaultDisplay = reinterpret_cast<Default>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
-    static const auto xDisplay = reinterpret_cast<DisplayOf>(dlsym(RTLD_DEFAULT, "gdk_x11_display_get_xdisplay"));
-    static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "XSync"));
-    if (defaultDisplay && xDisplay && sync)
-        if (void* display = defaultDisplay() ? xDisplay(defaultDisplay()) : nullptr)
-            sync(display, 0);
-}
-
-// One answer waiting inside a dialog's loop: it acts once the loop has run
-// for a while and processed idle events, so that whatever the program does
-// while a dialog is up (idle handlers, paints, timers) has happened.
 } // namespace
 
 class InLoopAnswer : public wxTimer
@@ -228,26 +179,12 @@ public:
     void Notify() override
     {
         ++m_ticks;
-        if (m_clicked) {
-            // The click did not reach the box within 10 s (another window
-            // over it, a pointer grab): answered by the toolkit's response.
-            if (m_ticks - m_clicked > 500 && InModalLoop(m_dialog)) {
-                Stop();
-                Gtk::Get().respond(m_dialog->GetHandle(), ResponseOf(m_id));
-            }
-            return;
-        }
         if (m_ticks < 4 || m_idles < 2 || !InModalLoop(m_dialog))
             return;
-        m_id = m_answer ? m_answer(m_dialog) : int(wxID_CANCEL);
-        if (m_id == wxID_NONE || !InModalLoop(m_dialog)) {
-            Stop();
-            return;
-        }
-        if (IsNativeMessageBox(m_dialog) && ClickButton())
-            return;
         Stop();
-        EndShownDialog(m_dialog, m_id);
+        const int id = m_answer ? m_answer(m_dialog) : int(wxID_CANCEL);
+        if (id != wxID_NONE)
+            EndShownDialog(m_dialog, id);
     }
 
 private:
@@ -256,19 +193,10 @@ private:
         ++m_idles;
         event.Skip();
     }
-    bool ClickButton()
-    {
-        wxPoint centre;
-        if (!ButtonCentre(m_dialog->GetHandle(), ResponseOf(m_id), centre))
-            return false;
-        ClickAndReturn(centre);
-        m_clicked = m_ticks;
-        return true;
-    }
 
     wxDialog* m_dialog;
     ModalAnswers::Answer m_answer;
-    int m_ticks = 0, m_idles = 0, m_clicked = 0, m_id = wxID_NONE;
+    int m_ticks = 0, m_idles = 0;
 };
 
 
@@ -286,10 +214,11 @@ bool EndShownDialog(wxDialog* dialog, int id)
     if (!InModalLoop(dialog))
         return false;
     if (IsNativeMessageBox(dialog)) {
-        wxPoint centre;
-        if (ButtonCentre(dialog->GetHandle(), ResponseOf(id), centre))
-            ClickAndReturn(centre);
-        else if (Gtk::Get().respond)
+        // The box's button of that answer, as a click on it gives it. (A
+        // click of the real pointer depends on where the pointer and the
+        // keyboard focus are on a display without a window manager; the
+        // program's own test clicks and types for real.)
+        if (Gtk::Get().respond)
             Gtk::Get().respond(dialog->GetHandle(), ResponseOf(id));
         return true;
     }

@@ -82,8 +82,8 @@ private:
 // Answers modal dialogs in order, from inside their running modal loop, as a
 // user answers them: the dialog is shown, its loop runs and processes idle
 // events, paints and timers, and only then the answer is given. Message boxes
-// are answered by a click on their button of that answer; other dialogs end
-// with the answer's id. An answer of wxID_NONE lets the dialog run on its
+// are answered through their button of that answer; other dialogs end with
+// the answer's id. An answer of wxID_NONE lets the dialog run on its
 // own (a test that drives it itself). A dialog shown with no answer left
 // fails the test and is cancelled.
 //
@@ -128,10 +128,9 @@ private:
     size_t m_shown = 0;
 };
 
-// Ends a shown modal dialog with id as its user would: a message box by a
-// click of the real pointer on its button of that answer (by the toolkit's
-// response when it has none), any other dialog by EndModal. False when the
-// dialog is not in its modal loop.
+// Ends a shown modal dialog with id as its user would: a message box with
+// the response of its button of that answer, any other dialog by EndModal.
+// False when the dialog is not in its modal loop.
 bool EndShownDialog(wxDialog* dialog, int id);
 
 // True while the dialog is inside its modal loop (message boxes included,
