@@ -105,36 +105,15 @@ bool IsNativeChooser(const wxDialog* dialog)
            wxDynamicCast(dialog, wxPrintDialogBase) || wxDynamicCast(dialog, wxPageSetupDialogBase);
 }
 
-// The toolkit's functions a message box is answered with, found at run time
+// Gives a message box the response of one of its buttons; found at run time,
 // so that the tests need no toolkit headers of their own.
-struct Gtk {
-    struct Allocation {
-        int x, y, width, height;
-    };
-    void* (*widgetForResponse)(void*, int) = nullptr;
-    void (*allocation)(void*, Allocation*) = nullptr;
-    void* (*window)(void*) = nullptr;
-    int (*origin)(void*, int*, int*) = nullptr;
-    int (*mapped)(void*) = nullptr;
-    void (*respond)(void*, int) = nullptr;
-
-    static const Gtk& Get()
-    {
-        static const Gtk gtk = [] {
-            Gtk g;
-            g.widgetForResponse =
-                reinterpret_cast<void* (*)(void*, int)>(dlsym(RTLD_DEFAULT, "gtk_dialog_get_widget_for_response"));
-            g.allocation =
-                reinterpret_cast<void (*)(void*, Allocation*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
-            g.window = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-            g.origin = reinterpret_cast<int (*)(void*, int*, int*)>(dlsym(RTLD_DEFAULT, "gdk_window_get_origin"));
-            g.mapped = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
-            g.respond = reinterpret_cast<void (*)(void*, int)>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
-            return g;
-        }();
-        return gtk;
-    }
-};
+void Respond(void* box, int response)
+{
+    using Response = void (*)(void*, int);
+    static const auto respond = reinterpret_cast<Response>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+    if (respond && box)
+        respond(box, response);
+}
 
 // The toolkit's response of a message box's answer (its GtkResponseType).
 int ResponseOf(int id)
@@ -218,8 +197,7 @@ bool EndShownDialog(wxDialog* dialog, int id)
         // click of the real pointer depends on where the pointer and the
         // keyboard focus are on a display without a window manager; the
         // program's own test clicks and types for real.)
-        if (Gtk::Get().respond)
-            Gtk::Get().respond(dialog->GetHandle(), ResponseOf(id));
+        Respond(dialog->GetHandle(), ResponseOf(id));
         return true;
     }
     dialog->EndModal(id);

@@ -16,8 +16,7 @@
 #include <gtest/gtest.h>
 
 // Last: its macros (None, Status) clash with names above.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "WindowShot.h"
 
 namespace programtest
 {
@@ -200,28 +199,14 @@ void ProgramDriver::Key(int keycode, int modifiers)
 std::string ProgramDriver::Shot(const std::string& name) const
 {
     Settle();
-    // From the display server: what the window system shows, not what the
-    // toolkit last drew into its own buffers.
     const wxRect area = Frame().GetScreenRect();
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return std::string();
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x, area.y, unsigned(area.width),
-                             unsigned(area.height), AllPlanes, ZPixmap);
-    wxImage picture(area.width, area.height);
-    if (shot) {
-        for (int y = 0; y < area.height; ++y)
-            for (int x = 0; x < area.width; ++x) {
-                const unsigned long pixel = XGetPixel(shot, x, y);
-                picture.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-            }
-        XDestroyImage(shot);
-    }
+    const wxString path = wxFileName::DirName(PELKO_SHOT_DIR).GetPath() + "/" + name + ".png";
+    pelkotest::SaveWindowArea(display, DefaultRootWindow(display), area.x, area.y, area.width, area.height,
+                              path);
     XCloseDisplay(display);
-    const wxString folder = wxFileName::DirName(PELKO_SHOT_DIR).GetPath();
-    wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL);
-    const wxString path = folder + "/" + name + ".png";
-    picture.SaveFile(path, wxBITMAP_TYPE_PNG);
     return path.utf8_string();
 }
 

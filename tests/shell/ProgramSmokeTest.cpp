@@ -13,8 +13,7 @@
 #include <wx/wfstream.h>
 
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "WindowShot.h"
 
 #include <chrono>
 #include <cstdio>
@@ -207,23 +206,9 @@ protected:
     void Shot(Window window, const std::string& name)
     {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(m_display, window, &attributes))
-            return;
-        XImage* shot = XGetImage(m_display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
-                                 AllPlanes, ZPixmap);
-        if (!shot)
-            return;
-        wxImage picture(attributes.width, attributes.height);
-        for (int y = 0; y < attributes.height; ++y)
-            for (int x = 0; x < attributes.width; ++x) {
-                const unsigned long pixel = XGetPixel(shot, x, y);
-                picture.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-            }
-        XDestroyImage(shot);
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        wxFileName::Mkdir(PELKO_SHOT_DIR, 0755, wxPATH_MKDIR_FULL);
-        picture.SaveFile(wxString(PELKO_SHOT_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        if (XGetWindowAttributes(m_display, window, &attributes))
+            pelkotest::SaveWindowArea(m_display, window, 0, 0, attributes.width, attributes.height,
+                                      wxString(PELKO_SHOT_DIR) + "/" + name + ".png");
     }
 
     std::string IniPath() const { return m_dir.Path("cfg/Zorvant/Pelko2/Pelko2.ini"); }
