@@ -22,6 +22,7 @@
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aTextChanges.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/docview/d2aDocumentTemplate.h>
@@ -399,6 +400,12 @@ void AppPelko::ApplyConfig()
         habitat->SetTextFill(config->m_textFill);
         habitat->SetTextStroke(config->m_textStroke);
         habitat->SetTextFont(config->m_textFont);
+        // New texts take the flags and the alignment last chosen in the
+        // font dialog; both habitats share the one template.
+        if (d2aText* text = habitat->GetTextTemplateObject()) {
+            text->SetTextFlags(std::int32_t(config->m_textFlags));
+            text->SetAlignment(int(config->m_textAlignment));
+        }
         if (d2aRestrictionEngine* engine = habitat->GetRestrictionEngine()) {
             engine->SetSnapGrid(d2aUnitValue(grid), d2aUnitValue(grid));
             engine->SignalChange();

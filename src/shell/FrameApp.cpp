@@ -13,13 +13,14 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/dialogs/d2aCanvasObjectsDialogs.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/general/d2aMenuIdItem.h>
 
 #include <wx/aui/auibook.h>
-#include <wx/choicdlg.h>
 #include <wx/clipbrd.h>
 #include <wx/display.h>
 #include <wx/msgdlg.h>
@@ -114,6 +115,7 @@ FrameApp::FrameApp()
     ZOInitTextWidths(this);
     if (d2aCanvasGlobals)
         d2aCanvasGlobals->Bind(d2aEVT_COM_EVENT, &FrameApp::OnComEvent, this);
+    Bind(d2aEVT_COM_EVENT, &FrameApp::OnComEvent, this);
     SetDropTarget(new FrameAppDropTarget);
 
     Bind(wxEVT_CLOSE_WINDOW, &FrameApp::OnCloseWindow, this);
@@ -200,6 +202,15 @@ void FrameApp::FollowDrawing(d2aDrawing* drawing)
 
 void FrameApp::OnComEvent(d2aComEvent& event)
 {
+    // The tool controller of a project view tells its texts to this frame.
+    if (event.GetId() == sig_changedStatusText) {
+        auto* tools = wxDynamicCast(event.GetEventObject(), d2aStToolContr);
+        if (tools && m_statusBar)
+            tools->ShowStatusFields(*m_statusBar);
+        else
+            event.Skip();
+        return;
+    }
     if (event.GetId() != d2aCanvasGlobal::ActiveDrawingPartChanged || !m_followActivePart) {
         event.Skip();
         return;
@@ -259,7 +270,7 @@ Regler* FrameApp::GetActiveRegler()
         return nullptr;
     d2aDrawing* top = document->GetDrawing();
     d2aCanvasObject* root = top ? top->GetRootObject() : nullptr;
-    std::vector<Regler*> found;
+    d2aCanvasObjectList found;
     if (root && root->GetChildObjectList())
         for (const auto& child : *root->GetChildObjectList()) {
             auto* cameleon = wxDynamicCast(child.Get(), d2aCameleon);
@@ -270,20 +281,17 @@ Regler* FrameApp::GetActiveRegler()
             d2aCanvasObject* diagramRoot = drawing ? drawing->GetRootObject() : nullptr;
             if (diagramRoot && diagramRoot->GetChildObjectList())
                 for (const auto& object : *diagramRoot->GetChildObjectList())
-                    if (auto* regler = wxDynamicCast(object.Get(), Regler))
-                        found.push_back(regler);
+                    if (wxDynamicCast(object.Get(), Regler))
+                        found.push_back(object.Get());
         }
     if (found.size() <= 1)
-        return found.empty() ? nullptr : found.front();
-    wxArrayString names;
-    for (Regler* regler : found)
-        names.push_back(regler->GetName());
-    wxSingleChoiceDialog choose(nullptr, wxString(), _("Choose Canvas Object"), names);
-    choose.SetId(frameAppChooseDialogId);
-    choose.SetSize(400, 800);
+        return found.empty() ? nullptr : wxDynamicCast(found.front().Get(), Regler);
+    d2aCanvasObjectsChooseDialog choose(nullptr, &found, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
+                                        frameAppChooseDialogId, _("Choose Canvas Object"), wxDefaultPosition,
+                                        wxSize(400, 800));
     if (choose.ShowModal() != wxID_OK)
         return nullptr;
-    return found[size_t(choose.GetSelection())];
+    return wxDynamicCast(choose.GetChosenObject(), Regler);
 }
 
 void FrameApp::OnCloseWindow(wxCloseEvent& event)

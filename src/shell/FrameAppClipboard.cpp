@@ -8,6 +8,7 @@
 #include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
 #include "shell/ZoDnD/d2aDnDRglObjectData.h"
 
+#include "Rgl500/RGL500.h"
 #include "Rgl700/CopyPasteWiz.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "model/RGLGeneric.h"
@@ -239,6 +240,11 @@ bool FrameAppPaste(int id)
             return false;
     } else if (auto* q9 = wxDynamicCast(source, ReglerQ9)) {
         q9->MapPasteModuls(wxDynamicCast(target, ReglerQ9), true);
+    } else if (auto* r500 = wxDynamicCast(source, RGL500)) {
+        // The copies get ids of their own; a copy naming only originals
+        // keeps naming them, since they stand in this very controller.
+        d2aWalker_SetRegler(r500).Start(root);
+        r500->m_Funktionen.MapPasteFunks(wxDynamicCast(target, RGL500), true);
     }
     d2aWalker_SetRegler(target).Start(root);
     FrameClipPrepare(part, *root);

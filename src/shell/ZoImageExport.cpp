@@ -70,6 +70,8 @@ bool ZOCanvasDocumentIOHandlerImageOut::Save(std::ostream& stream, d2aObject* do
 
 int ZoImageTypeForPath(const wxString& path)
 {
+    // Every letter case, and "jpeg" as well: a file named ".BMP" or ".jpeg"
+    // that held PNG data would not open as what its name says.
     const wxString extension = wxFileName(path).GetExt().Lower();
     if (extension == "bmp")
         return wxBITMAP_TYPE_BMP;

@@ -11,6 +11,8 @@
 #include "Rgl500/DataGeraet/GeraetDlg.h"
 #include "Rgl500/DataWertBox.h"
 #include "Rgl500/DialogErzeug.h"
+#include "Rgl500/FunkSolReg.h"
+#include "Rgl500/FunkStart.h"
 #include "Rgl500/RGL500.h"
 #include "Rgl700/CopyPasteWiz.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
@@ -34,8 +36,10 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/dialogs/d2aCanvasObjectsDialogs.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
@@ -429,6 +433,60 @@ TEST_F(FrameCommandsTest, PasteFromTheSameControllerOnlyRenumbersAndAddsNoComman
     Show(new d2aDrawing);
 }
 
+// The objects a placing tool holds, as it will place them.
+class PlacedTemplates : public d2aDragMultiNewTool
+{
+public:
+    static const d2aCanvasObjectList& Of(const d2aDragMultiNewTool& tool)
+    {
+        return (tool.*(&PlacedTemplates::GetTemplates))();
+    }
+};
+
+// Copies pasted into the older controller they came from get ids of their
+// own, and a copied start block names the copied solar block, not the
+// original.
+TEST_F(FrameCommandsTest, PasteIntoTheSameOlderControllerGivesTheCopiesIdsOfTheirOwn)
+{
+    ZoInitConnectionRules();
+    d2aSmrtPtr<RGL500> rgl = new RGL500(0, 0, "R", true);
+    Show(rgl->GetDrawing());
+    new d2aStToolContr(m_part.Get());
+    auto add = [&](r500Funktion* funk) {
+        funk->SetRegler(rgl.Get());
+        EXPECT_TRUE(
+            DrawingProcessor()->Submit(new d2aCommand_AddObject(rgl->GetDrawing()->GetRootObject(), funk)));
+        funk->SetSelected(true);
+        return funk;
+    };
+    r500Funktion* solar = add(new r500FunkSolReg(true));
+    auto* start = static_cast<r500FunkStart*>(add(new r500FunkStart(true)));
+    start->GetBetFunks()[0] = solar->GetFunkId();
+    ASSERT_EQ(solar->GetFunkId(), 0);
+    ASSERT_EQ(start->GetFunkId(), 1);
+
+    Send(wxID_COPY);
+    Send(wxID_PASTE);
+    auto* placing = wxDynamicCast(m_part->GetCanvasToolContr()->GetFirstTool(), d2aDragMultiNewTool);
+    ASSERT_NE(placing, nullptr);
+    r500Funktion* solarCopy = nullptr;
+    r500FunkStart* startCopy = nullptr;
+    for (const d2aCanvasObjectPtr& object : PlacedTemplates::Of(*placing)) {
+        if (auto* copy = wxDynamicCast(object.Get(), r500FunkStart))
+            startCopy = copy;
+        else if (auto* other = wxDynamicCast(object.Get(), r500FunkSolReg))
+            solarCopy = other;
+    }
+    ASSERT_TRUE(solarCopy && startCopy);
+    EXPECT_EQ(solarCopy->GetFunkId(), 2);
+    EXPECT_EQ(startCopy->GetFunkId(), 3);
+    EXPECT_EQ(solarCopy->GetNr(), 3);
+    EXPECT_EQ(startCopy->GetNr(), 4);
+    EXPECT_EQ(startCopy->GetBetFunks()[0], 2) << "still naming the original solar block";
+    m_part->GetCanvasToolContr()->StopAllTools(true);
+    Show(new d2aDrawing);
+}
+
 TEST_F(FrameCommandsTest, ControllerCommandsWithoutAControllerSaySo)
 {
     for (int id : {ID_GERAETE_EINST, ID_FUNKTIONEN_ORDNEN, ID_VEXA_ORDNEN, ID_MELDUNGEN_ORDNEN,
@@ -466,12 +524,32 @@ TEST_F(FrameCommandsTest, ActiveControllerIsFoundInTheSymbolsDiagrams)
     auto* second = static_cast<RGL700*>(RGL700().CreateNewObject());
     place("second", second);
     ModalAnswers answers;
-    answers.Then([](wxDialog* shown) {
-        static_cast<wxSingleChoiceDialog*>(shown)->SetSelection(1);
-        return int(wxID_OK);
+    // The canvas framework's chooser: its list in the order found, the
+    // second line chosen with its OK button.
+    wxString title;
+    wxSize size;
+    std::vector<wxString> lines;
+    answers.Then([&](wxDialog* shown) {
+        auto* chooser = dynamic_cast<d2aCanvasObjectsChooseDialog*>(shown);
+        if (!chooser)
+            return int(wxID_CANCEL);
+        title = chooser->GetTitle();
+        size = chooser->GetSize();
+        EXPECT_EQ(chooser->GetId(), 10090);
+        for (unsigned i = 0; i < chooser->GetList()->GetCount(); ++i)
+            lines.push_back(chooser->GetList()->GetString(i));
+        chooser->GetList()->SetSelection(1);
+        wxCommandEvent ok(wxEVT_BUTTON, 10093);
+        chooser->GetEventHandler()->ProcessEvent(ok);
+        return int(wxID_NONE);
     });
     answers.Then(wxID_CANCEL);
+    rgl->SetName("erster");
+    second->SetName("zweiter");
     EXPECT_EQ(Frame().GetActiveRegler(), second);
+    EXPECT_EQ(title, "Choose Canvas Object");
+    EXPECT_EQ(size, wxSize(400, 800));
+    EXPECT_EQ(lines, (std::vector<wxString>{"erster", "zweiter"}));
     EXPECT_EQ(Frame().GetActiveRegler(), nullptr);
 }
 

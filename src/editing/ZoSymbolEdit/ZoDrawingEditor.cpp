@@ -278,11 +278,7 @@ void ZoDrawingEditor::OnComEvent(d2aComEvent& event)
         event.Skip();
         return;
     }
-    m_statusBar->SetStatusText(tools->GetStatusField(1), 0);
-    m_statusBar->SetStatusText(tools->GetStatusField(10), 1);
-    const wxString& hint = tools->GetStatusField(11);
-    m_statusBar->SetStatusText(hint.empty() ? tools->GetStatusField(2) : hint, 2);
-    m_statusBar->SetStatusText(tools->GetStatusField(3), 3);
+    tools->ShowStatusFields(*m_statusBar);
 }
 
 void ZoDrawingEditor::OnMenuHighlight(wxMenuEvent& event)

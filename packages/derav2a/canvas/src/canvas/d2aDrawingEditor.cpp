@@ -688,11 +688,7 @@ void d2aDrawingEditor::OnComEvent(d2aComEvent& event)
         wxASSERT_MSG(contr, "status texts from something that is no standard tool controller");
         if (!contr)
             return;
-        status->SetStatusText(contr->GetStatusField(1), 0);
-        status->SetStatusText(contr->GetStatusField(10), 1);
-        const wxString& size = contr->GetStatusField(11);
-        status->SetStatusText(size.empty() ? contr->GetStatusField(2) : size, 2);
-        status->SetStatusText(contr->GetStatusField(3), 3);
+        contr->ShowStatusFields(*status);
         d2aHabitat* habitat = d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr;
         d2aConnectionGenerator* generator = habitat ? habitat->GetConnectionGenerator() : nullptr;
         status->SetStatusText(generator ? generator->GetRouteMethodName() : wxString(), 4);

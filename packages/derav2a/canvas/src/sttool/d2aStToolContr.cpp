@@ -210,6 +210,15 @@ const wxString& d2aStToolContr::GetStatusField(int field) const
     return field >= 0 && field < StatusFieldCount ? m_statusFields[std::size_t(field)] : none;
 }
 
+void d2aStToolContr::ShowStatusFields(wxStatusBar& bar) const
+{
+    bar.SetStatusText(GetStatusField(1), 0);
+    bar.SetStatusText(GetStatusField(10), 1);
+    const wxString& size = GetStatusField(11);
+    bar.SetStatusText(size.empty() ? GetStatusField(2) : size, 2);
+    bar.SetStatusText(GetStatusField(3), 3);
+}
+
 void d2aStToolContr::SetStatusText(const wxString& text, int field)
 {
     if (field >= 0 && field < StatusFieldCount)

@@ -20,6 +20,7 @@ class d2aStTool;
 class d2aZoomTool;
 class wxFrame;
 class wxMenu;
+class wxStatusBar;
 
 // The controller's status fields changed; the receiver reads them.
 extern const d2aSignal sig_changedStatusText;
@@ -84,6 +85,10 @@ public:
     bool Rotate(bool request);
     void ClearStatusFields();
     const wxString& GetStatusField(int field) const;
+    // The first four fields of a frame's status bar as every editing frame
+    // shows them: the mouse position, the world position, the tool's size
+    // text (or else its name) and its hint.
+    void ShowStatusFields(wxStatusBar& bar) const;
     // Earlier visible areas, most recent first.
     std::list<d2aBoundingBox>& GetZoomStack() { return m_zoomStack; }
     wxMenu* GetMenu() const { return m_toolMenu.get(); }
