@@ -106,6 +106,7 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    void PruefeBeimLesen(DatEeprom& ctx, const char* start, int nr) override;
     void NachLesen(DatEeprom& ctx, const char* start) override;
     void ZuTextParameter(DokuTextFile& doku) const override;
 

@@ -44,6 +44,9 @@ struct r500SatzFeld {
     bool fest = false;
     uint8_t festByte = 0;
     int8_t eigenBytes = 0;
+    // A check of the block (its number) at this point of the reading: the
+    // read messages keep the order of the fields they are about.
+    int8_t pruefung = -1;
 
     bool IstBitfeld() const { return wert && bitVon >= 0; }
     int32_t Bytes() const;
@@ -102,6 +105,8 @@ r500SatzFeld Bits(int32_t offset, r500Wert& wert, int von, int bis);
 r500SatzFeld Vorab(r500SatzFeld feld);
 r500SatzFeld Fest(int32_t offset, uint8_t byte);
 r500SatzFeld Eigen(int32_t offset, int bytes);
+// No bytes: while the record is read, the block's check nr runs here.
+r500SatzFeld Pruefung(int nr);
 r500XmlGlied Xml(r500EinVar& ev);
 r500XmlGlied Xml(r500Wert& wert);
 r500XmlGlied Xml(r500AusVar& av);
@@ -142,7 +147,8 @@ int64_t LadeZahl(d2aIOHandlerXMLPull& reader, const char* name, int64_t lo, int6
 // or the others, the children saved and loaded in table order (nachWert
 // after each value read) and the pins of a pin table.
 void SchreibSatz(char* start, const std::vector<r500SatzFeld>& satz);
-void LiesSatz(DatEeprom& ctx, const char* start, const std::vector<r500SatzFeld>& satz, bool vorab);
+void LiesSatz(DatEeprom& ctx, const char* start, const std::vector<r500SatzFeld>& satz, bool vorab,
+              const std::function<void(int)>& pruefe = {});
 void SaveGlieder(d2aIOHandlerXMLWrite& out, const std::vector<r500XmlGlied>& xml);
 void LoadGlieder(d2aIOHandlerXMLPull& in, const std::vector<r500XmlGlied>& xml,
                  const std::function<void(const r500Wert&)>& nachWert = {});
@@ -161,7 +167,8 @@ bool Bearbeite(r500Funktion& kopie, const DlgFabrik& neu,
 template <class D, class F> bool Bearbeite(F& kopie)
 {
     return Bearbeite(
-        kopie, [](wxWindow* parent) -> std::unique_ptr<r500DlgFunktion> { return std::make_unique<D>(parent); },
+        kopie,
+        [](wxWindow* parent) -> std::unique_ptr<r500DlgFunktion> { return std::make_unique<D>(parent); },
         [&kopie](r500DlgFunktion& dlg) { static_cast<D&>(dlg).LoadFunktion(kopie); },
         [&kopie](r500DlgFunktion& dlg) { return static_cast<D&>(dlg).TakeOverFunktion(kopie); });
 }
@@ -210,6 +217,8 @@ public:
 protected:
     // After the fields read first (vorab) and before the others.
     virtual void NachVorab() {}
+    // The check nr of the record table, run where the table places it.
+    virtual void PruefeBeimLesen(DatEeprom& /*ctx*/, const char* /*start*/, int /*nr*/) {}
     // After the record that starts at start was read.
     virtual void NachLesen(DatEeprom& /*ctx*/, const char* /*start*/) {}
     // After a value of the project element was read, and after all of it.

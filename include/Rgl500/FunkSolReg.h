@@ -35,7 +35,7 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void NachLesen(DatEeprom& ctx, const char* start) override;
+    void PruefeBeimLesen(DatEeprom& ctx, const char* start, int nr) override;
     wxString AusVarDokuText(int n) const override;
     void ZuTextParameter(DokuTextFile& doku) const override;
 

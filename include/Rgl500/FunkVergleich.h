@@ -46,7 +46,7 @@ public:
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     void NachVorab() override { SetProzgr(m_PGr); }
-    void NachLesen(DatEeprom& ctx, const char* start) override;
+    void PruefeBeimLesen(DatEeprom& ctx, const char* start, int nr) override;
     void NachXmlWert(const r500Wert& wert) override;
     void ZuTextParameter(DokuTextFile& doku) const override;
 

@@ -46,6 +46,8 @@ public:
 
     // A decimal text as a whole number of 10^-stellen units, digits beyond
     // them cut off toward zero ("1.15" with 2 gives 115); none for no number.
+    // Read from the digits, not through a double: 1.15 * 100 is 114.99...
+    // in binary and would be stored as 114.
     static std::optional<int32_t> LiesFest(const wxString& text, int stellen);
 
     wxTextCtrl* GetFeld(Feld f) const { return m_Felder[f]; }

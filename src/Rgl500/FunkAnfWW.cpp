@@ -56,9 +56,10 @@ void r500FunkAnfWW::BaueGlieder()
     g.ev = {&m_Fg, &m_WW, &m_Soll, &m_Ext};
     g.werte = {&m_WwMin, &m_DEin, &m_DAus, &m_Br};
     g.av = {&m_EffS, &m_Anf, &m_Unb, &m_BrAus, &m_Spei};
-    g.satz = {ZeitProgKonf(),   Feld(0x01, m_WwMin), Feld(0x02, m_DEin),  Feld(0x03, m_DAus),
-              Feld(0x04, m_Br), Feld(0x05, m_Anf),   Feld(0x07, m_BrAus), Feld(0x08, m_Fg),
-              Feld(0x0A, m_WW), Feld(0x0C, m_Soll),  Feld(0x0E, m_Ext),   ZeitProgDaten()};
+    g.satz = {ZeitProgKonf(),   Feld(0x01, m_WwMin), Feld(0x02, m_DEin), Feld(0x03, m_DAus),
+              Pruefung(0),      Feld(0x04, m_Br),    Feld(0x05, m_Anf),  Feld(0x07, m_BrAus),
+              Feld(0x08, m_Fg), Feld(0x0A, m_WW),    Feld(0x0C, m_Soll), Feld(0x0E, m_Ext),
+              ZeitProgDaten()};
     g.xml = {Xml(m_WwMin), Xml(m_DEin), Xml(m_DAus), Xml(m_Br),   Xml(m_Anf),
              Xml(m_BrAus), Xml(m_Fg),   Xml(m_WW),   Xml(m_Soll), Xml(m_Ext)};
     PruefeTabellen();
@@ -85,7 +86,7 @@ bool r500FunkAnfWW::GetRam(int& a, int& b) const
     return m_ZeitProg.GetRam(a, b);
 }
 
-void r500FunkAnfWW::NachLesen(DatEeprom& ctx, const char* start)
+void r500FunkAnfWW::PruefeBeimLesen(DatEeprom& ctx, const char* start, int)
 {
     r500Rahmen::PruefeDiffPaar(ctx, start + 0x02, *this, m_DEin, m_DAus, false);
 }

@@ -183,6 +183,7 @@ void r500FunkHeizkreis::BaueGlieder()
               Feld(0x06, m_HyRTAb),
               Feld(0x07, m_P10),
               Eigen(0x08, 1),
+              Pruefung(0),
               Feld(0x09, m_VLMax),
               Feld(0x0A, m_VLMin),
               Feld(0x0B, m_HyVLAb),
@@ -260,7 +261,9 @@ void r500FunkHeizkreis::SchreibEeprom(char*& pos) const
     start[0x13] = char((m_Modus.GetWert() & 0x0F) * 0x11);
 }
 
-void r500FunkHeizkreis::NachLesen(DatEeprom& ctx, const char* start)
+// Byte 8, in its place among the fields: the curve type read from byte 1
+// says which value it holds.
+void r500FunkHeizkreis::PruefeBeimLesen(DatEeprom& ctx, const char* start, int)
 {
     const char* pos = start + 0x08;
     if (m_Kurve.GetWert()) {
@@ -273,7 +276,11 @@ void r500FunkHeizkreis::NachLesen(DatEeprom& ctx, const char* start)
                                                               r500HzText(PTR_("T.Vorl.+10°C")),
                                                               r500HzText(PTR_("T.Vorl.-20°C"))));
     }
-    pos = start + 0x12;
+}
+
+void r500FunkHeizkreis::NachLesen(DatEeprom& ctx, const char* start)
+{
+    const char* pos = start + 0x12;
     m_IE.LiesEepromBits(ctx, pos, 3, 3);
     // Modes from 4 on are the controller's own: they read as "Zeit/Auto".
     const uint8_t modus = uint8_t(start[0x13]);

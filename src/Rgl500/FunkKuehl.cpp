@@ -51,9 +51,9 @@ void r500FunkKuehl::BaueGlieder()
     g.ev = {&m_Fg, &m_Ref, &m_Max};
     g.werte = {&m_DEin, &m_DAus, &m_ZEin, &m_ZAus, &m_StGrWert};
     g.av = {&m_StGr, &m_Kuehl};
-    g.satz = {Feld(0x00, m_DEin),     Feld(0x01, m_DAus),  Feld(0x02, m_ZEin), Feld(0x03, m_ZAus),
-              Feld(0x04, m_StGrWert), Feld(0x05, m_Kuehl), Feld(0x07, m_StGr), Feld(0x08, m_Fg),
-              Feld(0x0A, m_Ref),      Feld(0x0C, m_Max)};
+    g.satz = {Feld(0x00, m_DEin), Feld(0x01, m_DAus),     Pruefung(0),         Feld(0x02, m_ZEin),
+              Feld(0x03, m_ZAus), Feld(0x04, m_StGrWert), Feld(0x05, m_Kuehl), Feld(0x07, m_StGr),
+              Feld(0x08, m_Fg),   Feld(0x0A, m_Ref),      Feld(0x0C, m_Max)};
     g.xml = {Xml(m_DEin),  Xml(m_DAus), Xml(m_ZEin), Xml(m_ZAus), Xml(m_StGrWert),
              Xml(m_Kuehl), Xml(m_StGr), Xml(m_Fg),   Xml(m_Ref),  Xml(m_Max)};
     PruefeTabellen();
@@ -70,7 +70,7 @@ const std::vector<r500PinZeile>& r500FunkKuehl::PinTabelle() const
     return pins;
 }
 
-void r500FunkKuehl::NachLesen(DatEeprom& ctx, const char* start)
+void r500FunkKuehl::PruefeBeimLesen(DatEeprom& ctx, const char* start, int)
 {
     r500Rahmen::PruefeDiffPaar(ctx, start, *this, m_DEin, m_DAus, true);
 }

@@ -63,9 +63,10 @@ void r500FunkLadepumpe::BaueGlieder()
     g.ev = {&m_Fg, &m_Zub, &m_Ref, &m_Min, &m_Max};
     g.werte = {&m_DEZub, &m_DAZub, &m_DERef, &m_DARef, &m_DEZR, &m_DAZR};
     g.av = {&m_Pump};
-    g.satz = {Feld(0x00, m_DEZub), Feld(0x01, m_DAZub), Feld(0x02, m_DERef), Feld(0x03, m_DARef),
-              Feld(0x04, m_DEZR),  Feld(0x05, m_DAZR),  Feld(0x06, m_Pump),  Feld(0x08, m_Fg),
-              Feld(0x0A, m_Zub),   Feld(0x0C, m_Ref),   Feld(0x0E, m_Min),   Feld(0x10, m_Max)};
+    g.satz = {Feld(0x00, m_DEZub), Feld(0x01, m_DAZub), Pruefung(0),        Feld(0x02, m_DERef),
+              Feld(0x03, m_DARef), Pruefung(1),         Feld(0x04, m_DEZR), Feld(0x05, m_DAZR),
+              Pruefung(2),         Feld(0x06, m_Pump),  Feld(0x08, m_Fg),   Feld(0x0A, m_Zub),
+              Feld(0x0C, m_Ref),   Feld(0x0E, m_Min),   Feld(0x10, m_Max)};
     g.xml = {Xml(m_DEZub), Xml(m_DAZub), Xml(m_DERef), Xml(m_DARef), Xml(m_DEZR), Xml(m_DAZR),
              Xml(m_Pump),  Xml(m_Fg),    Xml(m_Zub),   Xml(m_Ref),   Xml(m_Min),  Xml(m_Max)};
     PruefeTabellen();
@@ -90,12 +91,17 @@ bool r500FunkLadepumpe::GetRam(int& a, int& b) const
     return true;
 }
 
-void r500FunkLadepumpe::NachLesen(DatEeprom& ctx, const char* start)
+// Each pair right after its two bytes.
+void r500FunkLadepumpe::PruefeBeimLesen(DatEeprom& ctx, const char* start, int nr)
 {
     using r500Rahmen::PruefeDiffPaar;
-    PruefeDiffPaar(ctx, start, *this, m_DEZub, m_DAZub, true, wxGetTranslation("Zubringertemperatur"));
-    PruefeDiffPaar(ctx, start + 2, *this, m_DERef, m_DARef, false, wxGetTranslation("Referenztemperatur"));
-    PruefeDiffPaar(ctx, start + 4, *this, m_DEZR, m_DAZR, true, r500LadepumpeZR);
+    if (nr == 0)
+        PruefeDiffPaar(ctx, start, *this, m_DEZub, m_DAZub, true, wxGetTranslation("Zubringertemperatur"));
+    else if (nr == 1)
+        PruefeDiffPaar(ctx, start + 2, *this, m_DERef, m_DARef, false,
+                       wxGetTranslation("Referenztemperatur"));
+    else
+        PruefeDiffPaar(ctx, start + 4, *this, m_DEZR, m_DAZR, true, r500LadepumpeZR);
 }
 
 void r500FunkLadepumpe::ZuTextParameter(DokuTextFile& doku) const

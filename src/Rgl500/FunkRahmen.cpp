@@ -94,6 +94,13 @@ r500SatzFeld Eigen(int32_t offset, int bytes)
     return feld;
 }
 
+r500SatzFeld Pruefung(int nr)
+{
+    r500SatzFeld feld;
+    feld.pruefung = int8_t(nr);
+    return feld;
+}
+
 r500XmlGlied Xml(r500EinVar& ev)
 {
     r500XmlGlied glied;
@@ -238,11 +245,19 @@ void SchreibSatz(char* start, const std::vector<r500SatzFeld>& satz)
     }
 }
 
-void LiesSatz(DatEeprom& ctx, const char* start, const std::vector<r500SatzFeld>& satz, bool vorab)
+void LiesSatz(DatEeprom& ctx, const char* start, const std::vector<r500SatzFeld>& satz, bool vorab,
+              const std::function<void(int)>& pruefe)
 {
-    for (const r500SatzFeld& feld : satz)
-        if (feld.vorab == vorab)
+    for (const r500SatzFeld& feld : satz) {
+        if (feld.vorab != vorab)
+            continue;
+        if (feld.pruefung >= 0) {
+            if (pruefe)
+                pruefe(feld.pruefung);
+        } else {
             r500RahmenLiesFeld(ctx, start, feld);
+        }
+    }
 }
 
 void SaveGlieder(d2aIOHandlerXMLWrite& out, const std::vector<r500XmlGlied>& xml)
@@ -397,7 +412,7 @@ void r500FunkRahmen::LiesEeprom(DatEeprom& ctx, const char*& pos)
     }
     r500Rahmen::LiesSatz(ctx, start, satz, true);
     NachVorab();
-    r500Rahmen::LiesSatz(ctx, start, satz, false);
+    r500Rahmen::LiesSatz(ctx, start, satz, false, [&](int nr) { PruefeBeimLesen(ctx, start, nr); });
     if (zp) {
         const char* p = start + r500Rahmen::ZeitProgDaten().offset;
         zp->LiesEepromData(ctx, p);

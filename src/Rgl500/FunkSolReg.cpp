@@ -55,10 +55,10 @@ void r500FunkSolReg::BaueGlieder()
     g.ev = {&m_Fg, &m_Koll, &m_Ref, &m_Beg};
     g.werte = {&m_DKRE, &m_DKRA, &m_KTMax, &m_KTMHy, &m_RTMax, &m_RTMHy, &m_BTMax, &m_BTMHy};
     g.av = {&m_Sol, &m_Max};
-    g.satz = {Feld(0x00, m_DKRE),  Feld(0x01, m_DKRA),  Feld(0x02, m_KTMax), Feld(0x03, m_KTMHy),
-              Feld(0x04, m_RTMax), Feld(0x05, m_RTMHy), Feld(0x06, m_BTMax), Feld(0x07, m_BTMHy),
-              Feld(0x08, m_Sol),   Feld(0x0A, m_Fg),    Feld(0x0C, m_Koll),  Feld(0x0E, m_Ref),
-              Feld(0x10, m_Beg)};
+    g.satz = {Feld(0x00, m_DKRE),  Feld(0x01, m_DKRA),  Pruefung(0),         Feld(0x02, m_KTMax),
+              Feld(0x03, m_KTMHy), Feld(0x04, m_RTMax), Feld(0x05, m_RTMHy), Feld(0x06, m_BTMax),
+              Feld(0x07, m_BTMHy), Feld(0x08, m_Sol),   Feld(0x0A, m_Fg),    Feld(0x0C, m_Koll),
+              Feld(0x0E, m_Ref),   Feld(0x10, m_Beg)};
     g.xml = {Xml(m_DKRE),  Xml(m_DKRA), Xml(m_KTMax), Xml(m_KTMHy), Xml(m_RTMax), Xml(m_RTMHy), Xml(m_BTMax),
              Xml(m_BTMHy), Xml(m_Sol),  Xml(m_Fg),    Xml(m_Koll),  Xml(m_Ref),   Xml(m_Beg)};
     PruefeTabellen();
@@ -76,7 +76,7 @@ const std::vector<r500PinZeile>& r500FunkSolReg::PinTabelle() const
     return pins;
 }
 
-void r500FunkSolReg::NachLesen(DatEeprom& ctx, const char* start)
+void r500FunkSolReg::PruefeBeimLesen(DatEeprom& ctx, const char* start, int)
 {
     r500Rahmen::PruefeDiffPaar(ctx, start, *this, m_DKRE, m_DKRA, true);
 }

@@ -103,8 +103,9 @@ void r500FunkVergleich::BaueGlieder()
     g.werte = {&m_PGr, &m_DEin, &m_DAus};
     g.av = {&m_Gr, &m_Kl};
     // The process quantity at 0x0C types the differences before it.
-    g.satz = {Feld(0x00, m_DEin), Feld(0x01, m_DAus), Feld(0x02, m_Gr), Feld(0x04, m_Kl),
-              Feld(0x06, m_Fg),   Feld(0x08, m_Wa),   Feld(0x0A, m_Wb), Vorab(Feld(0x0C, m_PGr))};
+    g.satz = {Feld(0x00, m_DEin), Feld(0x01, m_DAus), Pruefung(0),
+              Feld(0x02, m_Gr),   Feld(0x04, m_Kl),   Feld(0x06, m_Fg),
+              Feld(0x08, m_Wa),   Feld(0x0A, m_Wb),   Vorab(Feld(0x0C, m_PGr))};
     g.xml = {Xml(m_PGr), Xml(m_DEin), Xml(m_DAus), Xml(m_Gr), Xml(m_Kl), Xml(m_Fg), Xml(m_Wa), Xml(m_Wb)};
     PruefeTabellen();
 }
@@ -143,7 +144,7 @@ void r500FunkVergleich::SetProzgr(const r500Wert& q)
     }
 }
 
-void r500FunkVergleich::NachLesen(DatEeprom& ctx, const char* start)
+void r500FunkVergleich::PruefeBeimLesen(DatEeprom& ctx, const char* start, int)
 {
     r500Rahmen::PruefeDiffPaar(ctx, start, *this, m_DEin, m_DAus, true);
 }

@@ -213,7 +213,10 @@ void r500FunkWMZ::SchreibEeprom(char*& pos) const
 
 void r500FunkWMZ::NachLesen(DatEeprom& ctx, const char* start)
 {
-    // The member the writer chose, with that member's range.
+    // The member the writer chose, with that member's range. Reading the
+    // byte into the antifreeze share and copying that into the factor would
+    // take a factor of 0 without a word, and a byte outside the share's
+    // range would leave the factor with the share's old value.
     const char* p = start;
     (IstWaermezaehler() ? m_Frost : m_Faktor).LiesEeprom(ctx, p);
     LiesKalibrierung(start);

@@ -92,10 +92,11 @@ void r500FunkZirku::BaueGlieder()
     g.ev = {&m_Fg, &m_RL, &m_WW, &m_Soll, &m_Spei};
     g.werte = {&m_Mod, &m_DEin, &m_DAus, &m_DDEin, &m_Lauf, &m_Int, &m_DVerm, &m_SpMin};
     g.av = {&m_Stat, &m_Eff};
-    g.satz = {ZeitProgKonf(),      Feld(0x01, m_Mod),   Feld(0x02, m_DEin),  Feld(0x03, m_DAus),
-              Feld(0x04, m_DDEin), Feld(0x05, m_Lauf),  Feld(0x06, m_Int),   Feld(0x07, m_Stat),
-              Feld(0x09, m_Fg),    Feld(0x0B, m_RL),    Feld(0x0D, m_WW),    Feld(0x0F, m_Soll),
-              Feld(0x11, m_Spei),  Feld(0x13, m_DVerm), Feld(0x14, m_SpMin), ZeitProgDaten()};
+    g.satz = {ZeitProgKonf(),     Feld(0x01, m_Mod),   Feld(0x02, m_DEin),  Feld(0x03, m_DAus),
+              Pruefung(0),        Feld(0x04, m_DDEin), Feld(0x05, m_Lauf),  Feld(0x06, m_Int),
+              Feld(0x07, m_Stat), Feld(0x09, m_Fg),    Feld(0x0B, m_RL),    Feld(0x0D, m_WW),
+              Feld(0x0F, m_Soll), Feld(0x11, m_Spei),  Feld(0x13, m_DVerm), Feld(0x14, m_SpMin),
+              ZeitProgDaten()};
     g.xml = {Xml(m_Mod), Xml(m_DEin), Xml(m_DAus), Xml(m_DDEin), Xml(m_Lauf), Xml(m_Int),   Xml(m_Stat),
              Xml(m_Fg),  Xml(m_RL),   Xml(m_WW),   Xml(m_Soll),  Xml(m_Spei), Xml(m_DVerm), Xml(m_SpMin)};
     PruefeTabellen();
@@ -121,7 +122,7 @@ bool r500FunkZirku::GetRam(int& a, int& b) const
     return m_ZeitProg.GetRam(a, b);
 }
 
-void r500FunkZirku::NachLesen(DatEeprom& ctx, const char* start)
+void r500FunkZirku::PruefeBeimLesen(DatEeprom& ctx, const char* start, int)
 {
     r500Rahmen::PruefeDiffPaar(ctx, start + 0x02, *this, m_DEin, m_DAus, false);
 }

@@ -59,9 +59,9 @@ TEST_F(R500FunkAnfWW, ReadingChecksTheDifferences)
     slot[4] = 10;
     auto* gelesen = Platziere<r500FunkAnfWW>();
     EXPECT_EQ(r500test::Lies(*gelesen, slot),
-              (std::vector<std::string>{"Adresse 0x0104: Byte hat Wert 10, erlaubt 20 bis 100",
-                                        "Adresse 0x0102: " + gelesen->GetBez().utf8_string() +
-                                            ": Diff. Ein nicht kleiner Diff. Aus"}));
+              (std::vector<std::string>{"Adresse 0x0102: " + gelesen->GetBez().utf8_string() +
+                                            ": Diff. Ein nicht kleiner Diff. Aus",
+                                        "Adresse 0x0104: Byte hat Wert 10, erlaubt 20 bis 100"}));
     EXPECT_EQ(gelesen->GetDEin().GetWert(), 40);
     EXPECT_EQ(gelesen->GetDAus().GetWert(), 40);
     EXPECT_EQ(gelesen->GetBr().GetWert(), 100);

@@ -109,6 +109,18 @@ TEST_F(R500FunkHeizkreis, ReadingDecidesModeAndChecksTheCurve)
     EXPECT_EQ(hk->GetSteil().GetWert(), 200);
     EXPECT_EQ(hk->GetM20().GetWert(), 60);
     EXPECT_EQ(hk->GetIE().GetWert(), 0);
+
+    // Byte 8 is read and its points compared in its place: before the
+    // message about byte 9.
+    slot = neu;
+    slot[7] = 70;
+    slot[8] = 50;
+    slot[9] = 120;
+    auto* folge = Platziere<r500FunkHeizkreis>();
+    EXPECT_EQ(r500test::Lies(*folge, slot),
+              (std::vector<std::string>{"Adresse 0x0107: " + folge->GetBez().utf8_string() +
+                                            ": T.Vorl.+10°C größer als T.Vorl.-20°C",
+                                        "Adresse 0x0109: Byte hat Wert 120, erlaubt 0 bis 99"}));
 }
 
 TEST_F(R500FunkHeizkreis, DocumentationAndMemory)

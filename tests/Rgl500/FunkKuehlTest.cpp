@@ -60,6 +60,13 @@ TEST_F(R500FunkKuehl, ReadingChecksTheDifferences)
         EXPECT_EQ(gelesen->GetDEin().GetWert(), c.einGelesen);
         EXPECT_EQ(gelesen->GetDAus().GetWert(), c.ausGelesen);
     }
+    // The pair is checked right after its two bytes, before the window.
+    std::vector<uint8_t> folge = slot;
+    folge[0x00] = folge[0x01] = 0x00;
+    folge[0x02] = 200;
+    auto* gelesen = Platziere<r500FunkKuehl>();
+    EXPECT_EQ(r500test::Lies(*gelesen, folge),
+              (std::vector<std::string>{diff, "Adresse 0x0102: Byte hat Wert 200, erlaubt 0 bis 143"}));
     auto* minus = Platziere<r500FunkKuehl>();
     slot[0x01] = 0x80;
     r500test::Lies(*minus, slot);

@@ -67,8 +67,19 @@ TEST_F(R500FunkLadepumpe, ReadingChecksTheOrderOfEachPair)
             EXPECT_EQ(r500test::Slot(*gelesen), slot) << "the values stay as read";
         }
     }
-    auto* minus = Platziere<r500FunkLadepumpe>();
+    // Each pair is checked right after its two bytes: the feeder pair's
+    // message comes before that of the reference pair's first byte.
     std::vector<uint8_t> slot = neu;
+    slot[0] = slot[1] = 20;
+    slot[2] = 127;
+    auto* folge = Platziere<r500FunkLadepumpe>();
+    EXPECT_EQ(
+        r500test::Lies(*folge, slot),
+        (std::vector<std::string>{"Adresse 0x0100: " + folge->GetBez().utf8_string() +
+                                      ", Zubringertemperatur: Diff. Ein nicht größer Diff. Aus",
+                                  "Adresse 0x0102: Byte hat Wert 127, erlaubt 0 bis 126 oder 128 bis 255"}));
+    auto* minus = Platziere<r500FunkLadepumpe>();
+    slot = neu;
     slot[1] = 128;
     r500test::Lies(*minus, slot);
     EXPECT_EQ(minus->GetDAZub().GetText().utf8_string(), "-90 K");

@@ -51,7 +51,17 @@ TEST_F(R500FunkSolReg, ReadingChecksTheDifferences)
         EXPECT_EQ(gelesen->GetDKRE().GetWert(), c.ein);
         EXPECT_EQ(gelesen->GetDKRA().GetWert(), c.aus);
     }
+    // The pair is checked right after its two bytes, before the next value.
     std::vector<uint8_t> slot = neu;
+    slot[0] = slot[1] = 40;
+    slot[2] = 255;
+    auto* folge = Platziere<r500FunkSolReg>();
+    const std::vector<std::string> meldungen = r500test::Lies(*folge, slot);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0],
+              "Adresse 0x0100: " + folge->GetBez().utf8_string() + ": Diff. Ein nicht größer Diff. Aus");
+    EXPECT_EQ(meldungen[1].rfind("Adresse 0x0102: Byte hat Wert 255", 0), 0u) << meldungen[1];
+    slot = neu;
     slot[0] = 128;
     EXPECT_EQ(
         r500test::Lies(*Platziere<r500FunkSolReg>(), slot),

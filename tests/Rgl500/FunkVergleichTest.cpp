@@ -75,6 +75,18 @@ TEST_F(R500FunkVergleich, RecordChecksItsDifferences)
         EXPECT_EQ(gelesen->GetDEin().GetWert(), c.ein) << "both stay as read";
         EXPECT_EQ(gelesen->GetDAus().GetWert(), c.aus);
     }
+    // The pair is checked right after its two bytes, before the inputs.
+    {
+        std::vector<uint8_t> folge = slot;
+        folge[0x00] = folge[0x01] = 20;
+        folge[0x06] = 0x7F;
+        auto* gelesen = Platziere<r500FunkVergleich>();
+        const std::vector<std::string> meldungen = r500test::Lies(*gelesen, folge);
+        ASSERT_EQ(meldungen.size(), 2u);
+        EXPECT_EQ(meldungen[0], "Adresse 0x0100: " + gelesen->GetBez().utf8_string() +
+                                    ": Diff. Ein nicht größer Diff. Aus");
+        EXPECT_EQ(meldungen[1].rfind("Adresse 0x0106: ", 0), 0u) << meldungen[1];
+    }
     // A stored quantity types the differences read: 150 is no pressure.
     slot[0x0C] = 11;
     slot[0x00] = 150;

@@ -43,11 +43,15 @@ TEST_F(R500FunkZirku, ReadingChecksTheDifferences)
     auto* z = Platziere<r500FunkZirku>();
     std::vector<uint8_t> slot = r500test::Slot(*z);
     slot[2] = 50;
+    // The pair is checked right after "Diff. Aus", before the run time.
+    slot[5] = 200;
     auto* gleich = Platziere<r500FunkZirku>();
     EXPECT_EQ(r500test::Lies(*gleich, slot),
               (std::vector<std::string>{"Adresse 0x0102: " + gleich->GetBez().utf8_string() +
-                                        ": Diff. Ein nicht kleiner Diff. Aus"}));
+                                            ": Diff. Ein nicht kleiner Diff. Aus",
+                                        "Adresse 0x0105: Byte hat Wert 200, erlaubt 0 bis 127"}));
     EXPECT_EQ(gleich->GetDEin().GetWert(), 50);
+    slot[5] = 90;
     slot[2] = 49;
     slot[1] = 3;
     auto* kleiner = Platziere<r500FunkZirku>();
