@@ -137,6 +137,8 @@ void r500GeraetDlg::CreateBegruessung(wxWindow* page)
     spalte->Add(m_Indiv, 0, wxALL, b);
     auto* grid = new wxFlexGridSizer(2, b, b);
     const char* const labels[] = {PTR_("Kopf:"), PTR_("Zeile 1:"), PTR_("Zeile 2:"), PTR_("Zeile 3:")};
+    // The controller's display has a fixed pitch; a Linux desktop has no
+    // "Courier New", so the fixed-width family stands for it.
     const wxFont font(wxFontInfo(8).Family(wxFONTFAMILY_TELETYPE));
     const int breite = ConvertDialogToPixels(wxSize(93, -1)).x;
     for (int n = 0; n < AnzZeilen; ++n) {
