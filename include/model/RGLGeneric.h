@@ -16,6 +16,7 @@
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class DatDatei;
@@ -277,8 +278,9 @@ public:
 private:
     // What Do and Undo share once the controller has its program: its
     // elements know it, it is marked changed, its drawing pending, and the
-    // view and the document show the new root.
-    void ShowProgram();
+    // view and the document show the new root. A view of the drawing whose
+    // page grid changed from gridBefore scrolls over the new grid.
+    void ShowProgram(std::pair<std::int32_t, std::int32_t> gridBefore);
 
     // Not held: the command lives in the history of the controller's own
     // drawing, which the controller owns; a counted reference would make a

@@ -48,6 +48,9 @@ public:
     // none does; one pass over the root's children.
     std::int32_t GetLastUsedPage() const;
     std::int32_t GetPageCount() const { return m_pagesx * m_pagesy; }
+    // The world area a view of the drawing scrolls over: the page grid and
+    // 10 mm around it.
+    void GetPageScrollArea(double& minX, double& minY, double& maxX, double& maxY) const;
 
     double GetPageWidth() const { return m_pageWidth; }
     double GetPageHeight() const { return m_pageHeight; }

@@ -1,6 +1,7 @@
 #include "model/RGLGeneric.h"
 
 #include "model/ZoDocument.h"
+#include "model/ZoDrawing.h"
 #include "model/ZoHabitat.h"
 #include "model/ZocoSignal.h"
 
@@ -12,6 +13,7 @@
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aWalkerFilter.h>
 #include <derav2a/canvas/d2aWalkers.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
@@ -78,6 +80,26 @@ bool ReglerTreeHolds(const d2aCanvasObject* object, const d2aCanvasObject* targe
         if (ReglerTreeHolds(child.Get(), target, seen))
             return true;
     return false;
+}
+
+// The controllers copy the root of a program's drawing; its page grid
+// belongs to the program as well. An import that gave its clone another
+// page column would otherwise leave the elements it placed there beside
+// every page of the controller's drawing (never printed), and undo would
+// not take the column back.
+void TakeProgram(Regler& target, const Regler& source, d2aCanvasObject* root)
+{
+    target.Assign(source, root);
+    auto* to = dynamic_cast<ZoDrawing*>(target.GetDrawing());
+    const auto* from = dynamic_cast<const ZoDrawing*>(source.GetDrawing());
+    if (to && from)
+        to->AssignPageSetup(*from);
+}
+
+std::pair<std::int32_t, std::int32_t> PageGridOf(const d2aDrawing* drawing)
+{
+    const auto* pages = dynamic_cast<const ZoDrawing*>(drawing);
+    return pages ? std::pair(pages->GetPagesX(), pages->GetPagesY()) : std::pair(0, 0);
 }
 
 } // namespace
@@ -451,8 +473,8 @@ bool Regler::ReadTransfer(d2aIOHandlerXmlSerIn& in)
 
 bool d2aWalker_SetRegler::WalkTask(wxObject*, wxObject* object, int event)
 {
-    // Symbol instances are not walked into yet: their appearances hold no
-    // controller elements so far.
+    // A symbol instance is no element of its own; the walk goes on through
+    // it into its cameleon's appearances, whose elements are reached here.
     if (event == d2aWalkEvent_ObjectStart)
         if (auto* element = wxDynamicCast(object, Zoco))
             element->SetRegler(m_regler);
@@ -475,13 +497,14 @@ bool d2aCommand_ReglerReplaceProgram::Do()
     d2aDrawing* drawing = m_regler ? m_regler->GetDrawing() : nullptr;
     wxCHECK_MSG(drawing && m_newProgram && m_backup, false, "a controller with its drawing and a new program");
     m_keptRoot = drawing->GetRootObject();
-    m_backup->Assign(*m_regler, nullptr);
+    const auto grid = PageGridOf(drawing);
+    TakeProgram(*m_backup, *m_regler, nullptr);
     // The new program is this command's alone: its root moves over instead
     // of being copied once more, and redo brings it back from the backup.
     d2aDrawing* newDrawing = m_newProgram->GetDrawing();
-    m_regler->Assign(*m_newProgram, newDrawing ? newDrawing->GetRootObject() : nullptr);
+    TakeProgram(*m_regler, *m_newProgram, newDrawing ? newDrawing->GetRootObject() : nullptr);
     m_newProgram = nullptr;
-    ShowProgram();
+    ShowProgram(grid);
     return true;
 }
 
@@ -491,10 +514,11 @@ bool d2aCommand_ReglerReplaceProgram::Undo()
     wxCHECK_MSG(drawing && m_backup && m_keptRoot, false, "a controller with its drawing and a backup");
     d2aSmrtPtr<Regler> current(m_regler->CreateNewObject());
     wxCHECK_MSG(current, false, "a new controller of the model");
-    current->Assign(*m_regler, nullptr);
+    TakeProgram(*current, *m_regler, nullptr);
     d2aSmrtPtr<d2aCanvasObject> currentRoot(drawing->GetRootObject());
-    m_regler->Assign(*m_backup, m_keptRoot.Get());
-    ShowProgram();
+    const auto grid = PageGridOf(drawing);
+    TakeProgram(*m_regler, *m_backup, m_keptRoot.Get());
+    ShowProgram(grid);
     // The state just replaced is what the next run brings back; the copy
     // itself becomes the backup.
     m_keptRoot = currentRoot;
@@ -502,7 +526,7 @@ bool d2aCommand_ReglerReplaceProgram::Undo()
     return true;
 }
 
-void d2aCommand_ReglerReplaceProgram::ShowProgram()
+void d2aCommand_ReglerReplaceProgram::ShowProgram(std::pair<std::int32_t, std::int32_t> gridBefore)
 {
     d2aDrawing* drawing = m_regler->GetDrawing();
     d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
@@ -513,8 +537,19 @@ void d2aCommand_ReglerReplaceProgram::ShowProgram()
     m_regler->SetModified(true);
     root->SetPending(true);
     d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    // Only the view of this drawing scrolls over its pages: another drawing
+    // shown in the active part has a page grid of its own.
     if (part && part->GetDrawing() == drawing) {
+        d2aCanvas* canvas = part->GetCanvas();
+        const auto* pages = dynamic_cast<const ZoDrawing*>(drawing);
+        if (canvas && pages && PageGridOf(drawing) != gridBefore) {
+            double minX = 0, minY = 0, maxX = 0, maxY = 0;
+            pages->GetPageScrollArea(minX, minY, maxX, maxY);
+            canvas->SetScrollMaximum(minX, minY, maxX, maxY);
+        }
         part->SetShowObject(root);
+        if (canvas)
+            canvas->SetMappingShowAll(true);
         if (wxWindow* window = part->GetDisplayWindow())
             window->SetFocus();
     }

@@ -70,6 +70,14 @@ void ZoDrawing::SetPageSetup(const PageSetup& setup)
     m_footerPosition = setup.footerPosition;
 }
 
+void ZoDrawing::GetPageScrollArea(double& minX, double& minY, double& maxX, double& maxY) const
+{
+    minX = -1000;
+    minY = -1000;
+    maxX = m_pagesx * GetPrintableWidth() * 100 + 1000;
+    maxY = m_pagesy * GetPrintableHeight() * 100 + 1000;
+}
+
 void ZoDrawing::AssignContent(const ZoDrawing& other)
 {
     wxCHECK_RET(other.GetRootObject(), "no drawing root to take");

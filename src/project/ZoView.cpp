@@ -54,10 +54,7 @@ ZoViewCanvas::~ZoViewCanvas()
 void ZoViewCanvas::PageScrollArea(const ZoDrawing& drawing, double& minX, double& minY, double& maxX,
                                   double& maxY)
 {
-    minX = -1000;
-    minY = -1000;
-    maxX = drawing.GetPagesX() * drawing.GetPrintableWidth() * 100 + 1000;
-    maxY = drawing.GetPagesY() * drawing.GetPrintableHeight() * 100 + 1000;
+    drawing.GetPageScrollArea(minX, minY, maxX, maxY);
 }
 
 void ZoViewCanvas::OnMouseWheel(wxMouseEvent& event)

@@ -3,9 +3,15 @@
 #include "TestController.h"
 #include "TestSupport.h"
 #include "model/ZoDocument.h"
+#include "model/ZoDrawing.h"
 #include "model/ZocoSignal.h"
 #include "model/d2aIOHandlerPelko.h"
 
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCameleonInst.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
@@ -139,7 +145,8 @@ TEST(Regler, TheDrawingIsWrittenOnceAndReadWithOrWithoutItsWrapper)
             EXPECT_EQ(drawing->GetDrawingId().GetName(), "d2aDrawingId_programming");
         }
         ASSERT_EQ(drawing->GetRootObject()->GetChildObjectsCount(), 1u);
-        auto* signal = wxDynamicCast(drawing->GetRootObject()->GetChildObjectList()->front().Get(), ZocoSignal);
+        auto* signal =
+            wxDynamicCast(drawing->GetRootObject()->GetChildObjectList()->front().Get(), ZocoSignal);
         ASSERT_TRUE(signal);
         EXPECT_EQ(signal->GetSignalName(), "A");
     }
@@ -250,6 +257,26 @@ TEST(Regler, UpdatePassesGiveElementsTheirControllerAndClearModified)
     EXPECT_EQ(signal->GetRegler(), other.Get());
 }
 
+// Elements inside the appearances of a symbol placed in the drawing are the
+// controller's as well: the walk goes through the instance into them.
+TEST(Regler, TheOwnerWalkReachesElementsInsideSymbolInstances)
+{
+    d2aSmrtPtr<TestController> controller = new TestController;
+    d2aSmrtPtr<d2aCameleon> cameleon = new d2aCameleon("gruppe");
+    d2aDiagram* diagram = cameleon->GetDiagram(true);
+    d2aSymbol* symbol = cameleon->GetSymbol(true);
+    ASSERT_TRUE(diagram && diagram->GetDrawing() && symbol && symbol->GetDrawing());
+    ZocoSignal* inDiagram = NewSignal(diagram->GetDrawing()->GetRootObject(), SignalTyp::Nach, "innen");
+    ZocoSignal* inSymbol = NewSignal(symbol->GetDrawing()->GetRootObject(), SignalTyp::Von, "innen");
+    auto* instance = new d2aCameleonInst(0, 0, diagram);
+    controller->Root()->Append(instance);
+    EXPECT_EQ(inDiagram->GetRegler(), nullptr);
+
+    d2aWalker_SetRegler(controller.Get()).Start(controller->Root());
+    EXPECT_EQ(inDiagram->GetRegler(), controller.Get());
+    EXPECT_EQ(inSymbol->GetRegler(), controller.Get());
+}
+
 TEST(Regler, ReplacingTheProgramAlternatesProgramsRootsAndTheShownObject)
 {
     CurrentDocument current;
@@ -296,4 +323,70 @@ TEST(Regler, ReplacingTheProgramAlternatesProgramsRootsAndTheShownObject)
     const d2aAutoZeroPtr<TestController> gone = controller.Get();
     controller = nullptr;
     EXPECT_FALSE(gone);
+}
+
+namespace
+{
+
+// A controller whose programming drawing has pages, as every model's has.
+class PagedController : public TestController
+{
+public:
+    explicit PagedController(std::int32_t pagesX = 1)
+    {
+        d2aSmrtPtr<ZoDrawing> drawing = new ZoDrawing;
+        drawing->SetDrawingId(d2aDrawingId_programming());
+        drawing->SetPagesX(pagesX);
+        SetDrawing(drawing.Get());
+    }
+    Regler* CreateNewObject() const override { return new PagedController; }
+    ZoDrawing& Pages() const { return *static_cast<ZoDrawing*>(GetDrawing()); }
+};
+
+} // namespace
+
+// An import that added a page column brings the column along, the view of
+// the drawing scrolls over it, and undo takes both back.
+TEST(Regler, ReplacingTheProgramCarriesItsPageGridIntoTheView)
+{
+    CurrentDocument current;
+    d2aSmrtPtr<PagedController> controller = new PagedController(2);
+    d2aSmrtPtr<PagedController> changed = new PagedController(3);
+    changed->Pages().SetPagesY(3);
+    NewSignal(changed->Root(), SignalTyp::Nach, "neu");
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "pages", wxDefaultPosition, wxSize(400, 300));
+    auto* canvas = new d2aCanvas(frame, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+    canvas->SetDrawing(controller->GetDrawing());
+    // As the program's views are: they scroll over the pages only.
+    canvas->SetLimitToScrollMaximum(true);
+    d2aCanvasGlobals->SetActiveDrawingPart(canvas->GetDrawingPart());
+    const auto scrollsOver = [&canvas](const ZoDrawing& pages) {
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+        pages.GetPageScrollArea(minX, minY, maxX, maxY);
+        return canvas->GetScrollMaxX() == maxX && canvas->GetScrollMaxY() == maxY;
+    };
+    const double cellW = controller->Pages().GetPrintableWidth() * 100;
+
+    d2aCanvasCommandProcessor* processor = controller->Processor();
+    processor->Submit(new d2aCommand_ReglerReplaceProgram(controller.Get(), changed.Get()), true);
+    changed = nullptr;
+    EXPECT_EQ(controller->Pages().GetPagesX(), 3);
+    EXPECT_EQ(controller->Pages().GetPagesY(), 3);
+    EXPECT_DOUBLE_EQ(canvas->GetScrollMaxX(), 3 * cellW + 1000);
+    EXPECT_TRUE(scrollsOver(controller->Pages()));
+
+    processor->Undo();
+    EXPECT_EQ(controller->Pages().GetPagesX(), 2);
+    EXPECT_EQ(controller->Pages().GetPagesY(), 2);
+    EXPECT_DOUBLE_EQ(canvas->GetScrollMaxX(), 2 * cellW + 1000);
+    EXPECT_TRUE(scrollsOver(controller->Pages()));
+
+    processor->Redo();
+    EXPECT_EQ(controller->Pages().GetPagesX(), 3);
+    EXPECT_TRUE(scrollsOver(controller->Pages()));
+
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    canvas->SetDrawing(nullptr);
+    frame->Destroy();
 }
