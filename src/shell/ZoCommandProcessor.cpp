@@ -20,6 +20,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/canvas/src/sttool2/d2aDragNewTool.h>
 #include <derav2a/docview/d2aDocCommands.h>
 #include <derav2a/docview/d2aDocument.h>
 #include <derav2a/docview/d2aDocumentTemplate.h>
@@ -115,6 +116,25 @@ void ZoCmdPaperFromDrawing(wxPrintData& data, const ZoDrawing& drawing)
         data.SetPaperSize(paper);
     }
     data.SetOrientation(drawing.GetOrientation() == ZoDrawing::Landscape ? wxLANDSCAPE : wxPORTRAIT);
+}
+
+// The drawing the part shows belongs to a current-generation controller
+// whose simulation runs: its elements are not to be changed.
+bool ZoCmdSimulating(d2aDrawingPart* part)
+{
+    d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    auto* regler = drawing ? wxDynamicCast(drawing->GetParent(), ReglerQ9) : nullptr;
+    return regler && regler->GetSimulation().IsRunning();
+}
+
+// The command that started the tool on top of the part's tools, if any.
+const d2aMenuIdItem* ZoCmdActiveToolCommand(d2aDrawingPart* part, bool dragNewOnly)
+{
+    auto* contr = part ? wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr) : nullptr;
+    d2aBaseTool* tool = contr ? contr->GetFirstTool() : nullptr;
+    if (!tool || (dragNewOnly && !wxDynamicCast(tool, d2aDragNewTool)))
+        return nullptr;
+    return &tool->GetInitiatingMenuId();
 }
 
 bool ZoCmdIsHandledHere(int id)
@@ -391,19 +411,26 @@ void ZoCommandProcessor::OnUpdateMenu(wxUpdateUIEvent& event)
         enable = programPart;
         check = m_lateConnect;
     } else if (id == CmdMenu_PushTool_Ma1().GetId() || id == CmdMenu_PushTool_MaSymbol1().GetId()) {
+        // Both selection modes start a master that shows itself as the first.
         enable = part != nullptr;
-    } else if (id == CmdMenu_PushTool_Ma2().GetId() || id == CmdMenu_PushTool_Ma3().GetId() ||
-               id == CmdMenu_PushTool_MaSymbol3().GetId() || id == CmdMenu_PushTool_ZoPort().GetId() ||
-               id == CmdMenu_PushTool_WaterPort().GetId() || id == CmdMenu_PushTool_ElectricPort().GetId() ||
-               id == CmdMenu_ShowDiagramZo().GetId()) {
+        check = ZoCmdActiveToolCommand(part, false) == &CmdMenu_PushTool_Ma1();
+    } else if (id == CmdMenu_PushTool_Ma2().GetId()) {
+        enable = programPart && !ZoCmdSimulating(part);
+        check = ZoCmdActiveToolCommand(part, false) == &CmdMenu_PushTool_Ma2();
+    } else if (id == CmdMenu_PushTool_Ma3().GetId() || id == CmdMenu_PushTool_MaSymbol3().GetId()) {
+        enable = programPart && !ZoCmdSimulating(part);
+        check = ZoCmdActiveToolCommand(part, false) == &CmdMenu_PushTool_Ma3();
+    } else if (id == CmdMenu_PushTool_ZoPort().GetId() || id == CmdMenu_PushTool_WaterPort().GetId() ||
+               id == CmdMenu_PushTool_ElectricPort().GetId()) {
+        enable = programPart;
+        const d2aMenuIdItem* command = ZoCmdActiveToolCommand(part, true);
+        check = command && command->GetId() == id;
+    } else if (id == CmdMenu_ShowDiagramZo().GetId()) {
         enable = programPart;
     } else if (id == CmdMenu_Selected_Delete().GetId()) {
         // Nothing selected would be an empty step of the history.
         d2aCanvasObject* shown = part ? part->GetShowObject() : nullptr;
-        d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
-        auto* regler = drawing ? wxDynamicCast(drawing->GetParent(), ReglerQ9) : nullptr;
-        enable = shown && !(regler && regler->GetSimulation().IsRunning()) &&
-                 FrameAppCanTakeSelection(*shown, false);
+        enable = shown && !ZoCmdSimulating(part) && FrameAppCanTakeSelection(*shown, false);
     }
     event.Enable(enable);
     // Check entries are unchecked whenever their rule disables them.

@@ -6,12 +6,14 @@
 #include "common/TextAlignment.h"
 #include "model/ZoHabitat.h"
 #include "shell/AppPelko.h"
+#include "shell/ZoCommandProcessor.h"
 
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aText.h>
 
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 
+#include <wx/aui/auibar.h>
 #include <wx/statusbr.h>
 
 using programtest::ProgramDriver;
@@ -65,6 +67,39 @@ TEST_F(MainWindow, TheStatusBarShowsWhatTheToolOverTheDrawingTells)
     tools->SetStatusText(wxString(), 11);
     EXPECT_EQ(bar->GetStatusText(2), tools->GetStatusField(2));
     m_drive.Shot("status-bar");
+    CloseProject();
+}
+
+// The mode buttons at the right show which mode the drawing is in.
+TEST_F(MainWindow, TheModeButtonsShowTheModeInUse)
+{
+    ASSERT_TRUE(NewProject());
+    auto* modes = wxDynamicCast(m_drive.Frame().GetAuiManager().GetPane("tbTools").window, wxAuiToolBar);
+    ASSERT_NE(modes, nullptr);
+    const int select = CmdMenu_PushTool_Ma1().GetId(), nodes = CmdMenu_PushTool_Ma2().GetId(),
+              edit = CmdMenu_PushTool_Ma3().GetId();
+    auto shown = [&] {
+        modes->UpdateWindowUI();
+        std::string on;
+        for (int id : {select, nodes, edit})
+            on += modes->GetToolToggled(id) ? "x" : "-";
+        return on;
+    };
+    const struct {
+        int command;
+        const char* shown;
+    } steps[] = {{nodes, "-x-"},
+                 {edit, "--x"},
+                 {select, "x--"},
+                 // The symbol editor's modes show as the program's own.
+                 {CmdMenu_PushTool_MaSymbol3().GetId(), "--x"},
+                 {CmdMenu_PushTool_MaSymbol1().GetId(), "x--"}};
+    for (const auto& step : steps) {
+        Menu(step.command);
+        ProgramDriver::Settle();
+        EXPECT_EQ(shown(), step.shown) << step.command;
+        EXPECT_TRUE(modes->GetToolEnabled(nodes) && modes->GetToolEnabled(edit));
+    }
     CloseProject();
 }
 
