@@ -226,6 +226,10 @@ private:
 // Element counts of the standard symbol libraries, whose element names and
 // symbol texts the catalogs translate; 0 for any other library.
 int ZoLibElementTranslationsCount(const wxString& libName);
+// The German element names of a standard symbol library (none for another
+// name), and the texts inside its symbols.
+const std::vector<const char*>& ZoLibElementTexts(const wxString& libName);
+const std::vector<const char*>& ZoLibSymbolTexts();
 // The name under which a standard library's display name is translated.
 wxString ZoLibNameForTranslation(const wxString& libName);
 // Texts of the appearance's own text objects translated, for the standard

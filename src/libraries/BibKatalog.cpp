@@ -246,8 +246,12 @@ const std::vector<BibKatalogEntry>& R500Funktionen()
 // need their factory.
 bool IsBuilt(const BibKatalogEntry& entry, bool r500Block, bool r700Block)
 {
-    if (!entry.create || !wxClassInfo::FindClass(entry.className))
+    // Every entry's class is part of the program: one that is missing is a
+    // fault of the build, said instead of leaving the entry out unnoticed.
+    if (!entry.create || !wxClassInfo::FindClass(entry.className)) {
+        wxFAIL_MSG(wxString::Format("catalogue entry \"%s\" has no class %s", entry.text, entry.className));
         return false;
+    }
     if (r700Block)
         return r700Funktion::IstRegistriert(entry.typ);
     if (r500Block)
@@ -301,13 +305,80 @@ Regler* FirstRegler(d2aCameleon& cameleon)
 
 // ------------------------------------------------------------ translations
 
+// The element names of the two standard symbol libraries and the texts
+// inside their symbols: the libraries are data files, so their German texts
+// stand here, where the catalogs find them.
+const std::vector<const char*>& ZoLibElementTexts(const wxString& libName)
+{
+    static const std::vector<const char*> hydraulik = {
+        PTR_("2 Wege Regelventil"),
+        PTR_("2 Wege Zonenventil"),
+        PTR_("2/3 Wegeventil"),
+        PTR_("3 Wege Motormischer"),
+        PTR_("4 Wege Mischer"),
+        PTR_("4 Wege Motormischer"),
+        PTR_("Absperrventil"),
+        PTR_("Ausdehnungsgefäß"),
+        PTR_("Ausgang"),
+        PTR_("Ausgangspaar"),
+        PTR_("Automatikkessel"),
+        PTR_("Duschkopf"),
+        PTR_("E-Heizstab"),
+        PTR_("Eingang"),
+        PTR_("Fernwärme"),
+        PTR_("Festbrennstoffkessel"),
+        PTR_("Brenvik (links)"),
+        PTR_("Brenvik (rechts)"),
+        PTR_("Heizkreis"),
+        PTR_("Kollektor"),
+        PTR_("Positionssymbol"),
+        PTR_("Pumpe"),
+        PTR_("Pumpengruppe PGK"),
+        PTR_("Radiator"),
+        PTR_("Rückschlagklappe"),
+        PTR_("Schwimmbecken"),
+        PTR_("TLX-3"),
+        PTR_("TLX-9"),
+        PTR_("Speicher (1 Register)"),
+        PTR_("Speicher (2 Register)"),
+        PTR_("Speicher"),
+        PTR_("Speicherkessel"),
+        PTR_("Strömungsschalter"),
+        PTR_("Thermischer Mischer"),
+        PTR_("Umformer"),
+        PTR_("Volumenstromsensor"),
+        PTR_("Wärmetauscher"),
+    };
+    static const std::vector<const char*> lueftung = {
+        PTR_("Filter"),
+        PTR_("Klappe"),
+        PTR_("Luftbefeuchter"),
+        PTR_("Lufterwärmer"),
+        PTR_("Lufterwärmer, elektrisch"),
+        PTR_("Luftkühler"),
+        PTR_("Rückschlagklappe"),
+        PTR_("Schalldämpfer"),
+        PTR_("Ventilator"),
+        PTR_("Wärmerückgewinner"),
+    };
+    static const std::vector<const char*> keine;
+    if (libName == PTR_("Hydrauliksymbole"))
+        return hydraulik;
+    if (libName == "Lueftungssymbole")
+        return lueftung;
+    return keine;
+}
+
+const std::vector<const char*>& ZoLibSymbolTexts()
+{
+    static const std::vector<const char*> texte = {PTR_("S 1"), PTR_("A 1"), PTR_("A 3"),
+                                                   PTR_("A 4"), PTR_("KW"),  PTR_("WW")};
+    return texte;
+}
+
 int ZoLibElementTranslationsCount(const wxString& libName)
 {
-    if (libName == PTR_("Hydrauliksymbole"))
-        return 37;
-    if (libName == "Lueftungssymbole")
-        return 10;
-    return 0;
+    return int(ZoLibElementTexts(libName).size());
 }
 
 wxString ZoLibNameForTranslation(const wxString& libName)
