@@ -359,7 +359,7 @@ TEST(PinCommands, RefusedPairsAreNotJoined)
     d2aSmrtPtr<d2aCommand_ConnectPins> command = new d2aCommand_ConnectPins(a.Get(), b.Get());
     pelkotest::ExpectAsserts asserts;
     EXPECT_FALSE(command->Do());
-    EXPECT_TRUE(asserts.Saw("!m_pin1 || m_pin1->MayConnectTo( m_pin2 )"));
+    EXPECT_TRUE(asserts.Saw("!m_pin2 || m_pin2->MayConnectTo( m_pin1 )"));
     EXPECT_EQ(a->IsConnectedTo(nullptr), nullptr);
 }
 

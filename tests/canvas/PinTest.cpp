@@ -171,17 +171,21 @@ TEST(Pin, MayConnectToByClassListsAndGenerator)
     d2aSmrtPtr<d2aPin> mine = new d2aPin(nullptr, "own", &own, 0, 0);
     d2aSmrtPtr<d2aPin> alone = new d2aPin(nullptr, "alone", &lonely, 0, 0);
     EXPECT_TRUE(standard->MayConnectTo(NewPin("t").Get()));
-    // Neither lists the other: no assertion, no connection.
-    EXPECT_FALSE(standard->MayConnectTo(alone.Get()));
+    // The stock generator joins whenever the asking class lists any class:
+    // the lists are only held against each other by the symmetry check.
+    EXPECT_TRUE(standard->MayConnectTo(alone.Get()));
+    EXPECT_FALSE(alone->MayConnectTo(standard.Get()));
     {
         // Listed on one side only.
         pelkotest::ExpectAsserts asserts;
-        EXPECT_FALSE(mine->MayConnectTo(standard.Get()));
+        EXPECT_TRUE(mine->MayConnectTo(standard.Get()));
         EXPECT_TRUE(asserts.Saw("pinclass incompatible on both sides"));
     }
     {
+        // The two stock classes always may.
         pelkotest::ExpectAsserts asserts;
-        EXPECT_FALSE(any->MayConnectTo(standard.Get()));
+        EXPECT_TRUE(any->MayConnectTo(standard.Get()));
+        EXPECT_TRUE(standard->MayConnectTo(any.Get()));
         EXPECT_TRUE(asserts.Saw("pinclass incompatible on both sides"));
     }
 }

@@ -214,10 +214,8 @@ bool d2aPin::MayConnectTo(d2aPin* pin)
     const bool mine = m_pinClass->CanConnectTo(pin->m_pinClass) != nullptr;
     const bool theirs = pin->m_pinClass->CanConnectTo(m_pinClass) != nullptr;
     wxASSERT_MSG(mine == theirs, "pinclass incompatible on both sides");
-    // Classes that do not list each other are never joined; within that the
-    // generator decides.
-    if (!mine || !theirs)
-        return false;
+    // The class lists are only compared for symmetry; whether the two pins
+    // join is the generator's rule (the stock one asks for any listed class).
     d2aConnectionGenerator* generator = m_pinClass->GetConnectionGenerator();
     if (!generator)
         return m_pinClass->CanConnectTo(nullptr) != nullptr;
