@@ -207,6 +207,28 @@ TEST(WertText, LocaleDecimalSeparator)
 
 TEST(WertText, UnitTexts)
 {
+    // The whole unit table: text and decimals of every unit 0 to 79.
+    const char* const texte[Einheit::ANZ_Eh] = {
+        "",      "[°C]",     "[W/m²]",    "[l/h]",    "[Sek]",     "[Min]",    "[l/Imp]",  "[K]",     "[%]",
+        "[:]",   "[kW]",     "[kWh]",     "[MWh]",    "[V]",       "[mA]",     "[Std]",    "[Tage]",  "[Imp]",
+        "[kΩ]",  "[l]",      "[km/h]",    "[Hz]",     "[l/min]",   "[bar]",    "",         "[km]",    "[m]",
+        "[mm]",  "[m³]",     "[Hz/km/h]", "[Hz/m/s]", "[kWh/Imp]", "[m³/Imp]", "[mm/Imp]", "[l/Imp]", "[l/d]",
+        "[m/s]", "[m³/min]", "[m³/h]",    "[m³/d]",   "[mm/min]",  "[mm/h]",   "[mm/d]",   "",        "",
+        "",      "[°C]",     "",          "",         "",          "[€]",      "[$]",      "[g/m³]",  "",
+        "[°]",   "",         "[°]",       "[Sek]",    "",          "[%]",      "[Uhr]",    "",        "",
+        "[A]",   "",         "[mbar]",    "[Pa]",     "[ppm]",     "",         "[W]",      "[t]",     "[kg]",
+        "[g]",   "[cm]",     "[K]",       "[lx]",     "[Bq/m³]",   "[ct/kWh]", "",         "[ppb]",
+    };
+    const int stellen[Einheit::ANZ_Eh] = {
+        0, 1, 0, 0, 0, 0, 1, 1, 1, 0, 2, 1, 0, 2, 1, 0, 0, 0, 2, 0, 0, 2, 0, 2, 2, 0, 1,
+        1, 0, 5, 5, 5, 5, 5, 5, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 2, 2, 1, 5,
+        1, 0, 6, 1, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 2, 1, 1, 1, 0, 1, 0, 3, 0, 0,
+    };
+    for (int eh = 0; eh < Einheit::ANZ_Eh; ++eh) {
+        EXPECT_EQ(Einheit::GetText(eh).utf8_string(), texte[eh]) << eh;
+        EXPECT_EQ(Einheit::GetKommastellen(eh), stellen[eh]) << eh;
+        EXPECT_EQ(Einheit::IsDigital(eh), eh == 43 || eh == 44 || eh == 78) << eh;
+    }
     EXPECT_EQ(Einheit::GetText(0), "");
     EXPECT_EQ(Einheit::GetText(18).utf8_string(), "[kΩ]");
     EXPECT_EQ(Einheit::GetText(50).utf8_string(), "[€]");
