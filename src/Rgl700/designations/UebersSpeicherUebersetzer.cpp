@@ -1,6 +1,7 @@
 // Translator files of the translation memory: one source language with
 // comment, length limit and target text per line, tab-separated UTF-16.
 #include "Rgl700/designations/BDBSprachen.h"
+#include "Rgl700/designations/BDBText.h"
 #include "Rgl700/designations/Uebersetzungsspeicher.h"
 #include "common/ConfigPelko.h"
 #include "common/ZOTranslation.h"
@@ -172,7 +173,8 @@ bool Uebersetzungsspeicher::ApplyTranslation(const wxString& sourceCode, const w
     if (insertTranslations)
         for (size_t i = 1; i < file.GetLineCount(); ++i) {
             const wxArrayString felder = UebersetzerFelder(file[i]);
-            if (felder.size() >= 4 && CsvUnquote(felder[3]).length() > size_t(UebersetzerLaenge)) {
+            // Counted in UTF-16 units, as the memory and the controller count.
+            if (felder.size() >= 4 && BDBTextLength(CsvUnquote(felder[3])) > UebersetzerLaenge) {
                 UebersetzerImportNichtMoeglich(wxString::Format(
                     ZOTr("Eine oder mehrere Bezeichnungen sind länger als die maximal erlaubten %i Zeichen."),
                     UebersetzerLaenge));

@@ -377,7 +377,9 @@ void r700AusgangDlg::FillAuswahl()
     texte.Add(ZOTr("unbenutzt"));
     m_AuswahlNr.push_back(0);
     const wxString ausgang = ZOTr("Ausgang");
-    for (int n = 1; size_t(n) < m_Ausgaenge.size(); ++n) {
+    // A refused kind (unused, or out of range) offers only "unbenutzt".
+    const bool listet = m_Gruppe == 1 || m_Gruppe == 2;
+    for (int n = 1; listet && size_t(n) < m_Ausgaenge.size(); ++n) {
         const r700Ausgang& aus = m_Ausgaenge[size_t(n)];
         const bool benutzt = aus.GetTyp().GetWert() != r700Ausgang::TypUnbenutzt;
         wxString text;
@@ -398,8 +400,9 @@ void r700AusgangDlg::FillAuswahl()
         m_AuswahlNr.push_back(n);
     }
     m_Auswahl->Set(texte);
-    // A pair element whose number is not a listed pair shows no entry: the
-    // rows show output m_Index, which no other entry stands for.
+    // A pair element whose number is not a listed pair shows no entry rather
+    // than the last one: the rows show output m_Index and "OK" assigns it,
+    // so naming another output in the choice would mislead.
     const auto it = std::find(m_AuswahlNr.begin(), m_AuswahlNr.end(), m_Index);
     m_Auswahl->SetSelection(it == m_AuswahlNr.end() ? wxNOT_FOUND : int(it - m_AuswahlNr.begin()));
 }

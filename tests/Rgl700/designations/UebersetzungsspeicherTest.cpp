@@ -780,6 +780,30 @@ TEST_F(UebersetzungsspeicherTest, TranslatorFilesRefusedWithTheirMessages)
                           "ausgeführt wird.\nImport nicht möglich!"));
 }
 
+// A character beyond the basic plane takes two of the 24 units.
+TEST_F(UebersetzungsspeicherTest, TranslatorTranslationLengthCountsUtf16Units)
+{
+    auto schluessel = [](int anz) {
+        wxString text;
+        for (int i = 0; i < anz; ++i)
+            text += wxUniChar(0x1D11E);
+        return text;
+    };
+    Uebersetzungsspeicher mem;
+    LoadFile(mem, {"de\tfr", U("Kessel\t")});
+    std::vector<wxString> shown;
+    ModalAnswers answers;
+    answers.Then(Note(shown, wxID_OK));
+    const wxString zuLang = PutFile("lang.csv", {kUebersetzerKopf, "Kessel\t\t24\t" + schluessel(13)});
+    EXPECT_FALSE(mem.ImportTranslation(zuLang, true, false));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], kTooLongMessage);
+    EXPECT_EQ(mem.GetText(0, "fr"), "");
+    const wxString voll = PutFile("voll.csv", {kUebersetzerKopf, "Kessel\t\t24\t" + schluessel(12)});
+    EXPECT_TRUE(mem.ImportTranslation(voll, true, false));
+    EXPECT_EQ(mem.GetText(0, "fr"), schluessel(12));
+}
+
 TEST_F(UebersetzungsspeicherTest, FileTypeOfMemoryAndTranslatorFiles)
 {
     struct Case {

@@ -173,6 +173,16 @@ TEST_F(AusgangDlg, PairPartsUnusedOutputsAndRowStates)
     // A number that is not a listed pair selects no entry.
     EXPECT_EQ(Dlg(4, 2)->GetAuswahl()->GetSelection(), wxNOT_FOUND);
 
+    // The refused kind "unbenutzt" is reported and offers nothing else.
+    {
+        pelkotest::ExpectAsserts asserts;
+        auto unbenutzt = Dlg(0, 0);
+        EXPECT_TRUE(asserts.Saw("grp != r700AusGruppe::Unbenutzt"));
+        EXPECT_EQ(unbenutzt->GetAuswahlNr(), std::vector<int>{0});
+        EXPECT_EQ(unbenutzt->GetAuswahl()->GetCount(), 1u);
+        EXPECT_EQ(unbenutzt->GetAuswahl()->GetString(0), "unbenutzt");
+    }
+
     // Number 0: "unbenutzt", everything disabled, OK gives 0.
     auto leer = Dlg(0);
     EXPECT_EQ(leer->GetTitle(), "Ausgänge - unbenutzt");
@@ -226,6 +236,28 @@ TEST_F(AusgangDlg, InputValuesStayOrderedAndTheLinksListShowsTheProtection)
     dlg->GetNotebook()->SetSelection(0);
     ASSERT_EQ(dlg->GetVerknuepfungen()->GetItemCount(), 1);
     EXPECT_EQ(dlg->GetVerknuepfungen()->GetItemText(0), "Blockierschutz");
+}
+
+TEST_F(AusgangDlg, OnlyUsedOutputsThatAreNoPairPartsCountAsMultipleUse)
+{
+    const wxColour markiert(255, 250, 150);
+    auto farbe = [](r700AusgangDlg& dlg) { return dlg.GetBezPropGroup()->GetPropBez()->GetCell(1).GetBgCol(); };
+    // The pair part 7 shows the pair's text but is no second use of it.
+    Aus()[6].SetTyp(r700Ausgang::Ausgangspaar);
+    rgltest::Benenne(*regler, Aus()[6], 5, "Mischer");
+    Aus()[7].PruefePaarTeil(&Aus()[6]);
+    ASSERT_EQ(Aus()[7].GetBez(), "Mischer");
+    EXPECT_NE(farbe(*Dlg(6)), markiert);
+
+    // Unused outputs show "unbenutzt" and do not count either.
+    Aus()[3].SetTyp(r700Ausgang::Schaltausgang);
+    rgltest::Benenne(*regler, Aus()[3], 6, "unbenutzt");
+    EXPECT_NE(farbe(*Dlg(3)), markiert);
+
+    // A second used output with the text marks the rows.
+    Aus()[5].SetTyp(r700Ausgang::Schaltausgang);
+    rgltest::Benenne(*regler, Aus()[5], 6, "unbenutzt");
+    EXPECT_EQ(farbe(*Dlg(3)), markiert);
 }
 
 TEST_F(AusgangDlg, AnInvalidTimeKeepsTheDialogOpenOnTheProtectionPage)

@@ -244,6 +244,114 @@ TEST(Ausgang, DesignationTexts)
     EXPECT_EQ(aus.GetText(), "A12 - ------------");
 }
 
+// Every standard table of outputs, short and long text, as the installer
+// reads them in the designation choice (source texts, no catalogue).
+TEST(Ausgang, StandardDesignationTables)
+{
+    struct Tabelle {
+        r700AusBezTabelle tabelle;
+        std::vector<std::pair<const char*, const char*>> eintraege;
+    };
+    const Tabelle tabellen[] = {
+        {AusBezAll,
+         {{"------------", "------------"},
+          {"Heizkreispumpe", "Heizkreispumpe"},
+          {"Solarpumpe", "Solarpumpe"},
+          {"Ladepumpe", "Ladepumpe"},
+          {"Ladepumpe-Speicher", "Speicherladepumpe"},
+          {"Ladepumpe-Warmwasser", "Warmwasserladepumpe"},
+          {"Ventil", "Ventil"},
+          {"Ventil-Solar", "Solarventil"},
+          {"Ventil-HzRL", "Heizkreisrücklaufventil"},
+          {"Ventil-Warmwasser", "Warmwasserventil"},
+          {"Anforderung Kessel", "Kesselanforderung"},
+          {"Anforderung Brenner", "Brenneranforderung"},
+          {"Anforderung Wärmepumpe", "Wärmepumpenanforderung"},
+          {"Zirkulationspumpe", "Zirkulationspumpe"},
+          {"Schichtventil", "Schichtventil"},
+          {"Rücklaufanhebung", "Rücklaufanhebung"},
+          {"Filterpumpe", "Filterpumpe"},
+          {"Pumpe", "Pumpe"},
+          {"Warmwasserpumpe", "Warmwasserpumpe"},
+          {"Mischer-Heizkreis", "Heizkreismischer"},
+          {"Mischer-RL-Anhebung", "Rücklaufanhebungsmischer"},
+          {"Mischer-Kühlkreis", "Kühlkreismischer"},
+          {"Wintergartenfenster", "Wintergartenfenster"},
+          {"Jalousie", "Jalousie"},
+          {"Raffstore", "Raffstore"},
+          {"Rollladen", "Rollladen"},
+          {"Rollo", "Rollo"},
+          {"Markise", "Markise"},
+          {"Dachrollo", "Dachrollo"},
+          {"Fernwärmepumpe primär", "Fernwärmepumpe primär"},
+          {"Fernwärmepumpe sekundär", "Fernwärmepumpe sekundär"},
+          {"Ventil-Fernwärme", "Fernwärmeventil"}}},
+        {AusBezKlima,
+         {{"------------", "------------"},
+          {"Ventilator", "Ventilator"},
+          {"Klappe", "Klappe"},
+          {"Zuluftventilator", "Zuluftventilator"},
+          {"Abluftventilator", "Abluftventilator"}}},
+        {AusBezPaar,
+         {{"------------", "------------"},
+          {"Mischer-Heizkreis", "Heizkreismischer"},
+          {"Mischer-RL-Anhebung", "Rücklaufanhebungsmischer"},
+          {"Mischer-Kühlkreis", "Kühlkreismischer"},
+          {"Wintergartenfenster", "Wintergartenfenster"},
+          {"Jalousie", "Jalousie"},
+          {"Raffstore", "Raffstore"},
+          {"Rollladen", "Rollladen"},
+          {"Rollo", "Rollo"},
+          {"Markise", "Markise"},
+          {"Dachrollo", "Dachrollo"},
+          {"Ventil-Fernwärme", "Fernwärmeventil"}}},
+        {AusBez010V,
+         {{"------------", "------------"},
+          {"0-10V Heizkreispumpe", "0-10V Heizkreispumpe"},
+          {"0-10V Solarpumpe", "0-10V Solarpumpe"},
+          {"0-10V Ladepumpe", "0-10V Ladepumpe"},
+          {"0-10V Ladep.-Speicher", "0-10V Speicherladepumpe"},
+          {"0-10V Ladep.-Warmw.", "0-10V Warmwasserladepumpe"},
+          {"0-10V Kessel", "0-10V Kessel"},
+          {"0-10V Brenner", "0-10V Brenner"},
+          {"0-10V Wärmepumpe", "0-10V Wärmepumpe"},
+          {"0-10V Rücklaufanhebung", "0-10V Rücklaufanhebung"},
+          {"0-10V Pumpe", "0-10V Pumpe"},
+          {"0-10V Warmwasserpumpe", "0-10V Warmwasserpumpe"},
+          {"0-10V Mischer-Heizkreis", "0-10V Heizkreismischer"},
+          {"0-10V Mischer-RL-Anh.", "0-10V Rücklaufanhebungsmischer"},
+          {"0-10V Mischer-Kühlkreis", "0-10V Kühlkreismischer"},
+          {"0-10V Klappe", "0-10V Klappe"},
+          {"0-10V Ventilator", "0-10V Ventilator"},
+          {"0-10V Zuluftventilator", "0-10V Zuluftventilator"},
+          {"0-10V Abluftventilator", "0-10V Abluftventilator"}}},
+        {AusBezPWM,
+         {{"------------", "------------"},
+          {"PWM Heizkreispumpe", "PWM Heizkreispumpe"},
+          {"PWM Solarpumpe", "PWM Solarpumpe"},
+          {"PWM Ladepumpe", "PWM Ladepumpe"},
+          {"PWM Ladep.-Speicher", "PWM Speicherladepumpe"},
+          {"PWM Ladep.-Warmw.", "PWM Warmwasserladepumpe"},
+          {"PWM Kessel", "PWM Kessel"},
+          {"PWM Brenner", "PWM Brenner"},
+          {"PWM Wärmepumpe", "PWM Wärmepumpe"},
+          {"PWM Rücklaufanhebung", "PWM Rücklaufanhebung"},
+          {"PWM Pumpe", "PWM Pumpe"},
+          {"PWM Warmwasserpumpe", "PWM Warmwasserpumpe"}}},
+    };
+    for (const Tabelle& t : tabellen) {
+        const r700BezList& liste = r700Ausgang::GetStandardListe(t.tabelle);
+        ASSERT_EQ(liste.GetBezShortList().size(), t.eintraege.size()) << t.tabelle;
+        ASSERT_EQ(liste.GetBezLongList().size(), t.eintraege.size()) << t.tabelle;
+        for (size_t i = 0; i < t.eintraege.size(); ++i) {
+            EXPECT_EQ(liste.GetBezShortList()[i].utf8_string(), t.eintraege[i].first)
+                << t.tabelle << "/" << i;
+            EXPECT_EQ(liste.GetBezLongList()[i].utf8_string(), t.eintraege[i].second)
+                << t.tabelle << "/" << i;
+        }
+    }
+}
+
 TEST(Ausgang, GroupsAndListsPerKind)
 {
     struct Case {

@@ -197,4 +197,56 @@ TEST_F(EingangDlg, TypeChangeClearsTheDesignationAndPairsStayOrdered)
     EXPECT_EQ(zahl(Z::ZMgrS1), zahl(Z::ZMgrS2) - 1);
 }
 
+TEST_F(EingangDlg, ThresholdsStayOrderedOneStepApart)
+{
+    auto setze = [this](int nr, int32_t nkss, int32_t kss, int32_t nubs, int32_t ubs) {
+        Analog(nr, 1);
+        r700Eingang& ein = Ein()[size_t(nr)];
+        *ein.GetWert("schk") = 1;
+        *ein.GetWert("nkss") = nkss;
+        *ein.GetWert("kss") = kss;
+        *ein.GetWert("nubs") = nubs;
+        *ein.GetWert("ubs") = ubs;
+    };
+    auto zahl = [](r700EingangDlg& dlg, Z z) {
+        return static_cast<WertProperty*>(dlg.GetRow(z))->GetEditWert().GetWert();
+    };
+    // Editing a threshold moves the other one.
+    setze(1, 1, 100, 1, 200);
+    auto dlg = Dlg(1);
+    Aendere(*dlg, Z::ZKss, "30.0");
+    EXPECT_EQ(zahl(*dlg, Z::ZUbs), 301);
+    Aendere(*dlg, Z::ZUbs, "5.0");
+    EXPECT_EQ(zahl(*dlg, Z::ZKss), 49);
+
+    // Switching a threshold to "Benutzerdef." corrects that threshold.
+    setze(2, 0, 500, 1, 400);
+    auto kurz = Dlg(2);
+    Waehle(*kurz, Z::ZNkss, "Benutzerdef.");
+    EXPECT_EQ(kurz->GetEingaenge()[2].GetWert("kss")->GetWert(), 399);
+    EXPECT_TRUE(Inhalt(*kurz, Z::ZKss));
+    setze(3, 1, 500, 0, 400);
+    auto unter = Dlg(3);
+    Waehle(*unter, Z::ZNubs, "Benutzerdef.");
+    EXPECT_EQ(unter->GetEingaenge()[3].GetWert("ubs")->GetWert(), 501);
+}
+
+TEST_F(EingangDlg, UsedInputsWithTheSameTextMarkTheDesignation)
+{
+    const wxColour markiert(255, 250, 150);
+    auto farbe = [](r700EingangDlg& dlg) {
+        return dlg.GetBezPropGroup()->GetPropBez()->GetCell(1).GetBgCol();
+    };
+    Analog(3, 1);
+    rgltest::Benenne(*regler, Ein()[3], 6, "Vorlauf");
+    Ein()[5].SetTyp(r700Eingang::Digital);
+    rgltest::Benenne(*regler, Ein()[5], 6, "Vorlauf");
+    EXPECT_EQ(farbe(*Dlg(3)), markiert);
+    EXPECT_EQ(farbe(*Dlg(5)), markiert);
+    // An unused input does not count, whatever its designation bytes.
+    Ein()[5].SetTyp(r700Eingang::TypUnbenutzt);
+    Ein()[5].SetBez(1, 6, 0);
+    EXPECT_NE(farbe(*Dlg(3)), markiert);
+}
+
 } // namespace

@@ -262,6 +262,37 @@ TEST(Eingang, OldImageProcessQuantity)
         EingangLies(ziel, bytes, version);
         EXPECT_EQ(ziel.GetPgr().GetWert(), pgr) << "version " << version;
     }
+
+    // Every old code: its new process quantity, and the two codes that move
+    // the designation ("Prozent" gained a group before the old one, the old
+    // dimensionless quantity lost its entry 1).
+    struct Case {
+        uint8_t alt;
+        int32_t pgr;
+        uint8_t grp, nr;
+        int grpDanach, nrDanach;
+    };
+    const Case cases[] = {{0, 0, 0, 2, 0, 2},  {1, 4, 0, 2, 0, 2},  {2, 5, 0, 1, 0, 1},  {3, 24, 0, 2, 0, 2},
+                          {4, 25, 0, 2, 0, 2}, {5, 26, 0, 2, 0, 2}, {6, 15, 0, 2, 0, 2}, {7, 8, 0, 2, 0, 2},
+                          {8, 6, 0, 1, 1, 1},  {9, 0, 0, 1, 0, 0},  {9, 0, 0, 2, 0, 2}};
+    for (const Case& c : cases) {
+        bytes[0] = c.grp;
+        bytes[1] = c.nr;
+        bytes[13] = c.alt;
+        r700Eingang ziel(&regler, 8, MaskeStrom);
+        EingangLies(ziel, bytes, 1);
+        EXPECT_EQ(ziel.GetPgr().GetWert(), c.pgr) << int(c.alt);
+        EXPECT_EQ(ziel.GetBezGrp(), c.grpDanach) << int(c.alt);
+        EXPECT_EQ(ziel.GetBezNr(), c.nrDanach) << int(c.alt);
+    }
+    // A code the old form never had is reported and changes nothing.
+    pelkotest::ExpectAsserts asserts;
+    bytes[0] = bytes[1] = 0;
+    bytes[13] = 10;
+    r700Eingang ziel(&regler, 8, MaskeStrom);
+    EingangLies(ziel, bytes, 1);
+    EXPECT_TRUE(asserts.Saw("Assert failure"));
+    EXPECT_EQ(ziel.GetPgr().GetWert(), 0);
 }
 
 TEST(Eingang, InconsistentThresholdsAreReportedAndKept)
@@ -495,6 +526,167 @@ TEST(Eingang, StandardDesignationsByTypeAndQuantity)
     EingangLies(ziel, EingangRecord(ein));
     EXPECT_EQ(ziel.GetBezGrp(), 0);
     EXPECT_EQ(ziel.GetBezNr(), 0);
+}
+
+// The full standard tables of inputs, short and long texts in entry order
+// (source texts; a long text of nullptr equals the short one).
+TEST(Eingang, StandardDesignationTables)
+{
+    using Eintrag = std::pair<const char*, const char*>;
+    struct Case {
+        std::function<r700Eingang()> eingang;
+        std::vector<std::vector<Eintrag>> listen;
+    };
+    const int32_t A = r700Eingang::Analog, I = r700Eingang::Impuls;
+    TestRegler regler;
+    const Case cases[] = {
+        {[&] { return Eingang(regler, A, 1); },
+         {{{"------------", nullptr},
+           {"T.Kollektor", "Kollektortemperatur"},
+           {"T.Solar VL", "Solarvorlauftempertur"},
+           {"T.Solar RL", "Solarrücklauftemperatur"},
+           {"T.Kessel VL", "Kesselvorlauftemperatur"},
+           {"T.Kessel RL", "Kesselrücklauftemperatur"},
+           {"T.Heizkreis VL", "Heizkreisvorlauftemperatur"},
+           {"T.Heizkreis RL", "Heizkreisrücklauftemperatur"},
+           {"T.Warmwasser", "Warmwassertemperatur"},
+           {"T.Speicher", "Speichertemperatur"},
+           {"T.Speicher unten", "Speichertemperatur unten"},
+           {"T.Speicher mitte", "Speichertemperatur mitte"},
+           {"T.Speicher oben", "Speichertemperatur oben"},
+           {"T.Schwimmbad", "Schwimmbadtemperatur"},
+           {"T.Raum", "Raumtemperatur"},
+           {"T.Außen", "Außentemperatur"},
+           {"T.Erdkollektor", "Erdkollektortemperatur"},
+           {"T.Wärmepumpe", "Wärmepumpentemperatur"},
+           {"T.Zirkulation RL", "Zirkulationsrücklauftemperatur"},
+           {"T.Raum + Offset", "Raumtemperatur + Offset"}},
+          {{"------------", nullptr},
+           {"T.Ölkessel VL", "Ölkesselvorlauftemperatur"},
+           {"T.Ölkessel RL", "Ölkesselrücklauftemperatur"},
+           {"T.Gaskessel VL", "Gaskesselvorlauftemperatur"},
+           {"T.Gaskessel RL", "Gaskesselrücklauftemperatur"},
+           {"T.Holzkessel VL", "Holzkesselvorlauftemperatur"},
+           {"T.Holzkessel RL", "Holzkesselrücklauftemperatur"},
+           {"T.Pelletkessel VL", "Pelletkesselvorlauftemperatur"},
+           {"T.Pelletkessel RL", "Pelletkesselrücklauftemperatur"},
+           {"T.Wärmepumpe VL", "Wärmepumpenvorlauftemperatur"},
+           {"T.Wärmepumpe RL", "Wärmepumpenrücklauftemperatur"},
+           {"T.Kollektor VL", "Kollektorvorlauftemperatur"},
+           {"T.Kollektor RL", "Kollektorrücklauftemperatur"},
+           {"T.Erdkollektor VL", "Erdkollektorvorlauftemperatur"},
+           {"T.Erdkollektor RL", "Erdkollektorrücklauftemperatur"},
+           {"T.Kaminofen VL", "Kaminofenvorlauftemperatur"},
+           {"T.Kaminofen RL", "Kaminofenrücklauftemperatur"}},
+          {{"------------", nullptr},
+           {"T.Puffer", "Puffertemperatur"},
+           {"T.Puffer unten", "Puffertemperatur unten"},
+           {"T.Puffer mitte", "Puffertemperatur mitte"},
+           {"T.Puffer oben", "Puffertemperatur oben"},
+           {"T.Boiler", "Boilertemperatur"},
+           {"T.Boiler unten", "Boilertemperatur unten"},
+           {"T.Boiler mitte", "Boilertemperatur mitte"},
+           {"T.Boiler oben", "Boilertemperatur oben"},
+           {"T.Becken", "Beckentemperatur"},
+           {"T.Becken VL", "Beckenvorlauftemperatur"},
+           {"T.Becken RL", "Beckenrücklauftemperatur"},
+           {"T.Warmw.Speicher", "Warmwassertemperatur Speicher"},
+           {"T.Warmw.Puffer", "Warmwassertemperatur Puffer"},
+           {"T.Ref.Speicher", "Referenztemperatur Speicher"},
+           {"T.Heizungspuffer oben", "Heizungspuffertemperatur oben"},
+           {"T.Heizungspuffer unten", "Heizungspuffertemperatur unten"}},
+          {{"------------", nullptr},
+           {"T.Wärmetauscher Warmw.", "Wärmetauschertemperatur Warmwasser"},
+           {"T.Wärmetauscher primär", "Wärmetauschertemperatur primär"},
+           {"T.Wärmetauscher sekundär", "Wärmetauschertemperatur sekundär"},
+           {"T.Verteiler VL", "Verteilervorlauftemperatur"},
+           {"T.Verteiler RL", "Verteilerrücklauftemperatur"},
+           {"T.Zirkulation VL", "Zirkulationsvorlauftemperatur"},
+           {"T.Zirkulation RL", "Zirkulationsrücklauftemperatur"},
+           {"T.Warmwasser RL", "Warmwasserrücklauftemperatur"},
+           {"T.Fernwärme primär VL", "Fernwärmevorlauftemperatur primär"},
+           {"T.Fernwärme primär RL", "Fernwärmerücklauftemperatur primär"},
+           {"T.Fernwärme sekundär VL", "Fernwärmevorlauftemperatur sekundär"},
+           {"T.Fernwärme sekundär RL", "Fernwärmerücklauftemperatur sekundär"}},
+          {{"------------", nullptr},
+           {"T.Zuluft", "Zulufttemperatur"},
+           {"T.Abluft", "Ablufttemperatur"},
+           {"T.Raum", "Raumtemperatur"},
+           {"T.Außen", "Außentemperatur"},
+           {"Taupunkt", nullptr}}}},
+        {[&] { return Eingang(regler, A, 2); }, {{{"------------", nullptr}, {"Solarstrahlung", nullptr}}}},
+        {[&] { return Eingang(regler, A, 3, 33); },
+         {{{"------------", nullptr},
+           {"Motorposition", nullptr},
+           {"Füllstand", nullptr},
+           {"Drehzahlstufe", nullptr},
+           {"Sollwert", nullptr}}}},
+        {[&] { return Eingang(regler, r700Eingang::Digital); },
+         {{{"------------", nullptr},
+           {"Digitaleingang", nullptr},
+           {"Strömungsschalter", nullptr},
+           {"Störung", nullptr},
+           {"Freigabe", nullptr}}}},
+        {[&] { return Eingang(regler, I, 10); },
+         {{{"------------", nullptr}, {"Windgeschwindigkeit", nullptr}}}},
+        {[&] { return Eingang(regler, I, 11); },
+         {{{"------------", nullptr},
+           {"Durchfluss Solar", nullptr},
+           {"Durchfluss Heizkreis", nullptr},
+           {"Durchfluss Ladekreis", nullptr},
+           {"Durchfluss Kaltwasser", nullptr},
+           {"Durchfluss Warmwasser", nullptr}}}},
+        {[&] { return Eingang(regler, I, 12); }, {{{"------------", nullptr}, {"Impuls", nullptr}}}},
+        {[&] { return Eingang(regler, A, 8); },
+         {{{"------------", nullptr},
+           {"Feuchte", nullptr},
+           {"Relative Feuchte", nullptr},
+           {"Absolute Feuchte", nullptr}}}},
+        {[&] { return Eingang(regler, A, 9); }, {{{"------------", nullptr}, {"Regen", nullptr}}}},
+        {[&] { return Eingang(regler, A, 3, 8); },
+         {{{"------------", nullptr},
+           {"Kesseldruck", nullptr},
+           {"Systemdruck", nullptr},
+           {"Luftdruck", nullptr}}}},
+        {[&] { return Eingang(regler, A, 4, 6); },
+         {{{"------------", nullptr}, {"Füllstand", nullptr}},
+          {{"------------", nullptr},
+           {"Feuchte", nullptr},
+           {"Relative Feuchte", nullptr},
+           {"Absolute Feuchte", nullptr}}}},
+        {[&] { return Eingang(regler, A, 3, 13); },
+         {{{"------------", nullptr},
+           {"Füllstand", nullptr},
+           {"Sollfüllstand", nullptr},
+           {"Minimalfüllstand", nullptr},
+           {"Maximalfüllstand", nullptr}}}},
+        {[&] { return Eingang(regler, I, 13, -1, 10); },
+         {{{"------------", nullptr},
+           {"Leistung", nullptr},
+           {"Momentanleistung", nullptr},
+           {"Sollleistung", nullptr},
+           {"Minimalleistung", nullptr},
+           {"Maximalleistung", nullptr}}}},
+        {[&] { return Eingang(regler, A, 3, 32); }, {{{"------------", nullptr}, {"Winkel", nullptr}}}},
+        {[&] { return Eingang(regler, A, 3, 51); },
+         {{{"------------", nullptr}, {"CO2-Gehalt", nullptr}, {"Ozonkonzentration", nullptr}}}},
+    };
+    for (const Case& c : cases) {
+        r700Eingang ein = c.eingang();
+        const std::vector<r700BezList>& listen = ein.GetBezListe();
+        ASSERT_EQ(listen.size(), c.listen.size() + 1) << ein.GetBezGruppen()[0];
+        for (size_t l = 0; l < c.listen.size(); ++l) {
+            const wxArrayString& kurz = listen[l].GetBezShortList();
+            const wxArrayString& lang = listen[l].GetBezLongList();
+            ASSERT_EQ(kurz.size(), c.listen[l].size()) << c.listen[l][1].first;
+            ASSERT_EQ(lang.size(), c.listen[l].size()) << c.listen[l][1].first;
+            for (size_t i = 0; i < kurz.size(); ++i) {
+                const auto [k, g] = c.listen[l][i];
+                EXPECT_EQ(kurz[i].utf8_string(), k) << l << "/" << i;
+                EXPECT_EQ(lang[i].utf8_string(), g ? g : k) << l << "/" << i;
+            }
+        }
+    }
 }
 
 TEST(Eingang, DocumentationLines)
