@@ -534,6 +534,8 @@ LibraryFileLockLimiter::~LibraryFileLockLimiter()
 
 wxString LibraryNameForbiddenCharacters(const wxString& name)
 {
+    // The characters a Windows file name cannot hold, refused here too:
+    // a shared library folder may be reached from both systems.
     static const wxString forbidden = "*?\\/:\"<>|";
     wxString listed;
     for (const wxUniChar ch : forbidden) {
