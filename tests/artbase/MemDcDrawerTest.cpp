@@ -320,6 +320,27 @@ TEST(MemDcDrawer, ImagesInTheBufferAndTheirFrames)
     EXPECT_EQ(faded.Blue(), 255);
 }
 
+TEST(MemDcDrawer, AnRgbaImageStandsAtItsCornerAWxImageAtItsCentre)
+{
+    wxImage picture(10, 10);
+    picture.SetRGB(wxRect(0, 0, 10, 10), 0, 0, 255);
+    MemScene s(60, 60);
+    s.drawer.BeginDraw();
+    s.drawer.DrawImage(d2aImageRGBA(picture, 255), 10, 10, 10, 10, 255);
+    s.drawer.DrawImage(picture, 40, 40, 10, 10);
+    s.drawer.EndDraw();
+    const wxImage image = s.Image();
+    // The corner form covers (10, 10)-(20, 20), the centred one (35, 35)-(45, 45).
+    EXPECT_EQ(Ink(image), wxRect(10, 10, 35, 35));
+    EXPECT_EQ(At(image, 10, 10), *wxBLUE);
+    EXPECT_EQ(At(image, 19, 19), *wxBLUE);
+    EXPECT_EQ(At(image, 9, 9), *wxWHITE);
+    EXPECT_EQ(At(image, 20, 20), *wxWHITE);
+    EXPECT_EQ(At(image, 35, 35), *wxBLUE);
+    EXPECT_EQ(At(image, 44, 44), *wxBLUE);
+    EXPECT_EQ(At(image, 34, 34), *wxWHITE);
+}
+
 TEST(MemDcDrawer, RepeatedLabelGivesTheSamePixels)
 {
     // The first label rasterises its glyphs, the second reuses what they

@@ -361,9 +361,10 @@ void d2aMemDcDrawer::DrawImage(const d2aImageRGBA& image, double x, double y, do
         DrawRoundedRectangle(x, y, width, height, 0, false);
         return;
     }
+    // (x, y) is this image's corner, where the other form takes the centre.
     // The image's rows stand bottom-up; the image path mirrors them upright
     // under a world whose y axis points up.
-    DrawImage(image.GetImage(), x, y, width, height, opacity);
+    DrawImage(image.GetImage(), x + width / 2, y + height / 2, width, height, opacity);
 }
 
 void d2aMemDcDrawer::DrawImage(const wxImage& image, double x, double y, double width, double height,
