@@ -2,7 +2,6 @@
 
 #include <derav2a/artbase/d2aFont.h>
 #include <derav2a/artbase/d2aGlobal.h>
-#include <derav2a/artbase/d2aSearchPaths.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aVariableMap.h>
@@ -22,15 +21,31 @@ d2aArtBaseModule::d2aArtBaseModule()
     variables.SetVariableString("layerFileSavePath", wxGetHomeDir());
 }
 
+namespace
+{
+// The canvas base's one global object while the module is up.
+d2aGlobal* theGlobal = nullptr;
+} // namespace
+
+d2aGlobal* d2aTheGlobal()
+{
+    return theGlobal;
+}
+
 bool d2aArtBaseModule::OnInit()
 {
-    d2aGlobal::ResetDefaults();
-    d2aFillDefaultSearchPaths();
+    // Making the global fills the search paths and sets the class-wide
+    // defaults.
+    theGlobal = new d2aGlobal;
+    theGlobal->SmrtPtrOwn();
     d2aCreateStockStyles();
     return true;
 }
 
 void d2aArtBaseModule::OnExit()
 {
+    if (theGlobal)
+        theGlobal->SmrtPtrRelease();
+    theGlobal = nullptr;
     d2aDeleteStockStyles();
 }

@@ -4,6 +4,11 @@
 
 #include <wx/module.h>
 
+class d2aGlobal;
+
+// The global object the module made; null before it starts and after it ends.
+d2aGlobal* d2aTheGlobal();
+
 class d2aArtBaseModule : public wxModule
 {
     wxDECLARE_DYNAMIC_CLASS(d2aArtBaseModule);

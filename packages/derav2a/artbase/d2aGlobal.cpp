@@ -1,4 +1,5 @@
 #include <derav2a/artbase/d2aGlobal.h>
+#include <derav2a/artbase/d2aSearchPaths.h>
 
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -9,9 +10,9 @@
 
 wxIMPLEMENT_CLASS(d2aGlobal, d2aGeneralGlobal);
 
-d2aPathList d2aGlobal::FontPath;
 d2aPathList d2aGlobal::IconPath;
-d2aPathList d2aGlobal::ImagePath;
+d2aPathList& d2aGlobal::ImagePath = d2aImagePath();
+d2aPathList& d2aGlobal::FontPath = d2aFontPath();
 
 double d2aGlobal::ArcToLineAberration = 1.0;
 double d2aGlobal::DisplayAberration = 0.5;
@@ -22,23 +23,7 @@ int d2aGlobal::UnitPrecision = 3;
 
 d2aGlobal::d2aGlobal()
 {
-    for (const char* folder : {".", "./icon", "..", "../common/icons", "../../common/icons"})
-        IconPath.Add(folder);
-    for (const char* folder : {".", "./images", "..", "../common/images", "../../common/images"})
-        ImagePath.Add(folder);
-    wxString trueType;
-    if (wxGetEnv("TRUETYPE", &trueType) && !trueType.empty())
-        FontPath.Add(trueType);
-    // Silent: a missing art root only leaves its folders out.
-    const wxString art = d2aGetArtRoot(true, true);
-    if (!art.empty()) {
-        FontPath.Add(art + "fonts");
-        FontPath.Add(art + "fonts/liberation-fonts-ttf-2.00.1");
-        ImagePath.Add(art + "layers");
-    }
-    FontPath.Add("./fonts");
-    for (const wxString& folder : SystemFontFolders())
-        FontPath.Add(folder);
+    d2aFillDefaultSearchPaths();
     ResetDefaults();
 }
 

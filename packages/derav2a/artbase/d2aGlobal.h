@@ -31,8 +31,10 @@ public:
     static wxArrayString SystemFontFolders();
 
     static d2aPathList IconPath;
-    static d2aPathList ImagePath;
-    static d2aPathList FontPath;
+    // The very lists the style and font code search (d2aSearchPaths.h), so
+    // that a folder added here is one they look in.
+    static d2aPathList& ImagePath;
+    static d2aPathList& FontPath;
     static double ArcToLineAberration;
     static double DisplayAberration;
     static uint16_t PrimitiveThreshold;

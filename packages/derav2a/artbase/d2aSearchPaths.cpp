@@ -1,8 +1,9 @@
 #include <derav2a/artbase/d2aSearchPaths.h>
 
+#include <derav2a/artbase/d2aGlobal.h>
+
 #include <derav2a/general/d2aGeneralGlobal.h>
 
-#include <fontconfig/fontconfig.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
@@ -39,25 +40,14 @@ void AddFolder(wxPathList& list, const wxString& folder)
     list.push_back(folder);
 }
 
-void AddFontconfigFolders(wxPathList& list)
-{
-    FcConfig* config = FcConfigGetCurrent();
-    if (!config)
-        return;
-    FcStrList* dirs = FcConfigGetFontDirs(config);
-    if (!dirs)
-        return;
-    while (FcChar8* dir = FcStrListNext(dirs))
-        AddFolder(list, wxString::FromUTF8(reinterpret_cast<const char*>(dir)));
-    FcStrListDone(dirs);
-}
-
 } // namespace
 
 void d2aFillDefaultSearchPaths()
 {
     wxPathList& fonts = d2aFontPath();
     wxPathList& images = d2aImagePath();
+    for (const char* folder : {".", "./icon", "..", "../common/icons", "../../common/icons"})
+        AddFolder(d2aGlobal::IconPath, folder);
     for (const char* folder : {".", "./images", "..", "../common/images", "../../common/images"})
         AddFolder(images, folder);
     wxString trueType;
@@ -70,5 +60,6 @@ void d2aFillDefaultSearchPaths()
         AddFolder(images, art + "layers");
     }
     AddFolder(fonts, "./fonts");
-    AddFontconfigFolders(fonts);
+    for (const wxString& folder : d2aGlobal::SystemFontFolders())
+        AddFolder(fonts, folder);
 }

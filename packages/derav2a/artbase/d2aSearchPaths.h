@@ -12,7 +12,9 @@ d2aPathList& d2aFontPath();
 // Folders searched for pattern bitmaps and layer files.
 d2aPathList& d2aImagePath();
 
-// Puts the standard folders into both lists: the folder of the environment
+// Puts the standard folders into both lists and the icon folders (".",
+// "./icon", "..", "../common/icons", "../../common/icons") into
+// d2aGlobal::IconPath: the folder of the environment
 // variable TRUETYPE, the art root's font folders, "./fonts" and every font
 // folder fontconfig knows (the *.ttf scan does not descend, so each folder
 // is listed); images: ".", "./images", "..", "../common/images",
