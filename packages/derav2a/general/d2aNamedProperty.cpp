@@ -128,11 +128,6 @@ void d2aNamedProperty::DoWalker(wxObject*, d2aWalkerIOHandler&) {}
 namespace
 {
 
-wxString NameAndValue(const d2aNamedProperty& p, const wxString& value)
-{
-    return wxString::Format("%s = %s", p.GetName(), value);
-}
-
 template <class T> T LeadingNumber(const wxString& text)
 {
     T value = 0;
@@ -150,16 +145,6 @@ wxString ColourTriple(const wxColour& c)
 
 } // namespace
 
-wxString d2aBoolProperty::StringRepresentation() const
-{
-    return GetName() + StringValueRepresentation();
-}
-
-wxString d2aBoolProperty::StringValueRepresentation() const
-{
-    return m_value ? "true" : "false";
-}
-
 d2aBoolProperty* d2aBoolProperty::CreateFromString(const d2aPropertyId* id, const wxString& text)
 {
     wxString t = text.Lower();
@@ -168,54 +153,14 @@ d2aBoolProperty* d2aBoolProperty::CreateFromString(const d2aPropertyId* id, cons
     return new d2aBoolProperty(id, yes);
 }
 
-wxString d2aInt16Property::StringRepresentation() const
-{
-    return NameAndValue(*this, StringValueRepresentation());
-}
-
-wxString d2aInt16Property::StringValueRepresentation() const
-{
-    return wxString::Format("%d", int(m_value));
-}
-
-wxString d2aUint16Property::StringRepresentation() const
-{
-    return NameAndValue(*this, StringValueRepresentation());
-}
-
-wxString d2aUint16Property::StringValueRepresentation() const
-{
-    return wxString::Format("%d", int(m_value));
-}
-
 d2aUint16Property* d2aUint16Property::CreateFromString(const d2aPropertyId* id, const wxString& text)
 {
     return new d2aUint16Property(id, uint16_t(LeadingNumber<uint32_t>(text)));
 }
 
-wxString d2aInt32Property::StringRepresentation() const
-{
-    return NameAndValue(*this, StringValueRepresentation());
-}
-
-wxString d2aInt32Property::StringValueRepresentation() const
-{
-    return wxString::Format("%d", int(m_value));
-}
-
 d2aInt32Property* d2aInt32Property::CreateFromString(const d2aPropertyId* id, const wxString& text)
 {
     return new d2aInt32Property(id, LeadingNumber<int32_t>(text));
-}
-
-wxString d2aUint32Property::StringRepresentation() const
-{
-    return NameAndValue(*this, StringValueRepresentation());
-}
-
-wxString d2aUint32Property::StringValueRepresentation() const
-{
-    return wxString::Format("%u", unsigned(m_value));
 }
 
 d2aUint32Property* d2aUint32Property::CreateFromString(const d2aPropertyId* id, const wxString& text)
@@ -229,19 +174,14 @@ wxString d2aFloatProperty::StringRepresentation() const
     return wxString::Format("%s = %6.3f", GetName(), double(m_value));
 }
 
-wxString d2aFloatProperty::StringValueRepresentation() const
+wxString d2aFloatProperty::ValueText(float value)
 {
-    return d2aDoubleToText(m_value);
+    return d2aDoubleToText(value);
 }
 
-wxString d2aDoubleProperty::StringRepresentation() const
+wxString d2aDoubleProperty::ValueText(double value)
 {
-    return NameAndValue(*this, StringValueRepresentation());
-}
-
-wxString d2aDoubleProperty::StringValueRepresentation() const
-{
-    return d2aDoubleToText(m_value);
+    return d2aDoubleToText(value);
 }
 
 d2aDoubleProperty* d2aDoubleProperty::CreateFromString(const d2aPropertyId* id, const wxString& text)
@@ -256,24 +196,14 @@ d2aDoubleProperty* d2aDoubleProperty::CreateFromString(const d2aPropertyId* id, 
     return new d2aDoubleProperty(id, value);
 }
 
-wxString d2aStringProperty::StringRepresentation() const
-{
-    return GetName() + m_value;
-}
-
 d2aStringProperty* d2aStringProperty::CreateFromString(const d2aPropertyId* id, const wxString& text)
 {
     return new d2aStringProperty(id, text);
 }
 
-wxString d2aColourProperty::StringRepresentation() const
+wxString d2aColourProperty::ValueText(const wxColour& value)
 {
-    return NameAndValue(*this, ColourTriple(m_value));
-}
-
-wxString d2aColourProperty::StringValueRepresentation() const
-{
-    return ColourTriple(m_value);
+    return ColourTriple(value);
 }
 
 d2aColourProperty* d2aColourProperty::CreateFromString(const d2aPropertyId* id, const wxString& text)
@@ -281,14 +211,9 @@ d2aColourProperty* d2aColourProperty::CreateFromString(const d2aPropertyId* id, 
     return new d2aColourProperty(id, ParseSvgColour(text));
 }
 
-wxString d2aDateTimeProperty::StringRepresentation() const
+wxString d2aDateTimeProperty::ValueText(const wxDateTime& value)
 {
-    return NameAndValue(*this, StringValueRepresentation());
-}
-
-wxString d2aDateTimeProperty::StringValueRepresentation() const
-{
-    return m_value.IsValid() ? DateTimeToText(m_value, 'T') : wxString();
+    return value.IsValid() ? DateTimeToText(value, 'T') : wxString();
 }
 
 d2aDateTimeProperty* d2aDateTimeProperty::CreateFromString(const d2aPropertyId* id, const wxString& text)
@@ -299,25 +224,10 @@ d2aDateTimeProperty* d2aDateTimeProperty::CreateFromString(const d2aPropertyId* 
     return new d2aDateTimeProperty(id, value);
 }
 
-wxString d2aFileNameProperty::StringRepresentation() const
-{
-    return NameAndValue(*this, StringValueRepresentation());
-}
-
-wxString d2aFileNameProperty::StringValueRepresentation() const
-{
-    return m_value.GetFullPath();
-}
-
-wxString d2aArrayStringProperty::StringRepresentation() const
-{
-    return NameAndValue(*this, StringValueRepresentation());
-}
-
-wxString d2aArrayStringProperty::StringValueRepresentation() const
+wxString d2aArrayStringProperty::ValueText(const wxArrayString& value)
 {
     wxString all;
-    for (const wxString& item : m_value)
+    for (const wxString& item : value)
         all += item;
     return all;
 }

@@ -97,6 +97,7 @@ template <class Derived, class T> class d2aValuePropertyT : public d2aNamedPrope
 {
 public:
     using ValueType = T;
+    using ValueBase = d2aValuePropertyT;
 
     const T& GetValue() const { return m_value; }
     T& GetValueRef() { return m_value; }
@@ -126,209 +127,156 @@ protected:
 // Declares the constructors every value class has: the default one for
 // creation by class name, one from id and value, and the copy.
 #define D2A_VALUE_PROPERTY_CTORS(Class, T, defaultValue)                                                     \
-    Class() : d2aValuePropertyT<Class, T>(defaultValue) {}                                                   \
-    Class(const d2aPropertyId* id, const ValueType& value) : d2aValuePropertyT<Class, T>(id, value) {}       \
+    Class() : ValueBase(defaultValue) {}                                                                     \
+    Class(const d2aPropertyId* id, const ValueType& value) : ValueBase(id, value) {}                         \
     Class(const Class& other) = default;
 
-class d2aBoolProperty : public d2aValuePropertyT<d2aBoolProperty, bool>
+// A value class whose element holds the value in one attribute, shown as
+// "name = text". By default the attribute is "value" with the number as
+// the writer and the reader take it, and the text is the whole number; a
+// class declares its own static ValueText, SaveValue or LoadValue where its
+// form differs.
+template <class Derived, class T> class d2aAttrValuePropertyT : public d2aValuePropertyT<Derived, T>
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aBoolProperty);
-
 public:
-    D2A_VALUE_PROPERTY_CTORS(d2aBoolProperty, bool, true)
+    wxString StringRepresentation() const override
+    {
+        return wxString::Format("%s = %s", this->GetName(), StringValueRepresentation());
+    }
+    wxString StringValueRepresentation() const override { return Derived::ValueText(this->m_value); }
+
+    static wxString ValueText(const T& value)
+    {
+        return wxString::Format("%lld", static_cast<long long>(value));
+    }
+    static void SaveValue(d2aIOHandlerXmlSerOut& out, T& value);
+    static void LoadValue(d2aIOHandlerXmlSerIn& in, T& value);
+
+protected:
+    using ValueBase = d2aAttrValuePropertyT;
+    using d2aValuePropertyT<Derived, T>::d2aValuePropertyT;
+
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                d2aObjectList* towrite) override;
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+};
+
+// The constructors and the class info of a value class stored as one
+// attribute.
+#define D2A_ATTR_VALUE_PROPERTY(Class, T, defaultValue)                                                      \
+    wxDECLARE_DYNAMIC_CLASS(Class);                                                                          \
+                                                                                                             \
+public:                                                                                                      \
+    D2A_VALUE_PROPERTY_CTORS(Class, T, defaultValue)
+
+class d2aBoolProperty : public d2aAttrValuePropertyT<d2aBoolProperty, bool>
+{
+    D2A_ATTR_VALUE_PROPERTY(d2aBoolProperty, bool, true)
     bool GetBool() const override { return m_value; }
-    wxString StringRepresentation() const override;
-    wxString StringValueRepresentation() const override;
+    wxString StringRepresentation() const override { return GetName() + StringValueRepresentation(); }
+    static wxString ValueText(bool value) { return value ? "true" : "false"; }
+    static void LoadValue(d2aIOHandlerXmlSerIn& in, bool& value);
     const d2aPropertyId* FindOrCreateId(d2aObject* object, const wxString& name) override;
     static d2aBoolProperty* CreateFromString(const d2aPropertyId* id, const wxString& text);
-
-protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 };
 
-class d2aInt16Property : public d2aValuePropertyT<d2aInt16Property, int16_t>
+class d2aInt16Property : public d2aAttrValuePropertyT<d2aInt16Property, int16_t>
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aInt16Property);
-
-public:
-    D2A_VALUE_PROPERTY_CTORS(d2aInt16Property, int16_t, 0)
+    D2A_ATTR_VALUE_PROPERTY(d2aInt16Property, int16_t, 0)
     int16_t GetInt16() const override { return m_value; }
-    wxString StringRepresentation() const override;
-    wxString StringValueRepresentation() const override;
-
-protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 };
 
-class d2aUint16Property : public d2aValuePropertyT<d2aUint16Property, uint16_t>
+class d2aUint16Property : public d2aAttrValuePropertyT<d2aUint16Property, uint16_t>
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aUint16Property);
-
-public:
-    D2A_VALUE_PROPERTY_CTORS(d2aUint16Property, uint16_t, 0)
+    D2A_ATTR_VALUE_PROPERTY(d2aUint16Property, uint16_t, 0)
     uint16_t GetUint16() const override { return m_value; }
-    wxString StringRepresentation() const override;
-    wxString StringValueRepresentation() const override;
     static d2aUint16Property* CreateFromString(const d2aPropertyId* id, const wxString& text);
-
-protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 };
 
-class d2aInt32Property : public d2aValuePropertyT<d2aInt32Property, int32_t>
+class d2aInt32Property : public d2aAttrValuePropertyT<d2aInt32Property, int32_t>
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aInt32Property);
-
-public:
-    D2A_VALUE_PROPERTY_CTORS(d2aInt32Property, int32_t, 0)
+    D2A_ATTR_VALUE_PROPERTY(d2aInt32Property, int32_t, 0)
     int32_t GetInt32() const override { return m_value; }
-    wxString StringRepresentation() const override;
-    wxString StringValueRepresentation() const override;
     const d2aPropertyId* FindOrCreateId(d2aObject* object, const wxString& name) override;
     static d2aInt32Property* CreateFromString(const d2aPropertyId* id, const wxString& text);
-
-protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 };
 
-class d2aUint32Property : public d2aValuePropertyT<d2aUint32Property, uint32_t>
+class d2aUint32Property : public d2aAttrValuePropertyT<d2aUint32Property, uint32_t>
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aUint32Property);
-
-public:
-    D2A_VALUE_PROPERTY_CTORS(d2aUint32Property, uint32_t, 0)
+    D2A_ATTR_VALUE_PROPERTY(d2aUint32Property, uint32_t, 0)
     uint32_t GetUint32() const override { return m_value; }
-    wxString StringRepresentation() const override;
-    wxString StringValueRepresentation() const override;
+    // Values above the signed range read back as written.
+    static void LoadValue(d2aIOHandlerXmlSerIn& in, uint32_t& value);
     static d2aUint32Property* CreateFromString(const d2aPropertyId* id, const wxString& text);
-
-protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 };
 
-class d2aFloatProperty : public d2aValuePropertyT<d2aFloatProperty, float>
+class d2aFloatProperty : public d2aAttrValuePropertyT<d2aFloatProperty, float>
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aFloatProperty);
-
-public:
-    D2A_VALUE_PROPERTY_CTORS(d2aFloatProperty, float, 0)
+    D2A_ATTR_VALUE_PROPERTY(d2aFloatProperty, float, 0)
     float GetFloat() const override { return m_value; }
     double GetDouble() const override { return m_value; }
     wxString StringRepresentation() const override;
-    wxString StringValueRepresentation() const override;
-
-protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    static wxString ValueText(float value);
+    static void LoadValue(d2aIOHandlerXmlSerIn& in, float& value);
 };
 
-class d2aDoubleProperty : public d2aValuePropertyT<d2aDoubleProperty, double>
+class d2aDoubleProperty : public d2aAttrValuePropertyT<d2aDoubleProperty, double>
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aDoubleProperty);
-
-public:
-    D2A_VALUE_PROPERTY_CTORS(d2aDoubleProperty, double, 0)
+    D2A_ATTR_VALUE_PROPERTY(d2aDoubleProperty, double, 0)
     double GetDouble() const override { return m_value; }
-    wxString StringRepresentation() const override;
-    wxString StringValueRepresentation() const override;
+    static wxString ValueText(double value);
     const d2aPropertyId* FindOrCreateId(d2aObject* object, const wxString& name) override;
     static d2aDoubleProperty* CreateFromString(const d2aPropertyId* id, const wxString& text);
-
-protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 };
 
-class d2aStringProperty : public d2aValuePropertyT<d2aStringProperty, wxString>
+class d2aStringProperty : public d2aAttrValuePropertyT<d2aStringProperty, wxString>
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aStringProperty);
-
-public:
-    D2A_VALUE_PROPERTY_CTORS(d2aStringProperty, wxString, wxString())
+    D2A_ATTR_VALUE_PROPERTY(d2aStringProperty, wxString, wxString())
     wxString GetString() const override { return m_value; }
-    wxString StringRepresentation() const override;
-    wxString StringValueRepresentation() const override { return m_value; }
+    wxString StringRepresentation() const override { return GetName() + m_value; }
+    static wxString ValueText(const wxString& value) { return value; }
+    static void SaveValue(d2aIOHandlerXmlSerOut& out, wxString& value);
+    static void LoadValue(d2aIOHandlerXmlSerIn& in, wxString& value);
     const d2aPropertyId* FindOrCreateId(d2aObject* object, const wxString& name) override;
     static d2aStringProperty* CreateFromString(const d2aPropertyId* id, const wxString& text);
-
-protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 };
 
-class d2aColourProperty : public d2aValuePropertyT<d2aColourProperty, wxColour>
+// Stored in the attribute "colour", shown as "{r g b}".
+class d2aColourProperty : public d2aAttrValuePropertyT<d2aColourProperty, wxColour>
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aColourProperty);
-
-public:
-    D2A_VALUE_PROPERTY_CTORS(d2aColourProperty, wxColour, wxColour())
-    wxString StringRepresentation() const override;
-    wxString StringValueRepresentation() const override;
+    D2A_ATTR_VALUE_PROPERTY(d2aColourProperty, wxColour, wxColour())
+    static wxString ValueText(const wxColour& value);
+    static void SaveValue(d2aIOHandlerXmlSerOut& out, wxColour& value);
+    static void LoadValue(d2aIOHandlerXmlSerIn& in, wxColour& value);
     static d2aColourProperty* CreateFromString(const d2aPropertyId* id, const wxString& text);
-
-protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 };
 
-class d2aDateTimeProperty : public d2aValuePropertyT<d2aDateTimeProperty, wxDateTime>
+// Stored in the attribute "datetime"; an invalid time is saved as now.
+class d2aDateTimeProperty : public d2aAttrValuePropertyT<d2aDateTimeProperty, wxDateTime>
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aDateTimeProperty);
-
-public:
-    D2A_VALUE_PROPERTY_CTORS(d2aDateTimeProperty, wxDateTime, wxDateTime())
-    wxString StringRepresentation() const override;
-    wxString StringValueRepresentation() const override;
+    D2A_ATTR_VALUE_PROPERTY(d2aDateTimeProperty, wxDateTime, wxDateTime())
+    static wxString ValueText(const wxDateTime& value);
+    static void SaveValue(d2aIOHandlerXmlSerOut& out, wxDateTime& value);
+    static void LoadValue(d2aIOHandlerXmlSerIn& in, wxDateTime& value);
     static d2aDateTimeProperty* CreateFromString(const d2aPropertyId* id, const wxString& text);
-
-protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 };
 
-class d2aFileNameProperty : public d2aValuePropertyT<d2aFileNameProperty, wxFileName>
+// Stored in the attribute "fullfilename".
+class d2aFileNameProperty : public d2aAttrValuePropertyT<d2aFileNameProperty, wxFileName>
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aFileNameProperty);
-
-public:
-    D2A_VALUE_PROPERTY_CTORS(d2aFileNameProperty, wxFileName, wxFileName())
-    wxString StringRepresentation() const override;
-    wxString StringValueRepresentation() const override;
-
-protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_ATTR_VALUE_PROPERTY(d2aFileNameProperty, wxFileName, wxFileName())
+    static wxString ValueText(const wxFileName& value) { return value.GetFullPath(); }
+    static void SaveValue(d2aIOHandlerXmlSerOut& out, wxFileName& value);
+    static void LoadValue(d2aIOHandlerXmlSerIn& in, wxFileName& value);
 };
 
-class d2aArrayStringProperty : public d2aValuePropertyT<d2aArrayStringProperty, wxArrayString>
+// Stored as the items joined by commas, shown as the items run together.
+class d2aArrayStringProperty : public d2aAttrValuePropertyT<d2aArrayStringProperty, wxArrayString>
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aArrayStringProperty);
-
-public:
-    D2A_VALUE_PROPERTY_CTORS(d2aArrayStringProperty, wxArrayString, wxArrayString())
-    wxString StringRepresentation() const override;
-    wxString StringValueRepresentation() const override;
-
-protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_ATTR_VALUE_PROPERTY(d2aArrayStringProperty, wxArrayString, wxArrayString())
+    static wxString ValueText(const wxArrayString& value);
+    static void SaveValue(d2aIOHandlerXmlSerOut& out, wxArrayString& value);
+    static void LoadValue(d2aIOHandlerXmlSerIn& in, wxArrayString& value);
 };
 
 class d2aUriProperty : public d2aValuePropertyT<d2aUriProperty, wxURI>

@@ -188,199 +188,149 @@ const d2aPropertyId* d2aStringProperty::FindOrCreateId(d2aObject* object, const 
 
 // ---------------------------------------------------------------- values
 
-void d2aBoolProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+template <class Derived, class T>
+void d2aAttrValuePropertyT<Derived, T>::SaveValue(d2aIOHandlerXmlSerOut& out, T& value)
 {
-    if (part == d2aXmlSer_attrib)
-        out.WriteAttribute("value", m_value);
+    out.WriteAttribute("value", value);
 }
 
-void d2aBoolProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+template <class Derived, class T>
+void d2aAttrValuePropertyT<Derived, T>::LoadValue(d2aIOHandlerXmlSerIn& in, T& value)
+{
+    value = in.GetAttributeValueNumber<T>("value", T(0));
+}
+
+template <class Derived, class T>
+void d2aAttrValuePropertyT<Derived, T>::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                               d2aObjectList*)
+{
+    if (part == d2aXmlSer_attrib)
+        Derived::SaveValue(out, this->m_value);
+}
+
+template <class Derived, class T>
+void d2aAttrValuePropertyT<Derived, T>::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in,
+                                               d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
     if (part == d2aXmlSer_attrib)
-        m_value = in.GetAttributeValueBool("value", true);
+        Derived::LoadValue(in, this->m_value);
 }
 
-void d2aInt16Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+// Every class's reading and writing, made here where the reader and the
+// writer are known.
+#define D2A_ATTR_VALUE_PROPERTY_IO(Class, T)                                                                 \
+    template void d2aAttrValuePropertyT<Class, T>::DoSave(wxObject*, d2aIOHandlerXmlSerOut&,                 \
+                                                          d2aXmlSerIOMode, d2aObjectList*);                  \
+    template void d2aAttrValuePropertyT<Class, T>::DoLoad(wxObject*, d2aIOHandlerXmlSerIn&, d2aXmlSerIOMode);
+
+D2A_ATTR_VALUE_PROPERTY_IO(d2aBoolProperty, bool)
+D2A_ATTR_VALUE_PROPERTY_IO(d2aInt16Property, int16_t)
+D2A_ATTR_VALUE_PROPERTY_IO(d2aUint16Property, uint16_t)
+D2A_ATTR_VALUE_PROPERTY_IO(d2aInt32Property, int32_t)
+D2A_ATTR_VALUE_PROPERTY_IO(d2aUint32Property, uint32_t)
+D2A_ATTR_VALUE_PROPERTY_IO(d2aFloatProperty, float)
+D2A_ATTR_VALUE_PROPERTY_IO(d2aDoubleProperty, double)
+D2A_ATTR_VALUE_PROPERTY_IO(d2aStringProperty, wxString)
+D2A_ATTR_VALUE_PROPERTY_IO(d2aColourProperty, wxColour)
+D2A_ATTR_VALUE_PROPERTY_IO(d2aDateTimeProperty, wxDateTime)
+D2A_ATTR_VALUE_PROPERTY_IO(d2aFileNameProperty, wxFileName)
+D2A_ATTR_VALUE_PROPERTY_IO(d2aArrayStringProperty, wxArrayString)
+
+void d2aBoolProperty::LoadValue(d2aIOHandlerXmlSerIn& in, bool& value)
 {
-    if (part == d2aXmlSer_attrib)
-        out.WriteAttribute("value", m_value);
+    value = in.GetAttributeValueBool("value", true);
 }
 
-void d2aInt16Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+void d2aUint32Property::LoadValue(d2aIOHandlerXmlSerIn& in, uint32_t& value)
 {
-    d2aNamedProperty::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        m_value = in.GetAttributeValueNumber<int16_t>("value", 0);
-}
-
-void d2aUint16Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
-{
-    if (part == d2aXmlSer_attrib)
-        out.WriteAttribute("value", m_value);
-}
-
-void d2aUint16Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    d2aNamedProperty::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        m_value = in.GetAttributeValueNumber<uint16_t>("value", 0);
-}
-
-void d2aInt32Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
-{
-    if (part == d2aXmlSer_attrib)
-        out.WriteAttribute("value", m_value);
-}
-
-void d2aInt32Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    d2aNamedProperty::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        m_value = in.GetAttributeValueInt("value", 0);
-}
-
-void d2aUint32Property::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
-{
-    if (part == d2aXmlSer_attrib)
-        out.WriteAttribute("value", m_value);
-}
-
-void d2aUint32Property::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    d2aNamedProperty::DoLoad(parent, in, part);
-    if (part != d2aXmlSer_attrib)
-        return;
-    // Unsigned values above the signed range must read back as written; a
-    // negative 32-bit number keeps its bit pattern.
-    const int64_t value = in.GetAttributeValueLongLong("value", 0);
+    // A negative 32-bit number keeps its bit pattern.
+    const int64_t read = in.GetAttributeValueLongLong("value", 0);
     const bool fits =
-        value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<uint32_t>::max();
-    m_value = fits ? uint32_t(value) : 0;
+        read >= std::numeric_limits<int32_t>::min() && read <= std::numeric_limits<uint32_t>::max();
+    value = fits ? uint32_t(read) : 0;
 }
 
-void d2aFloatProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+void d2aFloatProperty::LoadValue(d2aIOHandlerXmlSerIn& in, float& value)
 {
-    if (part == d2aXmlSer_attrib)
-        out.WriteAttribute("value", m_value);
-}
-
-void d2aFloatProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    d2aNamedProperty::DoLoad(parent, in, part);
-    if (part != d2aXmlSer_attrib)
-        return;
-    const double value = in.GetAttributeValueDouble("value", 0);
-    if (std::fabs(value) <= std::numeric_limits<float>::max()) {
-        m_value = float(value);
+    const double read = in.GetAttributeValueDouble("value", 0);
+    if (std::fabs(read) <= std::numeric_limits<float>::max()) {
+        value = float(read);
         return;
     }
     in.ReportNotFinite("value");
-    m_value = 0;
+    value = 0;
 }
 
-void d2aDoubleProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+void d2aStringProperty::SaveValue(d2aIOHandlerXmlSerOut& out, wxString& value)
 {
-    if (part == d2aXmlSer_attrib)
-        out.WriteAttribute("value", m_value);
+    out.WriteAttributeEnt("value", value);
 }
 
-void d2aDoubleProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+void d2aStringProperty::LoadValue(d2aIOHandlerXmlSerIn& in, wxString& value)
 {
-    d2aNamedProperty::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        m_value = in.GetAttributeValueDouble("value", 0);
+    value = in.GetAttributeValue("value", wxString());
 }
 
-void d2aStringProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+void d2aColourProperty::SaveValue(d2aIOHandlerXmlSerOut& out, wxColour& value)
 {
-    if (part == d2aXmlSer_attrib)
-        out.WriteAttributeEnt("value", m_value);
-}
-
-void d2aStringProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    d2aNamedProperty::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        m_value = in.GetAttributeValue("value", wxString());
-}
-
-void d2aColourProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
-{
-    if (part != d2aXmlSer_attrib)
-        return;
     wxString text;
-    if (m_value.IsOk() && m_value.Alpha() == wxALPHA_OPAQUE)
-        text.Printf("%d %d %d", m_value.Red(), m_value.Green(), m_value.Blue());
-    else if (m_value.IsOk())
-        text = "#" + ColourToHexText(m_value); // keeps the alpha of a translucent colour
+    if (value.IsOk() && value.Alpha() == wxALPHA_OPAQUE)
+        text.Printf("%d %d %d", value.Red(), value.Green(), value.Blue());
+    else if (value.IsOk())
+        text = "#" + ColourToHexText(value); // keeps the alpha of a translucent colour
     out.WriteAttribute("colour", text);
 }
 
-void d2aColourProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+void d2aColourProperty::LoadValue(d2aIOHandlerXmlSerIn& in, wxColour& value)
 {
-    d2aNamedProperty::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        m_value = ParseSvgColour(in.GetAttributeValue("colour", wxString()));
+    value = ParseSvgColour(in.GetAttributeValue("colour", wxString()));
 }
 
-void d2aDateTimeProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+void d2aDateTimeProperty::SaveValue(d2aIOHandlerXmlSerOut& out, wxDateTime& value)
 {
-    if (part != d2aXmlSer_attrib)
-        return;
-    if (!m_value.IsValid())
-        m_value = wxDateTime::Now();
-    out.WriteAttribute("datetime", DateTimeToText(m_value, 'T'));
+    if (!value.IsValid())
+        value = wxDateTime::Now();
+    out.WriteAttribute("datetime", DateTimeToText(value, 'T'));
 }
 
-void d2aDateTimeProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+void d2aDateTimeProperty::LoadValue(d2aIOHandlerXmlSerIn& in, wxDateTime& value)
 {
-    d2aNamedProperty::DoLoad(parent, in, part);
-    if (part != d2aXmlSer_attrib)
-        return;
     const wxString text = in.GetAttributeValue("datetime", wxString());
-    if (DateTimeFromText(text, m_value, 'T'))
+    if (DateTimeFromText(text, value, 'T'))
         return;
     wxString::const_iterator end;
-    if (!m_value.ParseFormat(text, "%c", &end))
-        m_value = wxDateTime::Now();
+    if (!value.ParseFormat(text, "%c", &end))
+        value = wxDateTime::Now();
 }
 
-void d2aFileNameProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
+void d2aFileNameProperty::SaveValue(d2aIOHandlerXmlSerOut& out, wxFileName& value)
 {
-    if (part == d2aXmlSer_attrib)
-        out.WriteAttribute("fullfilename", m_value.GetFullPath());
+    out.WriteAttribute("fullfilename", value.GetFullPath());
 }
 
-void d2aFileNameProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+void d2aFileNameProperty::LoadValue(d2aIOHandlerXmlSerIn& in, wxFileName& value)
 {
-    d2aNamedProperty::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        m_value.Assign(in.GetAttributeValue("fullfilename", wxString()), wxPATH_NATIVE);
+    value.Assign(in.GetAttributeValue("fullfilename", wxString()), wxPATH_NATIVE);
 }
 
-void d2aArrayStringProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                    d2aObjectList*)
+void d2aArrayStringProperty::SaveValue(d2aIOHandlerXmlSerOut& out, wxArrayString& value)
 {
-    if (part == d2aXmlSer_attrib)
-        out.WriteAttribute("value", wxJoin(m_value, ',', '\0'));
+    out.WriteAttribute("value", wxJoin(value, ',', '\0'));
 }
 
-void d2aArrayStringProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+void d2aArrayStringProperty::LoadValue(d2aIOHandlerXmlSerIn& in, wxArrayString& value)
 {
-    d2aNamedProperty::DoLoad(parent, in, part);
-    if (part != d2aXmlSer_attrib)
-        return;
     // Empty pieces between two commas count; nothing comes after a final one.
     const wxString text = in.GetAttributeValue("value", wxString());
     size_t start = 0;
     while (start < text.length()) {
         const size_t comma = text.find(',', start);
         if (comma == wxString::npos) {
-            m_value.Add(text.Mid(start));
+            value.Add(text.Mid(start));
             break;
         }
-        m_value.Add(text.Mid(start, comma - start));
+        value.Add(text.Mid(start, comma - start));
         start = comma + 1;
     }
 }
