@@ -406,6 +406,51 @@ wxString d2aDocument::WithReason(const wxString& message) const
     return m_ioReason.empty() ? message : message + ": " + m_ioReason;
 }
 
+bool d2aDocument::ReportIo(IoResult result, const wxString& path, d2aDocumentEvent& event,
+                           const IoTexts& texts)
+{
+    switch (result) {
+    case IoResult::ok:
+        return true;
+    case IoResult::noTemplate:
+        if (texts.ownNoTemplate) {
+            DocumentReport(d2aError_NoDocTemplateRef);
+            event.Fail(d2aError_NoDocTemplateRef);
+            return false;
+        }
+        [[fallthrough]];
+    case IoResult::cannotOpen:
+        DocumentReport(d2aError_FileCouldNotOpen, WithReason(wxString::Format(texts.cannotOpen, path)));
+        event.Fail(d2aError_FileCouldNotOpen);
+        return false;
+    case IoResult::failed:
+        break;
+    }
+    const wxString message = wxString::Format(texts.failed, path);
+    DocumentReport(texts.failCode, texts.failReason ? WithReason(message) : message);
+    event.Fail(m_lastError);
+    return false;
+}
+
+void d2aDocument::Saved(const wxString& path, bool notifyViews)
+{
+    Modify(false);
+    SetFilename(wxFileName(path), notifyViews);
+    m_savedYet = true;
+    RememberFileTime();
+}
+
+d2aDocumentTemplate* d2aDocument::EventTemplate(d2aDocumentEvent& event, const wxString& noTemplate)
+{
+    d2aDocumentTemplate* docTemplate = event.GetDocumentTemplate();
+    if (!docTemplate) {
+        DocumentReport(d2aError_NoDocTemplateRef,
+                       wxString::Format(noTemplate, event.GetFileName().GetFullPath()));
+        event.Fail(d2aError_NoDocTemplateRef);
+    }
+    return docTemplate;
+}
+
 bool d2aDocument::LoadFailed(const std::istream& stream) const
 {
     return m_lastError != d2aError_NoError || ((stream.fail() || stream.bad()) && !stream.eof());
@@ -484,23 +529,12 @@ void d2aDocument::OnOpenDocument(d2aDocumentEvent& event)
         return;
     }
     const wxString path = event.GetFileName().GetFullPath();
-    switch (ReadFile(path, GetDocumentTemplate())) {
-    case IoResult::cannotOpen:
-        DocumentReport(d2aError_FileCouldNotOpen,
-                       WithReason(wxString::Format(_("Sorry, could not open file %s for loading"), path)));
-        event.Fail(d2aError_FileCouldNotOpen);
+    const IoResult result = ReadFile(path, GetDocumentTemplate());
+    if (!ReportIo(result, path, event,
+                  {_("Sorry, could not open file %s for loading"), true, d2aError_FileCouldNotOpen,
+                   _("Sorry, could not Load file %s"), false}) &&
+        result != IoResult::failed)
         return;
-    case IoResult::noTemplate:
-        DocumentReport(d2aError_NoDocTemplateRef);
-        event.Fail(d2aError_NoDocTemplateRef);
-        return;
-    case IoResult::failed:
-        DocumentReport(d2aError_FileCouldNotOpen, wxString::Format(_("Sorry, could not Load file %s"), path));
-        event.Fail(m_lastError);
-        break;
-    case IoResult::ok:
-        break;
-    }
     SetFilename(event.GetFileName(), true);
     Modify(false);
     // What a failed reader left is not the file's content: a later save must
@@ -525,28 +559,10 @@ void d2aDocument::OnSaveDocument(d2aDocumentEvent& event)
             event.Fail(saveAs.GetError());
         return;
     }
-    switch (WriteFile(path, GetDocumentTemplate(), false)) {
-    case IoResult::cannotOpen:
-        DocumentReport(d2aError_FileCouldNotOpen,
-                       WithReason(wxString::Format(_("Sorry, could not open file %s for saving."), path)));
-        event.Fail(d2aError_FileCouldNotOpen);
-        break;
-    case IoResult::noTemplate:
-        DocumentReport(d2aError_NoDocTemplateRef);
-        event.Fail(d2aError_NoDocTemplateRef);
-        break;
-    case IoResult::failed:
-        DocumentReport(d2aError_SaveFile,
-                       WithReason(wxString::Format(_("Sorry, could not save document to file %s"), path)));
-        event.Fail(m_lastError);
-        break;
-    case IoResult::ok:
-        Modify(false);
-        SetFilename(wxFileName(path), false);
-        m_savedYet = true;
-        RememberFileTime();
-        break;
-    }
+    if (ReportIo(WriteFile(path, GetDocumentTemplate(), false), path, event,
+                 {_("Sorry, could not open file %s for saving."), true, d2aError_SaveFile,
+                  _("Sorry, could not save document to file %s")}))
+        Saved(path, false);
 }
 
 void d2aDocument::OnSaveAsDocument(d2aDocumentEvent& event)
@@ -573,91 +589,45 @@ void d2aDocument::OnSaveAsDocument(d2aDocumentEvent& event)
         return;
     }
     path = AddDefaultExtension(path, docTemplate);
-    switch (WriteFile(path, docTemplate, false)) {
-    case IoResult::cannotOpen:
-    case IoResult::noTemplate:
-        DocumentReport(d2aError_FileCouldNotOpen,
-                       WithReason(wxString::Format(_("Sorry, could not open file %s for saving"), path)));
-        event.Fail(d2aError_FileCouldNotOpen);
-        break;
-    case IoResult::failed:
-        DocumentReport(d2aError_SaveFile,
-                       WithReason(wxString::Format(_("Sorry, could not save document to file %s"), path)));
-        event.Fail(m_lastError);
-        break;
-    case IoResult::ok:
-        Modify(false);
-        SetFilename(wxFileName(path), true);
-        m_savedYet = true;
-        RememberFileTime();
-        break;
-    }
+    if (ReportIo(WriteFile(path, docTemplate, false), path, event,
+                 {_("Sorry, could not open file %s for saving"), false, d2aError_SaveFile,
+                  _("Sorry, could not save document to file %s")}))
+        Saved(path, true);
 }
 
 void d2aDocument::OnExportDocument(d2aDocumentEvent& event)
 {
-    d2aDocumentTemplate* docTemplate = event.GetDocumentTemplate();
-    wxString path = event.GetFileName().GetFullPath();
-    if (!docTemplate) {
-        DocumentReport(d2aError_NoDocTemplateRef,
-                       wxString::Format(_("Sorry, no document template for %s export."), path));
-        event.Fail(d2aError_NoDocTemplateRef);
+    d2aDocumentTemplate* docTemplate = EventTemplate(event, _("Sorry, no document template for %s export."));
+    if (!docTemplate)
         return;
-    }
+    wxString path = event.GetFileName().GetFullPath();
     if (path.empty()) {
         event.SetSuccess(false);
         return;
     }
     path = AddDefaultExtension(path, docTemplate);
-    switch (WriteFile(path, docTemplate, true)) {
-    case IoResult::cannotOpen:
-    case IoResult::noTemplate:
-        DocumentReport(d2aError_FileCouldNotOpen,
-                       WithReason(wxString::Format(_("Sorry, could not open file %s for export."), path)));
-        event.Fail(d2aError_FileCouldNotOpen);
-        break;
-    case IoResult::failed:
-        DocumentReport(d2aError_ExportFile,
-                       WithReason(wxString::Format(_("Sorry, could not export document to file %s"), path)));
-        event.Fail(m_lastError);
-        break;
-    case IoResult::ok:
-        break;
-    }
+    ReportIo(WriteFile(path, docTemplate, true), path, event,
+             {_("Sorry, could not open file %s for export."), false, d2aError_ExportFile,
+              _("Sorry, could not export document to file %s")});
 }
 
 void d2aDocument::OnImportDocument(d2aDocumentEvent& event)
 {
-    d2aDocumentTemplate* docTemplate = event.GetDocumentTemplate();
-    wxString path = event.GetFileName().GetFullPath();
-    if (!docTemplate) {
-        DocumentReport(d2aError_NoDocTemplateRef,
-                       wxString::Format(_("Sorry, no document template for %s import."), path));
-        event.Fail(d2aError_NoDocTemplateRef);
+    d2aDocumentTemplate* docTemplate = EventTemplate(event, _("Sorry, no document template for %s import."));
+    if (!docTemplate)
         return;
-    }
+    wxString path = event.GetFileName().GetFullPath();
     if (path.empty()) {
         event.Fail(d2aError_CouldNotEvaluatePath);
         return;
     }
     path = AddDefaultExtension(path, docTemplate);
-    switch (ReadFile(path, docTemplate)) {
-    case IoResult::cannotOpen:
-    case IoResult::noTemplate:
-        DocumentReport(d2aError_FileCouldNotOpen,
-                       WithReason(wxString::Format(_("Sorry, could not open file %s for import"), path)));
-        event.Fail(d2aError_FileCouldNotOpen);
+    const IoResult result = ReadFile(path, docTemplate);
+    if (!ReportIo(result, path, event,
+                  {_("Sorry, could not open file %s for import"), false, d2aError_ImportFile,
+                   _("template I/O handler not capable of importing this format from file %s"), false}) &&
+        result != IoResult::failed)
         return;
-    case IoResult::failed:
-        DocumentReport(
-            d2aError_ImportFile,
-            wxString::Format(_("template I/O handler not capable of importing this format from file %s"),
-                             path));
-        event.Fail(m_lastError);
-        break;
-    case IoResult::ok:
-        break;
-    }
     UpdateAllViews(nullptr, hintLoaded, nullptr);
 }
 

@@ -135,6 +135,24 @@ private:
     bool LoadFailed(const std::istream& stream) const;
     // The message followed by the system's reason of the last failure, if any.
     wxString WithReason(const wxString& message) const;
+    // What a file operation says when it goes wrong, the formats taking the
+    // path: a file that cannot be opened (and a missing template, unless
+    // ownNoTemplate reports that as itself), and a reader or writer that
+    // failed, followed by the system's reason when failReason.
+    struct IoTexts {
+        wxString cannotOpen;
+        bool ownNoTemplate;
+        d2aError failCode;
+        wxString failed;
+        bool failReason = true;
+    };
+    // Reports result as texts say and fails event; true when it went well.
+    bool ReportIo(IoResult result, const wxString& path, d2aDocumentEvent& event, const IoTexts& texts);
+    // A save to path went well; notifyViews as SetFilename takes it.
+    void Saved(const wxString& path, bool notifyViews);
+    // The event's template; none, reported with noTemplate (which takes the
+    // path) and the event failed, when it has none.
+    d2aDocumentTemplate* EventTemplate(d2aDocumentEvent& event, const wxString& noTemplate);
     // The save-changes question itself.
     int AskToSave(bool mayCancel);
     void RememberFileTime();
