@@ -6,18 +6,12 @@
 // its allocations per block.
 #include "../../tests/Rgl700/FunkTestSupport.h"
 #include "../../tests/Rgl700/VexaTestModelle.h"
-#include "BenchSupport.h"
+#include "DatBildGegenZlib.h"
 #include "Moza6/MOZA6.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/values/DataEinVar.h"
-#include "codec/RGLDatDatei.h"
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
-
-#include <chrono>
-#include <cstdio>
-#include <unistd.h>
 
 namespace
 {
@@ -72,82 +66,22 @@ void Moza6Vollausbau(MOZA6& rgl)
 struct Moza6Voll {
     rgltest::ModelleRegistriert modelle;
     d2aSmrtPtr<MOZA6> rgl{new MOZA6(0, 0, "M", true)};
-    std::string pfad = "/tmp/moza6bench-" + std::to_string(::getpid()) + ".dat";
-    DatEeprom bild;
-    std::vector<Bytef> gepackt;
-
-    Moza6Voll()
-    {
-        Moza6Vollausbau(*rgl);
-        bild.Alloc(DatHeader::GetEepromSize(MOZA6::GeraetId), 0);
-        rgl->FillEeprom(bild);
-        uLongf groesse = compressBound(bild.GetGroesse());
-        gepackt.resize(groesse);
-        compress2(gepackt.data(), &groesse, reinterpret_cast<const Bytef*>(bild.GetData() + 16),
-                  bild.GetGroesse() - 16, 9);
-        gepackt.resize(groesse);
-        Schreib();
-    }
-    ~Moza6Voll() { std::remove(pfad.c_str()); }
-
-    void Schreib()
-    {
-        DatDatei dat;
-        wxString fehler;
-        if (!rgl->WriteDatDatei(dat) || !dat.Save(pfad, fehler))
-            std::abort();
-    }
-    void Lies()
-    {
-        DatDatei dat;
-        wxString errors, warnings;
-        d2aSmrtPtr<Regler> frisch = new MOZA6;
-        if (!dat.Load(pfad) || frisch->InterpretDatDatei(dat, errors, warnings, rgl.Get()) != 0)
-            std::abort();
-    }
-    double ZlibNs(bool packen, int runden)
-    {
-        std::vector<Bytef> ziel(compressBound(bild.GetGroesse()));
-        const auto start = std::chrono::steady_clock::now();
-        for (int k = 0; k < runden; ++k) {
-            uLongf groesse = uLongf(ziel.size());
-            if (packen)
-                compress2(ziel.data(), &groesse, reinterpret_cast<const Bytef*>(bild.GetData() + 16),
-                          bild.GetGroesse() - 16, 9);
-            else
-                uncompress(ziel.data(), &groesse, gepackt.data(), uLong(gepackt.size()));
-            benchmark::DoNotOptimize(ziel.data());
-        }
-        return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / runden;
-    }
+    pelkobench::DatBildGegenZlib<MOZA6> bild{(Moza6Vollausbau(*rgl), *rgl), MOZA6::GeraetId, "moza6bench"};
 };
-
-template <class F> void Moza6Messe(benchmark::State& state, bool packen, F schritt)
-{
-    Moza6Voll voll;
-    long long allocs = 0;
-    int64_t runden = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const long long a0 = pelkobench::Allocations();
-        schritt(voll);
-        allocs += pelkobench::Allocations() - a0;
-        ++runden;
-    }
-    const double ns =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / double(runden);
-    state.counters["ratio_to_zlib"] = ns / voll.ZlibNs(packen, 5);
-    state.counters["allocs_per_block"] = double(allocs) / double(runden) / Moza6Bloecke;
-}
 
 void BM_MOZA6Schreiben(benchmark::State& state)
 {
-    Moza6Messe(state, true, [](Moza6Voll& v) { v.Schreib(); });
+    Moza6Voll voll;
+    voll.bild.Messe(state, true, Moza6Bloecke, false, [&voll] { voll.bild.Schreib(); });
 }
 
 void BM_MOZA6Lesen(benchmark::State& state)
 {
-    Moza6Messe(state, false, [](Moza6Voll& v) { v.Lies(); });
+    Moza6Voll voll;
+    voll.bild.Messe(state, false, Moza6Bloecke, false, [&voll] {
+        d2aSmrtPtr<Regler> frisch = new MOZA6;
+        voll.bild.Lies(*frisch);
+    });
 }
 
 } // namespace

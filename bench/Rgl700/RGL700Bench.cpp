@@ -5,18 +5,11 @@
 // inflating the same image alone in the same run; reading also counts its
 // allocations per block.
 #include "../../tests/Rgl700/FunkTestSupport.h"
-#include "BenchSupport.h"
-#include "codec/RGLDatDatei.h"
-#include "Rgl700/values/DataEinVar.h"
+#include "DatBildGegenZlib.h"
 #include "Rgl700/controller/RGL700.h"
+#include "Rgl700/values/DataEinVar.h"
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
-
-#include <chrono>
-#include <cstdio>
-#include <ctime>
-#include <unistd.h>
 
 namespace
 {
@@ -61,100 +54,22 @@ void Vollausbau(RGL700& rgl)
 
 struct Voll {
     d2aSmrtPtr<RGL700> rgl{new RGL700};
-    std::string pfad = "/tmp/rgl700bench-" + std::to_string(::getpid()) + ".dat";
-    DatEeprom bild;
-    std::vector<Bytef> gepackt;
-
-    Voll()
-    {
-        Vollausbau(*rgl);
-        bild.Alloc(DatHeader::GetEepromSize(RGL700::DevId), 0);
-        rgl->FillEeprom(bild);
-        uLongf groesse = compressBound(bild.GetGroesse());
-        gepackt.resize(groesse);
-        compress2(gepackt.data(), &groesse, reinterpret_cast<const Bytef*>(bild.GetData() + 16),
-                  bild.GetGroesse() - 16, 9);
-        gepackt.resize(groesse);
-        Schreib();
-    }
-    ~Voll() { std::remove(pfad.c_str()); }
-
-    void Schreib()
-    {
-        DatDatei dat;
-        wxString fehler;
-        if (!rgl->WriteDatDatei(dat) || !dat.Save(pfad, fehler))
-            std::abort();
-    }
-    void Lies()
-    {
-        DatDatei dat;
-        wxString errors, warnings;
-        if (!dat.Load(pfad) || rgl->InterpretDatDatei(dat, errors, warnings, rgl.Get()) != 0)
-            std::abort();
-    }
-    double ZlibNs(bool packen, int runden)
-    {
-        std::vector<Bytef> ziel(compressBound(bild.GetGroesse()));
-        const auto start = std::chrono::steady_clock::now();
-        for (int k = 0; k < runden; ++k) {
-            uLongf groesse = uLongf(ziel.size());
-            if (packen)
-                compress2(ziel.data(), &groesse, reinterpret_cast<const Bytef*>(bild.GetData() + 16),
-                          bild.GetGroesse() - 16, 9);
-            else
-                uncompress(ziel.data(), &groesse, gepackt.data(), uLong(gepackt.size()));
-            benchmark::DoNotOptimize(ziel.data());
-        }
-        return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / runden;
-    }
+    pelkobench::DatBildGegenZlib<RGL700> bild{(Vollausbau(*rgl), *rgl), RGL700::DevId, "rgl700bench"};
 };
-
-// Processor time of this process: the atomic save waits for the disk, which
-// the wall-clock ratio counts and the processor ratio does not.
-double CpuNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
-}
-
-template <class F> void RGL700Messe(benchmark::State& state, Voll& voll, bool packen, F schritt)
-{
-    long long allocs = 0;
-    int64_t runden = 0;
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = CpuNs();
-    for (auto _ : state) {
-        const long long a0 = pelkobench::Allocations();
-        schritt(voll);
-        allocs += pelkobench::Allocations() - a0;
-        ++runden;
-    }
-    const double cpu = (CpuNs() - cpuStart) / double(runden);
-    const double ns =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / double(runden);
-    const double cpuZlibStart = CpuNs();
-    const double zlib = voll.ZlibNs(packen, 5);
-    state.counters["ratio_to_zlib"] = ns / zlib;
-    state.counters["cpu_ratio_to_zlib"] = cpu / ((CpuNs() - cpuZlibStart) / 5);
-    state.counters["allocs_per_block"] = double(allocs) / double(runden) / AnzBloecke;
-}
 
 void BM_RGL700Schreiben(benchmark::State& state)
 {
     Voll voll;
-    RGL700Messe(state, voll, true, [](Voll& v) { v.Schreib(); });
+    voll.bild.Messe(state, true, AnzBloecke, true, [&voll] { voll.bild.Schreib(); });
 }
 
 void BM_RGL700Lesen(benchmark::State& state)
 {
     Voll voll;
-    RGL700Messe(state, voll, false, [](Voll& v) { v.Lies(); });
+    voll.bild.Messe(state, false, AnzBloecke, true, [&voll] { voll.bild.Lies(*voll.rgl); });
 }
 
 } // namespace
 
 BENCHMARK(BM_RGL700Schreiben)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RGL700Lesen)->Unit(benchmark::kMillisecond);
-
