@@ -6,18 +6,10 @@
 // a one-time charge the simulation can start and stop. With its dialog.
 #pragma once
 
-#include "Rgl700/functions/DataFunktion.h"
-#include "Rgl700/functions/FunkDlgRahmen.h"
-#include "Rgl700/functions/FunkRahmen.h"
-#include "Rgl700/simulation/DataSimulation.h"
-#include "Rgl700/values/DataAusVar.h"
-#include "Rgl700/values/DataEinVar.h"
+#include "Rgl700/functions/FunkAnforderung.h"
+#include "Rgl700/functions/FunkAnforderungDlg.h"
 
-// The simulation's button of the blocks with a one-time charge:
-// "Einmaliges Laden starten", then "Einmaliges Laden stoppen".
-r700SimButtonListe r700EinmalLadenButtons();
-
-class r700FunkAnfHeiz : public r700Funktion
+class r700FunkAnfHeiz : public r700FunkAnforderung<r700FunkAnfHeiz>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkAnfHeiz);
 
@@ -28,6 +20,10 @@ public:
     static constexpr int RecordSize = 130;
     // The data-format version that brought the one-time charge's inputs.
     static constexpr int EinmalLadenVersion = 7;
+    static constexpr bool HatUnterdeckung = true;
+    static constexpr const char* LiesWo = "r700FunkAnfHeiz::LiesEeprom";
+    static constexpr const char* SchreibWo = "r700FunkAnfHeiz::SchreibEeprom";
+    static const r700AnforderungArt& Art();
 
     // The reader by class name makes the block without pins; the factory,
     // the library and the dialog's template with pinsNow as they need.
@@ -35,119 +31,25 @@ public:
     r700FunkAnfHeiz(const r700FunkAnfHeiz& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700FunkAnfHeiz() override;
 
-    static void Registriere();
-
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
-    // "T.Aus. Soll" is a setpoint only while the switch-off temperature is
-    // fed, "T.Erz. Max" only while the generator temperature is.
-    void UpdateEinVarStates() override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
-    r700SimButtonListe GetSimButtons() const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
-    void ZuText(DokuTextFile& doku) const override;
 
-    // The members; the record holds the switch-off difference in force.
-    r700FunkGlieder Glieder() const;
-
-    r700EinVar& GetAnfT() { return m_AnfT; }
-    r700EinVar& GetAbT() { return m_AbT; }
-    const r700EinVar& GetAbT() const { return m_AbT; }
-    r700EinVar& GetSAnf() { return m_SAnf; }
-    r700EinVar& GetSAb() { return m_SAb; }
     r700EinVar& GetUdk() { return m_Udk; }
-    r700EinVar& GetErzT() { return m_ErzT; }
-    r700EinVar& GetErzM() { return m_ErzM; }
-    r700EinVar& GetELad() { return m_eLad; }
-    r700EinVar& GetSollEL() { return m_SollEL; }
-    Wert& GetDEin() { return m_DEin; }
-    Wert& GetDAnf() { return m_DAnf; }
-    Wert& GetDAb() { return m_DAb; }
-    Wert& GetSock() { return m_Sock; }
-    Wert& GetDEErz() { return m_DEErz; }
-    Wert& GetDAErz() { return m_DAErz; }
-    Wert& GetBr() { return m_Br; }
-    r700AusVar& GetAnf() { return m_Anf; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
-    // The record's fields, the switch-off difference at 112 being diffAus.
-    r700FunkGlieder::SatzListe Satz(Wert& diffAus) const;
-
-    r700EinVar m_AnfT;
-    r700EinVar m_AbT;
-    r700EinVar m_SAnf;
-    r700EinVar m_SAb;
     r700EinVar m_Udk;
-    r700EinVar m_ErzT;
-    r700EinVar m_ErzM;
-    r700EinVar m_eLad;
-    r700EinVar m_SollEL;
-    Wert m_DEin;
-    Wert m_DAnf;
-    Wert m_DAb;
-    Wert m_Sock;
-    Wert m_DEErz;
-    Wert m_DAErz;
-    Wert m_Br;
-    r700AusVar m_Anf;
-    r700AusVar m_TAnfKlS;
-    r700AusVar m_TAbsKlS;
-    r700AusVar m_TSoW;
-    r700AusVar m_MLzZ;
-    r700AusVar m_TErzKlM;
-    r700AusVar m_eSoll;
-    r700AusVar m_StatEL;
 };
 
-// The heat request's dialog: twelve value rows under seven categories, the
-// rows of inputs that are fed or of parts that are off disabled, and both
-// switch-on/switch-off pairs kept in order.
-class r700DlgAnfHeiz : public r700DlgFunktion
+extern template class r700FunkAnforderung<r700FunkAnfHeiz>;
+
+// The heat request's dialog: twelve value rows under seven categories.
+class r700DlgAnfHeiz : public r700DlgAnforderung<r700FunkAnfHeiz>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgAnfHeiz);
 
 public:
     // Only for creation by class name: no controls.
-    r700DlgAnfHeiz();
-    explicit r700DlgAnfHeiz(wxWindow* parent);
-
-    // Everything but the designation; the row states follow.
-    bool Fuellen(const r700FunkAnfHeiz& funk);
-    // SetFunktion of the base, then Fuellen.
-    bool SetFunktion(r700FunkAnfHeiz* funk);
-    bool GetFunktion(r700FunkAnfHeiz& funk);
-    void UpdatePropStates() override;
-
-    // A row by its name ("WAnfS", "WAnfDE", ...); none for another name.
-    WertProperty* GetZeile(const wxString& name) const;
-
-private:
-    void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
-
-    WertProperty* m_WAnfS = nullptr;
-    WertProperty* m_WAnfDE = nullptr;
-    WertProperty* m_WAnfDA = nullptr;
-    WertProperty* m_WAbsS = nullptr;
-    WertProperty* m_WAbsDA = nullptr;
-    WertProperty* m_SollEL = nullptr;
-    WertProperty* m_WSockT = nullptr;
-    WertProperty* m_WErzMx = nullptr;
-    WertProperty* m_WErzDE = nullptr;
-    WertProperty* m_WErzDA = nullptr;
-    WertProperty* m_WUntrd = nullptr;
-    WertProperty* m_WBrML = nullptr;
-    r700FunkZeilen m_Zeilen;
-
-    wxDECLARE_EVENT_TABLE();
+    r700DlgAnfHeiz() = default;
+    explicit r700DlgAnfHeiz(wxWindow* parent) : r700DlgAnforderung(parent) {}
 };
+
+extern template class r700DlgAnforderung<r700FunkAnfHeiz>;
