@@ -3,10 +3,15 @@
 // lacks, channels in use the drawing lacks, designations used twice,
 // manual operation and switched-off blocks.
 #include "ConnTestSupport.h"
+#include "Rgl700/FunkStufen/FunkStufen.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/devices/VexaGePgk.h"
 #include "VexaTestModelle.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 using rgltest::ConnZeichnung;
 using rgltest::Q9TestModell;
@@ -372,4 +377,258 @@ TEST(ConnChecks, BlocksNamedAlike)
     z.Rgl().CheckForDuplicateBez({}, warnungen);
     EXPECT_EQ(warnungen, Funde({"Bezeichnung mehrfach verwendet:\n    Funktion 1 - " + f1->GetBez() +
                                 "\n    Funktion 2 - " + f2->GetBez() + "\n"}));
+}
+
+namespace
+{
+
+wxString Utf8Text(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+// The lines of each expected warning, in order, under their heading.
+wxArrayString Gruppen(const char* heading, const std::vector<std::vector<std::string>>& gruppen)
+{
+    wxArrayString erwartet;
+    for (const std::vector<std::string>& gruppe : gruppen) {
+        wxString text = Utf8Text(heading) + "\n";
+        for (const std::string& zeile : gruppe)
+            text << "    " << Utf8Text(zeile) << "\n";
+        erwartet.Add(text);
+    }
+    return erwartet;
+}
+
+// A device shaped like the extension module (2 inputs, 16 outputs) added
+// to the controller's list as the drawing's add command does, named with
+// user designation nr.
+rgltest::TestKx310* NeuesKx310(rgltest::VexaTestRegler& rgl, int nr, const wxString& bez)
+{
+    auto* g = new rgltest::TestKx310;
+    g->SetRegler(&rgl);
+    rgl.m_Halter.emplace_back(g);
+    rgl.m_Vexa.AddVexaGe(*g, true);
+    rgltest::Benenne(rgl, *g, nr, bez);
+    return g;
+}
+
+} // namespace
+
+TEST(ConnChecks, DesignationsUsedTwiceWithinOneKind)
+{
+    using rgltest::Benenne;
+    using Regler = rgltest::VexaTestRegler;
+    struct Fall {
+        const char* name;
+        std::function<void(Regler&)> aufbau;
+        std::vector<std::vector<std::string>> warnungen;
+    };
+    // Input nr of type typ named with user designation nr.
+    const auto eingang = [](Regler& rgl, int nr, const wxString& text, int typ = 2) {
+        r700Eingang& e = (*rgl.GetEingaenge())[size_t(nr)];
+        e.SetTyp(typ);
+        Benenne(rgl, e, nr, text);
+    };
+    const Fall faelle[] = {
+        {"nothing in use", [](Regler&) {}, {}},
+        {"inputs 2, 5 and 9 alike",
+         [&](Regler& rgl) {
+             for (int nr : {9, 5, 2})
+                 eingang(rgl, nr, "Heizung");
+         },
+         {{"Eingang 2 - Heizung", "Eingang 5 - Heizung", "Eingang 9 - Heizung"}}},
+        {"two pairs of inputs",
+         [&](Regler& rgl) {
+             eingang(rgl, 2, "Heizung");
+             eingang(rgl, 5, "Heizung");
+             eingang(rgl, 3, "Pumpe");
+             eingang(rgl, 7, "Pumpe");
+         },
+         {{"Eingang 2 - Heizung", "Eingang 5 - Heizung"}, {"Eingang 3 - Pumpe", "Eingang 7 - Pumpe"}}},
+        {"an unused input, letter case and a trailing blank never match",
+         [&](Regler& rgl) {
+             eingang(rgl, 2, "Heizung");
+             eingang(rgl, 4, "Heizung", 0);
+             eingang(rgl, 6, "heizung");
+             eingang(rgl, 8, "Heizung ");
+         },
+         {}},
+        {"fixed values in use, never with an input",
+         [&](Regler& rgl) {
+             eingang(rgl, 2, "Heizung");
+             for (int nr : {2, 7, 9}) {
+                 r700Fixwert& f = (*rgl.GetFixwerte())[size_t(nr)];
+                 if (nr != 9)
+                     f.m_Typ = r700Fixwert::Analog;
+                 Benenne(rgl, f, 2, "Heizung");
+             }
+         },
+         {{"Fixwert 2 - Heizung", "Fixwert 7 - Heizung"}}},
+        {"SX-Bus inputs with a signal kind, never with a CAN input",
+         [&](Regler& rgl) {
+             for (int nr : {1, 4, 6}) {
+                 r700SXEingang& k = rgl.GetSXBus()->m_Eingaenge[size_t(nr)];
+                 if (nr != 6)
+                     k.SetNWTyp(r700NWEinAus::Analog);
+                 Benenne(rgl, k, 1, "Vorlauf");
+             }
+             r700CANEingang& can = rgl.GetCANBus()->m_CanAnaEs[1];
+             can.m_Knoten = 3;
+             Benenne(rgl, can, 1, "Vorlauf");
+         },
+         {{"SX-Eingang 1 - Vorlauf", "SX-Eingang 4 - Vorlauf"}}},
+        {"CAN inputs with a node, analog and digital apart",
+         [&](Regler& rgl) {
+             std::vector<r700CANEingang>& ana = rgl.GetCANBus()->m_CanAnaEs;
+             std::vector<r700CANEingang>& dig = rgl.GetCANBus()->m_CanDigEs;
+             for (r700CANEingang* k : {&ana[3], &ana[6], &dig[3], &dig[6], &dig[8]}) {
+                 k->m_Knoten = k == &dig[6] ? 0 : 2;
+                 Benenne(rgl, *k, 1, "Vorlauf");
+             }
+         },
+         {{"CAN-Eingang Analog 3 - Vorlauf", "CAN-Eingang Analog 6 - Vorlauf"},
+          {"CAN-Eingang Digital 3 - Vorlauf", "CAN-Eingang Digital 8 - Vorlauf"}}},
+        {"designated CAN outputs, analog and digital apart",
+         [&](Regler& rgl) {
+             for (r700CANAusgang* k : {&rgl.GetCANBus()->m_CanAnaAs[4], &rgl.GetCANBus()->m_CanAnaAs[9],
+                                       &rgl.GetCANBus()->m_CanDigAs[4]})
+                 Benenne(rgl, *k, 1, "Pumpe");
+         },
+         {{"CAN-Ausgang Analog 4 - Pumpe", "CAN-Ausgang Analog 9 - Pumpe"}}},
+        {"field-bus channels, each kind by itself",
+         [&](Regler& rgl) {
+             for (int nr : {1, 2}) {
+                 rgl.GetMBus()->m_MBEs[size_t(nr)].SetNWTyp(r700NWEinAus::Analog);
+                 Benenne(rgl, rgl.GetMBus()->m_MBEs[size_t(nr)], 1, Utf8Text("Zähler"));
+                 rgl.GetModbus()->m_Eingaenge[size_t(nr + 2)].SetNWTyp(r700NWEinAus::Digital);
+                 Benenne(rgl, rgl.GetModbus()->m_Eingaenge[size_t(nr + 2)], 1, Utf8Text("Zähler"));
+                 Benenne(rgl, rgl.GetModbus()->m_Ausgaenge[size_t(nr + 4)], 1, Utf8Text("Zähler"));
+                 rgl.GetKnx()->m_Eingaenge[size_t(nr + 6)].SetNWTyp(r700NWEinAus::Analog);
+                 Benenne(rgl, rgl.GetKnx()->m_Eingaenge[size_t(nr + 6)], 1, Utf8Text("Zähler"));
+                 Benenne(rgl, rgl.GetKnx()->m_Ausgaenge[size_t(nr + 8)], 1, Utf8Text("Zähler"));
+             }
+         },
+         {{"M-Bus Eingang 1 - Zähler", "M-Bus Eingang 2 - Zähler"},
+          {"Modbus-Eingang 3 - Zähler", "Modbus-Eingang 4 - Zähler"},
+          {"Modbus-Ausgang 5 - Zähler", "Modbus-Ausgang 6 - Zähler"},
+          {"KNX-Eingang 7 - Zähler", "KNX-Eingang 8 - Zähler"},
+          {"KNX-Ausgang 9 - Zähler", "KNX-Ausgang 10 - Zähler"}}},
+        {"devices, and the records of each device among themselves",
+         [&](Regler& rgl) {
+             rgltest::TestKx310* erstes = NeuesKx310(rgl, 1, "Kessel");
+             rgltest::TestKx310* zweites = NeuesKx310(rgl, 1, "Kessel");
+             for (r700VexaEingang* e : {&(*erstes->GetEingaenge())[0], &(*erstes->GetEingaenge())[1],
+                                        &(*zweites->GetEingaenge())[0]}) {
+                 e->SetTyp(r700VexaEingang::Digital);
+                 Benenne(rgl, *e, 2, Utf8Text("Fühler"));
+             }
+             std::vector<r700VexaAusgang>& aus = *erstes->GetAusgaenge();
+             for (size_t k : {2, 4, 6}) {
+                 if (k != 6)
+                     aus[k].SetTyp(r700VexaAusgang::Schaltausgang);
+                 Benenne(rgl, aus[k], 3, "Pumpe");
+             }
+             // The second device's output is compared with its own only.
+             (*zweites->GetAusgaenge())[2].SetTyp(r700VexaAusgang::Schaltausgang);
+             Benenne(rgl, (*zweites->GetAusgaenge())[2], 3, "Pumpe");
+         },
+         {{"VEXA-Gerät 1 - Kessel", "VEXA-Gerät 2 - Kessel"},
+          {"VEXA-Gerät 1 (Kessel) - Eingang 1 - Fühler", "VEXA-Gerät 1 (Kessel) - Eingang 2 - Fühler"},
+          {"VEXA-Gerät 1 (Kessel) - Ausgang 3 - Pumpe", "VEXA-Gerät 1 (Kessel) - Ausgang 5 - Pumpe"}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Regler rgl(false, {.mbus = true, .modbus = true, .knx = true});
+        fall.aufbau(rgl);
+        wxArrayString warnungen;
+        rgl.CheckForDuplicateBez({}, warnungen);
+        EXPECT_EQ(warnungen, Gruppen("Bezeichnung mehrfach verwendet:", fall.warnungen));
+    }
+}
+
+TEST(ConnChecks, BusOutputsTakePartWhileTheySendOrAreNamed)
+{
+    rgltest::VexaTestRegler rgl;
+    std::vector<r700SXAusgang>& sx = rgl.GetSXBus()->m_Ausgaenge;
+    // Unconfigured outputs show the same text and still never meet.
+    ASSERT_EQ(sx[2].GetBez(), sx[5].GetBez());
+    wxArrayString warnungen;
+    rgl.CheckForDuplicateBez({}, warnungen);
+    EXPECT_TRUE(warnungen.empty()) << warnungen[0];
+
+    // Sending a value makes them take part, with the text they show.
+    for (size_t nr : {2, 5})
+        sx[nr].GetEinVar().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    rgl.CheckForDuplicateBez({}, warnungen);
+    EXPECT_EQ(warnungen, Gruppen("Bezeichnung mehrfach verwendet:",
+                                 {{"SX-Ausgang 2 - " + sx[2].GetBez().utf8_string(),
+                                   "SX-Ausgang 5 - " + sx[5].GetBez().utf8_string()}}));
+}
+
+TEST(ConnChecks, DevicesAndTheirOutputsInManualOperation)
+{
+    rgltest::VexaTestRegler rgl;
+    (*rgl.GetAusgaenge())[1].SetTyp(r700Ausgang::Ausgangspaar);
+    (*rgl.GetAusgaenge())[1].GetBetr() = r700Ausgang::Hand;
+    rgltest::TestKx310* erstes = NeuesKx310(rgl, 1, "Kessel");
+    rgltest::TestKx310* zweites = NeuesKx310(rgl, 2, "Speicher");
+    auto* pgk = new r700VexaGePgk(true);
+    pgk->SetRegler(&rgl);
+    rgl.m_Halter.emplace_back(pgk);
+    rgl.m_Vexa.AddVexaGe(*pgk, true);
+    rgltest::Benenne(rgl, *pgk, 3, "Pumpengruppe");
+    pgk->GetPuBetr() = 1;
+    // Output 2 of the first device and output 1 of the second run by hand;
+    // an unused output by hand and one in automatic operation never show.
+    const auto betrieb = [&rgl](r700VexaAusgang& a, int typ, int betr, int nr, const wxString& bez) {
+        a.SetTyp(typ);
+        a.GetBetr() = betr;
+        rgltest::Benenne(rgl, a, nr, bez);
+    };
+    betrieb((*erstes->GetAusgaenge())[1], r700VexaAusgang::Schaltausgang, r700Ausgang::HandEin, 4, "Pumpe");
+    betrieb((*erstes->GetAusgaenge())[3], 0, r700Ausgang::HandAus, 5, "Brenner");
+    betrieb((*erstes->GetAusgaenge())[4], r700VexaAusgang::Schaltausgang, r700Ausgang::Automatik, 5,
+            "Brenner");
+    betrieb((*zweites->GetAusgaenge())[0], r700VexaAusgang::Schaltausgang, r700Ausgang::HandAus, 6, "Ventil");
+
+    wxArrayString warnungen;
+    rgl.CheckForManualMode(warnungen);
+    wxArrayString erwartet =
+        Gruppen("Ausgang im Handbetrieb:",
+                {{"Ausgangspaar 1/2 - " + (*rgl.GetAusgaenge())[1].GetBez().utf8_string()}});
+    for (const wxString& text : Gruppen(
+             "Ausgänge im Handbetrieb:",
+             {{"VEXA-Gerät 1 (Kessel) - Ausgang 2 - Pumpe", "VEXA-Gerät 2 (Speicher) - Ausgang 1 - Ventil"}}))
+        erwartet.Add(text);
+    for (const wxString& text : Gruppen("VEXA-Gerät im Handbetrieb:", {{"VEXA-Gerät 3 - Pumpengruppe"}}))
+        erwartet.Add(text);
+    EXPECT_EQ(warnungen, erwartet);
+}
+
+TEST(ConnChecks, StageSwitchesInManualOperation)
+{
+    for (size_t anz : {1, 2}) {
+        SCOPED_TRACE(anz);
+        ConnZeichnung z;
+        z.Block<r700FunkVergleich>();
+        std::vector<r700FunkStufen*> stufen;
+        for (int i = 0; i < 3; ++i)
+            stufen.push_back(z.Block<r700FunkStufen>());
+        // All three are set to manual; only those whose stage input takes a
+        // signal run by hand.
+        for (size_t i = 0; i < stufen.size(); ++i) {
+            stufen[i]->GetBetr() = 1;
+            if (i < anz)
+                z.Draht(ConnZeichnung::Pin(*z.Element<r700ZocoEingang>(int(i) + 1)),
+                        ConnZeichnung::Pin(*stufen[i], stufen[i]->GetEingang(r700FunkStufen::StAu)));
+        }
+        z.Pruefe();
+        wxArrayString warnungen;
+        z.Rgl().CheckForManualMode(warnungen);
+        wxString erwartet = anz == 1 ? "Funktion im Handbetrieb:\n" : "Funktionen im Handbetrieb:\n";
+        for (size_t i = 0; i < anz; ++i)
+            erwartet << wxString::Format("    Funktion %d - ", int(i) + 2) << stufen[i]->GetBez() << "\n";
+        EXPECT_EQ(warnungen, Funde({erwartet}));
+    }
 }

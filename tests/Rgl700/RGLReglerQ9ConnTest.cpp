@@ -8,6 +8,7 @@
 #include "Rgl700/fixed/DataFixwert.h"
 #include "Rgl700/io/DataAusgang.h"
 #include "TestSupport.h"
+#include "VexaTestModelle.h"
 
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
@@ -284,4 +285,42 @@ TEST(ConnCheck, TooManyBlocksIsOneErrorAlsoForAnyBlockAsFocus)
     const ConnErgebnis e = z.Pruefe(funks.back());
     EXPECT_TRUE(z.Report().EndsWith(grenze + "\nErgebnis: 1 Fehler, 0 Warnungen\n")) << z.Report();
     EXPECT_EQ(e.fehler, 1);
+}
+
+TEST(ConnCheck, DevicesOverTheLimitAreOneErrorInTheCountsPluralForm)
+{
+    struct KleinerRegler : rgltest::VexaTestRegler {
+        int GetMaxVexaGeraete() const override { return 1; }
+    };
+    struct Fall {
+        int anz;
+        const char* fehlerZeile;
+    };
+    const Fall faelle[] = {
+        {1, nullptr},
+        {2, "        Fehler: 1 VEXA-Gerät mehr als zulässig.\n"},
+        {3, "        Fehler: 2 VEXA-Geräte mehr als zulässig.\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.anz);
+        KleinerRegler rgl;
+        std::vector<rgltest::TestVexaGe*> geraete;
+        for (int i = 0; i < fall.anz; ++i) {
+            geraete.push_back(rgl.Neu());
+            // A link the controller has: the link check stays silent.
+            geraete.back()->GetAnb().GetAnbindung() = 1;
+        }
+        wxString report;
+        int a = 0, b = 0;
+        const ConnErgebnis e = RGLReglerQ9Conn::ConnUpdate(rgl, nullptr, report, a, b, false);
+        wxString grenze = wxString::Format(wxString::FromUTF8("VEXA-Geräte: %d von 1\n"), fall.anz);
+        if (fall.fehlerZeile)
+            grenze << wxString::FromUTF8(fall.fehlerZeile);
+        EXPECT_TRUE(report.Contains("Funktionen: 0 von 128\n" + grenze + "\nErgebnis: ")) << report;
+        EXPECT_EQ(e.fehler, fall.fehlerZeile ? 1 : 0) << report;
+
+        // With a device as focus the lines stand only over the limit.
+        RGLReglerQ9Conn::ConnUpdate(rgl, geraete.front(), report, a, b, false);
+        EXPECT_EQ(report.StartsWith(fall.fehlerZeile ? grenze : wxString("\n")), true) << report;
+    }
 }

@@ -242,6 +242,8 @@ void r700VexaGeRmfK9::LiesBetFunk(DatEeprom& ctx, int32_t i, const char*& pos)
         bits |= uint32_t(uint8_t(pos[b])) << (8 * b);
     pos += 4;
     const auto id = int32_t(bits);
+    // Every negative id stands for an empty entry; it is kept as -1, the
+    // form in which the writer stores an empty entry.
     if (id < 0) {
         GetBetFunks().SetId(i, -1);
         return;
