@@ -14,6 +14,7 @@
 #include "shell/ZoImageExport.h"
 
 #include <derav2a/artbase/d2aFill.h>
+#include <derav2a/artbase/d2aGlobal.h>
 #include <derav2a/artbase/d2aSearchPaths.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aStroke.h>
@@ -64,6 +65,7 @@ constexpr int appPelkoSnapThreshold = 3;
 constexpr std::uint32_t appPelkoSnapTargets = 0x10830803;
 constexpr std::uint32_t appPelkoSnapSources = 0x2002803;
 constexpr int appPelkoRouteMethod = 7;
+constexpr std::uint16_t appPelkoPrimitiveThreshold = 3;
 
 const char* const appPelkoFonts[] = {
     "Arial",           "Comic Sans MS",     "Georgia",          "Impact",
@@ -313,6 +315,11 @@ void AppPelko::CreateDocTemplates()
         habitat->SetSelectFill(transparent);
         habitat->SetSelect2Fill(transparent);
     }
+
+    // Objects smaller than a few pixels are drawn as the rectangle of their
+    // box, so that a drawing zoomed out still shows where they are.
+    d2aGlobal::PrimitiveThreshold = appPelkoPrimitiveThreshold;
+    d2aGlobal::DrawRectangleAtThreshold = true;
 
     m_commandProcessor = new ZoCommandProcessor(0, -1);
     m_commandProcessor->SetLateConnect(false);

@@ -70,6 +70,18 @@ TEST_F(MainWindow, TheStatusBarShowsWhatTheToolOverTheDrawingTells)
     CloseProject();
 }
 
+// Zoomed far out, objects under three pixels still show as the rectangle
+// of their box instead of vanishing.
+TEST_F(MainWindow, TinyObjectsShowAsRectangles)
+{
+    ASSERT_TRUE(NewProject());
+    d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(drawer->GetPrimitiveThreshold(), 3);
+    EXPECT_TRUE(drawer->GetDrawRectangleAtThreshold());
+    CloseProject();
+}
+
 // The mode buttons at the right show which mode the drawing is in.
 TEST_F(MainWindow, TheModeButtonsShowTheModeInUse)
 {
