@@ -55,6 +55,8 @@ void r700DataDlg::UpdateTitle()
 
 void r700DataDlg::ShowBezDlg(r700BezPropGroup* rows)
 {
+    // Every dialog whose rows need a target for the multiple-use check
+    // overrides this; the rows' own dialog runs here without one.
     DoShowBezDlg(nullptr, rows);
 }
 
