@@ -16,6 +16,7 @@
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -291,4 +292,7 @@ private:
     d2aSmrtPtr<Regler> m_newProgram;
     d2aSmrtPtr<Regler> m_backup;
     d2aSmrtPtr<d2aCanvasObject> m_keptRoot;
+    // The page setup that goes with the kept root.
+    struct KeptPages;
+    std::unique_ptr<KeptPages> m_keptPages;
 };

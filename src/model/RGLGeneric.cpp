@@ -24,8 +24,10 @@
 #include <wx/intl.h>
 
 #include <map>
-#include <unordered_set>
+#include <memory>
+#include <optional>
 #include <unistd.h>
+#include <unordered_set>
 
 wxIMPLEMENT_DYNAMIC_CLASS(Regler, Zoco);
 
@@ -82,18 +84,17 @@ bool ReglerTreeHolds(const d2aCanvasObject* object, const d2aCanvasObject* targe
     return false;
 }
 
-// The controllers copy the root of a program's drawing; its page grid
-// belongs to the program as well. An import that gave its clone another
-// page column would otherwise leave the elements it placed there beside
-// every page of the controller's drawing (never printed), and undo would
-// not take the column back.
-void TakeProgram(Regler& target, const Regler& source, d2aCanvasObject* root)
+// The page setup of a program's drawing, none for a drawing without pages.
+std::optional<ZoDrawing::PageSetup> PageSetupOf(const d2aDrawing* drawing)
 {
-    target.Assign(source, root);
-    auto* to = dynamic_cast<ZoDrawing*>(target.GetDrawing());
-    const auto* from = dynamic_cast<const ZoDrawing*>(source.GetDrawing());
-    if (to && from)
-        to->AssignPageSetup(*from);
+    const auto* pages = dynamic_cast<const ZoDrawing*>(drawing);
+    return pages ? std::optional(pages->GetPageSetup()) : std::nullopt;
+}
+
+void SetPageSetupOf(d2aDrawing* drawing, const std::optional<ZoDrawing::PageSetup>& setup)
+{
+    if (auto* pages = dynamic_cast<ZoDrawing*>(drawing); pages && setup)
+        pages->SetPageSetup(*setup);
 }
 
 std::pair<std::int32_t, std::int32_t> PageGridOf(const d2aDrawing* drawing)
@@ -483,9 +484,20 @@ bool d2aWalker_SetRegler::WalkTask(wxObject*, wxObject* object, int event)
 
 // ---------------------------------------------------------- replace program
 
+// The controllers copy only the root of a program's drawing; its page grid
+// belongs to the program as well. An import that gave its clone another
+// page column would otherwise leave the elements it placed there beside
+// every page of the controller's drawing (never printed), and undo would
+// not take the column back. The command keeps the page setup of the state
+// it replaced, as it keeps the root.
+struct d2aCommand_ReglerReplaceProgram::KeptPages : std::optional<ZoDrawing::PageSetup> {
+    using std::optional<ZoDrawing::PageSetup>::operator=;
+};
+
 d2aCommand_ReglerReplaceProgram::d2aCommand_ReglerReplaceProgram(Regler* regler, Regler* newProgram)
     : d2aCommand(true, d2aCommandId_ReglerReplaceProgram, NoCommandTypeId, wxString()), m_regler(regler),
-      m_newProgram(newProgram), m_backup(regler ? regler->CreateNewObject() : nullptr)
+      m_newProgram(newProgram), m_backup(regler ? regler->CreateNewObject() : nullptr),
+      m_keptPages(std::make_unique<KeptPages>())
 {
     wxASSERT_MSG(regler && newProgram, "controller and new program");
 }
@@ -498,11 +510,14 @@ bool d2aCommand_ReglerReplaceProgram::Do()
     wxCHECK_MSG(drawing && m_newProgram && m_backup, false, "a controller with its drawing and a new program");
     m_keptRoot = drawing->GetRootObject();
     const auto grid = PageGridOf(drawing);
-    TakeProgram(*m_backup, *m_regler, nullptr);
+    *m_keptPages = PageSetupOf(drawing);
+    m_backup->Assign(*m_regler, nullptr);
     // The new program is this command's alone: its root moves over instead
     // of being copied once more, and redo brings it back from the backup.
     d2aDrawing* newDrawing = m_newProgram->GetDrawing();
-    TakeProgram(*m_regler, *m_newProgram, newDrawing ? newDrawing->GetRootObject() : nullptr);
+    const auto newPages = PageSetupOf(newDrawing);
+    m_regler->Assign(*m_newProgram, newDrawing ? newDrawing->GetRootObject() : nullptr);
+    SetPageSetupOf(m_regler->GetDrawing(), newPages);
     m_newProgram = nullptr;
     ShowProgram(grid);
     return true;
@@ -514,15 +529,18 @@ bool d2aCommand_ReglerReplaceProgram::Undo()
     wxCHECK_MSG(drawing && m_backup && m_keptRoot, false, "a controller with its drawing and a backup");
     d2aSmrtPtr<Regler> current(m_regler->CreateNewObject());
     wxCHECK_MSG(current, false, "a new controller of the model");
-    TakeProgram(*current, *m_regler, nullptr);
+    current->Assign(*m_regler, nullptr);
     d2aSmrtPtr<d2aCanvasObject> currentRoot(drawing->GetRootObject());
     const auto grid = PageGridOf(drawing);
-    TakeProgram(*m_regler, *m_backup, m_keptRoot.Get());
+    const auto currentPages = PageSetupOf(drawing);
+    m_regler->Assign(*m_backup, m_keptRoot.Get());
+    SetPageSetupOf(m_regler->GetDrawing(), *m_keptPages);
     ShowProgram(grid);
     // The state just replaced is what the next run brings back; the copy
     // itself becomes the backup.
     m_keptRoot = currentRoot;
     m_backup = current;
+    *m_keptPages = currentPages;
     return true;
 }
 

@@ -374,3 +374,38 @@ TEST(ReglerQ9Import, DecliningTheStackingQuestionLeavesTheControllerAsItWas)
     EXPECT_EQ(ImportSchritte(b.Rgl()), 0u);
     EXPECT_EQ(projecttext::SaveText(b.Rgl()), vorher);
 }
+
+// The page row the import adds for what it places stays in the drawing, and
+// the one undo takes it back.
+TEST(ReglerQ9Import, ThePageRowTheImportAddsStaysAndOneUndoTakesItBack)
+{
+    ConnZeichnung a, b;
+    rgltest::Seitenraster(a.Rgl());
+    rgltest::Seitenraster(b.Rgl());
+    ImportAnalog(a.Rgl(), 6);
+    a.Pruefe();
+    auto* zd = dynamic_cast<ZoDrawing*>(b.Rgl().GetDrawing());
+    ASSERT_TRUE(zd);
+    zd->SetPagesX(1);
+    zd->SetPagesY(1);
+    // The one page is full across its width: input element 6 needs a row.
+    auto* voll = new Zoco;
+    voll->SetBox(d2aBoundingBox(0, 0, zd->GetCellWidth() - 200, zd->GetCellHeight() - 2000));
+    voll->SetPosXY(100, 1000);
+    b.Root()->Append(voll);
+
+    ASSERT_TRUE(Importiere(a.Rgl(), b.Rgl()));
+    const auto* eingang = ImportFinde<r700ZocoEingang>(b.Rgl(), 6);
+    ASSERT_TRUE(eingang);
+    EXPECT_GT(eingang->GetPosition().m_y, zd->GetCellHeight());
+    EXPECT_EQ(zd->GetPagesX(), 1);
+    EXPECT_EQ(zd->GetPagesY(), 2);
+    EXPECT_TRUE(zd->PageHasObjects(2));
+
+    ASSERT_TRUE(ImportHistorie(b.Rgl())->Undo());
+    EXPECT_EQ(ImportFinde<r700ZocoEingang>(b.Rgl(), 6), nullptr);
+    EXPECT_EQ(zd->GetPagesY(), 1);
+    ASSERT_TRUE(ImportHistorie(b.Rgl())->Redo());
+    EXPECT_TRUE(ImportFinde<r700ZocoEingang>(b.Rgl(), 6));
+    EXPECT_EQ(zd->GetPagesY(), 2);
+}
