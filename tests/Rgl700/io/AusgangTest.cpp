@@ -58,6 +58,45 @@ TEST(Ausgang, FreshRecordBytes)
         EXPECT_EQ(bytes[i], 0xA5) << "byte " << i << " is not written";
 }
 
+// Every field of a used output at its offset of the image table.
+TEST(Ausgang, RecordBytesOfEveryField)
+{
+    TestRegler regler;
+    r700Ausgang& aus = regler.ausgaenge[13];
+    aus.SetTyp(r700Ausgang::PWM);
+    aus.SetBez(1, 2, 3);
+    const std::pair<const char*, int32_t> werte[] = {{"betr", r700Ausgang::Hand},
+                                                     {"wp", 1},
+                                                     {"hw", 0x0203},
+                                                     {"verz", 0x0405},
+                                                     {"nl", 0x0607},
+                                                     {"mgrs1", 0x08},
+                                                     {"mgrs2", 0x0309},
+                                                     {"pgrs1", 0x0A},
+                                                     {"pgrs2", 0x030B},
+                                                     {"awe", 0x030C},
+                                                     {"awa", 0x0D},
+                                                     {"lz", 0x0E},
+                                                     {"bed", 2},
+                                                     {"asb", 1},
+                                                     {"ass", 0x0F},
+                                                     {"lzbgr", 0}};
+    for (auto [key, wert] : werte)
+        for (WertBase* w : aus.GetWerte())
+            if (w->GetXmlName() == key) {
+                *dynamic_cast<Wert*>(w) = wert;
+                ASSERT_EQ(w->GetWert(), wert) << key;
+            }
+    const std::vector<uint8_t> bytes = AusgangRecord(aus);
+    const std::map<size_t, uint8_t> gesetzt{
+        {0, 0x01},  {1, 0x02},  {2, 0x03},  {3, 0x05},  {4, 0x04},  {5, 0x01},  {6, 0x03},  {7, 0x02},
+        {8, 0x05},  {9, 0x04},  {12, 0x07}, {13, 0x06}, {16, 0x08}, {20, 0x09}, {21, 0x03}, {24, 0x0A},
+        {28, 0x0B}, {29, 0x03}, {32, 0x0C}, {33, 0x03}, {34, 0x0D}, {36, 0x0E}, {40, 0x02}, {41, 0x01},
+        {42, 0x0F}, {68, 0x01}, {69, 0x01}, {70, 0x6C}, {71, 0x07}};
+    for (size_t i = 0; i <= 75; ++i)
+        EXPECT_EQ(bytes[i], gesetzt.count(i) ? gesetzt.at(i) : 0) << "byte " << i;
+}
+
 TEST(Ausgang, RecordRoundTrip)
 {
     TestRegler regler;

@@ -112,3 +112,24 @@ TEST(BlockierSchutz, SetsFollowTheOutputCount)
     EXPECT_EQ(bs.GetGs()[9].GetWert(), 0x001);
     EXPECT_EQ(bs.GetGs()[9].GetXmlName(), "gs10");
 }
+
+// The documentation: weekdays by their short names or "keiner", the time,
+// the outputs, and the joint switching only for the outputs that have any.
+TEST(BlockierSchutz, DocumentationLines)
+{
+    TestRegler regler;
+    r700BlockierSchutz bs(&regler);
+    bs.GetWt() = 0x41;
+    bs.GetAz() = 390;
+    bs.GetSch().SetAusgang(1, true);
+    bs.GetSch().SetAusgang(3, true);
+    bs.GetGs()[1] = 0x5;
+    EXPECT_EQ(
+        pelkotest::Doku([&](DokuTextFile& doc) { bs.ZuText(doc); }),
+        "Tag: Mo, So\r\nZeit: 06:30 [Uhr]\r\nAusgang: 1, 3\r\nGemeinsames Schalten:\r\n    A2: 1, 3\r\n");
+
+    r700BlockierSchutz leer(&regler);
+    const std::string keiner = pelkotest::Doku([&](DokuTextFile& doc) { leer.ZuText(doc); });
+    EXPECT_NE(keiner.find("keiner"), std::string::npos) << keiner;
+    EXPECT_EQ(keiner.find("Gemeinsames Schalten"), std::string::npos) << keiner;
+}

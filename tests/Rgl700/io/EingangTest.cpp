@@ -231,6 +231,46 @@ TEST(Eingang, QuantityCodes)
     EXPECT_EQ(gelesen.GetMgr().GetWert(), 17);
 }
 
+// Where each value of a scaled analog and of a pulse input stands in the
+// record (offsets of the image table); what a kind does not write keeps the
+// image's fill byte.
+TEST(Eingang, AnalogAndPulseRecordBytes)
+{
+    TestRegler regler;
+    r700Eingang ana(&regler, 8, MaskeStrom);
+    ana.SetTyp(r700Eingang::Analog);
+    ana.SetMessgr(4);
+    ana.SetFktGr(8);
+    const std::pair<const char*, int32_t> werte[] = {
+        {"mw", 0x1234}, {"skorr", 5}, {"mgrs1", 41}, {"mgrs2", 199}, {"pgrs1", 17},
+        {"pgrs2", 600}, {"nkss", 1},  {"nksw", 0},   {"nubs", 1},    {"nubw", 1},
+        {"kss", 3},     {"ksw", 7},   {"ubs", 258},  {"ubw", 9}};
+    for (auto [key, wert] : werte) {
+        *ana.GetWert(key) = wert;
+        ASSERT_EQ(WertVon(ana, key), wert) << key;
+    }
+    std::vector<uint8_t> bytes = EingangRecord(ana);
+    const std::map<size_t, uint8_t> analog{
+        {3, 0x02},  {4, 0x04},  {6, 0x01},  {7, 0x34},  {8, 0x12},  {9, 0x00},  {10, 0x00}, {11, 0x05},
+        {12, 0x00}, {13, 0x08}, {14, 0x29}, {15, 0x00}, {16, 0x00}, {17, 0x00}, {18, 0xC7}, {19, 0x00},
+        {20, 0x00}, {21, 0x00}, {22, 0x11}, {23, 0x00}, {24, 0x00}, {25, 0x00}, {26, 0x58}, {27, 0x02},
+        {28, 0x00}, {29, 0x00}, {34, 0x01}, {35, 0x00}, {36, 0x01}, {37, 0x01}, {38, 0x03}, {39, 0x00},
+        {40, 0x07}, {41, 0x00}, {42, 0x02}, {43, 0x01}, {44, 0x09}, {45, 0x00}};
+    for (size_t i = 3; i < 46; ++i)
+        EXPECT_EQ(bytes[i], analog.count(i) ? analog.at(i) : 0xA5) << "analog byte " << i;
+
+    r700Eingang imp(&regler, 2, MaskeRgl700);
+    imp.SetTyp(r700Eingang::Impuls);
+    imp.SetMessgr(11);
+    *imp.GetWert("mw") = 0x0102;
+    *imp.GetWert("quot") = 3;
+    bytes = EingangRecord(imp);
+    const std::map<size_t, uint8_t> impuls{{3, 0x03},  {4, 0x01},  {7, 0x02},  {8, 0x01},  {9, 0x00},
+                                           {10, 0x00}, {30, 0x03}, {31, 0x00}, {32, 0x00}, {33, 0x00}};
+    for (size_t i = 3; i < 46; ++i)
+        EXPECT_EQ(bytes[i], impuls.count(i) ? impuls.at(i) : 0xA5) << "pulse byte " << i;
+}
+
 TEST(Eingang, RecordRoundTrip)
 {
     TestRegler regler;
