@@ -209,11 +209,16 @@ void d2aPolygonScanFill::DrawSpan(int left, int y, int right, d2aScanlineSink& s
     switch (grad.m_kind) {
     case d2aScanGradient::LINEAR:
         if (grad.m_startX == grad.m_endX) {
-            // Colour changes from row to row only.
+            // Colour changes from row to row only. It follows the gradient's
+            // own ends like every other linear gradient; only ends without a
+            // direction were spread over the polygon (Prepare).
             Colour(LinearT(left, y), r, g, b);
             sink.ColourSpan(left, y, right, r, g, b);
             return;
         }
+        // Pixels left .. right - 1, the pixels a span's device line covers
+        // (it leaves out its end pixel), so gradient and solid fills of one
+        // polygon are equally wide.
         for (int x = left; x < right; ++x) {
             colours.At(LinearT(x, y), r, g, b);
             sink.Pixel(x, y, r, g, b);
