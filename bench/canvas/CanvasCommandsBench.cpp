@@ -1,7 +1,11 @@
 // Delete, copy and move of the selected half of 2,000 children through the
 // canvas commands: Do, Undo and Redo, each timed against the bare list
 // operation the command wraps (release by mask, Copy, Move) on a fresh tree
-// in the same iteration, with heap allocations per selected object.
+// in the same iteration, with heap allocations per selected object. The
+// delete series grows the drawing with the selection (twice as many
+// children as selected objects) and deletes through the drawing's own
+// processor, as the program does; its cost per object must stay flat.
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
 #include <derav2a/general/d2aCommandProcessor.h>
@@ -27,11 +31,11 @@ struct CommandScene {
     d2aSmrtPtr<d2aDrawing> drawing{new d2aDrawing};
     d2aSmrtPtr<d2aCommandProcessor> processor{new d2aCommandProcessor};
 
-    // Every (children / selected)-th child is selected.
-    explicit CommandScene(int selected)
+    // Every (count / selected)-th child is selected.
+    explicit CommandScene(int selected, int count = children)
     {
-        const int step = children / selected;
-        for (int n = 0; n < children; ++n) {
+        const int step = count / selected;
+        for (int n = 0; n < count; ++n) {
             auto* object = new d2aCanvasObject(n, 0);
             drawing->Append(object);
             object->SetSelected(n % step == 0);
@@ -151,8 +155,52 @@ void BM_MoveRedo(benchmark::State& state)
     Run(state, Op::Move, Phase::Redo);
 }
 
+// The delete of a selection in a drawing twice its size, submitted to the
+// drawing's processor, with a second delete in the same drawing after it
+// (the second must cost no more than the first).
+void BM_DeleteScaling(benchmark::State& state)
+{
+    const int selected = int(state.range(0));
+    double first = 0, second = 0, bare = 0;
+    for (auto _ : state) {
+        CommandScene scene(selected, 2 * selected);
+        d2aCommandProcessor* processor = scene.drawing->GetCanvasCommandProcessor();
+        const Clock::time_point t0 = Clock::now();
+        processor->Submit(NewCommand(Op::Delete, scene.Parent()));
+        const Clock::time_point t1 = Clock::now();
+        int n = 0;
+        for (const d2aCanvasObjectPtr& child : scene.List())
+            child->SetSelected(!child->GetRelease() && n++ % 2 == 0);
+        const Clock::time_point t2 = Clock::now();
+        processor->Submit(NewCommand(Op::Delete, scene.Parent()));
+        const Clock::time_point t3 = Clock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        first += Seconds(t0, t1);
+        second += Seconds(t2, t3);
+
+        CommandScene plain(selected, 2 * selected);
+        const Clock::time_point b0 = Clock::now();
+        Bare(Op::Delete, plain.List());
+        bare += Seconds(b0, Clock::now());
+    }
+    const double runs = double(state.iterations());
+    state.counters["us_per_object"] = first / runs / selected * 1e6;
+    state.counters["ratio_to_bare"] = first / bare;
+    state.counters["second_per_object"] = second / first * 2;
+    state.SetComplexityN(selected);
+}
+
 } // namespace
 
+BENCHMARK(BM_DeleteScaling)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Complexity(benchmark::oN)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 // Delete is run over growing selections to show it linear.
 BENCHMARK(BM_DeleteDo)
     ->RangeMultiplier(2)

@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 
 #include <set>
+#include <utility>
 
 using canvastest::CommandBox;
 using canvastest::CommandFixture;
@@ -19,6 +20,25 @@ using OF = d2aCanvasOFlags;
 
 namespace
 {
+
+// A box whose release first takes another child along, through a release
+// of its own.
+class TakingAlongBox : public CommandBox
+{
+public:
+    TakingAlongBox(const wxString& name, d2aCanvasObject* along) : CommandBox(name), m_along(along) {}
+
+    void PrepareCommand(d2aCanvasObject* parent, d2aCommand* command) override
+    {
+        CommandBox::PrepareCommand(parent, command);
+        if (m_along)
+            d2aCanvasCommandProcessor::Of(*parent)->Submit(
+                new d2aCommand_ReleaseObject(parent, std::exchange(m_along, nullptr).Get(), 1), true);
+    }
+
+private:
+    d2aCanvasObjectPtr m_along;
+};
 
 d2aCommandMasked* NewMasked(d2aCanvasObject* parent, bool positions = true)
 {
@@ -214,6 +234,27 @@ TEST_F(CommandFixture, DeleteMaskReleasesEachChosenChildAndUndoRestoresOrderAndS
     EXPECT_EQ(Live(), "C D");
     ASSERT_TRUE(Processor()->Undo());
     EXPECT_EQ(canvastest::Names(*Parent()->GetChildObjectList()), "A B C D");
+}
+
+TEST_F(CommandFixture, DeleteMaskPutsBackWhatItsReleasesTookAlongInPlace)
+{
+    // D's release takes A along before D goes: D then stands one place
+    // further forward among the live children than the selection showed.
+    AddNamed("AB*C");
+    auto* d = new TakingAlongBox("D", Child("A"));
+    Drawing()->Append(d);
+    d->SetSelected(true);
+    AddNamed("E");
+    ASSERT_TRUE(Processor()->Submit(new d2aCommand_DeleteMask(Parent(), OF::Selected)));
+    EXPECT_EQ(Live(), "C E");
+    Parent()->Update(d2aCanvasObject::UpdateAll);
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(canvastest::Names(*Parent()->GetChildObjectList()), "A B C D E");
+    ASSERT_TRUE(Processor()->Redo());
+    EXPECT_EQ(Live(), "C E");
+    Parent()->Update(d2aCanvasObject::UpdateAll);
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(canvastest::Names(*Parent()->GetChildObjectList()), "A B C D E");
 }
 
 TEST_F(CommandFixture, ToTopAndToBackReorderAndUndoRestores)

@@ -385,6 +385,22 @@ TEST_F(LimitedProcessor, TrimsOnlyAfterTheRedoTailIsCut)
     EXPECT_EQ(TakeJournal(), (Names{"undo D", "undo A"}));
 }
 
+TEST_F(LimitedProcessor, AbandoningAGroupBringsBackWhatTheLimitDropped)
+{
+    // Below the limit the group only goes after the newest command; at the
+    // limit storing it drops the oldest, which abandoning puts back.
+    for (const Names& before : {Names{"A", "B"}, Names{"A", "B", "C"}}) {
+        processor->ClearCommands();
+        for (const std::string& name : before)
+            ASSERT_TRUE(processor->Submit(Make(name)));
+        d2aCommandGroup* group = processor->CommandGroupStart("edit");
+        ASSERT_TRUE(processor->Submit(Make("X")));
+        EXPECT_TRUE(processor->CommandGroupAbandon(group));
+        EXPECT_EQ(RootNames(), before);
+        EXPECT_EQ(Current(), before.back());
+    }
+}
+
 TEST(ProcessorLifetime, TheHistoryDiesWithTheProcessor)
 {
     Journal journal;

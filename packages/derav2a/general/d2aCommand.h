@@ -150,8 +150,13 @@ private:
     d2aAutoZeroPtr<d2aCommandGroup> m_parentGroup;
     // While the group is open: its parent's children and the processor's
     // current command as they were before the group was opened, so that
-    // abandoning it can put back what storing it cut off.
+    // abandoning it can put back what storing it cut off. When storing it
+    // cut nothing off, only the number of the parent's children is kept:
+    // copying the whole history for every group made each step dearer the
+    // longer the history grew.
     std::vector<d2aSmrtPtr<d2aCommand>> m_before;
+    size_t m_countBefore = 0;
+    bool m_appendedOnly = false;
     d2aSmrtPtr<d2aCommand> m_currentBefore;
     bool m_hasBefore = false;
     wxString m_groupName;

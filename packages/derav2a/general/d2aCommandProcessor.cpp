@@ -74,6 +74,7 @@ bool d2aCommandProcessor::Submit(d2aCommand* command, bool storeIt)
 
 bool d2aCommandProcessor::Execute(d2aCommand* command, bool storeIt)
 {
+    ++ExecutionCounter();
     SendBusyEvent(true, command);
     const d2aSmrtPtr<d2aCommand> keep(command);
     command->SetCommandProcessor(this);
@@ -130,7 +131,11 @@ void d2aCommandProcessor::Store(d2aCommand* command)
     }
     m_currentCommand = command;
     m_currentGroup->Append(command);
-    SetMenuStrings();
+    // Inside a group the labels would name a sub-command nobody sees: the
+    // group's end gives them once, for the group (a delete of thousands of
+    // objects made them thousands of times).
+    if (m_currentGroup == m_rootGroup)
+        SetMenuStrings();
 }
 
 bool d2aCommandProcessor::Undo()
@@ -302,7 +307,15 @@ d2aCommandGroup* d2aCommandProcessor::CommandGroupStart(const wxString& name)
 {
     auto* group = new d2aCommandGroup(name, m_currentGroup);
     group->SetCommandProcessor(this);
-    group->m_before = m_currentGroup->GetCommands();
+    // Storing the group cuts nothing off when it goes after the newest
+    // command (or into an empty group) and the limit leaves room.
+    const bool appendsOnly =
+        (m_currentCommand ? m_currentGroup->GetNewest() == m_currentCommand : m_currentGroup->IsEmpty()) &&
+        (m_maxCommands <= 0 || m_currentGroup->GetCount() < static_cast<size_t>(m_maxCommands));
+    group->m_appendedOnly = appendsOnly;
+    group->m_countBefore = m_currentGroup->GetCount();
+    if (!appendsOnly)
+        group->m_before = m_currentGroup->GetCommands();
     group->m_currentBefore = m_currentCommand;
     group->m_hasBefore = true;
     Store(group);
@@ -316,6 +329,7 @@ void d2aCommandProcessor::CommandGroupEnd(d2aCommandGroup* group)
     m_currentGroup = group->GetParentGroup();
     group->SetActive(false);
     group->m_before.clear();
+    group->m_appendedOnly = false;
     group->m_currentBefore = nullptr;
     group->m_hasBefore = false;
     wxASSERT(m_currentGroup->m_active);
@@ -330,7 +344,13 @@ bool d2aCommandProcessor::CommandGroupAbandon(d2aCommandGroup* group)
     const d2aSmrtPtr<d2aCommandGroup> keep(group);
     const bool undone = group->Undo();
     d2aCommandGroup* parent = group->GetParentGroup();
-    parent->m_commands = std::move(group->m_before);
+    if (group->m_appendedOnly) {
+        if (parent->m_commands.size() > group->m_countBefore)
+            parent->m_commands.erase(parent->m_commands.begin() + long(group->m_countBefore),
+                                     parent->m_commands.end());
+    } else {
+        parent->m_commands = std::move(group->m_before);
+    }
     m_currentGroup = parent;
     m_currentCommand = group->m_currentBefore;
     group->m_currentBefore = nullptr;

@@ -10,6 +10,7 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <vector>
 
 class d2aNamedProperty;
@@ -122,6 +123,12 @@ public:
     void PushSendBusyEvent(bool send);
     bool PopSendBusyEvent();
 
+    // How many submissions all processors have run so far. A command that
+    // learnt a fact about the drawing when the count stood at some value may
+    // trust it while the count moved only by its own submissions: whatever
+    // changes a drawing undoably is submitted.
+    static std::uint64_t GetExecutionCount() { return ExecutionCounter(); }
+
     wxString GetUndoMenuLabel() const;
     wxString GetRedoMenuLabel() const;
     // The current command becomes the newest entry of the deepest open group.
@@ -159,6 +166,11 @@ private:
     // oldest entry when nothing is current.
     d2aCommand* NextCommand() const;
     static wxString CommandName(const d2aCommand* command);
+    static std::uint64_t& ExecutionCounter()
+    {
+        static std::uint64_t count = 0;
+        return count;
+    }
     bool RunSubmission(d2aCommand* command, bool storeIt);
 
     int m_maxCommands;

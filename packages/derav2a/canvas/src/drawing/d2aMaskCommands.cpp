@@ -10,6 +10,7 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_set>
 
@@ -36,7 +37,7 @@ void TakeOutOnce(d2aCanvasObjectList& children, const d2aCanvasObjectList& objec
 // ---------------------------------------------------------------------------
 
 d2aCommand_DeleteMask::d2aCommand_DeleteMask(d2aCanvasObject* parent, d2aCanvasOFlagsMask mask)
-    : d2aCommandMasked(parent, nullptr, mask, d2aCanvasOFlags::Selected2, false, false,
+    : d2aCommandMasked(parent, nullptr, mask, d2aCanvasOFlags::Selected2, true, false,
                        d2aCommandId_DeleteMask)
 {
     SetModifies(true);
@@ -47,14 +48,24 @@ bool d2aCommand_DeleteMask::Do()
     if (!OpenGroup())
         return false;
     d2aCommandMasked::Do();
+    const std::uint64_t recorded = d2aCommandProcessor::GetExecutionCount();
     const d2aCanvasObjectList& objects = GetRecordedObjects();
     // Wires deleted together with the objects they join must be left alone
     // by the releases of those objects.
     for (const d2aCanvasObjectPtr& object : objects)
         object->SetBin(true);
     d2aCommandProcessor* processor = GetCommandProcessor();
-    for (const d2aCanvasObjectPtr& object : objects)
-        processor->Submit(new d2aCommand_ReleaseObject(GetParentObject(), object.Get(), 1), true);
+    // The objects were recorded in list order, so each stands as many places
+    // further forward as objects before it went: the position each release
+    // finds, as long as the releases submit nothing else.
+    auto position = GetRecordedPositions().begin();
+    std::int32_t gone = 0;
+    for (const d2aCanvasObjectPtr& object : objects) {
+        auto* release = new d2aCommand_ReleaseObject(GetParentObject(), object.Get(), 1);
+        release->SetIndexHint(*position++ - gone, recorded + std::uint64_t(gone) + 1);
+        ++gone;
+        processor->Submit(release, true);
+    }
     for (const d2aCanvasObjectPtr& object : objects)
         object->SetBin(false);
     CloseGroup();

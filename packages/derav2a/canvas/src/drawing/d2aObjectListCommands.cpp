@@ -170,7 +170,12 @@ void d2aCommand_ReleaseObject::Unhook()
 bool d2aCommand_ReleaseObject::Do()
 {
     wxCHECK_MSG(m_object && m_parent, false, "d2aCommand_ReleaseObject needs a parent and an object");
-    m_index = LiveIndexOf(*m_parent, m_object.Get());
+    // The hint holds only for this first run, and only while nothing was
+    // submitted since it was given; a redo searches again.
+    const bool hinted = m_hint >= 0 && !m_object->GetRelease() &&
+                        d2aCommandProcessor::GetExecutionCount() == m_hintExecutions;
+    m_index = hinted ? m_hint : LiveIndexOf(*m_parent, m_object.Get());
+    m_hint = -1;
     if (m_index == -1) {
         // Marking an object the parent does not hold would hide it wherever
         // it does stand, and undo would then add it here.

@@ -6,6 +6,8 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/general/d2aCommand.h>
 
+#include <cstdint>
+
 class d2aCommand_AddObject : public d2aCommand
 {
 public:
@@ -62,6 +64,16 @@ public:
     d2aCanvasObject* GetObject() const { return m_object.Get(); }
     d2aCanvasObject* GetParentObject() const { return m_parent.Get(); }
 
+    // The object's position among the parent's live children as the caller
+    // knows it, valid at Do while the processors' execution count stands at
+    // executions: a caller releasing many children of one parent spares
+    // each release a search of the parent's list.
+    void SetIndexHint(std::int32_t index, std::uint64_t executions)
+    {
+        m_hint = index;
+        m_hintExecutions = executions;
+    }
+
 protected:
     // Keeps what was connected through the object joined and disconnects
     // the object, both undoably where the drawing has a processor.
@@ -74,5 +86,7 @@ private:
     // Do found it missing.
     std::int32_t m_index = 0;
     std::int32_t m_noParentLink;
+    std::int32_t m_hint = -1;
+    std::uint64_t m_hintExecutions = 0;
     d2aAutoZeroPtr<d2aCommandGroup> m_group;
 };
