@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <regex>
 
@@ -604,6 +605,32 @@ TEST_P(VexaKonformitaet, DocumentationLeavesOutTheTimeoutOutput)
     EXPECT_NE(doku.find("Ausgangsvariable"), std::string::npos) << doku;
     EXPECT_EQ(doku.find("Eingangsvariable") != std::string::npos, GetParam().anzEV > 0) << doku;
     EXPECT_NE(doku.find("VEXA ID"), std::string::npos) << doku;
+}
+
+TEST_P(VexaKonformitaet, EditIsAGroupNamedAfterTheClassInADialogOfTheModelsHeight)
+{
+    // The client heights of the models' dialogs in dialog units, by type.
+    const std::map<int32_t, int> hoehen{{1, 310}, {2, 230}, {3, 250}, {4, 230},  {5, 230}, {6, 230},
+                                        {7, 410}, {8, 300}, {9, 380}, {10, 300}, {11, 300}};
+    d2aSmrtPtr<vexatest::VexaDlgRegler> dlgRegler(new vexatest::VexaDlgRegler);
+    {
+        d2aSmrtPtr<r700VexaGeraet> g(r700VexaGeraet::ErzeugeVexaGeraet(GetParam().typ));
+        ASSERT_TRUE(g);
+        g->SetRegler(dlgRegler.Get());
+        dlgRegler->GetDrawing()->GetRootObject()->Append(g.Get());
+        dlgRegler->m_Vexa.AddVexaGe(*g, true);
+        const int hoehe = hoehen.at(GetParam().typ);
+        vexatest::Edit<r700DlgVexaGeraet>(*g, wxID_OK, [hoehe](r700DlgVexaGeraet& dlg) {
+            EXPECT_EQ(dlg.GetClientSize().GetHeight(),
+                      dlg.ConvertDialogToPixels(wxSize(0, hoehe)).GetHeight());
+        });
+        const auto* schritt =
+            dynamic_cast<const d2aCommandGroup*>(dlgRegler->Processor()->GetCurrentCommand());
+        ASSERT_TRUE(schritt);
+        EXPECT_EQ(schritt->GetGroupName(), wxString(GetParam().klasse) + " edit");
+        dlgRegler->Processor()->ClearCommands();
+    }
+    EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelle, VexaKonformitaet, ::testing::ValuesIn(Modelle),
