@@ -347,24 +347,40 @@ TEST(ReglerQ9Import, EdgeCases)
     }
 }
 
-TEST(ReglerQ9Import, DecliningTheStackingQuestionLeavesTheControllerAsItWas)
+namespace
 {
-    ConnZeichnung a, b;
+
+// A file from a that uses input 6, for drawing b whose page grid of
+// seiten x seiten has its last page filled by one element (across the
+// page's width without a width of its own): the import must find room for
+// input element 6.
+ZoDrawing* ImportVollesRaster(ConnZeichnung& a, ConnZeichnung& b, int seiten, double breite = 0)
+{
     rgltest::Seitenraster(a.Rgl());
     rgltest::Seitenraster(b.Rgl());
     ImportAnalog(a.Rgl(), 6);
     a.Pruefe();
+    auto* zd = dynamic_cast<ZoDrawing*>(b.Rgl().GetDrawing());
+    if (!zd)
+        return nullptr;
+    zd->SetPagesX(seiten);
+    zd->SetPagesY(seiten);
+    auto* voll = new Zoco;
+    voll->SetBox(
+        d2aBoundingBox(0, 0, breite > 0 ? breite : zd->GetCellWidth() - 200, zd->GetCellHeight() - 2000));
+    voll->SetPosXY((seiten - 1) * zd->GetCellWidth() + 100, (seiten - 1) * zd->GetCellHeight() + 1000);
+    b.Root()->Append(voll);
+    return zd;
+}
+
+} // namespace
+
+TEST(ReglerQ9Import, DecliningTheStackingQuestionLeavesTheControllerAsItWas)
+{
     // The last page of the largest grid is full: a new element can only be
     // stacked, and the user says no.
-    auto* zd = dynamic_cast<ZoDrawing*>(b.Rgl().GetDrawing());
-    ASSERT_TRUE(zd);
-    zd->SetPagesX(ZoDrawing::MaxPages);
-    zd->SetPagesY(ZoDrawing::MaxPages);
-    auto* voll = new Zoco;
-    voll->SetBox(d2aBoundingBox(0, 0, 1600, zd->GetCellHeight() - 2000));
-    voll->SetPosXY((ZoDrawing::MaxPages - 1) * zd->GetCellWidth() + 100,
-                   (ZoDrawing::MaxPages - 1) * zd->GetCellHeight() + 1000);
-    b.Root()->Append(voll);
+    ConnZeichnung a, b;
+    ASSERT_TRUE(ImportVollesRaster(a, b, ZoDrawing::MaxPages, 1600));
     const std::string vorher = projecttext::SaveText(b.Rgl());
 
     pelkotest::ModalAnswers answers;
@@ -379,20 +395,10 @@ TEST(ReglerQ9Import, DecliningTheStackingQuestionLeavesTheControllerAsItWas)
 // the one undo takes it back.
 TEST(ReglerQ9Import, ThePageRowTheImportAddsStaysAndOneUndoTakesItBack)
 {
-    ConnZeichnung a, b;
-    rgltest::Seitenraster(a.Rgl());
-    rgltest::Seitenraster(b.Rgl());
-    ImportAnalog(a.Rgl(), 6);
-    a.Pruefe();
-    auto* zd = dynamic_cast<ZoDrawing*>(b.Rgl().GetDrawing());
-    ASSERT_TRUE(zd);
-    zd->SetPagesX(1);
-    zd->SetPagesY(1);
     // The one page is full across its width: input element 6 needs a row.
-    auto* voll = new Zoco;
-    voll->SetBox(d2aBoundingBox(0, 0, zd->GetCellWidth() - 200, zd->GetCellHeight() - 2000));
-    voll->SetPosXY(100, 1000);
-    b.Root()->Append(voll);
+    ConnZeichnung a, b;
+    ZoDrawing* zd = ImportVollesRaster(a, b, 1);
+    ASSERT_TRUE(zd);
 
     ASSERT_TRUE(Importiere(a.Rgl(), b.Rgl()));
     const auto* eingang = ImportFinde<r700ZocoEingang>(b.Rgl(), 6);
