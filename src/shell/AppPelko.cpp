@@ -23,6 +23,7 @@
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/d2aRouteData.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aTextChanges.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
@@ -65,6 +66,7 @@ constexpr int appPelkoSnapThreshold = 3;
 constexpr std::uint32_t appPelkoSnapTargets = 0x10830803;
 constexpr std::uint32_t appPelkoSnapSources = 0x2002803;
 constexpr int appPelkoRouteMethod = 7;
+constexpr double appPelkoRouteGrid = 100.0;
 constexpr std::uint16_t appPelkoPrimitiveThreshold = 3;
 
 const char* const appPelkoFonts[] = {
@@ -376,6 +378,8 @@ void AppPelko::CreateDocTemplates()
     if (auto* record = wxDynamicCast(wxCreateDynamicObject("ZoPageSetupDialogData"), wxPageSetupDialogData))
         viewTemplate->SetPageSetupData(record);
 
+    // The grid router steps in whole millimetres of the program's drawings.
+    d2aRouteData::GridDistance = appPelkoRouteGrid;
     if (d2aHabitat* rgl = ZoGetHabitatRgl())
         if (d2aConnectionGenerator* generator = rgl->GetConnectionGenerator())
             generator->SetRouteMethod(appPelkoRouteMethod);

@@ -9,6 +9,7 @@
 #include "shell/ZoCommandProcessor.h"
 
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aRouteData.h>
 #include <derav2a/canvas/d2aText.h>
 
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
@@ -80,6 +81,12 @@ TEST_F(MainWindow, TinyObjectsShowAsRectangles)
     EXPECT_EQ(drawer->GetPrimitiveThreshold(), 3);
     EXPECT_TRUE(drawer->GetDrawRectangleAtThreshold());
     CloseProject();
+}
+
+// Wires routed on the grid take steps of one millimetre of the drawing.
+TEST_F(MainWindow, TheWireRouterStepsOnTheProgramsGrid)
+{
+    EXPECT_EQ(d2aRouteData::GridDistance, 100.0);
 }
 
 // The mode buttons at the right show which mode the drawing is in.
