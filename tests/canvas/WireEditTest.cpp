@@ -307,6 +307,38 @@ TEST_F(WireMoveTest, RerouteOfObjectsMovedByOtherMeans)
     EXPECT_EQ(m_a->GetOriginal(), nullptr);
 }
 
+// Each phase of a reroute is one busy period of the drawing's processor,
+// whatever it submits; with signalling off there is none.
+TEST_F(WireMoveTest, ReroutingIsOneBusyPeriodPerPhase)
+{
+    int begins = 0, ends = 0;
+    Processor()->Bind(d2aEVT_PROCESSOR_BUSY_BEGIN, [&](d2aCommandProcessorEvent& event) {
+        ++begins;
+        event.Skip();
+    });
+    Processor()->Bind(d2aEVT_PROCESSOR_BUSY_END, [&](d2aCommandProcessorEvent& event) {
+        ++ends;
+        event.Skip();
+    });
+    struct Case {
+        bool signal;
+        int periods;
+    };
+    for (const Case& c : {Case{true, 2}, Case{false, 0}}) {
+        begins = ends = 0;
+        m_generator->SetSignalBusy(c.signal);
+        m_a->SetPosXY(0, m_a->GetPosition().m_y - 20);
+        d2aCanvasObjectList moved;
+        moved.push_back(m_a);
+        // Preparing, then the final reroute, which submits the new shape.
+        m_generator->RerouteWiresOfObjects(Parent(), moved);
+        EXPECT_EQ(m_wire->FindBeginPin()->GetPosition(), m_a->GetPosition() + wxPoint2DDouble(10, 5));
+        EXPECT_EQ(begins, c.periods) << c.signal;
+        EXPECT_EQ(ends, c.periods) << c.signal;
+    }
+    m_generator->SetSignalBusy(true);
+}
+
 // --------------------------------------------------------------- deleting
 
 TEST_F(WireMoveTest, DeletingBothBlocksWithTheirWireAndBack)

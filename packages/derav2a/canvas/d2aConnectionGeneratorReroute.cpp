@@ -27,18 +27,27 @@ constexpr d2aCloneOptions editCopyOptions = 52;
 constexpr d2aCloneOptions rerouteMoveCopyOptions = 436;
 constexpr double zeroLength = 1e-6;
 
-// While the phases run the processor reports busy once, or not at all.
+// While a phase runs the processor reports one busy period (the commands
+// it submits inside only count), or, with signalling off, none at all.
 class BusyScope
 {
 public:
-    BusyScope(d2aCanvasCommandProcessor* processor, bool signal) : m_processor(signal ? nullptr : processor)
+    BusyScope(d2aCanvasCommandProcessor* processor, bool signal) : m_processor(processor), m_signal(signal)
     {
-        if (m_processor)
+        if (!m_processor)
+            return;
+        if (m_signal)
+            m_processor->SendBusyEvent(true, nullptr);
+        else
             m_processor->PushSendBusyEvent(false);
     }
     ~BusyScope()
     {
-        if (m_processor)
+        if (!m_processor)
+            return;
+        if (m_signal)
+            m_processor->SendBusyEvent(false, nullptr);
+        else
             m_processor->PopSendBusyEvent();
     }
     BusyScope(const BusyScope&) = delete;
@@ -46,6 +55,7 @@ public:
 
 private:
     d2aCanvasCommandProcessor* m_processor;
+    bool m_signal;
 };
 
 void ClearBinTree(d2aCanvasObject& object)

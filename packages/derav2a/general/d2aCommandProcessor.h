@@ -122,6 +122,10 @@ public:
 
     void PushSendBusyEvent(bool send);
     bool PopSendBusyEvent();
+    // Begins (start) or ends a busy period: the outermost begin and end send
+    // the busy events, nested ones only count. Work that submits many
+    // commands brackets them with it, so listeners see one busy period.
+    void SendBusyEvent(bool start, d2aCommand* command);
 
     // How many submissions all processors have run so far. A command that
     // learnt a fact about the drawing when the count stood at some value may
@@ -157,7 +161,6 @@ protected:
     // Makes the group current without opening it.
     void MakeGroupCurrent(d2aCommandGroup* group) { m_currentGroup = group; }
 
-    void SendBusyEvent(bool start, d2aCommand* command);
     // Sends an event about the command; false when a listener vetoed it.
     bool SendEvent(wxEventType type, d2aCommand* command);
 
