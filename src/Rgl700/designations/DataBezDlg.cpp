@@ -561,7 +561,8 @@ void r700BezDlg::OnGridKeyDown(wxKeyEvent& event)
                                   "Übersetzungen verloren."),
                              sel->GetValueAsString()) +
             "\n" + ZOTr("Trotzdem fortfahren?");
-        if (Frage(this, frage, wxYES_NO) != wxID_YES)
+        // The translations would be lost: No is the safe answer.
+        if (Frage(this, frage, wxYES_NO | wxNO_DEFAULT) != wxID_YES)
             return;
     }
     DeleteRecentRow(pos);

@@ -316,9 +316,10 @@ bool Uebersetzungsspeicher::MergeEntry(UebersSpeicherEintrag& entry, const Ueber
     else if (!from.m_Comment.empty() && entry.m_Comment != from.m_Comment)
         conflict = true;
 
+    // No keeps what this memory holds, so it is the preselected answer.
     if (conflict && answer == 0) {
         answer = ShowMessage(ZOTr("Möchten Sie bereits vorhandene Übersetzungen und Kommentare ersetzen?"),
-                             wxYES_NO | wxCANCEL);
+                             wxYES_NO | wxCANCEL | wxNO_DEFAULT);
         if (answer != wxID_YES && answer != wxID_NO)
             return false;
     }

@@ -327,10 +327,19 @@ TEST_F(BezDlgTest, DeletingRecentlyUsedDesignations)
         grid->GetEventHandler()->ProcessEvent(key);
     };
     ModalAnswers answers;
-    // "Zirkulation" has two languages: the user is asked first.
-    answers.Then(wxID_NO).Then(wxID_YES);
+    // "Zirkulation" has two languages: the user is asked first, No
+    // preselected as the answer that loses nothing.
+    long stil = 0;
+    answers
+        .Then([&stil](wxDialog* frage) {
+            if (auto* box = dynamic_cast<wxMessageDialogBase*>(frage))
+                stil = box->GetMessageDialogStyle();
+            return int(wxID_NO);
+        })
+        .Then(wxID_YES);
     drueckeEntf("BDB DB1");
     EXPECT_EQ(dlg.GetLastBez().GetCount(), 3);
+    EXPECT_TRUE(stil & wxNO_DEFAULT);
     drueckeEntf("BDB DB1");
     EXPECT_EQ(answers.Remaining(), 0u);
     EXPECT_EQ(dlg.GetLastBez().GetCount(), 2);

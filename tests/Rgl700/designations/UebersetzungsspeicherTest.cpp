@@ -416,6 +416,27 @@ TEST_F(UebersetzungsspeicherTest, MergeCases)
     }
 }
 
+// Replacing translations loses the ones the memory holds: No, which keeps
+// them, is preselected.
+TEST_F(UebersetzungsspeicherTest, MergeQuestionPreselectsNo)
+{
+    Uebersetzungsspeicher own, other;
+    LoadFile(own, {"de\ten", "Kessel\tboiler"});
+    LoadFile(other, {"de\ten", "Kessel\tkettle"});
+    long stil = 0;
+    ModalAnswers answers;
+    answers.Then([&stil](wxDialog* frage) {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(frage))
+            stil = box->GetMessageDialogStyle();
+        return int(wxID_NO);
+    });
+    EXPECT_TRUE(own.Merge(other, "de"));
+    EXPECT_EQ(answers.Remaining(), 0u);
+    EXPECT_TRUE(stil & wxNO_DEFAULT);
+    EXPECT_TRUE(stil & wxCANCEL);
+    EXPECT_EQ(own.GetText(0, "en"), "boiler");
+}
+
 TEST_F(UebersetzungsspeicherTest, MergeTakesOnlyColumnsBothMemoriesHave)
 {
     Uebersetzungsspeicher own, other;
