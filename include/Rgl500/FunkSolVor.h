@@ -76,6 +76,8 @@ public:
     r500BetFunkRangBox* GetRangBox() const { return m_RangBox; }
     r500WertJitBox* GetVorrZeile() const { return m_Vorr; }
     r500WertJitBox* GetSchwZeile() const { return m_Schw; }
+    r500WertJitBox* GetLaufZeile() const { return m_Lauf; }
+    r500WertJitBox* GetWartZeile() const { return m_Wart; }
 
 private:
     r500BetFunkRangBox* m_RangBox = nullptr;

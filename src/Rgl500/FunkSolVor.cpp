@@ -212,10 +212,10 @@ void r500DlgSolVor::CreateControls()
         grid->Add(z, 0, wxEXPAND | wxALL, b);
         return z;
     };
-    const int dauer = ZOTextWidth(ZOTextWidthIndexForLetters(7));
-    m_Vorr = zeile("Ab Vorrangstufe", ZOTextWidth(ZOTextWidthIndexForLetters(2)));
+    const int dauer = ZOTextWidth(ZOTW_ZEIT);
+    m_Vorr = zeile("Ab Vorrangstufe", ZOTextWidth(ZOTextWidthIndexForDigits(2)));
     m_Lauf = zeile("Laufzeit", dauer);
-    m_Schw = zeile("Schwellwert", ZOTextWidth(ZOTextWidthIndexForLetters(9)));
+    m_Schw = zeile("Schwellwert", ZOTextWidth(ZOTW_STRAHLUNG));
     m_Wart = zeile("Wartezeit", dauer);
 
     m_Spuel = new r500AusSchaltBox(GetPanel(SeiteAusgaenge), v.GetSpuel(),

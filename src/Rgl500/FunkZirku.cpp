@@ -182,7 +182,7 @@ void r500DlgZirku::CreateControls()
         return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
     };
     const int temp = ZOTextWidth(ZOTW_TEMPERATUR);
-    const int dauer = ZOTextWidth(ZOTextWidthIndexForLetters(7));
+    const int dauer = ZOTextWidth(ZOTW_ZEIT);
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     m_Betrieb = NeueRadioZeile(par, v, v.GetMod(), IdBetrieb, wxGetTranslation("Betrieb"));

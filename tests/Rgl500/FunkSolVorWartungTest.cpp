@@ -20,6 +20,7 @@
 #include "common/ZOComboBox.h"
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 #include <wx/notebook.h>
 
 #include <regex>
@@ -263,6 +264,19 @@ TEST_F(R500FunkBet, SolarPriorityDialogLimitsTheLevel)
     Processor()->Undo();
     EXPECT_EQ(vor->GetAnzahl().GetWert(), 8);
     EXPECT_EQ(vor->GetBetFunks()[0], -1);
+}
+
+TEST_F(R500FunkBet, SolarPriorityDialogRowsHaveTheirKindsOfWidth)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "f");
+    ZOInitTextWidths(frame);
+    frame->Destroy();
+    r500DlgSolVor dlg(nullptr);
+    const auto breite = [](r500WertJitBox* zeile) { return zeile->GetCombo()->GetMinSize().x; };
+    EXPECT_EQ(breite(dlg.GetVorrZeile()), ZOTextWidth(ZOTextWidthIndexForDigits(2))) << "two digits";
+    EXPECT_EQ(breite(dlg.GetLaufZeile()), ZOTextWidth(ZOTW_ZEIT));
+    EXPECT_EQ(breite(dlg.GetWartZeile()), ZOTextWidth(ZOTW_ZEIT));
+    EXPECT_EQ(breite(dlg.GetSchwZeile()), ZOTextWidth(ZOTW_STRAHLUNG));
 }
 
 TEST_F(R500FunkBet, MaintenanceDialogOkAndCancel)

@@ -4,8 +4,10 @@
 #include "R500FunkSupport.h"
 #include "Rgl500/DataWertBox.h"
 #include "TestSupport.h"
+#include "common/ZOComboBox.h"
 
 #include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/radiobut.h>
 
 #include <gtest/gtest.h>
@@ -110,6 +112,17 @@ TEST_F(R500FunkZirku, DialogModeRule)
     EXPECT_EQ(z->GetMod().GetWert(), r500ZirkModus::Zeit);
     EXPECT_EQ(z->GetDAus().GetText().utf8_string(), "5.1 K");
     EXPECT_TRUE(Processor()->CanUndo());
+}
+
+TEST_F(R500FunkZirku, PulseRowsHaveTheDurationWidth)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "f");
+    ZOInitTextWidths(frame);
+    frame->Destroy();
+    r500DlgZirku dlg(nullptr);
+    for (r500WertJitBox* zeile : dlg.GetPulsZeilen())
+        EXPECT_EQ(zeile->GetCombo()->GetMinSize().x, ZOTextWidth(ZOTW_ZEIT));
+    EXPECT_EQ(dlg.GetDEinZeile()->GetCombo()->GetMinSize().x, ZOTextWidth(ZOTW_TEMPERATUR));
 }
 
 TEST_F(R500FunkZirku, WithoutHotWaterOnlyTimeIsOffered)
