@@ -632,3 +632,28 @@ TEST(ConnChecks, StageSwitchesInManualOperation)
         EXPECT_EQ(warnungen, Funde({erwartet}));
     }
 }
+
+TEST(ConnChecks, MBusDeviceInformationInputsMeetOnlyWhenBothAreAnalog)
+{
+    Q9TestModell rgl({.mbus = true});
+    std::vector<r700MBusEingang>& mbus = rgl.GetMBus()->m_MBEs;
+    for (int i : {1, 2}) {
+        mbus[size_t(i)].m_Ger = 4;
+        mbus[size_t(i)].m_WTyp = 1;
+        mbus[size_t(i)].m_GerInfo = 1;
+        // The value number means nothing for device information.
+        mbus[size_t(i)].m_Wert = i;
+        mbus[size_t(i)].SetNWTyp(r700NWEinAus::Digital);
+    }
+    wxArrayString fehler;
+    rgl.CheckForMBusDuplicates(nullptr, Objekte(rgl), fehler);
+    EXPECT_TRUE(fehler.empty()) << fehler[0];
+
+    for (int i : {1, 2})
+        mbus[size_t(i)].SetNWTyp(r700NWEinAus::Analog);
+    rgl.CheckForMBusDuplicates(nullptr, Objekte(rgl), fehler);
+    EXPECT_EQ(fehler,
+              Funde({wxString::FromUTF8("Mehrere M-Bus Eingänge lesen denselben Parameter (Gerät 4, ") +
+                     mbus[1].m_GerInfo.GetText() + "):\n" + KanalZeile(mbus[1]) + KanalZeile(mbus[2])}))
+        << (fehler.empty() ? wxString() : fehler[0]);
+}
