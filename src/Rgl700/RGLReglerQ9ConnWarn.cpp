@@ -20,12 +20,32 @@
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 
+#include <charconv>
+#include <unordered_map>
+
 namespace
 {
 
+// The decimal digits of n as "%d" writes them, without a format to parse:
+// the duplicate search writes a line for every channel of a group.
+wxString Zahl(int n)
+{
+    char ziffern[16];
+    const char* ende = std::to_chars(ziffern, ziffern + sizeof ziffern, n).ptr;
+    return wxString::FromAscii(ziffern, size_t(ende - ziffern));
+}
+
+// "wort n - bez" with the word already translated.
+wxString NrZeileMit(const wxString& wort, int nr, const wxString& bez)
+{
+    wxString text(wort);
+    text << wxS(' ') << Zahl(nr) << wxS(" - ") << bez;
+    return text;
+}
+
 wxString NrZeile(const char* wort, int nr, const wxString& bez)
 {
-    return ZOTr(wort) + " " + wxString::Format("%d - ", nr) + bez;
+    return NrZeileMit(ZOTr(wort), nr, bez);
 }
 
 wxString PaarZeile(int nr, const wxString& bez)
@@ -33,9 +53,18 @@ wxString PaarZeile(int nr, const wxString& bez)
     return wxString::Format(ZOTr("Ausgangspaar %d/%d"), nr, nr + 1) + " - " + bez;
 }
 
+// A device record's line, the words already translated.
+wxString VexaRecordZeileMit(const wxString& geraetWort, int d, const wxString& geraetBez,
+                            const wxString& wort, int k, const wxString& bez)
+{
+    wxString text(geraetWort);
+    text << wxS(' ') << Zahl(d) << wxS(" (") << geraetBez << wxS(") - ") << NrZeileMit(wort, k, bez);
+    return text;
+}
+
 wxString VexaRecordZeile(int d, const wxString& geraetBez, const char* wort, int k, const wxString& bez)
 {
-    return ZOTr("VEXA-Gerät") + wxString::Format(" %d (%s) - ", d, geraetBez) + NrZeile(wort, k, bez);
+    return VexaRecordZeileMit(ZOTr("VEXA-Gerät"), d, geraetBez, ZOTr(wort), k, bez);
 }
 
 // ------------------------------------------------- channels not drawn
@@ -95,26 +124,36 @@ bool AusBezeichnet(const r700Bezeichnung& k)
 
 // The duplicate search of one kind: elements 0..n-1 with their part,
 // designation and the partners they may have; each group one warning, E's
-// line first, then its partners, every line in the form E chooses.
+// line first, then its partners, every line in the form E chooses. Only
+// elements of one designation can meet, so each is compared with those of
+// its own designation alone, in the order of the elements.
 template <class Partner, class Zeile>
 void Doppelte(Regler& regler, const std::vector<bool>& teil, const wxArrayString& bez, Partner&& partner,
               Zeile&& zeile, wxArrayString& warnings)
 {
-    const wxString kopf = ZOTr("Bezeichnung mehrfach verwendet:");
+    std::unordered_map<wxString, std::vector<size_t>, wxStringHash, wxStringEqual> gleiche;
+    for (size_t e = 0; e < teil.size(); ++e)
+        if (teil[e])
+            gleiche[bez[e]].push_back(e);
     std::vector<bool> gemeldet(teil.size(), false);
     wxArrayString zeilen;
     for (size_t e = 0; e < teil.size(); ++e) {
         if (gemeldet[e] || !teil[e])
             continue;
-        for (size_t f = 0; f < teil.size(); ++f) {
-            if (f == e || !teil[f] || bez[f] != bez[e] || !partner(e, f))
+        const std::vector<size_t>& gruppe = gleiche[bez[e]];
+        if (gruppe.size() < 2)
+            continue;
+        for (size_t f : gruppe) {
+            if (f == e || !partner(e, f))
                 continue;
             if (zeilen.empty())
                 zeilen.Add(zeile(e, e));
             zeilen.Add(zeile(f, e));
             gemeldet[f] = true;
         }
-        regler.AppendReport(zeilen, warnings, kopf);
+        if (zeilen.empty())
+            continue;
+        regler.AppendReport(zeilen, warnings, ZOTr("Bezeichnung mehrfach verwendet:"));
         zeilen.clear();
     }
 }
@@ -139,9 +178,10 @@ void DoppelteNummern(Regler& regler, V* kanaele, int anz, const char* wort, Teil
         teil[i] = teilt(k);
         bez.Add(teil[i] ? k.GetBez() : wxString());
     }
+    const wxString wortTr = ZOTr(wort);
     Doppelte(
-        regler, teil, bez, JederPartner, [&](size_t i, size_t) { return NrZeile(wort, int(i + 1), bez[i]); },
-        warnings);
+        regler, teil, bez, JederPartner,
+        [&](size_t i, size_t) { return NrZeileMit(wortTr, int(i + 1), bez[i]); }, warnings);
 }
 
 // Bus outputs take part while they send something or carry a designation.
@@ -298,11 +338,11 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
             paar[i] = k.GetTyp().GetWert() == r700Ausgang::Ausgangspaar;
             bez.Add(teil[i] ? k.GetBez() : wxString());
         }
+        const wxString ausgang = ZOTr(PTRNCC_("16", "22", "Ausgang"));
         Doppelte(
             *this, teil, bez, [&](size_t e, size_t f) { return !paar[e] || paar[f]; },
             [&](size_t i, size_t e) {
-                return paar[e] ? PaarZeile(int(i + 1), bez[i])
-                               : NrZeile(PTRNCC_("16", "22", "Ausgang"), int(i + 1), bez[i]);
+                return paar[e] ? PaarZeile(int(i + 1), bez[i]) : NrZeileMit(ausgang, int(i + 1), bez[i]);
             },
             warnings);
     }
@@ -343,9 +383,10 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
         wxArrayString bez;
         for (const auto& m : liste)
             bez.Add(m->GetBez());
+        const wxString wortTr = ZOTr(wort);
         Doppelte(
             *this, teil, bez, [&](size_t e, size_t f) { return liste[e]->GetNr() != liste[f]->GetNr(); },
-            [&](size_t i, size_t) { return NrZeile(wort, int(i + 1), bez[i]); }, warnings);
+            [&](size_t i, size_t) { return NrZeileMit(wortTr, int(i + 1), bez[i]); }, warnings);
     };
     if (const r700Funktionen* funks = GetFunktionen())
         module(funks->GetListe(), "Funktion");
@@ -355,7 +396,9 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
     module(geraete->GetListe(), "VEXA-Gerät");
 
     // The records of each device among themselves: inputs, then outputs.
+    const wxString geraetWort = ZOTr("VEXA-Gerät");
     const auto records = [&](auto liste, const char* wort) {
+        const wxString wortTr = ZOTr(wort);
         for (size_t d = 0; d < geraete->GetListe().size(); ++d) {
             const r700VexaGeraet& g = *geraete->GetListe()[d];
             const auto* recs = liste(g);
@@ -371,7 +414,7 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
             Doppelte(
                 *this, teil, bez, JederPartner,
                 [&](size_t k, size_t) {
-                    return VexaRecordZeile(int(d + 1), geraetBez, wort, int(k + 1), bez[k]);
+                    return VexaRecordZeileMit(geraetWort, int(d + 1), geraetBez, wortTr, int(k + 1), bez[k]);
                 },
                 warnings);
         }

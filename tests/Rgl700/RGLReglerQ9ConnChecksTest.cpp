@@ -367,6 +367,27 @@ TEST(ConnChecks, SourcesABusOutputMayNotTake)
     }
 }
 
+TEST(ConnChecks, DesignationGroupsAreReportedInTheOrderOfTheirFirstMember)
+{
+    // Outputs 1 and 4 share one designation, 2, 3 and 5 another and the
+    // pair 6/7 too: a plain output meets the pair, in plain lines.
+    Q9TestModell rgl;
+    std::vector<r700Ausgang>& aus = *rgl.GetAusgaenge();
+    for (int nr : {1, 2, 3, 4, 5})
+        aus[size_t(nr)].SetTyp(1);
+    aus[6].SetTyp(r700Ausgang::Ausgangspaar);
+    for (int nr : {1, 4})
+        rgltest::Benenne(rgl, aus[size_t(nr)], 1, "Heizung");
+    for (int nr : {2, 3, 5, 6})
+        rgltest::Benenne(rgl, aus[size_t(nr)], 2, "Kessel");
+    wxArrayString warnungen;
+    rgl.CheckForDuplicateBez({}, warnungen);
+    EXPECT_EQ(warnungen,
+              Funde({"Bezeichnung mehrfach verwendet:\n    Ausgang 1 - Heizung\n    Ausgang 4 - Heizung\n",
+                     "Bezeichnung mehrfach verwendet:\n    Ausgang 2 - Kessel\n    Ausgang 3 - Kessel\n"
+                     "    Ausgang 5 - Kessel\n    Ausgang 6 - Kessel\n"}));
+}
+
 TEST(ConnChecks, BlocksNamedAlike)
 {
     ConnZeichnung z;
