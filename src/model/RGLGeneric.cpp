@@ -38,71 +38,70 @@ wxBEGIN_EVENT_TABLE(Regler, Zoco)
     EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_UNDONE, Regler::OnCommandEvent)
     EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_REDONE, Regler::OnCommandEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace
+namespace
 {
 
-    // The name of the controller the library panel shows as a preview; its
-    // drawing's passes are not followed.
-    const char* const PreviewName = "RGL500_preview";
+// The name of the controller the library panel shows as a preview; its
+// drawing's passes are not followed.
+const char* const PreviewName = "RGL500_preview";
 
-    // Whether a walk that visits the controller goes on into its drawing.
-    bool WalksIntoDrawing(d2aWalkerIOHandler & walker)
-    {
-        if (dynamic_cast<d2aWalker_SetCheck*>(&walker))
-            return true;
-        return !dynamic_cast<d2aWalker_SetRoot*>(&walker) &&
-               !dynamic_cast<d2aWalker_SetPendingFlags*>(&walker);
-    }
+// Whether a walk that visits the controller goes on into its drawing.
+bool WalksIntoDrawing(d2aWalkerIOHandler& walker)
+{
+    if (dynamic_cast<d2aWalker_SetCheck*>(&walker))
+        return true;
+    return !dynamic_cast<d2aWalker_SetRoot*>(&walker) && !dynamic_cast<d2aWalker_SetPendingFlags*>(&walker);
+}
 
-    // The class named by the current object element derives from base.
-    bool ElementIsKindOf(const d2aIOHandlerXmlSerIn& in, const wxClassInfo* base)
-    {
-        if (!in.AtStartTag("o"))
-            return false;
-        const wxClassInfo* info = wxClassInfo::FindClass(in.GetAttributeValue("classname"));
-        return info && info->IsKindOf(base);
-    }
-
-    // Whether target lies in the tree below object, counting the drawings of
-    // the controllers met on the way.
-    bool ReglerTreeHolds(const d2aCanvasObject* object, const d2aCanvasObject* target,
-                         std::unordered_set<const d2aCanvasObject*>& seen)
-    {
-        if (object == target)
-            return true;
-        if (!object || !seen.insert(object).second)
-            return false;
-        if (const auto* regler = dynamic_cast<const Regler*>(object); regler && regler->GetDrawing())
-            if (ReglerTreeHolds(regler->GetDrawing()->GetRootObject(), target, seen))
-                return true;
-        if (object->GetChildObjectList() == wxNullCanvasObjectList)
-            return false;
-        for (const d2aCanvasObjectPtr& child : *object->GetChildObjectList())
-            if (ReglerTreeHolds(child.Get(), target, seen))
-                return true;
+// The class named by the current object element derives from base.
+bool ElementIsKindOf(const d2aIOHandlerXmlSerIn& in, const wxClassInfo* base)
+{
+    if (!in.AtStartTag("o"))
         return false;
-    }
+    const wxClassInfo* info = wxClassInfo::FindClass(in.GetAttributeValue("classname"));
+    return info && info->IsKindOf(base);
+}
 
-    // The page setup of a program's drawing, none for a drawing without pages.
-    std::optional<ZoDrawing::PageSetup> PageSetupOf(const d2aDrawing* drawing)
-    {
-        const auto* pages = dynamic_cast<const ZoDrawing*>(drawing);
-        return pages ? std::optional(pages->GetPageSetup()) : std::nullopt;
-    }
+// Whether target lies in the tree below object, counting the drawings of
+// the controllers met on the way.
+bool ReglerTreeHolds(const d2aCanvasObject* object, const d2aCanvasObject* target,
+                     std::unordered_set<const d2aCanvasObject*>& seen)
+{
+    if (object == target)
+        return true;
+    if (!object || !seen.insert(object).second)
+        return false;
+    if (const auto* regler = dynamic_cast<const Regler*>(object); regler && regler->GetDrawing())
+        if (ReglerTreeHolds(regler->GetDrawing()->GetRootObject(), target, seen))
+            return true;
+    if (object->GetChildObjectList() == wxNullCanvasObjectList)
+        return false;
+    for (const d2aCanvasObjectPtr& child : *object->GetChildObjectList())
+        if (ReglerTreeHolds(child.Get(), target, seen))
+            return true;
+    return false;
+}
 
-    void SetPageSetupOf(d2aDrawing * drawing, const std::optional<ZoDrawing::PageSetup>& setup)
-    {
-        if (auto* pages = dynamic_cast<ZoDrawing*>(drawing); pages && setup)
-            pages->SetPageSetup(*setup);
-    }
+// The page setup of a program's drawing, none for a drawing without pages.
+std::optional<ZoDrawing::PageSetup> PageSetupOf(const d2aDrawing* drawing)
+{
+    const auto* pages = dynamic_cast<const ZoDrawing*>(drawing);
+    return pages ? std::optional(pages->GetPageSetup()) : std::nullopt;
+}
 
-    std::pair<std::int32_t, std::int32_t> PageGridOf(const d2aDrawing* drawing)
-    {
-        const auto* pages = dynamic_cast<const ZoDrawing*>(drawing);
-        return pages ? std::pair(pages->GetPagesX(), pages->GetPagesY()) : std::pair(0, 0);
-    }
+void SetPageSetupOf(d2aDrawing* drawing, const std::optional<ZoDrawing::PageSetup>& setup)
+{
+    if (auto* pages = dynamic_cast<ZoDrawing*>(drawing); pages && setup)
+        pages->SetPageSetup(*setup);
+}
+
+std::pair<std::int32_t, std::int32_t> PageGridOf(const d2aDrawing* drawing)
+{
+    const auto* pages = dynamic_cast<const ZoDrawing*>(drawing);
+    return pages ? std::pair(pages->GetPagesX(), pages->GetPagesY()) : std::pair(0, 0);
+}
 
 } // namespace
 
@@ -511,8 +510,7 @@ d2aCommand_ReglerReplaceProgram::~d2aCommand_ReglerReplaceProgram() = default;
 bool d2aCommand_ReglerReplaceProgram::Do()
 {
     d2aDrawing* drawing = m_regler ? m_regler->GetDrawing() : nullptr;
-    wxCHECK_MSG(drawing && m_newProgram && m_backup, false,
-                "a controller with its drawing and a new program");
+    wxCHECK_MSG(drawing && m_newProgram && m_backup, false, "a controller with its drawing and a new program");
     m_keptRoot = drawing->GetRootObject();
     const auto grid = PageGridOf(drawing);
     *m_keptPages = PageSetupOf(drawing);
