@@ -79,6 +79,35 @@ protected:
     wxString m_Info;
 };
 
+// What the channel elements of bus B that are no CAN elements share: made
+// with their side (an input when E), copied, their channel (of class K)
+// found by number in the controller's bus, their texts from it
+// (Z::SetBusKanal), their kind A, the bus label and the text stroke.
+template <class Z, class B, class K, bool E, int32_t A> class r700ZocoBusKanalT : public r700ZocoBusKanal
+{
+public:
+    explicit r700ZocoBusKanalT(bool mitPins = false) : r700ZocoBusKanal(E, mitPins) {}
+    r700ZocoBusKanalT(const Z& other, d2aCloneOptions options, d2aRefMap* refs)
+        : r700ZocoBusKanal(other, options, refs)
+    {
+    }
+
+    // Channel m_num of the controller's bus; none for 0, past the channels
+    // and without the bus.
+    K* GetEinAus() const override;
+    int32_t GetEinAusArt() const override { return A; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
+    {
+        return new Z(static_cast<const Z&>(*this), options, refs);
+    }
+    bool UpdateKanal(ReglerQ9& regler) override;
+    const wxString& GetBusLabel() const override { return B::GetBusText(); }
+    const d2aStroke& GetTextStroke() const override;
+    double GetInfoX() const override;
+};
+
 // The signal kind of the CAN elements: which of the bus's two channel
 // vectors (1 digital, 2 analog) their number refers to; 0 none.
 class r700ZocoCANSignal
@@ -154,116 +183,73 @@ protected:
 };
 
 // A value another device sends on the SX-Bus.
-class r700ZocoSXEingang : public r700ZocoBusKanal
+class r700ZocoSXEingang
+    : public r700ZocoBusKanalT<r700ZocoSXEingang, r700SX, r700SXEingang, true, r700NWEinAus::SXEingang>
 {
     wxDECLARE_DYNAMIC_CLASS(r700ZocoSXEingang);
 
 public:
-    explicit r700ZocoSXEingang(bool mitPins = false);
-    r700ZocoSXEingang(const r700ZocoSXEingang& other, d2aCloneOptions options, d2aRefMap* refs);
+    using r700ZocoBusKanalT::r700ZocoBusKanalT;
 
-    r700SXEingang* GetEinAus() const override;
     bool SetBusKanal(const r700SX& bus, int nr);
     // The SX-Bus dialog on a copy of the bus; one undo step.
     bool DoStartEdit(std::uint16_t, std::uint16_t) override;
-    int32_t GetEinAusArt() const override { return r700NWEinAus::SXEingang; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    bool UpdateKanal(ReglerQ9& regler) override;
-    const wxString& GetBusLabel() const override;
-    const d2aStroke& GetTextStroke() const override;
 };
 
 // A value of the program the controller sends on the SX-Bus.
-class r700ZocoSXAusgang : public r700ZocoBusKanal
+class r700ZocoSXAusgang
+    : public r700ZocoBusKanalT<r700ZocoSXAusgang, r700SX, r700SXAusgang, false, r700NWEinAus::SXAusgang>
 {
     wxDECLARE_DYNAMIC_CLASS(r700ZocoSXAusgang);
 
 public:
-    explicit r700ZocoSXAusgang(bool mitPins = false);
-    r700ZocoSXAusgang(const r700ZocoSXAusgang& other, d2aCloneOptions options, d2aRefMap* refs);
+    using r700ZocoBusKanalT::r700ZocoBusKanalT;
 
-    r700SXAusgang* GetEinAus() const override;
     bool SetBusKanal(const r700SX& bus, int nr);
     // The SX-Bus dialog on a copy of the bus; one undo step.
     bool DoStartEdit(std::uint16_t, std::uint16_t) override;
-    int32_t GetEinAusArt() const override { return r700NWEinAus::SXAusgang; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    bool UpdateKanal(ReglerQ9& regler) override;
-    const wxString& GetBusLabel() const override;
-    const d2aStroke& GetTextStroke() const override;
 };
 
 // A value read from a meter on the M-Bus.
-class r700ZocoMBusEingang : public r700ZocoBusKanal
+class r700ZocoMBusEingang : public r700ZocoBusKanalT<r700ZocoMBusEingang, r700MBus, r700MBusEingang, true,
+                                                     r700NWEinAus::MBusEingang>
 {
     wxDECLARE_DYNAMIC_CLASS(r700ZocoMBusEingang);
 
 public:
-    explicit r700ZocoMBusEingang(bool mitPins = false);
-    r700ZocoMBusEingang(const r700ZocoMBusEingang& other, d2aCloneOptions options, d2aRefMap* refs);
+    using r700ZocoBusKanalT::r700ZocoBusKanalT;
 
-    r700MBusEingang* GetEinAus() const override;
     bool SetBusKanal(const r700MBus& bus, int nr);
     // The M-Bus dialog on a copy of the bus; one undo step.
     bool DoStartEdit(std::uint16_t, std::uint16_t) override;
-    int32_t GetEinAusArt() const override { return r700NWEinAus::MBusEingang; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    bool UpdateKanal(ReglerQ9& regler) override;
-    const wxString& GetBusLabel() const override;
-    const d2aStroke& GetTextStroke() const override;
-    double GetInfoX() const override { return 1075; }
 };
 
 // A value read from a KNX group address. Only the bus converter's KNX
 // variant has a KNX bus; in any other controller the element finds no
 // channel and shows "unbenutzt".
-class r700ZocoKnxEingang : public r700ZocoBusKanal
+class r700ZocoKnxEingang
+    : public r700ZocoBusKanalT<r700ZocoKnxEingang, r700KnxBus, r700KnxEingang, true, r700NWEinAus::KnxEingang>
 {
     wxDECLARE_DYNAMIC_CLASS(r700ZocoKnxEingang);
 
 public:
-    explicit r700ZocoKnxEingang(bool mitPins = false);
-    r700ZocoKnxEingang(const r700ZocoKnxEingang& other, d2aCloneOptions options, d2aRefMap* refs);
+    using r700ZocoBusKanalT::r700ZocoBusKanalT;
 
-    r700KnxEingang* GetEinAus() const override;
     bool SetBusKanal(const r700KnxBus& bus, int nr);
     // The KNX input dialog on a copy of the bus; one undo step.
     bool DoStartEdit(std::uint16_t, std::uint16_t) override;
-    int32_t GetEinAusArt() const override { return r700NWEinAus::KnxEingang; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    bool UpdateKanal(ReglerQ9& regler) override;
-    const wxString& GetBusLabel() const override;
-    const d2aStroke& GetTextStroke() const override;
-    double GetInfoX() const override { return 1075; }
 };
 
 // A value of the program sent to a KNX group address.
-class r700ZocoKnxAusgang : public r700ZocoBusKanal
+class r700ZocoKnxAusgang : public r700ZocoBusKanalT<r700ZocoKnxAusgang, r700KnxBus, r700KnxAusgang, false,
+                                                    r700NWEinAus::KnxAusgang>
 {
     wxDECLARE_DYNAMIC_CLASS(r700ZocoKnxAusgang);
 
 public:
-    explicit r700ZocoKnxAusgang(bool mitPins = false);
-    r700ZocoKnxAusgang(const r700ZocoKnxAusgang& other, d2aCloneOptions options, d2aRefMap* refs);
+    using r700ZocoBusKanalT::r700ZocoBusKanalT;
 
-    r700KnxAusgang* GetEinAus() const override;
     bool SetBusKanal(const r700KnxBus& bus, int nr);
     // The KNX output dialog on a copy of the bus; one undo step.
     bool DoStartEdit(std::uint16_t, std::uint16_t) override;
-    int32_t GetEinAusArt() const override { return r700NWEinAus::KnxAusgang; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    bool UpdateKanal(ReglerQ9& regler) override;
-    const wxString& GetBusLabel() const override;
-    const d2aStroke& GetTextStroke() const override;
-    double GetInfoX() const override { return 1075; }
 };

@@ -1,6 +1,7 @@
 // The SX-Bus, M-Bus and KNX channel elements.
 #include "Rgl700/elements/ZocoBusKanal.h"
 
+#include "ZocoBusKanalT.h"
 #include "ZocoElement.h"
 #include "common/ZOTranslation.h"
 
@@ -9,6 +10,15 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoSXAusgang, r700ZocoBusKanal);
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoMBusEingang, r700ZocoBusKanal);
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoKnxEingang, r700ZocoBusKanal);
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoKnxAusgang, r700ZocoBusKanal);
+
+template class r700ZocoBusKanalT<r700ZocoSXEingang, r700SX, r700SXEingang, true, r700NWEinAus::SXEingang>;
+template class r700ZocoBusKanalT<r700ZocoSXAusgang, r700SX, r700SXAusgang, false, r700NWEinAus::SXAusgang>;
+template class r700ZocoBusKanalT<r700ZocoMBusEingang, r700MBus, r700MBusEingang, true,
+                                 r700NWEinAus::MBusEingang>;
+template class r700ZocoBusKanalT<r700ZocoKnxEingang, r700KnxBus, r700KnxEingang, true,
+                                 r700NWEinAus::KnxEingang>;
+template class r700ZocoBusKanalT<r700ZocoKnxAusgang, r700KnxBus, r700KnxAusgang, false,
+                                 r700NWEinAus::KnxAusgang>;
 
 namespace
 {
@@ -22,25 +32,6 @@ wxString Adresse(const wxString& label, const wxString& a, const wxString& b)
 } // namespace
 
 // ---------------------------------------------------------- r700ZocoSXEingang
-
-r700ZocoSXEingang::r700ZocoSXEingang(bool mitPins) : r700ZocoBusKanal(true, mitPins) {}
-
-r700ZocoSXEingang::r700ZocoSXEingang(const r700ZocoSXEingang& other, d2aCloneOptions options, d2aRefMap* refs)
-    : r700ZocoBusKanal(other, options, refs)
-{
-}
-
-d2aObject* r700ZocoSXEingang::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700ZocoSXEingang(*this, options, refs);
-}
-
-r700SXEingang* r700ZocoSXEingang::GetEinAus() const
-{
-    ReglerQ9* regler = r700Element::Q9(*this);
-    r700SX* bus = regler ? regler->GetSXBus() : nullptr;
-    return bus ? r700Element::Eintrag(&bus->m_Eingaenge, m_num) : nullptr;
-}
 
 bool r700ZocoSXEingang::SetBusKanal(const r700SX& bus, int nr)
 {
@@ -56,42 +47,7 @@ bool r700ZocoSXEingang::SetBusKanal(const r700SX& bus, int nr)
     return changed;
 }
 
-bool r700ZocoSXEingang::UpdateKanal(ReglerQ9& regler)
-{
-    const r700SX* bus = regler.GetSXBus();
-    return bus ? SetBusKanal(*bus, m_num) : SetTexte(false, wxString(), wxString());
-}
-
-const wxString& r700ZocoSXEingang::GetBusLabel() const
-{
-    return r700SX::GetBusText();
-}
-
-const d2aStroke& r700ZocoSXEingang::GetTextStroke() const
-{
-    return ZoGetStrokeNetwork();
-}
-
 // ---------------------------------------------------------- r700ZocoSXAusgang
-
-r700ZocoSXAusgang::r700ZocoSXAusgang(bool mitPins) : r700ZocoBusKanal(false, mitPins) {}
-
-r700ZocoSXAusgang::r700ZocoSXAusgang(const r700ZocoSXAusgang& other, d2aCloneOptions options, d2aRefMap* refs)
-    : r700ZocoBusKanal(other, options, refs)
-{
-}
-
-d2aObject* r700ZocoSXAusgang::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700ZocoSXAusgang(*this, options, refs);
-}
-
-r700SXAusgang* r700ZocoSXAusgang::GetEinAus() const
-{
-    ReglerQ9* regler = r700Element::Q9(*this);
-    r700SX* bus = regler ? regler->GetSXBus() : nullptr;
-    return bus ? r700Element::Eintrag(&bus->m_Ausgaenge, m_num) : nullptr;
-}
 
 bool r700ZocoSXAusgang::SetBusKanal(const r700SX& bus, int nr)
 {
@@ -107,43 +63,7 @@ bool r700ZocoSXAusgang::SetBusKanal(const r700SX& bus, int nr)
     return changed;
 }
 
-bool r700ZocoSXAusgang::UpdateKanal(ReglerQ9& regler)
-{
-    const r700SX* bus = regler.GetSXBus();
-    return bus ? SetBusKanal(*bus, m_num) : SetTexte(false, wxString(), wxString());
-}
-
-const wxString& r700ZocoSXAusgang::GetBusLabel() const
-{
-    return r700SX::GetBusText();
-}
-
-const d2aStroke& r700ZocoSXAusgang::GetTextStroke() const
-{
-    return ZoGetStrokeNetwork();
-}
-
 // -------------------------------------------------------- r700ZocoMBusEingang
-
-r700ZocoMBusEingang::r700ZocoMBusEingang(bool mitPins) : r700ZocoBusKanal(true, mitPins) {}
-
-r700ZocoMBusEingang::r700ZocoMBusEingang(const r700ZocoMBusEingang& other, d2aCloneOptions options,
-                                         d2aRefMap* refs)
-    : r700ZocoBusKanal(other, options, refs)
-{
-}
-
-d2aObject* r700ZocoMBusEingang::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700ZocoMBusEingang(*this, options, refs);
-}
-
-r700MBusEingang* r700ZocoMBusEingang::GetEinAus() const
-{
-    ReglerQ9* regler = r700Element::Q9(*this);
-    r700MBus* bus = regler ? regler->GetMBus() : nullptr;
-    return bus ? r700Element::Eintrag(&bus->m_MBEs, m_num) : nullptr;
-}
 
 bool r700ZocoMBusEingang::SetBusKanal(const r700MBus& bus, int nr)
 {
@@ -165,43 +85,7 @@ bool r700ZocoMBusEingang::SetBusKanal(const r700MBus& bus, int nr)
     return changed;
 }
 
-bool r700ZocoMBusEingang::UpdateKanal(ReglerQ9& regler)
-{
-    const r700MBus* bus = regler.GetMBus();
-    return bus ? SetBusKanal(*bus, m_num) : SetTexte(false, wxString(), wxString());
-}
-
-const wxString& r700ZocoMBusEingang::GetBusLabel() const
-{
-    return r700MBus::GetBusText();
-}
-
-const d2aStroke& r700ZocoMBusEingang::GetTextStroke() const
-{
-    return ZoGetStrokeSignal();
-}
-
 // ---------------------------------------------------- KNX input and output
-
-r700ZocoKnxEingang::r700ZocoKnxEingang(bool mitPins) : r700ZocoBusKanal(true, mitPins) {}
-
-r700ZocoKnxEingang::r700ZocoKnxEingang(const r700ZocoKnxEingang& other, d2aCloneOptions options,
-                                       d2aRefMap* refs)
-    : r700ZocoBusKanal(other, options, refs)
-{
-}
-
-d2aObject* r700ZocoKnxEingang::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700ZocoKnxEingang(*this, options, refs);
-}
-
-r700KnxEingang* r700ZocoKnxEingang::GetEinAus() const
-{
-    ReglerQ9* regler = r700Element::Q9(*this);
-    r700KnxBus* bus = regler ? regler->GetKnx() : nullptr;
-    return bus ? r700Element::Eintrag(&bus->m_Eingaenge, m_num) : nullptr;
-}
 
 bool r700ZocoKnxEingang::SetBusKanal(const r700KnxBus& bus, int nr)
 {
@@ -218,42 +102,6 @@ bool r700ZocoKnxEingang::SetBusKanal(const r700KnxBus& bus, int nr)
     return changed;
 }
 
-bool r700ZocoKnxEingang::UpdateKanal(ReglerQ9& regler)
-{
-    const r700KnxBus* bus = regler.GetKnx();
-    return bus ? SetBusKanal(*bus, m_num) : SetTexte(false, wxString(), wxString());
-}
-
-const wxString& r700ZocoKnxEingang::GetBusLabel() const
-{
-    return r700KnxBus::GetBusText();
-}
-
-const d2aStroke& r700ZocoKnxEingang::GetTextStroke() const
-{
-    return ZoGetStrokeFieldBus();
-}
-
-r700ZocoKnxAusgang::r700ZocoKnxAusgang(bool mitPins) : r700ZocoBusKanal(false, mitPins) {}
-
-r700ZocoKnxAusgang::r700ZocoKnxAusgang(const r700ZocoKnxAusgang& other, d2aCloneOptions options,
-                                       d2aRefMap* refs)
-    : r700ZocoBusKanal(other, options, refs)
-{
-}
-
-d2aObject* r700ZocoKnxAusgang::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700ZocoKnxAusgang(*this, options, refs);
-}
-
-r700KnxAusgang* r700ZocoKnxAusgang::GetEinAus() const
-{
-    ReglerQ9* regler = r700Element::Q9(*this);
-    r700KnxBus* bus = regler ? regler->GetKnx() : nullptr;
-    return bus ? r700Element::Eintrag(&bus->m_Ausgaenge, m_num) : nullptr;
-}
-
 bool r700ZocoKnxAusgang::SetBusKanal(const r700KnxBus& bus, int nr)
 {
     bool changed = SetNummer(nr);
@@ -266,20 +114,4 @@ bool r700ZocoKnxAusgang::SetBusKanal(const r700KnxBus& bus, int nr)
                                                    int(kanal->m_MiG.GetWert()), int(kanal->m_UnG.GetWert()));
     changed |= SetTexte(zugewiesen, zugewiesen ? kanal->GetBez() : wxString(), info);
     return changed;
-}
-
-bool r700ZocoKnxAusgang::UpdateKanal(ReglerQ9& regler)
-{
-    const r700KnxBus* bus = regler.GetKnx();
-    return bus ? SetBusKanal(*bus, m_num) : SetTexte(false, wxString(), wxString());
-}
-
-const wxString& r700ZocoKnxAusgang::GetBusLabel() const
-{
-    return r700KnxBus::GetBusText();
-}
-
-const d2aStroke& r700ZocoKnxAusgang::GetTextStroke() const
-{
-    return ZoGetStrokeFieldBus();
 }

@@ -1,9 +1,15 @@
 #include "Rgl700/elements/ZocoModbus.h"
 
+#include "ZocoBusKanalT.h"
 #include "ZocoElement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoModbusEingang, r700ZocoBusKanal);
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoModbusAusgang, r700ZocoBusKanal);
+
+template class r700ZocoBusKanalT<r700ZocoModbusEingang, r700Modbus, r700ModbusEingang, true,
+                                 r700NWEinAus::ModbusEingang>;
+template class r700ZocoBusKanalT<r700ZocoModbusAusgang, r700Modbus, r700ModbusAusgang, false,
+                                 r700NWEinAus::ModbusAusgang>;
 
 namespace
 {
@@ -22,26 +28,6 @@ wxString ModbusZahl(int32_t wert)
 } // namespace
 
 // ------------------------------------------------------ r700ZocoModbusEingang
-
-r700ZocoModbusEingang::r700ZocoModbusEingang(bool mitPins) : r700ZocoBusKanal(true, mitPins) {}
-
-r700ZocoModbusEingang::r700ZocoModbusEingang(const r700ZocoModbusEingang& other, d2aCloneOptions options,
-                                             d2aRefMap* refs)
-    : r700ZocoBusKanal(other, options, refs)
-{
-}
-
-d2aObject* r700ZocoModbusEingang::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700ZocoModbusEingang(*this, options, refs);
-}
-
-r700ModbusEingang* r700ZocoModbusEingang::GetEinAus() const
-{
-    ReglerQ9* regler = r700Element::Q9(*this);
-    r700Modbus* modbus = regler ? regler->GetModbus() : nullptr;
-    return modbus ? r700Element::Eintrag(&modbus->m_Eingaenge, m_num) : nullptr;
-}
 
 bool r700ZocoModbusEingang::UpdateText(const r700Modbus& modbus, int k)
 {
@@ -62,43 +48,7 @@ bool r700ZocoModbusEingang::UpdateText(const r700Modbus& modbus, int k)
     return changed;
 }
 
-bool r700ZocoModbusEingang::UpdateKanal(ReglerQ9& regler)
-{
-    const r700Modbus* modbus = regler.GetModbus();
-    return modbus ? UpdateText(*modbus, m_num) : SetTexte(false, wxString(), wxString());
-}
-
-const wxString& r700ZocoModbusEingang::GetBusLabel() const
-{
-    return r700Modbus::GetBusText();
-}
-
-const d2aStroke& r700ZocoModbusEingang::GetTextStroke() const
-{
-    return ZoGetStrokeFieldBus();
-}
-
 // ------------------------------------------------------ r700ZocoModbusAusgang
-
-r700ZocoModbusAusgang::r700ZocoModbusAusgang(bool mitPins) : r700ZocoBusKanal(false, mitPins) {}
-
-r700ZocoModbusAusgang::r700ZocoModbusAusgang(const r700ZocoModbusAusgang& other, d2aCloneOptions options,
-                                             d2aRefMap* refs)
-    : r700ZocoBusKanal(other, options, refs)
-{
-}
-
-d2aObject* r700ZocoModbusAusgang::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700ZocoModbusAusgang(*this, options, refs);
-}
-
-r700ModbusAusgang* r700ZocoModbusAusgang::GetEinAus() const
-{
-    ReglerQ9* regler = r700Element::Q9(*this);
-    r700Modbus* modbus = regler ? regler->GetModbus() : nullptr;
-    return modbus ? r700Element::Eintrag(&modbus->m_Ausgaenge, m_num) : nullptr;
-}
 
 bool r700ZocoModbusAusgang::UpdateText(const r700Modbus& modbus, int k)
 {
@@ -115,20 +65,4 @@ bool r700ZocoModbusAusgang::UpdateText(const r700Modbus& modbus, int k)
     }
     changed |= SetTexte(kanal != nullptr, kanal ? kanal->GetBez() : wxString(), info);
     return changed;
-}
-
-bool r700ZocoModbusAusgang::UpdateKanal(ReglerQ9& regler)
-{
-    const r700Modbus* modbus = regler.GetModbus();
-    return modbus ? UpdateText(*modbus, m_num) : SetTexte(false, wxString(), wxString());
-}
-
-const wxString& r700ZocoModbusAusgang::GetBusLabel() const
-{
-    return r700Modbus::GetBusText();
-}
-
-const d2aStroke& r700ZocoModbusAusgang::GetTextStroke() const
-{
-    return ZoGetStrokeFieldBus();
 }
