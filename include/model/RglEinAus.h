@@ -37,3 +37,15 @@ template <class T> void RglAssignGleich(T& ziel, const RglEinAus& src)
     wxCHECK_RET(psrc, "psrc");
     ziel = *psrc;
 }
+
+// The same without the check for the record itself, for a record class
+// whose check of another class is reported as the failed cast in wo.
+template <class T> void RglAssignAls(T& ziel, const RglEinAus& src, const char* wo)
+{
+    const T* p = dynamic_cast<const T*>(&src);
+    if (!p) {
+        wxFAIL_COND_MSG("\"psrc\"", wo);
+        return;
+    }
+    ziel = *p;
+}

@@ -29,12 +29,7 @@ r700CANAusgang::~r700CANAusgang() = default;
 
 void r700CANAusgang::Assign(const RglEinAus& src)
 {
-    const auto* p = dynamic_cast<const r700CANAusgang*>(&src);
-    if (!p) {
-        wxFAIL_COND_MSG("\"psrc\"", "r700CANAusgang::Assign");
-        return;
-    }
-    *this = *p;
+    RglAssignAls(*this, src, "r700CANAusgang::Assign");
 }
 
 void r700CANAusgang::Reset()

@@ -29,12 +29,7 @@ r700CANEingang::~r700CANEingang() = default;
 
 void r700CANEingang::Assign(const RglEinAus& src)
 {
-    const auto* p = dynamic_cast<const r700CANEingang*>(&src);
-    if (!p) {
-        wxFAIL_COND_MSG("\"psrc\"", "r700CANEingang::Assign");
-        return;
-    }
-    *this = *p;
+    RglAssignAls(*this, src, "r700CANEingang::Assign");
 }
 
 void r700CANEingang::Reset()

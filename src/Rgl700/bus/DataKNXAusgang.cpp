@@ -62,12 +62,7 @@ r700KnxAusgang::~r700KnxAusgang() = default;
 
 void r700KnxAusgang::Assign(const RglEinAus& src)
 {
-    const auto* p = dynamic_cast<const r700KnxAusgang*>(&src);
-    if (!p) {
-        wxFAIL_COND_MSG("\"psrc\"", "r700KnxAusgang::Assign");
-        return;
-    }
-    *this = *p;
+    RglAssignAls(*this, src, "r700KnxAusgang::Assign");
 }
 
 void r700KnxAusgang::Reset()

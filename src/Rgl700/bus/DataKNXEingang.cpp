@@ -40,12 +40,7 @@ r700KnxEingang::~r700KnxEingang() = default;
 
 void r700KnxEingang::Assign(const RglEinAus& src)
 {
-    const auto* p = dynamic_cast<const r700KnxEingang*>(&src);
-    if (!p) {
-        wxFAIL_COND_MSG("\"psrc\"", "r700KnxEingang::Assign");
-        return;
-    }
-    *this = *p;
+    RglAssignAls(*this, src, "r700KnxEingang::Assign");
 }
 
 void r700KnxEingang::Reset()

@@ -51,12 +51,7 @@ r700ModbusAusgang::~r700ModbusAusgang() = default;
 
 void r700ModbusAusgang::Assign(const RglEinAus& src)
 {
-    const auto* p = dynamic_cast<const r700ModbusAusgang*>(&src);
-    if (!p) {
-        wxFAIL_COND_MSG("\"psrc\"", "r700ModbusAusgang::Assign");
-        return;
-    }
-    *this = *p;
+    RglAssignAls(*this, src, "r700ModbusAusgang::Assign");
 }
 
 void r700ModbusAusgang::Reset()

@@ -46,12 +46,7 @@ r700ModbusEingang::~r700ModbusEingang() = default;
 
 void r700ModbusEingang::Assign(const RglEinAus& src)
 {
-    const auto* p = dynamic_cast<const r700ModbusEingang*>(&src);
-    if (!p) {
-        wxFAIL_COND_MSG("\"psrc\"", "r700ModbusEingang::Assign");
-        return;
-    }
-    *this = *p;
+    RglAssignAls(*this, src, "r700ModbusEingang::Assign");
 }
 
 void r700ModbusEingang::Reset()

@@ -46,12 +46,7 @@ r700SXAusgang::~r700SXAusgang() = default;
 
 void r700SXAusgang::Assign(const RglEinAus& src)
 {
-    const auto* p = dynamic_cast<const r700SXAusgang*>(&src);
-    if (!p) {
-        wxFAIL_COND_MSG("\"psrc\"", "r700SXAusgang::Assign");
-        return;
-    }
-    *this = *p;
+    RglAssignAls(*this, src, "r700SXAusgang::Assign");
 }
 
 void r700SXAusgang::Reset()

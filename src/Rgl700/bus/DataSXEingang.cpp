@@ -31,12 +31,7 @@ r700SXEingang::~r700SXEingang() = default;
 
 void r700SXEingang::Assign(const RglEinAus& src)
 {
-    const auto* p = dynamic_cast<const r700SXEingang*>(&src);
-    if (!p) {
-        wxFAIL_COND_MSG("\"psrc\"", "r700SXEingang::Assign");
-        return;
-    }
-    *this = *p;
+    RglAssignAls(*this, src, "r700SXEingang::Assign");
 }
 
 void r700SXEingang::Reset()
