@@ -98,23 +98,13 @@ private:
     r500CopyPaste* m_model = nullptr;
 };
 
-class r500CopyPasteWiz : public CPWizard
+class r500CopyPasteWiz : public CPWizardT<r500CopyPaste, r500WizardPageCPTyp, r500CPTyp::Anz>
 {
     wxDECLARE_DYNAMIC_CLASS(r500CopyPasteWiz);
 
 public:
     r500CopyPasteWiz() = default;
     r500CopyPasteWiz(wxWindow* parent, wxWindowID id = ID_CP_WIZARD, const wxPoint& pos = wxDefaultPosition);
-
-    // Hands the analysed model to every page; once, before Run.
-    void SetCopyPaste(r500CopyPaste* model);
-    void GetOffeneZeilen(wxArrayString& liste) const override;
-
-    r500WizardPageCPTyp* GetSeite(int kind) const;
-
-private:
-    std::array<r500WizardPageCPTyp*, r500CPTyp::Anz> m_seiten{};
-    r500CopyPaste* m_model = nullptr;
 };
 
 // Maps the pasted blocks of source (the controller copy holding the pasted

@@ -111,22 +111,13 @@ private:
     r700CopyPaste* m_model = nullptr;
 };
 
-class r700CopyPasteWiz : public CPWizard
+class r700CopyPasteWiz : public CPWizardT<r700CopyPaste, r700WizardPageCPTyp, r700cp::Anz>
 {
     wxDECLARE_DYNAMIC_CLASS(r700CopyPasteWiz);
 
 public:
     r700CopyPasteWiz() = default;
     r700CopyPasteWiz(wxWindow* parent, wxWindowID id = ID_CP_WIZARD, const wxPoint& pos = wxDefaultPosition);
-
-    void SetCopyPaste(r700CopyPaste* model);
-    void GetOffeneZeilen(wxArrayString& liste) const override;
-
-    r700WizardPageCPTyp* GetSeite(int kind) const;
-
-private:
-    std::array<r700WizardPageCPTyp*, r700cp::Anz> m_seiten{};
-    r700CopyPaste* m_model = nullptr;
 };
 
 // The controller side of pasting source's elements into target: the quiet

@@ -8,6 +8,7 @@
 #include <wx/dataview.h>
 #include <wx/wizard.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -281,4 +282,39 @@ private:
     std::vector<CPWizardPageTyp*> m_typSeiten;
     CPWizardPageResult* m_result = nullptr;
     Abhaengig m_abhaengig{-1, -1, -1};
+};
+
+// A controller family's wizard: its N kind pages P, kept by kind, and the
+// paste model M they show.
+template <class M, class P, size_t N> class CPWizardT : public CPWizard
+{
+public:
+    // Hands the analysed model to every page; once, before Run.
+    void SetCopyPaste(M* model)
+    {
+        m_model = model;
+        for (P* seite : m_seiten)
+            seite->Fuelle(model);
+        SetTitel();
+    }
+    void GetOffeneZeilen(wxArrayString& liste) const override
+    {
+        liste.clear();
+        if (m_model)
+            m_model->GetOffeneZeilen(liste);
+    }
+
+    P* GetSeite(int kind) const { return kind >= 0 && size_t(kind) < N ? m_seiten[size_t(kind)] : nullptr; }
+
+protected:
+    // The kind pages, page k made by neueSeite(k).
+    template <class Neu> void CreatePages(Neu neueSeite, Abhaengig abhaengig)
+    {
+        CPWizard::CreatePages(
+            int(N), [this, neueSeite](int k) { return m_seiten[size_t(k)] = neueSeite(k); }, abhaengig);
+    }
+
+private:
+    std::array<P*, N> m_seiten{};
+    M* m_model = nullptr;
 };

@@ -16,32 +16,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500CopyPasteWiz, CPWizard);
 r500CopyPasteWiz::r500CopyPasteWiz(wxWindow* parent, wxWindowID id, const wxPoint& pos)
 {
     Erzeuge(parent, id, pos, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    CreatePages(r500CPTyp::Anz,
-                [this](int k) {
-                    m_seiten[size_t(k)] = new r500WizardPageCPTyp(this, r500CPTyp(uint8_t(k)));
-                    return m_seiten[size_t(k)];
-                },
+    CreatePages([this](int k) { return new r500WizardPageCPTyp(this, r500CPTyp(uint8_t(k))); },
                 {r500CPTyp::BenDefBez, r500CPTyp::Schalt, r500CPTyp::Mischer});
-}
-
-r500WizardPageCPTyp* r500CopyPasteWiz::GetSeite(int kind) const
-{
-    return kind >= 0 && kind < r500CPTyp::Anz ? m_seiten[size_t(kind)] : nullptr;
-}
-
-void r500CopyPasteWiz::SetCopyPaste(r500CopyPaste* model)
-{
-    m_model = model;
-    for (r500WizardPageCPTyp* seite : m_seiten)
-        seite->Fuelle(model);
-    SetTitel();
-}
-
-void r500CopyPasteWiz::GetOffeneZeilen(wxArrayString& liste) const
-{
-    liste.clear();
-    if (m_model)
-        m_model->GetOffeneZeilen(liste);
 }
 
 // ------------------------------------------------------ controller side

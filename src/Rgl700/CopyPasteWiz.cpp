@@ -13,32 +13,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700CopyPasteWiz, CPWizard);
 r700CopyPasteWiz::r700CopyPasteWiz(wxWindow* parent, wxWindowID id, const wxPoint& pos)
 {
     Erzeuge(parent, id, pos, wxDEFAULT_DIALOG_STYLE | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
-    CreatePages(r700cp::Anz,
-                [this](int k) {
-                    m_seiten[size_t(k)] = new r700WizardPageCPTyp(this, k);
-                    return m_seiten[size_t(k)];
-                },
+    CreatePages([this](int k) { return new r700WizardPageCPTyp(this, k); },
                 {r700cp::BenDefBez, r700cp::Ausgang, r700cp::AusPaar});
-}
-
-r700WizardPageCPTyp* r700CopyPasteWiz::GetSeite(int kind) const
-{
-    return kind >= 0 && kind < r700cp::Anz ? m_seiten[size_t(kind)] : nullptr;
-}
-
-void r700CopyPasteWiz::SetCopyPaste(r700CopyPaste* model)
-{
-    m_model = model;
-    for (r700WizardPageCPTyp* seite : m_seiten)
-        seite->Fuelle(model);
-    SetTitel();
-}
-
-void r700CopyPasteWiz::GetOffeneZeilen(wxArrayString& liste) const
-{
-    liste.clear();
-    if (m_model)
-        m_model->GetOffeneZeilen(liste);
 }
 
 // ------------------------------------------------------ controller side
