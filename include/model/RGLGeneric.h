@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -240,6 +241,19 @@ private:
 // stands under the root and every pin under its element, so that this
 // clears what a search marked without a walk over the whole tree.
 void ZoClearBin(d2aCanvasObject* root);
+
+// The searches' clearing of the marks with ZoClearBin that skips the walk
+// when no mark was made since it last cleared: a search that marked
+// nothing left the drawing clear.
+class ZoBinLeerer
+{
+public:
+    void Leere(d2aCanvasObject* root);
+
+private:
+    // The count of marks made when it last walked the drawing.
+    std::optional<std::uint64_t> m_Stand;
+};
 
 // The import of function data as the user gets it: a deep clone of target
 // with its drawing takes imported's program (ImportIntoExisting) and, when

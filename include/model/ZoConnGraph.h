@@ -11,6 +11,7 @@
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -62,7 +63,8 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty);
 // history; the visited marks of the elements' pins survive it.
 void DeleteGraph(ZocoPin* pin, d2aCanvasObject* element, d2aCanvasObject* root, d2aDrawing& drawing);
 
-// Clears the walk mark of every object under root.
-void ClearMarks(d2aCanvasObject* root);
+// Clears the walk mark of root and of every object under it down to tiefe
+// levels below it (all by default).
+void ClearMarks(d2aCanvasObject* root, int tiefe = INT_MAX);
 
 } // namespace ZoConnGraph

@@ -177,7 +177,7 @@ private:
     d2aCanvasObject* Root() const { return m_Ziel.GetDrawing()->GetRootObject(); }
     // Every search starts on a drawing without visited marks; the marks of
     // the last search are cleared by the next one, or at the end.
-    void LeereBin() const { ZoConnGraph::ClearMarks(Root()); }
+    void LeereBin() const { m_Bin.Leere(Root()); }
     d2aCanvasObjectList Verbunden(d2aCanvasObject& element, ZocoPin* pin) const
     {
         d2aCanvasObjectList liste;
@@ -249,6 +249,7 @@ private:
 
     RGL500& m_Ziel;
     const RGL500& m_Datei;
+    mutable ZoBinLeerer m_Bin;
     d2aCanvasObjectList m_Offen;
     double m_Unten = 0;
 };

@@ -54,10 +54,7 @@ d2aCanvasObject* r700Import::Root() const
 
 void r700Import::ClearBin()
 {
-    if (m_BinMarksCleared == d2aCanvasObject::BinMarksMade)
-        return;
-    ZoClearBin(Root());
-    m_BinMarksCleared = d2aCanvasObject::BinMarksMade;
+    m_Bin.Leere(Root());
 }
 
 void r700Import::Connect(ZocoPin* a, ZocoPin* b)

@@ -12,6 +12,8 @@
 // its item.
 #pragma once
 
+#include "model/RGLGeneric.h"
+
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -145,6 +147,5 @@ private:
     std::vector<d2aSmrtPtr<r700ZocoModul>> m_ReRoute;
     // The largest y reached by the elements placed for one module.
     double m_Hoehe = 0;
-    // The count of marks made when ClearBin last walked the drawing.
-    std::optional<std::uint64_t> m_BinMarksCleared;
+    ZoBinLeerer m_Bin;
 };

@@ -6,6 +6,7 @@
 #include "model/RGLGeneric.h"
 
 #include "common/ZOTranslation.h"
+#include "model/ZoConnGraph.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDrawing.h"
 #include "model/ZoPin.h"
@@ -98,20 +99,15 @@ bool IstInListe(const d2aCanvasObjectList& list, const d2aCanvasObject* object)
 
 void ZoClearBin(d2aCanvasObject* root)
 {
-    if (!root)
+    ZoConnGraph::ClearMarks(root, 2);
+}
+
+void ZoBinLeerer::Leere(d2aCanvasObject* root)
+{
+    if (m_Stand == d2aCanvasObject::BinMarksMade)
         return;
-    root->SetBin(false);
-    if (!root->GetChildObjectList())
-        return;
-    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList()) {
-        if (!child)
-            continue;
-        child->SetBin(false);
-        if (const d2aCanvasObjectList* enkel = child->GetChildObjectList())
-            for (const d2aCanvasObjectPtr& pin : *enkel)
-                if (pin)
-                    pin->SetBin(false);
-    }
+    ZoClearBin(root);
+    m_Stand = d2aCanvasObject::BinMarksMade;
 }
 
 ZoDrawing* Regler::GetZoDrawing(const char* operation) const

@@ -128,15 +128,17 @@ Rolle GetRolle(const d2aPin* pin)
     return Rolle::Keine;
 }
 
-void ClearMarks(d2aCanvasObject* root)
+void ClearMarks(d2aCanvasObject* root, int tiefe)
 {
     if (!root)
         return;
     root->SetBin(false);
+    if (tiefe <= 0)
+        return;
     if (const d2aCanvasObjectList* kinder = root->GetChildObjectList())
         for (const d2aCanvasObjectPtr& kind : *kinder)
             if (kind)
-                ClearMarks(kind.Get());
+                ClearMarks(kind.Get(), tiefe - 1);
 }
 
 void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
