@@ -8,6 +8,8 @@
 #include "codec/DatEeprom.h"
 #include "model/ZoProjektDatei.h"
 
+#include <gtest/gtest.h>
+
 class DokuTextFile;
 
 #include <cstdint>
@@ -48,6 +50,28 @@ public:
 // What save writes inside a root element <r>, without the root and with
 // line ends dropped.
 std::string Saved(const std::function<void(d2aIOHandlerXMLWrite&)>& save, bool library = false);
+
+// back read from xml followed by another element: the reader stops before
+// that one, and back saves xml again.
+template <class T> void ZurueckGelesen(T& back, const std::string& xml)
+{
+    Reader r;
+    r.Start(xml + "<end/>");
+    back.Load(r);
+    EXPECT_EQ(r.GetTagName(), "end");
+    EXPECT_EQ(Saved([&](d2aIOHandlerXMLWrite& w) { back.Save(w); }), xml);
+}
+
+// The element xml (named tag) read into fremd, a channel of another
+// number: fremd stays unused and the element unread.
+template <class T> void FremdUngelesen(T& fremd, const std::string& xml, const char* tag)
+{
+    Reader other;
+    other.Start(xml);
+    fremd.Load(other);
+    EXPECT_TRUE(fremd.IsUnbenutzt());
+    EXPECT_EQ(other.GetTagName(), tag);
+}
 
 // The text documentation that zuText writes, with line ends as "\n".
 inline std::string DokuText(const std::function<void(DokuTextFile&)>& zuText)

@@ -39,6 +39,15 @@ template <class F> d2aSmrtPtr<F> Neu(rgltest::FunkTestModell& regler)
     return funk;
 }
 
+// The fixture of the tests of block F: the program's blocks registered and
+// a controller to own the blocks Neu makes.
+template <class F> struct BlockTest : ::testing::Test {
+    void SetUp() override { r700RegistriereFunktionen(); }
+    d2aSmrtPtr<F> Neu() { return funktest::Neu<F>(*regler); }
+
+    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
+};
+
 // The record bytes 0 to n - 1 of a slot filled with 0xA5.
 inline std::vector<uint8_t> Record(const r700Funktion& funk, size_t n)
 {

@@ -4,6 +4,7 @@
 // conversions of older project files, its pins, its dependent setpoints,
 // its simulation button and its documentation.
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
+#include "FunkBlockTestSupport.h"
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
 #include "ModulTestSupport.h"
@@ -23,18 +24,7 @@ using rgltest::SlotBytes;
 using rgltest::SlotLies;
 using rgltest::SlotRecord;
 
-struct FunkAnfHeizTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-
-    d2aSmrtPtr<r700FunkAnfHeiz> Neu()
-    {
-        d2aSmrtPtr<r700FunkAnfHeiz> funk(new r700FunkAnfHeiz(true));
-        funk->SetRegler(regler.Get());
-        return funk;
-    }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-};
+using FunkAnfHeizTest = funktest::BlockTest<r700FunkAnfHeiz>;
 
 TEST_F(FunkAnfHeizTest, NewBlockWritesItsDefaults)
 {

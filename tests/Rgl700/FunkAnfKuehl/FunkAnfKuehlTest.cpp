@@ -18,12 +18,7 @@ using rgltest::SlotBytes;
 using rgltest::SlotLies;
 using rgltest::SlotRecord;
 
-struct FunkAnfKuehlTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    d2aSmrtPtr<r700FunkAnfKuehl> Neu() { return funktest::Neu<r700FunkAnfKuehl>(*regler); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-};
+using FunkAnfKuehlTest = funktest::BlockTest<r700FunkAnfKuehl>;
 
 TEST_F(FunkAnfKuehlTest, NewBlockWritesItsDefaults)
 {

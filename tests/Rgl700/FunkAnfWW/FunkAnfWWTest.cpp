@@ -4,6 +4,7 @@
 // project files, its pins ("Tukls"), its dependent setpoints and its
 // documentation.
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
+#include "FunkBlockTestSupport.h"
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
 #include "ModulTestSupport.h"
@@ -22,18 +23,7 @@ using rgltest::SlotBytes;
 using rgltest::SlotLies;
 using rgltest::SlotRecord;
 
-struct FunkAnfWWTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-
-    d2aSmrtPtr<r700FunkAnfWW> Neu()
-    {
-        d2aSmrtPtr<r700FunkAnfWW> funk(new r700FunkAnfWW(true));
-        funk->SetRegler(regler.Get());
-        return funk;
-    }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-};
+using FunkAnfWWTest = funktest::BlockTest<r700FunkAnfWW>;
 
 TEST_F(FunkAnfWWTest, NewBlockWritesItsDefaults)
 {

@@ -16,12 +16,7 @@ namespace
 
 using K = r700FunkKuehlkreis;
 
-struct FunkKuehlkreisTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    d2aSmrtPtr<K> Neu() { return funktest::Neu<K>(*regler); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-};
+using FunkKuehlkreisTest = funktest::BlockTest<K>;
 
 TEST_F(FunkKuehlkreisTest, NewBlockWritesItsDefaults)
 {

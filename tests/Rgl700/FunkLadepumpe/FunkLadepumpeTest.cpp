@@ -1,6 +1,7 @@
 // The charging pump's own rules: its record bytes, its pins and its
 // documentation; its pair checks stand in the table of FunkDiffPaarTest.
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+#include "FunkBlockTestSupport.h"
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
 #include "model/ZoPin.h"
@@ -10,18 +11,7 @@
 namespace
 {
 
-struct FunkLadepumpeTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-
-    d2aSmrtPtr<r700FunkLadepumpe> Neu()
-    {
-        d2aSmrtPtr<r700FunkLadepumpe> funk(new r700FunkLadepumpe(true));
-        funk->SetRegler(regler.Get());
-        return funk;
-    }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-};
+using FunkLadepumpeTest = funktest::BlockTest<r700FunkLadepumpe>;
 
 TEST_F(FunkLadepumpeTest, NewBlockWritesItsDefaults)
 {

@@ -12,12 +12,7 @@
 namespace
 {
 
-struct FunkSolKuehlTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    d2aSmrtPtr<r700FunkSolKuehl> Neu() { return funktest::Neu<r700FunkSolKuehl>(*regler); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-};
+using FunkSolKuehlTest = funktest::BlockTest<r700FunkSolKuehl>;
 
 TEST_F(FunkSolKuehlTest, NewBlockWritesItsDefaults)
 {

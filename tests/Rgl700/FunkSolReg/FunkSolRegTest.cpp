@@ -3,6 +3,7 @@
 // setpoint following the limit temperature, its pins and its documentation
 // by sources; single pair cases stand in the table of FunkDiffPaarTest.
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
+#include "FunkBlockTestSupport.h"
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
 #include "model/ZoPin.h"
@@ -15,18 +16,7 @@ namespace
 using rgltest::DokuKopf;
 using rgltest::SlotBytes;
 
-struct FunkSolRegTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-
-    d2aSmrtPtr<r700FunkSolReg> Neu()
-    {
-        d2aSmrtPtr<r700FunkSolReg> funk(new r700FunkSolReg(true));
-        funk->SetRegler(regler.Get());
-        return funk;
-    }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-};
+using FunkSolRegTest = funktest::BlockTest<r700FunkSolReg>;
 
 TEST_F(FunkSolRegTest, NewBlockWritesItsDefaults)
 {

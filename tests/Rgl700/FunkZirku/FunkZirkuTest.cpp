@@ -3,6 +3,7 @@
 // documentation by mode and sources; its pair check stands in the table of
 // FunkDiffPaarTest.
 #include "Rgl700/FunkZirku/FunkZirku.h"
+#include "FunkBlockTestSupport.h"
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
 #include "model/ZoPin.h"
@@ -12,18 +13,7 @@
 namespace
 {
 
-struct FunkZirkuTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-
-    d2aSmrtPtr<r700FunkZirku> Neu()
-    {
-        d2aSmrtPtr<r700FunkZirku> funk(new r700FunkZirku(true));
-        funk->SetRegler(regler.Get());
-        return funk;
-    }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-};
+using FunkZirkuTest = funktest::BlockTest<r700FunkZirku>;
 
 TEST_F(FunkZirkuTest, NewBlockWritesItsDefaults)
 {

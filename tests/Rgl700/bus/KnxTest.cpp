@@ -3,13 +3,13 @@
 // images, the project elements with their older forms, the documentation,
 // and the bus in a controller's image.
 #include "BusTestSupport.h"
-#include "codec/DokuTextFile.h"
 #include "FakeReglerQ9.h"
 #include "Q9TestModell.h"
 #include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "TestSupport.h"
+#include "codec/DokuTextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,8 @@ protected:
         e.m_UnG = 254;
         r700NWEingWerte& w = e.m_Werte;
         w.m_SensorCheck = 1;
-        for (r700KsUbNutzung* n : {&w.m_NutzKsSchwelle, &w.m_NutzKsWert, &w.m_NutzUbSchwelle, &w.m_NutzUbWert})
+        for (r700KsUbNutzung* n :
+             {&w.m_NutzKsSchwelle, &w.m_NutzKsWert, &w.m_NutzUbSchwelle, &w.m_NutzUbWert})
             *n = 1;
         e.SetFktGr(r700WertFktGr(wxString(), 4));
         e.GetStartAnalog() = -5;
@@ -195,22 +196,20 @@ TEST_F(Knx, ProjectElementOfTheBus)
     const std::string settings = "<wert name=\"Ber\" val=\"0\"/><wert name=\"Lin\" val=\"0\"/>"
                                  "<wert name=\"Tei\" val=\"12\"/><wert name=\"TeBgr\" val=\"1\"/>"
                                  "<wert name=\"MaxTe\" val=\"3\"/>";
-    const std::string eingang = "<knxe nr=\"2\" bgrp=\"1\" bnr=\"0\" bidx=\"0\" typ=\"1\" HaG=\"1\" MiG=\"2\" "
-                                "UnG=\"3\" einhd=\"1\" sta=\"1\" stabf=\"1\"/>";
+    const std::string eingang =
+        "<knxe nr=\"2\" bgrp=\"1\" bnr=\"0\" bidx=\"0\" typ=\"1\" HaG=\"1\" MiG=\"2\" "
+        "UnG=\"3\" einhd=\"1\" sta=\"1\" stabf=\"1\"/>";
     ASSERT_EQ(xml.substr(0, 17 + settings.size() + eingang.size()),
               "<rgl block=\"KNX\">" + settings + eingang);
-    EXPECT_NE(xml.find("<knxa nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" HaG=\"0\" MiG=\"0\" UnG=\"0\" typ=\"1\" "
-                       "sendd=\"1\" blo=\"10\" ivs=\"0\" ivzt=\"30\" LeEr=\"0\">"),
-              std::string::npos)
+    EXPECT_NE(
+        xml.find("<knxa nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" HaG=\"0\" MiG=\"0\" UnG=\"0\" typ=\"1\" "
+                 "sendd=\"1\" blo=\"10\" ivs=\"0\" ivzt=\"30\" LeEr=\"0\">"),
+        std::string::npos)
         << xml;
     EXPECT_EQ(xml.find("<knxa nr=\"2\""), std::string::npos) << "no source and not placed";
 
-    bustest::Reader r;
-    r.Start(xml + "<end/>");
     r700KnxBus back(&regler);
-    back.Load(r);
-    EXPECT_EQ(r.GetTagName(), "end");
-    EXPECT_EQ(bustest::Saved([&](d2aIOHandlerXMLWrite& w) { back.Save(w); }), xml);
+    bustest::ZurueckGelesen(back, xml);
 
     // A file of 1.0.8 knows three settings; the telegram limit keeps its
     // defaults.
@@ -247,9 +246,10 @@ TEST_F(Knx, DocumentationOfTheSettings)
               "Bereich: 0\nLinie: 0\nTeilnehmer: 0\nTelegrammbegrenzung: Nein\n" + linie);
     bus.m_Settings.m_TeBgr = 1;
     const std::string ein = DokuText([&](DokuTextFile& d) { bus.ZuText(d, true); });
-    EXPECT_EQ(ein.substr(0, ein.find("EINGANGSVARIABLE")),
-              "Bereich: 0\nLinie: 0\nTeilnehmer: 0\nTelegrammbegrenzung: Ja\nmax. Telegramme pro Sekunde: 6\n" +
-                  linie);
+    EXPECT_EQ(
+        ein.substr(0, ein.find("EINGANGSVARIABLE")),
+        "Bereich: 0\nLinie: 0\nTeilnehmer: 0\nTelegrammbegrenzung: Ja\nmax. Telegramme pro Sekunde: 6\n" +
+            linie);
     EXPECT_NE(ein.find("AUSGANGSVARIABLE"), std::string::npos);
 }
 
@@ -264,11 +264,14 @@ TEST_F(Knx, InputRecordBytes)
         std::vector<std::pair<size_t, std::string>> mehr;
     };
     const Case cases[] = {
-        {"analog", [&] { return AnalogEin(); },
+        {"analog",
+         [&] { return AnalogEin(); },
          "01 01 02 02 1F 07 FE 00 01 01 01 01 01 04 FB FF FF FF 9C FF FF FF 07 00 00 00 84 03 00 00 "
          "08 00 00 00 FD FF FF FF A0 86 01 00 02 00 00 00 01 09",
          {}},
-        {"digital", [&] { return DigitalEin(); }, "01 00 00 01 01 02 03 00 00 00 00 00 00 01 01 00 00 00",
+        {"digital",
+         [&] { return DigitalEin(); },
+         "01 00 00 01 01 02 03 00 00 00 00 00 00 01 01 00 00 00",
          {{46, "01"}}},
         {"unused", [&] { return r700KnxEingang(&regler, 1); }, "00 00 00 00 00 00 00 00 00 00 00 00 00", {}},
     };
@@ -299,8 +302,8 @@ TEST_F(Knx, InputsOfOlderImages)
     struct Case {
         int32_t version, typ, grp, erwartet;
     };
-    const Case cases[] = {{6, KnxA, 27, 30}, {6, KnxA, 26, 26}, {8, KnxA, 28, 30},
-                          {9, KnxA, 28, 28}, {6, KnxD, 2, 2}};
+    const Case cases[] = {
+        {6, KnxA, 27, 30}, {6, KnxA, 26, 26}, {8, KnxA, 28, 30}, {9, KnxA, 28, 28}, {6, KnxD, 2, 2}};
     for (const Case& c : cases) {
         r700KnxEingang e(&regler, 1);
         e.SetNWTyp(c.typ);
@@ -362,26 +365,19 @@ TEST_F(Knx, InputProjectElementAndItsOlderForms)
 {
     const r700KnxEingang a = AnalogEin(2);
     const std::string xml = bustest::Saved([&](d2aIOHandlerXMLWrite& w) { a.Save(w); });
-    EXPECT_EQ(xml, "<knxe nr=\"2\" bgrp=\"1\" bnr=\"1\" bidx=\"2\" typ=\"2\" HaG=\"31\" MiG=\"7\" UnG=\"254\" "
-                   "einha=\"4\" senk=\"-3\" sta=\"-5\" schk=\"1\" nkss=\"1\" kss=\"-100\" nksw=\"1\" ksw=\"7\" "
-                   "nubs=\"1\" ubs=\"900\" nubw=\"1\" ubw=\"8\" teil=\"100000\" fakt=\"2\" stabf=\"1\" "
-                   "dpt=\"9\"/>");
-    bustest::Reader r;
-    r.Start(xml + "<end/>");
+    EXPECT_EQ(xml,
+              "<knxe nr=\"2\" bgrp=\"1\" bnr=\"1\" bidx=\"2\" typ=\"2\" HaG=\"31\" MiG=\"7\" UnG=\"254\" "
+              "einha=\"4\" senk=\"-3\" sta=\"-5\" schk=\"1\" nkss=\"1\" kss=\"-100\" nksw=\"1\" ksw=\"7\" "
+              "nubs=\"1\" ubs=\"900\" nubw=\"1\" ubw=\"8\" teil=\"100000\" fakt=\"2\" stabf=\"1\" "
+              "dpt=\"9\"/>");
     r700KnxEingang back(&regler, 2);
-    back.Load(r);
-    EXPECT_EQ(r.GetTagName(), "end");
+    bustest::ZurueckGelesen(back, xml);
     EXPECT_TRUE(back.IsGleich(a));
-    EXPECT_EQ(bustest::Saved([&](d2aIOHandlerXMLWrite& w) { back.Save(w); }), xml);
 
     // Another number's element leaves the input as it is; an unused input
     // writes nothing.
-    bustest::Reader other;
-    other.Start(xml);
     r700KnxEingang fremd(&regler, 1);
-    fremd.Load(other);
-    EXPECT_TRUE(fremd.IsUnbenutzt());
-    EXPECT_EQ(other.GetTagName(), "knxe");
+    bustest::FremdUngelesen(fremd, xml, "knxe");
     EXPECT_EQ(bustest::Saved([&](d2aIOHandlerXMLWrite& w) { fremd.Save(w); }), "");
 
     struct Case {
@@ -395,7 +391,9 @@ TEST_F(Knx, InputProjectElementAndItsOlderForms)
                           {"1.0.20", "einhd=\"3\" sta=\"7\"", 0, 0}};
     for (const Case& c : cases) {
         bustest::Reader dr;
-        dr.Start(std::string("<knxe nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"1\" ") + c.attribute + "/>", c.version);
+        dr.Start(std::string("<knxe nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"1\" ") + c.attribute +
+                     "/>",
+                 c.version);
         r700KnxEingang d(&regler, 1);
         d.Load(dr);
         EXPECT_EQ(d.m_Werte.m_FktGrDig.GetWert(), c.einhd) << c.attribute;
@@ -404,7 +402,8 @@ TEST_F(Knx, InputProjectElementAndItsOlderForms)
     // Analog values of a file pass their class's rule; group 27 of a file
     // before 1.0.8 is group 30 now, the datapoint type is new in 1.0.13.
     bustest::Reader ar;
-    ar.Start("<knxe nr=\"1\" bgrp=\"27\" bnr=\"0\" bidx=\"0\" typ=\"2\" HaG=\"40\" UnG=\"255\" einha=\"4\" dpt=\"14\" teil=\"0\"/>",
+    ar.Start("<knxe nr=\"1\" bgrp=\"27\" bnr=\"0\" bidx=\"0\" typ=\"2\" HaG=\"40\" UnG=\"255\" einha=\"4\" "
+             "dpt=\"14\" teil=\"0\"/>",
              "1.0.7");
     r700KnxEingang alt(&regler, 1);
     alt.Load(ar);
@@ -425,7 +424,8 @@ TEST_F(Knx, InputDocumentationComparisonAndTakeOver)
                   "\n        beim Starten abfragen: Ja\n        Einheit: Nein / Ja\n        Startwert: Ja\n");
     const r700KnxEingang leer(&regler, 1);
     EXPECT_EQ(DokuText([&](DokuTextFile& doku) { leer.ZuText(doku, true); }), "");
-    EXPECT_EQ(DokuText([&](DokuTextFile& doku) { leer.ZuText(doku, false); }), "    Eingang 1:\n        Typ: unbenutzt\n");
+    EXPECT_EQ(DokuText([&](DokuTextFile& doku) { leer.ZuText(doku, false); }),
+              "    Eingang 1:\n        Typ: unbenutzt\n");
 
     r700KnxEingang ziel(&regler, 2);
     ziel.TakeOver(AnalogEin(1));
@@ -449,7 +449,8 @@ TEST_F(Knx, OutputRecordBytes)
     FilledImage img(0x30);
     Schreib(AnalogAus(), img);
     EXPECT_EQ(img.Hex(0, 3), "01 00 00");
-    EXPECT_EQ(img.Hex(14, 41), "02 02 03 FE 00 64 00 00 00 03 00 00 00 F4 01 14 00 00 00 01 58 02 00 00 01 0E 02");
+    EXPECT_EQ(img.Hex(14, 41),
+              "02 02 03 FE 00 64 00 00 00 03 00 00 00 F4 01 14 00 00 00 01 58 02 00 00 01 0E 02");
     EXPECT_TRUE(img.Untouched(41, 0x30));
     r700KnxAusgang back(&regler, 1);
     Lies(back, img);
@@ -476,8 +477,8 @@ TEST_F(Knx, OutputsOfOlderImages)
     };
     // Bytes 34-37 hold 600 seconds, which as minutes is out of range: a
     // version-8 image with 5 minutes is written below.
-    const Case cases[] = {{12, 1, 6, 1, 1, 600}, {12, 0, 9, 1, 1, 600}, {12, 7, 5, 1, 1, 600},
-                          {13, 0, 14, 1, 1, 600}, {8, 1, 5, 0, 1, 300}, {6, 1, 5, 0, 0, 30}};
+    const Case cases[] = {{12, 1, 6, 1, 1, 600},  {12, 0, 9, 1, 1, 600}, {12, 7, 5, 1, 1, 600},
+                          {13, 0, 14, 1, 1, 600}, {8, 1, 5, 0, 1, 300},  {6, 1, 5, 0, 0, 30}};
     for (const Case& c : cases) {
         FilledImage img(0x30);
         Schreib(AnalogAus(), img);
@@ -504,18 +505,15 @@ TEST_F(Knx, OutputProjectElementIsWrittenWhenUsedOrPlaced)
     EXPECT_EQ(bustest::Saved([&](d2aIOHandlerXMLWrite& w) { a.Save(w); }), "");
     regler.platziert.insert({14, 2});
     const std::string xml = bustest::Saved([&](d2aIOHandlerXMLWrite& w) { a.Save(w); });
-    const std::string start = "<knxa nr=\"2\" bgrp=\"1\" bnr=\"0\" bidx=\"0\" HaG=\"2\" MiG=\"3\" UnG=\"254\" "
-                              "typ=\"2\" dpt=\"14\" senda=\"500\" teil=\"100\" fakt=\"3\" blo=\"20\" ivs=\"1\" "
-                              "ivzt=\"600\" LeEr=\"1\">";
+    const std::string start =
+        "<knxa nr=\"2\" bgrp=\"1\" bnr=\"0\" bidx=\"0\" HaG=\"2\" MiG=\"3\" UnG=\"254\" "
+        "typ=\"2\" dpt=\"14\" senda=\"500\" teil=\"100\" fakt=\"3\" blo=\"20\" ivs=\"1\" "
+        "ivzt=\"600\" LeEr=\"1\">";
     EXPECT_EQ(xml.substr(0, start.size()), start);
     EXPECT_EQ(xml.substr(xml.size() - 7), "</knxa>");
 
-    bustest::Reader r;
-    r.Start(xml + "<end/>");
     r700KnxAusgang back(&regler, 2);
-    back.Load(r);
-    EXPECT_EQ(r.GetTagName(), "end");
-    EXPECT_EQ(bustest::Saved([&](d2aIOHandlerXMLWrite& w) { back.Save(w); }), xml);
+    bustest::ZurueckGelesen(back, xml);
 
     // Files before 1.0.13 name the datapoint by its EIS type (none: type 5),
     // files before 1.0.9 give the interval in minutes.
@@ -531,7 +529,9 @@ TEST_F(Knx, OutputProjectElementIsWrittenWhenUsedOrPlaced)
                           {"1.0.13", "EisT=\"1\" dpt=\"12\"", 12, 30}};
     for (const Case& c : cases) {
         bustest::Reader cr;
-        cr.Start(std::string("<knxa nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"2\" ") + c.attribute + "><ev name=\"NWA\"/></knxa>", c.version);
+        cr.Start(std::string("<knxa nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"2\" ") + c.attribute +
+                     "><ev name=\"NWA\"/></knxa>",
+                 c.version);
         r700KnxAusgang k(&regler, 1);
         k.m_Dpt = 5;
         k.Load(cr);

@@ -3,12 +3,12 @@
 // element with its older forms, comparison and taking over, documentation
 // and the simulation hooks.
 #include "BusTestSupport.h"
-#include "codec/DokuTextFile.h"
 #include "FakeReglerQ9.h"
-#include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataSX.h"
+#include "Rgl700/designations/DataBenDefBez.h"
 #include "TestSupport.h"
+#include "codec/DokuTextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -239,21 +239,13 @@ TEST_F(MBusEingang, ProjectElement)
               "gerIn=\"7\" nueh=\"1\" teil=\"100000\" fakt=\"2\" einha=\"4\" senk=\"-3\" vhwto=\"1\" "
               "wto=\"-5\" schk=\"1\" nkss=\"1\" kss=\"-100\" nksw=\"1\" ksw=\"7\" nubs=\"1\" ubs=\"900\" "
               "nubw=\"1\" ubw=\"8\"/>");
-    bustest::Reader r;
-    r.Start(xml + "<end/>");
     r700MBusEingang back(&regler, 4);
-    back.Load(r);
-    EXPECT_EQ(r.GetTagName(), "end");
+    bustest::ZurueckGelesen(back, xml);
     EXPECT_TRUE(back.IsGleich(a));
-    EXPECT_EQ(bustest::Saved([&](d2aIOHandlerXMLWrite& w) { back.Save(w); }), xml);
 
     // Another number's element, or none, leaves the input as it is.
-    bustest::Reader other;
-    other.Start(xml);
     r700MBusEingang fremd(&regler, 5);
-    fremd.Load(other);
-    EXPECT_TRUE(fremd.IsUnbenutzt());
-    EXPECT_EQ(other.GetTagName(), "mbe");
+    bustest::FremdUngelesen(fremd, xml, "mbe");
 }
 
 TEST_F(MBusEingang, OlderAndBadProjectElements)

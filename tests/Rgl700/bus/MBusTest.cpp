@@ -3,10 +3,10 @@
 // mode's range, bad bytes, explicit counts, the project element and the
 // documentation lines.
 #include "BusTestSupport.h"
-#include "codec/DokuTextFile.h"
 #include "FakeReglerQ9.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "TestSupport.h"
+#include "codec/DokuTextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -281,12 +281,8 @@ TEST_F(MBus, ProjectElement)
                               "wert=\"1\" gerIn=\"0\" nueh=\"0\" einhd=\"0\" vhwto=\"0\" wto=\"0\"/>";
     EXPECT_EQ(xml, "<rgl block=\"MBus\">" + settings + kanal + "</rgl>");
 
-    bustest::Reader r;
-    r.Start(xml + "<end/>");
     r700MBus back(&regler);
-    back.Load(r);
-    EXPECT_EQ(r.GetTagName(), "end");
-    EXPECT_EQ(bustest::Saved([&](d2aIOHandlerXMLWrite& w) { back.Save(w); }), xml);
+    bustest::ZurueckGelesen(back, xml);
 
     // A library holds the channels only; loading one keeps the settings.
     const std::string lib = bustest::Saved([&](d2aIOHandlerXMLWrite& w) { bus.Save(w); }, true);
