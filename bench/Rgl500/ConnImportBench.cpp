@@ -156,18 +156,8 @@ struct R500Zeichnung {
         int a = 0, b = 0;
         return rgl->ConnUpdate(focus, report, a, b, false);
     }
-    size_t Lauf()
-    {
-        size_t pins = 0;
-        for (const d2aCanvasObjectPtr& objekt : *Root()->GetChildObjectList())
-            if (const d2aCanvasObjectList* kinder = objekt->GetChildObjectList())
-                for (const d2aCanvasObjectPtr& kind : *kinder)
-                    if (auto* pin = wxDynamicCast(kind.Get(), d2aPin))
-                        pins += pin->GetPinClass() != nullptr && !pin->GetBin();
-        return pins;
-    }
+    size_t Lauf() { return pelkobench::PinLauf(*Root()); }
 };
-
 
 size_t Draehte(const d2aCanvasObject* root)
 {
@@ -180,24 +170,14 @@ size_t Draehte(const d2aCanvasObject* root)
 void BM_R500ConnCheck(benchmark::State& state)
 {
     R500Zeichnung z;
-    size_t netze = 0;
-    ZoConnGraph::Walk(
-        *z.rgl->GetDrawing(), [&](const ZoConnGraph::Graph&) { return ++netze, true; }, false);
+    const size_t netze = pelkobench::Graphen(*z.rgl->GetDrawing());
     ConnErgebnis ergebnis;
     const pelkobench::ConnCheckTimes t = pelkobench::MeasureConnCheck(state, z, z.funks[20], ergebnis);
-    const double nsCheck = t.nsCheck, nsLauf = t.nsLauf, nsFokus = t.nsFokus, nsRender = t.nsRender;
-    const long long allocs = t.allocs;
-    const int64_t runden = t.runden;
-    state.counters["errors"] = ergebnis.fehler;
-    state.counters["warnings"] = ergebnis.warnungen;
+    pelkobench::ConnCheckCounters(state, t, ergebnis);
     state.counters["nets"] = double(netze);
     state.counters["wires"] = double(Draehte(z.Root()));
     state.counters["objects"] = double(z.Root()->GetChildObjectList()->size());
-    state.counters["ms_check"] = nsCheck / double(runden) / 1e6;
-    state.counters["ms_focus"] = nsFokus / double(runden) / 1e6;
-    state.counters["check_per_walk"] = nsCheck / nsLauf;
-    state.counters["focus_per_render"] = nsFokus / nsRender;
-    state.counters["allocs_per_net"] = double(allocs) / double(runden) / double(netze);
+    state.counters["allocs_per_net"] = double(t.allocs) / double(t.runden) / double(netze);
 }
 
 void BM_R500Import(benchmark::State& state)

@@ -151,42 +151,22 @@ struct VolleZeichnung {
         int a = 0, b = 0;
         return RGLReglerQ9Conn::ConnUpdate(*rgl, focus, report, a, b, false);
     }
-    // One walk over every object under the root and every pin of theirs.
-    size_t Lauf()
-    {
-        size_t pins = 0;
-        for (const d2aCanvasObjectPtr& objekt : *rgl->GetDrawing()->GetRootObject()->GetChildObjectList())
-            if (const d2aCanvasObjectList* kinder = objekt->GetChildObjectList())
-                for (const d2aCanvasObjectPtr& kind : *kinder)
-                    if (auto* pin = wxDynamicCast(kind.Get(), d2aPin))
-                        pins += pin->GetPinClass() != nullptr && !pin->GetBin();
-        return pins;
-    }
+    size_t Lauf() { return pelkobench::PinLauf(*rgl->GetDrawing()->GetRootObject()); }
 };
-
 
 void BM_ConnCheckGegenLauf(benchmark::State& state)
 {
     VolleZeichnung z;
-    size_t graphen = 0;
-    ZoConnGraph::Walk(
-        *z.rgl->GetDrawing(), [&](const ZoConnGraph::Graph&) { return ++graphen, true; }, false);
+    const size_t graphen = pelkobench::Graphen(*z.rgl->GetDrawing());
     ConnErgebnis ergebnis;
     const pelkobench::ConnCheckTimes t = pelkobench::MeasureConnCheck(state, z, z.funks[64], ergebnis);
-    const double nsCheck = t.nsCheck, nsLauf = t.nsLauf, nsFokus = t.nsFokus, nsRender = t.nsRender;
-    const long long allocs = t.allocs;
-    const int64_t runden = t.runden;
-    state.counters["errors"] = ergebnis.fehler;
-    state.counters["warnings"] = ergebnis.warnungen;
+    const double runden = double(t.runden);
+    pelkobench::ConnCheckCounters(state, t, ergebnis);
     state.counters["graphs"] = double(graphen);
-    state.counters["ms_check"] = nsCheck / double(runden) / 1e6;
-    state.counters["ms_walk"] = nsLauf / double(runden) / 1e6;
-    state.counters["ms_focus"] = nsFokus / double(runden) / 1e6;
-    state.counters["ms_render"] = nsRender / double(runden) / 1e6;
-    state.counters["check_per_walk"] = nsCheck / nsLauf;
-    state.counters["focus_per_render"] = nsFokus / nsRender;
-    state.counters["check_per_render"] = nsCheck / nsRender;
-    state.counters["allocs_per_graph"] = double(allocs) / double(runden) / double(graphen);
+    state.counters["ms_walk"] = t.nsLauf / runden / 1e6;
+    state.counters["ms_render"] = t.nsRender / runden / 1e6;
+    state.counters["check_per_render"] = t.nsCheck / t.nsRender;
+    state.counters["allocs_per_graph"] = double(t.allocs) / runden / double(graphen);
 }
 
 } // namespace

@@ -4,12 +4,18 @@
 #pragma once
 
 #include "BenchSupport.h"
+#include "model/RGLGeneric.h"
+#include "model/ZoConnGraph.h"
+#include "model/ZoPin.h"
+
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
-namespace pelkobench {
+namespace pelkobench
+{
 
 struct ConnCheckTimes {
     double nsCheck = 0, nsLauf = 0, nsFokus = 0, nsRender = 0;
@@ -33,6 +39,41 @@ ConnCheckTimes MeasureConnCheck(benchmark::State& state, Z& z, E* fokus, R& erge
         ++t.runden;
     }
     return t;
+}
+
+// The yardstick: one walk over every object under root and every pin of
+// theirs, counting the pins with a class and no mark.
+inline size_t PinLauf(const d2aCanvasObject& root)
+{
+    size_t pins = 0;
+    for (const d2aCanvasObjectPtr& objekt : *root.GetChildObjectList())
+        if (const d2aCanvasObjectList* kinder = objekt->GetChildObjectList())
+            for (const d2aCanvasObjectPtr& kind : *kinder)
+                if (auto* pin = wxDynamicCast(kind.Get(), d2aPin))
+                    pins += pin->GetPinClass() != nullptr && !pin->GetBin();
+    return pins;
+}
+
+// The connected graphs (nets) the connection walk finds on drawing.
+inline size_t Graphen(d2aDrawing& drawing)
+{
+    size_t graphen = 0;
+    ZoConnGraph::Walk(
+        drawing, [&](const ZoConnGraph::Graph&) { return ++graphen, true; }, false);
+    return graphen;
+}
+
+// The counters both generations report: the findings of the last full
+// check, the times per round and the ratios.
+inline void ConnCheckCounters(benchmark::State& state, const ConnCheckTimes& t, const ConnErgebnis& ergebnis)
+{
+    const double runden = double(t.runden);
+    state.counters["errors"] = ergebnis.fehler;
+    state.counters["warnings"] = ergebnis.warnungen;
+    state.counters["ms_check"] = t.nsCheck / runden / 1e6;
+    state.counters["ms_focus"] = t.nsFokus / runden / 1e6;
+    state.counters["check_per_walk"] = t.nsCheck / t.nsLauf;
+    state.counters["focus_per_render"] = t.nsFokus / t.nsRender;
 }
 
 } // namespace pelkobench
