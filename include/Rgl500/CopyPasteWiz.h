@@ -13,32 +13,9 @@ class RGL500;
 class d2aCommand;
 class wxWindow;
 
-class r500WizardPageCP : public CPWizardPage
-{
-    wxDECLARE_DYNAMIC_CLASS(r500WizardPageCP);
-
-public:
-    r500WizardPageCP() = default;
-    explicit r500WizardPageCP(wxWizard* parent) : CPWizardPage(parent) {}
-};
-
-class r500WizardPageCPStart : public CPWizardPageStart
-{
-    wxDECLARE_DYNAMIC_CLASS(r500WizardPageCPStart);
-
-public:
-    r500WizardPageCPStart() = default;
-    explicit r500WizardPageCPStart(wxWizard* parent) : CPWizardPageStart(parent) {}
-};
-
-class r500WizardPageCPResult : public CPWizardPageResult
-{
-    wxDECLARE_DYNAMIC_CLASS(r500WizardPageCPResult);
-
-public:
-    r500WizardPageCPResult() = default;
-    explicit r500WizardPageCPResult(wxWizard* parent) : CPWizardPageResult(parent) {}
-};
+CP_WIZARD_SEITE(r500WizardPageCP, CPWizardPage);
+CP_WIZARD_SEITE(r500WizardPageCPStart, CPWizardPageStart);
+CP_WIZARD_SEITE(r500WizardPageCPResult, CPWizardPageResult);
 
 // The page of one element kind. Drops are taken only from a drag this page
 // started, with the record it gave.

@@ -20,32 +20,9 @@ inline const wxDataFormat& r700CPDnDFormat()
     return CPDnDFormat();
 }
 
-class r700WizardPageCP : public CPWizardPage
-{
-    wxDECLARE_DYNAMIC_CLASS(r700WizardPageCP);
-
-public:
-    r700WizardPageCP() = default;
-    explicit r700WizardPageCP(wxWizard* parent) : CPWizardPage(parent) {}
-};
-
-class r700WizardPageCPStart : public CPWizardPageStart
-{
-    wxDECLARE_DYNAMIC_CLASS(r700WizardPageCPStart);
-
-public:
-    r700WizardPageCPStart() = default;
-    explicit r700WizardPageCPStart(wxWizard* parent) : CPWizardPageStart(parent) {}
-};
-
-class r700WizardPageCPResult : public CPWizardPageResult
-{
-    wxDECLARE_DYNAMIC_CLASS(r700WizardPageCPResult);
-
-public:
-    r700WizardPageCPResult() = default;
-    explicit r700WizardPageCPResult(wxWizard* parent) : CPWizardPageResult(parent) {}
-};
+CP_WIZARD_SEITE(r700WizardPageCP, CPWizardPage);
+CP_WIZARD_SEITE(r700WizardPageCPStart, CPWizardPageStart);
+CP_WIZARD_SEITE(r700WizardPageCPResult, CPWizardPageResult);
 
 class r700WizardPageCPTyp : public CPWizardPageTyp
 {

@@ -238,6 +238,18 @@ private:
     bool m_fuellen = false;
 };
 
+// A controller family's page class of base Basis, under a class name of its
+// own (Klasse).
+#define CP_WIZARD_SEITE(Klasse, Basis)                                                                       \
+    class Klasse : public Basis                                                                              \
+    {                                                                                                        \
+        wxDECLARE_DYNAMIC_CLASS(Klasse);                                                                     \
+                                                                                                             \
+    public:                                                                                                  \
+        Klasse() = default;                                                                                  \
+        explicit Klasse(wxWizard* parent) : Basis(parent) {}                                                 \
+    }
+
 // The wizard: start page, one page per kind, result page.
 class CPWizard : public wxWizard
 {
