@@ -135,6 +135,24 @@ public:
     const d2aDrawingId& GetDrawingId() const { return m_drawingId; }
     wxWindow* GetMessageParent() const { return m_messageParent; }
     void SetMessageParent(wxWindow* parent) { m_messageParent = parent ? parent : this; }
+    // Lets the messages of one step appear over a dialog; the parent before
+    // it comes back when the step ends, on every path.
+    class MessageParentScope
+    {
+    public:
+        MessageParentScope(BibliothekenPanel* panel, wxWindow* parent)
+            : m_panel(panel), m_previous(panel->GetMessageParent())
+        {
+            m_panel->SetMessageParent(parent);
+        }
+        ~MessageParentScope() { m_panel->SetMessageParent(m_previous); }
+        MessageParentScope(const MessageParentScope&) = delete;
+        MessageParentScope& operator=(const MessageParentScope&) = delete;
+
+    private:
+        BibliothekenPanel* m_panel;
+        wxWindow* m_previous;
+    };
     // The context menu entries of an item: ids, 0 for a separator.
     std::vector<int> ContextMenuEntries(const wxTreeItemId& item) const;
     wxString ContextMenuText(int id) const;

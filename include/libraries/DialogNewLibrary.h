@@ -16,6 +16,8 @@ class wxTextCtrl;
 class DialogNewLibrary : public wxDialog
 {
 public:
+    enum { ID_NEWLIB_NAME = 6000 };
+
     DialogNewLibrary(wxWindow* parent, BibliothekenPanel* panel, LibrariesDirectory* preselected,
                      bool folderChoice = true);
 

@@ -294,8 +294,12 @@ void BibliothekenPanel::OnNewLibrary(wxCommandEvent&)
     if (const auto summary = SelectedSummary(); summary && !summary->GetLibDir()->IsReadOnly())
         preselected = summary->GetLibDir();
     DialogNewLibrary dialog(this, this, preselected);
-    if (dialog.ShowModal() == wxID_OK && dialog.GetLibFile())
-        SelectElement(dialog.GetLibDir(), dialog.GetLibFile().get(), nullptr);
+    if (dialog.ShowModal() != wxID_OK || !dialog.GetLibFile())
+        return;
+    const wxTreeItemId item =
+        m_bibTree->FindLibFileItem(m_bibTree->FindLibDirItem(dialog.GetLibDir()), dialog.GetLibFile().get());
+    if (item.IsOk())
+        m_bibTree->SelectItem(item);
 }
 
 void BibliothekenPanel::OnSelectDirectory(wxCommandEvent&)

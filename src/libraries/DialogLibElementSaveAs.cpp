@@ -166,10 +166,11 @@ void DialogLibElementSaveAs::OnOk(wxCommandEvent& event)
     const wxString name = m_nameText->GetValue();
     wxCHECK_RET(!name.IsEmpty(), "!name.IsEmpty()");
     m_libElement->SetName(name);
-    wxWindow* previous = m_panel->GetMessageParent();
-    m_panel->SetMessageParent(this);
-    const bool stored = m_panel->SaveElementAs(dir, file, m_libElement);
-    m_panel->SetMessageParent(previous);
+    bool stored = false;
+    {
+        const BibliothekenPanel::MessageParentScope over(m_panel, this);
+        stored = m_panel->SaveElementAs(dir, file, m_libElement);
+    }
     if (!stored)
         return;
     m_panel->SelectElement(dir, file, m_libElement);

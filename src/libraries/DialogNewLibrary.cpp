@@ -33,7 +33,7 @@ DialogNewLibrary::DialogNewLibrary(wxWindow* parent, BibliothekenPanel* panel,
     sizer->Add(
         new wxStaticText(this, wxID_ANY, ZOTr("Geben Sie bitte einen Namen für die neue Bibliothek ein.")), 0,
         wxLEFT | wxRIGHT | wxTOP, 5);
-    m_name = new wxTextCtrl(this, wxID_ANY);
+    m_name = new wxTextCtrl(this, ID_NEWLIB_NAME);
     sizer->Add(m_name, 0, wxEXPAND | wxALL, 5);
     auto* buttons = new wxStdDialogButtonSizer;
     m_ok = new wxButton(this, wxID_OK, "OK");
@@ -66,10 +66,11 @@ void DialogNewLibrary::OnOk(wxCommandEvent&)
     LibrariesDirectory* dir = GetLibDir();
     if (!dir)
         return;
-    // Messages of this step appear over the dialog.
-    m_panel->SetMessageParent(this);
-    m_createdLibFile = m_panel->NewLibrary(dir, m_name->GetValue());
-    m_panel->SetMessageParent(nullptr);
+    {
+        // Messages of this step appear over the dialog.
+        const BibliothekenPanel::MessageParentScope over(m_panel, this);
+        m_createdLibFile = m_panel->NewLibrary(dir, m_name->GetValue());
+    }
     if (!m_createdLibFile)
         return;
     if (IsModal())

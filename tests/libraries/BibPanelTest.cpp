@@ -19,6 +19,7 @@
 #include "libraries/DialogNewLibrary.h"
 #include "model/ZoDrawingIds.h"
 #include "model/ZocoSignal.h"
+#include "platform/FileLock.h"
 #include "project/ZoPreviewCanvas.h"
 #include "shell/ZoCommandProcessor.h"
 
@@ -580,6 +581,37 @@ TEST_F(BibPanelTest, NewLibraryDialogRefusesBadNamesAndKeepsTheDialogOpen)
     EXPECT_TRUE(FileItem(tree, m_panel->GetUserLibDir(), "Neu").IsOk());
 }
 
+TEST_F(BibPanelTest, NewLibraryCommandOffersTheSelectedFolderAndSelectsTheNewLibrary)
+{
+    WriteLibrary(m_shared.Path(), "Gemeinsam", {{"A", d2aDrawingId_physical()}});
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    LibrariesDirectory* shared = m_panel->GetSharedLibDir();
+    tree->SelectItem(FileItem(tree, shared, "Gemeinsam"));
+    {
+        ModalAnswers answers;
+        answers.Then([shared](wxDialog* shown) {
+            auto* dialog = dynamic_cast<DialogNewLibrary*>(shown);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return wxID_CANCEL;
+            EXPECT_EQ(dialog->GetLibDir(), shared);
+            EXPECT_TRUE(dialog->GetFolderChoice()->IsEnabled());
+            dialog->GetNameField()->SetValue("Neu");
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            dialog->GetOkButton()->ProcessWindowEvent(ok);
+            return wxID_OK;
+        });
+        wxCommandEvent command(wxEVT_MENU, ID_BIB_NEW_LIB);
+        m_panel->ProcessWindowEvent(command);
+        EXPECT_EQ(answers.Shown(), 1u);
+    }
+    EXPECT_TRUE(wxFileName::FileExists(m_shared.Path("Neu.lib")));
+    const wxTreeItemId created = FileItem(tree, shared, "Neu");
+    ASSERT_TRUE(created.IsOk());
+    EXPECT_EQ(tree->GetSelection(), created);
+}
+
 TEST_F(BibPanelTest, PostedRenameFindsItsItemAgainAfterARefresh)
 {
     WriteLibrary(m_own.Path(), "Meine", {{"Pumpe", d2aDrawingId_physical()}});
@@ -835,6 +867,30 @@ TEST_F(BibPanelTest, ImportAsksBeforeReplacingAndRefusesTheFolderItself)
     EXPECT_EQ(libtest::ElementNames(*dir->FindLibFile("Heizung")), (std::vector<std::string>{"Neu"}));
     EXPECT_EQ(ChildLabels(*tree, FileItem(tree, dir, "Heizung")), (std::vector<std::string>{"Neu"}));
     EXPECT_FALSE(dir->FindLibFile("Heizung")->IsLockedForExclusiveWriteAccess());
+}
+
+TEST_F(BibPanelTest, ImportPastANameAnotherUserHoldsLogsTheHolderAndGoesOn)
+{
+    TempDir outside;
+    WriteLibrary(outside.Path(), "Heizung", {{"Neu", d2aDrawingId_physical()}});
+    WriteLibrary(outside.Path(), "Solar", {{"Kollektor", d2aDrawingId_physical()}});
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    LibrariesDirectory* shared = m_panel->GetSharedLibDir();
+    FileLock other;
+    ASSERT_TRUE(other.Lock(wxFileName(m_shared.Path(), "Heizung", "lib"), "kollege"));
+    wxArrayString paths;
+    paths.push_back(outside.Path("Heizung.lib"));
+    paths.push_back(outside.Path("Solar.lib"));
+    {
+        pelkotest::LogCapture log;
+        m_panel->ImportLibraries(shared, paths);
+        EXPECT_TRUE(log.Contains("Bibliothek 'Heizung' ist zum Bearbeiten durch 'kollege' gesperrt."));
+    }
+    other.Unlock();
+    EXPECT_FALSE(wxFileName::FileExists(m_shared.Path("Heizung.lib")));
+    EXPECT_EQ(libtest::FileNames(*shared), (std::vector<std::string>{"Solar"}));
+    EXPECT_TRUE(FileItem(tree, shared, "Solar").IsOk());
 }
 
 TEST_F(BibPanelTest, DamagedLibraryBesideGoodOnesIsLeftOutAndUntouched)
