@@ -313,3 +313,96 @@ TEST_F(R500Import, NetworkOutputsFedByAnInputAndMissingElementsAreAdded)
     EXPECT_EQ(b.Rgl().m_Netzwerk.m_Ausgaenge[4].GetQuelleTyp(), r500QuelleTyp::Eingang);
     EXPECT_EQ(b.Rgl().m_Netzwerk.m_Ausgaenge[4].GetIndex(), 2);
 }
+
+TEST_F(R500Import, ABlockOfAnotherTypeMakesWayForTheFilesBlock)
+{
+    // A: logic block 0, output 15 switched but not drawn. B: a heat-request
+    // block 0 fed by input 3, and a free-standing analog element 15.
+    ConnZeichnung a;
+    Benutze(a.Rgl(), 0, 15);
+    a.Block<r500FunkLogik>();
+    ConnZeichnung b;
+    Benutze(b.Rgl(), 3, 0);
+    auto* anf = b.Block<r500FunkAnfHeiz>();
+    ZocoPin* anfEingang = nullptr;
+    for (const d2aCanvasObjectPtr& kind : *anf->GetChildObjectList())
+        if (!anfEingang)
+            anfEingang = wxDynamicCast(kind.Get(), FunkInPin);
+    ASSERT_TRUE(anfEingang);
+    b.Draht(b.Pin(*b.Element<r500ZocoEingang>(3)), anfEingang);
+    b.Element<r500ZocoAusAnalog>(15);
+    b.Rgl().ConnUpdateQuiet(false);
+    ASSERT_EQ(anf->GetFunkId(), 0);
+
+    // A fresh controller reads outputs 15 and 16 as analog, so A itself
+    // stands for its file here.
+    const d2aSmrtPtr<RGL500> datei(static_cast<RGL500*>(a.Rgl().Clone(clone_deep)));
+    ASSERT_TRUE(Importiere(b.Rgl(), *datei));
+    EXPECT_TRUE(Auf<r500FunkAnfHeiz>(b.Rgl()).empty());
+    const std::vector<r500FunkLogik*> logik = Auf<r500FunkLogik>(b.Rgl());
+    ASSERT_EQ(logik.size(), 1u);
+    EXPECT_EQ(logik.front()->GetFunkId(), 0);
+    EXPECT_EQ(b.Rgl().m_Funktionen.GetAnz(), 1);
+    // The input served only the block that went; the analog element stood
+    // free before and stays, and does not count as showing switched output
+    // 15, which gets its own element.
+    std::vector<std::pair<wxString, int>> elemente;
+    for (ZocoEinAus* e : Auf<ZocoEinAus>(b.Rgl()))
+        elemente.emplace_back(e->GetClassInfo()->GetClassName(), e->GetNum());
+    std::sort(elemente.begin(), elemente.end());
+    const std::vector<std::pair<wxString, int>> erwartet = {{"r500ZocoAusAnalog", 15},
+                                                            {"r500ZocoAusSchalt", 15}};
+    EXPECT_EQ(elemente, erwartet);
+}
+
+TEST_F(R500Import, AnOutputWhoseStateFeedsABlockStaysAndADoubledNetworkOutputGoes)
+{
+    // Both: logic blocks 0 and 1, output 2 whose state feeds block 1, and
+    // network output 4 fed by block 0. Only B's block 0 drives output 2, and
+    // B has network output 4 twice at it.
+    ConnZeichnung a;
+    Benutze(a.Rgl(), 0, 2);
+    auto* a0 = a.Block<r500FunkLogik>();
+    auto* a1 = a.Block<r500FunkLogik>();
+    a.Draht(a.Pin(*a.Element<r500ZocoAusSchalt>(2), OutputPinOut), ConnZeichnung::EV(*a1, 1));
+    a.Draht(ConnZeichnung::AV(*a0, 1), a.Pin(*a.Element<r500ZocoNWAusgang>(4)));
+    a.Rgl().ConnUpdateQuiet(false);
+
+    ConnZeichnung b;
+    Benutze(b.Rgl(), 0, 2);
+    auto* b0 = b.Block<r500FunkLogik>();
+    auto* b1 = b.Block<r500FunkLogik>();
+    auto* s2 = b.Element<r500ZocoAusSchalt>(2);
+    b.Draht(ConnZeichnung::AV(*b0, 1), b.Pin(*s2, OutputPinIn));
+    b.Draht(b.Pin(*s2, OutputPinOut), ConnZeichnung::EV(*b1, 1));
+    b.Draht(ConnZeichnung::AV(*b0, 1), b.Pin(*b.Element<r500ZocoNWAusgang>(4)));
+    b.Draht(ConnZeichnung::AV(*b0, 1), b.Pin(*b.Element<r500ZocoNWAusgang>(4)));
+    b.Rgl().ConnUpdateQuiet(false);
+
+    const d2aSmrtPtr<RGL500> datei = Datei(a.Rgl(), b.Rgl());
+    ASSERT_TRUE(Importiere(b.Rgl(), *datei));
+    auto owners = [&b](ZocoPin* pin) {
+        d2aCanvasObjectList verbunden;
+        ZoConnGraph::ClearMarks(b.Root());
+        static_cast<d2aCanvasObject*>(pin->GetParent())->FindConnectedPins(verbunden, pin, true);
+        ZoConnGraph::ClearMarks(b.Root());
+        std::vector<wxString> namen;
+        for (const d2aCanvasObjectPtr& q : verbunden)
+            namen.push_back(q->GetParent()->GetClassInfo()->GetClassName());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    };
+    const std::vector<r500ZocoAusSchalt*> ausgaenge = Auf<r500ZocoAusSchalt>(b.Rgl());
+    ASSERT_EQ(ausgaenge.size(), 1u);
+    EXPECT_EQ(owners(b.Pin(*ausgaenge.front(), OutputPinIn)), std::vector<wxString>{});
+    EXPECT_EQ(owners(b.Pin(*ausgaenge.front(), OutputPinOut)), std::vector<wxString>{"r500FunkLogik"});
+    ASSERT_EQ(Auf<r500ZocoNWAusgang>(b.Rgl()).size(), 1u);
+    r500FunkLogik* block0 = nullptr;
+    for (r500FunkLogik* l : Auf<r500FunkLogik>(b.Rgl()))
+        if (l->GetFunkId() == 0)
+            block0 = l;
+    ASSERT_TRUE(block0);
+    EXPECT_EQ(owners(ConnZeichnung::AV(*block0, 1)), std::vector<wxString>{"r500ZocoNWAusgang"});
+    b.Rgl().ConnUpdateQuiet(false);
+    EXPECT_EQ(Bild(b.Rgl()), Bild(a.Rgl()));
+}
