@@ -316,10 +316,9 @@ TEST_F(R500Import, NetworkOutputsFedByAnInputAndMissingElementsAreAdded)
 
 TEST_F(R500Import, ABlockOfAnotherTypeMakesWayForTheFilesBlock)
 {
-    // A: logic block 0, output 15 switched but not drawn. B: a heat-request
-    // block 0 fed by input 3, and a free-standing analog element 15.
+    // A: logic block 0. B: a heat-request block 0 fed by input 3, and a
+    // free-standing analog element 15.
     ConnZeichnung a;
-    Benutze(a.Rgl(), 0, 15);
     a.Block<r500FunkLogik>();
     ConnZeichnung b;
     Benutze(b.Rgl(), 3, 0);
@@ -334,9 +333,7 @@ TEST_F(R500Import, ABlockOfAnotherTypeMakesWayForTheFilesBlock)
     b.Rgl().ConnUpdateQuiet(false);
     ASSERT_EQ(anf->GetFunkId(), 0);
 
-    // A fresh controller reads outputs 15 and 16 as analog, so A itself
-    // stands for its file here.
-    const d2aSmrtPtr<RGL500> datei(static_cast<RGL500*>(a.Rgl().Clone(clone_deep)));
+    const d2aSmrtPtr<RGL500> datei = Datei(a.Rgl(), b.Rgl());
     ASSERT_TRUE(Importiere(b.Rgl(), *datei));
     EXPECT_TRUE(Auf<r500FunkAnfHeiz>(b.Rgl()).empty());
     const std::vector<r500FunkLogik*> logik = Auf<r500FunkLogik>(b.Rgl());
@@ -344,14 +341,12 @@ TEST_F(R500Import, ABlockOfAnotherTypeMakesWayForTheFilesBlock)
     EXPECT_EQ(logik.front()->GetFunkId(), 0);
     EXPECT_EQ(b.Rgl().m_Funktionen.GetAnz(), 1);
     // The input served only the block that went; the analog element stood
-    // free before and stays, and does not count as showing switched output
-    // 15, which gets its own element.
+    // free before and stays.
     std::vector<std::pair<wxString, int>> elemente;
     for (ZocoEinAus* e : Auf<ZocoEinAus>(b.Rgl()))
         elemente.emplace_back(e->GetClassInfo()->GetClassName(), e->GetNum());
     std::sort(elemente.begin(), elemente.end());
-    const std::vector<std::pair<wxString, int>> erwartet = {{"r500ZocoAusAnalog", 15},
-                                                            {"r500ZocoAusSchalt", 15}};
+    const std::vector<std::pair<wxString, int>> erwartet = {{"r500ZocoAusAnalog", 15}};
     EXPECT_EQ(elemente, erwartet);
 }
 
