@@ -4,6 +4,8 @@
 #include "DorV7/DorV7.h"
 #include "../Rgl700/FamilieTestSupport.h"
 #include "../Rgl700/VexaTestModelle.h"
+#include "Rgl700/controller/DnDZocoInfo.h"
+#include "Rgl700/elements/ZocoEingang.h"
 #include "TestSupport.h"
 #include "model/ZoDrawingIds.h"
 #include "model/ZoPin.h"
@@ -176,4 +178,21 @@ TEST(DorV7, DevicesRaiseTheSerialNumberAndAreListed)
                               "\n    VEXA-Geräte genutzt:\n        " + rgl->GetVexaGeraete()->GetBez(0) +
                               "\n        " + rgl->GetVexaGeraete()->GetBez(1) + "\n\n";
     EXPECT_EQ(lang.front().Join(), erwartet);
+}
+
+TEST(DorV7, CopiedInputsFitAnotherDorV7)
+{
+    // The model's flags hold inputs only of the second kind (flags & 3 is
+    // 2): a drawing's inputs must be recorded with that bit, or a DORV7
+    // would refuse to paste what was copied from a DORV7.
+    rgltest::ModelleRegistriert modelle;
+    d2aSmrtPtr<DorV7> quelle = new DorV7(0, 0, "Q", true);
+    auto* ein = new r700ZocoEingang(true);
+    ein->SetRegler(quelle.Get());
+    ein->SetNum(1);
+    quelle->GetDrawing()->GetRootObject()->Append(ein);
+    const r700DnDZocoInfo info = quelle->GetDnDCompatibilityInfo();
+    EXPECT_EQ(info.GetFlags(), uint32_t(r700DnDZocoInfo::Eingang2));
+    d2aSmrtPtr<DorV7> ziel = new DorV7(0, 0, "Z", true);
+    EXPECT_TRUE(ziel->IsDnDCompatible(info));
 }
