@@ -19,7 +19,7 @@ CP_WIZARD_SEITE(r500WizardPageCPResult, CPWizardPageResult);
 
 // The page of one element kind. Drops are taken only from a drag this page
 // started, with the record it gave.
-class r500WizardPageCPTyp : public CPWizardPageTyp
+class r500WizardPageCPTyp : public CPWizardPageTypT<r500CopyPaste, r500CPTyp>
 {
     wxDECLARE_DYNAMIC_CLASS(r500WizardPageCPTyp);
 
@@ -39,28 +39,11 @@ public:
     void OnDropZiel(wxDataViewEvent& event);
     void OnValueChangedZiel(wxDataViewEvent& event);
 
-    r500CPTyp GetKind() const { return m_kind; }
-
 protected:
-    bool HatModell() const override { return m_model != nullptr; }
-    int AnzOffen() const override { return m_model->GetAnzOffen(m_kind); }
-    bool CanDrag(int s) const override { return m_model->CanDragEinfuegen(m_kind, s); }
-    bool CanZuweisen(int s, int t) const override { return m_model->CanZuweisen(m_kind, s, t); }
-    bool CanZurueck(int t) const override { return m_model->CanZurueck(m_kind, t); }
-    int Zuweisen(int s, int t) override { return m_model->Zuweisen(m_kind, s, t); }
-    int Zurueck(int t) override { return m_model->Zurueck(m_kind, t); }
-    int Verschieben(int von, int nach) override { return m_model->Verschieben(m_kind, von, nach); }
     wxVector<wxVariant> QuellZeile(int s) const override;
     int QuellAnz() const override { return m_model->GetAnz(m_kind); }
-    int ZielAnz() const override { return m_model->GetAnz(m_kind); }
-    bool QuelleOffen(int s) const override
-    {
-        return m_model->IsEinfuegen(m_kind, s) && !m_model->IsZugewiesen(m_kind, s);
-    }
-    bool Erledigt() const override { return m_model->IsErledigt(m_kind); }
     wxString NrText(int t) const override { return m_model->GetZeiText(m_kind, 0, t); }
     wxString ZugewiesenText(int t) const override { return m_model->GetZeiText(m_kind, 2, t); }
-    long PuState(int t) const override { return m_model->GetPuState(m_kind, t); }
     wxString ZeichnungText(int t) const override { return m_model->GetZeiText(m_kind, 4, t); }
     const wxColour* ZielFarbe(int t) const override { return &m_model->GetZeiFarbe(m_kind, t); }
 
@@ -70,9 +53,6 @@ private:
     // The drag this page started, forgotten; false unless the drop carries
     // its record.
     bool EigenerDrop(const wxDataViewEvent& event, DragInfo& info);
-
-    r500CPTyp m_kind;
-    r500CopyPaste* m_model = nullptr;
 };
 
 class r500CopyPasteWiz : public CPWizardT<r500CopyPaste, r500WizardPageCPTyp, r500CPTyp::Anz>

@@ -24,7 +24,7 @@ CP_WIZARD_SEITE(r700WizardPageCP, CPWizardPage);
 CP_WIZARD_SEITE(r700WizardPageCPStart, CPWizardPageStart);
 CP_WIZARD_SEITE(r700WizardPageCPResult, CPWizardPageResult);
 
-class r700WizardPageCPTyp : public CPWizardPageTyp
+class r700WizardPageCPTyp : public CPWizardPageTypT<r700CopyPaste, int>
 {
     wxDECLARE_DYNAMIC_CLASS(r700WizardPageCPTyp);
 
@@ -49,32 +49,16 @@ public:
     void OnSelectionChangedZiel(wxDataViewEvent& event);
     void OnValueChangedZiel(wxDataViewEvent& event);
 
-    int GetKind() const { return m_kind; }
     // Which cell of the selected target row is highlighted: 1 "Zugewiesen"
     // or 3 "Zeichnung".
     int GetHellSpalte() const;
     void SetHellSpalte(int spalte);
 
 protected:
-    bool HatModell() const override { return m_model != nullptr; }
-    int AnzOffen() const override { return m_model->GetAnzOffen(m_kind); }
-    bool CanDrag(int s) const override { return m_model->CanDragEinfuegen(m_kind, s); }
-    bool CanZuweisen(int s, int t) const override { return m_model->CanZuweisen(m_kind, s, t); }
-    bool CanZurueck(int t) const override { return m_model->CanZurueck(m_kind, t); }
-    int Zuweisen(int s, int t) override { return m_model->Zuweisen(m_kind, s, t); }
-    int Zurueck(int t) override { return m_model->Zurueck(m_kind, t); }
-    int Verschieben(int von, int nach) override { return m_model->Verschieben(m_kind, von, nach); }
     wxVector<wxVariant> QuellZeile(int s) const override;
     int QuellAnz() const override { return m_model->GetQuellAnz(m_kind); }
-    int ZielAnz() const override { return m_model->GetAnz(m_kind); }
-    bool QuelleOffen(int s) const override
-    {
-        return m_model->IsEinfuegen(m_kind, s) && !m_model->IsZugewiesen(m_kind, s);
-    }
-    bool Erledigt() const override { return m_model->IsErledigt(m_kind); }
     wxString NrText(int t) const override { return m_model->GetZeiText(m_kind, 1, t); }
     wxString ZugewiesenText(int t) const override { return m_model->GetZeiText(m_kind, 3, t); }
-    long PuState(int t) const override { return m_model->GetPuState(m_kind, t); }
     wxString ZeichnungText(int t) const override { return m_model->GetZeiText(m_kind, 5, t); }
     const wxColour* ZielFarbe(int t) const override { return m_model->GetZeiFarbe(m_kind, t); }
     // While the drawing column is highlighted the buttons rest.
@@ -83,9 +67,6 @@ protected:
 private:
     // Binds the handlers to the lists just made.
     void Gebaut() override;
-
-    int m_kind = 0;
-    r700CopyPaste* m_model = nullptr;
 };
 
 class r700CopyPasteWiz : public CPWizardT<r700CopyPaste, r700WizardPageCPTyp, r700cp::Anz>

@@ -238,6 +238,40 @@ private:
     bool m_fuellen = false;
 };
 
+// A controller family's page of the element kinds K, showing paste model M:
+// what it asks the model about the rows of its kind.
+template <class M, class K> class CPWizardPageTypT : public CPWizardPageTyp
+{
+public:
+    K GetKind() const { return m_kind; }
+
+protected:
+    CPWizardPageTypT() = default;
+    CPWizardPageTypT(wxWizard* parent, const wxString& titel, K kind)
+        : CPWizardPageTyp(parent, titel), m_kind(kind)
+    {
+    }
+
+    bool HatModell() const override { return m_model != nullptr; }
+    int AnzOffen() const override { return m_model->GetAnzOffen(m_kind); }
+    bool CanDrag(int s) const override { return m_model->CanDragEinfuegen(m_kind, s); }
+    bool CanZuweisen(int s, int t) const override { return m_model->CanZuweisen(m_kind, s, t); }
+    bool CanZurueck(int t) const override { return m_model->CanZurueck(m_kind, t); }
+    int Zuweisen(int s, int t) override { return m_model->Zuweisen(m_kind, s, t); }
+    int Zurueck(int t) override { return m_model->Zurueck(m_kind, t); }
+    int Verschieben(int von, int nach) override { return m_model->Verschieben(m_kind, von, nach); }
+    int ZielAnz() const override { return m_model->GetAnz(m_kind); }
+    bool QuelleOffen(int s) const override
+    {
+        return m_model->IsEinfuegen(m_kind, s) && !m_model->IsZugewiesen(m_kind, s);
+    }
+    bool Erledigt() const override { return m_model->IsErledigt(m_kind); }
+    long PuState(int t) const override { return m_model->GetPuState(m_kind, t); }
+
+    K m_kind{};
+    M* m_model = nullptr;
+};
+
 // A controller family's page class of base Basis, under a class name of its
 // own (Klasse).
 #define CP_WIZARD_SEITE(Klasse, Basis)                                                                       \

@@ -9,7 +9,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r500WizardPageCPTyp, CPWizardPageTyp);
 
 r500WizardPageCPTyp::r500WizardPageCPTyp(wxWizard* parent, r500CPTyp kind)
-    : CPWizardPageTyp(parent, r500CPTyp::Labels().Get(kind.GetWert())), m_kind(kind)
+    : CPWizardPageTypT(parent, r500CPTyp::Labels().Get(kind.GetWert()), kind)
 {
 }
 

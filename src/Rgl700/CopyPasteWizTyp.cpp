@@ -8,7 +8,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r700WizardPageCPTyp, CPWizardPageTyp);
 
 r700WizardPageCPTyp::r700WizardPageCPTyp(wxWizard* parent, int kind)
-    : CPWizardPageTyp(parent, r700cp::TypText(kind)), m_kind(kind)
+    : CPWizardPageTypT(parent, r700cp::TypText(kind), kind)
 {
 }
 
