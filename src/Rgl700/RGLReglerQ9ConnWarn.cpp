@@ -2,6 +2,7 @@
 // that the drawing lacks, designations used twice within a kind, elements
 // in manual operation and blocks switched off by their enable input.
 #include "RGLReglerQ9ConnKanal.h"
+#include "Rgl700/controller/ZahlText.h"
 #include "Rgl700/devices/DataVexaAusgang.h"
 #include "Rgl700/devices/DataVexaEingang.h"
 #include "Rgl700/devices/DataVexaGeraet.h"
@@ -20,26 +21,16 @@
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 
-#include <charconv>
 #include <unordered_map>
 
 namespace
 {
 
-// The decimal digits of n as "%d" writes them, without a format to parse:
-// the duplicate search writes a line for every channel of a group.
-wxString Zahl(int n)
-{
-    char ziffern[16];
-    const char* ende = std::to_chars(ziffern, ziffern + sizeof ziffern, n).ptr;
-    return wxString::FromAscii(ziffern, size_t(ende - ziffern));
-}
-
 // "wort n - bez" with the word already translated.
 wxString NrZeileMit(const wxString& wort, int nr, const wxString& bez)
 {
     wxString text(wort);
-    text << wxS(' ') << Zahl(nr) << wxS(" - ") << bez;
+    text << wxS(' ') << r700ZahlText(nr) << wxS(" - ") << bez;
     return text;
 }
 
@@ -58,7 +49,7 @@ wxString VexaRecordZeileMit(const wxString& geraetWort, int d, const wxString& g
                             const wxString& wort, int k, const wxString& bez)
 {
     wxString text(geraetWort);
-    text << wxS(' ') << Zahl(d) << wxS(" (") << geraetBez << wxS(") - ") << NrZeileMit(wort, k, bez);
+    text << wxS(' ') << r700ZahlText(d) << wxS(" (") << geraetBez << wxS(") - ") << NrZeileMit(wort, k, bez);
     return text;
 }
 

@@ -2,6 +2,7 @@
 // categories of the find dialog, the texts of the selected elements and
 // the element index, which the project save keeps while it writes.
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/controller/ZahlText.h"
 
 #include "model/FindCategory.h"
 #include "Rgl700/io/DataAusgang.h"
@@ -111,20 +112,11 @@ private:
     std::vector<std::pair<wxString, d2aCanvasObjectList>> m_Gruppen;
 };
 
-// The decimal text of a number, without the formatting machinery: the
-// pass writes one for every entry.
-wxString Zahl(int n)
-{
-    char text[16];
-    const auto ende = std::to_chars(text, text + sizeof text, n).ptr;
-    return wxString::FromAscii(text, size_t(ende - text));
-}
-
 // "3: Kessel  (Heizkreis)": number, designation and long designation of a
 // block or device.
 wxString ModulEintrag(int nr, const r700ZocoModul& modul)
 {
-    return Zahl(nr) + ": " + modul.GetBez() + "  (" + modul.GetZocoLongBez() + ")";
+    return r700ZahlText(nr) + ": " + modul.GetBez() + "  (" + modul.GetZocoLongBez() + ")";
 }
 
 // The designation of record nr of a record vector, the placeholder 0
@@ -168,7 +160,7 @@ private:
     // "Eingang 3: Vorlauf" for a selected channel element.
     void KanalText(Kategorie kat, const Zoco& zoco)
     {
-        m_Selektiert.Add(m_Namen[kat] + " " + Zahl(zoco.GetNum()) + ": " + zoco.GetBez());
+        m_Selektiert.Add(m_Namen[kat] + " " + r700ZahlText(zoco.GetNum()) + ": " + zoco.GetBez());
     }
     void ModulText(Kategorie kat, const r700ZocoModul& modul)
     {
@@ -220,8 +212,8 @@ void ElementTexte::Element(Zoco& zoco, r700ZocoArt art, bool selektiert)
         Eintragen(I::AusPaar, zoco);
         if (selektiert) {
             const int nr = zoco.GetNum();
-            m_Selektiert.Add(m_Namen[KatAusPaar] + " " + Zahl(nr) + " / " + Zahl(nr == 0 ? 0 : nr + 1) + ": " +
-                             zoco.GetBez());
+            m_Selektiert.Add(m_Namen[KatAusPaar] + " " + r700ZahlText(nr) + " / " +
+                             r700ZahlText(nr == 0 ? 0 : nr + 1) + ": " + zoco.GetBez());
         }
         break;
     }
@@ -370,7 +362,7 @@ void ElementTexte::KanalEintraege(int art, FindCategory& kategorie) const
         for (const d2aSmrtPtr<Zoco>& e : elemente)
             liste.push_back(d2aCanvasObjectPtr(e.Get()));
         if (art != r700ElementIndex::AusPaar) {
-            kategorie.AddObject(Zahl(nr) + ": " + KanalBez(art, nr), std::move(liste));
+            kategorie.AddObject(r700ZahlText(nr) + ": " + KanalBez(art, nr), std::move(liste));
             continue;
         }
         // A pair is listed only while its first output is in pair mode (or
@@ -378,7 +370,8 @@ void ElementTexte::KanalEintraege(int art, FindCategory& kategorie) const
         const int typ = ausgaenge && size_t(nr) < ausgaenge->size() ? (*ausgaenge)[size_t(nr)].GetTyp().GetWert()
                                                                    : int(r700Ausgang::Schaltausgang);
         if (typ == r700Ausgang::Ausgangspaar || typ == r700Ausgang::TypUnbenutzt)
-            kategorie.AddObject(Zahl(nr) + " / " + Zahl(nr == 0 ? 0 : nr + 1) + ": " + KanalBez(art, nr),
+            kategorie.AddObject(r700ZahlText(nr) + " / " + r700ZahlText(nr == 0 ? 0 : nr + 1) + ": " +
+                                    KanalBez(art, nr),
                                 std::move(liste));
     }
 }
