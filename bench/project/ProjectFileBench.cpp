@@ -1,7 +1,9 @@
 // A project of 10 RGL700s with 128 comparison blocks each: opening it
 // against a bare expat parse of the same bytes (goal: within 3x), and saving
 // it against writing the same bytes through the atomic file (processor
-// time, goal: within 3x), with the allocations per block.
+// time, goal: within 3x), with the allocations per block. The open series
+// reads projects of 1, 10 and 100 such controllers: its cost per block must
+// stay flat.
 #include "BenchSupport.h"
 
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
@@ -23,6 +25,7 @@
 #include <expat.h>
 
 #include <ctime>
+#include <map>
 #include <sstream>
 
 namespace
@@ -31,7 +34,7 @@ namespace
 constexpr int Regler10 = 10;
 constexpr int Bloecke = 128;
 
-d2aSmrtPtr<ZoDocument> ProjektMitBloecken()
+d2aSmrtPtr<ZoDocument> ProjektMitBloecken(int regler = Regler10)
 {
     r700RegistriereFunktionen();
     ZoDocument::SetDeviceChooser([](wxWindow*, int, d2aSmrtPtr<Regler>& device) {
@@ -44,7 +47,7 @@ d2aSmrtPtr<ZoDocument> ProjektMitBloecken()
     document->ProcessEvent(created);
     ZoDocument::SetDeviceChooser(nullptr);
     d2aCanvasObject* outside = ZoGetOutsideWorldDrawing(document.Get())->GetRootObject();
-    for (int r = 1; r < Regler10; ++r) {
+    for (int r = 1; r < regler; ++r) {
         d2aSmrtPtr<Regler> regler = ZoNewDocumentDialog::BuildDevice(1);
         regler->SetPosXY(3000 * r, 0);
         outside->Append(regler.Get());
@@ -97,6 +100,24 @@ size_t ExpatBloss(const std::string& bytes)
     return count;
 }
 
+// The bytes of a project of that many controllers, written once per count.
+const std::string& ProjektBytes(int regler)
+{
+    // The documents stay, as the one of Projekt() does: a document made
+    // points the cameleons at its drawing.
+    static std::map<int, std::pair<d2aSmrtPtr<ZoDocument>, std::string>> projekte;
+    auto& [document, text] = projekte[regler];
+    if (!document) {
+        document = ProjektMitBloecken(regler);
+        std::ostringstream out;
+        d2aIOHandlerPelkoOut writer;
+        writer.Save(out, document.Get());
+        text = out.str();
+        d2aCameleon::SetCameleonRoot(Projekt()->GetDrawing()->GetRootObject());
+    }
+    return text;
+}
+
 double ProcessorNs(std::clock_t from, std::clock_t to)
 {
     return double(to - from) * 1e9 / CLOCKS_PER_SEC;
@@ -131,6 +152,30 @@ void BM_OpenProjectOverExpat(benchmark::State& state)
     state.counters["MB"] = double(bytes.size()) / 1e6;
 }
 BENCHMARK(BM_OpenProjectOverExpat)->Unit(benchmark::kMillisecond);
+
+void BM_OpenProjectScaling(benchmark::State& state)
+{
+    const int regler = int(state.range(0));
+    const std::string& bytes = ProjektBytes(regler);
+    double ours = 0;
+    for (auto _ : state) {
+        const std::clock_t t0 = std::clock();
+        {
+            d2aSmrtPtr<ZoDocument> document = new ZoDocument;
+            document->SetFilename(wxFileName("bench.pdw"));
+            std::istringstream in(bytes);
+            d2aIOHandlerPelkoIn reader;
+            if (reader.CanLoad(in, document.Get()))
+                document->LoadFromStream(in, &reader);
+            benchmark::DoNotOptimize(document->GetLastError());
+            d2aCameleon::SetCameleonRoot(Projekt()->GetDrawing()->GetRootObject());
+        }
+        ours += ProcessorNs(t0, std::clock());
+    }
+    state.counters["us_per_block"] = ours / 1e3 / double(state.iterations()) / (regler * Bloecke);
+    state.counters["MB"] = double(bytes.size()) / 1e6;
+}
+BENCHMARK(BM_OpenProjectScaling)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_SaveProjectOverAtomicFile(benchmark::State& state)
 {
