@@ -123,6 +123,20 @@ double ProcessorNs(std::clock_t from, std::clock_t to)
     return double(to - from) * 1e9 / CLOCKS_PER_SEC;
 }
 
+// Opens the bytes as the program opens a project file, into a document
+// that goes again at once.
+void Oeffne(const std::string& bytes)
+{
+    d2aSmrtPtr<ZoDocument> document = new ZoDocument;
+    document->SetFilename(wxFileName("bench.pdw"));
+    std::istringstream in(bytes);
+    d2aIOHandlerPelkoIn reader;
+    if (reader.CanLoad(in, document.Get()))
+        document->LoadFromStream(in, &reader);
+    benchmark::DoNotOptimize(document->GetLastError());
+    d2aCameleon::SetCameleonRoot(Projekt()->GetDrawing()->GetRootObject());
+}
+
 void BM_OpenProjectOverExpat(benchmark::State& state)
 {
     const std::string& bytes = ProjektBytes();
@@ -131,16 +145,7 @@ void BM_OpenProjectOverExpat(benchmark::State& state)
     for (auto _ : state) {
         const long long before = pelkobench::Allocations();
         const std::clock_t t0 = std::clock();
-        {
-            d2aSmrtPtr<ZoDocument> document = new ZoDocument;
-            document->SetFilename(wxFileName("bench.pdw"));
-            std::istringstream in(bytes);
-            d2aIOHandlerPelkoIn reader;
-            if (reader.CanLoad(in, document.Get()))
-                document->LoadFromStream(in, &reader);
-            benchmark::DoNotOptimize(document->GetLastError());
-            d2aCameleon::SetCameleonRoot(Projekt()->GetDrawing()->GetRootObject());
-        }
+        Oeffne(bytes);
         const std::clock_t t1 = std::clock();
         allocations += pelkobench::Allocations() - before;
         benchmark::DoNotOptimize(ExpatBloss(bytes));
@@ -160,16 +165,7 @@ void BM_OpenProjectScaling(benchmark::State& state)
     double ours = 0;
     for (auto _ : state) {
         const std::clock_t t0 = std::clock();
-        {
-            d2aSmrtPtr<ZoDocument> document = new ZoDocument;
-            document->SetFilename(wxFileName("bench.pdw"));
-            std::istringstream in(bytes);
-            d2aIOHandlerPelkoIn reader;
-            if (reader.CanLoad(in, document.Get()))
-                document->LoadFromStream(in, &reader);
-            benchmark::DoNotOptimize(document->GetLastError());
-            d2aCameleon::SetCameleonRoot(Projekt()->GetDrawing()->GetRootObject());
-        }
+        Oeffne(bytes);
         ours += ProcessorNs(t0, std::clock());
     }
     state.counters["us_per_block"] = ours / 1e3 / double(state.iterations()) / (regler * Bloecke);
