@@ -4,8 +4,8 @@
 // 76,112 bytes its areas take, measured in the same run, with the
 // allocations per block.
 #include "../../tests/Rgl700/FunkTestSupport.h"
-#include "BenchSupport.h"
 #include "Brix4/BRIX4.h"
+#include "DatBildGegenZlib.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -32,23 +32,7 @@ d2aSmrtPtr<BRIX4> Brix4Voll()
         rgl->GetDrawing()->GetRootObject()->Append(funk);
         rgl->GetFunktionen()->FunkAdded(funk, true);
     }
-    for (int nr = 1; nr <= 64; ++nr)
-        (*rgl->GetFixwerte())[size_t(nr)].m_FixwAna = nr;
-    r700CANBus& can = *rgl->GetCANBus();
-    for (auto* es : {&can.m_CanAnaEs, &can.m_CanDigEs})
-        for (size_t nr = 1; nr < es->size(); ++nr) {
-            (*es)[nr].m_Knoten = 2;
-            (*es)[nr].m_Ausgang = int32_t(nr);
-        }
-    for (auto* as : {&can.m_CanAnaAs, &can.m_CanDigAs})
-        for (size_t nr = 1; nr < as->size(); ++nr)
-            (*as)[nr].GetEinVar().SetQuelle(r700EinVar::QFixwert, int32_t(nr), 0, 0);
-    r700SX& sx = *rgl->GetSXBus();
-    for (size_t nr = 1; nr < sx.m_Eingaenge.size(); ++nr) {
-        sx.m_Eingaenge[nr].SetNWTyp(2);
-        sx.m_Eingaenge[nr].m_Adr = 1;
-        sx.m_Eingaenge[nr].m_Indx = int32_t(nr);
-    }
+    pelkobench::FixwerteUndBusVoll(*rgl);
     for (size_t nr = 1; nr < rgl->GetMBus()->m_MBEs.size(); ++nr)
         rgl->GetMBus()->m_MBEs[nr].SetNWTyp(2);
     r700Modbus& modbus = *rgl->GetModbus();
@@ -73,7 +57,8 @@ template <class F> void Brix4Messe(benchmark::State& state, F schritt)
         ++runden;
     }
     const double ns =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / double(runden);
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+        double(runden);
     state.counters["ratio_to_memcpy"] = ns / pelkobench::MemcpyNs(Brix4Bereiche, 2000);
     state.counters["allocs_per_block"] = double(allocs) / double(runden) / Brix4Bloecke;
 }

@@ -29,23 +29,8 @@ void Vollausbau(RGL700& rgl)
         (*rgl.GetEingaenge())[size_t(nr)].SetTyp(2);
         (*rgl.GetAusgaenge())[size_t(nr)].SetTyp(1);
     }
-    for (int nr = 1; nr <= 64; ++nr)
-        (*rgl.GetFixwerte())[size_t(nr)].m_FixwAna = nr;
-    r700CANBus& can = *rgl.GetCANBus();
-    for (auto* es : {&can.m_CanAnaEs, &can.m_CanDigEs})
-        for (size_t nr = 1; nr < es->size(); ++nr) {
-            (*es)[nr].m_Knoten = 2;
-            (*es)[nr].m_Ausgang = int32_t(nr);
-        }
-    for (auto* as : {&can.m_CanAnaAs, &can.m_CanDigAs})
-        for (size_t nr = 1; nr < as->size(); ++nr)
-            (*as)[nr].GetEinVar().SetQuelle(r700EinVar::QFixwert, int32_t(nr), 0, 0);
+    pelkobench::FixwerteUndBusVoll(rgl);
     r700SX& sx = *rgl.GetSXBus();
-    for (size_t nr = 1; nr < sx.m_Eingaenge.size(); ++nr) {
-        sx.m_Eingaenge[nr].SetNWTyp(2);
-        sx.m_Eingaenge[nr].m_Adr = 1;
-        sx.m_Eingaenge[nr].m_Indx = int32_t(nr);
-    }
     for (size_t nr = 1; nr < sx.m_Ausgaenge.size(); ++nr)
         sx.m_Ausgaenge[nr].GetEinVar().SetQuelle(r700EinVar::QEingang, int32_t(nr), 0, 0);
     for (int nr = 0; nr < 250; ++nr)

@@ -5,6 +5,10 @@
 #pragma once
 
 #include "BenchSupport.h"
+#include "Rgl700/bus/DataCAN.h"
+#include "Rgl700/bus/DataSX.h"
+#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/fixed/DataFixwert.h"
 #include "codec/RGLDatDatei.h"
 
 #include <benchmark/benchmark.h>
@@ -27,6 +31,30 @@ inline double CpuNs()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+// What both full controllers have in use: the 64 analog fixed values, every
+// CAN input (node 2, its own output number) and output (a fixed value as
+// source) and every SX-Bus input (analog, address 1, its own index).
+inline void FixwerteUndBusVoll(ReglerQ9& rgl)
+{
+    for (int nr = 1; nr <= 64; ++nr)
+        (*rgl.GetFixwerte())[size_t(nr)].m_FixwAna = nr;
+    r700CANBus& can = *rgl.GetCANBus();
+    for (auto* es : {&can.m_CanAnaEs, &can.m_CanDigEs})
+        for (size_t nr = 1; nr < es->size(); ++nr) {
+            (*es)[nr].m_Knoten = 2;
+            (*es)[nr].m_Ausgang = int32_t(nr);
+        }
+    for (auto* as : {&can.m_CanAnaAs, &can.m_CanDigAs})
+        for (size_t nr = 1; nr < as->size(); ++nr)
+            (*as)[nr].GetEinVar().SetQuelle(r700EinVar::QFixwert, int32_t(nr), 0, 0);
+    r700SX& sx = *rgl.GetSXBus();
+    for (size_t nr = 1; nr < sx.m_Eingaenge.size(); ++nr) {
+        sx.m_Eingaenge[nr].SetNWTyp(2);
+        sx.m_Eingaenge[nr].m_Adr = 1;
+        sx.m_Eingaenge[nr].m_Indx = int32_t(nr);
+    }
 }
 
 // The function-data image of a controller of class R.
