@@ -88,6 +88,9 @@ bool r500AusVar::IsGesetzt(int ausg) const
     return ausg >= 1 && ausg <= 32 && ((m_Ausgaenge >> (ausg - 1)) & 1u);
 }
 
+// An output the kind does not allow is reported and not stored: the
+// assigned outputs stay a subset of the allowed ones, which the image
+// packing, the selection boxes and the connection check rely on.
 void r500AusVar::SetAusgang(int ausg, bool ein)
 {
     if (!Erlaubt(ausg)) {

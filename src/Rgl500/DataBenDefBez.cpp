@@ -5,6 +5,7 @@
 #include "codec/DatEeprom.h"
 #include "common/ZOStdBreiten.h"
 #include "common/ZOTranslation.h"
+#include "model/ZoProjektDatei.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -218,8 +219,13 @@ void r500BenDefBezListe::LiesEeprom(DatEeprom& ctx, const char*& pos)
     wxASSERT_MSG(pos - start == Groesse, "r500BenDefBezListe::LiesEeprom: pos - start == 0xD0");
 }
 
+// The user designations belong to the controller of a project: an element
+// library neither writes nor expects them, like the controller's other
+// controller-wide blocks.
 void r500BenDefBezListe::Save(d2aIOHandlerXMLWrite& writer) const
 {
+    if (ZoProjektDatei::IsBibliothek(writer))
+        return;
     writer.WriteStartElementAttributes("rgl");
     writer.WriteAttribute("block", "BDBListe");
     writer.WriteEndAttributes(false);
@@ -230,6 +236,16 @@ void r500BenDefBezListe::Save(d2aIOHandlerXMLWrite& writer) const
 
 void r500BenDefBezListe::Load(d2aIOHandlerXMLPull& reader)
 {
+    if (ZoProjektDatei::IsBibliothek(reader)) {
+        // Libraries written before the list was left out still hold it:
+        // it is passed over, the controller keeps its own texts.
+        if (reader.GetEventType() == START_TAG && reader.GetTagName() == "rgl" &&
+            reader.GetAttributeValue("block") == "BDBListe") {
+            reader.SkipSubTree();
+            reader.Next();
+        }
+        return;
+    }
     r500BeginBlock(reader, "BDBListe");
     for (size_t n = 1; n < m_Liste.size(); ++n)
         m_Liste[n].Load(reader);

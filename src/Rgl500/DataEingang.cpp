@@ -574,7 +574,8 @@ void r500Eingang::LiesEeprom(DatEeprom& ctx, const char*& pos)
             if (mg != m_Messgr.GetWert())
                 SetMessgr(mg);
         } else
-            // The quantity keeps the default its type gave it.
+            // The quantity keeps the default its type gave it: the input
+            // cannot measure the one read, and the dialog could not show it.
             ctx.AddErrorAt(pos, wxString::Format(ZOTr("Eingang %d hat Messgröße %d"), m_Nr, int(mg)));
     }
     const char* b1 = pos + 1;

@@ -119,6 +119,37 @@ TEST(r500BenDefBez, ListBlockAndDefaults)
     EXPECT_EQ(log.CountAt(wxLOG_Warning), 1u);
 }
 
+TEST(r500BenDefBez, ALibraryNeitherWritesNorReadsTheList)
+{
+    r500BenDefBezListe liste(nullptr, 16);
+    liste.SetText(3, "Pumpe");
+    r500test::ProjektWriter writer;
+    writer.SetBibliothek(true);
+    writer.Begin();
+    writer.WriteStartElement("r");
+    liste.Save(writer);
+    writer.WriteEndElement();
+    EXPECT_EQ(writer.End().find("BDBListe"), std::string::npos);
+
+    r500test::ProjektReader reader;
+    reader.SetBibliothek(true);
+    reader.Begin("<r><x/></r>");
+    reader.Next();
+    reader.Next();
+    liste.Load(reader);
+    EXPECT_EQ(reader.GetTagName(), "x") << "nothing expected in a library";
+    EXPECT_EQ(liste.GetText(3), "Pumpe");
+
+    r500test::ProjektReader alt;
+    alt.SetBibliothek(true);
+    alt.Begin("<r><rgl block=\"BDBListe\"><bdb name=\"bdb3\" text=\"Alt\"/></rgl><x/></r>");
+    alt.Next();
+    alt.Next();
+    liste.Load(alt);
+    EXPECT_EQ(alt.GetTagName(), "x") << "a list an older library holds is passed over";
+    EXPECT_EQ(liste.GetText(3), "Pumpe");
+}
+
 TEST(r500BenDefBez, DialogRefusesForeignCharacters)
 {
     r500BenDefBezListe liste(nullptr, 16);

@@ -13,6 +13,8 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -88,6 +90,41 @@ TEST_F(R500FunkDlg, OpensOnParametersAndWarnsOfARepeatedDesignation)
         EXPECT_TRUE(asserts.Saw("nummer>=0 && nummer<AnzEVB"));
     }
     dlg->Destroy();
+}
+
+TEST_F(R500FunkDlg, DesignationBoxOfABlockCountsUserDesignationsFromOne)
+{
+    r500TestFunk* f = Neu();
+    rgl->m_BenDefBez.SetText(1, "Eigene");
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bez");
+    auto* box = new r500BezBox(frame, f->GetBezGruppen(), true);
+    frame->SetSizer(box);
+
+    box->SetBez(rgl.Get(), *f);
+    EXPECT_EQ(box->GetBezCombo()->GetValue(), "------------");
+    EXPECT_FALSE(box->GetIndexCombo()->IsEnabled());
+    EXPECT_FALSE(box->GetBenDefButton()->IsEnabled());
+
+    // A block lists the user designations without the empty entry: its
+    // first entry is user designation 1, which takes an index.
+    f->SetBez(1, 1, 3);
+    box->SetBez(rgl.Get(), *f);
+    EXPECT_EQ(box->GetBezCombo()->GetSelection(), 0);
+    EXPECT_EQ(box->GetBezCombo()->GetValue(), "Eigene");
+    EXPECT_TRUE(box->GetIndexCombo()->IsEnabled());
+    EXPECT_TRUE(box->GetBenDefButton()->IsEnabled());
+    EXPECT_EQ(box->GetText(), "Eigene3");
+    f->SetBez(0, 0, 0);
+    box->GetBez(*f);
+    EXPECT_EQ(f->GetBezGrp(), 1);
+    EXPECT_EQ(f->GetBezNr(), 1);
+    EXPECT_EQ(f->GetBezIdx(), 3);
+
+    box->OnGruppe(0);
+    EXPECT_EQ(box->GetBezCombo()->GetValue(), "------------");
+    EXPECT_FALSE(box->GetIndexCombo()->IsEnabled());
+    EXPECT_EQ(box->GetText(), "------------");
+    frame->Destroy();
 }
 
 TEST_F(R500FunkDlg, ParticipatingFunctionBoxes)

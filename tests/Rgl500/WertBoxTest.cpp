@@ -127,20 +127,28 @@ TEST_F(ZeitProgDialog, PagesFollowTheProgramCount)
     EXPECT_EQ(dlg.GetNotebook()->GetPageCount(), 2u);
     EXPECT_EQ(dlg.GetNotebook()->GetSelection(), 0);
 
-    dlg.GetAnzZPRow()->SetIndex(0);
-    dlg.UpdatePages();
+    // The rows' selection events reach the dialog under the rows' ids.
+    auto waehle = [&dlg](r500WertJitBox* row, int n) {
+        row->SetIndex(n);
+        wxCommandEvent event(wxEVT_COMBOBOX, row->GetCombo()->GetId());
+        event.SetEventObject(row->GetCombo());
+        dlg.GetEventHandler()->ProcessEvent(event);
+    };
+    EXPECT_EQ(dlg.GetAnzZPRow()->GetCombo()->GetId(), 11321);
+    EXPECT_EQ(dlg.GetAnzZFRow()->GetCombo()->GetId(), 11322);
+    EXPECT_EQ(dlg.GetMitSollwertRow()->GetCombo()->GetId(), 11323);
+    waehle(dlg.GetAnzZPRow(), 0);
     EXPECT_EQ(dlg.GetNotebook()->GetPageCount(), 0u);
-    dlg.GetAnzZPRow()->SetIndex(3);
-    dlg.UpdatePages();
+    waehle(dlg.GetAnzZPRow(), 3);
     ASSERT_EQ(dlg.GetNotebook()->GetPageCount(), 3u);
     EXPECT_EQ(dlg.GetNotebook()->GetPageText(2), "Zeitprog. 3");
     EXPECT_TRUE(dlg.GetTag(2, 4)->GetValue()) << "the page keeps its contents";
 
     EXPECT_TRUE(dlg.GetSollwert(0, 1)->IsEnabled());
     EXPECT_FALSE(dlg.GetEin(0, 2)->IsEnabled());
-    dlg.GetMitSollwertRow()->SetIndex(0);
-    dlg.GetAnzZFRow()->SetIndex(0);
-    dlg.UpdateStates();
+    waehle(dlg.GetMitSollwertRow(), 0);
+    EXPECT_FALSE(dlg.GetSollwert(0, 1)->IsEnabled());
+    waehle(dlg.GetAnzZFRow(), 0);
     EXPECT_TRUE(dlg.GetEin(4, 0)->IsEnabled());
     EXPECT_FALSE(dlg.GetAus(4, 1)->IsEnabled());
     EXPECT_FALSE(dlg.GetSollwert(3, 0)->IsEnabled());

@@ -49,9 +49,13 @@ TEST(r500Skalen, NumbersAndTexts)
 
 TEST(r500Einheiten, TranslatedWithoutBrackets)
 {
-    EXPECT_EQ(r500Einheiten::Get(0), "");
-    EXPECT_EQ(r500Einheiten::Get(2).utf8_string(), "°C");
-    EXPECT_EQ(r500Einheiten::Get(22).utf8_string(), "kΩ");
+    // The unit index is stored with every value, so the order is fixed.
+    const char* const einheiten[] = {"",    "%",       "°C",    "K",   "Uhr", "Tage", "Std", "Min",
+                                     "Sek", "NLDauer", "kWh",   "MWh", "kW",  "W/m²", "l/h", "km/h",
+                                     "bar", "Imp",     "l/Imp", "Hz",  "V",   "mA",   "kΩ"};
+    static_assert(std::size(einheiten) == r500Einheiten::Anzahl);
+    for (int i = 0; i < r500Einheiten::Anzahl; ++i)
+        EXPECT_EQ(r500Einheiten::Get(i).utf8_string(), einheiten[i]) << i;
     {
         pelkotest::TestCatalog catalog(std::vector<std::pair<std::string, std::string>>{{"[Std]", "[h]"}});
         r500Einheiten::Init();
