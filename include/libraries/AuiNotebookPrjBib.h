@@ -121,6 +121,9 @@ public:
     // Copies the library files into the folder, each under the lock of its
     // new name; a library of that name is replaced only when the user says so.
     void ImportLibraries(LibrariesDirectory* dir, const wxArrayString& paths);
+    // Copies the library files into the folder, asking before each file
+    // there that would be replaced.
+    void ExportLibraries(const std::vector<LibraryFile*>& files, const wxString& folder);
 
     // ----- state
     BibTreeCtrl* GetBibTree() const { return m_bibTree; }

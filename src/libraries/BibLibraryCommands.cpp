@@ -487,9 +487,14 @@ void BibliothekenPanel::OnExport(wxCommandEvent&)
     if (dialog.ShowModal() != wxID_OK)
         return;
     m_lastFileDialogDir = dialog.GetPath();
+    ExportLibraries(chosen, m_lastFileDialogDir);
+}
+
+void BibliothekenPanel::ExportLibraries(const std::vector<LibraryFile*>& files, const wxString& folder)
+{
     int failed = 0;
-    for (LibraryFile* file : chosen) {
-        const wxString target = wxFileName(m_lastFileDialogDir, file->GetName(), "lib").GetFullPath();
+    for (LibraryFile* file : files) {
+        const wxString target = wxFileName(folder, file->GetName(), "lib").GetFullPath();
         if (wxFileName::FileExists(target)) {
             if (IsSameFile(target, file->GetFileName().GetFullPath()))
                 continue;

@@ -33,6 +33,7 @@
 #include <derav2a/general/d2aVariableMap.h>
 
 #include <wx/button.h>
+#include <wx/choicdlg.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
@@ -891,6 +892,73 @@ TEST_F(BibPanelTest, ImportPastANameAnotherUserHoldsLogsTheHolderAndGoesOn)
     EXPECT_FALSE(wxFileName::FileExists(m_shared.Path("Heizung.lib")));
     EXPECT_EQ(libtest::FileNames(*shared), (std::vector<std::string>{"Solar"}));
     EXPECT_TRUE(FileItem(tree, shared, "Solar").IsOk());
+}
+
+TEST_F(BibPanelTest, ExportOfAFolderAsksForAChoiceAndForEachTargetThatExists)
+{
+    for (const char* name : {"C", "A", "B"})
+        WriteLibrary(m_own.Path(), name, {{name, d2aDrawingId_physical()}});
+    TempDir out;
+    wxFileName::Mkdir(out.Path(), 0777, wxPATH_MKDIR_FULL);
+    TempDir::Put(out.Path("A.lib"), "alt");
+    TempDir::Put(out.Path("B.lib"), "alt");
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    tree->SelectItem(tree->FindLibDirItem(m_panel->GetUserLibDir()));
+
+    auto choose = [](std::vector<int> picked) {
+        return [picked](wxDialog* shown) {
+            auto* dialog = dynamic_cast<wxMultiChoiceDialog*>(shown);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return int(wxID_CANCEL);
+            wxArrayInt selections;
+            for (int i : picked)
+                selections.push_back(i);
+            dialog->SetSelections(selections);
+            // What the OK button does before the dialog ends.
+            dialog->TransferDataFromWindow();
+            return int(wxID_OK);
+        };
+    };
+    auto replace = [](const std::string& target, int answer) {
+        return [target, answer](wxDialog* shown) {
+            EXPECT_EQ(
+                static_cast<wxMessageDialog*>(shown)->GetMessage(),
+                U(("'" + target + "' ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?").c_str()));
+            return answer;
+        };
+    };
+    {
+        // Nothing chosen: said so, and the choice again.
+        ModalAnswers answers;
+        answers.Then(choose({})).Then(ExpectMessage("Keine Bibliothek ausgewählt.")).Then(wxID_CANCEL);
+        wxCommandEvent command(wxEVT_MENU, ID_BIB_EXPORT);
+        m_panel->ProcessWindowEvent(command);
+        EXPECT_EQ(answers.Shown(), 3u);
+    }
+    LibrariesDirectory* dir = m_panel->GetUserLibDir();
+    const std::vector<LibraryFile*> all = {dir->FindLibFile("A").get(), dir->FindLibFile("B").get(),
+                                           dir->FindLibFile("C").get()};
+    {
+        ModalAnswers answers;
+        answers.Then(replace(out.Path("A.lib"), wxID_NO)).Then(replace(out.Path("B.lib"), wxID_YES));
+        m_panel->ExportLibraries(all, wxString::FromUTF8(out.Path()));
+        EXPECT_EQ(answers.Shown(), 2u);
+    }
+    EXPECT_EQ(TempDir::Read(out.Path("A.lib")), "alt");
+    EXPECT_EQ(TempDir::Read(out.Path("B.lib")), TempDir::Read(m_own.Path("B.lib")));
+    EXPECT_EQ(TempDir::Read(out.Path("C.lib")), TempDir::Read(m_own.Path("C.lib")));
+
+    // Cancel stops the export: the libraries after it are not copied.
+    TempDir::Put(out.Path("C.lib"), "alt");
+    {
+        ModalAnswers answers;
+        answers.Then(replace(out.Path("A.lib"), wxID_CANCEL));
+        m_panel->ExportLibraries(all, wxString::FromUTF8(out.Path()));
+        EXPECT_EQ(answers.Shown(), 1u);
+    }
+    EXPECT_EQ(TempDir::Read(out.Path("C.lib")), "alt");
 }
 
 TEST_F(BibPanelTest, DamagedLibraryBesideGoodOnesIsLeftOutAndUntouched)
