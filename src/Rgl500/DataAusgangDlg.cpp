@@ -368,13 +368,28 @@ void r500AusgangDlg::UpdateVerknuepfungen()
     m_Liste->DeleteAllItems();
     if (m_Aktuell == 0)
         return;
-    // Blocks and messages join this list with the function and message
-    // lists; the anti-blocking protection is there already.
-    uint32_t maske = 0;
+    const auto zeile = [this](const wxString& funktion, const wxString& variable) {
+        const long i = m_Liste->InsertItem(m_Liste->GetItemCount(), funktion);
+        m_Liste->SetItem(i, 1, variable);
+    };
+    // Every output variable that drives the output: blocks in list order,
+    // then messages, then the anti-blocking protection as ticked here.
+    const auto variablen = [this, &zeile](r500Funktion* funk) {
+        for (int n = 1; const r500AusVar* av = funk->GetAV(n); ++n)
+            if (av->IsGesetzt(m_Aktuell))
+                zeile(funk->GetBez(), av->GetName());
+    };
+    if (m_Regler) {
+        for (int i = 0; i < m_Regler->m_Funktionen.GetAnz(); ++i)
+            if (r500Funktion* funk = m_Regler->m_Funktionen.GetFunk(i))
+                variablen(funk);
+        for (int i = 0; i < m_Regler->m_Meldungen.GetAnz(); ++i)
+            if (r500Funktion* meld = m_Regler->m_Meldungen.GetMeld(i))
+                variablen(meld);
+    }
     m_AbsBox->GetAusVar(m_Abs.m_AusVar);
-    maske = m_Abs.m_AusVar.GetAlle();
-    if ((maske >> (m_Aktuell - 1)) & 1u)
-        m_Liste->InsertItem(m_Liste->GetItemCount(), wxGetTranslation("Antiblockierschutz"));
+    if (m_Abs.m_AusVar.IsGesetzt(m_Aktuell))
+        zeile(wxGetTranslation("Antiblockierschutz"), wxString());
     for (long i = 0; i < m_Liste->GetItemCount(); ++i)
         m_Liste->SetItemBackgroundColour(i, i % 2 ? wxColour(232, 232, 232) : *wxWHITE);
     for (int c = 0; c < 2; ++c) {

@@ -4,20 +4,25 @@
 // accepting button) and no trace (Cancel).
 #include "../model/ElementPinsSupport.h"
 #include "R500ElementSupport.h"
+#include "R500TestBlocks.h"
 #include "Rgl500/DataAusgangDlg.h"
 #include "Rgl500/DataBezBox.h"
 #include "Rgl500/DataEingangDlg.h"
 #include "Rgl500/DataWertBox.h"
+#include "Rgl500/FunkMeldung.h"
 #include "Rgl500/ZocoAusgang.h"
 #include "Rgl500/ZocoEingang.h"
 #include "TestSupport.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 
 using pelkotest::ModalAnswers;
@@ -159,6 +164,36 @@ TEST_F(R500Elemente, SensorStatusDialogOffersAllInputs)
     Bearbeite(status);
     EXPECT_EQ(status->GetNum(), 17);
     EXPECT_EQ(status->GetBez().utf8_string(), "alle Eingänge");
+}
+
+TEST_F(R500Elemente, OutputLinksNameTheBlocksMessagesAndAntiBlockingThatDriveIt)
+{
+    r500RegistriereTestFunks();
+    r500TestFunk* funk = r500test::Platziere(*rgl);
+    funk->SetBez(0, 1, 0);
+    funk->m_Aus.SetAusgang(3, true);
+    r500test::Platziere(*rgl)->m_Aus.SetAusgang(4, true);
+    auto* meld = new r500FunkMeldung(true);
+    meld->SetRegler(rgl.Get());
+    ASSERT_TRUE(Processor()->Submit(new d2aCommand_AddObject(rgl->GetDrawing()->GetRootObject(), meld)));
+    ASSERT_EQ(rgl->m_Meldungen.GetAnz(), 1);
+    meld->GetNEin().SetAusgang(3, true);
+    rgl->m_AntiBlockierSchutz.m_AusVar.SetAusgang(3, true);
+
+    auto* dlg = new r500AusgangDlg(nullptr);
+    dlg->Set(rgl.Get(), 3, r500AusGruppe::Digital);
+    wxBookCtrlEvent seite(wxEVT_NOTEBOOK_PAGE_CHANGED, r500AusgangDlg::IdNotebook, 0, 1);
+    dlg->OnSeite(seite);
+    wxListCtrl* liste = dlg->GetVerknuepfungen();
+    ASSERT_EQ(liste->GetItemCount(), 3);
+    EXPECT_EQ(liste->GetItemText(0, 0), funk->GetBez());
+    EXPECT_EQ(liste->GetItemText(0, 1), "Ausgang X");
+    EXPECT_EQ(liste->GetItemText(1, 0), meld->GetBez());
+    EXPECT_EQ(liste->GetItemText(1, 1), meld->GetNEin().GetName());
+    EXPECT_EQ(liste->GetItemText(2, 0), "Antiblockierschutz");
+    EXPECT_EQ(liste->GetItemBackgroundColour(0), *wxWHITE);
+    EXPECT_EQ(liste->GetItemBackgroundColour(1), wxColour(232, 232, 232));
+    dlg->Destroy();
 }
 
 TEST_F(R500Elemente, OutputDialogOffersTheElementsKind)
