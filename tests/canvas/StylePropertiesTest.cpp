@@ -143,6 +143,10 @@ TEST(CanvasValueProperties, ReferencesTagsAndBoxesInFiles)
 
     d2aBoudingBoxProperty box(C::PropIdBoundingBox, d2aBoundingBox(0, 1, 2.5, 3));
     EXPECT_EQ(box.StringValueRepresentation(), "0 1 2.5 3");
+    // Tags have no text form: both texts are empty, without an assertion.
+    const d2aTagVecProperty tags(C::PropIdTags, d2aTagVec{3, 250});
+    EXPECT_EQ(tags.StringValueRepresentation(), "");
+    EXPECT_EQ(tags.StringRepresentation(), "");
 }
 
 TEST(StyleProperties, ShadowStyleKeepsDepthAngleAndStylesInTheFile)

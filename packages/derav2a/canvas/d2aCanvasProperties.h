@@ -40,8 +40,12 @@ class d2aTagVecProperty : public d2aValuePropertyT<d2aTagVecProperty, d2aTagVec>
 
 public:
     D2A_VALUE_PROPERTY_CTORS(d2aTagVecProperty, d2aTagVec, d2aTagVec())
-    // Tags have no text form: any text gives an empty tag list.
+    // Tags have no text form: any text gives an empty tag list, and both
+    // texts of the property are empty (a property list shown for editing
+    // lists the tags without a value).
     static d2aTagVecProperty* CreateFromString(const d2aPropertyId* id, const wxString& text);
+    wxString StringRepresentation() const override { return wxString(); }
+    wxString StringValueRepresentation() const override { return wxString(); }
 
 protected:
     // One empty "tag" element with its value "v" per tag.
