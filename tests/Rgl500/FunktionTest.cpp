@@ -65,6 +65,59 @@ TEST_F(R500Funk, TypeTables)
     EXPECT_TRUE(asserts.Saw("ausIndex <= FMAusVarAnz[m_Typ]"));
 }
 
+// The counts bound the designation codes of the image, so every type's
+// label, counts and the ends of its two lists stand here as the tables
+// give them.
+TEST_F(R500Funk, EveryTypesLabelCountsAndListEnds)
+{
+    struct Typ {
+        const char* label;
+        int ausAnz, bezAnz;
+        const char *bezErst, *bezLetzt, *ausErst, *ausLetzt;
+    } typen[] = {
+        {"unbenutzt", 0, 0, nullptr, nullptr, nullptr, nullptr},
+        {"Heizkreisregler", 6, 2, "HEIZKR.", "FBHEIZ.", "VL.Solltemp.", "Frostschutzb."},
+        {"Anf. Heizung", 2, 1, "HZ_ANF.", "HZ_ANF.", "Anford.Ein", "Anford.Aus"},
+        {"Anforderung WW", 5, 1, "WW_ANF.", "WW_ANF.", "Eff.Solltemp", "Solltemp."},
+        {"Ladepumpe", 1, 1, "LDPUMPE", "LDPUMPE", "Stat.Ladepumpe", "Stat.Ladepumpe"},
+        {"Zirkulation", 2, 3, "ZIRKU", "WW-ZAPF.", "Status Zirku", "T.Zrl.Eff"},
+        {"Solarregelung", 2, 3, "SOLAR", "SOLAR SW", "Solarkr.Ein", "Max.Begr."},
+        {"Solarvorrang", 1, 1, "SOLVORR.", "SOLVORR.", "Spülvorgang", "Spülvorgang"},
+        {"PID-Regelung", 1, 5, "PIDREG.", "PID SOLAR", "Stellgröße", "Stellgröße"},
+        {"Vergleich", 2, 4, "VERGL.", "DIFFUNKT.", "Wa > Wb + Diff", "Wa < Wb + Diff"},
+        {"Logikfunktion", 2, 4, "LOGIK", "FLIP FLOP", "Ergebnis", "Inv.Ergebnis"},
+        {"Analogfunktion", 1, 6, "ANALOG", "FILTER", "Ergebnis", "Ergebnis"},
+        {"Wärmemengenzähler", 3, 3, "WMZ", "WMZ HZK.", "Leistung", "Megawattstd."},
+        {"Wartungsfunktion", 2, 2, "SCHORNSTF", "WARTUNG", "Brenneranf.", "Br.Leistung"},
+        {"Timerfunktion", 2, 6, "TIMER", "ASTABIL", "Timerausg.", "Inv.Ausgang"},
+        {"Schaltuhr", 2, 1, "ZEIT", "ZEIT", "Stat.Zeitbed.", "Sollwert"},
+        {"Startfunktion", 1, 1, "SOLSTART", "SOLSTART", "Spülvorgang", "Spülvorgang"},
+        {"Zähler", 1, 8, "ZAEHLER", "BTR.H.ZIR", "Zählerstand", "Zählerstand"},
+        {"Kühlfunktion", 2, 1, "KUEHLFKT.", "KUEHLFKT.", "Stellgröße", "Stat.Kühlfkt."},
+        {"Mischerregelung", 2, 2, "M-REG.", "RL-ANH.", "Eff.Reg.Temp", "Stat.Mischer"},
+        {"Funktionskontrolle", 2, 3, "KONTR.FUN", "KONTR.HZ.", "Fehler Wert", "Fehler Diff."},
+        {"Synchronisation", 3, 3, "SYNC.", "ABWESEND", "Stat.Sync.", "Reglerstart"},
+        {"Profilfunktion", 3, 3, "PROFIL", "FB-Trock.", "Profil Aktiv", "Akt. Stufe"},
+        {"Kesselkaskade", 10, 1, "KESSELK.", "KESSELK.", "Sollwert", "Stat. 3. Kessel"},
+    };
+    for (int t = 0; t < int(std::size(typen)); ++t) {
+        const Typ& typ = typen[t];
+        EXPECT_EQ(r500FunkTyp(uint8_t(t)).GetText().utf8_string(), typ.label) << t;
+        EXPECT_EQ(r500FunkTypen::FMAusVarAnz(t), typ.ausAnz) << t;
+        EXPECT_EQ(r500FunkTypen::FMBezAnz(t), typ.bezAnz) << t;
+        if (!typ.bezErst)
+            continue;
+        const wxArrayString& bez = r500FunkTypen::StdBezListe(t);
+        ASSERT_EQ(bez.size(), size_t(typ.bezAnz) + 1) << t;
+        EXPECT_EQ(bez[0], "------------") << t;
+        EXPECT_EQ(bez[1].utf8_string(), typ.bezErst) << t;
+        EXPECT_EQ(bez[size_t(typ.bezAnz)].utf8_string(), typ.bezLetzt) << t;
+        EXPECT_EQ(r500FunkTypen::AusVarBez(t, 1).utf8_string(), typ.ausErst) << t;
+        EXPECT_EQ(r500FunkTypen::AusVarBez(t, typ.ausAnz).utf8_string(), typ.ausLetzt) << t;
+    }
+    EXPECT_EQ(r500FunkTyp(24).GetText(), "Meldung");
+}
+
 TEST_F(R500Funk, SizeFactoryAndDisplayTexts)
 {
     EXPECT_EQ(r500TestBetFunk(7).GetHeight(), 3200);
