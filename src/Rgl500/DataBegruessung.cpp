@@ -61,7 +61,7 @@ r500Begruessung::r500Begruessung(uint8_t typ) : m_Typ(typ)
         return;
     m_Anz = 4;
     m_Laenge = 22;
-    m_Zeilen.Add("Pelko Regeltechnik   ");
+    m_Zeilen.Add("Pelko Regeltechnik    ");
     m_Zeilen.Add("Homepage: www.pelko.de");
     m_Zeilen.Add(wxString(22, '-'));
     m_Zeilen.Add(wxString(7, ' ') + PTR_("RGL500") + wxString(9, ' '));

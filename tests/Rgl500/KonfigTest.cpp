@@ -134,6 +134,13 @@ TEST_F(R500Konfig, DataLoggingXmlAndCommand)
 
 TEST_F(R500Konfig, GreetingRecordXmlAndTemplates)
 {
+    // The built-in lines fill the display's 22 columns, the model centred.
+    const r500Begruessung vorgabe(1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(vorgabe.GetZeile(i).length(), 22u) << i;
+    EXPECT_EQ(vorgabe.GetZeile(2), wxString(22, '-'));
+    EXPECT_EQ(vorgabe.GetZeile(3), "       RGL500         ");
+    EXPECT_FALSE(vorgabe.m_Indiv);
     r500Begruessung& g = rgl->m_Begruessung;
     EXPECT_EQ(Bytes(g, 0x80), std::vector<uint8_t>(0x80, 0xFF)) << "not individual: nothing written";
     g.m_Indiv = true;
