@@ -132,6 +132,37 @@ TEST_F(R500Konfig, DataLoggingXmlAndCommand)
     EXPECT_LT(doku.find("Analog 1"), doku.find("Digital 1")) << doku;
 }
 
+// The controller-wide blocks belong to a project's controller: an element
+// library neither writes nor expects them, and loading one keeps them.
+TEST_F(R500Konfig, LibrariesLeaveTheControllerWideBlocksOut)
+{
+    rgl->m_CanDatLog.m_Master.SetWert(5);
+    rgl->m_FunkUeber.m_Zeilen = {{6, 6, 0}};
+    rgl->m_Begruessung.m_Indiv = true;
+    r500test::ProjektWriter writer;
+    writer.SetBibliothek(true);
+    writer.Begin();
+    writer.WriteStartElement("r");
+    rgl->m_CanDatLog.Save(writer);
+    rgl->m_FunkUeber.Save(writer);
+    rgl->m_Begruessung.Save(writer);
+    writer.WriteEndElement();
+    EXPECT_EQ(writer.End().find("<rgl"), std::string::npos);
+
+    r500test::ProjektReader reader;
+    reader.SetBibliothek(true);
+    reader.Begin("<r><x/></r>");
+    reader.Next();
+    reader.Next();
+    rgl->m_CanDatLog.Load(reader);
+    rgl->m_FunkUeber.Load(reader);
+    rgl->m_Begruessung.Load(reader);
+    EXPECT_EQ(reader.GetTagName(), "x") << "nothing expected in a library";
+    EXPECT_EQ(rgl->m_CanDatLog.m_Master.GetWert(), 5);
+    EXPECT_EQ(rgl->m_FunkUeber.m_Zeilen.size(), 1u);
+    EXPECT_TRUE(rgl->m_Begruessung.m_Indiv);
+}
+
 TEST_F(R500Konfig, GreetingRecordXmlAndTemplates)
 {
     // The built-in lines fill the display's 22 columns, the model centred.
