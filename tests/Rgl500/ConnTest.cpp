@@ -539,6 +539,55 @@ TEST(R500Conn, DesignationsUsedMoreThanOnce)
     EXPECT_TRUE(z.Report().Contains("Warnung: " + list[0] + "\n" + Grenzen)) << z.Report();
 }
 
+TEST(R500Conn, DesignationsOfOutputsBlocksAndMessagesUsedMoreThanOnce)
+{
+    ConnZeichnung z;
+    // Mixers 3 and 9 share a designation, switch outputs 4 and 5 another,
+    // switch outputs 12, 13 and 15 a third. The mixers' match moves the
+    // scan past output 4, so the switch outputs' group starts at 5.
+    for (int nr : {3, 9})
+        Ausgang(z.Rgl(), nr, r500AusDigTyp::Mischer).SetBez(0, 1, 0);
+    Ausgang(z.Rgl(), 4, r500AusDigTyp::Schalt).SetBez(0, 1, 0);
+    Ausgang(z.Rgl(), 5, r500AusDigTyp::Schalt).SetBez(0, 1, 0);
+    for (int nr : {12, 13, 15})
+        Ausgang(z.Rgl(), nr, r500AusDigTyp::Schalt).SetBez(0, 1, 1);
+    Ausgang(z.Rgl(), 14, r500AusDigTyp::Unbenutzt).SetBez(0, 1, 1);
+    const wxString d = z.Rgl().GetAusgang(3)->GetBez();
+    const wxString s = z.Rgl().GetAusgang(4)->GetBez();
+    const wxString e = z.Rgl().GetAusgang(12)->GetBez();
+    ASSERT_NE(s, e);
+
+    // Blocks by list position; the second and fourth share a designation.
+    z.Block();
+    auto* f2 = z.Block();
+    z.Block();
+    auto* f4 = z.Block();
+    f4->r500Bezeichnung::SetBez(0, 0, 2);
+    // Messages 1 and 3 in use with one designation, 2 unused with it too.
+    std::vector<r500FunkMeldung*> melds;
+    for (int i = 0; i < 3; ++i) {
+        melds.push_back(z.Block<r500FunkMeldung>());
+        melds.back()->r500Bezeichnung::SetBez(0, 0, 9);
+    }
+    melds[0]->GetMeldTyp().SetWert(2);
+    melds[2]->GetMeldTyp().SetWert(2);
+    const wxString m = melds[0]->GetBez();
+
+    wxArrayString list;
+    z.Rgl().CheckDuplicateBez(list);
+    const wxString h = "Bezeichnung mehrfach verwendet:\n    ";
+    const wxString erwartet[] = {
+        h + "Mischer 3/4 - " + d + "\n    Mischer 9/10 - " + d + "\n",
+        h + "Ausgang 5 - " + s + "\n    Ausgang 4 - " + s + "\n",
+        h + "Ausgang 12 - " + e + "\n    Ausgang 13 - " + e + "\n    Ausgang 15 - " + e + "\n",
+        h + "Funktion 2 - " + f2->GetBez() + "\n    Funktion 4 - " + f2->GetBez() + "\n",
+        h + "Meldung 1 - " + m + "\n    Meldung 3 - " + m + "\n",
+    };
+    ASSERT_EQ(list.size(), std::size(erwartet)) << wxJoin(list, '|');
+    for (size_t i = 0; i < list.size(); ++i)
+        EXPECT_EQ(list[i].utf8_string(), erwartet[i].utf8_string()) << i;
+}
+
 TEST(R500Conn, ConfirmAsksOnlyOnErrors)
 {
     ConnZeichnung z;
