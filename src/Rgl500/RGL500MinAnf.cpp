@@ -141,7 +141,7 @@ bool RGL500::GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayS
         m.speicher.Add(
             r500Einzug() +
             wxString::Format(ZOTr("Speicherbedarf Variablen %d Bytes (Grenze 288 Bytes)"), int(ramBytes)));
-    r500Liste(m.benDef, "Benutzerdef. Bezeichner in Funktionen:", benDef);
+    r500Liste(m.benDef, PTR_("Benutzerdef. Bezeichner in Funktionen:"), benDef);
     r500Liste(m.pid, PTR_("PID Sollwert über 150:"), pid);
     r500Liste(m.wmz, PTR_("WMZ als Energiezähler genutzt:"), wmz);
 
