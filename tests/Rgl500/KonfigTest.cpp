@@ -4,6 +4,7 @@
 // blocks and messages.
 #include "R500TestBlocks.h"
 #include "R500TestSupport.h"
+#include "Rgl500/DataFunkUeber.h"
 #include "Rgl500/RGL500.h"
 #include "TempDir.h"
 #include "TestSupport.h"
@@ -214,6 +215,37 @@ TEST_F(R500Konfig, GreetingRecordXmlAndTemplates)
     pelkotest::TempDir::Put(dir.Path("fremd.bgs"), "RGL700\r\nx\r\n");
     EXPECT_FALSE(gelesen.LiesVorlage(wxString::FromUTF8(dir.Path("fremd.bgs")), fehler));
     EXPECT_EQ(fehler, wxString::FromUTF8("Gerätetyp der Vorlage passt nicht."));
+}
+
+// The overview's text lists by block type: their lengths decide which text
+// ids an image may carry, so every count and the ends of every list are
+// held here.
+TEST(R500FunkUeberTexte, EveryBlockTypeHasItsListOfTexts)
+{
+    struct Liste {
+        int typ, anzahl;
+        const char* erster;
+        const char* letzter;
+    };
+    const Liste listen[] = {
+        {0, 1, "------------", "------------"},       {1, 22, "Funktionsstatus", "Mischer"},
+        {2, 17, "Funktionsstatus", "Anforderung"},    {3, 14, "Funktionsstatus", "Einmaliges Laden"},
+        {4, 17, "Funktionsstatus", "Ladepumpe"},      {5, 21, "Funktionsstatus", "Wirks. Solltemp."},
+        {6, 19, "Funktionsstatus", "Solarkreis"},     {7, 11, "Funktionsstatus", "Spülvorgang"},
+        {8, 24, "Funktionsstatus", "Regelparameter"}, {9, 10, "Funktionsstatus", "Wa < Wb + Diff"},
+        {10, 5, "Eingangsvariable", "Inv.Ergebnis"},  {11, 7, "Eingangsvariable", "Mittelwert"},
+        {12, 10, "Eingangsvariable", "Wärmemenge"},   {13, 8, "Funktion starten", "Br.Leistung"},
+        {14, 10, "Funktionsstatus", "Inv.Ausgang"},   {15, 8, "Eingangsvariable", "Blockierz. Schaltuhr"},
+        {16, 11, "Funktionsstatus", "Spülvorgang"},   {17, 6, "Eingangsvariable", "Teiler"},
+        {18, 11, "Funktionsstatus", "Kühlung"},       {19, 10, "Eingangsvariable", "T.Reg.Eff"},
+        {20, 10, "Eingangsvariable", "Fehler Diff."}, {21, 6, "Eingangsvariable", "Zyklisch"},
+        {22, 10, "Eingangsvariable", "Profil Aktiv"}, {23, 8, "Funktionsstatus", "Sollwert"}};
+    for (const Liste& l : listen) {
+        SCOPED_TRACE(l.typ);
+        ASSERT_EQ(r500FuFuTextAnz(l.typ), l.anzahl);
+        EXPECT_EQ(GetFUFuText(l.typ, 0).utf8_string(), l.erster);
+        EXPECT_EQ(GetFUFuText(l.typ, l.anzahl - 1).utf8_string(), l.letzter);
+    }
 }
 
 TEST_F(R500Konfig, OverviewRecord)
