@@ -6,6 +6,8 @@
 #include "Rgl500/FunkPID.h"
 #include "Rgl500/FunkWMZ.h"
 
+#include "BuiltCatalogLoader.h"
+
 #include <gtest/gtest.h>
 #include <wx/translation.h>
 
@@ -43,24 +45,13 @@ struct R500MinAnf : r500test::FunkFixture {
 
 const std::string MinAnfTrenner(30, '-');
 
-// The program's English catalog from where the build puts it.
-class EnglishLoader : public wxTranslationsLoader
-{
-public:
-    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override
-    {
-        return wxMsgCatalog::CreateFromFile(PELKO_CATALOGS "/en/LC_MESSAGES/" + domain + ".mo", domain);
-    }
-    wxArrayString GetAvailableTranslations(const wxString&) const override { return {}; }
-};
-
 TEST_F(R500MinAnf, ReasonsAreShownInTheUsersLanguage)
 {
     // A block with a user-defined designation lists the heading of its
     // reason; an English user must read it in English.
     Platziere<r500FunkLogik>()->SetBez(1, 1, 0);
     auto* englisch = new wxTranslations;
-    englisch->SetLoader(new EnglishLoader);
+    englisch->SetLoader(new pelkotest::BuiltCatalogLoader(PELKO_CATALOGS));
     englisch->SetLanguage("en");
     wxTranslations::Set(englisch);
     ASSERT_TRUE(englisch->AddCatalog("pelko2"));

@@ -1,6 +1,7 @@
 // The standard symbol libraries are data files: the program knows the German
 // names of their elements and the texts inside their symbols, one list each,
 // so that the catalogs hold and translate every one of them.
+#include "BuiltCatalogLoader.h"
 #include "libraries/AuiNotebookPrjBib.h"
 
 #include <string>
@@ -11,17 +12,6 @@
 
 namespace
 {
-
-// Loads the program's English catalog from where the build puts it.
-class EnglishLoader : public wxTranslationsLoader
-{
-public:
-    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override
-    {
-        return wxMsgCatalog::CreateFromFile(PELKO_CATALOGS "/en/LC_MESSAGES/" + domain + ".mo", domain);
-    }
-    wxArrayString GetAvailableTranslations(const wxString&) const override { return {}; }
-};
 
 std::vector<std::string> Texte(const std::vector<const char*>& liste)
 {
@@ -82,7 +72,7 @@ TEST(SymbolTexts, TheStandardLibrariesNamesAndSymbolTextsAreKnownAndTranslated)
 
     // The English catalog as the program ships it.
     wxTranslations englisch;
-    englisch.SetLoader(new EnglishLoader);
+    englisch.SetLoader(new pelkotest::BuiltCatalogLoader(PELKO_CATALOGS));
     englisch.SetLanguage("en");
     ASSERT_TRUE(englisch.AddCatalog("pelko2"));
     for (const std::vector<std::string>* liste : {&hydraulik, &lueftung, &symbole})
