@@ -1,8 +1,14 @@
 #include "project/ZoNewDocumentDialog.h"
 
+#include "Brix4/BRIX4.h"
+#include "DorV7/DorV7.h"
+#include "Hvb30/HVB30.h"
+#include "Kori70/KORI70.h"
+#include "Moza5/MOZA5.h"
+#include "Moza6/MOZA6.h"
 #include "Rgl300/RGL300.h"
+#include "Rgl500/RGL500.h"
 #include "Rgl700/controller/RGL700.h"
-#include "common/ZOTranslation.h"
 
 #include <wx/choice.h>
 #include <wx/intl.h>
@@ -11,9 +17,12 @@
 
 const std::vector<ZoNewDocumentDialog::DeviceType>& ZoNewDocumentDialog::DeviceTypes()
 {
-    // The models this program builds so far; further devices add rows.
+    // Every device a project can start with; the type is the row number.
+    // The labels are model names and are shown as they stand.
     static const std::vector<DeviceType> types = {
-        {1, PTR_("RGL700")}, {9, PTR_("RGL300")}, {10, PTR_("RGL300-MODB")}};
+        {0, "RGL500"},       {1, "RGL700"}, {2, "HVB30"},      {3, "HVB30-MBUS"}, {4, "KORI70"},
+        {5, "MOZA5"},        {6, "BRIX4"},  {7, "BRIX4-MODB"}, {8, "BRIX4-KNX"},  {9, "RGL300"},
+        {10, "RGL300-MODB"}, {11, "MOZA6"}, {12, "DORV7"}};
     return types;
 }
 
@@ -62,14 +71,41 @@ d2aSmrtPtr<Regler> ZoNewDocumentDialog::BuildDevice(int devType)
 {
     d2aSmrtPtr<Regler> device;
     switch (devType) {
+    case 0:
+        device = new RGL500(0, 0, wxString(), true);
+        break;
     case 1:
         device = new RGL700(0, 0, wxString(), true);
+        break;
+    case 2:
+    case 3:
+        device = new HVB30(0, 0, wxString(), true, devType == 2 ? HVB30::Hvb30 : HVB30::Hvb30MBus);
+        break;
+    case 4:
+        device = new KORI70(0, 0, wxString(), true);
+        break;
+    case 5:
+        device = new MOZA5(0, 0, wxString(), true);
+        break;
+    case 6:
+    case 7:
+    case 8:
+        device = new BRIX4(0, 0, wxString(), true,
+                           devType == 6   ? BRIX4::Brix4
+                           : devType == 7 ? BRIX4::Brix4Modb
+                                          : BRIX4::Brix4Knx);
         break;
     case 9:
         device = new RGL300(0, 0, wxString(), true, r300ModelDaten::Rgl300);
         break;
     case 10:
         device = new RGL300(0, 0, wxString(), true, r300ModelDaten::Rgl300Modb);
+        break;
+    case 11:
+        device = new MOZA6(0, 0, wxString(), true);
+        break;
+    case 12:
+        device = new DorV7(0, 0, wxString(), true);
         break;
     default:
         wxFAIL_MSG("Assert failure");

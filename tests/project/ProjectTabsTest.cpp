@@ -14,9 +14,12 @@
 #include "project/ZoNewDocumentDialog.h"
 #include "project/ZoNotebookConnector.h"
 #include "project/ZoView.h"
+#include "shell/ZoDnD/d2aDnDRglObjectData.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
@@ -24,6 +27,7 @@
 #include <derav2a/general/d2aVariableMap.h>
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 
@@ -196,6 +200,42 @@ TEST_F(ProjectTabs, NewProjectGetsATabWithBothPagesAndReopensTheSame)
     Document(0)->Modify(true);
     ASSERT_TRUE(Document(0)->Save());
     EXPECT_EQ(WithIdsInOrder(TempDir::Read(path)), WithIdsInOrder(again));
+}
+
+// The dialog offers every device a project can start with, in the order of
+// its types, and each type builds its own model and variant.
+TEST(ZoNewDocumentDialog, OffersEveryDeviceAndBuildsTheChosenModel)
+{
+    struct Case {
+        const char* label;
+        const char* model;
+    };
+    const Case cases[] = {
+        {"RGL500", "Rgl500"},        {"RGL700", "Rgl700"},          {"HVB30", "Hvb30"},
+        {"HVB30-MBUS", "Hvb30MBus"}, {"KORI70", "Kori70"},          {"MOZA5", "Moza5"},
+        {"BRIX4", "Brix4"},          {"BRIX4-MODB", "Brix4Modb"},   {"BRIX4-KNX", "Brix4Knx"},
+        {"RGL300", "Rgl300"},        {"RGL300-MODB", "Rgl300Modb"}, {"MOZA6", "Moza6"},
+        {"DORV7", "DorV7"}};
+    ZoNewDocumentDialog dialog(nullptr, 1);
+    auto* choice = [&dialog]() -> wxChoice* {
+        for (wxWindow* child : dialog.GetChildren())
+            if (auto* found = wxDynamicCast(child, wxChoice))
+                return found;
+        return nullptr;
+    }();
+    ASSERT_TRUE(choice);
+    ASSERT_EQ(choice->GetCount(), std::size(cases));
+    for (int type = 0; type < int(std::size(cases)); ++type) {
+        const Case& c = cases[type];
+        EXPECT_EQ(choice->GetString(unsigned(type)), c.label);
+        dialog.SetSelDevType(type);
+        EXPECT_EQ(dialog.GetSelDevType(), type) << c.label;
+        const d2aSmrtPtr<Regler> device = ZoNewDocumentDialog::BuildDevice(type);
+        ASSERT_TRUE(device && device->GetDrawing()) << c.label;
+        EXPECT_STREQ(d2aDnDRglObjectData::ModelKeyOf(device->GetDrawing()->GetDrawingId()), c.model)
+            << c.label;
+        EXPECT_EQ(device->GetName(), device->GetModelName()) << c.label;
+    }
 }
 
 TEST_F(ProjectTabs, LibraryGetsNoTabAndADamagedFileNoDocument)
