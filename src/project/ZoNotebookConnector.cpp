@@ -12,12 +12,14 @@
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/artbase/d2aFill.h>
+#include <derav2a/artbase/d2aFontFreetype.h>
 #include <derav2a/artbase/d2aStroke.h>
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
+#include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
@@ -191,6 +193,7 @@ ZoViewCanvas* ZoNotebookConnector::CreateViewCanvas(d2aView* view, ZoDrawingPart
     drawer->HoldMappingEvents();
     drawer->SetSplineAberration(1000.0);
     drawer->SetFontHeightThreshold(100);
+    d2aSetFreetypeLoadFlags(32);
     if (showObject && showObject->GetRoot()) {
         canvas->SetDrawing(showObject->GetRoot());
         part->SetShowObject(showObject);
@@ -198,6 +201,8 @@ ZoViewCanvas* ZoNotebookConnector::CreateViewCanvas(d2aView* view, ZoDrawingPart
     canvas->SetKeepScaleOnResize(true);
     part->SetBorder(25);
     canvas->SetScrollbars(20, 20, 50, 50, 0, 0);
+    // Two thousandths of a millimetre a pixel: deeper zoom shows nothing new.
+    part->SetMinimumUpp(0.2);
     canvas->SetLimitToScrollMaximum(true);
     if (auto* drawing = wxDynamicCast(part->GetDrawing(), ZoDrawing)) {
         double minX, minY, maxX, maxY;
@@ -226,6 +231,14 @@ ZoViewCanvas* ZoNotebookConnector::CreateViewCanvas(d2aView* view, ZoDrawingPart
     tools->SetDefaultToolEventHandler(handler);
     tools->SetFixedStyleEventHandler(new d2aStToolFixedToolStyleEvtHandler(tools));
     tools->SetSnap(true);
+    tools->SetCoordinateFormat("%6.1f");
+    // The zoom tool, first on the stack whenever no other tool is.
+    if (d2aZoomTool* zoom = tools->GetZoomTool())
+        zoom->SetAnnotation(false);
+    // What a drag moved or placed is selected afterwards, and the selection
+    // is undone with the drag.
+    tools->SetSelectNewObjects(true);
+    tools->SetRecordSelection(true);
     // The view's own keys, menu and pushes are the program's.
     tools->SetSwitches(tools->GetSwitches() | d2aStToolContr::IgnoreKeys | d2aStToolContr::NoPopupMenu |
                        d2aStToolContr::NoMouseModeTools);

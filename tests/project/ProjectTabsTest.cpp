@@ -354,3 +354,38 @@ TEST_F(ProjectTabs, ViewShowsTheMillimetreGridOnlyInsideThePages)
     part->SetGrid(false);
     EXPECT_EQ(pointsLeft(), 0u) << "this view";
 }
+
+// The wheel zooms in no deeper than a fifth of a world unit a pixel; what a
+// drag moves or places comes out selected, in the drag's own undo step; the
+// zoom tool under the master shows no size text.
+TEST_F(ProjectTabs, ViewsZoomToTheirLimitAndSelectWhatADragPlaces)
+{
+    pelkotest::ModalAnswers answers;
+    answers.Then([](wxDialog*) { return int(wxID_OK); });
+    ASSERT_EQ(m_processor->CreateDocument(wxString(), d2aDOC_NEW), d2aError_NoError);
+    Idle();
+    for (size_t page = 0; page < 2; ++page) {
+        ZoViewCanvas* canvas = CanvasOf(Tab(0)->GetPage(page));
+        ASSERT_TRUE(canvas) << page;
+        d2aDrawingPart* part = canvas->GetDrawingPart();
+        d2aDrawer2D* drawer = part->GetDrawer2D();
+        const wxSize client = canvas->GetClientSize();
+        for (int notch = 0; notch < 60; ++notch) {
+            wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+            wheel.m_wheelRotation = 120;
+            wheel.m_wheelDelta = 120;
+            wheel.m_x = client.x / 2;
+            wheel.m_y = client.y / 2;
+            canvas->GetEventHandler()->ProcessEvent(wheel);
+        }
+        const double upp = 1 / std::fabs(drawer->GetWorldToDevice().GetValue(0, 0));
+        EXPECT_GE(upp, 0.2 - 1e-9) << page;
+        EXPECT_LT(upp, 0.2 / 0.66) << page;
+        auto* tools = wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr);
+        ASSERT_TRUE(tools) << page;
+        EXPECT_TRUE(tools->GetSelectNewObjects()) << page;
+        EXPECT_TRUE(tools->GetRecordSelection()) << page;
+        ASSERT_TRUE(tools->GetZoomTool()) << page;
+        EXPECT_FALSE(tools->GetZoomTool()->GetAnnotation()) << page;
+    }
+}
