@@ -1,5 +1,6 @@
 // The editor's master tool: a double click on a link text in dialog mode
 // follows the link, and its menu entry pushes it editing through dialogs.
+#include "ModalDrive.h"
 #include "StToolTestSupport.h"
 #include "TempDir.h"
 
@@ -14,6 +15,8 @@
 #include <derav2a/editor/d2aEditorMenuIds.h>
 #include <derav2a/editor/d2aLinkTools.h>
 #include <derav2a/editor/d2aMasterTagGroups3Link.h>
+
+#include <fstream>
 
 namespace
 {
@@ -125,4 +128,43 @@ TEST_F(MasterLink, TheMenuEntryPushesItEditingThroughModalDialogs)
     EXPECT_TRUE(pushed->GetDlgEdit());
     EXPECT_TRUE(pushed->GetDlgModal());
     EXPECT_FALSE(pushed->GetWireEditMode());
+}
+
+// The link text takes the height of the spanned rectangle as its font size,
+// unless the rectangle is too small to see; it stands at the rectangle's
+// left edge and upper side.
+TEST_F(MasterLink, TheLinkToolSizesItsTextByTheSpannedRectangle)
+{
+    const pelkotest::TempDir dir;
+    std::ofstream(dir.Path("plan.cvg")) << "<cvg/>";
+    struct Case {
+        const char* name;
+        double x1, y1, x2, y2;
+        double size;
+    };
+    const double unchanged = d2aFont().GetSize();
+    for (const Case& c :
+         {Case{"spanned", 20, 30, 80, 70, 40}, Case{"one point", 50, 50, 50, 50, unchanged}}) {
+        d2aLinkTool* tool = Push(new d2aLinkTool(Contr()));
+        tool->SetLinkFont(d2aFont());
+        Kit().Click(c.x1, c.y1);
+        Kit().Move(c.x2, c.y2);
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(dir.Path("plan.cvg")));
+        Kit().Click(c.x2, c.y2);
+        Kit().Idle();
+        d2aCanvasDocumentReferenceAsText* link = nullptr;
+        for (d2aCanvasObject* shape : Shapes())
+            if (auto* text = wxDynamicCast(shape, d2aCanvasDocumentReferenceAsText))
+                link = text;
+        ASSERT_TRUE(link) << c.name;
+        EXPECT_EQ(link->GetFileName().GetFullPath(), dir.Path("plan.cvg")) << c.name;
+        EXPECT_NEAR(link->GetFont().GetSize(), c.size, 1e-9) << c.name;
+        EXPECT_NEAR(link->GetPosition().m_x, std::min(c.x1, c.x2), 1e-9) << c.name;
+        EXPECT_NEAR(link->GetPosition().m_y, std::max(c.y1, c.y2), 1e-9) << c.name;
+        link->SetRelease(true);
+        Contr()->StopAllTools(true);
+        Contr()->SetTopTool(m_master.Get());
+        Push(m_master.Get());
+    }
 }

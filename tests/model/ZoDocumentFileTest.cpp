@@ -1,6 +1,7 @@
 // The project file: a new project's outside world, the page setup record,
 // saving and reopening, refused and damaged files, the version rule, old
 // class names and cameleons no instance uses.
+#include "ModalDrive.h"
 #include "ProjectFileSupport.h"
 #include "TempDir.h"
 #include "TestController.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
+#include <wx/filedlg.h>
 
 #include <algorithm>
 #include <csignal>
@@ -105,6 +107,20 @@ TEST(ZoDocumentNew, ProjectHasTheOutsideWorldWithItsDeviceAndALibraryNone)
     ASSERT_TRUE(WorldDiagram(*library));
     EXPECT_EQ(WorldDiagram(*library)->GetDrawing()->GetRootObject()->GetChildObjectsCount(), 0u);
     EXPECT_FALSE(library->GetShowObject());
+}
+
+// A closed project gives up the cameleon root even when something still
+// holds its drawing; closing another project leaves the root alone.
+TEST(ZoDocumentNew, ClosingTheProjectOfTheCameleonRootClearsIt)
+{
+    d2aSmrtPtr<ZoDocument> other = new ZoDocument;
+    d2aSmrtPtr<ZoDocument> current = new ZoDocument;
+    const d2aSmrtPtr<d2aDrawing> kept = current->GetDrawing();
+    ASSERT_EQ(d2aCameleon::GetCameleonRoot(), kept->GetRootObject());
+    other = nullptr;
+    EXPECT_EQ(d2aCameleon::GetCameleonRoot(), kept->GetRootObject());
+    current = nullptr;
+    EXPECT_EQ(d2aCameleon::GetCameleonRoot(), nullptr);
 }
 
 TEST(ZoDocumentNew, CancelledDialogFailsTheNewDocument)
@@ -397,6 +413,36 @@ TEST(ZoDocumentSave, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
     EXPECT_EQ(TempDir::Read(path), "old content");
     EXPECT_EQ(FolderNames(dir.Path()), std::vector<std::string>{"plan.pdw"});
     EXPECT_TRUE(document->IsModified() || !document->GetDocumentSaved());
+}
+
+// A project never saved asks for a name: a name without extension gets the
+// template's, the title becomes the bare name; saving again unmodified
+// writes nothing.
+TEST(ZoDocumentSave, ANewProjectIsSavedAsTheChosenNameWithItsExtension)
+{
+    TempDir dir;
+    projectfile::Templates templates;
+    d2aSmrtPtr<ZoDocument> document = NewProject();
+    document->SetDocumentTemplate(templates.For("plan.pdw"));
+    document->Modify(true);
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(dir.Path("plan"), [](wxFileDialog* files) {
+            EXPECT_EQ(files->GetMessage(), "Speichern unter");
+            EXPECT_TRUE(files->HasFlag(wxFD_OVERWRITE_PROMPT));
+        }));
+        EXPECT_TRUE(document->Save());
+        EXPECT_EQ(answers.Shown(), 1u);
+    }
+    const std::string path = dir.Path("plan.pdw");
+    EXPECT_EQ(FolderNames(dir.Path()), std::vector<std::string>{"plan.pdw"});
+    EXPECT_EQ(TempDir::Read(path).rfind("<?xml ", 0), 0u);
+    EXPECT_EQ(document->GetTitle(), "plan");
+    EXPECT_EQ(document->GetFilename().GetFullPath(), path);
+    EXPECT_FALSE(document->IsModified());
+    TempDir::Put(path, "kept");
+    EXPECT_FALSE(document->Save());
+    EXPECT_EQ(TempDir::Read(path), "kept");
 }
 
 TEST(ZoDocumentSave, KilledWhileSavingTheTargetIsTheOldOrTheNewFile)
