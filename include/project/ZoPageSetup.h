@@ -134,7 +134,7 @@ private:
     wxWindow* CreateTextPage(wxWindow* parent, bool header);
     void TransferDataFromDrawing();
     void TransferDataFromRecord();
-    void SelectPaper(const wxSize& sizeMm, int paperId);
+    void SelectPaper(double widthMm, double heightMm, int paperId);
     const wxPrintPaperType* GetSelectedPaper() const;
     void SetMillimetres(int id, double value);
     // Where a field's memory is kept: the header's or the footer's group.

@@ -383,9 +383,12 @@ wxSize ZoPageSetupDialog::GetOrientedPaper() const
     return IsLandscape() ? wxSize(size.y, size.x) : size;
 }
 
-void ZoPageSetupDialog::SelectPaper(const wxSize& sizeMm, int paperId)
+void ZoPageSetupDialog::SelectPaper(double widthMm, double heightMm, int paperId)
 {
-    wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(wxSize(sizeMm.x * 10, sizeMm.y * 10));
+    // Looked up in tenths: the lookup takes what lies within a millimetre,
+    // and a size cut to whole millimetres first may miss it.
+    wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(
+        wxSize(int(std::lround(widthMm * 10)), int(std::lround(heightMm * 10))));
     if (!paper && paperId != wxPAPER_NONE)
         paper = wxThePrintPaperDatabase->FindPaperType(wxPaperSize(paperId));
     m_paper->SetSelection(wxNOT_FOUND);
@@ -451,7 +454,7 @@ void ZoPageSetupDialog::TransferDataFromDrawing()
     SetMillimetres(ID_MARGIN_BOTTOM, d.GetMarginBottom() / 10.0);
     m_orientation->SetSelection(d.GetOrientation() == ZoDrawing::Portrait ? 0 : 1);
     const wxSize paper(int(d.GetPageWidth()), int(d.GetPageHeight()));
-    SelectPaper(paper, m_data.GetPrintData().GetPaperId());
+    SelectPaper(d.GetPageWidth(), d.GetPageHeight(), m_data.GetPrintData().GetPaperId());
     // With no paper known OK keeps the drawing's.
     if (!GetSelectedPaper())
         m_data.SetPaperSize(paper);
@@ -484,7 +487,7 @@ void ZoPageSetupDialog::TransferDataFromRecord()
     SetMillimetres(ID_MARGIN_RIGHT, m_data.GetMarginBottomRight().x / 10.0);
     SetMillimetres(ID_MARGIN_BOTTOM, m_data.GetMarginBottomRight().y / 10.0);
     m_orientation->SetSelection(m_data.GetPrintData().GetOrientation() == wxPORTRAIT ? 0 : 1);
-    SelectPaper(m_data.GetPaperSize(), m_data.GetPrintData().GetPaperId());
+    SelectPaper(m_data.GetPaperSize().x, m_data.GetPaperSize().y, m_data.GetPrintData().GetPaperId());
     GetField(ID_HEADER_POSITION)->SetValue("0");
     GetField(ID_FOOTER_POSITION)->SetValue("0");
 }
@@ -572,8 +575,13 @@ void ZoPageSetupDialog::OnKillFocus(wxFocusEvent& event)
     if (field && ZoIsTextField(field->GetId())) {
         FieldMemory& memory = ZoIsHeaderField(field->GetId()) ? m_lastFocusHeader : m_lastFocusFooter;
         memory.field = field;
-        memory.insertion = field->GetInsertionPoint();
-        memory.selected = field->GetStringSelection();
+        // The caret stands at either end of a selection (at its end after a
+        // drag or Shift+Right): the selection's start is where a field
+        // button replaces it.
+        long from = 0, to = 0;
+        field->GetSelection(&from, &to);
+        memory.insertion = from < to ? from : field->GetInsertionPoint();
+        memory.selected = from < to ? field->GetRange(from, to) : wxString();
     }
     event.Skip();
 }
@@ -604,14 +612,14 @@ void ZoPageSetupDialog::OnFieldButton(wxCommandEvent& event)
         return;
     }
     wxTextCtrl* target = memory.field;
-    const long at = memory.insertion;
     wxString text = target->GetValue();
+    const size_t at = std::min<size_t>(size_t(std::max(0L, memory.insertion)), text.length());
     if (!memory.selected.empty())
-        text.erase(size_t(at), memory.selected.length());
-    text.insert(size_t(std::min<long>(at, long(text.length()))), placeholder);
+        text.erase(at, memory.selected.length());
+    text.insert(at, placeholder);
     target->SetValue(text);
     target->SetFocus();
-    target->SetInsertionPoint(at + long(placeholder.length()));
+    target->SetInsertionPoint(long(at + placeholder.length()));
 }
 
 // ----------------------------------------------------------------- the command

@@ -185,19 +185,30 @@ TEST(PageSetupDialog, FieldButtonsInsertAtTheRememberedCaret)
     EXPECT_EQ(Text(dialog, Dialog::ID_HEADER_LEFT + 1), "&[Datei]");
     EXPECT_EQ(Text(dialog, Dialog::ID_FOOTER_LEFT + 1), "&[Seite] / &[Seiten]");
 
+    // "cd" selected from either end: a drag to the right or Shift+Right
+    // leaves the caret behind the selection, a drag to the left before it.
     const int middle = Dialog::ID_HEADER_LEFT + 1;
-    dialog.GetField(middle)->ChangeValue("abcdef");
-    dialog.GetField(middle)->SetSelection(2, 4);
+    for (const auto& [anchor, caret] : {std::pair{2L, 4L}, std::pair{4L, 2L}}) {
+        SCOPED_TRACE(caret);
+        dialog.GetField(middle)->ChangeValue("abcdef");
+        dialog.GetField(middle)->SetSelection(caret, anchor);
+        ASSERT_EQ(dialog.GetField(middle)->GetStringSelection(), "cd");
+        ASSERT_EQ(dialog.GetField(middle)->GetInsertionPoint(), caret);
+        Leave(dialog, middle);
+        Press(dialog, Dialog::ID_HEADER_BUTTON + HeaderFooterData::Datum);
+        EXPECT_EQ(Text(dialog, middle), "ab&[Datum]ef");
+        EXPECT_EQ(dialog.GetField(middle)->GetInsertionPoint(), 10);
+        EXPECT_EQ(dialog.GetZoPageSetupDialogData().m_header.GetMiddle(), "ab$[Datum]ef");
+    }
+    // Buttons pressed one after another insert their fields in a row.
     Leave(dialog, middle);
-    Press(dialog, Dialog::ID_HEADER_BUTTON + HeaderFooterData::Datum);
-    EXPECT_EQ(Text(dialog, middle), "ab&[Datum]ef");
-    EXPECT_EQ(dialog.GetField(middle)->GetInsertionPoint(), 10);
-    EXPECT_EQ(dialog.GetZoPageSetupDialogData().m_header.GetMiddle(), "ab$[Datum]ef");
+    Press(dialog, Dialog::ID_HEADER_BUTTON + HeaderFooterData::Zeit);
+    EXPECT_EQ(Text(dialog, middle), "ab&[Datum]&[Zeit]ef");
 
     // The right footer field was left last: a header button inserts nothing.
     Leave(dialog, Dialog::ID_FOOTER_RIGHT);
     Press(dialog, Dialog::ID_HEADER_BUTTON + HeaderFooterData::Seite);
-    EXPECT_EQ(Text(dialog, middle), "ab&[Datum]ef");
+    EXPECT_EQ(Text(dialog, middle), "ab&[Datum]&[Zeit]ef");
     Press(dialog, Dialog::ID_FOOTER_BUTTON + HeaderFooterData::Pfad);
     EXPECT_EQ(Text(dialog, Dialog::ID_FOOTER_RIGHT), "&[Pfad]");
 
@@ -306,4 +317,47 @@ TEST(PageSetupDialog, OkMakesAnUndoableChangeAndCancelNone)
     view->Close(true);
     frame->Destroy();
     wxTheApp->ProcessIdle();
+}
+
+TEST(PageSetupDialog, HeaderAndFooterFieldsShareTheLeftFieldsHeight)
+{
+    d2aSmrtPtr<ZoDrawing> drawing = A4Drawing();
+    Dialog dialog(nullptr, nullptr, drawing.Get());
+    dialog.Show();
+    for (int page : {2, 3}) {
+        dialog.GetNotebook()->SetSelection(size_t(page));
+        dialog.Layout();
+        dialog.GetNotebook()->GetPage(size_t(page))->Layout();
+        const int first = page == 2 ? Dialog::ID_HEADER_LEFT : Dialog::ID_FOOTER_LEFT;
+        const wxRect left = dialog.GetField(first)->GetRect();
+        EXPECT_GE(left.height, dialog.FromDIP(80)) << page;
+        for (int i = 1; i < 3; ++i) {
+            const wxRect field = dialog.GetField(first + i)->GetRect();
+            EXPECT_EQ(field.height, left.height) << page << " " << i;
+            EXPECT_EQ(field.y, left.y) << page << " " << i;
+        }
+    }
+    dialog.Hide();
+}
+
+TEST(PageSetupDialog, APageWithinAMillimetreOfAPaperSelectsIt)
+{
+    struct Case {
+        double width, height;
+        wxPaperSize paper;
+        wxSize stored;
+    };
+    const Case cases[] = {{209.6, 296.5, wxPAPER_A4, wxSize(210, 297)},
+                          {210.9, 297.9, wxPAPER_A4, wxSize(210, 297)},
+                          {296.2, 419.3, wxPAPER_A3, wxSize(297, 420)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        d2aSmrtPtr<ZoDrawing> drawing = A4Drawing();
+        drawing->SetPageSize(c.width, c.height);
+        Dialog dialog(nullptr, nullptr, drawing.Get());
+        EXPECT_EQ(dialog.GetPaperChoice()->GetStringSelection(),
+                  wxThePrintPaperDatabase->FindPaperType(c.paper)->GetName());
+        ASSERT_TRUE(dialog.TransferDataFromWindow());
+        EXPECT_EQ(dialog.GetZoPageSetupDialogData().GetPaperSize(), c.stored);
+    }
 }
