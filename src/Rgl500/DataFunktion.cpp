@@ -267,7 +267,10 @@ void r500Funktion::DoRender(d2aIterC& ic, int)
     drawer->DrawRoundedRectangle(200, 0, GetWidth() - 400, GetHeight(), 0);
     drawer->SetDrawerFill(ZoGetFillEmpty());
     if (!(ic.GetRenderPass() & OhneTexte)) {
-        drawer->SetDrawerStroke(ZoGetStrokeModule());
+        // The title stands on the white body, not on a black head as a
+        // module's does: black, for the yellow of the module title would
+        // not read there.
+        drawer->SetDrawerStroke(ZoGetStrokeOutline());
         drawer->SetFont(ZoGetFontTitle());
         drawer->DrawText(m_Name, 275, 100, wxMINX | wxMINY, true);
         drawer->DrawText(m_bez, 275, 425, wxMINX | wxMINY, true);

@@ -24,7 +24,10 @@ void Regler::DoRender(d2aIterC& ic, int)
     drawer->DrawRoundedRectangle(200, 0, m_width - 400, m_height, 0);
     drawer->SetDrawerFill(ZoGetFillEmpty());
     if (!(ic.GetRenderPass() & ReglerOhneTexte)) {
-        drawer->SetDrawerStroke(ZoGetStrokeModule());
+        // The title stands on the white body, not on a black head as a
+        // module's does: black, for the yellow of the module title would
+        // not read there.
+        drawer->SetDrawerStroke(ZoGetStrokeOutline());
         drawer->SetFont(ZoGetFontTitle());
         drawer->DrawText(m_bez, 275, 425, wxMINX | wxMINY, true);
         drawer->SetDrawerStroke(ZoGetStrokeOutline());

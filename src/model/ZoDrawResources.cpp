@@ -70,11 +70,12 @@ d2aStroke ZoMakeStroke(int slot)
     case ZoStrokeIO:
         return d2aStroke(wxColour(0, 0, 255), 0, d2aSTROKE_SOLID);
     case ZoStrokeSignal:
-        return d2aStroke(wxColour(0, 128, 0), 20.0, d2aSTROKE_SOLID);
+        return ZoButtMiter(wxColour(0, 128, 0), 20.0);
     case ZoStrokeNetwork:
         return d2aStroke(wxColour(128, 0, 128), 0, d2aSTROKE_SOLID);
     case ZoStrokeModule:
-        return d2aStroke(wxColour(0, 0, 0), 20.0, d2aSTROKE_SOLID);
+        // The title on a module's black head.
+        return d2aStroke(wxColour(255, 255, 0), 0, d2aSTROKE_SOLID);
     case ZoStrokeModuleAlt:
         return d2aStroke(wxColour(0, 255, 255), 0, d2aSTROKE_SOLID);
     case ZoStrokeFieldBus:

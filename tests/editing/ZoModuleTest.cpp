@@ -67,6 +67,44 @@ TEST(ZoModule, StartedWithTheProgramsGlobalsAndStyles)
     EXPECT_DOUBLE_EQ(d2aStockFontDefault->GetSize(), 247);
 }
 
+TEST(ZoModule, StrokesFillsAndFontsEveryElementDrawsWith)
+{
+    struct StrokeRow {
+        const char* name;
+        const d2aStroke& stroke;
+        wxColour colour;
+        float width;
+        bool buttMiter;
+    };
+    const StrokeRow strokes[] = {
+        {"outline", ZoGetStrokeOutline(), wxColour(0, 0, 0), 20, true},
+        {"sim button", ZoGetStrokeSimButton(), wxColour(0, 0, 0), 10, true},
+        {"io", ZoGetStrokeIO(), wxColour(0, 0, 255), 0, false},
+        {"signal", ZoGetStrokeSignal(), wxColour(0, 128, 0), 20, true},
+        {"network", ZoGetStrokeNetwork(), wxColour(128, 0, 128), 0, false},
+        {"module", ZoGetStrokeModule(), wxColour(255, 255, 0), 0, false},
+        {"module alt", ZoGetStrokeModuleAlt(), wxColour(0, 255, 255), 0, false},
+        {"field bus", ZoGetStrokeFieldBus(), wxColour(255, 102, 0), 0, false},
+    };
+    for (const StrokeRow& row : strokes) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.stroke.GetStyle(), d2aSTROKE_SOLID);
+        EXPECT_EQ(row.stroke.GetColour(), row.colour);
+        EXPECT_FLOAT_EQ(row.stroke.GetWidth(), row.width);
+        if (row.buttMiter) {
+            EXPECT_EQ(row.stroke.GetCap(), 132);
+            EXPECT_EQ(row.stroke.GetJoin(), 121);
+        }
+    }
+    EXPECT_EQ(ZoGetFillDemo().GetColour(), wxColour(230, 230, 230));
+    EXPECT_EQ(ZoGetFillSimDisplay().GetColour(), wxColour(255, 255, 255));
+    EXPECT_EQ(ZoGetFillSimButton().GetColour(), wxColour(25, 154, 239));
+    for (const d2aFill* fill : {&ZoGetFillDemo(), &ZoGetFillSimDisplay(), &ZoGetFillSimButton()})
+        EXPECT_EQ(fill->GetStyle(), d2aFILL_SOLID);
+    EXPECT_DOUBLE_EQ(ZoGetFontText().GetSize(), 220);
+    EXPECT_DOUBLE_EQ(ZoGetFontSmall().GetSize(), 190);
+}
+
 TEST(ZoModule, HabitatByDrawingId)
 {
     // A shown drawing makes its habitat the default one: a default of the

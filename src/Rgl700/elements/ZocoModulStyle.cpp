@@ -7,7 +7,7 @@ namespace r700ModulStyle
 
 const d2aStroke& Black()
 {
-    return ZoGetStrokeModule();
+    return ZoGetStrokeOutline();
 }
 
 const d2aStroke& Green()
@@ -34,8 +34,7 @@ const d2aStroke& Cyan()
 
 const d2aStroke& Yellow()
 {
-    static const d2aStroke stroke(wxColour(255, 255, 0), d2aSTROKE_SOLID);
-    return stroke;
+    return ZoGetStrokeModule();
 }
 
 const d2aFont& FontBold()
