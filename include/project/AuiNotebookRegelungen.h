@@ -24,6 +24,10 @@ public:
     // Activates the view of the selected page, deactivates the others.
     void ActivateSelected(bool activate);
 
+    // The view of the selected page, or none.
+    d2aView* GetShownView() const;
+
+    void OnPageChanging(wxAuiNotebookEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
 
 private:

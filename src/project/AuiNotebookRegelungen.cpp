@@ -9,13 +9,58 @@
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/docview/d2aView.h>
 
+#include <wx/clipbrd.h>
+
+namespace
+{
+
+d2aToolContr* ZoToolsOfView(d2aView* view)
+{
+    auto* canvas = view ? dynamic_cast<d2aCanvas*>(view->GetDisplayWindow()) : nullptr;
+    d2aDrawingPart* part = canvas ? canvas->GetDrawingPart() : nullptr;
+    return part ? part->GetCanvasToolContr() : nullptr;
+}
+
+// A view shown again gets its default tool back: leaving it stopped all of
+// its tools, the default one too.
+void ZoRestartTools(d2aView* view)
+{
+    if (d2aToolContr* tools = ZoToolsOfView(view))
+        tools->ReStart();
+}
+
+} // namespace
+
 wxIMPLEMENT_DYNAMIC_CLASS(AuiNotebookRegelungen, wxAuiNotebook);
 
 ZoDocumentViews::ZoDocumentViews(wxWindow* parent, d2aDocument* document)
     : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE),
       m_document(document)
 {
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &ZoDocumentViews::OnPageChanging, this);
     Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZoDocumentViews::OnPageChanged, this);
+}
+
+d2aView* ZoDocumentViews::GetShownView() const
+{
+    const int selected = GetSelection();
+    return selected < 0 ? nullptr : ViewOfPage(GetPage(size_t(selected)));
+}
+
+void ZoDocumentViews::OnPageChanging(wxAuiNotebookEvent& event)
+{
+    if (event.GetEventObject() == this) {
+        const int old = event.GetOldSelection(), next = event.GetSelection();
+        if (old >= 0 && size_t(old) < GetPageCount())
+            if (d2aToolContr* tools = ZoToolsOfView(ViewOfPage(GetPage(size_t(old)))))
+                tools->StopAllTools(true);
+        if (next >= 0 && size_t(next) < GetPageCount())
+            ZoRestartTools(ViewOfPage(GetPage(size_t(next))));
+        // Switching the views of one project is no concern of the project
+        // notebook.
+        event.StopPropagation();
+    }
+    event.Skip();
 }
 
 d2aView* ZoDocumentViews::ViewOfPage(wxWindow* page)
@@ -93,6 +138,9 @@ void AuiNotebookRegelungen::OnPageChanging(wxAuiNotebookEvent& event)
                             part->GetCanvasToolContr()->StopAllTools(true);
             views->ActivateSelected(false);
         }
+    if (event.GetEventObject() == this)
+        if (ZoDocumentViews* views = GetDocumentViews(size_t(event.GetSelection())))
+            ZoRestartTools(views->GetShownView());
     event.Skip();
 }
 
@@ -115,6 +163,12 @@ bool AuiNotebookRegelungen::CloseDocumentOf(size_t page)
     m_closing = false;
     if (!closed)
         return false;
+    // What was copied from the closed project names its controller; a
+    // cancelled close keeps it, as closing the program does.
+    if (wxTheClipboard && wxTheClipboard->Open()) {
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    }
     if (d2aDocumentCommandProcessor* processor = d2aDocviewProcessor())
         processor->RemoveDocument(document.Get());
     return true;

@@ -8,10 +8,19 @@
 
 #include <derav2a/docview/d2aDocCommands.h>
 #include <derav2a/docview/d2aDocument.h>
-#include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
 
+#include "project/AuiNotebookRegelungen.h"
+
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aToolContr.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
+#include <derav2a/docview/d2aView.h>
 #include <wx/aui/auibook.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -35,7 +44,8 @@ protected:
     void CloseAnswering(int answer, pelkotest::ModalAnswers& answers)
     {
         answers.Then([&](wxDialog* shown) {
-            EXPECT_TRUE(dynamic_cast<wxMessageDialog*>(shown)) << "another dialog came: " << shown->GetTitle();
+            EXPECT_TRUE(dynamic_cast<wxMessageDialog*>(shown))
+                << "another dialog came: " << shown->GetTitle();
             return answer;
         });
         Menu(CmdMenu_FileClose().GetId());
@@ -227,6 +237,55 @@ TEST_F(TwoProjects, ClosingTheTabNotShownAsksForItsProjectOnly)
     ASSERT_TRUE(Controller());
     EXPECT_EQ(Placed<r700ZocoEingang>().size(), 1u);
     m_drive.Shot("closing-tab-not-shown");
+}
+
+// Closing a tab empties the clipboard: what was copied names the closed
+// project's controller.
+TEST_F(TwoProjects, ClosingATabEmptiesTheClipboard)
+{
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("kopiert"));
+    wxTheClipboard->Close();
+    ASSERT_TRUE(wxTheClipboard->IsSupported(wxDF_UNICODETEXT));
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_NO);
+    CloseTab(0);
+    EXPECT_TRUE(ProgramDriver::Until([&] { return Tabs()->GetPageCount() == 1; }));
+    EXPECT_FALSE(wxTheClipboard->IsSupported(wxDF_UNICODETEXT));
+}
+
+// Switching projects stops the tools of the view left; the view shown,
+// left before, has its master tool again.
+TEST_F(TwoProjects, SwitchingProjectsGivesTheShownViewItsMasterToolBack)
+{
+    auto* tabs = static_cast<AuiNotebookRegelungen*>(Tabs());
+    auto toolOf = [&](size_t tab) -> d2aBaseTool* {
+        d2aView* view = tabs->GetDocumentViews(tab)->GetShownView();
+        auto* canvas = view ? dynamic_cast<d2aCanvas*>(view->GetDisplayWindow()) : nullptr;
+        d2aToolContr* tools =
+            canvas && canvas->GetDrawingPart() ? canvas->GetDrawingPart()->GetCanvasToolContr() : nullptr;
+        return tools ? tools->GetFirstTool() : nullptr;
+    };
+    ASSERT_EQ(tabs->GetSelection(), 1);
+    ASSERT_TRUE(wxDynamicCast(toolOf(1), d2aMasterDrawBase));
+    tabs->SetSelection(0);
+    ProgramDriver::Settle(5);
+    EXPECT_EQ(toolOf(1), nullptr);
+    EXPECT_TRUE(wxDynamicCast(toolOf(0), d2aMasterDrawBase));
+    EXPECT_EQ(d2aDocviewProcessor()->GetCurrentDocument(), m_documents[0]);
+    tabs->SetSelection(1);
+    ProgramDriver::Settle(5);
+    EXPECT_EQ(toolOf(0), nullptr);
+    EXPECT_TRUE(wxDynamicCast(toolOf(1), d2aMasterDrawBase));
+    EXPECT_EQ(d2aDocviewProcessor()->GetCurrentDocument(), m_documents[1]);
+    // The other view of the same project, shown and left again.
+    ZoDocumentViews* views = tabs->GetDocumentViews(1);
+    views->SetSelection(0);
+    ProgramDriver::Settle(5);
+    EXPECT_TRUE(wxDynamicCast(toolOf(1), d2aMasterDrawBase));
+    views->SetSelection(1);
+    ProgramDriver::Settle(5);
+    EXPECT_TRUE(wxDynamicCast(toolOf(1), d2aMasterDrawBase));
 }
 
 // Close all with two changed projects: No for the first, Cancel for the
