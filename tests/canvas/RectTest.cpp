@@ -179,6 +179,22 @@ TEST(Rect, GeneratedPinsOnTheBoxAndNoDuplicates)
     EXPECT_EQ(centre->GetPosition(), wxPoint2DDouble(2, 1));
     EXPECT_EQ(rect->HasPinNamed("pin8")->GetPosition(), wxPoint2DDouble(2, 0));
     EXPECT_EQ(rect->HasPinNamed("pin5")->GetPosition(), wxPoint2DDouble(4, 2));
+
+    // Only a free pin of the name counts: once "pin1" and "pinc" are
+    // connected, the next call adds a free one of each at the same place.
+    d2aSmrtPtr<d2aRect> other = new d2aRect(0, 0, 4, 2);
+    other->SetGeneratePins(true);
+    ASSERT_TRUE(other->GeneratePins(pinClass, task, 0, 0, 0));
+    d2aPin* first = rect->HasPinNamed("pin1");
+    first->ConnectTo(other->HasPinNamed("pin1"));
+    centre->ConnectTo(other->HasPinNamed("pinc"));
+    ASSERT_TRUE(rect->GeneratePins(pinClass, task, 0, 0, 0));
+    EXPECT_EQ(rect->GetPinCount(), 11);
+    d2aPin* free = rect->HasPinNamed("pin1", true);
+    ASSERT_NE(free, nullptr);
+    EXPECT_NE(free, first);
+    EXPECT_EQ(free->GetPosition(), wxPoint2DDouble(0, 0));
+    EXPECT_NE(rect->HasPinNamed("pinc", true), centre);
 }
 
 // ------------------------------------------------------------------ editing

@@ -207,6 +207,8 @@ void d2aEndObjects::RenderAt(d2aIterC& ic, d2aCanvasObject* object, const d2aAff
                              int clipparent)
 {
     const d2aIterCU placed(ic, placement);
+    // Not set pending around the drawing: that would mark the drawing for
+    // another update on every paint and so redraw it without end.
     const bool sameLayer = object->GetChildrenOnSameLayer();
     object->SetChildrenOnSameLayer(true);
     object->Render(ic, clipparent);
