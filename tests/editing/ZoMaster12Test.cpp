@@ -201,6 +201,36 @@ TEST_F(ZoMaster12Test, ADoubleClickOpensTheModalLineAndFillDialogOnTheObject)
     EXPECT_EQ(rect->GetStroke().GetColour(), red);
 }
 
+TEST_F(ZoMaster12Test, ADoubleClickOnASignalWireOpensNoDialogAndNoEdit)
+{
+    r700ZocoAusgang* output = PlaceOutput(1, 12000, 2000);
+    r700FunkVergleich* block = PlaceComparison(2000, 2000);
+    Habitat()->SetWireMode(0);
+    m_master->SetWireMode(0);
+    const wxPoint2DDouble from = OutputPin(*block)->GetAbsXY(), to = InputPin(*output)->GetAbsXY();
+    Kit().Move(from.m_x, from.m_y);
+    Kit().Click(from.m_x, from.m_y);
+    Kit().Move(to.m_x, to.m_y);
+    Kit().Click(to.m_x, to.m_y);
+    Kit().Idle();
+    ASSERT_EQ(Wires().size(), 1u);
+    ASSERT_EQ(Wires().front()->GetWireBeginPinClass(), ZoWirePin);
+    const std::size_t steps = Steps();
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_OK);
+    // On the wire's first segment, away from its pins.
+    const d2aWirePolylineL& wire = *Wires().front();
+    const d2aVertexList& points = *wire.GetSegments();
+    const wxPoint2DDouble a = points.front()->GetPoint(), b = (*std::next(points.begin()))->GetPoint();
+    const double x = OnPixel((a.m_x + b.m_x) / 2), y = OnPixel((a.m_y + b.m_y) / 2);
+    Kit().Move(x, y);
+    Kit().DoubleClick(x, y);
+    Kit().Idle();
+    EXPECT_EQ(answers.Shown(), 0u);
+    EXPECT_EQ(Contr()->GetFirstTool(), m_master.Get());
+    EXPECT_EQ(Steps(), steps);
+}
+
 TEST_F(ZoMaster12Test, ADoubleClickedTextGetsTheFontDialogWithTheSelectedTextsAsOneGroup)
 {
     d2aText* edited = new d2aText("edited");
