@@ -43,7 +43,9 @@ TEST(Line, BandIsFlushWithTheEndsWhileTheBoxReachesPastThem)
     drawer->calls.clear();
     placed->DoRender(ic, 0);
     EXPECT_EQ(drawer->Of("polygon").size(), 0u);
-    EXPECT_FALSE(drawer->calls.empty());
+    const auto lines = drawer->Of("lines");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].points, (std::vector<wxPoint2DDouble>{{20, 20}, {30, 20}}));
 }
 
 TEST(Line, HitTest)

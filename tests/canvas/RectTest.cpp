@@ -158,7 +158,11 @@ TEST(Rect, DrawsThroughTheRoundedRectanglePrimitive)
     drawer->calls.clear();
     rect->SetContourWidth(2);
     rect->DoRender(ic, 0);
-    EXPECT_FALSE(drawer->calls.empty());
+    // One area: the outer and the inner rectangle joined, 11 points, not
+    // the primitive's four.
+    const auto band = drawer->Of("polygon");
+    ASSERT_EQ(band.size(), 1u);
+    EXPECT_EQ(band[0].points.size(), 11u);
 }
 
 TEST(Rect, GeneratedPinsOnTheBoxAndNoDuplicates)
