@@ -6,6 +6,8 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aMenuIdItem.h>
 
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -114,6 +116,11 @@ void DialogFind::CreateControls()
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abbrechen")));
     buttons->Realize();
     top->Add(buttons, 0, wxEXPAND | wxALL, border);
+    // The search command's own icon from the art folder's resources; a
+    // missing art folder is no reason to stop the search with a message.
+    if (TheGeneralGlobal && !TheGeneralGlobal->d2aGetArtRoot(true, true).empty())
+        if (const wxBitmapBundle icon = d2aMenuIdItem::LoadArtBitmap("CmdMenu_Find"); icon.IsOk())
+            SetIcon(icon.GetIcon(FromDIP(wxSize(16, 16))));
     SetSizer(top);
     top->SetSizeHints(this);
     SetClientSize(ConvertDialogToPixels(wxSize(230, 290)));

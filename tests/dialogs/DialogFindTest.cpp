@@ -12,6 +12,9 @@
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aVariableMap.h>
+
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/textctrl.h>
@@ -134,6 +137,9 @@ struct FindDialogTest : ::testing::Test {
 
 TEST_F(FindDialogTest, OneSelectedTextPrefillsTheFieldAndOkMarksIt)
 {
+    d2aVariableMap& variables = TheGeneralGlobal->GetVariableMap();
+    const wxString art = variables.GetVariableString("DERAV2A_ART").value_or("");
+    variables.SetVariableString("DERAV2A_ART", PELKO_SOURCE_DIR "/art");
     d2aText* pumpe = Text("Pumpe", true);
     d2aText* other = Text("Kessel");
     Text("Pumpe");
@@ -146,6 +152,8 @@ TEST_F(FindDialogTest, OneSelectedTextPrefillsTheFieldAndOkMarksIt)
             field = dialog.GetSearchField()->GetValue();
             lines = Lines(*dialog.GetTree());
             EXPECT_TRUE(dialog.GetOkButton()->IsEnabled());
+            // The search command's icon.
+            EXPECT_FALSE(dialog.GetIcons().IsEmpty());
         },
         wxID_OK);
     EXPECT_TRUE(ZoShowFind(nullptr));
@@ -155,6 +163,7 @@ TEST_F(FindDialogTest, OneSelectedTextPrefillsTheFieldAndOkMarksIt)
     EXPECT_TRUE(pumpe->GetSelected());
     EXPECT_TRUE(pumpe->GetSelected2());
     EXPECT_FALSE(other->GetSelected());
+    variables.SetVariableString("DERAV2A_ART", art);
 }
 
 TEST_F(FindDialogTest, EmptySearchListsEverythingAndEnterOnACategoryDeselects)
