@@ -5,6 +5,7 @@
 // dialog.
 #pragma once
 
+#include "Rgl700/FunkKennlinie/KennlinieRahmen.h"
 #include "Rgl700/FunkKennlinie/KennlinieWertArray.h"
 #include "Rgl700/FunkKennlinie/KennlinieZeilen.h"
 #include "Rgl700/functions/DataFunktion.h"
@@ -15,20 +16,24 @@
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
-class r700FunkKennlin2d : public r700Funktion
+class r700DlgKennlin2d;
+
+class r700FunkKennlin2d : public r700FunkKennlinieT<r700FunkKennlin2d>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkKennlin2d);
+    friend class r700FunkKennlinieT<r700FunkKennlin2d>;
 
 public:
+    using Dlg = r700DlgKennlin2d;
     static constexpr int Typ = 44;
     static constexpr int RecordSize = 1001;
     static constexpr int32_t AnzMax = 120;
+    static constexpr const char* LiesWo = "r700FunkKennlin2d::LiesEeprom";
+    static constexpr const char* SchreibWo = "r700FunkKennlin2d::SchreibEeprom";
 
     explicit r700FunkKennlin2d(bool pinsNow = false);
     r700FunkKennlin2d(const r700FunkKennlin2d& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700FunkKennlin2d() override;
-
-    static void Registriere();
 
     // The input's quantity ranges the input values; the output's the
     // output values and the result while disabled.
@@ -37,17 +42,6 @@ public:
     // Both arrays take the count "Anz".
     void SetzeAnzahl();
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -64,10 +58,12 @@ public:
     const r700KennlinieWertArray& GetWerteY() const { return m_WerteY; }
     r700AusVar& GetErg() { return m_Erg; }
 
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-
 private:
+    static const r700FunkRahmen::EingangDef Eingaenge[2];
+    static r700EinVar r700FunkKennlin2d::*const Variablen[3];
+    static const Achse Achsen[2];
+    static void (r700FunkKennlin2d::*const SetzeAnz)();
+
     r700EinVar m_EFgA;
     r700EinVar m_EVx;
     r700WertFktGr m_FktGrX{"FktGrX", 4, U8};
@@ -77,6 +73,8 @@ private:
     r700KennlinieWertArray m_WerteY;
     r700AusVar m_Erg;
 };
+
+extern template class r700FunkKennlinieT<r700FunkKennlin2d>;
 
 // The two-dimensional characteristic's dialog: both quantities, the result
 // while disabled, the count and a row per point's input value with its

@@ -5,6 +5,7 @@
 // their unit and range. With its dialog.
 #pragma once
 
+#include "Rgl700/FunkKennlinie/KennlinieRahmen.h"
 #include "Rgl700/FunkKennlinie/KennlinieWertArray.h"
 #include "Rgl700/FunkKennlinie/KennlinieZeilen.h"
 #include "Rgl700/functions/DataFunktion.h"
@@ -17,20 +18,24 @@
 
 #include <array>
 
-class r700FunkKennlinie : public r700Funktion
+class r700DlgKennlinie;
+
+class r700FunkKennlinie : public r700FunkKennlinieT<r700FunkKennlinie>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkKennlinie);
+    friend class r700FunkKennlinieT<r700FunkKennlinie>;
 
 public:
+    using Dlg = r700DlgKennlinie;
     static constexpr int Typ = 27;
     static constexpr int RecordSize = 533;
     static constexpr int32_t AnzMax = 10;
+    static constexpr const char* LiesWo = "r700FunkKennlinie::LiesEeprom";
+    static constexpr const char* SchreibWo = "r700FunkKennlinie::SchreibEeprom";
 
     explicit r700FunkKennlinie(bool pinsNow = false);
     r700FunkKennlinie(const r700FunkKennlinie& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
     ~r700FunkKennlinie() override;
-
-    static void Registriere();
 
     // Each takes the quantity over and gives its input's own value and its
     // points the quantity's unit and range: X the input X, Y the input Y,
@@ -41,17 +46,6 @@ public:
     // The arrays take the counts "AnzX" and "AnzY".
     void SetzeAnzahlen();
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -74,10 +68,12 @@ public:
     const r700KennlinieWertArray& GetWerteZ() const { return m_WerteZ; }
     r700AusVar& GetErg() { return m_Erg; }
 
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-
 private:
+    static const r700FunkRahmen::EingangDef Eingaenge[3];
+    static r700EinVar r700FunkKennlinie::*const Variablen[4];
+    static const Achse Achsen[3];
+    static void (r700FunkKennlinie::*const SetzeAnz)();
+
     r700EinVar m_EFgA;
     r700EinVar m_EVx;
     r700EinVar m_EVy;
@@ -91,6 +87,8 @@ private:
     r700KennlinieWertArray m_WerteZ;
     r700AusVar m_Erg;
 };
+
+extern template class r700FunkKennlinieT<r700FunkKennlinie>;
 
 // The three-dimensional characteristic's dialog: the three quantities, the
 // own values, the counts with the X and Y points they show, and the Z

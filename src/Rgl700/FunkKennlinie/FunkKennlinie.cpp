@@ -3,77 +3,67 @@
 // copies and documentation.
 #include "Rgl700/FunkKennlinie/FunkKennlinie.h"
 
+#include "Rgl700/FunkKennlinie/KennlinieRahmenImpl.h"
+
 #include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
 
-#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
-
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKennlinie, r700Funktion);
 
-namespace
-{
+template class r700FunkKennlinieT<r700FunkKennlinie>;
 
-using r700FunkRahmen::EingangDef;
-
-const EingangDef KlEingaenge[3] = {
+const r700FunkRahmen::EingangDef r700FunkKennlinie::Eingaenge[3] = {
     {"EFgA", PTRNC_("20", "Ergebnis (Freig.=Aus)"), PTRCC_("16", "20", "Ergebnis (Frg.=Aus)"), "20", 2, 3,
      true},
     {"EVx", PTRNC_("20", "Eingangsvariable X"), PTRNC_("20", "Eingangsvariable X"), "20", 2, 3, true},
     {"EVy", PTRNC_("20", "Eingangsvariable Y"), PTRNC_("20", "Eingangsvariable Y"), "20", 2, 3, true},
 };
 
-r700EinVar KlEinVar(ZocoAccess* funk, int32_t index)
+r700EinVar r700FunkKennlinie::*const r700FunkKennlinie::Variablen[4] = {
+    &r700FunkKennlinie::m_Fg, &r700FunkKennlinie::m_EFgA, &r700FunkKennlinie::m_EVx,
+    &r700FunkKennlinie::m_EVy};
+
+const r700FunkKennlinie::Achse r700FunkKennlinie::Achsen[3] = {
+    {&r700FunkKennlinie::m_FktGrX, &r700FunkKennlinie::SetFktGrX},
+    {&r700FunkKennlinie::m_FktGrY, &r700FunkKennlinie::SetFktGrY},
+    {&r700FunkKennlinie::m_FktGrZ, &r700FunkKennlinie::SetFktGrZ},
+};
+
+void (r700FunkKennlinie::*const r700FunkKennlinie::SetzeAnz)() = &r700FunkKennlinie::SetzeAnzahlen;
+
+namespace
 {
-    const EingangDef& def = KlEingaenge[index - 1];
+
+// Input index with its own value, a temperature until a quantity ranges it.
+r700EinVar KlEinVar(ZocoAccess* funk, const r700FunkRahmen::EingangDef& def, int32_t index)
+{
     return r700FunkRahmen::NeueEinVar(funk, index, def, Wert(def.key, 0, Einheit(1), {-2732, 20000}, S32));
 }
-
-r700WertFktGr KlFktGr(const char* key)
-{
-    r700WertFktGr fktGr(key, 4, U8);
-    fktGr.SetMask(r700FktGrMaskeOhneWinkel());
-    return fktGr;
-}
-
-constexpr int32_t KlMax = r700FunkKennlinie::AnzMax;
 
 } // namespace
 
 // ------------------------------------------------------------ construction
 
 r700FunkKennlinie::r700FunkKennlinie(bool pinsNow)
-    : r700Funktion(Typ), m_EFgA(KlEinVar(this, 1)), m_EVx(KlEinVar(this, 2)), m_EVy(KlEinVar(this, 3)),
-      m_WerteX(PTR_("x"), KlFktGr("FktGrX"), KlMax, KlMax, true),
-      m_WerteY("y", KlFktGr("FktGrY"), 1, KlMax, true),
-      m_WerteZ("z", KlFktGr("FktGrZ"), KlMax, 1, KlMax, KlMax, false),
+    : m_EFgA(KlEinVar(this, Eingaenge[0], 1)), m_EVx(KlEinVar(this, Eingaenge[1], 2)),
+      m_EVy(KlEinVar(this, Eingaenge[2], 3)), m_WerteX(PTR_("x"), FktGr("FktGrX"), AnzMax, AnzMax, true),
+      m_WerteY("y", FktGr("FktGrY"), 1, AnzMax, true),
+      m_WerteZ("z", FktGr("FktGrZ"), AnzMax, 1, AnzMax, AnzMax, false),
       m_Erg(this, 0, r700AusVarTyp::Modulierend, "Erg", ZOTr("Ergebnis"), true)
 {
-    if (pinsNow)
-        SetPins();
-    for (r700WertFktGr* fktGr : {&m_FktGrX, &m_FktGrY, &m_FktGrZ})
-        fktGr->SetMask(r700FktGrMaskeOhneWinkel());
+    Fertig(pinsNow);
 }
 
 r700FunkKennlinie::r700FunkKennlinie(const r700FunkKennlinie& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_EVx(src.m_EVx, this, nullptr),
-      m_EVy(src.m_EVy, this, nullptr), m_FktGrX(src.m_FktGrX), m_FktGrY(src.m_FktGrY), m_FktGrZ(src.m_FktGrZ),
-      m_AnzahlX(src.m_AnzahlX), m_AnzahlY(src.m_AnzahlY), m_WerteX(src.m_WerteX), m_WerteY(src.m_WerteY),
-      m_WerteZ(src.m_WerteZ), m_Erg(src.m_Erg, this, nullptr)
+    : r700FunkKennlinieT(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr),
+      m_EVx(src.m_EVx, this, nullptr), m_EVy(src.m_EVy, this, nullptr), m_FktGrX(src.m_FktGrX),
+      m_FktGrY(src.m_FktGrY), m_FktGrZ(src.m_FktGrZ), m_AnzahlX(src.m_AnzahlX), m_AnzahlY(src.m_AnzahlY),
+      m_WerteX(src.m_WerteX), m_WerteY(src.m_WerteY), m_WerteZ(src.m_WerteZ), m_Erg(src.m_Erg, this, nullptr)
 {
     SetPins();
 }
 
 r700FunkKennlinie::~r700FunkKennlinie() = default;
-
-d2aObject* r700FunkKennlinie::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkKennlinie(*this, options, refs);
-}
-
-void r700FunkKennlinie::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkKennlinie>();
-}
 
 r700FunkGlieder r700FunkKennlinie::Glieder() const
 {
@@ -113,120 +103,6 @@ void r700FunkKennlinie::SetzeAnzahlen()
     m_WerteZ.SetAnz(m_AnzahlX.GetWert(), m_AnzahlY.GetWert());
 }
 
-// ------------------------------------------------------------- variables
-
-r700EinVar* r700FunkKennlinie::GetEV(int32_t index) const
-{
-    static constexpr r700EinVar r700FunkKennlinie::*ev[] = {
-        &r700FunkKennlinie::m_Fg, &r700FunkKennlinie::m_EFgA, &r700FunkKennlinie::m_EVx,
-        &r700FunkKennlinie::m_EVy};
-    return r700FunkRahmen::Glied(const_cast<r700FunkKennlinie&>(*this), ev, index);
-}
-
-r700AusVar* r700FunkKennlinie::GetAV(int32_t index) const
-{
-    return index == 0 ? const_cast<r700AusVar*>(&m_Erg) : nullptr;
-}
-
-void r700FunkKennlinie::SetPins()
-{
-    r700FunkRahmen::SetPins(*this,
-                            {{0, PTRNC_("16", "Freigabe Funktion"), "16"},
-                             r700FunkRahmen::PinVon(1, KlEingaenge[0]),
-                             r700FunkRahmen::PinVon(2, KlEingaenge[1]),
-                             r700FunkRahmen::PinVon(3, KlEingaenge[2])},
-                            {{0, PTRNC_("16", "Ergebnis"), "16"}});
-}
-
-void r700FunkKennlinie::AssignFunk(const r700Funktion& src)
-{
-    const auto* quelle = r700FunkRahmen::GleicheKlasse<r700FunkKennlinie>(*this, src);
-    if (!quelle)
-        return;
-    r700Funktion::AssignFunk(src);
-    r700FunkRahmen::AssignGlieder(Glieder(), quelle->Glieder());
-    m_WerteX = quelle->m_WerteX;
-    m_WerteY = quelle->m_WerteY;
-    m_WerteZ = quelle->m_WerteZ;
-    Relayout();
-}
-
-bool r700FunkKennlinie::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
-// ------------------------------------------------------------------ image
-
-void r700FunkKennlinie::SchreibEeprom(char*& pos) const
-{
-    const char* start = pos;
-    for (const r700EinVar* ev : {&m_Fg, &m_EFgA, &m_EVx, &m_EVy})
-        ev->SchreibEeprom(pos);
-    for (const Wert* wert : {static_cast<const Wert*>(&m_FktGrX), static_cast<const Wert*>(&m_FktGrY),
-                             static_cast<const Wert*>(&m_FktGrZ), &m_AnzahlX, &m_AnzahlY})
-        wert->SchreibEeprom(pos);
-    m_WerteX.SchreibEeprom(pos);
-    m_WerteY.SchreibEeprom(pos);
-    m_WerteZ.SchreibEeprom(pos);
-    m_Erg.SchreibEeprom(pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkKennlinie::SchreibEeprom");
-}
-
-void r700FunkKennlinie::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
-    // The quantities first: the values after them are checked against
-    // their ranges.
-    const char* fktGrPos = start + 44;
-    m_FktGrX.LiesEeprom(ctx, fktGrPos);
-    SetFktGrX(m_FktGrX);
-    m_FktGrY.LiesEeprom(ctx, fktGrPos);
-    SetFktGrY(m_FktGrY);
-    m_FktGrZ.LiesEeprom(ctx, fktGrPos);
-    SetFktGrZ(m_FktGrZ);
-    for (r700EinVar* ev : {&m_Fg, &m_EFgA, &m_EVx, &m_EVy})
-        ev->LiesEeprom(ctx, pos);
-    pos += 3;
-    m_AnzahlX.LiesEeprom(ctx, pos);
-    m_AnzahlY.LiesEeprom(ctx, pos);
-    SetzeAnzahlen();
-    m_WerteX.LiesEeprom(ctx, pos);
-    m_WerteY.LiesEeprom(ctx, pos);
-    m_WerteZ.LiesEeprom(ctx, pos);
-    m_Erg.LiesEeprom(ctx, pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkKennlinie::LiesEeprom");
-}
-
-// ----------------------------------------------------------- project file
-
-void r700FunkKennlinie::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                    d2aObjectList* towrite)
-{
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGrX, &m_FktGrY, &m_FktGrZ});
-}
-
-void r700FunkKennlinie::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    if (r700FunkRahmen::LoadVorab(in, m_FktGrX))
-        SetFktGrX(m_FktGrX);
-    if (r700FunkRahmen::LoadVorab(in, m_FktGrY))
-        SetFktGrY(m_FktGrY);
-    if (r700FunkRahmen::LoadVorab(in, m_FktGrZ))
-        SetFktGrZ(m_FktGrZ);
-    // The counts, held to their ranges, size what the arrays read.
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGrX, &m_FktGrY, &m_FktGrZ},
-                                [this] { SetzeAnzahlen(); });
-    Relayout();
-}
-
 // ----------------------------------------------------------- documentation
 
 void r700FunkKennlinie::ZuText(DokuTextFile& doku) const
@@ -257,13 +133,5 @@ void r700FunkKennlinie::ZuText(DokuTextFile& doku) const
                               wxString::Format(ZOTr("X = %s  Y = %s"), m_WerteX[x].GetTextZahlEh(),
                                                m_WerteY[y].GetTextZahlEh()) +
                               ")",
-                          m_WerteZ[KlMax * x + y].GetTextZahlEh());
-}
-
-// ------------------------------------------------------------------- edit
-
-bool r700FunkKennlinie::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r700FunkDlgRahmen::StartEdit<r700FunkKennlinie, r700DlgKennlinie, &r700DlgKennlinie::FunkToDlg,
-                                        &r700DlgKennlinie::DlgToFunk>(*this, 410);
+                          m_WerteZ[AnzMax * x + y].GetTextZahlEh());
 }
