@@ -10,9 +10,11 @@
 
 class r700DlgVexaGeBrenvik3;
 
-class r700VexaGeBrenvik3 : public r700VexaGeRahmen::Modell<r700VexaGeBrenvik3, r700DlgVexaGeBrenvik3>
+class r700VexaGeBrenvik3 : public r700VexaGeRahmen::Modell<r700VexaGeBrenvik3, r700DlgVexaGeBrenvik3,
+                                                           r700VexaGeRahmen::Variablen<r700VexaGeBrenvik3>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeBrenvik3);
+    friend r700VexaGeRahmen::Variablen<r700VexaGeBrenvik3>;
 
 public:
     static constexpr int32_t Typ = r700VexaGeTyp::Brenvik3;
@@ -26,15 +28,9 @@ public:
     ~r700VexaGeBrenvik3() override;
 
     void SetPins() override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     void ZuText(DokuTextFile& doc) const override;
 
     r700FunkGlieder Glieder() const;
-
-    r700EinVarVexaGe& GetEingang(int32_t index) { return m_EV[size_t(index)]; }
-    // Outputs 1 to 12.
-    r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
 
 private:
     std::array<r700EinVarVexaGe, AnzEV> m_EV;

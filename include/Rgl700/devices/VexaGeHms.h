@@ -9,9 +9,11 @@
 
 class r700DlgVexaGeHms;
 
-class r700VexaGeHms : public r700VexaGeRahmen::Modell<r700VexaGeHms, r700DlgVexaGeHms>
+class r700VexaGeHms : public r700VexaGeRahmen::Modell<r700VexaGeHms, r700DlgVexaGeHms,
+                                                      r700VexaGeRahmen::Variablen<r700VexaGeHms>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeHms);
+    friend r700VexaGeRahmen::Variablen<r700VexaGeHms>;
 
 public:
     static constexpr int32_t Typ = r700VexaGeTyp::Hms;
@@ -26,15 +28,11 @@ public:
     ~r700VexaGeHms() override;
 
     void SetPins() override;
-    r700EinVar* GetEV(int32_t) const override { return nullptr; }
-    r700AusVar* GetAV(int32_t index) const override;
     void ZuText(DokuTextFile& doc) const override;
 
     r700FunkGlieder Glieder() const;
 
     Wert& GetKoTe() { return m_KoTe; }
-    // Outputs 1 to 4.
-    r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
 
 private:
     Wert m_KoTe{L"KoTe", 0, Einheit(1), {-2000, 2000}, S16};

@@ -20,9 +20,11 @@ R700_WERT_ENUM(r700SimHzrTyp, 3);
 
 class r700DlgVexaGeHzr;
 
-class r700VexaGeHzr : public r700VexaGeRahmen::Modell<r700VexaGeHzr, r700DlgVexaGeHzr>
+class r700VexaGeHzr : public r700VexaGeRahmen::Modell<r700VexaGeHzr, r700DlgVexaGeHzr,
+                                                      r700VexaGeRahmen::Variablen<r700VexaGeHzr>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeHzr);
+    friend r700VexaGeRahmen::Variablen<r700VexaGeHzr>;
 
 public:
     static constexpr int32_t Typ = r700VexaGeTyp::Hzr;
@@ -43,8 +45,6 @@ public:
 
     void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     // Everything but the simulated variant, which stays the device's own.
     // The rod on "Hand" or the pump not on "Automatik".
     bool IsInBetrieb() const override;
@@ -57,9 +57,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVarVexaGe& GetEingang(int32_t index) { return m_EV[size_t(index)]; }
-    const r700EinVarVexaGe& GetEingang(int32_t index) const { return m_EV[size_t(index)]; }
-    r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
     r700WertFktGr& GetDrzGr() { return m_DrzGr; }
     r700HzrBetrieb& GetBetr() { return m_Betr; }
     Wert& GetHaLe() { return m_HaLe; }

@@ -22,9 +22,11 @@ R700_WERT_ENUM(r700PgkPuStaBed, 2);
 
 class r700DlgVexaGePgk;
 
-class r700VexaGePgk : public r700VexaGeRahmen::Modell<r700VexaGePgk, r700DlgVexaGePgk>
+class r700VexaGePgk : public r700VexaGeRahmen::Modell<r700VexaGePgk, r700DlgVexaGePgk,
+                                                      r700VexaGeRahmen::Variablen<r700VexaGePgk>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGePgk);
+    friend r700VexaGeRahmen::Variablen<r700VexaGePgk>;
 
 public:
     static constexpr int32_t Typ = r700VexaGeTyp::Pgk;
@@ -40,8 +42,6 @@ public:
 
     void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     // Pump or mixer in manual operation.
     bool IsInBetrieb() const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
@@ -53,9 +53,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVarVexaGe& GetEingang(int32_t index) { return m_EV[size_t(index)]; }
-    const r700EinVarVexaGe& GetEingang(int32_t index) const { return m_EV[size_t(index)]; }
-    r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
     r700VlsTyp& GetVlsTyp() { return m_VlsTyp; }
     WertNormInv& GetMiMod() { return m_MiMod; }
     Wert& GetMiGe() { return m_MiGe; }

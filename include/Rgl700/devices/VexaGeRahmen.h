@@ -244,6 +244,45 @@ template <class M> void RegistriereModell()
     r700VexaGeraet::RegisterVexaGeraet(M::Typ, [] { return static_cast<r700VexaGeraet*>(new M(true)); });
 }
 
+// The variables of a model M that keeps its input variables in the array
+// m_EV (where it has any: M::AnzEV) and its output variables but the
+// timeout output in m_AV, on base B: by index for the pins (none outside
+// the arrays), and as the model's inputs from 0 and outputs from 1. M
+// makes it a friend.
+template <class M, class B = r700VexaGeraet> class Variablen : public B
+{
+public:
+    using B::B;
+
+    r700EinVar* GetEV(int32_t index) const override
+    {
+        if constexpr (requires { M::AnzEV; }) {
+            const auto& ev = Self().m_EV;
+            return index >= 0 && size_t(index) < ev.size() ? const_cast<r700EinVarVexaGe*>(&ev[size_t(index)])
+                                                           : nullptr;
+        } else {
+            return nullptr;
+        }
+    }
+    r700AusVar* GetAV(int32_t index) const override
+    {
+        if (index == 0)
+            return const_cast<r700AusVarVexaGe*>(&this->m_To);
+        const auto& av = Self().m_AV;
+        return index >= 1 && size_t(index) <= av.size()
+                   ? const_cast<r700AusVarVexaGe*>(&av[size_t(index - 1)])
+                   : nullptr;
+    }
+
+    r700EinVarVexaGe& GetEingang(int32_t index) { return Self().m_EV[size_t(index)]; }
+    const r700EinVarVexaGe& GetEingang(int32_t index) const { return Self().m_EV[size_t(index)]; }
+    r700AusVarVexaGe& GetAusgang(int32_t index) { return Self().m_AV[size_t(index - 1)]; }
+
+private:
+    M& Self() { return static_cast<M&>(*this); }
+    const M& Self() const { return static_cast<const M&>(*this); }
+};
+
 // The device operations model M runs the same way over its Glieder(), on
 // base B: the record (SchreibSatz, LiesSatz), the project element
 // (SaveGlieder, LoadGlieder), the copies (AssignModell and the clone), the

@@ -119,9 +119,11 @@ private:
 class r700DlgVexaGeRmfK9;
 
 class r700VexaGeRmfK9
-    : public r700VexaGeRahmen::Modell<r700VexaGeRmfK9, r700DlgVexaGeRmfK9, r700VexaGeMitBetFunk>
+    : public r700VexaGeRahmen::Modell<r700VexaGeRmfK9, r700DlgVexaGeRmfK9,
+                                      r700VexaGeRahmen::Variablen<r700VexaGeRmfK9, r700VexaGeMitBetFunk>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeRmfK9);
+    friend r700VexaGeRahmen::Variablen<r700VexaGeRmfK9, r700VexaGeMitBetFunk>;
 
 public:
     static constexpr int32_t Typ = r700VexaGeTyp::RmfK9;
@@ -144,8 +146,6 @@ public:
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
-    r700EinVar* GetEV(int32_t index) const override;
-    r700AusVar* GetAV(int32_t index) const override;
     void AssignGeraet(const r700VexaGeraet& src) override;
     void SchreibEeprom(char*& pos) const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
@@ -153,9 +153,6 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700EinVarVexaGe& GetEingang(int32_t index) { return m_EV[size_t(index)]; }
-    const r700EinVarVexaGe& GetEingang(int32_t index) const { return m_EV[size_t(index)]; }
-    r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
     Wert& GetHell() { return m_Hell; }
     Wert& GetDiTo() { return m_DiTo; }
     WertNeinJa& GetDiAo() { return m_DiAo; }

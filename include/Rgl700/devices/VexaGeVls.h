@@ -9,9 +9,11 @@
 
 class r700DlgVexaGeVls;
 
-class r700VexaGeVls : public r700VexaGeRahmen::Modell<r700VexaGeVls, r700DlgVexaGeVls>
+class r700VexaGeVls : public r700VexaGeRahmen::Modell<r700VexaGeVls, r700DlgVexaGeVls,
+                                                      r700VexaGeRahmen::Variablen<r700VexaGeVls>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeVls);
+    friend r700VexaGeRahmen::Variablen<r700VexaGeVls>;
 
 public:
     static constexpr int32_t Typ = r700VexaGeTyp::Vls;
@@ -24,8 +26,6 @@ public:
     ~r700VexaGeVls() override;
 
     void SetPins() override;
-    r700EinVar* GetEV(int32_t) const override { return nullptr; }
-    r700AusVar* GetAV(int32_t index) const override;
     void ZuText(DokuTextFile& doc) const override;
 
     r700FunkGlieder Glieder() const;
@@ -33,8 +33,6 @@ public:
     r700VlsTyp& GetVlsTyp() { return m_VlsTyp; }
     Wert& GetKorrTExt() { return m_KorrTExt; }
     Wert& GetKorrTInt() { return m_KorrTInt; }
-    // Outputs 1 to 4.
-    r700AusVarVexaGe& GetAusgang(int32_t index) { return m_AV[size_t(index - 1)]; }
 
 private:
     r700VlsTyp m_VlsTyp{L"VlsTyp", 1, U8};

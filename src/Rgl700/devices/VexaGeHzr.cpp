@@ -225,18 +225,6 @@ r700FunkGlieder r700VexaGeHzr::Glieder() const
     return glieder;
 }
 
-r700EinVar* r700VexaGeHzr::GetEV(int32_t index) const
-{
-    return index >= 0 && index < AnzEV ? const_cast<r700EinVarVexaGe*>(&m_EV[size_t(index)]) : nullptr;
-}
-
-r700AusVar* r700VexaGeHzr::GetAV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700AusVarVexaGe*>(&m_To);
-    return index >= 1 && index < AnzAV ? const_cast<r700AusVarVexaGe*>(&m_AV[size_t(index - 1)]) : nullptr;
-}
-
 void r700VexaGeHzr::SetPins()
 {
     std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};

@@ -169,18 +169,6 @@ r700FunkGlieder r700VexaGeRmfK9::Glieder() const
     return glieder;
 }
 
-r700EinVar* r700VexaGeRmfK9::GetEV(int32_t index) const
-{
-    return index >= 0 && index < AnzEV ? const_cast<r700EinVarVexaGe*>(&m_EV[size_t(index)]) : nullptr;
-}
-
-r700AusVar* r700VexaGeRmfK9::GetAV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700AusVarVexaGe*>(&m_To);
-    return index >= 1 && index < AnzAV ? const_cast<r700AusVarVexaGe*>(&m_AV[size_t(index - 1)]) : nullptr;
-}
-
 void r700VexaGeRmfK9::SetPins()
 {
     std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};

@@ -72,13 +72,6 @@ r700FunkGlieder r700VexaGeVls::Glieder() const
     return glieder;
 }
 
-r700AusVar* r700VexaGeVls::GetAV(int32_t index) const
-{
-    if (index == 0)
-        return const_cast<r700AusVarVexaGe*>(&m_To);
-    return index >= 1 && index < AnzAV ? const_cast<r700AusVarVexaGe*>(&m_AV[size_t(index - 1)]) : nullptr;
-}
-
 void r700VexaGeVls::SetPins()
 {
     std::vector<r700FunkRahmen::PinText> fop{{0, PTRNC_("16", "Timeout"), "16"}};
