@@ -280,18 +280,42 @@ TEST(Q9SimLink, HandshakeRepliesAsTheUserSeesThem)
 
 TEST(Q9SimLink, UnitCodesBothWays)
 {
+    // The simulator's whole code table: label and controller unit of each code.
     struct Case {
-        int code;
+        const char* label;
         int unit;
     };
-    const Case cases[] = {{0, 0}, {4, 1}, {5, 46}, {20, 10}, {31, 69}, {47, 60}, {49, 77}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(Q9Simulation::SimUnitToReglerUnit(c.code), c.unit);
-        EXPECT_EQ(Q9Simulation::ReglerUnitToSimUnit(c.unit), c.code);
+    const Case table[50] = {{"[dim.los]", 0},      {"[dim.los(,1)]", 58},
+                            {"[dim.los(,2)]", 24}, {"[dim.los(,5)]", 53},
+                            {"[°C]", 1},           {"[°C (RMF)]", 46},
+                            {"[W/m²]", 2},         {"[ppm]", 67},
+                            {"[ppb]", 79},         {"[%]", 8},
+                            {"[g/m³]", 52},        {"[bar]", 23},
+                            {"[mbar]", 65},        {"[Pa]", 66},
+                            {"[l/min]", 22},       {"[l/h]", 3},
+                            {"[l/d]", 35},         {"[m³/min]", 37},
+                            {"[m³/h]", 38},        {"[m³/d]", 39},
+                            {"[kW]", 10},          {"[kWh]", 11},
+                            {"[MWh]", 12},         {"[V]", 13},
+                            {"[mA]", 14},          {"[A]", 63},
+                            {"[kΩ]", 18},          {"[Hz]", 21},
+                            {"[km/h]", 20},        {"[m/s]", 36},
+                            {"[°]", 54},           {"[W]", 69},
+                            {"[t]", 70},           {"[kg]", 71},
+                            {"[g]", 72},           {"[m]", 26},
+                            {"[cm]", 73},          {"[mm]", 27},
+                            {"[Sek]", 4},          {"[Min]", 5},
+                            {"[Std]", 15},         {"[Tage]", 16},
+                            {"[l]", 19},           {"[m³]", 28},
+                            {"[Imp]", 17},         {"[€]", 50},
+                            {"[$]", 51},           {"[Uhrzeit]", 60},
+                            {"[Bq/m³]", 76},       {"[ct/kWh]", 77}};
+    for (int code = 0; code < 50; ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_STREQ(r700SimEinheit::Labels[code], table[code].label);
+        EXPECT_EQ(Q9Simulation::SimUnitToReglerUnit(code), table[code].unit);
+        EXPECT_EQ(Q9Simulation::ReglerUnitToSimUnit(table[code].unit), code);
     }
-    for (int code = 0; code < 50; ++code)
-        EXPECT_EQ(Q9Simulation::ReglerUnitToSimUnit(Q9Simulation::SimUnitToReglerUnit(code)), code);
-    EXPECT_STREQ(r700SimEinheit::Labels[20], "[kW]");
     ExpectAsserts asserts;
     EXPECT_EQ(Q9Simulation::SimUnitToReglerUnit(50), 0);
     EXPECT_EQ(Q9Simulation::ReglerUnitToSimUnit(7), 0);
