@@ -10,6 +10,8 @@
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -50,14 +52,13 @@ std::vector<const r500AusVar*> CPAusVars(RGL500& rgl)
     return {vars.begin(), vars.end()};
 }
 
-bool CPIstQuelle(const std::vector<r500EinVar*>& vars, std::initializer_list<int32_t> arten, int index)
+// Whether a variable takes the element itself as its source: a sensor's or
+// a network's status is a value of its own and leaves the element free.
+bool CPIstQuelle(const std::vector<r500EinVar*>& vars, int32_t art, int index)
 {
-    for (const r500EinVar* var : vars)
-        if (var && var->GetIndex() == index)
-            for (int32_t a : arten)
-                if (var->GetQuelleTyp() == a)
-                    return true;
-    return false;
+    return std::any_of(vars.begin(), vars.end(), [art, index](const r500EinVar* var) {
+        return var && var->GetQuelleTyp() == art && var->GetIndex() == index;
+    });
 }
 
 } // namespace
@@ -172,8 +173,7 @@ void r500CopyPaste::InitEinAus(const r700ElementIndex& zielIdx, const r700Elemen
             continue;
         ein.zielBez[size_t(r)] = t->GetBez();
         ein.belegt[size_t(r)] = !t->Unbenutzt();
-        ein.verbunden[size_t(r)] =
-            CPIstQuelle(einVars, {r500QuelleTyp::Eingang, r500QuelleTyp::SensorStatus}, r + 1);
+        ein.verbunden[size_t(r)] = CPIstQuelle(einVars, r500QuelleTyp::Eingang, r + 1);
         ein.einfuegen[size_t(r)] = !s->Unbenutzt() || quellIdx.IsGezeigt(r500CPTyp::Eingang, r + 1);
         if (ein.einfuegen[size_t(r)]) {
             ein.quellBez[size_t(r)] = s->GetBez();
@@ -255,8 +255,7 @@ void r500CopyPaste::InitNetzwerk(const r700ElementIndex& zielIdx, const r700Elem
                 continue;
             a.zielBez[size_t(r)] = t->GetQuelleText();
             a.belegt[size_t(r)] = !t->IsUnbenutzt();
-            a.verbunden[size_t(r)] =
-                CPIstQuelle(einVars, {r500QuelleTyp::Netzwerk, r500QuelleTyp::NWStatus}, CPNetzPos(k, r));
+            a.verbunden[size_t(r)] = CPIstQuelle(einVars, r500QuelleTyp::Netzwerk, CPNetzPos(k, r));
             a.einfuegen[size_t(r)] = !s->IsUnbenutzt() || quellIdx.IsGezeigt(k, r + 1);
         }
         for (int r = 0; r < anz[k]; ++r) {

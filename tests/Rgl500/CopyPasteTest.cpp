@@ -177,6 +177,35 @@ TEST_F(CopyPasteFixture, NetworkInputsFindWhatTheTargetReceivesOrTheNextFreeRow)
     EXPECT_EQ(cp.GetPuState(nw, 0), r500PuState::Frei);
 }
 
+TEST_F(CopyPasteFixture, OnlyASourceOfTheElementItselfHoldsItsRow)
+{
+    // The target's program reads, through its network output 1, either the
+    // element itself (its row is held) or only its status (the row is free).
+    struct Fall {
+        int32_t quelle;
+        int32_t index;
+        bool frei;
+    };
+    const Fall ein[] = {{r500QuelleTyp::Eingang, 3, false}, {r500QuelleTyp::SensorStatus, 3, true}};
+    Analog(quelle->m_EingangListe[3], r500EinMessgr::Temperatur);
+    PlatziereQuelle<r500ZocoEingang>(3);
+    for (const Fall& f : ein) {
+        rgl->m_Netzwerk.m_Ausgaenge[1].SetQuelle(f.quelle, f.index, 0);
+        cp.InitZuordnung(rgl.Get(), quelle.Get());
+        EXPECT_EQ(cp.IsZugewiesen(K(K::Eingang), 2), f.frei) << f.quelle;
+    }
+    // A network input the program uses sends the new remote value on to
+    // the next free row.
+    const Fall nw[] = {{r500QuelleTyp::Netzwerk, 2, false}, {r500QuelleTyp::NWStatus, 2, true}};
+    Empfange(quelle->m_Netzwerk.m_Eingaenge[2], 5, 3);
+    for (const Fall& f : nw) {
+        rgl->m_Netzwerk.m_Ausgaenge[1].SetQuelle(f.quelle, f.index, 0);
+        cp.InitZuordnung(rgl.Get(), quelle.Get());
+        EXPECT_EQ(cp.GetZielZei(K(K::NWEinDig), 1), f.frei ? 1 : 2) << f.quelle;
+        EXPECT_EQ(cp.GetPuState(K(K::NWEinDig), f.frei ? 1 : 2), r500PuState::Frei);
+    }
+}
+
 TEST_F(CopyPasteFixture, ResultRenumbersElementsAndTakesOverDataButNotWhereTheTargetKeepsIt)
 {
     Analog(quelle->m_EingangListe[3], r500EinMessgr::Temperatur);
