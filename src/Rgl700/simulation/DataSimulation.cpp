@@ -187,7 +187,8 @@ wxString r700SimCanValue::GetText(int32_t value, int32_t unit)
         return label == Unbekannt ? label : label + wxString::Format(" (%i)", value);
     }
     case 55:
-        return wxString::Format("%i%%,%i%%", (value & 0xFF00) >> 8, value & 0xFF);
+        // The simulator's scaling of the high byte: 0xFF00 reads 256 %.
+        return wxString::Format("%i%%,%i%%", (value & 0xFF00) / 255, value & 0xFF);
     case SimRmfEinheit:
         return RmfText(value);
     default:

@@ -29,7 +29,7 @@ TEST(SimCanValue, TextsByUnit)
         {2, 48, "Abgesenkt (2)"},
         {5, 49, "RMF (5)"},
         {0x3214, 55, "50%,20%"},
-        {0xFF00, 55, "255%,0%"},
+        {0xFF00, 55, "256%,0%"},
         {0x05D7, 46, "47.1 [°C] [Abgesenkt]"},
         {0x85D7, 46, "-4.1 [°C] [Abgesenkt]"},
         {99999, 46, "9999.9 [°C] [Standby]"},
