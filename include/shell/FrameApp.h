@@ -218,6 +218,9 @@ private:
     // Hands the drawing to the library notebook and rebuilds the settings
     // submenu for it.
     void FollowDrawing(d2aDrawing* drawing);
+    // A simulation run started or ended: the library panel looks at the
+    // active view's drawing again.
+    void FollowRunOfActiveView();
     void OnMenuHighlight(wxMenuEvent& event);
     void OnPassOn(wxCommandEvent& event);
     void OnUpdateControllerCommand(wxUpdateUIEvent& event);

@@ -1,6 +1,7 @@
 #include "shell/FrameApp.h"
 
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/simulation/Q9Simulation.h"
 #include "common/ConfigPelko.h"
 #include "common/CoveredPaintFilter.h"
 #include "common/ZOComboBox.h"
@@ -20,6 +21,7 @@
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/general/d2aMenuIdItem.h>
 
+#include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/clipbrd.h>
 #include <wx/display.h>
@@ -129,10 +131,12 @@ FrameApp::FrameApp()
         Bind(wxEVT_MENU, &FrameApp::OnControllerCommand, this, id);
     BindEditCommands();
     BindExtraCommands();
+    Q9Simulation::RunChanged() = [this] { FollowRunOfActiveView(); };
 }
 
 FrameApp::~FrameApp()
 {
+    Q9Simulation::RunChanged() = nullptr;
     UnwatchProcessors();
     if (d2aCanvasGlobals)
         d2aCanvasGlobals->Unbind(d2aEVT_COM_EVENT, &FrameApp::OnComEvent, this);
@@ -198,6 +202,20 @@ void FrameApp::FollowDrawing(d2aDrawing* drawing)
         pane->UpdateForDrawing(drawing);
     UpdateSettingsMenu(drawing);
     WatchProcessors(drawing);
+}
+
+void FrameApp::FollowRunOfActiveView()
+{
+    if (!wxTheApp || wxTheApp->GetTopWindow() != this || !m_followActivePart)
+        return;
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    // The library's own preview is no view of a controller.
+    const d2aDrawingId& preview = d2aDrawingId::GetItemByName("d2aDrawingId_previewCanvas");
+    if (!drawing || (!(preview == d2aDrawingId_noId()) && drawing->GetDrawingId() == preview))
+        return;
+    if (auto* pane = dynamic_cast<ZoFramePane*>(m_nbPrjBib))
+        pane->UpdateForDrawing(drawing);
 }
 
 void FrameApp::OnComEvent(d2aComEvent& event)

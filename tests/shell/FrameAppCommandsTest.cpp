@@ -44,7 +44,9 @@
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 
+#include <wx/app.h>
 #include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
 #include <wx/choicdlg.h>
 #include <wx/clipbrd.h>
 #include <wx/filename.h>
@@ -54,6 +56,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -781,6 +784,50 @@ TEST_F(FrameCommandsTest, SimulationLimitAndTool)
         EXPECT_EQ(answers.Shown(), 0u);
     }
     AnzLaufendeSimulationen() = running;
+    Show(new d2aDrawing);
+}
+
+// A stand-in for the library notebook, registered under the name the frame
+// builds it by: it notes the drawings it is told to follow.
+class FrameFollowPane : public wxAuiNotebook, public ZoFramePane
+{
+public:
+    void UpdateForDrawing(d2aDrawing* drawing) override { Gefolgt().push_back(drawing); }
+    static std::vector<d2aDrawing*>& Gefolgt()
+    {
+        static std::vector<d2aDrawing*> gefolgt;
+        return gefolgt;
+    }
+    static wxObject* Neu() { return new FrameFollowPane; }
+};
+
+class FrameRunFollowTest : public FrameCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        m_pane = std::make_unique<wxClassInfo>(wxT("AuiNotebookPrjBib"), wxCLASSINFO(wxAuiNotebook), nullptr,
+                                               int(sizeof(FrameFollowPane)), &FrameFollowPane::Neu);
+        FrameCommandsTest::SetUp();
+    }
+    void TearDown() override
+    {
+        FrameCommandsTest::TearDown();
+        m_pane.reset();
+    }
+    std::unique_ptr<wxClassInfo> m_pane;
+};
+
+TEST_F(FrameRunFollowTest, ARunThatStartsOrEndsHasTheLibraryLookAtTheActiveViewAgain)
+{
+    const d2aSmrtPtr<RGL700> rgl(static_cast<RGL700*>(RGL700().CreateNewObject()));
+    Show(rgl->GetDrawing());
+    wxTheApp->SetTopWindow(&Frame());
+    ASSERT_FALSE(FrameFollowPane::Gefolgt().empty()) << "the pane follows the view it is shown";
+    FrameFollowPane::Gefolgt().clear();
+    // What a run does when it starts and again when it ends.
+    rgl->GetSimulation().UpdateToolbar();
+    EXPECT_EQ(FrameFollowPane::Gefolgt(), std::vector<d2aDrawing*>{rgl->GetDrawing()});
     Show(new d2aDrawing);
 }
 

@@ -15,6 +15,7 @@
 #include <wx/timer.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,8 +74,13 @@ public:
     // controller's drawing; the window owns it.
     r700SimToolBar* CreateSimToolbar(wxWindow* parent);
     r700SimToolBar* GetToolbar() const { return m_Toolbar; }
-    // Shows the tool bar for a run, hides it otherwise.
+    // Shows the tool bar for a run, hides it otherwise; first the run's
+    // observer is told.
     void UpdateToolbar();
+    // Told whenever a run starts or ends: the main window has its library
+    // panel look at the active view again (it offers nothing to a running
+    // controller). Empty without a main window.
+    static std::function<void()>& RunChanged();
     // The simulated date and time of the last reply into the tool bar.
     void UpdateToolbarClock();
 

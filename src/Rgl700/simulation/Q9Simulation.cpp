@@ -496,8 +496,16 @@ void Q9Simulation::RemoveDisplayObjects()
     root->SetPending(true);
 }
 
+std::function<void()>& Q9Simulation::RunChanged()
+{
+    static std::function<void()> observer;
+    return observer;
+}
+
 void Q9Simulation::UpdateToolbar()
 {
+    if (const std::function<void()>& observer = RunChanged())
+        observer();
     if (!m_Toolbar || !m_Regler)
         return;
     m_Toolbar->ShowForRun(m_State == Running, m_Regler->IsSystemwert(5, 4));

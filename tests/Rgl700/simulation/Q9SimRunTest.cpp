@@ -168,8 +168,12 @@ TEST_F(Q9SimRun, ExchangesEveryHalfSecondAndStopsClean)
 {
     Script("");
     (*m_Rgl->GetFixwerte())[1].GetSimWert().GetBenWert().GetWert() = 0;
+    // The main window hears of the run when it starts and when it ends.
+    std::vector<int> gemeldet;
+    Q9Simulation::RunChanged() = [&] { gemeldet.push_back(Sim().GetState()); };
     ASSERT_TRUE(Sim().Start(false, 0));
     EXPECT_TRUE(Sim().IsRunning());
+    EXPECT_EQ(gemeldet, std::vector<int>{Q9Simulation::Running});
     EXPECT_EQ(Q9Simulation::GetRunningCount(), m_Count + 1);
     EXPECT_TRUE(Sim().GetToolbar()->IsShown());
     const long pid = Sim().GetProcessId();
@@ -183,6 +187,8 @@ TEST_F(Q9SimRun, ExchangesEveryHalfSecondAndStopsClean)
     fix.SetGeaendert(true);
     SimRunWarte(700);
     Sim().Stop(0);
+    EXPECT_EQ(gemeldet, (std::vector<int>{Q9Simulation::Running, Q9Simulation::Halted}));
+    Q9Simulation::RunChanged() = nullptr;
     EXPECT_FALSE(Sim().GetToolbar()->IsShown());
     ErwarteNichtsUebrig(pid);
 
