@@ -5,6 +5,8 @@
 #include "Rgl700/RearrangeIOs.h"
 #include "ConnTestSupport.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/bus/DataCAN.h"
+#include "Rgl700/elements/ZocoBusKanal.h"
 #include "Rgl700/fixed/DataDatLog.h"
 #include "Rgl700/fixed/DataFixwert.h"
 #include "TestSupport.h"
@@ -122,6 +124,31 @@ TEST_F(RearrangeIOsTest, OutputRulesFollowCapabilitiesAndPairs)
     EXPECT_EQ(model.GetZeiBez(r700cp::AusPaar, 1), model.GetZeiBez(r700cp::Ausgang, 2));
     EXPECT_EQ(model.GetZeiBez(r700cp::AusPaar, 2),
               model.GetZeiBez(r700cp::Ausgang, 5) + " / " + model.GetZeiBez(r700cp::Ausgang, 6));
+}
+
+TEST_F(RearrangeIOsTest, ABusOutputWithoutSourceCountsOnlyWhenTheDrawingShowsIt)
+{
+    z.CAN<r700ZocoCANAusgang>(3, r700NWEinAus::Analog);
+    z.CAN<r700ZocoCANAusgang>(4, r700NWEinAus::Digital);
+    r700RearrangeIOs model;
+    model.Init(&z.Rgl());
+    const std::vector<r700CANAusgang>& analog = z.Rgl().GetCANBus()->m_CanAnaAs;
+    struct Fall {
+        int kind;
+        int row;
+        bool gezeigt;
+    };
+    const Fall faelle[] = {{r700cp::CANAusAnalog, 2, true},
+                           {r700cp::CANAusAnalog, 3, false},
+                           {r700cp::CANAusDigital, 3, true},
+                           {r700cp::CANAusDigital, 2, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.kind << "/" << f.row);
+        EXPECT_EQ(model.IsBelegt(f.kind, f.row), f.gezeigt);
+        EXPECT_FALSE(model.IsVerbunden(f.kind, f.row));
+        EXPECT_EQ(model.GetZeiBez(f.kind, f.row) == _("unbenutzt"), !f.gezeigt);
+    }
+    EXPECT_EQ(model.GetZeiBez(r700cp::CANAusAnalog, 2), analog[3].GetBez());
 }
 
 TEST_F(RearrangeIOsTest, ExchangingTwoInputsKeepsTheirWiresAndUndoesByteForByte)
