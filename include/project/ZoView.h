@@ -49,6 +49,8 @@ public:
     // Wheel: zoom about the mouse by 0.66 in and 1.5 out; with Alt scroll
     // by a step (with Ctrl by a page), horizontally with Shift.
     void OnMouseWheel(wxMouseEvent& event);
+    // After every zoom or scroll a scroll step is a tenth of what shows.
+    void OnMappingChanged(wxEvent& event);
     void OnActivateView(d2aViewEvent& event);
     void OnCloseView(d2aCloseViewEvent& event);
     void OnUpdateView(d2aViewEvent& event);

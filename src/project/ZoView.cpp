@@ -25,6 +25,7 @@ wxPrintout* ZoView::OnCreatePrintout(std::uint16_t printKind, wxPageSetupDialogD
 // clang-format off
 wxBEGIN_EVENT_TABLE(ZoViewCanvas, d2aCanvas)
     EVT_MOUSEWHEEL(ZoViewCanvas::OnMouseWheel)
+    wx__DECLARE_EVT1(d2aEVT_MAPPING_CHANGED, wxID_ANY, wxEventHandler(ZoViewCanvas::OnMappingChanged))
     EVT_D2A_VIEW(d2aEVT_VIEW_WINDOW_ACTIVATION, ZoViewCanvas::OnActivateView)
     EVT_D2A_CLOSE_VIEW(ZoViewCanvas::OnCloseView)
     EVT_D2A_VIEW(d2aEVT_VIEW_FILENAME_CHANGED, ZoViewCanvas::OnNameChanged)
@@ -76,6 +77,21 @@ void ZoViewCanvas::OnMouseWheel(wxMouseEvent& event)
     // Towards smaller y with the y axis down, towards larger with it up.
     const double towards = drawer->GetYaxis() ? step : -step;
     ScrollWindowConstrained(0, up ? towards : -towards);
+}
+
+void ZoViewCanvas::OnMappingChanged(wxEvent& event)
+{
+    d2aDrawer2D* drawer = GetDrawingPart() ? GetDrawingPart()->GetDrawer2D() : nullptr;
+    if (drawer && event.GetEventObject() == drawer) {
+        // Adjusting the scroll bars may map again: that change must not
+        // come back here.
+        const bool enabled = GetEvtHandlerEnabled();
+        SetEvtHandlerEnabled(false);
+        SetScrollStepX(drawer->GetVisibleWidth() / 10);
+        SetScrollStepY(drawer->GetVisibleHeight() / 10);
+        SetEvtHandlerEnabled(enabled);
+    }
+    event.Skip();
 }
 
 void ZoViewCanvas::OnActivateView(d2aViewEvent& event)

@@ -355,9 +355,10 @@ TEST_F(ProjectTabs, ViewShowsTheMillimetreGridOnlyInsideThePages)
     EXPECT_EQ(pointsLeft(), 0u) << "this view";
 }
 
-// The wheel zooms in no deeper than a fifth of a world unit a pixel; what a
-// drag moves or places comes out selected, in the drag's own undo step; the
-// zoom tool under the master shows no size text.
+// The wheel zooms in no deeper than a fifth of a world unit a pixel and the
+// scroll steps stay a tenth of what shows; what a drag moves or places comes
+// out selected, in the drag's own undo step; the zoom tool under the master
+// shows no size text.
 TEST_F(ProjectTabs, ViewsZoomToTheirLimitAndSelectWhatADragPlaces)
 {
     pelkotest::ModalAnswers answers;
@@ -370,6 +371,9 @@ TEST_F(ProjectTabs, ViewsZoomToTheirLimitAndSelectWhatADragPlaces)
         d2aDrawingPart* part = canvas->GetDrawingPart();
         d2aDrawer2D* drawer = part->GetDrawer2D();
         const wxSize client = canvas->GetClientSize();
+        // Opened on the whole page grid: a step is a tenth of it.
+        EXPECT_NEAR(canvas->GetScrollStepX(), drawer->GetVisibleWidth() / 10, 1e-6) << page;
+        EXPECT_GT(canvas->GetScrollStepX(), 1000) << page;
         for (int notch = 0; notch < 60; ++notch) {
             wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
             wheel.m_wheelRotation = 120;
@@ -378,6 +382,8 @@ TEST_F(ProjectTabs, ViewsZoomToTheirLimitAndSelectWhatADragPlaces)
             wheel.m_y = client.y / 2;
             canvas->GetEventHandler()->ProcessEvent(wheel);
         }
+        EXPECT_NEAR(canvas->GetScrollStepX(), drawer->GetVisibleWidth() / 10, 1e-6) << page;
+        EXPECT_NEAR(canvas->GetScrollStepY(), drawer->GetVisibleHeight() / 10, 1e-6) << page;
         const double upp = 1 / std::fabs(drawer->GetWorldToDevice().GetValue(0, 0));
         EXPECT_GE(upp, 0.2 - 1e-9) << page;
         EXPECT_LT(upp, 0.2 / 0.66) << page;
