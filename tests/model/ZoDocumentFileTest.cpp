@@ -187,6 +187,41 @@ TEST(ZoDocumentFile, NewDrawingWritesItsPageSetupAndReadsItBack)
     EXPECT_EQ(back->GetFooterPosition(), 22);
 }
 
+// Files of older versions: an outside world before 1.0.6 did not name its
+// kind of drawing, drawings before 1.0.13 had no units; and a file opens
+// with nothing selected.
+TEST(ZoDocumentFile, OlderDrawingsAreBroughtUpToDateAndNothingOpensSelected)
+{
+    d2aSmrtPtr<ZoDocument> document = NewProject();
+    d2aDrawing* outside = WorldDiagram(*document)->GetDrawing();
+    outside->SetDrawingId(d2aDrawingId_normal());
+    outside->SetUnits("cm", "cm");
+    d2aCanvasObject* device = outside->GetRootObject()->GetChildObjectList()->front().Get();
+    device->SetSelected(true);
+    const std::string good = ProjectText(*document);
+    struct Case {
+        const char* version;
+        bool physical;
+        const char* units;
+    };
+    TempDir dir;
+    projectfile::Templates templates;
+    for (const Case& c : {Case{"1.0.5", true, "mm"}, Case{"1.0.6", false, "mm"}, Case{"1.0.13", false, "cm"}}) {
+        SCOPED_TRACE(c.version);
+        std::string text = good;
+        text.replace(text.find("1.0.20"), 6, c.version);
+        TempDir::Put(dir.Path("old.pdw"), text);
+        d2aSmrtPtr<ZoDocument> read = templates.Open(dir.Path("old.pdw"));
+        ASSERT_TRUE(read);
+        ASSERT_TRUE(WorldDiagram(*read));
+        d2aDrawing* world = WorldDiagram(*read)->GetDrawing();
+        EXPECT_EQ(world->GetDrawingId() == d2aDrawingId_physical(), c.physical);
+        EXPECT_EQ(world->GetUnits(), c.units);
+        ASSERT_EQ(world->GetRootObject()->GetChildObjectsCount(), 1u);
+        EXPECT_FALSE(world->GetRootObject()->GetChildObjectList()->front()->GetSelected());
+    }
+}
+
 TEST(ZoDocumentFile, SavedProjectOpensEqualAndSavesTheSameBytes)
 {
     d2aSmrtPtr<ZoDocument> document = NewProject();
