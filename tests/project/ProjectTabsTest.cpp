@@ -18,6 +18,7 @@
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
+#include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
@@ -394,4 +395,40 @@ TEST_F(ProjectTabs, ViewsZoomToTheirLimitAndSelectWhatADragPlaces)
         ASSERT_TRUE(tools->GetZoomTool()) << page;
         EXPECT_FALSE(tools->GetZoomTool()->GetAnnotation()) << page;
     }
+}
+
+// Updating a view renders its whole drawing again, also what changed
+// without telling the drawing part.
+TEST_F(ProjectTabs, AViewsUpdateRendersTheWholeDrawingAgain)
+{
+    pelkotest::ModalAnswers answers;
+    answers.Then([](wxDialog*) { return int(wxID_OK); });
+    ASSERT_EQ(m_processor->CreateDocument(wxString(), d2aDOC_NEW), d2aError_NoError);
+    Idle();
+    // The page shown: a hidden one draws nothing.
+    ZoViewCanvas* canvas = CanvasOf(Tab(0)->GetPage(1));
+    ASSERT_TRUE(canvas && canvas->GetView());
+    d2aDrawingPart* part = canvas->GetDrawingPart();
+    d2aDrawer2D* drawer = part->GetDrawer2D();
+    auto* rect = new d2aRect(2000, 2000, 3000, 3000);
+    rect->SetFill(d2aFill(*wxRED, d2aFILL_SOLID));
+    part->GetShowObject()->Append(rect);
+    Idle();
+    const int x = drawer->WorldToDeviceX(3500), y = drawer->WorldToDeviceY(3500);
+    auto colour = [&] {
+        const wxImage image = drawer->GetBuffer().ConvertToImage();
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    };
+    // Red, or blue, whatever the layer's blending does to it.
+    const auto red = [](const wxColour& c) { return c.Red() > 200 && c.Blue() < 100; };
+    const auto blue = [](const wxColour& c) { return c.Blue() > 200 && c.Red() < 100; };
+    ASSERT_TRUE(red(colour()));
+    d2aCanvasObject::PendingSuppressed = true;
+    rect->SetFill(d2aFill(*wxBLUE, d2aFILL_SOLID));
+    d2aCanvasObject::PendingSuppressed = false;
+    Idle();
+    ASSERT_TRUE(red(colour()));
+    canvas->GetView()->Update(0, nullptr);
+    Idle();
+    EXPECT_TRUE(blue(colour()));
 }
