@@ -326,8 +326,10 @@ TEST(PageSetupDialog, HeaderAndFooterFieldsShareTheLeftFieldsHeight)
     dialog.Show();
     for (int page : {2, 3}) {
         dialog.GetNotebook()->SetSelection(size_t(page));
-        dialog.Layout();
-        dialog.GetNotebook()->GetPage(size_t(page))->Layout();
+        for (int i = 0; i < 5; ++i) {
+            wxTheApp->Yield();
+            wxTheApp->ProcessIdle();
+        }
         const int first = page == 2 ? Dialog::ID_HEADER_LEFT : Dialog::ID_FOOTER_LEFT;
         const wxRect left = dialog.GetField(first)->GetRect();
         EXPECT_GE(left.height, dialog.FromDIP(80)) << page;
