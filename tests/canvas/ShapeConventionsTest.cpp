@@ -1,7 +1,13 @@
 #include "CanvasTestObjects.h"
 #include "PassTestObjects.h"
+#include "ShapeEditSupport.h"
 #include "TestSupport.h"
 
+#include <derav2a/canvas/d2aArc.h>
+#include <derav2a/canvas/d2aCircle.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/d2aRectMM.h>
+#include <derav2a/canvas/d2aSLine.h>
 #include <derav2a/canvas/d2aShape.h>
 #include <derav2a/canvas/d2aVectorPath.h>
 
@@ -176,5 +182,53 @@ TEST(ShapeConventions, ABandIsDrawnThroughTheVectorPaths)
         ASSERT_EQ(polygons.size(), 1u) << contour;
         // The rectangle has four corners; a band around two lines has more.
         EXPECT_EQ(polygons[0].points.size() == 4, contour == 0) << contour;
+    }
+}
+
+TEST(ShapeConventions, HandleDragsFollowThePointerInsideAMovedParent)
+{
+    // Each copy stands in a parent moved by (100, 0); the pointer's world
+    // position is taken through both matrices into the copy's coordinates.
+    d2aAffineMatrix parent;
+    parent.Translate(100, 0);
+    {
+        canvastest::EditCopy<d2aCircle> edit(new d2aCircle(10, 0, 2), 1);
+        edit.DragWithin(parent, "__radius__", 113, 4);
+        EXPECT_DOUBLE_EQ(edit.copy->GetRadius(), 5) << "circle";
+    }
+    {
+        canvastest::EditCopy<d2aArc> edit(new d2aArc(10, 0, 5, 0, 45), 1);
+        edit.DragWithin(parent, "startangle", 110, 7);
+        EXPECT_NEAR(edit.copy->GetStartAngle(), M_PI / 2, 1e-12) << "arc";
+        EXPECT_NEAR(edit.copy->GetRadius(), 5, 1e-12) << "arc";
+    }
+    {
+        canvastest::EditCopy<d2aEllipticArc> edit(new d2aEllipticArc(0, 0, 20, 10, 0, 45), 1);
+        edit.DragWithin(parent, "startangle", 100, 5);
+        EXPECT_DOUBLE_EQ(edit.copy->GetStart(), 90) << "elliptic arc";
+    }
+    {
+        canvastest::EditCopy<d2aRect> edit(new d2aRect(0, 50, 20, 20), 1);
+        edit.DragWithin(parent, "handle3", 140, 95);
+        EXPECT_DOUBLE_EQ(edit.copy->GetWidth(), 40) << "rectangle";
+        EXPECT_DOUBLE_EQ(edit.copy->GetHeight(), 45) << "rectangle";
+    }
+    {
+        // The ellipse's box (-50, -25)-(50, 25) grows by half the way to x 70.
+        canvastest::EditCopy<d2aEllipse> edit(new d2aEllipse(0, 0, 100, 50), 1);
+        edit.DragWithin(parent, "handle3", 170, 25);
+        EXPECT_NEAR(edit.copy->GetTransformMatrix().GetValue(0, 0), 1.1, 1e-12) << "ellipse";
+    }
+    {
+        canvastest::EditCopy<d2aSLine> edit(new d2aSLine(0, 0, 10, 0), 1);
+        edit.DragWithin(parent, "__endpoint__", 104, 4);
+        EXPECT_EQ(edit.copy->GetPosX2(false), 4) << "line";
+        EXPECT_EQ(edit.copy->GetPosY2(false), 4) << "line";
+    }
+    {
+        canvastest::EditCopy<d2aRectMM> edit(new d2aRectMM(0, 0, 10, 10), 1);
+        edit.DragWithin(parent, "handle3", 120, 30);
+        EXPECT_EQ(edit.copy->GetMaxX(), 20) << "rectangle by corners";
+        EXPECT_EQ(edit.copy->GetMaxY(), 30) << "rectangle by corners";
     }
 }

@@ -59,6 +59,19 @@ template <class T> struct EditCopy {
         return copy->ProcessEvent(event);
     }
     void Drag(const wxString& handle, double x, double y) { Send(handle, wxEVT_MOTION, x, y); }
+    // A drag as the walk that finds the handle sends it: its context stands
+    // at the copy, which stands in a parent with the given matrix; (x, y)
+    // is a world position.
+    void DragWithin(const d2aAffineMatrix& parent, const wxString& handle, double x, double y)
+    {
+        d2aIterC walk(ic.GetDrawingPart());
+        const d2aIterCU outer(walk, parent);
+        const d2aIterCU level(walk, copy.Get());
+        wxMouseEvent mouse(wxEVT_MOTION);
+        mouse.SetLeftDown(true);
+        d2aHandleMouseEvent event(&walk, Handle(handle), x, y, mouse);
+        copy->ProcessEvent(event);
+    }
     void Release(const wxString& handle) { Send(handle, wxEVT_LEFT_UP, 0, 0); }
     d2aCanvasCommandProcessor& Processor() const { return *drawing->GetCanvasCommandProcessor(); }
 

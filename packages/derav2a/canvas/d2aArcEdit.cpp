@@ -109,7 +109,7 @@ void d2aArc::OnHandleEvent(d2aHandleMouseEvent& event)
         Commit(name);
         return;
     }
-    const wxPoint2DDouble p = d2aShape::ToLocal(*this, wxPoint2DDouble(event.GetX(), event.GetY()));
+    const wxPoint2DDouble p = d2aShape::EventToLocal(*this, event.GetIterC(), event.GetX(), event.GetY());
     if (name == arcStartHandle) {
         double a = d2aShape::AngleOf(p.m_x, p.m_y);
         SnapArcAngle(*this, a);
@@ -181,7 +181,7 @@ void d2aEllipticArc::OnHandleEvent(d2aHandleMouseEvent& event)
                                                 start ? m_start : m_end)));
         return;
     }
-    const wxPoint2DDouble p = d2aShape::ToLocal(*this, wxPoint2DDouble(event.GetX(), event.GetY()));
+    const wxPoint2DDouble p = d2aShape::EventToLocal(*this, event.GetIterC(), event.GetX(), event.GetY());
     // The parametric angle: the point squeezed onto a circle.
     const double x = m_width != 0 ? m_height / m_width * p.m_x : 0.0;
     double degrees = x == 0 ? (p.m_y > 0 ? 90.0 : 270.0) : std::atan2(p.m_y, x) * 180 / M_PI;

@@ -68,7 +68,9 @@ void d2aCircle::OnHandleEvent(d2aHandleMouseEvent& event)
     double x = event.GetX(), y = event.GetY();
     if (d2aHabitat* habitat = GetHabitat(); habitat && habitat->GetRestrictionEngine())
         habitat->GetRestrictionEngine()->RestrictPoint(x, y, circlePointSnapMask);
-    d2aShape::ToLocal(*this, x, y);
+    const wxPoint2DDouble p = d2aShape::EventToLocal(*this, event.GetIterC(), x, y);
+    x = p.m_x;
+    y = p.m_y;
     if (handle->GetName() == circleRadiusHandle) {
         m_radius = std::hypot(x, y);
         handle->SetPosXY(x, y);

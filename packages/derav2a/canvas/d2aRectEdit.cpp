@@ -175,18 +175,19 @@ void d2aRect::OnHandleEvent(d2aHandleMouseEvent& event)
     if (d2aHabitat* habitat = GetHabitat(); habitat && habitat->GetRestrictionEngine()) {
         d2aRestrictionEngine* engine = habitat->GetRestrictionEngine();
         if (name == "rotate") {
-            wxPoint2DDouble centre;
-            m_lworld.TransformPoint(m_width / 2, m_height / 2, centre.m_x, centre.m_y);
-            engine->SetPointToRestrictTo(centre);
+            // The engine snaps world positions: the centre as the pointer sees it.
+            engine->SetPointToRestrictTo(d2aShape::LocalToEvent(*this, ic, m_width / 2, m_height / 2));
             engine->SignalChange();
             engine->RestrictPoint(x, y, angleSnapMask);
         } else {
             engine->RestrictPoint(x, y, rectPointSnapMask);
         }
     }
-    double lx = x, ly = y;
-    d2aShape::ToLocal(*this, lx, ly);
-    const bool known = DragHandle(name, x, y, lx, ly, editmode, minSize);
+    const wxPoint2DDouble local = d2aShape::EventToLocal(*this, ic, x, y);
+    // The rotation turns the matrix within the copy's parent: the pointer there.
+    wxPoint2DDouble inParent;
+    m_lworld.TransformPoint(local.m_x, local.m_y, inParent.m_x, inParent.m_y);
+    const bool known = DragHandle(name, inParent.m_x, inParent.m_y, local.m_x, local.m_y, editmode, minSize);
     SetPending(true);
     PlaceEditAids();
     if (!known)

@@ -313,7 +313,9 @@ void d2aRectMM::OnHandleEvent(d2aHandleMouseEvent& event)
     double x = event.GetX(), y = event.GetY();
     if (d2aHabitat* habitat = GetHabitat(); habitat && habitat->GetRestrictionEngine())
         habitat->GetRestrictionEngine()->RestrictPoint(x, y, rectMMPointSnapMask);
-    d2aShape::ToLocal(*this, x, y);
+    const wxPoint2DDouble local = d2aShape::EventToLocal(*this, event.GetIterC(), x, y);
+    x = local.m_x;
+    y = local.m_y;
     if (name == "handle1" || name == "handle2" || name == "handle12")
         m_minx = x;
     if (name == "handle3" || name == "handle4" || name == "handle34")

@@ -297,10 +297,11 @@ void d2aSLine::OnHandleEvent(d2aHandleMouseEvent& event)
         double x = event.GetX(), y = event.GetY();
         if (d2aHabitat* habitat = GetHabitat(); habitat && habitat->GetRestrictionEngine())
             habitat->GetRestrictionEngine()->RestrictPoint(x, y, slinePointSnapMask);
+        const wxPoint2DDouble p = d2aShape::EventToLocal(*this, event.GetIterC(), x, y);
         if (begin)
-            SetPosXY1(x, y, true);
+            SetPosXY1(p.m_x, p.m_y, false);
         else
-            SetPosXY2(x, y, true);
+            SetPosXY2(p.m_x, p.m_y, false);
         handle->SetPosXY(begin ? m_x1 : m_x2, begin ? m_y1 : m_y2);
         SetPending(true);
     } else {

@@ -157,6 +157,34 @@ wxPoint2DDouble ToLocal(const d2aCanvasObject& shape, const wxPoint2DDouble& poi
     return {x, y};
 }
 
+namespace
+{
+
+bool StandsAt(const d2aIterC* ic, const d2aCanvasObject& copy)
+{
+    const std::size_t levels = ic ? ic->GetLevelCount() : 0;
+    return levels > 0 && ic->GetLevelRecord(levels - 1)->GetObject() == &copy;
+}
+
+} // namespace
+
+wxPoint2DDouble EventToLocal(const d2aCanvasObject& copy, const d2aIterC* ic, double x, double y)
+{
+    if (!StandsAt(ic, copy))
+        return ToLocal(copy, wxPoint2DDouble(x, y));
+    wxPoint2DDouble local;
+    ic->GetInverseTransform().TransformPoint(x, y, local.m_x, local.m_y);
+    return local;
+}
+
+wxPoint2DDouble LocalToEvent(const d2aCanvasObject& copy, const d2aIterC* ic, double x, double y)
+{
+    const d2aAffineMatrix& matrix = StandsAt(ic, copy) ? ic->GetTransform() : copy.GetTransformMatrix();
+    wxPoint2DDouble world;
+    matrix.TransformPoint(x, y, world.m_x, world.m_y);
+    return world;
+}
+
 void CloseRun(d2aVertexList& vertices)
 {
     if (vertices.size() < 2)

@@ -100,6 +100,14 @@ double SplineAberration(const d2aCanvasObject& shape);
 void ToLocal(const d2aCanvasObject& shape, double& x, double& y);
 wxPoint2DDouble ToLocal(const d2aCanvasObject& shape, const wxPoint2DDouble& point);
 
+// A handle event's world position in the coordinates of the edit copy, and
+// back. The event's context stands at the copy while the walk that found
+// the handle runs: its transform holds the matrices of every object the
+// copy stands in, so a copy inside a moved group follows the pointer too.
+// A context that stands elsewhere (or none) leaves the copy's own matrix.
+wxPoint2DDouble EventToLocal(const d2aCanvasObject& copy, const d2aIterC* ic, double x, double y);
+wxPoint2DDouble LocalToEvent(const d2aCanvasObject& copy, const d2aIterC* ic, double x, double y);
+
 // The list of one vector path made of segments (taken over) with the
 // shape's stroke, fill and layer; with transform the segments are mapped
 // through the shape's local matrix (arcs flattened where it bends circles).

@@ -157,13 +157,16 @@ void d2aWH::OnHandleEvent(d2aHandleMouseEvent& event)
     double x = event.GetX(), y = event.GetY();
     if (d2aHabitat* habitat = GetHabitat(); habitat && habitat->GetRestrictionEngine())
         habitat->GetRestrictionEngine()->RestrictPoint(x, y, 0xFE3FFFFF);
-    double lx = x, ly = y;
-    d2aShape::ToLocal(*this, lx, ly);
+    const wxPoint2DDouble local = d2aShape::EventToLocal(*this, event.GetIterC(), x, y);
+    const double lx = local.m_x, ly = local.m_y;
     const d2aBoundingBox box = GetUnTransformedBbox(1);
     const d2aAffineMatrix before = m_lworld;
     const wxString& name = handle->GetName();
+    // The rotation turns the matrix within the copy's parent: the pointer there.
+    wxPoint2DDouble inParent;
+    m_lworld.TransformPoint(lx, ly, inParent.m_x, inParent.m_y);
     if (name == "rotate")
-        RotateByHandle(x, y, box);
+        RotateByHandle(inParent.m_x, inParent.m_y, box);
     else if (name == "skewx" || name == "skewy")
         SkewByHandle(name == "skewx", lx, ly, box);
     else if (!ScaleByHandle(name, lx, ly, box, false))
