@@ -26,8 +26,10 @@ TEST_F(TextTool, AClickAddsATextThatIsTypedIntoInOneStep)
     auto* text = OnlyShape<d2aText>();
     ASSERT_TRUE(text);
     EXPECT_EQ(text->GetPosition(), wxPoint2DDouble(30, 40));
-    // The new text is edited at once: typing goes into it.
-    ASSERT_TRUE(wxDynamicCast(Contr()->GetFirstTool(), d2aObjectEditTool));
+    // The new text is edited at once: typing goes into it, shown unstyled.
+    auto* edit = wxDynamicCast(Contr()->GetFirstTool(), d2aObjectEditTool);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->GetStyledRenderMode(), 0);
     Kit().Key('a');
     Kit().Key('b');
     Kit().Key(WXK_ESCAPE);
@@ -45,12 +47,21 @@ TEST_F(TextTool, AClickOnATextPicksItAndShiftMakesANewOne)
     Root()->Append(existing.Get());
     // The view takes the new text in at idle time.
     Kit().Idle();
-    Tool();
+    d2aDrawTextTool* tool = Tool();
     const d2aBoundingBox box = existing->GetBbox();
     const double x = (box.GetMinX() + box.GetMaxX()) / 2;
     const double y = (box.GetMinY() + box.GetMaxY()) / 2;
+    // Over a text the text-edit cursor shows, with Shift and elsewhere the
+    // tool's pencil. (Stock cursors made twice do not compare equal, so the
+    // text-edit one is told by not being the pencil.)
+    const auto shown = [this] { return Kit().Part()->GetDisplayWindow()->GetCursor(); };
     Kit().Move(x, y);
-    EXPECT_EQ(Kit().Part()->GetCursorCount(), Cursors());
+    EXPECT_TRUE(shown().IsOk());
+    EXPECT_FALSE(shown().IsSameAs(tool->GetToolCursor()));
+    Kit().Move(x, y, wxMOD_SHIFT);
+    EXPECT_TRUE(shown().IsSameAs(tool->GetToolCursor()));
+    Kit().Move(x + 300, y);
+    EXPECT_TRUE(shown().IsSameAs(tool->GetToolCursor()));
     Kit().Click(x, y);
     Kit().Key(WXK_ESCAPE);
     // A picked text left as it was adds nothing.

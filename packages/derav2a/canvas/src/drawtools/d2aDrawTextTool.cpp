@@ -69,7 +69,9 @@ void d2aDrawTextTool::Place(bool shift)
     if (created)
         AddNewObject(text.Get());
     SetTarget(text.Get());
-    EditCreatedObject(text.Get());
+    // The edit tool shows the text as it is, not the styled outline of a shape.
+    if (auto* edit = wxDynamicCast(EditCreatedObject(text.Get()), d2aStTool))
+        edit->SetStyledRenderMode(0);
     if (GetOneShot())
         StopTool(false);
     m_editAfterCreation = editAfter;
