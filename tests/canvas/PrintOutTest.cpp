@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+#include <wx/gtk/print.h>
+#endif
 
 #include <memory>
 
@@ -132,4 +135,22 @@ TEST(DrawingPrintOut, FooterStandsAtTheBottomLeft)
     printout.GetPageInfo(&minPage, &maxPage, &from, &to);
     EXPECT_EQ(maxPage, 1);
     EXPECT_FALSE(printout.HasPage(2));
+}
+
+TEST(DrawingPrintOut, TheCanvasModuleInstallsItsPrintFactory)
+{
+    // Previews render into their bitmap through the canvas framework's
+    // preview; printing itself stays with the toolkit's print system.
+    wxPrintFactory* factory = wxPrintFactory::GetFactory();
+    ASSERT_TRUE(dynamic_cast<d2aPrintFactory*>(factory));
+    PrintScene scene;
+    auto* shown = new d2aDrawingPrintOut(&scene.pageSetup, scene.part.Get(), "Plan", "", d2aPREVIEW_DRAWING);
+    std::unique_ptr<wxPrintPreviewBase> preview(
+        factory->CreatePrintPreview(shown, nullptr, (wxPrintData*)nullptr));
+    EXPECT_TRUE(dynamic_cast<d2aWindowsPrintPreview*>(preview.get()));
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+    wxPrintDialogData data;
+    std::unique_ptr<wxPrinterBase> printer(factory->CreatePrinter(&data));
+    EXPECT_TRUE(dynamic_cast<wxGtkPrinter*>(printer.get()));
+#endif
 }

@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aShape.h>
+#include <derav2a/canvas/src/drawer/d2aDrawingPrintOut.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 
@@ -77,6 +78,11 @@ d2aCanvasModule::d2aCanvasModule()
     // The toolkit's paper module makes its database without looking for
     // one: started before it, ours would be replaced and lost.
     AddDependency("wxPrintPaperModule");
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+    // The toolkit's print module installs its factory at start-up: ours
+    // must come after it, or it would be replaced.
+    AddDependency("wxGtkPrintModule");
+#endif
 }
 
 namespace
@@ -146,6 +152,7 @@ bool d2aCanvasModule::OnInit()
     // loading that follows the modules' start-up.
     d2aMakeCanvasMenuIdItems();
     d2aShape::ClassInfos();
+    wxPrintFactory::SetPrintFactory(new d2aPrintFactory);
     return true;
 }
 

@@ -7,6 +7,9 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <wx/cmndata.h>
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+#include <wx/gtk/print.h>
+#endif
 #include <wx/dcmemory.h>
 
 #include <algorithm>
@@ -150,3 +153,35 @@ wxPrintPreviewBase* d2aPrintFactory::CreatePrintPreview(wxPrintout* preview, wxP
 {
     return new d2aWindowsPrintPreview(preview, printout, data);
 }
+
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+wxPrinterBase* d2aPrintFactory::CreatePrinter(wxPrintDialogData* data)
+{
+    return new wxGtkPrinter(data);
+}
+
+wxPrintDialogBase* d2aPrintFactory::CreatePrintDialog(wxWindow* parent, wxPrintDialogData* data)
+{
+    return new wxGtkPrintDialog(parent, data);
+}
+
+wxPrintDialogBase* d2aPrintFactory::CreatePrintDialog(wxWindow* parent, wxPrintData* data)
+{
+    return new wxGtkPrintDialog(parent, data);
+}
+
+wxPageSetupDialogBase* d2aPrintFactory::CreatePageSetupDialog(wxWindow* parent, wxPageSetupDialogData* data)
+{
+    return new wxGtkPageSetupDialog(parent, data);
+}
+
+wxDCImpl* d2aPrintFactory::CreatePrinterDCImpl(wxPrinterDC* owner, const wxPrintData& data)
+{
+    return new wxGtkPrinterDCImpl(owner, data);
+}
+
+wxPrintNativeDataBase* d2aPrintFactory::CreatePrintNativeData()
+{
+    return new wxGtkPrintNativeData;
+}
+#endif

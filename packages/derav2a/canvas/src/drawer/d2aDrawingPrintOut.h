@@ -73,8 +73,8 @@ protected:
     bool RenderPageIntoBitmap(wxBitmap& bitmap, int page) override;
 };
 
-// Makes printers as the generic factory does and previews of the canvas
-// framework.
+// Makes the previews of the canvas framework and everything else as the
+// toolkit's own printing does. The canvas module installs it at start-up.
 class d2aPrintFactory : public wxNativePrintFactory
 {
 public:
@@ -82,4 +82,42 @@ public:
                                            wxPrintDialogData* data) override;
     wxPrintPreviewBase* CreatePrintPreview(wxPrintout* preview, wxPrintout* printout,
                                            wxPrintData* data) override;
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+    // The GTK print system stays the printer, its dialogs and its DC: the
+    // generic factory's PostScript printer would lose the system's printers.
+    wxPrinterBase* CreatePrinter(wxPrintDialogData* data) override;
+    wxPrintDialogBase* CreatePrintDialog(wxWindow* parent, wxPrintDialogData* data) override;
+    wxPrintDialogBase* CreatePrintDialog(wxWindow* parent, wxPrintData* data) override;
+    wxPageSetupDialogBase* CreatePageSetupDialog(wxWindow* parent, wxPageSetupDialogData* data) override;
+    wxDCImpl* CreatePrinterDCImpl(wxPrinterDC* owner, const wxPrintData& data) override;
+    bool HasPrintSetupDialog() override
+    {
+        return false;
+    }
+    wxDialog* CreatePrintSetupDialog(wxWindow*, wxPrintData*) override
+    {
+        return nullptr;
+    }
+    bool HasOwnPrintToFile() override
+    {
+        return true;
+    }
+    bool HasPrinterLine() override
+    {
+        return true;
+    }
+    wxString CreatePrinterLine() override
+    {
+        return wxString();
+    }
+    bool HasStatusLine() override
+    {
+        return true;
+    }
+    wxString CreateStatusLine() override
+    {
+        return wxString();
+    }
+    wxPrintNativeDataBase* CreatePrintNativeData() override;
+#endif
 };
