@@ -53,14 +53,30 @@ TEST_F(RotateTool, WithoutShiftThePressedPointIsTheCentre)
     EXPECT_EQ(tool->GetCentre(), wxPoint2DDouble(120, 110));
     Kit().Move(140, 110);
     Kit().Move(120, 130);
-    // Space commits the turn as the release does.
-    Kit().Key(WXK_SPACE);
+    Kit().Release(120, 130);
     EXPECT_FALSE(tool->GetBusy());
     const d2aAffineMatrix& m = m_rect->GetTransformMatrix();
     EXPECT_NEAR(std::fabs(m.GetValue(0, 1)), 1, 1e-9);
     // The origin turned about the pressed point.
     EXPECT_NEAR(std::hypot(m.GetValue(2, 0) - 120, m.GetValue(2, 1) - 110), std::hypot(20.0, 10.0), 1e-9);
     EXPECT_EQ(History(), std::vector<wxString>{"Rotate object"});
+}
+
+TEST_F(RotateTool, SpaceGivesTheObjectBackItsOrientationAtThePress)
+{
+    d2aRotateTool* tool = Push(new d2aRotateTool(Contr()));
+    const d2aAffineMatrix start = m_rect->GetTransformMatrix();
+    Kit().Press(120, 110);
+    Kit().Move(140, 110);
+    Kit().Move(120, 130);
+    ASSERT_FALSE(m_rect->GetTransformMatrix() == start);
+    Kit().Key(WXK_SPACE);
+    EXPECT_FALSE(tool->GetBusy());
+    EXPECT_TRUE(m_rect->GetTransformMatrix() == start);
+    EXPECT_TRUE(m_rect->GetVisible());
+    // Nothing to undo that could bring the thrown-away turn back.
+    EXPECT_TRUE(History().empty());
+    EXPECT_FALSE(GroupOpen());
 }
 
 TEST_F(RotateTool, ThePropertyToolEditsTheClickedObjectOnly)

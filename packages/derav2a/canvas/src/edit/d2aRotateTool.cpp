@@ -216,9 +216,12 @@ void d2aRotateTool::OnChar(wxKeyEvent& event)
     }
     const int key = event.GetKeyCode();
     if (key == WXK_SPACE) {
-        // Space commits the turn as the release does.
+        // Space gives the object back its orientation at the press. The
+        // turn was never committed, so it leaves no undo step: a command
+        // setting the press matrix would let undo bring back the turn the
+        // user has just thrown away.
         m_canvasobject->SetVisible(true);
-        Commit();
+        AbortBusyMode();
         return;
     }
     double sx = 0;
