@@ -14,6 +14,7 @@
 #include <derav2a/canvas/src/mastertool/d2aMasterSingleClick.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
+#include <derav2a/canvas/src/mastertool/d2aSimpleEditPolygonTool.h>
 #include <derav2a/canvas/src/mastertool/d2aSubDrawMasterTool.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
@@ -342,6 +343,23 @@ TEST_F(MasterOnWire, DraggingASegmentInsertsAVertexAsOneStepAndPopsTheTool)
     EXPECT_TRUE(Kit().Part()->GetMouseEvents());
     ASSERT_TRUE(Processor()->Undo());
     EXPECT_EQ(Vertices(), before);
+}
+
+TEST_F(MasterOnWire, AWireEndDraggedOntoAPinIsConnectedThereInTheSameStep)
+{
+    d2aRect* c = AddRect("c", 300, 190, 20, 20, {{"p", {0, 10}}});
+    d2aPin* target = PinOf(c, "p");
+    d2aPin* end = PinOf(wire, "end");
+    ASSERT_TRUE(end && target);
+    // As the master pushes it for the vertex under the mouse.
+    Push(new d2aSimpleEditPolygonTool(Contr(), wire, 3, 0))->SetOneShot(true);
+    Kit().Drag(200, 110, 300, 200);
+    EXPECT_EQ(First(), Master());
+    EXPECT_EQ(Vertices(), "20,10 100,10 100,110 300,200");
+    EXPECT_EQ(end->IsConnectedTo(target), target);
+    EXPECT_EQ(History(), std::vector<wxString>{"Edit polygon"});
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(end->IsConnectedTo(target), nullptr);
 }
 
 TEST_F(MasterOnWire, WithAltASegmentMovesWithBothItsEnds)

@@ -10,6 +10,7 @@
 #include <derav2a/canvas/d2aPinCommands.h>
 #include <derav2a/canvas/d2aPolyHandleL.h>
 #include <derav2a/canvas/d2aPolygonL.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/general/d2aRefMap.h>
 
@@ -149,6 +150,19 @@ void d2aSimpleEditPolygonTool::DoStopTool(bool abort)
     d2aStTool::DoStopTool(abort);
 }
 
+d2aPin* d2aSimpleEditPolygonTool::EndPinAt(const d2aPolyHandleL& handle) const
+{
+    // A dragged wire end takes its pin along, so that the release can
+    // connect it where it is dropped.
+    auto* wire = wxDynamicCast(m_original.Get(), d2aWirePolylineL);
+    if (!wire)
+        return nullptr;
+    for (d2aPin* pin : {wire->FindBeginPin(), wire->FindEndPin()})
+        if (pin && pin->GetPosition() == handle.GetPosition())
+            return pin;
+    return nullptr;
+}
+
 void d2aSimpleEditPolygonTool::CreateHandle(d2aPolygonL& copy, const wxMouseEvent& mouse)
 {
     d2aVertexList::iterator position;
@@ -160,6 +174,7 @@ void d2aSimpleEditPolygonTool::CreateHandle(d2aPolygonL& copy, const wxMouseEven
     switch (m_editMode) {
     case DragVertex:
         handle = new d2aPolyHandleL(&copy, segment, nullptr, "__index__");
+        handle->SetPin(EndPinAt(*handle));
         break;
     case DragSegment:
         handle = new d2aPolyHandleL(&copy, segment, nullptr, "__segment__", m_xWorld, m_yWorld);

@@ -9,6 +9,8 @@
 
 #include <derav2a/canvas/src/sttool/d2aStTool.h>
 
+class d2aPin;
+class d2aPolyHandleL;
 class d2aPolygonL;
 
 class d2aSimpleEditPolygonTool : public d2aStTool
@@ -43,6 +45,7 @@ protected:
 
 private:
     void CreateHandle(d2aPolygonL& copy, const wxMouseEvent& mouse);
+    d2aPin* EndPinAt(const d2aPolyHandleL& handle) const;
     void FeedHandle(wxMouseEvent& event);
     void ConnectDraggedEnd();
 
