@@ -127,3 +127,30 @@ TEST_F(DrawingEditor, TheCloseBoxAsksWhenModifiedAndHidingCancels)
     EXPECT_EQ(Children(), 1u);
     EXPECT_EQ(Run(editor, [&] { editor.Show(false); }), wxID_CANCEL);
 }
+
+TEST_F(DrawingEditor, ClosingThePlainFrameAsksAndOnlyCancelKeepsItOpen)
+{
+    auto* editor = new d2aDrawingEditor(m_drawing.Get());
+    Edit();
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_CANCEL);
+        EXPECT_FALSE(editor->Close());
+        EXPECT_EQ(answers.Shown(), 1u);
+        ASSERT_EQ(answers.Titles().size(), 1u);
+        EXPECT_EQ(answers.Titles()[0], "deRav2A");
+    }
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(editor));
+    EXPECT_TRUE(
+        wxDynamicCast(editor->GetDrawingPart()->GetCanvasToolContr()->GetFirstTool(), d2aMasterTagGroups3));
+    {
+        // No stores nothing, and closes all the same.
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_NO);
+        EXPECT_TRUE(editor->Close());
+        EXPECT_EQ(answers.Shown(), 1u);
+    }
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(editor));
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(Children(), 1u);
+}
