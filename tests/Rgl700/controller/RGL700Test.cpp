@@ -183,6 +183,10 @@ TEST(RGL700, DrawnAsEveryControllerIs)
     EXPECT_TRUE(HasColour(bild, 427, 60, 432, 70, black)) << "the body's right edge at 4300";
     EXPECT_TRUE(HasColour(bild, 5, 89, 15, 92, black)) << "the first input's stub";
     EXPECT_TRUE(HasColour(bild, 435, 539, 445, 542, black)) << "the sixteenth output's stub";
+    // The designation at (275, 425) stands on the white body: black, not the
+    // yellow of a module's title on its black head.
+    EXPECT_TRUE(HasColour(bild, 27, 42, 200, 66, black)) << "the designation";
+    EXPECT_FALSE(HasColour(bild, 27, 42, 200, 66, wxColour(255, 255, 0))) << "the designation";
 }
 
 TEST(RGL700, ACopyClonesDrawingAndDataUnlessItOnlySharesTheDrawing)
