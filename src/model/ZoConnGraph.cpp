@@ -9,6 +9,8 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
+#include <cstdint>
+
 namespace ZoConnGraph
 {
 
@@ -60,8 +62,8 @@ Zoco* StartElement(d2aCanvasObject* objekt)
 // other wires attached to it (never to another pin of its element); a pin
 // follows the pins reached beyond it. Visited pins carry the walk mark. It
 // holds no list of its own, so that a graph costs no allocation but the
-// room its pins take.
-void Sammle(d2aPin* pin, Graph& graph)
+// room its pins take; the pins it marks go to marked.
+void Sammle(d2aPin* pin, Graph& graph, std::vector<d2aSmrtPtr<d2aPin>>& marked)
 {
     for (d2aPin* q : pin->GetConnections()) {
         if (!q || q->GetRelease() || q->GetBin())
@@ -91,12 +93,14 @@ void Sammle(d2aPin* pin, Graph& graph)
                     if (!drahtPin || drahtPin->GetRelease() || drahtPin->GetBin())
                         continue;
                     drahtPin->SetBin(true);
-                    Sammle(drahtPin, graph);
+                    marked.push_back(drahtPin);
+                    Sammle(drahtPin, graph, marked);
                 }
             continue;
         }
         q->SetBin(true);
-        Sammle(q, graph);
+        marked.push_back(q);
+        Sammle(q, graph, marked);
         if (auto* zp = wxDynamicCast(q, ZocoPin))
             graph.emplace_back(zp);
         else
@@ -147,6 +151,12 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
     if (!root)
         return;
     ClearMarks(root);
+    // The walk's own marks, so that clearing them afterwards need not walk
+    // the whole drawing again: only while no mark but these was made since
+    // (the count of marks made tells) and nothing was released.
+    const std::uint64_t stand = d2aCanvasObject::BinMarksMade;
+    std::vector<d2aSmrtPtr<d2aPin>> marked;
+    bool released = false;
     Graph graph;
     for (const d2aCanvasObjectPtr& objekt : RootSchnappschuss(root)) {
         Zoco* element = StartElement(objekt.Get());
@@ -157,13 +167,21 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
                 return;
             graph.clear();
             pin->SetBin(true);
-            Sammle(pin, graph);
+            marked.push_back(pin);
+            Sammle(pin, graph, marked);
             graph.emplace_back(pin);
-            if (!check(graph) && deleteFaulty && graph.size() > 1)
+            if (!check(graph) && deleteFaulty && graph.size() > 1) {
+                released = true;
                 DeleteGraph(pin, element, root, drawing);
+            }
         });
     }
-    ClearMarks(root);
+    if (released || d2aCanvasObject::BinMarksMade - stand != marked.size()) {
+        ClearMarks(root);
+        return;
+    }
+    for (const d2aSmrtPtr<d2aPin>& pin : marked)
+        pin->SetBin(false);
 }
 
 void DeleteGraph(ZocoPin* pin, d2aCanvasObject* element, d2aCanvasObject* root, d2aDrawing& drawing)

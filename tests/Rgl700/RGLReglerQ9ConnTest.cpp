@@ -9,6 +9,7 @@
 #include "Rgl700/io/DataAusgang.h"
 #include "TestSupport.h"
 #include "VexaTestModelle.h"
+#include "model/ZoConnGraph.h"
 
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
@@ -323,4 +324,45 @@ TEST(ConnCheck, DevicesOverTheLimitAreOneErrorInTheCountsPluralForm)
         RGLReglerQ9Conn::ConnUpdate(rgl, geraete.front(), report, a, b, false);
         EXPECT_EQ(report.StartsWith(fall.fehlerZeile ? grenze : wxString("\n")), true) << report;
     }
+}
+
+namespace
+{
+
+size_t Markierte(const d2aCanvasObject& objekt)
+{
+    size_t n = objekt.GetBin();
+    if (const d2aCanvasObjectList* kinder = objekt.GetChildObjectList())
+        for (const d2aCanvasObjectPtr& kind : *kinder)
+            n += Markierte(*kind);
+    return n;
+}
+
+} // namespace
+
+// The walk clears every mark of the drawing, those it found as well as
+// those it made itself, also when a graph check marks something else.
+TEST(ConnCheck, TheWalkLeavesNoMarkBehind)
+{
+    ConnZeichnung z;
+    auto* funk = z.Block<r700FunkVergleich>();
+    auto* e1 = z.Element<r700ZocoEingang>(1);
+    auto* e2 = z.Element<r700ZocoEingang>(2);
+    z.Draht(ConnZeichnung::Pin(*e1), ConnZeichnung::Pin(*funk, funk->GetWertA()));
+    z.Draht(ConnZeichnung::Pin(*e2), ConnZeichnung::Pin(*funk, funk->GetWertB()));
+    funk->SetBin(true);
+    z.Root()->SetBin(true);
+    z.Pruefe();
+    EXPECT_EQ(Markierte(*z.Root()), 0u);
+
+    size_t graphen = 0;
+    ZoConnGraph::Walk(
+        *z.Rgl().GetDrawing(),
+        [&](const ZoConnGraph::Graph&) {
+            e2->SetBin(true);
+            return ++graphen, true;
+        },
+        false);
+    EXPECT_GT(graphen, 2u);
+    EXPECT_EQ(Markierte(*z.Root()), 0u);
 }

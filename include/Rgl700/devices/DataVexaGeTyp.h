@@ -66,6 +66,9 @@ int r700VexaGeAnbMaske(int32_t typ);
 // The standard designations of a type, entry 0 included, translated in the
 // context "22"; empty for a type outside the table.
 r700BezList r700VexaGeStdBezListe(int32_t typ);
+// Entry nr of that list's short texts alone, without building the list;
+// false for an entry past it.
+bool r700VexaGeStdBez(int32_t typ, int32_t nr, wxString& text);
 
 // Reads the 2-byte type of a definition record; a value outside the table
 // is reported and reads as 0.

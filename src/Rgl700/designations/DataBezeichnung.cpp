@@ -3,6 +3,7 @@
 #include "codec/DokuTextFile.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/controller/ReglerQ9Access.h"
+#include "Rgl700/controller/ZahlText.h"
 #include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -178,5 +179,5 @@ wxString r700Bezeichnung::ComposeBez(const wxString& text, int idx)
 {
     if (idx == 0)
         return text;
-    return text + wxString::Format(" %d", idx);
+    return text + L' ' + r700ZahlText(idx);
 }

@@ -107,6 +107,14 @@ r700BezList r700VexaGeStdBezListe(int32_t typ)
     return r700BezList(tabelle.data(), tabelle.size(), Kontext);
 }
 
+bool r700VexaGeStdBez(int32_t typ, int32_t nr, wxString& text)
+{
+    if (!GeTypIstTyp(typ) || nr < 0 || size_t(nr) > GeTypStdBez()[size_t(typ)].size())
+        return false;
+    text = nr == 0 ? wxString(BezTrenner) : Uebersetzt(GeTypStdBez()[size_t(typ)][size_t(nr - 1)].kurz);
+    return true;
+}
+
 r700VexaGeTyp r700LiesEepromVexaGeTyp(DatEeprom& ctx, const char*& pos)
 {
     r700VexaGeTyp typ(L"typ", 0, S16);

@@ -179,7 +179,9 @@ wxString r700VexaGeraet::GetBez() const
     const int32_t typ = m_Typ.GetWert();
     wxASSERT_MSG(m_BezNr <= BezAnz(typ), "m_BezNr <= GMBezAnz[m_Typ]");
     // A number past the list shows as an error rather than reading past it.
-    return ComposeBez(r700VexaGeStdBezListe(typ).GetBezShortList(), m_BezNr, m_BezIdx);
+    wxString text;
+    return r700VexaGeStdBez(typ, m_BezNr, text) ? ComposeBez(text, m_BezIdx)
+                                                : ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
 }
 
 const std::vector<r700BezList>& r700VexaGeraet::GetBezListe()

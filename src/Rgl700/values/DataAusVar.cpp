@@ -120,7 +120,9 @@ void r700AusVar::SetAusgang(int n, bool ein)
 
 void r700AusVar::SetAlle(uint32_t bits)
 {
-    if ((Erlaubt() & bits) != bits)
+    // No outputs are always allowed: the connection check clears every
+    // output variable this way, and the allowed set asks every output.
+    if (bits != 0 && (Erlaubt() & bits) != bits)
         wxFAIL_COND_MSG("(Erlaubt() & alle) == alle", "(Erlaubt() & alle) == alle");
     m_Ausgaenge = bits;
 }

@@ -2,6 +2,7 @@
 // kind, the 50-byte header, the "anb" element and the link documentation.
 #include "RglTestSupport.h"
 #include "Rgl700/devices/DataVexaGeAnb.h"
+#include "Rgl700/devices/DataVexaGeraet.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,29 @@ TEST(VexaGeTyp, TableOfLabelsLinkMasksAndDesignations)
     pelkotest::ExpectAsserts asserts;
     EXPECT_EQ(r700VexaGeTyp::GetText(12), "");
     EXPECT_TRUE(asserts.Saw("wert < Anz"));
+}
+
+// A device's designation picks its entry without building the list: the
+// same text for every entry, "Fehler" past the list, the index after it.
+TEST(VexaGeTyp, DesignationOfEveryEntryAsTheListShowsIt)
+{
+    for (int typ = 0; typ <= r700VexaGeTyp::Anz; ++typ) {
+        const wxArrayString liste = r700VexaGeStdBezListe(typ).GetBezShortList();
+        for (int nr = -1; nr <= int(liste.size()); ++nr) {
+            wxString text;
+            const bool da = nr >= 0 && nr < int(liste.size());
+            ASSERT_EQ(r700VexaGeStdBez(typ, nr, text), da) << typ << " " << nr;
+            if (da) {
+                EXPECT_EQ(text, liste[size_t(nr)]) << typ << " " << nr;
+            }
+        }
+    }
+    r700VexaGeraet geraet(2);
+    geraet.SetBez(0, 6, 3);
+    EXPECT_EQ(geraet.GetBez(), "VLS Warmwasser 3");
+    pelkotest::ExpectAsserts asserts;
+    geraet.SetBez(0, 7, 0);
+    EXPECT_EQ(geraet.GetBez(), "Fehler");
 }
 
 TEST(VexaGeTyp, ImageTypeOutsideTheTableReadsAsEmpty)
