@@ -68,6 +68,16 @@ TEST(RectMM, PinsOnCornersAndEdges)
     ASSERT_TRUE(rect.GeneratePins(d2aPinClass::Standard, d2aConnectionGenerator::TaskWireStart, 0, 0, 0));
     EXPECT_EQ(rect.HasPinNamed("pinc")->GetPosition(), wxPoint2DDouble(4, 3));
     EXPECT_EQ(rect.HasPinNamed("pin8")->GetPosition(), wxPoint2DDouble(4, 2));
+
+    // Any pin of the name counts, connected or not, the centre's too: the
+    // next call adds nothing.
+    d2aRectMM other;
+    other.SetGeneratePins(true);
+    ASSERT_TRUE(other.GeneratePins(d2aPinClass::Standard, d2aConnectionGenerator::TaskWireStart, 0, 0, 0));
+    rect.HasPinNamed("pin1")->ConnectTo(other.HasPinNamed("pin1"));
+    rect.HasPinNamed("pinc")->ConnectTo(other.HasPinNamed("pinc"));
+    ASSERT_TRUE(rect.GeneratePins(d2aPinClass::Standard, d2aConnectionGenerator::TaskWireStart, 0, 0, 0));
+    EXPECT_EQ(rect.GetPinCount(), 9);
 }
 
 TEST(RectMM, HandlesFollowAndReleaseIsOneUndoStep)

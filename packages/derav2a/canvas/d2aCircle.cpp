@@ -62,7 +62,7 @@ bool RoundPins(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, double a
     const double k = std::sqrt(0.5);
     const wxPoint2DDouble outline[8] = {{0, b},  {k * a, k * b},   {a, 0},  {k * a, -k * b},
                                         {0, -b}, {-k * a, -k * b}, {-a, 0}, {-k * a, k * b}};
-    return d2aShape::GeneratePinsAt(shape, pinClass, task, {0, 0}, outline, true);
+    return d2aShape::GeneratePinsAt(shape, pinClass, task, {0, 0}, outline, d2aShape::PinReuse::AnyOnOutline);
 }
 
 } // namespace

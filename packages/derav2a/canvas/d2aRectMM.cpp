@@ -208,7 +208,7 @@ bool d2aRectMM::GeneratePins(d2aPinClass* pinClass, int task, double, double, do
     const double cx = m_minx + w / 2, cy = m_miny + h / 2;
     const wxPoint2DDouble outline[8] = {{m_minx, m_miny}, {m_minx, cy}, {m_minx, m_maxy}, {cx, m_maxy},
                                         {m_maxx, m_maxy}, {m_maxx, cy}, {m_maxx, m_miny}, {cx, m_miny}};
-    return d2aShape::GeneratePinsAt(*this, pinClass, task, {cx, cy}, outline);
+    return d2aShape::GeneratePinsAt(*this, pinClass, task, {cx, cy}, outline, d2aShape::PinReuse::Any);
 }
 
 // ---------------------------------------------------------------- editing

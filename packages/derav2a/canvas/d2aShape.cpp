@@ -316,7 +316,7 @@ d2aVertexList* VertexListFromOutline(const d2aCanvasObject& shape, bool& isPolyg
 }
 
 bool GeneratePinsAt(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, const wxPoint2DDouble& centre,
-                    const wxPoint2DDouble (&outline)[8], bool anyNamedPinCounts)
+                    const wxPoint2DDouble (&outline)[8], PinReuse reuse)
 {
     if (!shape.GetGeneratePins() || !pinClass || !pinClass->GetConnectionGenerator())
         return false;
@@ -327,12 +327,12 @@ bool GeneratePinsAt(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, con
     // Temporary (2) and generated (4): never saved, removed when unused.
     constexpr int pinFlags = 6;
     shape.SetVisiblechilds(true);
-    if (!shape.HasPinNamed("pinc*", true))
+    if (!shape.HasPinNamed("pinc*", reuse != PinReuse::Any))
         if (d2aPin* pin = shape.AddPin("pinc", centre.m_x, centre.m_y, pinFlags, chosen))
             pin->SetInternal(true);
     for (int i = 0; i < 8; ++i) {
         const wxString name = wxString::Format("pin%d", i + 1);
-        if (!shape.HasPinNamed(name, !anyNamedPinCounts))
+        if (!shape.HasPinNamed(name, reuse == PinReuse::FreeOnly))
             shape.AddPin(name, outline[i].m_x, outline[i].m_y, pinFlags, chosen);
     }
     wxASSERT_MSG(shape.HasPins(true), "HasPins( true )");

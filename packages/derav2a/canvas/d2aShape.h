@@ -127,13 +127,22 @@ d2aCanvasObjectList* RectOutline(const d2aCanvasObject& shape, double x, double 
 d2aVertexList* VertexListFromOutline(const d2aCanvasObject& shape, bool& isPolygon);
 
 // Connection pins at the centre ("pinc", internal) and at eight outline
-// points ("pin1" to "pin8"), made only where no unconnected pin of that name
-// is left from before. False when the shape does not generate pins or the
+// points ("pin1" to "pin8"), made only where no pin of that name that
+// counts (by the reuse rule) is left from before. False when the shape does not generate pins or the
 // connection generator gives no pin class for the task.
-// With anyNamedPinCounts an outline pin is made only where no pin of that
-// name exists at all, connected or not (the round shapes).
+// Which pins left from before keep a new one of their name from being made.
+enum class PinReuse {
+    // Only unconnected ones: every connection gets a free pin of its own
+    // (the rectangle and the text).
+    FreeOnly,
+    // Any outline pin, connected or not; only a free centre pin (the round
+    // shapes).
+    AnyOnOutline,
+    // Any pin of the name, the centre's included (the rectangle by corners).
+    Any,
+};
 bool GeneratePinsAt(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, const wxPoint2DDouble& centre,
-                    const wxPoint2DDouble (&outline)[8], bool anyNamedPinCounts = false);
+                    const wxPoint2DDouble (&outline)[8], PinReuse reuse = PinReuse::FreeOnly);
 
 // The angle of (x, y) in radians; a point at the centre counts as 0.
 double AngleOf(double x, double y);
