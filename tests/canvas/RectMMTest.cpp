@@ -256,3 +256,35 @@ TEST(RgbaImage, PixelsAreNotStored)
     image->DoRender(ic, 0);
     EXPECT_EQ(drawer->Noted("rgbaimage"), (std::vector<std::string>{"rgbaimage 0 0 10 10 255"}));
 }
+
+TEST(ImageMM, SelectedBoxesOfTheTwoImageKinds)
+{
+    // Transparent stroke and fill: only a selection shows the box. The file
+    // image then draws it under its pixels, the pixel buffer only over them.
+    struct Case {
+        const char* name;
+        d2aSmrtPtr<d2aRectMM> image;
+        bool onTop;
+        std::size_t boxes;
+    };
+    Case cases[] = {
+        {"file image", new d2aImageMM(), false, 1},
+        {"file image, pattern on top", new d2aImageMM(), true, 1},
+        {"pixel buffer", new d2aRgbaImage(), false, 0},
+        {"pixel buffer, pattern on top", new d2aRgbaImage(), true, 1},
+    };
+    for (Case& c : cases) {
+        c.image->SetStroke(*d2aStockStrokeTransparent);
+        c.image->SetFill(*d2aStockFillTransparent);
+        c.image->SetSelected(true);
+        if (auto* file = wxDynamicCast(c.image.Get(), d2aImageMM))
+            file->SetPatternOnTop(c.onTop);
+        else
+            static_cast<d2aRgbaImage*>(c.image.Get())->SetPatternOnTop(c.onTop);
+        shapetest::ShapeCallRecorder* drawer = nullptr;
+        d2aSmrtPtr<d2aDrawingPart> part = shapetest::ShapePart(drawer);
+        d2aIterC ic(part.Get());
+        c.image->DoRender(ic, 0);
+        EXPECT_EQ(drawer->Noted("roundedrect").size(), c.boxes) << c.name;
+    }
+}

@@ -18,21 +18,25 @@ wxIMPLEMENT_DYNAMIC_CLASS(d2aRgbaImage, d2aRectMM);
 namespace
 {
 
-bool ImageBoxShown(const d2aCanvasObject& shape)
+bool ImageBoxStyled(const d2aCanvasObject& shape)
 {
-    return shape.GetSelected() || !(d2aPasses::Shares(shape.GetStroke(), d2aStockStrokeTransparent) &&
-                                     d2aPasses::Shares(shape.GetFill(), d2aStockFillTransparent));
+    return !(d2aPasses::Shares(shape.GetStroke(), d2aStockStrokeTransparent) &&
+             d2aPasses::Shares(shape.GetFill(), d2aStockFillTransparent));
 }
 
 // The box, then the pixels (or the outline alone when drawn inverted), then
-// the box again when the pattern is on top.
+// the box again when the pattern is on top. A selected object shows its box
+// over the pixels; under them only where selectedUnder says so (the file
+// image does, the pixel buffer draws its box under only when styled).
 template <class Draw>
-void RenderImageBox(const d2aRectMM& shape, d2aIterC& ic, bool patternOnTop, Draw drawPixels)
+void RenderImageBox(const d2aRectMM& shape, d2aIterC& ic, bool patternOnTop, bool selectedUnder,
+                    Draw drawPixels)
 {
     d2aDrawer2D* drawer = ic.GetDrawer2D();
     const double w = shape.GetMaxX() - shape.GetMinX(), h = shape.GetMaxY() - shape.GetMinY();
-    const bool box = ImageBoxShown(shape);
-    if (!patternOnTop && box)
+    const bool styled = ImageBoxStyled(shape);
+    const bool box = shape.GetSelected() || styled;
+    if (!patternOnTop && (selectedUnder ? box : styled))
         drawer->DrawRoundedRectangle(shape.GetMinX(), shape.GetMinY(), w, h, 0);
     if (drawer->GetDrawStyle() == d2aWIREFRAME_INVERT)
         drawer->DrawRoundedRectangle(shape.GetMinX(), shape.GetMinY(), w, h, 0);
@@ -86,7 +90,7 @@ bool d2aImageMM::DoIsHitWorld(d2aIterC&, d2aHitEvent& hitEvent)
 
 void d2aImageMM::DoRender(d2aIterC& ic, int)
 {
-    RenderImageBox(*this, ic, m_patternOnTop, [this](d2aDrawer2D& drawer, double w, double h) {
+    RenderImageBox(*this, ic, m_patternOnTop, true, [this](d2aDrawer2D& drawer, double w, double h) {
         if (m_image.IsOk())
             drawer.DrawImage(m_image, m_minx + w / 2, m_miny + h / 2, w, h, 255);
     });
@@ -170,7 +174,7 @@ void d2aRgbaImage::SetPatternOnTop(bool onTop)
 
 void d2aRgbaImage::DoRender(d2aIterC& ic, int)
 {
-    RenderImageBox(*this, ic, m_patternOnTop, [this](d2aDrawer2D& drawer, double w, double h) {
+    RenderImageBox(*this, ic, m_patternOnTop, false, [this](d2aDrawer2D& drawer, double w, double h) {
         drawer.DrawImage(m_pixels, m_minx, m_miny, w, h, m_opacity);
     });
 }
