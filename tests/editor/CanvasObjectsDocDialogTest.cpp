@@ -223,6 +223,19 @@ TEST_F(StructureFixture, ImageSvgAndLayerOrderRows)
     auto* order = static_cast<d2aLayerOrderDlg*>(central->GetLayerOrderDialog());
     ASSERT_TRUE(order && order->IsShown());
     EXPECT_EQ(order->GetLayerSetup(), document->GetLayerSetup());
+    // Plain lines: number, two blanks, name; no mark of the current layer.
+    ASSERT_GT(order->GetList()->GetCount(), 0u);
+    for (unsigned line = 0; line < order->GetList()->GetCount(); ++line)
+        EXPECT_FALSE(order->GetList()->GetString(line).EndsWith(" <=")) << line;
+    {
+        // The document's dialog tells under its own name.
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_OK);
+        order->GetList()->SetSelection(wxNOT_FOUND);
+        wxCommandEvent up(wxEVT_BUTTON, d2aLayerOrderDlg::ID_UP);
+        order->GetEventHandler()->ProcessEvent(up);
+        EXPECT_EQ(answers.Titles(), (std::vector<std::string>{"d2aLayerOrderDialog"}));
+    }
     ASSERT_TRUE(Menu(CmdMenu_ShowDlgLayerOrderDocument()));
     EXPECT_FALSE(order->IsShown());
 }

@@ -139,6 +139,9 @@ void d2aCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
         if (!dialog) {
             dialog = new d2aLayerOrderDlg(d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr,
                                           nullptr, nullptr, _("Layer of Document"));
+            // The document's dialog: its own caption, plain "%04d  %s" lines.
+            dialog->SetMessageCaption("d2aLayerOrderDialog");
+            dialog->SetMarkCurrentLayer(false);
             m_layerOrderDialog = dialog;
         }
         if (dialog->IsShown())

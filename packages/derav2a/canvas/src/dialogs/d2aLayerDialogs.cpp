@@ -13,11 +13,6 @@
 namespace
 {
 
-void LayerMessage(const char* text)
-{
-    wxMessageBox(text, "d2aLayerOrderDlg", wxOK | wxICON_INFORMATION);
-}
-
 wxButton* LayerButton(wxWindow* parent, int id, const wxString& label)
 {
     return new wxButton(parent, id, label, wxDefaultPosition, wxSize(55, 22), 0, wxDefaultValidator,
@@ -237,7 +232,7 @@ void d2aLayerOrderDlg::Init(d2aLayers* layers)
         return;
     m_layers = layers;
     m_list->Clear();
-    const int current = m_habitat ? m_habitat->GetLayer() : -1;
+    const int current = m_habitat && m_markCurrent ? m_habitat->GetLayer() : -1;
     for (const d2aLayerInfoPtr& layer : m_layers->GetOrderIndex())
         m_list->Append(d2aLayerLine(*layer, layer->GetLayer() == current));
 }
@@ -260,6 +255,11 @@ void d2aLayerOrderDlg::Apply()
     SetEvtHandlerEnabled(true);
 }
 
+void d2aLayerOrderDlg::Message(const char* text) const
+{
+    wxMessageBox(text, m_messageCaption, wxOK | wxICON_INFORMATION);
+}
+
 void d2aLayerOrderDlg::Move(int from, int to)
 {
     m_list->MoveLine(from, to);
@@ -271,11 +271,11 @@ void d2aLayerOrderDlg::OnUp(wxCommandEvent&)
 {
     const int sel = m_list->GetSelection();
     if (sel == wxNOT_FOUND) {
-        LayerMessage("You must select a layer first");
+        Message("You must select a layer first");
         return;
     }
     if (sel == 0) {
-        LayerMessage("layer is allready at the highest possible order");
+        Message("layer is allready at the highest possible order");
         return;
     }
     if (LayerCount() == sel + 1)
@@ -289,11 +289,11 @@ void d2aLayerOrderDlg::OnDown(wxCommandEvent&)
 {
     const int sel = m_list->GetSelection();
     if (sel == wxNOT_FOUND) {
-        LayerMessage("You must select a layer first");
+        Message("You must select a layer first");
         return;
     }
     if (sel + 1 >= int(m_list->GetCount())) {
-        LayerMessage("layer is allready at the lowest possible order");
+        Message("layer is allready at the lowest possible order");
         return;
     }
     if (sel == 0)

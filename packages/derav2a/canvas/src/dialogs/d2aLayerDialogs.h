@@ -89,9 +89,14 @@ public:
     d2aDragListBox* GetList() const { return m_list; }
     wxButton* GetButton(int id) const;
     d2aLayers* GetLayerSetup() const { return m_layers.Get(); }
+    // The caption of its messages: the editor's document dialog has its own.
+    void SetMessageCaption(const wxString& caption) { m_messageCaption = caption; }
+    // Whether the line of the habitat's current layer ends with " <=".
+    void SetMarkCurrentLayer(bool mark) { m_markCurrent = mark; }
 
 private:
     int LayerCount() const;
+    void Message(const char* text) const;
     void OnHide(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnUp(wxCommandEvent& event);
@@ -104,6 +109,8 @@ private:
     d2aDragListBox* m_list = nullptr;
     d2aSmrtPtr<d2aLayers> m_layers;
     d2aHabitat* m_habitat;
+    wxString m_messageCaption = "d2aLayerOrderDlg";
+    bool m_markCurrent = true;
 
     wxDECLARE_EVENT_TABLE();
 };
