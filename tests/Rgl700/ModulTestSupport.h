@@ -4,15 +4,17 @@
 // (kind 1) or a peripheral device (kind 2) does.
 #pragma once
 
+#include "Rgl700/elements/ZocoModul.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
-#include "Rgl700/elements/ZocoModul.h"
+#include "TestSupport.h"
 #include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -30,6 +32,15 @@ inline std::string SaveText(d2aObject& object)
     d2aIOHandlerPelkoOut out;
     EXPECT_TRUE(out.Save(stream, &object));
     return stream.str();
+}
+
+// The bytes of a file below the tests' data folder.
+inline std::string DatenText(const std::string& pfad)
+{
+    std::ifstream stream(DataDir() + "/" + pfad, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
 }
 
 // The objects of a project file text as children of a sheet.

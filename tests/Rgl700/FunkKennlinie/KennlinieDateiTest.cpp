@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -40,21 +39,13 @@ struct KennlinieDatei : funktest::BlockTest<r700FunkKennlin2d> {
     }
 };
 
-std::string Datei(const std::string& name)
+std::vector<uint8_t> KlDateiBytes(const std::string& name)
 {
-    std::ifstream stream(pelkotest::DataDir() + "/Rgl700/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-std::vector<uint8_t> Bytes(const std::string& name)
-{
-    const std::string text = Datei(name);
+    const std::string text = pelkotest::DatenText("Rgl700/" + name);
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-r700WertFktGr Groesse(const r700WertFktGr& vorlage, int32_t wert)
+r700WertFktGr KlDateiGroesse(const r700WertFktGr& vorlage, int32_t wert)
 {
     r700WertFktGr fktGr = vorlage;
     fktGr = wert;
@@ -64,7 +55,7 @@ r700WertFktGr Groesse(const r700WertFktGr& vorlage, int32_t wert)
 TEST_F(KennlinieDatei, BlocksAreSavedAndWrittenAsTheFilesHoldThem)
 {
     d2aSmrtPtr<r700FunkKennlin2d> zwei(new r700FunkKennlin2d(true));
-    zwei->SetFktGrY(Groesse(zwei->GetFktGrY(), 6));
+    zwei->SetFktGrY(KlDateiGroesse(zwei->GetFktGrY(), 6));
     zwei->GetAnz() = 5;
     zwei->SetzeAnzahl();
     zwei->GetWerteX()[4] = 35;
@@ -72,8 +63,8 @@ TEST_F(KennlinieDatei, BlocksAreSavedAndWrittenAsTheFilesHoldThem)
     zwei->GetEFgA().GetWert() = 120;
 
     d2aSmrtPtr<r700FunkKennlinie> drei(new r700FunkKennlinie(true));
-    drei->SetFktGrX(Groesse(drei->GetFktGrX(), 6));
-    drei->SetFktGrZ(Groesse(drei->GetFktGrZ(), 6));
+    drei->SetFktGrX(KlDateiGroesse(drei->GetFktGrX(), 6));
+    drei->SetFktGrZ(KlDateiGroesse(drei->GetFktGrZ(), 6));
     drei->GetAnzX() = 4;
     drei->GetAnzY() = 3;
     drei->SetzeAnzahlen();
@@ -81,12 +72,12 @@ TEST_F(KennlinieDatei, BlocksAreSavedAndWrittenAsTheFilesHoldThem)
     drei->GetWerteZ()[r700FunkKennlinie::AnzMax * 3 + 2] = 640;
     drei->GetEVy().GetWert() = -25;
 
-    EXPECT_EQ(Text(*zwei), Datei("kennlinie-2d.xml"));
-    EXPECT_EQ(Text(*drei), Datei("kennlinie-3d.xml"));
+    EXPECT_EQ(Text(*zwei), pelkotest::DatenText("Rgl700/kennlinie-2d.xml"));
+    EXPECT_EQ(Text(*drei), pelkotest::DatenText("Rgl700/kennlinie-3d.xml"));
     const std::vector<uint8_t> satz2 = funktest::Record(*zwei, r700FunkKennlin2d::RecordSize);
     const std::vector<uint8_t> satz3 = funktest::Record(*drei, r700FunkKennlinie::RecordSize);
-    EXPECT_EQ(satz2, Bytes("kennlinie-2d.rec"));
-    EXPECT_EQ(satz3, Bytes("kennlinie-3d.rec"));
+    EXPECT_EQ(satz2, KlDateiBytes("kennlinie-2d.rec"));
+    EXPECT_EQ(satz3, KlDateiBytes("kennlinie-3d.rec"));
     GelesenGleich<r700FunkKennlin2d>(satz2);
     GelesenGleich<r700FunkKennlinie>(satz3);
 }

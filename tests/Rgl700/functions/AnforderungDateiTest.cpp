@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -35,14 +34,6 @@ struct AnforderungDatei : ::testing::Test {
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
 };
 
-std::string Datei(const std::string& name)
-{
-    std::ifstream stream(pelkotest::DataDir() + "/Rgl700/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 TEST_F(AnforderungDatei, BlocksAreSavedAsTheFilesHoldThem)
 {
     d2aSmrtPtr<r700FunkAnfHeiz> heiz(new r700FunkAnfHeiz(true));
@@ -56,9 +47,9 @@ TEST_F(AnforderungDatei, BlocksAreSavedAsTheFilesHoldThem)
     d2aSmrtPtr<r700FunkAnfWW> ww(new r700FunkAnfWW(true));
     ww->GetODE() = 30;
     ww->GetP() = 2;
-    EXPECT_EQ(Text(*heiz, 7), Datei("anforderung-heizung.xml"));
-    EXPECT_EQ(Text(*kuehl, 7), Datei("anforderung-kuehlung.xml"));
-    EXPECT_EQ(Text(*ww, 6), Datei("anforderung-warmwasser.xml"));
+    EXPECT_EQ(Text(*heiz, 7), pelkotest::DatenText("Rgl700/anforderung-heizung.xml"));
+    EXPECT_EQ(Text(*kuehl, 7), pelkotest::DatenText("Rgl700/anforderung-kuehlung.xml"));
+    EXPECT_EQ(Text(*ww, 6), pelkotest::DatenText("Rgl700/anforderung-warmwasser.xml"));
 }
 
 } // namespace
