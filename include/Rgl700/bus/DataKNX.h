@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/bus/DataNWEingWerte.h"
+#include "Rgl700/bus/NWKanal.h"
 #include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/values/DataWert.h"
 
@@ -55,9 +56,10 @@ public:
 
 // One KNX input: the value of a group address, analog or digital, with its
 // scaling, start value and sensor check.
-class r700KnxEingang : public r700NWEinAus
+class r700KnxEingang : public r700NWEingangT<r700KnxEingang>
 {
 public:
+    static constexpr int32_t QuellTyp = r700EinVar::QKnxEin;
     static constexpr int32_t Record = 0x40;
 
     r700KnxEingang(ReglerQ9Access* regler, int32_t nr);
@@ -66,7 +68,6 @@ public:
     ~r700KnxEingang() override;
 
     void Assign(const RglEinAus& src) override;
-    RglEinAus* Clone() const override { return new r700KnxEingang(*this); }
     void Reset() override;
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
@@ -78,9 +79,6 @@ public:
 
     void TakeOver(const r700KnxEingang& src);
     bool IsGleich(const r700KnxEingang& other) const;
-    bool IsUnbenutzt() const override { return GetNWTyp() == Unbenutzt; }
-    bool IsAnalog() const { return GetNWTyp() == Analog; }
-    bool IsQuelle(const std::vector<const r700EinVar*>& vars) const;
 
     // The start values: an analog input's follows its quantity's unit and
     // range, a digital input's is a value of its digital quantity.
@@ -98,9 +96,6 @@ public:
     // The user-set value starts at the configured start value, in the
     // quantity's unit, unless it was set before in the same unit.
     void InitSimWert();
-
-    int32_t GetNr() const { return m_Nr; }
-    const wxString& GetName() const { return m_Name; }
 
     int32_t m_Nr;
     wxString m_Name;
@@ -123,7 +118,7 @@ protected:
 
 // One KNX output: sends the value of its input variable to a group address
 // under its send conditions.
-class r700KnxAusgang : public r700NWEinAus
+class r700KnxAusgang : public r700NWAusgangT<r700KnxAusgang>
 {
 public:
     static constexpr int32_t Record = 0x30;
@@ -134,7 +129,6 @@ public:
     ~r700KnxAusgang() override;
 
     void Assign(const RglEinAus& src) override;
-    RglEinAus* Clone() const override { return new r700KnxAusgang(*this); }
     // Every field but the input variable.
     void Reset() override;
     void SetRegler(ReglerQ9Access* regler) override;
@@ -144,19 +138,10 @@ public:
     void Load(d2aIOHandlerXMLPull& reader) override;
     void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
 
-    wxString GetBez() const override { return NWGetBez(m_Nr == 0, IsBenutzerGruppe(m_Nr == 0)); }
-    int GetBezListIdx() const override { return NWGetBezListIdx(true, IsBenutzerGruppe(m_Nr == 0)); }
-    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(m_Nr == 0); }
-    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(m_Nr == 0); }
-
     // The 0x30-byte record; pos moves past it.
     void SchreibEeprom(char*& pos) const;
     void LiesEeprom(DatEeprom& image, const char*& pos);
 
-    r700EinVar& GetEinVar() { return m_EinVar; }
-    const r700EinVar& GetEinVar() const { return m_EinVar; }
-    bool IsUnbenutzt() const override { return !m_EinVar.IsBenutzt(); }
-    bool IsAnalog() const { return GetNWTyp() == Analog; }
     void TakeOver(const r700KnxAusgang& src);
 
     // Simulator object of the value sent.
@@ -164,9 +149,6 @@ public:
     // Polls the value while the input variable has a source.
     void AddSimObjects(r700SimPollListe& liste) const;
     void InterpretSimCanObject(const r700SimCanObject& objekt);
-
-    int32_t GetNr() const { return m_Nr; }
-    const wxString& GetName() const { return m_Name; }
 
     wxString m_Name;
     int32_t m_Nr;

@@ -5,8 +5,9 @@
 // documentation. Choices store the index into their label table.
 #pragma once
 
-#include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/bus/DataNWEingWerte.h"
+#include "Rgl700/bus/NWKanal.h"
+#include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/values/DataWert.h"
 
 #include <vector>
@@ -89,9 +90,10 @@ public:
 
 // One M-Bus input: a value of a device's response (by its value number) or
 // one field of the device's data header, analog or digital.
-class r700MBusEingang : public r700NWEinAus
+class r700MBusEingang : public r700NWEingangT<r700MBusEingang>
 {
 public:
+    static constexpr int32_t QuellTyp = r700EinVar::QMBusEin;
     static constexpr int32_t Record = 0x40;
     enum Datentyp : int32_t { DtWert = 0, DtGeraeteinfo = 1 };
 
@@ -102,7 +104,6 @@ public:
     ~r700MBusEingang() override;
 
     void Assign(const RglEinAus& src) override;
-    RglEinAus* Clone() const override { return new r700MBusEingang(*this); }
     void Reset() override;
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
@@ -114,8 +115,6 @@ public:
 
     void TakeOver(const r700MBusEingang& src);
     bool IsGleich(const r700MBusEingang& other) const;
-    bool IsUnbenutzt() const override { return GetNWTyp() == Unbenutzt; }
-    bool IsQuelle(const std::vector<const r700EinVar*>& vars) const;
 
     // Simulator objects: the value (analog or digital) and an analog
     // value's status.
@@ -124,9 +123,6 @@ public:
     void AddSimObjects(r700SimPollListe& liste) const;
     void InterpretSimCanObject(const r700SimCanObject& objekt);
     void InitSimWert();
-
-    int32_t GetNr() const { return m_Nr; }
-    const wxString& GetName() const { return m_Name; }
 
     int32_t m_Nr;
     wxString m_Name;
@@ -140,7 +136,6 @@ public:
     r700SimWertCanValueEing m_SimWert;
 
 private:
-    bool IsAnalog() const { return GetNWTyp() == Analog; }
     bool IsGeraeteinfo() const { return m_WTyp.GetWert() == DtGeraeteinfo; }
     // Older data knew fewer designation groups of analog inputs; M-Bus
     // inputs came after the first of those changes.

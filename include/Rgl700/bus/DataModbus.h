@@ -4,8 +4,9 @@
 // data type and byte order to its function and the controller's role.
 #pragma once
 
-#include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/bus/DataNWEingWerte.h"
+#include "Rgl700/bus/NWKanal.h"
+#include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/values/DataWert.h"
 
 #include <derav2a/general/d2aCommandId.h>
@@ -81,7 +82,7 @@ struct r700ModbusZugriff {
 
 // A value the controller takes from the Modbus: as master it polls another
 // device's register or coil, as slave an external master writes it.
-class r700ModbusEingang : public r700NWEinAus
+class r700ModbusEingang : public r700NWEingangT<r700ModbusEingang>
 {
 public:
     static constexpr int32_t Record = 0x40;
@@ -96,7 +97,6 @@ public:
     ~r700ModbusEingang() override;
 
     void Assign(const RglEinAus& src) override;
-    RglEinAus* Clone() const override { return new r700ModbusEingang(*this); }
     void Reset() override;
     // Written only while the input has a signal kind.
     void Save(d2aIOHandlerXMLWrite& writer) const override;
@@ -123,7 +123,6 @@ public:
     // With ohneUnbenutzte an input without a signal kind writes nothing.
     void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
     bool IsQuelleBenutzt(const std::vector<const r700EinVar*>& vars) const;
-    bool IsUnbenutzt() const override { return GetNWTyp() == Unbenutzt; }
 
     void AddSimCanObjects(r700SimPollListe& liste) const;
     void InterpretSimCanObject(const r700SimCanObject& objekt);
@@ -132,8 +131,6 @@ public:
 
     r700Modbus* GetOwner() const { return m_Owner; }
     void SetOwner(r700Modbus* owner) { m_Owner = owner; }
-    int32_t GetNr() const { return m_Nr; }
-    const wxString& GetName() const { return m_Name; }
 
     r700Modbus* m_Owner;
     int32_t m_Nr;
@@ -155,7 +152,6 @@ public:
     r700SimWertCanValueEing m_SimWert;
 
 private:
-    bool IsAnalog() const { return GetNWTyp() == Analog; }
     bool IsSlave() const;
     int32_t GetOwnGeraet() const;
     void LiesAnalog(DatEeprom& image, const char*& pos);
@@ -167,7 +163,7 @@ protected:
 // A value the controller puts on the Modbus, taken through its input
 // variable: as master it writes another device, as slave an external master
 // reads it.
-class r700ModbusAusgang : public r700NWEinAus
+class r700ModbusAusgang : public r700NWAusgangT<r700ModbusAusgang>
 {
 public:
     static constexpr int32_t Record = 0x30;
@@ -179,7 +175,6 @@ public:
     ~r700ModbusAusgang() override;
 
     void Assign(const RglEinAus& src) override;
-    RglEinAus* Clone() const override { return new r700ModbusAusgang(*this); }
     // Parameters and designation to their defaults; the input variable
     // keeps its source.
     void Reset() override;
@@ -188,11 +183,6 @@ public:
     // placed.
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
-
-    wxString GetBez() const override { return NWGetBez(m_Nr == 0, IsBenutzerGruppe(m_Nr == 0)); }
-    int GetBezListIdx() const override { return NWGetBezListIdx(true, IsBenutzerGruppe(m_Nr == 0)); }
-    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(m_Nr == 0); }
-    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(m_Nr == 0); }
 
     // The 0x30-byte record; pos moves past it.
     void SchreibEeprom(char*& pos) const;
@@ -208,20 +198,15 @@ public:
     void AssignParameter(const r700ModbusAusgang& other);
     int32_t GetAnzRegister() const;
     int32_t Ueberlappt(const r700ModbusAusgang& other) const;
-    bool IsUnbenutzt() const override { return !m_EinVar.IsBenutzt(); }
     // The input variable's lines, then the parameters while it has a
     // source; with ohneUnbenutzte an output without one writes nothing.
     void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
-    r700EinVar& GetEinVar() { return m_EinVar; }
-    const r700EinVar& GetEinVar() const { return m_EinVar; }
 
     void AddSimCanObjects(r700SimPollListe& liste) const;
     void InterpretSimCanObject(const r700SimCanObject& objekt);
 
     r700Modbus* GetOwner() const { return m_Owner; }
     void SetOwner(r700Modbus* owner) { m_Owner = owner; }
-    int32_t GetNr() const { return m_Nr; }
-    const wxString& GetName() const { return m_Name; }
 
     r700Modbus* m_Owner;
     int32_t m_Nr;
@@ -243,7 +228,6 @@ public:
     r700SimWertCanValue m_SimWert{true};
 
 private:
-    bool IsAnalog() const { return GetNWTyp() == Analog; }
     bool IsSlave() const;
 };
 

@@ -3,8 +3,9 @@
 // elements and their documentation.
 #pragma once
 
-#include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/bus/DataNWEingWerte.h"
+#include "Rgl700/bus/NWKanal.h"
+#include "Rgl700/values/DataEinVar.h"
 
 #include <vector>
 
@@ -14,9 +15,10 @@ class DokuTextFile;
 // "unbenutzt" for number 0, else "Eingang" or "Ausgang" and the number.
 wxString SXKanalText(bool eingang, int32_t nr);
 
-class r700SXEingang : public r700NWEinAus
+class r700SXEingang : public r700NWEingangT<r700SXEingang>
 {
 public:
+    static constexpr int32_t QuellTyp = r700EinVar::QSXEin;
     static constexpr int32_t Record = 0x40;
 
     r700SXEingang(ReglerQ9Access* regler, int32_t nr);
@@ -25,7 +27,6 @@ public:
     ~r700SXEingang() override;
 
     void Assign(const RglEinAus& src) override;
-    RglEinAus* Clone() const override { return new r700SXEingang(*this); }
     void Reset() override;
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
@@ -36,8 +37,6 @@ public:
 
     void TakeOver(const r700SXEingang& src);
     bool IsGleich(const r700SXEingang& other) const;
-    bool IsUnbenutzt() const override { return GetNWTyp() == Unbenutzt; }
-    bool IsQuelle(const std::vector<const r700EinVar*>& vars) const;
 
     // Simulator objects: the value (analog or digital) and an analog
     // value's status.
@@ -50,9 +49,6 @@ public:
     // Prepares the user-set value before a run.
     void InitSimWert();
 
-    int32_t GetNr() const { return m_Nr; }
-    const wxString& GetName() const { return m_Name; }
-
     int32_t m_Nr;
     wxString m_Name;
     Wert m_Adr;  // adr
@@ -61,13 +57,11 @@ public:
     r700SimWertCanValueEing m_SimWert;
 
 private:
-    bool IsAnalog() const { return GetNWTyp() == Analog; }
-
 protected:
     r700NWEingWerte* GetEingWerte() override { return &m_Werte; }
 };
 
-class r700SXAusgang : public r700NWEinAus
+class r700SXAusgang : public r700NWAusgangT<r700SXAusgang>
 {
 public:
     static constexpr int32_t Record = 0x30;
@@ -78,24 +72,15 @@ public:
     ~r700SXAusgang() override;
 
     void Assign(const RglEinAus& src) override;
-    RglEinAus* Clone() const override { return new r700SXAusgang(*this); }
     void Reset() override;
     void SetRegler(ReglerQ9Access* regler) override;
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
     void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
 
-    wxString GetBez() const override { return NWGetBez(m_Nr == 0, IsBenutzerGruppe(m_Nr == 0)); }
-    int GetBezListIdx() const override { return NWGetBezListIdx(true, IsBenutzerGruppe(m_Nr == 0)); }
-    const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(m_Nr == 0); }
-    const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(m_Nr == 0); }
-
     void SchreibEeprom(char*& pos) const;
     void LiesEeprom(DatEeprom& image, const char*& pos);
 
-    r700EinVar& GetEinVar() { return m_EinVar; }
-    const r700EinVar& GetEinVar() const { return m_EinVar; }
-    bool IsUnbenutzt() const override { return !m_EinVar.IsBenutzt(); }
     void TakeOver(const r700SXAusgang& src);
 
     // Simulator object of the value sent.
@@ -103,9 +88,6 @@ public:
     // Polls the value while the input variable has a source.
     void AddSimObjects(r700SimPollListe& liste) const;
     void InterpretSimCanObject(const r700SimCanObject& objekt);
-
-    int32_t GetNr() const { return m_Nr; }
-    const wxString& GetName() const { return m_Name; }
 
     wxString m_Name;
     Wert m_Adr;  // adr

@@ -1,9 +1,9 @@
 // One KNX output: its record in the KNX block, its project element and the
 // hooks of copying, the connection check, documentation and simulation.
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
 #include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataModbus.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -41,7 +41,7 @@ Wert KnxIntervallMinuten()
 } // namespace
 
 r700KnxAusgang::r700KnxAusgang(ReglerQ9Access* regler, int32_t nr)
-    : r700NWEinAus(regler, r700NWTyp("typ", Digital), r700NWEinAusTyp(wxString(), KnxAusgang)),
+    : r700NWAusgangT(regler, r700NWTyp("typ", Digital), r700NWEinAusTyp(wxString(), KnxAusgang)),
       m_Name(KnxKanalText(false, nr)), m_Nr(nr), m_HaG("HaG", 0, Einheit::dimlos, {0, 31}, U8),
       m_MiG("MiG", 0, Einheit::dimlos, {0, 7}, U8), m_UnG("UnG", 0, Einheit::dimlos, {0, 254}, U16),
       m_Dpt("dpt", 9, U8), m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
@@ -122,9 +122,9 @@ void r700KnxAusgang::LiesEeprom(DatEeprom& image, const char*& pos)
     const int32_t version = image.GetDataFormatVersion();
     LiesBezEeprom(pos);
     m_EinVar.LiesEeprom(image, pos);
-    for (WertBase* w : {static_cast<WertBase*>(&m_NWTyp), static_cast<WertBase*>(&m_HaG),
-                        static_cast<WertBase*>(&m_MiG), static_cast<WertBase*>(&m_UnG),
-                        static_cast<WertBase*>(&m_Teil), static_cast<WertBase*>(&m_Fakt)})
+    for (WertBase* w :
+         {static_cast<WertBase*>(&m_NWTyp), static_cast<WertBase*>(&m_HaG), static_cast<WertBase*>(&m_MiG),
+          static_cast<WertBase*>(&m_UnG), static_cast<WertBase*>(&m_Teil), static_cast<WertBase*>(&m_Fakt)})
         w->LiesEeprom(image, pos);
     if (IsAnalog()) {
         r700ModbusMigriereBez(*this, version < 7, version < 9);
@@ -175,8 +175,9 @@ void r700KnxAusgang::Save(d2aIOHandlerXMLWrite& writer) const
                               static_cast<const WertBase*>(&m_UnG), static_cast<const WertBase*>(&m_NWTyp)})
         w->SaveAttr(writer);
     if (IsAnalog()) {
-        for (const WertBase* w : {static_cast<const WertBase*>(&m_Dpt), static_cast<const WertBase*>(&m_SendAna),
-                                  static_cast<const WertBase*>(&m_Teil), static_cast<const WertBase*>(&m_Fakt)})
+        for (const WertBase* w :
+             {static_cast<const WertBase*>(&m_Dpt), static_cast<const WertBase*>(&m_SendAna),
+              static_cast<const WertBase*>(&m_Teil), static_cast<const WertBase*>(&m_Fakt)})
             w->SaveAttr(writer);
     } else if (GetNWTyp() == Digital) {
         m_SendDig.SaveAttr(writer);
@@ -221,7 +222,8 @@ void r700KnxAusgang::Load(d2aIOHandlerXMLPull& reader)
         LoadWertAttr(reader, m_Intervall);
     } else {
         // Minutes, clamped into their range of 1 to 59 as any file value is.
-        m_Intervall = 60 * int32_t(std::clamp<int64_t>(reader.GetAttributeValueNumber<int64_t>("ivzt", 5), 1, 59));
+        m_Intervall =
+            60 * int32_t(std::clamp<int64_t>(reader.GetAttributeValueNumber<int64_t>("ivzt", 5), 1, 59));
     }
     LoadWertAttr(reader, m_LesenErlaubt);
     reader.Next();
@@ -239,8 +241,9 @@ void r700KnxAusgang::TakeOver(const r700KnxAusgang& src)
     m_NWTyp = src.GetNWTyp();
     for (auto [ziel, quelle] :
          {std::pair{&m_HaG, &src.m_HaG}, std::pair{&m_MiG, &src.m_MiG}, std::pair{&m_UnG, &src.m_UnG},
-          std::pair{&m_Teil, &src.m_Teil}, std::pair{&m_Fakt, &src.m_Fakt}, std::pair{&m_SendAna, &src.m_SendAna},
-          std::pair{&m_Blockier, &src.m_Blockier}, std::pair{&m_Intervall, &src.m_Intervall}})
+          std::pair{&m_Teil, &src.m_Teil}, std::pair{&m_Fakt, &src.m_Fakt},
+          std::pair{&m_SendAna, &src.m_SendAna}, std::pair{&m_Blockier, &src.m_Blockier},
+          std::pair{&m_Intervall, &src.m_Intervall}})
         *ziel = quelle->GetWert();
     m_Dpt = src.m_Dpt.GetWert();
     m_SendDig = src.m_SendDig.GetWert();

@@ -1,9 +1,9 @@
 // One KNX input: its record in the KNX block, its project element and the
 // hooks of copying, rearranging, documentation and simulation.
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
 #include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataModbus.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -22,7 +22,7 @@ constexpr int32_t KnxEinDigitalLuecke = 28;
 } // namespace
 
 r700KnxEingang::r700KnxEingang(ReglerQ9Access* regler, int32_t nr)
-    : r700NWEinAus(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), KnxEingang)), m_Nr(nr),
+    : r700NWEingangT(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), KnxEingang)), m_Nr(nr),
       m_Name(KnxKanalText(true, nr)), m_HaG("HaG", 0, Einheit::dimlos, {0, 31}, U8),
       m_MiG("MiG", 0, Einheit::dimlos, {0, 7}, U8), m_UnG("UnG", 0, Einheit::dimlos, {0, 254}, U16),
       m_Dpt("dpt", 0, U8), m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
@@ -63,14 +63,13 @@ void r700KnxEingang::SchreibEeprom(char*& pos) const
 {
     char* const start = pos;
     SchreibBezEeprom(pos);
-    for (const WertBase* w :
-         {static_cast<const WertBase*>(&m_NWTyp), static_cast<const WertBase*>(&m_HaG),
-          static_cast<const WertBase*>(&m_MiG), static_cast<const WertBase*>(&m_UnG),
-          static_cast<const WertBase*>(&m_Werte.m_SensorCheck),
-          static_cast<const WertBase*>(&m_Werte.m_NutzKsSchwelle),
-          static_cast<const WertBase*>(&m_Werte.m_NutzKsWert),
-          static_cast<const WertBase*>(&m_Werte.m_NutzUbSchwelle),
-          static_cast<const WertBase*>(&m_Werte.m_NutzUbWert)})
+    for (const WertBase* w : {static_cast<const WertBase*>(&m_NWTyp), static_cast<const WertBase*>(&m_HaG),
+                              static_cast<const WertBase*>(&m_MiG), static_cast<const WertBase*>(&m_UnG),
+                              static_cast<const WertBase*>(&m_Werte.m_SensorCheck),
+                              static_cast<const WertBase*>(&m_Werte.m_NutzKsSchwelle),
+                              static_cast<const WertBase*>(&m_Werte.m_NutzKsWert),
+                              static_cast<const WertBase*>(&m_Werte.m_NutzUbSchwelle),
+                              static_cast<const WertBase*>(&m_Werte.m_NutzUbWert)})
         w->SchreibEeprom(pos);
     if (IsAnalog()) {
         m_Werte.m_FktGr.SchreibEeprom(pos);
@@ -96,13 +95,11 @@ void r700KnxEingang::LiesEeprom(DatEeprom& image, const char*& pos)
     const char* const start = pos;
     const int32_t version = image.GetDataFormatVersion();
     LiesBezEeprom(pos);
-    for (WertBase* w : {static_cast<WertBase*>(&m_NWTyp), static_cast<WertBase*>(&m_HaG),
-                        static_cast<WertBase*>(&m_MiG), static_cast<WertBase*>(&m_UnG),
-                        static_cast<WertBase*>(&m_Werte.m_SensorCheck),
-                        static_cast<WertBase*>(&m_Werte.m_NutzKsSchwelle),
-                        static_cast<WertBase*>(&m_Werte.m_NutzKsWert),
-                        static_cast<WertBase*>(&m_Werte.m_NutzUbSchwelle),
-                        static_cast<WertBase*>(&m_Werte.m_NutzUbWert)})
+    for (WertBase* w :
+         {static_cast<WertBase*>(&m_NWTyp), static_cast<WertBase*>(&m_HaG), static_cast<WertBase*>(&m_MiG),
+          static_cast<WertBase*>(&m_UnG), static_cast<WertBase*>(&m_Werte.m_SensorCheck),
+          static_cast<WertBase*>(&m_Werte.m_NutzKsSchwelle), static_cast<WertBase*>(&m_Werte.m_NutzKsWert),
+          static_cast<WertBase*>(&m_Werte.m_NutzUbSchwelle), static_cast<WertBase*>(&m_Werte.m_NutzUbWert)})
         w->LiesEeprom(image, pos);
     if (IsAnalog()) {
         r700ModbusMigriereBez(*this, version < 7, version < 9);
@@ -149,12 +146,13 @@ void r700KnxEingang::Save(d2aIOHandlerXMLWrite& writer) const
         for (const WertBase* wert :
              {static_cast<const WertBase*>(&w.m_FktGr), static_cast<const WertBase*>(&w.m_SensorKorr),
               static_cast<const WertBase*>(&GetStartAnalog()), static_cast<const WertBase*>(&w.m_SensorCheck),
-              static_cast<const WertBase*>(&w.m_NutzKsSchwelle), static_cast<const WertBase*>(&w.m_KsSchwelle),
-              static_cast<const WertBase*>(&w.m_NutzKsWert), static_cast<const WertBase*>(&w.m_KsWert),
-              static_cast<const WertBase*>(&w.m_NutzUbSchwelle), static_cast<const WertBase*>(&w.m_UbSchwelle),
-              static_cast<const WertBase*>(&w.m_NutzUbWert), static_cast<const WertBase*>(&w.m_UbWert),
-              static_cast<const WertBase*>(&m_Teil), static_cast<const WertBase*>(&m_Fakt),
-              static_cast<const WertBase*>(&m_Stabf), static_cast<const WertBase*>(&m_Dpt)})
+              static_cast<const WertBase*>(&w.m_NutzKsSchwelle),
+              static_cast<const WertBase*>(&w.m_KsSchwelle), static_cast<const WertBase*>(&w.m_NutzKsWert),
+              static_cast<const WertBase*>(&w.m_KsWert), static_cast<const WertBase*>(&w.m_NutzUbSchwelle),
+              static_cast<const WertBase*>(&w.m_UbSchwelle), static_cast<const WertBase*>(&w.m_NutzUbWert),
+              static_cast<const WertBase*>(&w.m_UbWert), static_cast<const WertBase*>(&m_Teil),
+              static_cast<const WertBase*>(&m_Fakt), static_cast<const WertBase*>(&m_Stabf),
+              static_cast<const WertBase*>(&m_Dpt)})
             wert->SaveAttr(writer);
     } else {
         m_Werte.m_FktGrDig.SaveAttr(writer);
@@ -219,9 +217,9 @@ void r700KnxEingang::TakeOver(const r700KnxEingang& src)
 {
     SetBez(src.GetBezGrp(), src.GetBezNr(), src.GetBezIdx());
     m_NWTyp = src.GetNWTyp();
-    for (auto [ziel, quelle] : {std::pair{&m_HaG, &src.m_HaG}, std::pair{&m_MiG, &src.m_MiG},
-                                std::pair{&m_UnG, &src.m_UnG}, std::pair{&m_Teil, &src.m_Teil},
-                                std::pair{&m_Fakt, &src.m_Fakt}})
+    for (auto [ziel, quelle] :
+         {std::pair{&m_HaG, &src.m_HaG}, std::pair{&m_MiG, &src.m_MiG}, std::pair{&m_UnG, &src.m_UnG},
+          std::pair{&m_Teil, &src.m_Teil}, std::pair{&m_Fakt, &src.m_Fakt}})
         *ziel = quelle->GetWert();
     m_Dpt = src.m_Dpt.GetWert();
     m_Werte.TakeOver(src.m_Werte);
@@ -248,11 +246,6 @@ bool r700KnxEingang::IsGleich(const r700KnxEingang& o) const
                GetStartDigital().GetWert() == o.GetStartDigital().GetWert() &&
                m_Stabf.GetWert() == o.m_Stabf.GetWert();
     return true;
-}
-
-bool r700KnxEingang::IsQuelle(const std::vector<const r700EinVar*>& vars) const
-{
-    return IsQuelleVon(vars, r700EinVar::QKnxEin, m_Nr);
 }
 
 // ---------------------------------------------------------------- documentation

@@ -1,9 +1,9 @@
 // One M-Bus input: its record in the bus block, its project element and the
 // hooks of copying, rearranging, documentation and simulation.
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/controller/ReglerQ9Access.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -33,7 +33,7 @@ wxString MBusKanalText(int32_t nr)
 }
 
 r700MBusEingang::r700MBusEingang(ReglerQ9Access* regler, int32_t nr)
-    : r700NWEinAus(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), MBusEingang)), m_Nr(nr),
+    : r700NWEingangT(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), MBusEingang)), m_Nr(nr),
       m_Name(MBusKanalText(nr)), m_Ger("ger", 1, Einheit::dimlos, {1, AnzGeraete(regler)}, U8),
       m_WTyp("wtyp", DtWert, U8), m_Wert("wert", 1, Einheit::dimlos, {1, 128}, U16),
       m_GerInfo("gerIn", 0, U8), m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
@@ -187,11 +187,6 @@ bool r700MBusEingang::IsGleich(const r700MBusEingang& o) const
     if (IsAnalog() && (m_Teil.GetWert() != o.m_Teil.GetWert() || m_Fakt.GetWert() != o.m_Fakt.GetWert()))
         return false;
     return IsUnbenutzt() || m_Werte.IsGleich(o.m_Werte, IsAnalog());
-}
-
-bool r700MBusEingang::IsQuelle(const std::vector<const r700EinVar*>& vars) const
-{
-    return IsQuelleVon(vars, r700EinVar::QMBusEin, m_Nr);
 }
 
 void r700MBusEingang::ZuText(DokuTextFile& doku, bool nurBenutzte) const

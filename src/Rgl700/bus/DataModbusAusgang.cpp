@@ -1,9 +1,9 @@
 // One Modbus output: its parameters and the rules between them, its record
 // in the Modbus block, its project element and the hooks of copying, the
 // connection check and the simulation.
+#include "Rgl700/bus/DataModbus.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/bus/DataModbus.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -29,7 +29,7 @@ int32_t MinutenAlsSekunden(int64_t minuten)
 } // namespace
 
 r700ModbusAusgang::r700ModbusAusgang(ReglerQ9Access* regler, r700Modbus* owner, int32_t nr)
-    : r700NWEinAus(regler, r700NWTyp("typ", Digital), r700NWEinAusTyp(wxString(), ModbusAusgang)),
+    : r700NWAusgangT(regler, r700NWTyp("typ", Digital), r700NWEinAusTyp(wxString(), ModbusAusgang)),
       m_Owner(owner), m_Nr(nr), m_Name(r700ModbusKanalText(false, nr)),
       m_Geraet("ger", 1, Einheit::dimlos, {1, 255}, U16), m_Funktion("funk", 5, U8),
       m_Adr("adr", 0, Einheit::dimlos, {0, 65535}, U32), m_Datentyp("dtyp", 2, U8),

@@ -1,9 +1,9 @@
 // One Modbus input: its parameters and the rules between them, its record in
 // the Modbus block, its project element and the hooks of copying,
 // rearranging, the connection check and the simulation.
+#include "Rgl700/bus/DataModbus.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/bus/DataModbus.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -27,7 +27,7 @@ void SetNullAlsEins(Wert& wert, int32_t v)
 } // namespace
 
 r700ModbusEingang::r700ModbusEingang(ReglerQ9Access* regler, r700Modbus* owner, int32_t nr)
-    : r700NWEinAus(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), ModbusEingang)),
+    : r700NWEingangT(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), ModbusEingang)),
       m_Owner(owner), m_Nr(nr), m_Name(r700ModbusKanalText(true, nr)),
       m_Geraet("ger", 1, Einheit::dimlos, {1, 255}, U16), m_Funktion("funk", 1, U8),
       m_Adr("adr", 0, Einheit::dimlos, {0, 65535}, U32), m_Intervall("ivzt", 10, Einheit(4), {1, 1800}, U32),

@@ -2,9 +2,9 @@
 // its documentation.
 #include "Rgl700/bus/DataSX.h"
 
+#include "Rgl700/controller/ReglerQ9Access.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -32,7 +32,7 @@ r700EinVarTyp AnalogOderUngueltig(int32_t nr)
 // ---------------------------------------------------------------- output
 
 r700SXAusgang::r700SXAusgang(ReglerQ9Access* regler, int32_t nr)
-    : r700NWEinAus(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), SXAusgang)),
+    : r700NWAusgangT(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), SXAusgang)),
       m_Name(SXKanalText(false, nr)), m_Adr("adr", 1, Einheit::dimlos, {1, 15}, U8),
       m_Indx("indx", 1, Einheit::dimlos, {1, 15}, U8), m_Nr(nr),
       m_EinVar(regler, wxString::Format("NWAA%d", nr), _("Eingangsvariable"), AnalogOderUngueltig(nr), true)

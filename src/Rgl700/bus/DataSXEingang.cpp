@@ -1,8 +1,8 @@
 // One SX-Bus input: its record in the bus block, its project element and
 // the hooks of copying, rearranging and documentation.
+#include "Rgl700/bus/DataSX.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/bus/DataSX.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -18,7 +18,7 @@ wxString SXKanalText(bool eingang, int32_t nr)
 }
 
 r700SXEingang::r700SXEingang(ReglerQ9Access* regler, int32_t nr)
-    : r700NWEinAus(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), SXEingang)), m_Nr(nr),
+    : r700NWEingangT(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), SXEingang)), m_Nr(nr),
       m_Name(SXKanalText(true, nr)), m_Adr("adr", 1, Einheit::dimlos, {1, 15}, U8),
       m_Indx("indx", 1, Einheit::dimlos, {1, 15}, U8), m_Werte(S32)
 {
@@ -124,11 +124,6 @@ bool r700SXEingang::IsGleich(const r700SXEingang& other) const
            m_Indx.GetWert() == other.m_Indx.GetWert() &&
            m_Werte.m_EhNutzung.GetWert() == other.m_Werte.m_EhNutzung.GetWert() &&
            m_Werte.IsGleich(other.m_Werte, IsAnalog());
-}
-
-bool r700SXEingang::IsQuelle(const std::vector<const r700EinVar*>& vars) const
-{
-    return IsQuelleVon(vars, r700EinVar::QSXEin, m_Nr);
 }
 
 void r700SXEingang::ZuText(DokuTextFile& doku, bool nurBenutzte) const
