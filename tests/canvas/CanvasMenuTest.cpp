@@ -10,9 +10,14 @@
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/src/dialogs/d2aTextPropDlg.h>
+#include <derav2a/canvas/src/dialogs/fontdlg2.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aDrawingEvent.h>
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 #include <derav2a/canvas/src/drawing/d2aToolIds.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
@@ -29,11 +34,15 @@
 #include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
 #include <derav2a/canvas/src/sttool2/d2aSelectTool.h>
 #include <derav2a/canvas/src/transdlg/d2aTransDlg.h>
+#include <derav2a/general/d2aComEvent.h>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/numdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+#include <wx/textdlg.h>
 
 #include <algorithm>
 #include <string>
@@ -704,3 +713,214 @@ TEST_F(CanvasMenuTest, KeptDialogsAreToggledAndKept)
 }
 
 } // namespace
+
+namespace
+{
+
+const wxColour HabitatRed(200, 0, 0);
+const wxColour TemplateBlue(0, 0, 200);
+
+// Texts of the shown drawing, the first ones selected.
+d2aText* AddText(d2aDrawing* drawing, const wxString& name, bool selected, int alignment)
+{
+    auto* text = new d2aText(name);
+    drawing->Append(text);
+    text->SetAlignment(alignment);
+    text->SetSelected(selected);
+    return text;
+}
+
+void PressAnchor(d2aTextPropDlg& dialog, int index)
+{
+    wxCommandEvent press(wxEVT_BUTTON, d2aTextPropDlg::ID_ALIGN_FIRST + index);
+    press.SetEventObject(dialog.GetAnchor(index));
+    dialog.GetEventHandler()->ProcessEvent(press);
+}
+
+} // namespace
+
+// Only texts count: a selected box leaves the habitat's current styles to
+// be shown and changed, and nothing goes into the history.
+TEST_F(CanvasMenuTest, TextChangesWithoutSelectedTextEditTheHabitatsCurrentStyles)
+{
+    AddBoxes("a*");
+    d2aHabitat* habitat = Drawing()->GetHabitat();
+    d2aText* style = habitat->GetTextTemplateObject();
+    ASSERT_TRUE(style);
+    const d2aFill ownBefore = habitat->GetOwnFill();
+    const d2aFill styleBefore = style->GetFill();
+    habitat->SetTextTemplateInUse(false);
+    habitat->SetFill(d2aFill(HabitatRed, d2aFILL_SOLID));
+    style->SetFill(d2aFill(TemplateBlue, d2aFILL_SOLID));
+    ModalAnswers answers;
+    wxColour shown;
+    pelkotest::Drive<d2aTextPropDlgExt>(
+        answers, [&](d2aTextPropDlgExt& dialog) { shown = dialog.m_extFill.GetFill().GetColour(); }, wxID_OK);
+    EXPECT_FALSE(Send(CmdMenu_Selected_SetTextChanges()).skipped);
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(shown, HabitatRed);
+    // OK without a change: the text style takes the current fill, which
+    // stays as it was.
+    EXPECT_EQ(style->GetFill().GetColour(), HabitatRed);
+    EXPECT_EQ(habitat->GetOwnFill().GetColour(), HabitatRed);
+    EXPECT_EQ(Steps(), 0u);
+    habitat->SetTextTemplateInUse(true);
+    habitat->SetFill(ownBefore);
+    style->SetFill(styleBefore);
+}
+
+TEST_F(CanvasMenuTest, TextFontActionChangesTheSelectedTextsOrElseTheTextStyle)
+{
+    d2aText* chosen = AddText(Drawing(), "a", true, 1);
+    d2aText* other = AddText(Drawing(), "b", false, 1);
+    // The upper left anchor, aligned on the text's baseline.
+    const int upperLeft = (9 | wxBASELINE_CONTRA) & ~wxBASELINE;
+    int presetAlignment = -1;
+    {
+        ModalAnswers answers;
+        pelkotest::Drive<d2aTextPropDlg>(
+            answers,
+            [&](d2aTextPropDlg& dialog) {
+                presetAlignment = dialog.GetAlignment();
+                PressAnchor(dialog, 0);
+            },
+            wxID_OK);
+        Send(CmdMenu_Selected_SetTextChanges2());
+    }
+    EXPECT_EQ(presetAlignment, 1);
+    EXPECT_EQ(chosen->GetAlignment(), upperLeft);
+    EXPECT_EQ(other->GetAlignment(), 1);
+    EXPECT_EQ(Steps(), 1u);
+    EXPECT_FALSE(chosen->GetBin2());
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(chosen->GetAlignment(), 1);
+
+    // A text of a fixed style is not collected: the text style changes.
+    chosen->SetFixedStyle(true);
+    d2aText* style = Drawing()->GetHabitat()->GetTextTemplateObject();
+    const int styleBefore = style->GetAlignment();
+    const std::size_t steps = Steps();
+    presetAlignment = -1;
+    // The dialog took the focus, and with it the activation, from the view.
+    d2aCanvasGlobals->SetActiveDrawingPart(Kit().Part());
+    ModalAnswers global;
+    pelkotest::Drive<d2aTextPropDlg>(
+        global,
+        [&](d2aTextPropDlg& dialog) {
+            presetAlignment = dialog.GetAlignment();
+            PressAnchor(dialog, 3);
+        },
+        wxID_OK);
+    Send(CmdMenu_Selected_SetTextChanges2());
+    EXPECT_EQ(global.Shown(), 1u);
+    EXPECT_EQ(presetAlignment, styleBefore);
+    EXPECT_EQ(style->GetAlignment(), (1 | wxBASELINE_CONTRA) & ~wxBASELINE);
+    EXPECT_EQ(chosen->GetAlignment(), 1);
+    EXPECT_EQ(Steps(), steps);
+    style->SetAlignment(styleBefore);
+}
+
+TEST_F(CanvasMenuTest, SetFontStartsFromTheDefaultFontAndChangesTheTextStyleOnly)
+{
+    d2aText* text = AddText(Drawing(), "a", true, 1);
+    d2aText* style = Drawing()->GetHabitat()->GetTextTemplateObject();
+    const d2aFont before = style->GetFont();
+    const double textSize = text->GetFont().GetSize();
+    ModalAnswers answers;
+    int alignment = -1, flags = -1;
+    double chosenSize = 0;
+    pelkotest::Drive<d2aTextPropDlg>(
+        answers,
+        [&](d2aTextPropDlg& dialog) {
+            alignment = dialog.GetAlignment();
+            flags = dialog.GetTextFlags();
+            dialog.GetSizeField()->SetValue("37");
+            chosenSize = dialog.GetFont().GetSize();
+        },
+        wxID_OK);
+    Send(CmdMenu_SetFont());
+    EXPECT_EQ(alignment, 9);
+    EXPECT_EQ(flags, 0x1a);
+    EXPECT_NE(chosenSize, before.GetSize());
+    EXPECT_DOUBLE_EQ(style->GetFont().GetSize(), chosenSize);
+    EXPECT_DOUBLE_EQ(text->GetFont().GetSize(), textSize);
+    EXPECT_EQ(Steps(), 0u);
+    style->SetFont(before, 0.1);
+}
+
+TEST_F(CanvasMenuTest, AddLayerIfMissingAddsANamedLayerOnceAndSignalsEachTime)
+{
+    d2aLayers* layers = Drawing()->GetLayerSetup();
+    ASSERT_TRUE(layers);
+    int signals = 0;
+    Drawing()->Bind(d2aEVT_COM_EVENT, [&](d2aComEvent& event) {
+        signals += event.GetId() == d2aSIG_LAYERS_CHANGED;
+        event.Skip();
+    });
+    const auto typeName = [](const wxString& name) {
+        return [name](wxDialog* dialog) {
+            auto* entry = wxDynamicCast(dialog, wxTextEntryDialog);
+            EXPECT_TRUE(entry);
+            if (!entry)
+                return int(wxID_CANCEL);
+            EXPECT_EQ(entry->GetTitle(), "Add Layer");
+            entry->SetValue(name);
+            return int(wxID_OK);
+        };
+    };
+    const std::size_t before = layers->GetLayerIndex().size();
+    // The update pass after a change of the table may signal as well.
+    for (int round = 0; round < 2; ++round) {
+        const int signalled = signals;
+        ModalAnswers answers;
+        answers.Then(typeName("pipes"));
+        EXPECT_FALSE(Send(CmdMenu_AddLayerIfMissing()).skipped);
+        EXPECT_EQ(answers.Shown(), 1u);
+        EXPECT_EQ(layers->GetLayerIndex().size(), before + 1) << round;
+        EXPECT_GT(signals, signalled) << round;
+    }
+    // Cancelled: nothing, not even the signal.
+    Drawing()->UpdatePendingObjects();
+    const int signalled = signals;
+    ModalAnswers cancelled;
+    cancelled.Then(wxID_CANCEL);
+    Send(CmdMenu_AddLayerIfMissing());
+    EXPECT_EQ(layers->GetLayerIndex().size(), before + 1);
+    EXPECT_EQ(signals, signalled);
+}
+
+// The layer file prompts open over the frame of the view they were asked
+// from, also when another frame is the application's top window.
+TEST_F(CanvasMenuTest, LayerFilePromptIsParentedToTheActiveView)
+{
+    wxWindow* const top = wxTheApp->GetTopWindow();
+    auto* other = new wxFrame(nullptr, wxID_ANY, "other");
+    wxTheApp->SetTopWindow(other);
+    wxWindow* parent = nullptr;
+    ModalAnswers answers;
+    answers.Then([&](wxDialog* dialog) {
+        parent = dialog->GetParent();
+        return int(wxID_CANCEL);
+    });
+    Send(CmdMenu_SaveLayersDrawingCurrentDir());
+    wxTheApp->SetTopWindow(top);
+    other->Destroy();
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(parent, wxGetTopLevelParent(Kit().Part()->GetDisplayWindow()));
+}
+
+TEST_F(CanvasMenuTest, MasterToolEntriesPushTheirToolOnTopAndRecordTheEntry)
+{
+    const std::pair<d2aMenuIdAccessor, wxClassInfo*> rows[] = {
+        {&CmdMenu_PushTool_SingleClick, wxCLASSINFO(d2aMasterSingleClick)},
+        {&CmdMenu_PushTool_TagGroups_WireMode, wxCLASSINFO(d2aMasterTagGroups3)},
+    };
+    for (const auto& [item, info] : rows) {
+        EXPECT_FALSE(Send(item()).skipped) << item().GetName();
+        const d2aBaseTool* top = Contr()->GetFirstTool();
+        ASSERT_TRUE(top) << item().GetName();
+        EXPECT_EQ(top->GetClassInfo(), info) << item().GetName();
+        EXPECT_EQ(&top->GetInitiatingMenuId(), &item()) << item().GetName();
+        EXPECT_TRUE(Checked(Processor(), item())) << item().GetName();
+    }
+}

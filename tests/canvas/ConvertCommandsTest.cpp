@@ -201,6 +201,24 @@ TEST_F(ConvertTest, ConversionsReplaceWhatTheyConvert)
          "canvastest::Box:0 d2aPolylineL:4"},
         {6, [] { return ConvertedSquare(5); }, "canvastest::Box:0 d2aPolylineL:4"},
         {3, [] { return ConvertedSquare(5); }, "canvastest::Box:0 d2aPolygonL:4"},
+        {2, [] { return ConvertedSquare(5); }, "canvastest::Box:0 d2aPolygonL:4"},
+        // A plain polyline keeps its kind; one with a contour width becomes
+        // the polygon of its outline.
+        {2,
+         [] {
+             return OpenLine({{0, 0}, {10, 0}, {10, 10}});
+         },
+         "canvastest::Box:0 d2aPolylineL:4"},
+        {2,
+         [] {
+             d2aPolylineL* line = OpenLine({{0, 0}, {10, 0}, {10, 10}});
+             line->SetContourWidth(2);
+             return line;
+         },
+         "canvastest::Box:0 d2aPolygonL:4"},
+        {4, [] { return new d2aRect(0, 0, 10, 5); }, "canvastest::Box:0 d2aVectorPath:4"},
+        {5, [] { return new d2aRect(0, 0, 10, 5); },
+         "canvastest::Box:0 d2aSLine:4 d2aSLine:4 d2aSLine:4 d2aSLine:4"},
     };
     Add("a");
     for (const Case& c : cases) {
@@ -236,5 +254,74 @@ TEST_F(ConvertTest, AGroupWithoutOutlineStaysAndARefusedLayerChangesNothing)
     EXPECT_FALSE(Convert(0));
     EXPECT_EQ(answers.Shown(), 1u);
     EXPECT_EQ(Children(), "d2aCanvasObject:0 d2aRect:2");
+    Drawing()->GetHabitat()->SetTarget(0);
+}
+
+TEST_F(ConvertTest, AConvertedShapeIsPartedFromItsPinsAndJoinedAgainByUndo)
+{
+    d2aCanvasObject* block = AddShape(d2aSmrtPtr<d2aCanvasObject>(new canvastest::Box("b", 10, 0)), 0);
+    block->SetSelected(false);
+    d2aPin* q = block->AddPin("q", 0, 5, 0, d2aPinClass::Standard);
+    d2aCanvasObject* rect = AddShape(d2aSmrtPtr<d2aCanvasObject>(new d2aRect(0, 0, 10, 10)), 4);
+    d2aPin* p = rect->AddPin("p", 10, 5, 0, d2aPinClass::Standard);
+    p->ConnectTo(q);
+
+    // Each round trip leaves the slots of the parted connection behind; a
+    // redo must pass over them.
+    ASSERT_TRUE(Convert(0));
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_FALSE(p->IsConnectedTo(q)) << round;
+        EXPECT_FALSE(q->IsConnectedTo(p)) << round;
+        EXPECT_EQ(Children(), "canvastest::Box:0 d2aPolygonL:4") << round;
+        Processor()->Undo();
+        EXPECT_TRUE(p->IsConnectedTo(q)) << round;
+        EXPECT_TRUE(q->IsConnectedTo(p)) << round;
+        EXPECT_EQ(Children(), "canvastest::Box:0 d2aRect:4") << round;
+        Processor()->Redo();
+    }
+}
+
+TEST_F(ConvertTest, TheOffsetFamilyRecordsTheChosenAndChangesNothing)
+{
+    AddShape(d2aSmrtPtr<d2aCanvasObject>(new d2aRect(0, 0, 10, 5)), 2);
+    AddShape(d2aSmrtPtr<d2aCanvasObject>(ConvertedSquare(5)), 3);
+    Add("c");
+    const std::string before = Children();
+    const std::function<d2aCommand_OffsetFamilyMask*()> commands[] = {
+        [&] { return new d2aCommand_OffsetMask(Parent(), d2aCanvasOFlags::Selected, -1, false, true, 20); },
+        [&] { return new d2aCommand_MergeMask(Parent(), d2aCanvasOFlags::Selected, -1, false, true, 20); },
+        [&] {
+            return new d2aCommand_CreateRingMask(Parent(), d2aCanvasOFlags::Selected, -1, false, true, 20);
+        },
+        [&] {
+            return new d2aCommand_PolygonToSurfaceMask(Parent(), d2aCanvasOFlags::Selected, -1, false, true,
+                                                       20);
+        },
+        [&] {
+            return new d2aCommand_SurfaceToPolygonMask(Parent(), d2aCanvasOFlags::Selected, -1, false, true,
+                                                       20);
+        },
+    };
+    Drawing()->GetHabitat()->SetTarget(7);
+    for (const auto& make : commands) {
+        d2aSmrtPtr<d2aCommand_OffsetFamilyMask> command = make();
+        ASSERT_TRUE(Processor()->Submit(command.Get()));
+        EXPECT_EQ(command->GetTargetLayer(), 7);
+        EXPECT_EQ(command->GetChosenObjects().size(), 2u);
+        EXPECT_EQ(Children(), before);
+        Processor()->Undo();
+        EXPECT_EQ(Children(), before);
+        Processor()->Redo();
+        EXPECT_EQ(Children(), before);
+    }
+    Drawing()->GetHabitat()->SetTarget(32767);
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_OK);
+    const std::size_t steps = Processor()->GetRootGroup()->GetCommands().size();
+    d2aSmrtPtr<d2aCommand_OffsetFamilyMask> refused = commands[0]();
+    EXPECT_FALSE(Processor()->Submit(refused.Get()));
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(Children(), before);
+    EXPECT_EQ(Processor()->GetRootGroup()->GetCommands().size(), steps);
     Drawing()->GetHabitat()->SetTarget(0);
 }

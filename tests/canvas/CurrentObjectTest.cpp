@@ -1,8 +1,11 @@
 #include "CommandTestSupport.h"
 
 #include <derav2a/artbase/d2aMatrixProperty.h>
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawingEvent.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
 #include <derav2a/general/d2aPropertyEditEvent.h>
@@ -136,6 +139,22 @@ TEST_F(CommandFixture, AddCurrentWithoutUndoAppendsOrPrependsToTheRoot)
     EXPECT_EQ(Live(), "F A G Z");
     EXPECT_FALSE(Child("G")->HasChildren());
     EXPECT_TRUE(processor->GetRootGroup()->IsEmpty());
+}
+
+TEST_F(CommandFixture, AddCurrentAnnouncesACameleonOrTheCameleonOfAnInstanceOnce)
+{
+    std::vector<d2aCameleon*> announced;
+    Drawing()->Bind(d2aEVT_CAMELEON, [&](d2aCameleonEvent& event) {
+        announced.push_back(event.GetCameleon());
+        event.Skip();
+    });
+    d2aSmrtPtr<d2aCameleon> pump = new d2aCameleon("pump");
+    d2aSmrtPtr<d2aCameleon> valve = new d2aCameleon("valve");
+    Processor()->AddCurrent(new canvastest::Box("plain"), true, nullptr, nullptr);
+    EXPECT_TRUE(announced.empty());
+    Processor()->AddCurrent(new d2aCameleonInst(0, 0, pump->GetDiagram(true)), true, nullptr, nullptr);
+    Processor()->AddCurrent(valve.Get(), false, nullptr, nullptr);
+    EXPECT_EQ(announced, (std::vector<d2aCameleon*>{pump.Get(), valve.Get()}));
 }
 
 TEST_F(CommandFixture, CurrentObjectHandsItsStyleOnToTheNextNewObject)

@@ -5,6 +5,8 @@
 
 #include "TestSupport.h"
 
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
@@ -439,4 +441,43 @@ TEST(Drawing, LayerTableIsTheHabitatsOfWhenItWasMadeAndItsOwn)
     EXPECT_EQ(after->GetLayerSetup()->GetLayerIndex().size(), replacement->GetLayerIndex().size());
     EXPECT_GT(replacement->GetLayerIndex().size(), originalLayers);
     habitat->SetLayerSetup(original.Get());
+}
+
+TEST(Drawing, AppendAnnouncesCameleonsAndTheirInstancesOnly)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    std::vector<d2aCameleon*> announced;
+    drawing->Bind(d2aEVT_CAMELEON, [&](d2aCameleonEvent& event) {
+        announced.push_back(event.GetCameleon());
+        event.Skip();
+    });
+    d2aSmrtPtr<d2aCameleon> cameleon = new d2aCameleon("c");
+    drawing->Append(new Box("plain"));
+    EXPECT_TRUE(announced.empty());
+    drawing->Append(cameleon.Get());
+    drawing->Append(new d2aCameleonInst(0, 0, cameleon->GetDiagram(true)));
+    EXPECT_EQ(announced, (std::vector<d2aCameleon*>{cameleon.Get(), cameleon.Get()}));
+}
+
+TEST(Drawing, ArrangeCameleonsPlacesTheLiveOnesInRows)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    std::vector<d2aCameleon*> cameleons;
+    for (const char* name : {"a", "gone", "b", "c"}) {
+        // Each shows as its 30 x 10 placeholder.
+        auto* cameleon = new d2aCameleon(name);
+        drawing->Append(cameleon);
+        cameleons.push_back(cameleon);
+    }
+    drawing->Append(new Box("plain", 7, 7));
+    cameleons[1]->SetRelease(true);
+    drawing->ArrangeCameleons(2);
+    const wxPoint2DDouble expected[] = {{50, 59}, {-1, -1}, {81, 59}, {50, 68}};
+    for (std::size_t n = 0; n < cameleons.size(); ++n) {
+        if (n == 1)
+            continue;
+        EXPECT_DOUBLE_EQ(cameleons[n]->GetPosition().m_x, expected[n].m_x) << n;
+        EXPECT_DOUBLE_EQ(cameleons[n]->GetPosition().m_y, expected[n].m_y) << n;
+    }
+    EXPECT_DOUBLE_EQ(cameleons[1]->GetPosition().m_x, 0);
 }

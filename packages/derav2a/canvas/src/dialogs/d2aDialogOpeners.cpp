@@ -276,16 +276,18 @@ bool d2aEditSelectedTextFont(d2aDrawingPart* part)
     const d2aCanvasObjectList texts = SelectedTexts(*root);
     d2aTextChanges gathered;
     d2aText* style = habitat->GetTextTemplateObject();
-    if (gathered.Collect(texts, d2aCanvasOFlags::Selected) == 0 && style)
+    // Texts the collector passes over (fixed styles) count as no selection.
+    const bool global = gathered.Collect(texts, d2aCanvasOFlags::Selected) == 0;
+    if (global && style)
         gathered.Set(style->GetFont(), unsigned(style->GetTextFlags()), style->GetAlignment(), false);
     d2aTextPropDlg dialog(nullptr, gathered.GetFont(), int(gathered.GetTextFlags(0x1a)),
                           gathered.GetAlignment(9));
     const bool ok = dialog.ShowModal() == wxID_OK;
-    if (ok && texts.empty() && style) {
+    if (ok && global && style) {
         style->SetFont(dialog.GetFont(), 0.1);
         style->SetAlignment(dialog.GetAlignment());
         style->SetTextFlags(dialog.GetTextFlags());
-    } else if (ok)
+    } else if (ok && !global)
         SubmitTextGroup(
             *drawing->GetCanvasCommandProcessor(), *root, nullptr, nullptr,
             d2aTextChanges(dialog.GetFont(), unsigned(dialog.GetTextFlags()), dialog.GetAlignment()));
@@ -307,18 +309,22 @@ bool d2aEditSelectedTextChanges(d2aDrawingPart* part)
     if (global) {
         if (!style)
             return false;
-        // The text style's own fill and stroke are shown and changed; the
-        // habitat's current ones are those of new shapes, not of texts.
-        records.stroke.Set(style->GetStroke());
-        records.fill.Set(style->GetFill());
-        records.changes.Set(style->GetFont(), unsigned(style->GetTextFlags()), style->GetAlignment(), false);
+        // The habitat's current styles are shown and changed: those of the
+        // text style while it is in use, else those new objects get. The
+        // text style keeps only the alignment and flags of its own.
+        records.stroke.Set(habitat->GetStroke());
+        records.fill.Set(habitat->GetFill());
+        records.changes.Set(habitat->GetFont(), unsigned(style->GetTextFlags()), style->GetAlignment(),
+                            false);
     }
     const bool ok = RunTextDialog(*drawing, nullptr, global, global || records.fills > 0, records);
     if (ok && global) {
-        habitat->SetTextFill(records.fill.Get(style->GetFill()));
-        habitat->SetTextStroke(records.stroke.Get(style->GetStroke()));
+        habitat->SetTextFill(records.fill.Get(habitat->GetFill()));
+        habitat->SetTextStroke(records.stroke.Get(habitat->GetStroke()));
+        // The styles of the record's family, so that a new family keeps the
+        // text's own style where it has one.
         habitat->SetTextFont(
-            records.changes.MakeFont(style->GetFont(), records.changes.GetStyles(), wxArrayString()));
+            records.changes.MakeFont(habitat->GetFont(), records.changes.GetStyles(), wxArrayString()));
         style->SetAlignment(records.changes.GetAlignment(style->GetAlignment()));
         style->SetTextFlags(int(records.changes.GetTextFlags(unsigned(style->GetTextFlags()))));
     } else if (ok)

@@ -46,16 +46,19 @@ d2aCanvasObject* d2aCanvasCommandProcessor::AddCurrent(d2aCanvasObject* object, 
         return nullptr;
     if (ids)
         TakeStyle(object, *ids);
+    d2aDrawing* drawing = GetDrawing();
     if (withUndo) {
         auto* add = new d2aCommand_AddObject(GetParentObject(), object);
         add->SetSendBusyEvent(false);
         Submit(add, true);
-    } else if (d2aDrawing* drawing = GetDrawing(); drawing && drawing->GetRootObject()) {
+    } else if (drawing && drawing->GetRootObject()) {
         if (GetAppend())
             drawing->GetRootObject()->Append(object);
         else
             drawing->GetRootObject()->Prepend(object);
     }
+    if (drawing)
+        drawing->AnnounceCameleon(object);
     return GetCurrentCanvasObject();
 }
 

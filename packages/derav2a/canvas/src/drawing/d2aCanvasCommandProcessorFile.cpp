@@ -96,6 +96,7 @@ bool d2aCanvasCommandProcessor::SaveLayersDrawing(const wxFileName& filename)
     if (path.empty())
         return false;
     if (!drawing->GetLayerSetup()) {
+        // Nothing was written, so the save does not count as done.
         TheGeneralGlobal->ReportError(d2aError_NotSpecified, _("Document does not have layer setup"));
         return false;
     }

@@ -35,6 +35,7 @@
 #include <derav2a/canvas/src/edit/d2aPropertyTool.h>
 #include <derav2a/canvas/src/edit/d2aRecursiveEditTool.h>
 #include <derav2a/canvas/src/edit/d2aRotateTool.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterSingleClick.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/measure/d2aMeasureTool.h>
 #include <derav2a/canvas/src/sttool/d2aStTool.h>
@@ -265,6 +266,19 @@ void CreateCameleon(d2aCanvasCommandProcessor& processor, d2aMenuIdItem& item)
         processor.PushDragNewTool(new d2aCameleonInst(0, 0, diagram), item, true, false, true);
 }
 
+// A master tool made for the active part's standard controller and pushed
+// on top of its stack, knowing the entry that started it.
+void PushMasterTool(d2aMenuIdItem& item, const std::function<d2aMasterTagGroups3*(d2aStToolContr*)>& make)
+{
+    d2aDrawingPart* part = PushPart();
+    auto* contr = part ? wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr) : nullptr;
+    if (!contr)
+        return;
+    const d2aSmrtPtr<d2aMasterTagGroups3> tool(make(contr));
+    tool->SetInitiatingMenuId(item);
+    contr->PushTool(tool.Get());
+}
+
 const std::unordered_map<int, PushAction>& PushActions()
 {
     static const std::unordered_map<int, PushAction> actions = [] {
@@ -314,21 +328,16 @@ const std::unordered_map<int, PushAction>& PushActions()
         for (const auto& [master, wire, dialogs] : masters)
             made[master().GetId()] = [wire = wire, dialogs = dialogs](d2aCanvasCommandProcessor&,
                                                                       d2aMenuIdItem& item) {
-                d2aDrawingPart* part = PushPart();
-                auto* contr = part ? wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr) : nullptr;
-                if (!contr)
-                    return;
-                const d2aSmrtPtr<d2aMasterTagGroups3> tool(new d2aMasterTagGroups3(contr));
-                tool->SetInitiatingMenuId(item);
-                tool->SetWireEditMode(wire);
-                tool->SetDlgEdit(dialogs);
-                tool->SetDlgModal(dialogs);
-                contr->PushTool(tool.Get());
+                PushMasterTool(item, [wire, dialogs](d2aStToolContr* contr) {
+                    auto* tool = new d2aMasterTagGroups3(contr);
+                    tool->SetWireEditMode(wire);
+                    tool->SetDlgEdit(dialogs);
+                    tool->SetDlgModal(dialogs);
+                    return tool;
+                });
             };
-        // The single-click master tool is not part of this program yet.
-        made[CmdMenu_PushTool_SingleClick().GetId()] = [](d2aCanvasCommandProcessor&, d2aMenuIdItem&) {
-            if (PushPart() && wxDynamicCast(PushPart()->GetCanvasToolContr(), d2aStToolContr))
-                wxLogWarning(_("This tool is not available"));
+        made[CmdMenu_PushTool_SingleClick().GetId()] = [](d2aCanvasCommandProcessor&, d2aMenuIdItem& item) {
+            PushMasterTool(item, [](d2aStToolContr* contr) { return new d2aMasterSingleClick(contr); });
         };
         return made;
     }();

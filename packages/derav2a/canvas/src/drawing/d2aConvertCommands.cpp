@@ -143,7 +143,12 @@ void d2aCommand_ConvertMask::PartPins(d2aCanvasObject* object)
         auto* pin = wxDynamicCast(child.Get(), d2aPin);
         if (!pin || pin->GetRelease())
             continue;
-        for (d2aPin* other : pin->GetConnections()) {
+        // Parting rewrites the list it walks, and a connection parted and
+        // joined again by an earlier undo leaves an empty slot behind.
+        const std::vector<d2aPin*> connections = pin->GetConnections();
+        for (d2aPin* other : connections) {
+            if (!other)
+                continue;
             d2aSmrtPtr<d2aCommand_DisConnectPins> parting(new d2aCommand_DisConnectPins(pin, other));
             parting->Do();
             m_partings.push_back(parting);
@@ -323,9 +328,15 @@ d2aCommand_OffsetFamilyMask::d2aCommand_OffsetFamilyMask(const d2aCommandId& id,
 {
 }
 
+bool d2aCommand_OffsetFamilyMask::PreDo()
+{
+    m_refused = !d2aCheckTargetLayer(d2aCommandHabitat(this, m_parent.Get()), m_targetLayer, true);
+    return !m_refused;
+}
+
 bool d2aCommand_OffsetFamilyMask::Do()
 {
-    if (!d2aCheckTargetLayer(d2aCommandHabitat(this, m_parent.Get()), m_targetLayer, true))
+    if (m_refused || !d2aCheckTargetLayer(d2aCommandHabitat(this, m_parent.Get()), m_targetLayer, false))
         return false;
     m_chosen.clear();
     m_positions.clear();

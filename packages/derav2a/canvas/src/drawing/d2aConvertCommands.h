@@ -48,7 +48,9 @@ public:
     // False after a refusal, so that the refused step is not kept.
     bool PostDo() override { return !m_refused; }
     // Converts the chosen children; with replace, those that gave a result
-    // leave the parent, their pins parted within this step.
+    // leave the parent, their pins parted within this step. A child that
+    // gives none (a group or an image in the selection) stays: removing it
+    // would lose it without anything in its place.
     bool Do() override;
     // The converted children come back at their places and connections,
     // the results go.
@@ -89,6 +91,10 @@ private:
 class d2aCommand_OffsetFamilyMask : public d2aCommand
 {
 public:
+    // As for the conversions: a target layer that is not available is
+    // refused before anything happens, and the refused step is not kept.
+    bool PreDo() override;
+    bool PostDo() override { return !m_refused; }
     bool Do() override;
     bool Undo() override;
 
@@ -103,6 +109,7 @@ protected:
     bool m_flag;
     bool m_record;
     std::int32_t m_count;
+    bool m_refused = false;
     d2aCanvasOFlagsMask m_mask;
     d2aCanvasObjectPtr m_parent;
     d2aCanvasObjectList m_chosen;

@@ -248,6 +248,11 @@ void d2aDrawing::Append(d2aCanvasObject* object)
 {
     wxCHECK_RET(object, "object must not be null");
     m_rootObject->Append(object);
+    AnnounceCameleon(object);
+}
+
+void d2aDrawing::AnnounceCameleon(d2aCanvasObject* object)
+{
     // The document learns of cameleons placed in it (it makes its root the
     // cameleon root).
     d2aCameleon* cameleon = wxDynamicCast(object, d2aCameleon);

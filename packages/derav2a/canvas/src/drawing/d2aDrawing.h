@@ -51,6 +51,10 @@ public:
     void ArrangeCameleons(int columns);
     // Appends to the root object.
     void Append(d2aCanvasObject* object);
+    // Tells the holders of the drawing (a canvas document adds it to its
+    // cameleon root) of a cameleon, or the cameleon of an instance, that was
+    // added to the drawing; other objects send nothing.
+    void AnnounceCameleon(d2aCanvasObject* object);
     // A reference resolved by id while loading: a canvas object becomes the
     // root of a drawing that has none.
     bool LinkReference(d2aObject* other) override;

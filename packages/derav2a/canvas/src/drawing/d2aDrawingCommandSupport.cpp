@@ -1,3 +1,5 @@
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawingCommandSupport.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
@@ -227,5 +229,7 @@ wxString AskFileExpanded(const wxString& message, const wxString& defaultDirecto
                                        defaultDirectory);
         return wxString();
     }
-    return wxFileSelector(message, directory, defaultFile, defaultExtension, wildcard, flags, nullptr, x, y);
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    wxWindow* parent = part ? part->GetDisplayWindow() : nullptr;
+    return wxFileSelector(message, directory, defaultFile, defaultExtension, wildcard, flags, parent, x, y);
 }
