@@ -324,6 +324,8 @@ void d2aPolylineL::RemoveRedundantPoints(d2aPolygonL* mirror, bool removeDoubles
 
 void d2aPolylineL::RemoveRedundantAxisPoints(d2aCanvasCommandProcessor* processor)
 {
+    // Searched again after every removal: a removal may leave two equal
+    // neighbours or a new straight run, which go as well.
     for (int index = PolylineRedundantAxisPoint(*m_segments); index >= 0;
          index = PolylineRedundantAxisPoint(*m_segments)) {
         if (!processor)

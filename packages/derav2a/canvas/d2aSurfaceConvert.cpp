@@ -49,6 +49,8 @@ d2aCanvasObjectList* d2aSurface::RingsAs(bool transform) const
     auto* list = new d2aCanvasObjectList();
     const auto add = [&](const d2aVertexList& ring, bool fold) {
         auto* shape = new Ring(new d2aVertexList(ring));
+        // An open line has no closing edge: the ring's last edge is drawn
+        // back to its first vertex.
         if constexpr (std::is_same_v<Ring, d2aPolylineL>)
             d2aShape::CloseRun(*shape->GetSegments());
         shape->SetStroke(GetStroke());
