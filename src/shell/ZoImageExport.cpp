@@ -39,6 +39,7 @@ ZOCanvasDocumentIOHandlerImageOut::ZOCanvasDocumentIOHandlerImageOut(int imageTy
 {
     SetBorder(0, true);
     SetYaxis(true);
+    SetAskedSize(1024);
 }
 
 bool ZOCanvasDocumentIOHandlerImageOut::AskImageSize(const wxString& title)
@@ -62,6 +63,9 @@ bool ZOCanvasDocumentIOHandlerImageOut::AskImageSize(const wxString& title)
 
 bool ZOCanvasDocumentIOHandlerImageOut::Save(std::ostream& stream, d2aObject* document)
 {
+    // Asked once: a later export through the same writer has that size.
+    if ((!GetMaxWidth() || !GetMaxHeight()) && GetImageWidth() && GetImageHeight())
+        SetMaxSize(GetImageWidth(), GetImageHeight());
     const bool saved = d2aCanvasDocumentIOHandlerImageOut::Save(stream, document);
     SetShowObject(nullptr);
     SetArea(d2aBoundingBox());

@@ -21,6 +21,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
+#include <wx/spinctrl.h>
 
 #include <fstream>
 #include <iterator>
@@ -226,4 +227,33 @@ TEST(ZoImageExportTest, AKeptWriterDrawsEachDocumentItIsGiven)
     };
     EXPECT_EQ(centre(images[0]), *wxRED);
     EXPECT_EQ(centre(images[1]), *wxBLUE);
+}
+
+// The PNG template's writer asks for the largest side once, offering 1024
+// pixels first; the next export through it keeps that size.
+TEST(ZoImageExportTest, TheTemplatesWriterAsksTheSizeOnceStartingAt1024)
+{
+    ZOCanvasDocumentIOHandlerImageOut writer(wxBITMAP_TYPE_PNG);
+    const d2aSmrtPtr<d2aCanvasDocument> document = RedRectangle();
+    std::vector<wxImage> images;
+    pelkotest::ModalAnswers answers;
+    answers.Then([](wxDialog* dialog) {
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* spin = wxDynamicCast(child, wxSpinCtrl)) {
+                EXPECT_EQ(spin->GetValue(), 1024);
+                spin->SetValue(60);
+            }
+        return int(wxID_OK);
+    });
+    for (int round = 0; round < 2; ++round) {
+        std::ostringstream bytes;
+        ASSERT_TRUE(writer.Save(bytes, document.Get())) << round;
+        const std::string data = bytes.str();
+        wxMemoryInputStream stream(data.data(), data.size());
+        images.emplace_back(stream, wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(images.back().IsOk()) << round;
+    }
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(std::max(images[0].GetWidth(), images[0].GetHeight()), 60);
+    EXPECT_EQ(images[1].GetSize(), images[0].GetSize());
 }

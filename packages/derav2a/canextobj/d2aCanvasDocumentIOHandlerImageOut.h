@@ -45,6 +45,10 @@ public:
     void SetArea(const d2aBoundingBox& area) { m_area = area; }
     const d2aBoundingBox& GetArea() const { return m_area; }
     int GetAskedSize() const { return m_askedSize; }
+    // The largest side the size question offers first.
+    void SetAskedSize(int size) { m_askedSize = size; }
+    int GetMaxWidth() const { return m_maxWidth; }
+    int GetMaxHeight() const { return m_maxHeight; }
     int GetImageType() const { return m_imageType; }
     // The format to write, once it is known (from a chosen file name).
     void SetImageType(int type) { m_imageType = m_chosenType = type; }
