@@ -50,27 +50,18 @@ private:
 
 // Its dialog: the transformer and the two units, which re-unite the
 // values at timeout that follow them.
-class r700DlgVexaGeAmpx : public r700DlgVexaGeraet
+class r700DlgVexaGeAmpx : public r700VexaGeRahmen::Dialog<r700VexaGeAmpx, 4>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeAmpx);
 
 public:
-    static constexpr int AnzZeilen = 4;
-
     // Only for creation by class name: no controls.
     r700DlgVexaGeAmpx();
     explicit r700DlgVexaGeAmpx(wxWindow* parent);
-
-    // After SetGeraet: rows and groups; the same back.
-    bool Fuellen(const r700VexaGeAmpx& geraet);
-    bool Lesen(r700VexaGeAmpx& geraet);
 
 protected:
     void CreatePropGrid() override;
 
 private:
     void OnPropertyChanged(wxPropertyGridEvent& event);
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700GeraetZeilen m_Zeilen;
 };

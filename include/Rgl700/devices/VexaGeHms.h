@@ -40,25 +40,15 @@ private:
 };
 
 // Its dialog: the temperature correction.
-class r700DlgVexaGeHms : public r700DlgVexaGeraet
+class r700DlgVexaGeHms : public r700VexaGeRahmen::Dialog<r700VexaGeHms, 2>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeHms);
 
 public:
-    static constexpr int AnzZeilen = 2;
-
     // Only for creation by class name: no controls.
     r700DlgVexaGeHms();
     explicit r700DlgVexaGeHms(wxWindow* parent);
 
-    // After SetGeraet: the row and the groups; the same back.
-    bool Fuellen(const r700VexaGeHms& geraet);
-    bool Lesen(r700VexaGeHms& geraet);
-
 protected:
     void CreatePropGrid() override;
-
-private:
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700GeraetZeilen m_Zeilen;
 };

@@ -107,14 +107,12 @@ private:
 // the speed scaling and the pump status (shown only with a source on the
 // speed input, disabled in TLX mode), and manual operation of rod and
 // pump.
-class r700DlgVexaGeHzr : public r700DlgVexaGeraet
+// Rows counted: the rows of the parameter page, categories included.
+class r700DlgVexaGeHzr : public r700VexaGeRahmen::Dialog<r700VexaGeHzr, 18>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeHzr);
 
 public:
-    // The rows of the parameter page, categories included.
-    static constexpr int AnzZeilen = 18;
-
     // Only for creation by class name: no controls.
     r700DlgVexaGeHzr();
     explicit r700DlgVexaGeHzr(wxWindow* parent);
@@ -122,7 +120,6 @@ public:
     // After SetGeraet: groups and rows, the speed's categories shown with a
     // source on the speed input, then the states; the same back.
     bool Fuellen(const r700VexaGeHzr& geraet);
-    bool Lesen(r700VexaGeHzr& geraet);
     void UpdatePropStates() override;
 
 protected:
@@ -131,8 +128,6 @@ protected:
 private:
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700GeraetZeilen m_Zeilen;
     wxPGProperty* m_KatDrehzahl = nullptr;
     wxPGProperty* m_KatStatus = nullptr;
 };

@@ -105,21 +105,18 @@ private:
 // anti-blocking runs, the speed scaling re-united as the quantity
 // changes, the pump status and manual operation, the pump's manual value
 // only for "Hand/Ein".
-class r700DlgVexaGePgk : public r700DlgVexaGeraet
+// Rows counted: the rows of the parameter page from its empty category on.
+class r700DlgVexaGePgk : public r700VexaGeRahmen::Dialog<r700VexaGePgk, 31>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGePgk);
 
 public:
-    // The rows of the parameter page from its empty category on.
-    static constexpr int AnzZeilen = 31;
-
     // Only for creation by class name: no controls.
     r700DlgVexaGePgk();
     explicit r700DlgVexaGePgk(wxWindow* parent);
 
     // After SetGeraet: groups and rows, then the states; the same back.
     bool Fuellen(const r700VexaGePgk& geraet);
-    bool Lesen(r700VexaGePgk& geraet);
     void UpdatePropStates() override;
 
 protected:
@@ -127,7 +124,4 @@ protected:
 
 private:
     void OnPropertyChanged(wxPropertyGridEvent& event);
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700GeraetZeilen m_Zeilen;
 };

@@ -283,6 +283,35 @@ private:
     const M& Self() const { return static_cast<const M&>(*this); }
 };
 
+// The dialog of model M whose parameter page numbers N rows as they are
+// built into m_Zeilen (categories included where the model counts them):
+// after SetGeraet the input variable groups, the rows and the output
+// variable groups from the device, stopping at the first that fails; the
+// same back. A dialog that fills or reads more hides Fuellen or Lesen with
+// its own.
+template <class M, int N> class Dialog : public r700DlgVexaGeraet
+{
+public:
+    static constexpr int AnzZeilen = N;
+
+    using r700DlgVexaGeraet::r700DlgVexaGeraet;
+
+    bool Fuellen(const M& geraet)
+    {
+        const r700FunkGlieder glieder = geraet.Glieder();
+        return r700VexaGeRahmen::Fuellen(*this, &m_Zeilen, geraet, glieder.ev, glieder.av);
+    }
+    bool Lesen(M& geraet)
+    {
+        const r700FunkGlieder glieder = geraet.Glieder();
+        return r700VexaGeRahmen::Lesen(*this, &m_Zeilen, geraet, glieder.ev, glieder.av);
+    }
+
+protected:
+    r700ZeilenNr m_Nr{N};
+    r700GeraetZeilen m_Zeilen;
+};
+
 // The device operations model M runs the same way over its Glieder(), on
 // base B: the record (SchreibSatz, LiesSatz), the project element
 // (SaveGlieder, LoadGlieder), the copies (AssignModell and the clone), the

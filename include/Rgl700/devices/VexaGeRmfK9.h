@@ -203,14 +203,12 @@ private:
 // at even entries, time switches at odd ones, as many selectors as the
 // count) and the scale, shown only with a source on the traffic-light
 // input.
-class r700DlgVexaGeRmfK9 : public r700DlgVexaGeraet
+// Rows counted: the rows of the parameter page up to the participants' category.
+class r700DlgVexaGeRmfK9 : public r700VexaGeRahmen::Dialog<r700VexaGeRmfK9, 17>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeRmfK9);
 
 public:
-    // The rows of the parameter page up to the participants' category.
-    static constexpr int AnzZeilen = 17;
-
     // Only for creation by class name: no controls.
     r700DlgVexaGeRmfK9();
     explicit r700DlgVexaGeRmfK9(wxWindow* parent);
@@ -230,8 +228,6 @@ protected:
 private:
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700GeraetZeilen m_Zeilen;
     std::unique_ptr<r700BetModulPropGroup> m_BetGrp;
     r700RmfK9AmpelPropGroup m_AmpelGrp;
 };

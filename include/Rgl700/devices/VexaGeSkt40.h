@@ -54,13 +54,11 @@ private:
 
 // Its dialog: the two units, which re-unite the values at timeout that
 // follow them, and the channels.
-class r700DlgVexaGeSkt40 : public r700DlgVexaGeraet
+class r700DlgVexaGeSkt40 : public r700VexaGeRahmen::Dialog<r700VexaGeSkt40, 3>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeSkt40);
 
 public:
-    static constexpr int AnzZeilen = 3;
-
     // Only for creation by class name: no controls.
     r700DlgVexaGeSkt40();
     explicit r700DlgVexaGeSkt40(wxWindow* parent);
@@ -76,7 +74,4 @@ protected:
 
 private:
     void OnPropertyChanged(wxPropertyGridEvent& event);
-
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700GeraetZeilen m_Zeilen;
 };

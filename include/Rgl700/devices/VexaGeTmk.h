@@ -67,13 +67,11 @@ private:
 };
 
 // Its dialog: the battery minimum, the correction and the input's record.
-class r700DlgVexaGeTmk : public r700DlgVexaGeraet
+class r700DlgVexaGeTmk : public r700VexaGeRahmen::Dialog<r700VexaGeTmk, 4>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeTmk);
 
 public:
-    static constexpr int AnzZeilen = 4;
-
     // Only for creation by class name: no controls.
     r700DlgVexaGeTmk();
     explicit r700DlgVexaGeTmk(wxWindow* parent);
@@ -85,8 +83,4 @@ public:
 
 protected:
     void CreatePropGrid() override;
-
-private:
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700GeraetZeilen m_Zeilen;
 };

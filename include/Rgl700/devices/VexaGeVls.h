@@ -42,25 +42,15 @@ private:
 };
 
 // Its dialog: the sensor size and the two corrections.
-class r700DlgVexaGeVls : public r700DlgVexaGeraet
+class r700DlgVexaGeVls : public r700VexaGeRahmen::Dialog<r700VexaGeVls, 5>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeVls);
 
 public:
-    static constexpr int AnzZeilen = 5;
-
     // Only for creation by class name: no controls.
     r700DlgVexaGeVls();
     explicit r700DlgVexaGeVls(wxWindow* parent);
 
-    // After SetGeraet: rows and groups; the same back.
-    bool Fuellen(const r700VexaGeVls& geraet);
-    bool Lesen(r700VexaGeVls& geraet);
-
 protected:
     void CreatePropGrid() override;
-
-private:
-    r700ZeilenNr m_Nr{AnzZeilen};
-    r700GeraetZeilen m_Zeilen;
 };

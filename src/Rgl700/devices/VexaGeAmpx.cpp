@@ -133,7 +133,7 @@ void r700VexaGeAmpx::ZuText(DokuTextFile& doc) const
 
 r700DlgVexaGeAmpx::r700DlgVexaGeAmpx() = default;
 
-r700DlgVexaGeAmpx::r700DlgVexaGeAmpx(wxWindow* parent) : r700DlgVexaGeraet(parent)
+r700DlgVexaGeAmpx::r700DlgVexaGeAmpx(wxWindow* parent) : Dialog(parent)
 {
     CreatePropGrid();
     // Ahead of the base's handler, which sees the event after it.
@@ -151,16 +151,6 @@ void r700DlgVexaGeAmpx::CreatePropGrid()
 
     const d2aSmrtPtr<r700VexaGeAmpx> vorlage(new r700VexaGeAmpx);
     r700VexaGeRahmen::NeueAusVarGruppen(*this, vorlage->Glieder().av);
-}
-
-bool r700DlgVexaGeAmpx::Fuellen(const r700VexaGeAmpx& geraet)
-{
-    return r700VexaGeRahmen::Fuellen(*this, &m_Zeilen, geraet, {}, geraet.Glieder().av);
-}
-
-bool r700DlgVexaGeAmpx::Lesen(r700VexaGeAmpx& geraet)
-{
-    return r700VexaGeRahmen::Lesen(*this, &m_Zeilen, geraet, {}, geraet.Glieder().av);
 }
 
 void r700DlgVexaGeAmpx::OnPropertyChanged(wxPropertyGridEvent& event)

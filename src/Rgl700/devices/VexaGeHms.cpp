@@ -84,7 +84,7 @@ void r700VexaGeHms::ZuText(DokuTextFile& doc) const
 
 r700DlgVexaGeHms::r700DlgVexaGeHms() = default;
 
-r700DlgVexaGeHms::r700DlgVexaGeHms(wxWindow* parent) : r700DlgVexaGeraet(parent)
+r700DlgVexaGeHms::r700DlgVexaGeHms(wxWindow* parent) : Dialog(parent)
 {
     CreatePropGrid();
 }
@@ -99,14 +99,4 @@ void r700DlgVexaGeHms::CreatePropGrid()
 
     const d2aSmrtPtr<r700VexaGeHms> vorlage(new r700VexaGeHms);
     r700VexaGeRahmen::NeueAusVarGruppen(*this, vorlage->Glieder().av);
-}
-
-bool r700DlgVexaGeHms::Fuellen(const r700VexaGeHms& geraet)
-{
-    return r700VexaGeRahmen::Fuellen(*this, &m_Zeilen, geraet, {}, geraet.Glieder().av);
-}
-
-bool r700DlgVexaGeHms::Lesen(r700VexaGeHms& geraet)
-{
-    return r700VexaGeRahmen::Lesen(*this, &m_Zeilen, geraet, {}, geraet.Glieder().av);
 }

@@ -366,7 +366,7 @@ void r700VexaGeHzr::ZuText(DokuTextFile& doc) const
 
 r700DlgVexaGeHzr::r700DlgVexaGeHzr() = default;
 
-r700DlgVexaGeHzr::r700DlgVexaGeHzr(wxWindow* parent) : r700DlgVexaGeraet(parent)
+r700DlgVexaGeHzr::r700DlgVexaGeHzr(wxWindow* parent) : Dialog(parent)
 {
     CreatePropGrid();
     // Ahead of the base's handler, which sees the event after it.
@@ -410,8 +410,7 @@ void r700DlgVexaGeHzr::CreatePropGrid()
 
 bool r700DlgVexaGeHzr::Fuellen(const r700VexaGeHzr& geraet)
 {
-    const r700FunkGlieder glieder = geraet.Glieder();
-    const bool ok = r700VexaGeRahmen::Fuellen(*this, &m_Zeilen, geraet, glieder.ev, glieder.av);
+    const bool ok = Dialog::Fuellen(geraet);
     if (m_Nr.Gebaut()) {
         // Without a speed signal its scaling and the pump status mean nothing.
         const bool drehzahl = geraet.GetEingang(r700VexaGeHzr::Drehz).IsBenutzt();
@@ -420,12 +419,6 @@ bool r700DlgVexaGeHzr::Fuellen(const r700VexaGeHzr& geraet)
     }
     UpdatePropStates();
     return ok;
-}
-
-bool r700DlgVexaGeHzr::Lesen(r700VexaGeHzr& geraet)
-{
-    const r700FunkGlieder glieder = geraet.Glieder();
-    return r700VexaGeRahmen::Lesen(*this, &m_Zeilen, geraet, glieder.ev, glieder.av);
 }
 
 void r700DlgVexaGeHzr::UpdatePropStates()

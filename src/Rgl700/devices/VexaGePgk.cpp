@@ -313,7 +313,7 @@ void r700VexaGePgk::ZuText(DokuTextFile& doc) const
 
 r700DlgVexaGePgk::r700DlgVexaGePgk() = default;
 
-r700DlgVexaGePgk::r700DlgVexaGePgk(wxWindow* parent) : r700DlgVexaGeraet(parent)
+r700DlgVexaGePgk::r700DlgVexaGePgk(wxWindow* parent) : Dialog(parent)
 {
     CreatePropGrid();
     // Ahead of the base's handler, which sees the event after it.
@@ -373,16 +373,9 @@ void r700DlgVexaGePgk::CreatePropGrid()
 
 bool r700DlgVexaGePgk::Fuellen(const r700VexaGePgk& geraet)
 {
-    const r700FunkGlieder glieder = geraet.Glieder();
-    const bool ok = r700VexaGeRahmen::Fuellen(*this, &m_Zeilen, geraet, glieder.ev, glieder.av);
+    const bool ok = Dialog::Fuellen(geraet);
     UpdatePropStates();
     return ok;
-}
-
-bool r700DlgVexaGePgk::Lesen(r700VexaGePgk& geraet)
-{
-    const r700FunkGlieder glieder = geraet.Glieder();
-    return r700VexaGeRahmen::Lesen(*this, &m_Zeilen, geraet, glieder.ev, glieder.av);
 }
 
 void r700DlgVexaGePgk::UpdatePropStates()

@@ -375,7 +375,7 @@ void r700VexaGeRmfK9::ZuText(DokuTextFile& doc) const
 r700DlgVexaGeRmfK9::r700DlgVexaGeRmfK9() : m_BetGrp(std::make_unique<r700BetModulPropGroup>(0, false)) {}
 
 r700DlgVexaGeRmfK9::r700DlgVexaGeRmfK9(wxWindow* parent)
-    : r700DlgVexaGeraet(parent), m_BetGrp(std::make_unique<r700BetModulPropGroup>(1, false))
+    : Dialog(parent), m_BetGrp(std::make_unique<r700BetModulPropGroup>(1, false))
 {
     CreatePropGrid();
     // Ahead of the base's handler, which sees the event after it.

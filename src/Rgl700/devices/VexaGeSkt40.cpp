@@ -164,7 +164,7 @@ void r700VexaGeSkt40::ZuText(DokuTextFile& doc) const
 
 r700DlgVexaGeSkt40::r700DlgVexaGeSkt40() = default;
 
-r700DlgVexaGeSkt40::r700DlgVexaGeSkt40(wxWindow* parent) : r700DlgVexaGeraet(parent)
+r700DlgVexaGeSkt40::r700DlgVexaGeSkt40(wxWindow* parent) : Dialog(parent)
 {
     CreatePropGrid();
     // Ahead of the base's handler, which sees the event after it.

@@ -225,7 +225,7 @@ r700FunkGlieder::AvListe TmkAvGruppen(const r700VexaGeTmk& geraet)
 
 r700DlgVexaGeTmk::r700DlgVexaGeTmk() = default;
 
-r700DlgVexaGeTmk::r700DlgVexaGeTmk(wxWindow* parent) : r700DlgVexaGeraet(parent)
+r700DlgVexaGeTmk::r700DlgVexaGeTmk(wxWindow* parent) : Dialog(parent)
 {
     CreatePropGrid();
 }

@@ -92,7 +92,7 @@ void r700VexaGeVls::ZuText(DokuTextFile& doc) const
 
 r700DlgVexaGeVls::r700DlgVexaGeVls() = default;
 
-r700DlgVexaGeVls::r700DlgVexaGeVls(wxWindow* parent) : r700DlgVexaGeraet(parent)
+r700DlgVexaGeVls::r700DlgVexaGeVls(wxWindow* parent) : Dialog(parent)
 {
     CreatePropGrid();
 }
@@ -110,14 +110,4 @@ void r700DlgVexaGeVls::CreatePropGrid()
 
     const d2aSmrtPtr<r700VexaGeVls> vorlage(new r700VexaGeVls);
     r700VexaGeRahmen::NeueAusVarGruppen(*this, vorlage->Glieder().av);
-}
-
-bool r700DlgVexaGeVls::Fuellen(const r700VexaGeVls& geraet)
-{
-    return r700VexaGeRahmen::Fuellen(*this, &m_Zeilen, geraet, {}, geraet.Glieder().av);
-}
-
-bool r700DlgVexaGeVls::Lesen(r700VexaGeVls& geraet)
-{
-    return r700VexaGeRahmen::Lesen(*this, &m_Zeilen, geraet, {}, geraet.Glieder().av);
 }
