@@ -6,13 +6,21 @@
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/src/canvas/d2aDrawingEditor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/general/d2aMenuIdItem.h>
 
 #include <gtest/gtest.h>
+#include <wx/aui/auibar.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
+
+#include <map>
+#include <vector>
 
 namespace
 {
@@ -42,6 +50,25 @@ protected:
     {
         editor.CallAfter(action);
         return editor.ShowModal();
+    }
+    // The entries of a menu: "-" a separator, ">label{...}" a submenu and
+    // its entries, else the command's registry name (its id when unnamed).
+    static wxString Entries(wxMenu& menu, const std::map<int, wxString>& names)
+    {
+        wxString entries;
+        for (wxMenuItem* item : menu.GetMenuItems()) {
+            if (!entries.empty())
+                entries += " ";
+            if (item->IsSeparator())
+                entries += "-";
+            else if (item->IsSubMenu())
+                entries += ">" + item->GetItemLabelText() + "{" + Entries(*item->GetSubMenu(), names) + "}";
+            else if (auto found = names.find(item->GetId()); found != names.end())
+                entries += found->second;
+            else
+                entries += wxString::Format("%d", item->GetId());
+        }
+        return entries;
     }
     static void Menu(wxFrame& frame, int id)
     {
@@ -153,4 +180,72 @@ TEST_F(DrawingEditor, ClosingThePlainFrameAsksAndOnlyCancelKeepsItOpen)
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(editor));
     wxTheApp->ProcessIdle();
     EXPECT_EQ(Children(), 1u);
+}
+
+TEST_F(DrawingEditor, TheMenusAndToolBarsHoldTheirCommandsInOrder)
+{
+    const std::vector<std::pair<std::size_t, wxString>> menus = {
+        {0, "CmdMenu_Drawing_FileOpen CmdMenu_Drawing_FileClose CmdMenu_Drawing_FileSave "
+            "CmdMenu_Drawing_FileSaveAs CmdMenu_PreviewDrawing CmdMenu_PrintDrawing - "
+            ">import file{CmdMenu_FileImport} >Export As{CmdMenu_FileExport} - - - Exit"},
+        {3, "CmdMenu_ShowDlgCameleonModal CmdMenu_ShowDiagram CmdMenu_ShowSymbol CmdMenu_ShowGui "
+            "CmdMenu_Selected_CameleonSymbol CmdMenu_Selected_CameleonDiagram "
+            "CmdMenu_Selected_CloneCameleonFromInst CmdMenu_Selected_FlattenCameleon "
+            "CmdMenu_PushTool_CameleonInst CmdMenu_PushTool_CameleonInstDlg CmdMenu_PushTool_Cameleon "
+            "CmdMenu_PushTool_Cameleon_BuildIn CmdMenu_PushTool_Port CmdMenu_PushTool_CameleonRefDlg "
+            "CmdMenu_PushTool_CameleonRefDlg_Symbol CmdMenu_PushTool_CameleonRefDlg_Diagram"},
+        {4, "CmdMenu_PushTool_Select CmdMenu_PushTool_RecursiveEdit CmdMenu_PushTool_MultiEdit "
+            "CmdMenu_PushTool_Drag CmdMenu_PushTool_Copy CmdMenu_PushTool_Rotate CmdMenu_PushTool_Delete "
+            "CmdMenu_PushTool_DrawText CmdMenu_PushTool_Image CmdMenu_PushTool_DrawRectangle "
+            "CmdMenu_PushTool_DrawCircle CmdMenu_PushTool_DrawLine CmdMenu_PushTool_DrawLineScaledArrow "
+            "CmdMenu_PushTool_DrawEllipse CmdMenu_PushTool_DrawEllipticArc "
+            "CmdMenu_PushTool_DrawEllipticArc_Chord CmdMenu_PushTool_DrawArc CmdMenu_PushTool_DrawArc_Chord "
+            "CmdMenu_PushTool_DrawPolylineL CmdMenu_PushTool_DrawPolygonL CmdMenu_PushTool_Property "
+            "CmdMenu_PushTool_DragMulti CmdMenu_PushTool_CopyMulti CmdMenu_PushTool_Measure "
+            "CmdMenu_PushTool_DrawWirePolylineL CmdMenu_PushTool_DrawVPath CmdMenu_PushTool_Port "
+            "CmdMenu_PushTool_Cameleon - CmdMenu_RotateObject90Left CmdMenu_RotateObject90Right "
+            "CmdMenu_LineBegin CmdMenu_LineEnd CmdMenu_LineScale CmdMenu_SetNormalizeFactor"}};
+    // The tool bars show the commands whose pictures the art folder has.
+    wxFileName art = wxFileName::DirName(PELKO_TEST_DATA_DIR);
+    art.RemoveLastDir();
+    art.RemoveLastDir();
+    art.AppendDir("art");
+    wxString oldArt;
+    const bool hadArt = wxGetEnv("DERAV2A_ART", &oldArt);
+    wxSetEnv("DERAV2A_ART", art.GetPath());
+    d2aMakeCanvasMenuIdItems();
+    d2aMenuIdItem::InitializeBitmaps();
+    hadArt ? wxSetEnv("DERAV2A_ART", oldArt) : wxUnsetEnv("DERAV2A_ART");
+
+    auto* editor = new d2aDrawingEditor(m_drawing.Get());
+    // Named after the editor made them: some items come to be on first use.
+    std::map<int, wxString> names = {{wxID_EXIT, "Exit"}};
+    for (const auto& [index, entries] : menus)
+        for (const wxString& name : wxSplit(entries, ' '))
+            if (name.StartsWith("CmdMenu_"))
+                names[d2aMenuIdItem::GetItemByName(name).GetId()] = name;
+    for (const char* name :
+         {"CmdMenu_FileImport", "CmdMenu_FileExport", "CmdMenu_EmptyDocument", "CmdMenu_EmptyShownObject"})
+        names[d2aMenuIdItem::GetItemByName(name).GetId()] = name;
+    wxMenuBar* bar = editor->GetMenuBar();
+    for (const auto& [index, entries] : menus) {
+        SCOPED_TRACE(bar->GetMenuLabelText(index));
+        EXPECT_EQ(Entries(*bar->GetMenu(index), names).ToStdString(), entries.ToStdString());
+    }
+    const wxString perform = Entries(*bar->GetMenu(7), names);
+    EXPECT_TRUE(perform.StartsWith(">selected objects{")) << perform;
+    EXPECT_TRUE(perform.EndsWith("} CmdMenu_EmptyDocument CmdMenu_EmptyShownObject")) << perform;
+
+    wxAuiManager* manager = wxAuiManager::GetManager(editor);
+    ASSERT_TRUE(manager);
+    for (const char* pane : {"tbCameleon", "tbFile", "tbView", "tbObject", "tbTools"})
+        EXPECT_TRUE(manager->GetPane(pane).IsToolbar()) << pane;
+    auto* view = wxDynamicCast(manager->GetPane("tbView").window, wxAuiToolBar);
+    ASSERT_TRUE(view && view->GetToolCount() > 0);
+    EXPECT_EQ(view->FindToolByIndex(0)->GetId(), CmdMenu_PushTool_Zoom_OneShot().GetId());
+    auto* tools = wxDynamicCast(manager->GetPane("tbTools").window, wxAuiToolBar);
+    ASSERT_TRUE(tools);
+    EXPECT_TRUE(tools->FindTool(CmdMenu_PushTool_DrawEllipticArc_Chord().GetId()));
+    editor->Destroy();
+    wxTheApp->ProcessIdle();
 }

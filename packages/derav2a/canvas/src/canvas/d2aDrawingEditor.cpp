@@ -16,6 +16,7 @@
 #include <derav2a/canvas/src/mastertool/d2aMasterTagGroups3.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
+#include <derav2a/docview/d2aDocCommands.h>
 #include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
@@ -265,10 +266,17 @@ void d2aDrawingEditor::BuildMenus(bool modal)
     SetMenuBar(bar);
 
     m_fileMenu = new wxMenu;
-    AddMenuCommands(m_fileMenu,
-                    {&CmdMenu_Drawing_FileOpen(), &CmdMenu_Drawing_FileClose(), &CmdMenu_Drawing_FileSave(),
-                     &CmdMenu_Drawing_FileSaveAs(), &CmdMenu_PreviewDrawing(), &CmdMenu_PrintDrawing(),
-                     nullptr, nullptr, nullptr});
+    AddMenuCommands(m_fileMenu, {&CmdMenu_Drawing_FileOpen(), &CmdMenu_Drawing_FileClose(),
+                                 &CmdMenu_Drawing_FileSave(), &CmdMenu_Drawing_FileSaveAs(),
+                                 &CmdMenu_PreviewDrawing(), &CmdMenu_PrintDrawing(), nullptr});
+    auto* import = new wxMenu;
+    AddMenuCommand(import, CmdMenu_FileImport());
+    m_fileMenu->AppendSubMenu(import, _("import file"), _("Import a file"));
+    auto* exportAs = new wxMenu;
+    AddMenuCommand(exportAs, CmdMenu_FileExport());
+    m_fileMenu->AppendSubMenu(exportAs, _("Export As"), _("Export in other format"));
+    m_fileMenu->AppendSeparator();
+    m_fileMenu->AppendSeparator();
     if (!modal) {
         m_fileMenu->AppendSeparator();
         m_fileMenu->Append(wxID_EXIT, _("Exit"), _("exit"));
@@ -293,14 +301,14 @@ void d2aDrawingEditor::BuildMenus(bool modal)
     bar->Append(options, _("&Options"));
 
     auto* cameleons = new wxMenu;
-    AddMenuCommands(cameleons,
-                    {&CmdMenu_ShowDlgCameleonModal(), &CmdMenu_ShowDiagram(), &CmdMenu_ShowSymbol(),
-                     &CmdMenu_ShowGui(), &CmdMenu_Selected_CameleonSymbol(),
-                     &CmdMenu_Selected_CameleonDiagram(), &CmdMenu_Selected_CloneCameleonFromInst(),
-                     &CmdMenu_Selected_FlattenCameleon(), &CmdMenu_PushTool_CameleonInst(),
-                     &CmdMenu_PushTool_CameleonInstDlg(), &CmdMenu_PushTool_Cameleon(),
-                     &CmdMenu_PushTool_Cameleon_BuildIn(), &CmdMenu_PushTool_CameleonRefDlg(),
-                     &CmdMenu_PushTool_CameleonRefDlg_Symbol(), &CmdMenu_PushTool_CameleonRefDlg_Diagram()});
+    AddMenuCommands(
+        cameleons,
+        {&CmdMenu_ShowDlgCameleonModal(), &CmdMenu_ShowDiagram(), &CmdMenu_ShowSymbol(), &CmdMenu_ShowGui(),
+         &CmdMenu_Selected_CameleonSymbol(), &CmdMenu_Selected_CameleonDiagram(),
+         &CmdMenu_Selected_CloneCameleonFromInst(), &CmdMenu_Selected_FlattenCameleon(),
+         &CmdMenu_PushTool_CameleonInst(), &CmdMenu_PushTool_CameleonInstDlg(), &CmdMenu_PushTool_Cameleon(),
+         &CmdMenu_PushTool_Cameleon_BuildIn(), &CmdMenu_PushTool_Port(), &CmdMenu_PushTool_CameleonRefDlg(),
+         &CmdMenu_PushTool_CameleonRefDlg_Symbol(), &CmdMenu_PushTool_CameleonRefDlg_Diagram()});
     bar->Append(cameleons, _("&Cameleons"));
 
     auto* tools = new wxMenu;
@@ -319,6 +327,7 @@ void d2aDrawingEditor::BuildMenus(bool modal)
                             &CmdMenu_PushTool_DrawLineScaledArrow(),
                             &CmdMenu_PushTool_DrawEllipse(),
                             &CmdMenu_PushTool_DrawEllipticArc(),
+                            &CmdMenu_PushTool_DrawEllipticArc_Chord(),
                             &CmdMenu_PushTool_DrawArc(),
                             &CmdMenu_PushTool_DrawArc_Chord(),
                             &CmdMenu_PushTool_DrawPolylineL(),
@@ -326,8 +335,10 @@ void d2aDrawingEditor::BuildMenus(bool modal)
                             &CmdMenu_PushTool_Property(),
                             &CmdMenu_PushTool_DragMulti(),
                             &CmdMenu_PushTool_CopyMulti(),
+                            &CmdMenu_PushTool_Measure(),
                             &CmdMenu_PushTool_DrawWirePolylineL(),
                             &CmdMenu_PushTool_DrawVPath(),
+                            &CmdMenu_PushTool_Port(),
                             &CmdMenu_PushTool_Cameleon(),
                             nullptr,
                             &CmdMenu_RotateObject90Left(),
@@ -396,7 +407,7 @@ void d2aDrawingEditor::BuildMenus(bool modal)
                                &CmdMenu_Selected_Align_MirrorVertBbox(),
                                &CmdMenu_Selected_Align_MirrorHorzBbox()});
     perform->AppendSubMenu(selected, _("selected objects"), _("operation on selected objects"));
-    AddMenuCommands(perform, {&CmdMenu_EmptyShownObject()});
+    AddMenuCommands(perform, {&CmdMenu_EmptyDocument(), &CmdMenu_EmptyShownObject()});
     bar->Append(perform, _("&Perform Operation"));
 
     auto* settings = new wxMenu;
@@ -455,6 +466,10 @@ void d2aDrawingEditor::BuildToolbars()
         }
     };
 
+    wxAuiToolBar* cameleon = toolbar();
+    commands(cameleon, {&CmdMenu_PushTool_Port(), &CmdMenu_PushTool_Origin_OneShot()});
+    pane(cameleon, "tbCameleon");
+
     wxAuiToolBar* file = toolbar();
     const std::pair<int, const char*> edits[] = {
         {wxID_COPY, "Copy"}, {wxID_PASTE, "Paste"}, {0, nullptr}, {wxID_UNDO, "Undo"}, {wxID_REDO, "Redo"}};
@@ -468,7 +483,8 @@ void d2aDrawingEditor::BuildToolbars()
     pane(file, "tbFile");
 
     wxAuiToolBar* view = toolbar();
-    commands(view, {&CmdMenu_ZoomIn2CondSelected(), &CmdMenu_ZoomOut2CondSelected(), &CmdMenu_ZoomOut()});
+    commands(view, {&CmdMenu_PushTool_Zoom_OneShot(), &CmdMenu_ZoomIn2CondSelected(),
+                    &CmdMenu_ZoomOut2CondSelected(), &CmdMenu_ZoomOut()});
     pane(view, "tbView");
 
     wxAuiToolBar* object = toolbar();
@@ -500,7 +516,8 @@ void d2aDrawingEditor::BuildToolbars()
                          &CmdMenu_PushTool_DrawPolygonL(), &CmdMenu_PushTool_DrawPolylineL(),
                          &CmdMenu_PushTool_DrawRectangle(), &CmdMenu_PushTool_DrawCircle(),
                          &CmdMenu_PushTool_DrawEllipse(), &CmdMenu_PushTool_DrawEllipticArc(),
-                         &CmdMenu_PushTool_DrawArc(), &CmdMenu_PushTool_DrawArc_Chord()});
+                         &CmdMenu_PushTool_DrawEllipticArc_Chord(), &CmdMenu_PushTool_DrawArc(),
+                         &CmdMenu_PushTool_DrawArc_Chord()});
     pane(drawTools, "tbTools");
 }
 
