@@ -1,6 +1,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 
 #include "codec/DatEeprom.h"
+#include "Rgl700/controller/ZahlText.h"
 #include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
@@ -143,7 +144,8 @@ const std::vector<std::vector<const char*>>& FunkStdBez()
 // differently, so they have a context of their own.
 wxString BezUebersetzt(const char* text)
 {
-    return wxGetTranslation(wxString::FromUTF8(text), wxString(), "22");
+    static const wxString kontext = wxString::FromUTF8("22");
+    return wxGetTranslation(wxString::FromUTF8(text), wxString(), kontext);
 }
 
 bool FunkIstTyp(int32_t typ)
@@ -175,7 +177,7 @@ wxString r700FunkStdBez(int32_t typ, int32_t nr, int32_t index)
         return wxString();
     }
     const wxString text = BezUebersetzt(nr == 0 ? Leer : FunkStdBez()[size_t(typ)][size_t(nr - 1)]);
-    return index != 0 ? wxString::Format("%s %d", text, index) : text;
+    return index != 0 ? text + L' ' + r700ZahlText(index) : text;
 }
 
 r700FunkTyp r700LiesEepromFunkTyp(DatEeprom& ctx, const char*& pos)
