@@ -14,6 +14,7 @@
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
+#include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
@@ -351,6 +352,10 @@ TEST(ZoDocumentFile, CameleonsWithoutInstancesAreLeftOutOfProjectsOnly)
         EXPECT_EQ(text.find("orphan") != std::string::npos, purpose == ZoDocument::PurposeLibrary);
         // The tag is gone again once the file is written.
         EXPECT_FALSE(orphan->IsTemporary());
+        // Check flags left set by some earlier walk hide nothing: the save
+        // clears them before it writes.
+        d2aWalker_SetCheck(true).Start(document->GetDrawing());
+        EXPECT_EQ(ProjectText(*document), text);
     }
 }
 
