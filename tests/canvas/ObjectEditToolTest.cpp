@@ -1,6 +1,7 @@
 #include "MouseEditSupport.h"
 #include "TestSupport.h"
 
+#include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aShapeCommands.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
@@ -215,4 +216,45 @@ TEST_F(ObjectEditTool, DraggingAHandleOfTheCopyResizesTheObjectInOneStep)
     EXPECT_EQ(m_rect->GetHeight(), 20);
     ASSERT_TRUE(Processor()->Redo());
     EXPECT_EQ(m_rect->GetWidth(), 40);
+}
+
+TEST_F(ObjectEditTool, AHandleOfAShapeInAMovedGroupIsDraggedWhereItIsShown)
+{
+    // The group stands 100 right and 50 down: its rectangle (20, 20, 20 x 20)
+    // is shown from (120, 70) to (140, 90), and so are the copy's handles.
+    d2aSmrtPtr<d2aCanvasObject> group = new d2aCanvasObject();
+    group->SetPosXY(100, 50);
+    d2aSmrtPtr<d2aRect> inner = new d2aRect(20, 20, 20, 20);
+    inner->SetEditable(true);
+    group->Append(inner.Get());
+    Drawing()->Append(group.Get());
+    Kit().Idle();
+
+    // Edited both ways the program reaches a shape inside a group: through
+    // a corridor to the group, and from a walk that stands on the group.
+    for (const bool fromWalk : {false, true}) {
+        SCOPED_TRACE(fromWalk ? "from a walk" : "through a corridor");
+        d2aObjectEditTool* tool = nullptr;
+        if (fromWalk) {
+            d2aIterC ic(Kit().Part());
+            const d2aIterCU level(ic, group.Get());
+            ASSERT_TRUE(Contr()->StartEditingObject(inner.Get(), ic));
+            tool = wxDynamicCast(Contr()->GetFirstTool(), d2aObjectEditTool);
+            Kit().Idle();
+        } else {
+            Kit().Part()->SetCorridor({group.Get()});
+            tool = Edit(inner.Get());
+        }
+        ASSERT_TRUE(tool && tool->GetEditCopy());
+        Kit().Move(142, 92);
+        Kit().Drag(142, 92, 160, 115);
+        EXPECT_TRUE(tool->GetBusy());
+        EXPECT_EQ(inner->GetWidth(), 40);
+        EXPECT_EQ(inner->GetHeight(), 45);
+        EXPECT_EQ(inner->GetPosition(), wxPoint2DDouble(20, 20));
+        tool->StopTool(false);
+        Kit().Idle();
+        ASSERT_TRUE(Processor()->Undo());
+        EXPECT_EQ(inner->GetWidth(), 20);
+    }
 }

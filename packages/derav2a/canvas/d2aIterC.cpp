@@ -145,6 +145,10 @@ void d2aIterC::SetCorridorPathToObject(d2aCanvasObject* captureObject)
     d2aCanvasObject* first = FlagLevelsOnCorridor();
     captureObject->SetIsOnCorridorPath(true);
     m_drawingPart->SetCorridorCapture(first, captureObject);
+    // The part takes the marks off its previous start and end, and those
+    // may stand on this path (an edit copy in a group gives the mouse to
+    // one of its handles): the path is marked again whole.
+    FlagLevelsOnCorridor();
 }
 
 void d2aIterC::SetCorridorPath()
@@ -155,10 +159,17 @@ void d2aIterC::SetCorridorPath()
         m_drawingPart->SetCorridorCapture(first, first);
         return;
     }
-    if (d2aCanvasObject* current = m_levels.back()->GetObject())
+    d2aCanvasObject* current = m_levels.back()->GetObject();
+    if (current)
         current->SetIsOnCorridorPath(false);
     d2aCanvasObject* end = GetParent();
-    m_drawingPart->SetCorridorCapture(first, end ? end : first);
+    if (!end)
+        end = first;
+    m_drawingPart->SetCorridorCapture(first, end);
+    // As above: the previous start or end may stand on the path.
+    FlagLevelsOnCorridor();
+    if (current && current != first && current != end)
+        current->SetIsOnCorridorPath(false);
 }
 
 void d2aIterC::Reset()

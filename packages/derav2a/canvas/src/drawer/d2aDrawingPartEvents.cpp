@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(d2aDrawingPart, d2aObject)
@@ -38,7 +40,51 @@ wxBEGIN_EVENT_TABLE(d2aDrawingPart, d2aObject)
 wxEND_EVENT_TABLE()
     // clang-format on
 
-    d2aPropertyIdTyped<std::uint16_t, d2aUint16Property>* d2aDrawingPart::PropIdDrawStyle = nullptr;
+    namespace
+{
+
+    // The objects strictly between `parent` and `object`, outermost first;
+    // false when `object` does not stand below `parent`.
+    bool PartPathBelow(d2aCanvasObject * parent, d2aCanvasObject * object,
+                       std::vector<d2aCanvasObject*> & path)
+    {
+        for (const d2aCanvasObjectPtr& child : *parent->GetChildObjectList()) {
+            if (!child)
+                continue;
+            if (child.Get() == object)
+                return true;
+            path.push_back(child.Get());
+            if (PartPathBelow(child.Get(), object, path))
+                return true;
+            path.pop_back();
+        }
+        return false;
+    }
+
+    // Pushes the levels of the objects above a corridor start, as a walk from
+    // the shown object down to it would: each object's own matrix, or only its
+    // translation for a child that follows nothing else of it.
+    void PartPushLevelsAbove(d2aIterC & ic, const std::vector<d2aCanvasObject*>& above,
+                             d2aCanvasObject* start, std::vector<std::unique_ptr<d2aIterCU>>& levels)
+    {
+        for (std::size_t i = 0; i < above.size(); ++i) {
+            d2aCanvasObject* object = above[i];
+            const d2aCanvasObject* next = i + 1 < above.size() ? above[i + 1] : start;
+            levels.push_back(std::make_unique<d2aIterCU>(ic, object));
+            if (!next->GetChildOnlyTranslate())
+                continue;
+            d2aAffineMatrix inverse = object->GetTransformMatrix();
+            inverse.Invert();
+            levels.push_back(std::make_unique<d2aIterCU>(ic, inverse));
+            const d2aAffineMatrix& local = object->GetTransformMatrix();
+            levels.push_back(
+                std::make_unique<d2aIterCU>(ic, d2aAffineMatrix(local.GetValue(2, 0), local.GetValue(2, 1))));
+        }
+    }
+
+} // namespace
+
+d2aPropertyIdTyped<std::uint16_t, d2aUint16Property>* d2aDrawingPart::PropIdDrawStyle = nullptr;
 d2aPropertyIdTyped<bool, d2aBoolProperty>* d2aDrawingPart::PropIdGridLines = nullptr;
 d2aPropertyIdTyped<bool, d2aBoolProperty>* d2aDrawingPart::PropIdGrid = nullptr;
 d2aPropertyIdTyped<bool, d2aBoolProperty>* d2aDrawingPart::PropIdShowOrigin = nullptr;
@@ -214,6 +260,14 @@ bool d2aDrawingPart::ProcessCanvasObjectEvent(wxEvent& event, bool& processed, d
     d2aHitEvent hit(x, y, false, 0, &event);
     bool result = false;
     if (m_corridorStart && m_corridorStart != m_top) {
+        // A start deeper than the shown object's children (an edit copy in a
+        // group) lives in the coordinates of the objects above it: without
+        // their matrices a shape in a moved group would take the mouse at
+        // its unmoved place, away from where it and its handles are drawn.
+        std::vector<d2aCanvasObject*> above;
+        std::vector<std::unique_ptr<d2aIterCU>> levels;
+        if (PartPathBelow(m_top.Get(), m_corridorStart.Get(), above))
+            PartPushLevelsAbove(ic, above, m_corridorStart.Get(), levels);
         result = m_corridorStart->ProcessCanvasObjectEvent(ic, hit);
     } else {
         d2aAffineMatrix inverse = m_top->GetTransformMatrix();
