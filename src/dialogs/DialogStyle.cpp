@@ -29,7 +29,12 @@ DialogStyle::DialogStyle(wxWindow* parent, bool global, bool withFill, bool with
                       _("Strichstärke (mm):"),
                       _("OK"),
                       _("Abbrechen")};
-    Build(parent, texts, global, withFill, withLayer, m_customColors.Data());
+    // The rows stand close together: the labels' and boxes' own borders
+    // space them.
+    GridSpacing spacing;
+    spacing.gap = wxSize(0, 0);
+    spacing.emptyCell = wxSize(10, 10);
+    Build(parent, texts, global, withFill, withLayer, m_customColors.Data(), spacing);
 }
 
 d2aStrokeStyleComboBox* DialogStyle::NewStyleBox(wxWindow* parent, bool withLayer)

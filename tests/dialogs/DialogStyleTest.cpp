@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/gbsizer.h>
+
 using pelkotest::Drive;
 
 namespace
@@ -138,6 +140,17 @@ TEST_F(DialogStyleFixture, ElementsAloneGiveTheGlobalStyleAndTheSettings)
     EXPECT_EQ(ConfigPelko::Get()->m_globalStroke.GetColour(), blue);
     EXPECT_FALSE(drawing->GetCanvasCommandProcessor()->CanUndo());
     habitat->SetStroke(before);
+}
+
+TEST(DialogStyleLayout, StrokeRowsStandCloseWithSmallEmptyCells)
+{
+    DialogStyle dialog(nullptr, false, true, false);
+    auto* grid = dynamic_cast<wxGridBagSizer*>(dialog.GetStyleBox()->GetContainingSizer());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->GetHGap(), 0);
+    EXPECT_EQ(grid->GetVGap(), 0);
+    EXPECT_EQ(grid->GetEmptyCellSize(), dialog.FromDIP(wxSize(10, 10)));
+    EXPECT_EQ(grid->GetItemPosition(dialog.GetColourBox()), wxGBPosition(1, 1));
 }
 
 TEST_F(DialogStyleFixture, CustomColoursReachTheSettingsEvenOnCancel)

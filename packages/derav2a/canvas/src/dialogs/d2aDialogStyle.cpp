@@ -76,10 +76,16 @@ wxEND_EVENT_TABLE()
 void d2aDialogStyle::Build(wxWindow* parent, const Texts& texts, bool global, bool fillAllowed,
                            bool withLayer, wxColour* customColours)
 {
+    Build(parent, texts, global, fillAllowed, withLayer, customColours, GridSpacing());
+}
+
+void d2aDialogStyle::Build(wxWindow* parent, const Texts& texts, bool global, bool fillAllowed,
+                           bool withLayer, wxColour* customColours, const GridSpacing& spacing)
+{
     m_withFill = fillAllowed;
     Create(parent, wxID_ANY, global ? texts.globalTitle : texts.title, wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_DIALOG_STYLE, "dialog");
-    CreateControls(texts, withLayer, customColours);
+    CreateControls(texts, withLayer, customColours, spacing);
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
 }
@@ -99,7 +105,8 @@ d2aFillComboBox* d2aDialogStyle::NewFillBox(wxWindow* parent, bool withLayer, wx
     return new d2aFillComboBox(parent, ID_FILL, withLayer, customColours);
 }
 
-void d2aDialogStyle::CreateControls(const Texts& texts, bool withLayer, wxColour* customColours)
+void d2aDialogStyle::CreateControls(const Texts& texts, bool withLayer, wxColour* customColours,
+                                    const GridSpacing& spacing)
 {
     const int border = FromDIP(5);
     const int label = wxALIGN_CENTER_VERTICAL | wxALL;
@@ -109,7 +116,8 @@ void d2aDialogStyle::CreateControls(const Texts& texts, bool withLayer, wxColour
     auto* strokeBox = new wxStaticBoxSizer(wxVERTICAL, this, texts.strokeBox);
     wxWindow* strokeParent = strokeBox->GetStaticBox();
     top->Add(strokeBox, 0, wxEXPAND | wxALL, border);
-    auto* grid = new wxGridBagSizer(FromDIP(10), FromDIP(10));
+    auto* grid = new wxGridBagSizer(FromDIP(spacing.gap.y), FromDIP(spacing.gap.x));
+    grid->SetEmptyCellSize(FromDIP(spacing.emptyCell));
     strokeBox->Add(grid, 0, wxALL, border);
 
     m_styleBox = NewStyleBox(strokeParent, withLayer);

@@ -59,18 +59,27 @@ protected:
         wxString title, globalTitle, strokeBox, fillBox, style, corners, colour, caps, width;
         wxString ok, cancel;
     };
+    // The spacing of the stroke grid in device-independent pixels: the gaps
+    // between its cells, and the size of a cell left empty.
+    struct GridSpacing {
+        wxSize gap{10, 10};
+        wxSize emptyCell{10, 20};
+    };
 
     // For dialogs that build themselves with Build.
     d2aDialogStyle() = default;
     void Build(wxWindow* parent, const Texts& texts, bool global, bool fillAllowed, bool withLayer,
                wxColour* customColours);
+    void Build(wxWindow* parent, const Texts& texts, bool global, bool fillAllowed, bool withLayer,
+               wxColour* customColours, const GridSpacing& spacing);
 
     virtual d2aStrokeStyleComboBox* NewStyleBox(wxWindow* parent, bool withLayer);
     virtual d2aColorComboBox* NewColourBox(wxWindow* parent, wxColour* customColours);
     virtual d2aFillComboBox* NewFillBox(wxWindow* parent, bool withLayer, wxColour* customColours);
 
 private:
-    void CreateControls(const Texts& texts, bool withLayer, wxColour* customColours);
+    void CreateControls(const Texts& texts, bool withLayer, wxColour* customColours,
+                        const GridSpacing& spacing);
     void ShowStroke();
     void PressOnly(int first, int pressed);
     int FirstPressed(int first) const;
