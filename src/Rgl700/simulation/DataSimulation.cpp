@@ -11,13 +11,13 @@
 const char* const r700SimRMFModus::Labels[4] = {PTR_("[Zeit/Auto]"), PTR_("[Normal]"), PTR_("[Abgesenkt]"),
                                                 PTR_("[Standby]")};
 const char* const r700SimMischStatus::Labels[3] = {PTR_("[Aus]"), PTR_("[Auf]"), PTR_("[Zu]")};
-const char* const r700SimHzkrBetr::Labels[12] = {"[Nicht aktiv]",   PTR_("[Normal]"), PTR_("[Abgesenkt]"),
-                                                 PTR_("[Standby]"), "[Frostschutz]",  "[Ext. Raumsoll]",
-                                                 "[Urlaub]",        "[Feiertag]",     "[Party]",
-                                                 "[Störung]",       "[Wartung]",      "[Ext. VL.Soll]"};
-const char* const r700SimHzkrBeSt::Labels[7] = {"[Sonderbetrieb]", "[Fensterkontakt]", "[Extern]",
-                                                "[Kalender]",      "[Intern]",         PTR_("[RMF]"),
-                                                "[Ext. Raumsoll]"};
+const char* const r700SimHzkrBetr::Labels[12] = {
+    PTR_("[Nicht aktiv]"), PTR_("[Normal]"),        PTR_("[Abgesenkt]"), PTR_("[Standby]"),
+    PTR_("[Frostschutz]"), PTR_("[Ext. Raumsoll]"), PTR_("[Urlaub]"),    PTR_("[Feiertag]"),
+    PTR_("[Party]"),       PTR_("[Störung]"),       PTR_("[Wartung]"),   PTR_("[Ext. VL.Soll]")};
+const char* const r700SimHzkrBeSt::Labels[7] = {
+    PTR_("[Sonderbetrieb]"), PTR_("[Fensterkontakt]"), PTR_("[Extern]"), PTR_("[Kalender]"), PTR_("[Intern]"),
+    PTR_("[RMF]"),           PTR_("[Ext. Raumsoll]")};
 
 namespace
 {

@@ -1,9 +1,11 @@
 // Simulation value cells: received values and their texts, user-set values
 // with their units and ranges, buttons, and copies of the cells.
+#include "BuiltCatalogLoader.h"
 #include "Rgl700/simulation/DataSimulation.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/translation.h>
 
 using pelkotest::ExpectAsserts;
 
@@ -42,6 +44,29 @@ TEST(SimCanValue, TextsByUnit)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Text(c.value, c.unit), c.text) << c.value << " unit " << c.unit;
+}
+
+TEST(SimCanValue, StatusTextsReadInTheUsersLanguage)
+{
+    // Every label of the heating circuit's operation and of its source is
+    // a message id: an English user reads them all in English.
+    auto* englisch = new wxTranslations;
+    englisch->SetLoader(new pelkotest::BuiltCatalogLoader(PELKO_CATALOGS));
+    englisch->SetLanguage("en");
+    wxTranslations::Set(englisch);
+    ASSERT_TRUE(englisch->AddCatalog("pelko2"));
+    const std::pair<int32_t, int32_t> faelle[] = {{0, 48}, {4, 48},  {5, 48},  {6, 48}, {7, 48},
+                                                  {9, 48}, {10, 48}, {11, 48}, {0, 49}, {1, 49},
+                                                  {2, 49}, {3, 49},  {4, 49},  {6, 49}};
+    std::vector<std::string> texte;
+    for (const auto& [value, unit] : faelle)
+        texte.push_back(Text(value, unit));
+    wxTranslations::Set(nullptr);
+    EXPECT_EQ(texte, (std::vector<std::string>{"Not active (0)", "Frost protection (4)",
+                                               "Ext. room setp. (5)", "Vacation (6)", "Holiday (7)",
+                                               "Fault (9)", "Maintenance (10)", "Ext. flow setp. (11)",
+                                               "Special operation (0)", "Window contact (1)", "External (2)",
+                                               "Calendar (3)", "Internal (4)", "Ext. room setp. (6)"}));
 }
 
 TEST(SimCanValue, UnknownUnitsAndValuesGiveTheUnknownText)
