@@ -12,6 +12,7 @@
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/artbase/d2aFont.h>
 #include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
 
 #include <wx/window.h>
@@ -81,7 +82,9 @@ void ZoDrawingPart::DrawGridInArea(int x, int y, int width, int height)
         return;
     ZoDrawing* drawing = GetZoDrawing();
     d2aDrawer2D* drawer = GetDrawer2D();
-    if (!drawing || !drawer) {
+    // A symbol being edited is drawn anywhere around its origin: it gets
+    // the grid everywhere, not only on its page.
+    if (!drawing || !drawer || wxDynamicCast(drawing->GetParent(), d2aSymbol)) {
         d2aDrawingPartTiled::DrawGridInArea(x, y, width, height);
         return;
     }

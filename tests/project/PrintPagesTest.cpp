@@ -13,6 +13,7 @@
 #include "project/ZoView.h"
 
 #include <derav2a/artbase/d2aMemDcDrawer.h>
+#include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/editor/d2aCanvasDocument.h>
@@ -432,4 +433,58 @@ TEST(PageSettingsCommand, ExchangesThePageSetupAndFitsTheScrollArea)
     scene.drawing->GetCanvasCommandProcessor()->Undo();
     EXPECT_EQ(scene.drawing->GetPageSetup(), before);
     EXPECT_DOUBLE_EQ(canvas->GetScrollMaxX(), 4 * (297 - 12.5 - 7) * 100 + 1000);
+}
+
+// The grid of a project drawing stays inside its pages; a symbol's drawing
+// (edited in the symbol editor) shows it everywhere.
+TEST(ZoDrawingPartGrid, InsideThePagesExceptForASymbolsDrawing)
+{
+    for (const bool symbolDrawing : {false, true}) {
+        SCOPED_TRACE(symbolDrawing);
+        d2aSmrtPtr<d2aCameleon> cameleon = new d2aCameleon("symbol");
+        d2aSmrtPtr<ZoDrawing> drawing = new ZoDrawing("grid", pelkotest::MmHabitat());
+        drawing->SetPagesX(1);
+        drawing->SetPagesY(1);
+        if (symbolDrawing)
+            drawing->SetParent(cameleon->GetSymbol(true));
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(420, 320));
+        d2aSmrtPtr<ZoDrawingPart> part = new ZoDrawingPart(400, 300);
+        auto* canvas = new d2aCanvas(part.Get(), frame, wxID_ANY, wxDefaultPosition, wxSize(400, 300));
+        frame->Show();
+        canvas->SetDrawing(drawing.Get());
+        part->SetShowObject(drawing->GetRootObject());
+        part->SetGridStroke(d2aStroke(wxColour(129, 129, 129), 0, d2aSTROKE_DOT));
+        part->SetGridSize(0);
+        part->SetGridSpacing(100.0, 100.0);
+        part->SetGridThreshold(5);
+        part->SetGrid(true);
+        // Half a page wide, from 10 mm left of and above the page.
+        canvas->SetMappingWidthHeight(-1000, -1000, 10000, 7500);
+        d2aDrawer2D* drawer = part->GetDrawer2D();
+        part->UpdateArea(0, 0, part->GetBufferWidth(), part->GetBufferHeight(), 0);
+        const wxImage image = drawer->GetBuffer().ConvertToImage();
+        double step = 100;
+        while (5 / std::fabs(drawer->GetWorldToDevice().GetValue(0, 0)) > step)
+            step *= 2;
+        // Grid points left of the page, and inside it.
+        std::size_t outside = 0, inside = 0;
+        for (double y = step; y < 5000; y += step) {
+            const int left = drawer->WorldToDeviceX(-4 * step), right = drawer->WorldToDeviceX(4 * step);
+            const int dy = drawer->WorldToDeviceY(y);
+            outside += wxColour(image.GetRed(left, dy), image.GetGreen(left, dy), image.GetBlue(left, dy)) ==
+                       wxColour(129, 129, 129);
+            inside += wxColour(image.GetRed(right, dy), image.GetGreen(right, dy),
+                               image.GetBlue(right, dy)) == wxColour(129, 129, 129);
+        }
+        EXPECT_GT(inside, 5u);
+        if (symbolDrawing)
+            EXPECT_GT(outside, 5u);
+        else
+            EXPECT_EQ(outside, 0u);
+        part->SetShowObject(nullptr);
+        canvas->SetDrawing(nullptr);
+        drawing->SetParent(nullptr);
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
 }
