@@ -511,6 +511,37 @@ TEST_F(CanvasMenuTest, PushToolEntriesPushAndShowTheirTool)
     EXPECT_FALSE(enabled);
 }
 
+// A tool made from another (copy from drag, wire from polyline, polyline
+// from polygon) shows its own entry checked, not its base tool's as well.
+TEST_F(CanvasMenuTest, APushToolEntryIsCheckedOnlyForTheToolItPushes)
+{
+    struct Row {
+        d2aMenuIdAccessor pushed;
+        std::vector<d2aMenuIdAccessor> unchecked;
+    };
+    const Row rows[] = {
+        {&CmdMenu_PushTool_Copy, {&CmdMenu_PushTool_Drag, &CmdMenu_PushTool_Drag_OneShot}},
+        {&CmdMenu_PushTool_DragOriginal, {&CmdMenu_PushTool_Drag}},
+        {&CmdMenu_PushTool_CopyMulti, {&CmdMenu_PushTool_DragMulti}},
+        {&CmdMenu_PushTool_DrawWirePolylineL,
+         {&CmdMenu_PushTool_DrawPolylineL, &CmdMenu_PushTool_DrawPolylineL_Splined,
+          &CmdMenu_PushTool_DrawPolygonL, &CmdMenu_PushTool_DrawPolygonL_Splined}},
+        {&CmdMenu_PushTool_DrawPolylineL,
+         {&CmdMenu_PushTool_DrawPolygonL, &CmdMenu_PushTool_DrawPolygonL_Splined}},
+    };
+    for (const Row& row : rows) {
+        Send(row.pushed());
+        EXPECT_TRUE(Checked(Processor(), row.pushed())) << row.pushed().GetName();
+        for (const d2aMenuIdAccessor other : row.unchecked)
+            EXPECT_FALSE(Checked(Processor(), other())) << row.pushed().GetName() << " " << other().GetName();
+    }
+    // The tools themselves still show both of their entries.
+    Send(CmdMenu_PushTool_Drag());
+    EXPECT_TRUE(Checked(Processor(), CmdMenu_PushTool_Drag_OneShot()));
+    Send(CmdMenu_PushTool_DrawPolygonL());
+    EXPECT_TRUE(Checked(Processor(), CmdMenu_PushTool_DrawPolygonL_Splined()));
+}
+
 TEST_F(CanvasMenuTest, EditAndMeasureEntriesPushTheirTools)
 {
     const std::pair<d2aMenuIdAccessor, wxClassInfo*> rows[] = {

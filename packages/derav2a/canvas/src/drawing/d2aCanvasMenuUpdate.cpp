@@ -45,6 +45,7 @@
 #include <wx/dialog.h>
 
 #include <iterator>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace
@@ -282,6 +283,19 @@ template <class Tool> ToolMatch MatchTool()
     return [](const d2aBaseTool* tool, const d2aMenuIdItem&) { return IsToolOf<Tool>(tool); };
 }
 
+// For a tool that others are made from: the entry pushes this class and no
+// other, so a copy tool does not show the drag entry checked as well, nor a
+// wire tool the polyline and polygon entries.
+template <class Tool> bool IsExactly(const d2aBaseTool* tool)
+{
+    return tool && typeid(*tool) == typeid(Tool);
+}
+
+template <class Tool> ToolMatch MatchExactly()
+{
+    return [](const d2aBaseTool* tool, const d2aMenuIdItem&) { return IsExactly<Tool>(tool); };
+}
+
 // The check of a push-tool entry: whether the top tool is the one it pushes.
 const std::unordered_map<int, ToolMatch>& PushToolMatches()
 {
@@ -302,11 +316,7 @@ const std::unordered_map<int, ToolMatch>& PushToolMatches()
         both(&CmdMenu_PushTool_Measure, &CmdMenu_PushTool_Measure_OneShot, MatchTool<d2aMeasureTool>());
         both(&CmdMenu_PushTool_DragOriginal, &CmdMenu_PushTool_DragOriginal_OneShot,
              MatchTool<d2aDragOrgTool>());
-        // A drag-new tool is a drag tool too, and not what this entry pushes.
-        both(&CmdMenu_PushTool_Drag, &CmdMenu_PushTool_Drag_OneShot,
-             [](const d2aBaseTool* tool, const d2aMenuIdItem&) {
-                 return IsToolOf<d2aDragTool>(tool) && !IsToolOf<d2aDragNewTool>(tool);
-             });
+        both(&CmdMenu_PushTool_Drag, &CmdMenu_PushTool_Drag_OneShot, MatchExactly<d2aDragTool>());
         both(&CmdMenu_PushTool_Copy, &CmdMenu_PushTool_Copy_OneShot, MatchTool<d2aCopyTool>());
         both(&CmdMenu_PushTool_Rotate, &CmdMenu_PushTool_Rotate_OneShot, MatchTool<d2aRotateTool>());
         both(&CmdMenu_PushTool_Delete, &CmdMenu_PushTool_Delete_OneShot, MatchTool<d2aDeleteTool>());
@@ -316,7 +326,8 @@ const std::unordered_map<int, ToolMatch>& PushToolMatches()
         both(&CmdMenu_PushTool_Property, &CmdMenu_PushTool_Property_OneShot, MatchTool<d2aPropertyTool>());
         both(&CmdMenu_PushTool_DrawWirePolylineL, &CmdMenu_PushTool_DrawWirePolylineL_OneShot,
              MatchTool<d2aDrawWirePolylineLTool>());
-        both(&CmdMenu_PushTool_DragMulti, &CmdMenu_PushTool_DragMulti_OneShot, MatchTool<d2aDragMultiTool>());
+        both(&CmdMenu_PushTool_DragMulti, &CmdMenu_PushTool_DragMulti_OneShot,
+             MatchExactly<d2aDragMultiTool>());
         both(&CmdMenu_PushTool_CopyMulti, &CmdMenu_PushTool_CopyMulti_OneShot, MatchTool<d2aCopyMultiTool>());
         both(&CmdMenu_PushTool_DrawRectangle, &CmdMenu_PushTool_DrawRectangle_OneShot,
              MatchTool<d2aDrawRectangleTool>());
@@ -349,15 +360,15 @@ const std::unordered_map<int, ToolMatch>& PushToolMatches()
                  splined ? &CmdMenu_PushTool_DrawPolylineL_Splined_OneShot
                          : &CmdMenu_PushTool_DrawPolylineL_OneShot,
                  [splined](const d2aBaseTool* tool, const d2aMenuIdItem&) {
-                     // The measure tool draws its path as a polyline tool does.
+                     // Not the wire or measure tools, which draw as a polyline tool does.
                      const auto* polyline = dynamic_cast<const d2aDrawPolylineLTool*>(tool);
-                     return polyline && !IsToolOf<d2aMeasureTool>(tool) && polyline->GetTemplateObject() &&
+                     return IsExactly<d2aDrawPolylineLTool>(tool) && polyline->GetTemplateObject() &&
                             polyline->GetTemplateObject()->GetSpline() == splined;
                  });
         both(&CmdMenu_PushTool_DrawPolygonL, &CmdMenu_PushTool_DrawPolygonL_OneShot,
-             MatchTool<d2aDrawPolygonLTool>());
+             MatchExactly<d2aDrawPolygonLTool>());
         both(&CmdMenu_PushTool_DrawPolygonL_Splined, &CmdMenu_PushTool_DrawPolygonL_Splined_OneShot,
-             MatchTool<d2aDrawPolygonLTool>());
+             MatchExactly<d2aDrawPolygonLTool>());
         const ToolMatch startedHere = [](const d2aBaseTool* tool, const d2aMenuIdItem& item) {
             return IsToolOf<d2aDragNewTool>(tool) && &tool->GetInitiatingMenuId() == &item;
         };
