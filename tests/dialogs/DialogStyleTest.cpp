@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/gbsizer.h>
+#include <wx/spinctrl.h>
 
 using pelkotest::Drive;
 
@@ -140,6 +141,32 @@ TEST_F(DialogStyleFixture, ElementsAloneGiveTheGlobalStyleAndTheSettings)
     EXPECT_EQ(ConfigPelko::Get()->m_globalStroke.GetColour(), blue);
     EXPECT_FALSE(drawing->GetCanvasCommandProcessor()->CanUndo());
     habitat->SetStroke(before);
+}
+
+TEST_F(DialogStyleFixture, ALineSwitchedOnGetsTheWidthTheFieldShows)
+{
+    // A program drawing: a hundredth of a millimetre per unit, so the base
+    // stroke's 0.3 units show as the field's least width, 0.1 mm.
+    drawing->SetUnitsScale(0.01);
+    d2aRect* rect = Rect();
+    rect->SetStroke(d2aStroke(red, 20.0, d2aSTROKE_TRANSPARENT));
+    wxString shown;
+    pelkotest::ModalAnswers answers;
+    Drive<DialogStyle>(
+        answers,
+        [&](DialogStyle& dialog) {
+            pelkotest::Choose(dialog.GetStyleBox(), wxEVT_COMBOBOX, 0);
+            shown = dialog.GetWidthControl()->GetTextValue();
+            // Off and on again: still the shown width.
+            pelkotest::Choose(dialog.GetStyleBox(), wxEVT_COMBOBOX, 4);
+            pelkotest::Choose(dialog.GetStyleBox(), wxEVT_COMBOBOX, 0);
+        },
+        wxID_OK);
+    ASSERT_TRUE(ZoEditSelectedExtStyle(part.Get()));
+    EXPECT_EQ(answers.Remaining(), 0u);
+    EXPECT_EQ(shown, "0.1");
+    EXPECT_EQ(rect->GetStroke().GetStyle(), d2aSTROKE_SOLID);
+    EXPECT_FLOAT_EQ(rect->GetStroke().GetWidth(), 10) << "0.1 mm, as shown";
 }
 
 TEST(DialogStyleLayout, StrokeRowsStandCloseWithSmallEmptyCells)

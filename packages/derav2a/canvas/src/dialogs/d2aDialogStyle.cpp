@@ -216,7 +216,7 @@ void d2aDialogStyle::ExchangeStroke(bool fromControls)
     // width the user changed is written, so that an untouched field keeps
     // every object's own width.
     const wxString text = m_width->GetTextValue();
-    if (!text.empty() && text != m_shownWidth)
+    if (!text.empty() && (text != m_shownWidth || m_widthFromBase))
         m_extStroke.SetWidth(float(m_width->GetValue() / m_unitScale));
     if (const int join = FirstPressed(ID_CORNER_MITER); join >= 0)
         m_extStroke.SetJoin(join);
@@ -271,11 +271,15 @@ void d2aDialogStyle::OnInitDialog(wxInitDialogEvent& event)
 void d2aDialogStyle::OnStyleComboBox(wxCommandEvent&)
 {
     ExchangeStroke(true);
-    if (m_extStroke.IsLine() && !m_extStroke.HasLineAttributes()) {
+    const bool switchedOn = m_extStroke.IsLine() && !m_extStroke.HasLineAttributes();
+    if (switchedOn) {
         d2aStroke base = m_extStroke.GetBaseStroke();
         base.SetStyle(m_extStroke.GetStyle());
         m_extStroke.Set(base);
     }
+    // No object had a width to keep: from now on the line gets the width
+    // the field shows, clamped and rounded as it is, not the base stroke's.
+    m_widthFromBase = m_widthFromBase || switchedOn;
     ExchangeStroke(false);
 }
 

@@ -99,6 +99,8 @@ private:
     // The width text as the dialog last put it: a width is written back
     // only when the user changed it, since the field clamps and rounds.
     wxString m_shownWidth;
+    // The record's width is the base stroke's, which no object had.
+    bool m_widthFromBase = false;
 
     wxDECLARE_EVENT_TABLE();
 };
