@@ -11,6 +11,7 @@
 #include "Rgl700/devices/DataVexaGeraetDlg.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
 
@@ -186,6 +187,30 @@ template <class M> void AssignModell(M& self, const r700VexaGeraet& src)
 // The 21 quantities a speed input of a pump may have (heating rod, pump
 // group), in the order the dialogs list them.
 const WertEnumMask& DrzGrMaske();
+
+// What the models with a pump on a speed signal share (heating rod, pump
+// group): the quantity of the speed input takes the scaling input values
+// (and any other value in werte) into its unit and range, clamping them.
+void SetzeDrzGr(r700WertFktGr& drzGr, const r700WertFktGr& fktGr, std::initializer_list<Wert*> werte);
+
+// Their dialog rows: the speed scaling under the category "Skalierung" in
+// drehzahl, two pairs of input and target value; the pump status's rows
+// into the category appended last.
+template <class M> void PumpenSkalierung(r700GeraetZeilenBau& bau, wxPGProperty* drehzahl)
+{
+    using G = r700VexaGeraet;
+    bau.Kategorie(ZOTr("Skalierung"), "Skalierung", drehzahl);
+    bau.Zahl("Eingangswert 1", "WDrzSkal1", [](G& g) -> Wert& { return static_cast<M&>(g).GetDrzS1(); });
+    bau.Zahl("Zielwert 1", "WPwmSkal1", [](G& g) -> Wert& { return static_cast<M&>(g).GetPwmS1(); });
+    bau.Zahl("Eingangswert 2", "WDrzSkal2", [](G& g) -> Wert& { return static_cast<M&>(g).GetDrzS2(); });
+    bau.Zahl("Zielwert 2", "WPwmSkal2", [](G& g) -> Wert& { return static_cast<M&>(g).GetPwmS2(); });
+}
+template <class M> void PumpenStatus(r700GeraetZeilenBau& bau)
+{
+    using G = r700VexaGeraet;
+    bau.Wahl("EIN wenn", "WStatPumpeBed", [](G& g) -> WertEnum& { return static_cast<M&>(g).GetPuStaBed(); });
+    bau.Zahl("Schwelle", "WStatPumpeSchw", [](G& g) -> Wert& { return static_cast<M&>(g).GetPuStaSchw(); });
+}
 
 // Every model's share of the controller's two memory counters.
 inline bool GetRam(int& a, int& b)

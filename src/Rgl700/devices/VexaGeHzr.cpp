@@ -239,11 +239,7 @@ void r700VexaGeHzr::SetPins()
 
 void r700VexaGeHzr::SetDrzGr(const r700WertFktGr& fktGr)
 {
-    m_DrzGr = fktGr.GetWert();
-    const Einheit eh = r700GetFktGrEinh(m_DrzGr);
-    const WertRange range = r700GetFktGrRange(m_DrzGr);
-    m_DrzS1.SetEhRange(eh, range);
-    m_DrzS2.SetEhRange(eh, range);
+    r700VexaGeRahmen::SetzeDrzGr(m_DrzGr, fktGr, {&m_DrzS1, &m_DrzS2});
 }
 
 bool r700VexaGeHzr::IsInBetrieb() const
@@ -389,14 +385,9 @@ void r700DlgVexaGeHzr::CreatePropGrid()
     const wxString drehzahl = ZOTr("Drehzahl") + " / " + ZOTr("PWM Pumpe");
     m_KatDrehzahl = bau.Kategorie(drehzahl, drehzahl);
     bau.Wahl("Eingangsgröße", "WFktGrDrz", [](G& g) -> WertEnum& { return Hzr(g).GetDrzGr(); });
-    bau.Kategorie(ZOTr("Skalierung"), "Skalierung", m_KatDrehzahl);
-    bau.Zahl("Eingangswert 1", "WDrzSkal1", [](G& g) -> Wert& { return Hzr(g).GetDrzS1(); });
-    bau.Zahl("Zielwert 1", "WPwmSkal1", [](G& g) -> Wert& { return Hzr(g).GetPwmS1(); });
-    bau.Zahl("Eingangswert 2", "WDrzSkal2", [](G& g) -> Wert& { return Hzr(g).GetDrzS2(); });
-    bau.Zahl("Zielwert 2", "WPwmSkal2", [](G& g) -> Wert& { return Hzr(g).GetPwmS2(); });
+    r700VexaGeRahmen::PumpenSkalierung<r700VexaGeHzr>(bau, m_KatDrehzahl);
     m_KatStatus = bau.Kategorie(PTRNCC_("16", "20", "Status Pumpe"));
-    bau.Wahl("EIN wenn", "WStatPumpeBed", [](G& g) -> WertEnum& { return Hzr(g).GetPuStaBed(); });
-    bau.Zahl("Schwelle", "WStatPumpeSchw", [](G& g) -> Wert& { return Hzr(g).GetPuStaSchw(); });
+    r700VexaGeRahmen::PumpenStatus<r700VexaGeHzr>(bau);
     bau.Kategorie("Handbetrieb");
     bau.Wahl("Betrieb Heizstab", "WBetrieb", [](G& g) -> WertEnum& { return Hzr(g).GetBetr(); });
     bau.Zahl(PTR_("Leistung Heizstab"), "WHandLeist", [](G& g) -> Wert& { return Hzr(g).GetHaLe(); });

@@ -229,12 +229,7 @@ void r700VexaGePgk::SetPins()
 
 void r700VexaGePgk::SetDrzGr(const r700WertFktGr& fktGr)
 {
-    m_DrzGr = fktGr.GetWert();
-    const Einheit eh = r700GetFktGrEinh(m_DrzGr);
-    const WertRange range = r700GetFktGrRange(m_DrzGr);
-    m_EV[Drehz].GetWert().SetEhRange(eh, range);
-    m_DrzS1.SetEhRange(eh, range);
-    m_DrzS2.SetEhRange(eh, range);
+    r700VexaGeRahmen::SetzeDrzGr(m_DrzGr, fktGr, {&m_EV[Drehz].GetWert(), &m_DrzS1, &m_DrzS2});
 }
 
 bool r700VexaGePgk::IsInBetrieb() const
@@ -354,14 +349,9 @@ void r700DlgVexaGePgk::CreatePropGrid()
     bau.Zahl(
         PTR_("Eingangswert"), "WDrzWert",
         [](G& g) -> Wert& { return Pgk(g).GetEingang(r700VexaGePgk::Drehz).GetWert(); }, true);
-    bau.Kategorie(ZOTr("Skalierung"), "Skalierung", drehzahl);
-    bau.Zahl("Eingangswert 1", "WDrzSkal1", [](G& g) -> Wert& { return Pgk(g).GetDrzS1(); });
-    bau.Zahl("Zielwert 1", "WPwmSkal1", [](G& g) -> Wert& { return Pgk(g).GetPwmS1(); });
-    bau.Zahl("Eingangswert 2", "WDrzSkal2", [](G& g) -> Wert& { return Pgk(g).GetDrzS2(); });
-    bau.Zahl("Zielwert 2", "WPwmSkal2", [](G& g) -> Wert& { return Pgk(g).GetPwmS2(); });
+    r700VexaGeRahmen::PumpenSkalierung<r700VexaGePgk>(bau, drehzahl);
     bau.Kategorie(PTRNCC_("16", "20", "Status Pumpe"));
-    bau.Wahl("EIN wenn", "WStatPumpeBed", [](G& g) -> WertEnum& { return Pgk(g).GetPuStaBed(); });
-    bau.Zahl("Schwelle", "WStatPumpeSchw", [](G& g) -> Wert& { return Pgk(g).GetPuStaSchw(); });
+    r700VexaGeRahmen::PumpenStatus<r700VexaGePgk>(bau);
     bau.Kategorie("Handbetrieb");
     bau.Wahl("Betrieb Pumpe", "WBetrPumpe", [](G& g) -> WertEnum& { return Pgk(g).GetPuBetr(); });
     bau.Zahl(PTR_("Stellgröße Pumpe"), "WHandDrehz", [](G& g) -> Wert& { return Pgk(g).GetHndDrz(); });

@@ -291,6 +291,15 @@ void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle)
     }
 }
 
+void SetzeDrzGr(r700WertFktGr& drzGr, const r700WertFktGr& fktGr, std::initializer_list<Wert*> werte)
+{
+    drzGr = fktGr.GetWert();
+    const Einheit eh = r700GetFktGrEinh(drzGr);
+    const WertRange range = r700GetFktGrRange(drzGr);
+    for (Wert* wert : werte)
+        wert->SetEhRange(eh, range);
+}
+
 const WertEnumMask& DrzGrMaske()
 {
     static const WertEnumMask maske{0,  1,  2,  3,  4,  6,  8,  34, 35, 15, 16,
