@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../xmlparse/XmlTestHandlers.h"
+#include "Rgl700/bus/DataNWEingWerte.h"
 #include "RglTestSupport.h"
 #include "codec/DatEeprom.h"
 #include "model/ZoProjektDatei.h"
@@ -71,6 +72,41 @@ template <class T> void FremdUngelesen(T& fremd, const std::string& xml, const c
     fremd.Load(other);
     EXPECT_TRUE(fremd.IsUnbenutzt());
     EXPECT_EQ(other.GetTagName(), tag);
+}
+
+// Channel k's record written at the start of img: it takes K::Record
+// bytes.
+template <class K> void Schreib(const K& k, FilledImage& img)
+{
+    char* pos = img.Data();
+    k.SchreibEeprom(pos);
+    EXPECT_EQ(pos - img.Data(), K::Record);
+}
+
+// The same read back at data-format version version.
+template <class K> void Lies(K& k, FilledImage& img, int32_t version = 21)
+{
+    img.image.SetDataFormatVersion(version);
+    const char* pos = img.Data();
+    k.LiesEeprom(img.image, pos);
+    EXPECT_EQ(pos - img.Data(), K::Record);
+}
+
+// An input's sensor values all away from their defaults: sensor check and
+// every limit in use, quantity 4 with its start or time-out value -5, short
+// circuit below -100 (value 7), break above 900 (value 8), correction -3.
+inline void SensorWerteGesetzt(r700NWEinAus& e, r700NWEingWerte& w)
+{
+    w.m_SensorCheck = 1;
+    for (r700KsUbNutzung* n : {&w.m_NutzKsSchwelle, &w.m_NutzKsWert, &w.m_NutzUbSchwelle, &w.m_NutzUbWert})
+        *n = 1;
+    e.SetFktGr(r700WertFktGr(wxString(), 4));
+    w.m_WertTimeoutAna = -5;
+    w.m_KsSchwelle = -100;
+    w.m_KsWert = 7;
+    w.m_UbSchwelle = 900;
+    w.m_UbWert = 8;
+    w.m_SensorKorr = -3;
 }
 
 // The text documentation that zuText writes, with line ends as "\n".

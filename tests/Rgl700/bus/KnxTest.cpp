@@ -18,6 +18,8 @@
 
 using bustest::DokuText;
 using bustest::FilledImage;
+using bustest::Lies;
+using bustest::Schreib;
 using pelkotest::ExpectAsserts;
 using pelkotest::FakeReglerQ9;
 
@@ -46,18 +48,7 @@ protected:
         e.m_HaG = 31;
         e.m_MiG = 7;
         e.m_UnG = 254;
-        r700NWEingWerte& w = e.m_Werte;
-        w.m_SensorCheck = 1;
-        for (r700KsUbNutzung* n :
-             {&w.m_NutzKsSchwelle, &w.m_NutzKsWert, &w.m_NutzUbSchwelle, &w.m_NutzUbWert})
-            *n = 1;
-        e.SetFktGr(r700WertFktGr(wxString(), 4));
-        e.GetStartAnalog() = -5;
-        w.m_KsSchwelle = -100;
-        w.m_KsWert = 7;
-        w.m_UbSchwelle = 900;
-        w.m_UbWert = 8;
-        w.m_SensorKorr = -3;
+        bustest::SensorWerteGesetzt(e, e.m_Werte);
         e.m_Teil = 100000;
         e.m_Fakt = 2;
         e.m_Stabf = 1;
@@ -96,21 +87,6 @@ protected:
         a.m_LesenErlaubt = 1;
         a.m_Dpt = 14;
         return a;
-    }
-
-    template <class K> static void Schreib(const K& k, FilledImage& img)
-    {
-        char* pos = img.Data();
-        k.SchreibEeprom(pos);
-        EXPECT_EQ(pos - img.Data(), K::Record);
-    }
-
-    template <class K> static void Lies(K& k, FilledImage& img, int32_t version = 21)
-    {
-        img.image.SetDataFormatVersion(version);
-        const char* pos = img.Data();
-        k.LiesEeprom(img.image, pos);
-        EXPECT_EQ(pos - img.Data(), K::Record);
     }
 
     FakeReglerQ9 regler;

@@ -16,6 +16,8 @@
 #include <functional>
 
 using bustest::FilledImage;
+using bustest::Lies;
+using bustest::Schreib;
 using pelkotest::ExpectAsserts;
 using pelkotest::FakeReglerQ9;
 
@@ -46,17 +48,7 @@ protected:
         r700NWEingWerte& w = e.m_Werte;
         w.m_EhNutzung = 1;
         w.m_VhTimeout = 1;
-        w.m_SensorCheck = 1;
-        for (r700KsUbNutzung* n :
-             {&w.m_NutzKsSchwelle, &w.m_NutzKsWert, &w.m_NutzUbSchwelle, &w.m_NutzUbWert})
-            *n = 1;
-        e.SetFktGr(r700WertFktGr(wxString(), 4));
-        w.m_WertTimeoutAna = -5;
-        w.m_KsSchwelle = -100;
-        w.m_KsWert = 7;
-        w.m_UbSchwelle = 900;
-        w.m_UbWert = 8;
-        w.m_SensorKorr = -3;
+        bustest::SensorWerteGesetzt(e, w);
         e.m_Teil = 100000;
         e.m_Fakt = 2;
         e.m_WTyp = r700MBusEingang::DtGeraeteinfo;
@@ -76,21 +68,6 @@ protected:
         e.SetFktGrDigital(r700FktGrDigital(wxString(), 1));
         e.m_Werte.m_WertTimeoutDig.GetWertDigital() = 1;
         return e;
-    }
-
-    static void Schreib(const r700MBusEingang& e, FilledImage& img)
-    {
-        char* pos = img.Data();
-        e.SchreibEeprom(pos);
-        EXPECT_EQ(pos - img.Data(), 0x40);
-    }
-
-    static void Lies(r700MBusEingang& e, FilledImage& img, int32_t version = 21)
-    {
-        img.image.SetDataFormatVersion(version);
-        const char* pos = img.Data();
-        e.LiesEeprom(img.image, pos);
-        EXPECT_EQ(pos - img.Data(), 0x40);
     }
 
     FakeReglerQ9 regler;
