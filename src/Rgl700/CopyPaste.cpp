@@ -284,6 +284,8 @@ bool r700CopyPaste::CanZeiVerschieben(int kind, int row1, int row2) const
 
 int r700CopyPaste::PaarZeileVonAusgang(int row) const
 {
+    // The pair rows of the target side: the row found indexes the target
+    // rows' assignments, and the source may open its pairs at other outputs.
     for (int n : {row + 1, row}) {
         const int p = r700RearrangeIOs::MischNrUmrechnen(n, 2);
         if (p != -1 && GetQuellZei(r700cp::AusPaar, p) != -1)
