@@ -43,6 +43,17 @@ private:
     void EmitPolygon();
     void EmitPolyline();
     void StartRun() { m_run = new d2aVertexList(); }
+    // The run is the start point alone, reached by an unstroked piece.
+    bool ReturnedToStart(const wxPoint2DDouble& start) const
+    {
+        return m_run->size() == 1 && m_run->front()->GetPoint() == MappedPoint(start);
+    }
+    wxPoint2DDouble MappedPoint(const wxPoint2DDouble& point) const
+    {
+        wxPoint2DDouble mapped;
+        m_matrix.TransformPoint(point, mapped);
+        return mapped;
+    }
 
     const d2aVectorPath& m_path;
     const d2aVpath& m_segments;
@@ -53,9 +64,8 @@ private:
 
 void PathRuns::Add(const wxPoint2DDouble& point)
 {
-    double x, y;
-    m_matrix.TransformPoint(point.m_x, point.m_y, x, y);
-    m_run->AddPoint(x, y);
+    const wxPoint2DDouble mapped = MappedPoint(point);
+    m_run->AddPoint(mapped.m_x, mapped.m_y);
 }
 
 void PathRuns::AddPieces(std::size_t index)
@@ -183,7 +193,10 @@ void PathRuns::StrokePass()
                 EmitPolyline();
             break;
         case d2aPATHSEG_END_CLOSED:
-            Add(start);
+            // A band that came back to its start unstroked has no closing
+            // edge left to stroke: a line of no length would remain.
+            if (!ReturnedToStart(start))
+                Add(start);
             EmitPolyline();
             break;
         default:
