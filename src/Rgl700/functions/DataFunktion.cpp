@@ -1,7 +1,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 
-#include "codec/DatEeprom.h"
 #include "Rgl700/controller/ZahlText.h"
+#include "codec/DatEeprom.h"
 #include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
