@@ -207,7 +207,8 @@ TEST(ZoDocumentFile, OlderDrawingsAreBroughtUpToDateAndNothingOpensSelected)
     };
     TempDir dir;
     projectfile::Templates templates;
-    for (const Case& c : {Case{"1.0.5", true, "mm"}, Case{"1.0.6", false, "mm"}, Case{"1.0.13", false, "cm"}}) {
+    for (const Case& c :
+         {Case{"1.0.5", true, "mm"}, Case{"1.0.6", false, "mm"}, Case{"1.0.13", false, "cm"}}) {
         SCOPED_TRACE(c.version);
         std::string text = good;
         text.replace(text.find("1.0.20"), 6, c.version);
@@ -221,6 +222,26 @@ TEST(ZoDocumentFile, OlderDrawingsAreBroughtUpToDateAndNothingOpensSelected)
         ASSERT_EQ(world->GetRootObject()->GetChildObjectsCount(), 1u);
         EXPECT_FALSE(world->GetRootObject()->GetChildObjectList()->front()->GetSelected());
     }
+}
+
+// A main object that no longer stands in the top root is given up: the
+// file names the top root instead.
+TEST(ZoDocumentFile, AMainCameleonTakenOutOfTheRootIsWrittenAsTheRoot)
+{
+    d2aSmrtPtr<ZoDocument> document = NewProject();
+    d2aCanvasObject* root = document->GetDrawing()->GetRootObject();
+    const d2aSmrtPtr<d2aObject> world = document->GetMain();
+    ASSERT_TRUE(world);
+    EXPECT_NE(ProjectText(*document).find("main=\"" + std::to_string(world->GetUniqueId()) + "\""),
+              std::string::npos);
+    d2aCanvasObjectList& children = *root->GetChildObjectList();
+    children.erase(
+        std::remove_if(children.begin(), children.end(),
+                       [&](const d2aCanvasObjectPtr& child) { return child.Get() == world.Get(); }),
+        children.end());
+    const std::string text = ProjectText(*document);
+    EXPECT_NE(text.find("main=\"" + std::to_string(root->GetUniqueId()) + "\""), std::string::npos) << text;
+    EXPECT_EQ(document->GetMain(), nullptr);
 }
 
 TEST(ZoDocumentFile, SavedProjectOpensEqualAndSavesTheSameBytes)
