@@ -74,6 +74,20 @@ template <class T> void FremdUngelesen(T& fremd, const std::string& xml, const c
     EXPECT_EQ(other.GetTagName(), tag);
 }
 
+// The element of channel a as golden holds it: read into back it gives a
+// channel equal to a and is saved the same again; fremd, a channel of
+// another number, leaves it unread. The element, for more checks.
+template <class K>
+std::string ElementWie(const K& a, K& back, K& fremd, const std::string& golden, const char* tag)
+{
+    const std::string xml = Saved([&](d2aIOHandlerXMLWrite& w) { a.Save(w); });
+    EXPECT_EQ(xml, golden);
+    ZurueckGelesen(back, xml);
+    EXPECT_TRUE(back.IsGleich(a));
+    FremdUngelesen(fremd, xml, tag);
+    return xml;
+}
+
 // Channel k's record written at the start of img: it takes K::Record
 // bytes.
 template <class K> void Schreib(const K& k, FilledImage& img)

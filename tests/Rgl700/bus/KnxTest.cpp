@@ -339,21 +339,17 @@ TEST_F(Knx, InputSensorCheckMessageAndLimitsReadOnlyWhenUserDefined)
 
 TEST_F(Knx, InputProjectElementAndItsOlderForms)
 {
-    const r700KnxEingang a = AnalogEin(2);
-    const std::string xml = bustest::Saved([&](d2aIOHandlerXMLWrite& w) { a.Save(w); });
-    EXPECT_EQ(xml,
-              "<knxe nr=\"2\" bgrp=\"1\" bnr=\"1\" bidx=\"2\" typ=\"2\" HaG=\"31\" MiG=\"7\" UnG=\"254\" "
-              "einha=\"4\" senk=\"-3\" sta=\"-5\" schk=\"1\" nkss=\"1\" kss=\"-100\" nksw=\"1\" ksw=\"7\" "
-              "nubs=\"1\" ubs=\"900\" nubw=\"1\" ubw=\"8\" teil=\"100000\" fakt=\"2\" stabf=\"1\" "
-              "dpt=\"9\"/>");
-    r700KnxEingang back(&regler, 2);
-    bustest::ZurueckGelesen(back, xml);
-    EXPECT_TRUE(back.IsGleich(a));
-
     // Another number's element leaves the input as it is; an unused input
     // writes nothing.
-    r700KnxEingang fremd(&regler, 1);
-    bustest::FremdUngelesen(fremd, xml, "knxe");
+    const r700KnxEingang a = AnalogEin(2);
+    r700KnxEingang back(&regler, 2), fremd(&regler, 1);
+    const std::string xml = bustest::ElementWie(
+        a, back, fremd,
+        "<knxe nr=\"2\" bgrp=\"1\" bnr=\"1\" bidx=\"2\" typ=\"2\" HaG=\"31\" MiG=\"7\" UnG=\"254\" "
+        "einha=\"4\" senk=\"-3\" sta=\"-5\" schk=\"1\" nkss=\"1\" kss=\"-100\" nksw=\"1\" ksw=\"7\" "
+        "nubs=\"1\" ubs=\"900\" nubw=\"1\" ubw=\"8\" teil=\"100000\" fakt=\"2\" stabf=\"1\" "
+        "dpt=\"9\"/>",
+        "knxe");
     EXPECT_EQ(bustest::Saved([&](d2aIOHandlerXMLWrite& w) { fremd.Save(w); }), "");
 
     struct Case {

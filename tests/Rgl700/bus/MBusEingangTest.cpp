@@ -209,20 +209,16 @@ TEST_F(MBusEingang, BadRecordsLoseNothingAndIndexNoTable)
 
 TEST_F(MBusEingang, ProjectElement)
 {
-    const r700MBusEingang a = Analog(4);
-    const std::string xml = bustest::Saved([&](d2aIOHandlerXMLWrite& w) { a.Save(w); });
-    EXPECT_EQ(xml,
-              "<mbe nr=\"4\" bgrp=\"1\" bnr=\"1\" bidx=\"2\" typ=\"2\" ger=\"3\" wtyp=\"1\" wert=\"100\" "
-              "gerIn=\"7\" nueh=\"1\" teil=\"100000\" fakt=\"2\" einha=\"4\" senk=\"-3\" vhwto=\"1\" "
-              "wto=\"-5\" schk=\"1\" nkss=\"1\" kss=\"-100\" nksw=\"1\" ksw=\"7\" nubs=\"1\" ubs=\"900\" "
-              "nubw=\"1\" ubw=\"8\"/>");
-    r700MBusEingang back(&regler, 4);
-    bustest::ZurueckGelesen(back, xml);
-    EXPECT_TRUE(back.IsGleich(a));
-
     // Another number's element, or none, leaves the input as it is.
-    r700MBusEingang fremd(&regler, 5);
-    bustest::FremdUngelesen(fremd, xml, "mbe");
+    const r700MBusEingang a = Analog(4);
+    r700MBusEingang back(&regler, 4), fremd(&regler, 5);
+    bustest::ElementWie(
+        a, back, fremd,
+        "<mbe nr=\"4\" bgrp=\"1\" bnr=\"1\" bidx=\"2\" typ=\"2\" ger=\"3\" wtyp=\"1\" wert=\"100\" "
+        "gerIn=\"7\" nueh=\"1\" teil=\"100000\" fakt=\"2\" einha=\"4\" senk=\"-3\" vhwto=\"1\" "
+        "wto=\"-5\" schk=\"1\" nkss=\"1\" kss=\"-100\" nksw=\"1\" ksw=\"7\" nubs=\"1\" ubs=\"900\" "
+        "nubw=\"1\" ubw=\"8\"/>",
+        "mbe");
 }
 
 TEST_F(MBusEingang, OlderAndBadProjectElements)
