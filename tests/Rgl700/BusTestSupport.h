@@ -4,7 +4,9 @@
 #pragma once
 
 #include "../xmlparse/XmlTestHandlers.h"
+#include "FakeReglerQ9.h"
 #include "Rgl700/bus/DataNWEingWerte.h"
+#include "Rgl700/designations/DataBenDefBez.h"
 #include "RglTestSupport.h"
 #include "codec/DatEeprom.h"
 #include "model/ZoProjektDatei.h"
@@ -35,6 +37,22 @@ struct FilledImage {
     // True when every byte of [from, to) still holds the fill value.
     bool Untouched(size_t from, size_t to) const;
     std::vector<std::string> Errors() const;
+};
+
+// The fixture of the channel tests: a controller with a list of three
+// user-defined designations, the first one's text given (or none).
+class KanalTest : public ::testing::Test
+{
+protected:
+    explicit KanalTest(const char* eigenerText = nullptr)
+    {
+        if (eigenerText)
+            benDef.SetText(1, eigenerText);
+        regler.benDefListe = &benDef;
+    }
+
+    pelkotest::FakeReglerQ9 regler;
+    r700BenDefBezListe benDef{&regler, 3};
 };
 
 class Writer : public xmltest::Writer, public ZoProjektDatei

@@ -28,16 +28,10 @@ using pelkotest::FakeReglerQ9;
 namespace
 {
 
-class BusKanal : public ::testing::Test
+class BusKanal : public bustest::KanalTest
 {
 protected:
-    BusKanal()
-    {
-        benDef.SetText(1, "Mein Wert");
-        regler.benDefListe = &benDef;
-    }
-    FakeReglerQ9 regler;
-    r700BenDefBezListe benDef{&regler, 3};
+    BusKanal() : KanalTest("Mein Wert") {}
 };
 
 r700NWTyp KanalTyp(int32_t t)

@@ -28,15 +28,13 @@ namespace
 
 constexpr int32_t KnxU = r700NWEinAus::Unbenutzt, KnxD = r700NWEinAus::Digital, KnxA = r700NWEinAus::Analog;
 
-class Knx : public ::testing::Test
+class Knx : public bustest::KanalTest
 {
 protected:
-    Knx()
+    Knx() : KanalTest("Mein Taster")
     {
         regler.anz[FakeReglerQ9::KnxEin] = 2;
         regler.anzKnxAus = 2;
-        benDef.SetText(1, "Mein Taster");
-        regler.benDefListe = &benDef;
     }
 
     // An analog input with every value away from its default.
@@ -88,9 +86,6 @@ protected:
         a.m_Dpt = 14;
         return a;
     }
-
-    FakeReglerQ9 regler;
-    r700BenDefBezListe benDef{&regler, 3};
 };
 
 // ---------------------------------------------------------------- bus

@@ -26,15 +26,13 @@ namespace
 
 constexpr int32_t MbU = r700NWEinAus::Unbenutzt, MbD = r700NWEinAus::Digital, MbA = r700NWEinAus::Analog;
 
-class MBusEingang : public ::testing::Test
+class MBusEingang : public bustest::KanalTest
 {
 protected:
-    MBusEingang()
+    MBusEingang() : KanalTest("Mein Zähler")
     {
         regler.anzMBusGeraete = 4;
         regler.anz[FakeReglerQ9::MBusEin] = 32;
-        benDef.SetText(1, "Mein Zähler");
-        regler.benDefListe = &benDef;
     }
 
     // An analog input with every value away from its default.
@@ -69,9 +67,6 @@ protected:
         e.m_Werte.m_WertTimeoutDig.GetWertDigital() = 1;
         return e;
     }
-
-    FakeReglerQ9 regler;
-    r700BenDefBezListe benDef{&regler, 3};
 };
 
 TEST_F(MBusEingang, NewInputAndItsLabel)

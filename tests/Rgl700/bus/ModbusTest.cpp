@@ -20,17 +20,14 @@ using pelkotest::FakeReglerQ9;
 namespace
 {
 
-class Modbus : public ::testing::Test
+class Modbus : public bustest::KanalTest
 {
 protected:
     Modbus()
     {
         regler.anz[FakeReglerQ9::ModbusEin] = 3;
         regler.anzModbusAus = 2;
-        regler.benDefListe = &benDef;
     }
-    FakeReglerQ9 regler;
-    r700BenDefBezListe benDef{&regler, 3};
 };
 
 std::string Texte(const WertEnum& w)
