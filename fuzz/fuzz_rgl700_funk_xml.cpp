@@ -1,43 +1,15 @@
-// Function block elements of a project file on hostile text: the first
-// byte gives the build number of the file version 1.0.x the text is read
-// as (so that every block's conversions of older files are reached), the
-// rest is the text. The objects
-// are made by class name and read (a block reads its quantity first, then
-// its member lists), then saved again and written into an image slot, as a
-// save or a function-data write after loading would.
+// Function block elements of a project file on hostile text (FuzzModulXml.h):
+// a block reads its quantity first, then its member lists, and is written
+// into a block slot of the image.
 #include "FuzzMain.h"
+#include "FuzzModulXml.h"
 
 #include "Rgl700/functions/FunkRahmen.h"
-#include "model/d2aIOHandlerPelko.h"
-
-#include <derav2a/canvas/d2aCanvasObjectList.h>
-
-#include <sstream>
-#include <string>
-#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     pelkofuzz::Start();
     r700RegistriereFunktionen();
-    d2aSmrtPtr<d2aCanvasObject> sheet(new d2aCanvasObject);
-    if (size == 0)
-        return 0;
-    std::istringstream text(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-    d2aIOHandlerPelkoIn in;
-    in.SetDateiVersion(d2aVersion(1, 0, data[0] % 32));
-    if (!in.Load(text, sheet.Get()))
-        return 0;
-
-    std::ostringstream saved;
-    d2aIOHandlerPelkoOut out;
-    out.Save(saved, sheet.Get());
-    std::vector<char> slot(r700Funktion::FunkEepromSize, 0);
-    if (const d2aCanvasObjectList* objects = sheet->GetChildObjectList())
-        for (const d2aCanvasObjectPtr& object : *objects)
-            if (auto* funk = dynamic_cast<r700Funktion*>(object.Get())) {
-                char* pos = slot.data() + r700Funktion::FunkDefEepromSize;
-                funk->SchreibEeprom(pos);
-            }
-    return 0;
+    return pelkofuzz::ModulXml<r700Funktion>(data, size, r700Funktion::FunkEepromSize,
+                                             r700Funktion::FunkDefEepromSize);
 }
