@@ -127,6 +127,9 @@ TEST(Circle, OutlinesAndDrawing)
     EXPECT_EQ(static_cast<d2aVpathArcSegment*>(path[4])->m_midX, -9);
     EXPECT_EQ(path[3]->GetType(), d2aPATHSEG_LINETO_NOSTROKE);
     EXPECT_EQ(path[6]->GetType(), d2aPATHSEG_LINETO_NOSTROKE);
+    // Only the last segment closes the ring, and it closes it plainly.
+    EXPECT_EQ(path[2]->GetClose(), d2aPATHSEG_END_OPEN);
+    EXPECT_EQ(path[6]->GetClose(), d2aPATHSEG_END_CLOSED);
 
     d2aSmrtPtr<d2aEllipse> ellipse = new d2aEllipse(0, 0, 40, 20, 3);
     list.reset(ellipse->GetAsCanvasVpaths(false));

@@ -179,7 +179,9 @@ d2aCanvasObjectList* d2aCircle::GetAsCanvasVpaths(bool transform) const
     path->push_back(new d2aVpathArcSegment(0, -inner, -inner, 0));
     path->push_back(new d2aVpathArcSegment(0, inner, inner, 0));
     path->LineTo(0, outer, false);
-    path->Close(false);
+    // The joining line already carries no stroke; the ring itself ends plainly
+    // closed, which is also the end state a converted ring writes to file.
+    path->Close();
     return d2aShape::OutlineList(*this, path, transform);
 }
 
