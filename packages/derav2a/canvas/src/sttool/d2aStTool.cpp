@@ -451,7 +451,7 @@ d2aBaseTool* d2aStTool::EditCreatedObject(d2aCanvasObject* object)
     else if (GetBusy())
         FinishBusyMode(true);
     if (d2aDrawingPart* part = GetDrawingPart())
-        part->Update(d2aUPD_ALL | d2aUPD_AREAS | d2aUPD_BLIT);
+        part->Update(d2aUPD_DRAWING | d2aUPD_AREAS | d2aUPD_BLIT);
     return nullptr;
 }
 

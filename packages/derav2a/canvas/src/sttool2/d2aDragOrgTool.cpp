@@ -172,6 +172,6 @@ void d2aDragOrgTool::OnChar(wxKeyEvent& event)
     }
     MoveCopyTo(m_xWorld, m_yWorld);
     if (d2aDrawingPart* part = GetDrawingPart())
-        part->Update(d2aUPD_ALL | d2aUPD_AREAS | d2aUPD_BLIT);
+        part->Update(d2aUPD_DRAWING | d2aUPD_AREAS | d2aUPD_BLIT);
     WarpPointerTo(m_xWorld, m_yWorld);
 }

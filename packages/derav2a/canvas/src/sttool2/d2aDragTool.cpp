@@ -373,7 +373,7 @@ void d2aDragTool::OnChar(wxKeyEvent& event)
         m_yWorld += my;
         MoveCopyTo(m_xWorld, m_yWorld);
         if (d2aDrawingPart* part = GetDrawingPart())
-            part->Update(d2aUPD_ALL | d2aUPD_AREAS | d2aUPD_BLIT);
+            part->Update(d2aUPD_DRAWING | d2aUPD_AREAS | d2aUPD_BLIT);
         WarpPointerTo(m_xWorld, m_yWorld);
         return;
     }

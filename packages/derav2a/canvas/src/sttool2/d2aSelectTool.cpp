@@ -177,7 +177,7 @@ void d2aSelectTool::OnMouseEvent(wxMouseEvent& event)
     m_pending = true;
     FinishBusyMode(false);
     if (part)
-        part->Update(d2aUPD_ALL | d2aUPD_AREAS | d2aUPD_BLIT);
+        part->Update(d2aUPD_DRAWING | d2aUPD_AREAS | d2aUPD_BLIT);
     if (skip)
         event.Skip();
 }
