@@ -48,6 +48,11 @@ public:
     virtual bool GetSkip() const { return m_skip; }
     virtual void SetSkip(bool skip) { m_skip = skip; }
 
+    // A page makes its controls when it is first shown or used: a wizard
+    // answered before it shows needs none of them.
+    virtual void Baue() {}
+    virtual bool IstGebaut() const { return true; }
+
 protected:
     bool m_skip = false;
 };
@@ -61,9 +66,16 @@ public:
     CPWizardPageStart() = default;
     explicit CPWizardPageStart(wxWizard* parent);
 
+    void Baue() override;
+    bool IstGebaut() const override { return m_check != nullptr; }
+
     void OnCheckNichtAnzeigen(wxCommandEvent& event);
     void OnPageShown(wxWizardEvent& event);
-    wxCheckBox* GetCheck() const { return m_check; }
+    wxCheckBox* GetCheck()
+    {
+        Baue();
+        return m_check;
+    }
 
 private:
     void CreateControls();
@@ -79,14 +91,29 @@ public:
     CPWizardPageResult() = default;
     explicit CPWizardPageResult(wxWizard* parent);
 
+    void Baue() override;
+    bool IstGebaut() const override { return m_report != nullptr; }
+
     void SetOffen(bool offen) { m_offen = offen; }
     void OnPageChanged(wxWizardEvent& event);
     // What OnPageChanged shows, from the model.
     void Aktualisiere();
 
-    wxStaticBitmap* GetIcon() const { return m_icon; }
-    wxStaticText* GetCaption() const { return m_caption; }
-    wxTextCtrl* GetReport() const { return m_report; }
+    wxStaticBitmap* GetIcon()
+    {
+        Baue();
+        return m_icon;
+    }
+    wxStaticText* GetCaption()
+    {
+        Baue();
+        return m_caption;
+    }
+    wxTextCtrl* GetReport()
+    {
+        Baue();
+        return m_report;
+    }
 
 private:
     void CreateControls();
@@ -115,8 +142,8 @@ public:
     // The controls are made when the page is first shown or used: a wizard
     // has a page for every kind, and most of them are passed over. Until
     // then the page keeps only its skip flag up to date.
-    void Baue();
-    bool IstGebaut() const { return m_quelle != nullptr; }
+    void Baue() override;
+    bool IstGebaut() const override { return m_quelle != nullptr; }
     const wxString& GetTitelText() const { return m_titelText; }
 
     void DoZuweisen(int quellListenZeile, int zielZeile);
@@ -293,7 +320,9 @@ class CPWizard : public wxWizard
 public:
     CPWizard() = default;
 
-    // From the first page not skipped; true when the user finished.
+    // From the first page not skipped; true when the user finished. A
+    // modal hook that answers before the wizard shows gets it with none of
+    // its pages made.
     bool Run();
     // The model's rows that found no place.
     virtual void GetOffeneZeilen(wxArrayString& liste) const = 0;

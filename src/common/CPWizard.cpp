@@ -6,6 +6,7 @@
 
 #include <wx/artprov.h>
 #include <wx/checkbox.h>
+#include <wx/modalhook.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -61,9 +62,12 @@ wxBEGIN_EVENT_TABLE(CPWizardPageStart, CPWizardPage)
 wxEND_EVENT_TABLE();
 // clang-format on
 
-CPWizardPageStart::CPWizardPageStart(wxWizard* parent) : CPWizardPage(parent)
+CPWizardPageStart::CPWizardPageStart(wxWizard* parent) : CPWizardPage(parent) {}
+
+void CPWizardPageStart::Baue()
 {
-    CreateControls();
+    if (!IstGebaut())
+        CreateControls();
 }
 
 void CPWizardPageStart::CreateControls()
@@ -146,9 +150,12 @@ wxBEGIN_EVENT_TABLE(CPWizardPageResult, CPWizardPage)
 wxEND_EVENT_TABLE();
 // clang-format on
 
-CPWizardPageResult::CPWizardPageResult(wxWizard* parent) : CPWizardPage(parent)
+CPWizardPageResult::CPWizardPageResult(wxWizard* parent) : CPWizardPage(parent) {}
+
+void CPWizardPageResult::Baue()
 {
-    CreateControls();
+    if (!IstGebaut())
+        CreateControls();
 }
 
 void CPWizardPageResult::CreateControls()
@@ -178,6 +185,7 @@ void CPWizardPageResult::OnPageChanged(wxWizardEvent& event)
 
 void CPWizardPageResult::Aktualisiere()
 {
+    Baue();
     ZOArrayString offen;
     if (auto* wizard = dynamic_cast<CPWizard*>(GetParent()))
         wizard->GetOffeneZeilen(offen);
@@ -255,8 +263,8 @@ wxSize CPWizard::TypSeitenGroesse()
 
 bool CPWizard::ShowPage(wxWizardPage* page, bool goingForward)
 {
-    if (auto* typ = dynamic_cast<CPWizardPageTyp*>(page))
-        typ->Baue();
+    if (auto* seite = dynamic_cast<CPWizardPage*>(page))
+        seite->Baue();
     return wxWizard::ShowPage(page, goingForward);
 }
 
@@ -289,7 +297,19 @@ bool CPWizard::Run()
             erste = m_typSeiten[k];
     if (!erste && !m_result->GetSkip())
         erste = m_result;
-    return erste && RunWizard(erste);
+    if (!erste)
+        return false;
+    // Asked here as the dialog would ask them: an answer given before the
+    // wizard shows needs none of its pages. Hooks that let it show hear of
+    // it a second time from the dialog itself; the test hooks take that as
+    // the same showing.
+    const int antwort = wxModalDialogHook::CallEnter(this);
+    if (antwort != wxID_NONE)
+        return antwort == wxID_OK;
+    // The wizard takes the size of its largest page.
+    m_start->Baue();
+    m_result->Baue();
+    return RunWizard(erste);
 }
 
 void CPWizard::OnBeforePageChanged(wxWizardEvent& event)

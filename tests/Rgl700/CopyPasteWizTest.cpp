@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "common/ConfigPelko.h"
 #include "common/DVModelZeich.h"
+#include "model/d2aIOHandlerPelko.h"
 
 #include <wx/checkbox.h>
 #include <wx/listbook.h>
@@ -18,8 +19,22 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
+
 namespace
 {
+
+// The file of a controller without the object ids, which differ from one
+// drawing made to the next.
+std::string CpwDatei(Regler& rgl)
+{
+    std::ostringstream stream;
+    d2aIOHandlerPelkoOut out;
+    EXPECT_TRUE(out.SaveController(stream, &rgl));
+    static const std::regex ids(R"( (id|resolveid|drawing|rootobject|srcprocid|srcaddr)="[0-9]*")");
+    return std::regex_replace(stream.str(), ids, "");
+}
 
 class CopyPasteWizTest : public ::testing::Test, protected rgltest::PasteZeichnungen
 {
@@ -119,6 +134,44 @@ TEST_F(CopyPasteWizTest, TheStartPageIsPassedOverWithTheSetting)
     EXPECT_FALSE(wizard.Run());
     EXPECT_EQ(gezeigt, wizard.GetSeite(r700cp::Eingang));
     ConfigPelko::Destroy();
+}
+
+// An answer given before the wizard shows (a scripted paste) merges as the
+// same answer given in the shown wizard, byte for byte in the target's
+// file, and undo gives the file back; it makes neither the start nor the
+// result page.
+TEST(CopyPasteWizRun, AnAnswerBeforeTheWizardShowsMergesAsInTheShownWizard)
+{
+    std::string vorher[2], nachher[2];
+    for (const bool sofort : {false, true}) {
+        rgltest::PasteZeichnungen f;
+        bool gebaut = false;
+        const auto antwort = [&gebaut](wxDialog* shown) {
+            auto* wizard = dynamic_cast<r700CopyPasteWiz*>(shown);
+            if (!wizard)
+                return int(wxID_CANCEL);
+            gebaut = wizard->GetStart()->IstGebaut() || wizard->GetResult()->IstGebaut();
+            wizard->GetSeite(r700cp::Eingang)->DoZuweisen(0, 6);
+            return int(wxID_OK);
+        };
+        pelkotest::ModalAnswers answers;
+        if (sofort)
+            answers.ThenImmediately(antwort);
+        else
+            answers.Then(antwort);
+        std::unique_ptr<d2aCommand> merge = r700PasteIOs(nullptr, f.ziel.Rgl(), f.quelle.Rgl());
+        EXPECT_EQ(answers.Shown(), 1u);
+        ASSERT_NE(merge, nullptr);
+        EXPECT_EQ(gebaut, !sofort);
+        vorher[sofort] = CpwDatei(f.ziel.Rgl());
+        ASSERT_TRUE(merge->Do());
+        nachher[sofort] = CpwDatei(f.ziel.Rgl());
+        ASSERT_TRUE(merge->Undo());
+        EXPECT_TRUE(CpwDatei(f.ziel.Rgl()) == vorher[sofort]);
+    }
+    EXPECT_TRUE(vorher[1] == vorher[0]);
+    EXPECT_FALSE(nachher[0] == vorher[0]);
+    EXPECT_TRUE(nachher[1] == nachher[0]);
 }
 
 TEST(PURenderer, AClickFlipsOnlyTheTwoDirections)
