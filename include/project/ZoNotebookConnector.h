@@ -36,6 +36,10 @@ public:
     ZoViewCanvas* CreateViewCanvas(d2aView* view, ZoDrawingPart* part, d2aCanvasObject* showObject,
                                    wxWindow* parent);
 
+    // The handlers and switches every view's tool controller has, and the
+    // symbol editor's too, so that tools behave alike in both.
+    static void SetUpToolController(d2aStToolContr& tools);
+
     // Installs the master tool of every new view canvas; the canvas
     // editing room, which holds the master tools, sets it at start-up.
     using MasterToolMaker = void (*)(d2aStToolContr* controller);

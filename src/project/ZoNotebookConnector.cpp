@@ -183,6 +183,27 @@ void ZoNotebookConnector::SetMasterToolMaker(MasterToolMaker maker)
     s_masterToolMaker = maker;
 }
 
+void ZoNotebookConnector::SetUpToolController(d2aStToolContr& tools)
+{
+    auto* handler = new ZoToolEvtHandler(&tools);
+    handler->SetOptions(ZoToolEvtHandler::StyleOnPop | ZoToolEvtHandler::StyleOnPush |
+                        ZoToolEvtHandler::StyleOfNewObject);
+    tools.SetDefaultToolEventHandler(handler);
+    tools.SetFixedStyleEventHandler(new d2aStToolFixedToolStyleEvtHandler(&tools));
+    tools.SetSnap(true);
+    tools.SetCoordinateFormat("%6.1f");
+    // The zoom tool, first on the stack whenever no other tool is.
+    if (d2aZoomTool* zoom = tools.GetZoomTool())
+        zoom->SetAnnotation(false);
+    // What a drag moved or placed is selected afterwards, and the selection
+    // is undone with the drag.
+    tools.SetSelectNewObjects(true);
+    tools.SetRecordSelection(true);
+    // The view's own keys, menu and pushes are the program's.
+    tools.SetSwitches(tools.GetSwitches() | d2aStToolContr::IgnoreKeys | d2aStToolContr::NoPopupMenu |
+                      d2aStToolContr::NoMouseModeTools);
+}
+
 ZoViewCanvas* ZoNotebookConnector::CreateViewCanvas(d2aView* view, ZoDrawingPart* part,
                                                     d2aCanvasObject* showObject, wxWindow* parent)
 {
@@ -225,23 +246,7 @@ ZoViewCanvas* ZoNotebookConnector::CreateViewCanvas(d2aView* view, ZoDrawingPart
     canvas->SetCursor(wxCursor(wxCURSOR_PENCIL));
     canvas->ClearBackground();
     auto* tools = new d2aStToolContr(part, m_frame);
-    auto* handler = new ZoToolEvtHandler(tools);
-    handler->SetOptions(ZoToolEvtHandler::StyleOnPop | ZoToolEvtHandler::StyleOnPush |
-                        ZoToolEvtHandler::StyleOfNewObject);
-    tools->SetDefaultToolEventHandler(handler);
-    tools->SetFixedStyleEventHandler(new d2aStToolFixedToolStyleEvtHandler(tools));
-    tools->SetSnap(true);
-    tools->SetCoordinateFormat("%6.1f");
-    // The zoom tool, first on the stack whenever no other tool is.
-    if (d2aZoomTool* zoom = tools->GetZoomTool())
-        zoom->SetAnnotation(false);
-    // What a drag moved or placed is selected afterwards, and the selection
-    // is undone with the drag.
-    tools->SetSelectNewObjects(true);
-    tools->SetRecordSelection(true);
-    // The view's own keys, menu and pushes are the program's.
-    tools->SetSwitches(tools->GetSwitches() | d2aStToolContr::IgnoreKeys | d2aStToolContr::NoPopupMenu |
-                       d2aStToolContr::NoMouseModeTools);
+    SetUpToolController(*tools);
     drawer->ResumeMappingEvents();
     if (s_masterToolMaker)
         s_masterToolMaker(tools);

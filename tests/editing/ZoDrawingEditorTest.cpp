@@ -25,6 +25,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aVariableMap.h>
@@ -205,6 +206,23 @@ TEST_F(ZoDrawingEditorTest, MenusAndToolBars)
     auto* file = wxDynamicCast(editor.GetAuiManager().GetPane("tbFile").window, wxAuiToolBar);
     EXPECT_FALSE(file->FindTool(wxID_CUT));
     EXPECT_TRUE(file->FindTool(wxID_COPY));
+}
+
+// The editor's tools behave as in a project view: snapping, the position
+// format, no zoom size text, what a drag moved or placed selected and that
+// selection undone with it, and the view's keys, menu and pushes left to
+// the program.
+TEST_F(ZoDrawingEditorTest, ToolsAreSetUpAsInTheProjectViews)
+{
+    d2aStToolContr* tools = Editor().GetToolController();
+    ASSERT_TRUE(tools);
+    EXPECT_TRUE(tools->GetSnap());
+    EXPECT_EQ(tools->GetCoordinateFormat(), "%6.1f");
+    ASSERT_TRUE(tools->GetZoomTool());
+    EXPECT_FALSE(tools->GetZoomTool()->GetAnnotation());
+    EXPECT_TRUE(tools->GetSelectNewObjects());
+    EXPECT_TRUE(tools->GetRecordSelection());
+    EXPECT_EQ(tools->GetSwitches() & 7, 1 | 2 | 4);
 }
 
 TEST_F(ZoDrawingEditorTest, UndoAndRedoFollowTheDrawingsProcessor)

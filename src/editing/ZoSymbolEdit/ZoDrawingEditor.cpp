@@ -7,7 +7,7 @@
 #include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
 #include "project/ZoDrawingPart.h"
-#include "project/ZoToolEvtHandler.h"
+#include "project/ZoNotebookConnector.h"
 #include "project/ZoView.h"
 #include "shell/ZoCommandProcessor.h"
 
@@ -19,7 +19,6 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
-#include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/editor/d2aCentralCanvasCommandProcessor.h>
@@ -167,19 +166,10 @@ void ZoDrawingEditor::SetUpCanvas()
 void ZoDrawingEditor::SetUpTools()
 {
     auto* tools = new d2aStToolContr(m_drawingPart, this);
-    auto* handler = new ZoToolEvtHandler(tools);
-    handler->SetOptions(ZoToolEvtHandler::StyleOnPop | ZoToolEvtHandler::StyleOnPush |
-                        ZoToolEvtHandler::StyleOfNewObject);
-    tools->SetDefaultToolEventHandler(handler);
-    tools->SetFixedStyleEventHandler(new d2aStToolFixedToolStyleEvtHandler(tools));
+    // As the project views have them.
+    ZoNotebookConnector::SetUpToolController(*tools);
     tools->RestoreTopTool(true);
-    tools->SetSnap(true);
-    tools->SetCoordinateFormat("%6.1f");
     tools->RestoreTopTool(false);
-    // As the project views have them: their keys, menu and pushes are the
-    // program's.
-    tools->SetSwitches(tools->GetSwitches() | d2aStToolContr::IgnoreKeys | d2aStToolContr::NoPopupMenu |
-                       d2aStToolContr::NoMouseModeTools);
     // The symbol selection mode: shapes are edited in dialogs, pins start
     // no wires.
     d2aSmrtPtr<ZoMaster12> master = new ZoMaster12(tools);
