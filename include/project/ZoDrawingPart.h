@@ -5,6 +5,8 @@
 // hidden.
 #pragma once
 
+#include "shell/ZoViewSwitches.h"
+
 #include <derav2a/canvas/src/drawer/d2aDrawingPartTiled.h>
 
 class Q9SimulationAccess;
@@ -17,10 +19,11 @@ class ZoDrawingPart : public d2aDrawingPartTiled
     wxDECLARE_EVENT_TABLE();
 
 public:
-    // Display switches of every project view.
-    static inline bool s_showPageNumbers = true;
-    static inline bool s_showPageGrid = true;
-    static inline bool s_showGrid = true;
+    // Display switches of every project view: the program's view switches
+    // themselves, which its settings and its "Ansicht" menu set.
+    static constexpr bool& s_showPageNumbers = zoViewSwitches.pageNumbers;
+    static constexpr bool& s_showPageGrid = zoViewSwitches.pageGrid;
+    static constexpr bool& s_showGrid = zoViewSwitches.gridCoarse;
 
     ZoDrawingPart() : ZoDrawingPart(1000, 1000) {}
     ZoDrawingPart(int width, int height);

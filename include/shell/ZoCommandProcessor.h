@@ -5,6 +5,8 @@
 // without library files, and owns the view switches of the "Ansicht" menu.
 #pragma once
 
+#include "shell/ZoViewSwitches.h"
+
 #include <derav2a/editor/d2aCentralCanvasCommandProcessor.h>
 #include <derav2a/general/d2aMenuIdItem.h>
 
@@ -31,15 +33,6 @@ D2A_DECLARE_MENU_ITEM(ZoPrintDocument);
 D2A_DECLARE_MENU_ITEM(ZoPrintDrawing);
 D2A_DECLARE_MENU_ITEM(ZoPrintSetup);
 D2A_DECLARE_MENU_ITEM(ZoPrintView);
-
-// The program-wide view switches; loaded from the settings at start-up and
-// written back to the settings object when toggled.
-struct ZoViewSwitches {
-    bool pageNumbers = false;
-    bool pageGrid = false;
-    bool gridCoarse = false;
-};
-ZoViewSwitches& ZoGetViewSwitches();
 
 class d2aStToolContr;
 

@@ -64,12 +64,6 @@ D2A_DEFINE_MENU_ITEM(ZoPrintDrawing, PTR_("Drucken...\tStrg+P"), PTR_("Dokument 
 D2A_DEFINE_MENU_ITEM(ZoPrintSetup, PTR_("Seite einrichten..."), "Seite einrichten", wxITEM_NORMAL)
 D2A_DEFINE_MENU_ITEM(ZoPrintView, "print view", "print view", wxITEM_NORMAL)
 
-ZoViewSwitches& ZoGetViewSwitches()
-{
-    static ZoViewSwitches switches;
-    return switches;
-}
-
 namespace
 {
 

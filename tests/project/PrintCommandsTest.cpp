@@ -2,6 +2,7 @@
 // einrichten..." changes the drawing's page setup through the dialog as one
 // undoable step, "Seitenansicht..." previews it page by page on the
 // drawing's paper, and "Drucken..." asks for the printer.
+#include "GridPartScene.h"
 #include "MmHabitat.h"
 #include "TestSupport.h"
 
@@ -13,14 +14,19 @@
 #include "shell/FrameAppServices.h"
 #include "shell/ZoCommandProcessor.h"
 
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/artbase/d2aStroke.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/editor/d2aCanvasDocument.h>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/print.h>
+
+#include <array>
 
 namespace
 {
@@ -103,4 +109,74 @@ TEST(PrintCommands, PageSetupAndPreviewRunOnTheActiveView)
     view->Close(true);
     frame->Destroy();
     wxTheApp->ProcessIdle();
+}
+
+// The "Ansicht" menu's switches are what the project views paint by: the
+// page lines, the page numbers and the drawing grid go and come back with
+// them, and the menu's check marks say which are on.
+TEST(PrintCommands, TheViewMenuSwitchesWhatTheProjectViewsShow)
+{
+    d2aSmrtPtr<ZoDrawing> drawing = new ZoDrawing("plan", pelkotest::MmHabitat());
+    drawing->SetPagesX(2);
+    drawing->SetPagesY(1);
+    const GridPartScene scene(drawing.Get(), "switches");
+    ZoDrawingPart* part = scene.part.Get();
+    part->SetShowOrigin(false);
+    // The top left corner of the first page.
+    scene.canvas->SetMappingWidthHeight(-1000, -1000, 6000, 4500);
+    d2aCanvasGlobals->SetActiveDrawingPart(part);
+    // The check marks need a current document.
+    d2aSmrtPtr<CommandDocument> document = new CommandDocument;
+    document->SetDrawing(drawing.Get());
+    ZoCommandProcessor processor;
+    ZoCommandProcessor::GetOwnMenuItems();
+    processor.AddDocument(document.Get());
+    processor.SetCurrentDocument(document.Get());
+
+    // Pixels of the page lines (grey) and of the grid (a lighter grey) in
+    // the part's picture.
+    auto shown = [&] {
+        part->UpdateArea(0, 0, part->GetBufferWidth(), part->GetBufferHeight(), 0);
+        const wxImage image = part->GetDrawer2D()->GetBuffer().ConvertToImage();
+        std::array<int, 2> counts{};
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                const wxColour c(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+                counts[0] += c == wxColour(139, 139, 139);
+                counts[1] += c == wxColour(129, 129, 129);
+            }
+        return counts;
+    };
+    auto checked = [&](d2aMenuIdItem& item) {
+        wxUpdateUIEvent event(item.GetId());
+        processor.ProcessEvent(event);
+        return event.GetChecked();
+    };
+    auto run = [&](d2aMenuIdItem& item) {
+        wxCommandEvent event(wxEVT_MENU, item.GetId());
+        processor.ProcessEvent(event);
+    };
+    d2aMenuIdItem* const items[] = {&CmdMenu_PageGrid(), &CmdMenu_SnapGridFineCoarse()};
+    const std::array<int, 2> all = shown();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(items[i]->GetName().utf8_string());
+        ASSERT_GT(all[size_t(i)], 0);
+        EXPECT_TRUE(checked(*items[i]));
+        run(*items[i]);
+        EXPECT_FALSE(checked(*items[i]));
+        EXPECT_EQ(shown()[size_t(i)], 0);
+        run(*items[i]);
+        EXPECT_TRUE(checked(*items[i]));
+        EXPECT_EQ(shown(), all);
+    }
+    // The page numbers by the switch the part paints them by.
+    EXPECT_TRUE(ZoDrawingPart::s_showPageNumbers);
+    run(CmdMenu_PageText());
+    EXPECT_FALSE(ZoDrawingPart::s_showPageNumbers);
+    EXPECT_FALSE(checked(CmdMenu_PageText()));
+    run(CmdMenu_PageText());
+    EXPECT_TRUE(ZoDrawingPart::s_showPageNumbers);
+
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr, true);
+    processor.RemoveDocument(document.Get());
 }

@@ -1,6 +1,7 @@
 // Printing a project drawing page by page and changing its page setup with
 // undo: the page range, where a page's part of the drawing and the header
 // and footer land on the paper, and the scroll area that follows the grid.
+#include "GridPartScene.h"
 #include "ImageCompare.h"
 #include "MmHabitat.h"
 #include "TempDir.h"
@@ -447,17 +448,9 @@ TEST(ZoDrawingPartGrid, InsideThePagesExceptForASymbolsDrawing)
         drawing->SetPagesY(1);
         if (symbolDrawing)
             drawing->SetParent(cameleon->GetSymbol(true));
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(420, 320));
-        d2aSmrtPtr<ZoDrawingPart> part = new ZoDrawingPart(400, 300);
-        auto* canvas = new d2aCanvas(part.Get(), frame, wxID_ANY, wxDefaultPosition, wxSize(400, 300));
-        frame->Show();
-        canvas->SetDrawing(drawing.Get());
-        part->SetShowObject(drawing->GetRootObject());
-        part->SetGridStroke(d2aStroke(wxColour(129, 129, 129), 0, d2aSTROKE_DOT));
-        part->SetGridSize(0);
-        part->SetGridSpacing(100.0, 100.0);
-        part->SetGridThreshold(5);
-        part->SetGrid(true);
+        const GridPartScene scene(drawing.Get(), "grid");
+        ZoDrawingPart* part = scene.part.Get();
+        d2aCanvas* canvas = scene.canvas;
         // Half a page wide, from 10 mm left of and above the page.
         canvas->SetMappingWidthHeight(-1000, -1000, 10000, 7500);
         d2aDrawer2D* drawer = part->GetDrawer2D();
@@ -481,10 +474,6 @@ TEST(ZoDrawingPartGrid, InsideThePagesExceptForASymbolsDrawing)
             EXPECT_GT(outside, 5u);
         else
             EXPECT_EQ(outside, 0u);
-        part->SetShowObject(nullptr);
-        canvas->SetDrawing(nullptr);
         drawing->SetParent(nullptr);
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
     }
 }
