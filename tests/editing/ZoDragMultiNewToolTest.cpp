@@ -3,12 +3,19 @@
 // controller, and undo waits until they are down.
 #include "editing/ZoMasterTools/ZoDragMultiNewTool.h"
 #include "ProgramCanvas.h"
+#include "TestSupport.h"
 #include "editing/ZoMasterTools/ZoWireTool.h"
+#include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/general/d2aRefMap.h>
 
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 
 namespace
 {
@@ -26,6 +33,41 @@ protected:
         Contr()->PushTool(tool);
         tool->OpenCommandGroupNamed("paste objects and merge IOs");
         return tool;
+    }
+
+    void Wire(const d2aPin* from, const d2aPin* to)
+    {
+        auto* wireTool = new ZoWireTool(Contr());
+        wireTool->SetOneShot();
+        Contr()->PushTool(wireTool);
+        Kit().Move(from->GetAbsXY().m_x, from->GetAbsXY().m_y);
+        Kit().Click(from->GetAbsXY().m_x, from->GetAbsXY().m_y);
+        Kit().Move(to->GetAbsXY().m_x, to->GetAbsXY().m_y);
+        Kit().Click(to->GetAbsXY().m_x, to->GetAbsXY().m_y);
+    }
+
+    // The controller's file with its object ids numbered by their first
+    // appearance: the counter they come from runs on from test to test,
+    // while which object refers to which stays in the file.
+    std::string File() const
+    {
+        std::ostringstream stream;
+        d2aIOHandlerPelkoOut out;
+        EXPECT_TRUE(out.SaveController(stream, &Rgl()));
+        const std::string text = stream.str();
+        static const std::regex id(R"re(((id|resolveid|drawing|rootobject|srcprocid|srcaddr)=")([0-9]+)")re");
+        std::map<std::string, size_t> numbers;
+        std::string file;
+        auto from = text.cbegin();
+        for (std::sregex_iterator it(text.begin(), text.end(), id), end; it != end; ++it) {
+            const std::smatch& match = *it;
+            file.append(from, match[0].first);
+            const size_t number = numbers.emplace(match[3].str(), numbers.size() + 1).first->second;
+            file += match[1].str() + std::to_string(number) + "\"";
+            from = match[0].second;
+        }
+        file.append(from, text.cend());
+        return file;
     }
 };
 
@@ -137,4 +179,46 @@ TEST_F(ZoDragMultiNewToolTest, AnotherToolDropsTheClonesAZoomKeepsThem)
     Contr()->PushTool(other);
     EXPECT_FALSE(tool->GetBusy());
     EXPECT_EQ(Live<r700FunkVergleich>().size(), 1u);
+}
+
+// A paste of two wired blocks and an output dropped, undone and redone:
+// the file after the drop is the one kept in the tests' data (object ids
+// numbered), undo gives back the file before the drop and redo the one
+// after it.
+TEST_F(ZoDragMultiNewToolTest, ADroppedPasteOfWiredBlocksSavesAsKeptAndUndoesExactly)
+{
+    r700FunkVergleich* first = PlaceComparison(0, 0);
+    r700FunkVergleich* second = PlaceComparison(9000, 0);
+    r700ZocoAusgang* output = PlaceOutput(2, 18000, 0);
+    Wire(OutputPin(*first), second->GetFipDatas().front().m_Pin);
+    Wire(OutputPin(*second), InputPin(*output));
+    ASSERT_EQ(Wires().size(), 2u);
+    d2aCanvasObjectList templates;
+    d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap;
+    for (const d2aCanvasObjectPtr& object : *Root()->GetChildObjectList())
+        if (!object->GetRelease() && !object->GetToolOwned())
+            templates.push_back(wxDynamicCast(object->Clone(clone_deep, refs.Get()), d2aCanvasObject));
+    refs->LinkReferences(true);
+    Kit().Idle();
+    const std::string before = File();
+
+    Push(templates);
+    Kit().Move(0, 6000);
+    Kit().Click(0, 6000);
+    ASSERT_EQ(Live<r700FunkVergleich>().size(), 4u);
+    Kit().Idle();
+    const std::string after = File();
+    std::ifstream kept(pelkotest::DataDir() + "/editing/drop-paste.xml", std::ios::binary);
+    std::ostringstream keptText;
+    keptText << kept.rdbuf();
+    EXPECT_TRUE(after == keptText.str());
+    // The program writes a drawing after the idle pass that lets go of
+    // what undo took out.
+    ASSERT_TRUE(Processor()->Undo());
+    Kit().Idle();
+    EXPECT_TRUE(File() == before);
+    // Redo brings the objects back as they were dropped, only not selected.
+    ASSERT_TRUE(Processor()->Redo());
+    Kit().Idle();
+    EXPECT_TRUE(File() == std::regex_replace(after, std::regex(" selected "), " "));
 }
