@@ -128,7 +128,7 @@ void d2aIOHandlerStrOut::PassPending()
     m_pending.clear();
 }
 
-void d2aIOHandlerStrOut::WriteBytes(const char* bytes, size_t length)
+void d2aIOHandlerStrOut::WriteLines(const char* bytes, size_t length)
 {
     while (length > 0) {
         const auto* lineFeed = static_cast<const char*>(std::memchr(bytes, '\n', length));
@@ -167,7 +167,7 @@ void d2aIOHandlerStrOut::WriteString(const wxString& text)
 void d2aIOHandlerStrOut::WriteDouble(double value)
 {
     char text[d2aDoubleTextMax];
-    WriteBytes(text, d2aFormatDouble(value, text, sizeof text));
+    WriteRaw(text, d2aFormatDouble(value, text, sizeof text));
 }
 
 void d2aIOHandler::DoSave(wxObject*, d2aIOHandlerXmlSerOut&, d2aXmlSerIOMode, d2aObjectList*)

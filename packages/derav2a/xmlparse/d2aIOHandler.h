@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/strconv.h>
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -112,8 +113,15 @@ public:
 
 protected:
     // Text already in the output encoding, passed on as it is except that
-    // each line feed becomes CR LF.
-    void WriteBytes(const char* bytes, size_t length);
+    // each line feed becomes CR LF. Most pieces are short names without a
+    // line feed, which are looked at here rather than through a search call.
+    void WriteBytes(const char* bytes, size_t length)
+    {
+        if (length <= 32 && std::find(bytes, bytes + length, '\n') == bytes + length)
+            WriteRaw(bytes, length);
+        else
+            WriteLines(bytes, length);
+    }
     // One character of text through the conversion.
     void WriteChar(wxUniChar c);
     void WriteAscii(char c)
@@ -138,6 +146,7 @@ protected:
             PassPending();
     }
     void PassPending();
+    void WriteLines(const char* bytes, size_t length);
 
     wxFileName m_fileName;
     wxMBConv& m_conv;

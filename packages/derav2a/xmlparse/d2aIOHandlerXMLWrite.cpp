@@ -147,9 +147,9 @@ void d2aIOHandlerXMLWrite::WriteAttribute(d2aXMLName name, bool value, bool only
         return;
     BeginAttribute(name);
     if (value)
-        WriteBytes("true", 4);
+        WriteRaw("true", 4);
     else
-        WriteBytes("false", 5);
+        WriteRaw("false", 5);
     EndAttribute();
 }
 
@@ -254,21 +254,21 @@ d2aIOHandlerXMLWrite& d2aIOHandlerXMLWrite::operator<<(const char* text)
 void d2aIOHandlerXMLWrite::WriteFloat(float value)
 {
     char text[d2aDoubleTextMax];
-    WriteBytes(text, d2aFormatFloat(value, text, sizeof text));
+    WriteRaw(text, d2aFormatFloat(value, text, sizeof text));
 }
 
 void d2aIOHandlerXMLWrite::WriteInteger(long long value)
 {
     char text[24];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    WriteBytes(text, size_t(end - text));
+    WriteRaw(text, size_t(end - text));
 }
 
 void d2aIOHandlerXMLWrite::WriteUnsigned(unsigned long long value)
 {
     char text[24];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    WriteBytes(text, size_t(end - text));
+    WriteRaw(text, size_t(end - text));
 }
 
 void d2aIOHandlerXMLWrite::WriteEndAttributes(bool close)
@@ -351,33 +351,33 @@ bool d2aIOHandlerXMLWrite::WriteEscapedAscii(char c, Escape where)
     const bool attribute = where == Escape::Attribute;
     switch (c) {
     case '"':
-        WriteBytes("&quot;", 6);
+        WriteRaw("&quot;", 6);
         return true;
     // Every ampersand is escaped, also one that starts "&amp;": the text
     // reads back exactly as it was given.
     case '&':
-        WriteBytes("&amp;", 5);
+        WriteRaw("&amp;", 5);
         return true;
     case '<':
-        WriteBytes("&lt;", 4);
+        WriteRaw("&lt;", 4);
         return true;
     case '>':
-        WriteBytes("&gt;", 4);
+        WriteRaw("&gt;", 4);
         return true;
     // A parser turns line ends and tabs inside attribute values into
     // blanks, and a lone CR anywhere into LF; references keep them.
     case '\n':
         if (!attribute)
             return false;
-        WriteBytes("&#10;", 5);
+        WriteRaw("&#10;", 5);
         return true;
     case '\r':
-        WriteBytes("&#13;", 5);
+        WriteRaw("&#13;", 5);
         return true;
     case '\t':
         if (!attribute)
             return false;
-        WriteBytes("&#9;", 4);
+        WriteRaw("&#9;", 4);
         return true;
     default:
         // Other control characters cannot stand in XML 1.0 at all, not even
