@@ -2,6 +2,7 @@
 // (mode, cursor, hint), what a press and a drag push, and the keys every
 // master tool shares.
 #include "MouseEditSupport.h"
+#include "TestSupport.h"
 
 #include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
@@ -266,6 +267,30 @@ TEST_F(MasterTool, AnArrowKeyDragsTheSelectionByOneStepEvenWithModifiers)
     Kit().Key(WXK_RIGHT, wxMOD_SHIFT);
     EXPECT_GT(rect->GetPosition().m_x, 50);
     EXPECT_EQ(rect->GetPosition().m_y, 50);
+}
+
+TEST_F(MasterTool, AnArrowKeyThatCannotMoveTheSelectionLeavesTheMouseToTheMaster)
+{
+    d2aRect* fixed = AddRect("fixed", 50, 50);
+    fixed->SetDraggable(false);
+    HoverAt(300, 250);
+    fixed->SetSelected(true);
+    Kit().Key(WXK_RIGHT);
+    EXPECT_EQ(fixed->GetPosition(), wxPoint2DDouble(50, 50));
+    EXPECT_EQ(First(), Master());
+    // The hover over the object still decides.
+    HoverAt(60, 60);
+    EXPECT_EQ(Master()->GetHint(), "can not drag this object, double click to edit");
+
+    fixed->SetDraggable(true);
+    Drawing()->SetMayEdit(false);
+    pelkotest::LogCapture log;
+    Kit().Key(WXK_RIGHT);
+    EXPECT_TRUE(log.Contains("You may not edit this drawing"));
+    EXPECT_EQ(fixed->GetPosition(), wxPoint2DDouble(50, 50));
+    EXPECT_EQ(First(), Master());
+    HoverAt(300, 250);
+    EXPECT_EQ(Master()->GetHint(), "click on object, drag rectangle to select objects");
 }
 
 TEST_F(MasterTool, DeleteAndRotateWorkOnTheSelectionAsOneStepEach)

@@ -794,8 +794,15 @@ void d2aMasterDrawBase::ArrowKeyDrag(wxKeyEvent& event)
         engine->SignalChange();
     }
     PushDragMultiTool(selected, true);
-    if (d2aBaseTool* first = GetToolController()->GetFirstTool(); first && first != this)
-        first->ProcessEvent(event);
+    if (d2aSmrtPtr<d2aBaseTool> first = GetToolController()->GetFirstTool(); first && first != this) {
+        // A move that could not begin (the selection cannot be dragged, the
+        // drawing may not be edited) goes at once: a keyboard-only tool left
+        // waiting would take every mouse event from the view.
+        if (first->GetBusy())
+            first->ProcessEvent(event);
+        else
+            first->StopTool(false);
+    }
     if (engine) {
         engine->SetSnapTargetFeatures(saved);
         engine->SignalChange();
