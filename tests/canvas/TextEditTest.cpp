@@ -537,3 +537,28 @@ TEST(TextChangesMask, AlignmentForChosenTextsWithUndo)
     ASSERT_TRUE(drawing->GetCanvasCommandProcessor()->Redo());
     EXPECT_EQ(texts[2]->GetAlignment(), wxBASELINE);
 }
+
+TEST(TextChangesMask, ANamedStyleDropsTheSubstituteMarkOfAnUnchangedText)
+{
+    // Only a change that names both the family and the style says which
+    // font the text is to have; any other keeps it asking for its own.
+    const struct {
+        bool name, style, substitutedAfter;
+    } cases[] = {{true, true, false}, {true, false, true}, {false, true, true}};
+    for (const auto& c : cases) {
+        d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing;
+        d2aText* text = MakeEditText("t");
+        text->SetFontSubstituted(true);
+        text->SetSelected(true);
+        drawing->Append(text);
+        d2aTextChanges changes(text->GetFont(), text->GetTextFlags(), text->GetAlignment());
+        changes.SetSameName(c.name);
+        changes.SetSameStyle(c.style);
+        auto* command = new d2aCommand_SetTextChangesMask(drawing->GetRootObject(), changes, 0,
+                                                          d2aCanvasOFlags::Selected);
+        ASSERT_TRUE(drawing->GetCanvasCommandProcessor()->Submit(command));
+        EXPECT_EQ(text->GetFontSubstituted(), c.substitutedAfter) << c.name << c.style;
+        // Nothing else differs, so nothing is recorded for undo.
+        EXPECT_TRUE(command->GetChangedTexts().empty()) << c.name << c.style;
+    }
+}
