@@ -12,6 +12,8 @@
 #include "model/ZoConnectionRules.h"
 #include "model/ZoPin.h"
 
+#include <derav2a/artbase/d2aBoundingBox.h>
+#include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace editingtest
@@ -75,6 +78,27 @@ protected:
         Kit().Idle();
         return block.Get();
     }
+    // Drags the block by its middle past the right edge of the visible
+    // area and releases it there: the drag is taken back, the block stays
+    // in the drawing where it was and no step is recorded.
+    void ExpectADropPastTheRightEdgeTakenBack(r700FunkVergleich& block)
+    {
+        const wxPoint2DDouble at = block.GetPosition();
+        const std::size_t steps = Steps();
+        const d2aBoundingBox box = block.GetBbox();
+        const double x = OnWholePixel(box.GetMinX() + box.GetWidth() / 2);
+        const double y = OnWholePixel(box.GetMinY() + box.GetHeight() / 2);
+        const double outside =
+            OnWholePixel(Kit().Part()->GetDrawer2D()->GetVisibleMaxX() + 20 * UnitsPerPixel);
+        Kit().Move(x, y);
+        Kit().Drag(x, y, outside, y, 8);
+        Kit().Idle();
+        ASSERT_EQ(Live<r700FunkVergleich>().size(), 1u);
+        EXPECT_FALSE(block.GetRelease());
+        EXPECT_EQ(block.GetPosition(), at);
+        EXPECT_EQ(Steps(), steps);
+    }
+    static double OnWholePixel(double v) { return UnitsPerPixel * std::round(v / UnitsPerPixel); }
     r700ZocoAusgang* PlaceOutput(int number, double x, double y)
     {
         auto* element = new r700ZocoAusgang(true);

@@ -130,6 +130,18 @@ TEST_F(ZoMaster12Test, PlaceWireAndDragABlockOneUndoStepEach)
     EXPECT_TRUE(Live<r700FunkVergleich>().empty());
 }
 
+// A block dragged past the edge of the view and released there goes back
+// to where it was: nothing is deleted and no step is recorded.
+TEST_F(ZoMaster12Test, ABlockDroppedOutsideTheViewStaysWhereItWas)
+{
+    r700FunkVergleich* block = PlaceBlockWithTheTool(2000, 2000);
+    ASSERT_TRUE(block);
+    // Not selected: the drag moves this one object.
+    block->SetSelected(false);
+    ExpectADropPastTheRightEdgeTakenBack(*block);
+    EXPECT_EQ(Contr()->GetFirstTool(), m_master.Get());
+}
+
 TEST_F(ZoMaster12Test, EmptyCanvasAndShiftHints)
 {
     Kit().Move(30000, 30000);

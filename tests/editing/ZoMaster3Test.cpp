@@ -64,6 +64,12 @@ TEST_F(ZoMaster3Test, APressSelectsADragOfFivePixelsMoves)
     EXPECT_EQ(block->GetPosition(), wxPoint2DDouble(2000, 2000));
 }
 
+TEST_F(ZoMaster3Test, ABlockDroppedOutsideTheViewStaysWhereItWas)
+{
+    r700FunkVergleich* block = PlaceComparison(2000, 2000);
+    ExpectADropPastTheRightEdgeTakenBack(*block);
+}
+
 TEST_F(ZoMaster3Test, AClickOnAPinStartsTheWireTool)
 {
     r700FunkVergleich* block = PlaceComparison(2000, 2000);

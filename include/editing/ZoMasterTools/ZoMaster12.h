@@ -34,6 +34,7 @@ public:
     void DecideHover(bool control, bool shift, bool alt) override;
     void ObjectPressed(d2aCanvasObject* object) override;
     void PushEditTool(d2aCanvasObject* object) override;
+    void PushDragTool(d2aCanvasObject* object) override;
     void PushDlgEditTool(d2aCanvasObject* object) override;
     void PushWireTool() override;
     void EditStyleOrHandles(d2aCanvasObject* object, bool handlesOnly, bool wireNeedsSelection) override;

@@ -29,6 +29,7 @@ public:
     void SetActive(bool active) override;
     void AbortBusyMode() override;
     void PushEditTool(d2aCanvasObject* object) override;
+    void PushDragTool(d2aCanvasObject* object) override;
     void PushWireTool() override;
 
     // Decides mode, hit, cursor and the German hint at the tool's point.

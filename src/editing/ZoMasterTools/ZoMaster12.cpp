@@ -8,6 +8,7 @@
 #include "Rgl700/simulation/SimDisplayObj.h"
 #include "Rgl700/simulation/SimEditDlgs.h"
 #include "Rgl700/values/DataWert.h"
+#include "editing/ZoMasterTools/ZoDragOneTool.h"
 #include "editing/ZoMasterTools/ZoMasterModes.h"
 #include "editing/ZoMasterTools/ZoWireTool.h"
 #include "model/RGLGeneric.h"
@@ -185,6 +186,15 @@ void ZoMaster12::PushDlgEditTool(d2aCanvasObject* object)
     m_simEditDialog = dialog;
     dialog->Show();
     SelectHitObject(display);
+}
+
+void ZoMaster12::PushDragTool(d2aCanvasObject* object)
+{
+    SelectHitObject(object);
+    const d2aSmrtPtr<d2aDragTool> tool =
+        ZoNewDragTool(m_stContr, object, m_xWorld, m_yWorld, true, GetConnectPinsOnDrop());
+    if (PushOneShot(tool.Get(), d2aCURSOR_DRAG))
+        tool->StartDragging(m_mouseX, m_mouseY, object);
 }
 
 void ZoMaster12::PushWireTool()

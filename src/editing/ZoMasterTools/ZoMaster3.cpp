@@ -1,5 +1,6 @@
 #include "editing/ZoMasterTools/ZoMaster3.h"
 
+#include "editing/ZoMasterTools/ZoDragOneTool.h"
 #include "editing/ZoMasterTools/ZoMasterHints.h"
 #include "editing/ZoMasterTools/ZoMasterModes.h"
 #include "editing/ZoMasterTools/ZoWireTool.h"
@@ -108,6 +109,15 @@ void ZoMaster3::PushEditTool(d2aCanvasObject* object)
             return;
     }
     d2aMasterDrawBase::PushEditTool(object);
+}
+
+void ZoMaster3::PushDragTool(d2aCanvasObject* object)
+{
+    SelectHitObject(object);
+    const d2aSmrtPtr<d2aDragTool> tool =
+        ZoNewDragTool(m_stContr, object, m_xWorld, m_yWorld, false, GetConnectPinsOnDrop());
+    if (PushOneShot(tool.Get(), d2aCURSOR_DRAG))
+        tool->StartDragging(m_mouseX, m_mouseY, object);
 }
 
 void ZoMaster3::PushWireTool()
