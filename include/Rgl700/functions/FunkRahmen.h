@@ -167,6 +167,20 @@ struct r700FunkGlieder {
     using WertListe = r700GliedListe<WertBase*, 136>;
     using AvListe = r700GliedListe<r700AusVar*, 32>;
     using SatzListe = r700GliedListe<r700SatzFeld, 160>;
+    using XmlListe = r700GliedListe<XmlIO*, 8>;
+    using XmlVorWertenListe = r700GliedListe<XmlIO*, 4>;
+    using AltListe = r700GliedListe<WertBase*, 4>;
+
+    // Made by a constructor, not as an aggregate: a compiler clears an
+    // aggregate's whole room of 13 kB before it fills in the lists, and
+    // every block lists its members on each save, open and check.
+    r700FunkGlieder(EvListe ev_ = {}, WertListe werte_ = {}, AvListe av_ = {}, EvListe evPins_ = {},
+                    SatzListe satz_ = {}, r700BetModulList* bet_ = nullptr, XmlListe wa_ = {},
+                    XmlVorWertenListe waVorWerten_ = {}, AltListe alt_ = {})
+        : ev(ev_), werte(werte_), av(av_), evPins(evPins_), satz(satz_), bet(bet_), wa(wa_),
+          waVorWerten(waVorWerten_), alt(alt_)
+    {
+    }
 
     // Input variables by index, the enable input "Fg" first.
     EvListe ev;
@@ -177,10 +191,10 @@ struct r700FunkGlieder {
     AvListe av;
     // The input variables in pin order, where it is not the index order:
     // the dialog's groups and the documentation follow it.
-    EvListe evPins = {};
+    EvListe evPins;
     // The image record, where it is not ev, werte and the output variables
     // that switch controller outputs (kinds 1-3), one after another.
-    SatzListe satz = {};
+    SatzListe satz;
     // The list of participating functions of a block that keeps one: its
     // count stands in werte where the project element holds it, its ids in
     // the element "bf" after the parameters; the record places the ids
@@ -189,13 +203,13 @@ struct r700FunkGlieder {
     // Members the project element holds as elements of their own after the
     // parameters (a characteristic's point arrays, "wa"; a calendar's eight
     // groups and windows, held in place too).
-    r700GliedListe<XmlIO*, 8> wa = {};
+    XmlListe wa;
     // Members the project element holds as elements of their own between
     // the input variables and the parameters (a time program).
-    r700GliedListe<XmlIO*, 4> waVorWerten = {};
+    XmlVorWertenListe waVorWerten;
     // Parameters that only older project elements hold: read with the
     // parameters, copied with the block, never written.
-    r700GliedListe<WertBase*, 4> alt = {};
+    AltListe alt;
 
     const EvListe& EvInPinFolge() const { return evPins.empty() ? ev : evPins; }
 };
