@@ -6,13 +6,16 @@
 #include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingId.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aVariableMap.h>
 
 #include <gtest/gtest.h>
 
+#include <wx/frame.h>
 #include <wx/image.h>
 
 using pelkotest::ExpectAsserts;
@@ -82,6 +85,34 @@ TEST(CanvasGlobal, ActiveDrawingPartSignalsOnlyAChangeUnlessForced)
     d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
     d2aCanvasGlobals->Unbind(d2aEVT_COM_EVENT, count);
     EXPECT_EQ(signals, 3);
+}
+
+TEST(CanvasGlobal, APartGoingAwayHandsTheActivationBackToTheOneActiveBeforeIt)
+{
+    wxFrame frame(nullptr, wxID_ANY, "views");
+    auto* view = new d2aCanvas(&frame, wxID_ANY);
+    auto* other = new d2aCanvas(&frame, wxID_ANY);
+    d2aDrawingPart* viewPart = view->GetDrawingPart();
+    const auto active = [] { return d2aCanvasGlobals->GetActiveDrawingPart(); };
+    // A dialog's sample view takes the activation and goes with the dialog.
+    d2aCanvasGlobals->SetActiveDrawingPart(other->GetDrawingPart());
+    d2aCanvasGlobals->SetActiveDrawingPart(viewPart);
+    auto* sample = new d2aCanvas(&frame, wxID_ANY);
+    d2aCanvasGlobals->SetActiveDrawingPart(sample->GetDrawingPart(), true);
+    delete sample;
+    EXPECT_EQ(active(), viewPart);
+    // An earlier part that went meanwhile is passed over.
+    sample = new d2aCanvas(&frame, wxID_ANY);
+    d2aCanvasGlobals->SetActiveDrawingPart(sample->GetDrawingPart());
+    delete view;
+    delete sample;
+    EXPECT_EQ(active(), other->GetDrawingPart());
+    // No active part chosen on purpose forgets the earlier ones.
+    sample = new d2aCanvas(&frame, wxID_ANY);
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    d2aCanvasGlobals->SetActiveDrawingPart(sample->GetDrawingPart());
+    delete sample;
+    EXPECT_EQ(active(), nullptr);
 }
 
 TEST(DrawingId, DuplicateNamesKeepTheFirstAndUnknownNamesGiveNoId)

@@ -24,15 +24,6 @@ namespace
 
 class MainWindow : public programtest::ProgramJourney
 {
-protected:
-    void CloseProject()
-    {
-        pelkotest::ModalAnswers answers;
-        answers.Then(wxID_NO);
-        Menu(CmdMenu_FileClose().GetId());
-        EXPECT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; }))
-            << "the project stayed open";
-    }
 };
 
 TEST_F(MainWindow, TheStatusBarShowsWhatTheToolOverTheDrawingTells)
@@ -68,7 +59,7 @@ TEST_F(MainWindow, TheStatusBarShowsWhatTheToolOverTheDrawingTells)
     tools->SetStatusText(wxString(), 11);
     EXPECT_EQ(bar->GetStatusText(2), tools->GetStatusField(2));
     m_drive.Shot("status-bar");
-    CloseProject();
+    CloseProjectUnsaved();
 }
 
 // Zoomed far out, objects under three pixels still show as the rectangle
@@ -80,7 +71,7 @@ TEST_F(MainWindow, TinyObjectsShowAsRectangles)
     ASSERT_NE(drawer, nullptr);
     EXPECT_EQ(drawer->GetPrimitiveThreshold(), 3);
     EXPECT_TRUE(drawer->GetDrawRectangleAtThreshold());
-    CloseProject();
+    CloseProjectUnsaved();
 }
 
 // Wires routed on the grid take steps of one millimetre of the drawing.
@@ -119,7 +110,7 @@ TEST_F(MainWindow, TheModeButtonsShowTheModeInUse)
         EXPECT_EQ(shown(), step.shown) << step.command;
         EXPECT_TRUE(modes->GetToolEnabled(nodes) && modes->GetToolEnabled(edit));
     }
-    CloseProject();
+    CloseProjectUnsaved();
 }
 
 // The text alignment chosen in the font dialog is kept in the settings and

@@ -95,7 +95,8 @@ protected:
             answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
         m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileNew().GetId());
         return ProgramDriver::Until([&] {
-            return Controller() && m_drive.Part() && m_drive.Part()->GetDrawing() == Controller()->GetDrawing() &&
+            return Controller() && m_drive.Part() &&
+                   m_drive.Part()->GetDrawing() == Controller()->GetDrawing() &&
                    m_drive.Part()->GetDisplayWindow()->IsShownOnScreen();
         });
     }
@@ -112,6 +113,17 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(&m_drive.Frame());
         m_drive.Frame().GetEventHandler()->ProcessEvent(event);
+    }
+
+    // Closed with the menu, its changes not saved, so that the next test
+    // starts without it.
+    void CloseProjectUnsaved()
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_NO);
+        Menu(CmdMenu_FileClose().GetId());
+        EXPECT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; }))
+            << "the project stayed open";
     }
 
     pelkotest::TempDir m_dir;

@@ -3,6 +3,7 @@
 #include <derav2a/artbase/d2aArtBaseModule.h>
 #include <derav2a/artbase/d2aFont.h>
 #include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aPinClass.h>
@@ -56,11 +57,35 @@ d2aHabitat* d2aCanvasGlobal::GetHabitatByDrawingId(const d2aDrawingId&)
 void d2aCanvasGlobal::SetActiveDrawingPart(d2aDrawingPart* part, bool force)
 {
     const bool changed = part != m_activeDrawingPart;
+    std::erase(m_earlierActiveParts, part);
+    if (!part)
+        m_earlierActiveParts.clear();
+    else if (changed && m_activeDrawingPart)
+        m_earlierActiveParts.push_back(m_activeDrawingPart);
     m_activeDrawingPart = part;
     if (!changed && !force)
         return;
     d2aComEvent event(this, ActiveDrawingPartChanged);
     ProcessEvent(event);
+}
+
+void d2aCanvasGlobal::ReleaseDrawingPart(d2aDrawingPart* part)
+{
+    if (!part)
+        return;
+    std::erase(m_earlierActiveParts, part);
+    if (part != m_activeDrawingPart)
+        return;
+    d2aDrawingPart* earlier = nullptr;
+    while (!earlier && !m_earlierActiveParts.empty()) {
+        earlier = m_earlierActiveParts.back();
+        m_earlierActiveParts.pop_back();
+        if (!earlier->GetDrawing())
+            earlier = nullptr;
+    }
+    // Taking it over must not put the part that goes on the list.
+    m_activeDrawingPart = nullptr;
+    SetActiveDrawingPart(earlier, true);
 }
 
 void d2aCanvasGlobal::SetArtProvider(d2aArtProvider* provider)

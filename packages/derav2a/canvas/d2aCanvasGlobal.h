@@ -14,6 +14,7 @@
 #include <wx/toplevel.h>
 
 #include <memory>
+#include <vector>
 
 class d2aHabitat;
 class d2aDrawingPart;
@@ -37,6 +38,11 @@ public:
 
     d2aDrawingPart* GetActiveDrawingPart() const { return m_activeDrawingPart; }
     void SetActiveDrawingPart(d2aDrawingPart* part, bool force = false);
+    // A part going away: when it is the active one, the part that was active
+    // before it takes over again. A dialog's sample view takes the activation
+    // while the dialog is open; without this, a menu command after the dialog
+    // would find no view until the user clicked into one.
+    void ReleaseDrawingPart(d2aDrawingPart* part);
 
     // The provider is owned; a new one replaces (deletes) the old.
     d2aArtProvider* GetArtProvider() const { return m_artProvider.get(); }
@@ -72,6 +78,9 @@ private:
     long m_canvasStyle = wxHSCROLL | wxVSCROLL;
     d2aSmrtPtr<d2aHabitat> m_habitat;
     d2aDrawingPart* m_activeDrawingPart = nullptr;
+    // The parts that were active before the active one, the latest last.
+    // Every part leaves it when it goes; making no part active empties it.
+    std::vector<d2aDrawingPart*> m_earlierActiveParts;
     std::unique_ptr<d2aArtProvider> m_artProvider;
     bool m_popBeforePush = true;
     bool m_editAfterCreation = true;

@@ -117,10 +117,10 @@ d2aDrawingPart::d2aDrawingPart(const d2aDrawingPart& other)
 
 d2aDrawingPart::~d2aDrawingPart()
 {
-    // The globals hold a plain pointer to the active part: it must not
-    // outlive the part, whatever the part showed.
-    if (d2aCanvasGlobals && d2aCanvasGlobals->GetActiveDrawingPart() == this)
-        d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    // The globals hold plain pointers to the active part and to the ones
+    // active before it: none may outlive the part, whatever the part showed.
+    if (d2aCanvasGlobals)
+        d2aCanvasGlobals->ReleaseDrawingPart(this);
     DisconnectDrawing();
     if (m_toolcontroller)
         m_toolcontroller->DetachDrawingPart();

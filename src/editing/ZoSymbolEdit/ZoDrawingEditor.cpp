@@ -68,8 +68,9 @@ ZoDrawingEditor::~ZoDrawingEditor()
     wxASSERT_MSG(wxDynamicCast(m_drawingPart, ZoDrawingPart), "wxStaticCast() used incorrectly");
     ZoDrawingPart::s_showPageNumbers = ConfigPelko::Get()->m_showPageNumbers;
     ConnectDrawing(false);
-    if (d2aCanvasGlobals && d2aCanvasGlobals->GetActiveDrawingPart() == m_drawingPart)
-        d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    // The view that was active before the editor's takes over again.
+    if (d2aCanvasGlobals)
+        d2aCanvasGlobals->ReleaseDrawingPart(m_drawingPart);
     m_auiManager.UnInit();
 }
 

@@ -108,8 +108,9 @@ d2aDrawingEditor::~d2aDrawingEditor()
         if (d2aCanvasGlobals)
             d2aCanvasGlobals->Unbind(d2aEVT_COM_EVENT, &d2aDrawingEditor::OnComEvent, this);
     }
-    if (d2aCanvasGlobals && m_drawingPart && d2aCanvasGlobals->GetActiveDrawingPart() == m_drawingPart)
-        d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    // The view that was active before the editor's takes over again.
+    if (d2aCanvasGlobals)
+        d2aCanvasGlobals->ReleaseDrawingPart(m_drawingPart);
     m_manager.UnInit();
 }
 
