@@ -27,6 +27,7 @@
 #include <wx/print.h>
 
 #include <array>
+#include <vector>
 
 namespace
 {
@@ -38,6 +39,31 @@ struct CommandDocument : d2aCanvasDocument {
 bool AcceptPreview(wxPrintPreviewBase&)
 {
     return true;
+}
+
+// The box of the pixels darker than white inside a part's picture, and
+// whether the darkest of them is the grey of the page marks.
+struct Ink {
+    wxRect box;
+    bool markGrey = false;
+};
+
+Ink InkOf(const wxImage& image, const wxRect& area)
+{
+    Ink ink;
+    int darkest = 255;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x) {
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            if (r == 255 && g == 255 && b == 255)
+                continue;
+            ink.box = ink.box.IsEmpty() ? wxRect(x, y, 1, 1) : ink.box.Union(wxRect(x, y, 1, 1));
+            if (r < darkest) {
+                darkest = r;
+                ink.markGrey = r == 139 && g == 139 && b == 139;
+            }
+        }
+    return ink;
 }
 
 } // namespace
@@ -114,6 +140,54 @@ TEST(PrintCommands, PageSetupAndPreviewRunOnTheActiveView)
 // The "Ansicht" menu's switches are what the project views paint by: the
 // page lines, the page numbers and the drawing grid go and come back with
 // them, and the menu's check marks say which are on.
+TEST(PrintCommands, EachPageShowsItsNumberAtItsTopLeftCorner)
+{
+    d2aSmrtPtr<ZoDrawing> drawing = new ZoDrawing("plan", pelkotest::MmHabitat());
+    drawing->SetPagesX(2);
+    drawing->SetPagesY(2);
+    const GridPartScene scene(drawing.Get(), "numbers");
+    ZoDrawingPart* part = scene.part.Get();
+    part->SetShowOrigin(false);
+    // Only the numbers: no page lines, no grid.
+    ZoDrawingPart::s_showPageGrid = false;
+    ZoDrawingPart::s_showGrid = false;
+    const double pageW = drawing->GetCellWidth(), pageH = drawing->GetCellHeight();
+    // 15 world units (0.15 mm) a pixel: the 6 mm font stands 40 pixels
+    // high; the page corner is at pixel (100, 100).
+    const double unitsPerPixel = 15, sixMm = 600 / unitsPerPixel;
+    auto cornerInk = [&](double x, double y, bool numbers) {
+        ZoDrawingPart::s_showPageNumbers = numbers;
+        scene.canvas->SetMappingWidthHeight(x - 100 * unitsPerPixel, y - 100 * unitsPerPixel, 6000, 4500);
+        part->UpdateArea(0, 0, part->GetBufferWidth(), part->GetBufferHeight(), 0);
+        const wxImage image = part->GetDrawer2D()->GetBuffer().ConvertToImage();
+        // Right of the small black cross the part marks the world origin with.
+        return InkOf(image, wxRect(110, 100, 200, 100));
+    };
+    // Pages 1 to 4, row by row.
+    const std::array<std::array<double, 2>, 4> pages{{{0, 0}, {pageW, 0}, {0, pageH}, {pageW, pageH}}};
+    std::vector<wxRect> boxes;
+    for (const auto& page : pages) {
+        SCOPED_TRACE(testing::Message() << page[0] << "," << page[1]);
+        EXPECT_TRUE(cornerInk(page[0], page[1], false).box.IsEmpty());
+        const Ink ink = cornerInk(page[0], page[1], true);
+        ASSERT_FALSE(ink.box.IsEmpty());
+        EXPECT_TRUE(ink.markGrey);
+        // Right of the corner after the leading space, within the font's
+        // line below it, and digits of the 6 mm font, not a dot.
+        EXPECT_LT(ink.box.x, 100 + sixMm * 3 / 4);
+        EXPECT_GE(ink.box.y, 100);
+        EXPECT_LE(ink.box.GetBottom(), 100 + sixMm * 5 / 4);
+        EXPECT_GT(ink.box.height, sixMm / 2);
+        boxes.push_back(ink.box);
+    }
+    // A narrow "1" on the first page, a wider "4" on the last.
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_LT(boxes[0].width, boxes[3].width);
+    ZoDrawingPart::s_showPageNumbers = true;
+    ZoDrawingPart::s_showPageGrid = true;
+    ZoDrawingPart::s_showGrid = true;
+}
+
 TEST(PrintCommands, TheViewMenuSwitchesWhatTheProjectViewsShow)
 {
     d2aSmrtPtr<ZoDrawing> drawing = new ZoDrawing("plan", pelkotest::MmHabitat());
@@ -157,6 +231,9 @@ TEST(PrintCommands, TheViewMenuSwitchesWhatTheProjectViewsShow)
         processor.ProcessEvent(event);
     };
     d2aMenuIdItem* const items[] = {&CmdMenu_PageGrid(), &CmdMenu_SnapGridFineCoarse()};
+    // The page numbers share the grey of the page lines: they stay off
+    // while the lines are counted.
+    ZoDrawingPart::s_showPageNumbers = false;
     const std::array<int, 2> all = shown();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(items[i]->GetName().utf8_string());
@@ -170,7 +247,7 @@ TEST(PrintCommands, TheViewMenuSwitchesWhatTheProjectViewsShow)
         EXPECT_EQ(shown(), all);
     }
     // The page numbers by the switch the part paints them by.
-    EXPECT_TRUE(ZoDrawingPart::s_showPageNumbers);
+    ZoDrawingPart::s_showPageNumbers = true;
     run(CmdMenu_PageText());
     EXPECT_FALSE(ZoDrawingPart::s_showPageNumbers);
     EXPECT_FALSE(checked(CmdMenu_PageText()));

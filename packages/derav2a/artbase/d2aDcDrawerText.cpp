@@ -8,6 +8,7 @@
 
 #include <wx/debug.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -73,9 +74,12 @@ void d2aDcDrawer::DrawTextDc(const wxString& text, double x, double y)
         return;
     const d2aAffineMatrix& m = m_userToDevice;
     const double size = m_font.GetSize() * std::hypot(m.GetValue(1, 0), m.GetValue(1, 1));
+    // The window font keeps the point size it was made with; the text is
+    // drawn at its height on the device, in the points of the font data
+    // (a pixel height of 1.3 points), never below 1 point.
     wxFont font = m_font.GetFont();
-    if (static_cast<int>(size) == 0 && font.IsOk())
-        font.SetPointSize(1);
+    if (font.IsOk())
+        font.SetPointSize(std::max(1, static_cast<int>(size / 1.3)));
     if (font.IsOk())
         m_renderDC->SetFont(font);
     m_renderDC->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
