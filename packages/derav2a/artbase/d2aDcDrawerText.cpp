@@ -75,13 +75,13 @@ void d2aDcDrawer::DrawTextDc(const wxString& text, double x, double y)
     const d2aAffineMatrix& m = m_userToDevice;
     const double size = m_font.GetSize() * std::hypot(m.GetValue(1, 0), m.GetValue(1, 1));
     // The window font keeps the point size it was made with; the text is
-    // drawn at its height on the device, in the points of the font data
-    // (a pixel height of 1.3 points), never below 1 point.
+    // drawn at its height on the device, converted as the font data
+    // measures it (1.3 pixels a point), never below 1 point.
     wxFont font = m_font.GetFont();
-    if (font.IsOk())
+    if (font.IsOk()) {
         font.SetPointSize(std::max(1, static_cast<int>(size / 1.3)));
-    if (font.IsOk())
         m_renderDC->SetFont(font);
+    }
     m_renderDC->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     m_renderDC->SetTextForeground(StrokeColour());
     if (!m_largeFontHeight && IsUprightUniform(m)) {
