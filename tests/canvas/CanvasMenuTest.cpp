@@ -832,8 +832,6 @@ TEST_F(CanvasMenuTest, TextFontActionChangesTheSelectedTextsOrElseTheTextStyle)
     const int styleBefore = style->GetAlignment();
     const std::size_t steps = Steps();
     presetAlignment = -1;
-    // The dialog took the focus, and with it the activation, from the view.
-    d2aCanvasGlobals->SetActiveDrawingPart(Kit().Part());
     ModalAnswers global;
     pelkotest::Drive<d2aTextPropDlg>(
         global,

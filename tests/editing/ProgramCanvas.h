@@ -120,6 +120,15 @@ protected:
                 return pin;
         return nullptr;
     }
+    // Draws a wire as the user does: a click on one pin, a click on the other.
+    void ClickWire(const wxPoint2DDouble& from, const wxPoint2DDouble& to)
+    {
+        Kit().Move(from.m_x, from.m_y);
+        Kit().Click(from.m_x, from.m_y);
+        Kit().Move(to.m_x, to.m_y);
+        Kit().Click(to.m_x, to.m_y);
+        Kit().Idle();
+    }
     std::vector<d2aWirePolylineL*> Wires() const
     {
         std::vector<d2aWirePolylineL*> wires;

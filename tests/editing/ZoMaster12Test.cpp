@@ -220,11 +220,7 @@ TEST_F(ZoMaster12Test, ADoubleClickOnASignalWireOpensNoDialogAndNoEdit)
     Habitat()->SetWireMode(0);
     m_master->SetWireMode(0);
     const wxPoint2DDouble from = OutputPin(*block)->GetAbsXY(), to = InputPin(*output)->GetAbsXY();
-    Kit().Move(from.m_x, from.m_y);
-    Kit().Click(from.m_x, from.m_y);
-    Kit().Move(to.m_x, to.m_y);
-    Kit().Click(to.m_x, to.m_y);
-    Kit().Idle();
+    ClickWire(from, to);
     ASSERT_EQ(Wires().size(), 1u);
     ASSERT_EQ(Wires().front()->GetWireBeginPinClass(), ZoWirePin);
     const std::size_t steps = Steps();

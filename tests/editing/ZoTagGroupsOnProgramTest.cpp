@@ -15,11 +15,7 @@ TEST_F(FrameworkMasterOnProgram, HoversAProgramWire)
     d2aSmrtPtr<ZoMaster12> program = ZoMaster12::InstallForView(Contr());
     const wxPoint2DDouble from = OutputPin(*block)->GetAbsXY();
     const wxPoint2DDouble to = InputPin(*output)->GetAbsXY();
-    Kit().Move(from.m_x, from.m_y);
-    Kit().Click(from.m_x, from.m_y);
-    Kit().Move(to.m_x, to.m_y);
-    Kit().Click(to.m_x, to.m_y);
-    Kit().Idle();
+    ClickWire(from, to);
     ASSERT_EQ(Wires().size(), 1u);
     d2aWirePolylineL* wire = Wires().front();
 
