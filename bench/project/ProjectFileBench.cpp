@@ -5,6 +5,7 @@
 // reads projects of 1, 10 and 100 such controllers: its cost per block must
 // stay flat.
 #include "BenchSupport.h"
+#include "Rgl700Project.h"
 
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/ReglerQ9.h"
@@ -36,16 +37,7 @@ constexpr int Bloecke = 128;
 
 d2aSmrtPtr<ZoDocument> ProjektMitBloecken(int regler = Regler10)
 {
-    r700RegistriereFunktionen();
-    ZoDocument::SetDeviceChooser([](wxWindow*, int, d2aSmrtPtr<Regler>& device) {
-        device = ZoNewDocumentDialog::BuildDevice(1);
-        return true;
-    });
-    d2aSmrtPtr<ZoDocument> document = new ZoDocument;
-    d2aDocumentEvent created(d2aEVT_DOC_NEW, wxFileName(), 0, document->GetId());
-    created.SetEventObject(document.Get());
-    document->ProcessEvent(created);
-    ZoDocument::SetDeviceChooser(nullptr);
+    d2aSmrtPtr<ZoDocument> document = projecttest::NewRgl700Project();
     d2aCanvasObject* outside = ZoGetOutsideWorldDrawing(document.Get())->GetRootObject();
     for (int r = 1; r < regler; ++r) {
         d2aSmrtPtr<Regler> regler = ZoNewDocumentDialog::BuildDevice(1);
@@ -54,15 +46,8 @@ d2aSmrtPtr<ZoDocument> ProjektMitBloecken(int regler = Regler10)
     }
     for (const d2aCanvasObjectPtr& child : *outside->GetChildObjectList())
         if (auto* regler = wxDynamicCast(child.Get(), ReglerQ9))
-            for (int b = 0; b < Bloecke; ++b) {
-                r700Funktion* block =
-                    r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", r700FunkVergleich::Typ));
-                block->SetPosXY(2000 * (b % 16), 3000 * (b / 16));
-                block->SetRegler(regler);
-                regler->GetDrawing()->GetRootObject()->Append(block);
-                // Numbered in the controller's list, as placing a block does.
-                regler->GetFunktionen()->FunkAdded(block, true);
-            }
+            for (int b = 0; b < Bloecke; ++b)
+                projecttest::PlaceBlock(*regler, r700FunkVergleich::Typ, b);
     return document;
 }
 

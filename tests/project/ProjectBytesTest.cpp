@@ -2,6 +2,7 @@
 // byte in tests/data/Rgl700/projekt-alle-bloecke.pdw: a project built the
 // same way saves as the file holds it (object ids aside, which are made
 // anew), and the file opens and saves again into the same bytes.
+#include "Rgl700Project.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 
@@ -30,16 +31,7 @@ const char* const GoldenFile = "/Rgl700/projekt-alle-bloecke.pdw";
 
 d2aSmrtPtr<ZoDocument> ProjectOfEveryBlock()
 {
-    r700RegistriereFunktionen();
-    ZoDocument::SetDeviceChooser([](wxWindow*, int, d2aSmrtPtr<Regler>& device) {
-        device = ZoNewDocumentDialog::BuildDevice(1);
-        return true;
-    });
-    d2aSmrtPtr<ZoDocument> document = new ZoDocument;
-    d2aDocumentEvent created(d2aEVT_DOC_NEW, wxFileName(), 0, document->GetId());
-    created.SetEventObject(document.Get());
-    document->ProcessEvent(created);
-    ZoDocument::SetDeviceChooser(nullptr);
+    d2aSmrtPtr<ZoDocument> document = projecttest::NewRgl700Project();
     d2aCanvasObject* outside = ZoGetOutsideWorldDrawing(document.Get())->GetRootObject();
     // A second controller whose name needs escaping and is not ASCII.
     d2aSmrtPtr<Regler> second = ZoNewDocumentDialog::BuildDevice(1);
@@ -51,16 +43,9 @@ d2aSmrtPtr<ZoDocument> ProjectOfEveryBlock()
     if (!first)
         return document;
     int placed = 0;
-    for (int typ = 0; typ < 256; ++typ) {
-        if (!r700Funktion::IstRegistriert(typ))
-            continue;
-        r700Funktion* block = r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", typ));
-        block->SetPosXY(2000 * (placed % 16), 3000 * (placed / 16));
-        block->SetRegler(first);
-        first->GetDrawing()->GetRootObject()->Append(block);
-        first->GetFunktionen()->FunkAdded(block, true);
-        ++placed;
-    }
+    for (int typ = 0; typ < 256; ++typ)
+        if (r700Funktion::IstRegistriert(typ))
+            projecttest::PlaceBlock(*first, typ, placed++);
     EXPECT_GT(placed, 20);
     return document;
 }

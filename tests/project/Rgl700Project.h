@@ -1,0 +1,46 @@
+// Projects of RGL700s built as the program builds them, shared by the project
+// file tests and the project file benchmarks.
+#pragma once
+
+#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/Funktionen.h"
+#include "model/ZoDocument.h"
+#include "model/ZoDrawing.h"
+#include "project/ZoNewDocumentDialog.h"
+#include "project/ZoNotebookConnector.h"
+
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
+namespace projecttest
+{
+
+// A new project whose device chooser answered RGL700, as File > New makes it.
+inline d2aSmrtPtr<ZoDocument> NewRgl700Project()
+{
+    r700RegistriereFunktionen();
+    ZoDocument::SetDeviceChooser([](wxWindow*, int, d2aSmrtPtr<Regler>& device) {
+        device = ZoNewDocumentDialog::BuildDevice(1);
+        return true;
+    });
+    d2aSmrtPtr<ZoDocument> document = new ZoDocument;
+    d2aDocumentEvent created(d2aEVT_DOC_NEW, wxFileName(), 0, document->GetId());
+    created.SetEventObject(document.Get());
+    document->ProcessEvent(created);
+    ZoDocument::SetDeviceChooser(nullptr);
+    return document;
+}
+
+// A block of the kind at place n of a grid 16 blocks wide, numbered in the
+// controller's list as placing a block does.
+inline r700Funktion* PlaceBlock(ReglerQ9& regler, int typ, int n)
+{
+    r700Funktion* block = r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", typ));
+    block->SetPosXY(2000 * (n % 16), 3000 * (n / 16));
+    block->SetRegler(&regler);
+    regler.GetDrawing()->GetRootObject()->Append(block);
+    regler.GetFunktionen()->FunkAdded(block, true);
+    return block;
+}
+
+} // namespace projecttest
