@@ -2,13 +2,13 @@
 // image functions; device-font text as whole strings where the transform
 // allows it; FreeType characters as filled outlines.
 #include <derav2a/artbase/d2aDcDrawer.h>
+#include <derav2a/artbase/d2aFontDc.h>
 
 #include <derav2a/artbase/d2aImageRGBA.h>
 #include <derav2a/artbase/d2aVpath.h>
 
 #include <wx/debug.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace
@@ -76,10 +76,10 @@ void d2aDcDrawer::DrawTextDc(const wxString& text, double x, double y)
     const double size = m_font.GetSize() * std::hypot(m.GetValue(1, 0), m.GetValue(1, 1));
     // The window font keeps the point size it was made with; the text is
     // drawn at its height on the device, converted as the font data
-    // measures it (1.3 pixels a point), never below 1 point.
+    // measures it.
     wxFont font = m_font.GetFont();
     if (font.IsOk()) {
-        font.SetPointSize(std::max(1, static_cast<int>(size / 1.3)));
+        font.SetPointSize(d2aFontDcData::PointSizeFor(size));
         m_renderDC->SetFont(font);
     }
     m_renderDC->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

@@ -6,17 +6,11 @@
 
 #include <wx/dcmemory.h>
 
-namespace
+int d2aFontDcData::PointSizeFor(double deviceHeight)
 {
-
-// A point size below 1 would make an invalid font: small heights are
-// measured at 1 point.
-int PointSize(double points)
-{
+    const double points = deviceHeight / 1.3;
     return points < 1 ? 1 : static_cast<int>(points);
 }
-
-} // namespace
 
 d2aFontDcData::d2aFontDcData(const wxFont& font, double size) : d2aFontRefData(size)
 {
@@ -44,7 +38,7 @@ wxFont d2aFontDcData::MeasuringFont(double& scale) const
 {
     scale = m_deviceHeight / 1.3 < 2 ? 10 : 1;
     wxFont font(m_font);
-    font.SetPointSize(PointSize(scale * m_deviceHeight / 1.3));
+    font.SetPointSize(PointSizeFor(scale * m_deviceHeight));
     return font;
 }
 
@@ -115,7 +109,7 @@ void d2aFontDcData::SetDeviceHeight(double height)
     // Drawers draw with the window font itself at the height they set.
     wxFont font(m_font);
     if (font.IsOk())
-        font.SetPointSize(PointSize(static_cast<int>(m_deviceHeight) / 1.3));
+        font.SetPointSize(PointSizeFor(static_cast<int>(m_deviceHeight)));
     SetFont(font);
 }
 
@@ -141,7 +135,7 @@ double d2aFontDcData::GetWidth(wxChar c)
     ++m_measureCount;
     wxMemoryDC dc;
     wxFont font(m_font);
-    font.SetPointSize(PointSize(m_deviceHeight / 1.3));
+    font.SetPointSize(PointSizeFor(m_deviceHeight));
     dc.SetFont(font);
     wxCoord w = 0, h = 0;
     dc.GetTextExtent(wxString(c), &w, &h);

@@ -25,6 +25,9 @@ public:
     d2aFontRefData* Clone() const override;
 
     void SetFont(const wxFont& font);
+    // The window font's point size for a height in pixels (1.3 pixels a
+    // point); at least 1, since a smaller size makes an invalid font.
+    static int PointSizeFor(double deviceHeight);
     void SetDeviceHeight(double height);
     double GetDeviceHeight() const { return m_deviceHeight; }
     // The TrueType file of the face (with " Bold" and " Italic" as the
