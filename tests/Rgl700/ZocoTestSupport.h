@@ -26,9 +26,9 @@ namespace rgltest
 {
 
 // The user-defined designation nr with that text, given to the record.
-inline void Benenne(Q9TestModell& rgl, r700Bezeichnung& record, int nr, const wxString& text)
+inline void Benenne(ReglerQ9& rgl, r700Bezeichnung& record, int nr, const wxString& text)
 {
-    rgl.m_BDB.SetText(nr, text);
+    rgl.GetBenDefBezListe()->SetText(nr, text);
     record.SetBez(int(record.GetBezGruppen().size()) - 1, nr, 0);
 }
 

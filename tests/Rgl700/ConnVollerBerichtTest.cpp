@@ -1,0 +1,261 @@
+// The connection check of a full RGL700 with faults of every kind: the
+// report of the whole drawing, the report for one block, the report while
+// faulty graphs lose their wires, and the sources and switched outputs
+// every variable got, line for line as tests/data/Rgl700/conn-voll.txt
+// holds them.
+#include "ConnTestSupport.h"
+#include "ConnVollesRgl700.h"
+#include "Rgl700/FunkStufen/FunkStufen.h"
+#include "Rgl700/devices/DataVexaAusgang.h"
+#include "Rgl700/devices/DataVexaEingang.h"
+#include "Rgl700/devices/VexaGePgk.h"
+#include "Rgl700/elements/ZocoSignal700.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+using rgltest::Benenne;
+using rgltest::ConnZeichnung;
+
+// The full drawing with a finding of every kind the check reports.
+struct VollMitFunden : rgltest::VollesRgl700 {
+    r700FunkStufen* stufen = nullptr;
+    r700FunkVergleich* ohneA = nullptr;
+
+    VollMitFunden()
+    {
+        RGL700& r = *rgl;
+        d2aCanvasObject* root = Root();
+        const auto draht = [&](ZocoPin* a, ZocoPin* b) { r.ConnectZocoPins(root, a, b, root); };
+        const auto pin = [](const d2aCanvasObject* e) { return ConnZeichnung::Pin(*e); };
+
+        // Two sources on one block input; a mandatory input without one,
+        // which is one block too many; a stage switch run by hand through
+        // a signal, and a hand-over and take-overs without partner.
+        draht(pin(Platz(rgltest::Platziere<r700ZocoEingang>(r, 1))),
+              ConnZeichnung::Pin(*funks[0], funks[0]->GetWertA()));
+        ohneA = Block<r700FunkVergleich>();
+        stufen = Block<r700FunkStufen>();
+        stufen->GetBetr() = 1;
+        draht(ConnZeichnung::Pin(*funks[100], funks[100]->GetFopDatas()[0].m_AusVar),
+              pin(Signal(SignalTyp::Nach, "Kessel")));
+        draht(pin(Signal(SignalTyp::Von, "Kessel")),
+              ConnZeichnung::Pin(*stufen, stufen->GetEingang(r700FunkStufen::StAu)));
+        draht(ConnZeichnung::Pin(*funks[101], funks[101]->GetFopDatas()[0].m_AusVar),
+              pin(Signal(SignalTyp::Nach, "Pumpe")));
+        for (int i = 0; i < 2; ++i)
+            draht(pin(Signal(SignalTyp::Von, "Brenner")),
+                  ConnZeichnung::Pin(*funks[102 + i], funks[102 + i]->GetWertB()));
+
+        // Sources wired straight to outputs and to CAN outputs, each output
+        // drawn twice.
+        draht(pin(Platz(rgltest::Platziere<r700ZocoFixwert>(r, 64))),
+              rgltest::PinDerKlasse(*Platz(rgltest::Platziere<r700ZocoAusgang>(r, 16)), OutputPinIn));
+        draht(pin(Platz(rgltest::PlatziereCAN<r700ZocoCANEingang>(r, 1, r700NWEinAus::Analog))),
+              pin(Platz(rgltest::PlatziereCAN<r700ZocoCANAusgang>(r, 1, r700NWEinAus::Analog))));
+
+        // Elements whose channel is no longer in use or that lost their
+        // number: input 16 and output 14 are in use and not drawn then.
+        (*r.GetFixwerte())[63].m_Typ = 0;
+        (*r.GetAusgaenge())[15].SetTyp(0);
+        for (const d2aCanvasObjectPtr& objekt : *root->GetChildObjectList()) {
+            auto* e = wxDynamicCast(objekt.Get(), ZocoEinAus);
+            if ((wxDynamicCast(e, r700ZocoEingang) && e->GetNum() == 16) ||
+                (wxDynamicCast(e, r700ZocoAusgang) && e->GetNum() == 14)) {
+                e->SetNum(0);
+                e->SetModified();
+                e->Update(d2aCanvasObject::UpdateAll);
+            }
+        }
+
+        // Two CAN inputs reading one value; a send condition without
+        // blocking time.
+        r.GetCANBus()->m_CanAnaEs[64].m_Ausgang = 63;
+        r.GetCANBus()->m_CanDigAs[6].m_Blockier = 0;
+
+        // Designations used twice in every kind.
+        for (int nr : {1, 2})
+            Benenne(r, (*r.GetEingaenge())[size_t(nr)], 1, "Vorlauf");
+        for (int nr : {3, 4})
+            Benenne(r, (*r.GetAusgaenge())[size_t(nr)], 2, "Pumpe");
+        for (int nr : {10, 11})
+            Benenne(r, (*r.GetFixwerte())[size_t(nr)], 3, "Sollwert");
+        for (int nr : {1, 2})
+            Benenne(r, r.GetSXBus()->m_Eingaenge[size_t(nr)], 4, wxString::FromUTF8("Rücklauf"));
+        for (int nr : {5, 9})
+            Benenne(r, r.GetSXBus()->m_Ausgaenge[size_t(nr)], 5, "Brenner");
+        for (int nr : {5, 6})
+            Benenne(r, r.GetCANBus()->m_CanAnaEs[size_t(nr)], 6, "Speicher");
+        for (int nr : {7, 8})
+            Benenne(r, r.GetCANBus()->m_CanDigEs[size_t(nr)], 7, "Kessel");
+        for (int nr : {2, 3})
+            Benenne(r, r.GetCANBus()->m_CanAnaAs[size_t(nr)], 8, "Ventil");
+        for (int nr : {4, 12})
+            Benenne(r, r.GetCANBus()->m_CanDigAs[size_t(nr)], 9, "Mischer");
+        const std::vector<d2aSmrtPtr<r700VexaGeraet>>& geraete = r.GetVexaGeraete()->GetListe();
+        for (size_t k : {0, 1}) {
+            r700VexaEingang& e = (*geraete[3]->GetEingaenge())[k];
+            e.SetTyp(r700VexaEingang::Digital);
+            Benenne(r, e, 10, wxString::FromUTF8("Fühler"));
+        }
+        for (size_t k : {2, 5}) {
+            r700VexaAusgang& a = (*geraete[4]->GetAusgaenge())[k];
+            a.SetTyp(r700VexaAusgang::Schaltausgang);
+            Benenne(r, a, 11, "Zirkulation");
+        }
+
+        // Manual operation: an output, a device's output and a device; two
+        // blocks switched off by their enable input.
+        (*r.GetAusgaenge())[5].GetBetr() = r700Ausgang::HandEin;
+        (*geraete[4]->GetAusgaenge())[5].GetBetr() = r700Ausgang::HandAus;
+        auto* pgk = new r700VexaGePgk(true);
+        pgk->SetRegler(&r);
+        pgk->SetPosXY(3000.0 * 16, 40000);
+        root->Append(pgk);
+        pgk->SetAnbindungSuitableFor(r);
+        r.GetVexaGeraete()->AddVexaGe(*pgk, true);
+        pgk->GetPuBetr() = 1;
+        for (size_t nr : {110, 120})
+            funks[nr]->GetFreigabe().GetWert() = 0;
+        r.GetDrawing()->UpdatePendingObjects();
+    }
+
+    template <class F> F* Block()
+    {
+        auto* f = new F(true);
+        f->SetRegler(rgl.Get());
+        f->SetPosXY(3000.0 * 17, 4000.0 * double(rgl->GetFunktionen()->GetAnz()));
+        Root()->Append(f);
+        rgl->GetFunktionen()->FunkAdded(f, true);
+        f->Update(d2aCanvasObject::UpdateAll);
+        return f;
+    }
+    r700ZocoSignal* Signal(SignalTyp typ, const char* name)
+    {
+        auto* s = new r700ZocoSignal(nullptr, true, typ);
+        s->SetRegler(rgl.Get());
+        s->SetSignalName(name);
+        Root()->Append(s);
+        Platz(s)->Update(d2aCanvasObject::UpdateAll);
+        return s;
+    }
+
+    wxString Pruefe(Zoco* focus, bool loeschen = false)
+    {
+        wxString report = "vorher";
+        int a = -1, b = -1;
+        rgl->ConnUpdate(focus, report, a, b, loeschen);
+        return report;
+    }
+
+    // Every variable of every block and device on the drawing with the
+    // source or the outputs the check gave it, then the bus outputs.
+    wxString Quellen() const
+    {
+        wxString text;
+        for (const d2aCanvasObjectPtr& objekt : *Root()->GetChildObjectList()) {
+            const auto* modul = wxDynamicCast(objekt.Get(), r700ZocoModul);
+            if (!modul || objekt->GetRelease())
+                continue;
+            text << modul->GetZocoLongBez() << " " << modul->GetId() << "\n";
+            for (const FPinData& d : modul->GetFipDatas())
+                if (const r700EinVar* ev = d.m_EinVar)
+                    text << "  " << ev->GetLabel() << Quelle(*ev) << "\n";
+            for (const FPinData& d : modul->GetFopDatas())
+                if (const r700AusVar* av = d.m_AusVar)
+                    text << "  " << av->GetLabel() << " -> " << wxString::Format("%x", av->GetAusgaenge())
+                         << "\n";
+        }
+        const auto bus = [&text](const char* art, const auto& kanaele) {
+            for (size_t i = 1; i < kanaele.size(); ++i)
+                text << art << " " << i << Quelle(kanaele[i].GetEinVar()) << "\n";
+        };
+        bus("CAN-A", rgl->GetCANBus()->m_CanAnaAs);
+        bus("CAN-D", rgl->GetCANBus()->m_CanDigAs);
+        bus("SX", rgl->GetSXBus()->m_Ausgaenge);
+        return text;
+    }
+    static wxString Quelle(const r700EinVar& ev)
+    {
+        return wxString::Format(": %d %d %d %d%s", ev.GetQTyp(), ev.GetQEANr(), ev.GetQFunkId(),
+                                ev.GetQAvIndex(), ev.IsMehrfach() ? " mehrfach" : "");
+    }
+};
+
+int Draehte(const d2aCanvasObject& root)
+{
+    int n = 0;
+    for (const d2aCanvasObjectPtr& kind : *root.GetChildObjectList())
+        n += wxDynamicCast(kind.Get(), d2aWirePolylineL) && !kind->GetRelease();
+    return n;
+}
+
+// The golden file's sections, "== name" before each.
+std::map<std::string, std::string> Abschnitte()
+{
+    std::ifstream datei(pelkotest::DataDir() + "/Rgl700/conn-voll.txt", std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << datei.rdbuf();
+    std::map<std::string, std::string> abschnitte;
+    std::string zeile, name;
+    while (std::getline(inhalt, zeile)) {
+        if (zeile.rfind("== ", 0) == 0)
+            name = zeile.substr(3);
+        else
+            abschnitte[name] += zeile + "\n";
+    }
+    return abschnitte;
+}
+
+// The first line where the text parts from the section, for a readable
+// failure.
+std::string Vergleich(const wxString& text, const std::string& soll)
+{
+    const std::string ist = text.utf8_string();
+    if (ist == soll)
+        return "gleich";
+    std::istringstream a(ist), b(soll);
+    std::string za, zb;
+    for (int n = 1;; ++n) {
+        const bool ha = bool(std::getline(a, za)), hb = bool(std::getline(b, zb));
+        if (!ha && !hb)
+            return "gleich bis auf das Ende";
+        if (!ha || !hb || za != zb)
+            return "Zeile " + std::to_string(n) + "\n ist: " + (ha ? za : "(Ende)") +
+                   "\nsoll: " + (hb ? zb : "(Ende)");
+    }
+}
+
+} // namespace
+
+TEST(ConnCheckVoll, EveryFindingOfAFullControllerReportsAsTheFileHoldsIt)
+{
+    const std::map<std::string, std::string> soll = Abschnitte();
+    ASSERT_EQ(soll.size(), 5u);
+    VollMitFunden z;
+    ASSERT_EQ(z.rgl->GetFunktionen()->GetAnz(), 130);
+
+    // Twice: nothing of the first check may linger into the second.
+    for (int runde = 0; runde < 2; ++runde) {
+        SCOPED_TRACE(runde);
+        EXPECT_EQ(Vergleich(z.Pruefe(nullptr), soll.at("bericht")), "gleich");
+        EXPECT_EQ(Vergleich(z.Quellen(), soll.at("quellen")), "gleich");
+        EXPECT_EQ(Vergleich(z.Pruefe(z.funks[0]), soll.at("block 1")), "gleich");
+        EXPECT_EQ(Vergleich(z.Pruefe(z.stufen), soll.at("stufen")), "gleich");
+    }
+
+    // Deleting the faulty graphs' wires reports as the check did; the
+    // check after it reports what is left.
+    const int vorher = Draehte(*z.Root());
+    EXPECT_EQ(Vergleich(z.Pruefe(nullptr, true), soll.at("bericht")), "gleich");
+    EXPECT_LT(Draehte(*z.Root()), vorher);
+    EXPECT_EQ(Vergleich(z.Pruefe(nullptr), soll.at("nach dem loeschen")), "gleich");
+}
