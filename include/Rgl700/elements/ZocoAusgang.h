@@ -6,23 +6,17 @@
 // points into the controller's list of outputs.
 #pragma once
 
+#include "Rgl700/elements/ZocoEintrag.h"
 #include "Rgl700/io/DataAusgang.h"
-#include "model/ZocoEinAus.h"
 
-class r700ZocoAusgang : public ZocoEinAus
+class r700ZocoAusgang : public r700ZocoEintragT<r700ZocoAusgang, r700Ausgang>
 {
     wxDECLARE_DYNAMIC_CLASS(r700ZocoAusgang);
 
 public:
     explicit r700ZocoAusgang(bool mitPins = false);
-    r700ZocoAusgang(const r700ZocoAusgang& other, d2aCloneOptions options, d2aRefMap* refs);
+    using r700ZocoEintragT::r700ZocoEintragT;
 
-    // The controller's output with the element's number; none for 0, past
-    // the list and without controller.
-    r700Ausgang* GetEinAus() const override;
-    // While the update flag is set: the output's designation, or
-    // "unbenutzt" for number 0.
-    bool Update(int mode) override;
     // "Ausgang 3 - Heizkreispumpe".
     wxString GetZocoLongBez() const override;
     void SetPins() override;
@@ -30,14 +24,11 @@ public:
     // The output dialog for the controller's outputs; "OK" binds the
     // element to the output shown last.
     bool DoStartEdit(std::uint16_t, std::uint16_t) override;
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 };
 
 // Not a kind of r700ZocoAusgang: lists and checks tell single outputs and
-// pairs apart by class.
-class r700ZocoAusPaar : public ZocoEinAus
+// pairs apart by class. GetEinAus gives the first output of the pair.
+class r700ZocoAusPaar : public r700ZocoEintragT<r700ZocoAusPaar, r700Ausgang>
 {
     wxDECLARE_DYNAMIC_CLASS(r700ZocoAusPaar);
 
@@ -45,9 +36,6 @@ public:
     explicit r700ZocoAusPaar(bool mitPins = false);
     r700ZocoAusPaar(const r700ZocoAusPaar& other, d2aCloneOptions options, d2aRefMap* refs);
 
-    // The first output of the pair, as r700ZocoAusgang finds it.
-    r700Ausgang* GetEinAus() const override;
-    bool Update(int mode) override;
     // The element data and the second number of another pair.
     void Assign(const ZocoEinAus& src) override;
     // n and, for n not 0, n + 1 as the second number; for 0 the second
@@ -64,9 +52,6 @@ public:
     // The output dialog for the controller's outputs; "OK" binds the
     // element to the output shown last.
     bool DoStartEdit(std::uint16_t, std::uint16_t) override;
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     int32_t m_Nr2 = 0;

@@ -1,29 +1,13 @@
 #include "Rgl700/elements/ZocoAusgang.h"
 
 #include "Rgl700/io/DataAusgang.h"
-#include "ZocoElement.h"
+#include "ZocoEintragT.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoAusgang, ZocoEinAus);
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoAusPaar, ZocoEinAus);
 
-namespace
-{
-
-r700Ausgang* AusgangVon(const ZocoEinAus& element)
-{
-    ReglerQ9* regler = r700Element::Q9(element);
-    return regler ? r700Element::Eintrag(regler->GetAusgaenge(), element.GetNum()) : nullptr;
-}
-
-bool UpdateAusgang(ZocoEinAus& element, int mode)
-{
-    bool changed = false;
-    if (element.GetUpdateFlag())
-        changed = r700Element::UpdateBez(element, AusgangVon(element));
-    return element.Zoco::Update(mode) || changed;
-}
-
-} // namespace
+template class r700ZocoEintragT<r700ZocoAusgang, r700Ausgang>;
+template class r700ZocoEintragT<r700ZocoAusPaar, r700Ausgang>;
 
 // ------------------------------------------------------------ r700ZocoAusgang
 
@@ -32,26 +16,6 @@ r700ZocoAusgang::r700ZocoAusgang(bool mitPins)
     r700Element::SetzeForm(*this, 3400, 300, {{200, 30}, {3200, 30}, {3200, 270}, {200, 270}});
     if (mitPins)
         SetPins();
-}
-
-r700ZocoAusgang::r700ZocoAusgang(const r700ZocoAusgang& other, d2aCloneOptions options, d2aRefMap* refs)
-    : ZocoEinAus(other, options, refs)
-{
-}
-
-d2aObject* r700ZocoAusgang::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700ZocoAusgang(*this, options, refs);
-}
-
-r700Ausgang* r700ZocoAusgang::GetEinAus() const
-{
-    return AusgangVon(*this);
-}
-
-bool r700ZocoAusgang::Update(int mode)
-{
-    return UpdateAusgang(*this, mode);
 }
 
 wxString r700ZocoAusgang::GetZocoLongBez() const
@@ -88,13 +52,8 @@ r700ZocoAusPaar::r700ZocoAusPaar(bool mitPins)
 }
 
 r700ZocoAusPaar::r700ZocoAusPaar(const r700ZocoAusPaar& other, d2aCloneOptions options, d2aRefMap* refs)
-    : ZocoEinAus(other, options, refs), m_Nr2(other.m_Nr2), m_NrText2(other.m_NrText2)
+    : r700ZocoEintragT(other, options, refs), m_Nr2(other.m_Nr2), m_NrText2(other.m_NrText2)
 {
-}
-
-d2aObject* r700ZocoAusPaar::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700ZocoAusPaar(*this, options, refs);
 }
 
 void r700ZocoAusPaar::Assign(const ZocoEinAus& src)
@@ -117,16 +76,6 @@ void r700ZocoAusPaar::SetNum(int number)
         m_Nr2 = m_num;
         m_NrText2 = m_numText;
     }
-}
-
-r700Ausgang* r700ZocoAusPaar::GetEinAus() const
-{
-    return AusgangVon(*this);
-}
-
-bool r700ZocoAusPaar::Update(int mode)
-{
-    return UpdateAusgang(*this, mode);
 }
 
 wxString r700ZocoAusPaar::GetZocoLongBez() const
