@@ -6,8 +6,8 @@
 // variable of the same number.
 #pragma once
 
+#include "Rgl700/designations/BezStandard.h"
 #include "Rgl700/io/DataAusgang.h"
-#include "Rgl700/designations/DataBezeichnung.h"
 #include "Rgl700/values/DataWert.h"
 
 class DatEeprom;
@@ -15,7 +15,7 @@ class DokuTextFile;
 class ReglerQ9Access;
 class ZocoAccess;
 
-class r700VexaAusgang : public r700Bezeichnung
+class r700VexaAusgang : public r700BezStandardT<r700VexaAusgang>
 {
 public:
     enum Typ : int32_t {
@@ -63,10 +63,6 @@ public:
     void ZuText(DokuTextFile& doc) const;
 
     wxString GetBez() const override;
-    int GetBezListIdx() const override;
-    const wxArrayString& GetBezGruppen() const override;
-    const std::vector<r700BezList>& GetBezListe() override;
-    int GetBezListLaenge(int grp) const override;
 
     ZocoAccess* GetVexaGe() const { return m_VexaGe; }
     void SetVexaGe(ZocoAccess* vexaGe) { m_VexaGe = vexaGe; }
@@ -97,6 +93,7 @@ public:
     const Wert& GetHw() const { return m_Hw; }
 
 private:
+    friend class r700BezStandardT<r700VexaAusgang>;
     r700BezStandardListen StandardListen() const;
 
     ZocoAccess* m_VexaGe;

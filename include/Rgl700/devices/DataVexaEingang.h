@@ -6,7 +6,7 @@
 // variable's kind and range in step with its own settings.
 #pragma once
 
-#include "Rgl700/designations/DataBezeichnung.h"
+#include "Rgl700/designations/BezStandard.h"
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/values/DataWert.h"
 
@@ -19,7 +19,7 @@ class r700AusVarVexaGe;
 // Kind of signal at a device input.
 R700_WERT_ENUM(r700VexaEinTyp, 3);
 
-class r700VexaEingang : public r700Bezeichnung
+class r700VexaEingang : public r700BezStandardT<r700VexaEingang>
 {
 public:
     enum Typ : int32_t { TypUnbenutzt = 0, Digital, Analog };
@@ -61,10 +61,6 @@ public:
     void ZuText(DokuTextFile& doc) const;
 
     wxString GetBez() const override;
-    int GetBezListIdx() const override;
-    const wxArrayString& GetBezGruppen() const override;
-    const std::vector<r700BezList>& GetBezListe() override;
-    int GetBezListLaenge(int grp) const override;
 
     ZocoAccess* GetVexaGe() const { return m_VexaGe; }
     void SetVexaGe(ZocoAccess* vexaGe) { m_VexaGe = vexaGe; }
@@ -91,6 +87,7 @@ public:
     const Wert& GetPgrS2() const { return m_PgrS2; }
 
 private:
+    friend class r700BezStandardT<r700VexaEingang>;
     r700BezStandardListen StandardListen() const;
 
     ZocoAccess* m_VexaGe;

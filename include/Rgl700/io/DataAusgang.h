@@ -3,7 +3,7 @@
 // the operations of copying and rearranging outputs.
 #pragma once
 
-#include "Rgl700/designations/DataBezeichnung.h"
+#include "Rgl700/designations/BezStandard.h"
 #include "Rgl700/simulation/DataSimulation.h"
 #include "Rgl700/values/DataWert.h"
 #include "model/RglEinAus.h"
@@ -30,7 +30,7 @@ R700_WERT_ENUM(r700AusGruppe, 3);
 // Size of an output's image record.
 inline constexpr int32_t AusgEepromSize = 128;
 
-class r700Ausgang : public RglEinAus, public r700Bezeichnung, public EepromInhalt, public XmlIO
+class r700Ausgang : public RglEinAus, public r700BezStandardT<r700Ausgang>, public EepromInhalt, public XmlIO
 {
 public:
     enum Typ : int32_t { TypUnbenutzt = 0, Schaltausgang, Drehzahlregelung, Ausgangspaar, Analog010, PWM };
@@ -64,10 +64,8 @@ public:
     wxString GetText() const;
 
     wxString GetBez() const override;
+    // A pair's second output has the first output's.
     int GetBezListIdx() const override;
-    const wxArrayString& GetBezGruppen() const override;
-    const std::vector<r700BezList>& GetBezListe() override;
-    int GetBezListLaenge(int grp) const override;
 
     void SetTyp(int32_t typ);
     void SetAnalogBereiche(int32_t typ);
@@ -160,7 +158,8 @@ private:
     Art GetArt() const;
     const r700Ausgang* GetVorgaenger() const;
     const wxString* GetBenDefText(int nr) const;
-    bool IstBenDefGruppe() const;
+    friend class r700BezStandardT<r700Ausgang>;
+    r700BezStandardListen StandardListen() const;
     // The designation check after a read: group and number inside the lists.
     void PruefeBez();
     // Group 2 of a 0-10V or PWM output meant the user-defined group before

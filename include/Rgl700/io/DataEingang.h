@@ -11,7 +11,7 @@ R700_WERT_ENUM(r700KsUbNutzung, 2);
 R700_WERT_ENUM(r700EingEinh, 63);
 R700_WERT_ENUM(r700Zeiteinheit, 4);
 
-#include "Rgl700/designations/DataBezeichnung.h"
+#include "Rgl700/designations/BezStandard.h"
 #include "Rgl700/simulation/DataSimulation.h"
 #include "model/RglEinAus.h"
 
@@ -48,7 +48,7 @@ inline constexpr int32_t EingEepromSize = 128;
 // scaling, sensor check with thresholds, pulse divisor and unit, designation.
 // Every change of type or quantity goes through the setters, which keep the
 // dependent units, ranges and defaults consistent.
-class r700Eingang : public RglEinAus, public r700Bezeichnung, public EepromInhalt, public XmlIO
+class r700Eingang : public RglEinAus, public r700BezStandardT<r700Eingang>, public EepromInhalt, public XmlIO
 {
 public:
     enum Typ : int32_t { TypUnbenutzt = 0, Digital, Analog, Impuls };
@@ -92,10 +92,6 @@ public:
     bool IstVerwendet(const std::vector<const r700EinVar*>& vars) const;
 
     wxString GetBez() const override;
-    int GetBezListIdx() const override;
-    const wxArrayString& GetBezGruppen() const override;
-    const std::vector<r700BezList>& GetBezListe() override;
-    int GetBezListLaenge(int grp) const override;
 
     // Simulator objects of an input, sub-index number - 1: the measured
     // value with its unit and the sensor's fault status.
@@ -215,7 +211,7 @@ private:
     void SetSchwellen(Einheit eh, WertRange ks, WertRange ub, WertRange kw);
     // The allowed quantities of a quantity mask (bit n: quantity n).
     static const WertEnumMask& MessgrMaske(uint32_t bits);
-    bool IstBenDefGruppe() const;
+    friend class r700BezStandardT<r700Eingang>;
     r700BezStandardListen StandardListen() const;
     void PruefeBez() { CheckBezNachLesen(); }
 };

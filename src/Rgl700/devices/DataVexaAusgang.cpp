@@ -279,25 +279,5 @@ wxString r700VexaAusgang::GetBez() const
 {
     if (IsUnbenutzt())
         return wxString::Format(wxGetTranslation("Ausgang %d", wxString(), "16"), m_Nr);
-    return BezText(StandardListen(), GetRegler());
-}
-
-int r700VexaAusgang::GetBezListIdx() const
-{
-    return IstBenDefGruppe(StandardListen()) ? m_BezNr : -1;
-}
-
-const wxArrayString& r700VexaAusgang::GetBezGruppen() const
-{
-    return *StandardListen().gruppen;
-}
-
-const std::vector<r700BezList>& r700VexaAusgang::GetBezListe()
-{
-    return FillBezListe(StandardListen(), GetRegler());
-}
-
-int r700VexaAusgang::GetBezListLaenge(int grp) const
-{
-    return BezListLaenge(StandardListen(), GetRegler(), grp);
+    return BezText();
 }

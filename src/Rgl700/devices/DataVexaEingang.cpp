@@ -298,25 +298,5 @@ wxString r700VexaEingang::GetBez() const
 {
     if (IsUnbenutzt())
         return wxString::Format(wxGetTranslation("Eingang %d", wxString(), "16"), m_Nr);
-    return BezText(StandardListen(), GetRegler());
-}
-
-int r700VexaEingang::GetBezListIdx() const
-{
-    return IstBenDefGruppe(StandardListen()) ? m_BezNr : -1;
-}
-
-const wxArrayString& r700VexaEingang::GetBezGruppen() const
-{
-    return *StandardListen().gruppen;
-}
-
-const std::vector<r700BezList>& r700VexaEingang::GetBezListe()
-{
-    return FillBezListe(StandardListen(), GetRegler());
-}
-
-int r700VexaEingang::GetBezListLaenge(int grp) const
-{
-    return BezListLaenge(StandardListen(), GetRegler(), grp);
+    return BezText();
 }

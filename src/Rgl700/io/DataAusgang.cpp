@@ -1,13 +1,13 @@
 #include "Rgl700/io/DataAusgang.h"
 
+#include "Rgl700/controller/ReglerQ9Access.h"
+#include "Rgl700/designations/DataBenDefBez.h"
+#include "Rgl700/values/DataAusVar.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/values/DataAusVar.h"
-#include "Rgl700/designations/DataBenDefBez.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
 #include "common/ZOTranslation.h"
-#include "model/ZoProjektDatei.h"
 #include "common/ZoSprachSetup.h"
+#include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -556,24 +556,9 @@ r700BezStandardListen r700Ausgang::GetBezStandardListen(int32_t typ)
     }
 }
 
-const wxArrayString& r700Ausgang::GetBezGruppen() const
+r700BezStandardListen r700Ausgang::StandardListen() const
 {
-    return *StandardListenVon(int(GetArt())).gruppen;
-}
-
-const std::vector<r700BezList>& r700Ausgang::GetBezListe()
-{
-    return FillBezListe(StandardListenVon(int(GetArt())), m_Regler);
-}
-
-int r700Ausgang::GetBezListLaenge(int grp) const
-{
-    return BezListLaenge(StandardListenVon(int(GetArt())), m_Regler, grp);
-}
-
-bool r700Ausgang::IstBenDefGruppe() const
-{
-    return r700Bezeichnung::IstBenDefGruppe(StandardListenVon(int(GetArt())));
+    return StandardListenVon(int(GetArt()));
 }
 
 const wxString* r700Ausgang::GetBenDefText(int nr) const
@@ -591,7 +576,7 @@ wxString r700Ausgang::GetBez() const
     }
     if (GetArt() == Art::Unbenutzt)
         return AusTexteTabelle().unbenutzt.GetBezShortList()[0];
-    return BezText(StandardListenVon(int(GetArt())), m_Regler);
+    return BezText();
 }
 
 int r700Ausgang::GetBezListIdx() const

@@ -34,14 +34,14 @@ const char* const r700EingEinh::Labels[63] = {
     "", "", "", "",        "", "", "", "", "", "",         "",         "",         "",         "", ""};
 const char* const r700Zeiteinheit::Labels[4] = {PTR_("/s"), PTR_("/min"), PTR_("/h"), PTR_("/d")};
 
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
+#include "Rgl700/controller/ReglerQ9Access.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/values/DataEinVar.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
-#include "model/ZoProjektDatei.h"
 #include "common/ZoSprachSetup.h"
+#include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -1058,36 +1058,11 @@ r700BezStandardListen r700Eingang::StandardListen() const
     return GetBezStandardListen(m_Typ, m_Mgr, m_Pgr, m_Einh);
 }
 
-const wxArrayString& r700Eingang::GetBezGruppen() const
-{
-    return *StandardListen().gruppen;
-}
-
-const std::vector<r700BezList>& r700Eingang::GetBezListe()
-{
-    return FillBezListe(StandardListen(), m_Regler);
-}
-
-int r700Eingang::GetBezListLaenge(int grp) const
-{
-    return BezListLaenge(StandardListen(), m_Regler, grp);
-}
-
-bool r700Eingang::IstBenDefGruppe() const
-{
-    return r700Bezeichnung::IstBenDefGruppe(StandardListen());
-}
-
 wxString r700Eingang::GetBez() const
 {
     if (m_Typ == TypUnbenutzt)
         return EinTexteTabelle().unbenutzt.GetBezShortList()[0];
-    return BezText(StandardListen(), m_Regler);
-}
-
-int r700Eingang::GetBezListIdx() const
-{
-    return IstBenDefGruppe() ? m_BezNr : -1;
+    return BezText();
 }
 
 wxString r700Eingang::GetText() const
