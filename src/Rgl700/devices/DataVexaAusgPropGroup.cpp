@@ -3,6 +3,7 @@
 
 #include "../values/PropGroupRows.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
+#include "VexaKanalRows.h"
 #include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
@@ -19,6 +20,8 @@ WertProperty* WertRow(const char* label, const char* kurz, int nr)
 {
     return new WertProperty(ZOTr(label), VexaAusgName(kurz, nr), wxString());
 }
+
+constexpr const char* AusPruefung = "idx < ausgaenge.size() && idx == m_Nr - 1";
 
 } // namespace
 
@@ -77,21 +80,18 @@ std::vector<std::pair<WertProperty*, Wert*>> r700VexaAusgPropGroup::WertRows(r70
 
 bool r700VexaAusgPropGroup::Set(ReglerQ9Access* regler, std::vector<r700VexaAusgang>& ausgaenge, size_t idx)
 {
-    if (!(idx < ausgaenge.size() && int(idx) == m_Nr - 1)) {
-        wxFAIL_MSG("idx < ausgaenge.size() && idx == m_Nr - 1");
+    r700VexaAusgang* aus = r700VexaKanalRows::Kanal(ausgaenge, idx, m_Nr, AusPruefung);
+    if (!aus)
         return false;
-    }
     m_Regler = regler;
-    m_Ausgang = &ausgaenge[idx];
+    m_Ausgang = aus;
     return Set(*m_Ausgang);
 }
 
 bool r700VexaAusgPropGroup::Set(r700VexaAusgang& aus)
 {
-    if (!m_Appended) {
-        wxFAIL_COND_MSG("m_WTyp", "PropGroup must be appended to PropertyGrid first");
+    if (!r700VexaKanalRows::Angehaengt(m_Appended))
         return false;
-    }
     m_Shown = &aus;
     m_Bez->LoadBez(m_Regler, aus);
     m_WTyp->SetWert(aus.GetTyp());
@@ -122,15 +122,8 @@ bool r700VexaAusgPropGroup::GetAusgang(r700VexaAusgang& aus) const
 
 bool r700VexaAusgPropGroup::Get(std::vector<r700VexaAusgang>& ausgaenge, size_t idx)
 {
-    if (!(idx < ausgaenge.size() && int(idx) == m_Nr - 1)) {
-        wxFAIL_MSG("idx < ausgaenge.size() && idx == m_Nr - 1");
-        return false;
-    }
-    wxCHECK_MSG(m_Ausgang, false, "m_Ausgang");
-    const bool ok = GetAusgang(*m_Ausgang);
-    if (m_Ausgang != &ausgaenge[idx])
-        ausgaenge[idx].Assign(*m_Ausgang);
-    return ok;
+    return r700VexaKanalRows::Zurueck(ausgaenge, idx, m_Nr, AusPruefung, m_Ausgang, "m_Ausgang",
+                                      [this](r700VexaAusgang& aus) { return GetAusgang(aus); });
 }
 
 void r700VexaAusgPropGroup::UpdateStates()
@@ -151,44 +144,22 @@ void r700VexaAusgPropGroup::UpdateStates()
 
 void r700VexaAusgPropGroup::UpdateTitle()
 {
-    wxString titel = wxString::Format(ZOTr("Ausgang %d"), m_Nr);
-    if (m_WTyp->GetSelection() > 0)
-        titel += " - " + m_Bez->GetBezText();
-    m_Head->SetLabel(titel);
+    r700VexaKanalRows::SetzeTitel(*m_Head, wxString::Format(ZOTr("Ausgang %d"), m_Nr), *m_WTyp, *m_Bez);
 }
 
 bool r700VexaAusgPropGroup::IsOwnProperty(const wxPGProperty* row) const
 {
-    if (!row)
-        return false;
-    if (m_Bez->HasProperty(row))
-        return true;
-    for (const wxPGProperty* eigene :
-         {static_cast<const wxPGProperty*>(m_WTyp), static_cast<const wxPGProperty*>(m_WBetr),
-          static_cast<const wxPGProperty*>(m_WHw), static_cast<const wxPGProperty*>(m_WVerz),
-          static_cast<const wxPGProperty*>(m_WNl), static_cast<const wxPGProperty*>(m_WAwa),
-          static_cast<const wxPGProperty*>(m_WAwe), static_cast<const wxPGProperty*>(m_WEw1),
-          static_cast<const wxPGProperty*>(m_WZw1), static_cast<const wxPGProperty*>(m_WEw2),
-          static_cast<const wxPGProperty*>(m_WZw2)})
-        if (row == eigene)
-            return true;
-    return false;
+    return r700VexaKanalRows::IstEigene(
+        row, *m_Bez,
+        {m_WTyp, m_WBetr, m_WHw, m_WVerz, m_WNl, m_WAwa, m_WAwe, m_WEw1, m_WZw1, m_WEw2, m_WZw2});
 }
 
 void r700VexaAusgPropGroup::OnSkalierungChanged(bool ersterWert)
 {
+    // The output takes the values when the group is read.
     Wert ew1 = m_Ausgang->GetMgrS1();
     Wert ew2 = m_Ausgang->GetMgrS2();
-    if (!m_WEw1->GetWert(ew1) || !m_WEw2->GetWert(ew2) || ew1.GetWert() < ew2.GetWert())
-        return;
-    // Input value 1 stays below input value 2: the row not edited moves.
-    if (ersterWert) {
-        ew2 = ew1.GetWert() + 1;
-        m_WEw2->SetWert(ew2);
-    } else {
-        ew1 = ew2.GetWert() - 1;
-        m_WEw1->SetWert(ew1);
-    }
+    r700VexaKanalRows::HalteReihenfolge(*m_WEw1, *m_WEw2, ew1, ew2, ersterWert);
 }
 
 void r700VexaAusgPropGroup::OnChanged(wxPGProperty* row)

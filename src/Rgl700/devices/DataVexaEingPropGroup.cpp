@@ -2,9 +2,10 @@
 #include "Rgl700/devices/DataVexaEingPropGroup.h"
 
 #include "../values/PropGroupRows.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataAusVarPropGroup.h"
-#include "Rgl700/designations/DataBezPropGroup.h"
+#include "VexaKanalRows.h"
 #include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
@@ -16,6 +17,8 @@ wxString VexaEingName(const char* kurz, int nr)
 {
     return wxString::Format("%sE%d", kurz, nr);
 }
+
+constexpr const char* EinPruefung = "idx < eingaenge.size() && idx == m_Nr - 1";
 
 } // namespace
 
@@ -65,22 +68,19 @@ void r700VexaEingPropGroup::AppendTo(wxPropertyGridInterface& grid)
 bool r700VexaEingPropGroup::Set(ReglerQ9Access* regler, std::vector<r700VexaEingang>& eingaenge, size_t idx,
                                 r700AusVarVexaGePropGroup* ausVarGrp)
 {
-    if (!(idx < eingaenge.size() && int(idx) == m_Nr - 1)) {
-        wxFAIL_MSG("idx < eingaenge.size() && idx == m_Nr - 1");
+    r700VexaEingang* ein = r700VexaKanalRows::Kanal(eingaenge, idx, m_Nr, EinPruefung);
+    if (!ein)
         return false;
-    }
     m_Regler = regler;
     m_AusVarGrp = ausVarGrp;
-    m_Eingang = &eingaenge[idx];
+    m_Eingang = ein;
     return Set(*m_Eingang);
 }
 
 bool r700VexaEingPropGroup::Set(r700VexaEingang& ein)
 {
-    if (!m_Appended) {
-        wxFAIL_COND_MSG("m_WTyp", "PropGroup must be appended to PropertyGrid first");
+    if (!r700VexaKanalRows::Angehaengt(m_Appended))
         return false;
-    }
     m_Bez->LoadBez(m_Regler, ein);
     m_WTyp->SetWert(ein.GetTyp());
     m_WMessgr->SetWert(ein.GetMessgr());
@@ -103,15 +103,8 @@ bool r700VexaEingPropGroup::Set(r700VexaEingang& ein)
 
 bool r700VexaEingPropGroup::Get(std::vector<r700VexaEingang>& eingaenge, size_t idx)
 {
-    if (!(idx < eingaenge.size() && int(idx) == m_Nr - 1)) {
-        wxFAIL_MSG("idx < eingaenge.size() && idx == m_Nr - 1");
-        return false;
-    }
-    wxCHECK_MSG(m_Eingang, false, "m_Eingang");
-    const bool ok = GetEingang(*m_Eingang);
-    if (m_Eingang != &eingaenge[idx])
-        eingaenge[idx].Assign(*m_Eingang);
-    return ok;
+    return r700VexaKanalRows::Zurueck(eingaenge, idx, m_Nr, EinPruefung, m_Eingang, "m_Eingang",
+                                      [this](r700VexaEingang& ein) { return GetEingang(ein); });
 }
 
 bool r700VexaEingPropGroup::GetEingang(r700VexaEingang& ein) const
@@ -168,20 +161,9 @@ void r700VexaEingPropGroup::UebernimmSetter(bool bezReset)
 void r700VexaEingPropGroup::OnSkalierungChanged(bool ersterWert)
 {
     wxCHECK_RET(m_Eingang, "m_Eingang");
-    Wert& ew1 = m_Eingang->GetMgrS1();
-    Wert& ew2 = m_Eingang->GetMgrS2();
-    if (!m_WEw1->GetWert(ew1) || !m_WEw2->GetWert(ew2))
-        return;
-    // Input value 1 stays below input value 2: the row not edited moves.
-    if (ew1.GetWert() < ew2.GetWert())
-        return;
-    if (ersterWert) {
-        ew2 = ew1.GetWert() + 1;
-        m_WEw2->SetWert(ew2);
-    } else {
-        ew1 = ew2.GetWert() - 1;
-        m_WEw1->SetWert(ew1);
-    }
+    // The input takes the values at once.
+    r700VexaKanalRows::HalteReihenfolge(*m_WEw1, *m_WEw2, m_Eingang->GetMgrS1(), m_Eingang->GetMgrS2(),
+                                        ersterWert);
 }
 
 void r700VexaEingPropGroup::OnChanged(wxPGProperty* row)
@@ -200,18 +182,8 @@ void r700VexaEingPropGroup::OnChanged(wxPGProperty* row)
 
 bool r700VexaEingPropGroup::IsOwnProperty(const wxPGProperty* row) const
 {
-    if (!row)
-        return false;
-    if (m_Bez->HasProperty(row))
-        return true;
-    for (const wxPGProperty* eigene :
-         {static_cast<const wxPGProperty*>(m_WTyp), static_cast<const wxPGProperty*>(m_WMessgr),
-          static_cast<const wxPGProperty*>(m_WProzgr), static_cast<const wxPGProperty*>(m_WSkorr),
-          static_cast<const wxPGProperty*>(m_WEw1), static_cast<const wxPGProperty*>(m_WZw1),
-          static_cast<const wxPGProperty*>(m_WEw2), static_cast<const wxPGProperty*>(m_WZw2)})
-        if (row == eigene)
-            return true;
-    return false;
+    return r700VexaKanalRows::IstEigene(
+        row, *m_Bez, {m_WTyp, m_WMessgr, m_WProzgr, m_WSkorr, m_WEw1, m_WZw1, m_WEw2, m_WZw2});
 }
 
 void r700VexaEingPropGroup::CheckForMultiBez(const std::vector<r700VexaEingang>* eingaenge)
@@ -225,8 +197,5 @@ void r700VexaEingPropGroup::CheckForMultiBez(const std::vector<r700VexaEingang>*
 
 void r700VexaEingPropGroup::UpdateTitle()
 {
-    wxString titel = wxString::Format(ZOTr("Eingang %d"), m_Nr);
-    if (m_WTyp->GetSelection() > 0)
-        titel += " - " + m_Bez->GetBezText();
-    m_Head->SetLabel(titel);
+    r700VexaKanalRows::SetzeTitel(*m_Head, wxString::Format(ZOTr("Eingang %d"), m_Nr), *m_WTyp, *m_Bez);
 }
