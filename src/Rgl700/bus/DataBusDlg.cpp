@@ -1,6 +1,7 @@
 #include "Rgl700/bus/DataBusDlg.h"
 
 #include "Rgl700/designations/DataBezPropGroup.h"
+#include "Rgl700/io/AuswahlZeile.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOComboBox.h"
 #include "common/ZOPropertyGrid.h"
@@ -42,11 +43,7 @@ int r700BusDlg::GetNrChoiceWidth() const
 void r700BusDlg::CreateControls(const wxSize& seite)
 {
     const int b = FromDIP(5);
-    auto* zeile = new wxBoxSizer(wxHORIZONTAL);
-    m_mainSizer->Add(zeile, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    zeile->Add(new wxStaticText(this, wxID_STATIC, _("Zeichnungsobjekt") + PTR_(":")), 0,
-               wxALIGN_CENTER_VERTICAL);
-    zeile->AddSpacer(b);
+    wxBoxSizer* zeile = r700ZeileZeichnungsobjekt(this, m_mainSizer, b);
     AddVorNrChoice(zeile);
     m_NrChoice = new ZOComboBox(this, ID_R700_BUS_NR, GetNrChoiceWidth(), wxArrayString(), wxCB_READONLY);
     zeile->Add(m_NrChoice, 0, wxALIGN_CENTER_VERTICAL);

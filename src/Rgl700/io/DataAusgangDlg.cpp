@@ -5,6 +5,7 @@
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/Funktionen.h"
+#include "Rgl700/io/AuswahlZeile.h"
 #include "Rgl700/values/DataAusSchaltBox.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOComboBox.h"
@@ -158,14 +159,7 @@ wxPanel* r700AusgangDlg::NeueSeite(const wxString& titel, wxBoxSizer*& sizer)
 void r700AusgangDlg::CreateControls(ReglerQ9& regler)
 {
     const int b = FromDIP(5);
-    auto* zeile = new wxBoxSizer(wxHORIZONTAL);
-    m_mainSizer->Add(zeile, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    zeile->Add(new wxStaticText(this, wxID_STATIC, _("Zeichnungsobjekt") + PTR_(":")), 0,
-               wxALIGN_CENTER_VERTICAL);
-    zeile->AddSpacer(b);
-    m_Auswahl = new ZOComboBox(this, ID_R700_AUSGANG_AUSWAHL, ConvertDialogToPixels(wxSize(150, 0)).x,
-                               wxArrayString(), wxCB_READONLY);
-    zeile->Add(m_Auswahl, 0, wxALIGN_CENTER_VERTICAL);
+    m_Auswahl = r700AuswahlZeichnungsobjekt(this, m_mainSizer, b, ID_R700_AUSGANG_AUSWAHL);
 
     m_Book = new wxNotebook(this, ID_R700_AUSGANG_BOOK);
     m_mainSizer->Add(m_Book, 1, wxEXPAND | wxALL, b);

@@ -3,6 +3,7 @@
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
+#include "Rgl700/io/AuswahlZeile.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOComboBox.h"
 #include "common/ZOPropertyGrid.h"
@@ -85,14 +86,7 @@ r700EingangDlg::~r700EingangDlg() = default;
 void r700EingangDlg::CreateControls()
 {
     const int b = FromDIP(5);
-    auto* zeile = new wxBoxSizer(wxHORIZONTAL);
-    m_mainSizer->Add(zeile, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    zeile->Add(new wxStaticText(this, wxID_STATIC, _("Zeichnungsobjekt") + PTR_(":")), 0,
-               wxALIGN_CENTER_VERTICAL);
-    zeile->AddSpacer(b);
-    m_Auswahl = new ZOComboBox(this, ID_R700_EINGANG_AUSWAHL, ConvertDialogToPixels(wxSize(150, 0)).x,
-                               wxArrayString(), wxCB_READONLY);
-    zeile->Add(m_Auswahl, 0, wxALIGN_CENTER_VERTICAL);
+    m_Auswahl = r700AuswahlZeichnungsobjekt(this, m_mainSizer, b, ID_R700_EINGANG_AUSWAHL);
 
     auto* book = new wxNotebook(this, wxID_ANY);
     m_mainSizer->Add(book, 1, wxEXPAND | wxALL, b);
