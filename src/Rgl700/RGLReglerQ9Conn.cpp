@@ -12,6 +12,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/Funktionen.h"
 #include "common/ZOTranslation.h"
+#include "model/ZoKindCast.h"
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -81,7 +82,7 @@ void Warnungen(ReglerQ9& regler, const d2aCanvasObjectList& objekte, wxArrayStri
 void Grenzen(ReglerQ9& regler, const d2aCanvasObject* focus, wxString& rest, int& ram1, int& ram2,
              const wxString& fehlerPrefix, ConnErgebnis& ergebnis)
 {
-    if (!focus || wxDynamicCast(focus, r700Funktion)) {
+    if (!focus || ZoKindCast<r700Funktion>(focus)) {
         int n = 0;
         if (r700Funktionen* funks = regler.GetFunktionen()) {
             funks->GetRam(ram1, ram2);
@@ -97,7 +98,7 @@ void Grenzen(ReglerQ9& regler, const d2aCanvasObject* focus, wxString& rest, int
         }
     }
     const r700VexaGeraete* geraete = regler.GetVexaGeraete();
-    if (geraete && (!focus || wxDynamicCast(focus, r700VexaGeraet))) {
+    if (geraete && (!focus || ZoKindCast<r700VexaGeraet>(focus))) {
         const int n = geraete->GetAnz();
         const int max = regler.GetMaxVexaGeraete();
         if (!focus || n > max)
@@ -163,7 +164,7 @@ ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ra
         rest << "\n";
 
     Grenzen(regler, focus, rest, ram1, ram2, fehlerPrefix, ergebnis);
-    if (auto* modul = wxDynamicCast(focus, r700ZocoModul))
+    if (auto* modul = ZoKindCast<r700ZocoModul>(focus))
         modul->UpdateConnState();
 
     rest << ZoConnGraph::ResultLine(ergebnis);

@@ -23,7 +23,7 @@ template <class T, class F> int FokusNr(const d2aCanvasObject* focus, F&& passt)
 {
     if (!focus)
         return 0;
-    const auto* element = wxDynamicCast(focus, T);
+    const auto* element = ZoKindCast<T>(focus);
     if (!element || !passt(*element))
         return -1;
     return element->GetNum() > 0 ? element->GetNum() : std::numeric_limits<int>::max();
@@ -76,7 +76,7 @@ void Doppelt(const d2aCanvasObjectList& objekte, std::vector<K>& kanaele, int fo
         return;
     std::vector<std::vector<const T*>> gezeichnet(kanaele.size());
     for (const d2aCanvasObjectPtr& objekt : objekte) {
-        const auto* element = wxDynamicCast(objekt.Get(), T);
+        const auto* element = ZoKindCast<T>(objekt.Get());
         if (!element || objekt->GetRelease() || !passt(*element))
             continue;
         const int n = element->GetNum();
@@ -409,7 +409,7 @@ void ReglerQ9::CheckForVexaLinks(const d2aCanvasObject* focus, const d2aCanvasOb
                                  wxArrayString& errors)
 {
     const r700VexaGeraete* geraete = GetVexaGeraete();
-    if (!geraete || (focus && !wxDynamicCast(focus, r700VexaGeraet)))
+    if (!geraete || (focus && !ZoKindCast<r700VexaGeraet>(focus)))
         return;
     const int maske = GetVexaAnbindungen();
     for (const auto& geraet : geraete->GetListe()) {

@@ -5,6 +5,7 @@
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 #include "common/ZOTranslation.h"
+#include "model/ZoKindCast.h"
 #include "model/ZoPin.h"
 #include "model/ZocoEinAus.h"
 
@@ -112,12 +113,12 @@ bool CWUnusedOutputZoco::Text(wxString& out, const d2aCanvasObject* focus) const
 wxString GetPinParentBez(const ZocoPin* pin)
 {
     d2aCanvasObject* eltern = pin ? pin->GetParent() : nullptr;
-    auto* zoco = wxDynamicCast(eltern, Zoco);
+    auto* zoco = ZoKindCast<Zoco>(eltern);
     if (!zoco) {
         wxFAIL_MSG("zoco");
         return wxString();
     }
-    if (auto* modul = wxDynamicCast(zoco, r700ZocoModul)) {
+    if (auto* modul = ZoKindCast<r700ZocoModul>(zoco)) {
         wxString text;
         if (const auto* typ = dynamic_cast<const WertEnum*>(&modul->GetTyp()))
             text = typ->GetText();
@@ -138,7 +139,7 @@ wxString GetPinParentBez(const ZocoPin* pin)
         }
         return text;
     }
-    if (wxDynamicCast(zoco, ZocoEinAus))
+    if (ZoKindCast<ZocoEinAus>(zoco))
         return zoco->GetZocoLongBez();
     wxFAIL_MSG("Assert failure");
     return wxString();

@@ -27,7 +27,7 @@ namespace
 
 template <class T> T* ElementVon(const ZocoPin* pin)
 {
-    return wxDynamicCast(pin->GetParent(), T);
+    return ZoKindCast<T>(pin->GetParent());
 }
 
 // The speed-capable modes of an output: speed control, 0-10 V, PWM.
@@ -60,24 +60,24 @@ bool QuelleVon(const ZocoEinAus& s, int32_t& typ, int32_t& nr, int32_t& index)
 {
     nr = s.GetNum();
     index = 0;
-    if (wxDynamicCast(&s, r700ZocoEingang))
+    if (ZoKindCast<r700ZocoEingang>(&s))
         typ = r700EinVar::QEingang;
-    else if (wxDynamicCast(&s, r700ZocoAusgang))
+    else if (ZoKindCast<r700ZocoAusgang>(&s))
         typ = r700EinVar::QAusgang;
-    else if (wxDynamicCast(&s, r700ZocoSXEingang))
+    else if (ZoKindCast<r700ZocoSXEingang>(&s))
         typ = r700EinVar::QSXEin;
-    else if (const auto* can = wxDynamicCast(&s, r700ZocoCANEingang))
+    else if (const auto* can = ZoKindCast<r700ZocoCANEingang>(&s))
         typ = can->GetNWTyp().GetWert() == r700NWEinAus::Analog ? r700EinVar::QCANEinAnalog
                                                                 : r700EinVar::QCANEinDigital;
-    else if (wxDynamicCast(&s, r700ZocoMBusEingang))
+    else if (ZoKindCast<r700ZocoMBusEingang>(&s))
         typ = r700EinVar::QMBusEin;
-    else if (wxDynamicCast(&s, r700ZocoModbusEingang))
+    else if (ZoKindCast<r700ZocoModbusEingang>(&s))
         typ = r700EinVar::QModbusEin;
-    else if (wxDynamicCast(&s, r700ZocoKnxEingang))
+    else if (ZoKindCast<r700ZocoKnxEingang>(&s))
         typ = r700EinVar::QKnxEin;
-    else if (wxDynamicCast(&s, r700ZocoFixwert))
+    else if (ZoKindCast<r700ZocoFixwert>(&s))
         typ = r700EinVar::QFixwert;
-    else if (const auto* sys = wxDynamicCast(&s, r700ZocoSystemwert)) {
+    else if (const auto* sys = ZoKindCast<r700ZocoSystemwert>(&s)) {
         typ = r700EinVar::QSystemwert;
         nr = sys->GetSystemwert().GetGruppe();
         index = sys->GetSystemwert().GetWert();
@@ -100,7 +100,8 @@ void SortiertePins::Clear()
 
 void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, SortiertePins& pins)
 {
-    pins.Clear();
+    // Sorting empties the role lists itself.
+    pins.requiredFuncIns.clear();
     pins.Sortiere(graph);
     for (const d2aSmrtPtr<ZocoPin>& pin : pins.funcIns) {
         const auto* modul = ElementVon<r700ZocoModul>(pin.Get());
@@ -178,33 +179,33 @@ r700EinVar* FindZielEinVar(ZocoPin* target)
     d2aCanvasObject* eltern = target->GetParent();
     const ReglerQ9* regler = ReglerVon(eltern);
     if (ZoConnGraph::GetRolle(target) == Rolle::FunctionIn) {
-        const auto* modul = wxDynamicCast(eltern, r700ZocoModul);
+        const auto* modul = ZoKindCast<r700ZocoModul>(eltern);
         return modul ? modul->FindEinVar(target) : nullptr;
     }
-    auto* einAus = wxDynamicCast(eltern, ZocoEinAus);
+    auto* einAus = ZoKindCast<ZocoEinAus>(eltern);
     if (!einAus || !regler || einAus->GetNum() == 0)
         return nullptr;
     auto* r = const_cast<ReglerQ9*>(regler);
     const int nr = einAus->GetNum();
-    if (const auto* can = wxDynamicCast(einAus, r700ZocoCANAusgang))
+    if (const auto* can = ZoKindCast<r700ZocoCANAusgang>(einAus))
         return EinVarBei(CANAus(r->GetCANBus(), can->GetNWTyp().GetWert() == r700NWEinAus::Analog), nr);
-    if (wxDynamicCast(einAus, r700ZocoSXAusgang))
+    if (ZoKindCast<r700ZocoSXAusgang>(einAus))
         return EinVarBei(r700kanal::Feld(r->GetSXBus(), &r700SX::m_Ausgaenge), nr);
-    if (wxDynamicCast(einAus, r700ZocoModbusAusgang))
+    if (ZoKindCast<r700ZocoModbusAusgang>(einAus))
         return EinVarBei(r700kanal::Feld(r->GetModbus(), &r700Modbus::m_Ausgaenge), nr);
-    if (wxDynamicCast(einAus, r700ZocoKnxAusgang))
+    if (ZoKindCast<r700ZocoKnxAusgang>(einAus))
         return EinVarBei(r700kanal::Feld(r->GetKnx(), &r700KnxBus::m_Ausgaenge), nr);
     return nullptr;
 }
 
 bool ConnectSourceEV(EntryListe&, ZocoPin* source, ZocoPin* target)
 {
-    auto* s = wxDynamicCast(source->GetParent(), Zoco);
+    auto* s = ZoKindCast<Zoco>(source->GetParent());
     if (!s) {
         wxFAIL_MSG("zoco");
         return true;
     }
-    auto* einAus = wxDynamicCast(s, ZocoEinAus);
+    auto* einAus = ZoKindCast<ZocoEinAus>(s);
     if (einAus && einAus->GetNum() == 0)
         return true;
     r700EinVar* ev = FindZielEinVar(target);
@@ -212,11 +213,11 @@ bool ConnectSourceEV(EntryListe&, ZocoPin* source, ZocoPin* target)
         // A signal hand-over carries no variable, and a bus output element
         // without a channel (number 0 or past its bus) sets nothing; any
         // other target without a variable is a fault.
-        const auto* ziel = wxDynamicCast(target->GetParent(), ZocoEinAus);
+        const auto* ziel = ZoKindCast<ZocoEinAus>(target->GetParent());
         wxASSERT_MSG(ziel && ZoConnGraph::GetRolle(target) == Rolle::NetworkIn, "ev");
         return true;
     }
-    if (auto* modul = wxDynamicCast(s, r700ZocoModul)) {
+    if (auto* modul = ZoKindCast<r700ZocoModul>(s)) {
         int32_t typ = r700EinVar::QKeine;
         if (modul->GetArt() == r700ZocoModul::Funktion)
             typ = r700EinVar::QFunktion;
@@ -390,26 +391,26 @@ namespace
 bool IsUnbenutzteQuelle(const ZocoPin* pin)
 {
     d2aCanvasObject* eltern = pin->GetParent();
-    if (auto* ge = wxDynamicCast(eltern, r700VexaGeraet)) {
+    if (auto* ge = ZoKindCast<r700VexaGeraet>(eltern)) {
         const r700VexaEingang* e = ge->GetEingang(pin);
         return e && e->GetTyp().GetWert() == 0;
     }
-    auto* einAus = wxDynamicCast(eltern, ZocoEinAus);
+    auto* einAus = ZoKindCast<ZocoEinAus>(eltern);
     ReglerQ9* r = ReglerVon(eltern);
     // A signal take-over stands for no channel.
-    if (!einAus || !r || wxDynamicCast(einAus, ZocoSignal))
+    if (!einAus || !r || ZoKindCast<ZocoSignal>(einAus))
         return false;
     const int n = einAus->GetNum();
     const auto frei = [n](const auto* kanal) { return !kanal || !Verwendet(*kanal); };
-    if (wxDynamicCast(einAus, r700ZocoEingang))
+    if (ZoKindCast<r700ZocoEingang>(einAus))
         return n == 0 || frei(r700kanal::Bei(r->GetEingaenge(), n));
-    if (wxDynamicCast(einAus, r700ZocoAusgang)) {
+    if (ZoKindCast<r700ZocoAusgang>(einAus)) {
         const r700Ausgang* a = r700kanal::Bei(r->GetAusgaenge(), n);
         return n == 0 || !a || !Verwendet(*a, true);
     }
-    if (wxDynamicCast(einAus, r700ZocoFixwert))
+    if (ZoKindCast<r700ZocoFixwert>(einAus))
         return n == 0 || frei(r700kanal::Bei(r->GetFixwerte(), n));
-    if (const auto* can = wxDynamicCast(einAus, r700ZocoCANEingang))
+    if (const auto* can = ZoKindCast<r700ZocoCANEingang>(einAus))
         return n == 0 || frei(r700kanal::Bei(
                              CANEin(r->GetCANBus(), can->GetNWTyp().GetWert() == r700NWEinAus::Analog), n));
     // A controller without the bus has no channel to look at: only number
@@ -422,15 +423,15 @@ bool IsUnbenutzteQuelle(const ZocoPin* pin)
         const auto* kanal = r700kanal::Bei(kanaele, n);
         return !kanal || !Verwendet(static_cast<const r700NWEinAus&>(*kanal));
     };
-    if (wxDynamicCast(einAus, r700ZocoSXEingang))
+    if (ZoKindCast<r700ZocoSXEingang>(einAus))
         return bus(r700kanal::Feld(r->GetSXBus(), &r700SX::m_Eingaenge));
-    if (wxDynamicCast(einAus, r700ZocoMBusEingang))
+    if (ZoKindCast<r700ZocoMBusEingang>(einAus))
         return bus(r700kanal::Feld(r->GetMBus(), &r700MBus::m_MBEs));
-    if (wxDynamicCast(einAus, r700ZocoModbusEingang))
+    if (ZoKindCast<r700ZocoModbusEingang>(einAus))
         return bus(r700kanal::Feld(r->GetModbus(), &r700Modbus::m_Eingaenge));
-    if (wxDynamicCast(einAus, r700ZocoKnxEingang))
+    if (ZoKindCast<r700ZocoKnxEingang>(einAus))
         return bus(r700kanal::Feld(r->GetKnx(), &r700KnxBus::m_Eingaenge));
-    if (wxDynamicCast(einAus, r700ZocoSystemwert))
+    if (ZoKindCast<r700ZocoSystemwert>(einAus))
         return n == 0;
     wxFAIL_MSG("Assert failure");
     return false;
@@ -439,23 +440,23 @@ bool IsUnbenutzteQuelle(const ZocoPin* pin)
 bool IsUnbenutztesZiel(const ZocoPin* pin)
 {
     d2aCanvasObject* eltern = pin->GetParent();
-    if (auto* ge = wxDynamicCast(eltern, r700VexaGeraet)) {
+    if (auto* ge = ZoKindCast<r700VexaGeraet>(eltern)) {
         const r700VexaAusgang* a = ge->GetAusgang(pin);
         return a && a->GetTyp().GetWert() == 0;
     }
-    auto* einAus = wxDynamicCast(eltern, ZocoEinAus);
+    auto* einAus = ZoKindCast<ZocoEinAus>(eltern);
     ReglerQ9* r = ReglerVon(eltern);
     // A signal hand-over stands for no channel.
-    if (!einAus || !r || wxDynamicCast(einAus, ZocoSignal))
+    if (!einAus || !r || ZoKindCast<ZocoSignal>(einAus))
         return false;
     const int n = einAus->GetNum();
     const r700Ausgang* a = r700kanal::Bei(r->GetAusgaenge(), n);
-    if (wxDynamicCast(einAus, r700ZocoAusgang))
+    if (ZoKindCast<r700ZocoAusgang>(einAus))
         return !a || (a->GetTyp().GetWert() == 0 && !a->IsPaarTeil());
-    if (wxDynamicCast(einAus, r700ZocoAusPaar))
+    if (ZoKindCast<r700ZocoAusPaar>(einAus))
         return !a || a->GetTyp().GetWert() == 0;
-    if (wxDynamicCast(einAus, r700ZocoCANAusgang) || wxDynamicCast(einAus, r700ZocoSXAusgang) ||
-        wxDynamicCast(einAus, r700ZocoModbusAusgang) || wxDynamicCast(einAus, r700ZocoKnxAusgang))
+    if (ZoKindCast<r700ZocoCANAusgang>(einAus) || ZoKindCast<r700ZocoSXAusgang>(einAus) ||
+        ZoKindCast<r700ZocoModbusAusgang>(einAus) || ZoKindCast<r700ZocoKnxAusgang>(einAus))
         return n == 0;
     wxFAIL_MSG("Assert failure");
     return false;

@@ -13,6 +13,7 @@
 #include "Rgl700/io/DataAusgang.h"
 #include "Rgl700/io/DataEingang.h"
 #include "controller/ReglerQ9Kanaele.h"
+#include "model/ZoKindCast.h"
 
 namespace RGLReglerQ9Conn
 {
@@ -50,8 +51,8 @@ inline bool Bezeichnet(const r700Bezeichnung& b)
 // another owner.
 inline ReglerQ9* ReglerVon(const d2aCanvasObject* element)
 {
-    const auto* zoco = wxDynamicCast(element, Zoco);
-    return zoco ? wxDynamicCast(zoco->GetRegler(), ReglerQ9) : nullptr;
+    const auto* zoco = ZoKindCast<Zoco>(element);
+    return zoco ? ZoKindCast<ReglerQ9>(zoco->GetRegler()) : nullptr;
 }
 
 // The analog or the digital CAN input or output vector; none without bus.

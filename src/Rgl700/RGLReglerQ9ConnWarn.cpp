@@ -21,41 +21,57 @@
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace
 {
 
-// "wort n - bez" with the word already translated.
-wxString NrZeileMit(const wxString& wort, int nr, const wxString& bez)
+// Appends "wort n - bez", the word already translated.
+void NrZeileAn(wxString& out, const wxString& wort, int nr, const wxString& bez)
 {
-    wxString text(wort);
-    text << wxS(' ') << r700ZahlText(nr) << wxS(" - ") << bez;
-    return text;
+    out << wort << wxS(' ');
+    r700ZahlAnhaengen(out, nr);
+    out << wxS(" - ") << bez;
 }
 
 wxString NrZeile(const char* wort, int nr, const wxString& bez)
 {
-    return NrZeileMit(ZOTr(wort), nr, bez);
+    wxString text;
+    NrZeileAn(text, ZOTr(wort), nr, bez);
+    return text;
 }
 
 wxString PaarZeile(int nr, const wxString& bez)
 {
-    return wxString::Format(ZOTr("Ausgangspaar %d/%d"), nr, nr + 1) + " - " + bez;
+    return wxString::Format(ZOTr("Ausgangspaar %d/%d"), nr, nr + 1) + wxS(" - ") + bez;
 }
 
-// A device record's line, the words already translated.
-wxString VexaRecordZeileMit(const wxString& geraetWort, int d, const wxString& geraetBez,
-                            const wxString& wort, int k, const wxString& bez)
+// Appends a device record's line, the words already translated.
+void VexaRecordZeileAn(wxString& out, const wxString& geraetWort, int d, const wxString& geraetBez,
+                       const wxString& wort, int k, const wxString& bez)
 {
-    wxString text(geraetWort);
-    text << wxS(' ') << r700ZahlText(d) << wxS(" (") << geraetBez << wxS(") - ") << NrZeileMit(wort, k, bez);
-    return text;
+    out << geraetWort << wxS(' ');
+    r700ZahlAnhaengen(out, d);
+    out << wxS(" (") << geraetBez << wxS(") - ");
+    NrZeileAn(out, wort, k, bez);
 }
 
 wxString VexaRecordZeile(int d, const wxString& geraetBez, const char* wort, int k, const wxString& bez)
 {
-    return VexaRecordZeileMit(ZOTr("VEXA-Gerät"), d, geraetBez, ZOTr(wort), k, bez);
+    wxString text;
+    VexaRecordZeileAn(text, ZOTr("VEXA-Gerät"), d, geraetBez, ZOTr(wort), k, bez);
+    return text;
+}
+
+// The lines under the heading kopf() makes; without lines no heading is
+// made, since translating one costs more than a whole empty check.
+template <class Kopf>
+void MeldeMitKopf(Regler& regler, const wxArrayString& zeilen, wxArrayString& warnings, Kopf&& kopf)
+{
+    if (!zeilen.empty())
+        regler.AppendReport(zeilen, warnings, kopf());
 }
 
 // ------------------------------------------------- channels not drawn
@@ -86,7 +102,8 @@ struct UnbenutzteArt {
                 if (zeile(int(i), text))
                     zeilen.Add(text);
             }
-        regler.AppendReport(zeilen, warnings, ZOTrPlural(einer, mehrere, unsigned(zeilen.size())));
+        MeldeMitKopf(regler, zeilen, warnings,
+                     [&] { return ZOTrPlural(einer, mehrere, unsigned(zeilen.size())); });
     }
 };
 
@@ -114,38 +131,63 @@ bool AusBezeichnet(const r700Bezeichnung& k)
 // ----------------------------------------------------- duplicate names
 
 // The duplicate search of one kind: elements 0..n-1 with their part,
-// designation and the partners they may have; each group one warning, E's
-// line first, then its partners, every line in the form E chooses. Only
-// elements of one designation can meet, so each is compared with those of
-// its own designation alone, in the order of the elements.
+// designation and the partners they may have; each group one warning under
+// the heading, E's line first, then its partners, every line in the form E
+// chooses, appended by zeile(out, element, E). Only elements of one
+// designation can meet, so each is compared with those of its own
+// designation alone, in the order of the elements: every element knows the
+// first and the next element of its designation. Each group's text is
+// written in one piece, with no text of its own per line.
 template <class Partner, class Zeile>
-void Doppelte(Regler& regler, const std::vector<bool>& teil, const wxArrayString& bez, Partner&& partner,
-              Zeile&& zeile, wxArrayString& warnings)
+void Doppelte(const std::vector<bool>& teil, const std::vector<wxString>& bez, Partner&& partner,
+              Zeile&& zeile, const wxString& heading, wxArrayString& warnings)
 {
-    std::unordered_map<wxString, std::vector<size_t>, wxStringHash, wxStringEqual> gleiche;
-    for (size_t e = 0; e < teil.size(); ++e)
-        if (teil[e])
-            gleiche[bez[e]].push_back(e);
-    std::vector<bool> gemeldet(teil.size(), false);
-    wxArrayString zeilen;
-    for (size_t e = 0; e < teil.size(); ++e) {
+    const size_t n = teil.size();
+    std::vector<size_t> erster(n, n), naechster(n, n);
+    {
+        const auto hash = [](const wxString* text) {
+            return std::hash<std::wstring_view>{}(std::wstring_view(text->wc_str(), text->length()));
+        };
+        const auto gleich = [](const wxString* a, const wxString* b) { return *a == *b; };
+        std::unordered_map<const wxString*, size_t, decltype(hash), decltype(gleich)> letzter(n, hash,
+                                                                                              gleich);
+        for (size_t e = 0; e < n; ++e) {
+            if (!teil[e])
+                continue;
+            const auto [it, neu] = letzter.try_emplace(&bez[e], e);
+            if (neu) {
+                erster[e] = e;
+                continue;
+            }
+            naechster[it->second] = e;
+            erster[e] = erster[it->second];
+            it->second = e;
+        }
+    }
+    const auto zeileAn = [&zeile](wxString& text, size_t i, size_t e) {
+        text << wxS("    ");
+        zeile(text, i, e);
+        text << wxS('\n');
+    };
+    std::vector<bool> gemeldet(n, false);
+    wxString text;
+    for (size_t e = 0; e < n; ++e) {
         if (gemeldet[e] || !teil[e])
             continue;
-        const std::vector<size_t>& gruppe = gleiche[bez[e]];
-        if (gruppe.size() < 2)
-            continue;
-        for (size_t f : gruppe) {
+        for (size_t f = erster[e]; f != n; f = naechster[f]) {
             if (f == e || !partner(e, f))
                 continue;
-            if (zeilen.empty())
-                zeilen.Add(zeile(e, e));
-            zeilen.Add(zeile(f, e));
+            if (text.empty()) {
+                text << heading << wxS('\n');
+                zeileAn(text, e, e);
+            }
+            zeileAn(text, f, e);
             gemeldet[f] = true;
         }
-        if (zeilen.empty())
+        if (text.empty())
             continue;
-        regler.AppendReport(zeilen, warnings, ZOTr("Bezeichnung mehrfach verwendet:"));
-        zeilen.clear();
+        warnings.Add(text);
+        text.clear();
     }
 }
 
@@ -154,25 +196,38 @@ bool JederPartner(size_t, size_t)
     return true;
 }
 
+// The designations of records von..von+n-1, empty for those that take no
+// part.
+template <class Liste, class Teil>
+std::vector<wxString> Bezeichnungen(const Liste& records, size_t von, size_t n, Teil&& teilt,
+                                    std::vector<bool>& teil)
+{
+    teil.assign(n, false);
+    std::vector<wxString> bez(n);
+    for (size_t i = 0; i < n; ++i) {
+        const auto& k = records[von + i];
+        teil[i] = teilt(k);
+        if (teil[i])
+            bez[i] = k.GetBez();
+    }
+    return bez;
+}
+
 // A numbered kind: records 1..anz of the vector, lines "wort n - bez".
 template <class V, class Teil>
-void DoppelteNummern(Regler& regler, V* kanaele, int anz, const char* wort, Teil&& teilt,
+void DoppelteNummern(V* kanaele, int anz, const char* wort, Teil&& teilt, const wxString& heading,
                      wxArrayString& warnings)
 {
     if (!kanaele || anz <= 0)
         return;
     const size_t n = std::min(size_t(anz), kanaele->size() - 1);
-    std::vector<bool> teil(n);
-    wxArrayString bez;
-    for (size_t i = 0; i < n; ++i) {
-        const auto& k = (*kanaele)[i + 1];
-        teil[i] = teilt(k);
-        bez.Add(teil[i] ? k.GetBez() : wxString());
-    }
+    std::vector<bool> teil;
+    const std::vector<wxString> bez = Bezeichnungen(*kanaele, 1, n, teilt, teil);
     const wxString wortTr = ZOTr(wort);
     Doppelte(
-        regler, teil, bez, JederPartner,
-        [&](size_t i, size_t) { return NrZeileMit(wortTr, int(i + 1), bez[i]); }, warnings);
+        teil, bez, JederPartner,
+        [&](wxString& out, size_t i, size_t) { NrZeileAn(out, wortTr, int(i + 1), bez[i]); }, heading,
+        warnings);
 }
 
 // Bus outputs take part while they send something or carry a designation.
@@ -229,41 +284,41 @@ void ReglerQ9::CheckForUnusedIOs(const d2aCanvasObjectList& objects, wxArrayStri
                          "KNX Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzKnxAus());
 
     for (const d2aCanvasObjectPtr& objekt : objects) {
-        const auto* e = wxDynamicCast(objekt.Get(), ZocoEinAus);
+        const auto* e = ZoKindCast<ZocoEinAus>(objekt.Get());
         if (!e || objekt->GetRelease())
             continue;
         const int n = e->GetNum();
-        if (wxDynamicCast(e, r700ZocoEingang))
+        if (ZoKindCast<r700ZocoEingang>(e))
             eingaenge.Markiere(n);
-        else if (wxDynamicCast(e, r700ZocoAusgang) || wxDynamicCast(e, r700ZocoAusPaar))
+        else if (ZoKindCast<r700ZocoAusgang>(e) || ZoKindCast<r700ZocoAusPaar>(e))
             ausgaenge.Markiere(n);
-        else if (wxDynamicCast(e, r700ZocoFixwert))
+        else if (ZoKindCast<r700ZocoFixwert>(e))
             fixwerte.Markiere(n);
-        else if (wxDynamicCast(e, r700ZocoSXEingang))
+        else if (ZoKindCast<r700ZocoSXEingang>(e))
             sxEin.Markiere(n);
-        else if (wxDynamicCast(e, r700ZocoSXAusgang))
+        else if (ZoKindCast<r700ZocoSXAusgang>(e))
             sxAus.Markiere(n);
-        else if (const auto* ce = wxDynamicCast(e, r700ZocoCANEingang)) {
+        else if (const auto* ce = ZoKindCast<r700ZocoCANEingang>(e)) {
             if (ce->GetNWTyp().GetWert() == r700NWEinAus::Analog)
                 canEinAna.Markiere(n);
             else if (ce->GetNWTyp().GetWert() == r700NWEinAus::Digital)
                 canEinDig.Markiere(n);
-        } else if (const auto* ca = wxDynamicCast(e, r700ZocoCANAusgang)) {
+        } else if (const auto* ca = ZoKindCast<r700ZocoCANAusgang>(e)) {
             if (ca->GetNWTyp().GetWert() == r700NWEinAus::Analog)
                 canAusAna.Markiere(n);
             else if (ca->GetNWTyp().GetWert() == r700NWEinAus::Digital)
                 canAusDig.Markiere(n);
-        } else if (wxDynamicCast(e, r700ZocoMBusEingang))
+        } else if (ZoKindCast<r700ZocoMBusEingang>(e))
             mbusEin.Markiere(n);
-        else if (wxDynamicCast(e, r700ZocoModbusEingang))
+        else if (ZoKindCast<r700ZocoModbusEingang>(e))
             modbusEin.Markiere(n);
-        else if (wxDynamicCast(e, r700ZocoModbusAusgang))
+        else if (ZoKindCast<r700ZocoModbusAusgang>(e))
             modbusAus.Markiere(n);
-        else if (wxDynamicCast(e, r700ZocoKnxEingang))
+        else if (ZoKindCast<r700ZocoKnxEingang>(e))
             knxEin.Markiere(n);
-        else if (wxDynamicCast(e, r700ZocoKnxAusgang))
+        else if (ZoKindCast<r700ZocoKnxAusgang>(e))
             knxAus.Markiere(n);
-        else if (!wxDynamicCast(e, r700ZocoSystemwert) && !wxDynamicCast(e, ZocoSignal))
+        else if (!ZoKindCast<r700ZocoSystemwert>(e) && !ZoKindCast<ZocoSignal>(e))
             wxFAIL_MSG("Assert failure");
     }
 
@@ -313,71 +368,74 @@ void ReglerQ9::CheckForUnusedIOs(const d2aCanvasObjectList& objects, wxArrayStri
 
 void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& warnings)
 {
+    const wxString heading = ZOTr("Bezeichnung mehrfach verwendet:");
     DoppelteNummern(
-        *this, GetEingaenge(), GetAnzEingaenge(), PTRNC_("16", "Eingang"),
-        [](const r700Eingang& k) { return RGLReglerQ9Conn::Verwendet(k); }, warnings);
+        GetEingaenge(), GetAnzEingaenge(), PTRNC_("16", "Eingang"),
+        [](const r700Eingang& k) { return RGLReglerQ9Conn::Verwendet(k); }, heading, warnings);
 
     // Outputs: a pair meets only pairs and shows pair lines; any other
     // output meets every output in use and shows plain lines.
     if (const std::vector<r700Ausgang>* aus = GetAusgaenge(); aus && GetAnzAusgaenge() > 0) {
         const size_t n = std::min(size_t(GetAnzAusgaenge()), aus->size() - 1);
-        std::vector<bool> teil(n), paar(n);
-        wxArrayString bez;
-        for (size_t i = 0; i < n; ++i) {
-            const r700Ausgang& k = (*aus)[i + 1];
-            teil[i] = k.GetTyp().GetWert() != 0;
-            paar[i] = k.GetTyp().GetWert() == r700Ausgang::Ausgangspaar;
-            bez.Add(teil[i] ? k.GetBez() : wxString());
-        }
+        std::vector<bool> teil, paar(n);
+        const std::vector<wxString> bez = Bezeichnungen(
+            *aus, 1, n, [](const r700Ausgang& k) { return k.GetTyp().GetWert() != 0; }, teil);
+        for (size_t i = 0; i < n; ++i)
+            paar[i] = (*aus)[i + 1].GetTyp().GetWert() == r700Ausgang::Ausgangspaar;
         const wxString ausgang = ZOTr(PTRNCC_("16", "22", "Ausgang"));
         Doppelte(
-            *this, teil, bez, [&](size_t e, size_t f) { return !paar[e] || paar[f]; },
-            [&](size_t i, size_t e) {
-                return paar[e] ? PaarZeile(int(i + 1), bez[i]) : NrZeileMit(ausgang, int(i + 1), bez[i]);
+            teil, bez, [&](size_t e, size_t f) { return !paar[e] || paar[f]; },
+            [&](wxString& out, size_t i, size_t e) {
+                if (paar[e])
+                    out << PaarZeile(int(i + 1), bez[i]);
+                else
+                    NrZeileAn(out, ausgang, int(i + 1), bez[i]);
             },
-            warnings);
+            heading, warnings);
     }
 
     DoppelteNummern(
-        *this, GetFixwerte(), GetAnzFixwerte(), "Fixwert",
-        [](const r700Fixwert& k) { return RGLReglerQ9Conn::Verwendet(k); }, warnings);
+        GetFixwerte(), GetAnzFixwerte(), "Fixwert",
+        [](const r700Fixwert& k) { return RGLReglerQ9Conn::Verwendet(k); }, heading, warnings);
     r700SX* sx = GetSXBus();
     r700CANBus* can = GetCANBus();
     const auto nw = [](const r700NWEinAus& k) { return RGLReglerQ9Conn::Verwendet(k); };
     const auto canEin = [](const r700CANEingang& k) { return RGLReglerQ9Conn::Verwendet(k); };
-    DoppelteNummern(*this, r700kanal::Feld(sx, &r700SX::m_Eingaenge), GetAnzSXEin(), "SX-Eingang", nw,
+    DoppelteNummern(r700kanal::Feld(sx, &r700SX::m_Eingaenge), GetAnzSXEin(), "SX-Eingang", nw, heading,
                     warnings);
-    DoppelteNummern(*this, r700kanal::Feld(sx, &r700SX::m_Ausgaenge), GetAnzSXAus(), "SX-Ausgang",
-                    SendetOderBezeichnet<r700SXAusgang>, warnings);
-    DoppelteNummern(*this, RGLReglerQ9Conn::CANEin(can, true), GetAnzCANEinAnalog(), "CAN-Eingang Analog",
-                    canEin, warnings);
-    DoppelteNummern(*this, RGLReglerQ9Conn::CANEin(can, false), GetAnzCANEinDigital(), "CAN-Eingang Digital",
-                    canEin, warnings);
-    DoppelteNummern(*this, RGLReglerQ9Conn::CANAus(can, true), GetAnzCANAusAnalog(), "CAN-Ausgang Analog",
-                    SendetOderBezeichnet<r700CANAusgang>, warnings);
-    DoppelteNummern(*this, RGLReglerQ9Conn::CANAus(can, false), GetAnzCANAusDigital(), "CAN-Ausgang Digital",
-                    SendetOderBezeichnet<r700CANAusgang>, warnings);
-    DoppelteNummern(*this, r700kanal::Feld(GetMBus(), &r700MBus::m_MBEs), GetAnzMBusEin(), "M-Bus Eingang",
-                    nw, warnings);
-    DoppelteNummern(*this, r700kanal::Feld(GetModbus(), &r700Modbus::m_Eingaenge), GetAnzModbusEin(),
-                    "Modbus-Eingang", nw, warnings);
-    DoppelteNummern(*this, r700kanal::Feld(GetModbus(), &r700Modbus::m_Ausgaenge), GetAnzModbusAus(),
-                    "Modbus-Ausgang", SendetOderBezeichnet<r700ModbusAusgang>, warnings);
-    DoppelteNummern(*this, r700kanal::Feld(GetKnx(), &r700KnxBus::m_Eingaenge), GetAnzKnxEin(), "KNX-Eingang",
-                    nw, warnings);
-    DoppelteNummern(*this, r700kanal::Feld(GetKnx(), &r700KnxBus::m_Ausgaenge), GetAnzKnxAus(), "KNX-Ausgang",
-                    SendetOderBezeichnet<r700KnxAusgang>, warnings);
+    DoppelteNummern(r700kanal::Feld(sx, &r700SX::m_Ausgaenge), GetAnzSXAus(), "SX-Ausgang",
+                    SendetOderBezeichnet<r700SXAusgang>, heading, warnings);
+    DoppelteNummern(RGLReglerQ9Conn::CANEin(can, true), GetAnzCANEinAnalog(), "CAN-Eingang Analog", canEin,
+                    heading, warnings);
+    DoppelteNummern(RGLReglerQ9Conn::CANEin(can, false), GetAnzCANEinDigital(), "CAN-Eingang Digital", canEin,
+                    heading, warnings);
+    DoppelteNummern(RGLReglerQ9Conn::CANAus(can, true), GetAnzCANAusAnalog(), "CAN-Ausgang Analog",
+                    SendetOderBezeichnet<r700CANAusgang>, heading, warnings);
+    DoppelteNummern(RGLReglerQ9Conn::CANAus(can, false), GetAnzCANAusDigital(), "CAN-Ausgang Digital",
+                    SendetOderBezeichnet<r700CANAusgang>, heading, warnings);
+    DoppelteNummern(r700kanal::Feld(GetMBus(), &r700MBus::m_MBEs), GetAnzMBusEin(), "M-Bus Eingang", nw,
+                    heading, warnings);
+    DoppelteNummern(r700kanal::Feld(GetModbus(), &r700Modbus::m_Eingaenge), GetAnzModbusEin(),
+                    "Modbus-Eingang", nw, heading, warnings);
+    DoppelteNummern(r700kanal::Feld(GetModbus(), &r700Modbus::m_Ausgaenge), GetAnzModbusAus(),
+                    "Modbus-Ausgang", SendetOderBezeichnet<r700ModbusAusgang>, heading, warnings);
+    DoppelteNummern(r700kanal::Feld(GetKnx(), &r700KnxBus::m_Eingaenge), GetAnzKnxEin(), "KNX-Eingang", nw,
+                    heading, warnings);
+    DoppelteNummern(r700kanal::Feld(GetKnx(), &r700KnxBus::m_Ausgaenge), GetAnzKnxAus(), "KNX-Ausgang",
+                    SendetOderBezeichnet<r700KnxAusgang>, heading, warnings);
 
     // Blocks and devices: all take part, compared by number.
     const auto module = [&](const auto& liste, const char* wort) {
-        std::vector<bool> teil(liste.size(), true);
-        wxArrayString bez;
+        const std::vector<bool> teil(liste.size(), true);
+        std::vector<wxString> bez;
+        bez.reserve(liste.size());
         for (const auto& m : liste)
-            bez.Add(m->GetBez());
+            bez.push_back(m->GetBez());
         const wxString wortTr = ZOTr(wort);
         Doppelte(
-            *this, teil, bez, [&](size_t e, size_t f) { return liste[e]->GetNr() != liste[f]->GetNr(); },
-            [&](size_t i, size_t) { return NrZeileMit(wortTr, int(i + 1), bez[i]); }, warnings);
+            teil, bez, [&](size_t e, size_t f) { return liste[e]->GetNr() != liste[f]->GetNr(); },
+            [&](wxString& out, size_t i, size_t) { NrZeileAn(out, wortTr, int(i + 1), bez[i]); }, heading,
+            warnings);
     };
     if (const r700Funktionen* funks = GetFunktionen())
         module(funks->GetListe(), "Funktion");
@@ -395,19 +453,16 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
             const auto* recs = liste(g);
             if (!recs)
                 continue;
-            std::vector<bool> teil(recs->size());
-            wxArrayString bez;
-            for (size_t k = 0; k < recs->size(); ++k) {
-                teil[k] = (*recs)[k].GetTyp().GetWert() != 0;
-                bez.Add(teil[k] ? (*recs)[k].GetBez() : wxString());
-            }
+            std::vector<bool> teil;
+            const std::vector<wxString> bez = Bezeichnungen(
+                *recs, 0, recs->size(), [](const auto& k) { return k.GetTyp().GetWert() != 0; }, teil);
             const wxString geraetBez = g.GetBez();
             Doppelte(
-                *this, teil, bez, JederPartner,
-                [&](size_t k, size_t) {
-                    return VexaRecordZeileMit(geraetWort, int(d + 1), geraetBez, wortTr, int(k + 1), bez[k]);
+                teil, bez, JederPartner,
+                [&](wxString& out, size_t k, size_t) {
+                    VexaRecordZeileAn(out, geraetWort, int(d + 1), geraetBez, wortTr, int(k + 1), bez[k]);
                 },
-                warnings);
+                heading, warnings);
         }
     };
     records([](const r700VexaGeraet& g) { return g.GetEingaenge(); }, PTRNC_("16", "Eingang"));
@@ -430,7 +485,7 @@ void ReglerQ9::CheckForManualMode(wxArrayString& warnings)
                        ? PaarZeile(n, a->GetBez())
                        : NrZeile(PTRNCC_("16", "22", "Ausgang"), n, a->GetBez()));
     }
-    AppendReport(zeilen, warnings, kopf(zeilen));
+    MeldeMitKopf(*this, zeilen, warnings, [&] { return kopf(zeilen); });
     zeilen.clear();
 
     const r700VexaGeraete* geraete = GetVexaGeraete();
@@ -445,14 +500,15 @@ void ReglerQ9::CheckForManualMode(wxArrayString& warnings)
                                                int(k + 1), a.GetBez()));
             }
         }
-        AppendReport(zeilen, warnings, kopf(zeilen));
+        MeldeMitKopf(*this, zeilen, warnings, [&] { return kopf(zeilen); });
         zeilen.clear();
         for (size_t d = 0; d < geraete->GetListe().size(); ++d)
             if (geraete->GetListe()[d]->IsInBetrieb())
                 zeilen.Add(NrZeile("VEXA-Gerät", int(d + 1), geraete->GetListe()[d]->GetBez()));
-        AppendReport(
-            zeilen, warnings,
-            ZOTrPlural("VEXA-Gerät im Handbetrieb:", "VEXA-Geräte im Handbetrieb:", unsigned(zeilen.size())));
+        MeldeMitKopf(*this, zeilen, warnings, [&] {
+            return ZOTrPlural(
+                "VEXA-Gerät im Handbetrieb:", "VEXA-Geräte im Handbetrieb:", unsigned(zeilen.size()));
+        });
         zeilen.clear();
     }
 
@@ -460,9 +516,10 @@ void ReglerQ9::CheckForManualMode(wxArrayString& warnings)
         for (size_t p = 0; p < funks->GetListe().size(); ++p)
             if (funks->GetListe()[p]->IsHandbetrieb())
                 zeilen.Add(NrZeile("Funktion", int(p + 1), funks->GetListe()[p]->GetBez()));
-        AppendReport(zeilen, warnings,
-                     wxString::Format(ZOTr("%s im Handbetrieb:"),
-                                      zeilen.size() <= 1 ? ZOTr("Funktion") : ZOTr("Funktionen")));
+        MeldeMitKopf(*this, zeilen, warnings, [&] {
+            return wxString::Format(ZOTr("%s im Handbetrieb:"),
+                                    zeilen.size() <= 1 ? ZOTr("Funktion") : ZOTr("Funktionen"));
+        });
     }
 }
 
@@ -479,9 +536,10 @@ void ReglerQ9::CheckForDeactivatedFunctions(wxArrayString& warnings)
             fg.GetWert().GetWert() == 0)
             zeilen.Add(NrZeile("Funktion", int(p + 1), f.GetBez()));
     }
-    AppendReport(
-        zeilen, warnings,
-        wxString::Format(ZOTrPlural("Funktion ist deaktiviert (%s = %s/%s):",
-                                    "Funktionen sind deaktiviert (%s = %s/%s):", unsigned(zeilen.size())),
-                         ZOTr("Freigabe Funktion"), ZOTr("Benutzer"), ZOTr("Aus")));
+    MeldeMitKopf(*this, zeilen, warnings, [&] {
+        return wxString::Format(
+            ZOTrPlural("Funktion ist deaktiviert (%s = %s/%s):", "Funktionen sind deaktiviert (%s = %s/%s):",
+                       unsigned(zeilen.size())),
+            ZOTr("Freigabe Funktion"), ZOTr("Benutzer"), ZOTr("Aus"));
+    });
 }

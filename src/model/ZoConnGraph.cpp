@@ -1,5 +1,6 @@
 #include "model/ZoConnGraph.h"
 #include "model/ZoConnectionRules.h"
+#include "model/ZoKindCast.h"
 #include "model/ZoPin.h"
 #include "model/Zoco.h"
 #include "model/ZocoSignal.h"
@@ -38,7 +39,7 @@ template <class F> void FuerPins(d2aCanvasObject* element, F&& f)
     if (!kinder)
         return;
     for (const d2aCanvasObjectPtr& kind : *kinder) {
-        auto* pin = wxDynamicCast(kind.Get(), ZocoPin);
+        auto* pin = ZoKindCast<ZocoPin>(kind.Get());
         if (!pin) {
             wxFAIL_MSG("pin");
             continue;
@@ -50,8 +51,8 @@ template <class F> void FuerPins(d2aCanvasObject* element, F&& f)
 // A direct child of the root that starts graphs.
 Zoco* StartElement(d2aCanvasObject* objekt)
 {
-    auto* zoco = wxDynamicCast(objekt, Zoco);
-    if (!zoco || zoco->GetRelease() || wxDynamicCast(objekt, ZocoSignal))
+    auto* zoco = ZoKindCast<Zoco>(objekt);
+    if (!zoco || zoco->GetRelease() || ZoKindCast<ZocoSignal>(objekt))
         return nullptr;
     return zoco;
 }
@@ -79,7 +80,7 @@ void Sammle(d2aPin* pin, Graph& graph, std::vector<d2aSmrtPtr<d2aPin>>& marked)
             d2aCanvasObjectList gefunden;
             o->FindConnectedPins(gefunden, nullptr, true);
             for (const d2aCanvasObjectPtr& p : gefunden) {
-                if (auto* zp = wxDynamicCast(p.Get(), ZocoPin))
+                if (auto* zp = ZoKindCast<ZocoPin>(p.Get()))
                     graph.emplace_back(zp);
                 else
                     wxFAIL_MSG("pin");
@@ -89,7 +90,7 @@ void Sammle(d2aPin* pin, Graph& graph, std::vector<d2aSmrtPtr<d2aPin>>& marked)
         if (o->IsConnect()) {
             if (const d2aCanvasObjectList* kinder = o->GetChildObjectList())
                 for (const d2aCanvasObjectPtr& kind : *kinder) {
-                    auto* drahtPin = wxDynamicCast(kind.Get(), d2aPin);
+                    auto* drahtPin = ZoKindCast<d2aPin>(kind.Get());
                     if (!drahtPin || drahtPin->GetRelease() || drahtPin->GetBin())
                         continue;
                     drahtPin->SetBin(true);
@@ -101,7 +102,7 @@ void Sammle(d2aPin* pin, Graph& graph, std::vector<d2aSmrtPtr<d2aPin>>& marked)
         q->SetBin(true);
         marked.push_back(q);
         Sammle(q, graph, marked);
-        if (auto* zp = wxDynamicCast(q, ZocoPin))
+        if (auto* zp = ZoKindCast<ZocoPin>(q))
             graph.emplace_back(zp);
         else
             wxFAIL_MSG("pin");
@@ -188,7 +189,7 @@ void DeleteGraph(ZocoPin* pin, d2aCanvasObject* element, d2aCanvasObject* root, 
 {
     const std::vector<d2aCanvasObjectPtr> kinder = RootSchnappschuss(root);
     for (const d2aCanvasObjectPtr& kind : kinder)
-        if (wxDynamicCast(kind.Get(), Zoco))
+        if (ZoKindCast<Zoco>(kind.Get()))
             FuerPins(kind.Get(), [](ZocoPin* p) { p->SetBin2(p->GetBin()); });
     ClearMarks(root);
     d2aCanvasObjectList draehte;
@@ -198,7 +199,7 @@ void DeleteGraph(ZocoPin* pin, d2aCanvasObject* element, d2aCanvasObject* root, 
         if (processor && !draht->GetRelease())
             processor->Submit(new d2aCommand_ReleaseObject(root, draht.Get()), true);
     for (const d2aCanvasObjectPtr& kind : kinder)
-        if (wxDynamicCast(kind.Get(), Zoco))
+        if (ZoKindCast<Zoco>(kind.Get()))
             FuerPins(kind.Get(), [](ZocoPin* p) {
                 p->SetBin(p->GetBin2());
                 p->SetBin2(false);
