@@ -3,7 +3,9 @@
 // hit test of the drawing at the same point (goal: under 3 times, with the
 // allocations per move not growing with the drawing), and dropping a paste
 // of 50 blocks with 100 wires against deep-cloning the same objects (goal:
-// under 5 times). Needs a display: run under xvfb-run -a.
+// under 5 times). The drop is given with the redraw of the view on the next
+// idle pass (ratio) and up to the release of the button alone
+// (ratio_no_redraw). Needs a display: run under xvfb-run -a.
 #include "BenchSupport.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/RGL700.h"
@@ -184,6 +186,7 @@ void BM_DropPaste(benchmark::State& state)
     d2aCanvasCommandProcessor* processor = page.regler->GetDrawing()->GetCanvasCommandProcessor();
     const wxPoint at = page.canvas->GetDrawingPart()->WorldToDevice(1000, 1000);
     double dropNs = 0;
+    double redrawNs = 0;
     double cloneNs = 0;
     int n = 0;
     for (auto _ : state) {
@@ -197,8 +200,11 @@ void BM_DropPaste(benchmark::State& state)
         page.Mouse(wxEVT_MOTION, at);
         page.Mouse(wxEVT_LEFT_DOWN, at);
         page.Mouse(wxEVT_LEFT_UP, at);
+        const auto dropped = MasterClock::now();
         page.Idle();
-        dropNs += std::chrono::duration<double, std::nano>(MasterClock::now() - start).count();
+        const auto redrawn = MasterClock::now();
+        dropNs += std::chrono::duration<double, std::nano>(dropped - start).count();
+        redrawNs += std::chrono::duration<double, std::nano>(redrawn - dropped).count();
 
         start = MasterClock::now();
         d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap;
@@ -213,9 +219,11 @@ void BM_DropPaste(benchmark::State& state)
         processor->ClearCommands();
         state.ResumeTiming();
     }
-    state.counters["drop_ns"] = dropNs / n;
+    state.counters["drop_ns"] = (dropNs + redrawNs) / n;
+    state.counters["redraw_ns"] = redrawNs / n;
     state.counters["clone_ns"] = cloneNs / n;
-    state.counters["ratio"] = cloneNs > 0 ? dropNs / cloneNs : 0;
+    state.counters["ratio"] = cloneNs > 0 ? (dropNs + redrawNs) / cloneNs : 0;
+    state.counters["ratio_no_redraw"] = cloneNs > 0 ? dropNs / cloneNs : 0;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "editing/ZoMasterTools/ZoWireTool.h"
 #include "model/d2aIOHandlerPelko.h"
 
+#include <derav2a/artbase/d2aMemDcDrawer.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/general/d2aRefMap.h>
 
@@ -68,6 +69,26 @@ protected:
         }
         file.append(from, text.cend());
         return file;
+    }
+
+    wxImage Shown()
+    {
+        Kit().Idle();
+        return static_cast<d2aMemDcDrawer*>(Kit().Part()->GetDrawer2D())->GetBuffer().ConvertToImage();
+    }
+    // The pixels inside the box that differ between the two images.
+    int Changed(const wxImage& a, const wxImage& b, const d2aBoundingBox& box)
+    {
+        const wxPoint p = Kit().Part()->WorldToDevice(box.GetMinX(), box.GetMinY());
+        const wxPoint q = Kit().Part()->WorldToDevice(box.GetMaxX(), box.GetMaxY());
+        int changed = 0;
+        for (int y = std::max(0, std::min(p.y, q.y)); y <= std::min(a.GetHeight() - 1, std::max(p.y, q.y));
+             ++y)
+            for (int x = std::max(0, std::min(p.x, q.x)); x <= std::min(a.GetWidth() - 1, std::max(p.x, q.x));
+                 ++x)
+                changed += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                           a.GetBlue(x, y) != b.GetBlue(x, y);
+        return changed;
     }
 };
 
@@ -221,4 +242,40 @@ TEST_F(ZoDragMultiNewToolTest, ADroppedPasteOfWiredBlocksSavesAsKeptAndUndoesExa
     ASSERT_TRUE(Processor()->Redo());
     Kit().Idle();
     EXPECT_TRUE(File() == std::regex_replace(after, std::regex(" selected "), " "));
+}
+
+// While the paste follows the mouse it is drawn where it would land, as the
+// tool's own objects only; released past the edge of the view it is taken
+// back: nothing stays drawn, in the drawing or in its history.
+TEST_F(ZoDragMultiNewToolTest, AFollowingPasteIsDrawnAndAReleasePastTheEdgeLeavesNothing)
+{
+    d2aSmrtPtr<r700FunkVergleich> block = Comparison(1000, 600);
+    d2aCanvasObjectList templates;
+    templates.push_back(block.Get());
+    const wxImage empty = Shown();
+    const std::string before = File();
+    const std::size_t steps = Steps();
+
+    Push(templates);
+    Kit().Move(2000, 2000);
+    const wxImage following = Shown();
+    std::vector<d2aCanvasObject*> shown;
+    for (const d2aCanvasObjectPtr& child : *Root()->GetChildObjectList())
+        if (!child->GetRelease())
+            shown.push_back(child.Get());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown.front()->GetToolOwned());
+    EXPECT_TRUE(shown.front()->GetVisible());
+    EXPECT_EQ(shown.front()->GetPosition(), wxPoint2DDouble(3000, 2600));
+    const d2aBoundingBox box = shown.front()->GetBbox();
+    EXPECT_GT(Changed(empty, following, box), 100);
+    EXPECT_TRUE(Live<r700FunkVergleich>().empty());
+
+    const double outside = Kit().Part()->GetDrawer2D()->GetVisibleMaxX() + 20 * UnitsPerPixel;
+    Kit().Move(outside, 2000);
+    Kit().Click(outside, 2000);
+    EXPECT_EQ(Changed(empty, Shown(), box), 0);
+    EXPECT_TRUE(Live<r700FunkVergleich>().empty());
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_TRUE(File() == before);
 }

@@ -408,8 +408,11 @@ void d2aDrawingPart::AddPendingUpdateArea(d2aCanvasObject* object, const wxRect&
         AddPendingUpdateArea(rect.x, rect.y, rect.width, rect.height, 1);
     if (!object->GetPending())
         return;
-    const bool toolOrEdit = object->HasPropertyValue(d2aCanvasObject::PropIdToolObject, wxEmptyString) ||
-                            object->HasPropertyValue(d2aCanvasObject::PropIdToolDecoration, wxEmptyString) ||
+    // Both marks live in the object's own property list: asking the list
+    // directly spares a registry search and a copy of the property for every
+    // pending object of a redraw.
+    const bool toolOrEdit = object->FindLocalProperty(d2aCanvasObject::PropIdToolObject) ||
+                            object->FindLocalProperty(d2aCanvasObject::PropIdToolDecoration) ||
                             object->GetEditingRender();
     AddPendingUpdateArea(rect.x, rect.y, rect.width, rect.height, toolOrEdit ? 1 : 0);
 }

@@ -52,9 +52,8 @@ void ZoDragMultiNewTool::FinishBusyMode(bool closeCommandGroup)
         return;
     // The owner before the objects enter the drawing: an element added
     // without one would not be counted by its controller.
-    for (const d2aCanvasObjectPtr& copy : m_copies)
-        if (d2aCanvasObject* placed = copy->GetOriginal())
-            d2aWalker_SetRegler(m_regler.Get()).Start(placed);
+    for (const d2aCanvasObjectPtr& placed : m_objects)
+        d2aWalker_SetRegler(m_regler.Get()).Start(placed.Get());
     for (const d2aCanvasObjectPtr& object : m_objects)
         if (auto* element = wxDynamicCast(object.Get(), Zoco))
             element->SetModified();

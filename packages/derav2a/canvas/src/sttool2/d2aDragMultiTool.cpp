@@ -22,6 +22,10 @@
 #include <wx/translation.h>
 #include <wx/window.h>
 
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
 wxIMPLEMENT_CLASS(d2aDragMultiTool, d2aStTool);
 wxIMPLEMENT_CLASS(d2aDragMultiNewTool, d2aDragMultiTool);
 
@@ -195,7 +199,14 @@ bool d2aDragMultiTool::CreateToolObjects()
     d2aCanvasObject* parent = GetParentObject();
     if (!parent || !m_original)
         return false;
-    ClearBinBelow(*parent);
+    GatherSet(*parent);
+    CopySet(*parent);
+    return m_canvasobject;
+}
+
+void d2aDragMultiTool::GatherSet(d2aCanvasObject& parent)
+{
+    ClearBinBelow(parent);
     d2aCanvasObjectList wires;
     for (const d2aCanvasObjectPtr& object : m_objects) {
         object->DisConnectWith(object.Get(), wxEmptyString, true);
@@ -214,8 +225,12 @@ bool d2aDragMultiTool::CreateToolObjects()
         }
         added.push_back(wire);
     }
-    ClearBinBelow(*parent);
+    ClearBinBelow(parent);
     m_objects.insert(m_objects.end(), added.begin(), added.end());
+}
+
+void d2aDragMultiTool::CopySet(d2aCanvasObject& parent)
+{
     d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap();
     m_copies.clear();
     for (const d2aCanvasObjectPtr& object : m_objects) {
@@ -232,11 +247,11 @@ bool d2aDragMultiTool::CreateToolObjects()
             m_canvasobject = copy;
     }
     if (!m_canvasobject)
-        return false;
+        return;
     for (const d2aCanvasObjectPtr& copy : m_copies)
         AddEditobject(copy.Get());
     if (m_connectionGenerator) {
-        m_connectionGenerator->PrepareForRerouteWires(parent, m_objects, true, false, true, true, this,
+        m_connectionGenerator->PrepareForRerouteWires(&parent, m_objects, true, false, true, true, this,
                                                       refs.Get());
         m_wiresPrepared = true;
     }
@@ -248,7 +263,6 @@ bool d2aDragMultiTool::CreateToolObjects()
         }
     refs->LinkReferences(true);
     m_pending = true;
-    return true;
 }
 
 void d2aDragMultiTool::MoveSelectionTo(double x, double y)
@@ -516,7 +530,8 @@ wxString d2aDragMultiNewTool::GetCommandGroupName() const
 void d2aDragMultiNewTool::AdjustRenderOptions()
 {
     d2aDragMultiTool::AdjustRenderOptions();
-    m_showTarget = false;
+    // Clones dragged themselves are the target: they stay visible.
+    m_showTarget = !m_placed.empty();
 }
 
 bool d2aDragMultiNewTool::StartDragging(int x, int y)
@@ -574,6 +589,74 @@ bool d2aDragMultiNewTool::StartDragging(int x, int y)
     return true;
 }
 
+bool d2aDragMultiNewTool::CreateToolObjects()
+{
+    d2aCanvasObject* parent = GetParentObject();
+    if (!parent || !m_original)
+        return false;
+    const std::size_t clones = m_objects.size();
+    GatherSet(*parent);
+    m_placed.clear();
+    if (m_objects.size() != clones) {
+        // Something of the drawing is joined to the clones: it moves as a
+        // copy, and so do they.
+        CopySet(*parent);
+        return m_canvasobject;
+    }
+    // The wires are prepared while the clones are still selected and outside
+    // the drawing, as for their copies.
+    d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap();
+    for (const d2aCanvasObjectPtr& clone : m_objects)
+        clone->SetBin(true);
+    if (m_connectionGenerator) {
+        m_connectionGenerator->PrepareForRerouteWires(parent, m_objects, true, false, true, true, this,
+                                                      refs.Get());
+        m_wiresPrepared = true;
+    }
+    // Shown as a copy would be: unselected, unmarked, joined to the others.
+    m_copies.clear();
+    for (const d2aCanvasObjectPtr& clone : m_objects) {
+        m_placed.push_back({clone, clone->GetTransformMatrix(), clone->GetSelected(), clone->GetSelected2(),
+                            clone->GetSnapTo(), clone->GetToolOwned()});
+        if (clone->GetSelected() || clone->GetSelected2())
+            clone->SetPendingSelect(true);
+        clone->SetSelected(false);
+        clone->SetSelected2(false);
+        clone->SetBin(false);
+        m_copies.push_back(clone);
+        AddEditobject(clone.Get());
+    }
+    m_canvasobject = m_original;
+    AdjustRenderOptions();
+    refs->LinkReferences(true);
+    m_pending = true;
+    return true;
+}
+
+void d2aDragMultiNewTool::TakeBackClones(d2aCanvasObject* parent)
+{
+    if (m_placed.empty())
+        return;
+    std::unordered_set<const d2aCanvasObject*> placed;
+    for (const Placed& clone : m_placed)
+        placed.insert(clone.object.Get());
+    if (parent && parent->HasChildren())
+        parent->GetChildObjectList()->remove_if(
+            [&placed](const d2aCanvasObjectPtr& child) { return placed.count(child.Get()) != 0; });
+    for (const Placed& clone : m_placed) {
+        d2aCanvasObject* object = clone.object.Get();
+        object->RemoveProperty(d2aCanvasObject::PropIdToolObject, true);
+        object->RemoveProperty(d2aCanvasObject::PropIdViewSpecific, true);
+        object->SetToolOwned(clone.toolOwned);
+        object->SetSnapTo(clone.snapTo);
+        object->SetSelected(clone.selected);
+        object->SetSelected2(clone.selected2);
+        object->SetPending(true);
+    }
+    m_copies.clear();
+    m_canvasobject = nullptr;
+}
+
 wxPoint2DDouble d2aDragMultiNewTool::CloneOffset() const
 {
     return wxPoint2DDouble(m_xWorld, m_yWorld);
@@ -595,13 +678,20 @@ void d2aDragMultiNewTool::FinishBusyMode(bool)
     d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
     d2aDrawingPart* part = GetDrawingPart();
     d2aCanvasObject* root = part ? part->GetShowObject() : nullptr;
+    // Where each clone went; dragged themselves, the clones go back to where
+    // they started, so the drop moves them there in a step of its own.
+    std::vector<std::pair<d2aCanvasObject*, d2aAffineMatrix>> moves;
+    for (const d2aCanvasObjectPtr& copy : m_copies)
+        if (d2aCanvasObject* clone = m_placed.empty() ? copy->GetOriginal() : copy.Get())
+            moves.emplace_back(clone, copy->GetTransformMatrix());
+    TakeBackClones(GetParentObject());
+    for (const Placed& clone : m_placed)
+        clone.object->SetTransformMatrix(clone.start);
     if (processor && root) {
-        for (const d2aCanvasObjectPtr& copy : m_copies)
-            if (d2aCanvasObject* clone = copy->GetOriginal())
-                processor->Submit(new d2aCommand_SetCanvasProperty(clone,
-                                                                   d2aCanvasObject::PropIdTransformMatrix,
-                                                                   copy->GetTransformMatrix()),
-                                  true);
+        for (const auto& [clone, matrix] : moves)
+            processor->Submit(
+                new d2aCommand_SetCanvasProperty(clone, d2aCanvasObject::PropIdTransformMatrix, matrix),
+                true);
         processor->Submit(new d2aCommand_AddObjects(root, m_objects), true);
     }
     CommitSet(root);
@@ -620,6 +710,7 @@ void d2aDragMultiNewTool::FinishBusyMode(bool)
                                                d2aCanvasOFlags::Selected2, false, false),
                           true);
     m_objects.clear();
+    m_placed.clear();
     ReleaseBusyEvents();
     d2aStTool::FinishBusyMode(true);
 }
@@ -632,6 +723,8 @@ void d2aDragMultiNewTool::AbortBusyMode()
         m_connectionGenerator->RerouteWires(true, true);
     m_wiresPrepared = false;
     TidySet();
+    // Dropped with the tool's objects: nothing holds the clones any more.
+    m_placed.clear();
     m_objects.clear();
     ReleaseBusyEvents();
     d2aStTool::AbortBusyMode();

@@ -10,6 +10,7 @@
 #include <derav2a/canvas/src/sttool/d2aStTool.h>
 
 #include <cstdint>
+#include <vector>
 
 class d2aDragMultiTool : public d2aStTool
 {
@@ -61,6 +62,11 @@ protected:
     void CommitSet(d2aCanvasObject* root);
     // Visibility, markers and copy links of the set back as they were.
     void TidySet();
+    // The wires joined to the set from outside it, selected and added to it.
+    void GatherSet(d2aCanvasObject& parent);
+    // A copy of every object of the set as the tool's object, the objects
+    // hidden as the render options say.
+    void CopySet(d2aCanvasObject& parent);
     void RestrictFrom(double x, double y);
 
     d2aCanvasObjectList m_objects;
@@ -94,6 +100,9 @@ public:
     void AbortBusyMode() override;
     wxString GetCommandGroupName() const override;
     void AdjustRenderOptions() override;
+    // The clones are in no drawing yet: they follow the mouse themselves,
+    // as the tool's objects, instead of copies of them.
+    bool CreateToolObjects() override;
 
     void OnEnterWindow(wxMouseEvent& event);
     void OnMouseEvent(wxMouseEvent& event);
@@ -106,5 +115,19 @@ protected:
     virtual wxPoint2DDouble CloneOffset() const;
 
 private:
+    // A clone's own state while the tool shows it, given back on the drop.
+    struct Placed {
+        d2aCanvasObjectPtr object;
+        d2aAffineMatrix start;
+        bool selected;
+        bool selected2;
+        bool snapTo;
+        bool toolOwned;
+    };
+    // The clones stop being the tool's objects: out of the parent, with the
+    // state they had before.
+    void TakeBackClones(d2aCanvasObject* parent);
+
     d2aCanvasObjectList m_newObjects;
+    std::vector<Placed> m_placed;
 };
