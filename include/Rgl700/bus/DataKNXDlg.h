@@ -6,7 +6,7 @@
 // command.
 #pragma once
 
-#include "Rgl700/bus/DataBusDlg.h"
+#include "Rgl700/bus/BusKanalDlg.h"
 #include "Rgl700/bus/DataKNX.h"
 
 #include <memory>
@@ -51,7 +51,7 @@ protected:
     r700KnxSettingsPanel* m_Settings = nullptr;
 };
 
-class r700KnxEinDlg : public r700KnxDlgBase
+class r700KnxEinDlg : public r700BusKanalDlgT<r700KnxDlgBase, r700KnxEinDlg, r700KnxEingang>
 {
 public:
     // Rows of the parameter page in their order.
@@ -84,6 +84,7 @@ public:
 
     bool SetKnxEin(ReglerQ9* regler, const int& nr) { return SetKnx(regler, nr); }
     bool GetKnxEin(r700KnxBus& bus, int& nr) { return GetKnx(bus, nr); }
+    std::vector<r700KnxEingang>& Kanaele() { return m_Bus.m_Eingaenge; }
 
 protected:
     void AppendRows() override;
@@ -92,19 +93,15 @@ protected:
     void UpdatePropStates() override;
     int GetAnz() const override { return int(m_Bus.GetAnzEingaenge()); }
     bool IsBenutzt(int nr, bool) const override;
-    r700NWEinAus& GetKanal(int nr) override { return Gezeigt(nr); }
-    wxString GetKanalName(int nr) const override { return m_Bus.m_Eingaenge[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:
-    r700KnxEingang& Gezeigt(int nr) { return m_Bus.m_Eingaenge[size_t(nr)]; }
-    r700KnxEingang& Gezeigt() { return Gezeigt(m_Index); }
     // The value row zeile edits in ein; none for the quantity row of an
     // unused input.
     WertBase* WertVon(r700KnxEingang& ein, size_t zeile);
 };
 
-class r700KnxAusDlg : public r700KnxDlgBase
+class r700KnxAusDlg : public r700BusKanalDlgT<r700KnxDlgBase, r700KnxAusDlg, r700KnxAusgang>
 {
 public:
     enum Zeile : size_t {
@@ -129,6 +126,7 @@ public:
 
     bool SetKnxAus(ReglerQ9* regler, const int& nr) { return SetKnx(regler, nr); }
     bool GetKnxAus(r700KnxBus& bus, int& nr) { return GetKnx(bus, nr); }
+    std::vector<r700KnxAusgang>& Kanaele() { return m_Bus.m_Ausgaenge; }
 
 protected:
     void AppendRows() override;
@@ -137,13 +135,9 @@ protected:
     void UpdatePropStates() override;
     int GetAnz() const override { return int(m_Bus.GetAnzAusgaenge()); }
     bool IsBenutzt(int nr, bool inChoice) const override;
-    r700NWEinAus& GetKanal(int nr) override { return Gezeigt(nr); }
-    wxString GetKanalName(int nr) const override { return m_Bus.m_Ausgaenge[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:
-    r700KnxAusgang& Gezeigt(int nr) { return m_Bus.m_Ausgaenge[size_t(nr)]; }
-    r700KnxAusgang& Gezeigt() { return Gezeigt(m_Index); }
     WertBase* WertVon(r700KnxAusgang& aus, size_t zeile);
 
     std::unique_ptr<r700EinVarPropGroup> m_EinVarRows;

@@ -6,13 +6,13 @@
 // command. There are no M-Bus outputs.
 #pragma once
 
-#include "Rgl700/bus/DataBusDlg.h"
+#include "Rgl700/bus/BusKanalDlg.h"
 #include "Rgl700/bus/DataMBus.h"
 
 class ReglerQ9;
 class r700MBusSettingsPanel;
 
-class r700MBusEinDlg : public r700BusDlg
+class r700MBusEinDlg : public r700BusKanalDlgT<r700BusDlg, r700MBusEinDlg, r700MBusEingang>
 {
 public:
     // Rows of the parameter page before the shared input rows.
@@ -28,6 +28,7 @@ public:
     bool GetMBusEin(r700MBus& bus, int& nr);
 
     const r700MBus& GetBus() const { return m_MBus; }
+    std::vector<r700MBusEingang>& Kanaele() { return m_MBus.m_MBEs; }
     r700MBusSettingsPanel* GetSettingsPage() const { return m_Settings; }
 
     void ShowBezDlg(r700BezPropGroup* rows) override;
@@ -38,14 +39,9 @@ protected:
     void LoadChannel(int nr) override;
     void StoreChannel(int nr) override;
     void UpdatePropStates() override;
-    int GetAnz() const override { return int(m_MBus.m_MBEs.size()) - 1; }
-    bool IsBenutzt(int nr, bool) const override { return !m_MBus.m_MBEs[size_t(nr)].IsUnbenutzt(); }
-    r700NWEinAus& GetKanal(int nr) override { return m_MBus.m_MBEs[size_t(nr)]; }
-    wxString GetKanalName(int nr) const override { return m_MBus.m_MBEs[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:
-    r700MBusEingang& Gezeigt() { return m_MBus.m_MBEs[size_t(m_Index)]; }
     // The value of the device (its value number or information field) that
     // another input in use reads as well: its rows turn pale yellow.
     void MarkDoppelt();

@@ -8,7 +8,7 @@
 // those of another channel in use.
 #pragma once
 
-#include "Rgl700/bus/DataBusDlg.h"
+#include "Rgl700/bus/BusKanalDlg.h"
 #include "Rgl700/bus/DataModbus.h"
 
 #include <memory>
@@ -55,7 +55,7 @@ protected:
     r700ModbusSettingsPanel* m_Settings = nullptr;
 };
 
-class r700ModbusEinDlg : public r700ModbusDlgBase
+class r700ModbusEinDlg : public r700BusKanalDlgT<r700ModbusDlgBase, r700ModbusEinDlg, r700ModbusEingang>
 {
 public:
     enum Zeile : size_t {
@@ -91,24 +91,21 @@ public:
 
     explicit r700ModbusEinDlg(wxWindow* parent);
 
+    std::vector<r700ModbusEingang>& Kanaele() { return m_Modbus.m_Eingaenge; }
+
 protected:
     void AppendRows() override;
     void LoadChannel(int nr) override;
     void StoreChannel(int nr) override;
     void UpdatePropStates() override;
-    int GetAnz() const override { return int(m_Modbus.m_Eingaenge.size()) - 1; }
-    bool IsBenutzt(int nr, bool) const override { return !m_Modbus.m_Eingaenge[size_t(nr)].IsUnbenutzt(); }
-    r700NWEinAus& GetKanal(int nr) override { return m_Modbus.m_Eingaenge[size_t(nr)]; }
-    wxString GetKanalName(int nr) const override { return m_Modbus.m_Eingaenge[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:
-    r700ModbusEingang& Gezeigt() { return m_Modbus.m_Eingaenge[size_t(m_Index)]; }
     // The value row zeile edits in e; none for the unit of an unused input.
     WertBase* WertVon(r700ModbusEingang& e, size_t zeile);
 };
 
-class r700ModbusAusDlg : public r700ModbusDlgBase
+class r700ModbusAusDlg : public r700BusKanalDlgT<r700ModbusDlgBase, r700ModbusAusDlg, r700ModbusAusgang>
 {
 public:
     enum Zeile : size_t {
@@ -135,20 +132,17 @@ public:
     ~r700ModbusAusDlg() override;
 
     r700EinVarPropGroup* GetEinVarRows() const { return m_EinVarRows.get(); }
+    std::vector<r700ModbusAusgang>& Kanaele() { return m_Modbus.m_Ausgaenge; }
 
 protected:
     void AppendRows() override;
     void LoadChannel(int nr) override;
     void StoreChannel(int nr) override;
     void UpdatePropStates() override;
-    int GetAnz() const override { return int(m_Modbus.m_Ausgaenge.size()) - 1; }
     bool IsBenutzt(int nr, bool inChoice) const override;
-    r700NWEinAus& GetKanal(int nr) override { return m_Modbus.m_Ausgaenge[size_t(nr)]; }
-    wxString GetKanalName(int nr) const override { return m_Modbus.m_Ausgaenge[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:
-    r700ModbusAusgang& Gezeigt() { return m_Modbus.m_Ausgaenge[size_t(m_Index)]; }
     WertBase* WertVon(r700ModbusAusgang& a, size_t zeile);
 
     std::unique_ptr<r700EinVarPropGroup> m_EinVarRows;

@@ -6,7 +6,7 @@
 // data-output switch is edited with the device.
 #pragma once
 
-#include "Rgl700/bus/DataBusDlg.h"
+#include "Rgl700/bus/BusKanalDlg.h"
 #include "Rgl700/bus/DataSX.h"
 
 #include <memory>
@@ -39,7 +39,7 @@ protected:
     r700SX m_SX{nullptr};
 };
 
-class r700SXEinDlg : public r700SXDlgBase
+class r700SXEinDlg : public r700BusKanalDlgT<r700SXDlgBase, r700SXEinDlg, r700SXEingang>
 {
 public:
     // Rows of the parameter page before the shared input rows.
@@ -49,23 +49,17 @@ public:
 
     bool SetSXEin(ReglerQ9* regler, const int& nr) { return SetSX(regler, nr); }
     bool GetSXEin(r700SX& bus, int& nr) { return GetSX(bus, nr); }
+    std::vector<r700SXEingang>& Kanaele() { return m_SX.m_Eingaenge; }
 
 protected:
     void AppendRows() override;
     void LoadChannel(int nr) override;
     void StoreChannel(int nr) override;
     void UpdatePropStates() override;
-    int GetAnz() const override { return int(m_SX.m_Eingaenge.size()) - 1; }
-    bool IsBenutzt(int nr, bool) const override { return !m_SX.m_Eingaenge[size_t(nr)].IsUnbenutzt(); }
-    r700NWEinAus& GetKanal(int nr) override { return m_SX.m_Eingaenge[size_t(nr)]; }
-    wxString GetKanalName(int nr) const override { return m_SX.m_Eingaenge[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
-
-private:
-    r700SXEingang& Gezeigt() { return m_SX.m_Eingaenge[size_t(m_Index)]; }
 };
 
-class r700SXAusDlg : public r700SXDlgBase
+class r700SXAusDlg : public r700BusKanalDlgT<r700SXDlgBase, r700SXAusDlg, r700SXAusgang>
 {
 public:
     enum Zeile : size_t { ZAdr, ZIndx, ZAnz };
@@ -75,6 +69,7 @@ public:
 
     bool SetSXAus(ReglerQ9* regler, const int& nr) { return SetSX(regler, nr); }
     bool GetSXAus(r700SX& bus, int& nr) { return GetSX(bus, nr); }
+    std::vector<r700SXAusgang>& Kanaele() { return m_SX.m_Ausgaenge; }
     r700EinVarPropGroup* GetEinVarRows() const { return m_EinVarRows.get(); }
 
 protected:
@@ -82,14 +77,9 @@ protected:
     void LoadChannel(int nr) override;
     void StoreChannel(int nr) override;
     void UpdatePropStates() override;
-    int GetAnz() const override { return int(m_SX.m_Ausgaenge.size()) - 1; }
     bool IsBenutzt(int nr, bool inChoice) const override;
-    r700NWEinAus& GetKanal(int nr) override { return m_SX.m_Ausgaenge[size_t(nr)]; }
-    wxString GetKanalName(int nr) const override { return m_SX.m_Ausgaenge[size_t(nr)].GetName(); }
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:
-    r700SXAusgang& Gezeigt() { return m_SX.m_Ausgaenge[size_t(m_Index)]; }
-
     std::unique_ptr<r700EinVarPropGroup> m_EinVarRows;
 };

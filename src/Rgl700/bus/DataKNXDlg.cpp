@@ -95,7 +95,7 @@ template <class K> void r700KnxDlgBase::MarkAdresse(const std::vector<K>& kanael
 
 // ---------------------------------------------------------------- input
 
-r700KnxEinDlg::r700KnxEinDlg(wxWindow* parent) : r700KnxDlgBase(parent, true)
+r700KnxEinDlg::r700KnxEinDlg(wxWindow* parent) : r700BusKanalDlgT(parent, true)
 {
     CreateControls();
 }
@@ -254,7 +254,7 @@ void r700KnxEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 // ---------------------------------------------------------------- output
 
 r700KnxAusDlg::r700KnxAusDlg(wxWindow* parent)
-    : r700KnxDlgBase(parent, false), m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0))
+    : r700BusKanalDlgT(parent, false), m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0))
 {
     CreateControls();
 }

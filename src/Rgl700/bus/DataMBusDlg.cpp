@@ -19,7 +19,7 @@ bool MBusDlgGeraeteinfo(const r700MBusEingang& e)
 
 } // namespace
 
-r700MBusEinDlg::r700MBusEinDlg(wxWindow* parent) : r700BusDlg(parent, true)
+r700MBusEinDlg::r700MBusEinDlg(wxWindow* parent) : r700BusKanalDlgT(parent, true)
 {
     CreateControls(wxSize(240, 260));
 }

@@ -129,7 +129,7 @@ void r700ModbusDlgBase::ZeigeRolle(bool benutzt)
 
 // ---------------------------------------------------------------- input
 
-r700ModbusEinDlg::r700ModbusEinDlg(wxWindow* parent) : r700ModbusDlgBase(parent, true)
+r700ModbusEinDlg::r700ModbusEinDlg(wxWindow* parent) : r700BusKanalDlgT(parent, true)
 {
     CreateControls(wxSize(240, 260));
 }
@@ -270,7 +270,7 @@ void r700ModbusEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 // ---------------------------------------------------------------- output
 
 r700ModbusAusDlg::r700ModbusAusDlg(wxWindow* parent)
-    : r700ModbusDlgBase(parent, false), m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0))
+    : r700BusKanalDlgT(parent, false), m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0))
 {
     CreateControls(wxSize(240, 240));
 }

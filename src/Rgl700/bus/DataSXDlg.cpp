@@ -55,7 +55,7 @@ template <class K> void r700SXDlgBase::MarkAdresse(const std::vector<K>& kanaele
 
 // ---------------------------------------------------------------- input
 
-r700SXEinDlg::r700SXEinDlg(wxWindow* parent) : r700SXDlgBase(parent, true)
+r700SXEinDlg::r700SXEinDlg(wxWindow* parent) : r700BusKanalDlgT(parent, true)
 {
     CreateControls(wxSize(240, 260));
 }
@@ -134,7 +134,7 @@ void r700SXEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 // ---------------------------------------------------------------- output
 
 r700SXAusDlg::r700SXAusDlg(wxWindow* parent)
-    : r700SXDlgBase(parent, false), m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0))
+    : r700BusKanalDlgT(parent, false), m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0))
 {
     CreateControls(wxSize(240, 125));
 }
