@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace
 {
 
@@ -63,21 +65,29 @@ void ReportMoveAllocs(benchmark::State& state, long long allocs)
     state.counters["allocs/element"] = double(allocs) / double(state.iterations() * state.range(0));
 }
 
+// Each round moves a fresh row with a fresh history, so that both sizes are
+// measured alike: the same rounds, one step in the history; building and
+// letting go of the row are not timed.
 void BM_MoveWithWires(benchmark::State& state)
 {
-    WiredRow row(int(state.range(0)));
-    d2aCanvasCommandProcessor* processor = row.drawing->GetCanvasCommandProcessor();
     long long allocs = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        auto row = std::make_unique<WiredRow>(int(state.range(0)));
+        d2aCanvasCommandProcessor* processor = row->drawing->GetCanvasCommandProcessor();
+        state.ResumeTiming();
         const long long a0 = pelkobench::Allocations();
-        processor->Submit(new wiretest::MoveWithWires(row.drawing->GetRootObject(), 5, -5));
+        processor->Submit(new wiretest::MoveWithWires(row->drawing->GetRootObject(), 5, -5));
         processor->Undo();
         processor->Redo();
         allocs += pelkobench::Allocations() - a0;
+        state.PauseTiming();
+        row.reset();
+        state.ResumeTiming();
     }
     ReportMoveAllocs(state, allocs);
 }
-BENCHMARK(BM_MoveWithWires)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveWithWires)->Arg(100)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 void BM_CloneElementsAndWires(benchmark::State& state)
 {

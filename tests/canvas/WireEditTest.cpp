@@ -7,8 +7,15 @@
 #include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
+#include <derav2a/xmlparse/d2aIOHandlerCVG.h>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 using pelkotest::ExpectAsserts;
 using pelkotest::LogCapture;
@@ -34,6 +41,54 @@ void PressDelete(d2aCanvasObject& object)
     wxKeyEvent key(wxEVT_CHAR);
     key.m_keyCode = WXK_DELETE;
     object.ProcessEvent(key);
+}
+
+// The drawing's file as the program writes it after the idle pass, with
+// the object ids numbered by their first appearance: the counter they come
+// from runs on from test to test, while which object refers to which stays
+// in the file. An id that nothing refers to is left out: objects get one
+// when a step first asks for it.
+std::string WireMoveFile(d2aDrawing& drawing)
+{
+    drawing.UpdatePendingObjects();
+    std::ostringstream stream;
+    d2aIOHandlerCVGOut out;
+    EXPECT_TRUE(out.SaveDrawing(stream, &drawing));
+    // The drawing's title is its own id. A layer in use is written with a
+    // mark that it is no temporary object, from the first save after an
+    // update pass has counted it in use: it tells nothing of the step.
+    static const std::regex title("<title>[0-9]+</title>");
+    static const std::regex inUse(
+        R"re(\s*<o classname="d2aBoolProperty" name="TemporaryObject" value="false">\s*</o>)re");
+    const std::string text =
+        std::regex_replace(std::regex_replace(stream.str(), title, "<title>#</title>"), inUse, "");
+    static const std::regex reference(R"re((refid|resolveid)="([0-9]+)")re");
+    std::set<std::string> referred;
+    for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it)
+        referred.insert((*it)[2].str());
+    static const std::regex id(R"re(( (id|refid|resolveid|rootobject)=")([0-9]+)")re");
+    std::map<std::string, size_t> numbers;
+    std::string file;
+    auto from = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), id), end; it != end; ++it) {
+        const std::smatch& match = *it;
+        file.append(from, match[0].first);
+        from = match[0].second;
+        if (match[2] == "id" && !referred.count(match[3].str()))
+            continue;
+        const size_t number = numbers.emplace(match[3].str(), numbers.size() + 1).first->second;
+        file += match[1].str() + std::to_string(number) + "\"";
+    }
+    file.append(from, text.cend());
+    return file;
+}
+
+std::string KeptFile(const std::string& name)
+{
+    std::ifstream kept(pelkotest::DataDir() + "/canvas/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << kept.rdbuf();
+    return text.str();
 }
 
 } // namespace
@@ -337,6 +392,52 @@ TEST_F(WireMoveTest, ReroutingIsOneBusyPeriodPerPhase)
         EXPECT_EQ(ends, c.periods) << c.signal;
     }
     m_generator->SetSignalBusy(true);
+}
+
+// Several blocks, each wired to a fixed neighbour, one wire between two of
+// them and one pin joined directly to a fixed block, moved twice as masked
+// steps: the drawing's file after each step is the one kept in the tests'
+// data, and undo and redo give back exactly the file of the step before.
+TEST_F(WireFixture, MovedWiredBlocksSaveAsKeptAndUndoAndRedoExactly)
+{
+    for (int i = 0; i < 3; ++i) {
+        const double x = 40.0 * i;
+        canvastest::Box* moved =
+            AddBlock(wxString::Format("M%d", i), x, 0, {{"out", {10, 5}}, {"side", {0, 5}}});
+        canvastest::Box* fixed = AddBlock(wxString::Format("F%d", i), x, 60, {{"in", {5, 0}}});
+        d2aWirePolylineL* wire =
+            AddWire({{x + 10, 5}, {x + 20, 30}, {x + 5, 60}}, wxString::Format("w%d", i));
+        PinOf(moved, "out")->ConnectTo(wire->FindBeginPin());
+        PinOf(fixed, "in")->ConnectTo(wire->FindEndPin());
+        moved->SetSelected(true);
+    }
+    // Between two moved blocks: both ends follow.
+    d2aWirePolylineL* between = AddWire({{10, 5}, {25, 5}, {40, 5}}, "between");
+    PinOf(Child("M0"), "out")->ConnectTo(between->FindBeginPin());
+    PinOf(Child("M1"), "side")->ConnectTo(between->FindEndPin());
+    // Joined pin to pin: the move grows a wire.
+    canvastest::Box* touching = AddBlock("T", 70, 0, {{"p", {10, 5}}});
+    PinOf(touching, "p")->ConnectTo(PinOf(Child("M2"), "side"));
+
+    const std::string start = WireMoveFile(*Drawing());
+    EXPECT_TRUE(start == KeptFile("wire-move-0.xml"));
+    ASSERT_TRUE(Processor()->Submit(new MoveWithWires(Parent(), 5, -5)));
+    const std::string first = WireMoveFile(*Drawing());
+    EXPECT_TRUE(first == KeptFile("wire-move-1.xml"));
+    ASSERT_TRUE(Processor()->Submit(new MoveWithWires(Parent(), -20, 15)));
+    const std::string second = WireMoveFile(*Drawing());
+    EXPECT_TRUE(second == KeptFile("wire-move-2.xml"));
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(Processor()->Undo());
+        EXPECT_TRUE(WireMoveFile(*Drawing()) == first) << round;
+        ASSERT_TRUE(Processor()->Undo());
+        EXPECT_TRUE(WireMoveFile(*Drawing()) == start) << round;
+        ASSERT_TRUE(Processor()->Redo());
+        EXPECT_TRUE(WireMoveFile(*Drawing()) == first) << round;
+        ASSERT_TRUE(Processor()->Redo());
+        EXPECT_TRUE(WireMoveFile(*Drawing()) == second) << round;
+    }
 }
 
 // --------------------------------------------------------------- deleting
