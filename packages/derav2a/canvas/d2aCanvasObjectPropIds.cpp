@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 
 #include <map>
+#include <unordered_set>
 
 namespace
 {
@@ -15,6 +16,14 @@ std::map<wxString, d2aPropertyIdPtr>& CanvasPropIdRegistry()
 {
     static std::map<wxString, d2aPropertyIdPtr> registry;
     return registry;
+}
+
+// The registered ids themselves: every property command asks whether its id
+// is one of them, and a pointer answers that without comparing names.
+std::unordered_set<const d2aPropertyId*>& CanvasPropIdSet()
+{
+    static std::unordered_set<const d2aPropertyId*> ids;
+    return ids;
 }
 
 // Registers a new id and hands its pointer to the static member.
@@ -215,6 +224,7 @@ bool d2aCanvasObject::AddPropertyId(d2aPropertyId* id)
         return true;
     }
     registry.emplace(id->GetName(), id);
+    CanvasPropIdSet().insert(id);
     return true;
 }
 
@@ -234,6 +244,8 @@ const d2aPropertyId* d2aCanvasObject::GetPropertyIdByName(const wxString& name) 
 
 bool d2aCanvasObject::HasPropertyId(const d2aPropertyId* id) const
 {
+    if (id && CanvasPropIdSet().count(id))
+        return true;
     return (id && CanvasPropIdRegistry().count(id->GetName())) || d2aObject::HasPropertyId(id);
 }
 
@@ -248,11 +260,11 @@ void d2aCanvasObject::CollectProperties(d2aNamedPropertyList& list, const d2aPro
     };
     auto& registry = CanvasPropIdRegistry();
     if (id) {
-        // Ids are the same only as one object, and names are unique in the
-        // registry: the one entry of the name is the only candidate. Every
-        // property command looks its property up this way.
-        if (const auto it = registry.find(id->GetName()); it != registry.end())
-            collect(it->second.Get());
+        // Ids are the same only as one object: the id itself is the only
+        // candidate, if it is registered. Every property command looks its
+        // property up this way.
+        if (CanvasPropIdSet().count(id))
+            collect(id);
     } else {
         for (const auto& entry : registry)
             collect(entry.second.Get());

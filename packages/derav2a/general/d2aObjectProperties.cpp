@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 
 #include <charconv>
+#include <memory>
 
 #include <derav2a/general/d2aComEvent.h>
 #include <derav2a/general/d2aProperty.h>
@@ -183,7 +184,23 @@ d2aNamedPropertyPtr d2aObject::FindProperty(const d2aPropertyId* id, uint32_t ma
     // the next search; callers that take the counted result keep it as long
     // as they hold it.
     static d2aNamedPropertyPtr lastFound;
-    d2aNamedPropertyList list;
+    // One list per search in progress (a property made for the search may
+    // search itself), each kept with its room: every property command
+    // searches, and would allocate a list each time.
+    static std::vector<std::unique_ptr<d2aNamedPropertyList>> lists;
+    static std::size_t depth = 0;
+    if (lists.size() <= depth)
+        lists.push_back(std::make_unique<d2aNamedPropertyList>());
+    d2aNamedPropertyList& list = *lists[depth];
+    struct Level {
+        std::size_t& depth;
+        d2aNamedPropertyList& list;
+        ~Level()
+        {
+            list.clear();
+            --depth;
+        }
+    } level{++depth, list};
     CollectProperties(list, id, mask);
     lastFound = list.empty() ? nullptr : list.front().Get();
     return lastFound;

@@ -111,7 +111,16 @@ protected:
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
 private:
-    using IdTable = std::unordered_map<wxString, d2aAutoZeroPtr<d2aObject>, wxStringHash, wxStringEqual>;
+    // Ids are long runs of digits, and a clone looks up every object it
+    // copies: a hash over the whole text at once, not character by
+    // character.
+    struct IdHash {
+        std::size_t operator()(const wxString& id) const
+        {
+            return std::hash<std::wstring_view>()(std::wstring_view(id.wc_str(), id.length()));
+        }
+    };
+    using IdTable = std::unordered_map<wxString, d2aAutoZeroPtr<d2aObject>, IdHash, wxStringEqual>;
     using NameTable = std::unordered_map<wxString, wxString, wxStringHash, wxStringEqual>;
 
     // Resolves link at once when its id (the pending reference id when id is
