@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -23,7 +24,7 @@ R700_WERT_ENUM(r700WertAnaModus, 8);
 // result.
 R700_WERT_ENUM(r700WertAnaErg, 2);
 
-class r700FunkAnalog : public r700Funktion
+class r700FunkAnalog : public r700FunkBlock<r700FunkAnalog>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkAnalog);
 
@@ -48,9 +49,6 @@ public:
 
     explicit r700FunkAnalog(bool pinsNow = false);
     r700FunkAnalog(const r700FunkAnalog& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkAnalog() override;
-
-    static void Registriere();
 
     // Takes the quantity over; the result value and the variables take its
     // unit and range, their offsets its offset unit and range, held to them.
@@ -61,21 +59,18 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "Anz" rises to the highest variable whose input or enable input is
     // fed; the variables up to it are in use, the others not.
     void UpdateEinVarStates() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     r700EinVar& GetEFgA() { return m_EFgA; }
     r700EinVar& GetMux() { return m_Mux; }
@@ -95,9 +90,6 @@ public:
     Wert& GetFilt() { return m_Filt; }
     WertNeinJa& GetReset() { return m_Reset; }
     r700WertAnaErg& GetErg110() { return m_Erg110; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_EFgA;

@@ -6,32 +6,29 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkAnfWW : public r700Funktion
+class r700FunkAnfWW : public r700FunkBlock<r700FunkAnfWW>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkAnfWW);
 
 public:
     static constexpr int Typ = 3;
     static constexpr int RecordSize = 170;
+    static constexpr int RamA = 8, RamB = 16;
     // The data-format version that brought "Solltemperatur Einmal Laden".
     static constexpr int EinmalLadenVersion = 7;
 
     explicit r700FunkAnfWW(bool pinsNow = false);
     r700FunkAnfWW(const r700FunkAnfWW& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkAnfWW() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // The bottom setpoint and minimum are setpoints only while the bottom
     // sensor is fed.
     void UpdateEinVarStates() override;
@@ -39,9 +36,7 @@ public:
     r700AusVar* GetAV(int32_t index) const override;
     r700SimButtonListe GetSimButtons() const override;
     void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     // The members; the record holds the switch-off difference in force.
@@ -61,9 +56,6 @@ public:
     Wert& GetP() { return m_P; }
     r700AusVar& GetAnf() { return m_Anf; }
     r700AusVar& GetEP() { return m_EP; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700FunkGlieder::SatzListe Satz(Wert& diffAus) const;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -16,13 +17,14 @@
 // The mode: "nur Bereich" to "Schwelle = Wert".
 R700_WERT_ENUM(r700WertBereichModus, 7);
 
-class r700FunkBereich : public r700Funktion
+class r700FunkBereich : public r700FunkBlock<r700FunkBereich>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkBereich);
 
 public:
     static constexpr int Typ = 33;
     static constexpr int RecordSize = 183;
+    static constexpr int RamA = 8, RamB = 18;
     static constexpr int AnzSchwellen = 10;
     static constexpr int AnzAusgaenge = 11;
     // The binary decoder: no quantity (0), no differentials.
@@ -31,9 +33,6 @@ public:
 
     explicit r700FunkBereich(bool pinsNow = false);
     r700FunkBereich(const r700FunkBereich& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkBereich() override;
-
-    static void Registriere();
 
     // Takes the quantity over; the thresholds take its value unit and
     // range, the differentials its offset unit and range, values held.
@@ -43,21 +42,17 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "Anz" rises to the highest threshold with a source; thresholds up to
     // it use their own value, the others not.
     void UpdateEinVarStates() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     // Threshold k (0 "A" to 9 "J").
     r700EinVar& GetSchwelle(size_t k) { return m_Sw[k]; }
@@ -67,9 +62,6 @@ public:
     r700WertFktGr& GetFktGr() { return m_FktGr; }
     Wert& GetDEin() { return m_DEin; }
     Wert& GetDAus() { return m_DAus; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_Ref;

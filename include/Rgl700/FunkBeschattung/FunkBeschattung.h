@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -19,13 +20,14 @@
 // "Öffnen", "Schließen", "Unverändert", "Waagrecht stellen".
 R700_WERT_ENUM(r700WertSchaltbBeschattung, 4);
 
-class r700FunkBeschattung : public r700FunkVariablen<6, 6>
+class r700FunkBeschattung : public r700FunkBlock<r700FunkBeschattung, r700FunkVariablen<6, 6>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkBeschattung);
 
 public:
     static constexpr int Typ = 39;
     static constexpr int RecordSize = 103;
+    static constexpr int RamA = 8, RamB = 18;
     enum Eingang : int32_t { FgAuto = 1, Oef, Schl, WaSt, MaxBH };
     // Images from version 2 hold the maximum shading height as input 5,
     // from 7 the slats' level point, from 14 slat sizes in tenths of a
@@ -37,19 +39,11 @@ public:
 
     explicit r700FunkBeschattung(bool pinsNow = false);
     r700FunkBeschattung(const r700FunkBeschattung& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkBeschattung() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -72,9 +66,6 @@ public:
     r700WertSchaltbBeschattung& GetFGAAus() { return m_FGAAus; }
     r700WertSchaltbBeschattung& GetWBBEnde() { return m_WBBEnde; }
     r700WertSchaltbBeschattung& GetWMaxSH() { return m_WMaxSH; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Older files and images held the slat sizes in whole millimetres.

@@ -7,6 +7,7 @@
 
 #include "Rgl700/devices/BetModulPropGroup.h"
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -17,7 +18,7 @@
 // "Verbrauch", "Erzeugung".
 R700_WERT_ENUM(r700EManModus, 2);
 
-class r700FunkEManager : public r700FunkMitBetFunk
+class r700FunkEManager : public r700FunkBlock<r700FunkEManager, r700FunkMitBetFunk>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkEManager);
 
@@ -36,22 +37,15 @@ public:
 
     explicit r700FunkEManager(bool pinsNow = false);
     r700FunkEManager(const r700FunkEManager& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkEManager() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
     // A priority is read against the count read before it.
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -64,9 +58,6 @@ public:
     Wert& GetPrio(int32_t n) { return m_Prio[size_t(n - 1)]; }
     std::array<Wert, AnzBet>& GetPrios() { return m_Prio; }
     r700EManModus& GetMode() { return m_Mode; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Inputs 1 to 15.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -18,7 +19,7 @@
 // When the rate counts: "positiv oder negativ", "positiv", "negativ".
 R700_WERT_ENUM(r700EZaehlerBed, 3);
 
-class r700FunkEZaehler : public r700FunkVariablen<6, 19>
+class r700FunkEZaehler : public r700FunkBlock<r700FunkEZaehler, r700FunkVariablen<6, 19>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkEZaehler);
 
@@ -36,9 +37,6 @@ public:
 
     explicit r700FunkEZaehler(bool pinsNow = false);
     r700FunkEZaehler(const r700FunkEZaehler& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkEZaehler() override;
-
-    static void Registriere();
 
     // Takes the function size, then gives the rate and the maximum step
     // its rate unit and range and the readings its counted unit; values
@@ -47,18 +45,14 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "Zähler rücksetzen".
     r700SimButtonListe GetSimButtons() const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     Wert& GetFaktor() { return m_Faktor; }
     r700WertFktGr& GetFktGr() { return m_FktGr; }
@@ -66,9 +60,6 @@ public:
     WertNormInv& GetRic() { return m_Ric; }
     r700Zaehlerstand& GetZs() { return m_Zs; }
     const r700Zaehlerstand& GetZs() const { return m_Zs; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Inputs 1 to 5.

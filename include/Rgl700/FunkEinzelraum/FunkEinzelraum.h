@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -42,13 +43,14 @@ struct r700ErParameter {
     Wert RaumFrost{"RaumFrost", 50, Einheit(1), {0, 450}, S16};
 };
 
-class r700FunkEinzelraum : public r700FunkVariablen<11, 18>
+class r700FunkEinzelraum : public r700FunkBlock<r700FunkEinzelraum, r700FunkVariablen<11, 18>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkEinzelraum);
 
 public:
     static constexpr int Typ = 34;
     static constexpr int RecordSize = 186;
+    static constexpr int RamA = 8, RamB = 18;
     // The data-format version that brought the operating mode.
     static constexpr int32_t VersionBetrieb = 18;
     enum Eingang : int32_t { RTemp = 3, ATemp = 4, BTemp = 5, RSTemp = 7, BSTemp = 8 };
@@ -56,22 +58,14 @@ public:
 
     explicit r700FunkEinzelraum(bool pinsNow = false);
     r700FunkEinzelraum(const r700FunkEinzelraum& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkEinzelraum() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // The floor set temperature is a set value only while a floor sensor
     // is connected.
     void UpdateEinVarStates() override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -79,9 +73,6 @@ public:
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
     r700ErParameter& GetPar() { return m_P; }
     const r700ErParameter& GetPar() const { return m_P; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Inputs 1 to 10.

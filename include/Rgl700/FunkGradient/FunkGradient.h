@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -21,13 +22,14 @@ R700_WERT_ENUM(r700WertGrdIntervZt, 14);
 // The 35 quantities the block offers, in the order of its choices.
 const WertEnumMask& r700GradientFktGrMaske();
 
-class r700FunkGradient : public r700Funktion
+class r700FunkGradient : public r700FunkBlock<r700FunkGradient>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkGradient);
 
 public:
     static constexpr int Typ = 38;
     static constexpr int RecordSize = 61;
+    static constexpr int RamA = 8, RamB = 18;
     // Data-format versions: the "Diff" input record came with 2 (the
     // parameter before it), the shifted time bases with 4, "ZeQP" with 21.
     static constexpr int32_t VersionDiffEingang = 2;
@@ -38,9 +40,6 @@ public:
 
     explicit r700FunkGradient(bool pinsNow = false);
     r700FunkGradient(const r700FunkGradient& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkGradient() override;
-
-    static void Registriere();
 
     // Takes the quantity over; the difference, the former parameters and
     // "AbsW" take its offset unit and range, held to it.
@@ -48,19 +47,16 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     // The members; the record of the current layout.
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FGr}; }
     // The record of images of data-format version 1 and older.
     r700FunkGlieder GliederVersion1() const;
 
@@ -75,9 +71,6 @@ public:
     Wert& GetAbsW() { return m_AbsW; }
     r700WertGrdIntervZt& GetIntZt() { return m_IntZt; }
     Wert& GetZeQP() { return m_ZeQP; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_Signal;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -76,13 +77,14 @@ struct r700HzParameter {
     Wert Regelgeschw{"Regelgeschw", 1000, Einheit(8), {200, 5000}, U16};
 };
 
-class r700FunkHeizkreis : public r700FunkVariablen<17, 25>
+class r700FunkHeizkreis : public r700FunkBlock<r700FunkHeizkreis, r700FunkVariablen<17, 25>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkHeizkreis);
 
 public:
     static constexpr int Typ = 1;
     static constexpr int RecordSize = 290;
+    static constexpr int RamA = 24, RamB = 41;
     // Data-format versions: "VerzFrost" came with 2, "VorlIst" with 7.
     static constexpr int32_t VersionVerzFrost = 2;
     static constexpr int32_t VersionVorlIst = 7;
@@ -92,22 +94,14 @@ public:
 
     explicit r700FunkHeizkreis(bool pinsNow = false);
     r700FunkHeizkreis(const r700FunkHeizkreis& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkHeizkreis() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // The external flow set temperature is a set value exactly while the
     // switch to it has a source.
     void UpdateEinVarStates() override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -115,9 +109,6 @@ public:
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
     r700HzParameter& GetPar() { return m_P; }
     const r700HzParameter& GetPar() const { return m_P; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Inputs 1 to 16.

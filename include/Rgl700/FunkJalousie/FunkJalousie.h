@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -18,7 +19,7 @@
 // "Öffnen", "Schließen", "Unverändert".
 R700_WERT_ENUM(r700WertSchaltbJalousie, 3);
 
-class r700FunkJalousie : public r700FunkVariablen<13, 7>
+class r700FunkJalousie : public r700FunkBlock<r700FunkJalousie, r700FunkVariablen<13, 7>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkJalousie);
 
@@ -47,21 +48,12 @@ public:
 
     explicit r700FunkJalousie(bool pinsNow = false);
     r700FunkJalousie(const r700FunkJalousie& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkJalousie() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700SimButtonListe GetSimButtons() const override;
-    void AssignFunk(const r700Funktion& src) override;
     // The block needs no memory of its own in the controller.
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -79,9 +71,6 @@ public:
     Wert& GetLWb() { return m_LWb; }
     Wert& GetVerzRw() { return m_VerzRw; }
     Wert& GetVerzZt() { return m_VerzZt; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700WertSchaltbJalousie m_FGAus{"FGAus", 2, U8};

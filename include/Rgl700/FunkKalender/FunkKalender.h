@@ -7,6 +7,7 @@
 
 #include "Rgl700/FunkKalender/KalenderWerte.h"
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -15,13 +16,14 @@
 
 #include <array>
 
-class r700FunkKalender : public r700FunkVariablen<5, 8>
+class r700FunkKalender : public r700FunkBlock<r700FunkKalender, r700FunkVariablen<5, 8>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkKalender);
 
 public:
     static constexpr int Typ = 25;
     static constexpr int RecordSize = 304;
+    static constexpr int RamA = 8, RamB = 18;
     static constexpr int AnzGruppen = 6;
     enum Eingang : int32_t { VhZU = 1, VhZP, VhZF, VhZS };
     // The set-value groups in record order.
@@ -31,33 +33,24 @@ public:
 
     explicit r700FunkKalender(bool pinsNow = false);
     r700FunkKalender(const r700FunkKalender& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkKalender() override;
-
-    static void Registriere();
 
     // The quantity's unit and range for all 18 set values, clamped.
     void SetFktGr(const r700WertFktGr& fktGr);
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     r700WertFktGr& GetFktGr() { return m_FktGr; }
     r700KalenderSollwerte& GetSollwerte(int gruppe) { return m_Sw[size_t(gruppe)]; }
     r700KalenderZeitfenster& GetZeitfenster() { return m_ZfFt; }
     r700KalenderDatumsFenster& GetDatumsFenster() { return m_DF; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700WertFktGr m_FktGr{"FktGr", 4, U8};

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -24,13 +25,14 @@
 // The stage count of a position: 0 "unb", 1 "1-stufig" to 8 "8-stufig".
 R700_WERT_ENUM(r700WertZuordErz, 9);
 
-class r700FunkKaskade : public r700Funktion
+class r700FunkKaskade : public r700FunkBlock<r700FunkKaskade>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkKaskade);
 
 public:
     static constexpr int Typ = 23;
     static constexpr int RecordSize = 354;
+    static constexpr int RamA = 8, RamB = 18;
     static constexpr int AnzPos = 8;
     // Images from this data-format version on hold the enable of the
     // exchange; from VersionZuErz on the stage counts.
@@ -39,9 +41,6 @@ public:
 
     explicit r700FunkKaskade(bool pinsNow = false);
     r700FunkKaskade(const r700FunkKaskade& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkKaskade() override;
-
-    static void Registriere();
 
     // The generator letters: the first eight characters of the translation
     // of "ABCDEFGHIJ", a translation too short for them completed from the
@@ -53,16 +52,13 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     r700SimButtonListe GetSimButtons() const override;
     void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
     void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     // Restricts each position's stage count to what the positions before it
@@ -92,9 +88,6 @@ public:
     WertNeinJa& GetTausch(size_t pos) { return m_Tausch[pos]; }
     Wert& GetDiffBetrStd() { return m_DiffBetrStd; }
     r700AusVar& GetAnf(size_t pos) { return m_Anf[pos]; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     void SetZeiger();

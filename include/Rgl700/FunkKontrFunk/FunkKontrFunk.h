@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -17,21 +18,19 @@
 // "Bereich", "Minimum", "Maximum".
 R700_WERT_ENUM(r700WertKontrFunkModus, 3);
 
-class r700FunkKontrFunk : public r700FunkVariablen<5, 6>
+class r700FunkKontrFunk : public r700FunkBlock<r700FunkKontrFunk, r700FunkVariablen<5, 6>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkKontrFunk);
 
 public:
     static constexpr int Typ = 20;
     static constexpr int RecordSize = 85;
+    static constexpr int RamA = 8, RamB = 18;
     enum Eingang : int32_t { KwA = 1, KwB = 2, Min = 3, Max = 4 };
     enum Modus : int32_t { Bereich = 0, Minimum = 1, Maximum = 2 };
 
     explicit r700FunkKontrFunk(bool pinsNow = false);
     r700FunkKontrFunk(const r700FunkKontrFunk& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkKontrFunk() override;
-
-    static void Registriere();
 
     // Takes the quantity over and gives both limits its unit and range, the
     // four differences its offset unit and range; values are clamped.
@@ -39,16 +38,12 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FGr}; }
 
     r700WertFktGr& GetFGr() { return m_FGr; }
     r700WertKontrFunkModus& GetMod() { return m_Mod; }
@@ -58,9 +53,6 @@ public:
     Wert& GetMinDfA() { return m_MinDfA; }
     Wert& GetMaxDfE() { return m_MaxDfE; }
     Wert& GetMaxDfA() { return m_MaxDfA; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     Wert m_ZtMin{"ZtMin", 60, Einheit(4), {1, 172799}, U32};

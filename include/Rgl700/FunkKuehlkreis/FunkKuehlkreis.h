@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -19,33 +20,25 @@ R700_WERT_ENUM(r700KuehlkreisMisch, 4);
 // 2 "Unverändert".
 R700_WERT_ENUM(r700KuehlkreisMischPos, 3);
 
-class r700FunkKuehlkreis : public r700Funktion
+class r700FunkKuehlkreis : public r700FunkBlock<r700FunkKuehlkreis>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkKuehlkreis);
 
 public:
     static constexpr int Typ = 28;
     static constexpr int RecordSize = 208;
+    static constexpr int RamA = 24, RamB = 41;
     // Inputs by index.
     enum : int32_t { RT = 3, VLT = 4, AT = 5, RTSoll = 7, VLSoll = 8, Tau = 9, AnzEV = 15 };
 
     explicit r700FunkKuehlkreis(bool pinsNow = false);
     r700FunkKuehlkreis(const r700FunkKuehlkreis& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkKuehlkreis() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     // The members; the record takes the parameters in an order of its own.
@@ -68,9 +61,6 @@ public:
     Wert& GetAussenDAus() { return m_AussenDAus; }
     r700KuehlkreisMisch& GetMischerAus() { return m_MischerAus; }
     r700KuehlkreisMischPos& GetFgMischerAus() { return m_FgMischerAus; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_FgP;

@@ -5,36 +5,30 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkLadepumpe : public r700Funktion
+class r700FunkLadepumpe : public r700FunkBlock<r700FunkLadepumpe>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkLadepumpe);
 
 public:
     static constexpr int Typ = 4;
     static constexpr int RecordSize = 71;
+    static constexpr int RamA = 1, RamB = 18;
 
     explicit r700FunkLadepumpe(bool pinsNow = false);
     r700FunkLadepumpe(const r700FunkLadepumpe& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkLadepumpe() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -48,9 +42,6 @@ public:
     Wert& GetDEZR() { return m_DEZR; }
     Wert& GetDAZR() { return m_DAZR; }
     r700AusVar& GetPump() { return m_Pump; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_Zub;

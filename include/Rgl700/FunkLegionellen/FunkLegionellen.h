@@ -6,40 +6,34 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkLegionellen : public r700Funktion
+class r700FunkLegionellen : public r700FunkBlock<r700FunkLegionellen>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkLegionellen);
 
 public:
     static constexpr int Typ = 36;
     static constexpr int RecordSize = 72;
+    static constexpr int RamA = 8, RamB = 18;
     // Images from this data-format version on hold 4 reserved bytes before
     // the switched outputs.
     static constexpr int32_t VersionReserve = 2;
 
     explicit r700FunkLegionellen(bool pinsNow = false);
     r700FunkLegionellen(const r700FunkLegionellen& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkLegionellen() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     r700SimButtonListe GetSimButtons() const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
     void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -55,9 +49,6 @@ public:
     Wert& GetDfA() { return m_DfA; }
     r700AusVar& GetADekot() { return m_ADekot; }
     r700AusVar& GetAErzLei() { return m_AErzLei; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_WWTemp;

@@ -7,6 +7,7 @@
 
 #include "Rgl700/devices/BetModulPropGroup.h"
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -15,7 +16,7 @@
 
 #include <array>
 
-class r700FunkLeistReg : public r700FunkVariablen<6, 7, r700FunkMitBetVexaGe>
+class r700FunkLeistReg : public r700FunkBlock<r700FunkLeistReg, r700FunkVariablen<6, 7, r700FunkMitBetVexaGe>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkLeistReg);
 
@@ -32,19 +33,12 @@ public:
 
     explicit r700FunkLeistReg(bool pinsNow = false);
     r700FunkLeistReg(const r700FunkLeistReg& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkLeistReg() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
-    void AssignFunk(const r700Funktion& src) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -57,9 +51,6 @@ public:
     // The referenced heating rod's id, -1 for none.
     int32_t GetGeraet() const { return m_BetModule.GetId(0); }
     void SetGeraet(int32_t id) { m_BetModule.SetId(0, id); }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Inputs 1 to 5.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -17,7 +18,7 @@
 // The mode: "Oder", "Und", "Flip Flop", "Exklusiv Oder".
 R700_WERT_ENUM(r700LogikTyp, 4);
 
-class r700FunkLogik : public r700Funktion
+class r700FunkLogik : public r700FunkBlock<r700FunkLogik>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkLogik);
 
@@ -30,24 +31,16 @@ public:
 
     explicit r700FunkLogik(bool pinsNow = false);
     r700FunkLogik(const r700FunkLogik& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkLogik() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     // "Anz" becomes the number of the highest input with a source, 1 when
     // none has one.
     void UpdateEinVarStates() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -58,9 +51,6 @@ public:
     const Wert& GetAnz() const { return m_Anz; }
     r700LogikTyp& GetModus() { return m_Typ; }
     const r700LogikTyp& GetModus() const { return m_Typ; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_EFgA;

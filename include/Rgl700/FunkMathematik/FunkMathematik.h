@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -22,15 +23,17 @@ R700_WERT_ENUM(r700WertMathOperator, 6);
 R700_WERT_ENUM(r700WertMathRunden, 4);
 
 // The formula with the given function and operator texts.
-wxString r700MathFormel(const wxString& funktion, const wxString& opAB, const wxString& opBC, const wxString& opCD);
+wxString r700MathFormel(const wxString& funktion, const wxString& opAB, const wxString& opBC,
+                        const wxString& opCD);
 
-class r700FunkMathematik : public r700Funktion
+class r700FunkMathematik : public r700FunkBlock<r700FunkMathematik>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkMathematik);
 
 public:
     static constexpr int Typ = 32;
     static constexpr int RecordSize = 121;
+    static constexpr int RamA = 8, RamB = 18;
     // The rounding byte came with data-format version 16 (older images and
     // files before 1.0.15 cut off), the output records with version 4.
     static constexpr int32_t VersionRunden = 16;
@@ -39,9 +42,6 @@ public:
 
     explicit r700FunkMathematik(bool pinsNow = false);
     r700FunkMathematik(const r700FunkMathematik& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkMathematik() override;
-
-    static void Registriere();
 
     // Takes the quantity over; the four result values take its unit and
     // range, held to it. The operands keep theirs.
@@ -50,18 +50,14 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     // Input 1 to 8: the four result values, then the operands A to D.
     r700EinVar& GetEingang(int32_t index) { return m_EV[size_t(index - 1)]; }
@@ -72,9 +68,6 @@ public:
     r700WertMathOperator& GetOpCD() { return m_OpCD; }
     r700WertMathRunden& GetRund() { return m_Rund; }
     r700WertFktGr& GetFktGr() { return m_FktGr; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     std::array<r700EinVar, 8> m_EV;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -25,7 +26,7 @@ R700_WERT_ENUM(r700MeldungTyp, 4);
 // The status LED while the message is active.
 R700_WERT_ENUM(r700MeldungLED, 7);
 
-class r700FunkMeldung : public r700FunkVariablen<4, 14>
+class r700FunkMeldung : public r700FunkBlock<r700FunkMeldung, r700FunkVariablen<4, 14>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkMeldung);
 
@@ -37,21 +38,12 @@ public:
 
     explicit r700FunkMeldung(bool pinsNow = false);
     r700FunkMeldung(const r700FunkMeldung& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkMeldung() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "Warnton aus", "Meldung löschen", "Störung entriegeln".
     r700SimButtonListe GetSimButtons() const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -75,9 +67,6 @@ public:
     const Wert& GetKn1_31() const { return m_Kn1_31; }
     Wert& GetKn32_62() { return m_Kn32_62; }
     const Wert& GetKn32_62() const { return m_Kn32_62; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Inputs 1 to 3.

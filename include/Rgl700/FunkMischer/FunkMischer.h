@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -18,13 +19,14 @@
 // its own, not the heating circuit's).
 R700_WERT_ENUM(r700MischPos, 3);
 
-class r700FunkMischer : public r700FunkVariablen<5, 7>
+class r700FunkMischer : public r700FunkBlock<r700FunkMischer, r700FunkVariablen<5, 7>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkMischer);
 
 public:
     static constexpr int Typ = 19;
     static constexpr int RecordSize = 68;
+    static constexpr int RamA = 11, RamB = 9;
     // The data-format version that brought the initialisation run.
     static constexpr int32_t VersionInit = 7;
     enum Eingang : int32_t { RegT = 1, Soll = 2, Off = 3, IFEV = 4 };
@@ -32,19 +34,10 @@ public:
 
     explicit r700FunkMischer(bool pinsNow = false);
     r700FunkMischer(const r700FunkMischer& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkMischer() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -54,9 +47,6 @@ public:
     r700MischPos& GetPos() { return m_Pos; }
     Wert& GetGeschw() { return m_Geschw; }
     r700MischPos& GetInit() { return m_Init; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Inputs 1 to 4.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -21,13 +22,14 @@ R700_WERT_ENUM(r700WertPIDModusReg, 3);
 // "Ist > Schwelle", "Ist < Schwelle".
 R700_WERT_ENUM(r700WertPIDEreignisBed, 2);
 
-class r700FunkPID : public r700FunkVariablen<16, 6>
+class r700FunkPID : public r700FunkBlock<r700FunkPID, r700FunkVariablen<16, 6>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkPID);
 
 public:
     static constexpr int Typ = 8;
     static constexpr int RecordSize = 196;
+    static constexpr int RamA = 6, RamB = 26;
     enum Eingang : int32_t {
         ATemp = 1,
         ASoll,
@@ -52,9 +54,6 @@ public:
 
     explicit r700FunkPID(bool pinsNow = false);
     r700FunkPID(const r700FunkPID& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkPID() override;
-
-    static void Registriere();
 
     // Takes the quantity over: the set values and the threshold its unit and
     // range, the set difference and the threshold's differences its offset
@@ -65,16 +64,13 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     r700WertFktGr& GetFktGr() { return m_FktGr; }
     Wert& GetZykl() { return m_Zykl; }
@@ -87,9 +83,6 @@ public:
     Wert& GetESchwDA() { return m_ESchwDA; }
     // The P, I and D of older files, read but never written.
     Wert& GetAlt(int32_t i) { return m_Alt[size_t(i)]; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700WertFktGr m_FktGr{"FktGr", 4, U8};

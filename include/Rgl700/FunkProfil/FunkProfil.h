@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -18,13 +19,14 @@
 // A step's source: "Aus", "Benutzerdef.", "E1" to "E10".
 R700_WERT_ENUM(r700WertProfilQuelle, 12);
 
-class r700FunkProfil : public r700FunkVariablen<16, 4>
+class r700FunkProfil : public r700FunkBlock<r700FunkProfil, r700FunkVariablen<16, 4>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkProfil);
 
 public:
     static constexpr int Typ = 22;
     static constexpr int RecordSize = 509;
+    static constexpr int RamA = 8, RamB = 18;
     static constexpr int AnzStufenMax = 64;
     static constexpr int AnzEV = 10;
     enum Eingang : int32_t { EFgA = 1, Start, Pause, Reset, Takt, EV1 };
@@ -34,9 +36,7 @@ public:
 
     explicit r700FunkProfil(bool pinsNow = false);
     r700FunkProfil(const r700FunkProfil& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkProfil() override;
 
-    static void Registriere();
     // The quantities the block offers, in the order the dialog lists them.
     static const WertEnumMask& FktGrMaske();
 
@@ -46,17 +46,13 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700SimButtonListe GetSimButtons() const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FGr}; }
 
     r700WertFktGr& GetFGr() { return m_FGr; }
     Wert& GetAnz() { return m_Anz; }
@@ -67,9 +63,6 @@ public:
     const r700WertProfilQuelle& GetQuelle(int index) const { return m_Quelle[size_t(index)]; }
     Wert& GetStufe(int index) { return m_Stufe[size_t(index)]; }
     const Wert& GetStufe(int index) const { return m_Stufe[size_t(index)]; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     std::array<r700WertProfilQuelle, AnzStufenMax> m_Quelle;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -17,7 +18,7 @@ R700_WERT_ENUM(r700WertFlanke, 3);
 // The 47 quantities the block offers: the standard ones but "Grad (Winkel)".
 const WertEnumMask& r700SampleHoldFktGrMaske();
 
-class r700FunkSampleHold : public r700Funktion
+class r700FunkSampleHold : public r700FunkBlock<r700FunkSampleHold>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSampleHold);
 
@@ -27,9 +28,6 @@ public:
 
     explicit r700FunkSampleHold(bool pinsNow = false);
     r700FunkSampleHold(const r700FunkSampleHold& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkSampleHold() override;
-
-    static void Registriere();
 
     // Takes the quantity over and gives the own value of "EFgA" its unit and
     // range, the value held to the new range.
@@ -37,26 +35,19 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     r700EinVar& GetEFgA() { return m_EFgA; }
     const r700EinVar& GetEFgA() const { return m_EFgA; }
     r700WertFktGr& GetFktGr() { return m_FktGr; }
     r700WertFlanke& GetFlank() { return m_Flank; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_EFgA;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -18,7 +19,7 @@
 
 class r700ZeitProgProperty;
 
-class r700FunkSchaltuhr : public r700FunkVariablen<18, 7>
+class r700FunkSchaltuhr : public r700FunkBlock<r700FunkSchaltuhr, r700FunkVariablen<18, 7>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSchaltuhr);
 
@@ -33,9 +34,6 @@ public:
 
     explicit r700FunkSchaltuhr(bool pinsNow = false);
     r700FunkSchaltuhr(const r700FunkSchaltuhr& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkSchaltuhr() override;
-
-    static void Registriere();
 
     // Set value 1 (2) of the block takes the quantity over: in every
     // window, as own value of "Sw1FgA" (2) and as "Sw1ZpA" (2); values are
@@ -45,18 +43,15 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // The set-value inputs for the block are used by the number of set values.
     void UpdateEinVarStates() override;
     void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr1, &m_FktGr2}; }
 
     // Input "EV1" to "EV10" by its number.
     r700EinVar& GetEVNr(int32_t nr) { return GetEingang(EV1 + nr - 1); }
@@ -68,9 +63,6 @@ public:
     Wert& GetSw2ZpA() { return m_SwZpA[1]; }
     Wert& GetBBedMin() { return m_BBedMin; }
     Wert& GetBlockZt() { return m_BlockZt; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     void SetFktGr(int idx, const r700WertFktGr& fktGr);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -15,22 +16,20 @@
 // The limit: "keine", "Minimum", "Maximum", "Min. und Max.".
 R700_WERT_ENUM(r700WertSkalierBegr, 4);
 
-class r700FunkSkalier : public r700Funktion
+class r700FunkSkalier : public r700FunkBlock<r700FunkSkalier>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSkalier);
 
 public:
     static constexpr int Typ = 31;
     static constexpr int RecordSize = 122;
+    static constexpr int RamA = 8, RamB = 18;
     // Images from this data-format version on hold the four scaling inputs;
     // files before 1.0.15 knew no pins for them.
     static constexpr int32_t VersionSkalEingaenge = 16;
 
     explicit r700FunkSkalier(bool pinsNow = false);
     r700FunkSkalier(const r700FunkSkalier& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkSkalier() override;
-
-    static void Registriere();
 
     // Take the quantity of the input side ("SkIn1", "SkIn2") or of the
     // result side (the own values of "EFgA", "ErgMin", "ErgMax", "SkOut1",
@@ -40,18 +39,14 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGrIn, &m_FktGrOut}; }
 
     // Input 1 to 8 of the table: "EFgA", "EVar", "ErgMin", "ErgMax",
     // "SIn1", "SOut1", "SIn2", "SOut2".
@@ -63,9 +58,6 @@ public:
     Wert& GetSkIn2() { return m_SkIn2; }
     Wert& GetSkOut1() { return m_SkOut1; }
     Wert& GetSkOut2() { return m_SkOut2; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_EFgA;

@@ -4,36 +4,29 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkSolKuehl : public r700Funktion
+class r700FunkSolKuehl : public r700FunkBlock<r700FunkSolKuehl>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSolKuehl);
 
 public:
     static constexpr int Typ = 18;
     static constexpr int RecordSize = 64;
+    static constexpr int RamA = 2, RamB = 14;
 
     explicit r700FunkSolKuehl(bool pinsNow = false);
     r700FunkSolKuehl(const r700FunkSolKuehl& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkSolKuehl() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -46,9 +39,6 @@ public:
     Wert& GetStGr() { return m_StGr; }
     r700AusVar& GetKuehl() { return m_Kuehl; }
     r700AusVar& GetStGrAus() { return m_StGrAus; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_Ref;

@@ -7,38 +7,32 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkSolReg : public r700Funktion
+class r700FunkSolReg : public r700FunkBlock<r700FunkSolReg>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSolReg);
 
 public:
     static constexpr int Typ = 6;
     static constexpr int RecordSize = 113;
+    static constexpr int RamA = 8, RamB = 18;
 
     explicit r700FunkSolReg(bool pinsNow = false);
     r700FunkSolReg(const r700FunkSolReg& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkSolReg() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "T.Beg. Max" is a setpoint only while the limit temperature is fed.
     void UpdateEinVarStates() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     // The members; the record puts the collector minimum's pair last.
@@ -63,9 +57,6 @@ public:
     Wert& GetSZfv() { return m_SZfv; }
     Wert& GetSZfb() { return m_SZfb; }
     r700AusVar& GetSol() { return m_Sol; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_Koll;

@@ -7,6 +7,7 @@
 
 #include "Rgl700/devices/BetModulPropGroup.h"
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -15,7 +16,7 @@
 // The start mode: 0 "Solarstart", 1 "Drainback".
 R700_WERT_ENUM(r700StartModus, 2);
 
-class r700FunkSolStart : public r700FunkMitBetFunk
+class r700FunkSolStart : public r700FunkBlock<r700FunkSolStart, r700FunkMitBetFunk>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSolStart);
 
@@ -26,22 +27,14 @@ public:
 
     explicit r700FunkSolStart(bool pinsNow = false);
     r700FunkSolStart(const r700FunkSolStart& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkSolStart() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
     // The times at 87 and 89 go to the pair of the mode just read.
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     // The members; the record holds the times of the mode in force.
@@ -61,9 +54,6 @@ public:
     Wert& GetAktG() { return m_AktG; }
     Wert& GetAktS() { return m_AktS; }
     r700AusVar& GetSpuelAus() { return m_SpuelAus; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // The record's fields, erste and zweite at 87 and 89.

@@ -6,6 +6,7 @@
 
 #include "Rgl700/devices/BetModulPropGroup.h"
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -13,7 +14,7 @@
 
 #include <array>
 
-class r700FunkSolVor : public r700FunkMitBetFunk
+class r700FunkSolVor : public r700FunkBlock<r700FunkSolVor, r700FunkMitBetFunk>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSolVor);
 
@@ -24,22 +25,14 @@ public:
 
     explicit r700FunkSolVor(bool pinsNow = false);
     r700FunkSolVor(const r700FunkSolVor& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkSolVor() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
     // A priority above the count read with it is refused.
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     // The members; the record puts each participant's priority behind its id.
@@ -58,9 +51,6 @@ public:
     Wert& GetWart() { return m_Wart; }
     Wert& GetSpdr() { return m_Spdr; }
     r700AusVar& GetSpuel() { return m_Spuel; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_Str;

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkStartStop : public r700Funktion
+class r700FunkStartStop : public r700FunkBlock<r700FunkStartStop>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkStartStop);
 
@@ -21,31 +22,19 @@ public:
 
     explicit r700FunkStartStop(bool pinsNow = false);
     r700FunkStartStop(const r700FunkStartStop& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkStartStop() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     r700SimButtonListe GetSimButtons() const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
 
     r700EinVar& GetEin() { return m_Ein; }
     r700EinVar& GetAus() { return m_Aus; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_EV;

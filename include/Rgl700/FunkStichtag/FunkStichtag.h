@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -29,13 +30,14 @@ R700_WERT_ENUM(r700WertSTagSpRunden, 4);
 wxString r700STagSpFormel(int32_t modus, const wxString& funktion, const wxString& opAB, const wxString& opBC,
                           const wxString& opCD);
 
-class r700FunkStichtag : public r700Funktion
+class r700FunkStichtag : public r700FunkBlock<r700FunkStichtag>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkStichtag);
 
 public:
     static constexpr int Typ = 41;
     static constexpr int RecordSize = 625;
+    static constexpr int RamA = 6, RamB = 10;
     static constexpr int AnzEingaenge = 4;
     // The rounding byte came with data-format version 16 (older images and
     // files before 1.0.15 cut off).
@@ -44,27 +46,20 @@ public:
 
     explicit r700FunkStichtag(bool pinsNow = false);
     r700FunkStichtag(const r700FunkStichtag& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkStichtag() override;
-
-    static void Registriere();
 
     wxString GetFormel() const;
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     r700SimButtonListe GetSimButtons() const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     // Operand 0 to 3 (A to D).
     r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
@@ -76,9 +71,6 @@ public:
     r700WertSTagSpOperator& GetOpBC() { return m_OpBC; }
     r700WertSTagSpOperator& GetOpCD() { return m_OpCD; }
     r700WertSTagSpRunden& GetRund() { return m_Rund; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Inputs B to D; A is the base's input 0.

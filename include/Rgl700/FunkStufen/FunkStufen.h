@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -22,13 +23,14 @@ R700_WERT_ENUM(r700StufenModus, 2);
 // "Automatik", "Hand".
 R700_WERT_ENUM(r700StufenBetrieb, 2);
 
-class r700FunkStufen : public r700FunkVariablen<5, 9>
+class r700FunkStufen : public r700FunkBlock<r700FunkStufen, r700FunkVariablen<5, 9>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkStufen);
 
 public:
     static constexpr int Typ = 45;
     static constexpr int RecordSize = 106;
+    static constexpr int RamA = 8, RamB = 18;
     enum Eingang : int32_t { StAu = 1, TrAu = 2, ZwBe = 3, StZw = 4 };
     enum Modus : int32_t { Stufen = 0, Werte = 1 };
     // Images from this data-format version on hold mode, quantity and step
@@ -37,9 +39,6 @@ public:
 
     explicit r700FunkStufen(bool pinsNow = false);
     r700FunkStufen(const r700FunkStufen& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkStufen() override;
-
-    static void Registriere();
 
     // The mode with its defaults: "Stufen" 0 to 3 in steps of 1, "Werte"
     // 15.0 to 25.0 °C with manual and forced stage 20.0 °C in steps of
@@ -54,21 +53,17 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // Automatic, manual, stage up and down; in mode "Stufen" one per stage
     // from 0 to the maximum.
     r700SimButtonListe GetSimButtons() const override;
-    void AssignFunk(const r700Funktion& src) override;
     // While the automatic input has a source and the operation is "Hand".
     bool IsHandbetrieb() const override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_Modus, &m_FktGr, &m_Min, &m_Max}; }
 
     r700StufenModus& GetModus() { return m_Modus; }
     const r700StufenModus& GetModus() const { return m_Modus; }
@@ -79,9 +74,6 @@ public:
     r700StufenBetrieb& GetBetr() { return m_Betr; }
     Wert& GetStHa() { return m_StHa; }
     Wert& GetStufeZwang() { return m_EV[StZw - 1].GetWert(); }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700StufenModus m_Modus{"Mode", 0, U8};

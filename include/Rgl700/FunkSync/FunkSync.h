@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -18,7 +19,7 @@ R700_WERT_ENUM(r700WertSyncModus, 4);
 // "Zyklisch", "Einmalig".
 R700_WERT_ENUM(r700WertSyncEinmalig, 2);
 
-class r700FunkSync : public r700Funktion
+class r700FunkSync : public r700FunkBlock<r700FunkSync>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSync);
 
@@ -31,9 +32,6 @@ public:
 
     explicit r700FunkSync(bool pinsNow = false);
     r700FunkSync(const r700FunkSync& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkSync() override;
-
-    static void Registriere();
 
     // Unit and range of every window value by the time mode, the values
     // held to it; with reset each takes the minimum. Another mode changes
@@ -44,15 +42,10 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -62,9 +55,6 @@ public:
     // Window index + 1: its start and its end.
     Wert& GetEin(int index) { return m_ZF[size_t(index)][0]; }
     Wert& GetAus(int index) { return m_ZF[size_t(index)][1]; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700WertSyncModus m_Mod{"Mod", 0, U8};

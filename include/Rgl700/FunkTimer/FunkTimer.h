@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -26,13 +27,14 @@ R700_WERT_ENUM(r700WertTimerRetriggern, 3);
 // "Wird 0 gesetzt", "Läuft weiter", "Pausiert", "Neu laden".
 R700_WERT_ENUM(r700WertFgTimerAus, 4);
 
-class r700FunkTimer : public r700FunkVariablen<5, 3>
+class r700FunkTimer : public r700FunkBlock<r700FunkTimer, r700FunkVariablen<5, 3>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkTimer);
 
 public:
     static constexpr int Typ = 14;
     static constexpr int RecordSize = 75;
+    static constexpr int RamA = 4, RamB = 13;
     enum Eingang : int32_t { Trig = 1, Verh, EinZ, AusZ };
     static constexpr int32_t ModusImpuls = 0;
     static constexpr int32_t ModusAstabil = 5;
@@ -43,9 +45,6 @@ public:
 
     explicit r700FunkTimer(bool pinsNow = false);
     r700FunkTimer(const r700FunkTimer& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkTimer() override;
-
-    static void Registriere();
 
     // Outside pulse mode "Stoppen" becomes "Ja" and only "Nein" and "Ja"
     // may be chosen; in pulse mode all three.
@@ -53,14 +52,9 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700SimButtonListe GetSimButtons() const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -71,9 +65,6 @@ public:
     Wert& GetEin() { return m_Ein; }
     Wert& GetAus() { return m_Aus; }
     r700WertFgTimerAus& GetFgA() { return m_FgA; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Older files and images held the times in whole seconds.

@@ -5,13 +5,14 @@
 // both differentials. With its dialog.
 #pragma once
 
-#include "Rgl700/values/DataAusVar.h"
-#include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataEinVar.h"
 
-class r700FunkVergleich : public r700Funktion
+class r700FunkVergleich : public r700FunkBlock<r700FunkVergleich>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkVergleich);
 
@@ -20,15 +21,14 @@ public:
     // Bytes of the record the block writes; the rest of its area keeps the
     // image's fill.
     static constexpr int RecordSize = 54;
+    static constexpr int RamA = 1, RamB = 13;
 
     // The reader by class name makes the block without pins; the factory,
     // the library and the dialog's template with pinsNow as they need.
     explicit r700FunkVergleich(bool pinsNow = false);
     r700FunkVergleich(const r700FunkVergleich& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkVergleich() override;
 
     // Registers the block with the factory under its type.
-    static void Registriere();
 
     // Takes the quantity over (value, key, range and mask) and gives B's own
     // value the quantity's unit and range, both differentials its offset
@@ -37,19 +37,15 @@ public:
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     // The members in record order.
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     r700EinVar& GetWertA() { return m_WertA; }
     r700EinVar& GetWertB() { return m_WertB; }
@@ -60,9 +56,6 @@ public:
     const Wert& GetDEin() const { return m_DEin; }
     Wert& GetDAus() { return m_DAus; }
     const Wert& GetDAus() const { return m_DAus; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_WertA;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -15,32 +16,23 @@
 
 #include <array>
 
-class r700FunkWMZ : public r700FunkVariablen<7, 21>
+class r700FunkWMZ : public r700FunkBlock<r700FunkWMZ, r700FunkVariablen<7, 21>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkWMZ);
 
 public:
     static constexpr int Typ = 12;
     static constexpr int RecordSize = 161;
+    static constexpr int RamA = 30, RamB = 12;
     enum Eingang : int32_t { VL = 1, RL = 2, Fluss = 3, Reset = 4, Waermekap = 5, Preis = 6 };
 
     explicit r700FunkWMZ(bool pinsNow = false);
     r700FunkWMZ(const r700FunkWMZ& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkWMZ() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     // "Zähler rücksetzen".
     r700SimButtonListe GetSimButtons() const override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -49,9 +41,6 @@ public:
     WertNeinJa& GetRzSp() { return m_RzSp; }
     r700Zaehlerstand& GetZs() { return m_Zs; }
     const r700Zaehlerstand& GetZs() const { return m_Zs; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Inputs 1 to 6.

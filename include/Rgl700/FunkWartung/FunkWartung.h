@@ -7,13 +7,14 @@
 
 #include "Rgl700/devices/BetModulPropGroup.h"
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/simulation/DataSimulation.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkWartung : public r700FunkMitBetFunk
+class r700FunkWartung : public r700FunkBlock<r700FunkWartung, r700FunkMitBetFunk>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkWartung);
 
@@ -24,23 +25,14 @@ public:
 
     explicit r700FunkWartung(bool pinsNow = false);
     r700FunkWartung(const r700FunkWartung& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkWartung() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     // "Wartung starten", then "Wartung stoppen".
     r700SimButtonListe GetSimButtons() const override;
-    void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -51,9 +43,6 @@ public:
     Wert& GetBr() { return m_Br; }
     Wert& GetBetF() { return m_BetModule.GetAnz(); }
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_ExT;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -17,13 +18,14 @@
 // "Öffnen", "Schließen", "Unverändert".
 R700_WERT_ENUM(r700WintergFreigAus, 3);
 
-class r700FunkWintergarten : public r700FunkVariablen<13, 12>
+class r700FunkWintergarten : public r700FunkBlock<r700FunkWintergarten, r700FunkVariablen<13, 12>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkWintergarten);
 
 public:
     static constexpr int Typ = 35;
     static constexpr int RecordSize = 185;
+    static constexpr int RamA = 8, RamB = 18;
     enum Eingang : int32_t {
         FgAuto = 1,
         FenAuf,
@@ -41,19 +43,10 @@ public:
 
     explicit r700FunkWintergarten(bool pinsNow = false);
     r700FunkWintergarten(const r700FunkWintergarten& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkWintergarten() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
-    void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -74,9 +67,6 @@ public:
     Wert& GetEKlDa() { return m_EKlDa; }
     Wert& GetDKlDa() { return m_DKlDa; }
     r700WintergFreigAus& GetFrgAAus() { return m_FrgAAus; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     Wert m_RaumDE{"RaumDE", 10, Einheit(7), {-2000, 2000}, S16};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgTabelle.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/FunkVariablen.h"
@@ -22,7 +23,7 @@ R700_WERT_ENUM(r700RichtungZaehler, 2);
 // The unit of older files, four values that are never shown.
 R700_WERT_ENUM(r700EinheitZaehler, 4);
 
-class r700FunkZaehler : public r700FunkVariablen<11, 18>
+class r700FunkZaehler : public r700FunkBlock<r700FunkZaehler, r700FunkVariablen<11, 18>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkZaehler);
 
@@ -39,9 +40,6 @@ public:
 
     explicit r700FunkZaehler(bool pinsNow = false);
     r700FunkZaehler(const r700FunkZaehler& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkZaehler() override;
-
-    static void Registriere();
 
     // The function size from the unit of older files (0 pulses, 1 litres,
     // 2 kWh, 3 cubic metres; any other is an internal error and counts
@@ -58,18 +56,16 @@ public:
     void UpdateEinVarStates() override;
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "Zähler rücksetzen".
     r700SimButtonListe GetSimButtons() const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
+    r700FunkRahmen::VorabListe Vorab() const { return {&m_Modus, &m_FktGr}; }
 
     Wert& GetAnz() { return m_Anz; }
     r700ModusZaehler& GetModus() { return m_Modus; }
@@ -81,9 +77,6 @@ public:
     r700RichtungZaehler& GetRichtung(int32_t n) { return m_R[size_t(n - 1)]; }
     r700Zaehlerstand& GetZs() { return m_Zs; }
     const r700Zaehlerstand& GetZs() const { return m_Zs; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // Inputs 1 to 10.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -17,31 +18,24 @@ R700_WERT_ENUM(r700WertZirkuModus, 3);
 // The modes offered while the hot-water temperature has no source: "Zeit".
 const WertEnumMask& r700ZirkuModusNurZeit();
 
-class r700FunkZirku : public r700Funktion
+class r700FunkZirku : public r700FunkBlock<r700FunkZirku>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkZirku);
 
 public:
     static constexpr int Typ = 5;
     static constexpr int RecordSize = 89;
+    static constexpr int RamA = 9, RamB = 21;
 
     explicit r700FunkZirku(bool pinsNow = false);
     r700FunkZirku(const r700FunkZirku& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkZirku() override;
-
-    static void Registriere();
 
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void SetPins() override;
-    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                     d2aObjectList* towrite) override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
-    bool GetRam(int& a, int& b) const override;
-    void SchreibEeprom(char*& pos) const override;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
     void ZuText(DokuTextFile& doku) const override;
 
     r700FunkGlieder Glieder() const;
@@ -60,9 +54,6 @@ public:
     Wert& GetSpMin() { return m_SpMin; }
     Wert& GetDVerm() { return m_DVerm; }
     r700AusVar& GetStat() { return m_Stat; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     r700EinVar m_RL;

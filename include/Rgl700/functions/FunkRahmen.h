@@ -407,10 +407,19 @@ inline r700SatzFeld BetFeld(r700BetModulList& bet, int32_t nr, int32_t abVersion
 // only one that may switch controller outputs (kinds 1-3).
 bool SchaltetAusgaenge(const r700AusVar& av);
 
+// Where a record's writer or reader runs, for its internal errors: the
+// block's class and the routine ("r700FunkTimer::LiesEeprom"), named only
+// when an error is reported.
+struct Wo {
+    const wxObject& block;
+    const char* routine;
+};
+
 // Writes the record in the current layout.
 void SchreibGlieder(const r700FunkGlieder& glieder, char*& pos);
 // A block's whole SchreibEeprom: the record, then EepromEnde naming wo.
 void SchreibSatz(const r700FunkGlieder& glieder, char*& pos, const char* wo);
+void SchreibSatz(const r700FunkGlieder& glieder, char*& pos, const Wo& wo);
 // Reads it in the layout of the image's data-format version; a parameter in
 // skip is stepped over by its width (the block read it before).
 void LiesGlieder(DatEeprom& ctx, const r700FunkGlieder& glieder, const char*& pos,
@@ -449,6 +458,7 @@ int32_t SatzGroesse(const r700FunkGlieder& glieder, int32_t version = AktuellerS
 // as wo's internal error; pos then stands FunkParEepromSize behind start.
 void EepromEnde(const char* start, const char*& pos, const char* wo);
 void EepromEnde(const char* start, char*& pos, const char* wo);
+void EepromEnde(const char* start, const char*& pos, const Wo& wo);
 
 // A block's own consistency message: its designation, ", " and the
 // translated type label when mitTyp, ": " and the translated message, at
@@ -461,12 +471,14 @@ void MeldeGruppe(DatEeprom& ctx, const char* pos, const r700Funktion& funk, cons
 
 // ----------------------------------------------------------- project file
 
+// The parameters a block's project element holds first.
+using VorabListe = r700GliedListe<const WertBase*, 4>;
+
 // The children of the block's element: the parameters in vorab first, then
 // the input variables, the elements of waVorWerten, the other parameters, the elements of wa, the
 // participants' element "bf" ("f1" to "f12", all entries whatever the
 // count) and the output variables.
-void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder,
-                 std::initializer_list<const WertBase*> vorab = {});
+void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder, const VorabListe& vorab = {});
 // A parameter the element holds first: read only when the current child is
 // its "wert" element; any other child stays for the list loaders, which
 // report what matches no member. True when it was read.
@@ -476,8 +488,7 @@ bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert);
 // their ranges), then nachWerten (what the block derives from them before
 // the elements of wa are read), the elements of wa in their order, "bf"
 // (required; an absent entry is -1), output variables.
-void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
-                 std::initializer_list<const WertBase*> vorab = {},
+void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder, const VorabListe& vorab = {},
                  const std::function<void()>& nachWerten = {});
 
 // ------------------------------------------------------------------ copies

@@ -2,6 +2,7 @@
 // variable, the derived count, image record with its older layouts, project
 // element, copies and documentation by mode.
 #include "Rgl700/FunkAnalog/FunkAnalog.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkAnalog, r700Funktion);
+template class r700FunkBlock<r700FunkAnalog>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
@@ -43,8 +45,8 @@ Wert AnaOffset(const wxString& key)
 } // namespace
 
 r700FunkAnalog::r700FunkAnalog(bool pinsNow)
-    : r700Funktion(Typ), m_EFgA(this, 1, "EFgA", _("Ergebnis (Freigabe = Aus)"), true, SignalArt(2), false,
-                                BenutzungsArt(3), AnaWertVorlage("EFgA")),
+    : r700FunkBlock(Typ), m_EFgA(this, 1, "EFgA", _("Ergebnis (Freigabe = Aus)"), true, SignalArt(2), false,
+                                 BenutzungsArt(3), AnaWertVorlage("EFgA")),
       m_Mux(this, 2, "Mux", _("Auswahl Multiplexer"), false, SignalArt(2), false, BenutzungsArt(1),
             r700WertEgal()),
       m_EV(r700FunkRahmen::Reihe<AnzVar>([this](size_t i) {
@@ -78,7 +80,7 @@ r700FunkAnalog::r700FunkAnalog(bool pinsNow)
 }
 
 r700FunkAnalog::r700FunkAnalog(const r700FunkAnalog& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_Mux(src.m_Mux, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_Mux(src.m_Mux, this, nullptr),
       m_EV(r700FunkRahmen::Reihe<AnzVar>(
           [this, &src](size_t i) { return r700EinVar(src.m_EV[i], this, nullptr); })),
       m_EVFg(r700FunkRahmen::Reihe<AnzVar>(
@@ -89,18 +91,6 @@ r700FunkAnalog::r700FunkAnalog(const r700FunkAnalog& src, d2aCloneOptions option
           [this, &src](size_t r) { return r700AusVar(src.m_Av[r], this, nullptr); }))
 {
     SetPins();
-}
-
-r700FunkAnalog::~r700FunkAnalog() = default;
-
-d2aObject* r700FunkAnalog::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkAnalog(*this, options, refs);
-}
-
-void r700FunkAnalog::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkAnalog>();
 }
 
 r700FunkGlieder r700FunkAnalog::Glieder() const
@@ -225,11 +215,6 @@ void r700FunkAnalog::SetPins()
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 
-void r700FunkAnalog::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
 bool r700FunkAnalog::GetRam(int& a, int& b) const
 {
     a += 6;
@@ -237,14 +222,8 @@ bool r700FunkAnalog::GetRam(int& a, int& b) const
     return true;
 }
 
-void r700FunkAnalog::SchreibEeprom(char*& pos) const
+void r700FunkAnalog::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkAnalog::SchreibEeprom");
-}
-
-void r700FunkAnalog::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     // The stored quantity decides the ranges of the values read after it.
     const char* fktGrPos = start + r700FunkRahmen::GliedOffset(glieder, m_FktGr, ctx.GetDataFormatVersion());
@@ -252,31 +231,18 @@ void r700FunkAnalog::LiesEeprom(DatEeprom& ctx, const char*& pos)
     SetFktGr(m_FktGr);
     r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FktGr});
     UpdateEinVarStates();
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkAnalog::LiesEeprom");
 }
 
-void r700FunkAnalog::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                 d2aObjectList* towrite)
+void r700FunkAnalog::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
-}
-
-void r700FunkAnalog::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     if (r700FunkRahmen::LoadVorab(in, m_FktGr))
         SetFktGr(m_FktGr);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     // The variables' enable inputs came with 1.0.15: older files show none.
     if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 15)))
         for (r700EinVar& fg : m_EVFg)
             fg.SetShowPin(false);
     UpdateEinVarStates();
-    Relayout();
 }
 
 void r700FunkAnalog::ZuText(DokuTextFile& doku) const

@@ -1,6 +1,7 @@
 // The hot-water request block: members, pins, image record, project
 // element, copies and documentation.
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "codec/DatEeprom.h"
@@ -11,6 +12,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkAnfWW, r700Funktion);
+template class r700FunkBlock<r700FunkAnfWW>;
 
 namespace
 {
@@ -33,8 +35,8 @@ Wert AnfWWDifferenz(const char* key, int32_t wert)
 // ------------------------------------------------------------ construction
 
 r700FunkAnfWW::r700FunkAnfWW(bool pinsNow)
-    : r700Funktion(Typ), m_TO(this, 1, "TO", ZOTr("Warmwassertemp. oben"), true, SignalArt(2), true,
-                              BenutzungsArt(0), r700WertNull()),
+    : r700FunkBlock(Typ), m_TO(this, 1, "TO", ZOTr("Warmwassertemp. oben"), true, SignalArt(2), true,
+                               BenutzungsArt(0), r700WertNull()),
       m_TU(this, 2, "TU", ZOTr("Warmwassertemp. unten"), true, SignalArt(2), false, BenutzungsArt(1),
            r700WertEgal()),
       m_StatZb(this, 3, "StatZb", ZOTr("Status Zeitbedingung"), true, SignalArt(1), false, BenutzungsArt(2),
@@ -74,7 +76,7 @@ r700FunkAnfWW::r700FunkAnfWW(bool pinsNow)
 }
 
 r700FunkAnfWW::r700FunkAnfWW(const r700FunkAnfWW& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_TO(src.m_TO, this, nullptr), m_TU(src.m_TU, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_TO(src.m_TO, this, nullptr), m_TU(src.m_TU, this, nullptr),
       m_StatZb(src.m_StatZb, this, nullptr), m_SollTO(src.m_SollTO, this, nullptr),
       m_SollTU(src.m_SollTU, this, nullptr), m_MinTO(src.m_MinTO, this, nullptr),
       m_MinTU(src.m_MinTU, this, nullptr), m_OffO(src.m_OffO, this, nullptr),
@@ -86,18 +88,6 @@ r700FunkAnfWW::r700FunkAnfWW(const r700FunkAnfWW& src, d2aCloneOptions options, 
       m_StatEL(src.m_StatEL, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkAnfWW::~r700FunkAnfWW() = default;
-
-d2aObject* r700FunkAnfWW::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkAnfWW(*this, options, refs);
-}
-
-void r700FunkAnfWW::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkAnfWW>();
 }
 
 r700FunkGlieder::SatzListe r700FunkAnfWW::Satz(Wert& diffAus) const
@@ -197,25 +187,10 @@ void r700FunkAnfWW::AssignFunk(const r700Funktion& src)
     Relayout();
 }
 
-bool r700FunkAnfWW::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 16;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkAnfWW::SchreibEeprom(char*& pos) const
+void r700FunkAnfWW::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    const char* start = pos;
-    r700FunkRahmen::SchreibGlieder(Glieder(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkAnfWW::SchreibEeprom");
-}
-
-void r700FunkAnfWW::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     // The field after "Diff. Ein" belongs to the bottom sensor while its
     // record, read just before, names a source.
     const r700FunkGlieder::SatzListe satz = Satz(m_ODA);
@@ -234,25 +209,12 @@ void r700FunkAnfWW::LiesEeprom(DatEeprom& ctx, const char*& pos)
     }
     r700FunkRahmen::LiesSatzTeil(ctx, satz, DiffAus + 1, satz.size(), pos);
     UpdateEinVarStates();
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkAnfWW::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkAnfWW::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                d2aObjectList* towrite)
+void r700FunkAnfWW::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkAnfWW::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     r700FunkRahmen::LoadGlieder(in, Glieder());
     // Older files knew neither the one-time charge's setpoint nor its state.
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
@@ -261,7 +223,6 @@ void r700FunkAnfWW::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aX
     if (!(version >= d2aVersion(1, 0, 18)))
         m_StatEL.SetShowPin(false);
     UpdateEinVarStates();
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

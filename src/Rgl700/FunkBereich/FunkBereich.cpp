@@ -1,6 +1,7 @@
 // The range block: members, pins, the derived threshold count, image
 // record, project element, copies and documentation.
 #include "Rgl700/FunkBereich/FunkBereich.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -11,6 +12,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkBereich, r700Funktion);
+template class r700FunkBlock<r700FunkBereich>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
@@ -40,7 +42,7 @@ const char* const BereichAusLabel[r700FunkBereich::AnzAusgaenge] = {
 } // namespace
 
 r700FunkBereich::r700FunkBereich(bool pinsNow)
-    : r700Funktion(Typ),
+    : r700FunkBlock(Typ),
       m_Ref(this, 1, "Ref", _("Referenzwert"), true, SignalArt(2), true, BenutzungsArt(0), r700WertNull()),
       m_Sw(r700FunkRahmen::Reihe<AnzSchwellen>([this](size_t k) {
           return r700EinVar(this, int32_t(k) + 2, BereichSchwelleKey[k],
@@ -61,7 +63,7 @@ r700FunkBereich::r700FunkBereich(bool pinsNow)
 }
 
 r700FunkBereich::r700FunkBereich(const r700FunkBereich& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_Ref(src.m_Ref, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_Ref(src.m_Ref, this, nullptr),
       m_Sw(r700FunkRahmen::Reihe<AnzSchwellen>(
           [this, &src](size_t k) { return r700EinVar(src.m_Sw[k], this, nullptr); })),
       m_Anz(src.m_Anz), m_Mode(src.m_Mode), m_FktGr(src.m_FktGr), m_DEin(src.m_DEin), m_DAus(src.m_DAus),
@@ -69,18 +71,6 @@ r700FunkBereich::r700FunkBereich(const r700FunkBereich& src, d2aCloneOptions opt
           [this, &src](size_t k) { return r700AusVar(src.m_Av[k], this, nullptr); }))
 {
     SetPins();
-}
-
-r700FunkBereich::~r700FunkBereich() = default;
-
-d2aObject* r700FunkBereich::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkBereich(*this, options, refs);
-}
-
-void r700FunkBereich::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkBereich>();
 }
 
 r700FunkGlieder r700FunkBereich::Glieder() const
@@ -161,26 +151,8 @@ void r700FunkBereich::UpdateEinVarStates()
         m_Sw[size_t(n - 1)].SetBenTyp(n <= m_Anz.GetWert() ? 3 : 1);
 }
 
-void r700FunkBereich::AssignFunk(const r700Funktion& src)
+void r700FunkBereich::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkBereich::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
-void r700FunkBereich::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkBereich::SchreibEeprom");
-}
-
-void r700FunkBereich::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     const auto lies = [&](WertBase& wert) {
         const char* p = start + r700FunkRahmen::GliedOffset(glieder, wert);
@@ -198,28 +170,15 @@ void r700FunkBereich::LiesEeprom(DatEeprom& ctx, const char*& pos)
     lies(m_Anz);
     KorrigiereBinaer();
     UpdateEinVarStates();
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkBereich::LiesEeprom");
 }
 
-void r700FunkBereich::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                  d2aObjectList* towrite)
+void r700FunkBereich::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
-}
-
-void r700FunkBereich::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     if (r700FunkRahmen::LoadVorab(in, m_FktGr))
         SetFktGr(m_FktGr);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     KorrigiereBinaer();
     UpdateEinVarStates();
-    Relayout();
 }
 
 void r700FunkBereich::ZuText(DokuTextFile& doku) const

@@ -2,6 +2,7 @@
 // with the maximum shading height and the slat sizes of older images,
 // project element with those of older files, copies and documentation.
 #include "Rgl700/FunkBeschattung/FunkBeschattung.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkBeschattung, r700Funktion);
+template class r700FunkBlock<r700FunkBeschattung, r700FunkVariablen<6, 6>>;
 
 const char* const r700WertSchaltbBeschattung::Labels[4] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
                                                            PTR_("Unverändert"),
@@ -68,7 +70,7 @@ const uint8_t BsNullen[8] = {};
 // ------------------------------------------------------------ construction
 
 r700FunkBeschattung::r700FunkBeschattung(bool pinsNow)
-    : r700FunkVariablen(BsEingaenge, BsVorlage, BsAusgaenge, Typ)
+    : r700FunkBlock(BsEingaenge, BsVorlage, BsAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
@@ -76,25 +78,13 @@ r700FunkBeschattung::r700FunkBeschattung(bool pinsNow)
 
 r700FunkBeschattung::r700FunkBeschattung(const r700FunkBeschattung& src, d2aCloneOptions options,
                                          d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_Lam(src.m_Lam), m_LBr(src.m_LBr), m_LAb(src.m_LAb),
+    : r700FunkBlock(src, options, refs), m_Lam(src.m_Lam), m_LBr(src.m_LBr), m_LAb(src.m_LAb),
       m_LWb(src.m_LWb), m_NgO(src.m_NgO), m_HiR(src.m_HiR), m_RDE(src.m_RDE), m_RDA(src.m_RDA),
       m_KoSH(src.m_KoSH), m_MinSH(src.m_MinSH), m_MaxSH(src.m_MaxSH), m_Intzt(src.m_Intzt),
       m_AltMaxBH(src.m_AltMaxBH), m_FGAus(src.m_FGAus), m_FGAAus(src.m_FGAAus), m_WBBEnde(src.m_WBBEnde),
       m_WMaxSH(src.m_WMaxSH)
 {
     SetPins();
-}
-
-r700FunkBeschattung::~r700FunkBeschattung() = default;
-
-d2aObject* r700FunkBeschattung::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkBeschattung(*this, options, refs);
-}
-
-void r700FunkBeschattung::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkBeschattung>();
 }
 
 r700FunkGlieder r700FunkBeschattung::Glieder() const
@@ -136,28 +126,10 @@ void r700FunkBeschattung::SetPins()
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 
-void r700FunkBeschattung::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkBeschattung::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkBeschattung::SchreibEeprom(char*& pos) const
+void r700FunkBeschattung::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkBeschattung::SchreibEeprom");
-}
-
-void r700FunkBeschattung::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const int32_t version = ctx.GetDataFormatVersion();
     r700FunkRahmen::LiesSatzGeprueft(ctx, *this, Glieder().satz, pos,
                                      {{&m_RDE, &m_RDA, false, &m_RDA, "Fenstereinstellungen",
@@ -166,24 +138,12 @@ void r700FunkBeschattung::LiesEeprom(DatEeprom& ctx, const char*& pos)
         LamellenInZehntelMm();
     if (version < VersionMaxBH)
         GetEingang(MaxBH).GetWert() = m_AltMaxBH.GetWert();
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkBeschattung::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkBeschattung::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                      d2aObjectList* towrite)
+void r700FunkBeschattung::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkBeschattung::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     r700FunkRahmen::LoadGlieder(in, Glieder());
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
     if (!(version >= d2aVersion(1, 0, 2))) {
@@ -196,7 +156,6 @@ void r700FunkBeschattung::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in
         m_Av[4].SetShowPin(false);
         m_Av[5].SetShowPin(false);
     }
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

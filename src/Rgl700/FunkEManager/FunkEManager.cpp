@@ -2,6 +2,7 @@
 // participants and their priorities, project element with the conversions
 // of older files, copies and documentation.
 #include "Rgl700/FunkEManager/FunkEManager.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkEManager, r700FunkMitBetFunk);
+template class r700FunkBlock<r700FunkEManager, r700FunkMitBetFunk>;
 
 const char* const r700EManModus::Labels[2] = {PTR_("Verbrauch"), PTR_("Erzeugung")};
 
@@ -73,8 +75,7 @@ constexpr size_t EmVorBet = r700FunkEManager::AnzEingaenge + 1;
 } // namespace
 
 r700FunkEManager::r700FunkEManager(bool pinsNow)
-    : r700FunkMitBetFunk(Typ, "BetF", 1, AnzBet),
-      m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
+    : r700FunkBlock(Typ, "BetF", 1, AnzBet), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this](size_t i) {
           int32_t nummer = 0;
           const auto index = int32_t(i) + 1;
           const EingangDef& def = EmEingang(index, nummer);
@@ -94,26 +95,14 @@ r700FunkEManager::r700FunkEManager(bool pinsNow)
 }
 
 r700FunkEManager::r700FunkEManager(const r700FunkEManager& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkMitBetFunk(src, options, refs),
-      m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>(
-          [this, &src](size_t i) { return r700EinVar(src.m_EV[i], this, nullptr); })),
+    : r700FunkBlock(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
+          return r700EinVar(src.m_EV[i], this, nullptr);
+      })),
       m_Prio(src.m_Prio), m_Mode(src.m_Mode),
       m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
           [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
 {
     SetPins();
-}
-
-r700FunkEManager::~r700FunkEManager() = default;
-
-d2aObject* r700FunkEManager::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkEManager(*this, options, refs);
-}
-
-void r700FunkEManager::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkEManager>();
 }
 
 r700FunkGlieder r700FunkEManager::Glieder() const
@@ -168,11 +157,6 @@ void r700FunkEManager::SetPins()
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 
-void r700FunkEManager::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
 bool r700FunkEManager::GetRam(int& a, int& b) const
 {
     a += 9;
@@ -182,14 +166,8 @@ bool r700FunkEManager::GetRam(int& a, int& b) const
 
 // ------------------------------------------------------------------ image
 
-void r700FunkEManager::SchreibEeprom(char*& pos) const
+void r700FunkEManager::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkEManager::SchreibEeprom");
-}
-
-void r700FunkEManager::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     const r700FunkGlieder::SatzListe& satz = glieder.satz;
     r700FunkRahmen::LiesSatzTeil(ctx, satz, 0, EmVorBet, pos);
@@ -203,24 +181,12 @@ void r700FunkEManager::LiesEeprom(DatEeprom& ctx, const char*& pos)
         prio.SetEhRange(Einheit(0), {0, AnzBet});
     if (ctx.GetDataFormatVersion() < VersionPrio)
         m_Mode = 0;
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkEManager::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkEManager::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                   d2aObjectList* towrite)
+void r700FunkEManager::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700FunkMitBetFunk::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkEManager::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700FunkMitBetFunk::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     r700FunkRahmen::LoadGlieder(in, Glieder());
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
     if (!(version >= d2aVersion(1, 0, 17)))
@@ -233,7 +199,6 @@ void r700FunkEManager::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d
         }
         m_Mode = 0;
     }
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

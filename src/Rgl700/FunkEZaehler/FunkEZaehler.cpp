@@ -2,6 +2,7 @@
 // image record with the layouts of older versions, project element with
 // the conversion of older files, copies and documentation.
 #include "Rgl700/FunkEZaehler/FunkEZaehler.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -11,6 +12,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkEZaehler, r700Funktion);
+template class r700FunkBlock<r700FunkEZaehler, r700FunkVariablen<6, 19>>;
 
 const char* const r700EZaehlerBed::Labels[3] = {PTR_("positiv oder negativ"), PTR_("positiv"),
                                                 PTR_("negativ")};
@@ -67,7 +69,7 @@ const WertEnumMask& EzFktGrMaske()
 } // namespace
 
 r700FunkEZaehler::r700FunkEZaehler(bool pinsNow)
-    : r700FunkVariablen(
+    : r700FunkBlock(
           [](ZocoAccess* self, size_t i) {
               return r700FunkRahmen::NeueEinVar(self, int32_t(i) + 1, *EzEingaenge[i + 1], EzVorlage(i + 1));
           },
@@ -82,22 +84,10 @@ r700FunkEZaehler::r700FunkEZaehler(bool pinsNow)
 }
 
 r700FunkEZaehler::r700FunkEZaehler(const r700FunkEZaehler& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_Faktor(src.m_Faktor), m_FktGr(src.m_FktGr), m_Bed(src.m_Bed),
+    : r700FunkBlock(src, options, refs), m_Faktor(src.m_Faktor), m_FktGr(src.m_FktGr), m_Bed(src.m_Bed),
       m_Ric(src.m_Ric), m_Zs(src.m_Zs)
 {
     SetPins();
-}
-
-r700FunkEZaehler::~r700FunkEZaehler() = default;
-
-d2aObject* r700FunkEZaehler::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkEZaehler(*this, options, refs);
-}
-
-void r700FunkEZaehler::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkEZaehler>();
 }
 
 r700FunkGlieder r700FunkEZaehler::Glieder() const
@@ -167,26 +157,10 @@ r700SimButtonListe r700FunkEZaehler::GetSimButtons() const
     return r700ZaehlerSimButtons();
 }
 
-void r700FunkEZaehler::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkEZaehler::GetRam(int&, int&) const
-{
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkEZaehler::SchreibEeprom(char*& pos) const
+void r700FunkEZaehler::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkEZaehler::SchreibEeprom");
-}
-
-void r700FunkEZaehler::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     const int32_t version = ctx.GetDataFormatVersion();
     // The function size first: the values after it are checked against
@@ -201,28 +175,16 @@ void r700FunkEZaehler::LiesEeprom(DatEeprom& ctx, const char*& pos)
         m_Bed = 0;
         m_Ric = 0;
     }
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkEZaehler::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkEZaehler::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                   d2aObjectList* towrite)
+void r700FunkEZaehler::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
-}
-
-void r700FunkEZaehler::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     // Files from 1.0.13 on hold the function size first.
     if (r700FunkRahmen::LoadVorab(in, m_FktGr))
         SetFktGr(m_FktGr);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
     if (!(version >= d2aVersion(1, 0, 18)))
         GetEingang(ExtZ).SetShowPin(false);
@@ -230,7 +192,6 @@ void r700FunkEZaehler::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d
         m_Bed = 0;
         m_Ric = 0;
     }
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

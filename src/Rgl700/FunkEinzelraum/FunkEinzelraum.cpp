@@ -3,6 +3,7 @@
 // difference pairs, project element with the conversions of older files,
 // copies and documentation.
 #include "Rgl700/FunkEinzelraum/FunkEinzelraum.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -14,6 +15,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkEinzelraum, r700Funktion);
+template class r700FunkBlock<r700FunkEinzelraum, r700FunkVariablen<11, 18>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
@@ -117,7 +119,7 @@ Wert ErVorlage(const ErEingang& e)
 } // namespace
 
 r700FunkEinzelraum::r700FunkEinzelraum(bool pinsNow)
-    : r700FunkVariablen(
+    : r700FunkBlock(
           [](ZocoAccess* self, size_t i) {
               const ErEingang& e = ErEingaenge[i + 1];
               return r700EinVar(self, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal),
@@ -135,21 +137,9 @@ r700FunkEinzelraum::r700FunkEinzelraum(bool pinsNow)
 
 r700FunkEinzelraum::r700FunkEinzelraum(const r700FunkEinzelraum& src, d2aCloneOptions options,
                                        d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_P(src.m_P)
+    : r700FunkBlock(src, options, refs), m_P(src.m_P)
 {
     SetPins();
-}
-
-r700FunkEinzelraum::~r700FunkEinzelraum() = default;
-
-d2aObject* r700FunkEinzelraum::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkEinzelraum(*this, options, refs);
-}
-
-void r700FunkEinzelraum::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkEinzelraum>();
 }
 
 r700FunkGlieder r700FunkEinzelraum::Glieder() const
@@ -195,26 +185,8 @@ void r700FunkEinzelraum::UpdateEinVarStates()
     GetEingang(BSTemp).SetBenTyp(GetEingang(BTemp).IsBenutzt() ? 3 : 1);
 }
 
-void r700FunkEinzelraum::AssignFunk(const r700Funktion& src)
+void r700FunkEinzelraum::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkEinzelraum::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
-void r700FunkEinzelraum::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkEinzelraum::SchreibEeprom");
-}
-
-void r700FunkEinzelraum::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700ErParameter& p = m_P;
     const char* const kleiner = "Diff. Ein nicht kleiner oder gleich Diff. Aus";
     const char* const groesser = "Diff. Ein nicht größer oder gleich Diff. Aus";
@@ -234,22 +206,10 @@ void r700FunkEinzelraum::LiesEeprom(DatEeprom& ctx, const char*& pos)
     if (ctx.GetDataFormatVersion() < VersionBetrieb)
         m_P.Betrieb = 0;
     UpdateEinVarStates();
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkEinzelraum::LiesEeprom");
 }
 
-void r700FunkEinzelraum::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                     d2aObjectList* towrite)
+void r700FunkEinzelraum::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkEinzelraum::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     r700FunkRahmen::LoadGlieder(in, Glieder());
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
     if (!(version >= d2aVersion(1, 0, 17)))
@@ -257,7 +217,6 @@ void r700FunkEinzelraum::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in,
     if (!(version >= d2aVersion(1, 0, 18)))
         GetAusgang(Betr).SetShowPin(false);
     UpdateEinVarStates();
-    Relayout();
 }
 
 void r700FunkEinzelraum::ZuText(DokuTextFile& doku) const

@@ -2,6 +2,7 @@
 // older layouts, project element with the conversions of older files,
 // copies and documentation.
 #include "Rgl700/FunkGradient/FunkGradient.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkGradient, r700Funktion);
+template class r700FunkBlock<r700FunkGradient>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
@@ -46,8 +48,8 @@ Wert GradientDifferenz(const char* key, EepromTyp typ)
 } // namespace
 
 r700FunkGradient::r700FunkGradient(bool pinsNow)
-    : r700Funktion(Typ), m_Signal(this, 1, PTRNC_("20", "Signal"), _("Signal"), true, SignalArt(2), true,
-                                  BenutzungsArt(0), r700WertNull()),
+    : r700FunkBlock(Typ), m_Signal(this, 1, PTRNC_("20", "Signal"), _("Signal"), true, SignalArt(2), true,
+                                   BenutzungsArt(0), r700WertNull()),
       m_Reset(this, 2, PTRNCC_("16", "22", "Reset"), _("Reset"), true, SignalArt(1), false, BenutzungsArt(1),
               r700WertEgal()),
       m_DiffEV(this, 3, "Diff", _("Differenz"), true, SignalArt(2), false, BenutzungsArt(3),
@@ -67,7 +69,7 @@ r700FunkGradient::r700FunkGradient(bool pinsNow)
 }
 
 r700FunkGradient::r700FunkGradient(const r700FunkGradient& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_Signal(src.m_Signal, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_Signal(src.m_Signal, this, nullptr),
       m_Reset(src.m_Reset, this, nullptr), m_DiffEV(src.m_DiffEV, this, nullptr), m_FGr(src.m_FGr),
       m_Modus(src.m_Modus), m_Flanke(src.m_Flanke), m_Diff(src.m_Diff), m_WAend(src.m_WAend),
       m_QuPe(src.m_QuPe), m_AbsW(src.m_AbsW), m_IntZt(src.m_IntZt), m_ZeQP(src.m_ZeQP),
@@ -75,18 +77,6 @@ r700FunkGradient::r700FunkGradient(const r700FunkGradient& src, d2aCloneOptions 
       m_Min(src.m_Min, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkGradient::~r700FunkGradient() = default;
-
-d2aObject* r700FunkGradient::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkGradient(*this, options, refs);
-}
-
-void r700FunkGradient::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkGradient>();
 }
 
 r700FunkGlieder r700FunkGradient::Glieder() const
@@ -97,9 +87,16 @@ r700FunkGlieder r700FunkGradient::Glieder() const
     r700FunkGlieder g{{&f.m_Fg, &f.m_Signal, &f.m_Reset, &f.m_DiffEV},
                       {&f.m_FGr, &f.m_Modus, &f.m_Flanke, &f.m_QuPe, &f.m_AbsW, &f.m_IntZt, &f.m_ZeQP},
                       {&f.m_AWert, &f.m_Stat, &f.m_Max, &f.m_Min}};
-    g.satz = {Feld(f.m_Fg),     Feld(f.m_Signal), Feld(f.m_Reset),
+    g.satz = {Feld(f.m_Fg),
+              Feld(f.m_Signal),
+              Feld(f.m_Reset),
               Feld(f.m_DiffEV, VersionDiffEingang),
-              Feld(f.m_AbsW),   Feld(f.m_Modus),  Feld(f.m_Flanke), Feld(f.m_QuPe), Feld(f.m_IntZt), Feld(f.m_FGr),
+              Feld(f.m_AbsW),
+              Feld(f.m_Modus),
+              Feld(f.m_Flanke),
+              Feld(f.m_QuPe),
+              Feld(f.m_IntZt),
+              Feld(f.m_FGr),
               Feld(f.m_ZeQP, VersionZeQP),
               Feld(f.m_Stat)};
     return g;
@@ -159,21 +156,8 @@ void r700FunkGradient::AssignFunk(const r700Funktion& src)
     }
 }
 
-bool r700FunkGradient::GetRam(int& a, int& b) const
+void r700FunkGradient::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    a += 8;
-    b += 18;
-    return true;
-}
-
-void r700FunkGradient::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkGradient::SchreibEeprom");
-}
-
-void r700FunkGradient::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const int32_t version = ctx.GetDataFormatVersion();
     const r700FunkGlieder glieder = version < VersionDiffEingang ? GliederVersion1() : Glieder();
     // The stored quantity decides the ranges the differences are checked against.
@@ -187,22 +171,10 @@ void r700FunkGradient::LiesEeprom(DatEeprom& ctx, const char*& pos)
         m_IntZt = m_IntZt.GetWert() + 1;
     if (version < VersionZeQP)
         m_ZeQP = ZeQPAlt;
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkGradient::LiesEeprom");
 }
 
-void r700FunkGradient::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                   d2aObjectList* towrite)
+void r700FunkGradient::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FGr});
-}
-
-void r700FunkGradient::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     if (r700FunkRahmen::LoadVorab(in, m_FGr))
         SetFktGr(m_FGr);
     // Older files hold the former parameters among the values.
@@ -218,7 +190,6 @@ void r700FunkGradient::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d
         m_IntZt = m_IntZt.GetWert() + 1;
     if (!(version >= d2aVersion(1, 0, 20)))
         m_ZeQP = ZeQPAlt;
-    Relayout();
 }
 
 void r700FunkGradient::ZuText(DokuTextFile& doku) const

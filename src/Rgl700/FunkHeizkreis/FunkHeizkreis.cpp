@@ -3,6 +3,7 @@
 // switch-off pairs, project element with the conversions of older files,
 // copies and documentation.
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -14,6 +15,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkHeizkreis, r700Funktion);
+template class r700FunkBlock<r700FunkHeizkreis, r700FunkVariablen<17, 25>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
@@ -134,7 +136,7 @@ const uint8_t HzReserviert[2] = {0, 0};
 } // namespace
 
 r700FunkHeizkreis::r700FunkHeizkreis(bool pinsNow)
-    : r700FunkVariablen(
+    : r700FunkBlock(
           [](ZocoAccess* self, size_t i) {
               const HzEingang& e = HzEingaenge[i + 1];
               return r700EinVar(self, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal),
@@ -151,21 +153,9 @@ r700FunkHeizkreis::r700FunkHeizkreis(bool pinsNow)
 }
 
 r700FunkHeizkreis::r700FunkHeizkreis(const r700FunkHeizkreis& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_P(src.m_P)
+    : r700FunkBlock(src, options, refs), m_P(src.m_P)
 {
     SetPins();
-}
-
-r700FunkHeizkreis::~r700FunkHeizkreis() = default;
-
-d2aObject* r700FunkHeizkreis::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkHeizkreis(*this, options, refs);
-}
-
-void r700FunkHeizkreis::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkHeizkreis>();
 }
 
 r700FunkGlieder r700FunkHeizkreis::Glieder() const
@@ -293,26 +283,8 @@ void r700FunkHeizkreis::UpdateEinVarStates()
     GetEingang(TVLExt).SetBenTyp(GetEingang(HeizVLExt).IsBenutzt() ? 3 : 1);
 }
 
-void r700FunkHeizkreis::AssignFunk(const r700Funktion& src)
+void r700FunkHeizkreis::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkHeizkreis::GetRam(int& a, int& b) const
-{
-    a += 24;
-    b += 41;
-    return true;
-}
-
-void r700FunkHeizkreis::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkHeizkreis::SchreibEeprom");
-}
-
-void r700FunkHeizkreis::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700HzParameter& p = m_P;
     // Each switch-off pair is checked right after its second value; the
     // switch-on difference must not be above the switch-off one (for the
@@ -330,22 +302,10 @@ void r700FunkHeizkreis::LiesEeprom(DatEeprom& ctx, const char*& pos)
           kleiner},
          {&p.VLMaxDEin, &p.VLMaxDAus, false, &p.VLMaxDAus, PTR_("wenn T.Vorlauf"), kleiner}});
     UpdateEinVarStates();
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkHeizkreis::LiesEeprom");
 }
 
-void r700FunkHeizkreis::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                    d2aObjectList* towrite)
+void r700FunkHeizkreis::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkHeizkreis::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     r700FunkRahmen::LoadGlieder(in, Glieder());
     // Outputs that older files did not have start hidden.
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
@@ -358,7 +318,6 @@ void r700FunkHeizkreis::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, 
         GetAusgang(RaumAbs).SetShowPin(false);
     }
     UpdateEinVarStates();
-    Relayout();
 }
 
 void r700FunkHeizkreis::ZuText(DokuTextFile& doku) const

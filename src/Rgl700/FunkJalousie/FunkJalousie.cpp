@@ -1,6 +1,7 @@
 // The blind block: members, pins, image record by data-format version,
 // project element, copies, documentation and its simulation buttons.
 #include "Rgl700/FunkJalousie/FunkJalousie.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "Rgl700/simulation/DataSimulation.h"
 #include "codec/DatEeprom.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkJalousie, r700Funktion);
+template class r700FunkBlock<r700FunkJalousie, r700FunkVariablen<13, 7>>;
 
 const char* const r700WertSchaltbJalousie::Labels[3] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
                                                         PTR_("Unverändert")};
@@ -74,31 +76,19 @@ const uint8_t JaNull[1] = {};
 
 // ------------------------------------------------------------ construction
 
-r700FunkJalousie::r700FunkJalousie(bool pinsNow) : r700FunkVariablen(JaEingaenge, JaVorlage, JaAusgaenge, Typ)
+r700FunkJalousie::r700FunkJalousie(bool pinsNow) : r700FunkBlock(JaEingaenge, JaVorlage, JaAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
 }
 
 r700FunkJalousie::r700FunkJalousie(const r700FunkJalousie& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_FGAus(src.m_FGAus), m_FrgAAus(src.m_FrgAAus),
-      m_WSich(src.m_WSich), m_EKlDa(src.m_EKlDa), m_DKlDa(src.m_DKlDa), m_HandHo(src.m_HandHo),
-      m_HandNe(src.m_HandNe), m_Lam(src.m_Lam), m_LamZt(src.m_LamZt), m_TZLam(src.m_TZLam), m_LWb(src.m_LWb),
-      m_VerzRw(src.m_VerzRw), m_VerzZt(src.m_VerzZt)
+    : r700FunkBlock(src, options, refs), m_FGAus(src.m_FGAus), m_FrgAAus(src.m_FrgAAus), m_WSich(src.m_WSich),
+      m_EKlDa(src.m_EKlDa), m_DKlDa(src.m_DKlDa), m_HandHo(src.m_HandHo), m_HandNe(src.m_HandNe),
+      m_Lam(src.m_Lam), m_LamZt(src.m_LamZt), m_TZLam(src.m_TZLam), m_LWb(src.m_LWb), m_VerzRw(src.m_VerzRw),
+      m_VerzZt(src.m_VerzZt)
 {
     SetPins();
-}
-
-r700FunkJalousie::~r700FunkJalousie() = default;
-
-d2aObject* r700FunkJalousie::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkJalousie(*this, options, refs);
-}
-
-void r700FunkJalousie::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkJalousie>();
 }
 
 r700FunkGlieder r700FunkJalousie::Glieder() const
@@ -145,47 +135,14 @@ r700SimButtonListe r700FunkJalousie::GetSimButtons() const
     return liste;
 }
 
-void r700FunkJalousie::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
 // The blind asks for no memory of its own; it answers, so that the resource
 // check does not meet the base's assertion.
-bool r700FunkJalousie::GetRam(int&, int&) const
-{
-    return true;
-}
-
 // ------------------------------------------------------------------ image
-
-void r700FunkJalousie::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkJalousie::SchreibEeprom");
-}
-
-void r700FunkJalousie::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
-    r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkJalousie::LiesEeprom");
-}
 
 // ----------------------------------------------------------- project file
 
-void r700FunkJalousie::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                   d2aObjectList* towrite)
+void r700FunkJalousie::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkJalousie::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     r700FunkRahmen::LoadGlieder(in, Glieder());
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
     if (!(version >= d2aVersion(1, 0, 8))) {
@@ -195,7 +152,6 @@ void r700FunkJalousie::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d
     }
     if (!(version >= d2aVersion(1, 0, 18)))
         GetEingang(JalAZS).SetShowPin(false);
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

@@ -2,6 +2,7 @@
 // with the quantity read first, project element with its set-value groups,
 // time and date windows, copies and documentation.
 #include "Rgl700/FunkKalender/FunkKalender.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKalender, r700Funktion);
+template class r700FunkBlock<r700FunkKalender, r700FunkVariablen<5, 8>>;
 
 namespace
 {
@@ -60,7 +62,7 @@ const WertEnumMask& KalFktGrMaske()
 // ------------------------------------------------------------ construction
 
 r700FunkKalender::r700FunkKalender(bool pinsNow)
-    : r700FunkVariablen(
+    : r700FunkBlock(
           [](ZocoAccess* self, size_t i) {
               const EingangDef& def = KalEingaenge[i];
               return r700FunkRahmen::NeueEinVar(self, int32_t(i) + 1, def,
@@ -74,22 +76,10 @@ r700FunkKalender::r700FunkKalender(bool pinsNow)
 }
 
 r700FunkKalender::r700FunkKalender(const r700FunkKalender& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_FktGr(src.m_FktGr), m_Sw(src.m_Sw), m_ZfFt(src.m_ZfFt),
+    : r700FunkBlock(src, options, refs), m_FktGr(src.m_FktGr), m_Sw(src.m_Sw), m_ZfFt(src.m_ZfFt),
       m_DF(src.m_DF)
 {
     SetPins();
-}
-
-r700FunkKalender::~r700FunkKalender() = default;
-
-d2aObject* r700FunkKalender::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkKalender(*this, options, refs);
-}
-
-void r700FunkKalender::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkKalender>();
 }
 
 r700FunkGlieder r700FunkKalender::Glieder() const
@@ -151,56 +141,30 @@ void r700FunkKalender::AssignFunk(const r700Funktion& src)
     Relayout();
 }
 
-bool r700FunkKalender::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkKalender::SchreibEeprom(char*& pos) const
+void r700FunkKalender::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkKalender::SchreibEeprom");
-}
-
-void r700FunkKalender::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     // The quantity first: the set values after it are read in its range.
     const char* at = start + r700FunkRahmen::GliedOffset(glieder, m_FktGr, ctx.GetDataFormatVersion());
     m_FktGr.LiesEeprom(ctx, at);
     SetFktGr(m_FktGr);
     r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FktGr});
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkKalender::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkKalender::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                   d2aObjectList* towrite)
+void r700FunkKalender::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
-}
-
-void r700FunkKalender::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     // A file without the quantity first keeps the default one; the list
     // loaders report what follows.
     if (r700FunkRahmen::LoadVorab(in, m_FktGr))
         SetFktGr(m_FktGr);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 8)))
         for (r700EinVar& ev : m_EV)
             ev.SetShowPin(false);
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

@@ -3,6 +3,7 @@
 // values are checked against the ranges they give), project element,
 // copies, documentation and the operating-hours reset buttons.
 #include "Rgl700/FunkKaskade/FunkKaskade.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "Rgl700/simulation/DataSimulation.h"
 #include "codec/DatEeprom.h"
@@ -19,6 +20,7 @@
 #include <type_traits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKaskade, r700Funktion);
+template class r700FunkBlock<r700FunkKaskade>;
 
 const char* const r700WertZuordErz::Labels[9] = {PTR_("unb"),      PTR_("1-stufig"), PTR_("2-stufig"),
                                                  PTR_("3-stufig"), PTR_("4-stufig"), PTR_("5-stufig"),
@@ -108,7 +110,7 @@ const wxString& KaskPinText(const char* text, const char* kontext)
 // ------------------------------------------------------------ construction
 
 r700FunkKaskade::r700FunkKaskade(bool pinsNow)
-    : r700Funktion(Typ), m_Freig(Reihe<KaskAnz>([this](size_t k) {
+    : r700FunkBlock(Typ), m_Freig(Reihe<KaskAnz>([this](size_t k) {
           return KaskDigital(this, int32_t(1 + k), KaskPosKey("Freig", k), wxString(), k < 3);
       })),
       m_Stufe(Reihe<KaskAnz>([this](size_t n) {
@@ -156,7 +158,7 @@ r700FunkKaskade::r700FunkKaskade(bool pinsNow)
 }
 
 r700FunkKaskade::r700FunkKaskade(const r700FunkKaskade& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs),
+    : r700FunkBlock(src, options, refs),
       m_Freig(Reihe<KaskAnz>([this, &src](size_t k) { return r700EinVar(src.m_Freig[k], this, nullptr); })),
       m_Stufe(Reihe<KaskAnz>([this, &src](size_t n) { return r700EinVar(src.m_Stufe[n], this, nullptr); })),
       m_FgTausch(src.m_FgTausch, this, nullptr), m_Verz(src.m_Verz), m_ZuErz(src.m_ZuErz), m_Lfzt(src.m_Lfzt),
@@ -173,18 +175,6 @@ r700FunkKaskade::r700FunkKaskade(const r700FunkKaskade& src, d2aCloneOptions opt
     SetZeiger();
     SetPins();
     Relayout();
-}
-
-r700FunkKaskade::~r700FunkKaskade() = default;
-
-d2aObject* r700FunkKaskade::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkKaskade(*this, options, refs);
-}
-
-void r700FunkKaskade::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkKaskade>();
 }
 
 void r700FunkKaskade::SetZeiger()
@@ -475,13 +465,6 @@ void r700FunkKaskade::AssignFunk(const r700Funktion& src)
     UpdateErzTexte();
 }
 
-bool r700FunkKaskade::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
 void r700FunkKaskade::SchreibEeprom(char*& pos) const
@@ -500,9 +483,8 @@ void r700FunkKaskade::SchreibEeprom(char*& pos) const
     r700FunkRahmen::EepromEnde(start, pos, "r700FunkKaskade::SchreibEeprom");
 }
 
-void r700FunkKaskade::LiesEeprom(DatEeprom& ctx, const char*& pos)
+void r700FunkKaskade::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    const char* start = pos;
     const r700FunkGlieder::SatzListe satz = Satz();
     r700FunkRahmen::LiesSatzTeil(ctx, satz, 0, KaskSatzZuord, pos);
     // The stage counts stand behind the order and exchange values; each is
@@ -523,25 +505,12 @@ void r700FunkKaskade::LiesEeprom(DatEeprom& ctx, const char*& pos)
     r700FunkRahmen::LiesSatzTeil(ctx, satz, KaskSatzAnf, satz.size(), pos);
     UpdateZuordErz();
     UpdatePins();
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkKaskade::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkKaskade::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                  d2aObjectList* towrite)
+void r700FunkKaskade::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkKaskade::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     // The stage counts are taken as the file holds them; UpdateZuordErz
     // puts them right once all are read.
     for (r700WertZuordErz& zuErz : m_ZuErz)
@@ -557,7 +526,6 @@ void r700FunkKaskade::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2
     }
     UpdateZuordErz();
     UpdatePins();
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

@@ -2,6 +2,7 @@
 // quantity read first and the difference pairs checked, project element,
 // copies and documentation by mode.
 #include "Rgl700/FunkKontrFunk/FunkKontrFunk.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
@@ -11,6 +12,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKontrFunk, r700Funktion);
+template class r700FunkBlock<r700FunkKontrFunk, r700FunkVariablen<5, 6>>;
 
 const char* const r700WertKontrFunkModus::Labels[3] = {PTR_("Bereich"), PTRNCC_("20", "22", "Minimum"),
                                                        PTRNCC_("20", "22", "Maximum")};
@@ -71,7 +73,7 @@ const WertEnumMask& KontrFktGrMaske()
 // ------------------------------------------------------------ construction
 
 r700FunkKontrFunk::r700FunkKontrFunk(bool pinsNow)
-    : r700FunkVariablen(KontrEingaenge + 1, KontrVorlage, KontrAusgaenge, Typ)
+    : r700FunkBlock(KontrEingaenge + 1, KontrVorlage, KontrAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
@@ -79,23 +81,11 @@ r700FunkKontrFunk::r700FunkKontrFunk(bool pinsNow)
 }
 
 r700FunkKontrFunk::r700FunkKontrFunk(const r700FunkKontrFunk& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_ZtMin(src.m_ZtMin), m_ZtMax(src.m_ZtMax), m_FGr(src.m_FGr),
+    : r700FunkBlock(src, options, refs), m_ZtMin(src.m_ZtMin), m_ZtMax(src.m_ZtMax), m_FGr(src.m_FGr),
       m_MinDfE(src.m_MinDfE), m_MinDfA(src.m_MinDfA), m_MaxDfE(src.m_MaxDfE), m_MaxDfA(src.m_MaxDfA),
       m_Mod(src.m_Mod)
 {
     SetPins();
-}
-
-r700FunkKontrFunk::~r700FunkKontrFunk() = default;
-
-d2aObject* r700FunkKontrFunk::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkKontrFunk(*this, options, refs);
-}
-
-void r700FunkKontrFunk::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkKontrFunk>();
 }
 
 r700FunkGlieder r700FunkKontrFunk::Glieder() const
@@ -137,28 +127,10 @@ void r700FunkKontrFunk::SetPins()
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 
-void r700FunkKontrFunk::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkKontrFunk::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkKontrFunk::SchreibEeprom(char*& pos) const
+void r700FunkKontrFunk::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkKontrFunk::SchreibEeprom");
-}
-
-void r700FunkKontrFunk::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     // The stored quantity decides the ranges the values are checked against.
     const char* fktGrPos = start + r700FunkRahmen::GliedOffset(glieder, m_FGr);
@@ -171,30 +143,17 @@ void r700FunkKontrFunk::LiesEeprom(DatEeprom& ctx, const char*& pos)
          {&m_MaxDfE, &m_MaxDfA, true, &m_MaxDfA, PTRNC_("22", "Maximaltemperatur"),
           "Diff. Ein nicht größer oder gleich Diff. Aus"}},
         {&m_FGr});
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkKontrFunk::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkKontrFunk::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                    d2aObjectList* towrite)
+void r700FunkKontrFunk::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FGr});
-}
-
-void r700FunkKontrFunk::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     // A file without the quantity first keeps the default quantity; the
     // list loaders report what follows.
     if (r700FunkRahmen::LoadVorab(in, m_FGr))
         SetFktGr(m_FGr);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FGr});
-    Relayout();
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
 }
 
 // ----------------------------------------------------------- documentation

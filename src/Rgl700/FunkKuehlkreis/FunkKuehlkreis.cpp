@@ -2,6 +2,7 @@
 // pair checks, project element, copies and documentation; the labels of its
 // mixer positions.
 #include "Rgl700/FunkKuehlkreis/FunkKuehlkreis.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -10,6 +11,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKuehlkreis, r700Funktion);
+template class r700FunkBlock<r700FunkKuehlkreis>;
 
 const char* const r700KuehlkreisMisch::Labels[4] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
                                                     PTR_("Unverändert"), PTR_("Regeln")};
@@ -65,7 +67,7 @@ constexpr r700AusVarTyp KuehlkreisSignal = r700AusVarTyp::KeinAusgang;
 // ------------------------------------------------------------ construction
 
 r700FunkKuehlkreis::r700FunkKuehlkreis(bool pinsNow)
-    : r700Funktion(Typ), m_FgP(KuehlkreisFreigabe(this, 1, "FgP", PTRNC_("16", "Freigabe Pumpe"))),
+    : r700FunkBlock(Typ), m_FgP(KuehlkreisFreigabe(this, 1, "FgP", PTRNC_("16", "Freigabe Pumpe"))),
       m_FgM(KuehlkreisFreigabe(this, 2, "FgM", PTRNC_("16", "Freigabe Mischer"))),
       m_RT(KuehlkreisFrei(this, 3, "RT", "Raumtemperatur", 2, true)),
       m_VLT(KuehlkreisFrei(this, 4, "VLT", "Vorlauftemperatur", 2, true)),
@@ -114,7 +116,7 @@ r700FunkKuehlkreis::r700FunkKuehlkreis(bool pinsNow)
 
 r700FunkKuehlkreis::r700FunkKuehlkreis(const r700FunkKuehlkreis& src, d2aCloneOptions options,
                                        d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_FgP(src.m_FgP, this, nullptr), m_FgM(src.m_FgM, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_FgP(src.m_FgP, this, nullptr), m_FgM(src.m_FgM, this, nullptr),
       m_RT(src.m_RT, this, nullptr), m_VLT(src.m_VLT, this, nullptr), m_AT(src.m_AT, this, nullptr),
       m_StatZb(src.m_StatZb, this, nullptr), m_RTSoll(src.m_RTSoll, this, nullptr),
       m_VLSoll(src.m_VLSoll, this, nullptr), m_Tau(src.m_Tau, this, nullptr),
@@ -134,18 +136,6 @@ r700FunkKuehlkreis::r700FunkKuehlkreis(const r700FunkKuehlkreis& src, d2aCloneOp
       m_Mischz(src.m_Mischz, this, nullptr), m_MWATAbsch(src.m_MWATAbsch, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkKuehlkreis::~r700FunkKuehlkreis() = default;
-
-d2aObject* r700FunkKuehlkreis::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkKuehlkreis(*this, options, refs);
-}
-
-void r700FunkKuehlkreis::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkKuehlkreis>();
 }
 
 r700FunkGlieder r700FunkKuehlkreis::Glieder() const
@@ -226,56 +216,19 @@ void r700FunkKuehlkreis::SetPins()
                              {12, PTRC_("16", "MW AT Absch."), "16"}});
 }
 
-void r700FunkKuehlkreis::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkKuehlkreis::GetRam(int& a, int& b) const
-{
-    a += 24;
-    b += 41;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkKuehlkreis::SchreibEeprom(char*& pos) const
+void r700FunkKuehlkreis::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkKuehlkreis::SchreibEeprom");
-}
-
-void r700FunkKuehlkreis::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     constexpr const char* Groesser = "Diff. Ein nicht größer oder gleich Diff. Aus";
     r700FunkRahmen::LiesSatzGeprueft(
         ctx, *this, Glieder().satz, pos,
         {{&m_RaumDEin, &m_RaumDAus, true, &m_RaumDAus, PTR_("wenn T.Raum"), Groesser},
          {&m_AussenDEin, &m_AussenDAus, true, &m_AussenDAus, PTR_("wenn T.Außen"), Groesser},
          {&m_VLDEin, &m_VLDAus, true, &m_VLDAus, PTR_("wenn T.Vorlauf"), Groesser}});
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkKuehlkreis::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
-
-void r700FunkKuehlkreis::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                     d2aObjectList* towrite)
-{
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkKuehlkreis::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::LoadGlieder(in, Glieder());
-    Relayout();
-}
 
 // ----------------------------------------------------------- documentation
 

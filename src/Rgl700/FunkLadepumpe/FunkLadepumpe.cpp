@@ -1,6 +1,7 @@
 // The charging pump block: members, pins, image record, project element,
 // copies and documentation.
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -9,6 +10,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkLadepumpe, r700Funktion);
+template class r700FunkBlock<r700FunkLadepumpe>;
 
 namespace
 {
@@ -31,8 +33,8 @@ Wert LadepumpeTemperatur(const char* key, int32_t wert)
 // ------------------------------------------------------------ construction
 
 r700FunkLadepumpe::r700FunkLadepumpe(bool pinsNow)
-    : r700Funktion(Typ), m_Zub(this, 1, "Zub", ZOTr("Zubringertemperatur"), true, SignalArt(2), true,
-                               BenutzungsArt(0), r700WertNull()),
+    : r700FunkBlock(Typ), m_Zub(this, 1, "Zub", ZOTr("Zubringertemperatur"), true, SignalArt(2), true,
+                                BenutzungsArt(0), r700WertNull()),
       m_Ref(this, 2, "Ref", ZOTr("Referenztemperatur"), true, SignalArt(2), true, BenutzungsArt(0),
             r700WertNull()),
       m_Min(this, 3, "Min", ZOTr("Mindesttemp. Zubringer"), true, SignalArt(2), false, BenutzungsArt(3),
@@ -52,25 +54,13 @@ r700FunkLadepumpe::r700FunkLadepumpe(bool pinsNow)
 }
 
 r700FunkLadepumpe::r700FunkLadepumpe(const r700FunkLadepumpe& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_Zub(src.m_Zub, this, nullptr), m_Ref(src.m_Ref, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_Zub(src.m_Zub, this, nullptr), m_Ref(src.m_Ref, this, nullptr),
       m_Min(src.m_Min, this, nullptr), m_Max(src.m_Max, this, nullptr), m_DEZub(src.m_DEZub),
       m_DAZub(src.m_DAZub), m_DERef(src.m_DERef), m_DARef(src.m_DARef), m_DEZR(src.m_DEZR),
       m_DAZR(src.m_DAZR), m_Pump(src.m_Pump, this, nullptr), m_TZubGrMin(src.m_TZubGrMin, this, nullptr),
       m_TRefKlMax(src.m_TRefKlMax, this, nullptr), m_TZubGrRef(src.m_TZubGrRef, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkLadepumpe::~r700FunkLadepumpe() = default;
-
-d2aObject* r700FunkLadepumpe::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkLadepumpe(*this, options, refs);
-}
-
-void r700FunkLadepumpe::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkLadepumpe>();
 }
 
 r700FunkGlieder r700FunkLadepumpe::Glieder() const
@@ -123,26 +113,11 @@ void r700FunkLadepumpe::AssignFunk(const r700Funktion& src)
     Relayout();
 }
 
-bool r700FunkLadepumpe::GetRam(int& a, int& b) const
-{
-    a += 1;
-    b += 18;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkLadepumpe::SchreibEeprom(char*& pos) const
-{
-    const char* start = pos;
-    r700FunkRahmen::SchreibGlieder(Glieder(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkLadepumpe::SchreibEeprom");
-}
-
-void r700FunkLadepumpe::LiesEeprom(DatEeprom& ctx, const char*& pos)
+void r700FunkLadepumpe::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
     using r700FunkRahmen::Feld;
-    const char* start = pos;
     // Each pair is checked right after its second value, before the values
     // behind it are read.
     const r700FunkGlieder::SatzListe satz = {Feld(m_Fg),    Feld(m_Zub),   Feld(m_Ref),   Feld(m_Min),
@@ -160,28 +135,9 @@ void r700FunkLadepumpe::LiesEeprom(DatEeprom& ctx, const char*& pos)
     paar(7, m_DERef, m_DARef, true, "Referenztemperatur");
     paar(9, m_DEZR, m_DAZR, false, PTR_("Differenz Zub. - Ref."));
     r700FunkRahmen::LiesSatzTeil(ctx, satz, 11, satz.size(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkLadepumpe::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
-
-void r700FunkLadepumpe::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                    d2aObjectList* towrite)
-{
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkLadepumpe::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::LoadGlieder(in, Glieder());
-    Relayout();
-}
 
 // ----------------------------------------------------------- documentation
 

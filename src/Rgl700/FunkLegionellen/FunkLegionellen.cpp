@@ -1,6 +1,7 @@
 // The legionella protection block: members, pins, image record with its
 // reserved bytes, project element, copies, documentation and its button.
 #include "Rgl700/FunkLegionellen/FunkLegionellen.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "Rgl700/simulation/DataSimulation.h"
 #include "codec/DatEeprom.h"
@@ -15,6 +16,7 @@
 #include <memory>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkLegionellen, r700Funktion);
+template class r700FunkBlock<r700FunkLegionellen>;
 
 namespace
 {
@@ -39,8 +41,8 @@ const uint8_t* LegNullen()
 // ------------------------------------------------------------ construction
 
 r700FunkLegionellen::r700FunkLegionellen(bool pinsNow)
-    : r700Funktion(Typ), m_WWTemp(this, 1, "WWTemp", ZOTr("Warmwassertemperatur"), true, SignalArt(2), true,
-                                  BenutzungsArt(0), r700WertNull()),
+    : r700FunkBlock(Typ), m_WWTemp(this, 1, "WWTemp", ZOTr("Warmwassertemperatur"), true, SignalArt(2), true,
+                                   BenutzungsArt(0), r700WertNull()),
       m_Sollt(this, 2, "Sollt", ZOTr("Solltemperatur"), true, SignalArt(2), false, BenutzungsArt(3),
               Wert("Sollt", 600, Einheit(1), {-2732, 20000}, S32)),
       m_Dekont(this, 3, "Dekont", ZOTr("Dekontamination"), false, SignalArt(1), false, BenutzungsArt(1),
@@ -60,25 +62,13 @@ r700FunkLegionellen::r700FunkLegionellen(bool pinsNow)
 
 r700FunkLegionellen::r700FunkLegionellen(const r700FunkLegionellen& src, d2aCloneOptions options,
                                          d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_WWTemp(src.m_WWTemp, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_WWTemp(src.m_WWTemp, this, nullptr),
       m_Sollt(src.m_Sollt, this, nullptr), m_Dekont(src.m_Dekont, this, nullptr), m_Int(src.m_Int),
       m_Haltz(src.m_Haltz), m_ErzLei(src.m_ErzLei), m_DfE(src.m_DfE), m_DfA(src.m_DfA),
       m_ADekot(src.m_ADekot, this, nullptr), m_AErzLei(src.m_AErzLei, this, nullptr),
       m_HzZ(src.m_HzZ, this, nullptr), m_eSoll(src.m_eSoll, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkLegionellen::~r700FunkLegionellen() = default;
-
-d2aObject* r700FunkLegionellen::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkLegionellen(*this, options, refs);
-}
-
-void r700FunkLegionellen::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkLegionellen>();
 }
 
 r700FunkGlieder r700FunkLegionellen::Glieder() const
@@ -136,18 +126,6 @@ r700SimButtonListe r700FunkLegionellen::GetSimButtons() const
     return liste;
 }
 
-void r700FunkLegionellen::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkLegionellen::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
 void r700FunkLegionellen::SchreibEeprom(char*& pos) const
@@ -166,33 +144,13 @@ void r700FunkLegionellen::SchreibEeprom(char*& pos) const
     r700FunkRahmen::EepromEnde(start, pos, "r700FunkLegionellen::SchreibEeprom");
 }
 
-void r700FunkLegionellen::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
-    r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkLegionellen::LiesEeprom");
-}
-
 // ----------------------------------------------------------- project file
 
-void r700FunkLegionellen::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                      d2aObjectList* towrite)
+void r700FunkLegionellen::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkLegionellen::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     r700FunkRahmen::LoadGlieder(in, Glieder());
     if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 8)))
         m_eSoll.SetShowPin(false);
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

@@ -2,6 +2,7 @@
 // rod's id, project element with the conversions of older files, copies
 // and documentation.
 #include "Rgl700/FunkLeistReg/FunkLeistReg.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkLeistReg, r700FunkMitBetVexaGe);
+template class r700FunkBlock<r700FunkLeistReg, r700FunkVariablen<6, 7, r700FunkMitBetVexaGe>>;
 
 namespace
 {
@@ -63,29 +65,17 @@ const AusgangDef LrAusgaenge[r700FunkLeistReg::AnzAusgaenge] = {
 } // namespace
 
 r700FunkLeistReg::r700FunkLeistReg(bool pinsNow)
-    : r700FunkVariablen(LrEingaenge + 1, LrVorlage, LrAusgaenge, Typ, "BetG", 1, 1)
+    : r700FunkBlock(LrEingaenge + 1, LrVorlage, LrAusgaenge, Typ, "BetG", 1, 1)
 {
     if (pinsNow)
         SetPins();
 }
 
 r700FunkLeistReg::r700FunkLeistReg(const r700FunkLeistReg& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_Zykl(src.m_Zykl), m_MinLf(src.m_MinLf), m_Nachl(src.m_Nachl),
+    : r700FunkBlock(src, options, refs), m_Zykl(src.m_Zykl), m_MinLf(src.m_MinLf), m_Nachl(src.m_Nachl),
       m_Pause(src.m_Pause)
 {
     SetPins();
-}
-
-r700FunkLeistReg::~r700FunkLeistReg() = default;
-
-d2aObject* r700FunkLeistReg::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkLeistReg(*this, options, refs);
-}
-
-void r700FunkLeistReg::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkLeistReg>();
 }
 
 r700FunkGlieder r700FunkLeistReg::Glieder() const
@@ -114,11 +104,6 @@ void r700FunkLeistReg::SetPins()
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 
-void r700FunkLeistReg::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
 bool r700FunkLeistReg::GetRam(int& a, int& b) const
 {
     a += 9;
@@ -128,43 +113,24 @@ bool r700FunkLeistReg::GetRam(int& a, int& b) const
 
 // ------------------------------------------------------------------ image
 
-void r700FunkLeistReg::SchreibEeprom(char*& pos) const
+void r700FunkLeistReg::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkLeistReg::SchreibEeprom");
-}
-
-void r700FunkLeistReg::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
     // Older controllers ran a referenced rod at a fixed cycle.
     if (ctx.GetDataFormatVersion() < VersionZyklFrei && m_BetModule.IsAnySet())
         m_Zykl = ZyklVorgabe;
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkLeistReg::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkLeistReg::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                   d2aObjectList* towrite)
+void r700FunkLeistReg::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700FunkMitBetVexaGe::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkLeistReg::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700FunkMitBetVexaGe::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     r700FunkRahmen::LoadGlieder(in, Glieder());
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
     if (!(version >= d2aVersion(1, 0, 11)))
         GetAusgang(ZyzZ).SetShowPin(false);
     if (!(version >= d2aVersion(1, 0, 14)) && m_BetModule.IsAnySet())
         m_Zykl = ZyklVorgabe;
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

@@ -1,6 +1,7 @@
 // The logic block: members, pins, the derived input count, image record,
 // project element, copies and documentation.
 #include "Rgl700/FunkLogik/FunkLogik.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -11,6 +12,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkLogik, r700Funktion);
+template class r700FunkBlock<r700FunkLogik>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
@@ -19,8 +21,8 @@ const char* const r700LogikTyp::Labels[4] = {PTRNC_("22", "Oder"), PTRNC_("22", 
                                              PTRNC_("22", "Flip Flop"), PTRNC_("22", "Exklusiv Oder")};
 
 r700FunkLogik::r700FunkLogik(bool pinsNow)
-    : r700Funktion(Typ), m_EFgA(this, 1, "EFgA", _("Ergebnis (Freigabe = Aus)"), true, SignalArt(1), false,
-                                BenutzungsArt(2), WertAusEin("EFgA", 0, S32)),
+    : r700FunkBlock(Typ), m_EFgA(this, 1, "EFgA", _("Ergebnis (Freigabe = Aus)"), true, SignalArt(1), false,
+                                 BenutzungsArt(2), WertAusEin("EFgA", 0, S32)),
       m_IFgA(this, 2, "IFgA", _("Inv. Ergebnis (Freigabe = Aus)"), true, SignalArt(1), false,
              BenutzungsArt(2), WertAusEin("IFgA", 0, S32)),
       m_EV(r700FunkRahmen::Reihe<AnzEingaenge>([this](size_t k) {
@@ -39,24 +41,12 @@ r700FunkLogik::r700FunkLogik(bool pinsNow)
 }
 
 r700FunkLogik::r700FunkLogik(const r700FunkLogik& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_IFgA(src.m_IFgA, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_IFgA(src.m_IFgA, this, nullptr),
       m_EV(r700FunkRahmen::Reihe<AnzEingaenge>(
           [this, &src](size_t k) { return r700EinVar(src.m_EV[k], this, nullptr); })),
       m_Anz(src.m_Anz), m_Typ(src.m_Typ), m_Erg(src.m_Erg, this, nullptr), m_Inv(src.m_Inv, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkLogik::~r700FunkLogik() = default;
-
-d2aObject* r700FunkLogik::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkLogik(*this, options, refs);
-}
-
-void r700FunkLogik::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkLogik>();
 }
 
 r700FunkGlieder r700FunkLogik::Glieder() const
@@ -118,11 +108,6 @@ void r700FunkLogik::UpdateEinVarStates()
     m_Anz = anz;
 }
 
-void r700FunkLogik::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
 bool r700FunkLogik::GetRam(int& a, int& b) const
 {
     a += 2;
@@ -130,38 +115,14 @@ bool r700FunkLogik::GetRam(int& a, int& b) const
     return true;
 }
 
-void r700FunkLogik::SchreibEeprom(char*& pos) const
+void r700FunkLogik::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkLogik::SchreibEeprom");
-}
-
-void r700FunkLogik::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_Anz});
     // The count derived from the inputs read; a stored one in range wins.
     UpdateEinVarStates();
     const char* anzPos = start + r700FunkRahmen::GliedOffset(glieder, m_Anz);
     m_Anz.LiesEeprom(ctx, anzPos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkLogik::LiesEeprom");
-}
-
-void r700FunkLogik::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                d2aObjectList* towrite)
-{
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkLogik::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::LoadGlieder(in, Glieder());
-    Relayout();
 }
 
 void r700FunkLogik::ZuText(DokuTextFile& doku) const

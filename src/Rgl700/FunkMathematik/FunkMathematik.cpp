@@ -1,6 +1,7 @@
 // The mathematics block: members, pins, image record with its older
 // layouts, project element, copies and documentation.
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -12,6 +13,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkMathematik, r700Funktion);
+template class r700FunkBlock<r700FunkMathematik>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
@@ -71,15 +73,17 @@ Wert MathVorlage(size_t k)
 
 } // namespace
 
-wxString r700MathFormel(const wxString& funktion, const wxString& opAB, const wxString& opBC, const wxString& opCD)
+wxString r700MathFormel(const wxString& funktion, const wxString& opAB, const wxString& opBC,
+                        const wxString& opCD)
 {
     return wxString::Format(_("%s( ( A %s B ) %s ( C %s D ) )"), funktion, opAB, opBC, opCD);
 }
 
 r700FunkMathematik::r700FunkMathematik(bool pinsNow)
-    : r700Funktion(Typ), m_EV(r700FunkRahmen::Reihe<8>([this](size_t k) {
-          return r700EinVar(this, int32_t(k) + 1, MathEingaenge[k].key, wxGetTranslation(MathEingaenge[k].label),
-                            true, SignalArt(2), false, BenutzungsArt(3), MathVorlage(k));
+    : r700FunkBlock(Typ), m_EV(r700FunkRahmen::Reihe<8>([this](size_t k) {
+          return r700EinVar(this, int32_t(k) + 1, MathEingaenge[k].key,
+                            wxGetTranslation(MathEingaenge[k].label), true, SignalArt(2), false,
+                            BenutzungsArt(3), MathVorlage(k));
       })),
       m_Funk(PTR_("Funk"), 0, U8), m_OpAB("OpAB", 2, U8), m_OpBC("OpBC", 2, U8), m_OpCD("OPCD", 2, U8),
       m_Rund("Rund", 0, U8), m_FktGr("FktGr", 4, U8), m_Av(r700FunkRahmen::Reihe<4>([this](size_t k) {
@@ -92,26 +96,16 @@ r700FunkMathematik::r700FunkMathematik(bool pinsNow)
     m_FktGr.SetMask(r700FktGrMaske());
 }
 
-r700FunkMathematik::r700FunkMathematik(const r700FunkMathematik& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs),
-      m_EV(r700FunkRahmen::Reihe<8>([this, &src](size_t k) { return r700EinVar(src.m_EV[k], this, nullptr); })),
+r700FunkMathematik::r700FunkMathematik(const r700FunkMathematik& src, d2aCloneOptions options,
+                                       d2aRefMap* refs)
+    : r700FunkBlock(src, options, refs), m_EV(r700FunkRahmen::Reihe<8>([this, &src](size_t k) {
+          return r700EinVar(src.m_EV[k], this, nullptr);
+      })),
       m_Funk(src.m_Funk), m_OpAB(src.m_OpAB), m_OpBC(src.m_OpBC), m_OpCD(src.m_OpCD), m_Rund(src.m_Rund),
-      m_FktGr(src.m_FktGr),
-      m_Av(r700FunkRahmen::Reihe<4>([this, &src](size_t k) { return r700AusVar(src.m_Av[k], this, nullptr); }))
+      m_FktGr(src.m_FktGr), m_Av(r700FunkRahmen::Reihe<4>(
+                                [this, &src](size_t k) { return r700AusVar(src.m_Av[k], this, nullptr); }))
 {
     SetPins();
-}
-
-r700FunkMathematik::~r700FunkMathematik() = default;
-
-d2aObject* r700FunkMathematik::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkMathematik(*this, options, refs);
-}
-
-void r700FunkMathematik::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkMathematik>();
 }
 
 r700FunkGlieder r700FunkMathematik::Glieder() const
@@ -169,26 +163,8 @@ void r700FunkMathematik::SetPins()
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 
-void r700FunkMathematik::AssignFunk(const r700Funktion& src)
+void r700FunkMathematik::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkMathematik::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
-void r700FunkMathematik::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkMathematik::SchreibEeprom");
-}
-
-void r700FunkMathematik::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     // The stored quantity decides the ranges of the result values.
     const char* fktGrPos = start + r700FunkRahmen::GliedOffset(glieder, m_FktGr);
@@ -197,28 +173,15 @@ void r700FunkMathematik::LiesEeprom(DatEeprom& ctx, const char*& pos)
     r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FktGr});
     if (ctx.GetDataFormatVersion() < VersionRunden)
         m_Rund = RundenAlt;
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkMathematik::LiesEeprom");
 }
 
-void r700FunkMathematik::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                     d2aObjectList* towrite)
+void r700FunkMathematik::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
-}
-
-void r700FunkMathematik::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     if (r700FunkRahmen::LoadVorab(in, m_FktGr))
         SetFktGr(m_FktGr);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 15)))
         m_Rund = RundenAlt;
-    Relayout();
 }
 
 void r700FunkMathematik::ZuText(DokuTextFile& doku) const

@@ -1,6 +1,7 @@
 // The message block: members, pins, image record by data-format version,
 // project element, copies, documentation and its buttons.
 #include "Rgl700/FunkMeldung/FunkMeldung.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "Rgl700/simulation/DataSimulation.h"
 #include "codec/DokuTextFile.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkMeldung, r700Funktion);
+template class r700FunkBlock<r700FunkMeldung, r700FunkVariablen<4, 14>>;
 
 const char* const r700MeldungTyp::Labels[4] = {PTRNC_("22", "Meldung"), PTR_("Warnung"),
                                                PTRNC_("22", "Störung"), PTRNC_("16", "Fehler")};
@@ -92,30 +94,18 @@ constexpr int32_t MeldVersionEnde = 20;
 // ------------------------------------------------------------ construction
 
 r700FunkMeldung::r700FunkMeldung(bool pinsNow)
-    : r700FunkVariablen(MeldEingaenge + 1, MeldVorlage, MeldAusgaenge, Typ)
+    : r700FunkBlock(MeldEingaenge + 1, MeldVorlage, MeldAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
 }
 
 r700FunkMeldung::r700FunkMeldung(const r700FunkMeldung& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_Typ(src.m_Typ), m_Prio(src.m_Prio), m_Verz(src.m_Verz),
+    : r700FunkBlock(src, options, refs), m_Typ(src.m_Typ), m_Prio(src.m_Prio), m_Verz(src.m_Verz),
       m_PopUp(src.m_PopUp), m_DiEin(src.m_DiEin), m_Led(src.m_Led), m_Warn(src.m_Warn), m_DARes(src.m_DARes),
       m_Kn1_31(src.m_Kn1_31), m_Kn32_62(src.m_Kn32_62)
 {
     SetPins();
-}
-
-r700FunkMeldung::~r700FunkMeldung() = default;
-
-d2aObject* r700FunkMeldung::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkMeldung(*this, options, refs);
-}
-
-void r700FunkMeldung::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkMeldung>();
 }
 
 r700FunkGlieder r700FunkMeldung::Glieder() const
@@ -162,16 +152,6 @@ r700SimButtonListe r700FunkMeldung::GetSimButtons() const
     return liste;
 }
 
-void r700FunkMeldung::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkMeldung::GetRam(int&, int&) const
-{
-    return true;
-}
-
 bool r700FunkMeldung::HatKnoten(uint32_t kn1_31, uint32_t kn32_62, int n)
 {
     if (n >= 1 && n <= 31)
@@ -192,33 +172,10 @@ void r700FunkMeldung::SetKnoten(uint32_t& kn1_31, uint32_t& kn32_62, int n, bool
 
 // ------------------------------------------------------------------ image
 
-void r700FunkMeldung::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkMeldung::SchreibEeprom");
-}
-
-void r700FunkMeldung::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
-    r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkMeldung::LiesEeprom");
-}
-
 // ----------------------------------------------------------- project file
 
-void r700FunkMeldung::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                  d2aObjectList* towrite)
+void r700FunkMeldung::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkMeldung::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     r700FunkRahmen::LoadGlieder(in, Glieder());
     // Older files did not have the status outputs' pins.
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
@@ -228,7 +185,6 @@ void r700FunkMeldung::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2
     if (!(version >= d2aVersion(1, 0, 19)))
         for (size_t i : {11, 12, 13})
             m_Av[i].SetShowPin(false);
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

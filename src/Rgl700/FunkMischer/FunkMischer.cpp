@@ -2,6 +2,7 @@
 // project element with the conversion of older files, copies and
 // documentation.
 #include "Rgl700/FunkMischer/FunkMischer.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
@@ -12,6 +13,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkMischer, r700Funktion);
+template class r700FunkBlock<r700FunkMischer, r700FunkVariablen<5, 7>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
@@ -78,7 +80,7 @@ Wert MiVorlage(size_t index)
 } // namespace
 
 r700FunkMischer::r700FunkMischer(bool pinsNow)
-    : r700FunkVariablen(
+    : r700FunkBlock(
           [](ZocoAccess* self, size_t i) {
               const MiEingang& e = MiEingaenge[i + 1];
               return r700EinVar(self, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal),
@@ -95,22 +97,10 @@ r700FunkMischer::r700FunkMischer(bool pinsNow)
 }
 
 r700FunkMischer::r700FunkMischer(const r700FunkMischer& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_Mod(src.m_Mod), m_Pos(src.m_Pos), m_Geschw(src.m_Geschw),
+    : r700FunkBlock(src, options, refs), m_Mod(src.m_Mod), m_Pos(src.m_Pos), m_Geschw(src.m_Geschw),
       m_Init(src.m_Init)
 {
     SetPins();
-}
-
-r700FunkMischer::~r700FunkMischer() = default;
-
-d2aObject* r700FunkMischer::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkMischer(*this, options, refs);
-}
-
-void r700FunkMischer::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkMischer>();
 }
 
 r700FunkGlieder r700FunkMischer::Glieder() const
@@ -142,50 +132,14 @@ void r700FunkMischer::SetPins()
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 
-void r700FunkMischer::AssignFunk(const r700Funktion& src)
+void r700FunkMischer::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkMischer::GetRam(int& a, int& b) const
-{
-    a += 11;
-    b += 9;
-    return true;
-}
-
-void r700FunkMischer::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkMischer::SchreibEeprom");
-}
-
-void r700FunkMischer::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
-    r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkMischer::LiesEeprom");
-}
-
-void r700FunkMischer::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                  d2aObjectList* towrite)
-{
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkMischer::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     r700FunkRahmen::LoadGlieder(in, Glieder());
     // Files before the initialisation run hide its pins.
     if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 8))) {
         GetEingang(IFEV).SetShowPin(false);
         GetAusgang(IFAV).SetShowPin(false);
     }
-    Relayout();
 }
 
 void r700FunkMischer::ZuText(DokuTextFile& doku) const

@@ -2,6 +2,7 @@
 // record by data-format version, project element with the P, I and D of
 // older files, copies and documentation.
 #include "Rgl700/FunkPID/FunkPID.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkPID, r700Funktion);
+template class r700FunkBlock<r700FunkPID, r700FunkVariablen<16, 6>>;
 
 const char* const r700WertPIDModusReg::Labels[3] = {PTRNC_("Pin", "Aus"), PTRNC_("Pin", "Normal"),
                                                     PTRNC_("Pin", "Invers")};
@@ -110,7 +112,7 @@ const WertEnumMask& PidFktGrMaske()
 
 // ------------------------------------------------------------ construction
 
-r700FunkPID::r700FunkPID(bool pinsNow) : r700FunkVariablen(PidEingaenge, PidVorlage, PidAusgaenge, Typ)
+r700FunkPID::r700FunkPID(bool pinsNow) : r700FunkBlock(PidEingaenge, PidVorlage, PidAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
@@ -118,23 +120,11 @@ r700FunkPID::r700FunkPID(bool pinsNow) : r700FunkVariablen(PidEingaenge, PidVorl
 }
 
 r700FunkPID::r700FunkPID(const r700FunkPID& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_FktGr(src.m_FktGr), m_Zykl(src.m_Zykl), m_IRst(src.m_IRst),
+    : r700FunkBlock(src, options, refs), m_FktGr(src.m_FktGr), m_Zykl(src.m_Zykl), m_IRst(src.m_IRst),
       m_AMod(src.m_AMod), m_DMod(src.m_DMod), m_EMod(src.m_EMod), m_EBed(src.m_EBed),
       m_ESchwDE(src.m_ESchwDE), m_ESchwDA(src.m_ESchwDA), m_Alt(src.m_Alt)
 {
     SetPins();
-}
-
-r700FunkPID::~r700FunkPID() = default;
-
-d2aObject* r700FunkPID::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkPID(*this, options, refs);
-}
-
-void r700FunkPID::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkPID>();
 }
 
 r700FunkGlieder r700FunkPID::Glieder() const
@@ -217,23 +207,10 @@ void r700FunkPID::AssignFunk(const r700Funktion& src)
     Relayout();
 }
 
-bool r700FunkPID::GetRam(int& a, int& b) const
-{
-    a += 6;
-    b += 26;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkPID::SchreibEeprom(char*& pos) const
+void r700FunkPID::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkPID::SchreibEeprom");
-}
-
-void r700FunkPID::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const int32_t version = ctx.GetDataFormatVersion();
     const r700FunkGlieder glieder = Glieder();
     // The quantity first: the set values after it are read in its ranges.
@@ -249,29 +226,17 @@ void r700FunkPID::LiesEeprom(DatEeprom& ctx, const char*& pos)
         r700FunkRahmen::MeldeGruppe(ctx, start + r700FunkRahmen::GliedOffset(glieder, m_ESchwDA, version),
                                     *this, ZOTr("Aktivierungsschwelle Ereignisregelung"),
                                     ZOTr("Diff. Ein nicht größer oder gleich Diff. Aus"));
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkPID::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkPID::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                              d2aObjectList* towrite)
+void r700FunkPID::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
-}
-
-void r700FunkPID::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     // A file without the quantity first keeps the default quantity; the
     // list loaders report what follows.
     if (r700FunkRahmen::LoadVorab(in, m_FktGr))
         SetFktGr(m_FktGr);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
     if (!(version >= d2aVersion(1, 0, 3))) {
         for (int32_t i = 0; i < 3; ++i) {
@@ -283,7 +248,6 @@ void r700FunkPID::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXml
     if (!(version >= d2aVersion(1, 0, 5)))
         GetEingang(StStart).SetShowPin(false);
     UpdatePinHeadings();
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

@@ -1,6 +1,7 @@
 // The profile block: members, pins, image record with the quantity read
 // first, project element, copies, documentation and its simulation button.
 #include "Rgl700/FunkProfil/FunkProfil.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "Rgl700/simulation/DataSimulation.h"
 #include "codec/DatEeprom.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkProfil, r700Funktion);
+template class r700FunkBlock<r700FunkProfil, r700FunkVariablen<16, 4>>;
 
 const char* const r700WertProfilQuelle::Labels[12] = {
     PTRNC_("Pin", "Aus"), PTR_("Benutzerdef."), PTR_("E1"), PTR_("E2"), PTR_("E3"), PTR_("E4"),
@@ -75,11 +77,11 @@ const uint8_t PrKonstant[2] = {1, 0};
 // ------------------------------------------------------------ construction
 
 r700FunkProfil::r700FunkProfil(bool pinsNow)
-    : r700FunkVariablen([](ZocoAccess* self, size_t i) { return PrEingang(self, int32_t(i) + 1); },
-                        [](ZocoAccess* self, size_t i) {
-                            return r700FunkRahmen::NeueAusVar(self, int32_t(i), PrAusgaenge[i]);
-                        },
-                        Typ),
+    : r700FunkBlock([](ZocoAccess* self, size_t i) { return PrEingang(self, int32_t(i) + 1); },
+                    [](ZocoAccess* self, size_t i) {
+                        return r700FunkRahmen::NeueAusVar(self, int32_t(i), PrAusgaenge[i]);
+                    },
+                    Typ),
       m_Quelle(r700FunkRahmen::Reihe<AnzStufenMax>(
           [](size_t i) { return r700WertProfilQuelle(wxString::Format("QSt%d", int(i) + 1), 0, U8); })),
       m_Stufe(r700FunkRahmen::Reihe<AnzStufenMax>([](size_t i) {
@@ -92,22 +94,10 @@ r700FunkProfil::r700FunkProfil(bool pinsNow)
 }
 
 r700FunkProfil::r700FunkProfil(const r700FunkProfil& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_Quelle(src.m_Quelle), m_Stufe(src.m_Stufe), m_Anz(src.m_Anz),
+    : r700FunkBlock(src, options, refs), m_Quelle(src.m_Quelle), m_Stufe(src.m_Stufe), m_Anz(src.m_Anz),
       m_IntTakt(src.m_IntTakt), m_FGr(src.m_FGr), m_Zykl(src.m_Zykl)
 {
     SetPins();
-}
-
-r700FunkProfil::~r700FunkProfil() = default;
-
-d2aObject* r700FunkProfil::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkProfil(*this, options, refs);
-}
-
-void r700FunkProfil::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkProfil>();
 }
 
 const WertEnumMask& r700FunkProfil::FktGrMaske()
@@ -173,58 +163,27 @@ r700SimButtonListe r700FunkProfil::GetSimButtons() const
     return liste;
 }
 
-void r700FunkProfil::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkProfil::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkProfil::SchreibEeprom(char*& pos) const
+void r700FunkProfil::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkProfil::SchreibEeprom");
-}
-
-void r700FunkProfil::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     // The quantity first: the set values are read in its range.
     const char* at = start + r700FunkRahmen::GliedOffset(glieder, m_FGr);
     m_FGr.LiesEeprom(ctx, at);
     SetFktGr(m_FGr);
     r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FGr});
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkProfil::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkProfil::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                 d2aObjectList* towrite)
+void r700FunkProfil::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FGr});
-}
-
-void r700FunkProfil::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     // A file without the quantity first keeps the block's; the list loaders
     // report what follows.
     if (r700FunkRahmen::LoadVorab(in, m_FGr))
         SetFktGr(m_FGr);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FGr});
-    Relayout();
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
 }
 
 // ----------------------------------------------------------- documentation

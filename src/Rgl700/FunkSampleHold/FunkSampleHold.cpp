@@ -1,6 +1,7 @@
 // The sample-and-hold block: members, pins, image record, project element,
 // copies and documentation.
 #include "Rgl700/FunkSampleHold/FunkSampleHold.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -11,6 +12,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSampleHold, r700Funktion);
+template class r700FunkBlock<r700FunkSampleHold>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
@@ -23,8 +25,8 @@ const WertEnumMask& r700SampleHoldFktGrMaske()
 }
 
 r700FunkSampleHold::r700FunkSampleHold(bool pinsNow)
-    : r700Funktion(Typ), m_EFgA(this, 1, "EFgA", _("Ergebnis (Freigabe = Aus)"), true, SignalArt(2), false,
-                                BenutzungsArt(3), Wert("EFgA", 0, Einheit(1), {-2732, 20000}, S32)),
+    : r700FunkBlock(Typ), m_EFgA(this, 1, "EFgA", _("Ergebnis (Freigabe = Aus)"), true, SignalArt(2), false,
+                                 BenutzungsArt(3), Wert("EFgA", 0, Einheit(1), {-2732, 20000}, S32)),
       m_Wert(this, 2, PTRNCC_("16", "20", "Wert"), _("Wert"), true, SignalArt(2), true, BenutzungsArt(0),
              r700WertNull()),
       m_Trig(this, 3, "Trig", _("Trigger"), true, SignalArt(1), true, BenutzungsArt(0), r700WertNull()),
@@ -38,23 +40,11 @@ r700FunkSampleHold::r700FunkSampleHold(bool pinsNow)
 
 r700FunkSampleHold::r700FunkSampleHold(const r700FunkSampleHold& src, d2aCloneOptions options,
                                        d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_Wert(src.m_Wert, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_Wert(src.m_Wert, this, nullptr),
       m_Trig(src.m_Trig, this, nullptr), m_FktGr(src.m_FktGr), m_Flank(src.m_Flank),
       m_Erg(src.m_Erg, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkSampleHold::~r700FunkSampleHold() = default;
-
-d2aObject* r700FunkSampleHold::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkSampleHold(*this, options, refs);
-}
-
-void r700FunkSampleHold::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkSampleHold>();
 }
 
 r700FunkGlieder r700FunkSampleHold::Glieder() const
@@ -91,50 +81,21 @@ void r700FunkSampleHold::SetPins()
                             {{0, PTRNC_("16", "Ergebnis"), "16"}});
 }
 
-void r700FunkSampleHold::AssignFunk(const r700Funktion& src)
+void r700FunkSampleHold::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkSampleHold::GetRam(int&, int&) const
-{
-    return true;
-}
-
-void r700FunkSampleHold::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkSampleHold::SchreibEeprom");
-}
-
-void r700FunkSampleHold::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     // The stored quantity decides the range the own value is checked against.
     const char* fktGrPos = start + r700FunkRahmen::GliedOffset(glieder, m_FktGr);
     m_FktGr.LiesEeprom(ctx, fktGrPos);
     SetFktGr(m_FktGr);
     r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FktGr});
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkSampleHold::LiesEeprom");
 }
 
-void r700FunkSampleHold::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                     d2aObjectList* towrite)
+void r700FunkSampleHold::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
-}
-
-void r700FunkSampleHold::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     if (r700FunkRahmen::LoadVorab(in, m_FktGr))
         SetFktGr(m_FktGr);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
-    Relayout();
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
 }
 
 void r700FunkSampleHold::ZuText(DokuTextFile& doku) const

@@ -2,6 +2,7 @@
 // below the "block off" ones), image record by data-format version,
 // project element with the time programs, copies and documentation.
 #include "Rgl700/FunkSchaltuhr/FunkSchaltuhr.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSchaltuhr, r700Funktion);
+template class r700FunkBlock<r700FunkSchaltuhr, r700FunkVariablen<18, 7>>;
 
 namespace
 {
@@ -97,11 +99,11 @@ const WertEnumMask& SuFktGrMaske()
 // ------------------------------------------------------------ construction
 
 r700FunkSchaltuhr::r700FunkSchaltuhr(bool pinsNow)
-    : r700FunkVariablen([](ZocoAccess* self, size_t i) { return SuEingang(self, int32_t(i) + 1); },
-                        [](ZocoAccess* self, size_t i) {
-                            return r700FunkRahmen::NeueAusVar(self, int32_t(i), SuAusgaenge[i]);
-                        },
-                        Typ)
+    : r700FunkBlock([](ZocoAccess* self, size_t i) { return SuEingang(self, int32_t(i) + 1); },
+                    [](ZocoAccess* self, size_t i) {
+                        return r700FunkRahmen::NeueAusVar(self, int32_t(i), SuAusgaenge[i]);
+                    },
+                    Typ)
 {
     m_FktGr1.SetMask(SuFktGrMaske());
     m_FktGr2.SetMask(SuFktGrMaske());
@@ -110,22 +112,10 @@ r700FunkSchaltuhr::r700FunkSchaltuhr(bool pinsNow)
 }
 
 r700FunkSchaltuhr::r700FunkSchaltuhr(const r700FunkSchaltuhr& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_FktGr1(src.m_FktGr1), m_FktGr2(src.m_FktGr2),
+    : r700FunkBlock(src, options, refs), m_FktGr1(src.m_FktGr1), m_FktGr2(src.m_FktGr2),
       m_ZeitProg(src.m_ZeitProg), m_SwZpA(src.m_SwZpA), m_BBedMin(src.m_BBedMin), m_BlockZt(src.m_BlockZt)
 {
     SetPins();
-}
-
-r700FunkSchaltuhr::~r700FunkSchaltuhr() = default;
-
-d2aObject* r700FunkSchaltuhr::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkSchaltuhr(*this, options, refs);
-}
-
-void r700FunkSchaltuhr::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkSchaltuhr>();
 }
 
 r700FunkGlieder r700FunkSchaltuhr::Glieder() const
@@ -207,21 +197,10 @@ void r700FunkSchaltuhr::AssignFunk(const r700Funktion& src)
     Relayout();
 }
 
-bool r700FunkSchaltuhr::GetRam(int&, int&) const
-{
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkSchaltuhr::SchreibEeprom(char*& pos) const
+void r700FunkSchaltuhr::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkSchaltuhr::SchreibEeprom");
-}
-
-void r700FunkSchaltuhr::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const int32_t version = ctx.GetDataFormatVersion();
     const r700FunkGlieder glieder = Glieder();
     // The quantities first: the set values after them are read in their
@@ -233,31 +212,19 @@ void r700FunkSchaltuhr::LiesEeprom(DatEeprom& ctx, const char*& pos)
     SetFktGr2(m_FktGr2);
     r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FktGr1, &m_FktGr2});
     UpdateEinVarStates();
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkSchaltuhr::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkSchaltuhr::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                    d2aObjectList* towrite)
+void r700FunkSchaltuhr::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr1, &m_FktGr2});
-}
-
-void r700FunkSchaltuhr::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     // A file without a quantity first keeps the default one; the list
     // loaders report what follows.
     if (r700FunkRahmen::LoadVorab(in, m_FktGr1))
         SetFktGr1(m_FktGr1);
     if (r700FunkRahmen::LoadVorab(in, m_FktGr2))
         SetFktGr2(m_FktGr2);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr1, &m_FktGr2});
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
     if (!(version >= d2aVersion(1, 0, 16))) {
         GetEingang(Sw1ZpA).SetShowPin(false);
@@ -266,7 +233,6 @@ void r700FunkSchaltuhr::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, 
     if (!(version >= d2aVersion(1, 0, 8)))
         m_Av[ZFo].SetShowPin(false);
     UpdateEinVarStates();
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

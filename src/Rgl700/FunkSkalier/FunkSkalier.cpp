@@ -1,6 +1,7 @@
 // The scaling block: members, pins, image record with its older layout,
 // project element, copies and documentation.
 #include "Rgl700/FunkSkalier/FunkSkalier.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -12,6 +13,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSkalier, r700Funktion);
+template class r700FunkBlock<r700FunkSkalier>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
@@ -42,9 +44,10 @@ r700EinVar SkalierEingang(r700Funktion* funk, int32_t index, const char* key, co
 } // namespace
 
 r700FunkSkalier::r700FunkSkalier(bool pinsNow)
-    : r700Funktion(Typ), m_EFgA(this, 1, "EFgA", _("Ergebnis (Freigabe = Aus)"), true, SignalArt(2), false,
-                                BenutzungsArt(3), SkalierErgebnisWert("EFgA", 0)),
-      m_EVar(this, 2, "EVar", _("Eingangsvariable"), true, SignalArt(2), true, BenutzungsArt(0), r700WertNull()),
+    : r700FunkBlock(Typ), m_EFgA(this, 1, "EFgA", _("Ergebnis (Freigabe = Aus)"), true, SignalArt(2), false,
+                                 BenutzungsArt(3), SkalierErgebnisWert("EFgA", 0)),
+      m_EVar(this, 2, "EVar", _("Eingangsvariable"), true, SignalArt(2), true, BenutzungsArt(0),
+             r700WertNull()),
       m_ErgMin(this, 3, "ErgMin", _("Ergebnis Minimum"), true, SignalArt(2), false, BenutzungsArt(3),
                SkalierErgebnisWert("ErgMin", 0)),
       m_ErgMax(this, 4, "ErgMax", _("Ergebnis Maximum"), true, SignalArt(2), false, BenutzungsArt(3),
@@ -68,37 +71,26 @@ r700FunkSkalier::r700FunkSkalier(bool pinsNow)
 }
 
 r700FunkSkalier::r700FunkSkalier(const r700FunkSkalier& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_EVar(src.m_EVar, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_EVar(src.m_EVar, this, nullptr),
       m_ErgMin(src.m_ErgMin, this, nullptr), m_ErgMax(src.m_ErgMax, this, nullptr),
-      m_SIn1(src.m_SIn1, this, nullptr), m_SOut1(src.m_SOut1, this, nullptr), m_SIn2(src.m_SIn2, this, nullptr),
-      m_SOut2(src.m_SOut2, this, nullptr), m_Begr(src.m_Begr), m_FktGrIn(src.m_FktGrIn),
-      m_FktGrOut(src.m_FktGrOut), m_SkIn1(src.m_SkIn1), m_SkIn2(src.m_SkIn2), m_SkOut1(src.m_SkOut1),
-      m_SkOut2(src.m_SkOut2), m_Erg(src.m_Erg, this, nullptr), m_ErgGrMin(src.m_ErgGrMin, this, nullptr),
-      m_ErgKlMax(src.m_ErgKlMax, this, nullptr)
+      m_SIn1(src.m_SIn1, this, nullptr), m_SOut1(src.m_SOut1, this, nullptr),
+      m_SIn2(src.m_SIn2, this, nullptr), m_SOut2(src.m_SOut2, this, nullptr), m_Begr(src.m_Begr),
+      m_FktGrIn(src.m_FktGrIn), m_FktGrOut(src.m_FktGrOut), m_SkIn1(src.m_SkIn1), m_SkIn2(src.m_SkIn2),
+      m_SkOut1(src.m_SkOut1), m_SkOut2(src.m_SkOut2), m_Erg(src.m_Erg, this, nullptr),
+      m_ErgGrMin(src.m_ErgGrMin, this, nullptr), m_ErgKlMax(src.m_ErgKlMax, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkSkalier::~r700FunkSkalier() = default;
-
-d2aObject* r700FunkSkalier::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkSkalier(*this, options, refs);
-}
-
-void r700FunkSkalier::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkSkalier>();
 }
 
 r700FunkGlieder r700FunkSkalier::Glieder() const
 {
     using namespace r700FunkRahmen;
     auto& f = const_cast<r700FunkSkalier&>(*this);
-    r700FunkGlieder g{{&f.m_Fg, &f.m_EFgA, &f.m_EVar, &f.m_ErgMin, &f.m_ErgMax, &f.m_SIn1, &f.m_SOut1, &f.m_SIn2,
-                       &f.m_SOut2},
-                      {&f.m_FktGrIn, &f.m_FktGrOut, &f.m_Begr, &f.m_SkIn1, &f.m_SkIn2, &f.m_SkOut1, &f.m_SkOut2},
-                      {&f.m_Erg, &f.m_ErgGrMin, &f.m_ErgKlMax}};
+    r700FunkGlieder g{
+        {&f.m_Fg, &f.m_EFgA, &f.m_EVar, &f.m_ErgMin, &f.m_ErgMax, &f.m_SIn1, &f.m_SOut1, &f.m_SIn2,
+         &f.m_SOut2},
+        {&f.m_FktGrIn, &f.m_FktGrOut, &f.m_Begr, &f.m_SkIn1, &f.m_SkIn2, &f.m_SkOut1, &f.m_SkOut2},
+        {&f.m_Erg, &f.m_ErgGrMin, &f.m_ErgKlMax}};
     // The record: the scaling inputs only from version 16 on, the limit
     // after the scaling values, only the result's output record.
     g.satz = {Feld(f.m_Fg),
@@ -137,7 +129,7 @@ void r700FunkSkalier::SetFktGrOut(const r700WertFktGr& fktGr)
 
 r700EinVar* r700FunkSkalier::GetEV(int32_t index) const
 {
-    const r700EinVar* const ev[] = {&m_Fg, &m_EFgA, &m_EVar, &m_ErgMin, &m_ErgMax,
+    const r700EinVar* const ev[] = {&m_Fg,   &m_EFgA,  &m_EVar, &m_ErgMin, &m_ErgMax,
                                     &m_SIn1, &m_SOut1, &m_SIn2, &m_SOut2};
     return index >= 0 && index < 9 ? const_cast<r700EinVar*>(ev[index]) : nullptr;
 }
@@ -165,26 +157,8 @@ void r700FunkSkalier::SetPins()
                              {2, PTRC_("16", "Ergebnis < Max"), "16"}});
 }
 
-void r700FunkSkalier::AssignFunk(const r700Funktion& src)
+void r700FunkSkalier::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkSkalier::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
-void r700FunkSkalier::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkSkalier::SchreibEeprom");
-}
-
-void r700FunkSkalier::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     // Both quantities decide the ranges the values are checked against; an
     // older image holds them lower.
@@ -195,32 +169,19 @@ void r700FunkSkalier::LiesEeprom(DatEeprom& ctx, const char*& pos)
     m_FktGrOut.LiesEeprom(ctx, fktGrPos);
     SetFktGrOut(m_FktGrOut);
     r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FktGrIn, &m_FktGrOut});
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkSkalier::LiesEeprom");
 }
 
-void r700FunkSkalier::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                  d2aObjectList* towrite)
+void r700FunkSkalier::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGrIn, &m_FktGrOut});
-}
-
-void r700FunkSkalier::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     if (r700FunkRahmen::LoadVorab(in, m_FktGrIn))
         SetFktGrIn(m_FktGrIn);
     if (r700FunkRahmen::LoadVorab(in, m_FktGrOut))
         SetFktGrOut(m_FktGrOut);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGrIn, &m_FktGrOut});
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     // Files before 1.0.15 had no pins for the scaling inputs.
     if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 15)))
         for (r700EinVar* ev : {&m_SIn1, &m_SOut1, &m_SIn2, &m_SOut2})
             ev->SetShowPin(false);
-    Relayout();
 }
 
 void r700FunkSkalier::ZuText(DokuTextFile& doku) const

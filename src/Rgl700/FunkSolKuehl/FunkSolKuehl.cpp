@@ -1,6 +1,7 @@
 // The solar cooling block: members, pins, image record with its pair check,
 // project element, copies and documentation.
 #include "Rgl700/FunkSolKuehl/FunkSolKuehl.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -9,6 +10,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSolKuehl, r700Funktion);
+template class r700FunkBlock<r700FunkSolKuehl>;
 
 namespace
 {
@@ -26,8 +28,8 @@ Wert SolKuehlDifferenz(const char* key, int32_t wert)
 // ------------------------------------------------------------ construction
 
 r700FunkSolKuehl::r700FunkSolKuehl(bool pinsNow)
-    : r700Funktion(Typ), m_Ref(this, 1, "Ref", ZOTr("Referenztemperatur"), true, SignalArt(2), true,
-                               BenutzungsArt(0), r700WertNull()),
+    : r700FunkBlock(Typ), m_Ref(this, 1, "Ref", ZOTr("Referenztemperatur"), true, SignalArt(2), true,
+                                BenutzungsArt(0), r700WertNull()),
       m_Min(this, 2, "Min", ZOTr("Mindesttemperatur Referenz"), true, SignalArt(2), false, BenutzungsArt(3),
             Wert("Min", 900, Einheit(1), {-2732, 20000}, S32)),
       m_Off(this, 3, "Off", ZOTr("Offset Mindesttemp. Referenz"), false, SignalArt(2), false,
@@ -46,25 +48,13 @@ r700FunkSolKuehl::r700FunkSolKuehl(bool pinsNow)
 }
 
 r700FunkSolKuehl::r700FunkSolKuehl(const r700FunkSolKuehl& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_Ref(src.m_Ref, this, nullptr), m_Min(src.m_Min, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_Ref(src.m_Ref, this, nullptr), m_Min(src.m_Min, this, nullptr),
       m_Off(src.m_Off, this, nullptr), m_ZEin(src.m_ZEin), m_ZAus(src.m_ZAus), m_DEin(src.m_DEin),
       m_DAus(src.m_DAus), m_StGr(src.m_StGr), m_Kuehl(src.m_Kuehl, this, nullptr),
       m_StGrAus(src.m_StGrAus, this, nullptr), m_Soll(src.m_Soll, this, nullptr),
       m_ZeitF(src.m_ZeitF, this, nullptr), m_RefGrMin(src.m_RefGrMin, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkSolKuehl::~r700FunkSolKuehl() = default;
-
-d2aObject* r700FunkSolKuehl::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkSolKuehl(*this, options, refs);
-}
-
-void r700FunkSolKuehl::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkSolKuehl>();
 }
 
 r700FunkGlieder r700FunkSolKuehl::Glieder() const
@@ -111,53 +101,16 @@ void r700FunkSolKuehl::SetPins()
                              {4, PTRC_("16", "T.Ref > Min"), "16"}});
 }
 
-void r700FunkSolKuehl::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkSolKuehl::GetRam(int& a, int& b) const
-{
-    a += 2;
-    b += 14;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkSolKuehl::SchreibEeprom(char*& pos) const
+void r700FunkSolKuehl::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkSolKuehl::SchreibEeprom");
-}
-
-void r700FunkSolKuehl::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     r700FunkRahmen::LiesSatzGeprueft(ctx, *this, Glieder().satz, pos,
                                      {{&m_DEin, &m_DAus, true, &m_DAus, "Referenztemperatur",
                                        "Diff. Ein nicht größer oder gleich Diff. Aus"}});
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkSolKuehl::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
-
-void r700FunkSolKuehl::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                   d2aObjectList* towrite)
-{
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkSolKuehl::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::LoadGlieder(in, Glieder());
-    Relayout();
-}
 
 // ----------------------------------------------------------- documentation
 

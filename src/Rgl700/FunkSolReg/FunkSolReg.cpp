@@ -1,6 +1,7 @@
 // The solar control block: members, pins, image record with its five pair
 // checks, project element, copies and documentation.
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -9,6 +10,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSolReg, r700Funktion);
+template class r700FunkBlock<r700FunkSolReg>;
 
 namespace
 {
@@ -36,8 +38,8 @@ r700AusVar SolRegSignal(r700Funktion* funk, int32_t index, const char* key, cons
 // ------------------------------------------------------------ construction
 
 r700FunkSolReg::r700FunkSolReg(bool pinsNow)
-    : r700Funktion(Typ), m_Koll(this, 1, "Koll", ZOTr("Kollektortemperatur"), true, SignalArt(2), true,
-                                BenutzungsArt(0), r700WertNull()),
+    : r700FunkBlock(Typ), m_Koll(this, 1, "Koll", ZOTr("Kollektortemperatur"), true, SignalArt(2), true,
+                                 BenutzungsArt(0), r700WertNull()),
       m_Ref(this, 2, "Ref", ZOTr("Referenztemperatur"), true, SignalArt(2), true, BenutzungsArt(0),
             r700WertNull()),
       m_Beg(this, 3, "Beg", ZOTr("Begrenzungstemperatur"), true, SignalArt(2), false, BenutzungsArt(1),
@@ -72,7 +74,7 @@ r700FunkSolReg::r700FunkSolReg(bool pinsNow)
 }
 
 r700FunkSolReg::r700FunkSolReg(const r700FunkSolReg& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_Koll(src.m_Koll, this, nullptr), m_Ref(src.m_Ref, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_Koll(src.m_Koll, this, nullptr), m_Ref(src.m_Ref, this, nullptr),
       m_Beg(src.m_Beg, this, nullptr), m_KollMin(src.m_KollMin, this, nullptr),
       m_RefMax(src.m_RefMax, this, nullptr), m_BegMax(src.m_BegMax, this, nullptr), m_KMax(src.m_KMax),
       m_KMaxDE(src.m_KMaxDE), m_KMaxDA(src.m_KMaxDA), m_KMinDE(src.m_KMinDE), m_KMinDA(src.m_KMinDA),
@@ -85,18 +87,6 @@ r700FunkSolReg::r700FunkSolReg(const r700FunkSolReg& src, d2aCloneOptions option
       m_SZF(src.m_SZF, this, nullptr), m_SzZ(src.m_SzZ, this, nullptr), m_BDb(src.m_BDb, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkSolReg::~r700FunkSolReg() = default;
-
-d2aObject* r700FunkSolReg::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkSolReg(*this, options, refs);
-}
-
-void r700FunkSolReg::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkSolReg>();
 }
 
 r700FunkGlieder r700FunkSolReg::Glieder() const
@@ -165,28 +155,10 @@ void r700FunkSolReg::SetPins()
                              {10, PTRC_("16", "Block. Drainb."), "16"}});
 }
 
-void r700FunkSolReg::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkSolReg::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkSolReg::SchreibEeprom(char*& pos) const
+void r700FunkSolReg::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkSolReg::SchreibEeprom");
-}
-
-void r700FunkSolReg::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     constexpr const char* Kleiner = "Diff. Ein nicht kleiner oder gleich Diff. Aus";
     constexpr const char* Groesser = "Diff. Ein nicht größer oder gleich Diff. Aus";
     r700FunkRahmen::LiesSatzGeprueft(
@@ -197,28 +169,14 @@ void r700FunkSolReg::LiesEeprom(DatEeprom& ctx, const char*& pos)
          {&m_BMaxDE, &m_BMaxDA, false, &m_BMaxDA, PTR_("Maximaltemp. Begr."), Kleiner},
          {&m_KMinDE, &m_KMinDA, true, &m_KMinDA, PTRNC_("20", "Mindesttemp. Koll."), Groesser}});
     UpdateEinVarStates();
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkSolReg::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkSolReg::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                 d2aObjectList* towrite)
+void r700FunkSolReg::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkSolReg::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     r700FunkRahmen::LoadGlieder(in, Glieder());
     UpdateEinVarStates();
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

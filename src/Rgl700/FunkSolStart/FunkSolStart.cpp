@@ -2,6 +2,7 @@
 // ids and the times of the mode in force, project element, copies and
 // documentation; the labels of its start mode.
 #include "Rgl700/FunkSolStart/FunkSolStart.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSolStart, r700FunkMitBetFunk);
+template class r700FunkBlock<r700FunkSolStart, r700FunkMitBetFunk>;
 
 const char* const r700StartModus::Labels[2] = {PTRNC_("22", "Solarstart"), PTRNC_("22", "Drainback")};
 
@@ -31,9 +33,8 @@ r700AusVar SolStartSignal(r700Funktion* funk, int32_t index, const char* key, co
 // ------------------------------------------------------------ construction
 
 r700FunkSolStart::r700FunkSolStart(bool pinsNow)
-    : r700FunkMitBetFunk(Typ, "BetF", 1, AnzBet),
-      m_Str(this, 1, "Str", ZOTr("Solarstrahlung"), true, SignalArt(2), false, BenutzungsArt(1),
-            r700WertEgal()),
+    : r700FunkBlock(Typ, "BetF", 1, AnzBet), m_Str(this, 1, "Str", ZOTr("Solarstrahlung"), true, SignalArt(2),
+                                                   false, BenutzungsArt(1), r700WertEgal()),
       m_Temp(this, 2, "Temp", ZOTr("Bezugstemperatur"), true, SignalArt(2), false, BenutzungsArt(1),
              r700WertEgal()),
       m_Modus("Modus", 0, U8), m_Anfang("Anfang", 480, Einheit(60), {0, 1440}, U16),
@@ -54,26 +55,14 @@ r700FunkSolStart::r700FunkSolStart(bool pinsNow)
 }
 
 r700FunkSolStart::r700FunkSolStart(const r700FunkSolStart& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkMitBetFunk(src, options, refs), m_Str(src.m_Str, this, nullptr),
-      m_Temp(src.m_Temp, this, nullptr), m_Modus(src.m_Modus), m_Anfang(src.m_Anfang), m_Ende(src.m_Ende),
-      m_Spuel(src.m_Spuel), m_Int(src.m_Int), m_Fuell(src.m_Fuell), m_Block(src.m_Block), m_AktG(src.m_AktG),
-      m_AktS(src.m_AktS), m_SpuelAus(src.m_SpuelAus, this, nullptr), m_Fenster(src.m_Fenster, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_Str(src.m_Str, this, nullptr), m_Temp(src.m_Temp, this, nullptr),
+      m_Modus(src.m_Modus), m_Anfang(src.m_Anfang), m_Ende(src.m_Ende), m_Spuel(src.m_Spuel),
+      m_Int(src.m_Int), m_Fuell(src.m_Fuell), m_Block(src.m_Block), m_AktG(src.m_AktG), m_AktS(src.m_AktS),
+      m_SpuelAus(src.m_SpuelAus, this, nullptr), m_Fenster(src.m_Fenster, this, nullptr),
       m_Lfzz(src.m_Lfzz, this, nullptr), m_Warte(src.m_Warte, this, nullptr),
       m_Tages(src.m_Tages, this, nullptr), m_Fehl(src.m_Fehl, this, nullptr), m_Anz(src.m_Anz, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkSolStart::~r700FunkSolStart() = default;
-
-d2aObject* r700FunkSolStart::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkSolStart(*this, options, refs);
-}
-
-void r700FunkSolStart::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkSolStart>();
 }
 
 r700FunkGlieder::SatzListe r700FunkSolStart::Satz(Wert& erste, Wert& zweite) const
@@ -136,11 +125,6 @@ void r700FunkSolStart::SetPins()
                              {6, PTRC_("16", "Startversuche"), "16"}});
 }
 
-void r700FunkSolStart::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
 bool r700FunkSolStart::GetRam(int& a, int& b) const
 {
     a += 11;
@@ -150,42 +134,17 @@ bool r700FunkSolStart::GetRam(int& a, int& b) const
 
 // ------------------------------------------------------------------ image
 
-void r700FunkSolStart::SchreibEeprom(char*& pos) const
+void r700FunkSolStart::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkSolStart::SchreibEeprom");
-}
-
-void r700FunkSolStart::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     // The mode, read before the times, decides whose times they are.
     const r700FunkGlieder::SatzListe solarstart = Satz(m_Spuel, m_Int);
     constexpr size_t Zeiten = 4 + AnzBet + 3;
     r700FunkRahmen::LiesSatzTeil(ctx, solarstart, 0, Zeiten, pos);
     const r700FunkGlieder::SatzListe satz = m_Modus.GetWert() != 0 ? Satz(m_Fuell, m_Block) : solarstart;
     r700FunkRahmen::LiesSatzTeil(ctx, satz, Zeiten, satz.size(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkSolStart::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
-
-void r700FunkSolStart::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                   d2aObjectList* towrite)
-{
-    r700FunkMitBetFunk::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkSolStart::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700FunkMitBetFunk::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::LoadGlieder(in, Glieder());
-    Relayout();
-}
 
 // ----------------------------------------------------------- documentation
 

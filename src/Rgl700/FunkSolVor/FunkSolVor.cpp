@@ -2,6 +2,7 @@
 // participants' ids and priorities, project element, copies and
 // documentation.
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSolVor, r700FunkMitBetFunk);
+template class r700FunkBlock<r700FunkSolVor, r700FunkMitBetFunk>;
 
 namespace
 {
@@ -30,9 +32,8 @@ Wert SolVorPrio(size_t i)
 // ------------------------------------------------------------ construction
 
 r700FunkSolVor::r700FunkSolVor(bool pinsNow)
-    : r700FunkMitBetFunk(Typ, "BetF", 2, AnzBet),
-      m_Str(this, 1, "Str", ZOTr("Solarstrahlung"), true, SignalArt(2), false, BenutzungsArt(1),
-            r700WertEgal()),
+    : r700FunkBlock(Typ, "BetF", 2, AnzBet), m_Str(this, 1, "Str", ZOTr("Solarstrahlung"), true, SignalArt(2),
+                                                   false, BenutzungsArt(1), r700WertEgal()),
       m_Prio(r700FunkRahmen::Reihe<AnzBet>(SolVorPrio)), m_Vorr("Vorr", 1, Einheit::dimlos, {1, AnzBet}, U16),
       m_Schw("Schw", 200, Einheit(2), {0, 900}, U32), m_Lauf("Lauf", 1200, Einheit(4), {0, 10799}, U16),
       m_Wart("Wart", 300, Einheit(4), {0, 1859}, U16), m_Spdr("Spdr", 15, Einheit(4), {0, 359}, U16),
@@ -46,24 +47,12 @@ r700FunkSolVor::r700FunkSolVor(bool pinsNow)
 }
 
 r700FunkSolVor::r700FunkSolVor(const r700FunkSolVor& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkMitBetFunk(src, options, refs), m_Str(src.m_Str, this, nullptr), m_Prio(src.m_Prio),
+    : r700FunkBlock(src, options, refs), m_Str(src.m_Str, this, nullptr), m_Prio(src.m_Prio),
       m_Vorr(src.m_Vorr), m_Schw(src.m_Schw), m_Lauf(src.m_Lauf), m_Wart(src.m_Wart), m_Spdr(src.m_Spdr),
       m_Spuel(src.m_Spuel, this, nullptr), m_Lfzz(src.m_Lfzz, this, nullptr), m_Wzz(src.m_Wzz, this, nullptr),
       m_AVrr(src.m_AVrr, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkSolVor::~r700FunkSolVor() = default;
-
-d2aObject* r700FunkSolVor::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkSolVor(*this, options, refs);
-}
-
-void r700FunkSolVor::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkSolVor>();
 }
 
 r700FunkGlieder r700FunkSolVor::Glieder() const
@@ -111,11 +100,6 @@ void r700FunkSolVor::SetPins()
          {3, PTRC_("16", "Abs. Vorrang"), "16"}});
 }
 
-void r700FunkSolVor::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
 bool r700FunkSolVor::GetRam(int& a, int& b) const
 {
     a += 9;
@@ -125,14 +109,8 @@ bool r700FunkSolVor::GetRam(int& a, int& b) const
 
 // ------------------------------------------------------------------ image
 
-void r700FunkSolVor::SchreibEeprom(char*& pos) const
+void r700FunkSolVor::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkSolVor::SchreibEeprom");
-}
-
-void r700FunkSolVor::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     const auto teil = [&](size_t von, size_t bis) {
         r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, von, bis, pos);
@@ -156,28 +134,9 @@ void r700FunkSolVor::LiesEeprom(DatEeprom& ctx, const char*& pos)
             prio = vorher;
     }
     teil(Erster + 2 * AnzBet, glieder.satz.size());
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkSolVor::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
-
-void r700FunkSolVor::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                 d2aObjectList* towrite)
-{
-    r700FunkMitBetFunk::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkSolVor::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700FunkMitBetFunk::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::LoadGlieder(in, Glieder());
-    Relayout();
-}
 
 // ----------------------------------------------------------- documentation
 

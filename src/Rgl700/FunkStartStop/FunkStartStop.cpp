@@ -1,6 +1,7 @@
 // The start/stop block: members, pins, image record, project element,
 // copies, simulation button and documentation.
 #include "Rgl700/FunkStartStop/FunkStartStop.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -12,12 +13,13 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkStartStop, r700Funktion);
+template class r700FunkBlock<r700FunkStartStop>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
 r700FunkStartStop::r700FunkStartStop(bool pinsNow)
-    : r700Funktion(Typ),
+    : r700FunkBlock(Typ),
       m_EV(this, 1, "EV", _("Umschalten"), true, SignalArt(1), false, BenutzungsArt(1), r700WertEgal()),
       m_Ein(this, 2, PTRNC_("Pin", "Ein"), _("Einschalten"), true, SignalArt(1), false, BenutzungsArt(1),
             r700WertEgal()),
@@ -31,22 +33,10 @@ r700FunkStartStop::r700FunkStartStop(bool pinsNow)
 }
 
 r700FunkStartStop::r700FunkStartStop(const r700FunkStartStop& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(src.m_EV, this, nullptr), m_Ein(src.m_Ein, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_EV(src.m_EV, this, nullptr), m_Ein(src.m_Ein, this, nullptr),
       m_Aus(src.m_Aus, this, nullptr), m_Erg(src.m_Erg, this, nullptr), m_Inv(src.m_Inv, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkStartStop::~r700FunkStartStop() = default;
-
-d2aObject* r700FunkStartStop::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkStartStop(*this, options, refs);
-}
-
-void r700FunkStartStop::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkStartStop>();
 }
 
 r700FunkGlieder r700FunkStartStop::Glieder() const
@@ -90,41 +80,8 @@ r700SimButtonListe r700FunkStartStop::GetSimButtons() const
     return liste;
 }
 
-void r700FunkStartStop::AssignFunk(const r700Funktion& src)
+void r700FunkStartStop::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkStartStop::GetRam(int&, int&) const
-{
-    return true;
-}
-
-void r700FunkStartStop::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkStartStop::SchreibEeprom");
-}
-
-void r700FunkStartStop::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
-    r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkStartStop::LiesEeprom");
-}
-
-void r700FunkStartStop::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                    d2aObjectList* towrite)
-{
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkStartStop::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     const r700FunkGlieder glieder = Glieder();
     LoadEinVarList(in, glieder.ev);
     // Files before 1.0.6 knew neither command: their pins stay hidden.
@@ -133,7 +90,6 @@ void r700FunkStartStop::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, 
         m_Aus.SetShowPin(false);
     }
     LoadAusVarList(in, glieder.av);
-    Relayout();
 }
 
 void r700FunkStartStop::ZuText(DokuTextFile& doku) const

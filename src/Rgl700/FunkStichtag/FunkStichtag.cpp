@@ -2,6 +2,7 @@
 // enable input, pins, image record with the controller's history area,
 // project element, copies, documentation and its simulation button.
 #include "Rgl700/FunkStichtag/FunkStichtag.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "Rgl700/FunkMathematik/FunkMathematik.h"
 #include "Rgl700/simulation/DataSimulation.h"
@@ -17,6 +18,7 @@
 #include <memory>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkStichtag, r700Funktion);
+template class r700FunkBlock<r700FunkStichtag>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
@@ -85,7 +87,7 @@ wxString r700STagSpFormel(int32_t modus, const wxString& funktion, const wxStrin
 }
 
 r700FunkStichtag::r700FunkStichtag(bool pinsNow)
-    : r700Funktion(Typ),
+    : r700FunkBlock(Typ),
       m_EV(r700FunkRahmen::Reihe<3>([this](size_t i) { return STagSpEingang(this, i + 1, true); })),
       m_Mode("Mode", 0, U8), m_FktGr("FktGr", 2, U8), m_MFkt("MFkt", 0, U8), m_OpAB("OpAB", 2, U8),
       m_OpBC("OpBC", 2, U8), m_OpCD("OpCD", 2, U8), m_Rund("Rund", 0, U8),
@@ -100,25 +102,13 @@ r700FunkStichtag::r700FunkStichtag(bool pinsNow)
 }
 
 r700FunkStichtag::r700FunkStichtag(const r700FunkStichtag& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_EV(r700FunkRahmen::Reihe<3>([this, &src](size_t i) {
+    : r700FunkBlock(src, options, refs), m_EV(r700FunkRahmen::Reihe<3>([this, &src](size_t i) {
           return r700EinVar(src.m_EV[i], this, nullptr);
       })),
       m_Mode(src.m_Mode), m_FktGr(src.m_FktGr), m_MFkt(src.m_MFkt), m_OpAB(src.m_OpAB), m_OpBC(src.m_OpBC),
       m_OpCD(src.m_OpCD), m_Rund(src.m_Rund), m_ErgVT(src.m_ErgVT, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkStichtag::~r700FunkStichtag() = default;
-
-d2aObject* r700FunkStichtag::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkStichtag(*this, options, refs);
-}
-
-void r700FunkStichtag::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkStichtag>();
 }
 
 r700FunkGlieder r700FunkStichtag::Glieder() const
@@ -177,50 +167,19 @@ void r700FunkStichtag::SetPins()
     r700FunkRahmen::SetPins(*this, fip, {{0, PTRNC_("16", "Vortageswert"), "16"}});
 }
 
-void r700FunkStichtag::AssignFunk(const r700Funktion& src)
+void r700FunkStichtag::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkStichtag::GetRam(int& a, int& b) const
-{
-    a += 6;
-    b += 10;
-    return true;
-}
-
-void r700FunkStichtag::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkStichtag::SchreibEeprom");
-}
-
-void r700FunkStichtag::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
     if (ctx.GetDataFormatVersion() < VersionRunden)
         m_Rund = RundenAlt;
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkStichtag::LiesEeprom");
 }
 
-void r700FunkStichtag::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                   d2aObjectList* towrite)
+void r700FunkStichtag::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
-}
-
-void r700FunkStichtag::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     r700FunkRahmen::LoadVorab(in, m_FktGr);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 15)))
         m_Rund = RundenAlt;
-    Relayout();
 }
 
 void r700FunkStichtag::ZuText(DokuTextFile& doku) const

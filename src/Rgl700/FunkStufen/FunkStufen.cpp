@@ -2,6 +2,7 @@
 // pins, image record by data-format version, project element, copies,
 // documentation and its buttons.
 #include "Rgl700/FunkStufen/FunkStufen.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "Rgl700/simulation/DataSimulation.h"
 #include "codec/DatEeprom.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkStufen, r700Funktion);
+template class r700FunkBlock<r700FunkStufen, r700FunkVariablen<5, 9>>;
 
 const char* const r700StufenModus::Labels[2] = {"Stufen", "Werte"};
 const char* const r700StufenBetrieb::Labels[2] = {PTR_("Automatik"), PTR_("Hand")};
@@ -59,7 +61,7 @@ constexpr WertRange StufenMaxBereich{1, 6};
 // ------------------------------------------------------------ construction
 
 r700FunkStufen::r700FunkStufen(bool pinsNow)
-    : r700FunkVariablen(
+    : r700FunkBlock(
           [](ZocoAccess* self, size_t i) {
               return r700FunkRahmen::NeueEinVar(self, int32_t(i) + 1, StufenEingaenge[i + 1],
                                                 StufenVorlage(i + 1));
@@ -73,22 +75,10 @@ r700FunkStufen::r700FunkStufen(bool pinsNow)
 }
 
 r700FunkStufen::r700FunkStufen(const r700FunkStufen& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_Modus(src.m_Modus), m_FktGr(src.m_FktGr), m_Min(src.m_Min),
+    : r700FunkBlock(src, options, refs), m_Modus(src.m_Modus), m_FktGr(src.m_FktGr), m_Min(src.m_Min),
       m_Max(src.m_Max), m_Schr(src.m_Schr), m_Betr(src.m_Betr), m_StHa(src.m_StHa)
 {
     SetPins();
-}
-
-r700FunkStufen::~r700FunkStufen() = default;
-
-d2aObject* r700FunkStufen::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkStufen(*this, options, refs);
-}
-
-void r700FunkStufen::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkStufen>();
 }
 
 r700FunkGlieder r700FunkStufen::Glieder() const
@@ -190,33 +180,15 @@ r700SimButtonListe r700FunkStufen::GetSimButtons() const
     return liste;
 }
 
-void r700FunkStufen::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
 bool r700FunkStufen::IsHandbetrieb() const
 {
     return GetEingang(StAu).IsBenutzt() && m_Betr.GetWert() == 1;
 }
 
-bool r700FunkStufen::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkStufen::SchreibEeprom(char*& pos) const
+void r700FunkStufen::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkStufen::SchreibEeprom");
-}
-
-void r700FunkStufen::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const bool neu = ctx.GetDataFormatVersion() >= VersionWerte;
     // Mode and quantity first: they decide the limits the values are
     // checked against.
@@ -265,24 +237,12 @@ void r700FunkStufen::LiesEeprom(DatEeprom& ctx, const char*& pos)
     for (size_t i = 1; i < AnzAusgaenge; ++i)
         m_Av[i].LiesEeprom(ctx, at);
     pos = at;
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkStufen::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkStufen::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                 d2aObjectList* towrite)
+void r700FunkStufen::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_Modus, &m_FktGr, &m_Min, &m_Max});
-}
-
-void r700FunkStufen::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     // Mode and quantity came with 1.0.19; a file without them is in mode
     // "Stufen".
     if (ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 19)) {
@@ -300,8 +260,7 @@ void r700FunkStufen::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2a
     r700FunkRahmen::LoadVorab(in, min);
     r700FunkRahmen::LoadVorab(in, max);
     SetMinMax(min, max);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_Modus, &m_FktGr, &m_Min, &m_Max});
-    Relayout();
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
 }
 
 // ----------------------------------------------------------- documentation

@@ -1,6 +1,7 @@
 // The synchronisation block: members, pins, image record with the time
 // mode read before the windows, project element, copies and documentation.
 #include "Rgl700/FunkSync/FunkSync.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -11,6 +12,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSync, r700Funktion);
+template class r700FunkBlock<r700FunkSync>;
 
 const char* const r700WertSyncModus::Labels[4] = {PTRNC_("30", "Stunde"), PTRNC_("30", "Tag"),
                                                   PTRNC_("30", "Monat"), PTRNC_("30", "Jahr")};
@@ -47,7 +49,7 @@ const SyModus SyModi[4] = {
 // ------------------------------------------------------------ construction
 
 r700FunkSync::r700FunkSync(bool pinsNow)
-    : r700Funktion(Typ), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this](size_t i) {
+    : r700FunkBlock(Typ), m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>([this](size_t i) {
           return r700FunkRahmen::NeueAusVar(this, int32_t(i), SyAusgaenge[i]);
       }))
 {
@@ -60,23 +62,11 @@ r700FunkSync::r700FunkSync(bool pinsNow)
 }
 
 r700FunkSync::r700FunkSync(const r700FunkSync& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_Mod(src.m_Mod), m_Einm(src.m_Einm), m_ZF(src.m_ZF),
+    : r700FunkBlock(src, options, refs), m_Mod(src.m_Mod), m_Einm(src.m_Einm), m_ZF(src.m_ZF),
       m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
           [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
 {
     SetPins();
-}
-
-r700FunkSync::~r700FunkSync() = default;
-
-d2aObject* r700FunkSync::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkSync(*this, options, refs);
-}
-
-void r700FunkSync::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkSync>();
 }
 
 r700FunkGlieder r700FunkSync::Glieder() const
@@ -140,26 +130,10 @@ void r700FunkSync::SetPins()
     r700FunkRahmen::SetPins(*this, {{0, PTRNC_("16", "Freigabe Funktion"), "16"}}, fop);
 }
 
-void r700FunkSync::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkSync::GetRam(int&, int&) const
-{
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkSync::SchreibEeprom(char*& pos) const
+void r700FunkSync::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkSync::SchreibEeprom");
-}
-
-void r700FunkSync::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     // The mode before the windows: they are read in its ranges.
     m_Fg.LiesEeprom(ctx, pos);
     m_Mod.LiesEeprom(ctx, pos);
@@ -169,24 +143,12 @@ void r700FunkSync::LiesEeprom(DatEeprom& ctx, const char*& pos)
         for (Wert& w : zf)
             w.LiesEeprom(ctx, pos);
     m_Av[0].LiesEeprom(ctx, pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkSync::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkSync::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                               d2aObjectList* towrite)
+void r700FunkSync::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkSync::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     LoadEinVarList(in, {&m_Fg});
     // The mode first, so that the windows are held to its ranges; a file
     // without it keeps the mode of the block.
@@ -195,7 +157,6 @@ void r700FunkSync::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXm
     r700FunkGlieder glieder = Glieder();
     glieder.ev.clear();
     r700FunkRahmen::LoadGlieder(in, glieder, {&m_Mod});
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

@@ -3,6 +3,7 @@
 // retrigger choices by mode, copies, documentation and its simulation
 // button.
 #include "Rgl700/FunkTimer/FunkTimer.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "Rgl700/simulation/DataSimulation.h"
 #include "codec/DatEeprom.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkTimer, r700Funktion);
+template class r700FunkBlock<r700FunkTimer, r700FunkVariablen<5, 3>>;
 
 const char* const r700WertTimerModus::Labels[6] = {
     PTRNC_("22", "Impuls"),          PTRNC_("22", "Nachlaufzeit"), PTRNC_("22", "Verzögerung"),
@@ -58,11 +60,11 @@ r700EinVar TiEingang(ZocoAccess* funk, int32_t index)
 // ------------------------------------------------------------ construction
 
 r700FunkTimer::r700FunkTimer(bool pinsNow)
-    : r700FunkVariablen([](ZocoAccess* self, size_t i) { return TiEingang(self, int32_t(i) + 1); },
-                        [](ZocoAccess* self, size_t i) {
-                            return r700FunkRahmen::NeueAusVar(self, int32_t(i), TiAusgaenge[i]);
-                        },
-                        Typ)
+    : r700FunkBlock([](ZocoAccess* self, size_t i) { return TiEingang(self, int32_t(i) + 1); },
+                    [](ZocoAccess* self, size_t i) {
+                        return r700FunkRahmen::NeueAusVar(self, int32_t(i), TiAusgaenge[i]);
+                    },
+                    Typ)
 {
     if (pinsNow)
         SetPins();
@@ -70,23 +72,11 @@ r700FunkTimer::r700FunkTimer(bool pinsNow)
 }
 
 r700FunkTimer::r700FunkTimer(const r700FunkTimer& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_Mod(src.m_Mod), m_Flank(src.m_Flank), m_Retr(src.m_Retr),
+    : r700FunkBlock(src, options, refs), m_Mod(src.m_Mod), m_Flank(src.m_Flank), m_Retr(src.m_Retr),
       m_Ein(src.m_Ein), m_Aus(src.m_Aus), m_FgA(src.m_FgA)
 {
     SetPins();
     RetriggerRegel();
-}
-
-r700FunkTimer::~r700FunkTimer() = default;
-
-d2aObject* r700FunkTimer::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkTimer(*this, options, refs);
-}
-
-void r700FunkTimer::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkTimer>();
 }
 
 r700FunkGlieder r700FunkTimer::Glieder() const
@@ -140,28 +130,10 @@ r700SimButtonListe r700FunkTimer::GetSimButtons() const
     return liste;
 }
 
-void r700FunkTimer::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkTimer::GetRam(int& a, int& b) const
-{
-    a += 4;
-    b += 13;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkTimer::SchreibEeprom(char*& pos) const
+void r700FunkTimer::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkTimer::SchreibEeprom");
-}
-
-void r700FunkTimer::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     // The mode first decides which retrigger values may be read.
     const size_t nachModus = size_t(AnzEingaenge) + 1;
@@ -170,24 +142,12 @@ void r700FunkTimer::LiesEeprom(DatEeprom& ctx, const char*& pos)
     r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, nachModus, glieder.satz.size(), pos);
     if (ctx.GetDataFormatVersion() < VersionZehntel)
         ZeitenInZehntel();
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkTimer::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkTimer::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                d2aObjectList* towrite)
+void r700FunkTimer::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkTimer::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     // The mask of a new block would refuse a stored "Stoppen"; the rule
     // below restores it by the mode read.
     m_Retr.SetMask(WertEnumMask());
@@ -200,7 +160,6 @@ void r700FunkTimer::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aX
     if (!(version >= d2aVersion(1, 0, 3)))
         ZeitenInZehntel();
     RetriggerRegel();
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

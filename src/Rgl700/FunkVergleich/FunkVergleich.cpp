@@ -1,6 +1,7 @@
 // The comparison block: members, pins, image record, project element,
 // copies and documentation.
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -12,6 +13,7 @@
 #include <wx/module.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkVergleich, r700Funktion);
+template class r700FunkBlock<r700FunkVergleich>;
 
 namespace
 {
@@ -27,8 +29,8 @@ Wert WertBVorgabe()
 // ------------------------------------------------------------ construction
 
 r700FunkVergleich::r700FunkVergleich(bool pinsNow)
-    : r700Funktion(Typ), m_WertA(this, 1, "WertA", _("Wert A"), true, r700FunkRahmen::SignalArt(2), true,
-                                 r700FunkRahmen::BenutzungsArt(0), r700WertNull()),
+    : r700FunkBlock(Typ), m_WertA(this, 1, "WertA", _("Wert A"), true, r700FunkRahmen::SignalArt(2), true,
+                                  r700FunkRahmen::BenutzungsArt(0), r700WertNull()),
       m_WertB(this, 2, "WertB", _("Wert B"), true, r700FunkRahmen::SignalArt(2), false,
               r700FunkRahmen::BenutzungsArt(3), WertBVorgabe()),
       m_FktGr("FktGr", 4, U8), m_DEin("DEin", 50, Einheit(7), {-2000, 2000}, S32),
@@ -43,24 +45,12 @@ r700FunkVergleich::r700FunkVergleich(bool pinsNow)
 }
 
 r700FunkVergleich::r700FunkVergleich(const r700FunkVergleich& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_WertA(src.m_WertA, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_WertA(src.m_WertA, this, nullptr),
       m_WertB(src.m_WertB, this, nullptr), m_FktGr(src.m_FktGr), m_DEin(src.m_DEin), m_DAus(src.m_DAus),
       m_AgrB(src.m_AgrB, this, nullptr), m_AklB(src.m_AklB, this, nullptr),
       m_AistB(src.m_AistB, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkVergleich::~r700FunkVergleich() = default;
-
-d2aObject* r700FunkVergleich::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkVergleich(*this, options, refs);
-}
-
-void r700FunkVergleich::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkVergleich>();
 }
 
 r700FunkGlieder r700FunkVergleich::Glieder() const
@@ -120,28 +110,10 @@ void r700FunkVergleich::SetPins()
                              {2, PTRNC_("16", "A = B"), "16"}});
 }
 
-void r700FunkVergleich::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkVergleich::GetRam(int& a, int& b) const
-{
-    a += 1;
-    b += 13;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkVergleich::SchreibEeprom(char*& pos) const
+void r700FunkVergleich::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkVergleich::SchreibEeprom");
-}
-
-void r700FunkVergleich::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     // The stored quantity decides the ranges the values are checked against.
     const char* fktGrPos = start + r700FunkRahmen::GliedOffset(glieder, m_FktGr);
@@ -151,29 +123,15 @@ void r700FunkVergleich::LiesEeprom(DatEeprom& ctx, const char*& pos)
     if (m_DEin.GetWert() < m_DAus.GetWert())
         r700FunkRahmen::MeldeAn(ctx, start + r700FunkRahmen::GliedOffset(glieder, m_DAus), *this, true,
                                 ZOTr("Diff. Ein nicht größer oder gleich Diff. Aus"));
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkVergleich::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkVergleich::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                    d2aObjectList* towrite)
+void r700FunkVergleich::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_FktGr});
-}
-
-void r700FunkVergleich::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     if (r700FunkRahmen::LoadVorab(in, m_FktGr))
         SetFktGr(m_FktGr);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), {&m_FktGr});
-    Relayout();
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
 }
 
 // ----------------------------------------------------------- documentation

@@ -1,6 +1,7 @@
 // The heat meter block: members, pins, image record, project element,
 // copies and documentation.
 #include "Rgl700/FunkWMZ/FunkWMZ.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
@@ -8,6 +9,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkWMZ, r700Funktion);
+template class r700FunkBlock<r700FunkWMZ, r700FunkVariablen<7, 21>>;
 
 namespace
 {
@@ -66,7 +68,7 @@ const uint8_t WmzNullen[3] = {};
 } // namespace
 
 r700FunkWMZ::r700FunkWMZ(bool pinsNow)
-    : r700FunkVariablen(
+    : r700FunkBlock(
           [](ZocoAccess* self, size_t i) {
               return r700FunkRahmen::NeueEinVar(self, int32_t(i) + 1, WmzEingaenge[i + 1], WmzVorlage(i + 1));
           },
@@ -80,21 +82,9 @@ r700FunkWMZ::r700FunkWMZ(bool pinsNow)
 }
 
 r700FunkWMZ::r700FunkWMZ(const r700FunkWMZ& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_Frost(src.m_Frost), m_RzSp(src.m_RzSp), m_Zs(src.m_Zs)
+    : r700FunkBlock(src, options, refs), m_Frost(src.m_Frost), m_RzSp(src.m_RzSp), m_Zs(src.m_Zs)
 {
     SetPins();
-}
-
-r700FunkWMZ::~r700FunkWMZ() = default;
-
-d2aObject* r700FunkWMZ::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkWMZ(*this, options, refs);
-}
-
-void r700FunkWMZ::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkWMZ>();
 }
 
 r700FunkGlieder r700FunkWMZ::Glieder() const
@@ -126,47 +116,6 @@ void r700FunkWMZ::SetPins()
 r700SimButtonListe r700FunkWMZ::GetSimButtons() const
 {
     return r700ZaehlerSimButtons();
-}
-
-void r700FunkWMZ::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkWMZ::GetRam(int& a, int& b) const
-{
-    a += 30;
-    b += 12;
-    return true;
-}
-
-void r700FunkWMZ::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkWMZ::SchreibEeprom");
-}
-
-void r700FunkWMZ::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
-    r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkWMZ::LiesEeprom");
-}
-
-void r700FunkWMZ::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                              d2aObjectList* towrite)
-{
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkWMZ::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::LoadGlieder(in, Glieder());
-    Relayout();
 }
 
 void r700FunkWMZ::ZuText(DokuTextFile& doku) const

@@ -2,6 +2,7 @@
 // switch), pins, image record with the twelve participants' ids, project
 // element, copies and documentation.
 #include "Rgl700/FunkWartung/FunkWartung.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
@@ -13,14 +14,14 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkWartung, r700FunkMitBetFunk);
+template class r700FunkBlock<r700FunkWartung, r700FunkMitBetFunk>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;
 
 r700FunkWartung::r700FunkWartung(bool pinsNow)
-    : r700FunkMitBetFunk(Typ, "BetF", 1, AnzBet),
-      m_ExT(this, 1, "ExT", ZOTr("Externer Taster"), true, SignalArt(1), false, BenutzungsArt(1),
-            r700WertEgal()),
+    : r700FunkBlock(Typ, "BetF", 1, AnzBet), m_ExT(this, 1, "ExT", ZOTr("Externer Taster"), true,
+                                                   SignalArt(1), false, BenutzungsArt(1), r700WertEgal()),
       m_Anf(this, 0, r700AusVarTyp::Schaltend, "Anf", ZOTr("Anforderung Erzeuger"), true),
       m_AvBr(this, 1, r700AusVarTyp::Schaltend, "Br", ZOTr("Erzeugerleistung"), true),
       m_Lfzz(this, 2, r700AusVarTyp::KeinAusgang, "Lfzz", ZOTr("Restlaufzeit"), false)
@@ -33,23 +34,10 @@ r700FunkWartung::r700FunkWartung(bool pinsNow)
 }
 
 r700FunkWartung::r700FunkWartung(const r700FunkWartung& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkMitBetFunk(src, options, refs), m_ExT(src.m_ExT, this, nullptr), m_Lauf(src.m_Lauf),
-      m_Br(src.m_Br), m_Anf(src.m_Anf, this, nullptr), m_AvBr(src.m_AvBr, this, nullptr),
-      m_Lfzz(src.m_Lfzz, this, nullptr)
+    : r700FunkBlock(src, options, refs), m_ExT(src.m_ExT, this, nullptr), m_Lauf(src.m_Lauf), m_Br(src.m_Br),
+      m_Anf(src.m_Anf, this, nullptr), m_AvBr(src.m_AvBr, this, nullptr), m_Lfzz(src.m_Lfzz, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkWartung::~r700FunkWartung() = default;
-
-d2aObject* r700FunkWartung::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkWartung(*this, options, refs);
-}
-
-void r700FunkWartung::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkWartung>();
 }
 
 r700FunkGlieder r700FunkWartung::Glieder() const
@@ -97,45 +85,11 @@ r700SimButtonListe r700FunkWartung::GetSimButtons() const
     return liste;
 }
 
-void r700FunkWartung::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
 bool r700FunkWartung::GetRam(int& a, int& b) const
 {
     a += 3;
     b += 8 + m_BetModule.GetAnz().GetWert();
     return true;
-}
-
-void r700FunkWartung::SchreibEeprom(char*& pos) const
-{
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkWartung::SchreibEeprom");
-}
-
-void r700FunkWartung::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
-    r700FunkRahmen::LiesGlieder(ctx, Glieder(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkWartung::LiesEeprom");
-}
-
-void r700FunkWartung::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                  d2aObjectList* towrite)
-{
-    r700FunkMitBetFunk::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkWartung::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700FunkMitBetFunk::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::LoadGlieder(in, Glieder());
-    Relayout();
 }
 
 void r700FunkWartung::ZuText(DokuTextFile& doku) const

@@ -1,6 +1,7 @@
 // The conservatory block: members, pins, image record with its three
 // differential pairs checked, project element, copies and documentation.
 #include "Rgl700/FunkWintergarten/FunkWintergarten.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -11,6 +12,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkWintergarten, r700Funktion);
+template class r700FunkBlock<r700FunkWintergarten, r700FunkVariablen<13, 12>>;
 
 const char* const r700WintergFreigAus::Labels[3] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
                                                     PTR_("Unverändert")};
@@ -79,7 +81,7 @@ const AusgangDef WgAusgaenge[WgF::AnzAusgaenge] = {
 // ------------------------------------------------------------ construction
 
 r700FunkWintergarten::r700FunkWintergarten(bool pinsNow)
-    : r700FunkVariablen(WgEingaenge, WgVorlage, WgAusgaenge, Typ)
+    : r700FunkBlock(WgEingaenge, WgVorlage, WgAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
@@ -87,25 +89,13 @@ r700FunkWintergarten::r700FunkWintergarten(bool pinsNow)
 
 r700FunkWintergarten::r700FunkWintergarten(const r700FunkWintergarten& src, d2aCloneOptions options,
                                            d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_RaumDE(src.m_RaumDE), m_RaumDA(src.m_RaumDA),
+    : r700FunkBlock(src, options, refs), m_RaumDE(src.m_RaumDE), m_RaumDA(src.m_RaumDA),
       m_RegSchw(src.m_RegSchw), m_RegDE(src.m_RegDE), m_RegDA(src.m_RegDA), m_RegBlZt(src.m_RegBlZt),
       m_Windschw(src.m_Windschw), m_WindDE(src.m_WindDE), m_WindDA(src.m_WindDA), m_WindBlZt(src.m_WindBlZt),
       m_FrgAus(src.m_FrgAus), m_MotorLfz(src.m_MotorLfz), m_IntvZt(src.m_IntvZt), m_EKlDa(src.m_EKlDa),
       m_DKlDa(src.m_DKlDa), m_FrgAAus(src.m_FrgAAus)
 {
     SetPins();
-}
-
-r700FunkWintergarten::~r700FunkWintergarten() = default;
-
-d2aObject* r700FunkWintergarten::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkWintergarten(*this, options, refs);
-}
-
-void r700FunkWintergarten::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkWintergarten>();
 }
 
 r700FunkGlieder r700FunkWintergarten::Glieder() const
@@ -139,55 +129,19 @@ void r700FunkWintergarten::SetPins()
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 
-void r700FunkWintergarten::AssignFunk(const r700Funktion& src)
-{
-    r700FunkRahmen::AssignBlock(*this, src);
-}
-
-bool r700FunkWintergarten::GetRam(int& a, int& b) const
-{
-    a += 8;
-    b += 18;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkWintergarten::SchreibEeprom(char*& pos) const
+void r700FunkWintergarten::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkWintergarten::SchreibEeprom");
-}
-
-void r700FunkWintergarten::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const char* const text = "Diff. Ein nicht größer oder gleich Diff. Aus";
     r700FunkRahmen::LiesSatzGeprueft(
         ctx, *this, Glieder().satz, pos,
         {{&m_RegDE, &m_RegDA, true, &m_RegDA, PTR_("Differenz Regen"), text},
          {&m_WindDE, &m_WindDA, true, &m_WindDA, PTR_("Differenz Wind"), text},
          {&m_RaumDE, &m_RaumDA, true, &m_RaumDA, PTR_("Differenz Wintergartentemp."), text}});
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkWintergarten::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
-
-void r700FunkWintergarten::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                       d2aObjectList* towrite)
-{
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkWintergarten::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::LoadGlieder(in, Glieder());
-    Relayout();
-}
 
 // ----------------------------------------------------------- documentation
 

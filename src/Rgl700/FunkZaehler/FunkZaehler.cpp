@@ -2,6 +2,7 @@
 // the layouts of older versions, project element with the conversion of
 // older files, copies and documentation.
 #include "Rgl700/FunkZaehler/FunkZaehler.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -13,6 +14,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkZaehler, r700Funktion);
+template class r700FunkBlock<r700FunkZaehler, r700FunkVariablen<11, 18>>;
 
 const char* const r700ModusZaehler::Labels[2] = {PTRNC_("22", "Betriebsstundenzähler"),
                                                  PTRNC_("22", "Impulszähler")};
@@ -77,7 +79,7 @@ const WertEnumMask& ZaeFktGrMaske()
 } // namespace
 
 r700FunkZaehler::r700FunkZaehler(bool pinsNow)
-    : r700FunkVariablen(
+    : r700FunkBlock(
           [](ZocoAccess* self, size_t i) {
               int32_t nummer = 0;
               const EingangDef& def = ZaeEingang(int32_t(i) + 1, nummer);
@@ -98,22 +100,10 @@ r700FunkZaehler::r700FunkZaehler(bool pinsNow)
 }
 
 r700FunkZaehler::r700FunkZaehler(const r700FunkZaehler& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkVariablen(src, options, refs), m_Anz(src.m_Anz), m_Modus(src.m_Modus), m_FktGr(src.m_FktGr),
+    : r700FunkBlock(src, options, refs), m_Anz(src.m_Anz), m_Modus(src.m_Modus), m_FktGr(src.m_FktGr),
       m_EH(src.m_EH), m_Teil(src.m_Teil), m_Fak(src.m_Fak), m_R(src.m_R), m_Zs(src.m_Zs)
 {
     SetPins();
-}
-
-r700FunkZaehler::~r700FunkZaehler() = default;
-
-d2aObject* r700FunkZaehler::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkZaehler(*this, options, refs);
-}
-
-void r700FunkZaehler::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkZaehler>();
 }
 
 r700FunkGlieder r700FunkZaehler::Glieder() const
@@ -231,14 +221,8 @@ bool r700FunkZaehler::GetRam(int& a, int& b) const
 
 // ------------------------------------------------------------------ image
 
-void r700FunkZaehler::SchreibEeprom(char*& pos) const
+void r700FunkZaehler::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, "r700FunkZaehler::SchreibEeprom");
-}
-
-void r700FunkZaehler::LiesEeprom(DatEeprom& ctx, const char*& pos)
-{
-    const char* start = pos;
     const r700FunkGlieder glieder = Glieder();
     // Mode and function size first: they decide the readings' ranges.
     const int32_t version = ctx.GetDataFormatVersion();
@@ -252,24 +236,12 @@ void r700FunkZaehler::LiesEeprom(DatEeprom& ctx, const char*& pos)
         SetFktGr(m_EH);
     }
     r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_Modus, &m_FktGr});
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkZaehler::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
 
-void r700FunkZaehler::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                  d2aObjectList* towrite)
+void r700FunkZaehler::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part != d2aXmlSer_attrib)
-        r700FunkRahmen::SaveGlieder(out, Glieder(), {&m_Modus, &m_FktGr});
-}
-
-void r700FunkZaehler::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
     // Files from 1.0.13 on hold mode and function size first; older ones
     // hold the mode and the old unit among the other values.
     r700FunkRahmen::LoadVorab(in, m_Modus);
@@ -286,7 +258,6 @@ void r700FunkZaehler::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2
         GetEingang(ExtZ).SetShowPin(false);
     if (!(version >= d2aVersion(1, 0, 13)))
         SetFktGr(m_EH);
-    Relayout();
 }
 
 // ----------------------------------------------------------- documentation

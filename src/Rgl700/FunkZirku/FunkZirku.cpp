@@ -1,6 +1,7 @@
 // The circulation block: members, pins, image record, project element,
 // copies and documentation; the labels of its mode.
 #include "Rgl700/FunkZirku/FunkZirku.h"
+#include "Rgl700/functions/FunkBlockImpl.h"
 
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -9,6 +10,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkZirku, r700Funktion);
+template class r700FunkBlock<r700FunkZirku>;
 
 const char* const r700WertZirkuModus::Labels[3] = {PTRNC_("22", "Zeit"), PTR_("Puls"), PTR_("Zeit/Puls")};
 
@@ -34,8 +36,8 @@ Wert ZirkuDifferenz(const char* key, int32_t wert)
 // ------------------------------------------------------------ construction
 
 r700FunkZirku::r700FunkZirku(bool pinsNow)
-    : r700Funktion(Typ), m_RL(this, 1, "RL", ZOTr("Rücklauftemperatur"), true, SignalArt(2), true,
-                              BenutzungsArt(0), r700WertNull()),
+    : r700FunkBlock(Typ), m_RL(this, 1, "RL", ZOTr("Rücklauftemperatur"), true, SignalArt(2), true,
+                               BenutzungsArt(0), r700WertNull()),
       m_WWT(this, 2, "WWT", ZOTr("Warmwassertemp."), true, SignalArt(2), false, BenutzungsArt(1),
             r700WertEgal()),
       m_StatZb(this, 3, "StatZb", ZOTr("Status Zeitbedingung"), true, SignalArt(1), false, BenutzungsArt(2),
@@ -61,7 +63,7 @@ r700FunkZirku::r700FunkZirku(bool pinsNow)
 }
 
 r700FunkZirku::r700FunkZirku(const r700FunkZirku& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700Funktion(src, options, refs), m_RL(src.m_RL, this, nullptr), m_WWT(src.m_WWT, this, nullptr),
+    : r700FunkBlock(src, options, refs), m_RL(src.m_RL, this, nullptr), m_WWT(src.m_WWT, this, nullptr),
       m_StatZb(src.m_StatZb, this, nullptr), m_Soll(src.m_Soll, this, nullptr),
       m_SpT(src.m_SpT, this, nullptr), m_Modus(src.m_Modus), m_DEin(src.m_DEin), m_DAus(src.m_DAus),
       m_dDEin(src.m_dDEin), m_Lauf(src.m_Lauf), m_Pause(src.m_Pause), m_SpMin(src.m_SpMin),
@@ -70,18 +72,6 @@ r700FunkZirku::r700FunkZirku(const r700FunkZirku& src, d2aCloneOptions options, 
       m_SpgrSpMin(src.m_SpgrSpMin, this, nullptr), m_ZrlklEff(src.m_ZrlklEff, this, nullptr)
 {
     SetPins();
-}
-
-r700FunkZirku::~r700FunkZirku() = default;
-
-d2aObject* r700FunkZirku::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700FunkZirku(*this, options, refs);
-}
-
-void r700FunkZirku::Registriere()
-{
-    r700FunkRahmen::RegistriereBlock<r700FunkZirku>();
 }
 
 r700FunkGlieder r700FunkZirku::Glieder() const
@@ -139,26 +129,11 @@ void r700FunkZirku::AssignFunk(const r700Funktion& src)
     Relayout();
 }
 
-bool r700FunkZirku::GetRam(int& a, int& b) const
-{
-    a += 9;
-    b += 21;
-    return true;
-}
-
 // ------------------------------------------------------------------ image
 
-void r700FunkZirku::SchreibEeprom(char*& pos) const
-{
-    const char* start = pos;
-    r700FunkRahmen::SchreibGlieder(Glieder(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkZirku::SchreibEeprom");
-}
-
-void r700FunkZirku::LiesEeprom(DatEeprom& ctx, const char*& pos)
+void r700FunkZirku::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 {
     using r700FunkRahmen::Feld;
-    const char* start = pos;
     const r700FunkGlieder::SatzListe satz = {Feld(m_Fg),    Feld(m_RL),    Feld(m_WWT),   Feld(m_StatZb),
                                              Feld(m_Soll),  Feld(m_SpT),   Feld(m_Modus), Feld(m_DEin),
                                              Feld(m_DAus),  Feld(m_dDEin), Feld(m_Lauf),  Feld(m_Pause),
@@ -169,28 +144,9 @@ void r700FunkZirku::LiesEeprom(DatEeprom& ctx, const char*& pos)
         r700FunkRahmen::MeldeGruppe(ctx, pos - 2, *this, ZOTr("Zirkulation Rücklauf"),
                                     ZOTr("Diff. Ein nicht kleiner oder gleich Diff. Aus"));
     r700FunkRahmen::LiesSatzTeil(ctx, satz, NachDAus, satz.size(), pos);
-    r700FunkRahmen::EepromEnde(start, pos, "r700FunkZirku::LiesEeprom");
 }
 
 // ----------------------------------------------------------- project file
-
-void r700FunkZirku::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                d2aObjectList* towrite)
-{
-    r700Funktion::SaveMembers(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::SaveGlieder(out, Glieder());
-}
-
-void r700FunkZirku::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    r700Funktion::LoadMembers(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        return;
-    r700FunkRahmen::LoadGlieder(in, Glieder());
-    Relayout();
-}
 
 // ----------------------------------------------------------- documentation
 

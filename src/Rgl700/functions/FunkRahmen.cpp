@@ -60,15 +60,25 @@ namespace r700FunkRahmen
 namespace
 {
 
-bool Enthaelt(std::initializer_list<const WertBase*> liste, const WertBase* wert)
+template <class Liste> bool Enthaelt(const Liste& liste, const WertBase* wert)
 {
     return std::find(liste.begin(), liste.end(), wert) != liste.end();
 }
 
-template <class Pos> void Ende(const char* start, Pos& pos, const char* wo)
+wxString Name(const char* wo)
+{
+    return wo;
+}
+
+wxString Name(const Wo& wo)
+{
+    return wxString(wo.block.GetClassInfo()->GetClassName()) + "::" + wo.routine;
+}
+
+template <class Pos, class W> void Ende(const char* start, Pos& pos, const W& wo)
 {
     if (pos - start > r700Funktion::FunkParEepromSize)
-        wxFAIL_MSG(wxString::Format("%s: pos - start <= FunkParEepromSize", wo));
+        wxFAIL_MSG(wxString::Format("%s: pos - start <= FunkParEepromSize", Name(wo)));
     pos = const_cast<Pos>(start) + r700Funktion::FunkParEepromSize;
 }
 
@@ -409,12 +419,24 @@ void SchreibSatz(const r700FunkGlieder& glieder, char*& pos, const char* wo)
     Ende(start, pos, wo);
 }
 
+void SchreibSatz(const r700FunkGlieder& glieder, char*& pos, const Wo& wo)
+{
+    const char* start = pos;
+    SchreibGlieder(glieder, pos);
+    Ende(start, pos, wo);
+}
+
 void EepromEnde(const char* start, const char*& pos, const char* wo)
 {
     Ende(start, pos, wo);
 }
 
 void EepromEnde(const char* start, char*& pos, const char* wo)
+{
+    Ende(start, pos, wo);
+}
+
+void EepromEnde(const char* start, const char*& pos, const Wo& wo)
 {
     Ende(start, pos, wo);
 }
@@ -435,8 +457,7 @@ void MeldeGruppe(DatEeprom& ctx, const char* pos, const r700Funktion& funk, cons
 
 // ----------------------------------------------------------- project file
 
-void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder,
-                 std::initializer_list<const WertBase*> vorab)
+void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder, const VorabListe& vorab)
 {
     for (const WertBase* wert : vorab)
         wert->Save(writer);
@@ -469,8 +490,8 @@ bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert)
     return true;
 }
 
-void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder,
-                 std::initializer_list<const WertBase*> vorab, const std::function<void()>& nachWerten)
+void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder, const VorabListe& vorab,
+                 const std::function<void()>& nachWerten)
 {
     LoadEinVarList(reader, glieder.ev);
     for (XmlIO* element : glieder.waVorWerten)

@@ -1,0 +1,47 @@
+// The block operations every function block of the current controller runs
+// the same way over its members: registration, clone, copy, RAM count, the
+// image record's writer and the frame of its reader, the project element's
+// writer and the frame of its reader. Block F on base B (r700Funktion, one
+// of its kinds, or r700FunkVariablen over one) gives:
+//  - Glieder(): its members (r700FunkRahmen);
+//  - RamA, RamB: the RAM its record takes (none unless F says so);
+//  - Vorab(): the parameters its project element holds first (none);
+//  - LiesSatz(ctx, start, pos): its record read from start (the members
+//    in the image's layout unless F reads them its own way);
+//  - LadeGlieder(in): its project element's children (the members'
+//    lists unless F reads more).
+// A block whose operation is its own overrides it as before. The routines
+// are defined in FunkBlockImpl.h, instantiated in each block's source.
+#pragma once
+
+#include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkRahmen.h"
+
+template <class F, class B = r700Funktion> class r700FunkBlock : public B
+{
+public:
+    static constexpr int RamA = 0;
+    static constexpr int RamB = 0;
+
+    static void Registriere() { r700FunkRahmen::RegistriereBlock<F>(); }
+
+    void AssignFunk(const r700Funktion& src) override;
+    bool GetRam(int& a, int& b) const override;
+    void SchreibEeprom(char*& pos) const override;
+    void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
+    void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                     d2aObjectList* towrite) override;
+    void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+
+    r700FunkRahmen::VorabListe Vorab() const { return {}; }
+    void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
+    void LadeGlieder(d2aIOHandlerXmlSerIn& in);
+
+protected:
+    using B::B;
+
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
+    F& Self() { return static_cast<F&>(*this); }
+    const F& Self() const { return static_cast<const F&>(*this); }
+};
