@@ -157,7 +157,7 @@ bool InUse(const RGL500& rgl, const ZocoEinAus& element, bool& bekannt)
 PinListe Unbenutzte(const PinListe& pins)
 {
     PinListe unbenutzt;
-    for (const d2aSmrtPtr<ZocoPin>& pin : pins) {
+    for (const ZoConnGraph::PinRef& pin : pins) {
         const ZocoEinAus* element = EinAusVon(pin.Get());
         const auto* rgl = element ? wxDynamicCast(element->GetRegler(), RGL500) : nullptr;
         if (!rgl)
@@ -246,13 +246,13 @@ wxString FormatPinLine(const wxString& label, const ZocoPin* pin)
 void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, ZoConnGraph::RollenPins& pins)
 {
     pins.Sortiere(graph);
-    for (const d2aSmrtPtr<ZocoPin>& pin : pins.funcIns) {
+    for (const ZoConnGraph::PinRef& pin : pins.funcIns) {
         if (r500EinVar* ev = GetPinEV(pin.Get()))
             ev->ResetQuelle();
         else
             wxFAIL_MSG("ev");
     }
-    for (const d2aSmrtPtr<ZocoPin>& pin : pins.funcOuts) {
+    for (const ZoConnGraph::PinRef& pin : pins.funcOuts) {
         if (r500AusVar* av = GetPinAV(pin.Get()))
             av->SetAlle(0);
         else
@@ -286,14 +286,14 @@ bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph)
         ConnCheckSourceOutputs(entries, pins.sensorOuts, pins.outputOuts, pins.networkOuts, pins.outputIns);
     bool avOk = true;
     if (!pins.outputIns.empty())
-        for (const d2aSmrtPtr<ZocoPin>& funcOut : pins.funcOuts)
+        for (const ZoConnGraph::PinRef& funcOut : pins.funcOuts)
             avOk = ConnectAVOutputs(entries, funcOut.Get(), pins.outputIns) && avOk;
 
     if (eineQuelle) {
         ZocoPin* quelle = pins.sources.front().Get();
-        for (const d2aSmrtPtr<ZocoPin>& ziel : pins.funcIns)
+        for (const ZoConnGraph::PinRef& ziel : pins.funcIns)
             ConnectSourceEV(entries, quelle, ziel.Get());
-        for (const d2aSmrtPtr<ZocoPin>& ziel : pins.networkIns)
+        for (const ZoConnGraph::PinRef& ziel : pins.networkIns)
             ConnectSourceEV(entries, quelle, ziel.Get());
     }
 
@@ -358,7 +358,7 @@ bool ConnectSourceEV(EntryListe&, ZocoPin* source, ZocoPin* target)
 bool ConnCheckSourceRequired(EntryListe& entries, const PinListe& sources, const PinListe& funcIns)
 {
     bool ok = true;
-    for (const d2aSmrtPtr<ZocoPin>& pin : funcIns) {
+    for (const ZoConnGraph::PinRef& pin : funcIns) {
         if (!wxDynamicCast(pin.Get(), FunkInPin)) {
             wxFAIL_MSG("Assert failure");
             continue;
@@ -378,10 +378,10 @@ bool ConnCheckSourceNWA(EntryListe& entries, const PinListe& networkOuts, const 
     if (networkIns.empty())
         return true;
     PinListe falsch;
-    for (const d2aSmrtPtr<ZocoPin>& pin : networkOuts)
+    for (const ZoConnGraph::PinRef& pin : networkOuts)
         if (GetElementArt(pin->GetParent()) == Art::NWEingang)
             falsch.push_back(pin);
-    for (const d2aSmrtPtr<ZocoPin>& pin : funcOuts) {
+    for (const ZoConnGraph::PinRef& pin : funcOuts) {
         const r500AusVar* av = GetPinAV(pin.Get());
         wxASSERT_MSG(av, "av");
         if (av && av->GetTyp() == r500AusVarTyp::Mischer)
@@ -421,7 +421,7 @@ bool ConnectAVOutputs(EntryListe& entries, ZocoPin* funcOut, const PinListe& out
         return false;
     }
     PinListe schalt, analog, mischer, verbinden;
-    for (const d2aSmrtPtr<ZocoPin>& pin : outputIns) {
+    for (const ZoConnGraph::PinRef& pin : outputIns) {
         switch (GetElementArt(pin->GetParent())) {
         case Art::Schalt:
             schalt.push_back(pin);
@@ -451,7 +451,7 @@ bool ConnectAVOutputs(EntryListe& entries, ZocoPin* funcOut, const PinListe& out
     case r500AusVarTyp::Drehzahl: {
         const RGL500* rgl = FunkVon(funcOut) ? FunkVon(funcOut)->GetRGL() : nullptr;
         PinListe falsch;
-        for (const d2aSmrtPtr<ZocoPin>& pin : outputIns) {
+        for (const ZoConnGraph::PinRef& pin : outputIns) {
             const Art art = GetElementArt(pin->GetParent());
             const int nr = EinAusVon(pin.Get()) ? EinAusVon(pin.Get())->GetNum() : 0;
             if ((art == Art::Schalt || art == Art::Analog) && nr == 0)
@@ -468,7 +468,7 @@ bool ConnectAVOutputs(EntryListe& entries, ZocoPin* funcOut, const PinListe& out
     default: // the switching types
         if (!mischer.empty())
             entries.push_back(std::make_unique<CEAVDigNoMix>(quelle, mischer));
-        for (const d2aSmrtPtr<ZocoPin>& pin : analog) {
+        for (const ZoConnGraph::PinRef& pin : analog) {
             if (t == r500AusVarTyp::Schalt15 && EinAusVon(pin.Get())->GetNum() == 16)
                 entries.push_back(std::make_unique<CEAVDigNoA16>(quelle, PinListe{pin}));
             else
@@ -477,7 +477,7 @@ bool ConnectAVOutputs(EntryListe& entries, ZocoPin* funcOut, const PinListe& out
         verbinden.insert(verbinden.end(), schalt.begin(), schalt.end());
         break;
     }
-    for (const d2aSmrtPtr<ZocoPin>& pin : verbinden) {
+    for (const ZoConnGraph::PinRef& pin : verbinden) {
         const int nr = EinAusVon(pin.Get())->GetNum();
         // A number past the outputs or outside the variable's own (a file
         // can hold either) drives nothing.

@@ -11,7 +11,11 @@
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 
 #include <limits>
+#include <map>
 #include <set>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace
 {
@@ -35,7 +39,9 @@ template <class T> int FokusNr(const d2aCanvasObject* focus)
 
 template <class K> wxString KanalZeile(const K& kanal)
 {
-    return "    " + kanal.GetName() + " - " + kanal.GetBez() + "\n";
+    wxString zeile = wxS("    ");
+    zeile << kanal.GetName() << wxS(" - ") << kanal.GetBez() << wxS('\n');
+    return zeile;
 }
 
 // Channels of one vector that share a key: each group once, from its lowest
@@ -64,6 +70,48 @@ void GleicheGruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Gle
     }
 }
 
+// GleicheGruppen for channels that are alike when their keys are equal:
+// every channel in use knows the first and the next channel of its key, so
+// that each is compared with those of its own key alone, in the same order.
+template <class K, class InUse, class Schluessel, class Kopf>
+void GleicheSchluessel(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Schluessel&& schluessel,
+                       Kopf&& kopf, wxArrayString& fehler)
+{
+    if (fokus < 0)
+        return;
+    const size_t n = kanaele.size();
+    std::vector<size_t> erster(n, n), naechster(n, n);
+    std::map<std::invoke_result_t<Schluessel&, const K&>, size_t> letzter;
+    for (size_t i = 1; i < n; ++i) {
+        if (!inUse(kanaele[i]))
+            continue;
+        const auto [it, neu] = letzter.try_emplace(schluessel(kanaele[i]), i);
+        if (neu) {
+            erster[i] = i;
+            continue;
+        }
+        naechster[it->second] = i;
+        erster[i] = erster[it->second];
+        it->second = i;
+    }
+    std::vector<bool> gemeldet(n, false);
+    for (size_t i = 1; i < n; ++i) {
+        if (gemeldet[i] || (fokus > 0 && int(i) != fokus) || !inUse(kanaele[i]))
+            continue;
+        wxString text;
+        for (size_t j = erster[i]; j != n; j = naechster[j]) {
+            if (gemeldet[j] || j == i)
+                continue;
+            gemeldet[j] = true;
+            if (text.empty())
+                text << kopf(kanaele[i]) << KanalZeile(kanaele[i]);
+            text << KanalZeile(kanaele[j]);
+        }
+        if (!text.empty())
+            fehler.Add(text);
+    }
+}
+
 // Output channels drawn more than once: elements of class T whose number
 // names a real channel of the vector (a number past it names none). The
 // channel loses its source and is marked used more than once, whatever the
@@ -74,24 +122,26 @@ void Doppelt(const d2aCanvasObjectList& objekte, std::vector<K>& kanaele, int fo
 {
     if (fokus < 0)
         return;
-    std::vector<std::vector<const T*>> gezeichnet(kanaele.size());
+    // How often each channel is drawn, and its first element.
+    std::vector<int> anzahl(kanaele.size(), 0);
+    std::vector<const T*> erstes(kanaele.size(), nullptr);
     for (const d2aCanvasObjectPtr& objekt : objekte) {
         const auto* element = ZoKindCast<T>(objekt.Get());
         if (!element || objekt->GetRelease() || !passt(*element))
             continue;
         const int n = element->GetNum();
-        if (n >= 1 && size_t(n) < kanaele.size() && echt(kanaele[size_t(n)]))
-            gezeichnet[size_t(n)].push_back(element);
+        if (n >= 1 && size_t(n) < kanaele.size() && echt(kanaele[size_t(n)]) && anzahl[size_t(n)]++ == 0)
+            erstes[size_t(n)] = element;
     }
     for (size_t n = 1; n < kanaele.size(); ++n) {
-        if (gezeichnet[n].size() < 2)
+        if (anzahl[n] < 2)
             continue;
         r700EinVar& ev = kanaele[n].GetEinVar();
         ev.SetQuelle(r700EinVar::QKeine, 0, 0, 0);
         ev.SetMehrfach(true);
         if (fokus == 0 || int(n) == fokus)
-            fehler.Add(ZOTr(meldung) + wxString::Format("    %dx ", int(gezeichnet[n].size())) +
-                       gezeichnet[n].front()->GetZocoLongBez() + "\n");
+            fehler.Add(ZOTr(meldung) + wxString::Format("    %dx ", anzahl[n]) + erstes[n]->GetZocoLongBez() +
+                       "\n");
     }
 }
 
@@ -181,22 +231,22 @@ void ReglerQ9::CheckForCANDuplicates(const d2aCanvasObject* focus, const d2aCanv
     Doppelt<r700ZocoCANAusgang>(objects, can->m_CanDigAs, fokusAus, IsDigitalCAN, echt, doppelt, errors);
 
     const auto inUse = [](const r700CANEingang& k) { return RGLReglerQ9Conn::Verwendet(k); };
-    const auto gleich = [](const r700CANEingang& a, const r700CANEingang& b) {
-        return a.m_Knoten.GetWert() == b.m_Knoten.GetWert() && a.m_Ausgang.GetWert() == b.m_Ausgang.GetWert();
+    const auto knotenAusgang = [](const r700CANEingang& k) {
+        return std::pair(k.m_Knoten.GetWert(), k.m_Ausgang.GetWert());
     };
     const auto kopf = [](const char* format) {
         return [format](const r700CANEingang& k) {
             return wxString::Format(ZOTr(format), int(k.m_Knoten.GetWert()), int(k.m_Ausgang.GetWert()));
         };
     };
-    GleicheGruppen(can->m_CanAnaEs, FokusNr<r700ZocoCANEingang>(focus, IsAnalogCAN), inUse, gleich,
-                   kopf("Mehrere analoge CAN-Eingänge lesen denselben Parameter (Knotennummer %i, "
-                        "Ausgangsnummer %i):\n"),
-                   errors);
-    GleicheGruppen(can->m_CanDigEs, FokusNr<r700ZocoCANEingang>(focus, IsDigitalCAN), inUse, gleich,
-                   kopf("Mehrere digitale CAN-Eingänge lesen denselben Parameter (Knotennummer %i, "
-                        "Ausgangsnummer %i):\n"),
-                   errors);
+    GleicheSchluessel(can->m_CanAnaEs, FokusNr<r700ZocoCANEingang>(focus, IsAnalogCAN), inUse, knotenAusgang,
+                      kopf("Mehrere analoge CAN-Eingänge lesen denselben Parameter (Knotennummer %i, "
+                           "Ausgangsnummer %i):\n"),
+                      errors);
+    GleicheSchluessel(can->m_CanDigEs, FokusNr<r700ZocoCANEingang>(focus, IsDigitalCAN), inUse, knotenAusgang,
+                      kopf("Mehrere digitale CAN-Eingänge lesen denselben Parameter (Knotennummer %i, "
+                           "Ausgangsnummer %i):\n"),
+                      errors);
 }
 
 void ReglerQ9::CheckForCANSendCondition(wxArrayString& warnings)
@@ -224,11 +274,9 @@ void ReglerQ9::CheckForSXDuplicates(const d2aCanvasObject* focus, const d2aCanva
     if (!sx)
         return;
     const int fokusAus = FokusNr<r700ZocoSXAusgang>(focus);
-    GleicheGruppen(
+    GleicheSchluessel(
         sx->m_Ausgaenge, fokusAus, [](const r700SXAusgang& k) { return k.GetEinVar().IsBenutzt(); },
-        [](const r700SXAusgang& a, const r700SXAusgang& b) {
-            return a.m_Adr.GetWert() == b.m_Adr.GetWert() && a.m_Indx.GetWert() == b.m_Indx.GetWert();
-        },
+        [](const r700SXAusgang& k) { return std::pair(k.m_Adr.GetWert(), k.m_Indx.GetWert()); },
         [](const r700SXAusgang& k) {
             return wxString::Format(
                 ZOTr("Mehrere SX-Ausgänge senden an dasselbe Ziel (Adresse %i, Index %i):\n"),
@@ -239,14 +287,12 @@ void ReglerQ9::CheckForSXDuplicates(const d2aCanvasObject* focus, const d2aCanva
         objects, sx->m_Ausgaenge, fokusAus, Jedes<r700ZocoSXAusgang>,
         [](const r700SXAusgang& k) { return k.GetNr() != 0; },
         "SX-Ausgänge dürfen nicht mehrfach vorkommen\n", errors);
-    GleicheGruppen(
+    GleicheSchluessel(
         sx->m_Eingaenge, FokusNr<r700ZocoSXEingang>(focus),
         [](const r700SXEingang& k) {
             return RGLReglerQ9Conn::Verwendet(static_cast<const r700NWEinAus&>(k));
         },
-        [](const r700SXEingang& a, const r700SXEingang& b) {
-            return a.m_Adr.GetWert() == b.m_Adr.GetWert() && a.m_Indx.GetWert() == b.m_Indx.GetWert();
-        },
+        [](const r700SXEingang& k) { return std::pair(k.m_Adr.GetWert(), k.m_Indx.GetWert()); },
         [](const r700SXEingang& k) {
             return wxString::Format(
                 ZOTr("Mehrere SX-Eingänge lesen denselben Parameter (Adresse %i, Index %i):\n"),
@@ -260,10 +306,9 @@ void ReglerQ9::CheckForSXDuplicates(const d2aCanvasObject* focus, const d2aCanva
 namespace
 {
 
-template <class K> bool GleicheGruppenadresse(const K& a, const K& b)
+template <class K> auto Gruppenadresse(const K& k)
 {
-    return a.m_HaG.GetWert() == b.m_HaG.GetWert() && a.m_MiG.GetWert() == b.m_MiG.GetWert() &&
-           a.m_UnG.GetWert() == b.m_UnG.GetWert();
+    return std::tuple(k.m_HaG.GetWert(), k.m_MiG.GetWert(), k.m_UnG.GetWert());
 }
 
 template <class K> auto GruppenKopf(const char* format)
@@ -283,9 +328,9 @@ void ReglerQ9::CheckForKnxDuplicates(const d2aCanvasObject* focus, const d2aCanv
     if (!knx)
         return;
     const int fokusAus = FokusNr<r700ZocoKnxAusgang>(focus);
-    GleicheGruppen(
+    GleicheSchluessel(
         knx->m_Ausgaenge, fokusAus, [](const r700KnxAusgang& k) { return k.GetEinVar().IsBenutzt(); },
-        GleicheGruppenadresse<r700KnxAusgang>,
+        Gruppenadresse<r700KnxAusgang>,
         GruppenKopf<r700KnxAusgang>("Mehrere KNX-Ausgänge senden mit derselben Gruppenadresse "
                                     "(Hauptgruppe %i, Mittelgruppe %i, Untergruppe %i):\n"),
         errors);
@@ -293,12 +338,12 @@ void ReglerQ9::CheckForKnxDuplicates(const d2aCanvasObject* focus, const d2aCanv
         objects, knx->m_Ausgaenge, fokusAus, Jedes<r700ZocoKnxAusgang>,
         [](const r700KnxAusgang& k) { return k.GetNr() != 0; },
         "KNX-Ausgänge dürfen nicht mehrfach vorkommen\n", errors);
-    GleicheGruppen(
+    GleicheSchluessel(
         knx->m_Eingaenge, FokusNr<r700ZocoKnxEingang>(focus),
         [](const r700KnxEingang& k) {
             return RGLReglerQ9Conn::Verwendet(static_cast<const r700NWEinAus&>(k));
         },
-        GleicheGruppenadresse<r700KnxEingang>,
+        Gruppenadresse<r700KnxEingang>,
         GruppenKopf<r700KnxEingang>("Mehrere KNX-Eingänge lesen denselben Parameter (Hauptgruppe %i, "
                                     "Mittelgruppe %i, Untergruppe %i):\n"),
         errors);

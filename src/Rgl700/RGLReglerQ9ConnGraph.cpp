@@ -103,7 +103,7 @@ void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, SortiertePins& pins)
     // Sorting empties the role lists itself.
     pins.requiredFuncIns.clear();
     pins.Sortiere(graph);
-    for (const d2aSmrtPtr<ZocoPin>& pin : pins.funcIns) {
+    for (const ZoConnGraph::PinRef& pin : pins.funcIns) {
         const auto* modul = ElementVon<r700ZocoModul>(pin.Get());
         if (r700EinVar* ev = modul ? modul->FindEinVar(pin.Get()) : nullptr) {
             ev->SetQuelle(r700EinVar::QKeine, 0, 0, 0);
@@ -112,7 +112,7 @@ void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, SortiertePins& pins)
                 pins.requiredFuncIns.push_back(pin);
         }
     }
-    for (const d2aSmrtPtr<ZocoPin>& pin : pins.funcOuts) {
+    for (const ZoConnGraph::PinRef& pin : pins.funcOuts) {
         const auto* modul = ElementVon<r700ZocoModul>(pin.Get());
         if (r700AusVar* av = modul ? modul->FindAusVar(pin.Get()) : nullptr)
             av->SetAlle(0);
@@ -136,7 +136,7 @@ bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph)
 
     bool quelleOk = eineQuelle;
     if (!eineQuelle && pins.sources.size() <= 1) {
-        for (const d2aSmrtPtr<ZocoPin>& pflicht : pins.requiredFuncIns)
+        for (const ZoConnGraph::PinRef& pflicht : pins.requiredFuncIns)
             entries.push_back(std::make_unique<CESourceRequired>(pins.sources, PinListe{pflicht}));
         quelleOk = pins.requiredFuncIns.empty();
     }
@@ -150,18 +150,18 @@ bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph)
         ConnCheckOutputSources(entries, pins.sensorOuts, pins.outputOuts, pins.networkOuts, pins.outputIns);
     bool avOk = true;
     if (!pins.outputIns.empty())
-        for (const d2aSmrtPtr<ZocoPin>& funcOut : pins.funcOuts)
+        for (const ZoConnGraph::PinRef& funcOut : pins.funcOuts)
             avOk &= ConnectAVOutputs(entries, funcOut.Get(), pins.outputIns);
 
     bool setzenOk = true;
     if (eineQuelle) {
         ZocoPin* quelle = pins.sources.front().Get();
-        for (const d2aSmrtPtr<ZocoPin>& ziel : pins.funcIns)
+        for (const ZoConnGraph::PinRef& ziel : pins.funcIns)
             setzenOk &= ConnectSourceEV(entries, quelle, ziel.Get());
-        for (const d2aSmrtPtr<ZocoPin>& ziel : pins.networkIns)
+        for (const ZoConnGraph::PinRef& ziel : pins.networkIns)
             setzenOk &= ConnectSourceEV(entries, quelle, ziel.Get());
     } else if (pins.sources.size() > 1) {
-        for (const d2aSmrtPtr<ZocoPin>& ziel : pins.targets)
+        for (const ZoConnGraph::PinRef& ziel : pins.targets)
             MarkMultiSourceTarget(ziel.Get());
     }
 
@@ -256,7 +256,7 @@ bool ConnectAVOutputs(EntryListe& entries, ZocoPin* funcOut, const PinListe& out
         return false;
     }
     PinListe einzeln, paare, verbinden;
-    for (const d2aSmrtPtr<ZocoPin>& pin : outputIns) {
+    for (const ZoConnGraph::PinRef& pin : outputIns) {
         if (ElementVon<r700ZocoAusgang>(pin.Get()))
             einzeln.push_back(pin);
         else if (ElementVon<r700ZocoAusPaar>(pin.Get()))
@@ -281,7 +281,7 @@ bool ConnectAVOutputs(EntryListe& entries, ZocoPin* funcOut, const PinListe& out
         break;
     case r700AusVarTyp::Modulierend: {
         PinListe falsch;
-        for (const d2aSmrtPtr<ZocoPin>& pin : outputIns) {
+        for (const ZoConnGraph::PinRef& pin : outputIns) {
             const auto* ausgang = ElementVon<r700ZocoAusgang>(pin.Get());
             if (ausgang && ausgang->GetNum() == 0)
                 continue;
@@ -307,7 +307,7 @@ bool ConnectAVOutputs(EntryListe& entries, ZocoPin* funcOut, const PinListe& out
         break;
     }
     const int anzAusgaenge = regler && regler->GetAusgaenge() ? int(regler->GetAusgaenge()->size()) - 1 : 0;
-    for (const d2aSmrtPtr<ZocoPin>& pin : verbinden) {
+    for (const ZoConnGraph::PinRef& pin : verbinden) {
         const int nr = ElementVon<ZocoEinAus>(pin.Get())->GetNum();
         // A number past the controller's outputs (a file can hold one)
         // switches nothing.
@@ -336,12 +336,12 @@ bool ConnCheckBusSources(EntryListe& entries, const PinListe& networkOuts, const
     PinListe can, modbus, knx, misch;
     if (!networkOuts.empty()) {
         bool canAus = false, modbusAus = false, knxAus = false;
-        for (const d2aSmrtPtr<ZocoPin>& ziel : networkIns) {
+        for (const ZoConnGraph::PinRef& ziel : networkIns) {
             canAus |= ElementVon<r700ZocoCANAusgang>(ziel.Get()) != nullptr;
             modbusAus |= ElementVon<r700ZocoModbusAusgang>(ziel.Get()) != nullptr;
             knxAus |= ElementVon<r700ZocoKnxAusgang>(ziel.Get()) != nullptr;
         }
-        for (const d2aSmrtPtr<ZocoPin>& quelle : networkOuts) {
+        for (const ZoConnGraph::PinRef& quelle : networkOuts) {
             if (canAus && ElementVon<r700ZocoCANEingang>(quelle.Get()))
                 can.push_back(quelle);
             else if (modbusAus && ElementVon<r700ZocoModbusEingang>(quelle.Get()))
@@ -350,7 +350,7 @@ bool ConnCheckBusSources(EntryListe& entries, const PinListe& networkOuts, const
                 knx.push_back(quelle);
         }
     }
-    for (const d2aSmrtPtr<ZocoPin>& quelle : funcOuts) {
+    for (const ZoConnGraph::PinRef& quelle : funcOuts) {
         const auto* modul = ElementVon<r700ZocoModul>(quelle.Get());
         const r700AusVar* av = modul ? modul->FindAusVar(quelle.Get()) : nullptr;
         if (av && av->GetTyp() == r700AusVarTyp::Paar)
@@ -468,7 +468,7 @@ bool ConnCheckUnusedZocos(EntryListe& entries, const PinListe& sources, const Pi
 {
     PinListe unbenutzt;
     if (!targets.empty() && !sources.empty()) {
-        for (const d2aSmrtPtr<ZocoPin>& pin : sources)
+        for (const ZoConnGraph::PinRef& pin : sources)
             if (IsUnbenutzteQuelle(pin.Get()))
                 unbenutzt.push_back(pin);
         if (!unbenutzt.empty()) {
@@ -476,7 +476,7 @@ bool ConnCheckUnusedZocos(EntryListe& entries, const PinListe& sources, const Pi
             return true;
         }
     }
-    for (const d2aSmrtPtr<ZocoPin>& pin : targets)
+    for (const ZoConnGraph::PinRef& pin : targets)
         if (IsUnbenutztesZiel(pin.Get()))
             unbenutzt.push_back(pin);
     if (!unbenutzt.empty())

@@ -68,7 +68,7 @@ bool Entry::Text(wxString&, const d2aCanvasObject*) const
 bool Entry::Betrifft(const d2aCanvasObject* focus, bool quellen, bool ziele) const
 {
     const auto beim = [focus](const PinListe& pins) {
-        for (const d2aSmrtPtr<ZocoPin>& pin : pins)
+        for (const PinRef& pin : pins)
             if (pin->GetParent() == focus)
                 return true;
         return false;
@@ -81,9 +81,9 @@ void Entry::Schreibe(wxString& out, const wxString& heading) const
     wxString text = heading;
     const wxString quelle = ZOTr("Quelle");
     const wxString ziel = ZOTr("Ziel");
-    for (const d2aSmrtPtr<ZocoPin>& pin : m_Quellen)
+    for (const PinRef& pin : m_Quellen)
         text << PinLine(quelle, PinBez(pin.Get()));
-    for (const d2aSmrtPtr<ZocoPin>& pin : m_Ziele)
+    for (const PinRef& pin : m_Ziele)
         text << PinLine(ziel, PinBez(pin.Get()));
     out << text;
 }
