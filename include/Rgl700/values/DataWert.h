@@ -5,6 +5,7 @@
 // other over a moving byte position and read them back the same way.
 #pragma once
 
+#include "Rgl700/values/WertKey.h"
 #include "codec/EepromInhalt.h"
 
 #include <wx/arrstr.h>
@@ -91,7 +92,7 @@ private:
 class WertBase : public EepromInhalt, public XmlIO
 {
 public:
-    explicit WertBase(const wxString& key = wxString(), int32_t wert = 0, EepromTyp typ = S32);
+    explicit WertBase(WertKey key = WertKey(), int32_t wert = 0, EepromTyp typ = S32);
 
     // Writes the value in the storage type.
     void SchreibEeprom(char*& pos) const override;
@@ -163,8 +164,9 @@ public:
     // Bytes of a storage type, 0 for an unknown one.
     static int GetBreite(EepromTyp typ);
 
-    void SetXmlName(const wxString& key, EepromTyp typ);
-    const wxString& GetXmlName() const { return m_XmlName; }
+    void SetXmlName(WertKey key, EepromTyp typ);
+    const wxString& GetXmlName() const { return m_XmlName.Get(); }
+    WertKey GetKey() const { return m_XmlName; }
     EepromTyp GetTyp() const { return m_Typ; }
     int32_t GetWert() const { return m_Wert; }
     operator int32_t() const { return m_Wert; }
@@ -173,7 +175,7 @@ protected:
     // The value as a file gave it, before the class's rule is applied.
     virtual void SetGeladen(int32_t v) { m_Wert = v; }
 
-    wxString m_XmlName;
+    WertKey m_XmlName;
     int32_t m_Wert;
     EepromTyp m_Typ;
 };
@@ -194,8 +196,8 @@ class Wert : public WertBase
 {
 public:
     Wert();
-    Wert(const wxString& key, EepromTyp typ);
-    Wert(const wxString& key, int32_t wert, Einheit eh, const WertRange& range, EepromTyp typ);
+    Wert(WertKey key, EepromTyp typ);
+    Wert(WertKey key, int32_t wert, Einheit eh, const WertRange& range, EepromTyp typ);
 
     using WertBase::LiesEeprom;
     using WertBase::SchreibEeprom;
@@ -286,7 +288,7 @@ private:
 class WertEnum : public Wert
 {
 public:
-    WertEnum(const wxString& key, int32_t wert, int32_t anz, EepromTyp typ);
+    WertEnum(WertKey key, int32_t wert, int32_t anz, EepromTyp typ);
 
     using Wert::ImBereich;
     using WertBase::LiesEeprom;
@@ -331,7 +333,7 @@ template <class T, int32_t N> class WertEnumTabelle : public WertEnum
 public:
     static constexpr int32_t Anz = N;
 
-    explicit WertEnumTabelle(const wxString& key = wxString(), int32_t wert = 0, EepromTyp typ = U8)
+    explicit WertEnumTabelle(WertKey key = WertKey(), int32_t wert = 0, EepromTyp typ = U8)
         : WertEnum(key, wert, N, typ)
     {
     }
@@ -382,7 +384,7 @@ private:
 // of another enumeration, whatever that one's class.
 template <class E> E WertEnumKopie(const WertEnum& vorlage)
 {
-    E e(vorlage.GetXmlName(), vorlage.GetWert(), vorlage.GetTyp());
+    E e(vorlage.GetKey(), vorlage.GetWert(), vorlage.GetTyp());
     e.SetMask(vorlage.GetMask());
     e = vorlage.GetWert();
     return e;
@@ -402,7 +404,7 @@ R700_WERT_ENUM(r700FktGrDigital, 6);
 class WertBitfeld : public WertBase
 {
 public:
-    WertBitfeld(const wxString& key, int32_t wert, int32_t anz, EepromTyp typ);
+    WertBitfeld(WertKey key, int32_t wert, int32_t anz, EepromTyp typ);
 
     using WertBase::LiesEeprom;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
@@ -431,7 +433,7 @@ protected:
 class WertAusgaenge : public WertBitfeld
 {
 public:
-    WertAusgaenge(const wxString& key = wxString(), int32_t wert = 0, int32_t anz = 32, EepromTyp typ = U32);
+    WertAusgaenge(WertKey key = WertKey(), int32_t wert = 0, int32_t anz = 32, EepromTyp typ = U32);
     using WertBitfeld::operator=;
     std::unique_ptr<WertBitfeld> Clone() const override;
     wxString GetText() const override;
@@ -444,7 +446,7 @@ class WertWochentage : public WertBitfeld
 {
 public:
     static constexpr int32_t Anz = 7;
-    explicit WertWochentage(const wxString& key = wxString(), int32_t wert = 0, EepromTyp typ = U8);
+    explicit WertWochentage(WertKey key = WertKey(), int32_t wert = 0, EepromTyp typ = U8);
     using WertBitfeld::operator=;
     std::unique_ptr<WertBitfeld> Clone() const override;
     wxString GetText() const override;
@@ -460,12 +462,12 @@ public:
 class WertDigitalAny
 {
 public:
-    WertDigitalAny(const wxString& key, EepromTyp typ);
+    WertDigitalAny(WertKey key, EepromTyp typ);
     WertDigitalAny(const WertDigitalAny& other);
     WertDigitalAny& operator=(const WertDigitalAny& other);
     ~WertDigitalAny();
 
-    static std::unique_ptr<WertEnum> CreateWertDigital(const r700FktGrDigital& fktGr, const wxString& key,
+    static std::unique_ptr<WertEnum> CreateWertDigital(const r700FktGrDigital& fktGr, WertKey key,
                                                        int32_t wert, EepromTyp typ);
     // Re-creates the digital value for the quantity, keeping key, value and
     // storage type.

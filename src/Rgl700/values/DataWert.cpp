@@ -93,10 +93,7 @@ bool WertBitRange::SetWert(int32_t& packed, int32_t part) const
 
 // ---------------------------------------------------------------- WertBase
 
-WertBase::WertBase(const wxString& key, int32_t wert, EepromTyp typ)
-    : m_XmlName(key), m_Wert(wert), m_Typ(typ)
-{
-}
+WertBase::WertBase(WertKey key, int32_t wert, EepromTyp typ) : m_XmlName(key), m_Wert(wert), m_Typ(typ) {}
 
 WertBase::~WertBase() = default;
 
@@ -121,7 +118,7 @@ void WertBase::SchreibEeprom(char*& pos) const
     SchreibEeprom(pos, m_Wert);
 }
 
-void WertBase::SetXmlName(const wxString& key, EepromTyp typ)
+void WertBase::SetXmlName(WertKey key, EepromTyp typ)
 {
     m_XmlName = key;
     m_Typ = typ;
@@ -129,25 +126,25 @@ void WertBase::SetXmlName(const wxString& key, EepromTyp typ)
 
 void WertBase::SaveAttr(d2aIOHandlerXMLWrite& writer) const
 {
-    writer.WriteAttribute(m_XmlName, m_Wert);
+    writer.WriteAttribute(m_XmlName.Get(), m_Wert);
 }
 
 void WertBase::LoadAttr(d2aIOHandlerXMLPull& reader)
 {
-    if (reader.HasAttribute(m_XmlName))
-        SetGeladen(reader.GetAttributeValueNumber<int32_t>(m_XmlName, m_Wert));
+    if (reader.HasAttribute(m_XmlName.Get()))
+        SetGeladen(reader.GetAttributeValueNumber<int32_t>(m_XmlName.Get(), m_Wert));
 }
 
 void WertBase::LoadAttrReq(d2aIOHandlerXMLPull& reader)
 {
-    SetGeladen(reader.RequireAttributeValueNumber<int32_t>(m_XmlName));
+    SetGeladen(reader.RequireAttributeValueNumber<int32_t>(m_XmlName.Get()));
 }
 
 void WertBase::Save(d2aIOHandlerXMLWrite& writer) const
 {
     wxASSERT_MSG(!m_XmlName.empty(), "WertBase::Save: value without key");
     writer.WriteStartElementAttributes("wert");
-    writer.WriteAttribute("name", m_XmlName);
+    writer.WriteAttribute("name", m_XmlName.Get());
     writer.WriteAttribute("val", m_Wert);
     writer.WriteEndAttributes(true);
 }
@@ -156,10 +153,10 @@ void WertBase::Load(d2aIOHandlerXMLPull& reader)
 {
     reader.Require(START_TAG, "wert");
     const wxString name = reader.RequireAttributeValue("name");
-    if (name != m_XmlName)
+    if (name != m_XmlName.Get())
         wxFAIL_COND_MSG(
             "name == m_XmlName",
-            wxString::Format("WertBase::Load: element '%s' loaded into value '%s'", name, m_XmlName));
+            wxString::Format("WertBase::Load: element '%s' loaded into value '%s'", name, m_XmlName.Get()));
     SetGeladen(reader.GetAttributeValueNumber<int32_t>("val", 0));
     reader.Next();
     reader.Require(END_TAG, "wert");
@@ -175,9 +172,9 @@ void LoadWertList(d2aIOHandlerXMLPull& reader, std::vector<WertBase*> list)
 
 Wert::Wert() : Wert(wxString(), S32) {}
 
-Wert::Wert(const wxString& key, EepromTyp typ) : Wert(key, 0, Einheit::dimlos, {0, 0}, typ) {}
+Wert::Wert(WertKey key, EepromTyp typ) : Wert(key, 0, Einheit::dimlos, {0, 0}, typ) {}
 
-Wert::Wert(const wxString& key, int32_t wert, Einheit eh, const WertRange& range, EepromTyp typ)
+Wert::Wert(WertKey key, int32_t wert, Einheit eh, const WertRange& range, EepromTyp typ)
     : WertBase(key, wert, typ), m_Eh(eh), m_Min(range.Min), m_Max(range.Max)
 {
 }

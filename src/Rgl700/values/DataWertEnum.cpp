@@ -65,7 +65,7 @@ void WertEnumMask::Set(const int32_t* values, int32_t count)
 
 // ---------------------------------------------------------------- WertEnum
 
-WertEnum::WertEnum(const wxString& key, int32_t wert, int32_t anz, EepromTyp typ)
+WertEnum::WertEnum(WertKey key, int32_t wert, int32_t anz, EepromTyp typ)
     : Wert(key, wert, Einheit::dimlos, {0, anz - 1}, typ)
 {
 }
@@ -152,7 +152,7 @@ wxArrayString WertEnumLabels(const char* klasse, const char* const* labels, int3
 
 // ---------------------------------------------------------------- bit sets
 
-WertBitfeld::WertBitfeld(const wxString& key, int32_t wert, int32_t anz, EepromTyp typ)
+WertBitfeld::WertBitfeld(WertKey key, int32_t wert, int32_t anz, EepromTyp typ)
     : WertBase(key, wert, typ), m_Anz(anz)
 {
 }
@@ -213,7 +213,7 @@ wxString WertBitfeld::JoinSetBits(const std::function<wxString(int32_t)>& text) 
     return joined;
 }
 
-WertAusgaenge::WertAusgaenge(const wxString& key, int32_t wert, int32_t anz, EepromTyp typ)
+WertAusgaenge::WertAusgaenge(WertKey key, int32_t wert, int32_t anz, EepromTyp typ)
     : WertBitfeld(key, wert, anz, typ)
 {
 }
@@ -248,10 +248,7 @@ wxArrayString WertAusgaenge::GetLabels() const
 const char* const WertWochentage::Labels[WertWochentage::Anz] = {
     PTR_("Mo"), PTR_("Di"), PTR_("Mi"), PTR_("Do"), PTR_("Fr"), PTR_("Sa"), PTR_("So")};
 
-WertWochentage::WertWochentage(const wxString& key, int32_t wert, EepromTyp typ)
-    : WertBitfeld(key, wert, Anz, typ)
-{
-}
+WertWochentage::WertWochentage(WertKey key, int32_t wert, EepromTyp typ) : WertBitfeld(key, wert, Anz, typ) {}
 
 std::unique_ptr<WertBitfeld> WertWochentage::Clone() const
 {
@@ -282,13 +279,13 @@ wxArrayString WertWochentage::GetLabels() const
 
 // ---------------------------------------------------------------- digital values
 
-WertDigitalAny::WertDigitalAny(const wxString& key, EepromTyp typ)
+WertDigitalAny::WertDigitalAny(WertKey key, EepromTyp typ)
     : m_FktGr(wxString(), 0, U8), m_Wert(std::make_unique<WertAusEin>(key, 0, typ))
 {
 }
 
 WertDigitalAny::WertDigitalAny(const WertDigitalAny& other)
-    : m_FktGr(other.m_FktGr), m_Wert(CreateWertDigital(m_FktGr, other.m_Wert->GetXmlName(),
+    : m_FktGr(other.m_FktGr), m_Wert(CreateWertDigital(m_FktGr, other.m_Wert->GetKey(),
                                                        other.m_Wert->GetWert(), other.m_Wert->GetTyp()))
 {
 }
@@ -297,7 +294,7 @@ WertDigitalAny& WertDigitalAny::operator=(const WertDigitalAny& other)
 {
     if (this != &other) {
         m_FktGr = other.m_FktGr;
-        m_Wert = CreateWertDigital(m_FktGr, other.m_Wert->GetXmlName(), other.m_Wert->GetWert(),
+        m_Wert = CreateWertDigital(m_FktGr, other.m_Wert->GetKey(), other.m_Wert->GetWert(),
                                    other.m_Wert->GetTyp());
     }
     return *this;
@@ -305,8 +302,8 @@ WertDigitalAny& WertDigitalAny::operator=(const WertDigitalAny& other)
 
 WertDigitalAny::~WertDigitalAny() = default;
 
-std::unique_ptr<WertEnum> WertDigitalAny::CreateWertDigital(const r700FktGrDigital& fktGr,
-                                                            const wxString& key, int32_t wert, EepromTyp typ)
+std::unique_ptr<WertEnum> WertDigitalAny::CreateWertDigital(const r700FktGrDigital& fktGr, WertKey key,
+                                                            int32_t wert, EepromTyp typ)
 {
     switch (fktGr.GetWert()) {
     case 0:
@@ -327,7 +324,7 @@ std::unique_ptr<WertEnum> WertDigitalAny::CreateWertDigital(const r700FktGrDigit
 void WertDigitalAny::AssignFktGr(const r700FktGrDigital& fktGr)
 {
     std::unique_ptr<WertEnum> neu =
-        CreateWertDigital(fktGr, m_Wert->GetXmlName(), m_Wert->GetWert(), m_Wert->GetTyp());
+        CreateWertDigital(fktGr, m_Wert->GetKey(), m_Wert->GetWert(), m_Wert->GetTyp());
     m_FktGr = fktGr;
     m_Wert = std::move(neu);
 }

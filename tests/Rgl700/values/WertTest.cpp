@@ -221,6 +221,46 @@ TEST(Wert, SavedAsWertElement)
               "\r\n<r>\r\n    <o FktGr=\"4\"/>\r\n</r>");
 }
 
+// Keys are kept once per text, whatever form the text came in; the kept
+// texts must stay valid while many more are added.
+TEST(Wert, KeysOfEveryTextFormAreTheTextsThemselves)
+{
+    const std::string lang(70, 'k');
+    struct Fall {
+        WertKey key;
+        wxString text;
+    } faelle[] = {
+        {WertKey("FktGr"), "FktGr"},
+        {WertKey(wxString("FktGr")), "FktGr"},
+        {WertKey(L"FktGr"), "FktGr"},
+        {WertKey(lang.c_str()), wxString(lang)},
+        {WertKey("R\xc3\xbc"
+                 "ck"),
+         wxString("R\xc3\xbc"
+                  "ck")},
+        {WertKey(wxString::FromUTF8("Tür")), wxString::FromUTF8("Tür")},
+        {WertKey(""), wxString()},
+        {WertKey(static_cast<const char*>(nullptr)), wxString()},
+        {WertKey(), wxString()},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(fall.key.Get(), fall.text);
+    EXPECT_EQ(&faelle[0].key.Get(), &faelle[1].key.Get());
+    EXPECT_EQ(&faelle[0].key.Get(), &faelle[2].key.Get());
+
+    std::vector<WertKey> viele;
+    for (int i = 0; i < 5000; ++i)
+        viele.emplace_back(wxString::Format("Kanal%d", i));
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_EQ(viele[size_t(i)].Get(), wxString::Format("Kanal%d", i));
+    EXPECT_EQ(faelle[0].key.Get(), "FktGr");
+
+    Wert wert("FktGr", 4, Einheit::dimlos, {0, 51}, U8);
+    const Wert kopie = wert;
+    EXPECT_EQ(kopie.GetXmlName(), "FktGr");
+    EXPECT_EQ(WertEnumKopie<WertAusEin>(WertNeinJa("Sw", 1, U8)).GetXmlName(), "Sw");
+}
+
 TEST(Wert, LoadTakesTheValueUnclamped)
 {
     Wert wert("FktGr", 0, Einheit::dimlos, {0, 51}, U8);

@@ -1,0 +1,78 @@
+#include "Rgl700/values/WertKey.h"
+
+#include <deque>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
+
+namespace
+{
+
+// The kept key texts, looked up by their characters. The texts live in a
+// deque, which never moves an element, so the views into them stay valid.
+// Never destroyed: values in static objects may outlive any order of
+// static destruction.
+class WertKeyPool
+{
+public:
+    static WertKeyPool& Instance()
+    {
+        static WertKeyPool* pool = new WertKeyPool;
+        return *pool;
+    }
+
+    const wxString& Find(std::wstring_view chars, const wxString* text)
+    {
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        if (const auto it = m_Index.find(chars); it != m_Index.end())
+            return *it->second;
+        const wxString& kept = m_Texte.emplace_back(text ? *text : wxString(chars.data(), chars.size()));
+        m_Index.emplace(std::wstring_view(kept.wc_str(), kept.length()), &kept);
+        return kept;
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::deque<wxString> m_Texte;
+    std::unordered_map<std::wstring_view, const wxString*> m_Index;
+};
+
+const wxString& WertKeyOf(const wxString& text)
+{
+    return WertKeyPool::Instance().Find(std::wstring_view(text.wc_str(), text.length()), &text);
+}
+
+} // namespace
+
+const wxString& WertKey::Leer()
+{
+    static const wxString* leer = new wxString;
+    return *leer;
+}
+
+WertKey::WertKey(const char* text) : m_Text(&Leer())
+{
+    if (!text || !*text)
+        return;
+    // Keys are short ASCII names; anything else goes the way wxString takes
+    // a narrow text.
+    wchar_t wide[64];
+    size_t n = 0;
+    for (; text[n]; ++n) {
+        const auto c = static_cast<unsigned char>(text[n]);
+        if (c >= 0x80 || n == std::size(wide)) {
+            m_Text = &WertKeyOf(wxString(text));
+            return;
+        }
+        wide[n] = static_cast<wchar_t>(c);
+    }
+    m_Text = &WertKeyPool::Instance().Find(std::wstring_view(wide, n), nullptr);
+}
+
+WertKey::WertKey(const wchar_t* text) : m_Text(&Leer())
+{
+    if (text && *text)
+        m_Text = &WertKeyPool::Instance().Find(std::wstring_view(text), nullptr);
+}
+
+WertKey::WertKey(const wxString& text) : m_Text(text.empty() ? &Leer() : &WertKeyOf(text)) {}
