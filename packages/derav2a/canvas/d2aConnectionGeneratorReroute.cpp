@@ -329,6 +329,11 @@ void d2aConnectionGenerator::CommitEditList(d2aCanvasCommandProcessor* processor
         }
         if (m_inPlace)
             RestoreShape(*target);
+        // A pin that stays where it is (the end at an object that did not
+        // move) needs no step: setting its position again would change
+        // nothing, and undo and redo would only repeat that.
+        std::erase_if(positions,
+                      [](const auto& entry) { return entry.first->GetPosition() == entry.second; });
         if (processor)
             processor->Submit(new d2aCommand_SetSegments(target, points.Get(), true), true);
         else
