@@ -66,6 +66,13 @@ TEST(XMLWrite, AttributeValuesByType)
         {[](Writer& w) { w.WriteAttribute("v", int32_t(INT32_MIN)); }, " v=\"-2147483648\""},
         {[](Writer& w) { w.WriteAttribute("v", uint32_t(UINT32_MAX)); }, " v=\"4294967295\""},
         {[](Writer& w) { w.WriteAttribute("v", int64_t(INT64_MIN)); }, " v=\"-9223372036854775808\""},
+        {[](Writer& w) { w.WriteAttribute("v", int16_t(INT16_MIN)); }, " v=\"-32768\""},
+        {[](Writer& w) { w.WriteAttribute("v", UINT64_MAX); }, " v=\"18446744073709551615\""},
+        {[](Writer& w) { w.WriteAttribute("v", std::numeric_limits<double>::max()); },
+         " v=\"1.7976931348623157e+308\""},
+        {[](Writer& w) { w.WriteAttribute("v", std::numeric_limits<double>::denorm_min()); },
+         " v=\"4.94066e-324\""},
+        {[](Writer& w) { w.WriteAttribute("v", std::numeric_limits<float>::max()); }, " v=\"3.4028235e+38\""},
         {[](Writer& w) { w.WriteAttribute("v", wxLongLong(1, 0)); }, " v=\"4294967296\""},
         {[](Writer& w) { w.WriteAttribute("v", 1e6); }, " v=\"1e+06\""},
         {[](Writer& w) { w.WriteAttribute("v", 0.1 + 0.2); }, " v=\"0.30000000000000004\""},
@@ -114,6 +121,13 @@ TEST(XMLWrite, EscapingTable)
     std::string longText(300, 'x'), longEscaped(300, 'x');
     longText.append("<").append(300, 'y').append("\xC3\xA4&");
     longEscaped.append("&lt;").append(300, 'y').append("\xC3\xA4&amp;");
+    // Longer than the blocks in which a save passes its bytes to the stream.
+    std::string hugeText(70000, 'z'), hugeEscaped(70000, 'z');
+    hugeText.append("\"");
+    hugeEscaped.append("&quot;");
+    std::string euros;
+    for (int i = 0; i < 400; ++i)
+        euros.append("\xE2\x82\xAC");
     const Case cases[] = {
         {"a \"b\" & c <d>", "a &quot;b&quot; &amp; c &lt;d&gt;", "a &quot;b&quot; &amp; c &lt;d&gt;"},
         // An escaped-looking text is text like any other: it must read back
@@ -130,6 +144,14 @@ TEST(XMLWrite, EscapingTable)
         {"\xC3\xA4", "\xC3\xA4", "\xC3\xA4"},
         {"", "", ""},
         {longText.c_str(), longEscaped.c_str(), longEscaped.c_str()},
+        {hugeText.c_str(), hugeEscaped.c_str(), hugeEscaped.c_str()},
+        {euros.c_str(), euros.c_str(), euros.c_str()},
+        // The first and last code points of each UTF-8 length, and DEL.
+        {"\xC2\x80\xDF\xBF|\xE0\xA0\x80\xEF\xBF\xBD|\xF0\x90\x80\x80\xF4\x8F\xBF\xBF|\x7F",
+         "\xC2\x80\xDF\xBF|\xE0\xA0\x80\xEF\xBF\xBD|\xF0\x90\x80\x80\xF4\x8F\xBF\xBF|\x7F",
+         "\xC2\x80\xDF\xBF|\xE0\xA0\x80\xEF\xBF\xBD|\xF0\x90\x80\x80\xF4\x8F\xBF\xBF|\x7F"},
+        {"\xF0\x9F\x98\x80<\xE2\x82\xAC>", "\xF0\x9F\x98\x80&lt;\xE2\x82\xAC&gt;",
+         "\xF0\x9F\x98\x80&lt;\xE2\x82\xAC&gt;"},
     };
     for (const auto& c : cases) {
         const wxString text = wxString::FromUTF8(c.text);
@@ -268,4 +290,21 @@ TEST(XMLWrite, WhatXmlCannotHoldIsLeftOutWithAReport)
     for (const auto& entry : log.Entries())
         dropped += entry.text.find("Control characters") != std::string::npos;
     EXPECT_EQ(dropped, 1u) << "reported once per save";
+}
+
+TEST(XMLWrite, CodePointsXmlCannotHoldAreLeftOut)
+{
+    pelkotest::LogCapture log;
+    const wchar_t wide[] = {L'a', wchar_t(0xD800), L'b', wchar_t(0xDFFF),   L'c', wchar_t(0xFFFE),
+                            L'd', wchar_t(0xFFFF), L'e', wchar_t(0x110000), L'f', wchar_t(0x10FFFF),
+                            0};
+    Writer w;
+    w.Begin();
+    w.WriteStartElementAttributes("e", false);
+    w.WriteAttribute("t", wide);
+    w.WriteEndAttributes(false);
+    w.WriteStringEnt(wxString(wide));
+    w.WriteEndElement(false);
+    EXPECT_EQ(w.End(), "<e t=\"abcdef\xF4\x8F\xBF\xBF\">abcdef\xF4\x8F\xBF\xBF</e>");
+    EXPECT_TRUE(log.Contains("Control characters"));
 }
