@@ -242,13 +242,18 @@ std::vector<d2aCameleon*> ZoDocument::OrphanCameleons() const
     if (m_purpose == PurposeLibrary || !GetMain())
         return orphans;
     d2aCanvasObject* root = GetDrawing()->GetRootObject();
-    d2aWalker_FindCameleonInst instances;
-    instances.Start(root);
     for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList()) {
         auto* cameleon = wxDynamicCast(child.Get(), d2aCameleon);
-        if (cameleon && cameleon != GetMain() && !instances.Uses(cameleon))
+        if (cameleon && cameleon != GetMain())
             orphans.push_back(cameleon);
     }
+    // Most projects hold no cameleon but the main one: then no walk over
+    // the whole drawing is needed to find their instances.
+    if (orphans.empty())
+        return orphans;
+    d2aWalker_FindCameleonInst instances;
+    instances.Start(root);
+    std::erase_if(orphans, [&](d2aCameleon* cameleon) { return instances.Uses(cameleon); });
     return orphans;
 }
 

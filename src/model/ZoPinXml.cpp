@@ -148,7 +148,7 @@ void ZocoPin::Save(wxObject*, d2aIOHandlerXmlSerOut& out, d2aObjectList*)
     wxASSERT_MSG(!GetCheck(), "!m_check");
     CheckNotTemporary(*this);
     out.WriteStartElementAttributes("o");
-    out.WriteAttribute("classname", GetClassInfo()->GetClassName());
+    out.WriteClassName(GetClassInfo());
     out.WriteAttribute("id", IdOf(this));
     out.WriteAttribute("dynamicPin", IsDynamicPin(), true);
     out.WriteAttribute("internal", IsInternal(), true);

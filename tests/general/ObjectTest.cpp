@@ -67,6 +67,24 @@ TEST(Object, CloneCopiesNameButNotIdOrCount)
     EXPECT_FALSE(copy->GetCheck());
 }
 
+TEST(Object, CheckedObjectsCountsTheLiveObjectsThatCarryTheFlag)
+{
+    // A save clears the flags of its tree only while this count is above 0:
+    // it must not reach 0 while a live object still carries the flag.
+    const std::ptrdiff_t before = d2aObject::CheckedObjects();
+    d2aSmrtPtr<Thing> a = new Thing;
+    d2aSmrtPtr<Thing> b = new Thing;
+    a->SetCheck(true);
+    a->SetCheck(true);
+    b->SetCheck(true);
+    EXPECT_EQ(d2aObject::CheckedObjects(), before + 2);
+    b->SetCheck(false);
+    b->SetCheck(false);
+    EXPECT_EQ(d2aObject::CheckedObjects(), before + 1);
+    a = nullptr; // dies with the flag set
+    EXPECT_EQ(d2aObject::CheckedObjects(), before);
+}
+
 TEST(Object, CloneWithMapCopiesAnObjectOnce)
 {
     const int before = Thing::alive;

@@ -13,6 +13,8 @@
 
 void d2aCanvasDocument::ClearChecks()
 {
+    if (d2aObject::CheckedObjects() == 0)
+        return;
     d2aWalker_SetCheck clear(false);
     if (m_drawing)
         clear.Start(m_drawing.Get());

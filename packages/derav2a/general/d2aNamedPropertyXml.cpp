@@ -23,7 +23,7 @@ void d2aNamedProperty::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObj
     if (!id || id->CheckFlags(d2aPropertyId::NotSaved))
         return;
     out.WriteStartElementAttributes("o");
-    out.WriteAttribute("classname", GetClassInfo()->GetClassName());
+    out.WriteClassName(GetClassInfo());
     out.WriteAttribute("name", id->GetName());
     DoSave(parent, out, d2aXmlSer_attrib, towrite);
     out.WriteEndAttributes();

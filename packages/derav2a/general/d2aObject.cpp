@@ -103,6 +103,7 @@ d2aObject::d2aObject(const d2aObject& other, d2aCloneOptions options, d2aRefMap*
 d2aObject::~d2aObject()
 {
     wxASSERT_MSG(m_refcount == 0 || m_refcount == refcount_nondynamic, "deleting d2aObject while referenced");
+    SetCheck(false);
     while (d2aAutoZeroPtrBase* pointer = m_autoZeroPointers) {
         m_autoZeroPointers = pointer->m_next;
         pointer->m_target = nullptr;

@@ -8,6 +8,7 @@
 #include <wx/event.h>
 #include <wx/object.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -165,7 +166,16 @@ public:
 
     std::int32_t GetRefCount() const { return m_refcount; }
     bool GetCheck() const { return m_check; }
-    void SetCheck(bool check) { m_check = check; }
+    void SetCheck(bool check)
+    {
+        if (m_check == check)
+            return;
+        m_check = check;
+        s_checkedObjects += check ? 1 : -1;
+    }
+    // How many live objects carry the check flag: clearing the flags of a
+    // whole tree before a save is needed only while some object does.
+    static std::ptrdiff_t CheckedObjects() { return s_checkedObjects; }
     bool GetRelease() const { return m_release; }
     void SetRelease(bool release) { m_release = release; }
 
@@ -224,6 +234,8 @@ private:
     void DropConnection(wxDynamicEventTableEntry* entry);
     void PruneEmptySlots();
     template <class Match> bool MarkMatching(Match match);
+
+    inline static std::ptrdiff_t s_checkedObjects = 0;
 
     std::int32_t m_refcount = 0;
     bool m_check : 1 = false;

@@ -39,10 +39,9 @@ bool IsIdText(const wxString& text, std::int64_t id)
 
 void d2aObject::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite)
 {
-    const wxChar* className = GetClassInfo()->GetClassName();
     if (GetCheck()) {
         out.WriteStartElementAttributes("o");
-        out.WriteAttribute("classname", className);
+        out.WriteClassName(GetClassInfo());
         out.WriteAttribute("refid", static_cast<long long>(GetUniqueId()));
         out.WriteEndAttributes();
         out.WriteEndElement();
@@ -51,7 +50,7 @@ void d2aObject::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList
     if (IsTemporary())
         return;
     out.WriteStartElementAttributes("o");
-    out.WriteAttribute("classname", className);
+    out.WriteClassName(GetClassInfo());
     if (m_refcount > 1 || AlwaysWriteId())
         out.WriteAttribute("id", static_cast<long long>(GetUniqueId()));
     if (!FindLocalProperty(PROPID_Name(), 0)) {

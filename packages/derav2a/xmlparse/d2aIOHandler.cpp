@@ -3,6 +3,7 @@
 #include <derav2a/general/d2aNumberText.h>
 
 #include <cstring>
+#include <string_view>
 
 wxIMPLEMENT_ABSTRACT_CLASS(d2aIOHandler, d2aRefMap);
 wxIMPLEMENT_ABSTRACT_CLASS(d2aIOHandlerStrIn, d2aIOHandler);
@@ -90,7 +91,8 @@ d2aIOHandlerStrOut::~d2aIOHandlerStrOut() = default;
 
 void d2aIOHandlerStrOut::SetStream(std::ostream* stream)
 {
-    m_pending.clear();
+    if (m_block)
+        m_pos = m_block.get();
     m_failed = false;
     m_stream = stream;
 }
@@ -121,11 +123,36 @@ void d2aIOHandlerStrOut::Flush()
 
 void d2aIOHandlerStrOut::PassPending()
 {
-    if (m_pending.empty())
+    if (!m_block || m_pos == m_block.get())
         return;
-    if (!m_stream || !m_stream->write(m_pending.data(), std::streamsize(m_pending.size())))
+    const auto size = std::streamsize(m_pos - m_block.get());
+    if (!m_stream || !m_stream->write(m_block.get(), size))
         m_failed = true;
-    m_pending.clear();
+    m_pos = m_block.get();
+}
+
+void d2aIOHandlerStrOut::MakeRoom(size_t count)
+{
+    wxASSERT_MSG(count <= BlockSize, "more room asked for than a block holds");
+    if (!m_block) {
+        m_block = std::make_unique<char[]>(BlockSize);
+        m_pos = m_block.get();
+        m_end = m_pos + BlockSize;
+        return;
+    }
+    PassPending();
+}
+
+void d2aIOHandlerStrOut::WriteRawLong(const char* bytes, size_t length)
+{
+    while (length > 0) {
+        char* at = Room(1);
+        const size_t part = std::min(length, size_t(m_end - at));
+        std::memcpy(at, bytes, part);
+        m_pos = at + part;
+        bytes += part;
+        length -= part;
+    }
 }
 
 void d2aIOHandlerStrOut::WriteLines(const char* bytes, size_t length)
@@ -155,13 +182,28 @@ void d2aIOHandlerStrOut::WriteChar(wxUniChar c)
         WriteAscii('?');
         return;
     }
-    m_pending.append(bytes, length);
+    WriteRaw(bytes, length);
 }
 
 void d2aIOHandlerStrOut::WriteString(const wxString& text)
 {
-    for (const wxUniChar c : text)
-        WriteChar(c);
+    static_assert(wxUSE_UNICODE_WCHAR, "texts are read as wide characters");
+    const std::wstring_view wide(text.wx_str(), text.length());
+    // ASCII goes straight into the block, each character taking at most
+    // two bytes (CR LF); anything else goes through the conversion.
+    size_t i = 0;
+    while (i < wide.size()) {
+        const size_t stop = i + std::min(wide.size() - i, BlockSize / 2);
+        char* at = Room((stop - i) * 2);
+        for (; i < stop && wxUint32(wide[i]) < 0x80; ++i) {
+            if (wide[i] == L'\n')
+                *at++ = '\r';
+            *at++ = char(wide[i]);
+        }
+        Advance(at);
+        if (i < stop)
+            WriteChar(wxUniChar(wxUint32(wide[i++])));
+    }
 }
 
 void d2aIOHandlerStrOut::WriteDouble(double value)

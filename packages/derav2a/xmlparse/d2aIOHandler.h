@@ -10,7 +10,9 @@
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <cstring>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -126,36 +128,60 @@ protected:
     void WriteChar(wxUniChar c);
     void WriteAscii(char c)
     {
+        char* at = Room(2);
         if (c == '\n')
-            m_pending += '\r';
-        m_pending += c;
-        if (m_pending.size() >= FlushSize)
-            PassPending();
+            *at++ = '\r';
+        *at++ = c;
+        m_pos = at;
     }
     // Bytes appended as they are, with no line-end conversion.
     void WriteRaw(const char* bytes, size_t length)
     {
-        m_pending.append(bytes, length);
-        if (m_pending.size() >= FlushSize)
-            PassPending();
+        if (length < size_t(m_end - m_pos)) {
+            std::memcpy(m_pos, bytes, length);
+            m_pos += length;
+        } else {
+            WriteRawLong(bytes, length);
+        }
     }
     void WriteRepeated(size_t count, char c)
     {
-        m_pending.append(count, c);
-        if (m_pending.size() >= FlushSize)
-            PassPending();
+        while (count > 0) {
+            const size_t part = std::min(count, BlockSize);
+            char* at = Room(part);
+            std::memset(at, c, part);
+            m_pos = at + part;
+            count -= part;
+        }
     }
+    // Where the next count bytes (at most BlockSize) are to be put: the
+    // caller writes them there and moves the end on with Advance.
+    char* Room(size_t count)
+    {
+        if (count > size_t(m_end - m_pos))
+            MakeRoom(count);
+        return m_pos;
+    }
+    void Advance(char* end) { m_pos = end; }
     void PassPending();
     void WriteLines(const char* bytes, size_t length);
+
+    // Writing in large blocks keeps the stream's per-call cost out of the
+    // many small pieces a document is made of.
+    static constexpr size_t BlockSize = 64 * 1024;
 
     wxFileName m_fileName;
     wxMBConv& m_conv;
     std::ostream* m_stream = nullptr;
 
 private:
-    // Writing in large blocks keeps the stream's per-call cost out of the
-    // many small pieces a document is made of.
-    static constexpr size_t FlushSize = 64 * 1024;
-    std::string m_pending;
+    void MakeRoom(size_t count);
+    void WriteRawLong(const char* bytes, size_t length);
+
+    // The bytes held back, from the start of the block to m_pos; the block
+    // is made on the first write.
+    std::unique_ptr<char[]> m_block;
+    char* m_pos = nullptr;
+    char* m_end = nullptr;
     bool m_failed = false;
 };

@@ -5,11 +5,29 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <charconv>
 
 wxIMPLEMENT_ABSTRACT_CLASS(d2aIOHandlerXMLWrite, d2aIOHandlerStrOut);
+
+namespace
+{
+// A name as nearly every name is: short, and without a line feed that would
+// have to become CR LF. Looked at here, as a search call costs more than
+// the few bytes of a name.
+bool IsShortName(std::string_view name)
+{
+    if (name.size() > 32)
+        return false;
+    bool lineFeed = false;
+    for (const char c : name)
+        lineFeed |= c == '\n';
+    return !lineFeed;
+}
+} // namespace
 
 d2aIOHandlerXMLWrite::d2aIOHandlerXMLWrite()
     : d2aIOHandlerStrOut(wxConvUTF8),
@@ -22,12 +40,46 @@ d2aIOHandlerXMLWrite::~d2aIOHandlerXMLWrite() = default;
 
 int d2aIOHandlerXMLWrite::GetCurrentColumnNumber()
 {
-    return m_current ? m_current->GetColumn() : 0;
+    return 0;
 }
 
 int d2aIOHandlerXMLWrite::GetCurrentLineNumber()
 {
-    return m_current ? m_current->GetLine() : 0;
+    return 0;
+}
+
+d2aXMLTag* d2aIOHandlerXMLWrite::GetCurrent() const
+{
+    switch (m_place) {
+    case Place::NoSave:
+        return nullptr;
+    case Place::BeforeFirst:
+        return m_startdoc.Get();
+    case Place::AfterLast:
+        return m_enddoc.Get();
+    case Place::InElement:
+        break;
+    }
+    if (!m_currentTag) {
+        m_currentTag = new d2aXMLTag(START_TAG, CurrentName());
+        m_currentTag->SetHasAttributes(m_open.back().takesAttributes);
+    }
+    return m_currentTag.Get();
+}
+
+std::string_view d2aIOHandlerXMLWrite::CurrentName() const
+{
+    switch (m_place) {
+    case Place::NoSave:
+        return {};
+    case Place::BeforeFirst:
+        return m_startdoc->GetNameUTF8();
+    case Place::AfterLast:
+        return m_enddoc->GetNameUTF8();
+    case Place::InElement:
+        break;
+    }
+    return std::string_view(m_openNames).substr(m_open.back().offset, m_open.back().length);
 }
 
 void d2aIOHandlerXMLWrite::InitializeSave()
@@ -35,16 +87,19 @@ void d2aIOHandlerXMLWrite::InitializeSave()
     d2aIOHandlerStrOut::InitializeSave();
     // A save that broke off (a saver that failed half-way) must not leave
     // its open elements to the next one.
-    m_elements.clear();
+    m_open.clear();
+    m_openNames.clear();
+    m_currentTag = nullptr;
     m_depth = 0;
-    m_current = m_startdoc.Get();
+    m_place = Place::BeforeFirst;
     m_droppedReported = false;
 }
 
 void d2aIOHandlerXMLWrite::ResetSave()
 {
     d2aIOHandlerStrOut::ResetSave();
-    m_current = nullptr;
+    m_currentTag = nullptr;
+    m_place = Place::NoSave;
 }
 
 void d2aIOHandlerXMLWrite::WriteStartDocument(const wxString& version, const wxString& encoding,
@@ -63,32 +118,63 @@ void d2aIOHandlerXMLWrite::WriteStartDocument(const wxString& version, const wxS
 
 void d2aIOHandlerXMLWrite::WriteNewLine()
 {
-    WriteRaw("\r\n", 2);
-    if (m_depth > 0)
-        WriteRepeated(size_t(m_depth) * size_t(m_indentation), ' ');
+    const size_t indentation = m_depth > 0 ? size_t(m_depth) * size_t(m_indentation) : 0;
+    if (indentation + 2 > BlockSize) {
+        WriteRaw("\r\n", 2);
+        WriteRepeated(indentation, ' ');
+        return;
+    }
+    char* at = Room(indentation + 2);
+    at[0] = '\r';
+    at[1] = '\n';
+    std::memset(at + 2, ' ', indentation);
+    Advance(at + 2 + indentation);
 }
 
 void d2aIOHandlerXMLWrite::PushElement(d2aXMLName name, bool newLine, bool takesAttributes)
 {
     if (newLine)
         WriteNewLine();
-    m_elements.push_back(m_pool.Take(START_TAG, name));
-    d2aXMLTag* tag = m_elements.back().Get();
-    tag->SetHasAttributes(takesAttributes);
-    m_current = tag;
+    const size_t offset = m_openNames.size();
+    if (name.UTF8())
+        m_openNames.append(*name.UTF8());
+    else
+        m_openNames.append(name.Text()->utf8_str());
+    const size_t length = m_openNames.size() - offset;
+    m_open.push_back({std::uint32_t(offset), std::uint32_t(length), takesAttributes});
+    m_place = Place::InElement;
+    m_currentTag = nullptr;
     ++m_depth;
-    WriteAscii('<');
-    WriteBytes(tag->GetNameUTF8().data(), tag->GetNameUTF8().size());
-    if (!takesAttributes)
+    WriteTagName("<", std::string_view(m_openNames).substr(offset, length), !takesAttributes);
+}
+
+void d2aIOHandlerXMLWrite::WriteTagName(std::string_view start, std::string_view name, bool close)
+{
+    if (IsShortName(name)) {
+        char* at = Room(start.size() + name.size() + 1);
+        std::memcpy(at, start.data(), start.size());
+        at += start.size();
+        std::memcpy(at, name.data(), name.size());
+        at += name.size();
+        if (close)
+            *at++ = '>';
+        Advance(at);
+        return;
+    }
+    WriteRaw(start.data(), start.size());
+    WriteBytes(name.data(), name.size());
+    if (close)
         WriteAscii('>');
 }
 
 void d2aIOHandlerXMLWrite::PopElement()
 {
     --m_depth;
-    m_pool.Give(std::move(m_elements.back()));
-    m_elements.pop_back();
-    m_current = m_elements.empty() ? m_enddoc.Get() : m_elements.back().Get();
+    m_openNames.resize(m_open.back().offset);
+    m_open.pop_back();
+    m_currentTag = nullptr;
+    if (m_open.empty())
+        m_place = Place::AfterLast;
 }
 
 void d2aIOHandlerXMLWrite::WriteStartElement(d2aXMLName name, bool newLine)
@@ -101,18 +187,66 @@ void d2aIOHandlerXMLWrite::WriteStartElementAttributes(d2aXMLName name, bool new
     PushElement(name, newLine, true);
 }
 
-void d2aIOHandlerXMLWrite::CheckTakesAttributes()
+void d2aIOHandlerXMLWrite::ReportWrongStartTag()
 {
-    wxASSERT_MSG(m_current && m_current->GetHasAttributes(),
-                 "Wrong start tag" + (m_current ? m_current->GetName() : wxString()));
+    const std::string_view name = CurrentName();
+    wxFAIL_MSG("Wrong start tag" + wxString::FromUTF8(name.data(), name.size()));
 }
 
 void d2aIOHandlerXMLWrite::BeginAttribute(d2aXMLName name)
 {
     CheckTakesAttributes();
+    const std::string_view* utf8 = name.UTF8();
+    // A name as it mostly comes, short and without a line feed: the blank,
+    // the name and the opening of the value in one go.
+    if (utf8 && IsShortName(*utf8)) {
+        char* at = Room(utf8->size() + 3);
+        *at++ = ' ';
+        std::memcpy(at, utf8->data(), utf8->size());
+        at += utf8->size();
+        *at++ = '=';
+        *at++ = '"';
+        Advance(at);
+        return;
+    }
+    if (const wxString* text = name.Text(); text && text->length() <= 32) {
+        const std::wstring_view wide(text->wx_str(), text->length());
+        if (std::all_of(wide.begin(), wide.end(), [](wchar_t c) { return c < 0x80 && c != L'\n'; })) {
+            char* at = Room(wide.size() + 3);
+            *at++ = ' ';
+            for (const wchar_t c : wide)
+                *at++ = char(c);
+            *at++ = '=';
+            *at++ = '"';
+            Advance(at);
+            return;
+        }
+    }
     WriteAscii(' ');
     WriteName(name);
     WriteRaw("=\"", 2);
+}
+
+void d2aIOHandlerXMLWrite::WriteClassName(const wxClassInfo* info)
+{
+    const wxChar* name = info ? info->GetClassName() : nullptr;
+    ClassNameBytes& known = m_classNames[(reinterpret_cast<std::uintptr_t>(info) >> 4) % m_classNames.size()];
+    if (!info || known.info != info) {
+        const std::wstring_view text(name ? name : L"");
+        const bool plain = std::all_of(text.begin(), text.end(), [](wchar_t c) {
+            return c >= 0x20 && c < 0x80 && c != '"' && c != '&' && c != '<' && c != '>';
+        });
+        if (!info || !plain) {
+            WriteAttribute("classname", name);
+            return;
+        }
+        known.info = info;
+        known.bytes.assign(" classname=\"");
+        known.bytes.append(text.begin(), text.end());
+        known.bytes.push_back('"');
+    }
+    CheckTakesAttributes();
+    WriteRaw(known.bytes.data(), known.bytes.size());
 }
 
 void d2aIOHandlerXMLWrite::WriteAttribute(d2aXMLName name, const wxString& value)
@@ -257,49 +391,49 @@ void d2aIOHandlerXMLWrite::WriteFloat(float value)
     WriteRaw(text, d2aFormatFloat(value, text, sizeof text));
 }
 
+// The digits go straight into the block: no integer has more than 20.
 void d2aIOHandlerXMLWrite::WriteInteger(long long value)
 {
-    char text[24];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    WriteRaw(text, size_t(end - text));
+    char* at = Room(24);
+    Advance(std::to_chars(at, at + 24, value).ptr);
 }
 
 void d2aIOHandlerXMLWrite::WriteUnsigned(unsigned long long value)
 {
-    char text[24];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    WriteRaw(text, size_t(end - text));
+    char* at = Room(24);
+    Advance(std::to_chars(at, at + 24, value).ptr);
 }
 
 void d2aIOHandlerXMLWrite::WriteEndAttributes(bool close)
 {
     CheckTakesAttributes();
-    if (m_current)
-        m_current->SetHasAttributes(false);
+    if (!m_open.empty()) {
+        m_open.back().takesAttributes = false;
+        m_currentTag = nullptr;
+    }
     if (!close) {
         WriteAscii('>');
         return;
     }
     WriteRaw("/>", 2);
-    if (!m_elements.empty())
+    if (!m_open.empty())
         PopElement();
 }
 
 void d2aIOHandlerXMLWrite::WriteEndElement(bool newLine)
 {
-    wxASSERT_MSG(m_current && !m_current->GetHasAttributes(), "Wrong start tag or attributes not written");
-    if (m_elements.empty()) {
+    wxASSERT_MSG(m_place != Place::NoSave && (m_open.empty() || !m_open.back().takesAttributes),
+                 "Wrong start tag or attributes not written");
+    if (m_open.empty()) {
         wxFAIL_MSG("unBalanced");
         return;
     }
-    const d2aXMLTag* tag = m_elements.back().Get();
     --m_depth;
     if (newLine)
         WriteNewLine();
     ++m_depth;
-    WriteRaw("</", 2);
-    WriteBytes(tag->GetNameUTF8().data(), tag->GetNameUTF8().size());
-    WriteAscii('>');
+    const OpenElement& open = m_open.back();
+    WriteTagName("</", std::string_view(m_openNames).substr(open.offset, open.length), true);
     PopElement();
 }
 
@@ -334,59 +468,8 @@ void d2aIOHandlerXMLWrite::WriteStringEnt(const wxString& text)
 
 void d2aIOHandlerXMLWrite::WriteEndDocument()
 {
-    wxASSERT_MSG(m_elements.empty(), "not end of document, still elements open");
-    wxASSERT_MSG(m_current == m_enddoc.Get(), "unBalanced");
-}
-
-void d2aIOHandlerXMLWrite::WriteName(d2aXMLName name)
-{
-    if (name.UTF8())
-        WriteBytes(name.UTF8()->data(), name.UTF8()->size());
-    else
-        WriteString(*name.Text());
-}
-
-bool d2aIOHandlerXMLWrite::WriteEscapedAscii(char c, Escape where)
-{
-    const bool attribute = where == Escape::Attribute;
-    switch (c) {
-    case '"':
-        WriteRaw("&quot;", 6);
-        return true;
-    // Every ampersand is escaped, also one that starts "&amp;": the text
-    // reads back exactly as it was given.
-    case '&':
-        WriteRaw("&amp;", 5);
-        return true;
-    case '<':
-        WriteRaw("&lt;", 4);
-        return true;
-    case '>':
-        WriteRaw("&gt;", 4);
-        return true;
-    // A parser turns line ends and tabs inside attribute values into
-    // blanks, and a lone CR anywhere into LF; references keep them.
-    case '\n':
-        if (!attribute)
-            return false;
-        WriteRaw("&#10;", 5);
-        return true;
-    case '\r':
-        WriteRaw("&#13;", 5);
-        return true;
-    case '\t':
-        if (!attribute)
-            return false;
-        WriteRaw("&#9;", 4);
-        return true;
-    default:
-        // Other control characters cannot stand in XML 1.0 at all, not even
-        // as references; the parser would refuse the whole file.
-        if (static_cast<unsigned char>(c) >= 0x20)
-            return false;
-        NoteDropped();
-        return true;
-    }
+    wxASSERT_MSG(m_open.empty(), "not end of document, still elements open");
+    wxASSERT_MSG(m_place == Place::AfterLast, "unBalanced");
 }
 
 namespace
@@ -396,7 +479,90 @@ bool IsForbiddenInXml(wxUint32 c)
 {
     return (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF;
 }
+
+// Printable ASCII that no escaping touches.
+bool IsPlainAscii(wxUint32 c)
+{
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '&' && c != '<' && c != '>';
+}
+
+template <size_t N> char* Put(char* at, const char (&text)[N])
+{
+    std::memcpy(at, text, N - 1);
+    return at + N - 1;
+}
+
+// The longest text one character becomes: "&quot;".
+constexpr size_t MaxEscapedLength = 6;
+
+// Puts an ASCII character that is not plain: a reference, a CR LF for a
+// line feed in content, the character itself, or nothing for a control
+// character that XML 1.0 cannot hold at all (dropped is then set).
+char* PutEscapedAscii(char* at, char c, bool attribute, bool& dropped)
+{
+    switch (c) {
+    case '"':
+        return Put(at, "&quot;");
+    // Every ampersand is escaped, also one that starts "&amp;": the text
+    // reads back exactly as it was given.
+    case '&':
+        return Put(at, "&amp;");
+    case '<':
+        return Put(at, "&lt;");
+    case '>':
+        return Put(at, "&gt;");
+    // A parser turns line ends and tabs inside attribute values into
+    // blanks, and a lone CR anywhere into LF; references keep them.
+    case '\n':
+        return attribute ? Put(at, "&#10;") : Put(at, "\r\n");
+    case '\r':
+        return Put(at, "&#13;");
+    case '\t':
+        if (attribute)
+            return Put(at, "&#9;");
+        *at = c;
+        return at + 1;
+    default:
+        // Other control characters cannot stand in XML 1.0 at all, not even
+        // as references; the parser would refuse the whole file.
+        if (static_cast<unsigned char>(c) < 0x20) {
+            dropped = true;
+            return at;
+        }
+        *at = c;
+        return at + 1;
+    }
+}
+
+// The UTF-8 bytes of a code point that XML can hold.
+char* PutUtf8(char* at, wxUint32 c)
+{
+    if (c < 0x800) {
+        at[0] = char(0xC0 | (c >> 6));
+        at[1] = char(0x80 | (c & 0x3F));
+        return at + 2;
+    }
+    if (c < 0x10000) {
+        at[0] = char(0xE0 | (c >> 12));
+        at[1] = char(0x80 | ((c >> 6) & 0x3F));
+        at[2] = char(0x80 | (c & 0x3F));
+        return at + 3;
+    }
+    at[0] = char(0xF0 | (c >> 18));
+    at[1] = char(0x80 | ((c >> 12) & 0x3F));
+    at[2] = char(0x80 | ((c >> 6) & 0x3F));
+    at[3] = char(0x80 | (c & 0x3F));
+    return at + 4;
+}
 } // namespace
+
+void d2aIOHandlerXMLWrite::WriteName(d2aXMLName name)
+{
+    if (name.UTF8())
+        WriteBytes(name.UTF8()->data(), name.UTF8()->size());
+    else
+        WriteString(*name.Text());
+}
 
 void d2aIOHandlerXMLWrite::WriteEscaped(const wxString& text, Escape where)
 {
@@ -404,52 +570,49 @@ void d2aIOHandlerXMLWrite::WriteEscaped(const wxString& text, Escape where)
     WriteEscaped(std::wstring_view(text.wx_str(), text.length()), where);
 }
 
-namespace
-{
-// Printable ASCII that no escaping touches.
-bool IsPlainAscii(wchar_t c)
-{
-    return c >= 0x20 && c < 0x80 && c != '"' && c != '&' && c != '<' && c != '>';
-}
-} // namespace
-
+// The text goes straight into the output block, in pieces for which room
+// for the longest escape of every character is made at once; the writer's
+// encoding is UTF-8, so the wide characters are encoded here.
 void d2aIOHandlerXMLWrite::WriteEscaped(std::wstring_view text, Escape where)
 {
-    // Runs of plain ASCII go out in blocks; only the rest is looked at one
-    // character at a time.
-    char run[256];
+    const bool attribute = where == Escape::Attribute;
+    bool dropped = false;
     size_t i = 0;
     while (i < text.size()) {
-        size_t length = 0;
-        while (i < text.size() && length < sizeof run && IsPlainAscii(text[i]))
-            run[length++] = char(text[i++]);
-        if (length > 0) {
-            WriteRaw(run, length);
-            continue;
+        const size_t stop = i + std::min(text.size() - i, BlockSize / MaxEscapedLength);
+        char* at = Room((stop - i) * MaxEscapedLength);
+        for (; i < stop; ++i) {
+            const wxUint32 c = wxUint32(text[i]);
+            if (IsPlainAscii(c))
+                *at++ = char(c);
+            else if (c < 0x80)
+                at = PutEscapedAscii(at, char(c), attribute, dropped);
+            else if (!IsForbiddenInXml(c))
+                at = PutUtf8(at, c);
+            else
+                dropped = true;
         }
-        const wxUint32 code = wxUint32(text[i++]);
-        if (code < 0x80) {
-            if (!WriteEscapedAscii(char(code), where))
-                WriteAscii(char(code));
-        } else if (!IsForbiddenInXml(code)) {
-            WriteChar(wxUniChar(code));
-        } else {
-            NoteDropped();
-        }
+        Advance(at);
     }
+    if (dropped)
+        NoteDropped();
 }
 
 void d2aIOHandlerXMLWrite::WriteEscaped(std::string_view utf8, Escape where)
 {
+    const bool attribute = where == Escape::Attribute;
+    bool dropped = false;
     size_t start = 0;
     for (size_t i = 0; i < utf8.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         if (c >= 0x80 || IsPlainAscii(c))
             continue;
         WriteRaw(utf8.data() + start, i - start);
-        if (!WriteEscapedAscii(char(c), where))
-            WriteAscii(char(c));
+        char* at = Room(MaxEscapedLength);
+        Advance(PutEscapedAscii(at, char(c), attribute, dropped));
         start = i + 1;
     }
     WriteRaw(utf8.data() + start, utf8.size() - start);
+    if (dropped)
+        NoteDropped();
 }

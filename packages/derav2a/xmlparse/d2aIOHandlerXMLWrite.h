@@ -8,6 +8,9 @@
 
 #include <wx/longlong.h>
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 class d2aIOHandlerXMLWrite : public d2aIOHandlerStrOut
@@ -50,6 +53,9 @@ public:
     void WriteAttribute(d2aXMLName name, float value);
     void WriteAttribute(d2aXMLName name, double value);
     void WriteAttributeEnt(d2aXMLName name, const wxString& text);
+    // The classname attribute of an object element; the bytes of each
+    // class's name are made once per writer.
+    void WriteClassName(const wxClassInfo* info);
 
     void WriteEndAttributes(bool close = false);
     void WriteEndElement(bool newLine = true);
@@ -83,15 +89,13 @@ public:
     void SetScale(double scale) { m_scale = scale; }
     // The innermost open element, the start-document tag before the first
     // element, the end-document tag after the last; none after a save.
-    d2aXMLTag* GetCurrent() const { return m_current; }
+    d2aXMLTag* GetCurrent() const;
 
 protected:
     enum class Escape { Content, Attribute };
     void WriteEscaped(const wxString& text, Escape where);
     void WriteEscaped(std::wstring_view text, Escape where);
     void WriteEscaped(std::string_view utf8, Escape where);
-    // Escapes one ASCII character; false when it is to be written as it is.
-    bool WriteEscapedAscii(char c, Escape where);
     void WriteName(d2aXMLName name);
     // Reports a non-finite number, which is then not written.
     bool CheckFinite(d2aXMLName name, double value);
@@ -103,19 +107,46 @@ protected:
     // " name=" and the opening quotation mark, after the attribute check.
     void BeginAttribute(d2aXMLName name);
     void EndAttribute() { WriteAscii('"'); }
-    void CheckTakesAttributes();
+    void CheckTakesAttributes()
+    {
+        if (m_open.empty() || !m_open.back().takesAttributes) [[unlikely]]
+            ReportWrongStartTag();
+    }
+    void ReportWrongStartTag();
+    // The name of the current element or document event, for reports.
+    std::string_view CurrentName() const;
     void PushElement(d2aXMLName name, bool newLine, bool takesAttributes);
+    // start ("<" or "</"), the name, and ">" when close is set.
+    void WriteTagName(std::string_view start, std::string_view name, bool close);
     void PopElement();
 
     int m_indentation = 4;
     int m_depth = 0;
     double m_scale = 1.0;
-    std::vector<d2aSmrtPtr<d2aXMLTag>> m_elements;
-    d2aSmrtPtr<d2aXMLTag> m_startdoc;
-    d2aSmrtPtr<d2aXMLTag> m_enddoc;
-    d2aXMLTag* m_current = nullptr;
     bool m_droppedReported = false;
 
 private:
-    d2aXMLTagPool m_pool;
+    // Where the writer stands in the document.
+    enum class Place { NoSave, BeforeFirst, InElement, AfterLast };
+    // An open element: its name's bytes in m_openNames, and whether its
+    // start tag still takes attributes.
+    struct OpenElement {
+        std::uint32_t offset;
+        std::uint32_t length;
+        bool takesAttributes;
+    };
+    std::vector<OpenElement> m_open;
+    std::string m_openNames;
+    Place m_place = Place::NoSave;
+    d2aSmrtPtr<d2aXMLTag> m_startdoc;
+    d2aSmrtPtr<d2aXMLTag> m_enddoc;
+    // The tag GetCurrent hands out for the innermost open element; made
+    // only when asked for, and dropped when that element changes.
+    mutable d2aSmrtPtr<d2aXMLTag> m_currentTag;
+    // The classname attributes written so far, by class.
+    struct ClassNameBytes {
+        const wxClassInfo* info = nullptr;
+        std::string bytes;
+    };
+    std::array<ClassNameBytes, 64> m_classNames;
 };

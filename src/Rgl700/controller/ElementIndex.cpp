@@ -11,6 +11,9 @@
 #include "Rgl700/elements/ZocoSystemwert.h"
 #include "Rgl700/functions/DataFunktion.h"
 
+#include <array>
+#include <cstdint>
+
 r700ZocoArt r700GetZocoArt(const d2aCanvasObject* object)
 {
     // The first class of the list that the element is kind of decides; none
@@ -38,10 +41,29 @@ r700ZocoArt r700GetZocoArt(const d2aCanvasObject* object)
         {wxCLASSINFO(r700Funktion), r700ZocoArt::Funktion},
         {wxCLASSINFO(r700VexaGeraet), r700ZocoArt::VexaGeraet},
     };
-    if (!object || !object->IsKindOf(wxCLASSINFO(Zoco)))
+    if (!object)
         return r700ZocoArt::KeinZoco;
-    for (const Klasse& k : klassen)
-        if (object->IsKindOf(k.info))
-            return k.art;
-    return r700ZocoArt::Unbekannt;
+    // The kind follows from the class alone; a save and the element index
+    // ask for every element of a drawing, so the answer is kept per class.
+    struct Bekannt {
+        const wxClassInfo* info = nullptr;
+        r700ZocoArt art = r700ZocoArt::KeinZoco;
+    };
+    static std::array<Bekannt, 64> bekannt;
+    const wxClassInfo* info = object->GetClassInfo();
+    Bekannt& eintrag = bekannt[(reinterpret_cast<std::uintptr_t>(info) >> 4) % bekannt.size()];
+    if (eintrag.info == info)
+        return eintrag.art;
+    r700ZocoArt art = r700ZocoArt::Unbekannt;
+    if (!info->IsKindOf(wxCLASSINFO(Zoco))) {
+        art = r700ZocoArt::KeinZoco;
+    } else {
+        for (const Klasse& k : klassen)
+            if (info->IsKindOf(k.info)) {
+                art = k.art;
+                break;
+            }
+    }
+    eintrag = {info, art};
+    return art;
 }

@@ -19,6 +19,7 @@
 #include <wx/translation.h>
 
 #include <algorithm>
+#include <charconv>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -473,8 +474,12 @@ void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder, c
     if (glieder.bet) {
         const bool geraete = glieder.bet->GetArt() == r700ZocoModul::VexaGeraet;
         writer.WriteStartElementAttributes(geraete ? "bg" : "bf");
-        for (int32_t i = 0; i < glieder.bet->GetKapazitaet(); ++i)
-            writer.WriteAttribute(wxString::Format(geraete ? "g%d" : "f%d", i + 1), glieder.bet->GetId(i));
+        // "g1", "g2", ... for devices, "f1", ... for functions.
+        char name[16] = {geraete ? 'g' : 'f'};
+        for (int32_t i = 0; i < glieder.bet->GetKapazitaet(); ++i) {
+            const char* end = std::to_chars(name + 1, name + sizeof name, i + 1).ptr;
+            writer.WriteAttribute(std::string_view(name, size_t(end - name)), glieder.bet->GetId(i));
+        }
         writer.WriteEndAttributes(true);
     }
     for (const r700AusVar* av : glieder.av)
