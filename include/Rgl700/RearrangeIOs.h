@@ -12,12 +12,15 @@
 #include <derav2a/general/d2aSmrtPtr.h>
 
 #include <array>
+#include <concepts>
+#include <cstdint>
 #include <vector>
 
 #include <wx/colour.h>
 #include <wx/string.h>
 
 class ReglerQ9;
+class ReglerQ9Access;
 class r700Ausgang;
 class r700CANAusgang;
 class r700CANEingang;
@@ -28,6 +31,7 @@ class r700KnxEingang;
 class r700MBusEingang;
 class r700ModbusAusgang;
 class r700ModbusEingang;
+class r700NWEinAus;
 class r700SXAusgang;
 class r700SXEingang;
 class d2aCanvasObject;
@@ -74,15 +78,26 @@ int ElementArt(const d2aCanvasObject* object);
 void Uebernehmen(r700Eingang& ziel, const r700Eingang& src);
 void Uebernehmen(r700Ausgang& ziel, const r700Ausgang& src);
 void Uebernehmen(r700Fixwert& ziel, const r700Fixwert& src);
-void Uebernehmen(r700CANEingang& ziel, const r700CANEingang& src);
-void Uebernehmen(r700CANAusgang& ziel, const r700CANAusgang& src);
-void Uebernehmen(r700SXEingang& ziel, const r700SXEingang& src);
-void Uebernehmen(r700SXAusgang& ziel, const r700SXAusgang& src);
-void Uebernehmen(r700MBusEingang& ziel, const r700MBusEingang& src);
-void Uebernehmen(r700ModbusEingang& ziel, const r700ModbusEingang& src);
-void Uebernehmen(r700ModbusAusgang& ziel, const r700ModbusAusgang& src);
-void Uebernehmen(r700KnxEingang& ziel, const r700KnxEingang& src);
-void Uebernehmen(r700KnxAusgang& ziel, const r700KnxAusgang& src);
+// A bus channel (CAN, SX-Bus, M-Bus, Modbus, KNX) keeps its number, its
+// name, its controller and, where it has one, the bus that owns it.
+template <class K>
+requires std::derived_from<K, r700NWEinAus>
+void Uebernehmen(K& ziel, const K& src)
+{
+    const int32_t nr = ziel.m_Nr;
+    const wxString name = ziel.m_Name;
+    ReglerQ9Access* regler = ziel.GetRegler();
+    if constexpr (requires { ziel.GetOwner(); }) {
+        auto* owner = ziel.GetOwner();
+        ziel.Assign(src);
+        ziel.SetOwner(owner);
+    } else {
+        ziel.Assign(src);
+    }
+    ziel.m_Nr = nr;
+    ziel.m_Name = name;
+    ziel.SetRegler(regler);
+}
 } // namespace r700cp
 
 // The element vectors one renumbering works on; a bus the controller lacks

@@ -139,29 +139,6 @@ int r700cp::ElementArt(const d2aCanvasObject* object)
     }
 }
 
-namespace
-{
-
-// A bus channel keeps its number, its name and its owners.
-template <class T> void RearrKanal(T& ziel, const T& src)
-{
-    const int32_t nr = ziel.m_Nr;
-    const wxString name = ziel.m_Name;
-    ReglerQ9Access* regler = ziel.GetRegler();
-    if constexpr (requires { ziel.GetOwner(); }) {
-        auto* owner = ziel.GetOwner();
-        ziel.Assign(src);
-        ziel.SetOwner(owner);
-    } else {
-        ziel.Assign(src);
-    }
-    ziel.m_Nr = nr;
-    ziel.m_Name = name;
-    ziel.SetRegler(regler);
-}
-
-} // namespace
-
 void r700cp::Uebernehmen(r700Eingang& ziel, const r700Eingang& src)
 {
     ziel.UebernimmParameter(src);
@@ -173,42 +150,6 @@ void r700cp::Uebernehmen(r700Ausgang& ziel, const r700Ausgang& src)
 void r700cp::Uebernehmen(r700Fixwert& ziel, const r700Fixwert& src)
 {
     ziel.AssignParams(src);
-}
-void r700cp::Uebernehmen(r700CANEingang& ziel, const r700CANEingang& src)
-{
-    RearrKanal(ziel, src);
-}
-void r700cp::Uebernehmen(r700CANAusgang& ziel, const r700CANAusgang& src)
-{
-    RearrKanal(ziel, src);
-}
-void r700cp::Uebernehmen(r700SXEingang& ziel, const r700SXEingang& src)
-{
-    RearrKanal(ziel, src);
-}
-void r700cp::Uebernehmen(r700SXAusgang& ziel, const r700SXAusgang& src)
-{
-    RearrKanal(ziel, src);
-}
-void r700cp::Uebernehmen(r700MBusEingang& ziel, const r700MBusEingang& src)
-{
-    RearrKanal(ziel, src);
-}
-void r700cp::Uebernehmen(r700ModbusEingang& ziel, const r700ModbusEingang& src)
-{
-    RearrKanal(ziel, src);
-}
-void r700cp::Uebernehmen(r700ModbusAusgang& ziel, const r700ModbusAusgang& src)
-{
-    RearrKanal(ziel, src);
-}
-void r700cp::Uebernehmen(r700KnxEingang& ziel, const r700KnxEingang& src)
-{
-    RearrKanal(ziel, src);
-}
-void r700cp::Uebernehmen(r700KnxAusgang& ziel, const r700KnxAusgang& src)
-{
-    RearrKanal(ziel, src);
 }
 
 r700CPVektoren r700CPVektoren::Von(ReglerQ9& regler)

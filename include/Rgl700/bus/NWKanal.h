@@ -8,8 +8,25 @@
 #include "Rgl700/bus/DataNetzwerk.h"
 #include "Rgl700/values/DataEinVar.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
+
+// ziel becomes quelle but for the members Behalten (pointers to members of
+// S or its bases), which keep ziel's values: a channel that takes another's
+// parameters stays the channel of its place.
+template <auto... Behalten, class S> void r700ZuweisenAusser(S& ziel, const S& quelle)
+{
+    const std::tuple alt{ziel.*Behalten...};
+    ziel = quelle;
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        ((ziel.*Behalten = std::get<I>(alt)), ...);
+    }
+    (std::index_sequence_for<decltype(Behalten)...>{});
+}
 
 template <class S> class r700NWKanal : public r700NWEinAus
 {

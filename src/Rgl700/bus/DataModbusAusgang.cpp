@@ -239,19 +239,11 @@ void r700ModbusAusgang::Load(d2aIOHandlerXMLPull& reader)
 
 void r700ModbusAusgang::AssignParameter(const r700ModbusAusgang& other)
 {
-    r700Modbus* const owner = m_Owner;
-    const int32_t nr = m_Nr;
-    const wxString name = m_Name;
-    ReglerQ9Access* const regler = m_Regler;
-    const r700EinVar einVar = m_EinVar;
-    const r700SimWertCanValue sim = m_SimWert;
-    *this = other;
-    m_Owner = owner;
-    m_Nr = nr;
-    m_Name = name;
-    m_Regler = regler;
-    m_EinVar = einVar;
-    m_SimWert = sim;
+    // Owner, number, name, controller, input variable and simulation cell
+    // stay the channel's own.
+    using S = r700ModbusAusgang;
+    r700ZuweisenAusser<&S::m_Owner, &S::m_Nr, &S::m_Name, &S::m_Regler, &S::m_EinVar, &S::m_SimWert>(*this,
+                                                                                                     other);
 }
 
 int32_t r700ModbusAusgang::GetAnzRegister() const

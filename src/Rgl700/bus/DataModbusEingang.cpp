@@ -282,17 +282,10 @@ void r700ModbusEingang::Load(d2aIOHandlerXMLPull& reader)
 
 void r700ModbusEingang::AssignParameter(const r700ModbusEingang& other)
 {
-    r700Modbus* const owner = m_Owner;
-    const int32_t nr = m_Nr;
-    const wxString name = m_Name;
-    ReglerQ9Access* const regler = m_Regler;
-    const r700SimWertCanValueEing sim = m_SimWert;
-    *this = other;
-    m_Owner = owner;
-    m_Nr = nr;
-    m_Name = name;
-    m_Regler = regler;
-    m_SimWert = sim;
+    // Owner, number, name, controller and simulation cell stay the
+    // channel's own.
+    using S = r700ModbusEingang;
+    r700ZuweisenAusser<&S::m_Owner, &S::m_Nr, &S::m_Name, &S::m_Regler, &S::m_SimWert>(*this, other);
 }
 
 int32_t r700ModbusEingang::GetAnzRegister() const
