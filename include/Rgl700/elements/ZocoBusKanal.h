@@ -82,7 +82,8 @@ protected:
 // What the channel elements of bus B that are no CAN elements share: made
 // with their side (an input when E), copied, their channel (of class K)
 // found by number in the controller's bus, their texts from it
-// (Z::SetBusKanal), their kind A, the bus label and the text stroke.
+// (Z::SetBusKanal), their kind A, the bus label, the text stroke and their
+// edit through the bus's dialog.
 template <class Z, class B, class K, bool E, int32_t A> class r700ZocoBusKanalT : public r700ZocoBusKanal
 {
 public:
@@ -96,6 +97,9 @@ public:
     // and without the bus.
     K* GetEinAus() const override;
     int32_t GetEinAusArt() const override { return A; }
+    // The bus's dialog of the element's side on a copy of the whole bus;
+    // one undo step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
@@ -192,8 +196,6 @@ public:
     using r700ZocoBusKanalT::r700ZocoBusKanalT;
 
     bool SetBusKanal(const r700SX& bus, int nr);
-    // The SX-Bus dialog on a copy of the bus; one undo step.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 };
 
 // A value of the program the controller sends on the SX-Bus.
@@ -206,8 +208,6 @@ public:
     using r700ZocoBusKanalT::r700ZocoBusKanalT;
 
     bool SetBusKanal(const r700SX& bus, int nr);
-    // The SX-Bus dialog on a copy of the bus; one undo step.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 };
 
 // A value read from a meter on the M-Bus.
@@ -220,8 +220,6 @@ public:
     using r700ZocoBusKanalT::r700ZocoBusKanalT;
 
     bool SetBusKanal(const r700MBus& bus, int nr);
-    // The M-Bus dialog on a copy of the bus; one undo step.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 };
 
 // A value read from a KNX group address. Only the bus converter's KNX
@@ -236,8 +234,6 @@ public:
     using r700ZocoBusKanalT::r700ZocoBusKanalT;
 
     bool SetBusKanal(const r700KnxBus& bus, int nr);
-    // The KNX input dialog on a copy of the bus; one undo step.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 };
 
 // A value of the program sent to a KNX group address.
@@ -250,6 +246,4 @@ public:
     using r700ZocoBusKanalT::r700ZocoBusKanalT;
 
     bool SetBusKanal(const r700KnxBus& bus, int nr);
-    // The KNX output dialog on a copy of the bus; one undo step.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 };

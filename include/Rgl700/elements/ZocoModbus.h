@@ -25,8 +25,6 @@ public:
     bool UpdateText(const r700Modbus& modbus, int k);
     // As the other bus channels name it.
     bool SetBusKanal(const r700Modbus& modbus, int k) { return UpdateText(modbus, k); }
-    // The Modbus dialog on a copy of the whole Modbus; one undo step.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 };
 
 class r700ZocoModbusAusgang : public r700ZocoBusKanalT<r700ZocoModbusAusgang, r700Modbus, r700ModbusAusgang,
@@ -43,6 +41,4 @@ public:
     bool UpdateText(const r700Modbus& modbus, int k);
     // As the other bus channels name it.
     bool SetBusKanal(const r700Modbus& modbus, int k) { return UpdateText(modbus, k); }
-    // The Modbus dialog on a copy of the whole Modbus; one undo step.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 };

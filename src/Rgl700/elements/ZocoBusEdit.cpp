@@ -10,7 +10,10 @@
 #include "Rgl700/elements/ZocoEdit.h"
 #include "Rgl700/elements/ZocoModbus.h"
 
+#include "ZocoBusKanalT.h"
+
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace
@@ -92,33 +95,64 @@ template <class D, class E> bool CANEdit(E& editCopy)
         });
 }
 
-// The Modbus elements: their number names the channel, whose texts they
-// take with UpdateText.
-template <class D, class E> bool ModbusEdit(E& editCopy)
-{
-    return BusEdit<D, E, r700Modbus, d2aCommand_r700ZocoModbus>(
-        editCopy, &ReglerQ9::GetModbus,
-        [](D& dlg, ReglerQ9* regler, E& element) { return dlg.SetModbus(regler, element.GetNum()); },
-        [](D& dlg, r700Modbus& bus, E& element, E& kopie, bool zuweisen) {
-            int nr = 0;
-            if (!dlg.GetModbusDaten(bus, nr))
-                return false;
-            kopie.UpdateText(bus, zuweisen ? nr : element.GetNum());
-            return true;
-        });
-}
+// The dialogs of a bus whose elements name their channel by number: the
+// input's (EinD) and the output's (AusD), the command C that swaps the bus,
+// where the controller keeps it and how a dialog is filled and read back.
+template <class EinD, class AusD, class C, class B, const B* (ReglerQ9::*V)() const, auto S, auto H>
+struct BusEditTabelle {
+    template <bool E> using Dlg = std::conditional_t<E, EinD, AusD>;
+    using Befehl = C;
+    static constexpr const B* (ReglerQ9::*Von)() const = V;
+    static constexpr auto Setzen = S;
+    static constexpr auto Holen = H;
+};
+
+template <class B> struct BusEditArt;
+
+template <>
+struct BusEditArt<r700SX>
+    : BusEditTabelle<r700SXEinDlg, r700SXAusDlg, d2aCommand_r700ZocoSX, r700SX, &ReglerQ9::GetSXBus,
+                     &r700SXDlgBase::SetSX, &r700SXDlgBase::GetSX> {
+};
+template <>
+struct BusEditArt<r700MBus>
+    : BusEditTabelle<r700MBusEinDlg, r700MBusEinDlg, d2aCommand_r700ZocoMBus, r700MBus, &ReglerQ9::GetMBus,
+                     &r700MBusEinDlg::SetMBusEin, &r700MBusEinDlg::GetMBusEin> {
+};
+template <>
+struct BusEditArt<r700KnxBus>
+    : BusEditTabelle<r700KnxEinDlg, r700KnxAusDlg, d2aCommand_r700ZocoKNX, r700KnxBus, &ReglerQ9::GetKnx,
+                     &r700KnxDlgBase::SetKnx, &r700KnxDlgBase::GetKnx> {
+};
+template <>
+struct BusEditArt<r700Modbus>
+    : BusEditTabelle<r700ModbusEinDlg, r700ModbusAusDlg, d2aCommand_r700ZocoModbus, r700Modbus,
+                     &ReglerQ9::GetModbus, &r700ModbusDlgBase::SetModbus,
+                     &r700ModbusDlgBase::GetModbusDaten> {
+};
 
 } // namespace
 
-bool r700ZocoModbusEingang::DoStartEdit(std::uint16_t, std::uint16_t)
+template <class Z, class B, class K, bool E, int32_t A>
+bool r700ZocoBusKanalT<Z, B, K, E, A>::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return ModbusEdit<r700ModbusEinDlg>(*this);
+    using Art = BusEditArt<B>;
+    return BusEditNr<typename Art::template Dlg<E>, Z, B, typename Art::Befehl>(
+        static_cast<Z&>(*this), Art::Von, Art::Setzen, Art::Holen);
 }
 
-bool r700ZocoModbusAusgang::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return ModbusEdit<r700ModbusAusDlg>(*this);
-}
+template class r700ZocoBusKanalT<r700ZocoSXEingang, r700SX, r700SXEingang, true, r700NWEinAus::SXEingang>;
+template class r700ZocoBusKanalT<r700ZocoSXAusgang, r700SX, r700SXAusgang, false, r700NWEinAus::SXAusgang>;
+template class r700ZocoBusKanalT<r700ZocoMBusEingang, r700MBus, r700MBusEingang, true,
+                                 r700NWEinAus::MBusEingang>;
+template class r700ZocoBusKanalT<r700ZocoKnxEingang, r700KnxBus, r700KnxEingang, true,
+                                 r700NWEinAus::KnxEingang>;
+template class r700ZocoBusKanalT<r700ZocoKnxAusgang, r700KnxBus, r700KnxAusgang, false,
+                                 r700NWEinAus::KnxAusgang>;
+template class r700ZocoBusKanalT<r700ZocoModbusEingang, r700Modbus, r700ModbusEingang, true,
+                                 r700NWEinAus::ModbusEingang>;
+template class r700ZocoBusKanalT<r700ZocoModbusAusgang, r700Modbus, r700ModbusAusgang, false,
+                                 r700NWEinAus::ModbusAusgang>;
 
 bool r700ZocoCANEingang::DoStartEdit(std::uint16_t, std::uint16_t)
 {
@@ -128,34 +162,4 @@ bool r700ZocoCANEingang::DoStartEdit(std::uint16_t, std::uint16_t)
 bool r700ZocoCANAusgang::DoStartEdit(std::uint16_t, std::uint16_t)
 {
     return CANEdit<r700CANAusDlg>(*this);
-}
-
-bool r700ZocoKnxEingang::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return BusEditNr<r700KnxEinDlg, r700ZocoKnxEingang, r700KnxBus, d2aCommand_r700ZocoKNX>(
-        *this, &ReglerQ9::GetKnx, &r700KnxDlgBase::SetKnx, &r700KnxDlgBase::GetKnx);
-}
-
-bool r700ZocoKnxAusgang::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return BusEditNr<r700KnxAusDlg, r700ZocoKnxAusgang, r700KnxBus, d2aCommand_r700ZocoKNX>(
-        *this, &ReglerQ9::GetKnx, &r700KnxDlgBase::SetKnx, &r700KnxDlgBase::GetKnx);
-}
-
-bool r700ZocoSXEingang::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return BusEditNr<r700SXEinDlg, r700ZocoSXEingang, r700SX, d2aCommand_r700ZocoSX>(
-        *this, &ReglerQ9::GetSXBus, &r700SXDlgBase::SetSX, &r700SXDlgBase::GetSX);
-}
-
-bool r700ZocoSXAusgang::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return BusEditNr<r700SXAusDlg, r700ZocoSXAusgang, r700SX, d2aCommand_r700ZocoSX>(
-        *this, &ReglerQ9::GetSXBus, &r700SXDlgBase::SetSX, &r700SXDlgBase::GetSX);
-}
-
-bool r700ZocoMBusEingang::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return BusEditNr<r700MBusEinDlg, r700ZocoMBusEingang, r700MBus, d2aCommand_r700ZocoMBus>(
-        *this, &ReglerQ9::GetMBus, &r700MBusEinDlg::SetMBusEin, &r700MBusEinDlg::GetMBusEin);
 }

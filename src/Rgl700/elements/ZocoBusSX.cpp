@@ -1,7 +1,6 @@
 // The SX-Bus, M-Bus and KNX channel elements.
 #include "Rgl700/elements/ZocoBusKanal.h"
 
-#include "ZocoBusKanalT.h"
 #include "ZocoElement.h"
 #include "common/ZOTranslation.h"
 
@@ -10,15 +9,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoSXAusgang, r700ZocoBusKanal);
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoMBusEingang, r700ZocoBusKanal);
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoKnxEingang, r700ZocoBusKanal);
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoKnxAusgang, r700ZocoBusKanal);
-
-template class r700ZocoBusKanalT<r700ZocoSXEingang, r700SX, r700SXEingang, true, r700NWEinAus::SXEingang>;
-template class r700ZocoBusKanalT<r700ZocoSXAusgang, r700SX, r700SXAusgang, false, r700NWEinAus::SXAusgang>;
-template class r700ZocoBusKanalT<r700ZocoMBusEingang, r700MBus, r700MBusEingang, true,
-                                 r700NWEinAus::MBusEingang>;
-template class r700ZocoBusKanalT<r700ZocoKnxEingang, r700KnxBus, r700KnxEingang, true,
-                                 r700NWEinAus::KnxEingang>;
-template class r700ZocoBusKanalT<r700ZocoKnxAusgang, r700KnxBus, r700KnxAusgang, false,
-                                 r700NWEinAus::KnxAusgang>;
 
 namespace
 {

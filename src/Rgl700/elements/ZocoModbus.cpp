@@ -1,15 +1,9 @@
 #include "Rgl700/elements/ZocoModbus.h"
 
-#include "ZocoBusKanalT.h"
 #include "ZocoElement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoModbusEingang, r700ZocoBusKanal);
 wxIMPLEMENT_DYNAMIC_CLASS(r700ZocoModbusAusgang, r700ZocoBusKanal);
-
-template class r700ZocoBusKanalT<r700ZocoModbusEingang, r700Modbus, r700ModbusEingang, true,
-                                 r700NWEinAus::ModbusEingang>;
-template class r700ZocoBusKanalT<r700ZocoModbusAusgang, r700Modbus, r700ModbusAusgang, false,
-                                 r700NWEinAus::ModbusAusgang>;
 
 namespace
 {
