@@ -44,11 +44,13 @@ template <class K> wxString KanalZeile(const K& kanal)
     return zeile;
 }
 
-// Channels of one vector that share a key: each group once, from its lowest
+// The groups of channels of one vector: each group once, from its lowest
 // member, or from the focus channel (fokus above 0) with every other member.
-template <class K, class InUse, class Gleich, class Kopf>
-void GleicheGruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Gleich&& gleich, Kopf&& kopf,
-                    wxArrayString& fehler)
+// The members of i's group are those kandidat takes among the channels from
+// erst(i) on, each followed by weiter(j), up to the vector's end.
+template <class K, class InUse, class Kandidat, class Erst, class Weiter, class Kopf>
+void Gruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Kandidat&& kandidat, Erst&& erst,
+             Weiter&& weiter, Kopf&& kopf, wxArrayString& fehler)
 {
     if (fokus < 0)
         return;
@@ -57,8 +59,8 @@ void GleicheGruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Gle
         if (gemeldet[i] || (fokus > 0 && int(i) != fokus) || !inUse(kanaele[i]))
             continue;
         wxString text;
-        for (size_t j = 1; j < kanaele.size(); ++j) {
-            if (gemeldet[j] || j == i || !inUse(kanaele[j]) || !gleich(kanaele[i], kanaele[j]))
+        for (size_t j = erst(i); j < kanaele.size(); j = weiter(j)) {
+            if (gemeldet[j] || j == i || !kandidat(i, j))
                 continue;
             gemeldet[j] = true;
             if (text.empty())
@@ -70,46 +72,34 @@ void GleicheGruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Gle
     }
 }
 
-// GleicheGruppen for channels that are alike when their keys are equal:
-// every channel in use knows the first and the next channel of its key, so
-// that each is compared with those of its own key alone, in the same order.
+// Channels in use that gleich finds alike, compared every one with every
+// other.
+template <class K, class InUse, class Gleich, class Kopf>
+void GleicheGruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Gleich&& gleich, Kopf&& kopf,
+                    wxArrayString& fehler)
+{
+    Gruppen(
+        kanaele, fokus, inUse,
+        [&](size_t i, size_t j) { return inUse(kanaele[j]) && gleich(kanaele[i], kanaele[j]); },
+        [](size_t) { return size_t(1); }, [](size_t j) { return j + 1; }, kopf, fehler);
+}
+
+// Channels in use that are alike when their keys are equal, each compared
+// with those of its own key alone.
 template <class K, class InUse, class Schluessel, class Kopf>
 void GleicheSchluessel(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Schluessel&& schluessel,
                        Kopf&& kopf, wxArrayString& fehler)
 {
     if (fokus < 0)
         return;
-    const size_t n = kanaele.size();
-    std::vector<size_t> erster(n, n), naechster(n, n);
-    std::map<std::invoke_result_t<Schluessel&, const K&>, size_t> letzter;
-    for (size_t i = 1; i < n; ++i) {
-        if (!inUse(kanaele[i]))
-            continue;
-        const auto [it, neu] = letzter.try_emplace(schluessel(kanaele[i]), i);
-        if (neu) {
-            erster[i] = i;
-            continue;
-        }
-        naechster[it->second] = i;
-        erster[i] = erster[it->second];
-        it->second = i;
-    }
-    std::vector<bool> gemeldet(n, false);
-    for (size_t i = 1; i < n; ++i) {
-        if (gemeldet[i] || (fokus > 0 && int(i) != fokus) || !inUse(kanaele[i]))
-            continue;
-        wxString text;
-        for (size_t j = erster[i]; j != n; j = naechster[j]) {
-            if (gemeldet[j] || j == i)
-                continue;
-            gemeldet[j] = true;
-            if (text.empty())
-                text << kopf(kanaele[i]) << KanalZeile(kanaele[i]);
-            text << KanalZeile(kanaele[j]);
-        }
-        if (!text.empty())
-            fehler.Add(text);
-    }
+    std::vector<size_t> erster, naechster;
+    RGLReglerQ9Conn::VerketteGleiche(
+        1, kanaele.size(), [&](size_t i) { return inUse(kanaele[i]); },
+        [&](size_t i) { return schluessel(kanaele[i]); },
+        std::map<std::invoke_result_t<Schluessel&, const K&>, size_t>(), erster, naechster);
+    Gruppen(
+        kanaele, fokus, inUse, [](size_t, size_t) { return true; }, [&](size_t i) { return erster[i]; },
+        [&](size_t j) { return naechster[j]; }, kopf, fehler);
 }
 
 // Output channels drawn more than once: elements of class T whose number

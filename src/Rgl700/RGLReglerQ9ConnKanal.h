@@ -15,6 +15,8 @@
 #include "controller/ReglerQ9Kanaele.h"
 #include "model/ZoKindCast.h"
 
+#include <vector>
+
 namespace RGLReglerQ9Conn
 {
 
@@ -63,6 +65,31 @@ template <class Bus> auto* CANEin(Bus* can, bool analog)
 template <class Bus> auto* CANAus(Bus* can, bool analog)
 {
     return can ? (analog ? &can->m_CanAnaAs : &can->m_CanDigAs) : nullptr;
+}
+
+// Links the elements von..n-1 that take part by equal keys, in their
+// order: erster[i] is the first element of i's key, naechster[i] the next
+// one (n when there is none); letzter maps each key to the last element
+// linked so far. The searches for things used twice compare each element
+// with those of its own key alone this way.
+template <class Map, class Teil, class Key>
+void VerketteGleiche(size_t von, size_t n, Teil&& teil, Key&& key, Map&& letzter, std::vector<size_t>& erster,
+                     std::vector<size_t>& naechster)
+{
+    erster.assign(n, n);
+    naechster.assign(n, n);
+    for (size_t i = von; i < n; ++i) {
+        if (!teil(i))
+            continue;
+        const auto [it, neu] = letzter.try_emplace(key(i), i);
+        if (neu) {
+            erster[i] = i;
+            continue;
+        }
+        naechster[it->second] = i;
+        erster[i] = erster[it->second];
+        it->second = i;
+    }
 }
 
 } // namespace RGLReglerQ9Conn

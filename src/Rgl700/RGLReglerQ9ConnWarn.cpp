@@ -143,27 +143,15 @@ void Doppelte(const std::vector<bool>& teil, const std::vector<wxString>& bez, P
               Zeile&& zeile, const wxString& heading, wxArrayString& warnings)
 {
     const size_t n = teil.size();
-    std::vector<size_t> erster(n, n), naechster(n, n);
-    {
-        const auto hash = [](const wxString* text) {
-            return std::hash<std::wstring_view>{}(std::wstring_view(text->wc_str(), text->length()));
-        };
-        const auto gleich = [](const wxString* a, const wxString* b) { return *a == *b; };
-        std::unordered_map<const wxString*, size_t, decltype(hash), decltype(gleich)> letzter(n, hash,
-                                                                                              gleich);
-        for (size_t e = 0; e < n; ++e) {
-            if (!teil[e])
-                continue;
-            const auto [it, neu] = letzter.try_emplace(&bez[e], e);
-            if (neu) {
-                erster[e] = e;
-                continue;
-            }
-            naechster[it->second] = e;
-            erster[e] = erster[it->second];
-            it->second = e;
-        }
-    }
+    std::vector<size_t> erster, naechster;
+    const auto hash = [](const wxString* text) {
+        return std::hash<std::wstring_view>{}(std::wstring_view(text->wc_str(), text->length()));
+    };
+    const auto gleich = [](const wxString* a, const wxString* b) { return *a == *b; };
+    RGLReglerQ9Conn::VerketteGleiche(
+        0, n, [&](size_t e) { return bool(teil[e]); }, [&](size_t e) { return &bez[e]; },
+        std::unordered_map<const wxString*, size_t, decltype(hash), decltype(gleich)>(n, hash, gleich),
+        erster, naechster);
     const auto zeileAn = [&zeile](wxString& text, size_t i, size_t e) {
         text << wxS("    ");
         zeile(text, i, e);
