@@ -210,7 +210,8 @@ void d2aConnectionGenerator::CreateWiresOnPins(d2aCanvasObject* parent, const d2
     for (const d2aCanvasObjectPtr& object : objects) {
         if (!object || !object->HasChildren() || !object->HasPins())
             continue;
-        const d2aCanvasObjectList children = *object->GetChildObjectList();
+        const std::vector<d2aCanvasObjectPtr> children(object->GetChildObjectList()->begin(),
+                                                       object->GetChildObjectList()->end());
         for (const d2aCanvasObjectPtr& child : children) {
             auto* pin = wxDynamicCast(child.Get(), d2aPin);
             if (!pin || pin->GetRelease())

@@ -271,7 +271,8 @@ bool d2aConnectionGenerator::RouteEnd(int method, d2aWirePolylineL& wire, d2aPin
 bool d2aConnectionGenerator::ReroutePass(int method)
 {
     bool changed = false;
-    const d2aCanvasObjectList edits = m_editList;
+    // A snapshot in one block: a pass runs once per step of the route.
+    const std::vector<d2aCanvasObjectPtr> edits(m_editList.begin(), m_editList.end());
     for (const d2aCanvasObjectPtr& object : edits) {
         auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL);
         if (!wire)
@@ -365,7 +366,7 @@ void d2aConnectionGenerator::CommitEditList(d2aCanvasCommandProcessor* processor
 void d2aConnectionGenerator::OptimizeRerouteWires(bool removeZero)
 {
     wxASSERT_MSG(m_parent, "parent object must be set");
-    const d2aCanvasObjectList wires = m_wireList;
+    const std::vector<d2aCanvasObjectPtr> wires(m_wireList.begin(), m_wireList.end());
     for (const d2aCanvasObjectPtr& object : wires)
         if (auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL); wire && m_parent)
             wire->OptimizeRerouteWires(m_parent.Get(), removeZero, m_allowReverse, true);

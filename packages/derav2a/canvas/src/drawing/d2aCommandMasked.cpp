@@ -155,11 +155,15 @@ void d2aCommandMasked::FinishWires()
     if (reopen)
         processor->SetCurrentGroup(this);
     if (m_parent->HasChildren()) {
-        const d2aCanvasObjectList children = *m_parent->GetChildObjectList();
-        for (const d2aCanvasObjectPtr& child : children)
+        // Only the chosen wires that carry a matrix are held, not a copy of
+        // every child: a drawing has many more children than that.
+        std::vector<d2aCanvasObjectPtr> wires;
+        for (const d2aCanvasObjectPtr& child : *m_parent->GetChildObjectList())
             if (child && child->CheckMask(m_objectMask) && wxDynamicCast(child.Get(), d2aWirePolylineL) &&
                 !child->GetTransformMatrix().IsIdentity())
-                processor->Submit(new d2aCommand_EliminateMatrix(child.Get()), true);
+                wires.push_back(child);
+        for (const d2aCanvasObjectPtr& wire : wires)
+            processor->Submit(new d2aCommand_EliminateMatrix(wire.Get()), true);
     }
     for (const d2aCanvasObjectPtr& clone : m_wireClones)
         if (d2aCanvasObject* object = clone->GetOriginal()) {
