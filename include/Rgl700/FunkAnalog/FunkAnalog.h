@@ -27,8 +27,8 @@ R700_WERT_ENUM(r700WertAnaErg, 2);
 class r700FunkAnalog : public r700FunkBlock<r700FunkAnalog>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkAnalog);
+    R700_FUNK_BLOCK(r700FunkAnalog);
 
-public:
     static constexpr int Typ = 11;
     static constexpr int RecordSize = 330;
     static constexpr int AnzVar = 10;
@@ -47,9 +47,6 @@ public:
         Rampe = 7
     };
 
-    explicit r700FunkAnalog(bool pinsNow = false);
-    r700FunkAnalog(const r700FunkAnalog& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // Takes the quantity over; the result value and the variables take its
     // unit and range, their offsets its offset unit and range, held to them.
     void SetFktGr(const r700WertFktGr& fktGr);
@@ -57,8 +54,6 @@ public:
     // three for "Rampe", else the count anz.
     static int32_t VariablenInGebrauch(int32_t modus, int32_t anz);
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "Anz" rises to the highest variable whose input or enable input is
     // fed; the variables up to it are in use, the others not.
@@ -67,9 +62,7 @@ public:
     r700AusVar* GetAV(int32_t index) const override;
     bool GetRam(int& a, int& b) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     r700EinVar& GetEFgA() { return m_EFgA; }

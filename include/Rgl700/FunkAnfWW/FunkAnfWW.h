@@ -15,19 +15,14 @@
 class r700FunkAnfWW : public r700FunkBlock<r700FunkAnfWW>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkAnfWW);
+    R700_FUNK_BLOCK(r700FunkAnfWW);
 
-public:
     static constexpr int Typ = 3;
     static constexpr int RecordSize = 170;
     static constexpr int RamA = 8, RamB = 16;
     // The data-format version that brought "Solltemperatur Einmal Laden".
     static constexpr int EinmalLadenVersion = 7;
 
-    explicit r700FunkAnfWW(bool pinsNow = false);
-    r700FunkAnfWW(const r700FunkAnfWW& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // The bottom setpoint and minimum are setpoints only while the bottom
     // sensor is fed.
@@ -37,10 +32,6 @@ public:
     r700SimButtonListe GetSimButtons() const override;
     void AssignFunk(const r700Funktion& src) override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    // The members; the record holds the switch-off difference in force.
-    r700FunkGlieder Glieder() const;
 
     r700EinVar& GetTO() { return m_TO; }
     r700EinVar& GetTU() { return m_TU; }

@@ -20,8 +20,8 @@ R700_WERT_ENUM(r700WertBereichModus, 7);
 class r700FunkBereich : public r700FunkBlock<r700FunkBereich>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkBereich);
+    R700_FUNK_BLOCK(r700FunkBereich);
 
-public:
     static constexpr int Typ = 33;
     static constexpr int RecordSize = 183;
     static constexpr int RamA = 8, RamB = 18;
@@ -31,17 +31,12 @@ public:
     static constexpr int ModusBinaer = 5;
     static constexpr int ModusGleich = 6;
 
-    explicit r700FunkBereich(bool pinsNow = false);
-    r700FunkBereich(const r700FunkBereich& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // Takes the quantity over; the thresholds take its value unit and
     // range, the differentials its offset unit and range, values held.
     void SetFktGr(const r700WertFktGr& fktGr);
     // Mode 5 goes without quantity: one stored anyway becomes 0.
     void KorrigiereBinaer();
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "Anz" rises to the highest threshold with a source; thresholds up to
     // it use their own value, the others not.
@@ -49,9 +44,7 @@ public:
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     // Threshold k (0 "A" to 9 "J").

@@ -23,8 +23,8 @@ R700_WERT_ENUM(r700WertSchaltbBeschattung, 4);
 class r700FunkBeschattung : public r700FunkBlock<r700FunkBeschattung, r700FunkVariablen<6, 6>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkBeschattung);
+    R700_FUNK_BLOCK(r700FunkBeschattung);
 
-public:
     static constexpr int Typ = 39;
     static constexpr int RecordSize = 103;
     static constexpr int RamA = 8, RamB = 18;
@@ -37,16 +37,8 @@ public:
     static constexpr int32_t VersionZehntelMm = 14;
     static constexpr int32_t VersionNgO = 15;
 
-    explicit r700FunkBeschattung(bool pinsNow = false);
-    r700FunkBeschattung(const r700FunkBeschattung& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     WertNeinJa& GetLam() { return m_Lam; }
     Wert& GetLBr() { return m_LBr; }

@@ -21,8 +21,8 @@ R700_WERT_ENUM(r700EManModus, 2);
 class r700FunkEManager : public r700FunkBlock<r700FunkEManager, r700FunkMitBetFunk>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkEManager);
+    R700_FUNK_BLOCK(r700FunkEManager);
 
-public:
     static constexpr int Typ = 42;
     static constexpr int RecordSize = 238;
     static constexpr int AnzBet = 12;
@@ -35,20 +35,12 @@ public:
     static constexpr int32_t VersionOff = 18;
     static constexpr int32_t VersionPrio = 21;
 
-    explicit r700FunkEManager(bool pinsNow = false);
-    r700FunkEManager(const r700FunkEManager& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     bool GetRam(int& a, int& b) const override;
     // A priority is read against the count read before it.
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
     const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }

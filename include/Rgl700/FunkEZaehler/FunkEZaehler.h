@@ -22,8 +22,8 @@ R700_WERT_ENUM(r700EZaehlerBed, 3);
 class r700FunkEZaehler : public r700FunkBlock<r700FunkEZaehler, r700FunkVariablen<6, 19>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkEZaehler);
+    R700_FUNK_BLOCK(r700FunkEZaehler);
 
-public:
     static constexpr int Typ = 26;
     static constexpr int RecordSize = 151;
     enum Eingang : int32_t { PIn = 1, Reset = 2, Preis = 3, ExtZ = 4, MaxZS = 5 };
@@ -35,23 +35,16 @@ public:
     static constexpr int32_t VersionExtZ = 19;
     static constexpr int32_t VersionMaxZS = 20;
 
-    explicit r700FunkEZaehler(bool pinsNow = false);
-    r700FunkEZaehler(const r700FunkEZaehler& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // Takes the function size, then gives the rate and the maximum step
     // its rate unit and range and the readings its counted unit; values
     // outside a new range move to its nearer bound, raw integers stay.
     void SetFktGr(const r700WertFktGr& fktGr);
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "Zähler rücksetzen".
     r700SimButtonListe GetSimButtons() const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     Wert& GetFaktor() { return m_Faktor; }

@@ -46,8 +46,8 @@ struct r700ErParameter {
 class r700FunkEinzelraum : public r700FunkBlock<r700FunkEinzelraum, r700FunkVariablen<11, 18>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkEinzelraum);
+    R700_FUNK_BLOCK(r700FunkEinzelraum);
 
-public:
     static constexpr int Typ = 34;
     static constexpr int RecordSize = 186;
     static constexpr int RamA = 8, RamB = 18;
@@ -56,19 +56,11 @@ public:
     enum Eingang : int32_t { RTemp = 3, ATemp = 4, BTemp = 5, RSTemp = 7, BSTemp = 8 };
     enum Ausgang : int32_t { Frostsch = 5, Betr = 17 };
 
-    explicit r700FunkEinzelraum(bool pinsNow = false);
-    r700FunkEinzelraum(const r700FunkEinzelraum& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // The floor set temperature is a set value only while a floor sensor
     // is connected.
     void UpdateEinVarStates() override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
     r700ErParameter& GetPar() { return m_P; }

@@ -25,8 +25,8 @@ const WertEnumMask& r700GradientFktGrMaske();
 class r700FunkGradient : public r700FunkBlock<r700FunkGradient>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkGradient);
+    R700_FUNK_BLOCK(r700FunkGradient);
 
-public:
     static constexpr int Typ = 38;
     static constexpr int RecordSize = 61;
     static constexpr int RamA = 8, RamB = 18;
@@ -38,24 +38,16 @@ public:
     // "ZeQP" of data that had none.
     static constexpr int32_t ZeQPAlt = 6;
 
-    explicit r700FunkGradient(bool pinsNow = false);
-    r700FunkGradient(const r700FunkGradient& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // Takes the quantity over; the difference, the former parameters and
     // "AbsW" take its offset unit and range, held to it.
     void SetFktGr(const r700WertFktGr& fktGr);
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    // The members; the record of the current layout.
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FGr}; }
     // The record of images of data-format version 1 and older.
     r700FunkGlieder GliederVersion1() const;

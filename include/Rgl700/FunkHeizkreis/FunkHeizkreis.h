@@ -80,8 +80,8 @@ struct r700HzParameter {
 class r700FunkHeizkreis : public r700FunkBlock<r700FunkHeizkreis, r700FunkVariablen<17, 25>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkHeizkreis);
+    R700_FUNK_BLOCK(r700FunkHeizkreis);
 
-public:
     static constexpr int Typ = 1;
     static constexpr int RecordSize = 290;
     static constexpr int RamA = 24, RamB = 41;
@@ -92,19 +92,11 @@ public:
     enum Eingang : int32_t { RT = 4, VLT = 5, AT = 6, HeizVLExt = 13, TVLExt = 14 };
     enum Ausgang : int32_t { AnfST = 21, VzzFrost = 22, RaumNorm = 23, RaumAbs = 24 };
 
-    explicit r700FunkHeizkreis(bool pinsNow = false);
-    r700FunkHeizkreis(const r700FunkHeizkreis& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // The external flow set temperature is a set value exactly while the
     // switch to it has a source.
     void UpdateEinVarStates() override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
     r700HzParameter& GetPar() { return m_P; }

@@ -22,8 +22,8 @@ R700_WERT_ENUM(r700WertSchaltbJalousie, 3);
 class r700FunkJalousie : public r700FunkBlock<r700FunkJalousie, r700FunkVariablen<13, 7>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkJalousie);
+    R700_FUNK_BLOCK(r700FunkJalousie);
 
-public:
     static constexpr int Typ = 40;
     static constexpr int RecordSize = 167;
     enum Eingang : int32_t {
@@ -46,17 +46,8 @@ public:
     static constexpr int32_t VersionLamellen = 7;
     static constexpr int32_t VersionAufZu = 19;
 
-    explicit r700FunkJalousie(bool pinsNow = false);
-    r700FunkJalousie(const r700FunkJalousie& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700SimButtonListe GetSimButtons() const override;
-    // The block needs no memory of its own in the controller.
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700WertSchaltbJalousie& GetFGAus() { return m_FGAus; }
     r700WertSchaltbJalousie& GetFrgAAus() { return m_FrgAAus; }

@@ -19,8 +19,8 @@
 class r700FunkKalender : public r700FunkBlock<r700FunkKalender, r700FunkVariablen<5, 8>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkKalender);
+    R700_FUNK_BLOCK(r700FunkKalender);
 
-public:
     static constexpr int Typ = 25;
     static constexpr int RecordSize = 304;
     static constexpr int RamA = 8, RamB = 18;
@@ -31,20 +31,13 @@ public:
     // Images from this version hold the lead-time inputs.
     static constexpr int32_t VersionVorhalt = 7;
 
-    explicit r700FunkKalender(bool pinsNow = false);
-    r700FunkKalender(const r700FunkKalender& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // The quantity's unit and range for all 18 set values, clamped.
     void SetFktGr(const r700WertFktGr& fktGr);
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     void AssignFunk(const r700Funktion& src) override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     r700WertFktGr& GetFktGr() { return m_FktGr; }

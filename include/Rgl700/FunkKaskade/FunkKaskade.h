@@ -28,8 +28,8 @@ R700_WERT_ENUM(r700WertZuordErz, 9);
 class r700FunkKaskade : public r700FunkBlock<r700FunkKaskade>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkKaskade);
+    R700_FUNK_BLOCK(r700FunkKaskade);
 
-public:
     static constexpr int Typ = 23;
     static constexpr int RecordSize = 354;
     static constexpr int RamA = 8, RamB = 18;
@@ -39,9 +39,6 @@ public:
     static constexpr int32_t VersionFgTausch = 20;
     static constexpr int32_t VersionZuErz = 7;
 
-    explicit r700FunkKaskade(bool pinsNow = false);
-    r700FunkKaskade(const r700FunkKaskade& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // The generator letters: the first eight characters of the translation
     // of "ABCDEFGHIJ", a translation too short for them completed from the
     // message id.
@@ -50,8 +47,6 @@ public:
     // counts.
     wxArrayString GetErzeugerNames() const;
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
@@ -59,7 +54,6 @@ public:
     void AssignFunk(const r700Funktion& src) override;
     void SchreibEeprom(char*& pos) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
     // Restricts each position's stage count to what the positions before it
     // leave (a covered position to 0), then relabels (UpdateErzTexte).
@@ -71,7 +65,6 @@ public:
     virtual void UpdateErzReihenfolge();
     virtual void UpdatePins();
 
-    r700FunkGlieder Glieder() const;
     // The image record in the current layout.
     r700FunkGlieder::SatzListe Satz() const;
 

@@ -21,28 +21,21 @@ R700_WERT_ENUM(r700WertKontrFunkModus, 3);
 class r700FunkKontrFunk : public r700FunkBlock<r700FunkKontrFunk, r700FunkVariablen<5, 6>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkKontrFunk);
+    R700_FUNK_BLOCK(r700FunkKontrFunk);
 
-public:
     static constexpr int Typ = 20;
     static constexpr int RecordSize = 85;
     static constexpr int RamA = 8, RamB = 18;
     enum Eingang : int32_t { KwA = 1, KwB = 2, Min = 3, Max = 4 };
     enum Modus : int32_t { Bereich = 0, Minimum = 1, Maximum = 2 };
 
-    explicit r700FunkKontrFunk(bool pinsNow = false);
-    r700FunkKontrFunk(const r700FunkKontrFunk& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // Takes the quantity over and gives both limits its unit and range, the
     // four differences its offset unit and range; values are clamped.
     void SetFktGr(const r700WertFktGr& fktGr);
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FGr}; }
 
     r700WertFktGr& GetFGr() { return m_FGr; }

@@ -23,26 +23,17 @@ R700_WERT_ENUM(r700KuehlkreisMischPos, 3);
 class r700FunkKuehlkreis : public r700FunkBlock<r700FunkKuehlkreis>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkKuehlkreis);
+    R700_FUNK_BLOCK(r700FunkKuehlkreis);
 
-public:
     static constexpr int Typ = 28;
     static constexpr int RecordSize = 208;
     static constexpr int RamA = 24, RamB = 41;
     // Inputs by index.
     enum : int32_t { RT = 3, VLT = 4, AT = 5, RTSoll = 7, VLSoll = 8, Tau = 9, AnzEV = 15 };
 
-    explicit r700FunkKuehlkreis(bool pinsNow = false);
-    r700FunkKuehlkreis(const r700FunkKuehlkreis& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    // The members; the record takes the parameters in an order of its own.
-    r700FunkGlieder Glieder() const;
 
     r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
     Wert& GetRegelgeschw() { return m_Regelgeschw; }

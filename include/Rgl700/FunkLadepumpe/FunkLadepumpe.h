@@ -14,24 +14,16 @@
 class r700FunkLadepumpe : public r700FunkBlock<r700FunkLadepumpe>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkLadepumpe);
+    R700_FUNK_BLOCK(r700FunkLadepumpe);
 
-public:
     static constexpr int Typ = 4;
     static constexpr int RecordSize = 71;
     static constexpr int RamA = 1, RamB = 18;
 
-    explicit r700FunkLadepumpe(bool pinsNow = false);
-    r700FunkLadepumpe(const r700FunkLadepumpe& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700EinVar& GetMin() { return m_Min; }
     r700EinVar& GetMax() { return m_Max; }

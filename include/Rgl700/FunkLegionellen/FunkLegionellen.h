@@ -15,8 +15,8 @@
 class r700FunkLegionellen : public r700FunkBlock<r700FunkLegionellen>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkLegionellen);
+    R700_FUNK_BLOCK(r700FunkLegionellen);
 
-public:
     static constexpr int Typ = 36;
     static constexpr int RecordSize = 72;
     static constexpr int RamA = 8, RamB = 18;
@@ -24,19 +24,11 @@ public:
     // the switched outputs.
     static constexpr int32_t VersionReserve = 2;
 
-    explicit r700FunkLegionellen(bool pinsNow = false);
-    r700FunkLegionellen(const r700FunkLegionellen& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     r700SimButtonListe GetSimButtons() const override;
     void SchreibEeprom(char*& pos) const override;
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700EinVar& GetWWTemp() { return m_WWTemp; }
     r700EinVar& GetSollt() { return m_Sollt; }

@@ -19,8 +19,8 @@
 class r700FunkLeistReg : public r700FunkBlock<r700FunkLeistReg, r700FunkVariablen<6, 7, r700FunkMitBetVexaGe>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkLeistReg);
+    R700_FUNK_BLOCK(r700FunkLeistReg);
 
-public:
     static constexpr int Typ = 43;
     static constexpr int RecordSize = 94;
     enum Eingang : int32_t { MinL = 1, MaxL = 2, EinD = 3, ZwBe = 4, ZwLs = 5 };
@@ -31,17 +31,9 @@ public:
     static constexpr int32_t VersionZyklFrei = 15;
     static constexpr int32_t ZyklVorgabe = 20;
 
-    explicit r700FunkLeistReg(bool pinsNow = false);
-    r700FunkLeistReg(const r700FunkLeistReg& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     bool GetRam(int& a, int& b) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
     Wert& GetZykl() { return m_Zykl; }

@@ -21,19 +21,14 @@ R700_WERT_ENUM(r700LogikTyp, 4);
 class r700FunkLogik : public r700FunkBlock<r700FunkLogik>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkLogik);
+    R700_FUNK_BLOCK(r700FunkLogik);
 
-public:
     static constexpr int Typ = 10;
     static constexpr int RecordSize = 153;
     static constexpr int AnzEingaenge = 10;
     // Standard designations 2 to 5 name the modes 0 to 3.
     static constexpr int BezErsterModus = 2;
 
-    explicit r700FunkLogik(bool pinsNow = false);
-    r700FunkLogik(const r700FunkLogik& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     // "Anz" becomes the number of the highest input with a source, 1 when
     // none has one.
     void UpdateEinVarStates() override;
@@ -41,9 +36,6 @@ public:
     r700AusVar* GetAV(int32_t index) const override;
     bool GetRam(int& a, int& b) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     // Input n (1 to 10).
     r700EinVar& GetEingang(int n) { return m_EV[size_t(n - 1)]; }

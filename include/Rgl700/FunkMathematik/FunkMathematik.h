@@ -29,8 +29,8 @@ wxString r700MathFormel(const wxString& funktion, const wxString& opAB, const wx
 class r700FunkMathematik : public r700FunkBlock<r700FunkMathematik>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkMathematik);
+    R700_FUNK_BLOCK(r700FunkMathematik);
 
-public:
     static constexpr int Typ = 32;
     static constexpr int RecordSize = 121;
     static constexpr int RamA = 8, RamB = 18;
@@ -40,23 +40,16 @@ public:
     static constexpr int32_t VersionAusgaenge = 4;
     static constexpr int32_t RundenAlt = 3;
 
-    explicit r700FunkMathematik(bool pinsNow = false);
-    r700FunkMathematik(const r700FunkMathematik& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // Takes the quantity over; the four result values take its unit and
     // range, held to it. The operands keep theirs.
     void SetFktGr(const r700WertFktGr& fktGr);
     wxString GetFormel() const;
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     // Input 1 to 8: the four result values, then the operands A to D.

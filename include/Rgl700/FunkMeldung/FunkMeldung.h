@@ -29,24 +29,16 @@ R700_WERT_ENUM(r700MeldungLED, 7);
 class r700FunkMeldung : public r700FunkBlock<r700FunkMeldung, r700FunkVariablen<4, 14>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkMeldung);
+    R700_FUNK_BLOCK(r700FunkMeldung);
 
-public:
     static constexpr int Typ = 24;
     static constexpr int RecordSize = 114;
     // CAN nodes 1 to 62 may show the message as well.
     static constexpr int AnzKnoten = 62;
 
-    explicit r700FunkMeldung(bool pinsNow = false);
-    r700FunkMeldung(const r700FunkMeldung& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "Warnton aus", "Meldung löschen", "Störung entriegeln".
     r700SimButtonListe GetSimButtons() const override;
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     // Node n (1 to 62) in the node masks: bit n - 1 of the first word for
     // nodes 1 to 31, bit n - 32 of the second for 32 to 62; bit 31 of

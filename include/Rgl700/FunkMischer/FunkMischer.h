@@ -22,8 +22,8 @@ R700_WERT_ENUM(r700MischPos, 3);
 class r700FunkMischer : public r700FunkBlock<r700FunkMischer, r700FunkVariablen<5, 7>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkMischer);
+    R700_FUNK_BLOCK(r700FunkMischer);
 
-public:
     static constexpr int Typ = 19;
     static constexpr int RecordSize = 68;
     static constexpr int RamA = 11, RamB = 9;
@@ -32,15 +32,7 @@ public:
     enum Eingang : int32_t { RegT = 1, Soll = 2, Off = 3, IFEV = 4 };
     enum Ausgang : int32_t { IFAV = 6 };
 
-    explicit r700FunkMischer(bool pinsNow = false);
-    r700FunkMischer(const r700FunkMischer& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
     WertNormInv& GetMod() { return m_Mod; }

@@ -25,8 +25,8 @@ R700_WERT_ENUM(r700WertPIDEreignisBed, 2);
 class r700FunkPID : public r700FunkBlock<r700FunkPID, r700FunkVariablen<16, 6>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkPID);
+    R700_FUNK_BLOCK(r700FunkPID);
 
-public:
     static constexpr int Typ = 8;
     static constexpr int RecordSize = 196;
     static constexpr int RamA = 6, RamB = 26;
@@ -52,9 +52,6 @@ public:
     static constexpr int32_t VersionPID = 3;
     static constexpr int32_t VersionStart = 5;
 
-    explicit r700FunkPID(bool pinsNow = false);
-    r700FunkPID(const r700FunkPID& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // Takes the quantity over: the set values and the threshold its unit and
     // range, the set difference and the threshold's differences its offset
     // unit and range; values are clamped, never rescaled.
@@ -62,14 +59,10 @@ public:
     // The heading rows shown while a pin of their group is.
     void UpdatePinHeadings();
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     void AssignFunk(const r700Funktion& src) override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     r700WertFktGr& GetFktGr() { return m_FktGr; }

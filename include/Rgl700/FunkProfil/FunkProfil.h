@@ -22,8 +22,8 @@ R700_WERT_ENUM(r700WertProfilQuelle, 12);
 class r700FunkProfil : public r700FunkBlock<r700FunkProfil, r700FunkVariablen<16, 4>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkProfil);
+    R700_FUNK_BLOCK(r700FunkProfil);
 
-public:
     static constexpr int Typ = 22;
     static constexpr int RecordSize = 509;
     static constexpr int RamA = 8, RamB = 18;
@@ -34,9 +34,6 @@ public:
     // The step source that takes the step's own value.
     static constexpr int32_t QuelleBenutzerdef = 1;
 
-    explicit r700FunkProfil(bool pinsNow = false);
-    r700FunkProfil(const r700FunkProfil& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // The quantities the block offers, in the order the dialog lists them.
     static const WertEnumMask& FktGrMaske();
 
@@ -44,14 +41,10 @@ public:
     // get its unit and range, held to it, never rescaled.
     void SetFktGr(const r700WertFktGr& fktGr);
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700SimButtonListe GetSimButtons() const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FGr}; }
 
     r700WertFktGr& GetFGr() { return m_FGr; }

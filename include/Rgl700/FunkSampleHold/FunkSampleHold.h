@@ -21,27 +21,20 @@ const WertEnumMask& r700SampleHoldFktGrMaske();
 class r700FunkSampleHold : public r700FunkBlock<r700FunkSampleHold>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSampleHold);
+    R700_FUNK_BLOCK(r700FunkSampleHold);
 
-public:
     static constexpr int Typ = 37;
     static constexpr int RecordSize = 46;
-
-    explicit r700FunkSampleHold(bool pinsNow = false);
-    r700FunkSampleHold(const r700FunkSampleHold& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
 
     // Takes the quantity over and gives the own value of "EFgA" its unit and
     // range, the value held to the new range.
     void SetFktGr(const r700WertFktGr& fktGr);
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     r700EinVar& GetEFgA() { return m_EFgA; }

@@ -22,8 +22,8 @@ class r700ZeitProgProperty;
 class r700FunkSchaltuhr : public r700FunkBlock<r700FunkSchaltuhr, r700FunkVariablen<18, 7>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSchaltuhr);
+    R700_FUNK_BLOCK(r700FunkSchaltuhr);
 
-public:
     static constexpr int Typ = 15;
     static constexpr int RecordSize = 788;
     static constexpr int AnzEV = 10;
@@ -32,25 +32,18 @@ public:
     // Images from this version hold the inputs "Sw1ZpA" and "Sw2ZpA".
     static constexpr int32_t VersionZpA = 17;
 
-    explicit r700FunkSchaltuhr(bool pinsNow = false);
-    r700FunkSchaltuhr(const r700FunkSchaltuhr& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // Set value 1 (2) of the block takes the quantity over: in every
     // window, as own value of "Sw1FgA" (2) and as "Sw1ZpA" (2); values are
     // clamped into the new range, never rescaled.
     void SetFktGr1(const r700WertFktGr& fktGr);
     void SetFktGr2(const r700WertFktGr& fktGr);
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // The set-value inputs for the block are used by the number of set values.
     void UpdateEinVarStates() override;
     void AssignFunk(const r700Funktion& src) override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr1, &m_FktGr2}; }
 
     // Input "EV1" to "EV10" by its number.

@@ -19,8 +19,8 @@ R700_WERT_ENUM(r700WertSkalierBegr, 4);
 class r700FunkSkalier : public r700FunkBlock<r700FunkSkalier>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSkalier);
+    R700_FUNK_BLOCK(r700FunkSkalier);
 
-public:
     static constexpr int Typ = 31;
     static constexpr int RecordSize = 122;
     static constexpr int RamA = 8, RamB = 18;
@@ -28,24 +28,17 @@ public:
     // files before 1.0.15 knew no pins for them.
     static constexpr int32_t VersionSkalEingaenge = 16;
 
-    explicit r700FunkSkalier(bool pinsNow = false);
-    r700FunkSkalier(const r700FunkSkalier& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // Take the quantity of the input side ("SkIn1", "SkIn2") or of the
     // result side (the own values of "EFgA", "ErgMin", "ErgMax", "SkOut1",
     // "SkOut2"); the values are held to the new ranges.
     void SetFktGrIn(const r700WertFktGr& fktGr);
     void SetFktGrOut(const r700WertFktGr& fktGr);
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGrIn, &m_FktGrOut}; }
 
     // Input 1 to 8 of the table: "EFgA", "EVar", "ErgMin", "ErgMax",

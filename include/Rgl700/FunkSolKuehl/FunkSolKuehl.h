@@ -13,23 +13,15 @@
 class r700FunkSolKuehl : public r700FunkBlock<r700FunkSolKuehl>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSolKuehl);
+    R700_FUNK_BLOCK(r700FunkSolKuehl);
 
-public:
     static constexpr int Typ = 18;
     static constexpr int RecordSize = 64;
     static constexpr int RamA = 2, RamB = 14;
 
-    explicit r700FunkSolKuehl(bool pinsNow = false);
-    r700FunkSolKuehl(const r700FunkSolKuehl& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700EinVar& GetMin() { return m_Min; }
     Wert& GetZEin() { return m_ZEin; }

@@ -16,27 +16,18 @@
 class r700FunkSolReg : public r700FunkBlock<r700FunkSolReg>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSolReg);
+    R700_FUNK_BLOCK(r700FunkSolReg);
 
-public:
     static constexpr int Typ = 6;
     static constexpr int RecordSize = 113;
     static constexpr int RamA = 8, RamB = 18;
 
-    explicit r700FunkSolReg(bool pinsNow = false);
-    r700FunkSolReg(const r700FunkSolReg& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "T.Beg. Max" is a setpoint only while the limit temperature is fed.
     void UpdateEinVarStates() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    // The members; the record puts the collector minimum's pair last.
-    r700FunkGlieder Glieder() const;
 
     r700EinVar& GetBeg() { return m_Beg; }
     r700EinVar& GetKollMin() { return m_KollMin; }

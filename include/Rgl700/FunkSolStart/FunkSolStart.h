@@ -19,26 +19,17 @@ R700_WERT_ENUM(r700StartModus, 2);
 class r700FunkSolStart : public r700FunkBlock<r700FunkSolStart, r700FunkMitBetFunk>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSolStart);
+    R700_FUNK_BLOCK(r700FunkSolStart);
 
-public:
     static constexpr int Typ = 16;
     static constexpr int RecordSize = 99;
     static constexpr int AnzBet = 12;
 
-    explicit r700FunkSolStart(bool pinsNow = false);
-    r700FunkSolStart(const r700FunkSolStart& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     bool GetRam(int& a, int& b) const override;
     // The times at 87 and 89 go to the pair of the mode just read.
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    // The members; the record holds the times of the mode in force.
-    r700FunkGlieder Glieder() const;
 
     r700EinVar& GetStr() { return m_Str; }
     r700EinVar& GetTemp() { return m_Temp; }

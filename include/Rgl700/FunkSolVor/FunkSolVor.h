@@ -17,26 +17,17 @@
 class r700FunkSolVor : public r700FunkBlock<r700FunkSolVor, r700FunkMitBetFunk>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSolVor);
+    R700_FUNK_BLOCK(r700FunkSolVor);
 
-public:
     static constexpr int Typ = 7;
     static constexpr int RecordSize = 99;
     static constexpr int AnzBet = 12;
 
-    explicit r700FunkSolVor(bool pinsNow = false);
-    r700FunkSolVor(const r700FunkSolVor& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     bool GetRam(int& a, int& b) const override;
     // A priority above the count read with it is refused.
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    // The members; the record puts each participant's priority behind its id.
-    r700FunkGlieder Glieder() const;
 
     r700EinVar& GetStr() { return m_Str; }
     const r700EinVar& GetStr() const { return m_Str; }

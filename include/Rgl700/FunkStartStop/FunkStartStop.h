@@ -13,25 +13,17 @@
 class r700FunkStartStop : public r700FunkBlock<r700FunkStartStop>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkStartStop);
+    R700_FUNK_BLOCK(r700FunkStartStop);
 
-public:
     static constexpr int Typ = 30;
     static constexpr int RecordSize = 56;
     // Images before this data-format version hold neither "Ein" nor "Aus".
     static constexpr int32_t VersionEinAus = 6;
 
-    explicit r700FunkStartStop(bool pinsNow = false);
-    r700FunkStartStop(const r700FunkStartStop& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     r700SimButtonListe GetSimButtons() const override;
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700EinVar& GetEin() { return m_Ein; }
     r700EinVar& GetAus() { return m_Aus; }

@@ -33,8 +33,8 @@ wxString r700STagSpFormel(int32_t modus, const wxString& funktion, const wxStrin
 class r700FunkStichtag : public r700FunkBlock<r700FunkStichtag>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkStichtag);
+    R700_FUNK_BLOCK(r700FunkStichtag);
 
-public:
     static constexpr int Typ = 41;
     static constexpr int RecordSize = 625;
     static constexpr int RamA = 6, RamB = 10;
@@ -44,21 +44,14 @@ public:
     static constexpr int32_t VersionRunden = 16;
     static constexpr int32_t RundenAlt = 3;
 
-    explicit r700FunkStichtag(bool pinsNow = false);
-    r700FunkStichtag(const r700FunkStichtag& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     wxString GetFormel() const;
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     r700SimButtonListe GetSimButtons() const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     // Operand 0 to 3 (A to D).

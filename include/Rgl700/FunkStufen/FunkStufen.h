@@ -26,8 +26,8 @@ R700_WERT_ENUM(r700StufenBetrieb, 2);
 class r700FunkStufen : public r700FunkBlock<r700FunkStufen, r700FunkVariablen<5, 9>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkStufen);
+    R700_FUNK_BLOCK(r700FunkStufen);
 
-public:
     static constexpr int Typ = 45;
     static constexpr int RecordSize = 106;
     static constexpr int RamA = 8, RamB = 18;
@@ -36,9 +36,6 @@ public:
     // Images from this data-format version on hold mode, quantity and step
     // and the limits in four bytes.
     static constexpr int32_t VersionWerte = 20;
-
-    explicit r700FunkStufen(bool pinsNow = false);
-    r700FunkStufen(const r700FunkStufen& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
 
     // The mode with its defaults: "Stufen" 0 to 3 in steps of 1, "Werte"
     // 15.0 to 25.0 °C with manual and forced stage 20.0 °C in steps of
@@ -51,8 +48,6 @@ public:
     // The limits, and the manual and forced stage held between them.
     void SetMinMax(const Wert& min, const Wert& max);
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // Automatic, manual, stage up and down; in mode "Stufen" one per stage
     // from 0 to the maximum.
@@ -60,9 +55,7 @@ public:
     // While the automatic input has a source and the operation is "Hand".
     bool IsHandbetrieb() const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_Modus, &m_FktGr, &m_Min, &m_Max}; }
 
     r700StufenModus& GetModus() { return m_Modus; }

@@ -22,16 +22,13 @@ R700_WERT_ENUM(r700WertSyncEinmalig, 2);
 class r700FunkSync : public r700FunkBlock<r700FunkSync>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkSync);
+    R700_FUNK_BLOCK(r700FunkSync);
 
-public:
     static constexpr int Typ = 21;
     static constexpr int RecordSize = 49;
     static constexpr int AnzEingaenge = 1;
     static constexpr int AnzAusgaenge = 3;
     static constexpr int AnzZF = 8;
-
-    explicit r700FunkSync(bool pinsNow = false);
-    r700FunkSync(const r700FunkSync& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
 
     // Unit and range of every window value by the time mode, the values
     // held to it; with reset each takes the minimum. Another mode changes
@@ -40,15 +37,10 @@ public:
     // "von Minute", "bis TT.MM." and so on; empty for another mode.
     static wxString GetZFLabel(int32_t modus, bool start);
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700WertSyncModus& GetMod() { return m_Mod; }
     r700WertSyncEinmalig& GetEinm() { return m_Einm; }

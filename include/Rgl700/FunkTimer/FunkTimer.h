@@ -30,8 +30,8 @@ R700_WERT_ENUM(r700WertFgTimerAus, 4);
 class r700FunkTimer : public r700FunkBlock<r700FunkTimer, r700FunkVariablen<5, 3>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkTimer);
+    R700_FUNK_BLOCK(r700FunkTimer);
 
-public:
     static constexpr int Typ = 14;
     static constexpr int RecordSize = 75;
     static constexpr int RamA = 4, RamB = 13;
@@ -43,21 +43,13 @@ public:
     static constexpr int32_t VersionZehntel = 3;
     static constexpr int32_t VersionZeitEingaenge = 7;
 
-    explicit r700FunkTimer(bool pinsNow = false);
-    r700FunkTimer(const r700FunkTimer& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
     // Outside pulse mode "Stoppen" becomes "Ja" and only "Nein" and "Ja"
     // may be chosen; in pulse mode all three.
     void RetriggerRegel();
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700SimButtonListe GetSimButtons() const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700WertTimerModus& GetMod() { return m_Mod; }
     r700WertTimerFlanke& GetFlank() { return m_Flank; }

@@ -15,36 +15,24 @@
 class r700FunkVergleich : public r700FunkBlock<r700FunkVergleich>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkVergleich);
+    R700_FUNK_BLOCK(r700FunkVergleich);
 
-public:
     static constexpr int Typ = 9;
     // Bytes of the record the block writes; the rest of its area keeps the
     // image's fill.
     static constexpr int RecordSize = 54;
     static constexpr int RamA = 1, RamB = 13;
 
-    // The reader by class name makes the block without pins; the factory,
-    // the library and the dialog's template with pinsNow as they need.
-    explicit r700FunkVergleich(bool pinsNow = false);
-    r700FunkVergleich(const r700FunkVergleich& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    // Registers the block with the factory under its type.
-
     // Takes the quantity over (value, key, range and mask) and gives B's own
     // value the quantity's unit and range, both differentials its offset
     // unit and range; each value is held to its new range.
     void SetFktGr(const r700WertFktGr& fktGr);
 
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    // The members in record order.
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_FktGr}; }
 
     r700EinVar& GetWertA() { return m_WertA; }

@@ -19,23 +19,15 @@
 class r700FunkWMZ : public r700FunkBlock<r700FunkWMZ, r700FunkVariablen<7, 21>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkWMZ);
+    R700_FUNK_BLOCK(r700FunkWMZ);
 
-public:
     static constexpr int Typ = 12;
     static constexpr int RecordSize = 161;
     static constexpr int RamA = 30, RamB = 12;
     enum Eingang : int32_t { VL = 1, RL = 2, Fluss = 3, Reset = 4, Waermekap = 5, Preis = 6 };
 
-    explicit r700FunkWMZ(bool pinsNow = false);
-    r700FunkWMZ(const r700FunkWMZ& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     // "Zähler rücksetzen".
     r700SimButtonListe GetSimButtons() const override;
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     Wert& GetFrost() { return m_Frost; }
     WertNeinJa& GetRzSp() { return m_RzSp; }

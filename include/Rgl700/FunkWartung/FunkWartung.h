@@ -17,25 +17,17 @@
 class r700FunkWartung : public r700FunkBlock<r700FunkWartung, r700FunkMitBetFunk>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkWartung);
+    R700_FUNK_BLOCK(r700FunkWartung);
 
-public:
     static constexpr int Typ = 13;
     static constexpr int RecordSize = 83;
     static constexpr int AnzBet = 12;
 
-    explicit r700FunkWartung(bool pinsNow = false);
-    r700FunkWartung(const r700FunkWartung& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     // "Wartung starten", then "Wartung stoppen".
     r700SimButtonListe GetSimButtons() const override;
     bool GetRam(int& a, int& b) const override;
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700EinVar& GetExS() { return m_Fg; }
     r700EinVar& GetExT() { return m_ExT; }

@@ -21,8 +21,8 @@ R700_WERT_ENUM(r700WintergFreigAus, 3);
 class r700FunkWintergarten : public r700FunkBlock<r700FunkWintergarten, r700FunkVariablen<13, 12>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkWintergarten);
+    R700_FUNK_BLOCK(r700FunkWintergarten);
 
-public:
     static constexpr int Typ = 35;
     static constexpr int RecordSize = 185;
     static constexpr int RamA = 8, RamB = 18;
@@ -41,15 +41,7 @@ public:
         UmschA
     };
 
-    explicit r700FunkWintergarten(bool pinsNow = false);
-    r700FunkWintergarten(const r700FunkWintergarten& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     Wert& GetRaumDE() { return m_RaumDE; }
     Wert& GetRaumDA() { return m_RaumDA; }

@@ -26,8 +26,8 @@ R700_WERT_ENUM(r700EinheitZaehler, 4);
 class r700FunkZaehler : public r700FunkBlock<r700FunkZaehler, r700FunkVariablen<11, 18>>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkZaehler);
+    R700_FUNK_BLOCK(r700FunkZaehler);
 
-public:
     static constexpr int Typ = 17;
     static constexpr int RecordSize = 211;
     static constexpr int AnzZaehlEingaenge = 6;
@@ -37,9 +37,6 @@ public:
     static constexpr int32_t VersionFktGr = 14;
     static constexpr int32_t VersionExtZ = 19;
     static constexpr int32_t VersionMaxZS = 20;
-
-    explicit r700FunkZaehler(bool pinsNow = false);
-    r700FunkZaehler(const r700FunkZaehler& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
 
     // The function size from the unit of older files (0 pulses, 1 litres,
     // 2 kWh, 3 cubic metres; any other is an internal error and counts
@@ -54,17 +51,13 @@ public:
     // The count: the highest counted input with a source (1 without any);
     // then the readings' units.
     void UpdateEinVarStates() override;
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "Zähler rücksetzen".
     r700SimButtonListe GetSimButtons() const override;
     void AssignFunk(const r700Funktion& src) override;
     bool GetRam(int& a, int& b) const override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
 
-    r700FunkGlieder Glieder() const;
     r700FunkRahmen::VorabListe Vorab() const { return {&m_Modus, &m_FktGr}; }
 
     Wert& GetAnz() { return m_Anz; }

@@ -21,24 +21,16 @@ const WertEnumMask& r700ZirkuModusNurZeit();
 class r700FunkZirku : public r700FunkBlock<r700FunkZirku>
 {
     wxDECLARE_DYNAMIC_CLASS(r700FunkZirku);
+    R700_FUNK_BLOCK(r700FunkZirku);
 
-public:
     static constexpr int Typ = 5;
     static constexpr int RecordSize = 89;
     static constexpr int RamA = 9, RamB = 21;
 
-    explicit r700FunkZirku(bool pinsNow = false);
-    r700FunkZirku(const r700FunkZirku& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-    void SetPins() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     void AssignFunk(const r700Funktion& src) override;
     void LiesSatz(DatEeprom& ctx, const char* start, const char*& pos);
-    void ZuText(DokuTextFile& doku) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700EinVar& GetWWT() { return m_WWT; }
     const r700EinVar& GetWWT() const { return m_WWT; }

@@ -17,6 +17,23 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkRahmen.h"
 
+#include <cstdint>
+
+class DokuTextFile;
+
+// Opens the public part of block class F with what every block declares
+// and defines itself, since each does it its own way: its constructors (a
+// new block, with its pins when pinsNow; the copy a clone makes), its edit,
+// its pins, its documentation and the list of its members.
+#define R700_FUNK_BLOCK(F)                                                                                   \
+public:                                                                                                      \
+    explicit F(bool pinsNow = false);                                                                        \
+    F(const F& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);                                     \
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;                              \
+    void SetPins() override;                                                                                 \
+    void ZuText(DokuTextFile& doku) const override;                                                          \
+    r700FunkGlieder Glieder() const
+
 template <class F, class B = r700Funktion> class r700FunkBlock : public B
 {
 public:

@@ -106,6 +106,7 @@ r700FunkGlieder::SatzListe r700FunkAnfWW::Satz(Wert& diffAus) const
             Feld(f.m_EP)};
 }
 
+// The members; the record holds the switch-off difference in force.
 r700FunkGlieder r700FunkAnfWW::Glieder() const
 {
     auto& f = const_cast<r700FunkAnfWW&>(*this);

@@ -79,6 +79,7 @@ r700FunkGradient::r700FunkGradient(const r700FunkGradient& src, d2aCloneOptions 
     SetPins();
 }
 
+// The members; the record of the current layout.
 r700FunkGlieder r700FunkGradient::Glieder() const
 {
     using namespace r700FunkRahmen;

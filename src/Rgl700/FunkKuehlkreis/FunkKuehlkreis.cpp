@@ -138,6 +138,7 @@ r700FunkKuehlkreis::r700FunkKuehlkreis(const r700FunkKuehlkreis& src, d2aCloneOp
     SetPins();
 }
 
+// The members; the record takes the parameters in an order of its own.
 r700FunkGlieder r700FunkKuehlkreis::Glieder() const
 {
     using r700FunkRahmen::Feld;

@@ -89,6 +89,7 @@ r700FunkSolReg::r700FunkSolReg(const r700FunkSolReg& src, d2aCloneOptions option
     SetPins();
 }
 
+// The members; the record puts the collector minimum's pair last.
 r700FunkGlieder r700FunkSolReg::Glieder() const
 {
     using r700FunkRahmen::Feld;

@@ -77,6 +77,7 @@ r700FunkGlieder::SatzListe r700FunkSolStart::Satz(Wert& erste, Wert& zweite) con
     return satz;
 }
 
+// The members; the record holds the times of the mode in force.
 r700FunkGlieder r700FunkSolStart::Glieder() const
 {
     auto& f = const_cast<r700FunkSolStart&>(*this);

@@ -55,6 +55,7 @@ r700FunkSolVor::r700FunkSolVor(const r700FunkSolVor& src, d2aCloneOptions option
     SetPins();
 }
 
+// The members; the record puts each participant's priority behind its id.
 r700FunkGlieder r700FunkSolVor::Glieder() const
 {
     using r700FunkRahmen::Feld;

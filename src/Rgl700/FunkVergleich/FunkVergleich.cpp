@@ -28,6 +28,8 @@ Wert WertBVorgabe()
 
 // ------------------------------------------------------------ construction
 
+// The reader by class name makes the block without pins; the factory, the
+// library and the dialog's template with pinsNow as they need.
 r700FunkVergleich::r700FunkVergleich(bool pinsNow)
     : r700FunkBlock(Typ), m_WertA(this, 1, "WertA", _("Wert A"), true, r700FunkRahmen::SignalArt(2), true,
                                   r700FunkRahmen::BenutzungsArt(0), r700WertNull()),
@@ -53,6 +55,7 @@ r700FunkVergleich::r700FunkVergleich(const r700FunkVergleich& src, d2aCloneOptio
     SetPins();
 }
 
+// The members in record order.
 r700FunkGlieder r700FunkVergleich::Glieder() const
 {
     auto& f = const_cast<r700FunkVergleich&>(*this);
