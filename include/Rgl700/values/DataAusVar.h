@@ -37,10 +37,10 @@ public:
     static bool OhneUnbenutzte;
 
     // An output of a function block.
-    r700AusVar(ZocoAccess* funk, int32_t index, r700AusVarTyp typ, const wxString& key, const wxString& label,
+    r700AusVar(ZocoAccess* funk, int32_t index, r700AusVarTyp typ, WertKey key, const wxString& label,
                bool showPin);
     // A variable owned by the controller (the anti-blocking protection).
-    r700AusVar(ReglerQ9Access* rgl, r700AusVarTyp typ, const wxString& key, const wxString& label);
+    r700AusVar(ReglerQ9Access* rgl, r700AusVarTyp typ, WertKey key, const wxString& label);
     // A copy for a new owner, by the rule of the input variables.
     r700AusVar(const r700AusVar& src, ZocoAccess* funk, ReglerQ9Access* rgl);
     r700AusVar(const r700AusVar& src) = default;
@@ -74,7 +74,7 @@ public:
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
 
-    const wxString& GetXmlName() const { return m_XmlName; }
+    const wxString& GetXmlName() const { return m_XmlName.Get(); }
     int32_t GetIndex() const { return m_Index; }
     r700AusVarTyp GetTyp() const { return m_Typ; }
     bool IsShowPin() const { return m_ShowPin; }
@@ -91,7 +91,7 @@ protected:
     // Whether output n exists and is allowed; n = 0 is an internal error.
     bool Erlaubt(int ausg) const;
 
-    wxString m_XmlName;
+    WertKey m_XmlName;
     int32_t m_Index = 0;
     r700VarBesitzer m_Besitzer;
     r700AusVarTyp m_Typ = r700AusVarTyp::Unbenutzt;
@@ -108,8 +108,8 @@ class r700AusVarVexaGe : public r700AusVar
 public:
     static constexpr int EepromSize = 5;
 
-    r700AusVarVexaGe(ZocoAccess* vexaGe, int32_t index, r700AusVarTyp typ, const wxString& key,
-                     const wxString& label, bool showPin, const WertEnum& benTyp, const Wert& wertTimeout);
+    r700AusVarVexaGe(ZocoAccess* vexaGe, int32_t index, r700AusVarTyp typ, WertKey key, const wxString& label,
+                     bool showPin, const WertEnum& benTyp, const Wert& wertTimeout);
     r700AusVarVexaGe(const r700AusVarVexaGe& src, ZocoAccess* vexaGe);
     r700AusVarVexaGe(const r700AusVarVexaGe& src) = default;
     r700AusVarVexaGe& operator=(const r700AusVarVexaGe& src) = default;

@@ -66,11 +66,10 @@ public:
     // and take key, value, storage type and allowed values of the
     // templates; the own value takes key, value, storage type, unit and range
     // of its template, which must be stored in 4 bytes.
-    r700EinVar(ZocoAccess* funk, int32_t index, const wxString& key, const wxString& label, bool showPin,
+    r700EinVar(ZocoAccess* funk, int32_t index, WertKey key, const wxString& label, bool showPin,
                const WertEnum& typ, bool pflicht, const WertEnum& benTyp, const Wert& wert);
     // A variable owned by the controller (bus outputs, data logging).
-    r700EinVar(ReglerQ9Access* rgl, const wxString& key, const wxString& label, const WertEnum& typ,
-               bool ohneWert);
+    r700EinVar(ReglerQ9Access* rgl, WertKey key, const wxString& label, const WertEnum& typ, bool ohneWert);
     // A copy for a new owner: a new controller makes the block none, a new
     // block the controller none; with neither both owners are copied.
     r700EinVar(const r700EinVar& src, ZocoAccess* funk, ReglerQ9Access* rgl);
@@ -123,9 +122,9 @@ public:
     void Save(d2aIOHandlerXMLWrite& writer, const WertBase* zusatz) const;
     void Load(d2aIOHandlerXMLPull& reader) override;
 
-    const wxString& GetXmlName() const { return m_XmlName; }
+    const wxString& GetXmlName() const { return m_XmlName.Get(); }
     // Older files keep some variables under other names.
-    void SetXmlName(const wxString& name) { m_XmlName = name; }
+    void SetXmlName(WertKey name) { m_XmlName = name; }
     int32_t GetIndex() const { return m_Index; }
     int32_t GetQTyp() const { return m_QTyp; }
     int32_t GetQEANr() const { return m_QEANr; }
@@ -155,7 +154,7 @@ private:
     // The source without its type: nothing stored but the type.
     void LeereQuelle();
 
-    wxString m_XmlName;
+    WertKey m_XmlName;
     int32_t m_Index = 0;
     Wert m_Wert;
     wxString m_Label;
@@ -180,9 +179,8 @@ private:
 class r700EinVarVexaGe : public r700EinVar
 {
 public:
-    r700EinVarVexaGe(ZocoAccess* vexaGe, int32_t index, const wxString& key, const wxString& label,
-                     bool showPin, const WertEnum& typ, bool pflicht, const WertEnum& benTyp,
-                     const Wert& wert);
+    r700EinVarVexaGe(ZocoAccess* vexaGe, int32_t index, WertKey key, const wxString& label, bool showPin,
+                     const WertEnum& typ, bool pflicht, const WertEnum& benTyp, const Wert& wert);
     r700EinVarVexaGe(const r700EinVarVexaGe& src, ZocoAccess* vexaGe);
     r700EinVarVexaGe(const r700EinVarVexaGe& src) = default;
     r700EinVarVexaGe& operator=(const r700EinVarVexaGe& src) = default;

@@ -17,6 +17,9 @@ public:
     WertKey(const char* text);
     WertKey(const wchar_t* text);
     WertKey(const wxString& text);
+    // The key of a numbered entry: the ASCII prefix followed by the number
+    // as "%d" writes it ("A" and 12 give "A12"), made without formatting.
+    static WertKey Nummer(const char* prefix, int n);
 
     const wxString& Get() const { return *m_Text; }
     operator const wxString&() const { return *m_Text; }

@@ -1,8 +1,9 @@
 // One CAN output: its record in the bus block, its project element and the
 // hooks of copying, rearranging and documentation.
+#include "Rgl700/bus/DataCAN.h"
+#include "Rgl700/controller/ZahlText.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/bus/DataCAN.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -14,12 +15,12 @@ r700CANAusgang::r700CANAusgang(ReglerQ9Access* regler, const r700NWTyp& nwTyp, i
     : r700NWEinAus(regler, r700NWTyp(wxString(), nwTyp.GetWert()), r700NWEinAusTyp(wxString(), CANAusgang)),
       m_SendAna("senda", 10, Einheit::dimlos, {0, 1000}, U16), m_SendDig("sendd", 1, U8),
       m_Intervall("int", 5, Einheit(5), {1, 59}, U32), m_Blockier("blo", 10, Einheit(4), {0, 119}, U32),
-      m_Nr(nr), m_EinVar(regler, wxString::Format("NWA%s%d", nwTyp.GetWert() == Analog ? "A" : "D", nr),
+      m_Nr(nr), m_EinVar(regler, WertKey::Nummer(nwTyp.GetWert() == Analog ? "NWAA" : "NWAD", nr),
                          _("Eingangsvariable"), r700EinVarTyp(wxString(), nwTyp.GetWert()), true)
 {
     m_Name = r700NWTyp::GetText(GetNWTyp());
     if (GetNWTyp() != Unbenutzt)
-        m_Name += wxString::Format(" %d", nr);
+        m_Name << ' ' << r700ZahlText(nr);
     Reset();
 }
 
@@ -49,7 +50,7 @@ void r700CANAusgang::SetRegler(ReglerQ9Access* regler)
 
 wxString r700CANAusgang::GetXmlName() const
 {
-    return wxString::Format("%s%d", IsAnalog() ? "A" : "D", m_Nr);
+    return WertKey::Nummer(IsAnalog() ? "A" : "D", m_Nr);
 }
 
 void r700CANAusgang::SchreibEeprom(char*& pos) const

@@ -1,9 +1,10 @@
 // One CAN input: its record in the bus block, its project element and the
 // hooks of copying, rearranging and documentation.
+#include "Rgl700/bus/DataCAN.h"
+#include "Rgl700/controller/ZahlText.h"
+#include "Rgl700/values/DataEinVar.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/bus/DataCAN.h"
-#include "Rgl700/values/DataEinVar.h"
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -19,7 +20,7 @@ r700CANEingang::r700CANEingang(ReglerQ9Access* regler, const r700NWTyp& nwTyp, i
 {
     m_Name = r700NWTyp::GetText(GetNWTyp());
     if (GetNWTyp() != Unbenutzt)
-        m_Name += wxString::Format(" %d", nr);
+        m_Name << ' ' << r700ZahlText(nr);
     Reset();
 }
 
@@ -43,7 +44,7 @@ void r700CANEingang::Reset()
 
 wxString r700CANEingang::GetXmlName() const
 {
-    return wxString::Format("%s%d", IsAnalog() ? "A" : "D", m_Nr);
+    return WertKey::Nummer(IsAnalog() ? "A" : "D", m_Nr);
 }
 
 void r700CANEingang::SchreibEeprom(char*& pos) const

@@ -71,7 +71,7 @@ bool VexaVerwendet(const ReglerQ9Access& regler, const BDBErsatz* ersatz, int32_
 
 // ---------------------------------------------------------------- r700BenDefBez
 
-r700BenDefBez::r700BenDefBez(int32_t nr) : m_Name(wxString::Format("bdb%d", nr)), m_Nr(nr) {}
+r700BenDefBez::r700BenDefBez(int32_t nr) : m_Name(WertKey::Nummer("bdb", nr)), m_Nr(nr) {}
 
 void r700BenDefBez::SchreibEeprom(char*& pos) const
 {

@@ -1,9 +1,10 @@
 #include "Rgl700/fixed/DataDatLog.h"
 
+#include "Rgl700/controller/ReglerQ9Access.h"
+#include "Rgl700/controller/ZahlText.h"
+#include "Rgl700/io/DataAusgang.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/io/DataAusgang.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
 #include "common/ZOTranslation.h"
 #include "model/ZoProjektDatei.h"
 
@@ -45,8 +46,9 @@ constexpr int32_t WmzEnergie = 11;
 r700EinVar Eintrag(ReglerQ9Access* regler, bool analog, int n)
 {
     const r700EinVarTyp typ(wxString(), analog ? 2 : 1, U8);
-    const wxString label = typ.GetText() + wxString::Format(" %d", n);
-    return r700EinVar(regler, wxString::Format(analog ? "A%d" : "D%d", n), label, typ, true);
+    wxString label = typ.GetText();
+    label << ' ' << r700ZahlText(n);
+    return r700EinVar(regler, WertKey::Nummer(analog ? "A" : "D", n), label, typ, true);
 }
 
 // The rearranged list an entry's source kind is numbered in.
@@ -94,9 +96,9 @@ r700DatLog::r700DatLog(ReglerQ9Access* regler)
     for (int n = 1; n <= AnzEintraege; ++n) {
         m_Analog.push_back(Eintrag(regler, true, n));
         m_Digital.push_back(Eintrag(regler, false, n));
-        m_SendA.emplace_back(wxString::Format("SendA%d", n), StandardSend, Einheit::dimlos,
-                             WertRange{10, 1000}, U16);
-        m_SendD.emplace_back(wxString::Format("SendD%d", n), 0, U8);
+        m_SendA.emplace_back(WertKey::Nummer("SendA", n), StandardSend, Einheit::dimlos, WertRange{10, 1000},
+                             U16);
+        m_SendD.emplace_back(WertKey::Nummer("SendD", n), 0, U8);
     }
     if (regler)
         SetStandard(ListeBeide, false);

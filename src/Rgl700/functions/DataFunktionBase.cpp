@@ -43,7 +43,7 @@ r700EinVar Freigabe(ZocoAccess* funk)
 r700Funktion::r700Funktion(int typ)
     : r700ZocoModul(r700ZocoModul::Funktion), m_Fg(Freigabe(this)), m_Typ("typ", typ, S8)
 {
-    SetTypName(" " + m_Typ.GetText() + " ");
+    SetTypName(L" " + m_Typ.GetText() + L" ");
 }
 
 r700Funktion::r700Funktion(const r700Funktion& src, d2aCloneOptions options, d2aRefMap* refs)

@@ -47,14 +47,14 @@ uint32_t Bit(int n)
 
 } // namespace
 
-r700AusVar::r700AusVar(ZocoAccess* funk, int32_t index, r700AusVarTyp typ, const wxString& key,
-                       const wxString& label, bool showPin)
+r700AusVar::r700AusVar(ZocoAccess* funk, int32_t index, r700AusVarTyp typ, WertKey key, const wxString& label,
+                       bool showPin)
     : m_XmlName(key), m_Index(index), m_Besitzer{funk, nullptr}, m_Typ(typ), m_Label(label),
       m_ShowPin(showPin)
 {
 }
 
-r700AusVar::r700AusVar(ReglerQ9Access* rgl, r700AusVarTyp typ, const wxString& key, const wxString& label)
+r700AusVar::r700AusVar(ReglerQ9Access* rgl, r700AusVarTyp typ, WertKey key, const wxString& label)
     : m_XmlName(key), m_Besitzer{nullptr, rgl}, m_Typ(typ), m_Label(label)
 {
 }
@@ -175,7 +175,7 @@ void r700AusVar::LiesEeprom(DatEeprom&, const char*& pos)
 void r700AusVar::Save(d2aIOHandlerXMLWrite& writer) const
 {
     writer.WriteStartElementAttributes("av");
-    writer.WriteAttribute("name", m_XmlName);
+    writer.WriteAttribute("name", m_XmlName.Get());
     writer.WriteAttribute("spin", m_ShowPin, true);
     writer.WriteAttribute("bits", m_Ausgaenge);
     SaveAttrs(writer);
@@ -188,7 +188,7 @@ void r700AusVar::Load(d2aIOHandlerXMLPull& reader)
 {
     reader.Require(START_TAG, "av");
     const wxString name = reader.RequireAttributeValue("name");
-    if (name != m_XmlName)
+    if (name != m_XmlName.Get())
         wxFAIL_COND_MSG("xml == m_XmlName", "xml == m_XmlName");
     m_ShowPin = reader.GetAttributeValueBool("spin", false);
     m_Ausgaenge = reader.GetAttributeValueNumber<uint32_t>("bits", 0);
@@ -207,7 +207,7 @@ void LoadAusVarList(d2aIOHandlerXMLPull& reader, std::vector<r700AusVar*> list)
 
 // ---------------------------------------------------------------- device form
 
-r700AusVarVexaGe::r700AusVarVexaGe(ZocoAccess* vexaGe, int32_t index, r700AusVarTyp typ, const wxString& key,
+r700AusVarVexaGe::r700AusVarVexaGe(ZocoAccess* vexaGe, int32_t index, r700AusVarTyp typ, WertKey key,
                                    const wxString& label, bool showPin, const WertEnum& benTyp,
                                    const Wert& wertTimeout)
     : r700AusVar(nullptr, index, typ, key, label, showPin), m_BenTyp(WertEnumKopie<r700VexaGeBenTyp>(benTyp)),

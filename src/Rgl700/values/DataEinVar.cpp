@@ -119,9 +119,8 @@ ReglerQ9Access* r700VarBesitzer::GetRGL() const
 
 // ---------------------------------------------------------------- r700EinVar
 
-r700EinVar::r700EinVar(ZocoAccess* funk, int32_t index, const wxString& key, const wxString& label,
-                       bool showPin, const WertEnum& typ, bool pflicht, const WertEnum& benTyp,
-                       const Wert& wert)
+r700EinVar::r700EinVar(ZocoAccess* funk, int32_t index, WertKey key, const wxString& label, bool showPin,
+                       const WertEnum& typ, bool pflicht, const WertEnum& benTyp, const Wert& wert)
     : m_XmlName(key), m_Index(index), m_Wert(wert), m_Label(label), m_Typ(WertEnumKopie<r700EinVarTyp>(typ)),
       m_Pflicht(pflicht), m_BenTyp(WertEnumKopie<r700BenTyp>(benTyp)),
       m_ShowPin(showPin), m_Besitzer{funk, nullptr}
@@ -130,7 +129,7 @@ r700EinVar::r700EinVar(ZocoAccess* funk, int32_t index, const wxString& key, con
     wxASSERT_MSG(WertBase::GetBreite(m_Wert.GetTyp()) == 4, "own value not stored in 4 bytes");
 }
 
-r700EinVar::r700EinVar(ReglerQ9Access* rgl, const wxString& key, const wxString& label, const WertEnum& typ,
+r700EinVar::r700EinVar(ReglerQ9Access* rgl, WertKey key, const wxString& label, const WertEnum& typ,
                        bool ohneWert)
     : m_XmlName(key), m_Wert("Null", 0, Einheit::dimlos, {0, 0}, S32), m_Label(label),
       m_Typ(WertEnumKopie<r700EinVarTyp>(typ)), m_BenTyp(wxString(), 1, U8), m_OhneWert(ohneWert),
@@ -501,7 +500,7 @@ void r700EinVar::Save(d2aIOHandlerXMLWrite& writer) const
 void r700EinVar::Save(d2aIOHandlerXMLWrite& writer, const WertBase* zusatz) const
 {
     writer.WriteStartElementAttributes("ev");
-    writer.WriteAttribute("name", m_XmlName);
+    writer.WriteAttribute("name", m_XmlName.Get());
     writer.WriteAttribute("qu", m_QTyp);
     writer.WriteAttribute("inv", m_Invers, true);
     writer.WriteAttribute("fid", m_QFunkId);
@@ -518,7 +517,7 @@ void r700EinVar::Load(d2aIOHandlerXMLPull& reader)
 {
     reader.Require(START_TAG, "ev");
     const wxString name = reader.RequireAttributeValue("name");
-    if (name != m_XmlName)
+    if (name != m_XmlName.Get())
         wxFAIL_COND_MSG("xml == m_XmlName", "xml == m_XmlName");
     m_QTyp = reader.GetAttributeValueNumber<int32_t>("qu", 0);
     m_Invers = reader.GetAttributeValueBool("inv", false);
@@ -545,9 +544,9 @@ void LoadEinVarList(d2aIOHandlerXMLPull& reader, std::vector<r700EinVar*> list)
 
 // ---------------------------------------------------------------- device form
 
-r700EinVarVexaGe::r700EinVarVexaGe(ZocoAccess* vexaGe, int32_t index, const wxString& key,
-                                   const wxString& label, bool showPin, const WertEnum& typ, bool pflicht,
-                                   const WertEnum& benTyp, const Wert& wert)
+r700EinVarVexaGe::r700EinVarVexaGe(ZocoAccess* vexaGe, int32_t index, WertKey key, const wxString& label,
+                                   bool showPin, const WertEnum& typ, bool pflicht, const WertEnum& benTyp,
+                                   const Wert& wert)
     : r700EinVar(nullptr, index, key, label, showPin, typ, pflicht, benTyp, wert), m_VexaGe(vexaGe)
 {
 }

@@ -122,7 +122,7 @@ void WertEnum::LiesEeprom(DatEeprom& ctx, const char*& pos)
 wxString WertEnumLabel(const char* klasse, const char* const* labels, int32_t anz, int32_t wert, bool check,
                        const char* kontext)
 {
-    if (check) {
+    if (check && wert >= anz) {
         // Reported as the class's own lookup, which is what callers know.
         const int32_t Anz = anz;
         const std::string funktion = std::string(klasse) + "::GetText";

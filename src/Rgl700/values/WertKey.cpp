@@ -1,5 +1,7 @@
 #include "Rgl700/values/WertKey.h"
 
+#include <charconv>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <string_view>
@@ -76,3 +78,14 @@ WertKey::WertKey(const wchar_t* text) : m_Text(&Leer())
 }
 
 WertKey::WertKey(const wxString& text) : m_Text(text.empty() ? &Leer() : &WertKeyOf(text)) {}
+
+WertKey WertKey::Nummer(const char* prefix, int n)
+{
+    char text[48];
+    const size_t laenge = std::strlen(prefix);
+    if (laenge + 12 > sizeof text)
+        return WertKey(wxString::Format("%s%d", prefix, n));
+    std::memcpy(text, prefix, laenge);
+    *std::to_chars(text + laenge, text + sizeof text - 1, n).ptr = '\0';
+    return WertKey(text);
+}
