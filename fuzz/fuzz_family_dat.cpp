@@ -4,8 +4,7 @@
 // many bytes); the patched image is read into a fresh device, written
 // back, and then goes through the whole file. The DORV7 also reads it as
 // an image of its old layout.
-#include "FuzzMain.h"
-#include "FuzzImage.h"
+#include "FuzzDatRunde.h"
 
 #include "../tests/Rgl700/FunkTestSupport.h"
 #include "../tests/Rgl700/VexaTestModelle.h"
@@ -15,10 +14,7 @@
 #include "Kori70/KORI70.h"
 #include "Moza5/MOZA5.h"
 #include "Moza6/MOZA6.h"
-#include "codec/RGLDatDatei.h"
 
-#include <algorithm>
-#include <cstring>
 #include <functional>
 
 namespace
@@ -26,33 +22,7 @@ namespace
 
 void FamilieLies(const uint8_t* data, size_t size, const std::function<Q9Geraet*()>& neu, uint16_t version)
 {
-    const d2aSmrtPtr<Q9Geraet> referenz = neu();
-    DatDatei dat;
-    if (!referenz->WriteDatDatei(dat) || (dat.GetEeprom().IsCompressed() && !dat.GetEeprom().Decompress()))
-        return;
-    if (version != 0) {
-        dat.GetEeprom().GetData()[32] = char(version & 0xFF);
-        dat.GetEeprom().GetData()[33] = char(version >> 8);
-    }
-    pelkofuzz::PatcheImage(dat.GetEeprom(), data, size);
-    {
-        const d2aSmrtPtr<Q9Geraet> rgl = neu();
-        rgl->InterpretEeprom(dat.GetEeprom());
-        DatEeprom out;
-        out.Alloc(dat.GetEeprom().GetGroesse(), 0);
-        rgl->FillEeprom(out);
-    }
-    dat.GetEeprom().SetCrc();
-    if (referenz->GetDaten().form.komprimiert)
-        dat.GetEeprom().Compress();
-    const std::string path = pelkofuzz::WorkDir() + "/familie.dat";
-    wxString errorText;
-    DatDatei geladen;
-    if (!dat.Save(path, errorText) || !geladen.Load(path))
-        return;
-    const d2aSmrtPtr<Q9Geraet> rgl = neu();
-    wxString errors, warnings;
-    rgl->InterpretDatDatei(geladen, errors, warnings, referenz.Get());
+    pelkofuzz::DatRunde<Q9Geraet>(data, size, neu, "familie.dat", {version, true});
 }
 
 } // namespace
@@ -64,13 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const rgltest::TestFunksRegistriert funks;
     (void)funks;
     for (int variante : {0, 1})
-        FamilieLies(data, size, [variante] { return new BRIX4(0, 0, "", false, variante); }, 0);
+        FamilieLies(
+            data, size, [variante] { return new BRIX4(0, 0, "", false, variante); }, 0);
     for (int variante : {0, 1})
-        FamilieLies(data, size, [variante] { return new HVB30(0, 0, "", false, variante); }, 0);
-    FamilieLies(data, size, [] { return new KORI70; }, 0);
-    FamilieLies(data, size, [] { return new MOZA5; }, 0);
-    FamilieLies(data, size, [] { return new MOZA6; }, 0);
-    FamilieLies(data, size, [] { return new DorV7; }, 0);
-    FamilieLies(data, size, [] { return new DorV7; }, 12);
+        FamilieLies(
+            data, size, [variante] { return new HVB30(0, 0, "", false, variante); }, 0);
+    FamilieLies(
+        data, size, [] { return new KORI70; }, 0);
+    FamilieLies(
+        data, size, [] { return new MOZA5; }, 0);
+    FamilieLies(
+        data, size, [] { return new MOZA6; }, 0);
+    FamilieLies(
+        data, size, [] { return new DorV7; }, 0);
+    FamilieLies(
+        data, size, [] { return new DorV7; }, 12);
     return 0;
 }
