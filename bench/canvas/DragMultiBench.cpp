@@ -5,45 +5,29 @@
 // in the same run. Goal: within 3 times, and allocations per move not
 // growing with the moves. Needs a display: run under xvfb-run -a.
 #include <derav2a/canvas/d2aConnectionGenerator.h>
-#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
-#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aTransformCommands.h>
-#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
 
 #include "BenchSupport.h"
+#include "CanvasBenchPage.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/frame.h>
 
 #include <chrono>
 
 namespace
 {
 
-struct DragMultiPage {
-    wxFrame* frame;
-    d2aCanvas* canvas;
-    d2aSmrtPtr<d2aStToolContr> contr;
-
-    DragMultiPage()
+struct DragMultiPage : pelkobench::CanvasBenchPage {
+    DragMultiPage() : CanvasBenchPage(800, 600)
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "bench");
-        frame->SetClientSize(800, 600);
-        canvas = new d2aCanvas(frame, wxID_ANY, wxDefaultPosition, wxSize(800, 600));
-        frame->Show();
-        for (int i = 0; i < 5 && canvas->GetClientSize() != wxSize(800, 600); ++i)
-            wxYield();
-        canvas->SetYaxis(false);
-        canvas->SetMappingUpp(0, 0, 1, 1);
         d2aDrawing* drawing = canvas->GetDrawing();
         drawing->GetHabitat()->SetConnectionGenerator(d2aPinClass::Standard->GetConnectionGenerator());
         for (int i = 0; i < 100; ++i) {
@@ -68,14 +52,7 @@ struct DragMultiPage {
             box->HasPinNamed("r")->ConnectTo(wire->FindBeginPin());
             partner->HasPinNamed("l")->ConnectTo(wire->FindEndPin());
         }
-        contr = new d2aStToolContr(canvas->GetDrawingPart());
-        Idle();
-    }
-    ~DragMultiPage()
-    {
-        contr->StopAllTools(true);
-        frame->Destroy();
-        wxTheApp->ProcessPendingEvents();
+        StartTools();
     }
     static d2aRect* Block(double x, double y)
     {
@@ -84,23 +61,6 @@ struct DragMultiPage {
         box->AddPin("l", 0, 5, 0, d2aPinClass::Standard);
         box->AddPin("r", 10, 5, 0, d2aPinClass::Standard);
         return box;
-    }
-    void Send(wxEvent& event)
-    {
-        event.SetEventObject(canvas);
-        canvas->GetEventHandler()->ProcessEvent(event);
-    }
-    void Mouse(wxEventType type, int x, int y, bool left)
-    {
-        wxMouseEvent event(type);
-        event.SetPosition(wxPoint(x, y));
-        event.SetLeftDown(left);
-        Send(event);
-    }
-    void Idle()
-    {
-        wxIdleEvent idle;
-        Send(idle);
     }
 };
 

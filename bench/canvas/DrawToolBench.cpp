@@ -4,39 +4,23 @@
 // areas in the same run. Goal: within 2 times, and allocations per move
 // not growing with the number of objects. Needs a display: run under
 // xvfb-run -a.
-#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aRect.h>
-#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
-#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 
 #include "BenchSupport.h"
+#include "CanvasBenchPage.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/frame.h>
 
 #include <chrono>
 
 namespace
 {
 
-struct DrawToolPage {
-    wxFrame* frame;
-    d2aCanvas* canvas;
-    d2aSmrtPtr<d2aStToolContr> contr;
-
-    explicit DrawToolPage(int objects)
+struct DrawToolPage : pelkobench::CanvasBenchPage {
+    explicit DrawToolPage(int objects) : CanvasBenchPage(400, 300)
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "bench");
-        frame->SetClientSize(400, 300);
-        canvas = new d2aCanvas(frame, wxID_ANY, wxDefaultPosition, wxSize(400, 300));
-        frame->Show();
-        for (int i = 0; i < 5 && canvas->GetClientSize() != wxSize(400, 300); ++i)
-            wxYield();
-        canvas->SetYaxis(false);
-        canvas->SetMappingUpp(0, 0, 1, 1);
         // A grid of small boxes over the page, most of them outside the
         // band's areas.
         for (int i = 0; i < objects; ++i) {
@@ -44,31 +28,7 @@ struct DrawToolPage {
             box->SetFill(*wxLIGHT_GREY, d2aFILL_SOLID);
             canvas->GetDrawing()->Append(box);
         }
-        contr = new d2aStToolContr(canvas->GetDrawingPart());
-        Idle();
-    }
-    ~DrawToolPage()
-    {
-        contr->StopAllTools(true);
-        frame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-    }
-    void Send(wxEvent& event)
-    {
-        event.SetEventObject(canvas);
-        canvas->GetEventHandler()->ProcessEvent(event);
-    }
-    void Mouse(wxEventType type, int x, int y, bool left)
-    {
-        wxMouseEvent event(type);
-        event.SetPosition(wxPoint(x, y));
-        event.SetLeftDown(left);
-        Send(event);
-    }
-    void Idle()
-    {
-        wxIdleEvent idle;
-        Send(idle);
+        StartTools();
     }
 };
 
