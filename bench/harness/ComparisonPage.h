@@ -4,7 +4,10 @@
 #pragma once
 
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/controller/RGL700.h"
 #include "Rgl700/functions/FunkRahmen.h"
+#include "Rgl700/functions/Funktionen.h"
+#include "model/ZoConnectionRules.h"
 
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
@@ -64,6 +67,36 @@ inline std::vector<d2aCanvasObject*> FillComparisonPage(d2aDrawing& drawing, int
         drawing.Append(wire);
     }
     return placed;
+}
+
+// Selected comparison blocks of the controller in rows of ten, dx and dy
+// apart, each entered in the controller's block list as placing one does.
+inline void AppendSelectedBlocks(RGL700& regler, int blocks, double dx, double dy)
+{
+    d2aCanvasObject* root = regler.GetDrawing()->GetRootObject();
+    for (int b = 0; b < blocks; ++b) {
+        r700Funktion* block = r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", r700FunkVergleich::Typ));
+        block->SetPosXY(dx * (b % 10), dy * (b / 10));
+        block->SetRegler(&regler);
+        block->SetSelected(true);
+        root->Append(block);
+        regler.GetFunktionen()->FunkAdded(block, true);
+    }
+}
+
+// Selected unconnected wires of two bends each, 100 apart.
+inline void AppendSelectedWires(d2aCanvasObject& root, int wires)
+{
+    for (int w = 0; w < wires; ++w) {
+        auto* wire = new d2aWirePolylineL();
+        wire->AddPoint(100.0 * w, 0);
+        wire->AddPoint(100.0 * w, 500);
+        wire->AddPoint(100.0 * w + 300, 500);
+        wire->SetWireBeginPinClass(ZoWirePin);
+        wire->SetWireEndPinClass(ZoWirePin);
+        wire->SetSelected(true);
+        root.Append(wire);
+    }
 }
 
 } // namespace pelkobench

@@ -6,6 +6,7 @@
 // with its PNG encoding against a plain render of the same root into a
 // memory drawer of that size and the same encoding (within 1.2x).
 #include "BenchSupport.h"
+#include "ComparisonPage.h"
 
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/RGL700.h"
@@ -47,25 +48,9 @@ struct ClipScene {
         ZoInitConnectionRules();
         r700RegistriereFunktionen();
         regler = new RGL700(0, 0, "RGL700", true);
+        pelkobench::AppendSelectedBlocks(*regler, ClipBlocks, 2000, 3000);
         d2aCanvasObject* root = regler->GetDrawing()->GetRootObject();
-        for (int b = 0; b < ClipBlocks; ++b) {
-            r700Funktion* block = r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", r700FunkVergleich::Typ));
-            block->SetPosXY(2000 * (b % 10), 3000 * (b / 10));
-            block->SetRegler(regler.Get());
-            block->SetSelected(true);
-            root->Append(block);
-            regler->GetFunktionen()->FunkAdded(block, true);
-        }
-        for (int w = 0; w < ClipWires; ++w) {
-            auto* wire = new d2aWirePolylineL();
-            wire->AddPoint(100.0 * w, 0);
-            wire->AddPoint(100.0 * w, 500);
-            wire->AddPoint(100.0 * w + 300, 500);
-            wire->SetWireBeginPinClass(ZoWirePin);
-            wire->SetWireEndPinClass(ZoWirePin);
-            wire->SetSelected(true);
-            root->Append(wire);
-        }
+        pelkobench::AppendSelectedWires(*root, ClipWires);
         part = new d2aDrawingPart(800, 600);
         part->SetShowObject(root);
     }

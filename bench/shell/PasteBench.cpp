@@ -6,6 +6,7 @@
 // them; against cloning the same objects with a reference map alone, in the
 // same run (goal: under 5x), with the allocations per element.
 #include "BenchSupport.h"
+#include "ComparisonPage.h"
 
 #include "Rgl700/CopyPasteWiz.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
@@ -60,14 +61,7 @@ d2aSmrtPtr<RGL700> PasteController(bool quelle)
 {
     d2aSmrtPtr<RGL700> rgl(new RGL700(0, 0, "RGL700", true));
     d2aCanvasObject* root = rgl->GetDrawing()->GetRootObject();
-    for (int b = 0; b < PasteBlocks; ++b) {
-        r700Funktion* block = r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", r700FunkVergleich::Typ));
-        block->SetPosXY(3000 * (b % 10), 4000 * (b / 10));
-        block->SetRegler(rgl.Get());
-        block->SetSelected(true);
-        root->Append(block);
-        rgl->GetFunktionen()->FunkAdded(block, true);
-    }
+    pelkobench::AppendSelectedBlocks(*rgl, PasteBlocks, 3000, 4000);
     // The target's inputs and fixed values are taken with other settings,
     // so the wizard has rows to show.
     for (int n = 1; n <= PasteInputs; ++n)
@@ -92,16 +86,7 @@ d2aSmrtPtr<RGL700> PasteController(bool quelle)
         e->SetSelected(true);
         root->Append(e);
     }
-    for (int w = 0; w < PasteWires; ++w) {
-        auto* wire = new d2aWirePolylineL();
-        wire->AddPoint(100.0 * w, 0);
-        wire->AddPoint(100.0 * w, 500);
-        wire->AddPoint(100.0 * w + 300, 500);
-        wire->SetWireBeginPinClass(ZoWirePin);
-        wire->SetWireEndPinClass(ZoWirePin);
-        wire->SetSelected(true);
-        root->Append(wire);
-    }
+    pelkobench::AppendSelectedWires(*root, PasteWires);
     return rgl;
 }
 
