@@ -139,20 +139,10 @@ struct r500VollBloecke {
 template <class F>
 void r500BloeckeMesse(benchmark::State& state, r500VollBloecke& voll, F schritt, uint32_t memcpyBytes)
 {
-    long long allocs = 0;
-    int64_t runden = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const long long a0 = pelkobench::Allocations();
-        schritt(voll);
-        allocs += pelkobench::Allocations() - a0;
-        ++runden;
-    }
-    const double ns =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    const pelkobench::Runden r = pelkobench::MissRunden(state, [&] { schritt(voll); });
     const auto bloecke = double(voll.rgl->m_Funktionen.GetListe().size() + voll.rgl->m_Meldungen.GetAnz());
-    state.counters["ratio_to_memcpy"] = ns / double(runden) / pelkobench::MemcpyNs(memcpyBytes, 20000);
-    state.counters["allocs_per_block"] = double(allocs) / double(runden) / bloecke;
+    state.counters["ratio_to_memcpy"] = r.NsJe() / pelkobench::MemcpyNs(memcpyBytes, 20000);
+    state.counters["allocs_per_block"] = r.AllocsJe() / bloecke;
 }
 
 const std::vector<r500Neu>& r500RahmenArten()

@@ -60,19 +60,8 @@ struct r500Voll {
 
 template <class F> void r500Messe(benchmark::State& state, r500Voll& voll, F schritt)
 {
-    long long allocs = 0;
-    int64_t runden = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const long long a0 = pelkobench::Allocations();
-        schritt(voll);
-        allocs += pelkobench::Allocations() - a0;
-        ++runden;
-    }
-    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    state.counters["ratio_to_memcpy"] = ns / double(runden) / pelkobench::MemcpyNs(r500Bytes, 20000);
-    state.counters["allocs_per_iter"] = double(allocs) / double(runden);
-    state.SetBytesProcessed(runden * r500Bytes);
+    const pelkobench::Runden r = pelkobench::MissRunden(state, [&] { schritt(voll); });
+    pelkobench::ZaehleGegenMemcpy(state, r, r500Bytes, 20000);
 }
 
 void BM_r500RecordsSchreiben(benchmark::State& state)

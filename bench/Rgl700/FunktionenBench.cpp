@@ -194,21 +194,9 @@ struct FunkVoll : FunkFlaeche {
 
 template <class V, class F> void Messe(benchmark::State& state, V& voll, F schritt)
 {
-    long long allocs = 0;
-    int64_t runden = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const long long a0 = pelkobench::Allocations();
-        schritt(voll);
-        allocs += pelkobench::Allocations() - a0;
-        ++runden;
-    }
-    const double ns =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    state.counters["ratio_to_memcpy"] = ns / double(runden) / pelkobench::MemcpyNs(FunkBytes, 2000);
-    state.counters["allocs_per_iter"] = double(allocs) / double(runden);
-    state.counters["allocs_per_block"] = double(allocs) / double(runden) / AnzSlots;
-    state.SetBytesProcessed(runden * FunkBytes);
+    const pelkobench::Runden r = pelkobench::MissRunden(state, [&] { schritt(voll); });
+    pelkobench::ZaehleGegenMemcpy(state, r, FunkBytes, 2000);
+    state.counters["allocs_per_block"] = r.AllocsJe() / AnzSlots;
 }
 
 void BM_FunktionenSchreibDefs(benchmark::State& state)

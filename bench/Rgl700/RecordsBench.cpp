@@ -4,10 +4,10 @@
 // against a memcpy of the same bytes in the same run.
 #include "../../tests/Rgl700/TestRegler.h"
 #include "BenchSupport.h"
-#include "codec/DatEeprom.h"
+#include "Rgl700/controller/DataGeraet.h"
 #include "Rgl700/io/DataBlockierSchutz.h"
 #include "Rgl700/io/DataEingang.h"
-#include "Rgl700/controller/DataGeraet.h"
+#include "codec/DatEeprom.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,23 +90,11 @@ struct RecordsVoll {
 
 template <class F> void RecordsMesse(benchmark::State& state, RecordsVoll& voll, F schritt)
 {
-    long long allocs = 0;
-    int64_t runden = 0;
     voll.ioAllocs = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const long long a0 = pelkobench::Allocations();
-        schritt(voll);
-        allocs += pelkobench::Allocations() - a0;
-        ++runden;
-    }
-    const double ns =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    state.counters["ratio_to_memcpy"] = ns / double(runden) / pelkobench::MemcpyNs(RecordsBytes, 20000);
-    state.counters["allocs_per_iter"] = double(allocs) / double(runden);
+    const pelkobench::Runden r = pelkobench::MissRunden(state, [&] { schritt(voll); });
+    pelkobench::ZaehleGegenMemcpy(state, r, RecordsBytes, 20000);
     state.counters["allocs_per_io_record"] =
-        double(voll.ioAllocs) / double(runden) / (AnzEingaenge + AnzAusgaenge);
-    state.SetBytesProcessed(runden * RecordsBytes);
+        double(voll.ioAllocs) / double(r.anzahl) / (AnzEingaenge + AnzAusgaenge);
 }
 
 void BM_RecordsSchreiben(benchmark::State& state)

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
-namespace pelkobench {
+namespace pelkobench
+{
 
 // Heap allocations made through operator new since the start.
 long long Allocations();
@@ -21,6 +23,42 @@ template <class F> double ElapsedNs(F&& f)
     const auto t0 = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// What the rounds of a benchmark's loop came to: their number, the heap
+// allocations their steps made, and the time of the whole loop.
+struct Runden {
+    int64_t anzahl = 0;
+    long long allocs = 0;
+    double ns = 0;
+
+    double NsJe() const { return ns / double(anzahl); }
+    double AllocsJe() const { return double(allocs) / double(anzahl); }
+};
+
+// Runs schritt() once a round of state's loop.
+template <class State, class F> Runden MissRunden(State& state, F&& schritt)
+{
+    Runden r;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const long long a0 = Allocations();
+        schritt();
+        r.allocs += Allocations() - a0;
+        ++r.anzahl;
+    }
+    r.ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    return r;
+}
+
+// The counters of a pass over an image of that many bytes: its time against
+// a memcpy of them, the allocations a round, and the bytes it processed.
+template <class State>
+void ZaehleGegenMemcpy(State& state, const Runden& r, unsigned long bytes, int memcpyRunden)
+{
+    state.counters["ratio_to_memcpy"] = r.NsJe() / MemcpyNs(bytes, memcpyRunden);
+    state.counters["allocs_per_iter"] = r.AllocsJe();
+    state.SetBytesProcessed(r.anzahl * int64_t(bytes));
 }
 
 } // namespace pelkobench
