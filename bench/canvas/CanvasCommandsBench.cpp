@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -118,43 +120,6 @@ void Run(benchmark::State& state, Op op, Phase phase)
     state.SetComplexityN(selected);
 }
 
-void BM_DeleteDo(benchmark::State& state)
-{
-    Run(state, Op::Delete, Phase::Do);
-}
-void BM_DeleteUndo(benchmark::State& state)
-{
-    Run(state, Op::Delete, Phase::Undo);
-}
-void BM_DeleteRedo(benchmark::State& state)
-{
-    Run(state, Op::Delete, Phase::Redo);
-}
-void BM_CopyDo(benchmark::State& state)
-{
-    Run(state, Op::Copy, Phase::Do);
-}
-void BM_CopyUndo(benchmark::State& state)
-{
-    Run(state, Op::Copy, Phase::Undo);
-}
-void BM_CopyRedo(benchmark::State& state)
-{
-    Run(state, Op::Copy, Phase::Redo);
-}
-void BM_MoveDo(benchmark::State& state)
-{
-    Run(state, Op::Move, Phase::Do);
-}
-void BM_MoveUndo(benchmark::State& state)
-{
-    Run(state, Op::Move, Phase::Undo);
-}
-void BM_MoveRedo(benchmark::State& state)
-{
-    Run(state, Op::Move, Phase::Redo);
-}
-
 // The delete of a selection in a drawing twice its size, submitted to the
 // drawing's processor, with a second delete in the same drawing after it
 // (the second must cost no more than the first).
@@ -201,18 +166,21 @@ BENCHMARK(BM_DeleteScaling)
     ->Complexity(benchmark::oN)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-// Delete is run over growing selections to show it linear.
-BENCHMARK(BM_DeleteDo)
-    ->RangeMultiplier(2)
-    ->Range(250, 1000)
-    ->Complexity(benchmark::oN)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeleteUndo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeleteRedo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyDo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyUndo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyRedo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MoveDo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MoveUndo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MoveRedo)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each command in each phase as BM_<command><phase>, in that order; delete
+// done is run over growing selections to show it linear.
+const bool CommandBenchmarks = [] {
+    const std::pair<Op, const char*> ops[] = {{Op::Delete, "Delete"}, {Op::Copy, "Copy"}, {Op::Move, "Move"}};
+    const std::pair<Phase, const char*> phases[] = {
+        {Phase::Do, "Do"}, {Phase::Undo, "Undo"}, {Phase::Redo, "Redo"}};
+    for (const auto& [op, opName] : ops)
+        for (const auto& [phase, phaseName] : phases) {
+            const std::string name = std::string("BM_") + opName + phaseName;
+            benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name.c_str(), Run, op, phase);
+            if (op == Op::Delete && phase == Phase::Do)
+                b->RangeMultiplier(2)->Range(250, 1000)->Complexity(benchmark::oN);
+            else
+                b->Arg(1000);
+            b->UseManualTime()->Unit(benchmark::kMillisecond);
+        }
+    return true;
+}();
