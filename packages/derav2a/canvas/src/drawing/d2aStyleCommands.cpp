@@ -2,7 +2,6 @@
 
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
-#include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aCommandProcessor.h>
@@ -84,82 +83,50 @@ wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_SetFillColour, d2aObject);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_SetStrokeColour, d2aObject);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_SetLayerGroup, d2aObject);
 
-d2aCommand_SetFill::d2aCommand_SetFill(const d2aFill& fill)
-    : d2aCommand(true, d2aCommandId_SetFill, NoCommandTypeId), m_fill(fill)
+namespace
 {
-}
 
-bool d2aCommand_SetFill::Do()
+// Where the habitat keeps its central fill and stroke.
+template <class Style> struct CentralPart;
+template <> struct CentralPart<d2aFill> {
+    static constexpr auto Get = &d2aHabitat::GetOwnFill;
+    static constexpr auto Set = &d2aHabitat::SetFill;
+};
+template <> struct CentralPart<d2aStroke> {
+    static constexpr auto Get = &d2aHabitat::GetOwnStroke;
+    static constexpr auto Set = &d2aHabitat::SetStroke;
+};
+
+} // namespace
+
+template <class Derived, class Style, bool ColourOnly, const d2aCommandId& Id>
+bool d2aCentralStyleCommand<Derived, Style, ColourOnly, Id>::Do()
 {
+    using Part = CentralPart<Style>;
     return ExchangeWithHabitat(
-        *this, m_fill, [](d2aHabitat& h) { return h.GetOwnFill(); },
-        [](d2aHabitat& h, const d2aFill& fill) { h.SetFill(fill); });
-}
-
-d2aObject* d2aCommand_SetFill::DoClone(d2aCloneOptions, d2aRefMap*) const
-{
-    return new d2aCommand_SetFill(m_fill);
-}
-
-d2aCommand_SetStroke::d2aCommand_SetStroke(const d2aStroke& stroke)
-    : d2aCommand(true, d2aCommandId_SetStroke, NoCommandTypeId), m_stroke(stroke)
-{
-}
-
-bool d2aCommand_SetStroke::Do()
-{
-    return ExchangeWithHabitat(
-        *this, m_stroke, [](d2aHabitat& h) { return h.GetOwnStroke(); },
-        [](d2aHabitat& h, const d2aStroke& stroke) { h.SetStroke(stroke); });
-}
-
-d2aObject* d2aCommand_SetStroke::DoClone(d2aCloneOptions, d2aRefMap*) const
-{
-    return new d2aCommand_SetStroke(m_stroke);
-}
-
-d2aCommand_SetFillColour::d2aCommand_SetFillColour(const wxColour& colour)
-    : d2aCommand(true, d2aCommandId_SetFillColour, NoCommandTypeId), m_colour(colour)
-{
-}
-
-bool d2aCommand_SetFillColour::Do()
-{
-    // Only the colour changes; the rest of the fill stays.
-    return ExchangeWithHabitat(
-        *this, m_colour, [](d2aHabitat& h) { return h.GetOwnFill().GetColour(); },
-        [](d2aHabitat& h, const wxColour& colour) {
-            d2aFill fill = h.GetOwnFill();
-            fill.SetColour(colour);
-            h.SetFill(fill);
+        *this, m_value,
+        [](d2aHabitat& h) -> Value {
+            if constexpr (ColourOnly)
+                return (h.*Part::Get)().GetColour();
+            else
+                return (h.*Part::Get)();
+        },
+        [](d2aHabitat& h, const Value& value) {
+            if constexpr (ColourOnly) {
+                Style style = (h.*Part::Get)();
+                style.SetColour(value);
+                (h.*Part::Set)(style);
+            } else {
+                (h.*Part::Set)(value);
+            }
         });
 }
 
-d2aObject* d2aCommand_SetFillColour::DoClone(d2aCloneOptions, d2aRefMap*) const
-{
-    return new d2aCommand_SetFillColour(m_colour);
-}
-
-d2aCommand_SetStrokeColour::d2aCommand_SetStrokeColour(const wxColour& colour)
-    : d2aCommand(true, d2aCommandId_SetStrokeColour, NoCommandTypeId), m_colour(colour)
-{
-}
-
-bool d2aCommand_SetStrokeColour::Do()
-{
-    return ExchangeWithHabitat(
-        *this, m_colour, [](d2aHabitat& h) { return h.GetOwnStroke().GetColour(); },
-        [](d2aHabitat& h, const wxColour& colour) {
-            d2aStroke stroke = h.GetOwnStroke();
-            stroke.SetColour(colour);
-            h.SetStroke(stroke);
-        });
-}
-
-d2aObject* d2aCommand_SetStrokeColour::DoClone(d2aCloneOptions, d2aRefMap*) const
-{
-    return new d2aCommand_SetStrokeColour(m_colour);
-}
+template class d2aCentralStyleCommand<d2aCommand_SetFill, d2aFill, false, d2aCommandId_SetFill>;
+template class d2aCentralStyleCommand<d2aCommand_SetStroke, d2aStroke, false, d2aCommandId_SetStroke>;
+template class d2aCentralStyleCommand<d2aCommand_SetFillColour, d2aFill, true, d2aCommandId_SetFillColour>;
+template class d2aCentralStyleCommand<d2aCommand_SetStrokeColour, d2aStroke, true,
+                                      d2aCommandId_SetStrokeColour>;
 
 d2aCommand_SetLayerGroup::d2aCommand_SetLayerGroup(const d2aLayerGroupChange& change)
     : d2aCommand(false, d2aCommandId_SetLayerGroup, NoCommandTypeId), m_change(change)
@@ -205,8 +172,25 @@ d2aObject* d2aCommand_SetLayerGroup::DoClone(d2aCloneOptions, d2aRefMap*) const
 
 // --------------------------------------------------------- masked children
 
+d2aChosenChildrenCommand::d2aChosenChildrenCommand(const d2aCommandId& id, d2aCanvasObject* parent,
+                                                   d2aCanvasOFlagsMask mask)
+    : d2aCommand(true, id, NoCommandTypeId), m_mask(mask), m_parent(parent)
+{
+}
+
+const std::vector<d2aCanvasObjectPtr>& d2aChosenChildrenCommand::Choose()
+{
+    m_objects.clear();
+    if (!m_parent->HasChildren())
+        return m_objects;
+    for (const d2aCanvasObjectPtr& child : *m_parent->GetChildObjectList())
+        if (child && !child->GetRelease() && child->CheckMask(m_mask))
+            m_objects.push_back(child);
+    return m_objects;
+}
+
 d2aCommand_SetFillStrokeMask::d2aCommand_SetFillStrokeMask(d2aCanvasObject* parent, d2aCanvasOFlagsMask mask)
-    : d2aCommand(true, d2aCommandId_SetFillStrokeMask, NoCommandTypeId), m_mask(mask), m_parent(parent)
+    : d2aChosenChildrenCommand(d2aCommandId_SetFillStrokeMask, parent, mask)
 {
 }
 
@@ -215,15 +199,9 @@ bool d2aCommand_SetFillStrokeMask::Do()
     d2aHabitat* habitat = HabitatOf(*this);
     if (!habitat)
         return false;
-    m_objects.clear();
     m_fills.clear();
     m_strokes.clear();
-    if (!m_parent->HasChildren())
-        return true;
-    for (const d2aCanvasObjectPtr& child : *m_parent->GetChildObjectList()) {
-        if (!child || child->GetRelease() || !child->CheckMask(m_mask))
-            continue;
-        m_objects.push_back(child);
+    for (const d2aCanvasObjectPtr& child : Choose()) {
         m_fills.push_back(child->GetFill());
         m_strokes.push_back(child->GetStroke());
         child->SetFill(habitat->GetOwnFill());
@@ -251,8 +229,7 @@ d2aObject* d2aCommand_SetFillStrokeMask::DoClone(d2aCloneOptions, d2aRefMap*) co
 
 d2aCommand_SetLayerMask::d2aCommand_SetLayerMask(d2aCanvasObject* parent, std::int32_t layer,
                                                  d2aCanvasOFlagsMask mask)
-    : d2aCommand(true, d2aCommandId_SetLayerMask, NoCommandTypeId), m_layer(layer), m_mask(mask),
-      m_parent(parent)
+    : d2aChosenChildrenCommand(d2aCommandId_SetLayerMask, parent, mask), m_layer(layer)
 {
 }
 
@@ -268,14 +245,8 @@ bool d2aCommand_SetLayerMask::Do()
 {
     if (!LayerExists())
         return false;
-    m_objects.clear();
     m_previousLayers.clear();
-    if (!m_parent->HasChildren())
-        return true;
-    for (const d2aCanvasObjectPtr& child : *m_parent->GetChildObjectList()) {
-        if (!child || child->GetRelease() || !child->CheckMask(m_mask))
-            continue;
-        m_objects.push_back(child);
+    for (const d2aCanvasObjectPtr& child : Choose()) {
         m_previousLayers.push_back(child->GetLayer());
         child->SetLayer(static_cast<std::uint16_t>(m_layer));
     }

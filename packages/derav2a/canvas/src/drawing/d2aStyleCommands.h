@@ -6,11 +6,13 @@
 #include <derav2a/artbase/d2aFill.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aStroke.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
 #include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
 
 #include <wx/colour.h>
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 class d2aHabitat;
@@ -34,72 +36,82 @@ private:
     bool m_isFill;
 };
 
-// The central style of the habitat of the drawing the command runs in. Do,
-// Undo and Redo exchange the carried value with the habitat's.
-class d2aCommand_SetFill : public d2aCommand
+// The central style of the habitat of the drawing the command runs in: its
+// fill or its stroke (Style), whole or only its colour (the rest of the
+// style stays). Do, Undo and Redo exchange the carried value with the
+// habitat's.
+template <class Derived, class Style, bool ColourOnly, const d2aCommandId& Id>
+class d2aCentralStyleCommand : public d2aCommand
+{
+public:
+    using Value = std::conditional_t<ColourOnly, wxColour, Style>;
+
+    explicit d2aCentralStyleCommand(const Value& value = Initial())
+        : d2aCommand(true, Id, NoCommandTypeId), m_value(value)
+    {
+    }
+    bool Do() override;
+    bool Undo() override { return Do(); }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return new Derived(m_value); }
+
+private:
+    // A colour starts as opaque black, a style as none.
+    static Value Initial()
+    {
+        if constexpr (ColourOnly)
+            return wxColour(0, 0, 0, 255);
+        else
+            return Value();
+    }
+
+    Value m_value;
+};
+
+class d2aCommand_SetFill
+    : public d2aCentralStyleCommand<d2aCommand_SetFill, d2aFill, false, d2aCommandId_SetFill>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aCommand_SetFill);
 
 public:
-    explicit d2aCommand_SetFill(const d2aFill& fill = d2aFill());
-    bool Do() override;
-    bool Undo() override { return Do(); }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-
-private:
-    d2aFill m_fill;
+    using d2aCentralStyleCommand::d2aCentralStyleCommand;
 };
 
-class d2aCommand_SetStroke : public d2aCommand
+class d2aCommand_SetStroke
+    : public d2aCentralStyleCommand<d2aCommand_SetStroke, d2aStroke, false, d2aCommandId_SetStroke>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aCommand_SetStroke);
 
 public:
-    explicit d2aCommand_SetStroke(const d2aStroke& stroke = d2aStroke());
-    bool Do() override;
-    bool Undo() override { return Do(); }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-
-private:
-    d2aStroke m_stroke;
+    using d2aCentralStyleCommand::d2aCentralStyleCommand;
 };
 
-// Only the colour of the central fill (stroke) changes.
-class d2aCommand_SetFillColour : public d2aCommand
+class d2aCommand_SetFillColour
+    : public d2aCentralStyleCommand<d2aCommand_SetFillColour, d2aFill, true, d2aCommandId_SetFillColour>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aCommand_SetFillColour);
 
 public:
-    explicit d2aCommand_SetFillColour(const wxColour& colour = wxColour(0, 0, 0, 255));
-    bool Do() override;
-    bool Undo() override { return Do(); }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-
-private:
-    wxColour m_colour;
+    using d2aCentralStyleCommand::d2aCentralStyleCommand;
 };
 
-class d2aCommand_SetStrokeColour : public d2aCommand
+class d2aCommand_SetStrokeColour
+    : public d2aCentralStyleCommand<d2aCommand_SetStrokeColour, d2aStroke, true, d2aCommandId_SetStrokeColour>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aCommand_SetStrokeColour);
 
 public:
-    explicit d2aCommand_SetStrokeColour(const wxColour& colour = wxColour(0, 0, 0, 255));
-    bool Do() override;
-    bool Undo() override { return Do(); }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-
-private:
-    wxColour m_colour;
+    using d2aCentralStyleCommand::d2aCentralStyleCommand;
 };
+
+// Their exchanges are made once, in the source.
+extern template class d2aCentralStyleCommand<d2aCommand_SetFill, d2aFill, false, d2aCommandId_SetFill>;
+extern template class d2aCentralStyleCommand<d2aCommand_SetStroke, d2aStroke, false, d2aCommandId_SetStroke>;
+extern template class d2aCentralStyleCommand<d2aCommand_SetFillColour, d2aFill, true,
+                                             d2aCommandId_SetFillColour>;
+extern template class d2aCentralStyleCommand<d2aCommand_SetStrokeColour, d2aStroke, true,
+                                             d2aCommandId_SetStrokeColour>;
 
 // A change of the habitat's group-A or group-B layer list.
 struct d2aLayerGroupChange {
@@ -132,10 +144,25 @@ private:
     d2aLayerGroupChange m_change;
 };
 
+// A change of the children of a parent that a flag mask chooses (released
+// ones left out), each remembered with what it had before, for undo.
+class d2aChosenChildrenCommand : public d2aCommand
+{
+protected:
+    d2aChosenChildrenCommand(const d2aCommandId& id, d2aCanvasObject* parent, d2aCanvasOFlagsMask mask);
+
+    // The chosen children, in their order, recorded in m_objects.
+    const std::vector<d2aCanvasObjectPtr>& Choose();
+
+    d2aCanvasOFlagsMask m_mask;
+    d2aCanvasObjectPtr m_parent;
+    std::vector<d2aCanvasObjectPtr> m_objects;
+};
+
 // The chosen children get the central fill and stroke; undo gives each its
 // own former fill and stroke back (the objects stay the same objects, with
 // their pins and connections).
-class d2aCommand_SetFillStrokeMask : public d2aCommand
+class d2aCommand_SetFillStrokeMask : public d2aChosenChildrenCommand
 {
 public:
     d2aCommand_SetFillStrokeMask(d2aCanvasObject* parent, d2aCanvasOFlagsMask mask);
@@ -146,16 +173,13 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
-    d2aCanvasOFlagsMask m_mask;
-    d2aCanvasObjectPtr m_parent;
-    std::vector<d2aCanvasObjectPtr> m_objects;
     std::vector<d2aFill> m_fills;
     std::vector<d2aStroke> m_strokes;
 };
 
 // Moves the chosen children to a layer; a layer of 32767 or more is refused
 // with a message, and the refused command is not kept in the history.
-class d2aCommand_SetLayerMask : public d2aCommand
+class d2aCommand_SetLayerMask : public d2aChosenChildrenCommand
 {
 public:
     d2aCommand_SetLayerMask(d2aCanvasObject* parent, std::int32_t layer, d2aCanvasOFlagsMask mask);
@@ -171,9 +195,6 @@ private:
     bool LayerExists() const { return m_layer >= 0 && m_layer < 32767; }
 
     std::int32_t m_layer;
-    d2aCanvasOFlagsMask m_mask;
-    d2aCanvasObjectPtr m_parent;
-    std::vector<d2aCanvasObjectPtr> m_objects;
     std::vector<std::uint16_t> m_previousLayers;
 };
 
