@@ -1,33 +1,15 @@
 #include <derav2a/canvas/src/drawtools/d2aDrawArcTool.h>
 
 #include <derav2a/canvas/d2aArc.h>
-#include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>
 #include <derav2a/canvas/src/drawtools/d2aRoundToolGeometry.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <wx/math.h>
 #include <wx/translation.h>
 
-#include <cmath>
-
 wxIMPLEMENT_CLASS(d2aDrawArcTool, d2aStDrawTool);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(d2aDrawArcTool, d2aStDrawTool)
-    EVT_IDLE(d2aDrawArcTool::OnIdle)
-    EVT_KEY_DOWN(d2aDrawArcTool::OnKeyDown)
-    EVT_CHAR(d2aDrawArcTool::OnChar)
-    EVT_MOUSE_EVENTS(d2aDrawArcTool::OnMouseEvent)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    d2aDrawArcTool::d2aDrawArcTool(d2aStToolContr* controller)
-    : d2aStDrawTool(controller)
-{
-    d2aSetDrawToolCursors(*this);
-}
-
-d2aDrawArcTool::~d2aDrawArcTool() = default;
+d2aDrawArcTool::d2aDrawArcTool(d2aStToolContr* controller) : d2aArcStagesTool(controller) {}
 
 wxString d2aDrawArcTool::GetCommandGroupName() const
 {
@@ -58,13 +40,6 @@ void d2aDrawArcTool::UpdateStatusText()
         PlaceAnnotation(wxString::Format("radius %6.3f", arc->GetRadius()));
 }
 
-void d2aDrawArcTool::OnIdle(wxIdleEvent& event)
-{
-    if (GetPending() && GetBusy())
-        d2aAddRoundShapeGuides(*this, m_startX, m_startY, false);
-    event.Skip();
-}
-
 void d2aDrawArcTool::Start()
 {
     d2aSmrtPtr<d2aArc> arc = new d2aArc(m_xWorld, m_yWorld, 1e-5, m_startAngle, m_endAngle, false, 0);
@@ -79,29 +54,19 @@ void d2aDrawArcTool::Start()
     AddNewObject(arc.Get());
 }
 
-// The stage decides what the mouse sets: the size, the start angle or the
-// end angle (seen from the centre).
-void d2aDrawArcTool::Follow()
+bool d2aDrawArcTool::SetAngle(d2aCanvasObject& copy, bool start, double angle)
 {
-    auto* copy = wxDynamicCast(m_canvasobject.Get(), d2aArc);
-    if (m_stage == 0 || !copy) {
-        SetMode(m_mode);
-        return;
-    }
-    const wxPoint2DDouble centre = copy->GetPosition();
-    const double angle = std::atan2(m_yWorld - centre.m_y, m_xWorld - centre.m_x);
-    if (m_stage == 1) {
-        m_startAngle = wxRadToDeg(angle);
-        copy->SetStartAngle(angle);
-    } else {
-        m_endAngle = wxRadToDeg(angle);
-        copy->SetEndAngle(angle);
-    }
-    copy->SetPending(true);
-    m_pending = true;
+    auto* arc = wxDynamicCast(&copy, d2aArc);
+    if (!arc)
+        return false;
+    if (start)
+        arc->SetStartAngle(angle);
+    else
+        arc->SetEndAngle(angle);
+    return true;
 }
 
-void d2aDrawArcTool::Finish()
+void d2aDrawArcTool::Finish(bool)
 {
     auto* copy = wxDynamicCast(m_canvasobject.Get(), d2aArc);
     auto* arc = wxDynamicCast(m_original.Get(), d2aArc);
@@ -116,30 +81,4 @@ void d2aDrawArcTool::Finish()
         arc->SetPending(true);
     }
     FinishCreation();
-}
-
-void d2aDrawArcTool::OnKeyDown(wxKeyEvent& event)
-{
-    // Space finishes with the angles; the stage stays for the next arc.
-    if (GetBusy() && event.GetKeyCode() == WXK_SPACE) {
-        Finish();
-        return;
-    }
-    event.Skip();
-}
-
-void d2aDrawArcTool::OnChar(wxKeyEvent& event)
-{
-    if (!TabStepsMode(event) && !d2aArcStageKey(*this, m_stage, event))
-        event.Skip();
-}
-
-void d2aDrawArcTool::OnMouseEvent(wxMouseEvent& event)
-{
-    ClickMoveClick(
-        event, [this] { Start(); }, [this] { Follow(); },
-        [this] {
-            m_stage = 0;
-            Finish();
-        });
 }

@@ -1,28 +1,15 @@
 #include <derav2a/canvas/src/drawtools/d2aDrawEllipticArcTool.h>
 
-#include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>
 #include <derav2a/canvas/src/drawtools/d2aRoundToolGeometry.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <wx/math.h>
 
-#include <cmath>
-
 wxIMPLEMENT_CLASS(d2aDrawEllipticArcTool, d2aStDrawTool);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(d2aDrawEllipticArcTool, d2aStDrawTool)
-    EVT_IDLE(d2aDrawEllipticArcTool::OnIdle)
-    EVT_KEY_DOWN(d2aDrawEllipticArcTool::OnKeyDown)
-    EVT_CHAR(d2aDrawEllipticArcTool::OnChar)
-    EVT_MOUSE_EVENTS(d2aDrawEllipticArcTool::OnMouseEvent)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    d2aDrawEllipticArcTool::d2aDrawEllipticArcTool(d2aStToolContr* controller, d2aEllipticArc* templateObject)
-    : d2aStDrawTool(controller), m_templateObject(templateObject)
+d2aDrawEllipticArcTool::d2aDrawEllipticArcTool(d2aStToolContr* controller, d2aEllipticArc* templateObject)
+    : d2aArcStagesTool(controller), m_templateObject(templateObject)
 {
-    d2aSetDrawToolCursors(*this);
 }
 
 d2aDrawEllipticArcTool::~d2aDrawEllipticArcTool() = default;
@@ -52,13 +39,6 @@ void d2aDrawEllipticArcTool::UpdateStatusText()
         PlaceAnnotation(wxString::Format("w %6.3f h %6.3f", arc->GetWidth(), arc->GetHeight()));
 }
 
-void d2aDrawEllipticArcTool::OnIdle(wxIdleEvent& event)
-{
-    if (GetPending() && GetBusy())
-        d2aAddRoundShapeGuides(*this, m_startX, m_startY, false);
-    event.Skip();
-}
-
 void d2aDrawEllipticArcTool::Start()
 {
     d2aSmrtPtr<d2aEllipticArc> arc;
@@ -83,28 +63,22 @@ void d2aDrawEllipticArcTool::Start()
     m_startY = m_yWorld;
 }
 
-void d2aDrawEllipticArcTool::Follow()
+bool d2aDrawEllipticArcTool::SetAngle(d2aCanvasObject& copy, bool start, double angle)
 {
-    auto* copy = wxDynamicCast(m_canvasobject.Get(), d2aEllipticArc);
-    if (m_stage == 0 || !copy) {
-        SetMode(m_mode);
-        return;
-    }
-    const wxPoint2DDouble centre = copy->GetPosition();
-    const double angle = wxRadToDeg(std::atan2(m_yWorld - centre.m_y, m_xWorld - centre.m_x));
-    if (m_stage == 1) {
-        m_startAngle = angle;
-        copy->SetStart(angle);
-    } else {
-        m_endAngle = angle;
-        copy->SetEnd(angle);
-    }
-    copy->SetPending(true);
-    m_pending = true;
+    auto* arc = wxDynamicCast(&copy, d2aEllipticArc);
+    if (!arc)
+        return false;
+    if (start)
+        arc->SetStart(wxRadToDeg(angle));
+    else
+        arc->SetEnd(wxRadToDeg(angle));
+    return true;
 }
 
-void d2aDrawEllipticArcTool::Finish(const wxString& format)
+void d2aDrawEllipticArcTool::Finish(bool bySpace)
 {
+    // The journal has always spelled the Space finish this way.
+    const wxString format = bySpace ? "ellipticArc %f %f% f %f %f %f" : "ellipticArc %f %f %f %f %f %f";
     auto* copy = wxDynamicCast(m_canvasobject.Get(), d2aEllipticArc);
     auto* arc = wxDynamicCast(m_original.Get(), d2aEllipticArc);
     if (copy && arc) {
@@ -119,30 +93,4 @@ void d2aDrawEllipticArcTool::Finish(const wxString& format)
         arc->SetPending(true);
     }
     FinishCreation();
-}
-
-void d2aDrawEllipticArcTool::OnKeyDown(wxKeyEvent& event)
-{
-    // The journal has always spelled the Space finish this way.
-    if (GetBusy() && event.GetKeyCode() == WXK_SPACE) {
-        Finish("ellipticArc %f %f% f %f %f %f");
-        return;
-    }
-    event.Skip();
-}
-
-void d2aDrawEllipticArcTool::OnChar(wxKeyEvent& event)
-{
-    if (!TabStepsMode(event) && !d2aArcStageKey(*this, m_stage, event))
-        event.Skip();
-}
-
-void d2aDrawEllipticArcTool::OnMouseEvent(wxMouseEvent& event)
-{
-    ClickMoveClick(
-        event, [this] { Start(); }, [this] { Follow(); },
-        [this] {
-            m_stage = 0;
-            Finish("ellipticArc %f %f %f %f %f %f");
-        });
 }

@@ -1,15 +1,13 @@
 // Draws elliptic arcs: sized like an ellipse (centre and half axes, or the
-// box from corner to corner), then Return gives the mouse the start angle,
-// the end angle and the size again. A click or Space finishes the arc.
+// box from corner to corner); the stages are those of every arc tool.
 #pragma once
 
 #include <derav2a/canvas/d2aArc.h>
-#include <derav2a/canvas/src/sttool/d2aStTool.h>
+#include <derav2a/canvas/src/drawtools/d2aArcStagesTool.h>
 
-class d2aDrawEllipticArcTool : public d2aStDrawTool
+class d2aDrawEllipticArcTool : public d2aArcStagesTool
 {
     wxDECLARE_CLASS(d2aDrawEllipticArcTool);
-    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit d2aDrawEllipticArcTool(d2aStToolContr* controller, d2aEllipticArc* templateObject = nullptr);
@@ -18,27 +16,10 @@ public:
     void SetMode(int mode) override;
     void UpdateStatusText() override;
 
-    int GetStage() const { return m_stage; }
-    double GetStartAngle() const { return m_startAngle; }
-    double GetEndAngle() const { return m_endAngle; }
-    void SetChord(bool chord) { m_chord = chord; }
-    bool GetChord() const { return m_chord; }
-
-    void OnIdle(wxIdleEvent& event);
-    void OnKeyDown(wxKeyEvent& event);
-    void OnChar(wxKeyEvent& event);
-    void OnMouseEvent(wxMouseEvent& event);
-
 private:
-    void Start();
-    void Follow();
-    void Finish(const wxString& format);
+    void Start() override;
+    bool SetAngle(d2aCanvasObject& copy, bool start, double angle) override;
+    void Finish(bool bySpace) override;
 
     d2aSmrtPtr<d2aEllipticArc> m_templateObject;
-    double m_startAngle = 45.0;
-    double m_endAngle = 315.0;
-    double m_startX = 0;
-    double m_startY = 0;
-    bool m_chord = false;
-    int m_stage = 0;
 };
