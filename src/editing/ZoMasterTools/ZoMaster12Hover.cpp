@@ -30,17 +30,10 @@ bool ZoShowsOutput(ZoSimDisplayObject& display)
 
 void ZoMaster12::DecideHover(bool control, bool shift, bool alt)
 {
-    d2aDrawingPart* part = GetDrawingPart();
-    d2aCanvasObject* show = part ? part->GetShowObject() : nullptr;
-    if (!show)
+    d2aCanvasObject* show = nullptr;
+    d2aCanvasObject* hit = nullptr;
+    if (!StartHover(m_dragging, show, hit))
         return;
-    d2aCanvasObject* hit = m_hitObject.Get();
-    if (!m_dragging) {
-        ClearDecision();
-        m_hitEvent = d2aHitEvent(m_xWorld, m_yWorld);
-        m_hitEvent.recordNested = true;
-        hit = part->IsHitWorld(m_hitEvent);
-    }
     ResetTemporaryPins();
 
     // A pin of an element under the mouse; the element is the object.

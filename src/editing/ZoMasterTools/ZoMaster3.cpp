@@ -138,17 +138,10 @@ void ZoMaster3::Decide(int mode, int cursorId, const wxString& hint)
 
 void ZoMaster3::DecideHint(bool control, bool shift, bool alt)
 {
-    d2aDrawingPart* part = GetDrawingPart();
-    d2aCanvasObject* show = part ? part->GetShowObject() : nullptr;
-    if (!show)
+    d2aCanvasObject* show = nullptr;
+    d2aCanvasObject* hit = nullptr;
+    if (!StartHover(m_dragging, show, hit))
         return;
-    d2aCanvasObject* hit = m_hitObject.Get();
-    if (!m_dragging) {
-        ClearDecision();
-        m_hitEvent = d2aHitEvent(m_xWorld, m_yWorld);
-        m_hitEvent.recordNested = true;
-        hit = part->IsHitWorld(m_hitEvent);
-    }
     if (d2aConnectionGenerator* generator = Generator())
         generator->SetPinsToBeginState(show, d2aCanvasOFlags::Visible);
     const ZoHoverHit found = ZoMasterHints::Classify(hit, m_hitEvent, show, m_dragging);

@@ -118,6 +118,20 @@ d2aCanvasObject* d2aMasterDrawBase::HitTestAtTool()
     return part ? part->IsHitWorld(m_hitEvent) : nullptr;
 }
 
+bool d2aMasterDrawBase::StartHover(bool dragging, d2aCanvasObject*& show, d2aCanvasObject*& hit)
+{
+    d2aDrawingPart* part = GetDrawingPart();
+    show = part ? part->GetShowObject() : nullptr;
+    if (!show)
+        return false;
+    hit = m_hitObject.Get();
+    if (!dragging) {
+        ClearDecision();
+        hit = HitTestAtTool();
+    }
+    return true;
+}
+
 d2aPin* d2aMasterDrawBase::StartPinAtTool()
 {
     d2aDrawingPart* part = GetDrawingPart();

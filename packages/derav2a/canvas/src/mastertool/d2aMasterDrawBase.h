@@ -165,6 +165,11 @@ protected:
     // The object at the tool's world point on all layers; the hit event
     // keeps the nested hits for the wire vertex decision.
     d2aCanvasObject* HitTestAtTool();
+    // The start of a hover decision; false while no object is shown. Else
+    // show is that object and hit the one to decide at: while the tool
+    // drags, the one hit before; otherwise (the decision cleared) the one
+    // at the tool's point.
+    bool StartHover(bool dragging, d2aCanvasObject*& show, d2aCanvasObject*& hit);
     // The wire-start pin near the tool's point: the generator's pins to
     // connect are made there first. Null when there is none.
     d2aPin* StartPinAtTool();

@@ -101,15 +101,10 @@ void d2aMasterTagGroups3::Decide(int mode, int cursorId, const wxString& hint)
 
 void d2aMasterTagGroups3::DecideHover(bool control, bool shift, bool alt)
 {
-    d2aDrawingPart* part = GetDrawingPart();
-    d2aCanvasObject* show = part ? part->GetShowObject() : nullptr;
-    if (!show)
+    d2aCanvasObject* show = nullptr;
+    d2aCanvasObject* hit = nullptr;
+    if (!StartHover(m_dragging, show, hit))
         return;
-    d2aCanvasObject* hit = m_hitObject.Get();
-    if (!m_dragging) {
-        ClearDecision();
-        hit = HitTestAtTool();
-    }
     d2aConnectionGenerator* generator = Generator();
     if (generator)
         generator->SetPinsToBeginState(show, d2aCanvasOFlags::Visible);
