@@ -62,15 +62,89 @@ void EndsRender(d2aIterC& ic, const d2aEndObjects& ends, const d2aAffineMatrix& 
 
 } // namespace
 
+// ------------------------------------------------------ every ends shape
+
+template <class Derived, class Shape>
+d2aBoundingBox d2aEndsShape<Derived, Shape>::DoGetUnTransformedBbox(int flags) const
+{
+    d2aBoundingBox box = Shape::DoGetUnTransformedBbox(flags);
+    m_ends.AddBoxes(box, Self().GetBeginPlacement(), Self().GetEndPlacement());
+    return box;
+}
+
+template <class Derived, class Shape>
+bool d2aEndsShape<Derived, Shape>::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
+{
+    const bool shapeHit = Shape::DoIsHitWorld(ic, hitEvent);
+    return EndsShapeHit(shapeHit, m_ends, ic, hitEvent, Self().GetBeginPlacement(), Self().GetEndPlacement());
+}
+
+template <class Derived, class Shape> bool d2aEndsShape<Derived, Shape>::LinkReference(d2aObject* other)
+{
+    return m_ends.Awaits(other) ? m_ends.Link(*this, other) : Shape::LinkReference(other);
+}
+
+template <class Derived, class Shape>
+void d2aEndsShape<Derived, Shape>::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
+{
+    EndsShapeWalk(*this, m_ends, parent, walker);
+}
+
+template <class Derived, class Shape>
+void d2aEndsShape<Derived, Shape>::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
+                                          d2aObjectList* towrite)
+{
+    Shape::DoSave(parent, out, part, towrite);
+    if (part == d2aXmlSer_attrib)
+        m_ends.SaveAttributes(out, Derived::BeginName, Derived::EndName, true);
+    else
+        m_ends.SaveDerived(*this, out, towrite);
+}
+
+template <class Derived, class Shape>
+void d2aEndsShape<Derived, Shape>::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+{
+    Shape::DoLoad(parent, in, part);
+    if (part == d2aXmlSer_attrib)
+        m_ends.LoadAttributes(in, Derived::BeginName, Derived::EndName, true);
+    else
+        m_ends.LoadDerived(*this, in);
+}
+
+template <class Derived, class Shape>
+bool d2aEndsShape<Derived, Shape>::DoUpdate(int mode, const d2aBoundingBox&, const d2aBoundingBox&,
+                                            const d2aBoundingBox&)
+{
+    const bool changed = m_ends.Update(mode);
+    if (this->m_bbox.GetValid() && !changed)
+        return false;
+    this->m_bbox = DoGetUnTransformedBbox(0);
+    this->m_bbox.MapBbox(this->m_lworld);
+    return true;
+}
+
+template <class Derived, class Shape>
+void d2aEndsShape<Derived, Shape>::RenderEnds(d2aIterC& ic, int clipparent)
+{
+    EndsRender(ic, m_ends, Self().GetBeginPlacement(), Self().GetEndPlacement(), clipparent);
+}
+
+template <class Derived, class Shape> void d2aEndsShape<Derived, Shape>::SetEndScale(bool x, double scale)
+{
+    if (x)
+        m_ends.SetScaleX(scale);
+    else
+        m_ends.SetScaleY(scale);
+    this->SetPending(true);
+}
+
+template class d2aEndsShape<d2aEndsLine, d2aSLine>;
+template class d2aEndsShape<d2aEndsEllipticChord, d2aEllipticArc>;
+
 // ---------------------------------------------------------------- the line
 
 d2aEndsLine::d2aEndsLine(double x1, double y1, double x2, double y2, double contourwidth)
-    : d2aSLine(x1, y1, x2, y2, contourwidth)
-{
-}
-
-d2aEndsLine::d2aEndsLine(const d2aEndsLine& other, d2aCloneOptions options, d2aRefMap* refs)
-    : d2aSLine(other, options, refs), m_ends(other.m_ends, options, refs, (options & 1) != 0)
+    : d2aEndsShape(x1, y1, x2, y2, contourwidth)
 {
 }
 
@@ -79,106 +153,22 @@ d2aObject* d2aEndsLine::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
     return new d2aEndsLine(*this, options, refs);
 }
 
-void d2aEndsLine::SetBegin(d2aCanvasObject* object)
-{
-    m_ends.SetBegin(*this, object);
-}
-
-void d2aEndsLine::SetEnd(d2aCanvasObject* object)
-{
-    m_ends.SetEnd(*this, object);
-}
-
-void d2aEndsLine::SetEndScaleX(double scale)
-{
-    m_ends.SetScaleX(scale);
-    SetPending(true);
-}
-
-void d2aEndsLine::SetEndScaleY(double scale)
-{
-    m_ends.SetScaleY(scale);
-    SetPending(true);
-}
-
 d2aAffineMatrix d2aEndsLine::GetBeginPlacement() const
 {
-    return d2aEndObjects::Placement(m_x1, m_y1, d2aShape::AngleOf(m_x2 - m_x1, m_y2 - m_y1), m_ends.GetScaleX(),
-                                    m_ends.GetScaleY());
+    return d2aEndObjects::Placement(m_x1, m_y1, d2aShape::AngleOf(m_x2 - m_x1, m_y2 - m_y1),
+                                    m_ends.GetScaleX(), m_ends.GetScaleY());
 }
 
 d2aAffineMatrix d2aEndsLine::GetEndPlacement() const
 {
-    return d2aEndObjects::Placement(m_x2, m_y2, d2aShape::AngleOf(m_x1 - m_x2, m_y1 - m_y2), m_ends.GetScaleX(),
-                                    m_ends.GetScaleY());
-}
-
-d2aCanvasObject* d2aEndsLine::GetDerivedObject(std::size_t index) const
-{
-    return m_ends.Derived(index);
-}
-
-d2aBoundingBox d2aEndsLine::DoGetUnTransformedBbox(int flags) const
-{
-    d2aBoundingBox box = d2aSLine::DoGetUnTransformedBbox(flags);
-    m_ends.AddBoxes(box, GetBeginPlacement(), GetEndPlacement());
-    return box;
-}
-
-bool d2aEndsLine::DoUpdate(int mode, const d2aBoundingBox&, const d2aBoundingBox&, const d2aBoundingBox&)
-{
-    const bool changed = m_ends.Update(mode);
-    if (m_bbox.GetValid() && !changed)
-        return false;
-    m_bbox = DoGetUnTransformedBbox(0);
-    m_bbox.MapBbox(m_lworld);
-    return true;
-}
-
-void d2aEndsLine::RenderEnds(d2aIterC& ic, int clipparent)
-{
-    EndsRender(ic, m_ends, GetBeginPlacement(), GetEndPlacement(), clipparent);
+    return d2aEndObjects::Placement(m_x2, m_y2, d2aShape::AngleOf(m_x1 - m_x2, m_y1 - m_y2),
+                                    m_ends.GetScaleX(), m_ends.GetScaleY());
 }
 
 void d2aEndsLine::DoRender(d2aIterC& ic, int clipparent)
 {
     d2aSLine::DoRender(ic, clipparent);
     RenderEnds(ic, clipparent);
-}
-
-bool d2aEndsLine::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
-{
-    const bool lineHit = d2aSLine::DoIsHitWorld(ic, hitEvent);
-    return EndsShapeHit(lineHit, m_ends, ic, hitEvent, GetBeginPlacement(), GetEndPlacement());
-}
-
-void d2aEndsLine::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
-{
-    EndsShapeWalk(*this, m_ends, parent, walker);
-}
-
-void d2aEndsLine::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                         d2aObjectList* towrite)
-{
-    d2aSLine::DoSave(parent, out, part, towrite);
-    if (part == d2aXmlSer_attrib)
-        m_ends.SaveAttributes(out, "begin", "end", true);
-    else
-        m_ends.SaveDerived(*this, out, towrite);
-}
-
-void d2aEndsLine::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    d2aSLine::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        m_ends.LoadAttributes(in, "begin", "end", true);
-    else
-        m_ends.LoadDerived(*this, in);
-}
-
-bool d2aEndsLine::LinkReference(d2aObject* other)
-{
-    return m_ends.Awaits(other) ? m_ends.Link(*this, other) : d2aSLine::LinkReference(other);
 }
 
 // ----------------------------------------------------- the scaled end line
@@ -248,27 +238,9 @@ void d2aScaledEndLine::DoRender(d2aIterC& ic, int clipparent)
 
 // ------------------------------------------------------ the elliptic chord
 
-d2aEndsEllipticChord::d2aEndsEllipticChord(const d2aEndsEllipticChord& other, d2aCloneOptions options,
-                                           d2aRefMap* refs)
-    : d2aEllipticArc(other, options, refs), m_ends(other.m_ends, options, refs, (options & 1) != 0)
-{
-}
-
 d2aObject* d2aEndsEllipticChord::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 {
     return new d2aEndsEllipticChord(*this, options, refs);
-}
-
-void d2aEndsEllipticChord::SetEndScaleX(double scale)
-{
-    m_ends.SetScaleX(scale);
-    SetPending(true);
-}
-
-void d2aEndsEllipticChord::SetEndScaleY(double scale)
-{
-    m_ends.SetScaleY(scale);
-    SetPending(true);
 }
 
 d2aAffineMatrix d2aEndsEllipticChord::GetBeginPlacement() const
@@ -287,67 +259,8 @@ d2aAffineMatrix d2aEndsEllipticChord::GetEndPlacement() const
                                     m_ends.GetScaleX(), m_ends.GetScaleY());
 }
 
-d2aCanvasObject* d2aEndsEllipticChord::GetDerivedObject(std::size_t index) const
-{
-    return m_ends.Derived(index);
-}
-
-d2aBoundingBox d2aEndsEllipticChord::DoGetUnTransformedBbox(int flags) const
-{
-    d2aBoundingBox box = d2aEllipticArc::DoGetUnTransformedBbox(flags);
-    m_ends.AddBoxes(box, GetBeginPlacement(), GetEndPlacement());
-    return box;
-}
-
-bool d2aEndsEllipticChord::DoUpdate(int mode, const d2aBoundingBox&, const d2aBoundingBox&,
-                                    const d2aBoundingBox&)
-{
-    const bool changed = m_ends.Update(mode);
-    if (m_bbox.GetValid() && !changed)
-        return false;
-    m_bbox = DoGetUnTransformedBbox(0);
-    m_bbox.MapBbox(m_lworld);
-    return true;
-}
-
 void d2aEndsEllipticChord::DoRender(d2aIterC& ic, int clipparent)
 {
     RenderArc(ic, clipparent);
-    EndsRender(ic, m_ends, GetBeginPlacement(), GetEndPlacement(), clipparent);
-}
-
-bool d2aEndsEllipticChord::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
-{
-    const bool arcHit = d2aEllipticArc::DoIsHitWorld(ic, hitEvent);
-    return EndsShapeHit(arcHit, m_ends, ic, hitEvent, GetBeginPlacement(), GetEndPlacement());
-}
-
-void d2aEndsEllipticChord::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
-{
-    EndsShapeWalk(*this, m_ends, parent, walker);
-}
-
-void d2aEndsEllipticChord::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                  d2aObjectList* towrite)
-{
-    d2aEllipticArc::DoSave(parent, out, part, towrite);
-    // "end" is the arc's end angle: the objects go by other names.
-    if (part == d2aXmlSer_attrib)
-        m_ends.SaveAttributes(out, "beginobj", "endobj", true);
-    else
-        m_ends.SaveDerived(*this, out, towrite);
-}
-
-void d2aEndsEllipticChord::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
-{
-    d2aEllipticArc::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib)
-        m_ends.LoadAttributes(in, "beginobj", "endobj", true);
-    else
-        m_ends.LoadDerived(*this, in);
-}
-
-bool d2aEndsEllipticChord::LinkReference(d2aObject* other)
-{
-    return m_ends.Awaits(other) ? m_ends.Link(*this, other) : d2aEllipticArc::LinkReference(other);
+    RenderEnds(ic, clipparent);
 }
