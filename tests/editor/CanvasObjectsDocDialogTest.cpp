@@ -1,5 +1,6 @@
 // The structures dialog of a canvas document, modal and modeless, and the
 // menu rows of the central processor that open it.
+#include "CurrentCanvasView.h"
 #include "ModalDrive.h"
 #include "TempDir.h"
 #include "TestSupport.h"
@@ -41,20 +42,9 @@ namespace
 
 // The current canvas view shows a document whose root holds the group
 // "outer" with the group "inner" inside and a rectangle beside them.
-struct StructureFixture : ::testing::Test {
-    StructureFixture()
-        : saved(TheDocviewGlobal->GetDocviewCommandProcessor()),
-          central(new d2aCentralCanvasCommandProcessor), document(new d2aCanvasDocument),
-          view(new d2aCanvasView)
+struct StructureFixture : ::testing::Test, pelkotest::CurrentCanvasView {
+    StructureFixture() : CurrentCanvasView("structures")
     {
-        TheDocviewGlobal->SetDocviewCommandProcessor(central.Get());
-        frame = new wxFrame(nullptr, wxID_ANY, "structures", wxDefaultPosition, wxSize(300, 300));
-        canvas = new d2aCanvas(frame, wxID_ANY, wxDefaultPosition, wxSize(200, 200));
-        canvas->SetDrawing(document->GetDrawing());
-        central->AddDocument(document.Get());
-        view->SetDocument(document.Get());
-        view->SetDisplayWindow(canvas);
-        central->SetCurrentView(view.Get());
         d2aCanvasObject* root = Root();
         root->SetName("top");
         outer = Group("outer", root);
@@ -62,20 +52,6 @@ struct StructureFixture : ::testing::Test {
         root->Append(new d2aRect(0, 0, 5, 5));
         d2aCanvasGlobals->SetActiveDrawingPart(canvas->GetDrawingPart());
     }
-    ~StructureFixture() override
-    {
-        d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
-        // Grouping modified the document: closing must not ask.
-        document->Modify(false);
-        view->SetDisplayWindow(nullptr);
-        view->Close(true);
-        central->SetCurrentView(nullptr);
-        central->RemoveDocument(document.Get());
-        frame->Destroy();
-        TheDocviewGlobal->SetDocviewCommandProcessor(saved.Get());
-        TheGeneralGlobal->ClearErrors();
-    }
-    d2aCanvasObject* Root() const { return document->GetDrawing()->GetRootObject(); }
     static d2aCanvasObject* Group(const char* name, d2aCanvasObject* parent)
     {
         auto* group = new d2aCanvasObject;
@@ -97,12 +73,6 @@ struct StructureFixture : ::testing::Test {
         return central->ProcessEvent(event);
     }
 
-    d2aSmrtPtr<d2aDocumentCommandProcessor> saved;
-    d2aSmrtPtr<d2aCentralCanvasCommandProcessor> central;
-    d2aSmrtPtr<d2aCanvasDocument> document;
-    d2aSmrtPtr<d2aCanvasView> view;
-    wxFrame* frame;
-    d2aCanvas* canvas;
     d2aCanvasObject* outer;
     d2aCanvasObject* inner;
 };

@@ -1,4 +1,5 @@
 // Saving the current view as an SVG file through the editor's command.
+#include "CurrentCanvasView.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 
@@ -24,35 +25,12 @@ namespace
 
 // The current view of the central processor shows a canvas document in a
 // canvas window.
-struct SvgViewFixture : ::testing::Test {
-    SvgViewFixture()
-        : saved(TheDocviewGlobal->GetDocviewCommandProcessor()),
-          central(new d2aCentralCanvasCommandProcessor), document(new d2aCanvasDocument),
-          view(new d2aCanvasView)
+struct SvgViewFixture : ::testing::Test, pelkotest::CurrentCanvasView {
+    SvgViewFixture() : CurrentCanvasView("svg")
     {
-        TheDocviewGlobal->SetDocviewCommandProcessor(central.Get());
-        TheGeneralGlobal->ClearErrors();
-        frame = new wxFrame(nullptr, wxID_ANY, "svg", wxDefaultPosition, wxSize(300, 300));
-        canvas = new d2aCanvas(frame, wxID_ANY, wxDefaultPosition, wxSize(200, 200));
-        canvas->SetDrawing(document->GetDrawing());
-        central->AddDocument(document.Get());
-        view->SetDocument(document.Get());
-        view->SetDisplayWindow(canvas);
-        central->SetCurrentView(view.Get());
         auto* circle = new d2aCircle(0, 0, 10);
         circle->SetName("boiler");
-        document->GetDrawing()->GetRootObject()->Append(circle);
-    }
-    ~SvgViewFixture() override
-    {
-        d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
-        view->SetDisplayWindow(nullptr);
-        view->Close(true);
-        central->SetCurrentView(nullptr);
-        central->RemoveDocument(document.Get());
-        frame->Destroy();
-        TheDocviewGlobal->SetDocviewCommandProcessor(saved.Get());
-        TheGeneralGlobal->ClearErrors();
+        Root()->Append(circle);
     }
     bool Export(const std::string& name)
     {
@@ -70,13 +48,6 @@ struct SvgViewFixture : ::testing::Test {
         TheGeneralGlobal->ClearErrors();
         return texts;
     }
-
-    d2aSmrtPtr<d2aDocumentCommandProcessor> saved;
-    d2aSmrtPtr<d2aCentralCanvasCommandProcessor> central;
-    d2aSmrtPtr<d2aCanvasDocument> document;
-    d2aSmrtPtr<d2aCanvasView> view;
-    wxFrame* frame;
-    d2aCanvas* canvas;
 };
 
 } // namespace
