@@ -16,8 +16,8 @@
 #include <derav2a/canvas/d2aImage.h>
 #include <derav2a/canvas/d2aLibraryReference.h>
 #include <derav2a/canvas/d2aRect.h>
-#include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandlerCVG.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
@@ -157,8 +157,8 @@ TEST_F(ImageTest, LinkedFilesAreFoundBesideTheDrawing)
 {
     pelkotest::TempDir folder;
     ASSERT_TRUE(Pixels().SaveFile(folder.Path("pic.png"), wxBITMAP_TYPE_PNG));
-    const std::string text =
-        "<o classname=\"d2aImage\" filename=\"pic.png\" width=\"3\" height=\"2\" type=\"15\" opacityfactor=\"255\"/>";
+    const std::string text = "<o classname=\"d2aImage\" filename=\"pic.png\" width=\"3\" height=\"2\" "
+                             "type=\"15\" opacityfactor=\"255\"/>";
     d2aSmrtPtr<d2aImage> read = LoadAt(text, folder.Path("drawing.cvg"));
     EXPECT_TRUE(SamePixels(read->GetImage(), Pixels()));
     EXPECT_EQ(read->GetFilename(), "pic.png");
@@ -236,20 +236,10 @@ TEST_F(ImageTest, DrawsItsPixelsScaledIntoTheBuffer)
     image->SetStroke(*d2aStockStrokeTransparent);
     // The colours at the image's middle and outside it.
     const auto draw = [&image]() {
-        auto* drawer = new d2aAggDrawer(40, 20);
-        drawer->SetMappingUpp(0, 0, 1, 1);
-        drawer->DestroyClippingRegion();
-        d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(40, 20, drawer);
-        drawer->BeginDraw();
-        d2aIterC ic(part.Get());
-        ic.SetDisableInverse(true);
-        image->Update(d2aCanvasObject::UpdateAll);
-        passtest::RenderTop(ic, image.Get());
-        drawer->EndDraw();
-        const wxImage& buffer = drawer->GetImageBuffer();
+        const wxImage buffer = passtest::RenderedOnAgg(*image, 40, 20);
         const auto at = [&buffer](int x, int y) {
-            return wxColour(buffer.GetRed(x, y), buffer.GetGreen(x, y), buffer.GetBlue(x, y)).GetAsString(
-                wxC2S_HTML_SYNTAX);
+            return wxColour(buffer.GetRed(x, y), buffer.GetGreen(x, y), buffer.GetBlue(x, y))
+                .GetAsString(wxC2S_HTML_SYNTAX);
         };
         return (at(5, 2) + " " + at(30, 10)).ToStdString();
     };
@@ -363,7 +353,8 @@ TEST_F(ImageTest, ADrawingOfImagesAndReferencesReadsAndUpdates)
 {
     // The fuzzer's seed, from the repository the fixtures folder lies in.
     const std::string data = pelkotest::DataDir();
-    std::ifstream file(data.substr(0, data.rfind("tests/data")) + "fuzz/corpus/fuzz_drawing/images-references.cvg");
+    std::ifstream file(data.substr(0, data.rfind("tests/data")) +
+                       "fuzz/corpus/fuzz_drawing/images-references.cvg");
     ASSERT_TRUE(file.good());
     d2aIOHandlerCVGIn in;
     d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);

@@ -4,8 +4,10 @@
 
 #include "../artbase/RecordingDrawer.h"
 
+#include <derav2a/aggdrawer/d2aAggDrawer.h>
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
 
@@ -89,6 +91,23 @@ inline void RenderTop(d2aIterC& ic, d2aCanvasObject* top, int clip = 1)
     inverse.Invert();
     const d2aIterCU partLevel(ic, inverse);
     top->Render(ic, clip);
+}
+
+// The pixels of the object drawn alone (updated first) as the top of a pass
+// on an anti-aliased drawer of that size, one world unit a pixel.
+inline wxImage RenderedOnAgg(d2aCanvasObject& object, int width, int height)
+{
+    auto* drawer = new d2aAggDrawer(width, height);
+    drawer->SetMappingUpp(0, 0, 1, 1);
+    drawer->DestroyClippingRegion();
+    d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(width, height, drawer);
+    drawer->BeginDraw();
+    d2aIterC ic(part.Get());
+    ic.SetDisableInverse(true);
+    object.Update(d2aCanvasObject::UpdateAll);
+    RenderTop(ic, &object);
+    drawer->EndDraw();
+    return drawer->GetImageBuffer();
 }
 
 } // namespace passtest

@@ -1,5 +1,6 @@
 // The rectangle by two corners and the images that fill a box.
 #include "CanvasTestObjects.h"
+#include "PassTestObjects.h"
 #include "ShapeCallRecorder.h"
 #include "ShapeEditSupport.h"
 #include "TestSupport.h"
@@ -121,17 +122,7 @@ TEST(ImageMM, FillsItsBoxOnTheAntiAliasedDrawer)
 {
     d2aImageFiles::RegisterHandlers();
     d2aSmrtPtr<d2aImageMM> image = new d2aImageMM(RectMMTwoColours(), 0, 0, 40, 20);
-    auto* drawer = new d2aAggDrawer(40, 20);
-    drawer->SetMappingUpp(0, 0, 1, 1);
-    drawer->DestroyClippingRegion();
-    d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(40, 20, drawer);
-    drawer->BeginDraw();
-    d2aIterC ic(part.Get());
-    ic.SetDisableInverse(true);
-    image->Update(d2aCanvasObject::UpdateAll);
-    passtest::RenderTop(ic, image.Get());
-    drawer->EndDraw();
-    const wxImage& pixels = drawer->GetImageBuffer();
+    const wxImage pixels = passtest::RenderedOnAgg(*image, 40, 20);
     EXPECT_EQ(pixels.GetRed(5, 10), 255);
     EXPECT_EQ(pixels.GetBlue(5, 10), 0);
     EXPECT_EQ(pixels.GetBlue(35, 10), 255);
