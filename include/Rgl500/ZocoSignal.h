@@ -5,19 +5,13 @@
 
 #include "model/ZocoSignal.h"
 
-class r500ZocoSignal : public ZocoSignal
+class r500ZocoSignal : public ZocoSignalT<r500ZocoSignal>
 {
     wxDECLARE_DYNAMIC_CLASS(r500ZocoSignal);
 
 public:
-    explicit r500ZocoSignal(d2aCanvasObject* parent = nullptr, bool pins = false,
-                            SignalTyp st = SignalTyp::Unbenutzt);
-    r500ZocoSignal(const r500ZocoSignal& other, d2aCloneOptions options, d2aRefMap* refs);
+    static constexpr double Breite = 2500, Hoehe = 300, TextX = 270;
+    static constexpr int NamenFeld = 82;
 
-    wxSize GetNameFieldSize() const override { return wxSize(82, -1); }
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    void SetPins() override;
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    using ZocoSignalT::ZocoSignalT;
 };

@@ -90,6 +90,42 @@ private:
     d2aAutoZeroPtr<d2aCanvasObject> m_parent;
 };
 
+// A controller's signal element of its own size: Derived gives Breite and
+// Hoehe, the x where the name is drawn (TextX) and the width of the name
+// field in the edit (NamenFeld). Its pins are "In" on the right end and
+// "Out" on the left.
+template <class Derived> class ZocoSignalT : public ZocoSignal
+{
+public:
+    explicit ZocoSignalT(d2aCanvasObject* parent = nullptr, bool pins = false,
+                         SignalTyp st = SignalTyp::Unbenutzt)
+        : ZocoSignal(parent, false, st)
+    {
+        wxASSERT_MSG(!pins || st != SignalTyp::Unbenutzt, "!pins || st != SignalTyp::Unbenutzt");
+        SetSize(Derived::Breite, Derived::Hoehe);
+        d2aBoundingBox box;
+        box.Expand(0, 0);
+        box.Expand(Derived::Breite, Derived::Hoehe);
+        SetBox(box);
+        if (pins && st != SignalTyp::Unbenutzt)
+            SetPins();
+    }
+    ZocoSignalT(const ZocoSignalT& other, d2aCloneOptions options, d2aRefMap* refs)
+        : ZocoSignal(other, options, refs)
+    {
+    }
+
+    wxSize GetNameFieldSize() const override { return wxSize(Derived::NamenFeld, -1); }
+    void DoRender(d2aIterC& ic, int) override { RenderSignal(ic, Derived::Breite, Derived::TextX); }
+    void SetPins() override { SetSignalPins(Derived::Breite, "In", "Out"); }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
+    {
+        return new Derived(static_cast<const Derived&>(*this), options, refs);
+    }
+};
+
 // The name of the chosen signal elements: an editable combo box that offers
 // the names already in use.
 class ZocoSignalDlg : public ZODialog

@@ -6,19 +6,13 @@
 
 #include "model/ZocoSignal.h"
 
-class r700ZocoSignal : public ZocoSignal
+class r700ZocoSignal : public ZocoSignalT<r700ZocoSignal>
 {
     wxDECLARE_DYNAMIC_CLASS(r700ZocoSignal);
 
 public:
-    explicit r700ZocoSignal(d2aCanvasObject* parent = nullptr, bool pins = false,
-                            SignalTyp st = SignalTyp::Unbenutzt);
-    r700ZocoSignal(const r700ZocoSignal& other, d2aCloneOptions options, d2aRefMap* refs);
+    static constexpr double Breite = 3200, Hoehe = 300, TextX = 275;
+    static constexpr int NamenFeld = 104;
 
-    wxSize GetNameFieldSize() const override { return wxSize(104, -1); }
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    void SetPins() override;
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    using ZocoSignalT::ZocoSignalT;
 };
