@@ -4,6 +4,7 @@
 #include "Rgl500/RGL500.h"
 #include "common/ZOPermutation.h"
 #include "common/ZOTranslation.h"
+#include "model/FunkListe.h"
 
 #include <wx/debug.h>
 #include <wx/log.h>
@@ -17,22 +18,17 @@ r500Funktionen::~r500Funktionen() = default;
 
 r500Funktion* r500Funktionen::GetFunk(int i) const
 {
-    return i >= 0 && i < GetAnz() ? m_Funktionen[size_t(i)].Get() : nullptr;
+    return FunkAnStelle(m_Funktionen, i);
 }
 
 r500Funktion* r500Funktionen::GetFunkById(int id) const
 {
-    for (const d2aSmrtPtr<r500Funktion>& funk : m_Funktionen)
-        if (funk->GetFunkId() == id)
-            return funk.Get();
-    wxFAIL_COND_MSG("i < anz", "i < anz");
-    return nullptr;
+    return FunkMitId(m_Funktionen, id, [](const r500Funktion& funk) { return funk.GetFunkId(); });
 }
 
 bool r500Funktionen::HatFunkId(int id) const
 {
-    return std::any_of(m_Funktionen.begin(), m_Funktionen.end(),
-                       [id](const d2aSmrtPtr<r500Funktion>& funk) { return funk->GetFunkId() == id; });
+    return HatFunkMitId(m_Funktionen, id, [](const r500Funktion& funk) { return funk.GetFunkId(); });
 }
 
 bool r500Funktionen::IsBetFunkTypMgl(int typ, int id) const
@@ -55,7 +51,8 @@ bool r500Funktionen::IsBetFunkTypMgl(int typ, int id) const
 
 void r500Funktionen::FunkAdded(r500Funktion* funk, bool neueId)
 {
-    wxCHECK_RET(funk && funk->GetFunkTyp() != r500FunkTyp::Meldung, "r500Funktionen::FunkAdded: message block");
+    wxCHECK_RET(funk && funk->GetFunkTyp() != r500FunkTyp::Meldung,
+                "r500Funktionen::FunkAdded: message block");
     if (neueId) {
         funk->SetTextsFixed(false);
         std::vector<bool> belegt(size_t(std::max(m_AnzRgl, GetAnz() + 1)), false);
@@ -77,7 +74,8 @@ void r500Funktionen::FunkAdded(r500Funktion* funk, bool neueId)
 
 void r500Funktionen::FunkRemoved(r500Funktion* funk)
 {
-    wxCHECK_RET(funk && funk->GetFunkTyp() != r500FunkTyp::Meldung, "r500Funktionen::FunkRemoved: message block");
+    wxCHECK_RET(funk && funk->GetFunkTyp() != r500FunkTyp::Meldung,
+                "r500Funktionen::FunkRemoved: message block");
     const int pos = funk->GetNr() - 1;
     if (pos < 0 || pos >= GetAnz() || m_Funktionen[size_t(pos)].Get() != funk) {
         // The number no longer says where the block stands: look for it.

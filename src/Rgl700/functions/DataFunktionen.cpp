@@ -5,6 +5,7 @@
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/devices/DataVexaGeraete.h"
 #include "common/ZOPermutation.h"
+#include "model/FunkListe.h"
 
 #include <wx/debug.h>
 
@@ -104,22 +105,17 @@ void r700Funktionen::FunksLoaded(const std::vector<r700Funktion*>& funks)
 
 r700Funktion* r700Funktionen::GetFunk(int i) const
 {
-    return i >= 0 && i < GetAnz() ? m_Funktionen[size_t(i)].Get() : nullptr;
+    return FunkAnStelle(m_Funktionen, i);
 }
 
 r700Funktion* r700Funktionen::GetFunkById(int id) const
 {
-    for (const d2aSmrtPtr<r700Funktion>& funk : m_Funktionen)
-        if (funk->GetId() == id)
-            return funk.Get();
-    wxFAIL_COND_MSG("i < anz", "i < anz");
-    return nullptr;
+    return FunkMitId(m_Funktionen, id, [](const r700Funktion& funk) { return funk.GetId(); });
 }
 
 bool r700Funktionen::HatFunkId(int id) const
 {
-    return std::any_of(m_Funktionen.begin(), m_Funktionen.end(),
-                       [id](const d2aSmrtPtr<r700Funktion>& funk) { return funk->GetId() == id; });
+    return HatFunkMitId(m_Funktionen, id, [](const r700Funktion& funk) { return funk.GetId(); });
 }
 
 bool r700Funktionen::GetRam(int& a, int& b) const
