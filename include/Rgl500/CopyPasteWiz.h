@@ -19,17 +19,13 @@ CP_WIZARD_SEITE(r500WizardPageCPResult, CPWizardPageResult);
 
 // The page of one element kind. Drops are taken only from a drag this page
 // started, with the record it gave.
-class r500WizardPageCPTyp : public CPWizardPageTypT<r500CopyPaste, r500CPTyp>
+class r500WizardPageCPTyp : public CPWizardPageTypT<r500CopyPaste, r500CPTyp, 1, r500CPTyp::BenDefBez>
 {
     wxDECLARE_DYNAMIC_CLASS(r500WizardPageCPTyp);
 
 public:
     r500WizardPageCPTyp() = default;
     r500WizardPageCPTyp(wxWizard* parent, r500CPTyp kind);
-
-    // Takes the model and fills both lists from it.
-    void Fuelle(r500CopyPaste* model);
-    void RefreshTyp() override;
 
     void OnBeginDragQuelle(wxDataViewEvent& event);
     void OnDropPossibleQuelle(wxDataViewEvent& event);
@@ -40,7 +36,6 @@ public:
     void OnValueChangedZiel(wxDataViewEvent& event);
 
 protected:
-    wxVector<wxVariant> QuellZeile(int s) const override;
     int QuellAnz() const override { return m_model->GetAnz(m_kind); }
     wxString NrText(int t) const override { return m_model->GetZeiText(m_kind, 0, t); }
     wxString ZugewiesenText(int t) const override { return m_model->GetZeiText(m_kind, 2, t); }

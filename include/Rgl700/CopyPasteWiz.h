@@ -24,7 +24,7 @@ CP_WIZARD_SEITE(r700WizardPageCP, CPWizardPage);
 CP_WIZARD_SEITE(r700WizardPageCPStart, CPWizardPageStart);
 CP_WIZARD_SEITE(r700WizardPageCPResult, CPWizardPageResult);
 
-class r700WizardPageCPTyp : public CPWizardPageTypT<r700CopyPaste, int>
+class r700WizardPageCPTyp : public CPWizardPageTypT<r700CopyPaste, int, 2, r700cp::BenDefBez>
 {
     wxDECLARE_DYNAMIC_CLASS(r700WizardPageCPTyp);
 
@@ -32,13 +32,10 @@ public:
     r700WizardPageCPTyp() = default;
     r700WizardPageCPTyp(wxWizard* parent, int kind);
 
-    // Fills both lists from the model.
-    void Fuelle(r700CopyPaste* model);
     r700CopyPaste* GetCopyPaste() const { return m_model; }
 
     void DoZeiVerschieben(int von, int nach);
     void RefreshPuStates();
-    void RefreshTyp() override;
 
     void OnBeginDragQuelle(wxDataViewEvent& event);
     void OnDropPossibleQuelle(wxDataViewEvent& event);
@@ -55,7 +52,6 @@ public:
     void SetHellSpalte(int spalte);
 
 protected:
-    wxVector<wxVariant> QuellZeile(int s) const override;
     int QuellAnz() const override { return m_model->GetQuellAnz(m_kind); }
     wxString NrText(int t) const override { return m_model->GetZeiText(m_kind, 1, t); }
     wxString ZugewiesenText(int t) const override { return m_model->GetZeiText(m_kind, 3, t); }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class wxArrayString;
@@ -267,10 +268,29 @@ private:
 
 // A controller family's page of the element kinds K, showing paste model M:
 // what it asks the model about the rows of its kind.
-template <class M, class K> class CPWizardPageTypT : public CPWizardPageTyp
+// A family's kind page over its paste model M and kind K: a source row
+// shows the model's texts 0 and QuellText2, and the kind BenDefBez shows
+// its assignments where the others show the drawing.
+template <class M, class K, int QuellText2, int BenDefBez> class CPWizardPageTypT : public CPWizardPageTyp
 {
 public:
     K GetKind() const { return m_kind; }
+
+    // Takes the model and fills both lists from it.
+    void Fuelle(M* model)
+    {
+        m_model = model;
+        FuelleListen();
+    }
+    void RefreshTyp() override
+    {
+        if (!m_model || !m_model->UpdateTyp(m_kind))
+            return;
+        if (KindWert() == BenDefBez)
+            RefreshZuweisungen();
+        else
+            RefreshZeichnung();
+    }
 
 protected:
     CPWizardPageTypT() = default;
@@ -294,9 +314,25 @@ protected:
     }
     bool Erledigt() const override { return m_model->IsErledigt(m_kind); }
     long PuState(int t) const override { return m_model->GetPuState(m_kind, t); }
+    wxVector<wxVariant> QuellZeile(int s) const override
+    {
+        wxVector<wxVariant> zeile;
+        zeile.push_back(m_model->GetZeiText(m_kind, 0, s));
+        zeile.push_back(m_model->GetZeiText(m_kind, QuellText2, s));
+        return zeile;
+    }
 
     K m_kind{};
     M* m_model = nullptr;
+
+private:
+    int KindWert() const
+    {
+        if constexpr (std::is_integral_v<K>)
+            return m_kind;
+        else
+            return m_kind.GetWert();
+    }
 };
 
 // A controller family's page class of base Basis, under a class name of its

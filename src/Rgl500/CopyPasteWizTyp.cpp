@@ -24,30 +24,6 @@ void r500WizardPageCPTyp::Gebaut()
     m_ziel->Bind(wxEVT_DATAVIEW_ITEM_VALUE_CHANGED, &r500WizardPageCPTyp::OnValueChangedZiel, this);
 }
 
-void r500WizardPageCPTyp::Fuelle(r500CopyPaste* model)
-{
-    m_model = model;
-    FuelleListen();
-}
-
-wxVector<wxVariant> r500WizardPageCPTyp::QuellZeile(int s) const
-{
-    wxVector<wxVariant> zeile;
-    zeile.push_back(m_model->GetZeiText(m_kind, 0, s));
-    zeile.push_back(m_model->GetZeiText(m_kind, 1, s));
-    return zeile;
-}
-
-void r500WizardPageCPTyp::RefreshTyp()
-{
-    if (!m_model || !m_model->UpdateTyp(m_kind))
-        return;
-    if (m_kind.GetWert() == r500CPTyp::BenDefBez)
-        RefreshZuweisungen();
-    else
-        RefreshZeichnung();
-}
-
 // ---------------------------------------------------------------- drags
 
 void r500WizardPageCPTyp::OnBeginDragQuelle(wxDataViewEvent& event)

@@ -36,20 +36,6 @@ void r700WizardPageCPTyp::SetHellSpalte(int spalte)
     m_ziel->Refresh();
 }
 
-void r700WizardPageCPTyp::Fuelle(r700CopyPaste* model)
-{
-    m_model = model;
-    FuelleListen();
-}
-
-wxVector<wxVariant> r700WizardPageCPTyp::QuellZeile(int s) const
-{
-    wxVector<wxVariant> zeile;
-    zeile.push_back(m_model->GetZeiText(m_kind, 0, s));
-    zeile.push_back(m_model->GetZeiText(m_kind, 2, s));
-    return zeile;
-}
-
 void r700WizardPageCPTyp::DoZeiVerschieben(int von, int nach)
 {
     wxCHECK_RET(von > -1 && nach > -1, "from > -1 && to > -1");
@@ -66,16 +52,6 @@ void r700WizardPageCPTyp::RefreshPuStates()
         return;
     for (int t = 0; t < m_ziel->GetItemCount(); ++t)
         m_ziel->SetValue(wxVariant(long(m_model->GetPuState(m_kind, t))), unsigned(t), 2);
-}
-
-void r700WizardPageCPTyp::RefreshTyp()
-{
-    if (!m_model || !m_model->UpdateTyp(m_kind))
-        return;
-    if (m_kind == r700cp::BenDefBez)
-        RefreshZuweisungen();
-    else
-        RefreshZeichnung();
 }
 
 // ---------------------------------------------------------------- handlers
