@@ -27,13 +27,13 @@ public:
     r500WizardPageCPTyp() = default;
     r500WizardPageCPTyp(wxWizard* parent, r500CPTyp kind);
 
-    void OnBeginDragQuelle(wxDataViewEvent& event);
-    void OnDropPossibleQuelle(wxDataViewEvent& event);
-    void OnDropQuelle(wxDataViewEvent& event);
-    void OnBeginDragZiel(wxDataViewEvent& event);
-    void OnDropPossibleZiel(wxDataViewEvent& event);
-    void OnDropZiel(wxDataViewEvent& event);
-    void OnValueChangedZiel(wxDataViewEvent& event);
+    void OnBeginDragQuelle(wxDataViewEvent& event) override;
+    void OnDropPossibleQuelle(wxDataViewEvent& event) override;
+    void OnDropQuelle(wxDataViewEvent& event) override;
+    void OnBeginDragZiel(wxDataViewEvent& event) override;
+    void OnDropPossibleZiel(wxDataViewEvent& event) override;
+    void OnDropZiel(wxDataViewEvent& event) override;
+    void OnValueChangedZiel(wxDataViewEvent& event) override;
 
 protected:
     int QuellAnz() const override { return m_model->GetAnz(m_kind); }
@@ -43,8 +43,6 @@ protected:
     const wxColour* ZielFarbe(int t) const override { return &m_model->GetZeiFarbe(m_kind, t); }
 
 private:
-    // Binds the handlers to the lists just made.
-    void Gebaut() override;
     // The drag this page started, forgotten; false unless the drop carries
     // its record.
     bool EigenerDrop(const wxDataViewEvent& event, DragInfo& info);

@@ -37,14 +37,14 @@ public:
     void DoZeiVerschieben(int von, int nach);
     void RefreshPuStates();
 
-    void OnBeginDragQuelle(wxDataViewEvent& event);
-    void OnDropPossibleQuelle(wxDataViewEvent& event);
-    void OnDropQuelle(wxDataViewEvent& event);
-    void OnBeginDragZiel(wxDataViewEvent& event);
-    void OnDropPossibleZiel(wxDataViewEvent& event);
-    void OnDropZiel(wxDataViewEvent& event);
+    void OnBeginDragQuelle(wxDataViewEvent& event) override;
+    void OnDropPossibleQuelle(wxDataViewEvent& event) override;
+    void OnDropQuelle(wxDataViewEvent& event) override;
+    void OnBeginDragZiel(wxDataViewEvent& event) override;
+    void OnDropPossibleZiel(wxDataViewEvent& event) override;
+    void OnDropZiel(wxDataViewEvent& event) override;
     void OnSelectionChangedZiel(wxDataViewEvent& event);
-    void OnValueChangedZiel(wxDataViewEvent& event);
+    void OnValueChangedZiel(wxDataViewEvent& event) override;
 
     // Which cell of the selected target row is highlighted: 1 "Zugewiesen"
     // or 3 "Zeichnung".
@@ -61,7 +61,7 @@ protected:
     bool TastenAktiv() const override { return GetHellSpalte() != 3; }
 
 private:
-    // Binds the handlers to the lists just made.
+    // Binds the highlight of the selected target row.
     void Gebaut() override;
 };
 

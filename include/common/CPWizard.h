@@ -198,8 +198,18 @@ protected:
         int spalte = -1;
     };
 
-    // The controls were just made: the generation binds its handlers.
+    // The controls were just made and the drag handlers bound: the
+    // generation binds what else it handles.
     virtual void Gebaut() {}
+    // The drags between the two lists and the take-over state edited in
+    // the target list, each the generation's own.
+    virtual void OnBeginDragQuelle(wxDataViewEvent& event) = 0;
+    virtual void OnDropPossibleQuelle(wxDataViewEvent& event) = 0;
+    virtual void OnDropQuelle(wxDataViewEvent& event) = 0;
+    virtual void OnBeginDragZiel(wxDataViewEvent& event) = 0;
+    virtual void OnDropPossibleZiel(wxDataViewEvent& event) = 0;
+    virtual void OnDropZiel(wxDataViewEvent& event) = 0;
+    virtual void OnValueChangedZiel(wxDataViewEvent& event) = 0;
 
     // The model's answers for this page's kind.
     virtual bool HatModell() const = 0;

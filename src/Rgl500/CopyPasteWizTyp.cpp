@@ -13,17 +13,6 @@ r500WizardPageCPTyp::r500WizardPageCPTyp(wxWizard* parent, r500CPTyp kind)
 {
 }
 
-void r500WizardPageCPTyp::Gebaut()
-{
-    m_quelle->Bind(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, &r500WizardPageCPTyp::OnBeginDragQuelle, this);
-    m_quelle->Bind(wxEVT_DATAVIEW_ITEM_DROP_POSSIBLE, &r500WizardPageCPTyp::OnDropPossibleQuelle, this);
-    m_quelle->Bind(wxEVT_DATAVIEW_ITEM_DROP, &r500WizardPageCPTyp::OnDropQuelle, this);
-    m_ziel->Bind(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, &r500WizardPageCPTyp::OnBeginDragZiel, this);
-    m_ziel->Bind(wxEVT_DATAVIEW_ITEM_DROP_POSSIBLE, &r500WizardPageCPTyp::OnDropPossibleZiel, this);
-    m_ziel->Bind(wxEVT_DATAVIEW_ITEM_DROP, &r500WizardPageCPTyp::OnDropZiel, this);
-    m_ziel->Bind(wxEVT_DATAVIEW_ITEM_VALUE_CHANGED, &r500WizardPageCPTyp::OnValueChangedZiel, this);
-}
-
 // ---------------------------------------------------------------- drags
 
 void r500WizardPageCPTyp::OnBeginDragQuelle(wxDataViewEvent& event)

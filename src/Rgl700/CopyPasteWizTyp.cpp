@@ -14,14 +14,7 @@ r700WizardPageCPTyp::r700WizardPageCPTyp(wxWizard* parent, int kind)
 
 void r700WizardPageCPTyp::Gebaut()
 {
-    m_quelle->Bind(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, &r700WizardPageCPTyp::OnBeginDragQuelle, this);
-    m_quelle->Bind(wxEVT_DATAVIEW_ITEM_DROP_POSSIBLE, &r700WizardPageCPTyp::OnDropPossibleQuelle, this);
-    m_quelle->Bind(wxEVT_DATAVIEW_ITEM_DROP, &r700WizardPageCPTyp::OnDropQuelle, this);
-    m_ziel->Bind(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, &r700WizardPageCPTyp::OnBeginDragZiel, this);
-    m_ziel->Bind(wxEVT_DATAVIEW_ITEM_DROP_POSSIBLE, &r700WizardPageCPTyp::OnDropPossibleZiel, this);
-    m_ziel->Bind(wxEVT_DATAVIEW_ITEM_DROP, &r700WizardPageCPTyp::OnDropZiel, this);
     m_ziel->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &r700WizardPageCPTyp::OnSelectionChangedZiel, this);
-    m_ziel->Bind(wxEVT_DATAVIEW_ITEM_VALUE_CHANGED, &r700WizardPageCPTyp::OnValueChangedZiel, this);
 }
 
 int r700WizardPageCPTyp::GetHellSpalte() const

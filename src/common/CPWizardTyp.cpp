@@ -58,6 +58,13 @@ void CPWizardPageTyp::Baue()
     GetSizer()->Fit(this);
     m_titel->SetLabel(m_titelText);
     Layout();
+    m_quelle->Bind(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, &CPWizardPageTyp::OnBeginDragQuelle, this);
+    m_quelle->Bind(wxEVT_DATAVIEW_ITEM_DROP_POSSIBLE, &CPWizardPageTyp::OnDropPossibleQuelle, this);
+    m_quelle->Bind(wxEVT_DATAVIEW_ITEM_DROP, &CPWizardPageTyp::OnDropQuelle, this);
+    m_ziel->Bind(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, &CPWizardPageTyp::OnBeginDragZiel, this);
+    m_ziel->Bind(wxEVT_DATAVIEW_ITEM_DROP_POSSIBLE, &CPWizardPageTyp::OnDropPossibleZiel, this);
+    m_ziel->Bind(wxEVT_DATAVIEW_ITEM_DROP, &CPWizardPageTyp::OnDropZiel, this);
+    m_ziel->Bind(wxEVT_DATAVIEW_ITEM_VALUE_CHANGED, &CPWizardPageTyp::OnValueChangedZiel, this);
     Gebaut();
     if (m_fuellen) {
         m_fuellen = false;
