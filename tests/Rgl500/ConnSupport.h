@@ -4,6 +4,7 @@
 // mandatory input.
 #pragma once
 
+#include "../model/ConnCheckSupport.h"
 #include "Rgl500/DataAusVar.h"
 #include "Rgl500/DataFunktion.h"
 #include "Rgl500/RGL500.h"
@@ -127,23 +128,11 @@ public:
     // The element's first pin of a class (any class without).
     static ZocoPin* Pin(const d2aCanvasObject& element, d2aPinClass* klasse = nullptr)
     {
-        for (const d2aCanvasObjectPtr& kind : *element.GetChildObjectList()) {
-            auto* pin = wxDynamicCast(kind.Get(), ZocoPin);
-            if (pin && (!klasse || pin->GetPinClass() == klasse))
-                return pin;
-        }
-        ADD_FAILURE() << "no pin";
-        return nullptr;
+        return conntest::ErsterPin(element, klasse);
     }
 
     void Draht(ZocoPin* a, ZocoPin* b) { m_Rgl->ConnectZocoPins(Root(), a, b, Root()); }
-    int Draehte()
-    {
-        int n = 0;
-        for (const d2aCanvasObjectPtr& kind : *Root()->GetChildObjectList())
-            n += wxDynamicCast(kind.Get(), d2aWirePolylineL) && !kind->GetRelease();
-        return n;
-    }
+    int Draehte() { return conntest::DrahtAnzahl(*Root()); }
 
     // The whole check, or the check for one element.
     ConnErgebnis Pruefe(Zoco* focus = nullptr, bool cleanUp = false)

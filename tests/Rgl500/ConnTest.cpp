@@ -601,17 +601,5 @@ TEST(R500Conn, ConfirmAsksOnlyOnErrors)
     }
     z.Pruefe(offen);
     const wxString frage = z.Report();
-    for (int antwort : {wxID_CANCEL, wxID_OK}) {
-        pelkotest::ModalAnswers antworten;
-        wxString gezeigt;
-        antworten.Then([&](wxDialog* d) {
-            if (auto* box = dynamic_cast<wxMessageDialog*>(d))
-                gezeigt = box->GetMessage();
-            return antwort;
-        });
-        EXPECT_EQ(z.Rgl().ConnUpdateConfirm(offen), antwort == wxID_OK);
-        ASSERT_EQ(antworten.Shown(), 1u);
-        EXPECT_EQ(antworten.Titles()[0], "Fehler");
-        EXPECT_EQ(gezeigt, frage);
-    }
+    conntest::ExpectConfirmAsks([&] { return z.Rgl().ConnUpdateConfirm(offen); }, frage);
 }

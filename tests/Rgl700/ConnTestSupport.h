@@ -4,6 +4,7 @@
 // current generation installed.
 #pragma once
 
+#include "../model/ConnCheckSupport.h"
 #include "Rgl700/RGLReglerQ9Conn.h"
 #include "Rgl700/controller/ConnUpdateSeam.h"
 #include "Rgl700/controller/RGL700.h"
@@ -74,24 +75,12 @@ public:
     // The element's pin of a class (an output's input pin or state pin).
     static ZocoPin* Pin(const d2aCanvasObject& element, d2aPinClass* klasse = nullptr)
     {
-        for (const d2aCanvasObjectPtr& kind : *element.GetChildObjectList()) {
-            auto* pin = wxDynamicCast(kind.Get(), ZocoPin);
-            if (pin && (!klasse || pin->GetPinClass() == klasse))
-                return pin;
-        }
-        ADD_FAILURE() << "no pin";
-        return nullptr;
+        return conntest::ErsterPin(element, klasse);
     }
 
     // A wire between two pins.
     void Draht(ZocoPin* a, ZocoPin* b) { m_Rgl->ConnectZocoPins(Root(), a, b, Root()); }
-    int Draehte() const
-    {
-        int n = 0;
-        for (const d2aCanvasObjectPtr& kind : *m_Rgl->GetDrawing()->GetRootObject()->GetChildObjectList())
-            n += wxDynamicCast(kind.Get(), d2aWirePolylineL) && !kind->GetRelease();
-        return n;
-    }
+    int Draehte() const { return conntest::DrahtAnzahl(*m_Rgl->GetDrawing()->GetRootObject()); }
 
     // The whole check, or the check for one element.
     ConnErgebnis Pruefe(Zoco* focus = nullptr, bool loeschen = false)
