@@ -7,6 +7,7 @@
 // reads the rest as the network elements of a drawing, updated from the
 // controller (their numbers index its network lists), asked for their
 // records and long designations, and written again.
+#include "FuzzElemente.h"
 #include "FuzzMain.h"
 
 #include "../tests/xmlparse/XmlTestHandlers.h"
@@ -99,25 +100,7 @@ void Elemente(RGL500& rgl, const uint8_t* data, size_t size)
     // Referenced, so that files can create the elements by class name.
     static const d2aSmrtPtr<ZocoEinAus> known[] = {new r500ZocoNWEingang, new r500ZocoNWStatus,
                                                    new r500ZocoNWAusgang};
-    const d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    d2aIOHandlerPelkoIn reader;
-    if (!reader.Load(in, sheet.Get()))
-        return;
-    for (const d2aCanvasObjectPtr& child : *sheet->GetChildObjectList()) {
-        auto* element = wxDynamicCast(child.Get(), ZocoEinAus);
-        if (!element)
-            continue;
-        element->SetRegler(&rgl);
-        element->SetModified();
-        element->Update(d2aCanvasObject::UpdateAll);
-        element->GetEinAus();
-        element->GetZocoLongBez();
-        element->SetRegler(nullptr);
-    }
-    std::ostringstream out;
-    d2aIOHandlerPelkoOut writer;
-    writer.Save(out, sheet.Get());
+    pelkofuzz::ElementeLesen(rgl, data, size);
 }
 
 } // namespace
