@@ -42,6 +42,28 @@ bool Selected(d2aCanvasObject* object, d2aCanvasOFlagsMask mask, bool check)
     return object->CheckMask(mask);
 }
 
+// Takes the chosen objects out of list into target, each marked for redraw
+// (and checked): at target's end, or at its front, each before the one
+// taken before it. The number taken.
+int TakeChosen(std::list<d2aCanvasObjectPtr>& list, std::list<d2aCanvasObjectPtr>& target, bool front,
+               d2aCanvasOFlagsMask mask, bool check)
+{
+    int count = 0;
+    for (auto it = list.begin(); it != list.end();) {
+        d2aCanvasObject* object = it->Get();
+        if (!Selected(object, mask, check)) {
+            ++it;
+            continue;
+        }
+        if (check)
+            object->SetCheck(true);
+        object->SetPending(true);
+        ++count;
+        target.splice(front ? target.begin() : target.end(), list, it++);
+    }
+    return count;
+}
+
 // A valid area takes only objects whose box lies wholly inside it.
 bool InArea(const d2aBoundingBox& area, const d2aBoundingBox& box)
 {
@@ -70,38 +92,14 @@ d2aCanvasObjectList& d2aCanvasObjectList::operator=(const d2aCanvasObjectList& o
 int d2aCanvasObjectList::ToTop(d2aCanvasOFlagsMask mask, bool check)
 {
     Base moved;
-    for (auto it = begin(); it != end();) {
-        d2aCanvasObject* object = it->Get();
-        if (!Selected(object, mask, check)) {
-            ++it;
-            continue;
-        }
-        if (check)
-            object->SetCheck(true);
-        object->SetPending(true);
-        moved.splice(moved.end(), *this, it++);
-    }
-    const int count = int(moved.size());
+    const int count = TakeChosen(*this, moved, false, mask, check);
     splice(end(), moved);
     return count;
 }
 
 int d2aCanvasObjectList::ToBack(d2aCanvasOFlagsMask mask, bool check)
 {
-    int count = 0;
-    for (auto it = begin(); it != end();) {
-        d2aCanvasObject* object = it->Get();
-        if (!Selected(object, mask, check)) {
-            ++it;
-            continue;
-        }
-        if (check)
-            object->SetCheck(true);
-        object->SetPending(true);
-        ++count;
-        splice(begin(), *this, it++);
-    }
-    return count;
+    return TakeChosen(*this, *this, true, mask, check);
 }
 
 bool d2aCanvasObjectList::ChangeLayer(std::uint16_t layer, d2aCanvasOFlagsMask mask)
