@@ -25,6 +25,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_ViewAsSvg, d2aObject);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCommand_ShowDlg, d2aObject);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aEditorModule, wxModule);
 
+void d2aRequireFileArgument(bool given)
+{
+    if (!given)
+        throw d2aCommandException(_("file argument must be set"));
+}
+
 namespace
 {
 
@@ -85,20 +91,6 @@ bool d2aCommand_LayoutSwitch::Do()
 
 // -------------------------------------------------------- view as image
 
-d2aCommand_ViewAsImage::d2aCommand_ViewAsImage() : d2aCommand_ViewAsImage(Args{}) {}
-
-d2aCommand_ViewAsImage::d2aCommand_ViewAsImage(const Args& args)
-    : d2aCommand(false, d2aCommandId_ViewAsImage, NoCommandTypeId), m_args(args)
-{
-    if (!m_args.fileGiven)
-        throw d2aCommandException(_("file argument must be set"));
-}
-
-d2aObject* d2aCommand_ViewAsImage::DoClone(d2aCloneOptions, d2aRefMap*) const
-{
-    return new d2aCommand_ViewAsImage(m_args);
-}
-
 bool d2aCommand_ViewAsImage::Do()
 {
     d2aCentralCanvasCommandProcessor* central = CentralOf(*this);
@@ -122,20 +114,6 @@ bool d2aCommand_ViewAsImage::Do()
 }
 
 // ---------------------------------------------------------- view as SVG
-
-d2aCommand_ViewAsSvg::d2aCommand_ViewAsSvg() : d2aCommand_ViewAsSvg(Args{}) {}
-
-d2aCommand_ViewAsSvg::d2aCommand_ViewAsSvg(const Args& args)
-    : d2aCommand(false, d2aCommandId_ViewAsSvg, NoCommandTypeId), m_args(args)
-{
-    if (!m_args.fileGiven)
-        throw d2aCommandException(_("file argument must be set"));
-}
-
-d2aObject* d2aCommand_ViewAsSvg::DoClone(d2aCloneOptions, d2aRefMap*) const
-{
-    return new d2aCommand_ViewAsSvg(m_args);
-}
 
 bool d2aCommand_ViewAsSvg::Do()
 {

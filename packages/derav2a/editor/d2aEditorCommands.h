@@ -92,76 +92,78 @@ D2A_LAYOUT_SWITCH_COMMAND(KeyIoSaveFromView, "KEY", false, false, true)
 D2A_LAYOUT_SWITCH_COMMAND(KeyIoSaveTextAsPolygon, "KEY", false, true, false)
 #undef D2A_LAYOUT_SWITCH_COMMAND
 
-class d2aCommand_ViewAsImage : public d2aCommand
+// Throws d2aCommandException for a file command whose file was not given.
+void d2aRequireFileArgument(bool given);
+
+// The arguments of a command that writes into a file: the file, and
+// whether it was given.
+template <class Args> struct d2aFileArgs {
+    wxFileName file;
+    bool fileGiven = false;
+
+    Args& SetFile(const wxFileName& name)
+    {
+        file = name;
+        fileGiven = true;
+        return static_cast<Args&>(*this);
+    }
+};
+
+// A command that writes what the current canvas view shows into the file
+// of its arguments, Args. It throws d2aCommandException without a file (as
+// the class-info creation does) and cannot be undone.
+template <class Derived, class Args, const d2aCommandId& Id> class d2aViewFileCommand : public d2aCommand
+{
+public:
+    explicit d2aViewFileCommand(const Args& args = Args())
+        : d2aCommand(false, Id, NoCommandTypeId), m_args(args)
+    {
+        d2aRequireFileArgument(m_args.fileGiven);
+    }
+
+    bool Undo() override { return false; }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return new Derived(m_args); }
+
+    Args m_args;
+};
+
+struct d2aViewImageArgs : d2aFileArgs<d2aViewImageArgs> {
+    wxBitmapType type = wxBITMAP_TYPE_PNG;
+};
+struct d2aViewSvgArgs : d2aFileArgs<d2aViewSvgArgs> {
+};
+
+class d2aCommand_ViewAsImage
+    : public d2aViewFileCommand<d2aCommand_ViewAsImage, d2aViewImageArgs, d2aCommandId_ViewAsImage>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aCommand_ViewAsImage);
 
 public:
-    struct Args {
-        wxFileName file;
-        wxBitmapType type = wxBITMAP_TYPE_PNG;
-        bool fileGiven = false;
-
-        Args& SetFile(const wxFileName& name)
-        {
-            file = name;
-            fileGiven = true;
-            return *this;
-        }
-    };
-
-    // Throws d2aCommandException without a file (as the class-info
-    // creation does).
-    d2aCommand_ViewAsImage();
-    explicit d2aCommand_ViewAsImage(const Args& args);
+    using Args = d2aViewImageArgs;
+    using d2aViewFileCommand::d2aViewFileCommand;
 
     // Writes the buffer of the current canvas view's drawing part to the
     // file, which is only replaced once the whole image is written; false
     // without a canvas view, and reported when the name does not expand or
     // the file cannot be written.
     bool Do() override;
-    bool Undo() override { return false; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-
-private:
-    Args m_args;
 };
 
-class d2aCommand_ViewAsSvg : public d2aCommand
+class d2aCommand_ViewAsSvg
+    : public d2aViewFileCommand<d2aCommand_ViewAsSvg, d2aViewSvgArgs, d2aCommandId_ViewAsSvg>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aCommand_ViewAsSvg);
 
 public:
-    struct Args {
-        wxFileName file;
-        bool fileGiven = false;
-
-        Args& SetFile(const wxFileName& name)
-        {
-            file = name;
-            fileGiven = true;
-            return *this;
-        }
-    };
-
-    // Throws d2aCommandException without a file (as the class-info
-    // creation does).
-    d2aCommand_ViewAsSvg();
-    explicit d2aCommand_ViewAsSvg(const Args& args);
+    using Args = d2aViewSvgArgs;
+    using d2aViewFileCommand::d2aViewFileCommand;
 
     // Writes what the current canvas view shows as SVG; false without a
     // canvas view, and reported when the name does not expand or the file
     // cannot be written (the old file then stays).
     bool Do() override;
-    bool Undo() override { return false; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-
-private:
-    Args m_args;
 };
 
 class d2aCommand_ShowDlg : public d2aCommand
