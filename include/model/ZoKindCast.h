@@ -1,6 +1,6 @@
 // wxDynamicCast with its answer kept per class: whether an object is of a
 // kind depends on its class alone, so each kind remembers the answer for
-// the classes it was asked about. The connection check asks for the kind
+// the classes it was asked about. The connection checks ask for the kind
 // of every pin's element again and again, and each wxDynamicCast walks the
 // class's whole chain of base classes.
 #pragma once
@@ -13,24 +13,24 @@
 namespace zokind
 {
 
-// The answers of one kind, by class; a class that meets another's place
-// takes it over.
-class Antworten
+// Answers of type V by class, made by a function of the class the first
+// time a class is asked; a class that meets another's place takes it over.
+template <class V> class NachKlasse
 {
 public:
-    bool IsKindOf(const wxClassInfo* klasse, const wxClassInfo* art)
+    template <class Bestimme> V Wert(const wxClassInfo* klasse, Bestimme&& bestimme)
     {
         Eintrag& e = m_Eintraege[(reinterpret_cast<std::uintptr_t>(klasse) >> 4) % Anz];
         if (e.klasse != klasse)
-            e = {klasse, klasse->IsKindOf(art)};
-        return e.ist;
+            e = {klasse, bestimme(klasse)};
+        return e.wert;
     }
 
 private:
     static constexpr std::size_t Anz = 64;
     struct Eintrag {
         const wxClassInfo* klasse = nullptr;
-        bool ist = false;
+        V wert{};
     };
     Eintrag m_Eintraege[Anz];
 };
@@ -42,8 +42,8 @@ template <class T> T* ZoKindCast(const wxObject* objekt)
 {
     if (!objekt)
         return nullptr;
-    thread_local zokind::Antworten antworten;
-    if (!antworten.IsKindOf(objekt->GetClassInfo(), wxCLASSINFO(T)))
-        return nullptr;
-    return static_cast<T*>(const_cast<wxObject*>(objekt));
+    thread_local zokind::NachKlasse<bool> antworten;
+    const bool ist = antworten.Wert(
+        objekt->GetClassInfo(), [](const wxClassInfo* klasse) { return klasse->IsKindOf(wxCLASSINFO(T)); });
+    return ist ? static_cast<T*>(const_cast<wxObject*>(objekt)) : nullptr;
 }

@@ -7,6 +7,7 @@
 #include "Rgl500/ZocoAusgang.h"
 #include "Rgl500/ZocoEingang.h"
 #include "common/ZOTranslation.h"
+#include "model/ZoKindCast.h"
 #include "model/ZoPin.h"
 #include "model/ZocoEinAus.h"
 
@@ -47,14 +48,8 @@ ElementArt GetElementArt(const d2aCanvasObject* objekt)
         return ElementArt::Keine;
     // The kind follows the class alone, and the checks ask it of every
     // object many times: each class is sorted once per thread.
-    thread_local std::vector<std::pair<const wxClassInfo*, ElementArt>> arten;
-    const wxClassInfo* klasse = objekt->GetClassInfo();
-    for (const auto& [k, art] : arten)
-        if (k == klasse)
-            return art;
-    const ElementArt art = ArtDerKlasse(klasse);
-    arten.emplace_back(klasse, art);
-    return art;
+    thread_local zokind::NachKlasse<ElementArt> arten;
+    return arten.Wert(objekt->GetClassInfo(), ArtDerKlasse);
 }
 
 int32_t GetQuelleTyp(ElementArt art)

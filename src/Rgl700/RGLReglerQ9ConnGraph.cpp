@@ -60,35 +60,93 @@ bool QuelleVon(const ZocoEinAus& s, int32_t& typ, int32_t& nr, int32_t& index)
 {
     nr = s.GetNum();
     index = 0;
-    if (ZoKindCast<r700ZocoEingang>(&s))
+    switch (ArtVon(&s)) {
+    case ZocoArt::Eingang:
         typ = r700EinVar::QEingang;
-    else if (ZoKindCast<r700ZocoAusgang>(&s))
+        return true;
+    case ZocoArt::Ausgang:
         typ = r700EinVar::QAusgang;
-    else if (ZoKindCast<r700ZocoSXEingang>(&s))
+        return true;
+    case ZocoArt::SXEin:
         typ = r700EinVar::QSXEin;
-    else if (const auto* can = ZoKindCast<r700ZocoCANEingang>(&s))
-        typ = can->GetNWTyp().GetWert() == r700NWEinAus::Analog ? r700EinVar::QCANEinAnalog
-                                                                : r700EinVar::QCANEinDigital;
-    else if (ZoKindCast<r700ZocoMBusEingang>(&s))
+        return true;
+    case ZocoArt::CANEin:
+        typ = static_cast<const r700ZocoCANEingang&>(s).GetNWTyp().GetWert() == r700NWEinAus::Analog
+                  ? r700EinVar::QCANEinAnalog
+                  : r700EinVar::QCANEinDigital;
+        return true;
+    case ZocoArt::MBusEin:
         typ = r700EinVar::QMBusEin;
-    else if (ZoKindCast<r700ZocoModbusEingang>(&s))
+        return true;
+    case ZocoArt::ModbusEin:
         typ = r700EinVar::QModbusEin;
-    else if (ZoKindCast<r700ZocoKnxEingang>(&s))
+        return true;
+    case ZocoArt::KnxEin:
         typ = r700EinVar::QKnxEin;
-    else if (ZoKindCast<r700ZocoFixwert>(&s))
+        return true;
+    case ZocoArt::Fixwert:
         typ = r700EinVar::QFixwert;
-    else if (const auto* sys = ZoKindCast<r700ZocoSystemwert>(&s)) {
+        return true;
+    case ZocoArt::Systemwert: {
+        const auto& sys = static_cast<const r700ZocoSystemwert&>(s);
         typ = r700EinVar::QSystemwert;
-        nr = sys->GetSystemwert().GetGruppe();
-        index = sys->GetSystemwert().GetWert();
-    } else {
+        nr = sys.GetSystemwert().GetGruppe();
+        index = sys.GetSystemwert().GetWert();
+        return true;
+    }
+    default:
         wxFAIL_MSG("Assert failure");
         return false;
     }
-    return true;
 }
 
 } // namespace
+
+namespace
+{
+
+ZocoArt ArtDerKlasse(const wxClassInfo* klasse)
+{
+    const auto ist = [klasse](const wxClassInfo* art) { return klasse->IsKindOf(art); };
+    if (ist(wxCLASSINFO(r700VexaGeraet)))
+        return ZocoArt::VexaGeraet;
+    if (ist(wxCLASSINFO(r700ZocoModul)))
+        return ZocoArt::Modul;
+    if (ist(wxCLASSINFO(ZocoSignal)))
+        return ZocoArt::Signal;
+    const std::pair<const wxClassInfo*, ZocoArt> einAus[] = {
+        {wxCLASSINFO(r700ZocoEingang), ZocoArt::Eingang},
+        {wxCLASSINFO(r700ZocoAusgang), ZocoArt::Ausgang},
+        {wxCLASSINFO(r700ZocoAusPaar), ZocoArt::AusPaar},
+        {wxCLASSINFO(r700ZocoFixwert), ZocoArt::Fixwert},
+        {wxCLASSINFO(r700ZocoSystemwert), ZocoArt::Systemwert},
+        {wxCLASSINFO(r700ZocoSXEingang), ZocoArt::SXEin},
+        {wxCLASSINFO(r700ZocoSXAusgang), ZocoArt::SXAus},
+        {wxCLASSINFO(r700ZocoCANEingang), ZocoArt::CANEin},
+        {wxCLASSINFO(r700ZocoCANAusgang), ZocoArt::CANAus},
+        {wxCLASSINFO(r700ZocoMBusEingang), ZocoArt::MBusEin},
+        {wxCLASSINFO(r700ZocoModbusEingang), ZocoArt::ModbusEin},
+        {wxCLASSINFO(r700ZocoModbusAusgang), ZocoArt::ModbusAus},
+        {wxCLASSINFO(r700ZocoKnxEingang), ZocoArt::KnxEin},
+        {wxCLASSINFO(r700ZocoKnxAusgang), ZocoArt::KnxAus},
+    };
+    for (const auto& [art, zocoArt] : einAus)
+        if (ist(art))
+            return zocoArt;
+    if (ist(wxCLASSINFO(ZocoEinAus)))
+        return ZocoArt::AndereEinAus;
+    return ist(wxCLASSINFO(Zoco)) ? ZocoArt::AndereZoco : ZocoArt::Keine;
+}
+
+} // namespace
+
+ZocoArt ArtVon(const d2aCanvasObject* element)
+{
+    if (!element)
+        return ZocoArt::Keine;
+    thread_local zokind::NachKlasse<ZocoArt> arten;
+    return arten.Wert(element->GetClassInfo(), ArtDerKlasse);
+}
 
 void SortiertePins::Clear()
 {
@@ -123,8 +181,8 @@ void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, SortiertePins& pins)
 
 bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph)
 {
-    // One sorting per thread serves every graph: the lists keep their room
-    // and are emptied before the graph is done, so that no pin stays held.
+    // One sorting per thread serves every graph: the lists keep their room.
+    // They hold no pin, so the next graph's sorting empties them.
     thread_local SortiertePins pins;
     ConnUpdatePreparePins(graph, pins);
     size_t n = pins.sources.size();
@@ -140,10 +198,8 @@ bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph)
             entries.push_back(std::make_unique<CESourceRequired>(pins.sources, PinListe{pflicht}));
         quelleOk = pins.requiredFuncIns.empty();
     }
-    if (pins.sources.empty()) {
-        pins.Clear();
+    if (pins.sources.empty())
         return quelleOk;
-    }
 
     const bool busOk = ConnCheckBusSources(entries, pins.networkOuts, pins.funcOuts, pins.networkIns);
     const bool ausgOk =
@@ -168,7 +224,6 @@ bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph)
     const bool regelnOk = quelleOk && busOk && ausgOk && avOk && setzenOk;
     if (regelnOk)
         ConnCheckUnusedZocos(entries, pins.sources, pins.targets);
-    pins.Clear();
     return eineQuelle && regelnOk;
 }
 
@@ -177,25 +232,32 @@ bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph)
 r700EinVar* FindZielEinVar(ZocoPin* target)
 {
     d2aCanvasObject* eltern = target->GetParent();
-    const ReglerQ9* regler = ReglerVon(eltern);
+    const ZocoArt art = ArtVon(eltern);
     if (ZoConnGraph::GetRolle(target) == Rolle::FunctionIn) {
-        const auto* modul = ZoKindCast<r700ZocoModul>(eltern);
-        return modul ? modul->FindEinVar(target) : nullptr;
+        const bool modul = art == ZocoArt::Modul || art == ZocoArt::VexaGeraet;
+        return modul ? static_cast<const r700ZocoModul*>(eltern)->FindEinVar(target) : nullptr;
     }
-    auto* einAus = ZoKindCast<ZocoEinAus>(eltern);
-    if (!einAus || !regler || einAus->GetNum() == 0)
+    if (art != ZocoArt::CANAus && art != ZocoArt::SXAus && art != ZocoArt::ModbusAus &&
+        art != ZocoArt::KnxAus)
         return nullptr;
-    auto* r = const_cast<ReglerQ9*>(regler);
+    auto* einAus = static_cast<ZocoEinAus*>(eltern);
+    ReglerQ9* r = ReglerVon(eltern);
     const int nr = einAus->GetNum();
-    if (const auto* can = ZoKindCast<r700ZocoCANAusgang>(einAus))
-        return EinVarBei(CANAus(r->GetCANBus(), can->GetNWTyp().GetWert() == r700NWEinAus::Analog), nr);
-    if (ZoKindCast<r700ZocoSXAusgang>(einAus))
+    if (!r || nr == 0)
+        return nullptr;
+    switch (art) {
+    case ZocoArt::CANAus:
+        return EinVarBei(
+            CANAus(r->GetCANBus(), static_cast<const r700ZocoCANAusgang*>(einAus)->GetNWTyp().GetWert() ==
+                                       r700NWEinAus::Analog),
+            nr);
+    case ZocoArt::SXAus:
         return EinVarBei(r700kanal::Feld(r->GetSXBus(), &r700SX::m_Ausgaenge), nr);
-    if (ZoKindCast<r700ZocoModbusAusgang>(einAus))
+    case ZocoArt::ModbusAus:
         return EinVarBei(r700kanal::Feld(r->GetModbus(), &r700Modbus::m_Ausgaenge), nr);
-    if (ZoKindCast<r700ZocoKnxAusgang>(einAus))
+    default:
         return EinVarBei(r700kanal::Feld(r->GetKnx(), &r700KnxBus::m_Ausgaenge), nr);
-    return nullptr;
+    }
 }
 
 bool ConnectSourceEV(EntryListe&, ZocoPin* source, ZocoPin* target)
@@ -391,28 +453,20 @@ namespace
 bool IsUnbenutzteQuelle(const ZocoPin* pin)
 {
     d2aCanvasObject* eltern = pin->GetParent();
-    if (auto* ge = ZoKindCast<r700VexaGeraet>(eltern)) {
-        const r700VexaEingang* e = ge->GetEingang(pin);
+    const ZocoArt art = ArtVon(eltern);
+    if (art == ZocoArt::VexaGeraet) {
+        const r700VexaEingang* e = static_cast<r700VexaGeraet*>(eltern)->GetEingang(pin);
         return e && e->GetTyp().GetWert() == 0;
     }
-    auto* einAus = ZoKindCast<ZocoEinAus>(eltern);
-    ReglerQ9* r = ReglerVon(eltern);
     // A signal take-over stands for no channel.
-    if (!einAus || !r || ZoKindCast<ZocoSignal>(einAus))
+    if (art == ZocoArt::Keine || art == ZocoArt::Modul || art == ZocoArt::AndereZoco ||
+        art == ZocoArt::Signal)
         return false;
-    const int n = einAus->GetNum();
+    ReglerQ9* r = ReglerVon(eltern);
+    if (!r)
+        return false;
+    const int n = static_cast<ZocoEinAus*>(eltern)->GetNum();
     const auto frei = [n](const auto* kanal) { return !kanal || !Verwendet(*kanal); };
-    if (ZoKindCast<r700ZocoEingang>(einAus))
-        return n == 0 || frei(r700kanal::Bei(r->GetEingaenge(), n));
-    if (ZoKindCast<r700ZocoAusgang>(einAus)) {
-        const r700Ausgang* a = r700kanal::Bei(r->GetAusgaenge(), n);
-        return n == 0 || !a || !Verwendet(*a, true);
-    }
-    if (ZoKindCast<r700ZocoFixwert>(einAus))
-        return n == 0 || frei(r700kanal::Bei(r->GetFixwerte(), n));
-    if (const auto* can = ZoKindCast<r700ZocoCANEingang>(einAus))
-        return n == 0 || frei(r700kanal::Bei(
-                             CANEin(r->GetCANBus(), can->GetNWTyp().GetWert() == r700NWEinAus::Analog), n));
     // A controller without the bus has no channel to look at: only number
     // 0 counts as unused then.
     const auto bus = [n](const auto* kanaele) {
@@ -423,43 +477,67 @@ bool IsUnbenutzteQuelle(const ZocoPin* pin)
         const auto* kanal = r700kanal::Bei(kanaele, n);
         return !kanal || !Verwendet(static_cast<const r700NWEinAus&>(*kanal));
     };
-    if (ZoKindCast<r700ZocoSXEingang>(einAus))
+    switch (art) {
+    case ZocoArt::Eingang:
+        return n == 0 || frei(r700kanal::Bei(r->GetEingaenge(), n));
+    case ZocoArt::Ausgang: {
+        const r700Ausgang* a = r700kanal::Bei(r->GetAusgaenge(), n);
+        return n == 0 || !a || !Verwendet(*a, true);
+    }
+    case ZocoArt::Fixwert:
+        return n == 0 || frei(r700kanal::Bei(r->GetFixwerte(), n));
+    case ZocoArt::CANEin: {
+        const bool analog =
+            static_cast<const r700ZocoCANEingang*>(eltern)->GetNWTyp().GetWert() == r700NWEinAus::Analog;
+        return n == 0 || frei(r700kanal::Bei(CANEin(r->GetCANBus(), analog), n));
+    }
+    case ZocoArt::SXEin:
         return bus(r700kanal::Feld(r->GetSXBus(), &r700SX::m_Eingaenge));
-    if (ZoKindCast<r700ZocoMBusEingang>(einAus))
+    case ZocoArt::MBusEin:
         return bus(r700kanal::Feld(r->GetMBus(), &r700MBus::m_MBEs));
-    if (ZoKindCast<r700ZocoModbusEingang>(einAus))
+    case ZocoArt::ModbusEin:
         return bus(r700kanal::Feld(r->GetModbus(), &r700Modbus::m_Eingaenge));
-    if (ZoKindCast<r700ZocoKnxEingang>(einAus))
+    case ZocoArt::KnxEin:
         return bus(r700kanal::Feld(r->GetKnx(), &r700KnxBus::m_Eingaenge));
-    if (ZoKindCast<r700ZocoSystemwert>(einAus))
+    case ZocoArt::Systemwert:
         return n == 0;
-    wxFAIL_MSG("Assert failure");
-    return false;
+    default:
+        wxFAIL_MSG("Assert failure");
+        return false;
+    }
 }
 
 bool IsUnbenutztesZiel(const ZocoPin* pin)
 {
     d2aCanvasObject* eltern = pin->GetParent();
-    if (auto* ge = ZoKindCast<r700VexaGeraet>(eltern)) {
-        const r700VexaAusgang* a = ge->GetAusgang(pin);
+    const ZocoArt art = ArtVon(eltern);
+    if (art == ZocoArt::VexaGeraet) {
+        const r700VexaAusgang* a = static_cast<r700VexaGeraet*>(eltern)->GetAusgang(pin);
         return a && a->GetTyp().GetWert() == 0;
     }
-    auto* einAus = ZoKindCast<ZocoEinAus>(eltern);
-    ReglerQ9* r = ReglerVon(eltern);
     // A signal hand-over stands for no channel.
-    if (!einAus || !r || ZoKindCast<ZocoSignal>(einAus))
+    if (art == ZocoArt::Keine || art == ZocoArt::Modul || art == ZocoArt::AndereZoco ||
+        art == ZocoArt::Signal)
         return false;
-    const int n = einAus->GetNum();
+    ReglerQ9* r = ReglerVon(eltern);
+    if (!r)
+        return false;
+    const int n = static_cast<ZocoEinAus*>(eltern)->GetNum();
     const r700Ausgang* a = r700kanal::Bei(r->GetAusgaenge(), n);
-    if (ZoKindCast<r700ZocoAusgang>(einAus))
+    switch (art) {
+    case ZocoArt::Ausgang:
         return !a || (a->GetTyp().GetWert() == 0 && !a->IsPaarTeil());
-    if (ZoKindCast<r700ZocoAusPaar>(einAus))
+    case ZocoArt::AusPaar:
         return !a || a->GetTyp().GetWert() == 0;
-    if (ZoKindCast<r700ZocoCANAusgang>(einAus) || ZoKindCast<r700ZocoSXAusgang>(einAus) ||
-        ZoKindCast<r700ZocoModbusAusgang>(einAus) || ZoKindCast<r700ZocoKnxAusgang>(einAus))
+    case ZocoArt::CANAus:
+    case ZocoArt::SXAus:
+    case ZocoArt::ModbusAus:
+    case ZocoArt::KnxAus:
         return n == 0;
-    wxFAIL_MSG("Assert failure");
-    return false;
+    default:
+        wxFAIL_MSG("Assert failure");
+        return false;
+    }
 }
 
 } // namespace

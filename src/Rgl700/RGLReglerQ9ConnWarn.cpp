@@ -271,43 +271,66 @@ void ReglerQ9::CheckForUnusedIOs(const d2aCanvasObjectList& objects, wxArrayStri
     UnbenutzteArt knxAus(PTR_("KNX Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:"),
                          "KNX Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzKnxAus());
 
+    using RGLReglerQ9Conn::ZocoArt;
     for (const d2aCanvasObjectPtr& objekt : objects) {
-        const auto* e = ZoKindCast<ZocoEinAus>(objekt.Get());
-        if (!e || objekt->GetRelease())
+        const ZocoArt art = RGLReglerQ9Conn::ArtVon(objekt.Get());
+        if (art == ZocoArt::Keine || art == ZocoArt::VexaGeraet || art == ZocoArt::Modul ||
+            art == ZocoArt::AndereZoco || objekt->GetRelease())
             continue;
+        const auto* e = static_cast<const ZocoEinAus*>(objekt.Get());
         const int n = e->GetNum();
-        if (ZoKindCast<r700ZocoEingang>(e))
+        switch (art) {
+        case ZocoArt::Eingang:
             eingaenge.Markiere(n);
-        else if (ZoKindCast<r700ZocoAusgang>(e) || ZoKindCast<r700ZocoAusPaar>(e))
+            break;
+        case ZocoArt::Ausgang:
+        case ZocoArt::AusPaar:
             ausgaenge.Markiere(n);
-        else if (ZoKindCast<r700ZocoFixwert>(e))
+            break;
+        case ZocoArt::Fixwert:
             fixwerte.Markiere(n);
-        else if (ZoKindCast<r700ZocoSXEingang>(e))
+            break;
+        case ZocoArt::SXEin:
             sxEin.Markiere(n);
-        else if (ZoKindCast<r700ZocoSXAusgang>(e))
+            break;
+        case ZocoArt::SXAus:
             sxAus.Markiere(n);
-        else if (const auto* ce = ZoKindCast<r700ZocoCANEingang>(e)) {
-            if (ce->GetNWTyp().GetWert() == r700NWEinAus::Analog)
-                canEinAna.Markiere(n);
-            else if (ce->GetNWTyp().GetWert() == r700NWEinAus::Digital)
-                canEinDig.Markiere(n);
-        } else if (const auto* ca = ZoKindCast<r700ZocoCANAusgang>(e)) {
-            if (ca->GetNWTyp().GetWert() == r700NWEinAus::Analog)
-                canAusAna.Markiere(n);
-            else if (ca->GetNWTyp().GetWert() == r700NWEinAus::Digital)
-                canAusDig.Markiere(n);
-        } else if (ZoKindCast<r700ZocoMBusEingang>(e))
+            break;
+        case ZocoArt::CANEin:
+        case ZocoArt::CANAus: {
+            const int32_t typ = art == ZocoArt::CANEin
+                                    ? static_cast<const r700ZocoCANEingang*>(e)->GetNWTyp().GetWert()
+                                    : static_cast<const r700ZocoCANAusgang*>(e)->GetNWTyp().GetWert();
+            UnbenutzteArt& analog = art == ZocoArt::CANEin ? canEinAna : canAusAna;
+            UnbenutzteArt& digital = art == ZocoArt::CANEin ? canEinDig : canAusDig;
+            if (typ == r700NWEinAus::Analog)
+                analog.Markiere(n);
+            else if (typ == r700NWEinAus::Digital)
+                digital.Markiere(n);
+            break;
+        }
+        case ZocoArt::MBusEin:
             mbusEin.Markiere(n);
-        else if (ZoKindCast<r700ZocoModbusEingang>(e))
+            break;
+        case ZocoArt::ModbusEin:
             modbusEin.Markiere(n);
-        else if (ZoKindCast<r700ZocoModbusAusgang>(e))
+            break;
+        case ZocoArt::ModbusAus:
             modbusAus.Markiere(n);
-        else if (ZoKindCast<r700ZocoKnxEingang>(e))
+            break;
+        case ZocoArt::KnxEin:
             knxEin.Markiere(n);
-        else if (ZoKindCast<r700ZocoKnxAusgang>(e))
+            break;
+        case ZocoArt::KnxAus:
             knxAus.Markiere(n);
-        else if (!ZoKindCast<r700ZocoSystemwert>(e) && !ZoKindCast<ZocoSignal>(e))
+            break;
+        case ZocoArt::Systemwert:
+        case ZocoArt::Signal:
+            break;
+        default:
             wxFAIL_MSG("Assert failure");
+            break;
+        }
     }
 
     eingaenge.Melde(*this, warnings, [this](int i, wxString& text) {
