@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <string>
 
 namespace
 {
@@ -210,16 +211,17 @@ const d2aCanvasOFlags& d2aCanvasOFlags::Default()
 wxString d2aCanvasOFlags::ToText() const
 {
     const d2aCanvasOFlags& defaults = Default();
-    wxString text;
+    // The words are ASCII: put together as bytes and made a text once.
+    std::string text;
     for (const SavedWord& saved : savedWords) {
         const bool value = Get(saved.mask);
         if (value == defaults.Get(saved.mask))
             continue;
-        text << ' ' << saved.word;
+        text.append(1, ' ').append(saved.word);
         if (!value)
-            text << "(0)";
+            text.append("(0)");
     }
-    return text;
+    return text.empty() ? wxString() : wxString::FromAscii(text.data(), text.size());
 }
 
 void d2aCanvasOFlags::ApplyText(const wxString& text, const FlagError& onError)

@@ -96,6 +96,28 @@ bool XmlIsInherit(const d2aStroke& stroke)
     return stroke.GetData() && d2aStockStrokeInherit && stroke.GetData() == d2aStockStrokeInherit->GetData();
 }
 
+// The children and their list nodes lie apart in memory, and writing one
+// child takes long enough to fetch the next: the node after next and the
+// next child are asked for ahead, so the save does not wait for memory at
+// every child.
+void SaveChildren(const d2aCanvasObjectList& children, d2aCanvasObject* parent, d2aIOHandlerXmlSerOut& out,
+                  d2aObjectList* towrite)
+{
+    for (auto it = children.begin(); it != children.end(); ++it) {
+        if (const auto next = std::next(it); next != children.end()) {
+            if (const d2aCanvasObject* object = next->Get()) {
+                const char* bytes = reinterpret_cast<const char*>(object);
+                for (size_t line = 0; line < 4; ++line)
+                    __builtin_prefetch(bytes + 64 * line);
+            }
+            if (const auto after = std::next(next); after != children.end())
+                __builtin_prefetch(&*after);
+        }
+        if (*it)
+            (*it)->Save(parent, out, towrite);
+    }
+}
+
 } // namespace
 
 void d2aCanvasObject::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
@@ -104,9 +126,7 @@ void d2aCanvasObject::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXm
     d2aObject::DoSave(parent, out, part, towrite);
     if (part == d2aXmlSer_Content) {
         if (m_childobjects != wxNullCanvasObjectList)
-            for (const d2aCanvasObjectPtr& child : *m_childobjects)
-                if (child)
-                    child->Save(this, out, towrite);
+            SaveChildren(*m_childobjects, this, out, towrite);
         return;
     }
     if (m_layer != 0)

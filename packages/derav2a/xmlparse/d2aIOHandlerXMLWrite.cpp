@@ -15,17 +15,21 @@ wxIMPLEMENT_ABSTRACT_CLASS(d2aIOHandlerXMLWrite, d2aIOHandlerStrOut);
 
 namespace
 {
-// A name as nearly every name is: short, and without a line feed that would
-// have to become CR LF. Looked at here, as a search call costs more than
-// the few bytes of a name.
-bool IsShortName(std::string_view name)
+// The longest name that is put into the block in one go.
+constexpr size_t ShortName = 32;
+
+// Copies a short name to at, as nearly every name is copied: the bytes as
+// they are. Null when the name holds a line feed, which has to become CR LF
+// (the room written so far is then simply not taken). Copied here, as the
+// calls of a copy and a search cost more than the few bytes of a name.
+char* PutShortName(char* at, std::string_view name)
 {
-    if (name.size() > 32)
-        return false;
     bool lineFeed = false;
-    for (const char c : name)
+    for (const char c : name) {
         lineFeed |= c == '\n';
-    return !lineFeed;
+        *at++ = c;
+    }
+    return lineFeed ? nullptr : at;
 }
 } // namespace
 
@@ -150,16 +154,17 @@ void d2aIOHandlerXMLWrite::PushElement(d2aXMLName name, bool newLine, bool takes
 
 void d2aIOHandlerXMLWrite::WriteTagName(std::string_view start, std::string_view name, bool close)
 {
-    if (IsShortName(name)) {
+    if (name.size() <= ShortName) {
         char* at = Room(start.size() + name.size() + 1);
-        std::memcpy(at, start.data(), start.size());
-        at += start.size();
-        std::memcpy(at, name.data(), name.size());
-        at += name.size();
-        if (close)
-            *at++ = '>';
-        Advance(at);
-        return;
+        at[0] = start[0];
+        if (start.size() > 1)
+            at[1] = start[1];
+        if ((at = PutShortName(at + start.size(), name))) {
+            if (close)
+                *at++ = '>';
+            Advance(at);
+            return;
+        }
     }
     WriteRaw(start.data(), start.size());
     WriteBytes(name.data(), name.size());
@@ -199,15 +204,15 @@ void d2aIOHandlerXMLWrite::BeginAttribute(d2aXMLName name)
     const std::string_view* utf8 = name.UTF8();
     // A name as it mostly comes, short and without a line feed: the blank,
     // the name and the opening of the value in one go.
-    if (utf8 && IsShortName(*utf8)) {
+    if (utf8 && utf8->size() <= ShortName) {
         char* at = Room(utf8->size() + 3);
-        *at++ = ' ';
-        std::memcpy(at, utf8->data(), utf8->size());
-        at += utf8->size();
-        *at++ = '=';
-        *at++ = '"';
-        Advance(at);
-        return;
+        *at = ' ';
+        if ((at = PutShortName(at + 1, *utf8))) {
+            at[0] = '=';
+            at[1] = '"';
+            Advance(at + 2);
+            return;
+        }
     }
     if (const wxString* text = name.Text(); text && text->length() <= 32) {
         const std::wstring_view wide(text->wx_str(), text->length());
