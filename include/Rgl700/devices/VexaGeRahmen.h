@@ -58,6 +58,12 @@ struct AusVarDef {
     WertRange range;
 };
 
+// The flow rate output of the models with a flow sensor, shown on a new
+// device.
+inline constexpr AusVarDef DurchflussAus{
+    "Fluss",   PTRNCC_("16", "20", "Durchfluss"), PTRNCC_("16", "20", "Durchfluss"), true, 1, Einheit(3),
+    {0, 30000}};
+
 // Input variable index of geraet with the own-value template vorlage.
 r700EinVarVexaGe NeueEinVar(r700VexaGeraet* geraet, int32_t index, const EinVarDef& def, const Wert& vorlage);
 // Output variable index of geraet (kind 4, timeout behaviour
@@ -302,6 +308,23 @@ public:
     r700EinVarVexaGe& GetEingang(int32_t index) { return Self().m_EV[size_t(index)]; }
     const r700EinVarVexaGe& GetEingang(int32_t index) const { return Self().m_EV[size_t(index)]; }
     r700AusVarVexaGe& GetAusgang(int32_t index) { return Self().m_AV[size_t(index - 1)]; }
+
+protected:
+    // The model's parts from the arrays: the input variables, and the
+    // timeout output followed by the output variables; the model adds its
+    // values and its record.
+    r700FunkGlieder KanalGlieder() const
+    {
+        M& m = const_cast<M&>(Self());
+        r700FunkGlieder glieder;
+        if constexpr (requires { M::AnzEV; })
+            for (r700EinVarVexaGe& ev : m.m_EV)
+                glieder.ev.push_back(&ev);
+        glieder.av = {&m.m_To};
+        for (r700AusVarVexaGe& av : m.m_AV)
+            glieder.av.push_back(&av);
+        return glieder;
+    }
 
 private:
     M& Self() { return static_cast<M&>(*this); }

@@ -30,13 +30,7 @@ const AusVarDef Brenvik3Ausgaenge[r700VexaGeBrenvik3::AnzAV - 1] = {
     {"WW", PTR_("Warmwassertemperatur"), PTRNCC_("16", "20", "Warmwassertemp."), true, 1, Einheit(1),
      Brenvik3Temp},
     {"KW", PTR_("Kaltwassertemperatur"), PTRC_("16", "Kaltwassertemp."), true, 1, Einheit(1), Brenvik3Temp},
-    {"Fluss",
-     PTRNCC_("16", "20", "Durchfluss"),
-     PTRNCC_("16", "20", "Durchfluss"),
-     true,
-     1,
-     Einheit(3),
-     {0, 30000}},
+    r700VexaGeRahmen::DurchflussAus,
     {"PrVL", PTR_("Vorlauftemperatur primär"), PTRC_("16", "Temp. primär VL"), false, 1, Einheit(1),
      Brenvik3Temp},
     {"ZiRL", PTR_("Rücklauftemperatur Zirkulation"), PTRC_("16", "Temp. Zirku. RL"), false, 1, Einheit(1),
@@ -95,13 +89,7 @@ r700VexaGeBrenvik3::~r700VexaGeBrenvik3() = default;
 
 r700FunkGlieder r700VexaGeBrenvik3::Glieder() const
 {
-    auto& g = const_cast<r700VexaGeBrenvik3&>(*this);
-    r700FunkGlieder glieder;
-    for (r700EinVarVexaGe& ev : g.m_EV)
-        glieder.ev.push_back(&ev);
-    glieder.av = {&g.m_To};
-    for (r700AusVarVexaGe& av : g.m_AV)
-        glieder.av.push_back(&av);
+    r700FunkGlieder glieder = KanalGlieder();
     glieder.satz = r700VexaGeRahmen::StandardSatz(glieder);
     return glieder;
 }

@@ -55,11 +55,8 @@ r700VexaGeHms::~r700VexaGeHms() = default;
 r700FunkGlieder r700VexaGeHms::Glieder() const
 {
     auto& g = const_cast<r700VexaGeHms&>(*this);
-    r700FunkGlieder glieder;
+    r700FunkGlieder glieder = KanalGlieder();
     glieder.werte = {&g.m_KoTe};
-    glieder.av = {&g.m_To};
-    for (r700AusVarVexaGe& av : g.m_AV)
-        glieder.av.push_back(&av);
     glieder.satz = r700VexaGeRahmen::StandardSatz(glieder);
     // The correction came with version 21.
     glieder.satz[0].abVersion = VersionKorr;

@@ -203,14 +203,9 @@ d2aObject* r700VexaGeHzr::DoClone(d2aCloneOptions options, d2aRefMap* refs) cons
 r700FunkGlieder r700VexaGeHzr::Glieder() const
 {
     auto& g = const_cast<r700VexaGeHzr&>(*this);
-    r700FunkGlieder glieder;
-    for (r700EinVarVexaGe& ev : g.m_EV)
-        glieder.ev.push_back(&ev);
+    r700FunkGlieder glieder = KanalGlieder();
     glieder.werte = {&g.m_DrzGr, &g.m_Betr,  &g.m_HaLe,     &g.m_PuMod,     &g.m_DrzS1,  &g.m_DrzS2,
                      &g.m_PwmS1, &g.m_PwmS2, &g.m_PuStaBed, &g.m_PuStaSchw, &g.m_PuBetr, &g.m_HndDrz};
-    glieder.av = {&g.m_To};
-    for (r700AusVarVexaGe& av : g.m_AV)
-        glieder.av.push_back(&av);
     // The record: the pump fields came with version 20, the pump mode, the
     // TLX inputs and the power signal with 21.
     constexpr int32_t p = VersionPumpe, t = VersionTlx;

@@ -193,16 +193,11 @@ r700VexaGePgk::~r700VexaGePgk() = default;
 r700FunkGlieder r700VexaGePgk::Glieder() const
 {
     auto& g = const_cast<r700VexaGePgk&>(*this);
-    r700FunkGlieder glieder;
-    for (r700EinVarVexaGe& ev : g.m_EV)
-        glieder.ev.push_back(&ev);
+    r700FunkGlieder glieder = KanalGlieder();
     glieder.werte = {&g.m_DrzGr,    &g.m_VlsTyp,    &g.m_MiMod,   &g.m_MiGe,   &g.m_MiLz,
                      &g.m_MiLzBg,   &g.m_MiStb,     &g.m_MiPuAus, &g.m_BsPu,   &g.m_BsMi,
                      &g.m_BsIv,     &g.m_DrzS1,     &g.m_DrzS2,   &g.m_PwmS1,  &g.m_PwmS2,
                      &g.m_PuStaBed, &g.m_PuStaSchw, &g.m_PuBetr,  &g.m_HndDrz, &g.m_MiBetr};
-    glieder.av = {&g.m_To};
-    for (r700AusVarVexaGe& av : g.m_AV)
-        glieder.av.push_back(&av);
     // The record: the pump status before the quantity, each scaling input
     // value followed by its target value.
     glieder.satz = {Feld(g.m_VlsTyp), Feld(g.m_MiMod),  Feld(g.m_MiGe),     Feld(g.m_MiLz),

@@ -157,15 +157,10 @@ r700VexaGeRmfK9::~r700VexaGeRmfK9() = default;
 r700FunkGlieder r700VexaGeRmfK9::Glieder() const
 {
     auto& g = const_cast<r700VexaGeRmfK9&>(*this);
-    r700FunkGlieder glieder;
-    for (r700EinVarVexaGe& ev : g.m_EV)
-        glieder.ev.push_back(&ev);
+    r700FunkGlieder glieder = KanalGlieder();
     glieder.werte = {&g.m_Hell,  &g.m_DiTo, &g.m_DiAo,     &g.m_AoHe,     &g.m_PsWu,
                      &g.m_MeSp,  &g.m_AwRT, &g.m_DiRT,     &g.m_DiRF,     &g.m_DiLu,
                      &g.m_DiCO2, &g.m_DiAg, &g.m_KorrTInt, &g.m_KorrTExt, &g.GetBetFunks().GetAnz()};
-    glieder.av = {&g.m_To};
-    for (r700AusVarVexaGe& av : g.m_AV)
-        glieder.av.push_back(&av);
     return glieder;
 }
 

@@ -21,13 +21,7 @@ constexpr WertRange VlsTemp{-2732, 20000};
 const r700VexaGeRahmen::AusVarDef VlsAusgaenge[r700VexaGeVls::AnzAV - 1] = {
     {"TExt", PTRNC_("16", "Temperatur extern"), PTRC_("16", "Temp. extern"), true, 1, Einheit(1), VlsTemp},
     {"TInt", PTRNC_("16", "Temperatur intern"), PTRC_("16", "Temp. intern"), true, 1, Einheit(1), VlsTemp},
-    {"Fluss",
-     PTRNCC_("16", "20", "Durchfluss"),
-     PTRNCC_("16", "20", "Durchfluss"),
-     true,
-     1,
-     Einheit(3),
-     {0, 30000}},
+    r700VexaGeRahmen::DurchflussAus,
     {PTRNC_("16", "Druck"),
      PTRNC_("16", "Druck"),
      PTRNC_("16", "Druck"),
@@ -63,11 +57,8 @@ r700VexaGeVls::~r700VexaGeVls() = default;
 r700FunkGlieder r700VexaGeVls::Glieder() const
 {
     auto& g = const_cast<r700VexaGeVls&>(*this);
-    r700FunkGlieder glieder;
+    r700FunkGlieder glieder = KanalGlieder();
     glieder.werte = {&g.m_VlsTyp, &g.m_KorrTExt, &g.m_KorrTInt};
-    glieder.av = {&g.m_To};
-    for (r700AusVarVexaGe& av : g.m_AV)
-        glieder.av.push_back(&av);
     glieder.satz = r700VexaGeRahmen::StandardSatz(glieder);
     return glieder;
 }
