@@ -110,6 +110,13 @@ public:
     // The designation groups of an output of the type; device outputs share
     // them.
     static r700BezStandardListen GetBezStandardListen(int32_t typ);
+    // The values of an analog output (0-10 V, PWM) that device outputs
+    // share: dominant off and digital on, and the scaling points input
+    // value : target value, with their defaults and their documentation in
+    // the column.
+    static void SkalierungStandard(Wert& mgrS1, Wert& mgrS2, Wert& pgrS1, Wert& pgrS2, Wert& awa, Wert& awe);
+    static void ZuTextSkalierung(DokuTextFile& doc, int32_t spalte, const Wert& awa, const Wert& awe,
+                                 const Wert& mgrS1, const Wert& pgrS1, const Wert& mgrS2, const Wert& pgrS2);
 
     ReglerQ9Access* GetRegler() const { return m_Regler; }
     void SetRegler(ReglerQ9Access* regler) { m_Regler = regler; }

@@ -107,12 +107,7 @@ void r700VexaAusgang::SetDefaults()
 {
     SetTyp(TypUnbenutzt);
     SetAnaModus(Analog010);
-    m_MgrS1 = 0;
-    m_MgrS2 = 100;
-    m_PgrS1 = 0;
-    m_PgrS2 = 1000;
-    m_Awa = 0;
-    m_Awe = 1000;
+    r700Ausgang::SkalierungStandard(m_MgrS1, m_MgrS2, m_PgrS1, m_PgrS2, m_Awa, m_Awe);
     m_Verz = 0;
     m_Nl = 0;
     m_Betr = r700Ausgang::Automatik;
@@ -257,10 +252,7 @@ void r700VexaAusgang::ZuText(DokuTextFile& doc) const
         doc.AddValue(1, ZOTr("Nachlauf"), m_Nl.GetTextZahlEh());
     }
     if (m_Typ == Analog010 || m_Typ == PWM) {
-        doc.AddValue(1, ZOTr("Dominant Aus"), m_Awa.GetTextZahlEh());
-        doc.AddValue(1, ZOTr("Digital Ein"), m_Awe.GetTextZahlEh());
-        doc.AddValue(1, ZOTr("Skalierung"), m_MgrS1.GetTextZahlEh() + " : " + m_PgrS1.GetTextZahlEh());
-        doc.AddValue(1, wxString(), m_MgrS2.GetTextZahlEh() + " : " + m_PgrS2.GetTextZahlEh());
+        r700Ausgang::ZuTextSkalierung(doc, 1, m_Awa, m_Awe, m_MgrS1, m_PgrS1, m_MgrS2, m_PgrS2);
     }
     wxString betr = m_Betr.GetText();
     if (m_Betr == r700Ausgang::Hand)

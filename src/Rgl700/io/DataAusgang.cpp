@@ -235,12 +235,7 @@ void r700Ausgang::Reset()
     m_Ass.SetEhRange(13, Bereich1000);
     m_PgrS2.SetEhRange(m_PgrS1);
     m_Awe.SetEhRange(m_Awa);
-    m_MgrS1 = 0;
-    m_MgrS2 = 100;
-    m_PgrS1 = 0;
-    m_PgrS2 = 1000;
-    m_Awa = 0;
-    m_Awe = 1000;
+    SkalierungStandard(m_MgrS1, m_MgrS2, m_PgrS1, m_PgrS2, m_Awa, m_Awe);
     m_Asb = 0;
     m_Ass = 0;
     m_Wp = 0;
@@ -617,10 +612,7 @@ void r700Ausgang::ZuText(DokuTextFile& doc) const
         doc.AddValue(0, ZOTr("Laufzeitbegrenzung"), m_Lzbgr.GetText());
     }
     if (m_Typ == Analog010 || m_Typ == PWM) {
-        doc.AddValue(0, ZOTr("Dominant Aus"), m_Awa.GetTextZahlEh());
-        doc.AddValue(0, ZOTr("Digital Ein"), m_Awe.GetTextZahlEh());
-        doc.AddValue(0, ZOTr("Skalierung"), m_MgrS1.GetTextZahlEh() + " : " + m_PgrS1.GetTextZahlEh());
-        doc.AddValue(0, wxString(), m_MgrS2.GetTextZahlEh() + " : " + m_PgrS2.GetTextZahlEh());
+        ZuTextSkalierung(doc, 0, m_Awa, m_Awe, m_MgrS1, m_PgrS1, m_MgrS2, m_PgrS2);
         doc.AddValue(0, ZOTr("EIN wenn"), m_Asb.GetText());
         doc.AddValue(0, ZOTr("Schwelle"), m_Ass.GetTextZahlEh());
     }
@@ -629,6 +621,25 @@ void r700Ausgang::ZuText(DokuTextFile& doc) const
     if (m_Betr == Hand && m_Typ != Ausgangspaar)
         betr += "/" + m_Hw.GetTextZahlEh();
     doc.AddValue(0, ZOTr("Betrieb"), betr);
+}
+
+void r700Ausgang::SkalierungStandard(Wert& mgrS1, Wert& mgrS2, Wert& pgrS1, Wert& pgrS2, Wert& awa, Wert& awe)
+{
+    mgrS1 = 0;
+    mgrS2 = 100;
+    pgrS1 = 0;
+    pgrS2 = 1000;
+    awa = 0;
+    awe = 1000;
+}
+
+void r700Ausgang::ZuTextSkalierung(DokuTextFile& doc, int32_t spalte, const Wert& awa, const Wert& awe,
+                                   const Wert& mgrS1, const Wert& pgrS1, const Wert& mgrS2, const Wert& pgrS2)
+{
+    doc.AddValue(spalte, ZOTr("Dominant Aus"), awa.GetTextZahlEh());
+    doc.AddValue(spalte, ZOTr("Digital Ein"), awe.GetTextZahlEh());
+    doc.AddValue(spalte, ZOTr("Skalierung"), mgrS1.GetTextZahlEh() + " : " + pgrS1.GetTextZahlEh());
+    doc.AddValue(spalte, wxString(), mgrS2.GetTextZahlEh() + " : " + pgrS2.GetTextZahlEh());
 }
 
 // ---------------------------------------------------------------- copying
