@@ -82,6 +82,10 @@ public:
     // controller their owner. Function and device lists are rebuilt from
     // the drawing, not copied; a bus only one of the two has is left alone.
     void AssignIOData(const ReglerQ9& src);
+    // What a model's cloning constructor ends with once its areas are
+    // built: src's drawing cloned (none there: a new one, unless option 1
+    // asks for none) with this controller set in it, then the data areas.
+    void KopiereDrawingUndDaten(const ReglerQ9& src, d2aCloneOptions options, d2aRefMap* refs);
     // Function data of a controller of this generation read from a file
     // into this one, keeping its drawing where the file agrees (the import
     // in ReglerQ9Import.h). Run on a clone: false leaves it half changed.

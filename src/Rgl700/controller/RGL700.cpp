@@ -1,7 +1,7 @@
 #include "Rgl700/controller/RGL700.h"
 
-#include "codec/RGLDatDatei.h"
 #include "Rgl700/controller/Q9Image.h"
+#include "codec/RGLDatDatei.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDrawingIds.h"
 #include "model/ZoProjektDatei.h"
@@ -11,8 +11,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(RGL700, ReglerQ9);
 
-RGL700::RGL700(double x, double y, const wxString& name, bool mitDrawing)
-    : ReglerQ9Bereiche(x, y, name)
+RGL700::RGL700(double x, double y, const wxString& name, bool mitDrawing) : ReglerQ9Bereiche(x, y, name)
 {
     ErzeugeElement();
     ErzeugeDatensaetze();
@@ -32,15 +31,7 @@ RGL700::RGL700(const RGL700& src, d2aCloneOptions options, d2aRefMap* refs)
         ShareDrawing(src.GetDrawing());
         return;
     }
-    if (const d2aDrawing* drawing = src.GetDrawing())
-        SetDrawing(static_cast<d2aDrawing*>(drawing->Clone(options, refs)));
-    else if (!(options & 1))
-        ErzeugeDrawing();
-    if (d2aDrawing* drawing = GetDrawing()) {
-        d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
-        ModulsLoaded();
-    }
-    AssignIOData(src);
+    KopiereDrawingUndDaten(src, options, refs);
 }
 
 RGL700::~RGL700() = default;
@@ -99,11 +90,13 @@ void RGL700::SetPins()
     for (int row = 0; row < 16; ++row) {
         const int nr = row + 1;
         AddFunkInPin(row, row, wxString::Format("S%d", nr), wxString::Format("Input %d", nr), 0, ElectricPin);
-        AddFunkOutPin(row, row, 1, wxString::Format("O%d", nr), wxString::Format("Output %d", nr), ElectricPin);
+        AddFunkOutPin(row, row, 1, wxString::Format("O%d", nr), wxString::Format("Output %d", nr),
+                      ElectricPin);
     }
 }
 
-bool RGL700::GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang, int&, int&) const
+bool RGL700::GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang, int&,
+                       int&) const
 {
     for (std::vector<ZOArrayString>* liste : {&anfKurz, &anfLang}) {
         if (liste->empty())

@@ -3,20 +3,19 @@
 // controller of the same model that keeps the bus settings.
 #include "Rgl700/controller/ReglerQ9.h"
 
-#include "Rgl700/io/DataAusgang.h"
-#include "Rgl700/designations/DataBenDefBez.h"
-#include "Rgl700/io/DataBlockierSchutz.h"
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/bus/DataCAN2.h"
-#include "Rgl700/fixed/DataDatLog.h"
-#include "Rgl700/io/DataEingang.h"
-#include "Rgl700/fixed/DataFixwert.h"
-#include "Rgl700/controller/DataGeraet.h"
 #include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataSX.h"
-
+#include "Rgl700/controller/DataGeraet.h"
+#include "Rgl700/designations/DataBenDefBez.h"
+#include "Rgl700/fixed/DataDatLog.h"
+#include "Rgl700/fixed/DataFixwert.h"
+#include "Rgl700/io/DataAusgang.h"
+#include "Rgl700/io/DataBlockierSchutz.h"
+#include "Rgl700/io/DataEingang.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aSmrtPtr.h>
@@ -105,6 +104,19 @@ void ReglerQ9::UebernimmBusSettings(ReglerQ9& neu) const
     }
     if (GetKnx() && neu.GetKnx())
         neu.GetKnx()->m_Settings = GetKnx()->m_Settings;
+}
+
+void ReglerQ9::KopiereDrawingUndDaten(const ReglerQ9& src, d2aCloneOptions options, d2aRefMap* refs)
+{
+    if (const d2aDrawing* quelle = src.GetDrawing())
+        SetDrawing(static_cast<d2aDrawing*>(quelle->Clone(options, refs)));
+    else if (!(options & 1))
+        ErzeugeDrawing();
+    if (d2aDrawing* drawing = GetDrawing()) {
+        d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
+        ModulsLoaded();
+    }
+    AssignIOData(src);
 }
 
 void ReglerQ9::Assign(const Regler& src, d2aCanvasObject* root)

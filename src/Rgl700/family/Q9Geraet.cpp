@@ -1,9 +1,9 @@
 #include "Rgl700/family/Q9Geraet.h"
 
-#include "codec/RGLDatDatei.h"
 #include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
+#include "codec/RGLDatDatei.h"
 #include "common/ZOTranslation.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoProjektDatei.h"
@@ -27,10 +27,12 @@ Q9Geraet::Q9Geraet(double x, double y, const wxString& name, const Q9GeraetDaten
 Q9Geraet::Q9Geraet(const Q9Geraet& src, d2aCloneOptions options, d2aRefMap* refs)
     : ReglerQ9(src, options, refs), m_ModelInfo(src.m_ModelInfo), m_Daten(src.m_Daten),
       m_Funktionen(this, m_Daten.maxFunktionen),
-      m_VexaGeraete(m_Daten.maxVexa > 0 ? std::make_unique<r700VexaGeraete>(*this, m_Daten.maxVexa) : nullptr),
+      m_VexaGeraete(m_Daten.maxVexa > 0 ? std::make_unique<r700VexaGeraete>(*this, m_Daten.maxVexa)
+                                        : nullptr),
       m_CANBus(this, m_Daten.canKnoten, m_Daten.name),
       m_SX(m_Daten.mitSX ? std::make_unique<r700SX>(this) : nullptr),
-      m_CANBus2(m_Daten.mitCAN2 ? std::make_unique<r700CANBus2>(this, m_Daten.canKnoten, m_Daten.name) : nullptr),
+      m_CANBus2(m_Daten.mitCAN2 ? std::make_unique<r700CANBus2>(this, m_Daten.canKnoten, m_Daten.name)
+                                : nullptr),
       m_BlockierSchutz(this), m_BDB(this, m_Daten.maxBenDefBez), m_DatLog(this),
       m_GeraeteEinst(m_Daten.einstArt, m_Daten.elMessung), m_Systemwerte(m_Daten.sysMaske, false)
 {
@@ -58,15 +60,7 @@ void Q9Geraet::InitKopie(const Q9Geraet& src, d2aCloneOptions options, d2aRefMap
         return;
     }
     CreateRglElements();
-    if (const d2aDrawing* quelle = src.GetDrawing())
-        SetDrawing(static_cast<d2aDrawing*>(quelle->Clone(options, refs)));
-    else if (!(options & 1))
-        ErzeugeDrawing();
-    if (d2aDrawing* drawing = GetDrawing()) {
-        d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
-        ModulsLoaded();
-    }
-    AssignIOData(src);
+    KopiereDrawingUndDaten(src, options, refs);
 }
 
 int32_t Q9Geraet::GetEingangMaske(int nr) const
@@ -112,9 +106,7 @@ void Q9Geraet::SetzeBusse(bool mbus, bool modbus, bool knx)
     m_Knx = knx ? std::make_unique<r700KnxBus>(this) : nullptr;
 }
 
-void Q9Geraet::SetVariante(int)
-{
-}
+void Q9Geraet::SetVariante(int) {}
 
 void Q9Geraet::SetPins()
 {
@@ -201,8 +193,9 @@ bool Q9Geraet::FileAkzeptiert(int32_t model, bool& alsPlain) const
 
 bool Q9Geraet::WriteDatDatei(DatDatei& dat) const
 {
-    return Q9Image::SchreibDatDatei(*this, dat, m_Daten.geraetId, GetVariante(),
-                                    [this](DatEeprom& ee) { return FillEeprom(ee); }, m_Daten.form.komprimiert);
+    return Q9Image::SchreibDatDatei(
+        *this, dat, m_Daten.geraetId, GetVariante(), [this](DatEeprom& ee) { return FillEeprom(ee); },
+        m_Daten.form.komprimiert);
 }
 
 int Q9Geraet::InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warnings, const Regler* reference)
@@ -212,9 +205,9 @@ int Q9Geraet::InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warni
     bool alsPlain = false;
     if (dat.GetDevice() != m_Daten.geraetId || !FileAkzeptiert(dat.GetModel(), alsPlain))
         return 1;
-    return Q9Image::LiesDatDatei(*this, dat, errors, warnings, static_cast<const ReglerQ9&>(*drawing_rgl),
-                                 [this, alsPlain](DatEeprom& ee) { return InterpretEeprom(ee, alsPlain); },
-                                 m_Daten.form.komprimiert);
+    return Q9Image::LiesDatDatei(
+        *this, dat, errors, warnings, static_cast<const ReglerQ9&>(*drawing_rgl),
+        [this, alsPlain](DatEeprom& ee) { return InterpretEeprom(ee, alsPlain); }, m_Daten.form.komprimiert);
 }
 
 bool Q9Geraet::GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang, int&,
