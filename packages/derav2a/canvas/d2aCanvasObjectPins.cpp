@@ -441,7 +441,7 @@ d2aPin* d2aCanvasObject::HasPinNamed(const wxString& name, bool onlyUnconnected)
     const bool pattern = name.find_first_of(wxS("*?")) != wxString::npos;
     for (const d2aCanvasObjectPtr& child : *m_childobjects) {
         auto* pin = dynamic_cast<d2aPin*>(child.Get());
-        if (!Live(pin) || !(pattern ? pin->GetName().Matches(name) : pin->GetName() == name))
+        if (!Live(pin) || !(pattern ? pin->GetHandleName().Matches(name) : pin->GetHandleName() == name))
             continue;
         if (!(onlyUnconnected && pin->IsConnectedTo(nullptr)))
             return pin;

@@ -22,12 +22,12 @@ constexpr double vertical = DBL_MAX;
 
 bool IsBegin(const d2aPin& pin)
 {
-    return pin.GetName() == wxS("begin");
+    return pin.GetHandleName() == wxS("begin");
 }
 
 bool IsEnd(const d2aPin& pin)
 {
-    return pin.GetName() == wxS("end");
+    return pin.GetHandleName() == wxS("end");
 }
 
 d2aLineSegment* NewPoint(const d2aCanvasObject& wire, const d2aManhattanRouter::Point& point, bool mark)

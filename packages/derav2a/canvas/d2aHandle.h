@@ -28,7 +28,10 @@ public:
               double angle = 0, double radius = 0);
     d2aHandle(const d2aHandle& other, d2aCloneOptions options, d2aRefMap* refs);
 
-    wxString GetName() const override { return m_name; }
+    wxString GetName() const final { return m_name; }
+    // The name itself, without the copy GetName makes: pins are found and
+    // told apart by name on every step of a reroute.
+    const wxString& GetHandleName() const { return m_name; }
     void SetName(const wxString& name) override { m_name = name; }
     double GetWidth() const { return m_width; }
     double GetHeight() const { return m_height; }

@@ -120,7 +120,7 @@ void d2aWirePolylineL::SetWireFlag(std::uint8_t flag, bool value)
 
 bool d2aWirePolylineL::IsEndPin(const d2aPin* pin)
 {
-    return pin && (pin->GetName() == wxS("begin") || pin->GetName() == wxS("end"));
+    return pin && (pin->GetHandleName() == wxS("begin") || pin->GetHandleName() == wxS("end"));
 }
 
 // --------------------------------------------------------------------- pins
@@ -250,9 +250,9 @@ bool d2aWirePolylineL::UpdatePinPositions(bool final)
             changed |= MoveDynamicPinCloseTo(pin, pin->GetAbsXY(), final);
             continue;
         }
-        const d2aLineSegment* vertex = pin->GetName() == wxS("begin") ? m_segments->front()
-                                       : pin->GetName() == wxS("end") ? m_segments->back()
-                                                                      : nullptr;
+        const d2aLineSegment* vertex = pin->GetHandleName() == wxS("begin") ? m_segments->front()
+                                       : pin->GetHandleName() == wxS("end") ? m_segments->back()
+                                                                            : nullptr;
         if (!vertex || pin->GetPosition() == wxPoint2DDouble(vertex->m_x, vertex->m_y))
             continue;
         if (processor)

@@ -303,7 +303,7 @@ void d2aWirePolylineL::MergeNeighbours(d2aCanvasObject* parent, bool allowRevers
         SetPending(true);
         if (!SameStroke(GetStroke(), wire->GetStroke()) && wire->GetSegments()->Length() > editOnWire)
             continue;
-        const bool sameName = pin->GetName() == other->GetName();
+        const bool sameName = pin->GetHandleName() == other->GetHandleName();
         if (sameName && !allowReverse)
             continue;
         if (processor) {
