@@ -1,10 +1,13 @@
 #include "Rgl700/values/WertKey.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 namespace
@@ -44,6 +47,33 @@ const wxString& WertKeyOf(const wxString& text)
     return WertKeyPool::Instance().Find(std::wstring_view(text.wc_str(), text.length()), &text);
 }
 
+// Most keys are literals, named again at the same address for every value
+// of their kind: each thread remembers the kept text of the last ASCII text
+// seen at an address. A remembered text is taken only when the characters
+// there still read the same, so a buffer used again for another key finds
+// its own.
+struct WertKeyTreffer {
+    const char* m_Adresse = nullptr;
+    const wxString* m_Text = nullptr;
+};
+
+WertKeyTreffer& WertKeyZuletzt(const char* adresse)
+{
+    thread_local std::array<WertKeyTreffer, 1024> zuletzt;
+    const auto bits = reinterpret_cast<std::uintptr_t>(adresse);
+    return zuletzt[(bits ^ (bits >> 10)) % zuletzt.size()];
+}
+
+bool WertKeyGleich(const char* text, const wxString& kept)
+{
+    const wchar_t* zeichen = kept.wc_str();
+    const size_t laenge = kept.length();
+    for (size_t i = 0; i < laenge; ++i)
+        if (static_cast<unsigned char>(text[i]) != static_cast<std::make_unsigned_t<wchar_t>>(zeichen[i]))
+            return false;
+    return text[laenge] == '\0';
+}
+
 } // namespace
 
 const wxString& WertKey::Leer()
@@ -56,6 +86,11 @@ WertKey::WertKey(const char* text) : m_Text(&Leer())
 {
     if (!text || !*text)
         return;
+    WertKeyTreffer& treffer = WertKeyZuletzt(text);
+    if (treffer.m_Adresse == text && WertKeyGleich(text, *treffer.m_Text)) {
+        m_Text = treffer.m_Text;
+        return;
+    }
     // Keys are short ASCII names; anything else goes the way wxString takes
     // a narrow text.
     wchar_t wide[64];
@@ -69,6 +104,7 @@ WertKey::WertKey(const char* text) : m_Text(&Leer())
         wide[n] = static_cast<wchar_t>(c);
     }
     m_Text = &WertKeyPool::Instance().Find(std::wstring_view(wide, n), nullptr);
+    treffer = {text, m_Text};
 }
 
 WertKey::WertKey(const wchar_t* text) : m_Text(&Leer())

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -242,11 +243,24 @@ TEST(Wert, KeysOfEveryTextFormAreTheTextsThemselves)
         {WertKey(""), wxString()},
         {WertKey(static_cast<const char*>(nullptr)), wxString()},
         {WertKey(), wxString()},
+        {WertKey::Nummer("SendA", 12), "SendA12"},
+        {WertKey::Nummer("A", -3), "A-3"},
+        {WertKey::Nummer(lang.c_str(), 7), wxString(lang) + "7"},
     };
     for (const Fall& fall : faelle)
         EXPECT_EQ(fall.key.Get(), fall.text);
     EXPECT_EQ(&faelle[0].key.Get(), &faelle[1].key.Get());
     EXPECT_EQ(&faelle[0].key.Get(), &faelle[2].key.Get());
+
+    // A buffer used again names the key it holds now.
+    char puffer[8];
+    std::vector<std::pair<WertKey, const char*>> wieder;
+    for (const char* text : {"Eins", "Vier", "Ein", "Einsx", "Eins"}) {
+        std::strcpy(puffer, text);
+        wieder.emplace_back(WertKey(puffer), text);
+    }
+    for (const auto& [key, text] : wieder)
+        EXPECT_EQ(key.Get(), text);
 
     std::vector<WertKey> viele;
     for (int i = 0; i < 5000; ++i)
