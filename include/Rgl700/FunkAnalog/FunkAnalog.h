@@ -10,6 +10,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -105,7 +106,7 @@ private:
 // uses, the count offered from the highest fed variable on, and a row with
 // its offset per variable in use; on OK the designation is checked against
 // the mode.
-class r700DlgAnalog : public r700DlgFunktion
+class r700DlgAnalog : public r700DlgFunkBlock<r700DlgAnalog, r700FunkAnalog>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgAnalog);
 
@@ -152,7 +153,6 @@ private:
     std::array<WertProperty*, r700FunkAnalog::AnzVar> m_PropVar{};
     std::array<WertProperty*, r700FunkAnalog::AnzVar> m_PropOff{};
     int32_t m_MinAnzahl = 1;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

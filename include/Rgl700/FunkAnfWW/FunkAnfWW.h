@@ -7,6 +7,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -80,7 +81,7 @@ private:
 // The hot-water request's dialog: nine value rows under four categories,
 // the bottom sensor's rows enabled only while it is fed, and the top
 // switch-on/switch-off pair kept in order.
-class r700DlgAnfWW : public r700DlgFunktion
+class r700DlgAnfWW : public r700DlgFunkBlock<r700DlgAnfWW, r700FunkAnfWW>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgAnfWW);
 
@@ -88,13 +89,7 @@ public:
     r700DlgAnfWW();
     explicit r700DlgAnfWW(wxWindow* parent);
 
-    bool Fuellen(const r700FunkAnfWW& funk);
-    bool SetFunktion(r700FunkAnfWW* funk);
-    bool GetFunktion(r700FunkAnfWW& funk);
     void UpdatePropStates() override;
-
-    // A row by its name ("MinTO", "ODE", ...); none for another name.
-    WertProperty* GetZeile(const wxString& name) const;
 
 private:
     void CreatePropGrid();
@@ -109,7 +104,6 @@ private:
     WertProperty* m_UDA = nullptr;
     WertProperty* m_SollEL = nullptr;
     WertProperty* m_P = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

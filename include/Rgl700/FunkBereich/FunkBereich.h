@@ -7,6 +7,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -70,7 +71,7 @@ private:
 // The range block's dialog: mode, quantity, the differentials kept in
 // order, the count offered from the highest fed threshold on, and one row
 // per threshold in use.
-class r700DlgBereich : public r700DlgFunktion
+class r700DlgBereich : public r700DlgFunkBlock<r700DlgBereich, r700FunkBereich>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgBereich);
 
@@ -103,7 +104,6 @@ private:
     wxEnumProperty* m_PropAnzahl = nullptr;
     std::array<WertProperty*, r700FunkBereich::AnzSchwellen> m_PropSchwelle{};
     int32_t m_MinAnzahl = 2;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,6 +7,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -88,7 +89,7 @@ private:
 // detection the edge, the difference and the quasi peak with its value and
 // time unit (enabled only with a quasi peak); in gradient detection the
 // value change and its time base. The difference row is labelled by mode.
-class r700DlgGradient : public r700DlgFunktion
+class r700DlgGradient : public r700DlgFunkBlock<r700DlgGradient, r700FunkGradient>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgGradient);
 
@@ -97,7 +98,6 @@ public:
     explicit r700DlgGradient(wxWindow* parent);
 
     bool Fuellen(const r700FunkGradient& funk);
-    bool GetFunktion(r700FunkGradient& funk);
     void UpdatePropStates() override;
 
     WertEnumProperty* GetPropFktGr() const { return m_PropFktGr; }
@@ -122,7 +122,6 @@ private:
     WertProperty* m_PropAbsenkwert = nullptr;
     WertProperty* m_PropZeiteinhQP = nullptr;
     WertEnumProperty* m_PropIntervZeit = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

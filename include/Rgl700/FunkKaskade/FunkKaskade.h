@@ -13,6 +13,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -121,7 +122,7 @@ private:
 // rules what they allow: a changed count moves the later ones along, the
 // positions a generator covers hide their rows, the order rows of its
 // further stages are greyed and numbered on from its first.
-class r700DlgKaskade : public r700DlgFunktion
+class r700DlgKaskade : public r700DlgFunkBlock<r700DlgKaskade, r700FunkKaskade>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgKaskade);
 
@@ -131,7 +132,6 @@ public:
     ~r700DlgKaskade() override;
 
     bool Fuellen(const r700FunkKaskade& funk);
-    bool SetFunktion(r700FunkKaskade* funk);
     bool GetFunktion(r700FunkKaskade& funk);
     void UpdatePropStates() override;
 
@@ -158,7 +158,6 @@ private:
     std::array<WertProperty*, r700FunkKaskade::AnzPos> m_Zuord{};
     std::array<WertEnumProperty*, r700FunkKaskade::AnzPos> m_Tausch{};
     WertProperty* m_Diff = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

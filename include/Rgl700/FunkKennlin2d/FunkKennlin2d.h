@@ -9,6 +9,7 @@
 #include "Rgl700/FunkKennlinie/KennlinieWertArray.h"
 #include "Rgl700/FunkKennlinie/KennlinieZeilen.h"
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -80,7 +81,7 @@ extern template class r700FunkKennlinieT<r700FunkKennlin2d>;
 // while disabled, the count and a row per point's input value with its
 // output value beneath; rows beyond the count are hidden but kept. A
 // working copy keeps units, ranges and the rising input values in step.
-class r700DlgKennlin2d : public r700DlgFunktion
+class r700DlgKennlin2d : public r700DlgFunkBlock<r700DlgKennlin2d, r700FunkKennlin2d>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgKennlin2d);
 
@@ -112,7 +113,6 @@ private:
     WertProperty* m_ZeileEFgA = nullptr;
     Zeilen m_ZeilenX{};
     Zeilen m_ZeilenY{};
-    r700FunkZeilen m_Zeilen;
     d2aSmrtPtr<r700FunkKennlin2d> m_Kennlinie{new r700FunkKennlin2d};
 
     wxDECLARE_EVENT_TABLE();

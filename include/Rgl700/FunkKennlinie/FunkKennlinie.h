@@ -9,6 +9,7 @@
 #include "Rgl700/FunkKennlinie/KennlinieWertArray.h"
 #include "Rgl700/FunkKennlinie/KennlinieZeilen.h"
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -95,7 +96,7 @@ extern template class r700FunkKennlinieT<r700FunkKennlinie>;
 // value of every pair in use, numbered as the documentation numbers them.
 // A working copy keeps units, ranges and the rising order of the points in
 // step with the rows.
-class r700DlgKennlinie : public r700DlgFunktion
+class r700DlgKennlinie : public r700DlgFunkBlock<r700DlgKennlinie, r700FunkKennlinie>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgKennlinie);
 
@@ -146,7 +147,6 @@ private:
     Achse m_ZeilenY{};
     std::array<std::array<wxPGProperty*, r700FunkKennlinie::AnzMax>, r700FunkKennlinie::AnzMax> m_ZeilenXY{};
     std::array<Achse, r700FunkKennlinie::AnzMax> m_ZeilenZ{};
-    r700FunkZeilen m_Zeilen;
     d2aSmrtPtr<r700FunkKennlinie> m_Kennlinie{new r700FunkKennlinie};
 
     wxDECLARE_EVENT_TABLE();

@@ -8,6 +8,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -103,7 +104,7 @@ private:
 // are fed), the general parameters, the switch-off conditions enabled by
 // their temperatures' sources and their "Ja", each condition's differences
 // kept "Diff. Ein" >= "Diff. Aus", and the mixer positions.
-class r700DlgKuehlkreis : public r700DlgFunktion
+class r700DlgKuehlkreis : public r700DlgFunkBlock<r700DlgKuehlkreis, r700FunkKuehlkreis>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgKuehlkreis);
 
@@ -112,13 +113,8 @@ public:
     r700DlgKuehlkreis();
     explicit r700DlgKuehlkreis(wxWindow* parent);
 
-    bool Fuellen(const r700FunkKuehlkreis& funk);
-    bool SetFunktion(r700FunkKuehlkreis* funk);
-    bool GetFunktion(r700FunkKuehlkreis& funk);
     void UpdatePropStates() override;
 
-    // A row by its name; none for another name.
-    WertProperty* GetZeile(const wxString& name) const;
     WertEnumProperty* GetWahl(const wxString& name) const;
 
 private:
@@ -135,7 +131,6 @@ private:
 
     std::vector<WertProperty*> m_Sollwerte;
     std::vector<Bedingung> m_Bedingungen;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

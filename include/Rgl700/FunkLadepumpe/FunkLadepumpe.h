@@ -6,6 +6,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -54,7 +55,7 @@ private:
 
 // The charging pump's dialog: the feed minimum, the reference maximum and
 // the three difference pairs, each pair kept in its order.
-class r700DlgLadepumpe : public r700DlgFunktion
+class r700DlgLadepumpe : public r700DlgFunkBlock<r700DlgLadepumpe, r700FunkLadepumpe>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgLadepumpe);
 
@@ -62,13 +63,7 @@ public:
     r700DlgLadepumpe();
     explicit r700DlgLadepumpe(wxWindow* parent);
 
-    bool Fuellen(const r700FunkLadepumpe& funk);
-    bool SetFunktion(r700FunkLadepumpe* funk);
-    bool GetFunktion(r700FunkLadepumpe& funk);
     void UpdatePropStates() override;
-
-    // A row by its name ("WZMin", "WZMinDE", ...); none for another name.
-    WertProperty* GetZeile(const wxString& name) const;
 
 private:
     void CreatePropGrid();
@@ -82,7 +77,6 @@ private:
     WertProperty* m_WRMaxDA = nullptr;
     WertProperty* m_WZRDE = nullptr;
     WertProperty* m_WZRDA = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

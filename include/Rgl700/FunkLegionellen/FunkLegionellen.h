@@ -7,6 +7,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -60,7 +61,7 @@ private:
 // The legionella protection's dialog: the set temperature while its input
 // has no source, the times, the generator output and the switching
 // differences kept in order.
-class r700DlgLegionellen : public r700DlgFunktion
+class r700DlgLegionellen : public r700DlgFunkBlock<r700DlgLegionellen, r700FunkLegionellen>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgLegionellen);
 
@@ -68,14 +69,7 @@ public:
     r700DlgLegionellen();
     explicit r700DlgLegionellen(wxWindow* parent);
 
-    bool Fuellen(const r700FunkLegionellen& funk);
-    bool SetFunktion(r700FunkLegionellen* funk);
-    bool GetFunktion(r700FunkLegionellen& funk);
     void UpdatePropStates() override;
-
-    // A value row by its name ("WSolltemp", "WDiffEin", ...); none for
-    // another name.
-    WertProperty* GetZeile(const wxString& name) const;
 
 private:
     void CreatePropGrid();
@@ -84,7 +78,6 @@ private:
     WertProperty* m_WSolltemp = nullptr;
     WertProperty* m_WDiffEin = nullptr;
     WertProperty* m_WDiffAus = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -8,6 +8,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -56,7 +57,7 @@ private:
 
 // The logic block's dialog: the mode; on OK the designation is checked
 // against it.
-class r700DlgLogik : public r700DlgFunktion
+class r700DlgLogik : public r700DlgFunkBlock<r700DlgLogik, r700FunkLogik>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgLogik);
 
@@ -64,7 +65,6 @@ public:
     r700DlgLogik();
     explicit r700DlgLogik(wxWindow* parent);
 
-    bool Fuellen(const r700FunkLogik& funk);
     // The groups, then "Anz" derived from them, then (when they could be
     // read) the mode and the output groups.
     bool GetFunktion(r700FunkLogik& funk);
@@ -76,7 +76,6 @@ private:
     void OnOk(wxCommandEvent& event);
 
     WertEnumProperty* m_PropModus = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

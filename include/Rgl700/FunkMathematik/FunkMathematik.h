@@ -8,6 +8,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -76,7 +77,7 @@ private:
 // The mathematics block's dialog: quantity, rounding, the four result
 // values, and under "Formel" (whose label shows the formula) the function
 // and the operands with the operators between them.
-class r700DlgMathematik : public r700DlgFunktion
+class r700DlgMathematik : public r700DlgFunkBlock<r700DlgMathematik, r700FunkMathematik>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgMathematik);
 
@@ -85,7 +86,6 @@ public:
     explicit r700DlgMathematik(wxWindow* parent);
 
     bool Fuellen(const r700FunkMathematik& funk);
-    bool GetFunktion(r700FunkMathematik& funk);
     void UpdatePropStates() override;
 
     wxPropertyCategory* GetPropFormel() const { return m_PropFormel; }
@@ -104,7 +104,6 @@ private:
     std::array<WertEnumProperty*, 3> m_PropOp{};
     std::array<WertProperty*, 8> m_PropWert{};
     wxPropertyCategory* m_PropFormel = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,6 +7,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -54,7 +55,7 @@ private:
 // The sample-and-hold block's dialog: quantity, edge, and the own value of
 // "Ergebnis (Freigabe = Aus)" ("E.V." while that input has a source), which
 // follows a change of quantity at once.
-class r700DlgSampleHold : public r700DlgFunktion
+class r700DlgSampleHold : public r700DlgFunkBlock<r700DlgSampleHold, r700FunkSampleHold>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgSampleHold);
 
@@ -62,8 +63,6 @@ public:
     r700DlgSampleHold();
     explicit r700DlgSampleHold(wxWindow* parent);
 
-    bool Fuellen(const r700FunkSampleHold& funk);
-    bool GetFunktion(r700FunkSampleHold& funk);
     void UpdatePropStates() override;
 
     WertEnumProperty* GetPropFktGr() const { return m_PropFktGr; }
@@ -76,7 +75,6 @@ private:
     WertEnumProperty* m_PropFktGr = nullptr;
     WertEnumProperty* m_PropFlanke = nullptr;
     WertProperty* m_PropErg = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

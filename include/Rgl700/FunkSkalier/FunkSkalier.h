@@ -8,6 +8,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -77,7 +78,7 @@ private:
 // quantities and the two scaling points; a value fed by its input shows
 // "E.V.", and a quantity change takes its side's rows into the new units
 // and ranges at once.
-class r700DlgSkalier : public r700DlgFunktion
+class r700DlgSkalier : public r700DlgFunkBlock<r700DlgSkalier, r700FunkSkalier>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgSkalier);
 
@@ -85,8 +86,6 @@ public:
     r700DlgSkalier();
     explicit r700DlgSkalier(wxWindow* parent);
 
-    bool Fuellen(const r700FunkSkalier& funk);
-    bool GetFunktion(r700FunkSkalier& funk);
     void UpdatePropStates() override;
 
     WertEnumProperty* GetPropFktGrIn() const { return m_PropFktGrIn; }
@@ -108,7 +107,6 @@ private:
     WertProperty* m_PropSkOut1 = nullptr;
     WertProperty* m_PropSkIn2 = nullptr;
     WertProperty* m_PropSkOut2 = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -5,6 +5,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -51,7 +52,7 @@ private:
 // The solar cooling's dialog: the time window, the reference's minimum
 // ("E.V." while its input is fed) with its pair kept "Diff. Ein" >= "Diff.
 // Aus", and the control value.
-class r700DlgSolKuehl : public r700DlgFunktion
+class r700DlgSolKuehl : public r700DlgFunkBlock<r700DlgSolKuehl, r700FunkSolKuehl>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgSolKuehl);
 
@@ -60,13 +61,7 @@ public:
     r700DlgSolKuehl();
     explicit r700DlgSolKuehl(wxWindow* parent);
 
-    bool Fuellen(const r700FunkSolKuehl& funk);
-    bool SetFunktion(r700FunkSolKuehl* funk);
-    bool GetFunktion(r700FunkSolKuehl& funk);
     void UpdatePropStates() override;
-
-    // A row by its name ("ZEin", "Ref", ...); none for another name.
-    WertProperty* GetZeile(const wxString& name) const;
 
 private:
     void CreatePropGrid();
@@ -75,7 +70,6 @@ private:
     WertProperty* m_Ref = nullptr;
     WertProperty* m_DEin = nullptr;
     WertProperty* m_DAus = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

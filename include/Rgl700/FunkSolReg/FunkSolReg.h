@@ -8,6 +8,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -86,7 +87,7 @@ private:
 // The solar control's dialog: seventeen value rows under six categories,
 // the setpoints of fed inputs showing "E.V.", the limit temperature's rows
 // only while it is fed, and the five difference pairs kept in order.
-class r700DlgSolReg : public r700DlgFunktion
+class r700DlgSolReg : public r700DlgFunkBlock<r700DlgSolReg, r700FunkSolReg>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgSolReg);
 
@@ -95,13 +96,7 @@ public:
     r700DlgSolReg();
     explicit r700DlgSolReg(wxWindow* parent);
 
-    bool Fuellen(const r700FunkSolReg& funk);
-    bool SetFunktion(r700FunkSolReg* funk);
-    bool GetFunktion(r700FunkSolReg& funk);
     void UpdatePropStates() override;
-
-    // A row by its name ("WKMax", "WKMaxDE", ...); none for another name.
-    WertProperty* GetZeile(const wxString& name) const;
 
 private:
     void CreatePropGrid();
@@ -120,7 +115,6 @@ private:
     WertProperty* m_WBMaxDA = nullptr;
     WertProperty* m_WKoReDE = nullptr;
     WertProperty* m_WKoReDA = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -8,6 +8,7 @@
 #include "Rgl700/devices/BetModulPropGroup.h"
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -73,7 +74,7 @@ private:
 // The solar start's dialog: the mode with the times of each mode shown only
 // in it, the start condition by the inputs' sources, and the participating
 // solar control blocks.
-class r700DlgSolStart : public r700DlgFunktion
+class r700DlgSolStart : public r700DlgFunkBlock<r700DlgSolStart, r700FunkSolStart>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgSolStart);
 
@@ -83,14 +84,11 @@ public:
     explicit r700DlgSolStart(wxWindow* parent);
 
     bool Fuellen(const r700FunkSolStart& funk);
-    bool SetFunktion(r700FunkSolStart* funk);
     bool GetFunktion(r700FunkSolStart& funk);
     void UpdatePropStates() override;
 
     r700BetModulPropGroup& GetBetGroup() { return m_Bet; }
     WertEnumProperty* GetPropModus() const { return m_WModus; }
-    // A value row by its name ("WAnfang", "WSpuel", ...); none for another.
-    WertProperty* GetZeile(const wxString& name) const;
 
 private:
     void CreatePropGrid();
@@ -104,7 +102,6 @@ private:
     WertProperty* m_WBlock = nullptr;
     WertProperty* m_WAktG = nullptr;
     WertProperty* m_WAktS = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,6 +7,7 @@
 #include "Rgl700/devices/BetModulPropGroup.h"
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -60,7 +61,7 @@ private:
 // The solar priority's dialog: the participants with their priorities, the
 // subordinate timer with "Ab Vorrangstufe" held to 1..count and the
 // threshold only while the radiation input is fed.
-class r700DlgSolVor : public r700DlgFunktion
+class r700DlgSolVor : public r700DlgFunkBlock<r700DlgSolVor, r700FunkSolVor>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgSolVor);
 
@@ -70,15 +71,12 @@ public:
     explicit r700DlgSolVor(wxWindow* parent);
 
     bool Fuellen(const r700FunkSolVor& funk);
-    bool SetFunktion(r700FunkSolVor* funk);
     bool GetFunktion(r700FunkSolVor& funk);
     void UpdatePropStates() override;
     // "Ab Vorrangstufe" to 1..count.
     void OnBetAnzChanged() override;
 
     r700BetModulPropGroup& GetBetGroup() { return m_Bet; }
-    // A row by its name ("WVorr", "WSchw", ...); none for another name.
-    WertProperty* GetZeile(const wxString& name) const;
 
 private:
     void CreatePropGrid();
@@ -87,7 +85,6 @@ private:
     r700BetModulPropGroup m_Bet{r700ZocoModul::Funktion, true};
     WertProperty* m_WVorr = nullptr;
     WertProperty* m_WSchw = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -5,6 +5,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -37,7 +38,7 @@ private:
 };
 
 // The start/stop block's dialog: its variable groups, no parameter rows.
-class r700DlgStartStop : public r700DlgFunktion
+class r700DlgStartStop : public r700DlgFunkBlock<r700DlgStartStop, r700FunkStartStop>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgStartStop);
 
@@ -45,13 +46,8 @@ public:
     r700DlgStartStop();
     explicit r700DlgStartStop(wxWindow* parent);
 
-    bool Fuellen(const r700FunkStartStop& funk);
-    bool GetFunktion(r700FunkStartStop& funk);
-
 private:
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
-
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -9,6 +9,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -81,7 +82,7 @@ private:
 // The reference-day memory's dialog: mode, quantity, rounding, and under
 // "Formel" (whose label shows the formula) the function and the operands
 // with the operators between them.
-class r700DlgStichtag : public r700DlgFunktion
+class r700DlgStichtag : public r700DlgFunkBlock<r700DlgStichtag, r700FunkStichtag>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgStichtag);
 
@@ -89,8 +90,6 @@ public:
     r700DlgStichtag();
     explicit r700DlgStichtag(wxWindow* parent);
 
-    bool Fuellen(const r700FunkStichtag& funk);
-    bool GetFunktion(r700FunkStichtag& funk);
     void UpdatePropStates() override;
     void UpdateFormel();
 
@@ -113,7 +112,6 @@ private:
     std::array<WertEnumProperty*, 3> m_PropOp{};
     std::array<WertProperty*, 4> m_PropWert{};
     wxPropertyCategory* m_PropFormel = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

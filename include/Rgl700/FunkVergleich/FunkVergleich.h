@@ -7,6 +7,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -60,7 +61,7 @@ private:
 // "E.V." while input B has a source) and the two differentials, kept in
 // order; a quantity change takes B and the differentials into the new
 // units and ranges at once.
-class r700DlgVergleich : public r700DlgFunktion
+class r700DlgVergleich : public r700DlgFunkBlock<r700DlgVergleich, r700FunkVergleich>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgVergleich);
 
@@ -69,13 +70,6 @@ public:
     r700DlgVergleich();
     explicit r700DlgVergleich(wxWindow* parent);
 
-    // Everything but the designation (which SetFunktion of the base binds);
-    // false at the first row that fails. The row states follow.
-    bool Fuellen(const r700FunkVergleich& funk);
-    // SetFunktion of the base, then Fuellen.
-    bool SetFunktion(r700FunkVergleich* funk);
-    // The dialog into funk; false at the first row that cannot be read.
-    bool GetFunktion(r700FunkVergleich& funk);
     void UpdatePropStates() override;
 
     WertEnumProperty* GetPropFktGr() const { return m_PropFktGr; }
@@ -94,7 +88,6 @@ private:
     WertProperty* m_PropWertB = nullptr;
     WertProperty* m_PropDEin = nullptr;
     WertProperty* m_PropDAus = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

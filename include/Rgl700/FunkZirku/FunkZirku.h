@@ -7,6 +7,7 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/FunkBlock.h"
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -73,7 +74,7 @@ private:
 // temperature has no source), the return's setpoint and differences kept in
 // order, the pulse rows following the mode and the mixing protection's rows
 // following the store temperature's source.
-class r700DlgZirku : public r700DlgFunktion
+class r700DlgZirku : public r700DlgFunkBlock<r700DlgZirku, r700FunkZirku>
 {
     wxDECLARE_DYNAMIC_CLASS(r700DlgZirku);
 
@@ -84,15 +85,12 @@ public:
     // Fills from the block on the drawing, which stays as it is: the mode
     // row offers "Zeit" only while the hot-water temperature has no source.
     bool Fuellen(const r700FunkZirku& funk);
-    bool SetFunktion(r700FunkZirku* funk);
     // Into the edited copy: there the mode takes the offered modes as its
     // mask, so that "Zeit" is stored while no pulse mode was offered.
     bool GetFunktion(r700FunkZirku& funk);
     void UpdatePropStates() override;
 
     WertEnumProperty* GetPropModus() const { return m_Modus; }
-    // A value row by its name ("Soll", "DEin", ...); none for another name.
-    WertProperty* GetZeile(const wxString& name) const;
 
 private:
     void CreatePropGrid();
@@ -110,7 +108,6 @@ private:
     WertProperty* m_Pause = nullptr;
     WertProperty* m_SpMin = nullptr;
     WertProperty* m_DVerm = nullptr;
-    r700FunkZeilen m_Zeilen;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -5,29 +5,19 @@
 // rows through BaueSeiten and adds its own row states and checks.
 #pragma once
 
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
 #include <cstdint>
 
-template <class F, int N> class r700DlgFunkTabelle : public r700DlgFunktion
+template <class F, int N> class r700DlgFunkTabelle : public r700DlgFunkGlieder<F>
 {
 public:
     static constexpr int AnzZeilen = N;
 
-    // Only for creation by class name: no controls.
-    r700DlgFunkTabelle() = default;
-    explicit r700DlgFunkTabelle(wxWindow* parent) : r700DlgFunktion(parent) {}
-
-    // After SetFunktion: groups and rows from the block, then the states.
-    bool FunkToDlg(const F& funk)
-    {
-        const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-        UpdatePropStates();
-        return ok;
-    }
-    bool DlgToFunk(F& funk) { return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder()); }
+    using r700DlgFunkGlieder<F>::r700DlgFunkGlieder;
 
     // Row n of the table; none for another number or a row of another kind.
     wxPGProperty* GetZeile(int n) const { return m_Nr.Zeile(n); }
@@ -35,7 +25,9 @@ public:
     WertEnumProperty* GetEnumZeile(int n) const { return m_Nr.EnumZeile(n); }
 
 protected:
-    static F& Block(r700Funktion& funk) { return static_cast<F&>(funk); }
+    using r700DlgFunkGlieder<F>::Block;
+    using r700DlgFunkGlieder<F>::m_Zeilen;
+
     // A row's access to the value or choice the block's member get returns.
     template <auto get> static decltype(auto) Glied(r700Funktion& funk) { return (Block(funk).*get)(); }
     // A row's access to the own value of the block's input index.
@@ -58,5 +50,4 @@ protected:
     }
 
     r700ZeilenNr m_Nr{N};
-    r700FunkZeilen m_Zeilen;
 };

@@ -45,7 +45,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgAnalog::r700DlgAnalog() = default;
 
-r700DlgAnalog::r700DlgAnalog(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgAnalog::r700DlgAnalog(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     const d2aSmrtPtr<r700FunkAnalog> vorlage(new r700FunkAnalog);
     const r700FunkGlieder glieder = vorlage->Glieder();

@@ -30,7 +30,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgAnfWW::r700DlgAnfWW() = default;
 
-r700DlgAnfWW::r700DlgAnfWW(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgAnfWW::r700DlgAnfWW(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     CreatePropGrid();
 }
@@ -75,32 +75,6 @@ void r700DlgAnfWW::CreatePropGrid()
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-WertProperty* r700DlgAnfWW::GetZeile(const wxString& name) const
-{
-    return r700FunkDlgRahmen::WertZeile(*this, name);
-}
-
-bool r700DlgAnfWW::Fuellen(const r700FunkAnfWW& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgAnfWW::SetFunktion(r700FunkAnfWW* funk)
-{
-    if (!r700DlgFunktion::SetFunktion(funk)) {
-        UpdatePropStates();
-        return false;
-    }
-    return Fuellen(*funk);
-}
-
-bool r700DlgAnfWW::GetFunktion(r700FunkAnfWW& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgAnfWW::UpdatePropStates()

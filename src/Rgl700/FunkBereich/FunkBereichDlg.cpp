@@ -21,11 +21,6 @@ wxEND_EVENT_TABLE()
 namespace
 {
 
-r700FunkBereich& Bereich(r700Funktion& funk)
-{
-    return static_cast<r700FunkBereich&>(funk);
-}
-
 // Input group of threshold k.
 constexpr size_t BereichGruppeSchwelle(size_t k)
 {
@@ -36,7 +31,7 @@ constexpr size_t BereichGruppeSchwelle(size_t k)
 
 r700DlgBereich::r700DlgBereich() = default;
 
-r700DlgBereich::r700DlgBereich(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgBereich::r700DlgBereich(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     const d2aSmrtPtr<r700FunkBereich> vorlage(new r700FunkBereich);
     const r700FunkGlieder glieder = vorlage->Glieder();
@@ -45,19 +40,19 @@ r700DlgBereich::r700DlgBereich(wxWindow* parent) : r700DlgFunktion(parent)
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
     m_PropModus = m_Zeilen.AddEnum(grid, _("Modus"), "WMode",
-                                   [](r700Funktion& f) -> WertEnum& { return Bereich(f).GetModus(); });
+                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetModus(); });
     m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFktGr",
-                                   [](r700Funktion& f) -> WertEnum& { return Bereich(f).GetFktGr(); });
+                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGr(); });
     m_PropDEin = m_Zeilen.AddWert(grid, _("Diff. Ein"), "WDE", wxString(),
-                                  [](r700Funktion& f) -> Wert& { return Bereich(f).GetDEin(); });
+                                  [](r700Funktion& f) -> Wert& { return Block(f).GetDEin(); });
     m_PropDAus = m_Zeilen.AddWert(grid, _("Diff. Aus"), "WDA", wxString(),
-                                  [](r700Funktion& f) -> Wert& { return Bereich(f).GetDAus(); });
+                                  [](r700Funktion& f) -> Wert& { return Block(f).GetDAus(); });
     grid.Append(new wxPropertyCategory(_("Schwellen"), wxPG_LABEL));
     m_PropAnzahl = r700FunkDlgRahmen::NeueAnzahlZeile(grid, _("Anzahl"));
     for (size_t k = 0; k < r700FunkBereich::AnzSchwellen; ++k)
         m_PropSchwelle[k] = m_Zeilen.AddWert(
             grid, vorlage->GetSchwelle(k).GetLabel(), wxString::Format("WSchw%c", char('A' + k)), _("E.V."),
-            [k](r700Funktion& f) -> Wert& { return Bereich(f).GetSchwelle(k).GetWert(); });
+            [k](r700Funktion& f) -> Wert& { return Block(f).GetSchwelle(k).GetWert(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

@@ -18,18 +18,13 @@ wxEND_EVENT_TABLE()
 namespace
 {
 
-r700FunkGradient& Gradient(r700Funktion& funk)
-{
-    return static_cast<r700FunkGradient&>(funk);
-}
-
 constexpr size_t GradientGruppeDiff = 3;
 
 } // namespace
 
 r700DlgGradient::r700DlgGradient() = default;
 
-r700DlgGradient::r700DlgGradient(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgGradient::r700DlgGradient(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     const d2aSmrtPtr<r700FunkGradient> vorlage(new r700FunkGradient);
     const r700FunkGlieder glieder = vorlage->Glieder();
@@ -38,11 +33,11 @@ r700DlgGradient::r700DlgGradient(wxWindow* parent) : r700DlgFunktion(parent)
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
     m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFktGr",
-                                   [](r700Funktion& f) -> WertEnum& { return Gradient(f).GetFktGr(); });
+                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGr(); });
     m_PropModus = m_Zeilen.AddEnum(grid, _("Modus"), "WModus",
-                                   [](r700Funktion& f) -> WertEnum& { return Gradient(f).GetModus(); });
+                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetModus(); });
     m_PropFlanke = m_Zeilen.AddEnum(grid, _("Flanke"), "WFlanke",
-                                    [](r700Funktion& f) -> WertEnum& { return Gradient(f).GetFlanke(); });
+                                    [](r700Funktion& f) -> WertEnum& { return Block(f).GetFlanke(); });
     // Labelled first by the wider of its two labels, so that the label
     // column fits both.
     const wxString differenz = _("Differenz"), wertAenderung = ZOTr("Wertänderung");
@@ -50,17 +45,17 @@ r700DlgGradient::r700DlgGradient(wxWindow* parent) : r700DlgFunktion(parent)
         grid.GetTextExtent(differenz).GetWidth() > grid.GetTextExtent(wertAenderung).GetWidth() ? differenz
                                                                                                  : wertAenderung;
     m_PropDiff = m_Zeilen.AddWert(grid, breiter, "WDiff", _("E.V."),
-                                  [](r700Funktion& f) -> Wert& { return Gradient(f).GetDiff().GetWert(); });
+                                  [](r700Funktion& f) -> Wert& { return Block(f).GetDiff().GetWert(); });
     m_PropQuasiPeak = m_Zeilen.AddEnum(grid, _("Quasi Peak"), "WQuasiPeak",
-                                       [](r700Funktion& f) -> WertEnum& { return Gradient(f).GetQuPe(); });
+                                       [](r700Funktion& f) -> WertEnum& { return Block(f).GetQuPe(); });
     m_PropAbsenkwert = m_Zeilen.AddWert(
-        grid, _("Wert"), "WAbsenkwert", wxString(), [](r700Funktion& f) -> Wert& { return Gradient(f).GetAbsW(); },
+        grid, _("Wert"), "WAbsenkwert", wxString(), [](r700Funktion& f) -> Wert& { return Block(f).GetAbsW(); },
         m_PropQuasiPeak);
     m_PropZeiteinhQP = m_Zeilen.AddWert(
         grid, _("Zeiteinheit"), "WZeiteinhQP", wxString(),
-        [](r700Funktion& f) -> Wert& { return Gradient(f).GetZeQP(); }, m_PropQuasiPeak);
+        [](r700Funktion& f) -> Wert& { return Block(f).GetZeQP(); }, m_PropQuasiPeak);
     m_PropIntervZeit = m_Zeilen.AddEnum(grid, _("Zeiteinheit"), "WIntervZeit",
-                                        [](r700Funktion& f) -> WertEnum& { return Gradient(f).GetIntZt(); });
+                                        [](r700Funktion& f) -> WertEnum& { return Block(f).GetIntZt(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
@@ -72,11 +67,6 @@ bool r700DlgGradient::Fuellen(const r700FunkGradient& funk)
     QuasiPeakZeilen();
     UpdatePropStates();
     return ok;
-}
-
-bool r700DlgGradient::GetFunktion(r700FunkGradient& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgGradient::QuasiPeakZeilen()

@@ -37,7 +37,7 @@ wxEND_EVENT_TABLE()
 r700DlgKaskade::r700DlgKaskade() : m_Kaskade(new r700FunkKaskade(false)) {}
 
 r700DlgKaskade::r700DlgKaskade(wxWindow* parent)
-    : r700DlgFunktion(parent), m_Kaskade(new r700FunkKaskade(false))
+    : r700DlgFunkBlock(parent), m_Kaskade(new r700FunkKaskade(false))
 {
     CreatePropGrid();
 }
@@ -101,15 +101,6 @@ bool r700DlgKaskade::Fuellen(const r700FunkKaskade& funk)
     }
     UpdatePropStates();
     return ok;
-}
-
-bool r700DlgKaskade::SetFunktion(r700FunkKaskade* funk)
-{
-    if (!r700DlgFunktion::SetFunktion(funk)) {
-        UpdatePropStates();
-        return false;
-    }
-    return Fuellen(*funk);
 }
 
 bool r700DlgKaskade::GetFunktion(r700FunkKaskade& funk)

@@ -28,7 +28,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgKennlin2d::r700DlgKennlin2d() = default;
 
-r700DlgKennlin2d::r700DlgKennlin2d(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgKennlin2d::r700DlgKennlin2d(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     CreatePropGrid();
 }

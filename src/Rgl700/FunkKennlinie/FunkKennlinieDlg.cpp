@@ -34,7 +34,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgKennlinie::r700DlgKennlinie() = default;
 
-r700DlgKennlinie::r700DlgKennlinie(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgKennlinie::r700DlgKennlinie(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     CreatePropGrid();
 }

@@ -30,7 +30,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgKuehlkreis::r700DlgKuehlkreis() = default;
 
-r700DlgKuehlkreis::r700DlgKuehlkreis(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgKuehlkreis::r700DlgKuehlkreis(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     CreatePropGrid();
 }
@@ -118,35 +118,9 @@ void r700DlgKuehlkreis::CreatePropGrid()
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
 }
 
-WertProperty* r700DlgKuehlkreis::GetZeile(const wxString& name) const
-{
-    return r700FunkDlgRahmen::WertZeile(*this, name);
-}
-
 WertEnumProperty* r700DlgKuehlkreis::GetWahl(const wxString& name) const
 {
     return dynamic_cast<WertEnumProperty*>(GetPGParam()->GetPropertyByName(name));
-}
-
-bool r700DlgKuehlkreis::Fuellen(const r700FunkKuehlkreis& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgKuehlkreis::SetFunktion(r700FunkKuehlkreis* funk)
-{
-    if (!r700DlgFunktion::SetFunktion(funk)) {
-        UpdatePropStates();
-        return false;
-    }
-    return Fuellen(*funk);
-}
-
-bool r700DlgKuehlkreis::GetFunktion(r700FunkKuehlkreis& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgKuehlkreis::UpdatePropStates()

@@ -29,7 +29,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgLadepumpe::r700DlgLadepumpe() = default;
 
-r700DlgLadepumpe::r700DlgLadepumpe(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgLadepumpe::r700DlgLadepumpe(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     CreatePropGrid();
 }
@@ -69,32 +69,6 @@ void r700DlgLadepumpe::CreatePropGrid()
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-WertProperty* r700DlgLadepumpe::GetZeile(const wxString& name) const
-{
-    return r700FunkDlgRahmen::WertZeile(*this, name);
-}
-
-bool r700DlgLadepumpe::Fuellen(const r700FunkLadepumpe& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgLadepumpe::SetFunktion(r700FunkLadepumpe* funk)
-{
-    if (!r700DlgFunktion::SetFunktion(funk)) {
-        UpdatePropStates();
-        return false;
-    }
-    return Fuellen(*funk);
-}
-
-bool r700DlgLadepumpe::GetFunktion(r700FunkLadepumpe& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgLadepumpe::UpdatePropStates()

@@ -29,7 +29,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgLegionellen::r700DlgLegionellen() = default;
 
-r700DlgLegionellen::r700DlgLegionellen(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgLegionellen::r700DlgLegionellen(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     CreatePropGrid();
 }
@@ -64,32 +64,6 @@ void r700DlgLegionellen::CreatePropGrid()
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-WertProperty* r700DlgLegionellen::GetZeile(const wxString& name) const
-{
-    return r700FunkDlgRahmen::WertZeile(*this, name);
-}
-
-bool r700DlgLegionellen::Fuellen(const r700FunkLegionellen& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgLegionellen::SetFunktion(r700FunkLegionellen* funk)
-{
-    if (!r700DlgFunktion::SetFunktion(funk)) {
-        UpdatePropStates();
-        return false;
-    }
-    return Fuellen(*funk);
-}
-
-bool r700DlgLegionellen::GetFunktion(r700FunkLegionellen& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgLegionellen::UpdatePropStates()

@@ -17,7 +17,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgLogik::r700DlgLogik() = default;
 
-r700DlgLogik::r700DlgLogik(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgLogik::r700DlgLogik(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     const d2aSmrtPtr<r700FunkLogik> vorlage(new r700FunkLogik);
     const r700FunkGlieder glieder = vorlage->Glieder();
@@ -28,13 +28,6 @@ r700DlgLogik::r700DlgLogik(wxWindow* parent) : r700DlgFunktion(parent)
     });
     r700FunkDlgRahmen::FitParameter(*this);
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-bool r700DlgLogik::Fuellen(const r700FunkLogik& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
 }
 
 bool r700DlgLogik::GetFunktion(r700FunkLogik& funk)

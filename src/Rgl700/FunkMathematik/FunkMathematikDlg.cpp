@@ -18,11 +18,6 @@ wxEND_EVENT_TABLE()
 namespace
 {
 
-r700FunkMathematik& Mathematik(r700Funktion& funk)
-{
-    return static_cast<r700FunkMathematik&>(funk);
-}
-
 const char* const MathDlgErgebnis[4] = {PTR_("Ergebnis (Freigabe = Aus)"), PTR_("Ergebnis ABCD (Frg.=Aus)"),
                                         PTR_("Ergebnis AB (Frg.=Aus)"), PTR_("Ergebnis CD (Frg.=Aus)")};
 const char* const MathDlgErgebnisName[4] = {"WEFgA", "WEFgAABCD", "WEFgAAB", "WEFgACD"};
@@ -32,7 +27,7 @@ const char* const MathDlgOpName[3] = {"WOpAB", "WOpBC", "WOpCD"};
 
 r700DlgMathematik::r700DlgMathematik() = default;
 
-r700DlgMathematik::r700DlgMathematik(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgMathematik::r700DlgMathematik(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     const d2aSmrtPtr<r700FunkMathematik> vorlage(new r700FunkMathematik);
     const r700FunkGlieder glieder = vorlage->Glieder();
@@ -41,17 +36,17 @@ r700DlgMathematik::r700DlgMathematik(wxWindow* parent) : r700DlgFunktion(parent)
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
     m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFktGr",
-                                   [](r700Funktion& f) -> WertEnum& { return Mathematik(f).GetFktGr(); });
-    m_Zeilen.AddEnum(grid, _("Runden"), "WRunden", [](r700Funktion& f) -> WertEnum& { return Mathematik(f).GetRund(); });
+                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGr(); });
+    m_Zeilen.AddEnum(grid, _("Runden"), "WRunden", [](r700Funktion& f) -> WertEnum& { return Block(f).GetRund(); });
     grid.Append(new wxPropertyCategory(wxString(), "Ergebnisse"));
     for (int32_t i = 1; i <= 4; ++i)
         m_PropWert[size_t(i - 1)] =
             m_Zeilen.AddWert(grid, wxGetTranslation(MathDlgErgebnis[i - 1]), MathDlgErgebnisName[i - 1], _("E.V."),
-                             [i](r700Funktion& f) -> Wert& { return Mathematik(f).GetEingang(i).GetWert(); });
+                             [i](r700Funktion& f) -> Wert& { return Block(f).GetEingang(i).GetWert(); });
     m_PropFormel = new wxPropertyCategory(_("Formel"), PTRNC_("22", "Formel"));
     grid.Append(m_PropFormel);
     m_PropFunktion = m_Zeilen.AddEnum(grid, _("Funktion"), "WFunktion",
-                                      [](r700Funktion& f) -> WertEnum& { return Mathematik(f).GetFunk(); });
+                                      [](r700Funktion& f) -> WertEnum& { return Block(f).GetFunk(); });
     using OpZugriff = r700WertMathOperator& (r700FunkMathematik::*)();
     const OpZugriff ops[3] = {&r700FunkMathematik::GetOpAB, &r700FunkMathematik::GetOpBC,
                               &r700FunkMathematik::GetOpCD};
@@ -59,13 +54,13 @@ r700DlgMathematik::r700DlgMathematik(wxWindow* parent) : r700DlgFunktion(parent)
         const char buchstabe = char('A' + i - 5);
         m_PropWert[size_t(i - 1)] = m_Zeilen.AddWert(
             grid, vorlage->GetEingang(i).GetLabel(), wxString::Format("WEinVar%c", buchstabe), _("E.V."),
-            [i](r700Funktion& f) -> Wert& { return Mathematik(f).GetEingang(i).GetWert(); });
+            [i](r700Funktion& f) -> Wert& { return Block(f).GetEingang(i).GetWert(); });
         if (i == 8)
             break;
         const size_t n = size_t(i - 5);
         const OpZugriff op = ops[n];
         m_PropOp[n] = m_Zeilen.AddEnum(grid, wxString::Format(_("Operator %d"), int(n + 1)), MathDlgOpName[n],
-                                       [op](r700Funktion& f) -> WertEnum& { return (Mathematik(f).*op)(); });
+                                       [op](r700Funktion& f) -> WertEnum& { return (Block(f).*op)(); });
     }
     r700FunkDlgRahmen::FitParameter(*this);
 
@@ -78,11 +73,6 @@ bool r700DlgMathematik::Fuellen(const r700FunkMathematik& funk)
     UpdateFormel();
     UpdatePropStates();
     return ok;
-}
-
-bool r700DlgMathematik::GetFunktion(r700FunkMathematik& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgMathematik::UpdatePropStates()

@@ -19,18 +19,13 @@ wxEND_EVENT_TABLE()
 namespace
 {
 
-r700FunkSampleHold& SampleHold(r700Funktion& funk)
-{
-    return static_cast<r700FunkSampleHold&>(funk);
-}
-
 constexpr size_t SampleHoldGruppeEFgA = 1;
 
 } // namespace
 
 r700DlgSampleHold::r700DlgSampleHold() = default;
 
-r700DlgSampleHold::r700DlgSampleHold(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgSampleHold::r700DlgSampleHold(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     const d2aSmrtPtr<r700FunkSampleHold> vorlage(new r700FunkSampleHold);
     const r700FunkGlieder glieder = vorlage->Glieder();
@@ -39,26 +34,14 @@ r700DlgSampleHold::r700DlgSampleHold(wxWindow* parent) : r700DlgFunktion(parent)
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
     m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFkt",
-                                   [](r700Funktion& f) -> WertEnum& { return SampleHold(f).GetFktGr(); });
+                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGr(); });
     m_PropFlanke = m_Zeilen.AddEnum(grid, _("Flanke"), "WFlanke",
-                                    [](r700Funktion& f) -> WertEnum& { return SampleHold(f).GetFlank(); });
+                                    [](r700Funktion& f) -> WertEnum& { return Block(f).GetFlank(); });
     m_PropErg = m_Zeilen.AddWert(grid, _("Ergebnis (Freigabe = Aus)"), "WErg", _("E.V."),
-                                 [](r700Funktion& f) -> Wert& { return SampleHold(f).GetEFgA().GetWert(); });
+                                 [](r700Funktion& f) -> Wert& { return Block(f).GetEFgA().GetWert(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-bool r700DlgSampleHold::Fuellen(const r700FunkSampleHold& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgSampleHold::GetFunktion(r700FunkSampleHold& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgSampleHold::UpdatePropStates()

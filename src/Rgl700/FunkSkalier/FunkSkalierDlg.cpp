@@ -18,11 +18,6 @@ wxEND_EVENT_TABLE()
 namespace
 {
 
-r700FunkSkalier& Skalier(r700Funktion& funk)
-{
-    return static_cast<r700FunkSkalier&>(funk);
-}
-
 // Reads rows into the values of scratch, applies the quantity there and
 // sets the rows again: units and ranges follow, values are held to them.
 template <class Apply>
@@ -45,7 +40,7 @@ void SkalierNeueEinheiten(WertEnumProperty& fktGrRow, r700WertFktGr& fktGr, std:
 
 r700DlgSkalier::r700DlgSkalier() = default;
 
-r700DlgSkalier::r700DlgSkalier(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgSkalier::r700DlgSkalier(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     const d2aSmrtPtr<r700FunkSkalier> vorlage(new r700FunkSkalier);
     const r700FunkGlieder glieder = vorlage->Glieder();
@@ -55,28 +50,28 @@ r700DlgSkalier::r700DlgSkalier(wxWindow* parent) : r700DlgFunktion(parent)
     wxPropertyGrid& grid = *GetPGParam();
     const wxString ev = _("E.V.");
     m_PropEFgA = m_Zeilen.AddWert(grid, _("Ergebnis (Freigabe = Aus)"), "WEFgA", ev,
-                                  [](r700Funktion& f) -> Wert& { return Skalier(f).GetEingang(1).GetWert(); });
+                                  [](r700Funktion& f) -> Wert& { return Block(f).GetEingang(1).GetWert(); });
     m_PropErgMin = m_Zeilen.AddWert(grid, _("Ergebnis Minimum"), "WErgMin", ev,
-                                    [](r700Funktion& f) -> Wert& { return Skalier(f).GetEingang(3).GetWert(); });
+                                    [](r700Funktion& f) -> Wert& { return Block(f).GetEingang(3).GetWert(); });
     m_PropErgMax = m_Zeilen.AddWert(grid, _("Ergebnis Maximum"), "WErgMax", ev,
-                                    [](r700Funktion& f) -> Wert& { return Skalier(f).GetEingang(4).GetWert(); });
+                                    [](r700Funktion& f) -> Wert& { return Block(f).GetEingang(4).GetWert(); });
     grid.Append(new wxPropertyCategory(wxString(), "SkalierBegr"));
     m_Zeilen.AddEnum(grid, _("Begrenzung"), "WBegr",
-                     [](r700Funktion& f) -> WertEnum& { return Skalier(f).GetBegr(); });
+                     [](r700Funktion& f) -> WertEnum& { return Block(f).GetBegr(); });
     grid.Append(new wxPropertyCategory(ZOTr("Funktionsgröße"), "SkalierFktGr"));
     m_PropFktGrIn = m_Zeilen.AddEnum(grid, _("Eingang"), "WFktGrIn",
-                                     [](r700Funktion& f) -> WertEnum& { return Skalier(f).GetFktGrIn(); });
+                                     [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGrIn(); });
     m_PropFktGrOut = m_Zeilen.AddEnum(grid, _("Ausgang"), "WFktGrOut",
-                                      [](r700Funktion& f) -> WertEnum& { return Skalier(f).GetFktGrOut(); });
+                                      [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGrOut(); });
     grid.Append(new wxPropertyCategory(_("Skalierung"), "Skalierung"));
     m_PropSkIn1 = m_Zeilen.AddWert(grid, _("Eingangswert 1"), "WSkalIn1", ev,
-                                   [](r700Funktion& f) -> Wert& { return Skalier(f).GetSkIn1(); });
+                                   [](r700Funktion& f) -> Wert& { return Block(f).GetSkIn1(); });
     m_PropSkOut1 = m_Zeilen.AddWert(grid, _("Zielwert 1"), "WSkalOut1", ev,
-                                    [](r700Funktion& f) -> Wert& { return Skalier(f).GetSkOut1(); });
+                                    [](r700Funktion& f) -> Wert& { return Block(f).GetSkOut1(); });
     m_PropSkIn2 = m_Zeilen.AddWert(grid, _("Eingangswert 2"), "WSkalIn2", ev,
-                                   [](r700Funktion& f) -> Wert& { return Skalier(f).GetSkIn2(); });
+                                   [](r700Funktion& f) -> Wert& { return Block(f).GetSkIn2(); });
     m_PropSkOut2 = m_Zeilen.AddWert(grid, _("Zielwert 2"), "WSkalOut2", ev,
-                                    [](r700Funktion& f) -> Wert& { return Skalier(f).GetSkOut2(); });
+                                    [](r700Funktion& f) -> Wert& { return Block(f).GetSkOut2(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
@@ -87,18 +82,6 @@ WertProperty* r700DlgSkalier::GetPropWert(int32_t index) const
     WertProperty* const rows[] = {m_PropEFgA, nullptr,      m_PropErgMin, m_PropErgMax,
                                   m_PropSkIn1, m_PropSkOut1, m_PropSkIn2,  m_PropSkOut2};
     return index >= 1 && index <= 8 ? rows[index - 1] : nullptr;
-}
-
-bool r700DlgSkalier::Fuellen(const r700FunkSkalier& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgSkalier::GetFunktion(r700FunkSkalier& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgSkalier::UpdatePropStates()

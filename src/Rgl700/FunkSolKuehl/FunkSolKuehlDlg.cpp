@@ -31,7 +31,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgSolKuehl::r700DlgSolKuehl() = default;
 
-r700DlgSolKuehl::r700DlgSolKuehl(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgSolKuehl::r700DlgSolKuehl(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     CreatePropGrid();
 }
@@ -62,32 +62,6 @@ void r700DlgSolKuehl::CreatePropGrid()
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-WertProperty* r700DlgSolKuehl::GetZeile(const wxString& name) const
-{
-    return r700FunkDlgRahmen::WertZeile(*this, name);
-}
-
-bool r700DlgSolKuehl::Fuellen(const r700FunkSolKuehl& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgSolKuehl::SetFunktion(r700FunkSolKuehl* funk)
-{
-    if (!r700DlgFunktion::SetFunktion(funk)) {
-        UpdatePropStates();
-        return false;
-    }
-    return Fuellen(*funk);
-}
-
-bool r700DlgSolKuehl::GetFunktion(r700FunkSolKuehl& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgSolKuehl::UpdatePropStates()

@@ -33,7 +33,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgSolReg::r700DlgSolReg() = default;
 
-r700DlgSolReg::r700DlgSolReg(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgSolReg::r700DlgSolReg(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     CreatePropGrid();
 }
@@ -81,32 +81,6 @@ void r700DlgSolReg::CreatePropGrid()
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-WertProperty* r700DlgSolReg::GetZeile(const wxString& name) const
-{
-    return r700FunkDlgRahmen::WertZeile(*this, name);
-}
-
-bool r700DlgSolReg::Fuellen(const r700FunkSolReg& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgSolReg::SetFunktion(r700FunkSolReg* funk)
-{
-    if (!r700DlgFunktion::SetFunktion(funk)) {
-        UpdatePropStates();
-        return false;
-    }
-    return Fuellen(*funk);
-}
-
-bool r700DlgSolReg::GetFunktion(r700FunkSolReg& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgSolReg::UpdatePropStates()

@@ -33,7 +33,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgSolStart::r700DlgSolStart() = default;
 
-r700DlgSolStart::r700DlgSolStart(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgSolStart::r700DlgSolStart(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     CreatePropGrid();
 }
@@ -74,11 +74,6 @@ void r700DlgSolStart::CreatePropGrid()
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
 }
 
-WertProperty* r700DlgSolStart::GetZeile(const wxString& name) const
-{
-    return r700FunkDlgRahmen::WertZeile(*this, name);
-}
-
 bool r700DlgSolStart::Fuellen(const r700FunkSolStart& funk)
 {
     const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
@@ -90,15 +85,6 @@ bool r700DlgSolStart::Fuellen(const r700FunkSolStart& funk)
     m_Bet.Set(bet.GetAnz(), ids);
     UpdatePropStates();
     return ok;
-}
-
-bool r700DlgSolStart::SetFunktion(r700FunkSolStart* funk)
-{
-    if (!r700DlgFunktion::SetFunktion(funk)) {
-        UpdatePropStates();
-        return false;
-    }
-    return Fuellen(*funk);
 }
 
 bool r700DlgSolStart::GetFunktion(r700FunkSolStart& funk)

@@ -33,7 +33,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgSolVor::r700DlgSolVor() = default;
 
-r700DlgSolVor::r700DlgSolVor(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgSolVor::r700DlgSolVor(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     CreatePropGrid();
 }
@@ -64,11 +64,6 @@ void r700DlgSolVor::CreatePropGrid()
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
 }
 
-WertProperty* r700DlgSolVor::GetZeile(const wxString& name) const
-{
-    return r700FunkDlgRahmen::WertZeile(*this, name);
-}
-
 bool r700DlgSolVor::Fuellen(const r700FunkSolVor& funk)
 {
     const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
@@ -81,15 +76,6 @@ bool r700DlgSolVor::Fuellen(const r700FunkSolVor& funk)
     OnBetAnzChanged();
     UpdatePropStates();
     return ok;
-}
-
-bool r700DlgSolVor::SetFunktion(r700FunkSolVor* funk)
-{
-    if (!r700DlgFunktion::SetFunktion(funk)) {
-        UpdatePropStates();
-        return false;
-    }
-    return Fuellen(*funk);
 }
 
 bool r700DlgSolVor::GetFunktion(r700FunkSolVor& funk)

@@ -16,7 +16,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgStartStop::r700DlgStartStop() = default;
 
-r700DlgStartStop::r700DlgStartStop(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgStartStop::r700DlgStartStop(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     const d2aSmrtPtr<r700FunkStartStop> vorlage(new r700FunkStartStop);
     const r700FunkGlieder glieder = vorlage->Glieder();
@@ -24,18 +24,6 @@ r700DlgStartStop::r700DlgStartStop(wxWindow* parent) : r700DlgFunktion(parent)
     // No parameters: the page keeps its designation rows only.
     GetBezPropGroup()->AppendTo(*GetPGParam());
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-bool r700DlgStartStop::Fuellen(const r700FunkStartStop& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgStartStop::GetFunktion(r700FunkStartStop& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgStartStop::OnPropertyGridChanged(wxPropertyGridEvent& event)

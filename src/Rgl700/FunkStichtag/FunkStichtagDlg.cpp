@@ -29,7 +29,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgStichtag::r700DlgStichtag() = default;
 
-r700DlgStichtag::r700DlgStichtag(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgStichtag::r700DlgStichtag(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     const d2aSmrtPtr<r700FunkStichtag> vorlage(new r700FunkStichtag);
     const r700FunkGlieder glieder = vorlage->Glieder();
@@ -64,18 +64,6 @@ r700DlgStichtag::r700DlgStichtag(wxWindow* parent) : r700DlgFunktion(parent)
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-bool r700DlgStichtag::Fuellen(const r700FunkStichtag& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgStichtag::GetFunktion(r700FunkStichtag& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgStichtag::UpdatePropStates()

@@ -19,18 +19,13 @@ wxEND_EVENT_TABLE()
 namespace
 {
 
-r700FunkVergleich& Vergleich(r700Funktion& funk)
-{
-    return static_cast<r700FunkVergleich&>(funk);
-}
-
 constexpr size_t GruppeWertB = 2;
 
 } // namespace
 
 r700DlgVergleich::r700DlgVergleich() = default;
 
-r700DlgVergleich::r700DlgVergleich(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgVergleich::r700DlgVergleich(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     CreatePropGrid();
 }
@@ -44,37 +39,16 @@ void r700DlgVergleich::CreatePropGrid()
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
     m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "FktGr",
-                                   [](r700Funktion& f) -> WertEnum& { return Vergleich(f).GetFktGr(); });
+                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGr(); });
     m_PropWertB = m_Zeilen.AddWert(grid, _("Wert B"), "WertB", _("E.V."),
-                                   [](r700Funktion& f) -> Wert& { return Vergleich(f).GetWertB().GetWert(); });
+                                   [](r700Funktion& f) -> Wert& { return Block(f).GetWertB().GetWert(); });
     m_PropDEin = m_Zeilen.AddWert(grid, _("Diff. Ein"), "DEin", wxString(),
-                                  [](r700Funktion& f) -> Wert& { return Vergleich(f).GetDEin(); });
+                                  [](r700Funktion& f) -> Wert& { return Block(f).GetDEin(); });
     m_PropDAus = m_Zeilen.AddWert(grid, _("Diff. Aus"), "DAus", wxString(),
-                                  [](r700Funktion& f) -> Wert& { return Vergleich(f).GetDAus(); });
+                                  [](r700Funktion& f) -> Wert& { return Block(f).GetDAus(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
-}
-
-bool r700DlgVergleich::Fuellen(const r700FunkVergleich& funk)
-{
-    const bool ok = r700FunkDlgRahmen::Fuellen(*this, m_Zeilen, funk, funk.Glieder());
-    UpdatePropStates();
-    return ok;
-}
-
-bool r700DlgVergleich::SetFunktion(r700FunkVergleich* funk)
-{
-    if (!r700DlgFunktion::SetFunktion(funk)) {
-        UpdatePropStates();
-        return false;
-    }
-    return Fuellen(*funk);
-}
-
-bool r700DlgVergleich::GetFunktion(r700FunkVergleich& funk)
-{
-    return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder());
 }
 
 void r700DlgVergleich::UpdatePropStates()

@@ -31,7 +31,7 @@ wxEND_EVENT_TABLE()
 
 r700DlgZirku::r700DlgZirku() = default;
 
-r700DlgZirku::r700DlgZirku(wxWindow* parent) : r700DlgFunktion(parent)
+r700DlgZirku::r700DlgZirku(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     CreatePropGrid();
 }
@@ -72,11 +72,6 @@ void r700DlgZirku::CreatePropGrid()
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
 }
 
-WertProperty* r700DlgZirku::GetZeile(const wxString& name) const
-{
-    return r700FunkDlgRahmen::WertZeile(*this, name);
-}
-
 void r700DlgZirku::SetModusMaske(r700WertZirkuModus& modus) const
 {
     if (GruppeGespeist(*this, ZirkuWWT)) {
@@ -106,15 +101,6 @@ bool r700DlgZirku::Fuellen(const r700FunkZirku& funk)
     }
     UpdatePropStates();
     return ok;
-}
-
-bool r700DlgZirku::SetFunktion(r700FunkZirku* funk)
-{
-    if (!r700DlgFunktion::SetFunktion(funk)) {
-        UpdatePropStates();
-        return false;
-    }
-    return Fuellen(*funk);
 }
 
 bool r700DlgZirku::GetFunktion(r700FunkZirku& funk)
