@@ -48,6 +48,17 @@ template <class F> struct BlockTest : ::testing::Test {
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
 };
 
+// The fixture of the tests of a block and its dialog: the program's blocks
+// registered, a controller to own the blocks and one for the dialogs, which
+// must let go of all it was given.
+struct MitDlgRegler : ::testing::Test {
+    void SetUp() override { r700RegistriereFunktionen(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
+
+    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
+    d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};
+};
+
 // The record bytes 0 to n - 1 of a slot filled with 0xA5.
 inline std::vector<uint8_t> Record(const r700Funktion& funk, size_t n)
 {

@@ -14,12 +14,7 @@
 namespace
 {
 
-struct FunkBereichTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-    d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};
+struct FunkBereichTest : funktest::MitDlgRegler {
 };
 
 TEST_F(FunkBereichTest, NewBlockRecord)

@@ -13,24 +13,19 @@
 namespace
 {
 
-struct FunkGradientTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-    d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};
+struct FunkGradientTest : funktest::MitDlgRegler {
 };
 
 TEST_F(FunkGradientTest, NewBlockRecord)
 {
     d2aSmrtPtr<r700FunkGradient> funk = funktest::Neu<r700FunkGradient>(*regler);
     std::vector<uint8_t> erwartet(62, 0);
-    erwartet[7] = 0x01;                      // "Fg" on
+    erwartet[7] = 0x01;                       // "Fg" on
     funktest::Setze(erwartet, 33 + 7, 10, 4); // "Diff" 1.0 K
-    funktest::Setze(erwartet, 44, 10, 4);    // "AbsW"
-    erwartet[51] = 1;                        // "IntZt" "/10 Sek"
-    erwartet[52] = 4;                        // "FGr"
-    funktest::Setze(erwartet, 53, 60, 4);    // "ZeQP"; "Status" 57-60
+    funktest::Setze(erwartet, 44, 10, 4);     // "AbsW"
+    erwartet[51] = 1;                         // "IntZt" "/10 Sek"
+    erwartet[52] = 4;                         // "FGr"
+    funktest::Setze(erwartet, 53, 60, 4);     // "ZeQP"; "Status" 57-60
     erwartet[61] = 0xA5;
     EXPECT_EQ(funktest::Record(*funk, 62), erwartet);
     EXPECT_EQ(funk->GetDiff().GetWert().GetTextZahlEh(), "1.0 [K]");
@@ -108,7 +103,7 @@ TEST_F(FunkGradientTest, OlderFilesConverted)
         const char* version;
         int32_t diff, intZt, zeQP;
         bool pin;
-    } cases[] = {{"1.0.1", 25, 6, 6, false}, {"1.0.2", 40, 6, 6, true},   {"1.0.3", 40, 6, 6, true},
+    } cases[] = {{"1.0.1", 25, 6, 6, false}, {"1.0.2", 40, 6, 6, true},  {"1.0.3", 40, 6, 6, true},
                  {"1.0.4", 40, 5, 6, true},  {"1.0.19", 40, 5, 6, true}, {"1.0.20", 40, 5, 90, true}};
     for (const Case& c : cases) {
         d2aSmrtPtr<r700FunkGradient> gelesen = funktest::Geladen<r700FunkGradient>(text, c.version);

@@ -13,12 +13,7 @@
 namespace
 {
 
-struct FunkLogikTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-    d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};
+struct FunkLogikTest : funktest::MitDlgRegler {
 };
 
 TEST_F(FunkLogikTest, NewBlockRecordAndPins)

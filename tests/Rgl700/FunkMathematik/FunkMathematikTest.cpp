@@ -12,12 +12,7 @@
 namespace
 {
 
-struct FunkMathematikTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-    d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};
+struct FunkMathematikTest : funktest::MitDlgRegler {
 };
 
 TEST_F(FunkMathematikTest, NewBlockRecord)
@@ -86,7 +81,8 @@ TEST_F(FunkMathematikTest, DocumentationListsFormulaThenTheOperandsOneStepIn)
     EXPECT_LT(doku.find("Formel"), doku.rfind("Eingangsvariable A"));
     const std::regex operand("\n +Eingangsvariable ([A-D]): +1\\.00000");
     std::string mitWert;
-    for (auto it = std::sregex_iterator(doku.begin(), doku.end(), operand); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(doku.begin(), doku.end(), operand); it != std::sregex_iterator();
+         ++it)
         mitWert += (*it)[1].str();
     EXPECT_EQ(mitWert, "ACD") << "operands one step in, fed ones left out";
 }

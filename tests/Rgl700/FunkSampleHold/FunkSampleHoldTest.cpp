@@ -18,12 +18,7 @@ size_t SampleHoldVorkommen(const std::string& text, const std::string& teil)
     return n;
 }
 
-struct FunkSampleHoldTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-    d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};
+struct FunkSampleHoldTest : funktest::MitDlgRegler {
 };
 
 TEST_F(FunkSampleHoldTest, RecordHasNoOutputBytes)

@@ -12,23 +12,18 @@
 namespace
 {
 
-struct FunkSkalierTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-    d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};
+struct FunkSkalierTest : funktest::MitDlgRegler {
 };
 
 TEST_F(FunkSkalierTest, NewBlockRecordAndPins)
 {
     d2aSmrtPtr<r700FunkSkalier> funk = funktest::Neu<r700FunkSkalier>(*regler);
     std::vector<uint8_t> erwartet(123, 0);
-    erwartet[7] = 0x01;                          // "Fg" on
-    funktest::Setze(erwartet, 44 + 7, 100, 4);   // "ErgMax" 100
-    erwartet[99] = 4;                            // "FktGrIn"; "FktGrOut" 0
-    funktest::Setze(erwartet, 105, 10, 4);       // "SkIn2" 1.0 °C
-    funktest::Setze(erwartet, 113, 100, 4);      // "SkOut2"; "Begr" 0 at 117, "Erg" 118-121
+    erwartet[7] = 0x01;                        // "Fg" on
+    funktest::Setze(erwartet, 44 + 7, 100, 4); // "ErgMax" 100
+    erwartet[99] = 4;                          // "FktGrIn"; "FktGrOut" 0
+    funktest::Setze(erwartet, 105, 10, 4);     // "SkIn2" 1.0 °C
+    funktest::Setze(erwartet, 113, 100, 4);    // "SkOut2"; "Begr" 0 at 117, "Erg" 118-121
     erwartet[122] = 0xA5;
     EXPECT_EQ(funktest::Record(*funk, 123), erwartet);
     EXPECT_EQ(funk->GetSkIn2().GetTextZahlEh().utf8_string(), "1.0 [°C]");

@@ -10,12 +10,7 @@
 namespace
 {
 
-struct FunkStartStopTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-    d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};
+struct FunkStartStopTest : funktest::MitDlgRegler {
 };
 
 TEST_F(FunkStartStopTest, RecordLeavesBytes44To47Alone)

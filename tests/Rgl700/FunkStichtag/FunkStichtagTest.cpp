@@ -15,12 +15,7 @@
 namespace
 {
 
-struct FunkStichtagTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(dlgRegler)); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-    d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};
+struct FunkStichtagTest : funktest::MitDlgRegler {
 };
 
 TEST_F(FunkStichtagTest, NewBlockRecordWithTheHistoryArea)
