@@ -49,7 +49,7 @@ template <class K> wxString KanalZeile(const K& kanal)
 // The members of i's group are those kandidat takes among the channels from
 // erst(i) on, each followed by weiter(j), up to the vector's end.
 template <class K, class InUse, class Kandidat, class Erst, class Weiter, class Kopf>
-void Gruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Kandidat&& kandidat, Erst&& erst,
+void KanalGruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Kandidat&& kandidat, Erst&& erst,
              Weiter&& weiter, Kopf&& kopf, wxArrayString& fehler)
 {
     if (fokus < 0)
@@ -78,7 +78,7 @@ template <class K, class InUse, class Gleich, class Kopf>
 void GleicheGruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Gleich&& gleich, Kopf&& kopf,
                     wxArrayString& fehler)
 {
-    Gruppen(
+    KanalGruppen(
         kanaele, fokus, inUse,
         [&](size_t i, size_t j) { return inUse(kanaele[j]) && gleich(kanaele[i], kanaele[j]); },
         [](size_t) { return size_t(1); }, [](size_t j) { return j + 1; }, kopf, fehler);
@@ -97,7 +97,7 @@ void GleicheSchluessel(const std::vector<K>& kanaele, int fokus, InUse&& inUse, 
         1, kanaele.size(), [&](size_t i) { return inUse(kanaele[i]); },
         [&](size_t i) { return schluessel(kanaele[i]); },
         std::map<std::invoke_result_t<Schluessel&, const K&>, size_t>(), erster, naechster);
-    Gruppen(
+    KanalGruppen(
         kanaele, fokus, inUse, [](size_t, size_t) { return true; }, [&](size_t i) { return erster[i]; },
         [&](size_t j) { return naechster[j]; }, kopf, fehler);
 }
