@@ -193,6 +193,31 @@ TEST(XMLWrite, HeldTagStaysAsItWas)
     EXPECT_EQ(held->GetType(), START_TAG);
 }
 
+TEST(XMLWrite, LineFeedsInNamesBecomeCrLfAtEveryLength)
+{
+    // Short names are copied a word at a time; the line feed may sit in any
+    // of the words, or in a name too long to be copied that way.
+    const std::string names[] = {"a\nb",
+                                 "abcd\n",
+                                 "\nabcdefg",
+                                 "abcdefgh\nijk",
+                                 "abcdefghijklmno\n",
+                                 std::string(40, 'x') + "\n",
+                                 "abcdefghijkl"};
+    for (const std::string& name : names) {
+        std::string written = name;
+        for (size_t at = written.find('\n'); at != std::string::npos; at = written.find('\n', at + 2))
+            written.insert(at, "\r");
+        Writer w;
+        w.Begin();
+        w.WriteStartElementAttributes(name, false);
+        w.WriteAttribute(name, 1);
+        w.WriteEndAttributes(false);
+        w.WriteEndElement(false);
+        EXPECT_EQ(w.End(), "<" + written + " " + written + "=\"1\"></" + written + ">") << name;
+    }
+}
+
 TEST(XMLWrite, StringsGetCrLfAndUtf8)
 {
     Writer w;

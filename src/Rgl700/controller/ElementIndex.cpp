@@ -10,9 +10,7 @@
 #include "Rgl700/elements/ZocoSignal700.h"
 #include "Rgl700/elements/ZocoSystemwert.h"
 #include "Rgl700/functions/DataFunktion.h"
-
-#include <array>
-#include <cstdint>
+#include "model/ZoKindCast.h"
 
 r700ZocoArt r700GetZocoArt(const d2aCanvasObject* object)
 {
@@ -45,25 +43,13 @@ r700ZocoArt r700GetZocoArt(const d2aCanvasObject* object)
         return r700ZocoArt::KeinZoco;
     // The kind follows from the class alone; a save and the element index
     // ask for every element of a drawing, so the answer is kept per class.
-    struct Bekannt {
-        const wxClassInfo* info = nullptr;
-        r700ZocoArt art = r700ZocoArt::KeinZoco;
-    };
-    static std::array<Bekannt, 64> bekannt;
-    const wxClassInfo* info = object->GetClassInfo();
-    Bekannt& eintrag = bekannt[(reinterpret_cast<std::uintptr_t>(info) >> 4) % bekannt.size()];
-    if (eintrag.info == info)
-        return eintrag.art;
-    r700ZocoArt art = r700ZocoArt::Unbekannt;
-    if (!info->IsKindOf(wxCLASSINFO(Zoco))) {
-        art = r700ZocoArt::KeinZoco;
-    } else {
+    thread_local zokind::NachKlasse<r700ZocoArt> arten;
+    return arten.Wert(object->GetClassInfo(), [](const wxClassInfo* info) {
+        if (!info->IsKindOf(wxCLASSINFO(Zoco)))
+            return r700ZocoArt::KeinZoco;
         for (const Klasse& k : klassen)
-            if (info->IsKindOf(k.info)) {
-                art = k.art;
-                break;
-            }
-    }
-    eintrag = {info, art};
-    return art;
+            if (info->IsKindOf(k.info))
+                return k.art;
+        return r700ZocoArt::Unbekannt;
+    });
 }
