@@ -256,14 +256,8 @@ bool d2aCommand_CreateCameleonMask::Undo()
 
 d2aCommand_CloneCameleonFromInstMask::d2aCommand_CloneCameleonFromInstMask(d2aCanvasObject* parent,
                                                                            d2aCanvasOFlagsMask mask)
-    : d2aCommand(true, d2aCommandId_CloneCameleonFromInstMask, NoCommandTypeId), m_parent(parent),
-      m_mask(mask)
+    : d2aChosenChildrenCommandT(d2aCommandId_CloneCameleonFromInstMask, parent, mask)
 {
-}
-
-d2aObject* d2aCommand_CloneCameleonFromInstMask::DoClone(d2aCloneOptions, d2aRefMap*) const
-{
-    return new d2aCommand_CloneCameleonFromInstMask(m_parent.Get(), m_mask);
 }
 
 bool d2aCommand_CloneCameleonFromInstMask::Do()
@@ -312,13 +306,8 @@ bool d2aCommand_CloneCameleonFromInstMask::Undo()
 
 d2aCommand_FlattenCameleonMask::d2aCommand_FlattenCameleonMask(d2aCanvasObject* parent,
                                                                d2aCanvasOFlagsMask mask)
-    : d2aCommand(true, d2aCommandId_FlattenCameleonMask, NoCommandTypeId), m_parent(parent), m_mask(mask)
+    : d2aChosenChildrenCommandT(d2aCommandId_FlattenCameleonMask, parent, mask)
 {
-}
-
-d2aObject* d2aCommand_FlattenCameleonMask::DoClone(d2aCloneOptions, d2aRefMap*) const
-{
-    return new d2aCommand_FlattenCameleonMask(m_parent.Get(), m_mask);
 }
 
 bool d2aCommand_FlattenCameleonMask::Do()

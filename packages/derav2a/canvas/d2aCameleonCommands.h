@@ -7,6 +7,7 @@
 
 #include <derav2a/canvas/d2aCanvasOFlags.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aChosenChildrenCommand.h>
 #include <derav2a/general/d2aCommand.h>
 
 #include <vector>
@@ -63,7 +64,8 @@ private:
     d2aSmrtPtr<d2aCameleonInst> m_instance;
 };
 
-class d2aCommand_CloneCameleonFromInstMask : public d2aCommand
+class d2aCommand_CloneCameleonFromInstMask
+    : public d2aChosenChildrenCommandT<d2aCommand_CloneCameleonFromInstMask>
 {
 public:
     d2aCommand_CloneCameleonFromInstMask(d2aCanvasObject* parent, d2aCanvasOFlagsMask mask);
@@ -74,17 +76,11 @@ public:
     // Takes the copies away and selects the sources again.
     bool Undo() override;
 
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-
 private:
-    d2aSmrtPtr<d2aCanvasObject> m_parent;
-    d2aCanvasOFlagsMask m_mask;
-    std::vector<d2aCanvasObjectPtr> m_objects;
     std::vector<d2aCanvasObjectPtr> m_clones;
 };
 
-class d2aCommand_FlattenCameleonMask : public d2aCommand
+class d2aCommand_FlattenCameleonMask : public d2aChosenChildrenCommandT<d2aCommand_FlattenCameleonMask>
 {
 public:
     d2aCommand_FlattenCameleonMask(d2aCanvasObject* parent, d2aCanvasOFlagsMask mask);
@@ -94,13 +90,7 @@ public:
     // Takes the copies away and puts the instances back where they stood.
     bool Undo() override;
 
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-
 private:
-    d2aSmrtPtr<d2aCanvasObject> m_parent;
-    d2aCanvasOFlagsMask m_mask;
-    std::vector<d2aCanvasObjectPtr> m_objects;
     std::vector<int> m_indices;
     std::vector<d2aCanvasObjectPtr> m_copies;
 };

@@ -7,6 +7,7 @@
 // stored or cancelled; a cancelled session leaves the drawing as it was.
 #pragma once
 
+#include <derav2a/general/d2aComEvent.h>
 #include <derav2a/general/d2aSmrtPtr.h>
 
 #include <wx/aui/aui.h>
@@ -17,7 +18,6 @@ class d2aCanvas;
 class d2aCommandGroup;
 class d2aCommandProcessor;
 class d2aCommandProcessorEvent;
-class d2aComEvent;
 class d2aDrawing;
 class d2aDrawingPart;
 class d2aDrawingPartTiled;

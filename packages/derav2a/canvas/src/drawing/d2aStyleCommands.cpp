@@ -172,25 +172,8 @@ d2aObject* d2aCommand_SetLayerGroup::DoClone(d2aCloneOptions, d2aRefMap*) const
 
 // --------------------------------------------------------- masked children
 
-d2aChosenChildrenCommand::d2aChosenChildrenCommand(const d2aCommandId& id, d2aCanvasObject* parent,
-                                                   d2aCanvasOFlagsMask mask)
-    : d2aCommand(true, id, NoCommandTypeId), m_mask(mask), m_parent(parent)
-{
-}
-
-const std::vector<d2aCanvasObjectPtr>& d2aChosenChildrenCommand::Choose()
-{
-    m_objects.clear();
-    if (!m_parent->HasChildren())
-        return m_objects;
-    for (const d2aCanvasObjectPtr& child : *m_parent->GetChildObjectList())
-        if (child && !child->GetRelease() && child->CheckMask(m_mask))
-            m_objects.push_back(child);
-    return m_objects;
-}
-
 d2aCommand_SetFillStrokeMask::d2aCommand_SetFillStrokeMask(d2aCanvasObject* parent, d2aCanvasOFlagsMask mask)
-    : d2aChosenChildrenCommand(d2aCommandId_SetFillStrokeMask, parent, mask)
+    : d2aChosenChildrenCommandT(d2aCommandId_SetFillStrokeMask, parent, mask)
 {
 }
 
@@ -220,11 +203,6 @@ bool d2aCommand_SetFillStrokeMask::Undo()
     m_fills.clear();
     m_strokes.clear();
     return true;
-}
-
-d2aObject* d2aCommand_SetFillStrokeMask::DoClone(d2aCloneOptions, d2aRefMap*) const
-{
-    return new d2aCommand_SetFillStrokeMask(m_parent.Get(), m_mask);
 }
 
 d2aCommand_SetLayerMask::d2aCommand_SetLayerMask(d2aCanvasObject* parent, std::int32_t layer,

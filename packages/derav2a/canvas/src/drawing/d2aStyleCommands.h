@@ -6,6 +6,7 @@
 #include <derav2a/artbase/d2aFill.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aStroke.h>
+#include <derav2a/canvas/d2aChosenChildrenCommand.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
 #include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
 
@@ -144,33 +145,15 @@ private:
     d2aLayerGroupChange m_change;
 };
 
-// A change of the children of a parent that a flag mask chooses (released
-// ones left out), each remembered with what it had before, for undo.
-class d2aChosenChildrenCommand : public d2aCommand
-{
-protected:
-    d2aChosenChildrenCommand(const d2aCommandId& id, d2aCanvasObject* parent, d2aCanvasOFlagsMask mask);
-
-    // The chosen children, in their order, recorded in m_objects.
-    const std::vector<d2aCanvasObjectPtr>& Choose();
-
-    d2aCanvasOFlagsMask m_mask;
-    d2aCanvasObjectPtr m_parent;
-    std::vector<d2aCanvasObjectPtr> m_objects;
-};
-
 // The chosen children get the central fill and stroke; undo gives each its
 // own former fill and stroke back (the objects stay the same objects, with
 // their pins and connections).
-class d2aCommand_SetFillStrokeMask : public d2aChosenChildrenCommand
+class d2aCommand_SetFillStrokeMask : public d2aChosenChildrenCommandT<d2aCommand_SetFillStrokeMask>
 {
 public:
     d2aCommand_SetFillStrokeMask(d2aCanvasObject* parent, d2aCanvasOFlagsMask mask);
     bool Do() override;
     bool Undo() override;
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     std::vector<d2aFill> m_fills;
