@@ -11,6 +11,8 @@
 class RGL500;
 class r500BezBox;
 class r500EinVarBox;
+class r500WertJitBox;
+class wxStaticBoxSizer;
 class d2aCommand;
 class d2aCommandProcessor;
 class wxCommandEvent;
@@ -43,6 +45,13 @@ public:
     r500EinVarBox* GetEinVarBox(int n) const { return n >= 0 && n < AnzEVB ? m_EinVarBoxen[n] : nullptr; }
 
 protected:
+    // The box "Skalierung" in parent: in each of its two rows a quantity
+    // value (ids idMgrs1, idMgrs2), " : " and a process value, each breite
+    // wide, b apart.
+    wxStaticBoxSizer* SkalierungsBox(wxWindow* parent, int breite, int b, wxWindowID idMgrs1,
+                                     wxWindowID idMgrs2, r500WertJitBox*& mgrs1, r500WertJitBox*& pgrs1,
+                                     r500WertJitBox*& mgrs2, r500WertJitBox*& pgrs2);
+
     RGL500* m_Regler = nullptr;
     r500BezBox* m_BezBox = nullptr;
     wxString m_Prefix;
@@ -59,5 +68,5 @@ protected:
 // that user designations changed while the dialog was open stay steps of
 // their own whether the dialog is confirmed or cancelled; a cancelled edit
 // leaves nothing. True when a change was submitted.
-bool r500EditElement(d2aCommandProcessor& processor, const wxString& groupName, const std::function<int()>& show,
-                     const std::function<d2aCommand*(int result)>& change);
+bool r500EditElement(d2aCommandProcessor& processor, const wxString& groupName,
+                     const std::function<int()>& show, const std::function<d2aCommand*(int result)>& change);

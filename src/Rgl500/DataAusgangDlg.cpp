@@ -21,15 +21,17 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500AusgangDlg, r500DataDlg);
 
 wxBEGIN_EVENT_TABLE(r500AusgangDlg, r500DataDlg)
     EVT_NOTEBOOK_PAGE_CHANGED(r500AusgangDlg::IdNotebook, r500AusgangDlg::OnSeite)
-    EVT_COMBOBOX(r500AusgangDlg::IdAusgang, r500AusgangDlg::OnAusgangWahl)
-    EVT_COMBOBOX(r500AusgangDlg::IdRglE, r500AusgangDlg::OnRglE)
-    EVT_COMMAND_RANGE(r500AusgangDlg::IdModus, r500AusgangDlg::IdModus + 9, wxEVT_RADIOBUTTON, r500AusgangDlg::OnModus)
-    EVT_COMBOBOX(r500AusgangDlg::IdAnaModus, r500AusgangDlg::OnAnaModus)
-    EVT_COMBOBOX(r500AusgangDlg::IdMgrs1, r500AusgangDlg::OnSkalierung)
-    EVT_COMBOBOX(r500AusgangDlg::IdMgrs2, r500AusgangDlg::OnSkalierung)
-wxEND_EVENT_TABLE()
+        EVT_COMBOBOX(r500AusgangDlg::IdAusgang, r500AusgangDlg::OnAusgangWahl)
+            EVT_COMBOBOX(r500AusgangDlg::IdRglE, r500AusgangDlg::OnRglE)
+                EVT_COMMAND_RANGE(r500AusgangDlg::IdModus, r500AusgangDlg::IdModus + 9, wxEVT_RADIOBUTTON,
+                                  r500AusgangDlg::OnModus)
+                    EVT_COMBOBOX(r500AusgangDlg::IdAnaModus, r500AusgangDlg::OnAnaModus)
+                        EVT_COMBOBOX(r500AusgangDlg::IdMgrs1, r500AusgangDlg::OnSkalierung)
+                            EVT_COMBOBOX(r500AusgangDlg::IdMgrs2, r500AusgangDlg::OnSkalierung)
+                                wxEND_EVENT_TABLE()
 
-r500AusgangDlg::r500AusgangDlg(wxWindow* parent) : r500DataDlg(parent, true)
+                                    r500AusgangDlg::r500AusgangDlg(wxWindow* parent)
+    : r500DataDlg(parent, true)
 {
     CreateControls();
     GetSizer()->Fit(this);
@@ -51,7 +53,8 @@ void r500AusgangDlg::CreateControls()
     auto* seite1 = new wxPanel(m_Notebook, wxID_ANY);
     auto* s1 = new wxBoxSizer(wxVERTICAL);
     seite1->SetSizer(s1);
-    m_Liste = new wxListCtrl(seite1, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxBORDER_THEME);
+    m_Liste =
+        new wxListCtrl(seite1, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxBORDER_THEME);
     m_Liste->AppendColumn(wxGetTranslation("Funktion"));
     m_Liste->AppendColumn(wxGetTranslation("Ausgangsvariable"));
     s1->Add(m_Liste, 1, wxEXPAND | wxALL, b);
@@ -89,19 +92,8 @@ void r500AusgangDlg::CreateControls()
                                wxString());
     analog->Add(m_AnaModus, 0, wxEXPAND | wxALL, b);
     analog->Add(m_Spg, 0, wxEXPAND | wxALL, b);
-    auto* skalierung = new wxStaticBoxSizer(wxVERTICAL, seite2, wxGetTranslation("Skalierung"));
-    wxWindow* sbox = skalierung->GetStaticBox();
-    auto* sgrid = new wxFlexGridSizer(3, b, b);
-    m_Mgrs1 = new r500WertJitBox(sbox, IdMgrs1, wxString(), breite, wxString());
-    m_Pgrs1 = new r500WertJitBox(sbox, wxID_ANY, wxString(), breite, wxString());
-    m_Mgrs2 = new r500WertJitBox(sbox, IdMgrs2, wxString(), breite, wxString());
-    m_Pgrs2 = new r500WertJitBox(sbox, wxID_ANY, wxString(), breite, wxString());
-    for (auto [m, p] : {std::pair{m_Mgrs1, m_Pgrs1}, std::pair{m_Mgrs2, m_Pgrs2}}) {
-        sgrid->Add(m);
-        sgrid->Add(new wxStaticText(sbox, wxID_STATIC, " : "), 0, wxALIGN_CENTER_VERTICAL);
-        sgrid->Add(p);
-    }
-    skalierung->Add(sgrid, 0, wxALL, b);
+    wxStaticBoxSizer* skalierung =
+        SkalierungsBox(seite2, breite, b, IdMgrs1, IdMgrs2, m_Mgrs1, m_Pgrs1, m_Mgrs2, m_Pgrs2);
     analog->Add(skalierung, 0, wxALL, b);
     m_AnalogBlock = analog;
     m_ParameterSizer->Add(analog, 0, wxEXPAND);
@@ -134,9 +126,9 @@ void r500AusgangDlg::CreateControls()
 r500WertJitBox* r500AusgangDlg::GetZeile(const char* name) const
 {
     const std::pair<const char*, r500WertJitBox*> zeilen[] = {
-        {"wp", m_WellePhase}, {"verz", m_Verz}, {"nl", m_Nachlauf}, {"lz", m_Laufzeit}, {"rgl_e", m_RglE},
-        {"sx", m_NetzwSx},   {"ana", m_AnaModus}, {"spg", m_Spg},  {"mgrs1", m_Mgrs1}, {"mgrs2", m_Mgrs2},
-        {"pgrs1", m_Pgrs1},  {"pgrs2", m_Pgrs2}, {"um", m_Um}};
+        {"wp", m_WellePhase}, {"verz", m_Verz},    {"nl", m_Nachlauf}, {"lz", m_Laufzeit}, {"rgl_e", m_RglE},
+        {"sx", m_NetzwSx},    {"ana", m_AnaModus}, {"spg", m_Spg},     {"mgrs1", m_Mgrs1}, {"mgrs2", m_Mgrs2},
+        {"pgrs1", m_Pgrs1},   {"pgrs2", m_Pgrs2},  {"um", m_Um}};
     for (const auto& [n, row] : zeilen)
         if (wxString(n) == name)
             return row;
@@ -161,7 +153,8 @@ bool r500AusgangDlg::Set(RGL500* regler, int nr, uint8_t gruppe)
     wxASSERT_MSG(gruppe != r500AusGruppe::Unbenutzt, "r500AusgangDlg::Set: grp != r500AusGruppe::Unbenutzt");
     m_Gruppe.SetWert(gruppe);
     m_ParameterSizer->Show(m_AnalogBlock, gruppe == r500AusGruppe::Analog, true);
-    m_ParameterSizer->Show(m_DigitalBlock, gruppe == r500AusGruppe::Digital || gruppe == r500AusGruppe::Mischer, true);
+    m_ParameterSizer->Show(m_DigitalBlock,
+                           gruppe == r500AusGruppe::Digital || gruppe == r500AusGruppe::Mischer, true);
 
     m_Wahl->Clear();
     m_Nummern.clear();
@@ -171,7 +164,8 @@ bool r500AusgangDlg::Set(RGL500* regler, int nr, uint8_t gruppe)
         const r500Ausgang& a = m_Ausgaenge[n];
         wxString text;
         if (gruppe == r500AusGruppe::Analog && a.IsAnalog())
-            text = wxGetTranslation("Ausgang") + wxString::Format(" %d ", int(n)) + wxGetTranslation("(analog)");
+            text =
+                wxGetTranslation("Ausgang") + wxString::Format(" %d ", int(n)) + wxGetTranslation("(analog)");
         else if (gruppe == r500AusGruppe::Mischer && ((a.GetMoeglich() >> r500AusDigTyp::Mischer) & 1u))
             text = wxGetTranslation("Ausgang") + wxString::Format(" %d/%d", int(n), int(n + 1));
         else if (gruppe == r500AusGruppe::Digital && a.IsDigital())
@@ -270,7 +264,8 @@ void r500AusgangDlg::UpdateStates()
     m_Verz->Enable(edit && (m == r500AusDigTyp::Schalt || m == r500AusDigTyp::Drehzahl));
     m_Nachlauf->Enable(edit && (m == r500AusDigTyp::Schalt || m == r500AusDigTyp::Drehzahl));
     m_Laufzeit->Enable(edit && m == r500AusDigTyp::Mischer);
-    const bool rglE = edit && m == r500AusDigTyp::Schalt && ((a.GetMoeglich() >> r500AusDigTyp::Datenleitung) & 1u);
+    const bool rglE =
+        edit && m == r500AusDigTyp::Schalt && ((a.GetMoeglich() >> r500AusDigTyp::Datenleitung) & 1u);
     m_RglE->Enable(rglE);
     m_NetzwSx->Enable(edit && (m == r500AusDigTyp::Datenleitung || (rglE && m_RglE->GetIndex() > 0)));
     m_BezBox->Enable(edit && m != r500AusDigTyp::Unbenutzt);

@@ -2,6 +2,7 @@
 
 #include "Rgl500/DataBezBox.h"
 #include "Rgl500/DataEinVarBox.h"
+#include "Rgl500/DataWertBox.h"
 #include "Rgl500/RGL500.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -9,19 +10,23 @@
 #include <derav2a/general/d2aCommandProcessor.h>
 
 #include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r500DataDlg, ZODialog);
 
-wxBEGIN_EVENT_TABLE(r500DataDlg, ZODialog)
-    EVT_COMBOBOX(r500BezBox::IdGruppe, r500DataDlg::OnComboBox)
+wxBEGIN_EVENT_TABLE(r500DataDlg, ZODialog) EVT_COMBOBOX(r500BezBox::IdGruppe, r500DataDlg::OnComboBox)
     EVT_COMBOBOX(r500BezBox::IdBez, r500DataDlg::OnComboBox)
-    EVT_COMBOBOX(r500BezBox::IdIndex, r500DataDlg::OnComboBox)
-    EVT_BUTTON(r500BezBox::IdBenDef, r500DataDlg::OnButtonBenDefBezClick)
-    EVT_BUTTON(wxID_NO, r500DataDlg::OnOhneZuweisen)
-    EVT_COMMAND_RANGE(r500EinVarBox::IdBasis, r500EinVarBox::IdBasis + 99, wxEVT_COMBOBOX, r500DataDlg::OnEinVarBox)
-wxEND_EVENT_TABLE()
+        EVT_COMBOBOX(r500BezBox::IdIndex, r500DataDlg::OnComboBox)
+            EVT_BUTTON(r500BezBox::IdBenDef, r500DataDlg::OnButtonBenDefBezClick)
+                EVT_BUTTON(wxID_NO, r500DataDlg::OnOhneZuweisen)
+                    EVT_COMMAND_RANGE(r500EinVarBox::IdBasis, r500EinVarBox::IdBasis + 99, wxEVT_COMBOBOX,
+                                      r500DataDlg::OnEinVarBox) wxEND_EVENT_TABLE()
 
-r500DataDlg::r500DataDlg(wxWindow* parent, bool mitOhneZuweisen)
+                        r500DataDlg::r500DataDlg(wxWindow* parent, bool mitOhneZuweisen)
     : ZODialog(parent, 11100, wxString(), mitOhneZuweisen)
 {
 }
@@ -90,8 +95,8 @@ void r500DataDlg::OnEinVarBox(wxCommandEvent& event)
         box->SetInvers();
 }
 
-bool r500EditElement(d2aCommandProcessor& processor, const wxString& groupName, const std::function<int()>& show,
-                     const std::function<d2aCommand*(int result)>& change)
+bool r500EditElement(d2aCommandProcessor& processor, const wxString& groupName,
+                     const std::function<int()>& show, const std::function<d2aCommand*(int result)>& change)
 {
     const int result = show();
     if (result != wxID_OK && result != wxID_NO)
@@ -106,4 +111,25 @@ bool r500EditElement(d2aCommandProcessor& processor, const wxString& groupName, 
     else
         processor.CommandGroupAbandon(group);
     return ok;
+}
+
+wxStaticBoxSizer* r500DataDlg::SkalierungsBox(wxWindow* parent, int breite, int b, wxWindowID idMgrs1,
+                                              wxWindowID idMgrs2, r500WertJitBox*& mgrs1,
+                                              r500WertJitBox*& pgrs1, r500WertJitBox*& mgrs2,
+                                              r500WertJitBox*& pgrs2)
+{
+    auto* skalierung = new wxStaticBoxSizer(wxVERTICAL, parent, wxGetTranslation("Skalierung"));
+    wxWindow* sbox = skalierung->GetStaticBox();
+    auto* sgrid = new wxFlexGridSizer(3, b, b);
+    mgrs1 = new r500WertJitBox(sbox, idMgrs1, wxString(), breite, wxString());
+    pgrs1 = new r500WertJitBox(sbox, wxID_ANY, wxString(), breite, wxString());
+    mgrs2 = new r500WertJitBox(sbox, idMgrs2, wxString(), breite, wxString());
+    pgrs2 = new r500WertJitBox(sbox, wxID_ANY, wxString(), breite, wxString());
+    for (auto [m, p] : {std::pair{mgrs1, pgrs1}, std::pair{mgrs2, pgrs2}}) {
+        sgrid->Add(m);
+        sgrid->Add(new wxStaticText(sbox, wxID_STATIC, " : "), 0, wxALIGN_CENTER_VERTICAL);
+        sgrid->Add(p);
+    }
+    skalierung->Add(sgrid, 0, wxALL, b);
+    return skalierung;
 }

@@ -20,16 +20,17 @@ wxIMPLEMENT_DYNAMIC_CLASS(r500EingangDlg, r500DataDlg);
 
 wxBEGIN_EVENT_TABLE(r500EingangDlg, r500DataDlg)
     EVT_COMBOBOX(r500EingangDlg::IdZeichnungsobjekt, r500EingangDlg::OnObjekt)
-    EVT_COMMAND_RANGE(r500EingangDlg::IdTyp, r500EingangDlg::IdTyp + 9, wxEVT_RADIOBUTTON, r500EingangDlg::OnTyp)
-    EVT_COMMAND_RANGE(r500EingangDlg::IdMessgr, r500EingangDlg::IdMessgr + 9, wxEVT_RADIOBUTTON,
-                      r500EingangDlg::OnMessgr)
-    EVT_COMMAND_RANGE(r500EingangDlg::IdProzgr, r500EingangDlg::IdProzgr + 9, wxEVT_RADIOBUTTON,
-                      r500EingangDlg::OnProzgr)
-    EVT_COMBOBOX(r500EingangDlg::IdMgrs1, r500EingangDlg::OnSkalierung)
-    EVT_COMBOBOX(r500EingangDlg::IdMgrs2, r500EingangDlg::OnSkalierung)
-wxEND_EVENT_TABLE()
+        EVT_COMMAND_RANGE(r500EingangDlg::IdTyp, r500EingangDlg::IdTyp + 9, wxEVT_RADIOBUTTON,
+                          r500EingangDlg::OnTyp)
+            EVT_COMMAND_RANGE(r500EingangDlg::IdMessgr, r500EingangDlg::IdMessgr + 9, wxEVT_RADIOBUTTON,
+                              r500EingangDlg::OnMessgr)
+                EVT_COMMAND_RANGE(r500EingangDlg::IdProzgr, r500EingangDlg::IdProzgr + 9, wxEVT_RADIOBUTTON,
+                                  r500EingangDlg::OnProzgr)
+                    EVT_COMBOBOX(r500EingangDlg::IdMgrs1, r500EingangDlg::OnSkalierung)
+                        EVT_COMBOBOX(r500EingangDlg::IdMgrs2, r500EingangDlg::OnSkalierung)
+                            wxEND_EVENT_TABLE()
 
-namespace
+                                namespace
 {
     const char* const r500EinDlgGruppen[] = {PTR_("Allgemein"),   PTRNC_("22", "Erzeuger"),
                                              PTR_("Verbraucher"), PTR_("Leitung"),
@@ -49,7 +50,8 @@ void r500EingangDlg::CreateControls()
     auto* zeile = new wxBoxSizer(wxHORIZONTAL);
     zeile->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation("Zeichnungsobjekt")), 0,
                wxALIGN_CENTER_VERTICAL | wxRIGHT, b);
-    m_Objekt = new ZOComboBox(this, IdZeichnungsobjekt, ZOStdBreiten::Gemeinsam(), wxArrayString(), wxCB_READONLY);
+    m_Objekt =
+        new ZOComboBox(this, IdZeichnungsobjekt, ZOStdBreiten::Gemeinsam(), wxArrayString(), wxCB_READONLY);
     zeile->Add(m_Objekt, 0, wxALIGN_CENTER_VERTICAL);
     GetMainSizer()->Add(zeile, 0, wxALL, b);
 
@@ -58,7 +60,8 @@ void r500EingangDlg::CreateControls()
     notebook->AddPage(panel, wxGetTranslation("Parameter"), true);
     auto* vertikal = new wxBoxSizer(wxVERTICAL);
     panel->SetSizer(vertikal);
-    m_BezBox = new r500BezBox(panel, ZOArrayString(std::size(r500EinDlgGruppen), r500EinDlgGruppen, 0), false);
+    m_BezBox =
+        new r500BezBox(panel, ZOArrayString(std::size(r500EinDlgGruppen), r500EinDlgGruppen, 0), false);
     vertikal->Add(m_BezBox, 0, wxALL, b);
 
     const int breite = ZOStdBreiten::WertEinheit();
@@ -79,26 +82,17 @@ void r500EingangDlg::CreateControls()
     grid->Add(m_Prozgr, 0, wxEXPAND);
     m_Sensor = new r500WertRadioBox(panel, wxID_ANY, r500SensorTyp(), wxGetTranslation("Sensor"));
     m_Sensor->GetButton(0)->Hide();
-    m_Check = new r500WertJitBox(m_Sensor->GetStaticBox(), wxID_ANY, wxGetTranslation("Check"), breite, wxString());
-    m_Korr = new r500WertJitBox(m_Sensor->GetStaticBox(), wxID_ANY, wxGetTranslation("Korr."), breite, wxString());
+    m_Check =
+        new r500WertJitBox(m_Sensor->GetStaticBox(), wxID_ANY, wxGetTranslation("Check"), breite, wxString());
+    m_Korr =
+        new r500WertJitBox(m_Sensor->GetStaticBox(), wxID_ANY, wxGetTranslation("Korr."), breite, wxString());
     m_Sensor->Add(m_Check, 0, wxEXPAND | wxALL, b);
     m_Sensor->Add(m_Korr, 0, wxEXPAND | wxALL, b);
     grid->Add(m_Sensor, 0, wxEXPAND);
     vertikal->Add(grid, 0, wxALL, b);
 
-    auto* skalierung = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Skalierung"));
-    auto* sgrid = new wxFlexGridSizer(3, b, b);
-    wxWindow* sbox = skalierung->GetStaticBox();
-    m_Mgrs1 = new r500WertJitBox(sbox, IdMgrs1, wxString(), breite, wxString());
-    m_Pgrs1 = new r500WertJitBox(sbox, wxID_ANY, wxString(), breite, wxString());
-    m_Mgrs2 = new r500WertJitBox(sbox, IdMgrs2, wxString(), breite, wxString());
-    m_Pgrs2 = new r500WertJitBox(sbox, wxID_ANY, wxString(), breite, wxString());
-    for (auto [m, p] : {std::pair{m_Mgrs1, m_Pgrs1}, std::pair{m_Mgrs2, m_Pgrs2}}) {
-        sgrid->Add(m);
-        sgrid->Add(new wxStaticText(sbox, wxID_STATIC, " : "), 0, wxALIGN_CENTER_VERTICAL);
-        sgrid->Add(p);
-    }
-    skalierung->Add(sgrid, 0, wxALL, b);
+    wxStaticBoxSizer* skalierung =
+        SkalierungsBox(panel, breite, b, IdMgrs1, IdMgrs2, m_Mgrs1, m_Pgrs1, m_Mgrs2, m_Pgrs2);
     vertikal->Add(skalierung, 0, wxALL, b);
     GetMainSizer()->Add(notebook, 1, wxEXPAND | wxALL, b);
 
@@ -155,7 +149,8 @@ void r500EingangDlg::GetEingang(r500Eingang& e) const
     m_Teiler->GetWert(e.m_Teiler);
     if (e.MitSensor()) {
         m_Sensor->GetWert(e.m_SensorTyp);
-        if (e.m_Messgr.GetWert() == r500EinMessgr::Solarstr && e.m_SensorTyp.GetWert() == r500SensorTyp::SLX02)
+        if (e.m_Messgr.GetWert() == r500EinMessgr::Solarstr &&
+            e.m_SensorTyp.GetWert() == r500SensorTyp::SLX02)
             e.m_SensorTyp.SetWert(1);
     }
     m_Check->GetWert(e.m_SensorCheck);
@@ -183,7 +178,8 @@ void r500EingangDlg::UpdateStates()
         m_Typ->EnableMaske(e.GetTypMaske() & 0x0F);
     else
         m_Typ->Enable(false);
-    m_Mittelwert->Enable(typ == r500EinTyp::Analog || (typ == r500EinTyp::Impuls && mg != r500EinMessgr::Impuls));
+    m_Mittelwert->Enable(typ == r500EinTyp::Analog ||
+                         (typ == r500EinTyp::Impuls && mg != r500EinMessgr::Impuls));
     m_Quotient->Enable(mg == r500EinMessgr::Durchfluss || mg == r500EinMessgr::Windgeschw);
     m_Teiler->Enable(mg == r500EinMessgr::Impuls);
     if (typ == r500EinTyp::Analog || typ == r500EinTyp::Impuls)
