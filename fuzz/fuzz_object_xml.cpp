@@ -3,6 +3,8 @@
 // object; what was read is written again, as a save after a load would.
 #include "FuzzMain.h"
 
+#include "../tests/general/ChildObjectsXml.h"
+
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/general/d2aNamedProperty.h>
 #include <derav2a/general/d2aProperty.h>
@@ -22,7 +24,7 @@ class FuzzDocument : public d2aObject
     wxDECLARE_DYNAMIC_CLASS(FuzzDocument);
 
 public:
-    std::list<d2aSmrtPtr<d2aObject>> children;
+    pelkotest::ChildObjects children;
 
 protected:
     d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return new FuzzDocument; }
@@ -30,24 +32,12 @@ protected:
                 d2aObjectList* towrite) override
     {
         d2aObject::DoSave(parent, out, part, towrite);
-        if (part == d2aXmlSer_Content)
-            for (const d2aSmrtPtr<d2aObject>& child : children)
-                if (child)
-                    child->Save(this, out, towrite);
+        pelkotest::SaveChildObjects(*this, children, out, part, towrite);
     }
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override
     {
         d2aObject::DoLoad(parent, in, part);
-        if (part != d2aXmlSer_Content)
-            return;
-        while (in.AtStartTag("o")) {
-            const d2aSmrtPtr<d2aObject> child = in.LoadOneObject(this);
-            if (!child)
-                continue;
-            const bool reference = !in.GetLastObjectLoadedId().empty();
-            children.push_back(reference ? nullptr : child);
-            in.ResolveOrAdd(&children.back());
-        }
+        pelkotest::LoadChildObjects(*this, children, in, part);
     }
 };
 

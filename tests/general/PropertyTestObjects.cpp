@@ -127,25 +127,13 @@ void Holder::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMod
                     d2aObjectList* towrite)
 {
     d2aObject::DoSave(parent, out, part, towrite);
-    if (part == d2aXmlSer_Content)
-        for (const d2aSmrtPtr<d2aObject>& child : children)
-            if (child)
-                child->Save(this, out, towrite);
+    pelkotest::SaveChildObjects(*this, children, out, part, towrite);
 }
 
 void Holder::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aObject::DoLoad(parent, in, part);
-    if (part != d2aXmlSer_Content)
-        return;
-    while (in.AtStartTag("o")) {
-        const d2aSmrtPtr<d2aObject> child = in.LoadOneObject(this);
-        if (!child)
-            continue;
-        const bool reference = !in.GetLastObjectLoadedId().empty();
-        children.push_back(reference ? nullptr : child);
-        in.ResolveOrAdd(&children.back());
-    }
+    pelkotest::LoadChildObjects(*this, children, in, part);
 }
 
 std::string SaveToText(d2aObject& object)

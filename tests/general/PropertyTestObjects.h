@@ -3,6 +3,8 @@
 // strings.
 #pragma once
 
+#include "ChildObjectsXml.h"
+
 #include <derav2a/general/d2aObject.h>
 #include <derav2a/general/d2aPropertyIdTyped.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
@@ -63,7 +65,7 @@ public:
     std::int32_t GetCount() const { return m_count; }
 
     std::map<wxString, int> changes;
-    std::list<d2aSmrtPtr<d2aObject>> children;
+    pelkotest::ChildObjects children;
     bool temporary = false;
     bool alwaysWriteId = false;
     std::int32_t m_count = 0; // bound to the Count id as a data member
