@@ -13,8 +13,4 @@ class r700ZocoEingang : public r700ZocoQuelleT<r700ZocoEingang, r700Eingang>
 
 public:
     using r700ZocoQuelleT::r700ZocoQuelleT;
-
-    // The input dialog for the controller's inputs; "OK" binds the element
-    // to the input shown last.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 };

@@ -9,8 +9,8 @@
 class ReglerQ9;
 
 // The controller's list of records R and, for the records that feed block
-// inputs, their kind in a long designation (specialised beside the
-// definitions).
+// inputs, their kind in a long designation and their edit (specialised
+// beside the definitions).
 template <class R> struct r700ZocoListe;
 
 // Element Z shows record R of its controller's list by number: it is copied
@@ -56,4 +56,7 @@ public:
     wxString GetZocoLongBez() const override;
     void SetPins() override;
     void DoRender(d2aIterC& ic, int clipparent) override;
+    // The dialog of the record kind on the controller's records; "OK"
+    // binds the element to the record shown last, as one undo step.
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 };

@@ -13,7 +13,4 @@ class r700ZocoFixwert : public r700ZocoQuelleT<r700ZocoFixwert, r700Fixwert>
 
 public:
     using r700ZocoQuelleT::r700ZocoQuelleT;
-
-    // The fixed-value dialog on a copy of all fixed values; one undo step.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
 };

@@ -8,6 +8,7 @@
 #include "Rgl700/fixed/DataSystemwertDlg.h"
 #include "Rgl700/io/DataAusgangDlg.h"
 #include "Rgl700/io/DataEingangDlg.h"
+#include "ZocoEintragT.h"
 
 namespace
 {
@@ -46,7 +47,7 @@ bool r700EditAusgang(ZocoEinAus& editCopy, int32_t gruppe)
 
 } // namespace
 
-bool r700ZocoEingang::DoStartEdit(std::uint16_t, std::uint16_t)
+bool r700ZocoListe<r700Eingang>::Bearbeite(Zoco& editCopy)
 {
     r700ZocoEditSchritte schritte;
     schritte.create = [](wxWindow* parent, Zoco& element) -> std::unique_ptr<r700DataDlg> {
@@ -66,7 +67,7 @@ bool r700ZocoEingang::DoStartEdit(std::uint16_t, std::uint16_t)
         return new d2aCommand_r700ZocoEingang(static_cast<r700ZocoEingang*>(&element),
                                               static_cast<r700ZocoEingang*>(&kopie), neu);
     };
-    return r700EditZoco(*this, schritte);
+    return r700EditZoco(editCopy, schritte);
 }
 
 bool r700ZocoAusgang::DoStartEdit(std::uint16_t, std::uint16_t)
@@ -79,7 +80,7 @@ bool r700ZocoAusPaar::DoStartEdit(std::uint16_t, std::uint16_t)
     return r700EditAusgang(*this, 2);
 }
 
-bool r700ZocoFixwert::DoStartEdit(std::uint16_t, std::uint16_t)
+bool r700ZocoListe<r700Fixwert>::Bearbeite(Zoco& editCopy)
 {
     r700ZocoEditSchritte schritte;
     schritte.create = [](wxWindow* parent, Zoco& element) -> std::unique_ptr<r700DataDlg> {
@@ -102,7 +103,7 @@ bool r700ZocoFixwert::DoStartEdit(std::uint16_t, std::uint16_t)
         return new d2aCommand_r700ZocoFixwert(static_cast<r700ZocoFixwert*>(&element),
                                               static_cast<r700ZocoFixwert*>(&kopie), neu.release());
     };
-    return r700EditZoco(*this, schritte);
+    return r700EditZoco(editCopy, schritte);
 }
 
 bool r700ZocoSystemwert::DoStartEdit(std::uint16_t, std::uint16_t)

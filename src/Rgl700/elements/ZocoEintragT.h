@@ -9,6 +9,9 @@
 template <> struct r700ZocoListe<r700Eingang> {
     static std::vector<r700Eingang>* Von(ReglerQ9& regler) { return regler.GetEingaenge(); }
     static wxString Art() { return _("Eingang"); }
+    // The input dialog for the controller's inputs; "OK" binds the element
+    // to the input shown last.
+    static bool Bearbeite(Zoco& editCopy);
 };
 
 template <> struct r700ZocoListe<r700Ausgang> {
@@ -18,6 +21,8 @@ template <> struct r700ZocoListe<r700Ausgang> {
 template <> struct r700ZocoListe<r700Fixwert> {
     static std::vector<r700Fixwert>* Von(ReglerQ9& regler) { return regler.GetFixwerte(); }
     static wxString Art() { return _("Fixwert"); }
+    // The fixed-value dialog on a copy of all fixed values; one undo step.
+    static bool Bearbeite(Zoco& editCopy);
 };
 
 template <class Z, class R> R* r700ZocoEintragT<Z, R>::GetEinAus() const
@@ -49,6 +54,11 @@ template <class Z, class R> wxString r700ZocoQuelleT<Z, R>::GetZocoLongBez() con
 template <class Z, class R> void r700ZocoQuelleT<Z, R>::SetPins()
 {
     r700Element::SetQuellPin(*this);
+}
+
+template <class Z, class R> bool r700ZocoQuelleT<Z, R>::DoStartEdit(std::uint16_t, std::uint16_t)
+{
+    return r700ZocoListe<R>::Bearbeite(*this);
 }
 
 template <class Z, class R> void r700ZocoQuelleT<Z, R>::DoRender(d2aIterC& ic, int)
