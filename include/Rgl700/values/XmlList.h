@@ -8,7 +8,26 @@
 #include <wx/string.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+// The "name" of the current start tag as the file holds it (UTF-8), so that
+// keys are compared without making a text of every element's name; an
+// element without one fails as RequireAttributeValue does.
+inline const std::string& XmlListName(const d2aIOHandlerXMLPull& reader)
+{
+    if (const std::string* name = reader.GetCurrent()->FindAttribute("name"))
+        return *name;
+    reader.RequireAttributeValue("name");
+    static const std::string keiner;
+    return keiner;
+}
+
+// Whether the current start tag's "name" is key.
+inline bool XmlListNameIs(const d2aIOHandlerXMLPull& reader, const wxString& key)
+{
+    return d2aXMLSameText(key, XmlListName(reader));
+}
 
 // While the current event is a start tag named tag: the first object of the
 // list whose key (GetXmlName) equals the element's "name" loads the element
@@ -20,16 +39,16 @@ template <class T>
 void LoadXmlList(d2aIOHandlerXMLPull& reader, const char* tag, const char* what, std::vector<T*> list)
 {
     while (reader.GetEventType() == START_TAG && reader.GetCurrent()->HasName(tag)) {
-        const wxString name = reader.RequireAttributeValue("name");
+        const std::string& name = XmlListName(reader);
         auto found = std::find_if(list.begin(), list.end(),
-                                  [&name](const T* o) { return o && o->GetXmlName() == name; });
+                                  [&name](const T* o) { return o && d2aXMLSameText(o->GetXmlName(), name); });
         if (found != list.end()) {
             (*found)->Load(reader);
             *found = nullptr;
             continue;
         }
-        wxFAIL_MSG(wxString::Format("No corresponding object for %s '%s' at line %d.", what, name,
-                                    reader.GetCurrentLineNumber()));
+        wxFAIL_MSG(wxString::Format("No corresponding object for %s '%s' at line %d.", what,
+                                    d2aXMLFromUTF8(name), reader.GetCurrentLineNumber()));
         reader.SkipSubTree();
         reader.Require(END_TAG, tag);
         reader.Next();

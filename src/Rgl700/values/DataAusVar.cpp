@@ -187,8 +187,7 @@ void r700AusVar::SaveAttrs(d2aIOHandlerXMLWrite&) const {}
 void r700AusVar::Load(d2aIOHandlerXMLPull& reader)
 {
     reader.Require(START_TAG, "av");
-    const wxString name = reader.RequireAttributeValue("name");
-    if (name != m_XmlName.Get())
+    if (!XmlListNameIs(reader, m_XmlName))
         wxFAIL_COND_MSG("xml == m_XmlName", "xml == m_XmlName");
     m_ShowPin = reader.GetAttributeValueBool("spin", false);
     m_Ausgaenge = reader.GetAttributeValueNumber<uint32_t>("bits", 0);

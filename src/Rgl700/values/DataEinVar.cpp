@@ -516,8 +516,7 @@ void r700EinVar::Save(d2aIOHandlerXMLWrite& writer, const WertBase* zusatz) cons
 void r700EinVar::Load(d2aIOHandlerXMLPull& reader)
 {
     reader.Require(START_TAG, "ev");
-    const wxString name = reader.RequireAttributeValue("name");
-    if (name != m_XmlName.Get())
+    if (!XmlListNameIs(reader, m_XmlName))
         wxFAIL_COND_MSG("xml == m_XmlName", "xml == m_XmlName");
     m_QTyp = reader.GetAttributeValueNumber<int32_t>("qu", 0);
     m_Invers = reader.GetAttributeValueBool("inv", false);

@@ -152,11 +152,10 @@ void WertBase::Save(d2aIOHandlerXMLWrite& writer) const
 void WertBase::Load(d2aIOHandlerXMLPull& reader)
 {
     reader.Require(START_TAG, "wert");
-    const wxString name = reader.RequireAttributeValue("name");
-    if (name != m_XmlName.Get())
-        wxFAIL_COND_MSG(
-            "name == m_XmlName",
-            wxString::Format("WertBase::Load: element '%s' loaded into value '%s'", name, m_XmlName.Get()));
+    if (!XmlListNameIs(reader, m_XmlName))
+        wxFAIL_COND_MSG("name == m_XmlName",
+                        wxString::Format("WertBase::Load: element '%s' loaded into value '%s'",
+                                         reader.RequireAttributeValue("name"), m_XmlName.Get()));
     SetGeladen(reader.GetAttributeValueNumber<int32_t>("val", 0));
     reader.Next();
     reader.Require(END_TAG, "wert");
