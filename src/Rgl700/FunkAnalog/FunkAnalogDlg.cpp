@@ -24,11 +24,6 @@ wxEND_EVENT_TABLE()
 
     constexpr int32_t AnaAnzVar = r700FunkAnalog::AnzVar;
 
-    r700FunkAnalog& Analog(r700Funktion & funk)
-    {
-        return static_cast<r700FunkAnalog&>(funk);
-    }
-
     // Input groups in pin order: "Fg", "EFgA", "Mux", then for each variable
     // its enable input and the variable.
     constexpr size_t AnaGruppeFreigabe(int32_t k)
@@ -54,32 +49,32 @@ r700DlgAnalog::r700DlgAnalog(wxWindow* parent) : r700DlgFunkBlock(parent)
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
     m_PropModus = m_Zeilen.AddEnum(grid, _("Modus"), "WMode",
-                                   [](r700Funktion& f) -> WertEnum& { return Analog(f).GetModus(); });
+                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetModus(); });
     m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFktGr",
-                                   [](r700Funktion& f) -> WertEnum& { return Analog(f).GetFktGr(); });
+                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGr(); });
     m_PropFilt = m_Zeilen.AddWert(grid, _("Filterzeit"), "WFilter", wxString(),
-                                  [](r700Funktion& f) -> Wert& { return Analog(f).GetFilt(); });
+                                  [](r700Funktion& f) -> Wert& { return Block(f).GetFilt(); });
     m_PropMuxO = m_Zeilen.AddWert(grid, ZOTr("Offset Auswahl Multiplexer"), "WOffMux", wxString(),
-                                  [](r700Funktion& f) -> Wert& { return Analog(f).GetMuxO(); });
+                                  [](r700Funktion& f) -> Wert& { return Block(f).GetMuxO(); });
     m_PropReset = m_Zeilen.AddEnum(grid, ZOTr("Werte zurücksetzen"), "WReset",
-                                   [](r700Funktion& f) -> WertEnum& { return Analog(f).GetReset(); });
+                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetReset(); });
     m_PropErg110 = m_Zeilen.AddEnum(grid, _("Ausgabe Wert 1-10"), "WErg1_10",
-                                    [](r700Funktion& f) -> WertEnum& { return Analog(f).GetErg110(); });
+                                    [](r700Funktion& f) -> WertEnum& { return Block(f).GetErg110(); });
     grid.Append(new wxPropertyCategory(wxString(), PTRNC_("16", "Ergebnis")));
     m_PropEFgA = m_Zeilen.AddWert(grid, _("Ergebnis (Freigabe = Aus)"), "WEFgA", _("E.V."),
-                                  [](r700Funktion& f) -> Wert& { return Analog(f).GetEFgA().GetWert(); });
+                                  [](r700Funktion& f) -> Wert& { return Block(f).GetEFgA().GetWert(); });
     m_PropEFgAO = m_Zeilen.AddWert(
         grid, _("Offset"), "WOffEFgA", wxString(),
-        [](r700Funktion& f) -> Wert& { return Analog(f).GetEFgAO(); }, m_PropEFgA);
+        [](r700Funktion& f) -> Wert& { return Block(f).GetEFgAO(); }, m_PropEFgA);
     r700FunkDlgRahmen::NeueKategorie(grid, "Eingangsvariablen");
     m_PropAnzahl = r700FunkDlgRahmen::NeueAnzahlZeile(grid, _("Anzahl"));
     for (int32_t k = 1; k <= AnaAnzVar; ++k) {
         m_PropVar[size_t(k - 1)] = m_Zeilen.AddWert(
             grid, wxString::Format(_("Variable %d"), k), wxString::Format("WVar%d", k), _("E.V."),
-            [k](r700Funktion& f) -> Wert& { return Analog(f).GetVar(k).GetWert(); });
+            [k](r700Funktion& f) -> Wert& { return Block(f).GetVar(k).GetWert(); });
         m_PropOff[size_t(k - 1)] = m_Zeilen.AddWert(
             grid, _("Offset"), wxString::Format("WOff%d", k), wxString(),
-            [k](r700Funktion& f) -> Wert& { return Analog(f).GetOff(k); }, m_PropVar[size_t(k - 1)]);
+            [k](r700Funktion& f) -> Wert& { return Block(f).GetOff(k); }, m_PropVar[size_t(k - 1)]);
     }
     r700FunkDlgRahmen::FitParameter(*this);
 

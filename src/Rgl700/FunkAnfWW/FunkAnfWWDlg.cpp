@@ -21,11 +21,6 @@ wxEND_EVENT_TABLE()
 
     using r700FunkDlgRahmen::GruppeGespeist;
 
-    r700FunkAnfWW& AnfWW(r700Funktion & funk)
-    {
-        return static_cast<r700FunkAnfWW&>(funk);
-    }
-
 } // namespace
 
 r700DlgAnfWW::r700DlgAnfWW() = default;
@@ -53,25 +48,25 @@ void r700DlgAnfWW::CreatePropGrid()
     };
     kategorie("T.Warmwasser oben");
     m_MinTO = zeile(PTR_("T.WW Min oben"), "MinTO", true,
-                    [](r700Funktion& f) -> Wert& { return AnfWW(f).GetMinTO().GetWert(); });
+                    [](r700Funktion& f) -> Wert& { return Block(f).GetMinTO().GetWert(); });
     m_SollTO = zeile(PTR_("T.WW Soll oben"), "SollTO", true,
-                     [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollTO().GetWert(); });
-    m_ODE = zeile("Diff. Ein", "ODE", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetODE(); });
-    m_ODA = zeile("Diff. Aus", "ODA", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetODA(); });
+                     [](r700Funktion& f) -> Wert& { return Block(f).GetSollTO().GetWert(); });
+    m_ODE = zeile("Diff. Ein", "ODE", false, [](r700Funktion& f) -> Wert& { return Block(f).GetODE(); });
+    m_ODA = zeile("Diff. Aus", "ODA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetODA(); });
     kategorie(PTR_("T.Warmwasser unten"));
     m_MinTU = zeile(PTR_("T.WW Min unten"), "MinTU", true,
-                    [](r700Funktion& f) -> Wert& { return AnfWW(f).GetMinTU().GetWert(); });
+                    [](r700Funktion& f) -> Wert& { return Block(f).GetMinTU().GetWert(); });
     m_SollTU = zeile(PTR_("T.WW Soll unten"), "SollTU", true,
-                     [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollTU().GetWert(); });
-    m_UDA = zeile("Diff. Aus", "UDA", false, [](r700Funktion& f) -> Wert& { return AnfWW(f).GetUDA(); });
+                     [](r700Funktion& f) -> Wert& { return Block(f).GetSollTU().GetWert(); });
+    m_UDA = zeile("Diff. Aus", "UDA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetUDA(); });
     // Shown here, filled and read back after all other rows.
     wxPGProperty* einmalLaden = kategorie(PTRNC_("16", "Einmal Laden"));
     kategorie(PTR_("Erzeugereinstellungen"));
     m_P = zeile(PTRNC_("16", "Erzeugerleistung"), "P", false,
-                [](r700Funktion& f) -> Wert& { return AnfWW(f).GetP(); });
+                [](r700Funktion& f) -> Wert& { return Block(f).GetP(); });
     m_SollEL = zeile(
         PTR_("T.WW Soll"), "SollEL", true,
-        [](r700Funktion& f) -> Wert& { return AnfWW(f).GetSollEL().GetWert(); }, einmalLaden);
+        [](r700Funktion& f) -> Wert& { return Block(f).GetSollEL().GetWert(); }, einmalLaden);
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

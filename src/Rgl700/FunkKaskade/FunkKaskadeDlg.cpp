@@ -20,11 +20,6 @@ wxEND_EVENT_TABLE()
 
     constexpr size_t KaskDlgAnz = r700FunkKaskade::AnzPos;
 
-    r700FunkKaskade& Kaskade(r700Funktion & funk)
-    {
-        return static_cast<r700FunkKaskade&>(funk);
-    }
-
     // Count and allowed counts of a position from another one.
     void KaskUebernimm(r700WertZuordErz & ziel, const r700WertZuordErz& quelle)
     {
@@ -64,26 +59,26 @@ void r700DlgKaskade::CreatePropGrid()
     for (size_t n = 0; n < KaskDlgAnz; ++n)
         m_Verz[n] =
             wert(wxString::Format(ZOTr("Stufe %d"), int(n + 1)), wxString::Format("Stf%d", int(n + 1)),
-                 [n](r700Funktion& f) -> Wert& { return Kaskade(f).GetVerz(n); });
+                 [n](r700Funktion& f) -> Wert& { return Block(f).GetVerz(n); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Erzeugerzuordnung"));
     for (size_t k = 0; k < KaskDlgAnz; ++k)
         m_ZuErz[k] = m_Zeilen.AddEnum(grid, wxString(), posName("ZuordErz", k),
-                                      [k](r700Funktion& f) -> WertEnum& { return Kaskade(f).GetZuErz(k); });
+                                      [k](r700Funktion& f) -> WertEnum& { return Block(f).GetZuErz(k); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Mindestlaufzeit Erzeuger"));
     for (size_t k = 0; k < KaskDlgAnz; ++k)
         m_Lfzt[k] = wert(wxString(), posName("Minlauf", k),
-                         [k](r700Funktion& f) -> Wert& { return Kaskade(f).GetLfzt(k); });
+                         [k](r700Funktion& f) -> Wert& { return Block(f).GetLfzt(k); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Erzeugerreihenfolge"));
     for (size_t k = 0; k < KaskDlgAnz; ++k)
         m_Zuord[k] = wert(wxString(), posName("Zuord", k),
-                          [k](r700Funktion& f) -> Wert& { return Kaskade(f).GetZuord(k); });
+                          [k](r700Funktion& f) -> Wert& { return Block(f).GetZuord(k); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Automatischer Erzeugertausch"));
     for (size_t k = 0; k < KaskDlgAnz; ++k)
         m_Tausch[k] = m_Zeilen.AddEnum(grid, wxString(), posName("Tausch", k),
-                                       [k](r700Funktion& f) -> WertEnum& { return Kaskade(f).GetTausch(k); });
+                                       [k](r700Funktion& f) -> WertEnum& { return Block(f).GetTausch(k); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Unterschied Betriebsdauer für Erzeugertausch"));
     m_Diff = wert(ZOTr("Differenz"), "DiffBetrStd",
-                  [](r700Funktion& f) -> Wert& { return Kaskade(f).GetDiffBetrStd(); });
+                  [](r700Funktion& f) -> Wert& { return Block(f).GetDiffBetrStd(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

@@ -16,11 +16,6 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    r700FunkKennlin2d& Kennlin2d(r700Funktion & funk)
-    {
-        return static_cast<r700FunkKennlin2d&>(funk);
-    }
-
     // The input group (pin order) of the result while disabled.
     constexpr size_t Kl2dGruppeEFgA = 1;
 
@@ -44,18 +39,18 @@ void r700DlgKennlin2d::CreatePropGrid()
     wxPGProperty* kategorie = r700FunkDlgRahmen::NeueKategorie(grid, "Funktionsgröße");
     m_ZeileFktGrX = m_Zeilen.AddEnum(
         grid, ZOTr("Eingang"), "WFktGrX",
-        [](r700Funktion& f) -> WertEnum& { return Kennlin2d(f).GetFktGrX(); }, kategorie);
+        [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGrX(); }, kategorie);
     m_ZeileFktGrY = m_Zeilen.AddEnum(
         grid, ZOTr("Ausgang"), "WFktGrY",
-        [](r700Funktion& f) -> WertEnum& { return Kennlin2d(f).GetFktGrY(); }, kategorie);
+        [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGrY(); }, kategorie);
     kategorie = grid.Append(new wxPropertyCategory(wxString(), wxPG_LABEL));
     m_ZeileEFgA = m_Zeilen.AddWert(
         grid, ZOTr("Ergebnis (Freig.=Aus)"), "WEFgA", ZOTr("E.V."),
-        [](r700Funktion& f) -> Wert& { return Kennlin2d(f).GetEFgA().GetWert(); }, kategorie);
+        [](r700Funktion& f) -> Wert& { return Block(f).GetEFgA().GetWert(); }, kategorie);
     kategorie = r700FunkDlgRahmen::NeueKategorie(grid, "Werte");
     m_ZeileAnz = m_Zeilen.AddWert(
         grid, ZOTr("Anzahl"), "WAnz", wxString(),
-        [](r700Funktion& f) -> Wert& { return Kennlin2d(f).GetAnz(); }, kategorie);
+        [](r700Funktion& f) -> Wert& { return Block(f).GetAnz(); }, kategorie);
     const wxString eingang = ZOTr("Eingangswert %d"), ausgang = ZOTr("Ausgangswert %d");
     for (int32_t i = 0; i < r700FunkKennlin2d::AnzMax; ++i) {
         auto* x =

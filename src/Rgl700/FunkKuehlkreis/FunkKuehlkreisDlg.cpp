@@ -21,11 +21,6 @@ wxEND_EVENT_TABLE()
 
     using r700FunkDlgRahmen::GruppeGespeist;
 
-    r700FunkKuehlkreis& Kuehlkreis(r700Funktion & funk)
-    {
-        return static_cast<r700FunkKuehlkreis&>(funk);
-    }
-
 } // namespace
 
 r700DlgKuehlkreis::r700DlgKuehlkreis() = default;
@@ -52,7 +47,7 @@ void r700DlgKuehlkreis::CreatePropGrid()
     };
     const auto soll = [&](const char* label, const char* name, int32_t ev) {
         m_Sollwerte.push_back(
-            zeile(label, name, true, [ev](F& f) -> Wert& { return Kuehlkreis(f).GetEingang(ev).GetWert(); }));
+            zeile(label, name, true, [ev](F& f) -> Wert& { return Block(f).GetEingang(ev).GetWert(); }));
     };
     soll(PTR_("Raumsolltemperatur"), "WRSoll", K::RTSoll);
     soll(PTR_("Vorlaufsolltemperatur"), "WVLSoll", K::VLSoll);
@@ -60,12 +55,12 @@ void r700DlgKuehlkreis::CreatePropGrid()
     // A second category without a label; its name only has to differ.
     grid.Append(new wxPropertyCategory(wxString(), "Allgemein"));
     zeile(PTR_("Regelgeschwindigkeit"), "WReg", false,
-          [](F& f) -> Wert& { return Kuehlkreis(f).GetRegelgeschw(); });
+          [](F& f) -> Wert& { return Block(f).GetRegelgeschw(); });
     zeile(PTR_("Filterzeit für Außentemperatur"), "WMW", false,
-          [](F& f) -> Wert& { return Kuehlkreis(f).GetMWVorlauf(); });
+          [](F& f) -> Wert& { return Block(f).GetMWVorlauf(); });
     zeile(PTRNCCC_("16", "20", "22", "Vorhaltezeit"), "WVor", false,
-          [](F& f) -> Wert& { return Kuehlkreis(f).GetVorhaltezeit(); });
-    zeile(PTR_("Offset VL-Taupunkt"), "Off", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetOffT(); });
+          [](F& f) -> Wert& { return Block(f).GetVorhaltezeit(); });
+    zeile(PTR_("Offset VL-Taupunkt"), "Off", false, [](F& f) -> Wert& { return Block(f).GetOffT(); });
     wxPGProperty* abschalt =
         grid.Append(new wxPropertyCategory(ZOTr("Abschaltbedingungen"), "Abschaltbedingungen"));
     const auto unter = [&grid, abschalt](const char* label) {
@@ -79,40 +74,40 @@ void r700DlgKuehlkreis::CreatePropGrid()
     Bedingung& r = m_Bedingungen.emplace_back();
     r.eingang = K::RT;
     r.wahl = wahl(PTR_("Ist < Soll"), "RaumIstKlSoll", raum,
-                  [](F& f) -> WertEnum& { return Kuehlkreis(f).GetRaumIstKlSoll(); });
+                  [](F& f) -> WertEnum& { return Block(f).GetRaumIstKlSoll(); });
     r.zeilen = {
         zeile(
-            "Diff. Ein", "RaumDEin", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetRaumDEin(); }, raum),
+            "Diff. Ein", "RaumDEin", false, [](F& f) -> Wert& { return Block(f).GetRaumDEin(); }, raum),
         zeile(
-            "Diff. Aus", "RaumDAus", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetRaumDAus(); }, raum)};
+            "Diff. Aus", "RaumDAus", false, [](F& f) -> Wert& { return Block(f).GetRaumDAus(); }, raum)};
     wxPGProperty* vorlauf = unter(PTR_("wenn T.Vorlauf"));
     Bedingung& v = m_Bedingungen.emplace_back();
     v.eingang = K::VLT;
     v.wahl = wahl(PTR_("Ist < Min"), nullptr, vorlauf,
-                  [](F& f) -> WertEnum& { return Kuehlkreis(f).GetVLIstKlMin(); });
+                  [](F& f) -> WertEnum& { return Block(f).GetVLIstKlMin(); });
     v.zeilen = {
         zeile(
-            "Diff. Ein", "VLDEin", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetVLDEin(); }, vorlauf),
+            "Diff. Ein", "VLDEin", false, [](F& f) -> Wert& { return Block(f).GetVLDEin(); }, vorlauf),
         zeile(
-            "Diff. Aus", "VLDAus", false, [](F& f) -> Wert& { return Kuehlkreis(f).GetVLDAus(); }, vorlauf)};
+            "Diff. Aus", "VLDAus", false, [](F& f) -> Wert& { return Block(f).GetVLDAus(); }, vorlauf)};
     wxPGProperty* aussen = unter(PTR_("wenn T.Außen"));
     Bedingung& a = m_Bedingungen.emplace_back();
     a.eingang = K::AT;
     a.wahl = wahl(PTR_("MWa < Min"), nullptr, aussen,
-                  [](F& f) -> WertEnum& { return Kuehlkreis(f).GetAussenMWaKlMin(); });
+                  [](F& f) -> WertEnum& { return Block(f).GetAussenMWaKlMin(); });
     a.zeilen = {zeile(
                     PTR_("T.Außen Min"), "AussenMin", false,
-                    [](F& f) -> Wert& { return Kuehlkreis(f).GetAssenMin(); }, aussen),
+                    [](F& f) -> Wert& { return Block(f).GetAssenMin(); }, aussen),
                 zeile(
                     "Diff. Ein", "AussenDEin", false,
-                    [](F& f) -> Wert& { return Kuehlkreis(f).GetAussenDEin(); }, aussen),
+                    [](F& f) -> Wert& { return Block(f).GetAussenDEin(); }, aussen),
                 zeile(
                     "Diff. Aus", "AussenDAus", false,
-                    [](F& f) -> Wert& { return Kuehlkreis(f).GetAussenDAus(); }, aussen)};
+                    [](F& f) -> Wert& { return Block(f).GetAussenDAus(); }, aussen)};
     wahl(PTRNCC_("16", "22", "Mischer"), "MischerAus", unter(PTR_("wenn Kühlkreispumpe = Aus")),
-         [](F& f) -> WertEnum& { return Kuehlkreis(f).GetMischerAus(); });
+         [](F& f) -> WertEnum& { return Block(f).GetMischerAus(); });
     wahl(PTRNCC_("16", "22", "Mischer"), "FgMischerAus", unter("wenn Freigabe Mischer = Aus"),
-         [](F& f) -> WertEnum& { return Kuehlkreis(f).GetFgMischerAus(); });
+         [](F& f) -> WertEnum& { return Block(f).GetFgMischerAus(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

@@ -20,11 +20,6 @@ wxEND_EVENT_TABLE()
 
     using r700FunkDlgRahmen::GruppeGespeist;
 
-    r700FunkLadepumpe& Ladepumpe(r700Funktion & funk)
-    {
-        return static_cast<r700FunkLadepumpe&>(funk);
-    }
-
 } // namespace
 
 r700DlgLadepumpe::r700DlgLadepumpe() = default;
@@ -49,23 +44,23 @@ void r700DlgLadepumpe::CreatePropGrid()
     };
     kategorie("Zubringertemperatur");
     m_WZMin = zeile(PTR_("T.Zub. Min"), "WZMin", true,
-                    [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetMin().GetWert(); });
+                    [](r700Funktion& f) -> Wert& { return Block(f).GetMin().GetWert(); });
     m_WZMinDE = zeile("Diff. Ein", "WZMinDE", false,
-                      [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDEZub(); });
+                      [](r700Funktion& f) -> Wert& { return Block(f).GetDEZub(); });
     m_WZMinDA = zeile("Diff. Aus", "WZMinDA", false,
-                      [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDAZub(); });
+                      [](r700Funktion& f) -> Wert& { return Block(f).GetDAZub(); });
     kategorie("Referenztemperatur");
     m_WRMax = zeile(PTR_("T.Ref. Max"), "WRMax", true,
-                    [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetMax().GetWert(); });
+                    [](r700Funktion& f) -> Wert& { return Block(f).GetMax().GetWert(); });
     m_WRMaxDE = zeile("Diff. Ein", "WRMaxDE", false,
-                      [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDERef(); });
+                      [](r700Funktion& f) -> Wert& { return Block(f).GetDERef(); });
     m_WRMaxDA = zeile("Diff. Aus", "WRMaxDA", false,
-                      [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDARef(); });
+                      [](r700Funktion& f) -> Wert& { return Block(f).GetDARef(); });
     kategorie(PTR_("Differenz Zub. - Ref."));
     m_WZRDE =
-        zeile("Diff. Ein", "WZRDE", false, [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDEZR(); });
+        zeile("Diff. Ein", "WZRDE", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDEZR(); });
     m_WZRDA =
-        zeile("Diff. Aus", "WZRDA", false, [](r700Funktion& f) -> Wert& { return Ladepumpe(f).GetDAZR(); });
+        zeile("Diff. Aus", "WZRDA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDAZR(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

@@ -17,11 +17,6 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    r700FunkLegionellen& Legionellen(r700Funktion & funk)
-    {
-        return static_cast<r700FunkLegionellen&>(funk);
-    }
-
     // The input group of the set temperature.
     constexpr size_t LegSollt = 2;
 
@@ -49,18 +44,18 @@ void r700DlgLegionellen::CreatePropGrid()
         return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
     };
     m_WSolltemp = zeile(PTRNCC_("20", "22", "Solltemperatur"), "WSolltemp", true,
-                        [](r700Funktion& f) -> Wert& { return Legionellen(f).GetSollt().GetWert(); });
+                        [](r700Funktion& f) -> Wert& { return Block(f).GetSollt().GetWert(); });
     grid.Append(new wxPropertyCategory(wxString(), "LegParameter"));
     zeile("Intervallzeit", "WIntervallz", false,
-          [](r700Funktion& f) -> Wert& { return Legionellen(f).GetInt(); });
+          [](r700Funktion& f) -> Wert& { return Block(f).GetInt(); });
     zeile(PTR_("Haltezeit"), "WHaltez", false,
-          [](r700Funktion& f) -> Wert& { return Legionellen(f).GetHaltz(); });
+          [](r700Funktion& f) -> Wert& { return Block(f).GetHaltz(); });
     zeile(PTRNC_("16", "Erzeugerleistung"), "m_WErzlst", false,
-          [](r700Funktion& f) -> Wert& { return Legionellen(f).GetErzLei(); });
+          [](r700Funktion& f) -> Wert& { return Block(f).GetErzLei(); });
     m_WDiffEin = zeile("Diff. Ein", "WDiffEin", false,
-                       [](r700Funktion& f) -> Wert& { return Legionellen(f).GetDfE(); });
+                       [](r700Funktion& f) -> Wert& { return Block(f).GetDfE(); });
     m_WDiffAus = zeile("Diff. Aus", "WDiffAus", false,
-                       [](r700Funktion& f) -> Wert& { return Legionellen(f).GetDfA(); });
+                       [](r700Funktion& f) -> Wert& { return Block(f).GetDfA(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

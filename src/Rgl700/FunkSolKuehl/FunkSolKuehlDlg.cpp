@@ -19,11 +19,6 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    r700FunkSolKuehl& SolKuehl(r700Funktion & funk)
-    {
-        return static_cast<r700FunkSolKuehl&>(funk);
-    }
-
     // The minimum's input group.
     constexpr size_t SolKuehlMin = 2;
 
@@ -50,15 +45,15 @@ void r700DlgSolKuehl::CreatePropGrid()
     };
     using F = r700Funktion;
     r700FunkDlgRahmen::NeueKategorie(grid, PTRNC_("16", "Zeitfenster"));
-    zeile("von", "ZEin", false, [](F& f) -> Wert& { return SolKuehl(f).GetZEin(); });
-    zeile("bis", "ZAus", false, [](F& f) -> Wert& { return SolKuehl(f).GetZAus(); });
+    zeile("von", "ZEin", false, [](F& f) -> Wert& { return Block(f).GetZEin(); });
+    zeile("bis", "ZAus", false, [](F& f) -> Wert& { return Block(f).GetZAus(); });
     r700FunkDlgRahmen::NeueKategorie(grid, "Referenztemperatur");
     m_Ref =
-        zeile(PTR_("T.Ref. Min"), "Ref", true, [](F& f) -> Wert& { return SolKuehl(f).GetMin().GetWert(); });
-    m_DEin = zeile("Diff. Ein", "DEin", false, [](F& f) -> Wert& { return SolKuehl(f).GetDEin(); });
-    m_DAus = zeile("Diff. Aus", "DAus", false, [](F& f) -> Wert& { return SolKuehl(f).GetDAus(); });
+        zeile(PTR_("T.Ref. Min"), "Ref", true, [](F& f) -> Wert& { return Block(f).GetMin().GetWert(); });
+    m_DEin = zeile("Diff. Ein", "DEin", false, [](F& f) -> Wert& { return Block(f).GetDEin(); });
+    m_DAus = zeile("Diff. Aus", "DAus", false, [](F& f) -> Wert& { return Block(f).GetDAus(); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTRNCC_("16", "20", "Stellgröße"));
-    zeile(PTR_("Stellgr."), "StGr", false, [](F& f) -> Wert& { return SolKuehl(f).GetStGr(); });
+    zeile(PTR_("Stellgr."), "StGr", false, [](F& f) -> Wert& { return Block(f).GetStGr(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

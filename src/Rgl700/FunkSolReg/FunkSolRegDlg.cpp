@@ -21,11 +21,6 @@ wxEND_EVENT_TABLE()
 
     using r700FunkDlgRahmen::GruppeGespeist;
 
-    r700FunkSolReg& SolReg(r700Funktion & funk)
-    {
-        return static_cast<r700FunkSolReg&>(funk);
-    }
-
     // Input groups by index.
     constexpr size_t SolRegBeg = 3, SolRegKollMin = 4, SolRegRefMax = 5, SolRegBegMax = 6;
 
@@ -53,31 +48,31 @@ void r700DlgSolReg::CreatePropGrid()
     };
     using F = r700Funktion;
     kategorie(PTR_("Kollektortemperatur Maximum"));
-    zeile(PTR_("T.Koll. Max"), "WKMax", false, [](F& f) -> Wert& { return SolReg(f).GetKMax(); });
-    m_WKMaxDE = zeile("Diff. Ein", "WKMaxDE", false, [](F& f) -> Wert& { return SolReg(f).GetKMaxDE(); });
-    m_WKMaxDA = zeile("Diff. Aus", "WKMaxDA", false, [](F& f) -> Wert& { return SolReg(f).GetKMaxDA(); });
+    zeile(PTR_("T.Koll. Max"), "WKMax", false, [](F& f) -> Wert& { return Block(f).GetKMax(); });
+    m_WKMaxDE = zeile("Diff. Ein", "WKMaxDE", false, [](F& f) -> Wert& { return Block(f).GetKMaxDE(); });
+    m_WKMaxDA = zeile("Diff. Aus", "WKMaxDA", false, [](F& f) -> Wert& { return Block(f).GetKMaxDA(); });
     kategorie(PTR_("Kollektortemperatur Minimum"));
     m_WKMin = zeile(PTR_("T.Koll. Min"), "WKMin", true,
-                    [](F& f) -> Wert& { return SolReg(f).GetKollMin().GetWert(); });
-    m_WKMinDE = zeile("Diff. Ein", "WKMinDE", false, [](F& f) -> Wert& { return SolReg(f).GetKMinDE(); });
-    m_WKMinDA = zeile("Diff. Aus", "WKMinDA", false, [](F& f) -> Wert& { return SolReg(f).GetKMinDA(); });
+                    [](F& f) -> Wert& { return Block(f).GetKollMin().GetWert(); });
+    m_WKMinDE = zeile("Diff. Ein", "WKMinDE", false, [](F& f) -> Wert& { return Block(f).GetKMinDE(); });
+    m_WKMinDA = zeile("Diff. Aus", "WKMinDA", false, [](F& f) -> Wert& { return Block(f).GetKMinDA(); });
     kategorie("Referenztemperatur");
     m_WRMax = zeile(PTR_("T.Ref. Max"), "WRMax", true,
-                    [](F& f) -> Wert& { return SolReg(f).GetRefMax().GetWert(); });
-    m_WRMaxDE = zeile("Diff. Ein", "WRMaxDE", false, [](F& f) -> Wert& { return SolReg(f).GetRMaxDE(); });
-    m_WRMaxDA = zeile("Diff. Aus", "WRMaxDA", false, [](F& f) -> Wert& { return SolReg(f).GetRMaxDA(); });
+                    [](F& f) -> Wert& { return Block(f).GetRefMax().GetWert(); });
+    m_WRMaxDE = zeile("Diff. Ein", "WRMaxDE", false, [](F& f) -> Wert& { return Block(f).GetRMaxDE(); });
+    m_WRMaxDA = zeile("Diff. Aus", "WRMaxDA", false, [](F& f) -> Wert& { return Block(f).GetRMaxDA(); });
     kategorie("Differenz Koll. - Ref.");
-    m_WKoReDE = zeile("Diff. Ein", "WKoReDE", false, [](F& f) -> Wert& { return SolReg(f).GetDKRE(); });
-    m_WKoReDA = zeile("Diff. Aus", "WKoReDA", false, [](F& f) -> Wert& { return SolReg(f).GetDKRA(); });
+    m_WKoReDE = zeile("Diff. Ein", "WKoReDE", false, [](F& f) -> Wert& { return Block(f).GetDKRE(); });
+    m_WKoReDA = zeile("Diff. Aus", "WKoReDA", false, [](F& f) -> Wert& { return Block(f).GetDKRA(); });
     kategorie("Begrenzungstemperatur");
     m_WBMax = zeile(PTR_("T.Beg. Max"), "WBMax", true,
-                    [](F& f) -> Wert& { return SolReg(f).GetBegMax().GetWert(); });
-    m_WBMaxDE = zeile("Diff. Ein", "WBMaxDE", false, [](F& f) -> Wert& { return SolReg(f).GetBMaxDE(); });
-    m_WBMaxDA = zeile("Diff. Aus", "WBMaxDA", false, [](F& f) -> Wert& { return SolReg(f).GetBMaxDA(); });
+                    [](F& f) -> Wert& { return Block(f).GetBegMax().GetWert(); });
+    m_WBMaxDE = zeile("Diff. Ein", "WBMaxDE", false, [](F& f) -> Wert& { return Block(f).GetBMaxDE(); });
+    m_WBMaxDA = zeile("Diff. Aus", "WBMaxDA", false, [](F& f) -> Wert& { return Block(f).GetBMaxDA(); });
     kategorie(PTR_("Stabilisierungszeit"));
-    zeile(PTR_("Dauer"), "WSD", false, [](F& f) -> Wert& { return SolReg(f).GetStabZ(); });
-    zeile("von", "WSv", false, [](F& f) -> Wert& { return SolReg(f).GetSZfv(); });
-    zeile("bis", "WSb", false, [](F& f) -> Wert& { return SolReg(f).GetSZfb(); });
+    zeile(PTR_("Dauer"), "WSD", false, [](F& f) -> Wert& { return Block(f).GetStabZ(); });
+    zeile("von", "WSv", false, [](F& f) -> Wert& { return Block(f).GetSZfv(); });
+    zeile("bis", "WSb", false, [](F& f) -> Wert& { return Block(f).GetSZfb(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

@@ -21,11 +21,6 @@ wxEND_EVENT_TABLE()
 
     using r700FunkDlgRahmen::GruppeGespeist;
 
-    r700FunkSolStart& SolStart(r700Funktion & funk)
-    {
-        return static_cast<r700FunkSolStart&>(funk);
-    }
-
     // Input groups by index.
     constexpr size_t SolStartStr = 1, SolStartTemp = 2;
 
@@ -49,24 +44,24 @@ void r700DlgSolStart::CreatePropGrid()
     wxPropertyGrid& grid = *GetPGParam();
     using F = r700Funktion;
     m_WModus = m_Zeilen.AddEnum(grid, ZOTr("Modus"), "WModus",
-                                [](F& f) -> WertEnum& { return SolStart(f).GetModus(); });
+                                [](F& f) -> WertEnum& { return Block(f).GetModus(); });
     const auto zeile = [this, &grid](const char* label, const char* name,
                                      r700FunkZeilen::WertZugriff zugriff) {
         return m_Zeilen.AddWert(grid, ZOTr(label), name, wxString(), std::move(zugriff));
     };
     r700FunkDlgRahmen::NeueKategorie(grid, "Aktivierungszeit");
-    zeile("von", "WAnfang", [](F& f) -> Wert& { return SolStart(f).GetAnfang(); });
-    zeile("bis", "WEnde", [](F& f) -> Wert& { return SolStart(f).GetEnde(); });
+    zeile("von", "WAnfang", [](F& f) -> Wert& { return Block(f).GetAnfang(); });
+    zeile("bis", "WEnde", [](F& f) -> Wert& { return Block(f).GetEnde(); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTRNC_("22", "Solarstart"));
-    m_WSpuel = zeile(PTR_("Spülzeit"), "WSpuel", [](F& f) -> Wert& { return SolStart(f).GetSpuel(); });
-    m_WInt = zeile("Intervallzeit", "WInt", [](F& f) -> Wert& { return SolStart(f).GetInt(); });
+    m_WSpuel = zeile(PTR_("Spülzeit"), "WSpuel", [](F& f) -> Wert& { return Block(f).GetSpuel(); });
+    m_WInt = zeile("Intervallzeit", "WInt", [](F& f) -> Wert& { return Block(f).GetInt(); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTRNC_("22", "Drainback"));
-    m_WFuell = zeile(PTR_("Füllzeit"), "WFuell", [](F& f) -> Wert& { return SolStart(f).GetFuell(); });
-    m_WBlock = zeile("Blockierzeit", "WBlock", [](F& f) -> Wert& { return SolStart(f).GetBlock(); });
+    m_WFuell = zeile(PTR_("Füllzeit"), "WFuell", [](F& f) -> Wert& { return Block(f).GetFuell(); });
+    m_WBlock = zeile("Blockierzeit", "WBlock", [](F& f) -> Wert& { return Block(f).GetBlock(); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Startbedingung"));
     m_WAktG =
-        zeile(PTR_("Aktivierungsgradient"), "WAktG", [](F& f) -> Wert& { return SolStart(f).GetAktG(); });
-    m_WAktS = zeile(PTR_("Strahlungsschwelle"), "WAktS", [](F& f) -> Wert& { return SolStart(f).GetAktS(); });
+        zeile(PTR_("Aktivierungsgradient"), "WAktG", [](F& f) -> Wert& { return Block(f).GetAktG(); });
+    m_WAktS = zeile(PTR_("Strahlungsschwelle"), "WAktS", [](F& f) -> Wert& { return Block(f).GetAktS(); });
     r700FunkDlgRahmen::NeueKategorie(grid, "Beteiligte Funktionen");
     m_Bet.AppendToGrid(grid);
     r700FunkDlgRahmen::FitParameter(*this);

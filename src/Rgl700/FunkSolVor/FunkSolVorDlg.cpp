@@ -21,11 +21,6 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    r700FunkSolVor& SolVor(r700Funktion & funk)
-    {
-        return static_cast<r700FunkSolVor&>(funk);
-    }
-
     // The radiation input's group.
     constexpr size_t SolVorStr = 1;
 
@@ -54,11 +49,11 @@ void r700DlgSolVor::CreatePropGrid()
         return m_Zeilen.AddWert(grid, ZOTr(label), name, wxString(), std::move(zugriff));
     };
     using F = r700Funktion;
-    m_WVorr = zeile("Ab Vorrangstufe", "WVorr", [](F& f) -> Wert& { return SolVor(f).GetVorr(); });
-    m_WSchw = zeile("Schwellwert", "WSchw", [](F& f) -> Wert& { return SolVor(f).GetSchw(); });
-    zeile("Laufzeit", "WLfz", [](F& f) -> Wert& { return SolVor(f).GetLauf(); });
-    zeile("Wartezeit", "WWz", [](F& f) -> Wert& { return SolVor(f).GetWart(); });
-    zeile(PTR_("Spüldauer"), "WSpd", [](F& f) -> Wert& { return SolVor(f).GetSpdr(); });
+    m_WVorr = zeile("Ab Vorrangstufe", "WVorr", [](F& f) -> Wert& { return Block(f).GetVorr(); });
+    m_WSchw = zeile("Schwellwert", "WSchw", [](F& f) -> Wert& { return Block(f).GetSchw(); });
+    zeile("Laufzeit", "WLfz", [](F& f) -> Wert& { return Block(f).GetLauf(); });
+    zeile("Wartezeit", "WWz", [](F& f) -> Wert& { return Block(f).GetWart(); });
+    zeile(PTR_("Spüldauer"), "WSpd", [](F& f) -> Wert& { return Block(f).GetSpdr(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);

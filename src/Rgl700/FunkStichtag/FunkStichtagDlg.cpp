@@ -18,11 +18,6 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    r700FunkStichtag& Stichtag(r700Funktion & funk)
-    {
-        return static_cast<r700FunkStichtag&>(funk);
-    }
-
     const char* const STagSpDlgOpName[3] = {"WOpAB", "WOpBC", "WOpCD"};
 
 } // namespace
@@ -38,28 +33,28 @@ r700DlgStichtag::r700DlgStichtag(wxWindow* parent) : r700DlgFunkBlock(parent)
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
     m_PropModus = m_Zeilen.AddEnum(grid, _("Modus"), "WMode",
-                                   [](r700Funktion& f) -> WertEnum& { return Stichtag(f).GetModus(); });
+                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetModus(); });
     m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFktGr",
-                                   [](r700Funktion& f) -> WertEnum& { return Stichtag(f).GetFktGr(); });
+                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGr(); });
     m_PropRunden = m_Zeilen.AddEnum(grid, _("Runden"), "WRunden",
-                                    [](r700Funktion& f) -> WertEnum& { return Stichtag(f).GetRund(); });
+                                    [](r700Funktion& f) -> WertEnum& { return Block(f).GetRund(); });
     m_PropFormel = new wxPropertyCategory(_("Formel"), PTRNC_("22", "Formel"));
     grid.Append(m_PropFormel);
     m_PropFunktion = m_Zeilen.AddEnum(grid, _("Funktion"), "WMathFkt",
-                                      [](r700Funktion& f) -> WertEnum& { return Stichtag(f).GetMFkt(); });
+                                      [](r700Funktion& f) -> WertEnum& { return Block(f).GetMFkt(); });
     using OpZugriff = r700WertSTagSpOperator& (r700FunkStichtag::*)();
     const OpZugriff ops[3] = {&r700FunkStichtag::GetOpAB, &r700FunkStichtag::GetOpBC,
                               &r700FunkStichtag::GetOpCD};
     for (int32_t k = 0; k < r700FunkStichtag::AnzEingaenge; ++k) {
         m_PropWert[size_t(k)] = m_Zeilen.AddWert(
             grid, vorlage->GetEingang(k).GetLabel(), wxString::Format("WEinVar%c", char('A' + k)), _("E.V."),
-            [k](r700Funktion& f) -> Wert& { return Stichtag(f).GetEingang(k).GetWert(); });
+            [k](r700Funktion& f) -> Wert& { return Block(f).GetEingang(k).GetWert(); });
         if (k == r700FunkStichtag::AnzEingaenge - 1)
             break;
         const OpZugriff op = ops[k];
         m_PropOp[size_t(k)] =
             m_Zeilen.AddEnum(grid, wxString::Format(_("Operator %d"), int(k + 1)), STagSpDlgOpName[k],
-                             [op](r700Funktion& f) -> WertEnum& { return (Stichtag(f).*op)(); });
+                             [op](r700Funktion& f) -> WertEnum& { return (Block(f).*op)(); });
     }
     r700FunkDlgRahmen::FitParameter(*this);
 

@@ -19,11 +19,6 @@ wxEND_EVENT_TABLE()
 
     using r700FunkDlgRahmen::GruppeGespeist;
 
-    r700FunkZirku& Zirku(r700Funktion & funk)
-    {
-        return static_cast<r700FunkZirku&>(funk);
-    }
-
     // Input groups by index.
     constexpr size_t ZirkuWWT = 2, ZirkuSoll = 4, ZirkuSpT = 5;
 
@@ -53,20 +48,20 @@ void r700DlgZirku::CreatePropGrid()
     };
     r700FunkDlgRahmen::NeueKategorie(grid, "Zirkulation Rücklauf");
     m_Soll = zeile(PTR_("T.Zirku. Soll"), "Soll", true,
-                   [](r700Funktion& f) -> Wert& { return Zirku(f).GetSoll().GetWert(); });
-    m_DEin = zeile("Diff. Ein", "DEin", false, [](r700Funktion& f) -> Wert& { return Zirku(f).GetDEin(); });
-    m_DAus = zeile("Diff. Aus", "DAus", false, [](r700Funktion& f) -> Wert& { return Zirku(f).GetDAus(); });
+                   [](r700Funktion& f) -> Wert& { return Block(f).GetSoll().GetWert(); });
+    m_DEin = zeile("Diff. Ein", "DEin", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDEin(); });
+    m_DAus = zeile("Diff. Aus", "DAus", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDAus(); });
     r700FunkDlgRahmen::NeueKategorie(grid, "Pulsbetrieb");
     m_dDEin = zeile(PTR_("dDiff. Ein"), "dDEin", false,
-                    [](r700Funktion& f) -> Wert& { return Zirku(f).GetdDEin(); });
-    m_Lauf = zeile("Laufzeit", "Lauf", false, [](r700Funktion& f) -> Wert& { return Zirku(f).GetLauf(); });
+                    [](r700Funktion& f) -> Wert& { return Block(f).GetdDEin(); });
+    m_Lauf = zeile("Laufzeit", "Lauf", false, [](r700Funktion& f) -> Wert& { return Block(f).GetLauf(); });
     m_Pause =
-        zeile("Pausenzeit", "Pause", false, [](r700Funktion& f) -> Wert& { return Zirku(f).GetPause(); });
+        zeile("Pausenzeit", "Pause", false, [](r700Funktion& f) -> Wert& { return Block(f).GetPause(); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Vermischungsschutz"));
     m_SpMin = zeile(PTR_("T.Speicher Min"), "SpMin", false,
-                    [](r700Funktion& f) -> Wert& { return Zirku(f).GetSpMin(); });
+                    [](r700Funktion& f) -> Wert& { return Block(f).GetSpMin(); });
     m_DVerm = zeile(PTR_("Diff. Vermischung"), "DVerm", false,
-                    [](r700Funktion& f) -> Wert& { return Zirku(f).GetDVerm(); });
+                    [](r700Funktion& f) -> Wert& { return Block(f).GetDVerm(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
