@@ -8,6 +8,8 @@
 
 #include "Rgl500/DataFunktion.h"
 
+#include "model/FunkListe.h"
+
 #include <derav2a/general/d2aCommand.h>
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -18,11 +20,9 @@ class DatEeprom;
 class RGL500;
 class d2aCanvasObjectList;
 
-class r500Funktionen
+class r500Funktionen : public FunkListeT<r500Funktion, RGL500, &r500Funktion::GetFunkId>
 {
 public:
-    using Liste = std::vector<d2aSmrtPtr<r500Funktion>>;
-
     r500Funktionen(RGL500* regler, int anzRgl);
     virtual ~r500Funktionen();
     r500Funktionen(const r500Funktionen&) = delete;
@@ -36,21 +36,10 @@ public:
     // After a project load: the blocks put at their numbers. Numbers out of
     // place and repeated ids are mended, each with one load message.
     void FunksLoaded(const std::vector<r500Funktion*>& funks);
-    void Clear() { m_Funktionen.clear(); }
 
-    int GetAnz() const { return int(m_Funktionen.size()); }
-    int GetAnzRgl() const { return m_AnzRgl; }
-    // The block at position i (0-based); none outside the list.
-    r500Funktion* GetFunk(int i) const;
-    const Liste& GetListe() const { return m_Funktionen; }
-    // The first block with the id; none (and the check "i < anz") when no
-    // block carries it.
-    r500Funktion* GetFunkById(int id) const;
-    bool HatFunkId(int id) const;
     // Whether a block of type typ may name the block with the id as a
     // participating function.
     bool IsBetFunkTypMgl(int typ, int id) const;
-    RGL500* GetRegler() const { return m_Regler; }
     void SetRegler(RGL500* regler) { m_Regler = regler; }
 
     // The blocks' memory needs added up; false when one could not say.
@@ -79,9 +68,6 @@ private:
     // The slot of each block's record after a definition pass: blocks
     // read the record of their own slot.
     std::vector<int> m_Slots;
-    Liste m_Funktionen;
-    RGL500* m_Regler;
-    int m_AnzRgl;
 };
 
 // Replaces the data of one block by an edited copy; executing it again
@@ -115,6 +101,3 @@ private:
     d2aAutoZeroPtr<RGL500> m_Regler;
     std::vector<int> m_Order;
 };
-
-
-

@@ -1,6 +1,7 @@
-// The look-ups of a controller's list of function blocks by place and by
-// id, for every controller model; idOf gives a block's id as the model
-// numbers it.
+// What the block lists of every controller model share: the blocks in the
+// order of their numbers, their controller and slot count, and the look-ups
+// by place and by id; IdOf is the member that gives a block's id as the
+// model numbers it.
 #pragma once
 
 #include <derav2a/general/d2aSmrtPtr.h>
@@ -10,25 +11,40 @@
 #include <algorithm>
 #include <vector>
 
-template <class Funk> Funk* FunkAnStelle(const std::vector<d2aSmrtPtr<Funk>>& funks, int i)
+template <class Funk, class Regler, auto IdOf> class FunkListeT
 {
-    return i >= 0 && i < int(funks.size()) ? funks[size_t(i)].Get() : nullptr;
-}
+public:
+    using Liste = std::vector<d2aSmrtPtr<Funk>>;
 
-// A missing id is a fault of the caller (asserted); null then.
-template <class Funk, class IdOf>
-Funk* FunkMitId(const std::vector<d2aSmrtPtr<Funk>>& funks, int id, IdOf idOf)
-{
-    for (const d2aSmrtPtr<Funk>& funk : funks)
-        if (idOf(*funk) == id)
-            return funk.Get();
-    wxFAIL_COND_MSG("i < anz", "i < anz");
-    return nullptr;
-}
+    void Clear() { m_Funktionen.clear(); }
 
-template <class Funk, class IdOf>
-bool HatFunkMitId(const std::vector<d2aSmrtPtr<Funk>>& funks, int id, IdOf idOf)
-{
-    return std::any_of(funks.begin(), funks.end(),
-                       [id, &idOf](const d2aSmrtPtr<Funk>& funk) { return idOf(*funk) == id; });
-}
+    int GetAnz() const { return int(m_Funktionen.size()); }
+    int GetAnzRgl() const { return m_AnzRgl; }
+    // The block at position i (0-based); none outside the list.
+    Funk* GetFunk(int i) const { return i >= 0 && i < GetAnz() ? m_Funktionen[size_t(i)].Get() : nullptr; }
+    const Liste& GetListe() const { return m_Funktionen; }
+    // The first block with the id; none (and the check "i < anz") when no
+    // block carries it.
+    Funk* GetFunkById(int id) const
+    {
+        for (const d2aSmrtPtr<Funk>& funk : m_Funktionen)
+            if (((*funk).*IdOf)() == id)
+                return funk.Get();
+        wxFAIL_COND_MSG("i < anz", "i < anz");
+        return nullptr;
+    }
+    bool HatFunkId(int id) const
+    {
+        return std::any_of(m_Funktionen.begin(), m_Funktionen.end(),
+                           [id](const d2aSmrtPtr<Funk>& funk) { return ((*funk).*IdOf)() == id; });
+    }
+    Regler* GetRegler() const { return m_Regler; }
+
+protected:
+    FunkListeT(Regler* regler, int anzRgl) : m_Regler(regler), m_AnzRgl(anzRgl) {}
+    ~FunkListeT() = default;
+
+    Liste m_Funktionen;
+    Regler* m_Regler;
+    int m_AnzRgl;
+};

@@ -4,7 +4,6 @@
 #include "Rgl500/RGL500.h"
 #include "common/ZOPermutation.h"
 #include "common/ZOTranslation.h"
-#include "model/FunkListe.h"
 
 #include <wx/debug.h>
 #include <wx/log.h>
@@ -12,24 +11,9 @@
 #include <algorithm>
 #include <set>
 
-r500Funktionen::r500Funktionen(RGL500* regler, int anzRgl) : m_Regler(regler), m_AnzRgl(anzRgl) {}
+r500Funktionen::r500Funktionen(RGL500* regler, int anzRgl) : FunkListeT(regler, anzRgl) {}
 
 r500Funktionen::~r500Funktionen() = default;
-
-r500Funktion* r500Funktionen::GetFunk(int i) const
-{
-    return FunkAnStelle(m_Funktionen, i);
-}
-
-r500Funktion* r500Funktionen::GetFunkById(int id) const
-{
-    return FunkMitId(m_Funktionen, id, [](const r500Funktion& funk) { return funk.GetFunkId(); });
-}
-
-bool r500Funktionen::HatFunkId(int id) const
-{
-    return HatFunkMitId(m_Funktionen, id, [](const r500Funktion& funk) { return funk.GetFunkId(); });
-}
 
 bool r500Funktionen::IsBetFunkTypMgl(int typ, int id) const
 {

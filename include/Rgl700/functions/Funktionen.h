@@ -8,6 +8,8 @@
 
 #include "Rgl700/functions/DataFunktion.h"
 
+#include "model/FunkListe.h"
+
 #include <derav2a/general/d2aCommand.h>
 #include <derav2a/general/d2aSmrtPtr.h>
 
@@ -18,11 +20,9 @@ class DatEeprom;
 class ReglerQ9;
 class r700MapIds;
 
-class r700Funktionen
+class r700Funktionen : public FunkListeT<r700Funktion, ReglerQ9, &r700Funktion::GetId>
 {
 public:
-    using Liste = std::vector<d2aSmrtPtr<r700Funktion>>;
-
     // An empty list for a controller with anz block slots.
     r700Funktionen(ReglerQ9* regler, int anz);
     virtual ~r700Funktionen();
@@ -38,17 +38,6 @@ public:
     // After a project file was read or the controller copied: the blocks of
     // the drawing, each put at its number.
     void FunksLoaded(const std::vector<r700Funktion*>& funks);
-    void Clear() { m_Funktionen.clear(); }
-
-    int GetAnz() const { return int(m_Funktionen.size()); }
-    int GetAnzRgl() const { return m_AnzRgl; }
-    // The block at position i (0-based); none outside the list.
-    r700Funktion* GetFunk(int i) const;
-    const Liste& GetListe() const { return m_Funktionen; }
-    // The block with the id; none (and an internal check) when no block has it.
-    r700Funktion* GetFunkById(int id) const;
-    bool HatFunkId(int id) const;
-    ReglerQ9* GetRegler() const { return m_Regler; }
 
     // The blocks' memory demand added up; false when a block could not say.
     bool GetRam(int& a, int& b) const;
@@ -86,10 +75,6 @@ private:
     bool PasstInsImage() const;
     // The reference rule by the two block types.
     static bool BetTypErlaubt(int typ, int32_t betTyp);
-
-    Liste m_Funktionen;
-    ReglerQ9* m_Regler;
-    int m_AnzRgl;
 };
 
 // Rearranges a controller's function list: entry i of the order is the

@@ -5,7 +5,6 @@
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/devices/DataVexaGeraete.h"
 #include "common/ZOPermutation.h"
-#include "model/FunkListe.h"
 
 #include <wx/debug.h>
 
@@ -28,7 +27,7 @@ int NiedrigsteFreieId(const r700Funktionen::Liste& funks, int range)
 
 } // namespace
 
-r700Funktionen::r700Funktionen(ReglerQ9* regler, int anz) : m_Regler(regler), m_AnzRgl(anz)
+r700Funktionen::r700Funktionen(ReglerQ9* regler, int anz) : FunkListeT(regler, anz)
 {
     m_Funktionen.reserve(size_t(std::max(anz, 0)));
 }
@@ -99,23 +98,6 @@ void r700Funktionen::FunksLoaded(const std::vector<r700Funktion*>& funks)
     }
     for (int i = 0; i < GetAnz(); ++i)
         m_Funktionen[size_t(i)]->SetNr(i + 1);
-}
-
-// ----------------------------------------------------------------- look-ups
-
-r700Funktion* r700Funktionen::GetFunk(int i) const
-{
-    return FunkAnStelle(m_Funktionen, i);
-}
-
-r700Funktion* r700Funktionen::GetFunkById(int id) const
-{
-    return FunkMitId(m_Funktionen, id, [](const r700Funktion& funk) { return funk.GetId(); });
-}
-
-bool r700Funktionen::HatFunkId(int id) const
-{
-    return HatFunkMitId(m_Funktionen, id, [](const r700Funktion& funk) { return funk.GetId(); });
 }
 
 bool r700Funktionen::GetRam(int& a, int& b) const
