@@ -50,7 +50,7 @@ template <class K> wxString KanalZeile(const K& kanal)
 // erst(i) on, each followed by weiter(j), up to the vector's end.
 template <class K, class InUse, class Kandidat, class Erst, class Weiter, class Kopf>
 void KanalGruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Kandidat&& kandidat, Erst&& erst,
-             Weiter&& weiter, Kopf&& kopf, wxArrayString& fehler)
+                  Weiter&& weiter, Kopf&& kopf, wxArrayString& fehler)
 {
     if (fokus < 0)
         return;
