@@ -21,23 +21,6 @@ class d2aCanvasObject;
 namespace ZoConnGraph
 {
 
-// A pin in the lists of one check. Its element holds it for the whole
-// check (the walk holds the elements), so the lists need not hold it as
-// well: every copy of a held pin costs two virtual calls, and a graph's
-// pins are copied into several lists.
-class PinRef
-{
-public:
-    PinRef(ZocoPin* pin = nullptr) : m_Pin(pin) {}
-    PinRef(const d2aSmrtPtr<ZocoPin>& pin) : m_Pin(pin.Get()) {}
-    ZocoPin* Get() const { return m_Pin; }
-    ZocoPin* operator->() const { return m_Pin; }
-    bool operator==(const PinRef&) const = default;
-
-private:
-    ZocoPin* m_Pin;
-};
-
 using PinListe = std::vector<PinRef>;
 
 // A graph's pins by role, each list in graph order: every source and every

@@ -23,9 +23,26 @@ class ZocoPin;
 namespace ZoConnGraph
 {
 
+// A pin in the graphs and lists of one check. Its element holds it for the
+// whole check (the walk holds the elements), so the graphs and lists need
+// not hold it as well: every copy of a held pin costs two virtual calls,
+// and a graph's pins are copied into several lists.
+class PinRef
+{
+public:
+    PinRef(ZocoPin* pin = nullptr) : m_Pin(pin) {}
+    PinRef(const d2aSmrtPtr<ZocoPin>& pin) : m_Pin(pin.Get()) {}
+    ZocoPin* Get() const { return m_Pin; }
+    ZocoPin* operator->() const { return m_Pin; }
+    bool operator==(const PinRef&) const = default;
+
+private:
+    ZocoPin* m_Pin;
+};
+
 // The pins of one graph: those the wire walk reached, in walk order (a pin
 // follows the pins reached beyond it), then the start pin.
-using Graph = std::vector<d2aSmrtPtr<ZocoPin>>;
+using Graph = std::vector<PinRef>;
 
 // What a pin is in a graph, by its class. Sources feed values, targets take
 // them; pins of the wire, water, electric and any classes take no part.

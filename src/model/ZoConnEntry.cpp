@@ -17,7 +17,7 @@ void RollenPins::Clear()
 void RollenPins::Sortiere(const Graph& graph)
 {
     Clear();
-    for (const d2aSmrtPtr<ZocoPin>& pin : graph) {
+    for (const PinRef& pin : graph) {
         PinListe* rolle = nullptr;
         switch (GetRolle(pin.Get())) {
         case Rolle::SensorOut:

@@ -64,7 +64,7 @@ Zoco* StartElement(d2aCanvasObject* objekt)
 // follows the pins reached beyond it. Visited pins carry the walk mark. It
 // holds no list of its own, so that a graph costs no allocation but the
 // room its pins take; the pins it marks go to marked.
-void Sammle(d2aPin* pin, Graph& graph, std::vector<d2aSmrtPtr<d2aPin>>& marked)
+void Sammle(d2aPin* pin, Graph& graph, std::vector<d2aPin*>& marked)
 {
     for (d2aPin* q : pin->GetConnections()) {
         if (!q || q->GetRelease() || q->GetBin())
@@ -156,10 +156,15 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
     // the whole drawing again: only while no mark but these was made since
     // (the count of marks made tells) and nothing was released.
     const std::uint64_t stand = d2aCanvasObject::BinMarksMade;
-    std::vector<d2aSmrtPtr<d2aPin>> marked;
+    // The objects under the root stay held until the marks are cleared, and
+    // nothing is released but by DeleteGraph, after which the whole drawing
+    // is cleared instead: the pins the walk reached stay alive without the
+    // walk's lists holding them.
+    const std::vector<d2aCanvasObjectPtr> objekte = RootSchnappschuss(root);
+    std::vector<d2aPin*> marked;
     bool released = false;
     Graph graph;
-    for (const d2aCanvasObjectPtr& objekt : RootSchnappschuss(root)) {
+    for (const d2aCanvasObjectPtr& objekt : objekte) {
         Zoco* element = StartElement(objekt.Get());
         if (!element)
             continue;
@@ -181,7 +186,7 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
         ClearMarks(root);
         return;
     }
-    for (const d2aSmrtPtr<d2aPin>& pin : marked)
+    for (d2aPin* pin : marked)
         pin->SetBin(false);
 }
 
