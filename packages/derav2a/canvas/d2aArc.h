@@ -51,30 +51,15 @@ public:
     // huge circle instead of a division by zero. Not pending.
     void SetFromThreePoints(const wxPoint2DDouble& p1, const wxPoint2DDouble& p2, const wxPoint2DDouble& p3);
 
-    void SetContourWidth(double width) override;
-    double GetContourWidth() const override { return m_contourwidth; }
-
-    // The whole circle's box, whatever the angles.
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    // Nothing when both points are the same.
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    // Points every 128th of a turn, through the centre for a pie.
-    d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
-    d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
-    // Mode 1: radius and angle handles with a guide box; other modes the
-    // box handles.
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    // The untransformed box is the whole circle's, whatever the angles; on
+    // update the exact box of the mapped arc with its centre. Nothing is
+    // drawn when both points are the same. The vector paths have points
+    // every 128th of a turn, through the centre for a pie. Edit mode 1 has
+    // radius and angle handles with a guide box, other modes the box
+    // handles.
+    D2A_DECLARE_CONTOURED_SHAPE_OVERRIDES()
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    // The exact box of the mapped arc with its centre.
-    bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
-                  const d2aBoundingBox& propbox) override;
-
     void OnHandleEvent(d2aHandleMouseEvent& event);
     void OnChar(wxKeyEvent& event);
 
@@ -118,26 +103,12 @@ public:
     bool GetChord() const { return m_chord; }
     void SetChord(bool chord);
 
-    void SetContourWidth(double width) override;
-    double GetContourWidth() const override { return m_contourwidth; }
-
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
-    // Inside the sector of the angles; the chord flag and the contour width
-    // take no part.
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
-    d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
-    // Mode 1 adds the two angle handles; every mode the box handles.
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
+    // A hit is inside the sector of the angles; the chord flag and the
+    // contour width take no part. Edit mode 1 adds the two angle handles;
+    // every mode has the box handles.
+    D2A_DECLARE_CONTOURED_SHAPE_OVERRIDES()
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
-                  const d2aBoundingBox& propbox) override;
     // Draws the curve (plain or through the band) as the arc it is.
     void RenderArc(d2aIterC& ic, int clipparent);
 

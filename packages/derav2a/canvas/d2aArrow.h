@@ -20,19 +20,10 @@ public:
     bool GetSpline() const { return m_spline; }
     void Set(double l1, double l2, double b, bool spline);
 
-    // From the tip to the base; the inner point of a kite lies beyond it.
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
-    // The four points as a polygon, straight whatever the spline flag.
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
-    d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    // The box runs from the tip to the base (the inner point of a kite lies
+    // beyond it); the hit test takes the four points as a polygon, straight
+    // whatever the spline flag.
+    D2A_DECLARE_OUTLINE_SHAPE_OVERRIDES()
 
 private:
     void FillOutline(d2aVertexList& outline) const;

@@ -24,30 +24,17 @@ public:
 
     double GetRadius() const { return m_radius; }
     void SetRadius(double radius);
-    void SetContourWidth(double width) override;
-    double GetContourWidth() const override { return m_contourwidth; }
 
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    // Two half circles; with a contour width the ring as one outline, the
-    // inner circle run the other way, joined by unstroked lines.
-    d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
-    d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
+    // The vector paths are two half circles; with a contour width the ring
+    // as one outline, the inner circle run the other way, joined by
+    // unstroked lines. Edit mode 1 has a radius handle and a guide box,
+    // other modes the box handles. The box on update is the exact box of
+    // the mapped circle.
+    D2A_DECLARE_CONTOURED_SHAPE_OVERRIDES()
     // "pinc" at the centre, "pin1" to "pin8" round the circle from the top.
     bool GeneratePins(d2aPinClass* pinClass, int task, double x, double y, double margin) override;
-    // Mode 1: a radius handle and a guide box; other modes the box handles.
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    // The exact box of the mapped circle.
-    bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
-                  const d2aBoundingBox& propbox) override;
-
     void OnHandleEvent(d2aHandleMouseEvent& event);
 
     double m_radius = 0;
@@ -70,27 +57,11 @@ public:
     d2aEllipse(double x, double y, double width, double height, double contourwidth = 0);
     d2aEllipse(const d2aEllipse& other, d2aCloneOptions options, d2aRefMap* refs);
 
-    void SetContourWidth(double width) override;
-    double GetContourWidth() const override { return m_contourwidth; }
-
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
-    // The contour width takes no part.
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    // 128 points round the outline, carrying the contour width.
-    d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
-    d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
+    // The hit test leaves the contour width out; the vector paths are 128
+    // points round the outline, carrying the contour width; the edit has
+    // the box handles of the width-height shapes, without children.
+    D2A_DECLARE_CONTOURED_SHAPE_OVERRIDES()
     bool GeneratePins(d2aPinClass* pinClass, int task, double x, double y, double margin) override;
-    // The box handles of the width-height shapes, without children.
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
-                  const d2aBoundingBox& propbox) override;
 
 private:
     double m_contourwidth = 0;

@@ -28,10 +28,7 @@ public:
     void SetContourWidth(double width) override;
     double GetContourWidth() const override { return m_contourwidth; }
 
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
+    D2A_DECLARE_SHAPE_OVERRIDES()
     // "pinc" at the centre, "pin1" to "pin8" round the box from the origin.
     bool GeneratePins(d2aPinClass* pinClass, int task, double x, double y, double margin) override;
 
@@ -41,11 +38,6 @@ public:
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-
     void OnHandleEvent(d2aHandleMouseEvent& event);
 
     double m_radius = 0;

@@ -28,17 +28,7 @@ public:
     void SetHeight(double height);
     void SetRadius(double radius);
 
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
-    d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_OUTLINE_SHAPE_OVERRIDES()
 
 private:
     // The box of the sizes, grown by an outward radius.

@@ -41,25 +41,12 @@ public:
     // Whether the corners follow the children's box grown by the border.
     bool GetFitToChildren() const { return m_fitToChildren; }
     void SetFitToChildren(bool fit);
-    void SetContourWidth(double width) override;
-    double GetContourWidth() const override { return m_contourwidth; }
 
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;
-    d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
+    // Edit mode 1 has a rounding handle and eight corner and edge handles.
+    D2A_DECLARE_CONTOURED_SHAPE_OVERRIDES()
     bool GeneratePins(d2aPinClass* pinClass, int task, double x, double y, double margin) override;
-    // Mode 1: a rounding handle and eight corner and edge handles.
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
-    bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
-                  const d2aBoundingBox& propbox) override;
     // The corners and radius of the copy reach the original as one undo
     // step when a handle is released.
     void OnHandleEvent(d2aHandleMouseEvent& event);

@@ -67,6 +67,47 @@ private:                                                                        
         return Base::FindPropertyByName(name);                                                               \
     }
 
+// In the class body of a shape that draws itself: its box before its own
+// matrix, its hit test, its drawing and its outline as vector paths; its copy
+// and its canvas XML (protected). What follows is public.
+#define D2A_DECLARE_SHAPE_OVERRIDES()                                                                        \
+public:                                                                                                      \
+    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;                                         \
+    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;                                         \
+    void DoRender(d2aIterC& ic, int clipparent) override;                                                    \
+    d2aCanvasObjectList* GetAsCanvasVpaths(bool transform = true) const override;                            \
+                                                                                                             \
+protected:                                                                                                   \
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;                             \
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList* towrite)  \
+        override;                                                                                            \
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;                  \
+                                                                                                             \
+public:
+
+// The same with the outline's vertices of the shape's own.
+#define D2A_DECLARE_OUTLINE_SHAPE_OVERRIDES()                                                                \
+    D2A_DECLARE_SHAPE_OVERRIDES()                                                                            \
+    d2aVertexList* GetAsVertexList(bool& isPolygon) const override;
+
+// A shape of a contour band (its width in m_contourwidth) that starts its own
+// edit and keeps the exact box of its mapped outline on update. What follows
+// is public.
+#define D2A_DECLARE_CONTOURED_SHAPE_OVERRIDES()                                                              \
+    D2A_DECLARE_OUTLINE_SHAPE_OVERRIDES()                                                                    \
+    void SetContourWidth(double width) override;                                                             \
+    double GetContourWidth() const override                                                                  \
+    {                                                                                                        \
+        return m_contourwidth;                                                                               \
+    }                                                                                                        \
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;                              \
+                                                                                                             \
+protected:                                                                                                   \
+    bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,                   \
+                  const d2aBoundingBox& propbox) override;                                                   \
+                                                                                                             \
+public:
+
 namespace d2aShape
 {
 
