@@ -46,12 +46,7 @@ void d2aDrawArcTool::Start()
     m_startX = m_xWorld;
     m_startY = m_yWorld;
     arc->SetChord(m_chord);
-    SetTarget(arc.Get());
-    if (!EnterBusyMode()) {
-        SetTarget(nullptr);
-        return;
-    }
-    AddNewObject(arc.Get());
+    StartNewObject(arc.Get(), false);
 }
 
 bool d2aDrawArcTool::SetAngle(d2aCanvasObject& copy, bool start, double angle)

@@ -1,25 +1,12 @@
 #include <derav2a/canvas/src/drawtools/d2aDrawCircleTool.h>
 
 #include <derav2a/canvas/d2aCircle.h>
-#include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>
 #include <derav2a/canvas/src/drawtools/d2aRoundToolGeometry.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 wxIMPLEMENT_CLASS(d2aDrawCircleTool, d2aStDrawTool);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(d2aDrawCircleTool, d2aStDrawTool)
-    EVT_IDLE(d2aDrawCircleTool::OnIdle)
-    EVT_CHAR(d2aDrawCircleTool::OnChar)
-    EVT_MOUSE_EVENTS(d2aDrawCircleTool::OnMouseEvent)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    d2aDrawCircleTool::d2aDrawCircleTool(d2aStToolContr* controller)
-    : d2aStDrawTool(controller)
-{
-    d2aSetDrawToolCursors(*this);
-}
+d2aDrawCircleTool::d2aDrawCircleTool(d2aStToolContr* controller) : d2aRoundDrawTool(controller) {}
 
 d2aDrawCircleTool::~d2aDrawCircleTool() = default;
 
@@ -49,35 +36,13 @@ void d2aDrawCircleTool::UpdateStatusText()
         PlaceAnnotation(wxString::Format("radius %6.3f", circle->GetRadius()));
 }
 
-void d2aDrawCircleTool::OnIdle(wxIdleEvent& event)
-{
-    if (GetPending() && GetBusy())
-        d2aAddRoundShapeGuides(*this, m_startX, m_startY, true);
-    event.Skip();
-}
-
-void d2aDrawCircleTool::OnChar(wxKeyEvent& event)
-{
-    if (!TabStepsMode(event))
-        event.Skip();
-}
-
 void d2aDrawCircleTool::Start()
 {
     d2aSmrtPtr<d2aCircle> circle = new d2aCircle(m_xWorld, m_yWorld, 0, 0);
     m_radius = 0;
-    circle->SetContourWidth(m_contourWidth);
-    circle->SetStroke(m_stroke);
-    circle->SetFill(m_fill);
-    circle->SetLayer(m_layer);
     m_startX = m_xWorld;
     m_startY = m_yWorld;
-    SetTarget(circle.Get());
-    if (!EnterBusyMode()) {
-        SetTarget(nullptr);
-        return;
-    }
-    AddNewObject(circle.Get());
+    StartNewObject(circle.Get());
 }
 
 void d2aDrawCircleTool::Finish()
@@ -91,10 +56,4 @@ void d2aDrawCircleTool::Finish()
         circle->SetRadius(m_radius);
     }
     FinishCreation();
-}
-
-void d2aDrawCircleTool::OnMouseEvent(wxMouseEvent& event)
-{
-    ClickMoveClick(
-        event, [this] { Start(); }, [this] { SetMode(m_mode); }, [this] { Finish(); });
 }

@@ -3,12 +3,11 @@
 // from the start, centre and radius, the diameter), a click finishes it.
 #pragma once
 
-#include <derav2a/canvas/src/sttool/d2aStTool.h>
+#include <derav2a/canvas/src/drawtools/d2aRoundDrawTool.h>
 
-class d2aDrawCircleTool : public d2aStDrawTool
+class d2aDrawCircleTool : public d2aRoundDrawTool
 {
     wxDECLARE_CLASS(d2aDrawCircleTool);
-    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit d2aDrawCircleTool(d2aStToolContr* controller);
@@ -18,15 +17,9 @@ public:
     void UpdateStatusText() override;
     double GetRadius() const { return m_radius; }
 
-    void OnIdle(wxIdleEvent& event);
-    void OnChar(wxKeyEvent& event);
-    void OnMouseEvent(wxMouseEvent& event);
-
 private:
-    void Start();
-    void Finish();
+    void Start() override;
+    void Finish() override;
 
-    double m_startX = 0;
-    double m_startY = 0;
     double m_radius = 0;
 };

@@ -1,25 +1,12 @@
 #include <derav2a/canvas/src/drawtools/d2aDrawEllipseTool.h>
 
 #include <derav2a/canvas/d2aCircle.h>
-#include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>
 #include <derav2a/canvas/src/drawtools/d2aRoundToolGeometry.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 wxIMPLEMENT_CLASS(d2aDrawEllipseTool, d2aStDrawTool);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(d2aDrawEllipseTool, d2aStDrawTool)
-    EVT_IDLE(d2aDrawEllipseTool::OnIdle)
-    EVT_CHAR(d2aDrawEllipseTool::OnChar)
-    EVT_MOUSE_EVENTS(d2aDrawEllipseTool::OnMouseEvent)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    d2aDrawEllipseTool::d2aDrawEllipseTool(d2aStToolContr* controller)
-    : d2aStDrawTool(controller)
-{
-    d2aSetDrawToolCursors(*this);
-}
+d2aDrawEllipseTool::d2aDrawEllipseTool(d2aStToolContr* controller) : d2aRoundDrawTool(controller) {}
 
 d2aDrawEllipseTool::~d2aDrawEllipseTool() = default;
 
@@ -47,31 +34,13 @@ void d2aDrawEllipseTool::UpdateStatusText()
         PlaceAnnotation(wxString::Format("w %6.3f h %6.3f", ellipse->GetWidth(), ellipse->GetHeight()));
 }
 
-void d2aDrawEllipseTool::OnIdle(wxIdleEvent& event)
-{
-    if (GetPending() && GetBusy())
-        d2aAddRoundShapeGuides(*this, m_startX, m_startY, true);
-    event.Skip();
-}
-
-void d2aDrawEllipseTool::OnChar(wxKeyEvent& event)
-{
-    if (!TabStepsMode(event))
-        event.Skip();
-}
-
 void d2aDrawEllipseTool::Start()
 {
     d2aSmrtPtr<d2aEllipse> ellipse = new d2aEllipse(m_xWorld, m_yWorld, 0, 0, 0);
     m_startX = m_xWorld;
     m_startY = m_yWorld;
     ellipse->SetRoot(GetDrawing(), true);
-    SetTarget(ellipse.Get());
-    if (!EnterBusyMode()) {
-        SetTarget(nullptr);
-        return;
-    }
-    AddNewObject(ellipse.Get());
+    StartNewObject(ellipse.Get(), false);
 }
 
 void d2aDrawEllipseTool::Finish()
@@ -87,10 +56,4 @@ void d2aDrawEllipseTool::Finish()
         ellipse->SetHeight(copy->GetHeight());
     }
     FinishCreation();
-}
-
-void d2aDrawEllipseTool::OnMouseEvent(wxMouseEvent& event)
-{
-    ClickMoveClick(
-        event, [this] { Start(); }, [this] { SetMode(m_mode); }, [this] { Finish(); });
 }

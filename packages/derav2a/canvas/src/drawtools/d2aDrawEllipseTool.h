@@ -3,12 +3,11 @@
 // Tab switches), a click finishes it.
 #pragma once
 
-#include <derav2a/canvas/src/sttool/d2aStTool.h>
+#include <derav2a/canvas/src/drawtools/d2aRoundDrawTool.h>
 
-class d2aDrawEllipseTool : public d2aStDrawTool
+class d2aDrawEllipseTool : public d2aRoundDrawTool
 {
     wxDECLARE_CLASS(d2aDrawEllipseTool);
-    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit d2aDrawEllipseTool(d2aStToolContr* controller);
@@ -17,14 +16,7 @@ public:
     void SetMode(int mode) override;
     void UpdateStatusText() override;
 
-    void OnIdle(wxIdleEvent& event);
-    void OnChar(wxKeyEvent& event);
-    void OnMouseEvent(wxMouseEvent& event);
-
 private:
-    void Start();
-    void Finish();
-
-    double m_startX = 0;
-    double m_startY = 0;
+    void Start() override;
+    void Finish() override;
 };

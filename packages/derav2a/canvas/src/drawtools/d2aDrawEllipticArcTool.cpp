@@ -53,12 +53,8 @@ void d2aDrawEllipticArcTool::Start()
         arc = new d2aEllipticArc(m_xWorld, m_yWorld, 0, 0, m_startAngle, m_endAngle, false, 0);
         arc->SetChord(m_chord);
     }
-    SetTarget(arc.Get());
-    if (!EnterBusyMode()) {
-        SetTarget(nullptr);
+    if (!StartNewObject(arc.Get(), false))
         return;
-    }
-    AddNewObject(arc.Get());
     m_startX = m_xWorld;
     m_startY = m_yWorld;
 }

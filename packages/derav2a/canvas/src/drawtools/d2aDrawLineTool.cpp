@@ -89,12 +89,7 @@ void d2aDrawLineTool::Start()
     line->SetFill(m_fill);
     line->SetLayer(m_layer);
     NormalizeEnds(*line);
-    SetTarget(line.Get());
-    if (!EnterBusyMode()) {
-        SetTarget(nullptr);
-        return;
-    }
-    AddNewObject(line.Get());
+    StartNewObject(line.Get(), false);
 }
 
 // The new line takes the points the user sees, those of the arrow keys

@@ -93,12 +93,8 @@ void d2aDrawVPathTool::Start()
         path->SetFill(m_fill);
         path->SetLayer(m_layer);
     }
-    SetTarget(path.Get());
-    if (!EnterBusyMode()) {
-        SetTarget(nullptr);
+    if (!StartNewObject(path.Get(), false))
         return;
-    }
-    AddNewObject(path.Get());
     path->SetRoot(GetDrawing(), true);
     path->GetSegments()->MoveTo(m_xWorld, m_yWorld);
     if (d2aVpath* segments = CopySegments()) {
