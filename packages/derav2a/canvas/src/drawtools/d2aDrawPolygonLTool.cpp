@@ -57,10 +57,7 @@ d2aDrawPolygonLTool::d2aDrawPolygonLTool(d2aStToolContr* controller, d2aPolygonL
     d2aSetDrawToolCursors(*this);
     m_contourWidth = HabitatContourWidth();
     if (m_templateObject) {
-        m_layer = m_templateObject->GetLayer();
-        m_fill = m_templateObject->GetFill();
-        m_stroke = m_templateObject->GetStroke();
-        m_contourWidth = m_templateObject->GetContourWidth();
+        TakeStyleOf(*m_templateObject);
     } else {
         m_templateObject = new d2aPolygonL();
         m_templateObject->SetContourWidth(m_contourWidth);
@@ -382,10 +379,7 @@ d2aDrawPolylineLTool::d2aDrawPolylineLTool(d2aStToolContr* controller, d2aPolyli
 {
     m_styleFromHabitat = true;
     if (m_polylineTemplate) {
-        m_layer = m_polylineTemplate->GetLayer();
-        m_fill = m_polylineTemplate->GetFill();
-        m_stroke = m_polylineTemplate->GetStroke();
-        m_contourWidth = m_polylineTemplate->GetContourWidth();
+        TakeStyleOf(*m_polylineTemplate);
     } else {
         m_polylineTemplate = new d2aPolylineL();
         if (d2aHabitat* habitat = GetHabitat()) {

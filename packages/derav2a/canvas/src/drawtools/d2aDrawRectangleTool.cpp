@@ -18,10 +18,7 @@ wxEND_EVENT_TABLE()
 {
     d2aSetDrawToolCursors(*this);
     if (m_templateObject) {
-        m_layer = m_templateObject->GetLayer();
-        m_fill = m_templateObject->GetFill();
-        m_stroke = m_templateObject->GetStroke();
-        m_contourWidth = m_templateObject->GetContourWidth();
+        TakeStyleOf(*m_templateObject);
     } else {
         m_templateObject = new d2aRect();
         m_contourWidth = HabitatContourWidth();

@@ -837,6 +837,14 @@ bool d2aStDrawTool::StartNewObject(d2aCanvasObject* object, bool giveStyle)
     return true;
 }
 
+void d2aStDrawTool::TakeStyleOf(const d2aCanvasObject& templateObject)
+{
+    m_layer = templateObject.GetLayer();
+    m_fill = templateObject.GetFill();
+    m_stroke = templateObject.GetStroke();
+    m_contourWidth = templateObject.GetContourWidth();
+}
+
 bool d2aStDrawTool::TabStepsMode(const wxKeyEvent& event)
 {
     if (!GetBusy() || event.GetKeyCode() != WXK_TAB)

@@ -246,6 +246,9 @@ protected:
     // and goes into the drawing inside the gesture's group; false, with
     // nothing added, when busy mode is refused.
     bool StartNewObject(d2aCanvasObject* object, bool giveStyle = true);
+    // The tool draws in the layer, fill, stroke and contour width of the
+    // template it was given.
+    void TakeStyleOf(const d2aCanvasObject& templateObject);
 
     bool m_styleFromHabitat = true;
 };
