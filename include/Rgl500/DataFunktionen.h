@@ -42,9 +42,6 @@ public:
     bool IsBetFunkTypMgl(int typ, int id) const;
     void SetRegler(RGL500* regler) { m_Regler = regler; }
 
-    // The blocks' memory needs added up; false when one could not say.
-    bool GetRam(int& a, int& b) const;
-
     // The image passes; each moves pos to the end of its area. Writing
     // more blocks than slots reports it and writes the first 44.
     bool SchreibEepromDefs(char*& pos) const;

@@ -40,6 +40,17 @@ public:
     }
     Regler* GetRegler() const { return m_Regler; }
 
+    // The blocks' memory demand added up; false when a block could not say.
+    bool GetRam(int& a, int& b) const
+    {
+        a = 0;
+        b = 0;
+        bool ok = true;
+        for (const d2aSmrtPtr<Funk>& funk : m_Funktionen)
+            ok = funk->GetRam(a, b) && ok;
+        return ok;
+    }
+
 protected:
     FunkListeT(Regler* regler, int anzRgl) : m_Regler(regler), m_AnzRgl(anzRgl) {}
     ~FunkListeT() = default;

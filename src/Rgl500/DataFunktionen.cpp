@@ -115,16 +115,6 @@ void r500Funktionen::FunksLoaded(const std::vector<r500Funktion*>& funks)
     }
 }
 
-bool r500Funktionen::GetRam(int& a, int& b) const
-{
-    a = 0;
-    b = 0;
-    bool ok = true;
-    for (const d2aSmrtPtr<r500Funktion>& funk : m_Funktionen)
-        ok = funk->GetRam(a, b) && ok;
-    return ok;
-}
-
 std::vector<d2aSmrtPtr<r500Funktion>> r500Funktionen::CollectFunks(const d2aCanvasObjectList* objects)
 {
     std::vector<d2aSmrtPtr<r500Funktion>> funks;

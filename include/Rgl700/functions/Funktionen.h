@@ -39,9 +39,6 @@ public:
     // the drawing, each put at its number.
     void FunksLoaded(const std::vector<r700Funktion*>& funks);
 
-    // The blocks' memory demand added up; false when a block could not say.
-    bool GetRam(int& a, int& b) const;
-
     // Which block types may reference which block or device types.
     static bool IsBetFunkTypMgl(int typ, const r700FunkTyp& betTyp);
     bool IsBetFunkTypMgl(int typ, int id) const;

@@ -100,16 +100,6 @@ void r700Funktionen::FunksLoaded(const std::vector<r700Funktion*>& funks)
         m_Funktionen[size_t(i)]->SetNr(i + 1);
 }
 
-bool r700Funktionen::GetRam(int& a, int& b) const
-{
-    a = 0;
-    b = 0;
-    bool ok = true;
-    for (const d2aSmrtPtr<r700Funktion>& funk : m_Funktionen)
-        ok = funk->GetRam(a, b) && ok;
-    return ok;
-}
-
 // ---------------------------------------------------------- reference rules
 
 bool r700Funktionen::IsBetFunkTypMgl(int typ, const r700FunkTyp& betTyp)
