@@ -197,6 +197,16 @@ bool GruppeGespeist(const r700DlgFunktion& dlg, size_t index);
 
 // A category row of the parameter page, its label translated.
 wxPGProperty* NeueKategorie(wxPropertyGridInterface& grid, const char* label);
+// The value rows a dialog appends to its parameter page, bound through
+// zeilen: each with its label translated and "E.V." as the text it shows
+// while the block's input gives the value (ev), under parent when given.
+struct WertZeilen {
+    r700FunkZeilen& zeilen;
+    wxPropertyGridInterface& grid;
+
+    WertProperty* operator()(const char* label, const char* name, bool ev,
+                             r700FunkZeilen::WertZugriff zugriff, wxPGProperty* parent = nullptr) const;
+};
 // A value row of the parameter page by its name; none for another name.
 WertProperty* WertZeile(const r700DlgFunktion& dlg, const wxString& name);
 

@@ -41,11 +41,7 @@ void r700DlgAnfWW::CreatePropGrid()
     const auto kategorie = [&grid](const char* label) {
         return r700FunkDlgRahmen::NeueKategorie(grid, label);
     };
-    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
-                                     r700FunkZeilen::WertZugriff zugriff, wxPGProperty* parent = nullptr) {
-        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff),
-                                parent);
-    };
+    const r700FunkDlgRahmen::WertZeilen zeile{m_Zeilen, grid};
     kategorie("T.Warmwasser oben");
     m_MinTO = zeile(PTR_("T.WW Min oben"), "MinTO", true,
                     [](r700Funktion& f) -> Wert& { return Block(f).GetMinTO().GetWert(); });

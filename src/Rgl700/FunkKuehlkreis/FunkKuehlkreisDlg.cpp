@@ -40,11 +40,7 @@ void r700DlgKuehlkreis::CreatePropGrid()
     wxPropertyGrid& grid = *GetPGParam();
     using F = r700Funktion;
     using K = r700FunkKuehlkreis;
-    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
-                                     r700FunkZeilen::WertZugriff z, wxPGProperty* parent = nullptr) {
-        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(z),
-                                parent);
-    };
+    const r700FunkDlgRahmen::WertZeilen zeile{m_Zeilen, grid};
     const auto soll = [&](const char* label, const char* name, int32_t ev) {
         m_Sollwerte.push_back(
             zeile(label, name, true, [ev](F& f) -> Wert& { return Block(f).GetEingang(ev).GetWert(); }));

@@ -38,10 +38,7 @@ void r700DlgLadepumpe::CreatePropGrid()
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
     const auto kategorie = [&grid](const char* label) { r700FunkDlgRahmen::NeueKategorie(grid, label); };
-    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
-                                     r700FunkZeilen::WertZugriff zugriff) {
-        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
-    };
+    const r700FunkDlgRahmen::WertZeilen zeile{m_Zeilen, grid};
     kategorie("Zubringertemperatur");
     m_WZMin = zeile(PTR_("T.Zub. Min"), "WZMin", true,
                     [](r700Funktion& f) -> Wert& { return Block(f).GetMin().GetWert(); });

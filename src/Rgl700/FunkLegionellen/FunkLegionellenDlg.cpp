@@ -39,10 +39,7 @@ void r700DlgLegionellen::CreatePropGrid()
     // parameters under a second one.
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
-    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
-                                     r700FunkZeilen::WertZugriff zugriff) {
-        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
-    };
+    const r700FunkDlgRahmen::WertZeilen zeile{m_Zeilen, grid};
     m_WSolltemp = zeile(PTRNCC_("20", "22", "Solltemperatur"), "WSolltemp", true,
                         [](r700Funktion& f) -> Wert& { return Block(f).GetSollt().GetWert(); });
     grid.Append(new wxPropertyCategory(wxString(), "LegParameter"));

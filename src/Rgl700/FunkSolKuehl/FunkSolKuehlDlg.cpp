@@ -39,10 +39,7 @@ void r700DlgSolKuehl::CreatePropGrid()
 
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
-    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
-                                     r700FunkZeilen::WertZugriff zugriff) {
-        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
-    };
+    const r700FunkDlgRahmen::WertZeilen zeile{m_Zeilen, grid};
     using F = r700Funktion;
     r700FunkDlgRahmen::NeueKategorie(grid, PTRNC_("16", "Zeitfenster"));
     zeile("von", "ZEin", false, [](F& f) -> Wert& { return Block(f).GetZEin(); });

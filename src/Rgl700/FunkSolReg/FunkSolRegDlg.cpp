@@ -42,10 +42,7 @@ void r700DlgSolReg::CreatePropGrid()
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
     const auto kategorie = [&grid](const char* label) { r700FunkDlgRahmen::NeueKategorie(grid, label); };
-    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
-                                     r700FunkZeilen::WertZugriff zugriff) {
-        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
-    };
+    const r700FunkDlgRahmen::WertZeilen zeile{m_Zeilen, grid};
     using F = r700Funktion;
     kategorie(PTR_("Kollektortemperatur Maximum"));
     zeile(PTR_("T.Koll. Max"), "WKMax", false, [](F& f) -> Wert& { return Block(f).GetKMax(); });

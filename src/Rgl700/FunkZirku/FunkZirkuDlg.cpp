@@ -42,10 +42,7 @@ void r700DlgZirku::CreatePropGrid()
     wxPropertyGrid& grid = *GetPGParam();
     m_Modus = new WertEnumProperty(ZOTr("Betriebsart"), ZOTr("Betriebsart"));
     grid.Append(m_Modus);
-    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
-                                     r700FunkZeilen::WertZugriff zugriff) {
-        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff));
-    };
+    const r700FunkDlgRahmen::WertZeilen zeile{m_Zeilen, grid};
     r700FunkDlgRahmen::NeueKategorie(grid, "Zirkulation Rücklauf");
     m_Soll = zeile(PTR_("T.Zirku. Soll"), "Soll", true,
                    [](r700Funktion& f) -> Wert& { return Block(f).GetSoll().GetWert(); });

@@ -284,6 +284,13 @@ wxPGProperty* NeueKategorie(wxPropertyGridInterface& grid, const char* label)
     return grid.Append(new wxPropertyCategory(ZOTr(label), wxPG_LABEL));
 }
 
+WertProperty* WertZeilen::operator()(const char* label, const char* name, bool ev,
+                                     r700FunkZeilen::WertZugriff zugriff, wxPGProperty* parent) const
+{
+    return zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff),
+                          parent);
+}
+
 WertProperty* WertZeile(const r700DlgFunktion& dlg, const wxString& name)
 {
     return dynamic_cast<WertProperty*>(dlg.GetPGParam()->GetPropertyByName(name));
