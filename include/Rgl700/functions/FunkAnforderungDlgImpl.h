@@ -29,11 +29,7 @@ wxEND_EVENT_TABLE()
     const auto kategorie = [&grid](const char* label) {
         return r700FunkDlgRahmen::NeueKategorie(grid, label);
     };
-    const auto zeile = [this, &grid](const char* label, const char* name, bool ev,
-                                     r700FunkZeilen::WertZugriff zugriff, wxPGProperty* parent = nullptr) {
-        return m_Zeilen.AddWert(grid, ZOTr(label), name, ev ? ZOTr("E.V.") : wxString(), std::move(zugriff),
-                                parent);
-    };
+    const r700FunkDlgRahmen::WertZeilen zeile{m_Zeilen, grid};
     using B = r700Funktion;
     kategorie("Anforderungstemperatur");
     m_WAnfS = zeile(PTR_("T.Anf. Soll"), "WAnfS", true,
