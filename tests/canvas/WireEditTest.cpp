@@ -1,4 +1,5 @@
 #include "MoveWithWires.h"
+#include "NumberedIds.h"
 #include "TestSupport.h"
 #include "WireTestSupport.h"
 
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -67,20 +67,9 @@ std::string WireMoveFile(d2aDrawing& drawing)
     for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it)
         referred.insert((*it)[2].str());
     static const std::regex id(R"re(( (id|refid|resolveid|rootobject)=")([0-9]+)")re");
-    std::map<std::string, size_t> numbers;
-    std::string file;
-    auto from = text.cbegin();
-    for (std::sregex_iterator it(text.begin(), text.end(), id), end; it != end; ++it) {
-        const std::smatch& match = *it;
-        file.append(from, match[0].first);
-        from = match[0].second;
-        if (match[2] == "id" && !referred.count(match[3].str()))
-            continue;
-        const size_t number = numbers.emplace(match[3].str(), numbers.size() + 1).first->second;
-        file += match[1].str() + std::to_string(number) + "\"";
-    }
-    file.append(from, text.cend());
-    return file;
+    return pelkotest::NumberedIds(text, id, [&referred](const std::smatch& match) {
+        return match[2] == "id" && !referred.count(match[3].str());
+    });
 }
 
 std::string KeptFile(const std::string& name)

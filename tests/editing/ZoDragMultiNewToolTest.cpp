@@ -3,6 +3,7 @@
 // controller, and undo waits until they are down.
 #include "editing/ZoMasterTools/ZoDragMultiNewTool.h"
 #include "ProgramCanvas.h"
+#include "NumberedIds.h"
 #include "TestSupport.h"
 #include "editing/ZoMasterTools/ZoWireTool.h"
 #include "model/d2aIOHandlerPelko.h"
@@ -14,7 +15,6 @@
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 
 #include <fstream>
-#include <map>
 #include <regex>
 #include <sstream>
 
@@ -57,18 +57,7 @@ protected:
         EXPECT_TRUE(out.SaveController(stream, &Rgl()));
         const std::string text = stream.str();
         static const std::regex id(R"re(((id|resolveid|drawing|rootobject|srcprocid|srcaddr)=")([0-9]+)")re");
-        std::map<std::string, size_t> numbers;
-        std::string file;
-        auto from = text.cbegin();
-        for (std::sregex_iterator it(text.begin(), text.end(), id), end; it != end; ++it) {
-            const std::smatch& match = *it;
-            file.append(from, match[0].first);
-            const size_t number = numbers.emplace(match[3].str(), numbers.size() + 1).first->second;
-            file += match[1].str() + std::to_string(number) + "\"";
-            from = match[0].second;
-        }
-        file.append(from, text.cend());
-        return file;
+        return pelkotest::NumberedIds(text, id);
     }
 
     wxImage Shown()
