@@ -1,0 +1,257 @@
+// Every channel kind of the SX-Bus, the KNX, the M-Bus and the Modbus with
+// every field away from its default: its record (image pre-filled with
+// 0xA5), its project element and its documentation as
+// tests/data/Rgl700/buskanaele.txt holds them. The record read into a fresh
+// channel is written again unchanged and without a message, the element
+// read into one is saved the same again.
+#include "BusTestSupport.h"
+#include "FakeReglerQ9.h"
+#include "ModulTestSupport.h"
+#include "Rgl700/bus/DataKNX.h"
+#include "Rgl700/bus/DataMBus.h"
+#include "Rgl700/bus/DataModbus.h"
+#include "Rgl700/bus/DataSX.h"
+#include "codec/DokuTextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+using bustest::FilledImage;
+using pelkotest::FakeReglerQ9;
+
+namespace
+{
+
+constexpr int32_t KdA = r700NWEinAus::Analog, KdD = r700NWEinAus::Digital;
+
+// The sections "== name" of the golden file, by name.
+std::map<std::string, std::string> KdAbschnitte()
+{
+    std::istringstream text(pelkotest::DatenText("Rgl700/buskanaele.txt"));
+    std::map<std::string, std::string> abschnitte;
+    std::string zeile, name;
+    while (std::getline(text, zeile)) {
+        if (zeile.rfind("== ", 0) == 0)
+            name = zeile.substr(3);
+        else
+            abschnitte[name] += zeile + "\n";
+    }
+    return abschnitte;
+}
+
+class BusKanalDatei : public bustest::KanalTest
+{
+protected:
+    BusKanalDatei() : KanalTest("Mein Kanal")
+    {
+        regler.anz[FakeReglerQ9::KnxEin] = 2;
+        regler.anzKnxAus = 2;
+        regler.anzMBusGeraete = 4;
+        regler.anz[FakeReglerQ9::MBusEin] = 4;
+        regler.anz[FakeReglerQ9::ModbusEin] = 3;
+        regler.anzModbusAus = 3;
+        regler.ioZocoList = true;
+    }
+
+    // Record, element and documentation of k; neu gives a fresh channel of
+    // the same number and owner.
+    template <class K> std::string Abbild(const K& k, const std::function<K()>& neu)
+    {
+        FilledImage img(K::Record);
+        bustest::Schreib(k, img);
+        const std::string rec = img.Hex(0, K::Record);
+        K gelesen = neu();
+        bustest::Lies(gelesen, img);
+        EXPECT_TRUE(img.Errors().empty()) << img.Errors().front();
+        FilledImage wieder(K::Record);
+        bustest::Schreib(gelesen, wieder);
+        EXPECT_EQ(wieder.Hex(0, K::Record), rec);
+
+        const std::string xml = bustest::Saved([&](d2aIOHandlerXMLWrite& w) { k.Save(w); });
+        K geladen = neu();
+        bustest::ZurueckGelesen(geladen, xml);
+        const std::string doku = bustest::DokuText([&](DokuTextFile& d) { k.ZuText(d, true); });
+        return "rec: " + rec + "\nxml: " + xml + "\ndoku:\n" + doku + "\n";
+    }
+
+    void Vergleiche(const std::string& name, const std::string& abbild)
+    {
+        EXPECT_EQ(abbild, m_Golden[name]) << name;
+    }
+
+    // The values behind the address: an analog input's sensor values, a
+    // digital input's quantity and time-out value; the unit use and the
+    // time-out behaviour user-defined where the channel has them.
+    static void Werte(r700NWEinAus& e, r700NWEingWerte& w, int32_t typ, bool eigeneEinheit)
+    {
+        if (eigeneEinheit) {
+            w.m_EhNutzung = 1;
+            w.m_VhTimeout = 1;
+        }
+        if (typ == KdA) {
+            bustest::SensorWerteGesetzt(e, w);
+            return;
+        }
+        e.SetFktGrDigital(r700FktGrDigital(wxString(), 1));
+        w.m_WertTimeoutDig.GetWertDigital() = 1;
+    }
+
+    r700SXEingang SXEin(int32_t typ)
+    {
+        r700SXEingang e(&regler, 3);
+        e.SetNWTyp(typ);
+        e.SetBez(1, 1, 2);
+        e.m_Adr = 12;
+        e.m_Indx = 9;
+        Werte(e, e.m_Werte, typ, true);
+        return e;
+    }
+
+    r700KnxEingang KnxEin(int32_t typ)
+    {
+        r700KnxEingang e(&regler, 2);
+        e.SetNWTyp(typ);
+        e.SetBez(1, 1, 2);
+        e.m_HaG = 30;
+        e.m_MiG = 6;
+        e.m_UnG = 250;
+        e.m_Teil = 1000;
+        e.m_Fakt = 7;
+        e.m_Dpt = 13;
+        e.m_Stabf = 1;
+        Werte(e, e.m_Werte, typ, false);
+        return e;
+    }
+
+    r700KnxAusgang KnxAus(int32_t typ)
+    {
+        r700KnxAusgang a(&regler, 2);
+        a.SetNWTyp(typ);
+        a.SetBez(1, 0, 1);
+        a.m_HaG = 3;
+        a.m_MiG = 4;
+        a.m_UnG = 200;
+        // A digital output's reader leaves the datapoint type alone.
+        if (typ == KdA)
+            a.m_Dpt = 12;
+        a.m_Teil = 50;
+        a.m_Fakt = 6;
+        a.m_SendAna = 300;
+        a.m_SendDig = 0;
+        a.m_Blockier = 40;
+        a.m_IntervallSenden = 1;
+        a.m_Intervall = 900;
+        a.m_LesenErlaubt = 1;
+        a.m_EinVar.SetQuelle(r700EinVar::QEingang, 3, 0, 0);
+        return a;
+    }
+
+    r700MBusEingang MBusEin(int32_t typ)
+    {
+        r700MBusEingang e(&regler, 4);
+        e.SetNWTyp(typ);
+        e.SetBez(1, 1, 2);
+        e.m_Ger = 3;
+        e.m_Wert = 100;
+        e.m_Teil = 500;
+        e.m_Fakt = 9;
+        e.m_WTyp = r700MBusEingang::DtGeraeteinfo;
+        e.m_GerInfo = 7;
+        Werte(e, e.m_Werte, typ, true);
+        return e;
+    }
+
+    r700ModbusEingang ModbusEin(r700Modbus* bus, int32_t typ)
+    {
+        r700ModbusEingang e(&regler, bus, 3);
+        e.SetBez(1, 2, 3);
+        e.SetTyp(typ);
+        // A slave's record holds no function and no device.
+        if (!bus) {
+            e.m_Funktion = typ == KdA ? 4 : 2;
+            e.m_Geraet = 7;
+        }
+        e.m_Adr = 0x0102;
+        e.m_Intervall = 60;
+        e.m_Datentyp = 4;
+        e.m_Byteorder = 1;
+        e.m_Teiler = 10;
+        e.m_Faktor = 3;
+        e.m_VhTimeout = 1;
+        e.m_Timeout = 30;
+        e.m_Ruhezeit = 500;
+        Werte(e, e.m_Werte, typ, false);
+        return e;
+    }
+
+    r700ModbusAusgang ModbusAus(r700Modbus* bus, int32_t typ)
+    {
+        r700ModbusAusgang a(&regler, bus, 2);
+        a.SetBez(0, 1, 0);
+        a.SetTyp(typ);
+        if (!bus) {
+            a.SetFunktion(16);
+            a.m_Geraet = 3;
+        }
+        a.m_Adr = 0x1234;
+        a.m_Datentyp = 6;
+        a.m_Byteorder = 2;
+        a.m_Teiler = 2;
+        a.m_Faktor = 4;
+        a.m_Ruhezeit = 20;
+        a.m_SendAna = 25;
+        a.m_SendDig = 0;
+        a.m_Blockier = 30;
+        a.m_IntervallSenden = 1;
+        a.m_Intervall = 5;
+        a.m_EinVar.SetQuelle(r700EinVar::QEingang, 2, 0, 0);
+        return a;
+    }
+
+    std::map<std::string, std::string> m_Golden = KdAbschnitte();
+};
+
+TEST_F(BusKanalDatei, SXAndKnxChannels)
+{
+    for (int32_t typ : {KdA, KdD}) {
+        const std::string art = typ == KdA ? "analog" : "digital";
+        Vergleiche("sx-eingang-" + art,
+                   Abbild<r700SXEingang>(SXEin(typ), [&] { return r700SXEingang(&regler, 3); }));
+        Vergleiche("knx-eingang-" + art,
+                   Abbild<r700KnxEingang>(KnxEin(typ), [&] { return r700KnxEingang(&regler, 2); }));
+        Vergleiche("knx-ausgang-" + art,
+                   Abbild<r700KnxAusgang>(KnxAus(typ), [&] { return r700KnxAusgang(&regler, 2); }));
+    }
+    r700SXAusgang a(&regler, 5);
+    a.SetBez(1, 0, 1);
+    a.m_Adr = 14;
+    a.m_Indx = 13;
+    a.m_EinVar.SetQuelle(r700EinVar::QEingang, 4, 0, 0);
+    Vergleiche("sx-ausgang", Abbild<r700SXAusgang>(a, [&] { return r700SXAusgang(&regler, 5); }));
+}
+
+TEST_F(BusKanalDatei, MBusAndModbusChannels)
+{
+    r700Modbus slave(&regler);
+    slave.m_Settings.m_MasterSlave = r700ModbSettings::Slave;
+    for (int32_t typ : {KdA, KdD}) {
+        const std::string art = typ == KdA ? "analog" : "digital";
+        Vergleiche("mbus-eingang-" + art,
+                   Abbild<r700MBusEingang>(MBusEin(typ), [&] { return r700MBusEingang(&regler, 4); }));
+        for (r700Modbus* bus : {static_cast<r700Modbus*>(nullptr), &slave}) {
+            const std::string rolle = bus ? "-slave" : "";
+            Vergleiche("modbus-eingang-" + art + rolle, Abbild<r700ModbusEingang>(ModbusEin(bus, typ), [&] {
+                           return r700ModbusEingang(&regler, bus, 3);
+                       }));
+            Vergleiche("modbus-ausgang-" + art + rolle, Abbild<r700ModbusAusgang>(ModbusAus(bus, typ), [&] {
+                           return r700ModbusAusgang(&regler, bus, 2);
+                       }));
+        }
+    }
+}
+
+} // namespace
