@@ -60,10 +60,9 @@ public:
     }
     bool Covered() const { return m_count == m_written.size(); }
     // The pixels of the shape over the buffer's own.
-    void CopyOnto(wxImage& under) const
+    void CopyOnto(unsigned char* to) const
     {
         const unsigned char* from = m_image.GetData();
-        unsigned char* to = under.GetData();
         for (size_t i = 0; i < m_written.size(); ++i)
             if (m_written[i])
                 std::memcpy(to + 3 * i, from + 3 * i, 3);
@@ -291,14 +290,22 @@ void d2aMemDcDrawer::DrawPolygon(const d2aVertexList* list, bool spline, int fil
 // points. Only when the context maps its coordinates one to one onto a
 // plain image surface and clips to at most one rectangle; else the context
 // draws them.
+cairo_surface_t* d2aMemDcDrawer::DirectSurface() const
+{
+    if (!m_renderDC)
+        return nullptr;
+    wxGraphicsContext* gc = m_renderDC->GetGraphicsContext();
+    auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+    cairo_surface_t* surface = cr ? cairo_get_target(cr) : nullptr;
+    return surface && PlainImageSurface(cr, surface) ? surface : nullptr;
+}
+
 void d2aMemDcDrawer::DrawDevicePoints(const std::vector<wxPoint>& points)
 {
     if (m_disableDrawing || !m_renderDC || points.empty())
         return;
-    wxGraphicsContext* gc = m_renderDC->GetGraphicsContext();
-    auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
-    cairo_surface_t* surface = cr ? cairo_get_target(cr) : nullptr;
-    if (!surface || !PlainImageSurface(cr, surface) || Inverting() ||
+    cairo_surface_t* surface = DirectSurface();
+    if (!surface || Inverting() ||
         (!m_clipRegion.IsEmpty() && m_clipRegion.Contains(m_clipRegion.GetBox()) != wxInRegion)) {
         d2aDcDrawer::DrawDevicePoints(points);
         return;
@@ -346,8 +353,9 @@ void d2aMemDcDrawer::FillGradient(int n, const wxPoint2DDouble* points)
         PixelCopy copy;
         if (!ReadPixels(area, copy))
             return;
-        sink.CopyOnto(copy.image);
-        image = copy.image;
+        sink.CopyOnto(copy.target.pixels);
+        WritePixels(copy);
+        return;
     }
     DeviceDrawBitmap(wxBitmap(image), area.x, area.y, false);
 }

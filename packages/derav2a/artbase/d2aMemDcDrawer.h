@@ -14,8 +14,10 @@
 #include FT_GLYPH_H
 
 #include <memory>
+#include <vector>
 
 struct d2aGlyph;
+typedef struct _cairo_surface cairo_surface_t;
 
 // Where the FreeType span callback blends: a copy of buffer pixels, rows
 // top first, three bytes red, green, blue per pixel.
@@ -75,14 +77,26 @@ protected:
     void DrawTextFreetype(const wxString& text, double x, double y) override;
 
 private:
-    // Pixels of a device rectangle, read and written back as 24-bit rows.
+    // Pixels of a device rectangle, read and written back as 24-bit rows:
+    // straight from and into the buffer's surface where it can be reached
+    // (surface set), else through an image of the rectangle.
     struct PixelCopy {
         wxRect rect;
         wxImage image;
+        std::vector<unsigned char> rows;
+        cairo_surface_t* surface = nullptr;
         d2aSpanTarget target;
     };
     bool ReadPixels(const wxRect& rect, PixelCopy& copy) const;
     void WritePixels(PixelCopy& copy);
+    // The image surface the render DC draws on, when its pixels are the
+    // buffer's one to one; none otherwise.
+    cairo_surface_t* DirectSurface() const;
+    // The surface's pixels of the rectangle into the copy's rows; false
+    // where the surface cannot give them as they are (not opaque).
+    bool ReadSurfacePixels(cairo_surface_t* surface, PixelCopy& copy) const;
+    // The rows back into the surface, inside the clipping region only.
+    void WriteSurfacePixels(const PixelCopy& copy);
     // The fast path of horizontal text: one strip for the whole line.
     void DrawTextStrip(const wxString& text);
     // One glyph of the strip, its left edge at the pen position.

@@ -2,15 +2,21 @@
 // outlines are rasterised by FreeType's span callback into a copy of the
 // pixels under them, without an intermediate glyph bitmap. Horizontal text
 // is rendered a whole line into one strip; any other transform glyph by
-// glyph.
+// glyph. The copy is taken from and put back into the buffer's image
+// surface itself where the DC draws on one one to one; through bitmaps of
+// the DC otherwise, which costs several conversions a text.
 #include <derav2a/artbase/d2aMemDcDrawer.h>
 
 #include <derav2a/artbase/d2aFontFreetype.h>
 #include <derav2a/artbase/d2aTextStrip.h>
 
 #include <wx/debug.h>
+#include <wx/region.h>
+
+#include <cairo.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include FT_OUTLINE_H
 
@@ -66,28 +72,103 @@ void d2aBlendSpans(int y, int count, const FT_Span* spans, void* user)
 
 bool d2aMemDcDrawer::ReadPixels(const wxRect& rect, PixelCopy& copy) const
 {
+    copy.rect = rect;
+    d2aSpanTarget& t = copy.target;
+    t.red = m_strokeR, t.green = m_strokeG, t.blue = m_strokeB;
+    t.width = rect.width;
+    t.stride = rect.width * 3;
+    t.height = rect.height;
+    t.size = long(t.stride) * t.height;
+    // Straight from the surface only where writing back is a plain copy:
+    // inverting styles and raster operations other than copying go
+    // through the DC.
+    const bool plain = m_drawStyle != d2aWIREFRAME_INVERT && m_drawStyle != d2aWIREFRAME_INVERT_ZERO_WIDTH &&
+                       m_drawStyle != d2aFIX_STYLE_INVERT && m_renderDC &&
+                       m_renderDC->GetLogicalFunction() == wxCOPY && DeviceOrigin() == wxPoint(0, 0);
+    if (cairo_surface_t* surface = plain ? DirectSurface() : nullptr;
+        surface && rect.width > 0 && rect.height > 0 && ReadSurfacePixels(surface, copy)) {
+        copy.surface = surface;
+        t.pixels = copy.rows.data();
+        return true;
+    }
     // Through an image: raw access to a bitmap that a memory DC drew does
     // not see what the DC drew.
-    copy.rect = rect;
     const wxBitmap part = GetSubBitmap(rect);
     if (!part.IsOk())
         return false;
     copy.image = part.ConvertToImage();
     if (!copy.image.IsOk())
         return false;
-    d2aSpanTarget& t = copy.target;
-    t.red = m_strokeR, t.green = m_strokeG, t.blue = m_strokeB;
-    t.width = rect.width;
-    t.stride = rect.width * 3;
-    t.height = rect.height;
     t.pixels = copy.image.GetData();
-    t.size = long(t.stride) * t.height;
+    return true;
+}
+
+bool d2aMemDcDrawer::ReadSurfacePixels(cairo_surface_t* surface, PixelCopy& copy) const
+{
+    const wxRect& rect = copy.rect;
+    const wxRect inside = rect.Intersect(
+        wxRect(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)));
+    // Pixels past the surface are blended but never written back.
+    copy.rows.assign(std::size_t(rect.width) * rect.height * 3, 0);
+    if (inside.IsEmpty())
+        return true;
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const bool alpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
+    for (int y = inside.y; y < inside.GetBottom() + 1; ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        unsigned char* to =
+            copy.rows.data() + (std::size_t(y - rect.y) * rect.width + (inside.x - rect.x)) * 3;
+        for (int x = inside.x; x < inside.GetRight() + 1; ++x, to += 3) {
+            const std::uint32_t p = from[x];
+            // Premultiplied colour of a pixel that is not opaque is not
+            // the colour an image of it gives.
+            if (alpha && (p >> 24) != 0xff)
+                return false;
+            to[0] = static_cast<unsigned char>(p >> 16);
+            to[1] = static_cast<unsigned char>(p >> 8);
+            to[2] = static_cast<unsigned char>(p);
+        }
+    }
     return true;
 }
 
 void d2aMemDcDrawer::WritePixels(PixelCopy& copy)
 {
-    DeviceDrawBitmap(wxBitmap(copy.image), copy.rect.x, copy.rect.y, false);
+    if (copy.surface)
+        WriteSurfacePixels(copy);
+    else
+        DeviceDrawBitmap(wxBitmap(copy.image), copy.rect.x, copy.rect.y, false);
+}
+
+void d2aMemDcDrawer::WriteSurfacePixels(const PixelCopy& copy)
+{
+    cairo_surface_t* surface = copy.surface;
+    const wxRect& rect = copy.rect;
+    const wxRect inside = rect.Intersect(
+        wxRect(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)));
+    if (inside.IsEmpty())
+        return;
+    // As the DC would put an image there: inside its clipping region.
+    wxRegion area(inside);
+    if (!m_clipRegion.IsEmpty())
+        area.Intersect(m_clipRegion);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (wxRegionIterator part(area); part; ++part) {
+        const wxRect r = part.GetRect();
+        for (int y = r.y; y < r.GetBottom() + 1; ++y) {
+            auto* to = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
+            const unsigned char* from =
+                copy.rows.data() + (std::size_t(y - rect.y) * rect.width + (r.x - rect.x)) * 3;
+            for (int x = r.x; x < r.GetRight() + 1; ++x, from += 3)
+                to[x] = 0xff000000u | std::uint32_t(from[0]) << 16 | std::uint32_t(from[1]) << 8 | from[2];
+        }
+    }
+    const wxRect box = area.GetBox();
+    if (!box.IsEmpty())
+        cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
 }
 
 void d2aMemDcDrawer::DrawCharFreetype(wxChar c)
