@@ -8,6 +8,7 @@
 #include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
+#include <derav2a/canvas/src/drawing/d2aTransformCommands.h>
 #include <derav2a/xmlparse/d2aIOHandlerCVG.h>
 
 #include <gtest/gtest.h>
@@ -428,6 +429,122 @@ TEST_F(WireFixture, MovedWiredBlocksSaveAsKeptAndUndoAndRedoExactly)
         EXPECT_TRUE(WireMoveFile(*Drawing()) == second) << round;
     }
 }
+
+// Moved blocks wired to fixed ones that are turned, mirrored or slanted, and
+// a moved block that is turned itself; in one drawing a wire end also lies
+// off the pin it is joined to, in another a chosen wire runs between two
+// moved blocks. For every route method the drawing's file after a move and
+// after a turn of the chosen blocks is the one kept in the tests' data, and
+// undo and redo give back exactly the file of the step before.
+struct TurnedScene {
+    const char* name;
+    bool offEnd;
+    bool carried;
+};
+
+class WiredMoveAtTurnedBlocks : public WireFixture,
+                                public ::testing::WithParamInterface<std::tuple<TurnedScene, int>>
+{
+protected:
+    void Build(const TurnedScene& scene)
+    {
+        struct Fixed {
+            const char* name;
+            double x;
+            d2aAffineMatrix turn;
+            wxPoint2DDouble off;
+        };
+        d2aAffineMatrix quarter, mirror, eighth;
+        quarter.Rotate(90);
+        mirror.Mirror(true, false);
+        eighth.Rotate(45);
+        const Fixed fixed[] = {
+            {"turned", 0, quarter, {0, 0}},
+            {"mirrored", 40, mirror, {0, 0}},
+            {"slanted", 80, eighth, {0, 0}},
+            {"plain", 120, d2aAffineMatrix(), {scene.offEnd ? 3.0 : 0.0, scene.offEnd ? 2.0 : 0.0}},
+        };
+        for (const Fixed& f : fixed) {
+            canvastest::Box* moved =
+                AddBlock(wxString("M") + f.name, f.x, 0, {{"out", {10, 5}}, {"side", {0, 5}}});
+            canvastest::Box* block = AddBlock(wxString("F") + f.name, f.x, 80, {{"in", {5, 0}}});
+            block->SetTransformMatrix(block->GetTransformMatrix() * f.turn);
+            const wxPoint2DDouble end = PinOf(block, "in")->GetAbsXY() + f.off;
+            d2aWirePolylineL* wire = AddWire(
+                {{f.x + 10, 5}, {f.x + 10, 40}, {end.m_x, 40}, {end.m_x, end.m_y}}, wxString("w") + f.name);
+            PinOf(moved, "out")->ConnectTo(wire->FindBeginPin());
+            PinOf(block, "in")->ConnectTo(wire->FindEndPin());
+            moved->SetSelected(true);
+        }
+        Child("Mplain")->SetTransformMatrix(Child("Mplain")->GetTransformMatrix() * quarter);
+        if (scene.carried) {
+            d2aWirePolylineL* carried = AddWire({{50, 5}, {60, 5}, {60, 20}, {80, 5}}, "carried");
+            PinOf(Child("Mmirrored"), "out")->ConnectTo(carried->FindBeginPin());
+            PinOf(Child("Mslanted"), "side")->ConnectTo(carried->FindEndPin());
+            carried->SetSelected(true);
+        }
+    }
+};
+
+TEST_P(WiredMoveAtTurnedBlocks, SavesAsKeptAndUndoesAndRedoesExactly)
+{
+    const auto& [scene, method] = GetParam();
+    m_generator->SetRouteMethod(method);
+    Build(scene);
+    // The kept file holds the drawing's file before the steps, then for
+    // every method the drawing part of the file after each step (what comes
+    // before it, the layers, is that of the file before), each after a line
+    // that names it.
+    const std::string kept = KeptFile(std::string("wire-move-turned-") + scene.name + ".xml");
+    const auto section = [&](const std::string& name) {
+        const std::string head = "=== " + name + " ===\n";
+        const std::size_t from = kept.find(head);
+        if (from == std::string::npos)
+            return std::string("missing ") + name;
+        const std::size_t begin = from + head.size();
+        return kept.substr(begin, kept.find("=== ", begin) - begin);
+    };
+    const std::string drawingPart = "        <drawing>";
+    const std::string start = WireMoveFile(*Drawing());
+    const std::size_t layers = start.find(drawingPart);
+    ASSERT_NE(layers, std::string::npos);
+    EXPECT_TRUE(start == section("start"));
+    const auto expectKept = [&](const std::string& file, int step) {
+        EXPECT_EQ(file.substr(0, layers), start.substr(0, layers)) << step;
+        EXPECT_TRUE(file.substr(layers) ==
+                    section("method " + std::to_string(method) + " step " + std::to_string(step)))
+            << step;
+    };
+
+    ASSERT_TRUE(Processor()->Submit(new MoveWithWires(Parent(), 15, -10)));
+    const std::string first = WireMoveFile(*Drawing());
+    expectKept(first, 1);
+    ASSERT_TRUE(Processor()->Submit(new d2aCommand_RotateMask(
+        Parent(), 90, d2aCommand_RotateMask::AboutOwnCentre, d2aCanvasOFlags::Selected)));
+    const std::string second = WireMoveFile(*Drawing());
+    expectKept(second, 2);
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(Processor()->Undo());
+        EXPECT_TRUE(WireMoveFile(*Drawing()) == first) << round;
+        ASSERT_TRUE(Processor()->Undo());
+        EXPECT_TRUE(WireMoveFile(*Drawing()) == start) << round;
+        ASSERT_TRUE(Processor()->Redo());
+        EXPECT_TRUE(WireMoveFile(*Drawing()) == first) << round;
+        ASSERT_TRUE(Processor()->Redo());
+        EXPECT_TRUE(WireMoveFile(*Drawing()) == second) << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRouteMethod, WiredMoveAtTurnedBlocks,
+    ::testing::Combine(
+        ::testing::Values(TurnedScene{"blocks", false, false}, TurnedScene{"offend", true, false},
+                          TurnedScene{"carried", false, true}),
+        ::testing::Range(0, int(d2aConnectionGenerator::ManhattanEndSegmentsConvertAndStay) + 1)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param));
+    });
 
 // --------------------------------------------------------------- deleting
 
