@@ -310,13 +310,8 @@ void ZoMaster3::OnMouseEvent(wxMouseEvent& event)
     m_shiftDown = event.ShiftDown();
     m_ctrlDown = event.ControlDown();
     m_altDown = event.AltDown();
-    if (!GetActive()) {
-        event.Skip();
+    if (!TakeMouseIfActive(event))
         return;
-    }
-    m_mouseX = event.GetX();
-    m_mouseY = event.GetY();
-    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
     ShowSelectionExtent();
     const wxEventType type = event.GetEventType();
     const bool buttons = event.ButtonIsDown(wxMOUSE_BTN_ANY);

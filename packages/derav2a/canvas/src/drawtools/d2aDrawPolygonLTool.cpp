@@ -99,14 +99,6 @@ void d2aDrawPolygonLTool::RestrictForEnd(double& x, double& y) const
         engine->RestrictPoint(x, y, d2aRestrictionEngine::AllButAngles, false);
 }
 
-void d2aDrawPolygonLTool::RestrictFrom(double x, double y)
-{
-    if (d2aRestrictionEngine* engine = GetRestrictionEngine()) {
-        engine->SetPointToRestrictTo(wxPoint2DDouble(x, y));
-        engine->SignalChange();
-    }
-}
-
 void d2aDrawPolygonLTool::ShowVertexStatus(double x, double y)
 {
     if (!m_stContr)

@@ -47,8 +47,6 @@ public:
 protected:
     // The point snapped as an end point.
     void RestrictForEnd(double& x, double& y) const;
-    // The engine restricts from the point on.
-    void RestrictFrom(double x, double y);
     // Last-point and offset status fields.
     void ShowVertexStatus(double x, double y);
     // The rubber band made again from the object after its points changed.

@@ -131,15 +131,7 @@ void d2aMovePinTool::OnMouseEvent(wxMouseEvent& event)
         }
         return;
     }
-    if (type == wxEVT_RIGHT_DOWN) {
-        event.Skip();
-        return;
-    }
-    d2aSmrtPtr<d2aMovePinTool> keep(this);
-    d2aDragTool::OnMouseEvent(event);
-    if (type == wxEVT_LEFT_UP)
-        if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
-            processor->SetCurrentObject(nullptr);
+    PassToDrag(event, [this, &event] { d2aDragTool::OnMouseEvent(event); });
 }
 
 void d2aMovePinTool::FinishBusyMode(bool)
@@ -153,13 +145,9 @@ void d2aMovePinTool::FinishBusyMode(bool)
     dragged->SetDoConnect(m_originalDoConnect);
     ReleaseCapture();
     RestoreOriginalMatrix();
-    d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
-    if (processor && m_canvasobject)
-        processor->Submit(new d2aCommand_SetCanvasProperty(dragged.Get(),
-                                                           d2aCanvasObject::PropIdTransformMatrix,
-                                                           m_canvasobject->GetTransformMatrix()),
-                          true);
+    SubmitCopyMatrix(dragged.Get());
     CommitWires();
+    d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
     d2aDrawingPart* part = GetDrawingPart();
     d2aPinClass* pinClass = m_pin ? m_pin->GetPinClass() : nullptr;
     d2aConnectionGenerator* generator = pinClass ? pinClass->GetConnectionGenerator() : nullptr;
@@ -200,11 +188,6 @@ void d2aMovePinTool::AbortBusyMode()
 
 void d2aMovePinTool::DoStopTool(bool abort)
 {
-    if (GetBusy()) {
-        wxASSERT_MSG(m_original, "m_original");
-        AbortBusyMode();
-    }
-    if (m_commandgroup)
-        CloseCommandGroup();
+    AbortAndCloseGroup();
     d2aDragTool::DoStopTool(abort);
 }

@@ -318,14 +318,11 @@ void d2aObjectEditTool::Render()
 
 bool d2aObjectEditTool::TakeEditMouse(wxMouseEvent& event)
 {
-    if (!GetActive() || GetHalted()) {
+    if (GetHalted()) {
         event.Skip();
         return false;
     }
-    m_mouseX = event.GetX();
-    m_mouseY = event.GetY();
-    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
-    return true;
+    return TakeMouseIfActive(event);
 }
 
 void d2aObjectEditTool::OnMouseEvent(wxMouseEvent& event)

@@ -236,13 +236,8 @@ void d2aMasterDrawZoomFirst::Click(const wxMouseEvent& event)
 
 void d2aMasterDrawZoomFirst::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive()) {
-        event.Skip();
+    if (!TakeMouseIfActive(event))
         return;
-    }
-    m_mouseX = event.GetX();
-    m_mouseY = event.GetY();
-    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_LEFT_DCLICK && !m_pressPending && !GetBusy()) {
         if (m_hitObject) {

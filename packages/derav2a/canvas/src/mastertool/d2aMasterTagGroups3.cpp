@@ -384,16 +384,11 @@ void d2aMasterTagGroups3::EditOnDoubleClick()
 
 void d2aMasterTagGroups3::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive()) {
-        event.Skip();
+    if (!TakeMouseIfActive(event))
         return;
-    }
     m_shiftDown = event.ShiftDown();
     m_controlDown = event.ControlDown();
     m_altDown = event.AltDown();
-    m_mouseX = event.GetX();
-    m_mouseY = event.GetY();
-    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
     ShowSelectionExtent();
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_LEFT_DCLICK && !m_pressPending) {

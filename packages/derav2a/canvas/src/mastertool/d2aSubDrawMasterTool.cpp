@@ -54,13 +54,8 @@ d2aSubDrawMasterTool::~d2aSubDrawMasterTool() = default;
 
 void d2aSubDrawMasterTool::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive()) {
-        event.Skip();
+    if (!TakeMouseIfActive(event))
         return;
-    }
-    m_mouseX = event.GetX();
-    m_mouseY = event.GetY();
-    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
     const wxEventType type = event.GetEventType();
     const bool taken = (type == wxEVT_MOTION && !event.Dragging()) || type == wxEVT_LEFT_DOWN;
     if (!taken || GetBusy())

@@ -576,6 +576,18 @@ void d2aStTool::UpdateStatusText()
     RefreshAnnotationArea();
 }
 
+bool d2aStTool::TakeMouseIfActive(wxMouseEvent& event)
+{
+    if (!GetActive()) {
+        event.Skip();
+        return false;
+    }
+    m_mouseX = event.GetX();
+    m_mouseY = event.GetY();
+    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
+    return true;
+}
+
 void d2aStTool::TakeMouse(const wxMouseEvent& event)
 {
     m_mouseX = event.GetX();
@@ -590,6 +602,14 @@ void d2aStTool::TakeMousePoint(const wxMouseEvent& event)
     TakeMouse(event);
     if (d2aRestrictionEngine* engine = GetRestrictionEngine())
         engine->RestrictPoint(m_xWorld, m_yWorld, d2aRestrictionEngine::AllButAngles, false);
+}
+
+void d2aStTool::RestrictFrom(double x, double y)
+{
+    if (d2aRestrictionEngine* engine = GetRestrictionEngine()) {
+        engine->SetPointToRestrictTo(wxPoint2DDouble(x, y));
+        engine->SignalChange();
+    }
 }
 
 void d2aStTool::SnapDraggedObject(d2aCanvasObject* copy, d2aCanvasObject* original, double& x, double& y)

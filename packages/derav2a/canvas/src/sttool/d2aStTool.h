@@ -124,6 +124,10 @@ protected:
     void TakeMousePoint(const wxMouseEvent& event);
     // The same without snapping the point.
     void TakeMouse(const wxMouseEvent& event);
+    // An active tool takes the event's pixel as its mouse point and the
+    // world point under it as they are (no engine, no snapping) and answers
+    // true; an inactive one skips the event and answers false.
+    bool TakeMouseIfActive(wxMouseEvent& event);
     // Where a dragged object snaps: its copy placed at (x, y) is snapped by
     // the engine (Shift restricts the point itself) with the tool's snap
     // features, and (x, y) moves by the offset found; the original is no
@@ -131,6 +135,8 @@ protected:
     void SnapDraggedObject(d2aCanvasObject* copy, d2aCanvasObject* original, double& x, double& y);
     // The point into the habitat's cursor position.
     void WriteCursorPosition();
+    // The restriction engine starts restricting at the point.
+    void RestrictFrom(double x, double y);
     // The habitat's default contour width in drawing units.
     double HabitatContourWidth() const;
     // Field 10 the position, field 11 the text with the values, all

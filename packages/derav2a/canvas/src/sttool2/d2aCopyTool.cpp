@@ -104,12 +104,8 @@ bool d2aCopyTool::CreateToolObjects()
 
 bool d2aCopyTool::EnterBusyMode()
 {
-    if (!m_original || !d2aBaseTool::EnterBusyMode())
+    if (!m_original || !d2aStTool::EnterBusyMode())
         return false;
-    if (!CreateToolObjects()) {
-        d2aBaseTool::AbortBusyMode();
-        return false;
-    }
     Capture();
     m_originalDoConnect = m_original->GetDoConnect();
     m_original->SetDoConnect(false);
@@ -134,9 +130,7 @@ void d2aCopyTool::FinishBusyMode(bool)
     d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
     if (made && processor) {
         processor->Submit(new d2aCommand_AddObject(GetParentObject(), made.Get()), true);
-        processor->Submit(new d2aCommand_SetCanvasProperty(made.Get(), d2aCanvasObject::PropIdTransformMatrix,
-                                                           m_canvasobject->GetTransformMatrix()),
-                          true);
+        SubmitCopyMatrix(made.Get());
         // The selection follows the new object, as for a drawn one.
         m_original = made;
         SelectAndRecordNewObject();
@@ -178,10 +172,8 @@ void d2aCopyTool::OnMouseEvent(wxMouseEvent& event)
             m_xWorld = m_xMouseStart = x;
             m_yWorld = m_yMouseStart = y;
             RestrictFrom(x, y);
-            double dx = 0;
-            double dy = 0;
-            EnforceMinimumOffset(dx, dy);
-            MoveCopyTo(m_xObjectStart + dx, m_yObjectStart + dy);
+            const wxPoint2DDouble to = DragTarget(x, y);
+            MoveCopyTo(to.m_x, to.m_y);
         } else if (!GetBusy()) {
             m_original = nullptr;
         }
@@ -197,10 +189,8 @@ void d2aCopyTool::OnMouseEvent(wxMouseEvent& event)
         FinishBusyMode(true);
         return;
     }
-    double dx = x - m_xMouseStart;
-    double dy = y - m_yMouseStart;
-    EnforceMinimumOffset(dx, dy);
-    MoveCopyTo(m_xObjectStart + dx, m_yObjectStart + dy);
+    const wxPoint2DDouble to = DragTarget(x, y);
+    MoveCopyTo(to.m_x, to.m_y);
     m_xWorld = x;
     m_yWorld = y;
 }
@@ -274,22 +264,14 @@ bool d2aCopyMultiTool::StartDragging(int x, int y, d2aCanvasObject* hit)
         if (m_commandgroup)
             processor->CommandGroupAbandon(m_commandgroup);
         m_commandgroup = nullptr;
-        m_objects.clear();
-        m_original = nullptr;
+        ForgetStart();
         return false;
     }
     HoldBusyEvents();
-    m_xMouseStart = m_xWorld;
-    m_yMouseStart = m_yWorld;
-    const wxPoint2DDouble at = m_original->GetPosition();
-    m_xObjectStart = at.m_x;
-    m_yObjectStart = at.m_y;
-    RestrictFrom(at.m_x, at.m_y);
+    LeadFromOriginal();
     // A click without motion leaves the duplicates beside their sources.
-    double dx = 0;
-    double dy = 0;
-    EnforceMinimumOffset(dx, dy);
-    MoveSelectionTo(m_xObjectStart + dx, m_yObjectStart + dy);
+    const wxPoint2DDouble to = DragTarget(m_xMouseStart, m_yMouseStart);
+    MoveSelectionTo(to.m_x, to.m_y);
     return true;
 }
 

@@ -69,13 +69,10 @@ wxEND_EVENT_TABLE()
 
 } // namespace
 
-d2aDragMultiTool::d2aDragMultiTool(d2aStToolContr* controller) : d2aStTool(controller)
+d2aDragMultiTool::d2aDragMultiTool(d2aStToolContr* controller) : d2aDragBase(controller)
 {
     m_snapFeatureMask = 0x16032403;
-    SetToolCursor(wxCursor(wxCURSOR_ARROW));
-    SetBusyCursor(d2aDrawToolCursor(d2aCURSOR_DRAG, wxCURSOR_HAND));
-    if (controller)
-        SetEventHandler(controller->GetFixedStyleEventHandler());
+    m_connectAfterDrop = false;
     SetStyleFollow(false);
 }
 
@@ -86,8 +83,6 @@ wxString d2aDragMultiTool::GetCommandGroupName() const
     return _("Move multiple objects");
 }
 
-void d2aDragMultiTool::EnforceMinimumOffset(double&, double&) {}
-
 void d2aDragMultiTool::Render()
 {
     if (m_canvasobject && GetBusy())
@@ -95,14 +90,6 @@ void d2aDragMultiTool::Render()
 }
 
 // ------------------------------------------------------------- services
-
-void d2aDragMultiTool::RestrictFrom(double x, double y)
-{
-    if (d2aRestrictionEngine* engine = GetRestrictionEngine()) {
-        engine->SetPointToRestrictTo(wxPoint2DDouble(x, y));
-        engine->SignalChange();
-    }
-}
 
 void d2aDragMultiTool::HoldBusyEvents()
 {
@@ -126,24 +113,7 @@ void d2aDragMultiTool::ReleaseBusyEvents()
 void d2aDragMultiTool::CaptureMouse()
 {
     wxASSERT_MSG(m_canvasobject, "m_canvasobject");
-    d2aDrawingPart* part = GetDrawingPart();
-    if (!m_canvasobject || !part)
-        return;
-    part->SetCorridorCapture(part->GetShowObject(), m_canvasobject.Get());
-    if (wxWindow* window = part->GetDisplayWindow(); window && !window->HasCapture())
-        window->CaptureMouse();
-    m_captured = true;
-}
-
-void d2aDragMultiTool::ReleaseCapture()
-{
-    d2aDrawingPart* part = GetDrawingPart();
-    if (!m_captured || !part)
-        return;
-    m_captured = false;
-    part->SetCorridorCapture(nullptr, nullptr);
-    if (wxWindow* window = part->GetDisplayWindow(); window && window->HasCapture())
-        window->ReleaseMouse();
+    Capture();
 }
 
 void d2aDragMultiTool::CollectSelection()
@@ -161,35 +131,48 @@ bool d2aDragMultiTool::StartDragging(int x, int y, d2aCanvasObject* hit)
     m_mouseY = y;
     MouseToToolWorld(x, y, m_xWorld, m_yWorld);
     WriteCursorPosition();
-    m_original = hit;
-    if (!hit || !hit->GetSelected() || !hit->GetDraggable()) {
+    if (!StartWithSelection(hit))
+        return false;
+    LeadFromOriginal();
+    return true;
+}
+
+bool d2aDragMultiTool::StartWithSelection(d2aCanvasObject* leader)
+{
+    m_original = leader;
+    if (!leader || !leader->GetSelected() || !leader->GetDraggable()) {
         m_original = nullptr;
         return false;
     }
     CollectSelection();
     if (!EnterBusyMode()) {
-        m_objects.clear();
-        m_original = nullptr;
+        ForgetStart();
         return false;
     }
     HoldBusyEvents();
+    return true;
+}
+
+void d2aDragMultiTool::LeadFromOriginal()
+{
     m_xMouseStart = m_xWorld;
     m_yMouseStart = m_yWorld;
     const wxPoint2DDouble at = m_original->GetPosition();
     m_xObjectStart = at.m_x;
     m_yObjectStart = at.m_y;
     RestrictFrom(at.m_x, at.m_y);
-    return true;
+}
+
+void d2aDragMultiTool::ForgetStart()
+{
+    m_objects.clear();
+    m_original = nullptr;
 }
 
 bool d2aDragMultiTool::EnterBusyMode()
 {
-    if (!d2aBaseTool::EnterBusyMode())
+    if (!d2aStTool::EnterBusyMode())
         return false;
-    if (!CreateToolObjects()) {
-        d2aBaseTool::AbortBusyMode();
-        return false;
-    }
     CaptureMouse();
     return true;
 }
@@ -327,9 +310,7 @@ void d2aDragMultiTool::CommitSet(d2aCanvasObject* root)
         }
         object->SetBin2(false);
     }
-    if (m_wiresPrepared && m_connectionGenerator)
-        m_connectionGenerator->RerouteWires(true, true);
-    m_wiresPrepared = false;
+    CommitWires();
     TidySet();
     if (!m_connectAfterDrop || !m_connectionGenerator || !root)
         return;
@@ -370,9 +351,7 @@ void d2aDragMultiTool::AbortBusyMode()
         return;
     ReleaseBusyEvents();
     ReleaseCapture();
-    if (m_wiresPrepared && m_connectionGenerator)
-        m_connectionGenerator->RerouteWires(true, true);
-    m_wiresPrepared = false;
+    CommitWires();
     TidySet();
     m_objects.clear();
     d2aStTool::AbortBusyMode();
@@ -384,21 +363,12 @@ void d2aDragMultiTool::OnMouseEvent(wxMouseEvent& event)
 {
     if (m_keyboardOnly)
         return;
-    if (!GetActive()) {
-        event.Skip();
+    if (!TakeMouseIfActive(event))
         return;
-    }
-    m_mouseX = event.GetX();
-    m_mouseY = event.GetY();
-    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
     const wxEventType type = event.GetEventType();
     d2aDrawingPart* part = GetDrawingPart();
     if (!GetBusy() && type == wxEVT_MOTION && !event.ButtonIsDown(wxMOUSE_BTN_ANY)) {
-        if (part) {
-            d2aCanvasObject* hit = part->IsHitWorld(m_xWorld, m_yWorld, 0x7fff);
-            part->SetCursor(hit && hit->GetDraggable() ? d2aDrawToolCursor(d2aCURSOR_HAND, wxCURSOR_HAND)
-                                                       : m_toolcursor);
-        }
+        ShowHoverCursor(m_xWorld, m_yWorld);
         event.Skip();
         return;
     }
@@ -406,28 +376,22 @@ void d2aDragMultiTool::OnMouseEvent(wxMouseEvent& event)
         engine->SetShiftDown(event.ShiftDown());
     if (!GetBusy()) {
         if (type == wxEVT_LEFT_DOWN && part)
-            StartDragging(m_mouseX, m_mouseY, part->IsHitWorld(m_xWorld, m_yWorld, 0x7fff));
+            StartDragging(m_mouseX, m_mouseY, HitObject(m_xWorld, m_yWorld));
         else
             event.Skip();
         return;
     }
     if (type == wxEVT_LEFT_UP) {
         WriteCursorPosition();
-        const d2aDrawer2D* drawer = GetDrawer2D();
-        const bool inside =
-            !drawer || (drawer->GetVisibleMinX() <= m_xWorld && m_xWorld <= drawer->GetVisibleMaxX() &&
-                        drawer->GetVisibleMinY() <= m_yWorld && m_yWorld <= drawer->GetVisibleMaxY());
-        inside ? FinishBusyMode(true) : AbortBusyMode();
+        InsideVisibleArea(m_xWorld, m_yWorld) ? FinishBusyMode(true) : AbortBusyMode();
         return;
     }
     if (!m_canvasobject) {
         event.Skip();
         return;
     }
-    double dx = m_xWorld - m_xMouseStart;
-    double dy = m_yWorld - m_yMouseStart;
-    EnforceMinimumOffset(dx, dy);
-    MoveSelectionTo(m_xObjectStart + dx, m_yObjectStart + dy);
+    const wxPoint2DDouble to = DragTarget(m_xWorld, m_yWorld);
+    MoveSelectionTo(to.m_x, to.m_y);
     event.Skip();
     const d2aBoundingBox& box = m_canvasobject->GetBbox();
     if (box.GetValid()) {
@@ -470,19 +434,9 @@ void d2aDragMultiTool::OnKeyDown(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    m_original = first;
-    if (!first->GetDraggable()) {
-        m_original = nullptr;
-        return;
-    }
-    CollectSelection();
-    if (!EnterBusyMode()) {
-        m_objects.clear();
-        m_original = nullptr;
-        return;
-    }
     // The keyboard start holds the busy events as the mouse start does.
-    HoldBusyEvents();
+    if (!StartWithSelection(first))
+        return;
     const wxPoint2DDouble at = first->GetPosition();
     m_xObjectStart = m_xMouseStart = at.m_x;
     m_yObjectStart = m_yMouseStart = at.m_y;
@@ -515,17 +469,12 @@ void d2aDragMultiTool::OnChar(wxKeyEvent& event)
 // ============================================================ new objects
 
 d2aDragMultiNewTool::d2aDragMultiNewTool(d2aStToolContr* controller, const d2aCanvasObjectList& newObjects)
-    : d2aDragMultiTool(controller), m_newObjects(newObjects)
+    : d2aPlacingTool(controller), m_newObjects(newObjects)
 {
     SetStyleFollow(true);
 }
 
 d2aDragMultiNewTool::~d2aDragMultiNewTool() = default;
-
-wxString d2aDragMultiNewTool::GetCommandGroupName() const
-{
-    return _("Create new object");
-}
 
 void d2aDragMultiNewTool::AdjustRenderOptions()
 {
@@ -574,19 +523,18 @@ bool d2aDragMultiNewTool::StartDragging(int x, int y)
     if (m_original->HasPins(false))
         m_snapSourceFeatures = 0x400;
     if (!EnterBusyMode()) {
-        m_objects.clear();
-        m_original = nullptr;
+        ForgetStart();
         return false;
     }
     HoldBusyEvents();
-    m_xMouseStart = m_xWorld;
-    m_yMouseStart = m_yWorld;
-    const wxPoint2DDouble at = m_original->GetPosition();
-    m_xObjectStart = at.m_x;
-    m_yObjectStart = at.m_y;
-    RestrictFrom(at.m_x, at.m_y);
-    MoveSelectionTo(at.m_x, at.m_y);
+    LeadFromOriginal();
+    MoveSelectionTo(m_xObjectStart, m_yObjectStart);
     return true;
+}
+
+void d2aDragMultiNewTool::StartPlacing()
+{
+    StartDragging(m_mouseX, m_mouseY);
 }
 
 bool d2aDragMultiNewTool::CreateToolObjects()
@@ -662,14 +610,6 @@ wxPoint2DDouble d2aDragMultiNewTool::CloneOffset() const
     return wxPoint2DDouble(m_xWorld, m_yWorld);
 }
 
-bool d2aDragMultiNewTool::EnterBusyMode()
-{
-    if (!d2aDragMultiTool::EnterBusyMode())
-        return false;
-    ReleaseCapture();
-    return true;
-}
-
 void d2aDragMultiNewTool::FinishBusyMode(bool)
 {
     if (!GetBusy())
@@ -719,71 +659,11 @@ void d2aDragMultiNewTool::AbortBusyMode()
 {
     if (!GetBusy())
         return;
-    if (m_wiresPrepared && m_connectionGenerator)
-        m_connectionGenerator->RerouteWires(true, true);
-    m_wiresPrepared = false;
+    CommitWires();
     TidySet();
     // Dropped with the tool's objects: nothing holds the clones any more.
     m_placed.clear();
     m_objects.clear();
     ReleaseBusyEvents();
     d2aStTool::AbortBusyMode();
-}
-
-void d2aDragMultiNewTool::DoStopTool(bool abort)
-{
-    if (GetBusy()) {
-        wxASSERT_MSG(m_original, "m_original");
-        AbortBusyMode();
-    }
-    if (m_commandgroup)
-        CloseCommandGroup();
-    d2aDragMultiTool::DoStopTool(abort);
-}
-
-void d2aDragMultiNewTool::OnEnterWindow(wxMouseEvent& event)
-{
-    if (wxWindow* window = GetDisplayWindow(); window && wxWindow::FindFocus() != window)
-        window->SetFocus();
-    event.Skip();
-}
-
-void d2aDragMultiNewTool::OnMouseEvent(wxMouseEvent& event)
-{
-    if (!GetActive()) {
-        event.Skip();
-        return;
-    }
-    TakeMousePoint(event);
-    if (!GetBusy()) {
-        StartDragging(m_mouseX, m_mouseY);
-        return;
-    }
-    const wxEventType type = event.GetEventType();
-    if (type == wxEVT_LEFT_DOWN)
-        return;
-    if (type == wxEVT_RIGHT_DOWN) {
-        event.Skip();
-        return;
-    }
-    d2aSmrtPtr<d2aDragMultiNewTool> keep(this);
-    d2aDragMultiTool::OnMouseEvent(event);
-    if (type == wxEVT_LEFT_UP)
-        if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
-            processor->SetCurrentObject(nullptr);
-}
-
-void d2aDragMultiNewTool::OnComEvent(d2aComEvent& event)
-{
-    if (!GetBusy() || event.GetId() != sig_toolBeforePush) {
-        event.Skip();
-        return;
-    }
-    d2aObject* pushed = event.GetProperty() ? event.GetProperty()->GetRefObject() : nullptr;
-    d2aSmrtPtr<d2aDragMultiNewTool> keep(this);
-    if (wxDynamicCast(pushed, d2aZoomTool))
-        SetHalted(true);
-    else
-        FinishBusyMode(true);
-    m_pending = true;
 }

@@ -7,12 +7,13 @@
 // clones of a list follow the mouse and the release adds them.
 #pragma once
 
-#include <derav2a/canvas/src/sttool/d2aStTool.h>
+#include <derav2a/canvas/src/sttool2/d2aDragBase.h>
+#include <derav2a/canvas/src/sttool2/d2aPlacingTool.h>
 
 #include <cstdint>
 #include <vector>
 
-class d2aDragMultiTool : public d2aStTool
+class d2aDragMultiTool : public d2aDragBase
 {
     wxDECLARE_CLASS(d2aDragMultiTool);
     wxDECLARE_EVENT_TABLE();
@@ -25,7 +26,6 @@ public:
     // unless hit is selected and draggable and busy mode begins.
     bool StartDragging(int x, int y, d2aCanvasObject* hit);
 
-    bool IsInterruptible() override { return !GetBusy(); }
     bool EnterBusyMode() override;
     void FinishBusyMode(bool closeCommandGroup = true) override;
     void AbortBusyMode() override;
@@ -33,14 +33,11 @@ public:
     wxString GetCommandGroupName() const override;
     bool CreateToolObjects() override;
 
-    virtual void EnforceMinimumOffset(double& dx, double& dy);
     // The leading copy to (x, y), snapped, the other copies with it.
     void MoveSelectionTo(double x, double y);
     void CaptureMouse();
-    void ReleaseCapture();
+    using d2aDragBase::ReleaseCapture;
 
-    bool GetConnectAfterDrop() const { return m_connectAfterDrop; }
-    void SetConnectAfterDrop(bool connect) { m_connectAfterDrop = connect; }
     bool GetKeyboardOnly() const { return m_keyboardOnly; }
     void SetKeyboardOnly(bool only) { m_keyboardOnly = only; }
     const d2aCanvasObjectList& GetDragSet() const { return m_objects; }
@@ -51,6 +48,15 @@ public:
     void OnMouseEvent(wxMouseEvent& event);
 
 protected:
+    // The drag of the selection with the leader as the original: busy, the
+    // busy events held; false, nothing kept, unless the leader is selected
+    // and draggable and busy mode begins.
+    bool StartWithSelection(d2aCanvasObject* leader);
+    // The original leads the drag from where it stands, the mouse start at
+    // the tool's world point.
+    void LeadFromOriginal();
+    // No drag set and no original, after a start that failed.
+    void ForgetStart();
     // The selected children of the shown object into the drag set.
     void CollectSelection();
     // No busy events from the processor until the drag ends; each switch
@@ -67,22 +73,14 @@ protected:
     // A copy of every object of the set as the tool's object, the objects
     // hidden as the render options say.
     void CopySet(d2aCanvasObject& parent);
-    void RestrictFrom(double x, double y);
 
     d2aCanvasObjectList m_objects;
     d2aCanvasObjectList m_copies;
-    double m_xObjectStart = 0;
-    double m_yObjectStart = 0;
-    double m_xMouseStart = 0;
-    double m_yMouseStart = 0;
-    bool m_connectAfterDrop = false;
     bool m_keyboardOnly = false;
-    bool m_captured = false;
     bool m_busyEventsHeld = false;
-    bool m_wiresPrepared = false;
 };
 
-class d2aDragMultiNewTool : public d2aDragMultiTool
+class d2aDragMultiNewTool : public d2aPlacingTool<d2aDragMultiTool>
 {
     wxDECLARE_CLASS(d2aDragMultiNewTool);
     wxDECLARE_EVENT_TABLE();
@@ -94,22 +92,15 @@ public:
     // The placement starts with the clones at the pixel.
     bool StartDragging(int x, int y);
 
-    bool IsInterruptible() override { return true; }
-    bool EnterBusyMode() override;
     void FinishBusyMode(bool closeCommandGroup = true) override;
     void AbortBusyMode() override;
-    wxString GetCommandGroupName() const override;
     void AdjustRenderOptions() override;
     // The clones are in no drawing yet: they follow the mouse themselves,
     // as the tool's objects, instead of copies of them.
     bool CreateToolObjects() override;
 
-    void OnEnterWindow(wxMouseEvent& event);
-    void OnMouseEvent(wxMouseEvent& event);
-    void OnComEvent(d2aComEvent& event);
-
 protected:
-    void DoStopTool(bool abort) override;
+    void StartPlacing() override;
     const d2aCanvasObjectList& GetTemplates() const { return m_newObjects; }
     // How far the clones lie from their templates: the world mouse point.
     virtual wxPoint2DDouble CloneOffset() const;

@@ -7,10 +7,6 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
-#include <derav2a/canvas/src/sttool/d2aZoomTool.h>
-
-#include <wx/translation.h>
-#include <wx/window.h>
 
 wxIMPLEMENT_CLASS(d2aDragNewTool, d2aDragTool);
 
@@ -41,31 +37,17 @@ wxEND_EVENT_TABLE()
 
 d2aDragNewTool::d2aDragNewTool(d2aStToolContr* controller, d2aCanvasObject* templateObject,
                                const d2aMenuIdItem& item)
-    : d2aDragTool(controller), m_template(templateObject)
+    : d2aPlacingTool(controller), m_template(templateObject)
 {
     m_initiatingMenuId = &item;
 }
 
 d2aDragNewTool::~d2aDragNewTool() = default;
 
-wxString d2aDragNewTool::GetCommandGroupName() const
-{
-    return _("Create new object");
-}
-
 void d2aDragNewTool::AdjustRenderOptions()
 {
     d2aDragTool::AdjustRenderOptions();
     m_showTarget = false;
-}
-
-bool d2aDragNewTool::EnterBusyMode()
-{
-    if (!d2aDragTool::EnterBusyMode())
-        return false;
-    // The new object follows the mouse without holding it.
-    ReleaseCapture();
-    return true;
 }
 
 void d2aDragNewTool::StartPlacing()
@@ -95,31 +77,6 @@ void d2aDragNewTool::StartPlacing()
     }
 }
 
-void d2aDragNewTool::OnMouseEvent(wxMouseEvent& event)
-{
-    if (!GetActive()) {
-        event.Skip();
-        return;
-    }
-    TakeMousePoint(event);
-    if (!GetBusy()) {
-        StartPlacing();
-        return;
-    }
-    const wxEventType type = event.GetEventType();
-    if (type == wxEVT_LEFT_DOWN)
-        return;
-    if (type == wxEVT_RIGHT_DOWN) {
-        event.Skip();
-        return;
-    }
-    d2aSmrtPtr<d2aDragNewTool> keep(this);
-    d2aDragTool::OnMouseEvent(event);
-    if (type == wxEVT_LEFT_UP)
-        if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
-            processor->SetCurrentObject(nullptr);
-}
-
 void d2aDragNewTool::FinishBusyMode(bool)
 {
     if (!GetBusy())
@@ -129,28 +86,13 @@ void d2aDragNewTool::FinishBusyMode(bool)
     object->SetDoConnect(m_originalDoConnect);
     ReleaseCapture();
     ReleaseOriginalLinks();
-    if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
-        processor->Submit(new d2aCommand_SetCanvasProperty(object.Get(),
-                                                           d2aCanvasObject::PropIdTransformMatrix,
-                                                           m_canvasobject->GetTransformMatrix()),
-                          true);
+    SubmitCopyMatrix(object.Get());
     AddNewObject(object.Get());
     if (m_connectAfterDrop && GetParentObject() && object->GetDoConnect() && m_connectionGenerator)
         m_connectionGenerator->ConnectToPinsOfObject(GetParentObject(), object.Get(), GetHitMargin());
     SelectAndRecordNewObject();
     CommitWires();
     d2aStTool::FinishBusyMode(true);
-}
-
-void d2aDragNewTool::DoStopTool(bool abort)
-{
-    if (GetBusy()) {
-        wxASSERT_MSG(m_original, "m_original");
-        AbortBusyMode();
-    }
-    if (m_commandgroup)
-        CloseCommandGroup();
-    d2aDragTool::DoStopTool(abort);
 }
 
 bool d2aDragNewTool::Rotate(bool positive)
@@ -173,26 +115,4 @@ void d2aDragNewTool::OnChar(wxKeyEvent& event)
         return;
     }
     event.Skip();
-}
-
-void d2aDragNewTool::OnEnterWindow(wxMouseEvent& event)
-{
-    if (wxWindow* window = GetDisplayWindow(); window && wxWindow::FindFocus() != window)
-        window->SetFocus();
-    event.Skip();
-}
-
-void d2aDragNewTool::OnComEvent(d2aComEvent& event)
-{
-    if (!GetBusy() || event.GetId() != sig_toolBeforePush) {
-        event.Skip();
-        return;
-    }
-    d2aObject* pushed = event.GetProperty() ? event.GetProperty()->GetRefObject() : nullptr;
-    d2aSmrtPtr<d2aDragNewTool> keep(this);
-    if (wxDynamicCast(pushed, d2aZoomTool))
-        SetHalted(true);
-    else
-        FinishBusyMode(true);
-    m_pending = true;
 }

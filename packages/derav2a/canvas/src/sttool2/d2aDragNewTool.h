@@ -7,10 +7,11 @@
 #pragma once
 
 #include <derav2a/canvas/src/sttool2/d2aDragTool.h>
+#include <derav2a/canvas/src/sttool2/d2aPlacingTool.h>
 
 class d2aMenuIdItem;
 
-class d2aDragNewTool : public d2aDragTool
+class d2aDragNewTool : public d2aPlacingTool<d2aDragTool>
 {
     wxDECLARE_CLASS(d2aDragNewTool);
     wxDECLARE_EVENT_TABLE();
@@ -19,10 +20,7 @@ public:
     d2aDragNewTool(d2aStToolContr* controller, d2aCanvasObject* templateObject, const d2aMenuIdItem& item);
     ~d2aDragNewTool() override;
 
-    bool IsInterruptible() override { return true; }
-    bool EnterBusyMode() override;
     void FinishBusyMode(bool closeCommandGroup = true) override;
-    wxString GetCommandGroupName() const override;
     bool Rotate(bool positive) override;
     void AdjustRenderOptions() override;
 
@@ -30,17 +28,12 @@ public:
     bool GetCentreOnMouse() const { return m_centreOnMouse; }
     void SetCentreOnMouse(bool centre) { m_centreOnMouse = centre; }
 
-    void OnEnterWindow(wxMouseEvent& event);
-    void OnMouseEvent(wxMouseEvent& event);
-    void OnComEvent(d2aComEvent& event);
     void OnChar(wxKeyEvent& event);
 
 protected:
-    void DoStopTool(bool abort) override;
+    void StartPlacing() override;
 
 private:
-    void StartPlacing();
-
     d2aCanvasObjectPtr m_template;
     d2aCanvasObjectPtr m_parentKept;
     bool m_centreOnMouse = false;

@@ -126,22 +126,7 @@ void d2aDragOrgTool::OnMouseEvent(wxMouseEvent& event)
     TakeMousePoint(event);
     const wxEventType type = event.GetEventType();
     if (!GetBusy()) {
-        if (type == wxEVT_MOTION && !event.ButtonIsDown(wxMOUSE_BTN_ANY)) {
-            ShowHoverCursor(m_xWorld, m_yWorld);
-        } else if (type == wxEVT_LEFT_DOWN) {
-            WriteCursorPosition();
-            d2aCanvasObject* hit = HitObject(m_xWorld, m_yWorld);
-            m_original = hit && hit->GetDraggable() ? hit : nullptr;
-            if (m_original && EnterBusyMode()) {
-                m_xMouseStart = m_xWorld;
-                m_yMouseStart = m_yWorld;
-                RestrictFrom(m_xObjectStart, m_yObjectStart);
-            } else if (!GetBusy()) {
-                m_original = nullptr;
-            }
-            return;
-        }
-        event.Skip();
+        IdleMouse(event, [this] { StartInPlace(); });
         return;
     }
     if (type == wxEVT_LEFT_UP) {
@@ -154,6 +139,19 @@ void d2aDragOrgTool::OnMouseEvent(wxMouseEvent& event)
         return;
     }
     MoveCopyTo(m_xObjectStart + m_xWorld - m_xMouseStart, m_yObjectStart + m_yWorld - m_yMouseStart);
+}
+
+void d2aDragOrgTool::StartInPlace()
+{
+    d2aCanvasObject* hit = HitObject(m_xWorld, m_yWorld);
+    m_original = hit && hit->GetDraggable() ? hit : nullptr;
+    if (m_original && EnterBusyMode()) {
+        m_xMouseStart = m_xWorld;
+        m_yMouseStart = m_yWorld;
+        RestrictFrom(m_xObjectStart, m_yObjectStart);
+    } else if (!GetBusy()) {
+        m_original = nullptr;
+    }
 }
 
 void d2aDragOrgTool::OnChar(wxKeyEvent& event)

@@ -23,6 +23,8 @@ public:
     void OnChar(wxKeyEvent& event);
 
 private:
+    // The object under the mouse, when draggable, starts moving itself.
+    void StartInPlace();
     void RestoreInPlace();
 
     bool m_inPlaceSet = false;

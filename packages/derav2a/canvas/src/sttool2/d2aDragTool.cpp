@@ -37,12 +37,8 @@ wxEND_EVENT_TABLE()
 
 } // namespace
 
-d2aDragTool::d2aDragTool(d2aStToolContr* controller, bool, double, double) : d2aStTool(controller)
+d2aDragTool::d2aDragTool(d2aStToolContr* controller, bool, double, double) : d2aDragBase(controller)
 {
-    if (controller)
-        SetEventHandler(controller->GetFixedStyleEventHandler());
-    SetToolCursor(wxCursor(wxCURSOR_ARROW));
-    SetBusyCursor(d2aDrawToolCursor(d2aCURSOR_DRAG, wxCURSOR_HAND));
     SetFill(*d2aStockFillTransparent);
     SetStroke(d2aStroke(*wxRED, 1, d2aSTROKE_DOT));
     m_annotation = false;
@@ -58,63 +54,6 @@ wxString d2aDragTool::GetCommandGroupName() const
 }
 
 // ------------------------------------------------------------- services
-
-bool d2aDragTool::InsideVisibleArea(double x, double y) const
-{
-    const d2aDrawer2D* drawer = GetDrawer2D();
-    if (!drawer)
-        return true;
-    return drawer->GetVisibleMinX() <= x && x <= drawer->GetVisibleMaxX() && drawer->GetVisibleMinY() <= y &&
-           y <= drawer->GetVisibleMaxY();
-}
-
-d2aCanvasObject* d2aDragTool::HitObject(double x, double y) const
-{
-    d2aDrawingPart* part = GetDrawingPart();
-    return part ? part->IsHitWorld(x, y, 0x7fff) : nullptr;
-}
-
-void d2aDragTool::ShowHoverCursor(double x, double y)
-{
-    d2aDrawingPart* part = GetDrawingPart();
-    if (!part)
-        return;
-    d2aCanvasObject* hit = HitObject(x, y);
-    part->SetCursor(hit && hit->GetDraggable() ? d2aDrawToolCursor(d2aCURSOR_HAND, wxCURSOR_HAND)
-                                               : m_toolcursor);
-}
-
-void d2aDragTool::Capture()
-{
-    d2aDrawingPart* part = GetDrawingPart();
-    if (!part || m_captured)
-        return;
-    part->SetCorridorCapture(part->GetShowObject(), m_canvasobject.Get());
-    if (wxWindow* window = part->GetDisplayWindow(); window && !window->HasCapture())
-        window->CaptureMouse();
-    m_captured = true;
-}
-
-void d2aDragTool::ReleaseCapture()
-{
-    if (!m_captured)
-        return;
-    m_captured = false;
-    d2aDrawingPart* part = GetDrawingPart();
-    if (!part)
-        return;
-    part->SetCorridorCapture(nullptr, nullptr);
-    if (wxWindow* window = part->GetDisplayWindow(); window && window->HasCapture())
-        window->ReleaseMouse();
-}
-
-void d2aDragTool::RestrictFrom(double x, double y)
-{
-    if (d2aRestrictionEngine* engine = GetRestrictionEngine()) {
-        engine->SetPointToRestrictTo(wxPoint2DDouble(x, y));
-        engine->SignalChange();
-    }
-}
 
 void d2aDragTool::ShowCopyStatus()
 {
@@ -148,13 +87,13 @@ void d2aDragTool::ReleaseOriginalLinks()
         m_original->RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
 }
 
-void d2aDragTool::CommitWires()
+void d2aDragTool::SubmitCopyMatrix(d2aCanvasObject* target)
 {
-    if (!m_wiresPrepared)
-        return;
-    m_wiresPrepared = false;
-    if (m_connectionGenerator)
-        m_connectionGenerator->RerouteWires(true, true);
+    d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    if (processor && target && m_canvasobject)
+        processor->Submit(new d2aCommand_SetCanvasProperty(target, d2aCanvasObject::PropIdTransformMatrix,
+                                                           m_canvasobject->GetTransformMatrix()),
+                          true);
 }
 
 void d2aDragTool::ConnectDropped(d2aCanvasObject* dropped)
@@ -200,12 +139,8 @@ bool d2aDragTool::EnterBusyMode()
     if (!m_original)
         return false;
     m_originalStartMatrix = m_original->GetTransformMatrix();
-    if (!d2aBaseTool::EnterBusyMode())
+    if (!d2aStTool::EnterBusyMode())
         return false;
-    if (!CreateToolObjects()) {
-        d2aBaseTool::AbortBusyMode();
-        return false;
-    }
     Capture();
     m_canvasobject->SetDoConnect(false);
     m_originalDoConnect = m_original->GetDoConnect();
@@ -247,8 +182,6 @@ bool d2aDragTool::CreateToolObjects()
     return true;
 }
 
-void d2aDragTool::EnforceMinimumOffset(double&, double&) {}
-
 void d2aDragTool::MoveCopyTo(double x, double y)
 {
     if (!m_canvasobject || !m_original)
@@ -280,7 +213,6 @@ void d2aDragTool::FinishBusyMode(bool)
     m_original->SetDoConnect(m_originalDoConnect);
     ReleaseCapture();
     RestoreOriginalMatrix();
-    d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
     if (m_dropOutsideDeletes && !InsideVisibleArea(m_xWorld, m_yWorld)) {
         original->SetPending(true);
         if (original->GetVisible()) {
@@ -288,14 +220,10 @@ void d2aDragTool::FinishBusyMode(bool)
             original->SetPending(true);
         }
         CommitWires();
-        if (processor)
+        if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
             processor->Submit(new d2aCommand_ReleaseObject(GetParentObject(), original.Get(), 1), true);
     } else {
-        if (processor)
-            processor->Submit(new d2aCommand_SetCanvasProperty(original.Get(),
-                                                               d2aCanvasObject::PropIdTransformMatrix,
-                                                               m_canvasobject->GetTransformMatrix()),
-                              true);
+        SubmitCopyMatrix(original.Get());
         CommitWires();
         ConnectDropped(original.Get());
     }
@@ -329,14 +257,7 @@ void d2aDragTool::OnMouseEvent(wxMouseEvent& event)
     TakeMouse(event);
     const wxEventType type = event.GetEventType();
     if (!GetBusy()) {
-        if (type == wxEVT_MOTION && !event.ButtonIsDown(wxMOUSE_BTN_ANY)) {
-            ShowHoverCursor(m_xWorld, m_yWorld);
-        } else if (type == wxEVT_LEFT_DOWN) {
-            WriteCursorPosition();
-            StartDragging(m_mouseX, m_mouseY, HitObject(m_xWorld, m_yWorld));
-            return;
-        }
-        event.Skip();
+        IdleMouse(event, [this] { StartDragging(m_mouseX, m_mouseY, HitObject(m_xWorld, m_yWorld)); });
         return;
     }
     if (type == wxEVT_LEFT_UP) {
@@ -351,10 +272,8 @@ void d2aDragTool::OnMouseEvent(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    double dx = m_xWorld - m_xMouseStart;
-    double dy = m_yWorld - m_yMouseStart;
-    EnforceMinimumOffset(dx, dy);
-    MoveCopyTo(m_xObjectStart + dx, m_yObjectStart + dy);
+    const wxPoint2DDouble to = DragTarget(m_xWorld, m_yWorld);
+    MoveCopyTo(to.m_x, to.m_y);
     event.Skip();
     ShowCopyStatus();
 }

@@ -8,13 +8,13 @@
 #pragma once
 
 #include <derav2a/artbase/d2aAffineMatrix.h>
-#include <derav2a/canvas/src/sttool/d2aStTool.h>
+#include <derav2a/canvas/src/sttool2/d2aDragBase.h>
 
 #include <cstdint>
 
 class d2aRefMap;
 
-class d2aDragTool : public d2aStTool
+class d2aDragTool : public d2aDragBase
 {
     wxDECLARE_CLASS(d2aDragTool);
     wxDECLARE_EVENT_TABLE();
@@ -31,61 +31,37 @@ public:
     // is null, not draggable, or busy mode is refused.
     bool StartDragging(int x, int y, d2aCanvasObject* hit);
 
-    bool IsInterruptible() override { return !GetBusy(); }
     bool EnterBusyMode() override;
     void FinishBusyMode(bool closeCommandGroup = true) override;
     void AbortBusyMode() override;
     wxString GetCommandGroupName() const override;
     bool CreateToolObjects() override;
 
-    // The offset of the copy from its start, adjusted; no change here.
-    virtual void EnforceMinimumOffset(double& dx, double& dy);
     // Places the drag copy at a world point, snapped, and reroutes the
     // wires that follow it (not kept for undo).
     virtual void MoveCopyTo(double x, double y);
 
-    bool GetConnectAfterDrop() const { return m_connectAfterDrop; }
-    void SetConnectAfterDrop(bool connect) { m_connectAfterDrop = connect; }
     bool GetDropOutsideDeletes() const { return m_dropOutsideDeletes; }
     void SetDropOutsideDeletes(bool deletes) { m_dropOutsideDeletes = deletes; }
-    bool GetCaptured() const { return m_captured; }
 
     void OnMouseEvent(wxMouseEvent& event);
     void OnChar(wxKeyEvent& event);
 
 protected:
-    // Whether the world point lies inside the drawer's visible area.
-    bool InsideVisibleArea(double x, double y) const;
-    // The object under the world point, all layers.
-    d2aCanvasObject* HitObject(double x, double y) const;
-    // Hand over a draggable object, the tool cursor elsewhere.
-    void ShowHoverCursor(double x, double y);
-    void Capture();
-    void ReleaseCapture();
-    // The restriction engine starts restricting at the point.
-    void RestrictFrom(double x, double y);
     // The copy's box as fields 10 and 11.
     void ShowCopyStatus();
     // The original's free pins to the pins they touch, by command.
     void ConnectDropped(d2aCanvasObject* dropped);
-    // The wires prepared for the move to their final shape, by command.
-    void CommitWires();
+    // The target gets the drag copy's matrix, by command.
+    void SubmitCopyMatrix(d2aCanvasObject* target);
     // The original's matrix back to the one it had when the drag began.
     void RestoreOriginalMatrix();
     // Clears what the drag left on the original: its links to the copy.
     void ReleaseOriginalLinks();
 
     bool m_originalDoConnect = false;
-    bool m_connectAfterDrop = true;
-    bool m_captured = false;
     bool m_dropOutsideDeletes = false;
-    double m_xObjectStart = 0;
-    double m_yObjectStart = 0;
-    double m_xMouseStart = 0;
-    double m_yMouseStart = 0;
     // The original's matrix when the drag began, put back before the move
     // is submitted: in render mode 2 the original itself follows the copy.
     d2aAffineMatrix m_originalStartMatrix;
-    // Wires are prepared; the commit or reset is still due.
-    bool m_wiresPrepared = false;
 };

@@ -129,13 +129,8 @@ d2aCommand* d2aSelectTool::SelectionCommand(bool shift, bool& skip)
 
 void d2aSelectTool::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive()) {
-        event.Skip();
+    if (!TakeMouseIfActive(event))
         return;
-    }
-    m_mouseX = event.GetX();
-    m_mouseY = event.GetY();
-    MouseToToolWorld(m_mouseX, m_mouseY, m_xWorld, m_yWorld);
     const wxEventType type = event.GetEventType();
     d2aDrawingPart* part = GetDrawingPart();
     if (!GetBusy()) {
