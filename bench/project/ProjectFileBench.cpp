@@ -156,7 +156,10 @@ void BM_OpenProjectScaling(benchmark::State& state)
     state.counters["us_per_block"] = ours / 1e3 / double(state.iterations()) / (regler * Bloecke);
     state.counters["MB"] = double(bytes.size()) / 1e6;
 }
-BENCHMARK(BM_OpenProjectScaling)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+// Every size opens the same number of times: left to itself the library
+// opens 100 controllers once, whose memory is then all touched for the
+// first time, while it opens fewer controllers many times over.
+BENCHMARK(BM_OpenProjectScaling)->Arg(1)->Arg(10)->Arg(100)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 void BM_SaveProjectOverAtomicFile(benchmark::State& state)
 {
