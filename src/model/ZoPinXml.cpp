@@ -170,7 +170,7 @@ void ZocoPin::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
     // Other pins of the file find this one under its file id; the pin keeps
     // the id it was made with.
     if (id != 0)
-        in.SetObject(d2aIdText(id), this);
+        in.SetObject(id, this);
     m_name = in.RequireAttributeValue("name");
     ReadFlags(*this, in);
     LinkResolveId(*this, in);

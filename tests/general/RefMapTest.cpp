@@ -115,6 +115,57 @@ TEST(RefMap, DuplicateIdKeepsTheFirstObject)
     EXPECT_EQ(refs.FindObject("9"), first.Get());
 }
 
+TEST(RefMap, AnIdIsFoundUnderItsOwnTextOnly)
+{
+    // Numbers and their decimal texts are one id; a text that only reads as
+    // the same number (leading zeros, a sign, blanks) is an id of its own.
+    d2aRefMap refs;
+    d2aSmrtPtr<Thing> byNumber = new Thing, byText = new Thing, negative = new Thing, zero = new Thing,
+                      longest = new Thing, tooLong = new Thing, padded = new Thing;
+    refs.SetObject(std::int64_t(123456789012), byNumber);
+    refs.SetObject("9223372036854775807", byText);
+    refs.SetObject(std::int64_t(-42), negative);
+    refs.SetObject("0", zero);
+    refs.SetObject("9999999999999999999", longest);
+    refs.SetObject("18446744073709551616", tooLong);
+    refs.SetObject("0123", padded);
+    const std::pair<const char*, Thing*> texts[] = {
+        {"123456789012", byNumber.Get()},
+        {"9223372036854775807", byText.Get()},
+        {"-42", negative.Get()},
+        {"0", zero.Get()},
+        {"9999999999999999999", longest.Get()},
+        {"18446744073709551616", tooLong.Get()},
+        {"0123", padded.Get()},
+        {"123", nullptr},
+        {"00", nullptr},
+        {"+123456789012", nullptr},
+        {" 123456789012", nullptr},
+        {"123456789012 ", nullptr},
+        {"?123456789012", nullptr},
+        {"", nullptr},
+        {"1844674407370955161", nullptr},
+        {"\u0661", nullptr},
+    };
+    for (const auto& [text, object] : texts)
+        EXPECT_EQ(refs.FindObject(wxString::FromUTF8(text)), object) << text;
+    EXPECT_EQ(refs.FindObject(std::int64_t(9223372036854775807)), byText.Get());
+    EXPECT_EQ(refs.FindObject(std::int64_t(-42)), negative.Get());
+    EXPECT_EQ(refs.FindObject(std::int64_t(0)), zero.Get());
+    EXPECT_EQ(refs.FindObject(std::int64_t(123)), nullptr);
+
+    // A link to a number's text meets the object recorded under the number.
+    d2aSmrtPtr<d2aObject> holder;
+    EXPECT_TRUE(refs.ResolveOrAdd(&holder, "123456789012"));
+    EXPECT_EQ(holder.Get(), byNumber.Get());
+    EXPECT_FALSE(refs.RegisterObject("123456789012", padded));
+    EXPECT_FALSE(refs.RegisterObject("-42", zero));
+
+    refs.ClearIdTable();
+    EXPECT_EQ(refs.FindObject(std::int64_t(123456789012)), nullptr);
+    EXPECT_EQ(refs.FindObject("0123"), nullptr);
+}
+
 TEST(RefMap, InitializeKeepsClassNameReplacements)
 {
     d2aRefMap refs;

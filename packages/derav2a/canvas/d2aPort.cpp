@@ -70,7 +70,7 @@ d2aPort::d2aPort(const d2aPort& other, d2aCloneOptions options, d2aRefMap* refs)
     // References to the source made in the same copy find the copy.
     wxASSERT_MSG(other.GetUniqueId() != 0, "id != 0");
     if (other.GetUniqueId() != 0)
-        refs->SetObject(IdName(other), this);
+        refs->SetObject(other.GetUniqueId(), this);
 }
 
 d2aObject* d2aPort::DoClone(d2aCloneOptions options, d2aRefMap* refs) const

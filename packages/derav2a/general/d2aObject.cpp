@@ -172,11 +172,10 @@ d2aObject* d2aObject::Clone(d2aCloneOptions options, d2aRefMap* refs) const
     if (!refs)
         return DoClone(options, nullptr);
     wxASSERT_MSG(m_uniqueId != 0, "id != 0");
-    const wxString key = d2aIdText(m_uniqueId);
-    if (d2aObject* done = refs->FindObject(key))
+    if (d2aObject* done = refs->FindObject(m_uniqueId))
         return done;
     d2aObject* copy = DoClone(options, refs);
-    refs->SetObject(key, copy);
+    refs->SetObject(m_uniqueId, copy);
     return copy;
 }
 

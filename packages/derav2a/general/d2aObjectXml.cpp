@@ -138,7 +138,10 @@ void d2aObject::LoadId(d2aIOHandlerXmlSerIn& in)
                                        in.GetAttributeValue("id"), in.GetCurrentLineNumber());
     // Under the key a reference element to the same text makes, also for
     // an id that is no number of the type.
-    in.SetObject(id != 0 ? IdText(id) : "?" + in.GetAttributeValue("id"), this);
+    if (id != 0)
+        in.SetObject(id, this);
+    else
+        in.SetObject("?" + in.GetAttributeValue("id"), this);
 }
 
 void d2aObject::DoLoad(wxObject*, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)

@@ -1,5 +1,7 @@
 #include <derav2a/general/d2aRefMap.h>
 
+#include <derav2a/general/d2aValueUtils.h>
+
 #include <wx/intl.h>
 #include <wx/log.h>
 
@@ -19,20 +21,65 @@ d2aObject* d2aRefMap::DoClone(d2aCloneOptions, d2aRefMap*) const
 
 void d2aRefMap::Initialize()
 {
-    m_idTable.clear();
+    ClearIdTable();
     m_pendingLinks.clear();
     m_lastObjectId.clear();
 }
 
+void d2aRefMap::ClearIdTable()
+{
+    m_idNumbers.clear();
+    m_idTable.clear();
+}
+
+bool d2aRefMap::IdNumber(const wxString& id, std::uint64_t& number)
+{
+    // Up to 19 digits always fit; "0" is a number, "007" is not.
+    const size_t length = id.length();
+    if (length == 0 || length > 19)
+        return false;
+    const wchar_t* text = id.wc_str();
+    if (text[0] == L'0' && length > 1)
+        return false;
+    std::uint64_t value = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const wchar_t c = text[i];
+        if (c < L'0' || c > L'9')
+            return false;
+        value = value * 10 + std::uint64_t(c - L'0');
+    }
+    number = value;
+    return true;
+}
+
+d2aAutoZeroPtr<d2aObject>& d2aRefMap::Slot(const wxString& id)
+{
+    std::uint64_t number;
+    return IdNumber(id, number) ? m_idNumbers[number] : m_idTable[id];
+}
+
 d2aObject* d2aRefMap::FindObject(const wxString& id) const
 {
+    std::uint64_t number;
+    if (IdNumber(id, number)) {
+        const auto found = m_idNumbers.find(number);
+        return found == m_idNumbers.end() ? nullptr : found->second.Get();
+    }
     const auto found = m_idTable.find(id);
     return found == m_idTable.end() ? nullptr : found->second.Get();
 }
 
+d2aObject* d2aRefMap::FindObject(std::int64_t id) const
+{
+    if (id < 0)
+        return FindObject(d2aIdText(id));
+    const auto found = m_idNumbers.find(std::uint64_t(id));
+    return found == m_idNumbers.end() ? nullptr : found->second.Get();
+}
+
 bool d2aRefMap::RegisterObject(const wxString& id, d2aObject* object)
 {
-    d2aAutoZeroPtr<d2aObject>& slot = m_idTable[id];
+    d2aAutoZeroPtr<d2aObject>& slot = Slot(id);
     if (slot && slot != object)
         return false;
     slot = object;
@@ -41,7 +88,15 @@ bool d2aRefMap::RegisterObject(const wxString& id, d2aObject* object)
 
 void d2aRefMap::SetObject(const wxString& id, d2aObject* object)
 {
-    m_idTable[id] = object;
+    Slot(id) = object;
+}
+
+void d2aRefMap::SetObject(std::int64_t id, d2aObject* object)
+{
+    if (id < 0)
+        SetObject(d2aIdText(id), object);
+    else
+        m_idNumbers[std::uint64_t(id)] = object;
 }
 
 void d2aRefMap::SetClassNameReplacement(const wxString& className, const wxString& replacement)

@@ -8,6 +8,7 @@
 #include <wx/hashmap.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
@@ -76,12 +77,16 @@ public:
     // while it is listed reads as unknown, so a later reference to its id
     // stays unresolved instead of reaching a dead object.
     d2aObject* FindObject(const wxString& id) const;
+    // The same for the id's decimal text (d2aIdText), without making it.
+    d2aObject* FindObject(std::int64_t id) const;
     // Records object under id, unless id already names another live object:
     // the first one stays and the result is false.
     bool RegisterObject(const wxString& id, d2aObject* object);
     // Records object under id, replacing what the id named.
     void SetObject(const wxString& id, d2aObject* object);
-    void ClearIdTable() { m_idTable.clear(); }
+    // The same under the id's decimal text (d2aIdText), without making it.
+    void SetObject(std::int64_t id, d2aObject* object);
+    void ClearIdTable();
 
     // While a link is made (LinkReference), the id its reference element
     // named, which differs from the object's own id when the file's id was
@@ -111,9 +116,16 @@ protected:
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
 private:
-    // Ids are long runs of digits, and a clone looks up every object it
-    // copies: a hash over the whole text at once, not character by
-    // character.
+    // Nearly every id is a long run of digits: those are kept under their
+    // number, which costs no text per id and hashes at once. Any other text
+    // (a sign, leading zeros, letters, more digits than a number holds) is
+    // kept as text, so that two texts name the same object only when they
+    // are the same.
+    static bool IdNumber(const wxString& id, std::uint64_t& number);
+    d2aAutoZeroPtr<d2aObject>& Slot(const wxString& id);
+
+    // A clone looks up every object it copies: a hash over the whole text
+    // at once, not character by character.
     struct IdHash {
         std::size_t operator()(const wxString& id) const
         {
@@ -121,6 +133,7 @@ private:
         }
     };
     using IdTable = std::unordered_map<wxString, d2aAutoZeroPtr<d2aObject>, IdHash, wxStringEqual>;
+    using IdNumberTable = std::unordered_map<std::uint64_t, d2aAutoZeroPtr<d2aObject>>;
     using NameTable = std::unordered_map<wxString, wxString, wxStringHash, wxStringEqual>;
 
     // Resolves link at once when its id (the pending reference id when id is
@@ -134,6 +147,7 @@ private:
     void GiveUp(const d2aResolveIdInfo& link);
     void WarnUnresolved(const d2aResolveIdInfo& link) const;
 
+    IdNumberTable m_idNumbers;
     IdTable m_idTable;
     NameTable m_classNameReplacements;
     std::vector<std::pair<std::string, const wxClassInfo*>> m_classesByName;
