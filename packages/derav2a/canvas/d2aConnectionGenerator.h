@@ -119,6 +119,11 @@ public:
     // Unconnected middle pins go, zero-length wires go (removeZero), wires
     // that continue each other merge.
     void OptimizeRerouteWires(bool removeZero);
+    // In place: a wire that a step moved itself after its shape was kept
+    // goes back to that shape to be rerouted from, as a copy made before
+    // the move would be; the shape it was moved to is kept instead, so that
+    // the commit records the change from there.
+    void RestartFromSavedShape(d2aWirePolylineL& wire);
     // Puts every edit copy back into its original's shape.
     void ResetPositionsToOrignals();
     // All phases at once for objects that were already moved.

@@ -212,6 +212,23 @@ void d2aConnectionGenerator::RestoreShape(d2aWirePolylineL& wire)
     }
 }
 
+void d2aConnectionGenerator::RestartFromSavedShape(d2aWirePolylineL& wire)
+{
+    for (auto& [object, shape] : m_savedShapes) {
+        if (object.Get() != &wire)
+            continue;
+        Shape moved;
+        moved.points = new d2aVertexList(*wire.GetSegments());
+        for (const auto& [pin, position] : shape.pins)
+            moved.pins.emplace_back(pin, pin->GetPosition());
+        wire.SetSegments(new d2aVertexList(*shape.points));
+        for (const auto& [pin, position] : shape.pins)
+            pin->SetPosXY(position.m_x, position.m_y);
+        shape = std::move(moved);
+        return;
+    }
+}
+
 // ------------------------------------------------------------------ reroute
 
 int d2aConnectionGenerator::PassLimit(int method) const

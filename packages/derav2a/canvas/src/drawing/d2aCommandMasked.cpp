@@ -2,6 +2,7 @@
 
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aWireCommands.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -9,6 +10,8 @@
 #include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aRefMap.h>
 #include <derav2a/general/d2aValueUtils.h>
+
+#include <unordered_set>
 
 namespace
 {
@@ -103,6 +106,82 @@ bool HoldsConnections(const d2aCanvasObject& object)
     return false;
 }
 
+// Whether the wires of the chosen objects can follow them in place with
+// the very result the copies give. Every wire must be a plain two-ended
+// polyline without a matrix, joined only to the chosen objects' own pins
+// and to pins of objects that stay, exactly where the wire ends: the copy
+// of a pin that stays is put on the wire's end, and is not turned or
+// mirrored with its object. No chosen object may be joined directly to one
+// that stays (the move grows a wire there) or hold joins below its own
+// pins. The route methods that turn the wire's end pins or take the angle
+// of the far end's peer, and grid routing, which routes around the drawing
+// as it stands, keep the copies.
+bool WiresFollowInPlace(const d2aCanvasObjectList& objects, int method)
+{
+    using RM = d2aConnectionGenerator;
+    if (method != RM::StraightSegment && method != RM::StraightEndSegment &&
+        method != RM::StraightEndSegmentUnlessPins && method != RM::StraightSegmentUnlessPins &&
+        method != RM::ManhattanEndSegmentsStay && method != RM::ManhattanEndSegmentsConvertAndStay)
+        return false;
+    std::unordered_set<const d2aCanvasObject*> moved;
+    for (const d2aCanvasObjectPtr& object : objects)
+        moved.insert(object.Get());
+    std::unordered_set<const d2aCanvasObject*> checked;
+    const auto wireFits = [&](const d2aCanvasObject* object) {
+        const auto* wire = wxDynamicCast(object, d2aWirePolylineL);
+        if (!wire || !wire->GetTransformMatrix().IsIdentity() || !wire->HasChildren())
+            return false;
+        int ends = 0;
+        for (const d2aCanvasObjectPtr& child : *wire->GetChildObjectList()) {
+            const auto* pin = wxDynamicCast(child.Get(), d2aPin);
+            if (!pin && child && HoldsConnections(*child))
+                return false;
+            if (!pin || pin->GetRelease())
+                continue;
+            if (pin->IsDynamicPin() || !d2aWirePolylineL::IsEndPin(pin))
+                return false;
+            ++ends;
+            for (const d2aPin* peer : pin->GetConnections()) {
+                const d2aCanvasObject* owner = peer && !peer->GetRelease() ? peer->GetParent() : nullptr;
+                if (!owner)
+                    continue;
+                if (owner->IsConnect())
+                    return false;
+                if (!moved.count(owner) && peer->GetAbsXY() != pin->GetAbsXY())
+                    return false;
+            }
+        }
+        return ends == 2;
+    };
+    for (const d2aCanvasObjectPtr& object : objects) {
+        if (!object->HasChildren())
+            continue;
+        for (const d2aCanvasObjectPtr& child : *object->GetChildObjectList()) {
+            const auto* pin = wxDynamicCast(child.Get(), d2aPin);
+            if (!pin) {
+                if (child && HoldsConnections(*child))
+                    return false;
+                continue;
+            }
+            if (pin->GetRelease())
+                continue;
+            for (const d2aPin* peer : pin->GetConnections()) {
+                const d2aCanvasObject* owner = peer && !peer->GetRelease() ? peer->GetParent() : nullptr;
+                if (!owner)
+                    continue;
+                if (!owner->IsConnect()) {
+                    if (!moved.count(owner))
+                        return false;
+                    continue;
+                }
+                if (checked.insert(owner).second && !wireFits(owner))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 void RemoveLinks(d2aCanvasObject& object, bool editcopy)
 {
     object.RemoveProperty(d2aCanvasObject::PropIdOriginal, true);
@@ -124,6 +203,19 @@ void d2aCommandMasked::PrepareWires()
     d2aCanvasObjectList objects;
     m_parent->CollectObjects(&objects, wxEmptyString, m_objectMask);
     objects.remove_if([](const d2aCanvasObjectPtr& object) { return !object || object->IsConnect(); });
+    m_wiresInPlace = WiresFollowInPlace(objects, generator->GetRouteMethod());
+    if (m_wiresInPlace) {
+        // The wires change themselves, with their shapes from before kept
+        // for the commit: no copies of the objects, the wires and the ends
+        // that stay.
+        for (const d2aCanvasObjectPtr& object : objects)
+            object->SetBin(true);
+        const bool inPlace = generator->GetInPlace();
+        generator->SetInPlace(true);
+        generator->PrepareForRerouteWires(m_parent.Get(), objects, true, false, false, true);
+        generator->SetInPlace(inPlace);
+        return;
+    }
     d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap();
     for (const d2aCanvasObjectPtr& object : objects) {
         object->SetBin(true);
@@ -162,15 +254,24 @@ void d2aCommandMasked::FinishWires()
             if (child && child->CheckMask(m_objectMask) && wxDynamicCast(child.Get(), d2aWirePolylineL) &&
                 !child->GetTransformMatrix().IsIdentity())
                 wires.push_back(child);
-        for (const d2aCanvasObjectPtr& wire : wires)
+        for (const d2aCanvasObjectPtr& wire : wires) {
             processor->Submit(new d2aCommand_EliminateMatrix(wire.Get()), true);
+            // A copy made before the move would not have moved with it.
+            if (m_wiresInPlace)
+                generator->RestartFromSavedShape(*wxStaticCast(wire.Get(), d2aWirePolylineL));
+        }
     }
     for (const d2aCanvasObjectPtr& clone : m_wireClones)
         if (d2aCanvasObject* object = clone->GetOriginal()) {
             clone->SetTransformMatrix(object->GetTransformMatrix());
             clone->SetPending(true);
         }
+    const bool inPlace = generator->GetInPlace();
+    if (m_wiresInPlace)
+        generator->SetInPlace(true);
     generator->RerouteWires(true, true);
+    generator->SetInPlace(inPlace);
+    m_wiresInPlace = false;
     for (const d2aCanvasObjectPtr& clone : m_wireClones)
         RemoveLinks(*clone, false);
     m_wireClones.clear();

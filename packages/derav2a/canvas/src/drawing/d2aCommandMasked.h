@@ -75,6 +75,9 @@ private:
     // Copies of the chosen objects as they stood at Do, which the wires'
     // edit copies are joined to while they are rerouted.
     d2aCanvasObjectList m_wireClones;
+    // The wires follow the objects themselves, changed in place, from Do to
+    // PostDo, where that gives what the copies would.
+    bool m_wiresInPlace = false;
     // Held, so that an undo long after the parent left the drawing still
     // finds it.
     d2aCanvasObjectPtr m_parent;
