@@ -34,6 +34,19 @@ wxEND_EVENT_TABLE()
         return counter;
     }
 
+    // The first appearance at the top of the drawing that passes.
+    template <class Passes> d2aAppear* FirstAppearanceIn(d2aDrawing * drawing, Passes passes)
+    {
+        d2aCanvasObjectList* children =
+            drawing ? drawing->GetRootObject()->GetChildObjectList() : wxNullCanvasObjectList;
+        if (children == wxNullCanvasObjectList)
+            return nullptr;
+        for (const d2aCanvasObjectPtr& child : *children)
+            if (auto* appearance = wxDynamicCast(child.Get(), d2aAppear); appearance && passes(*appearance))
+                return appearance;
+        return nullptr;
+    }
+
 } // namespace
 
 bool d2aHitPlaceholder(d2aIterC& ic, d2aHitEvent& hitEvent, double width, double height)
@@ -172,28 +185,15 @@ void d2aCameleon::AddAppearance(d2aAppear* appearance)
 
 d2aAppear* d2aCameleon::GetAppearanceByClassName(const wxString& className) const
 {
-    d2aCanvasObjectList* children =
-        m_drawing ? m_drawing->GetRootObject()->GetChildObjectList() : wxNullCanvasObjectList;
-    if (children == wxNullCanvasObjectList)
-        return nullptr;
-    for (const d2aCanvasObjectPtr& child : *children)
-        if (auto* appearance = wxDynamicCast(child.Get(), d2aAppear);
-            appearance && className == appearance->GetClassInfo()->GetClassName())
-            return appearance;
-    return nullptr;
+    return FirstAppearanceIn(m_drawing.Get(), [&className](const d2aAppear& appearance) {
+        return className == appearance.GetClassInfo()->GetClassName();
+    });
 }
 
 d2aAppear* d2aCameleon::GetAppearanceByName(const wxString& name) const
 {
-    d2aCanvasObjectList* children =
-        m_drawing ? m_drawing->GetRootObject()->GetChildObjectList() : wxNullCanvasObjectList;
-    if (children == wxNullCanvasObjectList)
-        return nullptr;
-    for (const d2aCanvasObjectPtr& child : *children)
-        if (auto* appearance = wxDynamicCast(child.Get(), d2aAppear);
-            appearance && appearance->GetName() == name)
-            return appearance;
-    return nullptr;
+    return FirstAppearanceIn(m_drawing.Get(),
+                             [&name](const d2aAppear& appearance) { return appearance.GetName() == name; });
 }
 
 wxPoint2DDouble d2aCameleon::NextAppearancePosition()
@@ -206,8 +206,12 @@ wxPoint2DDouble d2aCameleon::NextAppearancePosition()
     return {box.GetMinX(), (YAxisUp ? box.GetMaxY() : box.GetMinY()) - 1};
 }
 
-template <class A> A* d2aCameleon::AddNewAppearance(A* appearance)
+template <class A> A* d2aCameleon::AppearanceOf(bool create)
 {
+    if (auto* found = static_cast<A*>(GetAppearanceByClassName(wxCLASSINFO(A)->GetClassName()));
+        found || !create)
+        return found;
+    auto* appearance = new A(this, 0, 0);
     appearance->SetPosXyPoint(NextAppearancePosition());
     m_drawing->Append(appearance);
     return appearance;
@@ -215,26 +219,22 @@ template <class A> A* d2aCameleon::AddNewAppearance(A* appearance)
 
 d2aDiagram* d2aCameleon::GetDiagram(bool create)
 {
-    auto* diagram = static_cast<d2aDiagram*>(GetAppearanceByClassName("d2aDiagram"));
-    return diagram || !create ? diagram : AddNewAppearance(new d2aDiagram(this, 0, 0));
+    return AppearanceOf<d2aDiagram>(create);
 }
 
 d2aSymbol* d2aCameleon::GetSymbol(bool create)
 {
-    auto* symbol = static_cast<d2aSymbol*>(GetAppearanceByClassName("d2aSymbol"));
-    return symbol || !create ? symbol : AddNewAppearance(new d2aSymbol(this, 0, 0));
+    return AppearanceOf<d2aSymbol>(create);
 }
 
 d2aBuildIn* d2aCameleon::GetBuildIn(bool create)
 {
-    auto* buildIn = static_cast<d2aBuildIn*>(GetAppearanceByClassName("d2aBuildIn"));
-    return buildIn || !create ? buildIn : AddNewAppearance(new d2aBuildIn(this, 0, 0));
+    return AppearanceOf<d2aBuildIn>(create);
 }
 
 d2aGui* d2aCameleon::GetGui(bool create)
 {
-    auto* gui = static_cast<d2aGui*>(GetAppearanceByClassName("d2aGui"));
-    return gui || !create ? gui : AddNewAppearance(new d2aGui(this, 0, 0));
+    return AppearanceOf<d2aGui>(create);
 }
 
 void d2aCameleon::AddToRoot(bool place)

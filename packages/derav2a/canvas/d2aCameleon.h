@@ -124,8 +124,9 @@ protected:
 private:
     void TakeDrawing(d2aDrawing* drawing);
     void InitDrawing();
-    // Appends a new appearance made by the caller at the next position.
-    template <class A> A* AddNewAppearance(A* appearance);
+    // The first appearance of the class; when there is none and create is
+    // set, a new one appended at the next position.
+    template <class A> A* AppearanceOf(bool create);
     double Unit() const;
     void OnModified(d2aDrawingEvent& event);
 

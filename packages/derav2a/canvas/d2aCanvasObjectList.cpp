@@ -72,6 +72,29 @@ bool InArea(const d2aBoundingBox& area, const d2aBoundingBox& box)
     return box.GetValid() && area.Intersect(box) == d2aBBOX_INSIDE;
 }
 
+// A new list of the live objects that pass, copied as the options ask
+// (the objects themselves without a copy option), with their places among
+// the live objects.
+template <class Passes>
+d2aCanvasObjectList* ListOfPassing(const d2aCanvasObjectList& list, d2aCloneOptions options,
+                                   d2aIndexList* indexes, Passes passes)
+{
+    auto* result = new d2aCanvasObjectList;
+    int position = 0;
+    for (const d2aCanvasObjectPtr& object : list) {
+        if (!object || object->GetRelease())
+            continue;
+        if (passes(*object)) {
+            result->push_back((options & 7) ? static_cast<d2aCanvasObject*>(object->Clone(options))
+                                            : object.Get());
+            if (indexes)
+                indexes->push_back(position);
+        }
+        ++position;
+    }
+    return result;
+}
+
 } // namespace
 
 d2aCanvasObjectList* const wxNullCanvasObjectList = &nullListObject;
@@ -172,40 +195,16 @@ d2aCanvasObjectList* d2aCanvasObjectList::Clone(d2aCanvasOFlagsMask mask, d2aClo
 {
     if (IsNull())
         return wxNullCanvasObjectList;
-    auto* result = new d2aCanvasObjectList;
-    int position = 0;
-    for (const d2aCanvasObjectPtr& object : *this) {
-        if (!object || object->GetRelease())
-            continue;
-        if (object->CheckMask(mask) && InArea(area, object->GetBbox())) {
-            result->push_back((options & 7) ? static_cast<d2aCanvasObject*>(object->Clone(options))
-                                            : object.Get());
-            if (indexes)
-                indexes->push_back(position);
-        }
-        ++position;
-    }
-    return result;
+    return ListOfPassing(*this, options, indexes, [mask, &area](d2aCanvasObject& object) {
+        return object.CheckMask(mask) && InArea(area, object.GetBbox());
+    });
 }
 
 d2aCanvasObjectList* d2aCanvasObjectList::CloneChecked(d2aCloneOptions options, d2aIndexList* indexes) const
 {
     if (IsNull())
         return wxNullCanvasObjectList;
-    auto* result = new d2aCanvasObjectList;
-    int position = 0;
-    for (const d2aCanvasObjectPtr& object : *this) {
-        if (!object || object->GetRelease())
-            continue;
-        if (object->GetCheck()) {
-            result->push_back((options & 7) ? static_cast<d2aCanvasObject*>(object->Clone(options))
-                                            : object.Get());
-            if (indexes)
-                indexes->push_back(position);
-        }
-        ++position;
-    }
-    return result;
+    return ListOfPassing(*this, options, indexes, [](d2aCanvasObject& object) { return object.GetCheck(); });
 }
 
 int d2aCanvasObjectList::CollectObjects(d2aCanvasObjectList* target, const wxString& className,
