@@ -4,8 +4,9 @@
 // graphs; the pins of one element are never joined by the element), each
 // visited once. A pin's role in a graph follows its pin class alone.
 //
-// The walk marks visited pins with the Bin flag and clears the marks of the
-// whole drawing before and after it; with deleting, the wires of a faulty
+// The walk marks visited pins with the Bin flag and leaves the whole drawing
+// without marks: it clears them before it while any object carries one, and
+// after it; with deleting, the wires of a faulty
 // graph are released through undoable commands of the drawing's history.
 #pragma once
 

@@ -17,6 +17,8 @@
 #include "model/ZocoEinAus.h"
 #include "model/ZocoSignal.h"
 
+#include <optional>
+
 namespace RGLReglerQ9Conn
 {
 
@@ -179,8 +181,50 @@ void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, SortiertePins& pins)
 
 // ------------------------------------------------------------- the graph
 
+namespace
+{
+
+// A graph of one pin, most often an unwired pin, settled as the full rules
+// settle it, without sorting: a block input loses its source and its
+// multiple-use mark and, when mandatory, is reported as without source; a
+// block output switches no output; a lone source counts unless its element
+// has no number; no other rule has a partner pin to look at. A pin of no
+// role takes the full path, which reports it.
+std::optional<bool> EinzelnerPin(EntryListe& entries, ZocoPin* pin)
+{
+    const Rolle rolle = ZoConnGraph::GetRolle(pin);
+    switch (rolle) {
+    case Rolle::Keine:
+        return std::nullopt;
+    case Rolle::FunctionIn: {
+        const auto* modul = ElementVon<r700ZocoModul>(pin);
+        r700EinVar* ev = modul ? modul->FindEinVar(pin) : nullptr;
+        if (!ev)
+            return true;
+        ev->SetQuelle(r700EinVar::QKeine, 0, 0, 0);
+        ev->SetMehrfach(false);
+        if (!ev->IsPflicht())
+            return true;
+        entries.push_back(std::make_unique<CESourceRequired>(PinListe{}, PinListe{pin}));
+        return false;
+    }
+    case Rolle::FunctionOut:
+        if (const auto* modul = ElementVon<r700ZocoModul>(pin))
+            if (r700AusVar* av = modul->FindAusVar(pin))
+                av->SetAlle(0);
+        return !IsOhneNummer(pin);
+    default:
+        return !ZoConnGraph::IsQuelle(rolle) || !IsOhneNummer(pin);
+    }
+}
+
+} // namespace
+
 bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph)
 {
+    if (graph.size() == 1)
+        if (const std::optional<bool> ok = EinzelnerPin(entries, graph.front().Get()))
+            return *ok;
     // One sorting per thread serves every graph: the lists keep their room.
     // They hold no pin, so the next graph's sorting empties them.
     thread_local SortiertePins pins;

@@ -151,7 +151,11 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
     d2aCanvasObject* root = drawing.GetRootObject();
     if (!root)
         return;
-    ClearMarks(root);
+    // Marks found before the walk (read from a file, left by another search)
+    // would make it skip pins; while no object carries one there is nothing
+    // to clear.
+    if (d2aCanvasObject::BinMarksHeld != 0)
+        ClearMarks(root);
     // The walk's own marks, so that clearing them afterwards need not walk
     // the whole drawing again: only while no mark but these was made since
     // (the count of marks made tells) and nothing was released.

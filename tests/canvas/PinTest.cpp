@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 wxIMPLEMENT_DYNAMIC_CLASS(pintest::Wire, canvastest::Box);
 
 using canvastest::Box;
@@ -268,6 +270,46 @@ TEST(Pin, EveryBinMarkIsCounted)
         a->SetSpecificFlags(true, d2aCanvasOFlags::Bin2);
         a->SetBin2(true);
     }));
+}
+
+// A search skips clearing a tree before it starts while no object carries
+// a mark at all, so the count of marked objects must follow every way a
+// mark comes and goes: setters, masks, copies, files and destruction.
+TEST(Pin, TheMarksHeldAreCountedAsTheyComeAndGo)
+{
+    d2aSmrtPtr<Box> a = Block("a", 0, 0, {{"p", {0, 0}}});
+    d2aCanvasObject* p = PinOf(a.Get(), "p");
+    d2aSmrtPtr<d2aCanvasObject> kopie;
+    struct Schritt {
+        const char* was;
+        std::function<void()> tue;
+        std::int64_t mehr;
+    } schritte[] = {
+        {"set", [&] { p->SetBin(true); }, 1},
+        {"set again", [&] { p->SetBin(true); }, 0},
+        {"mask with another flag",
+         [&] { a->SetSpecificFlags(true, d2aCanvasOFlags::Bin | d2aCanvasOFlags::Bin2); }, 1},
+        {"other flag only", [&] { p->SetBin2(true); }, 0},
+        {"deep copy of both", [&] { kopie = static_cast<d2aCanvasObject*>(a->Clone(clone_deep)); }, 2},
+        {"copy released", [&] { kopie = nullptr; }, -2},
+        {"mask cleared", [&] { a->SetSpecificFlags(false, d2aCanvasOFlags::Bin); }, -1},
+        {"cleared", [&] { p->SetBin(false); }, -1},
+        {"cleared again", [&] { p->SetBin(false); }, 0},
+        {"read from a file",
+         [&] {
+             kopie =
+                 canvastest::LoadText<d2aCanvasObject>("<o classname=\"d2aCanvasObject\" flags=\" bin\"/>");
+         },
+         1},
+        {"read one released", [&] { kopie = nullptr; }, -1},
+        {"read without",
+         [&] { kopie = canvastest::LoadText<d2aCanvasObject>("<o classname=\"d2aCanvasObject\"/>"); }, 0},
+    };
+    for (const Schritt& s : schritte) {
+        const std::int64_t vorher = d2aCanvasObject::BinMarksHeld;
+        s.tue();
+        EXPECT_EQ(d2aCanvasObject::BinMarksHeld - vorher, s.mehr) << s.was;
+    }
 }
 
 TEST(Pin, CloneRemakesJoinsOnlyWithAMap)

@@ -19,6 +19,8 @@ constexpr std::array<int, 40> placeOfBit = {
     39, 40, 41, 42, 36, 37, 43, 44, 45, 46, 38, -1, 47, 48, 17, 56, 53, 35, 1,  3,
 };
 
+static_assert(placeOfBit[std::countr_zero(d2aCanvasOFlags::Bin)] == d2aCanvasOFlags::PlaceBin);
+
 // Mask bits each operation covers.
 constexpr d2aCanvasOFlagsMask lowBits = 0x7fffffff; // bits 0-30
 constexpr d2aCanvasOFlagsMask setFlagsCover = lowBits | 0xff00000000;

@@ -66,6 +66,8 @@ public:
         PlaceExternal = 50,
         PlaceUsed = 51,
         PlaceEditingBelow = 52,
+        // The place of the Bin flag.
+        PlaceBin = 13,
     };
 
     // The mask of the flags every new canvas object starts with.
@@ -91,6 +93,14 @@ public:
     void Set(d2aCanvasOFlagsMask mask, bool value) { Assign(PlaceOf(mask), value); }
     bool GetAt(Place place) const { return Test(place); }
     void SetAt(Place place, bool value) { Assign(place, value); }
+    // The Bin flag, which searches read and write for every object they
+    // visit: without looking up its place.
+    bool GetBin() const { return (m_bits >> PlaceBin) & 1; }
+    void SetBin(bool value)
+    {
+        m_bits =
+            value ? (m_bits | (std::uint64_t(1) << PlaceBin)) : (m_bits & ~(std::uint64_t(1) << PlaceBin));
+    }
     std::uint8_t GetPushinByte() const { return std::uint8_t(m_bits >> PushinPlace); }
     void SetPushinByte(std::uint8_t value);
 

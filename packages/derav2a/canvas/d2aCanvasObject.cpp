@@ -17,8 +17,10 @@ d2aCanvasObject::d2aCanvasObject(const d2aCanvasObject& other, d2aCloneOptions o
       m_worldExtend(other.m_worldExtend), m_pixelExtend(other.m_pixelExtend), m_layer(other.m_layer),
       m_lworld(other.m_lworld)
 {
-    if (m_flags.Get(d2aCanvasOFlags::Bin))
+    if (m_flags.Get(d2aCanvasOFlags::Bin)) {
         ++BinMarksMade;
+        ++BinMarksHeld;
+    }
     m_flags.Set(d2aCanvasOFlags::Showshadow, true);
     m_bbox.SetValid(false);
     if (other.m_childobjects != wxNullCanvasObjectList) {
@@ -44,6 +46,8 @@ d2aCanvasObject::d2aCanvasObject(const d2aCanvasObject& other, d2aCloneOptions o
 
 d2aCanvasObject::~d2aCanvasObject()
 {
+    if (GetBin())
+        --BinMarksHeld;
     if (m_childobjects != wxNullCanvasObjectList)
         delete m_childobjects;
 }
@@ -144,13 +148,6 @@ D2A_PLAIN_FLAG(SubEditAsChild)
 D2A_PLAIN_FLAG(Draggable)
 D2A_PLAIN_FLAG(Showshadow)
 D2A_PLAIN_FLAG(Bin2)
-
-void d2aCanvasObject::SetBin(bool value)
-{
-    if (value)
-        ++BinMarksMade;
-    m_flags.Set(d2aCanvasOFlags::Bin, value);
-}
 D2A_PLAIN_FLAG(Snap)
 D2A_PLAIN_FLAG(SnapTo)
 D2A_PLAIN_FLAG(Pushin)
@@ -195,7 +192,9 @@ void d2aCanvasObject::SetFlagPendingFirst(d2aCanvasOFlagsMask mask, bool value, 
     SetPending(true);
     if (value && (mask & d2aCanvasOFlags::Bin))
         ++BinMarksMade;
+    const bool before = GetBin();
     m_flags.Set(mask, value);
+    CountBinHeld(before);
 }
 
 void d2aCanvasObject::SetFilled(bool value)

@@ -81,6 +81,12 @@ public:
     // a copy of a marked object). A search that finds the count unchanged
     // since it cleared the marks of a tree knows the tree is still clear.
     static inline std::uint64_t BinMarksMade = 0;
+    // The objects that carry a Bin mark right now, wherever they are (in a
+    // drawing, a history, a clipboard): every setter, a flag mask, a copy of
+    // a marked object, flags read from a file and the end of a marked object
+    // keep it. At zero no tree holds a mark, so a search need not clear one
+    // before it starts.
+    static inline std::int64_t BinMarksHeld = 0;
 
     explicit d2aCanvasObject(double x = 0.0, double y = 0.0);
     d2aCanvasObject(const d2aCanvasObject& other, d2aCloneOptions options, d2aRefMap* refs);
@@ -127,7 +133,9 @@ public:
     {
         if (value && (mask & d2aCanvasOFlags::Bin))
             ++BinMarksMade;
+        const bool bin = GetBin();
         m_flags.SetSpecificFlags(value, mask);
+        CountBinHeld(bin);
     }
 
 #define D2A_CANVAS_FLAG(Name)                                                                                \
@@ -148,7 +156,19 @@ public:
     D2A_CANVAS_FLAG(GroupA)
     D2A_CANVAS_FLAG(GroupB)
     D2A_CANVAS_FLAG(GeneratePins)
-    D2A_CANVAS_FLAG(Bin)
+    // The mark of searches, read and written for every object they visit.
+    bool GetBin() const
+    {
+        return m_flags.GetBin();
+    }
+    void SetBin(bool value)
+    {
+        if (value)
+            ++BinMarksMade;
+        const bool before = GetBin();
+        m_flags.SetBin(value);
+        CountBinHeld(before);
+    }
     D2A_CANVAS_FLAG(Bin2)
     D2A_CANVAS_FLAG(Snap)
     D2A_CANVAS_FLAG(SnapTo)
@@ -775,6 +795,11 @@ protected:
     d2aCanvasObjectList* m_childobjects = wxNullCanvasObjectList;
 
 private:
+    // Keeps BinMarksHeld after a change of the flags; before: the mark then.
+    void CountBinHeld(bool before)
+    {
+        BinMarksHeld += std::int64_t(GetBin()) - std::int64_t(before);
+    }
     // Accessors by value for the property ids.
     d2aAffineMatrix GetTransformMatrixValue() const
     {

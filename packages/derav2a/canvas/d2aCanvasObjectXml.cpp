@@ -174,10 +174,15 @@ void d2aCanvasObject::LoadAttributes(d2aIOHandlerXmlSerIn& in)
     }
     m_layer = in.GetAttributeValueNumber<std::uint16_t>("layer", 0);
     const int line = in.GetCurrentLineNumber();
+    const bool bin = GetBin();
     m_flags.ApplyText(in.GetAttributeValue("flags"), [line](const wxString& word, const wxString& message) {
         TheGeneralGlobal->ReportErrorF(
             d2aError_XMLparse, _("could not parse %s, %s, will be skipped line %d"), word, message, line);
     });
+    // A mark read from a file counts as one made.
+    if (GetBin() && !bin)
+        ++BinMarksMade;
+    CountBinHeld(bin);
     if (in.HasAttribute("hitflags"))
         m_hitflags = HitFlagsFromText(in.GetAttributeValue("hitflags"), m_hitflags);
     else
