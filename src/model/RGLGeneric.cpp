@@ -15,6 +15,7 @@
 #include <derav2a/canvas/d2aWalkers.h>
 #include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aCachedCast.h>
 #include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aRefMap.h>
@@ -71,12 +72,21 @@ bool ReglerTreeHolds(const d2aCanvasObject* object, const d2aCanvasObject* targe
 {
     if (object == target)
         return true;
-    if (!object || !seen.insert(object).second)
+    if (!object)
         return false;
-    if (const auto* regler = dynamic_cast<const Regler*>(object); regler && regler->GetDrawing())
+    const auto* regler = d2aCachedCast<const Regler>(object);
+    const bool leaf = object->GetChildObjectList() == wxNullCanvasObjectList;
+    if (leaf && (!regler || !regler->GetDrawing()))
+        return false;
+    // Only what leads further is remembered: an element met again through
+    // a second list is a step each time, but a tree met again is walked
+    // once.
+    if (!seen.insert(object).second)
+        return false;
+    if (regler && regler->GetDrawing())
         if (ReglerTreeHolds(regler->GetDrawing()->GetRootObject(), target, seen))
             return true;
-    if (object->GetChildObjectList() == wxNullCanvasObjectList)
+    if (leaf)
         return false;
     for (const d2aCanvasObjectPtr& child : *object->GetChildObjectList())
         if (ReglerTreeHolds(child.Get(), target, seen))

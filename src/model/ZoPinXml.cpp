@@ -6,6 +6,7 @@
 #include "model/ZoPin.h"
 
 #include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/general/d2aCachedCast.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNumberText.h>
 #include <derav2a/general/d2aValueUtils.h>
@@ -74,7 +75,8 @@ void ReadConnect(d2aPin& pin, d2aIOHandlerXmlSerIn& in)
 // The parent being read becomes the pin's parent.
 void TakeParent(d2aPin& pin, wxObject* parent)
 {
-    auto* object = dynamic_cast<d2aCanvasObject*>(parent);
+    // The pins of one element share their parent's class.
+    auto* object = d2aCachedCast<d2aCanvasObject>(parent);
     wxASSERT_MSG(object || !parent, "wxStaticCast() used incorrectly");
     if (object)
         pin.SetParent(object);

@@ -5,6 +5,7 @@
 
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aTransformText.h>
+#include <derav2a/general/d2aCachedCast.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNumberText.h>
 #include <derav2a/general/d2aValueUtils.h>
@@ -230,7 +231,7 @@ void d2aCanvasObject::LoadChildren(d2aIOHandlerXmlSerIn& in)
             continue;
         }
         wxObject* created = in.CreateTagObject(wxCLASSINFO(d2aCanvasObject));
-        if (auto* child = dynamic_cast<d2aCanvasObject*>(created)) {
+        if (auto* child = d2aCachedCast<d2aCanvasObject>(created)) {
             const d2aCanvasObjectPtr keep(child);
             Append(child);
             child->Load(this, in);

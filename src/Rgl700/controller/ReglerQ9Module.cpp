@@ -15,6 +15,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+#include <derav2a/general/d2aCachedCast.h>
 #include <derav2a/general/d2aCommandProcessor.h>
 
 // clang-format off
@@ -88,7 +89,7 @@ wxEND_EVENT_TABLE()
         if (!root || !root->GetChildObjectList())
             return gefunden;
         for (const d2aCanvasObjectPtr& kind : *root->GetChildObjectList())
-            if (auto* t = dynamic_cast<T*>(kind.Get()); t && !t->GetRelease())
+            if (auto* t = d2aCachedCast<T>(kind.Get()); t && !t->GetRelease())
                 gefunden.push_back(t);
         return gefunden;
     }
