@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/canvas/d2aCanvasObjectReference.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aLayers.h>
@@ -109,6 +110,31 @@ TEST(ContextAreas, AddPendingCountsAndCollectsAreas)
     // The old box stands for the moved object (widened by 2); the others
     // give their device rectangles widened by 2.
     EXPECT_EQ(ContextAreaText(*part), "8,18 9x9;38,18 15x15;58,18 15x15;");
+}
+
+TEST(ContextAreas, AddPendingReachesPinsOfNestedObjectsAndWhatReferencesShow)
+{
+    // Leaves take their place from their parent's level; a reference has no
+    // children of its own and still passes the walk on to what it shows.
+    d2aSmrtPtr<C> top(new C);
+    auto* group = new C;
+    group->SetPosXY(30, 0);
+    auto* inner = new Box("inner", 0, 40, 10, 10);
+    group->Append(inner);
+    top->Append(group);
+    d2aSmrtPtr<Box> shared(new Box("shared", 0, 0, 10, 10));
+    top->Append(new d2aCanvasObjectReference(60, 70, shared.Get()));
+    top->Update(C::UpdateAll);
+    shared->Update(C::UpdateAll);
+    d2aWalker_ResetPendingFlags().Start(top.Get(), false);
+    inner->SetPending(true);
+    shared->SetPending(true);
+
+    d2aSmrtPtr<d2aDrawingPart> part = ScaledPart(1);
+    d2aIterC ic(part.Get());
+    top->AddPending(ic);
+    EXPECT_EQ(ContextAreaText(*part), "28,38 15x15;58,68 15x15;");
+    EXPECT_EQ(part->GetLayerRenderInfo(0).objectCount, 5);
 }
 
 TEST(ContextAreas, SetAvailableMarksTheLayersOfAView)

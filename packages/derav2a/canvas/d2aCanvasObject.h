@@ -469,6 +469,13 @@ public:
     }
     // Called while pending areas are collected; references pass it on.
     virtual void OnPendingAreaHook(d2aIterC&) {}
+    // Whether OnPendingAreaHook does anything: an object without children
+    // and without the hook needs no level of its own while areas are
+    // collected.
+    virtual bool HasPendingAreaHook() const
+    {
+        return false;
+    }
     // First step of ending an edit; classes with edit state clean up here.
     virtual void DoEndEdit() {}
 

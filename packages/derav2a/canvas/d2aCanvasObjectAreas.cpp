@@ -129,9 +129,13 @@ int d2aCanvasObject::GetClipStatus(d2aIterC& ic, int clipparent)
 
 void d2aCanvasObject::AddPending(d2aIterC& ic)
 {
-    {
+    // Most objects of a drawing are leaves (pins): they count and add their
+    // areas in their parent's level.
+    const bool children =
+        m_childobjects != wxNullCanvasObjectList && GetVisiblechilds() && !m_childobjects->empty();
+    if (children || HasPendingAreaHook()) {
         d2aIterCU level(ic, this);
-        if (m_childobjects != wxNullCanvasObjectList && GetVisiblechilds())
+        if (children)
             for (const d2aCanvasObjectPtr& child : *m_childobjects)
                 if (child)
                     child->AddPending(ic);

@@ -51,6 +51,7 @@ public:
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
     void DoWalkerWithContext(d2aIterC& ic, wxObject* parent, d2aWalkerIOHandler& walker) override;
     void OnPendingAreaHook(d2aIterC& ic) override;
+    bool HasPendingAreaHook() const override { return true; }
     d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;
     void MakeChildrenUnique() override;
     void RemoveHierarchy() override;
@@ -131,6 +132,7 @@ public:
 
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
     void OnPendingAreaHook(d2aIterC& ic) override;
+    bool HasPendingAreaHook() const override { return true; }
     d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;
     bool LinkReference(d2aObject* other) override;
 
