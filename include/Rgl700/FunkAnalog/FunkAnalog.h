@@ -137,7 +137,7 @@ public:
     int32_t GetMinAnzahl() const { return m_MinAnzahl; }
 
 private:
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     void OnOk(wxCommandEvent& event);
     int32_t Modus() const;
 

@@ -93,7 +93,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     WertProperty* m_MinTO = nullptr;
     WertProperty* m_SollTO = nullptr;
@@ -104,6 +104,4 @@ private:
     WertProperty* m_UDA = nullptr;
     WertProperty* m_SollEL = nullptr;
     WertProperty* m_P = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -91,7 +91,7 @@ public:
     WertProperty* GetPropSchwelle(size_t k) const { return m_PropSchwelle[k]; }
 
 private:
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     // The differential and threshold rows in the units of the chosen
     // quantity; after a change to mode 5 the quantity becomes 0 first.
     void UpdateFktGr(bool modusGeaendert);
@@ -104,6 +104,4 @@ private:
     wxEnumProperty* m_PropAnzahl = nullptr;
     std::array<WertProperty*, r700FunkBereich::AnzSchwellen> m_PropSchwelle{};
     int32_t m_MinAnzahl = 2;
-
-    wxDECLARE_EVENT_TABLE();
 };

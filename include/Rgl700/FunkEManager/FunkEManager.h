@@ -84,9 +84,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     r700BetModulPropGroup m_Bet{r700ZocoModul::Funktion, true};
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -93,12 +93,10 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     // The rate, maximum step and readings in the units of the function size
     // the row shows.
     void FktGrGeaendert();
 
     r700ZaehlerstandZeilen m_Stand;
-
-    wxDECLARE_EVENT_TABLE();
 };

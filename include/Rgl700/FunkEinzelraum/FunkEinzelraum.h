@@ -96,8 +96,6 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     void UpdateAbsch(int schalter);
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -110,7 +110,7 @@ public:
     WertEnumProperty* GetPropIntervZeit() const { return m_PropIntervZeit; }
 
 private:
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     // The quasi peak's rows are editable only with a quasi peak.
     void QuasiPeakZeilen();
 
@@ -122,6 +122,4 @@ private:
     WertProperty* m_PropAbsenkwert = nullptr;
     WertProperty* m_PropZeiteinhQP = nullptr;
     WertEnumProperty* m_PropIntervZeit = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

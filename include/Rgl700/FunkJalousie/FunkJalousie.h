@@ -112,7 +112,5 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
-
-    wxDECLARE_EVENT_TABLE();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 };

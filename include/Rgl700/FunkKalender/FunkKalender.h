@@ -83,7 +83,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     // Labels and enabled rows of date window n by its state and repetition.
     void UpdateFenster(int n);
 
@@ -91,6 +91,4 @@ private:
     std::array<std::array<WertProperty*, 3>, r700FunkKalender::AnzGruppen> m_Sw{};
     std::array<WertProperty*, 4> m_Vh{};
     std::array<std::array<wxPGProperty*, AnzDfZeilen>, AnzDF> m_Df{};
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -146,7 +146,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     // A stage count changed in its row: the later counts move along.
     void ZuErzGeaendert(size_t pos);
     void ZuordLesen();
@@ -158,6 +158,4 @@ private:
     std::array<WertProperty*, r700FunkKaskade::AnzPos> m_Zuord{};
     std::array<WertEnumProperty*, r700FunkKaskade::AnzPos> m_Tausch{};
     WertProperty* m_Diff = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

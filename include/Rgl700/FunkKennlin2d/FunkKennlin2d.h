@@ -105,7 +105,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     WertEnumProperty* m_ZeileFktGrX = nullptr;
     WertEnumProperty* m_ZeileFktGrY = nullptr;
@@ -114,6 +114,4 @@ private:
     Zeilen m_ZeilenX{};
     Zeilen m_ZeilenY{};
     d2aSmrtPtr<r700FunkKennlin2d> m_Kennlinie{new r700FunkKennlin2d};
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -129,7 +129,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     // Labels and visibility of the Z rows by the working copy's counts.
     void UpdateZZeilen();
     void SchreibZ(const r700KennlinieWertArray& werte);
@@ -148,6 +148,4 @@ private:
     std::array<std::array<wxPGProperty*, r700FunkKennlinie::AnzMax>, r700FunkKennlinie::AnzMax> m_ZeilenXY{};
     std::array<Achse, r700FunkKennlinie::AnzMax> m_ZeilenZ{};
     d2aSmrtPtr<r700FunkKennlinie> m_Kennlinie{new r700FunkKennlinie};
-
-    wxDECLARE_EVENT_TABLE();
 };

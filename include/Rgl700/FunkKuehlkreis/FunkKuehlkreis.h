@@ -127,10 +127,8 @@ private:
     };
 
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     std::vector<WertProperty*> m_Sollwerte;
     std::vector<Bedingung> m_Bedingungen;
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -67,7 +67,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     WertProperty* m_WZMin = nullptr;
     WertProperty* m_WZMinDE = nullptr;
@@ -77,6 +77,4 @@ private:
     WertProperty* m_WRMaxDA = nullptr;
     WertProperty* m_WZRDE = nullptr;
     WertProperty* m_WZRDA = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

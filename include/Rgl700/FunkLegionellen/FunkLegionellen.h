@@ -73,11 +73,9 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     WertProperty* m_WSolltemp = nullptr;
     WertProperty* m_WDiffEin = nullptr;
     WertProperty* m_WDiffAus = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

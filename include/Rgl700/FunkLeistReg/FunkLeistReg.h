@@ -74,9 +74,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     r700BetModulPropGroup m_Bet{r700ZocoModul::VexaGeraet, false};
-
-    wxDECLARE_EVENT_TABLE();
 };

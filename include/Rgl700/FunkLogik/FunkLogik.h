@@ -72,7 +72,7 @@ public:
     WertEnumProperty* GetPropModus() const { return m_PropModus; }
 
 private:
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     void OnOk(wxCommandEvent& event);
 
     WertEnumProperty* m_PropModus = nullptr;

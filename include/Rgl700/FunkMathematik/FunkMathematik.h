@@ -96,7 +96,7 @@ public:
     WertProperty* GetPropWert(int32_t index) const { return m_PropWert[size_t(index - 1)]; }
 
 private:
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     void UpdateFormel();
 
     WertEnumProperty* m_PropFktGr = nullptr;
@@ -104,6 +104,4 @@ private:
     std::array<WertEnumProperty*, 3> m_PropOp{};
     std::array<WertProperty*, 8> m_PropWert{};
     wxPropertyCategory* m_PropFormel = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

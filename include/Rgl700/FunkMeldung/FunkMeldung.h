@@ -103,12 +103,10 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     uint32_t m_Kn1_31 = 0;
     uint32_t m_Kn32_62 = 0;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 // The choice of the CAN nodes 1 to 62 that show a message: one box per node

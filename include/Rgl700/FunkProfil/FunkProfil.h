@@ -94,12 +94,10 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     void OnFktGr();
     // The number of steps the row shows, checked.
     int AnzStufen(const char* wo) const;
     // Whether step index + 1 takes its own value by its row.
     bool Benutzerdef(int index) const;
-
-    wxDECLARE_EVENT_TABLE();
 };

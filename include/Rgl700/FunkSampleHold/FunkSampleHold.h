@@ -70,11 +70,9 @@ public:
     WertProperty* GetPropErg() const { return m_PropErg; }
 
 private:
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     WertEnumProperty* m_PropFktGr = nullptr;
     WertEnumProperty* m_PropFlanke = nullptr;
     WertProperty* m_PropErg = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

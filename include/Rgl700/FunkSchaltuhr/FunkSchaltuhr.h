@@ -108,12 +108,10 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     void OnAnzSWChanged();
     void OnFktGrChanged(int idx);
 
     WertAnzahlProperty* m_AnzSW = nullptr;
     r700ZeitProgProperty* m_ZP = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -94,7 +94,7 @@ public:
     WertProperty* GetPropWert(int32_t index) const;
 
 private:
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     void FktGrInGeaendert();
     void FktGrOutGeaendert();
 
@@ -107,6 +107,4 @@ private:
     WertProperty* m_PropSkOut1 = nullptr;
     WertProperty* m_PropSkIn2 = nullptr;
     WertProperty* m_PropSkOut2 = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

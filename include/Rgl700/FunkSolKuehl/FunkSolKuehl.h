@@ -65,11 +65,9 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     WertProperty* m_Ref = nullptr;
     WertProperty* m_DEin = nullptr;
     WertProperty* m_DAus = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

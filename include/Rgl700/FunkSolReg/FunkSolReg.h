@@ -100,7 +100,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     WertProperty* m_WKMaxDE = nullptr;
     WertProperty* m_WKMaxDA = nullptr;
@@ -115,6 +115,4 @@ private:
     WertProperty* m_WBMaxDA = nullptr;
     WertProperty* m_WKoReDE = nullptr;
     WertProperty* m_WKoReDA = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

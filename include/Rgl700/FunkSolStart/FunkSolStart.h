@@ -92,7 +92,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     r700BetModulPropGroup m_Bet{r700ZocoModul::Funktion, false};
     WertEnumProperty* m_WModus = nullptr;
@@ -102,6 +102,4 @@ private:
     WertProperty* m_WBlock = nullptr;
     WertProperty* m_WAktG = nullptr;
     WertProperty* m_WAktS = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

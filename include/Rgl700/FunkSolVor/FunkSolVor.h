@@ -80,11 +80,9 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     r700BetModulPropGroup m_Bet{r700ZocoModul::Funktion, true};
     WertProperty* m_WVorr = nullptr;
     WertProperty* m_WSchw = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -47,7 +47,5 @@ public:
     explicit r700DlgStartStop(wxWindow* parent);
 
 private:
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
-
-    wxDECLARE_EVENT_TABLE();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 };

@@ -103,7 +103,7 @@ public:
     WertProperty* GetPropWert(int32_t index) const { return m_PropWert[size_t(index)]; }
 
 private:
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     WertEnumProperty* m_PropModus = nullptr;
     WertEnumProperty* m_PropFktGr = nullptr;
@@ -112,6 +112,4 @@ private:
     std::array<WertEnumProperty*, 3> m_PropOp{};
     std::array<WertProperty*, 4> m_PropWert{};
     wxPropertyCategory* m_PropFormel = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

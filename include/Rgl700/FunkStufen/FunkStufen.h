@@ -96,7 +96,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     // The scratch block with the rows' mode, quantity, limits, step and
     // stages; false when a row cannot be read.
     bool LiesTemp(r700FunkStufen& temp) const;
@@ -104,6 +104,4 @@ private:
     void SchreibTemp(const r700FunkStufen& temp, bool mitFktGr);
 
     bool m_StAuBenutzt = false;
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -79,7 +79,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     // The rows of B and the differentials in the units and ranges of the
     // quantity the quantity row shows.
     void FktGrGeaendert();
@@ -88,6 +88,4 @@ private:
     WertProperty* m_PropWertB = nullptr;
     WertProperty* m_PropDEin = nullptr;
     WertProperty* m_PropDAus = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -57,9 +57,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     r700ZaehlerstandZeilen m_Stand;
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -65,9 +65,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     r700BetModulPropGroup m_Bet{r700ZocoModul::Funktion, false};
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -105,12 +105,10 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     // The readings in the units of the mode and function size the rows
     // show (mode 1 when only the function size changed).
     void NeueEinheiten(bool nurFktGr);
 
     r700ZaehlerstandZeilen m_Stand;
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -94,7 +94,7 @@ public:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
     // The mode's offered values by the hot-water temperature's source.
     void SetModusMaske(r700WertZirkuModus& modus) const;
     void PulsZeilen(bool on);
@@ -108,6 +108,4 @@ private:
     WertProperty* m_Pause = nullptr;
     WertProperty* m_SpMin = nullptr;
     WertProperty* m_DVerm = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

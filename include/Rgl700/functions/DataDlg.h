@@ -207,6 +207,9 @@ public:
 
 protected:
     void SetShowPins(bool eingaenge, bool on) override;
+    // A row of the parameter grid changed: each block's dialog keeps its own
+    // rows in order there. The event goes on to the designation rows.
+    virtual void OnPropertyGridChanged(wxPropertyGridEvent& event);
 
 private:
     r700Funktion* m_Funktion = nullptr;
@@ -214,6 +217,7 @@ private:
     std::vector<std::unique_ptr<r700AusVarPropGroup>> m_AVP;
 
     wxDECLARE_DYNAMIC_CLASS(r700DlgFunktion);
+    wxDECLARE_EVENT_TABLE();
 };
 
 // The edit of a block from its edit copy (whose Original is the block), in

@@ -26,7 +26,7 @@ protected:
 
 private:
     void CreatePropGrid();
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
 
     WertProperty* m_WAnfS = nullptr;
     WertProperty* m_WAnfDE = nullptr;
@@ -42,6 +42,4 @@ private:
     WertProperty* m_WUntrd = nullptr;
     WertProperty* m_WBrML = nullptr;
     r700FunkZeilen m_Zeilen;
-
-    wxDECLARE_EVENT_TABLE();
 };

@@ -10,14 +10,7 @@
 
 #include <wx/propgrid/propgrid.h>
 
-// clang-format off
-wxBEGIN_EVENT_TABLE_TEMPLATE1(r700DlgAnforderung, r700DlgFunktion, F)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgAnforderung<F>::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    template <class F>
-    void r700DlgAnforderung<F>::CreatePropGrid()
+template <class F> void r700DlgAnforderung<F>::CreatePropGrid()
 {
     const r700AnforderungArt& art = F::Art();
     const d2aSmrtPtr<F> vorlage(new F);

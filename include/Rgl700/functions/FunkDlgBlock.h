@@ -4,6 +4,8 @@
 
 #include "Rgl700/functions/FunkDlgRahmen.h"
 
+#include <derav2a/general/d2aSmrtPtr.h>
+
 class WertProperty;
 
 // The dialog of block F: filled from the block and written back in the
@@ -25,6 +27,24 @@ public:
     bool DlgToFunk(F& funk) { return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder()); }
 
 protected:
+    // A fresh block and its members, from which the variable groups are made.
+    struct Vorlage {
+        d2aSmrtPtr<F> block{new F};
+        r700FunkGlieder glieder = block->Glieder();
+    };
+    // The input groups of a fresh block, in pin order; after the parameter
+    // rows its output groups follow through NeueAusVarGruppen.
+    Vorlage NeueEinVarGruppen()
+    {
+        Vorlage vorlage;
+        r700FunkDlgRahmen::NeueEinVarGruppen(*this, vorlage.glieder);
+        return vorlage;
+    }
+    void NeueAusVarGruppen(const Vorlage& vorlage)
+    {
+        r700FunkDlgRahmen::NeueAusVarGruppen(*this, vorlage.glieder);
+    }
+
     // The block a row's access is given.
     static F& Block(r700Funktion& funk) { return static_cast<F&>(funk); }
 

@@ -40,13 +40,11 @@ protected:
     // appends to the parameter page, the output groups.
     template <class Tabelle> void BaueSeiten(Tabelle&& tabelle)
     {
-        const d2aSmrtPtr<F> vorlage(new F);
-        const r700FunkGlieder glieder = vorlage->Glieder();
-        r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+        const typename r700DlgFunkGlieder<F>::Vorlage vorlage = this->NeueEinVarGruppen();
         r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
         tabelle(bau);
         bau.Ende();
-        r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+        this->NeueAusVarGruppen(vorlage);
     }
 
     r700ZeilenNr m_Nr{N};

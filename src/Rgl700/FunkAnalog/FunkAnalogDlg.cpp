@@ -14,7 +14,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgAnalog, r700DlgFunktion);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgAnalog, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgAnalog::OnPropertyGridChanged)
     EVT_BUTTON(wxID_OK, r700DlgAnalog::OnOk)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -42,9 +41,7 @@ r700DlgAnalog::r700DlgAnalog() = default;
 
 r700DlgAnalog::r700DlgAnalog(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
-    const d2aSmrtPtr<r700FunkAnalog> vorlage(new r700FunkAnalog);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
@@ -78,7 +75,7 @@ r700DlgAnalog::r700DlgAnalog(wxWindow* parent) : r700DlgFunkBlock(parent)
     }
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 bool r700DlgAnalog::Fuellen(const r700FunkAnalog& funk)

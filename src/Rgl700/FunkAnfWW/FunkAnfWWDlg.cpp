@@ -10,16 +10,10 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgAnfWW, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgAnfWW, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgAnfWW::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    using r700FunkDlgRahmen::GruppeGespeist;
+using r700FunkDlgRahmen::GruppeGespeist;
 
 } // namespace
 
@@ -32,9 +26,7 @@ r700DlgAnfWW::r700DlgAnfWW(wxWindow* parent) : r700DlgFunkBlock(parent)
 
 void r700DlgAnfWW::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkAnfWW> vorlage(new r700FunkAnfWW);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
@@ -65,7 +57,7 @@ void r700DlgAnfWW::CreatePropGrid()
         [](r700Funktion& f) -> Wert& { return Block(f).GetSollEL().GetWert(); }, einmalLaden);
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 void r700DlgAnfWW::UpdatePropStates()

@@ -12,12 +12,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgBereich, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgBereich, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgBereich::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace
 {
 
@@ -33,9 +27,7 @@ r700DlgBereich::r700DlgBereich() = default;
 
 r700DlgBereich::r700DlgBereich(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
-    const d2aSmrtPtr<r700FunkBereich> vorlage(new r700FunkBereich);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
@@ -51,11 +43,11 @@ r700DlgBereich::r700DlgBereich(wxWindow* parent) : r700DlgFunkBlock(parent)
     m_PropAnzahl = r700FunkDlgRahmen::NeueAnzahlZeile(grid, _("Anzahl"));
     for (size_t k = 0; k < r700FunkBereich::AnzSchwellen; ++k)
         m_PropSchwelle[k] = m_Zeilen.AddWert(
-            grid, vorlage->GetSchwelle(k).GetLabel(), wxString::Format("WSchw%c", char('A' + k)), _("E.V."),
-            [k](r700Funktion& f) -> Wert& { return Block(f).GetSchwelle(k).GetWert(); });
+            grid, vorlage.block->GetSchwelle(k).GetLabel(), wxString::Format("WSchw%c", char('A' + k)),
+            _("E.V."), [k](r700Funktion& f) -> Wert& { return Block(f).GetSchwelle(k).GetWert(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 bool r700DlgBereich::Fuellen(const r700FunkBereich& funk)

@@ -6,12 +6,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgBeschattung, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgBeschattung, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgBeschattung::OnPropertyGridChanged)
-wxEND_EVENT_TABLE();
-// clang-format on
-
 r700DlgBeschattung::r700DlgBeschattung() = default;
 
 r700DlgBeschattung::r700DlgBeschattung(wxWindow* parent) : r700DlgFunkTabelle(parent)

@@ -8,12 +8,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgEZaehler, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgEZaehler, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgEZaehler::OnPropertyGridChanged)
-wxEND_EVENT_TABLE();
-// clang-format on
-
 r700DlgEZaehler::r700DlgEZaehler() = default;
 
 r700DlgEZaehler::r700DlgEZaehler(wxWindow* parent) : r700DlgFunkTabelle(parent)

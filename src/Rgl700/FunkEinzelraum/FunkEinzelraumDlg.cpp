@@ -8,12 +8,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgEinzelraum, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgEinzelraum, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgEinzelraum::OnPropertyGridChanged)
-wxEND_EVENT_TABLE();
-// clang-format on
-
 namespace
 {
 

@@ -9,12 +9,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgGradient, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgGradient, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgGradient::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace
 {
 
@@ -26,9 +20,7 @@ r700DlgGradient::r700DlgGradient() = default;
 
 r700DlgGradient::r700DlgGradient(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
-    const d2aSmrtPtr<r700FunkGradient> vorlage(new r700FunkGradient);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
@@ -42,15 +34,16 @@ r700DlgGradient::r700DlgGradient(wxWindow* parent) : r700DlgFunkBlock(parent)
     // column fits both.
     const wxString differenz = _("Differenz"), wertAenderung = ZOTr("Wertänderung");
     const wxString breiter =
-        grid.GetTextExtent(differenz).GetWidth() > grid.GetTextExtent(wertAenderung).GetWidth() ? differenz
-                                                                                                 : wertAenderung;
+        grid.GetTextExtent(differenz).GetWidth() > grid.GetTextExtent(wertAenderung).GetWidth()
+            ? differenz
+            : wertAenderung;
     m_PropDiff = m_Zeilen.AddWert(grid, breiter, "WDiff", _("E.V."),
                                   [](r700Funktion& f) -> Wert& { return Block(f).GetDiff().GetWert(); });
     m_PropQuasiPeak = m_Zeilen.AddEnum(grid, _("Quasi Peak"), "WQuasiPeak",
                                        [](r700Funktion& f) -> WertEnum& { return Block(f).GetQuPe(); });
     m_PropAbsenkwert = m_Zeilen.AddWert(
-        grid, _("Wert"), "WAbsenkwert", wxString(), [](r700Funktion& f) -> Wert& { return Block(f).GetAbsW(); },
-        m_PropQuasiPeak);
+        grid, _("Wert"), "WAbsenkwert", wxString(),
+        [](r700Funktion& f) -> Wert& { return Block(f).GetAbsW(); }, m_PropQuasiPeak);
     m_PropZeiteinhQP = m_Zeilen.AddWert(
         grid, _("Zeiteinheit"), "WZeiteinhQP", wxString(),
         [](r700Funktion& f) -> Wert& { return Block(f).GetZeQP(); }, m_PropQuasiPeak);
@@ -58,7 +51,7 @@ r700DlgGradient::r700DlgGradient(wxWindow* parent) : r700DlgFunkBlock(parent)
                                         [](r700Funktion& f) -> WertEnum& { return Block(f).GetIntZt(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 bool r700DlgGradient::Fuellen(const r700FunkGradient& funk)

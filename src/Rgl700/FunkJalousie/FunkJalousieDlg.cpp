@@ -6,12 +6,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgJalousie, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgJalousie, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgJalousie::OnPropertyGridChanged)
-wxEND_EVENT_TABLE();
-// clang-format on
-
 r700DlgJalousie::r700DlgJalousie() = default;
 
 r700DlgJalousie::r700DlgJalousie(wxWindow* parent) : r700DlgFunkTabelle(parent)

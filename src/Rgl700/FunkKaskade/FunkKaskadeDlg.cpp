@@ -9,23 +9,17 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgKaskade, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgKaskade, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgKaskade::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    constexpr size_t KaskDlgAnz = r700FunkKaskade::AnzPos;
+constexpr size_t KaskDlgAnz = r700FunkKaskade::AnzPos;
 
-    // Count and allowed counts of a position from another one.
-    void KaskUebernimm(r700WertZuordErz & ziel, const r700WertZuordErz& quelle)
-    {
-        ziel.SetMask(quelle.GetMask());
-        ziel = quelle.GetWert();
-    }
+// Count and allowed counts of a position from another one.
+void KaskUebernimm(r700WertZuordErz& ziel, const r700WertZuordErz& quelle)
+{
+    ziel.SetMask(quelle.GetMask());
+    ziel = quelle.GetWert();
+}
 
 } // namespace
 
@@ -41,9 +35,7 @@ r700DlgKaskade::~r700DlgKaskade() = default;
 
 void r700DlgKaskade::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkKaskade> vorlage(new r700FunkKaskade);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
@@ -81,7 +73,7 @@ void r700DlgKaskade::CreatePropGrid()
                   [](r700Funktion& f) -> Wert& { return Block(f).GetDiffBetrStd(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 bool r700DlgKaskade::Fuellen(const r700FunkKaskade& funk)

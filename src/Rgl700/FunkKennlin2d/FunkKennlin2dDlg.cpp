@@ -7,17 +7,11 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgKennlin2d, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgKennlin2d, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgKennlin2d::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    // The input group (pin order) of the result while disabled.
-    constexpr size_t Kl2dGruppeEFgA = 1;
+// The input group (pin order) of the result while disabled.
+constexpr size_t Kl2dGruppeEFgA = 1;
 
 } // namespace
 
@@ -30,27 +24,25 @@ r700DlgKennlin2d::r700DlgKennlin2d(wxWindow* parent) : r700DlgFunkBlock(parent)
 
 void r700DlgKennlin2d::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkKennlin2d> vorlage(new r700FunkKennlin2d);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
     wxPGProperty* kategorie = r700FunkDlgRahmen::NeueKategorie(grid, "Funktionsgröße");
     m_ZeileFktGrX = m_Zeilen.AddEnum(
-        grid, ZOTr("Eingang"), "WFktGrX",
-        [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGrX(); }, kategorie);
+        grid, ZOTr("Eingang"), "WFktGrX", [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGrX(); },
+        kategorie);
     m_ZeileFktGrY = m_Zeilen.AddEnum(
-        grid, ZOTr("Ausgang"), "WFktGrY",
-        [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGrY(); }, kategorie);
+        grid, ZOTr("Ausgang"), "WFktGrY", [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGrY(); },
+        kategorie);
     kategorie = grid.Append(new wxPropertyCategory(wxString(), wxPG_LABEL));
     m_ZeileEFgA = m_Zeilen.AddWert(
         grid, ZOTr("Ergebnis (Freig.=Aus)"), "WEFgA", ZOTr("E.V."),
         [](r700Funktion& f) -> Wert& { return Block(f).GetEFgA().GetWert(); }, kategorie);
     kategorie = r700FunkDlgRahmen::NeueKategorie(grid, "Werte");
     m_ZeileAnz = m_Zeilen.AddWert(
-        grid, ZOTr("Anzahl"), "WAnz", wxString(),
-        [](r700Funktion& f) -> Wert& { return Block(f).GetAnz(); }, kategorie);
+        grid, ZOTr("Anzahl"), "WAnz", wxString(), [](r700Funktion& f) -> Wert& { return Block(f).GetAnz(); },
+        kategorie);
     const wxString eingang = ZOTr("Eingangswert %d"), ausgang = ZOTr("Ausgangswert %d");
     for (int32_t i = 0; i < r700FunkKennlin2d::AnzMax; ++i) {
         auto* x =
@@ -64,7 +56,7 @@ void r700DlgKennlin2d::CreatePropGrid()
     }
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 bool r700DlgKennlin2d::FunkToDlg(const r700FunkKennlin2d& funk)

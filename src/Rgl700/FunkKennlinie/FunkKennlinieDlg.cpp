@@ -6,29 +6,22 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgKennlinie, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgKennlinie, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgKennlinie::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    constexpr int32_t KlDlgMax = r700FunkKennlinie::AnzMax;
+constexpr int32_t KlDlgMax = r700FunkKennlinie::AnzMax;
 
-    // Input groups (pin order) of the own values.
-    constexpr size_t KlGruppeEFgA = 1;
-    constexpr size_t KlGruppeEVx = 2;
-    constexpr size_t KlGruppeEVy = 3;
+// Input groups (pin order) of the own values.
+constexpr size_t KlGruppeEFgA = 1;
+constexpr size_t KlGruppeEVx = 2;
+constexpr size_t KlGruppeEVy = 3;
 
-    WertProperty* KlZeile(wxPropertyGrid & grid, wxPGProperty * parent, const wxString& label,
-                          const wxString& name)
-    {
-        auto* row = new WertProperty(label, name, wxString());
-        grid.AppendIn(parent, row);
-        return row;
-    }
+WertProperty* KlZeile(wxPropertyGrid& grid, wxPGProperty* parent, const wxString& label, const wxString& name)
+{
+    auto* row = new WertProperty(label, name, wxString());
+    grid.AppendIn(parent, row);
+    return row;
+}
 
 } // namespace
 
@@ -41,9 +34,7 @@ r700DlgKennlinie::r700DlgKennlinie(wxWindow* parent) : r700DlgFunkBlock(parent)
 
 void r700DlgKennlinie::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkKennlinie> vorlage(new r700FunkKennlinie);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     wxPropertyGrid& grid = *GetPGParam();
     wxPGProperty* kategorie = r700FunkDlgRahmen::NeueParameterSeite(*this);
@@ -95,7 +86,7 @@ void r700DlgKennlinie::CreatePropGrid()
         }
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 // ------------------------------------------------------------ transfers

@@ -10,16 +10,10 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgKuehlkreis, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgKuehlkreis, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgKuehlkreis::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    using r700FunkDlgRahmen::GruppeGespeist;
+using r700FunkDlgRahmen::GruppeGespeist;
 
 } // namespace
 
@@ -32,9 +26,7 @@ r700DlgKuehlkreis::r700DlgKuehlkreis(wxWindow* parent) : r700DlgFunkBlock(parent
 
 void r700DlgKuehlkreis::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkKuehlkreis> vorlage(new r700FunkKuehlkreis);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
@@ -79,8 +71,8 @@ void r700DlgKuehlkreis::CreatePropGrid()
     wxPGProperty* vorlauf = unter(PTR_("wenn T.Vorlauf"));
     Bedingung& v = m_Bedingungen.emplace_back();
     v.eingang = K::VLT;
-    v.wahl = wahl(PTR_("Ist < Min"), nullptr, vorlauf,
-                  [](F& f) -> WertEnum& { return Block(f).GetVLIstKlMin(); });
+    v.wahl =
+        wahl(PTR_("Ist < Min"), nullptr, vorlauf, [](F& f) -> WertEnum& { return Block(f).GetVLIstKlMin(); });
     v.zeilen = {
         zeile(
             "Diff. Ein", "VLDEin", false, [](F& f) -> Wert& { return Block(f).GetVLDEin(); }, vorlauf),
@@ -91,22 +83,22 @@ void r700DlgKuehlkreis::CreatePropGrid()
     a.eingang = K::AT;
     a.wahl = wahl(PTR_("MWa < Min"), nullptr, aussen,
                   [](F& f) -> WertEnum& { return Block(f).GetAussenMWaKlMin(); });
-    a.zeilen = {zeile(
-                    PTR_("T.Außen Min"), "AussenMin", false,
-                    [](F& f) -> Wert& { return Block(f).GetAssenMin(); }, aussen),
-                zeile(
-                    "Diff. Ein", "AussenDEin", false,
-                    [](F& f) -> Wert& { return Block(f).GetAussenDEin(); }, aussen),
-                zeile(
-                    "Diff. Aus", "AussenDAus", false,
-                    [](F& f) -> Wert& { return Block(f).GetAussenDAus(); }, aussen)};
+    a.zeilen = {
+        zeile(
+            PTR_("T.Außen Min"), "AussenMin", false, [](F& f) -> Wert& { return Block(f).GetAssenMin(); },
+            aussen),
+        zeile(
+            "Diff. Ein", "AussenDEin", false, [](F& f) -> Wert& { return Block(f).GetAussenDEin(); }, aussen),
+        zeile(
+            "Diff. Aus", "AussenDAus", false, [](F& f) -> Wert& { return Block(f).GetAussenDAus(); },
+            aussen)};
     wahl(PTRNCC_("16", "22", "Mischer"), "MischerAus", unter(PTR_("wenn Kühlkreispumpe = Aus")),
          [](F& f) -> WertEnum& { return Block(f).GetMischerAus(); });
     wahl(PTRNCC_("16", "22", "Mischer"), "FgMischerAus", unter("wenn Freigabe Mischer = Aus"),
          [](F& f) -> WertEnum& { return Block(f).GetFgMischerAus(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 WertEnumProperty* r700DlgKuehlkreis::GetWahl(const wxString& name) const

@@ -9,16 +9,10 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgLadepumpe, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgLadepumpe, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgLadepumpe::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    using r700FunkDlgRahmen::GruppeGespeist;
+using r700FunkDlgRahmen::GruppeGespeist;
 
 } // namespace
 
@@ -31,9 +25,7 @@ r700DlgLadepumpe::r700DlgLadepumpe(wxWindow* parent) : r700DlgFunkBlock(parent)
 
 void r700DlgLadepumpe::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkLadepumpe> vorlage(new r700FunkLadepumpe);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
@@ -42,25 +34,23 @@ void r700DlgLadepumpe::CreatePropGrid()
     kategorie("Zubringertemperatur");
     m_WZMin = zeile(PTR_("T.Zub. Min"), "WZMin", true,
                     [](r700Funktion& f) -> Wert& { return Block(f).GetMin().GetWert(); });
-    m_WZMinDE = zeile("Diff. Ein", "WZMinDE", false,
-                      [](r700Funktion& f) -> Wert& { return Block(f).GetDEZub(); });
-    m_WZMinDA = zeile("Diff. Aus", "WZMinDA", false,
-                      [](r700Funktion& f) -> Wert& { return Block(f).GetDAZub(); });
+    m_WZMinDE =
+        zeile("Diff. Ein", "WZMinDE", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDEZub(); });
+    m_WZMinDA =
+        zeile("Diff. Aus", "WZMinDA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDAZub(); });
     kategorie("Referenztemperatur");
     m_WRMax = zeile(PTR_("T.Ref. Max"), "WRMax", true,
                     [](r700Funktion& f) -> Wert& { return Block(f).GetMax().GetWert(); });
-    m_WRMaxDE = zeile("Diff. Ein", "WRMaxDE", false,
-                      [](r700Funktion& f) -> Wert& { return Block(f).GetDERef(); });
-    m_WRMaxDA = zeile("Diff. Aus", "WRMaxDA", false,
-                      [](r700Funktion& f) -> Wert& { return Block(f).GetDARef(); });
+    m_WRMaxDE =
+        zeile("Diff. Ein", "WRMaxDE", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDERef(); });
+    m_WRMaxDA =
+        zeile("Diff. Aus", "WRMaxDA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDARef(); });
     kategorie(PTR_("Differenz Zub. - Ref."));
-    m_WZRDE =
-        zeile("Diff. Ein", "WZRDE", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDEZR(); });
-    m_WZRDA =
-        zeile("Diff. Aus", "WZRDA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDAZR(); });
+    m_WZRDE = zeile("Diff. Ein", "WZRDE", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDEZR(); });
+    m_WZRDA = zeile("Diff. Aus", "WZRDA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDAZR(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 void r700DlgLadepumpe::UpdatePropStates()

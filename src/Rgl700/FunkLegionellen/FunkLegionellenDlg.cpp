@@ -8,17 +8,11 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgLegionellen, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgLegionellen, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgLegionellen::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    // The input group of the set temperature.
-    constexpr size_t LegSollt = 2;
+// The input group of the set temperature.
+constexpr size_t LegSollt = 2;
 
 } // namespace
 
@@ -31,9 +25,7 @@ r700DlgLegionellen::r700DlgLegionellen(wxWindow* parent) : r700DlgFunkBlock(pare
 
 void r700DlgLegionellen::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkLegionellen> vorlage(new r700FunkLegionellen);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     // The set temperature under the first category without a label, the
     // parameters under a second one.
@@ -43,19 +35,17 @@ void r700DlgLegionellen::CreatePropGrid()
     m_WSolltemp = zeile(PTRNCC_("20", "22", "Solltemperatur"), "WSolltemp", true,
                         [](r700Funktion& f) -> Wert& { return Block(f).GetSollt().GetWert(); });
     grid.Append(new wxPropertyCategory(wxString(), "LegParameter"));
-    zeile("Intervallzeit", "WIntervallz", false,
-          [](r700Funktion& f) -> Wert& { return Block(f).GetInt(); });
-    zeile(PTR_("Haltezeit"), "WHaltez", false,
-          [](r700Funktion& f) -> Wert& { return Block(f).GetHaltz(); });
+    zeile("Intervallzeit", "WIntervallz", false, [](r700Funktion& f) -> Wert& { return Block(f).GetInt(); });
+    zeile(PTR_("Haltezeit"), "WHaltez", false, [](r700Funktion& f) -> Wert& { return Block(f).GetHaltz(); });
     zeile(PTRNC_("16", "Erzeugerleistung"), "m_WErzlst", false,
           [](r700Funktion& f) -> Wert& { return Block(f).GetErzLei(); });
-    m_WDiffEin = zeile("Diff. Ein", "WDiffEin", false,
-                       [](r700Funktion& f) -> Wert& { return Block(f).GetDfE(); });
-    m_WDiffAus = zeile("Diff. Aus", "WDiffAus", false,
-                       [](r700Funktion& f) -> Wert& { return Block(f).GetDfA(); });
+    m_WDiffEin =
+        zeile("Diff. Ein", "WDiffEin", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDfE(); });
+    m_WDiffAus =
+        zeile("Diff. Aus", "WDiffAus", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDfA(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 void r700DlgLegionellen::UpdatePropStates()

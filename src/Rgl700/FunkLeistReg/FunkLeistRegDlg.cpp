@@ -8,12 +8,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgLeistReg, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgLeistReg, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgLeistReg::OnPropertyGridChanged)
-wxEND_EVENT_TABLE();
-// clang-format on
-
 r700DlgLeistReg::r700DlgLeistReg() = default;
 
 r700DlgLeistReg::r700DlgLeistReg(wxWindow* parent) : r700DlgFunkTabelle(parent)

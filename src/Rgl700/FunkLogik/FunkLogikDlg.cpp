@@ -10,24 +10,21 @@ wxIMPLEMENT_DYNAMIC_CLASS(r700DlgLogik, r700DlgFunktion);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(r700DlgLogik, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgLogik::OnPropertyGridChanged)
     EVT_BUTTON(wxID_OK, r700DlgLogik::OnOk)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-r700DlgLogik::r700DlgLogik() = default;
+    r700DlgLogik::r700DlgLogik() = default;
 
 r700DlgLogik::r700DlgLogik(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
-    const d2aSmrtPtr<r700FunkLogik> vorlage(new r700FunkLogik);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     m_PropModus = m_Zeilen.AddEnum(*GetPGParam(), _("Modus"), _("Modus"), [](r700Funktion& f) -> WertEnum& {
         return static_cast<r700FunkLogik&>(f).GetModus();
     });
     r700FunkDlgRahmen::FitParameter(*this);
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 bool r700DlgLogik::GetFunktion(r700FunkLogik& funk)

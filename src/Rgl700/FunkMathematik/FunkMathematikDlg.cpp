@@ -9,12 +9,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgMathematik, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgMathematik, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgMathematik::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace
 {
 
@@ -29,20 +23,19 @@ r700DlgMathematik::r700DlgMathematik() = default;
 
 r700DlgMathematik::r700DlgMathematik(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
-    const d2aSmrtPtr<r700FunkMathematik> vorlage(new r700FunkMathematik);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
     m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFktGr",
                                    [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGr(); });
-    m_Zeilen.AddEnum(grid, _("Runden"), "WRunden", [](r700Funktion& f) -> WertEnum& { return Block(f).GetRund(); });
+    m_Zeilen.AddEnum(grid, _("Runden"), "WRunden",
+                     [](r700Funktion& f) -> WertEnum& { return Block(f).GetRund(); });
     grid.Append(new wxPropertyCategory(wxString(), "Ergebnisse"));
     for (int32_t i = 1; i <= 4; ++i)
-        m_PropWert[size_t(i - 1)] =
-            m_Zeilen.AddWert(grid, wxGetTranslation(MathDlgErgebnis[i - 1]), MathDlgErgebnisName[i - 1], _("E.V."),
-                             [i](r700Funktion& f) -> Wert& { return Block(f).GetEingang(i).GetWert(); });
+        m_PropWert[size_t(i - 1)] = m_Zeilen.AddWert(
+            grid, wxGetTranslation(MathDlgErgebnis[i - 1]), MathDlgErgebnisName[i - 1], _("E.V."),
+            [i](r700Funktion& f) -> Wert& { return Block(f).GetEingang(i).GetWert(); });
     m_PropFormel = new wxPropertyCategory(_("Formel"), PTRNC_("22", "Formel"));
     grid.Append(m_PropFormel);
     m_PropFunktion = m_Zeilen.AddEnum(grid, _("Funktion"), "WFunktion",
@@ -53,8 +46,8 @@ r700DlgMathematik::r700DlgMathematik(wxWindow* parent) : r700DlgFunkBlock(parent
     for (int32_t i = 5; i <= 8; ++i) {
         const char buchstabe = char('A' + i - 5);
         m_PropWert[size_t(i - 1)] = m_Zeilen.AddWert(
-            grid, vorlage->GetEingang(i).GetLabel(), wxString::Format("WEinVar%c", buchstabe), _("E.V."),
-            [i](r700Funktion& f) -> Wert& { return Block(f).GetEingang(i).GetWert(); });
+            grid, vorlage.block->GetEingang(i).GetLabel(), wxString::Format("WEinVar%c", buchstabe),
+            _("E.V."), [i](r700Funktion& f) -> Wert& { return Block(f).GetEingang(i).GetWert(); });
         if (i == 8)
             break;
         const size_t n = size_t(i - 5);
@@ -64,7 +57,7 @@ r700DlgMathematik::r700DlgMathematik(wxWindow* parent) : r700DlgFunkBlock(parent
     }
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 bool r700DlgMathematik::Fuellen(const r700FunkMathematik& funk)
@@ -89,9 +82,9 @@ void r700DlgMathematik::UpdateFormel()
     if (!m_PropFormel)
         return;
     const auto text = [](const WertEnumProperty* row) { return row->GetValueAsString(); };
-    m_PropFormel->SetLabel(_("Formel") + ":   " +
-                           r700MathFormel(text(m_PropFunktion), text(m_PropOp[0]), text(m_PropOp[1]),
-                                          text(m_PropOp[2])));
+    m_PropFormel->SetLabel(
+        _("Formel") + ":   " +
+        r700MathFormel(text(m_PropFunktion), text(m_PropOp[0]), text(m_PropOp[1]), text(m_PropOp[2])));
     GetPGParam()->RefreshProperty(m_PropFormel);
 }
 

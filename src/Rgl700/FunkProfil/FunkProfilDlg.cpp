@@ -10,12 +10,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgProfil, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgProfil, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgProfil::OnPropertyGridChanged)
-wxEND_EVENT_TABLE();
-// clang-format on
-
 namespace
 {
 

@@ -10,12 +10,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSampleHold, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgSampleHold, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSampleHold::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace
 {
 
@@ -27,9 +21,7 @@ r700DlgSampleHold::r700DlgSampleHold() = default;
 
 r700DlgSampleHold::r700DlgSampleHold(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
-    const d2aSmrtPtr<r700FunkSampleHold> vorlage(new r700FunkSampleHold);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
@@ -41,7 +33,7 @@ r700DlgSampleHold::r700DlgSampleHold(wxWindow* parent) : r700DlgFunkBlock(parent
                                  [](r700Funktion& f) -> Wert& { return Block(f).GetEFgA().GetWert(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 void r700DlgSampleHold::UpdatePropStates()

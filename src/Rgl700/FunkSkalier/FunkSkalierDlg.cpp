@@ -9,20 +9,15 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSkalier, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgSkalier, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSkalier::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace
 {
 
 // Reads rows into the values of scratch, applies the quantity there and
 // sets the rows again: units and ranges follow, values are held to them.
 template <class Apply>
-void SkalierNeueEinheiten(WertEnumProperty& fktGrRow, r700WertFktGr& fktGr, std::initializer_list<WertProperty*> rows,
-                          std::initializer_list<Wert*> werte, Apply apply)
+void SkalierNeueEinheiten(WertEnumProperty& fktGrRow, r700WertFktGr& fktGr,
+                          std::initializer_list<WertProperty*> rows, std::initializer_list<Wert*> werte,
+                          Apply apply)
 {
     if (!fktGrRow.GetWert(fktGr))
         return;
@@ -42,19 +37,19 @@ r700DlgSkalier::r700DlgSkalier() = default;
 
 r700DlgSkalier::r700DlgSkalier(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
-    const d2aSmrtPtr<r700FunkSkalier> vorlage(new r700FunkSkalier);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
     const wxString ev = _("E.V.");
     m_PropEFgA = m_Zeilen.AddWert(grid, _("Ergebnis (Freigabe = Aus)"), "WEFgA", ev,
                                   [](r700Funktion& f) -> Wert& { return Block(f).GetEingang(1).GetWert(); });
-    m_PropErgMin = m_Zeilen.AddWert(grid, _("Ergebnis Minimum"), "WErgMin", ev,
-                                    [](r700Funktion& f) -> Wert& { return Block(f).GetEingang(3).GetWert(); });
-    m_PropErgMax = m_Zeilen.AddWert(grid, _("Ergebnis Maximum"), "WErgMax", ev,
-                                    [](r700Funktion& f) -> Wert& { return Block(f).GetEingang(4).GetWert(); });
+    m_PropErgMin = m_Zeilen.AddWert(grid, _("Ergebnis Minimum"), "WErgMin", ev, [](r700Funktion& f) -> Wert& {
+        return Block(f).GetEingang(3).GetWert();
+    });
+    m_PropErgMax = m_Zeilen.AddWert(grid, _("Ergebnis Maximum"), "WErgMax", ev, [](r700Funktion& f) -> Wert& {
+        return Block(f).GetEingang(4).GetWert();
+    });
     grid.Append(new wxPropertyCategory(wxString(), "SkalierBegr"));
     m_Zeilen.AddEnum(grid, _("Begrenzung"), "WBegr",
                      [](r700Funktion& f) -> WertEnum& { return Block(f).GetBegr(); });
@@ -74,12 +69,12 @@ r700DlgSkalier::r700DlgSkalier(wxWindow* parent) : r700DlgFunkBlock(parent)
                                     [](r700Funktion& f) -> Wert& { return Block(f).GetSkOut2(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 WertProperty* r700DlgSkalier::GetPropWert(int32_t index) const
 {
-    WertProperty* const rows[] = {m_PropEFgA, nullptr,      m_PropErgMin, m_PropErgMax,
+    WertProperty* const rows[] = {m_PropEFgA,  nullptr,      m_PropErgMin, m_PropErgMax,
                                   m_PropSkIn1, m_PropSkOut1, m_PropSkIn2,  m_PropSkOut2};
     return index >= 1 && index <= 8 ? rows[index - 1] : nullptr;
 }
@@ -106,7 +101,8 @@ void r700DlgSkalier::FktGrInGeaendert()
 {
     const d2aSmrtPtr<r700FunkSkalier> temp(new r700FunkSkalier);
     SkalierNeueEinheiten(*m_PropFktGrIn, temp->GetFktGrIn(), {m_PropSkIn1, m_PropSkIn2},
-                         {&temp->GetSkIn1(), &temp->GetSkIn2()}, [&temp] { temp->SetFktGrIn(temp->GetFktGrIn()); });
+                         {&temp->GetSkIn1(), &temp->GetSkIn2()},
+                         [&temp] { temp->SetFktGrIn(temp->GetFktGrIn()); });
 }
 
 void r700DlgSkalier::FktGrOutGeaendert()

@@ -10,17 +10,11 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSolKuehl, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgSolKuehl, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSolKuehl::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    // The minimum's input group.
-    constexpr size_t SolKuehlMin = 2;
+// The minimum's input group.
+constexpr size_t SolKuehlMin = 2;
 
 } // namespace
 
@@ -33,9 +27,7 @@ r700DlgSolKuehl::r700DlgSolKuehl(wxWindow* parent) : r700DlgFunkBlock(parent)
 
 void r700DlgSolKuehl::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkSolKuehl> vorlage(new r700FunkSolKuehl);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
@@ -45,15 +37,14 @@ void r700DlgSolKuehl::CreatePropGrid()
     zeile("von", "ZEin", false, [](F& f) -> Wert& { return Block(f).GetZEin(); });
     zeile("bis", "ZAus", false, [](F& f) -> Wert& { return Block(f).GetZAus(); });
     r700FunkDlgRahmen::NeueKategorie(grid, "Referenztemperatur");
-    m_Ref =
-        zeile(PTR_("T.Ref. Min"), "Ref", true, [](F& f) -> Wert& { return Block(f).GetMin().GetWert(); });
+    m_Ref = zeile(PTR_("T.Ref. Min"), "Ref", true, [](F& f) -> Wert& { return Block(f).GetMin().GetWert(); });
     m_DEin = zeile("Diff. Ein", "DEin", false, [](F& f) -> Wert& { return Block(f).GetDEin(); });
     m_DAus = zeile("Diff. Aus", "DAus", false, [](F& f) -> Wert& { return Block(f).GetDAus(); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTRNCC_("16", "20", "Stellgröße"));
     zeile(PTR_("Stellgr."), "StGr", false, [](F& f) -> Wert& { return Block(f).GetStGr(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 void r700DlgSolKuehl::UpdatePropStates()

@@ -10,19 +10,13 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSolReg, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgSolReg, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSolReg::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    using r700FunkDlgRahmen::GruppeGespeist;
+using r700FunkDlgRahmen::GruppeGespeist;
 
-    // Input groups by index.
-    constexpr size_t SolRegBeg = 3, SolRegKollMin = 4, SolRegRefMax = 5, SolRegBegMax = 6;
+// Input groups by index.
+constexpr size_t SolRegBeg = 3, SolRegKollMin = 4, SolRegRefMax = 5, SolRegBegMax = 6;
 
 } // namespace
 
@@ -35,9 +29,7 @@ r700DlgSolReg::r700DlgSolReg(wxWindow* parent) : r700DlgFunkBlock(parent)
 
 void r700DlgSolReg::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkSolReg> vorlage(new r700FunkSolReg);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
@@ -72,7 +64,7 @@ void r700DlgSolReg::CreatePropGrid()
     zeile("bis", "WSb", false, [](F& f) -> Wert& { return Block(f).GetSZfb(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 void r700DlgSolReg::UpdatePropStates()

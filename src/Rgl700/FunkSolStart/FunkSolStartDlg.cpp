@@ -10,19 +10,13 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSolStart, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgSolStart, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSolStart::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    using r700FunkDlgRahmen::GruppeGespeist;
+using r700FunkDlgRahmen::GruppeGespeist;
 
-    // Input groups by index.
-    constexpr size_t SolStartStr = 1, SolStartTemp = 2;
+// Input groups by index.
+constexpr size_t SolStartStr = 1, SolStartTemp = 2;
 
 } // namespace
 
@@ -35,9 +29,7 @@ r700DlgSolStart::r700DlgSolStart(wxWindow* parent) : r700DlgFunkBlock(parent)
 
 void r700DlgSolStart::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkSolStart> vorlage(new r700FunkSolStart);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     // The mode stands under the category without a label.
     r700FunkDlgRahmen::NeueParameterSeite(*this);
@@ -59,14 +51,13 @@ void r700DlgSolStart::CreatePropGrid()
     m_WFuell = zeile(PTR_("Füllzeit"), "WFuell", [](F& f) -> Wert& { return Block(f).GetFuell(); });
     m_WBlock = zeile("Blockierzeit", "WBlock", [](F& f) -> Wert& { return Block(f).GetBlock(); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTR_("Startbedingung"));
-    m_WAktG =
-        zeile(PTR_("Aktivierungsgradient"), "WAktG", [](F& f) -> Wert& { return Block(f).GetAktG(); });
+    m_WAktG = zeile(PTR_("Aktivierungsgradient"), "WAktG", [](F& f) -> Wert& { return Block(f).GetAktG(); });
     m_WAktS = zeile(PTR_("Strahlungsschwelle"), "WAktS", [](F& f) -> Wert& { return Block(f).GetAktS(); });
     r700FunkDlgRahmen::NeueKategorie(grid, "Beteiligte Funktionen");
     m_Bet.AppendToGrid(grid);
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 bool r700DlgSolStart::Fuellen(const r700FunkSolStart& funk)

@@ -12,17 +12,11 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSolVor, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgSolVor, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSolVor::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    // The radiation input's group.
-    constexpr size_t SolVorStr = 1;
+// The radiation input's group.
+constexpr size_t SolVorStr = 1;
 
 } // namespace
 
@@ -35,9 +29,7 @@ r700DlgSolVor::r700DlgSolVor(wxWindow* parent) : r700DlgFunkBlock(parent)
 
 void r700DlgSolVor::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkSolVor> vorlage(new r700FunkSolVor);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     wxPropertyGrid& grid = *GetPGParam();
     GetBezPropGroup()->AppendTo(grid);
@@ -56,7 +48,7 @@ void r700DlgSolVor::CreatePropGrid()
     zeile(PTR_("Spüldauer"), "WSpd", [](F& f) -> Wert& { return Block(f).GetSpdr(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 bool r700DlgSolVor::Fuellen(const r700FunkSolVor& funk)

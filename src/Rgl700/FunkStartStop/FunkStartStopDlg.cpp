@@ -8,22 +8,14 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgStartStop, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgStartStop, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgStartStop::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 r700DlgStartStop::r700DlgStartStop() = default;
 
 r700DlgStartStop::r700DlgStartStop(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
-    const d2aSmrtPtr<r700FunkStartStop> vorlage(new r700FunkStartStop);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
     // No parameters: the page keeps its designation rows only.
     GetBezPropGroup()->AppendTo(*GetPGParam());
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 void r700DlgStartStop::OnPropertyGridChanged(wxPropertyGridEvent& event)

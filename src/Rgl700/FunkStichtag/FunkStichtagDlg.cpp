@@ -9,16 +9,10 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgStichtag, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgStichtag, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgStichtag::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    const char* const STagSpDlgOpName[3] = {"WOpAB", "WOpBC", "WOpCD"};
+const char* const STagSpDlgOpName[3] = {"WOpAB", "WOpBC", "WOpCD"};
 
 } // namespace
 
@@ -26,9 +20,7 @@ r700DlgStichtag::r700DlgStichtag() = default;
 
 r700DlgStichtag::r700DlgStichtag(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
-    const d2aSmrtPtr<r700FunkStichtag> vorlage(new r700FunkStichtag);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
@@ -47,8 +39,8 @@ r700DlgStichtag::r700DlgStichtag(wxWindow* parent) : r700DlgFunkBlock(parent)
                               &r700FunkStichtag::GetOpCD};
     for (int32_t k = 0; k < r700FunkStichtag::AnzEingaenge; ++k) {
         m_PropWert[size_t(k)] = m_Zeilen.AddWert(
-            grid, vorlage->GetEingang(k).GetLabel(), wxString::Format("WEinVar%c", char('A' + k)), _("E.V."),
-            [k](r700Funktion& f) -> Wert& { return Block(f).GetEingang(k).GetWert(); });
+            grid, vorlage.block->GetEingang(k).GetLabel(), wxString::Format("WEinVar%c", char('A' + k)),
+            _("E.V."), [k](r700Funktion& f) -> Wert& { return Block(f).GetEingang(k).GetWert(); });
         if (k == r700FunkStichtag::AnzEingaenge - 1)
             break;
         const OpZugriff op = ops[k];
@@ -58,7 +50,7 @@ r700DlgStichtag::r700DlgStichtag(wxWindow* parent) : r700DlgFunkBlock(parent)
     }
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 void r700DlgStichtag::UpdatePropStates()

@@ -8,12 +8,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgStufen, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgStufen, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgStufen::OnPropertyGridChanged)
-wxEND_EVENT_TABLE();
-// clang-format on
-
 namespace
 {
 

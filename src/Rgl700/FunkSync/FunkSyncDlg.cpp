@@ -10,12 +10,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgSync, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgSync, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgSync::OnPropertyGridChanged)
-wxEND_EVENT_TABLE();
-// clang-format on
-
 r700DlgSync::r700DlgSync() = default;
 
 r700DlgSync::r700DlgSync(wxWindow* parent) : r700DlgFunkTabelle(parent)

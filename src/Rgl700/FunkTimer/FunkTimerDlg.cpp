@@ -8,12 +8,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgTimer, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgTimer, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgTimer::OnPropertyGridChanged)
-wxEND_EVENT_TABLE();
-// clang-format on
-
 r700DlgTimer::r700DlgTimer() = default;
 
 r700DlgTimer::r700DlgTimer(wxWindow* parent) : r700DlgFunkTabelle(parent)

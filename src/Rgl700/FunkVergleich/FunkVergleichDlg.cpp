@@ -1,6 +1,6 @@
 // The comparison block's dialog.
-#include "Rgl700/values/DataEinVarPropGroup.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
 #include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
@@ -9,12 +9,6 @@
 #include <wx/propgrid/propgrid.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVergleich, r700DlgFunktion);
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgVergleich, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgVergleich::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-// clang-format on
 
 namespace
 {
@@ -32,9 +26,7 @@ r700DlgVergleich::r700DlgVergleich(wxWindow* parent) : r700DlgFunkBlock(parent)
 
 void r700DlgVergleich::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkVergleich> vorlage(new r700FunkVergleich);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
@@ -48,7 +40,7 @@ void r700DlgVergleich::CreatePropGrid()
                                   [](r700Funktion& f) -> Wert& { return Block(f).GetDAus(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 void r700DlgVergleich::UpdatePropStates()

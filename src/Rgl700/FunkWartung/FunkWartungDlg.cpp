@@ -8,12 +8,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgWartung, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgWartung, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgWartung::OnPropertyGridChanged)
-wxEND_EVENT_TABLE();
-// clang-format on
-
 r700DlgWartung::r700DlgWartung() = default;
 
 r700DlgWartung::r700DlgWartung(wxWindow* parent) : r700DlgFunkTabelle(parent)

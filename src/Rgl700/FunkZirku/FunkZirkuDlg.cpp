@@ -8,19 +8,13 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgZirku, r700DlgFunktion);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(r700DlgZirku, r700DlgFunktion)
-    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgZirku::OnPropertyGridChanged)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace
+namespace
 {
 
-    using r700FunkDlgRahmen::GruppeGespeist;
+using r700FunkDlgRahmen::GruppeGespeist;
 
-    // Input groups by index.
-    constexpr size_t ZirkuWWT = 2, ZirkuSoll = 4, ZirkuSpT = 5;
+// Input groups by index.
+constexpr size_t ZirkuWWT = 2, ZirkuSoll = 4, ZirkuSpT = 5;
 
 } // namespace
 
@@ -33,9 +27,7 @@ r700DlgZirku::r700DlgZirku(wxWindow* parent) : r700DlgFunkBlock(parent)
 
 void r700DlgZirku::CreatePropGrid()
 {
-    const d2aSmrtPtr<r700FunkZirku> vorlage(new r700FunkZirku);
-    const r700FunkGlieder glieder = vorlage->Glieder();
-    r700FunkDlgRahmen::NeueEinVarGruppen(*this, glieder);
+    const Vorlage vorlage = NeueEinVarGruppen();
 
     // The mode stands under the category without a label.
     r700FunkDlgRahmen::NeueParameterSeite(*this);
@@ -61,7 +53,7 @@ void r700DlgZirku::CreatePropGrid()
                     [](r700Funktion& f) -> Wert& { return Block(f).GetDVerm(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
-    r700FunkDlgRahmen::NeueAusVarGruppen(*this, glieder);
+    NeueAusVarGruppen(vorlage);
 }
 
 void r700DlgZirku::SetModusMaske(r700WertZirkuModus& modus) const

@@ -14,16 +14,27 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgFunktion, r700DlgZocoModul);
 
-namespace
+// clang-format off
+wxBEGIN_EVENT_TABLE(r700DlgFunktion, r700DlgZocoModul)
+    EVT_PG_CHANGED(ID_R700_MODUL_PARAM_GRID, r700DlgFunktion::OnPropertyGridChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
 {
 
-constexpr int ParameterSeite = 1;
+    constexpr int ParameterSeite = 1;
 
 } // namespace
 
 r700DlgFunktion::r700DlgFunktion() = default;
 
 r700DlgFunktion::r700DlgFunktion(wxWindow* parent) : r700DlgZocoModul(parent) {}
+
+void r700DlgFunktion::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    event.Skip();
+}
 
 r700DlgFunktion::~r700DlgFunktion() = default;
 
