@@ -13,6 +13,7 @@
 #include "Rgl700/functions/FunkDlgRahmen.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
+#include "model/ZoPin.h"
 
 #include <gtest/gtest.h>
 #include <wx/propgrid/propgrid.h>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +97,32 @@ inline void Setze(std::vector<uint8_t>& record, size_t offset, int32_t wert, siz
 {
     for (size_t i = 0; i < breite; ++i)
         record[offset + i] = uint8_t(uint32_t(wert) >> (8 * i));
+}
+
+// A pin of a block in rank order: its name, the label of its row and
+// whether the variable shows it.
+struct Pin {
+    const char* name;
+    const char* label;
+    bool gezeigt;
+};
+// The input pins (ein) and output pins (aus) of a new block, in rank order.
+inline void ErwartePins(const r700Funktion& funk, std::span<const Pin> ein, std::span<const Pin> aus)
+{
+    size_t i = 0;
+    for (const Pin& pin : ein) {
+        EXPECT_EQ(funk.GetFipPinByRank(i)->GetName(), pin.name) << i;
+        EXPECT_EQ(funk.GetFipDatas()[i].m_Label.utf8_string(), pin.label) << i;
+        EXPECT_EQ(funk.GetEV(int32_t(i))->IsShowPin(), pin.gezeigt) << i;
+        ++i;
+    }
+    i = 0;
+    for (const Pin& pin : aus) {
+        EXPECT_EQ(funk.GetFopPinByRank(i)->GetName(), pin.name) << i;
+        EXPECT_EQ(funk.GetFopDatas()[i].m_Label.utf8_string(), pin.label) << i;
+        EXPECT_EQ(funk.GetAV(int32_t(i))->IsShowPin(), pin.gezeigt) << i;
+        ++i;
+    }
 }
 
 // The "wert", "ev" and "av" children of a saved element, in file order.
@@ -211,7 +239,7 @@ template <class F, class D> struct DlgTest : ::testing::Test {
     void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
 
     // A block whose inputs in gespeist have a source.
-    F* Neu(std::initializer_list<int32_t> gespeist = {})
+    F* Neu(const std::vector<int32_t>& gespeist = {})
     {
         F* funk = ImRegler<F>(*regler);
         for (int32_t ev : gespeist)
@@ -227,6 +255,16 @@ template <class F, class D> struct DlgTest : ::testing::Test {
     }
 
     d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
+};
+
+// The same for a dialog D that fills itself when it is given the block.
+template <class F, class D> struct SelbstFuellendDlgTest : DlgTest<F, D> {
+    std::unique_ptr<D> Dlg(F* funk)
+    {
+        auto dlg = std::make_unique<D>(nullptr);
+        EXPECT_TRUE(dlg->SetFunktion(funk));
+        return dlg;
+    }
 };
 
 // "1" for each enabled row of a dialog's numbered rows, "0" for a disabled

@@ -1,10 +1,9 @@
 // The hot-water request's dialog under a display: its rows with the bottom
 // sensor unwired and wired, the top pair kept in order, the bottom
 // difference bound by no rule, and the edit as one undo step or none.
-#include "EditTestSupport.h"
+#include "FunkBlockTestSupport.h"
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
-#include "LetGoFrees.h"
 #include "Rgl700/FunkAnfWW/FunkAnfWW.h"
 #include "TestSupport.h"
 
@@ -16,27 +15,7 @@ namespace
 using rgltest::AendereZeile;
 using rgltest::ZeilenZahl;
 
-struct FunkAnfWWDlg : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
-    r700FunkAnfWW* Neu()
-    {
-        auto* funk = new r700FunkAnfWW(true);
-        funk->SetRegler(regler.Get());
-        regler->GetDrawing()->GetRootObject()->Append(funk);
-        regler->m_Funks.FunkAdded(funk, true);
-        return funk;
-    }
-    std::unique_ptr<r700DlgAnfWW> Dlg(r700FunkAnfWW* funk)
-    {
-        auto dlg = std::make_unique<r700DlgAnfWW>(nullptr);
-        EXPECT_TRUE(dlg->SetFunktion(funk));
-        return dlg;
-    }
-
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
-};
+using FunkAnfWWDlg = funktest::SelbstFuellendDlgTest<r700FunkAnfWW, r700DlgAnfWW>;
 
 // Each row: what it shows and whether it may be edited.
 struct AnfWWZeile {
@@ -97,14 +76,11 @@ TEST_F(FunkAnfWWDlg, TopPairStaysInOrderAndTheBottomDifferenceIsFree)
     r700FunkAnfWW* funk = Neu();
     funk->GetTU().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
     std::unique_ptr<r700DlgAnfWW> dlg = Dlg(funk);
-    AendereZeile(*dlg, dlg->GetZeile("ODE"), "2.0");
-    EXPECT_EQ(ZeilenZahl(dlg->GetZeile("ODA")), 20);
-    AendereZeile(*dlg, dlg->GetZeile("ODA"), "-6.0");
-    EXPECT_EQ(ZeilenZahl(dlg->GetZeile("ODE")), -60);
-    AendereZeile(*dlg, dlg->GetZeile("ODE"), "-6.0");
-    EXPECT_EQ(ZeilenZahl(dlg->GetZeile("ODA")), -60) << "equal values are left alone";
-    AendereZeile(*dlg, dlg->GetZeile("UDA"), "-9.0");
-    EXPECT_EQ(ZeilenZahl(dlg->GetZeile("ODE")), -60);
+    rgltest::ErwarteZuege(*dlg, {{"ODE", "2.0", "ODA", 20},
+                                 {"ODA", "-6.0", "ODE", -60},
+                                 // Equal values are left alone.
+                                 {"ODE", "-6.0", "ODA", -60},
+                                 {"UDA", "-9.0", "ODE", -60}});
     // Not from another grid.
     AendereZeile(*dlg, dlg->GetZeile("ODE"), "5.0", ID_R700_MODUL_PARAM_GRID + 1);
     EXPECT_EQ(ZeilenZahl(dlg->GetZeile("ODA")), -60);
@@ -112,25 +88,11 @@ TEST_F(FunkAnfWWDlg, TopPairStaysInOrderAndTheBottomDifferenceIsFree)
 
 TEST_F(FunkAnfWWDlg, OkIsOneUndoStepAndCancelLeavesNoTrace)
 {
-    r700FunkAnfWW* funk = Neu();
-    d2aCanvasCommandProcessor* processor = regler->Processor();
-    const auto aendern = [](wxDialog* shown) {
-        auto& dlg = dynamic_cast<r700DlgAnfWW&>(*shown);
-        AendereZeile(dlg, dlg.GetZeile("ODE"), "2.0");
-        AendereZeile(dlg, dlg.GetZeile("P"), "55.5");
-    };
-    EXPECT_TRUE(rgltest::Bearbeite(funk, wxID_OK, aendern));
-    EXPECT_EQ(funk->GetODE().GetWert(), 20);
-    EXPECT_EQ(funk->GetODA().GetWert(), 20);
-    EXPECT_EQ(funk->GetP().GetWert(), 555);
-    ASSERT_TRUE(processor->Undo());
-    EXPECT_EQ(funk->GetODE().GetWert(), -40);
-    EXPECT_EQ(funk->GetP().GetWert(), 0);
-    EXPECT_FALSE(processor->CanUndo());
-
-    EXPECT_TRUE(rgltest::Bearbeite(funk, wxID_CANCEL, aendern));
-    EXPECT_EQ(funk->GetODE().GetWert(), -40);
-    EXPECT_FALSE(processor->CanUndo());
+    using F = r700FunkAnfWW;
+    rgltest::ErwarteEinSchritt<r700DlgAnfWW>(Neu(), *regler->Processor(), {{"ODE", "2.0"}, {"P", "55.5"}},
+                                             {{[](F& f) { return f.GetODE().GetWert(); }, 20, -40},
+                                              {[](F& f) { return f.GetODA().GetWert(); }, 20, 0},
+                                              {[](F& f) { return f.GetP().GetWert(); }, 555, 0}});
 }
 
 } // namespace

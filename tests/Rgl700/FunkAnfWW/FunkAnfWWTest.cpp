@@ -7,13 +7,9 @@
 #include "FunkBlockTestSupport.h"
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
-#include "ModulTestSupport.h"
 #include "model/ZoPin.h"
-#include "model/d2aIOHandlerPelko.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace
 {
@@ -83,29 +79,20 @@ TEST_F(FunkAnfWWTest, VersionSixImageHasNoOneTimeChargeSetpoint)
 TEST_F(FunkAnfWWTest, OlderProjectFilesHideThePinsTheyDidNotHave)
 {
     struct Case {
-        d2aVersion version;
+        const char* version;
         bool sollEL, statEL;
     };
-    const Case cases[] = {{d2aVersion(1, 0, 7), false, false},
-                          {d2aVersion(1, 0, 8), true, false},
-                          {d2aVersion(1, 0, 17), true, false},
-                          {d2aVersion(1, 0, 18), true, true}};
-    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    const Case cases[] = {
+        {"1.0.7", false, false}, {"1.0.8", true, false}, {"1.0.17", true, false}, {"1.0.18", true, true}};
     d2aSmrtPtr<r700FunkAnfWW> funk = Neu();
     funk->GetSollEL().SetShowPin(true);
     funk->GetAV(6)->SetShowPin(true);
-    sheet->Append(funk.Get());
-    const std::string text = pelkotest::SaveText(*sheet);
+    const std::string text = funktest::Gespeichert(*funk);
     for (const Case& c : cases) {
-        d2aSmrtPtr<d2aCanvasObject> read = new d2aCanvasObject;
-        std::istringstream stream(text);
-        d2aIOHandlerPelkoIn in;
-        in.SetDateiVersion(c.version);
-        ASSERT_TRUE(in.Load(stream, read.Get()));
-        auto* gelesen = dynamic_cast<r700FunkAnfWW*>(read->GetChildObjectList()->front().Get());
+        d2aSmrtPtr<r700FunkAnfWW> gelesen = funktest::Geladen<r700FunkAnfWW>(text, c.version);
         ASSERT_TRUE(gelesen);
-        EXPECT_EQ(gelesen->GetSollEL().IsShowPin(), c.sollEL) << c.version.ToString().utf8_string();
-        EXPECT_EQ(gelesen->GetAV(6)->IsShowPin(), c.statEL) << c.version.ToString().utf8_string();
+        EXPECT_EQ(gelesen->GetSollEL().IsShowPin(), c.sollEL) << c.version;
+        EXPECT_EQ(gelesen->GetAV(6)->IsShowPin(), c.statEL) << c.version;
     }
 }
 
@@ -125,32 +112,18 @@ TEST_F(FunkAnfWWTest, BottomSetpointsFollowTheBottomSensor)
 TEST_F(FunkAnfWWTest, PinsAndVariables)
 {
     d2aSmrtPtr<r700FunkAnfWW> funk = Neu();
-    struct Pin {
-        const char* name;
-        const char* label;
-        bool shown;
-    };
-    const Pin ein[] = {{"Fg", "Freigabe Funktion", true},   {"TO", "T.WW.oben", true},
-                       {"TU", "T.WW.unten", true},          {"StatZb", "Status Zeitbed.", true},
-                       {"SollTO", "T.Soll.oben", true},     {"SollTU", "T.Soll.unten", true},
-                       {"MinTO", "T.Min.oben", false},      {"MinTU", "T.Min.unten", false},
-                       {"OffO", "Offs.T.Soll.oben", false}, {"OffU", "Offs.T.Soll.unten", false},
-                       {"Ext", "Ext. Schalter", true},      {"eLad", "Einmal Laden", false},
-                       {"fLad", "Fertig Laden", false},     {"SollEL", "T.Soll.Einm.Laden", false}};
-    const Pin aus[] = {{"eSoll", "Eff. Solltemp.", true},    {"Soll", "Solltemp.", true},
-                       {"Anf", "Anforderung", true},         {"EP", "Erzeugerleistung", true},
-                       {"ToklS", "T.WW.oben < Soll", false}, {"Tukls", "T.WW.unten < Soll", false},
-                       {"StatEL", "Einm. Laden", false}};
-    for (size_t i = 0; i < std::size(ein); ++i) {
-        EXPECT_EQ(funk->GetFipPinByRank(i)->GetName(), ein[i].name);
-        EXPECT_EQ(funk->GetFipDatas()[i].m_Label, ein[i].label);
-        EXPECT_EQ(funk->GetEV(int32_t(i))->IsShowPin(), ein[i].shown) << i;
-    }
-    for (size_t i = 0; i < std::size(aus); ++i) {
-        EXPECT_EQ(funk->GetFopPinByRank(i)->GetName(), aus[i].name);
-        EXPECT_EQ(funk->GetFopDatas()[i].m_Label, aus[i].label);
-        EXPECT_EQ(funk->GetAV(int32_t(i))->IsShowPin(), aus[i].shown) << i;
-    }
+    const funktest::Pin ein[] = {{"Fg", "Freigabe Funktion", true},   {"TO", "T.WW.oben", true},
+                                 {"TU", "T.WW.unten", true},          {"StatZb", "Status Zeitbed.", true},
+                                 {"SollTO", "T.Soll.oben", true},     {"SollTU", "T.Soll.unten", true},
+                                 {"MinTO", "T.Min.oben", false},      {"MinTU", "T.Min.unten", false},
+                                 {"OffO", "Offs.T.Soll.oben", false}, {"OffU", "Offs.T.Soll.unten", false},
+                                 {"Ext", "Ext. Schalter", true},      {"eLad", "Einmal Laden", false},
+                                 {"fLad", "Fertig Laden", false},     {"SollEL", "T.Soll.Einm.Laden", false}};
+    const funktest::Pin aus[] = {{"eSoll", "Eff. Solltemp.", true},    {"Soll", "Solltemp.", true},
+                                 {"Anf", "Anforderung", true},         {"EP", "Erzeugerleistung", true},
+                                 {"ToklS", "T.WW.oben < Soll", false}, {"Tukls", "T.WW.unten < Soll", false},
+                                 {"StatEL", "Einm. Laden", false}};
+    funktest::ErwartePins(*funk, ein, aus);
     EXPECT_EQ(funk->GetAV(5)->GetXmlName(), "TuklS");
     EXPECT_EQ(funk->GetAV(3)->GetTyp(), r700AusVarTyp::Modulierend);
     EXPECT_EQ(funk->GetSimButtons().size(), 1u);
@@ -161,8 +134,7 @@ TEST_F(FunkAnfWWTest, DocumentationFollowsTheBottomSensor)
     d2aSmrtPtr<r700FunkAnfWW> funk = Neu();
     funk->GetODA() = 15;
     funk->GetUDA() = 25;
-    const auto doku = [&funk] { return pelkotest::Doku([&](DokuTextFile& d) { funk->ZuText(d); }); };
-    const std::string oben = doku();
+    const std::string oben = funktest::Doku(*funk);
     EXPECT_EQ(DokuKopf(oben, "T.Warmwasser unten"), std::string::npos);
     EXPECT_NE(oben.find("1.5 [K]"), std::string::npos);
     EXPECT_EQ(oben.find("2.5 [K]"), std::string::npos);
@@ -176,7 +148,7 @@ TEST_F(FunkAnfWWTest, DocumentationFollowsTheBottomSensor)
     funk->GetTU().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
     funk->GetMinTU().SetQuelle(r700EinVar::QEingang, 2, 0, 0);
     funk->GetSollEL().SetQuelle(r700EinVar::QEingang, 3, 0, 0);
-    const std::string unten = doku();
+    const std::string unten = funktest::Doku(*funk);
     EXPECT_LT(DokuKopf(unten, "T.Warmwasser unten"), unten.find("T.WW Soll unten"));
     EXPECT_EQ(unten.find("T.WW Min unten"), std::string::npos);
     EXPECT_NE(unten.find("2.5 [K]"), std::string::npos);

@@ -1,9 +1,8 @@
 // The charging pump's dialog under a display: its rows, "E.V." for fed
 // setpoints, its three pair rules, and the edit as one undo step or none.
-#include "EditTestSupport.h"
+#include "FunkBlockTestSupport.h"
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
-#include "LetGoFrees.h"
 #include "Rgl700/FunkLadepumpe/FunkLadepumpe.h"
 #include "TestSupport.h"
 
@@ -15,27 +14,7 @@ namespace
 using rgltest::AendereZeile;
 using rgltest::ZeilenZahl;
 
-struct FunkLadepumpeDlg : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
-    r700FunkLadepumpe* Neu()
-    {
-        auto* funk = new r700FunkLadepumpe(true);
-        funk->SetRegler(regler.Get());
-        regler->GetDrawing()->GetRootObject()->Append(funk);
-        regler->m_Funks.FunkAdded(funk, true);
-        return funk;
-    }
-    std::unique_ptr<r700DlgLadepumpe> Dlg(r700FunkLadepumpe* funk)
-    {
-        auto dlg = std::make_unique<r700DlgLadepumpe>(nullptr);
-        EXPECT_TRUE(dlg->SetFunktion(funk));
-        return dlg;
-    }
-
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
-};
+using FunkLadepumpeDlg = funktest::SelbstFuellendDlgTest<r700FunkLadepumpe, r700DlgLadepumpe>;
 
 TEST_F(FunkLadepumpeDlg, RowsAndFedSetpoints)
 {
@@ -60,24 +39,14 @@ TEST_F(FunkLadepumpeDlg, RowsAndFedSetpoints)
 TEST_F(FunkLadepumpeDlg, EachPairKeepsItsOrder)
 {
     std::unique_ptr<r700DlgLadepumpe> dlg = Dlg(Neu());
-    struct Case {
-        const char* zeile;
-        const char* text;
-        const char* partner;
-        int32_t erwartet;
-    };
-    const Case cases[] = {
-        {"WZMinDE", "-1.0", "WZMinDA", -10}, // feed: Diff. Ein >= Diff. Aus
-        {"WZMinDA", "4.0", "WZMinDE", 40},
-        {"WRMaxDE", "2.0", "WRMaxDA", 20}, // reference: Diff. Ein <= Diff. Aus
-        {"WRMaxDA", "-5.0", "WRMaxDE", -50},
-        {"WZRDE", "1.0", "WZRDA", 10}, // feed - reference: Diff. Ein >= Diff. Aus
-        {"WZRDA", "1.0", "WZRDE", 10}, // equal: left alone
-    };
-    for (const Case& c : cases) {
-        AendereZeile(*dlg, dlg->GetZeile(c.zeile), c.text);
-        EXPECT_EQ(ZeilenZahl(dlg->GetZeile(c.partner)), c.erwartet) << c.zeile << " " << c.text;
-    }
+    rgltest::ErwarteZuege(*dlg, {
+                                    {"WZMinDE", "-1.0", "WZMinDA", -10}, // feed: Diff. Ein >= Diff. Aus
+                                    {"WZMinDA", "4.0", "WZMinDE", 40},
+                                    {"WRMaxDE", "2.0", "WRMaxDA", 20}, // reference: Diff. Ein <= Diff. Aus
+                                    {"WRMaxDA", "-5.0", "WRMaxDE", -50},
+                                    {"WZRDE", "1.0", "WZRDA", 10}, // feed - reference: Diff. Ein >= Diff. Aus
+                                    {"WZRDA", "1.0", "WZRDE", 10}, // equal: left alone
+                                });
     // Not from another grid.
     AendereZeile(*dlg, dlg->GetZeile("WZRDE"), "-3.0", ID_R700_MODUL_PARAM_GRID + 1);
     EXPECT_EQ(ZeilenZahl(dlg->GetZeile("WZRDA")), 10);
@@ -85,25 +54,12 @@ TEST_F(FunkLadepumpeDlg, EachPairKeepsItsOrder)
 
 TEST_F(FunkLadepumpeDlg, OkIsOneUndoStepAndCancelLeavesNoTrace)
 {
-    r700FunkLadepumpe* funk = Neu();
-    d2aCanvasCommandProcessor* processor = regler->Processor();
-    const auto aendern = [](wxDialog* shown) {
-        auto& dlg = dynamic_cast<r700DlgLadepumpe&>(*shown);
-        AendereZeile(dlg, dlg.GetZeile("WZMin"), "55.0");
-        AendereZeile(dlg, dlg.GetZeile("WRMaxDE"), "3.0");
-    };
-    EXPECT_TRUE(rgltest::Bearbeite(funk, wxID_OK, aendern));
-    EXPECT_EQ(funk->GetMin().GetWert().GetWert(), 550);
-    EXPECT_EQ(funk->GetDERef().GetWert(), 30);
-    EXPECT_EQ(funk->GetDARef().GetWert(), 30);
-    ASSERT_TRUE(processor->Undo());
-    EXPECT_EQ(funk->GetMin().GetWert().GetWert(), 600);
-    EXPECT_EQ(funk->GetDARef().GetWert(), 10);
-    EXPECT_FALSE(processor->CanUndo());
-
-    EXPECT_TRUE(rgltest::Bearbeite(funk, wxID_CANCEL, aendern));
-    EXPECT_EQ(funk->GetMin().GetWert().GetWert(), 600);
-    EXPECT_FALSE(processor->CanUndo());
+    using F = r700FunkLadepumpe;
+    rgltest::ErwarteEinSchritt<r700DlgLadepumpe>(
+        Neu(), *regler->Processor(), {{"WZMin", "55.0"}, {"WRMaxDE", "3.0"}},
+        {{[](F& f) { return f.GetMin().GetWert().GetWert(); }, 550, 600},
+         {[](F& f) { return f.GetDERef().GetWert(); }, 30, -30},
+         {[](F& f) { return f.GetDARef().GetWert(); }, 30, 10}});
 }
 
 } // namespace

@@ -29,25 +29,16 @@ TEST_F(FunkLadepumpeTest, NewBlockWritesItsDefaults)
 TEST_F(FunkLadepumpeTest, PinsAndVariables)
 {
     d2aSmrtPtr<r700FunkLadepumpe> funk = Neu();
-    const char* const ein[][2] = {{"Fg", "Freigabe Funktion"},
-                                  {"Zub", "Zubringertemp."},
-                                  {"Ref", "Referenztemp."},
-                                  {"Min", "Mindesttemp. Zub."},
-                                  {"Max", "Maximaltemp. Ref."}};
-    const char* const aus[][2] = {{"Pump", "Ladepumpe"},
-                                  {"TZubGrMin", "T.Zub > Min"},
-                                  {"TRefKlMax", "T.Ref < Max"},
-                                  {"TZubGrRef", "T.Zub > Ref"}};
-    for (size_t i = 0; i < std::size(ein); ++i) {
-        EXPECT_EQ(funk->GetFipPinByRank(i)->GetName(), ein[i][0]);
-        EXPECT_EQ(funk->GetFipDatas()[i].m_Label, ein[i][1]);
-        EXPECT_TRUE(funk->GetEV(int32_t(i))->IsShowPin()) << i;
-    }
-    for (size_t i = 0; i < std::size(aus); ++i) {
-        EXPECT_EQ(funk->GetFopPinByRank(i)->GetName(), aus[i][0]);
-        EXPECT_EQ(funk->GetFopDatas()[i].m_Label, aus[i][1]);
-        EXPECT_EQ(funk->GetAV(int32_t(i))->IsShowPin(), i == 0) << i;
-    }
+    const funktest::Pin ein[] = {{"Fg", "Freigabe Funktion", true},
+                                 {"Zub", "Zubringertemp.", true},
+                                 {"Ref", "Referenztemp.", true},
+                                 {"Min", "Mindesttemp. Zub.", true},
+                                 {"Max", "Maximaltemp. Ref.", true}};
+    const funktest::Pin aus[] = {{"Pump", "Ladepumpe", true},
+                                 {"TZubGrMin", "T.Zub > Min", false},
+                                 {"TRefKlMax", "T.Ref < Max", false},
+                                 {"TZubGrRef", "T.Zub > Ref", false}};
+    funktest::ErwartePins(*funk, ein, aus);
     EXPECT_TRUE(funk->GetEV(1)->IsPflicht());
     EXPECT_TRUE(funk->GetEV(2)->IsPflicht());
     EXPECT_FALSE(funk->GetMin().IsPflicht());

@@ -40,25 +40,16 @@ TEST_F(FunkSolKuehlTest, NewBlockWritesItsDefaults)
 TEST_F(FunkSolKuehlTest, PinsAndVariables)
 {
     d2aSmrtPtr<r700FunkSolKuehl> funk = Neu();
-    const char* const ein[][2] = {{"Fg", "Freigabe Funktion"},
-                                  {"Ref", "Referenztemp."},
-                                  {"Min", "Mindesttemp. Ref."},
-                                  {"Off", "Offset Mindesttemp. Ref."}};
-    const char* const aus[][2] = {{"Kuehl", "Kühlung"},
-                                  {"StGr", "Stellgröße"},
-                                  {"Soll", "Solltemp. Ref."},
-                                  {"ZeitF", "Zeitfenster"},
-                                  {"RefGrMin", "T.Ref > Min"}};
-    for (size_t i = 0; i < std::size(ein); ++i) {
-        EXPECT_EQ(funk->GetFipPinByRank(i)->GetName(), ein[i][0]);
-        EXPECT_EQ(funk->GetFipDatas()[i].m_Label.utf8_string(), ein[i][1]);
-        EXPECT_EQ(funk->GetEV(int32_t(i))->IsShowPin(), i < 3) << i;
-    }
-    for (size_t i = 0; i < std::size(aus); ++i) {
-        EXPECT_EQ(funk->GetFopPinByRank(i)->GetName(), aus[i][0]);
-        EXPECT_EQ(funk->GetFopDatas()[i].m_Label.utf8_string(), aus[i][1]);
-        EXPECT_EQ(funk->GetAV(int32_t(i))->IsShowPin(), i < 2) << i;
-    }
+    const funktest::Pin ein[] = {{"Fg", "Freigabe Funktion", true},
+                                 {"Ref", "Referenztemp.", true},
+                                 {"Min", "Mindesttemp. Ref.", true},
+                                 {"Off", "Offset Mindesttemp. Ref.", false}};
+    const funktest::Pin aus[] = {{"Kuehl", "Kühlung", true},
+                                 {"StGr", "Stellgröße", true},
+                                 {"Soll", "Solltemp. Ref.", false},
+                                 {"ZeitF", "Zeitfenster", false},
+                                 {"RefGrMin", "T.Ref > Min", false}};
+    funktest::ErwartePins(*funk, ein, aus);
     EXPECT_EQ(funk->GetAV(1)->GetTyp(), r700AusVarTyp::Modulierend);
     EXPECT_TRUE(funk->GetEV(1)->IsPflicht());
 }

@@ -84,28 +84,22 @@ TEST_F(FunkSolRegTest, LimitSetpointFollowsTheLimitTemperature)
 TEST_F(FunkSolRegTest, PinsAndVariables)
 {
     d2aSmrtPtr<r700FunkSolReg> funk = Neu();
-    const char* const ein[][2] = {{"Fg", "Freigabe Funktion"},       {"Koll", "Kollektortemp."},
-                                  {"Ref", "Referenztemp."},          {"Beg", "Begrenzungstemp."},
-                                  {"KollMin", "Mindesttemp. Koll."}, {"RefMax", "Maximaltemp. Ref."},
-                                  {"BegMax", "Maximaltemp. Beg."}};
-    const char* const aus[][2] = {
-        {"Sol", "Solarkreis Ein"},     {"Max", "Max. Begr."},      {"TKKlMax", "T.Koll < Max"},
-        {"TKGrMin", "T.Koll > Min"},   {"TRKlMax", "T.Ref < Max"}, {"TBKlMax", "T.Beg < Max"},
-        {"TKGrRef", "T.Koll > T.Ref"}, {"Vorr", "Vorrang"},        {"SZF", "Zeitfenster"},
-        {"SzZ", "Stabil.zeitz."},      {"BDb", "Block. Drainb."}};
-    for (size_t i = 0; i < std::size(ein); ++i) {
-        EXPECT_EQ(funk->GetFipPinByRank(i)->GetName(), ein[i][0]);
-        EXPECT_EQ(funk->GetFipDatas()[i].m_Label.utf8_string(), ein[i][1]);
-        EXPECT_TRUE(funk->GetEV(int32_t(i))->IsShowPin()) << i;
-        EXPECT_EQ(funk->GetEV(int32_t(i))->IsPflicht(), i == 1 || i == 2) << i;
-    }
-    for (size_t i = 0; i < std::size(aus); ++i) {
-        EXPECT_EQ(funk->GetFopPinByRank(i)->GetName(), aus[i][0]);
-        EXPECT_EQ(funk->GetFopDatas()[i].m_Label.utf8_string(), aus[i][1]);
-        EXPECT_EQ(funk->GetAV(int32_t(i))->IsShowPin(), i < 2) << i;
-        EXPECT_EQ(funk->GetAV(int32_t(i))->GetTyp(),
-                  i == 0 ? r700AusVarTyp::Schaltend : r700AusVarTyp::KeinAusgang);
-    }
+    const funktest::Pin ein[] = {
+        {"Fg", "Freigabe Funktion", true},       {"Koll", "Kollektortemp.", true},
+        {"Ref", "Referenztemp.", true},          {"Beg", "Begrenzungstemp.", true},
+        {"KollMin", "Mindesttemp. Koll.", true}, {"RefMax", "Maximaltemp. Ref.", true},
+        {"BegMax", "Maximaltemp. Beg.", true}};
+    const funktest::Pin aus[] = {{"Sol", "Solarkreis Ein", true},      {"Max", "Max. Begr.", true},
+                                 {"TKKlMax", "T.Koll < Max", false},   {"TKGrMin", "T.Koll > Min", false},
+                                 {"TRKlMax", "T.Ref < Max", false},    {"TBKlMax", "T.Beg < Max", false},
+                                 {"TKGrRef", "T.Koll > T.Ref", false}, {"Vorr", "Vorrang", false},
+                                 {"SZF", "Zeitfenster", false},        {"SzZ", "Stabil.zeitz.", false},
+                                 {"BDb", "Block. Drainb.", false}};
+    funktest::ErwartePins(*funk, ein, aus);
+    for (int32_t i = 0; i < 7; ++i)
+        EXPECT_EQ(funk->GetEV(i)->IsPflicht(), i == 1 || i == 2) << i;
+    for (int32_t i = 0; i < 11; ++i)
+        EXPECT_EQ(funk->GetAV(i)->GetTyp(), i == 0 ? r700AusVarTyp::Schaltend : r700AusVarTyp::KeinAusgang);
 }
 
 TEST_F(FunkSolRegTest, DocumentationFollowsSources)

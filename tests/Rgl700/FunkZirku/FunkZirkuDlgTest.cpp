@@ -3,10 +3,9 @@
 // source shows "Zeit" only, OK stores it and Cancel keeps "Puls"), the pulse
 // rows following the mode at once, the mixing protection's rows following
 // the store temperature, the return's pair in order.
-#include "EditTestSupport.h"
+#include "FunkBlockTestSupport.h"
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
-#include "LetGoFrees.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
@@ -19,24 +18,7 @@ namespace
 using rgltest::AendereZeile;
 using rgltest::ZeilenZahl;
 
-struct FunkZirkuDlg : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
-    r700FunkZirku* Neu()
-    {
-        auto* funk = new r700FunkZirku(true);
-        funk->SetRegler(regler.Get());
-        regler->GetDrawing()->GetRootObject()->Append(funk);
-        regler->m_Funks.FunkAdded(funk, true);
-        return funk;
-    }
-    std::unique_ptr<r700DlgZirku> Dlg(r700FunkZirku* funk)
-    {
-        auto dlg = std::make_unique<r700DlgZirku>(nullptr);
-        EXPECT_TRUE(dlg->SetFunktion(funk));
-        return dlg;
-    }
+struct FunkZirkuDlg : funktest::SelbstFuellendDlgTest<r700FunkZirku, r700DlgZirku> {
     static std::vector<std::string> Modi(const r700DlgZirku& dlg)
     {
         std::vector<std::string> modi;
@@ -52,8 +34,6 @@ struct FunkZirkuDlg : ::testing::Test {
         EXPECT_EQ(dlg.GetZeile("Pause")->IsContentEnabled(), on);
         return on;
     }
-
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
 };
 
 TEST_F(FunkZirkuDlg, PulseModeWithoutHotWaterShowsTimeOnlyOkStoresItCancelKeepsPulse)
@@ -124,10 +104,7 @@ TEST_F(FunkZirkuDlg, SourcesOfSetpointAndStoreDecideTheirRows)
 TEST_F(FunkZirkuDlg, ReturnPairStaysInOrder)
 {
     std::unique_ptr<r700DlgZirku> dlg = Dlg(Neu());
-    AendereZeile(*dlg, dlg->GetZeile("DEin"), "1.0");
-    EXPECT_EQ(ZeilenZahl(dlg->GetZeile("DAus")), 10);
-    AendereZeile(*dlg, dlg->GetZeile("DAus"), "-7.0");
-    EXPECT_EQ(ZeilenZahl(dlg->GetZeile("DEin")), -70);
+    rgltest::ErwarteZuege(*dlg, {{"DEin", "1.0", "DAus", 10}, {"DAus", "-7.0", "DEin", -70}});
     // Not from another grid.
     AendereZeile(*dlg, dlg->GetZeile("DEin"), "5.0", ID_R700_MODUL_PARAM_GRID + 1);
     EXPECT_EQ(ZeilenZahl(dlg->GetZeile("DAus")), -70);

@@ -61,22 +61,14 @@ TEST_F(FunkZirkuTest, ModeLabelsFollowTheMask)
 TEST_F(FunkZirkuTest, PinsAndVariables)
 {
     d2aSmrtPtr<r700FunkZirku> funk = Neu();
-    const char* const ein[][2] = {{"Fg", "Freigabe Funktion"},  {"RL", "Rücklauftemp."},
-                                  {"WWT", "Warmwassertemp."},   {"StatZb", "Status Zeitbed."},
-                                  {"Soll", "Solltemp. Zirku."}, {"SpT", "Speichertemp."}};
-    const char* const aus[][2] = {{"RLSoll", "Eff. RL Solltemp."}, {"Stat", "Status Zirkulation"},
-                                  {"Laufzz", "Restlaufzeit"},      {"Pausenzz", "Pausenzeitz."},
-                                  {"SpgrSpMin", "Speicher > Min"}, {"ZrlklEff", "T.RL < Eff.Soll"}};
-    for (size_t i = 0; i < std::size(ein); ++i) {
-        EXPECT_EQ(funk->GetFipPinByRank(i)->GetName(), ein[i][0]);
-        EXPECT_EQ(funk->GetFipDatas()[i].m_Label.utf8_string(), ein[i][1]);
-        EXPECT_TRUE(funk->GetEV(int32_t(i))->IsShowPin()) << i;
-    }
-    for (size_t i = 0; i < std::size(aus); ++i) {
-        EXPECT_EQ(funk->GetFopPinByRank(i)->GetName(), aus[i][0]);
-        EXPECT_EQ(funk->GetFopDatas()[i].m_Label, aus[i][1]);
-        EXPECT_EQ(funk->GetAV(int32_t(i))->IsShowPin(), i < 2) << i;
-    }
+    const funktest::Pin ein[] = {{"Fg", "Freigabe Funktion", true},  {"RL", "Rücklauftemp.", true},
+                                 {"WWT", "Warmwassertemp.", true},   {"StatZb", "Status Zeitbed.", true},
+                                 {"Soll", "Solltemp. Zirku.", true}, {"SpT", "Speichertemp.", true}};
+    const funktest::Pin aus[] = {
+        {"RLSoll", "Eff. RL Solltemp.", true},  {"Stat", "Status Zirkulation", true},
+        {"Laufzz", "Restlaufzeit", false},      {"Pausenzz", "Pausenzeitz.", false},
+        {"SpgrSpMin", "Speicher > Min", false}, {"ZrlklEff", "T.RL < Eff.Soll", false}};
+    funktest::ErwartePins(*funk, ein, aus);
     EXPECT_EQ(funk->GetLauf().GetTextZahlEh(), Wert("x", 90, Einheit(4), {0, 1859}, U32).GetTextZahlEh());
 }
 
