@@ -49,3 +49,35 @@ protected:
 private:
     int m_Schritt = 1;
 };
+
+// A block of class F on the frame above, edited in its dialog D: its copies
+// and its edit. Each such block declares with R500_BET_BLOCK what it
+// defines itself: its constructors, the copy of its members, its variables
+// by number, its memory demand, its documentation and its pins.
+template <class F, class D> class r500FunkBetBlock : public r500FunkBetRahmen
+{
+public:
+    using r500FunkBetRahmen::r500FunkBetRahmen;
+
+    bool DoStartEdit(std::uint16_t, std::uint16_t) override
+    {
+        return r500Rahmen::Bearbeite<D>(static_cast<F&>(*this));
+    }
+
+protected:
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
+    {
+        return new F(static_cast<const F&>(*this), options, refs);
+    }
+};
+
+#define R500_BET_BLOCK(F)                                                                                    \
+public:                                                                                                      \
+    explicit F(bool mitPins = false);                                                                        \
+    F(const F& src, d2aCloneOptions options, d2aRefMap* refs);                                               \
+    void Assign(const r500Funktion& src) override;                                                           \
+    r500EinVar* GetEV(int n) override;                                                                       \
+    r500AusVar* GetAV(int n) override;                                                                       \
+    bool GetRam(int& a, int& b) const override;                                                              \
+    void ZuText(DokuTextFile& doku) const override;                                                          \
+    void SetPins() override

@@ -14,24 +14,15 @@ class r500AusSchaltBox;
 class r500BetFunkRangBox;
 class r500WertJitBox;
 
-class r500FunkSolVor : public r500FunkBetRahmen
+class r500DlgSolVor;
+
+class r500FunkSolVor : public r500FunkBetBlock<r500FunkSolVor, r500DlgSolVor>
 {
     wxDECLARE_DYNAMIC_CLASS(r500FunkSolVor);
+    R500_BET_BLOCK(r500FunkSolVor);
 
-public:
     static constexpr uint8_t Typ = 7;
     static constexpr int AnzBet = 10;
-
-    explicit r500FunkSolVor(bool mitPins = false);
-    r500FunkSolVor(const r500FunkSolVor& src, d2aCloneOptions options, d2aRefMap* refs);
-
-    void Assign(const r500Funktion& src) override;
-    r500EinVar* GetEV(int n) override;
-    r500AusVar* GetAV(int n) override;
-    bool GetRam(int& a, int& b) const override;
-    void ZuText(DokuTextFile& doku) const override;
-    void SetPins() override;
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
 
     r500EinVar& GetStr() { return m_Str; }
     r500Wert& GetSchw() { return m_Schw; }
@@ -44,7 +35,6 @@ public:
     r500AusVar& GetSpuel() { return m_Spuel; }
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     void SchreibEigene(char* start) const override;
     void NachEintrag(DatEeprom& ctx, const char* start, int i) override;
     wxPoint BetNamenOrt(int i) const override;

@@ -17,24 +17,16 @@
 class r500AusSchaltBox;
 class r500WertJitBox;
 
-class r500FunkStart : public r500FunkBetRahmen
+class r500DlgStart;
+
+class r500FunkStart : public r500FunkBetBlock<r500FunkStart, r500DlgStart>
 {
     wxDECLARE_DYNAMIC_CLASS(r500FunkStart);
+    R500_BET_BLOCK(r500FunkStart);
 
-public:
     static constexpr uint8_t Typ = 16;
     static constexpr int AnzBet = 10;
 
-    explicit r500FunkStart(bool mitPins = false);
-    r500FunkStart(const r500FunkStart& src, d2aCloneOptions options, d2aRefMap* refs);
-
-    void Assign(const r500Funktion& src) override;
-    r500EinVar* GetEV(int n) override;
-    r500AusVar* GetAV(int n) override;
-    bool GetRam(int& a, int& b) const override;
-    void ZuText(DokuTextFile& doku) const override;
-    void SetPins() override;
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
@@ -53,7 +45,6 @@ public:
     r500AusVar& GetSpuel() { return m_Spuel; }
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     void SchreibEigene(char* start) const override;
     void NachFeldern(DatEeprom& ctx, const char* start) override;
     wxPoint BetNamenOrt(int i) const override;

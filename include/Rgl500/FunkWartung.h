@@ -12,24 +12,15 @@ class r500AusDrehBox;
 class r500AusSchaltBox;
 class r500WertJitBox;
 
-class r500FunkWartung : public r500FunkBetRahmen
+class r500DlgWartung;
+
+class r500FunkWartung : public r500FunkBetBlock<r500FunkWartung, r500DlgWartung>
 {
     wxDECLARE_DYNAMIC_CLASS(r500FunkWartung);
+    R500_BET_BLOCK(r500FunkWartung);
 
-public:
     static constexpr uint8_t Typ = 13;
     static constexpr int AnzBet = 5;
-
-    explicit r500FunkWartung(bool mitPins = false);
-    r500FunkWartung(const r500FunkWartung& src, d2aCloneOptions options, d2aRefMap* refs);
-
-    void Assign(const r500Funktion& src) override;
-    r500EinVar* GetEV(int n) override;
-    r500AusVar* GetAV(int n) override;
-    bool GetRam(int& a, int& b) const override;
-    void ZuText(DokuTextFile& doku) const override;
-    void SetPins() override;
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
 
     r500Wert& GetLauf() { return m_Lauf; }
     r500Wert& GetBr() { return m_Br; }
@@ -37,7 +28,6 @@ public:
     r500AusVar& GetBrAus() { return m_BrAus; }
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     void SchreibEigene(char* start) const override;
     void NachFeldern(DatEeprom& ctx, const char* start) override;
     wxPoint BetNamenOrt(int i) const override;

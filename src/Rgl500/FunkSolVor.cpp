@@ -23,7 +23,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r500FunkSolVor, r500FunkBetRahmen);
 
 r500FunkSolVor::r500FunkSolVor(bool mitPins)
-    : r500FunkBetRahmen(Typ, 8, "BetF", 2, AnzBet, 2),
+    : r500FunkBetBlock(Typ, 8, "BetF", 2, AnzBet, 2),
       m_Str(this, 1, "Str", wxGetTranslation("Solarstrahlung"), r500EinVarTyp::Analog, false,
             r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
       m_Schw("Schw", 20, 7, 13, 0, 90), m_Lauf("Lauf", 20, 5, 7, 0, 120), m_Wart("Wart", 5, 5, 7, 0, 20),
@@ -43,16 +43,11 @@ r500FunkSolVor::r500FunkSolVor(bool mitPins)
 }
 
 r500FunkSolVor::r500FunkSolVor(const r500FunkSolVor& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r500FunkBetRahmen(src, options, refs), m_Str(src.m_Str, this, nullptr), m_Prio(src.m_Prio),
+    : r500FunkBetBlock(src, options, refs), m_Str(src.m_Str, this, nullptr), m_Prio(src.m_Prio),
       m_Schw(src.m_Schw), m_Lauf(src.m_Lauf), m_Wart(src.m_Wart), m_Vorr(src.m_Vorr),
       m_Spuel(src.m_Spuel, this)
 {
     BaueTabellen();
-}
-
-d2aObject* r500FunkSolVor::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r500FunkSolVor(*this, options, refs);
 }
 
 void r500FunkSolVor::BaueTabellen()
@@ -168,11 +163,6 @@ void r500FunkSolVor::ZuText(DokuTextFile& doku) const
         doku.AddValue(1, wxGetTranslation("Schwellw."), m_Schw.GetText());
     doku.AddValue(1, wxGetTranslation("Laufzeit"), m_Lauf.GetText());
     doku.AddValue(1, wxGetTranslation("Wartezeit"), m_Wart.GetText());
-}
-
-bool r500FunkSolVor::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r500Rahmen::Bearbeite<r500DlgSolVor>(*this);
 }
 
 // ---------------------------------------------------------------- dialog

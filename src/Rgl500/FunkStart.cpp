@@ -35,7 +35,7 @@ constexpr int r500StartWm2 = 13;
 } // namespace
 
 r500FunkStart::r500FunkStart(bool mitPins)
-    : r500FunkBetRahmen(Typ, 9, "Anz", 1, AnzBet),
+    : r500FunkBetBlock(Typ, 9, "Anz", 1, AnzBet),
       m_Str(this, 1, "Str", wxGetTranslation("Solarstrahlung"), r500EinVarTyp::Analog, false,
             r500BenTyp::Unbenutzt, r500Rahmen::Egal()),
       m_Bez(this, 2, "Bez", wxGetTranslation("Bezugstemperatur"), r500EinVarTyp::Analog, false,
@@ -57,16 +57,11 @@ r500FunkStart::r500FunkStart(bool mitPins)
 }
 
 r500FunkStart::r500FunkStart(const r500FunkStart& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r500FunkBetRahmen(src, options, refs), m_Str(src.m_Str, this, nullptr), m_Bez(src.m_Bez, this, nullptr),
+    : r500FunkBetBlock(src, options, refs), m_Str(src.m_Str, this, nullptr), m_Bez(src.m_Bez, this, nullptr),
       m_Lauf(src.m_Lauf), m_Int(src.m_Int), m_Ein(src.m_Ein), m_Aus(src.m_Aus), m_AktGrad(src.m_AktGrad),
       m_StrSchw(src.m_StrSchw), m_Spuel(src.m_Spuel, this)
 {
     BaueTabellen();
-}
-
-d2aObject* r500FunkStart::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r500FunkStart(*this, options, refs);
 }
 
 void r500FunkStart::BaueTabellen()
@@ -203,11 +198,6 @@ void r500FunkStart::ZuText(DokuTextFile& doku) const
         doku.AddValue(0, wxGetTranslation("Str.Schw."), m_StrSchw.GetText());
     else
         doku.AddValue(0, wxGetTranslation("Aktiv.Grad."), m_AktGrad.GetText());
-}
-
-bool r500FunkStart::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r500Rahmen::Bearbeite<r500DlgStart>(*this);
 }
 
 // ---------------------------------------------------------------- dialog

@@ -22,7 +22,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r500FunkWartung, r500FunkBetRahmen);
 
 r500FunkWartung::r500FunkWartung(bool mitPins)
-    : r500FunkBetRahmen(Typ, 7, "BetF", 1, AnzBet), m_Lauf("Lauf", 20, 5, 7, 0, 120),
+    : r500FunkBetBlock(Typ, 7, "BetF", 1, AnzBet), m_Lauf("Lauf", 20, 5, 7, 0, 120),
       m_Br("Br", 100, 5, 1, 20, 100),
       m_Anf(this, 1, r500AusVarTyp::Schalt16, "Anf", wxGetTranslation("Brenneranf.")),
       m_BrAus(this, 2, r500AusVarTyp::Drehzahl, "Br", wxGetTranslation("Br.Leistung"))
@@ -36,15 +36,10 @@ r500FunkWartung::r500FunkWartung(bool mitPins)
 }
 
 r500FunkWartung::r500FunkWartung(const r500FunkWartung& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r500FunkBetRahmen(src, options, refs), m_Lauf(src.m_Lauf), m_Br(src.m_Br), m_Anf(src.m_Anf, this),
+    : r500FunkBetBlock(src, options, refs), m_Lauf(src.m_Lauf), m_Br(src.m_Br), m_Anf(src.m_Anf, this),
       m_BrAus(src.m_BrAus, this)
 {
     BaueTabellen();
-}
-
-d2aObject* r500FunkWartung::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r500FunkWartung(*this, options, refs);
 }
 
 void r500FunkWartung::BaueTabellen()
@@ -129,11 +124,6 @@ void r500FunkWartung::ZuText(DokuTextFile& doku) const
     doku.AddValue(2, wxGetTranslation("Drehz.Ausg."), m_BrAus.GetAusgText());
     doku.AddValue(0, wxGetTranslation("Gesamtlfzt."), m_Lauf.GetText());
     doku.AddValue(0, wxGetTranslation("Brennerleist."), m_Br.GetText());
-}
-
-bool r500FunkWartung::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return r500Rahmen::Bearbeite<r500DlgWartung>(*this);
 }
 
 // ---------------------------------------------------------------- dialog
