@@ -21,6 +21,7 @@ class r500WertRadioBox;
 class r500ZeitProg;
 class wxButton;
 class wxSizer;
+class wxStaticBoxSizer;
 
 class r500DlgRahmen : public r500DlgFunktion
 {
@@ -78,6 +79,12 @@ public:
 
     // The value a row shows, in the block's member list; -1 for none.
     static int WertIndex(const r500FunkRahmen& funk, const r500Wert& wert);
+
+    // The label of a row: the text translated, with ":".
+    static wxString ZeilenLabel(const char* text);
+    // A box of rows titled titel on the "Parameter" page, added to in with
+    // the proportion and flags and the border between boxes all round.
+    wxStaticBoxSizer* NeueGruppe(wxSizer* in, const wxString& titel, int proportion, int flags);
 
 protected:
     struct EvZeile {

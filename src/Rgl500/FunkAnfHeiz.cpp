@@ -178,39 +178,33 @@ void r500DlgAnfHeiz::CreateControls()
     r500FunkAnfHeiz& vorlage = *block;
     NeueEinVarSeite(vorlage, 2);
 
-    const int b = FromDIP(5);
-    const auto label = [](const char* text) {
-        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
-    };
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     const wxString ev = wxGetTranslation("E.V.");
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     auto* block_ = new wxBoxSizer(wxVERTICAL);
     par->Add(block_, 0, wxALIGN_CENTER_HORIZONTAL);
-    const auto gruppe = [panel, b](wxSizer* grid, const char* titel) {
-        auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation(wxString::FromUTF8(titel)));
-        grid->Add(box, 1, wxEXPAND | wxALL, b);
-        return box;
+    const auto gruppe = [this](wxSizer* grid, const char* titel) {
+        return NeueGruppe(grid, wxGetTranslation(wxString::FromUTF8(titel)), 1, wxEXPAND);
     };
     auto* oben = new wxGridSizer(2, 0, 0);
     block_->Add(oben, 0, wxEXPAND);
     auto* anf = gruppe(oben, "Anforderungstemperatur");
-    m_SAnf = NeueEigenwertZeile(panel, anf, 3, wxID_ANY, label("T.Anf.Soll"), breite, ev);
-    m_DEin = NeueJitZeile(anf, vorlage, vorlage.GetDEin(), IdDEin, label("Diff. Ein"), breite);
-    m_DAnf = NeueJitZeile(anf, vorlage, vorlage.GetDAnf(), IdDAnf, label("Diff. Aus"), breite);
+    m_SAnf = NeueEigenwertZeile(panel, anf, 3, wxID_ANY, ZeilenLabel("T.Anf.Soll"), breite, ev);
+    m_DEin = NeueJitZeile(anf, vorlage, vorlage.GetDEin(), IdDEin, ZeilenLabel("Diff. Ein"), breite);
+    m_DAnf = NeueJitZeile(anf, vorlage, vorlage.GetDAnf(), IdDAnf, ZeilenLabel("Diff. Aus"), breite);
     auto* ab = gruppe(oben, "Abschalttemperatur");
-    m_SAb = NeueEigenwertZeile(panel, ab, 4, wxID_ANY, label("T.Aus.Soll"), breite, ev);
-    m_DAb = NeueJitZeile(ab, vorlage, vorlage.GetDAb(), wxID_ANY, label("Diff. Aus"), breite);
+    m_SAb = NeueEigenwertZeile(panel, ab, 4, wxID_ANY, ZeilenLabel("T.Aus.Soll"), breite, ev);
+    m_DAb = NeueJitZeile(ab, vorlage, vorlage.GetDAb(), wxID_ANY, ZeilenLabel("Diff. Aus"), breite);
     auto* unten = new wxGridSizer(2, 0, 0);
     block_->Add(unten, 0, wxEXPAND);
-    NeueJitZeile(gruppe(unten, "Sockeltemperatur"), vorlage, vorlage.GetSock(), wxID_ANY, label("T.Anf.Min"),
-                 breite);
+    NeueJitZeile(gruppe(unten, "Sockeltemperatur"), vorlage, vorlage.GetSock(), wxID_ANY,
+                 ZeilenLabel("T.Anf.Min"), breite);
     NeueJitZeile(gruppe(unten, PTRNC_("22", "Mindestlaufzeit")), vorlage, vorlage.GetBr(), wxID_ANY,
-                 label(PTRNC_("22", "Brenner")), ZOTextWidth(ZOTextWidthIndexForLetters(4)));
-    auto* oeko = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Ökobetrieb"));
-    par->Add(oeko, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    NeueJitZeile(oeko, vorlage, vorlage.GetOeko(), wxID_ANY, label(PTRNC_("20", "Unterdeckung")), breite);
+                 ZeilenLabel(PTRNC_("22", "Brenner")), ZOTextWidth(ZOTextWidthIndexForLetters(4)));
+    auto* oeko = NeueGruppe(par, wxGetTranslation("Ökobetrieb"), 0, wxALIGN_CENTER_HORIZONTAL);
+    NeueJitZeile(oeko, vorlage, vorlage.GetOeko(), wxID_ANY, ZeilenLabel(PTRNC_("20", "Unterdeckung")),
+                 breite);
 
     NeueSchaltZeile(GetSeitenSizer(SeiteAusgaenge), vorlage, 1, wxGetTranslation("Anforderung"));
 }

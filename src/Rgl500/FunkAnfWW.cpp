@@ -138,26 +138,22 @@ void r500DlgAnfWW::CreateControls()
     NeueEinVarZeile(3, eing, v, 3);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) {
-        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
-    };
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
-    auto* ww = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Warmwassertemperatur"));
-    par->Add(ww, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
+    auto* ww = NeueGruppe(par, wxGetTranslation("Warmwassertemperatur"), 0, wxALIGN_CENTER_HORIZONTAL);
     auto* grid = new wxFlexGridSizer(2, 0, b);
     grid->AddGrowableCol(0);
     grid->AddGrowableCol(1);
     ww->Add(grid, 0, wxEXPAND);
-    m_Soll =
-        NeueEigenwertZeile(panel, grid, 2, wxID_ANY, label("T.WW.Soll"), breite, wxGetTranslation("E.V."));
-    m_DEin = NeueJitZeile(grid, v, v.GetDEin(), IdDEin, label("Diff. Ein"), breite);
+    m_Soll = NeueEigenwertZeile(panel, grid, 2, wxID_ANY, ZeilenLabel("T.WW.Soll"), breite,
+                                wxGetTranslation("E.V."));
+    m_DEin = NeueJitZeile(grid, v, v.GetDEin(), IdDEin, ZeilenLabel("Diff. Ein"), breite);
     NeuerZeitProgKnopf(grid, v);
-    m_DAus = NeueJitZeile(grid, v, v.GetDAus(), IdDAus, label("Diff. Aus"), breite);
-    NeueJitZeile(grid, v, v.GetWwMin(), wxID_ANY, label("T.WW.Min"), breite);
+    m_DAus = NeueJitZeile(grid, v, v.GetDAus(), IdDAus, ZeilenLabel("Diff. Aus"), breite);
+    NeueJitZeile(grid, v, v.GetWwMin(), wxID_ANY, ZeilenLabel("T.WW.Min"), breite);
     grid->AddSpacer(b / 5);
-    NeueJitZeile(par, v, v.GetBr(), wxID_ANY, label(PTRNC_("16", "Brennerleistung")), breite);
+    NeueJitZeile(par, v, v.GetBr(), wxID_ANY, ZeilenLabel(PTRNC_("16", "Brennerleistung")), breite);
 
     wxBoxSizer* aus = GetSeitenSizer(SeiteAusgaenge);
     NeueSchaltZeile(aus, v, 2, wxGetTranslation("Anforderung"));

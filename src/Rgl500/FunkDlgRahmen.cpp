@@ -6,11 +6,13 @@
 #include "Rgl500/DataZeitProg.h"
 #include "Rgl500/DataZeitProgDlg.h"
 #include "Rgl500/FunkRahmen.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/button.h>
 #include <wx/debug.h>
 #include <wx/intl.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 
 #include <algorithm>
 
@@ -58,6 +60,18 @@ int r500DlgRahmen::WertIndex(const r500FunkRahmen& funk, const r500Wert& wert)
     const std::vector<r500Wert*>& werte = funk.Glieder().werte;
     const auto it = std::find(werte.begin(), werte.end(), &wert);
     return it == werte.end() ? -1 : int(it - werte.begin());
+}
+
+wxString r500DlgRahmen::ZeilenLabel(const char* text)
+{
+    return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
+}
+
+wxStaticBoxSizer* r500DlgRahmen::NeueGruppe(wxSizer* in, const wxString& titel, int proportion, int flags)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, GetPanel(SeiteParameter), titel);
+    in->Add(box, proportion, flags | wxALL, FromDIP(5));
+    return box;
 }
 
 r500EinVarBox* r500DlgRahmen::NeueEinVarZeile(int box, wxSizer* sizer, const r500FunkRahmen& vorlage, int nr,

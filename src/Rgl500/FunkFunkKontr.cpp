@@ -145,8 +145,7 @@ void r500DlgFunkKontr::CreateControls()
     const auto label = [](const char* text) { return "    " + r500FkTr(text); };
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, r500FkTr("Parameter"));
-    par->Add(box, 0, wxEXPAND | wxALL, b);
+    auto* box = NeueGruppe(par, r500FkTr("Parameter"), 0, wxEXPAND);
     box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, r500FkTr(PTR_("Fehler wenn über"))), 0, wxALL,
              b);
     NeueJitZeile(box, v, v.GetVerz(), wxID_ANY, label(PTR_("Mindestens")) + PTR_(":"), breite);

@@ -126,9 +126,6 @@ void r500DlgKuehl::CreateControls()
     NeueEinVarSeite(vorlage, 2);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) {
-        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
-    };
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     auto* gruppen = new wxGridSizer(2, 0, b);
@@ -136,15 +133,16 @@ void r500DlgKuehl::CreateControls()
     auto* fenster = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Zeitfenster"));
     gruppen->Add(fenster, 0, wxEXPAND);
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
-    NeueJitZeile(fenster, vorlage, vorlage.GetZEin(), wxID_ANY, label("Von"), breite);
-    NeueJitZeile(fenster, vorlage, vorlage.GetZAus(), wxID_ANY, label(PTR_("Bis")), breite);
+    NeueJitZeile(fenster, vorlage, vorlage.GetZEin(), wxID_ANY, ZeilenLabel("Von"), breite);
+    NeueJitZeile(fenster, vorlage, vorlage.GetZAus(), wxID_ANY, ZeilenLabel(PTR_("Bis")), breite);
     auto* ref = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Referenztemperatur"));
     gruppen->Add(ref, 0, wxEXPAND);
-    m_Max = NeueEigenwertZeile(panel, ref, 2, wxID_ANY, label("T.Ref.Max"), breite, wxGetTranslation("E.V."));
-    m_DEin = NeueJitZeile(ref, vorlage, vorlage.GetDEin(), IdDEin, label("Diff. Ein"), breite);
-    m_DAus = NeueJitZeile(ref, vorlage, vorlage.GetDAus(), IdDAus, label("Diff. Aus"), breite);
-    NeueJitZeile(par, vorlage, vorlage.GetStGrWert(), wxID_ANY, label(PTRNCC_("16", "20", "Stellgröße")),
-                 breite);
+    m_Max = NeueEigenwertZeile(panel, ref, 2, wxID_ANY, ZeilenLabel("T.Ref.Max"), breite,
+                               wxGetTranslation("E.V."));
+    m_DEin = NeueJitZeile(ref, vorlage, vorlage.GetDEin(), IdDEin, ZeilenLabel("Diff. Ein"), breite);
+    m_DAus = NeueJitZeile(ref, vorlage, vorlage.GetDAus(), IdDAus, ZeilenLabel("Diff. Aus"), breite);
+    NeueJitZeile(par, vorlage, vorlage.GetStGrWert(), wxID_ANY,
+                 ZeilenLabel(PTRNCC_("16", "20", "Stellgröße")), breite);
 
     wxBoxSizer* aus = GetSeitenSizer(SeiteAusgaenge);
     m_StGr = new r500AusDrehBox(GetPanel(SeiteAusgaenge), vorlage.GetStGr(), vorlage.GetStGr().GetName());

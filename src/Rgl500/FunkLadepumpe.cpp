@@ -149,31 +149,26 @@ void r500DlgLadepumpe::CreateControls()
     r500FunkLadepumpe& vorlage = *block;
     NeueEinVarSeite(vorlage, 2);
 
-    const int b = FromDIP(5);
-    const auto label = [](const char* text) {
-        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
-    };
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     const wxString ev = wxGetTranslation("E.V.");
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
-    const auto gruppe = [panel, b](wxSizer* in, const char* titel, int flags) {
-        auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation(wxString::FromUTF8(titel)));
-        in->Add(box, flags == 0 ? 1 : 0, flags | wxALL, b);
-        return box;
+    const auto gruppe = [this](wxSizer* in, const char* titel, int flags) {
+        return NeueGruppe(in, wxGetTranslation(wxString::FromUTF8(titel)), flags == 0 ? 1 : 0, flags);
     };
     const auto diff = [&](wxSizer* box, r500Wert& ein, r500Wert& aus, int idEin) {
-        m_Diff[size_t(idEin - IdDEZub)] = NeueJitZeile(box, vorlage, ein, idEin, label("Diff. Ein"), breite);
+        m_Diff[size_t(idEin - IdDEZub)] =
+            NeueJitZeile(box, vorlage, ein, idEin, ZeilenLabel("Diff. Ein"), breite);
         m_Diff[size_t(idEin + 1 - IdDEZub)] =
-            NeueJitZeile(box, vorlage, aus, idEin + 1, label("Diff. Aus"), breite);
+            NeueJitZeile(box, vorlage, aus, idEin + 1, ZeilenLabel("Diff. Aus"), breite);
     };
     auto* reihe = new wxBoxSizer(wxHORIZONTAL);
     par->Add(reihe, 0, wxALIGN_CENTER_HORIZONTAL);
     auto* zub = gruppe(reihe, "Zubringertemperatur", 0);
-    m_MinZeile = NeueEigenwertZeile(panel, zub, 3, wxID_ANY, label(PTR_("T.Zub.Min")), breite, ev);
+    m_MinZeile = NeueEigenwertZeile(panel, zub, 3, wxID_ANY, ZeilenLabel(PTR_("T.Zub.Min")), breite, ev);
     diff(zub, vorlage.GetDEZub(), vorlage.GetDAZub(), IdDEZub);
     auto* ref = gruppe(reihe, "Referenztemperatur", 0);
-    m_MaxZeile = NeueEigenwertZeile(panel, ref, 4, wxID_ANY, label("T.Ref.Max"), breite, ev);
+    m_MaxZeile = NeueEigenwertZeile(panel, ref, 4, wxID_ANY, ZeilenLabel("T.Ref.Max"), breite, ev);
     diff(ref, vorlage.GetDERef(), vorlage.GetDARef(), IdDERef);
     diff(gruppe(par, r500LadepumpeZR, wxALIGN_CENTER_HORIZONTAL), vorlage.GetDEZR(), vorlage.GetDAZR(),
          IdDEZR);

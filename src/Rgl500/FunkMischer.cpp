@@ -119,19 +119,15 @@ void r500DlgMischer::CreateControls()
     NeueEinVarSeite(vorlage, 2);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) {
-        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
-    };
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
-    NeueJitZeile(par, vorlage, vorlage.GetInv(), wxID_ANY, label("Modus"), breite);
-    auto* reg = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Regeltemperatur"));
-    par->Add(reg, 0, wxEXPAND | wxALL, b);
-    m_SollZeile =
-        NeueEigenwertZeile(panel, reg, 2, wxID_ANY, label("T.Reg.Soll"), breite, wxGetTranslation("E.V."));
-    NeueJitZeile(reg, vorlage, vorlage.GetDiff(), wxID_ANY, label(PTRNC_("20", "Differenz")), breite);
-    NeueJitZeile(par, vorlage, vorlage.GetPos(), wxID_ANY, label("Wenn Freig. = Aus, Mischer"), breite);
+    NeueJitZeile(par, vorlage, vorlage.GetInv(), wxID_ANY, ZeilenLabel("Modus"), breite);
+    auto* reg = NeueGruppe(par, wxGetTranslation("Regeltemperatur"), 0, wxEXPAND);
+    m_SollZeile = NeueEigenwertZeile(panel, reg, 2, wxID_ANY, ZeilenLabel("T.Reg.Soll"), breite,
+                                     wxGetTranslation("E.V."));
+    NeueJitZeile(reg, vorlage, vorlage.GetDiff(), wxID_ANY, ZeilenLabel(PTRNC_("20", "Differenz")), breite);
+    NeueJitZeile(par, vorlage, vorlage.GetPos(), wxID_ANY, ZeilenLabel("Wenn Freig. = Aus, Mischer"), breite);
 
     m_Misch = new r500AusMischBox(GetPanel(SeiteAusgaenge), vorlage.GetMisch(), vorlage.GetMisch().GetName());
     GetSeitenSizer(SeiteAusgaenge)->Add(m_Misch, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, b);

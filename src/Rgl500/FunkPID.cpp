@@ -226,37 +226,32 @@ void r500DlgPID::CreateControls()
     NeueEinVarSeite(vorlage, 3, true);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) {
-        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
-    };
     const wxString ev = wxGetTranslation("E.V.");
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
-    const auto gruppe = [panel, b](wxSizer* zeile, const char* titel) {
-        auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation(wxString::FromUTF8(titel)));
-        zeile->Add(box, 0, wxEXPAND | wxALL, b);
-        return box;
+    const auto gruppe = [this](wxSizer* zeile, const char* titel) {
+        return NeueGruppe(zeile, wxGetTranslation(wxString::FromUTF8(titel)), 0, wxEXPAND);
     };
     auto* oben = new wxBoxSizer(wxHORIZONTAL);
     par->Add(oben, 0, wxALIGN_CENTER_HORIZONTAL);
     auto* abs = gruppe(oben, PTRNC_("16", "Absolutwertreg."));
-    NeueJitZeile(abs, vorlage, vorlage.GetAMod(), wxID_ANY, label("Modus"), breite);
-    m_Soll[0] = NeueEigenwertZeile(panel, abs, 2, wxID_ANY, label(PTR_("T.Abs.Soll")), breite, ev);
+    NeueJitZeile(abs, vorlage, vorlage.GetAMod(), wxID_ANY, ZeilenLabel("Modus"), breite);
+    m_Soll[0] = NeueEigenwertZeile(panel, abs, 2, wxID_ANY, ZeilenLabel(PTR_("T.Abs.Soll")), breite, ev);
     auto* diff = gruppe(oben, PTRNC_("16", "Differenzreg."));
-    NeueJitZeile(diff, vorlage, vorlage.GetDMod(), wxID_ANY, label("Modus"), breite);
-    NeueJitZeile(diff, vorlage, vorlage.GetDSoll(), wxID_ANY, label("Diff. Soll"), breite);
+    NeueJitZeile(diff, vorlage, vorlage.GetDMod(), wxID_ANY, ZeilenLabel("Modus"), breite);
+    NeueJitZeile(diff, vorlage, vorlage.GetDSoll(), wxID_ANY, ZeilenLabel("Diff. Soll"), breite);
     auto* ereignis = gruppe(oben, PTRNC_("16", "Ereignisreg."));
-    NeueJitZeile(ereignis, vorlage, vorlage.GetEMod(), wxID_ANY, label("Modus"), breite);
-    NeueJitZeile(ereignis, vorlage, vorlage.GetEBed(), wxID_ANY, label("Beding."), breite);
-    m_Soll[1] = NeueEigenwertZeile(panel, ereignis, 6, wxID_ANY, label(PTR_("T.Akt.Schw")), breite, ev);
-    m_Soll[2] = NeueEigenwertZeile(panel, ereignis, 8, wxID_ANY, label("T.Reg.Soll"), breite, ev);
+    NeueJitZeile(ereignis, vorlage, vorlage.GetEMod(), wxID_ANY, ZeilenLabel("Modus"), breite);
+    NeueJitZeile(ereignis, vorlage, vorlage.GetEBed(), wxID_ANY, ZeilenLabel("Beding."), breite);
+    m_Soll[1] = NeueEigenwertZeile(panel, ereignis, 6, wxID_ANY, ZeilenLabel(PTR_("T.Akt.Schw")), breite, ev);
+    m_Soll[2] = NeueEigenwertZeile(panel, ereignis, 8, wxID_ANY, ZeilenLabel("T.Reg.Soll"), breite, ev);
 
     auto* unten = new wxBoxSizer(wxHORIZONTAL);
     par->Add(unten, 0, wxALIGN_CENTER_HORIZONTAL);
     auto* stgr = gruppe(unten, PTRNCC_("16", "20", "Stellgröße"));
-    NeueJitZeile(stgr, vorlage, vorlage.GetStMax(), wxID_ANY, label("Maximal"), breite);
-    NeueJitZeile(stgr, vorlage, vorlage.GetStMin(), wxID_ANY, label("Minimal"), breite);
+    NeueJitZeile(stgr, vorlage, vorlage.GetStMax(), wxID_ANY, ZeilenLabel("Maximal"), breite);
+    NeueJitZeile(stgr, vorlage, vorlage.GetStMin(), wxID_ANY, ZeilenLabel("Minimal"), breite);
     auto* regel = gruppe(unten, PTRNC_("20", "Regelparameter"));
     NeueJitZeile(regel, vorlage, vorlage.GetP(), wxID_ANY, "P:", breite);
     regel->AddStretchSpacer(5);

@@ -232,8 +232,7 @@ void r500DlgProfil::CreateControls()
     m_Takt = NeueEigenwertZeile(panel, kopf, 5, wxID_ANY, label("Interner Takt"),
                                 ZOTextWidth(ZOTextWidthIndexForLetters(4)), ev);
 
-    auto* stufen = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Stufen"));
-    par->Add(stufen, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
+    auto* stufen = NeueGruppe(par, wxGetTranslation("Stufen"), 0, wxALIGN_CENTER_HORIZONTAL);
     auto* grid = new wxFlexGridSizer(7);
     stufen->Add(grid);
     const int breite = ZOTextWidth(ZOTW_STRAHLUNG4);

@@ -142,31 +142,25 @@ void r500DlgSolReg::CreateControls()
     NeueEinVarZeile(2, paar, vorlage, 2);
     NeueEinVarZeile(3, seite, vorlage, 3);
 
-    const int b = FromDIP(5);
-    const auto label = [](const char* text) {
-        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
-    };
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
-    wxPanel* panel = GetPanel(SeiteParameter);
     auto* grid = new wxGridSizer(2, 0, 0);
     GetSeitenSizer(SeiteParameter)->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
-    const auto gruppe = [panel, grid, b](const char* titel) {
-        auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation(wxString::FromUTF8(titel)));
-        grid->Add(box, 0, wxEXPAND | wxALL, b);
-        return box;
+    const auto gruppe = [this, grid](const char* titel) {
+        return NeueGruppe(grid, wxGetTranslation(wxString::FromUTF8(titel)), 0, wxEXPAND);
     };
     auto* koll = gruppe("Kollektortemperatur");
-    NeueJitZeile(koll, vorlage, vorlage.GetKTMax(), wxID_ANY, label(PTR_("T.Koll.Max")), breite);
-    NeueJitZeile(koll, vorlage, vorlage.GetKTMHy(), wxID_ANY, label("Hysterese"), breite);
+    NeueJitZeile(koll, vorlage, vorlage.GetKTMax(), wxID_ANY, ZeilenLabel(PTR_("T.Koll.Max")), breite);
+    NeueJitZeile(koll, vorlage, vorlage.GetKTMHy(), wxID_ANY, ZeilenLabel("Hysterese"), breite);
     auto* ref = gruppe("Referenztemperatur");
-    NeueJitZeile(ref, vorlage, vorlage.GetRTMax(), wxID_ANY, label("T.Ref.Max"), breite);
-    NeueJitZeile(ref, vorlage, vorlage.GetRTMHy(), wxID_ANY, label("Hysterese"), breite);
+    NeueJitZeile(ref, vorlage, vorlage.GetRTMax(), wxID_ANY, ZeilenLabel("T.Ref.Max"), breite);
+    NeueJitZeile(ref, vorlage, vorlage.GetRTMHy(), wxID_ANY, ZeilenLabel("Hysterese"), breite);
     auto* diff = gruppe("Differenz Koll. - Ref.");
-    m_DKRE = NeueJitZeile(diff, vorlage, vorlage.GetDKRE(), IdDKRE, label("Diff. Ein"), breite);
-    m_DKRA = NeueJitZeile(diff, vorlage, vorlage.GetDKRA(), IdDKRA, label("Diff. Aus"), breite);
+    m_DKRE = NeueJitZeile(diff, vorlage, vorlage.GetDKRE(), IdDKRE, ZeilenLabel("Diff. Ein"), breite);
+    m_DKRA = NeueJitZeile(diff, vorlage, vorlage.GetDKRA(), IdDKRA, ZeilenLabel("Diff. Aus"), breite);
     auto* beg = gruppe("Begrenzungstemperatur");
-    m_BTMax = NeueJitZeile(beg, vorlage, vorlage.GetBTMax(), wxID_ANY, label(PTR_("T.Beg.Max")), breite);
-    m_BTMHy = NeueJitZeile(beg, vorlage, vorlage.GetBTMHy(), wxID_ANY, label("Hysterese"), breite);
+    m_BTMax =
+        NeueJitZeile(beg, vorlage, vorlage.GetBTMax(), wxID_ANY, ZeilenLabel(PTR_("T.Beg.Max")), breite);
+    m_BTMHy = NeueJitZeile(beg, vorlage, vorlage.GetBTMHy(), wxID_ANY, ZeilenLabel("Hysterese"), breite);
 
     NeueSchaltZeile(GetSeitenSizer(SeiteAusgaenge), vorlage, 1, wxGetTranslation("Solarkreis"));
 }

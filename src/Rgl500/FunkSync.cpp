@@ -249,8 +249,7 @@ void r500DlgSync::CreateControls()
     m_Anz =
         NeueJitZeile(gruppe, v, v.GetAnz(), IdAnz, r500SyncTr(PTR_("Anzahl Fenster")) + PTR_(":"), breite);
 
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, r500SyncTr(PTRNC_("16", "Zeitfenster")));
-    par->Add(box, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
+    auto* box = NeueGruppe(par, r500SyncTr(PTRNC_("16", "Zeitfenster")), 0, wxALIGN_CENTER_HORIZONTAL);
     auto* grid = new wxFlexGridSizer(5, b, b);
     box->Add(grid, 0, wxALL, b);
     const auto strich = [panel, grid] {

@@ -180,25 +180,19 @@ void r500DlgTimer::CreateControls()
     r500FunkTimer& v = *block;
     NeueEinVarSeite(v, 2);
 
-    const int b = FromDIP(5);
-    const auto label = [](const char* text) {
-        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
-    };
     const int breite = ZOTextWidth(ZOTextWidthIndexForLetters(13));
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
-    m_Modus = NeueJitZeile(par, v, v.GetMod(), IdModus, label("Modus"), breite);
-    auto* trigger = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Trigger"));
-    par->Add(trigger, 0, wxEXPAND | wxALL, b);
-    m_Flanke = NeueJitZeile(trigger, v, v.GetFlank(), wxID_ANY, label("Flanke"), breite);
-    m_Retr = NeueJitZeile(trigger, v, v.GetRetr(), IdRetr, label("Retriggern"), breite);
-    auto* zeit = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Impulszeit"));
-    par->Add(zeit, 0, wxEXPAND | wxALL, b);
-    m_Dauer = NeueJitZeile(zeit, v, v.GetEin(), 11121, label(PTR_("Dauer")), breite);
-    m_Ein = NeueJitZeile(zeit, v, v.GetEin(), 11122, label(PTRNC_("Pin", "Ein")), breite);
-    m_Aus = NeueJitZeile(zeit, v, v.GetAus(), 11122, label(PTRNC_("Pin", "Aus")), breite);
-    m_Tast =
-        NeueEigenwertZeile(panel, par, 2, 11122, label(PTR_("Tastverh.")), breite, wxGetTranslation("E.V."));
+    m_Modus = NeueJitZeile(par, v, v.GetMod(), IdModus, ZeilenLabel("Modus"), breite);
+    auto* trigger = NeueGruppe(par, wxGetTranslation("Trigger"), 0, wxEXPAND);
+    m_Flanke = NeueJitZeile(trigger, v, v.GetFlank(), wxID_ANY, ZeilenLabel("Flanke"), breite);
+    m_Retr = NeueJitZeile(trigger, v, v.GetRetr(), IdRetr, ZeilenLabel("Retriggern"), breite);
+    auto* zeit = NeueGruppe(par, wxGetTranslation("Impulszeit"), 0, wxEXPAND);
+    m_Dauer = NeueJitZeile(zeit, v, v.GetEin(), 11121, ZeilenLabel(PTR_("Dauer")), breite);
+    m_Ein = NeueJitZeile(zeit, v, v.GetEin(), 11122, ZeilenLabel(PTRNC_("Pin", "Ein")), breite);
+    m_Aus = NeueJitZeile(zeit, v, v.GetAus(), 11122, ZeilenLabel(PTRNC_("Pin", "Aus")), breite);
+    m_Tast = NeueEigenwertZeile(panel, par, 2, 11122, ZeilenLabel(PTR_("Tastverh.")), breite,
+                                wxGetTranslation("E.V."));
 
     wxSizer* aus = GetSeitenSizer(SeiteAusgaenge);
     NeueSchaltZeile(aus, v, 1, wxGetTranslation("Timerausg."));

@@ -39,11 +39,6 @@ wxString r500WmzText(int32_t hundertstel)
     return wxString::Format("%.2f", hundertstel / 100.0);
 }
 
-wxString r500WmzLabel(const char* text)
-{
-    return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
-}
-
 } // namespace
 
 // clang-format off
@@ -96,7 +91,7 @@ std::optional<int32_t> r500DlgWMZ::LiesFest(const wxString& eingabe, int stellen
 wxTextCtrl* r500DlgWMZ::NeuesFeld(wxWindow* parent, wxSizer* grid, int id, const char* label,
                                   const char* einheit, Feld feld)
 {
-    auto* text = new wxStaticText(parent, wxID_ANY, r500WmzLabel(label));
+    auto* text = new wxStaticText(parent, wxID_ANY, r500DlgRahmen::ZeilenLabel(label));
     auto* eingabe =
         new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, ConvertDialogToPixels(wxSize(30, -1)));
     eingabe->SetMaxLength(6);
@@ -125,14 +120,15 @@ void r500DlgWMZ::CreateControls()
     const int breite = ZOTextWidth(ZOTW_TEMPERATUR);
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
-    m_Faktor = NeueJitZeile(par, vorlage, vorlage.GetFaktor(), wxID_ANY, r500WmzLabel("Faktor"), breite);
+    m_Faktor = NeueJitZeile(par, vorlage, vorlage.GetFaktor(), wxID_ANY, r500DlgRahmen::ZeilenLabel("Faktor"),
+                            breite);
     par->Hide(m_Faktor);
     m_WzSpalte = new wxBoxSizer(wxVERTICAL);
     par->Add(m_WzSpalte, 0, wxEXPAND);
-    m_Frost =
-        NeueJitZeile(m_WzSpalte, vorlage, vorlage.GetFrost(), wxID_ANY, r500WmzLabel("Frostschutz"), breite);
+    m_Frost = NeueJitZeile(m_WzSpalte, vorlage, vorlage.GetFrost(), wxID_ANY,
+                           r500DlgRahmen::ZeilenLabel("Frostschutz"), breite);
     m_Fluss = NeueEigenwertZeile(panel, m_WzSpalte, 3, wxID_ANY,
-                                 r500WmzLabel(PTRNCC_("16", "20", "Durchfluss")), breite);
+                                 r500DlgRahmen::ZeilenLabel(PTRNCC_("16", "20", "Durchfluss")), breite);
 
     m_KalBox = new wxStaticBoxSizer(wxVERTICAL, panel, wxGetTranslation("Kalibrierung"));
     par->Add(m_KalBox, 0, wxEXPAND | wxALL, b);
@@ -176,7 +172,7 @@ void r500DlgWMZ::CreateControls()
     auto* menge = new wxStaticBoxSizer(wxHORIZONTAL, panel, wxGetTranslation("Wärmemenge"));
     par->Add(menge, 0, wxEXPAND | wxALL, b);
     wxWindow* mb = menge->GetStaticBox();
-    menge->Add(new wxStaticText(mb, wxID_ANY, r500WmzLabel(PTRNC_("16", "Zählerstand"))), 0,
+    menge->Add(new wxStaticText(mb, wxID_ANY, r500DlgRahmen::ZeilenLabel(PTRNC_("16", "Zählerstand"))), 0,
                wxALIGN_CENTER_VERTICAL | wxALL, b);
     const wxSize feld = ConvertDialogToPixels(wxSize(30, -1));
     m_MWh = new wxTextCtrl(mb, wxID_ANY, wxString(), wxDefaultPosition, feld);

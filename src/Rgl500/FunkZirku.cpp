@@ -178,9 +178,6 @@ void r500DlgZirku::CreateControls()
     NeueEinVarSeite(v, 2);
 
     const int b = FromDIP(5);
-    const auto label = [](const char* text) {
-        return wxGetTranslation(wxString::FromUTF8(text)) + PTR_(":");
-    };
     const int temp = ZOTextWidth(ZOTW_TEMPERATUR);
     const int dauer = ZOTextWidth(ZOTW_ZEIT);
     wxPanel* panel = GetPanel(SeiteParameter);
@@ -196,17 +193,17 @@ void r500DlgZirku::CreateControls()
         return s;
     };
     wxSizer* ruecklauf = box(PTR_("Zirku. Rücklauf"));
-    m_Soll = NeueEigenwertZeile(panel, ruecklauf, 3, wxID_ANY, label(PTR_("T.zrl.Soll")), temp);
+    m_Soll = NeueEigenwertZeile(panel, ruecklauf, 3, wxID_ANY, ZeilenLabel(PTR_("T.zrl.Soll")), temp);
     m_ZeitProgKnopf = NeuerZeitProgKnopf(ruecklauf, v);
-    m_DEin = NeueJitZeile(ruecklauf, v, v.GetDEin(), IdDEin, label("Diff. Ein"), temp);
-    m_DAus = NeueJitZeile(ruecklauf, v, v.GetDAus(), IdDAus, label("Diff. Aus"), temp);
+    m_DEin = NeueJitZeile(ruecklauf, v, v.GetDEin(), IdDEin, ZeilenLabel("Diff. Ein"), temp);
+    m_DAus = NeueJitZeile(ruecklauf, v, v.GetDAus(), IdDAus, ZeilenLabel("Diff. Aus"), temp);
     wxSizer* puls = box("Pulsbetrieb");
-    m_Puls = {NeueJitZeile(puls, v, v.GetDDEin(), wxID_ANY, label(PTR_("dDIFF_ein")), dauer),
-              NeueJitZeile(puls, v, v.GetLauf(), wxID_ANY, label("Laufzeit"), dauer),
-              NeueJitZeile(puls, v, v.GetInt(), wxID_ANY, label("Pausenzeit"), dauer)};
+    m_Puls = {NeueJitZeile(puls, v, v.GetDDEin(), wxID_ANY, ZeilenLabel(PTR_("dDIFF_ein")), dauer),
+              NeueJitZeile(puls, v, v.GetLauf(), wxID_ANY, ZeilenLabel("Laufzeit"), dauer),
+              NeueJitZeile(puls, v, v.GetInt(), wxID_ANY, ZeilenLabel("Pausenzeit"), dauer)};
     wxSizer* verm = box("Vermisch. Schutz");
-    m_Verm = {NeueJitZeile(verm, v, v.GetSpMin(), wxID_ANY, label(PTR_("T.sp.Min")), temp),
-              NeueJitZeile(verm, v, v.GetDVerm(), wxID_ANY, label(PTR_("Diff. Verm.")), temp)};
+    m_Verm = {NeueJitZeile(verm, v, v.GetSpMin(), wxID_ANY, ZeilenLabel(PTR_("T.sp.Min")), temp),
+              NeueJitZeile(verm, v, v.GetDVerm(), wxID_ANY, ZeilenLabel(PTR_("Diff. Verm.")), temp)};
 
     NeueSchaltZeile(GetSeitenSizer(SeiteAusgaenge), v, 1, wxGetTranslation("Zirkulation"));
 
