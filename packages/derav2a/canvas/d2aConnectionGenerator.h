@@ -14,6 +14,7 @@
 #include <wx/geometry.h>
 #include <wx/string.h>
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -223,6 +224,10 @@ protected:
         std::vector<std::pair<d2aSmrtPtr<d2aPin>, wxPoint2DDouble>> pins;
     };
     std::vector<std::pair<d2aCanvasObjectPtr, Shape>> m_savedShapes;
+    // Where each wire's shape stands in m_savedShapes: a move of many
+    // objects keeps many shapes.
+    std::unordered_map<const d2aCanvasObject*, std::size_t> m_savedShapeAt;
+    Shape* SavedShape(const d2aCanvasObject& wire);
 
     // The margin of the Manhattan routes of one RerouteWires call.
     double m_runningDistance = 0;

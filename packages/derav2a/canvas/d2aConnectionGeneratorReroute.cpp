@@ -189,6 +189,7 @@ void d2aConnectionGenerator::AddWireEnds(d2aWirePolylineL& wire, d2aRefMap* refs
 void d2aConnectionGenerator::SaveShapes()
 {
     m_savedShapes.clear();
+    m_savedShapeAt.clear();
     for (const d2aCanvasObjectPtr& object : m_editList) {
         auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL);
         if (!wire)
@@ -197,36 +198,39 @@ void d2aConnectionGenerator::SaveShapes()
         shape.points = new d2aVertexList(*wire->GetSegments());
         for (const d2aSmrtPtr<d2aPin>& pin : wire->GetLivePins())
             shape.pins.emplace_back(pin, pin->GetPosition());
+        m_savedShapeAt.insert_or_assign(object.Get(), m_savedShapes.size());
         m_savedShapes.emplace_back(object, std::move(shape));
     }
 }
 
+d2aConnectionGenerator::Shape* d2aConnectionGenerator::SavedShape(const d2aCanvasObject& wire)
+{
+    const auto at = m_savedShapeAt.find(&wire);
+    return at == m_savedShapeAt.end() ? nullptr : &m_savedShapes[at->second].second;
+}
+
 void d2aConnectionGenerator::RestoreShape(d2aWirePolylineL& wire)
 {
-    for (auto& [object, shape] : m_savedShapes) {
-        if (object.Get() != &wire)
-            continue;
-        wire.SetSegments(shape.points.Get());
-        for (auto& [pin, position] : shape.pins)
+    if (Shape* shape = SavedShape(wire)) {
+        wire.SetSegments(shape->points.Get());
+        for (auto& [pin, position] : shape->pins)
             pin->SetPosXY(position.m_x, position.m_y);
     }
 }
 
 void d2aConnectionGenerator::RestartFromSavedShape(d2aWirePolylineL& wire)
 {
-    for (auto& [object, shape] : m_savedShapes) {
-        if (object.Get() != &wire)
-            continue;
-        Shape moved;
-        moved.points = new d2aVertexList(*wire.GetSegments());
-        for (const auto& [pin, position] : shape.pins)
-            moved.pins.emplace_back(pin, pin->GetPosition());
-        wire.SetSegments(new d2aVertexList(*shape.points));
-        for (const auto& [pin, position] : shape.pins)
-            pin->SetPosXY(position.m_x, position.m_y);
-        shape = std::move(moved);
+    Shape* shape = SavedShape(wire);
+    if (!shape)
         return;
-    }
+    Shape moved;
+    moved.points = new d2aVertexList(*wire.GetSegments());
+    for (const auto& [pin, position] : shape->pins)
+        moved.pins.emplace_back(pin, pin->GetPosition());
+    wire.SetSegments(new d2aVertexList(*shape->points));
+    for (const auto& [pin, position] : shape->pins)
+        pin->SetPosXY(position.m_x, position.m_y);
+    *shape = std::move(moved);
 }
 
 // ------------------------------------------------------------------ reroute
@@ -337,8 +341,11 @@ void d2aConnectionGenerator::CommitEditList(d2aCanvasCommandProcessor* processor
         if (!copy || !target)
             continue;
         // In place the wire holds the new shape: it goes back to the old one
-        // first, so that the commands below record the change.
-        d2aSmrtPtr<d2aVertexList> points = new d2aVertexList(*copy->GetSegments());
+        // first, so that the commands below record the change; the new
+        // vertex list is then held by nothing else and serves the command as
+        // it is.
+        d2aSmrtPtr<d2aVertexList> points =
+            m_inPlace ? copy->GetSegments() : new d2aVertexList(*copy->GetSegments());
         std::vector<std::pair<d2aSmrtPtr<d2aPin>, wxPoint2DDouble>> positions;
         for (const d2aSmrtPtr<d2aPin>& pin : copy->GetLivePins()) {
             d2aPin* to = m_inPlace ? pin.Get() : wxDynamicCast(pin->GetOriginal(), d2aPin);
@@ -368,6 +375,7 @@ void d2aConnectionGenerator::CommitEditList(d2aCanvasCommandProcessor* processor
     }
     m_editList.clear();
     m_savedShapes.clear();
+    m_savedShapeAt.clear();
     for (const d2aCanvasObjectPtr& wire : m_wireList) {
         wire->RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
         wire->EliminateMatrix();
